@@ -1,0 +1,47 @@
+# Helpers every library folder uses, so a new deliverable is a few lines.
+
+# vorna_add_library(<name> [LINKS <targets>...] [PCH <headers>...])
+# Builds every .cpp/.h below the calling folder (except tests/) into a shared library.
+function(vorna_add_library name)
+  cmake_parse_arguments(ARG "" "" "LINKS;PCH" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  list(FILTER sources EXCLUDE REGEX "/tests/")
+  add_library(${name} SHARED ${sources})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+  if(ARG_PCH)
+    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
+  endif()
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests AND VORNA_BUILD_TESTS)
+    vorna_add_tests(${name})
+  endif()
+endfunction()
+
+# vorna_add_tests(<library> [LINKS <targets>...] [GUI])
+# One test program per library from its tests/*.cpp; GUI tests get a QApplication.
+function(vorna_add_tests lib)
+  cmake_parse_arguments(ARG "GUI" "" "LINKS" ${ARGN})
+  file(GLOB test_sources CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h)
+  if(NOT test_sources)
+    return()
+  endif()
+  set(exe ${lib}_tests)
+  add_executable(${exe} ${test_sources})
+  target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} vorna_testmain GTest::gtest)
+  target_compile_definitions(${exe} PRIVATE
+      VORNA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
+      VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${exe}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# vorna_add_benchmark(<name> <sources>... LINKS <targets>...)
+function(vorna_add_benchmark name)
+  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+// Number and date texts that follow the platform's rules, not the machine's locale.
+struct TFormatSettings
+{
+    QChar DecimalSeparator = u'.';
+    QChar ThousandSeparator = u',';
+    QChar DateSeparator = u'.';
+    QChar TimeSeparator = u':';
+
+    // Separators of the system locale (the program's default).
+    static TFormatSettings FromLocale(const QLocale& locale);
+};
+
+// The process-wide settings the conversions use by default; taken from the system locale at start-up,
+// settable by tests.
+extern TFormatSettings FormatSettings;
+
+// --- comparison ---
+// Locale-aware comparisons use one collator per thread, for the locale set here (system locale by default).
+void SetCollationLocale(const QLocale& locale);
+int AnsiCompareText(const QString& s1, const QString& s2); // case-insensitive, locale-aware
+int AnsiCompareStr(const QString& s1, const QString& s2);  // case-sensitive, locale-aware
+bool AnsiSameText(const QString& s1, const QString& s2);
+int CompareText(const QString& s1, const QString& s2); // ordinal, ASCII letters folded
+int CompareStr(const QString& s1, const QString& s2);  // ordinal
+bool SameText(const QString& s1, const QString& s2);
+QString UpperCase(const QString& s); // ASCII letters only
+QString LowerCase(const QString& s);
+QString AnsiUpperCase(const QString& s);
+QString AnsiLowerCase(const QString& s);
+
+// --- trimming: characters of code 32 and below ---
+QString Trim(const QString& s);
+QString TrimLeft(const QString& s);
+QString TrimRight(const QString& s);
+
+// --- 1-based string positions ---
+int Pos(const QString& sub, const QString& s, int offset = 1); // 0 when absent
+QString Copy(const QString& s, int index, int count);           // clamps like the platform's Copy
+
+// --- integers ---
+// Decimal with optional sign, or hexadecimal after "$" or "0x"; leading blanks allowed. Hex of up to
+// 8 significant digits is read as a 32-bit two's-complement value ("$FFFFFFFF" -> -1); more fails.
+bool TryStrToInt(const QString& s, int& value);
+int StrToIntDef(const QString& s, int def);
+int StrToInt(const QString& s); // raises the conversion error
+bool TryStrToInt64(const QString& s, qint64& value);
+qint64 StrToInt64Def(const QString& s, qint64 def);
+qint64 StrToInt64(const QString& s);
+QString IntToStr(qint64 value);
+QString IntToHex(qint64 value, int digits); // upper case, at least digits wide
+
+// --- floats ---
+// Leading and trailing blanks allowed; the decimal separator is the one of the settings given.
+bool TryStrToFloat(const QString& s, double& value, const TFormatSettings& settings = FormatSettings);
+double StrToFloat(const QString& s, const TFormatSettings& settings = FormatSettings);
+double StrToFloatDef(const QString& s, double def, const TFormatSettings& settings = FormatSettings);
+// The general format: up to 15 significant digits, scientific below 0.00001 or beyond 15 digits.
+QString FloatToStr(double value, const TFormatSettings& settings = FormatSettings);
