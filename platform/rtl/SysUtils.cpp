@@ -19,6 +19,12 @@ TFormatSettings TFormatSettings::FromLocale(const QLocale& locale)
         s.DecimalSeparator = dec[0];
     if (group.size() == 1)
         s.ThousandSeparator = group[0];
+    s.CurrencyString = locale.currencySymbol();
+    const QString sample = locale.toCurrencyString(1.0, s.CurrencyString, 0);
+    const bool symbolFirst = sample.startsWith(s.CurrencyString);
+    const bool spaced = sample.size() > s.CurrencyString.size() + 1;
+    s.CurrencyFormat = quint8((symbolFirst ? 0 : 1) + (spaced ? 2 : 0));
+    s.NegCurrFormat = quint8(symbolFirst ? (spaced ? 9 : 1) : (spaced ? 8 : 5));
     return s;
 }
 

@@ -12,6 +12,12 @@ struct TFormatSettings
     QChar ThousandSeparator = u',';
     QChar DateSeparator = u'.';
     QChar TimeSeparator = u':';
+    // Money texts ("%m"): the symbol, its place (0 "$1", 1 "1$", 2 "$ 1", 3 "1 $"), the platform's
+    // negative layout number (0..15) and the default decimals.
+    QString CurrencyString;
+    quint8 CurrencyFormat = 0;
+    quint8 NegCurrFormat = 0;
+    quint8 CurrencyDecimals = 2;
 
     // Separators of the system locale (the program's default).
     static TFormatSettings FromLocale(const QLocale& locale);
