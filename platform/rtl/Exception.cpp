@@ -19,3 +19,8 @@ Exception Exception::ConvertError(const QString& message)
 {
     return Exception(message, ExceptionKind::Convert);
 }
+
+Exception Exception::RangeError(const QString& message)
+{
+    return Exception(message, ExceptionKind::Range);
+}

@@ -13,6 +13,7 @@ enum class ExceptionKind {
     File,           // a file that cannot be opened, read or written
     Database,       // an error of the database layer
     Stream,         // a stream read or write that could not complete
+    Range,          // an argument outside what the routine can handle (a bit index beyond a block, a zero divisor)
 };
 
 // The one exception class of the system: an English message plus a kind.
@@ -29,6 +30,7 @@ public:
     static Exception ListIndexError(qsizetype index);
     static Exception InvalidCast();
     static Exception ConvertError(const QString& message);
+    static Exception RangeError(const QString& message);
 
 private:
     QString fMessage;
