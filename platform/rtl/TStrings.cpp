@@ -235,7 +235,8 @@ QString TStrings::DelimitedText() const
     QString r;
     for (int i = 0; i < Count(); ++i) {
         const QString s = Get(i);
-        bool quote = s.contains(fQuoteChar) || s.contains(fDelimiter) || (!fStrictDelimiter && s.isEmpty());
+        // An empty item needs no quotes: two delimiters in a row read back as an empty item.
+        bool quote = s.contains(fQuoteChar) || s.contains(fDelimiter);
         if (!fStrictDelimiter)
             for (QChar c : s)
                 if (c.unicode() <= 32)
