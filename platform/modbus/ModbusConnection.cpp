@@ -1,0 +1,295 @@
+#include "ModbusConnection.h"
+
+#include "Exception.h"
+#include "ModbusClient.h"
+#include "ModbusErrors.h"
+#include "ModbusFrame.h"
+#include "ModbusSerialTransport.h"
+#include "ModbusTransaction.h"
+
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+constexpr qint64 NsPerMs = 1'000'000;
+// Above 19200 baud the idle time before a frame is fixed at 1.75 ms instead of 3.5 characters.
+constexpr qint64 FastLineGapNs = 1'750'000;
+// A write the driver never reports finished is given up after its line time plus this.
+constexpr qint64 WriteStallNs = 1000 * NsPerMs;
+} // namespace
+
+TModbusConnection::TModbusConnection(QObject* owner) : QObject(owner), fTimer(new QTimer(this))
+{
+    fTimer->setSingleShot(true);
+    fTimer->setTimerType(Qt::PreciseTimer);
+    connect(fTimer, &QTimer::timeout, this,
+            [this] { CallModbusHandler("Modbus connection timer", [this] { OnTimer(); }); });
+}
+
+TModbusConnection::~TModbusConnection()
+{
+    fTimer->stop();
+    fQueue.clear();
+    fCurrent.reset();
+    if (fTransport) fTransport->Close();
+}
+
+void TModbusConnection::SetTransport(std::unique_ptr<TModbusTransport> transport)
+{
+    Close();
+    fTransport = std::move(transport);
+    if (!fTransport) return;
+    TModbusTransport* t = fTransport.get();
+    connect(t, &TModbusTransport::bytesArrived, this, [this](const QByteArray& bytes) {
+        CallModbusHandler("Modbus connection", [&] { OnBytesArrived(bytes); });
+    });
+    connect(t, &TModbusTransport::writeFinished, this,
+            [this] { CallModbusHandler("Modbus connection", [this] { OnWriteFinished(); }); });
+    connect(t, &TModbusTransport::fatalError, this, [this](const QString& message) {
+        CallModbusHandler("Modbus connection", [&] { OnFatalError(message); });
+    });
+}
+
+void TModbusConnection::SetActive(bool active)
+{
+    if (active)
+        Open();
+    else
+        Close();
+}
+
+void TModbusConnection::Open()
+{
+    if (fActive) return;
+    if (!fTransport) SetTransport(std::make_unique<TModbusSerialTransport>());
+    TSerialSettings settings;
+    settings.Port = fPort;
+    settings.BaudRate = BaudRateValue(fBaudRate);
+    settings.Parity = fParity;
+    settings.DataBits = fDataBits;
+    settings.StopBits = fStopBits;
+    QString error;
+    if (!fTransport->Open(settings, error)) throw Exception(error, ExceptionKind::File);
+    fActive = true;
+    fState = TState::Idle;
+    fRx.clear();
+    fLineIdle.start();
+    emit opened();
+}
+
+void TModbusConnection::Close()
+{
+    if (!fActive) return;
+    fActive = false;
+    fTimer->stop();
+    if (fTransport) fTransport->Close();
+    fState = TState::Closed;
+    fRx.clear();
+    QPointer<TModbusConnection> self(this);
+    DropAll(true);
+    if (self) emit closed();
+}
+
+int TModbusConnection::PendingTransactionCount() const
+{
+    return int(fQueue.size()) + (fCurrent && !fCurrent->fAbandoned ? 1 : 0);
+}
+
+void TModbusConnection::DiscardPendingTransactions()
+{
+    DropAll(false);
+}
+
+void TModbusConnection::DropAll(bool lineClosed)
+{
+    QList<QPointer<TModbusClient>> losers;
+    const auto lose = [&losers](const TTransactionPtr& t) {
+        if (t->fClient && !losers.contains(t->fClient)) losers.append(t->fClient);
+    };
+    for (const TTransactionPtr& t : fQueue)
+        lose(t);
+    fQueue.clear();
+    if (fCurrent && !fCurrent->fAbandoned) {
+        lose(fCurrent);
+        fCurrent->fAbandoned = true;
+    }
+    // Only a request on the wire can still draw a reply; a retry waiting for its turn is simply dropped.
+    if (fCurrent && (lineClosed || fState == TState::Gap)) fCurrent.reset();
+    for (const QPointer<TModbusClient>& client : losers)
+        if (client) CallModbusHandler("Modbus discard", [&] { client->TransactionsDiscarded(); });
+}
+
+void TModbusConnection::ForgetClient(TModbusClient* client)
+{
+    std::erase_if(fQueue, [client](const TTransactionPtr& t) { return t->fClient == client; });
+    if (fCurrent && fCurrent->fClient == client) fCurrent->fAbandoned = true;
+}
+
+quint32 TModbusConnection::Submit(TTransactionPtr transaction)
+{
+    const QByteArray& frame = transaction->fRequest;
+    if (!fActive || frame.size() < 4 || frame.size() > MaxRtuFrameSize) return 0;
+    if (++fNextId == 0) ++fNextId;
+    transaction->fInfo.Id = fNextId;
+    fQueue.push_back(std::move(transaction));
+    if (fState == TState::Idle) StartGap();
+    return fNextId;
+}
+
+void TModbusConnection::StartGap()
+{
+    fState = TState::Gap;
+    ArmTimer(GapNs() - fLineIdle.nsecsElapsed());
+}
+
+void TModbusConnection::ArmTimer(qint64 ns)
+{
+    // Rounded up: a wait is never cut short.
+    const qint64 ms = ns <= 0 ? 0 : (ns + NsPerMs - 1) / NsPerMs;
+    fTimer->start(int(qMin<qint64>(ms, std::numeric_limits<int>::max())));
+}
+
+void TModbusConnection::OnTimer()
+{
+    switch (fState) {
+    case TState::Gap: {
+        const qint64 left = GapNs() - fLineIdle.nsecsElapsed();
+        if (left > 0) {
+            ArmTimer(left);
+            return;
+        }
+        if (!fCurrent) {
+            if (fQueue.empty()) {
+                fState = TState::Idle;
+                return;
+            }
+            fCurrent = std::move(fQueue.front());
+            fQueue.pop_front();
+        }
+        SendCurrent();
+        return;
+    }
+    case TState::Sending: // the driver never said the bytes left; count from now
+        OnWriteFinished();
+        return;
+    case TState::Waiting:
+        AttemptFailed(srNone, QByteArray());
+        return;
+    case TState::Receiving:
+        EndFrame(fRx);
+        return;
+    case TState::Closed:
+    case TState::Idle:
+        return;
+    }
+}
+
+void TModbusConnection::SendCurrent()
+{
+    const TTransactionPtr t = fCurrent;
+    fRx.clear();
+    ++t->fInfo.Attempts;
+    fState = TState::Sending;
+    ArmTimer(t->fRequest.size() * CharacterNs() + WriteStallNs);
+    fTransport->Write(t->fRequest);
+    emit frameSent(t->fRequest, QDateTime::currentDateTime());
+}
+
+void TModbusConnection::OnWriteFinished()
+{
+    if (fState != TState::Sending) return;
+    fLineIdle.restart();
+    fState = TState::Waiting;
+    ArmTimer(qint64(fReceiveTimeout) * NsPerMs);
+}
+
+void TModbusConnection::OnBytesArrived(const QByteArray& bytes)
+{
+    fLineIdle.restart();
+    const bool awaited =
+        fCurrent && (fState == TState::Sending || fState == TState::Waiting || fState == TState::Receiving);
+    if (!awaited) {
+        emit frameReceived(bytes, QDateTime::currentDateTime());
+        return;
+    }
+    fRx.append(bytes);
+    fState = TState::Receiving;
+    const qsizetype expected = ExpectedReplyLength(fRx);
+    const qsizetype end = expected > 0 ? expected : (fRx.size() >= MaxRtuFrameSize ? MaxRtuFrameSize : 0);
+    if (end > 0 && fRx.size() >= end) {
+        const QByteArray frame = fRx.left(end);
+        const QByteArray surplus = fRx.mid(end);
+        QPointer<TModbusConnection> self(this);
+        if (!surplus.isEmpty()) emit frameReceived(surplus, QDateTime::currentDateTime());
+        if (self && fState == TState::Receiving) EndFrame(frame);
+        return;
+    }
+    ArmTimer(SilenceNs());
+}
+
+void TModbusConnection::EndFrame(QByteArray frame)
+{
+    fTimer->stop();
+    fRx.clear();
+    const TTransactionPtr t = fCurrent;
+    QPointer<TModbusConnection> self(this);
+    emit frameReceived(frame, QDateTime::currentDateTime());
+    if (!self || fCurrent != t || !t) return;
+    quint8 exceptionCode = 0;
+    const TServerReply reply = ClassifyReply(t->fRequest, frame, exceptionCode);
+    if (reply == srInvalidFrame)
+        AttemptFailed(reply, frame);
+    else
+        Finish(reply, exceptionCode, frame);
+}
+
+void TModbusConnection::AttemptFailed(TServerReply reply, const QByteArray& frame)
+{
+    if (!fCurrent->fAbandoned && fCurrent->fInfo.Attempts <= fMaxRetries) {
+        StartGap();
+        return;
+    }
+    Finish(reply, 0, frame);
+}
+
+void TModbusConnection::Finish(TServerReply reply, quint8 exceptionCode, const QByteArray& frame)
+{
+    fTimer->stop();
+    const TTransactionPtr t = std::move(fCurrent);
+    fCurrent.reset();
+    fState = TState::Idle;
+    t->fReply = frame;
+    t->fInfo.Reply = reply;
+    t->fInfo.ServerException = exceptionCode;
+    QPointer<TModbusConnection> self(this);
+    if (!t->fAbandoned && t->fClient) {
+        const QPointer<TModbusClient> client = t->fClient;
+        CallModbusHandler("Modbus completion", [&] { client->TransactionComplete(*t); });
+    }
+    // A handler may have queued (the gap is running already), closed the line or destroyed it.
+    if (self && fState == TState::Idle && fActive && !fQueue.empty()) StartGap();
+}
+
+void TModbusConnection::OnFatalError(const QString& message)
+{
+    if (!fActive) return;
+    QPointer<TModbusConnection> self(this);
+    Close();
+    if (self) emit fatalError(message);
+}
+
+qint64 TModbusConnection::CharacterNs() const
+{
+    const qint32 rate = BaudRateValue(fBaudRate);
+    return rate > 0 ? BitsPerCharacter(fDataBits, fParity, fStopBits) * 1'000'000'000LL / rate : 0;
+}
+
+qint64 TModbusConnection::GapNs() const
+{
+    return BaudRateValue(fBaudRate) > 19200 ? FastLineGapNs : CharacterNs() * 7 / 2;
+}
+
+qint64 TModbusConnection::SilenceNs() const
+{
+    return qMax<qint64>(fSilenceInterval * NsPerMs, CharacterNs() * 7 / 2);
+}
