@@ -39,6 +39,14 @@ function(vorna_add_tests lib)
   target_compile_definitions(${exe} PRIVATE
       VORNA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  # Each tests/*.sql becomes a database the tests copy before they use it.
+  file(GLOB fixture_sql CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.sql)
+  foreach(sql ${fixture_sql})
+    get_filename_component(fixture ${sql} NAME_WE)
+    vorna_add_database(${exe}_${fixture}_db ${sql} ${CMAKE_CURRENT_BINARY_DIR}/testdb/${fixture}.db)
+    add_dependencies(${exe} ${exe}_${fixture}_db)
+  endforeach()
+  target_compile_definitions(${exe} PRIVATE VORNA_TEST_DB_DIR="${CMAKE_CURRENT_BINARY_DIR}/testdb")
   gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
@@ -49,4 +57,24 @@ function(vorna_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+endfunction()
+
+# vorna_add_database(<target> <sql> <db>)
+# Builds the SQLite file <db> from the SQL text <sql> at build time with the sqlite3 shell. A failing
+# statement fails the build and leaves no file behind. Relative paths: <sql> from the source folder,
+# <db> in the build folder.
+function(vorna_add_database target sql db)
+  find_program(VORNA_SQLITE3 sqlite3 REQUIRED)
+  get_filename_component(sql_abs ${sql} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  get_filename_component(db_abs ${db} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
+  get_filename_component(db_dir ${db_abs} DIRECTORY)
+  add_custom_command(OUTPUT ${db_abs}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${db_dir}
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${db_abs}.tmp
+      COMMAND ${VORNA_SQLITE3} -bail -batch -init /dev/null ${db_abs}.tmp ".read '${sql_abs}'"
+      COMMAND ${CMAKE_COMMAND} -E rename ${db_abs}.tmp ${db_abs}
+      DEPENDS ${sql_abs}
+      COMMENT "Building database ${db}"
+      VERBATIM)
+  add_custom_target(${target} ALL DEPENDS ${db_abs})
 endfunction()

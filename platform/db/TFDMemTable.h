@@ -1,0 +1,42 @@
+#pragma once
+
+#include "TFDDataSet.h"
+
+// The field definitions of a dataset made in code.
+class TFieldDefs
+{
+public:
+    struct TFieldDef
+    {
+        QString Name;
+        TFieldType DataType = ftUnknown;
+        int Size = 0;
+    };
+
+    void Add(const QString& name, TFieldType type, int size = 0) { fDefs.push_back({name, type, size}); }
+    void Clear() { fDefs.clear(); }
+    int Count() const { return int(fDefs.size()); }
+    const TFieldDef& Items(int index) const { return fDefs.at(size_t(index)); }
+
+private:
+    std::vector<TFieldDef> fDefs;
+};
+
+// A table that lives only in memory, with fields defined in code. Closing it drops its records.
+class TFDMemTable : public TFDDataSet
+{
+    Q_OBJECT
+
+public:
+    explicit TFDMemTable(QObject* owner = nullptr) : TFDDataSet(owner) {}
+
+    TFieldDefs& FieldDefs() { return fFieldDefs; }
+    // Opens the table empty (closing it first when open).
+    void CreateDataSet();
+
+protected:
+    void InternalOpen(std::vector<TColumn>& columns, std::vector<TRecord>& records) override;
+
+private:
+    TFieldDefs fFieldDefs;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "TFDDataSet.h"
+#include "TParams.h"
+
+#include <QPointer>
+
+class TFDConnection;
+class TSQLiteStatement;
+
+// A dataset filled by one SELECT on a connection. When the statement reads plain columns of one table
+// (no grouping, no joins, no compound select), the records carry that table's rowid and Post/Delete
+// write back by rowid; otherwise the dataset is read-only. Disconnecting closes it.
+class TFDRdbmsDataSet : public TFDDataSet
+{
+    Q_OBJECT
+
+public:
+    explicit TFDRdbmsDataSet(QObject* owner = nullptr) : TFDDataSet(owner) {}
+
+    TFDConnection* Connection() const { return fConnection; }
+    void SetConnection(TFDConnection* connection);
+
+    TFDParams& Params() { return fParams; }
+    TParam* FindParam(const QString& name) const { return fParams.FindParam(name); }
+    TParam* ParamByName(const QString& name) const { return fParams.ParamByName(name); }
+
+    bool CanModify() const override { return !fUpdateTable.isEmpty(); }
+    // The table that posts go to; empty for a read-only dataset.
+    QString UpdateTableName() const { return fUpdateTable; }
+
+    // True when a SELECT text reads one table in a form whose rows map one to one onto table rows;
+    // table receives the name after FROM, unquoted.
+    static bool IsSingleTableSelect(const QString& sql, QString* table = nullptr);
+
+protected:
+    // The statement that fills the dataset.
+    virtual QString SelectText() const = 0;
+    TFDConnection* CheckConnection() const;
+
+    void InternalOpen(std::vector<TColumn>& columns, std::vector<TRecord>& records) override;
+    void InternalPost(TRecord& record, bool inserting, const std::vector<bool>& changed) override;
+    void InternalDelete(const TRecord& record) override;
+    bool InternalRefresh(std::vector<TRecord>& records) override;
+
+private:
+    void Fetch(std::vector<TColumn>* columns, std::vector<TRecord>& records);
+    QString ReturningClause() const;
+
+    QPointer<TFDConnection> fConnection;
+    QMetaObject::Connection fDisconnectHook;
+    TFDParams fParams;
+    QString fUpdateTable;
+    QStringList fOriginColumns; // per field: its column in the update table
+};
