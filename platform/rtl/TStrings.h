@@ -108,7 +108,8 @@ public:
     virtual void SaveToFile(const QString& fileName, TEncoding* encoding = nullptr) const;
     virtual void LoadFromStream(QIODevice& stream, TEncoding* encoding = nullptr);
     virtual void SaveToStream(QIODevice& stream, TEncoding* encoding) const;
-    void SaveToStream(QIODevice& stream) const { SaveToStream(stream, fEncoding); }
+    // The one-argument writer; lists with their own stream form override it.
+    virtual void SaveToStream(QIODevice& stream) const { SaveToStream(stream, fEncoding); }
     bool WriteBOM() const { return fWriteBOM; }
     void SetWriteBOM(bool on) { fWriteBOM = on; }
     // The encoding found by the last load (or set by the owner); not owned.
