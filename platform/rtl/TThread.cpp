@@ -95,7 +95,7 @@ TThread::~TThread()
     gLive.erase(this);
 }
 
-void TThread::Start()
+void TThread::Start(QThread::Priority priority)
 {
     if (fStarted) return;
     fStarted = true;
@@ -104,7 +104,7 @@ void TThread::Start()
         std::lock_guard guard(gLock);
         gLive.insert(this);
     }
-    start();
+    start(priority);
 }
 
 void TThread::SetFreeOnTerminate(bool on)

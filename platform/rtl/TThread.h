@@ -23,7 +23,7 @@ public:
     ~TThread() override;
 
     // Starts a suspended thread (once).
-    void Start();
+    void Start(QThread::Priority priority = QThread::InheritPriority);
     // Asks the body to end; it looks at Terminated between its steps.
     void Terminate() { fTerminated = true; }
     bool Terminated() const { return fTerminated; }
