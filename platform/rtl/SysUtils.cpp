@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QCollator>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -36,27 +37,26 @@ namespace {
 
 std::mutex gCollationMutex;
 QLocale gCollationLocale = QLocale::system();
-int gCollationGeneration = 0;
+std::atomic<int> gCollationGeneration = 0;
 
-// One collator per thread and locale: QCollator is not safe to share between threads.
+// One collator per thread and locale: QCollator is not safe to share between threads. Sorted-list
+// lookups compare often, so the locale is copied only when it changed.
 QCollator& Collator(Qt::CaseSensitivity cs)
 {
     thread_local int generation = -1;
     thread_local std::unique_ptr<QCollator> insensitive;
     thread_local std::unique_ptr<QCollator> sensitive;
-    int current;
-    QLocale locale;
-    {
-        std::lock_guard lock(gCollationMutex);
-        current = gCollationGeneration;
-        locale = gCollationLocale;
-    }
-    if (generation != current || !insensitive) {
+    if (generation != gCollationGeneration.load(std::memory_order_acquire) || !insensitive) {
+        QLocale locale;
+        {
+            std::lock_guard lock(gCollationMutex);
+            generation = gCollationGeneration.load(std::memory_order_relaxed);
+            locale = gCollationLocale;
+        }
         insensitive = std::make_unique<QCollator>(locale);
         insensitive->setCaseSensitivity(Qt::CaseInsensitive);
         sensitive = std::make_unique<QCollator>(locale);
         sensitive->setCaseSensitivity(Qt::CaseSensitive);
-        generation = current;
     }
     return cs == Qt::CaseInsensitive ? *insensitive : *sensitive;
 }

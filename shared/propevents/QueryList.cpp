@@ -423,47 +423,101 @@ void AssignFromArray(TStrings& AStrings, const TStringDynArray& Values)
 
 // ================================================================ tab-indented text
 
-void ImportQueryListFromListWithTabs(TQueryList* QList, const TStrings& List)
+namespace {
+
+// The tab-indented reader, fed one line at a time so large texts need no intermediate list.
+class TTabReader
 {
-    if (!QList) return;
-    if (&List == QList) {
-        TStringList copy;
-        copy.AddStrings(LinesOf(List));
-        ImportQueryListFromListWithTabs(QList, copy);
-        return;
+public:
+    explicit TTabReader(TQueryList* root) : fLevels{root}
+    {
+        root->Clear();
+        root->SetSorted(false);
     }
-    TUpdateBracket bracket(*QList);
-    QList->Clear();
-    QList->SetSorted(false);
-    std::vector<TQueryList*> levels{QList};
-    int current = 0;
-    const int count = List.Count();
-    for (int i = 0; i < count; ++i) {
-        const QString line = TrimRight(List.Get(i));
-        int n = 0;
-        while (n < line.size() && IsLevelChar(line[n]))
+
+    void Line(QStringView line)
+    {
+        qsizetype end = line.size();
+        while (end > 0 && line[end - 1].unicode() <= 32)
+            --end;
+        qsizetype n = 0;
+        while (n < end && IsLevelChar(line[n]))
             ++n;
-        const QString text = line.mid(n);
-        if (n == current) {
-            levels[std::size_t(current)]->Add(text);
-        } else if (n == current + 1) {
-            TQueryList* parent = levels[std::size_t(current)];
+        if (n == fCurrent) {
+            fLevels[std::size_t(n)]->Add(line.mid(n, end - n).toString());
+        } else if (n == fCurrent + 1) {
+            TQueryList* parent = fLevels[std::size_t(fCurrent)];
             const int last = parent->Count() - 1;
             if (last < 0)
                 throw Exception::ListIndexError(last); // an indented line with nothing to hang under
             auto child = std::make_unique<TQueryList>(parent, parent->NewAsQueryList(), parent->CreateIfNil(),
                                                       parent->Encoding());
-            child->Add(text);
-            levels.resize(std::size_t(n) + 1);
-            levels[std::size_t(n)] = child.get();
+            child->Add(line.mid(n, end - n).toString());
+            fLevels.resize(std::size_t(n) + 1);
+            fLevels[std::size_t(n)] = child.get();
             parent->SetObject(last, child.release());
-            current = n;
-        } else if (n < current) {
-            current = n;
-            levels[std::size_t(current)]->Add(text);
+            fCurrent = n;
+        } else if (n < fCurrent) {
+            fCurrent = n;
+            fLevels[std::size_t(n)]->Add(line.mid(n, end - n).toString());
         }
         // Lines more than one level deeper than the current one are ignored.
     }
+
+    // A line after the "=" conversion: the key line, then the value line one level deeper.
+    void ConvertedLine(const QString& line)
+    {
+        QString s1, s2;
+        ConvertEqSignAsTab(line, s1, s2);
+        Line(s1);
+        if (!s2.isEmpty()) Line(s2);
+    }
+
+private:
+    std::vector<TQueryList*> fLevels;
+    qsizetype fCurrent = 0;
+};
+
+// Calls f for every line of text: breaks at CR, LF or CR LF; a final break adds no empty line.
+template <typename F> void ForEachLine(const QString& text, F f)
+{
+    const qsizetype n = text.size();
+    qsizetype start = 0;
+    while (start < n) {
+        qsizetype p = start;
+        while (p < n && text[p] != u'\r' && text[p] != u'\n')
+            ++p;
+        f(QStringView(text).mid(start, p - start));
+        if (p < n && text[p] == u'\r') ++p;
+        if (p < n && text[p] == u'\n') ++p;
+        start = p;
+    }
+}
+
+void ReadTabLines(TQueryList* QList, const TStrings& List, bool UseEqSignAsTab)
+{
+    if (&List == QList) {
+        TStringList copy;
+        copy.AddStrings(LinesOf(List));
+        ReadTabLines(QList, copy, UseEqSignAsTab);
+        return;
+    }
+    TUpdateBracket bracket(*QList);
+    TTabReader reader(QList);
+    const int count = List.Count();
+    for (int i = 0; i < count; ++i) {
+        if (UseEqSignAsTab)
+            reader.ConvertedLine(List.Get(i));
+        else
+            reader.Line(List.Get(i));
+    }
+}
+
+} // namespace
+
+void ImportQueryListFromListWithTabs(TQueryList* QList, const TStrings& List)
+{
+    if (QList) ReadTabLines(QList, List, false);
 }
 
 void ExportToStrWithTabs(QString& Res, const TStrings* List, int Level)
@@ -530,20 +584,19 @@ void DeleteLastEmptyItems(TStrings* Source)
 
 void TQueryList::ImportFromListWithTabs(const TStrings& List, bool UseEqSignAsTab)
 {
-    if (!UseEqSignAsTab) {
-        ImportQueryListFromListWithTabs(this, List);
-        return;
-    }
-    TStringList converted;
-    ConvertListWithEqSignAsTab(List, converted);
-    ImportQueryListFromListWithTabs(this, converted);
+    ReadTabLines(this, List, UseEqSignAsTab);
 }
 
 void TQueryList::ImportFromStrWithTabs(const QString& S, bool UseEqSignAsTab)
 {
-    TStringList lines;
-    lines.SetText(S);
-    ImportFromListWithTabs(lines, UseEqSignAsTab);
+    TUpdateBracket bracket(*this);
+    TTabReader reader(this);
+    ForEachLine(S, [&](QStringView line) {
+        if (UseEqSignAsTab)
+            reader.ConvertedLine(line.toString());
+        else
+            reader.Line(line);
+    });
 }
 
 void TQueryList::ImportFromStreamWithTabs(QIODevice& Stream, bool UseEqSignAsTab)
