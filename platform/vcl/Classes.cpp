@@ -319,3 +319,125 @@ void RemoveGlobalComponent(QObject* component)
     auto& list = GlobalList();
     list.erase(std::remove(list.begin(), list.end(), component), list.end());
 }
+
+// --- collections ---
+
+TCollectionItem::TCollectionItem(TCollection* collection) : QObject(collection)
+{
+    if (collection) {
+        fCollection = collection;
+        collection->fItems.push_back(this);
+        collection->Changed();
+    }
+}
+
+TCollectionItem::~TCollectionItem()
+{
+    if (fCollection) {
+        auto& items = fCollection->fItems;
+        items.erase(std::remove(items.begin(), items.end(), this), items.end());
+        fCollection->Changed();
+    }
+}
+
+int TCollectionItem::Index() const
+{
+    return fCollection ? fCollection->IndexOf(this) : -1;
+}
+
+void TCollectionItem::SetIndex(int value)
+{
+    if (fCollection) fCollection->Move(Index(), value);
+}
+
+void TCollectionItem::Changed()
+{
+    if (fCollection) fCollection->Changed();
+}
+
+TCollection::TCollection(QObject* owner, const QMetaObject* itemClass) : QObject(owner), fItemClass(itemClass)
+{}
+
+TCollection::~TCollection()
+{
+    OnChange = nullptr;
+    fUpdateCount = 1;
+    Clear();
+}
+
+TCollectionItem* TCollection::Items(int index) const
+{
+    if (index < 0 || index >= Count()) throw Exception::ListIndexError(index);
+    return fItems[size_t(index)];
+}
+
+TCollectionItem* TCollection::Add()
+{
+    return Insert(Count());
+}
+
+TCollectionItem* TCollection::Insert(int index)
+{
+    if (index < 0 || index > Count()) throw Exception::ListIndexError(index);
+    QObject* made = fItemClass->newInstance(Q_ARG(TCollection*, nullptr));
+    auto* item = qobject_cast<TCollectionItem*>(made);
+    if (!item) {
+        delete made;
+        throw Exception(
+            QStringLiteral("Invalid collection item class %1").arg(QLatin1String(fItemClass->className())));
+    }
+    item->setParent(this);
+    item->fCollection = this;
+    fItems.insert(fItems.begin() + index, item);
+    Changed();
+    return item;
+}
+
+void TCollection::Delete(int index)
+{
+    delete Items(index);
+}
+
+void TCollection::Clear()
+{
+    if (fItems.empty()) return;
+    ++fUpdateCount;
+    while (!fItems.empty()) {
+        TCollectionItem* item = fItems.back();
+        fItems.pop_back();
+        item->fCollection = nullptr;
+        delete item;
+    }
+    --fUpdateCount;
+    Changed();
+}
+
+void TCollection::EndUpdate()
+{
+    if (fUpdateCount > 0 && --fUpdateCount == 0) Changed();
+}
+
+int TCollection::IndexOf(const TCollectionItem* item) const
+{
+    auto it = std::find(fItems.begin(), fItems.end(), item);
+    return it == fItems.end() ? -1 : int(it - fItems.begin());
+}
+
+void TCollection::Move(int from, int to)
+{
+    if (from < 0 || from >= Count() || to < 0 || to >= Count() || from == to) return;
+    TCollectionItem* item = fItems[size_t(from)];
+    fItems.erase(fItems.begin() + from);
+    fItems.insert(fItems.begin() + to, item);
+    Changed();
+}
+
+void TCollection::Update()
+{
+    if (OnChange) OnChange();
+}
+
+void TCollection::Changed()
+{
+    if (fUpdateCount == 0) Update();
+}

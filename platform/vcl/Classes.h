@@ -1,5 +1,8 @@
 #pragma once
 
+#include "TStrings.h"
+
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -131,6 +134,68 @@ public:
     Q_INVOKABLE explicit TDataModule(QObject* AOwner = nullptr);
     ~TDataModule() override;
 };
+
+// String-list properties (Items, Lines) are published as TStrings pointers; the list belongs to
+// the component.
+Q_DECLARE_METATYPE(TStrings*)
+
+class TCollection;
+
+// An item of a collection (status-bar panels, list columns): published properties, no name.
+class TCollectionItem : public QObject
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TCollectionItem(TCollection* collection = nullptr);
+    ~TCollectionItem() override;
+    TCollection* Collection() const { return fCollection; }
+    int Index() const;
+    void SetIndex(int value);
+
+protected:
+    // Tells the collection (and through it the component) that the item changed.
+    void Changed();
+
+private:
+    friend class TCollection;
+    TCollection* fCollection = nullptr;
+};
+
+// An owned, ordered list of items of one class; form texts write it as "< item ... end >".
+class TCollection : public QObject
+{
+    Q_OBJECT
+public:
+    TCollection(QObject* owner, const QMetaObject* itemClass);
+    ~TCollection() override;
+
+    const QMetaObject* ItemClass() const { return fItemClass; }
+    int Count() const { return int(fItems.size()); }
+    TCollectionItem* Items(int index) const; // raises the list index error out of range
+    TCollectionItem* Add();
+    TCollectionItem* Insert(int index);
+    void Delete(int index);
+    void Clear();
+    void BeginUpdate() { ++fUpdateCount; }
+    void EndUpdate();
+    int IndexOf(const TCollectionItem* item) const;
+    void Move(int from, int to);
+
+    // Told after items were added, removed, moved or changed (not inside an update bracket).
+    std::function<void()> OnChange;
+
+protected:
+    virtual void Update();
+
+private:
+    friend class TCollectionItem;
+    void Changed();
+
+    const QMetaObject* fItemClass;
+    std::vector<TCollectionItem*> fItems;
+    int fUpdateCount = 0;
+};
+Q_DECLARE_METATYPE(TCollection*)
 
 // --- the class registry: form texts and descriptions name classes, the registry makes them ---
 

@@ -1,0 +1,515 @@
+#include "ComCtrls.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+
+#include <QPainter>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QToolButton>
+
+// --- TTabSheet ---
+
+TTabSheet::TTabSheet(QObject* AOwner) : TWinControl(AOwner)
+{
+    SetVisible(false);
+    SetParentColor(true);
+}
+
+TTabSheet::~TTabSheet()
+{
+    if (fPageControl) fPageControl->RemovePage(this);
+}
+
+void TTabSheet::SetText(const QString& value)
+{
+    TWinControl::SetText(value);
+    if (fPageControl) fPageControl->UpdateTabs();
+}
+
+void TTabSheet::SetPageControl(TPageControl* value)
+{
+    if (value == fPageControl) return;
+    if (fPageControl) fPageControl->RemovePage(this);
+    SetParent(value);
+    if (value) value->InsertPage(this);
+}
+
+int TTabSheet::PageIndex() const
+{
+    if (!fPageControl) return -1;
+    const auto& pages = fPageControl->fPages;
+    auto it = std::find(pages.begin(), pages.end(), this);
+    return it == pages.end() ? -1 : int(it - pages.begin());
+}
+
+void TTabSheet::SetPageIndex(int value)
+{
+    if (fPageControl) fPageControl->MovePage(this, value);
+}
+
+int TTabSheet::TabIndex() const
+{
+    if (!fPageControl || !fTabVisible) return -1;
+    int index = 0;
+    for (TTabSheet* p : fPageControl->fPages) {
+        if (p == this) return index;
+        if (p->fTabVisible) ++index;
+    }
+    return -1;
+}
+
+void TTabSheet::SetTabVisible(bool value)
+{
+    fTabVisible = value;
+    if (fPageControl) fPageControl->UpdateTabs();
+}
+
+// --- TPageControl ---
+
+TPageControl::TPageControl(QObject* AOwner) : TWinControl(AOwner), fTabBar(new QTabBar(this))
+{
+    SetTabStop(true);
+    SetInitialBounds(289, 193);
+    fTabBar->setDrawBase(true);
+    fTabBar->setExpanding(false);
+    connect(fTabBar, &QTabBar::currentChanged, this, GuardedSlot([this](int i) { TabBarChanged(i); }));
+}
+
+TPageControl::~TPageControl()
+{
+    fActivePage = nullptr;
+    for (TTabSheet* p : fPages)
+        p->fPageControl = nullptr;
+    fPages.clear();
+}
+
+TTabSheet* TPageControl::Pages(int index) const
+{
+    if (index < 0 || index >= PageCount()) throw Exception::ListIndexError(index);
+    return fPages[size_t(index)];
+}
+
+QRect TPageControl::ClientRect() const
+{
+    const int tab = fTabBar->sizeHint().height();
+    return QRect(0, 0, width(), height()).adjusted(4, tab + 2, -4, -4);
+}
+
+void TPageControl::InsertPage(TTabSheet* page)
+{
+    if (std::find(fPages.begin(), fPages.end(), page) != fPages.end()) return;
+    page->fPageControl = this;
+    fPages.push_back(page);
+    page->SetBoundsDirect(ClientRect());
+    UpdateTabs();
+    // The first page that arrives becomes the active one, as on the platform.
+    if (!fActivePage)
+        SetActivePage(page);
+    else
+        page->SetVisible(false);
+}
+
+void TPageControl::RemovePage(TTabSheet* page)
+{
+    auto it = std::find(fPages.begin(), fPages.end(), page);
+    if (it == fPages.end()) return;
+    const bool wasActive = page == fActivePage;
+    fPages.erase(it);
+    page->fPageControl = nullptr;
+    if (wasActive) {
+        fActivePage = nullptr;
+        if (!IsDestroying()) SetActivePage(FindNextPage(nullptr, true, true));
+    }
+    if (!IsDestroying()) UpdateTabs();
+}
+
+void TPageControl::MovePage(TTabSheet* page, int index)
+{
+    auto it = std::find(fPages.begin(), fPages.end(), page);
+    if (it == fPages.end()) return;
+    index = std::clamp(index, 0, PageCount() - 1);
+    fPages.erase(it);
+    fPages.insert(fPages.begin() + index, page);
+    UpdateTabs();
+}
+
+void TPageControl::UpdateTabs()
+{
+    fUpdatingTabs = true;
+    while (fTabBar->count() > 0)
+        fTabBar->removeTab(0);
+    for (TTabSheet* p : fPages)
+        if (p->fTabVisible) fTabBar->addTab(p->Caption());
+    fTabBar->setCurrentIndex(fActivePage ? fActivePage->TabIndex() : -1);
+    fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    fUpdatingTabs = false;
+}
+
+void TPageControl::SetActivePage(TTabSheet* page)
+{
+    if (page && page->fPageControl != this) return;
+    if (page == fActivePage) return;
+    fActivePage = page;
+    ShowActivePage();
+}
+
+void TPageControl::ShowActivePage()
+{
+    for (TTabSheet* p : fPages) {
+        if (p == fActivePage) {
+            p->SetBoundsDirect(ClientRect());
+            p->SetVisible(true);
+            p->raise();
+        } else {
+            p->SetVisible(false);
+        }
+    }
+    fUpdatingTabs = true;
+    fTabBar->setCurrentIndex(fActivePage ? fActivePage->TabIndex() : -1);
+    fUpdatingTabs = false;
+}
+
+void TPageControl::SetActivePageIndex(int index)
+{
+    SetActivePage(index >= 0 && index < PageCount() ? fPages[size_t(index)] : nullptr);
+}
+
+int TPageControl::TabIndex() const
+{
+    return fActivePage ? fActivePage->TabIndex() : -1;
+}
+
+void TPageControl::SetTabIndex(int index)
+{
+    for (TTabSheet* p : fPages)
+        if (p->TabIndex() == index && index >= 0) {
+            SetActivePage(p);
+            return;
+        }
+}
+
+TTabSheet* TPageControl::FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const
+{
+    const int n = PageCount();
+    if (n == 0) return nullptr;
+    int start = current ? current->PageIndex() : -1;
+    if (start < 0) start = goForward ? n - 1 : 0;
+    int i = start;
+    for (int step = 0; step < n; ++step) {
+        i = goForward ? (i + 1) % n : (i + n - 1) % n;
+        TTabSheet* p = fPages[size_t(i)];
+        if (!checkTabVisible || p->TabVisible()) return p;
+    }
+    return nullptr;
+}
+
+void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible)
+{
+    TTabSheet* p = FindNextPage(fActivePage, goForward, checkTabVisible);
+    if (p && p != fActivePage) {
+        bool allow = true;
+        if (OnChanging) OnChanging(this, allow);
+        if (!allow) return;
+        SetActivePage(p);
+        if (fOnChange.Assigned()) fOnChange(this);
+    }
+}
+
+void TPageControl::TabBarChanged(int tabIndex)
+{
+    if (fUpdatingTabs) return;
+    TTabSheet* target = nullptr;
+    for (TTabSheet* p : fPages)
+        if (p->TabIndex() == tabIndex) target = p;
+    if (!target || target == fActivePage) return;
+    bool allow = true;
+    if (OnChanging) OnChanging(this, allow);
+    if (!allow) {
+        ShowActivePage();
+        return;
+    }
+    SetActivePage(target);
+    if (fOnChange.Assigned()) fOnChange(this);
+}
+
+QRect TPageControl::AlignControls(QRect rect)
+{
+    rect = TWinControl::AlignControls(rect);
+    for (TTabSheet* p : fPages)
+        p->SetBoundsDirect(ClientRect());
+    return rect;
+}
+
+void TPageControl::SizeChanged(const QSize& oldSize)
+{
+    fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TPageControl::ControlsChanged()
+{
+    // A sheet made a child through Parent alone joins the pages, as the platform's page control
+    // adopts its tab sheet children.
+    for (TControl* c : ControlList())
+        if (auto* sheet = qobject_cast<TTabSheet*>(c); sheet && !sheet->fPageControl) InsertPage(sheet);
+}
+
+// --- TToolButton ---
+
+TToolButton::TToolButton(QObject* AOwner) : TGraphicControl(AOwner), fButton(new QToolButton(this))
+{
+    SetInitialBounds(23, 22);
+    fButton->setAutoRaise(true);
+    connect(fButton, &QToolButton::clicked, this, GuardedSlot([this] { Click(); }));
+}
+
+QString TToolButton::Text() const
+{
+    return fButton->text();
+}
+
+void TToolButton::SetText(const QString& value)
+{
+    fButton->setText(value);
+}
+
+bool TToolButton::Down() const
+{
+    return fButton->isChecked();
+}
+
+void TToolButton::SetDown(bool value)
+{
+    fButton->setCheckable(true);
+    fButton->setChecked(value);
+}
+
+void TToolButton::SetStyle(TToolButtonStyle value)
+{
+    fStyle = value;
+    fButton->setCheckable(value == tbsCheck);
+    fButton->setVisible(!IsSeparator());
+    if (IsSeparator() && Width() == 23) SetWidth(8);
+}
+
+void TToolButton::SizeChanged(const QSize& oldSize)
+{
+    fButton->setGeometry(rect());
+    TGraphicControl::SizeChanged(oldSize);
+}
+
+// --- TToolBar ---
+
+TToolBar::TToolBar(QObject* AOwner) : TWinControl(AOwner)
+{
+    SetInitialBounds(150, 29);
+    SetAlign(alTop);
+}
+
+int TToolBar::ButtonCount() const
+{
+    int n = 0;
+    for (TControl* c : ControlList())
+        n += qobject_cast<TToolButton*>(c) ? 1 : 0;
+    return n;
+}
+
+TToolButton* TToolBar::Buttons(int index) const
+{
+    int n = 0;
+    for (TControl* c : ControlList())
+        if (auto* b = qobject_cast<TToolButton*>(c)) {
+            if (n == index) return b;
+            ++n;
+        }
+    return nullptr;
+}
+
+void TToolBar::SetButtonWidth(int value)
+{
+    fButtonWidth = value;
+    Realign();
+}
+
+void TToolBar::SetButtonHeight(int value)
+{
+    fButtonHeight = value;
+    Realign();
+}
+
+QRect TToolBar::AlignControls(QRect rect)
+{
+    // Buttons flow from left to right in the order of their left edges, as the platform keeps them.
+    std::vector<TToolButton*> buttons;
+    for (TControl* c : ControlList())
+        if (auto* b = qobject_cast<TToolButton*>(c); b && b->Visible()) buttons.push_back(b);
+    std::stable_sort(buttons.begin(), buttons.end(),
+                     [](TToolButton* a, TToolButton* b) { return a->Left() < b->Left(); });
+    int x = rect.left();
+    for (TToolButton* b : buttons) {
+        const int w = b->IsSeparator() ? b->Width() : fButtonWidth;
+        b->SetBoundsDirect(QRect(x, rect.top(), w, fButtonHeight));
+        x += w;
+    }
+    return TWinControl::AlignControls(rect);
+}
+
+// --- TStatusPanel, TStatusBar ---
+
+TStatusPanel::TStatusPanel(TCollection* collection) : TCollectionItem(collection) {}
+
+void TStatusPanel::SetText(const QString& value)
+{
+    fText = value;
+    Changed();
+}
+
+void TStatusPanel::SetWidth(int value)
+{
+    fWidth = value;
+    Changed();
+}
+
+void TStatusPanel::SetAlignment(TAlignment value)
+{
+    fAlignment = value;
+    Changed();
+}
+
+void TStatusPanel::SetStyle(TStatusPanelStyle value)
+{
+    fStyle = value;
+    Changed();
+}
+
+TStatusBar::TStatusBar(QObject* AOwner)
+    : TWinControl(AOwner), fPanels(new TCollection(this, &TStatusPanel::staticMetaObject))
+{
+    SetInitialBounds(200, 19);
+    SetAlign(alBottom);
+    fPanels->OnChange = [this] { update(); };
+}
+
+TStatusPanel* TStatusBar::Panel(int index) const
+{
+    return index >= 0 && index < fPanels->Count() ? static_cast<TStatusPanel*>(fPanels->Items(index))
+                                                  : nullptr;
+}
+
+TStatusPanel* TStatusBar::AddPanel(int width, const QString& text)
+{
+    auto* p = static_cast<TStatusPanel*>(fPanels->Add());
+    p->SetWidth(width);
+    p->SetText(text);
+    return p;
+}
+
+void TStatusBar::SetSimplePanel(bool value)
+{
+    fSimplePanel = value;
+    update();
+}
+
+void TStatusBar::SetSimpleText(const QString& value)
+{
+    fSimpleText = value;
+    update();
+}
+
+QRect TStatusBar::PanelRect(int index) const
+{
+    if (index < 0 || index >= fPanels->Count()) return {};
+    int left = 0;
+    for (int i = 0; i < index; ++i)
+        left += Panel(i)->Width();
+    const int w = index == fPanels->Count() - 1 ? std::max(0, width() - left) : Panel(index)->Width();
+    return QRect(left, 2, w, std::max(0, height() - 2));
+}
+
+void TStatusBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(Font()->ToQFont());
+    p.setPen(ColorToQColor(Font()->Color()));
+    if (fSimplePanel) {
+        p.drawText(rect().adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft, fSimpleText);
+        return;
+    }
+    for (int i = 0; i < fPanels->Count(); ++i) {
+        const QRect r = PanelRect(i);
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(r.adjusted(0, 0, -2, -1));
+        p.setPen(ColorToQColor(Font()->Color()));
+        const TAlignment a = Panel(i)->Alignment();
+        const Qt::Alignment h = a == taCenter         ? Qt::AlignHCenter
+                                : a == taRightJustify ? Qt::AlignRight
+                                                      : Qt::AlignLeft;
+        p.drawText(r.adjusted(3, 0, -4, 0), int(h | Qt::AlignVCenter), Panel(i)->Text());
+    }
+}
+
+// --- TProgressBar ---
+
+TProgressBar::TProgressBar(QObject* AOwner) : TWinControl(AOwner), fBar(new QProgressBar(this))
+{
+    SetInitialBounds(150, 17);
+    fBar->setRange(0, 100);
+    fBar->setValue(0);
+    fBar->setTextVisible(false);
+}
+
+int TProgressBar::Min() const
+{
+    return fBar->minimum();
+}
+
+void TProgressBar::SetMin(int value)
+{
+    fBar->setMinimum(value);
+}
+
+int TProgressBar::Max() const
+{
+    return fBar->maximum();
+}
+
+void TProgressBar::SetMax(int value)
+{
+    fBar->setMaximum(value);
+}
+
+int TProgressBar::Position() const
+{
+    return fBar->value();
+}
+
+void TProgressBar::SetPosition(int value)
+{
+    fBar->setValue(std::clamp(value, Min(), Max()));
+}
+
+TProgressBarOrientation TProgressBar::Orientation() const
+{
+    return fBar->orientation() == Qt::Vertical ? pbVertical : pbHorizontal;
+}
+
+void TProgressBar::SetOrientation(TProgressBarOrientation value)
+{
+    fBar->setOrientation(value == pbVertical ? Qt::Vertical : Qt::Horizontal);
+}
+
+void TProgressBar::SetBarColor(TColor value)
+{
+    fBarColor = value;
+    QPalette pal = fBar->palette();
+    const QColor c = ColorToQColor(value);
+    pal.setColor(QPalette::Highlight, c.isValid() ? c : palette().color(QPalette::Highlight));
+    fBar->setPalette(pal);
+}
+
+void TProgressBar::SizeChanged(const QSize& oldSize)
+{
+    fBar->setGeometry(rect());
+    TWinControl::SizeChanged(oldSize);
+}

@@ -1,0 +1,248 @@
+#pragma once
+
+#include "Classes.h"
+#include "Events.h"
+#include "Graphics.h"
+#include "VclTypes.h"
+
+#include <QRect>
+#include <QWidget>
+#include <vector>
+
+class TWinControl;
+struct TMessage;
+
+// The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
+// (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
+// Published properties carry the platform's names; geometry is the widget's geometry in the
+// parent's client coordinates.
+class TControl : public QWidget, public TComponentBase
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Name READ Name WRITE SetName)
+    Q_PROPERTY(std::intptr_t Tag READ Tag WRITE SetTag)
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Width READ Width WRITE SetWidth)
+    Q_PROPERTY(int Height READ Height WRITE SetHeight)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE SetClientWidth STORED false)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE SetClientHeight STORED false)
+    Q_PROPERTY(Vcl::TAlign Align READ Align WRITE SetAlign)
+    Q_PROPERTY(Vcl::TAnchors Anchors READ Anchors WRITE SetAnchors)
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+    Q_PROPERTY(TFont* Font READ Font WRITE SetFont)
+    Q_PROPERTY(bool ParentFont READ ParentFont WRITE SetParentFont)
+    Q_PROPERTY(int Color READ Color WRITE SetColor)
+    Q_PROPERTY(bool ParentColor READ ParentColor WRITE SetParentColor)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(bool ShowHint READ ShowHint WRITE SetShowHint)
+    Q_PROPERTY(bool ParentShowHint READ ParentShowHint WRITE SetParentShowHint)
+    Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
+    Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
+    Q_PROPERTY(TNotifyEvent OnResize READ OnResize WRITE SetOnResize)
+public:
+    Q_INVOKABLE explicit TControl(QObject* AOwner = nullptr);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return fParent; }
+    virtual void SetParent(TWinControl* parent);
+
+    int Left() const { return x(); }
+    void SetLeft(int value) { SetBounds(value, Top(), Width(), Height()); }
+    int Top() const { return y(); }
+    void SetTop(int value) { SetBounds(Left(), value, Width(), Height()); }
+    int Width() const { return width(); }
+    void SetWidth(int value) { SetBounds(Left(), Top(), value, Height()); }
+    int Height() const { return height(); }
+    void SetHeight(int value) { SetBounds(Left(), Top(), Width(), value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return geometry(); }
+    void SetBoundsRect(const QRect& r) { SetBounds(r.left(), r.top(), r.width(), r.height()); }
+    // The area children and content use, in the control's own coordinates.
+    virtual QRect ClientRect() const;
+    int ClientWidth() const { return ClientRect().width(); }
+    void SetClientWidth(int value);
+    int ClientHeight() const { return ClientRect().height(); }
+    void SetClientHeight(int value);
+    QPoint ClientOrigin() const { return mapToGlobal(ClientRect().topLeft()); }
+    QPoint ClientToScreen(const QPoint& p) const { return mapToGlobal(p); }
+    QPoint ScreenToClient(const QPoint& p) const { return mapFromGlobal(p); }
+
+    TAlign Align() const { return fAlign; }
+    void SetAlign(TAlign value);
+    TAnchors Anchors() const { return fAnchors; }
+    void SetAnchors(TAnchors value) { fAnchors = value; }
+    bool Visible() const { return fVisible; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Visible, and so is every parent up to a form that is shown.
+    bool Showing() const { return isVisible(); }
+    bool Enabled() const { return fEnabled; }
+    virtual void SetEnabled(bool value);
+
+    TFont* Font() const { return fFont; }
+    void SetFont(TFont* value);
+    bool ParentFont() const { return fParentFont; }
+    void SetParentFont(bool value);
+    TColor Color() const { return fColor; }
+    void SetColor(TColor value);
+    bool ParentColor() const { return fParentColor; }
+    void SetParentColor(bool value);
+    QString Hint() const { return fHint; }
+    void SetHint(const QString& value);
+    bool ShowHint() const { return fShowHint; }
+    void SetShowHint(bool value) { fShowHint = value; }
+    bool ParentShowHint() const { return fParentShowHint; }
+    void SetParentShowHint(bool value) { fParentShowHint = value; }
+
+    // The control's text; Caption and Text are the same text, as on the platform.
+    virtual QString Text() const { return fText; }
+    virtual void SetText(const QString& value);
+    QString Caption() const { return Text(); }
+    void SetCaption(const QString& value) { SetText(value); }
+
+    TNotifyEvent OnClick() const { return fOnClick; }
+    void SetOnClick(const TNotifyEvent& e) { fOnClick = e; }
+    TNotifyEvent OnDblClick() const { return fOnDblClick; }
+    void SetOnDblClick(const TNotifyEvent& e) { fOnDblClick = e; }
+    TNotifyEvent OnResize() const { return fOnResize; }
+    void SetOnResize(const TNotifyEvent& e) { fOnResize = e; }
+
+    // Fires OnClick (callers from Qt signals go through the exception guard).
+    virtual void Click();
+    // Brings the pages that hold this control to front, as the platform does before focusing it.
+    void BringToFront() { raise(); }
+    void SendToBack() { lower(); }
+    void Invalidate() { update(); }
+    void Refresh() { repaint(); }
+
+    // Moves and sizes without asking the parent to realign (for the parent's own layout).
+    void SetBoundsDirect(const QRect& r);
+
+    // Handles a window message sent or posted to the control (see Messages.h).
+    virtual void WndProc(TMessage& message);
+
+protected:
+    bool OwnerIsQtParent() const override { return false; }
+    void customEvent(QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    // Applies the font to the widget (and any inner widget); called after every font change.
+    virtual void FontChanged();
+    // Applies the colour; the default fills the background unless the colour is the parent's.
+    virtual void ColorChanged();
+    void ApplyShowing();
+    void RequestParentRealign();
+    // Default size of a new control of the class.
+    void SetInitialBounds(int width, int height);
+    // Told once per change of size, whether it came from code (at once, shown or not) or from the
+    // window system (through resizeEvent); windowed controls realign their children here.
+    virtual void SizeChanged(const QSize& oldSize);
+
+private:
+    friend class TWinControl;
+    void ParentFontChanged();
+    void ParentColorChanged();
+    void CheckSizeChange();
+
+    QSize fHandledSize;
+
+    TWinControl* fParent = nullptr;
+    TAlign fAlign = alNone;
+    TAnchors fAnchors = TAnchors(akLeft | akTop);
+    bool fVisible = true;
+    bool fEnabled = true;
+    TFont* fFont;
+    bool fParentFont = true;
+    bool fApplyingParentFont = false;
+    TColor fColor = clBtnFace;
+    bool fParentColor = false;
+    QString fHint;
+    bool fShowHint = false;
+    bool fParentShowHint = true;
+    QString fText;
+    TNotifyEvent fOnClick;
+    TNotifyEvent fOnDblClick;
+    TNotifyEvent fOnResize;
+};
+
+// A control without children of its own (labels, tool buttons).
+class TGraphicControl : public TControl
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TGraphicControl(QObject* AOwner = nullptr);
+};
+
+// A control that holds child controls. The platform lists non-windowed children first, then
+// windowed ones, each in insertion order; Controls() keeps that order.
+class TWinControl : public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+public:
+    Q_INVOKABLE explicit TWinControl(QObject* AOwner = nullptr);
+    ~TWinControl() override;
+
+    int ControlCount() const { return int(fGraphicControls.size() + fWinControls.size()); }
+    TControl* Controls(int index) const; // raises the list index error out of range
+    std::vector<TControl*> ControlList() const;
+    bool ContainsControl(const TControl* control) const; // anywhere below
+    // The direct child of that name (without regard to case), nullptr when none.
+    TControl* FindChildControl(const QString& name) const;
+
+    int TabOrder() const { return fTabOrder; }
+    void SetTabOrder(int value) { fTabOrder = value; }
+    bool TabStop() const { return fTabStop; }
+    void SetTabStop(bool value) { fTabStop = value; }
+
+    // Places the aligned children: alTop, alBottom, alLeft, alRight, then alClient, each kind in
+    // child order, within the client rectangle; done again on every resize.
+    void Realign();
+    void DisableAlign() { ++fAlignDisabled; }
+    void EnableAlign();
+    // The Qt widget that holds the children's widgets (this unless a subclass hosts them inside).
+    virtual QWidget* ChildHost() { return this; }
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+    // Returns what is left of the rectangle after the aligned children took their parts.
+    virtual QRect AlignControls(QRect rect);
+    // Told after a child joined or left.
+    virtual void ControlsChanged() {}
+    void FontChanged() override;
+    void ColorChanged() override;
+
+private:
+    friend class TControl;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    void ApplyAnchors(const QSize& oldSize, const QSize& newSize);
+
+    std::vector<TControl*> fGraphicControls;
+    std::vector<TControl*> fWinControls;
+    int fTabOrder = -1;
+    bool fTabStop = false;
+    int fAlignDisabled = 0;
+    bool fAligning = false;
+};
+
+// A windowed control that paints itself.
+class TCustomControl : public TWinControl
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TCustomControl(QObject* AOwner = nullptr);
+};
+
+// The control that an object is, nullptr for other objects.
+inline TControl* AsControl(QObject* obj)
+{
+    return qobject_cast<TControl*>(obj);
+}

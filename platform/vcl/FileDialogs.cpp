@@ -1,0 +1,55 @@
+#include "FileDialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+TFileDialog::TRunner& Runner()
+{
+    static TFileDialog::TRunner runner;
+    return runner;
+}
+
+} // namespace
+
+TFileDialog::TRunner TFileDialog::SetRunner(TRunner runner)
+{
+    TRunner old = std::move(Runner());
+    Runner() = std::move(runner);
+    return old;
+}
+
+QStringList TFileDialog::QtNameFilters(const QString& filter)
+{
+    QStringList result;
+    const QStringList parts = filter.split(u'|');
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        const QString caption = parts[i].trimmed();
+        const QString masks = parts[i + 1].trimmed().replace(u';', u' ');
+        // Qt reads the patterns from the parentheses of the caption.
+        result.append(caption.endsWith(u')') ? caption : caption + QStringLiteral(" (") + masks + u')');
+    }
+    return result;
+}
+
+bool TFileDialog::Execute()
+{
+    if (Runner()) return Runner()(*this);
+    QFileDialog dlg(qobject_cast<QWidget*>(Owner()), fTitle);
+    dlg.setAcceptMode(IsSaveDialog() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(IsSaveDialog() ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filters = QtNameFilters(fFilter);
+    dlg.setNameFilters(filters);
+    if (fFilterIndex >= 1 && fFilterIndex <= filters.size()) dlg.selectNameFilter(filters[fFilterIndex - 1]);
+    dlg.setDefaultSuffix(fDefaultExt);
+    const QFileInfo start(fFileName);
+    dlg.setDirectory(!fInitialDir.isEmpty() ? fInitialDir : start.absolutePath());
+    if (!fFileName.isEmpty()) dlg.selectFile(start.fileName());
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    fFileName = dlg.selectedFiles().first();
+    fFilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    if (fFilterIndex < 1) fFilterIndex = 1;
+    return true;
+}

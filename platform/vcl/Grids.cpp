@@ -1,0 +1,210 @@
+#include "Grids.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new QTableWidget(5, 5, this))
+{
+    SetTabStop(true);
+    SetInitialBounds(320, 120);
+    SetColor(clWindow);
+    fOptions = TGridOptions(goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect);
+    fTable->horizontalHeader()->hide();
+    fTable->verticalHeader()->hide();
+    fTable->horizontalHeader()->setMinimumSectionSize(0);
+    fTable->verticalHeader()->setMinimumSectionSize(0);
+    fTable->horizontalHeader()->setDefaultSectionSize(fDefaultColWidth);
+    fTable->verticalHeader()->setDefaultSectionSize(fDefaultRowHeight);
+    fTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(fTable, &QTableWidget::currentCellChanged, this, GuardedSlot([this] {
+                if (fOnSelectionChange.Assigned()) fOnSelectionChange(this);
+            }));
+    StyleFixedCells();
+}
+
+int TStringGrid::ColCount() const
+{
+    return fTable->columnCount();
+}
+
+void TStringGrid::SetColCount(int value)
+{
+    fTable->setColumnCount(std::max(0, value));
+    StyleFixedCells();
+}
+
+int TStringGrid::RowCount() const
+{
+    return fTable->rowCount();
+}
+
+void TStringGrid::SetRowCount(int value)
+{
+    fTable->setRowCount(std::max(0, value));
+    StyleFixedCells();
+}
+
+void TStringGrid::SetFixedCols(int value)
+{
+    fFixedCols = std::max(0, value);
+    StyleFixedCells();
+}
+
+void TStringGrid::SetFixedRows(int value)
+{
+    fFixedRows = std::max(0, value);
+    StyleFixedCells();
+}
+
+void TStringGrid::SetDefaultColWidth(int value)
+{
+    fDefaultColWidth = value;
+    fTable->horizontalHeader()->setDefaultSectionSize(value);
+    for (int c = 0; c < ColCount(); ++c)
+        fTable->setColumnWidth(c, value);
+}
+
+void TStringGrid::SetDefaultRowHeight(int value)
+{
+    fDefaultRowHeight = value;
+    fTable->verticalHeader()->setDefaultSectionSize(value);
+    for (int r = 0; r < RowCount(); ++r)
+        fTable->setRowHeight(r, value);
+}
+
+void TStringGrid::SetOptions(TGridOptions value)
+{
+    fOptions = value;
+    fTable->setEditTriggers(value.testFlag(goEditing) ? QAbstractItemView::AllEditTriggers
+                                                      : QAbstractItemView::NoEditTriggers);
+    fTable->setSelectionBehavior(value.testFlag(goRowSelect) ? QAbstractItemView::SelectRows
+                                                             : QAbstractItemView::SelectItems);
+    fTable->setShowGrid(value.testFlag(goVertLine) || value.testFlag(goHorzLine));
+}
+
+void TStringGrid::SetScrollBars(TScrollStyle value)
+{
+    fScrollBars = value;
+    const bool h = value == ssHorizontal || value == ssBoth;
+    const bool v = value == ssVertical || value == ssBoth;
+    fTable->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    fTable->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+QString TStringGrid::Cells(int col, int row) const
+{
+    const QTableWidgetItem* item = fTable->item(row, col);
+    return item ? item->text() : QString();
+}
+
+void TStringGrid::SetCells(int col, int row, const QString& value)
+{
+    if (col < 0 || col >= ColCount()) throw Exception::ListIndexError(col);
+    if (row < 0 || row >= RowCount()) throw Exception::ListIndexError(row);
+    QTableWidgetItem* item = fTable->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        fTable->setItem(row, col, item);
+        StyleFixedCells();
+    }
+    item->setText(value);
+}
+
+int TStringGrid::ColWidths(int col) const
+{
+    return fTable->columnWidth(col);
+}
+
+void TStringGrid::SetColWidths(int col, int width)
+{
+    fTable->setColumnWidth(col, width);
+}
+
+int TStringGrid::RowHeights(int row) const
+{
+    return fTable->rowHeight(row);
+}
+
+void TStringGrid::SetRowHeights(int row, int height)
+{
+    fTable->setRowHeight(row, height);
+}
+
+int TStringGrid::Col() const
+{
+    return fTable->currentColumn();
+}
+
+void TStringGrid::SetCol(int value)
+{
+    fTable->setCurrentCell(std::max(0, Row()), value);
+}
+
+int TStringGrid::Row() const
+{
+    return fTable->currentRow();
+}
+
+void TStringGrid::SetRow(int value)
+{
+    fTable->setCurrentCell(value, std::max(0, Col()));
+}
+
+int TStringGrid::TopRow() const
+{
+    return fTable->rowAt(0);
+}
+
+int TStringGrid::LeftCol() const
+{
+    return fTable->columnAt(0);
+}
+
+bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const
+{
+    const QPoint p = fTable->viewport()->mapFrom(this, QPoint(x, y));
+    col = fTable->viewport()->rect().contains(p) ? fTable->columnAt(p.x()) : -1;
+    row = fTable->viewport()->rect().contains(p) ? fTable->rowAt(p.y()) : -1;
+    if (col < 0 || row < 0) {
+        col = row = -1;
+        return false;
+    }
+    return true;
+}
+
+QRect TStringGrid::CellRect(int col, int row) const
+{
+    const QModelIndex index = fTable->model()->index(row, col);
+    if (!index.isValid()) return {};
+    const QRect r = fTable->visualRect(index);
+    if (!fTable->viewport()->rect().intersects(r)) return {};
+    return QRect(fTable->viewport()->mapTo(this, r.topLeft()), r.size());
+}
+
+void TStringGrid::StyleFixedCells()
+{
+    const QBrush face = palette().button();
+    for (int r = 0; r < RowCount(); ++r)
+        for (int c = 0; c < ColCount(); ++c) {
+            const bool fixed = r < fFixedRows || c < fFixedCols;
+            QTableWidgetItem* item = fTable->item(r, c);
+            if (!item) {
+                if (!fixed) continue;
+                item = new QTableWidgetItem;
+                fTable->setItem(r, c, item);
+            }
+            if (fixed) {
+                item->setBackground(face);
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
+            }
+        }
+}
+
+void TStringGrid::SizeChanged(const QSize& oldSize)
+{
+    fTable->setGeometry(rect());
+    TCustomControl::SizeChanged(oldSize);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Controls.h"
+
+class QTableWidget;
+
+// A grid of text cells. Fixed rows and columns are ordinary cells (row 0 and column 0 count in
+// cell coordinates) that are drawn as headers and cannot be edited.
+class TStringGrid : public TCustomControl
+{
+    Q_OBJECT
+    Q_PROPERTY(int ColCount READ ColCount WRITE SetColCount)
+    Q_PROPERTY(int RowCount READ RowCount WRITE SetRowCount)
+    Q_PROPERTY(int FixedCols READ FixedCols WRITE SetFixedCols)
+    Q_PROPERTY(int FixedRows READ FixedRows WRITE SetFixedRows)
+    Q_PROPERTY(int DefaultColWidth READ DefaultColWidth WRITE SetDefaultColWidth)
+    Q_PROPERTY(int DefaultRowHeight READ DefaultRowHeight WRITE SetDefaultRowHeight)
+    Q_PROPERTY(Vcl::TGridOptions Options READ Options WRITE SetOptions)
+    Q_PROPERTY(Vcl::TScrollStyle ScrollBars READ ScrollBars WRITE SetScrollBars)
+    Q_PROPERTY(int Col READ Col WRITE SetCol STORED false)
+    Q_PROPERTY(int Row READ Row WRITE SetRow STORED false)
+    Q_PROPERTY(TNotifyEvent OnSelectionChange READ OnSelectionChange WRITE SetOnSelectionChange)
+public:
+    Q_INVOKABLE explicit TStringGrid(QObject* AOwner = nullptr);
+
+    int ColCount() const;
+    void SetColCount(int value);
+    int RowCount() const;
+    void SetRowCount(int value);
+    int FixedCols() const { return fFixedCols; }
+    void SetFixedCols(int value);
+    int FixedRows() const { return fFixedRows; }
+    void SetFixedRows(int value);
+    int DefaultColWidth() const { return fDefaultColWidth; }
+    void SetDefaultColWidth(int value);
+    int DefaultRowHeight() const { return fDefaultRowHeight; }
+    void SetDefaultRowHeight(int value);
+    TGridOptions Options() const { return fOptions; }
+    void SetOptions(TGridOptions value);
+    TScrollStyle ScrollBars() const { return fScrollBars; }
+    void SetScrollBars(TScrollStyle value);
+
+    // Cells[ACol, ARow]; reading outside the grid gives "", writing there raises the index error.
+    QString Cells(int col, int row) const;
+    void SetCells(int col, int row, const QString& value);
+    int ColWidths(int col) const;
+    void SetColWidths(int col, int width);
+    int RowHeights(int row) const;
+    void SetRowHeights(int row, int height);
+    int Col() const;
+    void SetCol(int value);
+    int Row() const;
+    void SetRow(int value);
+    int TopRow() const;
+    int LeftCol() const;
+    // The cell under a point of the control's client area; false (and -1, -1) outside the cells.
+    bool MouseToCell(int x, int y, int& col, int& row) const;
+    // The cell's rectangle in client coordinates (empty when scrolled out of view).
+    QRect CellRect(int col, int row) const;
+
+    TNotifyEvent OnSelectionChange() const { return fOnSelectionChange; }
+    void SetOnSelectionChange(const TNotifyEvent& e) { fOnSelectionChange = e; }
+
+    QTableWidget* Table() const { return fTable; }
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+
+private:
+    void StyleFixedCells();
+
+    QTableWidget* fTable;
+    int fFixedCols = 1;
+    int fFixedRows = 1;
+    int fDefaultColWidth = 64;
+    int fDefaultRowHeight = 24;
+    TGridOptions fOptions;
+    TScrollStyle fScrollBars = ssBoth;
+    TNotifyEvent fOnSelectionChange;
+};

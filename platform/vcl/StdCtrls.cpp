@@ -1,0 +1,473 @@
+#include "StdCtrls.h"
+
+#include "ExceptionGuard.h"
+#include "Forms.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionFrame>
+
+namespace {
+
+Qt::Alignment QtAlignment(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+// Inner Qt widgets fill their control; the control keeps the platform's geometry.
+void FillWith(QWidget* inner, const QWidget* outer)
+{
+    inner->setGeometry(0, 0, outer->width(), outer->height());
+}
+
+} // namespace
+
+// --- TLabel ---
+
+TLabel::TLabel(QObject* AOwner) : TGraphicControl(AOwner)
+{
+    SetParentColor(true);
+    SetInitialBounds(3, 13);
+}
+
+void TLabel::SetText(const QString& value)
+{
+    TGraphicControl::SetText(value);
+    AdjustSize();
+}
+
+void TLabel::SetAutoSize(bool value)
+{
+    fAutoSize = value;
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(TAlignment value)
+{
+    fAlignment = value;
+    update();
+}
+
+void TLabel::SetLayout(TTextLayout value)
+{
+    fLayout = value;
+    update();
+}
+
+void TLabel::SetWordWrap(bool value)
+{
+    fWordWrap = value;
+    AdjustSize();
+}
+
+void TLabel::SetTransparent(bool value)
+{
+    fTransparent = value;
+    setAutoFillBackground(!value && !ParentColor());
+    update();
+}
+
+void TLabel::FontChanged()
+{
+    TGraphicControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize()
+{
+    if (!fAutoSize || IsLoading()) return;
+    const QFontMetrics fm(Font()->ToQFont());
+    const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();
+    QSize size;
+    if (fWordWrap)
+        size = fm.boundingRect(QRect(0, 0, std::max(1, Width()), 100000), Qt::TextWordWrap, text).size();
+    else
+        size = fm.size(Qt::TextSingleLine, text);
+    if (fWordWrap)
+        SetBounds(Left(), Top(), Width(), size.height());
+    else
+        SetBounds(Left(), Top(), size.width(), size.height());
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(Font()->ToQFont());
+    p.setPen(ColorToQColor(Font()->Color()));
+    Qt::Alignment v = fLayout == tlCenter   ? Qt::AlignVCenter
+                      : fLayout == tlBottom ? Qt::AlignBottom
+                                            : Qt::AlignTop;
+    int flags = int(QtAlignment(fAlignment) | v);
+    if (fWordWrap) flags |= Qt::TextWordWrap;
+    p.drawText(rect(), flags, Caption());
+}
+
+// --- TCustomEdit ---
+
+TCustomEdit::TCustomEdit(QObject* AOwner) : TWinControl(AOwner), fEdit(new QLineEdit(this))
+{
+    SetTabStop(true);
+    SetInitialBounds(121, 21);
+    SetColor(clWindow);
+    connect(fEdit, &QLineEdit::textChanged, this, GuardedSlot([this](const QString&) { Change(); }));
+    connect(fEdit, &QLineEdit::editingFinished, this, GuardedSlot([this] {
+                if (fOnExit.Assigned()) fOnExit(this);
+            }));
+}
+
+QString TCustomEdit::Text() const
+{
+    return fEdit->text();
+}
+
+void TCustomEdit::SetText(const QString& value)
+{
+    if (fEdit->text() != value) fEdit->setText(value);
+}
+
+bool TCustomEdit::ReadOnly() const
+{
+    return fEdit->isReadOnly();
+}
+
+void TCustomEdit::SetReadOnly(bool value)
+{
+    fEdit->setReadOnly(value);
+}
+
+void TCustomEdit::SetMaxLength(int value)
+{
+    fMaxLength = std::max(0, value);
+    fEdit->setMaxLength(fMaxLength > 0 ? fMaxLength : 32767);
+}
+
+void TCustomEdit::SetAlignment(TAlignment value)
+{
+    fAlignment = value;
+    fEdit->setAlignment(QtAlignment(value) | Qt::AlignVCenter);
+}
+
+void TCustomEdit::SetBorderStyle(TBorderStyle value)
+{
+    fBorderStyle = value;
+    fEdit->setFrame(value != bsNone);
+}
+
+void TCustomEdit::SetPasswordChar(const QString& value)
+{
+    fPasswordChar = value.left(1);
+    fEdit->setEchoMode(fPasswordChar.isEmpty() || fPasswordChar == QStringLiteral("\0")
+                           ? QLineEdit::Normal
+                           : QLineEdit::Password);
+}
+
+void TCustomEdit::SelectAll()
+{
+    fEdit->selectAll();
+}
+
+void TCustomEdit::Change()
+{
+    if (fOnChange.Assigned() && !IsLoading()) fOnChange(this);
+}
+
+void TCustomEdit::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    QPalette pal = fEdit->palette();
+    const QColor c = ColorToQColor(Color());
+    if (c.isValid()) {
+        pal.setColor(QPalette::Base, c);
+        fEdit->setPalette(pal);
+    }
+}
+
+void TCustomEdit::SizeChanged(const QSize& oldSize)
+{
+    FillWith(fEdit, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+TEdit::TEdit(QObject* AOwner) : TCustomEdit(AOwner) {}
+
+// --- TButton ---
+
+TButton::TButton(QObject* AOwner) : TWinControl(AOwner), fButton(new QPushButton(this))
+{
+    SetTabStop(true);
+    SetInitialBounds(75, 25);
+    connect(fButton, &QPushButton::clicked, this, GuardedSlot([this] { Click(); }));
+}
+
+QString TButton::Text() const
+{
+    return fButton->text();
+}
+
+void TButton::SetText(const QString& value)
+{
+    fButton->setText(value);
+}
+
+void TButton::SetDefault(bool value)
+{
+    fDefault = value;
+    fButton->setDefault(value);
+}
+
+void TButton::Click()
+{
+    TWinControl::Click();
+    if (fModalResult != 0) {
+        for (TControl* c = Parent(); c; c = c->Parent())
+            if (auto* form = qobject_cast<TForm*>(c)) {
+                form->SetModalResult(fModalResult);
+                break;
+            }
+    }
+}
+
+void TButton::SizeChanged(const QSize& oldSize)
+{
+    FillWith(fButton, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+// --- TCheckBox ---
+
+TCheckBox::TCheckBox(QObject* AOwner) : TWinControl(AOwner), fCheck(new QCheckBox(this))
+{
+    SetTabStop(true);
+    SetInitialBounds(97, 17);
+    connect(fCheck, &QCheckBox::stateChanged, this, GuardedSlot([this](int) {
+                if (!fSettingState && !IsLoading()) Click();
+            }));
+}
+
+QString TCheckBox::Text() const
+{
+    return fCheck->text();
+}
+
+void TCheckBox::SetText(const QString& value)
+{
+    fCheck->setText(value);
+}
+
+bool TCheckBox::Checked() const
+{
+    return fCheck->checkState() == Qt::Checked;
+}
+
+void TCheckBox::SetChecked(bool value)
+{
+    SetState(value ? cbChecked : cbUnchecked);
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    switch (fCheck->checkState()) {
+    case Qt::Checked:
+        return cbChecked;
+    case Qt::PartiallyChecked:
+        return cbGrayed;
+    default:
+        return cbUnchecked;
+    }
+}
+
+void TCheckBox::SetState(TCheckBoxState value)
+{
+    const Qt::CheckState s = value == cbChecked  ? Qt::Checked
+                             : value == cbGrayed ? Qt::PartiallyChecked
+                                                 : Qt::Unchecked;
+    if (fCheck->checkState() == s) return;
+    if (s == Qt::PartiallyChecked) fCheck->setTristate(true);
+    fCheck->setCheckState(s); // the state signal fires OnClick, as setting Checked does on the platform
+}
+
+bool TCheckBox::AllowGrayed() const
+{
+    return fCheck->isTristate();
+}
+
+void TCheckBox::SetAllowGrayed(bool value)
+{
+    fCheck->setTristate(value);
+}
+
+void TCheckBox::SizeChanged(const QSize& oldSize)
+{
+    FillWith(fCheck, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+// --- TComboBox ---
+
+TComboBox::TComboBox(QObject* AOwner)
+    : TWinControl(AOwner), fCombo(new QComboBox(this)), fItems(std::make_unique<TStringList>())
+{
+    SetTabStop(true);
+    SetInitialBounds(145, 21);
+    SetColor(clWindow);
+    fCombo->setEditable(true);
+    fCombo->setInsertPolicy(QComboBox::NoInsert);
+    fItems->OnChange = [this](TStrings*) { SyncItems(); };
+    connect(fCombo, &QComboBox::activated, this, GuardedSlot([this](int) {
+                if (fOnSelect.Assigned()) fOnSelect(this);
+            }));
+    connect(fCombo, &QComboBox::currentTextChanged, this, GuardedSlot([this](const QString&) {
+                if (!fSyncing && !IsLoading() && fOnChange.Assigned()) fOnChange(this);
+            }));
+}
+
+TComboBox::~TComboBox()
+{
+    fItems->OnChange = nullptr;
+}
+
+QString TComboBox::Text() const
+{
+    return fCombo->currentText();
+}
+
+void TComboBox::SetText(const QString& value)
+{
+    if (fCombo->isEditable()) {
+        fCombo->setEditText(value);
+        return;
+    }
+    const int i = fCombo->findText(value, Qt::MatchFixedString);
+    fCombo->setCurrentIndex(i);
+}
+
+void TComboBox::SetItems(TStrings* value)
+{
+    if (value && value != fItems.get()) fItems->Assign(*value);
+}
+
+int TComboBox::ItemIndex() const
+{
+    return fCombo->currentIndex();
+}
+
+void TComboBox::SetItemIndex(int value)
+{
+    fCombo->setCurrentIndex(value >= 0 && value < fCombo->count() ? value : -1);
+    if (value < 0 && fCombo->isEditable()) fCombo->setEditText(QString());
+}
+
+void TComboBox::SetStyle(TComboBoxStyle value)
+{
+    fStyle = value;
+    fCombo->setEditable(value == csDropDown || value == csSimple);
+}
+
+int TComboBox::DropDownCount() const
+{
+    return fCombo->maxVisibleItems();
+}
+
+void TComboBox::SetDropDownCount(int value)
+{
+    fCombo->setMaxVisibleItems(std::max(1, value));
+}
+
+bool TComboBox::Sorted() const
+{
+    return fItems->Sorted();
+}
+
+void TComboBox::SetSorted(bool value)
+{
+    fItems->SetSorted(value);
+}
+
+void TComboBox::Clear()
+{
+    fItems->Clear();
+    SetText(QString());
+}
+
+void TComboBox::SyncItems()
+{
+    fSyncing = true;
+    const QString text = fCombo->currentText();
+    const int index = fCombo->currentIndex();
+    fCombo->clear();
+    fCombo->addItems(fItems->ToStringList());
+    if (fCombo->isEditable())
+        fCombo->setEditText(index >= 0 && index < fCombo->count() ? fCombo->itemText(index) : text);
+    else
+        fCombo->setCurrentIndex(index < fCombo->count() ? index : -1);
+    if (index >= 0 && index < fCombo->count()) fCombo->setCurrentIndex(index);
+    fSyncing = false;
+}
+
+void TComboBox::SizeChanged(const QSize& oldSize)
+{
+    FillWith(fCombo, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TComboBox::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    QPalette pal = fCombo->palette();
+    const QColor c = ColorToQColor(Color());
+    if (c.isValid()) {
+        pal.setColor(QPalette::Base, c);
+        fCombo->setPalette(pal);
+    }
+}
+
+// --- TGroupBox ---
+
+TGroupBox::TGroupBox(QObject* AOwner) : TCustomControl(AOwner)
+{
+    SetInitialBounds(185, 105);
+}
+
+QRect TGroupBox::ClientRect() const
+{
+    // The title row and a two-pixel frame are not client area.
+    const int title = QFontMetrics(Font()->ToQFont()).height();
+    return QRect(0, 0, width(), height()).adjusted(2, title + 2, -2, -2);
+}
+
+void TGroupBox::SetText(const QString& value)
+{
+    TCustomControl::SetText(value);
+    update();
+}
+
+void TGroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(Font()->ToQFont());
+    const int half = fm.height() / 2;
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, half, 0, 0);
+    frame.lineWidth = 1;
+    frame.frameShape = QFrame::Box;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &p, this);
+    if (!Caption().isEmpty()) {
+        const QRect textRect(8, 0, fm.horizontalAdvance(Caption()) + 4, fm.height());
+        p.fillRect(textRect, palette().window());
+        p.setFont(Font()->ToQFont());
+        p.setPen(ColorToQColor(Font()->Color()));
+        p.drawText(textRect, Qt::AlignCenter, Caption());
+    }
+}

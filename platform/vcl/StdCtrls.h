@@ -1,0 +1,245 @@
+#pragma once
+
+#include "Controls.h"
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// A text drawn on its parent; sizes itself to the text while AutoSize is set.
+class TLabel : public TGraphicControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE SetAutoSize)
+    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(Vcl::TTextLayout Layout READ Layout WRITE SetLayout)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE SetWordWrap)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE SetTransparent)
+    Q_PROPERTY(TControl* FocusControl READ FocusControl WRITE SetFocusControl)
+public:
+    Q_INVOKABLE explicit TLabel(QObject* AOwner = nullptr);
+
+    void SetText(const QString& value) override;
+    bool AutoSize() const { return fAutoSize; }
+    void SetAutoSize(bool value);
+    TAlignment Alignment() const { return fAlignment; }
+    void SetAlignment(TAlignment value);
+    TTextLayout Layout() const { return fLayout; }
+    void SetLayout(TTextLayout value);
+    bool WordWrap() const { return fWordWrap; }
+    void SetWordWrap(bool value);
+    bool Transparent() const { return fTransparent; }
+    void SetTransparent(bool value);
+    TControl* FocusControl() const { return fFocusControl; }
+    void SetFocusControl(TControl* value) { fFocusControl = value; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void FontChanged() override;
+    void AdjustSize();
+
+private:
+    bool fAutoSize = true;
+    TAlignment fAlignment = taLeftJustify;
+    TTextLayout fLayout = tlTop;
+    bool fWordWrap = false;
+    bool fTransparent = true;
+    QPointer<TControl> fFocusControl;
+};
+
+// The platform's edit: one line of text in an inner line edit that fills the control.
+class TCustomEdit : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+    Q_PROPERTY(int MaxLength READ MaxLength WRITE SetMaxLength)
+    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
+    Q_PROPERTY(Vcl::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(QString PasswordChar READ PasswordChar WRITE SetPasswordChar)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TNotifyEvent OnExit READ OnExit WRITE SetOnExit)
+public:
+    Q_INVOKABLE explicit TCustomEdit(QObject* AOwner = nullptr);
+
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    bool ReadOnly() const;
+    void SetReadOnly(bool value);
+    int MaxLength() const { return fMaxLength; }
+    void SetMaxLength(int value);
+    TAlignment Alignment() const { return fAlignment; }
+    void SetAlignment(TAlignment value);
+    TBorderStyle BorderStyle() const { return fBorderStyle; }
+    void SetBorderStyle(TBorderStyle value);
+    QString PasswordChar() const { return fPasswordChar; }
+    void SetPasswordChar(const QString& value);
+    void SelectAll();
+    void Clear() { SetText(QString()); }
+
+    TNotifyEvent OnChange() const { return fOnChange; }
+    void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
+    TNotifyEvent OnExit() const { return fOnExit; }
+    void SetOnExit(const TNotifyEvent& e) { fOnExit = e; }
+
+    QLineEdit* LineEdit() const { return fEdit; }
+
+protected:
+    virtual void Change();
+    void ColorChanged() override;
+    void SizeChanged(const QSize& oldSize) override;
+
+    QLineEdit* fEdit;
+
+private:
+    int fMaxLength = 0;
+    TAlignment fAlignment = taLeftJustify;
+    TBorderStyle fBorderStyle = bsSingle;
+    QString fPasswordChar;
+    TNotifyEvent fOnChange;
+    TNotifyEvent fOnExit;
+};
+
+class TEdit : public TCustomEdit
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TEdit(QObject* AOwner = nullptr);
+};
+
+class TButton : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Default READ Default WRITE SetDefault)
+    Q_PROPERTY(bool Cancel READ Cancel WRITE SetCancel)
+    Q_PROPERTY(int ModalResult READ ModalResult WRITE SetModalResult)
+public:
+    Q_INVOKABLE explicit TButton(QObject* AOwner = nullptr);
+
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    bool Default() const { return fDefault; }
+    void SetDefault(bool value);
+    bool Cancel() const { return fCancel; }
+    void SetCancel(bool value) { fCancel = value; }
+    int ModalResult() const { return fModalResult; }
+    void SetModalResult(int value) { fModalResult = value; }
+    // Fires OnClick, then hands ModalResult to the form.
+    void Click() override;
+
+    QPushButton* PushButton() const { return fButton; }
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+
+private:
+    QPushButton* fButton;
+    bool fDefault = false;
+    bool fCancel = false;
+    int fModalResult = 0;
+};
+
+class TCheckBox : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(bool Checked READ Checked WRITE SetChecked)
+    Q_PROPERTY(Vcl::TCheckBoxState State READ State WRITE SetState)
+    Q_PROPERTY(bool AllowGrayed READ AllowGrayed WRITE SetAllowGrayed)
+    Q_PROPERTY(Vcl::TAlignment Alignment READ Alignment WRITE SetAlignment)
+public:
+    Q_INVOKABLE explicit TCheckBox(QObject* AOwner = nullptr);
+
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    bool Checked() const;
+    // Setting Checked fires OnClick, as on the platform.
+    void SetChecked(bool value);
+    TCheckBoxState State() const;
+    void SetState(TCheckBoxState value);
+    bool AllowGrayed() const;
+    void SetAllowGrayed(bool value);
+    TAlignment Alignment() const { return fAlignment; }
+    void SetAlignment(TAlignment value) { fAlignment = value; }
+
+    QCheckBox* CheckBox() const { return fCheck; }
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+
+private:
+    QCheckBox* fCheck;
+    TAlignment fAlignment = taRightJustify;
+    bool fSettingState = false;
+};
+
+// A drop-down list; Items is the platform's string list, kept in step with the inner combo box.
+class TComboBox : public TWinControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText)
+    Q_PROPERTY(TStrings* Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(Vcl::TComboBoxStyle Style READ Style WRITE SetStyle)
+    Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
+    Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TNotifyEvent OnSelect READ OnSelect WRITE SetOnSelect)
+public:
+    Q_INVOKABLE explicit TComboBox(QObject* AOwner = nullptr);
+    ~TComboBox() override;
+
+    QString Text() const override;
+    void SetText(const QString& value) override;
+    TStrings* Items() const { return fItems.get(); }
+    void SetItems(TStrings* value);
+    int ItemIndex() const;
+    void SetItemIndex(int value);
+    TComboBoxStyle Style() const { return fStyle; }
+    void SetStyle(TComboBoxStyle value);
+    int DropDownCount() const;
+    void SetDropDownCount(int value);
+    bool Sorted() const;
+    void SetSorted(bool value);
+    void Clear();
+
+    TNotifyEvent OnChange() const { return fOnChange; }
+    void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
+    TNotifyEvent OnSelect() const { return fOnSelect; }
+    void SetOnSelect(const TNotifyEvent& e) { fOnSelect = e; }
+
+    QComboBox* ComboBox() const { return fCombo; }
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+    void ColorChanged() override;
+
+private:
+    void SyncItems();
+
+    QComboBox* fCombo;
+    std::unique_ptr<TStringList> fItems;
+    TComboBoxStyle fStyle = csDropDown;
+    bool fSyncing = false;
+    TNotifyEvent fOnChange;
+    TNotifyEvent fOnSelect;
+};
+
+// A frame with a title; children sit below the title.
+class TGroupBox : public TCustomControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+public:
+    Q_INVOKABLE explicit TGroupBox(QObject* AOwner = nullptr);
+    QRect ClientRect() const override;
+    void SetText(const QString& value) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
