@@ -2,21 +2,9 @@
 
 #include "SysUtils.h"
 #include "TStrings.h"
+#include "uListUpdate.h"
 
 namespace {
-
-// A list is written in one update bracket, also when the write raises.
-class TUpdateBracket
-{
-public:
-    explicit TUpdateBracket(TStrings* list) : fList(list) { fList->BeginUpdate(); }
-    ~TUpdateBracket() { fList->EndUpdate(); }
-    TUpdateBracket(const TUpdateBracket&) = delete;
-    TUpdateBracket& operator=(const TUpdateBracket&) = delete;
-
-private:
-    TStrings* fList;
-};
 
 template <typename Rec> int IndexOfName(const QList<Rec>& recs, const QString& name)
 {
@@ -174,14 +162,14 @@ QString TNameValueArrayRec::JoinRecs() const
 
 void TNameValueArrayRec::SaveToList(TStrings* List) const
 {
-    TUpdateBracket bracket(List);
+    TListUpdateScope bracket(List);
     for (const TNameValue& r : Recs)
         List->Add(r.Name + fValueDelim + r.Value);
 }
 
 void TNameValueArrayRec::SaveToListEx(TStrings* List, std::uint8_t Option) const
 {
-    TUpdateBracket bracket(List);
+    TListUpdateScope bracket(List);
     List->Clear();
     for (const TNameValue& r : Recs)
         List->Add(SaveLine(Option, r.Name, r.Value, fValueDelim));
@@ -245,7 +233,7 @@ QString TNameValueIntArrayRec::JoinRecs() const
 
 void TNameValueIntArrayRec::SaveToList(TStrings* List, bool UseObjects) const
 {
-    TUpdateBracket bracket(List);
+    TListUpdateScope bracket(List);
     for (const TNameValueInt& r : Recs) {
         if (UseObjects)
             List->AddIntObject(r.Name, r.Value);
@@ -256,7 +244,7 @@ void TNameValueIntArrayRec::SaveToList(TStrings* List, bool UseObjects) const
 
 void TNameValueIntArrayRec::SaveToListEx(TStrings* List, std::uint8_t Option) const
 {
-    TUpdateBracket bracket(List);
+    TListUpdateScope bracket(List);
     for (const TNameValueInt& r : Recs)
         List->Add(SaveLine(Option, r.Name, QString::number(r.Value), fValueDelim));
 }

@@ -610,3 +610,49 @@ requires std::is_trivially_copyable_v<std::ranges::range_value_t<R>> TConstMemBl
     auto bytes = std::as_bytes(std::span(std::ranges::data(r), std::ranges::size(r)));
     return {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()};
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Callback types with events, and the optional interfaces of the dialogs. A caller asks a viewer for
+// these with qobject_cast; a viewer that lacks one gives nullptr.
+
+struct TNotifyEvent;
+
+using TNotifyEventArray = QList<TNotifyEvent>;
+using TExternalEventArray = std::array<TNotifyEvent, 10>; // indexed by TExternalEventType
+using TCreatePageEvent = std::function<void(int Key, TWinControl* AParent, TComponent* AOwner,
+                                            const TNotifyEvent& CreateChildEvent)>;
+using TCreatePageHandler = std::function<void(int, TWinControl*, TComponent*, const TNotifyEvent&)>;
+using THandleMemDataFunc = std::function<int(QIODevice* Stream, int Start, int Size, bool DoRead,
+                                             const TNotifyEvent& OnCompleteEvent)>;
+
+class ICustomCommands
+{
+public:
+    virtual ~ICustomCommands() = default;
+    virtual void ShowCustomButton(bool Value) = 0;
+    virtual int AddCommand(const QString& ACaption, const TNotifyEvent& Event, QObject* Owner) = 0;
+    virtual QObject* GetCommandObj(int Index) = 0;
+};
+
+class IStatusCommands
+{
+public:
+    virtual ~IStatusCommands() = default;
+    virtual void ShowStatusText(const QString& Value, int Index) = 0;
+};
+
+class IListOwner
+{
+public:
+    virtual ~IListOwner() = default;
+    virtual TStrings* GetListObj() = 0;
+    virtual QObject* GetListOwner() = 0;
+    virtual void ShowCaretPos() = 0;
+};
+
+#define ICustomCommands_iid "{7E6D80A9-7D57-4582-B505-20AB48E5B502}"
+#define IStatusCommands_iid "{156BC533-8813-406F-8BCD-8DDC0B339124}"
+#define IListOwner_iid "{14E87DCF-CC3B-4126-900C-ECC6E3241F03}"
+Q_DECLARE_INTERFACE(ICustomCommands, ICustomCommands_iid)
+Q_DECLARE_INTERFACE(IStatusCommands, IStatusCommands_iid)
+Q_DECLARE_INTERFACE(IListOwner, IListOwner_iid)

@@ -1,0 +1,10 @@
+#pragma once
+
+// The utility classes of the shared layer, one header each.
+#include "TBitUtils.h"
+#include "TCRCUtils.h"
+#include "TIntegerUtils.h"
+#include "TMemUtils.h"
+#include "TParseUtils.h"
+#include "TRefProcUtils.h"
+#include "TStringUtils.h"
