@@ -1,6 +1,8 @@
 #include "uCommonObj.h"
 
 #include "SysUtils.h"
+#include "Variants.h"
+#include "uPropUtils.h"
 
 #include <QObject>
 
@@ -172,6 +174,22 @@ QString TObjPropEvents::EventNameForObject(const QObject* Obj, bool Inherited) c
     return index >= 0 ? Get(index) : QString();
 }
 
+bool TObjPropEvents::AssignEventToObject(QObject* Obj, const TNotifyEvent& Event, QObject* EventOwner) const
+{
+    const QString name = EventNameForObject(Obj, true);
+    if (name.isEmpty()) return false;
+    SetCustomEvent(Obj, name, Event, EventOwner);
+    return true;
+}
+
+bool TObjPropEvents::ClearEventOfObject(QObject* Obj) const
+{
+    const QString name = EventNameForObject(Obj, true);
+    if (name.isEmpty()) return false;
+    SetCustomEvent(Obj, name, TNotifyEvent(), nullptr);
+    return true;
+}
+
 // ================================================================ TRegFuncIntLists
 
 TRegFuncIntLists::TRegFuncIntLists()
@@ -264,11 +282,27 @@ int TRegFuncIntLists::GetValue(const QString& FuncName, const QString& S, int& V
 int TRegFuncIntLists::GetVarValueByClass(TClass AClass, const QString& PropName, QObject* Obj,
                                          QVariant& Value) const
 {
-    Value = QVariant();
+    Value = VarNull();
     int v = 0;
-    const int code = GetValueByClass(AClass, PropName, Obj, v);
-    if (code == 0) Value = QVariant(qint32(v));
+    int code = GetValueByClass(AClass, PropName, Obj, v);
+    if (code == 0) {
+        Value = QVariant(qint32(v));
+        return code;
+    }
+    // No accessor answered: the published property of that name, when there is one.
+    Value = GetObjPropValue(Obj, PropName, QChar(), false);
+    if (!VarIsNull(Value)) code = 0;
     return code;
+}
+
+bool TRegFuncIntLists::AssignEventToObject(QObject* Obj, const TNotifyEvent& Event, QObject* EventOwner) const
+{
+    return ObjPropEvents->AssignEventToObject(Obj, Event, EventOwner);
+}
+
+bool TRegFuncIntLists::ClearEventOfObject(QObject* Obj) const
+{
+    return ObjPropEvents->ClearEventOfObject(Obj);
 }
 
 // ================================================================ TConvertStringList

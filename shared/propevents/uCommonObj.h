@@ -6,6 +6,7 @@
 // The lists keep functions and classes in typed holder objects that the list owns; no function or
 // class is ever stored as a number.
 
+#include "Events.h"
 #include "Exception.h"
 #include "TStrings.h"
 
@@ -132,6 +133,10 @@ public:
     int IndexOfClass(TClass AClass, bool Inherited) const;
     QString EventNameForObject(const QObject* Obj, bool Inherited) const;
     TClass ClassAt(int Index) const; // nullptr out of range
+    // Binds Event's code, run on EventOwner, to the event registered for Obj's class or an ancestor
+    // (the first registered wins); false when none is registered.
+    bool AssignEventToObject(QObject* Obj, const TNotifyEvent& Event, QObject* EventOwner) const;
+    bool ClearEventOfObject(QObject* Obj) const;
 };
 
 // The abstract function registry that property-expression compilers are given.
@@ -179,9 +184,11 @@ public:
     // The text function FuncName applied to S.
     int GetValue(const QString& FuncName, const QString& S, int& Value) const;
     // Value starts as null and becomes a 32-bit integer when the accessor of (AClass, PropName)
-    // reads it. Reading the published property itself when no accessor answers joins with the
-    // property access by path.
+    // reads it; when no accessor answers, the published property of that name is read instead
+    // (code 0 when there is one).
     int GetVarValueByClass(TClass AClass, const QString& PropName, QObject* Obj, QVariant& Value) const;
+    bool AssignEventToObject(QObject* Obj, const TNotifyEvent& Event, QObject* EventOwner) const;
+    bool ClearEventOfObject(QObject* Obj) const;
 };
 
 // Source text -> conversion text; each distinct conversion (letter case aside) is kept once.
