@@ -474,8 +474,8 @@ using TStringCompareFunc = std::function<bool(const QString&, const QString&)>;
 using TStringSortFunc = std::function<int(const QString&, const QString&)>;
 using TStringIntegerFunc = std::function<int(const QString&, const QString&, int)>;
 using TBoolValueProc = std::function<void(bool)>;
-using TSimpleCreateControlFunc = std::function<TControl*(TComponent*, TWinControl*)>;
-using TCreateObjectWithTabsFunc = std::function<TWinControl*(TComponent*, TWinControl*, TStrings*)>;
+using TSimpleCreateControlFunc = std::function<TControl*(QObject*, TWinControl*)>;
+using TCreateObjectWithTabsFunc = std::function<TWinControl*(QObject*, TWinControl*, TStrings*)>;
 using TKeyValueNameIntFunc = std::function<int(int, int, const QString&)>;
 using TKeyValueIntFunc = std::function<int(int, int)>;
 using TNotifyFunc = std::function<bool(TObject*)>;
@@ -484,7 +484,7 @@ using TStringProc = std::function<void(const QString&)>;
 using TSortObjFunc = std::function<int(TObject*, TObject*)>;
 
 // methods
-using TSaveChangeMsgFunc = std::function<int(const QString& AMessage, TComponent* AOwner)>;
+using TSaveChangeMsgFunc = std::function<int(const QString& AMessage, QObject* AOwner)>;
 using TCustomDataProc = std::function<void(void* Src, int Size)>;
 using TCustomBytesProc = std::function<void(TBytes& AData)>;
 using TSimpleProc = std::function<void()>;
@@ -541,14 +541,20 @@ using TRefStringCompareFunc = std::function<bool(const QString&, const QString&)
 using TRefStringSortFunc = std::function<int(const QString&, const QString&)>;
 using TRefVarBytesProc = std::function<void(TBytes&)>;
 using TRefConstBytesProc = std::function<void(const TBytes&)>;
-using TCustomGetPageOrCountFunc = std::function<void*(TWinControl*, int)>;
+// What a page function answers: a control or a number, never one passed as the other.
+struct TPageOrCount
+{
+    QObject* Obj = nullptr;
+    int Count = 0;
+};
+using TCustomGetPageOrCountFunc = std::function<TPageOrCount(TWinControl*, int)>;
 using TCustomLinesProc = std::function<void(TStrings*, const QString&)>;
 // Two-phase file callback: first with no list (may change the file name, answers whether to go on),
 // then with the list.
 using TCustomLinesFunc = std::function<bool(TStrings*, QString&, bool)>;
 using TCustomStreamFunc = std::function<bool(QIODevice*, QString&, bool)>;
 using TStringListSortCompFunc = std::function<int(TStringList*, int, int)>;
-using TCreateControlFunc = std::function<TControl*(TComponent*, TWinControl*)>;
+using TCreateControlFunc = std::function<TControl*(QObject*, TWinControl*)>;
 using TListOperProc = std::function<void(void*, TListOperType)>;
 using TRefPtrOptionProc = std::function<void(void*, int)>;
 using TRefPtrIndexOptionProc = std::function<void(void*, int, int)>;
@@ -566,16 +572,17 @@ using TRefObjStrFunc = std::function<QString(TObject*)>;
 using TRefIndexStrFunc = std::function<QString(int)>;
 using TRefIndexValueProc = std::function<void(int, int)>;
 using TIntObjHandler = std::function<void(TObject*, int)>;
-using TEnumCompsProc = std::function<void(TComponent*)>;
+// Owners and owned components are QObjects: a control is a component too (see platform/vcl).
+using TEnumCompsProc = std::function<void(QObject*)>;
 using TCreatePageControlFunc =
-    std::function<TControl*(TComponent*, TWinControl*, const QString&, const QString&)>;
+    std::function<TControl*(QObject*, TWinControl*, const QString&, const QString&)>;
 using TFileNameProc = std::function<void(const QString&)>;
 using TRefSortCompareFunc = std::function<int(const void*, const void*)>;
 using TCustomObjProc = std::function<void(TObject*)>;
 using TCustomDataDelegate = std::function<void(void*, int)>;
 using TListDelegate = std::function<void(TStrings*, int)>;
 using TGetSubTextFunc = std::function<QString(const QString&, int, int)>;
-using TCustomGetPageIndexOrParentFunc = std::function<void*(TControl*, bool)>;
+using TCustomGetPageIndexOrParentFunc = std::function<TPageOrCount(TControl*, bool)>;
 using TCustomGetPageIndexFunc = std::function<int(TWinControl*)>;
 using TCustomGetStrByObjFunc = std::function<QString(TObject*)>;
 using TCustomGetStrByObjPtrFunc = std::function<QString(TObject*, void*)>;
@@ -619,9 +626,9 @@ struct TNotifyEvent;
 
 using TNotifyEventArray = QList<TNotifyEvent>;
 using TExternalEventArray = std::array<TNotifyEvent, 10>; // indexed by TExternalEventType
-using TCreatePageEvent = std::function<void(int Key, TWinControl* AParent, TComponent* AOwner,
+using TCreatePageEvent = std::function<void(int Key, TWinControl* AParent, QObject* AOwner,
                                             const TNotifyEvent& CreateChildEvent)>;
-using TCreatePageHandler = std::function<void(int, TWinControl*, TComponent*, const TNotifyEvent&)>;
+using TCreatePageHandler = std::function<void(int, TWinControl*, QObject*, const TNotifyEvent&)>;
 using THandleMemDataFunc = std::function<int(QIODevice* Stream, int Start, int Size, bool DoRead,
                                              const TNotifyEvent& OnCompleteEvent)>;
 
