@@ -16,6 +16,9 @@ const QString CrLf = QStringLiteral("\r\n");
 
 // Ranges written out as every number are bounded: a mistyped bound must not exhaust memory.
 constexpr qint64 MaxRangeValues = 1 << 20;
+// Texts come from files: a crafted one must not nest deep enough for the recursive walks (and freeing)
+// of the tree to exhaust the stack.
+constexpr qsizetype MaxTabLevels = 1000;
 
 class TUpdateBracket
 {
@@ -445,7 +448,7 @@ public:
             ++n;
         if (n == fCurrent) {
             fLevels[std::size_t(n)]->Add(line.mid(n, end - n).toString());
-        } else if (n == fCurrent + 1) {
+        } else if (n == fCurrent + 1 && n <= MaxTabLevels) {
             TQueryList* parent = fLevels[std::size_t(fCurrent)];
             const int last = parent->Count() - 1;
             if (last < 0)
@@ -461,7 +464,8 @@ public:
             fCurrent = n;
             fLevels[std::size_t(n)]->Add(line.mid(n, end - n).toString());
         }
-        // Lines more than one level deeper than the current one are ignored.
+        // Lines more than one level deeper than the current one, or deeper than any real text nests,
+        // are ignored.
     }
 
     // A line after the "=" conversion: the key line, then the value line one level deeper.

@@ -57,6 +57,19 @@ TEST(QueryListText, IndentedFirstLineRaisesTheIndexErrorAndLeavesTheListEmpty)
     EXPECT_EQ(list.Count(), 0);
 }
 
+TEST(QueryListText, NestingDeeperThanAnyRealTextIsIgnored)
+{
+    QString text;
+    for (int level = 0; level < 5000; ++level)
+        text += QString(level, u'\t') + QStringLiteral("k\n");
+    TQueryList list;
+    list.ImportFromStrWithTabs(text, false);
+    int depth = 0;
+    for (const TStrings* l = &list; l && l->Count() > 0; l = TQueryList::StringsOrNil(l->GetSlot(0)))
+        ++depth;
+    EXPECT_EQ(depth, 1001);
+}
+
 TEST(QueryListText, WriterAndPrefixedText)
 {
     TQueryList list;
