@@ -3,7 +3,9 @@
 // The utility classes of the shared layer, one header each.
 #include "TBitUtils.h"
 #include "TCRCUtils.h"
+#include "TEventUtils.h"
 #include "TIntegerUtils.h"
+#include "TKeybdUtils.h"
 #include "TMemUtils.h"
 #include "TParseUtils.h"
 #include "TRefProcUtils.h"

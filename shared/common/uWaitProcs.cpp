@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "Format.h"
+#include "uProcessMessages.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -31,7 +32,10 @@ void WaitServingEvents(TLongTaskThread* thread)
     QObject::connect(&watchdog, &QTimer::timeout, thread, [thread] { thread->Terminate(); });
     const qint64 bound = qint64(std::max(0, thread->Count())) * std::max(0, thread->Delay()) * 2 + 10'000;
     watchdog.start(int(std::min<qint64>(bound, std::numeric_limits<int>::max())));
-    if (!thread->Finished()) loop.exec();
+    if (!thread->Finished()) {
+        TDeferDeleteScope deferDeletes;
+        loop.exec();
+    }
     thread->wait();
 }
 
