@@ -200,15 +200,21 @@ void TMBRegTypeList::Assign(const TMBRegTypeColItem& Source)
 
 TMBRegTypeBin::TMBRegTypeBin() : TMBRegTypeColItem(rtBin, QStringLiteral("TypeBin")) {}
 
-QString TMBRegTypeBin::GetValue(int Key, bool BinValue) const
+QStringView TMBRegTypeBin::Word(int Key, bool BinValue) const
 {
     const QString* words = fDictionary.Lookup(Key);
     if (!words) return {};
-    const qsizetype bar = words->indexOf(u'|');
-    if (!BinValue) return bar < 0 ? *words : words->left(bar);
+    const QStringView all(*words);
+    const qsizetype bar = all.indexOf(u'|');
+    if (!BinValue) return bar < 0 ? all : all.left(bar);
     if (bar < 0) return {};
-    const qsizetype next = words->indexOf(u'|', bar + 1);
-    return words->mid(bar + 1, next < 0 ? -1 : next - bar - 1);
+    const qsizetype next = all.indexOf(u'|', bar + 1);
+    return next < 0 ? all.mid(bar + 1) : all.mid(bar + 1, next - bar - 1);
+}
+
+QString TMBRegTypeBin::GetValue(int Key, bool BinValue) const
+{
+    return Word(Key, BinValue).toString();
 }
 
 void TMBRegTypeBin::SetValue(int Key, bool BinValue, const QString& Text)
@@ -240,9 +246,10 @@ TRegValue TMBRegTypeBin::DataToValue(const TBytes& Data) const
     TRegValue v;
     if (Data.size() <= 4) v.Int = std::int32_t(TMBLib::ByteArToCardinal(Data));
     const qsizetype size = Data.size();
+    v.Srt.reserve(size * 8 * 8);
     for (qsizetype k = 0; k < size * 8; ++k) {
         const bool bit = (std::uint8_t(Data[size - 1 - k / 8]) >> (k % 8)) & 1u;
-        v.Srt += GetValue(int(k), bit);
+        v.Srt += Word(int(k), bit);
         v.Srt += u'|';
     }
     v.Srt.chop(1);
@@ -357,7 +364,12 @@ TRegValue TMBRegTypeNumber::DataToValue(const TBytes& Data) const
     double value = Multiplier * raw;
     if (Multiplier == 1) value = RoundToDecimals(value, -fPrecision);
     if (!(MinValue * Multiplier <= value && value <= MaxValue * Multiplier)) return v;
-    v.Srt = DisplayFormat.isEmpty() ? FloatToStr(value) : Format(DisplayFormat, {value});
+    if (!DisplayFormat.isEmpty())
+        v.Srt = Format(DisplayFormat, {value});
+    else if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        v.Srt = QString::number(qint64(value)); // what FloatToStr gives for whole numbers, far cheaper
+    else
+        v.Srt = FloatToStr(value);
     v.R = value;
     if (value == std::trunc(value) && FitsInt32(value)) v.Int = std::int32_t(value);
     return v;

@@ -123,6 +123,8 @@ public:
     void Assign(const TMBRegTypeColItem& Source) override;
 
 private:
+    QStringView Word(int Key, bool BinValue) const; // a view into the dictionary line
+
     TTypeDictionary fDictionary;
     TTypeDictionary fBits;
 };
