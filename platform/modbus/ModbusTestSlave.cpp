@@ -12,7 +12,10 @@ constexpr qint64 StaleInputNs = 20'000'000; // bytes older than this belong to n
 
 QByteArray ExceptionPdu(quint8 function, quint8 code)
 {
-    return QByteArray{char(function | 0x80), char(code)};
+    QByteArray pdu;
+    pdu.append(char(function | 0x80));
+    pdu.append(char(code));
+    return pdu;
 }
 
 void AppendWord(QByteArray& pdu, quint16 word)
@@ -31,7 +34,9 @@ TModbusTestSlave::TReply TModbusTestSlave::Pdu(quint8 address, const QByteArray&
 TModbusTestSlave::TModbusTestSlave(std::unique_ptr<TModbusLoopTransport> end, QObject* parent)
     : QObject(parent), fEnd(std::move(end)), fHolding(65536), fInput(65536), fCoils(65536), fDiscrete(65536)
 {
-    fReplyDelayNs = fEnd->CharacterNs() * 7 / 2;
+    // A slave waits out the same idle time a master keeps before its frames: 3.5 characters, fixed at
+    // 1.75 ms above 19200 baud.
+    fReplyDelayNs = fEnd->LineRate() > 19200 ? 1'750'000 : fEnd->CharacterNs() * 7 / 2;
     FileRegister = [](quint16 file, quint16 record, quint16 index) {
         return quint16(file * 0x100 + record + index);
     };

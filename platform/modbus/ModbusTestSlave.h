@@ -42,7 +42,8 @@ public:
 
     quint8 Address() const { return fAddress; }
     void SetAddress(quint8 address) { fAddress = address; }
-    // Turnaround before each reply; 3.5 character times of a paced line by default, else none.
+    // Turnaround before each reply; on a paced line 3.5 characters (1.75 ms above 19200 baud) by default,
+    // else none.
     void SetReplyDelayNs(qint64 ns) { fReplyDelayNs = ns; }
 
     void QueueReply(const TReply& reply) { fScript.push_back(reply); }

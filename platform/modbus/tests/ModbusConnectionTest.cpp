@@ -125,6 +125,17 @@ TEST_F(ModbusLine, RepliesAreRetriedOnlyWhenInvalidOrMissing)
     }
 }
 
+TEST_F(ModbusLine, TheTestSlaveRefusesWhatModbusForbids)
+{
+    client.InitCustomTransaction(3, Hex("0000007E")); // 126 registers
+    client.InitCustomTransaction(0x30, QByteArray()); // no such function
+    ASSERT_TRUE(WaitDone(2));
+    EXPECT_EQ(done[0].Reply, srExceptionReply);
+    EXPECT_EQ(done[0].ServerException, 3);
+    EXPECT_EQ(done[1].ServerException, 1);
+    EXPECT_EQ(ServerExceptionName(done[0].ServerException), QStringLiteral("Illegal data value"));
+}
+
 TEST_F(ModbusLine, RepliesOfUnknownLayoutEndAfterSilence)
 {
     slave->CustomHandler = [](const QByteArray&) { return std::optional<QByteArray>(Hex("4101020304")); };
@@ -161,8 +172,7 @@ TEST_F(ModbusLine, DiscardDropsQueueAndSwallowsTheLateReply)
     int discardedMine = 0, discardedOther = 0;
     client.OnTransactionsDiscarded = [&](TModbusClient*) { ++discardedMine; };
     other.OnTransactionsDiscarded = [&](TModbusClient*) { ++discardedOther; };
-    slave->SetReplyDelayNs(10'000'000); // the reply is still on its way when the discard comes
-    slave->Holding(0) = 0xAAAA;
+    slave->QueueReply(TModbusTestSlave::Silence()); // its reply comes late, by hand, below
     client.InitCustomTransaction(3, Hex("00000001"));
     other.InitCustomTransaction(3, Hex("00000001"));
     client.InitCustomTransaction(3, Hex("00000001"));
@@ -172,8 +182,8 @@ TEST_F(ModbusLine, DiscardDropsQueueAndSwallowsTheLateReply)
     EXPECT_EQ(connection.PendingTransactionCount(), 0);
     EXPECT_EQ(discardedMine, 1);
     EXPECT_EQ(discardedOther, 1);
+    slave->Transport()->Write(BuildRtuFrame(1, Hex("0302AAAA")));
 
-    slave->SetReplyDelayNs(0);
     slave->Holding(0) = 0xBBBB;
     client.InitCustomTransaction(3, Hex("00000001"));
     ASSERT_TRUE(WaitDone(1));

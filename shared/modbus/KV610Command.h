@@ -1,0 +1,17 @@
+#pragma once
+
+#include "DynArrays.h"
+
+#include <cstdint>
+
+// The maker's command function 0x67 carries a command code followed by a three-byte guard that the relay
+// checks before it acts. The guard is a device constant: FE FF 00 unless the program settings give
+// another (the settings store sets it at start-up). Every sender of 0x67 commands takes it from here.
+constexpr std::uint8_t KV610CommandFunction = 0x67;
+constexpr std::uint8_t KV610ConfirmCommand = 0x02;
+
+TBytes KV610CommandGuard();
+// Three bytes; any other length restores the default.
+void SetKV610CommandGuard(const TBytes& guard);
+// The PDU data of command `code`: the code, then the guard.
+TBytes KV610CommandData(std::uint8_t code);

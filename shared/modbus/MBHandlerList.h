@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <functional>
+#include <utility>
+
+// A list of listeners of one kind, in the order they were added. Each entry is keyed by the object
+// whose handler it is (and an id, for an object with several handlers in one list), so it can be
+// found and removed again, as a method pointer could. Adding a key that is present replaces its
+// handler in place.
+template <class TSignature> class TMBHandlerList
+{
+public:
+    using THandler = std::function<TSignature>;
+
+    void Add(const void* owner, THandler handler, int id = 0)
+    {
+        const int i = IndexOf(owner, id);
+        if (i >= 0)
+            fEntries[i].Handler = std::move(handler);
+        else
+            fEntries.append(TEntry{owner, id, ++fSerial, std::move(handler)});
+    }
+    bool Remove(const void* owner, int id = 0)
+    {
+        const int i = IndexOf(owner, id);
+        if (i < 0) return false;
+        fEntries.removeAt(i);
+        return true;
+    }
+    int IndexOf(const void* owner, int id = 0) const
+    {
+        for (int i = 0; i < fEntries.size(); ++i)
+            if (fEntries[i].Owner == owner && fEntries[i].Id == id) return i;
+        return -1;
+    }
+    bool Contains(const void* owner, int id = 0) const { return IndexOf(owner, id) >= 0; }
+    int Count() const { return int(fEntries.size()); }
+    void Clear() { fEntries.clear(); }
+
+    // Calls every assigned handler in list order through `call(handler)`. A handler added during the
+    // walk waits for the next one; a handler removed during the walk is not called any more.
+    template <class TCall> void ForEach(TCall&& call) const
+    {
+        QList<quint64> serials;
+        serials.reserve(fEntries.size());
+        for (const TEntry& e : fEntries)
+            serials.append(e.Serial);
+        for (quint64 serial : serials) {
+            THandler handler;
+            for (const TEntry& e : fEntries)
+                if (e.Serial == serial) handler = e.Handler;
+            if (handler) call(handler);
+        }
+    }
+
+private:
+    struct TEntry
+    {
+        const void* Owner;
+        int Id;
+        quint64 Serial;
+        THandler Handler;
+    };
+    QList<TEntry> fEntries;
+    quint64 fSerial = 0;
+};

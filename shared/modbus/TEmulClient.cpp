@@ -1,0 +1,92 @@
+#include "TEmulClient.h"
+
+#include "ModbusErrors.h"
+#include "TMBReg.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+
+namespace {
+
+enum TEmulQueue
+{
+    eqRead = 0,
+    eqWrite = 1
+};
+
+// The posted message; Queue plays the part of the message's wParam.
+class TEmulMessage : public QEvent
+{
+public:
+    explicit TEmulMessage(TEmulQueue queue) : QEvent(QEvent::Type(TEmulClient::EmulMessage)), Queue(queue) {}
+    TEmulQueue Queue;
+};
+
+std::unique_ptr<TMBReg> CopyOf(const TMBReg& reg)
+{
+    auto copy = std::make_unique<TMBReg>();
+    copy->Assign(reg);
+    return copy;
+}
+
+} // namespace
+
+TEmulClient::TEmulClient(QObject* AOwner) : TComponent(AOwner) {}
+
+TEmulClient::~TEmulClient() = default;
+
+void TEmulClient::ReadRegs(TMBReg* Reg, TLetterOwner LetterOwner)
+{
+    if (!Reg) return;
+    fReadQueue.push_back(TEmulToRead{CopyOf(*Reg), LetterOwner});
+    // Posting cannot fail here, so the queue is never left without its event. While the queue drains,
+    // the running walk answers the new entry.
+    if (fReadQueue.size() == 1 && !fDrainingReads)
+        QCoreApplication::postEvent(this, new TEmulMessage(eqRead));
+}
+
+void TEmulClient::WriteReg(TMBReg* Reg, const TBytes& Value, TLetterOwner LetterOwner)
+{
+    if (!Reg || Value.isEmpty()) return;
+    fWriteQueue.push_back(TEmulToWrite{CopyOf(*Reg), Value, LetterOwner});
+    if (fWriteQueue.size() == 1 && !fDrainingWrites)
+        QCoreApplication::postEvent(this, new TEmulMessage(eqWrite));
+}
+
+bool TEmulClient::event(QEvent* e)
+{
+    if (e->type() != QEvent::Type(EmulMessage)) return TComponent::event(e);
+    if (static_cast<TEmulMessage*>(e)->Queue == eqRead)
+        DrainReads();
+    else
+        DrainWrites();
+    return true;
+}
+
+void TEmulClient::DrainReads()
+{
+    // Entries queued by the handlers are answered in this same walk, without an event of their own.
+    QPointer<TEmulClient> self(this);
+    fDrainingReads = true;
+    while (self && !fReadQueue.empty()) {
+        TEmulToRead entry = std::move(fReadQueue.front());
+        fReadQueue.pop_front();
+        if (OnRead) CallModbusHandler("Emulated read", [&] { OnRead(entry.Reg.get(), entry.LetterOwner); });
+    }
+    if (self) fDrainingReads = false;
+}
+
+void TEmulClient::DrainWrites()
+{
+    QPointer<TEmulClient> self(this);
+    fDrainingWrites = true;
+    while (self && !fWriteQueue.empty()) {
+        TEmulToWrite entry = std::move(fWriteQueue.front());
+        fWriteQueue.pop_front();
+        if (OnWrite)
+            CallModbusHandler("Emulated write",
+                              [&] { OnWrite(entry.Reg.get(), entry.Value, entry.LetterOwner); });
+    }
+    if (self) fDrainingWrites = false;
+}

@@ -1,0 +1,176 @@
+// The client against a Modbus slave this project did not write (Debian's libmodbus, through
+// tools/mbslave), over a pseudo-terminal pair made by socat. Skipped where socat or the slave is missing.
+#include "ModbusTestSlave.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Stop(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(2000)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}
+
+struct THeardPty
+{
+    TServerReply Reply;
+    std::uint8_t Func;
+    TBytes Values;
+};
+
+class LibmodbusSlave : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
+        const QString slavePath = QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
+        if (socatPath.isEmpty() || !QFileInfo::exists(slavePath))
+            GTEST_SKIP() << "socat or tools/mbslave not available";
+        ASSERT_TRUE(dir.isValid());
+        a = dir.filePath(QStringLiteral("a"));
+        b = dir.filePath(QStringLiteral("b"));
+        socat.start(socatPath,
+                    {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0,link=") + a,
+                     QStringLiteral("pty,raw,echo=0,link=") + b});
+        ASSERT_TRUE(socat.waitForStarted(5000));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000));
+        slave.start(slavePath, {b, QStringLiteral("115200")});
+        ASSERT_TRUE(slave.waitForStarted(5000));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return SlaveOutput().contains("ready"); }, 5000));
+
+        rtu.SetComSettings(TComSet{a, br115200, psNone, db8, sb1, 3, 400});
+        rtu.Open();
+        client.Connection()->SetRTU(&rtu);
+        client.SetAdres(1);
+        const auto record = [this](TMBClient*, TServerReply reply, std::uint8_t f, std::uint32_t,
+                                   const TBytes& v, TLetterOwner) {
+            heard.append(THeardPty{reply, f, v});
+        };
+        client.OnReadList.Add(this, record);
+        client.OnWriteList.Add(this, record);
+        QObject::connect(&rtu, &TModbusConnection::frameReceived,
+                         [this](const QByteArray& frame, const QDateTime&) { received.append(frame); });
+    }
+
+    void TearDown() override
+    {
+        rtu.Close();
+        Stop(slave);
+        Stop(socat);
+    }
+
+    QByteArray SlaveOutput()
+    {
+        output += slave.readAllStandardOutput();
+        return output;
+    }
+
+    // The next listener call, after waiting for it.
+    THeardPty Next()
+    {
+        const qsizetype want = taken + 1;
+        EXPECT_TRUE(ProcessEventsUntil([&] { return heard.size() >= want; }, 5000));
+        return heard.size() >= want ? heard[taken++] : THeardPty{srNone, 0, {}};
+    }
+
+    QTemporaryDir dir;
+    QString a, b;
+    QProcess socat, slave;
+    QByteArray output;
+    TMBRTUConnection rtu;
+    TMBClient client;
+    QList<THeardPty> heard;
+    qsizetype taken = 0;
+    QList<QByteArray> received;
+};
+
+QByteArray Registers(int first, int count, std::uint16_t base)
+{
+    QByteArray bytes;
+    for (int i = first; i < first + count; ++i) {
+        bytes.append(char((base + i) >> 8));
+        bytes.append(char((base + i) & 0xFF));
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST_F(LibmodbusSlave, ReadsWritesIdentificationAndRefusals)
+{
+    const int owner = 0;
+    client.Read(3, 0, 20, &owner);
+    THeardPty h = Next();
+    EXPECT_EQ(h.Reply, srNormalReply);
+    EXPECT_EQ(h.Values, Registers(0, 10, 0x1000));
+
+    client.Read(1, 5, 16, &owner); // coils 5..20: on at 6, 9, 12, 15, 18, bits 1, 4, 7, 10, 13
+    h = Next();
+    EXPECT_EQ(h.Reply, srNormalReply);
+    EXPECT_EQ(h.Values, QByteArray::fromHex("9224"));
+
+    client.Write(6, 3, QByteArray::fromHex("1234"), &owner);
+    h = Next();
+    EXPECT_EQ(h.Reply, srNormalReply);
+    EXPECT_EQ(h.Values, QByteArray::fromHex("1234"));
+    client.Write(0x10, 4, QByteArray::fromHex("ABCDEF01"), &owner);
+    h = Next();
+    EXPECT_EQ(h.Reply, srNormalReply);
+    EXPECT_EQ(h.Values, QByteArray::fromHex("0002"));
+    client.Read(3, 2, 8, &owner);
+    EXPECT_EQ(Next().Values, QByteArray::fromHex("1002 1234 ABCD EF01"));
+
+    client.Read(0x11, 0, 0, &owner);
+    h = Next();
+    EXPECT_EQ(h.Reply, srNormalReply);
+    EXPECT_EQ(h.Func, 0x11);
+    EXPECT_TRUE(h.Values.contains("LMB")) << h.Values.toHex().constData();
+
+    received.clear();
+    client.Read(3, 0, 252, &owner); // 126 registers: one more than Modbus allows
+    h = Next();
+    EXPECT_EQ(h.Reply, srExceptionReply);
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(received.last().mid(1, 2), QByteArray::fromHex("8303"));
+
+    client.SetAdres(2);
+    client.Read(3, 0, 2, &owner);
+    EXPECT_EQ(Next().Reply, srNone);
+    EXPECT_TRUE(SlaveOutput().contains("request 01 03 00 00 00 0A"));
+}
+
+TEST_F(LibmodbusSlave, LosingTheLineClosesTheConnectionAndDiscardsTheQueue)
+{
+    const int owner = 0;
+    int cleared = 0;
+    QStringList fatal;
+    client.OnClearWaitQueue.Add(this, [&](QObject*) { ++cleared; });
+    QObject::connect(&rtu, &TModbusConnection::fatalError, [&](const QString& m) { fatal.append(m); });
+    int sent = 0;
+    QObject::connect(&rtu, &TModbusConnection::frameSent,
+                     [&](const QByteArray&, const QDateTime&) { ++sent; });
+    client.SetAdres(2); // nobody answers: the read is still waiting when the line goes
+    client.Read(3, 0, 2, &owner);
+    client.Read(3, 0, 2, &owner);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return sent > 0; }, 5000));
+    Stop(socat);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !fatal.isEmpty(); }, 5000));
+    EXPECT_FALSE(rtu.Active());
+    EXPECT_EQ(client.CountPendingTransactions(), 0);
+    EXPECT_EQ(cleared, 1);
+    ProcessEventsUntil([] { return false; }, 100);
+    EXPECT_TRUE(heard.isEmpty());
+}
