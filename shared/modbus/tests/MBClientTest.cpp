@@ -440,3 +440,27 @@ TEST_F(ClientOnLoop, MakerMemoryEventsOfTheRtuClient)
     EXPECT_TRUE(reads.isEmpty()); // the events replace the default handling
     EXPECT_TRUE(writes.isEmpty());
 }
+
+TEST(MBClient, FreesOnlyTheConnectionItCreated)
+{
+    TMBClient client;
+    EXPECT_EQ(client.Name(), QStringLiteral("MBClient"));
+    QPointer<TMBConnection> own = client.Connection();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->Name(), QStringLiteral("Connection"));
+    EXPECT_EQ(own->ConnectionType(), mbRtu);
+
+    TMBConnection shared;
+    shared.SetConnectionType(mbEmul);
+    client.SetConnection(&shared);
+    EXPECT_FALSE(own);
+    EXPECT_EQ(client.Active(), -1);
+
+    TMBClient other;
+    other.Assign(&client);
+    EXPECT_EQ(other.Connection(), &shared);
+    other.SetConnection(nullptr); // not owned: stays
+    EXPECT_EQ(client.Connection(), &shared);
+    EXPECT_EQ(other.Read(3, 0, 2, nullptr), 0);
+    EXPECT_THROW(other.Assign(&shared), Exception);
+}
