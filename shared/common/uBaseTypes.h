@@ -5,6 +5,7 @@
 // libraries and files: append, never reorder.
 
 #include "DynArrays.h"
+#include "Events.h"
 #include "TObject.h"
 #include "TSet.h"
 
@@ -622,7 +623,12 @@ requires std::is_trivially_copyable_v<std::ranges::range_value_t<R>> TConstMemBl
 // Callback types with events, and the optional interfaces of the dialogs. A caller asks a viewer for
 // these with qobject_cast; a viewer that lacks one gives nullptr.
 
-struct TNotifyEvent;
+struct TEventObjRec
+{
+    TNotifyEvent Event;
+    TObject* Obj = nullptr;
+};
+using PEventObjRec = TEventObjRec*;
 
 using TNotifyEventArray = QList<TNotifyEvent>;
 using TExternalEventArray = std::array<TNotifyEvent, 10>; // indexed by TExternalEventType
