@@ -1,11 +1,68 @@
 #pragma once
 
 #include "TObject.h"
+#include "uTimeCounter.h"
 
 #include <QByteArray>
 #include <QHash>
+#include <QPointer>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class TStatusPanel;
+
+// --- progress and remaining time in a status-bar panel ---
+
+// The seconds left when percentage (above 0) percent of the work took runTime seconds.
+double CalcRemainedTime(double runTime, double percentage);
+// Advances the index by one (modulo 4) and returns the animation symbol there: "/ ", "--", "\ ", "| ".
+QString GetAnimateStr(int& animateStrIndex);
+
+// Writes the progress of a long transfer into one status-bar panel: the animation symbol, the run time, the
+// remaining time and the percentage done, refreshed at most every CompareTimeFirst seconds. Runs on the main
+// thread and processes no events; a panel freed meanwhile is left alone.
+class TStatusProgressUpdater : public TObject
+{
+public:
+    // calcRestAfter: above 0, the remaining time shows after more than that percentage and 1 s; below 0,
+    // after more than ComparePercentFirst percent and -calcRestAfter milliseconds; 0, never.
+    TStatusProgressUpdater(TStatusPanel* statusPanel, int calcRestAfter);
+    ~TStatusProgressUpdater() override;
+
+    std::unique_ptr<TTimeCounter> TimeCounter; // created stopped
+    int AnimateStrIndex = 0;
+    int TotalProgress = 0;
+
+    // Negative -n: a run of n steps starts; 0: the panel is cleared; positive: the step reached.
+    void UpdateProgress(int progressValue);
+    void Stop();
+    void StopActive();
+    double ElapsedTime(bool useActualTime) const
+    {
+        return useActualTime ? fActualRunTime : fEstimatedRunTime;
+    }
+
+    double CompareTimeFirst() const { return fCompareTimeFirst; }
+    void SetCompareTimeFirst(double value) { fCompareTimeFirst = value; }
+    double ComparePercentFirst() const { return fComparePercentFirst; }
+    void SetComparePercentFirst(double value) { fComparePercentFirst = value; }
+    bool Active() const { return FActive; }
+    void SetActive(bool value) { FActive = value; }
+
+private:
+    void Refresh(int progressValue);
+    bool ShowRemainedTime(double runTime, double percentage) const;
+    void SetPanelText(const QString& text);
+
+    QPointer<TStatusPanel> fStatusPanel;
+    int fCalcRestAfter;
+    double fCompareTimeFirst = 0.4;
+    double fEstimatedRunTime = 0;
+    double fComparePercentFirst = 3.0;
+    double fActualRunTime = 0;
+    bool FActive = true;
+};
 
 // --- relay display characters ---
 // The relays' front-panel displays have their own single-byte code: Latin letters and digits at the ASCII
