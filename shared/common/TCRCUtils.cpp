@@ -5,7 +5,7 @@
 
 #include <QRandomGenerator>
 #include <QtEndian>
-#include <cstring>
+#include <limits>
 #include <zlib.h>
 
 std::uint32_t TCRCUtils::CalcCRC32(const void* buf, std::uint32_t len)

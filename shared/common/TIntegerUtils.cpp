@@ -348,7 +348,7 @@ TIntegerDynArray TIntegerUtils::UnGroupIntegers(const QString& s, QChar Delim1, 
     TIntegerDynArray items;
     int previous = 0;
     for (qsizetype i = 0; i < s.size();) {
-        if (!s[i].isDigit() || s[i].unicode() > u'9') {
+        if (s[i].unicode() < u'0' || s[i].unicode() > u'9') {
             ++i;
             continue;
         }

@@ -11,7 +11,7 @@
 
 #include <QString>
 #include <QVariant>
-#include <QtPlugin>
+#include <QObject>
 #include <array>
 #include <cstdint>
 #include <functional>
