@@ -181,6 +181,10 @@ public:
     static int IndexOfPanelUnderMouse(TStatusBar* StatusBar, int AX);
     static int IndexOfPanelClickInStatusBar(TStatusBar* StatusBar);
     static void InsertProgressInStatusBar(TProgressBar* Child, TStatusBar* Parent, int PanelIndex, int Color);
+
+    // The progress receiver of TEventUtils: -n sets position 0 and maximum n, a value of 0 or more the
+    // position; then pending events are processed (main thread only).
+    static void IntProgressEvent(int Value, TProgressBar* Progress);
 };
 
 // --- controls from one-line definitions "name:class name" and property lines "path=value" ---

@@ -1,0 +1,7 @@
+#include "TEventUtils.h"
+#include "TVclUtils.h"
+
+void TVclUtils::IntProgressEvent(int Value, TProgressBar* Progress)
+{
+    TEventUtils::IntProgressEvent(Value, Progress);
+}
