@@ -90,10 +90,10 @@ TTabSheet* TPageControl::Pages(int index) const
     return fPages[size_t(index)];
 }
 
-QRect TPageControl::ClientRect() const
+QRect TPageControl::AdjustClientRect(QRect rect) const
 {
     const int tab = fTabBar->sizeHint().height();
-    return QRect(0, 0, width(), height()).adjusted(4, tab + 2, -4, -4);
+    return rect.adjusted(4, tab + 2, -4, -4);
 }
 
 void TPageControl::InsertPage(TTabSheet* page)
@@ -101,7 +101,7 @@ void TPageControl::InsertPage(TTabSheet* page)
     if (std::find(fPages.begin(), fPages.end(), page) != fPages.end()) return;
     page->fPageControl = this;
     fPages.push_back(page);
-    page->SetBoundsDirect(ClientRect());
+    page->SetBoundsDirect(AdjustClientRect(ClientRect()));
     UpdateTabs();
     // The first page that arrives becomes the active one, as on the platform.
     if (!fActivePage)
@@ -158,7 +158,7 @@ void TPageControl::ShowActivePage()
 {
     for (TTabSheet* p : fPages) {
         if (p == fActivePage) {
-            p->SetBoundsDirect(ClientRect());
+            p->SetBoundsDirect(AdjustClientRect(ClientRect()));
             p->SetVisible(true);
             p->raise();
         } else {
@@ -237,7 +237,7 @@ QRect TPageControl::AlignControls(QRect rect)
 {
     rect = TWinControl::AlignControls(rect);
     for (TTabSheet* p : fPages)
-        p->SetBoundsDirect(ClientRect());
+        p->SetBoundsDirect(AdjustClientRect(ClientRect()));
     return rect;
 }
 

@@ -68,7 +68,6 @@ public:
     // The next or previous page with a visible tab after current (wraps around).
     TTabSheet* FindNextPage(TTabSheet* current, bool goForward, bool checkTabVisible) const;
     void SelectNextPage(bool goForward, bool checkTabVisible = true);
-    QRect ClientRect() const override;
 
     TNotifyEvent OnChange() const { return fOnChange; }
     void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
@@ -78,6 +77,8 @@ public:
     QTabBar* TabBar() const { return fTabBar; }
 
 protected:
+    // The display area of the pages: below the tabs, inside the frame.
+    QRect AdjustClientRect(QRect rect) const override;
     QRect AlignControls(QRect rect) override;
     void SizeChanged(const QSize& oldSize) override;
     void ControlsChanged() override;

@@ -332,7 +332,7 @@ void TWinControl::Realign()
     if (fAligning || fAlignDisabled > 0 || IsDestroying()) return;
     fAligning = true;
     try {
-        AlignControls(ClientRect());
+        AlignControls(AdjustClientRect(ClientRect()));
     } catch (...) {
         fAligning = false;
         throw;

@@ -59,7 +59,8 @@ public:
     virtual void SetBounds(int left, int top, int width, int height);
     QRect BoundsRect() const { return geometry(); }
     void SetBoundsRect(const QRect& r) { SetBounds(r.left(), r.top(), r.width(), r.height()); }
-    // The area children and content use, in the control's own coordinates.
+    // The client area in the control's own coordinates (the whole control: bevels, group frames
+    // and tabs are drawn inside it, as on the platform; see TWinControl::AdjustClientRect).
     virtual QRect ClientRect() const;
     int ClientWidth() const { return ClientRect().width(); }
     void SetClientWidth(int value);
@@ -212,6 +213,8 @@ public:
 
 protected:
     void SizeChanged(const QSize& oldSize) override;
+    // The part of the client area that aligned children share (inside bevels, below a title).
+    virtual QRect AdjustClientRect(QRect rect) const { return rect; }
     // Returns what is left of the rectangle after the aligned children took their parts.
     virtual QRect AlignControls(QRect rect);
     // Told after a child joined or left.

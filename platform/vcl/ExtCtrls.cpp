@@ -9,13 +9,13 @@ TPanel::TPanel(QObject* AOwner) : TCustomControl(AOwner)
     SetInitialBounds(185, 41);
 }
 
-QRect TPanel::ClientRect() const
+QRect TPanel::AdjustClientRect(QRect rect) const
 {
     int inset = fBorderWidth;
     if (fBevelOuter != bvNone) inset += fBevelWidth;
     if (fBevelInner != bvNone) inset += fBevelWidth;
     if (fBorderStyle == bsSingle) inset += 1;
-    return QRect(0, 0, width(), height()).adjusted(inset, inset, -inset, -inset);
+    return rect.adjusted(inset, inset, -inset, -inset);
 }
 
 void TPanel::Changed()

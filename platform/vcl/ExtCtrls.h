@@ -18,7 +18,6 @@ class TPanel : public TCustomControl
 public:
     Q_INVOKABLE explicit TPanel(QObject* AOwner = nullptr);
 
-    QRect ClientRect() const override;
     void SetText(const QString& value) override;
     TAlignment Alignment() const { return fAlignment; }
     void SetAlignment(TAlignment value);
@@ -38,6 +37,7 @@ public:
     void SetShowCaption(bool value);
 
 protected:
+    QRect AdjustClientRect(QRect rect) const override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -439,11 +439,11 @@ TGroupBox::TGroupBox(QObject* AOwner) : TCustomControl(AOwner)
     SetInitialBounds(185, 105);
 }
 
-QRect TGroupBox::ClientRect() const
+QRect TGroupBox::AdjustClientRect(QRect rect) const
 {
-    // The title row and a two-pixel frame are not client area.
+    // Aligned children stay below the title row and inside the two-pixel frame.
     const int title = QFontMetrics(Font()->ToQFont()).height();
-    return QRect(0, 0, width(), height()).adjusted(2, title + 2, -2, -2);
+    return rect.adjusted(2, title + 2, -2, -2);
 }
 
 void TGroupBox::SetText(const QString& value)

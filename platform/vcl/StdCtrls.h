@@ -237,9 +237,9 @@ class TGroupBox : public TCustomControl
     Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
 public:
     Q_INVOKABLE explicit TGroupBox(QObject* AOwner = nullptr);
-    QRect ClientRect() const override;
     void SetText(const QString& value) override;
 
 protected:
+    QRect AdjustClientRect(QRect rect) const override;
     void paintEvent(QPaintEvent* event) override;
 };
