@@ -112,8 +112,9 @@ QString DateText(TDateTime value)
 {
     int y, m, d, h, n, s, ms;
     DecodeDateTime(value, y, m, d, h, n, s, ms);
-    const QChar ds = FormatSettings.DateSeparator;
-    const QChar ts = FormatSettings.TimeSeparator;
+    // The system's fixed date form, whatever the machine's locale.
+    const QChar ds = u'.';
+    const QChar ts = u':';
     QString text = QStringLiteral("%1%2%3%4%5")
                        .arg(d, 2, 10, QChar(u'0'))
                        .arg(ds)
