@@ -1,0 +1,470 @@
+#include "StdCtrlsExt.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+void FillControl(QWidget* inner, const QWidget* outer)
+{
+    inner->setGeometry(0, 0, outer->width(), outer->height());
+}
+
+Qt::Alignment QtAlignment(TAlignment a)
+{
+    switch (a) {
+    case taRightJustify:
+        return Qt::AlignRight;
+    case taCenter:
+        return Qt::AlignHCenter;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+void ApplyBaseColor(QWidget* inner, TColor color)
+{
+    const QColor c = ColorToQColor(color);
+    if (!c.isValid()) return;
+    QPalette pal = inner->palette();
+    pal.setColor(QPalette::Base, c);
+    inner->setPalette(pal);
+}
+
+// The editor's text has LF line ends; the platform's texts have CR LF.
+QString ToPlatformText(QString s)
+{
+    return s.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QString FromPlatformText(QString s)
+{
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return s.replace(u'\r', u'\n');
+}
+
+} // namespace
+
+// --- TMemo ---
+
+TMemo::TMemo(QObject* AOwner)
+    : TWinControl(AOwner), fEditor(new QPlainTextEdit(this)), fLines(std::make_unique<TStringList>())
+{
+    SetTabStop(true);
+    SetInitialBounds(185, 89);
+    SetColor(clWindow);
+    SetScrollBars(ssNone);
+    SetWantTabs(false);
+    fLines->OnChange = [this](TStrings*) { LinesChanged(); };
+    connect(fEditor, &QPlainTextEdit::textChanged, this, GuardedSlot([this] { EditorChanged(); }));
+}
+
+TMemo::~TMemo()
+{
+    fLines->OnChange = nullptr;
+    fEditor->disconnect(this);
+}
+
+QString TMemo::Text() const
+{
+    return ToPlatformText(fEditor->toPlainText());
+}
+
+void TMemo::SetText(const QString& value)
+{
+    fEditor->setPlainText(FromPlatformText(value));
+}
+
+void TMemo::SetLines(TStrings* value)
+{
+    if (value && value != fLines.get()) fLines->Assign(*value);
+}
+
+void TMemo::LinesChanged()
+{
+    if (fSyncing) return;
+    fSyncing = true;
+    // The lines without the final break the list's Text adds after the last one.
+    QString text = fLines->ToStringList().join(u'\n');
+    if (fMaxLength > 0) text.truncate(fMaxLength);
+    fEditor->setPlainText(text);
+    fSyncing = false;
+    if (fOnChange.Assigned() && !IsLoading()) fOnChange(this);
+}
+
+void TMemo::EditorChanged()
+{
+    if (fSyncing) return;
+    fSyncing = true;
+    QString text = fEditor->toPlainText();
+    if (fMaxLength > 0 && text.size() > fMaxLength) {
+        text.truncate(fMaxLength);
+        fEditor->setPlainText(text);
+        fEditor->moveCursor(QTextCursor::End);
+    }
+    fLines->BeginUpdate();
+    fLines->Clear();
+    if (!text.isEmpty()) fLines->AddStrings(text.split(u'\n'));
+    fLines->EndUpdate();
+    fSyncing = false;
+    if (fOnChange.Assigned() && !IsLoading()) fOnChange(this);
+}
+
+bool TMemo::ReadOnly() const
+{
+    return fEditor->isReadOnly();
+}
+
+void TMemo::SetReadOnly(bool value)
+{
+    fEditor->setReadOnly(value);
+}
+
+void TMemo::SetMaxLength(int value)
+{
+    fMaxLength = std::max(0, value);
+    if (fMaxLength > 0 && fEditor->toPlainText().size() > fMaxLength)
+        fEditor->setPlainText(fEditor->toPlainText().left(fMaxLength));
+}
+
+void TMemo::SetWordWrap(bool value)
+{
+    fWordWrap = value;
+    fEditor->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(TScrollStyle value)
+{
+    fScrollBars = value;
+    const bool h = value == ssHorizontal || value == ssBoth;
+    const bool v = value == ssVertical || value == ssBoth;
+    fEditor->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    fEditor->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::SetAlignment(TAlignment value)
+{
+    fAlignment = value;
+    QTextOption option = fEditor->document()->defaultTextOption();
+    option.setAlignment(QtAlignment(value));
+    fEditor->document()->setDefaultTextOption(option);
+}
+
+void TMemo::SetWantTabs(bool value)
+{
+    fWantTabs = value;
+    fEditor->setTabChangesFocus(!value);
+}
+
+void TMemo::SetBorderStyle(TBorderStyle value)
+{
+    fBorderStyle = value;
+    fEditor->setFrameShape(value == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TMemo::SizeChanged(const QSize& oldSize)
+{
+    FillControl(fEditor, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TMemo::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    ApplyBaseColor(fEditor, Color());
+}
+
+// --- TRadioButton ---
+
+TRadioButton::TRadioButton(QObject* AOwner) : TWinControl(AOwner), fButton(new QRadioButton(this))
+{
+    SetInitialBounds(113, 17);
+    // Each button sits alone in its control, so Qt's own grouping cannot see the siblings.
+    fButton->setAutoExclusive(false);
+    connect(fButton, &QRadioButton::toggled, this, GuardedSlot([this](bool checked) {
+                if (!checked || fSetting) return;
+                UncheckSiblings();
+                if (!IsLoading()) Click();
+            }));
+}
+
+QString TRadioButton::Text() const
+{
+    return fButton->text();
+}
+
+void TRadioButton::SetText(const QString& value)
+{
+    fButton->setText(value);
+}
+
+bool TRadioButton::Checked() const
+{
+    return fButton->isChecked();
+}
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (value == Checked()) return;
+    fButton->setChecked(value); // toggled: siblings cleared, OnClick fired
+}
+
+void TRadioButton::SetAlignment(TAlignment value)
+{
+    fAlignment = value;
+    fButton->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TRadioButton::UncheckSiblings()
+{
+    TWinControl* parent = Parent();
+    if (!parent) return;
+    for (TControl* c : parent->ControlList()) {
+        auto* other = qobject_cast<TRadioButton*>(c);
+        if (!other || other == this || !other->Checked()) continue;
+        other->fSetting = true;
+        other->fButton->setChecked(false);
+        other->fSetting = false;
+    }
+}
+
+void TRadioButton::SizeChanged(const QSize& oldSize)
+{
+    FillControl(fButton, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+// --- TListBox ---
+
+TListBox::TListBox(QObject* AOwner)
+    : TWinControl(AOwner), fList(new QListWidget(this)), fItems(std::make_unique<TStringList>())
+{
+    SetTabStop(true);
+    SetInitialBounds(121, 97);
+    SetColor(clWindow);
+    ApplySelectionMode();
+    fItems->OnChange = [this](TStrings*) { SyncItems(); };
+    connect(fList, &QListWidget::itemClicked, this, GuardedSlot([this] { Click(); }));
+    connect(fList, &QListWidget::itemDoubleClicked, this, GuardedSlot([this] {
+                if (OnDblClick().Assigned()) OnDblClick()(this);
+            }));
+}
+
+TListBox::~TListBox()
+{
+    fItems->OnChange = nullptr;
+}
+
+void TListBox::SetItems(TStrings* value)
+{
+    if (value && value != fItems.get()) fItems->Assign(*value);
+}
+
+void TListBox::SyncItems()
+{
+    fSyncing = true;
+    const int index = fList->currentRow();
+    fList->clear();
+    fList->addItems(fItems->ToStringList());
+    if (index >= 0 && index < fList->count()) fList->setCurrentRow(index);
+    fSyncing = false;
+}
+
+int TListBox::ItemIndex() const
+{
+    return fList->currentRow();
+}
+
+void TListBox::SetItemIndex(int value)
+{
+    if (value < 0 || value >= fList->count()) {
+        fList->setCurrentRow(-1);
+        fList->clearSelection();
+        return;
+    }
+    fList->setCurrentRow(value, QItemSelectionModel::ClearAndSelect);
+}
+
+bool TListBox::Selected(int index) const
+{
+    if (index < 0 || index >= fList->count()) throw Exception::ListIndexError(index);
+    return fList->item(index)->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool value)
+{
+    if (index < 0 || index >= fList->count()) throw Exception::ListIndexError(index);
+    fList->item(index)->setSelected(value);
+}
+
+int TListBox::SelCount() const
+{
+    return int(fList->selectedItems().size());
+}
+
+void TListBox::SetMultiSelect(bool value)
+{
+    fMultiSelect = value;
+    ApplySelectionMode();
+}
+
+void TListBox::SetExtendedSelect(bool value)
+{
+    fExtendedSelect = value;
+    ApplySelectionMode();
+}
+
+void TListBox::ApplySelectionMode()
+{
+    if (!fMultiSelect)
+        fList->setSelectionMode(QAbstractItemView::SingleSelection);
+    else
+        fList->setSelectionMode(fExtendedSelect ? QAbstractItemView::ExtendedSelection
+                                                : QAbstractItemView::MultiSelection);
+}
+
+void TListBox::SetColumns(int value)
+{
+    fColumns = std::max(0, value);
+    // Several columns: the items run down and wrap into the next column.
+    fList->setFlow(QListView::TopToBottom);
+    fList->setWrapping(fColumns > 0);
+}
+
+void TListBox::SetItemHeight(int value)
+{
+    fItemHeight = std::max(1, value);
+}
+
+void TListBox::SetBorderStyle(TBorderStyle value)
+{
+    fBorderStyle = value;
+    fList->setFrameShape(value == bsNone ? QFrame::NoFrame : QFrame::StyledPanel);
+}
+
+void TListBox::SizeChanged(const QSize& oldSize)
+{
+    FillControl(fList, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TListBox::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    ApplyBaseColor(fList, Color());
+}
+
+// --- TRadioGroup ---
+
+TRadioGroup::TRadioGroup(QObject* AOwner) : TGroupBox(AOwner), fItems(std::make_unique<TStringList>())
+{
+    SetTabStop(true);
+    fItems->OnChange = [this](TStrings*) { RebuildButtons(); };
+}
+
+TRadioGroup::~TRadioGroup()
+{
+    fItems->OnChange = nullptr;
+}
+
+void TRadioGroup::SetItems(TStrings* value)
+{
+    if (value && value != fItems.get()) fItems->Assign(*value);
+}
+
+QRadioButton* TRadioGroup::Buttons(int index) const
+{
+    return index >= 0 && index < ButtonCount() ? fButtons[size_t(index)] : nullptr;
+}
+
+void TRadioGroup::SetItemIndex(int value)
+{
+    if (value < 0 || value >= ButtonCount()) value = -1;
+    if (value == fItemIndex && (value < 0 || fButtons[size_t(value)]->isChecked())) return;
+    fItemIndex = value;
+    fUpdating = true;
+    for (int i = 0; i < ButtonCount(); ++i)
+        fButtons[size_t(i)]->setChecked(i == value);
+    fUpdating = false;
+    if (!IsLoading()) Click();
+}
+
+void TRadioGroup::SetColumns(int value)
+{
+    fColumns = std::clamp(value, 1, 16);
+    ArrangeButtons();
+}
+
+void TRadioGroup::RebuildButtons()
+{
+    fUpdating = true;
+    for (QRadioButton* b : fButtons)
+        delete b;
+    fButtons.clear();
+    for (int i = 0; i < fItems->Count(); ++i) {
+        auto* b = new QRadioButton(fItems->Get(i), this);
+        b->setAutoExclusive(false);
+        b->setChecked(i == fItemIndex);
+        b->show();
+        connect(b, &QRadioButton::toggled, this,
+                GuardedSlot([this, i](bool checked) { ButtonToggled(i, checked); }));
+        fButtons.push_back(b);
+    }
+    if (fItemIndex >= ButtonCount()) fItemIndex = -1;
+    fUpdating = false;
+    ArrangeButtons();
+}
+
+void TRadioGroup::ButtonToggled(int index, bool checked)
+{
+    if (fUpdating) return;
+    if (!checked) {
+        // The checked button stays checked until another one is chosen.
+        if (index == fItemIndex) {
+            fUpdating = true;
+            fButtons[size_t(index)]->setChecked(true);
+            fUpdating = false;
+        }
+        return;
+    }
+    SetItemIndex(index);
+}
+
+void TRadioGroup::ArrangeButtons()
+{
+    if (fButtons.empty()) return;
+    // The buttons share the area below the title and inside the frame, column by column.
+    const int title = QFontMetrics(Font()->ToQFont()).height();
+    const QRect area = QRect(0, 0, width(), height()).adjusted(8, title + 2, -8, -4);
+    const int count = ButtonCount();
+    const int rows = (count + fColumns - 1) / fColumns;
+    const int colWidth = std::max(1, area.width() / fColumns);
+    const int rowHeight = std::max(1, area.height() / std::max(1, rows));
+    for (int i = 0; i < count; ++i) {
+        const int col = i / rows;
+        const int row = i % rows;
+        const int h = std::min(rowHeight, fButtons[size_t(i)]->sizeHint().height());
+        fButtons[size_t(i)]->setGeometry(area.left() + col * colWidth,
+                                         area.top() + row * rowHeight + (rowHeight - h) / 2, colWidth, h);
+    }
+}
+
+void TRadioGroup::SizeChanged(const QSize& oldSize)
+{
+    TGroupBox::SizeChanged(oldSize);
+    ArrangeButtons();
+}
+
+void TRadioGroup::FontChanged()
+{
+    TGroupBox::FontChanged();
+    ArrangeButtons();
+}
