@@ -4,14 +4,13 @@
 #include "Events.h"
 #include "TThread.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QWidget>
 #include <cstdint>
 #include <memory>
-
-#include <QLabel>
-#include <QWidget>
 
 enum TClickType
 {

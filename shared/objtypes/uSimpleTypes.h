@@ -155,3 +155,5 @@ using TObjStrKeyValueProc =
     std::function<void(TObject* Obj, const QString& Value, const QString& Key, const QString& KeyValue)>;
 using TBoolObjFunc = std::function<bool(TObject* Obj)>;
 using TBoolStrFunc = std::function<bool(const QString& s)>;
+// Told the size and offset of a block of data.
+using TDataSizeProc = std::function<void(std::int32_t Size, std::int32_t Offset)>;
