@@ -68,4 +68,6 @@ public:
     static std::uint16_t CRC16_Of_Data(TConstMemBlock AData, int Count);
 
     // -- text to bytes
+    // "$" and hexadecimal digits (at least one character after "$"): their bytes; any other text: none.
+    static TBytes StrToBytes(const QString& s);
 };

@@ -2,6 +2,8 @@
 
 #include "uBaseTypes.h"
 
+class TQueryList;
+
 // The parser of small texts: cutting at a character, tokens before and after a character, delimited
 // fields («a;b;c») and bracketed options. Positions are 1-based, 0 meaning not found; array indexes
 // count from 0. Fields are trimmed and know no quoting.
@@ -113,4 +115,67 @@ public:
                                         QString* PAfter, QString* PValue, int Start = 1);
 
     // -- value records, property strings, filters and token replacement
+    // Items of a delimited string: «name=123», «123», «name» (value -1), «=123». A «name=x» item raises
+    // the conversion error. The split inside an item is always at its first «=».
+    static TNameValueIntArray SplitIntoValueRecs(const QString& s, QChar Delim);
+    // Sep is recorded in the result only.
+    static TNameValueIntArrayRec SplitIntoValueRecsInt(const QString& s, QChar Delim, QChar Sep = u'=');
+    // Delim QChar(): no delimiter.
+    static QString JoinValueRecs(const TNameValueIntArray& Recs, QChar Delim, bool OnlyValues = false);
+    // Delim QChar(): the record's own delimiter.
+    static QString JoinNamesAndValues(const TNameValueIntArrayRec& Rec, QChar Delim = QChar(),
+                                      bool OnlyValues = false);
+    // A field without Ch is all name (not swapped).
+    static TNameValueArray SplitIntoNameValueArray(const QString& s, QChar Delim, bool DoSwap = false,
+                                                   QChar Ch = u'=');
+    static TNameValueArrayRec SplitIntoNameValueRecs(const QString& s, QChar Delim, QChar Sep = u'=');
+    static TNameValueArrayRec SplitIntoNameValueRecsInv(const QString& s, QChar Delim, QChar Sep = u'=');
+    static TNameValueArrayRec SplitIntoNameValueRecsSep(const QString& s, QChar TokenDelim, QChar ValueDelim,
+                                                        bool DoSwap);
+    // Names[i], Values[i]: field i split at its first «=»; an empty s returns 0 and leaves both arrays.
+    static int SplitIntoNamesAndValues(const QString& s, QChar Delim, TStringDynArray& Names,
+                                       TStringDynArray& Values);
+    // The integer at AIndex (below 0: the last); -1 for an invalid index. A field that is not an integer
+    // raises the conversion error.
+    static int GetIntValue(const QString& s, QChar Delim, int AIndex, bool* PRes = nullptr);
+    // The list with the integer at AIndex replaced, joined by «|»; an invalid index gives s.
+    static QString SetIntValue(const QString& s, QChar Delim, int AValue, int AIndex, bool* PRes = nullptr);
+    // s read as «name=number», a number or a name, written back with AValue.
+    static QString SetEquIntValue(const QString& s, int AValue, bool* PRes = nullptr);
+    // The first item whose trimmed name (before Delim) is AName, case-sensitive; with SkipEmptyValue
+    // its value must not be empty. -1 when none.
+    static int IndexOfName(const TStringDynArray& Items, const QString& AName, QString* AValue = nullptr,
+                           bool SkipEmptyValue = false, QChar Delim = u'=');
+    static int IndexOfNameInStr(const QString& Items, const QString& AName, QChar Delim,
+                                QString* AValue = nullptr, bool SkipEmptyValue = false);
+    static QString GetParamValue(const TStringDynArray& Params, const QString& AName);
+    // Delims: field delimiter, then name/value delimiter. Values come in the order of their keys in Keys.
+    static void ExtractValuesByKeys(const QString& S, const QString& Keys, const QString& Delims,
+                                    TStringDynArray& Values);
+    // Start moves to the first digit at or after it (0 when none); returns the run of digits there.
+    static int DetectIntChars(const QString& s, int& Start);
+
+    // «index.name=value»: the index (or what IndexFunc makes of it), PropName and PropValue (an integer
+    // variant for an integer text). An index that is not an integer raises the conversion error.
+    static std::intptr_t SplitPropStr(const QString& PropStr, QString& PropName, QVariant& PropValue,
+                                      const std::function<std::intptr_t(int)>& IndexFunc = {});
+    // Items «section<NameDelim>key<ValueDelim>value» into the sections of QList (cleared first) and back.
+    static void ExportPropValuesFromArray(const TStringDynArray& Items, TQueryList* QList, QChar NameDelim,
+                                          QChar ValueDelim);
+    static void ImportPropValuesToArray(TStringDynArray& Items, TQueryList* QList, QChar NameDelim,
+                                        QChar ValueDelim);
+
+    // Dialog filters «caption|*.ext|caption|*.ext»; filter indexes count from 1.
+    static QString MakeFileFilter(const TStringDynArray& NameArray, const TStringDynArray& ExtArray,
+                                  std::uint8_t Count = 0);
+    static int IndexOfFileExt(const QString& Filter, const QString& Ext); // 0 when absent
+    static QString GetFileExtByIndex(const QString& Filter, int Index, bool DotPresent = true);
+    static QString GetExtFromArray(int Index, const TStringDynArray& A, bool DotPresent = true);
+    static int GetExtIndexInArray(const QString& Ext, const TStringDynArray& A); // odd index or -1
+
+    // «$name» tokens replaced by what Func gives, at most MaxCount times (0 or below: no limit). Func is
+    // asked first with the whole text and the position after the token («k|n» or ""), then with an
+    // empty text and k for the replacement. A «$» that starts no token ends the replacement.
+    static QString ReplaceTokens(const QString& s, const TStringDynArray& Tokens, const TGetSubTextFunc& Func,
+                                 int MaxCount = 0);
 };
