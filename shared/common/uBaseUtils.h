@@ -3,6 +3,8 @@
 // The utility classes of the shared layer, one header each.
 #include "TBitUtils.h"
 #include "TCRCUtils.h"
+#include "TCompareUtils.h"
+#include "TConvertUtils.h"
 #include "TDialogUtils.h"
 #include "TEventUtils.h"
 #include "TIntegerUtils.h"
