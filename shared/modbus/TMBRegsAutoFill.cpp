@@ -1,0 +1,117 @@
+#include "TMBRegsAutoFill.h"
+
+#include "Exception.h"
+#include "SysUtils.h"
+#include "TMBLib.h"
+#include "TMBTypeInfo.h"
+#include "TStrings.h"
+
+namespace {
+
+std::function<void()>& BeepHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+void Beep()
+{
+    if (BeepHook()) BeepHook()();
+}
+
+const bool gRegistered = [] {
+    RegisterClass<TMBRegsAutoFill>();
+    return true;
+}();
+
+} // namespace
+
+TMBRegsAutoFill::TMBRegsAutoFill(QObject* AOwner)
+    : TComponent(AOwner), fRegNameList(std::make_unique<TStringList>())
+{}
+
+TMBRegsAutoFill::~TMBRegsAutoFill() = default;
+
+void TMBRegsAutoFill::SetBeepHook(std::function<void()> Hook)
+{
+    BeepHook() = std::move(Hook);
+}
+
+void TMBRegsAutoFill::SetRegNameList(const TStrings& Value)
+{
+    fRegNameList->Assign(Value);
+}
+
+void TMBRegsAutoFill::Assign(QObject* Source)
+{
+    auto* source = qobject_cast<TMBRegsAutoFill*>(Source);
+    if (!source)
+        throw Exception(
+            QStringLiteral("Cannot assign a %1 to a TMBRegsAutoFill")
+                .arg(Source ? QString::fromLatin1(Source->metaObject()->className()) : QStringLiteral("nil")),
+            ExceptionKind::InvalidCast);
+    fMBLetter = source->fMBLetter;
+    fRegNameList->Assign(*source->fRegNameList);
+}
+
+void TMBRegsAutoFill::GetRegNameList() {}
+
+void TMBRegsAutoFill::GetRegInfo(TMBReg*, bool&) {}
+
+void TMBRegsAutoFill::GetRegInfoWithOutType(TMBReg*, bool&) {}
+
+void TMBRegsAutoFill::CheckFill() const
+{
+    if (!fMBLetter) throw Exception(QStringLiteral("MBLetters not assigned"));
+    if (!fMBLetter->Regs()->MBTypeInfo()) throw Exception(QStringLiteral("TypeInfo not assigned"));
+}
+
+void TMBRegsAutoFill::FillRegs(const TMBRegProc& OnReg)
+{
+    CheckFill();
+    GetRegNameList();
+    if (OnGetRegName) OnGetRegName(this, fRegNameList.get());
+    CheckFill(); // the handlers may have let the group go
+    TMBRegs* regs = fMBLetter->Regs();
+    for (int i = 0; i < fRegNameList->Count(); ++i) {
+        QString name = Trim(fRegNameList->Get(i));
+        if (name.isEmpty()) continue;
+        name = TMBLib::DeleteMaskFromRegName(TMBLib::DeleteBitFromRegName(name));
+        if (regs->GetItemByName(name)) continue;
+        TMBReg temp;
+        temp.SetName(name);
+        temp.SetTypeInfo(regs->MBTypeInfo());
+        bool done = false;
+        GetRegInfo(&temp, done);
+        if (OnGetRegInfo) OnGetRegInfo(this, &temp, done);
+        if (temp.BytesInOneReg() == 0) Beep();
+        if (!done) continue;
+        TMBReg* clone = regs->CloneReg(temp);
+        if (OnReg) OnReg(clone);
+    }
+}
+
+void TMBRegsAutoFill::FillRegsFast(const TMBRegProc& OnReg, bool AddColn)
+{
+    CheckFill();
+    TMBRegs* regs = fMBLetter->Regs();
+    if (OnFillProgress) OnFillProgress(-fRegNameList->Count());
+    int step = 0;
+    for (int i = 0; i < fRegNameList->Count(); ++i) {
+        const QString name = Trim(fRegNameList->Get(i));
+        if (name.isEmpty()) continue;
+        TMBReg temp;
+        temp.SetName(name);
+        bool done = false;
+        if (AddColn)
+            GetRegInfo(&temp, done);
+        else
+            GetRegInfoWithOutType(&temp, done);
+        if (done && (temp.RegType() != rtCollection || AddColn)) {
+            temp.SetTypeInfo(regs->MBTypeInfo());
+            TMBReg* clone = regs->CloneReg(temp);
+            if (OnReg) OnReg(clone);
+        }
+        if (OnFillProgress) OnFillProgress(++step);
+    }
+}
