@@ -452,3 +452,45 @@ TEST(MBLetter, PendingCountersOfReadAndWriteFunctions)
     EXPECT_EQ(writeAll, 1);
     EXPECT_FALSE(group.RunActive());
 }
+
+TEST_F(LetterOnLoop, WriteConfirmationsNameTheWrittenRegisters)
+{
+    QStringList confirmed;
+    group.OnWriteReg = [&](TMBLetter*, TMBReg* reg) { confirmed << reg->Name(); };
+    // Both halves of a merged block are confirmed, not just the first.
+    AddRegs(group, {{"First", 0x200, 100, 1, 0x43, 0x66}, {"Second", 0x264, 27, 1, 0x43, 0x66}});
+    group.WriteAllRegs();
+    ASSERT_TRUE(WaitWriteAll());
+    EXPECT_EQ(confirmed, (QStringList{"First", "Second"}));
+
+    // A coil write's echo belongs to the written coil, whatever stands before it in the group.
+    group.Regs()->Clear();
+    confirmed.clear();
+    writeAll = 0;
+    TMBReg* c6 = AddReg(group, {"C6", 6, 1, 1, 1, 5});
+    TMBReg* c5 = AddReg(group, {"C5", 5, 1, 1, 1, 5});
+    group.WriteReg(c5, 0, Hex("FF00"));
+    ASSERT_TRUE(WaitWriteAll());
+    EXPECT_EQ(confirmed, QStringList{"C5"});
+    EXPECT_EQ(c5->DataAr(), Hex("FF"));
+    EXPECT_EQ(c6->DataAr(), Hex("00"));
+}
+
+TEST(MBLetter, EmulatedWriteAllWritesEachRegisterOnce)
+{
+    TMBClient client;
+    client.Connection()->SetConnectionType(mbEmul);
+    QStringList stored;
+    client.OnSetEmulData = [&](TMBReg* reg, TBytes&) { stored << reg->Name(); };
+    TMBLetter group;
+    group.SetClient(&client);
+    AddRegs(group, {{"Word", 1, 1}, {"Block", 0x100, 4, 1, 0x43, 0x66}, {"Words", 2, 2, 2, 3, 0x10}});
+    int writeAll = 0;
+    group.OnWriteAllRegs = [&](TMBLetter*) { ++writeAll; };
+    group.WriteAllRegs();
+    ProcessEventsUntil([&] { return writeAll > 0; });
+    ProcessEventsUntil([] { return false; }, 30);
+    EXPECT_EQ(stored, (QStringList{"Block", "Word", "Words"}));
+    EXPECT_EQ(writeAll, 1);
+    EXPECT_FALSE(group.RunFailed());
+}
