@@ -18,14 +18,23 @@ struct SyncRequest
 };
 
 // One lock for the queue of synchronised calls, the set of running threads and their end flags, so a
-// waiting main thread wakes for either.
-std::mutex gLock;
-std::condition_variable gWake;
-std::deque<SyncRequest*> gQueue;
-std::set<TThread*> gLive;
-bool gDropSync = false;
-bool gQuitHooked = false;
-TThread::TExceptionHandler gHandler;
+// waiting main thread wakes for either. The state is never destroyed: threads that free themselves may
+// still touch it while the process ends.
+struct SharedState
+{
+    std::mutex lock;
+    std::condition_variable wake;
+    std::deque<SyncRequest*> queue;
+    std::set<TThread*> live;
+    bool dropSync = false;
+    bool quitHooked = false;
+    TThread::TExceptionHandler handler;
+};
+SharedState& State()
+{
+    static SharedState* state = new SharedState();
+    return *state;
+}
 
 const std::thread::id gLoadThread = std::this_thread::get_id();
 
@@ -60,23 +69,23 @@ void PostToMainThread(std::function<void()> fn)
 void LateShutdown()
 {
     {
-        std::lock_guard guard(gLock);
-        gDropSync = true;
-        for (SyncRequest* r : gQueue)
+        std::lock_guard guard(State().lock);
+        State().dropSync = true;
+        for (SyncRequest* r : State().queue)
             r->done = true;
-        gQueue.clear();
-        for (TThread* t : gLive)
+        State().queue.clear();
+        for (TThread* t : State().live)
             t->Terminate();
     }
-    gWake.notify_all();
+    State().wake.notify_all();
     TThread::TerminateAll(5000);
 }
 
 void HookApplicationEnd()
 {
-    if (gQuitHooked) return;
+    if (State().quitHooked) return;
     if (QCoreApplication* app = QCoreApplication::instance()) {
-        gQuitHooked = true;
+        State().quitHooked = true;
         QObject::connect(app, &QCoreApplication::aboutToQuit, app, [] { TThread::TerminateAll(); });
         qAddPostRoutine(LateShutdown);
     }
@@ -86,13 +95,14 @@ void HookApplicationEnd()
 
 TThread::~TThread()
 {
-    if (isRunning()) {
+    if (fStarted) {
         Terminate();
         WaitFor();
+        // The body has ended; wait until the thread itself has let go of this object.
         wait();
     }
-    std::lock_guard guard(gLock);
-    gLive.erase(this);
+    std::lock_guard guard(State().lock);
+    State().live.erase(this);
 }
 
 void TThread::Start(QThread::Priority priority)
@@ -101,8 +111,8 @@ void TThread::Start(QThread::Priority priority)
     fStarted = true;
     HookApplicationEnd();
     {
-        std::lock_guard guard(gLock);
-        gLive.insert(this);
+        std::lock_guard guard(State().lock);
+        State().live.insert(this);
     }
     start(priority);
 }
@@ -139,21 +149,21 @@ bool TThread::WaitFor(int timeoutMs)
     if (!fStarted || QThread::currentThread() == this) return fFinished;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     if (!IsMainThread()) {
-        std::unique_lock lock(gLock);
+        std::unique_lock lock(State().lock);
         if (timeoutMs < 0) {
-            gWake.wait(lock, [this] { return fFinished.load(); });
+            State().wake.wait(lock, [this] { return fFinished.load(); });
             return true;
         }
-        return gWake.wait_until(lock, deadline, [this] { return fFinished.load(); });
+        return State().wake.wait_until(lock, deadline, [this] { return fFinished.load(); });
     }
     for (;;) {
         CheckSynchronize();
-        std::unique_lock lock(gLock);
+        std::unique_lock lock(State().lock);
         if (fFinished) return true;
-        auto ready = [this] { return fFinished.load() || !gQueue.empty(); };
+        auto ready = [this] { return fFinished.load() || !State().queue.empty(); };
         if (timeoutMs < 0)
-            gWake.wait(lock, ready);
-        else if (!gWake.wait_until(lock, deadline, ready))
+            State().wake.wait(lock, ready);
+        else if (!State().wake.wait_until(lock, deadline, ready))
             return fFinished;
     }
 }
@@ -166,14 +176,14 @@ void TThread::Synchronize(const std::function<void()>& fn)
     }
     SyncRequest request{fn};
     {
-        std::lock_guard guard(gLock);
-        if (gDropSync) return;
-        gQueue.push_back(&request);
+        std::lock_guard guard(State().lock);
+        if (State().dropSync) return;
+        State().queue.push_back(&request);
     }
-    gWake.notify_all();
+    State().wake.notify_all();
     PostToMainThread([] { CheckSynchronize(); });
-    std::unique_lock lock(gLock);
-    gWake.wait(lock, [&request] { return request.done; });
+    std::unique_lock lock(State().lock);
+    State().wake.wait(lock, [&request] { return request.done; });
 }
 
 bool TThread::CheckSynchronize()
@@ -183,17 +193,17 @@ bool TThread::CheckSynchronize()
     for (;;) {
         SyncRequest* request = nullptr;
         {
-            std::lock_guard guard(gLock);
-            if (gQueue.empty()) break;
-            request = gQueue.front();
-            gQueue.pop_front();
+            std::lock_guard guard(State().lock);
+            if (State().queue.empty()) break;
+            request = State().queue.front();
+            State().queue.pop_front();
         }
         RunGuarded(request->fn);
         {
-            std::lock_guard guard(gLock);
+            std::lock_guard guard(State().lock);
             request->done = true;
         }
-        gWake.notify_all();
+        State().wake.notify_all();
         any = true;
     }
     return any;
@@ -201,9 +211,9 @@ bool TThread::CheckSynchronize()
 
 TThread::TExceptionHandler TThread::SetExceptionHandler(TExceptionHandler handler)
 {
-    std::lock_guard guard(gLock);
-    TExceptionHandler previous = std::move(gHandler);
-    gHandler = std::move(handler);
+    std::lock_guard guard(State().lock);
+    TExceptionHandler previous = std::move(State().handler);
+    State().handler = std::move(handler);
     return previous;
 }
 
@@ -215,8 +225,8 @@ void TThread::HandleException(std::exception_ptr error) noexcept
     }
     TExceptionHandler handler;
     {
-        std::lock_guard guard(gLock);
-        handler = gHandler;
+        std::lock_guard guard(State().lock);
+        handler = State().handler;
     }
     try {
         if (handler)
@@ -232,16 +242,18 @@ void TThread::TerminateAll(int timeoutMs)
 {
     if (!IsMainThread()) return;
     {
-        std::lock_guard guard(gLock);
-        for (TThread* t : gLive)
+        std::lock_guard guard(State().lock);
+        for (TThread* t : State().live)
             t->Terminate();
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
         CheckSynchronize();
-        std::unique_lock lock(gLock);
-        if (gLive.empty()) return;
-        if (!gWake.wait_until(lock, deadline, [] { return gLive.empty() || !gQueue.empty(); })) return;
+        std::unique_lock lock(State().lock);
+        if (State().live.empty()) return;
+        if (!State().wake.wait_until(lock, deadline,
+                                     [] { return State().live.empty() || !State().queue.empty(); }))
+            return;
     }
 }
 
@@ -276,9 +288,9 @@ void TThread::run()
 void TThread::BodyEnded()
 {
     {
-        std::lock_guard guard(gLock);
+        std::lock_guard guard(State().lock);
         fFinished = true;
-        gLive.erase(this);
+        State().live.erase(this);
     }
-    gWake.notify_all();
+    State().wake.notify_all();
 }

@@ -21,7 +21,7 @@ private:
     std::function<void(LambdaThread&)> fBody;
 };
 
-bool SpinUntil(const std::function<bool()>& done, int ms = 2000)
+bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();

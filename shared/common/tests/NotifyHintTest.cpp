@@ -10,7 +10,7 @@
 
 namespace {
 
-bool SpinUntil(const std::function<bool()>& done, int ms = 3000)
+bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();

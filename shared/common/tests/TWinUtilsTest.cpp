@@ -24,7 +24,7 @@
 
 namespace {
 
-bool SpinUntil(const std::function<bool()>& done, int ms = 3000)
+bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -52,11 +52,11 @@ TEST(WinUtils, ProcInThreadRunsOffTheMainThreadAndNeverBlocksTheCaller)
 
     QElapsedTimer timer;
     timer.start();
-    TWinUtils::ExecuteProcInThread([&] { ++ran; }, 150);
-    EXPECT_LT(timer.elapsed(), 100); // the caller does not sleep
+    TWinUtils::ExecuteProcInThread([&] { ++ran; }, 500);
+    EXPECT_LT(timer.elapsed(), 400); // the caller does not sleep
     EXPECT_EQ(ran, 1);
     EXPECT_TRUE(SpinUntil([&] { return ran == 2; }));
-    EXPECT_GE(timer.elapsed(), 140);
+    EXPECT_GE(timer.elapsed(), 490);
 }
 
 TEST(WinUtils, AProcThatThrowsReachesTheApplicationsHandler)

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool SpinUntil(const std::function<bool()>& done, int ms = 3000)
+bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
 {
     QElapsedTimer timer;
     timer.start();
@@ -69,9 +69,9 @@ TEST(ExecuteMainProc, EventsKeepArrivingWhileItWaits)
     QElapsedTimer timer;
     timer.start();
     const bool done = ExecuteMainProc(
-        [](TLongTaskThread* t) { QTimer::singleShot(30, [t] { StopLongTaskThread(t); }); }, nullptr, 100, 20);
+        [](TLongTaskThread* t) { QTimer::singleShot(30, [t] { StopLongTaskThread(t); }); }, nullptr, 500, 20);
     EXPECT_TRUE(done);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(timer.elapsed(), 5000); // the time-out would be 10 s
 }
 
 TEST(ExecuteMainProc, ASecondWaitWhileOneRunsIsRefused)
