@@ -20,6 +20,7 @@ class TThread : public QThread
 public:
     // Created suspended: a subclass calls Start() once it is fully constructed.
     TThread() = default;
+    // Waits for a started thread (serving its synchronised calls) before the object goes.
     ~TThread() override;
 
     // Starts a suspended thread (once).
