@@ -25,8 +25,8 @@ void WaitServingEvents(TLongTaskThread* thread)
 
     QEventLoop loop;
     QObject::connect(thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
-    // The thread ends by itself after Count steps; the watchdog only guards against a step procedure that
-    // never returns control.
+    // The thread ends by itself after Count steps; should they take far longer than Count x Delay (a main
+    // thread too busy to serve the steps), the watchdog ends the counting.
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, thread, [thread] { thread->Terminate(); });
