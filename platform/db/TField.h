@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DBTypes.h"
+#include "TObject.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,12 +11,10 @@ class TDataSet;
 
 // One column of a dataset. The value lives in the dataset's current record (or its edit buffer);
 // a field is created and freed by its dataset.
-class TField
+class TField : public TObject
 {
 public:
     TField(TDataSet* dataSet, int index, const QString& name, TFieldType type, int size);
-    TField(const TField&) = delete;
-    TField& operator=(const TField&) = delete;
 
     TDataSet* DataSet() const { return fDataSet; }
     QString FieldName() const { return fName; }
