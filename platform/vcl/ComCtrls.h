@@ -16,6 +16,8 @@ class TTabSheet : public TWinControl
     Q_PROPERTY(int PageIndex READ PageIndex WRITE SetPageIndex STORED false)
     Q_PROPERTY(bool TabVisible READ TabVisible WRITE SetTabVisible)
     Q_PROPERTY(int ImageIndex READ ImageIndex WRITE SetImageIndex)
+    // Which page shows is the page control's ActivePage; form text does not store it per page.
+    Q_PROPERTY(bool Visible READ Visible WRITE SetVisible STORED false)
 public:
     Q_INVOKABLE explicit TTabSheet(QObject* AOwner = nullptr);
     ~TTabSheet() override;

@@ -264,6 +264,15 @@ void RegisterFormChildHandler(const TFormChildHandler& handler)
     Registry().children.push_back(handler);
 }
 
+bool InsertFormChild(QObject* parent, QObject* child)
+{
+    if (!parent || !child) return false;
+    const TFormChildHandler* h = FormStreamingDetail::FindInsertHandler(parent, child);
+    if (!h) return false;
+    h->Insert(parent, child);
+    return true;
+}
+
 void RegisterIntegerIdents(const TIntegerIdents& idents)
 {
     using namespace FormStreamingDetail;

@@ -62,6 +62,9 @@ struct TFormChildHandler
     std::function<QObject*(const QObject* child)> ParentOf;
 };
 void RegisterFormChildHandler(const TFormChildHandler& handler);
+// Places child in parent as the reader does (a control in its parent, a page in its page control);
+// false when no handler takes the pair.
+bool InsertFormChild(QObject* parent, QObject* child);
 
 // Integer properties whose values the texts write as identifiers (colours "clBtnFace", character
 // sets "DEFAULT_CHARSET"), chosen by the end of the property's name.

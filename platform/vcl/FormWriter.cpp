@@ -75,6 +75,8 @@ private:
         for (const PPropInfo& prop : GetPropList(obj->metaObject())) {
             const QString name = QString::fromLatin1(prop.name());
             if (name == QLatin1String("Name") || !prop.isStored() || TakenFromParent(obj, name)) continue;
+            // A property a subclass declares again is written as the subclass declares it.
+            if (GetPropInfo(obj->metaObject(), name).propertyIndex() != prop.propertyIndex()) continue;
             const PPropInfo defProp = def ? GetPropInfo(def, name) : PPropInfo();
             const QObject* d = defProp.isValid() ? def : nullptr;
             const QString path = prefix + name;
