@@ -5,6 +5,7 @@
 #include "TStrings.h"
 #include "TypInfo.h"
 
+#include <QHash>
 #include <QPointer>
 #include <limits>
 
@@ -43,7 +44,14 @@ bool SameName(const QString& a, const QString& b)
 class TComponentReader
 {
 public:
-    explicit TComponentReader(QObject* root) : fRoot(root), fChain(LookupChain(root)) {}
+    explicit TComponentReader(QObject* root) : fRoot(root), fChain(LookupChain(root))
+    {
+        const TComponentBase* r = AsComponent(root);
+        for (int i = 0; i < r->ComponentCount(); ++i) {
+            QObject* c = r->Components(i);
+            if (!c->objectName().isEmpty()) fOwned.insert(c->objectName().toUpper(), c);
+        }
+    }
 
     void Read(const TFormObject& tree)
     {
@@ -85,6 +93,9 @@ private:
 
     QObject* fRoot;
     std::vector<QObject*> fChain;
+    // The root's components by upper-cased name: a page creates hundreds, and a search of the
+    // owner's list for each one would make reading quadratic in the text.
+    QHash<QString, QPointer<QObject>> fOwned;
     std::vector<QPointer<QObject>> fCreated;
     std::vector<QPointer<QObject>> fLoaded;
     std::vector<QPointer<TWinControl>> fAlignDisabled;
@@ -155,7 +166,9 @@ private:
         if (!cls) FailAt(QStringLiteral("Class %1 not found").arg(o.ClassName), o.Line);
         if (!IsComponentClass(cls))
             FailAt(QStringLiteral("Class %1 is not a component class").arg(o.ClassName), o.Line);
-        QObject* comp = o.Name.isEmpty() ? nullptr : FindOwnedComponent(fRoot, o.Name);
+        const QString key = o.Name.toUpper();
+        QObject* comp = o.Name.isEmpty() ? nullptr : fOwned.value(key).data();
+        if (comp && OwnerOf(comp) != fRoot) comp = nullptr;
         if (comp) {
             if (!comp->metaObject()->inherits(cls))
                 FailAt(QStringLiteral("A component named %1 already exists").arg(o.Name), o.Line);
@@ -168,10 +181,12 @@ private:
             }
             fCreated.emplace_back(comp);
             Begin(comp);
-            try {
-                AsComponent(comp)->SetName(o.Name);
-            } catch (const Exception& e) {
-                FailAt(e.Message(), o.Line);
+            if (!o.Name.isEmpty()) {
+                // What SetName checks, against the index above: a valid name, free in the root.
+                if (!IsValidIdent(o.Name))
+                    FailAt(QStringLiteral("'%1' is not a valid component name").arg(o.Name), o.Line);
+                comp->setObjectName(o.Name);
+                fOwned.insert(key, comp);
             }
         }
         if (const TFormChildHandler* h = FindInsertHandler(container, comp)) {
@@ -191,6 +206,12 @@ private:
         } catch (const Exception& e) {
             FailAt(QStringLiteral("Error reading %1.%2: %3").arg(what, p.Name, e.Message()), p.Line,
                    e.Kind());
+        }
+        // A text that renames a component keeps the index of names true.
+        if (SameName(p.Name, QStringLiteral("Name")) && OwnerOf(obj) == fRoot) {
+            for (auto it = fOwned.begin(); it != fOwned.end();)
+                it = it.value() == obj ? fOwned.erase(it) : std::next(it);
+            fOwned.insert(obj->objectName().toUpper(), obj);
         }
     }
 

@@ -3,8 +3,11 @@
 #include "TStrings.h"
 #include "TypInfo.h"
 
+#include <QHash>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 using namespace FormStreamingDetail;
 
@@ -33,6 +36,7 @@ private:
     const QObject* fRoot;
     std::vector<QObject*> fChain;
     std::map<const QMetaObject*, std::unique_ptr<QObject>> fDefaults;
+    std::map<const QMetaObject*, std::unique_ptr<QObject>> fFreshItems;
 
     // A fresh instance of the class, or of the nearest ancestor that can be made, to compare with.
     const QObject* DefaultFor(const QMetaObject* mo)
@@ -61,46 +65,98 @@ private:
         return kids;
     }
 
-    // A property X is not stored while the Boolean ParentX says it comes from the parent.
-    static bool TakenFromParent(const QObject* obj, const QString& name)
+    // What the writer needs of a class's published properties, worked out once per class: a page
+    // writes hundreds of controls of a handful of classes.
+    struct TPropPlan
     {
-        const PPropInfo parentProp = GetPropInfo(obj, QStringLiteral("Parent") + name);
-        return parentProp.isValid() && parentProp.metaType().id() == QMetaType::Bool &&
-               parentProp.read(obj).toBool();
+        PPropInfo prop;
+        QString name;
+        TTypeKind kind;
+        bool strings;
+        PPropInfo parentFlag; // the Boolean ParentX of property X, invalid when there is none
+    };
+    struct TClassPlan
+    {
+        std::vector<TPropPlan> props;
+        std::vector<const TDefinedProperty*> defined;
+    };
+    std::unordered_map<const QMetaObject*, TClassPlan> fPlans;
+    QHash<QPair<const QMetaObject*, QString>, PPropInfo> fDefaultProps;
+    QHash<QPair<const QObject*, int>, std::optional<TFormValue>> fDefaultValues;
+
+    const TClassPlan& PlanFor(const QMetaObject* mo)
+    {
+        auto it = fPlans.find(mo);
+        if (it != fPlans.end()) return it->second;
+        TClassPlan plan;
+        for (const PPropInfo& prop : GetPropList(mo)) {
+            const QString name = QString::fromLatin1(prop.name());
+            if (name == QLatin1String("Name") || !prop.isStored()) continue;
+            // A property a subclass declares again is written as the subclass declares it.
+            if (GetPropInfo(mo, name).propertyIndex() != prop.propertyIndex()) continue;
+            // A property X is not stored while the Boolean ParentX says it comes from the parent.
+            PPropInfo parentFlag = GetPropInfo(mo, QStringLiteral("Parent") + name);
+            if (parentFlag.metaType().id() != QMetaType::Bool) parentFlag = PPropInfo();
+            plan.props.push_back({prop, name, PropKind(prop), IsStringsProp(prop), parentFlag});
+        }
+        plan.defined = DefinedProperties(mo);
+        return fPlans.emplace(mo, std::move(plan)).first->second;
+    }
+
+    PPropInfo DefaultProp(const QObject* def, const QString& name)
+    {
+        if (!def) return {};
+        const auto key = qMakePair(def->metaObject(), name);
+        auto it = fDefaultProps.find(key);
+        if (it == fDefaultProps.end()) it = fDefaultProps.insert(key, GetPropInfo(def, name));
+        return *it;
+    }
+
+    const std::optional<TFormValue>& DefaultValue(const QObject* def, const PPropInfo& defProp)
+    {
+        const auto key = qMakePair(def, defProp.propertyIndex());
+        auto it = fDefaultValues.find(key);
+        if (it == fDefaultValues.end()) {
+            TFormValue v;
+            it = fDefaultValues.insert(key, ValueOf(def, defProp, PropKind(defProp), v) ? std::optional(v)
+                                                                                        : std::nullopt);
+        }
+        return *it;
     }
 
     void WriteProperties(const QObject* obj, const QObject* def, const QString& prefix,
                          std::vector<TFormProperty>& out, int depth)
     {
-        for (const PPropInfo& prop : GetPropList(obj->metaObject())) {
-            const QString name = QString::fromLatin1(prop.name());
-            if (name == QLatin1String("Name") || !prop.isStored() || TakenFromParent(obj, name)) continue;
-            // A property a subclass declares again is written as the subclass declares it.
-            if (GetPropInfo(obj->metaObject(), name).propertyIndex() != prop.propertyIndex()) continue;
-            const PPropInfo defProp = def ? GetPropInfo(def, name) : PPropInfo();
+        const TClassPlan& plan = PlanFor(obj->metaObject());
+        for (const TPropPlan& p : plan.props) {
+            if (p.parentFlag.isValid() && p.parentFlag.read(obj).toBool()) continue;
+            const PPropInfo defProp = DefaultProp(def, p.name);
             const QObject* d = defProp.isValid() ? def : nullptr;
-            const QString path = prefix + name;
-            if (IsStringsProp(prop)) {
-                WriteStrings(obj, prop, d, defProp, path, out);
+            const QString path = prefix + p.name;
+            if (p.strings) {
+                WriteStrings(obj, p.prop, d, defProp, path, out);
                 continue;
             }
-            switch (PropKind(prop)) {
+            switch (p.kind) {
             case tkClass:
-                WriteObjectProperty(obj, prop, d, defProp, path, out, depth);
+                WriteObjectProperty(obj, p.prop, d, defProp, path, out, depth);
                 continue;
             case tkMethod:
-                WriteEvent(obj, prop, path, out);
+                WriteEvent(obj, p.prop, path, out);
                 continue;
             default:
                 break;
             }
-            if (!prop.isWritable()) continue;
-            TFormValue v, dv;
-            if (!ValueOf(obj, prop, v)) continue;
-            if (d && ValueOf(d, defProp, dv) && dv == v) continue;
+            if (!p.prop.isWritable()) continue;
+            TFormValue v;
+            if (!ValueOf(obj, p.prop, p.kind, v)) continue;
+            if (d) {
+                const std::optional<TFormValue>& dv = DefaultValue(d, defProp);
+                if (dv && *dv == v) continue;
+            }
             out.push_back({path, v, 0});
         }
-        for (const TDefinedProperty* dp : DefinedProperties(obj->metaObject())) {
+        for (const TDefinedProperty* dp : plan.defined) {
             TFormValue v;
             if (dp->Write(obj, v)) out.push_back({prefix + dp->Name, v, 0});
         }
@@ -144,7 +200,9 @@ private:
     {
         TFormValue v;
         v.Kind = TFormValueKind::Collection;
-        std::unique_ptr<QObject> fresh(coll->ItemClass()->newInstance(Q_ARG(TCollection*, nullptr)));
+        // Kept for the whole write: default values are cached by the object they were read from.
+        std::unique_ptr<QObject>& fresh = fFreshItems[coll->ItemClass()];
+        if (!fresh) fresh.reset(coll->ItemClass()->newInstance(Q_ARG(TCollection*, nullptr)));
         for (int i = 0; i < coll->Count(); ++i) {
             TFormCollectionItem item;
             WriteProperties(coll->Items(i), fresh.get(), QString(), item.Properties, depth + 1);
@@ -175,10 +233,10 @@ private:
         return {};
     }
 
-    static bool ValueOf(const QObject* obj, const PPropInfo& prop, TFormValue& v)
+    static bool ValueOf(const QObject* obj, const PPropInfo& prop, TTypeKind kind, TFormValue& v)
     {
         const QVariant raw = prop.read(obj);
-        switch (PropKind(prop)) {
+        switch (kind) {
         case tkInteger:
         case tkInt64: {
             const qint64 n = raw.toLongLong();
