@@ -8,6 +8,7 @@
 
 class QBuffer;
 class QIODevice;
+class QObject;
 class TStrings;
 class TStringList;
 
@@ -36,4 +37,16 @@ public:
     static TStrings* CreateListFromStream(QIODevice* Stream, TStrings* List);
     // The same into a new list; nullptr for no stream.
     static std::unique_ptr<TStringList> CreateListFromStream(QIODevice* Stream);
+
+    // --- form text and the binary form of components (platform/vcl FormStreaming.h) ---
+    // Converts the list's form text to the binary form, written at Output's position (opened when it
+    // is not); returns the bytes written and leaves Output at position 0. Parser errors pass.
+    static int SaveListToBinaryStream(const TStrings* List, QBuffer* Output);
+    // The binary form from Input's start, as form text, replaces List's lines; returns the line count.
+    static int LoadListFromBinaryStream(QBuffer* Input, TStrings* List);
+    // Reads Component from the list's form text when it converts to any bytes; returns the size of
+    // the binary form (0 for a list without text).
+    static int ReadComponentFromList(QObject* Component, TStrings* List);
+    // The component's form text replaces List's lines; returns the line count.
+    static int WriteComponentToList(const QObject* Component, TStrings* List);
 };
