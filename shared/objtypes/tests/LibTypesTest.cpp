@@ -42,7 +42,7 @@ TEST(DeviceTimeStamp, ConvertsAsReceivedWithOrWithoutMilliseconds)
     rec = FromDevice({24, 3, 15, 10, 20, 30, 1, 244});
     rec.ATime.CorrectMilliSecond(false);
     rec.ATime.CorrectMilliSecond(false);
-    EXPECT_EQ(rec.ATime.mSecond, 0xF401);
+    EXPECT_EQ(int(rec.ATime.mSecond), 0xF401); // packed fields are compared by value
 }
 
 TEST(DeviceTimeStamp, FieldsOutOfRangeAreRefused)
@@ -105,7 +105,7 @@ TEST(DeviceTimeStamp, AcceptedValuesAreStoredInHostOrder)
 
     TDateTimeRec copy;
     copy.SetDateTimeRec(FromDevice({24, 3, 15, 10, 20, 30, 1, 244}), false);
-    EXPECT_EQ(copy.ATime.mSecond, 500);
+    EXPECT_EQ(int(copy.ATime.mSecond), 500);
 }
 
 TEST(DeviceTimeStamp, ReadingOutsideTheBufferIsRefused)
@@ -157,7 +157,7 @@ TEST(SimpleTypes, CellEntriesWithIndexesOutsideTheTablesGiveNothing)
     TCellTypeDataRec entry;
     entry.DataRecIdx = 1;
     ASSERT_TRUE(GetCellDataTypeRecs(table, entry, data, type));
-    EXPECT_EQ(data->Offset, 8);
+    EXPECT_EQ(int(data->Offset), 8);
     EXPECT_EQ(type, &table.CellTypes[0]);
 
     for (auto [d, c] : {std::pair{2, 0}, {-1, 0}, {0, 1}, {0, -5}}) {
