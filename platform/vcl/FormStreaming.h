@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "Exception.h"
 #include "FormText.h"
 
 #include <functional>
@@ -48,6 +49,27 @@ struct TDefinedProperty
     std::function<bool(const QObject* obj, TFormValue& value)> Write;
 };
 void RegisterDefinedProperty(TClass cls, const TDefinedProperty& prop);
+
+// A defined property carrying a collection's whole binary image; an empty collection stores nothing.
+template <class T>
+void RegisterBinaryDefinedProperty(const QString& name, void (T::*setData)(const QByteArray&),
+                                   QByteArray (T::*data)() const)
+{
+    RegisterDefinedProperty(&T::staticMetaObject,
+                            {name,
+                             [setData](QObject* obj, const TFormValue& v) {
+                                 if (v.Kind != TFormValueKind::Binary)
+                                     throw Exception(QStringLiteral("Invalid property value"),
+                                                     ExceptionKind::Convert);
+                                 (static_cast<T*>(obj)->*setData)(v.Bytes);
+                             },
+                             [data](const QObject* obj, TFormValue& v) {
+                                 const auto* items = static_cast<const T*>(obj);
+                                 if (items->Count() == 0) return false;
+                                 v = TFormValue::Binary((items->*data)());
+                                 return true;
+                             }});
+}
 
 // How objects of ChildClass sit in objects of ParentClass: the reader inserts a nested object with
 // Insert, the writer nests what Children lists (in order), and ParentOf tells whether a component

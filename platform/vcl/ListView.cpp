@@ -14,20 +14,8 @@ namespace {
 constexpr int MinStoredItemSize = 4 + 4 + 8 + 1 + 4;
 
 [[maybe_unused]] const bool ListViewRegistered = [] {
-    RegisterDefinedProperty(&TListItems::staticMetaObject,
-                            {QStringLiteral("ItemData"),
-                             [](QObject* obj, const TFormValue& v) {
-                                 if (v.Kind != TFormValueKind::Binary)
-                                     throw Exception(QStringLiteral("Invalid property value"),
-                                                     ExceptionKind::Convert);
-                                 static_cast<TListItems*>(obj)->SetItemData(v.Bytes);
-                             },
-                             [](const QObject* obj, TFormValue& v) {
-                                 const auto* items = static_cast<const TListItems*>(obj);
-                                 if (items->Count() == 0) return false;
-                                 v = TFormValue::Binary(items->ItemData());
-                                 return true;
-                             }});
+    RegisterBinaryDefinedProperty(QStringLiteral("ItemData"), &TListItems::SetItemData,
+                                  &TListItems::ItemData);
     return true;
 }();
 

@@ -17,20 +17,8 @@ constexpr int MinStoredNodeSize = 4 + 4 + 4 + 4 + 8 + 1 + 4;
 
 [[maybe_unused]] const bool TreeViewRegistered = [] {
     RegisterEventType<TTVChangedEvent>(TEventKind::ekOther);
-    RegisterDefinedProperty(&TTreeNodes::staticMetaObject,
-                            {QStringLiteral("NodeData"),
-                             [](QObject* obj, const TFormValue& v) {
-                                 if (v.Kind != TFormValueKind::Binary)
-                                     throw Exception(QStringLiteral("Invalid property value"),
-                                                     ExceptionKind::Convert);
-                                 static_cast<TTreeNodes*>(obj)->SetNodeData(v.Bytes);
-                             },
-                             [](const QObject* obj, TFormValue& v) {
-                                 const auto* nodes = static_cast<const TTreeNodes*>(obj);
-                                 if (nodes->Count() == 0) return false;
-                                 v = TFormValue::Binary(nodes->NodeData());
-                                 return true;
-                             }});
+    RegisterBinaryDefinedProperty(QStringLiteral("NodeData"), &TTreeNodes::SetNodeData,
+                                  &TTreeNodes::NodeData);
     return true;
 }();
 
