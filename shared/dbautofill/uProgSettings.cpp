@@ -1,0 +1,3 @@
+#include "uProgSettings.h"
+
+TLangInfo ProgLanguage{QStringLiteral("Ru"), QStringLiteral("Русский")};
