@@ -1,27 +1,13 @@
 // The client against a Modbus slave this project did not write (Debian's libmodbus, through
 // tools/mbslave), over a pseudo-terminal pair made by socat. Skipped where socat or the slave is missing.
 #include "ModbusTestSlave.h"
+#include "PtyModbusSlave.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void Stop(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();
-    if (!p.waitForFinished(2000)) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-}
 
 struct THeardPty
 {
@@ -35,23 +21,10 @@ class LibmodbusSlave : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        const QString slavePath = QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
-        if (socatPath.isEmpty() || !QFileInfo::exists(slavePath))
-            GTEST_SKIP() << "socat or tools/mbslave not available";
-        ASSERT_TRUE(dir.isValid());
-        a = dir.filePath(QStringLiteral("a"));
-        b = dir.filePath(QStringLiteral("b"));
-        socat.start(socatPath,
-                    {QStringLiteral("-d"), QStringLiteral("-d"), QStringLiteral("pty,raw,echo=0,link=") + a,
-                     QStringLiteral("pty,raw,echo=0,link=") + b});
-        ASSERT_TRUE(socat.waitForStarted(5000));
-        ASSERT_TRUE(ProcessEventsUntil([&] { return QFileInfo::exists(a) && QFileInfo::exists(b); }, 5000));
-        slave.start(slavePath, {b, QStringLiteral("115200")});
-        ASSERT_TRUE(slave.waitForStarted(5000));
-        ASSERT_TRUE(ProcessEventsUntil([&] { return SlaveOutput().contains("ready"); }, 5000));
-
-        rtu.SetComSettings(TComSet{a, br115200, psNone, db8, sb1, 3, 400});
+        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(line.Start({})) << line.Error().toStdString();
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         rtu.Open();
         client.Connection()->SetRTU(&rtu);
         client.SetAdres(1);
@@ -68,15 +41,10 @@ protected:
     void TearDown() override
     {
         rtu.Close();
-        Stop(slave);
-        Stop(socat);
+        line.Stop();
     }
 
-    QByteArray SlaveOutput()
-    {
-        output += slave.readAllStandardOutput();
-        return output;
-    }
+    QByteArray SlaveOutput() { return line.Output(); }
 
     // The next listener call, after waiting for it.
     THeardPty Next()
@@ -86,10 +54,7 @@ protected:
         return heard.size() >= want ? heard[taken++] : THeardPty{srNone, 0, {}};
     }
 
-    QTemporaryDir dir;
-    QString a, b;
-    QProcess socat, slave;
-    QByteArray output;
+    TPtyModbusSlave line;
     TMBRTUConnection rtu;
     TMBClient client;
     QList<THeardPty> heard;
@@ -166,7 +131,7 @@ TEST_F(LibmodbusSlave, LosingTheLineClosesTheConnectionAndDiscardsTheQueue)
     client.Read(3, 0, 2, &owner);
     client.Read(3, 0, 2, &owner);
     ASSERT_TRUE(ProcessEventsUntil([&] { return sent > 0; }, 5000));
-    Stop(socat);
+    line.Cut();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !fatal.isEmpty(); }, 5000));
     EXPECT_FALSE(rtu.Active());
     EXPECT_EQ(client.CountPendingTransactions(), 0);

@@ -1,45 +1,19 @@
 // A register group read from a Modbus slave this project did not write (Debian's libmodbus, through
 // tools/mbslave) over a pseudo-terminal pair made by socat. Skipped where socat or the slave is missing.
 #include "LetterTestSupport.h"
-
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
+#include "PtyModbusSlave.h"
 
 namespace {
-
-void StopProcess(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();
-    if (!p.waitForFinished(2000)) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-}
 
 class LetterOnLibmodbus : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        const QString slavePath = QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
-        if (socatPath.isEmpty() || !QFileInfo::exists(slavePath))
-            GTEST_SKIP() << "socat or tools/mbslave not available";
-        ASSERT_TRUE(dir.isValid());
-        const QString master = dir.filePath(QStringLiteral("master"));
-        const QString line = dir.filePath(QStringLiteral("slave"));
-        socat.start(socatPath, {QStringLiteral("pty,raw,echo=0,link=") + master,
-                                QStringLiteral("pty,raw,echo=0,link=") + line});
-        ASSERT_TRUE(socat.waitForStarted(5000));
-        ASSERT_TRUE(
-            ProcessEventsUntil([&] { return QFileInfo::exists(master) && QFileInfo::exists(line); }, 5000));
-        slave.start(slavePath, {line, QStringLiteral("115200")});
-        ASSERT_TRUE(slave.waitForStarted(5000));
-        ASSERT_TRUE(ProcessEventsUntil([&] { return SlaveOutput().contains("ready"); }, 5000));
-        rtu.SetComSettings(TComSet{master, br115200, psNone, db8, sb1, 3, 400});
+        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(line.Start({})) << line.Error().toStdString();
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         rtu.Open();
         client.Connection()->SetRTU(&rtu);
         client.SetAdres(1);
@@ -48,19 +22,12 @@ protected:
     void TearDown() override
     {
         rtu.Close();
-        StopProcess(slave);
-        StopProcess(socat);
+        line.Stop();
     }
 
-    QByteArray SlaveOutput()
-    {
-        output += slave.readAllStandardOutput();
-        return output;
-    }
+    QByteArray SlaveOutput() { return line.Output(); }
 
-    QTemporaryDir dir;
-    QProcess socat, slave;
-    QByteArray output;
+    TPtyModbusSlave line;
     TMBRTUConnection rtu;
     TMBClient client;
 };

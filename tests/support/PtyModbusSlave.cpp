@@ -1,0 +1,115 @@
+#include "PtyModbusSlave.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <functional>
+
+namespace {
+
+QString SocatPath()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("socat"));
+}
+QString SlavePath()
+{
+    return QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
+}
+
+void StopProcess(QProcess& p)
+{
+    if (p.state() == QProcess::NotRunning) return;
+    p.terminate();
+    if (!p.waitForFinished(2000)) {
+        p.kill();
+        p.waitForFinished(2000);
+    }
+}
+
+// The event loop runs while the processes start, so a test's own objects keep working.
+bool PumpUntil(const std::function<bool()>& Done, int TimeoutMs = 5000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!Done()) {
+        if (timer.elapsed() >= TimeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+} // namespace
+
+TPtyModbusSlave::TPtyModbusSlave() = default;
+
+TPtyModbusSlave::~TPtyModbusSlave()
+{
+    Stop();
+}
+
+QString TPtyModbusSlave::Unavailable()
+{
+    if (SocatPath().isEmpty()) return QStringLiteral("socat is not installed");
+    if (!QFileInfo::exists(SlavePath())) return QStringLiteral("tools/mbslave was not built");
+    return {};
+}
+
+bool TPtyModbusSlave::Start(const TOptions& Options)
+{
+    error = Unavailable();
+    if (!error.isEmpty()) return false;
+    if (!dir.isValid()) {
+        error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    master = dir.filePath(QStringLiteral("master"));
+    const QString line = dir.filePath(QStringLiteral("slave"));
+    socat.start(SocatPath(), {QStringLiteral("pty,raw,echo=0,link=") + master,
+                              QStringLiteral("pty,raw,echo=0,link=") + line});
+    if (!socat.waitForStarted(5000) ||
+        !PumpUntil([&] { return QFileInfo::exists(master) && QFileInfo::exists(line); })) {
+        error = QStringLiteral("socat did not make the pty pair");
+        return false;
+    }
+    QStringList args{line, QString::number(Options.Baud), QStringLiteral("--slave"),
+                     QString::number(Options.SlaveAddress)};
+    if (!Options.Text.isEmpty())
+        args << QStringLiteral("--text-hex") << QString::fromLatin1(Options.Text.toHex());
+    for (const auto& [address, bytes] : Options.Registers)
+        args << QStringLiteral("--reg")
+             << QString::number(address) + u'=' + QString::fromLatin1(bytes.toHex());
+    slave.start(SlavePath(), args);
+    if (!slave.waitForStarted(5000) || !PumpUntil([&] { return Output().contains("ready"); })) {
+        error =
+            QStringLiteral("mbslave did not start: ") + QString::fromLocal8Bit(slave.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+void TPtyModbusSlave::Stop()
+{
+    StopProcess(slave);
+    StopProcess(socat);
+}
+
+void TPtyModbusSlave::Cut()
+{
+    StopProcess(socat);
+}
+
+QByteArray TPtyModbusSlave::Output()
+{
+    if (slave.state() != QProcess::NotRunning || slave.bytesAvailable() > 0)
+        output += slave.readAllStandardOutput();
+    return output;
+}
+
+int TPtyModbusSlave::CountRequests(const QByteArray& Prefix)
+{
+    return int(Output().count("request " + Prefix));
+}

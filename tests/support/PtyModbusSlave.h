@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A Modbus slave this project did not write (Debian's libmodbus, through tools/mbslave) on one end of
+// a pseudo-terminal pair made by socat; the program under test opens MasterPath(). Tests skip where
+// socat or the slave program is missing (Available()).
+class TPtyModbusSlave
+{
+public:
+    struct TOptions
+    {
+        int SlaveAddress = 1;
+        QByteArray Text;                         // holding registers 0-7, blank-padded to 16 bytes
+        QList<QPair<int, QByteArray>> Registers; // bytes from a holding register on
+        int Baud = 115200;
+    };
+
+    TPtyModbusSlave();
+    ~TPtyModbusSlave();
+    TPtyModbusSlave(const TPtyModbusSlave&) = delete;
+    TPtyModbusSlave& operator=(const TPtyModbusSlave&) = delete;
+
+    // Empty when the slave can run here, else why not.
+    static QString Unavailable();
+
+    // Starts socat and the slave; false with Error() set when either does not come up.
+    bool Start(const TOptions& Options);
+    void Stop();
+    // Ends the line under a connected master (socat goes; the slave follows).
+    void Cut();
+
+    QString MasterPath() const { return master; }
+    QString Error() const { return error; }
+    // Everything the slave printed so far: "request <hex bytes>" per frame on the line.
+    QByteArray Output();
+    // Requests on the line whose bytes start with Prefix (hex with blanks, e.g. "05 03").
+    int CountRequests(const QByteArray& Prefix);
+
+private:
+    QTemporaryDir dir;
+    QString master;
+    QString error;
+    QProcess socat, slave;
+    QByteArray output;
+};
