@@ -276,7 +276,10 @@ void TProgSettings::WinPositionRead(TFDConnection* DBCon, const QString& DevName
     const int L = ReadInt(DBCon, DevName, Form->objectName(), QStringLiteral("Left"), DefLeft);
     const int T = ReadInt(DBCon, DevName, Form->objectName(), QStringLiteral("Top"), DefTop);
     if (L == TVariable::NoNumber && T == TVariable::NoNumber) return;
+    // Moving a maximized window drops its state; the position read belongs to its normal geometry.
+    const Qt::WindowStates State = Form->windowState();
     Form->move(L != TVariable::NoNumber ? L : Form->x(), T != TVariable::NoNumber ? T : Form->y());
+    if (Form->windowState() != State) Form->setWindowState(State);
 }
 
 void TProgSettings::WinSizeSave(const QString& DevName, QWidget* Form)
@@ -374,8 +377,14 @@ void TProgSettings::LoadUseLang()
     const QString Ident = VariableRead(QStringLiteral("-"), QStringLiteral("Lang"),
                                        QStringLiteral("Language"), TVariable::NoNumber, QString())
                               .Str.left(3);
-    if (!IsAllowLangIdent(fCon, Ident)) return;
-    ProgLanguage = {Ident, GetLangNameByIdent(Ident)};
+    if (!LangIdent::IsWellFormed(Ident)) return;
+    for (const TLangInfo& Lang : GetAllowLangList()) {
+        if (Lang.Ident != Ident) continue;
+        // The list's caption also serves an offered ident stored longer than the three characters kept.
+        const QString Caption = GetLangNameByIdent(Ident);
+        ProgLanguage = {Ident, Caption.isEmpty() ? Lang.Caption : Caption};
+        return;
+    }
 }
 
 void TProgSettings::SaveUseLang()
