@@ -1,0 +1,201 @@
+-- The program database as shipped: device libraries, vendors, folders, settings, program variables and
+-- the program's own texts in every language. The program works on a copy in the user's data folder;
+-- raise Storage "MainProg\ProgSetVersion" with every change here so that copies take the new tables.
+
+PRAGMA encoding = 'UTF-8';
+BEGIN;
+
+CREATE TABLE LibNames (
+    LibID INTEGER PRIMARY KEY,
+    Vendor VARCHAR(50) NOT NULL,
+    VendorID INTEGER NOT NULL,
+    DirID INTEGER NOT NULL DEFAULT 0,
+    Name VARCHAR(50) NOT NULL,
+    Ident VARCHAR(50),
+    LibName VARCHAR(100),
+    DBName VARCHAR(100),
+    EditIntf INTEGER NOT NULL DEFAULT 0
+);
+
+CREATE TABLE LibInfo (
+    LibID INTEGER PRIMARY KEY,
+    Active BOOLEAN NOT NULL DEFAULT 1,
+    Alias VARCHAR(50),
+    FormClass VARCHAR(100),
+    DBPath VARCHAR(255)
+);
+
+CREATE TABLE Vendors (
+    VendorID INTEGER PRIMARY KEY,
+    VendorName VARCHAR(50) NOT NULL,
+    LibDir VARCHAR(100),
+    GlobalCode VARCHAR(20),
+    AppFileName VARCHAR(100)
+);
+
+CREATE TABLE DirList (
+    DirID INTEGER PRIMARY KEY,
+    DirName VARCHAR(100)
+);
+
+CREATE TABLE AltInfo (
+    AltID INTEGER PRIMARY KEY,
+    LibID INTEGER NOT NULL,
+    VendorID INTEGER NOT NULL,
+    DBDir VARCHAR(100),
+    DBName VARCHAR(100)
+);
+
+CREATE TABLE Storage (
+    Section VARCHAR(100) NOT NULL,
+    Key VARCHAR(100) NOT NULL,
+    Value TEXT,
+    PRIMARY KEY (Section, Key)
+);
+
+CREATE TABLE Variables (
+    DevName VARCHAR(50) NOT NULL,
+    FormName VARCHAR(50) NOT NULL,
+    Name VARCHAR(50) NOT NULL,
+    SValue VARCHAR(150),
+    IValue INTEGER
+);
+
+CREATE TABLE HexCodes (
+    ID INTEGER PRIMARY KEY,
+    Code VARCHAR(20),
+    Caption VARCHAR(100)
+);
+
+CREATE TABLE AllowLang (
+    ID INTEGER PRIMARY KEY,
+    Ident VARCHAR(3) NOT NULL,
+    Caption VARCHAR(100) NOT NULL
+);
+
+CREATE TABLE Language (
+    DevName VARCHAR(50),
+    FormName VARCHAR(50) NOT NULL,
+    ElementName VARCHAR(50) NOT NULL,
+    Name VARCHAR(50) NOT NULL,
+    Type VARCHAR(15) NOT NULL DEFAULT 'string',
+    Ru TEXT,
+    En TEXT,
+    Ua TEXT
+);
+
+CREATE TABLE LanguageStrings (
+    id INTEGER PRIMARY KEY,
+    Ru TEXT,
+    En TEXT,
+    Ua TEXT
+);
+
+CREATE TABLE BinData (
+    Section VARCHAR(50) NOT NULL,
+    Key VARCHAR(50) NOT NULL,
+    ResType VARCHAR(10) NOT NULL,
+    Hint VARCHAR(100) NOT NULL DEFAULT '',
+    Value BLOB
+);
+
+-- The vendor of this program and the root of the model folders.
+INSERT INTO Vendors (VendorID, VendorName, LibDir, GlobalCode, AppFileName) VALUES (1, 'NVL', 'DevPackages', 'NVL', 'vorna');
+INSERT INTO DirList (DirID, DirName) VALUES (0, 'DevMap/');
+
+INSERT INTO AllowLang (ID, Ident, Caption) VALUES (1, 'Ru', 'Русский'), (2, 'En', 'English'), (3, 'Ua', 'Українська');
+
+INSERT INTO Storage (Section, Key, Value) VALUES
+    ('Device', 'Vendor', 'NVL'),
+    -- The three guard bytes of command function 0x67 as hex digits without blanks. FEFF00 stands in until
+    -- the value of the installed relays is confirmed.
+    ('Device', 'CmdGuard', 'FEFF00'),
+    ('MainProg', 'OnlyOneDev', '0'),
+    ('MainProg', 'ProgSetVersion', '1'),
+    -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
+    ('MainProg', 'LangReadyList',
+     replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
+
+INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES ('-', 'Lang', 'Language', 'Ru', NULL);
+
+-- Texts of the program: DevName "MainProg", FormName "-", ElementName the section, Name the key.
+-- A dialog text is "caption|message"; %1, %2 take the arguments the caller passes.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', '-', 'StatusList', 'string',
+     'Состояние неизвестно|Норма', 'State unknown|Normal', 'Стан невідомий|Норма'),
+    ('MainProg', 'frmMain', 'NVL', 'Caption', 'string', 'VORNA', 'VORNA', 'VORNA'),
+    ('MainProg', '-', 'MainProg', 'LibModuleNotFound', 'string',
+     'Ошибка|Не найден модуль устройства:\n%1',
+     'Error|Device module not found:\n%1',
+     'Помилка|Не знайдено модуль пристрою:\n%1'),
+    ('MainProg', '-', 'MainProg', 'DatabaseNotFound', 'string',
+     'Ошибка|Не найдена база данных устройства:\n%1',
+     'Error|Device database not found:\n%1',
+     'Помилка|Не знайдено базу даних пристрою:\n%1'),
+    ('MainProg', '-', 'MainProg', 'LangNotReady', 'string',
+     'Язык|Тексты устройства %1 на языке «%2» ещё не готовы',
+     'Language|The texts of device %1 are not ready in %2 yet',
+     'Мова|Тексти пристрою %1 мовою «%2» ще не готові'),
+    ('MainProg', '-', 'MainProg', 'ReplaceDevModule', 'string',
+     'Информация|Устройство %1 нельзя открыть, пока открыто %2.\nЗакройте окно %2.',
+     'Information|Device %1 cannot be opened while %2 is open.\nClose the window of %2.',
+     'Інформація|Пристрій %1 не можна відкрити, поки відкрито %2.\nЗакрийте вікно %2.'),
+    ('MainProg', '-', 'MainProg', 'ExecRequestError', 'string',
+     'Ошибка|Ошибка обмена по последовательному порту. Порт закрыт.',
+     'Error|Serial port communication failed. The port has been closed.',
+     'Помилка|Помилка обміну через послідовний порт. Порт закрито.'),
+    ('MainProg', '-', 'MainProg', 'DeviceMoveError', 'string',
+     'Информация|Тип устройства нельзя отключить, пока открыто окно устройства этого типа.',
+     'Information|A device type cannot be disabled while a window of that device is open.',
+     'Інформація|Тип пристрою не можна вимкнути, поки відкрито вікно пристрою цього типу.'),
+    ('MainProg', '-', 'MainProg', 'ApplyNewLangMessage', 'string',
+     'Язык|Новый язык будет применён после перезапуска программы.',
+     'Language|The new language takes effect after the program is restarted.',
+     'Мова|Нова мова буде застосована після перезапуску програми.'),
+    ('MainProg', '-', 'MainProg', 'COMPortError', 'string',
+     'Ошибка|Не удалось открыть последовательный порт.',
+     'Error|The serial port could not be opened.',
+     'Помилка|Не вдалося відкрити послідовний порт.'),
+    ('MainProg', '-', 'ComConfig', 'COMPortWindowError', 'string',
+     'Ошибка|Нет соединения для настройки последовательного порта.',
+     'Error|There is no connection to configure the serial port for.',
+     'Помилка|Немає з''єднання для налаштування послідовного порту.'),
+    ('MainProg', '-', 'MainProg', 'EmulCaption', 'string', 'Эмуляция|Адрес %d', 'Emulation|Address %d', 'Емуляція|Адреса %d'),
+    ('MainProg', '-', 'MainProg', 'AppErrorMsg', 'string',
+     'Ошибка|В программе произошла ошибка', 'Error|An error occurred in the program', 'Помилка|У програмі сталася помилка'),
+    ('MainProg', '-', 'ComConfig', 'AdditionalCaptions', 'string', 'Скрыть|Дополнительно', 'Hide|More', 'Сховати|Додатково'),
+    ('MainProg', '-', 'MainProg', 'ReplyErrorShortMsg', 'string',
+     'Устройство отклонило команду', 'The device refused the command', 'Пристрій відхилив команду'),
+    ('MainProg', '-', 'MainProg', 'ReplyErrorCmdAddrMsg', 'string',
+     'Ошибочный ответ. Команда: $%s Адрес регистра: $%s',
+     'Error reply. Command: $%s Register address: $%s',
+     'Помилкова відповідь. Команда: $%s Адреса регістра: $%s'),
+    ('MainProg', '-', 'MainProg', 'NoConnectionMsg', 'string', 'Нет связи', 'No connection', 'Немає зв''язку'),
+    ('MainProg', '-', 'MainProg', 'NewConnectionCap', 'string', 'Новое подключение', 'New connection', 'Нове підключення'),
+    ('MainProg', '-', 'MainProg', 'NewConnectionMsg1', 'string',
+     'Последовательный порт изменился.', 'The serial port has changed.', 'Послідовний порт змінився.'),
+    ('MainProg', '-', 'MainProg', 'NewConnectionMsg2', 'string',
+     'Найденные устройства могут быть недоступны через новый порт.',
+     'The devices found may not be reachable through the new port.',
+     'Знайдені пристрої можуть бути недоступні через новий порт.'),
+    ('MainProg', '-', 'MainProg', 'NewConnectionMsg3', 'string',
+     'Подключиться к новому порту?', 'Connect to the new port?', 'Підключитися до нового порту?'),
+    ('MainProg', '-', 'PasswordForm', 'IncorrectPassword', 'string',
+     'Неверный пароль', 'Incorrect password', 'Невірний пароль');
+
+-- Captions of the framework's own windows.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KVGlobal', 'TfrmJumpAllow', '-', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
+    ('KVGlobal', 'TfrmJumpAllow', 'lbl', 'Caption', 'string',
+     '   Вкладка содержит несохраненные данные. Сохранить?',
+     '   The tab holds unsaved data. Save it?',
+     '   Вкладка містить незбережені дані. Зберегти?'),
+    ('KVGlobal', 'TfrmJumpAllow', 'btnNoSave', 'Caption', 'string', 'Не сохранять', 'Don''t save', 'Не зберігати'),
+    ('KVGlobal', 'TfrmJumpAllow', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
+    ('KVGlobal', 'TfrmJumpAllow', 'btnCancel', 'Caption', 'string', 'Отмена', 'Cancel', 'Скасувати'),
+    ('MainProg', 'SplashForm', 'pnlMessage', 'Caption', 'string',
+     'Пожалуйста, подождите. Загружается модуль...',
+     'Please wait. Module is loading...',
+     'Зачекайте, будь ласка. Завантажується модуль...');
+
+COMMIT;
