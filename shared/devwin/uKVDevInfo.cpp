@@ -33,7 +33,11 @@ bool TKVDevInfo::CheckHeadReg(const QByteArray& RegValue) const
 {
     // A one-byte reply is what a device that does not know the register answers with.
     if (RegValue.size() < 2) return false;
-    return Trim(TEncoding::ANSI()->GetString(RegValue)) == DevIdentName();
+    // A descriptor whose library row is missing has no ident; it must not claim every device that
+    // answers blanks.
+    const QString ident = DevIdentName();
+    if (ident.isEmpty()) return false;
+    return Trim(TEncoding::ANSI()->GetString(RegValue)) == ident;
 }
 
 bool TKVDevInfo::AssignBaseOwner(QObject* DevObj)

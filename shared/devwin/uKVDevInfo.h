@@ -66,6 +66,7 @@ public:
     virtual TMBReg* GetHeadReg() = 0;
     // Whether the identification register's bytes name this model: at least two bytes, read as
     // Windows-1251 text, trimmed of blanks and control characters, equal to DevIdentName (case counts).
+    // An empty DevIdentName matches nothing.
     virtual bool CheckHeadReg(const QByteArray& RegValue) const;
     // Hands this descriptor to a device object that implements IBaseOwner; false when it does not.
     virtual bool AssignBaseOwner(QObject* DevObj);

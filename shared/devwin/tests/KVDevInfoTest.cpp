@@ -76,6 +76,7 @@ TEST(KVDevInfo, CheckHeadRegComparesTrimmedAnsiTextExactly)
         {"K", QByteArray("K"), false}, // one byte never matches
         {"K", QByteArray("K\0", 2), true},
         {"KV610", QByteArray(""), false},
+        {"", QByteArray("  \0\0", 4), false}, // no ident: nothing matches, not even blanks
         {"KV610", QByteArray("KV610"), true},
         {"KV610", QByteArray("  KV610  "), true},
         {"KV610", QByteArray("KV610\0\0\0\0", 9), true},
