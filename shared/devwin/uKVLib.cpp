@@ -284,7 +284,7 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
     fProgSettings->SetDBConnection(fDBCon);
     fLang = new TLang(this);
     fLang->SetDBConnection(fDBCon);
-    SetProgDBCon(fDBCon);
+    // SetProgDBCon(fDBCon) follows once the routines land.
 
     fRTUConnection = new TMBRTUConnection(this);
     fRTUConnection->SetMaxRetries(3);
@@ -331,6 +331,7 @@ TKVLib::~TKVLib()
             FlushProgSet();
         });
     }
+    if (!fDBFailed) SetModbusErrorHook(nullptr);
     if (fDBCon->Connected()) sqlite3_commit_hook(fDBCon->Database().Handle(), nullptr, nullptr);
     // The connection goes first, so the settings component finds it gone and does not free it again.
     delete fDBCon;
@@ -403,8 +404,8 @@ bool TKVLib::OpenProgDB()
         }
     }
     sqlite3_commit_hook(fDBCon->Database().Handle(), &CommitHook, this);
-    if (changed) FlushProgSet();
     fHaveProgDB = true;
+    if (changed) FlushProgSet();
     return true;
 }
 
@@ -1036,6 +1037,6 @@ void TKVLib::LoadRegExpArray(const QString& EnableKey, const QString& StorageKey
     const QString rules = StorageStrValueDef(StorageKey, QString());
     if (rules.isEmpty()) return;
     TQueryList list;
-    list.ImportFromStrWithTabs(rules, false);
+    list.ImportFromStrWithTabs(rules, true);
     ImportRegExpArray(&list, fTaskArray, ParentKey, ChildKey);
 }

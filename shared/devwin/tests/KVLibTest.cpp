@@ -1,0 +1,496 @@
+#include "Exception.h"
+#include "MessageBoxService.h"
+#include "ModbusLoopTransport.h"
+#include "SQLite.h"
+#include "SerialPortList.h"
+#include "TDataSet.h"
+#include "TFDConnection.h"
+#include "TMBRTUConnection.h"
+#include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include "uKVPaths.h"
+#include "uProgSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString BuiltProgSet()
+{
+    return QStringLiteral(VORNA_BUILD_DIR) + QStringLiteral("/bin/ProgSet.db");
+}
+
+QVariant Scalar(const QString& file, const QString& sql, const QVariantList& values = {})
+{
+    TSQLiteConnection db;
+    db.Open(file, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, sql);
+    for (int i = 0; i < values.size(); ++i)
+        st.Bind(i + 1, values[i]);
+    return st.Step() ? st.Column(0) : QVariant();
+}
+
+// Runs the event loop for ms milliseconds, or until done() when given.
+bool Wait(int ms, const std::function<bool()>& done = {})
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < ms) {
+        if (done && done()) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return done ? done() : true;
+}
+
+void Exec(const QString& file, const QString& sql)
+{
+    TSQLiteConnection db;
+    db.Open(file, TSQLiteConnection::TOpenMode::CreateUTF8);
+    db.ExecScript(sql);
+}
+
+// A program folder holding a copy of the built ProgSet.db and an empty data folder of its own; the
+// service object is destroyed at the end whatever the test did.
+class KVLibTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(BuiltProgSet()));
+        fOldXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", fData.path().toUtf8());
+        TKVPaths::SetProgramDir(fProg.path());
+        ASSERT_TRUE(QFile::copy(BuiltProgSet(), Shipped()));
+        QFile::setPermissions(Shipped(), QFile::permissions(Shipped()) | QFileDevice::WriteOwner);
+        TKVLib::SetTerminateHandler([this] { ++fTerminated; });
+        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+    }
+    void TearDown() override
+    {
+        DestroyKVLib();
+        TKVLib::SetTerminateHandler({});
+        TKVPaths::SetProgramDir({});
+        SetSerialPortSource({});
+        qputenv("XDG_DATA_HOME", fOldXdg);
+        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+    }
+
+    QString Shipped() const { return fProg.filePath(QStringLiteral("ProgSet.db")); }
+    QString Working() const { return TKVPaths::DataDir() + QStringLiteral("ProgSet.db"); }
+    TKVLib& Start()
+    {
+        CreateKVLib();
+        return *KVLib;
+    }
+
+    QTemporaryDir fProg;
+    QTemporaryDir fData;
+    QByteArray fOldXdg;
+    int fTerminated = 0;
+};
+
+} // namespace
+
+TEST_F(KVLibTest, StartsOnTheShippedDatabaseAndMakesTheWorkingCopy)
+{
+    TKVLib& lib = Start();
+    EXPECT_FALSE(lib.DBFailed());
+    EXPECT_EQ(lib.AppVendor(), "NVL");
+    EXPECT_EQ(lib.VendorID(), 1);
+    EXPECT_EQ(lib.GlobalCode(), "NVL");
+    EXPECT_EQ(lib.AppTitle(), "VORNA");
+    EXPECT_EQ(StatusList[slUnKnown], "Состояние неизвестно");
+    EXPECT_EQ(StatusList[slNormal], "Норма");
+    EXPECT_EQ(lib.MainDir(), fProg.path() + "/");
+    EXPECT_TRUE(QFile::exists(Working()));
+    EXPECT_EQ(lib.GetAllowLangNames(), QStringList({"Ru", "En", "Ua"}));
+
+    TKVLib* first = KVLib;
+    CreateKVLib();
+    EXPECT_EQ(KVLib, first);
+    ASSERT_NE(DevInfoList(), nullptr);
+    DestroyKVLib();
+    EXPECT_EQ(KVLib, nullptr);
+    EXPECT_EQ(DevInfoList(), nullptr);
+}
+
+TEST_F(KVLibTest, WithoutProgramDatabaseReportsAndAsksToQuit)
+{
+    QFile::remove(Shipped());
+    TScopedRecordingMessageBoxes boxes;
+    TKVLib& lib = Start();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, "DB connect error");
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Error");
+    EXPECT_EQ(boxes.Requests()[0].Icon(), MB_ICONERROR);
+    EXPECT_EQ(fTerminated, 1);
+    EXPECT_TRUE(lib.DBFailed());
+
+    // The line's events are not bound on this path.
+    int calls = 0;
+    lib.AddFatalHandler(TNotifyEvent([&](QObject*) { ++calls; }));
+    emit lib.RTUConnection()->fatalError(QStringLiteral("gone"));
+    emit lib.RTUConnection()->closed();
+    EXPECT_EQ(calls, 0);
+    DestroyKVLib();
+    EXPECT_FALSE(QFile::exists(Working())); // nothing to write back
+}
+
+TEST_F(KVLibTest, FatalLineErrorCallsHandlersWithTheErrorThenTheEventOrTheDialog)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TKVLib& lib = Start();
+    QStringList seen;
+    const TNotifyEvent handler([&](QObject* sender) {
+        if (auto* e = qobject_cast<TKVFatalError*>(sender))
+            seen << "error:" + e->Message();
+        else if (sender == lib.RTUConnection())
+            seen << "closed";
+    });
+    lib.AddFatalHandler(handler);
+    lib.AddFatalHandler(handler);
+    lib.AddFatalHandler(TNotifyEvent());
+
+    auto [master, slave] = TModbusLoopTransport::CreatePair();
+    TModbusLoopTransport* line = master.get();
+    lib.RTUConnection()->SetTransport(std::move(master));
+    lib.RTUConnection()->SetPort(QStringLiteral("loop"));
+    lib.RTUConnection()->Open();
+    line->Break(QStringLiteral("Device removed"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(seen.count("error:Device removed"), 1);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Icon(), MB_ICONERROR);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains("последовательному порту"));
+
+    QString eventMessage;
+    lib.OnFatalThreadException = [&](QObject* con, const Exception& e) {
+        EXPECT_EQ(con, lib.RTUConnection());
+        eventMessage = e.Message();
+    };
+    seen.clear();
+    emit lib.RTUConnection()->fatalError(QStringLiteral("again"));
+    EXPECT_EQ(seen, QStringList({"error:again"}));
+    EXPECT_EQ(eventMessage, "again");
+    EXPECT_EQ(boxes.Requests().size(), 1u);
+
+    seen.clear();
+    emit lib.RTUConnection()->closed();
+    EXPECT_EQ(seen, QStringList({"closed"}));
+}
+
+TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
+{
+    Start().SetStorageStrValue(QStringLiteral("MainProg\\OnlyOneDev"), QStringLiteral("1"));
+    KVLib->ProgSettings()->VariableSave(QStringLiteral("Dev"), QStringLiteral("Form"), QStringLiteral("V"),
+                                        42);
+    DestroyKVLib();
+    ASSERT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), "1");
+
+    Exec(Shipped(), "UPDATE Storage SET Value = '2' WHERE Key = 'ProgSetVersion';"
+                    "INSERT INTO Storage VALUES ('MainProg', 'NewKey', 'new');"
+                    "INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES "
+                    "('MainProg', '-', 'MainProg', 'NewText', 'string', 'новый', 'new', 'новий');");
+    TKVLib& lib = Start();
+    EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("MainProg\\NewKey")), "new");
+    EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("MainProg\\OnlyOneDev")), "1");
+    EXPECT_EQ(lib.LangStrFunc(QStringLiteral("NewText")), "новый");
+    EXPECT_EQ(lib.ProgSettings()->VariableRead("Dev", "Form", "V", 0, "").Number, 42);
+    EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), "2");
+    EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE Name = 'V'").toInt(), 42);
+}
+
+TEST_F(KVLibTest, ChangesReachTheWorkingCopyOnceShortlyAfterABurst)
+{
+    TKVLib& lib = Start();
+    const int before = lib.ProgSetWriteCount();
+    for (int i = 0; i < 100; ++i)
+        lib.ProgSettings()->VariableSave(QStringLiteral("Dev"), QStringLiteral("F"), QStringLiteral("N"), i);
+    EXPECT_EQ(lib.ProgSetWriteCount(), before);
+    ASSERT_TRUE(Wait(1000, [&] { return lib.ProgSetWriteCount() > before; }));
+    Wait(400);
+    EXPECT_EQ(lib.ProgSetWriteCount() - before, 1);
+    // What a process killed now would leave on disk.
+    EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE Name = 'N'").toInt(), 99);
+    EXPECT_FALSE(QFile::exists(Working() + ".tmp"));
+}
+
+TEST_F(KVLibTest, LanguageTextsFromProgramDatabaseOrLanguageDatabase)
+{
+    TKVLib& lib = Start();
+    EXPECT_TRUE(lib.LangStrFunc(QStringLiteral("LibModuleNotFound")).startsWith("Ошибка|"));
+    EXPECT_EQ(lib.LangStrFunc(QStringLiteral("MainProg\\LibModuleNotFound")),
+              lib.LangStrFunc(QStringLiteral("LibModuleNotFound")));
+    EXPECT_EQ(lib.LangStrFunc(QStringLiteral("A\\B\\C")), "");
+    EXPECT_EQ(lib.LangStrFunc(QString()), "");
+    EXPECT_EQ(lib.FormatLangStrFunc("MainProg", "ReplyErrorCmdAddrMsg",
+                                    {QStringLiteral("03"), QStringLiteral("0100")}),
+              "Ошибочный ответ. Команда: $03 Адрес регистра: $0100");
+    ProgLanguage.Ident = QStringLiteral("En");
+    EXPECT_EQ(lib.LangStrFunc(QStringLiteral("NoConnectionMsg")), "No connection");
+    DestroyKVLib();
+
+    Exec(fProg.filePath("LangData.db"),
+         "CREATE TABLE Storage (Section TEXT, Key TEXT, Ru TEXT, En TEXT, Ua TEXT);"
+         "INSERT INTO Storage VALUES ('MainProg', 'Only', 'да', 'yes', 'так');");
+    ProgLanguage.Ident = QStringLiteral("Ru");
+    TKVLib& lib2 = Start();
+    EXPECT_EQ(lib2.LangStrFunc(QStringLiteral("Only")), "да");
+    EXPECT_EQ(lib2.LangStrFunc(QStringLiteral("NoConnectionMsg")), ""); // only the language database counts
+    EXPECT_EQ(lib2.LangStrFuncEx("MainProg", "Only", "Ua"), "так");
+    ProgLanguage.Ident = QStringLiteral("En");
+    EXPECT_EQ(lib2.LangStrFunc(QStringLiteral("Only")), "yes");
+    for (const char* ident : {"Xx", "Ru;", "\"Ru\"", "Russ"}) {
+        ProgLanguage.Ident = QString::fromUtf8(ident);
+        EXPECT_EQ(lib2.LangStrFunc(QStringLiteral("Only")), "") << ident;
+    }
+    ASSERT_NE(lib2.GetLangDataSet(lngStorage), nullptr);
+}
+
+TEST_F(KVLibTest, EveryTextTheProgramAsksForIsThereInEachLanguage)
+{
+    struct TKey
+    {
+        const char* Section;
+        const char* Key;
+        int Bars; // -1: a dialog text, at least one "|"
+    };
+    const TKey keys[] = {
+        {"MainProg", "LibModuleNotFound", 1},   {"MainProg", "DatabaseNotFound", 1},
+        {"MainProg", "LangNotReady", 1},        {"MainProg", "ReplaceDevModule", 1},
+        {"MainProg", "ExecRequestError", 1},    {"MainProg", "DeviceMoveError", 1},
+        {"MainProg", "ApplyNewLangMessage", 1}, {"MainProg", "COMPortError", 1},
+        {"ComConfig", "COMPortWindowError", 1}, {"MainProg", "EmulCaption", 1},
+        {"MainProg", "AppErrorMsg", 1},         {"ComConfig", "AdditionalCaptions", 1},
+        {"MainProg", "ReplyErrorShortMsg", 0},  {"MainProg", "ReplyErrorCmdAddrMsg", 0},
+        {"MainProg", "NoConnectionMsg", 0},     {"MainProg", "NewConnectionCap", 0},
+        {"MainProg", "NewConnectionMsg1", 0},   {"MainProg", "NewConnectionMsg2", 0},
+        {"MainProg", "NewConnectionMsg3", 0},   {"PasswordForm", "IncorrectPassword", 0},
+    };
+    TKVLib& lib = Start();
+    for (const char* ident : {"Ru", "En", "Ua"}) {
+        ProgLanguage.Ident = QString::fromLatin1(ident);
+        for (const TKey& k : keys) {
+            const QString text = lib.LangStrFunc(k.Section, k.Key);
+            EXPECT_FALSE(text.isEmpty()) << ident << " " << k.Key;
+            EXPECT_EQ(text.count(u'|'), k.Bars) << ident << " " << k.Key;
+        }
+        EXPECT_EQ(lib.LangStrFunc("ReplyErrorCmdAddrMsg").count("%s"), 2) << ident;
+        EXPECT_EQ(
+            Scalar(BuiltProgSet(), QString("SELECT count(*) FROM Language WHERE DevName = 'KVGlobal' AND "
+                                           "FormName = 'TfrmJumpAllow' AND %1 <> ''")
+                                       .arg(ident))
+                .toInt(),
+            5);
+    }
+}
+
+TEST_F(KVLibTest, SettingsStoreAndFileNames)
+{
+    TKVLib& lib = Start();
+    EXPECT_EQ(lib.GetCommonDBName(0), "KV610Forms.db");
+    EXPECT_EQ(lib.GetCommonDBName(3), "KV610Forms.db");
+    lib.SetStorageStrValue(QStringLiteral("CommonDB\\NVL"), QStringLiteral("Forms0.db"));
+    lib.SetStorageStrValue(QStringLiteral("CommonDB3\\NVL"), QStringLiteral("Forms3.db"));
+    EXPECT_EQ(lib.GetCommonDBName(0), "Forms0.db");
+    EXPECT_EQ(lib.GetCommonDBName(3), "Forms3.db");
+    EXPECT_EQ(lib.GetDataDBName(QStringLiteral("Lang")), "LangData.db");
+
+    EXPECT_EQ(lib.GetStorageIntValue(QStringLiteral("X\\Missing")), 0);
+    lib.SetStorageStrValue(QStringLiteral("X\\Y"), QStringLiteral("abc"));
+    EXPECT_EQ(lib.StorageIntValueDef(QStringLiteral("X\\Y"), 7), 7);
+    lib.SetStorageIntValue(QStringLiteral("X\\Y"), -12);
+    EXPECT_EQ(lib.GetStorageIntValue(QStringLiteral("X\\Y")), -12);
+    const std::pair<const char*, bool> bools[] = {{"TRUE", true},   {"yes", true}, {"Y", true},
+                                                  {"FALSE", false}, {"no", false}, {"N", false}};
+    for (const auto& [text, value] : bools) {
+        lib.SetStorageStrValue(QStringLiteral("X\\B"), QString::fromLatin1(text));
+        EXPECT_EQ(lib.StorageBoolValueDef(QStringLiteral("X\\B"), !value), value) << text;
+    }
+    EXPECT_EQ(lib.GetVendorName(), "NVL");
+    EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("Device\\CmdGuard")), "FEFF00");
+}
+
+TEST_F(KVLibTest, ReplaceRulesOfTheVendorBecomeTasks)
+{
+    Exec(Shipped(),
+         "INSERT INTO Storage VALUES ('MainProg', 'ReplaceRules', 'NVL' || char(10) || char(9) || "
+         "'T1' || char(10) || char(9) || char(9) || 'SubText = a' || char(10) || char(9) || char(9) || "
+         "'Replace = b' || char(10) || 'Other' || char(10) || char(9) || 'T2' || char(10) || char(9) || "
+         "char(9) || 'SubText = c');");
+    TKVLib& lib = Start();
+    ASSERT_EQ(lib.GetTaskArrayPtr()->size(), 1);
+    EXPECT_EQ(lib.GetTaskArrayPtr()->at(0).SubText, "a");
+}
+
+namespace {
+
+// Two vendors, three packages of NVL (one inactive) and one of another vendor.
+const char* const cLibraries =
+    "INSERT INTO Vendors VALUES (2, 'ACME', 'acme', 'AC', '');"
+    "INSERT INTO DirList VALUES (1, 'KV1/');"
+    "INSERT INTO DirList VALUES (2, '../etc/');"
+    "INSERT INTO LibNames VALUES (10, 'NVL', 1, 1, 'KV-1', 'ID1', 'libkv1.so', 'KV1.db', 0);"
+    "INSERT INTO LibNames VALUES (11, 'NVL', 1, 1, 'KV-2', 'ID2', 'libkv2.so', 'KV2.db', 0);"
+    "INSERT INTO LibNames VALUES (12, 'NVL', 1, 2, 'KV-3', 'ID3', '/tmp/evil.so', 'KV3.db', 0);"
+    "INSERT INTO LibNames VALUES (20, 'ACME', 2, 1, 'AC-1', 'A1', 'libac.so', 'AC.db', 0);"
+    "INSERT INTO LibInfo VALUES (10, 1, 'Alias1', 'TFRMKV1', '');"
+    "INSERT INTO LibInfo VALUES (11, 0, '', 'TFRMKV2', '');"
+    "INSERT INTO LibInfo VALUES (12, 1, '', '', '');"
+    "INSERT INTO LibInfo VALUES (20, 1, '', '', '');";
+
+QStringList Names(const TNameIDList& list)
+{
+    QStringList names;
+    for (const TNameID& n : list)
+        names << QStringLiteral("%1=%2").arg(n.Name).arg(n.ID);
+    return names;
+}
+
+} // namespace
+
+TEST_F(KVLibTest, LibraryListOfTheVendor)
+{
+    Exec(Shipped(), cLibraries);
+    TKVLib& lib = Start();
+    int queries = 0;
+    lib.DBCon()->SetOnTrace([&](const QString& sql) { queries += sql.contains("FROM LibNames"); });
+    EXPECT_EQ(lib.GetLibInfoDataSet(-1)->RecordCount(), 3);
+    EXPECT_EQ(lib.GetLibInfoDataSet(-1)->RecordCount(), 3);
+    EXPECT_EQ(queries, 1);
+    EXPECT_EQ(lib.GetLibInfoDataSet(1)->RecordCount(), 2);
+    EXPECT_EQ(lib.GetLibInfoDataSet(0)->RecordCount(), 1);
+    EXPECT_EQ(queries, 3);
+
+    TNameIDList on, off;
+    lib.LoadDevNames(&on, &off);
+    EXPECT_EQ(Names(on), QStringList({"KV-1=10", "KV-3=12"}));
+    EXPECT_EQ(Names(off), QStringList({"KV-2=11"}));
+    EXPECT_EQ(lib.GetLibIDByIdentName("ID2"), 11);
+    EXPECT_EQ(lib.GetLibIDByIdentName("A1"), 0);
+    QString dev, ident, alias;
+    EXPECT_TRUE(lib.GetDeviceAndIdentName(10, dev, ident, &alias));
+    EXPECT_EQ(dev + ident + alias, "KV-1ID1Alias1");
+    QString db;
+    EXPECT_TRUE(lib.Load_DB_and_Dev_Names("TfrmKV2", db, dev));
+    EXPECT_EQ(dev, "KV-2");
+    TScanIdentList scan;
+    lib.FillScanIdentList(scan);
+    EXPECT_EQ(scan.size(), 2);
+    EXPECT_EQ(scan.IndexOfIdent("ID3"), 1);
+
+    // Only the rows that change are written; an unknown name changes nothing.
+    QStringList updates;
+    lib.DBCon()->SetOnTrace([&](const QString& sql) {
+        if (sql.startsWith("UPDATE LibInfo")) updates << sql;
+    });
+    lib.SaveDevNames({"KV-1", "KV-2", "Nobody"});
+    EXPECT_EQ(updates.size(), 2);
+    lib.LoadDevNames(&on, &off);
+    EXPECT_EQ(Names(on), QStringList({"KV-1=10", "KV-2=11"}));
+    EXPECT_EQ(Names(off), QStringList({"KV-3=12"}));
+}
+
+TEST_F(KVLibTest, UnknownVendorHasNoLibraries)
+{
+    Exec(Shipped(), cLibraries);
+    Exec(Shipped(), "UPDATE Storage SET Value = 'NOBODY' WHERE Key = 'Vendor'");
+    TKVLib& lib = Start();
+    EXPECT_EQ(lib.VendorID(), -1);
+    EXPECT_EQ(lib.GetLibInfoDataSet(-1)->RecordCount(), 0);
+    EXPECT_EQ(lib.GetLibraryPath(10), "");
+}
+
+TEST_F(KVLibTest, PathsStayBelowTheProgramAndDataFolders)
+{
+    Exec(Shipped(), cLibraries);
+    TKVLib& lib = Start();
+    const QString prog = fProg.path() + "/";
+    EXPECT_EQ(lib.GetLibraryPath(10), prog + "DevPackages/libkv1.so");
+    EXPECT_EQ(lib.GetDBPath(10), prog + "DevMap/KV1/KV1.db");
+    EXPECT_EQ(lib.GetLibraryPath(12), ""); // absolute package name
+    EXPECT_EQ(lib.GetDBPath(12), "");      // ".." in the folder
+    EXPECT_EQ(lib.GetLibraryPath(99), "");
+    TNameIDList libs;
+    lib.LoadLibNames(&libs);
+    EXPECT_EQ(Names(libs), QStringList({prog + "DevPackages/libkv1.so=10", "=12"}));
+
+    // Once the program has written the model database, its copy in the data folder is the one.
+    QDir().mkpath(prog + "DevMap/KV1");
+    Exec(prog + "DevMap/KV1/KV1.db", "CREATE TABLE T (A INTEGER);");
+    TFDConnection con;
+    con.Params().Add("Database=" + prog + "DevMap/KV1/KV1.db");
+    con.Open();
+    ASSERT_TRUE(TKVPaths::MakeWritable(&con));
+    const QString copy = TKVPaths::DataDir() + "DevMap/KV1/KV1.db";
+    EXPECT_EQ(con.Database().Path(), copy);
+    EXPECT_EQ(lib.GetDBPath(10), copy);
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\\b.db", "a/b.db"}, {"a/b.db", "a/b.db"}, {"", ""},         {"/etc/passwd", ""},
+        {"..\\x.db", ""},      {"a/../../x.db", ""}, {"C:\\x.db", ""}, {"a/..", ""},
+    };
+    for (const auto& [stored, safe] : cases)
+        EXPECT_EQ(TKVPaths::SafeRelativePath(QString::fromLatin1(stored)), QString::fromLatin1(safe))
+            << stored;
+}
+
+TEST_F(KVLibTest, SerialSettingsRoundTripAndThePortThatIsKept)
+{
+    SetSerialPortSource([] { return QStringList{"/dev/ttyS0", "/dev/ttyUSB0"}; });
+    const TComSet custom{"/dev/ttyS0", br19200, psEven, db7, sb2, 5, 250};
+    for (bool withProgData : {false, true}) {
+        SCOPED_TRACE(withProgData);
+        if (withProgData)
+            Exec(TKVPaths::DataDir() + "ProgData.db",
+                 "CREATE TABLE Storage (Section TEXT, Key TEXT, Value TEXT);");
+        TKVLib& lib = Start();
+        const TComSet defaults = lib.RTUConnection()->ComSettings();
+        lib.LoadComSettings(); // nothing stored: every field keeps its value
+        EXPECT_EQ(lib.RTUConnection()->ComSettings().Speed, defaults.Speed);
+        lib.RTUConnection()->SetComSettings(custom);
+        lib.SaveComSettings();
+        lib.RTUConnection()->SetComSettings(defaults);
+        lib.LoadComSettings();
+        EXPECT_TRUE(lib.RTUConnection()->ComSettings() == custom);
+        DestroyKVLib();
+    }
+    EXPECT_EQ(Scalar(TKVPaths::DataDir() + "ProgData.db",
+                     "SELECT Value FROM Storage WHERE Section = 'Connection' AND Key = 'Parity'")
+                  .toString(),
+              "2");
+    EXPECT_EQ(
+        Scalar(Working(), "SELECT SValue FROM Variables WHERE FormName = 'Connection' AND Name = 'Name'")
+            .toString(),
+        "/dev/ttyS0");
+    EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE FormName = 'KVLib' AND Name = "
+                                "'RTUReceiveTimeout'")
+                  .toInt(),
+              250);
+
+    struct TCase
+    {
+        QStringList listed;
+        QString stored;
+        QString kept;
+    };
+    const TCase cases[] = {
+        {{"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/ttyS0", "/dev/ttyS0"},
+        {{"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/null", "/dev/null"}, // a device file the list leaves out
+        {{"/dev/ttyS0", "/dev/ttyUSB0"}, "/dev/ttyGone9", "/dev/ttyUSB0"},
+        {{}, "/dev/ttyGone9", ""},
+    };
+    for (const TCase& c : cases) {
+        SetSerialPortSource([&] { return c.listed; });
+        QString port = c.stored;
+        TKVLib::SetLastAvailableCOMPort(port);
+        EXPECT_EQ(port, c.kept) << c.stored.toStdString();
+    }
+}
