@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "KV610Command.h"
 #include "MessageBoxService.h"
 #include "ModbusLoopTransport.h"
 #include "SQLite.h"
@@ -6,6 +7,7 @@
 #include "TDataSet.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
+#include "uKVComEvent.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
@@ -493,4 +495,41 @@ TEST_F(KVLibTest, SerialSettingsRoundTripAndThePortThatIsKept)
         TKVLib::SetLastAvailableCOMPort(port);
         EXPECT_EQ(port, c.kept) << c.stored.toStdString();
     }
+}
+
+TEST_F(KVLibTest, PortThatComesIsOpenedWhenNoneIsSetAndPortThatGoesIsClosed)
+{
+    TKVLib& lib = Start();
+    QStringList ports;
+    lib.KVComEvent()->SetEnumerator([&] { return ports; });
+    auto [master, slave] = TModbusLoopTransport::CreatePair();
+    lib.RTUConnection()->SetTransport(std::move(master));
+    lib.RTUConnection()->SetPort(QString());
+
+    ports = {"/dev/ttyUSB3"};
+    lib.KVComEvent()->CheckPorts();
+    EXPECT_EQ(lib.RTUConnection()->Port(), "/dev/ttyUSB3");
+    EXPECT_TRUE(lib.RTUConnection()->Active());
+
+    ports = {"/dev/ttyUSB3", "/dev/ttyUSB4"}; // a port is set: the new one is left alone
+    lib.KVComEvent()->CheckPorts();
+    EXPECT_EQ(lib.RTUConnection()->Port(), "/dev/ttyUSB3");
+
+    ports = {"/dev/ttyUSB4"};
+    lib.KVComEvent()->CheckPorts();
+    EXPECT_FALSE(lib.RTUConnection()->Active());
+}
+
+TEST_F(KVLibTest, StoredCommandGuardAndFileNamesReachTheirUsers)
+{
+    Exec(Shipped(), "UPDATE Storage SET Value = '0A0B0C' WHERE Key = 'CmdGuard';"
+                    "INSERT INTO Variables VALUES ('NVL', 'Files', 'Good', 'DevMap\\x.db', NULL);"
+                    "INSERT INTO Variables VALUES ('NVL', 'Files', 'Bad', '../x.db', NULL);");
+    Start();
+    EXPECT_EQ(KV610CommandGuard(), QByteArray::fromHex("0A0B0C"));
+    EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "Good"), fProg.path() + "/DevMap/x.db");
+    EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "Bad"), "");
+    EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "None"), "");
+    DestroyKVLib();
+    SetKV610CommandGuard({});
 }
