@@ -1,0 +1,84 @@
+#include "uKVFormEnv.h"
+
+#include "ExceptionGuard.h"
+#include "Forms.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QStyle>
+
+namespace KVGlobal {
+
+QString FormLangStr(const QString& SectionAndKey)
+{
+    return KVLib ? KVLib->LangStrFunc(SectionAndKey) : QString();
+}
+
+void LoadFormCaptions(const QString& DevName, QWidget* Form, bool ByClassName)
+{
+    if (!KVLib || !KVLib->Lang() || !Form) return;
+    // A broken language table costs the window its translated texts, not the window.
+    Guarded([&] {
+        if (ByClassName)
+            KVLib->Lang()->LangLoadFormClassCaptions(DevName, Form);
+        else
+            KVLib->Lang()->LangLoadFormCaptions(DevName, Form);
+    });
+}
+
+int FormStorageInt(const QString& Key, int Def)
+{
+    return KVLib ? KVLib->StorageIntValueDef(Key, Def) : Def;
+}
+
+QString FormStorageStr(const QString& Key, const QString& Def)
+{
+    return KVLib ? KVLib->StorageStrValueDef(Key, Def) : Def;
+}
+
+void FormVendorAndTitle(QString& Vendor, QString& Title)
+{
+    if (KVLib) {
+        KVLib->LoadProgVendorAndTitle(Vendor, Title);
+        return;
+    }
+    Vendor = QStringLiteral("NVL");
+    Title = QStringLiteral("VORNA");
+}
+
+int ReadProgBinData(const QString& KeyFields, const QString& KeyValues, QIODevice* Dest)
+{
+    if (!KVLib) return 0;
+    return KVLib->ReadBlobDataToMemStream(QStringLiteral("BinData"), KeyFields, KeyValues,
+                                          QStringLiteral("Value"), Dest);
+}
+QWidget* MainFormWidget()
+{
+    return Application()->MainForm();
+}
+
+void CenterWindow(QWidget* Window, QWidget* Over)
+{
+    if (!Window) return;
+    QRect area;
+    if (Over && Over->isVisible())
+        area = Over->frameGeometry();
+    else if (QScreen* screen = QApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isEmpty()) return;
+    QRect r = Window->frameGeometry();
+    r.moveCenter(area.center());
+    Window->move(r.topLeft());
+}
+
+QImage FormIconImage(TFormIcon Icon, int Size)
+{
+    static constexpr QStyle::StandardPixmap pixmaps[] = {
+        QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxQuestion,
+        QStyle::SP_MessageBoxInformation};
+    return QApplication::style()->standardIcon(pixmaps[int(Icon)]).pixmap(Size, Size).toImage();
+}
+
+} // namespace KVGlobal

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Forms.h"
+
+class TImage;
+class TLabel;
+class TMemo;
+
+// The one window that collects device-reply errors: every error after the first is appended to the
+// open window, so a burst of failed requests makes one window, not a stack of boxes.
+class TfrmMBError : public TForm
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmMBError(QObject* AOwner = nullptr);
+    ~TfrmMBError() override;
+
+    // Appends S as a line to the open window, or opens the window (owner: the main form, not modal)
+    // with S as its first line.
+    static void ShowErrorForm(const QString& S);
+
+    TImage* img;
+    TLabel* lblCaption;
+    TMemo* mm;
+};
+
+// The open device-reply error window, nullptr while there is none.
+TfrmMBError* frmMBError();
