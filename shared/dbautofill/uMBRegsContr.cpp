@@ -6,6 +6,7 @@
 #include "TField.h"
 #include "TMBReg.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
