@@ -1,10 +1,476 @@
 #include "uKVLibRoutines.h"
 
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "Format.h"
+#include "MessageBoxService.h"
+#include "SysUtils.h"
+#include "TDataSet.h"
+#include "TFDConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uKVBlobs.h"
+#include "uKVDevInfo.h"
+#include "uKVPaths.h"
+#include "uMBErrorForm.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QIODevice>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMutex>
+#include <QThread>
+#include <QTime>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// The table as the schema names it; raises for a name the database does not have.
+void CheckTable(TFDConnection* Con, const QString& Table)
+{
+    const QVariant Found = Con->ExecSQLScalar(
+        QStringLiteral("SELECT name FROM sqlite_master WHERE type IN ('table', 'view') AND name = ? "
+                       "COLLATE NOCASE"),
+        {Table});
+    if (Found.isNull() || Table.isEmpty()) throw Exception(QStringLiteral("Unknown table '%1'").arg(Table));
+}
+
+bool HasColumn(TFDConnection* Con, const QString& Table, const QString& Column)
+{
+    if (Column.isEmpty()) return false;
+    return !Con->ExecSQLScalar(
+                   QStringLiteral("SELECT name FROM pragma_table_info(?) WHERE name = ? COLLATE NOCASE"),
+                   {Table, Column})
+                .isNull();
+}
+
+void CheckColumn(TFDConnection* Con, const QString& Table, const QString& Column)
+{
+    if (!HasColumn(Con, Table, Column))
+        throw Exception(QStringLiteral("Unknown column '%1' in table '%2'").arg(Column, Table));
+}
+
+TFDConnection* RequireConnection(TFDConnection* Con)
+{
+    if (!Con || !Con->Connected()) throw Exception(QStringLiteral("No connection to the register database"));
+    return Con;
+}
+
+// Several writes that land together or not at all; nests inside a caller's transaction.
+class TSavepoint
+{
+public:
+    explicit TSavepoint(TFDConnection* Con) : fCon(Con)
+    {
+        fCon->ExecSQL(QStringLiteral("SAVEPOINT kv_routines"));
+    }
+    ~TSavepoint()
+    {
+        if (fDone) return;
+        try {
+            fCon->ExecSQL(QStringLiteral("ROLLBACK TO kv_routines"));
+            fCon->ExecSQL(QStringLiteral("RELEASE kv_routines"));
+        } catch (...) {
+        }
+    }
+    void Commit()
+    {
+        fCon->ExecSQL(QStringLiteral("RELEASE kv_routines"));
+        fDone = true;
+    }
+
+private:
+    TFDConnection* fCon;
+    bool fDone = false;
+};
+
+void MakeWritable(TFDConnection* Con)
+{
+    const QString Path = Con->Database().Path();
+    if (Path.isEmpty() || Path == QStringLiteral(":memory:")) return;
+    // Never fall back to writing into the installed file.
+    if (!TKVPaths::MakeWritable(Con))
+        throw Exception(QStringLiteral("Cannot copy the register database to the data folder: ") + Path,
+                        ExceptionKind::File);
+}
+
+// DataToDB by name on a connection already checked and writable.
+void StoreByName(TFDConnection* Con, const QString& Table, const QString& NameCol, const QString& DataCol,
+                 const QString& RegName, const TBytes& Data)
+{
+    const QString T = QuoteIdentifier(Table);
+    const QString N = QuoteIdentifier(NameCol);
+    const QVariant Count =
+        Con->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(T, N), {RegName});
+    if (Count.toInt() != 1)
+        throw Exception(QStringLiteral("RegName = ") + RegName +
+                        QStringLiteral(" no in DB or it not unique"));
+    Con->ExecSQL(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(T, QuoteIdentifier(DataCol), N),
+                 {QVariant(QByteArray(Data)), RegName});
+}
+
+QString NameAtAddress(TFDConnection* Con, std::uint32_t RegAdres)
+{
+    const QVariant Name = Con->ExecSQLScalar(
+        QStringLiteral("SELECT Name FROM AddressMap WHERE Address = ? LIMIT 1"), {qint64(RegAdres)});
+    if (Name.isNull())
+        throw Exception(QStringLiteral("Reg with adress ") + QString::number(RegAdres) +
+                        QStringLiteral("not in DB"));
+    return Name.toString();
+}
+
+void CheckStoreTarget(TFDConnection* Con, const QString& Table, const QString& NameCol,
+                      const QString& DataCol)
+{
+    CheckTable(Con, Table);
+    CheckColumn(Con, Table, NameCol);
+    CheckColumn(Con, Table, DataCol);
+}
+
+const QString RegDataTable = QStringLiteral("RegData");
+const QString RegNameField = QStringLiteral("RegName");
+
+QString Hex(std::uint32_t Value, int Digits)
+{
+    return IntToHex(qint64(Value), Digits);
+}
+
+// --- the diagnostic log ---
+struct TLogState
+{
+    QMutex Lock;
+    QString FileName;
+    bool AddIndex = false;
+    bool AddTime = false;
+    bool Disabled = false;
+    int Counter = 1;
+};
+
+TLogState& LogState()
+{
+    // Outlives static destruction: a late log line from another static's destructor must not crash.
+    static TLogState* State = new TLogState;
+    return *State;
+}
+
+void AppendLine(const QString& FileName, const QString& Line)
+{
+    QFile F(FileName);
+    if (F.open(QIODevice::WriteOnly | QIODevice::Append)) F.write(Line.toUtf8());
+}
+
+} // namespace
 
 TKVLibRoutines::TKVLibRoutines(QObject* Parent) : QObject(Parent) {}
 
 TKVLibRoutines::~TKVLibRoutines() = default;
+
+// --- emulation data ---
+
+TEmulColName TKVLibRoutines::GetEmulColName(TFDConnection* DBConection)
+{
+    TEmulColName Res;
+    if (!DBConection) return Res;
+    std::unique_ptr<TDataSet> Rows;
+    DBConection->ExecSQL(QStringLiteral("SELECT * FROM RegDataInfo WHERE InfoType = ?"),
+                         {QStringLiteral("emul")}, Rows);
+    if (!Rows || Rows->IsEmpty()) return Res;
+    if (Rows->RecordCount() > 1) throw Exception(QStringLiteral("Column with emul data must be unique"));
+    Rows->First();
+    Res.EmulStatusColName = Rows->FieldByName(QStringLiteral("StatusColumn"))->AsString();
+    Res.EmulDataColName = Rows->FieldByName(QStringLiteral("ValueColumn"))->AsString();
+    return Res;
+}
+
+void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
+                                 TFDConnection* DBConection)
+{
+    Data.clear();
+    if (!Reg) return;
+    TFDConnection* Con = RequireConnection(DBConection);
+    CheckColumn(Con, RegDataTable, EmulDataColName);
+    const QString Col = QuoteIdentifier(EmulDataColName);
+
+    std::unique_ptr<TDataSet> Rows;
+    if (!Reg->Name().isEmpty()) {
+        Con->ExecSQL(QStringLiteral("SELECT RegName, %1 FROM RegData WHERE RegName = ?").arg(Col),
+                     {Reg->Name()}, Rows);
+    } else if (Reg->Adress() > 2) {
+        Con->ExecSQL(QStringLiteral("SELECT AddressMap.Address, RegData.%1 FROM AddressMap LEFT JOIN RegData "
+                                    "ON RegData.RegName = AddressMap.Name WHERE AddressMap.Address = ?")
+                         .arg(Col),
+                     {qint64(Reg->Adress())}, Rows);
+    } else {
+        return;
+    }
+    const int Count = Rows ? Rows->RecordCount() : 0;
+    if (Count == 0)
+        throw Exception(QStringLiteral("RegName '%1' is not found in table 'RegData'").arg(Reg->Name()));
+    if (Count > 1)
+        throw Exception(QStringLiteral("RegName '%1' is not unique in table 'RegData'").arg(Reg->Name()));
+    Rows->First();
+    Data = Rows->Fields(1)->AsBytes();
+}
+
+void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
+                                 TFDConnection* DBConection)
+{
+    if (!Reg) return;
+    const std::uint8_t Func = Reg->MBFuncWrite();
+    if (Func != 6 && Func != 16 && Func != 0x65 && Func != 0x66) return;
+    if ((Func == 0x65 || Func == 0x66) && (Reg->CountInByte() != Data.size() || Reg->Name().isEmpty()))
+        throw Exception(QStringLiteral("TKVLib.SetEmulData - Error while writing emulation data"));
+
+    TFDConnection* Con = RequireConnection(DBConection);
+    CheckStoreTarget(Con, RegDataTable, RegNameField, EmulDataColName);
+    MakeWritable(Con);
+
+    if (Func != 16) {
+        StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Reg->Name(), Data);
+        return;
+    }
+    // One word per register, each under the name its address has in the map.
+    const int Words = int(Data.size() / 2);
+    TSavepoint Tx(Con);
+    for (int i = 0; i < Words; ++i) {
+        const QString Name = NameAtAddress(Con, Reg->Adress() + std::uint32_t(i));
+        StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Name, Data.mid(2 * i, 2));
+    }
+    Tx.Commit();
+    Data = TBytes();
+    Data.append(char(std::uint8_t(Words >> 8)));
+    Data.append(char(std::uint8_t(Words & 0xFF)));
+}
+
+void TKVLibRoutines::DataToDB(const QString& TableName, const QString& RegNameCol, const QString& RegDataCol,
+                              const QString& RegName, const TBytes& Data, TFDConnection* DBConection)
+{
+    TFDConnection* Con = RequireConnection(DBConection);
+    CheckStoreTarget(Con, TableName, RegNameCol, RegDataCol);
+    MakeWritable(Con);
+    StoreByName(Con, TableName, RegNameCol, RegDataCol, RegName, Data);
+}
+
+void TKVLibRoutines::DataToDB(const QString& TableName, const QString& RegNameCol, const QString& RegDataCol,
+                              std::uint32_t RegAdres, const TBytes& Data, TFDConnection* DBConection)
+{
+    TFDConnection* Con = RequireConnection(DBConection);
+    CheckStoreTarget(Con, TableName, RegNameCol, RegDataCol);
+    const QString Name = NameAtAddress(Con, RegAdres);
+    MakeWritable(Con);
+    StoreByName(Con, TableName, RegNameCol, RegDataCol, Name, Data);
+}
+
+void TKVLibRoutines::WriteRegDataToDB(const TRegNameCollection* Regs, const QString& TableName,
+                                      const QString& RegNameCol, const QString& RegDataCol,
+                                      TFDConnection* DBConection)
+{
+    if (!Regs || Regs->Count() == 0) return;
+    TFDConnection* Con = RequireConnection(DBConection);
+    CheckStoreTarget(Con, TableName, RegNameCol, RegDataCol);
+    MakeWritable(Con);
+    TSavepoint Tx(Con);
+    for (int i = 0; i < Regs->Count(); ++i) {
+        const TMBReg* Reg = Regs->Items(i);
+        StoreByName(Con, TableName, RegNameCol, RegDataCol, Reg->Name(),
+                    Reg->DataAr().left(Reg->CountInByte()));
+    }
+    Tx.Commit();
+}
+
+int TKVLibRoutines::ReadBlobDataToMemStreamEx(TFDConnection* FDCon, const QString& KeyTable,
+                                              const QString& KeyFields, const QString& KeyValues,
+                                              const QString& FieldName, QIODevice* Dest)
+{
+    if (!FDCon || !FDCon->Connected()) return 0;
+    try {
+        CheckTable(FDCon, KeyTable);
+    } catch (const Exception&) {
+        return 0;
+    }
+    if (!HasColumn(FDCon, KeyTable, FieldName)) return 0;
+    // Only the key fields the table has may reach the statement; any other name finds no row.
+    const QStringList Keys = KeyFields.split(QLatin1Char(';'));
+    QStringList Columns{QuoteIdentifier(FieldName)};
+    for (const QString& Key : Keys) {
+        if (!HasColumn(FDCon, KeyTable, Key)) return 0;
+        Columns << QuoteIdentifier(Key);
+    }
+    std::unique_ptr<TDataSet> Rows;
+    FDCon->ExecSQL(QStringLiteral("SELECT %1 FROM %2")
+                       .arg(Columns.join(QStringLiteral(", ")), QuoteIdentifier(KeyTable)),
+                   {}, Rows);
+    if (!Rows) return 0;
+    return KVGlobal::ReadDataToStream(Rows->FieldByName(FieldName), Dest, KeyFields, KeyValues,
+                                      Dest == nullptr);
+}
+
+int TKVLibRoutines::ReadBlobDataToMemStream(const QString& KeyTable, const QString& KeyFields,
+                                            const QString& KeyValues, const QString& FieldName,
+                                            QIODevice* Dest) const
+{
+    return ReadBlobDataToMemStreamEx(fProgDBCon, KeyTable, KeyFields, KeyValues, FieldName, Dest);
+}
+
+void TKVLibRoutines::SetProgDBCon(TFDConnection* Con)
+{
+    fProgDBCon = Con;
+}
+
+// --- identification registers ---
+
+namespace {
+TRegValue ClearedValue()
+{
+    TRegValue V;
+    V.Clear();
+    return V;
+}
+
+std::uint32_t BigEndian(const TBytes& Data)
+{
+    std::uint32_t V = 0;
+    for (const char B : Data)
+        V = (V << 8) | std::uint8_t(B);
+    return V;
+}
+
+int Byte(const TBytes& Data, int Index)
+{
+    return std::uint8_t(Data.at(Index));
+}
+} // namespace
+
+TRegValue TKVLibRoutines::DevSerial610(const TBytes& Data)
+{
+    TRegValue V = ClearedValue();
+    if (Data.size() != 4) return V;
+    V.Int = Byte(Data, 1) * 65536 + Byte(Data, 2) * 256 + Byte(Data, 3);
+    V.Srt = QString::number(V.Int);
+    return V;
+}
+
+TRegValue TKVLibRoutines::DevSerial(const TBytes& Data)
+{
+    TRegValue V = ClearedValue();
+    if (Data.size() != 4) return V;
+    V.Srt = QStringLiteral("%1 %2/%3")
+                .arg(Byte(Data, 0) * 256 + Byte(Data, 1))
+                .arg(Byte(Data, 2))
+                .arg(Byte(Data, 3));
+    V.Int = std::int32_t(BigEndian(Data)); // wraps past 2^31 as the 32-bit value does
+    return V;
+}
+
+TRegValue TKVLibRoutines::DevCode(const TBytes& Data)
+{
+    TRegValue V;
+    for (int i = 0; i < Data.size(); ++i)
+        V.Srt += QString::number(Byte(Data, i));
+    if (Data.size() <= 4) V.Int = std::int32_t(BigEndian(Data));
+    return V;
+}
+
+TRegValue TKVLibRoutines::KV24_DevPOVer(const TBytes& Data)
+{
+    TRegValue V = ClearedValue();
+    if (Data.size() == 2) V.Srt = QStringLiteral("%1.%2").arg(Byte(Data, 0)).arg(Byte(Data, 1));
+    return V;
+}
+
+TDateTime TKVLibRoutines::ByteArToDateTime(const TBytes& Data)
+{
+    int MSec = 0;
+    switch (Data.size()) {
+    case 6:
+        break;
+    case 7:
+        MSec = Byte(Data, 6) * 10;
+        break;
+    case 8:
+        MSec = Byte(Data, 6) * 256 + Byte(Data, 7);
+        break;
+    default:
+        return 0;
+    }
+    return EncodeDateTime(Byte(Data, 0) + 2000, Byte(Data, 1), Byte(Data, 2), Byte(Data, 3), Byte(Data, 4),
+                          Byte(Data, 5), MSec);
+}
+
+// --- Modbus error reports ---
+
+QString TKVLibRoutines::ExeptionAnswerText(std::uint8_t Command, std::uint32_t StartAdres)
+{
+    const QString Main = QStringLiteral("MainProg");
+    if (Command == 0x67) return LangStrFunc(Main, QStringLiteral("ReplyErrorShortMsg"));
+    const QString Text = LangStrFunc(Main, QStringLiteral("ReplyErrorCmdAddrMsg"));
+    if (Text.isEmpty()) return Text;
+    try {
+        return Format(Text, {Hex(Command, 2), Hex(StartAdres, 4)});
+    } catch (const Exception&) {
+        // A translated text with other markers still tells the engineer something.
+        return Text;
+    }
+}
+
+QString TKVLibRoutines::NoneAnswerText(std::uint8_t Command, std::uint32_t StartAdres)
+{
+    return QStringLiteral("Ответ отсутствует. Команда: $") + Hex(Command, 2) +
+           QStringLiteral(" Адрес регистра: $") + Hex(StartAdres, 4);
+}
+
+QString TKVLibRoutines::MBErrorText(TServerReply ServerReply)
+{
+    switch (ServerReply) {
+    case srNone:
+        return QStringLiteral("Ответ отсутствует");
+    case srInvalidFrame:
+        return QStringLiteral("Ошибка ответа");
+    case srUnexpectedReply:
+        return QStringLiteral("Неожиданный ответ");
+    case srUnmatchedReply:
+    case srExceptionReply:
+        return QStringLiteral("Ошибочный ответ");
+    default:
+        return QString();
+    }
+}
+
+void TKVLibRoutines::OnMBClientExeptionAnswer(TMBClient*, TServerReply, std::uint8_t Command,
+                                              std::uint32_t StartAdres)
+{
+    TfrmMBError::ShowErrorForm(ExeptionAnswerText(Command, StartAdres));
+}
+
+void TKVLibRoutines::OnMBClientNoneAnswer(TMBClient*, TServerReply, std::uint8_t Command,
+                                          std::uint32_t StartAdres)
+{
+    TfrmMBError::ShowErrorForm(NoneAnswerText(Command, StartAdres));
+}
+
+void TKVLibRoutines::OnMBError(TServerReply ServerReply)
+{
+    const QString Text = MBErrorText(ServerReply);
+    if (!Text.isEmpty()) MessageBox(Text, ApplicationTitle(), MB_OK);
+}
+
+// --- windows and deferred work ---
+
+QString TKVLibRoutines::KVMainFormCaption(const QString& MaskFormCaption, const QString& DevName, int Adres,
+                                          const QString& Spec, const QString& Fider,
+                                          const QString& Substation)
+{
+    QString S = MaskFormCaption;
+    S.replace(QStringLiteral("@DevName"), DevName, Qt::CaseInsensitive);
+    S.replace(QStringLiteral("@Adres"), QString::number(Adres), Qt::CaseInsensitive);
+    S.replace(QStringLiteral("@Spec"), Spec, Qt::CaseInsensitive);
+    S.replace(QStringLiteral("@Fider"), Fider, Qt::CaseInsensitive);
+    S.replace(QStringLiteral("@Substation"), Substation, Qt::CaseInsensitive);
+    return S;
+}
 
 QMdiArea* TKVLibRoutines::MDIArea() const
 {
@@ -14,4 +480,123 @@ QMdiArea* TKVLibRoutines::MDIArea() const
 void TKVLibRoutines::SetMDIArea(QMdiArea* Area)
 {
     fMDIArea = Area;
+}
+
+int TKVLibRoutines::IndexOfMDIChild(const QWidget* Form) const
+{
+    if (!Form || !fMDIArea) return -1;
+    const QList<QMdiSubWindow*> Windows = fMDIArea->subWindowList();
+    for (int i = 0; i < Windows.size(); ++i)
+        if (Windows[i] == Form || Windows[i]->widget() == Form) return i;
+    return -1;
+}
+
+bool TKVLibRoutines::TestKeyboardState(bool UseCtrlKey, bool UseShiftKey, bool UseAltKey)
+{
+    if (!UseCtrlKey && !UseShiftKey && !UseAltKey) return false;
+    const Qt::KeyboardModifiers Down = QGuiApplication::queryKeyboardModifiers();
+    return (!UseCtrlKey || Down.testFlag(Qt::ControlModifier)) &&
+           (!UseShiftKey || Down.testFlag(Qt::ShiftModifier)) &&
+           (!UseAltKey || Down.testFlag(Qt::AltModifier));
+}
+
+void TKVLibRoutines::ExecuteProcInThread(TKVProcedure Proc, int Delay, QObject* Context)
+{
+    QCoreApplication* App = QCoreApplication::instance();
+    if (!Proc || !App) return;
+    // Windows and their saves belong to the main thread; the delay is a timer there, never a sleep.
+    QPointer<QObject> Guard(Context);
+    const bool HasContext = Context != nullptr;
+    auto Run = [Proc = std::move(Proc), Guard, HasContext] {
+        if (HasContext && !Guard) return;
+        Guarded(Proc);
+    };
+    auto Arm = [Run = std::move(Run), Delay, App]() mutable {
+        QTimer::singleShot(std::max(Delay, 0), App, std::move(Run));
+    };
+    if (QThread::currentThread() == App->thread())
+        Arm();
+    else
+        QMetaObject::invokeMethod(App, std::move(Arm), Qt::QueuedConnection);
+}
+
+void TKVLibRoutines::ApplyAndSaveChanges(QObject* Child, bool IsMainCall)
+{
+    ICloseQuery* Intf = qobject_cast<ICloseQuery*>(Child);
+    if (!Intf) return;
+    Intf->PrepareClose(IsMainCall);
+    Intf->PrepareSaveChanges(true);
+    Intf->ApplyAndSaveChanges();
+}
+
+int TKVLibRoutines::DisableClose(QObject* Child, bool IsMainCall)
+{
+    ICloseQuery* Intf = qobject_cast<ICloseQuery*>(Child);
+    if (!Intf) return -1;
+    switch (Intf->GetCloseState()) {
+    case 2:
+        if (!Intf->IsOperationDisabled()) {
+            QPointer<QObject> Target(Child);
+            ExecuteProcInThread(
+                [Target, IsMainCall] {
+                    if (Target) ApplyAndSaveChanges(Target, IsMainCall);
+                },
+                10, Child);
+        }
+        return 1;
+    case 0:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void TKVLibRoutines::SaveGrid(QWidget*) {}
+
+// --- diagnostic log ---
+
+void SetLogFile(const QString& FileName, bool AddIndex, bool AddTime)
+{
+    TLogState& S = LogState();
+    QMutexLocker Lock(&S.Lock);
+    const QString Relative = TKVPaths::SafeRelativePath(FileName);
+    S.FileName = Relative.isEmpty() ? QString() : TKVPaths::DataDir() + Relative;
+    if (!S.FileName.isEmpty()) QFile::remove(S.FileName);
+    S.Counter = 1;
+    S.AddIndex = AddIndex;
+    S.AddTime = AddTime;
+}
+
+QString LogFileName()
+{
+    TLogState& S = LogState();
+    QMutexLocker Lock(&S.Lock);
+    return S.FileName;
+}
+
+void SetLogDisabled(bool Value)
+{
+    TLogState& S = LogState();
+    QMutexLocker Lock(&S.Lock);
+    S.Disabled = Value;
+}
+
+void WriteLogMessage(const QString& Msg)
+{
+    TLogState& S = LogState();
+    QMutexLocker Lock(&S.Lock);
+    if (S.Disabled || S.FileName.isEmpty()) return;
+    QString Line;
+    if (S.AddIndex) Line += QStringLiteral("%1. ").arg(S.Counter, 4, 10, QLatin1Char('0'));
+    if (S.AddTime) Line += QTime::currentTime().toString(QStringLiteral("hh:mm:ss")) + QStringLiteral(" : ");
+    AppendLine(S.FileName, Line + Msg + QStringLiteral("\r\n"));
+    ++S.Counter;
+}
+
+void WriteLogMessageOnly(const QString& Msg)
+{
+    TLogState& S = LogState();
+    QMutexLocker Lock(&S.Lock);
+    if (S.Disabled || S.FileName.isEmpty()) return;
+    AppendLine(S.FileName, Msg + QStringLiteral("\r\n"));
 }

@@ -1,0 +1,640 @@
+#include "uKVLibRoutines.h"
+
+#include "DateUtils.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "MessageBoxService.h"
+#include "ModbusLoopTransport.h"
+#include "StdCtrlsExt.h"
+#include "TDataSet.h"
+#include "TFDConnection.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uKVDevInfo.h"
+#include "uKVPaths.h"
+#include "uMBErrorForm.h"
+#include "uMBLetters.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+#include <thread>
+
+namespace {
+
+QByteArray Hex(const char* Text)
+{
+    return QByteArray::fromHex(Text);
+}
+
+bool ProcessEventsUntil(const std::function<bool()>& Done, int TimeoutMs = 2000)
+{
+    QElapsedTimer T;
+    T.start();
+    while (!Done()) {
+        if (T.elapsed() > TimeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+template <class F> QString ErrorOf(F&& f)
+{
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+// The routines with language texts from a map.
+class TRoutines : public TKVLibRoutines
+{
+public:
+    QString LangStrFunc(const QString& Section, const QString& Key) override
+    {
+        return Texts.value(Section + u'\\' + Key);
+    }
+    QMap<QString, QString> Texts;
+};
+
+// A register outside any list.
+std::unique_ptr<TMBReg> MakeReg(const QString& Name, std::uint32_t Adress, int Bytes, std::uint8_t FuncWrite)
+{
+    auto Reg = std::make_unique<TMBReg>();
+    if (!Name.isNull()) Reg->SetName(Name);
+    Reg->SetAdress(Adress);
+    Reg->SetMBFuncWrite(FuncWrite);
+    Reg->SetBytesInOneReg(1);
+    Reg->SetCount(Bytes);
+    return Reg;
+}
+
+} // namespace
+
+TEST(KVLibRoutines, IdentificationDecoders)
+{
+    const TRegValue Cleared = [] {
+        TRegValue V;
+        V.Clear();
+        return V;
+    }();
+    const struct
+    {
+        TRegValue (*Decode)(const TBytes&);
+        const char* Bytes;
+        QString Srt;
+        std::int32_t Int;
+    } Cases[] = {
+        {&TKVLibRoutines::DevSerial610, "00010203", "66051", 66051},
+        {&TKVLibRoutines::DevSerial610, "FF010203", "66051", 66051}, // the first byte is no part of it
+        {&TKVLibRoutines::DevSerial610, "010203", "", Cleared.Int},
+        {&TKVLibRoutines::DevSerial, "01020304", "258 3/4", 0x01020304},
+        {&TKVLibRoutines::DevSerial, "010203", "", Cleared.Int},
+        {&TKVLibRoutines::DevCode, "010A", "110", 266},
+        {&TKVLibRoutines::DevCode, "0102030405", "12345", Cleared.Int}, // too long for a number
+        {&TKVLibRoutines::KV24_DevPOVer, "0207", "2.7", Cleared.Int},
+        {&TKVLibRoutines::KV24_DevPOVer, "020700", "", Cleared.Int},
+    };
+    for (const auto& c : Cases) {
+        const TRegValue V = c.Decode(Hex(c.Bytes));
+        EXPECT_EQ(V.Srt, c.Srt) << c.Bytes;
+        EXPECT_EQ(V.Int, c.Int) << c.Bytes;
+    }
+    EXPECT_TRUE(TKVLibRoutines::DevSerial610(Hex("010203")).IsCleared());
+    EXPECT_TRUE(TKVLibRoutines::KV24_DevPOVer(Hex("")).IsCleared());
+}
+
+TEST(KVLibRoutines, DeviceDateTime)
+{
+    const struct
+    {
+        const char* Bytes;
+        TDateTime Expected;
+    } Cases[] = {
+        {"18051F173B3B63", EncodeDateTime(2024, 5, 31, 23, 59, 59, 990)},
+        {"18051F173B3B", EncodeDateTime(2024, 5, 31, 23, 59, 59, 0)},
+        {"18051F173B3B012C", EncodeDateTime(2024, 5, 31, 23, 59, 59, 300)},
+        {"18051F173B", 0},
+        {"", 0},
+    };
+    for (const auto& c : Cases)
+        EXPECT_EQ(TKVLibRoutines::ByteArToDateTime(Hex(c.Bytes)), c.Expected) << c.Bytes;
+
+    // A month 13 or a millisecond count past 999 is no date.
+    for (const char* Bad : {"180D1F173B3B", "18051F173B3B03E8"}) {
+        try {
+            TKVLibRoutines::ByteArToDateTime(Hex(Bad));
+            ADD_FAILURE() << Bad;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Kind(), ExceptionKind::Convert) << Bad;
+        }
+    }
+}
+
+TEST(KVLibRoutines, MainFormCaption)
+{
+    EXPECT_EQ(TKVLibRoutines::KVMainFormCaption("@devname @Adres", "KV", 5, "", "", ""), "KV 5");
+    EXPECT_EQ(
+        TKVLibRoutines::KVMainFormCaption("@SUBSTATION/@fider/@Spec: @DevName", "KV", 1, "S", "F", "PS"),
+        "PS/F/S: KV");
+    // A token a replacement brings in is replaced by the later steps, never by the earlier ones.
+    EXPECT_EQ(TKVLibRoutines::KVMainFormCaption("@DevName @Spec", "@Fider", 7, "@DevName", "F", ""),
+              "F @DevName");
+}
+
+TEST(KVLibRoutines, ModbusErrorTexts)
+{
+    TRoutines R;
+    R.Texts["MainProg\\ReplyErrorShortMsg"] = "Device refused";
+    R.Texts["MainProg\\ReplyErrorCmdAddrMsg"] = "Command $%s, register $%s";
+    EXPECT_EQ(R.ExeptionAnswerText(0x67, 0x100), "Device refused");
+    EXPECT_EQ(R.ExeptionAnswerText(3, 0x1F), "Command $03, register $001F");
+    EXPECT_EQ(R.ExeptionAnswerText(0x10, 0x12345), "Command $10, register $12345");
+    // A translated text whose markers do not fit the arguments is shown as it is.
+    R.Texts["MainProg\\ReplyErrorCmdAddrMsg"] = "Command %d";
+    EXPECT_EQ(R.ExeptionAnswerText(3, 1), "Command %d");
+
+    EXPECT_EQ(TKVLibRoutines::NoneAnswerText(3, 0x100),
+              "Ответ отсутствует. Команда: $03 Адрес регистра: $0100");
+
+    const struct
+    {
+        TServerReply Reply;
+        QString Text;
+    } Kinds[] = {
+        {srNone, "Ответ отсутствует"},
+        {srInvalidFrame, "Ошибка ответа"},
+        {srUnexpectedReply, "Неожиданный ответ"},
+        {srUnmatchedReply, "Ошибочный ответ"},
+        {srExceptionReply, "Ошибочный ответ"},
+        {srNormalReply, ""},
+    };
+    TScopedRecordingMessageBoxes Boxes;
+    for (const auto& k : Kinds) {
+        EXPECT_EQ(TKVLibRoutines::MBErrorText(k.Reply), k.Text);
+        R.OnMBError(k.Reply);
+    }
+    ASSERT_EQ(Boxes.Requests().size(), 5u); // nothing for a normal reply
+    EXPECT_EQ(Boxes.Requests()[3].Text, "Ошибочный ответ");
+}
+
+// A client on a line nobody answers: the no-reply handler ends in the one Modbus error window.
+TEST(KVLibRoutines, NoReplyGoesToTheModbusErrorWindow)
+{
+    auto [Master, Far] = TModbusLoopTransport::CreatePair();
+    TMBRTUConnection Rtu;
+    Rtu.SetTransport(std::move(Master));
+    Rtu.SetPort(QStringLiteral("loop"));
+    Rtu.SetReceiveTimeout(20);
+    Rtu.SetMaxRetries(1);
+    Rtu.Open();
+    TMBClient Client;
+    Client.Connection()->SetRTU(&Rtu);
+    Client.SetAdres(1);
+    TRoutines R;
+    Client.OnNoneAnswer = [&R](TMBClient* S, TServerReply Reply, std::uint8_t Cmd, std::uint32_t Start) {
+        R.OnMBClientNoneAnswer(S, Reply, Cmd, Start);
+    };
+
+    Client.Read(3, 0x100, 2, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([] { return frmMBError() != nullptr; }));
+    Client.Read(3, 0x2A, 2, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([] { return frmMBError()->mm->Lines()->Count() >= 2; }));
+    TStrings* Lines = frmMBError()->mm->Lines();
+    EXPECT_EQ(Lines->Strings(0), "Ответ отсутствует. Команда: $03 Адрес регистра: $0100");
+    EXPECT_EQ(Lines->Strings(1), "Ответ отсутствует. Команда: $03 Адрес регистра: $002A");
+    delete frmMBError();
+}
+
+// --- emulation data on a copy of the test model database ---
+
+class KVLibRoutinesOnModel : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        Path = Dir.filePath("TestModel.db");
+        ASSERT_TRUE(QFile::copy(VORNA_TESTMODEL_DB, Path));
+        QFile::setPermissions(Path, QFile::permissions(Path) | QFileDevice::WriteOwner);
+        Open(Con, Path);
+    }
+
+    static void Open(TFDConnection& C, const QString& File)
+    {
+        C.SetDriverName("SQLite");
+        C.Params().SetValue("Database", File);
+        C.Params().SetValue("OpenMode", "ReadWrite");
+        C.Open();
+    }
+
+    QByteArray Stored(const QString& Name, TFDConnection* C = nullptr)
+    {
+        return (C ? C : &Con)
+            ->ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {Name})
+            .toByteArray();
+    }
+
+    QTemporaryDir Dir;
+    QString Path;
+    TFDConnection Con;
+};
+
+TEST_F(KVLibRoutinesOnModel, EmulColumns)
+{
+    const TEmulColName Cols = TKVLibRoutines::GetEmulColName(&Con);
+    EXPECT_EQ(Cols.EmulDataColName, "EmulData");
+    EXPECT_EQ(Cols.EmulStatusColName, "Emul");
+    EXPECT_TRUE(TKVLibRoutines::GetEmulColName(nullptr).EmulDataColName.isEmpty());
+
+    Con.ExecSQL("INSERT INTO RegDataInfo VALUES ('emul', 'DevUstData', 'DevUst')");
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::GetEmulColName(&Con); }), "Column with emul data must be unique");
+    Con.ExecSQL("DELETE FROM RegDataInfo");
+    EXPECT_TRUE(TKVLibRoutines::GetEmulColName(&Con).EmulDataColName.isEmpty());
+}
+
+TEST_F(KVLibRoutinesOnModel, GetEmulData)
+{
+    TBytes Data("stale");
+    auto Named = MakeReg("INFO_DEVNAME", 0, 16, 0);
+    TKVLibRoutines::GetEmulData(Named.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Data, QByteArray("KV61-TEST       "));
+
+    // Without a name the register is found by its address, from address 3 on.
+    auto ByAddress = MakeReg("", 9, 2, 0);
+    ByAddress->SetName(QString());
+    TKVLibRoutines::GetEmulData(ByAddress.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Data, Hex("0280"));
+    ByAddress->SetAdress(2);
+    TKVLibRoutines::GetEmulData(ByAddress.get(), Data, "EmulData", &Con);
+    EXPECT_TRUE(Data.isEmpty());
+    ByAddress->SetAdress(30); // two map rows share it
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::GetEmulData(ByAddress.get(), Data, "EmulData", &Con); }),
+              "RegName '' is not unique in table 'RegData'");
+
+    auto Unknown = MakeReg("X", 0, 2, 0);
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::GetEmulData(Unknown.get(), Data, "EmulData", &Con); }),
+              "RegName 'X' is not found in table 'RegData'");
+}
+
+// The column name comes from the model's data: only a column RegData has reaches the statement.
+TEST_F(KVLibRoutinesOnModel, ColumnAndTableNamesMustBeInTheSchema)
+{
+    Con.ExecSQL("UPDATE RegDataInfo SET ValueColumn = ?", {"EmulData FROM RegData; DROP TABLE RegData; --"});
+    const QString Col = TKVLibRoutines::GetEmulColName(&Con).EmulDataColName;
+    TBytes Data = Hex("0001");
+    auto Reg = MakeReg("NUM_RANGE", 8, 2, 6);
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::GetEmulData(Reg.get(), Data, Col, &Con); }),
+              QStringLiteral("Unknown column '%1' in table 'RegData'").arg(Col));
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SetEmulData(Reg.get(), Data, Col, &Con); }),
+              QStringLiteral("Unknown column '%1' in table 'RegData'").arg(Col));
+    EXPECT_EQ(ErrorOf([&] {
+                  TKVLibRoutines::DataToDB("RegData WHERE 0; DROP TABLE RegData", "RegName", "EmulData",
+                                           "NUM_RANGE", Data, &Con);
+              }),
+              "Unknown table 'RegData WHERE 0; DROP TABLE RegData'");
+    EXPECT_EQ(Stored("NUM_RANGE"), Hex("01F4"));
+}
+
+TEST_F(KVLibRoutinesOnModel, SetEmulDataByWriteFunction)
+{
+    // Function 16: one word per address, under the names at the register's address and the next two.
+    auto F16 = MakeReg("NUM_RANGE", 8, 6, 16);
+    TBytes Data = Hex("111122223333");
+    TKVLibRoutines::SetEmulData(F16.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Data, Hex("0003"));
+    EXPECT_EQ(Stored("NUM_RANGE"), Hex("1111"));
+    EXPECT_EQ(Stored("NUM_STEP"), Hex("2222"));
+    EXPECT_EQ(Stored("LIST_MODE"), Hex("3333"));
+
+    // Function 6 stores every byte under the name.
+    auto F6 = MakeReg("LOG_REC", 100, 6, 6);
+    Data = Hex("0102030405");
+    TKVLibRoutines::SetEmulData(F6.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Stored("LOG_REC"), Hex("0102030405"));
+
+    // Functions 0x65/0x66 need the register's exact length and a name.
+    auto F66 = MakeReg("COL_BF", 30, 2, 0x66);
+    Data = Hex("A5A5");
+    TKVLibRoutines::SetEmulData(F66.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Stored("COL_BF"), Hex("A5A5"));
+    Data = Hex("A5");
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SetEmulData(F66.get(), Data, "EmulData", &Con); }),
+              "TKVLib.SetEmulData - Error while writing emulation data");
+
+    // Any other function stores nothing.
+    auto F5 = MakeReg("BF_A", 30, 1, 5);
+    Data = Hex("FF");
+    TKVLibRoutines::SetEmulData(F5.get(), Data, "EmulData", &Con);
+    EXPECT_EQ(Stored("BF_A"), Hex("05"));
+}
+
+// A function-16 write that reaches an address without a register leaves the database as it was.
+TEST_F(KVLibRoutinesOnModel, FunctionSixteenWritesAllWordsOrNone)
+{
+    auto Reg = MakeReg("NUM_SIGNED", 11, 6, 16); // 11, 12 exist, 13 does not
+    TBytes Data = Hex("AAAABBBBCCCC");
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SetEmulData(Reg.get(), Data, "EmulData", &Con); }),
+              "Reg with adress 13not in DB");
+    EXPECT_EQ(Stored("NUM_SIGNED"), Hex("FF9C"));
+    EXPECT_EQ(Stored("NUM_IDX"), Hex("00000064"));
+    EXPECT_EQ(Data, Hex("AAAABBBBCCCC"));
+}
+
+TEST_F(KVLibRoutinesOnModel, DataToDBAndRegisterLists)
+{
+    TKVLibRoutines::DataToDB("RegData", "RegName", "EmulData", 10u, Hex("0007"), &Con);
+    EXPECT_EQ(Stored("LIST_MODE"), Hex("0007"));
+    EXPECT_EQ(
+        ErrorOf([&] { TKVLibRoutines::DataToDB("RegData", "RegName", "EmulData", 5u, Hex("00"), &Con); }),
+        "Reg with adress 5not in DB");
+    EXPECT_EQ(
+        ErrorOf([&] { TKVLibRoutines::DataToDB("RegData", "RegName", "EmulData", "X", Hex("00"), &Con); }),
+        "RegName = X no in DB or it not unique");
+
+    // Each register's bytes, as many as it holds.
+    TMBRegs Regs;
+    for (const auto& [Name, Bytes] : {std::pair{"NUM_RANGE", "0A0B"}, std::pair{"BF_B", "5A"}}) {
+        TMBReg* Reg = Regs.Add();
+        Reg->SetName(Name);
+        Reg->SetBytesInOneReg(1);
+        Reg->SetDataAr(Hex(Bytes));
+    }
+    TKVLibRoutines::WriteRegDataToDB(&Regs, "RegData", "RegName", "DevUstData", &Con);
+    EXPECT_EQ(Con.ExecSQLScalar("SELECT DevUstData FROM RegData WHERE RegName = 'NUM_RANGE'").toByteArray(),
+              Hex("0A0B"));
+    EXPECT_EQ(Con.ExecSQLScalar("SELECT DevUstData FROM RegData WHERE RegName = 'BF_B'").toByteArray(),
+              Hex("5A"));
+}
+
+TEST_F(KVLibRoutinesOnModel, BlobByKeyFields)
+{
+    QBuffer Dest;
+    Dest.open(QIODevice::ReadWrite);
+    EXPECT_EQ(TKVLibRoutines::ReadBlobDataToMemStreamEx(&Con, "RegData", "RegName;Emul", "NUM_STEP|1",
+                                                        "EmulData", &Dest),
+              2);
+    EXPECT_EQ(Dest.data(), Hex("0280"));
+    const struct
+    {
+        const char* Table;
+        const char* Keys;
+        const char* Values;
+        const char* Field;
+        int Result;
+    } Checks[] = {
+        {"RegData", "RegName", "NUM_STEP", "EmulData", 1}, {"RegData", "RegName", "NOPE", "EmulData", 0},
+        {"NoTable", "RegName", "NUM_STEP", "EmulData", 0}, {"RegData", "RegName", "NUM_STEP", "NoField", 0},
+        {"RegData", "NoKey", "NUM_STEP", "EmulData", 0},
+    };
+    for (const auto& c : Checks)
+        EXPECT_EQ(
+            TKVLibRoutines::ReadBlobDataToMemStreamEx(&Con, c.Table, c.Keys, c.Values, c.Field, nullptr),
+            c.Result)
+            << c.Table << " " << c.Keys << " " << c.Field;
+
+    TRoutines R;
+    EXPECT_EQ(R.ReadBlobDataToMemStream("RegData", "RegName", "NUM_STEP", "EmulData", nullptr), 0);
+    R.SetProgDBCon(&Con);
+    EXPECT_EQ(R.ReadBlobDataToMemStream("RegData", "RegName", "NUM_STEP", "EmulData", nullptr), 1);
+}
+
+// A model database below the program folder is never written: the first write copies it into the data
+// folder, and reads go on from the copy. Read and written through an emulated register group.
+TEST_F(KVLibRoutinesOnModel, EmulatedGroupReadsAndWritesTheDataFolderCopy)
+{
+    QTemporaryDir ProgDir, DataHome;
+    const QByteArray OldXdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", DataHome.path().toUtf8());
+    TKVPaths::SetProgramDir(ProgDir.path());
+    struct TRestore
+    {
+        QByteArray Xdg;
+        ~TRestore()
+        {
+            TKVPaths::SetProgramDir(QString());
+            if (Xdg.isNull())
+                qunsetenv("XDG_DATA_HOME");
+            else
+                qputenv("XDG_DATA_HOME", Xdg);
+        }
+    } Restore{OldXdg};
+
+    const QString Shipped = ProgDir.filePath("DevMap/TestModel.db");
+    QDir().mkpath(ProgDir.filePath("DevMap"));
+    ASSERT_TRUE(QFile::copy(VORNA_TESTMODEL_DB, Shipped));
+    TFDConnection Model;
+    Open(Model, Shipped);
+    const QString Col = TKVLibRoutines::GetEmulColName(&Model).EmulDataColName;
+
+    TMBClient Client;
+    Client.Connection()->SetConnectionType(mbEmul);
+    Client.OnGetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::GetEmulData(Reg, Data, Col, &Model);
+    };
+    Client.OnSetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::SetEmulData(Reg, Data, Col, &Model);
+    };
+    TMBLetter Group;
+    Group.SetClient(&Client);
+    int ReadAll = 0, WriteAll = 0;
+    Group.OnReadAllRegs = [&](TMBLetter*) { ++ReadAll; };
+    Group.OnWriteAllRegs = [&](TMBLetter*) { ++WriteAll; };
+    TMBReg* Ident = Group.Regs()->Add();
+    Ident->SetName("INFO_DEVNAME");
+    Ident->SetAdress(0);
+    Ident->SetBytesInOneReg(2);
+    Ident->SetCount(8);
+    TMBReg* Range = Group.Regs()->Add();
+    Range->SetName("NUM_RANGE");
+    Range->SetAdress(8);
+    Range->SetMBFuncWrite(16);
+    Range->SetBytesInOneReg(2);
+    Range->SetCount(2);
+
+    Group.ReadAllRegs();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return ReadAll > 0; }));
+    EXPECT_EQ(Ident->DataToStr(), "KV61-TEST");
+
+    Group.WriteReg(Range, 0, Hex("01020304"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return WriteAll > 0; }));
+    const QString Copy = TKVPaths::DataDir() + "DevMap/TestModel.db";
+    EXPECT_EQ(Model.Database().Path(), Copy);
+    TFDConnection Check;
+    Open(Check, Copy);
+    EXPECT_EQ(Stored("NUM_RANGE", &Check), Hex("0102"));
+    EXPECT_EQ(Stored("NUM_STEP", &Check), Hex("0304"));
+    TFDConnection Original;
+    Open(Original, Shipped);
+    EXPECT_EQ(Stored("NUM_RANGE", &Original), Hex("01F4"));
+}
+
+// --- close helpers and deferred work ---
+
+namespace {
+class TCloseQueryWindow : public QWidget, public ICloseQuery
+{
+    Q_OBJECT
+    Q_INTERFACES(ICloseQuery)
+public:
+    int GetCloseState() override { return State; }
+    bool IsOperationDisabled() override { return Busy; }
+    void PrepareSaveChanges(bool Value) override
+    {
+        Calls << QStringLiteral("PrepareSaveChanges %1").arg(Value);
+    }
+    void ApplyAndSaveChanges() override
+    {
+        Calls << "ApplyAndSaveChanges";
+        OnMainThread = QThread::currentThread() == qApp->thread();
+    }
+    void PrepareClose(bool IsMainCall) override
+    {
+        Calls << QStringLiteral("PrepareClose %1").arg(IsMainCall);
+    }
+
+    int State = 0;
+    bool Busy = false;
+    bool OnMainThread = false;
+    QStringList Calls;
+};
+} // namespace
+
+TEST(KVLibRoutines, DisableCloseByCloseState)
+{
+    QWidget Plain;
+    EXPECT_EQ(TKVLibRoutines::DisableClose(&Plain, true), -1);
+    EXPECT_EQ(TKVLibRoutines::DisableClose(nullptr, true), -1);
+
+    const struct
+    {
+        int State;
+        bool Busy;
+        int Result;
+        bool Saves;
+    } Cases[] = {
+        {2, false, 1, true},  {2, true, 1, false},  {0, false, 1, false},
+        {1, false, 0, false}, {3, false, 0, false},
+    };
+    for (const auto& c : Cases) {
+        TCloseQueryWindow W;
+        W.State = c.State;
+        W.Busy = c.Busy;
+        EXPECT_EQ(TKVLibRoutines::DisableClose(&W, true), c.Result) << c.State;
+        // The save never runs inside the call: the caller is deciding whether to close.
+        EXPECT_TRUE(W.Calls.isEmpty());
+        ProcessEventsUntil([&] { return !W.Calls.isEmpty(); }, c.Saves ? 2000 : 60);
+        const QStringList Expected =
+            c.Saves ? QStringList{"PrepareClose 1", "PrepareSaveChanges 1", "ApplyAndSaveChanges"}
+                    : QStringList{};
+        EXPECT_EQ(W.Calls, Expected) << c.State;
+    }
+
+    // A window gone before the delay is over is left alone.
+    auto* W = new TCloseQueryWindow;
+    W->State = 2;
+    EXPECT_EQ(TKVLibRoutines::DisableClose(W, false), 1);
+    delete W;
+    ProcessEventsUntil([] { return false; }, 40);
+}
+
+TEST(KVLibRoutines, DeferredProcRunsOnTheMainThreadWithoutBlocking)
+{
+    QThread* Ran = nullptr;
+    QElapsedTimer T;
+    T.start();
+    std::thread Worker(
+        [&] { TKVLibRoutines::ExecuteProcInThread([&] { Ran = QThread::currentThread(); }, 30); });
+    Worker.join();
+    EXPECT_LT(T.elapsed(), 30); // the caller did not sleep
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Ran != nullptr; }));
+    EXPECT_EQ(Ran, qApp->thread());
+    EXPECT_GE(T.elapsed(), 29);
+
+    // An error of the procedure goes to the application's handler, not through the event loop.
+    QString Handled;
+    TExceptionHandler Old =
+        SetApplicationExceptionHandler([&](const Exception& e) { Handled = e.Message(); });
+    TKVLibRoutines::ExecuteProcInThread([] { throw Exception("save failed"); }, 0);
+    ProcessEventsUntil([&] { return !Handled.isEmpty(); });
+    SetApplicationExceptionHandler(Old);
+    EXPECT_EQ(Handled, "save failed");
+}
+
+TEST(KVLibRoutines, MdiChildIndexAndKeyboard)
+{
+    TRoutines R;
+    QWidget First, Second, Stranger;
+    EXPECT_EQ(R.IndexOfMDIChild(&First), -1); // no area registered
+    QMdiArea Area;
+    R.SetMDIArea(&Area);
+    QMdiSubWindow* Sub1 = Area.addSubWindow(&First);
+    Area.addSubWindow(&Second);
+    EXPECT_EQ(R.IndexOfMDIChild(&Second), 1);
+    EXPECT_EQ(R.IndexOfMDIChild(Sub1), 0);
+    EXPECT_EQ(R.IndexOfMDIChild(&Stranger), -1);
+    EXPECT_EQ(R.IndexOfMDIChild(nullptr), -1);
+    Area.removeSubWindow(&First);
+    Area.removeSubWindow(&Second);
+
+    EXPECT_FALSE(TKVLibRoutines::TestKeyboardState(false, false, false));
+    EXPECT_FALSE(TKVLibRoutines::TestKeyboardState(true, false, false)); // nothing is held down here
+}
+
+// --- diagnostic log ---
+
+TEST(KVLibRoutines, DiagnosticLog)
+{
+    QTemporaryDir DataHome;
+    const QByteArray OldXdg = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", DataHome.path().toUtf8());
+
+    SetLogFile("routines-test.log", true, true);
+    EXPECT_EQ(LogFileName(), TKVPaths::DataDir() + "routines-test.log");
+    WriteLogMessage("Опрос адреса 5");
+    WriteLogMessageOnly("raw line");
+    SetLogDisabled(true);
+    WriteLogMessage("suppressed");
+    SetLogDisabled(false);
+    WriteLogMessage("second");
+
+    const auto Read = [] {
+        QFile F(LogFileName());
+        return F.open(QIODevice::ReadOnly) ? QString::fromUtf8(F.readAll()) : QString();
+    };
+    const QRegularExpression Expected("^0001\\. \\d\\d:\\d\\d:\\d\\d : Опрос адреса 5\\r\\nraw "
+                                      "line\\r\\n0002\\. \\d\\d:\\d\\d:\\d\\d : second\\r\\n$");
+    EXPECT_TRUE(Expected.match(Read()).hasMatch()) << Read().toStdString();
+
+    // A new file restarts the count; without the options a line is the message alone.
+    SetLogFile("routines-test.log", false, false);
+    WriteLogMessage("again");
+    EXPECT_EQ(Read(), "again\r\n");
+
+    SetLogFile("../outside.log", true, true);
+    EXPECT_TRUE(LogFileName().isEmpty());
+    WriteLogMessage("nowhere");
+
+    if (OldXdg.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", OldXdg);
+}
+
+#include "KVLibRoutinesTest.moc"
