@@ -51,9 +51,10 @@ void FormVendorAndTitle(QString& Vendor, QString& Title)
 int ReadProgBinData(const QString& KeyFields, const QString& KeyValues, QIODevice* Dest)
 {
     if (!KVLib) return 0;
-    return KVLib->ReadBlobDataToMemStream(QStringLiteral("BinData"), KeyFields, KeyValues,
-                                          QStringLiteral("Value"), Dest);
+    return TKVLibRoutines::ReadBlobDataToMemStreamEx(KVLib->DBCon(), QStringLiteral("BinData"), KeyFields,
+                                                     KeyValues, QStringLiteral("Value"), Dest);
 }
+
 QWidget* MainFormWidget()
 {
     return Application()->MainForm();

@@ -1,3 +1,4 @@
+#include "FormsOnKVLib.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
@@ -116,4 +117,25 @@ TEST_F(ErrorWindows, ReplyErrorsAreAppendedToTheOpenWindow)
     TfrmMBError::ShowErrorForm(QStringLiteral("again"));
     ASSERT_NE(frmMBError(), nullptr);
     EXPECT_EQ(frmMBError()->mm->Lines()->Count(), 1);
+}
+
+class AppErrorOnKVLib : public FormsOnKVLib
+{
+protected:
+    void TearDown() override
+    {
+        delete frmAppError();
+        FormsOnKVLib::TearDown();
+    }
+};
+
+TEST_F(AppErrorOnKVLib, DefaultsComeFromTheLanguageText)
+{
+    Start();
+    const QStringList parts = KVLib->LangStrFunc(QStringLiteral("AppErrorMsg")).split(QLatin1Char('|'));
+    ASSERT_EQ(parts.size(), 2);
+    TfrmAppError::AddError(QStringLiteral("text"), QString(), QStringLiteral("Own caption"));
+    ASSERT_NE(frmAppError(), nullptr);
+    EXPECT_EQ(frmAppError()->Caption(), QStringLiteral("Own caption"));
+    EXPECT_EQ(frmAppError()->lblCaption->Caption(), parts[1]);
 }

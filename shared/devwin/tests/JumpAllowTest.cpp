@@ -1,3 +1,4 @@
+#include "FormsOnKVLib.h"
 #include "StdCtrls.h"
 #include "uJumpAllow.h"
 
@@ -60,4 +61,17 @@ TEST(JumpAllow, OnlyANonEmptyMessageReplacesTheQuestion)
     EXPECT_EQ(form.lbl->Caption(), question);
     form.SetMessageText(QStringLiteral("Сохранить уставки?"));
     EXPECT_EQ(form.lbl->Caption(), QStringLiteral("Сохранить уставки?"));
+}
+
+using JumpAllowOnKVLib = FormsOnKVLib;
+
+TEST_F(JumpAllowOnKVLib, TakesItsTextsInTheProgramLanguage)
+{
+    Start();
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    TfrmJumpAllow form;
+    EXPECT_EQ(form.Caption(), QStringLiteral("Attention"));
+    EXPECT_EQ(form.btnNoSave->Caption(), QStringLiteral("Don't save"));
+    EXPECT_EQ(form.btnSave->Caption(), QStringLiteral("Save"));
+    EXPECT_EQ(form.btnCancel->Caption(), QStringLiteral("Cancel"));
 }
