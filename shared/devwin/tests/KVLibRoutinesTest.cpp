@@ -557,15 +557,21 @@ TEST(KVLibRoutines, DisableCloseByCloseState)
 TEST(KVLibRoutines, DeferredProcRunsOnTheMainThreadWithoutBlocking)
 {
     QThread* Ran = nullptr;
+    qint64 CallMs = -1;
     QElapsedTimer T;
     T.start();
-    std::thread Worker(
-        [&] { TKVLibRoutines::ExecuteProcInThread([&] { Ran = QThread::currentThread(); }, 30); });
+    std::thread Worker([&] {
+        QElapsedTimer Call;
+        Call.start();
+        TKVLibRoutines::ExecuteProcInThread([&] { Ran = QThread::currentThread(); }, 300);
+        CallMs = Call.elapsed();
+    });
     Worker.join();
-    EXPECT_LT(T.elapsed(), 30); // the caller did not sleep
+    EXPECT_LT(CallMs, 150); // the caller did not sleep through the delay
+    EXPECT_EQ(Ran, nullptr);
     ASSERT_TRUE(ProcessEventsUntil([&] { return Ran != nullptr; }));
     EXPECT_EQ(Ran, qApp->thread());
-    EXPECT_GE(T.elapsed(), 29);
+    EXPECT_GE(T.elapsed(), 299);
 
     // An error of the procedure goes to the application's handler, not through the event loop.
     QString Handled;
