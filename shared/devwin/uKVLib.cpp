@@ -284,7 +284,7 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
     fProgSettings->SetDBConnection(fDBCon);
     fLang = new TLang(this);
     fLang->SetDBConnection(fDBCon);
-    // SetProgDBCon(fDBCon) follows once the routines land.
+    SetProgDBCon(fDBCon);
 
     fRTUConnection = new TMBRTUConnection(this);
     fRTUConnection->SetMaxRetries(3);

@@ -13,6 +13,7 @@
 #include "uKVPaths.h"
 #include "uProgSettings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -532,4 +533,19 @@ TEST_F(KVLibTest, StoredCommandGuardAndFileNamesReachTheirUsers)
     EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "None"), "");
     DestroyKVLib();
     SetKV610CommandGuard({});
+}
+
+TEST_F(KVLibTest, BlobsOfTheProgramDatabase)
+{
+    Exec(Shipped(), "INSERT INTO BinData VALUES ('Splash', '1', 'JPG', 'NVL', X'FFD8FFE0');");
+    TKVLib& lib = Start();
+    QBuffer picture;
+    picture.open(QIODevice::ReadWrite);
+    EXPECT_EQ(lib.ReadBlobDataToMemStream("BinData", "Section;Key;ResType;Hint", "Splash|1|JPG|NVL", "Value",
+                                          &picture),
+              4);
+    EXPECT_EQ(picture.data(), QByteArray::fromHex("FFD8FFE0"));
+    EXPECT_EQ(lib.ReadBlobDataToMemStream("BinData", "Section;Key;ResType;Hint", "Splash|1|JPG|ACME", "Value",
+                                          &picture),
+              0);
 }
