@@ -549,3 +549,21 @@ TEST_F(KVLibTest, BlobsOfTheProgramDatabase)
                                           &picture),
               0);
 }
+
+TEST_F(KVLibTest, AValueStoredBeforeTheProcessIsKilledIsThereAtTheNextStart)
+{
+    // The child is a fork of this process, with the folders of this test.
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "fast");
+    EXPECT_EXIT(
+        {
+            CreateKVLib();
+            KVLib->SetStorageStrValue(QStringLiteral("Test\\Killed"), QStringLiteral("kept"));
+            Wait(1000, [] { return KVLib->ProgSetWriteCount() > 1; });
+            std::_Exit(0); // no destruction, no orderly exit
+        },
+        ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+    TKVLib& lib = Start();
+    EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("Test\\Killed")), "kept");
+}
