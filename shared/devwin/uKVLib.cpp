@@ -380,18 +380,27 @@ bool TKVLib::OpenProgDB()
     fDBCon->Params().Add(QStringLiteral("BusyTimeout=2000"));
     fDBCon->Open();
 
-    const bool haveWorking = QFileInfo::exists(working);
+    bool haveWorking = QFileInfo::exists(working);
     const bool haveShipped = QFileInfo::exists(shipped);
     if (!haveWorking && !haveShipped) {
         // An empty settings layout stands in; the library tables are missing, so the start fails next.
         fProgSettings->DBStructurCreate();
         return false;
     }
-    {
-        TSQLiteConnection file;
-        file.Open(haveWorking ? working : shipped, TSQLiteConnection::TOpenMode::ReadOnly);
-        SQLiteBackup(file, fDBCon->Database());
+    if (haveWorking) {
+        try {
+            LoadFileIntoMemory(working);
+        } catch (const Exception&) {
+            // A working copy that is no database would stop every start; it is set aside and the shipped
+            // file starts over, as on the first start.
+            if (!haveShipped) throw;
+            const QString aside = working + QStringLiteral(".bad");
+            QFile::remove(aside);
+            QFile::rename(working, aside);
+            haveWorking = false;
+        }
     }
+    if (!haveWorking) LoadFileIntoMemory(shipped);
     bool changed = !haveWorking;
     if (haveWorking && haveShipped) {
         TSQLiteConnection file;
@@ -407,6 +416,15 @@ bool TKVLib::OpenProgDB()
     fHaveProgDB = true;
     if (changed) FlushProgSet();
     return true;
+}
+
+void TKVLib::LoadFileIntoMemory(const QString& Path)
+{
+    TSQLiteConnection file;
+    file.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+    SQLiteBackup(file, fDBCon->Database());
+    // The backup copies pages without reading them; a file that is no database shows here.
+    fDBCon->Database().ExecScript(QStringLiteral("SELECT count(*) FROM sqlite_master"));
 }
 
 void TKVLib::scheduleWriteBack()

@@ -231,6 +231,7 @@ private:
     // Called by SQLite's commit hook after every committed change of DBCon.
     Q_INVOKABLE void scheduleWriteBack();
     bool OpenProgDB();
+    void LoadFileIntoMemory(const QString& Path);
     void OpenDataDBs();
     void OpenLibTables();
     void LoadStatusList();

@@ -567,3 +567,19 @@ TEST_F(KVLibTest, AValueStoredBeforeTheProcessIsKilledIsThereAtTheNextStart)
     TKVLib& lib = Start();
     EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("Test\\Killed")), "kept");
 }
+
+TEST_F(KVLibTest, AWorkingCopyThatIsNoDatabaseIsSetAsideAndTheShippedFileStartsOver)
+{
+    QDir().mkpath(TKVPaths::DataDir());
+    QFile bad(Working());
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write(QByteArray(4096, 'x'));
+    bad.close();
+    TScopedRecordingMessageBoxes boxes;
+    TKVLib& lib = Start();
+    EXPECT_FALSE(lib.DBFailed());
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(lib.AppVendor(), "NVL");
+    EXPECT_TRUE(QFile::exists(Working() + ".bad"));
+    EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'Vendor'").toString(), "NVL");
+}
