@@ -156,8 +156,13 @@ private:
 class TApplication
 {
 public:
-    TForm* MainForm() const { return fMainForm; }
-    void SetMainForm(TForm* form) { fMainForm = form; }
+    // The main window as a form; nil when there is none or the program's main window is not a form.
+    TForm* MainForm() const { return qobject_cast<TForm*>(fMainWindow.data()); }
+    void SetMainForm(TForm* form) { fMainWindow = form; }
+    // The program's main window of any kind (the main program's is a QMainWindow): what posted
+    // messages and centred windows aim at.
+    QWidget* MainWindow() const { return fMainWindow; }
+    void SetMainWindow(QWidget* window) { fMainWindow = window; }
     QString Title() const;
     void SetTitle(const QString& title);
     // Application.MessageBox: through the message-box service.
@@ -167,7 +172,7 @@ public:
     void ProcessMessages() const;
 
 private:
-    QPointer<TForm> fMainForm;
+    QPointer<QWidget> fMainWindow;
 };
 TApplication* Application();
 

@@ -64,7 +64,7 @@ QRect TNotifyHint::HintArea(QWidget* parent, QPoint& margin) const
     }
     case btAppForm: {
         margin = QPoint(5, 5);
-        QWidget* form = Application()->MainForm();
+        QWidget* form = Application()->MainWindow();
         if (!form && parent) form = parent->window();
         return form ? form->frameGeometry() : QRect();
     }

@@ -57,7 +57,7 @@ int ReadProgBinData(const QString& KeyFields, const QString& KeyValues, QIODevic
 
 QWidget* MainFormWidget()
 {
-    return Application()->MainForm();
+    return Application()->MainWindow();
 }
 
 void CenterWindow(QWidget* Window, QWidget* Over)

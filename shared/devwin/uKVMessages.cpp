@@ -8,7 +8,7 @@ namespace {
 
 bool PostTo(QObject* Target, QEvent* Event)
 {
-    if (!Target && Application()) Target = Application()->MainForm();
+    if (!Target && Application()) Target = Application()->MainWindow();
     if (!Target) {
         delete Event;
         return false;

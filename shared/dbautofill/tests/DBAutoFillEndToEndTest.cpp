@@ -4,27 +4,14 @@
 #include "DBAutoFillTestSupport.h"
 
 #include "ModbusTestSlave.h"
+#include "PtyModbusSlave.h"
 #include "SysUtils.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TMBTypeInfo.h"
 #include "uDBAutoFill.h"
 
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-
 namespace {
-
-void StopProcess(QProcess& p)
-{
-    if (p.state() == QProcess::NotRunning) return;
-    p.terminate();
-    if (!p.waitForFinished(2000)) {
-        p.kill();
-        p.waitForFinished(2000);
-    }
-}
 
 class FillOnLibmodbus : public ::testing::Test
 {
@@ -32,23 +19,12 @@ protected:
     void SetUp() override
     {
         FormatSettings = TFormatSettings{};
-        const QString socatPath = QStandardPaths::findExecutable(QStringLiteral("socat"));
-        const QString slavePath = QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
-        if (socatPath.isEmpty() || !QFileInfo::exists(slavePath))
-            GTEST_SKIP() << "socat or tools/mbslave not available";
-        ASSERT_TRUE(dir.isValid());
-        const QString master = dir.filePath(QStringLiteral("master"));
-        const QString line = dir.filePath(QStringLiteral("slave"));
-        socat.start(socatPath, {QStringLiteral("pty,raw,echo=0,link=") + master,
-                                QStringLiteral("pty,raw,echo=0,link=") + line});
-        ASSERT_TRUE(socat.waitForStarted(5000));
-        ASSERT_TRUE(
-            ProcessEventsUntil([&] { return QFileInfo::exists(master) && QFileInfo::exists(line); }, 5000));
-        slave.start(slavePath, {line, QStringLiteral("115200")});
-        ASSERT_TRUE(slave.waitForStarted(5000));
-        ASSERT_TRUE(ProcessEventsUntil(
-            [&] { return (output += slave.readAllStandardOutput()).contains("ready"); }, 5000));
-        rtu.SetComSettings(TComSet{master, br115200, psNone, db8, sb1, 3, 400});
+        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        // The model's NUM_RANGE, NUM_STEP, LIST_MODE and NUM_SIGNED sit at holding registers 8-11.
+        ASSERT_TRUE(line.Start({.Registers = {{8, QByteArray::fromHex("01F402800003FF9C")}}}))
+            << line.Error().toStdString();
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         rtu.Open();
         client.Connection()->SetRTU(&rtu);
         client.SetAdres(1);
@@ -60,13 +36,10 @@ protected:
     void TearDown() override
     {
         rtu.Close();
-        StopProcess(slave);
-        StopProcess(socat);
+        line.Stop();
     }
 
-    QTemporaryDir dir;
-    QProcess socat, slave;
-    QByteArray output;
+    TPtyModbusSlave line;
     TMBRTUConnection rtu;
     TMBClient client;
     TFDConnection model;
@@ -90,21 +63,8 @@ TEST_F(FillOnLibmodbus, BoundControlReceivesTheDecodedValuesInTheChosenLanguage)
     fill.FillRegs();
     ASSERT_EQ(letter.Regs()->Count(), 4);
 
-    // The slave's holding registers get the values through the group's own writes first.
-    const QList<QPair<const char*, const char*>> seed = {
-        {"NUM_RANGE", "01F4"}, {"NUM_STEP", "0280"}, {"NUM_SIGNED", "FF9C"}, {"LIST_MODE", "0003"}};
-    for (const auto& [name, hex] : seed)
-        letter.Regs()->GetItemByName(QLatin1String(name))->SetDataAr(QByteArray::fromHex(hex));
-    int written = 0, read = 0;
-    letter.OnWriteAllRegs = [&](TMBLetter*) { ++written; };
+    int read = 0;
     letter.OnReadAllRegs = [&](TMBLetter*) { ++read; };
-    letter.WriteAllRegs();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return written > 0; }, 10000));
-    ASSERT_FALSE(letter.RunFailed());
-
-    for (const auto& [name, hex] : seed)
-        letter.Regs()->GetItemByName(QLatin1String(name))->SetDataAr(QByteArray(2, '\0'));
-    control.values.clear();
     letter.ReadAllRegs();
     ASSERT_TRUE(ProcessEventsUntil([&] { return read > 0; }, 10000));
     EXPECT_FALSE(letter.RunFailed());
