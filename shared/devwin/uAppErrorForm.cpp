@@ -46,20 +46,10 @@ TfrmAppError::TfrmAppError(QObject* AOwner) : TForm(AOwner)
     SetClientWidth(560);
     SetClientHeight(300);
 
-    auto* top = NewControl<TPanel>(this, this, QStringLiteral("pnlTop"));
-    top->SetBevelOuter(bvNone);
-    top->SetShowCaption(false);
-    top->SetHeight(48);
-    top->SetAlign(alTop);
-    img = NewControl<TImage>(this, top, QStringLiteral("img"));
-    img->SetBounds(8, 8, 32, 32);
-    img->Picture()->SetImage(FormIconImage(TFormIcon::Error));
-    lblCaption = NewControl<TLabel>(this, top, QStringLiteral("lblCaption"));
+    const TErrorBand band = AddErrorBand(this, QStringLiteral("В программе произошла ошибка"), 14);
+    img = band.Image;
+    lblCaption = band.Caption;
     lblCaption->Font()->SetSize(12);
-    lblCaption->Font()->SetStyle(TFontStyles(fsBold));
-    lblCaption->SetCaption(QStringLiteral("В программе произошла ошибка"));
-    lblCaption->SetLeft(52);
-    lblCaption->SetTop(14);
 
     mm = NewControl<TMemo>(this, this, QStringLiteral("mm"));
     mm->SetReadOnly(true);

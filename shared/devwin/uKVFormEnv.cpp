@@ -1,7 +1,10 @@
 #include "uKVFormEnv.h"
 
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
+#include "ExtCtrlsExt.h"
 #include "Forms.h"
+#include "StdCtrls.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
 
@@ -80,6 +83,24 @@ QImage FormIconImage(TFormIcon Icon, int Size)
         QStyle::SP_MessageBoxCritical, QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxQuestion,
         QStyle::SP_MessageBoxInformation};
     return QApplication::style()->standardIcon(pixmaps[int(Icon)]).pixmap(Size, Size).toImage();
+}
+
+TErrorBand AddErrorBand(TForm* Form, const QString& Caption, int CaptionTop)
+{
+    auto* top = NewControl<TPanel>(Form, Form, QStringLiteral("pnlTop"));
+    top->SetBevelOuter(bvNone);
+    top->SetShowCaption(false);
+    top->SetHeight(48);
+    top->SetAlign(alTop);
+    auto* img = NewControl<TImage>(Form, top, QStringLiteral("img"));
+    img->SetBounds(8, 8, 32, 32);
+    img->Picture()->SetImage(FormIconImage(TFormIcon::Error));
+    auto* label = NewControl<TLabel>(Form, top, QStringLiteral("lblCaption"));
+    label->Font()->SetStyle(TFontStyles(fsBold));
+    label->SetCaption(Caption);
+    label->SetLeft(52);
+    label->SetTop(CaptionTop);
+    return {img, label};
 }
 
 } // namespace KVGlobal

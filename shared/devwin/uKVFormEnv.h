@@ -6,6 +6,9 @@
 #include <QString>
 
 class QIODevice;
+class TForm;
+class TImage;
+class TLabel;
 
 // What the framework's own windows take from the global service object: language texts, captions,
 // splash settings and pictures of the program database. Without the service object every text is
@@ -35,6 +38,14 @@ enum class TFormIcon
     Information
 };
 QImage FormIconImage(TFormIcon Icon, int Size = 32);
+
+// The band at the top of the error windows: the error picture and a bold caption beside it.
+struct TErrorBand
+{
+    TImage* Image;
+    TLabel* Caption;
+};
+TErrorBand AddErrorBand(TForm* Form, const QString& Caption, int CaptionTop);
 
 // A control owned by Owner (so the language rows find it by name), placed on Parent.
 template <class T> T* NewControl(QObject* Owner, TWinControl* Parent, const QString& Name)

@@ -28,19 +28,9 @@ TfrmMBError::TfrmMBError(QObject* AOwner) : TForm(AOwner)
     SetClientWidth(480);
     SetClientHeight(240);
 
-    auto* top = NewControl<TPanel>(this, this, QStringLiteral("pnlTop"));
-    top->SetBevelOuter(bvNone);
-    top->SetShowCaption(false);
-    top->SetHeight(48);
-    top->SetAlign(alTop);
-    img = NewControl<TImage>(this, top, QStringLiteral("img"));
-    img->SetBounds(8, 8, 32, 32);
-    img->Picture()->SetImage(FormIconImage(TFormIcon::Error));
-    lblCaption = NewControl<TLabel>(this, top, QStringLiteral("lblCaption"));
-    lblCaption->Font()->SetStyle(TFontStyles(fsBold));
-    lblCaption->SetCaption(QStringLiteral("Ошибка  ответа устройства"));
-    lblCaption->SetLeft(52);
-    lblCaption->SetTop(16);
+    const TErrorBand band = AddErrorBand(this, QStringLiteral("Ошибка  ответа устройства"), 16);
+    img = band.Image;
+    lblCaption = band.Caption;
 
     mm = NewControl<TMemo>(this, this, QStringLiteral("mm"));
     mm->SetScrollBars(ssBoth);
