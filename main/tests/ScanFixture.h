@@ -1,0 +1,139 @@
+#pragma once
+
+// A program folder for tests of the scan, the dialogs and the emulated devices: a copy of the built
+// ProgSet.db listing the test packages (TestDevA, TestDevB), their folder and model database reached
+// through links, an empty data folder, a fake serial port list and recorded message boxes. The program
+// objects (service object, package list, dictionaries) exist from SetUp to TearDown.
+
+#include "MessageBoxService.h"
+#include "SQLite.h"
+#include "SerialPortList.h"
+#include "uDevInfoTools.h"
+#include "uKVLib.h"
+#include "uKVMain.h"
+#include "uKVMainLib.h"
+#include "uKVPaths.h"
+#include "uProgSettings.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace scantest {
+
+inline QString IdentA()
+{
+    return QStringLiteral("TESTDEV-A");
+}
+
+// Runs the event loop until Done() or Ms milliseconds have passed; Done()'s last answer.
+template <class F> bool WaitFor(int Ms, F Done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < Ms) {
+        if (Done()) return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(2);
+    }
+    return Done();
+}
+
+inline void Settle(int Ms)
+{
+    WaitFor(Ms, [] { return false; });
+}
+
+class TProgramFixture : public ::testing::Test
+{
+protected:
+    // Extra SQL run on the shipped copy before the program starts.
+    virtual QString ExtraSQL() const { return QString(); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(BuiltProgSet()));
+        fOldXdg = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", fData.path().toUtf8());
+        TKVPaths::SetProgramDir(fProg.path());
+        const QString shipped = fProg.filePath(QStringLiteral("ProgSet.db"));
+        ASSERT_TRUE(QFile::copy(BuiltProgSet(), shipped));
+        QFile::setPermissions(shipped, QFile::permissions(shipped) | QFileDevice::WriteOwner);
+        for (const char* link : {"DevPackages", "DevMap"})
+            ASSERT_TRUE(QFile::link(QStringLiteral(VORNA_TEST_PLUGIN_DIR),
+                                    fProg.filePath(QString::fromLatin1(link))));
+        TSQLiteConnection db;
+        db.Open(shipped, TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(
+            QStringLiteral(
+                "INSERT INTO DirList (DirID, DirName) VALUES (7, '');"
+                "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+                "(1, 'NVL', 1, 7, 'TestDevA', '%1', 'libTestPluginA.so', 'TestModel.db'),"
+                "(2, 'NVL', 1, 7, 'TestDevB', 'TESTDEV-B', 'libTestPluginB.so', 'TestModel.db');"
+                "INSERT INTO LibInfo (LibID, Active) VALUES (1, 1), (2, 1);")
+                .arg(IdentA()) +
+            ExtraSQL());
+        db.Close();
+        SetSerialPortSource([] {
+            return QStringList{QStringLiteral("/dev/ttyS0"), QStringLiteral("/dev/ttyUSB0")};
+        });
+        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+        fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
+        InitMainProgram();
+        ASSERT_NE(KVLib, nullptr);
+    }
+
+    void TearDown() override
+    {
+        delete fMain.data();
+        DoneMainProgram();
+        fBoxes.reset();
+        TKVPaths::SetProgramDir({});
+        SetSerialPortSource({});
+        qputenv("XDG_DATA_HOME", fOldXdg);
+        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+    }
+
+    // The main window, shown (packages loaded, scan frame made).
+    TfrmMain* Main()
+    {
+        if (!fMain) {
+            fMain = new TfrmMain();
+            fMain->resize(900, 600);
+            fMain->show();
+            QCoreApplication::processEvents();
+            // The scan panel is hidden on a first start; the tests look at its lists.
+            QAction* panel = fMain->Action(QStringLiteral("actScanPnl"));
+            if (!panel->isChecked()) panel->trigger();
+            QCoreApplication::processEvents();
+        }
+        return fMain;
+    }
+
+    // The device windows of the MDI area.
+    QList<QWidget*> Windows() { return Main()->DevForms(); }
+
+    const std::vector<TMessageBoxRequest>& Boxes() const { return fBoxes->Requests(); }
+    void AnswerBoxes(std::initializer_list<int> Answers) { fBoxes->Answer(Answers); }
+
+    static QString BuiltProgSet()
+    {
+        return QStringLiteral(VORNA_BUILD_DIR) + QStringLiteral("/bin/ProgSet.db");
+    }
+    QString ArtefactDir() const { return QStringLiteral(VORNA_BUILD_DIR) + QStringLiteral("/artefacts"); }
+
+    QTemporaryDir fProg;
+    QTemporaryDir fData;
+    QByteArray fOldXdg;
+    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
+    QPointer<TfrmMain> fMain;
+};
+
+} // namespace scantest
