@@ -198,4 +198,37 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Please wait. Module is loading...',
      'Зачекайте, будь ласка. Завантажується модуль...');
 
+-- Captions of the scan frame, the list of emulated devices and the settings dialogs. The parity and
+-- stop-bit items follow the order of the connection's enumerations (an item's index is the setting).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', 'frmScan', 'grp', 'Caption', 'string', 'Сканирование', 'Scan', 'Сканування'),
+    ('MainProg', 'frmScan', 'lblMin', 'Caption', 'string', 'От:', 'From:', 'Від:'),
+    ('MainProg', 'frmScan', 'lblMax', 'Caption', 'string', ', до', ', to', ', до'),
+    ('MainProg', 'frmScan', 'btnScan', 'Caption', 'string', 'Сканировать', 'Scan', 'Сканувати'),
+    ('MainProg', 'frmScan', 'btnStopScan', 'Caption', 'string', 'Остановить', 'Stop', 'Зупинити'),
+    ('MainProg', 'frmScan', 'btnDevListView', 'Caption', 'string', 'Подробно', 'Details', 'Докладно'),
+    ('MainProg', 'frmVirtualList', 'grp', 'Caption', 'string', 'Эмуляция', 'Emulation', 'Емуляція'),
+    ('MainProg', 'ComConfig', '-', 'Caption', 'string', 'Настройки порта', 'Port settings', 'Налаштування порту'),
+    ('MainProg', 'ComConfig', 'grpCom', 'Caption', 'string', 'Порт и скорость', 'Port and speed', 'Порт і швидкість'),
+    ('MainProg', 'ComConfig', 'grpAdition', 'Caption', 'string', 'Дополнительно', 'More', 'Додатково'),
+    ('MainProg', 'ComConfig', 'lblStop', 'Caption', 'string', 'Стоп-биты', 'Stop bits', 'Стоп-біти'),
+    ('MainProg', 'ComConfig', 'lblParity', 'Caption', 'string', 'Чётность', 'Parity', 'Парність'),
+    ('MainProg', 'ComConfig', 'lblDataLenght', 'Caption', 'string', 'Биты данных', 'Data bits', 'Біти даних'),
+    ('MainProg', 'ComConfig', 'lblMaxRetries', 'Caption', 'string', 'Повторы', 'Retries', 'Повтори'),
+    ('MainProg', 'ComConfig', 'lblTimeOut', 'Caption', 'string', 'Тайм-аут, мс', 'Time-out, ms', 'Тайм-аут, мс'),
+    ('MainProg', 'ComConfig', 'btnOk', 'Caption', 'string', 'OK', 'OK', 'OK'),
+    ('MainProg', 'ComConfig', 'btnCancel', 'Caption', 'string', 'Отмена', 'Cancel', 'Скасувати'),
+    ('MainProg', 'ComConfig', 'cbbParity', 'Items', 'list',
+     'Нет|Нечёт|Чёт|Маркер|Пробел', 'None|Odd|Even|Mark|Space', 'Немає|Непарність|Парність|Маркер|Пробіл'),
+    ('MainProg', 'ComConfig', 'cbbStop', 'Items', 'list', '1|2', '1|2', '1|2'),
+    ('MainProg', 'frmProgSettings', '-', 'Caption', 'string', 'Настройки', 'Settings', 'Налаштування'),
+    ('MainProg', 'frmProgSettings', 'tsDevForScan', 'Caption', 'string', 'Устройства', 'Devices', 'Пристрої'),
+    ('MainProg', 'frmProgSettings', 'tsBasic', 'Caption', 'string', 'Основные', 'General', 'Основні'),
+    ('MainProg', 'frmProgSettings', 'btnOk', 'Caption', 'string', 'OK', 'OK', 'OK'),
+    ('MainProg', 'frmProgSettings', 'btnApply', 'Caption', 'string', 'Применить', 'Apply', 'Застосувати'),
+    ('MainProg', 'frmProgSettings', 'btnClose', 'Caption', 'string', 'Закрыть', 'Close', 'Закрити'),
+    ('MainProg', 'frmTabScan', 'lstDevForScanLeft', 'Caption', 'string', 'Активные', 'Active', 'Активні'),
+    ('MainProg', 'frmTabScan', 'lstDevForScanRight', 'Caption', 'string', 'Неактивные', 'Inactive', 'Неактивні'),
+    ('MainProg', 'frmTabBasic', 'lblOscil', 'Caption', 'string', 'Язык программы', 'Program language', 'Мова програми');
+
 COMMIT;
