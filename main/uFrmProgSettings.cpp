@@ -10,6 +10,7 @@
 #include "uLanguage.h"
 
 #include <QComboBox>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -179,9 +180,11 @@ bool TfrmTabScan::eventFilter(QObject* Watched, QEvent* Event)
                               : Watched == lstRight->viewport() ? lstRight
                                                                 : nullptr;
         if (target) {
-            QListWidget* source = target == lstLeft ? lstRight : lstLeft;
-            Guarded([&] { MoveItems(source, target, source->selectedItems()); });
-            Event->accept();
+            // Only moves between the two lists; a drop within one list or from elsewhere changes nothing.
+            auto* source = qobject_cast<QListWidget*>(static_cast<QDropEvent*>(Event)->source());
+            if (source && source != target && (source == lstLeft || source == lstRight))
+                Guarded([&] { MoveItems(source, target, source->selectedItems()); });
+            Event->ignore();
             return true;
         }
     }

@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "Format.h"
 #include "Forms.h"
+#include "TEncoding.h"
 #include "TMBClient.h"
 #include "TMBConnection.h"
 #include "TMBRTUConnection.h"
@@ -159,6 +160,21 @@ private:
     TfrmScan* fFrame;
 };
 } // namespace
+
+void ShowServiceForm(QWidget* Form)
+{
+    if (!Form) return;
+    QPointer<QWidget> guard(Form);
+    if (auto* form = qobject_cast<TForm*>(Form)) {
+        form->ShowModal();
+    } else {
+        Form->setWindowModality(Qt::ApplicationModal);
+        Form->show();
+        while (guard && guard->isVisible())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    delete guard.data();
+}
 
 // --- TScanInfoList ---
 
@@ -642,7 +658,7 @@ void TScan::LogReply(int Reply, const QByteArray& Data)
 {
     QString chars;
     for (char c : Data)
-        chars += QChar(uchar(c) < 0x20 ? '.' : uchar(c));
+        chars += uchar(c) < 0x20 ? QChar(u'.') : QChar(Cp1251ToUnicode(uchar(c)));
     WriteLogMessage(QStringLiteral("ServerReply = ") + QString::number(Reply));
     WriteLogMessage(QStringLiteral("Reply is good = ") +
                     (Reply == srNormalReply ? QStringLiteral("True") : QStringLiteral("False")));
@@ -768,13 +784,7 @@ void TScan::CreateDevForm(int Index)
     if (auto* quick = qobject_cast<IQuickUpdate*>(devObj))
         quick->SetQuickUpdateEvent(TNotifyEvent(frmScan.data(), &TfrmScan::FastUpdateEvent));
     if (frmScan && frmScan->UseSecretCommand()) {
-        std::unique_ptr<QWidget> form(desc->CreateCustomForm(AppObject(), devObj, KVServiceCode));
-        if (auto* f = qobject_cast<TForm*>(form.get()))
-            f->ShowModal();
-        else if (form) {
-            form->setWindowModality(Qt::ApplicationModal);
-            form->show();
-        }
+        ShowServiceForm(desc->CreateCustomForm(AppObject(), devObj, KVServiceCode));
         return;
     }
     QWidget* window = desc->CreateDevForm(AppObject(), devObj);

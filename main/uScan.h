@@ -199,3 +199,7 @@ private:
 
 // The one scan of the run, made by the main window.
 extern TScan* MainScan;
+
+// Shows a device's service form (the one its descriptor makes for the key combination) modally and frees
+// it when it is closed; nothing for nullptr.
+void ShowServiceForm(QWidget* Form);

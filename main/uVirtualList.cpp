@@ -11,6 +11,7 @@
 #include "uKVMainLib.h"
 #include "uLanguage.h"
 #include "uProgSettings.h"
+#include "uScan.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -277,14 +278,7 @@ void TfrmVirtualList::OpenDevForm()
             Format(QStringLiteral("TfrmVirtualList.OpenDevForm: Class %s does not implement IBaseOwner"),
                    {QString::fromLatin1(obj->metaObject()->className())}));
     if (secret) {
-        std::unique_ptr<QWidget> form(desc->CreateCustomForm(AppObject(), obj, KVServiceCode));
-        if (auto* f = qobject_cast<TForm*>(form.get()))
-            f->ShowModal();
-        else if (form) {
-            form->setWindowModality(Qt::ApplicationModal);
-            form->show();
-            form.release()->setAttribute(Qt::WA_DeleteOnClose);
-        }
+        ShowServiceForm(desc->CreateCustomForm(AppObject(), obj, KVServiceCode));
         return;
     }
     QWidget* window = desc->CreateDevForm(AppObject(), obj);
