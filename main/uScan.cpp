@@ -627,6 +627,7 @@ void TScan::PollAddress(int Address, int RegIndex)
         if (index >= 0) {
             fScanInfoList.removeAt(index);
             if (frmScan) frmScan->ScanAdres(Address);
+            ++fPollSerial;
             if (fClient->Read(reg->MBFuncRead(), reg->Adress(), std::uint16_t(reg->CountInByte()), this) > 0)
                 return;
         }
@@ -671,56 +672,58 @@ void TScan::LogReply(int Reply, const QByteArray& Data)
 void TScan::OnReadReply(std::uint8_t, int Reply, const QByteArray& Data, const void* Owner)
 {
     if (Owner != this || !fScaning) return;
-    if (fUseLogging) LogReply(Reply, Data);
-    const int address = fCurAddr;
-    if (Reply == srNormalReply && !fAddrList.contains(address) && ScanTypeList) {
-        TKVDevInfo* found = nullptr;
-        int foundID = -1;
-        for (TKVDevInfo* info : fDevListForScan) {
-            int id = -1;
-            if (info && ScanTypeList->FindDevInfo(info, id) && id >= 0 && info->CheckHeadReg(Data)) {
-                found = info;
-                foundID = id;
-                break;
-            }
-        }
-        if (fUseLogging && !found)
-            WriteLogMessage(QStringLiteral("--- Device was not found for Address #") +
-                            QString::number(address));
-        if (found) {
-            QObject* obj = ScanTypeList->CreateDevObject(foundID, address);
-            if (fUseLogging) {
-                WriteLogMessage(QStringLiteral("Found Reply = \"") + found->DevIdentName() +
-                                QLatin1Char('"'));
-                WriteLogMessage(QStringLiteral("Found Device = \"") + found->DeviceName() + QLatin1Char('"'));
-                WriteLogMessage(QStringLiteral("=== End of scanning for Address #") +
-                                QString::number(address));
-            }
-            if (obj && !fDevices.contains(obj)) {
-                FoundDevice(address, obj);
-                return;
-            }
-        }
+    const int poll = fPollSerial;
+    try {
+        if (CheckReply(Reply, Data)) return;
+    } catch (...) {
+        // A faulty device package must not stall the scan: report it and go on with the next poll.
+        fInfoTimer.stop();
+        fPendingDev = nullptr;
+        if (frmScan) frmScan->SetListCount(int(fDevices.size()));
+        HandleCurrentException();
     }
-    NextPoll();
+    if (poll == fPollSerial) NextPoll();
 }
 
-void TScan::FoundDevice(int Address, QObject* Obj)
+bool TScan::CheckReply(int Reply, const QByteArray& Data)
 {
-    auto* info = qobject_cast<IDevGlobalInfo*>(Obj);
-    if (!info || info->GetAdres() != Address) {
-        // A faulty package must not stall the scan: report and go on.
-        HandleException(Exception(QStringLiteral("Object does not support IDevGlobalInfo interface")));
-        NextPoll();
-        return;
+    if (fUseLogging) LogReply(Reply, Data);
+    const int address = fCurAddr;
+    if (Reply != srNormalReply || fAddrList.contains(address) || !ScanTypeList) return false;
+    TKVDevInfo* found = nullptr;
+    int foundID = -1;
+    for (TKVDevInfo* info : fDevListForScan) {
+        int id = -1;
+        if (info && ScanTypeList->FindDevInfo(info, id) && id >= 0 && info->CheckHeadReg(Data)) {
+            found = info;
+            foundID = id;
+            break;
+        }
     }
-    fAddrList.append(Address);
-    fDevices.append(Obj);
+    if (!found) {
+        if (fUseLogging)
+            WriteLogMessage(QStringLiteral("--- Device was not found for Address #") +
+                            QString::number(address));
+        return false;
+    }
+    QObject* obj = ScanTypeList->CreateDevObject(foundID, address);
+    if (fUseLogging) {
+        WriteLogMessage(QStringLiteral("Found Reply = \"") + found->DevIdentName() + QLatin1Char('"'));
+        WriteLogMessage(QStringLiteral("Found Device = \"") + found->DeviceName() + QLatin1Char('"'));
+        WriteLogMessage(QStringLiteral("=== End of scanning for Address #") + QString::number(address));
+    }
+    if (!obj || fDevices.contains(obj)) return false;
+    auto* info = qobject_cast<IDevGlobalInfo*>(obj);
+    if (!info || info->GetAdres() != address)
+        throw Exception(QStringLiteral("Object does not support IDevGlobalInfo interface"));
+    fAddrList.append(address);
+    fDevices.append(obj);
     // Wait for the additional information, but not forever: a device that never reports stays listed.
-    fPendingDev = Obj;
+    fPendingDev = obj;
     info->SetOnAdditionalRegResive(TNotifyEvent(this, &TScan::OnDevInfoReceived));
     fInfoTimer.start(InfoTimeout());
     info->GetAdditionalReg();
+    return true;
 }
 
 void TScan::OnDevInfoReceived(QObject* Sender)
@@ -732,7 +735,8 @@ void TScan::OnDevInfoReceived(QObject* Sender)
         frmScan->SetListCount(int(fDevices.size()));
         frmScan->RedrawItem(int(fDevices.size()) - 1, true);
     }
-    NextPoll();
+    // Called from the device package: nothing of the scan may travel back into it.
+    Guarded([this] { NextPoll(); });
 }
 
 void TScan::OnInfoTimeout()

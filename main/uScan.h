@@ -172,7 +172,8 @@ private:
     void PollAddress(int Address, int RegIndex);
     void NextPoll();
     void OnReadReply(std::uint8_t Func, int Reply, const QByteArray& Data, const void* Owner);
-    void FoundDevice(int Address, QObject* Obj);
+    // True when a device was found and the scan now waits for its additional information.
+    bool CheckReply(int Reply, const QByteArray& Data);
     void OnDevInfoReceived(QObject* Sender);
     void OnInfoTimeout();
     void LogReply(int Reply, const QByteArray& Data);
@@ -182,6 +183,7 @@ private:
     bool fScaning = false;
     int fScanRegItem = 0;
     int fCurAddr = 0;
+    int fPollSerial = 0; // counts the requests sent
     int fMinAdres = 1;
     int fMaxAdres = 1;
     std::vector<TKVDevInfo*> fDevListForScan;
