@@ -1,0 +1,6 @@
+#include "uVornaMain.h"
+
+int main(int argc, char** argv)
+{
+    return VornaMain(argc, argv);
+}
