@@ -1,5 +1,7 @@
 #include "ScanFixture.h"
 
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
@@ -73,6 +75,26 @@ private:
     TMBReg fReg;
 };
 
+// A device type whose device objects answer to nothing: the program cannot hand them their descriptor.
+class TFaultyObjInfo : public TKVDevInfo_Base
+{
+public:
+    TFaultyObjInfo()
+    {
+        fReg.SetName(QStringLiteral("INFO_DEVNAME"));
+        fReg.SetAdress(0);
+        fReg.SetMBFuncRead(3);
+        fReg.SetBytesInOneReg(2);
+        fReg.SetCount(8);
+    }
+    TMBReg* GetHeadReg() override { return &fReg; }
+    QObject* CreateDevInfo(std::uint8_t) override { return new QObject(); }
+    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
+
+private:
+    TMBReg fReg;
+};
+
 class ScanOverPty : public TProgramFixture
 {
 protected:
@@ -82,13 +104,13 @@ protected:
         TProgramFixture::TearDown();
     }
 
-    void StartSlave()
+    void StartSlave(const QByteArray& Text = IdentA().toLatin1())
     {
         const QString why = TPtyModbusSlave::Unavailable();
         if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
         TPtyModbusSlave::TOptions options;
         options.SlaveAddress = 5;
-        options.Text = IdentA().toLatin1();
+        options.Text = Text;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 
@@ -237,7 +259,7 @@ protected:
         ScanOverPty::TearDown();
         fOther.reset();
     }
-    std::unique_ptr<TOtherRegInfo> fOther;
+    std::unique_ptr<TKVDevInfo_Base> fOther;
 };
 } // namespace
 
@@ -247,6 +269,7 @@ TEST_F(ScanWithOtherRegister, NothingFoundRunsTheRangeAgainWithTheNextRegister)
     Main();
     SetDeviceID(3);
     fOther = std::make_unique<TOtherRegInfo>();
+    ASSERT_NE(fOther.get(), nullptr);
     DevInfoList()->Add(fOther.get());
     ASSERT_EQ(fOther->DeviceName(), QStringLiteral("TestDevC"));
     MainLib->LoadDevListForScan();
@@ -299,4 +322,27 @@ TEST_F(ScanOverPty, StoppedScanIsNotContinuedByTheInformationEvent)
     Settle(1000);
     EXPECT_FALSE(MainScan->Scanning());
     EXPECT_EQ(IdentPolls(6), 0);
+}
+
+TEST_F(ScanWithOtherRegister, FaultyDevicePackageDoesNotStallTheScan)
+{
+    StartSlave("TESTDEV-C");
+    Main();
+    SetDeviceID(3);
+    fOther = std::make_unique<TFaultyObjInfo>();
+    DevInfoList()->Add(fOther.get());
+    MainLib->LoadDevListForScan();
+    ASSERT_EQ(MainLib->DevListForScan().size(), 3u);
+    Connect(4, 6);
+    QStringList errors;
+    TExceptionHandler previous =
+        SetApplicationExceptionHandler([&errors](const Exception& E) { errors << E.Message(); });
+    ScanToEnd();
+    SetApplicationExceptionHandler(previous);
+    // Address 5 names TestDevC, whose device object is refused; the scan went on to address 6.
+    EXPECT_EQ(errors, QStringList{QStringLiteral("TKVDevInfoDic: Failed to assign Base Owner")});
+    EXPECT_EQ(IdentPolls(5), 1);
+    EXPECT_EQ(IdentPolls(6), 2);
+    EXPECT_TRUE(MainScan->FoundDevices().isEmpty());
+    EXPECT_FALSE(MainScan->Scanning());
 }
