@@ -608,9 +608,7 @@ void TfrmMain::ComChange(int EventType, const QString& ComName)
     if (EventType == int(ComAdd)) {
         // The port we lost is back: reopen it once the system has settled, when devices are listed.
         if (FComState == 0 && fScan && !fScan->FoundDevices().isEmpty())
-            QTimer::singleShot(fReopenDelay, this, GuardedSlot([this] {
-                                   if (FComState == 0) ComPortExecute();
-                               }));
+            QTimer::singleShot(fReopenDelay, this, GuardedSlot([this] { ReopenLostPort(); }));
         return;
     }
     // Our open port went away; the connection itself may already be closed by then.
@@ -618,6 +616,17 @@ void TfrmMain::ComChange(int EventType, const QString& ComName)
         FComState = 0;
     else if (ComName == fOldComPort)
         FComState = -1;
+}
+
+void TfrmMain::ReopenLostPort()
+{
+    if (FComState != 0) return;
+    // A line that survived the port's absence stays open; the action would close it.
+    TMBRTUConnection* con = KVLib ? KVLib->RTUConnection() : nullptr;
+    if (con && con->Active())
+        FComState = 1;
+    else
+        ComPortExecute();
 }
 
 // --- panels ---

@@ -95,6 +95,7 @@ private:
     void UpdateConnectHint(bool Connect);
     void NotifyDevFormsPortState(bool Open);
     void ComChange(int EventType, const QString& ComName);
+    void ReopenLostPort();
     void FormClose();
     void SaveState();
     void VirtualExecute(bool Checked);
