@@ -228,6 +228,16 @@ void TfrmMain::CreatePanels()
     splScan = new QSplitter(Qt::Vertical, pnlScan);
     splScan->setObjectName(QStringLiteral("splScan"));
     scanLayout->addWidget(splScan);
+    // The list of emulated devices takes at most half of the panel, so the scan list stays usable.
+    connect(splScan, &QSplitter::splitterMoved, this, GuardedSlot([this] {
+                QList<int> sizes = splScan->sizes();
+                if (!fVirtualList || sizes.size() < 2) return;
+                const int half = pnlScan->height() / 2;
+                if (sizes[0] <= half) return;
+                sizes[1] += sizes[0] - half;
+                sizes[0] = half;
+                splScan->setSizes(sizes);
+            }));
     pnlScan->resize(160, pnlScan->height());
     pnlScan->hide();
     mdi = new QMdiArea(spl);
