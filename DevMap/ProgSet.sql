@@ -111,7 +111,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- the value of the installed relays is confirmed.
     ('Device', 'CmdGuard', 'FEFF00'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '1'),
+    ('MainProg', 'ProgSetVersion', '2'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
@@ -230,5 +230,38 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmTabScan', 'lstDevForScanLeft', 'Caption', 'string', 'Активные', 'Active', 'Активні'),
     ('MainProg', 'frmTabScan', 'lstDevForScanRight', 'Caption', 'string', 'Неактивные', 'Inactive', 'Неактивні'),
     ('MainProg', 'frmTabBasic', 'lblOscil', 'Caption', 'string', 'Язык программы', 'Program language', 'Мова програми');
+
+-- The main window: captions of its actions and menus, and the texts of the connection state in the
+-- status bar and on the connect button ("Connection" element).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', 'frmMain', 'nactExit', 'Caption', 'string', 'Выйти', 'Exit', 'Вийти'),
+    ('MainProg', 'frmMain', 'actHelp', 'Caption', 'string', 'О нас', 'About', 'Про нас'),
+    ('MainProg', 'frmMain', 'actComSettings', 'Caption', 'string', 'Настройки Com-порта', 'Port settings', 'Налаштування Com-порту'),
+    ('MainProg', 'frmMain', 'actProgSet', 'Caption', 'string', 'Настройки', 'Settings', 'Налаштування'),
+    ('MainProg', 'frmMain', 'actComPort', 'Caption', 'string', 'Подключиться', 'Connect', 'Підключитися'),
+    ('MainProg', 'frmMain', 'actComPortClose', 'Caption', 'string', 'Отключиться', 'Disconnect', 'Відключитися'),
+    ('MainProg', 'frmMain', 'actVirtual', 'Caption', 'string', 'Эмуляция', 'Emulation', 'Емуляція'),
+    ('MainProg', 'frmMain', 'actScanPnl', 'Caption', 'string', 'Панель сканирования', 'Scan panel', 'Панель сканування'),
+    ('MainProg', 'frmMain', 'actMBMonitor', 'Caption', 'string', 'Монитор ModBus', 'ModBus monitor', 'Монітор ModBus'),
+    ('MainProg', 'frmMain', 'actDetailDevInfo', 'Caption', 'string', 'Подробная информация', 'Device details', 'Докладна інформація'),
+    ('MainProg', 'frmMain', 'actCascade', 'Caption', 'string', 'Каскадом', 'Cascade', 'Каскадом'),
+    ('MainProg', 'frmMain', 'actTileHoriz', 'Caption', 'string', 'Горизонтально', 'Tile horizontally', 'Горизонтально'),
+    ('MainProg', 'frmMain', 'actTileVert', 'Caption', 'string', 'Вертикально', 'Tile vertically', 'Вертикально'),
+    ('MainProg', 'frmMain', 'actModBusTerminal', 'Caption', 'string', 'ModBus Терминал', 'ModBus terminal', 'ModBus Термінал'),
+    ('MainProg', 'frmMain', 'mnuFile', 'Caption', 'string', 'Файл', 'File', 'Файл'),
+    ('MainProg', 'frmMain', 'mnuView', 'Caption', 'string', 'Вид', 'View', 'Вигляд'),
+    ('MainProg', 'frmMain', 'mnuWindows', 'Caption', 'string', 'Окна', 'Windows', 'Вікна'),
+    ('MainProg', 'frmMain', 'mnuTools', 'Caption', 'string', 'Инструменты', 'Tools', 'Інструменти'),
+    ('MainProg', 'frmMain', 'Connection', 'Text', 'string', 'Статус:', 'State:', 'Статус:'),
+    ('MainProg', 'frmMain', 'Connection', 'DisCon', 'string', 'Нет подключения', 'Not connected', 'Немає підключення'),
+    ('MainProg', 'frmMain', 'Connection', 'Con', 'string', 'Подключено:', 'Connected:', 'Підключено:'),
+    ('MainProg', 'frmMain', 'Connection', 'Connect', 'string', 'Подключиться', 'Connect', 'Підключитися'),
+    ('MainProg', 'frmMain', 'Connection', 'DisConnect', 'string', 'Отключиться', 'Disconnect', 'Відключитися');
+
+-- A first start shows the list of emulated devices, in the scan panel that holds it. Rows here reach
+-- only new working copies.
+INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
+    ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),
+    ('MainProg', 'frmMain', 'actScanPnlVisible', NULL, 1);
 
 COMMIT;

@@ -195,9 +195,12 @@ TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
     KVLib->ProgSettings()->VariableSave(QStringLiteral("Dev"), QStringLiteral("Form"), QStringLiteral("V"),
                                         42);
     DestroyKVLib();
-    ASSERT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), "1");
+    // The shipped file's own version, whatever it is now; the newer file is one above it.
+    const int version = Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toInt();
+    ASSERT_GE(version, 1);
+    const QString newer = QString::number(version + 1);
 
-    Exec(Shipped(), "UPDATE Storage SET Value = '2' WHERE Key = 'ProgSetVersion';"
+    Exec(Shipped(), "UPDATE Storage SET Value = '" + newer + "' WHERE Key = 'ProgSetVersion';"
                     "INSERT INTO Storage VALUES ('MainProg', 'NewKey', 'new');"
                     "INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES "
                     "('MainProg', '-', 'MainProg', 'NewText', 'string', 'новый', 'new', 'новий');");
@@ -206,7 +209,7 @@ TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
     EXPECT_EQ(lib.GetStorageStrValue(QStringLiteral("MainProg\\OnlyOneDev")), "1");
     EXPECT_EQ(lib.LangStrFunc(QStringLiteral("NewText")), "новый");
     EXPECT_EQ(lib.ProgSettings()->VariableRead("Dev", "Form", "V", 0, "").Number, 42);
-    EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), "2");
+    EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), newer);
     EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE Name = 'V'").toInt(), 42);
 }
 
