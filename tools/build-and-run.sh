@@ -5,8 +5,4 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 bash tools/install-deps.sh
 cmake --preset default
 cmake --build --preset default -j "$(nproc)"
-if [[ -x build/default/bin/vorna ]]; then
-  exec build/default/bin/vorna "$@"
-else
-  echo "Built the libraries; the program itself is not part of the tree yet."
-fi
+exec build/default/bin/vorna "$@"
