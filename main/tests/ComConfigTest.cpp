@@ -3,9 +3,11 @@
 #include "TMBRTUConnection.h"
 #include "uComConfig.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTimer>
 
 using namespace scantest;
 
@@ -100,4 +102,22 @@ TEST_F(ComConfig, WithoutConnectionTheDialogDoesNotOpen)
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Text, QStringLiteral("Нет соединения для настройки последовательного порта."));
     EXPECT_EQ(Boxes()[0].Icon(), MB_ICONERROR);
+}
+
+TEST_F(ComConfig, MainWindowStoresTheSettingsConfirmedInTheDialog)
+{
+    Main();
+    Configure(QStringLiteral("/dev/ttyUSB0"));
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<TComConfig*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        dlg->cbbComSpeed->setCurrentText(QStringLiteral("38400"));
+        dlg->btnOk->click();
+    });
+    Main()->ComSettingsExecute();
+    EXPECT_EQ(KVLib->RTUConnection()->ComSettings().Speed, br38400);
+    // Stored: a changed connection gets them back from the program database.
+    Configure(QStringLiteral("/dev/ttyUSB0"));
+    KVLib->LoadComSettings();
+    EXPECT_EQ(KVLib->RTUConnection()->ComSettings().Speed, br38400);
 }

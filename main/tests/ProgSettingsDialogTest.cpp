@@ -6,8 +6,11 @@
 #include "uVirtualList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace scantest;
 
@@ -93,6 +96,22 @@ TEST_F(ProgSettingsDialog, AnotherLanguageIsStoredOnlyAfterConfirmationAndEndsTh
                                  TVariable::NoNumber, QString())
                   .Str,
               QStringLiteral("En"));
+}
+
+TEST_F(ProgSettingsDialog, ConfirmedLanguageClosesTheMainWindowAfterTheDialog)
+{
+    QPointer<TfrmMain> main = Main();
+    AnswerBoxes({IDOK});
+    QTimer::singleShot(0, [] {
+        auto* dlg = qobject_cast<TfrmProgSettings*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        QComboBox* lang = dlg->frmTabBasic->cbbLang;
+        lang->setCurrentIndex(lang->findData(QStringLiteral("Ua")));
+        dlg->btnOk->click();
+    });
+    main->ProgSetExecute();
+    EXPECT_EQ(ProgLanguage.Ident, QStringLiteral("Ua"));
+    EXPECT_TRUE(WaitFor(2000, [&main] { return !main || !main->isVisible(); }));
 }
 
 TEST_F(ProgSettingsDialog, IdentValueIsWrittenIntoTheLibraryTable)
