@@ -332,11 +332,7 @@ bool TKVDevInfoDic::ClearChildControl(QWidget* Child, bool DoFree)
     auto it = fReverseList.find(Child);
     if (it == fReverseList.end()) return false;
     const bool removed = RemoveChildControl(Child, false);
-    if (DoFree) {
-        // The window's sub-window frame goes with it.
-        QWidget* frame = qobject_cast<QMdiSubWindow*>(Child->parentWidget());
-        delete (frame ? frame : Child);
-    }
+    if (DoFree) FreeChildForm(Child);
     return removed;
 }
 
@@ -373,8 +369,7 @@ void TKVDevInfoDic::Clear(bool ClearDevObj, bool ClearChild)
             if (ClearChild && item.Child) {
                 QWidget* child = item.Child;
                 QObject::disconnect(child, nullptr, this, nullptr);
-                QWidget* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-                delete (frame ? frame : child);
+                FreeChildForm(child);
             }
             // A placeholder's object belongs to its descriptor.
             if (ClearDevObj && item.DevObj && !dynamic_cast<TKVDevInfo_Empty*>(rec.Info))
@@ -558,6 +553,20 @@ void ShowChildForm(QWidget* Form)
     if (sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
     window->raise();
     window->activateWindow();
+}
+
+void FreeChildForm(QWidget* Form)
+{
+    if (!Form) return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(Form->parentWidget());
+    delete (frame ? frame : Form);
+}
+
+void CloseAndFreeChildForm(QWidget* Form)
+{
+    if (!Form) return;
+    if (auto* info = qobject_cast<IDevFormInfo*>(Form)) info->DoOnClose();
+    FreeChildForm(Form);
 }
 
 bool IsSecretKeyState()

@@ -182,5 +182,9 @@ void ShowReplaceDevModule(const QStringList& Args);
 QString EmulDevCaption(const QString& DevName, int Address);
 // Shows a device window, restoring a minimised one; a maximised one stays so.
 void ShowChildForm(QWidget* Form);
+// Frees a device window, with its sub-window frame when it sits in the MDI area.
+void FreeChildForm(QWidget* Form);
+// Stops the window's traffic (DoOnClose), so no reply reaches it once freed, then frees it.
+void CloseAndFreeChildForm(QWidget* Form);
 // Ctrl and Shift held now: device windows open their service form.
 bool IsSecretKeyState();

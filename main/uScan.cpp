@@ -27,7 +27,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -808,10 +807,7 @@ void TScan::CloseActiveConnections()
         if (!child) continue;
         // Stop the window's traffic before it goes, so no reply reaches a freed window.
         if (auto* info = qobject_cast<IDevFormInfo*>(child)) info->DoOnClose();
-        // A window in the MDI area goes with its frame.
-        auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-        ScanTypeList->ClearChildControl(child, frame == nullptr);
-        delete frame;
+        ScanTypeList->ClearChildControl(child, true);
     }
 }
 

@@ -17,7 +17,6 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -139,12 +138,7 @@ void TfrmVirtualList::LoadDevList()
     for (QWidget* child : ChildForms()) {
         auto* info = qobject_cast<IDevFormInfo*>(child);
         if (!info || info->DevAdres() != 0) continue;
-        info->DoOnClose();
-        auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-        if (frame)
-            delete frame;
-        else
-            delete child;
+        CloseAndFreeChildForm(child);
     }
     LoadDevItems();
     ReadDevObjInfo();
@@ -331,12 +325,7 @@ void TfrmVirtualList::FreeDeviceForms()
     for (QWidget* child : ChildForms()) {
         auto* info = qobject_cast<IDevFormInfo*>(child);
         if (!info || info->DevAdres() == 0) continue;
-        info->DoOnClose();
-        auto* frame = qobject_cast<QMdiSubWindow*>(child->parentWidget());
-        if (frame)
-            delete frame;
-        else
-            delete child;
+        CloseAndFreeChildForm(child);
     }
 }
 
