@@ -33,12 +33,15 @@ void TMBStructurDataSet::AddColumn(const QString& Name, int Size, const QString&
     info.StructurItem = Item;
     info.BitNumber = BitNumber;
     fFieldInfoAr.push_back(info);
+    fItemNames.append(Item->Name());
 }
 
 void TMBStructurDataSet::CreateMemTableByStructurName()
 {
     if (!fMBTypeInfo || fStructurName.isEmpty()) return;
     fFieldInfoAr.clear();
+    fItemNames.clear();
+    fColumnsOf = fStructurName;
     const TMBRegTypeStructureArray items = fMBTypeInfo->TypeStructurs()->ItemsByStructurName(fStructurName);
     if (items.isEmpty())
         throw Exception(QStringLiteral("Structure %1 is not found in data base").arg(fStructurName));
@@ -85,6 +88,14 @@ QString TMBStructurDataSet::ItemText(TMBFieldInfo& Info, const TBytes& Part, con
 
 void TMBStructurDataSet::AppendData(const TBytes& Data)
 {
+    // The container frees a structure's items when it loads the structure again and when it goes
+    // itself, so every record looks the items of its columns up anew.
+    TMBRegTypeStructurs* structurs = fMBTypeInfo ? fMBTypeInfo->TypeStructurs() : nullptr;
+    for (std::size_t i = 0; i < fFieldInfoAr.size(); ++i)
+        fFieldInfoAr[i].StructurItem =
+            structurs ? structurs->GetItemByName(fItemNames[qsizetype(i)], fColumnsOf) : nullptr;
+    if (!structurs && !fFieldInfoAr.empty())
+        throw Exception(QStringLiteral("Structure %1 is not found in data base").arg(fColumnsOf));
     for (TMBFieldInfo& info : fFieldInfoAr) {
         TMBRegTypeStructure* item = info.StructurItem;
         if (!item || item->Offset < 0) continue;

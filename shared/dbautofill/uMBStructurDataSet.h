@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -79,7 +80,8 @@ public:
     void CreateMemTableByStructurName();
     // Appends a row, decodes Data into it and posts it.
     void AddData(const TBytes& Data);
-    // Decodes Data into the current row.
+    // Decodes Data into the current row with the items the type container holds now (a structure
+    // loaded again has new items); raises "Structure X is not found in data base" once it is gone.
     void AppendData(const TBytes& Data);
     // An empty info (no item, BitNumber -1, cleared value) when no column has that name.
     TMBFieldInfo FieldInfoByName(const QString& FieldName) const;
@@ -96,6 +98,8 @@ private:
     QPointer<TMBTypeInfo> fMBTypeInfo;
     QString fStructurName;
     std::vector<TMBFieldInfo> fFieldInfoAr;
+    QString fColumnsOf;     // the structure the columns were built for
+    QStringList fItemNames; // the item of each column
     bool fBoolValAs10 = true;
     std::uint8_t fBinDataSize = 10;
     std::uint8_t fDataSize = 30;

@@ -4,6 +4,7 @@
 #include "uMBStructurDataSet.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -180,6 +181,40 @@ TEST(MBStructurDataSet, InfosKeepTheLastRecordsValues)
     EXPECT_TRUE(ds.FieldInfoByName("Flags[0]").Value.IsCleared());
     ds.First();
     EXPECT_EQ(ds.FieldByName("Event")->AsString(), "Off");
+}
+
+// A register fill loads a structure again by replacing its items, and the container may go before
+// the table does: records are decoded by the items the container holds now, never by freed ones.
+TEST(MBStructurDataSet, RecordsUseTheItemsTheContainerHoldsNow)
+{
+    auto rec = std::make_unique<RecordTypes>();
+    TMBStructurDataSet ds;
+    ds.SetMBTypeInfo(&rec->types);
+    ds.SetStructurName("REC");
+    ds.CreateMemTableByStructurName();
+
+    TMBRegTypeStructurs* items = rec->types.TypeStructurs();
+    const int loaded = items->Count();
+    for (int i = 0; i < loaded; ++i)
+        items->Add()->Assign(*items->GetItem(i));
+    for (int i = 0; i < loaded; ++i)
+        items->Delete(0);
+    TMBRegTypeList* words = rec->types.TypeLists()->Add();
+    words->SetName("WORDS");
+    words->SetValue(1, "Uno");
+    items->GetItemByName("Code", "REC")->MBRegTypeItem = words;
+
+    ds.AddData(QByteArray::fromHex("000300000001"));
+    EXPECT_EQ(ds.FieldByName("Event")->AsString(), "Off");
+    EXPECT_EQ(ds.FieldByName("Code")->AsString(), "Uno");
+    EXPECT_EQ(ds.FieldInfoByName("Code").StructurItem, items->GetItemByName("Code", "REC"));
+
+    rec.reset();
+    EXPECT_EQ(ExceptionText([&] { ds.AddData(QByteArray(6, 0)); }),
+              "Structure REC is not found in data base");
+    EXPECT_EQ(ds.RecordCount(), 1);
+    for (const TMBFieldInfo& info : ds.FieldInfoAr())
+        EXPECT_EQ(info.StructurItem, nullptr) << info.FieldName.toStdString();
 }
 
 TEST(MBStructurDataSet, FailuresLeaveNoRowBehind)
