@@ -14,6 +14,8 @@
 
 #include <sqlite3.h>
 
+#include <QScopeGuard>
+
 #include <limits>
 #include <unordered_map>
 
@@ -182,7 +184,11 @@ void TMBLetterAutoFill::RegDataChange(TMBReg* Reg)
 {
     TMBLetter::RegDataChange(Reg);
     QPointer<TMBLetterAutoFill> self(this);
-    for (QObject* control : fControlList.Items()) {
+    // A control's new value may free other bound controls (a page that closes), so each one is
+    // checked before it is told.
+    const QList<QObject*> controls = fControlList.Items();
+    const QList<QPointer<QObject>> guarded(controls.cbegin(), controls.cend());
+    for (const QPointer<QObject>& control : guarded) {
         if (!self) return;
         IMBAutoFill* fill = AutoFillOf(control);
         if (!fill) continue;
@@ -650,6 +656,12 @@ std::unique_ptr<TMBRegTypeBin> TDBMBRegsAutoFill::ReadBin(const QString& Name)
 
 void TDBMBRegsAutoFill::AddStructur(const QString& Name, int Code, TMBTypeInfo* TypeInfo)
 {
+    // An item may be a structure of its own; one that leads back to a structure still being loaded
+    // would be loaded without end.
+    if (fStructursLoading.contains(Name))
+        throw Exception(QStringLiteral("Structure %1 contains itself").arg(Name));
+    fStructursLoading.append(Name);
+    const auto loaded = qScopeGuard([this] { fStructursLoading.removeLast(); });
     TMBRegTypeStructurs* structurs = TypeInfo->TypeStructurs();
     // The items present are replaced by copies carrying the new code; otherwise they are read.
     TMBRegTypeStructureArray present = structurs->ItemsByStructurName(Name);

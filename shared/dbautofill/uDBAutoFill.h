@@ -167,4 +167,5 @@ private:
     QPointer<TFDConnection> fDBConnection;
     TKVControlList fControlList;
     std::unique_ptr<TDBFillStatements> fStatements;
+    QStringList fStructursLoading; // the structures being loaded, outermost first
 };

@@ -275,6 +275,24 @@ TEST_F(DBAutoFill, TypesLoadOnceAndStructuresKeepOneSetWithTheLastCode)
     EXPECT_EQ(other.TypeStructurs()->ItemsByStructurCode(1).size(), 4);
 }
 
+TEST_F(DBAutoFill, StructureThatContainsItselfIsRefusedAndNestingStillLoads)
+{
+    model.con.ExecSQL(
+        "INSERT INTO TypeStructur (StrucrurName, Name, \"Offset\", Size, ValueType, TypeName) VALUES "
+        "('SELF', 'Me', 0, 2, 'structur', 'SELF'), "
+        "('LOOP_A', 'B', 0, 2, 'structur', 'LOOP_B'), ('LOOP_B', 'A', 0, 2, 'structur', 'LOOP_A'), "
+        "('OUTER', 'First', 0, 5, 'structur', 'LOG_STRUCT'), ('OUTER', 'Second', 5, 5, 'structur', "
+        "'LOG_STRUCT');");
+    for (const QString name : {QStringLiteral("SELF"), QStringLiteral("LOOP_A")})
+        EXPECT_EQ(RaisedBy([&] { fill.LoadStructurType(name, &types, 1); }),
+                  QStringLiteral("Structure %1 contains itself").arg(name));
+
+    // A structure may hold another one more than once.
+    fill.LoadStructurType(QStringLiteral("OUTER"), &types, 2);
+    EXPECT_EQ(types.TypeStructurs()->ItemsByStructurName(QStringLiteral("OUTER")).size(), 2);
+    EXPECT_EQ(types.TypeStructurs()->ItemsByStructurName(QStringLiteral("LOG_STRUCT")).size(), 4);
+}
+
 TEST_F(DBAutoFill, NumberTypeNamedWithAnIndexReadsFromThatByte)
 {
     auto* num = static_cast<TMBRegTypeNumber*>(fill.LoadType(rtNum, QStringLiteral("NUM[2]"), &types));
@@ -381,6 +399,32 @@ TEST_F(DBAutoFill, GroupHandsChangedRegistersToTheControlsThatShowThem)
     EXPECT_EQ(copy.ControlList().Items().size(), 2);
     shows.reset(); // a control that goes leaves the lists
     group.RegDataChange(list);
+    EXPECT_EQ(group.ControlList().Items().size(), 1);
+}
+
+TEST_F(DBAutoFill, ControlFreedByAnotherControlsValueIsSkipped)
+{
+    // A control whose value closes the page that holds the next bound control.
+    struct TClosingControl : TRecordingControl
+    {
+        using TRecordingControl::TRecordingControl;
+        void SetRegValue(const TMBReg& Reg) override
+        {
+            TRecordingControl::SetRegValue(Reg);
+            delete next;
+            next = nullptr;
+        }
+        TRecordingControl* next = nullptr;
+    };
+    TReplyingLetter group;
+    TClosingControl closer(QStringLiteral("CHANGED"));
+    closer.next = new TRecordingControl(QStringLiteral("CHANGED"));
+    group.AddKVControl(&closer);
+    group.AddKVControl(closer.next);
+    TMBReg reg;
+    reg.SetName(QStringLiteral("CHANGED"));
+    group.RegDataChange(&reg);
+    EXPECT_EQ(closer.values.size(), 1);
     EXPECT_EQ(group.ControlList().Items().size(), 1);
 }
 
