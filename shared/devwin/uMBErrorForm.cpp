@@ -45,14 +45,24 @@ TfrmMBError::~TfrmMBError()
     if (gMBError == this) gMBError = nullptr;
 }
 
+void TfrmMBError::AddLine(const QString& S)
+{
+    TStrings* lines = mm->Lines();
+    lines->BeginUpdate();
+    lines->Add(S);
+    while (lines->Count() > MaxLines)
+        lines->Delete(0);
+    lines->EndUpdate();
+}
+
 void TfrmMBError::ShowErrorForm(const QString& S)
 {
     if (gMBError) {
-        gMBError->mm->Lines()->Add(S);
+        gMBError->AddLine(S);
         return;
     }
     gMBError = new TfrmMBError(MainFormWidget());
-    gMBError->mm->Lines()->Add(S);
+    gMBError->AddLine(S);
     CenterWindow(gMBError, MainFormWidget());
     gMBError->Show();
 }

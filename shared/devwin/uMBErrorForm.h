@@ -16,12 +16,16 @@ public:
     ~TfrmMBError() override;
 
     // Appends S as a line to the open window, or opens the window (owner: the main form, not modal)
-    // with S as its first line.
+    // with S as its first line. The window keeps the latest MaxLines lines.
     static void ShowErrorForm(const QString& S);
+    static constexpr int MaxLines = 500;
 
     TImage* img;
     TLabel* lblCaption;
     TMemo* mm;
+
+private:
+    void AddLine(const QString& S);
 };
 
 // The open device-reply error window, nullptr while there is none.

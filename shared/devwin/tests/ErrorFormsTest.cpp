@@ -119,6 +119,18 @@ TEST_F(ErrorWindows, ReplyErrorsAreAppendedToTheOpenWindow)
     EXPECT_EQ(frmMBError()->mm->Lines()->Count(), 1);
 }
 
+// A device that stays silent adds a line per poll for as long as it is polled.
+TEST_F(ErrorWindows, ReplyErrorWindowKeepsOnlyTheLatestLines)
+{
+    const int total = TfrmMBError::MaxLines + 20;
+    for (int i = 1; i <= total; ++i)
+        TfrmMBError::ShowErrorForm(QString::number(i));
+    TStrings* lines = frmMBError()->mm->Lines();
+    ASSERT_EQ(lines->Count(), TfrmMBError::MaxLines);
+    EXPECT_EQ(lines->Strings(0), QString::number(21));
+    EXPECT_EQ(lines->Strings(lines->Count() - 1), QString::number(total));
+}
+
 class AppErrorOnKVLib : public FormsOnKVLib
 {
 protected:
