@@ -174,7 +174,8 @@ void TSplashForm::LoadProgramInfo()
     fTitleFmt = FormStorageStr(SplashKey("TitleMsg.Format"), QStringLiteral("$Name v$Version"));
 
     TFontRec font;
-    font.Size = std::uint8_t(FormStorageInt(SplashKey("TitleMsg.Font.Size"), 20));
+    // A stored size outside a byte is clamped, not wrapped (300 would otherwise draw at 44).
+    font.Size = std::uint8_t(std::clamp(FormStorageInt(SplashKey("TitleMsg.Font.Size"), 20), 1, 255));
     TColor color = clWhite;
     if (TryStringToColor(FormStorageStr(SplashKey("TitleMsg.Font.Color"), QStringLiteral("clWhite")), color))
         font.Color = color;
