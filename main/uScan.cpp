@@ -498,12 +498,14 @@ TScan::TScan(QObject* AOwner, TfrmMain* AFormParent) : QObject(AOwner), fMainFor
     // The read event carries these replies too.
     fClient->OnNoneAnswer = [](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {};
     fClient->OnExeptionAnswer = [](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {};
+    fClient->OnClearWaitQueue.Add(this, [this](QObject*) { OnRepliesDiscarded(); });
     fInfoTimer.setSingleShot(true);
     connect(&fInfoTimer, &QTimer::timeout, this, GuardedSlot([this] { OnInfoTimeout(); }));
 }
 
 TScan::~TScan()
 {
+    fClient->OnClearWaitQueue.Remove(this);
     fScaning = false;
     fInfoTimer.stop();
     if (MainScan == this) MainScan = nullptr;
@@ -627,8 +629,12 @@ void TScan::PollAddress(int Address, int RegIndex)
             fScanInfoList.removeAt(index);
             if (frmScan) frmScan->ScanAdres(Address);
             ++fPollSerial;
-            if (fClient->Read(reg->MBFuncRead(), reg->Adress(), std::uint16_t(reg->CountInByte()), this) > 0)
+            const int sent =
+                fClient->Read(reg->MBFuncRead(), reg->Adress(), std::uint16_t(reg->CountInByte()), this);
+            if (sent > 0) {
+                fRepliesOwed += sent;
                 return;
+            }
         }
         // Next address, or the range again with the next register while nothing answered.
         if (Address < fMaxAdres) {
@@ -670,7 +676,11 @@ void TScan::LogReply(int Reply, const QByteArray& Data)
 
 void TScan::OnReadReply(std::uint8_t, int Reply, const QByteArray& Data, const void* Owner)
 {
-    if (Owner != this || !fScaning) return;
+    if (Owner != this) return;
+    // Only the last request sent is the current poll; an earlier one was sent by a stopped scan.
+    const bool current = fRepliesOwed <= 1;
+    fRepliesOwed = std::max(0, fRepliesOwed - 1);
+    if (!current || !fScaning) return;
     const int poll = fPollSerial;
     try {
         if (CheckReply(Reply, Data)) return;
@@ -751,6 +761,26 @@ void TScan::OnInfoTimeout()
     }
     if (frmScan) frmScan->SetListCount(int(fDevices.size()));
     NextPoll();
+}
+
+void TScan::OnRepliesDiscarded()
+{
+    // Every waiting request of ours went at once; no reply comes for any of them.
+    const bool pollLost = fRepliesOwed > 0;
+    fRepliesOwed = 0;
+    if (!fScaning || !pollLost || fPendingDev) return;
+    // Called from inside the line's discard: the poll goes out again once that is over.
+    const int poll = fPollSerial;
+    QTimer::singleShot(0, this, GuardedSlot([this, poll] {
+                           if (!fScaning || poll != fPollSerial || fRepliesOwed > 0 || fPendingDev) return;
+                           if (fScanRegItem < 0 || fScanRegItem >= int(fBufLetter.size())) return;
+                           TMBReg* reg = fBufLetter[fScanRegItem];
+                           int index = -1;
+                           fScanInfoList.SearchFor(std::uint8_t(fCurAddr), reg->MBFuncRead(),
+                                                   std::uint8_t(reg->CountInByte()), PortName(),
+                                                   reg->Adress(), &index);
+                           PollAddress(fCurAddr, fScanRegItem);
+                       }));
 }
 
 void TScan::ScanStop()

@@ -176,6 +176,8 @@ private:
     bool CheckReply(int Reply, const QByteArray& Data);
     void OnDevInfoReceived(QObject* Sender);
     void OnInfoTimeout();
+    // The line dropped our waiting requests unanswered: the lost poll is sent again.
+    void OnRepliesDiscarded();
     void LogReply(int Reply, const QByteArray& Data);
 
     TfrmMain* fMainForm;
@@ -184,6 +186,8 @@ private:
     int fScanRegItem = 0;
     int fCurAddr = 0;
     int fPollSerial = 0; // counts the requests sent
+    // Replies the line still owes us, those of a stopped scan included; it answers in order.
+    int fRepliesOwed = 0;
     int fMinAdres = 1;
     int fMaxAdres = 1;
     std::vector<TKVDevInfo*> fDevListForScan;

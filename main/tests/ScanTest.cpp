@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "PtyModbusSlave.h"
+#include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "uKVDevInfo.h"
@@ -322,6 +323,44 @@ TEST_F(ScanOverPty, StoppedScanIsNotContinuedByTheInformationEvent)
     Settle(1000);
     EXPECT_FALSE(MainScan->Scanning());
     EXPECT_EQ(IdentPolls(6), 0);
+}
+
+// The line answers requests in order, so a reply still owed to a stopped scan arrives while the next
+// scan waits for its own poll; taken for the new poll, it would move every later reply one address on.
+TEST_F(ScanOverPty, RestartedScanIsNotMovedOnByTheReplyOwedToTheStoppedOne)
+{
+    StartSlave();
+    Connect(4, 6);
+    PressScan();
+    PressScan();
+    ASSERT_FALSE(MainScan->Scanning());
+    ScanToEnd();
+    Settle(300);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->GetAdres(), 5);
+    // Address 4 was asked by both scans, each with its retry.
+    EXPECT_EQ(IdentPolls(4), 4);
+    EXPECT_EQ(IdentPolls(5), 1);
+    EXPECT_EQ(IdentPolls(6), 2);
+}
+
+// Another client on the line drops every waiting request, the scan's poll among them; no reply will
+// ever come for it.
+TEST_F(ScanOverPty, PollDroppedByAnotherClientIsSentAgain)
+{
+    StartSlave();
+    Connect(4, 6);
+    TMBClient other;
+    other.SetConnection(KVLib->Connection());
+    PressScan();
+    other.ClearWaitQueueAllLetters();
+    ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->Scanning(); }));
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    EXPECT_EQ(IdentPolls(4), 2);
+    EXPECT_EQ(IdentPolls(5), 1);
+    EXPECT_EQ(IdentPolls(6), 2);
 }
 
 TEST_F(ScanWithOtherRegister, FaultyDevicePackageDoesNotStallTheScan)
