@@ -4,44 +4,32 @@
 #include "DBAutoFillTestSupport.h"
 
 #include "ModbusTestSlave.h"
-#include "PtyModbusSlave.h"
+#include "PtyClientFixture.h"
 #include "SysUtils.h"
-#include "TMBClient.h"
-#include "TMBRTUConnection.h"
 #include "TMBTypeInfo.h"
 #include "uDBAutoFill.h"
 
 namespace {
 
-class FillOnLibmodbus : public ::testing::Test
+class FillOnLibmodbus : public PtyClientFixture
 {
 protected:
+    // The model's NUM_RANGE, NUM_STEP, LIST_MODE and NUM_SIGNED sit at holding registers 8-11.
+    TPtyModbusSlave::TOptions SlaveOptions() const override
+    {
+        return {.Registers = {{8, QByteArray::fromHex("01F402800003FF9C")}}};
+    }
+
     void SetUp() override
     {
         FormatSettings = TFormatSettings{};
-        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        // The model's NUM_RANGE, NUM_STEP, LIST_MODE and NUM_SIGNED sit at holding registers 8-11.
-        ASSERT_TRUE(line.Start({.Registers = {{8, QByteArray::fromHex("01F402800003FF9C")}}}))
-            << line.Error().toStdString();
-        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
-        rtu.Open();
-        client.Connection()->SetRTU(&rtu);
-        client.SetAdres(1);
+        PtyClientFixture::SetUp();
+        if (!Ready()) return;
         model.Params().Add(QStringLiteral("Database=" VORNA_TESTMODEL_DB));
         model.Params().Add(QStringLiteral("OpenMode=ReadOnly"));
         model.Open();
     }
 
-    void TearDown() override
-    {
-        rtu.Close();
-        line.Stop();
-    }
-
-    TPtyModbusSlave line;
-    TMBRTUConnection rtu;
-    TMBClient client;
     TFDConnection model;
 };
 

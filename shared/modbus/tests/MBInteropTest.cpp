@@ -1,9 +1,7 @@
 // The client against a Modbus slave this project did not write (Debian's libmodbus, through
 // tools/mbslave), over a pseudo-terminal pair made by socat. Skipped where socat or the slave is missing.
 #include "ModbusTestSlave.h"
-#include "PtyModbusSlave.h"
-#include "TMBClient.h"
-#include "TMBRTUConnection.h"
+#include "PtyClientFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,18 +14,13 @@ struct THeardPty
     TBytes Values;
 };
 
-class LibmodbusSlave : public ::testing::Test
+class LibmodbusSlave : public PtyClientFixture
 {
 protected:
     void SetUp() override
     {
-        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        ASSERT_TRUE(line.Start({})) << line.Error().toStdString();
-        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
-        rtu.Open();
-        client.Connection()->SetRTU(&rtu);
-        client.SetAdres(1);
+        PtyClientFixture::SetUp();
+        if (!Ready()) return;
         const auto record = [this](TMBClient*, TServerReply reply, std::uint8_t f, std::uint32_t,
                                    const TBytes& v, TLetterOwner) {
             heard.append(THeardPty{reply, f, v});
@@ -38,14 +31,6 @@ protected:
                          [this](const QByteArray& frame, const QDateTime&) { received.append(frame); });
     }
 
-    void TearDown() override
-    {
-        rtu.Close();
-        line.Stop();
-    }
-
-    QByteArray SlaveOutput() { return line.Output(); }
-
     // The next listener call, after waiting for it.
     THeardPty Next()
     {
@@ -54,9 +39,6 @@ protected:
         return heard.size() >= want ? heard[taken++] : THeardPty{srNone, 0, {}};
     }
 
-    TPtyModbusSlave line;
-    TMBRTUConnection rtu;
-    TMBClient client;
     QList<THeardPty> heard;
     qsizetype taken = 0;
     QList<QByteArray> received;

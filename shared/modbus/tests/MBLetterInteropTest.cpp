@@ -1,38 +1,9 @@
 // A register group read from a Modbus slave this project did not write (Debian's libmodbus, through
 // tools/mbslave) over a pseudo-terminal pair made by socat. Skipped where socat or the slave is missing.
 #include "LetterTestSupport.h"
-#include "PtyModbusSlave.h"
+#include "PtyClientFixture.h"
 
-namespace {
-
-class LetterOnLibmodbus : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        ASSERT_TRUE(line.Start({})) << line.Error().toStdString();
-        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
-        rtu.Open();
-        client.Connection()->SetRTU(&rtu);
-        client.SetAdres(1);
-    }
-
-    void TearDown() override
-    {
-        rtu.Close();
-        line.Stop();
-    }
-
-    QByteArray SlaveOutput() { return line.Output(); }
-
-    TPtyModbusSlave line;
-    TMBRTUConnection rtu;
-    TMBClient client;
-};
-
-} // namespace
+using LetterOnLibmodbus = PtyClientFixture;
 
 // The slave's map: holding register i = 0x1000 + i, coil i on when i % 3 == 0.
 TEST_F(LetterOnLibmodbus, GroupReadsSeededValuesInMinimalRequests)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "PtyModbusSlave.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+
+#include <gtest/gtest.h>
+
+// A Modbus client at slave address 1 on a fresh pseudo-terminal line to tools/mbslave (115200 8N1,
+// 3 retries, 400 ms). Header only, for test programs that link the Modbus library; skipped where
+// the slave cannot run. A fixture that adds to SetUp calls this one first and returns when it
+// skipped or failed.
+class PtyClientFixture : public ::testing::Test
+{
+protected:
+    // What the slave starts with; override to seed registers.
+    virtual TPtyModbusSlave::TOptions SlaveOptions() const { return {}; }
+
+    void SetUp() override
+    {
+        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
+            GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(line.Start(SlaveOptions())) << line.Error().toStdString();
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+        rtu.Open();
+        client.Connection()->SetRTU(&rtu);
+        client.SetAdres(1);
+    }
+
+    void TearDown() override
+    {
+        rtu.Close();
+        line.Stop();
+    }
+
+    bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+    QByteArray SlaveOutput() { return line.Output(); }
+
+    TPtyModbusSlave line;
+    TMBRTUConnection rtu;
+    TMBClient client;
+};
