@@ -34,11 +34,16 @@ TFDConnection* TMBRegMemo::DBConnection() const
 void TMBRegMemo::SetDBConnection(TFDConnection* Value)
 {
     fDBConnection = Value;
+    fNames.clear();
 }
 
 QString TMBRegMemo::MBRegNames() const
 {
-    if (!fDBConnection || !fDBConnection->Connected()) return {};
+    if (!fDBConnection || !fDBConnection->Connected()) {
+        fNames.clear();
+        return {};
+    }
+    if (!fNames.isEmpty()) return fNames;
     std::unique_ptr<TDataSet> rows;
     fDBConnection->ExecSQL(QStringLiteral("SELECT Name FROM AddressMap ORDER BY Address LIMIT ?;"),
                            {MaxRegNames}, rows);
@@ -46,7 +51,8 @@ QString TMBRegMemo::MBRegNames() const
     if (rows)
         for (rows->First(); !rows->Eof(); rows->Next())
             names << rows->Fields(0)->AsString();
-    return names.join(u',');
+    fNames = names.join(u',');
+    return fNames;
 }
 
 void TMBRegMemo::SetRegNames(const QString&) {}

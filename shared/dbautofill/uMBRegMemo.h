@@ -42,4 +42,7 @@ public:
 private:
     QString fRegName;
     QPointer<TFDConnection> fDBConnection;
+    // The group asks for the names at every register change; the model does not change under a
+    // running program, so the list is read once per connection.
+    mutable QString fNames;
 };
