@@ -4,9 +4,10 @@
 # runs every test after each build. Prints wall and CPU time of each step, the warm build's cache hit
 # rate, the 15 costliest steps of the cold build and the number of source lines.
 #
-#   tools/build-times.sh [-j CORES] [--commit REV] [--no-prime] [--keep]
+#   tools/build-times.sh [-j CORES] [--cpus LIST] [--commit REV] [--no-prime] [--keep]
 #
 #   -j CORES      cores the builds and tests may use (pinned with taskset); default 2
+#   --cpus LIST   which processors (taskset list); default the first CORES
 #   --commit REV  what to measure; default HEAD of this checkout
 #   --no-prime    do not fill the cache before the warm run (measure what the cache already holds,
 #                 e.g. after tools/build-and-test.sh in the developer's checkout)
@@ -15,16 +16,18 @@
 # A measuring tool, not a test: CI does not run it.
 set -euo pipefail
 cores=2
+cpus=""
 rev=HEAD
 prime=1
 keep=0
 while (($#)); do
   case "$1" in
     -j) cores=$2; shift 2 ;;
+    --cpus) cpus=$2; shift 2 ;;
     --commit) rev=$2; shift 2 ;;
     --no-prime) prime=0; shift ;;
     --keep) keep=1; shift ;;
-    *) echo "usage: $0 [-j CORES] [--commit REV] [--no-prime] [--keep]" >&2; exit 2 ;;
+    *) echo "usage: $0 [-j CORES] [--cpus LIST] [--commit REV] [--no-prime] [--keep]" >&2; exit 2 ;;
   esac
 done
 
@@ -32,7 +35,7 @@ src=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 commit=$(git -C "$src" rev-parse --verify "$rev^{commit}")
 work=$(mktemp -d "${TMPDIR:-/tmp}/vorna-times.XXXXXX")
 ((keep)) || trap 'rm -rf "$work"' EXIT
-cpus="0-$((cores - 1))"
+[[ -n "$cpus" ]] || cpus="0-$((cores - 1))"
 export QT_QPA_PLATFORM=offscreen
 
 bash "$src/tools/install-deps.sh"
@@ -56,7 +59,7 @@ build_and_test() {  # build_and_test <clone> <label prefix>
   (cd "$1" && timed "$2-test" ctest --preset ci -j "$cores")
 }
 
-echo "Measuring $commit on $cores cores in $work"
+echo "Measuring $commit on $cores cores ($cpus) in $work"
 echo "Load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 clone "$work/cold"
@@ -65,7 +68,8 @@ CCACHE_DISABLE=1 build_and_test "$work/cold" cold
 if ((prime)); then
   # Fill the cache the way a developer's build would, in a folder of its own.
   clone "$work/prime"
-  (cd "$work/prime" && cmake --preset ci >/dev/null && cmake --build --preset ci -j "$cores" >/dev/null)
+  (cd "$work/prime" && cmake --preset ci >/dev/null &&
+    taskset -c "$cpus" cmake --build --preset ci -j "$cores" >/dev/null)
 fi
 
 clone "$work/warm"
