@@ -107,7 +107,9 @@ QString TRegExUtils::ReplaceIntPatternByStr(const QString& s, const QString& Sta
     if (len == 0 || (!Starts.isEmpty() && pos != after)) return s;
     bool ok = false;
     const int n = s.mid(pos - 1, len).toInt(&ok);
-    if (!ok) throw Exception(QStringLiteral("Error in TRegExUtils.ReplaceIntPatternByStr: Failed to convert int part"));
+    if (!ok)
+        throw Exception(
+            QStringLiteral("Error in TRegExUtils.ReplaceIntPatternByStr: Failed to convert int part"));
     if (PValue) *PValue = n;
     const QString by = (n >= 1 && n <= SubNums.size()) ? SubText + SubNums[n - 1] : SubText;
     const int from = Starts.isEmpty() ? pos - 1 : 0;
@@ -126,8 +128,8 @@ bool TRegExUtils::SplitStrIntoParts(const QString& s, const QString& First, cons
     return First.isEmpty() || TRegExUtils_impl::SplitAt(R, First).front() == Before;
 }
 
-bool TRegExUtils::DetectIntPatternParts(const QString& s, const QString& First, QString& Before, QString& After,
-                                        const QString& /*Regex*/)
+bool TRegExUtils::DetectIntPatternParts(const QString& s, const QString& First, QString& Before,
+                                        QString& After, const QString& /*Regex*/)
 {
     const QRegularExpression& re = TRegExUtils_impl::NumberRegEx();
     const QStringList pieces = TRegExUtils_impl::SplitAt(re, s);
@@ -172,8 +174,8 @@ QString TRegExUtils::DetectIntegerPattern(const TStrings* List, int AIndex, int&
     return item.left(pos - 1) + u'{' + ranges + u'}' + item.mid(pos - 1 + chars - 1);
 }
 
-QString TRegExUtils::GroupItemsWithRegEx(const TStrings* Items, const QRegularExpression& RegEx, const QString& Before,
-                                         const QString& After, int AStart, int& ACount,
+QString TRegExUtils::GroupItemsWithRegEx(const TStrings* Items, const QRegularExpression& RegEx,
+                                         const QString& Before, const QString& After, int AStart, int& ACount,
                                          const TBitIndexFunc& BitIndexFunc)
 {
     ACount = 0;
@@ -182,8 +184,9 @@ QString TRegExUtils::GroupItemsWithRegEx(const TStrings* Items, const QRegularEx
         const QString item = Items->Get(k);
         if (!item.startsWith(Before)) break;
         QString b, a, v;
-        const bool split = BitIndexFunc ? TParseUtils::SplitStrWithBrackets(item, QStringLiteral("[]"), b, a, v)
-                                        : SplitStrIntoParts(item, {}, RegEx, b, a, v);
+        const bool split = BitIndexFunc
+                               ? TParseUtils::SplitStrWithBrackets(item, QStringLiteral("[]"), b, a, v)
+                               : SplitStrIntoParts(item, {}, RegEx, b, a, v);
         if (!split || b != Before || a != After) break;
         const int number = BitIndexFunc ? BitIndexFunc(item) : StrToInt(v);
         if (number < 0) break;
@@ -207,10 +210,12 @@ void TRegExUtils::GroupListWithRegEx(const TStrings* Src, TStrings* Dst, const Q
     }
 }
 
-void TRegExUtils::CompressListWithIntPatternAndHint(TStrings* List, const QString& Hint1, const QString& Hint2)
+void TRegExUtils::CompressListWithIntPatternAndHint(TStrings* List, const QString& Hint1,
+                                                    const QString& Hint2)
 {
     QString before, after, value;
-    if (!List || !SplitStrIntoParts(Hint2, Hint1, TRegExUtils_impl::NumberRegEx(), before, after, value)) return;
+    if (!List || !SplitStrIntoParts(Hint2, Hint1, TRegExUtils_impl::NumberRegEx(), before, after, value))
+        return;
     TStringList groups;
     GroupListWithRegEx(List, &groups, TRegExUtils_impl::NumberRegEx(), before, after);
     List->Assign(groups);
@@ -224,7 +229,8 @@ void TRegExUtils::CompressListWithIntPattern(TStrings* List, const QString& Hint
         CompressListWithIntPatternSmart(List);
 }
 
-void TRegExUtils::CompressListWithIntPatternSmart(TStrings* List, const TBitIndexFunc& BitIndexFunc, bool UsePackList)
+void TRegExUtils::CompressListWithIntPatternSmart(TStrings* List, const TBitIndexFunc& BitIndexFunc,
+                                                  bool UsePackList)
 {
     if (!List) return;
     const QRegularExpression& re = TRegExUtils_impl::NumberRegEx();
@@ -232,7 +238,8 @@ void TRegExUtils::CompressListWithIntPatternSmart(TStrings* List, const TBitInde
     for (int k = 0; k < List->Count();) {
         const QString item = List->Get(k);
         QString before, after, value;
-        bool brackets = BitIndexFunc && TParseUtils::SplitStrWithBrackets(item, QStringLiteral("[]"), before, after, value);
+        bool brackets = BitIndexFunc &&
+                        TParseUtils::SplitStrWithBrackets(item, QStringLiteral("[]"), before, after, value);
         if (!brackets && !SplitStrIntoParts(item, {}, re, before, after, value)) {
             result.Add(item);
             ++k;
@@ -249,8 +256,10 @@ void TRegExUtils::CompressListWithIntPatternSmart(TStrings* List, const TBitInde
         if (count == 1)
             result.Add(before + (brackets ? u'[' + ranges + u']' : ranges) + after);
         else
-            result.Add(before + (brackets ? QStringLiteral("[<") + ranges + QStringLiteral(">]") : u'{' + ranges + u'}') +
-                       after);
+            result.Add(
+                before +
+                (brackets ? QStringLiteral("[<") + ranges + QStringLiteral(">]") : u'{' + ranges + u'}') +
+                after);
         k += count;
     }
     if (result.Count() == List->Count() && List->Count() > 1 && UsePackList)

@@ -49,8 +49,8 @@ public:
     static QString DetectIntegerPattern(const TStrings* List, int AIndex, int& ACount);
     // The ranges of the run of items from AStart that read Before<number>After (with BitIndexFunc:
     // Before[..]After, numbered by the function); ACount gets the items of the run.
-    static QString GroupItemsWithRegEx(const TStrings* Items, const QRegularExpression& RegEx, const QString& Before,
-                                       const QString& After, int AStart, int& ACount,
+    static QString GroupItemsWithRegEx(const TStrings* Items, const QRegularExpression& RegEx,
+                                       const QString& Before, const QString& After, int AStart, int& ACount,
                                        const TBitIndexFunc& BitIndexFunc = {});
     // Dst gets «Before{ranges}» for each run from the first item on, up to the first item that starts none.
     static void GroupListWithRegEx(const TStrings* Src, TStrings* Dst, const QRegularExpression& RegEx,

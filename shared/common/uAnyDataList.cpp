@@ -55,7 +55,8 @@ void TAny32DataList::AddMemData(std::int32_t Key, std::int32_t Size, TConstMemBl
 {
     if (Exists(Key)) return;
     if (Size > 0 && Src.size() < size_t(Size))
-        throw Exception::RangeError(QStringLiteral("AddMemData: the source holds fewer than %1 bytes").arg(Size));
+        throw Exception::RangeError(
+            QStringLiteral("AddMemData: the source holds fewer than %1 bytes").arg(Size));
     TAny32IntRec* rec = Insert(Key, Size, nullptr);
     if (Size > 0) std::memcpy(rec->Data, Src.data(), size_t(Size));
 }

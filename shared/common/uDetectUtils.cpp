@@ -2,16 +2,16 @@
 
 #include "Format.h"
 
-#include <algorithm>
 #include "TStringUtils.h"
+#include <algorithm>
 
 namespace uDetectUtils_detail {
 
 const QString LineBreak = QStringLiteral("\\n");
 const QString TwoBlanks = QStringLiteral("  ");
 
-int NumTitleStart(const QString& Title, const TStringDynArray& PreWords, int LangIdx, const QString& MaskPreWord,
-                  bool UsePlaceholders)
+int NumTitleStart(const QString& Title, const TStringDynArray& PreWords, int LangIdx,
+                  const QString& MaskPreWord, bool UsePlaceholders)
 {
     TRegExInfoArray places;
     if (!UsePlaceholders || !DetectMinMaxStepPlaces(Title, places)) DetectFloatPlaces(Title, places);
@@ -31,8 +31,8 @@ int NumTitleStart(const QString& Title, const TStringDynArray& PreWords, int Lan
     return p + 1;
 }
 
-bool DetectNumberKinds(QString& S, QChar OneNumberChar, QString& MskVal, QString& Fmt, QString& StrVal, int& IntVal,
-                       bool& Inverse, TDetectFormatType& Kind)
+bool DetectNumberKinds(QString& S, QChar OneNumberChar, QString& MskVal, QString& Fmt, QString& StrVal,
+                       int& IntVal, bool& Inverse, TDetectFormatType& Kind)
 {
     QString text, part;
     int value = 0;
@@ -65,8 +65,8 @@ bool DetectNumberKinds(QString& S, QChar OneNumberChar, QString& MskVal, QString
     return false;
 }
 
-QString ApplyNumberKind(const QString& T, TDetectFormatType Kind, const QString& Fmt, const QString& MskVal, int IntVal,
-                        bool Inverse, QChar OneNumberChar)
+QString ApplyNumberKind(const QString& T, TDetectFormatType Kind, const QString& Fmt, const QString& MskVal,
+                        int IntVal, bool Inverse, QChar OneNumberChar)
 {
     switch (Kind) {
     case dftEndNumber:
@@ -104,7 +104,8 @@ bool DetectMinMaxStepPlaces(const QString& Text, TRegExInfoArray& Places)
         }
         Places << info;
     }
-    std::sort(Places.begin(), Places.end(), [](const TRegExInfo& a, const TRegExInfo& b) { return a.Index < b.Index; });
+    std::sort(Places.begin(), Places.end(),
+              [](const TRegExInfo& a, const TRegExInfo& b) { return a.Index < b.Index; });
     return true;
 }
 
@@ -153,8 +154,8 @@ void DetectNumFormat(const TDetectLangParams& L, TDetectNumParams& P)
         P.UseNumTitle = true;
         return;
     }
-    uDetectUtils_detail::DetectNumberKinds(P.s, L.OneNumberChar, P.MskVal, P.fmt, P.StrVal, P.IntVal, P.Inverse,
-                                           P.FormatType);
+    uDetectUtils_detail::DetectNumberKinds(P.s, L.OneNumberChar, P.MskVal, P.fmt, P.StrVal, P.IntVal,
+                                           P.Inverse, P.FormatType);
 }
 
 void ApplyNumberFormat(const QString& T, const TDetectLangParams& L, TDetectNumParams& P)

@@ -22,13 +22,13 @@ enum TDetectFormatType
 // The caller's settings for one language.
 struct TDetectLangParams
 {
-    int LangIdx = -1;           // into PreWords; below 0: numbered titles are known by their mark only
-    TStringDynArray PreWords;   // per language, the word that opens a number range
-    QChar NumTitleMark;         // ends a numbered title when LangIdx is below 0
-    QChar OneNumberChar;        // stands for the single number inside a caption
-    QChar MaskDelim;            // between a caption and its mask
-    QString IntFormat;          // its presence marks an integer format
-    QString MaskPreWord;        // an opening word of a number range accepted in every language
+    int LangIdx = -1;         // into PreWords; below 0: numbered titles are known by their mark only
+    TStringDynArray PreWords; // per language, the word that opens a number range
+    QChar NumTitleMark;       // ends a numbered title when LangIdx is below 0
+    QChar OneNumberChar;      // stands for the single number inside a caption
+    QChar MaskDelim;          // between a caption and its mask
+    QString IntFormat;        // its presence marks an integer format
+    QString MaskPreWord;      // an opening word of a number range accepted in every language
 };
 
 // The result of a detection.
@@ -63,8 +63,8 @@ namespace uDetectUtils_detail {
 
 // Places: the three placeholders when UsePlaceholders and all occur, else the numbers of the title.
 // The opening word must be PreWords[LangIdx] or, when not empty, MaskPreWord.
-int NumTitleStart(const QString& Title, const TStringDynArray& PreWords, int LangIdx, const QString& MaskPreWord,
-                  bool UsePlaceholders);
+int NumTitleStart(const QString& Title, const TStringDynArray& PreWords, int LangIdx,
+                  const QString& MaskPreWord, bool UsePlaceholders);
 // The end-number, one-number and two-number tests on S, in that order; false when none applies.
 bool DetectNumberKinds(QString& S, QChar OneNumberChar, QString& MskVal, QString& Fmt, QString& StrVal,
                        int& IntVal, bool& Inverse, TDetectFormatType& Kind);

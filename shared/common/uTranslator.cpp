@@ -380,7 +380,8 @@ bool TTranslator::AddTransWordsToDB(const TStringDynArray& A, bool NumTitle, boo
     bool found = FindTransWord(s, id, NumTitle) || FindTransWord(FlipFirstCase(s), id, NumTitle);
     if (found && !Overwrite) return false;
     // A row found under the other case of the first letter is compared in the given word's case.
-    const bool adapt = found && FirstIsUpper(DSWords->FieldByName(FLangs->Get(0))->AsString()) != FirstIsUpper(s);
+    const bool adapt =
+        found && FirstIsUpper(DSWords->FieldByName(FLangs->Get(0))->AsString()) != FirstIsUpper(s);
     const bool upper = FirstIsUpper(s);
     if (found) {
         DSWords->Edit();

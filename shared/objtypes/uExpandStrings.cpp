@@ -68,7 +68,8 @@ QString TDecodeRec::GetString(int i) const
         if (UseTokens) return (v >= 0 && v < FTokens.size()) ? FParName + FillFormat(FTokens[v]) : QString();
         return FParName + FillFormat(Format(IntFmt, {v}));
     case dtIndex: {
-        if (!FBitFunc) throw Exception(QStringLiteral("Error in TDecodeRec.GetNameByIndex: BitFunc is not assigned"));
+        if (!FBitFunc)
+            throw Exception(QStringLiteral("Error in TDecodeRec.GetNameByIndex: BitFunc is not assigned"));
         const QString bit = FBitFunc(FParName + FPrefix, v);
         return bit.isEmpty() ? QString() : FParName + FillFormat(bit);
     }
@@ -120,8 +121,8 @@ TDecodeRec* TStringRec::Rec()
     return (PRecs && Idx >= 0 && Idx < int(PRecs->size())) ? &(*PRecs)[size_t(Idx)] : nullptr;
 }
 
-void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRange, const QString& FirstParName,
-                         const TBitNameFunc& BitFunc)
+void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRange,
+                         const QString& FirstParName, const TBitNameFunc& BitFunc)
 {
     using namespace uExpandStrings_impl;
     Value = AMask;
@@ -178,7 +179,8 @@ void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRa
             content = answer;
     }
     rec.Fmt = ReplaceSpan(AMask, gOpen, gClose, QStringLiteral("%s"));
-    if (leadingZeros && IsPlainNumber(content)) rec.IntFmt = QStringLiteral("%.") + QString::number(content.size()) + u'd';
+    if (leadingZeros && IsPlainNumber(content))
+        rec.IntFmt = QStringLiteral("%.") + QString::number(content.size()) + u'd';
 
     if (content.contains(u'|')) {
         rec.FTokens = content.split(u'|');
@@ -217,7 +219,8 @@ void TStringRec::Decode(TStringDynArray& Dest, const QString& APrefix)
         Dest.append(APrefix + Value);
 }
 
-void TStringRec::Decode(const TInsertNameProc& InsertProc, int ParentIdx, const QString& APrefix, int& ChildIdx)
+void TStringRec::Decode(const TInsertNameProc& InsertProc, int ParentIdx, const QString& APrefix,
+                        int& ChildIdx)
 {
     if (TDecodeRec* r = Rec()) {
         r->Decode(InsertProc, ParentIdx, FStart, APrefix, ChildIdx);
@@ -316,8 +319,8 @@ void TStringRecGroup::Decode(const TInsertNameProc& InsertProc)
         r.Decode(InsertProc, FParentIdx, FPrefix, childIdx);
 }
 
-void TStringRecGroup::DecodeWithPrefixAndIndex(const TInsertNameProc& InsertProc, const QString& APrefix, int Start,
-                                               int AIndex)
+void TStringRecGroup::DecodeWithPrefixAndIndex(const TInsertNameProc& InsertProc, const QString& APrefix,
+                                               int Start, int AIndex)
 {
     FPrefix = APrefix;
     FParentIdx = AIndex;
@@ -338,7 +341,8 @@ int TStringRecGroup::GetActualChildCount()
 
 void TStringRecGroup::GetRange(int& AMin, int& AMax) const
 {
-    if (SRecs.size() != 1) throw Exception(QStringLiteral("Error in TStringRecGroup.GetRange: Length(SRecs) must be = 1"));
+    if (SRecs.size() != 1)
+        throw Exception(QStringLiteral("Error in TStringRecGroup.GetRange: Length(SRecs) must be = 1"));
     SRecs[0].GetRange(AMin, AMax);
 }
 
@@ -347,7 +351,8 @@ QString TStringRecGroup::GetString(int i) const
     int lo = 0, hi = -1;
     if (SRecs.size() == 1) SRecs[0].GetRange(lo, hi);
     if (i < lo || i > hi)
-        throw Exception(QStringLiteral("Error in TStringRecGroup.GetString: Failed to GetString for i: %1").arg(i));
+        throw Exception(
+            QStringLiteral("Error in TStringRecGroup.GetString: Failed to GetString for i: %1").arg(i));
     return SRecs[0].GetString(i, FPrefix);
 }
 

@@ -271,7 +271,8 @@ void TClusterFeatureGroup::ParseQueryList(TQueryList* List, const TObjectByNameF
         if (!ClusterName.isEmpty() && name != ClusterName) continue;
         QObject* cluster = NameFunc(name);
         TQueryList* markers = dynamic_cast<TQueryList*>(List->GetData(i));
-        if (cluster && markers && markers->Count() > 0) GetFeatureCollection(cluster, true)->ImportData(markers);
+        if (cluster && markers && markers->Count() > 0)
+            GetFeatureCollection(cluster, true)->ImportData(markers);
         if (!ClusterName.isEmpty()) break;
     }
 }

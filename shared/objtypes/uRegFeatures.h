@@ -125,7 +125,8 @@ public:
     bool GetRegFeatureRec(const QString& RegName, const QString& Caption, TRegFeatureDataArrayRec& Features,
                           int* PCharIndex = nullptr) const;
     // One feature; a visible rftVisible entry also takes the marker off Caption.
-    bool GetRegFeature(const QString& RegName, TRegFeature Feature, QString& Caption, TRegFeatureData& Data) const;
+    bool GetRegFeature(const QString& RegName, TRegFeature Feature, QString& Caption,
+                       TRegFeatureData& Data) const;
 
     const TFindCharInfoArray& CharInfos() const { return fCharInfos; }
 
@@ -147,7 +148,8 @@ public:
     // Every cluster item of List (only ClusterName, case-sensitive, when given) is imported into the
     // collection of the object NameFunc gives for it.
     void ParseQueryList(TQueryList* List, const TObjectByNameFunc& NameFunc, const QString& ClusterName = {});
-    void ImportFromStr(const QString& Text, const TObjectByNameFunc& NameFunc, const QString& ClusterName = {});
+    void ImportFromStr(const QString& Text, const TObjectByNameFunc& NameFunc,
+                       const QString& ClusterName = {});
 
     QHash<QObject*, TRegFeatureCollection*> ColnDic; // not owning
     std::vector<std::unique_ptr<TRegFeatureCollection>> ColnList;

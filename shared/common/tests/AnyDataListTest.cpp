@@ -65,16 +65,18 @@ TEST(TAny32DataList, KeyOrderOwnershipAndSearch)
     EXPECT_THROW(TAny32DataList::FindIntValue(block, 5, sizeof(Item), 4, index), Exception); // past the block
     const std::int32_t keys[] = {2, 6};
     const std::int32_t* ptrs[] = {&keys[0], &keys[1]};
-    EXPECT_TRUE(TAny32DataList::FindIntValue(
-        TConstMemBlock(reinterpret_cast<const std::uint8_t*>(ptrs), sizeof ptrs), 2, sizeof(void*), 6, index, true));
+    EXPECT_TRUE(
+        TAny32DataList::FindIntValue(TConstMemBlock(reinterpret_cast<const std::uint8_t*>(ptrs), sizeof ptrs),
+                                     2, sizeof(void*), 6, index, true));
     EXPECT_EQ(index, 1);
 }
 
 TEST(TBitMatrix, LoadsNamedBitLines)
 {
     const auto text = [](const QString& chars, const QString& line1, const QString& line2) {
-        return QStringLiteral("Options\n\tHeaders=Cols\n\tTitles=Rows\n\tChars=%1\nCols\n\tA\n\tB\nRows\n\tX\n\tY\n"
-                              "BitLines\n\t%2\n\t%3\n")
+        return QStringLiteral(
+                   "Options\n\tHeaders=Cols\n\tTitles=Rows\n\tChars=%1\nCols\n\tA\n\tB\nRows\n\tX\n\tY\n"
+                   "BitLines\n\t%2\n\t%3\n")
             .arg(chars, line1, line2);
     };
     TBitMatrix m;

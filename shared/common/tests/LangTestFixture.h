@@ -36,7 +36,10 @@ public:
     }
 
     void Exec(const QString& sql, const QVariantList& values = {}) { con->ExecSQL(sql, values); }
-    QVariant Scalar(const QString& sql, const QVariantList& values = {}) { return con->ExecSQLScalar(sql, values); }
+    QVariant Scalar(const QString& sql, const QVariantList& values = {})
+    {
+        return con->ExecSQLScalar(sql, values);
+    }
 
     QTemporaryDir dir;
     QString path;

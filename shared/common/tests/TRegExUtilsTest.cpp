@@ -1,5 +1,5 @@
-#include "Exception.h"
 #include "TRegExUtils.h"
+#include "Exception.h"
 #include "TStringUtils.h"
 #include "TStrings.h"
 #include "uRegExpUtils.h"
@@ -88,7 +88,8 @@ TEST(TRegExUtils, ReplacesAndDetectsNumbers)
     };
     for (const Case& c : cases) {
         int n = 99;
-        EXPECT_EQ(TRegExUtils::ReplaceIntPatternByStr(c.s, c.starts, "Grp", "ABC", &n), QString::fromLatin1(c.result))
+        EXPECT_EQ(TRegExUtils::ReplaceIntPatternByStr(c.s, c.starts, "Grp", "ABC", &n),
+                  QString::fromLatin1(c.result))
             << c.s;
         EXPECT_EQ(n, c.n) << c.s;
     }

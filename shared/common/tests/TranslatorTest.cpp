@@ -72,7 +72,7 @@ TEST(TTranslator, AddsAndUpdatesWords)
 {
     LangTestFixture db;
     db.Exec("DELETE FROM tblWords WHERE ID NOT IN (1, 7, 3)"); // rows 1, 3, 7 stored as 1, 3, 7 ...
-    db.Exec("UPDATE tblWords SET ID = 70 WHERE ID = 3");          // ... then 1, 7, 70 -> 1, 7, 3 by table order
+    db.Exec("UPDATE tblWords SET ID = 70 WHERE ID = 3");       // ... then 1, 7, 70 -> 1, 7, 3 by table order
     db.Exec("UPDATE tblWords SET ID = 3 WHERE ID = 7");
     db.Exec("UPDATE tblWords SET ID = 7 WHERE ID = 70");
     TTranslator& tr = db.Open();
@@ -99,8 +99,10 @@ TEST(TTranslator, AddsAndUpdatesWords)
     }
     EXPECT_EQ(count(), before);
     EXPECT_EQ(db.words->State(), dsBrowse);
-    EXPECT_TRUE(tr.AddTransWordsToDB({"Время", "Час від 0 до 10 з кроком 1", "Time from 0 to 10 step 1"}, true, false));
-    EXPECT_EQ(db.Scalar("SELECT En FROM tblWords WHERE Ru = 'Время' AND IsNum = 1").toString(), QStringLiteral("Time"));
+    EXPECT_TRUE(tr.AddTransWordsToDB({"Время", "Час від 0 до 10 з кроком 1", "Time from 0 to 10 step 1"},
+                                     true, false));
+    EXPECT_EQ(db.Scalar("SELECT En FROM tblWords WHERE Ru = 'Время' AND IsNum = 1").toString(),
+              QStringLiteral("Time"));
 }
 
 TEST(TTranslator, SpecialWordsKeepWhatTheWordTableCannot)
@@ -112,11 +114,13 @@ TEST(TTranslator, SpecialWordsKeepWhatTheWordTableCannot)
 
     tr.CheckTransWords({"ток", "", "current"}, false, 1);
     EXPECT_EQ(db.Scalar("SELECT Ru FROM tblUnics WHERE ID = 1").toString(), TConvertUtils::Str2Uni("ток"));
-    EXPECT_EQ(db.Scalar("SELECT En FROM tblUnics WHERE ID = 1").toString(), TConvertUtils::Str2Uni("current"));
+    EXPECT_EQ(db.Scalar("SELECT En FROM tblUnics WHERE ID = 1").toString(),
+              TConvertUtils::Str2Uni("current"));
     QString w;
     EXPECT_TRUE(tr.FindUnicsWord(w, 1, 3));
     EXPECT_EQ(w, QStringLiteral("current"));
-    EXPECT_EQ(tr.GetTranslation("Ток", "En"), QStringLiteral("Current")); // the special row wins, case adapted
+    EXPECT_EQ(tr.GetTranslation("Ток", "En"),
+              QStringLiteral("Current")); // the special row wins, case adapted
 
     const QString longWord = QStringLiteral("Ток ") + QString(70, QChar(0x2211)) + QStringLiteral(" конец");
     tr.CheckTransWords({"Всего!", "", longWord}, false, 8);

@@ -35,7 +35,7 @@ TEST(CompList, NamesAndLookups)
     EXPECT_TRUE(list.AddRegEx(QStringLiteral("dit"), QStringLiteral("first")));
     EXPECT_TRUE(list.AddRegEx(QStringLiteral("dit"), QStringLiteral("second")));
     EXPECT_EQ(list.ValDic.value(QStringLiteral("dit")), QStringLiteral("first"));
-    EXPECT_EQ(list.Index_Of_RegEx(QStringLiteral("dit")), 0); // unanchored: "Edit1" merely contains it
+    EXPECT_EQ(list.Index_Of_RegEx(QStringLiteral("dit")), 0);     // unanchored: "Edit1" merely contains it
     EXPECT_EQ(list.Index_Of_RegEx(QStringLiteral("^Label")), -1); // never registered
     EXPECT_THROW(list.AddRegEx(QStringLiteral("(x"), {}), Exception);
 }

@@ -46,8 +46,9 @@ TEST(ExpandStrings, ParentMasks)
     };
     const Case cases[] = {
         {"GRP{4}", {"GRP1", "GRP2", "GRP3", "GRP4"}},
-        {"GRP{.12}", {"GRP01", "GRP02", "GRP03", "GRP04", "GRP05", "GRP06", "GRP07", "GRP08", "GRP09", "GRP10",
-                      "GRP11", "GRP12"}},
+        {"GRP{.12}",
+         {"GRP01", "GRP02", "GRP03", "GRP04", "GRP05", "GRP06", "GRP07", "GRP08", "GRP09", "GRP10", "GRP11",
+          "GRP12"}},
         {"Ch{A|B|C}", {"ChA", "ChB", "ChC"}},
         {"K{2,5,7}", {"K2", "K5", "K7"}},
         {"{5}", {"1", "2", "3", "4", "5"}},
@@ -122,7 +123,9 @@ TEST(ExpandStrings, FirstRowAndColumnAndGridPositions)
     TExpandStringRecGroup g;
     g.InitParentAndChildren("GRP{2}", &lines, {});
     QStringList calls;
-    const auto record = [&](int a, int b, const QString& n) { calls << QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(n); };
+    const auto record = [&](int a, int b, const QString& n) {
+        calls << QStringLiteral("%1,%2,%3").arg(a).arg(b).arg(n);
+    };
     g.DecodeFirstRowAndColumn(record);
     EXPECT_EQ(calls, QStringList({"1,0,GRP1", "2,0,GRP2", "0,1,A", "0,2,B"}));
     calls.clear();

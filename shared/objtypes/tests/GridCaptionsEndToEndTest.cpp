@@ -46,7 +46,8 @@ TEST(GridCaptionsEndToEnd, CompressExpandTranslateAndHide)
     QStringList english;
     for (int i = 0; i < columns.Count(); ++i) {
         QString w = columns[i];
-        EXPECT_TRUE(tr.FindTranslationWithSplit(w, tr.GetLangIndex(QStringLiteral("En")), false)) << w.toStdString();
+        EXPECT_TRUE(tr.FindTranslationWithSplit(w, tr.GetLangIndex(QStringLiteral("En")), false))
+            << w.toStdString();
         english << w;
     }
     EXPECT_EQ(english, QStringList({"Stage1", "Stage2", "Stage3", "Total"}));
@@ -54,8 +55,9 @@ TEST(GridCaptionsEndToEnd, CompressExpandTranslateAndHide)
     // Registers whose caption carries the marker "*" and whose name starts with T are hidden.
     QObject cluster;
     TClusterFeatureGroup features;
-    features.ImportFromStr(QStringLiteral("Settings\n\t0|*\n\t\t^T=Visible|0\n"),
-                           [&](const QString& name) { return name == QLatin1String("Settings") ? &cluster : nullptr; });
+    features.ImportFromStr(QStringLiteral("Settings\n\t0|*\n\t\t^T=Visible|0\n"), [&](const QString& name) {
+        return name == QLatin1String("Settings") ? &cluster : nullptr;
+    });
     const TRegFeatureCollection* coll = features.GetFeatureCollection(&cluster, false);
     ASSERT_NE(coll, nullptr);
     const QList<QPair<QString, QString>> registers = {

@@ -22,7 +22,8 @@ struct Clusters
 
 QString Text(const char* visible)
 {
-    return QStringLiteral("Main\n\t0|*\n\t\t^T=Visible|%1\n").arg(QLatin1String(visible)); // "=" opens the next level
+    return QStringLiteral("Main\n\t0|*\n\t\t^T=Visible|%1\n")
+        .arg(QLatin1String(visible)); // "=" opens the next level
 }
 
 } // namespace RegFeaturesTest_impl
@@ -72,9 +73,10 @@ TEST(RegFeatures, MarkerPositionsAndFeatureLines)
 
     TClusterFeatureGroup group;
     QObject cl;
-    group.ImportFromStr("C\n\t0|*\n\t\t^A\n\t\t\tFunc|Trunc\n\t\t\tFunc|Round\n\t\t\tValue|Complex\n\t\t\tColour|Red\n"
-                        "\t\t\ttype|Amps\n",
-                        [&](const QString&) { return &cl; });
+    group.ImportFromStr(
+        "C\n\t0|*\n\t\t^A\n\t\t\tFunc|Trunc\n\t\t\tFunc|Round\n\t\t\tValue|Complex\n\t\t\tColour|Red\n"
+        "\t\t\ttype|Amps\n",
+        [&](const QString&) { return &cl; });
     TRegFeatureDataArrayRec f;
     ASSERT_TRUE(group.GetFeatureCollection(&cl, false)->GetRegFeatureRec("A1", "x*", f));
     ASSERT_EQ(f.FeatArray.size(), 3u); // the unknown feature name is skipped
