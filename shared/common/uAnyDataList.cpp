@@ -41,6 +41,12 @@ TAny32IntRec* TAny32DataList::Insert(std::int32_t Key, std::int32_t Size, void* 
     return &*FRecs.insert(FRecs.begin() + at, std::move(rec));
 }
 
+const TAny32IntRec& TAny32DataList::Items(int Index) const
+{
+    if (Index < 0 || Index >= int(FRecs.size())) throw Exception::ListIndexError(Index);
+    return FRecs[size_t(Index)];
+}
+
 void TAny32DataList::Add(std::int32_t Key, void* Data)
 {
     Insert(Key, 0, Data);

@@ -44,7 +44,8 @@ public:
     TAny32IntRec* LookFor(std::int32_t Key);
     bool Exists(std::int32_t Key) const;
     void ForEach(const TAny32RecProc& Proc);
-    const TAny32IntRec& Items(int Index) const { return FRecs.at(size_t(Index)); }
+    // Raises the list index error out of range.
+    const TAny32IntRec& Items(int Index) const;
 
     // Binary search over Count items of Size bytes in Src, ascending by the 32-bit key in each item's
     // first four bytes (with TreatAsPtr those bytes hold a pointer to the key). Index: the first item

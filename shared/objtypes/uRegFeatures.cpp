@@ -224,7 +224,7 @@ bool TRegFeatureCollection::GetRegFeatureRec(const QString& RegName, const QStri
     const int marker = GetCharInfoIndex(fCharInfos, Caption);
     if (marker < 0) return false;
     const auto it = fRegDic.find(marker);
-    if (it == fRegDic.end()) return false;
+    if (it == fRegDic.end() || it->second.empty()) return false;
     if (PCharIndex) *PCharIndex = marker;
     const int r = MatchIndex(it->second, RegName);
     if (r < 0) return false;
