@@ -89,16 +89,16 @@ void TDecodeRec::SetParName(const QString& AParName)
 void TDecodeRec::Decode(TStringDynArray& Dest, const QString& AParName)
 {
     SetParName(AParName);
-    for (int i = FMin; i <= FMax; ++i)
-        Dest.append(GetString(i));
+    for (qint64 i = FMin; i <= FMax; ++i) // 64-bit: a range ending at INT_MAX still ends
+        Dest.append(GetString(int(i)));
 }
 
 void TDecodeRec::Decode(const TInsertNameProc& InsertProc, int ParentIdx, int Start, const QString& AParName,
                         int& ChildIdx)
 {
     SetParName(AParName);
-    for (int i = FMin; i <= FMax; ++i) {
-        if (InsertProc) InsertProc(ParentIdx, Start + ChildIdx, GetString(i));
+    for (qint64 i = FMin; i <= FMax; ++i) {
+        if (InsertProc) InsertProc(ParentIdx, Start + ChildIdx, GetString(int(i)));
         ++ChildIdx;
     }
 }
@@ -419,8 +419,8 @@ void TExpandStringRecGroup::Decode(TStringDynArray& Dest)
     Dest.clear();
     int lo, hi;
     GetParentRange(lo, hi);
-    for (int i = lo; i <= hi; ++i)
-        DecodeAtIndex(i, Dest);
+    for (qint64 i = lo; i <= hi; ++i)
+        DecodeAtIndex(int(i), Dest);
 }
 
 void TExpandStringRecGroup::Decode(TStrings* Dest)
@@ -437,16 +437,16 @@ void TExpandStringRecGroup::Decode(const TInsertNameProc& InsertProc)
 {
     int lo, hi;
     GetParentRange(lo, hi);
-    for (int i = lo; i <= hi; ++i)
-        DecodeAtIndex(i, lo, InsertProc);
+    for (qint64 i = lo; i <= hi; ++i)
+        DecodeAtIndex(int(i), lo, InsertProc);
 }
 
 void TExpandStringRecGroup::DecodeFirstRowAndColumn(const TInsertNameProc& InsertProc)
 {
     int lo, hi;
     GetParentRange(lo, hi);
-    for (int i = lo; i <= hi; ++i)
-        if (InsertProc) InsertProc(i - lo + 1, 0, Parent.GetString(i));
+    for (qint64 i = lo; i <= hi; ++i)
+        if (InsertProc) InsertProc(int(i - lo + 1), 0, Parent.GetString(int(i)));
     Children.DecodeWithPrefixAndIndex(InsertProc, {}, 1, 0);
 }
 
