@@ -5,6 +5,7 @@
 #include "ExtCtrlsExt.h"
 #include "Forms.h"
 #include "TDBUtils.h"
+#include "TVclUtils.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -326,5 +327,16 @@ TImageGraphicPtr TImageUtils::GetControlBitmap(TControl* AControl, bool UseClien
         return nullptr;
     auto g = std::make_unique<TImageGraphic>();
     GetControlBitmap(AControl, g.get(), UseClientArea);
+    return g;
+}
+
+// The simpler capture of the control utilities: the whole control from its origin, no white fill.
+std::unique_ptr<TImageGraphic> TVclUtils::GetControlBitmap(TControl* AControl)
+{
+    if (!AControl)
+        return nullptr;
+    auto g = std::make_unique<TImageGraphic>();
+    g->Image = uImageUtils_impl::AsBitmapImage(AControl->grab(QRect(0, 0, AControl->Width(), AControl->Height())).toImage());
+    g->Kind = ikBitmap;
     return g;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QFont;
 class QObject;
@@ -18,6 +19,7 @@ class TForm;
 class TMenuItem;
 class TQueryList;
 class TRegExTask;
+struct TImageGraphic;
 class TProgressBar;
 class TStatusBar;
 class TStringGrid;
@@ -161,6 +163,8 @@ public:
                                         QChar Delim, bool UseEqualSign, bool UseQuotes,
                                         const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
     static void ReplaceCaptionsOfControls(TControl* AParent, const QList<TRegExTask>& ATaskArray);
+    // A new bitmap of the control's width and height with its image; nullptr for no control.
+    static std::unique_ptr<TImageGraphic> GetControlBitmap(TControl* AControl);
 
     // --- page navigation ---
     // >= 0: that page of a page control; -1 page count; -2 active page; -3 first page control of the

@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "Graphics.h"
 #include "TField.h"
+#include "TVclUtils.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -156,6 +157,8 @@ TEST(ImageUtilsCapture, PanelIsStoredAsPngInABlob)
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Image.size(), QSize(40, 30));
     EXPECT_TRUE(TImageUtils::GetImageBytes(&panel, true).startsWith("\x89PNG"));
+    EXPECT_EQ(TVclUtils::GetControlBitmap(&panel)->Image.size(), QSize(40, 30));
+    EXPECT_FALSE(TVclUtils::GetControlBitmap(nullptr));
 
     DbTestFixture db;
     auto t = db.Table("Items");

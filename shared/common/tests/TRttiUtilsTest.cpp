@@ -53,7 +53,7 @@ const TRttiField cSettingsFields[] = {
 const TRttiType cSettingsType{.Kind = tkRecord, .Name = "TSettingsRec", .Size = sizeof(TSettingsRec),
                               .Fields = cSettingsFields};
 
-QStringList Lines(const TStrings& l)
+QStringList RttiLines(const TStrings& l)
 {
     return l.ToStringList();
 }
@@ -74,12 +74,12 @@ TEST(RttiUtilsWrite, RecordInTreeAndFlatMode)
     TPoint2 p;
     TStringList tree;
     TRttiUtils::WriteVariableToList(&cPoint2Type, &p, "P", &tree, true, true);
-    EXPECT_EQ(Lines(tree), QStringList({"P: TPoint2", "\tX: Integer = 1", "\tY: Integer = 2"}));
+    EXPECT_EQ(RttiLines(tree), QStringList({"P: TPoint2", "\tX: Integer = 1", "\tY: Integer = 2"}));
     EXPECT_EQ(tree.IntObjects(0), 0);
 
     TStringList flat;
     TRttiUtils::WriteVariableToList(&cPoint2Type, &p, "P", &flat, false, false);
-    EXPECT_EQ(Lines(flat), QStringList({"P.X = 1", "P.Y = 2"}));
+    EXPECT_EQ(RttiLines(flat), QStringList({"P.X = 1", "P.Y = 2"}));
 }
 
 TEST(RttiUtilsWrite, ArraysSetsAndClassesAndNestedNames)
@@ -89,12 +89,12 @@ TEST(RttiUtilsWrite, ArraysSetsAndClassesAndNestedNames)
     TStringList tree;
     TRttiUtils::WriteVariableToList(&cSettingsType, &s, "S", &tree, false, true);
     // the empty dynamic array keeps its header; the set and the class field give nothing
-    EXPECT_EQ(Lines(tree), QStringList({"S", "\tNote = n", "\tRatio = 0", "\tMode = mdOff", "\tItems",
+    EXPECT_EQ(RttiLines(tree), QStringList({"S", "\tNote = n", "\tRatio = 0", "\tMode = mdOff", "\tItems",
                                         "\tSmall = 0"}));
 
     TStringList flat;
     TRttiUtils::WriteVariableToList(&cSettingsType, &s, "S", &flat, false, false);
-    EXPECT_EQ(Lines(flat), QStringList({"S.Note = n", "S.Ratio = 0", "S.Mode = mdOff", "S.Small = 0"}));
+    EXPECT_EQ(RttiLines(flat), QStringList({"S.Note = n", "S.Ratio = 0", "S.Mode = mdOff", "S.Small = 0"}));
 
     s.Items = {7, 8};
     TStringList withItems;
