@@ -16,9 +16,11 @@ void FillLog(TfrmExcelExportBase& f)
 {
     f.SetColsAndRows(cCols + 1, cRows + 1);
     for (int r = 0; r < cRows; ++r) {
-        QStringList items{QString::number(r + 1), QStringLiteral("01.03.2026 08:%1:%2").arg(r / 60 % 60).arg(r % 60)};
+        QStringList items{QString::number(r + 1),
+                          QStringLiteral("01.03.2026 08:%1:%2").arg(r / 60 % 60).arg(r % 60)};
         for (int c = 2; c < cCols; ++c)
-            items << (c % 3 == 0 ? QStringLiteral("Срабатывание ступени %1").arg(c) : QString::number(r * c % 977));
+            items << (c % 3 == 0 ? QStringLiteral("Срабатывание ступени %1").arg(c)
+                                 : QString::number(r * c % 977));
         f.ImportStrItemsEx(QPoint(1, r + 1), items);
     }
 }
@@ -46,8 +48,7 @@ void BM_ImportLog(benchmark::State& state)
         TfrmExcelExportBase in;
         benchmark::DoNotOptimize(in.XLSImport(path, false));
         state.PauseTiming();
-        if (in.sgData->RowCount() != cRows + 1)
-            state.SkipWithError("rows lost on import");
+        if (in.sgData->RowCount() != cRows + 1) state.SkipWithError("rows lost on import");
         state.ResumeTiming();
     }
 }

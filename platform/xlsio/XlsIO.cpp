@@ -15,15 +15,15 @@ constexpr qint64 cMaxCells = 10'000'000;
 
 QString TSheetData::At(int Row, int Col) const
 {
-    if (Row < 0 || Col < 0 || Row >= Rows || Col >= Cols)
-        return QString();
+    if (Row < 0 || Col < 0 || Row >= Rows || Col >= Cols) return QString();
     return Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)];
 }
 
 void TSheetData::Resize(int ARows, int ACols)
 {
     if (ARows < 0 || ACols < 0 || ARows > cMaxRows || ACols > cMaxCols || qint64(ARows) * ACols > cMaxCells)
-        throw Exception(QStringLiteral("Sheet size %1 x %2 out of range").arg(ARows).arg(ACols), ExceptionKind::File);
+        throw Exception(QStringLiteral("Sheet size %1 x %2 out of range").arg(ARows).arg(ACols),
+                        ExceptionKind::File);
     if (ACols == Cols) {
         Cells.resize(std::size_t(ARows) * std::size_t(ACols));
     } else {
@@ -39,10 +39,8 @@ void TSheetData::Resize(int ARows, int ACols)
 
 void TSheetData::Set(int Row, int Col, const QString& Text)
 {
-    if (Row < 0 || Col < 0)
-        return;
-    if (Row >= Rows || Col >= Cols)
-        Resize(qMax(Rows, Row + 1), qMax(Cols, Col + 1));
+    if (Row < 0 || Col < 0) return;
+    if (Row >= Rows || Col >= Cols) Resize(qMax(Rows, Row + 1), qMax(Cols, Col + 1));
     Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)] = Text;
 }
 
@@ -61,10 +59,8 @@ TSheetData ReadFirstSheet(const QString& FileName, const TProgressProc& Progress
                         ExceptionKind::File);
     const QByteArray head = f.read(8);
     f.close();
-    if (head.startsWith("PK\x03\x04"))
-        return ReadXlsx(FileName, Progress);
-    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8))
-        return ReadXls(FileName, Progress);
+    if (head.startsWith("PK\x03\x04")) return ReadXlsx(FileName, Progress);
+    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return ReadXls(FileName, Progress);
     throw Exception(QStringLiteral("\"%1\" is not a spreadsheet file").arg(FileName), ExceptionKind::File);
 }
 

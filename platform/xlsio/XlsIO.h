@@ -19,15 +19,16 @@ using TCellFunc = std::function<QString(int Row, int Col)>;
 
 struct TWriteOptions
 {
-    QString SheetName;           // "Sheet1" when empty or not a valid sheet name
-    std::vector<int> ColWidths;  // pixels per column; missing ones keep the default
+    QString SheetName;          // "Sheet1" when empty or not a valid sheet name
+    std::vector<int> ColWidths; // pixels per column; missing ones keep the default
     TProgressProc Progress;
 };
 
 // Cells reading as plain decimal integers (no leading zeros, at most 15 digits) are written as
 // numbers, every other non-empty text as a string. The file is replaced only when the whole workbook
 // was written: the new workbook goes to a temporary file beside it first.
-void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell, const TWriteOptions& Options = {});
+void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell,
+               const TWriteOptions& Options = {});
 
 struct TSheetData
 {

@@ -12,7 +12,7 @@ namespace xlsio {
 namespace xlsxreader_impl {
 
 // No part of a workbook we read may unpack to more than this: a small file must not fill memory.
-constexpr qint64 cMaxPartBytes = 512LL * 1024 * 1024;
+constexpr qint64 cMaxPartBytes = 256LL * 1024 * 1024;
 
 [[noreturn]] void Fail(const QString& FileName, const QString& Why)
 {
@@ -26,8 +26,7 @@ public:
     {
         const QByteArray path = QFile::encodeName(FileName);
         fZip = unzOpen64(path.constData());
-        if (!fZip)
-            Fail(FileName, QStringLiteral("not a zip archive"));
+        if (!fZip) Fail(FileName, QStringLiteral("not a zip archive"));
     }
     ~TZip() { unzClose(fZip); }
     TZip(const TZip&) = delete;
@@ -36,21 +35,18 @@ public:
     // The part's bytes; a missing part gives false.
     bool Read(const QString& Part, QByteArray& Data)
     {
-        if (unzLocateFile(fZip, Part.toUtf8().constData(), 1) != UNZ_OK)
-            return false;
+        if (unzLocateFile(fZip, Part.toUtf8().constData(), 1) != UNZ_OK) return false;
         unz_file_info64 info{};
         if (unzGetCurrentFileInfo64(fZip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
             Fail(fName, QStringLiteral("damaged entry %1").arg(Part));
         if (info.uncompressed_size > quint64(cMaxPartBytes))
             Fail(fName, QStringLiteral("entry %1 is too large").arg(Part));
-        if (unzOpenCurrentFile(fZip) != UNZ_OK)
-            Fail(fName, QStringLiteral("damaged entry %1").arg(Part));
+        if (unzOpenCurrentFile(fZip) != UNZ_OK) Fail(fName, QStringLiteral("damaged entry %1").arg(Part));
         Data.clear();
         char buf[65536];
         int n;
         while ((n = unzReadCurrentFile(fZip, buf, sizeof buf)) > 0) {
-            if (Data.size() + n > cMaxPartBytes)
-                break;
+            if (Data.size() + n > cMaxPartBytes) break;
             Data.append(buf, n);
         }
         const int closed = unzCloseCurrentFile(fZip); // checks the CRC of what was read
@@ -66,8 +62,7 @@ private:
 
 void CheckXml(const QXmlStreamReader& Xml, const QString& FileName)
 {
-    if (Xml.hasError())
-        Fail(FileName, QStringLiteral("bad XML: %1").arg(Xml.errorString()));
+    if (Xml.hasError()) Fail(FileName, QStringLiteral("bad XML: %1").arg(Xml.errorString()));
 }
 
 // Text of a shared or inline string: its runs joined.
@@ -78,8 +73,7 @@ QString ReadStringItem(QXmlStreamReader& Xml)
     QString text;
     while (!Xml.atEnd()) {
         Xml.readNext();
-        if (Xml.isEndElement() && Xml.name() == endName)
-            break;
+        if (Xml.isEndElement() && Xml.name() == endName) break;
         if (Xml.isStartElement() && Xml.name() == QLatin1String("t"))
             text += Xml.readElementText();
         else if (Xml.isStartElement() && Xml.name() == QLatin1String("rPh"))
@@ -92,13 +86,11 @@ QStringList SharedStrings(TZip& Zip, const QString& FileName)
 {
     QByteArray data;
     QStringList strings;
-    if (!Zip.Read(QStringLiteral("xl/sharedStrings.xml"), data))
-        return strings;
+    if (!Zip.Read(QStringLiteral("xl/sharedStrings.xml"), data)) return strings;
     QXmlStreamReader xml(data);
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-            strings.append(ReadStringItem(xml));
+        if (xml.isStartElement() && xml.name() == QLatin1String("si")) strings.append(ReadStringItem(xml));
     }
     CheckXml(xml, FileName);
     return strings;
@@ -115,8 +107,7 @@ QString FirstSheetPath(TZip& Zip, const QString& FileName)
             xml.readNext();
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet"))
                 for (const QXmlStreamAttribute& a : xml.attributes())
-                    if (a.name() == QLatin1String("id"))
-                        relId = a.value().toString();
+                    if (a.name() == QLatin1String("id")) relId = a.value().toString();
         }
         CheckXml(xml, FileName);
     }
@@ -127,8 +118,7 @@ QString FirstSheetPath(TZip& Zip, const QString& FileName)
             if (xml.isStartElement() && xml.name() == QLatin1String("Relationship") &&
                 xml.attributes().value(QLatin1String("Id")) == relId) {
                 QString target = xml.attributes().value(QLatin1String("Target")).toString();
-                if (target.startsWith(u'/'))
-                    return target.mid(1);
+                if (target.startsWith(u'/')) return target.mid(1);
                 return QStringLiteral("xl/") + target;
             }
         }
@@ -144,14 +134,12 @@ bool ParseCellRef(QStringView Ref, int& Row, int& Col)
     int col = 0;
     while (i < Ref.size() && Ref[i] >= u'A' && Ref[i] <= u'Z') {
         col = col * 26 + (Ref[i].unicode() - u'A' + 1);
-        if (col > 16384)
-            return false;
+        if (col > 16384) return false;
         ++i;
     }
     bool ok = false;
     const int row = Ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok || row < 1 || row > 1048576)
-        return false;
+    if (i == 0 || !ok || row < 1 || row > 1048576) return false;
     Row = row - 1;
     Col = col - 1;
     return true;
@@ -164,12 +152,10 @@ QString CellText(const QString& Type, const QString& Value, const QString& Inlin
         const int i = Value.toInt(&ok);
         return ok && i >= 0 && i < Shared.size() ? Shared[i] : QString();
     }
-    if (Type == QLatin1String("inlineStr"))
-        return Inline;
+    if (Type == QLatin1String("inlineStr")) return Inline;
     if (Type == QLatin1String("b"))
         return Value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (Type == QLatin1String("str") || Type == QLatin1String("e"))
-        return Value;
+    if (Type == QLatin1String("str") || Type == QLatin1String("e")) return Value;
     bool ok = false;
     const double d = Value.toDouble(&ok);
     return ok ? NumberText(d) : Value;
@@ -192,15 +178,13 @@ TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress)
     int nextCol = 0;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement())
-            continue;
+        if (!xml.isStartElement()) continue;
         if (xml.name() == QLatin1String("row")) {
             bool ok = false;
             const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok);
             nextRow = ok && r >= 1 && r <= 1048576 ? r - 1 : nextRow + (nextCol > 0 ? 1 : 0);
             nextCol = 0;
-            if (Progress)
-                Progress(1, 1, nextRow + 1, 0);
+            if (Progress) Progress(1, 1, nextRow + 1, 0);
         } else if (xml.name() == QLatin1String("c")) {
             int row = nextRow, col = nextCol;
             const QStringView ref = xml.attributes().value(QLatin1String("r"));
@@ -210,16 +194,14 @@ TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress)
             QString value, inlineText;
             while (!xml.atEnd()) {
                 xml.readNext();
-                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                    break;
+                if (xml.isEndElement() && xml.name() == QLatin1String("c")) break;
                 if (xml.isStartElement() && xml.name() == QLatin1String("v"))
                     value = xml.readElementText();
                 else if (xml.isStartElement() && xml.name() == QLatin1String("is"))
                     inlineText = ReadStringItem(xml);
             }
             const QString text = CellText(type, value, inlineText, shared);
-            if (!text.isEmpty())
-                sheet.Set(row, col, text);
+            if (!text.isEmpty()) sheet.Set(row, col, text);
             nextRow = row;
             nextCol = col + 1;
         }

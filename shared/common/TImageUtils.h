@@ -68,8 +68,8 @@ public:
 
     // Alpha 0 on every pixel of the transparent colour (the pixel at ColorPoint, or AColor after a
     // flood fill bounded by AColor). False for a bitmap of one pixel height or a point outside.
-    static bool MakeTransparent(TImageGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor, bool DoFloodFill,
-                                bool UseBuiltInProp);
+    static bool MakeTransparent(TImageGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor,
+                                bool DoFloodFill, bool UseBuiltInProp);
     // The control's image (its client area, or the whole control) on white, in Dest (nullptr when
     // Dest is missing) or, in the second form, in a new bitmap.
     static TImageGraphic* GetControlBitmap(TControl* AControl, TImageGraphic* Dest, bool UseClientArea);

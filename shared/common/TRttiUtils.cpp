@@ -23,8 +23,8 @@ const TRttiType Cardinal{.Kind = tkInteger, .Name = "Cardinal", .Size = 4, .Unsi
 const TRttiType Int64{.Kind = tkInt64, .Name = "Int64", .Size = 8};
 const TRttiType Single{.Kind = tkFloat, .Name = "Single", .Size = 4};
 const TRttiType Double{.Kind = tkFloat, .Name = "Double", .Size = 8};
-const TRttiType Boolean{.Kind = tkEnumeration, .Name = "Boolean", .Size = 1, .Unsigned = true,
-                        .EnumNames = cBooleanNames};
+const TRttiType Boolean{
+    .Kind = tkEnumeration, .Name = "Boolean", .Size = 1, .Unsigned = true, .EnumNames = cBooleanNames};
 const TRttiType String{.Kind = tkUString, .Name = "string", .Size = sizeof(QString)};
 } // namespace RttiTypes
 
@@ -39,14 +39,19 @@ QString Indent(int Level)
 std::int64_t ReadOrdinal(const TRttiType* T, const void* P)
 {
     switch (T->Size) {
-    case 1: return T->Unsigned ? std::int64_t(*static_cast<const std::uint8_t*>(P))
-                               : std::int64_t(*static_cast<const std::int8_t*>(P));
-    case 2: return T->Unsigned ? std::int64_t(*static_cast<const std::uint16_t*>(P))
-                               : std::int64_t(*static_cast<const std::int16_t*>(P));
-    case 4: return T->Unsigned ? std::int64_t(*static_cast<const std::uint32_t*>(P))
-                               : std::int64_t(*static_cast<const std::int32_t*>(P));
-    case 8: return *static_cast<const std::int64_t*>(P);
-    default: return 0;
+    case 1:
+        return T->Unsigned ? std::int64_t(*static_cast<const std::uint8_t*>(P))
+                           : std::int64_t(*static_cast<const std::int8_t*>(P));
+    case 2:
+        return T->Unsigned ? std::int64_t(*static_cast<const std::uint16_t*>(P))
+                           : std::int64_t(*static_cast<const std::int16_t*>(P));
+    case 4:
+        return T->Unsigned ? std::int64_t(*static_cast<const std::uint32_t*>(P))
+                           : std::int64_t(*static_cast<const std::int32_t*>(P));
+    case 8:
+        return *static_cast<const std::int64_t*>(P);
+    default:
+        return 0;
     }
 }
 
@@ -54,11 +59,20 @@ std::int64_t ReadOrdinal(const TRttiType* T, const void* P)
 void WriteOrdinal(const TRttiType* T, void* P, std::int64_t V)
 {
     switch (T->Size) {
-    case 1: *static_cast<std::uint8_t*>(P) = std::uint8_t(V); break;
-    case 2: *static_cast<std::uint16_t*>(P) = std::uint16_t(V); break;
-    case 4: *static_cast<std::uint32_t*>(P) = std::uint32_t(V); break;
-    case 8: *static_cast<std::int64_t*>(P) = V; break;
-    default: break;
+    case 1:
+        *static_cast<std::uint8_t*>(P) = std::uint8_t(V);
+        break;
+    case 2:
+        *static_cast<std::uint16_t*>(P) = std::uint16_t(V);
+        break;
+    case 4:
+        *static_cast<std::uint32_t*>(P) = std::uint32_t(V);
+        break;
+    case 8:
+        *static_cast<std::int64_t*>(P) = V;
+        break;
+    default:
+        break;
     }
 }
 
@@ -66,18 +80,20 @@ TValue ReadValue(const TRttiType* T, const void* P)
 {
     switch (T->Kind) {
     case tkInteger:
-    case tkInt64: return QVariant::fromValue(qint64(ReadOrdinal(T, P)));
-    case tkEnumeration: return TRttiUtils::IndexToTypeName(T, int(ReadOrdinal(T, P)), 0);
+    case tkInt64:
+        return QVariant::fromValue(qint64(ReadOrdinal(T, P)));
+    case tkEnumeration:
+        return TRttiUtils::IndexToTypeName(T, int(ReadOrdinal(T, P)), 0);
     case tkFloat:
         return T->Size == 4 ? double(*static_cast<const float*>(P)) : *static_cast<const double*>(P);
-    default: return *static_cast<const QString*>(P); // the text kinds
+    default:
+        return *static_cast<const QString*>(P); // the text kinds
     }
 }
 
 QString ValueText(const TValue& V)
 {
-    if (V.typeId() == QMetaType::Double)
-        return FloatToStr(V.toDouble());
+    if (V.typeId() == QMetaType::Double) return FloatToStr(V.toDouble());
     return V.toString();
 }
 
@@ -91,10 +107,8 @@ QString QuoteText(const QString& S)
 QString UnquoteText(const QString& S)
 {
     QString r = S;
-    if (r.startsWith(u'\''))
-        r.remove(0, 1);
-    if (r.endsWith(u'\''))
-        r.chop(1);
+    if (r.startsWith(u'\'')) r.remove(0, 1);
+    if (r.endsWith(u'\'')) r.chop(1);
     return r.replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
@@ -112,26 +126,24 @@ struct TWalker
 
     void Header(const TRttiType* T, const QString& VarName, int Level) const
     {
-        if (Level >= 0 && !VarName.isEmpty() && OnHeader)
-            OnHeader(Indent(Level), VarName, T);
+        if (Level >= 0 && !VarName.isEmpty() && OnHeader) OnHeader(Indent(Level), VarName, T);
     }
 
     void Elements(const TRttiType* Elem, std::uint8_t* First, std::size_t Count, const QString& VarName,
                   int Level) const
     {
-        if (!Elem || !First)
-            return;
+        if (!Elem || !First) return;
         const QString prefix = Level < 0 ? VarName : QString();
         const int next = NextLevel(Level, VarName);
         for (std::size_t i = 0; i < Count; ++i)
             Walk(Elem, First + i * Elem->Size, prefix + QStringLiteral("[%1]").arg(i), next);
     }
 
-    void Fields(std::uint8_t* Base, const QString& ParentName, std::span<const TRttiField> Fs, int Level) const
+    void Fields(std::uint8_t* Base, const QString& ParentName, std::span<const TRttiField> Fs,
+                int Level) const
     {
         for (const TRttiField& f : Fs) {
-            if (!f.FieldType)
-                continue;
+            if (!f.FieldType) continue;
             const QString own = QString::fromUtf8(f.Name);
             const QString name = Level < 0 && !ParentName.isEmpty() ? ParentName + u'.' + own : own;
             Walk(f.FieldType, Base + f.Offset, name, Level);
@@ -140,8 +152,7 @@ struct TWalker
 
     void Walk(const TRttiType* T, void* Ptr, const QString& VarName, int Level) const
     {
-        if (!T)
-            return;
+        if (!T) return;
         auto* base = static_cast<std::uint8_t*>(Ptr);
         if (TRttiUtils::IsSimpleKind(T->Kind)) {
             OnPart(Indent(Level), VarName, T, Ptr);
@@ -188,8 +199,7 @@ void StoreText(TStrings* List, const QString& Key, const QString& Value)
 {
     if (auto* q = dynamic_cast<TQueryList*>(List)) {
         QString last;
-        if (TQueryList* owner = PathOwner(q, Key, true, last))
-            owner->SetValueByKey(last, Value);
+        if (TQueryList* owner = PathOwner(q, Key, true, last)) owner->SetValueByKey(last, Value);
     } else {
         List->SetValue(Key, Value);
     }
@@ -207,8 +217,7 @@ QString LoadText(TStrings* List, const QString& Key)
 
 QString StoredText(const TRttiType* T, const void* P)
 {
-    if (TRttiUtils::IsStringKind(T->Kind))
-        return QuoteText(*static_cast<const QString*>(P));
+    if (TRttiUtils::IsStringKind(T->Kind)) return QuoteText(*static_cast<const QString*>(P));
     return ValueText(ReadValue(T, P));
 }
 
@@ -224,8 +233,7 @@ void ReadPart(const TRttiType* T, void* P, const QString& Text)
     }
     case tkEnumeration: {
         const int index = TRttiUtils::TypeNameToIndex(T, Text, 0);
-        if (index >= 0)
-            WriteOrdinal(T, P, index);
+        if (index >= 0) WriteOrdinal(T, P, index);
         break;
     }
     case tkFloat: {
@@ -236,7 +244,9 @@ void ReadPart(const TRttiType* T, void* P, const QString& Text)
             *static_cast<double*>(P) = v;
         break;
     }
-    default: *static_cast<QString*>(P) = UnquoteText(Text); break;
+    default:
+        *static_cast<QString*>(P) = UnquoteText(Text);
+        break;
     }
 }
 
@@ -244,32 +254,27 @@ void ReadPart(const TRttiType* T, void* P, const QString& Text)
 
 QString TRttiUtils::IndexToTypeName(const TRttiType* TypeInfo, int Index, int Start)
 {
-    if (!TypeInfo || Index < 0 || std::size_t(Index) >= TypeInfo->EnumNames.size())
-        return QString();
+    if (!TypeInfo || Index < 0 || std::size_t(Index) >= TypeInfo->EnumNames.size()) return QString();
     return QString::fromUtf8(TypeInfo->EnumNames[std::size_t(Index)]).mid(qMax(Start, 0));
 }
 
 int TRttiUtils::TypeNameToIndex(const TRttiType* TypeInfo, const QString& Name, int Start)
 {
-    if (!TypeInfo)
-        return -1;
+    if (!TypeInfo) return -1;
     for (std::size_t i = 0; i < TypeInfo->EnumNames.size(); ++i)
-        if (QString::fromUtf8(TypeInfo->EnumNames[i]).mid(qMax(Start, 0)) == Name)
-            return int(i);
+        if (QString::fromUtf8(TypeInfo->EnumNames[i]).mid(qMax(Start, 0)) == Name) return int(i);
     return -1;
 }
 
 QString TRttiUtils::GetPropStr(QObject* Instance, const QString& PropName, bool* PFound)
 {
     if (PropName == QLatin1String("Hash")) {
-        if (PFound)
-            *PFound = Instance != nullptr;
+        if (PFound) *PFound = Instance != nullptr;
         return ObjectHandleText(Instance);
     }
     const QVariant v = Instance ? GetObjPropValue(Instance, PropName) : QVariant();
     const bool found = v.isValid() && !v.isNull();
-    if (PFound)
-        *PFound = found;
+    if (PFound) *PFound = found;
     return found ? GetObjPropString(Instance, PropName) : QString();
 }
 
@@ -294,24 +299,21 @@ void TRttiUtils::WriteVariableByType(const TRttiType* RType, void* BasePtr, cons
                                      const TVariableWriteProcTypeNameRef& WriteProc, int Level,
                                      bool BasePtrAsValue)
 {
-    if (!RType || !WriteProc)
-        return;
+    if (!RType || !WriteProc) return;
     if (BasePtrAsValue) {
         if (IsSimpleKind(RType->Kind))
             WriteProc(uRttiUtils_impl::Indent(Level), VarName, QString::fromUtf8(RType->Name),
                       QVariant::fromValue(qint64(reinterpret_cast<std::intptr_t>(BasePtr))));
         return;
     }
-    if (!BasePtr)
-        return;
+    if (!BasePtr) return;
     uRttiUtils_impl::ValueWalker(WriteProc).Walk(RType, BasePtr, VarName, Level);
 }
 
 void TRttiUtils::WriteFields(void* BasePtr, const QString& ParentName, std::span<const TRttiField> Fields,
                              const TVariableWriteProcTypeNameRef& WriteProc, int Level)
 {
-    if (!BasePtr || !WriteProc)
-        return;
+    if (!BasePtr || !WriteProc) return;
     uRttiUtils_impl::ValueWalker(WriteProc).Fields(static_cast<std::uint8_t*>(BasePtr), ParentName, Fields,
                                                    Level);
 }
@@ -319,8 +321,7 @@ void TRttiUtils::WriteFields(void* BasePtr, const QString& ParentName, std::span
 void TRttiUtils::WriteVariableToList(const TRttiType* TypeInfo, void* BasePtr, const QString& VarName,
                                      TStrings* List, bool UseTypeName, bool UseLevel, bool BasePtrAsValue)
 {
-    if (!List)
-        return;
+    if (!List) return;
     List->BeginUpdate();
     try {
         WriteVariable(
@@ -331,10 +332,8 @@ void TRttiUtils::WriteVariableToList(const TRttiType* TypeInfo, void* BasePtr, c
                     return;
                 }
                 QString line = Ind + Name;
-                if (UseTypeName)
-                    line += QStringLiteral(": ") + TypeName;
-                if (Value.isValid())
-                    line += QStringLiteral(" = ") + uRttiUtils_impl::ValueText(Value);
+                if (UseTypeName) line += QStringLiteral(": ") + TypeName;
+                if (Value.isValid()) line += QStringLiteral(" = ") + uRttiUtils_impl::ValueText(Value);
                 List->AddObject(line, nullptr);
             },
             UseLevel ? 0 : -1, BasePtrAsValue);
@@ -348,8 +347,7 @@ void TRttiUtils::WriteVariableToList(const TRttiType* TypeInfo, void* BasePtr, c
 void TRttiUtils::ProcessVariable(const TRttiType* TypeInfo, void* BasePtr, const QString& VarName,
                                  const TVariableTypeProcRef& Proc, int Level, bool DoRead)
 {
-    if (!TypeInfo || !BasePtr || !Proc)
-        return;
+    if (!TypeInfo || !BasePtr || !Proc) return;
     uRttiUtils_impl::TWalker w;
     w.VisitArrays = false;
     w.OnPart = [&Proc](const QString& Ind, const QString& Name, const TRttiType* T, void* P) {
@@ -357,8 +355,7 @@ void TRttiUtils::ProcessVariable(const TRttiType* TypeInfo, void* BasePtr, const
     };
     if (!DoRead)
         w.OnHeader = [&Proc](const QString& Ind, const QString& Name, const TRttiType* T) {
-            if (T->Kind == tkRecord)
-                Proc(Ind, Name, T, nullptr);
+            if (T->Kind == tkRecord) Proc(Ind, Name, T, nullptr);
         };
     w.Walk(TypeInfo, BasePtr, VarName, Level);
 }
@@ -367,8 +364,7 @@ void TRttiUtils::ProcessVariableWithList(const TRttiType* TypeInfo, void* BasePt
                                          TStrings* List, bool UseTypeName, bool UseLevel, bool DoRead)
 {
     Q_UNUSED(UseTypeName);
-    if (!List)
-        return;
+    if (!List) return;
     ProcessVariable(
         TypeInfo, BasePtr, VarName,
         [&](const QString& Ind, const QString& Name, const TRttiType* T, void* P) {
@@ -378,8 +374,7 @@ void TRttiUtils::ProcessVariableWithList(const TRttiType* TypeInfo, void* BasePt
                 return;
             }
             const QString text = uRttiUtils_impl::LoadText(List, key);
-            if (!text.isEmpty())
-                uRttiUtils_impl::ReadPart(T, P, text);
+            if (!text.isEmpty()) uRttiUtils_impl::ReadPart(T, P, text);
         },
         UseLevel ? 0 : -1, DoRead);
 }

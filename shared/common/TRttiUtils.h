@@ -43,15 +43,18 @@ extern const TRttiType ShortInt, SmallInt, Integer, Byte, Word, Cardinal, Int64,
 } // namespace RttiTypes
 
 // A dynamic array field is a std::vector<T>.
-template <class T>
-struct TRttiDynArrayOf
+template <class T> struct TRttiDynArrayOf
 {
     static std::size_t Count(const void* Var) { return static_cast<const std::vector<T>*>(Var)->size(); }
     static void* Data(void* Var) { return static_cast<std::vector<T>*>(Var)->data(); }
     static constexpr TRttiType Type(const char* Name, const TRttiType* Elem)
     {
-        return {.Kind = tkDynArray, .Name = Name, .Size = sizeof(std::vector<T>), .ElemType = Elem,
-                .DynCount = &Count, .DynData = &Data};
+        return {.Kind = tkDynArray,
+                .Name = Name,
+                .Size = sizeof(std::vector<T>),
+                .ElemType = Elem,
+                .DynCount = &Count,
+                .DynData = &Data};
     }
 };
 

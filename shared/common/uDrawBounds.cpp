@@ -20,8 +20,7 @@ bool OverlaysOnly()
 QWidget* WindowAt(const QPoint& GlobalPos)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->frameGeometry().contains(GlobalPos))
-            return w;
+        if (w->isVisible() && w->frameGeometry().contains(GlobalPos)) return w;
     return nullptr;
 }
 
@@ -44,8 +43,7 @@ TDrawBounds::TDrawBounds(const QRect& ARect, int AThickness, std::int32_t AColor
       FRight(std::make_unique<TBoundForm>(nullptr, false, false)),
       FBottom(std::make_unique<TBoundForm>(nullptr, true, false)), FRect(ARect), Thickness(AThickness),
       Color(AColor), Delay(qBound(10, ADelay, 1000)), Blinks(ABlinks)
-{
-}
+{}
 
 TDrawBounds::~TDrawBounds() = default;
 
@@ -63,8 +61,7 @@ void TDrawBounds::PlaceBound(TBoundForm& Side, const QPoint& Start, int Length)
     QWidget* w = Side.Form.get();
     if (uDrawBounds_impl::OverlaysOnly()) {
         if (QWidget* host = uDrawBounds_impl::WindowAt(FRect.center())) {
-            if (w->parentWidget() != host)
-                w->setParent(host, Qt::Widget);
+            if (w->parentWidget() != host) w->setParent(host, Qt::Widget);
             r.moveTopLeft(host->mapFromGlobal(r.topLeft()));
         }
     }
@@ -90,11 +87,9 @@ void TDrawBounds::Display(bool AVisible)
 {
     for (TBoundForm* side : {FTop.get(), FBottom.get(), FLeft.get(), FRight.get()}) {
         side->Form->setVisible(AVisible);
-        if (AVisible)
-            side->Form->raise();
+        if (AVisible) side->Form->raise();
     }
-    if (OnDisplay)
-        OnDisplay(AVisible);
+    if (OnDisplay) OnDisplay(AVisible);
 }
 
 void TDrawBounds::Show()
@@ -102,8 +97,7 @@ void TDrawBounds::Show()
     Draw();
     fStep = 0;
     if (Blinks <= 0) {
-        if (OnFinished)
-            OnFinished();
+        if (OnFinished) OnFinished();
         return;
     }
     if (!fTimer) {
@@ -123,14 +117,14 @@ void TDrawBounds::Step()
     Display(show);
     ++fStep;
     if (fStep >= 2 * Blinks) {
-        if (OnFinished)
-            OnFinished();
+        if (OnFinished) OnFinished();
         return;
     }
     fTimer->start(Delay);
 }
 
-TDrawBounds* DrawBoundsAround(const QRect& ARect, int AThickness, std::int32_t AColor, int ADelay, int ABlinks)
+TDrawBounds* DrawBoundsAround(const QRect& ARect, int AThickness, std::int32_t AColor, int ADelay,
+                              int ABlinks)
 {
     auto* frame = new TDrawBounds(ARect, AThickness, AColor, ADelay, ABlinks);
     frame->OnFinished = [frame] { frame->deleteLater(); };

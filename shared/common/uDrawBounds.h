@@ -61,4 +61,5 @@ private:
 
 // Shows the blinking frame and returns at once; the frame frees itself after its last hide. The
 // result may be used until then (for example to watch OnFinished).
-TDrawBounds* DrawBoundsAround(const QRect& ARect, int AThickness, std::int32_t AColor, int ADelay, int ABlinks);
+TDrawBounds* DrawBoundsAround(const QRect& ARect, int AThickness, std::int32_t AColor, int ADelay,
+                              int ABlinks);

@@ -17,7 +17,8 @@
 
 namespace ufrmExcelExportBase_impl {
 
-TButton* MakeButton(TfrmExcelExportBase* Form, TPanel* Parent, const QString& Name, const QString& Caption, int X)
+TButton* MakeButton(TfrmExcelExportBase* Form, TPanel* Parent, const QString& Name, const QString& Caption,
+                    int X)
 {
     auto* b = new TButton(Form);
     b->SetName(Name);
@@ -40,8 +41,7 @@ void TExportGrid::ClearAllCells()
 {
     for (int r = 0; r < RowCount(); ++r)
         for (int c = 0; c < ColCount(); ++c)
-            if (QTableWidgetItem* item = Table()->item(r, c))
-                item->setText(QString());
+            if (QTableWidgetItem* item = Table()->item(r, c)) item->setText(QString());
 }
 
 void TExportGrid::AutoSizeColumns(int Padding)
@@ -80,14 +80,16 @@ TfrmExcelExportBase::TfrmExcelExportBase(QObject* AOwner) : TForm(AOwner)
     OKBtn->SetDefault(true);
     btnCopy = MakeButton(this, pnlButtons, QStringLiteral("btnCopy"), QStringLiteral("Copy"), 292);
     btnCopy->SetOnClick(TNotifyEvent([this](QObject*) { CopyClick(); }));
-    btnCopyCell = MakeButton(this, pnlButtons, QStringLiteral("btnCopyCell"), QStringLiteral("Copy Cell"), 396);
+    btnCopyCell =
+        MakeButton(this, pnlButtons, QStringLiteral("btnCopyCell"), QStringLiteral("Copy Cell"), 396);
     btnCopyCell->SetOnClick(TNotifyEvent([this](QObject*) { CopyCellClick(); }));
     cbxHideNextTime = new TCheckBox(this);
     cbxHideNextTime->SetName(QStringLiteral("cbxHideNextTime"));
     cbxHideNextTime->SetParent(pnlButtons);
     cbxHideNextTime->SetBounds(536, 20, 110, 17);
     cbxHideNextTime->SetCaption(QStringLiteral("Hide Next Time"));
-    btnShowErrors = MakeButton(this, pnlButtons, QStringLiteral("btnShowErrors"), QStringLiteral("Show Errors"), 655);
+    btnShowErrors =
+        MakeButton(this, pnlButtons, QStringLiteral("btnShowErrors"), QStringLiteral("Show Errors"), 655);
     btnShowErrors->SetOnClick(TNotifyEvent([this](QObject*) { ShowErrors(); }));
 
     sgData = new TExportGrid(this);
@@ -110,24 +112,19 @@ TfrmExcelExportBase::~TfrmExcelExportBase() = default;
 
 void TfrmExcelExportBase::SetCurCell(int ACol, int ARow)
 {
-    if (ARow >= 0)
-        SRow = ARow;
+    if (ARow >= 0) SRow = ARow;
     SCol = ACol;
     // At least the cursor's own cell exists, also in a grid without fixed cells.
     const int rows = qMax(ARow + sgData->FixedRows(), ARow + 1);
     const int cols = qMax(ACol + sgData->FixedCols(), ACol + 1);
-    if (sgData->RowCount() < rows)
-        sgData->SetRowCount(rows);
-    if (sgData->ColCount() < cols)
-        sgData->SetColCount(cols);
+    if (sgData->RowCount() < rows) sgData->SetRowCount(rows);
+    if (sgData->ColCount() < cols) sgData->SetColCount(cols);
 }
 
 void TfrmExcelExportBase::SetCurrentCell(int ACol, int ARow)
 {
-    if (ACol >= 0)
-        SCol = ACol + sgData->FixedCols();
-    if (ARow >= 0)
-        SRow = ARow + sgData->FixedRows();
+    if (ACol >= 0) SCol = ACol + sgData->FixedCols();
+    if (ARow >= 0) SRow = ARow + sgData->FixedRows();
     SetCurCell(SCol, SRow);
 }
 
@@ -153,8 +150,7 @@ void TfrmExcelExportBase::GotoNextRow(int ACol, int RShift)
 void TfrmExcelExportBase::ImportStr(int ACol, int ARow, const QString& S)
 {
     SetCurCell(ACol, ARow);
-    if (ACol >= 0 && ARow >= 0)
-        sgData->SetCells(ACol, ARow, S);
+    if (ACol >= 0 && ARow >= 0) sgData->SetCells(ACol, ARow, S);
 }
 
 // Writes that fall outside the grid are dropped: these operations never grow it.
@@ -187,8 +183,7 @@ void TfrmExcelExportBase::ImportStrItems(const QStringList& Items)
 
 void TfrmExcelExportBase::ImportStrItemsEx(const QPoint& Start, const QStringList& Items)
 {
-    if (Start.y() < 0 || Start.y() >= sgData->RowCount() || Start.x() < 0)
-        return;
+    if (Start.y() < 0 || Start.y() >= sgData->RowCount() || Start.x() < 0) return;
     for (int i = 0; i < Items.size() && Start.x() + i < sgData->ColCount(); ++i)
         sgData->SetCells(Start.x() + i, Start.y(), Items[i]);
 }
@@ -204,8 +199,7 @@ QStringList TfrmExcelExportBase::ExportStrItems(const QPoint& Start, const QPoin
 
 void TfrmExcelExportBase::ImportLine(TStringGrid* Grid, int ACol, int ARow, int Count, TObject* HelpObj)
 {
-    if (!Grid || Count <= 0)
-        return;
+    if (!Grid || Count <= 0) return;
     const int first = SCol;
     SetCurCell(first + Count, SRow);
     for (int i = 0; i < Count; ++i)
@@ -214,35 +208,30 @@ void TfrmExcelExportBase::ImportLine(TStringGrid* Grid, int ACol, int ARow, int 
 
 void TfrmExcelExportBase::ImportGridColWidths(TStringGrid* Grid, int Start)
 {
-    if (!Grid || Start < 0)
-        return;
+    if (!Grid || Start < 0) return;
     for (int i = 0; i < Grid->ColCount() && Start + i < sgData->ColCount(); ++i)
         sgData->SetColWidths(Start + i, Grid->ColWidths(i));
 }
 
 void TfrmExcelExportBase::ImportGridColWidthsEx(int Start, const QList<int>& ColWidths)
 {
-    if (Start < 0)
-        return;
+    if (Start < 0) return;
     for (int i = 0; i < ColWidths.size() && Start + i < sgData->ColCount(); ++i)
         sgData->SetColWidths(Start + i, ColWidths[i]);
 }
 
 void TfrmExcelExportBase::RenumberFirstColumn(int StartRow, int StartValue, int Count)
 {
-    if (sgData->ColCount() < 1)
-        return;
+    if (sgData->ColCount() < 1) return;
     for (int i = 0; i < Count; ++i) {
         const int row = StartRow + i;
-        if (row >= 0 && row < sgData->RowCount())
-            sgData->SetCells(0, row, QString::number(StartValue + i));
+        if (row >= 0 && row < sgData->RowCount()) sgData->SetCells(0, row, QString::number(StartValue + i));
     }
 }
 
 void TfrmExcelExportBase::RecoverHeadersAndFirstColumn(int HeadersRow)
 {
-    if (HeadersRow < 0 || HeadersRow >= sgData->RowCount() || sgData->RowCount() < 1)
-        return;
+    if (HeadersRow < 0 || HeadersRow >= sgData->RowCount() || sgData->RowCount() < 1) return;
     for (int c = 1; c < sgData->ColCount(); ++c)
         sgData->SetCells(c, 0, sgData->Cells(c, HeadersRow));
     // Every row below the header row is numbered, whichever row the header is in.
@@ -251,32 +240,27 @@ void TfrmExcelExportBase::RecoverHeadersAndFirstColumn(int HeadersRow)
 
 int TfrmExcelExportBase::FindRowOfCell(int ACol, int ARow, int ACount, const QString& Value) const
 {
-    if (ACount < 0 || ACol < 0 || ARow < 0)
-        return -1;
+    if (ACount < 0 || ACol < 0 || ARow < 0) return -1;
     const int lastRow = sgData->RowCount() - sgData->FixedRows();
     for (int r = ARow; r < lastRow && r < ARow + ACount; ++r)
-        if (ExportStr(ACol, r) == Value)
-            return r;
+        if (ExportStr(ACol, r) == Value) return r;
     return -1;
 }
 
 int TfrmExcelExportBase::FindColumnOfCell(int ACol, int ARow, int ACount, const QString& Value) const
 {
-    if (ACol < 0 || ARow < 0)
-        return -1;
+    if (ACol < 0 || ARow < 0) return -1;
     const int lastCol = sgData->ColCount() - sgData->FixedCols();
     const int end = ACount < 0 ? lastCol : qMin(lastCol, ACol + ACount);
     for (int c = ACol; c < end; ++c)
-        if (ExportStr(c, ARow) == Value)
-            return c;
+        if (ExportStr(c, ARow) == Value) return c;
     return -1;
 }
 
 bool TfrmExcelExportBase::CheckNumeration(int ACol, int ARow) const
 {
     for (int r = qMax(ARow, 0); r < sgData->RowCount(); ++r)
-        if (sgData->Cells(ACol, r) != QString::number(r - ARow + 1))
-            return true;
+        if (sgData->Cells(ACol, r) != QString::number(r - ARow + 1)) return true;
     return false;
 }
 
@@ -309,8 +293,7 @@ void TfrmExcelExportBase::ClearAllCells()
 
 void TfrmExcelExportBase::AutoSizeColumns(bool DecColCount)
 {
-    if (DecColCount && sgData->ColCount() > 0)
-        sgData->SetColCount(sgData->ColCount() - 1);
+    if (DecColCount && sgData->ColCount() > 0) sgData->SetColCount(sgData->ColCount() - 1);
     sgData->AutoSizeColumns(5);
 }
 
@@ -321,17 +304,17 @@ bool TfrmExcelExportBase::CheckMinRowCount(int Value) const
     return sgData->RowCount() >= (Value < 1 ? fMinRowCount : Value);
 }
 
-TExcelImportErrors TfrmExcelExportBase::CheckDataStructure(const QStringList& ATokens, const QStringList& AValues,
-                                                           int MaxRow, int& HeadersRow, int& NumberCol,
-                                                           int& ValueCol, int& ParamCol, int& AddressCol)
+TExcelImportErrors TfrmExcelExportBase::CheckDataStructure(const QStringList& ATokens,
+                                                           const QStringList& AValues, int MaxRow,
+                                                           int& HeadersRow, int& NumberCol, int& ValueCol,
+                                                           int& ParamCol, int& AddressCol)
 {
     TExcelImportErrors result;
     auto finish = [this, &result] {
         fImportErrors = result;
         return result;
     };
-    if (sgData->RowCount() < fMinRowCount)
-    {
+    if (sgData->RowCount() < fMinRowCount) {
         result = TExcelImportErrors{errBadRowCount};
         return finish();
     }
@@ -357,16 +340,14 @@ TExcelImportErrors TfrmExcelExportBase::CheckDataStructure(const QStringList& AT
     ValueCol = position(ckTextValue);
     ParamCol = position(ckParamPath);
     AddressCol = position(ckAddress);
-    if (ValueCol < 0)
-        result.Include(errNoTextValue);
-    if (ParamCol < 0)
-        result.Include(errNoParamPath);
-    if (AddressCol < 0)
-        result.Include(errNoAddress);
+    if (ValueCol < 0) result.Include(errNoTextValue);
+    if (ParamCol < 0) result.Include(errNoParamPath);
+    if (AddressCol < 0) result.Include(errNoAddress);
     return finish();
 }
 
-void TfrmExcelExportBase::TranslateHeadersToTitles(const QStringList& TypeHeaders, const QStringList& LangHeaders,
+void TfrmExcelExportBase::TranslateHeadersToTitles(const QStringList& TypeHeaders,
+                                                   const QStringList& LangHeaders,
                                                    const TColOrders& ColOrders, QStringList& Titles)
 {
     int count = 0;
@@ -374,11 +355,9 @@ void TfrmExcelExportBase::TranslateHeadersToTitles(const QStringList& TypeHeader
         count = qMax(count, order);
     Titles = QStringList(count);
     for (std::size_t k = 0; k < ColOrders.size(); ++k) {
-        if (ColOrders[k] == 0)
-            continue;
+        if (ColOrders[k] == 0) continue;
         const qsizetype p = TypeHeaders.indexOf(TMiscUtils::GoodColumnKindValue(TColumnKind(k)));
-        if (p >= 0 && p < Titles.size())
-            Titles[p] = LangHeaders.value(qsizetype(k));
+        if (p >= 0 && p < Titles.size()) Titles[p] = LangHeaders.value(qsizetype(k));
     }
 }
 
@@ -388,44 +367,41 @@ void TfrmExcelExportBase::InitExportMessages(const TStorageStrFunc& StorageFunc,
                                              const QString& LogType)
 {
     fStorageFunc = StorageFunc;
-    if (!fStorageFunc || Section.isEmpty())
-        return;
+    if (!fStorageFunc || Section.isEmpty()) return;
     fExport_Caption = GetStorageStr(Section, QStringLiteral("Export_Caption"), LogType);
     fExport_No_Msg = GetStorageStr(Section, QStringLiteral("Export_No_Msg"), LogType);
     fExport_OK_Msg = GetStorageStr(Section, QStringLiteral("Export_OK_Msg"), LogType);
     fDialog_Caption = GetStorageStr(Section, QStringLiteral("Dialog_Caption"), LogType);
 }
 
-QString TfrmExcelExportBase::GetStorageStr(const QString& Section, const QString& Key, const QString& LogType) const
+QString TfrmExcelExportBase::GetStorageStr(const QString& Section, const QString& Key,
+                                           const QString& LogType) const
 {
-    if (!fStorageFunc)
-        return QString();
+    if (!fStorageFunc) return QString();
     QString t = fStorageFunc(Section, Key);
     if (!LogType.isEmpty()) {
         QString shortName = fStorageFunc(LogType, QStringLiteral("LogTypeShort"));
-        if (shortName.isEmpty())
-            shortName = LogType;
+        if (shortName.isEmpty()) shortName = LogType;
         const qsizetype at = t.indexOf(QLatin1String("$LogType"));
-        if (at >= 0)
-            t.replace(at, 8, shortName);
+        if (at >= 0) t.replace(at, 8, shortName);
     }
     return t;
 }
 
 void TfrmExcelExportBase::ShowXLSResultMsg(const QString& FileName, bool Result)
 {
-    TDialogUtils::ShowInfoDialog(fExport_Caption, Format(Result ? fExport_OK_Msg : fExport_No_Msg, {FileName}));
+    TDialogUtils::ShowInfoDialog(fExport_Caption,
+                                 Format(Result ? fExport_OK_Msg : fExport_No_Msg, {FileName}));
 }
 
-bool TfrmExcelExportBase::XLSExport(const QString& FileName, bool DoModal, const QString& SheetName, int SheetPos,
-                                    int SelectSheet, bool InsertInSheet)
+bool TfrmExcelExportBase::XLSExport(const QString& FileName, bool DoModal, const QString& SheetName,
+                                    int SheetPos, int SelectSheet, bool InsertInSheet)
 {
     Q_UNUSED(SheetPos);
     Q_UNUSED(SelectSheet);
     Q_UNUSED(InsertInSheet);
     SetCaption(fDialog_Caption + u' ' + FileName);
-    if (DoModal && ShowModal() != mrOk)
-        return false;
+    if (DoModal && ShowModal() != mrOk) return false;
     const int fixedCols = sgData->FixedCols();
     const int fixedRows = sgData->FixedRows();
     xlsio::TWriteOptions options;
@@ -433,9 +409,10 @@ bool TfrmExcelExportBase::XLSExport(const QString& FileName, bool DoModal, const
     options.Progress = fProgressEvent;
     for (int c = fixedCols; c < sgData->ColCount(); ++c)
         options.ColWidths.push_back(sgData->ColWidths(c));
-    xlsio::WriteXlsx(FileName, qMax(sgData->RowCount() - fixedRows, 0), qMax(sgData->ColCount() - fixedCols, 0),
-                     [this, fixedCols, fixedRows](int r, int c) { return sgData->Cells(c + fixedCols, r + fixedRows); },
-                     options);
+    xlsio::WriteXlsx(
+        FileName, qMax(sgData->RowCount() - fixedRows, 0), qMax(sgData->ColCount() - fixedCols, 0),
+        [this, fixedCols, fixedRows](int r, int c) { return sgData->Cells(c + fixedCols, r + fixedRows); },
+        options);
     return true;
 }
 
@@ -452,12 +429,10 @@ bool TfrmExcelExportBase::XLSImport(const QString& FileName, bool DoModal)
         for (int r = 0; r < sheet.Rows; ++r)
             for (int c = 0; c < sheet.Cols; ++c) {
                 const QString& text = sheet.Cells[std::size_t(r) * std::size_t(sheet.Cols) + std::size_t(c)];
-                if (!text.isEmpty())
-                    sgData->SetCells(c + fixedCols, r + fixedRows, text);
+                if (!text.isEmpty()) sgData->SetCells(c + fixedCols, r + fixedRows, text);
             }
         fImportErrors = TExcelImportErrors();
-        if (fOnAfterOpenFile.Assigned())
-            fOnAfterOpenFile(this);
+        if (fOnAfterOpenFile.Assigned()) fOnAfterOpenFile(this);
         bool result = fImportErrors.Empty();
         if (DoModal) {
             AutoSizeColumns(false);
@@ -500,8 +475,7 @@ void TfrmExcelExportBase::CopyCellClick()
 
 void TfrmExcelExportBase::ShowErrors()
 {
-    if (fErrorProc && !fImportErrors.Empty())
-        fErrorProc(fImportErrors);
+    if (fErrorProc && !fImportErrors.Empty()) fErrorProc(fImportErrors);
 }
 
 void TfrmExcelExportBase::FormShow()
@@ -521,8 +495,7 @@ void TfrmExcelExportBase::showEvent(QShowEvent* event)
 
 QString GetCellValue(TStringGrid* Grid, int ACol, int ARow, const TStrObjFunc& StrObjFunc, TObject* HelpObj)
 {
-    if (!Grid)
-        return QString();
+    if (!Grid) return QString();
     if (ACol > 0 && ARow > 0 && HelpObj && StrObjFunc) {
         try {
             return StrObjFunc(HelpObj, (ACol & 0xFFFF) | (ARow << 16));
@@ -540,12 +513,10 @@ QString CopyCell(TStringGrid* Grid)
 
 QString CopyGrid(TStringGrid* Grid, bool IncludeFixed)
 {
-    if (!Grid)
-        return QString();
+    if (!Grid) return QString();
     const int firstCol = IncludeFixed ? 0 : Grid->FixedCols();
     QString s;
-    if (firstCol >= Grid->ColCount())
-        return s;
+    if (firstCol >= Grid->ColCount()) return s;
     for (int r = IncludeFixed ? 0 : Grid->FixedRows(); r < Grid->RowCount(); ++r) {
         for (int c = firstCol; c < Grid->ColCount(); ++c)
             s += Grid->Cells(c, r) + u'\t';

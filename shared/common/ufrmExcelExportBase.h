@@ -2,8 +2,8 @@
 
 #include "Forms.h"
 #include "Grids.h"
-#include "uBaseTypes.h"
 #include "XlsIO.h"
+#include "uBaseTypes.h"
 
 #include <QPoint>
 #include <QString>
@@ -88,13 +88,14 @@ public:
     void SetImportErrors(TExcelImportErrors Value) { fImportErrors = Value; }
 
     // --- messages and files ---
-    void InitExportMessages(const TStorageStrFunc& StorageFunc, const QString& Section, const QString& LogType);
+    void InitExportMessages(const TStorageStrFunc& StorageFunc, const QString& Section,
+                            const QString& LogType);
     QString GetStorageStr(const QString& Section, const QString& Key, const QString& LogType) const;
     void ShowXLSResultMsg(const QString& FileName, bool Result);
     // A new workbook whose one sheet is SheetName; SheetPos, SelectSheet and InsertInSheet have no
     // effect. The old file is replaced only by a complete new one; the writer's errors pass on.
-    bool XLSExport(const QString& FileName, bool DoModal, const QString& SheetName = QString(), int SheetPos = 0,
-                   int SelectSheet = 0, bool InsertInSheet = false);
+    bool XLSExport(const QString& FileName, bool DoModal, const QString& SheetName = QString(),
+                   int SheetPos = 0, int SelectSheet = 0, bool InsertInSheet = false);
     // Reads the file's first sheet into the data area; false on any error (nothing raised).
     bool XLSImport(const QString& FileName, bool DoModal);
     void SetProgressEvent(const xlsio::TProgressProc& ProgressEvent) { fProgressEvent = ProgressEvent; }

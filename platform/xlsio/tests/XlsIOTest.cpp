@@ -40,14 +40,13 @@ TEST(XlsIO, WrittenWorkbookReadsTheSameInOpenpyxlAndBack)
     const QString path = dir.filePath("regs.xlsx");
     WriteTable(path);
 
-    const QString dump = Python(
-        "import sys, openpyxl\n"
-        "wb = openpyxl.load_workbook(sys.argv[1])\n"
-        "ws = wb.active\n"
-        "print(ws.title)\n"
-        "for row in ws.iter_rows(values_only=True):\n"
-        "    print('\\t'.join('' if v is None else repr(v) for v in row))\n",
-        {path});
+    const QString dump = Python("import sys, openpyxl\n"
+                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                "ws = wb.active\n"
+                                "print(ws.title)\n"
+                                "for row in ws.iter_rows(values_only=True):\n"
+                                "    print('\\t'.join('' if v is None else repr(v) for v in row))\n",
+                                {path});
     const QStringList lines = dump.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << dump.toStdString();
     EXPECT_EQ(lines[0], "Regs");
@@ -125,8 +124,7 @@ TEST(XlsIO, DamagedFilesRaiseAndFailedWritesKeepTheOldFile)
     // a writer that fails half-way leaves the previous workbook and no temporary file
     EXPECT_THROW(xlsio::WriteXlsx(path, 3, 2,
                                   [](int r, int) -> QString {
-                                      if (r == 2)
-                                          throw Exception("cell failed");
+                                      if (r == 2) throw Exception("cell failed");
                                       return "v";
                                   }),
                  Exception);

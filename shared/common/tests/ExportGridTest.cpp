@@ -40,7 +40,8 @@ void FillRegisterSheet(TfrmExcelExportBase& f)
     const char* const values[] = {"Ток", "Напряжение", "Частота"};
     for (int i = 0; i < 3; ++i) {
         f.GotoNextRow(0, 1);
-        f.ImportStrItems({QString::number(i + 1), QString::number(256 + i), values[i], QString("Уставки|P%1").arg(i)});
+        f.ImportStrItems(
+            {QString::number(i + 1), QString::number(256 + i), values[i], QString("Уставки|P%1").arg(i)});
     }
 }
 
@@ -132,10 +133,15 @@ TEST(ExportGridCursor, LinesFromOtherGridsAndRecoveredHeaders)
     int asked = 0;
     f.ImportLine(&src, 1, 2, 3, nullptr);
     EXPECT_EQ(f.ExportStrItems({1, 1}, {1, 0}, 3), QStringList({"a", "b", "c"}));
-    EXPECT_EQ(GetCellValue(&src, 2, 2, [&](TObject*, int key) { return QString::number(asked = key); }, &helper),
+    EXPECT_EQ(GetCellValue(
+                  &src, 2, 2, [&](TObject*, int key) { return QString::number(asked = key); }, &helper),
               QString::number(2 | 2 << 16));
-    EXPECT_EQ(GetCellValue(&src, 2, 2, [](TObject*, int) -> QString { throw std::runtime_error("x"); }, &helper), "b");
-    EXPECT_EQ(GetCellValue(&src, 0, 2, [](TObject*, int) { return QString("obj"); }, &helper), "");
+    EXPECT_EQ(GetCellValue(
+                  &src, 2, 2, [](TObject*, int) -> QString { throw std::runtime_error("x"); }, &helper),
+              "b");
+    EXPECT_EQ(GetCellValue(
+                  &src, 0, 2, [](TObject*, int) { return QString("obj"); }, &helper),
+              "");
 
     // header in grid row 2: every row below it is numbered
     f.SetColsAndRows(3, 6);
@@ -191,8 +197,8 @@ TEST(ExportGridChecks, HeaderAndColumnsOfARegisterSheet)
     TColOrders orders{};
     orders[ckIndex] = 1;
     orders[ckTextValue] = 3;
-    TfrmExcelExportBase::TranslateHeadersToTitles({"Index", "Address", "TextValue"}, {"Номер", "Адрес"}, orders,
-                                                   titles);
+    TfrmExcelExportBase::TranslateHeadersToTitles({"Index", "Address", "TextValue"}, {"Номер", "Адрес"},
+                                                  orders, titles);
     EXPECT_EQ(titles, QStringList({"Номер", "", ""}));
 }
 
@@ -202,14 +208,10 @@ TEST(ExportGridMessages, TextsComeFromTheStorage)
     QStringList asked;
     auto storage = [&asked](const QString& section, const QString& key) {
         asked << section + "/" + key;
-        if (section == "Events" && key == "LogTypeShort")
-            return QString("EV");
-        if (key == "LogTypeShort")
-            return QString();
-        if (key == "Export_OK_Msg")
-            return QString("$LogType saved to %s ($LogType)");
-        if (key == "Export_No_Msg")
-            return QString("%s not saved");
+        if (section == "Events" && key == "LogTypeShort") return QString("EV");
+        if (key == "LogTypeShort") return QString();
+        if (key == "Export_OK_Msg") return QString("$LogType saved to %s ($LogType)");
+        if (key == "Export_No_Msg") return QString("%s not saved");
         return key == "Export_Caption" ? QString("Export") : QString("Save");
     };
     f.InitExportMessages(storage, "", "Events");
@@ -275,7 +277,8 @@ TEST(ExportGridFiles, ExportImportAndLegacyWorkbooks)
         EXPECT_FALSE(in.CheckNumeration(1, 2));
         for (int r = 0; r < 4; ++r)
             for (int c = 0; c < 4; ++c)
-                EXPECT_EQ(in.ExportStr(c, r), f.ExportStr(c, r)) << file.toStdString() << " " << r << "," << c;
+                EXPECT_EQ(in.ExportStr(c, r), f.ExportStr(c, r))
+                    << file.toStdString() << " " << r << "," << c;
         EXPECT_EQ(in.sgData->RowCount(), 5);
         EXPECT_EQ(in.sgData->ColCount(), 5);
     }

@@ -79,7 +79,10 @@ TEST(ImageUtilsLoad, OnlyJfifJpegsAreRecognised)
     ASSERT_TRUE(jpeg);
     EXPECT_EQ(jpeg->Kind, ikJpeg);
 
-    QByteArray exif = QByteArray("\xFF\xD8\xFF\xE1\x00\x10" "Exif\x00\x00", 12) + jfif.mid(2);
+    QByteArray exif = QByteArray("\xFF\xD8\xFF\xE1\x00\x10"
+                                 "Exif\x00\x00",
+                                 12) +
+                      jfif.mid(2);
     EXPECT_FALSE(FromBytes(exif, 0));
 
     // a damaged image behind a valid signature is an error, not a silent nil
@@ -96,14 +99,13 @@ TEST(ImageUtilsSave, EachKindWritesWhatItsTableSays)
         int kind;
         const char* head; // "" for nothing written
     } cases[] = {{jpeg.get(), 2, "\xFF\xD8"}, {jpeg.get(), 1, "BM"}, {&bmp, 2, "\x89PNG"},
-                 {&bmp, 3, "\xFF\xD8"},       {&bmp, 1, "BM"},      {&bmp, 7, ""}};
+                 {&bmp, 3, "\xFF\xD8"},       {&bmp, 1, "BM"},       {&bmp, 7, ""}};
     for (const Case& c : cases) {
         QBuffer b;
         b.open(QIODevice::WriteOnly);
         EXPECT_TRUE(TImageUtils::SaveImageToStreamType(&b, c.obj, c.kind)) << c.kind;
         EXPECT_TRUE(b.data().startsWith(c.head)) << c.kind;
-        if (!*c.head)
-            EXPECT_TRUE(b.data().isEmpty());
+        if (!*c.head) EXPECT_TRUE(b.data().isEmpty());
     }
     QBuffer b;
     b.open(QIODevice::WriteOnly);
@@ -168,7 +170,8 @@ TEST(ImageUtilsCapture, PanelIsStoredAsPngInABlob)
     QImage back;
     EXPECT_TRUE(back.loadFromData(stored, "PNG"));
     EXPECT_EQ(back.size(), QSize(40, 30));
-    EXPECT_EQ(TImageUtils::SaveImageToBlob(static_cast<TWinControl*>(nullptr), t->FieldByName("Data"), true), -1);
+    EXPECT_EQ(TImageUtils::SaveImageToBlob(static_cast<TWinControl*>(nullptr), t->FieldByName("Data"), true),
+              -1);
 }
 
 } // namespace

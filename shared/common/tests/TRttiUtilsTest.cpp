@@ -17,8 +17,8 @@ enum TMode : std::uint8_t
     mdAuto
 };
 constexpr const char* cModeNames[] = {"mdOff", "mdAuto"};
-const TRttiType cModeType{.Kind = tkEnumeration, .Name = "TMode", .Size = 1, .Unsigned = true,
-                          .EnumNames = cModeNames};
+const TRttiType cModeType{
+    .Kind = tkEnumeration, .Name = "TMode", .Size = 1, .Unsigned = true, .EnumNames = cModeNames};
 
 struct TPoint2
 {
@@ -27,7 +27,8 @@ struct TPoint2
 };
 const TRttiField cPoint2Fields[] = {{"X", &RttiTypes::Integer, offsetof(TPoint2, X)},
                                     {"Y", &RttiTypes::Integer, offsetof(TPoint2, Y)}};
-const TRttiType cPoint2Type{.Kind = tkRecord, .Name = "TPoint2", .Size = sizeof(TPoint2), .Fields = cPoint2Fields};
+const TRttiType cPoint2Type{
+    .Kind = tkRecord, .Name = "TPoint2", .Size = sizeof(TPoint2), .Fields = cPoint2Fields};
 
 struct TSettingsRec
 {
@@ -42,16 +43,15 @@ struct TSettingsRec
 const TRttiType cIntArrayType = TRttiDynArrayOf<int>::Type("TIntegerDynArray", &RttiTypes::Integer);
 const TRttiType cFlagsType{.Kind = tkSet, .Name = "TFlags", .Size = 4};
 const TRttiType cOwnerType{.Kind = tkClass, .Name = "TObject", .Size = sizeof(void*)};
-const TRttiField cSettingsFields[] = {
-    {"Note", &RttiTypes::String, offsetof(TSettingsRec, Note)},
-    {"Ratio", &RttiTypes::Double, offsetof(TSettingsRec, Ratio)},
-    {"Mode", &cModeType, offsetof(TSettingsRec, Mode)},
-    {"Items", &cIntArrayType, offsetof(TSettingsRec, Items)},
-    {"Flags", &cFlagsType, offsetof(TSettingsRec, Flags)},
-    {"Owner", &cOwnerType, offsetof(TSettingsRec, Owner)},
-    {"Small", &RttiTypes::SmallInt, offsetof(TSettingsRec, Small)}};
-const TRttiType cSettingsType{.Kind = tkRecord, .Name = "TSettingsRec", .Size = sizeof(TSettingsRec),
-                              .Fields = cSettingsFields};
+const TRttiField cSettingsFields[] = {{"Note", &RttiTypes::String, offsetof(TSettingsRec, Note)},
+                                      {"Ratio", &RttiTypes::Double, offsetof(TSettingsRec, Ratio)},
+                                      {"Mode", &cModeType, offsetof(TSettingsRec, Mode)},
+                                      {"Items", &cIntArrayType, offsetof(TSettingsRec, Items)},
+                                      {"Flags", &cFlagsType, offsetof(TSettingsRec, Flags)},
+                                      {"Owner", &cOwnerType, offsetof(TSettingsRec, Owner)},
+                                      {"Small", &RttiTypes::SmallInt, offsetof(TSettingsRec, Small)}};
+const TRttiType cSettingsType{
+    .Kind = tkRecord, .Name = "TSettingsRec", .Size = sizeof(TSettingsRec), .Fields = cSettingsFields};
 
 QStringList RttiLines(const TStrings& l)
 {
@@ -89,8 +89,8 @@ TEST(RttiUtilsWrite, ArraysSetsAndClassesAndNestedNames)
     TStringList tree;
     TRttiUtils::WriteVariableToList(&cSettingsType, &s, "S", &tree, false, true);
     // the empty dynamic array keeps its header; the set and the class field give nothing
-    EXPECT_EQ(RttiLines(tree), QStringList({"S", "\tNote = n", "\tRatio = 0", "\tMode = mdOff", "\tItems",
-                                        "\tSmall = 0"}));
+    EXPECT_EQ(RttiLines(tree),
+              QStringList({"S", "\tNote = n", "\tRatio = 0", "\tMode = mdOff", "\tItems", "\tSmall = 0"}));
 
     TStringList flat;
     TRttiUtils::WriteVariableToList(&cSettingsType, &s, "S", &flat, false, false);
@@ -149,7 +149,8 @@ TEST(RttiUtilsList, ReadingBadTextsAndUnknownNames)
     EXPECT_EQ(s.Note, "keep"); // missing key: unchanged
 
     l.Add("Ratio=x1");
-    EXPECT_THROW(TRttiUtils::ProcessVariableWithList(&cSettingsType, &s, "", &l, false, false, true), Exception);
+    EXPECT_THROW(TRttiUtils::ProcessVariableWithList(&cSettingsType, &s, "", &l, false, false, true),
+                 Exception);
 }
 
 TEST(RttiUtilsList, FloatsFollowTheDecimalSeparator)

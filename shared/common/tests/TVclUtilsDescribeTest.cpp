@@ -29,7 +29,8 @@ TEST(VclDescribe, PropertyTextsOfOneKind)
     child->SetParent(&p);
     EXPECT_EQ(TVclUtils::GetPropTypeValueStr(child, cptParent, u'=', true), "Parent=" + ObjectHandleText(&p));
     EXPECT_EQ(TVclUtils::GetPropTypeValueStr(child, cptOwner, u'=', true), "Owner=" + ObjectHandleText(&p));
-    EXPECT_EQ(TVclUtils::GetPropTypeValueStr(child, cptHandle, u'=', true), "Handle=" + ObjectHandleText(child));
+    EXPECT_EQ(TVclUtils::GetPropTypeValueStr(child, cptHandle, u'=', true),
+              "Handle=" + ObjectHandleText(child));
     EXPECT_EQ(TVclUtils::GetMinControlInfo(&e), "e1:TEdit");
     EXPECT_EQ(TVclUtils::GetMinControlInfo(nullptr), "<Empty:Empty>");
 }
@@ -61,14 +62,14 @@ TEST(VclDescribe, ValueListsNumberListedComponentsOnly)
     }
     // two listed before the third one
     QStringList values;
-    EXPECT_EQ(TVclUtils::CollectPropValues(owner.Components(2), {"@Local", "Name", "@Total", "@x"}, values, true,
-                                           false, 3, 3),
+    EXPECT_EQ(TVclUtils::CollectPropValues(owner.Components(2), {"@Local", "Name", "@Total", "@x"}, values,
+                                           true, false, 3, 3),
               4);
     EXPECT_EQ(values, QStringList({"@Local=00000003", "Name=c3", "@Total=00000003", "@x=x"}));
 
     TStringList lines;
-    EXPECT_EQ(TVclUtils::CollectComponentCaptionsEx(&owner, &lines, nullptr, u';', false, true, "@Local;Caption",
-                                                    nullptr),
+    EXPECT_EQ(TVclUtils::CollectComponentCaptionsEx(&owner, &lines, nullptr, u';', false, true,
+                                                    "@Local;Caption", nullptr),
               5);
     // an item whose every value is empty is not listed and does not advance "@Local"
     TStringList captions;
@@ -104,8 +105,9 @@ TEST(VclDescribe, CaptionTasksAndControlTrees)
     edit->SetText("Ток");
     edit->SetParent(&panel);
 
-    const QString tree = TVclUtils::GetParentTreeStr(&panel, [](TControl* c) { return c->objectName() != "ed"; },
-                                                     "", "", TSaveParentProps{spCaption}, spName, false);
+    const QString tree = TVclUtils::GetParentTreeStr(
+        &panel, [](TControl* c) { return c->objectName() != "ed"; }, "", "", TSaveParentProps{spCaption},
+        spName, false);
     EXPECT_EQ(tree.split("\r\n", Qt::SkipEmptyParts),
               QStringList({"lbl1", "\tCaption", "\t\tA", "lbl2", "\tCaption", "\t\tB"}));
 
