@@ -9,6 +9,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QFont;
 class QObject;
@@ -16,6 +17,9 @@ class TControl;
 class TFont;
 class TForm;
 class TMenuItem;
+class TQueryList;
+class TRegExTask;
+struct TImageGraphic;
 class TProgressBar;
 class TStatusBar;
 class TStringGrid;
@@ -31,6 +35,23 @@ using TControlFunc = std::function<bool(TControl*)>;
 using TControlProc = std::function<void(TControl*)>;
 using TComponentFunc = std::function<bool(QObject*)>;
 using TObjectProc = std::function<void(QObject*)>;
+// The options of a control tree: each names the property stored (the option name without "sp").
+enum TSaveParentProp : std::uint8_t
+{
+    spName,
+    spHash,
+    spCaption,
+    spText,
+    spTitle,
+    spLinkID,
+    spTag,
+    spVisible
+};
+using TSaveParentProps = TSet<TSaveParentProp>;
+// Decides whether a component's value line is made; it may change the values first.
+using TCompValuesEnableFunc = std::function<bool(QObject* C, TStringDynArray& Values)>;
+using TIntProgressProc = std::function<void(int Value)>;
+
 // A page of a walk with its index and level; a nil page with index -1 marks "children follow".
 using TPageLevelProc = std::function<void(QObject* Page, int Index, int Level)>;
 
@@ -106,6 +127,44 @@ public:
     static void CollectChildren(TWinControl* AParent, TControlArray& AList);
     static TControlArray GetChildrenArray(TWinControl* AParent);
     static void FreeChildren(TWinControl* AParent);
+
+    // --- control descriptions and caption lists ---
+    static QString GetControlText(TControl* Control);    // trimmed
+    static QString GetTextOfControl(TControl* Control);  // untrimmed
+    static QString GetMinControlInfo(QObject* Control);  // "name:class", "<Empty:Empty>" for none
+    static QString GetControlPropStrDef(QObject* Control, const QString& Prefix);
+    // "shown name" + PropDelim + value text; with SkipEmpty an empty value gives "".
+    static QString GetPropTypeValueStr(QObject* Control, TControlPropType PropType, QChar PropDelim,
+                                       bool SkipEmpty);
+    // Prefix + property text + CR LF per kind, the whole trimmed at the right end.
+    static QString GetControlPropStr(QObject* Control, const TControlPropArray& PropTypes, const QString& Prefix,
+                                     QChar PropDelim);
+    static QString GetControlPropStrWithLevel(QObject* Control, const TControlPropArray& PropTypes, int Level,
+                                              QChar PropDelim, bool FirstIsName);
+    static void GetControlPropList(QObject* Control, const TControlPropArray& PropTypes, TStrings* List, int Level,
+                                   QChar PropDelim, bool FirstIsName, bool SkipEmpty);
+    // The control tree as a query list: a node per control keyed by its HeaderProp value, the stored
+    // options inside the node (or under PropNodeName), children below.
+    static void ScanParentWithQueryList(TWinControl* AParent, const TControlFunc& EnableFunc, TQueryList* QParent,
+                                        const QString& PropNodeName, const QString& EmptyPropValue,
+                                        TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
+    static QString GetParentTreeStr(TWinControl* AParent, const TControlFunc& EnableFunc,
+                                    const QString& PropNodeName, const QString& EmptyPropValue,
+                                    TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
+    static int GetCompPropValues(const TComponentArray& Comps, TStrings* List, const QString& PropName);
+    // "@Local" and "@Total" give the numbers as eight digits, "@text" the constant text, other names
+    // the property at that path; returns how many values are not empty.
+    static int CollectPropValues(QObject* C, const TStringDynArray& PropNames, TStringDynArray& PropValues,
+                                 bool UseEqualSign, bool UseQuotes, int Local, int Total);
+    static int CollectComponentCaptionsEx(QObject* AOwner, TStrings* List, const TCompValuesEnableFunc& EnableFunc,
+                                          QChar Delim, bool UseEqualSign, bool UseQuotes,
+                                          const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
+    static int CollectControlCaptionsEx(TControl* AParent, TStrings* List, const TCompValuesEnableFunc& EnableFunc,
+                                        QChar Delim, bool UseEqualSign, bool UseQuotes,
+                                        const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
+    static void ReplaceCaptionsOfControls(TControl* AParent, const QList<TRegExTask>& ATaskArray);
+    // A new bitmap of the control's width and height with its image; nullptr for no control.
+    static std::unique_ptr<TImageGraphic> GetControlBitmap(TControl* AControl);
 
     // --- page navigation ---
     // >= 0: that page of a page control; -1 page count; -2 active page; -3 first page control of the
