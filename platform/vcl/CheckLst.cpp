@@ -57,3 +57,9 @@ void TCheckListBox::CheckAll(bool value)
     fChecks.assign(Count(), value);
     ApplyChecks();
 }
+
+void TCheckListBox::Clear()
+{
+    fChecks.clear();
+    TListBox::Clear();
+}

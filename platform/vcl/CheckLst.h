@@ -15,6 +15,8 @@ public:
     bool Checked(int index) const; // raises the list index error out of range
     void SetChecked(int index, bool value);
     void CheckAll(bool value);
+    // Removes the items with their checks (a bare Items()->Clear() keeps the checks by position).
+    void Clear();
 
     TNotifyEvent OnClickCheck;
 
