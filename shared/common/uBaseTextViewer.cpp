@@ -51,14 +51,6 @@ TButton* AddButton(TForm* Owner, TWinControl* Parent, const QString& Name, const
     return button;
 }
 
-// What the program writes lives in the user's data folder; the program's own folder may be read-only.
-QString UserDataFolder()
-{
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/');
-}
-
 // The lines as UTF-8 with the byte-order mark and CR LF after each line.
 void WriteLinesUtf8(const TStrings& Lines, QIODevice& Device)
 {
@@ -164,7 +156,7 @@ void TBaseTextViewer::AcceptParams(TTextViewerSource Obj, const QString& AText, 
         for (int i = 0; i < list->Count(); ++i) texts.Add(list->Strings(i));
         meTextViewer->Lines()->Assign(texts);
     } else if (Obj.Stream) {
-        meTextViewer->SetText(QString::fromUtf8(Obj.Stream->readAll()));
+        meTextViewer->Lines()->SetText(QString::fromUtf8(Obj.Stream->readAll()));
     } else {
         meTextViewer->Clear();
     }
@@ -249,23 +241,14 @@ void TBaseTextViewer::ShowFileSizeAndTime(const QString& FileName)
         ShowStatusText(QString(), 1);
         return;
     }
-    TDateTime stamp = 0;
-    const qint64 size = TFileUtils::GetFileDateSize(FileName, &stamp);
-    QString text = Format(QStringLiteral("%d bytes | "), {size});
-    if (size >= 0) {
-        // The fixed date form of the file utilities, never the locale's.
-        const QString pattern = QStringLiteral("dd%1MM%1yyyy hh%2mm%2ss")
-                                    .arg(FormatSettings.DateSeparator)
-                                    .arg(FormatSettings.TimeSeparator);
-        text += DateTimeToQDateTime(stamp).toString(pattern);
-    }
+    const QString text = uBaseTextViewer::FileSizeAndTimeText(FileName);
     ShowStatusText(text, 0);
     ShowStatusText(FileName, 1);
 }
 
 void TBaseTextViewer::GetDefaultFileName()
 {
-    if (File_Name.isEmpty()) File_Name = uBaseTextViewer_impl::UserDataFolder() + QStringLiteral("Default.txt");
+    if (File_Name.isEmpty()) File_Name = uBaseTextViewer::UserDataFolder() + QStringLiteral("Default.txt");
 }
 
 void TBaseTextViewer::LoadTextFromFile()
@@ -286,7 +269,7 @@ void TBaseTextViewer::LoadTextFromFile()
                 return true;
             }
             QFile file(name);
-            if (file.open(QIODevice::ReadOnly)) meTextViewer->SetText(uBaseTextViewer_impl::ReadUtf8(file));
+            if (file.open(QIODevice::ReadOnly)) meTextViewer->Lines()->SetText(uBaseTextViewer_impl::ReadUtf8(file));
             return true;
         },
         true);
@@ -379,6 +362,29 @@ void TBaseTextViewer::meTextViewerChange(QObject*)
 }
 
 namespace uBaseTextViewer {
+
+QString UserDataFolder()
+{
+    // What the program writes lives in the user's data folder; the program's own folder may be read-only.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/');
+}
+
+QString FileSizeAndTimeText(const QString& FileName)
+{
+    TDateTime stamp = 0;
+    const qint64 size = TFileUtils::GetFileDateSize(FileName, &stamp);
+    QString text = Format(QStringLiteral("%d bytes | "), {size});
+    if (size >= 0) {
+        // The fixed date form of the file utilities, never the locale's.
+        const QString pattern = QStringLiteral("dd%1MM%1yyyy hh%2mm%2ss")
+                                    .arg(FormatSettings.DateSeparator)
+                                    .arg(FormatSettings.TimeSeparator);
+        text += DateTimeToQDateTime(stamp).toString(pattern);
+    }
+    return text;
+}
 
 TBaseTextViewer* frmTextViewer()
 {

@@ -112,6 +112,10 @@ bool ViewListAsText(TTextViewerSource Obj, const QString& AText, const QString& 
 // name goes to PFileName when given.
 bool SaveListAsText(TStrings* List, const QString& DlgCaption, const QString& DefaultName,
                     QString* PFileName = nullptr);
+// The user's data folder with a trailing "/": where the viewers' default files live.
+QString UserDataFolder();
+// "<size> bytes | dd.mm.yyyy hh:mm:ss" (size -1 and no time for a missing file).
+QString FileSizeAndTimeText(const QString& FileName);
 // The viewer of the running call, nullptr when none.
 TBaseTextViewer* frmTextViewer();
 void FreeTextViewer();

@@ -121,7 +121,6 @@ TfrmOrderItems::TfrmOrderItems(QObject* AOwner) : TForm(AOwner)
     list->setAcceptDrops(true);
     list->setDragDropMode(QAbstractItemView::DragDrop);
     list->viewport()->installEventFilter(this);
-    list->installEventFilter(this);
 
     pmList = new TPopupMenu(this);
     pmList->SetName(QStringLiteral("pmList"));
@@ -287,7 +286,7 @@ void TfrmOrderItems::mnuMultiSelectClick(QObject*)
 bool TfrmOrderItems::eventFilter(QObject* watched, QEvent* event)
 {
     QListWidget* list = lbxOrder->ListWidget();
-    if (watched == list && event->type() == QEvent::ContextMenu) {
+    if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
         const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
         pmList->Popup(at.x(), at.y());
         return true;
