@@ -140,6 +140,14 @@ void SplitNodesAndData(TQueryList* Src, TQueryList* Dst, TNodeDataDictionary* Da
         source = copy.get();
         Dst = Src;
     }
+    const TNodeDataDictionary before = DataDir ? *DataDir : TNodeDataDictionary();
     Dst->Clear();
-    uCheckTV_impl::SplitItems(source, Dst, DataDir);
+    try {
+        uCheckTV_impl::SplitItems(source, Dst, DataDir);
+    } catch (...) {
+        // A failed split in place gives the caller its list back, and no record points into it.
+        if (copy) Src->Assign(*copy);
+        if (DataDir) *DataDir = before;
+        throw;
+    }
 }

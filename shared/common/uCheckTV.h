@@ -41,7 +41,8 @@ void ExportTreeToQueryList(TJvCheckTreeView* Tree, TQueryList* QList);
 void ExportTreeToList(TJvCheckTreeView* Tree, TStrings* List);
 // The plain name tree of a check-tree query list: prefixes removed, names cut before their first
 // colon (after the first character); with DataDir each name's child list gets its node's record.
-// Without Dst the work is done in place. A name reached twice raises "Duplicates not allowed".
+// Without Dst the work is done in place. A name reached twice raises "Duplicates not allowed"; the
+// lists and the dictionary are then as they were.
 void SplitNodesAndData(TQueryList* Src, TQueryList* Dst, TNodeDataDictionary* DataDir);
 // True and QText cut to the node text when a prefix is found anywhere in the line.
 bool SplitText(QString& QText, TStateKind& StateKind, int& ImageIdx, bool& Active);
