@@ -21,7 +21,11 @@
 #include "uCheckTV.h"
 #include "uCheckTreeViewer.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
