@@ -11,7 +11,9 @@
 #include "TStrings.h"
 #include "TVclUtils.h"
 
+#include <QScrollArea>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -51,7 +53,18 @@ TfmSelectItem::TfmSelectItem(QObject* AOwner) : TForm(AOwner)
     scbxItems->SetName(QStringLiteral("scbxItems"));
     scbxItems->SetParent(this);
     scbxItems->SetAlign(alClient);
+    scbxItems->ScrollArea()->viewport()->installEventFilter(this);
     OnClose = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
+}
+
+bool TfmSelectItem::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && watched == scbxItems->ScrollArea()->viewport()) {
+        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
+        scbxItems->SetVertPosition(scbxItems->VertPosition() - delta / 4);
+        return true;
+    }
+    return TForm::eventFilter(watched, event);
 }
 
 void TfmSelectItem::CreateContainer(bool AsListBox_, bool FillClient)

@@ -51,6 +51,10 @@ public:
     TBitBtn* bbCancel;
     TStatusBar* sbStatus;
 
+protected:
+    // The wheel scrolls the list by a quarter of its turn.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateContainer(bool AsListBox, bool FillClient);
     void bbOkClick(QObject* Sender);

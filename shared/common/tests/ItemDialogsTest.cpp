@@ -15,6 +15,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QWheelEvent>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,13 @@ TEST(SelectItem, LongListsScrollAndTheStartIndexFallsBackToTheFirst)
     EXPECT_EQ(form.ContainerItemIndex(), 0);
     EXPECT_TRUE(qobject_cast<TRadioGroup*>(form.Container));
     EXPECT_GT(form.Container->Height(), form.scbxItems->ViewportSize().height());
+    form.Show();
+    QCoreApplication::processEvents();
+    QWidget* viewport = form.scbxItems->ScrollArea()->viewport();
+    QWheelEvent wheel(QPointF(5, 5), viewport->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    EXPECT_EQ(form.scbxItems->VertPosition(), 30);
 
     TfmSelectItem small;
     small.AcceptParams("Pick", {"first", "second"}, 1, false, {}, nullptr);
