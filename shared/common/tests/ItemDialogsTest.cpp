@@ -154,6 +154,32 @@ TEST(OrderItems, RangeLimitsClicksMovesAndColours)
     EXPECT_EQ(boxes.Requests()[0].Text, "Items with Index and ID were copied");
 }
 
+TEST(OrderItems, DropsOnlyWithinTheRange)
+{
+    QStringList items{"t0", "t1", "t2", "t3", "t4"};
+    std::vector<std::array<int, 2>> changes;
+    TOrderItemDlgParams params;
+    params.FirstIdx = 1;
+    params.LastIdx = 3;
+    params.ChangeProc = [&](QObject*, int a, int b) { changes.push_back({a, b}); };
+    TfrmOrderItems form;
+    form.AcceptParams("Order", items, false, &params);
+    form.Show();
+    QCoreApplication::processEvents();
+    QListWidget* list = form.lbxOrder->ListWidget();
+    auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    form.lbxOrder->SetItemIndex(1);
+    EXPECT_EQ(form.DragDropIndex(centre(3).x(), centre(3).y()), 3);
+    EXPECT_EQ(form.DragDropIndex(centre(4).x(), centre(4).y()), -1);
+    EXPECT_EQ(form.DragDropIndex(centre(0).x(), centre(0).y()), -1);
+    form.DropAt(form.DragDropIndex(centre(3).x(), centre(3).y()));
+    EXPECT_EQ(form.lbxOrder->Items()->ToStringList(), QStringList({"t0", "t2", "t3", "t1", "t4"}));
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0], (std::array<int, 2>{1, 3}));
+    form.lbxOrder->SetItemIndex(0);
+    EXPECT_EQ(form.DragDropIndex(centre(2).x(), centre(2).y()), -1); // the dragged item is outside
+}
+
 TEST(MoveItems, DetectApplyAndArrange)
 {
     TfrmMoveItems form;

@@ -208,14 +208,22 @@ TEST(CheckTreeViewer, ImagesFromTheListAndFilesWithTheMark)
 
 TEST(CheckTreeViewer, ImageListKeepsItsPicturesInFormText)
 {
-    TImageList list;
-    list.Add(Picture(4, 3));
-    TImageList back;
-    back.SetData(list.Data());
-    ASSERT_EQ(back.Count(), 1);
-    EXPECT_EQ(back.GetImage(0).size(), QSize(4, 3));
-    EXPECT_THROW(back.SetData(QByteArray("\xFF\xFF\xFF\x7F", 4)), Exception);
-    EXPECT_EQ(back.Count(), 0);
+    RegisterClass<TImageList>();
+    TForm form;
+    auto* list = new TImageList(&form);
+    list->SetName("ilNodes");
+    list->Add(Picture(4, 3));
+    const QString text = WriteComponentToLines(&form).join(QLatin1Char('\n'));
+    EXPECT_TRUE(text.contains("Bitmap = {"));
+
+    TForm read;
+    ReadComponentFromText(&read, text);
+    auto* back = read.findChild<TImageList*>("ilNodes");
+    ASSERT_NE(back, nullptr);
+    ASSERT_EQ(back->Count(), 1);
+    EXPECT_EQ(back->GetImage(0).size(), QSize(4, 3));
+    EXPECT_THROW(back->SetData(QByteArray("\xFF\xFF\xFF\x7F", 4)), Exception);
+    EXPECT_EQ(back->Count(), 0);
 }
 
 TEST(ImageViewer, KindsByFirstBytesAndTheCaption)
