@@ -21,10 +21,12 @@ void ShowFailed()
 template <class Source> void View(Source&& Picture, const QString& ACaption)
 {
     if (gViewer) return;
-    std::unique_ptr<TBaseImageViewer> viewer(new TBaseImageViewer(nullptr));
-    gViewer = viewer.get();
-    if (viewer->LoadPicture(Picture, ACaption) > 0)
-        viewer->ShowModal();
+    gViewer = new TBaseImageViewer(nullptr);
+    // Freed on every way out.
+    const auto close = [](void*) { CloseImageViewer(); };
+    std::unique_ptr<void, decltype(close)> guard(gViewer.data(), close);
+    if (gViewer->LoadPicture(Picture, ACaption) > 0)
+        gViewer->ShowModal();
     else
         ShowFailed();
 }
@@ -98,7 +100,13 @@ void ViewImageFromDataSet(TDataSet* DataSet, const QString& FieldName)
 
 void CloseImageViewer()
 {
-    delete uBaseImageViewer_impl::gViewer.data();
+    auto& viewer = uBaseImageViewer_impl::gViewer;
+    if (!viewer) return;
+    // A viewer in its modal run is closed; the call that shows it frees it.
+    if (viewer->isVisible())
+        viewer->Close();
+    else
+        delete viewer.data();
 }
 
 TBaseImageViewer* ImageViewer()

@@ -36,6 +36,7 @@ void ViewImage(const TGraphic& Graphic, const QString& ACaption);
 void ViewImage(QIODevice* Stream, const QString& ACaption);
 // The field's stored bytes as a picture; nothing when there is no such field.
 void ViewImageFromDataSet(TDataSet* DataSet, const QString& FieldName);
+// Closes a shown viewer (its call then frees it) or frees one not shown.
 void CloseImageViewer();
 TBaseImageViewer* ImageViewer();
 // A PNG ("\x89PNG") or bitmap ("BM") decoded from the stream's start; an empty graphic for anything

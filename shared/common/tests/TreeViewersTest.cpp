@@ -239,6 +239,15 @@ TEST(ImageViewer, KindsByFirstBytesAndTheCaption)
     EXPECT_EQ(LoadPictureFromStream(&jpg).Kind, gkNone);
     EXPECT_EQ(LoadPictureFromStream(&tiny).Kind, gkNone);
 
+    QString shownCaption;
+    WhenModal<TBaseImageViewer>([&shownCaption](TBaseImageViewer* v) {
+        shownCaption = v->Caption();
+        CloseImageViewer();
+    });
+    ViewImage(&png, "photo");
+    EXPECT_EQ(shownCaption, "Image Viewer: 640 x 480 - photo");
+    EXPECT_EQ(ImageViewer(), nullptr);
+
     TBaseImageViewer viewer;
     EXPECT_EQ(viewer.LoadPicture(&png, "photo"), 640 * 480);
     EXPECT_EQ(viewer.Caption(), "Image Viewer: 640 x 480 - photo");
