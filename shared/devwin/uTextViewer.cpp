@@ -1,18 +1,9 @@
 #include "uTextViewer.h"
 
-#include "ComCtrls.h"
-#include "ExtCtrls.h"
 #include "StdCtrlsExt.h"
-#include "TStrings.h"
-#include "uKVFormEnv.h"
 
-#include <QIODevice>
-#include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <memory>
-
-using namespace KVGlobal;
 
 namespace {
 QPointer<TKV61G_TextViewer> gTextViewer;
