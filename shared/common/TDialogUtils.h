@@ -1,10 +1,11 @@
 #pragma once
 
-#include "uBaseTextViewer.h"
+#include "uTextViewerSource.h"
 #include "uBaseTypes.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // The standard message boxes and the keyed message texts. A text looked up by a key such as
 // "MainProg\ExecRequestError" carries the caption and the message, separated by "|"; the boxes go

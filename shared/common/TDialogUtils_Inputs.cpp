@@ -6,6 +6,7 @@
 #include "TConvertUtils.h"
 #include "TStrings.h"
 #include "uBaseInputQuery.h"
+#include "uBaseTextViewer.h"
 
 bool TDialogUtils::ShowStrQueryDialog(const QString& ACaption, const QString& APrompt, QString& AValue)
 {

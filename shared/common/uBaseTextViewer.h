@@ -2,9 +2,9 @@
 
 #include "Forms.h"
 #include "uBaseTypes.h"
+#include "uTextViewerSource.h"
 
 #include <QList>
-#include <cstddef>
 #include <functional>
 
 class QIODevice;
@@ -17,21 +17,6 @@ class TPopupMenu;
 class TSaveDialog;
 class TStatusBar;
 class TStrings;
-
-// What a text viewer shows: nothing (the text argument), a string list or a stream read as UTF-8.
-struct TTextViewerSource
-{
-    TTextViewerSource(std::nullptr_t = nullptr) {}
-    TTextViewerSource(TObject* Obj) : Obj(Obj) {}
-    TTextViewerSource(QIODevice* Stream) : Stream(Stream) {}
-
-    TObject* Obj = nullptr;
-    QIODevice* Stream = nullptr;
-    bool IsEmpty() const { return !Obj && !Stream; }
-};
-
-// Told of the viewer when it is shown.
-using TViewerUpdateProc = std::function<void(QObject* Viewer)>;
 
 // The text window: shows or edits a text, a string list or a stream, loads and saves text files
 // (UTF-8, written with the byte-order mark and CR LF). Ctrl+A selects all; Escape closes it while
