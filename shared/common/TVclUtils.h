@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Events.h"
 #include "uBaseTypes.h"
 
 #include <QList>
@@ -13,6 +14,18 @@
 
 class QFont;
 class QObject;
+class TCheckListBox;
+class TCollection;
+class TCollectionItem;
+class TComboBox;
+class TListItem;
+class TListItems;
+class TListView;
+class TPopupMenu;
+class TQueryList;
+class TTreeNode;
+class TTreeNodes;
+class TTreeView;
 class TControl;
 class TFont;
 class TForm;
@@ -244,6 +257,90 @@ public:
     // The progress receiver of TEventUtils: -n sets position 0 and maximum n, a value of 0 or more the
     // position; then pending events are processed (main thread only).
     static void IntProgressEvent(int Value, TProgressBar* Progress);
+
+    // --- tree views (tree-view text: one node per line, one leading TAB per level) ---
+    static TTreeNode* FindNodeByData(TTreeView* Tree, std::intptr_t AData);
+    static TTreeNode* FindChildNodeByFunc(TTreeNode* AParent, const std::function<bool(TTreeNode*)>& Func);
+    static TTreeNode* FindChildNodeByText(TTreeNode* AParent, const QString& AText);
+    // Exchanges the node with its next (Down) or previous sibling; expanded states stay.
+    static void SwapTreeNodes(TTreeNode* Node1, bool Down);
+    static void LoadTreeFromList(TTreeView* Tree, const TStrings* List);
+    static void LoadTreeFromString(TTreeView* Tree, const QString& s);
+    static QString SaveTreeAsString(TTreeView* Tree);
+    static void SaveTreeToList(TTreeView* Tree, TStrings* List);
+    static void LoadTreeFromQueryList(TTreeView* Tree, const TQueryList* List);
+    // An item whose child is a plain string list gets no node.
+    static void LoadNodesFromQueryList(TTreeNodes* Nodes, const TQueryList* QList);
+    // Level >= 0: the node's line (Level TABs + Func(Node)); then its children one level deeper.
+    static void SaveNodeToList(TTreeNode* Node, TStrings* List, const std::function<QString(TTreeNode*)>& Func,
+                               int Level);
+    static void LoadNodeFromList(TTreeNode* AParent, const TStrings* List,
+                                 const std::function<TTreeNode*(TTreeNode*, const QString&)>& Func);
+    static void EnumNestedNodeChildren(TTreeNode* AParent, const std::function<void(TTreeNode*)>& Proc,
+                                       bool UseParent);
+    static void EnumTreeNodeChildren(TTreeNode* AParent, const std::function<void(TTreeNode*)>& Proc);
+    // -1 without a list; else the children's texts (with the nodes) and bit i = Func(child i) for the
+    // bits the block holds; the number of true answers.
+    static int SendTreeNodesToCheckList(TTreeNode* AParent, TStrings* List, TMemBlock CheckedBits,
+                                        const std::function<bool(TTreeNode*)>& Func, bool DoClear);
+
+    // --- list views ---
+    static QString GetItemCaption(const TListItem* Item, int Index);
+    static TListItem* FindItemByData(TListView* ListView, std::intptr_t AData);
+    static void EnumListItems(TListView* ListView, const std::function<void(TListItem*)>& Proc);
+    static void EnumListItemsEx(TListItems* Items, const std::function<bool(TListItem*)>& Func);
+    static void EnumColnItemsEx(TCollection* Coln, const std::function<bool(TCollectionItem*)>& Func);
+    // "Caption:width|Caption|..." onto the columns (a width that is no integer leaves the width).
+    static void SetColCaptions(TListView* ListView, const QString& ACaptions);
+    static void SetColCaptions(TStringGrid* Grid, const QString& ACaptions);
+    // The index selected after the deletion, -1 for none.
+    static int DeleteItemInListView(TListView* ListView);
+    // Appends a title line and one delimited line per item inside one update; returns List's count.
+    static int SaveListItemsToListFast(TListView* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    static int SaveStringItemsToListFast(TStringGrid* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    // A list view or a string grid; other controls write nothing and give List's count.
+    static int SaveItemsToListFast(QObject* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    static QString ExtractItemCaptions(TListView* ListView, TStrings* Strings, QStringList* Captions, int Index,
+                                       const QString& Before, const QString& After, const QString& Delim);
+    // Param > 1 inverts every check, else sets it to Param.
+    static void ToggleItemsCheck(TListView* LV, int Param);
+    // Bits beyond the block are not written; the counts cover every item.
+    static void SaveListViewSelection(TListView* LV, TMemBlock Dest, int* Zeros, int* Ones);
+    static void LoadListViewSelection(TListView* LV, TConstMemBlock Source, int* Zeros, int* Ones);
+
+    // --- string lists and combo boxes ---
+    static int DeleteItemInListEx(TStrings* List, int Index, const TListOperProc& Proc);
+    static int DeleteItemInList(int Index, const TListOperProc& Proc);
+    static int LoadItemsInComboBox(TComboBox* ComboBox, const QStringList& Source, int IdxBeg, int IdxEnd, int Index,
+                                   bool DoClear);
+    static int DeleteItemInComboBox(TComboBox* ComboBox);
+
+    // --- check list boxes (bit i is item i; items beyond the block are neither read nor written) ---
+    static void SaveCLBSelection(TCheckListBox* CLB, TStrings* Dest);
+    static QString GetCLBSelection(TCheckListBox* CLB, const QString& Delim);
+    static std::uint32_t GetCLBSelectionInt(TCheckListBox* CLB, TMemBlock Res = {});
+    static std::uint32_t SetCLBSelection(TCheckListBox* CLB, TConstMemBlock Src);
+
+    // --- menus ---
+    static int IndexOfCheckedItem(TMenuItem* Menu);
+    static int IndexOfEnabledItem(TMenuItem* Menu);
+    static void ExecFirstEnabledItem(TMenuItem* Item);
+    // Shows the menu on a right click (with Ctrl when UseCtrlKey); true when shown.
+    static bool InvokePopupMenu(TControl* Control, TPopupMenu* PopupMenu, Qt::MouseButton Button,
+                                Qt::KeyboardModifiers Shift, int X, int Y, bool UseCtrlKey);
+    static TMenuItem* CreateMenuItem(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                                     const TNotifyEvent& OnClickEvent, QObject* EventOwner, int AtIndex);
+
+    // --- plain message boxes and inputs ---
+    static int ShowCustomTypeDialog(const QString& ACaption, const QString& AMessage, int DlgType);
+    static bool GetYesNoReply(const QString& ACaption, const QString& AMessage);
+    static void ShowErrorDialog(const QString& ACaption, const QString& AMessage);
+    static void ShowInfoDialog(const QString& ACaption, const QString& AMessage);
+    static void ShowWarningDialog(const QString& ACaption, const QString& AMessage);
+    static bool SelectDateOrTime(const QString& Title, double& Value, bool AsTime);
+    // A blank or non-integer answer, or one outside Min..Max, shows AError (with the answer for "%s").
+    static bool InputInteger(int Value, int Min, int Max, int& Res, const QString& ACaption, const QString& AFormat,
+                             const QString& AMessage, const QString& AError);
 };
 
 // --- controls from one-line definitions "name:class name" and property lines "path=value" ---
