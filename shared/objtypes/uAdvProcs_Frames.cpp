@@ -212,9 +212,11 @@ int SetFrameHeaders(TDataSet* DS)
     auto& st = State();
     st.CreateLists();
     if (!DS) return 0;
-    LoadHeader(DS, QStringLiteral("FormHeader"), st.FormHeader.get());
-    LoadHeader(DS, QStringLiteral("FrameHeader"), st.FrameHeader.get());
-    return (HasLines(st.FormHeader) ? 1 : 0) + (HasLines(st.FrameHeader) ? 2 : 0);
+    // The result tells what this table supplied; a header it lacks stays as loaded before.
+    const bool form = LoadHeader(DS, QStringLiteral("FormHeader"), st.FormHeader.get()) && HasLines(st.FormHeader);
+    const bool frame =
+        LoadHeader(DS, QStringLiteral("FrameHeader"), st.FrameHeader.get()) && HasLines(st.FrameHeader);
+    return (form ? 1 : 0) + (frame ? 2 : 0);
 }
 
 int SetFrameHeadersWithFDCon(TFDConnection* Con, const QString& TableName)
