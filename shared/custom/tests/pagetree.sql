@@ -39,11 +39,15 @@ INSERT INTO Pages VALUES (3, 1, 2, 1, 'Protection', NULL, 'frmProt', 7, 0, 0, 'o
     object lblStage: TLabel
       Left = 8
       Top = 8
+      Width = 200
+      Height = 16
       Caption = ''Stage 1''
     end
     object lblDelay: TLabel
       Left = 8
       Top = 40
+      Width = 200
+      Height = 16
       Caption = ''Delay 0.5 s''
     end
   end
