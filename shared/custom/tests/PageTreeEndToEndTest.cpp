@@ -9,6 +9,7 @@
 #include "TFDTable.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
+#include "Exception.h"
 #include "uAdvProcs.h"
 
 #include <QDir>
@@ -163,6 +164,52 @@ TEST_F(PageTreeEndToEnd, FillingTheTableLoadsEveryEnabledPageAtOnce)
     EXPECT_EQ(qobject_cast<TWinControl*>(TVclUtils::FindComponentByTag(&win, 2))->ControlCount(), 1);
     EXPECT_EQ(qobject_cast<TWinControl*>(TVclUtils::FindComponentByTag(&win, 3))->ControlCount(), 1);
     EXPECT_EQ(qobject_cast<TWinControl*>(TVclUtils::FindComponentByTag(&win, 4))->ControlCount(), 0);
+}
+
+// The save hook is process-wide and stays once installed, so this program is the one that installs it.
+TEST_F(PageTreeEndToEnd, SavingGoesThroughTheHooksAndTheirFailuresNameThePage)
+{
+    TForm win;
+    win.SetName("frmDevice");
+    auto* page = new TPanel(&win);
+    page->SetParent(&win);
+    auto* label = new TLabel(&win);
+    label->SetName("lblKept");
+    label->SetParent(page);
+    SetStdFrameTypes(TConvertToFrameType::cftFrame, TConvertToFrameType::cftFrame);
+    SetStdReadWriteCompFuncs();
+    QString savedKey, savedField, savedText;
+    int answer = 1;
+    GetSetSaveVarByKeyFunc([&](const QVariant& v, const QString& key, const QString& field) {
+        savedText = v.toString();
+        savedKey = key;
+        savedField = field;
+        return answer;
+    });
+    const auto save = [&] {
+        SaveLoadChildrenByDataSet(&pages, page, &win, 4, "DFM", nullptr, false, nullptr, false, nullptr, false, false);
+    };
+    save();
+    EXPECT_EQ(savedKey, "4");
+    EXPECT_EQ(savedField, "DFM");
+    EXPECT_TRUE(savedText.startsWith("object DesignFrame: TDesignFrame"));
+    EXPECT_TRUE(savedText.contains("object lblKept: TLabel"));
+    EXPECT_TRUE(con.ExecSQLScalar("SELECT DFM FROM Pages WHERE ID = 4").toString().contains("never shown"));
+
+    answer = -1;
+    try {
+        save();
+        ADD_FAILURE() << "nothing raised";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "SaveLoadChildrenByDataSet: Failed to save text by ID: 4");
+    }
+    SetWriteCompFunc([](QObject*, TStrings*, TStrings*) { return -3; });
+    try {
+        save();
+        ADD_FAILURE() << "nothing raised";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "SaveLoadChildrenByDataSet: WriteCompFunc failed with code = 4");
+    }
 }
 
 #include "PageTreeEndToEndTest.moc"
