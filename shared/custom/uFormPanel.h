@@ -13,7 +13,7 @@ class TFormPanel : public TPanel, public ICtlParentAware
     Q_INTERFACES(ICtlParentAware)
     Q_PROPERTY(bool Active READ Active WRITE SetActive)
     Q_PROPERTY(TNotifyEvent OnClose READ OnClose WRITE SetOnClose)
-    Q_PROPERTY(TWinControl* CtlParent READ GetCtlParent)
+    Q_PROPERTY(TWinControl* CtlParent READ GetCtlParent STORED false)
 public:
     Q_INVOKABLE explicit TFormPanel(QObject* AOwner = nullptr);
 
