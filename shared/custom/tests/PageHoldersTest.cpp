@@ -4,6 +4,7 @@
 #include "TStrings.h"
 #include "uDynaForm.h"
 
+#include <QTabBar>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +99,24 @@ TEST_F(Nesting, APathRecordedDownThreeLevelsReopensThePage)
     TMultiLineArray lines;
     FillMultiLineArray(outer, lines);
     EXPECT_EQ(lines.size(), 3);
+}
+
+TEST_F(Nesting, ChangeEventsGoToThePageControlAndAChangingEventCanRefuse)
+{
+    auto* holder = qobject_cast<IPageHolder*>(outer);
+    int changes = 0;
+    bool allow = false;
+    holder->SetPageChangeEvent(TNotifyEvent([&](QObject*) { ++changes; }));
+    holder->SetPageChangingEvent([&](QObject*, bool& a) { a = allow; });
+    outer->TabBar()->setCurrentIndex(2); // the user picks a tab
+    EXPECT_EQ(outer->ActivePageIndex(), 0);
+    EXPECT_EQ(changes, 0);
+    allow = true;
+    outer->TabBar()->setCurrentIndex(2);
+    EXPECT_EQ(outer->ActivePageIndex(), 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(holder->SetActiveIndex(3));
+    EXPECT_EQ(holder->GetPageByIndex(3), nullptr);
 }
 
 TEST(PageHolders, RegisteredClassesReadFromFormText)

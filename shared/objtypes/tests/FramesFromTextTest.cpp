@@ -201,3 +201,23 @@ TEST_F(FramesFixture, ReadAndWriteHooksMakeUniquelyNamedFramesAndCountLines)
     EXPECT_EQ(GetConvertType(written.Get(0), true), cftFrame);
     EXPECT_TRUE(written.ToStringList().contains("  object Label9: TLabel"));
 }
+
+TEST_F(FramesFixture, ChildrenAloneArePastedIntoANewForm)
+{
+    SetStdFrameClasses(nullptr, &TDesignForm::staticMetaObject);
+    SetStdFrameTypes(cftChildren, cftNone);
+    SetStdReadWriteCompFuncs();
+    TForm owner;
+    auto frameText = Text({"object F: TDesignFrame", "  Width = 9", "  object P1: TPanel", "  end",
+                           "  object P2: TPanel", "  end", "end"});
+    EXPECT_EQ(GetReadCompFunc()(&owner, nullptr, frameText.get()), 2);
+    // A new design form owned by the owner, holding the two panels.
+    TDesignForm* made = nullptr;
+    for (TForm* f : ScreenForms())
+        if (auto* d = qobject_cast<TDesignForm*>(f); d && OwnerOf(d) == &owner) made = d;
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Name(), "DesignForm1");
+    EXPECT_EQ(made->ControlCount(), 2);
+    SetStdFrameTypes(cftFrame, cftFrame);
+}
+
