@@ -270,3 +270,18 @@ private:
     bool fSmooth = false;
     TColor fBarColor = clDefault;
 };
+
+// The page control and page of the third-party pack the stored texts name; the platform's pair here.
+class TAdvTabSheet : public TTabSheet
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TAdvTabSheet(QObject* AOwner = nullptr) : TTabSheet(AOwner) {}
+};
+
+class TAdvPageControl : public TPageControl
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TAdvPageControl(QObject* AOwner = nullptr) : TPageControl(AOwner) {}
+};

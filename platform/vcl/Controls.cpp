@@ -8,6 +8,63 @@
 #include <QResizeEvent>
 #include <algorithm>
 
+// --- mouse events ---
+
+namespace Controls_impl {
+
+[[maybe_unused]] const bool MouseEventsRegistered = [] {
+    RegisterEventType<TMouseEvent>(TEventKind::ekMouse);
+    RegisterEventType<TMouseMoveEvent>(TEventKind::ekMouseMove);
+    return true;
+}();
+
+TMouseButton ToMouseButton(Qt::MouseButton b)
+{
+    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+
+TShiftState ToShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons)
+{
+    TShiftState s;
+    if (keys & Qt::ShiftModifier) s |= ssShift;
+    if (keys & Qt::AltModifier) s |= ssAlt;
+    if (keys & Qt::ControlModifier) s |= ssCtrl;
+    if (buttons & Qt::LeftButton) s |= ssLeft;
+    if (buttons & Qt::RightButton) s |= ssRight;
+    if (buttons & Qt::MiddleButton) s |= ssMiddle;
+    return s;
+}
+
+} // namespace Controls_impl
+
+TMouseEvent::TMouseEvent(std::function<void(QObject*, TMouseButton, TShiftState, int, int)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 5)
+            fn(a[0].value<QObject*>(), a[1].value<TMouseButton>(), a[2].value<TShiftState>(), a[3].toInt(),
+               a[4].toInt());
+        return QVariant();
+    });
+}
+
+void TMouseEvent::operator()(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(button), QVariant::fromValue(shift), x, y});
+}
+
+TMouseMoveEvent::TMouseMoveEvent(std::function<void(QObject*, TShiftState, int, int)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 4) fn(a[0].value<QObject*>(), a[1].value<TShiftState>(), a[2].toInt(), a[3].toInt());
+        return QVariant();
+    });
+}
+
+void TMouseMoveEvent::operator()(QObject* sender, TShiftState shift, int x, int y) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(shift), x, y});
+}
+
 // --- TControl ---
 
 TControl::TControl(QObject* AOwner) : QWidget(nullptr), TComponentBase(this), fFont(new TFont(this))
@@ -225,9 +282,65 @@ void TControl::customEvent(QEvent* event)
     QWidget::customEvent(event);
 }
 
+void TControl::SetOnMouseMove(const TMouseMoveEvent& e)
+{
+    fOnMouseMove = e;
+    if (e.Assigned()) setMouseTracking(true);
+}
+
+void TControl::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (fOnMouseDown.Assigned()) Guarded([&] { fOnMouseDown(this, Button, Shift, X, Y); });
+}
+
+void TControl::MouseMove(TShiftState Shift, int X, int Y)
+{
+    if (fOnMouseMove.Assigned()) Guarded([&] { fOnMouseMove(this, Shift, X, Y); });
+}
+
+void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
+{
+    if (fOnMouseUp.Assigned()) Guarded([&] { fOnMouseUp(this, Button, Shift, X, Y); });
+}
+
+void TControl::mousePressEvent(QMouseEvent* event)
+{
+    QWidget::mousePressEvent(event);
+    // A control takes its own mouse events; they do not go on to its parent.
+    event->accept();
+    const QPoint p = event->position().toPoint();
+    MouseDown(Controls_impl::ToMouseButton(event->button()),
+              Controls_impl::ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TControl::mouseMoveEvent(QMouseEvent* event)
+{
+    QWidget::mouseMoveEvent(event);
+    event->accept();
+    const QPoint p = event->position().toPoint();
+    MouseMove(Controls_impl::ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+}
+
+void TControl::enterEvent(QEnterEvent* event)
+{
+    QWidget::enterEvent(event);
+    if (fOnMouseEnter.Assigned()) Guarded([this] { fOnMouseEnter(this); });
+}
+
+void TControl::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (fOnMouseLeave.Assigned()) Guarded([this] { fOnMouseLeave(this); });
+}
+
 void TControl::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
+    {
+        const QPoint p = event->position().toPoint();
+        MouseUp(Controls_impl::ToMouseButton(event->button()),
+                Controls_impl::ToShiftState(event->modifiers(), event->buttons()), p.x(), p.y());
+    }
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         Guarded([this] { Click(); });
 }

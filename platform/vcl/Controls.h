@@ -12,6 +12,27 @@
 class TWinControl;
 struct TMessage;
 
+// procedure(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X, Y: Integer) of object
+struct TMouseEvent : TMethod
+{
+    TMouseEvent() = default;
+    explicit TMouseEvent(const TMethod& m) : TMethod(m) {}
+    // A closure; it keeps what it captures and needs no object.
+    explicit TMouseEvent(std::function<void(QObject*, TMouseButton, TShiftState, int, int)> fn);
+    void operator()(QObject* sender, TMouseButton button, TShiftState shift, int x, int y) const;
+};
+Q_DECLARE_METATYPE(TMouseEvent)
+
+// procedure(Sender: TObject; Shift: TShiftState; X, Y: Integer) of object
+struct TMouseMoveEvent : TMethod
+{
+    TMouseMoveEvent() = default;
+    explicit TMouseMoveEvent(const TMethod& m) : TMethod(m) {}
+    explicit TMouseMoveEvent(std::function<void(QObject*, TShiftState, int, int)> fn);
+    void operator()(QObject* sender, TShiftState shift, int x, int y) const;
+};
+Q_DECLARE_METATYPE(TMouseMoveEvent)
+
 // The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
 // (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
 // Published properties carry the platform's names; geometry is the widget's geometry in the
@@ -41,6 +62,11 @@ class TControl : public QWidget, public TComponentBase
     Q_PROPERTY(TNotifyEvent OnClick READ OnClick WRITE SetOnClick)
     Q_PROPERTY(TNotifyEvent OnDblClick READ OnDblClick WRITE SetOnDblClick)
     Q_PROPERTY(TNotifyEvent OnResize READ OnResize WRITE SetOnResize)
+    Q_PROPERTY(TMouseEvent OnMouseDown READ OnMouseDown WRITE SetOnMouseDown)
+    Q_PROPERTY(TMouseMoveEvent OnMouseMove READ OnMouseMove WRITE SetOnMouseMove)
+    Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
+    Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
+    Q_PROPERTY(TNotifyEvent OnMouseLeave READ OnMouseLeave WRITE SetOnMouseLeave)
 public:
     Q_INVOKABLE explicit TControl(QObject* AOwner = nullptr);
     ~TControl() override;
@@ -110,6 +136,18 @@ public:
     void SetOnDblClick(const TNotifyEvent& e) { fOnDblClick = e; }
     TNotifyEvent OnResize() const { return fOnResize; }
     void SetOnResize(const TNotifyEvent& e) { fOnResize = e; }
+    // Mouse positions are in the control's client coordinates.
+    TMouseEvent OnMouseDown() const { return fOnMouseDown; }
+    void SetOnMouseDown(const TMouseEvent& e) { fOnMouseDown = e; }
+    TMouseMoveEvent OnMouseMove() const { return fOnMouseMove; }
+    // Moves are reported without a button held too while a handler is set.
+    void SetOnMouseMove(const TMouseMoveEvent& e);
+    TMouseEvent OnMouseUp() const { return fOnMouseUp; }
+    void SetOnMouseUp(const TMouseEvent& e) { fOnMouseUp = e; }
+    TNotifyEvent OnMouseEnter() const { return fOnMouseEnter; }
+    void SetOnMouseEnter(const TNotifyEvent& e) { fOnMouseEnter = e; }
+    TNotifyEvent OnMouseLeave() const { return fOnMouseLeave; }
+    void SetOnMouseLeave(const TNotifyEvent& e) { fOnMouseLeave = e; }
 
     // Fires OnClick (callers from Qt signals go through the exception guard).
     virtual void Click();
@@ -128,8 +166,16 @@ public:
 protected:
     bool OwnerIsQtParent() const override { return false; }
     void customEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    // The handlers as the platform calls them (guarded), for subclasses and for code that forwards.
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -170,6 +216,11 @@ private:
     TNotifyEvent fOnClick;
     TNotifyEvent fOnDblClick;
     TNotifyEvent fOnResize;
+    TMouseEvent fOnMouseDown;
+    TMouseMoveEvent fOnMouseMove;
+    TMouseEvent fOnMouseUp;
+    TNotifyEvent fOnMouseEnter;
+    TNotifyEvent fOnMouseLeave;
 };
 
 // A control without children of its own (labels, tool buttons).

@@ -7,6 +7,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
@@ -26,8 +28,49 @@ TForm::~TForm()
 
 void TForm::SetVisible(bool value)
 {
+    if (value && !Parent() && !isVisible()) PlaceByPosition();
     TWinControl::SetVisible(value);
     if (!Parent()) QWidget::setVisible(value);
+}
+
+namespace Forms_impl {
+
+QRect ScreenArea(const QWidget* w)
+{
+    QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The window a form is centred on: its owner's form, or the program's main window.
+const QWidget* CentreWindow(const TForm* form, TPosition position)
+{
+    if (position == poOwnerFormCenter)
+        if (auto* owner = qobject_cast<QWidget*>(OwnerOf(form)); owner && owner->window()->isVisible())
+            return owner->window();
+    const QWidget* main = Application()->MainWindow();
+    return main && main != form && main->isVisible() ? main : nullptr;
+}
+
+} // namespace Forms_impl
+
+void TForm::PlaceByPosition()
+{
+    QRect area;
+    switch (fPosition) {
+    case poScreenCenter:
+    case poDesktopCenter:
+        area = Forms_impl::ScreenArea(this);
+        break;
+    case poMainFormCenter:
+    case poOwnerFormCenter:
+        if (const QWidget* w = Forms_impl::CentreWindow(this, fPosition)) area = w->frameGeometry();
+        else area = Forms_impl::ScreenArea(this);
+        break;
+    default:
+        return;
+    }
+    if (area.isEmpty()) return;
+    move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
 }
 
 void TForm::SetBorderStyle(TBorderStyle value)

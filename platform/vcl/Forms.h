@@ -119,6 +119,9 @@ protected:
     void hideEvent(QHideEvent* event) override;
     QRect AlignControls(QRect rect) override;
     void ApplyWindowFlags();
+    // Places a window about to show as Position says (centred on the screen, the owner's form or the
+    // main window); other positions keep the bounds.
+    void PlaceByPosition();
 
 private:
     TBorderStyle fBorderStyle = bsSizeable;

@@ -231,12 +231,34 @@ enum TGridOption
 Q_DECLARE_FLAGS(TGridOptions, TGridOption)
 Q_FLAG_NS(TGridOptions)
 
+enum TMouseButton
+{
+    mbLeft,
+    mbRight,
+    mbMiddle
+};
+Q_ENUM_NS(TMouseButton)
+
+enum TShiftStateItem
+{
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4,
+    ssLeft = 0x8,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+    ssDouble = 0x40
+};
+Q_DECLARE_FLAGS(TShiftState, TShiftStateItem)
+Q_FLAG_NS(TShiftState)
+
 } // namespace Vcl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TAnchors)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TGridOptions)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TShiftState)
 
 // The platform's names are global; bring them out of the namespace that Qt's meta-objects need.
 using Vcl::TAlign;
@@ -287,3 +309,8 @@ using enum Vcl::TProgressBarOrientation;
 using Vcl::TGridOption;
 using Vcl::TGridOptions;
 using enum Vcl::TGridOption;
+using Vcl::TMouseButton;
+using enum Vcl::TMouseButton;
+using Vcl::TShiftState;
+using Vcl::TShiftStateItem;
+using enum Vcl::TShiftStateItem;

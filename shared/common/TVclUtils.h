@@ -35,6 +35,8 @@ class TRegExTask;
 struct TImageGraphic;
 class TProgressBar;
 class TStatusBar;
+class TDataSet;
+class TQueryList;
 class TStringGrid;
 class TStrings;
 class TWinControl;
@@ -341,7 +343,28 @@ public:
     // A blank or non-integer answer, or one outside Min..Max, shows AError (with the answer for "%s").
     static bool InputInteger(int Value, int Min, int Max, int& Res, const QString& ACaption, const QString& AFormat,
                              const QString& AMessage, const QString& AError);
+
+    // --- page trees from data sets of page records (ID, Parent_ID, Level, OrdNum, optional CompName
+    // and Visible, a caption field). A page carries its ID as Tag; the page control that holds the
+    // pages of parent P carries P + 10000, the root page control RootID + 10000. ---
+    // Frees AParent's children and builds the tree level by level; CreateFunc nil: CreateStdPageControl.
+    static void LoadPagesFromDataSet(QObject* AOwner, TWinControl* AParent, TDataSet* DS,
+                                     const TCreatePageControlFunc& CreateFunc, const TCreatePageHandler& PageHandler,
+                                     const TNotifyEvent& CreateChildEvent, const QString& TextField, int RootID);
+    // The pages of one level; the number created. A page control made for a parent gets a generated
+    // name (the row's CompName belongs to the page); a page the creator does not make is skipped.
+    static int LoadPagesFromDataSetEx(QObject* AOwner, TDataSet* DS, TStrings* List, int ALevel,
+                                      const TCreatePageControlFunc& CreateFunc,
+                                      const TCreatePageHandler& PageHandler, const TNotifyEvent& CreateChildEvent,
+                                      const QString& TextField);
+    // Dest["$level"]["$sort"]["$key"] (upper-case hex of at least four digits) for every record of a
+    // level other than 0; levels and sort keys sorted by text, keys in order of appearance.
+    static void ParseDataSetByLevels(TDataSet* DS, const QString& LevelName, const QString& SortName,
+                                     const QString& KeyName, TQueryList* Dest);
 };
+
+// Sorts QList itself (FirstLevel) or the child list of each of its items.
+void SortQueryListItems(TQueryList* QList, bool FirstLevel);
 
 // --- controls from one-line definitions "name:class name" and property lines "path=value" ---
 TControl* CreateControl(QObject* AOwner, TWinControl* AParent, const QString& Definition);

@@ -9,6 +9,7 @@
 #include "TFDConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TSavepoint.h"
 #include "uKVBlobs.h"
 #include "uKVDevInfo.h"
 #include "uKVPaths.h"
@@ -58,34 +59,6 @@ TFDConnection* RequireConnection(TFDConnection* Con)
     if (!Con || !Con->Connected()) throw Exception(QStringLiteral("No connection to the register database"));
     return Con;
 }
-
-// Several writes that land together or not at all; nests inside a caller's transaction.
-class TSavepoint
-{
-public:
-    explicit TSavepoint(TFDConnection* Con) : fCon(Con)
-    {
-        fCon->ExecSQL(QStringLiteral("SAVEPOINT kv_routines"));
-    }
-    ~TSavepoint()
-    {
-        if (fDone) return;
-        try {
-            fCon->ExecSQL(QStringLiteral("ROLLBACK TO kv_routines"));
-            fCon->ExecSQL(QStringLiteral("RELEASE kv_routines"));
-        } catch (...) {
-        }
-    }
-    void Commit()
-    {
-        fCon->ExecSQL(QStringLiteral("RELEASE kv_routines"));
-        fDone = true;
-    }
-
-private:
-    TFDConnection* fCon;
-    bool fDone = false;
-};
 
 void MakeWritable(TFDConnection* Con)
 {

@@ -1,5 +1,6 @@
 // The database connection and SQL helpers of uAdvProcs.
 #include "uAdvProcs.h"
+#include "uAdvProcsPrivate.h"
 
 #include "DBTypes.h"
 #include "Exception.h"
@@ -16,12 +17,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace {
-
-bool Connected(const TFDConnection* con)
-{
-    return con && con->Connected();
-}
+namespace uAdvProcsPrivate {
 
 bool IsPlainIdentifier(const QString& name)
 {
@@ -70,6 +66,22 @@ QString CheckedColumn(TFDConnection* con, const QString& table, const QString& c
         throw Exception(QStringLiteral("no such column: %1").arg(column), ExceptionKind::Database);
     return name;
 }
+
+} // namespace uAdvProcsPrivate
+
+namespace {
+
+bool Connected(const TFDConnection* con)
+{
+    return con && con->Connected();
+}
+
+using uAdvProcsPrivate::CheckedColumn;
+using uAdvProcsPrivate::IsPlainIdentifier;
+using uAdvProcsPrivate::SchemaColumn;
+using uAdvProcsPrivate::SchemaObject;
+using uAdvProcsPrivate::CheckedTable;
+using uAdvProcsPrivate::SqlName;
 
 std::unique_ptr<TFDQuery> OpenQuery(TFDConnection* con, const QString& sql, const QVariantList& values)
 {
