@@ -452,10 +452,12 @@ void TPropInfoCompiler::CompileEvent(const QString& Line)
         S = GetConditionStr(S);
         if (S.isEmpty()) {
             if (FCondBlockState == 1 && FCondBlockLevel != 0) { // ELSE
+                // The IF part jumps over the ELSE part to the end, which END fills in; until then
+                // the jump leads past the code, so a list that never reaches END does not run the
+                // ELSE part after the IF part.
                 Jumps[1] = GetJumpVarName();
                 UseInternalVars = true;
                 CompileEventStrEx(QString(), EventCompileMask, &TPropInfoCompiler::CompileJump, Jumps[1], false);
-                CompileEventStrEx(QString(), EventCompileMask, &TPropInfoCompiler::AssignJumpVar, Jumps[1], false);
                 UseInternalVars = false;
                 FCondBlockState = 2;
                 CompileEventStrEx(QString(), EventCompileMask, &TPropInfoCompiler::AssignJumpVar, Jumps[0], false);
