@@ -725,6 +725,16 @@ TScriptObject TPropInfoCompiler::WalkObjPath(TScriptObject Obj, TClass Class, co
 {
     // As the path walk of published properties, with the registry answering the other segments
     // (looked up under Class, the type cast's class) and nodes as well as objects on the way.
+    // The registry is shared: its class for lookups is set only for this walk, also when an
+    // accessor raises.
+    struct TFromClassScope
+    {
+        TRegFuncIntLists* reg;
+        ~TFromClassScope()
+        {
+            if (reg) reg->SetFromClass(nullptr);
+        }
+    } scope{FuncList};
     if (FuncList) FuncList->SetFromClass(Class);
     TScriptObject result;
     TScriptObject current = Obj;
@@ -742,7 +752,6 @@ TScriptObject TPropInfoCompiler::WalkObjPath(TScriptObject Obj, TClass Class, co
         }
         if (current.Assigned()) result = current;
     }
-    if (FuncList) FuncList->SetFromClass(nullptr);
     return result;
 }
 
@@ -907,34 +916,35 @@ void TPropInfoCompiler::OnChangeEvent(QObject* Sender)
 
 void TPropInfoCompiler::TestPropValue(const QString& s)
 {
-    const auto fail = [] { MessageBox(QStringLiteral("Failed to set value"), ApplicationTitle(), MB_OK); };
-    const QStringList sides = Trim(s).split(u'=');
-    if (sides.size() != 2) return fail();
-    QStringList segments = Trim(sides[0]).split(u'.');
-    for (QString& segment : segments)
-        segment = Trim(segment);
-    int value = 0;
-    if (segments.size() < 2 || !TryStrToInt(Trim(sides[1]), value)) return fail();
-    QObject* comp = FindOwnedComponent(FOwner.data(), segments.front());
-    if (!comp) return fail();
-    TScriptObject obj(comp);
-    if (segments.size() > 2) {
-        obj = WalkObjPath(obj, obj.Class(), segments.mid(1, segments.size() - 2).join(u'.'));
-        if (!obj.Assigned()) return fail();
-    }
+    QObject* comp = nullptr;
     bool done = false;
     try {
-        const PPropInfo prop = obj.Object() ? GetPropInfo(obj.Object(), segments.back()) : PPropInfo();
-        if (prop.isValid()) {
-            GetSetObjPropValueInt(obj.Object(), prop, value, false);
-            done = true;
-        } else if (FuncList) {
-            done = FuncList->GetSetValue(segments.back(), obj, value, false) == 0;
+        const QStringList sides = Trim(s).split(u'=');
+        QStringList segments = sides.size() == 2 ? Trim(sides[0]).split(u'.') : QStringList();
+        for (QString& segment : segments)
+            segment = Trim(segment);
+        int value = 0;
+        if (segments.size() >= 2 && TryStrToInt(Trim(sides[1]), value))
+            comp = FindOwnedComponent(FOwner.data(), segments.front());
+        TScriptObject obj(comp);
+        if (comp && segments.size() > 2)
+            obj = WalkObjPath(obj, obj.Class(), segments.mid(1, segments.size() - 2).join(u'.'));
+        if (obj.Assigned()) {
+            const PPropInfo prop = obj.Object() ? GetPropInfo(obj.Object(), segments.back()) : PPropInfo();
+            if (prop.isValid()) {
+                GetSetObjPropValueInt(obj.Object(), prop, value, false);
+                done = true;
+            } else if (FuncList) {
+                done = FuncList->GetSetValue(segments.back(), obj, value, false) == 0;
+            }
         }
     } catch (...) {
         done = false;
     }
-    if (!done) return fail();
+    if (!done) {
+        MessageBox(QStringLiteral("Failed to set value"), ApplicationTitle(), MB_OK);
+        return;
+    }
     if (auto* control = qobject_cast<TControl*>(comp)) control->Invalidate();
 }
 
