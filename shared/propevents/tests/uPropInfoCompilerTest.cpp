@@ -123,6 +123,29 @@ TEST_F(ScriptPage, ChangeEventsRerunTheNormalEngine)
     EXPECT_EQ(senders.size(), 2u);
 }
 
+TEST_F(ScriptPage, EachClassGetsItsRegisteredChangeEvent)
+{
+    auto* ex = new TComboBoxEx(&form);
+    ex->SetName(QStringLiteral("cbx"));
+    ex->SetParent(&form);
+    ex->Items()->SetText(QStringLiteral("a\r\nb"));
+    Compile(*c, {"A = TCustomCombo(cbx).ItemIndex", "B = chk1.Checked", "C = lbl1.Tag", "Enabled = A + B"});
+    ASSERT_EQ(c->Error(), etNone) << c->BadCompileStr().toStdString();
+    EXPECT_EQ(Opers(*c, 0).front(), opValue); // TComboBoxEx publishes ItemIndex too
+    TStringList unused;
+    int runs = 0;
+    c->SetOnChangeEvent(TNotifyEvent([&](QObject*) { ++runs; }), &unused);
+    EXPECT_EQ(c->UsedEventCount(), 2);
+    EXPECT_EQ(unused.ToStringList(), QStringList({"lbl1"})); // a label has no change event
+    EXPECT_TRUE(ex->OnChange().Assigned());
+    EXPECT_TRUE(check->OnClick().Assigned());
+    ex->SetItemIndex(1);
+    EXPECT_EQ(c->EnabledInt(), 1);
+    check->SetChecked(true);
+    EXPECT_EQ(c->EnabledInt(), 2);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(ScriptPage, ADestroyedComponentLeavesTheListAndItsBlocksFail)
 {
     CompileKV24();
