@@ -10,7 +10,7 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
-namespace {
+namespace CombosAndNodesTest_impl {
 
 template <class T> T* NewCombo(TForm& form)
 {
@@ -19,7 +19,9 @@ template <class T> T* NewCombo(TForm& form)
     return combo;
 }
 
-} // namespace
+} // namespace CombosAndNodesTest_impl
+
+using CombosAndNodesTest_impl::NewCombo;
 
 // A choice from the drop-down fires OnCloseUp once the choice is current, on every combo kind that
 // has the event; TComboBoxEx tells an index change through OnChange.

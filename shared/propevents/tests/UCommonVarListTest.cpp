@@ -7,12 +7,12 @@
 
 namespace UCommonVarListTest_impl {
 
-QStringList LinesOf(const TStrings* list)
+QStringList LinesOfList(const TStrings* list)
 {
     return list ? list->ToStringList() : QStringList({"<nil>"});
 }
 
-std::unique_ptr<TStringList> Lines(const QStringList& lines)
+std::unique_ptr<TStringList> StringListOf(const QStringList& lines)
 {
     auto list = std::make_unique<TStringList>();
     list->AddStrings(lines);
@@ -21,8 +21,8 @@ std::unique_ptr<TStringList> Lines(const QStringList& lines)
 
 } // namespace UCommonVarListTest_impl
 
-using UCommonVarListTest_impl::Lines;
-using UCommonVarListTest_impl::LinesOf;
+using UCommonVarListTest_impl::StringListOf;
+using UCommonVarListTest_impl::LinesOfList;
 
 TEST(CommonVarList, NamesMatchInAnyCaseAndTheExternalTableIsConsulted)
 {
@@ -82,13 +82,13 @@ TEST(CommonVarList, BindingTableFollowsOutsideVariablesAndRefusesNewNames)
 TEST(MultiLevelStrings, SectionsDescendThreeLevels)
 {
     TMultiLevelStrings ml;
-    const auto text = Lines({"--F--", "<DATA>", "{S}", "a", "b", "--G--", "plain"});
+    const auto text = StringListOf({"--F--", "<DATA>", "{S}", "a", "b", "--G--", "plain"});
     ml.LoadFromList(*text);
-    EXPECT_EQ(LinesOf(ml.ParseFiltItemStrings(nullptr, QStringLiteral("F"), QStringLiteral("DATA"))),
+    EXPECT_EQ(LinesOfList(ml.ParseFiltItemStrings(nullptr, QStringLiteral("F"), QStringLiteral("DATA"))),
               QStringList({"{S}", "a", "b"}));
-    EXPECT_EQ(LinesOf(ml.ParseFiltItemStrings(ml.GetFiltQueryList(1), QStringLiteral("DATA"), QStringLiteral("S"))),
+    EXPECT_EQ(LinesOfList(ml.ParseFiltItemStrings(ml.GetFiltQueryList(1), QStringLiteral("DATA"), QStringLiteral("S"))),
               QStringList({"a", "b"}));
-    EXPECT_EQ(LinesOf(ml.ParseFiltItemStrings(nullptr, QStringLiteral("G"), QString())), QStringList({"plain"}));
+    EXPECT_EQ(LinesOfList(ml.ParseFiltItemStrings(nullptr, QStringLiteral("G"), QString())), QStringList({"plain"}));
     EXPECT_EQ(ml.ParseFiltItemStrings(nullptr, QStringLiteral("missing"), QStringLiteral("DATA")), nullptr);
     EXPECT_EQ(ml.ParseFiltItemStrings(ml.GetFiltQueryList(2), QStringLiteral("S"), QString()), nullptr);
     EXPECT_EQ(ml.GetFiltQueryList(3), nullptr);
@@ -101,9 +101,9 @@ TEST(MultiLevelStrings, SectionsDescendThreeLevels)
 TEST(MultiLevelStrings, DefaultSectionOnlyWhenTheTextStartsWithIt)
 {
     TMultiLevelStrings ml;
-    const auto withData = Lines({"<data>", "x = 1", "<OTHER>", "y"});
-    EXPECT_EQ(LinesOf(ml.FindFiltItemStringsDef(withData.get())), QStringList({"x = 1"}));
-    const auto plain = Lines({"x = 1", "<DATA>", "y"});
+    const auto withData = StringListOf({"<data>", "x = 1", "<OTHER>", "y"});
+    EXPECT_EQ(LinesOfList(ml.FindFiltItemStringsDef(withData.get())), QStringList({"x = 1"}));
+    const auto plain = StringListOf({"x = 1", "<DATA>", "y"});
     EXPECT_EQ(ml.FindFiltItemStringsDef(plain.get()), plain.get());
     EXPECT_EQ(ml.FindFiltItemStringsDef(nullptr), nullptr);
     EXPECT_EQ(ml.FindFiltItemStrings(1, QStringLiteral("DATA"), nullptr), nullptr);
