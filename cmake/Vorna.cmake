@@ -1,7 +1,40 @@
 # Helpers every library folder uses, so a new deliverable is a few lines.
+#
+# A new library or test folder needs nothing for the build's speed: vorna_add_library and
+# vorna_add_tests compile it in unity batches and give it the shared precompiled header; its file-local
+# helpers need names unique within the library (two files' helpers meet in one batch).
 
-# vorna_add_library(<name> [LINKS <targets>...] [PCH <headers>...])
+# Precompiled headers: one for the libraries and plug-ins, one for the test programs, each made once and
+# reused by every target of its kind (a header reused must be made with the same flags, hence two).
+set(VORNA_PCH_LIB_HEADERS <QString> <QStringList> <QByteArray> <QVariant> <QObject> <vector> <memory>
+    <functional>)
+set(VORNA_PCH_TEST_HEADERS ${VORNA_PCH_LIB_HEADERS} <QWidget> <gtest/gtest.h>)
+# Test programs run once per build: light code generation, most of the CPU time of a CI build.
+set(VORNA_TEST_COMPILE_OPTIONS -O0 -Wno-subobject-linkage)
+
+file(WRITE ${CMAKE_BINARY_DIR}/vorna_pch.cpp "// Holds the shared precompiled headers; compiles to nothing.\n")
+add_library(vorna_pch_lib OBJECT ${CMAKE_BINARY_DIR}/vorna_pch.cpp)
+target_link_libraries(vorna_pch_lib PRIVATE Qt6::Core)
+target_precompile_headers(vorna_pch_lib PRIVATE ${VORNA_PCH_LIB_HEADERS})
+set_target_properties(vorna_pch_lib PROPERTIES UNITY_BUILD OFF)
+if(VORNA_BUILD_TESTS)
+  # Made with the flags of an executable (-fPIE, as CMake gives position-independent executables).
+  add_library(vorna_pch_test OBJECT ${CMAKE_BINARY_DIR}/vorna_pch.cpp)
+  set_target_properties(vorna_pch_test PROPERTIES POSITION_INDEPENDENT_CODE OFF UNITY_BUILD OFF)
+  target_compile_options(vorna_pch_test PRIVATE -fPIE ${VORNA_TEST_COMPILE_OPTIONS})
+  target_link_libraries(vorna_pch_test PRIVATE Qt6::Widgets GTest::gtest)
+  target_precompile_headers(vorna_pch_test PRIVATE ${VORNA_PCH_TEST_HEADERS})
+endif()
+
+# vorna_use_test_options(<target>): a test program's compile options and shared precompiled header.
+function(vorna_use_test_options target)
+  target_compile_options(${target} PRIVATE ${VORNA_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${target} REUSE_FROM vorna_pch_test)
+endfunction()
+
+# vorna_add_library(<name> [LINKS <targets>...])
 # Builds every .cpp/.h below the calling folder (except tests/) into a shared library.
+# (A PCH list is still accepted for branches written before the shared header and is ignored.)
 function(vorna_add_library name)
   cmake_parse_arguments(ARG "" "" "LINKS;PCH" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -15,9 +48,7 @@ function(vorna_add_library name)
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
-  if(ARG_PCH)
-    target_precompile_headers(${name} PRIVATE ${ARG_PCH})
-  endif()
+  target_precompile_headers(${name} REUSE_FROM vorna_pch_lib)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests AND VORNA_BUILD_TESTS)
     vorna_add_tests(${name})
   endif()
@@ -36,6 +67,7 @@ function(vorna_add_tests lib)
   add_executable(${exe} ${test_sources})
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} vorna_testmain GTest::gtest)
+  vorna_use_test_options(${exe})
   target_compile_definitions(${exe} PRIVATE
       VORNA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
       VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")

@@ -5,6 +5,7 @@
 #include "TDialogUtils.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
+#include "uMainLang.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,13 +16,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ProgName = QStringLiteral("MainProg");
-const QString FormName = QStringLiteral("ComConfig");
+const QString ComConfigForm = QStringLiteral("ComConfig");
 
-QString LangText(const QString& Element, const QString& Name, const QString& Default)
+QString ComConfigText(const QString& Element, const QString& Name, const QString& Default)
 {
-    if (!KVLib || !KVLib->Lang()) return Default;
-    return KVLib->Lang()->LangReadStr(ProgName, FormName, Element, Name, Default);
+    return MainLangText(ComConfigForm, Element, Name, Default);
 }
 
 // The speeds offered, each with its value of the speed enumeration.
@@ -36,7 +35,7 @@ const struct
 
 TComConfig::TComConfig(QWidget* AOwner, TMBRTUConnection* Con) : QDialog(AOwner), fCon(Con)
 {
-    setObjectName(FormName);
+    setObjectName(ComConfigForm);
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -87,18 +86,18 @@ TComConfig::TComConfig(QWidget* AOwner, TMBRTUConnection* Con) : QDialog(AOwner)
     edtTimeOut->setValue(10);
     edtTimeOut->setKeyboardTracking(false);
     aditionLayout->addRow(
-        LangText(QStringLiteral("lblStop"), QStringLiteral("Caption"), QStringLiteral("Стоп-биты")), cbbStop);
+        ComConfigText(QStringLiteral("lblStop"), QStringLiteral("Caption"), QStringLiteral("Стоп-биты")), cbbStop);
     aditionLayout->addRow(
-        LangText(QStringLiteral("lblParity"), QStringLiteral("Caption"), QStringLiteral("Чётность")),
+        ComConfigText(QStringLiteral("lblParity"), QStringLiteral("Caption"), QStringLiteral("Чётность")),
         cbbParity);
     aditionLayout->addRow(
-        LangText(QStringLiteral("lblDataLenght"), QStringLiteral("Caption"), QStringLiteral("Биты данных")),
+        ComConfigText(QStringLiteral("lblDataLenght"), QStringLiteral("Caption"), QStringLiteral("Биты данных")),
         cbbDataLenght);
     rtuLayout->addRow(
-        LangText(QStringLiteral("lblMaxRetries"), QStringLiteral("Caption"), QStringLiteral("Повторы")),
+        ComConfigText(QStringLiteral("lblMaxRetries"), QStringLiteral("Caption"), QStringLiteral("Повторы")),
         edtMaxRetries);
     rtuLayout->addRow(
-        LangText(QStringLiteral("lblTimeOut"), QStringLiteral("Caption"), QStringLiteral("Тайм-аут, мс")),
+        ComConfigText(QStringLiteral("lblTimeOut"), QStringLiteral("Caption"), QStringLiteral("Тайм-аут, мс")),
         edtTimeOut);
     aditionLayout->addRow(pnlRTUSet);
     pnlAditionLayout->addWidget(grpAdition);
@@ -149,17 +148,17 @@ int TComConfig::Execute(QWidget* AOwner, TMBRTUConnection* Con)
 void TComConfig::LoadCaptions()
 {
     setWindowTitle(
-        LangText(QStringLiteral("-"), QStringLiteral("Caption"), QStringLiteral("Настройки порта")));
+        ComConfigText(QStringLiteral("-"), QStringLiteral("Caption"), QStringLiteral("Настройки порта")));
     grpCom->setTitle(
-        LangText(QStringLiteral("grpCom"), QStringLiteral("Caption"), QStringLiteral("Порт и скорость")));
+        ComConfigText(QStringLiteral("grpCom"), QStringLiteral("Caption"), QStringLiteral("Порт и скорость")));
     grpAdition->setTitle(
-        LangText(QStringLiteral("grpAdition"), QStringLiteral("Caption"), QStringLiteral("Дополнительно")));
-    btnOk->setText(LangText(QStringLiteral("btnOk"), QStringLiteral("Caption"), QStringLiteral("OK")));
+        ComConfigText(QStringLiteral("grpAdition"), QStringLiteral("Caption"), QStringLiteral("Дополнительно")));
+    btnOk->setText(ComConfigText(QStringLiteral("btnOk"), QStringLiteral("Caption"), QStringLiteral("OK")));
     btnCancel->setText(
-        LangText(QStringLiteral("btnCancel"), QStringLiteral("Caption"), QStringLiteral("Отмена")));
+        ComConfigText(QStringLiteral("btnCancel"), QStringLiteral("Caption"), QStringLiteral("Отмена")));
     // Item texts are language data; an item's index is the setting's value.
-    const QString parity = LangText(QStringLiteral("cbbParity"), QStringLiteral("Items"), QString());
-    const QString stop = LangText(QStringLiteral("cbbStop"), QStringLiteral("Items"), QString());
+    const QString parity = ComConfigText(QStringLiteral("cbbParity"), QStringLiteral("Items"), QString());
+    const QString stop = ComConfigText(QStringLiteral("cbbStop"), QStringLiteral("Items"), QString());
     cbbParity->clear();
     cbbParity->addItems(parity.isEmpty() ? QStringList{QStringLiteral("None"), QStringLiteral("Odd"),
                                                        QStringLiteral("Even"), QStringLiteral("Mark"),
@@ -169,7 +168,7 @@ void TComConfig::LoadCaptions()
     cbbStop->addItems(stop.isEmpty() ? QStringList{QStringLiteral("1"), QStringLiteral("2")}
                                      : stop.split(QLatin1Char('|')));
     QString captions =
-        KVLib ? KVLib->LangStrFuncEx(FormName, QStringLiteral("AdditionalCaptions"), QString()) : QString();
+        KVLib ? KVLib->LangStrFuncEx(ComConfigForm, QStringLiteral("AdditionalCaptions"), QString()) : QString();
     if (captions.isEmpty()) captions = QStringLiteral("Скрыть|Дополнительно");
     AdditionalCaptions = captions.split(QLatin1Char('|'));
     while (AdditionalCaptions.size() < 2)

@@ -8,6 +8,7 @@
 #include "uKVLib.h"
 #include "uKVMainLib.h"
 #include "uLanguage.h"
+#include "uMainLang.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -22,18 +23,11 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString ProgName = QStringLiteral("MainProg");
 constexpr int IDRole = Qt::UserRole;
 
-QString LangText(const QString& Form, const QString& Element, const QString& Default)
+QString SettingsText(const QString& Form, const QString& Element, const QString& Default)
 {
-    if (!KVLib || !KVLib->Lang()) return Default;
-    return KVLib->Lang()->LangReadStr(ProgName, Form, Element, QStringLiteral("Caption"), Default);
-}
-
-QString LangFunc(const QString& Key)
-{
-    return KVLib ? KVLib->LangStrFunc(Key) : QString();
+    return MainLangText(Form, Element, QStringLiteral("Caption"), Default);
 }
 } // namespace
 
@@ -45,10 +39,10 @@ TfrmTabScan::TfrmTabScan(QWidget* Parent, QWidget* MainForm) : QWidget(Parent), 
     const QString form = objectName();
     auto* layout = new QGridLayout(this);
     lstDevForScanLeft =
-        new QLabel(LangText(form, QStringLiteral("lstDevForScanLeft"), QStringLiteral("Активные")), this);
+        new QLabel(SettingsText(form, QStringLiteral("lstDevForScanLeft"), QStringLiteral("Активные")), this);
     lstDevForScanLeft->setObjectName(QStringLiteral("lstDevForScanLeft"));
     lstDevForScanRight =
-        new QLabel(LangText(form, QStringLiteral("lstDevForScanRight"), QStringLiteral("Неактивные")), this);
+        new QLabel(SettingsText(form, QStringLiteral("lstDevForScanRight"), QStringLiteral("Неактивные")), this);
     lstDevForScanRight->setObjectName(QStringLiteral("lstDevForScanRight"));
     lstLeft = new QListWidget(this);
     lstLeft->setObjectName(QStringLiteral("lstDevForScanLeftList"));
@@ -144,7 +138,7 @@ bool TfrmTabScan::MoveItems(QListWidget* From, QListWidget* To, const QList<QLis
         if (To == lstRight) {
             auto* children = qobject_cast<IChildFormInfo*>(fMainForm);
             if (children && children->FindChildForm(item->text(), -1)) {
-                TDialogUtils::ShowCustomLangDialog(QStringLiteral("MainProg\\DeviceMoveError"), LangFunc,
+                TDialogUtils::ShowCustomLangDialog(QStringLiteral("MainProg\\DeviceMoveError"), MainLangFunc,
                                                    dlgInfo);
                 allMoved = false;
                 continue;
@@ -220,7 +214,7 @@ TfrmTabBasic::TfrmTabBasic(QWidget* Parent) : QWidget(Parent)
     pnlLang->setObjectName(QStringLiteral("pnlLang"));
     auto* langLayout = new QHBoxLayout(pnlLang);
     lblOscil =
-        new QLabel(LangText(objectName(), QStringLiteral("lblOscil"), QStringLiteral("Язык")), pnlLang);
+        new QLabel(SettingsText(objectName(), QStringLiteral("lblOscil"), QStringLiteral("Язык")), pnlLang);
     lblOscil->setObjectName(QStringLiteral("lblOscil"));
     cbbLang = new QComboBox(pnlLang);
     cbbLang->setObjectName(QStringLiteral("cbbLang"));
@@ -241,7 +235,7 @@ void TfrmTabBasic::SaveChange()
     if (index < 0 || index >= int(fLangInfoAr.size())) return;
     const TLangInfo& chosen = fLangInfoAr[size_t(index)];
     if (chosen.Ident == ProgLanguage.Ident && chosen.Caption == ProgLanguage.Caption) return;
-    const QString text = LangFunc(QStringLiteral("MainProg\\ApplyNewLangMessage"));
+    const QString text = MainLangFunc(QStringLiteral("MainProg\\ApplyNewLangMessage"));
     const int bar = text.indexOf(QLatin1Char('|'));
     const QString caption = bar >= 0 ? text.left(bar) : QString();
     const QString message = bar >= 0 ? text.mid(bar + 1) : text;
@@ -256,27 +250,27 @@ void TfrmTabBasic::SaveChange()
 TfrmProgSettings::TfrmProgSettings(QWidget* AOwner, QWidget* MainForm) : QDialog(AOwner)
 {
     setObjectName(QStringLiteral("frmProgSettings"));
-    setWindowTitle(LangText(objectName(), QStringLiteral("-"), QStringLiteral("Настройки")));
+    setWindowTitle(SettingsText(objectName(), QStringLiteral("-"), QStringLiteral("Настройки")));
     auto* layout = new QVBoxLayout(this);
     pgc = new QTabWidget(this);
     pgc->setObjectName(QStringLiteral("pgc"));
     frmTabScan = new TfrmTabScan(pgc, MainForm);
     frmTabBasic = new TfrmTabBasic(pgc);
     pgc->addTab(frmTabScan,
-                LangText(objectName(), QStringLiteral("tsDevForScan"), QStringLiteral("Устройства")));
-    pgc->addTab(frmTabBasic, LangText(objectName(), QStringLiteral("tsBasic"), QStringLiteral("Основные")));
+                SettingsText(objectName(), QStringLiteral("tsDevForScan"), QStringLiteral("Устройства")));
+    pgc->addTab(frmTabBasic, SettingsText(objectName(), QStringLiteral("tsBasic"), QStringLiteral("Основные")));
     pgc->widget(0)->setProperty("TabSheetName", QStringLiteral("tsDevForScan"));
     pgc->widget(1)->setProperty("TabSheetName", QStringLiteral("tsBasic"));
     layout->addWidget(pgc);
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    btnOk = new QPushButton(LangText(objectName(), QStringLiteral("btnOk"), QStringLiteral("OK")), this);
+    btnOk = new QPushButton(SettingsText(objectName(), QStringLiteral("btnOk"), QStringLiteral("OK")), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnApply = new QPushButton(
-        LangText(objectName(), QStringLiteral("btnApply"), QStringLiteral("Применить")), this);
+        SettingsText(objectName(), QStringLiteral("btnApply"), QStringLiteral("Применить")), this);
     btnApply->setObjectName(QStringLiteral("btnApply"));
     btnClose =
-        new QPushButton(LangText(objectName(), QStringLiteral("btnClose"), QStringLiteral("Закрыть")), this);
+        new QPushButton(SettingsText(objectName(), QStringLiteral("btnClose"), QStringLiteral("Закрыть")), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     buttons->addWidget(btnOk);
     buttons->addWidget(btnApply);
@@ -290,7 +284,7 @@ TfrmProgSettings::TfrmProgSettings(QWidget* AOwner, QWidget* MainForm) : QDialog
             }));
     if (KVLib && KVLib->ProgSettings()) {
         const TVariable v = KVLib->ProgSettings()->VariableRead(
-            ProgName, objectName(), QStringLiteral("ActivePageIndex"), 0, QString());
+            MainProgName, objectName(), QStringLiteral("ActivePageIndex"), 0, QString());
         if (v.Number >= 0 && v.Number < pgc->count()) pgc->setCurrentIndex(v.Number);
     }
 }
@@ -298,7 +292,7 @@ TfrmProgSettings::TfrmProgSettings(QWidget* AOwner, QWidget* MainForm) : QDialog
 TfrmProgSettings::~TfrmProgSettings()
 {
     if (KVLib && KVLib->ProgSettings())
-        KVLib->ProgSettings()->VariableSave(ProgName, objectName(), QStringLiteral("ActivePageIndex"),
+        KVLib->ProgSettings()->VariableSave(MainProgName, objectName(), QStringLiteral("ActivePageIndex"),
                                             pgc->currentIndex());
 }
 

@@ -18,6 +18,7 @@
 #include "uKVMainLib.h"
 #include "uKVMessages.h"
 #include "uLanguage.h"
+#include "uMainLang.h"
 #include "uProgSettings.h"
 #include "uScan.h"
 #include "uSplashForm.h"
@@ -42,8 +43,7 @@
 #include <cmath>
 
 namespace {
-const QString ProgName = QStringLiteral("MainProg");
-const QString FormName = QStringLiteral("frmMain");
+const QString MainFormName = QStringLiteral("frmMain");
 constexpr int ToolBarWidth = 196;
 constexpr int ToolBarWidthWithTerminal = 232;
 
@@ -54,11 +54,6 @@ QString SpeedName(TBaudRate Speed)
                                         "56000", "57600", "115200", "128000", "256000"};
     const int i = int(Speed);
     return i >= 0 && i < int(std::size(names)) ? QString::fromLatin1(names[i]) : QStringLiteral("Custom");
-}
-
-QString LangFunc(const QString& Key)
-{
-    return KVLib ? KVLib->LangStrFunc(Key) : QString();
 }
 
 // "OnlyOneDev=<n>" on the command line wins over the stored "MainProg\OnlyOneDev".
@@ -97,14 +92,14 @@ void SetImage(QAction* Action, int Index)
 
 TfrmMain::TfrmMain(QWidget* Parent) : QMainWindow(Parent)
 {
-    setObjectName(FormName);
+    setObjectName(MainFormName);
     CreateActions();
     CreatePanels();
     CreateMenus();
     sbPanels[1]->setText(QStringLiteral("Загрузка..."));
     if (KVLib) {
-        KVLib->ProgSettings()->WinSizeRead(ProgName, this);
-        KVLib->ProgSettings()->WinPositionRead(ProgName, this);
+        KVLib->ProgSettings()->WinSizeRead(MainProgName, this);
+        KVLib->ProgSettings()->WinPositionRead(MainProgName, this);
         KVLib->SetMDIArea(mdi);
     }
     FKVComEvent = new TKVComEvent(this);
@@ -336,20 +331,19 @@ QString TfrmMain::StatusText(int Panel) const
 
 QString TfrmMain::LangText(const QString& Element, const QString& Name, const QString& Default)
 {
-    if (!KVLib || !KVLib->Lang()) return Default;
-    return KVLib->Lang()->LangReadStr(ProgName, FormName, Element, Name, Default);
+    return MainLangText(MainFormName, Element, Name, Default);
 }
 
 int TfrmMain::ReadStoredInt(const QString& Name, int Default)
 {
     if (!KVLib || !KVLib->ProgSettings()) return Default;
-    const TVariable v = KVLib->ProgSettings()->VariableRead(ProgName, FormName, Name, Default, QString());
+    const TVariable v = KVLib->ProgSettings()->VariableRead(MainProgName, MainFormName, Name, Default, QString());
     return v.Number == TVariable::NoNumber ? Default : v.Number;
 }
 
 void TfrmMain::StoreInt(const QString& Name, int Value)
 {
-    if (KVLib && KVLib->ProgSettings()) KVLib->ProgSettings()->VariableSave(ProgName, FormName, Name, Value);
+    if (KVLib && KVLib->ProgSettings()) KVLib->ProgSettings()->VariableSave(MainProgName, MainFormName, Name, Value);
 }
 
 // --- first show ---
@@ -536,7 +530,7 @@ void TfrmMain::ComPortExecute()
         const bool listed = fScan && !fScan->FoundDevices().isEmpty();
         if (listed && !fOldComPort.isEmpty() && port != fOldComPort) {
             if (TDialogUtils::ShowJoinedMessageDialog(
-                    QStringLiteral("MainProg\\NewConnectionCap\\NewConnectionMsg;1-3"), LangFunc, dlgQuery) !=
+                    QStringLiteral("MainProg\\NewConnectionCap\\NewConnectionMsg;1-3"), MainLangFunc, dlgQuery) !=
                 1)
                 return;
             fScan->CloseActiveConnections();
@@ -549,7 +543,7 @@ void TfrmMain::ComPortExecute()
         FComState = 1;
         UpdatePortState();
     } catch (const Exception&) {
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("COMPortError"), LangFunc, dlgError);
+        TDialogUtils::ShowCustomLangDialog(QStringLiteral("COMPortError"), MainLangFunc, dlgError);
     }
 }
 
@@ -794,6 +788,6 @@ void TfrmMain::SaveState()
              Action(QStringLiteral("actMBMonitor"))->isChecked() ? 1 : 0);
     StoreInt(QStringLiteral("actScanPnlVisible"), Action(QStringLiteral("actScanPnl"))->isChecked() ? 1 : 0);
     StoreInt(QStringLiteral("pnlScanWidth"), pnlScan->width());
-    KVLib->ProgSettings()->WinSizeSave(ProgName, this);
-    KVLib->ProgSettings()->WinPositionSave(ProgName, this);
+    KVLib->ProgSettings()->WinSizeSave(MainProgName, this);
+    KVLib->ProgSettings()->WinPositionSave(MainProgName, this);
 }

@@ -16,6 +16,7 @@
 #include "uKVMain.h"
 #include "uKVMainLib.h"
 #include "uLanguage.h"
+#include "uMainLang.h"
 #include "uMBLetters.h"
 #include "uProgSettings.h"
 
@@ -42,16 +43,9 @@
 TScan* MainScan = nullptr;
 
 namespace {
-const QString ProgName = QStringLiteral("MainProg");
-const QString FrameName = QStringLiteral("frmScan");
-constexpr int ItemHeight = 70;
+const QString ScanFrameName = QStringLiteral("frmScan");
+constexpr int ScanItemHeight = 70;
 constexpr int MinInfoTimeoutMs = 2000;
-
-QString LangText(const QString& Form, const QString& Element, const QString& Name, const QString& Default)
-{
-    if (!KVLib || !KVLib->Lang()) return Default;
-    return KVLib->Lang()->LangReadStr(ProgName, Form, Element, Name, Default);
-}
 
 // Text centred in Rect, its font Factor x the rectangle's height (in points).
 void DrawCenteredText(QPainter& P, const QRect& Rect, const QString& Text, double Factor)
@@ -98,7 +92,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex&) const override
     {
-        return QSize(Option.rect.width(), ItemHeight);
+        return QSize(Option.rect.width(), ScanItemHeight);
     }
 
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
@@ -219,7 +213,7 @@ QString TScanInfoList::Describe(const TScanInfoRec& Rec)
 
 TfrmScan::TfrmScan(QWidget* Parent) : QWidget(Parent)
 {
-    setObjectName(FrameName);
+    setObjectName(ScanFrameName);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     grp = new QGroupBox(this);
@@ -316,9 +310,9 @@ TfrmScan::TfrmScan(QWidget* Parent) : QWidget(Parent)
     int minValue = 1, maxValue = 2;
     if (KVLib && KVLib->ProgSettings()) {
         const TVariable vMin = KVLib->ProgSettings()->VariableRead(
-            ProgName, FrameName, QStringLiteral("edtMin"), TVariable::NoNumber, QString());
+            MainProgName, ScanFrameName, QStringLiteral("edtMin"), TVariable::NoNumber, QString());
         const TVariable vMax = KVLib->ProgSettings()->VariableRead(
-            ProgName, FrameName, QStringLiteral("edtMax"), TVariable::NoNumber, QString());
+            MainProgName, ScanFrameName, QStringLiteral("edtMax"), TVariable::NoNumber, QString());
         if (vMin.Number != TVariable::NoNumber) minValue = vMin.Number;
         if (vMax.Number != TVariable::NoNumber) maxValue = vMax.Number;
     }
@@ -330,14 +324,14 @@ TfrmScan::TfrmScan(QWidget* Parent) : QWidget(Parent)
 TfrmScan::~TfrmScan()
 {
     if (KVLib && KVLib->ProgSettings()) {
-        KVLib->ProgSettings()->VariableSave(ProgName, FrameName, QStringLiteral("edtMin"), edtMin->value());
-        KVLib->ProgSettings()->VariableSave(ProgName, FrameName, QStringLiteral("edtMax"), edtMax->value());
+        KVLib->ProgSettings()->VariableSave(MainProgName, ScanFrameName, QStringLiteral("edtMin"), edtMin->value());
+        KVLib->ProgSettings()->VariableSave(MainProgName, ScanFrameName, QStringLiteral("edtMax"), edtMax->value());
     }
 }
 
 QString TfrmScan::Caption(const QString& Element, const QString& Default) const
 {
-    return LangText(FrameName, Element, QStringLiteral("Caption"), Default);
+    return MainLangText(ScanFrameName, Element, QStringLiteral("Caption"), Default);
 }
 
 void TfrmScan::LoadCaptions()

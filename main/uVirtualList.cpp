@@ -10,6 +10,7 @@
 #include "uKVMain.h"
 #include "uKVMainLib.h"
 #include "uLanguage.h"
+#include "uMainLang.h"
 #include "uProgSettings.h"
 #include "uScan.h"
 
@@ -23,10 +24,9 @@
 #include <memory>
 
 namespace {
-const QString ProgName = QStringLiteral("MainProg");
-const QString FrameName = QStringLiteral("frmVirtualList");
+const QString VirtualListFrameName = QStringLiteral("frmVirtualList");
 const QString FileNotFound = QStringLiteral("<File not found>");
-constexpr int ItemHeight = 15;
+constexpr int VirtualItemHeight = 15;
 
 // Entries of types whose package or database is missing are drawn in the disabled colour, bold when
 // the package did not load.
@@ -38,7 +38,7 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
     {
         return QSize(QStyledItemDelegate::sizeHint(Option, Index).width(),
-                     std::max(ItemHeight, Option.fontMetrics.height() + 2));
+                     std::max(VirtualItemHeight, Option.fontMetrics.height() + 2));
     }
 
     void paint(QPainter* P, const QStyleOptionViewItem& Option, const QModelIndex& Index) const override
@@ -80,7 +80,7 @@ private:
 TfrmVirtualList::TfrmVirtualList(QObject*, QWidget* AFormParent)
     : QWidget(AFormParent), fFormParent(AFormParent)
 {
-    setObjectName(FrameName);
+    setObjectName(VirtualListFrameName);
     setMinimumHeight(80);
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
@@ -99,7 +99,7 @@ TfrmVirtualList::TfrmVirtualList(QObject*, QWidget* AFormParent)
     lst->installEventFilter(this);
     grpLayout->addWidget(lst);
     grp->setTitle(KVLib && KVLib->Lang()
-                      ? KVLib->Lang()->LangReadStr(ProgName, FrameName, QStringLiteral("grp"),
+                      ? KVLib->Lang()->LangReadStr(MainProgName, VirtualListFrameName, QStringLiteral("grp"),
                                                    QStringLiteral("Caption"), QStringLiteral("Эмуляция"))
                       : QStringLiteral("Эмуляция"));
 }
@@ -107,7 +107,7 @@ TfrmVirtualList::TfrmVirtualList(QObject*, QWidget* AFormParent)
 TfrmVirtualList::~TfrmVirtualList()
 {
     if (KVLib && KVLib->ProgSettings())
-        KVLib->ProgSettings()->VariableSave(ProgName, objectName(), QStringLiteral("Height"), height());
+        KVLib->ProgSettings()->VariableSave(MainProgName, objectName(), QStringLiteral("Height"), height());
     // Device objects outlive the list: they must not call back into it.
     for (const QPointer<QObject>& obj : fDevInfoList)
         if (auto* info = qobject_cast<IDevGlobalInfo*>(obj.data()))
@@ -123,7 +123,7 @@ void TfrmVirtualList::Init(TfrmMain* AMainForm)
 void TfrmVirtualList::LoadHeightValue()
 {
     if (!KVLib || !KVLib->ProgSettings()) return;
-    const TVariable v = KVLib->ProgSettings()->VariableRead(ProgName, objectName(), QStringLiteral("Height"),
+    const TVariable v = KVLib->ProgSettings()->VariableRead(MainProgName, objectName(), QStringLiteral("Height"),
                                                             TVariable::NoNumber, QString());
     if (v.Number != TVariable::NoNumber && v.Number > 0) resize(width(), qMax(minimumHeight(), v.Number));
 }

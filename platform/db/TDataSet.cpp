@@ -264,7 +264,26 @@ bool TDataSet::SameValue(const TField& field, const QVariant& stored, const QVar
     return VariantToText(stored) == VariantToText(key);
 }
 
+bool TDataSet::SameValueNoCase(const TField& field, const QVariant& stored, const QVariant& key)
+{
+    const TFieldType t = field.DataType();
+    if (IsIntegerType(t) || IsFloatType(t) || t == ftBoolean || IsBlobType(t) || IsNullVariant(stored) ||
+        IsNullVariant(key))
+        return SameValue(field, stored, key);
+    return VariantToText(stored).compare(VariantToText(key), Qt::CaseInsensitive) == 0;
+}
+
 bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues)
+{
+    return LocateWith(keyFields, keyValues, false);
+}
+
+bool TDataSet::LocateNoCase(const QString& keyFields, const QVariantList& keyValues)
+{
+    return LocateWith(keyFields, keyValues, true);
+}
+
+bool TDataSet::LocateWith(const QString& keyFields, const QVariantList& keyValues, bool noCase)
 {
     CheckActive();
     CheckBrowseMode();
@@ -273,10 +292,11 @@ bool TDataSet::Locate(const QString& keyFields, const QVariantList& keyValues)
         if (!name.trimmed().isEmpty()) fields.push_back(FieldByName(name.trimmed()));
     }
     if (fields.empty() || fields.size() != size_t(keyValues.size())) return false;
+    const auto same = noCase ? &TDataSet::SameValueNoCase : &TDataSet::SameValue;
     for (int r = 0; r < int(fRecords.size()); ++r) {
         bool match = true;
         for (size_t k = 0; k < fields.size() && match; ++k)
-            match = SameValue(*fields[k], fRecords[r].Values.value(fields[k]->Index()), keyValues[int(k)]);
+            match = same(*fields[k], fRecords[r].Values.value(fields[k]->Index()), keyValues[int(k)]);
         if (match) {
             SetCursor(r, false, false);
             DoScroll();

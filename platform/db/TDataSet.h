@@ -61,9 +61,17 @@ public:
     {
         return Locate(keyField, QVariantList{keyValue});
     }
+    // The same with text compared without regard to case (full Unicode folding, so "ток" finds
+    // "Ток"; SQLite's NOCASE folds ASCII only). Values of other types compare as Locate does.
+    bool LocateNoCase(const QString& keyFields, const QVariantList& keyValues);
+    bool LocateNoCase(const QString& keyField, const QVariant& keyValue)
+    {
+        return LocateNoCase(keyField, QVariantList{keyValue});
+    }
     // True when a record holds value in field (Locate's comparison, exposed for callers that
     // prefilter records elsewhere).
     static bool SameValue(const TField& field, const QVariant& stored, const QVariant& key);
+    static bool SameValueNoCase(const TField& field, const QVariant& stored, const QVariant& key);
 
     // --- editing ---
     void Edit();   // on an empty dataset: Insert
@@ -141,6 +149,7 @@ private:
     void StartInsert(int position);
     void DoScroll();
     int IndexOfId(quint64 id) const;
+    bool LocateWith(const QString& keyFields, const QVariantList& keyValues, bool noCase);
     void AssignIds(std::vector<TRecord>& records);
 
     TDataSetState fState = dsInactive;

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 namespace {
-constexpr qint64 NsPerMs = 1'000'000;
 // Above 19200 baud the idle time before a frame is fixed at 1.75 ms instead of 3.5 characters.
 constexpr qint64 FastLineGapNs = 1'750'000;
 // A write the driver never reports finished is given up after its line time plus this.

@@ -8,7 +8,6 @@
 namespace {
 // A paced line hands bytes over in small chunks, as a UART's receive FIFO does.
 constexpr qsizetype ChunkSize = 16;
-constexpr qint64 NsPerMs = 1'000'000;
 } // namespace
 
 // The wire between two loop ends: one queue of timed chunks per direction.

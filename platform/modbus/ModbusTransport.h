@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QString>
 
+// Line timing is kept in nanoseconds; timers take milliseconds.
+inline constexpr qint64 NsPerMs = 1'000'000;
+
 // Line settings handed to a transport when it opens.
 struct TSerialSettings
 {

@@ -186,8 +186,6 @@ QString Copy(const QString& s, int index, int count)
 
 // ---------------------------------------------------------------- integers
 
-namespace {
-
 int HexDigit(QChar c)
 {
     const char16_t u = c.unicode();
@@ -199,6 +197,8 @@ int HexDigit(QChar c)
         return u - 'A' + 10;
     return -1;
 }
+
+namespace {
 
 // Reads the platform's integer syntax; bits is 32 or 64 (hex wraps to two's complement of that width).
 bool ParseInteger(const QString& s, int bits, qint64& out)

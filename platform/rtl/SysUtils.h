@@ -61,6 +61,7 @@ qint64 StrToInt64Def(const QString& s, qint64 def);
 qint64 StrToInt64(const QString& s);
 QString IntToStr(qint64 value);
 QString IntToHex(qint64 value, int digits); // upper case, at least digits wide
+int HexDigit(QChar c);                      // 0..15, or -1 for a character that is no hex digit
 
 // --- floats ---
 // Leading and trailing blanks allowed; the decimal separator is the one of the settings given.

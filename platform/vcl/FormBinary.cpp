@@ -18,7 +18,6 @@ namespace {
 
 constexpr char Signature[4] = {'V', 'F', 'R', 'M'};
 constexpr quint8 Version = 1;
-constexpr int MaxNesting = 200;
 
 enum : quint8
 {
@@ -191,7 +190,7 @@ private:
 
     TFormObject Object(int depth)
     {
-        if (depth > MaxNesting) Fail(QStringLiteral("Nested too deeply"));
+        if (depth > MaxFormNesting) Fail(QStringLiteral("Nested too deeply"));
         TFormObject o;
         const quint8 kind = Byte();
         if (kind > quint8(TFormObjectKind::Inline)) Fail(QStringLiteral("Invalid object kind"));
@@ -225,7 +224,7 @@ private:
 
     TFormValue Value(int depth)
     {
-        if (depth > MaxNesting) Fail(QStringLiteral("Nested too deeply"));
+        if (depth > MaxFormNesting) Fail(QStringLiteral("Nested too deeply"));
         switch (Byte()) {
         case tagInteger: {
             const quint64 z = UVar();

@@ -39,6 +39,10 @@ enum class TFormValueKind
 
 struct TFormProperty;
 
+// Objects, lists and collections nest; a form deeper than this is taken as hostile, in text and in the
+// binary form alike.
+inline constexpr int MaxFormNesting = 200;
+
 struct TFormCollectionItem
 {
     std::vector<TFormProperty> Properties;

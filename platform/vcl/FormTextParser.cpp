@@ -1,4 +1,5 @@
 #include "FormText.h"
+#include "SysUtils.h"
 
 #include "Exception.h"
 
@@ -106,8 +107,6 @@ const TFormProperty* TFormObject::FindProperty(const QString& name) const
 
 namespace {
 
-// Objects, lists and collections nest; beyond this depth a text is taken as hostile.
-constexpr int MaxNesting = 200;
 
 enum class TToken
 {
@@ -132,14 +131,6 @@ bool IsIdentChar(QChar c)
 bool IsDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
-}
-
-int HexDigit(QChar c)
-{
-    if (c >= u'0' && c <= u'9') return c.unicode() - '0';
-    if (c >= u'A' && c <= u'F') return c.unicode() - 'A' + 10;
-    if (c >= u'a' && c <= u'f') return c.unicode() - 'a' + 10;
-    return -1;
 }
 
 class TFormTextParser
@@ -349,7 +340,7 @@ private:
 
     void CheckDepth(int depth) const
     {
-        if (depth > MaxNesting) Error(QStringLiteral("Form text nested too deeply"));
+        if (depth > MaxFormNesting) Error(QStringLiteral("Form text nested too deeply"));
     }
 
     bool AtObjectStart() const

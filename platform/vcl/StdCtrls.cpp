@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QStyleOptionFrame>
 
-namespace {
-
 Qt::Alignment QtAlignment(TAlignment a)
 {
     switch (a) {
@@ -24,6 +22,8 @@ Qt::Alignment QtAlignment(TAlignment a)
         return Qt::AlignLeft;
     }
 }
+
+namespace {
 
 // Inner Qt widgets fill their control; the control keeps the platform's geometry.
 void FillWith(QWidget* inner, const QWidget* outer)

@@ -10,6 +10,9 @@ class QLineEdit;
 class QPushButton;
 
 // A text drawn on its parent; sizes itself to the text while AutoSize is set.
+// The horizontal Qt alignment of a text alignment.
+Qt::Alignment QtAlignment(TAlignment a);
+
 class TLabel : public TGraphicControl
 {
     Q_OBJECT

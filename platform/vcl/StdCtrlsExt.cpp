@@ -18,18 +18,6 @@ void FillControl(QWidget* inner, const QWidget* outer)
     inner->setGeometry(0, 0, outer->width(), outer->height());
 }
 
-Qt::Alignment QtAlignment(TAlignment a)
-{
-    switch (a) {
-    case taRightJustify:
-        return Qt::AlignRight;
-    case taCenter:
-        return Qt::AlignHCenter;
-    default:
-        return Qt::AlignLeft;
-    }
-}
-
 void ApplyBaseColor(QWidget* inner, TColor color)
 {
     const QColor c = ColorToQColor(color);

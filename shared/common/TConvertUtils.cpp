@@ -15,20 +15,11 @@
 
 namespace {
 
-int HexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= '0' && u <= '9') return u - '0';
-    if (u >= 'a' && u <= 'f') return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F') return u - 'A' + 10;
-    return -1;
-}
-
 // The byte of the pair at index 2*i, or -1 when the pair is not hexadecimal.
 int HexPair(const QString& s, qsizetype i)
 {
-    const int hi = HexValue(s[2 * i]);
-    const int lo = HexValue(s[2 * i + 1]);
+    const int hi = HexDigit(s[2 * i]);
+    const int lo = HexDigit(s[2 * i + 1]);
     return hi < 0 || lo < 0 ? -1 : hi * 16 + lo;
 }
 

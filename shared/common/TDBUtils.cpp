@@ -12,11 +12,6 @@
 
 namespace {
 
-QStringList SplitNames(const QString& KeyFields)
-{
-    return TDBUtils::SplitKeyFields(KeyFields);
-}
-
 void EnsureOpen(TDataSet* ds)
 {
     if (!ds->Active()) ds->Open();
@@ -215,7 +210,7 @@ bool TDBUtils::AssignValuesInDataSet(TDataSet* DataSet, const QString& KeyFields
 {
     if (!DataSet) return false;
     EnsureOpen(DataSet);
-    const QStringList names = SplitNames(KeyFields);
+    const QStringList names = TDBUtils::SplitKeyFields(KeyFields);
     if (names.size() != KeyValues.size()) return false;
     for (int i = 0; i < names.size(); ++i) {
         TField* f = DataSet->FindField(names[i]);
@@ -371,7 +366,7 @@ int TDBUtils::BatchLocateRecord(QObject* DataObj, const QString& FieldNames, con
     if (!ds) return 0;
     EnsureOpen(ds);
     int count = 0;
-    for (const QString& name : SplitNames(FieldNames))
+    for (const QString& name : TDBUtils::SplitKeyFields(FieldNames))
         if (ds->FindField(name)) ++count;
     if (count == 0 || count != Values.size()) return -1;
     return ds->Locate(FieldNames, Values) ? 1 : -2;

@@ -12,11 +12,6 @@
 
 namespace {
 
-QStringList SplitNames(const QString& KeyFields)
-{
-    return TDBUtils::SplitKeyFields(KeyFields);
-}
-
 // Section and key joined by a backslash name the same record as joined by a bar; further
 // backslashes stay in the key.
 QString StorageKey(const QString& KeyValues)
@@ -59,7 +54,7 @@ void TDBUtils::PrepareDataSet(TDataSet* DataSet, const QString& KeyFields, const
                               QVariant& V, bool DoAppend)
 {
     V = QVariant();
-    const QStringList names = SplitNames(KeyFields);
+    const QStringList names = TDBUtils::SplitKeyFields(KeyFields);
     const TStringDynArray values = SplitKeyValues(KeyValues);
     if (!DataSet || names.isEmpty() || names.size() != values.size()) return;
     QVariantList v;
@@ -183,7 +178,7 @@ int TDBUtils::ReadWriteDataToStreamDef(TDataSet* DataSet, QIODevice* Stream, boo
                                        const QString& KeyValues, const QString& KeyFields)
 {
     if (!DataSet) return -1;
-    const QStringList names = SplitNames(KeyFields);
+    const QStringList names = TDBUtils::SplitKeyFields(KeyFields);
     const TStringDynArray keys = SplitKeyValues(StorageKey(KeyValues));
     if (names.size() != 3 || keys.size() != 2) return -1;
     if (!DataSet->Active()) DataSet->Open();

@@ -1,4 +1,5 @@
 #include "TStringUtils.h"
+#include "SysUtils.h"
 
 #include "Exception.h"
 #include "TEncoding.h"
@@ -31,18 +32,6 @@ QChar HexDigit(int v)
 QString FormatByte(std::uint8_t b, int places, bool asHex)
 {
     return QString::number(b, asHex ? 16 : 10).toUpper().rightJustified(places, u'0');
-}
-
-int HexValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    return -1;
 }
 
 } // namespace
@@ -384,8 +373,8 @@ QString TStringUtils::ConvertHexToStr(const QString& s, int* PValidCount, int Si
         Size = int(s.size() / 2);
     QByteArray bytes;
     for (qsizetype i = 0; bytes.size() < Size && i + 1 < s.size(); i += 2) {
-        const int hi = HexValue(s[i]);
-        const int lo = HexValue(s[i + 1]);
+        const int hi = HexDigit(s[i]);
+        const int lo = HexDigit(s[i + 1]);
         if (hi < 0 || lo < 0)
             break;
         bytes.append(char(hi * 16 + lo));

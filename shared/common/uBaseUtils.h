@@ -16,6 +16,7 @@
 #include "TParseUtils.h"
 #include "TQueryUtils.h"
 #include "TRefProcUtils.h"
+#include "TRegExUtils.h"
 #include "TStreamUtils.h"
 #include "TStringUtils.h"
 #include "TVclUtils.h"

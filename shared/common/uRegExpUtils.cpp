@@ -20,16 +20,7 @@ TRegExErrorProc gErrorHandler;
 
 void ReportSkippedTask(const QString& error)
 {
-    const QString line = QStringLiteral("Regular expression task skipped: ") + error;
-    TRegExErrorProc handler;
-    {
-        std::lock_guard lock(gErrorHandlerMutex);
-        handler = gErrorHandler;
-    }
-    if (handler)
-        handler(line);
-    else
-        qWarning().noquote() << line;
+    ReportRegExError(QStringLiteral("Regular expression task skipped: ") + error);
 }
 
 const QString& NumberPattern()
@@ -367,6 +358,19 @@ void SetRegExErrorHandler(TRegExErrorProc Handler)
 {
     std::lock_guard lock(gErrorHandlerMutex);
     gErrorHandler = std::move(Handler);
+}
+
+void ReportRegExError(const QString& Line)
+{
+    TRegExErrorProc handler;
+    {
+        std::lock_guard lock(gErrorHandlerMutex);
+        handler = gErrorHandler;
+    }
+    if (handler)
+        handler(Line);
+    else
+        qWarning().noquote() << Line;
 }
 
 namespace {

@@ -109,6 +109,8 @@ using TRegExTaskArray = QList<TRegExTask>;
 // The application connects its diagnostic log; until then the lines go to the Qt warning output.
 using TRegExErrorProc = std::function<void(const QString& Line)>;
 void SetRegExErrorHandler(TRegExErrorProc Handler);
+// Sends one line to that handler (other users of expressions from data report their skips here too).
+void ReportRegExError(const QString& Line);
 
 // The tasks of a query-list section: the children of ParentKey (the whole list when empty), only those
 // with the key ChildKey when it is given; each child's entries «SubText» and «Replace» make one task.

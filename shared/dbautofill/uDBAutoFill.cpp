@@ -1,4 +1,5 @@
 #include "uDBAutoFill.h"
+#include "uDBValues.h"
 
 #include "Exception.h"
 #include "Format.h"
@@ -83,13 +84,6 @@ double FloatOf(const QVariant& Value)
         throw Exception::ConvertError(
             QStringLiteral("'%1' is not a valid floating point value").arg(Value.toString()));
     return d;
-}
-
-QString TextOf(const QVariant& Value)
-{
-    if (Value.isNull()) return {};
-    if (Value.typeId() == QMetaType::QByteArray) return QString::fromUtf8(Value.toByteArray());
-    return Value.toString();
 }
 
 // A database integer that the register model keeps in a narrower type: refused, never truncated.

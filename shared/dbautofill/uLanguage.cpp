@@ -1,4 +1,5 @@
 #include "uLanguage.h"
+#include "uDBValues.h"
 
 #include "Exception.h"
 #include "TDataSet.h"
@@ -10,11 +11,6 @@
 #include <QWidget>
 
 namespace {
-
-bool IsOpen(const TFDConnection* DBCon)
-{
-    return DBCon && DBCon->Connected();
-}
 
 // The language column, qualified by its table: SQLite reads an unknown double-quoted name without a
 // table as a text literal, which would put the ident itself onto every caption.
@@ -53,11 +49,6 @@ std::unique_ptr<TDataSet> FormRows(const QString& DevName, const QString& FormNa
     std::unique_ptr<TDataSet> Rows;
     DBCon->ExecSQL(SQL, Values, Rows);
     return Rows;
-}
-
-QString TextOf(const QVariant& Value)
-{
-    return Value.isNull() ? QString() : Value.toString();
 }
 
 } // namespace

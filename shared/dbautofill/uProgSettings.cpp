@@ -1,4 +1,5 @@
 #include "uProgSettings.h"
+#include "uDBValues.h"
 
 #include "Exception.h"
 #include "Graphics.h"
@@ -17,11 +18,6 @@ namespace {
 const QString TripleWhere =
     QStringLiteral(" WHERE (DevName = :DevName) AND (FormName = :FormName) AND (Name = :Name);");
 
-bool IsOpen(const TFDConnection* DBCon)
-{
-    return DBCon && DBCon->Connected();
-}
-
 // NULL and values that are no 32-bit integer read as "no integer".
 int NumberOf(const QVariant& Value)
 {
@@ -30,11 +26,6 @@ int NumberOf(const QVariant& Value)
     if (N < std::numeric_limits<int>::min() || N > std::numeric_limits<int>::max())
         return TVariable::NoNumber;
     return int(N);
-}
-
-QString TextOf(const QVariant& Value)
-{
-    return Value.isNull() ? QString() : Value.toString();
 }
 
 int ReadInt(TFDConnection* DBCon, const QString& DevName, const QString& FormName, const QString& Name,

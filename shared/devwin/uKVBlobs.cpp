@@ -1,4 +1,5 @@
 #include "uKVBlobs.h"
+#include "SysUtils.h"
 
 #include "Exception.h"
 #include "TDBUtils.h"
@@ -14,15 +15,6 @@
 namespace KVGlobal {
 
 namespace {
-
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
 
 [[noreturn]] void NotNumeric(const QString& item)
 {

@@ -48,15 +48,6 @@ std::uint64_t ReadBigEndian(const TBytes& value, qsizetype first, int count)
     return r;
 }
 
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
-
 std::uint8_t HexPair(const QString& s, qsizetype at)
 {
     const int hi = HexDigit(s[at]);

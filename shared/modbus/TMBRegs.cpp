@@ -11,15 +11,6 @@
 
 namespace {
 
-int HexDigit(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9') return u - u'0';
-    if (u >= u'A' && u <= u'F') return u - u'A' + 10;
-    if (u >= u'a' && u <= u'f') return u - u'a' + 10;
-    return -1;
-}
-
 // Byte j of a data line's hexadecimal text; a missing or broken pair is the standard conversion error.
 std::uint8_t DataFileByte(const QString& hex, int j)
 {

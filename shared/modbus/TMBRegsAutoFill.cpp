@@ -19,7 +19,7 @@ void Beep()
     if (BeepHook()) BeepHook()();
 }
 
-const bool gRegistered = [] {
+const bool gTMBRegsAutoFillRegistered = [] {
     RegisterClass<TMBRegsAutoFill>();
     return true;
 }();

@@ -7,7 +7,7 @@
 
 namespace {
 
-const bool gRegistered = [] {
+const bool gTMBTypeInfoRegistered = [] {
     RegisterClass<TMBTypeInfo>();
     return true;
 }();

@@ -63,7 +63,7 @@ template <class TKey> bool AllAgree(const TMBRegList& List, TKey key)
     return std::all_of(List.begin(), List.end(), [&](const TMBReg* r) { return key(*r) == first; });
 }
 
-const bool gRegistered = [] {
+const bool gTMBLetterRegistered = [] {
     RegisterClass<TMBLetter>();
     return true;
 }();

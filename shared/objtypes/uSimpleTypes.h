@@ -150,10 +150,10 @@ using TObjectByNameFunc = std::function<QObject*(const QString& Name)>;
 using TObjectByNameMethod = std::function<QObject*(const QString& Name)>;
 using TObjKeyValueProc = std::function<void(TObject* Obj, const QString& Key, const QString& Value)>;
 using TObjStrValueEvent = std::function<void(TObject* Obj, const QString& Value)>;
-using TObjStrValueProc = std::function<void(TObject* Obj, const QString& Value)>;
+using TObjStrValueProc = std::function<void(QObject* Obj, const QString& Value)>; // a component and a value
 using TObjStrKeyValueProc =
     std::function<void(TObject* Obj, const QString& Value, const QString& Key, const QString& KeyValue)>;
-using TBoolObjFunc = std::function<bool(TObject* Obj)>;
+using TBoolObjFunc = std::function<bool(QObject* Obj)>; // a test on a component
 using TBoolStrFunc = std::function<bool(const QString& s)>;
 // Told the size and offset of a block of data.
 using TDataSizeProc = std::function<void(std::int32_t Size, std::int32_t Offset)>;

@@ -1,4 +1,5 @@
 #include "QueryList.h"
+#include "RangeChecks.h"
 
 #include <Exception.h>
 #include <Format.h>
@@ -14,8 +15,6 @@ namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// Ranges written out as every number are bounded: a mistyped bound must not exhaust memory.
-constexpr qint64 MaxRangeValues = 1 << 20;
 // Texts come from files: a crafted one must not nest deep enough for the recursive walks (and freeing)
 // of the tree to exhaust the stack.
 constexpr qsizetype MaxTabLevels = 1000;

@@ -1,4 +1,5 @@
 #include "uIntegerFuncs.h"
+#include "RangeChecks.h"
 
 #include "Exception.h"
 #include "SysUtils.h"
@@ -8,12 +9,6 @@
 #include <cstdlib>
 
 namespace {
-
-void CheckRange(qsizetype length, int index, int count)
-{
-    if (index < 0 || index > length) throw Exception::ListIndexError(index);
-    if (qint64(index) + count > length) throw Exception::ListIndexError(qint64(index) + count - 1);
-}
 
 // Splits at every character of delims, empty parts kept; an empty text has no parts.
 TStringDynArray SplitAtChars(const QString& s, const QString& delims)
@@ -94,8 +89,8 @@ void TIntegerFuncs::Copy(TIntegerDynArray& NewValues, const TIntegerDynArray& Ol
                          int NewIndex, int Count)
 {
     if (Count < 1) return;
-    CheckRange(OldValues.size(), OldIndex, Count);
-    CheckRange(NewValues.size(), NewIndex, Count);
+    CheckArrayRange(OldValues.size(), OldIndex, Count);
+    CheckArrayRange(NewValues.size(), NewIndex, Count);
     const TIntegerDynArray source = OldValues.mid(OldIndex, Count); // the arrays may be one
     std::copy(source.begin(), source.end(), NewValues.begin() + NewIndex);
 }
@@ -114,7 +109,7 @@ void TIntegerFuncs::Duplicate(TIntegerDynArray& Values, int Value, int Count)
 void TIntegerFuncs::Numerate(TIntegerDynArray& Values, int Index, int Count, int Start)
 {
     if (Count < 1) return;
-    CheckRange(Values.size(), Index, Count);
+    CheckArrayRange(Values.size(), Index, Count);
     for (int i = 0; i < Count; ++i)
         Values[Index + i] = int(std::uint32_t(Start) + std::uint32_t(i));
 }
@@ -181,8 +176,8 @@ void TIntegerFuncs::Convert(TStringDynArray& ResValues, const TIntegerDynArray& 
 void TIntegerFuncs::Convert(TStringDynArray& ResValues, const TIntegerDynArray& NewValues,
                             const TStringDynArray& Hints, const TBooleanArray& Skips)
 {
-    CheckRange(Hints.size(), 0, int(NewValues.size()));
-    CheckRange(Skips.size(), 0, int(NewValues.size()));
+    CheckArrayRange(Hints.size(), 0, int(NewValues.size()));
+    CheckArrayRange(Skips.size(), 0, int(NewValues.size()));
     TStringDynArray r;
     r.reserve(NewValues.size());
     for (qsizetype i = 0; i < NewValues.size(); ++i)
@@ -227,8 +222,8 @@ QString TIntegerFuncs::ToStringWithHints(const TIntegerDynArray& Values, const Q
 {
     if (Count == -1 || Count > Values.size()) Count = int(Values.size());
     if (Count < 1) return {};
-    CheckRange(Hints.size(), 0, Count);
-    CheckRange(Skips.size(), 0, Count);
+    CheckArrayRange(Hints.size(), 0, Count);
+    CheckArrayRange(Skips.size(), 0, Count);
     QStringList parts;
     parts.reserve(Count);
     for (int i = 0; i < Count; ++i)

@@ -1,4 +1,5 @@
 #include "uStringFuncs.h"
+#include "RangeChecks.h"
 
 #include <Exception.h>
 #include <SysUtils.h>
@@ -10,18 +11,9 @@
 
 namespace {
 
-// Ranges written out as every number are bounded: a mistyped bound must not exhaust memory.
-constexpr qint64 MaxRangeValues = 1 << 20;
-
 QString TrimIf(const QString& s, bool doTrim)
 {
     return doTrim ? Trim(s) : s;
-}
-
-void CheckRange(qsizetype size, int index, int count)
-{
-    if (index < 0 || index > size) throw Exception::ListIndexError(index);
-    if (count < 0 || qint64(index) + count > size) throw Exception::ListIndexError(qint64(index) + count - 1);
 }
 
 } // namespace
@@ -241,8 +233,8 @@ void TStringFuncs::Copy(TStringDynArray& NewValues, const TStringDynArray& OldVa
                         int NewIndex, int Count)
 {
     if (Count == -1) Count = int(OldValues.size()) - OldIndex;
-    CheckRange(OldValues.size(), OldIndex, Count);
-    CheckRange(NewValues.size(), NewIndex, Count);
+    CheckArrayRange(OldValues.size(), OldIndex, Count);
+    CheckArrayRange(NewValues.size(), NewIndex, Count);
     const TStringDynArray source = OldValues.mid(OldIndex, Count); // the arrays may be one
     for (int i = 0; i < Count; ++i)
         NewValues[NewIndex + i] = source[i];
@@ -271,7 +263,7 @@ void TStringFuncs::Duplicate(TStringDynArray& Values, const QString& Value, int 
 
 void TStringFuncs::Numerate(TStringDynArray& Values, int Index, int Count, int Start)
 {
-    CheckRange(Values.size(), Index, Count);
+    CheckArrayRange(Values.size(), Index, Count);
     for (int i = 0; i < Count; ++i)
         Values[Index + i] = QString::number(qint64(Start) + i);
 }

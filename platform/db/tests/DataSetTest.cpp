@@ -107,6 +107,25 @@ TEST(TDataSet, FieldLookupByName)
     EXPECT_THROW(t->Fields(9), Exception);
 }
 
+TEST(TDataSet, LocateNoCaseFoldsUnicodeText)
+{
+    DbFixture db;
+    auto t = OpenTable(db, QStringLiteral("Items"), QStringLiteral("ID"));
+    t->Locate(QStringLiteral("ID"), 3);
+    t->Edit();
+    t->FieldByName(QStringLiteral("Name"))->SetAsString(QStringLiteral("Ток"));
+    t->Post();
+
+    EXPECT_TRUE(t->LocateNoCase(QStringLiteral("Name"), QStringLiteral("ALPHA")));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ID"))->AsInteger(), 1);
+    EXPECT_TRUE(t->LocateNoCase(QStringLiteral("Name;Qty"), {QStringLiteral("ток"), 30}));
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ID"))->AsInteger(), 3);
+    EXPECT_FALSE(t->LocateNoCase(QStringLiteral("Name;Qty"), {QStringLiteral("ток"), 31}));
+    EXPECT_FALSE(t->LocateNoCase(QStringLiteral("Name"), QStringLiteral("То")));
+    EXPECT_TRUE(t->LocateNoCase(QStringLiteral("Data"), QVariant())); // null still matches null only
+    EXPECT_EQ(t->FieldByName(QStringLiteral("ID"))->AsInteger(), 2);
+}
+
 TEST(TDataSet, LocateMatchesEveryKeyExactly)
 {
     DbFixture db;

@@ -2,6 +2,8 @@
 
 #include "TFDConnection.h"
 
+#include "QtPrinters.h"
+
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -37,7 +39,3 @@ public:
     QStringList sent;
 };
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}

@@ -8,14 +8,12 @@
 #include "SerialPortList.h"
 #include "TObject.h"
 
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 
 struct TTag : TObject
 {

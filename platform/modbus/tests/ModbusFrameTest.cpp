@@ -2,14 +2,9 @@
 #include "Exception.h"
 #include "ModbusFileRecord.h"
 
-#include <gtest/gtest.h>
+#include "TestBytes.h"
 
-namespace {
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
-} // namespace
+#include <gtest/gtest.h>
 
 TEST(ModbusFrame, BuildsRequestFramesWithCrcLowByteFirst)
 {

@@ -20,7 +20,7 @@
 namespace {
 
 // A form with a published handler, as form texts bind them by name.
-class TTestForm : public TForm
+class THandlerTestForm : public TForm
 {
     Q_OBJECT
 public:
@@ -230,7 +230,7 @@ TEST(Controls, HandlerBoundByNameRunsOnClickAndItsErrorReachesTheUser)
 {
     TScopedRecordingMessageBoxes boxes;
     SetApplicationTitle(QStringLiteral("VORNA"));
-    TTestForm form;
+    THandlerTestForm form;
     auto* ok = new TButton(&form);
     ok->SetParent(&form);
     TMethod m{TMethodCode::Published("btnOKClick"), &form};
@@ -253,7 +253,7 @@ TEST(Controls, HandlerBoundByNameRunsOnClickAndItsErrorReachesTheUser)
 
 TEST(Controls, PostedWindowMessagesArriveThroughTheEventLoop)
 {
-    TTestForm form;
+    THandlerTestForm form;
     EXPECT_TRUE(PostMessage(&form, 1725));
     EXPECT_TRUE(PostMessage(&form, WM_USER + 1030, 0, 7));
     EXPECT_FALSE(PostMessage(&form, 15)); // outside Qt's user range

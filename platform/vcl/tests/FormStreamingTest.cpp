@@ -8,16 +8,13 @@
 #include "StdCtrlsExt.h"
 #include "TreeView.h"
 
+#include "QtPrinters.h"
+
 #include <QComboBox>
 #include <QImage>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

@@ -2,13 +2,10 @@
 #include "Exception.h"
 #include "FormStreaming.h"
 
+#include "QtPrinters.h"
+
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace {
 

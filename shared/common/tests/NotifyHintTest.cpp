@@ -1,6 +1,8 @@
 #include "Forms.h"
 #include "uNotifyHint.h"
 
+#include "TestWait.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -9,15 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 QWidget* VisibleHint()
 {

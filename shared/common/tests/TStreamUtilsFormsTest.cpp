@@ -5,17 +5,12 @@
 #include "TStreamUtils.h"
 #include "TStrings.h"
 
+#include "TestStrings.h"
+
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> lines)
-{
-    list.Clear();
-    for (const char* l : lines)
-        list.Add(QString::fromUtf8(l));
-}
 
 } // namespace
 

@@ -2,6 +2,8 @@
 #include "TStringUtils.h"
 #include "TStrings.h"
 
+#include "TestStrings.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,13 +11,6 @@ namespace {
 QStringList Items(const TStrings& list)
 {
     return list.ToStringList();
-}
-
-void Fill(TStrings& list, std::initializer_list<const char*> items)
-{
-    list.Clear();
-    for (const char* s : items)
-        list.Add(s);
 }
 
 } // namespace

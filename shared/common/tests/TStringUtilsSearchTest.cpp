@@ -3,17 +3,12 @@
 #include "TStringUtils.h"
 #include "TStrings.h"
 
+#include "TestStrings.h"
+
 #include <climits>
 #include <gtest/gtest.h>
 
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> items)
-{
-    list.Clear();
-    for (const char* s : items)
-        list.Add(s);
-}
 
 } // namespace
 

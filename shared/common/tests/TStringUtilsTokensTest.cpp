@@ -3,18 +3,13 @@
 #include "TStringUtils.h"
 #include "TStrings.h"
 
+#include "TestStrings.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> items)
-{
-    list.Clear();
-    for (const char* s : items)
-        list.Add(s);
-}
 
 // Keys with their values (the first line of each key's child).
 void FillVars(TQueryList& vars, std::initializer_list<std::pair<const char*, const char*>> pairs)

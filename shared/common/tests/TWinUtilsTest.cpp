@@ -9,6 +9,8 @@
 #include "TThread.h"
 #include "TVclUtils.h"
 
+#include "TestWait.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,15 +25,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 const QString PropEventsLib = QStringLiteral(VORNA_BUILD_DIR "/lib/libPropEventsLib.so");
 

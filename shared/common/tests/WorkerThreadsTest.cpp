@@ -3,6 +3,8 @@
 #include "uFlashEvent.h"
 #include "uWaitProcs.h"
 
+#include "TestWait.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPointer>
@@ -10,15 +12,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-bool SpinUntil(const std::function<bool()>& done, int ms = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return done();
-}
 
 void SpinFor(int ms)
 {

@@ -6,6 +6,8 @@
 #include "uMBAutoFillIntf.h"
 #include "uProgSettings.h"
 
+#include "QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QObject>
@@ -14,11 +16,6 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // A bound control that writes down what the fill and the group tell it.
 class TRecordingControl : public QObject, public IMBAutoFill

@@ -3,20 +3,12 @@
 #include "TMBTypeInfo.h"
 #include "uMBStructurDataSet.h"
 
+#include "TestExceptions.h"
+
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-QString ExceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 // A six-byte record: a mode list (2 bytes), four flag bits (1 byte), a reserved byte, a spare byte
 // without a type and a trailing item at a negative offset, which records do not hold.

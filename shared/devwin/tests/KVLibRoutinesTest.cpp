@@ -16,6 +16,7 @@
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
 #include "uMBLetters.h"
+#include "TestBytes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -35,10 +36,6 @@
 
 namespace {
 
-QByteArray Hex(const char* Text)
-{
-    return QByteArray::fromHex(Text);
-}
 
 bool ProcessEventsUntil(const std::function<bool()>& Done, int TimeoutMs = 2000)
 {

@@ -4,14 +4,11 @@
 #include "ModbusTestSlave.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
+#include "TestBytes.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-inline QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(text);
-}
 
 // What a listener heard.
 struct THeard

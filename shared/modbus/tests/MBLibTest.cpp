@@ -3,22 +3,14 @@
 #include "TMBLib.h"
 #include "TStrings.h"
 
+#include "TestExceptions.h"
+
 #include <QDateTime>
 #include <cmath>
 
 namespace {
 
 const auto* gEnvironment = ::testing::AddGlobalTestEnvironment(new PointDecimalSeparator);
-
-QString ExceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 } // namespace
 

@@ -3,15 +3,12 @@
 #include "DynArrays.h"
 #include "SysUtils.h"
 
+#include "QtPrinters.h"
+
 #include <QString>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Bytes written the way device replies are read in the tests: B({0x01, 0xF4}).
 inline TBytes B(std::initializer_list<int> bytes)

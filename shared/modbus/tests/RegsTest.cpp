@@ -3,20 +3,12 @@
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
 
+#include "TestExceptions.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 
 namespace {
-
-QString ExceptionText(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no exception>");
-}
 
 TMBReg* AddNamed(TMBRegs& regs, const QString& name, const TBytes& data = {}, TRegType type = rtNone)
 {

@@ -5,6 +5,10 @@
 #include "uDynaForm.h"
 #include "uLibTypes.h"
 
+#include "QtPrinters.h"
+
+#include "TestStrings.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
@@ -13,19 +17,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> lines)
-{
-    list.Clear();
-    for (const char* l : lines)
-        list.Add(QString::fromUtf8(l));
-}
 
 // A form that keeps hash-aware components, as register pages do.
 class THolderForm : public TForm, public ICompListHolder

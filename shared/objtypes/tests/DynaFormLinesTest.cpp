@@ -5,23 +5,15 @@
 #include "TStrings.h"
 #include "uDynaForm.h"
 
+#include "QtPrinters.h"
+
+#include "TestStrings.h"
+
 #include <QLocale>
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> lines)
-{
-    list.Clear();
-    for (const char* l : lines)
-        list.Add(QString::fromUtf8(l));
-}
 
 QStringList Items(const TStrings& list)
 {

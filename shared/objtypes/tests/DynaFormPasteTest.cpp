@@ -4,23 +4,15 @@
 #include "uCommonObj.h"
 #include "uDynaForm.h"
 
+#include "QtPrinters.h"
+
+#include "TestStrings.h"
+
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
-
-void Fill(TStrings& list, std::initializer_list<const char*> lines)
-{
-    list.Clear();
-    for (const char* l : lines)
-        list.Add(QString::fromUtf8(l));
-}
 
 // The form text's levels: each line's object/end balance must close at 0 and never go below.
 bool Balanced(const TStrings& lines)

@@ -2,14 +2,10 @@
 
 #include "QueryList.h"
 
+#include "QtPrinters.h"
+
 #include <QStringList>
 #include <ostream>
-
-// Readable test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 // The tree as one line: keys joined by ",", a non-empty child in braces: "A{B{C}},D".
 inline QString Dump(const TStrings* list)
