@@ -110,6 +110,8 @@ private:
     int ReadStoredInt(const QString& Name, int Default);
     void StoreInt(const QString& Name, int Value);
     void ApplicationError(const class Exception& E);
+    // Command 2027: the captions of the first child's controls as a text list.
+    void CollectChildCaptions();
 
     QMdiArea* mdi;
     QSplitter* spl;

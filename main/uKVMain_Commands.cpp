@@ -4,11 +4,14 @@
 #include "uKVMain.h"
 
 #include "Controls.h"
+#include "ExtCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "Format.h"
 #include "MessageBoxService.h"
+#include "StdCtrls.h"
+#include "TStrings.h"
 #include "TDialogUtils.h"
 #include "TFileUtils.h"
 #include "TKeybdUtils.h"
@@ -20,6 +23,7 @@
 #include "uTextViewer.h"
 #include "uVirtualList.h"
 
+#include <QLabel>
 #include <QMenu>
 #include <memory>
 
@@ -104,6 +108,52 @@ void TfrmMain::InsertExtraCommands()
     mnuInsertExtraCommands->setChecked(true);
 }
 
+namespace {
+// The caption label of a labelled edit is listed under the edit's name, class, link and template,
+// so the line says which edit the caption belongs to.
+bool ReportSubLabelAsItsOwner(QObject* C, TStringDynArray& Values, const TStringDynArray& Names)
+{
+    auto* label = qobject_cast<TLabel*>(C);
+    auto* owner = label ? qobject_cast<TLabeledEdit*>(label->FocusControl()) : nullptr;
+    if (!owner || owner->EditLabel() != C)
+        return true;
+    const TStringDynArray ownerNames = Names.mid(0, 4);
+    TStringDynArray ownerValues;
+    TVclUtils::CollectPropValues(owner, ownerNames, ownerValues, false, false, 0, 0);
+    for (qsizetype i = 0; i < ownerValues.size() && i < Values.size(); ++i)
+        Values[i] = ownerValues[i];
+    return true;
+}
+} // namespace
+
+void TfrmMain::CollectChildCaptions()
+{
+    auto* parent = DevForms().isEmpty() ? nullptr : qobject_cast<TControl*>(DevForms().first());
+    if (!parent) {
+        TDialogUtils::ShowErrorDialog(QStringLiteral("CollectControlCaptions"),
+                                      QStringLiteral("Failed to detect Host Form"));
+        return;
+    }
+    const QString columns = QStringLiteral("Name;Type;LinkID;Template;@?;@?;@?;@?;Caption");
+    const TStringDynArray names = columns.split(u';');
+    int total = 0;
+    TStringList list;
+    const int count = TVclUtils::CollectControlCaptionsEx(
+        parent, &list, [&names](QObject* C, TStringDynArray& Values) { return ReportSubLabelAsItsOwner(C, Values, names); },
+        u';', false, false, columns, [this, &total](int Value) {
+            if (Value < 0) {
+                total = -Value;
+                return;
+            }
+            const double percent = total > 0 ? 100.0 * Value / total : 100.0;
+            sbPanels[2]->setText(Format(QStringLiteral("Progress: %6.2f%%"), {percent}));
+        });
+    ViewListAsText(nullptr,
+                   QStringLiteral("CollectControlCaptions: ItemCount = ") + QString::number(count) +
+                       QStringLiteral("\r\n") + list.Text(),
+                   QStringLiteral("Collect Ctl Captions"));
+}
+
 void TfrmMain::RunExtraCommand(int Command)
 {
     switch (Command) {
@@ -127,8 +177,7 @@ void TfrmMain::RunExtraCommand(int Command)
         Info(QStringLiteral("ShowNestedChildList"));
         return;
     case 2027:
-        // Collecting the control captions needs the caption collector of the export tools.
-        Info(QStringLiteral("Collect Ctl Captions is not available"));
+        CollectChildCaptions();
         return;
     case 2028:
         Info(QStringLiteral("$TrackChildEvents$ is not defined"));

@@ -108,7 +108,8 @@ void TStringGrid::SetCells(int col, int row, const QString& value)
     if (!item) {
         item = new QTableWidgetItem;
         fTable->setItem(row, col, item);
-        StyleFixedCells();
+        if (row < fFixedRows || col < fFixedCols)
+            StyleFixedCell(row, col);
     }
     item->setText(value);
 }
@@ -186,21 +187,24 @@ QRect TStringGrid::CellRect(int col, int row) const
 
 void TStringGrid::StyleFixedCells()
 {
-    const QBrush face = palette().button();
-    for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c) {
-            const bool fixed = r < fFixedRows || c < fFixedCols;
-            QTableWidgetItem* item = fTable->item(r, c);
-            if (!item) {
-                if (!fixed) continue;
-                item = new QTableWidgetItem;
-                fTable->setItem(r, c, item);
-            }
-            if (fixed) {
-                item->setBackground(face);
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
-            }
-        }
+    // Only the fixed rows and columns are visited: restyling every cell made growing a large grid
+    // row by row quadratic.
+    for (int r = 0; r < RowCount(); ++r) {
+        const int cols = r < fFixedRows ? ColCount() : std::min(fFixedCols, ColCount());
+        for (int c = 0; c < cols; ++c)
+            StyleFixedCell(r, c);
+    }
+}
+
+void TStringGrid::StyleFixedCell(int row, int col)
+{
+    QTableWidgetItem* item = fTable->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        fTable->setItem(row, col, item);
+    }
+    item->setBackground(palette().button());
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
 }
 
 void TStringGrid::SizeChanged(const QSize& oldSize)

@@ -68,6 +68,7 @@ protected:
 
 private:
     void StyleFixedCells();
+    void StyleFixedCell(int row, int col);
 
     QTableWidget* fTable;
     int fFixedCols = 1;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "uTextViewerSource.h"
 #include "uBaseTypes.h"
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 // The standard message boxes and the keyed message texts. A text looked up by a key such as
 // "MainProg\ExecRequestError" carries the caption and the message, separated by "|"; the boxes go
@@ -54,4 +56,30 @@ public:
     // %1 .. %n replaced by the values in one pass from left to right: after each "%" the longest
     // number that names a value; values put in are not looked at again.
     static QString ReplaceArgsWithValues(const QString& s, const QStringList& Values);
+
+    // --- input prompts ---
+    static bool ShowStrQueryDialog(const QString& ACaption, const QString& APrompt, QString& AValue);
+    // -1 (no prompt) unless the key's text has exactly a caption and a prompt; 1 OK, 0 Cancel.
+    static int CustomInputQuery(const QString& CaptionPromptKey, const TStrStrFunc& LangFunc, QString& Value);
+    // The prompt is AFormat with Min and Max. A text that is no integer (decimal, or hex after "$") or
+    // lies outside Min..Max shows AError (when given) and leaves Res at Value. AMessage (when given)
+    // confirms an accepted number, formatted with it when it holds "%d".
+    static bool InputInteger(const QString& ACaption, const QString& AFormat, const QString& AMessage,
+                             const QString& AError, int Value, int Min, int Max, int& Res);
+    // Starts with "$" and six or more hex digits when AsHex. A text that is no integer raises
+    // "Conversion to integer error in: <text>", so callers may use it to abort.
+    static bool QuickInputInteger(const QString& ACaption, const QString& APrompt, int& Value, bool AsHex);
+
+    // --- text viewer (Obj: a string list, a stream or nothing) ---
+    static void ViewListAsText(TTextViewerSource Obj, const QString& AText, const QString& ACaption,
+                               const TViewerUpdateProc& UpdateProc = {});
+    static bool EditListAsText(TTextViewerSource Obj, const QString& ACaption, const TViewerUpdateProc& UpdateProc,
+                               bool AReadOnly, std::uint8_t Option);
+    static bool EditStringAsText(const QString& AText, const QString& ACaption, const TViewerUpdateProc& UpdateProc,
+                                 bool AReadOnly, std::uint8_t Option);
+    static bool SaveListAsText(TStrings* List, const QString& DlgCaption, const QString& DefaultName,
+                               QString* PFileName = nullptr);
+    // A temporary list filled by Proc and edited; false and nothing shown without Proc.
+    static bool EditListWithProc(const std::function<void(TStrings*)>& Proc, const QString& ACaption,
+                                 const TViewerUpdateProc& UpdateProc, bool AReadOnly, std::uint8_t Option);
 };

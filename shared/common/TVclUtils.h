@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Events.h"
 #include "uBaseTypes.h"
 
 #include <QList>
@@ -9,13 +10,29 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QFont;
 class QObject;
+class TCheckListBox;
+class TCollection;
+class TCollectionItem;
+class TComboBox;
+class TListItem;
+class TListItems;
+class TListView;
+class TPopupMenu;
+class TQueryList;
+class TTreeNode;
+class TTreeNodes;
+class TTreeView;
 class TControl;
 class TFont;
 class TForm;
 class TMenuItem;
+class TQueryList;
+class TRegExTask;
+struct TImageGraphic;
 class TProgressBar;
 class TStatusBar;
 class TStringGrid;
@@ -31,6 +48,23 @@ using TControlFunc = std::function<bool(TControl*)>;
 using TControlProc = std::function<void(TControl*)>;
 using TComponentFunc = std::function<bool(QObject*)>;
 using TObjectProc = std::function<void(QObject*)>;
+// The options of a control tree: each names the property stored (the option name without "sp").
+enum TSaveParentProp : std::uint8_t
+{
+    spName,
+    spHash,
+    spCaption,
+    spText,
+    spTitle,
+    spLinkID,
+    spTag,
+    spVisible
+};
+using TSaveParentProps = TSet<TSaveParentProp>;
+// Decides whether a component's value line is made; it may change the values first.
+using TCompValuesEnableFunc = std::function<bool(QObject* C, TStringDynArray& Values)>;
+using TIntProgressProc = std::function<void(int Value)>;
+
 // A page of a walk with its index and level; a nil page with index -1 marks "children follow".
 using TPageLevelProc = std::function<void(QObject* Page, int Index, int Level)>;
 
@@ -106,6 +140,44 @@ public:
     static void CollectChildren(TWinControl* AParent, TControlArray& AList);
     static TControlArray GetChildrenArray(TWinControl* AParent);
     static void FreeChildren(TWinControl* AParent);
+
+    // --- control descriptions and caption lists ---
+    static QString GetControlText(TControl* Control);    // trimmed
+    static QString GetTextOfControl(TControl* Control);  // untrimmed
+    static QString GetMinControlInfo(QObject* Control);  // "name:class", "<Empty:Empty>" for none
+    static QString GetControlPropStrDef(QObject* Control, const QString& Prefix);
+    // "shown name" + PropDelim + value text; with SkipEmpty an empty value gives "".
+    static QString GetPropTypeValueStr(QObject* Control, TControlPropType PropType, QChar PropDelim,
+                                       bool SkipEmpty);
+    // Prefix + property text + CR LF per kind, the whole trimmed at the right end.
+    static QString GetControlPropStr(QObject* Control, const TControlPropArray& PropTypes, const QString& Prefix,
+                                     QChar PropDelim);
+    static QString GetControlPropStrWithLevel(QObject* Control, const TControlPropArray& PropTypes, int Level,
+                                              QChar PropDelim, bool FirstIsName);
+    static void GetControlPropList(QObject* Control, const TControlPropArray& PropTypes, TStrings* List, int Level,
+                                   QChar PropDelim, bool FirstIsName, bool SkipEmpty);
+    // The control tree as a query list: a node per control keyed by its HeaderProp value, the stored
+    // options inside the node (or under PropNodeName), children below.
+    static void ScanParentWithQueryList(TWinControl* AParent, const TControlFunc& EnableFunc, TQueryList* QParent,
+                                        const QString& PropNodeName, const QString& EmptyPropValue,
+                                        TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
+    static QString GetParentTreeStr(TWinControl* AParent, const TControlFunc& EnableFunc,
+                                    const QString& PropNodeName, const QString& EmptyPropValue,
+                                    TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
+    static int GetCompPropValues(const TComponentArray& Comps, TStrings* List, const QString& PropName);
+    // "@Local" and "@Total" give the numbers as eight digits, "@text" the constant text, other names
+    // the property at that path; returns how many values are not empty.
+    static int CollectPropValues(QObject* C, const TStringDynArray& PropNames, TStringDynArray& PropValues,
+                                 bool UseEqualSign, bool UseQuotes, int Local, int Total);
+    static int CollectComponentCaptionsEx(QObject* AOwner, TStrings* List, const TCompValuesEnableFunc& EnableFunc,
+                                          QChar Delim, bool UseEqualSign, bool UseQuotes,
+                                          const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
+    static int CollectControlCaptionsEx(TControl* AParent, TStrings* List, const TCompValuesEnableFunc& EnableFunc,
+                                        QChar Delim, bool UseEqualSign, bool UseQuotes,
+                                        const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
+    static void ReplaceCaptionsOfControls(TControl* AParent, const QList<TRegExTask>& ATaskArray);
+    // A new bitmap of the control's width and height with its image; nullptr for no control.
+    static std::unique_ptr<TImageGraphic> GetControlBitmap(TControl* AControl);
 
     // --- page navigation ---
     // >= 0: that page of a page control; -1 page count; -2 active page; -3 first page control of the
@@ -185,6 +257,90 @@ public:
     // The progress receiver of TEventUtils: -n sets position 0 and maximum n, a value of 0 or more the
     // position; then pending events are processed (main thread only).
     static void IntProgressEvent(int Value, TProgressBar* Progress);
+
+    // --- tree views (tree-view text: one node per line, one leading TAB per level) ---
+    static TTreeNode* FindNodeByData(TTreeView* Tree, std::intptr_t AData);
+    static TTreeNode* FindChildNodeByFunc(TTreeNode* AParent, const std::function<bool(TTreeNode*)>& Func);
+    static TTreeNode* FindChildNodeByText(TTreeNode* AParent, const QString& AText);
+    // Exchanges the node with its next (Down) or previous sibling; expanded states stay.
+    static void SwapTreeNodes(TTreeNode* Node1, bool Down);
+    static void LoadTreeFromList(TTreeView* Tree, const TStrings* List);
+    static void LoadTreeFromString(TTreeView* Tree, const QString& s);
+    static QString SaveTreeAsString(TTreeView* Tree);
+    static void SaveTreeToList(TTreeView* Tree, TStrings* List);
+    static void LoadTreeFromQueryList(TTreeView* Tree, const TQueryList* List);
+    // An item whose child is a plain string list gets no node.
+    static void LoadNodesFromQueryList(TTreeNodes* Nodes, const TQueryList* QList);
+    // Level >= 0: the node's line (Level TABs + Func(Node)); then its children one level deeper.
+    static void SaveNodeToList(TTreeNode* Node, TStrings* List, const std::function<QString(TTreeNode*)>& Func,
+                               int Level);
+    static void LoadNodeFromList(TTreeNode* AParent, const TStrings* List,
+                                 const std::function<TTreeNode*(TTreeNode*, const QString&)>& Func);
+    static void EnumNestedNodeChildren(TTreeNode* AParent, const std::function<void(TTreeNode*)>& Proc,
+                                       bool UseParent);
+    static void EnumTreeNodeChildren(TTreeNode* AParent, const std::function<void(TTreeNode*)>& Proc);
+    // -1 without a list; else the children's texts (with the nodes) and bit i = Func(child i) for the
+    // bits the block holds; the number of true answers.
+    static int SendTreeNodesToCheckList(TTreeNode* AParent, TStrings* List, TMemBlock CheckedBits,
+                                        const std::function<bool(TTreeNode*)>& Func, bool DoClear);
+
+    // --- list views ---
+    static QString GetItemCaption(const TListItem* Item, int Index);
+    static TListItem* FindItemByData(TListView* ListView, std::intptr_t AData);
+    static void EnumListItems(TListView* ListView, const std::function<void(TListItem*)>& Proc);
+    static void EnumListItemsEx(TListItems* Items, const std::function<bool(TListItem*)>& Func);
+    static void EnumColnItemsEx(TCollection* Coln, const std::function<bool(TCollectionItem*)>& Func);
+    // "Caption:width|Caption|..." onto the columns (a width that is no integer leaves the width).
+    static void SetColCaptions(TListView* ListView, const QString& ACaptions);
+    static void SetColCaptions(TStringGrid* Grid, const QString& ACaptions);
+    // The index selected after the deletion, -1 for none.
+    static int DeleteItemInListView(TListView* ListView);
+    // Appends a title line and one delimited line per item inside one update; returns List's count.
+    static int SaveListItemsToListFast(TListView* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    static int SaveStringItemsToListFast(TStringGrid* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    // A list view or a string grid; other controls write nothing and give List's count.
+    static int SaveItemsToListFast(QObject* AOwner, TStrings* List, QChar Delim, bool SaveTitles);
+    static QString ExtractItemCaptions(TListView* ListView, TStrings* Strings, QStringList* Captions, int Index,
+                                       const QString& Before, const QString& After, const QString& Delim);
+    // Param > 1 inverts every check, else sets it to Param.
+    static void ToggleItemsCheck(TListView* LV, int Param);
+    // Bits beyond the block are not written; the counts cover every item.
+    static void SaveListViewSelection(TListView* LV, TMemBlock Dest, int* Zeros, int* Ones);
+    static void LoadListViewSelection(TListView* LV, TConstMemBlock Source, int* Zeros, int* Ones);
+
+    // --- string lists and combo boxes ---
+    static int DeleteItemInListEx(TStrings* List, int Index, const TListOperProc& Proc);
+    static int DeleteItemInList(int Index, const TListOperProc& Proc);
+    static int LoadItemsInComboBox(TComboBox* ComboBox, const QStringList& Source, int IdxBeg, int IdxEnd, int Index,
+                                   bool DoClear);
+    static int DeleteItemInComboBox(TComboBox* ComboBox);
+
+    // --- check list boxes (bit i is item i; items beyond the block are neither read nor written) ---
+    static void SaveCLBSelection(TCheckListBox* CLB, TStrings* Dest);
+    static QString GetCLBSelection(TCheckListBox* CLB, const QString& Delim);
+    static std::uint32_t GetCLBSelectionInt(TCheckListBox* CLB, TMemBlock Res = {});
+    static std::uint32_t SetCLBSelection(TCheckListBox* CLB, TConstMemBlock Src);
+
+    // --- menus ---
+    static int IndexOfCheckedItem(TMenuItem* Menu);
+    static int IndexOfEnabledItem(TMenuItem* Menu);
+    static void ExecFirstEnabledItem(TMenuItem* Item);
+    // Shows the menu on a right click (with Ctrl when UseCtrlKey); true when shown.
+    static bool InvokePopupMenu(TControl* Control, TPopupMenu* PopupMenu, Qt::MouseButton Button,
+                                Qt::KeyboardModifiers Shift, int X, int Y, bool UseCtrlKey);
+    static TMenuItem* CreateMenuItem(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                                     const TNotifyEvent& OnClickEvent, QObject* EventOwner, int AtIndex);
+
+    // --- plain message boxes and inputs ---
+    static int ShowCustomTypeDialog(const QString& ACaption, const QString& AMessage, int DlgType);
+    static bool GetYesNoReply(const QString& ACaption, const QString& AMessage);
+    static void ShowErrorDialog(const QString& ACaption, const QString& AMessage);
+    static void ShowInfoDialog(const QString& ACaption, const QString& AMessage);
+    static void ShowWarningDialog(const QString& ACaption, const QString& AMessage);
+    static bool SelectDateOrTime(const QString& Title, double& Value, bool AsTime);
+    // A blank or non-integer answer, or one outside Min..Max, shows AError (with the answer for "%s").
+    static bool InputInteger(int Value, int Min, int Max, int& Res, const QString& ACaption, const QString& AFormat,
+                             const QString& AMessage, const QString& AError);
 };
 
 // --- controls from one-line definitions "name:class name" and property lines "path=value" ---

@@ -590,6 +590,21 @@ using TCustomGetStrByObjPtrFunc = std::function<QString(TObject*, void*)>;
 using TVariantReadFuncRef = std::function<QVariant(const QString&, const QString&, bool)>;
 using TVariantWriteProcRef = std::function<void(const QString&, const QString&, const QVariant&, bool)>;
 using TVariantReadWriteProcRef = std::function<void(const QString&, const QString&, QVariant&, bool, bool)>;
+// Values and types of the run-time type walks (TRttiUtils): a value is a variant, a type one of the
+// descriptors written beside the records that are walked.
+using TValue = QVariant;
+struct TRttiType;
+using TVariableReadFuncRef = std::function<TValue(const QString&, const QString&, bool)>;
+using TVariableReadFuncTypeNameRef = std::function<TValue(const QString&, const QString&, const QString&)>;
+using TVariableEnumProcTypeNameRef = std::function<void(const QString&, const QString&, const TValue&)>;
+// (indentation or section, field name, type name, value)
+using TVariableWriteProcTypeNameRef =
+    std::function<void(const QString&, const QString&, const QString&, const TValue&)>;
+using TVariableReadProcTypeNameRef =
+    std::function<void(const QString&, const QString&, const QString&, const TValue&)>;
+using TVariableWriteProcRef = std::function<void(const QString&, const QString&, const TValue&, bool)>;
+// (indentation, name, type, address of the part; nullptr for a record header)
+using TVariableTypeProcRef = std::function<void(const QString&, const QString&, const TRttiType*, void*)>;
 using TFieldEnableFunc = std::function<bool(TField*)>;
 using TKeyFieldEnableFunc = std::function<bool(TField*, TField*)>;
 using TDataSetProc = std::function<void(TDataSet*)>;

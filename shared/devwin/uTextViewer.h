@@ -1,29 +1,10 @@
 #pragma once
 
-#include "Forms.h"
+#include "uBaseTextViewer.h"
 
-#include <cstddef>
-
-class QIODevice;
-class TButton;
-class TMemo;
-class TObject;
-class TPanel;
-class TStatusBar;
-
-// What the viewer shows: nothing (the text argument), a string list (TStrings) or a stream read as UTF-8.
-struct TTextViewerSource
-{
-    TTextViewerSource(std::nullptr_t = nullptr) {}
-    TTextViewerSource(const TObject* Obj) : Obj(Obj) {}
-    TTextViewerSource(QIODevice* Stream) : Stream(Stream) {}
-
-    const TObject* Obj = nullptr;
-    QIODevice* Stream = nullptr;
-};
-
-// A read-only text window. Ctrl+A selects the whole text, Escape closes it.
-class TKV61G_TextViewer : public TForm
+// The device windows' read-only text window: the common text viewer (memo, Ctrl+A, Escape, status
+// panels) with the device windows' own name and colours.
+class TKV61G_TextViewer : public TBaseTextViewer
 {
     Q_OBJECT
 public:
@@ -34,20 +15,6 @@ public:
     // A non-empty ACaption becomes the window caption; UpdateProc, when assigned, gets the viewer.
     void AcceptParams(TTextViewerSource Obj, const QString& AText, const QString& ACaption,
                       const TNotifyEvent& UpdateProc);
-
-    QString File_Name;
-    TMemo* meTextViewer;
-    TPanel* pnlButtons;
-    TButton* btnOK;
-    TButton* btnCancel;
-    TStatusBar* sbStatus;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    bool HandleKey(QKeyEvent* event);
 };
 
 // Shows the source in a new modal viewer (owner: the application) and frees it when it closes.

@@ -206,6 +206,8 @@ bool WriteComponentByForm(QObject* Form, TStrings* Dst, QObject* Component, bool
                           bool OnlyChildren);
 int WriteComponentsFromForm(QObject* OwnerForm, TStrings* Dst, const std::vector<QObject*>& Components,
                             bool RemoveEvents, bool OnlyChildren);
+// Shows WriteComponentByForm's text of the component in the read-only text viewer under the caption.
+void ShowDFMList(QObject* Form, QObject* Component, const QString& ACaption, bool RemoveEvents, bool OnlyChildren);
 void WriteFormToList(QObject* Form, TStrings* Dst, bool OnlyChildren);
 void WriteChildrenToList(TWinControl* Parent, QObject* Owner, TStrings* Dst, int Level, bool Clear,
                          const TBooleanCompFunc& Test = nullptr, int MaxLevel = -1);

@@ -1,0 +1,72 @@
+#include "XlsIO.h"
+
+#include "Exception.h"
+
+#include <QFile>
+
+#include <freexl.h>
+
+namespace xlsio {
+namespace xlsreader_impl {
+
+[[noreturn]] void Fail(const QString& FileName, int Code)
+{
+    throw Exception(
+        QStringLiteral("Cannot read \"%1\": not a readable .xls workbook (error %2)").arg(FileName).arg(Code),
+        ExceptionKind::File);
+}
+
+struct THandle
+{
+    const void* Xls = nullptr;
+    ~THandle()
+    {
+        if (Xls) freexl_close(Xls);
+    }
+};
+
+QString CellText(const FreeXL_CellValue& V)
+{
+    switch (V.type) {
+    case FREEXL_CELL_INT:
+        return QString::number(V.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return NumberText(V.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+    case FREEXL_CELL_DATE:
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return V.value.text_value ? QString::fromUtf8(V.value.text_value) : QString();
+    default:
+        return QString();
+    }
+}
+
+} // namespace xlsreader_impl
+
+TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress)
+{
+    using namespace xlsreader_impl;
+    THandle h;
+    const QByteArray path = QFile::encodeName(FileName);
+    int rc = freexl_open(path.constData(), &h.Xls);
+    if (rc != FREEXL_OK) Fail(FileName, rc);
+    if ((rc = freexl_select_active_worksheet(h.Xls, 0)) != FREEXL_OK) Fail(FileName, rc);
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    if ((rc = freexl_worksheet_dimensions(h.Xls, &rows, &cols)) != FREEXL_OK) Fail(FileName, rc);
+    TSheetData sheet;
+    for (unsigned int r = 0; r < rows; ++r) {
+        for (unsigned short c = 0; c < cols; ++c) {
+            FreeXL_CellValue v{};
+            if ((rc = freexl_get_cell_value(h.Xls, r, c, &v)) != FREEXL_OK) Fail(FileName, rc);
+            const QString text = CellText(v);
+            if (!text.isEmpty()) sheet.Set(int(r), int(c), text);
+        }
+        if (Progress) Progress(1, 1, int(r) + 1, int(rows));
+    }
+    return sheet;
+}
+
+} // namespace xlsio
