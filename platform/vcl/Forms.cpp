@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -220,6 +221,30 @@ std::vector<TForm*> ScreenForms()
     for (QObject* c : GlobalComponents())
         if (auto* f = qobject_cast<TForm*>(c)) forms.push_back(f);
     return forms;
+}
+
+// --- TScreen ---
+
+TScreen::TScreen(QObject* AOwner) : TComponent(AOwner) {}
+
+int TScreen::Width() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().height() : 0;
+}
+
+TScreen* Screen()
+{
+    // Lives as long as the application object; made again should a later application need one.
+    static QPointer<TScreen> screen;
+    if (!screen) screen = new TScreen(QCoreApplication::instance());
+    return screen;
 }
 
 // --- TFrame ---

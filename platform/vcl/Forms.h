@@ -181,3 +181,17 @@ TApplication* Application();
 
 // The forms alive now, in creation order (the platform's Screen.Forms).
 std::vector<TForm*> ScreenForms();
+
+// The screen the program runs on: sizes of the primary screen (0 without one).
+class TScreen : public TComponent
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TScreen(QObject* AOwner = nullptr);
+
+    int Width() const;
+    int Height() const;
+};
+
+// The one screen object, made at first use.
+TScreen* Screen();

@@ -313,20 +313,59 @@ void TCheckBox::SizeChanged(const QSize& oldSize)
     TWinControl::SizeChanged(oldSize);
 }
 
-// --- TComboBox ---
+// --- TCustomCombo ---
 
-TComboBox::TComboBox(QObject* AOwner)
-    : TWinControl(AOwner), fCombo(new QComboBox(this)), fItems(std::make_unique<TStringList>())
+TCustomCombo::TCustomCombo(QObject* AOwner) : TWinControl(AOwner), fCombo(new QComboBox(this))
 {
     SetTabStop(true);
     SetInitialBounds(145, 21);
     SetColor(clWindow);
+    // A choice from the list closes the drop-down: the choice is current by now.
+    connect(fCombo, &QComboBox::activated, this, GuardedSlot([this](int) {
+                Select();
+                CloseUp();
+            }));
+}
+
+int TCustomCombo::ItemIndex() const
+{
+    return fCombo->currentIndex();
+}
+
+void TCustomCombo::SetItemIndex(int value)
+{
+    fCombo->setCurrentIndex(value >= 0 && value < fCombo->count() ? value : -1);
+}
+
+void TCustomCombo::CloseUp()
+{
+    if (fOnCloseUp.Assigned()) fOnCloseUp(this);
+}
+
+void TCustomCombo::SizeChanged(const QSize& oldSize)
+{
+    FillWith(fCombo, this);
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TCustomCombo::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    QPalette pal = fCombo->palette();
+    const QColor c = ColorToQColor(Color());
+    if (c.isValid()) {
+        pal.setColor(QPalette::Base, c);
+        fCombo->setPalette(pal);
+    }
+}
+
+// --- TComboBox ---
+
+TComboBox::TComboBox(QObject* AOwner) : TCustomCombo(AOwner), fItems(std::make_unique<TStringList>())
+{
     fCombo->setEditable(true);
     fCombo->setInsertPolicy(QComboBox::NoInsert);
     fItems->OnChange = [this](TStrings*) { SyncItems(); };
-    connect(fCombo, &QComboBox::activated, this, GuardedSlot([this](int) {
-                if (fOnSelect.Assigned()) fOnSelect(this);
-            }));
     connect(fCombo, &QComboBox::currentTextChanged, this, GuardedSlot([this](const QString&) {
                 if (!fSyncing && !IsLoading() && fOnChange.Assigned()) fOnChange(this);
             }));
@@ -335,6 +374,11 @@ TComboBox::TComboBox(QObject* AOwner)
 TComboBox::~TComboBox()
 {
     fItems->OnChange = nullptr;
+}
+
+void TComboBox::Select()
+{
+    if (fOnSelect.Assigned()) fOnSelect(this);
 }
 
 QString TComboBox::Text() const
@@ -357,14 +401,9 @@ void TComboBox::SetItems(TStrings* value)
     if (value && value != fItems.get()) fItems->Assign(*value);
 }
 
-int TComboBox::ItemIndex() const
-{
-    return fCombo->currentIndex();
-}
-
 void TComboBox::SetItemIndex(int value)
 {
-    fCombo->setCurrentIndex(value >= 0 && value < fCombo->count() ? value : -1);
+    TCustomCombo::SetItemIndex(value);
     if (value < 0 && fCombo->isEditable()) fCombo->setEditText(QString());
 }
 
@@ -415,21 +454,64 @@ void TComboBox::SyncItems()
     fSyncing = false;
 }
 
-void TComboBox::SizeChanged(const QSize& oldSize)
+// --- TComboBoxEx ---
+
+TComboBoxEx::TComboBoxEx(QObject* AOwner) : TCustomCombo(AOwner), fItems(std::make_unique<TStringList>())
 {
-    FillWith(fCombo, this);
-    TWinControl::SizeChanged(oldSize);
+    fItems->OnChange = [this](TStrings*) { SyncItems(); };
+    connect(fCombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this](int) {
+                if (!fSyncing && !IsLoading() && fOnChange.Assigned()) fOnChange(this);
+            }));
 }
 
-void TComboBox::ColorChanged()
+TComboBoxEx::~TComboBoxEx()
 {
-    TWinControl::ColorChanged();
-    QPalette pal = fCombo->palette();
-    const QColor c = ColorToQColor(Color());
-    if (c.isValid()) {
-        pal.setColor(QPalette::Base, c);
-        fCombo->setPalette(pal);
-    }
+    fItems->OnChange = nullptr;
+}
+
+void TComboBoxEx::SetItems(TStrings* value)
+{
+    if (value && value != fItems.get()) fItems->Assign(*value);
+}
+
+void TComboBoxEx::SyncItems()
+{
+    fSyncing = true;
+    const int index = fCombo->currentIndex();
+    fCombo->clear();
+    fCombo->addItems(fItems->ToStringList());
+    fCombo->setCurrentIndex(index < fCombo->count() ? index : -1);
+    fSyncing = false;
+}
+
+// --- TColorBox ---
+
+TColorBox::TColorBox(QObject* AOwner) : TCustomCombo(AOwner)
+{
+    static const TColor standard[] = {clBlack, clMaroon, clGreen, clOlive, clNavy,   clPurple,
+                                      clTeal,  clGray,   clSilver, clRed,  clLime,   clYellow,
+                                      clBlue,  clFuchsia, clAqua,  clWhite};
+    for (TColor c : standard)
+        fCombo->addItem(ColorToIdent(c), QVariant(int(c)));
+    fCombo->setCurrentIndex(-1);
+    connect(fCombo, &QComboBox::currentIndexChanged, this, GuardedSlot([this](int) {
+                if (!IsLoading() && fOnChange.Assigned()) fOnChange(this);
+            }));
+}
+
+TColor TColorBox::Selected() const
+{
+    return fCombo->currentIndex() < 0 ? clBlack : TColor(fCombo->currentData().toInt());
+}
+
+void TColorBox::SetSelected(TColor value)
+{
+    fCombo->setCurrentIndex(fCombo->findData(QVariant(int(value))));
+}
+
+void TColorBox::Select()
+{
+    if (fOnSelect.Assigned()) fOnSelect(this);
 }
 
 // --- TGroupBox ---

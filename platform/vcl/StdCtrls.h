@@ -181,8 +181,40 @@ private:
     bool fSettingState = false;
 };
 
+// The combo box base: an inner Qt combo box that fills the control, its item index and the close-up
+// event. OnCloseUp fires when the drop-down closes after the user chose an item, once the choice is
+// the current item.
+class TCustomCombo : public TWinControl
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TCustomCombo(QObject* AOwner = nullptr);
+
+    int ItemIndex() const;
+    // -1 or an index out of range selects nothing.
+    virtual void SetItemIndex(int value);
+
+    TNotifyEvent OnCloseUp() const { return fOnCloseUp; }
+    void SetOnCloseUp(const TNotifyEvent& e) { fOnCloseUp = e; }
+    // Fires OnCloseUp (callers from Qt signals go through the exception guard).
+    virtual void CloseUp();
+
+    QComboBox* ComboBox() const { return fCombo; }
+
+protected:
+    // The user chose an item; runs before CloseUp.
+    virtual void Select() {}
+    void SizeChanged(const QSize& oldSize) override;
+    void ColorChanged() override;
+
+    QComboBox* fCombo;
+
+private:
+    TNotifyEvent fOnCloseUp;
+};
+
 // A drop-down list; Items is the platform's string list, kept in step with the inner combo box.
-class TComboBox : public TWinControl
+class TComboBox : public TCustomCombo
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -193,6 +225,7 @@ class TComboBox : public TWinControl
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
     Q_PROPERTY(TNotifyEvent OnSelect READ OnSelect WRITE SetOnSelect)
+    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp)
 public:
     Q_INVOKABLE explicit TComboBox(QObject* AOwner = nullptr);
     ~TComboBox() override;
@@ -201,8 +234,7 @@ public:
     void SetText(const QString& value) override;
     TStrings* Items() const { return fItems.get(); }
     void SetItems(TStrings* value);
-    int ItemIndex() const;
-    void SetItemIndex(int value);
+    void SetItemIndex(int value) override;
     TComboBoxStyle Style() const { return fStyle; }
     void SetStyle(TComboBoxStyle value);
     int DropDownCount() const;
@@ -216,19 +248,68 @@ public:
     TNotifyEvent OnSelect() const { return fOnSelect; }
     void SetOnSelect(const TNotifyEvent& e) { fOnSelect = e; }
 
-    QComboBox* ComboBox() const { return fCombo; }
-
 protected:
-    void SizeChanged(const QSize& oldSize) override;
-    void ColorChanged() override;
+    void Select() override;
 
 private:
     void SyncItems();
 
-    QComboBox* fCombo;
     std::unique_ptr<TStringList> fItems;
     TComboBoxStyle fStyle = csDropDown;
     bool fSyncing = false;
+    TNotifyEvent fOnChange;
+    TNotifyEvent fOnSelect;
+};
+
+// The extended combo box: a fixed list whose OnChange fires when the item index changes.
+class TComboBoxEx : public TCustomCombo
+{
+    Q_OBJECT
+    Q_PROPERTY(TStrings* Items READ Items WRITE SetItems)
+    Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+public:
+    Q_INVOKABLE explicit TComboBoxEx(QObject* AOwner = nullptr);
+    ~TComboBoxEx() override;
+
+    TStrings* Items() const { return fItems.get(); }
+    void SetItems(TStrings* value);
+
+    TNotifyEvent OnChange() const { return fOnChange; }
+    void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
+
+private:
+    void SyncItems();
+
+    std::unique_ptr<TStringList> fItems;
+    bool fSyncing = false;
+    TNotifyEvent fOnChange;
+};
+
+// A list of the standard colours, each shown by its identifier; Selected is the chosen colour.
+class TColorBox : public TCustomCombo
+{
+    Q_OBJECT
+    Q_PROPERTY(int Selected READ Selected WRITE SetSelected)
+    Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
+    Q_PROPERTY(TNotifyEvent OnSelect READ OnSelect WRITE SetOnSelect)
+    Q_PROPERTY(TNotifyEvent OnCloseUp READ OnCloseUp WRITE SetOnCloseUp)
+public:
+    Q_INVOKABLE explicit TColorBox(QObject* AOwner = nullptr);
+
+    // clBlack when nothing is chosen; a colour not in the list selects nothing.
+    TColor Selected() const;
+    void SetSelected(TColor value);
+
+    TNotifyEvent OnChange() const { return fOnChange; }
+    void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
+    TNotifyEvent OnSelect() const { return fOnSelect; }
+    void SetOnSelect(const TNotifyEvent& e) { fOnSelect = e; }
+
+protected:
+    void Select() override;
+
+private:
     TNotifyEvent fOnChange;
     TNotifyEvent fOnSelect;
 };

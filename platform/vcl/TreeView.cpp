@@ -1,6 +1,7 @@
 #include "TreeView.h"
 
 #include "Exception.h"
+#include "NodeHandles.h"
 #include "ExceptionGuard.h"
 #include "FormStreaming.h"
 #include "StoredData.h"
@@ -40,6 +41,7 @@ TTreeNode::~TTreeNode()
     // Children first, so each widget item is freed without children of its own.
     for (auto it = fChildren.rbegin(); it != fChildren.rend(); ++it)
         delete *it;
+    ForgetNodeHandle(this);
     fOwner->Forget(this);
     delete fItem;
 }
@@ -355,10 +357,14 @@ void TTVChangedEvent::operator()(QObject* sender, TTreeNode* node) const
     Invoke({QVariant::fromValue(sender), QVariant::fromValue(node)});
 }
 
+// --- TCustomTreeView ---
+
+TCustomTreeView::TCustomTreeView(QObject* AOwner) : TWinControl(AOwner) {}
+
 // --- TTreeView ---
 
 TTreeView::TTreeView(QObject* AOwner)
-    : TWinControl(AOwner), fTree(new QTreeWidget(this)), fNodes(new TTreeNodes(this))
+    : TCustomTreeView(AOwner), fTree(new QTreeWidget(this)), fNodes(new TTreeNodes(this))
 {
     SetTabStop(true);
     SetInitialBounds(121, 97);
@@ -387,6 +393,11 @@ TTreeView::~TTreeView()
 TTreeNode* TTreeView::Selected() const
 {
     return fNodes->NodeOf(fTree->currentItem());
+}
+
+QWidget* TTreeView::Viewport() const
+{
+    return fTree->viewport();
 }
 
 void TTreeView::SetSelected(TTreeNode* node)

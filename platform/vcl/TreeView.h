@@ -13,9 +13,12 @@ class TTreeNodes;
 class TTreeView;
 
 // A node of a tree view. Its data slot is an integer: an object handle (ObjectHandles.h) where a
-// node refers to an object, never an address. Nodes belong to their TTreeNodes.
+// node refers to an object, never an address. Nodes belong to their TTreeNodes. A node is no QObject;
+// its meta-object only gives scripts and registries the class name "TTreeNode", and texts and
+// 32-bit values refer to it by a node handle (NodeHandles.h).
 class TTreeNode
 {
+    Q_GADGET
 public:
     TTreeNode(const TTreeNode&) = delete;
     TTreeNode& operator=(const TTreeNode&) = delete;
@@ -137,7 +140,20 @@ struct TTVChangedEvent : TMethod
 };
 Q_DECLARE_METATYPE(TTVChangedEvent)
 
-class TTreeView : public TWinControl
+// The tree view base that scripts and registries name; TTreeView is the control itself.
+class TCustomTreeView : public TWinControl
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TCustomTreeView(QObject* AOwner = nullptr);
+
+    virtual TTreeNodes* Items() const { return nullptr; }
+    virtual TTreeNode* Selected() const { return nullptr; }
+    // The widget the nodes are drawn on (the platform's canvas of the tree view).
+    virtual QWidget* Viewport() const { return nullptr; }
+};
+
+class TTreeView : public TCustomTreeView
 {
     Q_OBJECT
     Q_PROPERTY(TTreeNodes* Items READ Items)
@@ -156,9 +172,10 @@ public:
     Q_INVOKABLE explicit TTreeView(QObject* AOwner = nullptr);
     ~TTreeView() override;
 
-    TTreeNodes* Items() const { return fNodes; }
-    TTreeNode* Selected() const;
+    TTreeNodes* Items() const override { return fNodes; }
+    TTreeNode* Selected() const override;
     void SetSelected(TTreeNode* node);
+    QWidget* Viewport() const override;
     bool ReadOnly() const { return fReadOnly; }
     void SetReadOnly(bool value);
     bool ShowLines() const { return fShowLines; }

@@ -1,6 +1,9 @@
 #include "uCommonObj.h"
 
+#include "NodeHandles.h"
+#include "ObjectHandles.h"
 #include "SysUtils.h"
+#include "TreeView.h"
 #include "Variants.h"
 #include "uPropUtils.h"
 
@@ -39,6 +42,43 @@ template <class Holder, class Value> int AddOnce(TUpCaseStringList& list, const 
 }
 
 } // namespace
+
+// ================================================================ script objects
+
+TClass TScriptObject::Class() const
+{
+    if (fObj) return fObj->metaObject();
+    return fNode ? &TTreeNode::staticMetaObject : nullptr;
+}
+
+bool TScriptObject::InheritsFrom(TClass AClass) const
+{
+    const TClass c = Class();
+    return c && AClass && c->inherits(AClass);
+}
+
+std::uint32_t TScriptObject::Handle() const
+{
+    if (fObj) return ObjectHandle(fObj);
+    return NodeHandle(fNode);
+}
+
+TScriptObject TScriptObject::FromHandle(std::uint32_t Handle)
+{
+    if (Handle == 0) return {};
+    if (IsNodeHandle(Handle)) return TScriptObject(NodeFromHandle(Handle));
+    return TScriptObject(ObjectFromHandle(Handle));
+}
+
+TScriptObjectRef::TScriptObjectRef(const TScriptObject& obj)
+    : fObj(obj.Object()), fNode(obj.Node() ? NodeHandle(obj.Node()) : 0)
+{}
+
+TScriptObject TScriptObjectRef::Get() const
+{
+    if (fObj) return TScriptObject(fObj.data());
+    return fNode ? TScriptObject(NodeFromHandle(fNode)) : TScriptObject();
+}
 
 // ================================================================ keyed lists
 
@@ -122,7 +162,7 @@ TryPropToIntFunc TObjPropIntFuncList::GetFuncPtr(TClass AClass, const QString& P
     return holder ? holder->Func : TryPropToIntFunc();
 }
 
-bool TObjPropIntFuncList::TryPropToInt(const TryPropToIntFunc& Func, QObject* Obj, int& Value, bool DoGet)
+bool TObjPropIntFuncList::TryPropToInt(const TryPropToIntFunc& Func, TScriptObject Obj, int& Value, bool DoGet)
 {
     if (!Func) throw EInvalidFuncPointer();
     return Func(Obj, Value, DoGet);
@@ -241,7 +281,7 @@ TryPropToIntFunc TRegFuncIntLists::GetFuncPtr(TClass AClass, const QString& Prop
     return ObjPropIntFuncs->GetFuncPtr(AClass, PropName);
 }
 
-bool TRegFuncIntLists::TryGetValue(const TryPropToIntFunc& Func, QObject* Obj, int& Value, bool DoGet) const
+bool TRegFuncIntLists::TryGetValue(const TryPropToIntFunc& Func, TScriptObject Obj, int& Value, bool DoGet) const
 {
     return TObjPropIntFuncList::TryPropToInt(Func, Obj, Value, DoGet);
 }
@@ -251,24 +291,24 @@ bool TRegFuncIntLists::TryGetValue(const TStrToIntFunc& Func, const QString& S, 
     return TStrToIntFuncList::TryStrToInt(Func, S, Value);
 }
 
-int TRegFuncIntLists::GetSetValue(const QString& PropName, QObject* Obj, int& Value, bool DoGet) const
+int TRegFuncIntLists::GetSetValue(const QString& PropName, TScriptObject Obj, int& Value, bool DoGet) const
 {
-    const TryPropToIntFunc func = GetFuncPtr(Obj ? Obj->metaObject() : nullptr, PropName);
+    const TryPropToIntFunc func = GetFuncPtr(Obj.Class(), PropName);
     if (!func) return 1;
     return TryGetValue(func, Obj, Value, DoGet) ? 0 : 2;
 }
 
-int TRegFuncIntLists::GetValueByClass(TClass AClass, const QString& PropName, QObject* Obj, int& Value) const
+int TRegFuncIntLists::GetValueByClass(TClass AClass, const QString& PropName, TScriptObject Obj, int& Value) const
 {
     const TryPropToIntFunc func = GetFuncPtr(AClass, PropName);
     if (!func) return 1;
     return TryGetValue(func, Obj, Value, true) ? 0 : 2;
 }
 
-int TRegFuncIntLists::GetValue(const QString& PropName, QObject* Obj, int& Value) const
+int TRegFuncIntLists::GetValue(const QString& PropName, TScriptObject Obj, int& Value) const
 {
     TClass c = FromClass;
-    if (!c && Obj) c = Obj->metaObject();
+    if (!c) c = Obj.Class();
     return GetValueByClass(c, PropName, Obj, Value);
 }
 

@@ -11,21 +11,68 @@
 #include "TStrings.h"
 
 #include <QMetaObject>
+#include <QPointer>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 
+#include <cstddef>
+#include <cstdint>
+
 class QObject;
+class TTreeNode;
 
 // A class is its meta-object; a descendant test is QMetaObject::inherits.
 using TClass = const QMetaObject*;
 
+// What scripts name and accessors work on: a QObject, or a tree node, which is no QObject (its class
+// is the node's gadget meta-object). Converts to the QObject it holds (nullptr for a node), so
+// accessors of QObject classes take it as a QObject*. Not a watched pointer: keep a
+// TScriptObjectRef to hold one.
+class TScriptObject
+{
+public:
+    TScriptObject() = default;
+    TScriptObject(std::nullptr_t) {}
+    TScriptObject(QObject* obj) : fObj(obj) {}
+    TScriptObject(TTreeNode* node) : fNode(node) {}
+
+    QObject* Object() const { return fObj; }
+    TTreeNode* Node() const { return fNode; }
+    operator QObject*() const { return fObj; }
+    bool Assigned() const { return fObj || fNode; }
+    TClass Class() const; // nullptr for none
+    bool InheritsFrom(TClass AClass) const;
+    // The handle a 32-bit value carries for it (object or node handle); 0 for none.
+    std::uint32_t Handle() const;
+    // The live object or node of a handle; none for 0, unknown or dead handles.
+    static TScriptObject FromHandle(std::uint32_t Handle);
+
+private:
+    QObject* fObj = nullptr;
+    TTreeNode* fNode = nullptr;
+};
+
+// Holds a script object without keeping it alive: Get() gives none once it has been destroyed.
+class TScriptObjectRef
+{
+public:
+    TScriptObjectRef() = default;
+    explicit TScriptObjectRef(const TScriptObject& obj);
+    TScriptObject Get() const;
+
+private:
+    QPointer<QObject> fObj;
+    std::uint32_t fNode = 0;
+};
+
 // Text to integer: true when S could be converted into Value.
 using TStrToIntFunc = std::function<bool(const QString& S, int& Value)>;
 // Integer accessor of a pseudo-property: with DoGet it reads into Value, without it writes Value;
-// false when Obj is not of the expected class or the direction is not supported.
-using TryPropToIntFunc = std::function<bool(QObject* Obj, int& Value, bool DoGet)>;
+// false when Obj is not of the expected class or the direction is not supported. Objects travel in
+// Value as handles (see TScriptObject::Handle).
+using TryPropToIntFunc = std::function<bool(TScriptObject Obj, int& Value, bool DoGet)>;
 
 // Declared for the registry's users; nothing here raises it.
 class EFuncNotFound : public Exception
@@ -110,7 +157,7 @@ public:
     static QString EncodeClassPropName(TClass AClass, const QString& PropName);
     TryPropToIntFunc GetFuncPtr(TClass AClass, const QString& PropName) const; // empty when absent
     // Calls Func; an empty Func raises EInvalidFuncPointer.
-    static bool TryPropToInt(const TryPropToIntFunc& Func, QObject* Obj, int& Value, bool DoGet);
+    static bool TryPropToInt(const TryPropToIntFunc& Func, TScriptObject Obj, int& Value, bool DoGet);
 };
 
 class TRegObjPropIntFuncList : public TObjPropIntFuncList
@@ -145,7 +192,7 @@ class TFuncIntLists : public TObject
 public:
     virtual TStrToIntFunc GetFuncPtr(const QString& FuncName) const = 0;
     virtual TryPropToIntFunc GetFuncPtr(TClass AClass, const QString& PropName) const = 0;
-    virtual bool TryGetValue(const TryPropToIntFunc& Func, QObject* Obj, int& Value, bool DoGet) const = 0;
+    virtual bool TryGetValue(const TryPropToIntFunc& Func, TScriptObject Obj, int& Value, bool DoGet) const = 0;
     virtual bool TryGetValue(const TStrToIntFunc& Func, const QString& S, int& Value) const = 0;
 };
 
@@ -172,15 +219,15 @@ public:
 
     TStrToIntFunc GetFuncPtr(const QString& FuncName) const override;
     TryPropToIntFunc GetFuncPtr(TClass AClass, const QString& PropName) const override;
-    bool TryGetValue(const TryPropToIntFunc& Func, QObject* Obj, int& Value, bool DoGet) const override;
+    bool TryGetValue(const TryPropToIntFunc& Func, TScriptObject Obj, int& Value, bool DoGet) const override;
     bool TryGetValue(const TStrToIntFunc& Func, const QString& S, int& Value) const override;
 
     void SetFromClass(TClass AFromClass) { FromClass = AFromClass; }
     // Accessor of (class of Obj, PropName), called with DoGet.
-    int GetSetValue(const QString& PropName, QObject* Obj, int& Value, bool DoGet) const;
-    int GetValueByClass(TClass AClass, const QString& PropName, QObject* Obj, int& Value) const;
+    int GetSetValue(const QString& PropName, TScriptObject Obj, int& Value, bool DoGet) const;
+    int GetValueByClass(TClass AClass, const QString& PropName, TScriptObject Obj, int& Value) const;
     // As GetValueByClass with FromClass, or the class of Obj while FromClass is not set.
-    int GetValue(const QString& PropName, QObject* Obj, int& Value) const;
+    int GetValue(const QString& PropName, TScriptObject Obj, int& Value) const;
     // The text function FuncName applied to S.
     int GetValue(const QString& FuncName, const QString& S, int& Value) const;
     // Value starts as null and becomes a 32-bit integer when the accessor of (AClass, PropName)
