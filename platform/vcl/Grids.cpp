@@ -108,7 +108,7 @@ void TStringGrid::SetCells(int col, int row, const QString& value)
     if (!item) {
         item = new QTableWidgetItem;
         fTable->setItem(row, col, item);
-        StyleFixedCells();
+        if (row < fFixedRows || col < fFixedCols) StyleFixedCell(item);
     }
     item->setText(value);
 }
@@ -184,27 +184,76 @@ QRect TStringGrid::CellRect(int col, int row) const
     return QRect(fTable->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
+// Only fixed cells are visited, so growing a long grid by a row costs a row, not the whole grid.
 void TStringGrid::StyleFixedCells()
 {
-    const QBrush face = palette().button();
-    for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c) {
-            const bool fixed = r < fFixedRows || c < fFixedCols;
-            QTableWidgetItem* item = fTable->item(r, c);
-            if (!item) {
-                if (!fixed) continue;
-                item = new QTableWidgetItem;
-                fTable->setItem(r, c, item);
-            }
-            if (fixed) {
-                item->setBackground(face);
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
-            }
+    const int rows = RowCount(), cols = ColCount();
+    const auto style = [this](int r, int c) {
+        QTableWidgetItem* item = fTable->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            fTable->setItem(r, c, item);
         }
+        StyleFixedCell(item);
+    };
+    for (int r = 0; r < std::min(fFixedRows, rows); ++r)
+        for (int c = 0; c < cols; ++c)
+            style(r, c);
+    for (int r = fFixedRows; r < rows; ++r)
+        for (int c = 0; c < std::min(fFixedCols, cols); ++c)
+            style(r, c);
+}
+
+void TStringGrid::StyleFixedCell(QTableWidgetItem* item)
+{
+    item->setBackground(palette().button());
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
 }
 
 void TStringGrid::SizeChanged(const QSize& oldSize)
 {
     fTable->setGeometry(rect());
     TCustomControl::SizeChanged(oldSize);
+}
+
+// --- TJvStringGrid ---
+
+TJvStringGrid::TJvStringGrid(QObject* AOwner) : TStringGrid(AOwner) {}
+
+void TJvStringGrid::HideCol(int col)
+{
+    if (col >= 0 && col < ColCount()) Table()->setColumnHidden(col, true);
+}
+
+void TJvStringGrid::ShowCol(int col, int width)
+{
+    if (col < 0 || col >= ColCount()) return;
+    Table()->setColumnHidden(col, false);
+    SetColWidths(col, width > 0 ? width : DefaultColWidth());
+}
+
+bool TJvStringGrid::IsHidden(int col) const
+{
+    return col >= 0 && col < ColCount() && Table()->isColumnHidden(col);
+}
+
+int TJvStringGrid::CellTextWidth(const QString& text) const
+{
+    return Table()->fontMetrics().horizontalAdvance(text);
+}
+
+void TJvStringGrid::AutoSizeCol(int col, int minWidth, int padding)
+{
+    if (col < 0 || col >= ColCount()) return;
+    int widest = 0;
+    for (int r = 0; r < RowCount(); ++r)
+        widest = std::max(widest, CellTextWidth(Cells(col, r)));
+    SetColWidths(col, std::max(minWidth, widest + padding));
+}
+
+void TJvStringGrid::GrowColToFit(int col, const QString& text, int minWidth, int padding)
+{
+    if (col < 0 || col >= ColCount()) return;
+    const int wanted = std::max(minWidth, CellTextWidth(text) + padding);
+    if (ColWidths(col) < wanted) SetColWidths(col, wanted);
 }

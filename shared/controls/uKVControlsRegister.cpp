@@ -1,0 +1,19 @@
+#include "Classes.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
+#include "TKVRegImage.h"
+#include "TKVRegLable.h"
+#include "TKVSpinEdit.h"
+#include "uKVControlsLib.h"
+
+void TKVControlsLib::RegisterControls()
+{
+    RegisterClass<TKVRegLable>();
+    RegisterClass<TKVRegImage>();
+    RegisterClass<TKVRegDI>();
+    RegisterClass<TKVRegKL>();
+    RegisterClass<TKVRegVD>();
+    RegisterClass<TKVSpinEdit>();
+    RegisterClass<TKVComboBox>();
+    RegisterClass<TKVEdit>();
+}
