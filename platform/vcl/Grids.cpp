@@ -43,8 +43,16 @@ int TStringGrid::RowCount() const
 
 void TStringGrid::SetRowCount(int value)
 {
+    const int old = RowCount();
     fTable->setRowCount(std::max(0, value));
-    StyleFixedCells();
+    // Rows that were there keep their looks; only new rows need their fixed cells styled.
+    StyleFixedCells(std::min(old, RowCount()));
+}
+
+void TStringGrid::DeleteRow(int row)
+{
+    if (row < 0 || row >= RowCount()) throw Exception::ListIndexError(row);
+    fTable->removeRow(row);
 }
 
 void TStringGrid::SetFixedCols(int value)
@@ -185,7 +193,7 @@ QRect TStringGrid::CellRect(int col, int row) const
 }
 
 // Only fixed cells are visited, so growing a long grid by a row costs a row, not the whole grid.
-void TStringGrid::StyleFixedCells()
+void TStringGrid::StyleFixedCells(int fromRow)
 {
     const int rows = RowCount(), cols = ColCount();
     const auto style = [this](int r, int c) {
@@ -196,10 +204,10 @@ void TStringGrid::StyleFixedCells()
         }
         StyleFixedCell(item);
     };
-    for (int r = 0; r < std::min(fFixedRows, rows); ++r)
+    for (int r = fromRow; r < std::min(fFixedRows, rows); ++r)
         for (int c = 0; c < cols; ++c)
             style(r, c);
-    for (int r = fFixedRows; r < rows; ++r)
+    for (int r = std::max(fFixedRows, fromRow); r < rows; ++r)
         for (int c = 0; c < std::min(fFixedCols, cols); ++c)
             style(r, c);
 }

@@ -43,6 +43,8 @@ public:
 
     // Cells[ACol, ARow]; reading outside the grid gives "", writing there raises the index error.
     QString Cells(int col, int row) const;
+    // Removes one row (the platform's protected DeleteRow, public here for the grids built on this one).
+    void DeleteRow(int row);
     void SetCells(int col, int row, const QString& value);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -68,7 +70,7 @@ protected:
     void SizeChanged(const QSize& oldSize) override;
 
 private:
-    void StyleFixedCells();
+    void StyleFixedCells(int fromRow = 0);
     void StyleFixedCell(QTableWidgetItem* item);
 
     QTableWidget* fTable;

@@ -1,6 +1,7 @@
 #include "Classes.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
+#include "TKVGrid.h"
 #include "TKVRegImage.h"
 #include "TKVRegLable.h"
 #include "TKVSpinEdit.h"
@@ -16,4 +17,5 @@ void TKVControlsLib::RegisterControls()
     RegisterClass<TKVSpinEdit>();
     RegisterClass<TKVComboBox>();
     RegisterClass<TKVEdit>();
+    RegisterClass<TKVGrid>();
 }
