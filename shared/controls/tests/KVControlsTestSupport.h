@@ -13,12 +13,6 @@
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 inline bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs = 2000)
 {
