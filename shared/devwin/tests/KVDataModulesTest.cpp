@@ -5,13 +5,18 @@
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
 #include "uDBAutoFill.h"
+#include "TDataSetTableModel.h"
 #include "uDM.h"
+#include "uDMLog.h"
+#include "uMBStructurDataSet.h"
+#include "uProgSettings.h"
 #include "uKVPaths.h"
 #include "uKV_ModBusMap.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -145,4 +150,37 @@ TEST(KVDataModule, InitBindsTheGroupAndTheFill)
     EXPECT_EQ(second.DBLetter->Client(), &client);
     EXPECT_EQ(second.DBLetter->Regs()->MBTypeInfo(), &types);
     EXPECT_EQ(second.DBAutoFill->DBConnection(), &con);
+}
+
+// The log module's dataset shows the model's log structure with the captions of the current language.
+TEST(KVDataModule, LogColumnsInATable)
+{
+    const TLangInfo savedLanguage = ProgLanguage;
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    TFDConnection con;
+    con.Params().Add(QStringLiteral("Database=" VORNA_TESTMODEL_DB));
+    con.Params().Add(QStringLiteral("OpenMode=ReadOnly"));
+    con.Open();
+    TMBTypeInfo types;
+    TMBClient client;
+    TdmLog dm;
+    dm.Init(&client, &types, &con);
+    dm.DBAutoFill->LoadStructurType(QStringLiteral("LOG_STRUCT"), &types, 1);
+    ProgLanguage = savedLanguage;
+    dm.mbCDS->SetStructurName(QStringLiteral("LOG_STRUCT"));
+    dm.mbCDS->CreateMemTableByStructurName();
+    dm.mbCDS->AddData(QByteArray::fromHex("0003050001F4"));
+
+    TDataSetTableModel model(dm.mbCDS);
+    QTableView view;
+    view.setModel(&model);
+    QStringList titles;
+    for (int c = 0; c < model.columnCount(); ++c) {
+        titles << model.headerData(c, Qt::Horizontal).toString();
+        EXPECT_EQ(model.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignHCenter);
+    }
+    EXPECT_EQ(titles, (QStringList{"Event", "Flag 0", "Flag 1", "Flag 2", "Flag 3", "Value"}));
+    EXPECT_EQ(view.model()->rowCount(), 1);
 }
