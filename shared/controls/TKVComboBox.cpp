@@ -265,3 +265,27 @@ int TKVComboBox::MBWidth() const
 {
     return Width() + fCaption->SideWidth();
 }
+
+void TKVComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TJvComboBox::SetBounds(ALeft, ATop, AWidth, AHeight);
+    fCaption->Place();
+}
+
+void TKVComboBox::SetParent(TWinControl* AParent)
+{
+    TJvComboBox::SetParent(AParent);
+    fCaption->Follow();
+}
+
+void TKVComboBox::SetVisible(bool Value)
+{
+    TJvComboBox::SetVisible(Value);
+    fCaption->Follow();
+}
+
+void TKVComboBox::SetEnabled(bool Value)
+{
+    TJvComboBox::SetEnabled(Value);
+    fCaption->Follow();
+}

@@ -116,3 +116,27 @@ int TKVEdit::MBWidth() const
 {
     return Width() + fCaption->SideWidth();
 }
+
+void TKVEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+    fCaption->Place();
+}
+
+void TKVEdit::SetParent(TWinControl* AParent)
+{
+    TEdit::SetParent(AParent);
+    fCaption->Follow();
+}
+
+void TKVEdit::SetVisible(bool Value)
+{
+    TEdit::SetVisible(Value);
+    fCaption->Follow();
+}
+
+void TKVEdit::SetEnabled(bool Value)
+{
+    TEdit::SetEnabled(Value);
+    fCaption->Follow();
+}

@@ -52,6 +52,12 @@ public:
     std::uint32_t GetRegValue() const override { return 0; }
     // IMBSize
     int MBWidth() const override;
+
+    // The caption label follows the editor's place, parent, visibility and enabled state.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetParent(TWinControl* AParent) override;
+    void SetVisible(bool Value) override;
+    void SetEnabled(bool Value) override;
     // IMBEdit
     QString GetTextStr() const override { return Text(); }
 

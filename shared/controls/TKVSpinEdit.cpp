@@ -252,3 +252,27 @@ int TKVSpinEdit::MBWidth() const
 {
     return Width() + fCaption->SideWidth();
 }
+
+void TKVSpinEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TJvSpinEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
+    fCaption->Place();
+}
+
+void TKVSpinEdit::SetParent(TWinControl* AParent)
+{
+    TJvSpinEdit::SetParent(AParent);
+    fCaption->Follow();
+}
+
+void TKVSpinEdit::SetVisible(bool Value)
+{
+    TJvSpinEdit::SetVisible(Value);
+    fCaption->Follow();
+}
+
+void TKVSpinEdit::SetEnabled(bool Value)
+{
+    TJvSpinEdit::SetEnabled(Value);
+    fCaption->Follow();
+}

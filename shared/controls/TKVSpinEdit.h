@@ -62,6 +62,12 @@ public:
     // IMBSize
     int MBWidth() const override;
 
+    // The caption label follows the editor's place, parent, visibility and enabled state.
+    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
+    void SetParent(TWinControl* AParent) override;
+    void SetVisible(bool Value) override;
+    void SetEnabled(bool Value) override;
+
     // The value last received from the device.
     double RegValue() const { return fRegValue; }
 

@@ -30,13 +30,13 @@ public:
     // The label's width when it sits left or right of the editor, else 0.
     int SideWidth() const;
     void Place();
+    // Takes the editor's parent, visibility, enabled state and reading direction.
+    void Follow();
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
-    void Follow();
-
     TControl* fControl;
     QPointer<TLabel> fLabel;
     TLabelPosition fPosition = lpLeft;

@@ -19,3 +19,13 @@ void TKVControlsLib::RegisterControls()
     RegisterClass<TKVEdit>();
     RegisterClass<TKVGrid>();
 }
+
+namespace uKVControlsRegister_impl {
+
+// Pages built from descriptions create the controls by class name as soon as the library is loaded.
+const bool gKVControlsRegistered = [] {
+    TKVControlsLib::RegisterControls();
+    return true;
+}();
+
+} // namespace uKVControlsRegister_impl
