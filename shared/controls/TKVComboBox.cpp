@@ -1,5 +1,6 @@
 #include "TKVComboBox.h"
 
+#include "ExceptionGuard.h"
 #include "MBExceptions.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
@@ -13,7 +14,7 @@
 TKVComboBox::TKVComboBox(QObject* AOwner) : TJvComboBox(AOwner), fBinding(this), fCaption(new TKVCaptionLabel(this))
 {
     SetStyle(csDropDownList);
-    connect(ComboBox(), &QComboBox::currentIndexChanged, this, [this](int) { EditChanged(); });
+    connect(ComboBox(), &QComboBox::currentIndexChanged, this, GuardedSlot([this](int) { EditChanged(); }));
 }
 
 TKVComboBox::~TKVComboBox()

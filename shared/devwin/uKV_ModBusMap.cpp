@@ -1,6 +1,7 @@
 #include "uKV_ModBusMap.h"
 
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -59,8 +60,10 @@ TKV_ModBusMap::TKV_ModBusMap(QObject* AOwner)
     DBCon->SetOnTrace([this](const QString& Sql) { Trace(Sql); });
     // The store follows the connection, also when a first write moves it to the data folder's copy.
     connect(DBCon, &TFDConnection::AfterConnect, this, [this] {
-        Trace(QStringLiteral("Connected: ") + DBCon->Database().Path());
-        OpenStorage();
+        Guarded([this] {
+            Trace(QStringLiteral("Connected: ") + DBCon->Database().Path());
+            OpenStorage();
+        });
     });
     DBCon->Open();
 }
