@@ -238,3 +238,15 @@ TEST_F(KVGridFixture, PdfKeepsEveryRowOnLandscapeA3Pages)
     EXPECT_TRUE(text.contains("1200"));
     EXPECT_TRUE(text.contains("Device 5"));
 }
+
+TEST_F(KVGridFixture, HidesTheColumnsNotSelected)
+{
+    HideNotSelectedCols(&Grid, {});
+    for (int c = 0; c < Grid.ColCount(); ++c)
+        EXPECT_FALSE(Grid.IsHidden(c)) << c;
+    HideNotSelectedCols(&Grid, {0, 4});
+    QList<int> hidden;
+    for (int c = 0; c < Grid.ColCount(); ++c)
+        if (Grid.IsHidden(c)) hidden << c;
+    EXPECT_EQ(hidden, (QList<int>{1, 2, 3, 5}));
+}
