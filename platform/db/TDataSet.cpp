@@ -123,6 +123,7 @@ void TDataSet::Open()
     fState = dsBrowse;
     fModified = false;
     SetCursor(fRecords.empty() ? -1 : 0, true, fRecords.empty());
+    emit RecordsChanged();
     if (AfterOpen) AfterOpen(this);
 }
 
@@ -138,6 +139,14 @@ void TDataSet::Close()
     fChanged.clear();
     fModified = false;
     SetCursor(-1, true, true);
+    emit RecordsChanged();
+}
+
+QVariant TDataSet::RecordValue(int row, int column) const
+{
+    if (row < 0 || row >= int(fRecords.size())) return {};
+    const QVariantList& values = fRecords[std::size_t(row)].Values;
+    return column >= 0 && column < values.size() ? values[column] : QVariant();
 }
 
 void TDataSet::AssignIds(std::vector<TRecord>& records)
@@ -379,6 +388,7 @@ void TDataSet::Post()
     fModified = false;
     fChanged.clear();
     fBuffer = {};
+    emit RecordsChanged();
     if (AfterPost) AfterPost(this);
 }
 
@@ -410,6 +420,7 @@ void TDataSet::Delete()
         SetCursor(fCursor, fCursor == 0, false);
     else
         SetCursor(int(fRecords.size()) - 1, false, true);
+    emit RecordsChanged();
 }
 
 void TDataSet::Refresh()
@@ -436,6 +447,7 @@ void TDataSet::Refresh()
         }
     fRecords = std::move(records);
     SetCursor(cursor, fRecords.empty(), fRecords.empty());
+    emit RecordsChanged();
 }
 
 void TDataSet::InternalPost(TRecord&, bool, const std::vector<bool>&) {}

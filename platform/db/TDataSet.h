@@ -110,12 +110,20 @@ public:
     std::function<void(TDataSet*)> BeforePost;
     std::function<void(TDataSet*)> AfterPost;
 
+    // The stored value of a record by position, without moving the cursor (views that show every row).
+    // Null outside the records.
+    QVariant RecordValue(int row, int column) const;
+
     // Raises "Dataset not in edit or insert mode" unless editing.
     void CheckEditing() const;
 
     // Values of the current record (the edit buffer while editing); used by TField.
     QVariant GetFieldValue(int index) const;
     void SetFieldValue(int index, const QVariant& value);
+
+signals:
+    // The records or the columns changed: opened, closed, a record posted or deleted, refreshed.
+    void RecordsChanged();
 
 protected:
     struct TColumn

@@ -23,6 +23,13 @@ public:
     int Index() const { return fIndex; }
     bool IsBlob() const { return IsBlobType(fType); }
 
+    // The column's title in grids and tables: the field name until one is set.
+    QString DisplayLabel() const { return fDisplayLabel.isEmpty() ? fName : fDisplayLabel; }
+    void SetDisplayLabel(const QString& label) { fDisplayLabel = label; }
+    // How the values are aligned in grids and tables.
+    Qt::Alignment Alignment() const { return fAlignment; }
+    void SetAlignment(Qt::Alignment alignment) { fAlignment = alignment; }
+
     // The stored value: qint64, double, bool, QString or QByteArray, or null.
     QVariant Value() const;
     // Converts to the field's type; text that is no number raises the conversion error.
@@ -53,6 +60,8 @@ private:
     QString fName;
     TFieldType fType;
     int fSize;
+    QString fDisplayLabel;
+    Qt::Alignment fAlignment = Qt::AlignLeft;
 };
 
 // Variant values as the platform converts them (used by fields, parameters and Locate).

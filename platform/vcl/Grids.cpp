@@ -43,8 +43,16 @@ int TStringGrid::RowCount() const
 
 void TStringGrid::SetRowCount(int value)
 {
+    const int old = RowCount();
     fTable->setRowCount(std::max(0, value));
-    StyleFixedCells();
+    // Rows that were there keep their looks; only new rows need their fixed cells styled.
+    StyleFixedCells(std::min(old, RowCount()));
+}
+
+void TStringGrid::DeleteRow(int row)
+{
+    if (row < 0 || row >= RowCount()) throw Exception::ListIndexError(row);
+    fTable->removeRow(row);
 }
 
 void TStringGrid::SetFixedCols(int value)
@@ -108,8 +116,7 @@ void TStringGrid::SetCells(int col, int row, const QString& value)
     if (!item) {
         item = new QTableWidgetItem;
         fTable->setItem(row, col, item);
-        if (row < fFixedRows || col < fFixedCols)
-            StyleFixedCell(row, col);
+        if (row < fFixedRows || col < fFixedCols) StyleFixedCell(item);
     }
     item->setText(value);
 }
@@ -185,24 +192,28 @@ QRect TStringGrid::CellRect(int col, int row) const
     return QRect(fTable->viewport()->mapTo(this, r.topLeft()), r.size());
 }
 
-void TStringGrid::StyleFixedCells()
+// Only fixed cells are visited, so growing a long grid by a row costs a row, not the whole grid.
+void TStringGrid::StyleFixedCells(int fromRow)
 {
-    // Only the fixed rows and columns are visited: restyling every cell made growing a large grid
-    // row by row quadratic.
-    for (int r = 0; r < RowCount(); ++r) {
-        const int cols = r < fFixedRows ? ColCount() : std::min(fFixedCols, ColCount());
+    const int rows = RowCount(), cols = ColCount();
+    const auto style = [this](int r, int c) {
+        QTableWidgetItem* item = fTable->item(r, c);
+        if (!item) {
+            item = new QTableWidgetItem;
+            fTable->setItem(r, c, item);
+        }
+        StyleFixedCell(item);
+    };
+    for (int r = fromRow; r < std::min(fFixedRows, rows); ++r)
         for (int c = 0; c < cols; ++c)
-            StyleFixedCell(r, c);
-    }
+            style(r, c);
+    for (int r = std::max(fFixedRows, fromRow); r < rows; ++r)
+        for (int c = 0; c < std::min(fFixedCols, cols); ++c)
+            style(r, c);
 }
 
-void TStringGrid::StyleFixedCell(int row, int col)
+void TStringGrid::StyleFixedCell(QTableWidgetItem* item)
 {
-    QTableWidgetItem* item = fTable->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        fTable->setItem(row, col, item);
-    }
     item->setBackground(palette().button());
     item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
 }
@@ -211,4 +222,46 @@ void TStringGrid::SizeChanged(const QSize& oldSize)
 {
     fTable->setGeometry(rect());
     TCustomControl::SizeChanged(oldSize);
+}
+
+// --- TJvStringGrid ---
+
+TJvStringGrid::TJvStringGrid(QObject* AOwner) : TStringGrid(AOwner) {}
+
+void TJvStringGrid::HideCol(int col)
+{
+    if (col >= 0 && col < ColCount()) Table()->setColumnHidden(col, true);
+}
+
+void TJvStringGrid::ShowCol(int col, int width)
+{
+    if (col < 0 || col >= ColCount()) return;
+    Table()->setColumnHidden(col, false);
+    SetColWidths(col, width > 0 ? width : DefaultColWidth());
+}
+
+bool TJvStringGrid::IsHidden(int col) const
+{
+    return col >= 0 && col < ColCount() && Table()->isColumnHidden(col);
+}
+
+int TJvStringGrid::CellTextWidth(const QString& text) const
+{
+    return Table()->fontMetrics().horizontalAdvance(text);
+}
+
+void TJvStringGrid::AutoSizeCol(int col, int minWidth, int padding)
+{
+    if (col < 0 || col >= ColCount()) return;
+    int widest = 0;
+    for (int r = 0; r < RowCount(); ++r)
+        widest = std::max(widest, CellTextWidth(Cells(col, r)));
+    SetColWidths(col, std::max(minWidth, widest + padding));
+}
+
+void TJvStringGrid::GrowColToFit(int col, const QString& text, int minWidth, int padding)
+{
+    if (col < 0 || col >= ColCount()) return;
+    const int wanted = std::max(minWidth, CellTextWidth(text) + padding);
+    if (ColWidths(col) < wanted) SetColWidths(col, wanted);
 }

@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 class QTableWidget;
+class QTableWidgetItem;
 
 // A grid of text cells. Fixed rows and columns are ordinary cells (row 0 and column 0 count in
 // cell coordinates) that are drawn as headers and cannot be edited.
@@ -42,6 +43,8 @@ public:
 
     // Cells[ACol, ARow]; reading outside the grid gives "", writing there raises the index error.
     QString Cells(int col, int row) const;
+    // Removes one row (the platform's protected DeleteRow, public here for the grids built on this one).
+    void DeleteRow(int row);
     void SetCells(int col, int row, const QString& value);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -67,8 +70,8 @@ protected:
     void SizeChanged(const QSize& oldSize) override;
 
 private:
-    void StyleFixedCells();
-    void StyleFixedCell(int row, int col);
+    void StyleFixedCells(int fromRow = 0);
+    void StyleFixedCell(QTableWidgetItem* item);
 
     QTableWidget* fTable;
     int fFixedCols = 1;
@@ -78,4 +81,22 @@ private:
     TGridOptions fOptions;
     TScrollStyle fScrollBars = ssBoth;
     TNotifyEvent fOnSelectionChange;
+};
+
+// The JVCL string grid: columns can be hidden and shown again, and sized to their texts.
+class TJvStringGrid : public TStringGrid
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TJvStringGrid(QObject* AOwner = nullptr);
+
+    void HideCol(int col);
+    // Shows the column again with the given width (the default width for 0 or less).
+    void ShowCol(int col, int width = 0);
+    bool IsHidden(int col) const;
+    // Width of the widest text in the column plus padding, at least minWidth.
+    void AutoSizeCol(int col, int minWidth, int padding);
+    // The same rule for one new text: the column only grows, so filling a long grid stays linear.
+    void GrowColToFit(int col, const QString& text, int minWidth, int padding);
+    int CellTextWidth(const QString& text) const;
 };

@@ -2,9 +2,14 @@
 
 #include "ExceptionGuard.h"
 
+#include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPalette>
 #include <QSpinBox>
+#include <algorithm>
+#include <cfloat>
 #include <climits>
+#include <cmath>
 
 TSpinEdit::TSpinEdit(QObject* AOwner) : TWinControl(AOwner), fSpin(new QSpinBox(this))
 {
@@ -99,5 +104,176 @@ void TSpinEdit::ColorChanged()
     if (c.isValid()) {
         pal.setColor(QPalette::Base, c);
         fSpin->setPalette(pal);
+    }
+}
+
+// --- TJvSpinEdit ---
+
+TJvSpinEdit::TJvSpinEdit(QObject* AOwner)
+    : TWinControl(AOwner), fFloat(new QDoubleSpinBox(this)), fHex(new QSpinBox(this))
+{
+    SetTabStop(true);
+    SetInitialBounds(121, 21);
+    SetColor(clWindow);
+    fHex->setDisplayIntegerBase(16);
+    fHex->hide();
+    // Values typed in are checked when the field is left, not per key.
+    fFloat->setKeyboardTracking(false);
+    fHex->setKeyboardTracking(false);
+    fFloat->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    fHex->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    connect(fFloat, &QDoubleSpinBox::valueChanged, this, GuardedSlot([this](double) { Changed(); }));
+    connect(fHex, &QSpinBox::valueChanged, this, GuardedSlot([this](int) { Changed(); }));
+    ApplySettings();
+}
+
+void TJvSpinEdit::Changed()
+{
+    if (!fApplying && !IsLoading()) Change();
+}
+
+void TJvSpinEdit::Change()
+{
+    if (fOnChange.Assigned()) fOnChange(this);
+}
+
+QWidget* TJvSpinEdit::Editor() const
+{
+    return fValueType == vtHex ? static_cast<QWidget*>(fHex) : static_cast<QWidget*>(fFloat);
+}
+
+QLineEdit* TJvSpinEdit::LineEdit() const
+{
+    return Editor()->findChild<QLineEdit*>();
+}
+
+void TJvSpinEdit::ApplySettings()
+{
+    // Settings never count as a change of the value, but a value cut back to new limits keeps its cut.
+    const double value = Value();
+    fApplying = true;
+    const double lo = fCheckMinValue ? std::min(fMinValue, fMaxValue) : -DBL_MAX;
+    const double hi = fCheckMaxValue ? std::max(fMinValue, fMaxValue) : DBL_MAX;
+    fFloat->setDecimals(fValueType == vtFloat ? std::clamp(fDecimal, 0, 15) : 0);
+    fFloat->setRange(lo, hi);
+    fFloat->setSingleStep(fIncrement);
+    const auto clampInt = [](double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
+    fHex->setRange(clampInt(std::ceil(lo)), clampInt(std::floor(hi)));
+    fHex->setSingleStep(std::max(1, clampInt(fIncrement)));
+    fFloat->setVisible(fValueType != vtHex);
+    fHex->setVisible(fValueType == vtHex);
+    for (QAbstractSpinBox* box : {static_cast<QAbstractSpinBox*>(fFloat), static_cast<QAbstractSpinBox*>(fHex)}) {
+        box->setReadOnly(fReadOnly);
+        if (auto* edit = box->findChild<QLineEdit*>()) edit->setMaxLength(fMaxLength > 0 ? fMaxLength : 32767);
+    }
+    fFloat->setValue(value);
+    fHex->setValue(clampInt(std::round(value)));
+    fApplying = false;
+    Editor()->setGeometry(rect());
+}
+
+double TJvSpinEdit::Value() const
+{
+    return fValueType == vtHex ? double(fHex->value()) : fFloat->value();
+}
+
+void TJvSpinEdit::SetValue(double value)
+{
+    if (fValueType == vtHex)
+        fHex->setValue(int(std::clamp(std::round(value), double(INT_MIN), double(INT_MAX))));
+    else
+        fFloat->setValue(value);
+}
+
+void TJvSpinEdit::SetValueType(TValueType value)
+{
+    if (fValueType == value) return;
+    const double v = Value();
+    fValueType = value;
+    ApplySettings();
+    fApplying = true;
+    SetValue(v);
+    fApplying = false;
+}
+
+void TJvSpinEdit::SetMinValue(double value)
+{
+    fMinValue = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetMaxValue(double value)
+{
+    fMaxValue = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetCheckMinValue(bool value)
+{
+    fCheckMinValue = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetCheckMaxValue(bool value)
+{
+    fCheckMaxValue = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetIncrement(double value)
+{
+    fIncrement = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetDecimal(int value)
+{
+    fDecimal = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetMaxLength(int value)
+{
+    fMaxLength = value;
+    ApplySettings();
+}
+
+void TJvSpinEdit::SetReadOnly(bool value)
+{
+    fReadOnly = value;
+    ApplySettings();
+}
+
+QString TJvSpinEdit::Text() const
+{
+    return fValueType == vtHex ? fHex->text() : fFloat->text();
+}
+
+void TJvSpinEdit::SetText(const QString& value)
+{
+    if (QLineEdit* edit = LineEdit()) {
+        edit->setText(value);
+        if (fValueType == vtHex)
+            fHex->interpretText();
+        else
+            fFloat->interpretText();
+    }
+}
+
+void TJvSpinEdit::SizeChanged(const QSize& oldSize)
+{
+    Editor()->setGeometry(rect());
+    TWinControl::SizeChanged(oldSize);
+}
+
+void TJvSpinEdit::ColorChanged()
+{
+    TWinControl::ColorChanged();
+    const QColor c = ColorToQColor(Color());
+    if (!c.isValid()) return;
+    for (QWidget* w : {static_cast<QWidget*>(fFloat), static_cast<QWidget*>(fHex)}) {
+        QPalette pal = w->palette();
+        pal.setColor(QPalette::Base, c);
+        w->setPalette(pal);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPainter>
@@ -512,6 +513,29 @@ void TColorBox::SetSelected(TColor value)
 void TColorBox::Select()
 {
     if (fOnSelect.Assigned()) fOnSelect(this);
+}
+
+// --- TJvComboBox ---
+
+TJvComboBox::TJvComboBox(QObject* AOwner) : TComboBox(AOwner)
+{
+    ComboBox()->installEventFilter(this);
+}
+
+bool TJvComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (fReadOnly && watched == ComboBox()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::Wheel:
+            return true;
+        default:
+            break;
+        }
+    }
+    return TComboBox::eventFilter(watched, event);
 }
 
 // --- TGroupBox ---

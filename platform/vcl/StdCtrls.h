@@ -314,6 +314,25 @@ private:
     TNotifyEvent fOnSelect;
 };
 
+// The JVCL combo box: a combo box with a ReadOnly of its own. While read-only the list neither drops
+// down nor changes by keys or the mouse wheel; code still selects items.
+class TJvComboBox : public TComboBox
+{
+    Q_OBJECT
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly)
+public:
+    Q_INVOKABLE explicit TJvComboBox(QObject* AOwner = nullptr);
+
+    bool ReadOnly() const { return fReadOnly; }
+    void SetReadOnly(bool value) { fReadOnly = value; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool fReadOnly = false;
+};
+
 // A frame with a title; children sit below the title.
 class TGroupBox : public TCustomControl
 {

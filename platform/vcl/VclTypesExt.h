@@ -80,6 +80,15 @@ enum TSortType
 };
 Q_ENUM_NS(TSortType)
 
+// The value kinds of the JVCL spin edit.
+enum TValueType
+{
+    vtInteger,
+    vtFloat,
+    vtHex
+};
+Q_ENUM_NS(TValueType)
+
 } // namespace VclExt
 
 using VclExt::TShapeType;
@@ -96,3 +105,5 @@ using VclExt::TListBoxStyle;
 using enum VclExt::TListBoxStyle;
 using VclExt::TSortType;
 using enum VclExt::TSortType;
+using VclExt::TValueType;
+using enum VclExt::TValueType;

@@ -63,6 +63,12 @@ void TMBStructurDataSet::CreateMemTableByStructurName()
         }
     }
     CreateDataSet();
+    // Tables and grids head each column with its item's caption, centred.
+    for (const TMBFieldInfo& info : fFieldInfoAr)
+        if (TField* field = FindField(info.FieldName)) {
+            field->SetDisplayLabel(info.Caption);
+            field->SetAlignment(Qt::AlignHCenter);
+        }
     if (OnAddFieldObj)
         for (const TMBFieldInfo& info : fFieldInfoAr)
             if (TField* field = FindField(info.FieldName)) OnAddFieldObj(field);
@@ -134,8 +140,3 @@ TMBFieldInfo TMBStructurDataSet::FieldInfoByName(const QString& FieldName) const
     return i < 0 ? TMBFieldInfo{} : fFieldInfoAr[std::size_t(i)];
 }
 
-QString TMBStructurDataSet::DisplayLabel(const QString& FieldName) const
-{
-    const int i = FieldInfoIndexByName(FieldName);
-    return i < 0 ? FieldName : fFieldInfoAr[std::size_t(i)].Caption;
-}

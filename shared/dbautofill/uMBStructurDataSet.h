@@ -86,8 +86,6 @@ public:
     // An empty info (no item, BitNumber -1, cleared value) when no column has that name.
     TMBFieldInfo FieldInfoByName(const QString& FieldName) const;
     int FieldInfoIndexByName(const QString& FieldName) const;
-    // The column's title: its item's caption or bit name; the field name for columns of no item.
-    QString DisplayLabel(const QString& FieldName) const;
 
 private:
     void AddColumn(const QString& Name, int Size, const QString& Caption, TMBRegTypeStructure* Item,

@@ -42,6 +42,16 @@ void TMBRegsAutoFill::SetRegNameList(const TStrings& Value)
     fRegNameList->Assign(Value);
 }
 
+TStrings* TMBRegsAutoFill::RegNameListStrings() const
+{
+    return fRegNameList.get();
+}
+
+void TMBRegsAutoFill::SetRegNameListStrings(TStrings* Value)
+{
+    if (Value && Value != fRegNameList.get()) fRegNameList->Assign(*Value);
+}
+
 void TMBRegsAutoFill::Assign(QObject* Source)
 {
     auto* source = qobject_cast<TMBRegsAutoFill*>(Source);

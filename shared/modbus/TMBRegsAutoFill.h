@@ -19,6 +19,8 @@ using TRefNotifyEvent = std::function<void(int Value)>;
 class TMBRegsAutoFill : public TComponent
 {
     Q_OBJECT
+    Q_PROPERTY(TMBLetter* MBLetter READ MBLetter WRITE SetMBLetter)
+    Q_PROPERTY(TStrings* RegNameList READ RegNameListStrings WRITE SetRegNameListStrings)
 public:
     Q_INVOKABLE explicit TMBRegsAutoFill(QObject* AOwner = nullptr);
     ~TMBRegsAutoFill() override;
@@ -27,6 +29,9 @@ public:
     void SetMBLetter(TMBLetter* Value) { fMBLetter = Value; }
     TStringList* RegNameList() const { return fRegNameList.get(); }
     void SetRegNameList(const TStrings& Value);
+    // RegNameList as the published string list (form texts write its lines).
+    TStrings* RegNameListStrings() const;
+    void SetRegNameListStrings(TStrings* Value);
 
     // Source must be a TMBRegsAutoFill: its group and a copy of its names.
     void Assign(QObject* Source);

@@ -30,7 +30,7 @@ TEST(MBStructurDataSetModel, LogRecordOfTheModelDatabase)
     QStringList columns, labels;
     for (int i = 0; i < ds.FieldCount(); ++i) {
         columns << ds.Fields(i)->FieldName();
-        labels << ds.DisplayLabel(columns.last());
+        labels << ds.Fields(i)->DisplayLabel();
     }
     EXPECT_EQ(columns, QStringList({"Event", "Flags[0]", "Flags[1]", "Flags[2]", "Flags[3]", "Value"}));
     EXPECT_EQ(labels, QStringList({"Event", "Flag 0", "Flag 1", "Flag 2", "Flag 3", "Value"}));

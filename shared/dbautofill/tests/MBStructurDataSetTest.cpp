@@ -97,8 +97,8 @@ TEST(MBStructurDataSet, ColumnsPerItemAndPerBit)
     ASSERT_EQ(ds.FieldInfoAr().size(), std::size_t(columns.size()));
     EXPECT_EQ(ds.FieldInfoByName("Flags[2]").BitNumber, 2);
     EXPECT_EQ(ds.FieldInfoByName("Flags[2]").StructurItem->Name(), "Flags");
-    EXPECT_EQ(ds.DisplayLabel("Flags[2]"), "Flag 2");
-    EXPECT_EQ(ds.DisplayLabel("Event"), "Event");
+    EXPECT_EQ(ds.FieldByName("Flags[2]")->DisplayLabel(), "Flag 2");
+    EXPECT_EQ(ds.FieldByName("Event")->DisplayLabel(), "Event");
     EXPECT_EQ(ds.FieldInfoIndexByName("_res"), -1);
     EXPECT_EQ(ds.FieldInfoByName("flags[2]").StructurItem, nullptr); // names match exactly
 }

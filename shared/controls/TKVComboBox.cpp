@@ -1,0 +1,292 @@
+#include "TKVComboBox.h"
+
+#include "ExceptionGuard.h"
+#include "MBExceptions.h"
+#include "TMBLib.h"
+#include "TMBReg.h"
+#include "TMBTypeInfo.h"
+#include "uDBAutoFill.h"
+#include "uKVCaptionLabel.h"
+#include "uKVEditorState.h"
+
+#include <QComboBox>
+
+TKVComboBox::TKVComboBox(QObject* AOwner) : TJvComboBox(AOwner), fBinding(this), fCaption(new TKVCaptionLabel(this))
+{
+    SetStyle(csDropDownList);
+    connect(ComboBox(), &QComboBox::currentIndexChanged, this, GuardedSlot([this](int) { EditChanged(); }));
+}
+
+TKVComboBox::~TKVComboBox()
+{
+    fBinding.Unbind();
+}
+
+void TKVComboBox::SetRegName(const QString& Value)
+{
+    fRegName = Value;
+    fCaption->SetText(Value);
+}
+
+bool TKVComboBox::ShowRegCaption() const
+{
+    return fCaption->Shown();
+}
+
+void TKVComboBox::SetShowRegCaption(bool Value)
+{
+    fCaption->SetShown(Value);
+    if (Value)
+        if (const TMBReg* reg = fBinding.FindReg(fRegName)) fCaption->SetText(reg->Caption());
+}
+
+TLabel* TKVComboBox::RegCaption() const
+{
+    return fCaption->Label();
+}
+
+int TKVComboBox::RegCaptionIdent() const
+{
+    return fCaption->Ident();
+}
+
+void TKVComboBox::SetRegCaptionIdent(int Value)
+{
+    fCaption->SetIdent(std::clamp(Value, 0, 255));
+}
+
+TLabelPosition TKVComboBox::RegCaptionPosition() const
+{
+    return fCaption->Position();
+}
+
+void TKVComboBox::SetRegCaptionPosition(TLabelPosition Value)
+{
+    fCaption->SetPosition(Value);
+}
+
+int TKVComboBox::SelectedValue() const
+{
+    const int i = ItemIndex();
+    return i >= 0 && i < Items()->Count() ? int(Items()->IntObjects(i)) : -1;
+}
+
+int TKVComboBox::IndexOfValue(int Value) const
+{
+    for (int i = 0; i < Items()->Count(); ++i)
+        if (int(Items()->IntObjects(i)) == Value) return i;
+    return -1;
+}
+
+int TKVComboBox::RegValue() const
+{
+    const TMBReg* reg = fBinding.FindReg(fRegName);
+    if (!reg) return -1;
+    if (reg->RegType() == rtList) return reg->ValueInt();
+    if (reg->RegType() == rtBin && fBitNumber >= 0 && fBitNumber < 32)
+        return TMBLib::BitFromCardinal(std::uint32_t(reg->ValueInt()), fBitNumber) ? 1 : 0;
+    return -1;
+}
+
+void TKVComboBox::FillList(const TMBRegTypeList* Type, const QString& Caption)
+{
+    fRegType = rtList;
+    Items()->Clear();
+    if (Type) {
+        const TTypeDictionary& d = Type->Dictionary();
+        for (int i = 0; i < d.Count(); ++i)
+            Items()->AddIntObject(d.ValueFromIndex(i), d.Names(i).toInt());
+    }
+    if (!Caption.isEmpty()) fCaption->SetText(Caption);
+}
+
+void TKVComboBox::FillBits(const TMBRegTypeBin* Type, int Bit, const QString& Caption)
+{
+    fRegType = rtBin;
+    const int height = Height();
+    Items()->Clear();
+    if (!Type || Type->Dictionary().IndexOfName(QString::number(Bit)) < 0) return;
+    const QString bitName = Type->GetBitName(Bit);
+    fCaption->SetText(fUseMask ? TKVControlsLib::ComboBoxMaskToStr(fRegCaptionMask, Caption, bitName) : bitName);
+    Items()->AddIntObject(Type->GetValue(Bit, false), 0);
+    Items()->AddIntObject(Type->GetValue(Bit, true), 1);
+    SetHeight(height);
+}
+
+void TKVComboBox::FillStructur(const TMBReg& Reg)
+{
+    Items()->Clear();
+    TMBTypeInfo* info = Reg.TypeInfo();
+    if (!info) return;
+    for (TMBRegTypeStructure* item : info->TypeStructurs()->ItemsByStructurName(Reg.RegTypeName())) {
+        if (item->RegType() == rtList && item->Offset == fBitNumber) {
+            FillList(info->TypeLists()->GetItemByName(item->RegTypeName), item->Caption);
+            return;
+        }
+        if (item->RegType() == rtBin && item->Offset <= fBitNumber && fBitNumber < item->Offset + item->Size) {
+            FillBits(info->TypeBins()->GetItemByName(item->RegTypeName), fBitNumber, item->Caption);
+            return;
+        }
+    }
+}
+
+void TKVComboBox::SetRegTypeInfo(const TMBReg& Reg)
+{
+    if (OnRegTypeInfo) OnRegTypeInfo(this, Reg);
+    TMBTypeInfo* info = Reg.TypeInfo();
+    switch (Reg.RegType()) {
+    case rtList:
+        FillList(info ? info->TypeLists()->GetItemByName(Reg.RegTypeName()) : nullptr, Reg.Caption());
+        break;
+    case rtBin:
+        if (fBitNumber >= 0 && fBitNumber < Reg.CountInByte() * 8)
+            FillBits(info ? info->TypeBins()->GetItemByName(Reg.RegTypeName()) : nullptr, fBitNumber, Reg.Caption());
+        break;
+    case rtStructur:
+        FillStructur(Reg);
+        break;
+    default:
+        break;
+    }
+}
+
+void TKVComboBox::SelectListValue(int Value)
+{
+    fRegValue = Value;
+    if (SelectedValue() == Value && ItemIndex() >= 0) return;
+    const int i = IndexOfValue(Value);
+    if (i < 0) {
+        // The device holds a value the list does not know: shown, not refused.
+        KVEditorState::SetError(this, QString::number(Value));
+        return;
+    }
+    SetItemIndex(i);
+    KVEditorState::SetBold(this, IsValueChange());
+    KVEditorState::ClearError(this);
+}
+
+void TKVComboBox::SelectBitValue(int Value)
+{
+    fRegValue = Value;
+    SetItemIndex(IndexOfValue(Value));
+    KVEditorState::SetBold(this, IsValueChange());
+    ShowBitColor();
+}
+
+void TKVComboBox::ShowBitColor()
+{
+    const int v = SelectedValue();
+    if (v == 0) SetColor(KVEditorState::BitOffColor);
+    if (v == 1) SetColor(KVEditorState::BitOnColor);
+}
+
+void TKVComboBox::SetRegValue(const TMBReg& Reg)
+{
+    bool isChange = false;
+    if (OnRegValue) OnRegValue(this, Reg, isChange);
+    if (isChange) return;
+    const int before = ItemIndex();
+    switch (Reg.RegType()) {
+    case rtList:
+        SelectListValue(Reg.ValueInt());
+        break;
+    case rtBin:
+        if (fBitNumber >= 0 && fBitNumber < Reg.CountInByte() * 8)
+            SelectBitValue(TMBLib::BitFromAr(Reg.DataAr(), fBitNumber, fHiFirst) ? 1 : 0);
+        break;
+    case rtStructur: {
+        TMBTypeInfo* info = Reg.TypeInfo();
+        if (!info || fBitNumber < 0 || fBitNumber > 31) break;
+        std::uint32_t v = std::uint32_t(Reg.ValueInt());
+        if (!fHiFirst) v = (v & 0xFFFF0000u) | ((v & 0xFFu) << 8) | ((v >> 8) & 0xFFu);
+        for (TMBRegTypeStructure* item : info->TypeStructurs()->ItemsByStructurName(Reg.RegTypeName())) {
+            if (item->RegType() == rtList && item->Offset == fBitNumber) {
+                const std::uint32_t mask = item->Size >= 32 ? 0xFFFFFFFFu : (1u << item->Size) - 1;
+                SelectListValue(int((v >> fBitNumber) & mask));
+                break;
+            }
+            if (item->RegType() == rtBin && item->Offset <= fBitNumber && fBitNumber < item->Offset + item->Size) {
+                SelectBitValue(int((v >> fBitNumber) & 1u));
+                break;
+            }
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (ItemIndex() != before && OnChange().Assigned()) OnChange()(this);
+}
+
+void TKVComboBox::EditChanged()
+{
+    KVEditorState::SetBold(this, IsValueChange());
+    if (fRegType == rtBin) ShowBitColor();
+}
+
+bool TKVComboBox::IsValueChange() const
+{
+    return ItemIndex() >= 0 && SelectedValue() != fRegValue;
+}
+
+TBytes TKVComboBox::ValueToBytes(const TMBReg& Reg) const
+{
+    const int count = Reg.CountInByte();
+    if (Reg.RegType() == rtList) {
+        TBytes bytes(count, '\0');
+        const std::uint32_t v = std::uint32_t(SelectedValue());
+        for (int i = 0; i < count && i < 4; ++i)
+            bytes[count - 1 - i] = char((v >> (8 * i)) & 0xFF);
+        return bytes;
+    }
+    if (Reg.RegType() == rtBin) {
+        const int last = count * 8 - 1;
+        if (count > 4) throw Exception(QStringLiteral("Max bit number = 31"));
+        if (fBitNumber < 0 || fBitNumber > last)
+            throw Exception(QStringLiteral("Bit number must be in [0..%1]").arg(last));
+        TBytes bytes = Reg.DataAr();
+        return TMBLib::BitToAr(bytes, fBitNumber, SelectedValue() != 0, fHiFirst);
+    }
+    return {};
+}
+
+void TKVComboBox::WriteToDev()
+{
+    if (!IsValueChange()) return;
+    TMBReg* reg = fBinding.FindReg(fRegName);
+    if (!reg) return;
+    bool isChange = false;
+    TBytes bytes;
+    if (OnWrite) bytes = OnWrite(this, *reg, isChange);
+    if (!isChange) bytes = ValueToBytes(*reg);
+    if (!bytes.isEmpty()) MBLetterAutoFill()->WriteReg(reg, 0, bytes);
+}
+
+int TKVComboBox::MBWidth() const
+{
+    return Width() + fCaption->SideWidth();
+}
+
+void TKVComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
+{
+    TJvComboBox::SetBounds(ALeft, ATop, AWidth, AHeight);
+    fCaption->Place();
+}
+
+void TKVComboBox::SetParent(TWinControl* AParent)
+{
+    TJvComboBox::SetParent(AParent);
+    fCaption->Follow();
+}
+
+void TKVComboBox::SetVisible(bool Value)
+{
+    TJvComboBox::SetVisible(Value);
+    fCaption->Follow();
+}
+
+void TKVComboBox::SetEnabled(bool Value)
+{
+    TJvComboBox::SetEnabled(Value);
+    fCaption->Follow();
+}

@@ -1,0 +1,171 @@
+#include "uKV_ModBusMap.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "SysUtils.h"
+#include "TDataSet.h"
+#include "TFDConnection.h"
+#include "TFDTable.h"
+#include "TField.h"
+#include "TMBRegs.h"
+#include "TMBTypeInfo.h"
+#include "uDBAutoFill.h"
+#include "uKVPaths.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace uKV_ModBusMap_impl {
+
+void SplitKey(const QString& Key, QString& Section, QString& Name)
+{
+    const qsizetype slash = Key.indexOf(u'\\');
+    Section = slash < 0 ? QString() : Key.left(slash);
+    Name = slash < 0 ? Key : Key.mid(slash + 1);
+}
+
+void SetConnectionParams(TFDConnection* Con, const QString& Database)
+{
+    Con->SetDriverName(QStringLiteral("SQLite"));
+    TStringList& p = Con->Params();
+    p.SetValue(QStringLiteral("DriverID"), QStringLiteral("SQLite"));
+    p.SetValue(QStringLiteral("Database"), Database);
+    p.SetValue(QStringLiteral("OpenMode"), QStringLiteral("ReadWrite"));
+    p.SetValue(QStringLiteral("LockingMode"), QStringLiteral("Normal"));
+    p.SetValue(QStringLiteral("BusyTimeout"), QStringLiteral("5000"));
+}
+
+} // namespace uKV_ModBusMap_impl
+
+TKV_ModBusMap::TKV_ModBusMap(QObject* AOwner)
+    : TDataModule(AOwner), DBCon(new TFDConnection(this)), tblStorage(new TFDTable(this)),
+      DBAutoFill(new TDBMBRegsAutoFill(this)), DBLetter(new TMBLetterAutoFill(this)), ti(new TMBTypeInfo(this)),
+      fLogFileName(QStringLiteral("SQL_Log.txt"))
+{
+    DBCon->SetName(QStringLiteral("DBCon"));
+    uKV_ModBusMap_impl::SetConnectionParams(DBCon, QStringLiteral(":memory:"));
+    tblStorage->setObjectName(QStringLiteral("tblStorage"));
+    tblStorage->SetConnection(DBCon);
+    tblStorage->SetTableName(QStringLiteral("Storage"));
+    tblStorage->SetIndexFieldNames(QStringLiteral("Section;Value;Key"));
+    DBLetter->SetName(QStringLiteral("DBLetter"));
+    DBLetter->SetMaxHole(0);
+    DBLetter->Regs()->SetMBTypeInfo(ti);
+    DBAutoFill->SetName(QStringLiteral("DBAutoFill"));
+    DBAutoFill->SetMBLetter(DBLetter);
+    DBAutoFill->SetDBConnection(DBCon);
+    DBAutoFill->SetChanelID(-1);
+    DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
+    ti->SetName(QStringLiteral("ti"));
+    DBCon->SetOnTrace([this](const QString& Sql) { Trace(Sql); });
+    // The store follows the connection, also when a first write moves it to the data folder's copy.
+    connect(DBCon, &TFDConnection::AfterConnect, this, [this] {
+        Guarded([this] {
+            Trace(QStringLiteral("Connected: ") + DBCon->Database().Path());
+            OpenStorage();
+        });
+    });
+    DBCon->Open();
+}
+
+TKV_ModBusMap::~TKV_ModBusMap()
+{
+    DBCon->SetOnTrace(nullptr);
+    disconnect(DBCon, nullptr, this, nullptr);
+}
+
+void TKV_ModBusMap::Trace(const QString& Message)
+{
+    // The log lives in the user's data folder: the working folder is read-only after installation.
+    if (!fLog) {
+        fLog = std::make_unique<QFile>(TKVPaths::DataDir() + fLogFileName);
+        if (!fLog->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) return;
+    }
+    if (!fLog->isOpen()) return;
+    const QString line = QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                             .arg(++fTraceNumber)
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("HH:mm:ss.zzz")))
+                             .arg(QString::fromLatin1(DBCon->metaObject()->className()), DBCon->Name(),
+                                  QString(Message).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    fLog->write(line.toUtf8());
+    fLog->flush();
+}
+
+void TKV_ModBusMap::OpenStorage()
+{
+    if (tblStorage->Active()) tblStorage->Close();
+    if (!DBCon->Connected()) return;
+    const QVariant exists = DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'view') AND name = ?"),
+        {QStringLiteral("Storage")});
+    if (exists.toInt() > 0) tblStorage->Open();
+}
+
+void TKV_ModBusMap::InitDB(const QString& Path)
+{
+    if (DBCon->Connected()) DBCon->Close();
+    uKV_ModBusMap_impl::SetConnectionParams(DBCon, Path);
+    DBCon->Open();
+}
+
+bool TKV_ModBusMap::DBConnected() const
+{
+    return DBCon->Connected();
+}
+
+void TKV_ModBusMap::SetDevIdent(const QString& DevNameValue, const QString& DevIdentNameValue,
+                                const QString& DevAliasName)
+{
+    fDevName = DevNameValue;
+    fDevIdentName = DevIdentNameValue;
+    fDevAliasName = DevAliasName.isEmpty() ? DevNameValue : DevAliasName;
+}
+
+QString TKV_ModBusMap::StorageStrValueDef(const QString& Key, const QString& Def) const
+{
+    if (!tblStorage->Active()) return Def;
+    QString section, name;
+    uKV_ModBusMap_impl::SplitKey(Key, section, name);
+    if (!tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) return Def;
+    TField* value = tblStorage->FieldByName(QStringLiteral("Value"));
+    return value->IsNull() ? Def : value->AsString();
+}
+
+QString TKV_ModBusMap::GetStorageStrValue(const QString& Key) const
+{
+    return StorageStrValueDef(Key, QString());
+}
+
+int TKV_ModBusMap::StorageIntValueDef(const QString& Key, int Def) const
+{
+    return StrToIntDef(StorageStrValueDef(Key, QString()).trimmed(), Def);
+}
+
+int TKV_ModBusMap::GetStorageIntValue(const QString& Key) const
+{
+    return StorageIntValueDef(Key, 0);
+}
+
+void TKV_ModBusMap::SetStorageStrValue(const QString& Key, const QString& Value)
+{
+    const QString path = DBCon->Database().Path();
+    if (!TKVPaths::MakeWritable(DBCon) && DBCon->Connected() && path != u":memory:")
+        throw Exception(QStringLiteral("Cannot write to ") + path);
+    if (!tblStorage->Active()) return;
+    QString section, name;
+    uKV_ModBusMap_impl::SplitKey(Key, section, name);
+    if (tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) {
+        tblStorage->Edit();
+    } else {
+        tblStorage->Append();
+        tblStorage->FieldByName(QStringLiteral("Section"))->SetAsString(section);
+        tblStorage->FieldByName(QStringLiteral("Key"))->SetAsString(name);
+    }
+    tblStorage->FieldByName(QStringLiteral("Value"))->SetAsString(Value);
+    tblStorage->Post();
+}
+
+void TKV_ModBusMap::SetStorageIntValue(const QString& Key, int Value)
+{
+    SetStorageStrValue(Key, QString::number(Value));
+}
