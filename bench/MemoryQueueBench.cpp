@@ -118,7 +118,12 @@ void BM_Burst100(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_ReadImage)->Args({240, 0})->Args({120, 5})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ReadImage)
+    ->Args({240, 0})
+    ->Args({120, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(2);
 BENCHMARK(BM_Burst100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 int main(int argc, char** argv)

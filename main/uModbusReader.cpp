@@ -123,8 +123,10 @@ void TModbusReader::CreateControls()
     lblSize = label(QStringLiteral("Size"), "lblSize");
     lblClusters = label(QStringLiteral("Clusters (Click to reset)"), "lblClusters");
     cmbClusters = combo("cmbClusters", {}, -1);
-    cmbOperType = combo("cmbOperType", {QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Custom")}, 0);
-    cmbLoadFrom = combo("cmbLoadFrom", {QStringLiteral("File"), QStringLiteral("Database"), QStringLiteral("Device")}, 2);
+    cmbOperType =
+        combo("cmbOperType", {QStringLiteral("Read"), QStringLiteral("Write"), QStringLiteral("Custom")}, 0);
+    cmbLoadFrom = combo("cmbLoadFrom",
+                        {QStringLiteral("File"), QStringLiteral("Database"), QStringLiteral("Device")}, 2);
     cmbSaveTo = combo("cmbSaveTo", {QStringLiteral("File"), QStringLiteral("Database")}, 0);
     btnFileName = new QPushButton(QStringLiteral("FileName..."), this);
     btnFileName->setObjectName(QStringLiteral("btnFileName"));
@@ -187,8 +189,10 @@ void TModbusReader::CreateControls()
     connect(chkCOMFunc, &QCheckBox::toggled, this, GuardedSlot([this] { UpdateOperType(); }));
     connect(chkEditAddr, &QCheckBox::toggled, this, GuardedSlot([this] { UpdateEditAddress(); }));
     connect(cmbClusters, &QComboBox::activated, this, GuardedSlot([this] { ApplyCluster(); }));
-    connect(cmbLoadFrom, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { UpdateLoadSaveEnabled(); }));
-    connect(cmbSaveTo, &QComboBox::currentIndexChanged, this, GuardedSlot([this] { UpdateLoadSaveEnabled(); }));
+    connect(cmbLoadFrom, &QComboBox::currentIndexChanged, this,
+            GuardedSlot([this] { UpdateLoadSaveEnabled(); }));
+    connect(cmbSaveTo, &QComboBox::currentIndexChanged, this,
+            GuardedSlot([this] { UpdateLoadSaveEnabled(); }));
     connect(btnFileName, &QPushButton::clicked, this, GuardedSlot([this] { ChooseFileName(); }));
     connect(btnLoadSave, &QPushButton::clicked, this, GuardedSlot([this] { LoadOrSaveData(); }));
 }
@@ -297,7 +301,8 @@ bool TModbusReader::eventFilter(QObject* Watched, QEvent* Event)
     if (Event->type() != QEvent::MouseButtonRelease) return QDialog::eventFilter(Watched, Event);
     Guarded([&] {
         const int index = cmbClusters->currentIndex();
-        const int length = index >= 0 && index < fClusters->GetCount() ? fClusters->GetClusterRec(index).Size : 0;
+        const int length =
+            index >= 0 && index < fClusters->GetCount() ? fClusters->GetClusterRec(index).Size : 0;
         if (Watched == lblClusters) {
             SelectDefaultCluster();
         } else if (Watched == lblAddr) {
@@ -319,7 +324,8 @@ QString TModbusReader::ProposedFileName() const
 {
     if (!fFileName.isEmpty()) return fFileName;
     const int index = cmbClusters->currentIndex();
-    const QString name = index >= 0 && index < fClusters->GetCount() ? fClusters->GetClusterName(index) : QString();
+    const QString name =
+        index >= 0 && index < fClusters->GetCount() ? fClusters->GetClusterName(index) : QString();
     // The program folder is read-only: files the user saves go to the data folder.
     return TKVPaths::DataDir() + name + QStringLiteral(".dat");
 }
@@ -333,7 +339,8 @@ void TModbusReader::ChooseFileName()
                    QStringLiteral("SetFileName"), MB_OK | MB_ICONERROR);
         return;
     }
-    const QString filter = QStringLiteral("%1 (*.%2)").arg(QStringLiteral("Data files"), QStringLiteral("dat"));
+    const QString filter =
+        QStringLiteral("%1 (*.%2)").arg(QStringLiteral("Data files"), QStringLiteral("dat"));
     QFileDialog dialog(this, QString(), ProposedFileName(), filter);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
     dialog.setAcceptMode(open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);

@@ -37,7 +37,8 @@ QString DetailColumn(TFDMemTable& Table, const QString& Field)
 
 TEST(DetailDevInfo, ListsTheFoundDevicesAndSortsByAddress)
 {
-    TFakeFoundDevice a(12, QStringLiteral("KV-A")), b(3, QStringLiteral("KV-B")), c(200, QStringLiteral("KV-C"));
+    TFakeFoundDevice a(12, QStringLiteral("KV-A")), b(3, QStringLiteral("KV-B")),
+        c(200, QStringLiteral("KV-C"));
     QObject notADevice;
     TfrmDetailDevInfo form;
     EXPECT_EQ(frmDetailDevInfo, &form);

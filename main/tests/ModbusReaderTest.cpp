@@ -33,7 +33,8 @@ QByteArray StoredCluster(const QString& Path)
 {
     TSQLiteConnection db;
     db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapSetingsB_UST'"));
+    TSQLiteStatement query(db,
+                           QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapSetingsB_UST'"));
     return query.Step() ? query.Column(0).toByteArray() : QByteArray();
 }
 
@@ -86,7 +87,7 @@ TEST(ModbusReaderForm, DisconnectedFunctionsAndClusters)
         const char* text;
     };
     const Case cases[] = {
-        {0, true, true, "$43"}, {0, false, true, "$44"}, {1, true, true, "$65"},
+        {0, true, true, "$43"},  {0, false, true, "$44"},  {1, true, true, "$65"},
         {1, false, true, "$66"}, {1, false, false, "102"},
     };
     for (const Case& c : cases) {
@@ -197,7 +198,8 @@ TEST_F(ModbusReaderLine, DeviceToFileAndToDatabase)
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), DeviceCluster());
-    const QStringList reads = line.RelaySimLog().filter(QStringLiteral(" request ")).filter(QStringLiteral(" 01 44 "));
+    const QStringList reads =
+        line.RelaySimLog().filter(QStringLiteral(" request ")).filter(QStringLiteral(" 01 44 "));
     ASSERT_EQ(reads.size(), 3);
     EXPECT_TRUE(reads[0].contains(QStringLiteral("01 44 01 00 00 78")));
     EXPECT_TRUE(reads[1].contains(QStringLiteral("01 44 01 00 78 78")));
@@ -211,8 +213,9 @@ TEST_F(ModbusReaderLine, DeviceToFileAndToDatabase)
     EXPECT_EQ(StoredCluster(folders.DataCopy()), DeviceCluster());
     EXPECT_EQ(StoredCluster(folders.shipped), shipped); // the program folder's file stays as installed
     EXPECT_EQ(quint8(shipped[1]), ShippedByte(1));
-    EXPECT_EQ(reader->Clusters()->Image(reader->Clusters()->IndexOfClusterName(QStringLiteral("MapSetingsB_UST"))),
-              DeviceCluster());
+    EXPECT_EQ(
+        reader->Clusters()->Image(reader->Clusters()->IndexOfClusterName(QStringLiteral("MapSetingsB_UST"))),
+        DeviceCluster());
 }
 
 class SilentModbusReaderLine : public ModbusReaderLine

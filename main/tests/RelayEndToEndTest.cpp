@@ -43,7 +43,8 @@ QByteArray E2EStoredCluster(const QString& Path)
     if (!QFile::exists(Path)) return {};
     TSQLiteConnection db;
     db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapSetingsB_UST'"));
+    TSQLiteStatement query(db,
+                           QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapSetingsB_UST'"));
     return query.Step() ? query.Column(0).toByteArray() : QByteArray();
 }
 
@@ -57,16 +58,17 @@ protected:
         QStringList records;
         for (int n = 1; n <= 40; ++n)
             records << QString::fromLatin1('"' + E2ELogRecord(n).toHex() + '"');
-        const QString scenario = QStringLiteral("{\"memory\": {\"0x010000\": \"%1\"},"
-                                                " \"logs\": {\"0x20\": {\"capacity\": 100, \"records\": [%2]}}}")
-                                     .arg(QString::fromLatin1(E2EDeviceCluster().toHex()), records.join(u','));
+        const QString scenario =
+            QStringLiteral("{\"memory\": {\"0x010000\": \"%1\"},"
+                           " \"logs\": {\"0x20\": {\"capacity\": 100, \"records\": [%2]}}}")
+                .arg(QString::fromLatin1(E2EDeviceCluster().toHex()), records.join(u','));
         const QString path = scenarioDir.filePath(QStringLiteral("scenario.json"));
         QFile file(path);
         if (file.open(QIODevice::WriteOnly)) file.write(scenario.toUtf8());
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"), QStringLiteral(VORNA_TESTMODEL_DB), QStringLiteral("--scenario"),
-                                path};
+        options.RelaySimArgs = {QStringLiteral("--db"), QStringLiteral(VORNA_TESTMODEL_DB),
+                                QStringLiteral("--scenario"), path};
         if (Corrupt())
             options.RelaySimArgs << QStringLiteral("--corrupt") << QStringLiteral("count:1.0")
                                  << QStringLiteral("--fault-functions") << QStringLiteral("0x43,0x44");
@@ -112,7 +114,8 @@ TEST_P(RelayEndToEnd, NamedCommandMemoryReaderAndLogReader)
     // The named command of the model database.
     TSQLiteConnection model;
     model.Open(shipped, TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement query(model, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Flash' AND Key = 'CommandList'"));
+    TSQLiteStatement query(
+        model, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Flash' AND Key = 'CommandList'"));
     ASSERT_TRUE(query.Step());
     TDevModBusProxyExt proxy(2);
     proxy.InitConnection(&rtu, 1);
@@ -121,8 +124,8 @@ TEST_P(RelayEndToEnd, NamedCommandMemoryReaderAndLogReader)
     TModBusDict dict(&proxy);
     ASSERT_EQ(dict.LoadFromString(query.Column(0).toString()), 1);
     QByteArray named;
-    ASSERT_TRUE(dict.ExecRequestWithProc(QStringLiteral("ReadX"), [&](const TBytes& d, int n) { named = d.left(n); },
-                                         false));
+    ASSERT_TRUE(dict.ExecRequestWithProc(
+        QStringLiteral("ReadX"), [&](const TBytes& d, int n) { named = d.left(n); }, false));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !named.isEmpty() || !failures.isEmpty(); }, 15000));
 
     // The memory reader: device -> file, then file -> database.

@@ -3,10 +3,10 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "PtyModbusSlave.h"
-#include "TMBClient.h"
-#include "TMBRTUConnection.h"
 #include "TFDMemTable.h"
 #include "TField.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "uDetailDevInfo.h"
 #include "uKVDevInfo.h"
@@ -405,7 +405,8 @@ TEST_F(ScanOverPty, DetailsWindowOfTheFoundDevices)
     EXPECT_TRUE(action->isChecked());
     EXPECT_EQ(frmDetailDevInfo->tblm->RecordCount(), 1);
     EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("Adres"))->AsInteger(), 5);
-    EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("DevName"))->AsString(), QStringLiteral("TestDevA"));
+    EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("DevName"))->AsString(),
+              QStringLiteral("TestDevA"));
     EXPECT_FALSE(frmDetailDevInfo->btnPrint->isEnabled());
 
     // A second request brings the one window forward.

@@ -359,7 +359,8 @@ int TDevModBusProxyExt::HandleReplyFunc(const TBytes& Src, TBytes& Dst, int Data
     }
 }
 
-int TDevModBusProxyExt::HandleMemoryReply(const TBytes& Pdu, TBytes& Dst, int CurSize, const TModBusInfoRec& Info)
+int TDevModBusProxyExt::HandleMemoryReply(const TBytes& Pdu, TBytes& Dst, int CurSize,
+                                          const TModBusInfoRec& Info)
 {
     using namespace uDevModBusProxyExt_impl;
     if (Pdu.size() < 5) return -1;

@@ -42,8 +42,8 @@ public:
 
     // A raw request (Req[0] the function code); DataSize as for the queue's raw requests. With
     // SaveReplyToStream the reply lands in the proxy's memory image. Raises when nothing could be added.
-    void RunRequestWithProc(const TBytes& Req, TModbusDataProc DataProc, int DataSize,
-                            bool SaveReplyToStream, TFailRequestProc FailProc = {});
+    void RunRequestWithProc(const TBytes& Req, TModbusDataProc DataProc, int DataSize, bool SaveReplyToStream,
+                            TFailRequestProc FailProc = {});
 
     void SetAICoefAndBlockSize(int CoefSize, int BlockSize);
     void SetCPUPredCount(int Count);

@@ -13,7 +13,9 @@ TFastModBus::TFastModBus(QObject* Owner)
 {
     fClient->SetServerAddress(0);
     fClient->OnCustomTransactionComplete = [this](TModbusClient*, TModbusTransaction& Transaction,
-                                                  quint8 Function) { TransactionComplete(Transaction, Function); };
+                                                  quint8 Function) {
+        TransactionComplete(Transaction, Function);
+    };
 }
 
 TFastModBus::~TFastModBus()

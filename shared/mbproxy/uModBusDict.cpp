@@ -48,7 +48,8 @@ int TModBusDict::LoadFromString(const QString& Text)
         if (!list.GetQueryListAndName(i, name, keys) || !keys) continue;
         QString request;
         // A command without a bracketed request is not offered.
-        if (!uModBusDict_impl::BracketText(keys->GetValueByKey(QStringLiteral("Request"), QString()), request))
+        if (!uModBusDict_impl::BracketText(keys->GetValueByKey(QStringLiteral("Request"), QString()),
+                                           request))
             continue;
         AddRequest(name, request, keys->GetIntValueByKey(QStringLiteral("ReplySize"), 0),
                    keys->GetValueByKey(QStringLiteral("Menu"), QString()),
@@ -78,8 +79,8 @@ bool TModBusDict::PrepareAndExecRequestWithProc(const QString& Name, const TComm
     return true;
 }
 
-bool TModBusDict::ExecRequestWithData(const QString& Name, quint32 Address, const TBytes& AData, quint8 ACount,
-                                      TModbusDataProc DataProc, bool SaveReplyToStream)
+bool TModBusDict::ExecRequestWithData(const QString& Name, quint32 Address, const TBytes& AData,
+                                      quint8 ACount, TModbusDataProc DataProc, bool SaveReplyToStream)
 {
     if (AData.size() < ACount)
         throw Exception(QStringLiteral("ExecRequestWithData: %1 data bytes given, %2 asked")

@@ -74,7 +74,8 @@ void TRequestRunner::SendPart(int ID, int Failures)
     const quint32 id = fQueue->fTransaction ? fQueue->fTransaction(info.FuncNum, request, part) : 0;
     // Nothing was queued (closed line, oversized frame): no completion will come, so the request ends here.
     if (id == 0)
-        Fail(QStringLiteral("Transaction of function %1 was not started").arg(uModBusQueue_impl::Hex2(info.FuncNum)));
+        Fail(QStringLiteral("Transaction of function %1 was not started")
+                 .arg(uModBusQueue_impl::Hex2(info.FuncNum)));
 }
 
 void TRequestRunner::HandleReply(const TBytes& Src, TIdentObject& Part, bool Normal)
@@ -97,15 +98,15 @@ void TRequestRunner::NormalReply(const TBytes& Src, TIdentObject& Part)
     Part.Value = 0;
     TBytes none;
     TBytes& dst = info.ReplyData ? *info.ReplyData : none;
-    const int size = fQueue->fHandleReply
-                         ? fQueue->fHandleReply(Src, dst, info.TotalSize, info.ItemSize * Part.ID, info, &Part)
-                         : -1;
+    const int size = fQueue->fHandleReply ? fQueue->fHandleReply(Src, dst, info.TotalSize,
+                                                                 info.ItemSize * Part.ID, info, &Part)
+                                          : -1;
     if (size < 1) {
         Fail(QStringLiteral("GoodModbusReplyFunc: Invalid DataSize = %1").arg(size));
         return;
     }
-    const bool keepGoing = fQueue->CheckMemory(info.ReplyData ? info.ReplyData->data() : nullptr, fDone,
-                                               info.TotalSize, size);
+    const bool keepGoing =
+        fQueue->CheckMemory(info.ReplyData ? info.ReplyData->data() : nullptr, fDone, info.TotalSize, size);
     info.PrevSize = size;
     fDone += size;
     fQueue->Progress(*this, fDone, TModBusQueue::TProgressKind::Bytes);
@@ -298,8 +299,8 @@ void TModBusQueue::AddLogMessage(const TModBusInfoRec& Info, const TIdentObject&
     const double percentage = Info.TotalSize ? Info.NextPos * 100.0 / Info.TotalSize : 0.0;
     fLogMessages << QStringLiteral("[%1]").arg(fLogCount, 5, 10, QChar(u'0'))
                  << QStringLiteral("ReqName: ") + Info.RequestName
-                 << QStringLiteral("Request: %1 %2").arg(uModBusQueue_impl::Hex2(Info.FuncNum),
-                                                          uModBusQueue_impl::HexBytes(Request))
+                 << QStringLiteral("Request: %1 %2")
+                        .arg(uModBusQueue_impl::Hex2(Info.FuncNum), uModBusQueue_impl::HexBytes(Request))
                  << QStringLiteral("NextPos: %1").arg(Info.NextPos)
                  << QStringLiteral("PrevSize: %1").arg(Info.PrevSize)
                  << QStringLiteral("Progress: %1 of %2").arg(Info.NextPos).arg(Info.TotalSize)
@@ -379,7 +380,8 @@ void TModBusQueue::WndProc(TMessage& Message)
     case WM_MBQ_PROGRESS:
         if (!fPendingProgress.isEmpty()) {
             const int value = fPendingProgress.takeFirst();
-            if (index < int(fInfos.size()) && InfoAt(index).OnProgressEvent) InfoAt(index).OnProgressEvent(value);
+            if (index < int(fInfos.size()) && InfoAt(index).OnProgressEvent)
+                InfoAt(index).OnProgressEvent(value);
         }
         break;
     case WM_MBQ_RUN:
@@ -413,7 +415,8 @@ void TModBusQueue::RunRequest(int Index)
         return;
     }
     // Every abnormal end takes the failure path, so a caller that disabled itself is told.
-    AddFailMessage(QStringLiteral("fGoodCount <> fRunnerList.Count: %1 <> %2").arg(fGoodCount).arg(fRunners.size()));
+    AddFailMessage(
+        QStringLiteral("fGoodCount <> fRunnerList.Count: %1 <> %2").arg(fGoodCount).arg(fRunners.size()));
     Failed(-1);
 }
 

@@ -77,7 +77,8 @@ public:
                                         int RetryCount);
     // A raw request: Req[0] is the function code. Size 0: the reply is as long as Req; negative: |Size|
     // more. Nothing (nullptr) for an empty request or without DataProc.
-    TRequestRunner* AddRequestRunner(const TBytes& Req, TModbusDataProc DataProc, int Size, bool CollectReply);
+    TRequestRunner* AddRequestRunner(const TBytes& Req, TModbusDataProc DataProc, int Size,
+                                     bool CollectReply);
 
     void Execute();
     void Clear();
@@ -150,7 +151,7 @@ private:
     TBoolValueProc fRequestState;
     QStringList fPendingErrors;
     QList<int> fPendingProgress; // values of posted progress messages, in posting order
-    quint32 fGeneration = 0; // changes at every Clear: stale messages and timers are dropped
+    quint32 fGeneration = 0;     // changes at every Clear: stale messages and timers are dropped
     bool fRunning = false;
     bool fCancelReported = false;
 };

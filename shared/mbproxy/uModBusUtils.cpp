@@ -35,9 +35,10 @@ int TRequestUtils::Fill_Write_Request(TBytes& Req, int CurIndex, int ItemSize, i
     int offset = 0;
     Fill_Read_Request(Req, CurIndex, ItemSize, DataSize, DataOffset, Start, DataSize, &offset);
     if (DataSize < 0 || offset < 0 || offset + DataSize > Source.size())
-        throw Exception::RangeError(QStringLiteral("Fill_Write_Request: %1 bytes at %2 lie outside the source")
-                                        .arg(DataSize)
-                                        .arg(offset));
+        throw Exception::RangeError(
+            QStringLiteral("Fill_Write_Request: %1 bytes at %2 lie outside the source")
+                .arg(DataSize)
+                .arg(offset));
     Req.resize(4);
     Req.append(Source.mid(offset, DataSize));
     return DataSize;

@@ -35,9 +35,10 @@ void TMBCustomFunction::SetMBClient(TMBClient* Client)
     if (fMBClient) fMBClient->OnCastomTrunsaction.Remove(this);
     fMBClient = Client;
     if (Client)
-        Client->OnCastomTrunsaction.Add(this, [this](TModbusClient*, TModbusTransaction& t, std::uint8_t Command) {
-            CustomTransaction(t, Command);
-        });
+        Client->OnCastomTrunsaction.Add(this,
+                                        [this](TModbusClient*, TModbusTransaction& t, std::uint8_t Command) {
+                                            CustomTransaction(t, Command);
+                                        });
 }
 
 bool TMBCustomFunction::Send(std::uint32_t Kind, const TBytes& Data)
@@ -134,7 +135,8 @@ void TMBFunction41::DoReadReply(TServerReply Reply, std::uint32_t Kind, const TB
         if (!OnGetOscilData || Values.size() < 4) return;
         const std::uint16_t number = quint8(Values[1]);
         std::uint16_t record = std::uint16_t(TMBCustomFunction_impl::Word(Values, 2));
-        CutRecords(Values, 4, OscilDataLength, [&](const TBytes& r) { OnGetOscilData(this, number, record++, r); });
+        CutRecords(Values, 4, OscilDataLength,
+                   [&](const TBytes& r) { OnGetOscilData(this, number, record++, r); });
         break;
     }
     default:

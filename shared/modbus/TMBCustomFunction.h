@@ -13,8 +13,8 @@ class TModbusClient;
 class TModbusTransaction;
 
 using TGetData = std::function<void(QObject* Sender, const TBytes& Data)>;
-using TOscilData =
-    std::function<void(QObject* Sender, std::uint16_t OscilNumber, std::uint16_t RecordItem, const TBytes& Data)>;
+using TOscilData = std::function<void(QObject* Sender, std::uint16_t OscilNumber, std::uint16_t RecordItem,
+                                      const TBytes& Data)>;
 using TMBFunctionNotify = std::function<void(QObject* Sender)>;
 
 // Readers of the maker's log and oscillogram functions. Each request carries its kind as the start
@@ -50,7 +50,8 @@ protected:
     bool Send(std::uint32_t Kind, const TBytes& Data);
     static bool ValidLength(int Length) { return Length >= 1 && Length <= MaxReplyData; }
     // Calls Proc for each whole record of Length bytes in Values from From.
-    static void CutRecords(const TBytes& Values, int From, int Length, const std::function<void(const TBytes&)>& Proc);
+    static void CutRecords(const TBytes& Values, int From, int Length,
+                           const std::function<void(const TBytes&)>& Proc);
 
 private:
     void CustomTransaction(TModbusTransaction& Transaction, std::uint8_t Command);

@@ -76,7 +76,8 @@ QString TPtyModbusSlave::RelaySimUnavailable()
     if (!QFileInfo::exists(PythonPath())) return QStringLiteral("/usr/bin/python3 is not installed");
     QProcess probe;
     probe.start(PythonPath(), {QStringLiteral("-c"), QStringLiteral("import serial")});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0) return QStringLiteral("python3-serial is not installed");
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        return QStringLiteral("python3-serial is not installed");
     return {};
 }
 
@@ -127,10 +128,11 @@ bool TPtyModbusSlave::StartRelaySim(const TOptions& Options, const QString& Line
                      QStringLiteral("--log"),
                      logPath};
     slave.start(PythonPath(), args + Options.RelaySimArgs);
-    if (!slave.waitForStarted(5000) || !PumpUntil([&] {
-            return Output().contains("READY") || slave.state() == QProcess::NotRunning;
-        }) || !Output().contains("READY")) {
-        error = QStringLiteral("relaysim did not start: ") + QString::fromLocal8Bit(slave.readAllStandardError());
+    if (!slave.waitForStarted(5000) ||
+        !PumpUntil([&] { return Output().contains("READY") || slave.state() == QProcess::NotRunning; }) ||
+        !Output().contains("READY")) {
+        error =
+            QStringLiteral("relaysim did not start: ") + QString::fromLocal8Bit(slave.readAllStandardError());
         return false;
     }
     return true;

@@ -94,7 +94,8 @@ TEST_F(FastModBusLine, FirstFailedReplyEndsTheBatch)
         EXPECT_EQ(size, data.size());
         records.append({command, data});
     });
-    EXPECT_EQ(records, (QList<QPair<quint8, QByteArray>>{{0x03, HexOf("04 01 02 03 04")}, {0x03, HexOf("02")}}));
+    EXPECT_EQ(records,
+              (QList<QPair<quint8, QByteArray>>{{0x03, HexOf("04 01 02 03 04")}, {0x03, HexOf("02")}}));
 }
 
 TEST_F(FastModBusLine, OversizedTransactionRaisesAndAddsNothing)
@@ -120,7 +121,8 @@ TEST(ModBusDictLoad, CommandListText)
     EXPECT_EQ(dict.Command(QStringLiteral("B")).Caption, QStringLiteral("Read X"));
     EXPECT_FALSE(dict.Contains(QStringLiteral("C")));
 
-    EXPECT_THROW(dict.LoadFromString(QStringLiteral("A\n\tRequest = [01]\nA\n\tRequest = [02]\n")), Exception);
+    EXPECT_THROW(dict.LoadFromString(QStringLiteral("A\n\tRequest = [01]\nA\n\tRequest = [02]\n")),
+                 Exception);
     EXPECT_EQ(dict.Count(), 1);
     EXPECT_EQ(dict.Command(QStringLiteral("A")).Request, HexOf("01"));
 
@@ -138,8 +140,8 @@ TEST_F(ModBusDictLine, NamedRequestsRunThroughTheProxy)
     dict.LoadFromString(QStringLiteral("ReadX\n\tRequest = [43 00 10 00 20]\n\tReplySize = 36\n"
                                        "WriteX\n\tRequest = [66 00 00 00 00]\n"));
     QByteArray data;
-    ASSERT_TRUE(dict.ExecRequestWithProc(QStringLiteral("ReadX"),
-                                         [&](const TBytes& d, int size) { data = d.left(size); }, false));
+    ASSERT_TRUE(dict.ExecRequestWithProc(
+        QStringLiteral("ReadX"), [&](const TBytes& d, int size) { data = d.left(size); }, false));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !data.isEmpty(); }));
     QByteArray expected = HexOf("00 10 00 20");
     for (quint32 a = 0x001000; a < 0x001020; ++a)
@@ -147,15 +149,17 @@ TEST_F(ModBusDictLine, NamedRequestsRunThroughTheProxy)
     EXPECT_EQ(data, expected);
 
     data.clear();
-    ASSERT_TRUE(dict.ExecRequestWithData(QStringLiteral("WriteX"), 0xAB012345, HexOf("0A 0B 0C"), 3,
-                                         [&](const TBytes& d, int size) { data = d.left(size); }, true));
+    ASSERT_TRUE(dict.ExecRequestWithData(
+        QStringLiteral("WriteX"), 0xAB012345, HexOf("0A 0B 0C"), 3,
+        [&](const TBytes& d, int size) { data = d.left(size); }, true));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !data.isEmpty(); }));
     EXPECT_EQ(RequestPdus().last(), HexOf("66 01 23 45 03 0A 0B 0C"));
     EXPECT_EQ(data.size(), 3);
     EXPECT_EQ(dict.Command(QStringLiteral("WriteX")).Request, HexOf("66 00 00 00 00"));
 
     const qsizetype sent = slave->Requests().size();
-    EXPECT_FALSE(dict.ExecRequestWithProc(QStringLiteral("Nothing"), [](const TBytes&, int) {}, false));
+    EXPECT_FALSE(dict.ExecRequestWithProc(
+        QStringLiteral("Nothing"), [](const TBytes&, int) {}, false));
     ProcessEventsUntil([] { return false; }, 30);
     EXPECT_EQ(slave->Requests().size(), sent);
 }

@@ -85,12 +85,13 @@ TEST_F(ProxyLine, MemoryReadLandsAtTheImageOffsetsOfItsParts)
     auto image = std::make_shared<TBytes>(340, char(0x5A));
     int completions = 0;
     QList<int> progress;
-    proxy->AddQueueModBusInfo(0x44, 0, 300, 128, image, 0, 32, 0, 0, 0x010000, {},
-                              [&](int v) { progress << v; }, [&](TObject*) { ++completions; });
+    proxy->AddQueueModBusInfo(
+        0x44, 0, 300, 128, image, 0, 32, 0, 0, 0x010000, {}, [&](int v) { progress << v; },
+        [&](TObject*) { ++completions; });
     proxy->RunModBusQueue();
     ASSERT_TRUE(WaitStopped());
-    EXPECT_EQ(RequestPdus(), (QList<QByteArray>{Hex("44 01 00 20 80"), Hex("44 01 00 A0 80"),
-                                                 Hex("44 01 01 20 2C")}));
+    EXPECT_EQ(RequestPdus(),
+              (QList<QByteArray>{Hex("44 01 00 20 80"), Hex("44 01 00 A0 80"), Hex("44 01 01 20 2C")}));
     ASSERT_TRUE(ProcessEventsUntil([&] { return completions == 1; }));
     for (int offset = 32; offset < 332; ++offset)
         ASSERT_EQ(quint8((*image)[offset]), slave->Memory(0x010000 + offset)) << offset;
@@ -149,9 +150,9 @@ TEST_F(ProxyLine, FailedPartsAreRetriedUpToRetryCount)
         EXPECT_EQ(done, c.completes);
         if (c.completes) continue;
         ASSERT_EQ(proxy->GetFailMessages().size(), 1);
-        EXPECT_TRUE(proxy->GetFailMessages()[0].startsWith(
-            QStringLiteral("Query: 01 44 01 00 00 10 ")));
-        EXPECT_TRUE(proxy->GetFailMessages()[0].contains(QStringLiteral("\r\nReply: \r\nFunction: 44\r\nReason: ")));
+        EXPECT_TRUE(proxy->GetFailMessages()[0].startsWith(QStringLiteral("Query: 01 44 01 00 00 10 ")));
+        EXPECT_TRUE(
+            proxy->GetFailMessages()[0].contains(QStringLiteral("\r\nReply: \r\nFunction: 44\r\nReason: ")));
         EXPECT_EQ(failProcCalls, c.withFailProc ? 1 : 0);
         EXPECT_EQ(fatal.size(), c.withFailProc ? 0 : 1);
     }
@@ -168,8 +169,8 @@ TEST_F(ProxyLine, CancelEndsTheRunAtTheNextReplyOrWait)
         proxy->InitWithClient(proxy->MBClient(), [&](TObject*) { ++cancels; });
         bool done = false;
         auto image = std::make_shared<TBytes>(64, '\0');
-        proxy->AddQueueModBusInfo(0x44, 0, 64, 16, image, 0, 0, 0, delay, 0x010000,
-                                  {}, {}, [&](TObject*) { done = true; });
+        proxy->AddQueueModBusInfo(0x44, 0, 64, 16, image, 0, 0, 0, delay, 0x010000, {}, {},
+                                  [&](TObject*) { done = true; });
         // Set while the first part is on the line, or during the wait after its reply.
         QMetaObject::Connection onSent;
         if (delay == 0)
@@ -209,8 +210,8 @@ TEST_F(ProxyLine, RawRequestExpectsItsReplySize)
         return Hex("70 01 02 03 04 05 06 07 08 09");
     };
     QByteArray received;
-    proxy->RunRequestWithProc(Hex("70 AA BB CC DD"), [&](const TBytes& data, int size) { received = data.left(size); },
-                              -4, false);
+    proxy->RunRequestWithProc(
+        Hex("70 AA BB CC DD"), [&](const TBytes& data, int size) { received = data.left(size); }, -4, false);
     ASSERT_TRUE(WaitStopped());
     ASSERT_TRUE(ProcessEventsUntil([&] { return !received.isEmpty(); }));
     EXPECT_EQ(received, Hex("01 02 03 04 05 06 07 08 09"));
@@ -219,7 +220,8 @@ TEST_F(ProxyLine, RawRequestExpectsItsReplySize)
     states.clear();
     fatal.clear();
     bool called = false;
-    proxy->RunRequestWithProc(Hex("70 AA"), [&](const TBytes&, int) { called = true; }, -9, true);
+    proxy->RunRequestWithProc(
+        Hex("70 AA"), [&](const TBytes&, int) { called = true; }, -9, true);
     ASSERT_TRUE(WaitStopped());
     QCoreApplication::processEvents();
     EXPECT_FALSE(called);
@@ -228,7 +230,8 @@ TEST_F(ProxyLine, RawRequestExpectsItsReplySize)
     EXPECT_THROW(
         {
             try {
-                proxy->RunRequestWithProc(TBytes(), [](const TBytes&, int) {}, 0, false);
+                proxy->RunRequestWithProc(
+                    TBytes(), [](const TBytes&, int) {}, 0, false);
             } catch (const Exception& e) {
                 EXPECT_EQ(e.Message(), QStringLiteral("Failed to add Custom Modbus Function"));
                 throw;
@@ -382,14 +385,10 @@ TEST(DevModBusProxyRequests, PartsOfEachFunction)
         int size;
     };
     const Case cases[] = {
-        {0x44, 0, 2, Hex("01 01 20 2C"), 44},
-        {0x66, 0, 2, Hex("01 01 20 2C") + QByteArray(44, '\x22'), 44},
-        {0x45, 2, 3, Hex("03 02 03 01"), 128},
-        {0x46, 1, 258, Hex("01 07 01 02"), 128},
-        {0x46, 4, 0, Hex("04"), 128},
-        {0x67, 2, 0, Hex("02 FE FF 00"), 4},
-        {0x68, 0, 0, Hex("00 00"), 2},
-        {0x42, 0, 0, Hex("00 00 00 00"), 4},
+        {0x44, 0, 2, Hex("01 01 20 2C"), 44},  {0x66, 0, 2, Hex("01 01 20 2C") + QByteArray(44, '\x22'), 44},
+        {0x45, 2, 3, Hex("03 02 03 01"), 128}, {0x46, 1, 258, Hex("01 07 01 02"), 128},
+        {0x46, 4, 0, Hex("04"), 128},          {0x67, 2, 0, Hex("02 FE FF 00"), 4},
+        {0x68, 0, 0, Hex("00 00"), 2},         {0x42, 0, 0, Hex("00 00 00 00"), 4},
         {0x11, 0, 0, QByteArray(), 0},
     };
     for (const Case& c : cases) {

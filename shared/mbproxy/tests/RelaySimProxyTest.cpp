@@ -72,14 +72,16 @@ protected:
         QJsonArray samples;
         for (int n = 1; n <= 25; ++n)
             samples.append(HexText(SampleRecord(n)));
-        scenario[QStringLiteral("logs")] = QJsonObject{
-            {QStringLiteral("0x20"), QJsonObject{{QStringLiteral("capacity"), 100}, {QStringLiteral("records"), records}}},
-            {QStringLiteral("0x18"), QJsonObject{{QStringLiteral("capacity"), 50},
-                                                 {QStringLiteral("records"), QJsonArray{QStringLiteral("D1D2")}}}}};
-        scenario[QStringLiteral("oscillograms")] =
-            QJsonObject{{QStringLiteral("capacity"), 4},
-                        {QStringLiteral("descriptions"), QJsonObject{{QStringLiteral("2"), QStringLiteral("0102")}}},
-                        {QStringLiteral("records"), QJsonObject{{QStringLiteral("2"), samples}}}};
+        scenario[QStringLiteral("logs")] =
+            QJsonObject{{QStringLiteral("0x20"), QJsonObject{{QStringLiteral("capacity"), 100},
+                                                             {QStringLiteral("records"), records}}},
+                        {QStringLiteral("0x18"),
+                         QJsonObject{{QStringLiteral("capacity"), 50},
+                                     {QStringLiteral("records"), QJsonArray{QStringLiteral("D1D2")}}}}};
+        scenario[QStringLiteral("oscillograms")] = QJsonObject{
+            {QStringLiteral("capacity"), 4},
+            {QStringLiteral("descriptions"), QJsonObject{{QStringLiteral("2"), QStringLiteral("0102")}}},
+            {QStringLiteral("records"), QJsonObject{{QStringLiteral("2"), samples}}}};
         scenarioPath = dir.filePath(QStringLiteral("scenario.json"));
         QFile file(scenarioPath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -165,19 +167,21 @@ TEST_F(RelaySimLine, ClusterReadWriteAndConfirmation)
     EXPECT_TRUE(reads[2].contains(QStringLiteral("01 44 01 01 20 2c")));
     for (int offset = 0; offset < 340; ++offset) {
         const quint8 expected = offset < 32 || offset >= 332 ? 0xEE
-                                : offset < 300             ? ClusterByte(offset)
-                                                           : ExtraByte(offset - 300);
+                                : offset < 300               ? ClusterByte(offset)
+                                                             : ExtraByte(offset - 300);
         ASSERT_EQ(quint8((*image)[offset]), expected) << offset;
     }
 
     proxy->ClearModBusQueue();
     done = false;
-    proxy->AddQueueModBusInfo(0x66, 0, 10, 128, std::make_shared<TBytes>(Hex("00 01 02 03 04 05 06 07 08 09")), 0,
-                              0, 0, 0, ClusterStart, {}, {}, [&](TObject*) { done = true; });
+    proxy->AddQueueModBusInfo(0x66, 0, 10, 128,
+                              std::make_shared<TBytes>(Hex("00 01 02 03 04 05 06 07 08 09")), 0, 0, 0, 0,
+                              ClusterStart, {}, {}, [&](TObject*) { done = true; });
     proxy->RunModBusQueue();
     ASSERT_TRUE(ProcessEventsUntil([&] { return done; }, 5000));
     ASSERT_EQ(Requests("66").size(), 1);
-    EXPECT_TRUE(Requests("66")[0].contains(QStringLiteral("01 66 01 00 00 0a 00 01 02 03 04 05 06 07 08 09 ")));
+    EXPECT_TRUE(
+        Requests("66")[0].contains(QStringLiteral("01 66 01 00 00 0a 00 01 02 03 04 05 06 07 08 09 ")));
 
     proxy->ClearModBusQueue();
     done = false;
@@ -194,8 +198,8 @@ TEST_F(RelaySimLine, DroppedRepliesAreRetriedAndTheThirdFailureEndsTheRequest)
         ASSERT_TRUE(Start({QStringLiteral("--drop"), QStringLiteral("--fault-at"),
                            thirdDropped ? QStringLiteral("1,2,3") : QStringLiteral("1,2")}));
         bool done = false;
-        proxy->AddQueueModBusInfo(0x44, 0, 16, 16, std::make_shared<TBytes>(16, '\0'), 0, 0, 2, 0, ClusterStart,
-                                  {}, {}, [&](TObject*) { done = true; });
+        proxy->AddQueueModBusInfo(0x44, 0, 16, 16, std::make_shared<TBytes>(16, '\0'), 0, 0, 2, 0,
+                                  ClusterStart, {}, {}, [&](TObject*) { done = true; });
         proxy->RunModBusQueue();
         ASSERT_TRUE(WaitStopped());
         QCoreApplication::processEvents();
@@ -219,8 +223,8 @@ TEST_F(RelaySimLine, CountOneAboveTheDataFailsAndLeavesTheImage)
     const Case cases[] = {{0x44, "0x44", 300}, {0x66, "0x66", 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.function));
-        ASSERT_TRUE(Start({QStringLiteral("--corrupt"), QStringLiteral("count:1.0"), QStringLiteral("--fault-functions"),
-                           QLatin1String(c.faultFunction)}));
+        ASSERT_TRUE(Start({QStringLiteral("--corrupt"), QStringLiteral("count:1.0"),
+                           QStringLiteral("--fault-functions"), QLatin1String(c.faultFunction)}));
         auto image = std::make_shared<TBytes>(c.total, char(0xA5));
         bool done = false;
         proxy->AddQueueModBusInfo(c.function, 0, c.total, 128, image, 0, 0, 0, 0, ClusterStart, {}, {},
@@ -241,8 +245,8 @@ TEST_F(RelaySimLine, DelayTimeSpacesPartsOnTheWire)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(10);
-    proxy->AddQueueModBusInfo(0x44, 0, 48, 16, std::make_shared<TBytes>(48, '\0'), 0, 0, 0, 50, ClusterStart, {},
-                              {}, {});
+    proxy->AddQueueModBusInfo(0x44, 0, 48, 16, std::make_shared<TBytes>(48, '\0'), 0, 0, 0, 50, ClusterStart,
+                              {}, {}, {});
     proxy->RunModBusQueue();
     ASSERT_TRUE(WaitStopped());
     const QStringList reads = Requests("44");
@@ -278,20 +282,22 @@ TEST_F(RelaySimLine, NamedRequestOfTheModelDatabase)
 {
     TSQLiteConnection db;
     db.Open(QStringLiteral(VORNA_TESTMODEL_DB), TSQLiteConnection::TOpenMode::ReadOnly);
-    TSQLiteStatement query(db, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Flash' AND Key = 'CommandList'"));
+    TSQLiteStatement query(
+        db, QStringLiteral("SELECT Value FROM Storage WHERE Section = 'Flash' AND Key = 'CommandList'"));
     ASSERT_TRUE(query.Step());
     const QString commands = query.Column(0).toString();
 
     for (const bool corrupt : {false, true}) {
         SCOPED_TRACE(corrupt);
-        ASSERT_TRUE(Start(corrupt ? QStringList{QStringLiteral("--corrupt"), QStringLiteral("count:1.0"),
-                                                QStringLiteral("--fault-functions"), QStringLiteral("0x43,0x44")}
-                                  : QStringList{}));
+        ASSERT_TRUE(Start(corrupt
+                              ? QStringList{QStringLiteral("--corrupt"), QStringLiteral("count:1.0"),
+                                            QStringLiteral("--fault-functions"), QStringLiteral("0x43,0x44")}
+                              : QStringList{}));
         TModBusDict dict(proxy.get());
         ASSERT_EQ(dict.LoadFromString(commands), 1);
         QByteArray data;
-        ASSERT_TRUE(dict.ExecRequestWithProc(QStringLiteral("ReadX"),
-                                             [&](const TBytes& d, int size) { data = d.left(size); }, true));
+        ASSERT_TRUE(dict.ExecRequestWithProc(
+            QStringLiteral("ReadX"), [&](const TBytes& d, int size) { data = d.left(size); }, true));
         proxy->GetLastInfoRec()->RetryCount = 0;
         ASSERT_TRUE(WaitStopped());
         QCoreApplication::processEvents();
