@@ -102,6 +102,14 @@ class CrcTest(unittest.TestCase):
         self.assertEqual(relaysim.with_crc(bytes.fromhex("01030000000A"))[-2:], bytes.fromhex("C5CD"))
         self.assertTrue(relaysim.crc_self_check())
 
+    def test_wrong_crc_ends_with_code_2(self):
+        saved = relaysim.crc16
+        relaysim.crc16 = lambda data: 0
+        try:
+            self.assertEqual(relaysim.main(["--port", "/nonexistent"]), 2)
+        finally:
+            relaysim.crc16 = saved
+
 
 class FunctionTest(Fixture):
     CASES = [
