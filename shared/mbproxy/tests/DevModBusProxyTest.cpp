@@ -190,17 +190,34 @@ TEST_F(ProxyLine, CancelEndsTheRunAtTheNextReplyOrWait)
     }
 }
 
-TEST_F(ProxyLine, IndexProgressCountsRequests)
+TEST_F(ProxyLine, ProgressByRequestOrByBytesDirectOrPosted)
 {
-    RestartQueue();
-    proxy->SetUseIndexAsProgressValue(true);
-    QList<int> progress;
-    for (int i = 0; i < 2; ++i)
-        proxy->AddQueueModBusInfo(0x44, 0, 8, 8, std::make_shared<TBytes>(8, '\0'), 0, 0, 0, 0, 0x010000, {},
-                                  [&](int v) { progress << v; }, {});
-    proxy->RunModBusQueue();
-    ASSERT_TRUE(WaitStopped());
-    EXPECT_EQ(progress, (QList<int>{-2, 1, 2}));
+    struct Case
+    {
+        bool byIndex;
+        bool direct;
+        QList<int> expected;
+    };
+    const Case cases[] = {
+        {true, true, {-2, 1, 2}},
+        {true, false, {-2, 1, 2}},
+        {false, false, {-8, 8, -8, 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.byIndex << c.direct);
+        RestartQueue();
+        states.clear();
+        proxy->SetUseIndexAsProgressValue(c.byIndex);
+        proxy->SetDirectProgressCall(c.direct);
+        QList<int> progress;
+        for (int i = 0; i < 2; ++i)
+            proxy->AddQueueModBusInfo(0x44, 0, 8, 8, std::make_shared<TBytes>(8, '\0'), 0, 0, 0, 0, 0x010000,
+                                      {}, [&](int v) { progress << v; }, {});
+        proxy->RunModBusQueue();
+        ASSERT_TRUE(WaitStopped());
+        ASSERT_TRUE(ProcessEventsUntil([&] { return progress.size() >= c.expected.size(); }));
+        EXPECT_EQ(progress, c.expected);
+    }
 }
 
 TEST_F(ProxyLine, RawRequestExpectsItsReplySize)
