@@ -10,9 +10,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -122,6 +125,41 @@ TEST(ModbusReaderForm, DisconnectedFunctionsAndClusters)
     reader.SetFileName(folders.fData.filePath(QStringLiteral("missing.dat")));
     reader.btnLoadSave->click();
     EXPECT_EQ(boxes.Requests().back().Text, QStringLiteral("FileName is not valid or empty"));
+}
+
+TEST(ModbusReaderForm, AddressFieldsAndCaptionClicks)
+{
+    ReaderFolders folders;
+    TMBClient client;
+    TModbusReader reader;
+    reader.Init(1, folders.dm.GetMapDS(), &client);
+    const auto click = [](QWidget* label) {
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &release);
+    };
+    EXPECT_FALSE(reader.lbeAddr->isEnabled());
+    EXPECT_TRUE(reader.lbeOffset->isEnabled());
+    reader.lbeOffset->setValue(100);
+    EXPECT_EQ(reader.EffectiveAddress(), 0x010000 + 100);
+    click(reader.lblSize); // the size becomes what is left after the offset
+    EXPECT_EQ(reader.lbeSize->value(), 200);
+    click(reader.lblOffset); // offset 0, the whole cluster
+    EXPECT_EQ(reader.lbeOffset->value(), 0);
+    EXPECT_EQ(reader.lbeSize->value(), 300);
+
+    reader.chkEditAddr->setChecked(true);
+    EXPECT_TRUE(reader.lbeAddr->isEnabled());
+    EXPECT_FALSE(reader.lbeOffset->isEnabled());
+    reader.lbeAddr->setValue(0x010010);
+    EXPECT_EQ(reader.EffectiveAddress(), 0x010010);
+    click(reader.lblAddr);
+    EXPECT_EQ(reader.EffectiveAddress(), 0x010000);
+    EXPECT_EQ(reader.lbeAddr->maximum(), 0x010000 + 299);
+
+    reader.cmbClusters->setCurrentIndex(1);
+    click(reader.lblClusters); // back to the settings cluster
+    EXPECT_EQ(reader.cmbClusters->currentIndex(), 0);
 }
 
 // The reader against the relay simulator, whose device memory differs from the shipped emulation data.

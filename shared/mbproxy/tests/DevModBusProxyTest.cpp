@@ -324,6 +324,18 @@ TEST_F(ProxyLine, ConfirmationSendsTheStoredGuard)
     EXPECT_EQ(PduOf(slave->Requests()[0]), Hex("67 02 FE FF 00"));
 }
 
+TEST_F(ProxyLine, ServerIdentificationLandsInTheImage)
+{
+    RestartQueue();
+    auto image = std::make_shared<TBytes>(slave->ServerId.size(), '\0');
+    bool done = false;
+    proxy->AddQueueModBusInfo(0x11, 0, int(image->size()), int(image->size()), image, 0, 0, 0, 0, 0, {}, {},
+                              [&](TObject*) { done = true; });
+    proxy->RunModBusQueue();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return done; }));
+    EXPECT_EQ(*image, slave->ServerId);
+}
+
 // Replies that do not fit their request are refused by the handler (-1), whatever the device sends.
 TEST(DevModBusProxyReplies, FramesThatDoNotFitAreRefused)
 {
