@@ -110,8 +110,12 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- The three guard bytes of command function 0x67 as hex digits without blanks. FEFF00 stands in until
     -- the value of the installed relays is confirmed.
     ('Device', 'CmdGuard', 'FEFF00'),
+    -- The fixed arguments of functions 0x42 (4 bytes) and 0x68 (2 bytes) as hex digits; zero bytes stand in
+    -- until the values of the installed relays are confirmed.
+    ('Device', 'Func42Arg', '00000000'),
+    ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '2'),
+    ('MainProg', 'ProgSetVersion', '3'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));

@@ -11,6 +11,7 @@
 #include "TKeybdUtils.h"
 #include "TMBRTUConnection.h"
 #include "uAppErrorForm.h"
+#include "uDetailDevInfo.h"
 #include "uDevInfoTools.h"
 #include "uKVComEvent.h"
 #include "uKVLib.h"
@@ -157,7 +158,7 @@ void TfrmMain::CreateActions()
         {"actVirtual", "Эмуляция", true},
         {"actScanPnl", "Панель сканирования", true},
         {"actMBMonitor", "Монитор ModBus", true},
-        {"actDetailDevInfo", "Подробная информация", false},
+        {"actDetailDevInfo", "Подробная информация", true},
         {"actCascade", "Каскадом", false},
         {"actTileHoriz", "Горизонтально", false},
         {"actTileVert", "Вертикально", false},
@@ -178,13 +179,13 @@ void TfrmMain::CreateActions()
     on("actComPort", [this] { ComPortExecute(); });
     on("actVirtual", [this](bool checked) { VirtualExecute(checked); });
     on("actScanPnl", [this](bool checked) { ScanPnlExecute(checked); });
+    on("actDetailDevInfo", [this](bool checked) { DetailDevInfoExecute(checked); });
     on("actCascade", [this] { mdi->cascadeSubWindows(); });
     on("actTileHoriz", [this] { TileHorizontal(); });
     on("actTileVert", [this] { TileVertical(); });
-    // The Modbus monitor, the terminal and the device details come with their own windows.
+    // The Modbus monitor and the terminal come with their own windows.
     Action(QStringLiteral("actMBMonitor"))->setEnabled(false);
     Action(QStringLiteral("actModBusTerminal"))->setEnabled(false);
-    Action(QStringLiteral("actDetailDevInfo"))->setEnabled(false);
     Action(QStringLiteral("actModBusTerminal"))->setVisible(false);
 }
 
@@ -268,6 +269,10 @@ void TfrmMain::CreateMenus()
     mnuWindows = mnuView->addMenu(QStringLiteral("Окна"));
     mnuWindows->setObjectName(QStringLiteral("mnuWindows"));
     connect(mnuWindows, &QMenu::aboutToShow, this, GuardedSlot([this] { UpdateWindowMenu(); }));
+    // The action shows whether the details window is open, whoever opened or closed it.
+    connect(mnuView, &QMenu::aboutToShow, this, GuardedSlot([this] {
+                Action(QStringLiteral("actDetailDevInfo"))->setChecked(!frmDetailDevInfo.isNull());
+            }));
     for (const char* name : {"actScanPnl", "actMBMonitor", "actDetailDevInfo"})
         mnuView->addAction(Action(QString::fromLatin1(name)));
     mnuView->addSeparator();
@@ -413,6 +418,20 @@ void TfrmMain::RestoreActionStates()
 }
 
 // --- device windows ---
+
+void TfrmMain::DetailDevInfoExecute(bool Checked)
+{
+    // Checked before this click and open: the click closes the window; otherwise it opens or comes forward.
+    if (!Checked && frmDetailDevInfo) {
+        if (QWidget* sub = frmDetailDevInfo->parentWidget())
+            sub->close();
+        else
+            frmDetailDevInfo->close();
+        return;
+    }
+    if (MainScan) MainScan->ViewDevInfoWin();
+    Action(QStringLiteral("actDetailDevInfo"))->setChecked(!frmDetailDevInfo.isNull());
+}
 
 QWidget* TfrmMain::AddDevForm(QWidget* Form)
 {

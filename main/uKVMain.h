@@ -42,6 +42,8 @@ public:
                          bool Emul) override;
 
     // Puts a device window made by a descriptor into the MDI area and shows it.
+    // Opens the device details window, or closes it when the action was checked.
+    void DetailDevInfoExecute(bool Checked);
     QWidget* AddDevForm(QWidget* Form);
     // The device windows in the MDI area, in its order.
     QList<QWidget*> DevForms() const;

@@ -9,6 +9,7 @@
 #include "TMBConnection.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
+#include "uDetailDevInfo.h"
 #include "uDevInfoTools.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
@@ -28,6 +29,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -877,7 +880,18 @@ void TScan::UpdateUserInfo(QObject* DevInfoObj)
 
 void TScan::ViewDevInfoWin()
 {
-    // The device details window is not part of this program yet.
+    if (frmDetailDevInfo) {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frmDetailDevInfo->parentWidget())) {
+            sub->showNormal();
+            if (QMdiArea* area = sub->mdiArea()) area->setActiveSubWindow(sub);
+        }
+        frmDetailDevInfo->raise();
+        return;
+    }
+    if (!fMainForm) return;
+    auto* form = new TfrmDetailDevInfo();
+    form->SetDevicesList(FoundDevices());
+    fMainForm->AddDevForm(form);
 }
 
 void TScan::GetScanInfoList(QStringList& List, bool AddDevNames)

@@ -3,15 +3,19 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "PtyModbusSlave.h"
+#include "TFDMemTable.h"
+#include "TField.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
+#include "uDetailDevInfo.h"
 #include "uKVDevInfo.h"
 #include "uKVLibRoutines.h"
 #include "uScan.h"
 
 #include <QAction>
 #include <QListView>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpinBox>
@@ -384,4 +388,44 @@ TEST_F(ScanWithOtherRegister, FaultyDevicePackageDoesNotStallTheScan)
     EXPECT_EQ(IdentPolls(6), 2);
     EXPECT_TRUE(MainScan->FoundDevices().isEmpty());
     EXPECT_FALSE(MainScan->Scanning());
+}
+
+TEST_F(ScanOverPty, DetailsWindowOfTheFoundDevices)
+{
+    StartSlave();
+    Connect(1, 6);
+    ScanToEnd();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    QAction* action = Main()->Action(QStringLiteral("actDetailDevInfo"));
+    QMenu* view = Main()->findChild<QMenu*>(QStringLiteral("mnuView"));
+    ASSERT_TRUE(action->isEnabled());
+
+    action->trigger();
+    ASSERT_FALSE(frmDetailDevInfo.isNull());
+    EXPECT_TRUE(action->isChecked());
+    EXPECT_EQ(frmDetailDevInfo->tblm->RecordCount(), 1);
+    EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("Adres"))->AsInteger(), 5);
+    EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("DevName"))->AsString(),
+              QStringLiteral("TestDevA"));
+    EXPECT_FALSE(frmDetailDevInfo->btnPrint->isEnabled());
+
+    // A second request brings the one window forward.
+    QPointer<TfrmDetailDevInfo> first = frmDetailDevInfo;
+    MainScan->ViewDevInfoWin();
+    EXPECT_EQ(frmDetailDevInfo, first);
+    EXPECT_EQ(Windows().size(), 1);
+
+    action->trigger(); // checked: closes it
+    Settle(50);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // outside a running event loop
+    EXPECT_TRUE(frmDetailDevInfo.isNull());
+    EXPECT_TRUE(Windows().isEmpty());
+
+    // The menu shows whether the window exists, whoever opened or closed it.
+    action->setChecked(true);
+    Q_EMIT view->aboutToShow();
+    EXPECT_FALSE(action->isChecked());
+    MainScan->ViewDevInfoWin();
+    Q_EMIT view->aboutToShow();
+    EXPECT_TRUE(action->isChecked());
 }

@@ -148,6 +148,8 @@ protected:
     // Fetch the records again; false when the records live only here.
     virtual bool InternalRefresh(std::vector<TRecord>& records);
 
+    // The records as they stand, for subclasses that reorder records living only in memory.
+    const std::vector<TRecord>& Records() const { return fRecords; }
     void CheckActive() const;
     void CheckCanModify() const;
     [[noreturn]] void Error(const QString& message) const;

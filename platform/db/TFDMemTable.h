@@ -34,9 +34,19 @@ public:
     // Opens the table empty (closing it first when open).
     void CreateDataSet();
 
+    // The order of the records: field names separated by ";", a name followed by ":D" descending. Setting
+    // it sorts the records at once (stable, nulls first); records added later stay where they were added
+    // until it is set again.
+    QString IndexFieldNames() const { return fIndexFieldNames; }
+    void SetIndexFieldNames(const QString& names);
+
 protected:
     void InternalOpen(std::vector<TColumn>& columns, std::vector<TRecord>& records) override;
+    void InternalPost(TRecord& record, bool inserting, const std::vector<bool>& changed) override;
+    bool InternalRefresh(std::vector<TRecord>& records) override;
 
 private:
     TFieldDefs fFieldDefs;
+    QString fIndexFieldNames;
+    qint64 fLastRowId = 0; // row ids let a reordering keep the current record and the bookmarks
 };

@@ -24,9 +24,9 @@ void TModbusClient::SetConnection(TModbusConnection* connection)
 }
 
 quint32 TModbusClient::InitCustomTransaction(quint8 function, const QByteArray& data,
-                                             std::shared_ptr<TObject> userData)
+                                             std::shared_ptr<TObject> userData, TReplyFraming framing)
 {
-    return Submit(TTransactionKind::Custom, char(function) + data, std::move(userData));
+    return Submit(TTransactionKind::Custom, char(function) + data, std::move(userData), nullptr, framing);
 }
 
 quint32 TModbusClient::ReportServerId(std::shared_ptr<TObject> userData)
@@ -41,12 +41,12 @@ quint32 TModbusClient::ReadFileRecord(const TModbusFileRecordList& records, std:
 }
 
 quint32 TModbusClient::Submit(TTransactionKind kind, const QByteArray& pdu, std::shared_ptr<TObject> userData,
-                              const TModbusFileRecordList* records)
+                              const TModbusFileRecordList* records, TReplyFraming framing)
 {
     if (!fConnection || pdu.isEmpty()) return 0;
     const QByteArray frame = BuildRtuFrame(fServerAddress, pdu);
     if (frame.isEmpty()) return 0;
-    auto transaction = std::make_shared<TModbusTransaction>(kind, this, frame, std::move(userData));
+    auto transaction = std::make_shared<TModbusTransaction>(kind, this, frame, std::move(userData), framing);
     if (records) transaction->FileRecords() = *records;
     return fConnection->Submit(std::move(transaction));
 }

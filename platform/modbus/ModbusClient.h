@@ -25,9 +25,10 @@ public:
     TModbusConnection* Connection() const { return fConnection; }
     void SetConnection(TModbusConnection* connection);
 
-    // Any function with the caller's PDU data (what follows the function code).
+    // Any function with the caller's PDU data (what follows the function code). `framing` overrides how
+    // the reply ends where the caller uses a function code with a body of its own.
     quint32 InitCustomTransaction(quint8 function, const QByteArray& data,
-                                  std::shared_ptr<TObject> userData = {});
+                                  std::shared_ptr<TObject> userData = {}, TReplyFraming framing = {});
     // Function 0x11.
     quint32 ReportServerId(std::shared_ptr<TObject> userData = {});
     // Function 0x14 for the records listed (at most 35).
@@ -55,7 +56,7 @@ protected:
 private:
     friend class TModbusConnection;
     quint32 Submit(TTransactionKind kind, const QByteArray& pdu, std::shared_ptr<TObject> userData,
-                   const TModbusFileRecordList* records = nullptr);
+                   const TModbusFileRecordList* records = nullptr, TReplyFraming framing = {});
     void TransactionComplete(TModbusTransaction& transaction);
     void TransactionsDiscarded();
 

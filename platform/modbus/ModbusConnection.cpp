@@ -213,7 +213,7 @@ void TModbusConnection::OnBytesArrived(const QByteArray& bytes)
     }
     fRx.append(bytes);
     fState = TState::Receiving;
-    const qsizetype expected = ExpectedReplyLength(fRx);
+    const qsizetype expected = ExpectedReplyLength(fRx, fCurrent->Framing());
     const qsizetype end = expected > 0 ? expected : (fRx.size() >= MaxRtuFrameSize ? MaxRtuFrameSize : 0);
     if (end > 0 && fRx.size() >= end) {
         const QByteArray frame = fRx.left(end);
@@ -235,7 +235,7 @@ void TModbusConnection::EndFrame(QByteArray frame)
     emit frameReceived(frame, QDateTime::currentDateTime());
     if (!self || fCurrent != t || !t) return;
     quint8 exceptionCode = 0;
-    const TServerReply reply = ClassifyReply(t->fRequest, frame, exceptionCode);
+    const TServerReply reply = ClassifyReply(t->fRequest, frame, exceptionCode, t->Framing());
     if (reply == srInvalidFrame)
         AttemptFailed(reply, frame);
     else

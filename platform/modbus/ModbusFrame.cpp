@@ -114,7 +114,29 @@ qsizetype ExpectedReplyLength(const QByteArray& head)
     return qMin<qsizetype>(rule->Fixed + count, MaxRtuFrameSize);
 }
 
+qsizetype ExpectedReplyLength(const QByteArray& head, const TReplyFraming& framing)
+{
+    switch (framing.Kind) {
+    case TReplyFraming::TKind::Table:
+        return ExpectedReplyLength(head);
+    case TReplyFraming::TKind::Silence:
+        if (head.size() < 2) return -1;
+        return quint8(head[1]) & 0x80 ? ExceptionFrameSize : 0;
+    case TReplyFraming::TKind::Fixed:
+        if (head.size() < 2) return -1;
+        return quint8(head[1]) & 0x80 ? ExceptionFrameSize
+                                      : qsizetype(qBound(4, framing.Length, MaxRtuFrameSize));
+    }
+    return 0;
+}
+
 TServerReply ClassifyReply(const QByteArray& request, const QByteArray& reply, quint8& exceptionCode)
+{
+    return ClassifyReply(request, reply, exceptionCode, TReplyFraming());
+}
+
+TServerReply ClassifyReply(const QByteArray& request, const QByteArray& reply, quint8& exceptionCode,
+                           const TReplyFraming& framing)
 {
     exceptionCode = 0;
     if (!RtuFrameValid(reply) || request.size() < 4) return srInvalidFrame;
@@ -127,5 +149,13 @@ TServerReply ClassifyReply(const QByteArray& request, const QByteArray& reply, q
         return srExceptionReply;
     }
     if (answered != requested) return srUnexpectedReply;
-    return LayoutMatches(request, reply) ? srNormalReply : srUnmatchedReply;
+    switch (framing.Kind) {
+    case TReplyFraming::TKind::Table:
+        return LayoutMatches(request, reply) ? srNormalReply : srUnmatchedReply;
+    case TReplyFraming::TKind::Silence:
+        return srNormalReply;
+    case TReplyFraming::TKind::Fixed:
+        return reply.size() == framing.Length ? srNormalReply : srUnmatchedReply;
+    }
+    return srUnmatchedReply;
 }

@@ -4,8 +4,8 @@
 #include "TObject.h"
 
 TModbusTransaction::TModbusTransaction(TTransactionKind kind, TModbusClient* client, QByteArray request,
-                                       std::shared_ptr<TObject> userData)
-    : fKind(kind), fClient(client), fRequest(std::move(request))
+                                       std::shared_ptr<TObject> userData, TReplyFraming framing)
+    : fKind(kind), fClient(client), fRequest(std::move(request)), fFraming(framing)
 {
     fInfo.UserData = std::move(userData);
     if (fRequest.size() >= 2) {

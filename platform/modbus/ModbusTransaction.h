@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModbusFileRecord.h"
+#include "ModbusFrame.h"
 #include "ModbusTypes.h"
 
 #include <QByteArray>
@@ -36,7 +37,7 @@ class TModbusTransaction
 {
 public:
     TModbusTransaction(TTransactionKind kind, TModbusClient* client, QByteArray request,
-                       std::shared_ptr<TObject> userData);
+                       std::shared_ptr<TObject> userData, TReplyFraming framing = {});
 
     TTransactionKind Kind() const { return fKind; }
     const TTransactionInfo& Info() const { return fInfo; }
@@ -44,6 +45,7 @@ public:
     // Completion handlers may judge a reply stricter than the pack did.
     void SetReply(TServerReply reply) { fInfo.Reply = reply; }
     const QByteArray& RequestBuffer() const { return fRequest; }
+    const TReplyFraming& Framing() const { return fFraming; }
     const QByteArray& ReplyBuffer() const { return fReply; }
     // The records of a file-record read; filled by a normal reply.
     TModbusFileRecordList& FileRecords() { return fFileRecords; }
@@ -58,5 +60,6 @@ private:
     QByteArray fReply;
     TTransactionInfo fInfo;
     TModbusFileRecordList fFileRecords;
+    TReplyFraming fFraming;
     bool fAbandoned = false; // discarded while on the wire: its reply is swallowed, nothing is reported
 };

@@ -315,6 +315,10 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
     LoadStatusList();
     SetKV610CommandGuard(
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\CmdGuard")).toLatin1()));
+    SetKV610Func42Arg(
+        QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\Func42Arg")).toLatin1()));
+    SetKV610Func68Arg(
+        QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\Func68Arg")).toLatin1()));
     SetModbusErrorHook([](const QString& Message) { HandleException(Exception(Message)); });
 }
 

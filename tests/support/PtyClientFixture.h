@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-// A Modbus client at slave address 1 on a fresh pseudo-terminal line to tools/mbslave (115200 8N1,
+// A Modbus client at slave address 1 on a fresh pseudo-terminal line to tools/mbslave, or to the relay
+// simulator when SlaveOptions() asks for it (115200 8N1,
 // 3 retries, 400 ms). Header only, for test programs that link the Modbus library; skipped where
 // the slave cannot run. A fixture that adds to SetUp calls this one first and returns when it
 // skipped or failed.
@@ -18,9 +19,11 @@ protected:
 
     void SetUp() override
     {
-        if (const QString why = TPtyModbusSlave::Unavailable(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
-        ASSERT_TRUE(line.Start(SlaveOptions())) << line.Error().toStdString();
+        const TPtyModbusSlave::TOptions options = SlaveOptions();
+        const QString why =
+            options.RelaySim ? TPtyModbusSlave::RelaySimUnavailable() : TPtyModbusSlave::Unavailable();
+        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        ASSERT_TRUE(line.Start(options)) << line.Error().toStdString();
         rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         rtu.Open();
         client.Connection()->SetRTU(&rtu);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
@@ -17,6 +18,17 @@ QString SocatPath()
 QString SlavePath()
 {
     return QStringLiteral(VORNA_BUILD_DIR "/bin/mbslave");
+}
+
+QString RelaySimPath()
+{
+    return QStringLiteral(VORNA_RELAYSIM);
+}
+
+// Debian's interpreter, where python3-serial is installed.
+QString PythonPath()
+{
+    return QStringLiteral("/usr/bin/python3");
 }
 
 void StopProcess(QProcess& p)
@@ -58,9 +70,20 @@ QString TPtyModbusSlave::Unavailable()
     return {};
 }
 
+QString TPtyModbusSlave::RelaySimUnavailable()
+{
+    if (SocatPath().isEmpty()) return QStringLiteral("socat is not installed");
+    if (!QFileInfo::exists(PythonPath())) return QStringLiteral("/usr/bin/python3 is not installed");
+    QProcess probe;
+    probe.start(PythonPath(), {QStringLiteral("-c"), QStringLiteral("import serial")});
+    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
+        return QStringLiteral("python3-serial is not installed");
+    return {};
+}
+
 bool TPtyModbusSlave::Start(const TOptions& Options)
 {
-    error = Unavailable();
+    error = Options.RelaySim ? RelaySimUnavailable() : Unavailable();
     if (!error.isEmpty()) return false;
     if (!dir.isValid()) {
         error = QStringLiteral("no temporary folder");
@@ -75,6 +98,7 @@ bool TPtyModbusSlave::Start(const TOptions& Options)
         error = QStringLiteral("socat did not make the pty pair");
         return false;
     }
+    if (Options.RelaySim) return StartRelaySim(Options, line);
     QStringList args{line, QString::number(Options.Baud), QStringLiteral("--slave"),
                      QString::number(Options.SlaveAddress)};
     if (!Options.Text.isEmpty())
@@ -89,6 +113,36 @@ bool TPtyModbusSlave::Start(const TOptions& Options)
         return false;
     }
     return true;
+}
+
+bool TPtyModbusSlave::StartRelaySim(const TOptions& Options, const QString& Line)
+{
+    logPath = dir.filePath(QStringLiteral("relaysim.log"));
+    QStringList args{RelaySimPath(),
+                     QStringLiteral("--port"),
+                     Line,
+                     QStringLiteral("--baud"),
+                     QString::number(Options.Baud),
+                     QStringLiteral("--slave"),
+                     QString::number(Options.SlaveAddress),
+                     QStringLiteral("--log"),
+                     logPath};
+    slave.start(PythonPath(), args + Options.RelaySimArgs);
+    if (!slave.waitForStarted(5000) ||
+        !PumpUntil([&] { return Output().contains("READY") || slave.state() == QProcess::NotRunning; }) ||
+        !Output().contains("READY")) {
+        error =
+            QStringLiteral("relaysim did not start: ") + QString::fromLocal8Bit(slave.readAllStandardError());
+        return false;
+    }
+    return true;
+}
+
+QStringList TPtyModbusSlave::RelaySimLog() const
+{
+    QFile file(logPath);
+    if (logPath.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void TPtyModbusSlave::Stop()

@@ -5,11 +5,12 @@
 #include <QPair>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
-// A Modbus slave this project did not write (Debian's libmodbus, through tools/mbslave) on one end of
-// a pseudo-terminal pair made by socat; the program under test opens MasterPath(). Tests skip where
-// socat or the slave program is missing (Available()).
+// A Modbus slave this project did not write (Debian's libmodbus, through tools/mbslave, or the relay
+// simulator tools/relaysim) on one end of a pseudo-terminal pair made by socat; the program under test
+// opens MasterPath(). Tests skip where socat or the slave program is missing (Unavailable()).
 class TPtyModbusSlave
 {
 public:
@@ -19,6 +20,10 @@ public:
         QByteArray Text;                         // holding registers 0-7, blank-padded to 16 bytes
         QList<QPair<int, QByteArray>> Registers; // bytes from a holding register on
         int Baud = 115200;
+        // The relay simulator instead of mbslave, with these arguments besides port, baud, slave and log
+        // (--db, --scenario, faults); Text and Registers are mbslave's only.
+        bool RelaySim = false;
+        QStringList RelaySimArgs;
     };
 
     TPtyModbusSlave();
@@ -28,6 +33,7 @@ public:
 
     // Empty when the slave can run here, else why not.
     static QString Unavailable();
+    static QString RelaySimUnavailable();
 
     // Starts socat and the slave; false with Error() set when either does not come up.
     bool Start(const TOptions& Options);
@@ -41,11 +47,16 @@ public:
     QByteArray Output();
     // Requests on the line whose bytes start with Prefix (hex with blanks, e.g. "05 03").
     int CountRequests(const QByteArray& Prefix);
+    // The relay simulator's log: a line per request with its time, frame, faults and reply.
+    QStringList RelaySimLog() const;
 
 private:
+    bool StartRelaySim(const TOptions& Options, const QString& Line);
+
     QTemporaryDir dir;
     QString master;
     QString error;
     QProcess socat, slave;
     QByteArray output;
+    QString logPath;
 };

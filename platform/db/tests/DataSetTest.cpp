@@ -298,6 +298,27 @@ TEST(TDataSet, DeletingWhileWalkingVisitsEachRecordOnce)
     EXPECT_EQ(Column(m, QStringLiteral("N")), QStringLiteral("2,4"));
 }
 
+TEST(TDataSet, MemTableSortsByIndexFieldNames)
+{
+    TFDMemTable m;
+    m.FieldDefs().Add(QStringLiteral("Adres"), ftByte);
+    m.FieldDefs().Add(QStringLiteral("Name"), ftWideString, 20);
+    m.Open();
+    for (const auto& [adres, name] : {std::pair{12, "c"}, {3, "a"}, {12, "b"}, {200, "d"}}) {
+        m.Append();
+        m.FieldByName(QStringLiteral("Adres"))->SetValue(adres);
+        m.FieldByName(QStringLiteral("Name"))->SetAsString(QString::fromLatin1(name));
+        m.Post();
+    }
+    m.Locate(QStringLiteral("Name"), QStringLiteral("b"));
+    m.SetIndexFieldNames(QStringLiteral("Adres"));
+    EXPECT_EQ(Column(m, QStringLiteral("Name")), QStringLiteral("a,c,b,d")); // stable among equal keys
+    m.Locate(QStringLiteral("Name"), QStringLiteral("b"));
+    m.SetIndexFieldNames(QStringLiteral("Adres:D;Name"));
+    EXPECT_EQ(m.FieldByName(QStringLiteral("Name"))->AsString(), QStringLiteral("b")); // still current
+    EXPECT_EQ(Column(m, QStringLiteral("Name")), QStringLiteral("d,b,c,a"));
+}
+
 TEST(TDataSet, MemTableKeepsRecordsUntilClosed)
 {
     TFDMemTable m;

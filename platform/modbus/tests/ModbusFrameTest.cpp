@@ -88,6 +88,34 @@ TEST(ModbusFrame, ClassifiesRepliesAgainstTheRequest)
     }
 }
 
+// The maker's 4-byte body on 0x18 answers capacity and stored count; only the request's own rule takes it.
+TEST(ModbusFrame, RequestFramingOverridesTheTable)
+{
+    const QByteArray request = BuildRtuFrame(1, Hex("1800000000"));
+    const QByteArray counts = BuildRtuFrame(1, Hex("1800320001"));
+    const QByteArray exception = BuildRtuFrame(1, Hex("9801"));
+    quint8 code = 0;
+    struct Case
+    {
+        TReplyFraming framing;
+        qsizetype length;
+        TServerReply reply;
+    };
+    const Case cases[] = {
+        {TReplyFraming(), 6 + 0x32, srUnmatchedReply},
+        {TReplyFraming::Silence(), 0, srNormalReply},
+        {TReplyFraming::Fixed(8), 8, srNormalReply},
+        {TReplyFraming::Fixed(9), 9, srUnmatchedReply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.framing.Kind));
+        EXPECT_EQ(ExpectedReplyLength(counts, c.framing), c.length);
+        EXPECT_EQ(ClassifyReply(request, counts, code, c.framing), c.reply);
+        EXPECT_EQ(ExpectedReplyLength(exception, c.framing), 5);
+        EXPECT_EQ(ClassifyReply(request, exception, code, c.framing), srExceptionReply);
+    }
+}
+
 TEST(ModbusFileRecord, RequestAndReplyLayouts)
 {
     TModbusFileRecordList records;

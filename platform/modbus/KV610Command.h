@@ -15,3 +15,11 @@ TBytes KV610CommandGuard();
 void SetKV610CommandGuard(const TBytes& guard);
 // The PDU data of command `code`: the code, then the guard.
 TBytes KV610CommandData(std::uint8_t code);
+
+// The fixed arguments of the maker's functions 0x42 (four bytes) and 0x68 (two bytes) are device
+// constants as well, set from the program settings at start-up; until then, and for a value of another
+// length, they are zero bytes.
+TBytes KV610Func42Arg();
+void SetKV610Func42Arg(const TBytes& arg);
+TBytes KV610Func68Arg();
+void SetKV610Func68Arg(const TBytes& arg);

@@ -1,0 +1,55 @@
+#include "TFDMemTable.h"
+#include "TField.h"
+#include "uDetailDevInfo.h"
+#include "uKVDevInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TFakeFoundDevice : public QObject, public IDevGlobalInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevGlobalInfo)
+public:
+    TFakeFoundDevice(std::uint8_t Adres, const QString& Name) : fAdres(Adres), fName(Name) {}
+    std::uint8_t GetAdres() override { return fAdres; }
+    QString DeviceName() override { return fName; }
+    QString SubStation() override { return QStringLiteral("PS-1"); }
+    QString Fider() override { return QStringLiteral("F-%1").arg(fAdres); }
+    void SetOnAdditionalRegResive(const TNotifyEvent&) override {}
+    void GetAdditionalReg() override {}
+    QString Spec() override { return QStringLiteral("spec"); }
+    QString Serial() override { return QString::number(1000 + fAdres); }
+
+private:
+    std::uint8_t fAdres;
+    QString fName;
+};
+
+QString DetailColumn(TFDMemTable& Table, const QString& Field)
+{
+    QStringList values;
+    for (Table.First(); !Table.Eof(); Table.Next())
+        values << Table.FieldByName(Field)->AsString();
+    return values.join(u',');
+}
+
+TEST(DetailDevInfo, ListsTheFoundDevicesAndSortsByAddress)
+{
+    TFakeFoundDevice a(12, QStringLiteral("KV-A")), b(3, QStringLiteral("KV-B")),
+        c(200, QStringLiteral("KV-C"));
+    QObject notADevice;
+    TfrmDetailDevInfo form;
+    EXPECT_EQ(frmDetailDevInfo, &form);
+    form.SetDevicesList({&a, &notADevice, &b, &c});
+    EXPECT_EQ(DetailColumn(*form.tblm, QStringLiteral("DevName")), QStringLiteral("KV-A,KV-B,KV-C"));
+    EXPECT_EQ(DetailColumn(*form.tblm, QStringLiteral("Fider")), QStringLiteral("F-12,F-3,F-200"));
+    form.SortByColumn(0);
+    EXPECT_EQ(form.tblm->IndexFieldNames(), QStringLiteral("Adres"));
+    EXPECT_EQ(DetailColumn(*form.tblm, QStringLiteral("Adres")), QStringLiteral("3,12,200"));
+}
+
+} // namespace
+
+#include "DetailDevInfoTest.moc"

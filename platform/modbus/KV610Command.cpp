@@ -1,0 +1,58 @@
+#include "KV610Command.h"
+
+namespace {
+const TBytes DefaultGuard = QByteArrayLiteral("\xFE\xFF\x00");
+
+TBytes& Guard()
+{
+    static TBytes guard = DefaultGuard;
+    return guard;
+}
+
+TBytes& Func42()
+{
+    static TBytes arg(4, '\0');
+    return arg;
+}
+
+TBytes& Func68()
+{
+    static TBytes arg(2, '\0');
+    return arg;
+}
+} // namespace
+
+TBytes KV610CommandGuard()
+{
+    return Guard();
+}
+
+void SetKV610CommandGuard(const TBytes& guard)
+{
+    Guard() = guard.size() == 3 ? guard : DefaultGuard;
+}
+
+TBytes KV610CommandData(std::uint8_t code)
+{
+    return char(code) + Guard();
+}
+
+TBytes KV610Func42Arg()
+{
+    return Func42();
+}
+
+void SetKV610Func42Arg(const TBytes& arg)
+{
+    Func42() = arg.size() == 4 ? arg : TBytes(4, '\0');
+}
+
+TBytes KV610Func68Arg()
+{
+    return Func68();
+}
+
+void SetKV610Func68Arg(const TBytes& arg)
+{
+    Func68() = arg.size() == 2 ? arg : TBytes(2, '\0');
+}

@@ -1,0 +1,697 @@
+#!/usr/bin/python3
+"""A protection-relay Modbus RTU slave for tests: standard functions from a model database's register
+map, the maker's memory, command, analog-input, log and oscillogram functions, and injected faults.
+
+Python standard library and python3-serial only; nothing of the program is imported, so the program's
+tests talk to something they did not write. See README.md for the scenario format and the layouts.
+"""
+
+import argparse
+import json
+import os
+import random
+import select
+import signal
+import sqlite3
+import sys
+import time
+
+
+# ---------------------------------------------------------------------------------------------- CRC
+
+def crc16(data):
+    """CRC-16/MODBUS (reflected 0xA001, initial 0xFFFF)."""
+    crc = 0xFFFF
+    for byte in data:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return crc
+
+
+def with_crc(frame):
+    crc = crc16(frame)
+    return bytes(frame) + bytes((crc & 0xFF, crc >> 8))
+
+
+def crc_self_check():
+    """The two reference values every Modbus CRC must give; a wrong table would silently break tests."""
+    if crc16(b"123456789") != 0x4B37:
+        return False
+    return with_crc(bytes.fromhex("01030000000A"))[-2:] == bytes((0xC5, 0xCD))
+
+
+# ------------------------------------------------------------------------------------------ helpers
+
+def parse_int(text):
+    return int(str(text), 0)
+
+
+def parse_hex(text):
+    return bytes.fromhex("".join(ch for ch in str(text) if ch not in " ,$"))
+
+
+def word(value):
+    return bytes(((value >> 8) & 0xFF, value & 0xFF))
+
+
+class ModbusError(Exception):
+    """A request the slave refuses with an exception code."""
+
+    def __init__(self, code):
+        super().__init__(code)
+        self.code = code
+
+
+LAYOUT_DEFAULT = "default"
+LAYOUT_KV61 = "kv61"
+
+
+# --------------------------------------------------------------------------------------------- data
+
+class RelayData:
+    """Everything the relay answers from: registers, bits, byte memory, logs, oscillograms, AI blocks."""
+
+    def __init__(self):
+        self.registers = {}   # register address -> 16-bit value (holding and input share one space)
+        self.bits = {}        # bit address -> 0/1 (coils and discrete inputs share one space)
+        self.memory = {}      # 24-bit byte address -> byte
+        self.server_id = b"RELAYSIM\xFF"
+        self.files = {}       # (file, record) -> list of 16-bit values
+        self.logs = {}        # function -> {"capacity": int, "records": [bytes]}
+        self.oscillograms = {"capacity": 0, "descriptions": {}, "records": {}}
+        self.blocks45 = []    # blocks of function 0x45
+        self.ai_channels = {}  # channel -> {"blocks": [bytes], "prehistory": int}
+        self.ai_coefficients = b""
+        self.layouts = {}     # function -> layout name
+
+    # -- model database
+    def load_db(self, path):
+        con = sqlite3.connect("file:%s?mode=ro" % path, uri=True)
+        try:
+            tables = {row[0] for row in con.execute("SELECT name FROM sqlite_master WHERE type='table'")}
+            if {"AddressMap", "RegData", "RegDataInfo"} <= tables:
+                self._load_registers(con)
+            if "tblAdresMap" in tables:
+                for _name, address, length, data in con.execute(
+                        "SELECT Name, Adres, Length, EmulData FROM tblAdresMap"):
+                    data = bytes(data or b"")
+                    for i in range(max(0, int(length))):
+                        self.memory[int(address) + i] = data[i] if i < len(data) else 0
+        finally:
+            con.close()
+
+    def _load_registers(self, con):
+        row = con.execute("SELECT ValueColumn FROM RegDataInfo WHERE InfoType = 'emul'").fetchone()
+        column = row[0] if row else "EmulData"
+        columns = [r[1] for r in con.execute("PRAGMA table_info(RegData)")]
+        if column not in columns:
+            raise ValueError("RegData has no column %s" % column)
+        query = ('SELECT a.Address, a.FuncRead, a.FuncWrite, d."%s" FROM AddressMap a '
+                 'JOIN RegData d ON d.RegName = a.Name ORDER BY a.rowid' % column)
+        for address, func_read, func_write, data in con.execute(query):
+            data = bytes(data or b"")
+            if func_read in (1, 2) or func_write in (5, 15):
+                for i, byte in enumerate(data or b"\0"):
+                    self.bits[int(address) + i] = 1 if byte else 0
+            elif func_read in (3, 4) or func_write in (6, 16):
+                self.put_register_bytes(int(address), data)
+
+    def put_register_bytes(self, address, data):
+        if len(data) % 2:
+            data = data + b"\0"
+        for i in range(0, len(data), 2):
+            self.registers[(address + i // 2) & 0xFFFF] = data[i] << 8 | data[i + 1]
+
+    # -- scenario
+    def load_scenario(self, path):
+        with open(path, encoding="utf-8") as f:
+            scenario = json.load(f)
+        for address, hexdata in scenario.get("registers", {}).items():
+            self.put_register_bytes(parse_int(address), parse_hex(hexdata))
+        for address, value in scenario.get("bits", {}).items():
+            self.bits[parse_int(address)] = 1 if value else 0
+        for address, hexdata in scenario.get("memory", {}).items():
+            for i, byte in enumerate(parse_hex(hexdata)):
+                self.memory[parse_int(address) + i] = byte
+        if "server_id" in scenario:
+            self.server_id = parse_hex(scenario["server_id"])
+        for file_no, records in scenario.get("files", {}).items():
+            for record_no, hexdata in records.items():
+                data = parse_hex(hexdata)
+                if len(data) % 2:
+                    data += b"\0"
+                self.files[(parse_int(file_no), parse_int(record_no))] = [
+                    data[i] << 8 | data[i + 1] for i in range(0, len(data), 2)]
+        for function, log in scenario.get("logs", {}).items():
+            records = [parse_hex(r) for r in log.get("records", [])]
+            self.logs[parse_int(function)] = {"capacity": int(log.get("capacity", len(records))),
+                                              "records": records}
+        osc = scenario.get("oscillograms")
+        if osc:
+            self.oscillograms = {
+                "capacity": int(osc.get("capacity", len(osc.get("descriptions", {})))),
+                "descriptions": {parse_int(k): parse_hex(v) for k, v in osc.get("descriptions", {}).items()},
+                "records": {parse_int(k): [parse_hex(r) for r in v] for k, v in osc.get("records", {}).items()},
+            }
+        self.blocks45 = [parse_hex(b) for b in scenario.get("blocks45", [])]
+        ai = scenario.get("ai", {})
+        for channel, info in ai.get("channels", {}).items():
+            self.ai_channels[parse_int(channel)] = {
+                "blocks": [parse_hex(b) for b in info.get("blocks", [])],
+                "prehistory": parse_int(info.get("prehistory", 0)),
+            }
+        if "coefficients" in ai:
+            self.ai_coefficients = parse_hex(ai["coefficients"])
+        for function, layout in scenario.get("layouts", {}).items():
+            if layout not in (LAYOUT_DEFAULT, LAYOUT_KV61):
+                raise ValueError("unknown layout %s" % layout)
+            self.layouts[parse_int(function)] = layout
+
+    def layout(self, function):
+        return self.layouts.get(function, LAYOUT_DEFAULT)
+
+
+# ------------------------------------------------------------------------------------------ framing
+
+def request_length(buf):
+    """Length of the request frame that starts `buf`: > 0 known, -1 header incomplete, 0 ends by silence."""
+    if len(buf) < 2:
+        return -1
+    function = buf[1]
+    fixed = {1: 8, 2: 8, 3: 8, 4: 8, 5: 8, 6: 8, 0x11: 4, 0x20: 8, 0x24: 8, 0x41: 8, 0x42: 8,
+             0x43: 8, 0x44: 8, 0x45: 8, 0x67: 8, 0x68: 6}
+    if function in fixed:
+        return fixed[function]
+    if function in (0x0F, 0x10):
+        return -1 if len(buf) < 7 else 9 + buf[6]
+    if function == 0x17:
+        return -1 if len(buf) < 11 else 13 + buf[10]
+    if function in (0x65, 0x66):
+        return -1 if len(buf) < 6 else 8 + buf[5]
+    if function == 0x46:
+        if len(buf) < 3:
+            return -1
+        return {1: 8, 4: 5}.get(buf[2], 0)
+    # 0x14 and 0x18 carry either the standard body or the maker's four bytes; 0x69 an odd byte count.
+    return 0
+
+
+# ---------------------------------------------------------------------------------------- functions
+
+class Relay:
+    def __init__(self, data, slave):
+        self.data = data
+        self.slave = slave
+
+    def answer(self, pdu):
+        """The reply PDU for a request PDU; raises ModbusError for an exception reply."""
+        function = pdu[0]
+        handler = getattr(self, "f%02x" % function, None)
+        if handler is None:
+            raise ModbusError(1)
+        try:
+            return handler(pdu)
+        except (IndexError, ValueError):
+            raise ModbusError(3)
+
+    # -- standard functions
+    def _read_bits(self, pdu):
+        start, count = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big")
+        if len(pdu) != 5 or not 1 <= count <= 2000:
+            raise ModbusError(3)
+        if any(a not in self.data.bits for a in range(start, start + count)):
+            raise ModbusError(2)
+        out = bytearray((count + 7) // 8)
+        for i in range(count):
+            if self.data.bits[start + i]:
+                out[i // 8] |= 1 << (i % 8)
+        return bytes((pdu[0], len(out))) + bytes(out)
+
+    f01 = f02 = _read_bits
+
+    def _read_registers(self, pdu):
+        start, count = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big")
+        if len(pdu) != 5 or not 1 <= count <= 125:
+            raise ModbusError(3)
+        return bytes((pdu[0], 2 * count)) + self._registers(start, count)
+
+    f03 = f04 = _read_registers
+
+    def _registers(self, start, count):
+        if any(a not in self.data.registers for a in range(start, start + count)):
+            raise ModbusError(2)
+        return b"".join(word(self.data.registers[a]) for a in range(start, start + count))
+
+    def f05(self, pdu):
+        address, value = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big")
+        if len(pdu) != 5 or value not in (0, 0xFF00):
+            raise ModbusError(3)
+        if address not in self.data.bits:
+            raise ModbusError(2)
+        self.data.bits[address] = 1 if value else 0
+        return bytes(pdu)
+
+    def f06(self, pdu):
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        address = int.from_bytes(pdu[1:3], "big")
+        if address not in self.data.registers:
+            raise ModbusError(2)
+        self.data.registers[address] = int.from_bytes(pdu[3:5], "big")
+        return bytes(pdu)
+
+    def f0f(self, pdu):
+        start, count, nbytes = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big"), pdu[5]
+        if not 1 <= count <= 1968 or nbytes != (count + 7) // 8 or len(pdu) != 6 + nbytes:
+            raise ModbusError(3)
+        if any(a not in self.data.bits for a in range(start, start + count)):
+            raise ModbusError(2)
+        for i in range(count):
+            self.data.bits[start + i] = (pdu[6 + i // 8] >> (i % 8)) & 1
+        return bytes(pdu[:5])
+
+    def f10(self, pdu):
+        start, count, nbytes = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big"), pdu[5]
+        if not 1 <= count <= 123 or nbytes != 2 * count or len(pdu) != 6 + nbytes:
+            raise ModbusError(3)
+        if any(a not in self.data.registers for a in range(start, start + count)):
+            raise ModbusError(2)
+        for i in range(count):
+            self.data.registers[start + i] = int.from_bytes(pdu[6 + 2 * i:8 + 2 * i], "big")
+        return bytes(pdu[:5])
+
+    def f11(self, pdu):
+        if len(pdu) != 1:
+            raise ModbusError(3)
+        return bytes((0x11, len(self.data.server_id))) + self.data.server_id
+
+    def f17(self, pdu):
+        rstart, rcount = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big")
+        wstart, wcount, nbytes = int.from_bytes(pdu[5:7], "big"), int.from_bytes(pdu[7:9], "big"), pdu[9]
+        if (not 1 <= rcount <= 125 or not 1 <= wcount <= 121 or nbytes != 2 * wcount
+                or len(pdu) != 10 + nbytes):
+            raise ModbusError(3)
+        if any(a not in self.data.registers for a in range(wstart, wstart + wcount)):
+            raise ModbusError(2)
+        self._registers(rstart, rcount)  # the read range is checked before anything is written
+        for i in range(wcount):
+            self.data.registers[wstart + i] = int.from_bytes(pdu[10 + 2 * i:12 + 2 * i], "big")
+        values = self._registers(rstart, rcount)
+        return bytes((0x17, 2 * rcount)) + values
+
+    def f14(self, pdu):
+        if len(pdu) == 5:
+            return self._maker_log(pdu)
+        nbytes = pdu[1]
+        if nbytes < 7 or nbytes > 0xF5 or nbytes % 7 or len(pdu) != 2 + nbytes:
+            raise ModbusError(3)
+        out = bytearray()
+        for i in range(2, 2 + nbytes, 7):
+            ref, file_no = pdu[i], int.from_bytes(pdu[i + 1:i + 3], "big")
+            record, length = int.from_bytes(pdu[i + 3:i + 5], "big"), int.from_bytes(pdu[i + 5:i + 7], "big")
+            if ref != 6:
+                raise ModbusError(2)
+            values = self.data.files.get((file_no, record))
+            if values is None or length > len(values):
+                raise ModbusError(2)
+            body = b"".join(word(v) for v in values[:length])
+            out += bytes((1 + len(body), 6)) + body
+        if len(out) > 0xF5:
+            raise ModbusError(3)
+        return bytes((0x14, len(out))) + bytes(out)
+
+    def f18(self, pdu):
+        if len(pdu) != 5:  # the standard FIFO read: not served
+            raise ModbusError(1)
+        return self._maker_log(pdu)
+
+    # -- maker functions
+    def _memory(self, address, count):
+        if any(a not in self.data.memory for a in range(address, address + count)):
+            raise ModbusError(2)
+        return bytes(self.data.memory[a] for a in range(address, address + count))
+
+    def _read_memory(self, pdu):
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        address, count = int.from_bytes(pdu[1:4], "big"), pdu[4]
+        return bytes(pdu[:5]) + self._memory(address, count)
+
+    f43 = f44 = _read_memory
+
+    def _write_memory(self, pdu):
+        address, count = int.from_bytes(pdu[1:4], "big"), pdu[4]
+        if len(pdu) != 5 + count:
+            raise ModbusError(3)
+        self._memory(address, count)
+        for i in range(count):
+            self.data.memory[address + i] = pdu[5 + i]
+        return bytes(pdu[:5])
+
+    f65 = f66 = _write_memory
+
+    def _echo4(self, pdu):
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        return bytes(pdu)
+
+    f42 = f67 = _echo4
+
+    def f68(self, pdu):
+        if len(pdu) != 3:
+            raise ModbusError(3)
+        return bytes(pdu)
+
+    def f45(self, pdu):
+        if len(pdu) != 5 or pdu[2] != 2:
+            raise ModbusError(3)
+        index = pdu[3]
+        if index >= len(self.data.blocks45):
+            raise ModbusError(2)
+        block = self.data.blocks45[index]
+        return bytes((0x45, pdu[1], 2, len(block))) + block
+
+    def f46(self, pdu):
+        sub = pdu[1]
+        if sub == 4 and len(pdu) == 2:
+            return bytes((0x46, 4, 0)) + self.data.ai_coefficients
+        if sub != 1 or len(pdu) != 5:
+            raise ModbusError(3)
+        channel, block_no = pdu[2], int.from_bytes(pdu[3:5], "big")
+        info = self.data.ai_channels.get(channel)
+        if info is None or block_no >= len(info["blocks"]):
+            raise ModbusError(2)
+        return (bytes((0x46, 1, 0, channel)) + word(block_no) + info["blocks"][block_no]
+                + word(info["prehistory"]))
+
+    def f69(self, pdu):
+        if len(pdu) < 5 or pdu[3] != 0:
+            raise ModbusError(3)
+        address, words = pdu[1] | pdu[2] << 8, pdu[4]
+        data = bytes(pdu[5:])
+        if words == 0 or (len(data) + 1) // 2 != words:
+            raise ModbusError(3)
+        self.data.put_register_bytes(address, data)
+        return bytes(pdu[:5])
+
+    # -- logs and oscillograms
+    def f20(self, pdu):
+        return self._log(pdu)
+
+    f24 = f20
+
+    def _log(self, pdu):
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        log = self.data.logs.get(pdu[0], {"capacity": 0, "records": []})
+        records = log["records"]
+        if pdu[1:] == b"\0\0\0\0":
+            return bytes((pdu[0],)) + word(log["capacity"]) + word(len(records))
+        first, count = pdu[2], pdu[4]
+        if pdu[1] or pdu[3] or first < 1:
+            raise ModbusError(3)
+        if self.data.layout(pdu[0]) == LAYOUT_KV61:
+            return self._kv61_item(pdu[0], records, first)
+        chosen = records[first - 1:first - 1 + count]
+        if not chosen:
+            raise ModbusError(2)
+        return bytes((pdu[0],)) + b"".join(chosen)
+
+    @staticmethod
+    def _kv61_item(function, records, number):
+        # One item per request: a word naming where the record ends (counted from the function code).
+        if number > len(records):
+            raise ModbusError(2)
+        record = records[number - 1]
+        return bytes((function,)) + word(3 + len(record)) + record
+
+    def f41(self, pdu):
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        osc = self.data.oscillograms
+        if pdu[1:] == b"\0\0\0\0":
+            return b"\x41" + word(osc["capacity"]) + word(len(osc["descriptions"]))
+        count, number, first = pdu[1], pdu[2], int.from_bytes(pdu[3:5], "big")
+        if count == 0:
+            if first or number not in osc["descriptions"]:
+                raise ModbusError(2)
+            return b"\x41" + osc["descriptions"][number]
+        records = osc["records"].get(number)
+        if records is None or first < 1 or first > len(records):
+            raise ModbusError(2)
+        chosen = records[first - 1:first - 1 + count]
+        shown = first - 1 if self.data.layout(0x41) == LAYOUT_KV61 else first
+        return bytes((0x41, len(chosen), number)) + word(shown) + b"".join(chosen)
+
+    def _maker_log(self, pdu):
+        """0x14 and 0x18 with the maker's four bytes use the KV61 layouts whatever the switch says."""
+        function = pdu[0]
+        log = self.data.logs.get(function, {"capacity": 0, "records": []})
+        if pdu[1:] == b"\0\0\0\0":
+            return bytes((function,)) + word(log["capacity"]) + word(len(log["records"]))
+        if pdu[1] or pdu[3] or pdu[4] or pdu[2] < 1:
+            raise ModbusError(3)
+        return self._kv61_item(function, log["records"], pdu[2])
+
+
+# ------------------------------------------------------------------------------------------- faults
+
+class Fault:
+    """One fault kind: on a share of replies (drawn from the seeded generator) or at request numbers."""
+
+    def __init__(self, spec, value_name):
+        head, _, share = spec.partition(":")
+        self.value = head
+        self.share = float(share) if share else 1.0
+        self.value_name = value_name
+
+
+def parse_fault(spec, kind):
+    if spec is None:
+        return None
+    fault = Fault(spec, kind)
+    if kind == "delay":
+        fault.value = int(fault.value)
+    elif kind == "exception":
+        fault.value = parse_int(fault.value)
+    elif kind == "corrupt" and fault.value not in ("crc", "count", "short"):
+        raise ValueError("corrupt kind must be crc, count or short")
+    return fault
+
+
+def corrupt_count(frame):
+    """The count (or echoed count) one above the data present, CRC valid; without a count, one byte less."""
+    body = bytearray(frame[:-2])
+    function = body[1]
+    if function in (0x01, 0x02, 0x03, 0x04, 0x11, 0x14, 0x17) or (function == 0x45 and len(body) > 4):
+        index = 4 if function == 0x45 else 2
+        body[index] = (body[index] + 1) & 0xFF
+    elif function in (0x43, 0x44, 0x65, 0x66):
+        body[5] = (body[5] + 1) & 0xFF
+    else:
+        body = body[:-1]
+    return with_crc(bytes(body))
+
+
+def apply_corruption(frame, kind):
+    if kind == "crc":
+        return frame[:-1] + bytes((frame[-1] ^ 0xFF,))
+    if kind == "count":
+        return corrupt_count(frame)
+    body = frame[:-2]  # short: one data byte removed
+    if len(body) > 3:
+        body = body[:-1]
+    return with_crc(body)
+
+
+# ---------------------------------------------------------------------------------------------- sim
+
+class Simulator:
+    def __init__(self, args, data):
+        self.args = args
+        self.relay = Relay(data, args.slave)
+        self.random = random.Random(args.seed)
+        self.request_number = 0
+        self.fault_at = set(parse_int(n) for n in args.fault_at.split(",")) if args.fault_at else None
+        self.fault_functions = (set(parse_int(f) for f in args.fault_functions.split(","))
+                                if args.fault_functions else None)
+        self.faults = [(kind, parse_fault(getattr(args, kind), kind))
+                       for kind in ("drop", "delay", "corrupt", "exception")]
+        self.log = open(args.log, "a", encoding="utf-8", buffering=1) if args.log else None
+
+    def close(self):
+        if self.log:
+            self.log.close()
+            self.log = None
+
+    def write_log(self, line):
+        if self.log:
+            self.log.write("%.3f %s\n" % (time.time(), line))
+
+    def chosen_faults(self, function):
+        """The faults that hit this request, in a fixed order (one random draw per fault kind)."""
+        hit = []
+        in_scope = self.fault_functions is None or function in self.fault_functions
+        for kind, fault in self.faults:
+            if fault is None:
+                continue
+            draw = self.random.random()
+            if not in_scope:
+                continue
+            if self.fault_at is not None:
+                if self.request_number in self.fault_at:
+                    hit.append((kind, fault))
+            elif draw < fault.share:
+                hit.append((kind, fault))
+        return hit
+
+    def handle(self, frame):
+        """The bytes to send back for one received frame (None: no reply) and the log's fault text."""
+        if len(frame) < 4 or crc16(frame[:-2]) != int.from_bytes(frame[-2:], "little"):
+            self.write_log("ignored %s (bad CRC)" % frame.hex(" "))
+            return None, 0
+        address = frame[0]
+        if address not in (0, self.relay.slave):
+            self.write_log("ignored %s (address %d)" % (frame.hex(" "), address))
+            return None, 0
+        self.request_number += 1
+        pdu = frame[1:-2]
+        faults = self.chosen_faults(pdu[0])
+        names = ",".join("%s=%s" % (k, f.value) for k, f in faults) or "none"
+        try:
+            reply_pdu = self.relay.answer(pdu)
+        except ModbusError as e:
+            reply_pdu = bytes((pdu[0] | 0x80, e.code))
+        for kind, fault in faults:
+            if kind == "exception":
+                reply_pdu = bytes((pdu[0] | 0x80, fault.value))
+        reply = with_crc(bytes((address,)) + reply_pdu)
+        delay = 0
+        for kind, fault in faults:
+            if kind == "drop":
+                reply = None
+            elif kind == "delay":
+                delay = fault.value
+            elif kind == "corrupt" and reply is not None:
+                reply = apply_corruption(reply, fault.value)
+        if address == 0:
+            reply = None
+        self.write_log("request %d %s fault %s reply %s" % (
+            self.request_number, frame.hex(" "), names, reply.hex(" ") if reply else "none"))
+        return reply, delay
+
+
+def split_frames(buf):
+    """Whole requests at the front of `buf` whose length is known; returns (frames, rest)."""
+    frames = []
+    while True:
+        length = request_length(buf)
+        if length <= 0 or len(buf) < length:
+            return frames, buf
+        frames.append(bytes(buf[:length]))
+        buf = buf[length:]
+
+
+def serve(sim, port, gap_ms):
+    import serial  # python3-serial; imported here so the unit tests need only the standard library
+
+    line = serial.Serial(port, sim.args.baud, timeout=0)
+    stop = []
+    signal.signal(signal.SIGTERM, lambda *_: stop.append(True))
+    signal.signal(signal.SIGINT, lambda *_: stop.append(True))
+    print("READY", flush=True)
+    buf = b""
+    fd = line.fileno()
+    while not stop:
+        try:
+            ready, _, _ = select.select([fd], [], [], gap_ms / 1000.0 if buf else 0.2)
+        except InterruptedError:
+            continue
+        if ready:
+            try:
+                chunk = os.read(fd, 4096)
+            except OSError:
+                chunk = b""
+            if not chunk:
+                time.sleep(0.05)  # the other side of the pty is gone; wait for SIGTERM
+                continue
+            buf += chunk
+            frames, buf = split_frames(buf)
+        elif buf:
+            frames, buf = [buf], b""  # silence ends a frame of unknown length
+        else:
+            frames = []
+        for frame in frames:
+            reply, delay = sim.handle(frame)
+            if reply is None:
+                continue
+            if delay:
+                time.sleep(delay / 1000.0)
+            time.sleep(gap_ms / 1000.0 / 2)
+            line.write(reply)
+            line.flush()
+    line.close()
+    sim.close()
+
+
+def make_parser():
+    p = argparse.ArgumentParser(description="Protection-relay Modbus RTU simulator for tests")
+    p.add_argument("--port", required=True, help="serial device (one end of a socat pty pair)")
+    p.add_argument("--baud", type=int, default=115200)
+    p.add_argument("--slave", type=int, default=1)
+    p.add_argument("--db", help="model database (AddressMap, RegData, RegDataInfo, tblAdresMap)")
+    p.add_argument("--scenario", help="JSON file that overrides and adds data")
+    p.add_argument("--log", help="file that gets one line per request")
+    p.add_argument("--gap-ms", type=float, default=5.0, help="silence that ends a frame of unknown length")
+    p.add_argument("--drop", nargs="?", const="1", help="answer nothing [:P]")
+    p.add_argument("--delay", help="MS[:P] wait before the reply")
+    p.add_argument("--corrupt", help="crc|count|short[:P]")
+    p.add_argument("--exception", help="CODE[:P] answer with this exception")
+    p.add_argument("--seed", type=int, default=1)
+    p.add_argument("--fault-at", help="request numbers (from 1) that get the faults, comma-separated")
+    p.add_argument("--fault-functions", help="function codes the faults apply to, comma-separated")
+    return p
+
+
+def normalise_drop(args):
+    # --drop carries only its share: give it the value field the other faults have.
+    if args.drop is not None:
+        args.drop = "1:" + args.drop
+
+
+def expand_colon_options(argv):
+    """Accepts "--drop:0.5" and "--corrupt:count:1.0" besides the space-separated forms."""
+    out = []
+    for arg in argv:
+        for name in ("--drop", "--delay", "--corrupt", "--exception"):
+            if arg.startswith(name + ":"):
+                out += [name, arg[len(name) + 1:]]
+                break
+        else:
+            out.append(arg)
+    return out
+
+
+def main(argv=None):
+    if not crc_self_check():
+        print("CRC-16/MODBUS self-check failed", file=sys.stderr)
+        return 2
+    args = make_parser().parse_args(expand_colon_options(sys.argv[1:] if argv is None else argv))
+    normalise_drop(args)
+    data = RelayData()
+    try:
+        if args.db:
+            data.load_db(args.db)
+        if args.scenario:
+            data.load_scenario(args.scenario)
+        sim = Simulator(args, data)
+    except (OSError, ValueError, sqlite3.Error, json.JSONDecodeError) as e:
+        print("relaysim: %s" % e, file=sys.stderr)
+        return 1
+    serve(sim, args.port, args.gap_ms)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

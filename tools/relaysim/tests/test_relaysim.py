@@ -1,0 +1,284 @@
+"""The simulator's own checks: CRC, each function's reply bytes, each fault, and one run over a pty."""
+
+import json
+import os
+import select
+import shutil
+import sqlite3
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import relaysim  # noqa: E402
+
+SCENARIO = {
+    "registers": {"200": "1234 5678"},
+    "memory": {"0x010000": "00 01 02 03 04 05 06 07"},
+    "server_id": "4B56 FF",
+    "files": {"4": {"1": "0001 0002 0003"}},
+    "logs": {"0x20": {"capacity": 100, "records": ["A1A2", "B1B2", "C1C2"]},
+             "0x18": {"capacity": 50, "records": ["D1D2D3"]}},
+    "oscillograms": {"capacity": 8, "descriptions": {"2": "0102030405"},
+                     "records": {"2": ["1111", "2222", "3333"]}},
+    "blocks45": ["AA", "BBCC"],
+    "ai": {"channels": {"3": {"blocks": ["0102", "0304"], "prehistory": "0xFFFF"}},
+           "coefficients": "C0C1C2"},
+}
+
+
+def make_db(path):
+    con = sqlite3.connect(path)
+    con.executescript("""
+        CREATE TABLE AddressMap (Name TEXT, Address INTEGER, ChanelIndex INTEGER, FuncRead INTEGER,
+                                 FuncWrite INTEGER, Size INTEGER, Count INTEGER);
+        CREATE TABLE RegData (RegName TEXT PRIMARY KEY, EmulData BLOB, Emul INTEGER);
+        CREATE TABLE RegDataInfo (InfoType TEXT, ValueColumn TEXT, StatusColumn TEXT);
+        CREATE TABLE tblAdresMap (Name TEXT, Adres INTEGER, Length INTEGER, EmulData BLOB);
+        INSERT INTO RegDataInfo VALUES ('emul', 'EmulData', 'Emul');
+        INSERT INTO AddressMap VALUES ('NAME', 0, -1, 3, 16, 2, 2);
+        INSERT INTO AddressMap VALUES ('ODD', 8, -1, 3, 16, 1, 1);
+        INSERT INTO AddressMap VALUES ('DI1', 0, -1, 1, 5, 1, 1);
+        INSERT INTO AddressMap VALUES ('DI2', 1, -1, 1, 5, 1, 1);
+        INSERT INTO RegData VALUES ('NAME', X'41424344', 1);
+        INSERT INTO RegData VALUES ('ODD', X'05', 1);
+        INSERT INTO RegData VALUES ('DI1', X'01', 1);
+        INSERT INTO RegData VALUES ('DI2', X'00', 1);
+        INSERT INTO tblAdresMap VALUES ('C1', 4096, 6, X'0A0B0C');
+    """)
+    con.commit()
+    con.close()
+
+
+def frame(hexpdu, slave=1):
+    return relaysim.with_crc(bytes((slave,)) + bytes.fromhex(hexpdu))
+
+
+class Fixture(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.db = os.path.join(self.dir.name, "model.db")
+        make_db(self.db)
+        self.scenario = os.path.join(self.dir.name, "scenario.json")
+        with open(self.scenario, "w") as f:
+            json.dump(SCENARIO, f)
+
+        self.sims = []
+
+    def tearDown(self):
+        for sim in self.sims:
+            sim.close()
+        self.dir.cleanup()
+
+    def sim(self, *extra):
+        argv = ["--port", "none", "--db", self.db, "--scenario", self.scenario,
+                "--log", os.path.join(self.dir.name, "log.txt")] + list(extra)
+        args = relaysim.make_parser().parse_args(relaysim.expand_colon_options(argv))
+        relaysim.normalise_drop(args)
+        data = relaysim.RelayData()
+        data.load_db(args.db)
+        data.load_scenario(args.scenario)
+        self.sims.append(relaysim.Simulator(args, data))
+        return self.sims[-1]
+
+    def reply_pdu(self, sim, hexpdu):
+        reply, _ = sim.handle(frame(hexpdu))
+        self.assertIsNotNone(reply)
+        self.assertEqual(relaysim.crc16(reply[:-2]), int.from_bytes(reply[-2:], "little"))
+        return reply[1:-2].hex(" ").upper()
+
+    def log_lines(self):
+        with open(os.path.join(self.dir.name, "log.txt")) as f:
+            return f.read().splitlines()
+
+
+class CrcTest(unittest.TestCase):
+    def test_reference_values(self):
+        self.assertEqual(relaysim.crc16(b"123456789"), 0x4B37)
+        self.assertEqual(relaysim.with_crc(bytes.fromhex("01030000000A"))[-2:], bytes.fromhex("C5CD"))
+        self.assertTrue(relaysim.crc_self_check())
+
+    def test_wrong_crc_ends_with_code_2(self):
+        saved = relaysim.crc16
+        relaysim.crc16 = lambda data: 0
+        try:
+            self.assertEqual(relaysim.main(["--port", "/nonexistent"]), 2)
+        finally:
+            relaysim.crc16 = saved
+
+
+class FunctionTest(Fixture):
+    CASES = [
+        # standard functions over the model database and the scenario
+        ("03 00 00 00 02", "03 04 41 42 43 44"),
+        ("04 00 08 00 01", "04 02 05 00"),
+        ("03 00 C8 00 02", "03 04 12 34 56 78"),
+        ("03 00 02 00 01", "83 02"),            # no register there
+        ("03 00 00 00 00", "83 03"),            # quantity 0
+        ("01 00 00 00 02", "01 01 01"),
+        ("02 00 00 00 03", "82 02"),
+        ("05 00 01 FF 00", "05 00 01 FF 00"),
+        ("06 00 08 12 34", "06 00 08 12 34"),
+        ("10 00 00 00 01 02 AB CD", "10 00 00 00 01"),
+        ("10 00 00 00 02 02 AB CD", "90 03"),   # byte count does not fit the quantity
+        ("0F 00 00 00 02 01 03", "0F 00 00 00 02"),
+        ("11", "11 03 4B 56 FF"),
+        ("17 00 00 00 01 00 08 00 01 02 00 07", "17 02 AB CD"),  # after the 0x10 write above,
+        ("14 07 06 00 04 00 01 00 02", "14 06 05 06 00 01 00 02"),
+        ("18 00 01", "98 01"),                  # the standard FIFO read is not served
+        ("7F 00", "FF 01"),
+        # the maker's memory, commands and blocks
+        ("44 01 00 00 04", "44 01 00 00 04 00 01 02 03"),
+        ("43 00 10 00 06", "43 00 10 00 06 0A 0B 0C 00 00 00"),
+        ("44 00 10 04 04", "C4 02"),            # past the cluster
+        ("66 01 00 02 02 EE FF", "66 01 00 02 02"),
+        ("67 02 FE FF 00", "67 02 FE FF 00"),
+        ("42 01 02 03 04", "42 01 02 03 04"),
+        ("68 12 34", "68 12 34"),
+        ("45 03 02 01 01", "45 03 02 02 BB CC"),
+        ("46 01 03 00 01", "46 01 00 03 00 01 03 04 FF FF"),
+        ("46 01 04 00 00", "C6 02"),
+        ("46 04", "46 04 00 C0 C1 C2"),
+        ("69 F0 01 00 02 01 02 03", "69 F0 01 00 02"),
+        # logs and oscillograms, default layouts
+        ("20 00 00 00 00", "20 00 64 00 03"),
+        ("20 00 02 00 05", "20 B1 B2 C1 C2"),
+        ("24 00 00 00 00", "24 00 00 00 00"),
+        ("41 00 00 00 00", "41 00 08 00 01"),
+        ("41 00 02 00 00", "41 01 02 03 04 05"),
+        ("41 02 02 00 02", "41 02 02 00 02 22 22 33 33"),
+        # 0x14 and 0x18 with the maker's four bytes
+        ("18 00 00 00 00", "18 00 32 00 01"),
+        ("18 00 01 00 00", "18 00 06 D1 D2 D3"),
+        ("14 00 00 00 00", "14 00 00 00 00"),
+    ]
+
+    def test_replies(self):
+        sim = self.sim()
+        for request, expected in self.CASES:
+            with self.subTest(request=request):
+                self.assertEqual(self.reply_pdu(sim, request), expected)
+
+    def test_writes_are_kept(self):
+        sim = self.sim()
+        self.reply_pdu(sim, "66 01 00 02 02 EE FF")
+        self.assertEqual(self.reply_pdu(sim, "44 01 00 01 03"), "44 01 00 01 03 01 EE FF")
+        self.reply_pdu(sim, "69 F0 01 00 01 7A")
+        self.assertEqual(sim.relay.data.registers[0x1F0], 0x7A00)
+
+    def test_kv61_layouts_by_switch(self):
+        SCENARIO["layouts"] = {"0x20": "kv61", "0x41": "kv61"}
+        try:
+            with open(self.scenario, "w") as f:
+                json.dump(SCENARIO, f)
+            sim = self.sim()
+        finally:
+            del SCENARIO["layouts"]
+        self.assertEqual(self.reply_pdu(sim, "20 00 02 00 00"), "20 00 05 B1 B2")
+        self.assertEqual(self.reply_pdu(sim, "41 01 02 00 03"), "41 01 02 00 02 33 33")
+
+    def test_no_reply(self):
+        sim = self.sim()
+        bad_crc = bytearray(frame("03 00 00 00 01"))
+        bad_crc[-1] ^= 1
+        for raw in (bytes(bad_crc), frame("03 00 00 00 01", slave=9)):
+            self.assertEqual(sim.handle(raw), (None, 0))
+        self.assertEqual(sim.handle(frame("06 00 08 00 09", slave=0)), (None, 0))
+        self.assertEqual(sim.relay.data.registers[8], 9)  # broadcast: written, unanswered
+
+    def test_framing(self):
+        joined = frame("03 00 00 00 01") + frame("44 01 00 00 02") + frame("66 01 00 00 01 05")
+        frames, rest = relaysim.split_frames(joined + frame("18 00 00 00 00"))
+        self.assertEqual([f[1] for f in frames], [0x03, 0x44, 0x66])
+        self.assertEqual(rest, frame("18 00 00 00 00"))  # by silence only
+        self.assertEqual(relaysim.split_frames(frame("44 01 00")[:4]), ([], frame("44 01 00")[:4]))
+
+
+class FaultTest(Fixture):
+    def test_each_fault(self):
+        cases = [
+            (["--drop"], None),
+            (["--exception", "6"], "C4 06"),
+            (["--corrupt", "count"], "44 01 00 00 03 00 01"),
+            (["--corrupt", "short"], "44 01 00 00 02 00"),
+        ]
+        for extra, expected in cases:
+            with self.subTest(extra=extra):
+                reply, _ = self.sim(*extra).handle(frame("44 01 00 00 02"))
+                if expected is None:
+                    self.assertIsNone(reply)
+                else:
+                    self.assertEqual(reply[1:-2].hex(" ").upper(), expected)
+                    self.assertEqual(relaysim.crc16(reply[:-2]), int.from_bytes(reply[-2:], "little"))
+
+    def test_crc_corruption_inverts_last_byte(self):
+        good, _ = self.sim().handle(frame("44 01 00 00 02"))
+        bad, _ = self.sim("--corrupt:crc").handle(frame("44 01 00 00 02"))
+        self.assertEqual(bad[:-1], good[:-1])
+        self.assertEqual(bad[-1], good[-1] ^ 0xFF)
+
+    def test_count_without_count_shortens(self):
+        reply, _ = self.sim("--corrupt", "count").handle(frame("67 02 FE FF 00"))
+        self.assertEqual(reply[1:-2].hex(" ").upper(), "67 02 FE FF")
+
+    def test_delay_and_selection(self):
+        sim = self.sim("--delay", "40", "--fault-at", "2,3", "--fault-functions", "0x44")
+        delays = [sim.handle(frame(p))[1] for p in ("44 01 00 00 01", "44 01 00 00 01", "03 00 00 00 01")]
+        self.assertEqual(delays, [0, 40, 0])  # the third request is numbered but not a 0x44
+        lines = self.log_lines()
+        self.assertEqual(len(lines), 3)
+        self.assertIn("fault none", lines[0])
+        self.assertIn("fault delay=40", lines[1])
+
+    def test_share_is_seeded(self):
+        def drops(seed):
+            sim = self.sim("--drop:0.5", "--seed", str(seed))
+            return [sim.handle(frame("03 00 00 00 01"))[0] is None for _ in range(40)]
+        first = drops(7)
+        self.assertEqual(first, drops(7))
+        self.assertTrue(0 < sum(first) < 40)
+
+
+@unittest.skipUnless(shutil.which("socat"), "socat is not installed")
+class PtyTest(Fixture):
+    def test_serves_over_pty_and_stops_on_sigterm(self):
+        master = os.path.join(self.dir.name, "master")
+        line = os.path.join(self.dir.name, "line")
+        socat = subprocess.Popen(["socat", "pty,raw,echo=0,link=" + master, "pty,raw,echo=0,link=" + line])
+        try:
+            deadline = time.time() + 5
+            while not (os.path.exists(master) and os.path.exists(line)) and time.time() < deadline:
+                time.sleep(0.02)
+            sim = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(HERE), "relaysim.py"),
+                                    "--port", line, "--db", self.db, "--scenario", self.scenario],
+                                   stdout=subprocess.PIPE, text=True)
+            try:
+                self.assertEqual(sim.stdout.readline().strip(), "READY")
+                fd = os.open(master, os.O_RDWR | os.O_NOCTTY)
+                try:
+                    os.write(fd, frame("18 00 00 00 00"))  # ends by silence
+                    reply = b""
+                    deadline = time.time() + 3
+                    while len(reply) < 9 and time.time() < deadline:
+                        if select.select([fd], [], [], 0.1)[0]:
+                            reply += os.read(fd, 64)
+                    self.assertEqual(reply, frame("18 00 32 00 01"))
+                finally:
+                    os.close(fd)
+                sim.terminate()
+                self.assertEqual(sim.wait(5), 0)
+            finally:
+                if sim.poll() is None:
+                    sim.kill()
+                sim.stdout.close()
+        finally:
+            socat.terminate()
+            socat.wait(5)
+
+
+if __name__ == "__main__":
+    unittest.main()
