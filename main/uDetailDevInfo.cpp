@@ -1,10 +1,12 @@
 #include "uDetailDevInfo.h"
 
 #include "ExceptionGuard.h"
+#include "TDataSetTableModel.h"
 #include "TFDMemTable.h"
 #include "TField.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
+#include "uMainLang.h"
 #include "uProgSettings.h"
 
 #include <QAction>
@@ -16,7 +18,6 @@
 QPointer<TfrmDetailDevInfo> frmDetailDevInfo;
 
 namespace uDetailDevInfo_impl {
-const QString ProgName = QStringLiteral("MainProg");
 const char* const FieldNames[] = {"Adres", "DevName", "DevSpec", "DevSerial", "SubStation", "Fider"};
 } // namespace uDetailDevInfo_impl
 
@@ -59,11 +60,14 @@ TfrmDetailDevInfo::TfrmDetailDevInfo(QWidget* AOwner) : QWidget(AOwner)
             KVLib->LangStrFunc(QStringLiteral("frmDetailDevInfo"), QStringLiteral("GridCaption")).split(u'|');
         for (int i = 0; i < 6; ++i)
             Titles << (i < titles.size() ? titles[i] : QString::fromLatin1(FieldNames[i]));
+        for (int i = 0; i < 6; ++i)
+            tblm->Fields(i)->SetDisplayLabel(Titles[i]);
         if (KVLib->ProgSettings()) {
-            KVLib->ProgSettings()->WinSizeRead(ProgName, this);
-            KVLib->ProgSettings()->WinPositionRead(ProgName, this);
+            KVLib->ProgSettings()->WinSizeRead(MainProgName, this);
+            KVLib->ProgSettings()->WinPositionRead(MainProgName, this);
         }
     }
+    grid->setModel(new TDataSetTableModel(tblm, grid));
     frmDetailDevInfo = this;
     UpdateDevList();
 }
@@ -72,8 +76,8 @@ TfrmDetailDevInfo::~TfrmDetailDevInfo()
 {
     using namespace uDetailDevInfo_impl;
     if (KVLib && KVLib->ProgSettings()) {
-        KVLib->ProgSettings()->WinSizeSave(ProgName, this);
-        KVLib->ProgSettings()->WinPositionSave(ProgName, this);
+        KVLib->ProgSettings()->WinSizeSave(MainProgName, this);
+        KVLib->ProgSettings()->WinPositionSave(MainProgName, this);
     }
     if (frmDetailDevInfo == this) frmDetailDevInfo = nullptr;
 }

@@ -1,6 +1,9 @@
 #include "TFDMemTable.h"
 #include "TField.h"
 #include "uDetailDevInfo.h"
+
+#include <QAbstractItemModel>
+#include <QTableView>
 #include "uKVDevInfo.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +51,10 @@ TEST(DetailDevInfo, ListsTheFoundDevicesAndSortsByAddress)
     form.SortByColumn(0);
     EXPECT_EQ(form.tblm->IndexFieldNames(), QStringLiteral("Adres"));
     EXPECT_EQ(DetailColumn(*form.tblm, QStringLiteral("Adres")), QStringLiteral("3,12,200"));
+    // The grid shows the table: a row per device, a column per field.
+    ASSERT_NE(form.grid->model(), nullptr);
+    EXPECT_EQ(form.grid->model()->rowCount(), 3);
+    EXPECT_EQ(form.grid->model()->columnCount(), 6);
 }
 
 } // namespace
