@@ -330,9 +330,15 @@ int TCluster::CheckRegAndValue(TRegWithData* Reg, const QString& Value, TStrings
 {
     if (!Reg || !Reg->RegInfo())
         return 1;
-    if (Value.isEmpty())
-        return 2;
     const TRegInfo* info = Reg->RegInfo();
+    const QString key = info->IsBitReg() ? QStringLiteral("%1[%2]").arg(info->fPath.GetPath(), info->fPath.fBitName)
+                                         : info->fPath.GetPath();
+    if (Value.isEmpty()) {
+        // An empty value is worth telling the caller about, not only skipping.
+        if (Proc)
+            Proc(Reg, key, 2, Value);
+        return 2;
+    }
     const TRegType* type = info->fRegType;
     if (!type)
         return 3;
@@ -348,8 +354,6 @@ int TCluster::CheckRegAndValue(TRegWithData* Reg, const QString& Value, TStrings
     }
     QString text2;
     const int status = type->TryStrToHex(valueText, text2, quint8(info->fCount));
-    const QString key = info->IsBitReg() ? QStringLiteral("%1[%2]").arg(info->fPath.GetPath(), info->fPath.fBitName)
-                                         : info->fPath.GetPath();
     if (Proc) {
         const QString text = status != 0 ? (UseValueForProc ? Value : text2) : (isData ? Value : text2);
         Proc(Reg, key, status, text);
