@@ -6,9 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 
+namespace KV61RT {
 namespace {
-
-using namespace KV61RT;
 
 constexpr int cGroups = 50;
 constexpr int cRegsPerGroup = 60;
@@ -30,7 +29,8 @@ struct BenchLayout
             caption.Init(QStringLiteral("Группа %d"), QString(), QString(), g);
             structur->AddDirCaption(dir, caption);
             for (int r = 1; r <= cRegsPerGroup; ++r) {
-                auto* info = new TRegInfo(dir + QStringLiteral("_R%1").arg(r), quint32(((g - 1) * cRegsPerGroup + r - 1) * 2), 2, -1);
+                auto* info = new TRegInfo(dir + QStringLiteral("_R%1").arg(r),
+                                          quint32(((g - 1) * cRegsPerGroup + r - 1) * 2), 2, -1);
                 info->fRegType = &number;
                 info->fCaption.Init(QStringLiteral("Уставка %1").arg(r), QString());
                 structur->AddRegInfo(info);
@@ -49,7 +49,9 @@ struct BenchLayout
     {
         lines.Clear();
         for (const auto& reg : cluster->ListRegWithData())
-            lines.Add(reg->RegInfo()->FullPath() + QStringLiteral("=$%1").arg(step % 200, 2, 16, QLatin1Char('0')).toUpper() + QStringLiteral("80"));
+            lines.Add(reg->RegInfo()->FullPath() +
+                      QStringLiteral("=$%1").arg(step % 200, 2, 16, QLatin1Char('0')).toUpper() +
+                      QStringLiteral("80"));
     }
 };
 
@@ -98,5 +100,6 @@ void BM_RegisterSet40x60(benchmark::State& state)
 BENCHMARK(BM_RegisterSet40x60)->Unit(benchmark::kMillisecond);
 
 } // namespace
+} // namespace KV61RT
 
 BENCHMARK_MAIN();

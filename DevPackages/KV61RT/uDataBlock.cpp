@@ -22,8 +22,7 @@ void CheckArea(const TBytes* buffer, int offset, int count, const char* routine)
 void TDataBlock::SaveData(TBytes& Buffer, int Offset, int Count, TBytes* CRCBuffer, int ACRCOffset)
 {
     uDataBlock_impl::CheckArea(&Buffer, Offset, Count, "TDataBlock.SaveData");
-    if (CRCBuffer)
-        uDataBlock_impl::CheckArea(CRCBuffer, ACRCOffset, 2, "TDataBlock.SaveData");
+    if (CRCBuffer) uDataBlock_impl::CheckArea(CRCBuffer, ACRCOffset, 2, "TDataBlock.SaveData");
     DataBuf = &Buffer;
     DataOffset = Offset;
     DataCount = Count;
@@ -38,8 +37,7 @@ void TDataBlock::SaveData(TBytes& Buffer, int Offset, int Count, TBytes* CRCBuff
 
 quint16 TDataBlock::StoredCRCWord() const
 {
-    if (!CRCBuf)
-        return OldCRC;
+    if (!CRCBuf) return OldCRC;
     uDataBlock_impl::CheckArea(CRCBuf, CRCOffset, 2, "TDataBlock.CRC word");
     return quint16(quint8((*CRCBuf)[CRCOffset]) | (quint8((*CRCBuf)[CRCOffset + 1]) << 8));
 }
@@ -65,13 +63,11 @@ bool TDataBlock::CheckData(const TBytes& Buffer, int Offset, int Count, bool Upd
             break;
         }
     }
-    if (NotEqIdx < 0 && Count < AData.size())
-        NotEqIdx = Count;
+    if (NotEqIdx < 0 && Count < AData.size()) NotEqIdx = Count;
     quint16 reference = OldCRC;
     if (UpdateCRC) {
         reference = StoredCRCWord();
-        if (OldCRC == 0xFFFF)
-            OldCRC = reference;
+        if (OldCRC == 0xFFFF) OldCRC = reference;
     }
     NewCRC = CRC16(Buffer, Offset, Count);
     FValid = NewCRC == reference;
@@ -89,7 +85,8 @@ quint16 TDataBlock::LoadData(TBytes& Buffer, int Offset, int Count, quint16& CRC
 {
     CRC_Value = 0xFFFF;
     if (!Saved || Count != DataCount)
-        throw TDataBlockException(QStringLiteral("TDataBlock.LoadData: DataBlock was not saved or bad DataCount"));
+        throw TDataBlockException(
+            QStringLiteral("TDataBlock.LoadData: DataBlock was not saved or bad DataCount"));
     uDataBlock_impl::CheckArea(&Buffer, Offset, Count, "TDataBlock.LoadData");
     for (int i = 0; i < Count; ++i)
         Buffer[Offset + i] = AData[i];
@@ -100,9 +97,9 @@ quint16 TDataBlock::LoadData(TBytes& Buffer, int Offset, int Count, quint16& CRC
 quint16 TDataBlock::LoadDataDef()
 {
     if (!Saved || !DataBuf)
-        throw TDataBlockException(QStringLiteral("TDataBlock.LoadData: DataBlock was not saved or bad DataCount"));
-    if (CRCBuf)
-        uDataBlock_impl::CheckArea(CRCBuf, CRCOffset, 2, "TDataBlock.CRC word");
+        throw TDataBlockException(
+            QStringLiteral("TDataBlock.LoadData: DataBlock was not saved or bad DataCount"));
+    if (CRCBuf) uDataBlock_impl::CheckArea(CRCBuf, CRCOffset, 2, "TDataBlock.CRC word");
     quint16 crc = 0xFFFF;
     const quint16 result = LoadData(*DataBuf, DataOffset, DataCount, crc);
     SetStoredCRCWord(crc);
@@ -117,24 +114,22 @@ quint16 TDataBlock::CRC16(const TBytes& Buffer, int Offset, int Count)
 
 quint16 TDataBlock::CRC16Def() const
 {
-    if (!DataBuf)
-        throw TDataBlockException(QStringLiteral("TDataBlock.CRC16Def: DataBlock was not saved"));
+    if (!DataBuf) throw TDataBlockException(QStringLiteral("TDataBlock.CRC16Def: DataBlock was not saved"));
     return CRC16(*DataBuf, DataOffset, DataCount);
 }
 
 QString TDataBlock::CRCStr(bool ForNew, bool AsHex, bool UseDollar) const
 {
     const quint16 crc = ForNew ? NewCRC : OldCRC;
-    if (!AsHex)
-        return QString::number(crc);
-    return (UseDollar ? QStringLiteral("$") : QString()) + QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
+    if (!AsHex) return QString::number(crc);
+    return (UseDollar ? QStringLiteral("$") : QString()) +
+           QStringLiteral("%1").arg(crc, 4, 16, QLatin1Char('0')).toUpper();
 }
 
 QString TDataBlock::CRC_All_Str(bool AsHex, bool UseDollar) const
 {
     QString result = CRCStr(false, AsHex, UseDollar) + u'|' + CRCStr(true, AsHex, UseDollar);
-    if (NotEqIdx >= 0)
-        result += u'|' + QString::number(NotEqIdx);
+    if (NotEqIdx >= 0) result += u'|' + QString::number(NotEqIdx);
     return result;
 }
 
@@ -150,7 +145,8 @@ const TDataBlock& TBigDataBlock::Block(int AIndex) const
     return const_cast<TBigDataBlock*>(this)->Block(AIndex);
 }
 
-void TBigDataBlock::SaveData(int AIndex, TBytes& Buffer, int Offset, int Count, TBytes* CRCBuffer, int ACRCOffset)
+void TBigDataBlock::SaveData(int AIndex, TBytes& Buffer, int Offset, int Count, TBytes* CRCBuffer,
+                             int ACRCOffset)
 {
     Block(AIndex).SaveData(Buffer, Offset, Count, CRCBuffer, ACRCOffset);
 }

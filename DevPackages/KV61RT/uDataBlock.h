@@ -16,10 +16,10 @@ struct TDataBlock
     TBytes* DataBuf = nullptr; // the watched buffer, not owned
     int DataOffset = 0;
     int DataCount = 0;
-    int NotEqIdx = -1;          // first byte that differed at the last check
-    TBytes* CRCBuf = nullptr;   // where the stored CRC word lives (low byte first); none: OldCRC
+    int NotEqIdx = -1;        // first byte that differed at the last check
+    TBytes* CRCBuf = nullptr; // where the stored CRC word lives (low byte first); none: OldCRC
     int CRCOffset = 0;
-    TBytes AData;               // the snapshot
+    TBytes AData; // the snapshot
     quint16 OldCRC = 0xFFFF;
     quint16 NewCRC = 0;
     bool FValid = false;

@@ -15,8 +15,7 @@ int MaxBufSize()
 
 void SetMaxBufSize(int Value)
 {
-    if (Value > 30)
-        uCnst_impl::gMaxBufSize.store(Value);
+    if (Value > 30) uCnst_impl::gMaxBufSize.store(Value);
 }
 
 } // namespace KV61RT

@@ -34,8 +34,7 @@ constexpr std::array<quint8, 256> cCrc8Table = MakeCrc8Table();
 // Byte and bit of bit n in an area of size bytes, in the order HiFirst asks for.
 bool LocateBit(qsizetype size, int n, bool hiFirst, qsizetype& byteIndex, int& bitIndex)
 {
-    if (n < 0 || qint64(n) >= qint64(size) * 8)
-        return false;
+    if (n < 0 || qint64(n) >= qint64(size) * 8) return false;
     byteIndex = hiFirst ? size - 1 - n / 8 : n / 8;
     bitIndex = n % 8;
     return true;
@@ -71,8 +70,7 @@ quint16 TLib_Num::CRC16(const TBytes& Value)
 
 quint8 TLib_Num::CRC8_Of_Data(TConstBlock AData, int Count)
 {
-    if (AData.data() == nullptr || Count <= 0)
-        return 0xFF;
+    if (AData.data() == nullptr || Count <= 0) return 0xFF;
     CheckBlockRange("TLib_Num.CRC8_Of_Data", 0, Count, qint64(AData.size()));
     quint8 crc = 0xFF;
     for (int i = 0; i < Count; ++i)
@@ -104,8 +102,7 @@ quint32 TLib_Num::ByteArToCardinal(const TBytes& Value)
 
 bool TLib_Num::TryByteArToCardinal(const TBytes& Value, quint32& C)
 {
-    if (Value.size() > 4)
-        return false;
+    if (Value.size() > 4) return false;
     C = ByteArToCardinal(Value);
     return true;
 }
@@ -128,8 +125,7 @@ qint64 TLib_Num::ByteArToInt64(const TBytes& Value)
 
 quint8 TLib_Num::ByteFromCardinal(quint32 C, int Pos)
 {
-    if (Pos < 0 || Pos > 3)
-        return 0;
+    if (Pos < 0 || Pos > 3) return 0;
     return quint8((C >> (8 * Pos)) & 0xFF);
 }
 
@@ -139,14 +135,13 @@ double TLib_Num::ByteArToReal(const TBytes& Value, int IntPart, int RealPart, in
     if (IntPart < 0 || RealPart < 0 || IntPart > 8 || RealPart > 8 || Value.size() < IntPart + RealPart)
         throw TRangeException(QStringLiteral("Length of data byte array error"));
     const int total = IntPart + RealPart;
-    if (total == 0)
-        return 0;
+    if (total == 0) return 0;
     TBytes bytes = Value.left(total);
     const bool negative = UseSign && (quint8(bytes[0]) & 0x80);
-    if (UseSign)
-        bytes[0] = char(quint8(bytes[0]) & 0x7F);
+    if (UseSign) bytes[0] = char(quint8(bytes[0]) & 0x7F);
     const double intValue = double(uNum_impl::ReadBigEndian(bytes, 0, IntPart));
-    const double fracValue = double(uNum_impl::ReadBigEndian(bytes, IntPart, RealPart)) / std::ldexp(1.0, 8 * RealPart);
+    const double fracValue =
+        double(uNum_impl::ReadBigEndian(bytes, IntPart, RealPart)) / std::ldexp(1.0, 8 * RealPart);
     const double magnitude = intValue + fracValue;
     return negative ? -magnitude : magnitude;
 }
@@ -157,8 +152,7 @@ TBytes TLib_Num::RealToByteAr(double Value, int IntPart, int RealPart, int First
     if (IntPart < 0 || RealPart < 0 || IntPart > 4 || RealPart > 4)
         throw TRangeException(QStringLiteral("Length of data byte array error"));
     TBytes result(IntPart + RealPart, '\0');
-    if (Value == 0 || !std::isfinite(Value))
-        return result;
+    if (Value == 0 || !std::isfinite(Value)) return result;
     const double magnitude = std::fabs(Value);
     const double fracScale = std::ldexp(1.0, 8 * RealPart);
     double intValue = std::trunc(magnitude);
@@ -170,18 +164,17 @@ TBytes TLib_Num::RealToByteAr(double Value, int IntPart, int RealPart, int First
     }
     const int valueBits = 8 * IntPart - ((UseSign && Value < 0) ? 1 : 0);
     if (intValue >= std::ldexp(1.0, valueBits))
-        throw TRangeException(QStringLiteral("Value %1 does not fit %2 integer byte(s)").arg(FloatToStr(Value)).arg(IntPart));
+        throw TRangeException(
+            QStringLiteral("Value %1 does not fit %2 integer byte(s)").arg(FloatToStr(Value)).arg(IntPart));
     uNum_impl::WriteBigEndian(result, 0, IntPart, quint64(intValue));
     uNum_impl::WriteBigEndian(result, IntPart, RealPart, quint64(fracValue));
-    if (UseSign && Value < 0 && !result.isEmpty())
-        result[0] = char(quint8(result[0]) | 0x80);
+    if (UseSign && Value < 0 && !result.isEmpty()) result[0] = char(quint8(result[0]) | 0x80);
     return result;
 }
 
 void TLib_Num::InvertBytes(TBlock ABytes, int Count)
 {
-    if (Count <= 0)
-        return;
+    if (Count <= 0) return;
     CheckBlockRange("TLib_Num.InvertBytes", 0, Count, qint64(ABytes.size()));
     std::reverse(ABytes.begin(), ABytes.begin() + Count);
 }
@@ -203,30 +196,26 @@ void TLib_Num::SwapBytes(const TBytes& ABytes, TBytes& ARes)
 
 bool TLib_Num::GetBit(std::span<const quint32> Addr, int Index)
 {
-    if (Index < 0 || qsizetype(Index / 32) >= qsizetype(Addr.size()))
-        uNum_impl::RaiseBitNum();
+    if (Index < 0 || qsizetype(Index / 32) >= qsizetype(Addr.size())) uNum_impl::RaiseBitNum();
     return (Addr[Index / 32] >> (Index % 32)) & 1u;
 }
 
 void TLib_Num::SetBit(std::span<quint32> Addr, int Index, bool Value)
 {
-    if (Index < 0 || qsizetype(Index / 32) >= qsizetype(Addr.size()))
-        uNum_impl::RaiseBitNum();
+    if (Index < 0 || qsizetype(Index / 32) >= qsizetype(Addr.size())) uNum_impl::RaiseBitNum();
     const quint32 mask = 1u << (Index % 32);
     Addr[Index / 32] = Value ? (Addr[Index / 32] | mask) : (Addr[Index / 32] & ~mask);
 }
 
 bool TLib_Num::BitFromByte(quint8 B, int Index)
 {
-    if (Index < 0 || Index > 7)
-        uNum_impl::RaiseBitNum();
+    if (Index < 0 || Index > 7) uNum_impl::RaiseBitNum();
     return (B >> Index) & 1;
 }
 
 quint8 TLib_Num::BitToByte(quint8 B, int BitNum, bool BitValue)
 {
-    if (BitNum < 0 || BitNum > 7)
-        uNum_impl::RaiseBitNum();
+    if (BitNum < 0 || BitNum > 7) uNum_impl::RaiseBitNum();
     return BitValue ? quint8(B | (1 << BitNum)) : quint8(B & ~(1 << BitNum));
 }
 
@@ -236,26 +225,22 @@ bool TLib_Num::BitFromBits(TConstBlock Bits, int Size, int Index, bool HiFirst)
         uNum_impl::RaiseBitNum();
     qsizetype byteIndex;
     int bitIndex;
-    if (!uNum_impl::LocateBit(Size, Index, HiFirst, byteIndex, bitIndex))
-        uNum_impl::RaiseBitNum();
+    if (!uNum_impl::LocateBit(Size, Index, HiFirst, byteIndex, bitIndex)) uNum_impl::RaiseBitNum();
     return (Bits[byteIndex] >> bitIndex) & 1;
 }
 
 bool TLib_Num::BitFromAr(const TBytes& BAr, int Index, bool HiFirst)
 {
-    if (BAr.isEmpty())
-        uNum_impl::RaiseBitNum();
+    if (BAr.isEmpty()) uNum_impl::RaiseBitNum();
     return BitFromBits(ConstMemBlock(BAr), int(BAr.size()), Index, HiFirst);
 }
 
 void TLib_Num::WriteBitToAr(TBytes& BAr, int BitNum, bool Value, bool HiFirst)
 {
-    if (BAr.isEmpty())
-        return;
+    if (BAr.isEmpty()) return;
     qsizetype byteIndex;
     int bitIndex;
-    if (!uNum_impl::LocateBit(BAr.size(), BitNum, HiFirst, byteIndex, bitIndex))
-        uNum_impl::RaiseBitNum();
+    if (!uNum_impl::LocateBit(BAr.size(), BitNum, HiFirst, byteIndex, bitIndex)) uNum_impl::RaiseBitNum();
     BAr[byteIndex] = char(BitToByte(quint8(BAr[byteIndex]), bitIndex, Value));
 }
 
@@ -269,15 +254,13 @@ bool TLib_Num::ConvertStrToValue(const QString& s, double* Res)
 {
     QString text = s;
     const int comma = int(text.indexOf(u','));
-    if (comma >= 0)
-        text[comma] = u'.';
+    if (comma >= 0) text[comma] = u'.';
     TFormatSettings pointSettings = FormatSettings;
     pointSettings.DecimalSeparator = u'.';
     pointSettings.ThousandSeparator = u' ';
     double value = 0;
     const bool ok = TryStrToFloat(text, value, pointSettings);
-    if (Res)
-        *Res = ok ? value : 0;
+    if (Res) *Res = ok ? value : 0;
     return ok;
 }
 
@@ -311,8 +294,7 @@ int TLib_Num::NumberCountBeforPoint(double Value)
 QList<TBytes> TLib_Num::SplitArray(const TBytes& Value, int OneArrayLength)
 {
     QList<TBytes> result;
-    if (OneArrayLength <= 0)
-        return result;
+    if (OneArrayLength <= 0) return result;
     for (qsizetype i = 0; i < Value.size(); i += OneArrayLength)
         result.append(Value.mid(i, OneArrayLength));
     return result;

@@ -30,8 +30,7 @@ QString TKV61RT_Lib_Str::ByteArToASCIIStr(const TBytes& Value)
 
 QString TKV61RT_Lib_Str::DataToStr(std::span<const std::uint8_t> AData, int Count)
 {
-    if (AData.data() == nullptr || Count <= 0)
-        return {};
+    if (AData.data() == nullptr || Count <= 0) return {};
     CheckBlockRange("TKV61RT_Lib_Str.DataToStr", 0, Count, qint64(AData.size()));
     return ByteArToASCIIStr(TBytes(reinterpret_cast<const char*>(AData.data()), Count));
 }
@@ -44,8 +43,7 @@ bool TKV61RT_Lib_Str::IsStrСontains(const QString& Str, const QString& SubStr)
 QString TKV61RT_Lib_Str::GetSubStr(const QString& Str, const QString& Limiter, TGetSubStrOption ResultOptions)
 {
     const qsizetype pos = Limiter.isEmpty() ? -1 : Str.indexOf(Limiter);
-    if (pos < 0)
-        return Str;
+    if (pos < 0) return Str;
     return ResultOptions == gssBefore ? Str.left(pos) : Str.mid(pos + Limiter.size());
 }
 
@@ -53,16 +51,14 @@ QString TKV61RT_Lib_Str::GetBitName(const QString& RegName)
 {
     const qsizetype open = RegName.indexOf(u'[');
     const qsizetype close = RegName.indexOf(u']');
-    if (open < 0 || close < open)
-        return QStringLiteral("-");
+    if (open < 0 || close < open) return QStringLiteral("-");
     return RegName.mid(open + 1, close - open - 1);
 }
 
 QString TKV61RT_Lib_Str::ExtractBitName(QString& RegName)
 {
     const QString bitName = GetBitName(RegName);
-    if (bitName != QStringLiteral("-"))
-        RegName = RegName.left(RegName.indexOf(u'['));
+    if (bitName != QStringLiteral("-")) RegName = RegName.left(RegName.indexOf(u'['));
     return bitName;
 }
 
@@ -98,7 +94,8 @@ QString TKV61RT_Lib_Str::DataToStr(const TBytes& Value, const QString& BeforeStr
 {
     QString result = BeforeStr;
     for (qsizetype i = 0; i < Value.size(); ++i)
-        result += uStr_impl::ByteText(quint8(Value[i]), InHex) + (i + 1 < Value.size() ? BetweenStr : AfterStr);
+        result +=
+            uStr_impl::ByteText(quint8(Value[i]), InHex) + (i + 1 < Value.size() ? BetweenStr : AfterStr);
     return result;
 }
 
@@ -114,8 +111,7 @@ QString TKV61RT_Lib_Str::DataToHexStr(const TBytes& Value)
 
 TBytes TKV61RT_Lib_Str::HexStrToByteAr(const QString& Value, bool Inverse)
 {
-    if (!Value.startsWith(u'$') || Value.size() < 3 || (Value.size() - 1) % 2 != 0)
-        return {};
+    if (!Value.startsWith(u'$') || Value.size() < 3 || (Value.size() - 1) % 2 != 0) return {};
     const qsizetype count = (Value.size() - 1) / 2;
     TBytes result(count, '\0');
     for (qsizetype i = 0; i < count; ++i) {
@@ -141,8 +137,7 @@ void TStrStrDictionary::LoadFromStrings(const QStringList& AStrings)
         const qsizetype eq = line.indexOf(u'=');
         const QString key = eq < 0 ? line : line.left(eq);
         const QString value = eq < 0 ? QString() : line.mid(eq + 1);
-        if (fDic.contains(key))
-            RaiseDuplicateKey(key);
+        if (fDic.contains(key)) RaiseDuplicateKey(key);
         fDic.insert(key, value);
     }
 }

@@ -23,19 +23,24 @@ public:
         for (int group = 1; group <= 2; ++group) {
             const QString dir = QStringLiteral("ToAI_Ix_GRP%1").arg(group);
             const quint32 base = (group - 1) * 8;
-            Add(dir + QStringLiteral("_Iset"), base + 0, 2, -1, &Types.tnCurrent, QStringLiteral("Уставка по току"));
-            Add(dir + QStringLiteral("_Tset"), base + 2, 2, -1, &Types.tnTime, QStringLiteral("Уставка по времени"));
+            Add(dir + QStringLiteral("_Iset"), base + 0, 2, -1, &Types.tnCurrent,
+                QStringLiteral("Уставка по току"));
+            Add(dir + QStringLiteral("_Tset"), base + 2, 2, -1, &Types.tnTime,
+                QStringLiteral("Уставка по времени"));
             Add(dir + QStringLiteral("_Mode[En]"), base + 4, 1, 0, &Types.tbMode, QStringLiteral("Режим"));
             Add(dir + QStringLiteral("_Mode[Trip]"), base + 4, 1, 1, &Types.tbMode, QStringLiteral("Режим"));
             Add(dir + QStringLiteral("_Mode[Block]"), base + 4, 1, 3, &Types.tbMode, QStringLiteral("Режим"));
-            Add(dir + QStringLiteral("_Curve"), base + 5, 1, -1, &Types.tlCurve, QStringLiteral("Характеристика"));
+            Add(dir + QStringLiteral("_Curve"), base + 5, 1, -1, &Types.tlCurve,
+                QStringLiteral("Характеристика"));
             Add(dir + QStringLiteral("_Shift"), base + 6, 2, -1, &Types.tnShift, QStringLiteral("Смещение"));
             KV61RT::TDataCaption caption;
             caption.Init(QStringLiteral("Группа %d"), QStringLiteral("Группа уставок"), QString(), group);
             Structur->AddDirCaption(dir, caption);
         }
-        Add(QStringLiteral("ToAI_StDataAI_KT_In"), 16, 2, -1, &Types.tnRatio, QStringLiteral("Коэффициент ТТ"));
-        Add(QStringLiteral("ToAI_StDataAI_KT_Un"), 18, 2, -1, &Types.tnRatio, QStringLiteral("Коэффициент ТН"));
+        Add(QStringLiteral("ToAI_StDataAI_KT_In"), 16, 2, -1, &Types.tnRatio,
+            QStringLiteral("Коэффициент ТТ"));
+        Add(QStringLiteral("ToAI_StDataAI_KT_Un"), 18, 2, -1, &Types.tnRatio,
+            QStringLiteral("Коэффициент ТН"));
         Add(QStringLiteral("ToAI_CRC16_Byte1"), 20, 1, -1, &Types.tnByte, QStringLiteral("CRC, байт 1"));
         Add(QStringLiteral("ToAI_CRC16_Byte2"), 21, 1, -1, &Types.tnByte, QStringLiteral("CRC, байт 2"));
         Add(QStringLiteral("CGroup"), 22, 1, -1, &Types.tlGroup, QStringLiteral("Активная группа"));

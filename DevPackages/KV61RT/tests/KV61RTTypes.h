@@ -61,7 +61,10 @@ struct KV61RTTypes
 class KV61RTRangeScope
 {
 public:
-    explicit KV61RTRangeScope(bool on) : fSaved(KV61RT::RangeExceptionEnabled()) { KV61RT::EnableRangeException(on); }
+    explicit KV61RTRangeScope(bool on) : fSaved(KV61RT::RangeExceptionEnabled())
+    {
+        KV61RT::EnableRangeException(on);
+    }
     ~KV61RTRangeScope()
     {
         KV61RT::EnableRangeException(fSaved);

@@ -75,8 +75,8 @@ TEST(KV61RTLibNum, BitsOfByteArrays)
         bool hiFirst;
         bool expected;
     };
-    for (const Case& c : {Case{0, false, true}, Case{0, true, false}, Case{15, false, true}, Case{15, true, false},
-                          Case{8, true, true}, Case{7, true, true}})
+    for (const Case& c : {Case{0, false, true}, Case{0, true, false}, Case{15, false, true},
+                          Case{15, true, false}, Case{8, true, true}, Case{7, true, true}})
         EXPECT_EQ(TLib_Num::BitFromAr(bytes, c.bit, c.hiFirst), c.expected) << c.bit << " " << c.hiFirst;
     try {
         TLib_Num::BitFromAr(bytes, 16, false);

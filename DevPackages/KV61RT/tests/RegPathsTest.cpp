@@ -5,9 +5,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+namespace KV61RT {
 namespace {
-
-using namespace KV61RT;
 
 template <class F> QString RegModelErrorText(F&& f)
 {
@@ -35,7 +34,8 @@ TEST(KV61RTRegPath, LevelsDirectoryValueAndClusterPaths)
     TRegPath x;
     x.Init(QStringLiteral("X"));
     EXPECT_EQ(RegDirOf(x), QStringLiteral("."));
-    EXPECT_EQ(RegModelErrorText([] { TRegPath().Init(QString()); }), QStringLiteral("RegName must not be empty"));
+    EXPECT_EQ(RegModelErrorText([] { TRegPath().Init(QString()); }),
+              QStringLiteral("RegName must not be empty"));
 
     TFullClusterPath full;
     full.Init(QStringLiteral("MapSetingsB_UST\\ToAI_Ix_GRP1_Iset"));
@@ -170,18 +170,22 @@ TEST(KV61RTCluster, TextsOfRegistersAndDirectories)
     layout.Cluster->ConvertVarNames(names, dest);
     EXPECT_EQ(dest.Text(), QStringLiteral("ToAI_Ix_GRP1_Iset=0[2]\r\nToAI_Ix_GRP1_Mode[Block]=4[1,3]\r\n"));
 
-    EXPECT_EQ(ExportChildBinCaptionsToString(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1"), QStringLiteral("Mode")),
+    EXPECT_EQ(ExportChildBinCaptionsToString(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1"),
+                                             QStringLiteral("Mode")),
               QStringLiteral("Ввод=0\r\nОтключение=1\r\nБлокировка=3\r\n"));
-    EXPECT_EQ(ExportChildBinCaptionsToList(layout.Cluster, QStringLiteral("Nowhere"), QString(), names, true), -1);
+    EXPECT_EQ(ExportChildBinCaptionsToList(layout.Cluster, QStringLiteral("Nowhere"), QString(), names, true),
+              -1);
 
     for (QChar sep : {QChar(u'.'), QChar(u',')}) {
         KV61RTDecimalScope scope(sep);
         int parts = -1;
         double value = 0;
-        ASSERT_TRUE(GetRegValueFromCluster(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1_Iset"), parts, value));
+        ASSERT_TRUE(
+            GetRegValueFromCluster(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1_Iset"), parts, value));
         EXPECT_DOUBLE_EQ(value, 12.5);
         EXPECT_EQ(parts, 1 + (1 << 16));
-        ASSERT_TRUE(GetRegValueFromCluster(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1_Curve"), parts, value));
+        ASSERT_TRUE(
+            GetRegValueFromCluster(layout.Cluster, QStringLiteral("ToAI_Ix_GRP1_Curve"), parts, value));
         EXPECT_EQ(value, -32768);
         EXPECT_EQ(parts, 0);
     }
@@ -244,3 +248,4 @@ TEST(KV61RTBitWriter, TwoBitsOfOneRegisterAreWrittenOnce)
 }
 
 } // namespace
+} // namespace KV61RT

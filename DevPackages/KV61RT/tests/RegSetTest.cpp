@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV61RT {
 namespace {
-
-using namespace KV61RT;
 
 // The row names of a register set (last level with bit name of the first column's register).
 QStringList RegSetRowNames(const TDirMaskRegWithData& set)
@@ -88,7 +87,8 @@ TEST(KV61RTRegSet, ColumnsRowsAndFilters)
     RegSetMask(set, 2);
     set.LoadItems(layout.Lib.get(), 0);
     ASSERT_EQ(set.RowCount(), 7);
-    EXPECT_EQ(set.Items[2]->RegWithDataArray[1]->RegInfo()->FullPath(), QStringLiteral("ToAI_Ix_GRP2_Mode[En]"));
+    EXPECT_EQ(set.Items[2]->RegWithDataArray[1]->RegInfo()->FullPath(),
+              QStringLiteral("ToAI_Ix_GRP2_Mode[En]"));
 }
 
 TEST(KV61RTRegSet, FeaturesCaptionsAndMissingRegisters)
@@ -98,8 +98,9 @@ TEST(KV61RTRegSet, FeaturesCaptionsAndMissingRegisters)
     layout.Reg(QStringLiteral("ToAI_Ix_GRP1_Iset"))->RegInfo()->fCaption.fMask = QStringLiteral("Ток*");
     layout.Reg(QStringLiteral("ToAI_Ix_GRP1_Curve"))->RegInfo()->fCaption.fMask.clear();
     TClusterFeatureGroup features;
-    features.ImportFromStr(QStringLiteral("MapSetingsB_UST\n\t0|*\n\t\tShift=Visible|0\n\t\tIset=Visible|1\n"),
-                           [&layout](const QString& name) -> QObject* { return layout.Lib->GetCluster(name); });
+    features.ImportFromStr(
+        QStringLiteral("MapSetingsB_UST\n\t0|*\n\t\tShift=Visible|0\n\t\tIset=Visible|1\n"),
+        [&layout](const QString& name) -> QObject* { return layout.Lib->GetCluster(name); });
     layout.Cluster->RegFeatColn = features.GetFeatureCollection(layout.Cluster, false);
     ASSERT_NE(layout.Cluster->RegFeatColn, nullptr);
 
@@ -107,7 +108,8 @@ TEST(KV61RTRegSet, FeaturesCaptionsAndMissingRegisters)
     RegSetMask(set, 2);
     set.LoadItems(layout.Lib.get(), 0);
     EXPECT_EQ(RegSetRowNames(set), (QStringList{"Iset", "Tset", "Mode[En]", "Mode[Trip]", "Mode[Block]"}));
-    EXPECT_EQ(layout.Reg(QStringLiteral("ToAI_Ix_GRP1_Iset"))->RegInfo()->fCaption.GetCaption(), QStringLiteral("Ток"));
+    EXPECT_EQ(layout.Reg(QStringLiteral("ToAI_Ix_GRP1_Iset"))->RegInfo()->fCaption.GetCaption(),
+              QStringLiteral("Ток"));
 
     TDirMaskRegWithData none;
     none.DirMask.Mask = QStringLiteral("MapSetingsB_UST\\ToAI_Ix_GRP1");
@@ -130,7 +132,8 @@ TEST(KV61RTRegSet, FeaturesCaptionsAndMissingRegisters)
         row.LoadItems(layout.Lib.get());
         FAIL();
     } catch (const TKV61RT_Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Can't load reg with data: MapSetingsB_UST\\ToAI_Ix_GRP3_Tset"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Can't load reg with data: MapSetingsB_UST\\ToAI_Ix_GRP3_Tset"));
     }
 }
 
@@ -147,7 +150,13 @@ TEST(KV61RTRegSet, SizeCaptionsAndCustomCaptions)
     EXPECT_THROW(set.SetRegCaption(4, 0, QStringLiteral("D")), TKV61RT_Exception);
     EXPECT_THROW(set.SetRegData(3, 0, nullptr), Exception);
     set.FillCustomCaps(QStringLiteral("Ток фазы"), QStringLiteral("X_phs?"), QStringLiteral("A,B,C"));
-    EXPECT_EQ(set.CustomCaps, (QStringList{"Ток" "a", "Ток" "b", "Ток" "c"}));
+    EXPECT_EQ(set.CustomCaps, (QStringList{"Ток"
+                                           "a",
+                                           "Ток"
+                                           "b",
+                                           "Ток"
+                                           "c"}));
 }
 
 } // namespace
+} // namespace KV61RT

@@ -5,9 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV61RT {
 namespace {
-
-using namespace KV61RT;
 
 template <class F> QString RegTypesErrorText(F&& f)
 {
@@ -55,8 +54,9 @@ TEST(KV61RTRegTypeNumber, TextsFollowTheDecimalSeparator)
         KV61RTDecimalScope scope(sep);
         auto dec = [sep](QString s) { return s.replace(u'.', sep); };
         EXPECT_EQ(t.tnCurrent.DataToStr(KV61RTBytes("0C80")), dec(QStringLiteral("12.5")));
-        EXPECT_EQ(t.tnCurrent.RangeStr(QStringLiteral("от {Min} {Units} до {Max} {Units} с шагом {Step} {Units}")),
-                  dec(QStringLiteral("от 0.0  до 100.0  с шагом 0.5 ")));
+        EXPECT_EQ(
+            t.tnCurrent.RangeStr(QStringLiteral("от {Min} {Units} до {Max} {Units} с шагом {Step} {Units}")),
+            dec(QStringLiteral("от 0.0  до 100.0  с шагом 0.5 ")));
         EXPECT_EQ(t.tnCurrent.CaptionStr(QStringLiteral("$A-$B, $C")), dec(QStringLiteral("0-100, 0.5")));
         EXPECT_EQ(t.tnCurrent.ConstraintStr(), QStringLiteral("Min: 0; Max: 100"));
 
@@ -110,7 +110,8 @@ TEST(KV61RTRegTypeNumber, OutOfRangeTextRaisesOrIsClampedAndReported)
                   wide.Init(0, 1, 5, 0, 1, 1, 0, QString());
               }),
               QStringLiteral("Number type tnX: IntPart 5 out of range 0..4"));
-    EXPECT_EQ(RegTypesErrorText([] { TRegTypeString unnamed{QString()}; }), QStringLiteral("DataType name is empty"));
+    EXPECT_EQ(RegTypesErrorText([] { TRegTypeString unnamed{QString()}; }),
+              QStringLiteral("DataType name is empty"));
 }
 
 TEST(KV61RTRegTypeList, ValuesCaptionsAndErrors)
@@ -150,7 +151,8 @@ TEST(KV61RTRegTypeBinary, BitsTheirCaptionsAndErrors)
     EXPECT_EQ(t.tbMode.DataToStr(data, 2), cErrorText);
     EXPECT_TRUE(VarIsNull(t.tbMode.DataToValue(data, -1)));
     EXPECT_EQ(RegTypesErrorText([&] { t.tbMode.DataToValue(data, 9); }), QStringLiteral("BitNum error"));
-    EXPECT_EQ(RegTypesErrorText([&] { t.tbMode.BitsInfo(4); }), QStringLiteral("Bit index not allowed: tbMode[4]"));
+    EXPECT_EQ(RegTypesErrorText([&] { t.tbMode.BitsInfo(4); }),
+              QStringLiteral("Bit index not allowed: tbMode[4]"));
     EXPECT_THROW(t.tbMode.BitsInfo(4), TBitIndexException);
     EXPECT_EQ(t.tbMode.SafeBitsInfo(4), nullptr);
     EXPECT_EQ(t.tbMode.GetBitName(-1), QStringLiteral("3"));
@@ -198,3 +200,4 @@ TEST(KV61RTDataCaption, IndexedMasks)
 }
 
 } // namespace
+} // namespace KV61RT

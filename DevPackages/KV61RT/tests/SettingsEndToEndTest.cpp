@@ -4,9 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace KV61RT {
 namespace {
-
-using namespace KV61RT;
 
 struct SettingsReport
 {
@@ -41,7 +40,10 @@ TEST(KV61RTSettingsEndToEnd, LoadedSettingsFileAsTheGridShowsIt)
         std::vector<SettingsReport> values;
         QStringList compared;
         layout.Cluster->LoadFromList(
-            lines, [&values](TRegWithData* r, const QString& k, int s, const QString& t) { values.push_back({r, k, s, t}); },
+            lines,
+            [&values](TRegWithData* r, const QString& k, int s, const QString& t) {
+                values.push_back({r, k, s, t});
+            },
             [&compared](TRegWithData*, const QString&, int s, const QString& t) {
                 EXPECT_EQ(s, 0);
                 compared.append(t);
@@ -87,9 +89,10 @@ TEST(KV61RTSettingsEndToEnd, ListLoadingStatusesHooksAndFailures)
     layout.Cluster->OnAllowRegName = [](const QString& name) {
         return name == QStringLiteral("MapSetingsB_UST\\CGroup") ? 0 : 1;
     };
-    layout.Cluster->LoadFromList(lines, [&values](TRegWithData* r, const QString& k, int s, const QString& t) {
-        values.push_back({r, k, s, t});
-    });
+    layout.Cluster->LoadFromList(lines,
+                                 [&values](TRegWithData* r, const QString& k, int s, const QString& t) {
+                                     values.push_back({r, k, s, t});
+                                 });
     EXPECT_EQ(notFoundCalls, 1);
     EXPECT_EQ(layout.Reg(QStringLiteral("ToAI_StDataAI_KT_In"))->Data(), KV61RTBytes("00FF"));
     // Out of range: reported and loaded clamped; empty: reported and left alone; refused: untouched.
@@ -143,3 +146,4 @@ TEST(KV61RTSettingsEndToEnd, ListLoadingStatusesHooksAndFailures)
 }
 
 } // namespace
+} // namespace KV61RT

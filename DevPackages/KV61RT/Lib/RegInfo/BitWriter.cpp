@@ -16,8 +16,7 @@ void TKV61RT_BitWriter::ClearBinData()
 
 bool TKV61RT_BitWriter::AddBinData(TRegWithData* RegWithData, const QString& StrData)
 {
-    if (!RegWithData || !RegWithData->IsBitReg())
-        return false;
+    if (!RegWithData || !RegWithData->IsBitReg()) return false;
     const TRegInfo* info = RegWithData->RegInfo();
     const QString key = info->fPath.GetPath();
     auto it = BinDataDic.find(key);
@@ -33,15 +32,15 @@ bool TKV61RT_BitWriter::AddBinData(TRegWithData* RegWithData, const QString& Str
         bit = VarTryToInt64(RegWithData->SafeValue(), v) && v != 0;
     }
     const TRegType* type = info->fRegType;
-    const bool hiFirst = type && type->TypeIdent() == tiBin && static_cast<const TRegTypeBinary*>(type)->HiFirst;
+    const bool hiFirst =
+        type && type->TypeIdent() == tiBin && static_cast<const TRegTypeBinary*>(type)->HiFirst;
     TLib_Num::WriteBitToAr(it->Bits, info->fBitNumber, bit, hiFirst);
     return true;
 }
 
 bool TKV61RT_BitWriter::ApplyBinData()
 {
-    if (BinDataDic.isEmpty())
-        return false;
+    if (BinDataDic.isEmpty()) return false;
     for (const QString& key : fOrder) {
         const TBinDataRec& rec = BinDataDic[key];
         rec.RegData->SetData(rec.Bits);

@@ -31,7 +31,8 @@ using TAllowRegDataFunc = std::function<int(TRegWithData* Instance, int Key)>;
 // Allows a "cluster\register" name while loading; 0 refuses.
 using TAllowRegNameFunc = std::function<int(const QString& Value)>;
 // A report on one value: the register (nullptr for an unknown name), the key, a status and a text.
-using TRegValueProc = std::function<void(TRegWithData* Reg, const QString& Key, int Status, const QString& Text)>;
+using TRegValueProc =
+    std::function<void(TRegWithData* Reg, const QString& Key, int Status, const QString& Text)>;
 
 // A block of device memory at a device address, described by a structure, with one register-with-data
 // object per register.
@@ -53,7 +54,10 @@ public:
     TRegWithData* CreateRegWithData(TRegInfo* RegInfo);
     void CreateRegWithDataByStructur();
     bool RegInCluster(const QString& RegPath) const { return fDicRegWithDataRegPath.contains(RegPath); }
-    TRegWithData* GetRegWithData(const QString& RegPath) const { return fDicRegWithDataRegPath.value(RegPath); }
+    TRegWithData* GetRegWithData(const QString& RegPath) const
+    {
+        return fDicRegWithDataRegPath.value(RegPath);
+    }
     bool TryGetRegWithData(const QString& RegPath, TRegWithData*& Value) const;
     QVariant GetVarValueOfReg(const QString& RegPath) const;
     bool TryGetDirRegsWithData(const QString& DirName, std::vector<TRegWithData*>& Values) const;
@@ -75,15 +79,16 @@ public:
 
     // Register features of the device database.
     bool IsRegVisible(const QString& RegName, QString& RegCaption) const;
-    bool GetFeatureDataArrayRec(const TRegType* RegType, const QString& RegName, TRegFeatureDataArrayRec& ARec) const;
+    bool GetFeatureDataArrayRec(const TRegType* RegType, const QString& RegName,
+                                TRegFeatureDataArrayRec& ARec) const;
     bool IsIntegerType(const TRegType* RegType, const QString& RegName) const;
     bool ReplaceValue(const TRegType* RegType, const QString& RegName, QVariant& V, QString* P) const;
 
     // Text form of settings files.
     void SaveToList(TStrings& List, const TAllowRegDataFunc& AllowRegFunc = {}) const;
     void LoadFromList(const TStrings& List, const TRegValueProc& Proc, const TRegValueProc& CmpProc = {});
-    int CheckRegAndValue(TRegWithData* Reg, const QString& Value, TStrings* DataList, const TRegValueProc& Proc,
-                         bool UseValueForProc) const;
+    int CheckRegAndValue(TRegWithData* Reg, const QString& Value, TStrings* DataList,
+                         const TRegValueProc& Proc, bool UseValueForProc) const;
     void ConvertVarNames(const TStrings& List, TStrings& Dest) const;
 
     // Binary form: address (4 bytes), length (2 bytes), both least significant first, then the bytes.

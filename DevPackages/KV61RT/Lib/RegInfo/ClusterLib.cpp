@@ -18,20 +18,16 @@ TClusterLib::~TClusterLib()
 
 void TClusterLib::AddItem(TCluster* Value)
 {
-    if (!Value)
-        return;
-    if (!Value->Owner())
-        InsertComponent(Value);
+    if (!Value) return;
+    if (!Value->Owner()) InsertComponent(Value);
     Items.append(Value);
     const QString name = Value->objectName();
-    if (Dic.contains(name))
-        RaiseDuplicateKey(name);
+    if (Dic.contains(name)) RaiseDuplicateKey(name);
     Dic.insert(name, Value);
     // A cluster freed elsewhere leaves the library.
     connect(Value, &QObject::destroyed, this, [this, Value, name] {
         Items.removeAll(Value);
-        if (Dic.value(name) == Value)
-            Dic.remove(name);
+        if (Dic.value(name) == Value) Dic.remove(name);
     });
 }
 

@@ -13,7 +13,8 @@ template <class... Args> class TMethodEvent
 {
 public:
     TMethodEvent() = default;
-    template <class T> TMethodEvent(T* obj, void (T::*member)(Args...))
+    template <class T>
+    TMethodEvent(T* obj, void (T::*member)(Args...))
         : fObj(obj), fMember(reinterpret_cast<const char*>(&member), int(sizeof(member)))
     {
         fCall = [obj, member](Args... args) { (obj->*member)(args...); };
@@ -22,10 +23,12 @@ public:
     bool Assigned() const { return bool(fCall); }
     void operator()(Args... args) const
     {
-        if (fCall)
-            fCall(args...);
+        if (fCall) fCall(args...);
     }
-    bool operator==(const TMethodEvent& other) const { return fObj == other.fObj && fMember == other.fMember; }
+    bool operator==(const TMethodEvent& other) const
+    {
+        return fObj == other.fObj && fMember == other.fMember;
+    }
 
 private:
     const void* fObj = nullptr;
@@ -36,11 +39,9 @@ private:
 // Appends unless the same handler is there; false when it was.
 template <class E> bool AddUniqueEvent(std::vector<E>& list, const E& event)
 {
-    if (!event.Assigned())
-        return false;
+    if (!event.Assigned()) return false;
     for (const E& e : list)
-        if (e == event)
-            return false;
+        if (e == event) return false;
     list.push_back(event);
     return true;
 }

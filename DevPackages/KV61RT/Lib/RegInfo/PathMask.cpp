@@ -24,15 +24,13 @@ QString WithoutTrailingDigits(QString s)
 
 bool NameItemMatches(const QString& path, const QString& item)
 {
-    if (item.endsWith(u'!'))
-        return WithoutTrailingDigits(path).endsWith(item.chopped(1));
+    if (item.endsWith(u'!')) return WithoutTrailingDigits(path).endsWith(item.chopped(1));
     return path.endsWith(item);
 }
 
 bool BitItemMatches(const QString& bitName, const QString& item)
 {
-    if (item.startsWith(u'#'))
-        return !item.mid(1).endsWith(bitName);
+    if (item.startsWith(u'#')) return !item.mid(1).endsWith(bitName);
     return item.endsWith(bitName);
 }
 
@@ -40,8 +38,8 @@ bool BitItemMatches(const QString& bitName, const QString& item)
 
 // --- TPathMask ---
 
-void TPathMask::AddReplaceInfoItem(const QString& IdentForReplace, qint16 MinValue, qint16 MaxValue, quint8 Digits,
-                                   const QString& RepItems)
+void TPathMask::AddReplaceInfoItem(const QString& IdentForReplace, qint16 MinValue, qint16 MaxValue,
+                                   quint8 Digits, const QString& RepItems)
 {
     ReplaceInfoAr.push_back(TPathMaskReplaceInfo{IdentForReplace, MinValue, MaxValue, RepItems, Digits});
 }
@@ -80,8 +78,7 @@ TPathMaskRegWithData::TPathMaskRegWithData(QObject* AOwner) : TComponent(AOwner)
 
 void TPathMaskRegWithData::LoadItems(TClusterLib* ClusterLib)
 {
-    if (PathMask.FullClusterPathAr.empty())
-        PathMask.DoReplace();
+    if (PathMask.FullClusterPathAr.empty()) PathMask.DoReplace();
     RegWithDataArray.clear();
     for (const TFullClusterPath& path : PathMask.FullClusterPathAr) {
         TCluster* cluster = ClusterLib ? ClusterLib->GetCluster(path.ClusterName) : nullptr;
@@ -120,12 +117,11 @@ bool TDirMaskRegWithData::PassesFilters(const TRegWithData* Reg, const QStringLi
     const TRegInfo* info = Reg->RegInfo();
     const QString path = info->fPath.GetPath();
     auto anyMatches = [&path](const QStringList& items) {
-        return std::any_of(items.begin(), items.end(), [&path](const QString& i) { return NameItemMatches(path, i); });
+        return std::any_of(items.begin(), items.end(),
+                           [&path](const QString& i) { return NameItemMatches(path, i); });
     };
-    if (!Excluded.isEmpty() && Included.isEmpty() && anyMatches(Excluded))
-        return false;
-    if (Excluded.isEmpty() && !Included.isEmpty() && !anyMatches(Included))
-        return false;
+    if (!Excluded.isEmpty() && Included.isEmpty() && anyMatches(Excluded)) return false;
+    if (Excluded.isEmpty() && !Included.isEmpty() && !anyMatches(Included)) return false;
     if (!BitMasks.isEmpty() && info->IsBitReg()) {
         const QString bitName = info->fPath.fBitName;
         if (std::none_of(BitMasks.begin(), BitMasks.end(),
@@ -144,15 +140,12 @@ void TDirMaskRegWithData::LoadItemsEx(TClusterLib* ClusterLib, TPathMask& Mask, 
     const QStringList excluded = uPathMask_impl::SplitItems(ExcludedNames, u'|');
     const QStringList included = uPathMask_impl::SplitItems(IncludedNames, u'|');
     const QStringList bitMasks = uPathMask_impl::SplitItems(BitMaskComp, u'|');
-    if (Mask.FullClusterPathAr.empty())
-        Mask.DoReplace();
-    if (!ClusterLib || Mask.FullClusterPathAr.empty())
-        return;
+    if (Mask.FullClusterPathAr.empty()) Mask.DoReplace();
+    if (!ClusterLib || Mask.FullClusterPathAr.empty()) return;
     const TFullClusterPath& first = Mask.FullClusterPathAr.front();
     TCluster* cluster = ClusterLib->GetCluster(first.ClusterName);
     std::vector<TRegWithData*> dirRegs;
-    if (!cluster || !cluster->TryGetDirRegsWithData(first.RegPath.GetPath(), dirRegs))
-        return;
+    if (!cluster || !cluster->TryGetDirRegsWithData(first.RegPath.GetPath(), dirRegs)) return;
 
     if (!IsChild) {
         for (const TFullClusterPath& path : Mask.FullClusterPathAr) {
@@ -172,19 +165,15 @@ void TDirMaskRegWithData::LoadItemsEx(TClusterLib* ClusterLib, TPathMask& Mask, 
     const QString prefix = Mask.Mask.endsWith(u'.') ? Mask.Mask.chopped(1) : Mask.Mask + u'_';
     const bool filtered = !excluded.isEmpty() || !included.isEmpty() || !bitMasks.isEmpty();
     for (TRegWithData* reg : dirRegs) {
-        if (filtered && !PassesFilters(reg, excluded, included, bitMasks))
-            continue;
+        if (filtered && !PassesFilters(reg, excluded, included, bitMasks)) continue;
         TRegInfo* info = reg->RegInfo();
         const QString fullPath = info->FullPath();
         QString bitCaption = info->SafeBitCaption().fMask;
-        if (!cluster->IsRegVisible(fullPath, bitCaption))
-            continue;
+        if (!cluster->IsRegVisible(fullPath, bitCaption)) continue;
         QString regCaption = info->fCaption.fMask;
-        if (!cluster->IsRegVisible(fullPath, regCaption))
-            continue;
+        if (!cluster->IsRegVisible(fullPath, regCaption)) continue;
         info->fCaption.SetMask(regCaption);
-        if (regCaption.isEmpty() || regCaption.startsWith(u'?'))
-            continue;
+        if (regCaption.isEmpty() || regCaption.startsWith(u'?')) continue;
         auto* row = new TPathMaskRegWithData(this);
         row->PathMask.Mask = prefix + info->fPath.RegWithBitName();
         row->PathMask.ReplaceInfoAr = Mask.ReplaceInfoAr;
@@ -197,13 +186,13 @@ void TDirMaskRegWithData::LoadItemsEx(TClusterLib* ClusterLib, TPathMask& Mask, 
         Items.push_back(row);
     }
 
-    if (IsChild)
-        return;
+    if (IsChild) return;
     for (const TPathMask& child : DirMaskChilds) {
         TPathMask mask;
         mask.Mask = Mask.Mask + u'_' + child.Mask;
         mask.ReplaceInfoAr = Mask.ReplaceInfoAr;
-        mask.ReplaceInfoAr.insert(mask.ReplaceInfoAr.end(), child.ReplaceInfoAr.begin(), child.ReplaceInfoAr.end());
+        mask.ReplaceInfoAr.insert(mask.ReplaceInfoAr.end(), child.ReplaceInfoAr.begin(),
+                                  child.ReplaceInfoAr.end());
         LoadItemsEx(ClusterLib, mask, 0, true);
     }
 }
@@ -227,11 +216,9 @@ void TDirMaskRegWithData::SetSize(int ColCount, int RowCount)
 
 void TDirMaskRegWithData::SetRegData(int ACol, int ARow, TRegWithData* RegData)
 {
-    if (ARow < 0 || ARow >= int(Items.size()))
-        throw Exception::ListIndexError(ARow);
+    if (ARow < 0 || ARow >= int(Items.size())) throw Exception::ListIndexError(ARow);
     std::vector<TRegWithData*>& cells = Items[ARow]->RegWithDataArray;
-    if (ACol < 0 || ACol >= int(cells.size()))
-        throw Exception::ListIndexError(ACol);
+    if (ACol < 0 || ACol >= int(cells.size())) throw Exception::ListIndexError(ACol);
     cells[ACol] = RegData;
 }
 
@@ -239,30 +226,34 @@ void TDirMaskRegWithData::SetRegCaption(int ACol, int ARow, const QString& ACapt
 {
     if (ARow == 0) {
         if (ACol < 1 || ACol > int(Captions.size()))
-            throw TKV61RT_Exception(this, QStringLiteral("TDirMaskRegWithData.SetRegCaption: Col Number: %1, Max: %2, Caption: %3")
-                                              .arg(ACol)
-                                              .arg(Captions.size())
-                                              .arg(ACaption));
+            throw TKV61RT_Exception(
+                this,
+                QStringLiteral("TDirMaskRegWithData.SetRegCaption: Col Number: %1, Max: %2, Caption: %3")
+                    .arg(ACol)
+                    .arg(Captions.size())
+                    .arg(ACaption));
         Captions[ACol - 1].SetMask(ACaption);
     } else if (ACol == 0) {
         if (ARow < 1 || ARow > Titles.size())
-            throw TKV61RT_Exception(this, QStringLiteral("TDirMaskRegWithData.SetRegCaption: Row Number: %1, Max: %2, Caption: %3")
-                                              .arg(ARow)
-                                              .arg(Titles.size())
-                                              .arg(ACaption));
+            throw TKV61RT_Exception(
+                this,
+                QStringLiteral("TDirMaskRegWithData.SetRegCaption: Row Number: %1, Max: %2, Caption: %3")
+                    .arg(ARow)
+                    .arg(Titles.size())
+                    .arg(ACaption));
         Titles[ARow - 1] = ACaption;
     }
 }
 
-void TDirMaskRegWithData::FillCustomCaps(const QString& ACaption, const QString& Mask, const QString& RepItems)
+void TDirMaskRegWithData::FillCustomCaps(const QString& ACaption, const QString& Mask,
+                                         const QString& RepItems)
 {
     CustomCaps.clear();
     if (ACaption.isEmpty() || Mask.isEmpty() || RepItems.isEmpty() || !Mask.endsWith(QStringLiteral("phs?")))
         return;
     const QStringList words = ACaption.split(u' ');
     const QStringList items = RepItems.split(u',');
-    if (words.size() != 2 || items.size() < 2)
-        return;
+    if (words.size() != 2 || items.size() < 2) return;
     for (const QString& item : items)
         CustomCaps.append(words[0] + item.toLower());
 }

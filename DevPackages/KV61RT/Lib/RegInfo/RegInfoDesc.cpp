@@ -14,8 +14,7 @@ TRegInfo::TRegInfo(const QString& dPath, quint32 dOffset, quint32 dCount, qint8 
 bool TRegInfo::IsBitReg() const
 {
     const bool hasBit = fPath.HasBitName();
-    if (hasBit != (fBitNumber >= 0))
-        throw TKV61RT_Exception(this, QStringLiteral("IsBitReg error"));
+    if (hasBit != (fBitNumber >= 0)) throw TKV61RT_Exception(this, QStringLiteral("IsBitReg error"));
     return hasBit;
 }
 
@@ -40,15 +39,13 @@ TDataCaption TRegInfo::BitCaption() const
     caption.Reset();
     const TRegTypeBinary* type = BinaryType();
     if (type && fBitNumber >= 0)
-        if (const TBitInfo* bit = type->BitsInfo(fBitNumber))
-            caption = bit->Caption;
+        if (const TBitInfo* bit = type->BitsInfo(fBitNumber)) caption = bit->Caption;
     return caption;
 }
 
 TDataCaption TRegInfo::SafeBitCaption() const
 {
-    if (const TBitInfo* bit = SafeBitInfo())
-        return bit->Caption;
+    if (const TBitInfo* bit = SafeBitInfo()) return bit->Caption;
     TDataCaption caption;
     caption.Reset();
     if (BinaryType() && fBitNumber >= 0) {
@@ -82,8 +79,7 @@ TDataCaption TRegInfo::FullCaption() const
         caption.fDesc = Format(QStringLiteral("%s %s"), {fCaption.fDesc, bit.fDesc});
         return caption;
     }
-    if (!IsNumReg())
-        return fCaption;
+    if (!IsNumReg()) return fCaption;
     TDataCaption caption = fCaption;
     if (!fCaption.fNumFormat.isEmpty()) {
         caption.fMask = static_cast<TRegTypeNumber*>(fRegType)->CaptionStr(fCaption.fNumFormat);
@@ -98,8 +94,7 @@ TDataCaption TRegInfo::FullCaption() const
 
 QString TRegInfo::ConstraintStr() const
 {
-    if (!fRegType)
-        return {};
+    if (!fRegType) return {};
     if (fBitNumber >= 0) {
         const TBitInfo* bit = SafeBitInfo();
         return bit && bit->TypeList ? bit->TypeList->ConstraintStr() : QString();
@@ -109,8 +104,7 @@ QString TRegInfo::ConstraintStr() const
 
 TBytes TRegInfo::ValueToData(const QVariant& Value) const
 {
-    if (VarIsNull(Value) || !fRegType)
-        return {};
+    if (VarIsNull(Value) || !fRegType) return {};
     return fRegType->ValueToData(Value, quint8(fCount));
 }
 

@@ -7,8 +7,7 @@ namespace KV61RT {
 
 void TRegPath::Init(const QString& RegName)
 {
-    if (RegName.isEmpty())
-        throw TKV61RT_Exception(this, QStringLiteral("RegName must not be empty"));
+    if (RegName.isEmpty()) throw TKV61RT_Exception(this, QStringLiteral("RegName must not be empty"));
     QString name = RegName;
     fBitName = TKV61RT_Lib_Str::GetBitName(RegName);
     if (fBitName != QStringLiteral("-")) {
@@ -22,8 +21,7 @@ void TRegPath::Init(const QString& RegName)
 
 QString TRegPath::GetPath() const
 {
-    if (fPathCount > 0 && fPathCount <= fLevels.size())
-        return fLevels.mid(0, fPathCount).join(u'_');
+    if (fPathCount > 0 && fPathCount <= fLevels.size()) return fLevels.mid(0, fPathCount).join(u'_');
     return fLevels.join(u'_');
 }
 
@@ -34,8 +32,7 @@ QString TRegPath::GetFullPath() const
 
 QString TRegPath::GetDir() const
 {
-    if (fLevels.size() < 2)
-        return {};
+    if (fLevels.size() < 2) return {};
     return fLevels.mid(0, fLevels.size() - 1).join(u'_');
 }
 
@@ -51,10 +48,8 @@ QString TRegPath::RegWithBitName() const
 
 QString TRegPath::GetLevels(int Index) const
 {
-    if (Index == -1)
-        return GetValue();
-    if (Index < 0 || Index >= fLevels.size())
-        return {};
+    if (Index == -1) return GetValue();
+    if (Index < 0 || Index >= fLevels.size()) return {};
     return fLevels[Index];
 }
 

@@ -22,8 +22,7 @@ TObjStrValueEvent gRangeErrorEvent;
 
 double RoundToDigits(double value, int digits)
 {
-    if (digits <= 0)
-        return value;
+    if (digits <= 0) return value;
     const double scale = std::pow(10.0, digits);
     return std::round(value * scale) / scale;
 }
@@ -31,18 +30,15 @@ double RoundToDigits(double value, int digits)
 // A whole number of any variant the model hands around: Booleans, integers, rounded floats.
 qint64 VariantToWhole(const QVariant& v)
 {
-    if (VarIsFloat(v))
-        return qint64(std::nearbyint(v.toDouble()));
+    if (VarIsFloat(v)) return qint64(std::nearbyint(v.toDouble()));
     return VarToInt64(v);
 }
 
 bool IsUnsignedInteger(const QString& s)
 {
-    if (s.isEmpty())
-        return false;
+    if (s.isEmpty()) return false;
     for (QChar c : s)
-        if (!c.isDigit())
-            return false;
+        if (!c.isDigit()) return false;
     return true;
 }
 
@@ -57,24 +53,20 @@ void TDataCaption::Reset()
     fIndex = 0;
 }
 
-void TDataCaption::Init(const QString& sCaption, const QString& sDesc, const QString& sCaptionName, int AIndex,
-                        const QString& ANumFormat)
+void TDataCaption::Init(const QString& sCaption, const QString& sDesc, const QString& sCaptionName,
+                        int AIndex, const QString& ANumFormat)
 {
     fMask = sCaption;
     fDesc = sDesc;
-    if (!sCaptionName.isEmpty())
-        fCaptionName = sCaptionName;
-    if (!ANumFormat.isEmpty())
-        fNumFormat = ANumFormat;
+    if (!sCaptionName.isEmpty()) fCaptionName = sCaptionName;
+    if (!ANumFormat.isEmpty()) fNumFormat = ANumFormat;
     fUseIndexInCaption = AIndex < 0;
-    if (fIndex == 0 && AIndex > 0)
-        fIndex = AIndex;
+    if (fIndex == 0 && AIndex > 0) fIndex = AIndex;
 }
 
 QString TDataCaption::GetCaptionWithIndex(int AIndex) const
 {
-    if (AIndex <= 0)
-        return fMask;
+    if (AIndex <= 0) return fMask;
     if (fMask.contains(u'%')) {
         // Masks come from databases: one that does not take a number keeps its text.
         try {
@@ -113,8 +105,7 @@ void SetRangeErrorEvent(const TObjStrValueEvent& Event)
 
 TRegType::TRegType(const QString& dName) : Name(dName)
 {
-    if (dName.isEmpty())
-        throw TKV61RT_Exception(this, QStringLiteral("DataType name is empty"));
+    if (dName.isEmpty()) throw TKV61RT_Exception(this, QStringLiteral("DataType name is empty"));
 }
 
 QVariant TRegType::DataToValue(const TBytes& Data, qint8 BitNumber) const
@@ -133,7 +124,8 @@ QString TRegType::DataToStr(const TBytes& Data, qint8 BitNumber) const
 
 TBytes TRegType::ValueToData(const QVariant& Value, quint8 ByteCount) const
 {
-    return TLib_Num::CardinalToByteAr(quint32(uRegTypes_impl::VariantToWhole(Value)), qMin<int>(ByteCount, 4));
+    return TLib_Num::CardinalToByteAr(quint32(uRegTypes_impl::VariantToWhole(Value)),
+                                      qMin<int>(ByteCount, 4));
 }
 
 TBytes TRegType::StrToData(const QString& Str, quint8 ByteCount) const
@@ -144,8 +136,7 @@ TBytes TRegType::StrToData(const QString& Str, quint8 ByteCount) const
 TTypeIdent TRegType::GetTypeIdentByTypeNameStr(const QString& Value)
 {
     for (int i = 1; i < int(TypeIdentNames.size()); ++i)
-        if (TypeIdentNames[i] == Value)
-            return TTypeIdent(i);
+        if (TypeIdentNames[i] == Value) return TTypeIdent(i);
     return tiUnknown;
 }
 
@@ -164,8 +155,7 @@ quint8 TRegType::TryStrToHex(const QString& Source, QString& Dest, quint8 ByteCo
     }
     double minValue = 0;
     double maxValue = 0;
-    if (!GetMinMaxValues(minValue, maxValue))
-        return 3;
+    if (!GetMinMaxValues(minValue, maxValue)) return 3;
     quint8 status = 0;
     double value = 0;
     qint64 whole = 0;
@@ -189,15 +179,13 @@ quint8 TRegType::TryStrToHex(const QString& Source, QString& Dest, quint8 ByteCo
 
 void TRegType::ReportRangeError(const QString& Message, const QString& Str) const
 {
-    if (RangeExceptionEnabled())
-        throw TRangeException(Message);
+    if (RangeExceptionEnabled()) throw TRangeException(Message);
     TObjStrValueEvent event;
     {
         std::lock_guard lock(uRegTypes_impl::gRangeEventLock);
         event = uRegTypes_impl::gRangeErrorEvent;
     }
-    if (event)
-        event(const_cast<TRegType*>(this), Str);
+    if (event) event(const_cast<TRegType*>(this), Str);
 }
 
 // --- TRegTypeNumber ---
@@ -207,9 +195,11 @@ void TRegTypeNumber::Init(double dMinValue, double dMaxValue, quint8 bIntPart, q
 {
     // Longer parts are not a layout of the devices; such a type would misread every value.
     if (bIntPart > 4)
-        throw TKV61RT_Exception(this, QStringLiteral("Number type %1: IntPart %2 out of range 0..4").arg(Name).arg(bIntPart));
+        throw TKV61RT_Exception(
+            this, QStringLiteral("Number type %1: IntPart %2 out of range 0..4").arg(Name).arg(bIntPart));
     if (bRealPart > 4)
-        throw TKV61RT_Exception(this, QStringLiteral("Number type %1: RealPart %2 out of range 0..4").arg(Name).arg(bRealPart));
+        throw TKV61RT_Exception(
+            this, QStringLiteral("Number type %1: RealPart %2 out of range 0..4").arg(Name).arg(bRealPart));
     fMinValue = dMinValue;
     fMaxValue = dMaxValue;
     fIntPart = bIntPart;
@@ -242,14 +232,11 @@ bool TRegTypeNumber::GetMinMaxValues(double& AMin, double& AMax) const
 QVariant TRegTypeNumber::DataToValue(const TBytes& Data, qint8 BitNumber) const
 {
     (void)BitNumber;
-    if (Data.size() != fIntPart + fRealPart || Data.isEmpty())
-        return VarNull();
+    if (Data.size() != fIntPart + fRealPart || Data.isEmpty()) return VarNull();
     const bool allFF = std::all_of(Data.begin(), Data.end(), [](char b) { return quint8(b) == 0xFF; });
     double value = TLib_Num::ByteArToReal(Data, fIntPart, fRealPart, 0, false);
-    if (!allFF && value > fMaxValue)
-        value = TLib_Num::ByteArToReal(Data, fIntPart, fRealPart, 0, true);
-    if (fRealPart == 0)
-        return QVariant(qint64(std::nearbyint(value)));
+    if (!allFF && value > fMaxValue) value = TLib_Num::ByteArToReal(Data, fIntPart, fRealPart, 0, true);
+    if (fRealPart == 0) return QVariant(qint64(std::nearbyint(value)));
     return QVariant(uRegTypes_impl::RoundToDigits(value, fFloatDigits));
 }
 
@@ -273,17 +260,14 @@ TBytes TRegTypeNumber::ValueToData(const QVariant& Value, quint8 ByteCount) cons
 {
     (void)ByteCount;
     double value = 0;
-    if (!VarIsClear(Value))
-        value = VarToDouble(Value);
+    if (!VarIsClear(Value)) value = VarToDouble(Value);
     return TLib_Num::RealToByteAr(value, fIntPart, fRealPart, 0, fMinValue < 0);
 }
 
 QString TRegTypeNumber::ValueToStr(const QVariant& V) const
 {
-    if (VarIsOrdinal(V) && V.typeId() != QMetaType::Bool)
-        return QString::number(V.toLongLong());
-    if (!VarIsFloat(V))
-        return {};
+    if (VarIsOrdinal(V) && V.typeId() != QMetaType::Bool) return QString::number(V.toLongLong());
+    if (!VarIsFloat(V)) return {};
     const double value = uRegTypes_impl::RoundToDigits(V.toDouble(), fFloatDigits);
     try {
         return Format(fFormatStr, {value});
@@ -295,14 +279,14 @@ QString TRegTypeNumber::ValueToStr(const QVariant& V) const
 
 QString TRegTypeNumber::FloatValueToStr(double F) const
 {
-    if (fRealPart > 0)
-        return ValueToStr(QVariant(F));
+    if (fRealPart > 0) return ValueToStr(QVariant(F));
     return ValueToStr(QVariant(qint64(std::nearbyint(F))));
 }
 
 QString TRegTypeNumber::RangeStr(const QString& FormatStr) const
 {
-    const QString numberFormat = QStringLiteral("%.") + QString::number(TLib_Num::NumberCountAfterPoint(fStep)) + u'f';
+    const QString numberFormat =
+        QStringLiteral("%.") + QString::number(TLib_Num::NumberCountAfterPoint(fStep)) + u'f';
     QString result = FormatStr;
     result.replace(QStringLiteral("{Min}"), Format(numberFormat, {fMinValue}), Qt::CaseInsensitive);
     result.replace(QStringLiteral("{Max}"), Format(numberFormat, {fMaxValue}), Qt::CaseInsensitive);
@@ -313,13 +297,11 @@ QString TRegTypeNumber::RangeStr(const QString& FormatStr) const
 
 QString TRegTypeNumber::CaptionStr(const QString& AFormat) const
 {
-    if (AFormat.isEmpty())
-        return QStringLiteral("-");
+    if (AFormat.isEmpty()) return QStringLiteral("-");
     QString result = AFormat;
     auto replaceFirst = [&result](const QString& what, double value) {
         const qsizetype pos = result.indexOf(what);
-        if (pos >= 0)
-            result.replace(pos, what.size(), Format(QStringLiteral("%g"), {value}));
+        if (pos >= 0) result.replace(pos, what.size(), Format(QStringLiteral("%g"), {value}));
     };
     replaceFirst(QStringLiteral("$A"), fMinValue);
     replaceFirst(QStringLiteral("$B"), fMaxValue);
@@ -336,33 +318,28 @@ double TRegTypeNumber::EnsureRange(double X) const
 
 void TRegTypeList::AddItem(TListInfo* Value)
 {
-    if (!Value)
-        throw TKV61RT_Exception(this, QStringLiteral("List value not assigned: ") + QuotedStr(Name));
+    if (!Value) throw TKV61RT_Exception(this, QStringLiteral("List value not assigned: ") + QuotedStr(Name));
     for (const auto& item : fItems)
         if (item.get() == Value)
             throw TKV61RT_Exception(this, QStringLiteral("RegTypeList. Duplicate not allow. ") +
                                               QuotedStr(Value->Caption.GetCaption()));
     std::unique_ptr<TListInfo> owned(Value);
-    if (Dic.contains(Value->Value))
-        RaiseDuplicateKey(QString::number(Value->Value));
+    if (Dic.contains(Value->Value)) RaiseDuplicateKey(QString::number(Value->Value));
     Dic.insert(Value->Value, Value);
     fItems.push_back(std::move(owned));
 }
 
 TListInfo* TRegTypeList::Items(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw Exception::ListIndexError(index);
+    if (index < 0 || index >= Count()) throw Exception::ListIndexError(index);
     return fItems[index].get();
 }
 
 void TRegTypeList::SetItems(int index, TListInfo* Value)
 {
     std::unique_ptr<TListInfo> owned(Value);
-    if (index < 0 || index >= Count())
-        throw Exception::ListIndexError(index);
-    if (!Value)
-        throw TKV61RT_Exception(this, QStringLiteral("List value not assigned: ") + QuotedStr(Name));
+    if (index < 0 || index >= Count()) throw Exception::ListIndexError(index);
+    if (!Value) throw TKV61RT_Exception(this, QStringLiteral("List value not assigned: ") + QuotedStr(Name));
     TListInfo* old = fItems[index].get();
     if (Value->Value != old->Value && Dic.contains(Value->Value))
         RaiseDuplicateKey(QString::number(Value->Value));
@@ -380,16 +357,14 @@ void TRegTypeList::EnumItems(const std::function<void(TListInfo*)>& Proc) const
 int TRegTypeList::IndexOfCaption(const QString& Text) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (fItems[i]->Caption.GetCaption() == Text)
-            return i;
+        if (fItems[i]->Caption.GetCaption() == Text) return i;
     return -1;
 }
 
 int TRegTypeList::IndexOfValue(quint32 Value) const
 {
     for (int i = 0; i < Count(); ++i)
-        if (fItems[i]->Value == Value)
-            return i;
+        if (fItems[i]->Value == Value) return i;
     return -1;
 }
 
@@ -405,8 +380,7 @@ QString TRegTypeList::ConstraintStr() const
 bool TRegTypeList::GetMinMaxValues(double& AMin, double& AMax) const
 {
     // An empty list has no range to offer.
-    if (fItems.empty())
-        return false;
+    if (fItems.empty()) return false;
     AMin = fItems.front()->Value;
     AMax = fItems.back()->Value;
     return true;
@@ -425,8 +399,7 @@ QString TRegTypeList::DataToStr(const TBytes& Data, qint8 BitNumber) const
 {
     (void)BitNumber;
     quint32 value = 0;
-    if (Data.isEmpty() || !TLib_Num::TryByteArToCardinal(Data, value))
-        return cErrorText;
+    if (Data.isEmpty() || !TLib_Num::TryByteArToCardinal(Data, value)) return cErrorText;
     const TListInfo* item = Dic.value(value);
     return item ? item->Caption.GetCaption() : cErrorText;
 }
@@ -436,13 +409,14 @@ QVariant TRegTypeList::StrToVar(const QString& Str) const
     if (uRegTypes_impl::IsUnsignedInteger(Str)) {
         const quint32 value = Str.toUInt();
         if (!Dic.contains(value))
-            ReportRangeError(QStringLiteral("Error in TRegTypeList.StrToVar: Int Value %1 is not found").arg(Str), Str);
+            ReportRangeError(
+                QStringLiteral("Error in TRegTypeList.StrToVar: Int Value %1 is not found").arg(Str), Str);
         return QVariant(value);
     }
     const int index = IndexOfCaption(Str);
-    if (index >= 0)
-        return QVariant(fItems[index]->Value);
-    ReportRangeError(QStringLiteral("Error in TRegTypeList.StrToVar: Str Value %1 is not found").arg(Str), Str);
+    if (index >= 0) return QVariant(fItems[index]->Value);
+    ReportRangeError(QStringLiteral("Error in TRegTypeList.StrToVar: Str Value %1 is not found").arg(Str),
+                     Str);
     return QVariant(quint32(0));
 }
 
@@ -451,22 +425,18 @@ QVariant TRegTypeList::StrToVar(const QString& Str) const
 void TRegTypeBinary::AddBitInfo(TBitInfo* Value)
 {
     std::unique_ptr<TBitInfo> owned(Value);
-    if (!Value)
-        throw TKV61RT_Exception(this, QStringLiteral("Bit info not assigned: ") + QuotedStr(Name));
-    if (BitsDic.contains(Value->Name))
-        RaiseDuplicateKey(Value->Name);
+    if (!Value) throw TKV61RT_Exception(this, QStringLiteral("Bit info not assigned: ") + QuotedStr(Name));
+    if (BitsDic.contains(Value->Name)) RaiseDuplicateKey(Value->Name);
     if (Value->Number < fBits.size() && fBits[Value->Number])
         RaiseDuplicateKey(QStringLiteral("%1[%2]").arg(Name).arg(Value->Number));
-    if (Value->Number >= fBits.size())
-        fBits.resize(Value->Number + 1);
+    if (Value->Number >= fBits.size()) fBits.resize(Value->Number + 1);
     BitsDic.insert(Value->Name, Value);
     fBits[Value->Number] = std::move(owned);
 }
 
 QString TRegTypeBinary::GetBitName(int BitNumber) const
 {
-    if (BitNumber == -1)
-        return QString::number(Count() - 1);
+    if (BitNumber == -1) return QString::number(Count() - 1);
     const TBitInfo* info = SafeBitsInfo(BitNumber);
     return info ? info->Name : QString();
 }
@@ -474,8 +444,7 @@ QString TRegTypeBinary::GetBitName(int BitNumber) const
 int TRegTypeBinary::GetBitIndex(const QString& BitName) const
 {
     for (const auto& bit : fBits)
-        if (bit && bit->Name == BitName)
-            return bit->Number;
+        if (bit && bit->Name == BitName) return bit->Number;
     return -1;
 }
 
@@ -483,21 +452,20 @@ void TRegTypeBinary::SaveBitNames(TStrings& BitNames) const
 {
     BitNames.Clear();
     for (const auto& bit : fBits)
-        if (bit)
-            BitNames.AddIntObject(bit->Name, bit->Number);
+        if (bit) BitNames.AddIntObject(bit->Name, bit->Number);
 }
 
 TBitInfo* TRegTypeBinary::BitsInfo(int index) const
 {
     if (index < 0 || index >= Count())
-        throw TBitIndexException(QStringLiteral("Bit index not allowed: ") + QStringLiteral("%1[%2]").arg(Name).arg(index));
+        throw TBitIndexException(QStringLiteral("Bit index not allowed: ") +
+                                 QStringLiteral("%1[%2]").arg(Name).arg(index));
     return fBits[index].get();
 }
 
 TBitInfo* TRegTypeBinary::SafeBitsInfo(int index) const
 {
-    if (index < 0 || index >= Count())
-        return nullptr;
+    if (index < 0 || index >= Count()) return nullptr;
     return fBits[index].get();
 }
 
@@ -510,27 +478,23 @@ bool TRegTypeBinary::GetMinMaxValues(double& AMin, double& AMax) const
 
 QVariant TRegTypeBinary::DataToValue(const TBytes& Data, qint8 BitNumber) const
 {
-    if (BitNumber < 0)
-        return VarNull();
+    if (BitNumber < 0) return VarNull();
     return QVariant(TLib_Num::BitFromAr(Data, BitNumber, HiFirst));
 }
 
 QString TRegTypeBinary::DataToStr(const TBytes& Data, qint8 BitNumber) const
 {
     const QVariant value = DataToValue(Data, BitNumber);
-    if (value.typeId() != QMetaType::Bool)
-        return cErrorText;
+    if (value.typeId() != QMetaType::Bool) return cErrorText;
     const TBitInfo* info = BitsInfo(BitNumber);
-    if (!info || !info->TypeList)
-        return cErrorText;
+    if (!info || !info->TypeList) return cErrorText;
     const TListInfo* item = info->TypeList->FindValue(value.toBool() ? 1 : 0);
     return item ? item->Caption.GetCaption() : cErrorText;
 }
 
 QVariant TRegTypeBinary::StrToVar(const QString& Str) const
 {
-    if (Str == QStringLiteral("0") || Str == QStringLiteral("1"))
-        return QVariant(quint32(Str.toUInt()));
+    if (Str == QStringLiteral("0") || Str == QStringLiteral("1")) return QVariant(quint32(Str.toUInt()));
     ReportRangeError(QStringLiteral("Error in TRegTypeBinary.StrToVar: Value %1 is not found").arg(Str), Str);
     return QVariant(quint32(0));
 }

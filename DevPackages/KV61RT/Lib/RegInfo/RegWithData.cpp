@@ -31,8 +31,7 @@ void TRegWithData::SetData(const TBytes& Value)
 
 QVariant TRegWithData::Value() const
 {
-    if (!fRegInfo || !fRegInfo->fRegType)
-        return VarNull();
+    if (!fRegInfo || !fRegInfo->fRegType) return VarNull();
     return fRegInfo->fRegType->DataToValue(Data(), fRegInfo->fBitNumber);
 }
 
@@ -43,8 +42,7 @@ QVariant TRegWithData::SafeValue() const
 
 QString TRegWithData::ValueAsString() const
 {
-    if (!fRegInfo || !fRegInfo->fRegType)
-        return cErrorText;
+    if (!fRegInfo || !fRegInfo->fRegType) return cErrorText;
     return fRegInfo->fRegType->DataToStr(Data(), fRegInfo->fBitNumber);
 }
 
@@ -52,8 +50,7 @@ QString TRegWithData::FormatValueAsString() const
 {
     if (fRegInfo && fRegInfo->IsNumReg()) {
         const QVariant v = SafeValue();
-        if (VarIsNull(v))
-            return cErrorText;
+        if (VarIsNull(v)) return cErrorText;
         return static_cast<TRegTypeNumber*>(fRegInfo->fRegType)->FloatValueToStr(VarToDouble(v));
     }
     return ValueAsString();
@@ -61,8 +58,7 @@ QString TRegWithData::FormatValueAsString() const
 
 QString TRegWithData::GetBitName(int BitNumber) const
 {
-    if (!fRegInfo || !fRegInfo->fRegType || fRegInfo->fRegType->TypeIdent() != tiBin)
-        return cErrorText;
+    if (!fRegInfo || !fRegInfo->fRegType || fRegInfo->fRegType->TypeIdent() != tiBin) return cErrorText;
     return fRegInfo->fRegType->DataToStr(Data(), qint8(BitNumber));
 }
 
@@ -79,20 +75,19 @@ bool TRegWithData::BitHiFirst() const
 
 QString TRegWithData::DataToHexStr() const
 {
-    if (IsBitReg())
-        return Value().toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (IsBitReg()) return Value().toBool() ? QStringLiteral("1") : QStringLiteral("0");
     return TKV61RT_Lib_Str::DataToHexStr(Data());
 }
 
 QString TRegWithData::DataToValue() const
 {
-    if (!fRegInfo || !fRegInfo->fRegType)
-        return cErrorText;
+    if (!fRegInfo || !fRegInfo->fRegType) return cErrorText;
     switch (fRegInfo->fRegType->TypeIdent()) {
     case tiNum: {
         const QVariant v = SafeValue();
-        return VarIsNull(v) ? cErrorText
-                            : static_cast<TRegTypeNumber*>(fRegInfo->fRegType)->FloatValueToStr(VarToDouble(v));
+        return VarIsNull(v)
+                   ? cErrorText
+                   : static_cast<TRegTypeNumber*>(fRegInfo->fRegType)->FloatValueToStr(VarToDouble(v));
     }
     case tiBin:
         return Value().toBool() ? QStringLiteral("1") : QStringLiteral("0");
@@ -112,16 +107,14 @@ QString TRegWithData::StrForSave() const
 
 void TRegWithData::SetNewValue(const QVariant& V)
 {
-    if (V == fNewValue && V.typeId() == fNewValue.typeId())
-        return;
+    if (V == fNewValue && V.typeId() == fNewValue.typeId()) return;
     fNewValue = V;
     FireChange(csNewData);
 }
 
 bool TRegWithData::IsNewValue(const QVariant& AValue) const
 {
-    if (VarIsClear(AValue) || !fRegInfo)
-        return false;
+    if (VarIsClear(AValue) || !fRegInfo) return false;
     if (IsBitReg()) {
         const QVariant current = Value();
         return !VarIsNull(current) && (VarToInt64(AValue) != 0) != current.toBool();
@@ -131,51 +124,46 @@ bool TRegWithData::IsNewValue(const QVariant& AValue) const
 
 void TRegWithData::WriteNewValue()
 {
-    if (VarIsClear(fNewValue) || !fRegInfo)
-        return;
+    if (VarIsClear(fNewValue) || !fRegInfo) return;
     TBytes bytes;
     if (IsBitReg())
         bytes = TLib_Num::BitToAr(Data(), fRegInfo->fBitNumber, VarToInt64(fNewValue) != 0, BitHiFirst());
     else
         bytes = fRegInfo->ValueToData(fNewValue);
     if (bytes.size() != qsizetype(fRegInfo->fCount))
-        throw TKV61RT_Exception(this, QStringLiteral("Error while writing new data. Reg name: ") + fRegInfo->FullPath());
+        throw TKV61RT_Exception(this, QStringLiteral("Error while writing new data. Reg name: ") +
+                                          fRegInfo->FullPath());
     SetData(bytes);
 }
 
 void TRegWithData::LoadDataFromHexBinStr(const QString& HexData)
 {
-    if (!fRegInfo)
-        return;
+    if (!fRegInfo) return;
     if (IsBitReg()) {
         SetData(TLib_Num::BitToAr(Data(), fRegInfo->fBitNumber, StrToInt(HexData) != 0, BitHiFirst()));
         return;
     }
     const TBytes bytes = TKV61RT_Lib_Str::HexStrToByteAr(HexData, true);
     // A text that is no data text would otherwise zero the register.
-    if (!bytes.isEmpty())
-        SetData(bytes);
+    if (!bytes.isEmpty()) SetData(bytes);
 }
 
 bool TRegWithData::IsBooleanType() const
 {
-    if (!IsBitReg())
-        return false;
+    if (!IsBitReg()) return false;
     const TBitInfo* bit = fRegInfo->SafeBitInfo();
     return bit && bit->TypeList && bit->TypeList->Name == QStringLiteral("lsOffOn");
 }
 
 bool TRegWithData::ReplaceValue(QVariant& V, QString* P) const
 {
-    if (!fCluster || !fRegInfo)
-        return false;
+    if (!fCluster || !fRegInfo) return false;
     return fCluster->ReplaceValue(fRegInfo->fRegType, fRegInfo->FullPath(), V, P);
 }
 
 QVariant TRegWithData::CorrectValue(const QVariant& V, QString* P) const
 {
-    if (VarIsNull(V))
-        return Value();
+    if (VarIsNull(V)) return Value();
     QVariant copy = V;
     ReplaceValue(copy, P);
     return copy;

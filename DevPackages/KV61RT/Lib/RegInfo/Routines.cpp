@@ -18,8 +18,7 @@ bool MatchingBitRegs(const TCluster* Cluster, const QString& DirName, const QStr
 {
     Result.clear();
     std::vector<TRegWithData*> regs;
-    if (!Cluster || !Cluster->TryGetDirRegsWithData(DirName, regs))
-        return false;
+    if (!Cluster || !Cluster->TryGetDirRegsWithData(DirName, regs)) return false;
     for (TRegWithData* reg : regs)
         if (reg->IsBitReg() && (RegName.isEmpty() || reg->RegInfo()->fPath.GetValue() == RegName))
             Result.push_back(reg);
@@ -31,10 +30,8 @@ bool MatchingBitRegs(const TCluster* Cluster, const QString& DirName, const QStr
 bool GetRegValueFromCluster(const TCluster* Cluster, const QString& RegPath, int& Parts, double& Value)
 {
     const TRegWithData* reg = Cluster ? Cluster->GetRegWithData(RegPath) : nullptr;
-    if (!reg)
-        return false;
-    if (!TLib_Num::ConvertStrToValue(reg->ValueAsString(), &Value))
-        Value = -32768;
+    if (!reg) return false;
+    if (!TLib_Num::ConvertStrToValue(reg->ValueAsString(), &Value)) Value = -32768;
     Parts = 0;
     const TRegType* type = reg->RegInfo()->fRegType;
     if (type && type->TypeIdent() == tiNum) {
@@ -44,8 +41,8 @@ bool GetRegValueFromCluster(const TCluster* Cluster, const QString& RegPath, int
     return true;
 }
 
-bool GetRegValueFromClusterLib(const TClusterLib* ClusterLib, const QString& ClusterName, const QString& RegPath,
-                               double& Value)
+bool GetRegValueFromClusterLib(const TClusterLib* ClusterLib, const QString& ClusterName,
+                               const QString& RegPath, double& Value)
 {
     int parts = 0;
     return ClusterLib && GetRegValueFromCluster(ClusterLib->GetCluster(ClusterName), RegPath, parts, Value);
@@ -55,10 +52,8 @@ int ExportChildBinCaptionsToList(const TCluster* Cluster, const QString& DirName
                                  TStrings& List, bool Clear)
 {
     std::vector<TRegWithData*> regs;
-    if (!uRoutines_impl::MatchingBitRegs(Cluster, DirName, RegName, regs))
-        return -1;
-    if (Clear)
-        List.Clear();
+    if (!uRoutines_impl::MatchingBitRegs(Cluster, DirName, RegName, regs)) return -1;
+    if (Clear) List.Clear();
     for (const TRegWithData* reg : regs)
         List.AddIntObject(reg->RegInfo()->SafeBitCaption().fMask, reg->RegInfo()->fBitNumber);
     return List.Count();
@@ -68,10 +63,8 @@ int ExportChildBinCaptionsToListEx(const TCluster* Cluster, const QString& DirNa
                                    TStrings* List, bool Clear, int& Offset, int& Size)
 {
     std::vector<TRegWithData*> regs;
-    if (!uRoutines_impl::MatchingBitRegs(Cluster, DirName, RegName, regs))
-        return -1;
-    if (List && Clear)
-        List->Clear();
+    if (!uRoutines_impl::MatchingBitRegs(Cluster, DirName, RegName, regs)) return -1;
+    if (List && Clear) List->Clear();
     if (!regs.empty()) {
         Offset = int(regs.front()->RegInfo()->fOffset);
         Size = int(regs.front()->RegInfo()->fCount);
@@ -82,12 +75,12 @@ int ExportChildBinCaptionsToListEx(const TCluster* Cluster, const QString& DirNa
     return int(regs.size());
 }
 
-QString ExportChildBinCaptionsToString(const TCluster* Cluster, const QString& DirName, const QString& RegName)
+QString ExportChildBinCaptionsToString(const TCluster* Cluster, const QString& DirName,
+                                       const QString& RegName)
 {
     TStringList list;
     QString result;
-    if (ExportChildBinCaptionsToList(Cluster, DirName, RegName, list, true) <= 0)
-        return result;
+    if (ExportChildBinCaptionsToList(Cluster, DirName, RegName, list, true) <= 0) return result;
     for (int i = 0; i < list.Count(); ++i)
         result += list.Get(i) + u'=' + QString::number(list.IntObjects(i)) + QStringLiteral("\r\n");
     return result;
@@ -105,10 +98,8 @@ void GetRangeByRegInfoList(const QList<TRegInfo*>& List, int& Offset, int& Size)
     qint64 first = -1;
     qint64 end = 0;
     for (const TRegInfo* info : List) {
-        if (!info)
-            continue;
-        if (first < 0 || info->fOffset < first)
-            first = info->fOffset;
+        if (!info) continue;
+        if (first < 0 || info->fOffset < first) first = info->fOffset;
         end = qMax<qint64>(end, qint64(info->fOffset) + info->fCount);
     }
     if (first >= 0) {
@@ -126,12 +117,9 @@ void TDevName::Init(const QString& sIdent, const QString& sMain, const QString& 
 
 QString TDevName::GetPropValue(const QString& Key) const
 {
-    if (Key == QStringLiteral("Ident"))
-        return fIdent;
-    if (Key == QStringLiteral("Main"))
-        return fMain;
-    if (Key == QStringLiteral("Alias"))
-        return fAlias;
+    if (Key == QStringLiteral("Ident")) return fIdent;
+    if (Key == QStringLiteral("Main")) return fMain;
+    if (Key == QStringLiteral("Alias")) return fAlias;
     return {};
 }
 

@@ -17,11 +17,9 @@ TStructur::~TStructur() = default;
 void TStructur::AddRegInfo(TRegInfo* Value)
 {
     std::unique_ptr<TRegInfo> owned(Value);
-    if (!Value)
-        throw TKV61RT_Exception(this, QStringLiteral("Can't add RegInfo."));
+    if (!Value) throw TKV61RT_Exception(this, QStringLiteral("Can't add RegInfo."));
     const QString fullPath = Value->FullPath();
-    if (fDicRegPath.contains(fullPath))
-        RaiseDuplicateKey(fullPath);
+    if (fDicRegPath.contains(fullPath)) RaiseDuplicateKey(fullPath);
     fDicRegPath.insert(fullPath, Value);
     fDicRegDirs[RegDirOf(Value->fPath)].append(Value);
     fList.push_back(std::move(owned));
@@ -29,14 +27,12 @@ void TStructur::AddRegInfo(TRegInfo* Value)
 
 void TStructur::AddDirCaption(const QString& RegDir, const TDataCaption& Caption)
 {
-    if (!fDicRegDirsCaption.contains(RegDir))
-        fDicRegDirsCaption.insert(RegDir, Caption);
+    if (!fDicRegDirsCaption.contains(RegDir)) fDicRegDirsCaption.insert(RegDir, Caption);
 }
 
 void TStructur::AddDirRegType(const QString& RegDir, TRegType* RegType)
 {
-    if (!fDicRegTypes.contains(RegDir))
-        fDicRegTypes.insert(RegDir, RegType);
+    if (!fDicRegTypes.contains(RegDir)) fDicRegTypes.insert(RegDir, RegType);
 }
 
 bool TStructur::TryGetRegType(const QString& RegDir, TRegType*& Value) const
@@ -54,8 +50,7 @@ bool TStructur::TryGetRegByName(const QString& RegName, TRegInfo*& Value) const
 bool TStructur::TryGetDirCaption(const QString& RegDir, TDataCaption& Value) const
 {
     const auto it = fDicRegDirsCaption.constFind(RegDir);
-    if (it == fDicRegDirsCaption.constEnd())
-        return false;
+    if (it == fDicRegDirsCaption.constEnd()) return false;
     Value = it.value();
     return true;
 }
@@ -72,22 +67,19 @@ TStructurData::TStructurData(QObject* AOwner) : TComponent(AOwner) {}
 
 quint8 TStructurData::Data(int index) const
 {
-    if (index < 0 || index >= fData.size())
-        throw Exception::ListIndexError(index);
+    if (index < 0 || index >= fData.size()) throw Exception::ListIndexError(index);
     return quint8(fData[index]);
 }
 
 void TStructurData::SetData(int index, quint8 Value)
 {
-    if (index < 0 || index >= fData.size())
-        throw Exception::ListIndexError(index);
+    if (index < 0 || index >= fData.size()) throw Exception::ListIndexError(index);
     fData[index] = char(Value);
 }
 
 void TStructurData::SetDataLength(int Value)
 {
-    if (Value > fData.size())
-        fData.append(QByteArray(Value - fData.size(), '\0'));
+    if (Value > fData.size()) fData.append(QByteArray(Value - fData.size(), '\0'));
 }
 
 void TStructurData::ClearData()
@@ -97,8 +89,7 @@ void TStructurData::ClearData()
 
 void TStructurData::SetDataBytes(std::span<const std::uint8_t> ABytes, int ACount)
 {
-    if (ABytes.data() == nullptr || ACount <= 0)
-        return;
+    if (ABytes.data() == nullptr || ACount <= 0) return;
     CheckBlockRange("TStructurData.SetDataBytes", 0, ACount, qint64(ABytes.size()));
     const int count = qMin(ACount, GetCount());
     for (int i = 0; i < count; ++i)
@@ -107,15 +98,13 @@ void TStructurData::SetDataBytes(std::span<const std::uint8_t> ABytes, int ACoun
 
 TBytes TStructurData::GetDataRange(int FirstIndex, int Count) const
 {
-    if (Count <= 0 || FirstIndex < 0 || qint64(FirstIndex) + Count > fData.size())
-        return {};
+    if (Count <= 0 || FirstIndex < 0 || qint64(FirstIndex) + Count > fData.size()) return {};
     return fData.mid(FirstIndex, Count);
 }
 
 TBytes TStructurData::GetDataRange(const TRegInfo* RegInfo) const
 {
-    if (!RegInfo)
-        return {};
+    if (!RegInfo) return {};
     return GetDataRange(int(RegInfo->fOffset), int(RegInfo->fCount));
 }
 
@@ -134,10 +123,8 @@ bool TStructurData::TryGetDataRange(const TRegInfo* RegInfo, TBytes& Value) cons
 
 bool TStructurData::TrySetDataRange(const TBytes& Values, int FirstIndex, int Count)
 {
-    if (Values.size() > Count)
-        throw TKV61RT_Exception(this, QStringLiteral("TrySetDataRange error"));
-    if (Count <= 0 || FirstIndex < 0 || qint64(FirstIndex) + Count > fData.size())
-        return false;
+    if (Values.size() > Count) throw TKV61RT_Exception(this, QStringLiteral("TrySetDataRange error"));
+    if (Count <= 0 || FirstIndex < 0 || qint64(FirstIndex) + Count > fData.size()) return false;
     // Numbers of the devices are big-endian: a short value keeps its worth with zeros in front.
     const int pad = Count - int(Values.size());
     for (int i = 0; i < pad; ++i)
@@ -155,8 +142,7 @@ void TStructurData::SetDataRange(const TBytes& Values, int FirstIndex, int Count
 
 void TStructurData::SetDataRange(const TBytes& Values, const TRegInfo* RegInfo)
 {
-    if (!RegInfo)
-        throw TKV61RT_Exception(this, QStringLiteral("SetDataRange RegInfo not assigned"));
+    if (!RegInfo) throw TKV61RT_Exception(this, QStringLiteral("SetDataRange RegInfo not assigned"));
     SetDataRange(Values, int(RegInfo->fOffset), int(RegInfo->fCount));
 }
 
@@ -178,33 +164,26 @@ void TStructurData::AssignData(const TBytes& Value)
 
 void TStructurData::AssignData(const TStructurData* DataReg, const TIntProgressEvent& ProgressEvent)
 {
-    if (!DataReg)
-        throw TKV61RT_Exception(this, QStringLiteral("DataReg not assigned"));
+    if (!DataReg) throw TKV61RT_Exception(this, QStringLiteral("DataReg not assigned"));
     const TBytes source = DataReg->fData;
-    if (ProgressEvent)
-        ProgressEvent(-int(source.size()));
+    if (ProgressEvent) ProgressEvent(-int(source.size()));
     fData = TBytes(source.size(), '\0');
     for (int i = 0; i < source.size(); ++i) {
         fData[i] = source[i];
-        if (ProgressEvent)
-            ProgressEvent(i + 1);
+        if (ProgressEvent) ProgressEvent(i + 1);
     }
 }
 
 void TStructurData::AssignData(const TRegWithData* RegWithData, const TIntProgressEvent& ProgressEvent)
 {
-    if (!RegWithData || !RegWithData->RegInfo())
-        return;
+    if (!RegWithData || !RegWithData->RegInfo()) return;
     const TRegInfo* info = RegWithData->RegInfo();
-    if (qint64(info->fOffset) + info->fCount > fData.size())
-        return;
+    if (qint64(info->fOffset) + info->fCount > fData.size()) return;
     const TBytes bytes = RegWithData->Data();
-    if (ProgressEvent)
-        ProgressEvent(-int(bytes.size()));
+    if (ProgressEvent) ProgressEvent(-int(bytes.size()));
     for (int i = 0; i < bytes.size() && i < int(info->fCount); ++i) {
         fData[int(info->fOffset) + i] = bytes[i];
-        if (ProgressEvent)
-            ProgressEvent(i + 1);
+        if (ProgressEvent) ProgressEvent(i + 1);
     }
 }
 
