@@ -60,6 +60,12 @@ TEST(KV61RTRegTypeNumber, TextsFollowTheDecimalSeparator)
         EXPECT_EQ(t.tnCurrent.CaptionStr(QStringLiteral("$A-$B, $C")), dec(QStringLiteral("0-100, 0.5")));
         EXPECT_EQ(t.tnCurrent.ConstraintStr(), QStringLiteral("Min: 0; Max: 100"));
 
+        // Typed texts follow the locale: the other separator is no number.
+        const QString own = dec(QStringLiteral("12.5"));
+        const QString other = sep == u'.' ? QStringLiteral("12,5") : QStringLiteral("12.5");
+        EXPECT_DOUBLE_EQ(t.tnCurrent.StrToVar(own).toDouble(), 12.5);
+        EXPECT_THROW(t.tnCurrent.StrToVar(other), Exception);
+
         // Value texts read both separators, whatever the locale.
         struct Case
         {
