@@ -1,3 +1,4 @@
+#include "TestHelpers.h"
 #include "uDataProcs.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +26,6 @@ TInfoRec Field(int offset, int size, int type, int bit = -1, int frac = 0)
     info.fi.FracSize = std::uint8_t(frac);
     info.fi.MaxValue = 1e9;
     return info;
-}
-
-QString MessageOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return QStringLiteral("<no error>");
 }
 
 } // namespace ValueCodingTest_impl
@@ -70,9 +61,9 @@ TEST(ValueCoding, FixedPointVectors)
 
 TEST(ValueCoding, IntegerPartThatDoesNotFitIsRefused)
 {
-    EXPECT_EQ(MessageOf([] { Encode(300, 1, 0, false); }), "FloatToByteAr: 300 does not fit 1 integer byte(s)");
+    EXPECT_EQ(ErrorText([] { Encode(300, 1, 0, false); }), "FloatToByteAr: 300 does not fit 1 integer byte(s)");
     // With a sign the top bit of the first byte is taken.
-    EXPECT_EQ(MessageOf([] { Encode(-128, 1, 0, true); }), "FloatToByteAr: -128 does not fit 1 integer byte(s)");
+    EXPECT_EQ(ErrorText([] { Encode(-128, 1, 0, true); }), "FloatToByteAr: -128 does not fit 1 integer byte(s)");
     EXPECT_EQ(Encode(-127, 1, 0, true), (Bytes{0xFF}));
     EXPECT_THROW(Encode(255.9999, 1, 1, false), TDataConvertException);
 }
@@ -125,7 +116,7 @@ TEST(ValueCoding, ErrorTexts)
         {[] { Bytes b(2); BitFromBits(b.data(), 2, 16, false); }, "BitNum error"},
         {[] { BitFromBits(nullptr, 0, 0, false); }, "BitNum error"},
     };
-    for (const auto& c : cases) EXPECT_EQ(MessageOf(c.call), c.text);
+    for (const auto& c : cases) EXPECT_EQ(ErrorText(c.call), c.text);
 }
 
 TEST(ValueCoding, BindingChecksOffsetAndSize)
@@ -142,10 +133,10 @@ TEST(ValueCoding, BindingChecksOffsetAndSize)
 
     TInfoRec moved = info;
     moved.Offset = 3;
-    EXPECT_EQ(MessageOf([&] { MemToDataVar(mem, moved, data); }), "Data offset is wrong");
+    EXPECT_EQ(ErrorText([&] { MemToDataVar(mem, moved, data); }), "Data offset is wrong");
     TInfoRec wider = info;
     wider.DataSize = 3;
-    EXPECT_EQ(MessageOf([&] { MemToDataVar(mem, wider, data); }), "Data size is wrong");
+    EXPECT_EQ(ErrorText([&] { MemToDataVar(mem, wider, data); }), "Data size is wrong");
 }
 
 TEST(ValueCoding, BindingOutsideTheBufferIsRefused)
@@ -171,7 +162,7 @@ TEST(ValueCoding, BindingOutsideTheBufferIsRefused)
             EXPECT_NO_THROW(SetPtrForMem(buf, c.info, true, mem)) << c.info.Offset << "/" << int(c.info.DataSize);
             EXPECT_TRUE(mem.Ready());
         } else {
-            EXPECT_EQ(MessageOf([&] { SetPtrForMem(buf, c.info, true, mem); }), "Data range is outside the buffer")
+            EXPECT_EQ(ErrorText([&] { SetPtrForMem(buf, c.info, true, mem); }), "Data range is outside the buffer")
                 << c.info.Offset << "/" << int(c.info.DataSize) << "/" << c.info.BitIndex;
             EXPECT_FALSE(mem.Ready());
         }
