@@ -231,3 +231,23 @@ TEST_F(HostHooks, Requests)
     EXPECT_TRUE(AssignPictureByValue(&picture, QStringLiteral("x")));
     EXPECT_EQ(picture.Width(), 2);
 }
+
+TEST_F(HostHooks, LinkIDsThroughTheHashFunction)
+{
+    EXPECT_EQ(ErrorText([] { CreateLinkIDSafe(); }), "CreateLinkIDSafe: DefCompByHashFunc is not defined");
+    TTestDeviceWindow window(0x00050007);
+    SetDesignOwner(&window);
+    TTestContainer known, other, none;
+    known.fLinkID = QStringLiteral("$0000002A");
+    other.fLinkID = QStringLiteral("$0000002B");
+    SetDefCompByHashFunc([&](int hash) -> QObject* { return hash == 42 || hash == 43 ? &known : nullptr; });
+    const int id = CreateLinkIDSafe();
+    EXPECT_NE(id, 0);
+    EXPECT_NE(id, 42);
+    QString text;
+    EXPECT_EQ(HashStatus(&none, &text), 0);
+    EXPECT_EQ(text, "$00000000");
+    EXPECT_EQ(HashStatus(&other, nullptr), 1); // the ID maps to another component
+    EXPECT_EQ(HashStatus(&known, nullptr), 2);
+    EXPECT_EQ(GetCompByHash(0), nullptr);
+}
