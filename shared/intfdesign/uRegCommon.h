@@ -22,6 +22,7 @@
 
 class QIODevice;
 class TComponentBase;
+class TComboBox;
 class TControl;
 class TPicture;
 class TStrings;
@@ -96,6 +97,14 @@ class TStreamObject : public TObject
 public:
     explicit TStreamObject(QIODevice* stream) : Stream(stream) {}
     QIODevice* Stream;
+};
+
+// The request record of datasets that the host hands back (309): a dataset is a QObject, which the
+// object slot of TStringObjRec cannot hold.
+struct TStringDataSetRec
+{
+    QString Str;
+    QPointer<QObject> Obj;
 };
 
 // Per-device hooks: the request hook, the component-by-hash function and the scale factor.
@@ -205,6 +214,9 @@ QString ProgStrValue(const QString& StorageKey);
 int ProgIntValue(const QString& StorageKey);
 void ReadWritePropEquations(TStrings* List, bool DoRead, const QString& FormKey);
 void LoadPropEquations(const QString& FormKey, const std::function<void(TStrings*)>& ItemsProc);
+// Request 309: the host hands an image dataset (fields ImageKey, ImageName) in Obj; the user picks a row.
+// The chosen index, -1 otherwise.
+int SelectImageKeyAndName(QString& ImageKey, QString& ImageName);
 bool LoadImageToStream(QIODevice* Stream, const QString& ImageKey, QString* ImageName = nullptr);
 // Raises "TRegImgList.SaveImage: Failed to save Image for ImageKey = <key>" when the host stored nothing.
 bool SaveImageByStream(QIODevice* Stream, const QString& ImageKey);
@@ -283,7 +295,21 @@ QString NewCompName(QObject* Owner, const QString& AClassName);
 void SetDesignModeOfControl(TControl* Control, bool Value);
 bool GetDesignModeOfControl(const TControl* Control);
 
+// Applies Value to the property that Kind names (Enabled, Visible, CurIndex, ItemIndex, Value, Text),
+// then tells Proc.
+void SetApplyDataTypeForControl(QObject* Control, const QVariant& Value, TApplyDataType DataType,
+                                const std::function<void(QObject*, int, TApplyDataType)>& Proc);
+bool TryGetControlText(TControl* Control, QString& Text);
+QString GetListText(QObject* Control);
+void CopyControlArray(const QList<TControl*>& Src, QList<TControl*>& Dst);
+
 void EnumChildrenWithProc(TWinControl* Parent, const TEnumChildProc& Proc);
+void EnumChildrenWithEvent(TWinControl* Parent, const TContainerChildEvent& Event, int Option);
+// The item whose object is Value (0 when none) becomes current; answers its index.
+int ObjectToIndex(TComboBox* ComboBox, std::intptr_t Value);
+// The object of item Index, or of the current item for a negative index; -1 when no item is current.
+std::intptr_t IndexToObject(TComboBox* ComboBox, int Index);
+int CombineStringsAndIntegers(TStrings* Strings, const QStringList& Values);
 int EnumRegChildren(TWinControl* Parent, const std::function<void(TControl* Child, int N)>& Proc);
 int TypeIdentKind(TTypeIdent Kind);
 TTypeIdent GetTypeIdentByTypeName(const QString& TypeName);

@@ -1,6 +1,7 @@
 #include "uRegCommon.h"
 
 #include "Controls.h"
+#include "StdCtrls.h"
 #include "Format.h"
 #include "SysUtils.h"
 #include "TStrings.h"
@@ -278,7 +279,86 @@ bool GetDesignModeOfControl(const TControl* Control)
     return Control && (Control->ControlStyle() & TControl::csDesignHidden);
 }
 
+void SetApplyDataTypeForControl(QObject* Control, const QVariant& Value, TApplyDataType DataType,
+                                const std::function<void(QObject*, int, TApplyDataType)>& Proc)
+{
+    if (!Control) return;
+    switch (DataType) {
+    case adEnabled:
+    case adVisible:
+        SetPropValue(Control, DataType == adEnabled ? QStringLiteral("Enabled") : QStringLiteral("Visible"),
+                     Value.toInt() != 0);
+        break;
+    case adCurIndex:
+    case adItemIndex:
+        SetPropValue(Control, DataType == adCurIndex ? QStringLiteral("CurIndex") : QStringLiteral("ItemIndex"),
+                     Value.toInt());
+        break;
+    case adFloat: SetPropValue(Control, QStringLiteral("Value"), Value); break;
+    case adText: SetPropValue(Control, QStringLiteral("Text"), Value.toString()); break;
+    default: break;
+    }
+    if (Proc) Proc(Control, Value.toInt(), DataType);
+}
+
+bool TryGetControlText(TControl* Control, QString& Text)
+{
+    Text = Control ? TVclUtils::GetControlText(Control) : QString();
+    return !Text.isEmpty();
+}
+
+QString GetListText(QObject* Control)
+{
+    auto* listable = qobject_cast<IListable*>(Control);
+    if (!listable) return {};
+    TStringList items;
+    listable->OutputList(&items);
+    const int i = listable->GetCurIndex();
+    return i >= 0 && i < items.Count() ? items[i] : QString();
+}
+
+void CopyControlArray(const QList<TControl*>& Src, QList<TControl*>& Dst)
+{
+    Dst = Src;
+}
+
 // --- children and lists ---
+
+void EnumChildrenWithEvent(TWinControl* Parent, const TContainerChildEvent& Event, int Option)
+{
+    if (!Parent || !Event) return;
+    for (TControl* child : Parent->ControlList()) Event(child, Option);
+}
+
+int ObjectToIndex(TComboBox* ComboBox, std::intptr_t Value)
+{
+    if (!ComboBox) return -1;
+    TStrings* items = ComboBox->Items();
+    int index = 0;
+    for (int i = 0; i < items->Count(); ++i)
+        if (items->IntObjects(i) == Value) {
+            index = i;
+            break;
+        }
+    ComboBox->SetItemIndex(items->Count() > 0 ? index : -1);
+    return ComboBox->ItemIndex();
+}
+
+std::intptr_t IndexToObject(TComboBox* ComboBox, int Index)
+{
+    if (!ComboBox) return -1;
+    const int i = Index < 0 ? ComboBox->ItemIndex() : Index;
+    if (i < 0 || i >= ComboBox->Items()->Count()) return -1;
+    return ComboBox->Items()->IntObjects(i);
+}
+
+int CombineStringsAndIntegers(TStrings* Strings, const QStringList& Values)
+{
+    if (!Strings) return 0;
+    const int n = std::min(Strings->Count(), int(Values.size()));
+    for (int i = 0; i < n; ++i) Strings->SetIntObject(i, StrToIntDef(Trim(Values[i]), -1));
+    return n;
+}
 
 void EnumChildrenWithProc(TWinControl* Parent, const TEnumChildProc& Proc)
 {

@@ -449,6 +449,28 @@ void LoadPropEquations(const QString& FormKey, const std::function<void(TStrings
     ItemsProc(&list);
 }
 
+int SelectImageKeyAndName(QString& ImageKey, QString& ImageName)
+{
+    TStringDataSetRec rec;
+    TRequestRec<TStringDataSetRec> request(rec);
+    uRegCommon_hooks::Request(&request, 309);
+    auto* ds = qobject_cast<TDataSet*>(rec.Obj);
+    if (!ds) return -1;
+    QStringList keys, names;
+    ds->First();
+    while (!ds->Eof()) {
+        keys << ds->FieldByName(QStringLiteral("ImageKey"))->AsString();
+        names << ds->FieldByName(QStringLiteral("ImageName"))->AsString();
+        ds->Next();
+    }
+    if (names.isEmpty()) return -1;
+    const int i = SelectItemFromList(QStringLiteral("Select ImageName"), names, int(keys.indexOf(ImageKey)));
+    if (i < 0 || i >= names.size()) return -1;
+    ImageKey = keys[i];
+    ImageName = names[i];
+    return i;
+}
+
 bool LoadImageToStream(QIODevice* Stream, const QString& ImageKey, QString* ImageName)
 {
     if (ImageKey.isEmpty() || !Stream) return false;

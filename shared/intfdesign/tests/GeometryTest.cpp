@@ -103,3 +103,17 @@ TEST(Geometry, AdjustTitleOrder)
     EXPECT_EQ(group.AdjustCount, 0);
     aligned.SetParent(nullptr);
 }
+
+TEST(Geometry, ComboObjects)
+{
+    TComboBox combo;
+    EXPECT_EQ(IndexToObject(&combo, -1), -1);
+    combo.Items()->AddIntObject("a", 10);
+    combo.Items()->AddIntObject("b", 20);
+    EXPECT_EQ(ObjectToIndex(&combo, 20), 1);
+    EXPECT_EQ(IndexToObject(&combo, -1), 20);
+    EXPECT_EQ(ObjectToIndex(&combo, 99), 0); // unknown: the first item
+    EXPECT_EQ(IndexToObject(&combo, 5), -1);
+    EXPECT_EQ(CombineStringsAndIntegers(combo.Items(), {"7", "x", "9"}), 2);
+    EXPECT_EQ(combo.Items()->IntObjects(1), -1);
+}
