@@ -27,10 +27,29 @@ std::vector<TPageField> MakePage(int count, int& bufferSize)
                       QStringLiteral("%1|%2").arg(block / 64).arg(block % 64)};
         f.Info.fi.MaxValue = 1000;
         switch (i % 4) {
-        case 0: f.Info.Offset = 0; f.Info.DataSize = 1; f.Info.DataType = dtBit; f.Info.BitIndex = 3; break;
-        case 1: f.Info.Offset = 2; f.Info.DataSize = 2; f.Info.DataType = dtInteger; break;
-        case 2: f.Info.Offset = 4; f.Info.DataSize = 2; f.Info.DataType = dtFloat; f.Info.fi.FracSize = 1; break;
-        default: f.Info.Offset = 6; f.Info.DataSize = 8; f.Info.DataType = dtText; f.Mem.Str = &f.Text; break;
+        case 0:
+            f.Info.Offset = 0;
+            f.Info.DataSize = 1;
+            f.Info.DataType = dtBit;
+            f.Info.BitIndex = 3;
+            break;
+        case 1:
+            f.Info.Offset = 2;
+            f.Info.DataSize = 2;
+            f.Info.DataType = dtInteger;
+            break;
+        case 2:
+            f.Info.Offset = 4;
+            f.Info.DataSize = 2;
+            f.Info.DataType = dtFloat;
+            f.Info.fi.FracSize = 1;
+            break;
+        default:
+            f.Info.Offset = 6;
+            f.Info.DataSize = 8;
+            f.Info.DataType = dtText;
+            f.Mem.Str = &f.Text;
+            break;
         }
     }
     bufferSize = ((count / 4) / 64 + 1) * 1024;

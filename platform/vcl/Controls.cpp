@@ -25,7 +25,8 @@ void ChangeScale(TControl* control, int M, int D)
                        ScaleValue(control->Width(), M, D), ScaleValue(control->Height(), M, D));
     if (!control->ParentFont()) control->Font()->SetSize(ScaleValue(control->Font()->Size(), M, D));
     if (auto* win = qobject_cast<TWinControl*>(control))
-        for (TControl* child : win->ControlList()) ChangeScale(child, M, D);
+        for (TControl* child : win->ControlList())
+            ChangeScale(child, M, D);
 }
 
 } // namespace Controls_impl
@@ -33,10 +34,12 @@ void ChangeScale(TControl* control, int M, int D)
 void TControl::ScaleBy(int M, int D)
 {
     if (M == D || D == 0) return;
-    SetBounds(Left(), Top(), Controls_impl::ScaleValue(Width(), M, D), Controls_impl::ScaleValue(Height(), M, D));
+    SetBounds(Left(), Top(), Controls_impl::ScaleValue(Width(), M, D),
+              Controls_impl::ScaleValue(Height(), M, D));
     Font()->SetSize(Controls_impl::ScaleValue(Font()->Size(), M, D));
     if (auto* win = qobject_cast<TWinControl*>(this))
-        for (TControl* child : win->ControlList()) Controls_impl::ChangeScale(child, M, D);
+        for (TControl* child : win->ControlList())
+            Controls_impl::ChangeScale(child, M, D);
 }
 
 TControl::TControl(QObject* AOwner) : QWidget(nullptr), TComponentBase(this), fFont(new TFont(this))

@@ -33,8 +33,9 @@ int TDataClientList::IndexOf(QObject* AComp) const
 QObject* TDataClientList::Items(int Index) const
 {
     if (Index < 0 || Index >= FClients.size())
-        throw Exception(QStringLiteral("TDataClientList.GetItems: Range violation with Index = %1").arg(Index),
-                        ExceptionKind::ListIndex);
+        throw Exception(
+            QStringLiteral("TDataClientList.GetItems: Range violation with Index = %1").arg(Index),
+            ExceptionKind::ListIndex);
     return FClients[Index].FComp;
 }
 

@@ -92,16 +92,20 @@ void InvertBytes(TMemBlock Bytes, int Count)
 void CardinalToByteAr(std::uint32_t Value, int ByteCount, TMemBlock Dest)
 {
     const int n = std::clamp(ByteCount, 0, 4);
-    if (n > int(Dest.size())) throw Exception::RangeError(QStringLiteral("CardinalToByteAr: destination too short"));
-    for (int i = 0; i < n; ++i) Dest[i] = std::uint8_t(Value >> (8 * (n - 1 - i)));
+    if (n > int(Dest.size()))
+        throw Exception::RangeError(QStringLiteral("CardinalToByteAr: destination too short"));
+    for (int i = 0; i < n; ++i)
+        Dest[i] = std::uint8_t(Value >> (8 * (n - 1 - i)));
 }
 
 std::uint32_t ByteArToCardinal(TConstMemBlock Bytes, int ByteCount)
 {
     const int n = std::clamp(ByteCount, 0, 4);
-    if (n > int(Bytes.size())) throw Exception::RangeError(QStringLiteral("ByteArToCardinal: source too short"));
+    if (n > int(Bytes.size()))
+        throw Exception::RangeError(QStringLiteral("ByteArToCardinal: source too short"));
     std::uint32_t res = 0;
-    for (int i = 0; i < n; ++i) res = (res << 8) | Bytes[i];
+    for (int i = 0; i < n; ++i)
+        res = (res << 8) | Bytes[i];
     return res;
 }
 
@@ -152,7 +156,8 @@ void FloatToByteAr(double Value, int IntPart, int RealPart, bool UseSign, TMemBy
             intValue += 1;
         }
         std::uint64_t f = std::uint64_t(frac);
-        for (int i = RealPart - 1; i >= 0; --i, f >>= 8) Result[IntPart + i] = std::uint8_t(f);
+        for (int i = RealPart - 1; i >= 0; --i, f >>= 8)
+            Result[IntPart + i] = std::uint8_t(f);
     }
     double limit = std::ldexp(1.0, 8 * std::min(IntPart, 4));
     if (UseSign && IntPart > 0 && IntPart <= 4) limit /= 2; // the top bit is the sign
@@ -161,7 +166,8 @@ void FloatToByteAr(double Value, int IntPart, int RealPart, bool UseSign, TMemBy
                                         .arg(FloatToStr(Value))
                                         .arg(IntPart));
     std::uint32_t iv = std::uint32_t(intValue);
-    for (int i = IntPart - 1; i >= 0 && i >= IntPart - 4; --i, iv >>= 8) Result[i] = std::uint8_t(iv);
+    for (int i = IntPart - 1; i >= 0 && i >= IntPart - 4; --i, iv >>= 8)
+        Result[i] = std::uint8_t(iv);
     if (UseSign && Value < 0 && IntPart + RealPart > 0) Result[0] |= 0x80;
 }
 
@@ -183,9 +189,11 @@ double ByteArToFloat(TConstMemBlock Bytes, int IntPart, int RealPart, bool UseSi
     }
     if (std::all_of(b, b + n, [](std::uint8_t x) { return x == 0; })) return 0;
     std::uint32_t intValue = 0;
-    for (int i = 0; i < IntPart; ++i) intValue = (intValue << 8) | b[i];
+    for (int i = 0; i < IntPart; ++i)
+        intValue = (intValue << 8) | b[i];
     double frac = 0;
-    for (int i = 0; i < RealPart; ++i) frac = frac * 256 + b[IntPart + i];
+    for (int i = 0; i < RealPart; ++i)
+        frac = frac * 256 + b[IntPart + i];
     const double res = double(intValue) + (RealPart > 0 ? std::ldexp(frac, -8 * RealPart) : 0.0);
     return negative ? -res : res;
 }
@@ -229,7 +237,8 @@ void SetPtrForMem(TMemBlock Root, const TInfoRec& Info, bool DoCopy, TMemRec& Me
         uDataProcs_impl::CheckFieldBytes(MemRec, 0); // text is read from Src, never through Mem
     else if (Info.DataSize > MemRec.Mem.size())
         uDataProcs_impl::RaiseOutside(MemRec);
-    if (qsizetype(Info.DataSize) > uDataProcs_impl::RoomAfterSrc(MemRec)) uDataProcs_impl::RaiseOutside(MemRec);
+    if (qsizetype(Info.DataSize) > uDataProcs_impl::RoomAfterSrc(MemRec))
+        uDataProcs_impl::RaiseOutside(MemRec);
     MemRec.Load();
 }
 
@@ -313,7 +322,8 @@ void DataToMemVar(const TDataRec& Data, const TInfoRec& Info, TMemRec& MemRec)
         CheckFieldBytes(MemRec, Info.DataSize);
         if (Info.DataType == dtInteger) {
             MemRec.Mem.fill(0);
-            CardinalToByteAr(std::uint32_t(Data.VInt), Info.DataSize, TMemBlock(MemRec.GetPtr(), Info.DataSize));
+            CardinalToByteAr(std::uint32_t(Data.VInt), Info.DataSize,
+                             TMemBlock(MemRec.GetPtr(), Info.DataSize));
             MemRec.BitIdx = 0;
         } else {
             TMemBytes scratch{};
@@ -368,8 +378,10 @@ TMemRec DataToMem(const TDataRec& Data, const TInfoRec& Info)
         CardinalToByteAr(std::uint32_t(Data.VInt), Info.DataSize, res.Mem);
         break;
     case dtFloat:
-        if (Info.DataSize > res.Mem.size() || Info.DataSize < Info.fi.FracSize) uDataProcs_impl::RaiseOutside(res);
-        FloatToByteAr(Data.VFloat, Info.DataSize - Info.fi.FracSize, Info.fi.FracSize, Data.VFloat < 0, res.Mem);
+        if (Info.DataSize > res.Mem.size() || Info.DataSize < Info.fi.FracSize)
+            uDataProcs_impl::RaiseOutside(res);
+        FloatToByteAr(Data.VFloat, Info.DataSize - Info.fi.FracSize, Info.fi.FracSize, Data.VFloat < 0,
+                      res.Mem);
         break;
     default:
         break;

@@ -26,7 +26,8 @@ void TMemRec::SetPtr(TMemBlock Root, bool DoCopy)
 {
     FRoot = Root;
     UseSrc = !DoCopy;
-    Src = (Offset >= 0 && !Root.empty() && std::size_t(Offset) <= Root.size()) ? Root.data() + Offset : nullptr;
+    Src =
+        (Offset >= 0 && !Root.empty() && std::size_t(Offset) <= Root.size()) ? Root.data() + Offset : nullptr;
 }
 
 void TMemRec::Load()

@@ -22,7 +22,10 @@ struct TDataSizeRec
     TNotifyEvent FListEvent;
     bool DirectSave = false;
 
-    TMemBlock Block() const { return FData && FSize > 0 ? TMemBlock(FData, std::size_t(FSize)) : TMemBlock(); }
+    TMemBlock Block() const
+    {
+        return FData && FSize > 0 ? TMemBlock(FData, std::size_t(FSize)) : TMemBlock();
+    }
 };
 
 using TStringHandlingProc = std::function<void(struct TStringHandlingRec& Rec)>;
@@ -41,8 +44,7 @@ struct TStringDataHandlingRec
 };
 
 // The decoded value of a control: one 8-byte cell; every view starts at its first byte.
-union TDataRec
-{
+union TDataRec {
     bool VBool;
     std::int32_t VInt;
     std::int64_t VBig;

@@ -34,15 +34,32 @@ void TTreeItemRec::FromString(const QString& S, QChar Delim)
         const QString token = Trim(part);
         if (token.isEmpty()) continue;
         switch (token.at(0).unicode()) {
-        case 'A': Address = GetIntValue(token); break;
-        case 'C': Caption = GetValue(token); break;
-        case 'D': DataType = GetValue(token); break;
-        case 'N': Name = GetValue(token); break;
-        case 'O': Offset = GetIntValue(token); break;
-        case 'Q': Qty = GetIntValue(token); break;
-        case 'S': Size = GetIntValue(token); break;
-        case 'T': TypeName = GetValue(token); break;
-        default: break;
+        case 'A':
+            Address = GetIntValue(token);
+            break;
+        case 'C':
+            Caption = GetValue(token);
+            break;
+        case 'D':
+            DataType = GetValue(token);
+            break;
+        case 'N':
+            Name = GetValue(token);
+            break;
+        case 'O':
+            Offset = GetIntValue(token);
+            break;
+        case 'Q':
+            Qty = GetIntValue(token);
+            break;
+        case 'S':
+            Size = GetIntValue(token);
+            break;
+        case 'T':
+            TypeName = GetValue(token);
+            break;
+        default:
+            break;
         }
     }
 }

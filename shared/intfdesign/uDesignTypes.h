@@ -207,7 +207,10 @@ struct TDesignFormDataRec
 {
     std::int32_t DevID = 0, TreeID = 0, FormID = 0;
 
-    static TDesignFormDataRec Create(int ADevID, int ATreeID, int AFormID) { return {ADevID, ATreeID, AFormID}; }
+    static TDesignFormDataRec Create(int ADevID, int ATreeID, int AFormID)
+    {
+        return {ADevID, ATreeID, AFormID};
+    }
     // "dev_tree_form"; false (record unchanged) unless exactly three integers.
     bool LoadFromStr(const QString& S);
 };

@@ -118,7 +118,8 @@ struct TOwnerWorkInfo
 
 using TPictureFunc = std::function<QImage(const QString& Key)>;
 using TTargetCreateCtlFunc = TControl* (*)(QObject* AOwner, TWinControl* AParent);
-using TCreateObjWithTabsFunc = TWinControl* (*)(QObject* AOwner, TWinControl* AParent, const QStringList& Tabs);
+using TCreateObjWithTabsFunc = TWinControl* (*)(QObject* AOwner, TWinControl* AParent,
+                                                const QStringList& Tabs);
 using TCtlAlignFunc = bool (*)(QObject* Control);
 
 extern const std::array<QString, 5> StatusKeys;

@@ -1,8 +1,8 @@
 #include "uRegCommon.h"
 
 #include "Controls.h"
-#include "StdCtrls.h"
 #include "Format.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
@@ -63,10 +63,12 @@ void SetEditLabelPosition(TControl* Control, TControl* EditLabel, Qt::Alignment 
     QPoint p;
     switch (Value) {
     case lpAbove:
-        p = {uRegCommon_geometry::LabelX(Control, EditLabel, Alignment), Control->Top() - EditLabel->Height() - Spacing};
+        p = {uRegCommon_geometry::LabelX(Control, EditLabel, Alignment),
+             Control->Top() - EditLabel->Height() - Spacing};
         break;
     case lpBelow:
-        p = {uRegCommon_geometry::LabelX(Control, EditLabel, Alignment), Control->Top() + Control->Height() + Spacing};
+        p = {uRegCommon_geometry::LabelX(Control, EditLabel, Alignment),
+             Control->Top() + Control->Height() + Spacing};
         break;
     case lpLeft:
         p = {Control->Left() - EditLabel->Width() - Spacing,
@@ -95,19 +97,22 @@ QPoint GetMinMaxControlSize(const QList<TControl*>& Controls, bool AsMin)
 
 void SetSameControlSize(const QPoint& Size, const QList<TControl*>& Controls)
 {
-    for (TControl* c : Controls) c->SetBounds(c->Left(), c->Top(), Size.x(), Size.y());
+    for (TControl* c : Controls)
+        c->SetBounds(c->Left(), c->Top(), Size.x(), Size.y());
 }
 
 void ExportControlBounds(const QList<TControl*>& Controls, QList<QRect>& Rects)
 {
     Rects.clear();
-    for (const TControl* c : Controls) Rects << c->BoundsRect();
+    for (const TControl* c : Controls)
+        Rects << c->BoundsRect();
 }
 
 bool ImportControlBounds(const QList<QRect>& Rects, const QList<TControl*>& Controls)
 {
     if (Rects.isEmpty() || Rects.size() != Controls.size()) return false;
-    for (int i = 0; i < Controls.size(); ++i) Controls[i]->SetBoundsRect(Rects[i]);
+    for (int i = 0; i < Controls.size(); ++i)
+        Controls[i]->SetBoundsRect(Rects[i]);
     return true;
 }
 
@@ -291,12 +296,18 @@ void SetApplyDataTypeForControl(QObject* Control, const QVariant& Value, TApplyD
         break;
     case adCurIndex:
     case adItemIndex:
-        SetPropValue(Control, DataType == adCurIndex ? QStringLiteral("CurIndex") : QStringLiteral("ItemIndex"),
+        SetPropValue(Control,
+                     DataType == adCurIndex ? QStringLiteral("CurIndex") : QStringLiteral("ItemIndex"),
                      Value.toInt());
         break;
-    case adFloat: SetPropValue(Control, QStringLiteral("Value"), Value); break;
-    case adText: SetPropValue(Control, QStringLiteral("Text"), Value.toString()); break;
-    default: break;
+    case adFloat:
+        SetPropValue(Control, QStringLiteral("Value"), Value);
+        break;
+    case adText:
+        SetPropValue(Control, QStringLiteral("Text"), Value.toString());
+        break;
+    default:
+        break;
     }
     if (Proc) Proc(Control, Value.toInt(), DataType);
 }
@@ -327,7 +338,8 @@ void CopyControlArray(const QList<TControl*>& Src, QList<TControl*>& Dst)
 void EnumChildrenWithEvent(TWinControl* Parent, const TContainerChildEvent& Event, int Option)
 {
     if (!Parent || !Event) return;
-    for (TControl* child : Parent->ControlList()) Event(child, Option);
+    for (TControl* child : Parent->ControlList())
+        Event(child, Option);
 }
 
 int ObjectToIndex(TComboBox* ComboBox, std::intptr_t Value)
@@ -356,14 +368,16 @@ int CombineStringsAndIntegers(TStrings* Strings, const QStringList& Values)
 {
     if (!Strings) return 0;
     const int n = std::min(Strings->Count(), int(Values.size()));
-    for (int i = 0; i < n; ++i) Strings->SetIntObject(i, StrToIntDef(Trim(Values[i]), -1));
+    for (int i = 0; i < n; ++i)
+        Strings->SetIntObject(i, StrToIntDef(Trim(Values[i]), -1));
     return n;
 }
 
 void EnumChildrenWithProc(TWinControl* Parent, const TEnumChildProc& Proc)
 {
     if (!Parent || !Proc) return;
-    for (TControl* child : Parent->ControlList()) Proc(child);
+    for (TControl* child : Parent->ControlList())
+        Proc(child);
 }
 
 int EnumRegChildren(TWinControl* Parent, const std::function<void(TControl* Child, int N)>& Proc)
@@ -383,11 +397,15 @@ int TypeIdentKind(TTypeIdent Kind)
     switch (Kind) {
     case tiNum:
     case tiList:
-    case tiStr: return 0;
+    case tiStr:
+        return 0;
     case tiBin:
-    case tiImage: return 1;
-    case tiStructur: return 2;
-    default: return -1;
+    case tiImage:
+        return 1;
+    case tiStructur:
+        return 2;
+    default:
+        return -1;
     }
 }
 

@@ -6,8 +6,8 @@
 #include "TField.h"
 #include "TImageUtils.h"
 #include "TStrings.h"
-#include "ufrmSelectItem.h"
 #include "uRegIniList.h"
+#include "ufrmSelectItem.h"
 
 #include <QBuffer>
 #include <QIODevice>
@@ -17,8 +17,8 @@ const std::array<QString, 5> StatusKeys = {QStringLiteral("DI"), QStringLiteral(
 const std::array<QString, 5> StatusAliases = {QStringLiteral("DI_Mon"), QStringLiteral("KL_Mon"),
                                               QStringLiteral("VD_Mon"), QStringLiteral("SW_Mon"),
                                               QStringLiteral("RC_Mon")};
-const std::array<QString, 5> StatusEndings = {QStringLiteral("DIs"), QStringLiteral("KLs"), QStringLiteral("xVD"),
-                                              QStringLiteral("_VV"), QString()};
+const std::array<QString, 5> StatusEndings = {QStringLiteral("DIs"), QStringLiteral("KLs"),
+                                              QStringLiteral("xVD"), QStringLiteral("_VV"), QString()};
 
 namespace uRegCommon_hooks {
 
@@ -204,37 +204,127 @@ double GetScaleFactor()
 
 // --- process-wide hooks ---
 
-void SetDefPictureFunc(const TPictureFunc& Func) { uRegCommon_hooks::State().PictureFunc = Func; }
-TPictureFunc GetDefPictureFunc() { return uRegCommon_hooks::State().PictureFunc; }
-void SetDefCreateCtlFunc(TCreateRegControlFunc Func) { uRegCommon_hooks::State().CreateCtlFunc = Func; }
-TCreateRegControlFunc GetDefCreateCtlFunc() { return uRegCommon_hooks::State().CreateCtlFunc; }
-void SetDefTargetCreateCtlFunc(TTargetCreateCtlFunc Func) { uRegCommon_hooks::State().TargetCreateCtlFunc = Func; }
-TTargetCreateCtlFunc GetDefTargetCreateCtlFunc() { return uRegCommon_hooks::State().TargetCreateCtlFunc; }
-void SetDefCreateObjWithTabsFunc(TCreateObjWithTabsFunc Func) { uRegCommon_hooks::State().CreateObjWithTabsFunc = Func; }
-TCreateObjWithTabsFunc GetDefCreateObjWithTabsFunc() { return uRegCommon_hooks::State().CreateObjWithTabsFunc; }
-void SetDefCtlAlignFunc(TCtlAlignFunc Func) { uRegCommon_hooks::State().CtlAlignFunc = Func; }
-TCtlAlignFunc GetDefCtlAlignFunc() { return uRegCommon_hooks::State().CtlAlignFunc; }
-void SetDefCtlChangeEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().CtlChangeEvent = Event; }
-TNotifyEvent GetDefCtlChangeEvent() { return uRegCommon_hooks::State().CtlChangeEvent; }
-void SetDefSelectorCtlEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().SelectorCtlEvent = Event; }
-void SetDefPropEditCtlEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().PropEditCtlEvent = Event; }
-void SetDefLinkCtlEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().LinkCtlEvent = Event; }
-void SetDefFormKeyEvent(const std::function<void(QString&)>& Event) { uRegCommon_hooks::State().FormKeyEvent = Event; }
-void SetDefFormSaveEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().FormSaveEvent = Event; }
-void SetPageHolderEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().PageHolderEvent = Event; }
-TNotifyEvent GetPageHolderEvent() { return uRegCommon_hooks::State().PageHolderEvent; }
-void SetDefDesignCtlEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().DesignCtlEvent = Event; }
-void SetDefCtlSelectEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().CtlSelectEvent = Event; }
-void SetDefIndexPropsEvent(const TNotifyEvent& Event) { uRegCommon_hooks::State().IndexPropsEvent = Event; }
-void SetDefImageTree(QObject* Tree) { uRegCommon_hooks::State().DefImageTree = Tree; }
-QObject* GetDefImageTree() { return uRegCommon_hooks::State().DefImageTree; }
-void SetCurItemPath(const QString& Path) { uRegCommon_hooks::State().fCurrentItemPath = Path; }
-QString GetCurItemPath() { return uRegCommon_hooks::State().fCurrentItemPath; }
+void SetDefPictureFunc(const TPictureFunc& Func)
+{
+    uRegCommon_hooks::State().PictureFunc = Func;
+}
+TPictureFunc GetDefPictureFunc()
+{
+    return uRegCommon_hooks::State().PictureFunc;
+}
+void SetDefCreateCtlFunc(TCreateRegControlFunc Func)
+{
+    uRegCommon_hooks::State().CreateCtlFunc = Func;
+}
+TCreateRegControlFunc GetDefCreateCtlFunc()
+{
+    return uRegCommon_hooks::State().CreateCtlFunc;
+}
+void SetDefTargetCreateCtlFunc(TTargetCreateCtlFunc Func)
+{
+    uRegCommon_hooks::State().TargetCreateCtlFunc = Func;
+}
+TTargetCreateCtlFunc GetDefTargetCreateCtlFunc()
+{
+    return uRegCommon_hooks::State().TargetCreateCtlFunc;
+}
+void SetDefCreateObjWithTabsFunc(TCreateObjWithTabsFunc Func)
+{
+    uRegCommon_hooks::State().CreateObjWithTabsFunc = Func;
+}
+TCreateObjWithTabsFunc GetDefCreateObjWithTabsFunc()
+{
+    return uRegCommon_hooks::State().CreateObjWithTabsFunc;
+}
+void SetDefCtlAlignFunc(TCtlAlignFunc Func)
+{
+    uRegCommon_hooks::State().CtlAlignFunc = Func;
+}
+TCtlAlignFunc GetDefCtlAlignFunc()
+{
+    return uRegCommon_hooks::State().CtlAlignFunc;
+}
+void SetDefCtlChangeEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().CtlChangeEvent = Event;
+}
+TNotifyEvent GetDefCtlChangeEvent()
+{
+    return uRegCommon_hooks::State().CtlChangeEvent;
+}
+void SetDefSelectorCtlEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().SelectorCtlEvent = Event;
+}
+void SetDefPropEditCtlEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().PropEditCtlEvent = Event;
+}
+void SetDefLinkCtlEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().LinkCtlEvent = Event;
+}
+void SetDefFormKeyEvent(const std::function<void(QString&)>& Event)
+{
+    uRegCommon_hooks::State().FormKeyEvent = Event;
+}
+void SetDefFormSaveEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().FormSaveEvent = Event;
+}
+void SetPageHolderEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().PageHolderEvent = Event;
+}
+TNotifyEvent GetPageHolderEvent()
+{
+    return uRegCommon_hooks::State().PageHolderEvent;
+}
+void SetDefDesignCtlEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().DesignCtlEvent = Event;
+}
+void SetDefCtlSelectEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().CtlSelectEvent = Event;
+}
+void SetDefIndexPropsEvent(const TNotifyEvent& Event)
+{
+    uRegCommon_hooks::State().IndexPropsEvent = Event;
+}
+void SetDefImageTree(QObject* Tree)
+{
+    uRegCommon_hooks::State().DefImageTree = Tree;
+}
+QObject* GetDefImageTree()
+{
+    return uRegCommon_hooks::State().DefImageTree;
+}
+void SetCurItemPath(const QString& Path)
+{
+    uRegCommon_hooks::State().fCurrentItemPath = Path;
+}
+QString GetCurItemPath()
+{
+    return uRegCommon_hooks::State().fCurrentItemPath;
+}
 
-void InvokeDefChangeEvent(QObject* Sender) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().CtlChangeEvent, Sender); }
-void InvokeDefSaveEvent(QObject* Instance) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().FormSaveEvent, Instance); }
-void InvokeIndexPropsEvent(QObject* Instance) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().IndexPropsEvent, Instance); }
-void InvokePageHolderEvent(QObject* Sender) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().PageHolderEvent, Sender); }
+void InvokeDefChangeEvent(QObject* Sender)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().CtlChangeEvent, Sender);
+}
+void InvokeDefSaveEvent(QObject* Instance)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().FormSaveEvent, Instance);
+}
+void InvokeIndexPropsEvent(QObject* Instance)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().IndexPropsEvent, Instance);
+}
+void InvokePageHolderEvent(QObject* Sender)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().PageHolderEvent, Sender);
+}
 
 void InvokeDefSelectEvent(QObject* Sender, bool DoFast)
 {
@@ -242,9 +332,18 @@ void InvokeDefSelectEvent(QObject* Sender, bool DoFast)
     uRegCommon_hooks::CallNotify(DoFast ? s.CtlSelectEvent : s.DesignCtlEvent, Sender);
 }
 
-void SelectObjectForTreeView(QObject* Obj) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().SelectorCtlEvent, Obj); }
-void SelectObjectAsLinkControl(QObject* Obj) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().LinkCtlEvent, Obj); }
-void SelectObjectForPropEditor(QObject* Obj) { uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().PropEditCtlEvent, Obj); }
+void SelectObjectForTreeView(QObject* Obj)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().SelectorCtlEvent, Obj);
+}
+void SelectObjectAsLinkControl(QObject* Obj)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().LinkCtlEvent, Obj);
+}
+void SelectObjectForPropEditor(QObject* Obj)
+{
+    uRegCommon_hooks::CallNotify(uRegCommon_hooks::State().PropEditCtlEvent, Obj);
+}
 
 bool TryAlignInParent(QObject* Sender)
 {
@@ -287,7 +386,10 @@ bool GetSetModeValue(std::int8_t Value, bool UseTestMode)
     return flag;
 }
 
-bool IsDesignMode() { return uRegCommon_hooks::State().FRegDesignMode; }
+bool IsDesignMode()
+{
+    return uRegCommon_hooks::State().FRegDesignMode;
+}
 
 void SetBitwiseColors(TColor FalseColor, TColor TrueColor)
 {
@@ -297,9 +399,18 @@ void SetBitwiseColors(TColor FalseColor, TColor TrueColor)
     s.fBitwiseColorsReady = true;
 }
 
-bool BitwiseColorsReady() { return uRegCommon_hooks::State().fBitwiseColorsReady; }
-bool UseBitwiseColors() { return uRegCommon_hooks::State().fUseBitwiseColors; }
-void SetUseBitwiseColors(bool Value) { uRegCommon_hooks::State().fUseBitwiseColors = Value; }
+bool BitwiseColorsReady()
+{
+    return uRegCommon_hooks::State().fBitwiseColorsReady;
+}
+bool UseBitwiseColors()
+{
+    return uRegCommon_hooks::State().fUseBitwiseColors;
+}
+void SetUseBitwiseColors(bool Value)
+{
+    uRegCommon_hooks::State().fUseBitwiseColors = Value;
+}
 
 bool GetBitwiseColor(bool BitValue, TColor& Color)
 {
@@ -318,7 +429,10 @@ void SetNumCaptionMask(const QString& ACaptionMask, const QString& AUnitCaptionM
     s.fNumUnitCaptionMask = AUnitCaptionMask;
 }
 
-QString GetNumCaptionMask() { return uRegCommon_hooks::State().fNumCaptionMask; }
+QString GetNumCaptionMask()
+{
+    return uRegCommon_hooks::State().fNumCaptionMask;
+}
 
 QString GetNumCaption(const QString& ATitle, const TRegNumberParams& Params)
 {
@@ -382,10 +496,22 @@ QString SelectStatusFormKey(QString& Alias, QObject* DSObj, bool UseDlg)
 
 // --- requests ---
 
-void RequestFormAsList(TStrings* List, const QString& FormKey) { uRegCommon_hooks::RequestStringObj(List, FormKey, 303); }
-void RequestFormInfoList(TStrings* List, const QString& FormKey) { uRegCommon_hooks::RequestStringObj(List, FormKey, 343); }
-void RequestExtPropsAsList(TStrings* List, const QString& FormKey) { uRegCommon_hooks::RequestStringObj(List, FormKey, 321); }
-void WriteExtPropsAsList(TStrings* List, const QString& FormKey) { uRegCommon_hooks::RequestStringObj(List, FormKey, 322); }
+void RequestFormAsList(TStrings* List, const QString& FormKey)
+{
+    uRegCommon_hooks::RequestStringObj(List, FormKey, 303);
+}
+void RequestFormInfoList(TStrings* List, const QString& FormKey)
+{
+    uRegCommon_hooks::RequestStringObj(List, FormKey, 343);
+}
+void RequestExtPropsAsList(TStrings* List, const QString& FormKey)
+{
+    uRegCommon_hooks::RequestStringObj(List, FormKey, 321);
+}
+void WriteExtPropsAsList(TStrings* List, const QString& FormKey)
+{
+    uRegCommon_hooks::RequestStringObj(List, FormKey, 322);
+}
 
 bool GetPictureData(QIODevice* Stream, const QString& Key)
 {
@@ -494,7 +620,8 @@ bool SaveImageByStream(QIODevice* Stream, const QString& ImageKey)
     TRequestRec<TImageDataRec> request(rec);
     uRegCommon_hooks::Request(&request, 404);
     if (!Stream || Stream->size() == 0)
-        throw Exception(QStringLiteral("TRegImgList.SaveImage: Failed to save Image for ImageKey = ") + ImageKey);
+        throw Exception(QStringLiteral("TRegImgList.SaveImage: Failed to save Image for ImageKey = ") +
+                        ImageKey);
     return true;
 }
 

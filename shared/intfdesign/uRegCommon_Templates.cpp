@@ -69,7 +69,8 @@ bool TokenName(const QString& field, QString& name)
 QString JoinInts(const QList<int>& values)
 {
     QStringList parts;
-    for (int v : values) parts << QString::number(v);
+    for (int v : values)
+        parts << QString::number(v);
     return parts.join(u'|');
 }
 
@@ -105,7 +106,8 @@ bool CalcRealOffset(TInfoRec& Info, const QString& TokenSizeStr, const QString& 
     if (values.isEmpty()) RaiseOffset("Param Values are empty");
     if (values.size() != sizes.size()) RaiseOffset("Param Values have invalid count");
     std::int64_t offset = Info.Offset;
-    for (int i = 0; i < sizes.size(); ++i) offset += std::int64_t(sizes[i].Size) * values[i];
+    for (int i = 0; i < sizes.size(); ++i)
+        offset += std::int64_t(sizes[i].Size) * values[i];
     Info.Offset = std::int32_t(offset);
     return true;
 }
@@ -253,7 +255,8 @@ QString BuildTokenStr(const QString& SizeStr, const QString& ValueStr)
     const QList<int> values = ReadValues(ValueStr);
     if (values.size() > sizes.size()) return {};
     QStringList pairs;
-    for (int i = 0; i < values.size(); ++i) pairs << sizes[i].Name + u'=' + QString::number(values[i]);
+    for (int i = 0; i < values.size(); ++i)
+        pairs << sizes[i].Name + u'=' + QString::number(values[i]);
     return pairs.join(u'|');
 }
 

@@ -357,7 +357,8 @@ public:
     virtual ~IClickable() = default;
     virtual void SetDisableClicks(bool Value) = 0;
     virtual void SetCtrlClickEvent(const TNotifyEvent& Event) = 0;
-    virtual void HandleMouseClick(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y) = 0;
+    virtual void HandleMouseClick(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                                  int Y) = 0;
 };
 
 class IActionTypeAware
@@ -445,7 +446,8 @@ public:
 class ISmartLoadable : public IManagerAware
 {
 public:
-    virtual void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) = 0;
+    virtual void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                                const TNotifyEvent& ChangeEvent) = 0;
     virtual void LoadBySource(const TDataSizeRec& Source, bool DirectSave) = 0;
     virtual void SetTemplateRec(const TTemplateRec& Rec) = 0;
     virtual void ClearReadyState() = 0;

@@ -120,7 +120,8 @@ QString TRegIniList::GetBitStr()
     if (kind != tiBin && kind != tiImage) return {};
     ReadSelections();
     QStringList bits;
-    for (int i = 0; i < Tmp.Count(); ++i) bits << Tmp.Names(i);
+    for (int i = 0; i < Tmp.Count(); ++i)
+        bits << Tmp.Names(i);
     if (!GetMultipleBits() && bits.size() > 1) bits = bits.mid(0, 1);
     return bits.join(u',');
 }

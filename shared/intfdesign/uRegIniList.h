@@ -18,7 +18,11 @@ public:
     // named states becomes a list item when a list is waited for.
     int AcceptList(TStrings* List, TTypeIdent WaitForIdent);
     int AcceptListFast(TStrings* List, TTypeIdent WaitForIdent);
-    static bool NoError(int Code, TTypeIdent Param) { (void)Param; return Code == 2; }
+    static bool NoError(int Code, TTypeIdent Param)
+    {
+        (void)Param;
+        return Code == 2;
+    }
     static QString GetErrorMessage(int Code, TTypeIdent Param);
 
     TTypeIdent GetTypeIdent() const;

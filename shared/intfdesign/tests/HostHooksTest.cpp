@@ -41,7 +41,8 @@ struct TRecordingHost
         if (auto* rec = RequestRecOf<TStringObjRec>(instance)) {
             LastKey = rec->Str;
             if (code == 303)
-                if (auto* list = dynamic_cast<TStrings*>(rec->Obj)) list->Add(QStringLiteral("object RegForm"));
+                if (auto* list = dynamic_cast<TStrings*>(rec->Obj))
+                    list->Add(QStringLiteral("object RegForm"));
         }
         if (auto* id = RequestRecOf<int>(instance)) LastKey = QString::number(*id);
     }
@@ -168,7 +169,8 @@ TEST_F(HostHooks, NumberCaptions)
     EXPECT_EQ(GetNumCaption(QStringLiteral("Ток"), p), "Ток, А (0..10, 0.5)");
 
     const QStringList head = {"[Item]", "ItemType=num", "ItemCaption=Ток", "", "[Selections]"};
-    const QStringList params = {"0=FUnit|А", "1=MinValue|0", "2=MaxValue|10", "3=Step|0.5", "4=IntPart|1", "5=Multiplier|1"};
+    const QStringList params = {"0=FUnit|А",  "1=MinValue|0", "2=MaxValue|10",
+                                "3=Step|0.5", "4=IntPart|1",  "5=Multiplier|1"};
     TStringList six;
     six.AddStrings(head + params);
     QString caption = QStringLiteral("unchanged");

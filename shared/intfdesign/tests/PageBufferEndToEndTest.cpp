@@ -102,7 +102,8 @@ TEST(PageBufferEndToEnd, DescribeResolveBindDecodeEncodeSave)
         EXPECT_EQ(fNum.Info.Offset, 24);
         EXPECT_EQ(fBin.Info.BitIndex, 9);
         fStr.Mem.Str = &fStr.Text;
-        for (TBoundField* f : {&fNum, &fBin, &fStr}) SetPtrForMem(source, f->Info, copyMode, f->Mem);
+        for (TBoundField* f : {&fNum, &fBin, &fStr})
+            SetPtrForMem(source, f->Info, copyMode, f->Mem);
 
         TDataRec data;
         MemToDataVar(fNum.Mem, fNum.Info, data);
@@ -121,7 +122,8 @@ TEST(PageBufferEndToEnd, DescribeResolveBindDecodeEncodeSave)
         if (copyMode) {
             EXPECT_EQ(buf, initial) << "copy mode changes the buffer only when saved";
         }
-        for (TBoundField* f : {&fNum, &fBin, &fStr}) SaveToRoot(f->Mem);
+        for (TBoundField* f : {&fNum, &fBin, &fStr})
+            SaveToRoot(f->Mem);
         EXPECT_EQ(buf, expected) << (copyMode ? "copy" : "direct");
     }
 }

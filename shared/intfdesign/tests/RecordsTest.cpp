@@ -43,9 +43,9 @@ TEST(Records, SelectionDescriptionList)
     TStringList list;
     sel.SaveToList(&list);
     EXPECT_EQ(list.ToStringList(),
-              QStringList({"[Item]", "ItemPath=Grp%\\Val", "ItemType=num", "ItemIndex=0", "BitIndex=0", "Address=0",
-                           "ItemOffset=0", "ItemSize=2", "Countable=False", "MultipleBits=True", "",
-                           "[Selections]", "0=MinValue|1"}));
+              QStringList({"[Item]", "ItemPath=Grp%\\Val", "ItemType=num", "ItemIndex=0", "BitIndex=0",
+                           "Address=0", "ItemOffset=0", "ItemSize=2", "Countable=False", "MultipleBits=True",
+                           "", "[Selections]", "0=MinValue|1"}));
     TStringList keyed;
     sel.SaveToList(&keyed, "2");
     EXPECT_EQ(keyed[0], "[Item2]");

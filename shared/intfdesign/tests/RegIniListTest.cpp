@@ -8,13 +8,15 @@ namespace RegIniListTest_impl {
 
 QStringList BinItem(const QString& selection)
 {
-    return {"[Item]", "ItemType=bin", "ItemCaption=Flags", "MultipleBits=False", "", "[Selections]", selection};
+    return {"[Item]",       "ItemType=bin", "ItemCaption=Flags", "MultipleBits=False", "",
+            "[Selections]", selection};
 }
 
 QStringList NumItem(const QStringList& params)
 {
     QStringList list = {"[Item]", "ItemType=num", "ItemCaption=Ток", "", "[Selections]"};
-    for (int i = 0; i < params.size(); ++i) list << QString::number(i) + u'=' + params[i];
+    for (int i = 0; i < params.size(); ++i)
+        list << QString::number(i) + u'=' + params[i];
     return list;
 }
 
@@ -73,8 +75,8 @@ TEST(RegIniList, OneBitItemBecomesAListWhenAListIsWanted)
 
 TEST(RegIniList, NumberParameters)
 {
-    const QStringList full = {"DataType|float", "FUnit|А",     "MinValue|1.5", "MaxValue|2",
-                              "Step|0.01",      "IntPart|2",   "RealPart|2",   "Multiplier|10"};
+    const QStringList full = {"DataType|float", "FUnit|А",   "MinValue|1.5", "MaxValue|2",
+                              "Step|0.01",      "IntPart|2", "RealPart|2",   "Multiplier|10"};
     TRegIniList ini;
     ASSERT_EQ(Accept(ini, NumItem(full), tiNum), 2);
     TRegNumberParams p;

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 TEST(Templates, OffsetsByTemplate)
 {
     const QString tmpl = QStringLiteral("Grp%\\Stg%\\Val");

@@ -22,7 +22,10 @@ public:
 };
 
 // A value control: ISmartLoadable, title adjustable, counting the calls it receives.
-class TTestValueControl : public TWinControl, public IHashControl, public ISmartLoadable, public ITitleAdjustable
+class TTestValueControl : public TWinControl,
+                          public IHashControl,
+                          public ISmartLoadable,
+                          public ITitleAdjustable
 {
     Q_OBJECT
     Q_INTERFACES(IHashControl IManagerAware ISmartLoadable ITitleAdjustable)

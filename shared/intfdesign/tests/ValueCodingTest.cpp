@@ -50,7 +50,8 @@ TEST(ValueCoding, FixedPointVectors)
         {2.999, 1, 1, false, {0x03, 0x00}},
         {3.9999, 1, 1, false, {0x04, 0x00}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Encode(c.value, c.intPart, c.realPart, c.sign), c.bytes) << c.value;
+    for (const Case& c : cases)
+        EXPECT_EQ(Encode(c.value, c.intPart, c.realPart, c.sign), c.bytes) << c.value;
 
     const Bytes neg{0x80, 0x03, 0x40};
     EXPECT_DOUBLE_EQ(ByteArToFloat(neg, 2, 1, true), -3.25);
@@ -61,9 +62,11 @@ TEST(ValueCoding, FixedPointVectors)
 
 TEST(ValueCoding, IntegerPartThatDoesNotFitIsRefused)
 {
-    EXPECT_EQ(ErrorText([] { Encode(300, 1, 0, false); }), "FloatToByteAr: 300 does not fit 1 integer byte(s)");
+    EXPECT_EQ(ErrorText([] { Encode(300, 1, 0, false); }),
+              "FloatToByteAr: 300 does not fit 1 integer byte(s)");
     // With a sign the top bit of the first byte is taken.
-    EXPECT_EQ(ErrorText([] { Encode(-128, 1, 0, true); }), "FloatToByteAr: -128 does not fit 1 integer byte(s)");
+    EXPECT_EQ(ErrorText([] { Encode(-128, 1, 0, true); }),
+              "FloatToByteAr: -128 does not fit 1 integer byte(s)");
     EXPECT_EQ(Encode(-127, 1, 0, true), (Bytes{0xFF}));
     EXPECT_THROW(Encode(255.9999, 1, 1, false), TDataConvertException);
 }
@@ -113,10 +116,15 @@ TEST(ValueCoding, ErrorTexts)
         {[] { GetBoolRec(0); }, "Failed to get data of Boolean type"},
         {[] { BitToByte(0, 8, true); }, "Data size is too large"},
         {[&rec] { rec.CalcBitParams(-1, false); }, "Error in TMemRec.CalcBitParams: BitIndex<0"},
-        {[] { Bytes b(2); BitFromBits(b.data(), 2, 16, false); }, "BitNum error"},
+        {[] {
+             Bytes b(2);
+             BitFromBits(b.data(), 2, 16, false);
+         },
+         "BitNum error"},
         {[] { BitFromBits(nullptr, 0, 0, false); }, "BitNum error"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ErrorText(c.call), c.text);
+    for (const auto& c : cases)
+        EXPECT_EQ(ErrorText(c.call), c.text);
 }
 
 TEST(ValueCoding, BindingChecksOffsetAndSize)
@@ -148,21 +156,23 @@ TEST(ValueCoding, BindingOutsideTheBufferIsRefused)
         bool ok;
     } cases[] = {
         {Field(-1, 1, dtInteger), false},
-        {Field(3, 2, dtInteger), false},      // reaches past the end
+        {Field(3, 2, dtInteger), false}, // reaches past the end
         {Field(2, 2, dtInteger), true},
-        {Field(0, 9, dtText), false},         // text longer than the buffer
+        {Field(0, 9, dtText), false}, // text longer than the buffer
         {Field(0, 4, dtText), true},
-        {Field(0, 1, dtBit, 32), false},      // the bit's byte lies past the buffer
-        {Field(0, 1, dtBit, 25), true},       // past the declared size but inside the buffer
-        {Field(0, 0, dtBit, 1), false},       // a one-bit field without size
+        {Field(0, 1, dtBit, 32), false}, // the bit's byte lies past the buffer
+        {Field(0, 1, dtBit, 25), true},  // past the declared size but inside the buffer
+        {Field(0, 0, dtBit, 1), false},  // a one-bit field without size
     };
     for (const auto& c : cases) {
         TMemRec mem;
         if (c.ok) {
-            EXPECT_NO_THROW(SetPtrForMem(buf, c.info, true, mem)) << c.info.Offset << "/" << int(c.info.DataSize);
+            EXPECT_NO_THROW(SetPtrForMem(buf, c.info, true, mem))
+                << c.info.Offset << "/" << int(c.info.DataSize);
             EXPECT_TRUE(mem.Ready());
         } else {
-            EXPECT_EQ(ErrorText([&] { SetPtrForMem(buf, c.info, true, mem); }), "Data range is outside the buffer")
+            EXPECT_EQ(ErrorText([&] { SetPtrForMem(buf, c.info, true, mem); }),
+                      "Data range is outside the buffer")
                 << c.info.Offset << "/" << int(c.info.DataSize) << "/" << c.info.BitIndex;
             EXPECT_FALSE(mem.Ready());
         }
@@ -190,7 +200,7 @@ TEST(ValueCoding, OneBitFieldInCopyModeTouchesOnlyItsByte)
     DataToMemVar(data, info, mem);
     EXPECT_EQ(mem.BitIdx, -10);
     EXPECT_EQ(buf, (Bytes{0xAA, 0x02, 0x55})); // not yet written back
-    buf[1] = 0xF2;                              // the device changed other bits meanwhile
+    buf[1] = 0xF2;                             // the device changed other bits meanwhile
     SaveToRoot(mem);
     EXPECT_EQ(buf, (Bytes{0xAA, 0xF0, 0x55}));
 }
