@@ -1,6 +1,7 @@
 #include "uRegIniList.h"
 
 #include "SysUtils.h"
+#include "TConvertUtils.h"
 #include "uRegCommon.h"
 
 #include <cmath>
@@ -198,12 +199,13 @@ bool TRegIniList::ExportFloatParams(TRegNumberParams& RegParams)
     const auto real = [&](const char* name, double& field) {
         QString s;
         text(name, s);
-        if (named.IndexOfName(QString::fromLatin1(name)) >= 0) field = StrToFloat(s);
+        // Either decimal separator: lists come from designers with different locales.
+        if (named.IndexOfName(QString::fromLatin1(name)) >= 0) TConvertUtils::TryStrToFloat(s, &field, true);
     };
     const auto integer = [&](const char* name, int& field) {
         QString s;
         text(name, s);
-        if (named.IndexOfName(QString::fromLatin1(name)) >= 0) field = StrToInt(s);
+        if (named.IndexOfName(QString::fromLatin1(name)) >= 0) TConvertUtils::TryStrToInt(s, &field, true);
     };
     text("DataType", sel.DataType);
     text("FUnit", sel.FUnit);

@@ -157,6 +157,9 @@ TEST_F(HostHooks, ModesAndBitwiseColours)
 
 TEST_F(HostHooks, NumberCaptions)
 {
+    const TFormatSettings saved = FormatSettings;
+    FormatSettings.DecimalSeparator = u'.';
+    const std::shared_ptr<void> restore(nullptr, [saved](void*) { FormatSettings = saved; });
     TRegNumberParams p;
     p.MinVal = 0;
     p.MaxVal = 10;
