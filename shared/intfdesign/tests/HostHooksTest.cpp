@@ -1,4 +1,5 @@
 #include "ExtCtrlsExt.h"
+#include "SysUtils.h"
 #include "TFDMemTable.h"
 #include "TField.h"
 #include "TStrings.h"
