@@ -233,10 +233,8 @@ void SetPtrForMem(TMemBlock Root, const TInfoRec& Info, bool DoCopy, TMemRec& Me
         MemRec.BitIdx = GetBitIndex(Info.BitIndex, GetBit(bp.Addr, bp.Idx));
         return;
     }
-    if (Info.DataType == dtText)
-        uDataProcs_impl::CheckFieldBytes(MemRec, 0); // text is read from Src, never through Mem
-    else if (Info.DataSize > MemRec.Mem.size())
-        uDataProcs_impl::RaiseOutside(MemRec);
+    // Text is read from Src, never through Mem; other values must fit the private copy.
+    if (Info.DataType != dtText && Info.DataSize > MemRec.Mem.size()) uDataProcs_impl::RaiseOutside(MemRec);
     if (qsizetype(Info.DataSize) > uDataProcs_impl::RoomAfterSrc(MemRec))
         uDataProcs_impl::RaiseOutside(MemRec);
     MemRec.Load();
@@ -306,6 +304,8 @@ void DataToMemVar(const TDataRec& Data, const TInfoRec& Info, TMemRec& MemRec)
     case dtText:
         return;
     case dtBit: {
+        // Src was checked for the bound offset; a record that moved must be bound again.
+        if (MemRec.Ready() && MemRec.Offset != Info.Offset) RaiseConvert("Data offset is wrong");
         MemRec.BitIdx = GetBitIndex(Info.BitIndex, Data.VBool);
         MemRec.Offset = Info.Offset;
         MemRec.Size = Info.DataSize;
