@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 #include <algorithm>
+#include <cmath>
 
 // --- mouse events ---
 
@@ -66,6 +67,37 @@ void TMouseMoveEvent::operator()(QObject* sender, TShiftState shift, int x, int 
 }
 
 // --- TControl ---
+
+namespace Controls_impl {
+
+int ScaleValue(int value, int M, int D)
+{
+    return int(std::lround(double(value) * M / D));
+}
+
+// Moves, sizes and re-fonts a child and everything nested in it.
+void ChangeScale(TControl* control, int M, int D)
+{
+    control->SetBounds(ScaleValue(control->Left(), M, D), ScaleValue(control->Top(), M, D),
+                       ScaleValue(control->Width(), M, D), ScaleValue(control->Height(), M, D));
+    if (!control->ParentFont()) control->Font()->SetSize(ScaleValue(control->Font()->Size(), M, D));
+    if (auto* win = qobject_cast<TWinControl*>(control))
+        for (TControl* child : win->ControlList())
+            ChangeScale(child, M, D);
+}
+
+} // namespace Controls_impl
+
+void TControl::ScaleBy(int M, int D)
+{
+    if (M == D || D == 0) return;
+    SetBounds(Left(), Top(), Controls_impl::ScaleValue(Width(), M, D),
+              Controls_impl::ScaleValue(Height(), M, D));
+    Font()->SetSize(Controls_impl::ScaleValue(Font()->Size(), M, D));
+    if (auto* win = qobject_cast<TWinControl*>(this))
+        for (TControl* child : win->ControlList())
+            Controls_impl::ChangeScale(child, M, D);
+}
 
 TControl::TControl(QObject* AOwner) : QWidget(nullptr), TComponentBase(this), fFont(new TFont(this))
 {

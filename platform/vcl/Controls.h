@@ -163,6 +163,21 @@ public:
     // Handles a window message sent or posted to the control (see Messages.h).
     virtual void WndProc(TMessage& message);
 
+    // Scales the control's size and font, and the positions, sizes and fonts of every nested child, by
+    // M/D (results rounded to the nearest pixel or point).
+    void ScaleBy(int M, int D);
+
+    // Control-style flags; csDesignHidden hides a control while a page is designed.
+    enum TControlStyleFlag
+    {
+        csDesignHidden = 0x01
+    };
+    int ControlStyle() const { return fControlStyle; }
+    void SetControlStyleFlag(TControlStyleFlag flag, bool on)
+    {
+        fControlStyle = on ? (fControlStyle | flag) : (fControlStyle & ~int(flag));
+    }
+
 protected:
     bool OwnerIsQtParent() const override { return false; }
     void customEvent(QEvent* event) override;
@@ -221,6 +236,7 @@ private:
     TMouseEvent fOnMouseUp;
     TNotifyEvent fOnMouseEnter;
     TNotifyEvent fOnMouseLeave;
+    int fControlStyle = 0;
 };
 
 // A control without children of its own (labels, tool buttons).

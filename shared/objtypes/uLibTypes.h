@@ -162,11 +162,15 @@ struct TCpuDataRec
     std::int32_t Size = 0;
 };
 
+// The size-and-offset record of the memory reader. Kept in a namespace of its own: the page framework's
+// named-buffer record owns the global name TDataSizeRec.
+namespace MemReader {
 struct TDataSizeRec
 {
     std::int32_t Size = 0;
     std::int32_t Offset = 0;
 };
+} // namespace MemReader
 
 // Slope and offset of one analog channel.
 struct TAICalibRec

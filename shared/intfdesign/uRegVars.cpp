@@ -1,0 +1,6 @@
+#include "uRegVars.h"
+
+TRegVariables::TRegVariables(QObject* AOwner) : TComponent(AOwner)
+{
+    SetName(QStringLiteral("RegVars"));
+}
