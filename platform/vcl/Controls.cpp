@@ -155,13 +155,13 @@ struct TQtKeyCode
 };
 
 constexpr TQtKeyCode cQtKeyCodes[] = {
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
-    {Qt::Key_Return, VK_RETURN},  {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
-    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},     {Qt::Key_Pause, VK_PAUSE},
-    {Qt::Key_Escape, VK_ESCAPE},  {Qt::Key_Space, VK_SPACE},   {Qt::Key_PageUp, VK_PRIOR},
-    {Qt::Key_PageDown, VK_NEXT},  {Qt::Key_End, VK_END},       {Qt::Key_Home, VK_HOME},
-    {Qt::Key_Left, VK_LEFT},      {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
-    {Qt::Key_Down, VK_DOWN},      {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE},
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},      {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},   {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},       {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE},
 };
 
 } // namespace Controls_impl
@@ -191,7 +191,8 @@ TKeyEvent::TKeyEvent(std::function<void(QObject*, TKeyCode&, TShiftState)> fn)
 {
     Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
         if (a.size() >= 3)
-            if (auto* key = a[1].value<TKeyCode*>()) fn(a[0].value<QObject*>(), *key, a[2].value<TShiftState>());
+            if (auto* key = a[1].value<TKeyCode*>())
+                fn(a[0].value<QObject*>(), *key, a[2].value<TShiftState>());
         return QVariant();
     });
 }
@@ -252,7 +253,8 @@ void TDragDropEvent::operator()(QObject* sender, QObject* source, int x, int y) 
 TDrawItemEvent::TDrawItemEvent(std::function<void(QObject*, int, const QRect&, TOwnerDrawState)> fn)
 {
     Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
-        if (a.size() >= 4) fn(a[0].value<QObject*>(), a[1].toInt(), a[2].toRect(), a[3].value<TOwnerDrawState>());
+        if (a.size() >= 4)
+            fn(a[0].value<QObject*>(), a[1].toInt(), a[2].toRect(), a[3].value<TOwnerDrawState>());
         return QVariant();
     });
 }
@@ -565,7 +567,8 @@ void TControl::HandleDragEvent(QEvent* event, const QPoint& ClientPos)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* e = static_cast<QDragMoveEvent*>(event);
-        if (DragOver(source, ClientPos.x(), ClientPos.y(), event->type() == QEvent::DragEnter ? dsDragEnter : dsDragMove))
+        if (DragOver(source, ClientPos.x(), ClientPos.y(),
+                     event->type() == QEvent::DragEnter ? dsDragEnter : dsDragMove))
             e->acceptProposedAction();
         else
             e->ignore();

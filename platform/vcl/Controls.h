@@ -53,7 +53,8 @@ struct TMouseWheelEvent : TMethod
     TMouseWheelEvent() = default;
     explicit TMouseWheelEvent(const TMethod& m) : TMethod(m) {}
     explicit TMouseWheelEvent(std::function<void(QObject*, TShiftState, int, const QPoint&, bool&)> fn);
-    void operator()(QObject* sender, TShiftState shift, int wheelDelta, const QPoint& mousePos, bool& handled) const;
+    void operator()(QObject* sender, TShiftState shift, int wheelDelta, const QPoint& mousePos,
+                    bool& handled) const;
 };
 Q_DECLARE_METATYPE(TMouseWheelEvent)
 

@@ -34,10 +34,14 @@ struct TGraphic
     static const char* FormatOf(TGraphicKind kind)
     {
         switch (kind) {
-        case gkBitmap: return "BMP";
-        case gkPng: return "PNG";
-        case gkJpeg: return "JPEG";
-        default: return nullptr;
+        case gkBitmap:
+            return "BMP";
+        case gkPng:
+            return "PNG";
+        case gkJpeg:
+            return "JPEG";
+        default:
+            return nullptr;
         }
     }
     const char* Format() const { return FormatOf(Kind); }

@@ -118,8 +118,8 @@ TGraphicPtr TImageUtils::LoadImageFromStream(QIODevice* Stream, int ImageType)
     const QByteArray data = Stream->readAll();
     QImage image;
     if (!image.loadFromData(data, TGraphic::FormatOf(kind)))
-        throw Exception(QStringLiteral("Invalid %1 image data")
-                            .arg(QString::fromLatin1(TGraphic::FormatOf(kind))));
+        throw Exception(
+            QStringLiteral("Invalid %1 image data").arg(QString::fromLatin1(TGraphic::FormatOf(kind))));
     auto g = std::make_unique<TGraphic>();
     g->Kind = kind;
     g->Image = kind == gkBitmap ? uImageUtils_impl::AsBitmapImage(image) : image;

@@ -47,7 +47,8 @@ TBaseImageViewer::TBaseImageViewer(QObject* AOwner) : TForm(AOwner)
     imgPicture->SetParent(this);
     imgPicture->SetAlign(alClient);
     imgPicture->SetStretch(true);
-    SetOnKeyDown(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
+    SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
 }
 
 int TBaseImageViewer::LoadPicture(const TGraphic& Graphic, const QString& ACaption)

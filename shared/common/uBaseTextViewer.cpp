@@ -121,8 +121,9 @@ TBaseTextViewer::TBaseTextViewer(QObject* AOwner) : TForm(AOwner)
     meTextViewer->Font()->SetHeight(-20);
     meTextViewer->Font()->SetCharset(204); // Cyrillic
     meTextViewer->SetOnChange(TNotifyEvent(this, &TBaseTextViewer::meTextViewerChange));
-    meTextViewer->SetOnKeyUp(
-        TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { meTextViewerKeyUp(Sender, Key, Shift); }));
+    meTextViewer->SetOnKeyUp(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) {
+        meTextViewerKeyUp(Sender, Key, Shift);
+    }));
     // The editor takes the clicks first.
     meTextViewer->Editor()->viewport()->installEventFilter(this);
 
@@ -139,7 +140,8 @@ TBaseTextViewer::TBaseTextViewer(QObject* AOwner) : TForm(AOwner)
     btnCustomCmd->PushButton()->setMenu(pmCustom->Items()->SubMenu());
 
     SetOnShow(TNotifyEvent(this, &TBaseTextViewer::FormShow));
-    SetOnKeyDown(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
+    SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
 }
 
 TBaseTextViewer::~TBaseTextViewer() = default;
@@ -323,7 +325,8 @@ void TBaseTextViewer::meTextViewerKeyUp(QObject*, TKeyCode& Key, TShiftState)
 
 bool TBaseTextViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
         Guarded([this] { ShowCaretPos(); });
     return TForm::eventFilter(watched, event);
 }

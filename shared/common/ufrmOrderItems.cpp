@@ -90,14 +90,14 @@ TfrmOrderItems::TfrmOrderItems(QObject* AOwner) : TForm(AOwner)
     lbxOrder->SetItemHeight(18);
     lbxOrder->SetOnClick(TNotifyEvent(this, &TfrmOrderItems::lbxOrderClick));
     lbxOrder->SetStyle(lbOwnerDrawFixed);
-    lbxOrder->SetOnDrawItem(TDrawItemEvent([this](QObject* Control, int Index, const QRect& Rect, TOwnerDrawState State) {
-        lbxOrderDrawItem(Control, Index, Rect, State);
-    }));
-    lbxOrder->SetDragMode(dmAutomatic);
-    lbxOrder->SetOnDragOver(TDragOverEvent(
-        [this](QObject* Sender, QObject* Source, int X, int Y, TDragState State, bool& Accept) {
-            lbxOrderDragOver(Sender, Source, X, Y, State, Accept);
+    lbxOrder->SetOnDrawItem(
+        TDrawItemEvent([this](QObject* Control, int Index, const QRect& Rect, TOwnerDrawState State) {
+            lbxOrderDrawItem(Control, Index, Rect, State);
         }));
+    lbxOrder->SetDragMode(dmAutomatic);
+    lbxOrder->SetOnDragOver(
+        TDragOverEvent([this](QObject* Sender, QObject* Source, int X, int Y, TDragState State,
+                              bool& Accept) { lbxOrderDragOver(Sender, Source, X, Y, State, Accept); }));
     lbxOrder->SetOnDragDrop(TDragDropEvent(
         [this](QObject* Sender, QObject* Source, int X, int Y) { lbxOrderDragDrop(Sender, Source, X, Y); }));
     lbxOrder->ListWidget()->viewport()->installEventFilter(this);
@@ -220,7 +220,8 @@ void TfrmOrderItems::lbxOrderDrawItem(QObject*, int Index, const QRect& Rect, TO
     font.setBold(false);
     font.setItalic(false);
     canvas->setFont(font);
-    canvas->drawText(Rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, lbxOrder->Items()->Strings(Index));
+    canvas->drawText(Rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     lbxOrder->Items()->Strings(Index));
 }
 
 void TfrmOrderItems::DropAt(int Target)

@@ -52,8 +52,10 @@ TfmSelectItem::TfmSelectItem(QObject* AOwner) : TForm(AOwner)
     scbxItems->SetName(QStringLiteral("scbxItems"));
     scbxItems->SetParent(this);
     scbxItems->SetAlign(alClient);
-    SetOnMouseWheel(TMouseWheelEvent([this](QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos,
-                                            bool& Handled) { FormMouseWheel(Sender, Shift, WheelDelta, MousePos, Handled); }));
+    SetOnMouseWheel(TMouseWheelEvent(
+        [this](QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos, bool& Handled) {
+            FormMouseWheel(Sender, Shift, WheelDelta, MousePos, Handled);
+        }));
     OnClose = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
 }
 

@@ -53,7 +53,8 @@ public:
 
 private:
     // The wheel scrolls the list by a quarter of its turn.
-    void FormMouseWheel(QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos, bool& Handled);
+    void FormMouseWheel(QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos,
+                        bool& Handled);
     void CreateContainer(bool AsListBox, bool FillClient);
     void bbOkClick(QObject* Sender);
     void bbCancelClick(QObject* Sender);

@@ -109,7 +109,8 @@ TEST(WheelEvents, GoFromTheControlUnderTheMouseToItsParentsUntilHandled)
     auto* list = new TListBox(&form);
     list->SetParent(panel);
     list->SetBounds(0, 0, 100, 60);
-    for (int i = 0; i < 50; ++i) list->Items()->Add(QString::number(i));
+    for (int i = 0; i < 50; ++i)
+        list->Items()->Add(QString::number(i));
     form.Show();
     QCoreApplication::processEvents();
 
@@ -117,10 +118,11 @@ TEST(WheelEvents, GoFromTheControlUnderTheMouseToItsParentsUntilHandled)
     panel->SetOnMouseWheel(TMouseWheelEvent([&](QObject*, TShiftState, int delta, const QPoint&, bool&) {
         order << QString("panel %1").arg(delta);
     }));
-    form.SetOnMouseWheel(TMouseWheelEvent([&](QObject* sender, TShiftState, int delta, const QPoint&, bool& handled) {
-        order << QString("form %1").arg(delta);
-        handled = sender == &form;
-    }));
+    form.SetOnMouseWheel(
+        TMouseWheelEvent([&](QObject* sender, TShiftState, int delta, const QPoint&, bool& handled) {
+            order << QString("form %1").arg(delta);
+            handled = sender == &form;
+        }));
     QScrollBar* bar = list->ListWidget()->verticalScrollBar();
     SendWheel(list->ListWidget()->viewport(), -120);
     EXPECT_EQ(order, QStringList({"panel -120", "form -120"}));
@@ -159,10 +161,11 @@ TEST(ListBoxDrag, OffersDropsThroughItsEventsAndMovesNothingItself)
     };
     QList<Seen> over;
     QList<QPoint> drops;
-    list.SetOnDragOver(TDragOverEvent([&](QObject*, QObject* source, int x, int y, TDragState state, bool& accept) {
-        over << Seen{source, QPoint(x, y), state};
-        accept = x < 60;
-    }));
+    list.SetOnDragOver(
+        TDragOverEvent([&](QObject*, QObject* source, int x, int y, TDragState state, bool& accept) {
+            over << Seen{source, QPoint(x, y), state};
+            accept = x < 60;
+        }));
     list.SetOnDragDrop(TDragDropEvent([&](QObject* sender, QObject* source, int x, int y) {
         EXPECT_EQ(sender, &list);
         EXPECT_EQ(source, &list);
@@ -201,7 +204,8 @@ TEST(ListBoxDraw, OwnerDrawnItemsArePaintedByOnDrawItem)
 {
     TListBox list;
     // Event properties by name, as form texts and property access find them.
-    for (const char* name : {"OnDrawItem", "OnDragOver", "OnDragDrop", "OnMouseWheel", "OnKeyDown", "OnKeyUp"}) {
+    for (const char* name :
+         {"OnDrawItem", "OnDragOver", "OnDragDrop", "OnMouseWheel", "OnKeyDown", "OnKeyUp"}) {
         const PPropInfo prop = GetPropInfo(&list, name);
         ASSERT_TRUE(prop.isValid()) << name;
         EXPECT_NE(FindEventType(prop.metaType()), nullptr) << name;
@@ -211,13 +215,14 @@ TEST(ListBoxDraw, OwnerDrawnItemsArePaintedByOnDrawItem)
     list.SetStyle(lbOwnerDrawFixed);
     list.SetItemHeight(20);
     QList<int> drawn, selected;
-    list.SetOnDrawItem(TDrawItemEvent([&](QObject* control, int index, const QRect& rect, TOwnerDrawState state) {
-        ASSERT_EQ(control, &list);
-        ASSERT_NE(list.Canvas(), nullptr);
-        drawn << index;
-        if (state.testFlag(odSelected)) selected << index;
-        list.Canvas()->fillRect(rect, index == 1 ? Qt::red : Qt::white);
-    }));
+    list.SetOnDrawItem(
+        TDrawItemEvent([&](QObject* control, int index, const QRect& rect, TOwnerDrawState state) {
+            ASSERT_EQ(control, &list);
+            ASSERT_NE(list.Canvas(), nullptr);
+            drawn << index;
+            if (state.testFlag(odSelected)) selected << index;
+            list.Canvas()->fillRect(rect, index == 1 ? Qt::red : Qt::white);
+        }));
     list.SetItemIndex(1);
     list.Show();
     QCoreApplication::processEvents();

@@ -12,12 +12,12 @@
 #include "ufrmSelectItem.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QDropEvent>
-#include <QMimeData>
 #include <QWheelEvent>
 #include <array>
 #include <gtest/gtest.h>

@@ -119,8 +119,8 @@ TEST(VclDescribe, CaptionTasksAndControlTrees)
     QStringList nodes;
     for (int i = 0; i < view.Items()->Count(); ++i)
         nodes << QString(view.Items()->Item(i)->Level(), u'>') + view.Items()->Item(i)->Text();
-    EXPECT_EQ(nodes, QStringList({"pnl", ">Caption", ">>-", ">lbl1", ">>Caption", ">>>A", ">lbl2", ">>Caption",
-                                  ">>>B", ">ed", ">>Caption", ">>>-"}));
+    EXPECT_EQ(nodes, QStringList({"pnl", ">Caption", ">>-", ">lbl1", ">>Caption", ">>>A", ">lbl2",
+                                  ">>Caption", ">>>B", ">ed", ">>Caption", ">>>-"}));
 
     lbl2->SetCaption("Ток фазы");
     TVclUtils::ReplaceCaptionsOfControls(&panel, {TRegExTask::Create("Ток", "Current")});

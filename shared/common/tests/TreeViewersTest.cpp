@@ -23,9 +23,9 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QKeyEvent>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
