@@ -2,10 +2,16 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "Forms.h"
 #include "Messages.h"
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +22,11 @@ namespace Controls_impl {
 [[maybe_unused]] const bool MouseEventsRegistered = [] {
     RegisterEventType<TMouseEvent>(TEventKind::ekMouse);
     RegisterEventType<TMouseMoveEvent>(TEventKind::ekMouseMove);
+    RegisterEventType<TKeyEvent>(TEventKind::ekOther);
+    RegisterEventType<TMouseWheelEvent>(TEventKind::ekOther);
+    RegisterEventType<TDragOverEvent>(TEventKind::ekOther);
+    RegisterEventType<TDragDropEvent>(TEventKind::ekOther);
+    RegisterEventType<TDrawItemEvent>(TEventKind::ekOther);
     return true;
 }();
 
@@ -36,7 +47,223 @@ TShiftState ToShiftState(Qt::KeyboardModifiers keys, Qt::MouseButtons buttons)
     return s;
 }
 
+QPointer<TControl> gDragSource;
+
+// The control an inner Qt widget belongs to: the widget itself or its nearest ancestor that is one.
+template <class T> T* OwningControl(QObject* obj)
+{
+    for (QWidget* w = qobject_cast<QWidget*>(obj); w; w = w->parentWidget())
+        if (auto* c = qobject_cast<T*>(w)) return c;
+    return nullptr;
+}
+
+TForm* FormOf(TControl* control)
+{
+    for (QWidget* w = control; w; w = w->parentWidget())
+        if (auto* f = qobject_cast<TForm*>(w)) return f;
+    return nullptr;
+}
+
+// Keys and the wheel must reach the platform's handlers before the inner Qt widgets (an editor,
+// a list view, a scroll area) take them, so the layer looks at them for the whole application.
+// Qt hands an ignored key or wheel event on to the receiver's parents with the same event object;
+// those passes are recognised and left alone, so each event runs the handlers once.
+class TInputRouter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: // comes before every key press
+        case QEvent::MouseMove:        // the mouse moved: the next wheel starts anew
+        case QEvent::Enter:
+        case QEvent::Leave:
+            fLastEvent = nullptr;
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Wheel:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || IsPassedOn(widget, event)) return false;
+        fLastEvent = event;
+        fLastType = event->type();
+        fLastReceiver = widget;
+        if (event->type() == QEvent::Wheel) return RouteWheel(widget, static_cast<QWheelEvent*>(event));
+        return RouteKey(widget, static_cast<QKeyEvent*>(event));
+    }
+
+private:
+    bool IsPassedOn(QWidget* widget, QEvent* event) const
+    {
+        if (event != fLastEvent || event->type() != fLastType || !fLastReceiver || widget == fLastReceiver)
+            return false;
+        // Qt passes it on to the parents, or a control's widget hands it to another of its widgets
+        // (a scroll area gives the wheel to its scroll bar).
+        return widget->isAncestorOf(fLastReceiver) ||
+               OwningControl<TControl>(widget) == OwningControl<TControl>(fLastReceiver);
+    }
+
+    static bool RouteKey(QWidget* widget, QKeyEvent* event)
+    {
+        TKeyCode key = QtKeyToKeyCode(event->key());
+        auto* control = OwningControl<TWinControl>(widget);
+        if (!key || !control) return false;
+        const TShiftState shift = ToShiftState(event->modifiers(), QGuiApplication::mouseButtons());
+        const bool down = event->type() == QEvent::KeyPress;
+        TForm* form = FormOf(control);
+        if (form && form != control && form->KeyPreview()) {
+            down ? form->KeyDown(key, shift) : form->KeyUp(key, shift);
+            if (!key) return true;
+        }
+        down ? control->KeyDown(key, shift) : control->KeyUp(key, shift);
+        return key == 0;
+    }
+
+    static bool RouteWheel(QWidget* widget, QWheelEvent* event)
+    {
+        const TShiftState shift = ToShiftState(event->modifiers(), event->buttons());
+        const int delta = event->angleDelta().y();
+        const QPoint at = event->globalPosition().toPoint();
+        for (TControl* c = OwningControl<TControl>(widget); c; c = OwningControl<TControl>(c->parentWidget()))
+            if (c->DoMouseWheel(shift, delta, at)) return true;
+        return false;
+    }
+
+    const QEvent* fLastEvent = nullptr;
+    QEvent::Type fLastType = QEvent::None;
+    QPointer<QWidget> fLastReceiver;
+};
+
+void EnsureInputRouter()
+{
+    static QPointer<TInputRouter> router;
+    if (router || !QCoreApplication::instance()) return;
+    router = new TInputRouter(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(router);
+}
+
+struct TQtKeyCode
+{
+    int qt;
+    TKeyCode vk;
+};
+
+constexpr TQtKeyCode cQtKeyCodes[] = {
+    {Qt::Key_Backspace, VK_BACK},  {Qt::Key_Tab, VK_TAB},       {Qt::Key_Backtab, VK_TAB},
+    {Qt::Key_Return, VK_RETURN},   {Qt::Key_Enter, VK_RETURN},  {Qt::Key_Shift, VK_SHIFT},
+    {Qt::Key_Control, VK_CONTROL}, {Qt::Key_Alt, VK_MENU},      {Qt::Key_Pause, VK_PAUSE},
+    {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},   {Qt::Key_PageUp, VK_PRIOR},
+    {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},       {Qt::Key_Home, VK_HOME},
+    {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},         {Qt::Key_Right, VK_RIGHT},
+    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT}, {Qt::Key_Delete, VK_DELETE},
+};
+
 } // namespace Controls_impl
+
+TKeyCode QtKeyToKeyCode(int qtKey)
+{
+    // Letters and digits have the same numbers in both.
+    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+        return TKeyCode(qtKey);
+    if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24) return TKeyCode(VK_F1 + (qtKey - Qt::Key_F1));
+    for (const auto& k : Controls_impl::cQtKeyCodes)
+        if (k.qt == qtKey) return k.vk;
+    return 0;
+}
+
+TControl* DragSource()
+{
+    return Controls_impl::gDragSource;
+}
+
+void SetDragSource(TControl* control)
+{
+    Controls_impl::gDragSource = control;
+}
+
+TKeyEvent::TKeyEvent(std::function<void(QObject*, TKeyCode&, TShiftState)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 3)
+            if (auto* key = a[1].value<TKeyCode*>())
+                fn(a[0].value<QObject*>(), *key, a[2].value<TShiftState>());
+        return QVariant();
+    });
+}
+
+void TKeyEvent::operator()(QObject* sender, TKeyCode& key, TShiftState shift) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(&key), QVariant::fromValue(shift)});
+}
+
+TMouseWheelEvent::TMouseWheelEvent(std::function<void(QObject*, TShiftState, int, const QPoint&, bool&)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 5)
+            if (auto* handled = a[4].value<bool*>())
+                fn(a[0].value<QObject*>(), a[1].value<TShiftState>(), a[2].toInt(), a[3].toPoint(), *handled);
+        return QVariant();
+    });
+}
+
+void TMouseWheelEvent::operator()(QObject* sender, TShiftState shift, int wheelDelta, const QPoint& mousePos,
+                                  bool& handled) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(shift), wheelDelta, mousePos,
+            QVariant::fromValue(&handled)});
+}
+
+TDragOverEvent::TDragOverEvent(std::function<void(QObject*, QObject*, int, int, TDragState, bool&)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 6)
+            if (auto* accept = a[5].value<bool*>())
+                fn(a[0].value<QObject*>(), a[1].value<QObject*>(), a[2].toInt(), a[3].toInt(),
+                   a[4].value<TDragState>(), *accept);
+        return QVariant();
+    });
+}
+
+void TDragOverEvent::operator()(QObject* sender, QObject* source, int x, int y, TDragState state,
+                                bool& accept) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(source), x, y, QVariant::fromValue(state),
+            QVariant::fromValue(&accept)});
+}
+
+TDragDropEvent::TDragDropEvent(std::function<void(QObject*, QObject*, int, int)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 4) fn(a[0].value<QObject*>(), a[1].value<QObject*>(), a[2].toInt(), a[3].toInt());
+        return QVariant();
+    });
+}
+
+void TDragDropEvent::operator()(QObject* sender, QObject* source, int x, int y) const
+{
+    Invoke({QVariant::fromValue(sender), QVariant::fromValue(source), x, y});
+}
+
+TDrawItemEvent::TDrawItemEvent(std::function<void(QObject*, int, const QRect&, TOwnerDrawState)> fn)
+{
+    Code = TMethodCode::Native([fn = std::move(fn)](QObject*, const QVariantList& a) {
+        if (a.size() >= 4)
+            fn(a[0].value<QObject*>(), a[1].toInt(), a[2].toRect(), a[3].value<TOwnerDrawState>());
+        return QVariant();
+    });
+}
+
+void TDrawItemEvent::operator()(QObject* control, int index, const QRect& rect, TOwnerDrawState state) const
+{
+    Invoke({QVariant::fromValue(control), index, rect, QVariant::fromValue(state)});
+}
 
 TMouseEvent::TMouseEvent(std::function<void(QObject*, TMouseButton, TShiftState, int, int)> fn)
 {
@@ -104,6 +331,7 @@ TControl::TControl(QObject* AOwner) : QWidget(nullptr), TComponentBase(this), fF
     fFont->OnChange = [this] { FontChanged(); };
     setFont(fFont->ToQFont());
     AttachOwner(AOwner);
+    Controls_impl::EnsureInputRouter();
 }
 
 TControl::~TControl()
@@ -335,6 +563,85 @@ void TControl::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y)
     if (fOnMouseUp.Assigned()) Guarded([&] { fOnMouseUp(this, Button, Shift, X, Y); });
 }
 
+bool TControl::DoMouseWheel(TShiftState Shift, int WheelDelta, const QPoint& MousePos)
+{
+    bool handled = false;
+    if (fOnMouseWheel.Assigned()) Guarded([&] { fOnMouseWheel(this, Shift, WheelDelta, MousePos, handled); });
+    return handled;
+}
+
+void TControl::SetOnDragOver(const TDragOverEvent& e)
+{
+    fOnDragOver = e;
+    if (e.Assigned()) setAcceptDrops(true);
+}
+
+bool TControl::DragOver(QObject* Source, int X, int Y, TDragState State)
+{
+    if (!fOnDragOver.Assigned()) return false;
+    bool accept = true;
+    Guarded([&] { fOnDragOver(this, Source, X, Y, State, accept); });
+    return accept;
+}
+
+void TControl::DragDrop(QObject* Source, int X, int Y)
+{
+    if (fOnDragDrop.Assigned()) Guarded([&] { fOnDragDrop(this, Source, X, Y); });
+}
+
+void TControl::HandleDragEvent(QEvent* event, const QPoint& ClientPos)
+{
+    // The source is the control whose drag runs; a drag from outside the program has none.
+    QObject* source = Controls_impl::OwningControl<TControl>(
+        event->type() == QEvent::DragLeave ? nullptr : static_cast<QDropEvent*>(event)->source());
+    if (!source) source = DragSource();
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* e = static_cast<QDragMoveEvent*>(event);
+        if (DragOver(source, ClientPos.x(), ClientPos.y(),
+                     event->type() == QEvent::DragEnter ? dsDragEnter : dsDragMove))
+            e->acceptProposedAction();
+        else
+            e->ignore();
+        break;
+    }
+    case QEvent::DragLeave:
+        DragOver(source, ClientPos.x(), ClientPos.y(), dsDragLeave);
+        break;
+    case QEvent::Drop: {
+        auto* e = static_cast<QDropEvent*>(event);
+        // The handler moves what it wants; the drag's source must not remove anything afterwards.
+        e->setDropAction(Qt::IgnoreAction);
+        e->accept();
+        DragDrop(source, ClientPos.x(), ClientPos.y());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TControl::dragEnterEvent(QDragEnterEvent* event)
+{
+    HandleDragEvent(event, event->position().toPoint());
+}
+
+void TControl::dragMoveEvent(QDragMoveEvent* event)
+{
+    HandleDragEvent(event, event->position().toPoint());
+}
+
+void TControl::dragLeaveEvent(QDragLeaveEvent* event)
+{
+    HandleDragEvent(event, mapFromGlobal(QCursor::pos()));
+}
+
+void TControl::dropEvent(QDropEvent* event)
+{
+    HandleDragEvent(event, event->position().toPoint());
+}
+
 void TControl::mousePressEvent(QMouseEvent* event)
 {
     QWidget::mousePressEvent(event);
@@ -408,6 +715,16 @@ TCustomControl::TCustomControl(QObject* AOwner) : TWinControl(AOwner) {}
 // --- TWinControl ---
 
 TWinControl::TWinControl(QObject* AOwner) : TControl(AOwner) {}
+
+void TWinControl::KeyDown(TKeyCode& Key, TShiftState Shift)
+{
+    if (fOnKeyDown.Assigned()) Guarded([&] { fOnKeyDown(this, Key, Shift); });
+}
+
+void TWinControl::KeyUp(TKeyCode& Key, TShiftState Shift)
+{
+    if (fOnKeyUp.Assigned()) Guarded([&] { fOnKeyUp(this, Key, Shift); });
+}
 
 TWinControl::~TWinControl()
 {

@@ -3,6 +3,7 @@
 #include "Classes.h"
 #include "Events.h"
 #include "Graphics.h"
+#include "Keys.h"
 #include "VclTypes.h"
 
 #include <QRect>
@@ -32,6 +33,62 @@ struct TMouseMoveEvent : TMethod
     void operator()(QObject* sender, TShiftState shift, int x, int y) const;
 };
 Q_DECLARE_METATYPE(TMouseMoveEvent)
+
+// procedure(Sender: TObject; var Key: Word; Shift: TShiftState) of object. A handler takes the key
+// by setting it to 0. Published handlers receive the key by pointer:
+// void FormKeyDown(QObject* Sender, TKeyCode* Key, TShiftState Shift).
+struct TKeyEvent : TMethod
+{
+    TKeyEvent() = default;
+    explicit TKeyEvent(const TMethod& m) : TMethod(m) {}
+    explicit TKeyEvent(std::function<void(QObject*, TKeyCode&, TShiftState)> fn);
+    void operator()(QObject* sender, TKeyCode& key, TShiftState shift) const;
+};
+Q_DECLARE_METATYPE(TKeyEvent)
+
+// procedure(Sender: TObject; Shift: TShiftState; WheelDelta: Integer; MousePos: TPoint;
+// var Handled: Boolean) of object; MousePos in screen coordinates, Handled by pointer when published.
+struct TMouseWheelEvent : TMethod
+{
+    TMouseWheelEvent() = default;
+    explicit TMouseWheelEvent(const TMethod& m) : TMethod(m) {}
+    explicit TMouseWheelEvent(std::function<void(QObject*, TShiftState, int, const QPoint&, bool&)> fn);
+    void operator()(QObject* sender, TShiftState shift, int wheelDelta, const QPoint& mousePos,
+                    bool& handled) const;
+};
+Q_DECLARE_METATYPE(TMouseWheelEvent)
+
+// procedure(Sender, Source: TObject; X, Y: Integer; State: TDragState; var Accept: Boolean) of object;
+// Accept by pointer when published.
+struct TDragOverEvent : TMethod
+{
+    TDragOverEvent() = default;
+    explicit TDragOverEvent(const TMethod& m) : TMethod(m) {}
+    explicit TDragOverEvent(std::function<void(QObject*, QObject*, int, int, TDragState, bool&)> fn);
+    void operator()(QObject* sender, QObject* source, int x, int y, TDragState state, bool& accept) const;
+};
+Q_DECLARE_METATYPE(TDragOverEvent)
+
+// procedure(Sender, Source: TObject; X, Y: Integer) of object
+struct TDragDropEvent : TMethod
+{
+    TDragDropEvent() = default;
+    explicit TDragDropEvent(const TMethod& m) : TMethod(m) {}
+    explicit TDragDropEvent(std::function<void(QObject*, QObject*, int, int)> fn);
+    void operator()(QObject* sender, QObject* source, int x, int y) const;
+};
+Q_DECLARE_METATYPE(TDragDropEvent)
+
+// procedure(Control: TWinControl; Index: Integer; Rect: TRect; State: TOwnerDrawState) of object;
+// the control's Canvas paints while it runs.
+struct TDrawItemEvent : TMethod
+{
+    TDrawItemEvent() = default;
+    explicit TDrawItemEvent(const TMethod& m) : TMethod(m) {}
+    explicit TDrawItemEvent(std::function<void(QObject*, int, const QRect&, TOwnerDrawState)> fn);
+    void operator()(QObject* control, int index, const QRect& rect, TOwnerDrawState state) const;
+};
+Q_DECLARE_METATYPE(TDrawItemEvent)
 
 // The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
 // (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
@@ -67,6 +124,10 @@ class TControl : public QWidget, public TComponentBase
     Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
     Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
     Q_PROPERTY(TNotifyEvent OnMouseLeave READ OnMouseLeave WRITE SetOnMouseLeave)
+    Q_PROPERTY(TMouseWheelEvent OnMouseWheel READ OnMouseWheel WRITE SetOnMouseWheel)
+    Q_PROPERTY(Vcl::TDragMode DragMode READ DragMode WRITE SetDragMode)
+    Q_PROPERTY(TDragOverEvent OnDragOver READ OnDragOver WRITE SetOnDragOver)
+    Q_PROPERTY(TDragDropEvent OnDragDrop READ OnDragDrop WRITE SetOnDragDrop)
 public:
     Q_INVOKABLE explicit TControl(QObject* AOwner = nullptr);
     ~TControl() override;
@@ -148,6 +209,27 @@ public:
     void SetOnMouseEnter(const TNotifyEvent& e) { fOnMouseEnter = e; }
     TNotifyEvent OnMouseLeave() const { return fOnMouseLeave; }
     void SetOnMouseLeave(const TNotifyEvent& e) { fOnMouseLeave = e; }
+    // The wheel goes to the control under the mouse, then to its parents up to the form, until a
+    // handler sets Handled; only then does the inner Qt widget scroll by itself.
+    TMouseWheelEvent OnMouseWheel() const { return fOnMouseWheel; }
+    void SetOnMouseWheel(const TMouseWheelEvent& e) { fOnMouseWheel = e; }
+    // dmAutomatic: pressing and moving the mouse starts dragging the control (where the control
+    // supports it: TListBox drags its items).
+    TDragMode DragMode() const { return fDragMode; }
+    virtual void SetDragMode(TDragMode value) { fDragMode = value; }
+    // A drop is offered while OnDragOver accepts (Accept starts true with a handler, false without).
+    TDragOverEvent OnDragOver() const { return fOnDragOver; }
+    void SetOnDragOver(const TDragOverEvent& e);
+    TDragDropEvent OnDragDrop() const { return fOnDragDrop; }
+    void SetOnDragDrop(const TDragDropEvent& e) { fOnDragDrop = e; }
+
+    // The handlers as the platform calls them (guarded). X, Y are client coordinates.
+    virtual bool DoMouseWheel(TShiftState Shift, int WheelDelta, const QPoint& MousePos);
+    virtual bool DragOver(QObject* Source, int X, int Y, TDragState State);
+    virtual void DragDrop(QObject* Source, int X, int Y);
+    // Hands a Qt drag event (enter, move, leave, drop) at a point of the control to DragOver and
+    // DragDrop, for the control or an inner widget of it. A drop never moves data by itself.
+    void HandleDragEvent(QEvent* event, const QPoint& ClientPos);
 
     // Fires OnClick (callers from Qt signals go through the exception guard).
     virtual void Click();
@@ -187,6 +269,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     // The handlers as the platform calls them (guarded), for subclasses and for code that forwards.
     virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
@@ -237,6 +323,10 @@ private:
     TNotifyEvent fOnMouseEnter;
     TNotifyEvent fOnMouseLeave;
     int fControlStyle = 0;
+    TMouseWheelEvent fOnMouseWheel;
+    TDragMode fDragMode = dmManual;
+    TDragOverEvent fOnDragOver;
+    TDragDropEvent fOnDragDrop;
 };
 
 // A control without children of its own (labels, tool buttons).
@@ -254,6 +344,8 @@ class TWinControl : public TControl
     Q_OBJECT
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)
+    Q_PROPERTY(TKeyEvent OnKeyUp READ OnKeyUp WRITE SetOnKeyUp)
 public:
     Q_INVOKABLE explicit TWinControl(QObject* AOwner = nullptr);
     ~TWinControl() override;
@@ -269,6 +361,17 @@ public:
     void SetTabOrder(int value) { fTabOrder = value; }
     bool TabStop() const { return fTabStop; }
     void SetTabStop(bool value) { fTabStop = value; }
+
+    // Keys reach the focused control's OnKeyDown/OnKeyUp (its inner Qt widget's keys included), after
+    // its form's handler when the form has KeyPreview. A handler that sets the key to 0 takes it:
+    // then neither the control nor its Qt widget sees it.
+    TKeyEvent OnKeyDown() const { return fOnKeyDown; }
+    void SetOnKeyDown(const TKeyEvent& e) { fOnKeyDown = e; }
+    TKeyEvent OnKeyUp() const { return fOnKeyUp; }
+    void SetOnKeyUp(const TKeyEvent& e) { fOnKeyUp = e; }
+    // The handlers as the platform calls them (guarded).
+    virtual void KeyDown(TKeyCode& Key, TShiftState Shift);
+    virtual void KeyUp(TKeyCode& Key, TShiftState Shift);
 
     // Places the aligned children: alTop, alBottom, alLeft, alRight, then alClient, each kind in
     // child order, within the client rectangle; done again on every resize.
@@ -301,6 +404,8 @@ private:
     bool fTabStop = false;
     int fAlignDisabled = 0;
     bool fAligning = false;
+    TKeyEvent fOnKeyDown;
+    TKeyEvent fOnKeyUp;
 };
 
 // A windowed control that paints itself.
@@ -310,6 +415,11 @@ class TCustomControl : public TWinControl
 public:
     Q_INVOKABLE explicit TCustomControl(QObject* AOwner = nullptr);
 };
+
+// The control being dragged while a drag that a control started runs, else nullptr; what OnDragOver
+// and OnDragDrop receive as Source. Set by the control that starts the drag.
+TControl* DragSource();
+void SetDragSource(TControl* control);
 
 // The control that an object is, nullptr for other objects.
 inline TControl* AsControl(QObject* obj)

@@ -3,11 +3,14 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QListWidget>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTextDocument>
 #include <QTextOption>
 
@@ -232,9 +235,79 @@ void TRadioButton::SizeChanged(const QSize& oldSize)
 
 // --- TListBox ---
 
-TListBox::TListBox(QObject* AOwner)
-    : TWinControl(AOwner), fList(new QListWidget(this)), fItems(std::make_unique<TStringList>())
+// The list box's view: drags of its items and drops on it go to the list box's drag events, so the
+// items move only through its Items.
+class TListBoxView : public QListWidget
 {
+public:
+    TListBoxView(TListBox* Owner) : QListWidget(Owner), fOwner(Owner)
+    {
+        setAcceptDrops(true);
+        viewport()->setAcceptDrops(true);
+    }
+
+protected:
+    void startDrag(Qt::DropActions supportedActions) override
+    {
+        SetDragSource(fOwner);
+        QListWidget::startDrag(supportedActions);
+        SetDragSource(nullptr);
+    }
+    void dragEnterEvent(QDragEnterEvent* event) override { Forward(event, event->position().toPoint()); }
+    void dragMoveEvent(QDragMoveEvent* event) override { Forward(event, event->position().toPoint()); }
+    void dragLeaveEvent(QDragLeaveEvent* event) override
+    {
+        Forward(event, viewport()->mapFromGlobal(QCursor::pos()));
+    }
+    void dropEvent(QDropEvent* event) override { Forward(event, event->position().toPoint()); }
+
+private:
+    void Forward(QEvent* event, const QPoint& viewportPos)
+    {
+        fOwner->HandleDragEvent(event, viewport()->mapTo(fOwner, viewportPos));
+    }
+
+    TListBox* fOwner;
+};
+
+// Owner-drawn items: the list box's OnDrawItem paints them; other styles draw as usual.
+class TListBoxItemDelegate : public QStyledItemDelegate
+{
+public:
+    TListBoxItemDelegate(TListBox* Owner) : QStyledItemDelegate(Owner), fOwner(Owner) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!fOwner->OwnerDraws()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state;
+        if (option.state & QStyle::State_Selected) state |= odSelected;
+        if (option.state & QStyle::State_HasFocus) state |= odFocused;
+        if (!(option.state & QStyle::State_Enabled)) state |= odDisabled;
+        painter->save();
+        fOwner->fCanvas = painter;
+        fOwner->DrawItem(index.row(), option.rect, state);
+        fOwner->fCanvas = nullptr;
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (fOwner->OwnerDrawStyle()) size.setHeight(fOwner->ItemHeight());
+        return size;
+    }
+
+private:
+    TListBox* fOwner;
+};
+
+TListBox::TListBox(QObject* AOwner)
+    : TWinControl(AOwner), fList(new TListBoxView(this)), fItems(std::make_unique<TStringList>())
+{
+    fList->setItemDelegate(new TListBoxItemDelegate(this));
     SetTabStop(true);
     SetInitialBounds(121, 97);
     SetColor(clWindow);
@@ -330,6 +403,49 @@ void TListBox::SetColumns(int value)
 void TListBox::SetItemHeight(int value)
 {
     fItemHeight = std::max(1, value);
+    if (OwnerDrawStyle()) fList->doItemsLayout();
+}
+
+void TListBox::SetStyle(TListBoxStyle value)
+{
+    fStyle = value;
+    fList->setUniformItemSizes(value == lbOwnerDrawFixed);
+    fList->doItemsLayout();
+}
+
+bool TListBox::OwnerDrawStyle() const
+{
+    return fStyle == lbOwnerDrawFixed || fStyle == lbOwnerDrawVariable || fStyle == lbVirtualOwnerDraw;
+}
+
+bool TListBox::OwnerDraws() const
+{
+    return OwnerDrawStyle() && fOnDrawItem.Assigned();
+}
+
+void TListBox::SetOnDrawItem(const TDrawItemEvent& e)
+{
+    fOnDrawItem = e;
+    fList->viewport()->update();
+}
+
+void TListBox::DrawItem(int Index, const QRect& Rect, TOwnerDrawState State)
+{
+    if (fOnDrawItem.Assigned()) Guarded([&] { fOnDrawItem(this, Index, Rect, State); });
+}
+
+int TListBox::ItemAtPos(const QPoint& Pos, bool Existing) const
+{
+    const QModelIndex at = fList->indexAt(fList->viewport()->mapFrom(this, Pos));
+    if (at.isValid()) return at.row();
+    return Existing ? -1 : fList->count();
+}
+
+void TListBox::SetDragMode(TDragMode value)
+{
+    TWinControl::SetDragMode(value);
+    fList->setDragEnabled(value == dmAutomatic);
+    fList->setDragDropMode(value == dmAutomatic ? QAbstractItemView::DragDrop : QAbstractItemView::DropOnly);
 }
 
 void TListBox::SetBorderStyle(TBorderStyle value)

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QListWidget;
+class QPainter;
 class QPlainTextEdit;
 class QRadioButton;
 
@@ -122,6 +123,7 @@ class TListBox : public TWinControl
     Q_PROPERTY(bool IntegralHeight READ IntegralHeight WRITE SetIntegralHeight)
     Q_PROPERTY(VclExt::TListBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(Vcl::TBorderStyle BorderStyle READ BorderStyle WRITE SetBorderStyle)
+    Q_PROPERTY(TDrawItemEvent OnDrawItem READ OnDrawItem WRITE SetOnDrawItem)
 public:
     Q_INVOKABLE explicit TListBox(QObject* AOwner = nullptr);
     ~TListBox() override;
@@ -148,20 +150,37 @@ public:
     bool IntegralHeight() const { return fIntegralHeight; }
     void SetIntegralHeight(bool value) { fIntegralHeight = value; }
     TListBoxStyle Style() const { return fStyle; }
-    void SetStyle(TListBoxStyle value) { fStyle = value; }
+    // lbOwnerDrawFixed and lbOwnerDrawVariable draw every item through OnDrawItem, ItemHeight high.
+    void SetStyle(TListBoxStyle value);
     TBorderStyle BorderStyle() const { return fBorderStyle; }
     void SetBorderStyle(TBorderStyle value);
     void Clear() { fItems->Clear(); }
+    // The item at a point of the client area; with Existing false the count for a point below the
+    // last item, else -1.
+    int ItemAtPos(const QPoint& Pos, bool Existing) const;
+
+    // Told to draw item Index in Rect (the coordinates Canvas paints in) when the style is owner-draw.
+    TDrawItemEvent OnDrawItem() const { return fOnDrawItem; }
+    void SetOnDrawItem(const TDrawItemEvent& e);
+    // The painter of the item being drawn; nullptr outside OnDrawItem.
+    QPainter* Canvas() const { return fCanvas; }
+    // With dmAutomatic the items can be dragged; the list is then the drag's source.
+    void SetDragMode(TDragMode value) override;
 
     QListWidget* ListWidget() const { return fList; }
 
 protected:
     void SizeChanged(const QSize& oldSize) override;
     void ColorChanged() override;
+    virtual void DrawItem(int Index, const QRect& Rect, TOwnerDrawState State);
 
 private:
+    friend class TListBoxView;
+    friend class TListBoxItemDelegate;
     void SyncItems();
     void ApplySelectionMode();
+    bool OwnerDrawStyle() const;
+    bool OwnerDraws() const;
 
     QListWidget* fList;
     std::unique_ptr<TStringList> fItems;
@@ -173,6 +192,8 @@ private:
     TListBoxStyle fStyle = lbStandard;
     TBorderStyle fBorderStyle = bsSingle;
     bool fSyncing = false;
+    TDrawItemEvent fOnDrawItem;
+    QPainter* fCanvas = nullptr;
 };
 
 // A group box of radio buttons made from Items, laid out in Columns; ItemIndex is the checked one.

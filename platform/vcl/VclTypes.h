@@ -252,6 +252,32 @@ enum TShiftStateItem
 Q_DECLARE_FLAGS(TShiftState, TShiftStateItem)
 Q_FLAG_NS(TShiftState)
 
+enum TDragMode
+{
+    dmManual,
+    dmAutomatic
+};
+Q_ENUM_NS(TDragMode)
+
+enum TDragState
+{
+    dsDragEnter,
+    dsDragLeave,
+    dsDragMove
+};
+Q_ENUM_NS(TDragState)
+
+enum TOwnerDrawStateItem
+{
+    odSelected = 0x1,
+    odGrayed = 0x2,
+    odDisabled = 0x4,
+    odChecked = 0x8,
+    odFocused = 0x10
+};
+Q_DECLARE_FLAGS(TOwnerDrawState, TOwnerDrawStateItem)
+Q_FLAG_NS(TOwnerDrawState)
+
 } // namespace Vcl
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TFontStyles)
@@ -259,6 +285,7 @@ Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TBorderIcons)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TAnchors)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TGridOptions)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TShiftState)
+Q_DECLARE_OPERATORS_FOR_FLAGS(Vcl::TOwnerDrawState)
 
 // The platform's names are global; bring them out of the namespace that Qt's meta-objects need.
 using Vcl::TAlign;
@@ -314,3 +341,10 @@ using enum Vcl::TMouseButton;
 using Vcl::TShiftState;
 using Vcl::TShiftStateItem;
 using enum Vcl::TShiftStateItem;
+using Vcl::TDragMode;
+using enum Vcl::TDragMode;
+using Vcl::TDragState;
+using enum Vcl::TDragState;
+using Vcl::TOwnerDrawState;
+using Vcl::TOwnerDrawStateItem;
+using enum Vcl::TOwnerDrawStateItem;

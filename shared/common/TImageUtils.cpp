@@ -22,29 +22,15 @@ namespace uImageUtils_impl {
 constexpr std::array<std::uint8_t, 10> cJfifSignature = {0xFF, 0xD8, 0xFF, 0xE0, 0x00,
                                                          0x10, 0x4A, 0x46, 0x49, 0x46};
 
-TImageKind KindOfSignature(const QByteArray& Head)
+TGraphicKind KindOfSignature(const QByteArray& Head)
 {
     auto byte = [&Head](int i) { return std::uint8_t(Head[i]); };
     if (std::equal(cJfifSignature.begin(), cJfifSignature.end(), Head.begin(),
                    [](std::uint8_t a, char b) { return a == std::uint8_t(b); }))
-        return ikJpeg;
-    if (byte(0) == 0x89 && byte(1) == 0x50 && byte(2) == 0x4E && byte(3) == 0x47) return ikPng;
-    if (byte(0) == 0x42 && byte(1) == 0x4D) return ikBitmap;
-    return ikUnknown;
-}
-
-const char* FormatOf(TImageKind Kind)
-{
-    switch (Kind) {
-    case ikBitmap:
-        return "BMP";
-    case ikPng:
-        return "PNG";
-    case ikJpeg:
-        return "JPEG";
-    default:
-        return nullptr;
-    }
+        return gkJpeg;
+    if (byte(0) == 0x89 && byte(1) == 0x50 && byte(2) == 0x4E && byte(3) == 0x47) return gkPng;
+    if (byte(0) == 0x42 && byte(1) == 0x4D) return gkBitmap;
+    return gkNone;
 }
 
 // Bitmaps are kept with 32 bits per pixel, blue, green, red and alpha in memory.
@@ -53,20 +39,20 @@ QImage AsBitmapImage(const QImage& Image)
     return Image.convertToFormat(QImage::Format_ARGB32);
 }
 
-bool Encode(QIODevice* Stream, const QImage& Image, TImageKind Kind)
+bool Encode(QIODevice* Stream, const QImage& Image, TGraphicKind Kind)
 {
-    const char* format = FormatOf(Kind);
+    const char* format = TGraphic::FormatOf(Kind);
     if (!Stream || !format) return false;
     // JPEG holds no alpha; the platform's converted bitmaps came out opaque too.
-    const QImage source = Kind == ikJpeg ? Image.convertToFormat(QImage::Format_RGB32) : Image;
+    const QImage source = Kind == gkJpeg ? Image.convertToFormat(QImage::Format_RGB32) : Image;
     if (!source.save(Stream, format))
         throw Exception(QStringLiteral("Cannot write %1 image").arg(QString::fromLatin1(format)));
     return true;
 }
 
-bool IsKnownGraphic(const TImageGraphic* Obj)
+bool IsKnownGraphic(const TGraphic* Obj)
 {
-    return Obj && (Obj->Kind == ikBitmap || Obj->Kind == ikPng || Obj->Kind == ikJpeg);
+    return Obj && (Obj->Kind == gkBitmap || Obj->Kind == gkPng || Obj->Kind == gkJpeg);
 }
 
 std::uint32_t Bgr(std::int32_t Color)
@@ -94,12 +80,12 @@ void FloodFillToBorder(QImage& Image, const QPoint& Start, std::uint32_t Border)
     }
 }
 
-TImageGraphicPtr Capture(TWinControl* Control, bool UseClientArea)
+TGraphicPtr Capture(TWinControl* Control, bool UseClientArea)
 {
     if (auto* form = qobject_cast<TForm*>(Control)) {
-        auto g = std::make_unique<TImageGraphic>();
+        auto g = std::make_unique<TGraphic>();
         g->Image = AsBitmapImage(form->grab().toImage());
-        g->Kind = ikBitmap;
+        g->Kind = gkBitmap;
         return g;
     }
     return TImageUtils::GetControlBitmap(Control, UseClientArea);
@@ -110,49 +96,49 @@ TImageGraphicPtr Capture(TWinControl* Control, bool UseClientArea)
 int TImageUtils::GetImageTypeByExt(const QString& Ext)
 {
     const QString e = Ext.toLower();
-    if (e == QLatin1String(".bmp")) return ikBitmap;
-    if (e == QLatin1String(".png")) return ikPng;
-    if (e == QLatin1String(".jpg") || e == QLatin1String(".jpeg")) return ikJpeg;
-    return ikUnknown;
+    if (e == QLatin1String(".bmp")) return gkBitmap;
+    if (e == QLatin1String(".png")) return gkPng;
+    if (e == QLatin1String(".jpg") || e == QLatin1String(".jpeg")) return gkJpeg;
+    return gkNone;
 }
 
 int TImageUtils::GetImageType(const QString& FileName)
 {
     const QString suffix = QFileInfo(FileName).suffix();
-    return suffix.isEmpty() ? ikUnknown : GetImageTypeByExt(u'.' + suffix);
+    return suffix.isEmpty() ? gkNone : GetImageTypeByExt(u'.' + suffix);
 }
 
-TImageGraphicPtr TImageUtils::LoadImageFromStream(QIODevice* Stream, int ImageType)
+TGraphicPtr TImageUtils::LoadImageFromStream(QIODevice* Stream, int ImageType)
 {
     if (!Stream) return nullptr;
     const QByteArray head = Stream->peek(10);
     if (head.size() < 10) return nullptr;
-    const TImageKind kind = uImageUtils_impl::KindOfSignature(head);
-    if (kind == ikUnknown) return nullptr;
+    const TGraphicKind kind = uImageUtils_impl::KindOfSignature(head);
+    if (kind == gkNone) return nullptr;
     const QByteArray data = Stream->readAll();
     QImage image;
-    if (!image.loadFromData(data, uImageUtils_impl::FormatOf(kind)))
-        throw Exception(QStringLiteral("Invalid %1 image data")
-                            .arg(QString::fromLatin1(uImageUtils_impl::FormatOf(kind))));
-    auto g = std::make_unique<TImageGraphic>();
+    if (!image.loadFromData(data, TGraphic::FormatOf(kind)))
+        throw Exception(
+            QStringLiteral("Invalid %1 image data").arg(QString::fromLatin1(TGraphic::FormatOf(kind))));
+    auto g = std::make_unique<TGraphic>();
     g->Kind = kind;
-    g->Image = kind == ikBitmap ? uImageUtils_impl::AsBitmapImage(image) : image;
-    if (ImageType == ikBitmap && kind != ikBitmap) {
+    g->Image = kind == gkBitmap ? uImageUtils_impl::AsBitmapImage(image) : image;
+    if (ImageType == gkBitmap && kind != gkBitmap) {
         g->Image = uImageUtils_impl::AsBitmapImage(image);
-        g->Kind = ikBitmap;
+        g->Kind = gkBitmap;
     }
     return g;
 }
 
-TImageGraphicPtr TImageUtils::LoadImageFromStream(QIODevice* Stream, bool AsBitmap)
+TGraphicPtr TImageUtils::LoadImageFromStream(QIODevice* Stream, bool AsBitmap)
 {
-    return LoadImageFromStream(Stream, AsBitmap ? int(ikBitmap) : int(ikPng));
+    return LoadImageFromStream(Stream, AsBitmap ? int(gkBitmap) : int(gkPng));
 }
 
-TImageGraphicPtr TImageUtils::LoadImageFromFile(const QString& FileName, int ImageType)
+TGraphicPtr TImageUtils::LoadImageFromFile(const QString& FileName, int ImageType)
 {
-    const int kind = ImageType == ikUnknown ? GetImageType(FileName) : ImageType;
-    if (kind == ikUnknown) return nullptr;
+    const int kind = ImageType == gkNone ? GetImageType(FileName) : ImageType;
+    if (kind == gkNone) return nullptr;
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly)) return nullptr;
     QByteArray bytes = file.readAll();
@@ -165,7 +151,7 @@ bool TImageUtils::LoadPictureFromStream(QIODevice* Stream, TPicture* Picture)
 {
     if (!Stream) return false;
     Stream->seek(0);
-    TImageGraphicPtr g = LoadImageFromStream(Stream, int(ikBitmap));
+    TGraphicPtr g = LoadImageFromStream(Stream, int(gkBitmap));
     if (Picture) {
         if (g)
             Picture->SetImage(g->Image);
@@ -175,30 +161,30 @@ bool TImageUtils::LoadPictureFromStream(QIODevice* Stream, TPicture* Picture)
     return g != nullptr;
 }
 
-bool TImageUtils::SaveImageToStream(QIODevice* Stream, const TImageGraphic* Obj, bool AsBitmap)
+bool TImageUtils::SaveImageToStream(QIODevice* Stream, const TGraphic* Obj, bool AsBitmap)
 {
     if (!uImageUtils_impl::IsKnownGraphic(Obj)) return false;
     if (AsBitmap)
-        return uImageUtils_impl::Encode(Stream, uImageUtils_impl::AsBitmapImage(Obj->Image), ikBitmap);
+        return uImageUtils_impl::Encode(Stream, uImageUtils_impl::AsBitmapImage(Obj->Image), gkBitmap);
     // A bitmap is written as PNG; JPEG and PNG keep their own format.
-    return uImageUtils_impl::Encode(Stream, Obj->Image, Obj->Kind == ikBitmap ? ikPng : Obj->Kind);
+    return uImageUtils_impl::Encode(Stream, Obj->Image, Obj->Kind == gkBitmap ? gkPng : Obj->Kind);
 }
 
-bool TImageUtils::SaveImageToStreamType(QIODevice* Stream, const TImageGraphic* Obj, int ImageType)
+bool TImageUtils::SaveImageToStreamType(QIODevice* Stream, const TGraphic* Obj, int ImageType)
 {
     if (!uImageUtils_impl::IsKnownGraphic(Obj)) return false;
-    if (ImageType == ikBitmap)
-        return uImageUtils_impl::Encode(Stream, uImageUtils_impl::AsBitmapImage(Obj->Image), ikBitmap);
-    if (Obj->Kind != ikBitmap) return uImageUtils_impl::Encode(Stream, Obj->Image, Obj->Kind);
-    if (ImageType == ikPng || ImageType == ikJpeg)
-        return uImageUtils_impl::Encode(Stream, Obj->Image, TImageKind(ImageType));
+    if (ImageType == gkBitmap)
+        return uImageUtils_impl::Encode(Stream, uImageUtils_impl::AsBitmapImage(Obj->Image), gkBitmap);
+    if (Obj->Kind != gkBitmap) return uImageUtils_impl::Encode(Stream, Obj->Image, Obj->Kind);
+    if (ImageType == gkPng || ImageType == gkJpeg)
+        return uImageUtils_impl::Encode(Stream, Obj->Image, TGraphicKind(ImageType));
     return true; // a bitmap in another kind: nothing to write
 }
 
-bool TImageUtils::SaveImageToFile(const TImageGraphic* Obj, const QString& FileName)
+bool TImageUtils::SaveImageToFile(const TGraphic* Obj, const QString& FileName)
 {
     const int kind = GetImageType(FileName);
-    if (kind == ikUnknown || !uImageUtils_impl::IsKnownGraphic(Obj)) return false;
+    if (kind == gkNone || !uImageUtils_impl::IsKnownGraphic(Obj)) return false;
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     if (!SaveImageToStreamType(&buffer, Obj, kind)) return false;
@@ -219,13 +205,13 @@ bool TImageUtils::SavePictureToStream(QIODevice* Stream, TPicture* Picture, bool
         buffer->buffer().clear();
         buffer->seek(0);
     }
-    TImageGraphic bmp{uImageUtils_impl::AsBitmapImage(Picture->Image()), ikBitmap};
+    TGraphic bmp{uImageUtils_impl::AsBitmapImage(Picture->Image()), gkBitmap};
     return SaveImageToStream(Stream, &bmp, AsBitmap);
 }
 
-TBytes TImageUtils::GetImageBytes(const TImageGraphic* Obj)
+TBytes TImageUtils::GetImageBytes(const TGraphic* Obj)
 {
-    if (!Obj || Obj->Kind != ikBitmap) return {};
+    if (!Obj || Obj->Kind != gkBitmap) return {};
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     SaveImageToStream(&buffer, Obj, false);
@@ -235,13 +221,13 @@ TBytes TImageUtils::GetImageBytes(const TImageGraphic* Obj)
 TBytes TImageUtils::GetImageBytes(TWinControl* Obj, bool UseClientArea)
 {
     if (!Obj) return {};
-    const TImageGraphicPtr capture = uImageUtils_impl::Capture(Obj, UseClientArea);
+    const TGraphicPtr capture = uImageUtils_impl::Capture(Obj, UseClientArea);
     return GetImageBytes(capture.get());
 }
 
-int TImageUtils::SaveImageToBlob(const TImageGraphic* Obj, TField* FBlob, bool ChangeState)
+int TImageUtils::SaveImageToBlob(const TGraphic* Obj, TField* FBlob, bool ChangeState)
 {
-    if (!Obj || Obj->Kind != ikBitmap) return -1;
+    if (!Obj || Obj->Kind != gkBitmap) return -1;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     SaveImageToStream(&buffer, Obj, false);
@@ -252,11 +238,11 @@ int TImageUtils::SaveImageToBlob(const TImageGraphic* Obj, TField* FBlob, bool C
 int TImageUtils::SaveImageToBlob(TWinControl* Obj, TField* FBlob, bool ChangeState)
 {
     if (!Obj) return -1;
-    const TImageGraphicPtr capture = GetControlBitmap(Obj, true);
+    const TGraphicPtr capture = GetControlBitmap(Obj, true);
     return SaveImageToBlob(capture.get(), FBlob, ChangeState);
 }
 
-bool TImageUtils::MakeTransparent(TImageGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor,
+bool TImageUtils::MakeTransparent(TGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor,
                                   bool DoFloodFill, bool UseBuiltInProp)
 {
     if (!Bmp || Bmp->Image.height() <= 1) return false;
@@ -285,7 +271,7 @@ bool TImageUtils::MakeTransparent(TImageGraphic* Bmp, const QPoint& ColorPoint, 
     return true;
 }
 
-TImageGraphic* TImageUtils::GetControlBitmap(TControl* AControl, TImageGraphic* Dest, bool UseClientArea)
+TGraphic* TImageUtils::GetControlBitmap(TControl* AControl, TGraphic* Dest, bool UseClientArea)
 {
     if (!AControl || !Dest) return nullptr;
     const QRect area =
@@ -297,25 +283,25 @@ TImageGraphic* TImageUtils::GetControlBitmap(TControl* AControl, TImageGraphic* 
         painter.drawPixmap(0, 0, AControl->grab(area));
     }
     Dest->Image = image;
-    Dest->Kind = ikBitmap;
+    Dest->Kind = gkBitmap;
     return Dest;
 }
 
-TImageGraphicPtr TImageUtils::GetControlBitmap(TControl* AControl, bool UseClientArea)
+TGraphicPtr TImageUtils::GetControlBitmap(TControl* AControl, bool UseClientArea)
 {
     if (!AControl) return nullptr;
-    auto g = std::make_unique<TImageGraphic>();
+    auto g = std::make_unique<TGraphic>();
     GetControlBitmap(AControl, g.get(), UseClientArea);
     return g;
 }
 
 // The simpler capture of the control utilities: the whole control from its origin, no white fill.
-std::unique_ptr<TImageGraphic> TVclUtils::GetControlBitmap(TControl* AControl)
+std::unique_ptr<TGraphic> TVclUtils::GetControlBitmap(TControl* AControl)
 {
     if (!AControl) return nullptr;
-    auto g = std::make_unique<TImageGraphic>();
+    auto g = std::make_unique<TGraphic>();
     g->Image = uImageUtils_impl::AsBitmapImage(
         AControl->grab(QRect(0, 0, AControl->Width(), AControl->Height())).toImage());
-    g->Kind = ikBitmap;
+    g->Kind = gkBitmap;
     return g;
 }

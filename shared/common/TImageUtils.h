@@ -1,39 +1,17 @@
 #pragma once
 
 #include "DynArrays.h"
+#include "Graphic.h"
 
-#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <cstdint>
-#include <memory>
 
 class QIODevice;
 class TControl;
 class TField;
 class TPicture;
 class TWinControl;
-
-// Image kinds by number: 0 unknown, 1 bitmap, 2 PNG, 3 JPEG.
-enum TImageKind : int
-{
-    ikUnknown = 0,
-    ikBitmap = 1,
-    ikPng = 2,
-    ikJpeg = 3
-};
-
-// A picture together with the kind it is kept as: saving switches on the kind, so a JPEG stays a JPEG
-// unless a bitmap is asked for. Bitmaps are 32 bits per pixel (blue, green, red, alpha in memory).
-struct TImageGraphic
-{
-    QImage Image;
-    TImageKind Kind = ikUnknown;
-    // The transparency a bitmap carries as a property (MakeTransparent with UseBuiltInProp).
-    bool Transparent = false;
-    std::int32_t TransparentColor = 0;
-};
-using TImageGraphicPtr = std::unique_ptr<TImageGraphic>;
 
 // Loads pictures by their data's signature, converts and saves them to streams, files and blob fields,
 // makes a colour of a bitmap transparent and captures controls. Graphics returned belong to the caller.
@@ -47,31 +25,31 @@ public:
     // From the stream's current position; the kind found in the data wins. ImageType 1 converts a
     // JPEG or PNG to a bitmap. nullptr when fewer than ten bytes follow or no signature matches; a
     // damaged image behind a valid signature raises.
-    static TImageGraphicPtr LoadImageFromStream(QIODevice* Stream, int ImageType);
-    static TImageGraphicPtr LoadImageFromStream(QIODevice* Stream, bool AsBitmap);
+    static TGraphicPtr LoadImageFromStream(QIODevice* Stream, int ImageType);
+    static TGraphicPtr LoadImageFromStream(QIODevice* Stream, bool AsBitmap);
     // ImageType 0 takes the kind from the extension; an unknown kind gives nullptr.
-    static TImageGraphicPtr LoadImageFromFile(const QString& FileName, int ImageType = 0);
+    static TGraphicPtr LoadImageFromFile(const QString& FileName, int ImageType = 0);
     static bool LoadPictureFromStream(QIODevice* Stream, TPicture* Picture);
 
-    static bool SaveImageToStream(QIODevice* Stream, const TImageGraphic* Obj, bool AsBitmap);
-    static bool SaveImageToStreamType(QIODevice* Stream, const TImageGraphic* Obj, int ImageType);
+    static bool SaveImageToStream(QIODevice* Stream, const TGraphic* Obj, bool AsBitmap);
+    static bool SaveImageToStreamType(QIODevice* Stream, const TGraphic* Obj, int ImageType);
     // The kind of the extension; false (and no file) for an unknown extension or object.
-    static bool SaveImageToFile(const TImageGraphic* Obj, const QString& FileName);
+    static bool SaveImageToFile(const TGraphic* Obj, const QString& FileName);
     static bool SavePictureToStream(QIODevice* Stream, TPicture* Picture, bool AsBitmap);
 
     // PNG bytes of a bitmap, or of the capture of a windowed control; empty otherwise.
-    static TBytes GetImageBytes(const TImageGraphic* Obj);
+    static TBytes GetImageBytes(const TGraphic* Obj);
     static TBytes GetImageBytes(TWinControl* Obj, bool UseClientArea);
     // Stores the PNG of a bitmap or of a control's client area; -1 when nothing was stored.
-    static int SaveImageToBlob(const TImageGraphic* Obj, TField* FBlob, bool ChangeState);
+    static int SaveImageToBlob(const TGraphic* Obj, TField* FBlob, bool ChangeState);
     static int SaveImageToBlob(TWinControl* Obj, TField* FBlob, bool ChangeState);
 
     // Alpha 0 on every pixel of the transparent colour (the pixel at ColorPoint, or AColor after a
     // flood fill bounded by AColor). False for a bitmap of one pixel height or a point outside.
-    static bool MakeTransparent(TImageGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor,
+    static bool MakeTransparent(TGraphic* Bmp, const QPoint& ColorPoint, std::int32_t AColor,
                                 bool DoFloodFill, bool UseBuiltInProp);
     // The control's image (its client area, or the whole control) on white, in Dest (nullptr when
     // Dest is missing) or, in the second form, in a new bitmap.
-    static TImageGraphic* GetControlBitmap(TControl* AControl, TImageGraphic* Dest, bool UseClientArea);
-    static TImageGraphicPtr GetControlBitmap(TControl* AControl, bool UseClientArea);
+    static TGraphic* GetControlBitmap(TControl* AControl, TGraphic* Dest, bool UseClientArea);
+    static TGraphicPtr GetControlBitmap(TControl* AControl, bool UseClientArea);
 };

@@ -32,7 +32,7 @@ class TForm;
 class TMenuItem;
 class TQueryList;
 class TRegExTask;
-struct TImageGraphic;
+struct TGraphic;
 class TProgressBar;
 class TStatusBar;
 class TDataSet;
@@ -166,6 +166,10 @@ public:
     static QString GetParentTreeStr(TWinControl* AParent, const TControlFunc& EnableFunc,
                                     const QString& PropNodeName, const QString& EmptyPropValue,
                                     TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
+    // That tree, as tab-indented text, loaded into the tree view (its nodes replaced).
+    static void GetTreeOfControl(TTreeView* Tree, TWinControl* Control, const TControlFunc& EnableFunc,
+                                 const QString& PropNodeName, const QString& EmptyPropValue,
+                                 TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent);
     static int GetCompPropValues(const TComponentArray& Comps, TStrings* List, const QString& PropName);
     // "@Local" and "@Total" give the numbers as eight digits, "@text" the constant text, other names
     // the property at that path; returns how many values are not empty.
@@ -179,7 +183,7 @@ public:
                                         const QString& SemiColPropNames, const TIntProgressProc& ProgressProc);
     static void ReplaceCaptionsOfControls(TControl* AParent, const QList<TRegExTask>& ATaskArray);
     // A new bitmap of the control's width and height with its image; nullptr for no control.
-    static std::unique_ptr<TImageGraphic> GetControlBitmap(TControl* AControl);
+    static std::unique_ptr<TGraphic> GetControlBitmap(TControl* AControl);
 
     // --- page navigation ---
     // >= 0: that page of a page control; -1 page count; -2 active page; -3 first page control of the

@@ -287,6 +287,14 @@ QString TVclUtils::GetParentTreeStr(TWinControl* AParent, const TControlFunc& En
     return tree.GetTextWithTabs();
 }
 
+void TVclUtils::GetTreeOfControl(TTreeView* Tree, TWinControl* Control, const TControlFunc& EnableFunc,
+                                 const QString& PropNodeName, const QString& EmptyPropValue,
+                                 TSaveParentProps SaveOptions, TSaveParentProp HeaderProp, bool SaveParent)
+{
+    LoadTreeFromString(Tree, GetParentTreeStr(Control, EnableFunc, PropNodeName, EmptyPropValue, SaveOptions,
+                                              HeaderProp, SaveParent));
+}
+
 int TVclUtils::GetCompPropValues(const TComponentArray& Comps, TStrings* List, const QString& PropName)
 {
     if (!List) return 0;

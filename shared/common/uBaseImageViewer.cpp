@@ -7,7 +7,6 @@
 #include "TDialogUtils.h"
 
 #include <QBuffer>
-#include <QKeyEvent>
 #include <QPointer>
 
 namespace uBaseImageViewer_impl {
@@ -48,6 +47,8 @@ TBaseImageViewer::TBaseImageViewer(QObject* AOwner) : TForm(AOwner)
     imgPicture->SetParent(this);
     imgPicture->SetAlign(alClient);
     imgPicture->SetStretch(true);
+    SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
 }
 
 int TBaseImageViewer::LoadPicture(const TGraphic& Graphic, const QString& ACaption)
@@ -70,13 +71,12 @@ int TBaseImageViewer::LoadPicture(QIODevice* Stream, const QString& ACaption)
     return LoadPicture(LoadPictureFromStream(Stream), ACaption);
 }
 
-void TBaseImageViewer::keyPressEvent(QKeyEvent* event)
+void TBaseImageViewer::FormKeyDown(QObject*, TKeyCode& Key, TShiftState Shift)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (Key == VK_ESCAPE && (Shift & TShiftState(ssShift | ssCtrl | ssAlt)) == TShiftState()) {
         Close();
-        return;
+        Key = 0;
     }
-    TForm::keyPressEvent(event);
 }
 
 void ViewImage(const TGraphic& Graphic, const QString& ACaption)

@@ -26,8 +26,8 @@ public:
 
     TImage* imgPicture;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+private:
+    void FormKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift);
 };
 
 // Shows the picture modally; nothing when a viewer is open already; no picture shows the error box

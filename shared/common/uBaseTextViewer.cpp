@@ -21,7 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -121,8 +121,10 @@ TBaseTextViewer::TBaseTextViewer(QObject* AOwner) : TForm(AOwner)
     meTextViewer->Font()->SetHeight(-20);
     meTextViewer->Font()->SetCharset(204); // Cyrillic
     meTextViewer->SetOnChange(TNotifyEvent(this, &TBaseTextViewer::meTextViewerChange));
-    // The editor takes the keys and clicks first; the window looks at them before it.
-    meTextViewer->Editor()->installEventFilter(this);
+    meTextViewer->SetOnKeyUp(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) {
+        meTextViewerKeyUp(Sender, Key, Shift);
+    }));
+    // The editor takes the clicks first.
     meTextViewer->Editor()->viewport()->installEventFilter(this);
 
     dlgOpen = new TOpenDialog(this);
@@ -138,6 +140,8 @@ TBaseTextViewer::TBaseTextViewer(QObject* AOwner) : TForm(AOwner)
     btnCustomCmd->PushButton()->setMenu(pmCustom->Items()->SubMenu());
 
     SetOnShow(TNotifyEvent(this, &TBaseTextViewer::FormShow));
+    SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
 }
 
 TBaseTextViewer::~TBaseTextViewer() = default;
@@ -298,46 +302,32 @@ void TBaseTextViewer::SaveTextToFile()
     ShowFileName();
 }
 
-bool TBaseTextViewer::HandleKey(QKeyEvent* event)
+void TBaseTextViewer::FormKeyDown(QObject*, TKeyCode& Key, TShiftState Shift)
 {
-    if (event->key() == Qt::Key_A && event->modifiers() == Qt::ControlModifier) {
+    const TShiftState modifiers = Shift & TShiftState(ssShift | ssCtrl | ssAlt);
+    if (Key == 'A' && modifiers == TShiftState(ssCtrl)) {
         meTextViewer->Editor()->selectAll();
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape &&
-        !(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        Key = 0;
+    } else if (Key == VK_ESCAPE && modifiers == TShiftState()) {
         // Escape closes only a read-only viewer; an editing one has its Cancel button.
         if (!pnlButtons->Visible()) Close();
-        return true;
+        Key = 0;
     }
-    return false;
 }
 
-void TBaseTextViewer::keyPressEvent(QKeyEvent* event)
+void TBaseTextViewer::meTextViewerKeyUp(QObject*, TKeyCode& Key, TShiftState)
 {
-    if (!HandleKey(event)) TForm::keyPressEvent(event);
+    if (Key == VK_LEFT || Key == VK_RIGHT || Key == VK_UP || Key == VK_DOWN) {
+        ShowCaretPos();
+        Key = 0;
+    }
 }
 
 bool TBaseTextViewer::eventFilter(QObject* watched, QEvent* event)
 {
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (KeyPreview() && HandleKey(static_cast<QKeyEvent*>(event))) return true;
-        break;
-    case QEvent::KeyRelease: {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
-            Guarded([this] { ShowCaretPos(); });
-            return true;
-        }
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) Guarded([this] { ShowCaretPos(); });
-        break;
-    default:
-        break;
-    }
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        Guarded([this] { ShowCaretPos(); });
     return TForm::eventFilter(watched, event);
 }
 

@@ -68,13 +68,13 @@ public:
     TPopupMenu* pmCustom;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Ctrl+A and Escape; true when the key was taken.
-    bool HandleKey(QKeyEvent* event);
+    // Ctrl+A selects the whole text; Escape closes a read-only viewer; both keys are taken.
+    void FormKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift);
 
 private:
     void FormShow(QObject* Sender);
+    void meTextViewerKeyUp(QObject* Sender, TKeyCode& Key, TShiftState Shift);
     void btnLoadClick(QObject* Sender);
     void btnSaveClick(QObject* Sender);
     void meTextViewerChange(QObject* Sender);

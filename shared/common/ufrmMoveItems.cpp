@@ -123,6 +123,7 @@ TfrmMoveItems::TfrmMoveItems(QObject* AOwner) : TForm(AOwner)
     lbxSrc->SetName(QStringLiteral("lbxSrc"));
     lbxSrc->SetParent(gbxSrc);
     lbxSrc->SetAlign(alClient);
+    lbxSrc->SetDragMode(dmAutomatic);
     gbxDst = new TGroupBox(this);
     gbxDst->SetName(QStringLiteral("gbxDst"));
     gbxDst->SetParent(this);
@@ -133,6 +134,7 @@ TfrmMoveItems::TfrmMoveItems(QObject* AOwner) : TForm(AOwner)
     lbxDst->SetName(QStringLiteral("lbxDst"));
     lbxDst->SetParent(gbxDst);
     lbxDst->SetAlign(alClient);
+    lbxDst->SetDragMode(dmAutomatic);
     gbxArList = new TGroupBox(this);
     gbxArList->SetName(QStringLiteral("gbxArList"));
     gbxArList->SetParent(this);

@@ -14,39 +14,13 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
-#include <QStyledItemDelegate>
 #include <memory>
 
 namespace ufrmOrderItems_impl {
-
-// Draws the items in the dialog's colours: the range shows which items may move.
-class TOrderItemDelegate : public QStyledItemDelegate
-{
-public:
-    TOrderItemDelegate(TfrmOrderItems* Form, QObject* Parent) : QStyledItemDelegate(Parent), fForm(Form) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state & QStyle::State_Selected;
-        const QPalette& pal = option.palette;
-        painter->fillRect(option.rect, selected ? pal.highlight() : pal.base());
-        painter->setPen(ColorToQColor(fForm->ItemTextColor(index.row(), selected)));
-        QFont font = option.font;
-        font.setBold(false);
-        font.setItalic(false);
-        painter->setFont(font);
-        painter->drawText(option.rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                          index.data(Qt::DisplayRole).toString());
-    }
-
-private:
-    TfrmOrderItems* fForm;
-};
 
 TButton* AddMoveButton(TfrmOrderItems* Form, TWinControl* Parent, const QString& Name, const QString& Caption,
                        int Left)
@@ -115,12 +89,18 @@ TfrmOrderItems::TfrmOrderItems(QObject* AOwner) : TForm(AOwner)
     lbxOrder->Font()->SetHeight(-13);
     lbxOrder->SetItemHeight(18);
     lbxOrder->SetOnClick(TNotifyEvent(this, &TfrmOrderItems::lbxOrderClick));
-    QListWidget* list = lbxOrder->ListWidget();
-    list->setItemDelegate(new TOrderItemDelegate(this, list));
-    list->setDragEnabled(true);
-    list->setAcceptDrops(true);
-    list->setDragDropMode(QAbstractItemView::DragDrop);
-    list->viewport()->installEventFilter(this);
+    lbxOrder->SetStyle(lbOwnerDrawFixed);
+    lbxOrder->SetOnDrawItem(
+        TDrawItemEvent([this](QObject* Control, int Index, const QRect& Rect, TOwnerDrawState State) {
+            lbxOrderDrawItem(Control, Index, Rect, State);
+        }));
+    lbxOrder->SetDragMode(dmAutomatic);
+    lbxOrder->SetOnDragOver(
+        TDragOverEvent([this](QObject* Sender, QObject* Source, int X, int Y, TDragState State,
+                              bool& Accept) { lbxOrderDragOver(Sender, Source, X, Y, State, Accept); }));
+    lbxOrder->SetOnDragDrop(TDragDropEvent(
+        [this](QObject* Sender, QObject* Source, int X, int Y) { lbxOrderDragDrop(Sender, Source, X, Y); }));
+    lbxOrder->ListWidget()->viewport()->installEventFilter(this);
 
     pmList = new TPopupMenu(this);
     pmList->SetName(QStringLiteral("pmList"));
@@ -215,11 +195,33 @@ int TfrmOrderItems::DragDropIndex(int X, int Y) const
 {
     const int selected = lbxOrder->ItemIndex();
     if (selected < fFirstIdx || selected > fLastIdx) return -1;
-    QListWidget* list = lbxOrder->ListWidget();
-    const QModelIndex at = list->indexAt(QPoint(X, Y));
-    if (!at.isValid()) return -1;
-    const int target = at.row();
+    const int target = lbxOrder->ItemAtPos(QPoint(X, Y), true);
     return target >= fFirstIdx && target <= fLastIdx ? target : -1;
+}
+
+void TfrmOrderItems::lbxOrderDragOver(QObject*, QObject* Source, int X, int Y, TDragState, bool& Accept)
+{
+    Accept = Source == lbxOrder && DragDropIndex(X, Y) >= 0;
+}
+
+void TfrmOrderItems::lbxOrderDragDrop(QObject*, QObject* Source, int X, int Y)
+{
+    if (Source == lbxOrder) DropAt(DragDropIndex(X, Y));
+}
+
+void TfrmOrderItems::lbxOrderDrawItem(QObject*, int Index, const QRect& Rect, TOwnerDrawState State)
+{
+    QPainter* canvas = lbxOrder->Canvas();
+    if (!canvas) return;
+    const bool selected = State.testFlag(odSelected);
+    canvas->fillRect(Rect, ColorToQColor(selected ? clHighlight : lbxOrder->Color()));
+    canvas->setPen(ColorToQColor(ItemTextColor(Index, selected)));
+    QFont font = lbxOrder->Font()->ToQFont();
+    font.setBold(false);
+    font.setItalic(false);
+    canvas->setFont(font);
+    canvas->drawText(Rect.adjusted(2, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     lbxOrder->Items()->Strings(Index));
 }
 
 void TfrmOrderItems::DropAt(int Target)
@@ -285,36 +287,12 @@ void TfrmOrderItems::mnuMultiSelectClick(QObject*)
 
 bool TfrmOrderItems::eventFilter(QObject* watched, QEvent* event)
 {
-    QListWidget* list = lbxOrder->ListWidget();
-    if (watched == list->viewport() && event->type() == QEvent::ContextMenu) {
+    if (watched == lbxOrder->ListWidget()->viewport() && event->type() == QEvent::ContextMenu) {
         const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
         pmList->Popup(at.x(), at.y());
         return true;
     }
-    if (watched != list->viewport()) return TForm::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::DragEnter:
-    case QEvent::DragMove: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const QPoint p = e->position().toPoint();
-        if (e->source() == list && DragDropIndex(p.x(), p.y()) >= 0)
-            e->acceptProposedAction();
-        else
-            e->ignore();
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* e = static_cast<QDropEvent*>(event);
-        const QPoint p = e->position().toPoint();
-        // The list's own move is not used: the items are moved through the list of texts.
-        e->setDropAction(Qt::IgnoreAction);
-        e->accept();
-        if (e->source() == list) Guarded([&] { DropAt(DragDropIndex(p.x(), p.y())); });
-        return true;
-    }
-    default:
-        return TForm::eventFilter(watched, event);
-    }
+    return TForm::eventFilter(watched, event);
 }
 
 bool OrderItemsInList(const QString& Title, TStrings* List, bool HideCancel, const TOrderItemDlgParams* Params)

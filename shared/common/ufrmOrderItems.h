@@ -78,6 +78,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Only the list's own items move, and only within the range; drawn in the range's colours.
+    void lbxOrderDragOver(QObject* Sender, QObject* Source, int X, int Y, TDragState State, bool& Accept);
+    void lbxOrderDragDrop(QObject* Sender, QObject* Source, int X, int Y);
+    void lbxOrderDrawItem(QObject* Control, int Index, const QRect& Rect, TOwnerDrawState State);
     void Fill(const QString& Title, bool HideCancel, const TOrderItemDlgParams* Params);
     void mnuMultiSelectClick(QObject* Sender);
 

@@ -13,7 +13,6 @@
 
 #include <QScrollArea>
 #include <QTimer>
-#include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -53,18 +52,18 @@ TfmSelectItem::TfmSelectItem(QObject* AOwner) : TForm(AOwner)
     scbxItems->SetName(QStringLiteral("scbxItems"));
     scbxItems->SetParent(this);
     scbxItems->SetAlign(alClient);
-    scbxItems->ScrollArea()->viewport()->installEventFilter(this);
+    SetOnMouseWheel(TMouseWheelEvent(
+        [this](QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos, bool& Handled) {
+            FormMouseWheel(Sender, Shift, WheelDelta, MousePos, Handled);
+        }));
     OnClose = [this](QObject* sender, TCloseAction& action) { FormClose(sender, action); };
 }
 
-bool TfmSelectItem::eventFilter(QObject* watched, QEvent* event)
+void TfmSelectItem::FormMouseWheel(QObject*, TShiftState, int WheelDelta, const QPoint&, bool& Handled)
 {
-    if (event->type() == QEvent::Wheel && watched == scbxItems->ScrollArea()->viewport()) {
-        const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-        scbxItems->SetVertPosition(scbxItems->VertPosition() - delta / 4);
-        return true;
-    }
-    return TForm::eventFilter(watched, event);
+    // A quarter of the wheel's turn, wherever in the window the wheel turns.
+    scbxItems->SetVertPosition(scbxItems->VertPosition() - WheelDelta / 4);
+    Handled = true;
 }
 
 void TfmSelectItem::CreateContainer(bool AsListBox_, bool FillClient)

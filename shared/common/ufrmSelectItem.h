@@ -51,11 +51,10 @@ public:
     TBitBtn* bbCancel;
     TStatusBar* sbStatus;
 
-protected:
-    // The wheel scrolls the list by a quarter of its turn.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
+    // The wheel scrolls the list by a quarter of its turn.
+    void FormMouseWheel(QObject* Sender, TShiftState Shift, int WheelDelta, const QPoint& MousePos,
+                        bool& Handled);
     void CreateContainer(bool AsListBox, bool FillClient);
     void bbOkClick(QObject* Sender);
     void bbCancelClick(QObject* Sender);

@@ -12,8 +12,10 @@
 #include "ufrmSelectItem.h"
 
 #include <QClipboard>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QWheelEvent>
@@ -172,7 +174,19 @@ TEST(OrderItems, DropsOnlyWithinTheRange)
     EXPECT_EQ(form.DragDropIndex(centre(3).x(), centre(3).y()), 3);
     EXPECT_EQ(form.DragDropIndex(centre(4).x(), centre(4).y()), -1);
     EXPECT_EQ(form.DragDropIndex(centre(0).x(), centre(0).y()), -1);
-    form.DropAt(form.DragDropIndex(centre(3).x(), centre(3).y()));
+    // A drop through the list's own drag events: only its own items are taken.
+    QMimeData mime;
+    const QPoint onThree = list->viewport()->mapTo(form.lbxOrder, centre(3));
+    QDragMoveEvent foreign(onThree, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    form.lbxOrder->HandleDragEvent(&foreign, onThree);
+    EXPECT_FALSE(foreign.isAccepted());
+    SetDragSource(form.lbxOrder);
+    QDragMoveEvent own(onThree, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    form.lbxOrder->HandleDragEvent(&own, onThree);
+    EXPECT_TRUE(own.isAccepted());
+    QDropEvent drop(onThree, Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    form.lbxOrder->HandleDragEvent(&drop, onThree);
+    SetDragSource(nullptr);
     EXPECT_EQ(form.lbxOrder->Items()->ToStringList(), QStringList({"t0", "t2", "t3", "t1", "t4"}));
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0], (std::array<int, 2>{1, 3}));

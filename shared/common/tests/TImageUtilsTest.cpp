@@ -39,7 +39,7 @@ QImage Sample(int w = 4, int h = 4)
     return img;
 }
 
-TImageGraphicPtr FromBytes(QByteArray bytes, int kind)
+TGraphicPtr FromBytes(QByteArray bytes, int kind)
 {
     QBuffer b(&bytes);
     b.open(QIODevice::ReadOnly);
@@ -58,12 +58,12 @@ TEST(ImageUtilsLoad, KindComesFromTheSignature)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Encoded(Sample(), "PNG"));
     f.close();
-    TImageGraphicPtr png = TImageUtils::LoadImageFromFile(path);
+    TGraphicPtr png = TImageUtils::LoadImageFromFile(path);
     ASSERT_TRUE(png);
-    EXPECT_EQ(png->Kind, ikPng);
-    TImageGraphicPtr bmp = TImageUtils::LoadImageFromFile(path, 1);
+    EXPECT_EQ(png->Kind, gkPng);
+    TGraphicPtr bmp = TImageUtils::LoadImageFromFile(path, 1);
     ASSERT_TRUE(bmp);
-    EXPECT_EQ(bmp->Kind, ikBitmap);
+    EXPECT_EQ(bmp->Kind, gkBitmap);
     EXPECT_EQ(bmp->Image.format(), QImage::Format_ARGB32);
     EXPECT_FALSE(TImageUtils::LoadImageFromFile(dir.filePath("a.gif")));
 
@@ -75,9 +75,9 @@ TEST(ImageUtilsLoad, OnlyJfifJpegsAreRecognised)
 {
     const QByteArray jfif = Encoded(Sample(), "JPEG");
     ASSERT_EQ(jfif.left(10), QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
-    TImageGraphicPtr jpeg = FromBytes(jfif, 0);
+    TGraphicPtr jpeg = FromBytes(jfif, 0);
     ASSERT_TRUE(jpeg);
-    EXPECT_EQ(jpeg->Kind, ikJpeg);
+    EXPECT_EQ(jpeg->Kind, gkJpeg);
 
     QByteArray exif = QByteArray("\xFF\xD8\xFF\xE1\x00\x10"
                                  "Exif\x00\x00",
@@ -91,11 +91,11 @@ TEST(ImageUtilsLoad, OnlyJfifJpegsAreRecognised)
 
 TEST(ImageUtilsSave, EachKindWritesWhatItsTableSays)
 {
-    TImageGraphicPtr jpeg = FromBytes(Encoded(Sample(), "JPEG"), 0);
-    TImageGraphic bmp{Sample(), ikBitmap};
+    TGraphicPtr jpeg = FromBytes(Encoded(Sample(), "JPEG"), 0);
+    TGraphic bmp{Sample(), gkBitmap};
     struct Case
     {
-        const TImageGraphic* obj;
+        const TGraphic* obj;
         int kind;
         const char* head; // "" for nothing written
     } cases[] = {{jpeg.get(), 2, "\xFF\xD8"}, {jpeg.get(), 1, "BM"}, {&bmp, 2, "\x89PNG"},
@@ -111,7 +111,7 @@ TEST(ImageUtilsSave, EachKindWritesWhatItsTableSays)
     b.open(QIODevice::WriteOnly);
     EXPECT_TRUE(TImageUtils::SaveImageToStream(&b, &bmp, true));
     EXPECT_TRUE(b.data().startsWith("BM"));
-    TImageGraphic unknown{Sample(), ikUnknown};
+    TGraphic unknown{Sample(), gkNone};
     EXPECT_FALSE(TImageUtils::SaveImageToStream(&b, &unknown, false));
     EXPECT_TRUE(TImageUtils::GetImageBytes(&bmp).startsWith("\x89PNG"));
     EXPECT_TRUE(TImageUtils::GetImageBytes(jpeg.get()).isEmpty());
@@ -127,12 +127,12 @@ TEST(ImageUtilsSave, EachKindWritesWhatItsTableSays)
 
 TEST(ImageUtilsTransparency, AlphaZeroExactlyOnTheChosenColour)
 {
-    TImageGraphic thin{Sample(4, 1), ikBitmap};
+    TGraphic thin{Sample(4, 1), gkBitmap};
     const QImage before = thin.Image;
     EXPECT_FALSE(TImageUtils::MakeTransparent(&thin, QPoint(0, 0), 0, false, false));
     EXPECT_EQ(thin.Image, before);
 
-    TImageGraphic bmp{Sample(4, 4), ikBitmap};
+    TGraphic bmp{Sample(4, 4), gkBitmap};
     bmp.Image.setPixel(1, 2, qRgb(255, 0, 0));
     bmp.Image.setPixel(3, 0, qRgb(255, 0, 0));
     EXPECT_FALSE(TImageUtils::MakeTransparent(&bmp, QPoint(4, 0), 0, false, false));
@@ -144,7 +144,7 @@ TEST(ImageUtilsTransparency, AlphaZeroExactlyOnTheChosenColour)
             EXPECT_EQ(qRed(bmp.Image.pixel(x, y)), red ? 255 : 10);
         }
 
-    TImageGraphic builtIn{Sample(4, 4), ikBitmap};
+    TGraphic builtIn{Sample(4, 4), gkBitmap};
     ASSERT_TRUE(TImageUtils::MakeTransparent(&builtIn, QPoint(0, 0), 0, false, true));
     EXPECT_TRUE(builtIn.Transparent);
     EXPECT_EQ(builtIn.TransparentColor, RGB(10, 200, 30));
@@ -155,7 +155,7 @@ TEST(ImageUtilsCapture, PanelIsStoredAsPngInABlob)
 {
     TPanel panel;
     panel.SetBounds(0, 0, 40, 30);
-    TImageGraphicPtr shot = TImageUtils::GetControlBitmap(&panel, false);
+    TGraphicPtr shot = TImageUtils::GetControlBitmap(&panel, false);
     ASSERT_TRUE(shot);
     EXPECT_EQ(shot->Image.size(), QSize(40, 30));
     EXPECT_TRUE(TImageUtils::GetImageBytes(&panel, true).startsWith("\x89PNG"));

@@ -4,6 +4,7 @@
 #include "ObjectHandles.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
+#include "TreeView.h"
 #include "uRegExpUtils.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +111,16 @@ TEST(VclDescribe, CaptionTasksAndControlTrees)
         spName, false);
     EXPECT_EQ(tree.split("\r\n", Qt::SkipEmptyParts),
               QStringList({"lbl1", "\tCaption", "\t\tA", "lbl2", "\tCaption", "\t\tB"}));
+
+    // The same tree, with the panel's own node first, shown in a tree view.
+    TTreeView view;
+    view.Items()->Add(nullptr, "old node");
+    TVclUtils::GetTreeOfControl(&view, &panel, nullptr, "", "-", TSaveParentProps{spCaption}, spName, true);
+    QStringList nodes;
+    for (int i = 0; i < view.Items()->Count(); ++i)
+        nodes << QString(view.Items()->Item(i)->Level(), u'>') + view.Items()->Item(i)->Text();
+    EXPECT_EQ(nodes, QStringList({"pnl", ">Caption", ">>-", ">lbl1", ">>Caption", ">>>A", ">lbl2",
+                                  ">>Caption", ">>>B", ">ed", ">>Caption", ">>>-"}));
 
     lbl2->SetCaption("Ток фазы");
     TVclUtils::ReplaceCaptionsOfControls(&panel, {TRegExTask::Create("Ток", "Current")});

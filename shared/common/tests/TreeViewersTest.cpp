@@ -25,6 +25,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -240,12 +241,22 @@ TEST(ImageViewer, KindsByFirstBytesAndTheCaption)
     EXPECT_EQ(LoadPictureFromStream(&tiny).Kind, gkNone);
 
     QString shownCaption;
-    WhenModal<TBaseImageViewer>([&shownCaption](TBaseImageViewer* v) {
+    bool closedByShiftEscape = true, closedByEscape = false;
+    WhenModal<TBaseImageViewer>([&](TBaseImageViewer* v) {
         shownCaption = v->Caption();
-        CloseImageViewer();
+        // Escape without a modifier closes the viewer, through the window's key preview.
+        QKeyEvent shiftEscape(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+        QApplication::sendEvent(v->imgPicture, &shiftEscape);
+        closedByShiftEscape = !v->isVisible();
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(v->imgPicture, &escape);
+        closedByEscape = !v->isVisible();
+        if (!closedByEscape) CloseImageViewer(); // a viewer that ignored Escape would hang the test
     });
     ViewImage(&png, "photo");
     EXPECT_EQ(shownCaption, "Image Viewer: 640 x 480 - photo");
+    EXPECT_FALSE(closedByShiftEscape);
+    EXPECT_TRUE(closedByEscape);
     EXPECT_EQ(ImageViewer(), nullptr);
 
     TBaseImageViewer viewer;

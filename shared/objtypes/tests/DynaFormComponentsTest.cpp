@@ -150,7 +150,8 @@ TEST(DynaFormComponents, EventsAreListedByPublishedName)
     EXPECT_EQ(methods.ToStringList(), QStringList({"  Caption = 'x'", "  OnClick = ButtonClick"}));
     EXPECT_EQ(GetMethodValue(button, GetPropInfo(button, "OnDblClick"), "None"), "None");
     EXPECT_EQ(GetMethodValue(button, GetPropInfo(button, "Caption"), "None"), "");
-    EXPECT_EQ(CreatePropInfo(button, {tkMethod}, true).size(), 8u); // click, double click, resize and the five mouse events
+    // click, double click, resize, the five mouse events, wheel, drag over and drop, key down and up
+    EXPECT_EQ(CreatePropInfo(button, {tkMethod}, true).size(), 13u);
 }
 
 TEST(DynaFormComponents, CreateChildrenForParentBuildsEachControlOnce)
