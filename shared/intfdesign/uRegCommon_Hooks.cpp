@@ -639,7 +639,7 @@ int LoadImagesToImageList(QList<QImage>& ImageList, const QStringList& Names)
         uRegCommon_hooks::Request(&request, 404);
         if (rec.Res <= 0) continue;
         buffer.seek(0);
-        const TImageGraphicPtr graphic = TImageUtils::LoadImageFromStream(&buffer, false);
+        const TGraphicPtr graphic = TImageUtils::LoadImageFromStream(&buffer, false);
         if (graphic && !graphic->Image.isNull()) ImageList.append(graphic->Image);
     }
     return 0;
