@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "Messages.h"
@@ -531,4 +534,54 @@ void TWinControl::ColorChanged()
     TControl::ColorChanged();
     for (TControl* c : ControlList())
         c->ParentColorChanged();
+}
+
+// --- cursors ---
+
+Qt::CursorShape CursorToQt(TCursor cursor)
+{
+    switch (cursor) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop:
+    case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crAppStart: return Qt::BusyCursor;
+    case crHelp: return Qt::WhatsThisCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    fCursor = value;
+    if (value == crDefault)
+        unsetCursor();
+    else
+        setCursor(CursorToQt(value));
+}
+
+void TScreen::SetCursor(TCursor value)
+{
+    if (value == fCursor) return;
+    if (fCursor != crDefault) QGuiApplication::restoreOverrideCursor();
+    fCursor = value;
+    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(CursorToQt(value)));
+}
+
+TScreen* Screen()
+{
+    static TScreen screen;
+    return &screen;
 }

@@ -33,6 +33,31 @@ struct TMouseMoveEvent : TMethod
 };
 Q_DECLARE_METATYPE(TMouseMoveEvent)
 
+// The platform's cursor numbers.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+// The Qt cursor shape of a platform cursor number (crDefault: the arrow).
+Qt::CursorShape CursorToQt(TCursor cursor);
+
 // The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
 // (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
 // Published properties carry the platform's names; geometry is the widget's geometry in the
@@ -67,6 +92,7 @@ class TControl : public QWidget, public TComponentBase
     Q_PROPERTY(TMouseEvent OnMouseUp READ OnMouseUp WRITE SetOnMouseUp)
     Q_PROPERTY(TNotifyEvent OnMouseEnter READ OnMouseEnter WRITE SetOnMouseEnter)
     Q_PROPERTY(TNotifyEvent OnMouseLeave READ OnMouseLeave WRITE SetOnMouseLeave)
+    Q_PROPERTY(int Cursor READ Cursor WRITE SetCursor)
 public:
     Q_INVOKABLE explicit TControl(QObject* AOwner = nullptr);
     ~TControl() override;
@@ -149,6 +175,10 @@ public:
     TNotifyEvent OnMouseLeave() const { return fOnMouseLeave; }
     void SetOnMouseLeave(const TNotifyEvent& e) { fOnMouseLeave = e; }
 
+    // The mouse cursor over the control, a platform cursor number (crDefault, crSizeWE, ...).
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor value);
+
     // Fires OnClick (callers from Qt signals go through the exception guard).
     virtual void Click();
     // Brings the pages that hold this control to front, as the platform does before focusing it.
@@ -221,6 +251,7 @@ private:
     TMouseEvent fOnMouseUp;
     TNotifyEvent fOnMouseEnter;
     TNotifyEvent fOnMouseLeave;
+    TCursor fCursor = crDefault;
 };
 
 // A control without children of its own (labels, tool buttons).
@@ -300,3 +331,16 @@ inline TControl* AsControl(QObject* obj)
 {
     return qobject_cast<TControl*>(obj);
 }
+
+// The screen's cursor: any value but crDefault overrides the cursor of every window until it is
+// set back to crDefault.
+class TScreen
+{
+public:
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor value);
+
+private:
+    TCursor fCursor = crDefault;
+};
+TScreen* Screen();
