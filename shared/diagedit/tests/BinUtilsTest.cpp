@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST_F(DiagStoreTest, BlobRoutinesResults)
     EXPECT_EQ(ReadBlobData(en, data), 2);
     EXPECT_EQ(data, QByteArray::fromHex("0102"));
     EXPECT_EQ(WriteBlobData(en, QByteArray()), 0);
-    EXPECT_EQ(Scalar(QStringLiteral("SELECT length(BinData_En) FROM Storage WHERE BinData_En IS NOT NULL")), 0);
+    EXPECT_EQ(Scalar(QStringLiteral("SELECT count(*) FROM Storage WHERE length(BinData_En) = 0")), 1);
     EXPECT_EQ(WriteBlobData(storage.FieldByName(QStringLiteral("Note")), data), -1);
 
     EXPECT_EQ(ReadDataToArray(nullptr, data, DiagKeys, DiagValues, true), -1);
@@ -109,3 +109,5 @@ TEST_F(DiagStoreTest, PendingInsertIsPostedBeforeBlobWrite)
     EXPECT_EQ(WriteBlobData(Blob(), QByteArray::fromHex("0A0B0C")), 3);
     EXPECT_EQ(Scalar(QStringLiteral("SELECT length(BinData_Ru) FROM Storage WHERE Section = 'pending'")), 3);
 }
+
+} // namespace DiagEdit

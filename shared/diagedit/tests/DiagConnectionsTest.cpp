@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 namespace {
 
@@ -191,3 +191,5 @@ TEST_F(DiagConnectionTest, SelectionAndPathFollowElements)
     EXPECT_EQ(con->Points()[0], QPoint(158, 108));
     EXPECT_EQ(con->Points()[1], QPoint(197, 108));
 }
+
+} // namespace DiagEdit

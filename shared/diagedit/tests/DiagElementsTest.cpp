@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-using DiagEdit::TDiagObject;
+namespace DiagEdit {
 
 namespace {
 
@@ -141,7 +141,6 @@ TEST_F(DiagPanelTest, LabelTextsHeightsAndCounts)
 
 TEST(DiagUnitRoutines, NamesSizesAndConversions)
 {
-    using namespace DiagEdit;
     const std::pair<TDiagObjectType, QPoint> sizes[] = {
         {doText, {150, 50}}, {doAndLogic, {60, 100}}, {doOrLogic, {60, 100}}, {doRSTrigger, {100, 200}}};
     for (const auto& [type, size] : sizes)
@@ -243,3 +242,5 @@ TEST_F(DiagPanelTest, PaintsBodyMarkersSelectionAndArrows)
     EXPECT_EQ(img.pixelColor(xbOut + 4, 98 - 2), QColor(Qt::black));
     EXPECT_NE(img.pixelColor(xbOut - 4, 98 - 3), QColor(Qt::black));
 }
+
+} // namespace DiagEdit

@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 // The stored diagram from the database, through the lists, onto the panel and a canvas.
 TEST_F(DiagPanelTest, StoredDiagramShownOnPanel)
@@ -65,3 +65,5 @@ TEST_F(DiagPanelTest, StoredDiagramShownOnPanel)
     EXPECT_EQ(lines.pixelColor(140, 35), QColor(Qt::black));
     EXPECT_EQ(lines.pixelColor(100, 100), QColor(Qt::white));
 }
+
+} // namespace DiagEdit

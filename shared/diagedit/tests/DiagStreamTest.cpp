@@ -5,7 +5,7 @@
 #include <QBuffer>
 #include <QtEndian>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 namespace {
 
@@ -225,3 +225,5 @@ TEST_F(DiagStreamTest, ShortWriteRaises)
         EXPECT_EQ(e.Message(), QStringLiteral("Stream write error"));
     }
 }
+
+} // namespace DiagEdit

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 TEST(DiagGeometry, IndexOfMinDistanceTiesAndLimits)
 {
@@ -40,3 +40,5 @@ TEST(DiagGeometry, QuickCrossCalcKinds)
     for (const auto& c : cases)
         EXPECT_EQ(QuickCrossCalc(c.s, c.kind, c.p), c.expected) << c.kind << " " << c.p.x();
 }
+
+} // namespace DiagEdit

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 
-using namespace DiagEdit;
+namespace DiagEdit {
 
 namespace {
 
@@ -119,3 +119,5 @@ TEST_F(MoveResizeTest, DraggingTheControlMovesItWithItsNodes)
     Send(control, QEvent::MouseMove, {30, 30});
     EXPECT_EQ(control->geometry(), QRect(115, 55, 80, 40));
 }
+
+} // namespace DiagEdit
