@@ -484,6 +484,12 @@ void TDiagObject::SaveToStream(QIODevice& Stream) const
     WriteDiagObjectRec(Stream, rec);
 }
 
+TDiagObject* TDiagObject::LoadFromStream(QIODevice& Stream, TDiagObjectList* Owner)
+{
+    TDiagStreamReader reader(Stream);
+    return Owner->CreateFromRec(reader.ReadDiagObjectRec());
+}
+
 // --- TDiagText ---
 
 TDiagText::TDiagText(TDiagObjectList* Owner, TDiagObjectType ObjType, int ALeft, int ATop, int AWidth,
@@ -791,14 +797,21 @@ void TDiagObjectList::LoadFromStream(QIODevice& Stream, const TNotifyObjectEvent
     }
     Clear();
     for (const TDiagObjectRec& rec : std::as_const(recs)) {
-        TDiagObject* obj = CreateObjByDiagType(TDiagObjectType(rec.ObjType), rec.Bounds);
-        obj->FDeltaWidth = rec.DeltaWidth;
-        obj->FLabels = rec.Labels;
-        obj->FInputs = rec.Inputs;
-        obj->FOutputs = rec.Outputs;
-        obj->FObjKey = rec.Key;
+        TDiagObject* obj = CreateFromRec(rec);
         if (OnCreateObjEvent) OnCreateObjEvent(obj);
     }
+}
+
+TDiagObject* TDiagObjectList::CreateFromRec(const TDiagObjectRec& rec)
+{
+    TDiagObject* obj = CreateObjByDiagType(TDiagObjectType(rec.ObjType), rec.Bounds);
+    if (!obj) return nullptr;
+    obj->FDeltaWidth = rec.DeltaWidth;
+    obj->FLabels = rec.Labels;
+    obj->FInputs = rec.Inputs;
+    obj->FOutputs = rec.Outputs;
+    obj->FObjKey = rec.Key;
+    return obj;
 }
 
 } // namespace DiagEdit

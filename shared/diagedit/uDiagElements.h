@@ -66,6 +66,7 @@ using TRegions = QList<TRegion>;
 
 class TDiagObject;
 class TDiagObjectList;
+struct TDiagObjectRec;
 using TNotifyObjectEvent = std::function<void(TDiagObject*)>;
 
 // A text as an element stores it: through Windows-1251 (unmappable characters become "?") and cut to
@@ -178,6 +179,9 @@ public:
 
     // --- stream ---
     void SaveToStream(QIODevice& Stream) const;
+    // Reads one element record and creates the element in Owner; a short or corrupt record raises the
+    // stream read error before anything is created.
+    static TDiagObject* LoadFromStream(QIODevice& Stream, TDiagObjectList* Owner);
 
     std::function<void(QObject*)> OnModifyBounds;
     std::function<void(QObject*)> OnModifyMarkers;
@@ -332,6 +336,7 @@ public:
 private:
     friend class TDiagObject;
     void Append(TDiagObject* obj);
+    TDiagObject* CreateFromRec(const TDiagObjectRec& rec);
     void Forget(TDiagObject* obj) { FItems.removeAll(obj); }
     std::uint32_t NewKey() const;
 

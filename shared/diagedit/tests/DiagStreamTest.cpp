@@ -121,6 +121,17 @@ TEST_F(DiagStreamTest, ElementRecordLayout)
     // The first input entry is the top input.
     EXPECT_EQ(rec.mid(40, 4), Int32(2));
     EXPECT_EQ(rec.mid(44, 8), Int32(0) + Int32(25));
+
+    // Read back as a new element of the same list: same record, same key.
+    buf.seek(0);
+    TDiagObject* copy = TDiagObject::LoadFromStream(buf, objects.get());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(objects->Count(), 2);
+    EXPECT_EQ(copy->ObjKey(), and1->ObjKey());
+    QBuffer again;
+    again.open(QIODevice::ReadWrite);
+    copy->SaveToStream(again);
+    EXPECT_EQ(again.data(), rec);
 }
 
 TEST_F(DiagStreamTest, TwoBlocksFixtureLoadsAndWritesBack)
