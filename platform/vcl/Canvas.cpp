@@ -19,7 +19,7 @@ void TCanvas::Draw(const std::function<void(QPainter&)>& draw)
 {
     auto setUp = [this](QPainter& p) {
         QPen pen = fPen->ToQPen();
-        // Wide pens end flat at their points, as the platform's default cosmetic rendering.
+        // Lines end flat at their end points: the end point itself is not drawn.
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         p.setPen(pen);
@@ -51,24 +51,8 @@ void TCanvas::LineTo(int x, int y)
     const QPoint to(x, y);
     fPenPos = to;
     if (from == to) return;
-    Draw([&](QPainter& p) {
-        if (fPen->Width() <= 1) {
-            // A one-pixel line leaves out its last pixel: end one step short along the main axis.
-            const int dx = to.x() - from.x();
-            const int dy = to.y() - from.y();
-            QPointF end = to;
-            if (std::abs(dx) >= std::abs(dy)) {
-                const double step = dx > 0 ? -1.0 : 1.0;
-                end = QPointF(to.x() + step, to.y() + (dx != 0 ? step * dy / dx : 0.0));
-            } else {
-                const double step = dy > 0 ? -1.0 : 1.0;
-                end = QPointF(to.x() + step * dx / dy, to.y() + step);
-            }
-            p.drawLine(QPointF(from), end);
-        } else {
-            p.drawLine(from, to);
-        }
-    });
+    // Flat ends (set in Draw) leave out the end point, as the platform does.
+    Draw([&](QPainter& p) { p.drawLine(from, to); });
 }
 
 void TCanvas::Polyline(const QList<QPoint>& points)
