@@ -563,6 +563,37 @@ Qt::CursorShape CursorToQt(TCursor cursor)
     }
 }
 
+namespace Controls_cursor_impl {
+
+const std::pair<const char*, TCursor> CursorNames[] = {
+    {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},
+    {"crCross", crCross},         {"crIBeam", crIBeam},       {"crSizeNESW", crSizeNESW},
+    {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
+    {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+    {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},     {"crVSplit", crVSplit},
+    {"crNo", crNo},               {"crAppStart", crAppStart}, {"crHelp", crHelp},
+    {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
+};
+
+} // namespace Controls_cursor_impl
+
+bool IdentToCursor(const QString& ident, TCursor& cursor)
+{
+    for (const auto& [name, value] : Controls_cursor_impl::CursorNames)
+        if (ident.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            cursor = value;
+            return true;
+        }
+    return false;
+}
+
+QString CursorToIdent(TCursor cursor)
+{
+    for (const auto& [name, value] : Controls_cursor_impl::CursorNames)
+        if (value == cursor) return QString::fromLatin1(name);
+    return {};
+}
+
 void TControl::SetCursor(TCursor value)
 {
     fCursor = value;

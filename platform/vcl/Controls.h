@@ -57,6 +57,9 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 // The Qt cursor shape of a platform cursor number (crDefault: the arrow).
 Qt::CursorShape CursorToQt(TCursor cursor);
+// "crHandPoint" <-> crHandPoint, without regard to case; false / "" for an unknown name or number.
+bool IdentToCursor(const QString& ident, TCursor& cursor);
+QString CursorToIdent(TCursor cursor);
 
 // The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
 // (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
