@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QtEndian>
 #include <cmath>
+#include <cstring>
 
 // ================================================================ variant conversions
 
@@ -162,3 +164,73 @@ QByteArray TField::AsBytes() const
     if (v.typeId() == QMetaType::QByteArray) return v.toByteArray();
     return VariantToText(v).toUtf8();
 }
+
+namespace TField_impl {
+
+int RawIntegerSize(TFieldType type)
+{
+    switch (type) {
+    case ftShortint:
+    case ftByte:
+        return 1;
+    case ftSmallint:
+    case ftWord:
+        return 2;
+    case ftInteger:
+    case ftAutoInc:
+    case ftLongWord:
+        return 4;
+    case ftLargeint:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+} // namespace TField_impl
+
+QByteArray TField::RawData() const
+{
+    const TFieldType type = fType;
+    if (const int size = TField_impl::RawIntegerSize(type)) {
+        const qint64 v = AsLargeInt();
+        char bytes[8];
+        qToLittleEndian(v, bytes);
+        return QByteArray(bytes, size);
+    }
+    if (type == ftBoolean) return QByteArray(2, AsBoolean() ? '\xFF' : '\0');
+    if (IsFloatType(type)) {
+        char bytes[8];
+        qToLittleEndian(AsFloat(), bytes);
+        return QByteArray(bytes, 8);
+    }
+    if (IsBlob() || type == ftBytes) return AsBytes();
+    return AsString().toUtf8();
+}
+
+void TField::SetRawData(const QByteArray& Data)
+{
+    const TFieldType type = fType;
+    if (const int size = TField_impl::RawIntegerSize(type)) {
+        char bytes[8] = {};
+        std::memcpy(bytes, Data.constData(), size_t(std::min<qsizetype>(Data.size(), size)));
+        qint64 v = qFromLittleEndian<qint64>(bytes);
+        if (size < 8 &&
+            (type == ftShortint || type == ftSmallint || type == ftInteger || type == ftAutoInc)) {
+            const int shift = 64 - 8 * size; // sign of the stored size
+            v = qint64(quint64(v) << shift) >> shift;
+        }
+        SetAsLargeInt(v);
+    } else if (type == ftBoolean) {
+        SetAsBoolean(!Data.isEmpty() && Data.count('\0') != Data.size());
+    } else if (IsFloatType(type)) {
+        char bytes[8] = {};
+        std::memcpy(bytes, Data.constData(), size_t(std::min<qsizetype>(Data.size(), 8)));
+        SetAsFloat(qFromLittleEndian<double>(bytes));
+    } else if (IsBlob() || type == ftBytes) {
+        SetAsBytes(Data);
+    } else {
+        SetAsString(QString::fromUtf8(Data));
+    }
+}
+

@@ -54,6 +54,12 @@ public:
     // The value converted to this field's storage type (raises on text that is no number).
     QVariant Coerce(const QVariant& value) const;
 
+    // The value in the platform's native buffer form: integers little-endian in their size (1, 2, 4 or
+    // 8 bytes), booleans as two bytes (0 or FF FF), floating-point numbers as 8-byte doubles, blobs and
+    // byte fields as they are, everything else as UTF-8 text.
+    QByteArray RawData() const;
+    void SetRawData(const QByteArray& data);
+
 private:
     TDataSet* fDataSet;
     int fIndex;

@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QLocale>
 #include <QString>
+#include <cmath>
 #include <cstdint>
 
 // Number and date texts that follow the platform's rules, not the machine's locale.
@@ -70,3 +71,16 @@ double StrToFloat(const QString& s, const TFormatSettings& settings = FormatSett
 double StrToFloatDef(const QString& s, double def, const TFormatSettings& settings = FormatSettings);
 // The general format: up to 15 significant digits, scientific below 0.00001 or beyond 15 digits.
 QString FloatToStr(double value, const TFormatSettings& settings = FormatSettings);
+
+// Banker's rounding, as the platform's Round: halves go to the even integer (2.5 -> 2, 3.5 -> 4).
+inline qint64 Round(double value)
+{
+    return qint64(std::nearbyint(value)); // the default rounding mode is to nearest, ties to even
+}
+
+// Two 16-bit halves of a 32-bit value.
+struct TLongRec
+{
+    std::uint16_t Lo = 0;
+    std::uint16_t Hi = 0;
+};

@@ -1,5 +1,8 @@
 #include "Controls.h"
 
+#include <QCursor>
+#include <QGuiApplication>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "Forms.h"
@@ -880,4 +883,85 @@ void TWinControl::ColorChanged()
     TControl::ColorChanged();
     for (TControl* c : ControlList())
         c->ParentColorChanged();
+}
+
+// --- cursors ---
+
+Qt::CursorShape CursorToQt(TCursor cursor)
+{
+    switch (cursor) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop:
+    case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crAppStart: return Qt::BusyCursor;
+    case crHelp: return Qt::WhatsThisCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+namespace Controls_cursor_impl {
+
+const std::pair<const char*, TCursor> CursorNames[] = {
+    {"crDefault", crDefault},     {"crNone", crNone},         {"crArrow", crArrow},
+    {"crCross", crCross},         {"crIBeam", crIBeam},       {"crSizeNESW", crSizeNESW},
+    {"crSizeNS", crSizeNS},       {"crSizeNWSE", crSizeNWSE}, {"crSizeWE", crSizeWE},
+    {"crUpArrow", crUpArrow},     {"crHourGlass", crHourGlass}, {"crDrag", crDrag},
+    {"crNoDrop", crNoDrop},       {"crHSplit", crHSplit},     {"crVSplit", crVSplit},
+    {"crNo", crNo},               {"crAppStart", crAppStart}, {"crHelp", crHelp},
+    {"crHandPoint", crHandPoint}, {"crSizeAll", crSizeAll},
+};
+
+} // namespace Controls_cursor_impl
+
+bool IdentToCursor(const QString& ident, TCursor& cursor)
+{
+    for (const auto& [name, value] : Controls_cursor_impl::CursorNames)
+        if (ident.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+            cursor = value;
+            return true;
+        }
+    return false;
+}
+
+QString CursorToIdent(TCursor cursor)
+{
+    for (const auto& [name, value] : Controls_cursor_impl::CursorNames)
+        if (value == cursor) return QString::fromLatin1(name);
+    return {};
+}
+
+void TControl::SetCursor(TCursor value)
+{
+    fCursor = value;
+    if (value == crDefault)
+        unsetCursor();
+    else
+        setCursor(CursorToQt(value));
+}
+
+void TScreen::SetCursor(TCursor value)
+{
+    if (value == fCursor) return;
+    if (fCursor != crDefault) QGuiApplication::restoreOverrideCursor();
+    fCursor = value;
+    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(CursorToQt(value)));
+}
+
+TScreen* Screen()
+{
+    static TScreen screen;
+    return &screen;
 }

@@ -90,6 +90,34 @@ struct TDrawItemEvent : TMethod
 };
 Q_DECLARE_METATYPE(TDrawItemEvent)
 
+// The platform's cursor numbers.
+using TCursor = int;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crNone = -1;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crSizeNESW = -6;
+constexpr TCursor crSizeNS = -7;
+constexpr TCursor crSizeNWSE = -8;
+constexpr TCursor crSizeWE = -9;
+constexpr TCursor crUpArrow = -10;
+constexpr TCursor crHourGlass = -11;
+constexpr TCursor crDrag = -12;
+constexpr TCursor crNoDrop = -13;
+constexpr TCursor crHSplit = -14;
+constexpr TCursor crVSplit = -15;
+constexpr TCursor crNo = -18;
+constexpr TCursor crAppStart = -19;
+constexpr TCursor crHelp = -20;
+constexpr TCursor crHandPoint = -21;
+constexpr TCursor crSizeAll = -22;
+// The Qt cursor shape of a platform cursor number (crDefault: the arrow).
+Qt::CursorShape CursorToQt(TCursor cursor);
+// "crHandPoint" <-> crHandPoint, without regard to case; false / "" for an unknown name or number.
+bool IdentToCursor(const QString& ident, TCursor& cursor);
+QString CursorToIdent(TCursor cursor);
+
 // The platform's control: a widget that is also a component. Its Qt parent is its visual Parent
 // (a TWinControl, or a widget inside one that hosts children); its Owner is a separate link.
 // Published properties carry the platform's names; geometry is the widget's geometry in the
@@ -128,6 +156,7 @@ class TControl : public QWidget, public TComponentBase
     Q_PROPERTY(Vcl::TDragMode DragMode READ DragMode WRITE SetDragMode)
     Q_PROPERTY(TDragOverEvent OnDragOver READ OnDragOver WRITE SetOnDragOver)
     Q_PROPERTY(TDragDropEvent OnDragDrop READ OnDragDrop WRITE SetOnDragDrop)
+    Q_PROPERTY(int Cursor READ Cursor WRITE SetCursor)
 public:
     Q_INVOKABLE explicit TControl(QObject* AOwner = nullptr);
     ~TControl() override;
@@ -231,6 +260,10 @@ public:
     // DragDrop, for the control or an inner widget of it. A drop never moves data by itself.
     void HandleDragEvent(QEvent* event, const QPoint& ClientPos);
 
+    // The mouse cursor over the control, a platform cursor number (crDefault, crSizeWE, ...).
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor value);
+
     // Fires OnClick (callers from Qt signals go through the exception guard).
     virtual void Click();
     // Brings the pages that hold this control to front, as the platform does before focusing it.
@@ -327,6 +360,7 @@ private:
     TDragMode fDragMode = dmManual;
     TDragOverEvent fOnDragOver;
     TDragDropEvent fOnDragDrop;
+    TCursor fCursor = crDefault;
 };
 
 // A control without children of its own (labels, tool buttons).
@@ -426,3 +460,16 @@ inline TControl* AsControl(QObject* obj)
 {
     return qobject_cast<TControl*>(obj);
 }
+
+// The screen's cursor: any value but crDefault overrides the cursor of every window until it is
+// set back to crDefault.
+class TScreen
+{
+public:
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor value);
+
+private:
+    TCursor fCursor = crDefault;
+};
+TScreen* Screen();

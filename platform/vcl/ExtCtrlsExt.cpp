@@ -343,11 +343,17 @@ QPen TPen::ToQPen() const
 
 // --- TShape ---
 
-TShape::TShape(QObject* AOwner) : TGraphicControl(AOwner), fBrush(new TBrush(this)), fPen(new TPen(this))
+TShape::TShape(QObject* AOwner)
+    : TGraphicControl(AOwner), fBrush(new TBrush(this)), fPen(new TPen(this)), fCanvas(new TCanvas(this, this))
 {
     SetInitialBounds(65, 65);
-    fBrush->OnChange = [this] { update(); };
-    fPen->OnChange = [this] { update(); };
+    // Pen and brush changed while the shape paints itself must not schedule another paint.
+    fBrush->OnChange = [this] {
+        if (!fCanvas->InPaint()) update();
+    };
+    fPen->OnChange = [this] {
+        if (!fCanvas->InPaint()) update();
+    };
 }
 
 TShape::~TShape()
@@ -378,6 +384,14 @@ QRect TShape::ShapeRect() const
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    fCanvas->BeginPaint(&p);
+    Guarded([this] { Paint(); });
+    fCanvas->EndPaint();
+}
+
+void TShape::Paint()
+{
+    QPainter& p = *fCanvas->Painter();
     p.setRenderHint(QPainter::Antialiasing, fShape == stEllipse || fShape == stCircle);
     p.setPen(fPen->ToQPen());
     p.setBrush(fBrush->ToQBrush());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Canvas.h"
 #include "Controls.h"
 #include "VclTypesExt.h"
 
@@ -186,12 +187,18 @@ public:
     TPen* Pen() const { return fPen; }
     // The outline's rectangle in the control (square shapes centred), inside half the pen width.
     QRect ShapeRect() const;
+    // The control's own canvas; it draws only while the control paints (see TCanvas).
+    TCanvas* Canvas() const { return fCanvas; }
 
 protected:
+    // Brackets the canvas with the event's painter and calls Paint.
     void paintEvent(QPaintEvent* event) override;
+    // Draws the shape; subclasses draw through Canvas() instead.
+    virtual void Paint();
 
 private:
     TShapeType fShape = stRectangle;
     TBrush* fBrush;
     TPen* fPen;
+    TCanvas* fCanvas;
 };

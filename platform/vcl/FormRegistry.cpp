@@ -105,6 +105,14 @@ void RegisterBuiltIns(TRegistry& r)
                             return true;
                         },
                         [](qint64 value) { return ColorToIdent(TColor(value)); }});
+    r.idents.push_back({QStringLiteral("Cursor"),
+                        [](const QString& ident, qint64& value) {
+                            TCursor c;
+                            if (!IdentToCursor(ident, c)) return false;
+                            value = c;
+                            return true;
+                        },
+                        [](qint64 value) { return CursorToIdent(TCursor(value)); }});
     r.idents.push_back({QStringLiteral("Charset"),
                         [](const QString& ident, qint64& value) {
                             for (const auto& [name, code] : Charsets)

@@ -9,8 +9,6 @@
 
 #include <QBuffer>
 #include <QFileDevice>
-#include <QtEndian>
-#include <cstring>
 
 namespace KVGlobal {
 
@@ -24,26 +22,6 @@ namespace {
 bool LocateRow(TField* Field, const QString& KeyFields, const QString& KeyValues)
 {
     return TDBUtils::PrepareAndLocateInDataSet(Field->DataSet(), KeyFields, KeyValues);
-}
-
-int IntegerSize(TFieldType type)
-{
-    switch (type) {
-    case ftShortint:
-    case ftByte:
-        return 1;
-    case ftSmallint:
-    case ftWord:
-        return 2;
-    case ftInteger:
-    case ftAutoInc:
-    case ftLongWord:
-        return 4;
-    case ftLargeint:
-        return 8;
-    default:
-        return 0;
-    }
 }
 
 } // namespace
@@ -139,7 +117,7 @@ int ReadDataToArray(TField* Field, TBytes& AData, const QString& KeyFields, cons
     if (!Field) return -1;
     if (!LocateRow(Field, KeyFields, KeyValues)) return 0;
     if (AsBlob) return ReadBlobData(Field, AData);
-    AData = FieldRawData(Field);
+    AData = Field->RawData();
     return int(AData.size());
 }
 
@@ -152,7 +130,7 @@ int WriteDataFromArray(TField* Field, const TBytes& AData, const QString& KeyFie
     TDataSet* ds = Field->DataSet();
     ds->Edit();
     try {
-        SetFieldRawData(Field, AData);
+        Field->SetRawData(AData);
         ds->Post();
     } catch (...) {
         ds->Cancel();
@@ -196,51 +174,6 @@ QString ReadDataToStringDef(TDataSet* DataSet, const QString& KeyValues)
 void StringArray2VarArray(const TStringDynArray& Values, TVariantDynArray& Dest)
 {
     TStringUtils::StringArray2VarArray(Values, Dest);
-}
-
-TBytes FieldRawData(const TField* Field)
-{
-    const TFieldType type = Field->DataType();
-    if (const int size = IntegerSize(type)) {
-        const qint64 v = Field->AsLargeInt();
-        char bytes[8];
-        qToLittleEndian(v, bytes);
-        return TBytes(bytes, size);
-    }
-    if (type == ftBoolean) return TBytes(2, Field->AsBoolean() ? '\xFF' : '\0');
-    if (IsFloatType(type)) {
-        char bytes[8];
-        qToLittleEndian(Field->AsFloat(), bytes);
-        return TBytes(bytes, 8);
-    }
-    if (Field->IsBlob() || type == ftBytes) return Field->AsBytes();
-    return Field->AsString().toUtf8();
-}
-
-void SetFieldRawData(TField* Field, const TBytes& Data)
-{
-    const TFieldType type = Field->DataType();
-    if (const int size = IntegerSize(type)) {
-        char bytes[8] = {};
-        std::memcpy(bytes, Data.constData(), size_t(std::min<qsizetype>(Data.size(), size)));
-        qint64 v = qFromLittleEndian<qint64>(bytes);
-        if (size < 8 &&
-            (type == ftShortint || type == ftSmallint || type == ftInteger || type == ftAutoInc)) {
-            const int shift = 64 - 8 * size; // sign of the stored size
-            v = qint64(quint64(v) << shift) >> shift;
-        }
-        Field->SetAsLargeInt(v);
-    } else if (type == ftBoolean) {
-        Field->SetAsBoolean(!Data.isEmpty() && Data.count('\0') != Data.size());
-    } else if (IsFloatType(type)) {
-        char bytes[8] = {};
-        std::memcpy(bytes, Data.constData(), size_t(std::min<qsizetype>(Data.size(), 8)));
-        Field->SetAsFloat(qFromLittleEndian<double>(bytes));
-    } else if (Field->IsBlob() || type == ftBytes) {
-        Field->SetAsBytes(Data);
-    } else {
-        Field->SetAsString(QString::fromUtf8(Data));
-    }
 }
 
 } // namespace KVGlobal

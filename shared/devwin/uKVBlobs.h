@@ -33,7 +33,7 @@ int WriteBlobFromStream(TField* Field, QIODevice* Source);
 
 // V: the key values as a variant array for a locate; null when their number does not fit the fields.
 void PrepareDataSet(TDataSet* DataSet, const QString& KeyFields, const QString& KeyValues, QVariant& V);
-// AsBlob: the blob's bytes; otherwise the field's value in its raw form (see FieldRawData).
+// AsBlob: the blob's bytes; otherwise the field's value in its raw form (TField::RawData).
 int ReadDataToArray(TField* Field, TBytes& AData, const QString& KeyFields, const QString& KeyValues,
                     bool AsBlob);
 int WriteDataFromArray(TField* Field, const TBytes& AData, const QString& KeyFields, const QString& KeyValues,
@@ -53,9 +53,5 @@ void StringArray2VarArray(const TStringDynArray& Values, TVariantDynArray& Dest)
 // The bytes of a text of hex pairs, or of decimal values separated by ",". Raises "Invalid data: <v> > 255"
 // for a value past a byte and "Not numeric data: <v>" for an item that is no number.
 TBytes CreateDataArray(const QString& DataStr, bool DataAsHex);
-// A non-blob field's value as bytes: integers little-endian in their size (1, 2, 4 or 8 bytes), booleans
-// as two bytes (0 or FF FF), floating-point numbers as 8-byte doubles, everything else as UTF-8 text.
-TBytes FieldRawData(const TField* Field);
-void SetFieldRawData(TField* Field, const TBytes& Data);
 
 } // namespace KVGlobal

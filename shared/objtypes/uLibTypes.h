@@ -4,6 +4,7 @@
 // register-bound controls, and the interfaces by which they find each other.
 
 #include "DateUtils.h"
+#include "SysUtils.h"
 #include "uSimpleTypes.h"
 
 #include <QList>
@@ -187,12 +188,6 @@ struct TDateTimeIndexRec
 };
 using TOscilTimeTagRec = TDateTimeIndexRec;
 
-// Two 16-bit halves of a 32-bit value.
-struct TLongRec
-{
-    std::uint16_t Lo = 0;
-    std::uint16_t Hi = 0;
-};
 
 using TScaleCoefArray = std::array<double, 9>;
 using PScaleCoefArray = TScaleCoefArray*;

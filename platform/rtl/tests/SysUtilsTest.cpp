@@ -56,3 +56,11 @@ TEST(SysUtils, TrimAndPositions)
     EXPECT_EQ(IntToHex(255, 4), QStringLiteral("00FF"));
     EXPECT_EQ(IntToHex(-1, 8), QStringLiteral("FFFFFFFF"));
 }
+
+TEST(SysUtils, RoundGoesToEvenOnHalves)
+{
+    const struct { double value; qint64 expected; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {97.5, 98}, {2.4, 2}, {2.6, 3}, {-0.5, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Round(c.value), c.expected) << c.value;
+}

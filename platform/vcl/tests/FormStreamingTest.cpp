@@ -352,8 +352,10 @@ TEST(FormStreaming, TheListTreeAndGraphicControlsSurviveARoundTrip)
     shape->SetShape(stCircle);
     shape->Brush()->SetColor(clRed);
     shape->Pen()->SetWidth(3);
+    shape->SetCursor(crHandPoint);
 
     const QStringList lines = WriteComponentToLines(&form);
+    EXPECT_TRUE(lines.contains(QStringLiteral("    Cursor = crHandPoint"))) << lines.join(u'\n').toStdString();
     TTestForm copy;
     ReadComponentFromText(&copy, lines.join(u'\n'));
     EXPECT_EQ(WriteComponentToLines(&copy), lines);
@@ -373,6 +375,7 @@ TEST(FormStreaming, TheListTreeAndGraphicControlsSurviveARoundTrip)
     EXPECT_EQ(copyView->Items()->Item(0)->SubItems()->Get(0), "cell");
     EXPECT_EQ(copyView->Column(0)->Caption(), "Name");
     EXPECT_EQ(Find<TShape>(&copy, "Shape1")->Brush()->Color(), clRed);
+    EXPECT_EQ(Find<TShape>(&copy, "Shape1")->Cursor(), crHandPoint);
 }
 
 #include "FormStreamingTest.moc"
