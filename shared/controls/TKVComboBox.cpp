@@ -5,64 +5,22 @@
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBTypeInfo.h"
-#include "uDBAutoFill.h"
 #include "uKVCaptionLabel.h"
 #include "uKVEditorState.h"
 
 #include <QComboBox>
 
-TKVComboBox::TKVComboBox(QObject* AOwner) : TJvComboBox(AOwner), fBinding(this), fCaption(new TKVCaptionLabel(this))
+TKVComboBox::TKVComboBox(QObject* AOwner) : TKVRegEditor<TJvComboBox>(AOwner)
 {
     SetStyle(csDropDownList);
     connect(ComboBox(), &QComboBox::currentIndexChanged, this, GuardedSlot([this](int) { EditChanged(); }));
 }
 
-TKVComboBox::~TKVComboBox()
-{
-    fBinding.Unbind();
-}
-
-void TKVComboBox::SetRegName(const QString& Value)
-{
-    fRegName = Value;
-    fCaption->SetText(Value);
-}
-
-bool TKVComboBox::ShowRegCaption() const
-{
-    return fCaption->Shown();
-}
-
 void TKVComboBox::SetShowRegCaption(bool Value)
 {
-    fCaption->SetShown(Value);
+    TKVRegEditor<TJvComboBox>::SetShowRegCaption(Value);
     if (Value)
-        if (const TMBReg* reg = fBinding.FindReg(fRegName)) fCaption->SetText(reg->Caption());
-}
-
-TLabel* TKVComboBox::RegCaption() const
-{
-    return fCaption->Label();
-}
-
-int TKVComboBox::RegCaptionIdent() const
-{
-    return fCaption->Ident();
-}
-
-void TKVComboBox::SetRegCaptionIdent(int Value)
-{
-    fCaption->SetIdent(std::clamp(Value, 0, 255));
-}
-
-TLabelPosition TKVComboBox::RegCaptionPosition() const
-{
-    return fCaption->Position();
-}
-
-void TKVComboBox::SetRegCaptionPosition(TLabelPosition Value)
-{
-    fCaption->SetPosition(Value);
+        if (const TMBReg* reg = BoundReg()) CaptionLabel()->SetText(reg->Caption());
 }
 
 int TKVComboBox::SelectedValue() const
@@ -80,7 +38,7 @@ int TKVComboBox::IndexOfValue(int Value) const
 
 int TKVComboBox::RegValue() const
 {
-    const TMBReg* reg = fBinding.FindReg(fRegName);
+    const TMBReg* reg = BoundReg();
     if (!reg) return -1;
     if (reg->RegType() == rtList) return reg->ValueInt();
     if (reg->RegType() == rtBin && fBitNumber >= 0 && fBitNumber < 32)
@@ -97,7 +55,7 @@ void TKVComboBox::FillList(const TMBRegTypeList* Type, const QString& Caption)
         for (int i = 0; i < d.Count(); ++i)
             Items()->AddIntObject(d.ValueFromIndex(i), d.Names(i).toInt());
     }
-    if (!Caption.isEmpty()) fCaption->SetText(Caption);
+    if (!Caption.isEmpty()) CaptionLabel()->SetText(Caption);
 }
 
 void TKVComboBox::FillBits(const TMBRegTypeBin* Type, int Bit, const QString& Caption)
@@ -107,7 +65,7 @@ void TKVComboBox::FillBits(const TMBRegTypeBin* Type, int Bit, const QString& Ca
     Items()->Clear();
     if (!Type || Type->Dictionary().IndexOfName(QString::number(Bit)) < 0) return;
     const QString bitName = Type->GetBitName(Bit);
-    fCaption->SetText(fUseMask ? TKVControlsLib::ComboBoxMaskToStr(fRegCaptionMask, Caption, bitName) : bitName);
+    CaptionLabel()->SetText(fUseMask ? TKVControlsLib::ComboBoxMaskToStr(fRegCaptionMask, Caption, bitName) : bitName);
     Items()->AddIntObject(Type->GetValue(Bit, false), 0);
     Items()->AddIntObject(Type->GetValue(Bit, true), 1);
     SetHeight(height);
@@ -229,7 +187,7 @@ bool TKVComboBox::IsValueChange() const
     return ItemIndex() >= 0 && SelectedValue() != fRegValue;
 }
 
-TBytes TKVComboBox::ValueToBytes(const TMBReg& Reg) const
+TBytes TKVComboBox::RegBytes(const TMBReg& Reg)
 {
     const int count = Reg.CountInByte();
     if (Reg.RegType() == rtList) {
@@ -248,45 +206,4 @@ TBytes TKVComboBox::ValueToBytes(const TMBReg& Reg) const
         return TMBLib::BitToAr(bytes, fBitNumber, SelectedValue() != 0, fHiFirst);
     }
     return {};
-}
-
-void TKVComboBox::WriteToDev()
-{
-    if (!IsValueChange()) return;
-    TMBReg* reg = fBinding.FindReg(fRegName);
-    if (!reg) return;
-    bool isChange = false;
-    TBytes bytes;
-    if (OnWrite) bytes = OnWrite(this, *reg, isChange);
-    if (!isChange) bytes = ValueToBytes(*reg);
-    if (!bytes.isEmpty()) MBLetterAutoFill()->WriteReg(reg, 0, bytes);
-}
-
-int TKVComboBox::MBWidth() const
-{
-    return Width() + fCaption->SideWidth();
-}
-
-void TKVComboBox::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TJvComboBox::SetBounds(ALeft, ATop, AWidth, AHeight);
-    fCaption->Place();
-}
-
-void TKVComboBox::SetParent(TWinControl* AParent)
-{
-    TJvComboBox::SetParent(AParent);
-    fCaption->Follow();
-}
-
-void TKVComboBox::SetVisible(bool Value)
-{
-    TJvComboBox::SetVisible(Value);
-    fCaption->Follow();
-}
-
-void TKVComboBox::SetEnabled(bool Value)
-{
-    TJvComboBox::SetEnabled(Value);
-    fCaption->Follow();
 }

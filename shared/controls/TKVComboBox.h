@@ -2,9 +2,8 @@
 
 #include "MBRegTypes.h"
 #include "StdCtrls.h"
-#include "uKVControlsLib.h"
+#include "uKVRegEditor.h"
 
-class TKVCaptionLabel;
 class TMBRegTypeBin;
 class TMBRegTypeList;
 
@@ -12,7 +11,7 @@ Q_MOC_INCLUDE("uDBAutoFill.h")
 
 // A drop-down list of a list register, of one bit of a bit-field register or of one field of a bit
 // structure. Each item carries the value it stands for.
-class TKVComboBox : public TJvComboBox, public IMBAutoFill, public IMBWrite, public IMBSize
+class TKVComboBox : public TKVRegEditor<TJvComboBox>
 {
     Q_OBJECT
     Q_INTERFACES(IMBAutoFill IMBWrite IMBSize)
@@ -29,22 +28,9 @@ class TKVComboBox : public TJvComboBox, public IMBAutoFill, public IMBWrite, pub
     Q_PROPERTY(QString RegCaptionMask READ RegCaptionMask WRITE SetRegCaptionMask)
 public:
     Q_INVOKABLE explicit TKVComboBox(QObject* AOwner = nullptr);
-    ~TKVComboBox() override;
 
-    QString RegName() const { return fRegName; }
-    void SetRegName(const QString& Value);
-    TMBLetterAutoFill* MBLetterAutoFill() const { return fBinding.Letter(); }
-    void SetMBLetterAutoFill(TMBLetterAutoFill* Value) { fBinding.SetLetter(Value); }
-    TDBMBRegsAutoFill* MBRegsAutoFill() const { return fBinding.Fill(); }
-    void SetMBRegsAutoFill(TDBMBRegsAutoFill* Value) { fBinding.SetFill(Value); }
-    bool ShowRegCaption() const;
     // Showing the label takes the register's caption when the bound group has the register.
     void SetShowRegCaption(bool Value);
-    TLabel* RegCaption() const;
-    int RegCaptionIdent() const;
-    void SetRegCaptionIdent(int Value);
-    TLabelPosition RegCaptionPosition() const;
-    void SetRegCaptionPosition(TLabelPosition Value);
     int BitNumber() const { return fBitNumber; }
     void SetBitNumber(int Value) { fBitNumber = Value; }
     bool HiFirst() const { return fHiFirst; }
@@ -62,27 +48,17 @@ public:
     virtual int RegValue() const;
 
     // IMBAutoFill
-    QString MBRegNames() const override { return fRegName; }
-    void SetRegNames(const QString& Value) override { SetRegName(Value); }
     void SetRegTypeInfo(const TMBReg& Reg) override;
     void SetRegValue(const TMBReg& Reg) override;
     // IMBWrite
-    void WriteToDev() override;
     bool IsValueChange() const override;
     int GetRegBitNumber() const override { return fBitNumber; }
     std::uint32_t GetRegValue() const override { return std::uint32_t(SelectedValue()); }
-    // IMBSize
-    int MBWidth() const override;
 
-    // The caption label follows the editor's place, parent, visibility and enabled state.
-    void SetBounds(int ALeft, int ATop, int AWidth, int AHeight) override;
-    void SetParent(TWinControl* AParent) override;
-    void SetVisible(bool Value) override;
-    void SetEnabled(bool Value) override;
-
-    TMBRegEvent OnRegTypeInfo;
-    TMBRegWithChangeEvent OnRegValue;
-    TMBWriteEvent OnWrite;
+protected:
+    // The selected list value in the register's bytes, or the register's bytes with the bit set to the
+    // selection; none for other registers.
+    TBytes RegBytes(const TMBReg& Reg) override;
 
 private:
     void FillList(const TMBRegTypeList* Type, const QString& Caption);
@@ -93,11 +69,7 @@ private:
     void ShowBitColor();
     void EditChanged();
     int IndexOfValue(int Value) const;
-    TBytes ValueToBytes(const TMBReg& Reg) const;
 
-    TKVControlBinding fBinding;
-    TKVCaptionLabel* fCaption;
-    QString fRegName;
     int fBitNumber = -1;
     bool fHiFirst = false;
     bool fUseMask = false;

@@ -2,66 +2,19 @@
 
 #include "TEncoding.h"
 #include "TMBReg.h"
-#include "uDBAutoFill.h"
 #include "uKVCaptionLabel.h"
 #include "uKVEditorState.h"
 
-TKVEdit::TKVEdit(QObject* AOwner) : TEdit(AOwner), fBinding(this), fCaption(new TKVCaptionLabel(this))
+TKVEdit::TKVEdit(QObject* AOwner) : TKVRegEditor<TEdit>(AOwner)
 {
     SetEnabled(false);
-}
-
-TKVEdit::~TKVEdit()
-{
-    fBinding.Unbind();
-}
-
-void TKVEdit::SetRegName(const QString& Value)
-{
-    fRegName = Value;
-    fCaption->SetText(Value);
-}
-
-bool TKVEdit::ShowRegCaption() const
-{
-    return fCaption->Shown();
-}
-
-void TKVEdit::SetShowRegCaption(bool Value)
-{
-    fCaption->SetShown(Value);
-}
-
-TLabel* TKVEdit::RegCaption() const
-{
-    return fCaption->Label();
-}
-
-int TKVEdit::RegCaptionIdent() const
-{
-    return fCaption->Ident();
-}
-
-void TKVEdit::SetRegCaptionIdent(int Value)
-{
-    fCaption->SetIdent(std::clamp(Value, 0, 255));
-}
-
-TLabelPosition TKVEdit::RegCaptionPosition() const
-{
-    return fCaption->Position();
-}
-
-void TKVEdit::SetRegCaptionPosition(TLabelPosition Value)
-{
-    fCaption->SetPosition(Value);
 }
 
 void TKVEdit::SetRegTypeInfo(const TMBReg& Reg)
 {
     if (Reg.RegType() == rtStr) {
         SetMaxLength(Reg.Count() * Reg.BytesInOneReg());
-        fCaption->SetText(Reg.Caption());
+        CaptionLabel()->SetText(Reg.Caption());
     }
     if (OnRegTypeInfo) OnRegTypeInfo(this, Reg);
 }
@@ -89,54 +42,17 @@ void TKVEdit::Change()
     KVEditorState::SetBold(this, IsValueChange());
 }
 
-void TKVEdit::WriteToDev()
+TBytes TKVEdit::RegBytes(const TMBReg& Reg)
 {
-    if (!IsValueChange()) return;
-    TMBReg* reg = fBinding.FindReg(fRegName);
-    if (!reg) return;
-    bool isChange = false;
-    TBytes bytes;
-    if (OnWrite) bytes = OnWrite(this, *reg, isChange);
-    if (!isChange) {
-        if (reg->RegType() != rtStr) return;
-        const int size = reg->CountInByte();
-        QString text = Text();
-        if (text.size() > size) {
-            text.truncate(size);
-            SetText(text);
-        }
-        bytes = TEncoding::ANSI()->GetBytes(text);
-        bytes.truncate(size);
-        bytes.append(QByteArray(size - bytes.size(), ' '));
+    if (Reg.RegType() != rtStr) return {};
+    const int size = Reg.CountInByte();
+    QString text = Text();
+    if (text.size() > size) {
+        text.truncate(size);
+        SetText(text);
     }
-    MBLetterAutoFill()->WriteReg(reg, 0, bytes);
-}
-
-int TKVEdit::MBWidth() const
-{
-    return Width() + fCaption->SideWidth();
-}
-
-void TKVEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
-    fCaption->Place();
-}
-
-void TKVEdit::SetParent(TWinControl* AParent)
-{
-    TEdit::SetParent(AParent);
-    fCaption->Follow();
-}
-
-void TKVEdit::SetVisible(bool Value)
-{
-    TEdit::SetVisible(Value);
-    fCaption->Follow();
-}
-
-void TKVEdit::SetEnabled(bool Value)
-{
-    TEdit::SetEnabled(Value);
-    fCaption->Follow();
+    TBytes bytes = TEncoding::ANSI()->GetBytes(text);
+    bytes.truncate(size);
+    bytes.append(QByteArray(size - bytes.size(), ' '));
+    return bytes;
 }

@@ -6,7 +6,6 @@
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBTypeInfo.h"
-#include "uDBAutoFill.h"
 #include "uKVCaptionLabel.h"
 #include "uKVEditorState.h"
 
@@ -49,56 +48,10 @@ bool FitsBytes(qint64 n, int IntPart)
 
 } // namespace TKVSpinEdit_impl
 
-TKVSpinEdit::TKVSpinEdit(QObject* AOwner) : TJvSpinEdit(AOwner), fBinding(this), fCaption(new TKVCaptionLabel(this))
+TKVSpinEdit::TKVSpinEdit(QObject* AOwner) : TKVRegEditor<TJvSpinEdit>(AOwner)
 {
     SetCheckMinValue(true);
     SetCheckMaxValue(true);
-}
-
-TKVSpinEdit::~TKVSpinEdit()
-{
-    fBinding.Unbind();
-}
-
-void TKVSpinEdit::SetRegName(const QString& Value)
-{
-    fRegName = Value;
-    fCaption->SetText(Value);
-}
-
-bool TKVSpinEdit::ShowRegCaption() const
-{
-    return fCaption->Shown();
-}
-
-void TKVSpinEdit::SetShowRegCaption(bool Value)
-{
-    fCaption->SetShown(Value);
-}
-
-TLabel* TKVSpinEdit::RegCaption() const
-{
-    return fCaption->Label();
-}
-
-int TKVSpinEdit::RegCaptionIdent() const
-{
-    return fCaption->Ident();
-}
-
-void TKVSpinEdit::SetRegCaptionIdent(int Value)
-{
-    fCaption->SetIdent(std::clamp(Value, 0, 255));
-}
-
-TLabelPosition TKVSpinEdit::RegCaptionPosition() const
-{
-    return fCaption->Position();
-}
-
-void TKVSpinEdit::SetRegCaptionPosition(TLabelPosition Value)
-{
-    fCaption->SetPosition(Value);
 }
 
 void TKVSpinEdit::ApplyNumberType(const TMBReg& Reg)
@@ -138,13 +91,11 @@ void TKVSpinEdit::SetRegTypeInfo(const TMBReg& Reg)
         }
         fCheck = true;
     }
-    const QString caption = TKVControlsLib::SpinEditMaskToStr(Reg.Caption(), MinValue(), MaxValue(), Increment());
+    QString caption = TKVControlsLib::SpinEditMaskToStr(Reg.Caption(), MinValue(), MaxValue(), Increment());
     if (fAddValueRange)
-        fCaption->SetText(caption + QLatin1Char(' ') +
-                          Trim(TKVControlsLib::SpinEditMaskToStr(fRegCaptionRangeMask, MinValue(), MaxValue(),
-                                                                 Increment())));
-    else
-        fCaption->SetText(caption);
+        caption += QLatin1Char(' ') + Trim(TKVControlsLib::SpinEditMaskToStr(fRegCaptionRangeMask, MinValue(),
+                                                                             MaxValue(), Increment()));
+    CaptionLabel()->SetText(caption);
     if (OnRegTypeInfo) OnRegTypeInfo(this, Reg);
 }
 
@@ -233,46 +184,7 @@ TBytes TKVSpinEdit::ValueToBytes(const TMBReg& Reg) const
     return bytes;
 }
 
-void TKVSpinEdit::WriteToDev()
+TBytes TKVSpinEdit::RegBytes(const TMBReg& Reg)
 {
-    if (!IsValueChange()) return;
-    TMBReg* reg = fBinding.FindReg(fRegName);
-    if (!reg) return;
-    bool isChange = false;
-    TBytes bytes;
-    if (OnWrite) bytes = OnWrite(this, *reg, isChange);
-    if (!isChange) {
-        if (reg->RegType() != rtNum) return;
-        bytes = ValueToBytes(*reg);
-    }
-    if (!bytes.isEmpty()) MBLetterAutoFill()->WriteReg(reg, 0, bytes);
-}
-
-int TKVSpinEdit::MBWidth() const
-{
-    return Width() + fCaption->SideWidth();
-}
-
-void TKVSpinEdit::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
-{
-    TJvSpinEdit::SetBounds(ALeft, ATop, AWidth, AHeight);
-    fCaption->Place();
-}
-
-void TKVSpinEdit::SetParent(TWinControl* AParent)
-{
-    TJvSpinEdit::SetParent(AParent);
-    fCaption->Follow();
-}
-
-void TKVSpinEdit::SetVisible(bool Value)
-{
-    TJvSpinEdit::SetVisible(Value);
-    fCaption->Follow();
-}
-
-void TKVSpinEdit::SetEnabled(bool Value)
-{
-    TJvSpinEdit::SetEnabled(Value);
-    fCaption->Follow();
+    return Reg.RegType() == rtNum ? ValueToBytes(Reg) : TBytes();
 }

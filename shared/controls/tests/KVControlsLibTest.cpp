@@ -216,7 +216,7 @@ TEST(KVControlsLib, FillAndGroupTellTheControlsTheirRegisters)
     int done = 0;
     B.Group.OnReadAllRegs = [&](TMBLetter*) { ++done; };
     B.Group.ReadAllRegs();
-    ASSERT_TRUE(WaitUntil([&] { return done > 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return done > 0; }, 2000));
     EXPECT_TRUE(values.contains("exact:UST_GRP1_I"));
     EXPECT_FALSE(values.join(",").contains("other"));
     EXPECT_EQ(exact.Caption(), "100");

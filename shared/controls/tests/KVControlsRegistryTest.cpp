@@ -60,3 +60,34 @@ TEST(KVControlsRegistry, CaptionLabelFollowsItsEditor)
     spin->SetRegName("OTHER");
     EXPECT_EQ(spin->MBWidth(), 100);
 }
+
+// The three register editors share their binding and caption label; each must reach it through the
+// properties the frame texts name, whatever control it is built on.
+TEST(KVControlsRegistry, EveryEditorBindsAndCarriesItsLabelByProperties)
+{
+    for (const char* name : {"TKVEdit", "TKVSpinEdit", "TKVComboBox"}) {
+        SCOPED_TRACE(name);
+        TKVBench B;
+        auto* editor = qobject_cast<TControl*>(CreateComponent(GetClass(name), &B.Form));
+        ASSERT_NE(editor, nullptr);
+        editor->SetParent(&B.Form);
+        editor->SetBounds(300, 40, 80, 21);
+        SetPropValue(editor, "RegName", "X,MODE");
+        SetPropValue(editor, "RegCaptionIdent", 300); // kept within 0..255
+        SetPropValue(editor, "MBLetterAutoFill", QVariant::fromValue(static_cast<QObject*>(&B.Group)));
+        EXPECT_EQ(GetPropValue(editor, "RegCaptionIdent").toInt(), 255);
+        EXPECT_EQ(qobject_cast<IMBAutoFill*>(editor)->MBRegNames(), "X,MODE");
+        EXPECT_EQ(B.Group.ControlList().Items(), QList<QObject*>{editor});
+
+        auto* label = qobject_cast<TLabel*>(GetPropValue(editor, "RegCaption", false).value<QObject*>());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), "X,MODE");
+        EXPECT_EQ(label->Left() + label->Width() + 255, 300);
+        EXPECT_EQ(qobject_cast<IMBSize*>(editor)->MBWidth(), 80 + label->Width());
+        SetPropValue(editor, "ShowRegCaption", false);
+        EXPECT_FALSE(label->Visible());
+
+        delete editor;
+        EXPECT_TRUE(B.Group.ControlList().Items().isEmpty());
+    }
+}

@@ -6,25 +6,10 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
+#include "TestWait.h"
 #include "uDBAutoFill.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QThread>
-#include <functional>
 #include <gtest/gtest.h>
-
-inline bool WaitUntil(const std::function<bool()>& Done, int TimeoutMs = 2000)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!Done()) {
-        if (t.elapsed() > TimeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
 
 // A register group on an emulated client that records what is written, with its own type container
 // and a panel for the controls.
@@ -80,7 +65,7 @@ struct TKVBench
     QByteArray NextWrite(int TimeoutMs = 1000)
     {
         const int before = int(Writes.size());
-        if (!WaitUntil([&] { return Writes.size() > before; }, TimeoutMs)) return "none";
+        if (!SpinUntil([&] { return Writes.size() > before; }, TimeoutMs)) return "none";
         return Writes.back().second.toHex(' ');
     }
 

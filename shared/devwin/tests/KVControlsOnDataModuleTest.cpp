@@ -1,4 +1,5 @@
 #include "ExtCtrls.h"
+#include "KVLibFolderFixture.h"
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
@@ -7,79 +8,22 @@
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "TMBTypeInfo.h"
+#include "TestWait.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKVControlsLib.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
-#include "uMBErrorForm.h"
 #include "uProgSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-bool WaitForControls(const std::function<bool()>& Done, int TimeoutMs = 3000)
+// A page of register controls needs the service object on a program folder of its own.
+class ControlsOnDataModule : public KVLibFolderFixture
 {
-    QElapsedTimer t;
-    t.start();
-    while (!Done()) {
-        if (t.elapsed() > TimeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-QByteArray EmulBlob(const QString& File, const QString& Name)
-{
-    TFDConnection c;
-    c.SetDriverName("SQLite");
-    c.Params().SetValue("Database", File);
-    c.Params().SetValue("OpenMode", "ReadOnly");
-    c.Open();
-    return c.ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {Name}).toByteArray();
-}
-
-// The service object on the built ProgSet.db in a program folder of its own, with the test model under
-// DevMap/ and a private data folder.
-class ControlsOnDataModule : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        OldXdg = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
-        TKVPaths::SetProgramDir(Prog.path());
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), Prog.filePath("ProgSet.db")));
-        QDir().mkpath(Prog.filePath("DevMap"));
-        ASSERT_TRUE(QFile::copy(VORNA_TESTMODEL_DB, Model()));
-        SavedLanguage = ProgLanguage;
-        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
-        CreateKVLib();
-        ASSERT_NE(KVLib, nullptr);
-        ASSERT_FALSE(KVLib->DBFailed());
-    }
-    void TearDown() override
-    {
-        delete frmMBError();
-        DestroyKVLib();
-        ProgLanguage = SavedLanguage;
-        TKVPaths::SetProgramDir({});
-        qputenv("XDG_DATA_HOME", OldXdg);
-    }
-    QString Model() const { return Prog.filePath("DevMap/TestModel.db"); }
-
-    QTemporaryDir Prog, Data;
-    QByteArray OldXdg;
-    TLangInfo SavedLanguage;
 };
 
 template <class T> T* Bound(TPanel& Form, Tdm& DM, const QString& RegName, int Top)
@@ -131,7 +75,7 @@ TEST_F(ControlsOnDataModule, ReadEditWriteAndReadAgain)
     ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
     dm.DBAutoFill->FillRegs();
     dm.DBLetter->ReadAllRegs();
-    ASSERT_TRUE(WaitForControls([&] { return reads == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return reads == 1; }, 3000));
     EXPECT_EQ(spin->Value(), 500);
     EXPECT_EQ(label->Caption(), "2.5");
     EXPECT_EQ(combo->Text(), "Off");
@@ -145,13 +89,13 @@ TEST_F(ControlsOnDataModule, ReadEditWriteAndReadAgain)
     form.grab().save(VORNA_BUILD_DIR "/artefacts/register-controls.png");
 
     TKVControlsLib::WriteToDevAllKVControls(&form);
-    ASSERT_TRUE(WaitForControls([&] { return writes == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return writes == 1; }, 3000));
     const QString copy = TKVPaths::DataDir() + "DevMap/TestModel.db";
-    EXPECT_EQ(EmulBlob(copy, "NUM_RANGE"), QByteArray::fromHex("0258"));
-    EXPECT_EQ(EmulBlob(Model(), "NUM_RANGE"), QByteArray::fromHex("01F4"));
+    EXPECT_EQ(EmulData(copy, "NUM_RANGE"), QByteArray::fromHex("0258"));
+    EXPECT_EQ(EmulData(Model(), "NUM_RANGE"), QByteArray::fromHex("01F4"));
 
     dm.DBLetter->ReadAllRegs();
-    ASSERT_TRUE(WaitForControls([&] { return reads == 2; }));
+    ASSERT_TRUE(SpinUntil([&] { return reads == 2; }, 3000));
     EXPECT_EQ(spin->Value(), 600);
     EXPECT_FALSE(spin->Font()->Style().testFlag(fsBold));
 }

@@ -1,79 +1,24 @@
+#include "KVLibFolderFixture.h"
 #include "TFDConnection.h"
 #include "TMBClient.h"
 #include "TMBConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TestWait.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
 #include "uMBLetters.h"
-#include "uProgSettings.h"
 
 #include "StdCtrlsExt.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& Done, int TimeoutMs = 2000)
+// The service routines need the service object on a program folder of its own.
+class RoutinesOnKVLib : public KVLibFolderFixture
 {
-    QElapsedTimer T;
-    T.start();
-    while (!Done()) {
-        if (T.elapsed() > TimeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
-    }
-    return true;
-}
-
-QByteArray Blob(const QString& File, const QString& Name)
-{
-    TFDConnection C;
-    C.SetDriverName("SQLite");
-    C.Params().SetValue("Database", File);
-    C.Params().SetValue("OpenMode", "ReadWrite");
-    C.Open();
-    return C.ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {Name}).toByteArray();
-}
-
-// The service object started on the built ProgSet.db in a program folder of its own, which also holds the
-// test model database under DevMap/; the data folder is empty and private.
-class RoutinesOnKVLib : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        OldXdg = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
-        TKVPaths::SetProgramDir(Prog.path());
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), Prog.filePath("ProgSet.db")));
-        QDir().mkpath(Prog.filePath("DevMap"));
-        ASSERT_TRUE(QFile::copy(VORNA_TESTMODEL_DB, Model()));
-        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
-        CreateKVLib();
-        ASSERT_NE(KVLib, nullptr);
-        ASSERT_FALSE(KVLib->DBFailed());
-    }
-    void TearDown() override
-    {
-        delete frmMBError();
-        DestroyKVLib();
-        TKVPaths::SetProgramDir({});
-        qputenv("XDG_DATA_HOME", OldXdg);
-    }
-    QString Model() const { return Prog.filePath("DevMap/TestModel.db"); }
-
-    QTemporaryDir Prog;
-    QTemporaryDir Data;
-    QByteArray OldXdg;
 };
 
 } // namespace
@@ -123,13 +68,13 @@ TEST_F(RoutinesOnKVLib, EmulatedDeviceReadsAndWritesTheModel)
     Step->SetCount(1);
 
     Group.ReadAllRegs();
-    ASSERT_TRUE(WaitFor([&] { return ReadAll > 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return ReadAll > 0; }, 2000));
     EXPECT_EQ(Ident->DataToStr(), "KV61-TEST");
 
     Group.WriteReg(Step, 0, QByteArray::fromHex("7788"));
-    ASSERT_TRUE(WaitFor([&] { return WriteAll > 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return WriteAll > 0; }, 2000));
     const QString Copy = TKVPaths::DataDir() + "DevMap/TestModel.db";
     EXPECT_EQ(Con.Database().Path(), Copy);
-    EXPECT_EQ(Blob(Copy, "NUM_STEP"), QByteArray::fromHex("7788"));
-    EXPECT_EQ(Blob(Model(), "NUM_STEP"), QByteArray::fromHex("0280"));
+    EXPECT_EQ(EmulData(Copy, "NUM_STEP"), QByteArray::fromHex("7788"));
+    EXPECT_EQ(EmulData(Model(), "NUM_STEP"), QByteArray::fromHex("0280"));
 }
