@@ -63,6 +63,8 @@ int TfrmASGCheck::GridRow(int ARow) const
 
 void TfrmASGCheck::GridSetUp(int AColCount)
 {
+    // Cells styled under an earlier layout go; the rows come back with the current fixed ones.
+    stgCheckData->SetRowCount(0);
     stgCheckData->SetColCount(AColCount);
     stgCheckData->SetColWidths(0, 75);
     stgCheckData->SetOptions(stgCheckData->Options() | goEditing);

@@ -35,12 +35,8 @@ TEST(ComModuleEndToEnd, ControlsFromTheDescriptionShowTheDefaultImage)
     TSimpleCheckList list(&frame);
     TMacAddress mac(&frame);
     TControl* controls[] = {&combo, &spin, &list, &mac};
-    int top = 8;
-    for (TControl* c : controls) {
+    for (TControl* c : controls)
         c->SetParent(&frame);
-        c->SetBounds(8, top, 300, c == &list ? 260 : 24);
-        top += c->Height() + 8;
-    }
     TCtlBaseDic bases{{&combo, {}}, {&spin, {}}, {&list, {}}, {&mac, {}}};
     dm.SetCtlBaseDic(&bases);
 
@@ -50,6 +46,11 @@ TEST(ComModuleEndToEnd, ControlsFromTheDescriptionShowTheDefaultImage)
     dm.SetBinParams(0, 0);
     ASSERT_EQ(dm.ReadPropValuesFromDB(&list, QStringLiteral("COM_Options"), false), 16);
     EXPECT_EQ(dm.ReadPropValuesFromDB(&mac, QStringLiteral("ETH_MAC"), false), 0);
+    int top = 8;
+    for (TControl* c : controls) {
+        c->SetBounds(8, top, 300, c == &list ? 260 : 24);
+        top += c->Height() + 8;
+    }
 
     // Each control's bytes, as the description placed them.
     const TBaseInfoRec comboRec = bases[&combo].BaseRec;
