@@ -525,14 +525,17 @@ QString TfrmASGCheck::GetHintValue(int, int)
 }
 
 // The grid asks with the flag 2 alone: only a two-state check column is the user's to change.
+// Column 0 and the check column are centred.
 void TfrmASGCheck::ApplyEditFlags()
 {
     for (int row = 0; row < GetRowCount(); ++row) {
         const int r = GridRow(row);
         for (int c = 0; c < stgCheckData->ColCount(); ++c) {
             if (stgCheckData->HasCheckBox(c, r)) stgCheckData->SetCheckBoxEnabled(c, r, CanEditCol(c, 2));
-            if (QTableWidgetItem* item = stgCheckData->Table()->item(r, c))
+            if (QTableWidgetItem* item = stgCheckData->Table()->item(r, c)) {
                 item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                if (c == 0 || c == FCheckCol) item->setTextAlignment(Qt::AlignCenter);
+            }
         }
     }
 }

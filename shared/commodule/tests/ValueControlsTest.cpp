@@ -49,6 +49,10 @@ TEST(ValueControls, HexEditRendersOnValueAndModeOnly)
     EXPECT_EQ(edit.Text(), QStringLiteral("0A"));
     edit.SetHexEnabled(false);
     EXPECT_EQ(edit.Text(), QStringLiteral("010"));
+    edit.SetHexEnabled(true);
+    edit.SetHexFormat(QStringLiteral("%.4x"));
+    EXPECT_EQ(edit.Text(), QStringLiteral("0A")); // a format alone does not re-render
+    edit.SetHexEnabled(false);
     edit.SetIntFormat(QStringLiteral("%d"));
     EXPECT_EQ(edit.Text(), QStringLiteral("010"));
     edit.SetIntValue(7);
