@@ -7,7 +7,10 @@ QString BytesToStringEx(TConstMemBlock Values, QChar Delim, int Start, int Count
 {
     if (Count <= 0) return {};
     if (Start < 0 || std::size_t(Start) + std::size_t(Count) > Values.size())
-        throw Exception::RangeError(QStringLiteral("Range check error"));
+        throw Exception::RangeError(QStringLiteral("BytesToStringEx: bytes %1..%2 lie beyond the %3 given")
+                                        .arg(Start)
+                                        .arg(qint64(Start) + Count - 1)
+                                        .arg(Values.size()));
     QStringList items;
     items.reserve(Count);
     for (int i = Start; i < Start + Count; ++i)

@@ -5,6 +5,9 @@
 #include "uSimpleCheckList.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QTableWidget>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -78,8 +81,14 @@ TEST(SimpleCheckList, StreamPairsAndHints)
     EXPECT_EQ(list.GetHintValue(1, 0), QStringLiteral("hint 1"));
     EXPECT_EQ(list.GetHintValue(2, 0), QStringLiteral("<Row: 12>"));
     EXPECT_EQ(list.GetHintValue(3, 0), QString());
-    // The grid asks for the hint of the cell under the mouse.
-    EXPECT_EQ(list.Grid()->OnGetCellHint(0, 2), QStringLiteral("<Row: 12>"));
+    // The hint of the cell under the mouse becomes the grid's hint.
+    list.SetBounds(0, 0, 300, 200);
+    list.show();
+    QWidget* view = list.Grid()->Table()->viewport();
+    const QPoint pos = list.Grid()->Table()->visualRect(list.Grid()->Table()->model()->index(2, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, pos, view->mapToGlobal(pos));
+    QCoreApplication::sendEvent(view, &help);
+    EXPECT_EQ(list.Grid()->Hint(), QStringLiteral("<Row: 12>"));
 }
 
 TEST(SimpleCheckList, GroupPanelReachesListsTwoLevelsDown)
