@@ -47,8 +47,8 @@ TdmComModule::TdmComModule(QObject* AOwner)
       fdqCRC_Groups(new TFDQuery(this)),
       fdqVis_Groups(new TFDQuery(this)),
       fdqCaptions(new TFDQuery(this)),
-      fItems(new TStringList),
-      fOnOffList(new TStringList)
+      fItems(std::make_unique<TStringList>()),
+      fOnOffList(std::make_unique<TStringList>())
 {
     fConnection->SetName(QStringLiteral("fdcComModule"));
     const std::pair<TFDQuery*, const char*> names[] = {
@@ -63,8 +63,6 @@ TdmComModule::TdmComModule(QObject* AOwner)
 
 TdmComModule::~TdmComModule()
 {
-    delete fItems;
-    delete fOnOffList;
     fConnection->Close();
 }
 
@@ -240,12 +238,12 @@ int TdmComModule::ReadPropValuesFromDB(QObject* Control, const QString& KeyValue
     }
 
     if (fCurValueType == u"list") {
-        TStrings* list = fIsCheck ? fOnOffList : fItems;
-        if (fIsCheck && fOnOffList->Count() == 0) ReadListItems(fOnOffList);
-        else if (!fIsCheck) ReadListItems(fItems);
+        TStrings* list = fIsCheck ? fOnOffList.get() : fItems.get();
+        if (fIsCheck && fOnOffList->Count() == 0) ReadListItems(fOnOffList.get());
+        else if (!fIsCheck) ReadListItems(fItems.get());
         if (list->Count() == 0) return 0;
         if (fIsCheck) return 1;
-        if (!SetPublished(Control, "Items", QVariant::fromValue<TStrings*>(fItems))) return 0;
+        if (!SetPublished(Control, "Items", QVariant::fromValue<TStrings*>(fItems.get()))) return 0;
         SetPublished(Control, "ItemIndex", 0);
         return 1;
     }
@@ -261,7 +259,7 @@ int TdmComModule::ReadPropValuesFromDB(QObject* Control, const QString& KeyValue
     if (fCurValueType == u"bit") {
         const int n = GetBitNames();
         SetPublished(Control, "GridRowCount", n);
-        if (n > 0) SetPublished(Control, "NameList", QVariant::fromValue<TStrings*>(fItems));
+        if (n > 0) SetPublished(Control, "NameList", QVariant::fromValue<TStrings*>(fItems.get()));
         return n;
     }
     return 0;
@@ -306,7 +304,7 @@ bool TdmComModule::GetNumParamsRec(TNumParamsRec& Rec)
 
 TStrings* TdmComModule::OnOffList() const
 {
-    return fOnOffList;
+    return fOnOffList.get();
 }
 
 void TdmComModule::SetBinParams(int ABinStart, int ABinCount)
@@ -325,7 +323,7 @@ int TdmComModule::GetBitNames()
                                         "ORDER BY BinName, Count")
                              .arg(lang),
                          {fCurTypeName});
-    return GetBitNamesEx(fItems, q, QStringLiteral("Count"), QStringLiteral("Caption"), fBinStart, fBinCount);
+    return GetBitNamesEx(fItems.get(), q, QStringLiteral("Count"), QStringLiteral("Caption"), fBinStart, fBinCount);
 }
 
 int TdmComModule::GetBitNamesEx(TStrings* List, TDataSet* DSBin, const QString& IndexName, const QString& Lang,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "TStrings.h"
 #include "uBaseTypes.h"
 #include "uLibTypes.h"
 
@@ -8,13 +9,13 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QIODevice;
 class QImage;
 class TDataSet;
 class TFDConnection;
 class TFDQuery;
-class TStringList;
 class TStrings;
 
 // Control -> the label that shows its caption (owned by the settings dialog).
@@ -123,8 +124,8 @@ private:
     TFDQuery* fdqCRC_Groups;
     TFDQuery* fdqVis_Groups;
     TFDQuery* fdqCaptions;
-    TStringList* fItems;
-    TStringList* fOnOffList;
+    std::unique_ptr<TStringList> fItems;
+    std::unique_ptr<TStringList> fOnOffList;
     TCtlLabelDic* fCtlLabelDic = nullptr;
     TCtlBaseDic* fCtlBaseDic = nullptr;
     QString fLangName;

@@ -18,7 +18,7 @@ QStringList SplitNames(const QString& s, QChar delim)
 } // namespace ufrmASGCheck_impl
 
 TfrmASGCheck::TfrmASGCheck(QObject* AOwner)
-    : TFrame(AOwner), stgCheckData(new TStringGrid(this)), FKeys(new TStringList)
+    : TFrame(AOwner), stgCheckData(new TStringGrid(this)), FKeys(std::make_unique<TStringList>())
 {
     FKeys->SetSorted(true);
     stgCheckData->setObjectName(QStringLiteral("stgCheckData"));
@@ -38,10 +38,7 @@ TfrmASGCheck::TfrmASGCheck(QObject* AOwner)
     stgCheckData->OnGetCellHint = [this](int c, int r) { return GetHintValue(r - FixedRows(), c); };
 }
 
-TfrmASGCheck::~TfrmASGCheck()
-{
-    delete FKeys;
-}
+TfrmASGCheck::~TfrmASGCheck() = default;
 
 int TfrmASGCheck::FixedRows() const
 {

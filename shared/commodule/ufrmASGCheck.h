@@ -4,6 +4,7 @@
 #include "TStrings.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class TStringGrid;
@@ -147,7 +148,7 @@ private:
     int FNameStart = 0;
     int FInfoStart = 0;
     int FInfoStep = 0;
-    TStringList* FKeys;
+    std::unique_ptr<TStringList> FKeys;
     QStringList FStateNames;
     QStringList FLogicNames;
     std::vector<int> FEditStates;
