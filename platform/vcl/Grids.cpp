@@ -23,6 +23,12 @@ TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new Q
                 if (fOnSelectionChange.Assigned()) fOnSelectionChange(this);
             }));
     StyleFixedCells();
+    connect(fTable, &QTableWidget::cellClicked, this, GuardedSlot([this](int row, int col) {
+                if (OnClickCell) OnClickCell(col, row);
+            }));
+    connect(fTable, &QTableWidget::itemChanged, this,
+            GuardedSlot([this](QTableWidgetItem* item) { CellItemChanged(item); }));
+    InstallCellHints();
 }
 
 int TStringGrid::ColCount() const

@@ -2,6 +2,9 @@
 
 #include "Controls.h"
 
+#include <cstdint>
+#include <functional>
+
 class QTableWidget;
 class QTableWidgetItem;
 
@@ -66,12 +69,38 @@ public:
 
     QTableWidget* Table() const { return fTable; }
 
+    // --- check-box cells, an integer per cell, click and hint events (the TMS grid's extras) ---
+    // A two-state box (AllowGrayed false) or a three-state one (unchecked, checked, grayed) in the cell.
+    void AddCheckBox(int col, int row, TCheckBoxState state, bool allowGrayed);
+    void RemoveCheckBox(int col, int row);
+    bool HasCheckBox(int col, int row) const;
+    // cbUnchecked for a cell without a box.
+    TCheckBoxState CheckBoxState(int col, int row) const;
+    // Setting a state raises no click event.
+    void SetCheckBoxState(int col, int row, TCheckBoxState state);
+    // Whether the user may toggle the boxes of the cell.
+    void SetCheckBoxEnabled(int col, int row, bool enabled);
+    // The integer kept with a cell (0 when none); writing outside the grid raises the index error.
+    std::intptr_t CellObject(int col, int row) const;
+    void SetCellObject(int col, int row, std::intptr_t value);
+
+    std::function<void(int col, int row)> OnClickCell;
+    // The user toggled a box; state is the new one.
+    std::function<void(int col, int row, TCheckBoxState state)> OnCheckBoxClick;
+    // The text shown as the tool tip of the cell under the mouse (becomes the grid's Hint).
+    std::function<QString(int col, int row)> OnGetCellHint;
+
 protected:
     void SizeChanged(const QSize& oldSize) override;
 
 private:
     void StyleFixedCells(int fromRow = 0);
     void StyleFixedCell(QTableWidgetItem* item);
+    QTableWidgetItem* CheckedItem(int col, int row);
+    void CellItemChanged(QTableWidgetItem* item);
+    void InstallCellHints();
+
+    bool fSettingCheck = false;
 
     QTableWidget* fTable;
     int fFixedCols = 1;

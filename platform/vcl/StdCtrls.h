@@ -160,9 +160,10 @@ public:
 
     QString Text() const override;
     void SetText(const QString& value) override;
-    bool Checked() const;
+    // Virtual so that a box bound to data can answer and take its state (the Checked property too).
+    virtual bool Checked() const;
     // Setting Checked fires OnClick, as on the platform.
-    void SetChecked(bool value);
+    virtual void SetChecked(bool value);
     TCheckBoxState State() const;
     void SetState(TCheckBoxState value);
     bool AllowGrayed() const;
