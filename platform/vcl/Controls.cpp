@@ -952,16 +952,3 @@ void TControl::SetCursor(TCursor value)
         setCursor(CursorToQt(value));
 }
 
-void TScreen::SetCursor(TCursor value)
-{
-    if (value == fCursor) return;
-    if (fCursor != crDefault) QGuiApplication::restoreOverrideCursor();
-    fCursor = value;
-    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(CursorToQt(value)));
-}
-
-TScreen* Screen()
-{
-    static TScreen screen;
-    return &screen;
-}

@@ -460,16 +460,3 @@ inline TControl* AsControl(QObject* obj)
 {
     return qobject_cast<TControl*>(obj);
 }
-
-// The screen's cursor: any value but crDefault overrides the cursor of every window until it is
-// set back to crDefault.
-class TScreen
-{
-public:
-    TCursor Cursor() const { return fCursor; }
-    void SetCursor(TCursor value);
-
-private:
-    TCursor fCursor = crDefault;
-};
-TScreen* Screen();

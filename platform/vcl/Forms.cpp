@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
@@ -237,6 +238,14 @@ int TScreen::Height() const
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->geometry().height() : 0;
+}
+
+void TScreen::SetCursor(TCursor value)
+{
+    if (value == fCursor) return;
+    if (fCursor != crDefault) QGuiApplication::restoreOverrideCursor();
+    fCursor = value;
+    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(CursorToQt(value)));
 }
 
 TScreen* Screen()

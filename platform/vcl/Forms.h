@@ -191,6 +191,13 @@ public:
 
     int Width() const;
     int Height() const;
+
+    // Any cursor but crDefault overrides the cursor of every window until it is set back to crDefault.
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor value);
+
+private:
+    TCursor fCursor = crDefault;
 };
 
 // The one screen object, made at first use.

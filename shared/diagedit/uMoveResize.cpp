@@ -1,6 +1,7 @@
 #include "uMoveResize.h"
 
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "Graphics.h"
 
 #include <QWidget>
