@@ -28,3 +28,47 @@ void SetPropLangValues(const QList<QObject*>& Components, const QString& Propert
 void SetPropLangValues(QObject* Component, const QStringList& PropertyNames);
 
 } // namespace KV61RT
+
+class TControl;
+class TStrings;
+class TStringGrid;
+class TListItem;
+class TCollection;
+
+namespace KV61RT {
+
+// One row of a list view or a string grid as the row helpers hand it out: a list-view item, the
+// list view's column collection, a grid row (row 0 is the grid's titles), or plain lines.
+struct TRowItem
+{
+    TListItem* Item = nullptr;
+    TCollection* Columns = nullptr;
+    TStringGrid* Grid = nullptr;
+    int GridRow = -1;
+    TStrings* Lines = nullptr;
+
+    bool IsNil() const { return !Item && !Columns && !Grid && !Lines; }
+};
+
+// The data rows of a grid are counted in its Tag; a cleared grid still shows one empty data row.
+TRowItem AddRowItem(TControl* Control);
+void ClearRowItems(TControl* Control);
+int GetRowItemCount(TControl* Control);
+int GetRowItemIndex(TControl* Control);
+void SetRowItemIndex(TControl* Control, int Index);
+int ConvertRowToIndex(TControl* Control, int Row);
+void SetRowItemCount(TControl* Control, int Count);
+TRowItem GetRowItemObj(TControl* Control, int Index);
+void BeginUpdateRowItems(TControl* Control, bool Begin);
+void BeginUpdateColItems(TControl* Control, bool Begin);
+
+void SetListItemParts(const TRowItem& Target, const QString& Text, QChar Separator);
+void SetListOwnerItemParts(TControl* Control, int Index, const QString& Text, QChar Separator);
+QString GetListItemParts(const TRowItem& Target, QChar Separator);
+QString GetListOwnerItemParts(TControl* Control, int Index, QChar Separator);
+// "<parent width>:<w1><sep><w2>..."; empty for controls other than list views and string grids.
+QString GetColumnWidthStr(TControl* Control, TControl* Parent, QChar Separator);
+// The number of widths applied (the parent's counting as one).
+int SetColumnWidthStr(TControl* Control, TControl* Parent, const QString& Text, QChar Separator);
+
+} // namespace KV61RT
