@@ -140,8 +140,10 @@ int GetRowItemIndex(TControl* Control)
 {
     if (auto* lv = qobject_cast<TListView*>(Control)) return lv->ItemIndex();
     if (auto* grid = qobject_cast<TStringGrid*>(Control)) {
-        if (grid->Row() == grid->FixedRows() && Common_impl::DataRows(grid) == 0) return -1;
-        return grid->Row() - grid->FixedRows();
+        // A grid without a current cell stands on its first data row, as the platform's grids do.
+        const int row = std::max(grid->Row(), grid->FixedRows());
+        if (row == grid->FixedRows() && Common_impl::DataRows(grid) == 0) return -1;
+        return row - grid->FixedRows();
     }
     return -1;
 }
