@@ -165,6 +165,8 @@ QString RemoveCustomToken(QString& S, QChar Ch, bool AtEnd);
 bool RestoreCustomToken(QString& S, const QString& Token, bool AtEnd);
 QString LeadingZeroMask(int N);
 QString DateTimeStrDef(TDateTime DT, bool WithMs, const QString& Default);
+// The device-information template of exports in the current language.
+QString GetDevInfoStorageStr();
 
 // -- lists, streams and sections
 void ProcessListItems(TStrings* List, int Index, int Count, const QString& Prefix, bool Trim);
@@ -176,6 +178,15 @@ void AddPrefixToListItems(TStrings* List, const QString& Prefix);
 void ProcessObjProcWithList(const std::function<void(TStrings*)>& Proc);
 void ProcessObjProcWithList2(const std::function<void(TStrings*, TStrings*)>& Proc);
 void ProcessProcWithStream(const std::function<void(QBuffer*)>& Proc);
+void ProcessStringAsList(const QString& Text, int N, const TListDelegate& Delegate);
+void ProcessKeyProcWithList(const std::function<void(TStrings*, const QString&, const QString&)>& Proc,
+                            const QString& Key, const QString& Value);
+void ProcessStrProcWithList(const std::function<void(TStrings*, const QString&)>& Proc, const QString& S);
+// Object type 1: a temporary string list, 2: a memory stream; other types do nothing.
+void ExecuteProcForObjType(int ObjType, const std::function<void(QObject*, TStrings*)>& Proc);
+// The items joined by Delim (none behind the last); refilled from Value's tokens.
+QString GetDelimText(const TStrings* List, QChar Delim);
+void SetDelimText(TStrings* List, const QString& Value, QChar Delim);
 void LoadStreamFromStr(QIODevice* Stream, const QString& S);
 QString SaveStreamToStr(QIODevice* Stream);
 // Sections gets each "[name]" line's name with the index of the line after it as object.
@@ -220,6 +231,12 @@ TControl* FindControlByName(TControl* Parent, const QString& Name);
 TControl* FirstChildOfClass(TWinControl* Parent, const QMetaObject* Class);
 TControl* FirstChildOfName(TWinControl* Parent, const QString& Name);
 TControl* GetChildByIndex(TWinControl* Parent, int Index);
+// Interfaces are named by their Qt interface ids.
+TControl* FindControlByInterface(TControl* Parent, const QByteArray& IID);
+TControl* FindParentByInterface(TControl* Control, const QByteArray& IID);
+QObject* GetFirstInterface(TWinControl* Parent, const QByteArray& IID);
+TControl* FirstChildOfInterface(TWinControl* Parent, const QByteArray& IID);
+TWinControl* FirstParentOfClass(TControl* Control, const QList<const QMetaObject*>& Classes, QObject* Owner);
 QString GetNameAndClassStr(const QObject* Component, bool OneLine);
 QString GetControlSizeStr(TControl* Control, bool OneLine);
 QString GetControlText(TControl* Control);

@@ -74,6 +74,49 @@ TControl* GetChildByIndex(TWinControl* Parent, int Index)
     return Parent->Controls(Index);
 }
 
+namespace Procs_Controls_impl {
+
+bool Supports(const QObject* Obj, const QByteArray& IID)
+{
+    return Obj && const_cast<QObject*>(Obj)->qt_metacast(IID.constData()) != nullptr;
+}
+
+} // namespace Procs_Controls_impl
+
+TControl* FindControlByInterface(TControl* Parent, const QByteArray& IID)
+{
+    TControl* found = nullptr;
+    EnumNestedControlsWithFunc(Parent, [&](TControl* c) {
+        if (Procs_Controls_impl::Supports(c, IID)) found = c;
+        return found != nullptr;
+    });
+    return found;
+}
+
+TControl* FindParentByInterface(TControl* Control, const QByteArray& IID)
+{
+    for (TControl* c = Control; c; c = c->Parent())
+        if (Procs_Controls_impl::Supports(c, IID)) return c;
+    return nullptr;
+}
+
+TControl* FirstChildOfInterface(TWinControl* Parent, const QByteArray& IID)
+{
+    for (int i = 0; Parent && i < Parent->ControlCount(); ++i)
+        if (Procs_Controls_impl::Supports(Parent->Controls(i), IID)) return Parent->Controls(i);
+    return nullptr;
+}
+
+QObject* GetFirstInterface(TWinControl* Parent, const QByteArray& IID)
+{
+    return FirstChildOfInterface(Parent, IID);
+}
+
+TWinControl* FirstParentOfClass(TControl* Control, const QList<const QMetaObject*>& Classes, QObject* Owner)
+{
+    return TVclUtils::FirstParentOfClass(Control, Classes, Owner);
+}
+
 QString GetNameAndClassStr(const QObject* Component, bool OneLine)
 {
     if (!Component) return QStringLiteral("Component is NIL");

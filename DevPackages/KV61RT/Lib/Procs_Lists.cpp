@@ -4,6 +4,7 @@
 #include "SysUtils.h"
 #include "TFileUtils.h"
 #include "TMemUtils.h"
+#include "TParseUtils.h"
 #include "TStreamUtils.h"
 #include "TStringUtils.h"
 #include "TStrings.h"
@@ -89,6 +90,49 @@ void ProcessProcWithStream(const std::function<void(QBuffer*)>& Proc)
     QBuffer stream;
     stream.open(QIODevice::ReadWrite);
     if (Proc) Proc(&stream);
+}
+
+void ProcessStringAsList(const QString& Text, int N, const TListDelegate& Delegate)
+{
+    TStringUtils::ProcessStringAsList(Text, N, Delegate);
+}
+
+void ProcessKeyProcWithList(const std::function<void(TStrings*, const QString&, const QString&)>& Proc,
+                            const QString& Key, const QString& Value)
+{
+    TStringList list;
+    if (Proc) Proc(&list, Key, Value);
+}
+
+void ProcessStrProcWithList(const std::function<void(TStrings*, const QString&)>& Proc, const QString& S)
+{
+    TStringList list;
+    if (Proc) Proc(&list, S);
+}
+
+void ExecuteProcForObjType(int ObjType, const std::function<void(QObject*, TStrings*)>& Proc)
+{
+    if (!Proc) return;
+    if (ObjType == 1) {
+        TStringList list;
+        Proc(nullptr, &list);
+    } else if (ObjType == 2) {
+        QBuffer stream;
+        stream.open(QIODevice::ReadWrite);
+        Proc(&stream, nullptr);
+    }
+}
+
+QString GetDelimText(const TStrings* List, QChar Delim)
+{
+    return List ? List->ToStringList().join(Delim) : QString();
+}
+
+void SetDelimText(TStrings* List, const QString& Value, QChar Delim)
+{
+    if (!List) return;
+    List->Clear();
+    List->AddStrings(TParseUtils::ExtractTokens(Value, Delim));
 }
 
 void LoadStreamFromStr(QIODevice* Stream, const QString& S)

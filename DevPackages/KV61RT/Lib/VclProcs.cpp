@@ -528,6 +528,48 @@ void AdjustFormPosition(TControl* Anchor, TControl* Form, int Horizontal, int Ve
     Form->SetBounds(left, top, w, h);
 }
 
+namespace VclProcs_impl {
+
+// Pages of a page control; -2 the first child control, -3 the first child page control.
+TPageOrCount DefaultPageOrCount(TWinControl* Control, int Index)
+{
+    // Any control finds its first child control and page control; only a page control has pages.
+    if (Index == -2) return {GetChildByIndex(Control, 0), 0};
+    if (Index == -3) return {FirstChildOfClass(Control, &TPageControl::staticMetaObject), 0};
+    auto* pages = qobject_cast<TPageControl*>(Control);
+    if (!pages) return {};
+    if (Index >= 0) return {Index < pages->PageCount() ? pages->Pages(Index) : nullptr, 0};
+    if (Index == -1) return {nullptr, pages->PageCount()};
+    return {};
+}
+
+void WalkPages(TWinControl* Control, int Depth, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc)
+{
+    int n = PageFunc(Control, -1).Count;
+    if (n == 0) {
+        auto* pager = qobject_cast<TWinControl*>(PageFunc(Control, -3).Obj);
+        if (!pager) return;
+        Control = pager;
+        n = PageFunc(pager, -1).Count;
+    }
+    for (int i = 0; i < n; ++i) {
+        QObject* page = PageFunc(Control, i).Obj;
+        Proc(page, i, Depth + 1);
+        if (auto* win = qobject_cast<TWinControl*>(page)) WalkPages(win, Depth + 1, PageFunc, Proc);
+    }
+}
+
+} // namespace VclProcs_impl
+
+void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc)
+{
+    const TCustomGetPageOrCountFunc func =
+        PageFunc ? PageFunc : TCustomGetPageOrCountFunc(VclProcs_impl::DefaultPageOrCount);
+    if (!Control || !Proc) return;
+    Proc(Control, 0, 0);
+    VclProcs_impl::WalkPages(Control, 0, func, Proc);
+}
+
 void ImportTitlesFromArray(TStringGrid* Grid, const TStringDynArray& Titles)
 {
     if (!Grid) return;

@@ -77,7 +77,6 @@ TFileDialog* CreateFileDialogEx(QObject* Owner, const QString& Kind, const QStri
 QString GetFileNameByDialog(TFileDialog* Dialog, const QString& DefaultName);
 QString GetCustomFileName(QObject* Owner, const QString& Folder, const QString& Kind, const QString& Name,
                           bool IsOpen);
-using TFileNameProc = std::function<void(const QString& FileName)>;
 void ProcessFileWithDialog(TFileDialog* Dialog, const TFileNameProc& Proc, const QString& DefaultName);
 QString SaveBinDataToFileByDialog(TConstMemBlock Data, int Size, QObject* Owner, const QString& Title,
                                   const QString& FilterCaption, const QString& Ext, const QString& DefaultName);
@@ -86,7 +85,6 @@ QString SaveBytesToFileByDialog(const TBytes& Bytes, QObject* Owner, const QStri
 // Reading passes the file's bytes to Proc; writing stores what Proc filled, and only when it returned.
 using TBytesProc = std::function<void(TBytes& Bytes)>;
 void ProcessFileWithCustomProcRef(const QString& FileName, const TBytesProc& Proc, bool IsRead);
-using TCustomLinesFunc = std::function<bool(TStrings* Lines, QString& FileName, bool IsRead)>;
 bool ProcessLinesWithFileName(QString& FileName, const TCustomLinesFunc& Func, bool IsRead);
 
 // -- trees and control paths
@@ -108,6 +106,9 @@ bool ToggleWinControlVisibility(TControl* Control, TSplitter* Splitter, int Mode
 // Mode 1 right, 0 bottom, -1 the current kind again; true when the control ends at a side.
 bool ToggleWinControlLayOut(TControl* Control, TControl* Other, TSplitter* Splitter, int Mode, int Margin);
 void AdjustFormPosition(TControl* Anchor, TControl* Form, int Horizontal, int Vertical, bool Above);
+// Proc(object, page index, depth) for the control and, depth first, every page below it.
+using TPageDepthProc = std::function<void(QObject* Page, int Index, int Depth)>;
+void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc);
 
 // -- string grids, dual lists and list boxes
 void ImportTitlesFromArray(TStringGrid* Grid, const TStringDynArray& Titles);

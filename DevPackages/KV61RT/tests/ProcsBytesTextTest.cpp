@@ -198,6 +198,16 @@ TEST(KV61RTProcsLists, SectionsOfIniLikeLines)
     EXPECT_EQ(values.ToStringList(), QStringList{"y"});
 }
 
+TEST(KV61RTProcsLists, DelimitedTextOfALists)
+{
+    TStringList list;
+    SetDelimText(&list, "a;b;;c", ';');
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(GetDelimText(&list, '|'), QStringLiteral("a|b||c"));
+    DeleteLastItems(&list, 9);
+    EXPECT_EQ(GetDelimText(&list, '|'), QString());
+}
+
 TEST(KV61RTProcsLists, ChecksumsOfStreamsAndLists)
 {
     QBuffer stream;

@@ -3,6 +3,7 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "TestWait.h"
 #include "Exception.h"
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "ExtCtrlsExt.h"
 #include "Forms.h"
@@ -137,6 +138,28 @@ TEST(KV61RTControlsProcs, DelayedProceduresNeverBlockTheCaller)
     QPointer<QObject> marker(new QObject);
     QTimer::singleShot(60, marker.data(), &QObject::deleteLater);
     EXPECT_TRUE(SpinUntil([&marker] { return marker.isNull(); }));
+}
+
+TEST(KV61RTTreesAndPaths, PagesOfNestedPageControlsDepthFirst)
+{
+    TForm form;
+    form.SetName("frmPages");
+    auto* pages = Child<TPageControl>(&form, "pcMain", &form);
+    auto* first = new TTabSheet(&form);
+    first->SetName("tsFirst");
+    first->SetPageControl(pages);
+    auto* inner = Child<TPageControl>(first, "pcInner", &form);
+    auto* nested = new TTabSheet(&form);
+    nested->SetName("tsNested");
+    nested->SetPageControl(inner);
+    auto* second = new TTabSheet(&form);
+    second->SetName("tsSecond");
+    second->SetPageControl(pages);
+    QStringList visits;
+    EnumControlPages(pages, {}, [&visits](QObject* page, int index, int depth) {
+        visits << QStringLiteral("%1 %2 %3").arg(page->objectName()).arg(index).arg(depth);
+    });
+    EXPECT_EQ(visits, (QStringList{"pcMain 0 0", "tsFirst 0 1", "tsNested 0 2", "tsSecond 1 1"}));
 }
 
 TEST(KV61RTPlacement, FormsBesideOrAboveTheirAnchor)
