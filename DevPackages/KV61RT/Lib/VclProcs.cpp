@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "NodeHandles.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/Str.h"
 #include "StdCtrlsExt.h"
@@ -399,9 +400,9 @@ int SaveNodesWithText(TTreeNodes* Nodes, TStrings* List)
     if (!List) return 0;
     List->BeginUpdate();
     List->Clear();
-    // A node is no object of ours: the list keeps its position in tree order.
+    // A node is no object of ours: the list keeps its handle.
     for (TTreeNode* n = Nodes ? Nodes->GetFirstNode() : nullptr; n; n = n->GetNext())
-        List->AddIntObject(n->Text(), n->AbsoluteIndex());
+        List->AddIntObject(n->Text(), std::intptr_t(NodeHandle(n)));
     List->EndUpdate();
     return List->Count();
 }

@@ -157,6 +157,19 @@ TEST(KV61RTProcsText, SplittingAndTokens)
     EXPECT_EQ(LeadingZeroMask(0), QStringLiteral("%d"));
 }
 
+TEST(KV61RTProcsText, SearchesThroughListItems)
+{
+    auto list = ListOf({"Ia fault", "Ib trip", "IA trip"});
+    struct Search { const char* s; int pos, count; bool forward; int start, index; };
+    for (const Search& c : {Search{"trip", 0, 0, true, 0, 1}, Search{"trip", 0, 0, true, 2, 2}, Search{"ia", 1, 0, true, 1, 2},
+                            Search{"ia", 0, 2, false, 0, 2}, Search{"fault", 0, 2, false, 0, -1}, Search{"x", 0, 9, true, 0, -1}}) {
+        EXPECT_EQ(GetContainsPosIndex(list.get(), c.s, c.pos, c.count, c.forward, c.start), c.index) << c.s << c.start;
+    }
+    EXPECT_EQ(IndexOfStartStr(list.get(), "Ib trip now", true), 1);
+    EXPECT_EQ(IndexOfStartStr(list.get(), "IA", false), 2);
+    EXPECT_EQ(IndexOfStartStr(list.get(), "Ic", false), -1);
+}
+
 TEST(KV61RTProcsText, TokenReplacementContinuesBehindTheInsertedText)
 {
     const TStringDynArray tokens = {"$DevName", "$Station"};

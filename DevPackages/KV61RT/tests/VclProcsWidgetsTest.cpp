@@ -10,6 +10,7 @@
 #include "Grids.h"
 #include "ListView.h"
 #include "Menus.h"
+#include "NodeHandles.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -64,6 +65,7 @@ TEST(KV61RTTreesAndPaths, NodesByTextAndStepDownPaths)
 
     TStringList saved;
     EXPECT_EQ(SaveNodesWithText(nodes, &saved), 3);
+    EXPECT_EQ(NodeFromHandle(TObjectHandle(saved.IntObjects(2))), second);
     TStringList empty;
     EXPECT_EQ(LoadTextIntoNodes(nodes, &empty), 0);
     EXPECT_EQ(nodes->Count(), 0);
