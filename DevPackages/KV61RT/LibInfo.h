@@ -19,17 +19,17 @@ struct TTreeInfoRec
     QString RepItems;           // comma-separated texts for "?" instead of the numbers
     QString AMask;              // node key; a leading "$" marks a special node
     QString NodePath;
-    QString AName;              // name suffix of the page
-    QString ALast;              // "|"-separated bit-name filter; "#" negates an entry
-    QString ARoot;              // register path below the cluster, instead of the tree's own
+    QString AName; // name suffix of the page
+    QString ALast; // "|"-separated bit-name filter; "#" negates an entry
+    QString ARoot; // register path below the cluster, instead of the tree's own
     QString ACaption;
     QString ADesc;
-    QString ADirCaption;        // caption mask of the columns
-    QString Excluded;           // "|"-separated register names left out
-    QString Included;           // "|"-separated register names kept
+    QString ADirCaption; // caption mask of the columns
+    QString Excluded;    // "|"-separated register names left out
+    QString Included;    // "|"-separated register names kept
     QString Custom;
     std::vector<TPathMask> DirMaskChilds;
-    bool UseMeasRoot = false;   // the page shows measurement values
+    bool UseMeasRoot = false; // the page shows measurement values
 };
 using PTreeInfoRec = TTreeInfoRec*;
 using TTreeInfoRecArray = QList<TTreeInfoRec>;
@@ -38,9 +38,9 @@ using PTreeInfoRecArray = TTreeInfoRecArray*;
 // The root of one tree branch.
 struct TConfigStringRec
 {
-    QString RootName;         // cluster name
-    QString RootPath;         // register path in the cluster, "." for its root
-    QString NodeCaption;      // branch caption, or an option text when NeedParsing
+    QString RootName;    // cluster name
+    QString RootPath;    // register path in the cluster, "." for its root
+    QString NodeCaption; // branch caption, or an option text when NeedParsing
     bool IsReadOnly = false;
     bool NeedParsing = false;
 };

@@ -238,7 +238,8 @@ void TStringGrid::UnHideColumn(int col)
 
 void TStringGrid::UnHideColumnsAll()
 {
-    for (int c = 0; c < ColCount(); ++c) fTable->setColumnHidden(c, false);
+    for (int c = 0; c < ColCount(); ++c)
+        fTable->setColumnHidden(c, false);
 }
 
 bool TStringGrid::IsHiddenColumn(int col) const
@@ -249,7 +250,8 @@ bool TStringGrid::IsHiddenColumn(int col) const
 int TStringGrid::NumHiddenColumns() const
 {
     int n = 0;
-    for (int c = 0; c < ColCount(); ++c) n += fTable->isColumnHidden(c) ? 1 : 0;
+    for (int c = 0; c < ColCount(); ++c)
+        n += fTable->isColumnHidden(c) ? 1 : 0;
     return n;
 }
 

@@ -62,7 +62,8 @@ void SetPropLangValues(QObject* Component, const QStringList& PropertyNames)
 
 void SetPropLangValues(const QList<QObject*>& Components, const QString& PropertyName)
 {
-    for (QObject* c : Components) SetPropLangValues(c, QStringList{PropertyName});
+    for (QObject* c : Components)
+        SetPropLangValues(c, QStringList{PropertyName});
 }
 
 } // namespace KV61RT
@@ -98,7 +99,8 @@ TRowItem GridRow(TStringGrid* Grid, int Row)
 QStringList GridRowTexts(const TRowItem& Row)
 {
     QStringList texts;
-    for (int c = 0; c < Row.Grid->ColCount(); ++c) texts << Row.Grid->Cells(c, Row.GridRow);
+    for (int c = 0; c < Row.Grid->ColCount(); ++c)
+        texts << Row.Grid->Cells(c, Row.GridRow);
     return texts;
 }
 
@@ -124,7 +126,8 @@ void ClearRowItems(TControl* Control)
         lv->Items()->Clear();
     } else if (auto* grid = qobject_cast<TStringGrid*>(Control)) {
         grid->SetRowCount(grid->FixedRows() + 1);
-        for (int c = 0; c < grid->ColCount(); ++c) grid->SetCells(c, grid->FixedRows(), {});
+        for (int c = 0; c < grid->ColCount(); ++c)
+            grid->SetCells(c, grid->FixedRows(), {});
         Common_impl::SetDataRows(grid, 0);
     }
 }
@@ -171,8 +174,10 @@ void SetRowItemCount(TControl* Control, int Count)
         return;
     }
     if (auto* lv = qobject_cast<TListView*>(Control)) {
-        while (lv->Items()->Count() < Count) lv->Items()->Add();
-        while (lv->Items()->Count() > Count) lv->Items()->Delete(lv->Items()->Count() - 1);
+        while (lv->Items()->Count() < Count)
+            lv->Items()->Add();
+        while (lv->Items()->Count() > Count)
+            lv->Items()->Delete(lv->Items()->Count() - 1);
     } else if (auto* grid = qobject_cast<TStringGrid*>(Control)) {
         grid->SetRowCount(Count + grid->FixedRows());
         Common_impl::SetDataRows(grid, Count);
@@ -183,18 +188,23 @@ TRowItem GetRowItemObj(TControl* Control, int Index)
 {
     TRowItem r;
     if (auto* lv = qobject_cast<TListView*>(Control)) {
-        if (Index == -1) r.Columns = lv->Columns();
-        else if (Index >= 0 && Index < lv->Items()->Count()) r.Item = lv->Items()->Item(Index);
+        if (Index == -1)
+            r.Columns = lv->Columns();
+        else if (Index >= 0 && Index < lv->Items()->Count())
+            r.Item = lv->Items()->Item(Index);
     } else if (auto* grid = qobject_cast<TStringGrid*>(Control)) {
-        if (Index == -1 && grid->FixedRows() == 1) r = Common_impl::GridRow(grid, 0);
-        else if (Index >= 0 && Index < Common_impl::DataRows(grid)) r = Common_impl::GridRow(grid, Index + grid->FixedRows());
+        if (Index == -1 && grid->FixedRows() == 1)
+            r = Common_impl::GridRow(grid, 0);
+        else if (Index >= 0 && Index < Common_impl::DataRows(grid))
+            r = Common_impl::GridRow(grid, Index + grid->FixedRows());
     }
     return r;
 }
 
 void BeginUpdateRowItems(TControl* Control, bool Begin)
 {
-    if (auto* lv = qobject_cast<TListView*>(Control)) Begin ? lv->Items()->BeginUpdate() : lv->Items()->EndUpdate();
+    if (auto* lv = qobject_cast<TListView*>(Control))
+        Begin ? lv->Items()->BeginUpdate() : lv->Items()->EndUpdate();
 }
 
 void BeginUpdateColItems(TControl*, bool)
@@ -209,21 +219,26 @@ void SetListItemParts(const TRowItem& Target, const QString& Text, QChar Separat
         for (int i = 0; i < parts.size(); ++i) {
             const QString part = CommonLangFunc(QStringLiteral("-"), parts[i]);
             if (Target.Lines) {
-                if (i < Target.Lines->Count()) Target.Lines->Put(i, part);
-                else Target.Lines->Add(part);
+                if (i < Target.Lines->Count())
+                    Target.Lines->Put(i, part);
+                else
+                    Target.Lines->Add(part);
             } else if (i < Target.Grid->ColCount()) {
                 Target.Grid->SetCells(i, Target.GridRow, part);
             }
         }
     } else if (Target.Item) {
-        const int columns = Target.Item->Owner() ? Target.Item->Owner()->Owner()->Columns()->Count() : INT_MAX;
+        const int columns =
+            Target.Item->Owner() ? Target.Item->Owner()->Owner()->Columns()->Count() : INT_MAX;
         for (int i = 0; i < parts.size() && i < columns; ++i) {
             if (i == 0) {
                 Target.Item->SetCaption(parts[0]);
             } else {
                 TStrings* sub = Target.Item->SubItems();
-                if (i - 1 < sub->Count()) sub->Put(i - 1, parts[i]);
-                else sub->Add(parts[i]);
+                if (i - 1 < sub->Count())
+                    sub->Put(i - 1, parts[i]);
+                else
+                    sub->Add(parts[i]);
             }
         }
     } else if (Target.Columns) {
@@ -265,15 +280,18 @@ QString GetColumnWidthStr(TControl* Control, TControl* Parent, QChar Separator)
 {
     QStringList widths;
     if (auto* lv = qobject_cast<TListView*>(Control)) {
-        for (int i = 0; i < lv->Columns()->Count(); ++i) widths << QString::number(lv->Column(i)->Width());
+        for (int i = 0; i < lv->Columns()->Count(); ++i)
+            widths << QString::number(lv->Column(i)->Width());
     } else if (auto* grid = qobject_cast<TStringGrid*>(Control)) {
-        for (int i = 0; i < grid->ColCount(); ++i) widths << QString::number(grid->ColWidths(i));
+        for (int i = 0; i < grid->ColCount(); ++i)
+            widths << QString::number(grid->ColWidths(i));
     } else {
         return {};
     }
     QString text = Parent ? QString::number(Parent->Width()) : QString();
     text += u':';
-    for (const QString& w : widths) text += w + Separator;
+    for (const QString& w : widths)
+        text += w + Separator;
     text.chop(1);
     return text;
 }
@@ -295,8 +313,10 @@ int SetColumnWidthStr(TControl* Control, TControl* Parent, const QString& Text, 
     const int columns = lv ? lv->Columns()->Count() : grid->ColCount();
     for (int i = 0; i < pieces.size() && i < columns; ++i) {
         const int w = StrToInt(pieces[i]);
-        if (lv) lv->Column(i)->SetWidth(w);
-        else grid->SetColWidths(i, w);
+        if (lv)
+            lv->Column(i)->SetWidth(w);
+        else
+            grid->SetColWidths(i, w);
         ++count;
     }
     return count;

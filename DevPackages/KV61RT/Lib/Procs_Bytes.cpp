@@ -105,8 +105,8 @@ void JoinBytes(TConstMemBlock P1, int Len1, TConstMemBlock P2, int Len2, TBytes&
     const int len2 = P2.empty() ? 0 : std::max(Len2, 0);
     Procs_Bytes_impl::NeedBytes(P1.size(), len1, "JoinBytes");
     Procs_Bytes_impl::NeedBytes(P2.size(), len2, "JoinBytes");
-    Bytes = QByteArray(reinterpret_cast<const char*>(P1.data()), len1)
-            + QByteArray(reinterpret_cast<const char*>(P2.data()), len2);
+    Bytes = QByteArray(reinterpret_cast<const char*>(P1.data()), len1) +
+            QByteArray(reinterpret_cast<const char*>(P2.data()), len2);
 }
 
 void JoinBytes(const TBytes& A, const TBytes& B, TBytes& Bytes)
@@ -141,7 +141,8 @@ int CopyBytesWithStep(TConstMemBlock Src, TMemBlock Dst, int SrcStep, int DstSte
                       const TMemFilterFunc& Filter)
 {
     if (Count <= 0 || Size <= 0) return 0;
-    if (SrcStep < 0 || DstStep < 0) throw Exception::RangeError(QStringLiteral("CopyBytesWithStep: negative step"));
+    if (SrcStep < 0 || DstStep < 0)
+        throw Exception::RangeError(QStringLiteral("CopyBytesWithStep: negative step"));
     int copied = 0;
     for (int i = 0; i < Count; ++i) {
         const qint64 at = qint64(i) * SrcStep;
@@ -211,7 +212,8 @@ void WriteWordValue(TMemBlock& P, std::uint16_t W)
 void WriteIntValue(TMemBlock& P, std::int32_t I)
 {
     const auto u = std::uint32_t(I);
-    const std::uint8_t b[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16), std::uint8_t(u >> 24)};
+    const std::uint8_t b[4] = {std::uint8_t(u), std::uint8_t(u >> 8), std::uint8_t(u >> 16),
+                               std::uint8_t(u >> 24)};
     WriteBytes(P, b, 4);
 }
 
@@ -229,7 +231,8 @@ std::uint32_t ReadIntValueBySize(TConstMemBlock& P, int Size)
     if (Size <= 0) return 0;
     Procs_Bytes_impl::NeedBytes(P.size(), Size, "ReadIntValueBySize");
     std::uint32_t v = 0;
-    for (int i = 0; i < Size; ++i) v |= std::uint32_t(P[std::size_t(i)]) << (8 * i);
+    for (int i = 0; i < Size; ++i)
+        v |= std::uint32_t(P[std::size_t(i)]) << (8 * i);
     P = P.subspan(std::size_t(Size));
     return v;
 }
@@ -257,8 +260,7 @@ void SaveBytes(const TBytes& A, const TBytes& B, const QString& FileName)
 
 void SaveBytes(QIODevice* Stream, const TBytes& Bytes)
 {
-    if (Stream && Stream->write(Bytes) != Bytes.size())
-        throw Exception(QStringLiteral("Stream write error"));
+    if (Stream && Stream->write(Bytes) != Bytes.size()) throw Exception(QStringLiteral("Stream write error"));
 }
 
 void LoadBytes(QIODevice* Stream, TBytes& Bytes)
@@ -322,7 +324,9 @@ void ConvertCalibData2CalibRecs(TConstMemBlock Data, std::span<TAICalibRec> Recs
     if (Count < 0 || Count > 10 || std::size_t(Count) > Recs.size() || std::size_t(Count) > K.size())
         throw Exception::RangeError(QStringLiteral("ConvertCalibData2CalibRecs: %1 channels").arg(Count));
     Procs_Bytes_impl::NeedBytes(Data.size(), qint64(Count) * 4, "ConvertCalibData2CalibRecs");
-    const auto word = [&](int i) { return std::uint16_t((Data[std::size_t(2 * i)] << 8) | Data[std::size_t(2 * i + 1)]); };
+    const auto word = [&](int i) {
+        return std::uint16_t((Data[std::size_t(2 * i)] << 8) | Data[std::size_t(2 * i + 1)]);
+    };
     for (int i = 0; i < Count; ++i) {
         const std::uint16_t gain = word(i);
         const std::uint16_t zero = word(Count + i);
@@ -366,7 +370,8 @@ void ExtendBytes(const TBytes& Bytes, TWords& Words)
 {
     Words.clear();
     Words.reserve(Bytes.size());
-    for (const char b : Bytes) Words.append(std::uint8_t(b));
+    for (const char b : Bytes)
+        Words.append(std::uint8_t(b));
 }
 
 void SwapBytes(const TBytes& A, TBytes& B)

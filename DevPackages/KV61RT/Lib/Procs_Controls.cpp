@@ -122,7 +122,8 @@ QString GetNameAndClassStr(const QObject* Component, bool OneLine)
     if (!Component) return QStringLiteral("Component is NIL");
     const QString name = Component->objectName();
     const QString cls = Procs_Controls_impl::ClassNameOf(Component);
-    return OneLine ? QStringLiteral("%1: %2").arg(name, cls) : QStringLiteral("Name: %1\nType: %2").arg(name, cls);
+    return OneLine ? QStringLiteral("%1: %2").arg(name, cls)
+                   : QStringLiteral("Name: %1\nType: %2").arg(name, cls);
 }
 
 QString GetControlSizeStr(TControl* Control, bool OneLine)
@@ -218,7 +219,8 @@ TStringDynArray GetParentIndexStringArray(TTreeNode* Node, bool WithText, bool T
 
 TTreeNode* FirstLevelParent(TTreeNode* Node)
 {
-    while (Node && Node->Parent()) Node = Node->Parent();
+    while (Node && Node->Parent())
+        Node = Node->Parent();
     return Node;
 }
 

@@ -64,13 +64,15 @@ std::intptr_t IntFromObjects(const TStrings* List, const QString& S, std::intptr
 void DeleteLastItems(TStrings* List, int N)
 {
     if (!List) return;
-    for (int i = 0; i < N && List->Count() > 0; ++i) List->Delete(List->Count() - 1);
+    for (int i = 0; i < N && List->Count() > 0; ++i)
+        List->Delete(List->Count() - 1);
 }
 
 void AddPrefixToListItems(TStrings* List, const QString& Prefix)
 {
     if (!List) return;
-    for (int i = 0; i < List->Count(); ++i) List->Put(i, Prefix + List->Get(i));
+    for (int i = 0; i < List->Count(); ++i)
+        List->Put(i, Prefix + List->Get(i));
 }
 
 void ProcessObjProcWithList(const std::function<void(TStrings*)>& Proc)
@@ -186,7 +188,8 @@ void CollectSectionValues(const TStrings* Lines, TStrings* Values, int First, bo
 
 } // namespace Procs_Lists_impl
 
-void LoadSectionValues(const QString& Section, const TStrings* Lines, TStrings* Values, int LineIndex, bool Trim)
+void LoadSectionValues(const QString& Section, const TStrings* Lines, TStrings* Values, int LineIndex,
+                       bool Trim)
 {
     if (!Values) return;
     Values->Clear();
@@ -259,7 +262,6 @@ int ApplyObjectProperties(const TStrings* Lines, QObject* Owner)
     }
     return applied;
 }
-
 
 QString SearchFileInPaths(const QString& FileName, const TStringDynArray& Paths)
 {

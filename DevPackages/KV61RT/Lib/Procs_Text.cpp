@@ -24,8 +24,10 @@ bool IsAnsiBlank(char c)
 QByteArray TrimAnsi(const QByteArray& s)
 {
     qsizetype b = 0, e = s.size();
-    while (b < e && IsAnsiBlank(s[b])) ++b;
-    while (e > b && IsAnsiBlank(s[e - 1])) --e;
+    while (b < e && IsAnsiBlank(s[b]))
+        ++b;
+    while (e > b && IsAnsiBlank(s[e - 1]))
+        --e;
     return s.mid(b, e - b);
 }
 
@@ -74,7 +76,8 @@ QString BytesToStringEx(const TBytes& Bytes, const QString& Sep, int Index, int 
 TBytes AnsiStringToBytes(const QByteArray& S)
 {
     TBytes r;
-    for (const int v : AnsiStringToIntegers(S)) r.append(char(v));
+    for (const int v : AnsiStringToIntegers(S))
+        r.append(char(v));
     return r;
 }
 
@@ -92,7 +95,8 @@ QByteArray ExtractAnsiToken(const QByteArray& S, int& Pos, char Delim)
     qsizetype end = S.indexOf(Delim, Pos);
     if (end < 0) end = S.size();
     const QByteArray token = Procs_Text_impl::TrimAnsi(S.mid(Pos, end - Pos));
-    while (end < S.size() && S[end] == Delim) ++end;
+    while (end < S.size() && S[end] == Delim)
+        ++end;
     Pos = int(end);
     return token;
 }
@@ -116,7 +120,8 @@ QByteArray BytesToAnsiString(TConstMemBlock P, int Len)
 {
     if (P.empty() || Len <= 0) return {};
     if (std::size_t(Len) > P.size())
-        throw Exception::RangeError(QStringLiteral("BytesToAnsiString: %1 bytes of %2").arg(Len).arg(P.size()));
+        throw Exception::RangeError(
+            QStringLiteral("BytesToAnsiString: %1 bytes of %2").arg(Len).arg(P.size()));
     return QByteArray(reinterpret_cast<const char*>(P.data()), Len);
 }
 
@@ -302,7 +307,8 @@ int GetContainsPosIndex(const TStrings* List, const QString& S, int Pos, int Cou
     const auto hit = [&](int i) {
         const QString item = List->Get(i);
         if (Pos == 0) return item.contains(S, Qt::CaseInsensitive);
-        return Pos > 0 && Pos <= item.size() && QStringView(item).mid(Pos - 1).startsWith(S, Qt::CaseInsensitive);
+        return Pos > 0 && Pos <= item.size() &&
+               QStringView(item).mid(Pos - 1).startsWith(S, Qt::CaseInsensitive);
     };
     if (Forward) {
         for (int i = std::max(Start, 0); i < Count; ++i)

@@ -21,16 +21,20 @@ const TKeyTable& RootNames()
     static const TKeyTable table = [] {
         TKeyTable t;
         const auto add = [&t](const QString& cluster, std::initializer_list<const char*> keys) {
-            for (const char* k : keys) t.insert(QString::fromLatin1(k), cluster);
+            for (const char* k : keys)
+                t.insert(QString::fromLatin1(k), cluster);
         };
         add(QStringLiteral("MapSInfo_ERInfo"), {"DevInfo", "InfoRoot", "CpuInfo"});
-        add(QStringLiteral("MapSetingsB_UserInfo"), {"UserInfo", "UserNames", "UserWorkNames", "UserWorkData", "MeasInfo"});
-        add(QStringLiteral("MapSetingsB_UST"), {"Settings", "Config", "CfgRoot", "SetGroup", "ConfigDI", "ConfigKL",
-                                                "ConfigVD", "ControlHV", "Oscil", "EventLog", "AlarmLog"});
+        add(QStringLiteral("MapSetingsB_UserInfo"),
+            {"UserInfo", "UserNames", "UserWorkNames", "UserWorkData", "MeasInfo"});
+        add(QStringLiteral("MapSetingsB_UST"),
+            {"Settings", "Config", "CfgRoot", "SetGroup", "ConfigDI", "ConfigKL", "ConfigVD", "ControlHV",
+             "Oscil", "EventLog", "AlarmLog"});
         add(QStringLiteral("MapRamAIRx_vrIOAI_RX"), {"Meas", "MeasCalc"});
-        add(QStringLiteral("MapLogs"), {"EventList", "AlarmList", "FLCommon", "LogStates", "DateTime", "FLMeas",
-                                        "FLWork", "FLData", "FLMode", "EVCommon", "EVDateTime", "EV_DEPCOD",
-                                        "OscilList", "OscCommon", "OscDateTime", "LDCommon", "LDDateTime", "LDMeas"});
+        add(QStringLiteral("MapLogs"),
+            {"EventList", "AlarmList", "FLCommon", "LogStates", "DateTime", "FLMeas", "FLWork", "FLData",
+             "FLMode", "EVCommon", "EVDateTime", "EV_DEPCOD", "OscilList", "OscCommon", "OscDateTime",
+             "LDCommon", "LDDateTime", "LDMeas"});
         return t;
     }();
     return table;
@@ -38,18 +42,31 @@ const TKeyTable& RootNames()
 
 const TKeyTable& SettingsPaths()
 {
-    static const TKeyTable table{{"Settings", "ToAI_Ix_GRP"}, {"Config", "ToAI_StDataAI"}, {"SetGroup", "CGroup"},
-                                 {"CfgRoot", "."},            {"ConfigDI", "DIs"},          {"ConfigKL", "KLs"},
-                                 {"ConfigVD", "VDs"},         {"ControlHV", "CVV"},         {"Oscil", "OSC"},
-                                 {"EventLog", "LogEV"},       {"AlarmLog", "LogFL"},        {"OscilLog", "eOSC"},
-                                 {"EventList", "LOGEV_REC"},  {"AlarmList", "LOGFL_REC"}};
+    static const TKeyTable table{{"Settings", "ToAI_Ix_GRP"},
+                                 {"Config", "ToAI_StDataAI"},
+                                 {"SetGroup", "CGroup"},
+                                 {"CfgRoot", "."},
+                                 {"ConfigDI", "DIs"},
+                                 {"ConfigKL", "KLs"},
+                                 {"ConfigVD", "VDs"},
+                                 {"ControlHV", "CVV"},
+                                 {"Oscil", "OSC"},
+                                 {"EventLog", "LogEV"},
+                                 {"AlarmLog", "LogFL"},
+                                 {"OscilLog", "eOSC"},
+                                 {"EventList", "LOGEV_REC"},
+                                 {"AlarmList", "LOGFL_REC"}};
     return table;
 }
 
 const TKeyTable& InfoPaths()
 {
-    static const TKeyTable table{{"DevInfo", "."},           {"UserInfo", "Dev"},         {"UserNames", "Names"},
-                                 {"UserWorkNames", "Names_Works"}, {"UserWorkData", "WorcData"}, {"InfoRoot", "."},
+    static const TKeyTable table{{"DevInfo", "."},
+                                 {"UserInfo", "Dev"},
+                                 {"UserNames", "Names"},
+                                 {"UserWorkNames", "Names_Works"},
+                                 {"UserWorkData", "WorcData"},
+                                 {"InfoRoot", "."},
                                  {"CpuInfo", "."}};
     return table;
 }
@@ -63,31 +80,34 @@ const TKeyTable& MeasPaths()
 // A key in this table with an empty path is known; a key not in it gives the same empty path.
 const TKeyTable& LogPaths()
 {
-    static const TKeyTable table{{"FLCommon", ""},          {"LDCommon", ""},        {"EVCommon", ""},
-                                 {"OscCommon", ""},         {"FLData", "Data"},      {"LogStates", "Data"},
-                                 {"FLWork", "Data"},        {"FLMode", "Data"},      {"DateTime", "Data_DT"},
-                                 {"LDDateTime", "DT"},      {"EVDateTime", "DT"},    {"OscDateTime", "DT"},
-                                 {"LDMeas", "Meas"},        {"FLMeas", "Data_Meas"}, {"EV_DEPCOD", "DEPCOD"}};
+    static const TKeyTable table{{"FLCommon", ""},     {"LDCommon", ""},        {"EVCommon", ""},
+                                 {"OscCommon", ""},    {"FLData", "Data"},      {"LogStates", "Data"},
+                                 {"FLWork", "Data"},   {"FLMode", "Data"},      {"DateTime", "Data_DT"},
+                                 {"LDDateTime", "DT"}, {"EVDateTime", "DT"},    {"OscDateTime", "DT"},
+                                 {"LDMeas", "Meas"},   {"FLMeas", "Data_Meas"}, {"EV_DEPCOD", "DEPCOD"}};
     return table;
 }
 
 const TKeyTable& NodeCaptions()
 {
     static const TKeyTable table{
-        {"Settings", "Уставки"},          {"Config", "Конфиг."},          {"SetGroup", "Группа уст."},
-        {"CfgRoot", "Другое"},            {"ConfigDI", "Конфиг. DI"},     {"ConfigKL", "Конфиг. KL"},
-        {"ConfigVD", "Конфиг. VD"},       {"ControlHV", "Управл. ВВ"},    {"Oscil", "Осциллограф"},
-        {"DevInfo", "Информация"},        {"EventLog", "Журнал событий"}, {"EventList", "Журнал событий"},
-        {"AlarmLog", "Журнал аварий"},    {"AlarmList", "Журнал аварий"}, {"LoadLog", "Журнал нагрузок"},
+        {"Settings", "Уставки"},        {"Config", "Конфиг."},          {"SetGroup", "Группа уст."},
+        {"CfgRoot", "Другое"},          {"ConfigDI", "Конфиг. DI"},     {"ConfigKL", "Конфиг. KL"},
+        {"ConfigVD", "Конфиг. VD"},     {"ControlHV", "Управл. ВВ"},    {"Oscil", "Осциллограф"},
+        {"DevInfo", "Информация"},      {"EventLog", "Журнал событий"}, {"EventList", "Журнал событий"},
+        {"AlarmLog", "Журнал аварий"},  {"AlarmList", "Журнал аварий"}, {"LoadLog", "Журнал нагрузок"},
         {"LoadList", "Журнал нагрузок"}};
     return table;
 }
 
 const TKeyTable& InfoCaptions()
 {
-    static const TKeyTable table{{"DevInfo", "Информация"},      {"UserInfo", "Инф. об устр."},
-                                 {"UserNames", "Польз. имена"},   {"UserWorkNames", "Имена работ"},
-                                 {"UserWorkData", "Рабочие данные"}, {"InfoRoot", "Общие"},
+    static const TKeyTable table{{"DevInfo", "Информация"},
+                                 {"UserInfo", "Инф. об устр."},
+                                 {"UserNames", "Польз. имена"},
+                                 {"UserWorkNames", "Имена работ"},
+                                 {"UserWorkData", "Рабочие данные"},
+                                 {"InfoRoot", "Общие"},
                                  {"CpuInfo", "CPU"}};
     return table;
 }
@@ -106,19 +126,32 @@ template <typename T> T DecimalField(const QString& Text)
 
 void AssignOption(TTreeInfoRec& Rec, const QString& Key, const QString& Value)
 {
-    if (Key == u"Root") Rec.ARoot = Value;
-    else if (Key == u"Mask") Rec.AMask = Value;
-    else if (Key == u"Name") Rec.AName = Value;
-    else if (Key == u"Last") Rec.ALast = Value;
-    else if (Key == u"Inc") Rec.Included = Value;
-    else if (Key == u"Exc") Rec.Excluded = Value;
-    else if (Key == u"Cap") Rec.ACaption = Value;
-    else if (Key == u"Rep") Rec.RepItems = Value;
-    else if (Key == u"Dig") Rec.Digits = DecimalField<std::uint8_t>(Value);
-    else if (Key == u"Min") Rec.MinValue = DecimalField<std::int16_t>(Value);
-    else if (Key == u"Max") Rec.MaxValue = DecimalField<std::int16_t>(Value);
-    else if (Key == u"Cnt") Rec.PathCount = DecimalField<std::uint8_t>(Value);
-    else if (Key == u"Meas") Rec.UseMeasRoot = Value == u"1";
+    if (Key == u"Root")
+        Rec.ARoot = Value;
+    else if (Key == u"Mask")
+        Rec.AMask = Value;
+    else if (Key == u"Name")
+        Rec.AName = Value;
+    else if (Key == u"Last")
+        Rec.ALast = Value;
+    else if (Key == u"Inc")
+        Rec.Included = Value;
+    else if (Key == u"Exc")
+        Rec.Excluded = Value;
+    else if (Key == u"Cap")
+        Rec.ACaption = Value;
+    else if (Key == u"Rep")
+        Rec.RepItems = Value;
+    else if (Key == u"Dig")
+        Rec.Digits = DecimalField<std::uint8_t>(Value);
+    else if (Key == u"Min")
+        Rec.MinValue = DecimalField<std::int16_t>(Value);
+    else if (Key == u"Max")
+        Rec.MaxValue = DecimalField<std::int16_t>(Value);
+    else if (Key == u"Cnt")
+        Rec.PathCount = DecimalField<std::uint8_t>(Value);
+    else if (Key == u"Meas")
+        Rec.UseMeasRoot = Value == u"1";
 }
 
 } // namespace Procs_TreeInfo_impl
@@ -163,7 +196,8 @@ void ParseStrToAddConfigCustomChildren(TTreeInfoRecArray& Arr, QString& Caption,
     QString items;
     SplitStrWithChar(Text, u'\\', Caption, items, false);
     if (items.isEmpty()) return;
-    for (const QString& item : items.split(u'|')) ParseStrToAddConfigCustomChild(Arr, item);
+    for (const QString& item : items.split(u'|'))
+        ParseStrToAddConfigCustomChild(Arr, item);
 }
 
 bool ParseConfigRecToAddConfigCustomChildren(TTreeInfoRecArray& Arr, TConfigStringRec& Rec)

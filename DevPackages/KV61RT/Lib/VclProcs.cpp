@@ -8,9 +8,9 @@
 #include "Format.h"
 #include "Forms.h"
 #include "Grids.h"
-#include "NodeHandles.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/Str.h"
+#include "NodeHandles.h"
 #include "StdCtrlsExt.h"
 #include "SysUtils.h"
 #include "TDialogUtils.h"
@@ -19,8 +19,8 @@
 #include "TVclUtils.h"
 #include "TreeView.h"
 #include "uKVFormEnv.h"
-#include "uPropUtils.h"
 #include "uLibObjects.h"
+#include "uPropUtils.h"
 #include "uTimeCounter.h"
 
 #include <QFile>
@@ -77,11 +77,19 @@ int ShowYesNoCancelDialog(const QString& Caption, const QString& Text)
 int ShowCustomInfoDialog(const QString& Caption, const QString& Text, TCustomDialogType Type)
 {
     switch (Type) {
-    case dlgInfo: ShowInfoDialog(Caption, Text); return -1;
-    case dlgWarning: ShowWarningDialog(Caption, Text); return -1;
-    case dlgError: ShowErrorDialog(Caption, Text); return -1;
-    case dlgQuery: return ShowYesNoQuestionDialog(Caption, Text) ? 1 : 0;
-    default: return -1;
+    case dlgInfo:
+        ShowInfoDialog(Caption, Text);
+        return -1;
+    case dlgWarning:
+        ShowWarningDialog(Caption, Text);
+        return -1;
+    case dlgError:
+        ShowErrorDialog(Caption, Text);
+        return -1;
+    case dlgQuery:
+        return ShowYesNoQuestionDialog(Caption, Text) ? 1 : 0;
+    default:
+        return -1;
     }
 }
 
@@ -103,7 +111,8 @@ QString GetLangStrValue(const QString& Section, const QString& Key)
     return KVGlobal::FormLangStr(Section + u'\\' + Key);
 }
 
-void ShowLangErrorDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey, const QString& Arg)
+void ShowLangErrorDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                         const QString& Arg)
 {
     ShowErrorDialog(GetLangStrValue(Section, CaptionKey),
                     VclProcs_impl::FormatWithArg(GetLangStrValue(Section, TextKey), Arg));
@@ -142,7 +151,8 @@ int ShowCustomInfoDialogEx(const QString& Key, const QString& Arg, TCustomDialog
 int ShowCustomInfoDialog(const QString& Text, TCustomDialogType Type, QChar Separator)
 {
     const QStringList parts = Text.split(Separator);
-    if (parts.size() < 2) throw Exception(QStringLiteral("ShowCustomInfoDialog: Failed to get Caption and Message"));
+    if (parts.size() < 2)
+        throw Exception(QStringLiteral("ShowCustomInfoDialog: Failed to get Caption and Message"));
     return ShowCustomInfoDialog(parts[0], parts[1], Type);
 }
 
@@ -153,7 +163,8 @@ int ShowCustomInfoDlgWithKey(const QString& Key, TCustomDialogType Type)
     throw Exception(QStringLiteral("ShowCustomInfoDlgWithKey: Failed to find separator in CaptionMsgKey"));
 }
 
-int ShowCustomMessageDlg(const QString& Key, const QString& Default, TCustomDialogType Type, const QString& Arg)
+int ShowCustomMessageDlg(const QString& Key, const QString& Default, TCustomDialogType Type,
+                         const QString& Arg)
 {
     QString text = KVGlobal::FormLangStr(Key);
     if (text.isEmpty()) {
@@ -175,7 +186,8 @@ bool ShowYesNoDlgWithKey(const QString& Key)
 {
     const QStringList parts = Key.split(u'\\');
     if (parts.size() != 3)
-        throw Exception(QStringLiteral("ShowYesNoDlgWithKey: Number of token count in CaptionMsgKey must be = 3"));
+        throw Exception(
+            QStringLiteral("ShowYesNoDlgWithKey: Number of token count in CaptionMsgKey must be = 3"));
     const QString& section = parts[0];
     const QString caption = GetLangStrValue(section, parts[1]);
     QString text;
@@ -202,7 +214,8 @@ bool InputInteger(const QString& Caption, const QString& PromptFormat, const QSt
 bool CustomInputInteger(const QString& Key, int Default, int Min, int Max, int& Value)
 {
     QStringList parts = Key.isEmpty() ? QStringList() : ResolveCaptionMsgKey(Key, {});
-    while (parts.size() < 2) parts << QString();
+    while (parts.size() < 2)
+        parts << QString();
     if (parts[0].isEmpty()) parts[0] = QStringLiteral("Table row selection");
     if (parts[1].isEmpty()) parts[1] = QStringLiteral("Row selection error");
     return InputInteger(parts[0], QStringLiteral("%d..%d"), {}, parts[1], Default, Min, Max, Value);
@@ -215,7 +228,8 @@ void AutoSizeControl(TControl* Control, int Margin, const QString& Text, TCustom
     const QFontMetrics metrics(Control->font());
     if (Margin == 0 && ControlType == cctCheckBox) Margin = metrics.horizontalAdvance(QStringLiteral("FFF"));
     Control->SetWidth(metrics.horizontalAdvance(text) + Margin);
-    if (!SetObjPropString(Control, QStringLiteral("Caption"), text)) SetObjPropString(Control, QStringLiteral("Text"), text);
+    if (!SetObjPropString(Control, QStringLiteral("Caption"), text))
+        SetObjPropString(Control, QStringLiteral("Text"), text);
 }
 
 void ShowTextProgressInStatusBar(TStatusBar* StatusBar, int PanelIndex, TTimeCounter* Counter, int& AnimIndex,
@@ -244,8 +258,8 @@ void ShowTextProgressInStatusBar(TStatusBar* StatusBar, int PanelIndex, TTimeCou
     if (Position >= Total) Counter->Stop();
 }
 
-TFileDialog* CreateFileDialog(QObject* Owner, const QString& Title, const QString& FilterCaption, const QString& Ext,
-                              bool IsOpen)
+TFileDialog* CreateFileDialog(QObject* Owner, const QString& Title, const QString& FilterCaption,
+                              const QString& Ext, bool IsOpen)
 {
     TFileDialog* dlg = IsOpen ? static_cast<TFileDialog*>(new TOpenDialog(Owner)) : new TSaveDialog(Owner);
     dlg->SetFilter(Format(QStringLiteral("%s (*.%s)|*.%s"), {FilterCaption, Ext, Ext}));
@@ -292,7 +306,8 @@ TFileDialog* CreateFileDialogEx(QObject* Owner, const QString& Kind, const QStri
     if (!k) return nullptr;
     QString title = QString::fromLatin1(k->title);
     if (QLatin1String(k->kind) == QLatin1String("Full Cluster")) title += Name;
-    return CreateFileDialog(Owner, title, QString::fromLatin1(k->caption), QString::fromLatin1(k->ext), IsOpen);
+    return CreateFileDialog(Owner, title, QString::fromLatin1(k->caption), QString::fromLatin1(k->ext),
+                            IsOpen);
 }
 
 QString GetFileNameByDialog(TFileDialog* Dialog, const QString& DefaultName)
@@ -300,11 +315,13 @@ QString GetFileNameByDialog(TFileDialog* Dialog, const QString& DefaultName)
     return TFileUtils::GetFileNameByDialog(Dialog, DefaultName);
 }
 
-QString GetCustomFileName(QObject* Owner, const QString& Folder, const QString& Kind, const QString& Name, bool IsOpen)
+QString GetCustomFileName(QObject* Owner, const QString& Folder, const QString& Kind, const QString& Name,
+                          bool IsOpen)
 {
     std::unique_ptr<TFileDialog> dlg(CreateFileDialogEx(Owner, Kind, Name, IsOpen));
     if (!dlg) return {};
-    return GetFileNameByDialog(dlg.get(), Format(QStringLiteral("%s%s.%s"), {Folder, Name, dlg->DefaultExt()}));
+    return GetFileNameByDialog(dlg.get(),
+                               Format(QStringLiteral("%s%s.%s"), {Folder, Name, dlg->DefaultExt()}));
 }
 
 void ProcessFileWithDialog(TFileDialog* Dialog, const TFileNameProc& Proc, const QString& DefaultName)
@@ -314,7 +331,8 @@ void ProcessFileWithDialog(TFileDialog* Dialog, const TFileNameProc& Proc, const
 }
 
 QString SaveBinDataToFileByDialog(TConstMemBlock Data, int Size, QObject* Owner, const QString& Title,
-                                  const QString& FilterCaption, const QString& Ext, const QString& DefaultName)
+                                  const QString& FilterCaption, const QString& Ext,
+                                  const QString& DefaultName)
 {
     std::unique_ptr<TFileDialog> dlg(CreateFileDialog(Owner, Title, FilterCaption, Ext, false));
     const QString name = GetFileNameByDialog(dlg.get(), DefaultName);
@@ -325,8 +343,8 @@ QString SaveBinDataToFileByDialog(TConstMemBlock Data, int Size, QObject* Owner,
 QString SaveBytesToFileByDialog(const TBytes& Bytes, QObject* Owner, const QString& Title,
                                 const QString& FilterCaption, const QString& Ext, const QString& DefaultName)
 {
-    return SaveBinDataToFileByDialog(ConstMemBlock(Bytes), int(Bytes.size()), Owner, Title, FilterCaption, Ext,
-                                     DefaultName);
+    return SaveBinDataToFileByDialog(ConstMemBlock(Bytes), int(Bytes.size()), Owner, Title, FilterCaption,
+                                     Ext, DefaultName);
 }
 
 void ProcessFileWithCustomProcRef(const QString& FileName, const TBytesProc& Proc, bool IsRead)
@@ -372,7 +390,8 @@ namespace VclProcs_impl {
 TTreeNode* Visible(TTreeNode* Node, bool MakeVisible)
 {
     if (Node && MakeVisible)
-        for (TTreeNode* p = Node->Parent(); p; p = p->Parent()) p->SetExpanded(true);
+        for (TTreeNode* p = Node->Parent(); p; p = p->Parent())
+            p->SetExpanded(true);
     return Node;
 }
 
@@ -412,7 +431,8 @@ int LoadTextIntoNodes(TTreeNodes* Nodes, const TStrings* List)
     if (!Nodes) return 0;
     Nodes->BeginUpdate();
     Nodes->Clear();
-    for (int i = 0; List && i < List->Count(); ++i) Nodes->Add(nullptr, List->Get(i));
+    for (int i = 0; List && i < List->Count(); ++i)
+        Nodes->Add(nullptr, List->Get(i));
     Nodes->EndUpdate();
     return 0;
 }
@@ -420,14 +440,16 @@ int LoadTextIntoNodes(TTreeNodes* Nodes, const TStrings* List)
 TIntegerDynArray GetNodeStepDownIntArray(TTreeNode* Node)
 {
     TIntegerDynArray path;
-    for (TTreeNode* n = Node; n; n = n->Parent()) path.prepend(n->Index());
+    for (TTreeNode* n = Node; n; n = n->Parent())
+        path.prepend(n->Index());
     return path;
 }
 
 TStringDynArray GetNodeStepDownStringArray(TTreeNode* Node)
 {
     TStringDynArray path;
-    for (const int i : GetNodeStepDownIntArray(Node)) path << QString::number(i);
+    for (const int i : GetNodeStepDownIntArray(Node))
+        path << QString::number(i);
     return path;
 }
 
@@ -446,7 +468,8 @@ QString GetControlStepDownString(TControl* Control, const QString& Separator)
     return GetControlStepDownStringArray(Control).join(Separator);
 }
 
-void DisplayFormInsideWinControl(TForm* Form, TWinControl* Container, TForm* HostForm, bool InContainer, bool Visible)
+void DisplayFormInsideWinControl(TForm* Form, TWinControl* Container, TForm* HostForm, bool InContainer,
+                                 bool Visible)
 {
     TVclUtils::DisplayFormInsideWinControl(Form, Container, HostForm, InContainer, Visible);
 }
@@ -467,9 +490,12 @@ bool ToggleWinControlVisibility(TControl* Control, TSplitter* Splitter, int Mode
     if (!VclProcs_impl::IsSideAligned(align)) return Control->Visible();
     const bool current = Control->Visible();
     bool wanted = current;
-    if (Mode == 0) wanted = false;
-    else if (Mode == 1) wanted = true;
-    else if (Mode == -2) wanted = !current;
+    if (Mode == 0)
+        wanted = false;
+    else if (Mode == 1)
+        wanted = true;
+    else if (Mode == -2)
+        wanted = !current;
     if (wanted == current && Mode != -1) return current;
     if (!wanted) {
         Control->SetVisible(false);
@@ -488,8 +514,10 @@ bool ToggleWinControlLayOut(TControl* Control, TControl* Other, TSplitter* Split
 {
     if (!Control || !Control->Visible() || !VclProcs_impl::IsSideAligned(Control->Align())) return false;
     const bool sideways = Control->Align() == alLeft || Control->Align() == alRight;
-    if (Mode == -1) Mode = sideways ? 1 : 0;
-    else if ((Mode == 1) == sideways) return sideways;
+    if (Mode == -1)
+        Mode = sideways ? 1 : 0;
+    else if ((Mode == 1) == sideways)
+        return sideways;
     TWinControl* parent = Control->Parent();
     if (Other) Other->SetVisible(false);
     if (Mode == 1) {
@@ -544,7 +572,8 @@ TPageOrCount DefaultPageOrCount(TWinControl* Control, int Index)
     return {};
 }
 
-void WalkPages(TWinControl* Control, int Depth, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc)
+void WalkPages(TWinControl* Control, int Depth, const TCustomGetPageOrCountFunc& PageFunc,
+               const TPageDepthProc& Proc)
 {
     int n = PageFunc(Control, -1).Count;
     if (n == 0) {
@@ -562,7 +591,8 @@ void WalkPages(TWinControl* Control, int Depth, const TCustomGetPageOrCountFunc&
 
 } // namespace VclProcs_impl
 
-void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc)
+void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc,
+                      const TPageDepthProc& Proc)
 {
     const TCustomGetPageOrCountFunc func =
         PageFunc ? PageFunc : TCustomGetPageOrCountFunc(VclProcs_impl::DefaultPageOrCount);
@@ -593,7 +623,8 @@ int CompareItemObject(const TStrings* List, int Index, const QVariant& Value)
     return d < 0 ? -1 : d > 0 ? 1 : 0;
 }
 
-bool QuickFindVariant(int& Index, const TStrings* List, const QVariant& Value, const TVarItemSortFunc& Compare)
+bool QuickFindVariant(int& Index, const TStrings* List, const QVariant& Value,
+                      const TVarItemSortFunc& Compare)
 {
     int low = 0, high = List ? List->Count() - 1 : -1;
     bool found = false;
@@ -663,7 +694,8 @@ namespace VclProcs_impl {
 void InsertByColumn(TStrings* List, const QString& Text, int Column)
 {
     int at = 0;
-    if (!QuickFindVariant(at, List, Column, CompareItemObject)) List->InsertItem(at, Text, TListSlot(std::intptr_t(Column)));
+    if (!QuickFindVariant(at, List, Column, CompareItemObject))
+        List->InsertItem(at, Text, TListSlot(std::intptr_t(Column)));
 }
 
 } // namespace VclProcs_impl
@@ -674,16 +706,19 @@ void ChangeColumnVisibility(TStringGrid* Grid, TDualListDialog& Dialog, int Firs
     Dialog.List1()->Clear();
     Dialog.List2()->Clear();
     for (int c = FirstColumn; c < Grid->ColCount(); ++c)
-        VclProcs_impl::InsertByColumn(Grid->IsHiddenColumn(c) ? Dialog.List2() : Dialog.List1(), Grid->Cells(c, 0), c);
+        VclProcs_impl::InsertByColumn(Grid->IsHiddenColumn(c) ? Dialog.List2() : Dialog.List1(),
+                                      Grid->Cells(c, 0), c);
     if (!Dialog.Execute()) return;
     TStrings* hidden = Dialog.List2();
     for (int i = 0; i < hidden->Count(); ++i)
         if (hidden->IntObjects(i) == 0) throw Exception(QStringLiteral("Col index not set"));
     Grid->UnHideColumnsAll();
-    for (int i = 0; i < hidden->Count(); ++i) Grid->HideColumn(int(hidden->IntObjects(i)));
+    for (int i = 0; i < hidden->Count(); ++i)
+        Grid->HideColumn(int(hidden->IntObjects(i)));
 }
 
-void GetColumnWidthArray(TStringGrid* Grid, int FirstColumn, const TIntegerDynArray* Order, TWidthArray& Widths)
+void GetColumnWidthArray(TStringGrid* Grid, int FirstColumn, const TIntegerDynArray* Order,
+                         TWidthArray& Widths)
 {
     Widths.clear();
     if (!Grid) return;
@@ -712,7 +747,8 @@ void NormalizeColumnWidthArray(TWidthArray& Widths, const TIntegerDynArray& Orde
     }
 }
 
-void ApplyColumnWidthArray(TStringGrid* Grid, const TWidthArray& Widths, int FirstColumn, const TIntegerDynArray* Order)
+void ApplyColumnWidthArray(TStringGrid* Grid, const TWidthArray& Widths, int FirstColumn,
+                           const TIntegerDynArray* Order)
 {
     if (!Grid) return;
     Grid->UnHideColumnsAll();

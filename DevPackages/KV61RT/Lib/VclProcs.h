@@ -79,7 +79,8 @@ QString GetCustomFileName(QObject* Owner, const QString& Folder, const QString& 
                           bool IsOpen);
 void ProcessFileWithDialog(TFileDialog* Dialog, const TFileNameProc& Proc, const QString& DefaultName);
 QString SaveBinDataToFileByDialog(TConstMemBlock Data, int Size, QObject* Owner, const QString& Title,
-                                  const QString& FilterCaption, const QString& Ext, const QString& DefaultName);
+                                  const QString& FilterCaption, const QString& Ext,
+                                  const QString& DefaultName);
 QString SaveBytesToFileByDialog(const TBytes& Bytes, QObject* Owner, const QString& Title,
                                 const QString& FilterCaption, const QString& Ext, const QString& DefaultName);
 // Reading passes the file's bytes to Proc; writing stores what Proc filled, and only when it returned.
@@ -108,7 +109,8 @@ bool ToggleWinControlLayOut(TControl* Control, TControl* Other, TSplitter* Split
 void AdjustFormPosition(TControl* Anchor, TControl* Form, int Horizontal, int Vertical, bool Above);
 // Proc(object, page index, depth) for the control and, depth first, every page below it.
 using TPageDepthProc = std::function<void(QObject* Page, int Index, int Depth)>;
-void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc, const TPageDepthProc& Proc);
+void EnumControlPages(TWinControl* Control, const TCustomGetPageOrCountFunc& PageFunc,
+                      const TPageDepthProc& Proc);
 
 // -- string grids, dual lists and list boxes
 void ImportTitlesFromArray(TStringGrid* Grid, const TStringDynArray& Titles);
@@ -116,7 +118,8 @@ void SetGridColWidths(TStringGrid* Grid, const TIntegerDynArray& Widths);
 // Compare(list, index, value): item minus value.
 using TVarItemSortFunc = std::function<int(const TStrings* List, int Index, const QVariant& Value)>;
 int CompareItemObject(const TStrings* List, int Index, const QVariant& Value);
-bool QuickFindVariant(int& Index, const TStrings* List, const QVariant& Value, const TVarItemSortFunc& Compare);
+bool QuickFindVariant(int& Index, const TStrings* List, const QVariant& Value,
+                      const TVarItemSortFunc& Compare);
 void MoveListBoxItemsWithObjects(TListBox* Source, TListBox* Target, bool All, int FromIndex);
 
 // The two lists of a dual-list dialog (first: shown columns, second: hidden ones) and its run.
@@ -135,7 +138,8 @@ void ApplyColumnVisibilityStr(TStringGrid* Grid, const QString& Text);
 void ChangeColumnVisibility(TStringGrid* Grid, TDualListDialog& Dialog, int FirstColumn);
 using TWidthArray = QList<std::uint16_t>;
 // Order entries come from stored text: one outside the widths or the columns is skipped.
-void GetColumnWidthArray(TStringGrid* Grid, int FirstColumn, const TIntegerDynArray* Order, TWidthArray& Widths);
+void GetColumnWidthArray(TStringGrid* Grid, int FirstColumn, const TIntegerDynArray* Order,
+                         TWidthArray& Widths);
 void NormalizeColumnWidthArray(TWidthArray& Widths, const TIntegerDynArray& Order, int FirstIndex);
 void ApplyColumnWidthArray(TStringGrid* Grid, const TWidthArray& Widths, int FirstColumn,
                            const TIntegerDynArray* Order);

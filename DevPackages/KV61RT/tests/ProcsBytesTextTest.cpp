@@ -1,7 +1,7 @@
-#include "KV61RT/Lib/Procs.h"
-#include "KV61RTTestSupport.h"
 #include "DateUtils.h"
 #include "Exception.h"
+#include "KV61RT/Lib/Procs.h"
+#include "KV61RTTestSupport.h"
 #include "TStrings.h"
 #include "uLibTypes.h"
 
@@ -25,8 +25,13 @@ TEST(KV61RTProcsBytes, CopiesRotatesAndSearchesSizedBlocks)
     CopyBytes(MemBlock(dst), ConstMemBlock(src), -4);
     EXPECT_EQ(dst, KV61RTBytes("04030201"));
 
-    struct Rotation { int pos, len; const char* result; };
-    for (const Rotation& r : {Rotation{2, 5, "0304050102"}, Rotation{0, 5, "0102030405"}, Rotation{5, 5, "0102030405"}}) {
+    struct Rotation
+    {
+        int pos, len;
+        const char* result;
+    };
+    for (const Rotation& r :
+         {Rotation{2, 5, "0304050102"}, Rotation{0, 5, "0102030405"}, Rotation{5, 5, "0102030405"}}) {
         QByteArray ring = KV61RTBytes("0102030405");
         ExchangeSegments(MemBlock(ring), r.pos, r.len);
         EXPECT_EQ(ring, KV61RTBytes(r.result)) << r.pos;
@@ -134,8 +139,14 @@ TEST(KV61RTProcsText, SplittingAndTokens)
     EXPECT_EQ(kv.flag, 3);
     EXPECT_EQ(SplitStr("all", 0, 0, false).s1, QStringLiteral("all"));
 
-    struct Title { const char* in; int number; const char* out; };
-    for (const Title& t : {Title{"Ток#0", 0, "Ток#0"}, Title{"Ток|фазы#3", 3, "Ток\rфазы"}, Title{"Ток#x", 0, "Ток#x"}}) {
+    struct Title
+    {
+        const char* in;
+        int number;
+        const char* out;
+    };
+    for (const Title& t :
+         {Title{"Ток#0", 0, "Ток#0"}, Title{"Ток|фазы#3", 3, "Ток\rфазы"}, Title{"Ток#x", 0, "Ток#x"}}) {
         QString title = QString::fromUtf8(t.in);
         EXPECT_EQ(ParseTitleForNumber(title), t.number) << t.in;
         EXPECT_EQ(title, QString::fromUtf8(t.out));
@@ -160,10 +171,18 @@ TEST(KV61RTProcsText, SplittingAndTokens)
 TEST(KV61RTProcsText, SearchesThroughListItems)
 {
     auto list = ListOf({"Ia fault", "Ib trip", "IA trip"});
-    struct Search { const char* s; int pos, count; bool forward; int start, index; };
-    for (const Search& c : {Search{"trip", 0, 0, true, 0, 1}, Search{"trip", 0, 0, true, 2, 2}, Search{"ia", 1, 0, true, 1, 2},
-                            Search{"ia", 0, 2, false, 0, 2}, Search{"fault", 0, 2, false, 0, -1}, Search{"x", 0, 9, true, 0, -1}}) {
-        EXPECT_EQ(GetContainsPosIndex(list.get(), c.s, c.pos, c.count, c.forward, c.start), c.index) << c.s << c.start;
+    struct Search
+    {
+        const char* s;
+        int pos, count;
+        bool forward;
+        int start, index;
+    };
+    for (const Search& c : {Search{"trip", 0, 0, true, 0, 1}, Search{"trip", 0, 0, true, 2, 2},
+                            Search{"ia", 1, 0, true, 1, 2}, Search{"ia", 0, 2, false, 0, 2},
+                            Search{"fault", 0, 2, false, 0, -1}, Search{"x", 0, 9, true, 0, -1}}) {
+        EXPECT_EQ(GetContainsPosIndex(list.get(), c.s, c.pos, c.count, c.forward, c.start), c.index)
+            << c.s << c.start;
     }
     EXPECT_EQ(IndexOfStartStr(list.get(), "Ib trip now", true), 1);
     EXPECT_EQ(IndexOfStartStr(list.get(), "IA", false), 2);

@@ -1,5 +1,5 @@
-#include "KV61RT/Lib/Procs.h"
 #include "Exception.h"
+#include "KV61RT/Lib/Procs.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,8 @@ TEST(KV61RTTreeInfo, OptionTexts)
 {
     TTreeInfoRecArray arr;
     QString caption;
-    ParseStrToAddConfigCustomChildren(arr, caption, "Cap\\Mask=M1;Meas=0;Cap=;Dig=2|Root=R; Meas = 1 ;Unknown=5|");
+    ParseStrToAddConfigCustomChildren(arr, caption,
+                                      "Cap\\Mask=M1;Meas=0;Cap=;Dig=2|Root=R; Meas = 1 ;Unknown=5|");
     EXPECT_EQ(caption, QStringLiteral("Cap"));
     ASSERT_EQ(arr.size(), 2);
     EXPECT_EQ(arr[0].AMask, QStringLiteral("M1"));
@@ -97,7 +98,12 @@ TEST(KV61RTTreeInfo, SystemRootAndKeyTables)
     EXPECT_EQ(arr[0].AMask, QStringLiteral("$SysInfo"));
     EXPECT_EQ(arr[3].ACaption, QStringLiteral("Вер. COM"));
 
-    struct TKey { const char* key; const char* cluster; const char* path; };
+    struct TKey
+    {
+        const char* key;
+        const char* cluster;
+        const char* path;
+    };
     const TKey keys[] = {
         {"DevInfo", "MapSInfo_ERInfo", "."},
         {"UserWorkData", "MapSetingsB_UserInfo", "WorcData"},

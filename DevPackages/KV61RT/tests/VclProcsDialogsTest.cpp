@@ -1,10 +1,10 @@
-#include "KV61RT/Lib/Procs.h"
-#include "KV61RT/Lib/VclProcs.h"
 #include "../../../shared/common/tests/ModalDriver.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "FileDialogs.h"
+#include "KV61RT/Lib/Procs.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "MessageBoxService.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -70,11 +70,13 @@ TEST(KV61RTKeyedDialogs, KeysWithoutLanguageRows)
     EXPECT_EQ(ShowCustomMessageDlg("LogLoad\\DataReady", {}, dlgInfo), -1);
     EXPECT_EQ(ShowCustomMessageDlg("A\\B\\C", {}, dlgInfo), -1);
     EXPECT_EQ(ShowCustomMessageDlg("NoSeparator", {}, dlgInfo), -2);
-    ExpectBoxes(boxes, {{"Warning",
-                         "Currently execution is not available.\nWait for the end of current operation and try again.",
-                         MB_ICONWARNING},
-                        {"LogLoad", "DataReady", MB_ICONINFORMATION},
-                        {"A", "B\\C", MB_ICONINFORMATION}});
+    ExpectBoxes(
+        boxes,
+        {{"Warning",
+          "Currently execution is not available.\nWait for the end of current operation and try again.",
+          MB_ICONWARNING},
+         {"LogLoad", "DataReady", MB_ICONINFORMATION},
+         {"A", "B\\C", MB_ICONINFORMATION}});
 
     TScopedRecordingMessageBoxes questions;
     EXPECT_EQ(ShowYesNoQuestionDialogEx("No bar here", "x"), 255);
@@ -86,13 +88,15 @@ TEST(KV61RTKeyedDialogs, KeysWithoutLanguageRows)
         ShowCustomInfoDlgWithKey("NoSeparator", dlgInfo);
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("ShowCustomInfoDlgWithKey: Failed to find separator in CaptionMsgKey"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("ShowCustomInfoDlgWithKey: Failed to find separator in CaptionMsgKey"));
     }
     try {
         ShowYesNoDlgWithKey("A\\B");
         ADD_FAILURE();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("ShowYesNoDlgWithKey: Number of token count in CaptionMsgKey must be = 3"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("ShowYesNoDlgWithKey: Number of token count in CaptionMsgKey must be = 3"));
     }
 }
 
@@ -144,18 +148,20 @@ TEST_F(KV61RTKeyedDialogsOnKVLib, WaitForEndTextComesFromTheLanguageRow)
          "('MainProg', '-', 'MainProg', 'Msg1', 'string', 'a\\nb'), "
          "('MainProg', '-', 'MainProg', 'Msg2', 'string', 'c'), "
          "('MainProg', '-', 'MainProg', 'Msg3', 'string', 'd')");
-    Exec("INSERT INTO Storage (Section, Key, Value) VALUES ('Export', 'DeviceInfo.Ru', 'Устройство $DevName')");
+    Exec("INSERT INTO Storage (Section, Key, Value) VALUES ('Export', 'DeviceInfo.Ru', 'Устройство "
+         "$DevName')");
     Start();
     EXPECT_EQ(GetDevInfoStorageStr(), QStringLiteral("Устройство $DevName"));
     TScopedRecordingMessageBoxes boxes;
     ShowInfoWaitForEndDialogDef();
     EXPECT_FALSE(ShowYesNoDlgWithKey("MainProg\\Cap\\Msg;1-3"));
     EXPECT_FALSE(ShowYesNoDlgWithKey("MainProg\\Cap\\Msg;3-1"));
-    ExpectBoxes(boxes, {{"Внимание",
-                         "Выполнение сейчас недоступно.\nДождитесь окончания текущей операции и повторите попытку.",
-                         MB_ICONWARNING},
-                        {"Вопрос", "a\nbcd", MB_ICONQUESTION},
-                        {"Вопрос", "", MB_ICONQUESTION}});
+    ExpectBoxes(boxes,
+                {{"Внимание",
+                  "Выполнение сейчас недоступно.\nДождитесь окончания текущей операции и повторите попытку.",
+                  MB_ICONWARNING},
+                 {"Вопрос", "a\nbcd", MB_ICONQUESTION},
+                 {"Вопрос", "", MB_ICONQUESTION}});
 }
 
 void AnswerIntegerInput(const QString& text, QString* caption = nullptr, QString* prompt = nullptr,
@@ -236,8 +242,9 @@ TEST(KV61RTFileDialogs, KindsNamesAndWrittenBytes)
     {
         TKV61RTFileAnswer answer(target, true);
         EXPECT_EQ(GetCustomFileName(nullptr, dir.path() + "/", "Full Cluster", "MapLogs", false), target);
-        EXPECT_EQ(answer.shown, (QStringList{"Select file name for cluster MapLogs", "Data files (*.dat)|*.dat",
-                                             dir.filePath("MapLogs.dat"), "save"}));
+        EXPECT_EQ(answer.shown,
+                  (QStringList{"Select file name for cluster MapLogs", "Data files (*.dat)|*.dat",
+                               dir.filePath("MapLogs.dat"), "save"}));
         answer.shown.clear();
         EXPECT_TRUE(GetCustomFileName(nullptr, "", "Full Cluster", "", false).isEmpty());
         EXPECT_TRUE(GetCustomFileName(nullptr, "", "Unknown", "x", false).isEmpty());
@@ -246,14 +253,17 @@ TEST(KV61RTFileDialogs, KindsNamesAndWrittenBytes)
         EXPECT_EQ(answer.shown.at(2), dir.filePath("osc1.cpu"));
         std::unique_ptr<TFileDialog> excel(CreateFileDialogEx(nullptr, "Excel", "", false));
         EXPECT_EQ(excel->Filter(), QStringLiteral("Excel files (*.xlsx)|*.xlsx"));
-        EXPECT_EQ(SaveBytesToFileByDialog(QByteArray("\x01\x02\x00\x03", 4), nullptr, "T", "Data files", "dat", "d.dat"), target);
+        EXPECT_EQ(SaveBytesToFileByDialog(QByteArray("\x01\x02\x00\x03", 4), nullptr, "T", "Data files",
+                                          "dat", "d.dat"),
+                  target);
     }
     {
         TKV61RTFileAnswer cancel(target, false);
         EXPECT_TRUE(GetCustomFileName(nullptr, "", "Binary", "b", true).isEmpty());
     }
     TBytes read;
-    ProcessFileWithCustomProcRef(target, [&](TBytes& b) { read = b; }, true);
+    ProcessFileWithCustomProcRef(
+        target, [&](TBytes& b) { read = b; }, true);
     EXPECT_EQ(read, QByteArray("\x01\x02\x00\x03", 4));
 }
 
@@ -268,7 +278,8 @@ TEST(KV61RTFileDialogs, AProcedureThatRaisesLeavesTheFileAsItWas)
     QFile f(name);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep"));
-    ProcessFileWithCustomProcRef(name, [](TBytes& b) { b = "new"; }, false);
+    ProcessFileWithCustomProcRef(
+        name, [](TBytes& b) { b = "new"; }, false);
     f.seek(0);
     f.close();
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -1,13 +1,12 @@
-#include "KV61RT/Lib/Common.h"
-#include "KV61RT/Lib/Procs.h"
-#include "KV61RT/Lib/VclProcs.h"
-#include "TestWait.h"
-#include "Exception.h"
 #include "ComCtrls.h"
+#include "Exception.h"
 #include "ExtCtrls.h"
 #include "ExtCtrlsExt.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/Procs.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "ListView.h"
 #include "Menus.h"
 #include "NodeHandles.h"
@@ -15,6 +14,7 @@
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
+#include "TestWait.h"
 #include "TreeView.h"
 
 #include <QDir>
@@ -34,8 +34,8 @@ template <class T> T* Child(TWinControl* parent, const QString& name, QObject* o
     return c;
 }
 
-const TStringDynArray cGridTitles = {"", "Index", "Address", "TabSheet", "Node", "Group", "Protection",
-                                     "Parameter", "TextValue", "BinValue"};
+const TStringDynArray cGridTitles = {"",      "Index",      "Address",   "TabSheet",  "Node",
+                                     "Group", "Protection", "Parameter", "TextValue", "BinValue"};
 
 TStringGrid* TenColumnGrid(TWinControl* parent, QObject* owner)
 {
@@ -72,7 +72,8 @@ TEST(KV61RTTreesAndPaths, NodesByTextAndStepDownPaths)
 
     auto* panel = Child<TPanel>(&form, "pnlTop", &form);
     auto* button = Child<TButton>(panel, "", &form);
-    EXPECT_EQ(GetControlStepDownString(button, " / "), QStringLiteral("frmTest: TForm / pnlTop: TPanel / <Empty>: TButton"));
+    EXPECT_EQ(GetControlStepDownString(button, " / "),
+              QStringLiteral("frmTest: TForm / pnlTop: TPanel / <Empty>: TButton"));
     EXPECT_EQ(GetNameAndClassStr(nullptr, true), QStringLiteral("Component is NIL"));
     EXPECT_EQ(GetNameAndClassStr(panel, true), QStringLiteral("pnlTop: TPanel"));
 }
@@ -209,7 +210,8 @@ TEST(KV61RTGridColumns, VisibilityTextsAndOrderedWidths)
     grid->HideColumn(9);
     EXPECT_EQ(GetColumnVisibilityStr(grid), QStringLiteral("H$0802"));
     grid->UnHideColumnsAll();
-    for (int c = 1; c <= 6; ++c) grid->HideColumn(c);
+    for (int c = 1; c <= 6; ++c)
+        grid->HideColumn(c);
     EXPECT_EQ(GetColumnVisibilityStr(grid), QStringLiteral("V$8003"));
 
     ApplyColumnVisibilityStr(grid, "");
@@ -221,7 +223,8 @@ TEST(KV61RTGridColumns, VisibilityTextsAndOrderedWidths)
 
     // An order entry read from stored text may point anywhere: it is skipped.
     grid->UnHideColumnsAll();
-    for (int c = 0; c < 10; ++c) grid->SetColWidths(c, 30 + c);
+    for (int c = 0; c < 10; ++c)
+        grid->SetColWidths(c, 30 + c);
     TIntegerDynArray order = {0, 1, 2, 3, 4, 5, 6, 7, 8, 40};
     TWidthArray widths;
     GetColumnWidthArray(grid, 0, &order, widths);
@@ -256,8 +259,14 @@ TEST(KV61RTGridColumns, WidthTextsOfGridsAndListViews)
 TEST(KV61RTListsAndRows, SortedObjectListsAndUniformRows)
 {
     TStringList list;
-    for (int v : {10, 20, 30}) list.AddIntObject(QString::number(v), v);
-    struct Find { int value; bool found; int index; };
+    for (int v : {10, 20, 30})
+        list.AddIntObject(QString::number(v), v);
+    struct Find
+    {
+        int value;
+        bool found;
+        int index;
+    };
     for (const Find& f : {Find{20, true, 1}, Find{25, false, 2}, Find{5, false, 0}, Find{31, false, 3}}) {
         int index = -1;
         EXPECT_EQ(QuickFindVariant(index, &list, f.value, CompareItemObject), f.found) << f.value;
@@ -345,8 +354,9 @@ TEST(KV61RTGridColumnsEndToEnd, HiddenColumnsAndWidthsComeBackAtTheNextStart)
     EXPECT_EQ(grid->NumHiddenColumns(), 2);
     const QString visibility = GetColumnVisibilityStr(grid);
     EXPECT_EQ(visibility, QStringLiteral("H$0802"));
-    for (const auto& [key, value] : {std::pair{QStringLiteral("ColVisibility"), visibility},
-                                     std::pair{QStringLiteral("ColWidths"), GetColumnWidthStr(grid, &first, ';')}}) {
+    for (const auto& [key, value] :
+         {std::pair{QStringLiteral("ColVisibility"), visibility},
+          std::pair{QStringLiteral("ColWidths"), GetColumnWidthStr(grid, &first, ';')}}) {
         TSQLiteStatement st(db, "INSERT INTO Storage (Key, Value) VALUES (?, ?)");
         st.Bind(1, key);
         st.Bind(2, value);
@@ -360,8 +370,10 @@ TEST(KV61RTGridColumnsEndToEnd, HiddenColumnsAndWidthsComeBackAtTheNextStart)
     TSQLiteStatement read(db, "SELECT Key, Value FROM Storage ORDER BY Key");
     while (read.Step()) {
         const QString key = read.Column(0).toString(), value = read.Column(1).toString();
-        if (key == u"ColWidths") SetColumnWidthStr(again, &second, value, ';');
-        else ApplyColumnVisibilityStr(again, value);
+        if (key == u"ColWidths")
+            SetColumnWidthStr(again, &second, value, ';');
+        else
+            ApplyColumnVisibilityStr(again, value);
     }
     EXPECT_EQ(second.Width(), 700);
     for (int c = 0; c < 10; ++c) {
