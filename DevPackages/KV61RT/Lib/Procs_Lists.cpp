@@ -1,5 +1,6 @@
 #include "KV61RT/Lib/Procs.h"
 
+#include "Classes.h"
 #include "Exception.h"
 #include "SysUtils.h"
 #include "TFileUtils.h"
@@ -36,6 +37,16 @@ int Crc16OfBytes(const QByteArray& Data)
 bool HasPublishedProperty(const QObject* Obj, const QString& Name)
 {
     return Obj->metaObject()->indexOfProperty(Name.toLatin1().constData()) >= 0;
+}
+
+// The component the owner owns by that name (without regard to case); the owner's Qt children when
+// it is no component of ours.
+QObject* OwnedComponent(QObject* Owner, const QString& Name)
+{
+    if (const auto* owner = dynamic_cast<const TComponentBase*>(Owner)) return owner->FindComponent(Name);
+    for (QObject* child : Owner->findChildren<QObject*>())
+        if (child->objectName().compare(Name, Qt::CaseInsensitive) == 0) return child;
+    return nullptr;
 }
 
 } // namespace Procs_Lists_impl
@@ -241,12 +252,7 @@ int ApplyObjectProperties(const TStrings* Lines, QObject* Owner)
         SplitStrWithChar(line, u'=', name, value, true);
         SplitStrWithChar(name, u'.', component, property, true);
         if (component.isEmpty() || property.isEmpty() || value.isEmpty()) continue;
-        QObject* target = nullptr;
-        for (QObject* child : Owner->findChildren<QObject*>())
-            if (child->objectName().compare(component, Qt::CaseInsensitive) == 0) {
-                target = child;
-                break;
-            }
+        QObject* target = Procs_Lists_impl::OwnedComponent(Owner, component);
         if (!target) {
             qWarning("ApplyObjectProperties: no component \"%s\"", qUtf8Printable(component));
             continue;
