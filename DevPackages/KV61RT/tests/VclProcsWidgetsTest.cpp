@@ -18,6 +18,7 @@
 #include "TreeView.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <atomic>
@@ -312,6 +313,27 @@ TEST(KV61RTLanguageHook, PlainAndMethodHooks)
     EXPECT_EQ(CommonLangFunc("S", "K"), QStringLiteral("SK"));
     SetPropLangObjFunc(nullptr);
     EXPECT_EQ(FormatLangValue("Найдено *", "%d", {3}), QStringLiteral("Найдено 3"));
+}
+
+TEST(KV61RTLanguageHook, CaptionsTranslatedAndSizedToTheirText)
+{
+    TForm form;
+    auto* box = Child<TCheckBox>(&form, "cbxAuto", &form);
+    auto* label = Child<TLabel>(&form, "lblTitle", &form);
+    box->SetCaption("Авто");
+    label->SetCaption("Заголовок");
+    SetPropLangObjFunc([](const QString&, const QString& key) { return key + "!"; });
+    SetPropLangValues(QList<QObject*>{box, label}, "Caption");
+    SetPropLangObjFunc(nullptr);
+    EXPECT_EQ(box->Caption(), QStringLiteral("Авто!"));
+    EXPECT_EQ(label->Caption(), QStringLiteral("Заголовок!"));
+
+    const QFontMetrics metrics(box->font());
+    AutoSizeControl(box, 0, "", cctCheckBox);
+    EXPECT_EQ(box->Width(), metrics.horizontalAdvance("Авто!") + metrics.horizontalAdvance("FFF"));
+    AutoSizeControl(box, 10, "Длиннее", cctAuto);
+    EXPECT_EQ(box->Width(), metrics.horizontalAdvance("Длиннее") + 10);
+    EXPECT_EQ(box->Caption(), QStringLiteral("Длиннее"));
 }
 
 // Hides two columns through the dual-list dialog the way the engineer does.
