@@ -76,21 +76,9 @@ int ShowYesNoCancelDialog(const QString& Caption, const QString& Text)
 
 int ShowCustomInfoDialog(const QString& Caption, const QString& Text, TCustomDialogType Type)
 {
-    switch (Type) {
-    case dlgInfo:
-        ShowInfoDialog(Caption, Text);
-        return -1;
-    case dlgWarning:
-        ShowWarningDialog(Caption, Text);
-        return -1;
-    case dlgError:
-        ShowErrorDialog(Caption, Text);
-        return -1;
-    case dlgQuery:
-        return ShowYesNoQuestionDialog(Caption, Text) ? 1 : 0;
-    default:
-        return -1;
-    }
+    // A cancel type shows nothing here.
+    if (Type == dlgCancel) return -1;
+    return TDialogUtils::ShowCustomInfoDialog(Caption, Text, Type);
 }
 
 void ShowConnectionErrorDlgDef()
