@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '3'),
+    ('MainProg', 'ProgSetVersion', '4'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
@@ -128,6 +128,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', '-', 'StatusList', 'string',
      'Состояние неизвестно|Норма', 'State unknown|Normal', 'Стан невідомий|Норма'),
     ('MainProg', 'frmMain', 'NVL', 'Caption', 'string', 'VORNA', 'VORNA', 'VORNA'),
+    ('MainProg', '-', 'WaitForEndDialog', 'Message', 'string',
+     'Внимание|Выполнение сейчас недоступно.\nДождитесь окончания текущей операции и повторите попытку.',
+     'Warning|Currently execution is not available.\nWait for the end of current operation and try again.',
+     'Увага|Виконання зараз недоступне.\nДочекайтеся завершення поточної операції та спробуйте ще раз.'),
     ('MainProg', '-', 'MainProg', 'LibModuleNotFound', 'string',
      'Ошибка|Не найден модуль устройства:\n%1',
      'Error|Device module not found:\n%1',

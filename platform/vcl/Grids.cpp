@@ -232,11 +232,40 @@ void TStringGrid::SizeChanged(const QSize& oldSize)
 
 // --- TJvStringGrid ---
 
+void TStringGrid::HideColumn(int col)
+{
+    if (col >= 0 && col < ColCount()) fTable->setColumnHidden(col, true);
+}
+
+void TStringGrid::UnHideColumn(int col)
+{
+    if (col >= 0 && col < ColCount()) fTable->setColumnHidden(col, false);
+}
+
+void TStringGrid::UnHideColumnsAll()
+{
+    for (int c = 0; c < ColCount(); ++c)
+        fTable->setColumnHidden(c, false);
+}
+
+bool TStringGrid::IsHiddenColumn(int col) const
+{
+    return col >= 0 && col < ColCount() && fTable->isColumnHidden(col);
+}
+
+int TStringGrid::NumHiddenColumns() const
+{
+    int n = 0;
+    for (int c = 0; c < ColCount(); ++c)
+        n += fTable->isColumnHidden(c) ? 1 : 0;
+    return n;
+}
+
 TJvStringGrid::TJvStringGrid(QObject* AOwner) : TStringGrid(AOwner) {}
 
 void TJvStringGrid::HideCol(int col)
 {
-    if (col >= 0 && col < ColCount()) Table()->setColumnHidden(col, true);
+    HideColumn(col);
 }
 
 void TJvStringGrid::ShowCol(int col, int width)
@@ -248,7 +277,7 @@ void TJvStringGrid::ShowCol(int col, int width)
 
 bool TJvStringGrid::IsHidden(int col) const
 {
-    return col >= 0 && col < ColCount() && Table()->isColumnHidden(col);
+    return IsHiddenColumn(col);
 }
 
 int TJvStringGrid::CellTextWidth(const QString& text) const

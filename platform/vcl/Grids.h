@@ -67,6 +67,13 @@ public:
     TNotifyEvent OnSelectionChange() const { return fOnSelectionChange; }
     void SetOnSelectionChange(const TNotifyEvent& e) { fOnSelectionChange = e; }
 
+    // Hidden columns keep their place: ColCount counts them, and a column's header is its cell in row 0.
+    void HideColumn(int col);
+    void UnHideColumn(int col);
+    void UnHideColumnsAll();
+    bool IsHiddenColumn(int col) const;
+    int NumHiddenColumns() const;
+
     QTableWidget* Table() const { return fTable; }
 
     // --- check-box cells, an integer per cell, click and hint events (the TMS grid's extras) ---
