@@ -140,9 +140,8 @@ enum TCustomObjectType : std::uint8_t
     objStream
 };
 
-// The request types are known by two first names: rqNone of the common library and rtNone of the device
-// code; both are ordinal 0.
-constexpr TRequestType rtNone = rqNone;
+// The device code's other name for rqNone, rtNone, is not declared: it is the first register type of the
+// register model, and both are seen together by the device windows.
 
 // --- callback types named for their callers ---
 

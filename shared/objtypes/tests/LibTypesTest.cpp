@@ -142,7 +142,7 @@ TEST(SimpleTypes, RecordLayoutsAndNames)
     EXPECT_EQ(TControlEventRec::Create(&btn, QStringLiteral("OnClick")).Evt, QStringLiteral("btn1@OnClick"));
 
     // Both first names of the request types are ordinal 0; the frame conversion kinds are scoped.
-    static_assert(rtNone == rqNone && int(rtNone) == 0);
+    static_assert(int(rqNone) == 0);
     static_assert(int(TConvertToFrameType::cftChildren) == 5);
 }
 
