@@ -25,6 +25,18 @@ if(VORNA_BUILD_TESTS)
   target_precompile_headers(vorna_pch_test PRIVATE ${VORNA_PCH_TEST_HEADERS})
 endif()
 
+# vorna_test_path(<var> <path>): <path> relative to the build folder, for the paths compiled into test
+# programs. Their main() makes the build folder current, so the same relative text works in every
+# clone, and the compiler cache, which hashes the text of every definition, serves a clone in another
+# folder too.
+function(vorna_test_path var path)
+  file(RELATIVE_PATH rel ${CMAKE_BINARY_DIR} ${path})
+  if(rel STREQUAL "")
+    set(rel .)
+  endif()
+  set(${var} ${rel} PARENT_SCOPE)
+endfunction()
+
 # vorna_use_test_options(<target>): a test program's compile options and shared precompiled header.
 function(vorna_use_test_options target)
   target_compile_options(${target} PRIVATE ${VORNA_TEST_COMPILE_OPTIONS})
@@ -67,9 +79,9 @@ function(vorna_add_tests lib)
   target_include_directories(${exe} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${exe} PRIVATE ${lib} ${ARG_LINKS} vorna_testmain GTest::gtest)
   vorna_use_test_options(${exe})
-  target_compile_definitions(${exe} PRIVATE
-      VORNA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests"
-      VORNA_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  vorna_test_path(data_dir ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  vorna_test_path(build_dir ${CMAKE_BINARY_DIR})
+  target_compile_definitions(${exe} PRIVATE VORNA_TEST_DATA_DIR="${data_dir}" VORNA_BUILD_DIR="${build_dir}")
   # Each tests/*.sql becomes a database the tests copy before they use it.
   file(GLOB fixture_sql CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.sql)
   foreach(sql ${fixture_sql})
@@ -77,7 +89,8 @@ function(vorna_add_tests lib)
     vorna_add_database(${exe}_${fixture}_db ${sql} ${CMAKE_CURRENT_BINARY_DIR}/testdb/${fixture}.db)
     add_dependencies(${exe} ${exe}_${fixture}_db)
   endforeach()
-  target_compile_definitions(${exe} PRIVATE VORNA_TEST_DB_DIR="${CMAKE_CURRENT_BINARY_DIR}/testdb")
+  vorna_test_path(db_dir ${CMAKE_CURRENT_BINARY_DIR}/testdb)
+  target_compile_definitions(${exe} PRIVATE VORNA_TEST_DB_DIR="${db_dir}")
   gtest_discover_tests(${exe}
       DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,7 +68,7 @@ protected:
         ASSERT_TRUE(QFile::copy(BuiltProgSet(), shipped));
         QFile::setPermissions(shipped, QFile::permissions(shipped) | QFileDevice::WriteOwner);
         for (const char* link : {"DevPackages", "DevMap"})
-            ASSERT_TRUE(QFile::link(QStringLiteral(VORNA_TEST_PLUGIN_DIR),
+            ASSERT_TRUE(QFile::link(QFileInfo(QStringLiteral(VORNA_TEST_PLUGIN_DIR)).absoluteFilePath(),
                                     fProg.filePath(QString::fromLatin1(link))));
         TSQLiteConnection db;
         db.Open(shipped, TSQLiteConnection::TOpenMode::ReadWrite);
