@@ -141,6 +141,8 @@ using TWriteCompFunc = std::function<int(QObject* Owner, TStrings* Src, TStrings
 
 // Installs Func when one is given; returns the function installed now.
 TSaveVarByKeyFunc GetSetSaveVarByKeyFunc(const TSaveVarByKeyFunc& Func = nullptr);
+// Removes the installed save hook (its owner goes away).
+void ClearSaveVarByKeyFunc();
 void SetUseOwnerAsParent(bool Value);
 void SetStdFrameTypes(TConvertToFrameType ReadType, TConvertToFrameType WriteType);
 void SetStdFrameClasses(TClass FrameClass, TClass FormClass);
