@@ -45,8 +45,7 @@ bool SplitStorageKey(const QString& StorageKey, QString& Section, QString& Key)
 
 void ApplyCache(TFDConnection* Con)
 {
-    if (Con->property(CacheProperty).toBool())
-        Con->ExecSQL(QStringLiteral("PRAGMA cache_size = 80000000"));
+    if (Con->property(CacheProperty).toBool()) Con->ExecSQL(QStringLiteral("PRAGMA cache_size = 80000000"));
 }
 
 // The save hook the module installs; it knows its module, so the module can tell its own hook apart
@@ -77,7 +76,8 @@ bool VariableExists(TFDConnection* Con, const QString& DevName, const QString& F
     return n.toLongLong() > 0;
 }
 
-QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name)
+QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName,
+                        const QString& Name)
 {
     if (!udmData_impl::IsOpen(Con)) return {};
     const QVariant v = Con->ExecSQLScalar(
@@ -147,39 +147,47 @@ TdmData::TdmData(QObject* AOwner) : TDataModule(AOwner)
     dbcCustom = NewConnection("dbcCustom", true);
     LangCon = NewConnection("LangCon", true);
 
-    const QString treeFilter = QStringLiteral("(:TreeID < 0 OR %1TreeID = :TreeID) AND (:DevID < 0 OR %1DevID = :DevID)");
+    const QString treeFilter =
+        QStringLiteral("(:TreeID < 0 OR %1TreeID = :TreeID) AND (:DevID < 0 OR %1DevID = :DevID)");
 
     fdqLibNames = NewQuery(
         "fdqLibNames", DBCon,
         QStringLiteral(
             "SELECT L.*, V.LibDir, I.Active, D.DirName, "
             "(SELECT R.DirName FROM DirList R WHERE R.DirID = 0) AS RootDir, "
-            "COALESCE((SELECT R.DirName FROM DirList R WHERE R.DirID = 0), '') || COALESCE(D.DirName, '') AS DBDir "
+            "COALESCE((SELECT R.DirName FROM DirList R WHERE R.DirID = 0), '') || COALESCE(D.DirName, '') AS "
+            "DBDir "
             "FROM LibNames L JOIN Vendors V ON V.VendorName = L.Vendor JOIN LibInfo I ON I.LibID = L.LibID "
             "LEFT JOIN DirList D ON D.DirID = L.DirID "
             "WHERE L.Vendor = :Vendor AND L.EditIntf = 1 AND (:Active < 0 OR I.Active = :Active) "
             "ORDER BY L.LibID"));
     fdqVendors = NewQuery("fdqVendors", DBCon, QStringLiteral("SELECT * FROM Vendors"));
-    fdtProgStorage = NewTable("fdtProgStorage", DBCon, QStringLiteral("Storage"), QStringLiteral("Section;Key"));
+    fdtProgStorage =
+        NewTable("fdtProgStorage", DBCon, QStringLiteral("Storage"), QStringLiteral("Section;Key"));
 
     fdqTreeTypes = NewQuery("fdqTreeTypes", dbcIntfDsgn, QStringLiteral("SELECT * FROM TreeTypes"));
     fdqCtlTypes = NewQuery("fdqCtlTypes", dbcIntfDsgn,
                            QStringLiteral("SELECT * FROM CtlTypes WHERE Visible = 1 ORDER BY CtlTypeID"));
-    fdqCtlTemps = NewQuery("fdqCtlTemps", dbcIntfDsgn, QStringLiteral("SELECT * FROM CtlTemplates ORDER BY tplIndex"));
+    fdqCtlTemps =
+        NewQuery("fdqCtlTemps", dbcIntfDsgn, QStringLiteral("SELECT * FROM CtlTemplates ORDER BY tplIndex"));
 
-    fdqDevData = NewQuery("fdqDevData", dbcDevice,
-                          QStringLiteral("SELECT * FROM tblAdresMap WHERE COALESCE(:Name, '') = '' OR Name = :Name"));
-    fdtDevStorage = NewTable("fdtDevStorage", dbcDevice, QStringLiteral("tblStorage"), QStringLiteral("Section;Key"));
+    fdqDevData =
+        NewQuery("fdqDevData", dbcDevice,
+                 QStringLiteral("SELECT * FROM tblAdresMap WHERE COALESCE(:Name, '') = '' OR Name = :Name"));
+    fdtDevStorage =
+        NewTable("fdtDevStorage", dbcDevice, QStringLiteral("tblStorage"), QStringLiteral("Section;Key"));
     fdqDevBinData = NewQuery("fdqDevBinData", dbcDevice, QStringLiteral("SELECT * FROM tblBinData"));
-    fdtGlobStorage = NewTable("fdtGlobStorage", dbcGlobal, QStringLiteral("tblStorage"), QStringLiteral("Section;Key"));
+    fdtGlobStorage =
+        NewTable("fdtGlobStorage", dbcGlobal, QStringLiteral("tblStorage"), QStringLiteral("Section;Key"));
 
     fdqImages = NewQuery("fdqImages", IntfCon,
                          QStringLiteral("SELECT * FROM tblImages WHERE COALESCE(:ImageKey, '') = '' "
                                         "OR ImageKey = :ImageKey ORDER BY ImageName"));
 
-    fdqAllForms = NewQuery("fdqAllForms", IntfDevCon,
-                           QStringLiteral("SELECT * FROM FormData WHERE (:FormKey IS NULL OR FormKey <> :FormKey) "
-                                          "AND (:FullMode IS NULL OR TreeID = :FullMode) ORDER BY DevID, TreeID, ID"));
+    fdqAllForms =
+        NewQuery("fdqAllForms", IntfDevCon,
+                 QStringLiteral("SELECT * FROM FormData WHERE (:FormKey IS NULL OR FormKey <> :FormKey) "
+                                "AND (:FullMode IS NULL OR TreeID = :FullMode) ORDER BY DevID, TreeID, ID"));
     // The base name comes from the extended-properties row of the same page.
     fdqFormData = NewQuery("fdqFormData", IntfDevCon,
                            QStringLiteral("SELECT F.*, E.CompName FROM FormData F LEFT JOIN FmExtData E "
@@ -189,26 +197,32 @@ TdmData::TdmData(QObject* AOwner) : TDataModule(AOwner)
     fdqFormDataRu = NewQuery("fdqFormDataRu", IntfDevCon,
                              QStringLiteral("SELECT * FROM FormData WHERE ") + treeFilter.arg(QString()) +
                                  QStringLiteral(" ORDER BY DevID, TreeID, ID"));
-    fdqFormIDData = NewQuery("fdqFormIDData", IntfDevCon, QStringLiteral("SELECT * FROM FormData ORDER BY ID"));
-    fdqTreeData = NewQuery("fdqTreeData", IntfDevCon,
-                           QStringLiteral("SELECT * FROM TreeData WHERE :LangID > 0 AND ") + treeFilter.arg(QString()) +
-                               QStringLiteral(" ORDER BY DevID, TreeID, Level, ID"));
+    fdqFormIDData =
+        NewQuery("fdqFormIDData", IntfDevCon, QStringLiteral("SELECT * FROM FormData ORDER BY ID"));
+    fdqTreeData =
+        NewQuery("fdqTreeData", IntfDevCon,
+                 QStringLiteral("SELECT * FROM TreeData WHERE :LangID > 0 AND ") + treeFilter.arg(QString()) +
+                     QStringLiteral(" ORDER BY DevID, TreeID, Level, ID"));
     fdqTreeDataRu = NewQuery("fdqTreeDataRu", IntfDevCon,
                              QStringLiteral("SELECT * FROM TreeData WHERE ") + treeFilter.arg(QString()) +
                                  QStringLiteral(" ORDER BY DevID, TreeID, Level, ID"));
-    fdqItemList = NewQuery("fdqItemList", IntfDevCon,
-                           QStringLiteral("SELECT T.ID, F.DFM, F.FormKey, F.Disabled, F.FormAlias FROM TreeData T "
-                                          "LEFT JOIN FormData F ON F.DevID = T.DevID AND F.TreeID = T.TreeID "
-                                          "AND F.ID = T.ID WHERE ") +
-                               treeFilter.arg(QStringLiteral("T.")) +
-                               QStringLiteral(" ORDER BY T.DevID, T.TreeID, T.Level, T.ID"));
+    fdqItemList =
+        NewQuery("fdqItemList", IntfDevCon,
+                 QStringLiteral("SELECT T.ID, F.DFM, F.FormKey, F.Disabled, F.FormAlias FROM TreeData T "
+                                "LEFT JOIN FormData F ON F.DevID = T.DevID AND F.TreeID = T.TreeID "
+                                "AND F.ID = T.ID WHERE ") +
+                     treeFilter.arg(QStringLiteral("T.")) +
+                     QStringLiteral(" ORDER BY T.DevID, T.TreeID, T.Level, T.ID"));
     fdqDevExtData = NewQuery("fdqDevExtData", IntfDevCon,
                              QStringLiteral("SELECT E.*, F.FormKey FROM FmExtData E LEFT JOIN FormData F "
                                             "ON F.DevID = E.DevID AND F.TreeID = E.TreeID AND F.ID = E.ID "
                                             "ORDER BY E.DevID, E.TreeID, E.ID"));
-    fdqBinData = NewQuery("fdqBinData", IntfDevCon, QStringLiteral("SELECT * FROM FmBinData ORDER BY FormKey"));
-    fdqEqnData = NewQuery("fdqEqnData", IntfDevCon, QStringLiteral("SELECT * FROM CtlEqnData ORDER BY FormKey, CtlHash"));
-    fdqFormEqn = NewQuery("fdqFormEqn", IntfDevCon, QStringLiteral("SELECT * FROM FmEqnData ORDER BY FormKey"));
+    fdqBinData =
+        NewQuery("fdqBinData", IntfDevCon, QStringLiteral("SELECT * FROM FmBinData ORDER BY FormKey"));
+    fdqEqnData = NewQuery("fdqEqnData", IntfDevCon,
+                          QStringLiteral("SELECT * FROM CtlEqnData ORDER BY FormKey, CtlHash"));
+    fdqFormEqn =
+        NewQuery("fdqFormEqn", IntfDevCon, QStringLiteral("SELECT * FROM FmEqnData ORDER BY FormKey"));
     fdqDevImages = NewQuery("fdqDevImages", IntfDevCon,
                             QStringLiteral("SELECT * FROM FmImages WHERE COALESCE(:ImageKey, '') = '' "
                                            "OR ImageKey = :ImageKey ORDER BY ImageName"));
@@ -216,21 +230,25 @@ TdmData::TdmData(QObject* AOwner) : TDataModule(AOwner)
     fdcSaveFormData->SetName(QStringLiteral("fdcSaveFormData"));
     fdcSaveFormData->SetConnection(IntfDevCon);
     // Only the text changes; every other column of the row stays as it was.
-    fdcSaveFormData->CommandText().SetText(
-        QStringLiteral("UPDATE FormData SET DFM = :DFM WHERE DevID = :DevID AND TreeID = :TreeID AND ID = :ID"));
+    fdcSaveFormData->CommandText().SetText(QStringLiteral(
+        "UPDATE FormData SET DFM = :DFM WHERE DevID = :DevID AND TreeID = :TreeID AND ID = :ID"));
 
-    fdqExtData = NewQuery("fdqExtData", dbcCustom, QStringLiteral("SELECT * FROM FmExtData ORDER BY DevID, TreeID, ID"));
-    fdtExtStorage = NewTable("fdtExtStorage", dbcCustom, QStringLiteral("ExtStorage"), QStringLiteral("Section;Key"));
+    fdqExtData = NewQuery("fdqExtData", dbcCustom,
+                          QStringLiteral("SELECT * FROM FmExtData ORDER BY DevID, TreeID, ID"));
+    fdtExtStorage =
+        NewTable("fdtExtStorage", dbcCustom, QStringLiteral("ExtStorage"), QStringLiteral("Section;Key"));
 
-    fdtLangStorage = NewTable("fdtLangStorage", LangCon, QStringLiteral("Storage"), QStringLiteral("Section;Key"));
+    fdtLangStorage =
+        NewTable("fdtLangStorage", LangCon, QStringLiteral("Storage"), QStringLiteral("Section;Key"));
     fdtWords = NewTable("fdtWords", LangCon, QStringLiteral("tblWords"), QStringLiteral("Ru;IsNum;IsTree"));
     fdtUnics = NewTable("fdtUnics", LangCon, QStringLiteral("tblUnics"), QStringLiteral("ID"));
 
     // Defined without a connection: they stay closed.
     fdqTreeData_Lang = NewQuery(
         "fdqTreeData_Lang", nullptr,
-        QStringLiteral("SELECT T.*, COALESCE(C.Caption, T.Name) AS Caption FROM TreeData T LEFT JOIN LangCaps C "
-                       "ON C.ID = T.ID AND C.Lang = :LangID"));
+        QStringLiteral(
+            "SELECT T.*, COALESCE(C.Caption, T.Name) AS Caption FROM TreeData T LEFT JOIN LangCaps C "
+            "ON C.ID = T.ID AND C.Lang = :LangID"));
     fdqFormDataLang = NewQuery(
         "fdqFormDataLang", nullptr,
         QStringLiteral("SELECT F.*, COALESCE(L.DFM, F.DFM) AS LangDFM FROM FormData F LEFT JOIN LangForms L "
@@ -377,8 +395,8 @@ bool TdmData::InitLangDB(const QString& Path)
 QString TdmData::GetGlobalDBName(const QString& DevCode)
 {
     if (!udmData_impl::IsOpen(DBCon)) return {};
-    const QVariant v = DBCon->ExecSQLScalar(QStringLiteral("SELECT SValue FROM Variables WHERE DevName = :DevName"),
-                                            {DevCode});
+    const QVariant v = DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT SValue FROM Variables WHERE DevName = :DevName"), {DevCode});
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -427,22 +445,26 @@ bool TdmData::SetStorageValue(TFDConnection* Con, const QString& Table, const QS
     QString section, key;
     if (!udmData_impl::IsOpen(Con) || !udmData_impl::SplitStorageKey(StorageKey, section, key)) return false;
     const QString table = QuoteIdentifier(Table);
-    if (Con->ExecSQL(QStringLiteral("UPDATE %1 SET Value = :Value WHERE Section = :Section AND Key = :Key").arg(table),
-                     {Value, section, key}) == 0)
-        Con->ExecSQL(QStringLiteral("INSERT INTO %1 (Section, Key, Value) VALUES (:Section, :Key, :Value)").arg(table),
-                     {section, key, Value});
+    if (Con->ExecSQL(
+            QStringLiteral("UPDATE %1 SET Value = :Value WHERE Section = :Section AND Key = :Key").arg(table),
+            {Value, section, key}) == 0)
+        Con->ExecSQL(
+            QStringLiteral("INSERT INTO %1 (Section, Key, Value) VALUES (:Section, :Key, :Value)").arg(table),
+            {section, key, Value});
     return true;
 }
 
 void TdmData::SetExtStrValue(const QString& StorageKey, const QString& Value)
 {
-    if (SetStorageValue(dbcCustom, QStringLiteral("ExtStorage"), StorageKey, Value) && fdtExtStorage->Active())
+    if (SetStorageValue(dbcCustom, QStringLiteral("ExtStorage"), StorageKey, Value) &&
+        fdtExtStorage->Active())
         fdtExtStorage->Refresh();
 }
 
 void TdmData::SetDevStrValue(const QString& StorageKey, const QString& Value)
 {
-    if (SetStorageValue(dbcDevice, QStringLiteral("tblStorage"), StorageKey, Value) && fdtDevStorage->Active())
+    if (SetStorageValue(dbcDevice, QStringLiteral("tblStorage"), StorageKey, Value) &&
+        fdtDevStorage->Active())
         fdtDevStorage->Refresh();
 }
 
@@ -457,7 +479,8 @@ void TdmData::GetVendorList(TStrings* List, TStrings* CodeList)
     for (fdqVendors->First(); !fdqVendors->Eof(); fdqVendors->Next()) {
         const int id = fdqVendors->FieldByName(QStringLiteral("VendorID"))->AsInteger();
         if (List) List->AddIntObject(fdqVendors->FieldByName(QStringLiteral("VendorName"))->AsString(), id);
-        if (CodeList) CodeList->AddIntObject(fdqVendors->FieldByName(QStringLiteral("GlobalCode"))->AsString(), id);
+        if (CodeList)
+            CodeList->AddIntObject(fdqVendors->FieldByName(QStringLiteral("GlobalCode"))->AsString(), id);
     }
 }
 
@@ -478,7 +501,8 @@ int TdmData::ProcessLibNames(const QString& Vendor, int Active, const TDataSetFu
     fdqLibNames->ParamByName(QStringLiteral("Vendor"))->SetValue(Vendor);
     fdqLibNames->ParamByName(QStringLiteral("Active"))->SetValue(Active);
     fdqLibNames->Open();
-    for (fdqLibNames->First(); !fdqLibNames->Eof(); fdqLibNames->Next()) Func(fdqLibNames);
+    for (fdqLibNames->First(); !fdqLibNames->Eof(); fdqLibNames->Next())
+        Func(fdqLibNames);
     return 2;
 }
 
@@ -505,7 +529,8 @@ int TdmData::ProcessTreeTypes(int TreeID, const TDataSetFunc& Func)
     fdqTreeTypes->Close();
     p->SetValue(TreeID);
     fdqTreeTypes->Open();
-    for (fdqTreeTypes->First(); !fdqTreeTypes->Eof(); fdqTreeTypes->Next()) Func(fdqTreeTypes);
+    for (fdqTreeTypes->First(); !fdqTreeTypes->Eof(); fdqTreeTypes->Next())
+        Func(fdqTreeTypes);
     return 1;
 }
 
@@ -513,7 +538,8 @@ QString TdmData::FindDeviceName(int VendorID, int LibID)
 {
     if (!udmData_impl::IsOpen(DBCon)) return {};
     const QVariant v = DBCon->ExecSQLScalar(
-        QStringLiteral("SELECT Name FROM LibNames WHERE VendorID = :VendorID AND LibID = :LibID"), {VendorID, LibID});
+        QStringLiteral("SELECT Name FROM LibNames WHERE VendorID = :VendorID AND LibID = :LibID"),
+        {VendorID, LibID});
     return v.isNull() ? QString() : v.toString();
 }
 
@@ -611,7 +637,8 @@ void TdmData::SaveLangNameToDB()
 
 void TdmData::LoadLangNameFromDB()
 {
-    fLangName = StrVariableRead(DBCon, QStringLiteral("-"), QStringLiteral("Lang"), QStringLiteral("Language"));
+    fLangName =
+        StrVariableRead(DBCon, QStringLiteral("-"), QStringLiteral("Lang"), QStringLiteral("Language"));
 }
 
 QString TdmData::GetDFMFieldName() const

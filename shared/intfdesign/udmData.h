@@ -7,9 +7,9 @@
 // share the module's datasets, so each leaves its datasets where the next one finds them.
 
 #include "Classes.h"
+#include "uAdvProcs.h"
 #include "uBaseTypes.h"
 #include "uDesignTypes.h"
-#include "uAdvProcs.h"
 #include "uRegCtlTypes.h"
 
 #include <QByteArray>
@@ -46,7 +46,8 @@ using TLinesDataSetProc = std::function<void(TStrings* Lines, TDataSet* DataSet)
 
 // Program variables of a settings database (table Variables); nothing, false or "" for a closed one.
 bool VariableExists(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name);
-QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name);
+QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName,
+                        const QString& Name);
 void VariableSave(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name,
                   const QString& SValue);
 
@@ -198,15 +199,15 @@ public:
                              const TDataSetFunc& EndProc = nullptr);
     int UpdateFormBinData();
     bool LoadComponentFromBinData(const QString& FormKey, QObject* Comp);
-    void SaveLoadChildrenWithList(int DevID, int TreeID, int ID, TStrings* List,
-                                  const TDataSetFunc& NewProc, bool DoLoad);
+    void SaveLoadChildrenWithList(int DevID, int TreeID, int ID, TStrings* List, const TDataSetFunc& NewProc,
+                                  bool DoLoad);
     void EnableLoadChildren(bool) {}
 
     TFDConnection *DBCon, *dbcGlobal, *dbcDevice, *IntfDevCon, *IntfCon, *dbcIntfDsgn, *dbcCustom, *LangCon;
-    TFDQuery *fdqLibNames, *fdqVendors, *fdqTreeTypes, *fdqCtlTypes, *fdqCtlTemps, *fdqDevData, *fdqDevBinData,
-        *fdqImages, *fdqAllForms, *fdqFormData, *fdqFormDataRu, *fdqFormIDData, *fdqTreeData, *fdqTreeDataRu,
-        *fdqItemList, *fdqDevExtData, *fdqBinData, *fdqEqnData, *fdqFormEqn, *fdqDevImages, *fdqExtData,
-        *fdqTreeData_Lang, *fdqFormDataLang, *fdqLangData, *fdqLangItems;
+    TFDQuery *fdqLibNames, *fdqVendors, *fdqTreeTypes, *fdqCtlTypes, *fdqCtlTemps, *fdqDevData,
+        *fdqDevBinData, *fdqImages, *fdqAllForms, *fdqFormData, *fdqFormDataRu, *fdqFormIDData, *fdqTreeData,
+        *fdqTreeDataRu, *fdqItemList, *fdqDevExtData, *fdqBinData, *fdqEqnData, *fdqFormEqn, *fdqDevImages,
+        *fdqExtData, *fdqTreeData_Lang, *fdqFormDataLang, *fdqLangData, *fdqLangItems;
     TFDTable *fdtProgStorage, *fdtDevStorage, *fdtGlobStorage, *fdtExtStorage, *fdtLangStorage, *fdtWords,
         *fdtUnics, *fdtLangForms, *fdtLangCaps;
     TFDCommand* fdcSaveFormData;

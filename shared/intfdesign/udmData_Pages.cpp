@@ -11,7 +11,6 @@
 #include "TField.h"
 #include "TParams.h"
 #include "TSavepoint.h"
-#include "TStreamUtils.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
 
@@ -26,7 +25,8 @@ const QString KeyWhere = QStringLiteral(" WHERE DevID = :DevID AND TreeID = :Tre
 void SetParams(TFDQuery* Q, const QStringList& Names, const QVariantList& Values)
 {
     Q->Close();
-    for (int i = 0; i < Names.size(); ++i) Q->ParamByName(Names[i])->SetValue(Values[i]);
+    for (int i = 0; i < Names.size(); ++i)
+        Q->ParamByName(Names[i])->SetValue(Values[i]);
     Q->Open();
 }
 
@@ -38,7 +38,8 @@ void RefreshIfOpen(TDataSet* DS)
 QString TrimRight(const QString& s)
 {
     int n = int(s.size());
-    while (n > 0 && s[n - 1].isSpace()) --n;
+    while (n > 0 && s[n - 1].isSpace())
+        --n;
     return s.left(n);
 }
 
@@ -104,9 +105,9 @@ bool TdmData::InitTreeData(int DevID, int TreeID, int Option)
     if (!udmData_Pages_impl::IsOpen(IntfDevCon) && Option != 3) return false;
     switch (Option) {
     case 1:
-        udmData_Pages_impl::SetParams(fdqTreeData,
-                                      {QStringLiteral("DevID"), QStringLiteral("TreeID"), QStringLiteral("LangID")},
-                                      {DevID, TreeID, fLangID});
+        udmData_Pages_impl::SetParams(
+            fdqTreeData, {QStringLiteral("DevID"), QStringLiteral("TreeID"), QStringLiteral("LangID")},
+            {DevID, TreeID, fLangID});
         return true;
     case 2:
         udmData_Pages_impl::SetParams(fdqTreeDataRu, {QStringLiteral("DevID"), QStringLiteral("TreeID")},
@@ -124,9 +125,9 @@ bool TdmData::InitFormData(int DevID, int TreeID, int Option)
     if (!udmData_Pages_impl::IsOpen(IntfDevCon) && Option != 3) return false;
     switch (Option) {
     case 1:
-        udmData_Pages_impl::SetParams(fdqFormData,
-                                      {QStringLiteral("DevID"), QStringLiteral("TreeID"), QStringLiteral("LangID")},
-                                      {DevID, TreeID, fLangID});
+        udmData_Pages_impl::SetParams(
+            fdqFormData, {QStringLiteral("DevID"), QStringLiteral("TreeID"), QStringLiteral("LangID")},
+            {DevID, TreeID, fLangID});
         return true;
     case 2:
         udmData_Pages_impl::SetParams(fdqFormDataRu, {QStringLiteral("DevID"), QStringLiteral("TreeID")},
@@ -300,8 +301,8 @@ void TdmData::SaveFormImageToStream(const QString& KeyStr, QIODevice* Stream)
 int TdmData::SaveVarByID(const QVariant& Value, int ID, const QString& Field)
 {
     const QString column = CheckedFormDataColumn(Field);
-    const int n = IntfDevCon->ExecSQL(QStringLiteral("UPDATE FormData SET %1 = :Value WHERE ID = :ID").arg(column),
-                                      {Value, ID});
+    const int n = IntfDevCon->ExecSQL(
+        QStringLiteral("UPDATE FormData SET %1 = :Value WHERE ID = :ID").arg(column), {Value, ID});
     RefreshPageSets();
     return n;
 }
@@ -316,13 +317,15 @@ int TdmData::SaveBytesByID(const QByteArray& Bytes, int ID, const QString& Field
     return SaveVarByID(Bytes, ID, Field);
 }
 
-bool TdmData::AssignFormFieldValue(int DevID, int TreeID, int ID, const QString& FieldName, const QVariant& Value)
+bool TdmData::AssignFormFieldValue(int DevID, int TreeID, int ID, const QString& FieldName,
+                                   const QVariant& Value)
 {
     try {
         if (!InitAllFormsDataWithID(DevID, TreeID, ID) || !fdqAllForms->FindField(FieldName)) return false;
-        IntfDevCon->ExecSQL(QStringLiteral("UPDATE FormData SET %1 = :Value").arg(QuoteIdentifier(FieldName)) +
-                                udmData_Pages_impl::KeyWhere,
-                            {Value, DevID, TreeID, ID});
+        IntfDevCon->ExecSQL(
+            QStringLiteral("UPDATE FormData SET %1 = :Value").arg(QuoteIdentifier(FieldName)) +
+                udmData_Pages_impl::KeyWhere,
+            {Value, DevID, TreeID, ID});
         udmData_Pages_impl::RefreshIfOpen(fdqAllForms);
         udmData_Pages_impl::RefreshIfOpen(fdqFormData);
         return true;
@@ -334,14 +337,16 @@ bool TdmData::AssignFormFieldValue(int DevID, int TreeID, int ID, const QString&
 QString TdmData::GetCompName(int ID)
 {
     if (!udmData_Pages_impl::IsOpen(IntfDevCon)) return {};
-    const QVariant v = IntfDevCon->ExecSQLScalar(QStringLiteral("SELECT CompName FROM FmExtData WHERE ID = :ID"), {ID});
+    const QVariant v =
+        IntfDevCon->ExecSQLScalar(QStringLiteral("SELECT CompName FROM FmExtData WHERE ID = :ID"), {ID});
     return v.isNull() ? QString() : v.toString();
 }
 
 bool TdmData::IsVisible(int ID)
 {
     if (!udmData_Pages_impl::IsOpen(IntfDevCon)) return false;
-    const QVariant v = IntfDevCon->ExecSQLScalar(QStringLiteral("SELECT Visible FROM FormData WHERE ID = :ID"), {ID});
+    const QVariant v =
+        IntfDevCon->ExecSQLScalar(QStringLiteral("SELECT Visible FROM FormData WHERE ID = :ID"), {ID});
     return !v.isNull() && v.toLongLong() != 0;
 }
 
@@ -382,17 +387,20 @@ bool TdmData::SetFormInfoRec(int DevID, int TreeID, const TFormInfoRec& Rec)
     const QString alias = bar < 0 ? Rec.Alias : Rec.Alias.left(bar);
     try {
         TSavepoint tx(IntfDevCon);
-        const QVariantList values{Rec.Disabled, Rec.LazyLoad, Rec.Visible, alias, Rec.Key,
-                                  QString::number(Rec.SubCount), DevID, TreeID, Rec.ID};
-        if (IntfDevCon->ExecSQL(QStringLiteral("UPDATE FormData SET Disabled = :Disabled, LazyLoad = :LazyLoad, "
-                                               "Visible = :Visible, FormAlias = :FormAlias, FormKey = :FormKey, "
-                                               "SubForms = :SubForms") +
-                                    udmData_Pages_impl::KeyWhere,
-                                values) == 0)
-            IntfDevCon->ExecSQL(QStringLiteral("INSERT INTO FormData (Disabled, LazyLoad, Visible, FormAlias, FormKey, "
-                                               "SubForms, DevID, TreeID, ID) VALUES (:Disabled, :LazyLoad, :Visible, "
-                                               ":FormAlias, :FormKey, :SubForms, :DevID, :TreeID, :ID)"),
-                                values);
+        const QVariantList values{Rec.Disabled, Rec.LazyLoad, Rec.Visible,
+                                  alias,        Rec.Key,      QString::number(Rec.SubCount),
+                                  DevID,        TreeID,       Rec.ID};
+        if (IntfDevCon->ExecSQL(
+                QStringLiteral("UPDATE FormData SET Disabled = :Disabled, LazyLoad = :LazyLoad, "
+                               "Visible = :Visible, FormAlias = :FormAlias, FormKey = :FormKey, "
+                               "SubForms = :SubForms") +
+                    udmData_Pages_impl::KeyWhere,
+                values) == 0)
+            IntfDevCon->ExecSQL(
+                QStringLiteral("INSERT INTO FormData (Disabled, LazyLoad, Visible, FormAlias, FormKey, "
+                               "SubForms, DevID, TreeID, ID) VALUES (:Disabled, :LazyLoad, :Visible, "
+                               ":FormAlias, :FormKey, :SubForms, :DevID, :TreeID, :ID)"),
+                values);
         if (bar >= 0 && !SetFormBaseName(DevID, TreeID, Rec.ID, Rec.Alias.mid(bar + 1)))
             throw Exception(QStringLiteral("SetFormInfoRec: base name not stored"));
         tx.Commit();
@@ -510,8 +518,8 @@ bool TdmData::SetFormBaseName(int DevID, int TreeID, int ID, const QString& Valu
 int TdmData::SaveExtPropsByID(const QString& ExtProps, int ID)
 {
     if (!udmData_Pages_impl::IsOpen(IntfDevCon)) return 0;
-    const int n = IntfDevCon->ExecSQL(QStringLiteral("UPDATE FmExtData SET ExtProps = :ExtProps WHERE ID = :ID"),
-                                      {ExtProps, ID});
+    const int n = IntfDevCon->ExecSQL(
+        QStringLiteral("UPDATE FmExtData SET ExtProps = :ExtProps WHERE ID = :ID"), {ExtProps, ID});
     udmData_Pages_impl::RefreshIfOpen(fdqDevExtData);
     return n;
 }
@@ -519,12 +527,14 @@ int TdmData::SaveExtPropsByID(const QString& ExtProps, int ID)
 int TdmData::AddExtPropsByID(const QString& FormKey, const QString& ExtProps)
 {
     const int eq = FormKey.indexOf(QLatin1Char('='));
-    if (eq < 0 || FormKey.left(eq).trimmed().compare(QLatin1String("FormKey"), Qt::CaseInsensitive) != 0) return -1;
+    if (eq < 0 || FormKey.left(eq).trimmed().compare(QLatin1String("FormKey"), Qt::CaseInsensitive) != 0)
+        return -1;
     if (!udmData_Pages_impl::IsOpen(IntfDevCon)) return -1;
     if (!fdqFormIDData->Active()) fdqFormIDData->Open();
     if (!fdqFormIDData->Locate(QStringLiteral("FormKey"), FormKey.mid(eq + 1))) return -1;
     const int n = IntfDevCon->ExecSQL(
-        QStringLiteral("INSERT INTO FmExtData (DevID, TreeID, ID, ExtProps) VALUES (:DevID, :TreeID, :ID, :ExtProps)"),
+        QStringLiteral(
+            "INSERT INTO FmExtData (DevID, TreeID, ID, ExtProps) VALUES (:DevID, :TreeID, :ID, :ExtProps)"),
         {fdqFormIDData->FieldByName(QStringLiteral("DevID"))->Value(),
          fdqFormIDData->FieldByName(QStringLiteral("TreeID"))->Value(),
          fdqFormIDData->FieldByName(QStringLiteral("ID"))->Value(), ExtProps});
@@ -573,15 +583,16 @@ QString TdmData::LoadCustomExtStr(int DevID, int TreeID, int ID, const QString& 
     return value;
 }
 
-void TdmData::LoadSaveCustomExtStr(int DevID, int TreeID, int ID, const QString& Key, QString& Value, bool DoRead)
+void TdmData::LoadSaveCustomExtStr(int DevID, int TreeID, int ID, const QString& Key, QString& Value,
+                                   bool DoRead)
 {
     if (!udmData_Pages_impl::IsOpen(dbcCustom)) {
         if (DoRead) Value.clear();
         return;
     }
     const QVariantList key{DevID, TreeID, ID};
-    const QVariant stored =
-        dbcCustom->ExecSQLScalar(QStringLiteral("SELECT ExtProps FROM FmExtData") + udmData_Pages_impl::KeyWhere, key);
+    const QVariant stored = dbcCustom->ExecSQLScalar(
+        QStringLiteral("SELECT ExtProps FROM FmExtData") + udmData_Pages_impl::KeyWhere, key);
     TStringList lines;
     lines.SetText(stored.toString());
     if (DoRead) {
@@ -591,7 +602,8 @@ void TdmData::LoadSaveCustomExtStr(int DevID, int TreeID, int ID, const QString&
     lines.SetValue(Key, Value);
     const QString text = udmData_Pages_impl::JoinLines(&lines);
     const QVariantList values{text, DevID, TreeID, ID};
-    if (dbcCustom->ExecSQL(QStringLiteral("UPDATE FmExtData SET ExtProps = :ExtProps") + udmData_Pages_impl::KeyWhere,
+    if (dbcCustom->ExecSQL(QStringLiteral("UPDATE FmExtData SET ExtProps = :ExtProps") +
+                               udmData_Pages_impl::KeyWhere,
                            values) == 0)
         dbcCustom->ExecSQL(QStringLiteral("INSERT INTO FmExtData (ExtProps, DevID, TreeID, ID) "
                                           "VALUES (:ExtProps, :DevID, :TreeID, :ID)"),
@@ -625,19 +637,22 @@ int TdmData::RenumberID(int TreeID, int ID)
     int count = 0;
     {
         TSavepoint tx(IntfDevCon);
-        if (IntfDevCon->ExecSQL(QStringLiteral("UPDATE FmExtData SET ID = :NewID WHERE TreeID = :TreeID AND ID = :ID"),
-                                {newID, TreeID, ID}) > 0)
+        if (IntfDevCon->ExecSQL(
+                QStringLiteral("UPDATE FmExtData SET ID = :NewID WHERE TreeID = :TreeID AND ID = :ID"),
+                {newID, TreeID, ID}) > 0)
             ++count;
         // Only short parent IDs take the tree's long form; a top node keeps its parent 0.
         if (IntfDevCon->ExecSQL(
-                QStringLiteral("UPDATE TreeData SET ID = :NewID, Parent_ID = CASE WHEN :ID > 0 AND Parent_ID > 0 "
-                               "AND Parent_ID < 100 THEN Parent_ID + :Shift ELSE Parent_ID END "
-                               "WHERE TreeID = :TreeID AND ID = :ID"),
+                QStringLiteral(
+                    "UPDATE TreeData SET ID = :NewID, Parent_ID = CASE WHEN :ID > 0 AND Parent_ID > 0 "
+                    "AND Parent_ID < 100 THEN Parent_ID + :Shift ELSE Parent_ID END "
+                    "WHERE TreeID = :TreeID AND ID = :ID"),
                 {newID, ID, TreeID * 100, TreeID}) > 0)
             ++count;
-        if (IntfDevCon->ExecSQL(QStringLiteral("UPDATE FormData SET ID = :NewID WHERE rowid = (SELECT rowid FROM "
-                                               "FormData WHERE TreeID = :TreeID AND ID = :ID ORDER BY DevID LIMIT 1)"),
-                                {newID, TreeID, ID}) > 0)
+        if (IntfDevCon->ExecSQL(
+                QStringLiteral("UPDATE FormData SET ID = :NewID WHERE rowid = (SELECT rowid FROM "
+                               "FormData WHERE TreeID = :TreeID AND ID = :ID ORDER BY DevID LIMIT 1)"),
+                {newID, TreeID, ID}) > 0)
             ++count;
         tx.Commit();
     }
@@ -685,8 +700,8 @@ void TdmData::ProcessAllFormsData(TUpdateFormKind UpdateKind, const TLinesDataSe
     const bool usesText = UpdateKind == ukImport || UpdateKind == ukExport || UpdateKind == ukCollectLang;
     const QString column = FormTextColumn();
     if (usesText && column.isEmpty()) return;
-    const QString update =
-        QStringLiteral("UPDATE FormData SET %1 = :Text").arg(QuoteIdentifier(column)) + udmData_Pages_impl::KeyWhere;
+    const QString update = QStringLiteral("UPDATE FormData SET %1 = :Text").arg(QuoteIdentifier(column)) +
+                           udmData_Pages_impl::KeyWhere;
     // One transaction for the whole pass: a failure leaves every page as it was.
     std::unique_ptr<TSavepoint> tx;
     if (UpdateKind == ukImport) tx = std::make_unique<TSavepoint>(IntfDevCon);
@@ -735,21 +750,37 @@ int TdmData::UpdateFormBinData()
     QString column = FormTextColumn();
     if (column.isEmpty()) column = QStringLiteral("DFM");
     TSavepoint tx(IntfDevCon);
+    // Prepared once for the whole pass: the database work stays small beside compiling the texts.
+    TSQLiteStatement update(
+        IntfDevCon->Database(),
+        QStringLiteral("UPDATE FmBinData SET BinData = :BinData WHERE FormKey = :FormKey"));
+    std::unique_ptr<TSQLiteStatement> insert;
+    TField* keyField = fdqAllForms->FieldByName(QStringLiteral("FormKey"));
+    TField* textField = fdqAllForms->FieldByName(column);
     int total = 0;
-    TStringList lines;
     for (fdqAllForms->First(); !fdqAllForms->Eof(); fdqAllForms->Next()) {
-        const QString text = fdqAllForms->FieldByName(column)->AsString();
+        const QString text = textField->AsString();
         if (text.trimmed().isEmpty()) continue;
-        lines.SetText(text);
-        QBuffer bin;
-        const int size = TStreamUtils::SaveListToBinaryStream(&lines, &bin);
-        if (size <= 0) continue;
-        const QVariantList values{bin.data().left(size),
-                                  fdqAllForms->FieldByName(QStringLiteral("FormKey"))->AsString()};
-        if (IntfDevCon->ExecSQL(QStringLiteral("UPDATE FmBinData SET BinData = :BinData WHERE FormKey = :FormKey"),
-                                values) == 0)
-            IntfDevCon->ExecSQL(
-                QStringLiteral("INSERT INTO FmBinData (BinData, FormKey) VALUES (:BinData, :FormKey)"), values);
+        // The stored text goes to the compiler as it is: splitting it into lines only to join them
+        // again would cost as much as the database work of the pass.
+        const QByteArray bytes = ObjectTextToBinary(text);
+        if (bytes.isEmpty()) continue;
+        const int size = int(bytes.size());
+        const QString key = keyField->AsString();
+        update.Reset();
+        update.Bind(1, bytes);
+        update.Bind(2, key);
+        update.Step();
+        if (IntfDevCon->Database().Changes() == 0) {
+            if (!insert)
+                insert = std::make_unique<TSQLiteStatement>(
+                    IntfDevCon->Database(),
+                    QStringLiteral("INSERT INTO FmBinData (BinData, FormKey) VALUES (:BinData, :FormKey)"));
+            insert->Reset();
+            insert->Bind(1, bytes);
+            insert->Bind(2, key);
+            insert->Step();
+        }
         total += size;
     }
     tx.Commit();
@@ -761,15 +792,17 @@ bool TdmData::LoadComponentFromBinData(const QString& FormKey, QObject* Comp)
 {
     if (!Comp || !udmData_Pages_impl::IsOpen(IntfDevCon)) return false;
     const QByteArray data =
-        IntfDevCon->ExecSQLScalar(QStringLiteral("SELECT BinData FROM FmBinData WHERE FormKey = :FormKey"), {FormKey})
+        IntfDevCon
+            ->ExecSQLScalar(QStringLiteral("SELECT BinData FROM FmBinData WHERE FormKey = :FormKey"),
+                            {FormKey})
             .toByteArray();
     if (data.size() <= 1) return false;
     ReadComponentFromBinary(Comp, data);
     return true;
 }
 
-void TdmData::SaveLoadChildrenWithList(int DevID, int TreeID, int ID, TStrings* List, const TDataSetFunc& NewProc,
-                                       bool DoLoad)
+void TdmData::SaveLoadChildrenWithList(int DevID, int TreeID, int ID, TStrings* List,
+                                       const TDataSetFunc& NewProc, bool DoLoad)
 {
     if (!udmData_Pages_impl::IsOpen(IntfDevCon)) return;
     udmData_Pages_impl::SetParams(fdqAllForms, {QStringLiteral("FormKey"), QStringLiteral("FullMode")},

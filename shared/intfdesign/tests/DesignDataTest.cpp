@@ -33,16 +33,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"ProgSet.db", "DsgnGlobal.db", "DsgnMap.db", "F_DsgnMap.db", "IntfData.db",
-                                 "IntfCustom.db"})
+        for (const char* name :
+             {"ProgSet.db", "DsgnGlobal.db", "DsgnMap.db", "F_DsgnMap.db", "IntfData.db", "IntfCustom.db"})
             Copy(TestDataDir, name);
-        for (const char* name : {"IntfDsgn.db", "LangData.db"}) Copy(SchemaDir, name);
+        for (const char* name : {"IntfDsgn.db", "LangData.db"})
+            Copy(SchemaDir, name);
         dm = std::make_unique<IntfDesign::TdmData>();
     }
 
     void Copy(const char* from, const char* name)
     {
-        ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(from)).filePath(QString::fromLatin1(name)), Path(name)))
+        ASSERT_TRUE(
+            QFile::copy(QDir(QString::fromUtf8(from)).filePath(QString::fromLatin1(name)), Path(name)))
             << name;
         QFile::setPermissions(Path(name), QFile::ReadOwner | QFile::WriteOwner);
     }
@@ -125,22 +127,26 @@ TEST(DesignSchemas, TablesAndColumnsOfTheDesignDatabases)
         con.ExecSQL(QStringLiteral("PRAGMA table_info(%1)").arg(QuoteIdentifier(c.Table)), rs);
         ASSERT_TRUE(rs) << c.Table;
         QStringList names;
-        for (rs->First(); !rs->Eof(); rs->Next()) names << rs->FieldByName("name")->AsString();
+        for (rs->First(); !rs->Eof(); rs->Next())
+            names << rs->FieldByName("name")->AsString();
         EXPECT_EQ(names, c.Columns) << c.Db << " " << c.Table;
-        const qint64 rows = con.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.Table)).toLongLong();
+        const qint64 rows =
+            con.ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.Table)).toLongLong();
         EXPECT_EQ(rows, QString(c.Table) == "TreeTypes" ? 1 : 0) << c.Table;
     }
     TFDConnection con;
     ASSERT_TRUE(InitConnection(&con, QDir(DesignDataTest_impl::SchemaDir).filePath("IntfDsgn.db")));
-    EXPECT_EQ(con.ExecSQLScalar("SELECT TreeName FROM TreeTypes WHERE TreeID = 1 AND FullMode = 1").toString(), "Tabs");
+    EXPECT_EQ(
+        con.ExecSQLScalar("SELECT TreeName FROM TreeTypes WHERE TreeID = 1 AND FullMode = 1").toString(),
+        "Tabs");
 }
 
 TEST_F(DesignData, InitOperationsOpenTheirCopiesAndKeepStateOnMissingFiles)
 {
     OpenAll(*dm);
     EXPECT_EQ(dm->TreeViewCon(), dm->IntfDevCon);
-    for (TFDConnection* con : {dm->DBCon, dm->dbcGlobal, dm->dbcDevice, dm->IntfDevCon, dm->IntfCon, dm->dbcIntfDsgn,
-                               dm->dbcCustom, dm->LangCon})
+    for (TFDConnection* con : {dm->DBCon, dm->dbcGlobal, dm->dbcDevice, dm->IntfDevCon, dm->IntfCon,
+                               dm->dbcIntfDsgn, dm->dbcCustom, dm->LangCon})
         EXPECT_TRUE(con->Connected()) << con->Name().toStdString();
     EXPECT_TRUE(dm->fdqTreeTypes->Active());
     EXPECT_TRUE(dm->fdtWords->Active());
@@ -164,7 +170,8 @@ TEST_F(DesignData, InitOperationsOpenTheirCopiesAndKeepStateOnMissingFiles)
     EXPECT_FALSE(fresh.InitIntfDB(""));
 
     Exec("IntfDsgn.db", "DROP TABLE TreeTypes");
-    EXPECT_EQ(ErrorText([&] { fresh.InitDesignDB(Path("IntfDsgn.db")); }), "Failed to open TDataSet: fdqTreeTypes");
+    EXPECT_EQ(ErrorText([&] { fresh.InitDesignDB(Path("IntfDsgn.db")); }),
+              "Failed to open TDataSet: fdqTreeTypes");
 }
 
 TEST_F(DesignData, ListsOfTreesVendorsAndLibraries)
@@ -268,8 +275,9 @@ TEST_F(DesignData, MissingLanguageColumnsAreAddedOnlyWhenTheUserAgrees)
     boxes.Answer({IDYES});
     EXPECT_TRUE(dm->AddTextColumnsWithDialog(dm->IntfDevCon, "Columns", "FormData", accepted, 2, 0, ""));
     EXPECT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT type FROM pragma_table_info('FormData') WHERE name = 'DE'").toString(),
-              "TEXT");
+    EXPECT_EQ(
+        Scalar("F_DsgnMap.db", "SELECT type FROM pragma_table_info('FormData') WHERE name = 'DE'").toString(),
+        "TEXT");
     EXPECT_EQ(accepted[1].Key, 2);
     EXPECT_EQ(accepted[2].Key, 1);
     EXPECT_TRUE(dm->fdqAllForms->Active());
@@ -280,8 +288,9 @@ TEST_F(DesignData, MissingLanguageColumnsAreAddedOnlyWhenTheUserAgrees)
 
     std::vector<TStringKeyRec> bad{{"DE; DROP", 2}};
     boxes.Answer({IDYES});
-    EXPECT_EQ(ErrorText([&] { dm->AddTextColumnsWithDialog(dm->IntfDevCon, "C", "FormData", bad, 2, 0, ""); }),
-              "AddTextColumn: 'DE; DROP' is not a valid column name");
+    EXPECT_EQ(
+        ErrorText([&] { dm->AddTextColumnsWithDialog(dm->IntfDevCon, "C", "FormData", bad, 2, 0, ""); }),
+        "AddTextColumn: 'DE; DROP' is not a valid column name");
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT COUNT(*) FROM FormData").toInt(), 7);
 }
 
@@ -471,8 +480,9 @@ TEST_F(DesignData, ExtendedProperties)
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT ExtProps FROM FmExtData WHERE ID = 6").toString(), "A=1");
     lines.Add("B=2");
     dm->WriteExtPropsFromLines("FormKey=$0000A206", &lines);
-    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT COUNT(*) || ':' || ExtProps FROM FmExtData WHERE ID = 6").toString(),
-              "1:A=1\r\nB=2");
+    EXPECT_EQ(
+        Scalar("F_DsgnMap.db", "SELECT COUNT(*) || ':' || ExtProps FROM FmExtData WHERE ID = 6").toString(),
+        "1:A=1\r\nB=2");
     TStringList read;
     dm->SaveExtPropsToLines("FormKey=$0000A101", &read);
     EXPECT_EQ(Lines(read), (QStringList{"ShowButtons=1", "CaptionKey=Settings"}));
@@ -495,11 +505,13 @@ TEST_F(DesignData, RenumberingKeepsTablesInStep)
 {
     OpenRu();
     EXPECT_EQ(dm->RenumberID(2, 6), 2);
-    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT ID || '/' || Parent_ID FROM TreeData WHERE Name = 'События'").toString(),
+    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT ID || '/' || Parent_ID FROM TreeData WHERE Name = 'События'")
+                  .toString(),
               "206/205");
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT ID FROM FormData WHERE FormKey = '$0000A206'").toInt(), 206);
-    const QString sum = "SELECT group_concat(ID) FROM (SELECT ID FROM TreeData UNION ALL SELECT ID FROM FormData "
-                        "UNION ALL SELECT ID FROM FmExtData)";
+    const QString sum =
+        "SELECT group_concat(ID) FROM (SELECT ID FROM TreeData UNION ALL SELECT ID FROM FormData "
+        "UNION ALL SELECT ID FROM FmExtData)";
     const QString before = Scalar("F_DsgnMap.db", sum).toString();
     EXPECT_EQ(dm->RenumberID(2, 150), 3);
     EXPECT_EQ(Scalar("F_DsgnMap.db", sum).toString(), before);
@@ -513,18 +525,21 @@ TEST_F(DesignData, RenumberingKeepsTablesInStep)
                             "BEGIN SELECT RAISE(ABORT, 'no beasts'); END");
     EXPECT_FALSE(dm->SetNewIDValue(70, 1, 101, 666));
     for (const char* table : {"TreeData", "FormData", "FmExtData"})
-        EXPECT_EQ(Scalar("F_DsgnMap.db", QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = 101").arg(table)).toInt(),
+        EXPECT_EQ(Scalar("F_DsgnMap.db", QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = 101").arg(table))
+                      .toInt(),
                   1)
             << table;
 
-    const int rows = Scalar("F_DsgnMap.db", "SELECT (SELECT COUNT(*) FROM TreeData) + (SELECT COUNT(*) FROM FormData)")
-                         .toInt();
+    const int rows =
+        Scalar("F_DsgnMap.db", "SELECT (SELECT COUNT(*) FROM TreeData) + (SELECT COUNT(*) FROM FormData)")
+            .toInt();
     EXPECT_EQ(dm->ReplaceDevID(71), rows);
     EXPECT_EQ(Scalar("IntfCustom.db", "SELECT COUNT(*) FROM FmExtData WHERE DevID <> 71").toInt(), 0);
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT COUNT(*) FROM FormData WHERE DevID <> 71").toInt(), 0);
 
     // A failing custom database leaves the interface database unchanged as well.
-    Exec("IntfCustom.db", "CREATE TRIGGER NoMove BEFORE UPDATE ON FmExtData BEGIN SELECT RAISE(ABORT, 'stay'); END");
+    Exec("IntfCustom.db",
+         "CREATE TRIGGER NoMove BEFORE UPDATE ON FmExtData BEGIN SELECT RAISE(ABORT, 'stay'); END");
     EXPECT_EQ(ErrorText([&] { dm->ReplaceDevID(72); }), "stay");
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT COUNT(*) FROM FormData WHERE DevID = 72").toInt(), 0);
 }
@@ -533,7 +548,8 @@ TEST_F(DesignData, ValuesByIdAreBoundAndFieldNamesChecked)
 {
     OpenRu();
     EXPECT_EQ(dm->SaveVarByID("Alias'; --", 101, "FormAlias"), 1);
-    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT FormAlias FROM FormData WHERE ID = 101").toString(), "Alias'; --");
+    EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT FormAlias FROM FormData WHERE ID = 101").toString(),
+              "Alias'; --");
     EXPECT_EQ(ErrorText([&] { dm->SaveVarByID("x", 101, "Bogus; DROP TABLE FormData"); }),
               "no such column: Bogus; DROP TABLE FormData");
     EXPECT_EQ(Scalar("F_DsgnMap.db", "SELECT COUNT(*) FROM FormData").toInt(), 7);
@@ -559,8 +575,10 @@ TEST_F(DesignData, WholeDatabasePassesAndCompiledCopies)
     QStringList exported;
     int ends = 0;
     dm->ProcessAllFormsData(
-        ukExport, [&](TStrings* lines, TDataSet* ds) { exported << ds->FieldByName("FormKey")->AsString() + ":" +
-                                                                 QString::number(lines->Count()); },
+        ukExport,
+        [&](TStrings* lines, TDataSet* ds) {
+            exported << ds->FieldByName("FormKey")->AsString() + ":" + QString::number(lines->Count());
+        },
         [&](TDataSet*) { ++ends; });
     EXPECT_EQ(exported.size(), 7);
     EXPECT_EQ(ends, 7);
