@@ -66,41 +66,6 @@ struct TSaveHook
 
 // ================================================================ free routines
 
-bool VariableExists(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name)
-{
-    if (!udmData_impl::IsOpen(Con)) return false;
-    const QVariant n = Con->ExecSQLScalar(
-        QStringLiteral("SELECT COUNT(*) FROM Variables WHERE DevName = :DevName AND FormName = :FormName "
-                       "AND Name = :Name"),
-        {DevName, FormName, Name});
-    return n.toLongLong() > 0;
-}
-
-QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName,
-                        const QString& Name)
-{
-    if (!udmData_impl::IsOpen(Con)) return {};
-    const QVariant v = Con->ExecSQLScalar(
-        QStringLiteral("SELECT SValue FROM Variables WHERE DevName = :DevName AND FormName = :FormName "
-                       "AND Name = :Name LIMIT 1"),
-        {DevName, FormName, Name});
-    return v.isNull() ? QString() : v.toString();
-}
-
-void VariableSave(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name,
-                  const QString& SValue)
-{
-    if (!udmData_impl::IsOpen(Con)) return;
-    if (VariableExists(Con, DevName, FormName, Name))
-        Con->ExecSQL(QStringLiteral("UPDATE Variables SET SValue = :SValue WHERE DevName = :DevName "
-                                    "AND FormName = :FormName AND Name = :Name"),
-                     {SValue, DevName, FormName, Name});
-    else
-        Con->ExecSQL(QStringLiteral("INSERT INTO Variables (DevName, FormName, Name, SValue) "
-                                    "VALUES (:DevName, :FormName, :Name, :SValue)"),
-                     {DevName, FormName, Name, SValue});
-}
-
 int MakeLong(int Low, int High)
 {
     return int((quint32(High) << 16) | (quint32(Low) & 0xFFFFu));

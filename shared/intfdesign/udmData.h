@@ -44,12 +44,10 @@ struct TIDInfoRec
 using TDataSetFunc = std::function<void(TDataSet* DataSet)>;
 using TLinesDataSetProc = std::function<void(TStrings* Lines, TDataSet* DataSet)>;
 
-// Program variables of a settings database (table Variables); nothing, false or "" for a closed one.
-bool VariableExists(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name);
-QString StrVariableRead(TFDConnection* Con, const QString& DevName, const QString& FormName,
-                        const QString& Name);
-void VariableSave(TFDConnection* Con, const QString& DevName, const QString& FormName, const QString& Name,
-                  const QString& SValue);
+// Program variables of a settings database (table Variables): the object library's.
+using ::StrVariableRead;
+using ::VariableExists;
+using ::VariableSave;
 
 // High in the upper 16 bits, the low 16 bits of Low.
 int MakeLong(int Low, int High);

@@ -6,6 +6,7 @@
 #include "DynArrays.h"
 #include "uBaseTypes.h"
 #include "uLibTypes.h"
+#include "uProgVariables.h"
 
 #include <QByteArray>
 #include <QChar>
