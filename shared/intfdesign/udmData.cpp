@@ -232,6 +232,9 @@ TdmData::~TdmData()
 {
     ClearSaveHook();
     if (dmData == this) dmData = nullptr;
+    // The datasets close with their connections before any of them is freed.
+    for (TFDConnection* con : {DBCon, dbcGlobal, dbcDevice, IntfDevCon, IntfCon, dbcIntfDsgn, dbcCustom, LangCon})
+        con->Close();
 }
 
 TFDConnection* TdmData::NewConnection(const char* Name, bool Cache)
@@ -476,7 +479,10 @@ void TdmData::GetTreeList(TStrings* List)
     if (!List) return;
     List->Clear();
     if (!udmData_impl::IsOpen(dbcIntfDsgn)) return;
-    fdqTreeTypes->Refresh();
+    if (fdqTreeTypes->Active())
+        fdqTreeTypes->Refresh();
+    else
+        fdqTreeTypes->Open();
     for (fdqTreeTypes->First(); !fdqTreeTypes->Eof(); fdqTreeTypes->Next()) {
         const int tree = fdqTreeTypes->FieldByName(QStringLiteral("TreeID"))->AsInteger();
         const bool full = IsValueLazy(fdqTreeTypes->FindField(QStringLiteral("FullMode")));
