@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -614,4 +615,64 @@ TEST_F(DesignData, WholeDatabasePassesAndCompiledCopies)
     ASSERT_TRUE(check);
     EXPECT_EQ(check->Caption(), "Включено");
     EXPECT_FALSE(dm->LoadComponentFromBinData("$FFFFFFFF", &panel));
+}
+
+TEST_F(DesignData, PagePositioningAndRowEdits)
+{
+    OpenRu();
+    // Short IDs are found as stored first, then in their tree's long form.
+    ASSERT_TRUE(dm->InitFormDataWithIDLong(70, 2, 5));
+    EXPECT_EQ(dm->fdqFormData->FieldByName("FormKey")->AsString(), "$0000A205");
+    dm->SaveVarByID(205, 5, "ID");
+    ASSERT_TRUE(dm->InitFormDataWithIDLong(70, 2, 5));
+    EXPECT_EQ(dm->fdqFormData->FieldByName("ID")->AsInteger(), 205);
+    EXPECT_FALSE(dm->InitFormDataWithIDLong(70, 2, 7));
+    EXPECT_TRUE(dm->InitFormDataWithIDLong(70, 2, 0));
+    EXPECT_FALSE(dm->InitTreeData(70, 1, 3)); // no language captions
+    EXPECT_FALSE(dm->InitFormData(70, 1, 9));
+
+    TStringList lines;
+    dm->SaveFormInfoToLines("FormKey=$0000A101", &lines);
+    EXPECT_EQ(Lines(lines), (QStringList{"TreeID=1", "ID=101", "FormAlias=Settings"}));
+    dm->SaveFormToLines("TreeID=0;ID=9", &lines);
+    EXPECT_EQ(lines.Count(), 3);
+    dm->SaveFormToLines("TreeID=0;ID=8", &lines);
+    EXPECT_EQ(lines.Count(), 0);
+
+    // Tree 1 without the page itself.
+    TDataSet* others = dm->GetFormDataSet("$0000A101");
+    ASSERT_TRUE(others);
+    EXPECT_EQ(others->RecordCount(), 2);
+    EXPECT_EQ(dm->GetFormDataSetForTreeID(0)->RecordCount(), 2);
+
+    EXPECT_TRUE(dm->AssignFormFieldValue(70, 1, 102, "Disabled", 1));
+    EXPECT_FALSE(dm->AssignFormFieldValue(70, 1, 102, "NoSuchField", 1));
+    EXPECT_FALSE(dm->AssignFormFieldValue(70, 1, 999, "Disabled", 1));
+    TFormInfoRec rec;
+    rec.ID = 102;
+    ASSERT_TRUE(dm->GetFormInfoRec(70, 1, rec));
+    EXPECT_TRUE(rec.Disabled);
+
+    EXPECT_TRUE(dm->SaveFormAliasWithID(70, 1, 104, "Fresh"));
+    ASSERT_TRUE(dm->InitFormData(70, 1, 1));
+    QString alias;
+    EXPECT_TRUE(dm->LoadFormAliasWithID(70, 1, 104, alias));
+    EXPECT_EQ(alias, "Fresh");
+    EXPECT_TRUE(dm->ClearFormDataWithID(70, 1, 104));
+    EXPECT_FALSE(dm->ClearFormDataWithID(70, 1, 104));
+
+    // A missing child page is appended and filled by the caller.
+    dm->SaveLoadChildrenWithList(
+        70, 1, 120, &lines, [](TDataSet* ds) { ds->FieldByName("FormAlias")->SetAsString("Child"); }, true);
+    EXPECT_EQ(
+        Scalar("F_DsgnMap.db", "SELECT FormAlias FROM FormData WHERE DevID = 70 AND TreeID = 1 AND ID = 120")
+            .toString(),
+        "Child");
+
+    dm->IntfDevCon->ExecSQL("UPDATE FormData SET FormImage = X'0102FF' WHERE ID = 101");
+    ASSERT_TRUE(dm->InitAllFormsDataWithID(70, 1, 101));
+    QBuffer image;
+    image.setData("old");
+    dm->SaveFormImageToStream("FormKey=$0000A101", &image);
+    EXPECT_EQ(image.data(), QByteArray::fromHex("0102FF"));
 }
