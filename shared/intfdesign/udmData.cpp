@@ -1,7 +1,6 @@
 #include "udmData.h"
 
 #include "Exception.h"
-#include "MessageBoxService.h"
 #include "SQLite.h"
 #include "TDataSet.h"
 #include "TDialogUtils.h"
@@ -15,7 +14,6 @@
 #include "uAdvProcs.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 
 namespace IntfDesign {
 
