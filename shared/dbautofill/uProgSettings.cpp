@@ -7,6 +7,7 @@
 #include "TField.h"
 #include "TypInfo.h"
 #include "uLangIdent.h"
+#include "uProgVariables.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -32,21 +33,6 @@ int ReadInt(TFDConnection* DBCon, const QString& DevName, const QString& FormNam
             int DefInt = TVariable::NoNumber)
 {
     return TProgSettings::VariableRead(DBCon, DevName, FormName, Name, DefInt, QString()).Number;
-}
-
-// Stores one value column: the rows of the triple when there are any, else one new row.
-void SaveColumn(TFDConnection* DBCon, const QString& DevName, const QString& FormName, const QString& Name,
-                const QString& Column, const QVariant& Value)
-{
-    if (!IsOpen(DBCon)) return;
-    if (TProgSettings::VariableExists(DBCon, DevName, FormName, Name))
-        DBCon->ExecSQL(QStringLiteral("UPDATE Variables SET %1 = :Value").arg(Column) + TripleWhere,
-                       {Value, DevName, FormName, Name});
-    else
-        DBCon->ExecSQL(QStringLiteral("INSERT INTO Variables (DevName, FormName, Name, %1) "
-                                      "VALUES (:DevName, :FormName, :Name, :Value);")
-                           .arg(Column),
-                       {DevName, FormName, Name, Value});
 }
 
 int StoredWindowState(const QWidget* Form)
@@ -94,13 +80,13 @@ void TProgSettings::DBStructurCreate()
 void TProgSettings::VariableSave(TFDConnection* DBCon, const QString& DevName, const QString& FormName,
                                  const QString& Name, const QString& Value)
 {
-    SaveColumn(DBCon, DevName, FormName, Name, QStringLiteral("SValue"), Value);
+    ::VariableSaveColumn(DBCon, DevName, FormName, Name, QStringLiteral("SValue"), Value);
 }
 
 void TProgSettings::VariableSave(TFDConnection* DBCon, const QString& DevName, const QString& FormName,
                                  const QString& Name, int Value)
 {
-    SaveColumn(DBCon, DevName, FormName, Name, QStringLiteral("IValue"), Value);
+    ::VariableSaveColumn(DBCon, DevName, FormName, Name, QStringLiteral("IValue"), Value);
 }
 
 void TProgSettings::VariableSave(const QString& DevName, const QString& FormName, const QString& Name,
@@ -161,11 +147,7 @@ TVariable TProgSettings::VariableRead(const QString& DevName, const QString& For
 bool TProgSettings::VariableExists(TFDConnection* DBCon, const QString& DevName, const QString& FormName,
                                    const QString& Name)
 {
-    if (!IsOpen(DBCon)) return false;
-    return DBCon
-               ->ExecSQLScalar(QStringLiteral("SELECT Count(*) FROM Variables") + TripleWhere,
-                               {DevName, FormName, Name})
-               .toLongLong() > 0;
+    return ::VariableExists(DBCon, DevName, FormName, Name);
 }
 
 bool TProgSettings::VariableExists(const QString& DevName, const QString& FormName, const QString& Name)

@@ -6,6 +6,7 @@
 #include "DynArrays.h"
 #include "uBaseTypes.h"
 #include "uLibTypes.h"
+#include "uProgVariables.h"
 
 #include <QByteArray>
 #include <QChar>
@@ -141,6 +142,8 @@ using TWriteCompFunc = std::function<int(QObject* Owner, TStrings* Src, TStrings
 
 // Installs Func when one is given; returns the function installed now.
 TSaveVarByKeyFunc GetSetSaveVarByKeyFunc(const TSaveVarByKeyFunc& Func = nullptr);
+// Removes the installed save hook (its owner goes away).
+void ClearSaveVarByKeyFunc();
 void SetUseOwnerAsParent(bool Value);
 void SetStdFrameTypes(TConvertToFrameType ReadType, TConvertToFrameType WriteType);
 void SetStdFrameClasses(TClass FrameClass, TClass FormClass);

@@ -133,6 +133,58 @@ void OpenAllDataSets(TFDConnection* DBCon, QObject* Owner, bool DoRefresh)
     }
 }
 
+// ================================================================ program variables
+
+namespace uAdvProcs_DB_vars {
+
+const QString TripleWhere =
+    QStringLiteral(" WHERE (DevName = :DevName) AND (FormName = :FormName) AND (Name = :Name)");
+
+} // namespace uAdvProcs_DB_vars
+
+bool VariableExists(TFDConnection* DBCon, const QString& DevName, const QString& FormName, const QString& Name)
+{
+    if (!Connected(DBCon)) return false;
+    return DBCon
+               ->ExecSQLScalar(QStringLiteral("SELECT Count(*) FROM Variables") + uAdvProcs_DB_vars::TripleWhere,
+                               {DevName, FormName, Name})
+               .toLongLong() > 0;
+}
+
+QString StrVariableRead(TFDConnection* DBCon, const QString& DevName, const QString& FormName,
+                        const QString& Name)
+{
+    if (!Connected(DBCon)) return {};
+    const QVariant v = DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT SValue FROM Variables") + uAdvProcs_DB_vars::TripleWhere + QStringLiteral(" LIMIT 1"),
+        {DevName, FormName, Name});
+    return v.isNull() ? QString() : v.toString();
+}
+
+void VariableSaveColumn(TFDConnection* DBCon, const QString& DevName, const QString& FormName,
+                        const QString& Name, const QString& Column, const QVariant& Value)
+{
+    if (!Connected(DBCon)) return;
+    // Only the two value columns; the name goes into the statement text.
+    if (Column != QLatin1String("SValue") && Column != QLatin1String("IValue"))
+        throw Exception(QStringLiteral("VariableSaveColumn: '%1' is not a value column").arg(Column),
+                        ExceptionKind::Database);
+    if (VariableExists(DBCon, DevName, FormName, Name))
+        DBCon->ExecSQL(QStringLiteral("UPDATE Variables SET %1 = :Value").arg(Column) + uAdvProcs_DB_vars::TripleWhere,
+                       {Value, DevName, FormName, Name});
+    else
+        DBCon->ExecSQL(QStringLiteral("INSERT INTO Variables (DevName, FormName, Name, %1) "
+                                      "VALUES (:DevName, :FormName, :Name, :Value)")
+                           .arg(Column),
+                       {DevName, FormName, Name, Value});
+}
+
+void VariableSave(TFDConnection* DBCon, const QString& DevName, const QString& FormName, const QString& Name,
+                  const QString& SValue)
+{
+    VariableSaveColumn(DBCon, DevName, FormName, Name, QStringLiteral("SValue"), SValue);
+}
+
 // ================================================================ parameters
 
 namespace {

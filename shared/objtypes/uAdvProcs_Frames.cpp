@@ -140,6 +140,11 @@ TSaveVarByKeyFunc GetSetSaveVarByKeyFunc(const TSaveVarByKeyFunc& Func)
     return st.SaveVarByKeyFunc;
 }
 
+void ClearSaveVarByKeyFunc()
+{
+    uAdvProcs_Frames_impl::State().SaveVarByKeyFunc = nullptr;
+}
+
 void SetUseOwnerAsParent(bool Value)
 {
     uAdvProcs_Frames_impl::State().UseOwnerAsParent = Value;
