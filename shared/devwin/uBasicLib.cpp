@@ -1,0 +1,440 @@
+#include "uBasicLib.h"
+
+#include "ComCtrls.h"
+#include "Forms.h"
+#include "MessageBoxService.h"
+#include "ModbusErrors.h"
+#include "Exception.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
+#include "TKVSpinEdit.h"
+#include "TMBLib.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uDBAutoFill.h"
+#include "uJumpAllow.h"
+#include "uKVControlsLib.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <memory>
+#include <set>
+
+namespace uBasicLib_impl {
+
+TLangStrFunc& LangHook()
+{
+    static TLangStrFunc hook;
+    return hook;
+}
+
+// An entry "Name[b1,b2]{mask}" taken apart; the bracket list is kept from the last entry that had one.
+struct TDecoratedName
+{
+    QString Name;
+    QString CaptionMask;
+    bool HasMask = false;
+};
+
+TDecoratedName TakeDecorations(QString Entry, QList<int>& Numbers)
+{
+    TDecoratedName r;
+    if (Entry.contains(QLatin1Char('}'))) {
+        r.CaptionMask = TBasicLib::GetBetween(Entry, QStringLiteral("{"), QStringLiteral("}"), scmDel);
+        r.HasMask = true;
+        const int brace = Entry.indexOf(QLatin1Char('{'));
+        Entry = (brace >= 0 ? Entry.left(brace) : Entry).trimmed();
+    }
+    if (Entry.contains(QLatin1Char(']'))) {
+        const QString list = TBasicLib::GetBetween(Entry, QStringLiteral("["), QStringLiteral("]"), scmDel);
+        Numbers.clear();
+        for (const QString& part : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const int n = part.trimmed().toInt(&ok);
+            if (ok) Numbers.append(n);
+        }
+        const int bracket = Entry.indexOf(QLatin1Char('['));
+        Entry = (bracket >= 0 ? Entry.left(bracket) : Entry).trimmed();
+    }
+    r.Name = Entry;
+    return r;
+}
+
+} // namespace uBasicLib_impl
+
+// ---------------------------------------------------------------------------------------------------
+
+bool TBasicLib::KVChangeConfirm(IKVFrame* KVFrame, const QString& AMessage)
+{
+    if (!KVFrame || !KVFrame->IsChange()) return true;
+    switch (ShowSaveChangeForm(AMessage, nullptr)) {
+    case jWithOutSave:
+        return true;
+    case jWithSave:
+        KVFrame->SaveChange();
+        return true;
+    case jCancel:
+        return false;
+    }
+    throw Exception(QStringLiteral("Not allowed answer!"));
+}
+
+bool TBasicLib::KVChangeConfirm(QObject* Control, const QString& AMessage)
+{
+    IKVFrame* frame = Control ? qobject_cast<IKVFrame*>(Control) : nullptr;
+    return frame ? KVChangeConfirm(frame, AMessage) : true;
+}
+
+bool TBasicLib::KVChangeConfirmWithNeedRead(QObject* Control, const QString& AMessage, bool NeedRead)
+{
+    IKVFrame* frame = Control ? qobject_cast<IKVFrame*>(Control) : nullptr;
+    if (!frame || !frame->IsChange()) return true;
+    switch (ShowSaveChangeForm(AMessage, nullptr)) {
+    case jWithOutSave:
+        return true;
+    case jWithSave:
+        if (auto* aware = qobject_cast<INeedReadAware*>(Control)) aware->SetNeedRead(NeedRead);
+        frame->SaveChange();
+        return true;
+    case jCancel:
+        return false;
+    }
+    throw Exception(QStringLiteral("Not allowed answer!"));
+}
+
+TAllowJump TBasicLib::ShowSaveChangeForm(const QString& AMessage, QObject* AOwner)
+{
+    QObject* owner = AOwner ? AOwner : (Application() ? static_cast<QObject*>(Application()->MainForm()) : nullptr);
+    std::unique_ptr<TfrmJumpAllow> form(new TfrmJumpAllow(owner));
+    form->SetMessageText(AMessage);
+    const int result = form->ShowModal();
+    form.reset();
+    switch (result) {
+    case mrOk:
+        return jWithSave;
+    case mrCancel:
+        return jCancel;
+    case mrIgnore:
+        return jWithOutSave;
+    default:
+        throw Exception(QStringLiteral("Not allow answer!"));
+    }
+}
+
+bool TBasicLib::ShowConfirmUpdateDevUstForm()
+{
+    return MessageBox(QStringLiteral("Уставки в устройстве были изменены. Обновить текущую вкладку?"),
+                      QStringLiteral("Внимание"), MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+bool TBasicLib::ConfirmDefaultUstWriteToDev()
+{
+    const QString text = LangStrValue(
+        QStringLiteral("MainProg\\ReplaceDefValues"),
+        QStringLiteral("Внимание|Все уставки в устройстве будут заменены заводскими значениями. Продолжить?"));
+    const int bar = text.indexOf(QLatin1Char('|'));
+    const QString caption = bar >= 0 ? text.left(bar) : QString();
+    const QString message = bar >= 0 ? text.mid(bar + 1) : text;
+    return MessageBox(message, caption, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+TControl* TBasicLib::ActivePageControl(TPageControl* Pgc)
+{
+    if (!Pgc || !Pgc->ActivePage() || Pgc->ActivePage()->ControlCount() == 0) return nullptr;
+    return Pgc->ActivePage()->Controls(0);
+}
+
+void TBasicLib::KVUpdatePgc(TPageControl* Pgc)
+{
+    if (auto* frame = qobject_cast<IKVFrame*>(ActivePageControl(Pgc))) frame->KVUpdate();
+}
+
+void TBasicLib::KVActivePgc(TPageControl* Pgc, bool IsActivate)
+{
+    if (auto* active = qobject_cast<IKVActive*>(ActivePageControl(Pgc))) {
+        if (IsActivate)
+            active->KVActive();
+        else
+            active->KVDeActive();
+    }
+}
+
+void TBasicLib::SetAccessToAllCntrl(TWinControl* Cntrl, bool Value)
+{
+    if (!Cntrl) return;
+    if (auto* frame = qobject_cast<IKVFrame*>(Cntrl)) frame->KVAccess(Value);
+    TKVControlsLib::ChildProcControl(Cntrl, [Value](TControl* c) {
+        if (auto* frame = qobject_cast<IKVFrame*>(c)) frame->KVAccess(Value);
+        AccessToKVCntrl(c, Value);
+    });
+}
+
+void TBasicLib::AccessToKVCntrl(TControl* Cntrl, bool Value)
+{
+    if (auto* cb = qobject_cast<TKVComboBox*>(Cntrl))
+        cb->SetReadOnly(!Value);
+    else if (auto* ed = qobject_cast<TKVEdit*>(Cntrl))
+        ed->SetReadOnly(!Value);
+    else if (auto* sed = qobject_cast<TKVSpinEdit*>(Cntrl))
+        sed->SetReadOnly(!Value);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+TControlArray TBasicLib::AddKVControls(TWinControl* Parent, const QStringList& RegNameList,
+                                       TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                                       const TNotifyEvent& OnControlChange, bool Access, int StartTop,
+                                       int RightSpace, int CntrlWidth, int BetweenCntrlSpace)
+{
+    TControlArray result;
+    if (!Parent || !DBAutoFill || !DBLetter || !DBLetter->Regs()) return result;
+    int top = StartTop;
+    QList<int> numbers;
+
+    // Everything but the owner and the name is set the same way for every kind.
+    auto place = [&](TControl* c, const TMBReg& reg, auto* typed) {
+        typed->SetReadOnly(!Access);
+        typed->SetMBLetterAutoFill(DBLetter);
+        typed->SetMBRegsAutoFill(DBAutoFill);
+        typed->SetOnChange(OnControlChange);
+        typed->SetRegName(reg.Name());
+        c->SetParent(Parent);
+        c->SetAnchors(TAnchors(akTop | akRight));
+        c->SetTop(top + BetweenCntrlSpace);
+        c->SetWidth(CntrlWidth);
+        c->SetLeft(Parent->Width() - c->Width() - RightSpace);
+        top = c->Top() + c->Height();
+        typed->SetRegTypeInfo(reg);
+        result.append(c);
+    };
+
+    for (const QString& entry : RegNameList) {
+        const uBasicLib_impl::TDecoratedName d = uBasicLib_impl::TakeDecorations(entry, numbers);
+        QString name = d.Name;
+        name.replace(QLatin1Char('!'), QString::number(DBAutoFill->ChanelID()));
+        TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
+        if (!reg || reg->RegType() == rtNone) break;
+        switch (reg->RegType()) {
+        case rtList: {
+            auto* cb = new TKVComboBox(OwnerOf(Parent));
+            cb->SetName(QStringLiteral("cb") + name);
+            place(cb, *reg, cb);
+            break;
+        }
+        case rtBin:
+            for (int bit : numbers) {
+                auto* cb = new TKVComboBox(Parent);
+                cb->SetName(QStringLiteral("cbBit") + name + QString::number(bit));
+                cb->SetBitNumber(bit);
+                if (d.HasMask) {
+                    cb->SetUseMask(true);
+                    cb->SetRegCaptionMask(d.CaptionMask);
+                }
+                place(cb, *reg, cb);
+            }
+            break;
+        case rtNum: {
+            auto* sed = new TKVSpinEdit(Parent);
+            sed->SetName(QStringLiteral("sedt") + name);
+            sed->SetRegCaptionRangeMask(d.CaptionMask);
+            sed->SetCheckMinValue(true);
+            sed->SetCheckMaxValue(true);
+            place(sed, *reg, sed);
+            break;
+        }
+        case rtStr: {
+            auto* ed = new TKVEdit(Parent);
+            ed->SetName(QStringLiteral("edt") + name);
+            ed->SetText(QString());
+            place(ed, *reg, ed);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue, int ChanelID)
+{
+    QString name = TMBLib::DeleteCountMaskFromRegName(TMBLib::DeleteBitFromRegName(RegName));
+    if (ChanelID > 0) name.replace(QLatin1Char('!'), QString::number(ChanelID));
+    if (!Owner) return;
+
+    TBytes bytes;
+    bool haveBytes = false;
+    bool applied = false;
+    TMBLetterAutoFill* letter = nullptr;
+    TMBReg* reg = nullptr;
+    TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
+        auto* cb = qobject_cast<TKVComboBox*>(c);
+        if (!cb || cb->RegName() != name || !cb->MBLetterAutoFill()) return;
+        if (!letter) {
+            letter = cb->MBLetterAutoFill();
+            reg = TKVControlsLib::RegByExactName(letter, name);
+        }
+        if (!reg || reg->RegType() != rtBin || cb->MBLetterAutoFill() != letter) return;
+        if (!haveBytes) {
+            bytes = PreValue.isEmpty() ? reg->DataAr() : PreValue;
+            haveBytes = true;
+        }
+        const int bit = cb->BitNumber();
+        const int index = bit >= 0 ? bit / 8 : -1;
+        if (index < 0 || index >= bytes.size()) {
+            // A bit outside the register's bytes must not write beyond them.
+            ReportModbusError(QStringLiteral("TBasicLib.WriteBinRegToDev - bit %1 is outside register %2")
+                                  .arg(bit)
+                                  .arg(name));
+            return;
+        }
+        const std::uint32_t v = cb->GetRegValue();
+        if (v != 0 && v != 1) return;
+        bytes[index] = char(TMBLib::BitToByte(std::uint8_t(bytes[index]), bit % 8, v == 1));
+        applied = true;
+    });
+    if (applied && letter && reg) letter->WriteReg(reg, 0, bytes);
+}
+
+void TBasicLib::WriteAllReg(TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, TWinControl* Owner)
+{
+    if (!DBAutoFill || !DBLetter || !Owner || !DBAutoFill->RegNameList() || !DBLetter->Regs())
+        throw Exception(QStringLiteral("TBasicLib.WriteAllReg - Writing error"));
+    std::set<QString> names;
+    for (int i = 0; i < DBAutoFill->RegNameList()->Count(); ++i) {
+        QString n = DBAutoFill->RegNameList()->Strings(i);
+        n = TMBLib::DeleteBitFromRegName(n);
+        const int brace = n.indexOf(QLatin1Char('{'));
+        if (brace >= 0) n = n.left(brace);
+        n = TMBLib::DeleteCountMaskFromRegName(n).trimmed();
+        if (!n.isEmpty()) names.insert(n);
+    }
+    QStringList others;
+    for (const QString& n : names) {
+        TMBReg* reg = DBLetter->Regs()->GetItemByName(n);
+        if (reg && reg->RegType() == rtBin)
+            WriteBinRegToDev(Owner, n, TBytes(), 0);
+        else
+            others.append(n);
+    }
+    if (!others.isEmpty()) TKVControlsLib::WriteToDevKVControlWithRegName(Owner, others, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+QString TBasicLib::CutBetween(const QString& InputString, const QString& StrTo, const QString& StrAfter,
+                              TStrCutMode StrCutMode)
+{
+    const int from = InputString.indexOf(StrTo);
+    if (from < 0) return InputString;
+    const int to = InputString.indexOf(StrAfter, from + StrTo.size());
+    if (to < 0) return InputString;
+    const QString before = InputString.left(from);
+    const QString after = InputString.mid(to + StrAfter.size());
+    return StrCutMode == scmLeave ? before + StrTo + StrAfter + after : before + after;
+}
+
+QString TBasicLib::GetBetween(const QString& InputString, const QString& StrTo, const QString& StrAfter,
+                              TStrCutMode StrCutMode)
+{
+    const int from = InputString.indexOf(StrTo);
+    if (from < 0) return QString();
+    const int start = from + StrTo.size();
+    const int to = InputString.indexOf(StrAfter, start);
+    if (to < 0) return QString();
+    const QString inner = InputString.mid(start, to - start);
+    return StrCutMode == scmLeave ? StrTo + inner + StrAfter : inner;
+}
+
+QString TBasicLib::FirstChrUpperCase(const QString& InputString)
+{
+    if (InputString.isEmpty()) return InputString;
+    return InputString.left(1).toUpper() + InputString.mid(1);
+}
+
+bool TBasicLib::IsOnlyNumber(const QString& Value)
+{
+    for (QChar c : Value)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+    return true;
+}
+
+QStringList TBasicLib::JoinStringArrays(const QStringList& Src1, const QStringList& Src2, bool DoSort)
+{
+    // "Sort" puts the longer array first; nothing is sorted.
+    if (DoSort && Src2.size() >= Src1.size()) return Src2 + Src1;
+    return Src1 + Src2;
+}
+
+QStringList TBasicLib::ListToStrDynArrayByRange(const QStringList& List, int First, int Last)
+{
+    QStringList r;
+    for (int i = std::max(First, 0); i <= Last && i < List.size(); ++i)
+        r.append(List[i]);
+    return r;
+}
+
+int TBasicLib::FormTitleBarHeight()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight);
+}
+
+int TBasicLib::FormFrameHorWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+int TBasicLib::FormFrameVerWidth()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+int TBasicLib::AutoHigth(TWinControl* Parent)
+{
+    int r = 0;
+    if (!Parent) return r;
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* c = Parent->Controls(i);
+        if (c->Visible() && c->Align() == alNone) r = std::max(r, c->Top() + c->Height());
+    }
+    return r;
+}
+
+void TBasicLib::ControlEquallyWidth(TWinControl* Control)
+{
+    if (!Control || Control->ControlCount() == 0) return;
+    const int n = Control->ControlCount();
+    const int w = Control->ClientWidth() / n;
+    for (int i = 0; i < n; ++i) {
+        TControl* c = Control->Controls(i);
+        if (i < n - 1) {
+            c->SetWidth(w);
+        } else {
+            const int prevRight = n > 1 ? Control->Controls(i - 1)->Left() + Control->Controls(i - 1)->Width() : 0;
+            c->SetWidth(Control->ClientWidth() - prevRight);
+        }
+    }
+}
+
+void TBasicLib::ControlToCenter(TControl* Control, TKVCenter Center, TWinControl* Parent)
+{
+    if (!Control || !Control->Parent()) return;
+    TWinControl* ref = Parent ? Parent : Control->Parent();
+    if (Center.Hor) Control->SetLeft(Control->Width() < ref->Width() ? (ref->Width() - Control->Width()) / 2 : 0);
+    if (Center.Vert) Control->SetTop(Control->Height() < ref->Height() ? (ref->Height() - Control->Height()) / 2 : 0);
+}
+
+void TBasicLib::SetLangStrFunc(const TLangStrFunc& LangFunc)
+{
+    uBasicLib_impl::LangHook() = LangFunc;
+}
+
+QString TBasicLib::LangStrValue(const QString& Key, const QString& Def)
+{
+    const TLangStrFunc& hook = uBasicLib_impl::LangHook();
+    if (!hook) return Def;
+    const QString text = hook(Key);
+    return text.isEmpty() ? Def : text;
+}
