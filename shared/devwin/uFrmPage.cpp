@@ -60,6 +60,7 @@ TPnlFrame::TPnlFrame(QObject* AOwner) : TfrmPage(AOwner)
     DBLetter = new TMBLetterAutoFill(this);
     DBLetter->SetName(QStringLiteral("DBLetter"));
     DBLetter->SetMaxHole(0);
+    DBAutoFill->SetMBLetter(DBLetter);
     DBLetter->OnReadAllRegs = [this](TMBLetter*) { UpdateSaveButton(); };
 
     if (KVLib && KVLib->Lang())
