@@ -18,10 +18,14 @@
 #include "uFrmPageControl.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
+#include "uKVPassword.h"
 #include "uMBErrorForm.h"
 #include "uProgSettings.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -268,4 +272,141 @@ TEST_F(PagesOnModel, TabIndexIsKeptAndTextsComeFromTheServiceObject)
 
     DestroyKVLib();
     EXPECT_EQ(TBasicLib::LangStrValue("MainProg\\ReplaceDefValues", "def"), "def");
+}
+
+namespace {
+
+// Types Text into the next password dialog and presses "Да" (or Escape when Text is null); counts the
+// dialogs and keeps the status text shown after each press.
+struct PasswordAnswer
+{
+    explicit PasswordAnswer(QStringList Texts) : fTexts(std::move(Texts)), fEscape(fTexts.isEmpty())
+    {
+        fTimer.setInterval(5);
+        QObject::connect(&fTimer, &QTimer::timeout, [this] {
+            auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+            if (!f) return;
+            if (f != fLast) {
+                fLast = f;
+                ++Dialogs;
+            }
+            if (fTexts.isEmpty()) {
+                if (!fEscape) return;
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(f, &esc);
+                return;
+            }
+            f->edtPassword->SetText(fTexts.takeFirst());
+            f->btnOk->Click();
+            Status.append(f->lblStatus->Caption());
+            EditAfter.append(f->edtPassword->Text());
+        });
+        fTimer.start();
+    }
+    int Dialogs = 0;
+    QStringList Status, EditAfter;
+    QStringList fTexts;
+    bool fEscape;
+    QPointer<TfrmPassword> fLast;
+    QTimer fTimer;
+};
+
+} // namespace
+
+TEST_F(PagesOnModel, PasswordGrantsAccessToItsPages)
+{
+    {
+        TFDConnection m;
+        m.SetDriverName("SQLite");
+        m.Params().SetValue("Database", Model());
+        m.Open();
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_BIG', 71, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_NOROW', 72, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO RegData VALUES ('PASS', X'0007', 1, NULL, 0)");
+        m.ExecSQL("INSERT INTO RegData VALUES ('PASS_BIG', X'3039', 1, NULL, 0)");
+    }
+    StartLib();
+    Client.SetAdres(5);
+    TPnlFrame page;
+    page.InitFrame(&Client, &Types, &Con);
+    page.DBAutoFill->RegNameList()->Add("NUM_RANGE");
+    page.DBAutoFill->FillRegs();
+    const TControlArray made = TBasicLib::AddKVControls(page.pnlMain, {"NUM_RANGE"}, page.DBAutoFill,
+                                                        page.DBLetter, TNotifyEvent(), false, 0, 10, 100, 7);
+    ASSERT_EQ(made.size(), 1);
+    auto* spin = qobject_cast<TKVSpinEdit*>(made[0]);
+    ASSERT_NE(spin, nullptr);
+
+    auto pass = std::make_unique<TKVPassword>();
+    pass->Init("PASS", &Client, &Types, &Con);
+    EXPECT_TRUE(IsSensitiveRead(5, 3, 70, 2));
+    EXPECT_FALSE(pass->EnterPassword()); // nothing read yet, nothing shown
+    EXPECT_THROW(pass->AddPage(nullptr), Exception);
+    pass->AddPage(&page);
+    pass->AddPage(&page);
+    EXPECT_EQ(pass->PageCount(), 1);
+    int changes = 0, updates = 0;
+    pass->OnPasswordChange = TNotifyEvent(std::function<void(QObject*)>([&](QObject*) { ++changes; }));
+    pass->OnPasswordUpdate = TNotifyEvent(std::function<void(QObject*)>([&](QObject*) { ++updates; }));
+
+    {
+        // Escape leaves access as it was.
+        PasswordAnswer esc({});
+        pass->FirstPassEnter(&page);
+        ASSERT_TRUE(WaitOnModel([&] { return updates == 1; }));
+        EXPECT_EQ(esc.Dialogs, 1);
+        EXPECT_FALSE(pass->Access());
+        EXPECT_FALSE(pass->IsFirst());
+    }
+    {
+        PasswordAnswer answer({"7", "0007"});
+        pass->FirstPassEnter(&page); // later calls ask only for a page without access
+        ASSERT_TRUE(WaitOnModel([&] { return updates == 2; }));
+        EXPECT_EQ(answer.Dialogs, 1);
+        ASSERT_EQ(answer.Status.size(), 2);
+        EXPECT_EQ(answer.Status[0], KVLib->LangStrFunc("PasswordForm", "IncorrectPassword"));
+        EXPECT_FALSE(answer.Status[0].isEmpty());
+        EXPECT_EQ(answer.EditAfter[0], "");
+    }
+    EXPECT_TRUE(pass->Access());
+    EXPECT_TRUE(page.Access());
+    EXPECT_FALSE(spin->ReadOnly());
+    EXPECT_EQ(changes, 1);
+    pass->SetAccess(true);
+    EXPECT_EQ(changes, 1);
+    {
+        PasswordAnswer none({});
+        pass->FirstPassEnter(&page);
+        WaitOnModel([] { return false; }, 150);
+        EXPECT_EQ(none.Dialogs, 0);
+    }
+    pass.reset();
+    EXPECT_FALSE(IsSensitiveRead(5, 3, 70, 2));
+
+    // A register without an emulation row: the read fails, no password, no dialog.
+    QStringList reported;
+    SetModbusErrorHook([&](const QString& m) { reported.append(m); });
+    TKVPassword noRow;
+    noRow.Init("PASS_NOROW", &Client, &Types, &Con);
+    int noRowUpdates = 0;
+    noRow.OnPasswordUpdate = TNotifyEvent(std::function<void(QObject*)>([&](QObject*) { ++noRowUpdates; }));
+    {
+        PasswordAnswer none({});
+        noRow.ShowEnterPasswordForm();
+        WaitOnModel([] { return false; }, 300);
+        EXPECT_EQ(none.Dialogs, 0);
+    }
+    EXPECT_EQ(noRowUpdates, 0);
+    EXPECT_FALSE(noRow.HasPassword());
+    EXPECT_FALSE(noRow.Access());
+
+    // Five digits: the error reaches the Modbus error hook when the dialog would open.
+    TKVPassword big;
+    big.Init("PASS_BIG", &Client, &Types, &Con);
+    reported.clear();
+    big.ShowEnterPasswordForm();
+    WaitOnModel([&] { return !reported.isEmpty(); });
+    SetModbusErrorHook([](const QString& m) { HandleException(Exception(m)); });
+    EXPECT_EQ(reported, QStringList({"Read password error"}));
 }
