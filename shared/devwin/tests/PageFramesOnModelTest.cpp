@@ -254,6 +254,17 @@ TEST_F(PagesOnModel, TabIndexIsKeptAndTextsComeFromTheServiceObject)
         EXPECT_EQ(pc.pgc->ActivePage(), pc.tsLog);
     }
 
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    {
+        TfrmMainPgc pc;
+        EXPECT_EQ(pc.tsMeasurements->Caption(), "Measurements and control");
+        EXPECT_EQ(pc.tsInfo->Caption(), "Information");
+        TfrmPassword dlg;
+        EXPECT_EQ(dlg.Caption(), "Password");
+        EXPECT_EQ(dlg.btnCancel->Caption(), "Cancel");
+    }
+    ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+
     auto boxes = std::make_unique<TRecordingBoxes>();
     TRecordingBoxes* seen = boxes.get();
     auto old = SetMessageBoxService(std::move(boxes));
