@@ -12,6 +12,8 @@
 #include <functional>
 
 class TControl;
+class TCopyData;
+class Tdm;
 class TDBMBRegsAutoFill;
 class TMBLetterAutoFill;
 class TMBReg;
@@ -163,6 +165,13 @@ public:
     static void WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue, int ChanelID);
     // Writes every changed control of the fill's names; bit registers through WriteBinRegToDev.
     static void WriteAllReg(TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, TWinControl* Owner);
+
+    // --- channel copy ---
+    // Reads RegsNameList ("!" the channel) of the source channel and writes the bytes into each
+    // destination channel; a pending copy is discarded.
+    static void CopyRegDataByMask(Tdm* DM, const QStringList& RegsNameList, int SourceChanelIndex,
+                                  const QVector<int>& DestChanelIndexAr, const QString& ChanelIndexMask);
+    static TCopyData* PendingCopy();
 
     // --- text and arrays ---
     static QString CutBetween(const QString& InputString, const QString& StrTo, const QString& StrAfter,

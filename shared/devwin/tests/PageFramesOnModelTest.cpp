@@ -3,6 +3,9 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
+#include "ModbusLoopTransport.h"
+#include "ModbusTestSlave.h"
+#include "TMBRTUConnection.h"
 #include "ModbusErrors.h"
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
@@ -420,4 +423,51 @@ TEST_F(PagesOnModel, PasswordGrantsAccessToItsPages)
     WaitOnModel([&] { return !reported.isEmpty(); });
     SetModbusErrorHook([](const QString& m) { HandleException(Exception(m)); });
     EXPECT_EQ(reported, QStringList({"Read password error"}));
+}
+
+TEST_F(PagesOnModel, ChannelCopyWritesThenConfirmsOnlyAfterANormalRun)
+{
+    StartLib();
+    auto [master, slaveEnd] = TModbusLoopTransport::CreatePair();
+    TModbusTestSlave slave(std::move(slaveEnd));
+    slave.CustomHandler = [](const QByteArray& request) -> std::optional<QByteArray> {
+        if (request.size() > 1 && quint8(request[1]) == 0x67) return request.mid(1, 2);
+        return std::nullopt;
+    };
+    KVLib->RTUConnection()->SetTransport(std::move(master));
+    KVLib->RTUConnection()->SetPort(QStringLiteral("loop"));
+    KVLib->RTUConnection()->Open();
+    TMBClient rtu;
+    rtu.SetConnection(KVLib->Connection());
+    rtu.SetAdres(1);
+    Tdm dm;
+    dm.Init(&rtu, &Types, &Con);
+    slave.Holding(20) = 0x1234;
+    slave.Holding(21) = 0;
+    QStringList reported;
+    SetModbusErrorHook([&](const QString& m) { reported.append(m); });
+
+    auto pdus = [&] {
+        QStringList r;
+        for (const QByteArray& f : slave.Requests())
+            r.append(QString::fromLatin1(f.mid(1, f.size() - 3).toHex()));
+        return r;
+    };
+    TBasicLib::CopyRegDataByMask(&dm, {"UST_GRP!_I"}, 1, {2}, "%d");
+    ASSERT_TRUE(WaitOnModel([&] { return slave.Requests().size() >= 3; }));
+    WaitOnModel([] { return false; }, 100);
+    EXPECT_EQ(pdus(), QStringList({"0300140001", "1000150001021234", "6702feff00"}));
+    EXPECT_EQ(slave.Holding(21), 0x1234);
+    EXPECT_TRUE(reported.isEmpty());
+
+    // The source read fails: nothing is written and nothing confirmed.
+    slave.ClearRequests();
+    slave.QueueReply(TModbusTestSlave::Pdu(1, QByteArray::fromHex("8302")));
+    TBasicLib::CopyRegDataByMask(&dm, {"UST_GRP!_I"}, 1, {2}, "%d");
+    ASSERT_TRUE(WaitOnModel([&] { return !reported.isEmpty(); }));
+    WaitOnModel([] { return false; }, 100);
+    EXPECT_EQ(pdus(), QStringList({"0300140001"}));
+    EXPECT_EQ(reported, QStringList({"TBasicLib.CopyRegDataByMask - source channel 1 was not read"}));
+    SetModbusErrorHook([](const QString& m) { HandleException(Exception(m)); });
+    KVLib->RTUConnection()->Close();
 }
