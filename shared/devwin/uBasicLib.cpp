@@ -11,6 +11,12 @@
 #include "TMBLib.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TMBTypeInfo.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
+#include "StdCtrls.h"
+#include "uDM.h"
+#include "uMBAutoFillIntf.h"
 #include "uDBAutoFill.h"
 #include "uJumpAllow.h"
 #include "uKVControlsLib.h"
@@ -254,6 +260,193 @@ TControlArray TBasicLib::AddKVControls(TWinControl* Parent, const QStringList& R
         }
     }
     return result;
+}
+
+namespace uBasicLib_impl {
+
+// The size of the structure item at BitNumber: a list item's size when it starts there, 1 for a bit
+// item whose bits cover it, else 0.
+int GetStrucItemSize(const TMBRegTypeStructureArray& StrucItems, int BitNumber)
+{
+    for (const TMBRegTypeStructure* item : StrucItems) {
+        if (!item) continue;
+        if (dynamic_cast<const TMBRegTypeList*>(item->MBRegTypeItem) && item->Offset == BitNumber) return item->Size;
+        if (dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem) && BitNumber >= item->Offset &&
+            BitNumber < item->Offset + int(item->Size))
+            return 1;
+    }
+    return 0;
+}
+
+} // namespace uBasicLib_impl
+
+TControlArray TBasicLib::AddKVControlsEx(TWinControl* Parent, const QStringList& RegNameList,
+                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, bool Access,
+                                         int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
+                                         int BetweenCntrlSpace)
+{
+    return AddKVControlsWithBounds(Parent, RegNameList, DBAutoFill, DBLetter, Access, StartTop, RightSpace,
+                                   CntrlWidth, CntrlHeight, BetweenCntrlSpace, {}, {});
+}
+
+TControlArray TBasicLib::AddKVControlsWithBounds(TWinControl* Parent, const QStringList& RegNameList,
+                                                 TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                                                 bool Access, int StartTop, int RightSpace, int CntrlWidth,
+                                                 int CntrlHeight, int BetweenCntrlSpace,
+                                                 const TSmallBoundObjFunc& BoundFunc,
+                                                 const TRegUpdateProc& RegUpdateProc)
+{
+    TControlArray result;
+    if (!Parent || !DBAutoFill || !DBLetter || !DBLetter->Regs()) return result;
+    int top = StartTop;
+    QList<int> numbers;
+
+    for (int index = 0; index < RegNameList.size(); ++index) {
+        const uBasicLib_impl::TDecoratedName d = uBasicLib_impl::TakeDecorations(RegNameList[index], numbers);
+        QString name = d.Name;
+        name.replace(QLatin1Char('!'), QString::number(DBAutoFill->ChanelID()));
+        TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
+        if (!reg || reg->RegType() == rtNone) break;
+        TSmallBound bound;
+        const bool useBound = BoundFunc && BoundFunc(index, bound);
+        if (!useBound) bound = TSmallBound();
+        if (RegUpdateProc) RegUpdateProc(reg);
+        bool firstOfReg = true;
+
+        // The shared setting step of every control made for this register.
+        auto settle = [&](TControl* c, const QString& regNames) {
+            const int topBefore = top;
+            c->SetParent(Parent);
+            c->setProperty("MBLetterAutoFill", QVariant::fromValue(DBLetter));
+            c->setProperty("MBRegsAutoFill", QVariant::fromValue(DBAutoFill));
+            c->setProperty("ReadOnly", !Access);
+            c->setProperty("ShowRegCaption", true);
+            if (auto* af = qobject_cast<IMBAutoFill*>(c)) {
+                af->SetRegNames(regNames);
+                af->SetRegTypeInfo(*reg);
+            }
+            if (auto* cb = qobject_cast<TKVComboBox*>(c); cb && cb->Items()->Count() == 0) {
+                delete c;
+                top = topBefore;
+                return;
+            }
+            if (bound.FHeight > 0)
+                c->SetHeight(bound.FHeight);
+            else if (c->Height() < CntrlHeight)
+                c->SetHeight(CntrlHeight);
+            c->SetTop(bound.FTop > 0 && firstOfReg ? bound.FTop : top + BetweenCntrlSpace);
+            top = c->Top() + c->Height();
+            c->SetWidth(bound.FWidth > 0 ? bound.FWidth : CntrlWidth);
+            c->SetAnchors(TAnchors(akTop | akRight));
+            c->SetLeft(bound.FLeft > 0 ? bound.FLeft : Parent->Width() - c->Width() - RightSpace);
+            firstOfReg = false;
+            result.append(c);
+        };
+        auto combo = [&](const QString& cname, int bit) {
+            auto* cb = new TKVComboBox(Parent);
+            cb->SetName(cname);
+            cb->SetBitNumber(bit);
+            if (d.HasMask) {
+                cb->SetUseMask(true);
+                cb->SetRegCaptionMask(d.CaptionMask);
+            }
+            settle(cb, d.Name);
+        };
+        // "%" in a name is the listed number; 0 and negative numbers leave it.
+        auto numbered = [&](const QString& prefix, int n) {
+            QString cname = d.Name;
+            const int percent = cname.indexOf(QLatin1Char('%'));
+            if (n > 0 && percent >= 0) cname.replace(percent, 1, QString::number(n));
+            return prefix + cname;
+        };
+        const QList<int> perNumber = numbers.isEmpty() ? QList<int>{0} : numbers;
+        switch (reg->RegType()) {
+        case rtList:
+            combo(QStringLiteral("cb") + name, -1);
+            break;
+        case rtBin:
+            for (int bit : numbers)
+                combo(QStringLiteral("cbBit") + name + QString::number(bit), bit);
+            break;
+        case rtNum:
+            for (int n : perNumber) {
+                auto* sed = new TKVSpinEdit(Parent);
+                sed->SetName(numbered(QStringLiteral("sedt"), n));
+                sed->SetRegCaptionRangeMask(d.CaptionMask);
+                settle(sed, d.Name);
+            }
+            break;
+        case rtStr:
+            for (int n : perNumber) {
+                auto* ed = new TKVEdit(Parent);
+                ed->SetName(numbered(QStringLiteral("edt"), n));
+                settle(ed, d.Name);
+            }
+            break;
+        case rtStructur: {
+            TMBTypeInfo* types = DBLetter->Regs()->MBTypeInfo();
+            const TMBRegTypeStructureArray items =
+                types && types->TypeStructurs() ? types->TypeStructurs()->ItemsByStructurName(reg->RegTypeName())
+                                                : TMBRegTypeStructureArray();
+            for (int bit : numbers) {
+                const int size = uBasicLib_impl::GetStrucItemSize(items, bit);
+                if (size <= 0) continue;
+                combo((size > 1 ? QStringLiteral("cbLst") : QStringLiteral("cbBit")) + name + QString::number(bit), bit);
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return result;
+}
+
+void TBasicLib::AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& TotalSize, TWinControl* Parent,
+                                            Tdm* Source, Tdm* Dest, int StageCount, QPoint Start,
+                                            std::uint16_t SizeLo, std::uint16_t SizeHi, const QString& MainTitle,
+                                            const QStringList& TypeValues, const TNotifyEvent& OnChange,
+                                            bool Access, bool StagesAsSteps, bool GbxToLine)
+{
+    qDeleteAll(CntlLst);
+    CntlLst.clear();
+    if (!Parent || !Source || !Dest || StageCount <= 0) return;
+    QStringList names;
+    for (int i = 0; i < Source->DBAutoFill->RegNameList()->Count(); ++i)
+        names.append(Source->DBAutoFill->RegNameList()->Strings(i));
+    const int n = int(names.size());
+    const int q = n / StageCount, r = n % StageCount;
+    if (q == 0) return;
+    const int perBox = StagesAsSteps ? StageCount : q + (r > 0 ? 1 : 0);
+    const int boxes = StagesAsSteps ? q + (r > 0 ? 1 : 0) : StageCount;
+    TotalSize.setY(SizeLo * perBox + SizeHi);
+    int running = GbxToLine ? Start.x() : Start.y();
+    TGroupBox* previous = nullptr;
+    for (int k = 0; k < boxes; ++k) {
+        auto* box = new TGroupBox(OwnerOf(Parent));
+        box->SetParent(Parent);
+        box->SetName(QStringLiteral("GroupBox%1").arg(k));
+        box->SetTop(GbxToLine ? Start.y() : running);
+        box->SetHeight(TotalSize.y());
+        box->SetCaption(MainTitle + (k < TypeValues.size() ? TypeValues[k] : QString()));
+        const QStringList part = names.mid(k * perBox, std::min((k + 1) * perBox, n) - k * perBox);
+        const TControlArray made = AddKVControls(box, part, Dest->DBAutoFill, Dest->DBLetter, OnChange, Access, 10,
+                                                 10, 100, 7);
+        int width = TKVControlsLib::MaxWidthAllKVControls(box, 1.2);
+        if (previous) {
+            width = std::max(width, previous->Width());
+            if (previous->Width() < width) previous->SetWidth(width);
+        }
+        box->SetWidth(width);
+        for (TControl* c : made) {
+            c->SetLeft(box->Width() - c->Width() - 10);
+            CntlLst.append(c);
+        }
+        box->SetLeft(GbxToLine ? running : Start.x());
+        running += (GbxToLine ? box->Width() : box->Height()) + 10;
+        previous = box;
+    }
+    TotalSize.setX(GbxToLine ? running + 10 : Start.x() + (previous ? previous->Width() : 0));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "Events.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -159,6 +160,27 @@ public:
                                        TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
                                        const TNotifyEvent& OnControlChange, bool Access, int StartTop,
                                        int RightSpace, int CntrlWidth, int BetweenCntrlSpace);
+
+    // All owned by Parent; a combo box whose list stays empty is dropped and the next control takes
+    // its place. Number and text registers make one control per listed number ("%" in the name).
+    static TControlArray AddKVControlsEx(TWinControl* Parent, const QStringList& RegNameList,
+                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, bool Access,
+                                         int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
+                                         int BetweenCntrlSpace);
+    // As AddKVControlsEx; BoundFunc(list index) may give positive fields that replace the computed ones.
+    static TControlArray AddKVControlsWithBounds(TWinControl* Parent, const QStringList& RegNameList,
+                                                 TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                                                 bool Access, int StartTop, int RightSpace, int CntrlWidth,
+                                                 int CntrlHeight, int BetweenCntrlSpace,
+                                                 const TSmallBoundObjFunc& BoundFunc,
+                                                 const TRegUpdateProc& RegUpdateProc);
+    // Spreads Source's names over group boxes whose controls are bound to Dest. Size: Lo the height per
+    // control, Hi the extra height of a box.
+    static void AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& TotalSize, TWinControl* Parent,
+                                            Tdm* Source, Tdm* Dest, int StageCount, QPoint Start,
+                                            std::uint16_t SizeLo, std::uint16_t SizeHi, const QString& MainTitle,
+                                            const QStringList& TypeValues, const TNotifyEvent& OnChange,
+                                            bool Access, bool StagesAsSteps, bool GbxToLine);
 
     // --- writing ---
     // Writes one bit-field register assembled from the bit combo boxes under Owner, in one request.

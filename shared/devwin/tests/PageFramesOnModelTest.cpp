@@ -471,3 +471,89 @@ TEST_F(PagesOnModel, ChannelCopyWritesThenConfirmsOnlyAfterANormalRun)
     SetModbusErrorHook([](const QString& m) { HandleException(Exception(m)); });
     KVLib->RTUConnection()->Close();
 }
+
+TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
+{
+    {
+        TFDConnection m;
+        m.SetDriverName("SQLite");
+        m.Params().SetValue("Database", Model());
+        m.Open();
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('LIST_EMPTY', 80, -1, 3, 16, 2, 1, 'list', 'NO_ITEMS', 'Л', 'L', 'Л')");
+    }
+    StartLib();
+    Tdm dm;
+    dm.Init(&Client, &Types, &Con);
+    const QStringList five = {"NUM_RANGE", "NUM_STEP", "LIST_MODE", "NUM_SIGNED", "INFO_DEVNAME"};
+    for (const QString& n : five + QStringList{"LIST_EMPTY", "BF_A"})
+        dm.DBAutoFill->RegNameList()->Add(n);
+    dm.DBAutoFill->FillRegs();
+
+    TPanel page;
+    page.SetBounds(0, 0, 400, 300);
+    TControlArray made = TBasicLib::AddKVControlsEx(&page, {"LIST_EMPTY", "NUM_RANGE", "BF_A[0,3]"}, dm.DBAutoFill,
+                                                    dm.DBLetter, true, 5, 10, 120, 30, 7);
+    ASSERT_EQ(made.size(), 3);
+    EXPECT_EQ(made[0]->Name(), "sedtNUM_RANGE");
+    EXPECT_EQ(made[0]->Top(), 12); // in the place of the dropped combo box
+    EXPECT_GE(made[0]->Height(), 30);
+    EXPECT_EQ(made[1]->Name(), "cbBitBF_A0");
+    EXPECT_EQ(made[2]->Name(), "cbBitBF_A3");
+    EXPECT_EQ(FindOwnedComponent(&page, "cbLIST_EMPTY"), nullptr);
+
+    TPanel page2;
+    page2.SetBounds(0, 0, 400, 300);
+    made = TBasicLib::AddKVControlsWithBounds(
+        &page2, {"NUM_RANGE", "NUM_STEP"}, dm.DBAutoFill, dm.DBLetter, true, 0, 10, 120, 20, 7,
+        [](int Key, TSmallBound& B) {
+            if (Key != 0) return false;
+            B.FTop = 100;
+            B.FLeft = 3;
+            return true;
+        },
+        {});
+    ASSERT_EQ(made.size(), 2);
+    EXPECT_EQ(made[0]->Top(), 100);
+    EXPECT_EQ(made[0]->Left(), 3);
+    EXPECT_EQ(made[1]->Top(), made[0]->Top() + made[0]->Height() + 7);
+    EXPECT_EQ(made[1]->Left(), 400 - 120 - 10);
+
+    Tdm source;
+    for (const QString& n : five)
+        source.DBAutoFill->RegNameList()->Add(n);
+    struct Case
+    {
+        bool steps;
+        QList<int> perBox;
+    };
+    for (const Case& c : {Case{false, {3, 2}}, Case{true, {2, 2, 1}}}) {
+        TPanel host;
+        host.SetBounds(0, 0, 800, 600);
+        TControlArray list;
+        QPoint total;
+        TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &source, &dm, 2, QPoint(5, 5), 30, 20, "Ступень ",
+                                               {"1", "2"}, TNotifyEvent(), true, c.steps, true);
+        QList<int> made2;
+        for (int k = 0; k < host.ControlCount(); ++k) {
+            auto* box = qobject_cast<TGroupBox*>(host.Controls(k));
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->Name(), QStringLiteral("GroupBox%1").arg(k));
+            int n = 0;
+            for (TControl* ctl : list)
+                if (ctl->Parent() == box) ++n;
+            made2.append(n);
+        }
+        EXPECT_EQ(made2, c.perBox) << c.steps;
+        EXPECT_EQ(list.size(), 5);
+        EXPECT_EQ(total.y(), 30 * c.perBox[0] + 20);
+    }
+    Tdm one;
+    one.DBAutoFill->RegNameList()->Add("NUM_RANGE");
+    TPanel host;
+    TControlArray list;
+    QPoint total;
+    TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &one, &dm, 2, QPoint(), 30, 20, "", {}, TNotifyEvent(),
+                                           true, false, false);
+    EXPECT_TRUE(list.isEmpty());
+    EXPECT_EQ(host.ControlCount(), 0);
+}
