@@ -2,6 +2,7 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "uKVImages.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
 
@@ -130,4 +131,16 @@ TfrmMainPgc::TfrmMainPgc(QObject* AOwner) : TfrmPageControl(AOwner)
     pgc->SetActivePage(tsMeasurements);
     if (KVLib && KVLib->Lang())
         KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("TfrmMainPgc"), this);
+}
+
+void TfrmMainPgc::LoadPgcImage()
+{
+    ilPgc.clear();
+    TKVImages::AddResImgsToImageList(ilPgc,
+                                     {QStringLiteral("ImgMesurment"), QStringLiteral("ImgConfig"),
+                                      QStringLiteral("ImgSettings"), QStringLiteral("ImgLog"),
+                                      QStringLiteral("ImgOscil"), QStringLiteral("ImgWiring"),
+                                      QStringLiteral("ImgInfo")},
+                                     clWhite);
+    pgc->SetImages(ilPgc);
 }

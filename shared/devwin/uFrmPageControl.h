@@ -2,6 +2,7 @@
 
 #include "uFrmPage.h"
 
+#include <QImage>
 #include <QList>
 #include <functional>
 
@@ -67,4 +68,8 @@ public:
     TTabSheet* tsOscil;
     TTabSheet* tsWiring;
     TTabSheet* tsInfo;
+    QList<QImage> ilPgc;
+
+    // The seven tab pictures from the framework's resources, white transparent; the device window calls it.
+    void LoadPgcImage();
 };

@@ -328,6 +328,13 @@ TEST(PageFrames, MainPageControlHasTheSevenTabs)
         EXPECT_EQ(pc.pgc->Pages(i)->ImageIndex(), i);
     }
     EXPECT_EQ(pc.tsSetting->PageIndex(), 2);
+
+    pc.LoadPgcImage();
+    ASSERT_EQ(pc.ilPgc.size(), 7);
+    for (const QImage& img : pc.ilPgc)
+        EXPECT_EQ(img.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(pc.ilPgc[0].pixel(0, 0)), 0); // white is transparent
+    EXPECT_FALSE(pc.pgc->TabBar()->tabIcon(6).isNull());
 }
 
 #include "PageFramesTest.moc"
