@@ -21,6 +21,13 @@
 #include "uFrmPageControl.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
+#include "Messages.h"
+#include "StdCtrls.h"
+#include "uFormDateTime.h"
+#include "uJumpAllow.h"
+#include "uMDIWorkArea.h"
+#include "uStatusQueue.h"
+#include <QTabBar>
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
 #include "uProgSettings.h"
@@ -53,6 +60,7 @@ bool WaitOnModel(const std::function<bool()>& Done, int TimeoutMs = 3000)
 
 QByteArray ModelBlob(const QString& File, const QString& Name)
 {
+    if (!QFile::exists(File)) return {};
     TFDConnection c;
     c.SetDriverName("SQLite");
     c.Params().SetValue("Database", File);
@@ -557,3 +565,229 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(host.ControlCount(), 0);
 }
+
+namespace {
+
+// A status window of a device package: reads NUM_STEP when the queue gives it the turn.
+class TTestStatusWin : public TForm, public IMDIMeasurment, public IUpdateStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(IMDIMeasurment IUpdateStatus)
+public:
+    TTestStatusWin(TStatusQueue& Q, TMBClient* Client, TMBTypeInfo* Types, TFDConnection* Con, int& InFlight,
+                   int& MaxInFlight)
+        : fQ(Q), fInFlight(InFlight), fMaxInFlight(MaxInFlight)
+    {
+        SetCaption("Статус");
+        SetBounds(0, 0, 160, 80);
+        fDM.Init(Client, Types, Con);
+        fDM.DBAutoFill->RegNameList()->Add("NUM_STEP");
+        fDM.DBAutoFill->FillRegs();
+        fDM.DBLetter->OnReadAllRegs = [this](TMBLetter*) {
+            if (fQ.UpdateStatus(this, TUpdateStatusKind::usBefore)) {
+                ++Reads;
+                --fInFlight;
+            }
+            fQ.UpdateStatus(this, TUpdateStatusKind::usAfter);
+        };
+    }
+    int Reads = 0;
+    void KVUpdate() override
+    {
+        if (!fQ.UpdateStatus(this, TUpdateStatusKind::usUpdate)) return;
+        fMaxInFlight = std::max(fMaxInFlight, ++fInFlight);
+        fDM.DBLetter->ReadAllRegs();
+    }
+    void KVAutoUpdate() override {}
+    void PostUpdateStatusMessage() override { PostMessage(this, WM_UPDATE_STATUS); }
+    bool IsUpdatePossible() override { return isVisible(); }
+    bool event(QEvent* e) override
+    {
+        if (int(e->type()) == WM_UPDATE_STATUS) {
+            KVUpdate();
+            return true;
+        }
+        return TForm::event(e);
+    }
+
+private:
+    TStatusQueue& fQ;
+    Tdm fDM;
+    int& fInFlight;
+    int& fMaxInFlight;
+};
+
+// The settings page of the test device: asks for the password at its first activation.
+class TTestSettingsPage : public TPnlFrame
+{
+    Q_OBJECT
+public:
+    TKVPassword* Password = nullptr;
+    void FirstActive() override
+    {
+        if (Password) Password->FirstPassEnter(this);
+    }
+};
+
+// Answers modal dialogs of one class: the jump question with a result, the password with a text.
+struct TModalDriver
+{
+    TModalDriver()
+    {
+        fTimer.setInterval(5);
+        QObject::connect(&fTimer, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (auto* j = qobject_cast<TfrmJumpAllow*>(w); j && JumpResult) {
+                ++Jumps;
+                j->SetModalResult(JumpResult);
+            } else if (auto* p = qobject_cast<TfrmPassword*>(w); p && !PasswordText.isEmpty()) {
+                ++Passwords;
+                p->edtPassword->SetText(PasswordText);
+                p->btnOk->Click();
+            }
+        });
+        fTimer.start();
+    }
+    int JumpResult = 0, Jumps = 0, Passwords = 0;
+    QString PasswordText;
+    QTimer fTimer;
+};
+
+} // namespace
+
+TEST_F(PagesOnModel, DeviceWindowEndToEnd)
+{
+    {
+        TFDConnection m;
+        m.SetDriverName("SQLite");
+        m.Params().SetValue("Database", Model());
+        m.Open();
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO RegData VALUES ('PASS', X'0007', 1, NULL, 0)");
+    }
+    StartLib();
+    const bool savedSwitch = EnableAutoUpdate(-1);
+    EnableAutoUpdate(0);
+    TModalDriver driver;
+    driver.PasswordText = "0007";
+
+    TForm window;
+    window.SetCaption("KV-TEST");
+    window.SetBounds(0, 0, 760, 520);
+    auto* pgc = new TfrmMainPgc(&window);
+    pgc->SetParent(&window);
+    pgc->SetAlign(alClient);
+    pgc->LoadPgcImage();
+
+    // Settings behind the password.
+    TKVPassword password;
+    password.Init("PASS", &Client, &Types, &Con);
+    auto* settings = new TTestSettingsPage;
+    settings->SetParent(pgc->tsSetting);
+    settings->Password = &password;
+    settings->InitFrame(&Client, &Types, &Con);
+    settings->DBAutoFill->RegNameList()->Add("NUM_RANGE");
+    settings->DBAutoFill->FillRegs();
+    const TControlArray made = TBasicLib::AddKVControls(settings->pnlMain, {"NUM_RANGE"}, settings->DBAutoFill,
+                                                        settings->DBLetter, settings->ControlChangeEvent(), false,
+                                                        10, 20, 120, 7);
+    ASSERT_EQ(made.size(), 1);
+    auto* spin = qobject_cast<TKVSpinEdit*>(made[0]);
+    password.AddPage(settings);
+
+    // Measurements: the clock and a status window taking turns.
+    TStatusQueue queue;
+    int inFlight = 0, maxInFlight = 0, clockReads = 0;
+    auto* area = new TfrmMDIWithBtn(&window);
+    area->SetParent(pgc->tsMeasurements);
+    area->SetAlign(alClient);
+    auto* clock = new TUpdDateTimeFrame;
+    clock->Init(&Client, &Types, &Con, {"NUM_SIGNED"}, [&](TFormDateTime* f) {
+        f->DevDate = QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30));
+    });
+    clock->OnUpdateStatus = [&](QObject* s, TUpdateStatusKind k) {
+        const bool r = queue.UpdateStatus(s, k);
+        if (k == TUpdateStatusKind::usUpdate && r) maxInFlight = std::max(maxInFlight, ++inFlight);
+        if (k == TUpdateStatusKind::usBefore && r) {
+            --inFlight;
+            ++clockReads;
+        }
+        return r;
+    };
+    clock->WatchClientQueue(&Client, [&] { queue.ResetInProgress(); });
+    auto* status = new TTestStatusWin(queue, &Client, &Types, &Con, inFlight, maxInFlight);
+    area->AddFormWithBtn(clock, "Часы", QImage(), "Дата и время");
+    area->AddFormWithBtn(status, "Статус", QImage(), "Статус");
+    queue.AddStatusObject(clock);
+    queue.AddStatusObject(status);
+    queue.CountStatusObjects();
+    QObject::connect(area->tmrAutoUpdate, &QTimer::timeout, area, GuardedSlot([&] {
+                         if (Client.CountPendingTransactions() == 0) queue.UpdateNextUpdatableObject();
+                     }));
+    window.show();
+    pgc->pgc->SetActivePage(pgc->tsMeasurements);
+    auto clickTab = [&](TTabSheet* ts) { pgc->pgc->TabBar()->setCurrentIndex(ts->TabIndex()); };
+
+    area->btnAutoUpdate->SetDown(true);
+    area->btnAutoUpdate->Click();
+    ASSERT_TRUE(EnableAutoUpdate(-1));
+    WaitOnModel([] { return false; }, 2000);
+    area->btnAutoUpdate->SetDown(false);
+    area->btnAutoUpdate->Click();
+    WaitOnModel([&] { return inFlight == 0; }, 500);
+    EXPECT_GE(clockReads, 2);
+    EXPECT_GE(status->Reads, 2);
+    EXPECT_LE(maxInFlight, 1);
+    EXPECT_EQ(clock->lblDate->Caption(), "15.03.2024");
+
+    // The settings tab asks for the password; an edit, then leaving the tab asks to save.
+    clickTab(pgc->tsSetting);
+    ASSERT_TRUE(WaitOnModel([&] { return password.Access(); }));
+    EXPECT_EQ(driver.Passwords, 1);
+    EXPECT_FALSE(spin->ReadOnly());
+    ASSERT_TRUE(WaitOnModel([&] { return spin->Value() == 500; }));
+    spin->SetValue(650);
+    EXPECT_TRUE(settings->btnSave->Enabled());
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    window.grab().save(VORNA_BUILD_DIR "/artefacts/device-window.png");
+    driver.JumpResult = 1;
+    clickTab(pgc->tsMeasurements);
+    EXPECT_EQ(driver.Jumps, 1);
+    ASSERT_TRUE(WaitOnModel([&] { return ModelBlob(DataCopy(), "NUM_RANGE") == QByteArray::fromHex("028A"); }));
+    EXPECT_EQ(ModelBlob(Model(), "NUM_RANGE"), QByteArray::fromHex("01F4"));
+    window.grab().save(VORNA_BUILD_DIR "/artefacts/device-window-measurements.png");
+    EnableAutoUpdate(savedSwitch ? 1 : 0);
+}
+
+TEST_F(PagesOnModel, DeviceFormKeepsItsSizeOnlyWhenAsked)
+{
+    StartLib();
+    auto stored = [] {
+        return KVLib->DBCon()
+            ->ExecSQLScalar("SELECT COUNT(*) FROM Variables WHERE DevName = 'KV'", {})
+            .toInt();
+    };
+    {
+        TKVForm plain;
+        plain.setObjectName("frmPlain");
+        plain.SetDevName("KV");
+        plain.SetBounds(10, 10, 300, 200);
+    }
+    EXPECT_EQ(stored(), 0);
+    {
+        TKVForm f;
+        f.setObjectName("frmSized");
+        f.SetLoadWinSize(true);
+        f.SetDevName("KV");
+        f.SetBounds(10, 10, 333, 222);
+    }
+    EXPECT_GT(stored(), 0);
+    TKVForm again;
+    again.setObjectName("frmSized");
+    again.SetLoadWinSize(true);
+    again.SetDevName("KV");
+    EXPECT_EQ(again.Width(), 333);
+    EXPECT_EQ(again.Height(), 222);
+}
+
+#include "PageFramesOnModelTest.moc"
