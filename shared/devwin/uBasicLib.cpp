@@ -1,10 +1,13 @@
 #include "uBasicLib.h"
 
 #include "ComCtrls.h"
+#include "Exception.h"
 #include "Forms.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
-#include "Exception.h"
+#include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
@@ -12,14 +15,11 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
-#include "MBRegTypeCollections.h"
-#include "MBRegTypeItems.h"
-#include "StdCtrls.h"
-#include "uDM.h"
-#include "uMBAutoFillIntf.h"
 #include "uDBAutoFill.h"
+#include "uDM.h"
 #include "uJumpAllow.h"
 #include "uKVControlsLib.h"
+#include "uMBAutoFillIntf.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -110,7 +110,8 @@ bool TBasicLib::KVChangeConfirmWithNeedRead(QObject* Control, const QString& AMe
 
 TAllowJump TBasicLib::ShowSaveChangeForm(const QString& AMessage, QObject* AOwner)
 {
-    QObject* owner = AOwner ? AOwner : (Application() ? static_cast<QObject*>(Application()->MainForm()) : nullptr);
+    QObject* owner =
+        AOwner ? AOwner : (Application() ? static_cast<QObject*>(Application()->MainForm()) : nullptr);
     std::unique_ptr<TfrmJumpAllow> form(new TfrmJumpAllow(owner));
     form->SetMessageText(AMessage);
     const int result = form->ShowModal();
@@ -137,7 +138,8 @@ bool TBasicLib::ConfirmDefaultUstWriteToDev()
 {
     const QString text = LangStrValue(
         QStringLiteral("MainProg\\ReplaceDefValues"),
-        QStringLiteral("Внимание|Все уставки в устройстве будут заменены заводскими значениями. Продолжить?"));
+        QStringLiteral(
+            "Внимание|Все уставки в устройстве будут заменены заводскими значениями. Продолжить?"));
     const int bar = text.indexOf(QLatin1Char('|'));
     const QString caption = bar >= 0 ? text.left(bar) : QString();
     const QString message = bar >= 0 ? text.mid(bar + 1) : text;
@@ -270,7 +272,8 @@ int GetStrucItemSize(const TMBRegTypeStructureArray& StrucItems, int BitNumber)
 {
     for (const TMBRegTypeStructure* item : StrucItems) {
         if (!item) continue;
-        if (dynamic_cast<const TMBRegTypeList*>(item->MBRegTypeItem) && item->Offset == BitNumber) return item->Size;
+        if (dynamic_cast<const TMBRegTypeList*>(item->MBRegTypeItem) && item->Offset == BitNumber)
+            return item->Size;
         if (dynamic_cast<const TMBRegTypeBin*>(item->MBRegTypeItem) && BitNumber >= item->Offset &&
             BitNumber < item->Offset + int(item->Size))
             return 1;
@@ -281,9 +284,9 @@ int GetStrucItemSize(const TMBRegTypeStructureArray& StrucItems, int BitNumber)
 } // namespace uBasicLib_impl
 
 TControlArray TBasicLib::AddKVControlsEx(TWinControl* Parent, const QStringList& RegNameList,
-                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, bool Access,
-                                         int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
-                                         int BetweenCntrlSpace)
+                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                                         bool Access, int StartTop, int RightSpace, int CntrlWidth,
+                                         int CntrlHeight, int BetweenCntrlSpace)
 {
     return AddKVControlsWithBounds(Parent, RegNameList, DBAutoFill, DBLetter, Access, StartTop, RightSpace,
                                    CntrlWidth, CntrlHeight, BetweenCntrlSpace, {}, {});
@@ -386,12 +389,15 @@ TControlArray TBasicLib::AddKVControlsWithBounds(TWinControl* Parent, const QStr
         case rtStructur: {
             TMBTypeInfo* types = DBLetter->Regs()->MBTypeInfo();
             const TMBRegTypeStructureArray items =
-                types && types->TypeStructurs() ? types->TypeStructurs()->ItemsByStructurName(reg->RegTypeName())
-                                                : TMBRegTypeStructureArray();
+                types && types->TypeStructurs()
+                    ? types->TypeStructurs()->ItemsByStructurName(reg->RegTypeName())
+                    : TMBRegTypeStructureArray();
             for (int bit : numbers) {
                 const int size = uBasicLib_impl::GetStrucItemSize(items, bit);
                 if (size <= 0) continue;
-                combo((size > 1 ? QStringLiteral("cbLst") : QStringLiteral("cbBit")) + name + QString::number(bit), bit);
+                combo((size > 1 ? QStringLiteral("cbLst") : QStringLiteral("cbBit")) + name +
+                          QString::number(bit),
+                      bit);
             }
             break;
         }
@@ -404,9 +410,10 @@ TControlArray TBasicLib::AddKVControlsWithBounds(TWinControl* Parent, const QStr
 
 void TBasicLib::AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& TotalSize, TWinControl* Parent,
                                             Tdm* Source, Tdm* Dest, int StageCount, QPoint Start,
-                                            std::uint16_t SizeLo, std::uint16_t SizeHi, const QString& MainTitle,
-                                            const QStringList& TypeValues, const TNotifyEvent& OnChange,
-                                            bool Access, bool StagesAsSteps, bool GbxToLine)
+                                            std::uint16_t SizeLo, std::uint16_t SizeHi,
+                                            const QString& MainTitle, const QStringList& TypeValues,
+                                            const TNotifyEvent& OnChange, bool Access, bool StagesAsSteps,
+                                            bool GbxToLine)
 {
     qDeleteAll(CntlLst);
     CntlLst.clear();
@@ -430,8 +437,8 @@ void TBasicLib::AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& Tota
         box->SetHeight(TotalSize.y());
         box->SetCaption(MainTitle + (k < TypeValues.size() ? TypeValues[k] : QString()));
         const QStringList part = names.mid(k * perBox, std::min((k + 1) * perBox, n) - k * perBox);
-        const TControlArray made = AddKVControls(box, part, Dest->DBAutoFill, Dest->DBLetter, OnChange, Access, 10,
-                                                 10, 100, 7);
+        const TControlArray made =
+            AddKVControls(box, part, Dest->DBAutoFill, Dest->DBLetter, OnChange, Access, 10, 10, 100, 7);
         int width = TKVControlsLib::MaxWidthAllKVControls(box, 1.2);
         if (previous) {
             width = std::max(width, previous->Width());
@@ -451,7 +458,8 @@ void TBasicLib::AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& Tota
 
 // ---------------------------------------------------------------------------------------------------
 
-void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue, int ChanelID)
+void TBasicLib::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue,
+                                 int ChanelID)
 {
     QString name = TMBLib::DeleteCountMaskFromRegName(TMBLib::DeleteBitFromRegName(RegName));
     if (ChanelID > 0) name.replace(QLatin1Char('!'), QString::number(ChanelID));
@@ -605,7 +613,8 @@ void TBasicLib::ControlEquallyWidth(TWinControl* Control)
         if (i < n - 1) {
             c->SetWidth(w);
         } else {
-            const int prevRight = n > 1 ? Control->Controls(i - 1)->Left() + Control->Controls(i - 1)->Width() : 0;
+            const int prevRight =
+                n > 1 ? Control->Controls(i - 1)->Left() + Control->Controls(i - 1)->Width() : 0;
             c->SetWidth(Control->ClientWidth() - prevRight);
         }
     }
@@ -615,8 +624,10 @@ void TBasicLib::ControlToCenter(TControl* Control, TKVCenter Center, TWinControl
 {
     if (!Control || !Control->Parent()) return;
     TWinControl* ref = Parent ? Parent : Control->Parent();
-    if (Center.Hor) Control->SetLeft(Control->Width() < ref->Width() ? (ref->Width() - Control->Width()) / 2 : 0);
-    if (Center.Vert) Control->SetTop(Control->Height() < ref->Height() ? (ref->Height() - Control->Height()) / 2 : 0);
+    if (Center.Hor)
+        Control->SetLeft(Control->Width() < ref->Width() ? (ref->Width() - Control->Width()) / 2 : 0);
+    if (Center.Vert)
+        Control->SetTop(Control->Height() < ref->Height() ? (ref->Height() - Control->Height()) / 2 : 0);
 }
 
 void TBasicLib::SetLangStrFunc(const TLangStrFunc& LangFunc)

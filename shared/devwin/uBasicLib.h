@@ -116,8 +116,7 @@ enum TStrCutMode
 };
 
 struct TPhaseColor
-{
-};
+{};
 
 // A text lookup "Section\Key" -> text.
 using TLangStrFunc = std::function<QString(const QString& Key)>;
@@ -164,9 +163,9 @@ public:
     // All owned by Parent; a combo box whose list stays empty is dropped and the next control takes
     // its place. Number and text registers make one control per listed number ("%" in the name).
     static TControlArray AddKVControlsEx(TWinControl* Parent, const QStringList& RegNameList,
-                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, bool Access,
-                                         int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
-                                         int BetweenCntrlSpace);
+                                         TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                                         bool Access, int StartTop, int RightSpace, int CntrlWidth,
+                                         int CntrlHeight, int BetweenCntrlSpace);
     // As AddKVControlsEx; BoundFunc(list index) may give positive fields that replace the computed ones.
     static TControlArray AddKVControlsWithBounds(TWinControl* Parent, const QStringList& RegNameList,
                                                  TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
@@ -178,13 +177,15 @@ public:
     // control, Hi the extra height of a box.
     static void AddGroupBoxesWithKVControls(TControlArray& CntlLst, QPoint& TotalSize, TWinControl* Parent,
                                             Tdm* Source, Tdm* Dest, int StageCount, QPoint Start,
-                                            std::uint16_t SizeLo, std::uint16_t SizeHi, const QString& MainTitle,
-                                            const QStringList& TypeValues, const TNotifyEvent& OnChange,
-                                            bool Access, bool StagesAsSteps, bool GbxToLine);
+                                            std::uint16_t SizeLo, std::uint16_t SizeHi,
+                                            const QString& MainTitle, const QStringList& TypeValues,
+                                            const TNotifyEvent& OnChange, bool Access, bool StagesAsSteps,
+                                            bool GbxToLine);
 
     // --- writing ---
     // Writes one bit-field register assembled from the bit combo boxes under Owner, in one request.
-    static void WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue, int ChanelID);
+    static void WriteBinRegToDev(TWinControl* Owner, const QString& RegName, const TBytes& PreValue,
+                                 int ChanelID);
     // Writes every changed control of the fill's names; bit registers through WriteBinRegToDev.
     static void WriteAllReg(TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, TWinControl* Owner);
 

@@ -39,7 +39,8 @@ void TCopyData::OnCopyReadAllRegs(TMBLetter* Sender)
         CopyFuncData(d, CopyDM, RegsNameMaskAr, CopyDM->DBAutoFill->ChanelIDMask());
 }
 
-Tdm* TCopyData::CopyFuncData(int Id, Tdm* SourseDM, const QStringList& RegNameMask, const QString& ChanelIndexMask)
+Tdm* TCopyData::CopyFuncData(int Id, Tdm* SourseDM, const QStringList& RegNameMask,
+                             const QString& ChanelIndexMask)
 {
     auto* dest = new Tdm(this);
     dest->setObjectName(QStringLiteral("Dest%1").arg(Id));
@@ -49,7 +50,8 @@ Tdm* TCopyData::CopyFuncData(int Id, Tdm* SourseDM, const QStringList& RegNameMa
     for (const QString& m : RegNameMask)
         dest->DBAutoFill->RegNameList()->Add(m);
     dest->DBAutoFill->FillRegs();
-    const QStringList src = TMBLib::RegStrDynArDecode(RegNameMask, SourseDM->DBAutoFill->ChanelID(), ChanelIndexMask);
+    const QStringList src =
+        TMBLib::RegStrDynArDecode(RegNameMask, SourseDM->DBAutoFill->ChanelID(), ChanelIndexMask);
     const QStringList dst = TMBLib::RegStrDynArDecode(RegNameMask, Id, ChanelIndexMask);
     dest->DBLetter->Regs()->CopyRegDataByName(*SourseDM->DBLetter->Regs(), src, dst);
     dest->DBLetter->OnWriteAllRegs = [this, dest, Id](TMBLetter*) { DestWritten(dest, Id); };
@@ -62,8 +64,9 @@ void TCopyData::DestWritten(Tdm* Dest, int Id)
     if (!Dest->DBLetter->RunAllNormal()) fFailed.append(QString::number(Id));
     if (--fWritesOutstanding > 0) return;
     if (!fFailed.isEmpty()) {
-        ReportModbusError(QStringLiteral("TBasicLib.CopyRegDataByMask - writing channel %1 failed, not confirmed")
-                              .arg(fFailed.join(QStringLiteral(", "))));
+        ReportModbusError(
+            QStringLiteral("TBasicLib.CopyRegDataByMask - writing channel %1 failed, not confirmed")
+                .arg(fFailed.join(QStringLiteral(", "))));
         return;
     }
     if (TMBClient* client = CopyDM->DBLetter->Client()) client->ConfirmComandKV610();

@@ -1,8 +1,8 @@
 #include "uFormDateTime.h"
 
 #include "ComCtrls.h"
-#include "ExceptionGuard.h"
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Messages.h"
 #include "Spin.h"
@@ -21,8 +21,8 @@
 
 namespace uFormDateTime_impl {
 
-TJvSpinEdit* Field(TFormDateTime* form, TWinControl* parent, const char* name, const QString& caption, int min,
-                   int max, int left, int top)
+TJvSpinEdit* Field(TFormDateTime* form, TWinControl* parent, const char* name, const QString& caption,
+                   int min, int max, int left, int top)
 {
     auto* lbl = new TLabel(form);
     lbl->SetParent(parent);
@@ -41,7 +41,8 @@ TJvSpinEdit* Field(TFormDateTime* form, TWinControl* parent, const char* name, c
 
 } // namespace uFormDateTime_impl
 
-TFormDateTime::TFormDateTime(QObject* AOwner) : TForm(AOwner), Now([] { return QDateTime::currentDateTime(); })
+TFormDateTime::TFormDateTime(QObject* AOwner)
+    : TForm(AOwner), Now([] { return QDateTime::currentDateTime(); })
 {
     using uFormDateTime_impl::Field;
     SetName(QStringLiteral("FormDateTime"));
@@ -75,7 +76,8 @@ TFormDateTime::TFormDateTime(QObject* AOwner) : TForm(AOwner), Now([] { return Q
     btnSinhron->SetCaption(QStringLiteral("Синхронизировать"));
     btnSinhron->SetStyle(tbsCheck);
     btnSinhron->SetBounds(8, 104, 244, 25);
-    btnSinhron->SetOnClick(TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SourceChanged(); })));
+    btnSinhron->SetOnClick(
+        TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SourceChanged(); })));
 
     pnlSetDate = new TPanel(this);
     pnlSetDate->SetName(QStringLiteral("pnlSetDate"));
@@ -295,7 +297,8 @@ void TUpdDateTimeFrame::WatchClientQueue(TMBClient* Client, const std::function<
 {
     if (fWatched) fWatched->OnClearWaitQueue.Remove(this);
     fWatched = Client;
-    if (Client) Client->OnClearWaitQueue.Add(this, [OnDiscarded](QObject*) {
-        if (OnDiscarded) OnDiscarded();
-    });
+    if (Client)
+        Client->OnClearWaitQueue.Add(this, [OnDiscarded](QObject*) {
+            if (OnDiscarded) OnDiscarded();
+        });
 }

@@ -61,8 +61,8 @@ public:
     QDateTime DevDate;
     TNowFunc Now;
 
-    void Init(TMBClient* Client, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon, const QStringList& RegNameList,
-              const TFormDateTimeProc& OnAllRegsRead);
+    void Init(TMBClient* Client, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon,
+              const QStringList& RegNameList, const TFormDateTimeProc& OnAllRegsRead);
     void KVUpdate() override;
     void KVAutoUpdate() override;
     // The six fields as a date-time; an impossible date raises the conversion error.

@@ -16,7 +16,8 @@ TfrmPageControl::TfrmPageControl(QObject* AOwner) : TfrmPage(AOwner)
     pgc->SetParent(this);
     pgc->SetAlign(alClient);
     pgc->OnChanging = [this](QObject* Sender, bool& AllowChange) { PgcChanging(Sender, AllowChange); };
-    pgc->SetOnChange(TNotifyEvent(std::function<void(QObject*)>([this](QObject* Sender) { PgcChange(Sender); })));
+    pgc->SetOnChange(
+        TNotifyEvent(std::function<void(QObject*)>([this](QObject* Sender) { PgcChange(Sender); })));
 
     tmrLoad = new QTimer(this);
     tmrLoad->setObjectName(QStringLiteral("tmrLoad"));

@@ -50,8 +50,8 @@ TfrmPassword::TfrmPassword(QObject* AOwner) : TForm(AOwner)
     edtPassword->SetPasswordChar(QStringLiteral("*"));
     edtPassword->SetMaxLength(4);
     edtPassword->SetText(QString());
-    edtPassword->LineEdit()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtPassword->LineEdit()));
+    edtPassword->LineEdit()->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*")), edtPassword->LineEdit()));
 
     lblStatus = new TLabel(this);
     lblStatus->SetName(QStringLiteral("lblStatus"));
@@ -198,7 +198,8 @@ bool TKVPassword::EnterPassword()
     TfrmPassword form(this);
     form.SetPassword(fPassword);
     form.PasEnterErrorString =
-        KVLib ? KVLib->LangStrFunc(QStringLiteral("PasswordForm"), QStringLiteral("IncorrectPassword")) : QString();
+        KVLib ? KVLib->LangStrFunc(QStringLiteral("PasswordForm"), QStringLiteral("IncorrectPassword"))
+              : QString();
     form.UpdateEvent = GetUpdateEvent();
     return form.ShowModal() == mrOk;
 }

@@ -3,8 +3,8 @@
 #include "Classes.h"
 #include "Events.h"
 #include "Forms.h"
-#include "TObject.h"
 #include "MBSensitiveReads.h"
+#include "TObject.h"
 
 #include <QList>
 #include <QPointer>
@@ -34,7 +34,10 @@ public:
     bool CheckAccess();
 
     virtual bool GetAccess() { return true; }
-    virtual void SetAccess(bool) { if (OnAfterPasswordChange) OnAfterPasswordChange(); }
+    virtual void SetAccess(bool)
+    {
+        if (OnAfterPasswordChange) OnAfterPasswordChange();
+    }
     virtual bool EnterPassword() { return false; }
 };
 

@@ -8,8 +8,8 @@
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
-#include "uStatusQueue.h"
 #include "uProgSettings.h"
+#include "uStatusQueue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,13 +155,16 @@ TfrmMDIWithBtn::TfrmMDIWithBtn(QObject* AOwner) : TFrame(AOwner)
     btnAutoUpdate->SetCaption(QStringLiteral("Авто."));
     btnAutoUpdate->SetStyle(tbsCheck);
     btnAutoUpdate->SetAlign(alRight);
-    btnAutoUpdate->SetWidth(QFontMetrics(pnlToolBar->font()).horizontalAdvance(btnAutoUpdate->Caption()) + 20);
-    btnAutoUpdate->SetOnClick(TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SetAutoUpdateEnable(); })));
+    btnAutoUpdate->SetWidth(QFontMetrics(pnlToolBar->font()).horizontalAdvance(btnAutoUpdate->Caption()) +
+                            20);
+    btnAutoUpdate->SetOnClick(
+        TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SetAutoUpdateEnable(); })));
 
     frmMDIWorkArea = new TfrmMDIWorkArea(this);
     frmMDIWorkArea->SetParent(this);
     frmMDIWorkArea->SetAlign(alClient);
-    frmMDIWorkArea->OnMDIFormClose = TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SyncButtons(); }));
+    frmMDIWorkArea->OnMDIFormClose =
+        TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SyncButtons(); }));
     frmMDIWorkArea->OnShow = TNotifyEvent(std::function<void(QObject*)>([this](QObject*) { SyncButtons(); }));
 
     tmrAutoUpdate = new QTimer(this);

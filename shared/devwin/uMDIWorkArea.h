@@ -68,7 +68,10 @@ public:
     TSimpleBoolEvent OnAutoUpdateChange;
 
     void AddFormWithBtn(TForm* frm, QString BtnCaption, const QImage& Glyph, QString BtnHint);
-    void EnumChildForms(const std::function<void(TForm*)>& Proc) const { frmMDIWorkArea->EnumChildForms(Proc); }
+    void EnumChildForms(const std::function<void(TForm*)>& Proc) const
+    {
+        frmMDIWorkArea->EnumChildForms(Proc);
+    }
     // Raise "MDI for not support IMDIMeasurment interface" for a visible child that cannot refresh.
     void KVUpdate();
     void KVAutoUpdate();

@@ -31,7 +31,8 @@ bool EnableAutoUpdate(std::int8_t Value)
     return sw.GetValue();
 }
 
-TStatusQueue::TStatusQueue(QObject* parent) : QObject(parent), fEnableQueue(std::make_unique<TSafeBoolObject>())
+TStatusQueue::TStatusQueue(QObject* parent)
+    : QObject(parent), fEnableQueue(std::make_unique<TSafeBoolObject>())
 {
     fEnableQueue->SetValue(true);
 }

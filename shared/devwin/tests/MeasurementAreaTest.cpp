@@ -74,7 +74,8 @@ TEST(MeasurementArea, ButtonsFollowTheirWindowsAndTheRefreshSwitch)
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Name(), QStringLiteral("btn%1").arg(i));
         EXPECT_EQ(b->Width(),
-                  QFontMetrics(area.pnlToolBar->font()).horizontalAdvance(QString::fromUtf8(captions[i])) + 20);
+                  QFontMetrics(area.pnlToolBar->font()).horizontalAdvance(QString::fromUtf8(captions[i])) +
+                      20);
         EXPECT_TRUE(b->Down());
     }
     EXPECT_EQ(area.frmMDIWorkArea->ActiveControl, forms[2]);
@@ -113,7 +114,8 @@ TEST(MeasurementArea, ButtonsFollowTheirWindowsAndTheRefreshSwitch)
     area.AddFormWithBtn(plain, "x", QImage(), QString());
     EXPECT_THROW(area.KVUpdate(), Exception);
     QStringList guarded;
-    auto oldHandler = SetApplicationExceptionHandler([&](const Exception& e) { guarded.append(e.Message()); });
+    auto oldHandler =
+        SetApplicationExceptionHandler([&](const Exception& e) { guarded.append(e.Message()); });
     QObject::connect(area.tmrAutoUpdate, &QTimer::timeout, &area, GuardedSlot([&] { area.KVUpdate(); }));
     area.tmrAutoUpdate->start(1);
     SpinMeasurement(50);

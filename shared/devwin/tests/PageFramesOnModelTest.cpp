@@ -1,46 +1,46 @@
 #include "ComCtrls.h"
-#include "ExtCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
 #include "MessageBoxService.h"
+#include "Messages.h"
+#include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
 #include "ModbusTestSlave.h"
-#include "TMBRTUConnection.h"
-#include "ModbusErrors.h"
+#include "StdCtrls.h"
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
+#include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "TMBTypeInfo.h"
 #include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uFormDateTime.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
-#include "uKVLib.h"
-#include "uKVPaths.h"
-#include "Messages.h"
-#include "StdCtrls.h"
-#include "uFormDateTime.h"
 #include "uJumpAllow.h"
+#include "uKVLib.h"
+#include "uKVPassword.h"
+#include "uKVPaths.h"
+#include "uMBErrorForm.h"
 #include "uMDIWorkArea.h"
+#include "uProgSettings.h"
 #include "uStatusQueue.h"
 #include <QTabBar>
-#include "uKVPassword.h"
-#include "uMBErrorForm.h"
-#include "uProgSettings.h"
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QPointer>
-#include <QTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -91,7 +91,8 @@ protected:
         OldXdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", Data.path().toUtf8());
         TKVPaths::SetProgramDir(Prog.path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), Prog.filePath("ProgSet.db")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), Prog.filePath("ProgSet.db")));
         QFile::setPermissions(Prog.filePath("ProgSet.db"),
                               QFile::permissions(Prog.filePath("ProgSet.db")) | QFileDevice::WriteOwner);
         QDir().mkpath(Prog.filePath("DevMap"));
@@ -110,9 +111,13 @@ protected:
         Con.Open();
         const QString col = KVLib->GetEmulColName(&Con).EmulDataColName;
         Client.SetConnection(KVLib->EmulConnection());
-        Client.OnGetEmulData = [this, col](TMBReg* Reg, TBytes& Bytes) { KVLib->GetEmulData(Reg, Bytes, col, &Con); };
-        Client.OnSetEmulData = [this, col](TMBReg* Reg, TBytes& Bytes) { Sent.append(Reg->Name() + "=" + QString::fromLatin1(Bytes.toHex()));
-            KVLib->SetEmulData(Reg, Bytes, col, &Con); };
+        Client.OnGetEmulData = [this, col](TMBReg* Reg, TBytes& Bytes) {
+            KVLib->GetEmulData(Reg, Bytes, col, &Con);
+        };
+        Client.OnSetEmulData = [this, col](TMBReg* Reg, TBytes& Bytes) {
+            Sent.append(Reg->Name() + "=" + QString::fromLatin1(Bytes.toHex()));
+            KVLib->SetEmulData(Reg, Bytes, col, &Con);
+        };
     }
     void TearDown() override
     {
@@ -282,9 +287,11 @@ TEST_F(PagesOnModel, TabIndexIsKeptAndTextsComeFromTheServiceObject)
     EXPECT_TRUE(TBasicLib::ConfirmDefaultUstWriteToDev());
     ASSERT_EQ(seen->Asked.size(), 1);
     EXPECT_EQ(seen->Asked[0].Caption, "Внимание");
-    EXPECT_EQ(seen->Asked[0].Text, "Все уставки в устройстве будут заменены заводскими значениями. Продолжить?");
-    KVLib->DBCon()->ExecSQL("INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) "
-                            "VALUES ('MainProg', '-', 'MainProg', 'ReplaceDefValues', 'Заголовок|Текст', 'T|X', 'T|X')");
+    EXPECT_EQ(seen->Asked[0].Text,
+              "Все уставки в устройстве будут заменены заводскими значениями. Продолжить?");
+    KVLib->DBCon()->ExecSQL(
+        "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) "
+        "VALUES ('MainProg', '-', 'MainProg', 'ReplaceDefValues', 'Заголовок|Текст', 'T|X', 'T|X')");
     seen->Answer = IDNO;
     EXPECT_FALSE(TBasicLib::ConfirmDefaultUstWriteToDev());
     ASSERT_EQ(seen->Asked.size(), 2);
@@ -342,9 +349,12 @@ TEST_F(PagesOnModel, PasswordGrantsAccessToItsPages)
         m.SetDriverName("SQLite");
         m.Params().SetValue("Database", Model());
         m.Open();
-        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
-        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_BIG', 71, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
-        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_NOROW', 72, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL(
+            "INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_BIG', 71, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', "
+                  "'P', 'П')");
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS_NOROW', 72, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', "
+                  "'P', 'П')");
         m.ExecSQL("INSERT INTO RegData VALUES ('PASS', X'0007', 1, NULL, 0)");
         m.ExecSQL("INSERT INTO RegData VALUES ('PASS_BIG', X'3039', 1, NULL, 0)");
     }
@@ -487,7 +497,8 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
         m.SetDriverName("SQLite");
         m.Params().SetValue("Database", Model());
         m.Open();
-        m.ExecSQL("INSERT INTO AddressMap VALUES ('LIST_EMPTY', 80, -1, 3, 16, 2, 1, 'list', 'NO_ITEMS', 'Л', 'L', 'Л')");
+        m.ExecSQL("INSERT INTO AddressMap VALUES ('LIST_EMPTY', 80, -1, 3, 16, 2, 1, 'list', 'NO_ITEMS', "
+                  "'Л', 'L', 'Л')");
     }
     StartLib();
     Tdm dm;
@@ -499,8 +510,8 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
 
     TPanel page;
     page.SetBounds(0, 0, 400, 300);
-    TControlArray made = TBasicLib::AddKVControlsEx(&page, {"LIST_EMPTY", "NUM_RANGE", "BF_A[0,3]"}, dm.DBAutoFill,
-                                                    dm.DBLetter, true, 5, 10, 120, 30, 7);
+    TControlArray made = TBasicLib::AddKVControlsEx(&page, {"LIST_EMPTY", "NUM_RANGE", "BF_A[0,3]"},
+                                                    dm.DBAutoFill, dm.DBLetter, true, 5, 10, 120, 30, 7);
     ASSERT_EQ(made.size(), 3);
     EXPECT_EQ(made[0]->Name(), "sedtNUM_RANGE");
     EXPECT_EQ(made[0]->Top(), 12); // in the place of the dropped combo box
@@ -511,15 +522,15 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
 
     TPanel page2;
     page2.SetBounds(0, 0, 400, 300);
-    made = TBasicLib::AddKVControlsWithBounds(
-        &page2, {"NUM_RANGE", "NUM_STEP"}, dm.DBAutoFill, dm.DBLetter, true, 0, 10, 120, 20, 7,
-        [](int Key, TSmallBound& B) {
-            if (Key != 0) return false;
-            B.FTop = 100;
-            B.FLeft = 3;
-            return true;
-        },
-        {});
+    made = TBasicLib::AddKVControlsWithBounds(&page2, {"NUM_RANGE", "NUM_STEP"}, dm.DBAutoFill, dm.DBLetter,
+                                              true, 0, 10, 120, 20, 7,
+                                              [](int Key, TSmallBound& B) {
+                                                  if (Key != 0) return false;
+                                                  B.FTop = 100;
+                                                  B.FLeft = 3;
+                                                  return true;
+                                              },
+                                              {});
     ASSERT_EQ(made.size(), 2);
     EXPECT_EQ(made[0]->Top(), 100);
     EXPECT_EQ(made[0]->Left(), 3);
@@ -539,8 +550,8 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
         host.SetBounds(0, 0, 800, 600);
         TControlArray list;
         QPoint total;
-        TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &source, &dm, 2, QPoint(5, 5), 30, 20, "Ступень ",
-                                               {"1", "2"}, TNotifyEvent(), true, c.steps, true);
+        TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &source, &dm, 2, QPoint(5, 5), 30, 20,
+                                               "Ступень ", {"1", "2"}, TNotifyEvent(), true, c.steps, true);
         QList<int> made2;
         for (int k = 0; k < host.ControlCount(); ++k) {
             auto* box = qobject_cast<TGroupBox*>(host.Controls(k));
@@ -560,8 +571,8 @@ TEST_F(PagesOnModel, ControlsWithBoundsAndGroupBoxes)
     TPanel host;
     TControlArray list;
     QPoint total;
-    TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &one, &dm, 2, QPoint(), 30, 20, "", {}, TNotifyEvent(),
-                                           true, false, false);
+    TBasicLib::AddGroupBoxesWithKVControls(list, total, &host, &one, &dm, 2, QPoint(), 30, 20, "", {},
+                                           TNotifyEvent(), true, false, false);
     EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(host.ControlCount(), 0);
 }
@@ -662,7 +673,8 @@ TEST_F(PagesOnModel, DeviceWindowEndToEnd)
         m.SetDriverName("SQLite");
         m.Params().SetValue("Database", Model());
         m.Open();
-        m.ExecSQL("INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL(
+            "INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
         m.ExecSQL("INSERT INTO RegData VALUES ('PASS', X'0007', 1, NULL, 0)");
     }
     StartLib();
@@ -688,9 +700,9 @@ TEST_F(PagesOnModel, DeviceWindowEndToEnd)
     settings->InitFrame(&Client, &Types, &Con);
     settings->DBAutoFill->RegNameList()->Add("NUM_RANGE");
     settings->DBAutoFill->FillRegs();
-    const TControlArray made = TBasicLib::AddKVControls(settings->pnlMain, {"NUM_RANGE"}, settings->DBAutoFill,
-                                                        settings->DBLetter, settings->ControlChangeEvent(), false,
-                                                        10, 20, 120, 7);
+    const TControlArray made =
+        TBasicLib::AddKVControls(settings->pnlMain, {"NUM_RANGE"}, settings->DBAutoFill, settings->DBLetter,
+                                 settings->ControlChangeEvent(), false, 10, 20, 120, 7);
     ASSERT_EQ(made.size(), 1);
     auto* spin = qobject_cast<TKVSpinEdit*>(made[0]);
     password.AddPage(settings);
@@ -702,9 +714,8 @@ TEST_F(PagesOnModel, DeviceWindowEndToEnd)
     area->SetParent(pgc->tsMeasurements);
     area->SetAlign(alClient);
     auto* clock = new TUpdDateTimeFrame;
-    clock->Init(&Client, &Types, &Con, {"NUM_SIGNED"}, [&](TFormDateTime* f) {
-        f->DevDate = QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30));
-    });
+    clock->Init(&Client, &Types, &Con, {"NUM_SIGNED"},
+                [&](TFormDateTime* f) { f->DevDate = QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
     clock->OnUpdateStatus = [&](QObject* s, TUpdateStatusKind k) {
         const bool r = queue.UpdateStatus(s, k);
         if (k == TUpdateStatusKind::usUpdate && r) maxInFlight = std::max(maxInFlight, ++inFlight);
@@ -753,7 +764,8 @@ TEST_F(PagesOnModel, DeviceWindowEndToEnd)
     driver.JumpResult = 1;
     clickTab(pgc->tsMeasurements);
     EXPECT_EQ(driver.Jumps, 1);
-    ASSERT_TRUE(WaitOnModel([&] { return ModelBlob(DataCopy(), "NUM_RANGE") == QByteArray::fromHex("028A"); }));
+    ASSERT_TRUE(
+        WaitOnModel([&] { return ModelBlob(DataCopy(), "NUM_RANGE") == QByteArray::fromHex("028A"); }));
     EXPECT_EQ(ModelBlob(Model(), "NUM_RANGE"), QByteArray::fromHex("01F4"));
     window.grab().save(VORNA_BUILD_DIR "/artefacts/device-window-measurements.png");
     EnableAutoUpdate(savedSwitch ? 1 : 0);

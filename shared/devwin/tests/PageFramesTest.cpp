@@ -320,8 +320,8 @@ TEST(PageFrames, PageControlRefreshesItsFirstPageAfterLoading)
 TEST(PageFrames, MainPageControlHasTheSevenTabs)
 {
     TfrmMainPgc pc;
-    const QStringList expected = {"Измерения и контроль", "Конфигурация", "Уставки", "Журналы",
-                                  "Осциллограмма", "Схема подключения", "Информация"};
+    const QStringList expected = {"Измерения и контроль", "Конфигурация",      "Уставки",   "Журналы",
+                                  "Осциллограмма",        "Схема подключения", "Информация"};
     ASSERT_EQ(pc.pgc->PageCount(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(pc.pgc->Pages(i)->Caption(), expected[i]);
