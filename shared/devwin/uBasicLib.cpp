@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "Forms.h"
+#include "Grids.h"
 #include "MBRegTypeCollections.h"
 #include "MBRegTypeItems.h"
 #include "MessageBoxService.h"
@@ -20,6 +21,7 @@
 #include "uJumpAllow.h"
 #include "uKVControlsLib.h"
 #include "uMBAutoFillIntf.h"
+#include "uWaitRWForm.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -144,6 +146,13 @@ bool TBasicLib::ConfirmDefaultUstWriteToDev()
     const QString caption = bar >= 0 ? text.left(bar) : QString();
     const QString message = bar >= 0 ? text.mid(bar + 1) : text;
     return MessageBox(message, caption, MB_YESNO | MB_ICONWARNING) == IDYES;
+}
+
+void TBasicLib::WaitFormShow(QObject* AOwner, TMBClient* Client)
+{
+    if (!Client || frmWaitRW()) return;
+    std::unique_ptr<TfrmWaitRW> form(new TfrmWaitRW(AOwner, Client));
+    form->ShowModal();
 }
 
 TControl* TBasicLib::ActivePageControl(TPageControl* Pgc)
@@ -590,6 +599,19 @@ int TBasicLib::FormFrameHorWidth()
 int TBasicLib::FormFrameVerWidth()
 {
     return QApplication::style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+}
+
+void TBasicLib::GridColAutoWidth(TJvStringGrid* grd)
+{
+    if (!grd || grd->ColCount() <= 0) return;
+    const int n = grd->ColCount();
+    const int w = grd->Width() / n;
+    int sum = 0;
+    for (int c = 0; c < n - 1; ++c) {
+        grd->SetColWidths(c, w);
+        sum += w;
+    }
+    grd->SetColWidths(n - 1, grd->Width() - sum - 5);
 }
 
 int TBasicLib::AutoHigth(TWinControl* Parent)

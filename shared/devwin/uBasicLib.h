@@ -13,6 +13,8 @@
 #include <functional>
 
 class TControl;
+class TJvStringGrid;
+class TMBClient;
 class TCopyData;
 class Tdm;
 class TDBMBRegsAutoFill;
@@ -142,6 +144,11 @@ public:
     static bool ShowConfirmUpdateDevUstForm();
     static bool ConfirmDefaultUstWriteToDev();
 
+    // Shows the wait window for Client modally unless one is open already.
+    static void WaitFormShow(QObject* AOwner, TMBClient* Client);
+    // No firmware version check is made for these models.
+    static bool VerCPUPOChekAccept(QObject* /*Storage*/, TMBLetterAutoFill* /*DBLetter*/) { return false; }
+
     // --- pages of a page control ---
     static void KVUpdatePgc(TPageControl* Pgc);
     static void KVActivePgc(TPageControl* Pgc, bool IsActivate);
@@ -205,11 +212,15 @@ public:
     static bool IsOnlyNumber(const QString& Value);
     static QStringList JoinStringArrays(const QStringList& Src1, const QStringList& Src2, bool DoSort);
     static QStringList ListToStrDynArrayByRange(const QStringList& List, int First, int Last);
+    static void AddItemToAr(TBytes& Ar, std::uint8_t Value) { Ar.append(char(Value)); }
+    static void AddItemToAr(QStringList& Ar, const QString& Value) { Ar.append(Value); }
 
     // --- layout ---
     static int FormTitleBarHeight();
     static int FormFrameHorWidth();
     static int FormFrameVerWidth();
+    // Equal column widths; the last column takes the rest less 5 pixels.
+    static void GridColAutoWidth(TJvStringGrid* grd);
     static int AutoHigth(TWinControl* Parent);
     static void ControlEquallyWidth(TWinControl* Control);
     static void ControlToCenter(TControl* Control, TKVCenter Center, TWinControl* Parent = nullptr);

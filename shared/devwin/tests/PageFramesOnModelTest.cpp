@@ -486,6 +486,18 @@ TEST_F(PagesOnModel, ChannelCopyWritesThenConfirmsOnlyAfterANormalRun)
     WaitOnModel([] { return false; }, 100);
     EXPECT_EQ(pdus(), QStringList({"0300140001"}));
     EXPECT_EQ(reported, QStringList({"TBasicLib.CopyRegDataByMask - source channel 1 was not read"}));
+
+    // A write answered with an exception is not confirmed.
+    slave.ClearRequests();
+    reported.clear();
+    slave.QueueReply(TModbusTestSlave::TReply{});
+    slave.QueueReply(TModbusTestSlave::Pdu(1, QByteArray::fromHex("9004")));
+    TBasicLib::CopyRegDataByMask(&dm, {"UST_GRP!_I"}, 1, {2}, "%d");
+    ASSERT_TRUE(WaitOnModel([&] { return !reported.isEmpty(); }));
+    WaitOnModel([] { return false; }, 100);
+    EXPECT_EQ(pdus(), QStringList({"0300140001", "1000150001021234"}));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].contains("channel 2 failed")) << reported[0].toStdString();
     SetModbusErrorHook([](const QString& m) { HandleException(Exception(m)); });
     KVLib->RTUConnection()->Close();
 }

@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "MessageBoxService.h"
 #include "uBasicLib.h"
 #include "uFrmPage.h"
@@ -140,6 +141,14 @@ TEST(BasicLibText, StringAndLayoutHelpers)
     EXPECT_EQ(kids[0]->Left(), 100);
     EXPECT_EQ(kids[0]->Top(), 15);
     EXPECT_EQ(TBasicLib::AutoHigth(&box), 35);
+
+    TJvStringGrid grid;
+    grid.SetColCount(3);
+    grid.SetWidth(300);
+    TBasicLib::GridColAutoWidth(&grid);
+    EXPECT_EQ(grid.ColWidths(0), 100);
+    EXPECT_EQ(grid.ColWidths(1), 100);
+    EXPECT_EQ(grid.ColWidths(2), 95);
 }
 
 TEST(BasicLibConfirm, SaveQuestionAnswers)
