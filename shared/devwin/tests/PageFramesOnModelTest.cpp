@@ -814,4 +814,24 @@ TEST_F(PagesOnModel, DeviceFormKeepsItsSizeOnlyWhenAsked)
     EXPECT_EQ(again.Height(), 222);
 }
 
+TEST_F(PagesOnModel, ClockRefreshNeverPilesUpRequests)
+{
+    StartLib();
+    TFormDateTime clock;
+    int reads = 0;
+    clock.Init(&Client, &Types, &Con, {"NUM_STEP"}, [&](TFormDateTime* f) {
+        ++reads;
+        f->DevDate = QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30));
+    });
+    clock.show();
+    ASSERT_TRUE(WaitOnModel([&] { return reads == 1; })); // showing reads once
+    clock.KVUpdate();
+    clock.KVAutoUpdate(); // the first read is still unanswered
+    WaitOnModel([] { return false; }, 100);
+    EXPECT_EQ(reads, 2);
+    clock.KVAutoUpdate();
+    ASSERT_TRUE(WaitOnModel([&] { return reads == 3; }));
+    EXPECT_EQ(clock.lblTime->Caption(), "10:20:30");
+}
+
 #include "PageFramesOnModelTest.moc"
