@@ -755,6 +755,8 @@ TEST_F(PagesOnModel, DeviceWindowEndToEnd)
     area->btnAutoUpdate->Click();
     ASSERT_TRUE(EnableAutoUpdate(-1));
     WaitOnModel([] { return false; }, 2000);
+    // A loaded machine may need longer for two turns each.
+    WaitOnModel([&] { return clockReads >= 2 && status->Reads >= 2; }, 6000);
     area->btnAutoUpdate->SetDown(false);
     area->btnAutoUpdate->Click();
     WaitOnModel([&] { return inFlight == 0; }, 500);
