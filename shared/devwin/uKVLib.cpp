@@ -1,7 +1,5 @@
 #include "uKVLib.h"
 
-#include "uBasicLib.h"
-
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV610Command.h"
@@ -19,6 +17,7 @@
 #include "TMBConnection.h"
 #include "TMBRTUConnection.h"
 #include "TMBTypeInfo.h"
+#include "uBasicLib.h"
 #include "uKVComEvent.h"
 #include "uKVDevInfo.h"
 #include "uKVPaths.h"
