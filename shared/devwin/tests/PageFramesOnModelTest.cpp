@@ -834,6 +834,21 @@ TEST_F(PagesOnModel, ClockRefreshNeverPilesUpRequests)
     clock.KVAutoUpdate();
     ASSERT_TRUE(WaitOnModel([&] { return reads == 3; }));
     EXPECT_EQ(clock.lblTime->Caption(), "10:20:30");
+
+    // The client drops its queue: the status read that will never be answered leaves the turn.
+    TStatusQueue queue;
+    TUpdDateTimeFrame frame;
+    queue.AddStatusObject(&frame);
+    queue.CountStatusObjects();
+    frame.WatchClientQueue(&Client, [&] { queue.ResetInProgress(); });
+    const bool saved = EnableAutoUpdate(-1);
+    EnableAutoUpdate(1);
+    ASSERT_TRUE(queue.UpdateStatus(&frame, TUpdateStatusKind::usUpdate));
+    EXPECT_FALSE(queue.EnableStatusQueue(-1));
+    Client.ClearWaitQueueAllLetters();
+    EXPECT_TRUE(queue.StatusQueueIsEmpty());
+    EXPECT_TRUE(queue.EnableStatusQueue(-1));
+    EnableAutoUpdate(saved ? 1 : 0);
 }
 
 #include "PageFramesOnModelTest.moc"
