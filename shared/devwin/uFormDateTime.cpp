@@ -45,7 +45,6 @@ TFormDateTime::TFormDateTime(QObject* AOwner)
     : TForm(AOwner), Now([] { return QDateTime::currentDateTime(); })
 {
     using uFormDateTime_impl::Field;
-    SetName(QStringLiteral("FormDateTime"));
     SetCaption(QStringLiteral("Дата и время"));
     setWindowFlags(Qt::Tool);
     SetClientWidth(260);

@@ -22,7 +22,6 @@ void TfrmPage::KVActive()
 
 TPnlFrame::TPnlFrame(QObject* AOwner) : TfrmPage(AOwner)
 {
-    SetName(QStringLiteral("pnlFrame"));
     SetBounds(0, 0, 451, 304);
     SetAlign(alClient);
     SetAutoScroll(true);

@@ -140,7 +140,6 @@ void TfrmMDIWorkArea::showEvent(QShowEvent* event)
 
 TfrmMDIWithBtn::TfrmMDIWithBtn(QObject* AOwner) : TFrame(AOwner)
 {
-    SetName(QStringLiteral("frmMDIWithBtn"));
     SetAlign(alClient);
     pnlToolBar = new TPanel(this);
     pnlToolBar->SetName(QStringLiteral("pnlToolBar"));
@@ -324,7 +323,6 @@ void TKVForm::SaveWin()
 
 TfrmBtnPnl::TfrmBtnPnl(QObject* AOwner) : TFrame(AOwner)
 {
-    SetName(QStringLiteral("frmBtnPnl"));
     SetAlign(alBottom);
     SetHeight(36);
     pnl = new TPanel(this);

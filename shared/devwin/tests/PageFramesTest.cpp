@@ -215,6 +215,13 @@ TEST(PageFrames, InterfacesAndFirstActivation)
     EXPECT_STREQ(INeedReadAware_iid, "{E3BE8484-EFE2-4F5C-8C4D-BF7155FC1202}");
     EXPECT_STREQ(IMDIMeasurment_iid, "{CE89521D-A8FF-440B-A1D4-0BEC6038CF56}");
 
+    // Pages of one kind live side by side under one owner.
+    TPanel owner;
+    EXPECT_NO_THROW({
+        new TPnlFrame(&owner);
+        new TPnlFrame(&owner);
+    });
+
     auto* inner = new TTestPage(&page);
     inner->SetParent(&page);
     page.KVAccess(true);
