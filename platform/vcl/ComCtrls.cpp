@@ -1,5 +1,8 @@
 #include "ComCtrls.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 
@@ -134,13 +137,29 @@ void TPageControl::MovePage(TTabSheet* page, int index)
     UpdateTabs();
 }
 
+void TTabSheet::SetImageIndex(int value)
+{
+    fImageIndex = value;
+    if (fPageControl) fPageControl->UpdateTabs();
+}
+
+void TPageControl::SetImages(const QList<QImage>& images)
+{
+    fImages = images;
+    UpdateTabs();
+}
+
 void TPageControl::UpdateTabs()
 {
     fUpdatingTabs = true;
     while (fTabBar->count() > 0)
         fTabBar->removeTab(0);
     for (TTabSheet* p : fPages)
-        if (p->fTabVisible) fTabBar->addTab(p->Caption());
+        if (p->fTabVisible) {
+            const int tab = fTabBar->addTab(p->Caption());
+            if (p->ImageIndex() >= 0 && p->ImageIndex() < fImages.size())
+                fTabBar->setTabIcon(tab, QIcon(QPixmap::fromImage(fImages[p->ImageIndex()])));
+        }
     fTabBar->setCurrentIndex(fActivePage ? fActivePage->TabIndex() : -1);
     fTabBar->resize(std::min(fTabBar->sizeHint().width(), width()), fTabBar->sizeHint().height());
     fUpdatingTabs = false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QImage>
+#include <QList>
+
 #include "ExtCtrls.h"
 
 class QProgressBar;
@@ -32,7 +35,8 @@ public:
     bool TabVisible() const { return fTabVisible; }
     void SetTabVisible(bool value);
     int ImageIndex() const { return fImageIndex; }
-    void SetImageIndex(int value) { fImageIndex = value; }
+    // Shows the picture of that index from the page control's Images on the tab.
+    void SetImageIndex(int value);
 
 private:
     friend class TPageControl;
@@ -77,6 +81,9 @@ public:
     std::function<void(QObject* Sender, bool& AllowChange)> OnChanging;
 
     QTabBar* TabBar() const { return fTabBar; }
+    // The tab pictures; a sheet shows the one its ImageIndex names.
+    const QList<QImage>& Images() const { return fImages; }
+    void SetImages(const QList<QImage>& images);
 
 protected:
     // The display area of the pages: below the tabs, inside the frame.
@@ -101,6 +108,7 @@ private:
     bool fMultiLine = false;
     bool fUpdatingTabs = false;
     TNotifyEvent fOnChange;
+    QList<QImage> fImages;
 };
 
 // A button of a tool bar; the tool bar places its buttons from left to right.

@@ -17,6 +17,7 @@
 #include "TMBConnection.h"
 #include "TMBRTUConnection.h"
 #include "TMBTypeInfo.h"
+#include "uBasicLib.h"
 #include "uKVComEvent.h"
 #include "uKVDevInfo.h"
 #include "uKVPaths.h"
@@ -320,6 +321,8 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
     SetKV610Func68Arg(
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\Func68Arg")).toLatin1()));
     SetModbusErrorHook([](const QString& Message) { HandleException(Exception(Message)); });
+    // The page helpers find texts through this object once it runs; a failed start leaves them without.
+    TBasicLib::SetLangStrFunc([this](const QString& SectionAndKey) { return LangStrFunc(SectionAndKey); });
 }
 
 TKVLib::~TKVLib()
@@ -335,7 +338,10 @@ TKVLib::~TKVLib()
             FlushProgSet();
         });
     }
-    if (!fDBFailed) SetModbusErrorHook(nullptr);
+    if (!fDBFailed) {
+        SetModbusErrorHook(nullptr);
+        TBasicLib::SetLangStrFunc({});
+    }
     if (fDBCon->Connected()) sqlite3_commit_hook(fDBCon->Database().Handle(), nullptr, nullptr);
     // The connection goes first, so the settings component finds it gone and does not free it again.
     delete fDBCon;
