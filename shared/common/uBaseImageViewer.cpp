@@ -8,9 +8,12 @@
 
 #include <QBuffer>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 namespace uBaseImageViewer_impl {
 QPointer<TBaseImageViewer> gViewer;
+// True while the viewer's modal run has not returned, also after Esc has hidden it.
+bool gInModalRun = false;
 
 void ShowFailed()
 {
@@ -24,10 +27,12 @@ template <class Source> void View(Source&& Picture, const QString& ACaption)
     // Freed on every way out.
     const auto close = [](void*) { CloseImageViewer(); };
     std::unique_ptr<void, decltype(close)> guard(gViewer.data(), close);
-    if (gViewer->LoadPicture(Picture, ACaption) > 0)
+    if (gViewer->LoadPicture(Picture, ACaption) > 0) {
+        const QScopedValueRollback<bool> running(gInModalRun, true);
         gViewer->ShowModal();
-    else
+    } else {
         ShowFailed();
+    }
 }
 } // namespace uBaseImageViewer_impl
 
@@ -102,8 +107,8 @@ void CloseImageViewer()
 {
     auto& viewer = uBaseImageViewer_impl::gViewer;
     if (!viewer) return;
-    // A viewer in its modal run is closed; the call that shows it frees it.
-    if (viewer->isVisible())
+    // A viewer in its modal run (hidden already or not) is closed; the call that shows it frees it.
+    if (viewer->isVisible() || uBaseImageViewer_impl::gInModalRun)
         viewer->Close();
     else
         delete viewer.data();

@@ -265,6 +265,25 @@ TEST(ImageViewer, KindsByFirstBytesAndTheCaption)
     EXPECT_EQ(viewer.ClientWidth(), 640);
 }
 
+TEST(ImageViewer, ClosingAfterEscapeInsideTheModalRunLeavesTheFreeingToTheShowingCall)
+{
+    QBuffer png;
+    png.setData(Encoded(Picture(8, 6), "PNG"));
+    png.open(QIODevice::ReadOnly);
+    bool hidden = false;
+    WhenModal<TBaseImageViewer>([&](TBaseImageViewer* v) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(v->imgPicture, &escape);
+        hidden = !v->isVisible();
+        // Hidden, but its modal run has not returned: freeing it here would pull the form from under it.
+        CloseImageViewer();
+        EXPECT_EQ(ImageViewer(), v);
+    });
+    ViewImage(&png, "photo");
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(ImageViewer(), nullptr);
+}
+
 TEST(ImageViewer, JpegFieldFailsToShowAndAMissingFieldWritesNothing)
 {
     DbTestFixture db;
