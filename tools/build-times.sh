@@ -95,8 +95,11 @@ CCACHE_STATSLOG="$work/ccache-stats.log" ccache --show-log-stats | grep -E -i 'h
 
 echo
 echo "15 costliest steps of the cold build (ms, from .ninja_log):"
+# head ends the pipe early; that is no failure of the report.
+set +o pipefail
 awk -F'\t' 'NR > 1 { t[$4] = $2 - $1 } END { for (o in t) printf "%8d  %s\n", t[o], o }' \
   "$work/cold/build/ci/.ninja_log" | sort -rn | head -15
+set -o pipefail
 
 echo
 lines=$(git -C "$work/cold" ls-files -z '*.cpp' '*.h' '*.c' | (cd "$work/cold" && xargs -0 cat) | wc -l)
