@@ -62,8 +62,7 @@ TEST_F(FastModBusLine, FirstFailedReplyEndsTheBatch)
         EXPECT_EQ(size, data.size());
         records.append({command, data});
     });
-    EXPECT_EQ(records,
-              (QList<QPair<quint8, QByteArray>>{{0x03, Hex("04 01 02 03 04")}, {0x03, Hex("02")}}));
+    EXPECT_EQ(records, (QList<QPair<quint8, QByteArray>>{{0x03, Hex("04 01 02 03 04")}, {0x03, Hex("02")}}));
 }
 
 TEST_F(FastModBusLine, OversizedTransactionRaisesAndAddsNothing)
