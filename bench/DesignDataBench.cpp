@@ -9,7 +9,6 @@
 #include "uAdvProcs.h"
 #include "udmData.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QTemporaryDir>
@@ -116,14 +115,3 @@ void BM_CompileOnly(benchmark::State& State)
 BENCHMARK(DesignDataBench_impl::BM_ImportPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignDataBench_impl::BM_UpdateBinData)->Unit(benchmark::kMillisecond);
 BENCHMARK(DesignDataBench_impl::BM_CompileOnly)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -4,7 +4,6 @@
 #include "Forms.h"
 #include "uDiagObj.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QImage>
 #include <benchmark/benchmark.h>
@@ -86,14 +85,3 @@ void BM_FindBestSegment(benchmark::State& state)
 
 BENCHMARK(DiagEdit::DiagStreamBench_impl::BM_CheckAndLoadDiagram)->Unit(benchmark::kMillisecond);
 BENCHMARK(DiagEdit::DiagStreamBench_impl::BM_FindBestSegment)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // constant memory, so memory is bounded by the grid itself.
 #include "ufrmExcelExportBase.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -57,14 +56,3 @@ void BM_ImportLog(benchmark::State& state)
 
 BENCHMARK(BM_ExportLog)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportLog)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

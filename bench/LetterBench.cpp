@@ -13,7 +13,6 @@
 #include "TMBRTUConnection.h"
 #include "uMBLetters.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <random>
@@ -220,13 +219,3 @@ void BM_ReadRegsSortAndCut2000(benchmark::State& state)
 BENCHMARK(BM_RequestsPerGroupRead)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BlockWrites4KiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReadRegsSortAndCut2000)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

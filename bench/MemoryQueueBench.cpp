@@ -9,7 +9,6 @@
 #include "uFastModBus.h"
 #include "uModBusQueue.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <benchmark/benchmark.h>
@@ -125,13 +124,3 @@ BENCHMARK(BM_ReadImage)
     ->UseRealTime()
     ->Iterations(2);
 BENCHMARK(BM_Burst100)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

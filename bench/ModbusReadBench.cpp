@@ -7,7 +7,6 @@
 #include "ModbusLoopTransport.h"
 #include "ModbusTestSlave.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
@@ -97,13 +96,3 @@ void BM_Read2000RegistersAt115200(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Read2000RegistersAt115200)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

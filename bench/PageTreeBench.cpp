@@ -10,7 +10,6 @@
 #include "TStrings.h"
 #include "uAdvProcs.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -124,15 +123,5 @@ void BM_LocatePageById(benchmark::State& state)
 
 BENCHMARK(BM_OpenDeviceWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LocatePageById)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
 
 #include "PageTreeBench.moc"

@@ -96,11 +96,20 @@ function(vorna_add_tests lib)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# vorna_add_benchmark(<name> <sources>... LINKS <targets>...)
+# vorna_add_benchmark(<name> <sources>... [MAIN GUI|CORE] LINKS <targets>...)
+# MAIN GUI links the shared main() that runs the benchmarks inside a QApplication on the offscreen
+# platform; MAIN CORE one inside a QCoreApplication. Without MAIN the sources bring their own main().
 function(vorna_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "MAIN" "LINKS" ${ARGN})
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} benchmark::benchmark)
+  if(ARG_MAIN STREQUAL "GUI")
+    target_link_libraries(${name} PRIVATE vorna_benchmain_gui)
+  elseif(ARG_MAIN STREQUAL "CORE")
+    target_link_libraries(${name} PRIVATE vorna_benchmain_core)
+  elseif(ARG_MAIN)
+    message(FATAL_ERROR "vorna_add_benchmark(${name}): MAIN must be GUI or CORE, not ${ARG_MAIN}")
+  endif()
 endfunction()
 
 # vorna_add_database(<target> <sql>... <db>)

@@ -177,6 +177,26 @@ bool AddValueLine(QObject* C, const TStringDynArray& Names, TStrings* List,
     return true;
 }
 
+// Empties List and fills it, under one update, with the lines Collect adds for the property names; the
+// update ends also when Collect throws. Collect is not called without names. Returns Collect's count.
+int CollectLines(TStrings* List, const QString& SemiColPropNames,
+                 const std::function<int(const TStringDynArray& Names)>& Collect)
+{
+    if (!List) return 0;
+    const TStringDynArray names = SplitPropNames(SemiColPropNames);
+    List->BeginUpdate();
+    int lines = 0;
+    try {
+        List->Clear();
+        if (!names.isEmpty()) lines = Collect(names);
+    } catch (...) {
+        List->EndUpdate();
+        throw;
+    }
+    List->EndUpdate();
+    return lines;
+}
+
 } // namespace uVclUtilsDescribe_impl
 
 QString TVclUtils::GetTextOfControl(TControl* Control)
@@ -338,29 +358,20 @@ int TVclUtils::CollectComponentCaptionsEx(QObject* AOwner, TStrings* List,
                                           bool UseEqualSign, bool UseQuotes, const QString& SemiColPropNames,
                                           const TIntProgressProc& ProgressProc)
 {
-    if (!List) return 0;
-    const TStringDynArray names = uVclUtilsDescribe_impl::SplitPropNames(SemiColPropNames);
-    List->BeginUpdate();
-    int lines = 0;
-    try {
-        List->Clear();
-        if (!names.isEmpty() && AOwner) {
-            TComponentArray comps;
-            EnumComponents(AOwner, [&comps](QObject* c) { comps.append(c); });
-            if (ProgressProc && !comps.isEmpty()) ProgressProc(-int(comps.size()));
-            for (qsizetype i = 0; i < comps.size(); ++i) {
-                if (uVclUtilsDescribe_impl::AddValueLine(comps[i], names, List, EnableFunc, Delim,
-                                                         UseEqualSign, UseQuotes, int(i) + 1))
-                    ++lines;
-                if (ProgressProc) ProgressProc(int(i) + 1);
-            }
+    return uVclUtilsDescribe_impl::CollectLines(List, SemiColPropNames, [&](const TStringDynArray& names) {
+        int lines = 0;
+        if (!AOwner) return lines;
+        TComponentArray comps;
+        EnumComponents(AOwner, [&comps](QObject* c) { comps.append(c); });
+        if (ProgressProc && !comps.isEmpty()) ProgressProc(-int(comps.size()));
+        for (qsizetype i = 0; i < comps.size(); ++i) {
+            if (uVclUtilsDescribe_impl::AddValueLine(comps[i], names, List, EnableFunc, Delim, UseEqualSign,
+                                                     UseQuotes, int(i) + 1))
+                ++lines;
+            if (ProgressProc) ProgressProc(int(i) + 1);
         }
-    } catch (...) {
-        List->EndUpdate();
-        throw;
-    }
-    List->EndUpdate();
-    return lines;
+        return lines;
+    });
 }
 
 int TVclUtils::CollectControlCaptionsEx(TControl* AParent, TStrings* List,
@@ -368,30 +379,21 @@ int TVclUtils::CollectControlCaptionsEx(TControl* AParent, TStrings* List,
                                         bool UseEqualSign, bool UseQuotes, const QString& SemiColPropNames,
                                         const TIntProgressProc& ProgressProc)
 {
-    if (!List) return 0;
-    const TStringDynArray names = uVclUtilsDescribe_impl::SplitPropNames(SemiColPropNames);
-    List->BeginUpdate();
-    int lines = 0;
-    try {
-        List->Clear();
-        if (!names.isEmpty() && AParent) {
-            if (ProgressProc) ProgressProc(-GetNestedChildrenCount(AParent));
-            int total = 0;
-            EnumNestedChildren(AParent, [&](TControl* c) {
-                ++total;
-                if (uVclUtilsDescribe_impl::AddValueLine(c, names, List, EnableFunc, Delim, UseEqualSign,
-                                                         UseQuotes, total))
-                    ++lines;
-                if (ProgressProc) ProgressProc(total);
-                return false;
-            });
-        }
-    } catch (...) {
-        List->EndUpdate();
-        throw;
-    }
-    List->EndUpdate();
-    return lines;
+    return uVclUtilsDescribe_impl::CollectLines(List, SemiColPropNames, [&](const TStringDynArray& names) {
+        int lines = 0;
+        if (!AParent) return lines;
+        if (ProgressProc) ProgressProc(-GetNestedChildrenCount(AParent));
+        int total = 0;
+        EnumNestedChildren(AParent, [&](TControl* c) {
+            ++total;
+            if (uVclUtilsDescribe_impl::AddValueLine(c, names, List, EnableFunc, Delim, UseEqualSign,
+                                                     UseQuotes, total))
+                ++lines;
+            if (ProgressProc) ProgressProc(total);
+            return false;
+        });
+        return lines;
+    });
 }
 
 void TVclUtils::ReplaceCaptionsOfControls(TControl* AParent, const QList<TRegExTask>& ATaskArray)

@@ -7,6 +7,7 @@
 #include "TConvertUtils.h"
 #include "TStringUtils.h"
 #include "TStrings.h"
+#include "uDialogControls.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,20 +130,12 @@ TfrmBaseInputFloat::TfrmBaseInputFloat(QObject* AOwner) : TForm(AOwner)
     seValue->SetEnabled(false);
     seValue->SetIncrementFloat(0.1);
     seValue->SetIncrementFloatPage(1);
-    btnOK = new TButton(this);
-    btnOK->SetName(QStringLiteral("btnOK"));
-    btnOK->SetParent(this);
-    btnOK->SetCaption(QStringLiteral("OK"));
-    btnOK->SetDefault(true);
-    btnOK->SetModalResult(mrOk);
-    btnOK->SetBounds(104, 148, 89, 27);
-    btnCancel = new TButton(this);
-    btnCancel->SetName(QStringLiteral("btnCancel"));
-    btnCancel->SetParent(this);
-    btnCancel->SetCaption(QStringLiteral("Cancel"));
-    btnCancel->SetCancel(true);
-    btnCancel->SetModalResult(mrCancel);
-    btnCancel->SetBounds(208, 148, 89, 27);
+    btnOK = uDialogControls::AddButton(this, this, QStringLiteral("btnOK"), QStringLiteral("OK"), 104, 148,
+                                       89, 27);
+    uDialogControls::MakeOkButton(btnOK);
+    btnCancel = uDialogControls::AddButton(this, this, QStringLiteral("btnCancel"), QStringLiteral("Cancel"),
+                                           208, 148, 89, 27);
+    uDialogControls::MakeCancelButton(btnCancel);
     cbxUseList->SetOnClick(TNotifyEvent(this, &TfrmBaseInputFloat::cbxUseListClick));
 }
 

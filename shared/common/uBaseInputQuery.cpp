@@ -2,6 +2,7 @@
 
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
+#include "uDialogControls.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,20 +20,12 @@ TfmBaseInputQuery::TfmBaseInputQuery(QObject* AOwner) : TForm(AOwner)
     lbeValue->SetName(QStringLiteral("lbeValue"));
     lbeValue->SetParent(this);
     lbeValue->SetBounds(16, 32, 373, 23);
-    OKBtn = new TButton(this);
-    OKBtn->SetName(QStringLiteral("OKBtn"));
-    OKBtn->SetParent(this);
-    OKBtn->SetCaption(QStringLiteral("OK"));
-    OKBtn->SetDefault(true);
-    OKBtn->SetModalResult(mrOk);
-    OKBtn->SetBounds(118, 72, 75, 25);
-    CancelBtn = new TButton(this);
-    CancelBtn->SetName(QStringLiteral("CancelBtn"));
-    CancelBtn->SetParent(this);
-    CancelBtn->SetCaption(QStringLiteral("Cancel"));
-    CancelBtn->SetCancel(true);
-    CancelBtn->SetModalResult(mrCancel);
-    CancelBtn->SetBounds(212, 72, 75, 25);
+    OKBtn = uDialogControls::AddButton(this, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), 118, 72, 75,
+                                       25);
+    uDialogControls::MakeOkButton(OKBtn);
+    CancelBtn = uDialogControls::AddButton(this, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                                           212, 72, 75, 25);
+    uDialogControls::MakeCancelButton(CancelBtn);
     SetActiveControl(lbeValue);
 }
 

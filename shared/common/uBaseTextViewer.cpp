@@ -15,6 +15,7 @@
 #include "TRefProcUtils.h"
 #include "TStrings.h"
 #include "uBaseConst.h"
+#include "uDialogControls.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -34,22 +35,6 @@ namespace uBaseTextViewer_impl {
 QPointer<TBaseTextViewer> gTextViewer;
 
 const QString cTextFilter = QStringLiteral("Text files (*.txt)|*.txt|Any files (*.*)|*.*");
-
-template <class T> T* AddControl(TForm* Owner, TWinControl* Parent, const QString& Name)
-{
-    auto* control = new T(Owner);
-    control->SetName(Name);
-    control->SetParent(Parent);
-    return control;
-}
-
-TButton* AddButton(TForm* Owner, TWinControl* Parent, const QString& Name, const QString& Caption, int Left)
-{
-    auto* button = AddControl<TButton>(Owner, Parent, Name);
-    button->SetCaption(Caption);
-    button->SetBounds(Left, 14, 100, 27);
-    return button;
-}
 
 // The lines as UTF-8 with the byte-order mark and CR LF after each line.
 void WriteLinesUtf8(const TStrings& Lines, QIODevice& Device)
@@ -86,31 +71,28 @@ TBaseTextViewer::TBaseTextViewer(QObject* AOwner) : TForm(AOwner)
     SetClientWidth(979);
     SetClientHeight(587);
 
-    pnlButtons = AddControl<TPanel>(this, this, QStringLiteral("pnlButtons"));
-    pnlButtons->SetShowCaption(false);
-    pnlButtons->SetHeight(54);
-    pnlButtons->SetAlign(alTop);
-    pnlButtons->SetVisible(false);
-    btnOK = AddButton(this, pnlButtons, QStringLiteral("btnOK"), QStringLiteral("OK"), 72);
-    btnOK->SetDefault(true);
-    btnOK->SetModalResult(mrOk);
-    btnCancel = AddButton(this, pnlButtons, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 240);
-    btnCancel->SetCancel(true);
-    btnCancel->SetModalResult(mrCancel);
-    btnLoad = AddButton(this, pnlButtons, QStringLiteral("btnLoad"), QStringLiteral("Load..."), 496);
+    using uBaseTextViewer::AddRowButton;
+    using uDialogControls::AddNamedControl;
+    pnlButtons = uBaseTextViewer::AddButtonRow(this);
+    btnOK = AddRowButton(this, pnlButtons, QStringLiteral("btnOK"), QStringLiteral("OK"), 72);
+    uDialogControls::MakeOkButton(btnOK);
+    btnCancel = AddRowButton(this, pnlButtons, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 240);
+    uDialogControls::MakeCancelButton(btnCancel);
+    btnLoad = AddRowButton(this, pnlButtons, QStringLiteral("btnLoad"), QStringLiteral("Load..."), 496);
     btnLoad->SetOnClick(TNotifyEvent(this, &TBaseTextViewer::btnLoadClick));
-    btnSave = AddButton(this, pnlButtons, QStringLiteral("btnSave"), QStringLiteral("Save..."), 602);
+    btnSave = AddRowButton(this, pnlButtons, QStringLiteral("btnSave"), QStringLiteral("Save..."), 602);
     btnSave->SetOnClick(TNotifyEvent(this, &TBaseTextViewer::btnSaveClick));
-    btnCustomCmd = AddButton(this, pnlButtons, QStringLiteral("btnCustomCmd"), QStringLiteral("Custom Cmd"), 736);
+    btnCustomCmd =
+        AddRowButton(this, pnlButtons, QStringLiteral("btnCustomCmd"), QStringLiteral("Custom Cmd"), 736);
     btnCustomCmd->SetWidth(120);
     btnCustomCmd->SetVisible(false);
 
-    sbStatus = AddControl<TStatusBar>(this, this, QStringLiteral("sbStatus"));
+    sbStatus = AddNamedControl<TStatusBar>(this, this, QStringLiteral("sbStatus"));
     sbStatus->SetAlign(alBottom);
     sbStatus->AddPanel(200);
     sbStatus->AddPanel(50);
 
-    meTextViewer = AddControl<TMemo>(this, this, QStringLiteral("meTextViewer"));
+    meTextViewer = AddNamedControl<TMemo>(this, this, QStringLiteral("meTextViewer"));
     meTextViewer->SetAlign(alClient);
     meTextViewer->SetReadOnly(true);
     meTextViewer->SetScrollBars(ssBoth);
@@ -257,48 +239,37 @@ void TBaseTextViewer::GetDefaultFileName()
 
 void TBaseTextViewer::LoadTextFromFile()
 {
-    if (FIgnoreDefaultName)
-        File_Name = QFileInfo(dlgOpen->FileName()).fileName();
-    else
-        GetDefaultFileName();
-    // First call: the dialog (it may change the name); second: the loaded lines. A file that does not
-    // exist raises the file-open error to the caller.
-    TRefProcUtils::ProcessLinesWithFileName(
-        File_Name,
-        [this](TStrings* lines, QString& name, bool) {
-            if (!lines) {
-                dlgOpen->SetFileName(name);
-                if (!dlgOpen->Execute()) return false;
-                name = dlgOpen->FileName();
-                return true;
-            }
-            QFile file(name);
-            if (file.open(QIODevice::ReadOnly)) meTextViewer->Lines()->SetText(uBaseTextViewer_impl::ReadUtf8(file));
-            return true;
-        },
-        true);
-    ShowFileName();
+    RunFilePass(dlgOpen, true, [this](const QString& name) {
+        QFile file(name);
+        if (file.open(QIODevice::ReadOnly))
+            meTextViewer->Lines()->SetText(uBaseTextViewer_impl::ReadUtf8(file));
+    });
 }
 
 void TBaseTextViewer::SaveTextToFile()
 {
+    RunFilePass(dlgSave, false, [this](const QString& name) {
+        uBaseTextViewer_impl::WriteLinesToFile(*meTextViewer->Lines(), name);
+    });
+}
+
+void TBaseTextViewer::RunFilePass(TOpenDialog* Dialog, bool DoOpen,
+                                  const std::function<void(const QString&)>& Action)
+{
     if (FIgnoreDefaultName)
-        File_Name = QFileInfo(dlgSave->FileName()).fileName();
+        File_Name = QFileInfo(Dialog->FileName()).fileName();
     else
         GetDefaultFileName();
+    // First call: the dialog (it may change the name); second: the file itself. A file to load that does
+    // not exist raises the file-open error to the caller.
     TRefProcUtils::ProcessLinesWithFileName(
         File_Name,
-        [this](TStrings* lines, QString& name, bool) {
-            if (!lines) {
-                dlgSave->SetFileName(name);
-                if (!dlgSave->Execute()) return false;
-                name = dlgSave->FileName();
-                return true;
-            }
-            uBaseTextViewer_impl::WriteLinesToFile(*meTextViewer->Lines(), name);
+        [&](TStrings* lines, QString& name, bool) {
+            if (!lines) return uBaseTextViewer::AskFileName(Dialog, name);
+            Action(name);
             return true;
         },
-        false);
+        DoOpen);
     ShowFileName();
 }
 
@@ -352,6 +323,30 @@ void TBaseTextViewer::meTextViewerChange(QObject*)
 }
 
 namespace uBaseTextViewer {
+
+TPanel* AddButtonRow(TForm* Owner)
+{
+    auto* row = uDialogControls::AddNamedControl<TPanel>(Owner, Owner, QStringLiteral("pnlButtons"));
+    row->SetShowCaption(false);
+    row->SetHeight(54);
+    row->SetAlign(alTop);
+    row->SetVisible(false);
+    return row;
+}
+
+TButton* AddRowButton(TForm* Owner, TWinControl* Parent, const QString& Name, const QString& Caption,
+                      int Left)
+{
+    return uDialogControls::AddButton(Owner, Parent, Name, Caption, Left, 14, 100, 27);
+}
+
+bool AskFileName(TOpenDialog* Dialog, QString& Name)
+{
+    Dialog->SetFileName(Name);
+    if (!Dialog->Execute()) return false;
+    Name = Dialog->FileName();
+    return true;
+}
 
 QString UserDataFolder()
 {

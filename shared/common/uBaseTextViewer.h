@@ -17,6 +17,7 @@ class TPopupMenu;
 class TSaveDialog;
 class TStatusBar;
 class TStrings;
+class TWinControl;
 
 // The text window: shows or edits a text, a string list or a stream, loads and saves text files
 // (UTF-8, written with the byte-order mark and CR LF). Ctrl+A selects all; Escape closes it while
@@ -73,6 +74,9 @@ protected:
     void FormKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift);
 
 private:
+    // Loads or saves File_Name: picks the starting name, lets Dialog change it, then runs Action on the
+    // chosen file and shows its name.
+    void RunFilePass(TOpenDialog* Dialog, bool DoOpen, const std::function<void(const QString&)>& Action);
     void FormShow(QObject* Sender);
     void meTextViewerKeyUp(QObject* Sender, TKeyCode& Key, TShiftState Shift);
     void btnLoadClick(QObject* Sender);
@@ -97,6 +101,14 @@ bool ViewListAsText(TTextViewerSource Obj, const QString& AText, const QString& 
 // name goes to PFileName when given.
 bool SaveListAsText(TStrings* List, const QString& DlgCaption, const QString& DefaultName,
                     QString* PFileName = nullptr);
+// The viewers' row of buttons above their content: hidden until ShowButtons, named "pnlButtons".
+TPanel* AddButtonRow(TForm* Owner);
+// A button of that row at Left.
+TButton* AddRowButton(TForm* Owner, TWinControl* Parent, const QString& Name, const QString& Caption,
+                      int Left);
+// The file step of the viewers' loads and saves: Dialog opens at Name and, on OK, Name becomes the chosen
+// file; false when the user cancels.
+bool AskFileName(TOpenDialog* Dialog, QString& Name);
 // The user's data folder with a trailing "/": where the viewers' default files live.
 QString UserDataFolder();
 // "<size> bytes | dd.mm.yyyy hh:mm:ss" (size -1 and no time for a missing file).

@@ -16,6 +16,7 @@
 #include "TVclUtils.h"
 #include "TreeView.h"
 #include "uBaseConst.h"
+#include "uDialogControls.h"
 #include "uNotifyHint.h"
 
 #include <QBuffer>
@@ -31,16 +32,6 @@
 namespace uBaseTreeViewer_impl {
 
 QPointer<TBaseTreeViewer> gViewer;
-
-TButton* AddButton(TForm* Owner, TWinControl* Parent, const QString& Name, const QString& Caption, int Left)
-{
-    auto* b = new TButton(Owner);
-    b->SetName(Name);
-    b->SetParent(Parent);
-    b->SetCaption(Caption);
-    b->SetBounds(Left, 14, 100, 27);
-    return b;
-}
 
 TMenuItem* AddMenuItem(TPopupMenu* Menu, const QString& Caption, std::function<void()> Action)
 {
@@ -92,21 +83,14 @@ void TBaseTreeViewer::Build(bool CheckTree)
     SetPosition(poScreenCenter);
     SetClientWidth(800);
     SetClientHeight(660);
-    pnlButtons = new TPanel(this);
-    pnlButtons->SetName(QStringLiteral("pnlButtons"));
-    pnlButtons->SetParent(this);
-    pnlButtons->SetShowCaption(false);
-    pnlButtons->SetHeight(54);
-    pnlButtons->SetAlign(alTop);
-    pnlButtons->SetVisible(false);
-    btnOK = AddButton(this, pnlButtons, QStringLiteral("btnOK"), QStringLiteral("OK"), 72);
-    btnOK->SetDefault(true);
-    btnOK->SetModalResult(mrOk);
-    btnCancel = AddButton(this, pnlButtons, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 288);
-    btnCancel->SetCancel(true);
-    btnCancel->SetModalResult(mrCancel);
-    btnLoad = AddButton(this, pnlButtons, QStringLiteral("btnLoad"), QStringLiteral("Load..."), 536);
-    btnSave = AddButton(this, pnlButtons, QStringLiteral("btnSave"), QStringLiteral("Save..."), 653);
+    using uBaseTextViewer::AddRowButton;
+    pnlButtons = uBaseTextViewer::AddButtonRow(this);
+    btnOK = AddRowButton(this, pnlButtons, QStringLiteral("btnOK"), QStringLiteral("OK"), 72);
+    uDialogControls::MakeOkButton(btnOK);
+    btnCancel = AddRowButton(this, pnlButtons, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 288);
+    uDialogControls::MakeCancelButton(btnCancel);
+    btnLoad = AddRowButton(this, pnlButtons, QStringLiteral("btnLoad"), QStringLiteral("Load..."), 536);
+    btnSave = AddRowButton(this, pnlButtons, QStringLiteral("btnSave"), QStringLiteral("Save..."), 653);
 
     sbStatus = new TStatusBar(this);
     sbStatus->SetName(QStringLiteral("sbStatus"));

@@ -133,46 +133,31 @@ void TCheckTreeViewer::ShowFileSizeAndTime(const QString& FileName)
 
 void TCheckTreeViewer::LoadTreeFromFile()
 {
-    if (FIgnoreDefaultName)
-        File_Name = QFileInfo(dlgOpen->FileName()).fileName();
-    else
-        GetDefaultFileName();
-    // A file that does not exist raises the file-open error to the caller.
-    const bool done = ProcessStreamWithFileName(
-        File_Name,
-        [this](QIODevice* stream, QString& name, bool) {
-            if (!stream) {
-                dlgOpen->SetFileName(name);
-                if (!dlgOpen->Execute()) return false;
-                name = dlgOpen->FileName();
-                return true;
-            }
-            LoadTreeFromObject(stream);
-            return true;
-        },
-        true);
-    if (done) ShowFileName();
+    RunFilePass(dlgOpen, true, [this](QIODevice* stream) { LoadTreeFromObject(stream); });
 }
 
 void TCheckTreeViewer::SaveTreeToFile()
 {
+    RunFilePass(dlgSave, false, [this](QIODevice* stream) { SaveTreeToObject(stream); });
+}
+
+void TCheckTreeViewer::RunFilePass(TOpenDialog* Dialog, bool DoOpen,
+                                   const std::function<void(QIODevice*)>& Action)
+{
+    // The starting name comes from the open dialog for saves too.
     if (FIgnoreDefaultName)
         File_Name = QFileInfo(dlgOpen->FileName()).fileName();
     else
         GetDefaultFileName();
+    // A file to load that does not exist raises the file-open error to the caller.
     const bool done = ProcessStreamWithFileName(
         File_Name,
-        [this](QIODevice* stream, QString& name, bool) {
-            if (!stream) {
-                dlgSave->SetFileName(name);
-                if (!dlgSave->Execute()) return false;
-                name = dlgSave->FileName();
-                return true;
-            }
-            SaveTreeToObject(stream);
+        [&](QIODevice* stream, QString& name, bool) {
+            if (!stream) return uBaseTextViewer::AskFileName(Dialog, name);
+            Action(stream);
             return true;
         },
-        false);
+        DoOpen);
     if (done) ShowFileName();
 }
 

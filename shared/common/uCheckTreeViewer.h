@@ -40,6 +40,9 @@ protected:
 
 private:
     void WriteExported(QIODevice* Stream);
+    // Loads or saves File_Name: picks the starting name, lets Dialog change it, then runs Action on the
+    // open file and shows its name.
+    void RunFilePass(TOpenDialog* Dialog, bool DoOpen, const std::function<void(QIODevice*)>& Action);
 };
 
 namespace uCheckTreeViewer {

@@ -1,6 +1,7 @@
 #include "ufrmDateTime.h"
 
 #include "StdCtrls.h"
+#include "uDialogControls.h"
 
 #include <memory>
 
@@ -15,20 +16,12 @@ TfrmDateTime::TfrmDateTime(QObject* AOwner) : TForm(AOwner)
     dtpValue->SetName(QStringLiteral("dtpValue"));
     dtpValue->SetParent(this);
     dtpValue->SetBounds(16, 24, 294, 23);
-    OKBtn = new TButton(this);
-    OKBtn->SetName(QStringLiteral("OKBtn"));
-    OKBtn->SetParent(this);
-    OKBtn->SetCaption(QStringLiteral("OK"));
-    OKBtn->SetDefault(true);
-    OKBtn->SetModalResult(mrOk);
-    OKBtn->SetBounds(79, 72, 75, 25);
-    CancelBtn = new TButton(this);
-    CancelBtn->SetName(QStringLiteral("CancelBtn"));
-    CancelBtn->SetParent(this);
-    CancelBtn->SetCaption(QStringLiteral("Cancel"));
-    CancelBtn->SetCancel(true);
-    CancelBtn->SetModalResult(mrCancel);
-    CancelBtn->SetBounds(172, 72, 75, 25);
+    OKBtn =
+        uDialogControls::AddButton(this, this, QStringLiteral("OKBtn"), QStringLiteral("OK"), 79, 72, 75, 25);
+    uDialogControls::MakeOkButton(OKBtn);
+    CancelBtn = uDialogControls::AddButton(this, this, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"),
+                                           172, 72, 75, 25);
+    uDialogControls::MakeCancelButton(CancelBtn);
 }
 
 bool InputDateTime(const QString& ACaption, TDateTime& AValue, TDateTimeKind Kind)

@@ -8,6 +8,7 @@
 #include "TDialogUtils.h"
 #include "TMiscUtils.h"
 #include "TStrings.h"
+#include "uDialogControls.h"
 
 #include <QClipboard>
 #include <QFontMetrics>
@@ -20,12 +21,7 @@ namespace ufrmExcelExportBase_impl {
 TButton* MakeButton(TfrmExcelExportBase* Form, TPanel* Parent, const QString& Name, const QString& Caption,
                     int X)
 {
-    auto* b = new TButton(Form);
-    b->SetName(Name);
-    b->SetParent(Parent);
-    b->SetBounds(X, 16, 97, 25);
-    b->SetCaption(Caption);
-    return b;
+    return uDialogControls::AddButton(Form, Parent, Name, Caption, X, 16, 97, 25);
 }
 
 } // namespace ufrmExcelExportBase_impl
@@ -73,11 +69,9 @@ TfrmExcelExportBase::TfrmExcelExportBase(QObject* AOwner) : TForm(AOwner)
     pnlButtons->SetCaption(QString());
 
     CancelBtn = MakeButton(this, pnlButtons, QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), 76);
-    CancelBtn->SetModalResult(mrCancel);
-    CancelBtn->SetCancel(true);
+    uDialogControls::MakeCancelButton(CancelBtn);
     OKBtn = MakeButton(this, pnlButtons, QStringLiteral("OKBtn"), QStringLiteral("OK"), 180);
-    OKBtn->SetModalResult(mrOk);
-    OKBtn->SetDefault(true);
+    uDialogControls::MakeOkButton(OKBtn);
     btnCopy = MakeButton(this, pnlButtons, QStringLiteral("btnCopy"), QStringLiteral("Copy"), 292);
     btnCopy->SetOnClick(TNotifyEvent([this](QObject*) { CopyClick(); }));
     btnCopyCell =

@@ -7,6 +7,7 @@
 #include "StdCtrlsExt.h"
 #include "SysUtils.h"
 #include "TStrings.h"
+#include "uDialogControls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -37,14 +38,10 @@ std::vector<std::pair<int, int>> ParseArList(const TStrings* ArList)
     return pairs;
 }
 
+// A button of the column on the right at Top.
 TButton* AddButton(TForm* Owner, TWinControl* Parent, const QString& Name, const QString& Caption, int Top)
 {
-    auto* b = new TButton(Owner);
-    b->SetName(Name);
-    b->SetParent(Parent);
-    b->SetCaption(Caption);
-    b->SetBounds(16, Top, 150, 27);
-    return b;
+    return uDialogControls::AddButton(Owner, Parent, Name, Caption, 16, Top, 150, 27);
 }
 
 // The dual-list dialog: items move between the two sides with the arrow buttons.
@@ -171,11 +168,9 @@ TfrmMoveItems::TfrmMoveItems(QObject* AOwner) : TForm(AOwner)
     cbxUseSrcList->SetCaption(QStringLiteral("Use SrcList"));
     cbxUseSrcList->SetBounds(16, 296, 150, 17);
     btnOK = AddButton(this, pnlControls, QStringLiteral("btnOK"), QStringLiteral("OK"), 370);
-    btnOK->SetDefault(true);
-    btnOK->SetModalResult(mrOk);
+    uDialogControls::MakeOkButton(btnOK);
     btnCancel = AddButton(this, pnlControls, QStringLiteral("btnCancel"), QStringLiteral("Cancel"), 406);
-    btnCancel->SetCancel(true);
-    btnCancel->SetModalResult(mrCancel);
+    uDialogControls::MakeCancelButton(btnCancel);
 }
 
 bool TfrmMoveItems::MoveListItems(TStrings* SrcList, TStrings* ArList)

@@ -1,4 +1,5 @@
 #include "../../../shared/common/tests/ModalDriver.h"
+#include "../../../shared/devwin/tests/FormsOnKVLib.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
@@ -6,22 +7,15 @@
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "MessageBoxService.h"
-#include "SQLite.h"
 #include "StdCtrls.h"
 #include "uBaseInputQuery.h"
 #include "uKVFormEnv.h"
-#include "uKVPaths.h"
 #include "uTimeCounter.h"
 
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-// The service object's life cycle (its header's register types clash with another library's in one
-// translation unit).
-void CreateKVLib();
-void DestroyKVLib();
 
 namespace KV61RT {
 namespace {
@@ -100,45 +94,15 @@ TEST(KV61RTKeyedDialogs, KeysWithoutLanguageRows)
     }
 }
 
-// The service object on a copy of the built program database, in folders of the test's own.
-class KV61RTKeyedDialogsOnKVLib : public ::testing::Test
+// The service object on a copy of the built program database; the keyed dialogs need its language rows.
+class KV61RTKeyedDialogsOnKVLib : public ::FormsOnKVLib
 {
 protected:
-    void SetUp() override
-    {
-        const QString built = QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db");
-        ASSERT_TRUE(QFile::exists(built));
-        fOldXdg = qgetenv("XDG_DATA_HOME");
-        qputenv("XDG_DATA_HOME", fData.path().toUtf8());
-        TKVPaths::SetProgramDir(fProg.path());
-        const QString shipped = fProg.filePath(QStringLiteral("ProgSet.db"));
-        ASSERT_TRUE(QFile::copy(built, shipped));
-        QFile::setPermissions(shipped, QFile::permissions(shipped) | QFileDevice::WriteOwner);
-        fShipped = shipped;
-    }
-    void TearDown() override
-    {
-        ::DestroyKVLib();
-        TKVPaths::SetProgramDir({});
-        qputenv("XDG_DATA_HOME", fOldXdg);
-    }
-    void Exec(const QString& sql)
-    {
-        TSQLiteConnection db;
-        db.Open(fShipped, TSQLiteConnection::TOpenMode::ReadWrite);
-        TSQLiteStatement st(db, sql);
-        st.Step();
-    }
     void Start()
     {
-        ::CreateKVLib();
+        FormsOnKVLib::Start();
         ASSERT_FALSE(KVGlobal::FormLangStr(QStringLiteral("MainProg\\LibModuleNotFound")).isEmpty());
     }
-
-    QTemporaryDir fProg;
-    QTemporaryDir fData;
-    QString fShipped;
-    QByteArray fOldXdg;
 };
 
 TEST_F(KV61RTKeyedDialogsOnKVLib, WaitForEndTextComesFromTheLanguageRow)

@@ -1,7 +1,5 @@
 #include "Exception.h"
-#include "ModbusConnection.h"
-#include "ModbusLoopTransport.h"
-#include "ModbusTestSlave.h"
+#include "LoopLineFixture.h"
 #include "uDevModBusProxyExt.h"
 #include "uFastModBus.h"
 #include "uModBusDict.h"
@@ -11,39 +9,9 @@
 
 namespace {
 
-QByteArray HexOf(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using mbproxy_tests::Hex;
 
-class LoopLine : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
-        connection.SetTransport(std::move(masterEnd));
-        slave = std::make_unique<TModbusTestSlave>(std::move(slaveEnd));
-        connection.SetPort(QStringLiteral("loop"));
-        connection.SetReceiveTimeout(30);
-        connection.SetSilenceInterval(5);
-        connection.SetMaxRetries(0);
-        connection.Open();
-    }
-
-    QList<QByteArray> RequestPdus() const
-    {
-        QList<QByteArray> pdus;
-        for (const QByteArray& frame : slave->Requests())
-            pdus << frame.mid(1, frame.size() - 3);
-        return pdus;
-    }
-
-    TModbusConnection connection;
-    std::unique_ptr<TModbusTestSlave> slave;
-};
-
-using FastModBusLine = LoopLine;
+using FastModBusLine = mbproxy_tests::LoopLineTest;
 
 TEST_F(FastModBusLine, EmptyBatchRunsNothing)
 {
@@ -63,11 +31,11 @@ TEST_F(FastModBusLine, FirstFailedReplyEndsTheBatch)
     slave->Holding(1) = 0x0304;
     TFastModBus burst;
     burst.Init(&connection, 1);
-    burst.AddTransaction(0x03, HexOf("00 00 00 02"));
-    burst.AddTransaction(HexOf("03 00 00 00 01"));
-    burst.AddTransaction(0x03, HexOf("00 01 00 01"));
+    burst.AddTransaction(0x03, Hex("00 00 00 02"));
+    burst.AddTransaction(Hex("03 00 00 00 01"));
+    burst.AddTransaction(0x03, Hex("00 01 00 01"));
     slave->QueueReply({});
-    slave->QueueReply(TModbusTestSlave::Pdu(1, HexOf("83 02")));
+    slave->QueueReply(TModbusTestSlave::Pdu(1, Hex("83 02")));
     int completions = 0;
     int countAtCompletion = -1;
     ASSERT_TRUE(burst.Execute([&] {
@@ -75,7 +43,7 @@ TEST_F(FastModBusLine, FirstFailedReplyEndsTheBatch)
         countAtCompletion = burst.CompleteCount();
     }));
     EXPECT_TRUE(burst.Active());
-    burst.AddTransaction(0x03, HexOf("00 00 00 01")); // ignored while active
+    burst.AddTransaction(0x03, Hex("00 00 00 01")); // ignored while active
     EXPECT_EQ(burst.TransCount(), 3);
     int calls = 0;
     burst.ProcessOutput([&](int, quint8, const TBytes&, int) { ++calls; });
@@ -94,8 +62,7 @@ TEST_F(FastModBusLine, FirstFailedReplyEndsTheBatch)
         EXPECT_EQ(size, data.size());
         records.append({command, data});
     });
-    EXPECT_EQ(records,
-              (QList<QPair<quint8, QByteArray>>{{0x03, HexOf("04 01 02 03 04")}, {0x03, HexOf("02")}}));
+    EXPECT_EQ(records, (QList<QPair<quint8, QByteArray>>{{0x03, Hex("04 01 02 03 04")}, {0x03, Hex("02")}}));
 }
 
 TEST_F(FastModBusLine, OversizedTransactionRaisesAndAddsNothing)
@@ -115,8 +82,8 @@ TEST(ModBusDictLoad, CommandListText)
                                         "B\n\tRequest = [430010 0020]\n\tMenu = Read\n\tCaption = Read X\n"
                                         "C\n\tRequest = 43 00 10\n");
     EXPECT_EQ(dict.LoadFromString(text), 2);
-    EXPECT_EQ(dict.Command(QStringLiteral("A")).Request, HexOf("43 00 10 00 20"));
-    EXPECT_EQ(dict.Command(QStringLiteral("B")).Request, HexOf("43 00 10 00 20"));
+    EXPECT_EQ(dict.Command(QStringLiteral("A")).Request, Hex("43 00 10 00 20"));
+    EXPECT_EQ(dict.Command(QStringLiteral("B")).Request, Hex("43 00 10 00 20"));
     EXPECT_EQ(dict.Command(QStringLiteral("A")).Size, 36);
     EXPECT_EQ(dict.Command(QStringLiteral("B")).Caption, QStringLiteral("Read X"));
     EXPECT_FALSE(dict.Contains(QStringLiteral("C")));
@@ -124,13 +91,13 @@ TEST(ModBusDictLoad, CommandListText)
     EXPECT_THROW(dict.LoadFromString(QStringLiteral("A\n\tRequest = [01]\nA\n\tRequest = [02]\n")),
                  Exception);
     EXPECT_EQ(dict.Count(), 1);
-    EXPECT_EQ(dict.Command(QStringLiteral("A")).Request, HexOf("01"));
+    EXPECT_EQ(dict.Command(QStringLiteral("A")).Request, Hex("01"));
 
     EXPECT_EQ(dict.LoadFromString(QString()), 0);
     EXPECT_EQ(dict.Count(), 0);
 }
 
-using ModBusDictLine = LoopLine;
+using ModBusDictLine = mbproxy_tests::LoopLineTest;
 
 TEST_F(ModBusDictLine, NamedRequestsRunThroughTheProxy)
 {
@@ -143,19 +110,19 @@ TEST_F(ModBusDictLine, NamedRequestsRunThroughTheProxy)
     ASSERT_TRUE(dict.ExecRequestWithProc(
         QStringLiteral("ReadX"), [&](const TBytes& d, int size) { data = d.left(size); }, false));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !data.isEmpty(); }));
-    QByteArray expected = HexOf("00 10 00 20");
+    QByteArray expected = Hex("00 10 00 20");
     for (quint32 a = 0x001000; a < 0x001020; ++a)
         expected.append(char(slave->Memory(a)));
     EXPECT_EQ(data, expected);
 
     data.clear();
     ASSERT_TRUE(dict.ExecRequestWithData(
-        QStringLiteral("WriteX"), 0xAB012345, HexOf("0A 0B 0C"), 3,
+        QStringLiteral("WriteX"), 0xAB012345, Hex("0A 0B 0C"), 3,
         [&](const TBytes& d, int size) { data = d.left(size); }, true));
     ASSERT_TRUE(ProcessEventsUntil([&] { return !data.isEmpty(); }));
-    EXPECT_EQ(RequestPdus().last(), HexOf("66 01 23 45 03 0A 0B 0C"));
+    EXPECT_EQ(RequestPdus().last(), Hex("66 01 23 45 03 0A 0B 0C"));
     EXPECT_EQ(data.size(), 3);
-    EXPECT_EQ(dict.Command(QStringLiteral("WriteX")).Request, HexOf("66 00 00 00 00"));
+    EXPECT_EQ(dict.Command(QStringLiteral("WriteX")).Request, Hex("66 00 00 00 00"));
 
     const qsizetype sent = slave->Requests().size();
     EXPECT_FALSE(dict.ExecRequestWithProc(

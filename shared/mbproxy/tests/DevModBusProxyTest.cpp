@@ -1,8 +1,6 @@
 #include "Exception.h"
-#include "ModbusConnection.h"
+#include "LoopLineFixture.h"
 #include "ModbusFrame.h"
-#include "ModbusLoopTransport.h"
-#include "ModbusTestSlave.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 #include "uSafeObjects.h"
@@ -14,31 +12,17 @@
 
 namespace {
 
-QByteArray Hex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-QByteArray PduOf(const QByteArray& frame)
-{
-    return frame.mid(1, frame.size() - 3);
-}
+using mbproxy_tests::Hex;
+using mbproxy_tests::PduOf;
 
 // A proxy on an unpaced loop line to the test slave; the line does not retry, so every dropped reply is
 // one failed part of the queue.
-class ProxyLine : public ::testing::Test
+class ProxyLine : public mbproxy_tests::LoopLineTest
 {
 protected:
     void SetUp() override
     {
-        auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
-        connection.SetTransport(std::move(masterEnd));
-        slave = std::make_unique<TModbusTestSlave>(std::move(slaveEnd));
-        connection.SetPort(QStringLiteral("loop"));
-        connection.SetReceiveTimeout(30);
-        connection.SetSilenceInterval(5);
-        connection.SetMaxRetries(0);
-        connection.Open();
+        LoopLineTest::SetUp();
         proxy = std::make_unique<TDevModBusProxyExt>(2, [this](bool running) { states.append(running); });
         proxy->InitConnection(&connection, 1);
         proxy->ModBusQueue()->OnFatalException = [this](TObject*, const QString& message) {
@@ -56,14 +40,6 @@ protected:
         return ProcessEventsUntil([&] { return !states.isEmpty() && !states.last(); }, timeoutMs);
     }
 
-    QList<QByteArray> RequestPdus() const
-    {
-        QList<QByteArray> pdus;
-        for (const QByteArray& frame : slave->Requests())
-            pdus << PduOf(frame);
-        return pdus;
-    }
-
     void RestartQueue()
     {
         proxy->ClearModBusQueue();
@@ -72,8 +48,6 @@ protected:
         };
     }
 
-    TModbusConnection connection;
-    std::unique_ptr<TModbusTestSlave> slave;
     std::unique_ptr<TDevModBusProxyExt> proxy;
     QList<bool> states;
     QStringList fatal;

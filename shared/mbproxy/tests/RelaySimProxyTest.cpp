@@ -1,4 +1,5 @@
 // The queue, proxy and named requests against the relay simulator on a pty line, serving the test model.
+#include "LoopLineFixture.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusTestSlave.h"
@@ -44,10 +45,7 @@ QByteArray SampleRecord(int number)
     return QByteArray(31, char(number));
 }
 
-QByteArray SimHex(const char* text)
-{
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
+using mbproxy_tests::Hex;
 
 QString HexText(const QByteArray& bytes)
 {
@@ -175,7 +173,7 @@ TEST_F(RelaySimLine, ClusterReadWriteAndConfirmation)
     proxy->ClearModBusQueue();
     done = false;
     proxy->AddQueueModBusInfo(0x66, 0, 10, 128,
-                              std::make_shared<TBytes>(SimHex("00 01 02 03 04 05 06 07 08 09")), 0, 0, 0, 0,
+                              std::make_shared<TBytes>(Hex("00 01 02 03 04 05 06 07 08 09")), 0, 0, 0, 0,
                               ClusterStart, {}, {}, [&](TObject*) { done = true; });
     proxy->RunModBusQueue();
     ASSERT_TRUE(ProcessEventsUntil([&] { return done; }, 5000));
@@ -271,8 +269,8 @@ TEST_F(RelaySimLine, MakerBodyOnFunction18NeedsItsOwnFraming)
         replies << t.Reply();
         last = t.ReplyBuffer();
     };
-    client.InitCustomTransaction(0x18, SimHex("00 00 00 00"), {}, TReplyFraming::Silence());
-    client.InitCustomTransaction(0x18, SimHex("00 00 00 00"));
+    client.InitCustomTransaction(0x18, Hex("00 00 00 00"), {}, TReplyFraming::Silence());
+    client.InitCustomTransaction(0x18, Hex("00 00 00 00"));
     ASSERT_TRUE(ProcessEventsUntil([&] { return replies.size() == 2; }, 5000));
     EXPECT_EQ(replies[0], srNormalReply);
     EXPECT_NE(replies[1], srNormalReply);
@@ -306,7 +304,7 @@ TEST_F(RelaySimLine, NamedRequestOfTheModelDatabase)
             EXPECT_EQ(fatal.size(), 1);
             continue;
         }
-        QByteArray expected = SimHex("00 10 00 20");
+        QByteArray expected = Hex("00 10 00 20");
         for (int i = 0; i < 32; ++i)
             expected.append(char(i * 3 + 7)); // MapTest's emulation data
         ASSERT_TRUE(ProcessEventsUntil([&] { return !data.isEmpty(); }));
