@@ -423,7 +423,8 @@ void TRegCombo::RefreshOutlook()
 
 void TRegCombo::ComboChanged(QObject*)
 {
-    if (fChangeAttached && fShowing == 0) OnChangeEvent(this);
+    // Clearing the selection is no choice: there is no value to encode or pass on.
+    if (fChangeAttached && fShowing == 0 && ItemIndex() >= 0) OnChangeEvent(this);
 }
 
 void TRegCombo::OnChangeEvent(QObject* Sender)

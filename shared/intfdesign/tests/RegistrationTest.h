@@ -77,3 +77,22 @@ public:
     void SetActive() override {}
     TWinControl* GetPageParent() override { return Parent(); }
 };
+
+// An operation-aware data client: logs the operations and the notices it receives.
+class TOperClient : public QObject, public IRegDataOperation, public IRegDataClient
+{
+    Q_OBJECT
+    Q_INTERFACES(IRegDataOperation IRegDataClient)
+public:
+    explicit TOperClient(QStringList* log) : fLog(log) {}
+    void ExecDataOperation(void*, TDataOperType Oper) override
+    {
+        fLog->append(Oper == dtRemove ? "remove" : Oper == dotRefresh ? "refresh" : "other");
+    }
+    int GetServerLink() override { return 0; }
+    QObject* GetServerComp() override { return nullptr; }
+    void NotifyServerOrClient(QObject*, int Option) override { fLog->append(QString::number(Option)); }
+
+private:
+    QStringList* fLog;
+};
