@@ -1,11 +1,14 @@
+#include "FormStreaming.h"
 #include "PageStandIn.h"
 #include "TStrings.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegPageControls.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace RegCheckTest_impl {
@@ -152,4 +155,27 @@ TEST(RegCheck, BindingOutsideTheBufferKeepsTheErrorAndStaysUnloaded)
     EXPECT_NO_THROW(f.mgr.RegisterAll({f.box}));
     EXPECT_FALSE(f.box->IsLoaded());
     EXPECT_FALSE(f.box->GetLastErrorMessage().isEmpty());
+}
+
+TEST(RegCheck, LabelSpacingSurvivesFormText)
+{
+    RegisterPageValueControls();
+    RegisterClass<TStandInPage>();
+    const auto read = [](const QString& body) {
+        auto page = std::make_unique<TStandInPage>();
+        ReadComponentFromText(page.get(), "object Page: TStandInPage\r\n  object chk: TRegCheck\r\n" + body +
+                                              "  end\r\nend\r\n");
+        return page;
+    };
+    auto plain = read("");
+    EXPECT_EQ(qobject_cast<TRegCheck*>(FindOwnedComponent(plain.get(), "chk"))->LabelSpacing(), 4);
+
+    auto three = read("    LabelSpacing = 3\r\n");
+    auto* box = qobject_cast<TRegCheck*>(FindOwnedComponent(three.get(), "chk"));
+    ASSERT_EQ(box->LabelSpacing(), 3);
+    const QString text = WriteComponentToLines(three.get()).join("\r\n") + "\r\n";
+    EXPECT_TRUE(text.contains("LabelSpacing = 3")) << text.toStdString();
+    TStandInPage again;
+    ReadComponentFromText(&again, text);
+    EXPECT_EQ(qobject_cast<TRegCheck*>(FindOwnedComponent(&again, "chk"))->LabelSpacing(), 3);
 }
