@@ -364,3 +364,14 @@ int AssignRegVarIndex(QObject* Control, QObject* RegVars);
 void WinShowingChanged(QWidget* Handle, bool Showing);
 // The published ResetOrder of a control; the largest integer when it has none.
 int GetResetOrder(const QObject* Control);
+void RefreshLoadableChildrenFast(TControl* const* Start, int Count);
+// For type 1 the holder's active page (negative index) or page Index, for type 2 the page control's.
+TControl* GetActivePage(TWinControl* Parent, int Index);
+ITabAware* FindParentTab(TControl* Control, bool SetActive);
+IListOperation* GetClientListOperIntf(QObject* Instance);
+// The clients of an IRegClientList instance that offer IID (all of them for a null IID).
+QList<QObject*> GetAllIntfClients(QObject* Instance, const char* IID);
+TControl* FindEmbeddedControl(TWinControl* Parent, QObject* Manager);
+bool RefreshEmbeddedChild(TWinControl* Parent, QObject* Manager);
+void UpdateEmbeddedChild(TWinControl* Control, QObject* Manager);
+void RefreshActivePages(TWinControl* Control);

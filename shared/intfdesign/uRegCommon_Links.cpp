@@ -379,3 +379,100 @@ void WinShowingChanged(QWidget* Handle, bool Showing)
     Handle->setVisible(Showing);
     Handle->setAttribute(Qt::WA_ShowWithoutActivating, keep);
 }
+
+void RefreshLoadableChildrenFast(TControl* const* Start, int Count)
+{
+    if (!Start) return;
+    for (int i = 0; i < Count; ++i)
+        if (auto* l = qobject_cast<ISmartLoadable*>(Start[i])) l->RefreshOutlook();
+}
+
+TControl* GetActivePage(TWinControl* Parent, int Index)
+{
+    switch (WinControlPageType(Parent)) {
+    case 1: {
+        auto* h = qobject_cast<IPageHolder*>(Parent);
+        return Index < 0 ? h->GetActivePage() : h->GetPageByIndex(Index);
+    }
+    case 2: {
+        auto* pc = qobject_cast<TPageControl*>(Parent);
+        if (Index < 0) return pc->ActivePage();
+        return Index < pc->PageCount() ? pc->Pages(Index) : nullptr;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+ITabAware* FindParentTab(TControl* Control, bool SetActive)
+{
+    for (TControl* c = Control; c && !qobject_cast<TForm*>(c); c = c->Parent())
+        if (auto* tab = qobject_cast<ITabAware*>(c)) {
+            if (SetActive) tab->SetActive();
+            return tab;
+        }
+    return nullptr;
+}
+
+IListOperation* GetClientListOperIntf(QObject* Instance)
+{
+    auto* list = uRegCommon_links::Cap<IRegClientList>(Instance);
+    if (!list) return nullptr;
+    for (int i = 0; i < list->GetClientCount(); ++i)
+        if (auto* op = uRegCommon_links::Cap<IListOperation>(list->GetClientObject(i))) return op;
+    return nullptr;
+}
+
+QList<QObject*> GetAllIntfClients(QObject* Instance, const char* IID)
+{
+    QList<QObject*> res;
+    auto* list = uRegCommon_links::Cap<IRegClientList>(Instance);
+    if (!list) return res;
+    for (int i = 0; i < list->GetClientCount(); ++i) {
+        QObject* c = list->GetClientObject(i);
+        if (c && (!IID || c->qt_metacast(IID))) res.append(c);
+    }
+    return res;
+}
+
+TControl* FindEmbeddedControl(TWinControl* Parent, QObject* Manager)
+{
+    auto* mgr = uRegCommon_links::Cap<IControlManager>(Manager);
+    if (!mgr) return nullptr;
+    const QString tpl = GetControlTemplateWithIndex(Parent, true);
+    return tpl.isEmpty() ? nullptr : mgr->GetControlByTemplate(tpl);
+}
+
+bool RefreshEmbeddedChild(TWinControl* Parent, QObject* Manager)
+{
+    if (!Parent) return false;
+    TControl* embedded = FindEmbeddedControl(Parent, Manager);
+    if (!embedded) return false;
+    if (auto* t = qobject_cast<ITokenAcceptable*>(embedded)) {
+        const QString tokens = BuildTokenStr(Parent->property("TokenSizeStr").toString(),
+                                             Parent->property("TokenValueStr").toString());
+        if (!tokens.isEmpty()) t->AcceptTokens(tokens);
+    }
+    embedded->SetParent(Parent);
+    return true;
+}
+
+void UpdateEmbeddedChild(TWinControl* Control, QObject* Manager)
+{
+    if (!Control) return;
+    TControl* first = Control->ControlCount() > 0 ? Control->Controls(0) : nullptr;
+    if (qobject_cast<IPageHolder*>(first)) {
+        if (auto* ch = qobject_cast<IChangeAware*>(first)) ch->OnChangeEvent(first);
+        return;
+    }
+    RefreshEmbeddedChild(Control, Manager);
+}
+
+void RefreshActivePages(TWinControl* Control)
+{
+    if (!Control) return;
+    for (TControl* c : Control->ControlList()) {
+        if (auto* e = qobject_cast<IEmbeddedShowAware*>(c)) e->ForceFirstShow();
+        if (auto* w = qobject_cast<TWinControl*>(c)) RefreshActivePages(w);
+    }
+}
