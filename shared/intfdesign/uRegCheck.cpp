@@ -20,6 +20,10 @@ TRegCheck::TRegCheck(QObject* AOwner)
     // The label is a part of the check box, not a component of the page: it goes with the box.
     fEditLabel->SetFocusControl(this);
     fEditLabel->SetOnClick(TNotifyEvent(this, &TRegCheck::LabelClick));
+    // A renamed box whose title is empty is titled by its new name.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (fEditLabel && fEditLabel->Caption().isEmpty()) SetTitle(name);
+    });
 }
 
 TRegCheck::~TRegCheck()

@@ -15,6 +15,13 @@ TRegEdit::TRegEdit(QObject* AOwner) : TLabeledEdit(AOwner)
     SetLabelPosition(lpLeft);
     SetLabelSpacing(3);
     ClearReadyState();
+    // A renamed edit whose label is empty is titled by its new name and shows no text of its own.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (!EditLabel() || !EditLabel()->Caption().isEmpty()) return;
+        SetTitle(name);
+        TShowGuard guard(fShowing);
+        SetText(QString());
+    });
 }
 
 TRegEdit::~TRegEdit()

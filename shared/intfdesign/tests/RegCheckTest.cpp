@@ -73,6 +73,8 @@ TEST(RegCheck, SquareBoxLabelClickAndCurIndex)
 {
     TWinControl parent;
     TRegCheck box;
+    box.SetName("chkRun");
+    EXPECT_EQ(box.GetTitle(), "chkRun") << "an empty title takes the new name";
     box.SetParent(&parent);
     box.SetBounds(0, 0, 80, 17);
     EXPECT_EQ(box.Width(), 17);
