@@ -430,6 +430,8 @@ void TRegCombo::ComboChanged(QObject*)
 void TRegCombo::OnChangeEvent(QObject* Sender)
 {
     (void)Sender;
+    // Without a selection there is nothing to encode or pass on (a list linked before its first load).
+    if (ItemIndex() < 0) return;
     const int v = Value();
     fDataRec.Clear();
     if (fInfoRec.DataType == dtBit) {

@@ -63,7 +63,7 @@ TEST(Registration, ServerAndClientLinksResolveOnThePageOrLater)
     auto* label = new TRegLabel(&page);
     label->Items()->Add("a");
     label->Items()->Add("b");
-    combo->SetClientLink(label->LinkID());
+    combo->SetClientLink(label->LinkID()); // linked while nothing is selected yet
     label->SetDataSenderID(combo->LinkID());
     auto* orphan = new TRegLabel(&page);
     const QString laterID = QStringLiteral("$12345678");
