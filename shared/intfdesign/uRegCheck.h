@@ -89,7 +89,8 @@ public:
     void SetTitleVisible(bool Value) override;
     // ISmartLoadable
     void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) override;
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
     void ClearReadyState() override;

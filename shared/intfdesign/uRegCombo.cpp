@@ -159,10 +159,12 @@ bool TRegCombo::SetOutlook(TStrings* List)
         fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
         TStringList captions;
         ini.ExportCaptions(&captions, true, false, false);
-        for (int i = 0; i < captions.Count(); ++i) Items()->AddIntObject(captions[i], captions.IntObjects(i));
+        for (int i = 0; i < captions.Count(); ++i)
+            Items()->AddIntObject(captions[i], captions.IntObjects(i));
         if (Items()->Count() > 0) {
             fValueList->Clear();
-            for (int i = 0; i < Items()->Count(); ++i) fValueList->Add(QString::number(Items()->IntObjects(i)));
+            for (int i = 0; i < Items()->Count(); ++i)
+                fValueList->Add(QString::number(Items()->IntObjects(i)));
         }
     }
     Items()->EndUpdate();
@@ -228,7 +230,8 @@ int TRegCombo::GetServerLink()
 
 void TRegCombo::NotifyServerOrClient(QObject* Component, int Option)
 {
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID, [this] { ApplyServerChange(); });
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
 }
 
 void TRegCombo::ApplyServerChange()

@@ -42,11 +42,11 @@ class TRegCombo : public TComboBox,
                   public IHashControl
 {
     Q_OBJECT
-    Q_INTERFACES(IRegDataClient IKeyEventServer IExternalEventList IRegDataAware IRegDataServer
-                     IAcceptSelectionRec IApplyToken IManagerAware ISmartLoadable ITitleAdjustable ITitleHolder
-                         IMemAware ICancelable IMessageAware IParamsAware IRegNameHolder IOnlineReset IBoundsAware
-                             IAcceptIndex IServerSide IListValuesAware IListObjectsAware IListable
-                                 IUpdateColorAware IChangeAware IHashControl)
+    Q_INTERFACES(
+        IRegDataClient IKeyEventServer IExternalEventList IRegDataAware IRegDataServer IAcceptSelectionRec
+            IApplyToken IManagerAware ISmartLoadable ITitleAdjustable ITitleHolder IMemAware ICancelable
+                IMessageAware IParamsAware IRegNameHolder IOnlineReset IBoundsAware IAcceptIndex IServerSide
+                    IListValuesAware IListObjectsAware IListable IUpdateColorAware IChangeAware IHashControl)
     Q_PROPERTY(TBoundLabel* EditLabel READ EditLabel)
     Q_PROPERTY(Vcl::TLabelPosition LabelPosition READ LabelPosition WRITE SetLabelPosition)
     Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
@@ -141,7 +141,8 @@ public:
     bool ApplyTokenNameAndValue(const QString& Text) override;
     // ISmartLoadable
     void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) override;
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
     void ClearReadyState() override;

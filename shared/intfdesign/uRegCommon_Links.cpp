@@ -29,7 +29,8 @@ QList<QObject*> OwnedComponents(QObject* owner)
 {
     QList<QObject*> res;
     if (const TComponentBase* comp = AsComponent(owner))
-        for (int i = 0; i < comp->ComponentCount(); ++i) res.append(comp->Components(i));
+        for (int i = 0; i < comp->ComponentCount(); ++i)
+            res.append(comp->Components(i));
     return res;
 }
 
@@ -50,8 +51,7 @@ void ResolveLinks(ICompListHolder* holder, const QList<QPointer<QObject>>& serve
         if (!side) continue;
         const int hash = side->GetClientLink();
         QObject* comp = nullptr;
-        if (hash != 0 && holder->GetCompByHash(hash, comp) && comp)
-            side->SetClient(AsControl(comp), hash, 1);
+        if (hash != 0 && holder->GetCompByHash(hash, comp) && comp) side->SetClient(AsControl(comp), hash, 1);
     }
     for (const QPointer<QObject>& c : clients) {
         auto* client = Cap<IRegDataClient>(c.data());
@@ -228,7 +228,8 @@ void LinkClientAndServer(QObject* Server, QObject* Client, TStrings* Items, int 
     if (clientList->GetItemCount() == 0) {
         if (!TDialogUtils::ShowYesNoQuestionDialog(
                 QStringLiteral("Request for assigning item list"),
-                QStringLiteral("Client's item list is empty. Would you like to fill it with current list items?")))
+                QStringLiteral(
+                    "Client's item list is empty. Would you like to fill it with current list items?")))
             return;
         clientList->AcceptList(Items);
     }
@@ -290,8 +291,10 @@ void NotifyDataClientsEx(QObject* Server, const QList<QPointer<QObject>>& List, 
     for (const QPointer<QObject>& o : snapshot) {
         if (!o) continue;
         if (auto* op = Cap<IRegDataOperation>(o.data())) {
-            if (Option == 0) op->ExecDataOperation(Server, dtRemove);
-            else if (Option == 2) op->ExecDataOperation(Server, dotRefresh);
+            if (Option == 0)
+                op->ExecDataOperation(Server, dtRemove);
+            else if (Option == 2)
+                op->ExecDataOperation(Server, dotRefresh);
         }
         if (!o || !List.contains(o)) continue;
         if (auto* c = Cap<IRegDataClient>(o.data())) c->NotifyServerOrClient(Server, Option);
@@ -336,7 +339,8 @@ void RefreshLoadableChildren(TControl* Control, QObject* Manager)
     if (qobject_cast<TWinControl*>(Control)) {
         QList<TControl*> all{Control};
         uRegCommon_links::CollectNested(Control, all);
-        for (TControl* c : all) mgr->UpdateControl(c, 201, 0);
+        for (TControl* c : all)
+            mgr->UpdateControl(c, 201, 0);
     }
     mgr->SetNeedUpdate(false);
 }
@@ -365,8 +369,10 @@ int AssignRegVarIndex(QObject* Control, QObject* RegVars)
     if (!RegVars || !list) return -1;
     const int index = list->GetCurIndex();
     const char* prop = "GroupIdx";
-    if (qobject_cast<ILinkPageAware*>(Control)) prop = "PageIdx";
-    else if (FindParentPage(AsControl(Control), true)) prop = "TabIndex";
+    if (qobject_cast<ILinkPageAware*>(Control))
+        prop = "PageIdx";
+    else if (FindParentPage(AsControl(Control), true))
+        prop = "TabIndex";
     RegVars->setProperty(prop, index);
     return index;
 }

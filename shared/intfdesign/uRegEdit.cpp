@@ -66,7 +66,8 @@ int TRegEdit::GetServerLink()
 
 void TRegEdit::NotifyServerOrClient(QObject* Component, int Option)
 {
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID, [this] { ApplyServerChange(); });
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
 }
 
 void TRegEdit::ApplyServerChange()

@@ -72,7 +72,8 @@ public:
     void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     // ISmartLoadable
     void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) override;
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
     void ClearReadyState() override;

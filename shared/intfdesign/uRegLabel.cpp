@@ -89,7 +89,8 @@ int TRegLabel::GetServerLink()
 
 void TRegLabel::NotifyServerOrClient(QObject* Component, int Option)
 {
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID, [this] { ApplyServerChange(); });
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
 }
 
 void TRegLabel::ApplyServerChange()

@@ -331,7 +331,8 @@ int TRegNumber::GetServerLink()
 
 void TRegNumber::NotifyServerOrClient(QObject* Component, int Option)
 {
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID, [this] { ApplyServerChange(); });
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
 }
 
 void TRegNumber::ApplyServerChange()

@@ -32,15 +32,18 @@ int TRegPanel::GetHashID()
 
 void TRegPanel::SetEnabled(bool value)
 {
-    for (TControl* c : GetChildrenArray(this)) c->SetEnabled(value);
+    for (TControl* c : GetChildrenArray(this))
+        c->SetEnabled(value);
 }
 
 // --- title ---
 
 void TRegPanel::ApplyTitle()
 {
-    if (!fTitleVisible) SetCaption(QString());
-    else SetCaption(fTitle.isEmpty() ? Name() : fTitle);
+    if (!fTitleVisible)
+        SetCaption(QString());
+    else
+        SetCaption(fTitle.isEmpty() ? Name() : fTitle);
 }
 
 QString TRegPanel::GetTitle()
@@ -82,7 +85,8 @@ int TRegPanel::GetServerLink()
 
 void TRegPanel::NotifyServerOrClient(QObject* Component, int Option)
 {
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID, [this] { ApplyServerChange(); });
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
 }
 
 void TRegPanel::ApplyServerChange()
@@ -187,5 +191,6 @@ void TRegPanel::ResizeGroupDef()
     fSpaceInfo.FStartPoint = p;
     fSpaceInfo.FSpacing = p;
     AdjustChildren();
-    ResizeGroupEx(this, fSpaceInfo, fChildEvent, csoSetWidth | csoGrowWidth | csoSetHeight | csoNoShiftX, true);
+    ResizeGroupEx(this, fSpaceInfo, fChildEvent, csoSetWidth | csoGrowWidth | csoSetHeight | csoNoShiftX,
+                  true);
 }

@@ -106,7 +106,8 @@ int GetChildrenCount(TWinControl* Ctl)
 
 void EnumChildren(TWinControl* Ctl, const std::function<void(TControl*)>& Proc)
 {
-    for (TControl* c : GetChildrenArray(Ctl)) Proc(c);
+    for (TControl* c : GetChildrenArray(Ctl))
+        Proc(c);
 }
 
 QList<TControl*> GetChildrenArray(TWinControl* Ctl)
@@ -158,7 +159,8 @@ void RenumberChildrenEx(TWinControl* Ctl, const TSpaceInfo& Info)
     const qsizetype n = list.size();
     SortChildren(list, Info);
     if (list.size() != n) return;
-    for (TControl* c : list) c->BringToFront();
+    for (TControl* c : list)
+        c->BringToFront();
 }
 
 void AdjustChildrenEx(TWinControl* Ctl, const TSpaceInfo& Info)
@@ -194,7 +196,8 @@ void RemoveChildrenEx(TWinControl* Ctl, const TContainerChildEvent& ChildEvent)
 void UpdateChildrenEx(TWinControl* Ctl, const TContainerChildEvent& ChildEvent)
 {
     if (!ChildEvent) return;
-    for (TControl* c : GetChildrenArray(Ctl)) ChildEvent(c, 1);
+    for (TControl* c : GetChildrenArray(Ctl))
+        ChildEvent(c, 1);
 }
 
 // --- fitting ---
@@ -236,8 +239,8 @@ bool AdjustClientSize(TWinControl* Ctl, const TSpaceInfo& Info, const TContainer
     return now.x() < Info.FStartPoint.x() || now.y() < Info.FStartPoint.y();
 }
 
-void ResizeGroupEx(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent, int Options,
-                   bool NeedResize)
+void ResizeGroupEx(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent,
+                   int Options, bool NeedResize)
 {
     if (!AdjustClientSize(Ctl, Info, ChildEvent, Options)) return;
     AdjustChildrenEx(Ctl, Info);
@@ -308,9 +311,9 @@ QList<TControl*> PickMatchingControls(const QList<TControl*>& Controls, int Tole
     for (TControl* c : Controls) {
         if (StartOf(c, SortOrient) <= NextStart) continue;
         if (prev) {
-            const bool match = std::abs(StartOf(c, SortOrient) - StartOf(prev, SortOrient)) < Tolerance &&
-                               (!AccountForSize ||
-                                std::abs(EndOf(c, SortOrient) - EndOf(prev, SortOrient)) < Tolerance);
+            const bool match =
+                std::abs(StartOf(c, SortOrient) - StartOf(prev, SortOrient)) < Tolerance &&
+                (!AccountForSize || std::abs(EndOf(c, SortOrient) - EndOf(prev, SortOrient)) < Tolerance);
             if (match) {
                 if (run.isEmpty()) run.append(prev);
                 run.append(c);
@@ -325,7 +328,8 @@ QList<TControl*> PickMatchingControls(const QList<TControl*>& Controls, int Tole
         return run;
     }
     NextStart = EndOf(run.first(), SortOrient);
-    for (TControl* c : run) NextStart = std::max(NextStart, EndOf(c, SortOrient));
+    for (TControl* c : run)
+        NextStart = std::max(NextStart, EndOf(c, SortOrient));
     return run;
 }
 
@@ -357,7 +361,8 @@ bool DetectNearGroups(TWinControl* Ctl, int MaxDist, int Tolerance, int& NextSta
     return true;
 }
 
-bool AlignNearGroups(int Distance, TOrientation Orientation, bool AccountForSize, const QList<TControl*>& List)
+bool AlignNearGroups(int Distance, TOrientation Orientation, bool AccountForSize,
+                     const QList<TControl*>& List)
 {
     QList<QRect> rects;
     ExportControlBounds(List, rects);
@@ -388,7 +393,8 @@ bool EnumNestedChildren(TControl* Control, const std::function<bool(TControl*)>&
     return false;
 }
 
-void EnumNestedChildrenWithLevel(TWinControl* Parent, const std::function<void(TControl*, int)>& Proc, int Level)
+void EnumNestedChildrenWithLevel(TWinControl* Parent, const std::function<void(TControl*, int)>& Proc,
+                                 int Level)
 {
     if (!Parent) return;
     for (TControl* c : Parent->ControlList()) {

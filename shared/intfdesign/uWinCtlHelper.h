@@ -5,9 +5,9 @@
 // A child here is always a direct child control that is a register page control (IHashControl);
 // plain controls of a container are never enumerated, moved, resized or freed.
 
+#include "VclTypes.h"
 #include "uDesignTypes.h"
 #include "uRegCtlTypes.h"
-#include "VclTypes.h"
 
 #include <QList>
 #include <QPoint>
@@ -60,8 +60,8 @@ bool GetClientSize(TWinControl* Ctl, QSize& ClientSize, QRect& Bounds, const TSp
 void SetClientSize(TWinControl* Ctl, const QSize& ClientSize, int Options);
 bool AdjustClientSize(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent,
                       int Options);
-void ResizeGroupEx(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent, int Options,
-                   bool NeedResize);
+void ResizeGroupEx(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent,
+                   int Options, bool NeedResize);
 void ResizeChildrenEx(TWinControl* Ctl, const std::function<bool(QPoint&)>& Func, bool MinAsDefault);
 void AcceptTokenStr(TWinControl* Ctl, const QString& TokenStr);
 // Answers how many records gave no control.
@@ -69,7 +69,8 @@ int AcceptSelectionGroupEx(TWinControl* Ctl, const TSelectionRecArray& Group, co
                            const TContainerChildEvent& ChildEvent, TCreateRegControlFunc CreateFunc);
 bool DetectNearGroups(TWinControl* Ctl, int MaxDist, int Tolerance, int& NextStart, TOrientation Orientation,
                       bool UseEmpty, bool AccountForSize, QList<TControl*>& List);
-bool AlignNearGroups(int Distance, TOrientation Orientation, bool AccountForSize, const QList<TControl*>& List);
+bool AlignNearGroups(int Distance, TOrientation Orientation, bool AccountForSize,
+                     const QList<TControl*>& List);
 
 bool EnumNestedChildren(TControl* Control, const std::function<bool(TControl*)>& Func);
 void EnumNestedChildrenWithLevel(TWinControl* Parent, const std::function<void(TControl*, int)>& Proc,

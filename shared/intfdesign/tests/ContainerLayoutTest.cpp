@@ -65,7 +65,8 @@ TEST(ContainerLayout, PlacingFittingAndRemovingChildren)
         QSize size;
         QRect bounds;
         const int opts = noShift ? csoNoShiftX : 0;
-        EXPECT_TRUE(GetClientSize(&box, size, bounds, right, [&](TControl*, int o) { events.append(o); }, opts));
+        EXPECT_TRUE(GetClientSize(
+            &box, size, bounds, right, [&](TControl*, int o) { events.append(o); }, opts));
         EXPECT_EQ(bounds.x(), noShift ? 15 : 10);
         EXPECT_EQ(events, noShift ? QList<int>() : QList<int>({0, 0}));
         EXPECT_EQ(size, QSize(15 + 7 + 10, 33 + 7 + 7));
@@ -178,8 +179,10 @@ TEST(RegPanel, TitleTokensFittingAndEnabled)
         c->SetParent(&q);
         c->SetBounds(0, 0, childWidth, 20);
         q.ResizeGroupDef();
-        if (childWidth > 200) EXPECT_GT(q.Width(), 400);
-        else EXPECT_EQ(q.Width(), 200);
+        if (childWidth > 200)
+            EXPECT_GT(q.Width(), 400);
+        else
+            EXPECT_EQ(q.Width(), 200);
         EXPECT_LT(q.Height(), 300) << "the height follows the children";
     }
 }

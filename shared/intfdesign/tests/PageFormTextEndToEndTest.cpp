@@ -148,7 +148,12 @@ TEST(PageFormTextEndToEnd, LoadChooseStageEditSaveOrCancel)
     using namespace PageFormTextEndToEndTest_impl;
     RegisterPageValueControls();
     RegisterClass<TStandInPage>();
-    enum TRun { SaveCopy, SaveDirect, CancelCopy };
+    enum TRun
+    {
+        SaveCopy,
+        SaveDirect,
+        CancelCopy
+    };
     for (const TRun run : {SaveCopy, SaveDirect, CancelCopy}) {
         std::vector<std::uint8_t> buf = Initial();
         TStandInPage page;

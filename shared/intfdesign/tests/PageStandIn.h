@@ -119,7 +119,8 @@ public:
 
     void RegisterAll(const QList<QObject*>& Controls)
     {
-        for (QObject* c : Controls) UpdateControl(c, 200, 0);
+        for (QObject* c : Controls)
+            UpdateControl(c, 200, 0);
     }
 
     void LoadAllControls(const TTemplateRec* Rec)

@@ -18,7 +18,8 @@ namespace RegComboTest_impl {
 std::unique_ptr<TStringList> Lines(const QStringList& lines)
 {
     auto l = std::make_unique<TStringList>();
-    for (const QString& s : lines) l->Add(s);
+    for (const QString& s : lines)
+        l->Add(s);
     return l;
 }
 
@@ -34,7 +35,6 @@ struct TModeReset
 };
 
 } // namespace RegComboTest_impl
-
 
 TEST(RegCombo, ListsValuesAndComparison)
 {
@@ -122,14 +122,12 @@ TEST(RegCombo, UserChangeRunsItsStepsInOrder)
     TTestDataClient client("client", &log);
     client.OnNotify = [&] { log.append(QStringLiteral("bytes=%1").arg(buf[0])); };
     c->AddDataClient(&client);
-    c->AcceptExternalEvent(TNotifyEvent([&](QObject*) {
-        log.append(QStringLiteral("ext1 list=%1").arg(listClient->ItemIndex()));
-    }));
+    c->AcceptExternalEvent(TNotifyEvent(
+        [&](QObject*) { log.append(QStringLiteral("ext1 list=%1").arg(listClient->ItemIndex())); }));
     c->AcceptExternalEvent(TNotifyEvent([&](QObject*) { log.append("ext2"); }));
     c->AcceptKeyEvent(9, [&](QObject*, int key) { log.append(QStringLiteral("key=%1").arg(key)); });
-    SetDefCtlChangeEvent(TNotifyEvent([&](QObject*) {
-        log.append(QStringLiteral("hook green=%1").arg(c->Color() == clGreen));
-    }));
+    SetDefCtlChangeEvent(TNotifyEvent(
+        [&](QObject*) { log.append(QStringLiteral("hook green=%1").arg(c->Color() == clGreen)); }));
     mgr.OutOfRangeEvent = TNotifyEvent();
     const int before = int(mgr.Changed().size());
 

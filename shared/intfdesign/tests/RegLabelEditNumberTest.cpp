@@ -18,7 +18,8 @@ namespace RegLabelEditNumberTest_impl {
 void SetLines(TRegLabel& l, const QStringList& lines)
 {
     TStringList list;
-    for (const QString& s : lines) list.Add(s);
+    for (const QString& s : lines)
+        list.Add(s);
     l.SetItems(&list);
 }
 
@@ -31,7 +32,7 @@ TSelectionRec NumRec(const QString& step)
     num.ItemOffset = 0;
     num.ItemSize = 2;
     num.Choices = {"0=DataType|float", "1=MinValue|-0.4", "2=MaxValue|1000.4", "3=Step|" + step,
-                   "4=IntPart|2",      "5=RealPart|0",     "6=Multiplier|1"};
+                   "4=IntPart|2",      "5=RealPart|0",    "6=Multiplier|1"};
     return num;
 }
 
@@ -96,7 +97,8 @@ TEST(RegLabel, NumberCaptionAndFrame)
     l.SetFrameStyle(psDash);
     const QImage img = l.grab().toImage();
     bool black = false;
-    for (int x = 0; x < 40 && !black; ++x) black = img.pixelColor(x, 0) == QColor(Qt::black);
+    for (int x = 0; x < 40 && !black; ++x)
+        black = img.pixelColor(x, 0) == QColor(Qt::black);
     EXPECT_TRUE(black) << "a dashed frame along the top edge";
 }
 

@@ -18,7 +18,8 @@ namespace RegistrationTest_impl {
 TRegCombo* Combo(QObject* owner, const QStringList& captions)
 {
     auto* c = new TRegCombo(owner);
-    for (int i = 0; i < captions.size(); ++i) c->Items()->AddIntObject(captions[i], i);
+    for (int i = 0; i < captions.size(); ++i)
+        c->Items()->AddIntObject(captions[i], i);
     return c;
 }
 
@@ -106,7 +107,8 @@ TEST(Registration, ListsAreResetByOrderAndDesignModeSkipsResetState)
         QStringList log;
         TStandInPage page;
         int hash = 100;
-        for (int order : c.orders) new TTestRegList(++hash, order, &log, &page);
+        for (int order : c.orders)
+            new TTestRegList(++hash, order, &log, &page);
         CollectOwnerRegControls(&page, c.design);
         EXPECT_EQ(log, c.expected) << c.orders.size() << c.design;
     }

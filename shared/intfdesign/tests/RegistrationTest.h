@@ -17,8 +17,7 @@ class TTestRegList : public TWinControl, public IHashControl, public IRegList, p
 public:
     TTestRegList(int hash, int order, QStringList* log, QObject* owner)
         : TWinControl(owner), fHash(hash), fOrder(order), fLog(log)
-    {
-    }
+    {}
     int GetHashID() override { return fHash; }
     void ResetIndex(bool Value) override
     {

@@ -25,14 +25,16 @@ struct TBenchPage
             c->SetTemplate("Buf\\V");
             c->SetDataOffset(i);
             c->SetDataSize(1);
-            for (int v = 0; v < 4; ++v) c->Items()->AddIntObject(QString::number(v), v);
+            for (int v = 0; v < 4; ++v)
+                c->Items()->AddIntObject(QString::number(v), v);
             c->SetItemIndex(0);
             all.append(c);
             for (int k = 0; k < 3; ++k) {
                 auto* l = new TRegLabel(&page);
                 l->SetParent(&page);
                 l->SetDataSenderID(c->LinkID());
-                for (int v = 0; v < 4; ++v) l->Items()->Add(QString::number(v));
+                for (int v = 0; v < 4; ++v)
+                    l->Items()->Add(QString::number(v));
                 all.append(l);
             }
             combosList.append(c);
