@@ -375,3 +375,11 @@ TControl* FindEmbeddedControl(TWinControl* Parent, QObject* Manager);
 bool RefreshEmbeddedChild(TWinControl* Parent, QObject* Manager);
 void UpdateEmbeddedChild(TWinControl* Control, QObject* Manager);
 void RefreshActivePages(TWinControl* Control);
+// Delim-separated "path=value" entries as a tree by "."; the top level ordered by its keys as integers
+// (a key that is no integer raises the conversion error), the levels below by text.
+QString ReOrderPropItems(const QString& PropItems, QChar Delim);
+// Each image key is "key|props" with ";"-separated "path=value" props. Copies the entries of sub-tree
+// ItemIndex of key ImageIndex into the same sub-tree of every other key EnableFunc accepts (all when
+// nil); answers the number of values copied.
+int ExtendPropValues(int ImageIndex, const QString& ItemIndex, QStringList& ImageKeys,
+                     const TIntBoolFunc& EnableFunc);

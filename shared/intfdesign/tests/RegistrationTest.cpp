@@ -202,3 +202,16 @@ TEST(Registration, RefreshLoadableChildrenReloadsTheTreeDepthFirstOnce)
     EXPECT_EQ(mgr.Seen, depthFirst);
     EXPECT_FALSE(mgr.GetNeedUpdate());
 }
+
+TEST(Registration, PropItemsAreReorderedAndExtendedToOtherImages)
+{
+    EXPECT_EQ(ReOrderPropItems("10.b=2;2.Font.Size=8;2.Color=1;10.a=1", u';'),
+              "2.Color=1;2.Font.Size=8;10.a=1;10.b=2");
+    EXPECT_NE(ErrorText([] { ReOrderPropItems("x.a=1", u';'); }), "<no error>");
+
+    QStringList keys{"img0|1.Color=5;1.Font.Size=9;2.Color=7", "img1|2.Color=3", "img2|"};
+    const int n = ExtendPropValues(0, "1", keys, [](int i) { return i != 2; });
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(keys[1], "img1|1.Color=5;1.Font.Size=9;2.Color=3");
+    EXPECT_EQ(keys[2], "img2|");
+}
