@@ -120,7 +120,9 @@ void TPanel::paintEvent(QPaintEvent*)
 
 // --- TLabeledEdit ---
 
-TLabeledEdit::TLabeledEdit(QObject* AOwner) : TCustomEdit(AOwner), fEditLabel(new TLabel(nullptr))
+TBoundLabel::TBoundLabel(QObject* AOwner) : TLabel(AOwner) {}
+
+TLabeledEdit::TLabeledEdit(QObject* AOwner) : TCustomEdit(AOwner), fEditLabel(new TBoundLabel(nullptr))
 {
     // The label is a part of the edit, not a component of the form: it has no owner and goes with
     // the edit.

@@ -53,18 +53,27 @@ private:
     bool fShowCaption = true;
 };
 
+// The caption label that belongs to a control (a labeled edit, a page control's title); it is streamed
+// as a part of that control ("EditLabel.Caption = ...").
+class TBoundLabel : public TLabel
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TBoundLabel(QObject* AOwner = nullptr);
+};
+
 // An edit with its own caption label; the label sits on the edit's parent, beside the edit.
 class TLabeledEdit : public TCustomEdit
 {
     Q_OBJECT
-    Q_PROPERTY(TLabel* EditLabel READ EditLabel)
+    Q_PROPERTY(TBoundLabel* EditLabel READ EditLabel)
     Q_PROPERTY(Vcl::TLabelPosition LabelPosition READ LabelPosition WRITE SetLabelPosition)
     Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
 public:
     Q_INVOKABLE explicit TLabeledEdit(QObject* AOwner = nullptr);
     ~TLabeledEdit() override;
 
-    TLabel* EditLabel() const { return fEditLabel; }
+    TBoundLabel* EditLabel() const { return fEditLabel; }
     TLabelPosition LabelPosition() const { return fLabelPosition; }
     void SetLabelPosition(TLabelPosition value);
     int LabelSpacing() const { return fLabelSpacing; }
@@ -79,7 +88,7 @@ protected:
 private:
     void PlaceLabel();
 
-    QPointer<TLabel> fEditLabel;
+    QPointer<TBoundLabel> fEditLabel;
     TLabelPosition fLabelPosition = lpAbove;
     int fLabelSpacing = 3;
 };

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 
 Qt::Alignment QtAlignment(TAlignment a)
 {
@@ -412,6 +413,42 @@ void TComboBox::SetStyle(TComboBoxStyle value)
 {
     fStyle = value;
     fCombo->setEditable(value == csDropDown || value == csSimple);
+    ApplyItemDelegate();
+}
+
+void TComboBox::SetItemHeight(int value)
+{
+    if (value <= 0) return;
+    fItemHeight = value;
+    ApplyItemDelegate();
+}
+
+namespace StdCtrls_impl {
+// Items of one fixed height, painted by the default drawing.
+class TFixedHeightDelegate : public QStyledItemDelegate
+{
+public:
+    TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), fHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), fHeight};
+    }
+
+private:
+    int fHeight;
+};
+} // namespace StdCtrls_impl
+
+void TComboBox::ApplyItemDelegate()
+{
+    QAbstractItemDelegate* old = fCombo->itemDelegate();
+    if (fStyle == csOwnerDrawFixed)
+        fCombo->setItemDelegate(new StdCtrls_impl::TFixedHeightDelegate(fItemHeight, fCombo));
+    else if (dynamic_cast<StdCtrls_impl::TFixedHeightDelegate*>(old))
+        fCombo->setItemDelegate(new QStyledItemDelegate(fCombo));
+    else
+        return;
+    if (old && old->parent() == fCombo) old->deleteLater();
 }
 
 int TComboBox::DropDownCount() const

@@ -223,6 +223,7 @@ class TComboBox : public TCustomCombo
     Q_PROPERTY(int ItemIndex READ ItemIndex WRITE SetItemIndex)
     Q_PROPERTY(Vcl::TComboBoxStyle Style READ Style WRITE SetStyle)
     Q_PROPERTY(int DropDownCount READ DropDownCount WRITE SetDropDownCount)
+    Q_PROPERTY(int ItemHeight READ ItemHeight WRITE SetItemHeight)
     Q_PROPERTY(bool Sorted READ Sorted WRITE SetSorted)
     Q_PROPERTY(TNotifyEvent OnChange READ OnChange WRITE SetOnChange)
     Q_PROPERTY(TNotifyEvent OnSelect READ OnSelect WRITE SetOnSelect)
@@ -238,6 +239,10 @@ public:
     void SetItemIndex(int value) override;
     TComboBoxStyle Style() const { return fStyle; }
     void SetStyle(TComboBoxStyle value);
+    // Height of the list's items; applies while the style is csOwnerDrawFixed (items of one height,
+    // drawn on the control's colour).
+    int ItemHeight() const { return fItemHeight; }
+    void SetItemHeight(int value);
     int DropDownCount() const;
     void SetDropDownCount(int value);
     bool Sorted() const;
@@ -255,8 +260,11 @@ protected:
 private:
     void SyncItems();
 
+    void ApplyItemDelegate();
+
     std::unique_ptr<TStringList> fItems;
     TComboBoxStyle fStyle = csDropDown;
+    int fItemHeight = 16;
     bool fSyncing = false;
     TNotifyEvent fOnChange;
     TNotifyEvent fOnSelect;

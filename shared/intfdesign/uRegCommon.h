@@ -317,3 +317,69 @@ TTypeIdent GetTypeIdentByTypeName(const QString& TypeName);
 QString ReplaceBreaks(const QString& S, bool DoRead);
 bool IsValidCaption(const QString& Caption);
 void AcceptSelectionList(const TSelectionRec& Selection, const std::function<void(TStrings*)>& Proc);
+
+// --- registration of page controls and their links ---
+
+class IRegDataClient;
+
+// State of one registration pass over a page's controls.
+struct THandleControlRec
+{
+    ICompListHolder* IHolder = nullptr;
+    QObject* FImageTree = nullptr;
+    TNotifyEvent CreateEvent;
+    TObjKeyValueEvent ShowEvent;
+    TShowDesignFormProc ShowProc;
+    TNotifyEvent ChangeEvent;
+    TTabChangingEvent ChangingEvent;
+    QList<QPointer<QObject>> AServers, AClients, ARegOpers, AEmbeds, AResets, ARegLists, APages, AImages;
+    bool DesignMode = false;
+};
+
+void CollectOwnerRegControls(QObject* AOwner, bool DesignMode);
+void ProcessOwnerRegControls(QObject* AOwner, const QList<QObject*>& Controls, bool DesignMode);
+bool InitHandleRec(QObject* AOwner, THandleControlRec& Rec, bool DesignMode);
+// Raises "HandleRegControl: HashID is absent" for a register control whose hash is 0.
+bool HandleRegControl(QObject* C, THandleControlRec& Rec);
+void CompleteHandleRec(QObject* AOwner, THandleControlRec& Rec);
+void RefreshOwnerRegControls(QObject* Owner);
+void RefreshCompList(QObject* AOwner);
+void AddControlToCompList(QObject* Owner, QObject* Control);
+
+void LinkClientAndServer(QObject* Server, QObject* Client, TStrings* Items, int Key, int ID,
+                         TServerSideRec& SideRec);
+void NotifyServerOrClientEx(QObject* Client, QObject* Server, int Option, QPointer<QObject>& DataSender,
+                            QString& DataSenderID, const std::function<void()>& ApplyServerChange);
+void UpdateDataClients(QObject* Server, const QList<QPointer<QObject>>& List);
+// Works on a copy of List; a client that left List (or was freed) meanwhile is not notified.
+void NotifyDataClientsEx(QObject* Server, const QList<QPointer<QObject>>& List, int Option);
+QList<TControl*> CollectLoadableChildren(TControl* Control);
+void CollectLoadableChildrenEx(TControl* Control, QList<TControl*>& Children, bool DoClear);
+void RefreshLoadableChildrenFast(const QList<TControl*>& Children);
+void RefreshLoadableChildren(TControl* Control, QObject* Manager);
+int WinControlPageType(QObject* Parent);
+TControl* FindParentPage(TControl* Control, bool CheckOper);
+int AssignRegVarIndex(QObject* Control, QObject* RegVars);
+// Shows or hides a window without moving, sizing or activating it.
+void WinShowingChanged(QWidget* Handle, bool Showing);
+// The published ResetOrder of a control; the largest integer when it has none.
+int GetResetOrder(const QObject* Control);
+void RefreshLoadableChildrenFast(TControl* const* Start, int Count);
+// For type 1 the holder's active page (negative index) or page Index, for type 2 the page control's.
+TControl* GetActivePage(TWinControl* Parent, int Index);
+ITabAware* FindParentTab(TControl* Control, bool SetActive);
+IListOperation* GetClientListOperIntf(QObject* Instance);
+// The clients of an IRegClientList instance that offer IID (all of them for a null IID).
+QList<QObject*> GetAllIntfClients(QObject* Instance, const char* IID);
+TControl* FindEmbeddedControl(TWinControl* Parent, QObject* Manager);
+bool RefreshEmbeddedChild(TWinControl* Parent, QObject* Manager);
+void UpdateEmbeddedChild(TWinControl* Control, QObject* Manager);
+void RefreshActivePages(TWinControl* Control);
+// Delim-separated "path=value" entries as a tree by "."; the top level ordered by its keys as integers
+// (a key that is no integer raises the conversion error), the levels below by text.
+QString ReOrderPropItems(const QString& PropItems, QChar Delim);
+// Each image key is "key|props" with ";"-separated "path=value" props. Copies the entries of sub-tree
+// ItemIndex of key ImageIndex into the same sub-tree of every other key EnableFunc accepts (all when
+// nil); answers the number of values copied.
+int ExtendPropValues(int ImageIndex, const QString& ItemIndex, QStringList& ImageKeys,
+                     const TIntBoolFunc& EnableFunc);

@@ -10,6 +10,7 @@
 #include "uDesignTypes.h"
 #include "uLibTypes.h"
 
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QVariant>
@@ -34,7 +35,7 @@ struct TClientSideRec
 
 struct TServerSideRec
 {
-    QObject* fClient = nullptr;
+    QPointer<QObject> fClient;
     QString fClientLink;
     std::int32_t fClientKey = 0;
     bool fLinkActive = false;
@@ -223,7 +224,8 @@ class IListValuesAware
 public:
     virtual ~IListValuesAware() = default;
     virtual void AcceptListAndValues(TStrings* List) = 0;
-    virtual bool CompareListAndValues(TStrings* List) = 0;
+    // -3 empty input, -2 other count, -1 same list, else the first line that differs.
+    virtual int CompareListAndValues(TStrings* List) = 0;
 };
 
 class IKeyEventServer
@@ -514,7 +516,7 @@ class INumCaptionAware
 {
 public:
     virtual ~INumCaptionAware() = default;
-    virtual void AcceptNumCaption(TStrings* List) = 0;
+    virtual bool AcceptNumCaption(TStrings* List) = 0;
 };
 
 class IMessageAware

@@ -1,0 +1,299 @@
+#include "uRegCheck.h"
+
+#include "Exception.h"
+#include "TStrings.h"
+#include "uDataProcs.h"
+#include "uRegCommon.h"
+#include "uRegCtlUtils.h"
+#include "uRegIniList.h"
+
+#include <cstring>
+
+TRegCheck::TRegCheck(QObject* AOwner)
+    : TCheckBox(AOwner), fItems(std::make_unique<TStringList>()), fEditLabel(new TBoundLabel(nullptr))
+{
+    fInfoRec.LinkID = NewLinkID();
+    fServerSideRec.fClientLink = PtrToStr(0);
+    fItems->Add(QStringLiteral("False"));
+    fItems->Add(QStringLiteral("True"));
+    fInfoRec.DataType = dtBit;
+    // The label is a part of the check box, not a component of the page: it goes with the box.
+    fEditLabel->SetFocusControl(this);
+    fEditLabel->SetOnClick(TNotifyEvent(this, &TRegCheck::LabelClick));
+    // A renamed box whose title is empty is titled by its new name.
+    connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
+        if (fEditLabel && fEditLabel->Caption().isEmpty()) SetTitle(name);
+    });
+}
+
+TRegCheck::~TRegCheck()
+{
+    delete fEditLabel.data();
+}
+
+void TRegCheck::SetLabelPosition(TLabelPosition v)
+{
+    fLabelPosition = v;
+    AdjustTitle();
+}
+
+void TRegCheck::SetLabelSpacing(int v)
+{
+    fLabelSpacing = v;
+    AdjustTitle();
+}
+
+void TRegCheck::SetBounds(int left, int top, int width, int height)
+{
+    // The box is square: the first height it is given is also its width.
+    if (!fWidthUpdated && height > 0) {
+        width = height;
+        fWidthUpdated = true;
+    }
+    TCheckBox::SetBounds(left, top, width, height);
+    AdjustTitle();
+}
+
+void TRegCheck::SetParent(TWinControl* parent)
+{
+    TCheckBox::SetParent(parent);
+    if (!fEditLabel) return;
+    fEditLabel->SetParent(parent);
+    if (parent && !fIsLoaded) {
+        fIsLoaded = true;
+        fEditLabel->SetVisible(Visible());
+        SetText(QString()); // the title is the label; the box shows no text of its own
+    }
+    AdjustTitle();
+}
+
+void TRegCheck::SetVisible(bool value)
+{
+    TCheckBox::SetVisible(value);
+    if (fEditLabel) fEditLabel->SetVisible(value);
+}
+
+void TRegCheck::SetEnabled(bool value)
+{
+    TCheckBox::SetEnabled(value);
+    if (fEditLabel) fEditLabel->SetEnabled(value);
+}
+
+void TRegCheck::Click()
+{
+    if (fChangeAttached && fShowing == 0) ChangeHandler();
+    TCheckBox::Click();
+}
+
+void TRegCheck::LabelClick(QObject*)
+{
+    if (fAutoCheck) SetChecked(!Checked());
+}
+
+// --- description ---
+
+bool TRegCheck::AcceptSelectionRec(const TSelectionRec& Rec)
+{
+    TStringList list;
+    Rec.SaveToList(&list);
+    SetOutlook(&list);
+    return false;
+}
+
+bool TRegCheck::SetOutlook(TStrings* List)
+{
+    TRegIniList ini;
+    const int code = ini.AcceptList(List, fWaitForIdent);
+    fErrorMessage = TRegIniList::GetErrorMessage(code, fWaitForIdent);
+    if (!TRegIniList::NoError(code, fWaitForIdent)) return false;
+    const int bit = ini.GetBitIndex();
+    if (bit < 0) {
+        fErrorMessage = QStringLiteral("Item Count should be exactly 1");
+        return false;
+    }
+    SetBitIndex(bit);
+    QString title, bitName;
+    SplitTitleAndBitName(ini.GetSelectedCaption(bit), title, bitName);
+    fInfoRec.BitName = bitName;
+    SetTitle(title);
+    fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
+    fInfoRec.Offset = ini.ItemOffset();
+    fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+    return false;
+}
+
+// --- title ---
+
+void TRegCheck::AdjustTitle()
+{
+    if (!fEditLabel) return;
+    SetEditLabelPosition(this, fEditLabel, QtAlignment(Alignment()), fLabelSpacing, fLabelPosition,
+                         fLabelPosition);
+}
+
+QString TRegCheck::GetTitle()
+{
+    return fEditLabel ? fEditLabel->Caption() : QString();
+}
+
+void TRegCheck::SetTitle(const QString& Value)
+{
+    if (!fEditLabel) return;
+    fEditLabel->SetCaption(Value);
+    AdjustTitle();
+}
+
+void TRegCheck::SetTitleVisible(bool Value)
+{
+    if (fEditLabel) fEditLabel->SetVisible(Value);
+}
+
+QRect TRegCheck::GetUnionRect()
+{
+    QRect r = BoundsRect();
+    if (fEditLabel && fEditLabel->Parent()) r = r.united(fEditLabel->BoundsRect());
+    return r;
+}
+
+// --- load, change, save, cancel ---
+
+void TRegCheck::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
+{
+    fChangeAttached = false;
+    fOnControlChange = ChangeEvent;
+    try {
+        LoadBySource(Source, DirectSave);
+    } catch (...) {
+        fChangeAttached = true;
+        throw;
+    }
+    fChangeAttached = true;
+}
+
+void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+{
+    const TDataRec kept = fDataRec;
+    const bool wasLoaded = fMemRec.Ready();
+    if (!wasLoaded) {
+        CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
+        fInfoRec.DataType = dtBit;
+        try {
+            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
+        } catch (const Exception& e) {
+            // A binding outside the buffer: keep the reason, stay not loaded, let the page go on.
+            fErrorMessage = e.Message();
+            fMemRec.ClearReady();
+            return;
+        }
+    }
+    RefreshOutlook();
+    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) ChangeHandler();
+    fPrevData = fDataRec;
+}
+
+void TRegCheck::ClearReadyState()
+{
+    fMemRec.ClearReady();
+    fInfoRec.ResetOffset();
+}
+
+void TRegCheck::RefreshOutlook()
+{
+    if (!fMemRec.Ready()) return;
+    MemToDataVar(fMemRec, fInfoRec, fDataRec);
+    ShowValue();
+}
+
+void TRegCheck::ShowValue()
+{
+    TShowGuard guard(fShowing);
+    SetChecked(fDataRec.VBool);
+}
+
+void TRegCheck::ChangeHandler()
+{
+    fDataRec.Clear();
+    fDataRec.VBool = Checked();
+    if (fMemRec.Ready()) DataToMemVar(fDataRec, fInfoRec, fMemRec);
+    ActivateClient(Checked() ? 1 : 0, 1);
+    InvokeDefChangeEvent(this);
+    if (fOnControlChange.Assigned()) fOnControlChange(this);
+}
+
+void TRegCheck::Save()
+{
+    if (!fMemRec.Ready()) return;
+    SaveToRoot(fMemRec);
+    fPrevData = fDataRec;
+}
+
+void TRegCheck::Cancel()
+{
+    fDataRec = fPrevData;
+    ShowValue();
+    if (fMemRec.Ready()) DataToMemVar(fDataRec, fInfoRec, fMemRec);
+}
+
+// --- list-client link ---
+
+void TRegCheck::SetClient(TControl* Client, int ClientLink, int ClientKey)
+{
+    LinkClientAndServer(this, Client, fItems.get(), ClientKey, ClientLink, fServerSideRec);
+}
+
+TControl* TRegCheck::GetClient()
+{
+    return AsControl(fServerSideRec.fClient.data());
+}
+
+int TRegCheck::GetClientLink()
+{
+    return LinkTextToInt(fServerSideRec.fClientLink);
+}
+
+TNotifyEvent TRegCheck::GetRemoveLinkEvent()
+{
+    QPointer<TRegCheck> self(this);
+    return TNotifyEvent([self](QObject*) {
+        if (self) self->fServerSideRec = TServerSideRec();
+    });
+}
+
+void TRegCheck::ActivateClient(int ClientLink, int ClientKey)
+{
+    if (!fServerSideRec.fLinkActive || ClientKey != fServerSideRec.fClientKey) return;
+    if (auto* list = qobject_cast<IListable*>(fServerSideRec.fClient.data())) list->SetCurIndex(ClientLink);
+}
+
+// --- items ---
+
+int TRegCheck::GetItemCount()
+{
+    return fItems->Count();
+}
+
+void TRegCheck::SetCurIndex(int Value)
+{
+    if (Value < 2) SetChecked(Value != 0);
+}
+
+void TRegCheck::AcceptList(TStrings* List)
+{
+    if (List) fItems->Assign(*List);
+}
+
+void TRegCheck::OutputList(TStrings* List)
+{
+    if (List) List->Assign(*fItems);
+}
+
+QVariant TRegCheck::GetData(int Index)
+{
+    if (Index < 0 || Index >= fItems->Count()) return {};
+    return QVariant::fromValue(qlonglong(fItems->IntObjects(Index)));
+}
+
+int TRegCheck::GetHashID()
+{
+    return LinkTextToInt(fInfoRec.LinkID);
+}

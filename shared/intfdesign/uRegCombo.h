@@ -1,0 +1,230 @@
+#pragma once
+
+// The drop-down list of the device pages: an integer register value (or one bit) shown as one of a list
+// of captions, and the page's main data server that other controls follow.
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "uDataTypes.h"
+#include "uLibTypes.h"
+#include "uRegCtlTypes.h"
+
+#include <QPointer>
+#include <memory>
+
+class TStringList;
+
+class TRegCombo : public TComboBox,
+                  public IRegDataClient,
+                  public IKeyEventServer,
+                  public IExternalEventList,
+                  public IRegDataAware,
+                  public IRegDataServer,
+                  public IAcceptSelectionRec,
+                  public IApplyToken,
+                  public ISmartLoadable,
+                  public ITitleAdjustable,
+                  public ITitleHolder,
+                  public IMemAware,
+                  public ICancelable,
+                  public IMessageAware,
+                  public IParamsAware,
+                  public IRegNameHolder,
+                  public IOnlineReset,
+                  public IBoundsAware,
+                  public IAcceptIndex,
+                  public IServerSide,
+                  public IListValuesAware,
+                  public IListObjectsAware,
+                  public IListable,
+                  public IUpdateColorAware,
+                  public IChangeAware,
+                  public IHashControl
+{
+    Q_OBJECT
+    Q_INTERFACES(
+        IRegDataClient IKeyEventServer IExternalEventList IRegDataAware IRegDataServer IAcceptSelectionRec
+            IApplyToken IManagerAware ISmartLoadable ITitleAdjustable ITitleHolder IMemAware ICancelable
+                IMessageAware IParamsAware IRegNameHolder IOnlineReset IBoundsAware IAcceptIndex IServerSide
+                    IListValuesAware IListObjectsAware IListable IUpdateColorAware IChangeAware IHashControl)
+    Q_PROPERTY(TBoundLabel* EditLabel READ EditLabel)
+    Q_PROPERTY(Vcl::TLabelPosition LabelPosition READ LabelPosition WRITE SetLabelPosition)
+    Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
+    Q_PROPERTY(QString Title READ GetTitle WRITE SetTitle)
+    Q_PROPERTY(QString CaptionMask READ CaptionMask WRITE SetCaptionMask)
+    Q_PROPERTY(QString ReplaceTokens READ ReplaceTokens WRITE SetReplaceTokens)
+    Q_PROPERTY(int DataOffset READ DataOffset WRITE SetDataOffset)
+    Q_PROPERTY(int DataSize READ DataSize WRITE SetDataSize)
+    Q_PROPERTY(QString Template READ Template WRITE SetTemplate)
+    Q_PROPERTY(QString TokenSizeStr READ TokenSizeStr WRITE SetTokenSizeStr)
+    Q_PROPERTY(QString TokenValueStr READ TokenValueStr WRITE SetTokenValueStr)
+    Q_PROPERTY(TStrings* ValueList READ ValueList WRITE SetValueList)
+    Q_PROPERTY(QString LinkID READ LinkID WRITE SetLinkID)
+    Q_PROPERTY(int BitIndex READ BitIndex WRITE SetBitIndex)
+    Q_PROPERTY(QString BitName READ BitName WRITE SetBitName)
+    Q_PROPERTY(QString ApplyBitName READ ApplyBitName WRITE SetApplyBitName)
+    Q_PROPERTY(int CurIndex READ GetCurIndex WRITE SetCurIndex STORED false)
+    Q_PROPERTY(QString ClientLink READ ClientLink WRITE SetClientLink)
+    Q_PROPERTY(int ApplyDataTypeCode READ ApplyDataTypeCode WRITE SetApplyDataTypeCode STORED false)
+    Q_PROPERTY(QString DataSenderID READ DataSenderID WRITE SetDataSenderID)
+public:
+    Q_INVOKABLE explicit TRegCombo(QObject* AOwner = nullptr);
+    ~TRegCombo() override;
+
+    TBoundLabel* EditLabel() const { return fEditLabel; }
+    TLabelPosition LabelPosition() const { return fLabelPosition; }
+    void SetLabelPosition(TLabelPosition v);
+    int LabelSpacing() const { return fLabelSpacing; }
+    void SetLabelSpacing(int v);
+    QString CaptionMask() const { return fCaptionMask; }
+    void SetCaptionMask(const QString& v);
+    QString ReplaceTokens() const { return fReplaceTokens; }
+    void SetReplaceTokens(const QString& v) { fReplaceTokens = v; }
+    int DataOffset() const { return fInfoRec.Offset; }
+    void SetDataOffset(int v) { fInfoRec.Offset = v; }
+    int DataSize() const { return fInfoRec.DataSize; }
+    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
+    QString Template() const { return fTemplateRec.Template; }
+    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
+    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
+    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
+    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
+    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
+    TStrings* ValueList() const;
+    void SetValueList(TStrings* v);
+    QString LinkID() const { return fInfoRec.LinkID; }
+    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
+    int BitIndex() const { return fInfoRec.BitIndex; }
+    void SetBitIndex(int v);
+    QString BitName() const { return fInfoRec.BitName; }
+    void SetBitName(const QString& v) { fInfoRec.BitName = v; }
+    QString ApplyBitName() const { return fInfoRec.ApplyBitName; }
+    void SetApplyBitName(const QString& v) { fInfoRec.ApplyBitName = v; }
+    QString ClientLink() const { return fServerSideRec.fClientLink; }
+    void SetClientLink(const QString& v) { fServerSideRec.fClientLink = v; }
+    TApplyDataType ApplyDataType() const { return fApplyDataType; }
+    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
+    int ApplyDataTypeCode() const { return fApplyDataType; }
+    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
+    QString DataSenderID() const { return fDataSenderID; }
+    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
+
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetVisible(bool value) override;
+    void SetEnabled(bool value) override;
+
+    // The integer of the selected item; raises "Failed to get integer value of type list" without one.
+    int Value();
+    void Load();
+    int ResolveRefs() { return 0; }
+    bool IsLoaded() const { return fMemRec.Ready(); }
+
+    // IRegDataClient
+    int GetServerLink() override;
+    QObject* GetServerComp() override { return fDataSender.data(); }
+    void NotifyServerOrClient(QObject* Component, int Option) override;
+    // IKeyEventServer, IExternalEventList
+    void AcceptKeyEvent(int Key, const TIntegerEvent& Event) override;
+    void AcceptExternalEvent(const TNotifyEvent& Event) override;
+    void RemoveExternalEvent(const TNotifyEvent& Event) override;
+    void ClearEventList() override { fExtEvents.clear(); }
+    // IRegDataAware, IRegDataServer
+    void UpdateDataClients() override;
+    void AddDataClient(QObject* Component) override;
+    void RemoveDataClient(QObject* Component) override;
+    // IAcceptSelectionRec, IParamsAware
+    bool AcceptSelectionRec(const TSelectionRec& Rec) override;
+    bool SetOutlook(TStrings* List) override;
+    // IApplyToken
+    bool ApplyTokenEnabled() override;
+    bool ApplyTokenNameAndValue(const QString& Text) override;
+    // ISmartLoadable
+    void SetManager(QObject* Manager) override { fManager = Manager; }
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
+    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
+    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
+    void ClearReadyState() override;
+    void LazyLoad() override {}
+    void RefreshOutlook() override;
+    void Save() override;
+    // ITitleAdjustable, ITitleHolder
+    void AdjustTitle() override;
+    QString GetTitle() override;
+    void SetTitle(const QString& Value) override;
+    void SetTitleVisible(bool Value) override;
+    // ICancelable, IMessageAware, IRegNameHolder, IOnlineReset, IBoundsAware
+    void Cancel() override;
+    QString GetLastErrorMessage() override { return fErrorMessage; }
+    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
+    QString GetRegName() override { return fRegName; }
+    void UpdateRegName() override {}
+    void ResetState() override { AdjustTitle(); }
+    QRect GetUnionRect() override;
+    // IAcceptIndex
+    void AcceptIndexValue(int Value) override;
+    // IServerSide
+    void SetClient(TControl* Client, int ClientLink, int ClientKey) override;
+    TControl* GetClient() override;
+    bool IsLinkActive() override { return fServerSideRec.fLinkActive; }
+    int GetClientLink() override;
+    TNotifyEvent GetRemoveLinkEvent() override;
+    void ActivateClient(int ClientLink, int ClientKey) override;
+    // IListValuesAware, IListObjectsAware
+    void AcceptListAndValues(TStrings* List) override;
+    int CompareListAndValues(TStrings* List) override;
+    void UpdateListObjects() override;
+    // IListable
+    int GetItemCount() override;
+    int GetCurIndex() override { return ItemIndex(); }
+    void SetCurIndex(int Value) override;
+    void AcceptList(TStrings* List) override;
+    void OutputList(TStrings* List) override;
+    void DeleteItem(int Index) override;
+    void ClearList() override { Clear(); }
+    QVariant GetData(int Index) override;
+    // IUpdateColorAware; UpdateForColorUse answers through IsColorUsed.
+    void UpdateForColorUse() override;
+    void UpdateColor() override;
+    bool IsColorUsed() const { return fColorUsed; }
+    // IChangeAware
+    void OnChangeEvent(QObject* Sender) override;
+    // IHashControl
+    int GetHashID() override;
+
+private:
+    void ShowValue(int Value);
+    void ComboChanged(QObject* Sender);
+    void ApplyServerChange();
+    // Takes a bit index from a token text; answers whether it changed.
+    bool ApplyBitIndexToken(const QString& Text);
+    void NotifyClients(int Option);
+
+    QPointer<QObject> fManager;
+    TDataRec fDataRec, fPrevData;
+    QList<QPointer<QObject>> fDataClients;
+    QPointer<QObject> fDataSender;
+    QString fDataSenderID;
+    QList<TNotifyEvent> fExtEvents;
+    TInfoRec fInfoRec;
+    TMemRec fMemRec;
+    TTemplateRec fTemplateRec;
+    std::unique_ptr<TStringList> fValueList;
+    TKeyEventRec fKeyEventRec;
+    TServerSideRec fServerSideRec;
+    TNotifyEvent fOnControlChange;
+    TTypeIdent fWaitForIdent = tiList;
+    QPointer<TBoundLabel> fEditLabel;
+    TLabelPosition fLabelPosition = lpLeft;
+    int fLabelSpacing = 3;
+    QString fRegName;
+    QString fCaptionMask;
+    QString fReplaceTokens;
+    QString fErrorMessage;
+    bool fIsLoaded = false;
+    TApplyDataType fApplyDataType = adNone;
+    bool fChangeAttached = true;
+    bool fColorUsed = false;
+    int fShowing = 0;
+};

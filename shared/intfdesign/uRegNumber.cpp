@@ -1,0 +1,380 @@
+#include "uRegNumber.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "TStrings.h"
+#include "uDataProcs.h"
+#include "uPropUtils.h"
+#include "uRegCommon.h"
+#include "uRegCtlUtils.h"
+#include "uRegIniList.h"
+
+#include <QEvent>
+#include <cmath>
+#include <cstring>
+
+TRegNumber::TRegNumber(QObject* AOwner) : TJvSpinEdit(AOwner), fEditLabel(new TBoundLabel(nullptr))
+{
+    fInfoRec.LinkID = NewLinkID();
+    // The spin edit neither checks nor crops: a value out of range is reported when the field is left.
+    SetCheckMinValue(false);
+    SetCheckMaxValue(false);
+    fEditLabel->SetFocusControl(this);
+    ClearReadyState();
+    if (QWidget* ed = Editor()) ed->installEventFilter(this);
+}
+
+TRegNumber::~TRegNumber()
+{
+    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    NotifyDataClientsEx(this, fDataClients, 0);
+    fDataClients.clear();
+    delete fEditLabel.data();
+}
+
+// --- properties and title ---
+
+void TRegNumber::SetLabelPosition(TLabelPosition v)
+{
+    fLabelPosition = v;
+    AdjustTitle();
+}
+
+void TRegNumber::SetLabelSpacing(int v)
+{
+    fLabelSpacing = v;
+    AdjustTitle();
+}
+
+bool TRegNumber::TitleVisible() const
+{
+    return fEditLabel && fEditLabel->Visible();
+}
+
+void TRegNumber::SetTitleVisible(bool Value)
+{
+    if (fEditLabel) fEditLabel->SetVisible(Value);
+}
+
+void TRegNumber::SetShowTitle(bool v)
+{
+    fShowTitle = v;
+    if (!DesignMode()) SetTitleVisible(v);
+}
+
+bool TRegNumber::DesignMode() const
+{
+    return GetDesignModeOfControl(this);
+}
+
+void TRegNumber::SetDesignMode(bool Value)
+{
+    SetDesignModeOfControl(this, Value);
+    if (fEditLabel) SetDesignModeOfControl(fEditLabel, Value);
+}
+
+void TRegNumber::SetParent(TWinControl* parent)
+{
+    TJvSpinEdit::SetParent(parent);
+    if (!fEditLabel) return;
+    fEditLabel->SetParent(parent);
+    if (parent && !fIsLoaded) {
+        fIsLoaded = true;
+        fEditLabel->SetVisible(Visible() && (fShowTitle || DesignMode()));
+    }
+    AdjustTitle();
+}
+
+void TRegNumber::SetBounds(int left, int top, int width, int height)
+{
+    TJvSpinEdit::SetBounds(left, top, width, height);
+    AdjustTitle();
+}
+
+void TRegNumber::SetEnabled(bool value)
+{
+    TJvSpinEdit::SetEnabled(value);
+    if (fEditLabel) fEditLabel->SetEnabled(value);
+}
+
+void TRegNumber::AdjustTitle()
+{
+    if (!fEditLabel) return;
+    SetEditLabelPosition(this, fEditLabel, Qt::AlignLeft, fLabelSpacing, fLabelPosition, fLabelPosition);
+}
+
+QString TRegNumber::GetTitle()
+{
+    return fEditLabel ? fEditLabel->Caption() : QString();
+}
+
+void TRegNumber::SetTitle(const QString& Value)
+{
+    if (!fEditLabel) return;
+    fEditLabel->SetCaption(Value);
+    AdjustTitle();
+}
+
+QRect TRegNumber::GetUnionRect()
+{
+    QRect r = BoundsRect();
+    if (fEditLabel && fEditLabel->Parent()) r = r.united(fEditLabel->BoundsRect());
+    return r;
+}
+
+int TRegNumber::GetHashID()
+{
+    return LinkTextToInt(fInfoRec.LinkID);
+}
+
+// --- description ---
+
+bool TRegNumber::AcceptSelectionRec(const TSelectionRec& Rec)
+{
+    TStringList list;
+    Rec.SaveToList(&list);
+    SetOutlook(&list);
+    return false;
+}
+
+bool TRegNumber::SetOutlook(TStrings* List)
+{
+    TRegIniList ini;
+    const int code = ini.AcceptList(List, fWaitForIdent);
+    fErrorMessage = TRegIniList::GetErrorMessage(code, fWaitForIdent);
+    if (!TRegIniList::NoError(code, fWaitForIdent)) return false;
+    TRegNumberParams params;
+    if (!ini.ExportFloatParams(params)) {
+        fErrorMessage = QStringLiteral("Bad Float Params");
+        return false;
+    }
+    fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
+    fInfoRec.Offset = ini.ItemOffset();
+    fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+    {
+        TShowGuard guard(fShowing);
+        if (params.PrecVal <= 0) {
+            SetValueType(vtInteger);
+            SetMinValue(std::round(params.MinVal));
+            SetMaxValue(std::round(params.MaxVal));
+            SetIncrement(std::round(params.IncVal));
+        } else {
+            SetValueType(vtFloat);
+            SetMinValue(params.MinVal);
+            SetMaxValue(params.MaxVal);
+            SetIncrement(params.IncVal);
+            SetDecimal(params.PrecVal);
+        }
+    }
+    fInfoRec.fi.FracSize = std::uint8_t(params.DecimPart);
+    fInfoRec.DataType = dtFloat;
+    fInfoRec.BitIndex = 0;
+    fInfoRec.fi.FloatDigits = std::uint8_t(std::max(0, params.PrecVal));
+    fInfoRec.fi.MaxValue = params.MaxVal;
+    SetTitle(GetNumCaption(ini.GetItemCaption(), params));
+    return false;
+}
+
+// --- load, change, save, cancel ---
+
+void TRegNumber::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
+{
+    fChangeAttached = false;
+    fOnControlChange = ChangeEvent;
+    try {
+        LoadBySource(Source, DirectSave);
+    } catch (...) {
+        fChangeAttached = true;
+        throw;
+    }
+    fChangeAttached = true;
+}
+
+void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+{
+    const TDataRec kept = fDataRec;
+    const bool wasLoaded = fMemRec.Ready();
+    if (!wasLoaded) {
+        try {
+            CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
+        } catch (const Exception& e) {
+            throw Exception(e.Message() + QStringLiteral(" in ") + Name());
+        }
+        fInfoRec.DataType = dtFloat;
+        fInfoRec.BitIndex = -1;
+        fInfoRec.fi.FloatDigits = std::uint8_t(std::max(0, Decimal()));
+        fInfoRec.fi.MaxValue = MaxValue();
+        try {
+            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
+        } catch (const Exception& e) {
+            fErrorMessage = e.Message();
+            fMemRec.ClearReady();
+            return;
+        }
+    }
+    RefreshOutlook();
+    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) {
+        const bool attached = fChangeAttached;
+        fChangeAttached = true;
+        Change();
+        fChangeAttached = attached;
+    }
+    fPrevData = fDataRec;
+}
+
+void TRegNumber::ClearReadyState()
+{
+    fMemRec.ClearReady();
+    fInfoRec.ResetOffset();
+}
+
+void TRegNumber::RefreshOutlook()
+{
+    if (!fMemRec.Ready()) return;
+    MemToDataVar(fMemRec, fInfoRec, fDataRec);
+    // Integer fields show whole numbers; fractions are rounded to the shown digits.
+    if (fInfoRec.fi.FracSize == 0) fDataRec.VFloat = std::round(fDataRec.VFloat);
+    ShowValue(fDataRec.VFloat);
+}
+
+void TRegNumber::ShowValue(double Value)
+{
+    TShowGuard guard(fShowing);
+    SetValue(Value);
+}
+
+void TRegNumber::Change()
+{
+    if (fShowing == 0 && fChangeAttached) {
+        fDataRec.Clear();
+        fDataRec.VFloat = Value();
+        if (fMemRec.Ready()) DataToMemVar(fDataRec, fInfoRec, fMemRec);
+        NotifyDataClientsEx(this, fDataClients, 2);
+        InvokeDefChangeEvent(this);
+        if (fOnControlChange.Assigned()) fOnControlChange(this);
+    }
+    TJvSpinEdit::Change();
+}
+
+void TRegNumber::Save()
+{
+    // A value mirroring its sender is not written.
+    if (fDataSender && fApplyDataType == adFloat) return;
+    ShowValue(Value());
+    if (!fMemRec.Ready()) return;
+    SaveToRoot(fMemRec);
+    fPrevData = fDataRec;
+}
+
+void TRegNumber::Cancel()
+{
+    fDataRec = fPrevData;
+    ShowValue(fDataRec.VFloat);
+    if (fMemRec.Ready()) DataToMemVar(fDataRec, fInfoRec, fMemRec);
+}
+
+// --- range ---
+
+int TRegNumber::RangeState() const
+{
+    const double v = Value();
+    if (v > MaxValue()) return 1;
+    if (v < MinValue()) return -1;
+    return 0;
+}
+
+void TRegNumber::DoExit()
+{
+    if (RangeState() != 0 && fOutOfRangeEvent.Assigned()) fOutOfRangeEvent(this);
+}
+
+bool TRegNumber::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == Editor()) Guarded([this] { DoExit(); });
+    return TJvSpinEdit::eventFilter(watched, event);
+}
+
+// --- tokens and senders ---
+
+bool TRegNumber::ApplyTokenNameAndValue(const QString& Text)
+{
+    if (!ApplyTokenEnabled()) return false;
+    const QString values = BuildTokenValue(fTemplateRec.TokenSizeStr, fTemplateRec.TokenValueStr, Text);
+    if (!values.isEmpty()) {
+        fTemplateRec.TokenValueStr = values;
+        ClearReadyState();
+    }
+    return true;
+}
+
+void TRegNumber::ReloadWithNewTokenValue(const QString& Value)
+{
+    if (Value == fTemplateRec.TokenValueStr) return;
+    Save();
+    fTemplateRec.TokenValueStr = Value;
+    ClearReadyState();
+    if (auto* mgr = qobject_cast<IControlManager*>(fManager.data()))
+        if (mgr->UpdateControl(this, 201, 0) < 0)
+            throw Exception(QStringLiteral("TRegCombo.LoadWithManager: Failed to do lazy load"));
+}
+
+void TRegNumber::AcceptIndexValue(int Value)
+{
+    if (fApplyDataType == adToken && Value >= 0)
+        ReloadWithNewTokenValue(ReplaceLastTokenValue(fTemplateRec.TokenValueStr, Value));
+}
+
+int TRegNumber::GetServerLink()
+{
+    return LinkTextToInt(fDataSenderID);
+}
+
+void TRegNumber::NotifyServerOrClient(QObject* Component, int Option)
+{
+    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
+}
+
+void TRegNumber::ApplyServerChange()
+{
+    if (fApplyDataType == adNone || !fDataSender) return;
+    auto* list = qobject_cast<IListable*>(fDataSender.data());
+    const int idx = list ? list->GetCurIndex() : -1;
+    switch (fApplyDataType) {
+    case adEnabled:
+    case adVisible:
+        if (idx >= 0) SetApplyDataTypeForControl(this, idx, fApplyDataType, nullptr);
+        break;
+    case adFloat: {
+        const QVariant v = GetObjPropValue(fDataSender.data(), QStringLiteral("Value"));
+        if (!v.isNull()) SetValue(v.toDouble());
+        break;
+    }
+    case adText: {
+        const QVariant v = GetObjPropValue(fDataSender.data(), QStringLiteral("Text"), QChar(), true);
+        if (!v.isNull()) SetText(v.toString());
+        break;
+    }
+    case adToken:
+        if (fManager && idx >= 0) AcceptIndexValue(idx);
+        break;
+    default:
+        break;
+    }
+}
+
+void TRegNumber::AddDataClient(QObject* Component)
+{
+    if (Component && !fDataClients.contains(Component)) fDataClients.append(Component);
+}
+
+void TRegNumber::RemoveDataClient(QObject* Component)
+{
+    fDataClients.removeAll(Component);
+    fDataClients.removeAll(nullptr);
+}
+
+void TRegNumber::UpdateDataClients()
+{
+    ::UpdateDataClients(this, fDataClients);
+}

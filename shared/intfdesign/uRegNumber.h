@@ -1,0 +1,177 @@
+#pragma once
+
+// The numeric field of the device pages: a fixed-point set point of a raw register buffer in a spin edit
+// whose range, step and decimals come from the item's description.
+
+#include "ExtCtrls.h"
+#include "Spin.h"
+#include "uDataTypes.h"
+#include "uLibTypes.h"
+#include "uRegCtlTypes.h"
+
+#include <QPointer>
+
+class TRegNumber : public TJvSpinEdit,
+                   public IRegDataServer,
+                   public IRegDataClient,
+                   public IApplyToken,
+                   public IDesignMode,
+                   public IAcceptSelectionRec,
+                   public IAcceptIndex,
+                   public ICheckRange,
+                   public ITitleAdjustable,
+                   public ITitleHolder,
+                   public ICancelable,
+                   public ISmartLoadable,
+                   public IMessageAware,
+                   public IParamsAware,
+                   public IOnlineReset,
+                   public IRegNameHolder,
+                   public IBoundsAware,
+                   public IHashControl
+{
+    Q_OBJECT
+    Q_INTERFACES(IRegDataServer IRegDataClient IApplyToken IDesignMode IAcceptSelectionRec IAcceptIndex
+                     ICheckRange ITitleAdjustable ITitleHolder ICancelable IManagerAware ISmartLoadable
+                         IMessageAware IParamsAware IOnlineReset IRegNameHolder IBoundsAware IHashControl)
+    Q_PROPERTY(TBoundLabel* EditLabel READ EditLabel)
+    Q_PROPERTY(Vcl::TLabelPosition LabelPosition READ LabelPosition WRITE SetLabelPosition)
+    Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
+    Q_PROPERTY(QString Title READ GetTitle WRITE SetTitle)
+    Q_PROPERTY(int DataOffset READ DataOffset WRITE SetDataOffset)
+    Q_PROPERTY(int DataSize READ DataSize WRITE SetDataSize)
+    Q_PROPERTY(int FracSize READ FracSize WRITE SetFracSize)
+    Q_PROPERTY(QString Template READ Template WRITE SetTemplate)
+    Q_PROPERTY(QString TokenSizeStr READ TokenSizeStr WRITE SetTokenSizeStr)
+    Q_PROPERTY(QString TokenValueStr READ TokenValueStr WRITE SetTokenValueStr)
+    Q_PROPERTY(QString LinkID READ LinkID WRITE SetLinkID)
+    Q_PROPERTY(QString ApplyBitName READ ApplyBitName WRITE SetApplyBitName)
+    Q_PROPERTY(bool TitleVisible READ TitleVisible WRITE SetTitleVisible)
+    Q_PROPERTY(bool ShowTitle READ ShowTitle WRITE SetShowTitle)
+    Q_PROPERTY(bool DesignMode READ DesignMode WRITE SetDesignMode STORED false)
+    Q_PROPERTY(int ApplyDataTypeCode READ ApplyDataTypeCode WRITE SetApplyDataTypeCode STORED false)
+    Q_PROPERTY(QString DataSenderID READ DataSenderID WRITE SetDataSenderID)
+public:
+    Q_INVOKABLE explicit TRegNumber(QObject* AOwner = nullptr);
+    ~TRegNumber() override;
+
+    TBoundLabel* EditLabel() const { return fEditLabel; }
+    TLabelPosition LabelPosition() const { return fLabelPosition; }
+    void SetLabelPosition(TLabelPosition v);
+    int LabelSpacing() const { return fLabelSpacing; }
+    void SetLabelSpacing(int v);
+    int DataOffset() const { return fInfoRec.Offset; }
+    void SetDataOffset(int v) { fInfoRec.Offset = v; }
+    int DataSize() const { return fInfoRec.DataSize; }
+    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
+    int FracSize() const { return fInfoRec.fi.FracSize; }
+    void SetFracSize(int v) { fInfoRec.fi.FracSize = std::uint8_t(v); }
+    QString Template() const { return fTemplateRec.Template; }
+    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
+    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
+    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
+    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
+    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
+    QString LinkID() const { return fInfoRec.LinkID; }
+    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
+    QString ApplyBitName() const { return fInfoRec.ApplyBitName; }
+    void SetApplyBitName(const QString& v) { fInfoRec.ApplyBitName = v; }
+    bool TitleVisible() const;
+    bool ShowTitle() const { return fShowTitle; }
+    void SetShowTitle(bool v);
+    bool DesignMode() const;
+    TApplyDataType ApplyDataType() const { return fApplyDataType; }
+    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
+    int ApplyDataTypeCode() const { return fApplyDataType; }
+    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
+    QString DataSenderID() const { return fDataSenderID; }
+    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
+
+    void SetParent(TWinControl* parent) override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void SetEnabled(bool value) override;
+
+    // The focus left the field: a value outside the range is reported, not corrected.
+    void DoExit();
+    // Saves, takes Value as the token values and has the manager reload the control.
+    void ReloadWithNewTokenValue(const QString& Value);
+    void Load() {}
+    int ResolveRefs() { return 0; }
+    bool IsLoaded() const { return fMemRec.Ready(); }
+
+    // IRegDataServer
+    void AddDataClient(QObject* Component) override;
+    void RemoveDataClient(QObject* Component) override;
+    void UpdateDataClients() override;
+    // IRegDataClient
+    int GetServerLink() override;
+    QObject* GetServerComp() override { return fDataSender.data(); }
+    void NotifyServerOrClient(QObject* Component, int Option) override;
+    // IApplyToken, IDesignMode, IAcceptSelectionRec, IAcceptIndex
+    bool ApplyTokenEnabled() override { return !fTemplateRec.TokenValueStr.isEmpty(); }
+    bool ApplyTokenNameAndValue(const QString& Text) override;
+    void SetDesignMode(bool Value) override;
+    bool AcceptSelectionRec(const TSelectionRec& Rec) override;
+    void AcceptIndexValue(int Value) override;
+    // ICheckRange: true (1 or -1 through RangeState) when the value lies outside the limits.
+    bool CheckRange() override { return RangeState() != 0; }
+    int RangeState() const;
+    double GetMaxValue() override { return MaxValue(); }
+    double GetMinValue() override { return MinValue(); }
+    void SetOutOfRangeEvent(const TNotifyEvent& Event) override { fOutOfRangeEvent = Event; }
+    // ITitleAdjustable, ITitleHolder
+    void AdjustTitle() override;
+    QString GetTitle() override;
+    void SetTitle(const QString& Value) override;
+    void SetTitleVisible(bool Value) override;
+    // ICancelable, ISmartLoadable
+    void Cancel() override;
+    void SetManager(QObject* Manager) override { fManager = Manager; }
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
+    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
+    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
+    void ClearReadyState() override;
+    void LazyLoad() override {}
+    void RefreshOutlook() override;
+    void Save() override;
+    // IMessageAware, IParamsAware, IOnlineReset, IRegNameHolder, IBoundsAware, IHashControl
+    QString GetLastErrorMessage() override { return fErrorMessage; }
+    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
+    bool SetOutlook(TStrings* List) override;
+    void ResetState() override { AdjustTitle(); }
+    QString GetRegName() override { return fRegName; }
+    void UpdateRegName() override {}
+    QRect GetUnionRect() override;
+    int GetHashID() override;
+
+protected:
+    void Change() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ShowValue(double Value);
+    void ApplyServerChange();
+
+    QPointer<QObject> fManager;
+    TDataRec fDataRec, fPrevData;
+    TInfoRec fInfoRec;
+    TMemRec fMemRec;
+    TTemplateRec fTemplateRec;
+    TNotifyEvent fOnControlChange;
+    TNotifyEvent fOutOfRangeEvent;
+    TTypeIdent fWaitForIdent = tiNum;
+    QList<QPointer<QObject>> fDataClients;
+    QPointer<QObject> fDataSender;
+    QString fDataSenderID;
+    QPointer<TBoundLabel> fEditLabel;
+    TLabelPosition fLabelPosition = lpLeft;
+    int fLabelSpacing = 3;
+    QString fRegName;
+    QString fErrorMessage;
+    TApplyDataType fApplyDataType = adNone;
+    bool fIsLoaded = false;
+    bool fShowTitle = true;
+    bool fChangeAttached = false;
+    int fShowing = 0;
+};

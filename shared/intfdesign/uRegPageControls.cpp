@@ -1,0 +1,61 @@
+#include "uRegPageControls.h"
+
+#include "FormStreaming.h"
+#include "uRegCheck.h"
+#include "uRegCombo.h"
+#include "uRegEdit.h"
+#include "uRegLabel.h"
+#include "uRegNumber.h"
+#include "uRegPanel.h"
+
+#include <array>
+
+namespace uRegPageControls_impl {
+
+const std::array<const char*, 10> ApplyDataTypeNames = {"adNone",      "adCaption", "adEnabled", "adVisible",
+                                                        "adCurIndex",  "adFloat",   "adText",    "adToken",
+                                                        "adItemIndex", "adTabIndex"};
+
+// "ApplyDataType = adToken" in form text; the value is kept in the control's ApplyDataTypeCode.
+void RegisterApplyDataType(const QMetaObject* cls, int initial)
+{
+    RegisterDefinedProperty(
+        cls,
+        {QStringLiteral("ApplyDataType"),
+         [](QObject* obj, const TFormValue& value) {
+             for (std::size_t i = 0; i < ApplyDataTypeNames.size(); ++i)
+                 if (value.Text.compare(QLatin1String(ApplyDataTypeNames[i]), Qt::CaseInsensitive) == 0) {
+                     obj->setProperty("ApplyDataTypeCode", int(i));
+                     return;
+                 }
+             throw Exception(QStringLiteral("Invalid property value %1").arg(value.Text));
+         },
+         [initial](const QObject* obj, TFormValue& value) {
+             const int code = obj->property("ApplyDataTypeCode").toInt();
+             if (code == initial || code < 0 || code >= int(ApplyDataTypeNames.size())) return false;
+             value = TFormValue::Ident(QLatin1String(ApplyDataTypeNames[std::size_t(code)]));
+             return true;
+         }});
+}
+
+} // namespace uRegPageControls_impl
+
+void RegisterPageValueControls()
+{
+    using namespace uRegPageControls_impl;
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TBoundLabel>();
+    RegisterClass<TRegCheck>();
+    RegisterClass<TRegCombo>();
+    RegisterClass<TRegLabel>();
+    RegisterClass<TRegEdit>();
+    RegisterClass<TRegNumber>();
+    RegisterClass<TRegPanel>();
+    RegisterApplyDataType(&TRegCombo::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegLabel::staticMetaObject, adItemIndex);
+    RegisterApplyDataType(&TRegEdit::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegNumber::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegPanel::staticMetaObject, adNone);
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// Makes the page value controls and the panel creatable by class name from page form text.
+// Registering again has no effect.
+void RegisterPageValueControls();
