@@ -91,20 +91,27 @@ function(vorna_add_benchmark name)
 endfunction()
 
 # vorna_add_database(<target> <sql> <db>)
-# Builds the SQLite file <db> from the SQL text <sql> at build time with the sqlite3 shell. A failing
-# statement fails the build and leaves no file behind. Relative paths: <sql> from the source folder,
-# <db> in the build folder.
+# Builds the SQLite file <db> from the SQL text <sql> at build time with the sqlite3 shell. <sql> may be
+# a list of files ("a.sql;b.sql"), read in that order into the one database. A failing statement fails
+# the build and leaves no file behind. Relative paths: <sql> from the source folder, <db> in the build
+# folder.
 function(vorna_add_database target sql db)
   find_program(VORNA_SQLITE3 sqlite3 REQUIRED)
-  get_filename_component(sql_abs ${sql} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   get_filename_component(db_abs ${db} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
   get_filename_component(db_dir ${db_abs} DIRECTORY)
+  set(reads)
+  set(sql_files)
+  foreach(s IN LISTS sql)
+    get_filename_component(sql_abs ${s} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    list(APPEND reads ".read '${sql_abs}'")
+    list(APPEND sql_files ${sql_abs})
+  endforeach()
   add_custom_command(OUTPUT ${db_abs}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${db_dir}
       COMMAND ${CMAKE_COMMAND} -E rm -f ${db_abs}.tmp
-      COMMAND ${VORNA_SQLITE3} -bail -batch -init /dev/null ${db_abs}.tmp ".read '${sql_abs}'"
+      COMMAND ${VORNA_SQLITE3} -bail -batch -init /dev/null ${db_abs}.tmp ${reads}
       COMMAND ${CMAKE_COMMAND} -E rename ${db_abs}.tmp ${db_abs}
-      DEPENDS ${sql_abs}
+      DEPENDS ${sql_files}
       COMMENT "Building database ${db}"
       VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${db_abs})

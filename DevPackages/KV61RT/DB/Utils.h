@@ -1,0 +1,37 @@
+#pragma once
+
+// Byte ranges of the image columns of tblAdresMap. The column name is checked against the table
+// before it reaches a statement; every value is bound.
+
+#include "DynArrays.h"
+
+#include <QString>
+
+class TFDConnection;
+
+namespace KV61RT::DBUtils {
+
+// True when Column is a column of Table (the check every column name from outside passes).
+bool IsTableColumn(TFDConnection* Connection, const QString& Table, const QString& Column);
+// The column quoted as an identifier; raises "Column '<c>' not in table '<t>'" for any other name.
+QString CheckedColumn(TFDConnection* Connection, const QString& Table, const QString& Column);
+
+// Size bytes at Offset of the cluster's blob into Buf: Size, or -1 (no row, no such column, the
+// blob shorter than Offset + Size).
+int ReadClusterData(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
+                    quint8* Buf, int Offset, int Size);
+// With Offset 0 the blob becomes the Size bytes; with Offset > 0 they replace that range. Size; -1 (no
+// row, no column, Size <= 0); -2 when the blob is shorter than Offset + Size (nothing written).
+int WriteClusterData(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
+                     const quint8* Buf, int Offset, int Size);
+// The whole blob: its length, or -1 without row or column.
+int ReadClusterBytes(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
+                     TBytes& Bytes);
+// Replaces the whole blob: the byte count, or -1.
+int WriteClusterBytes(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
+                      const TBytes& Bytes);
+
+// The range rules on a blob held in memory: the result codes of WriteClusterData.
+int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size);
+
+} // namespace KV61RT::DBUtils
