@@ -4,6 +4,7 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
 #include "KV61RT/Lib/RegInfo/RegPath.h"
+#include "KV61RT/RegInfoComp.h"
 #include "TFDConnection.h"
 #include "uLangIdent.h"
 #include "uProgSettings.h"
@@ -19,6 +20,16 @@ void TKV61RT_Dev_DB_Global::Create()
 {
     TKV61RT_Lib_DB::Create();
     if (!fMBInfoLib) fMBInfoLib = new TMBInfoLib(this);
+    fRegInfoComp = std::make_unique<TRegInfoComparer>();
+}
+
+TRegInfoComparer* TKV61RT_Dev_DB_Global::GetRegInfoComparer()
+{
+    if (!fCompIsReady && fRegInfoComp) {
+        fRegInfoComp->LoadConditions(GetStorageStrValue(QStringLiteral("RegInfoComp\\Conditions")));
+        fCompIsReady = true;
+    }
+    return fRegInfoComp.get();
 }
 
 void TKV61RT_Dev_DB_Global::InitDB(const QString& Path)

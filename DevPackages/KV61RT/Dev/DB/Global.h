@@ -3,11 +3,13 @@
 #include "KV61RT/Lib/DB.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 namespace KV61RT {
 
 class TMBInfoLib;
+class TRegInfoComparer;
 
 // The database every device of the platform shares: Modbus access descriptions, the common clusters,
 // measurement and control captions and the grid colours.
@@ -24,6 +26,8 @@ public:
     void InitDB(const QString& Path) override;
 
     TMBInfoLib* MBInfoLib() const { return fMBInfoLib; }
+    // Loads the conditions of "RegInfoComp\Conditions" on first use.
+    TRegInfoComparer* GetRegInfoComparer();
 
     void InitLineColor();
     int SelectLineColor() const { return fSelectLineColor; }
@@ -54,6 +58,8 @@ private:
     QString CheckedLangColumn(const QString& Lang) const;
 
     TMBInfoLib* fMBInfoLib = nullptr; // owned as a child
+    std::unique_ptr<TRegInfoComparer> fRegInfoComp;
+    bool fCompIsReady = false;
     int fSelectLineColor = cDefSelectLineColor;
     std::vector<TMeasCaption> fUnitCaps;
 };
