@@ -3,6 +3,11 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "SQLite.h"
 #include "TFDConnection.h"
+#include "uKVLibRoutines.h"
+#include "uKVPaths.h"
+
+#include <QFile>
+#include <QTextStream>
 
 #include <cstring>
 
@@ -42,6 +47,17 @@ static bool uDBUtils_WriteBlob(TFDConnection* Connection, const QString& Cluster
 {
     const QString sql = QStringLiteral("UPDATE tblAdresMap SET \"%1\" = ?1 WHERE Name = ?2").arg(FieldName);
     return Connection->ExecSQL(sql, {Blob, ClusterName}) == 1;
+}
+
+void AppendDiagLine(const QString& Msg)
+{
+    if (!LogFileName().isEmpty()) {
+        WriteLogMessage(Msg);
+        return;
+    }
+    QFile f(TKVPaths::DataDir() + QStringLiteral("AppMessages.log"));
+    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+    QTextStream(&f) << Msg << QStringLiteral("\r\n");
 }
 
 int ReadClusterData(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,

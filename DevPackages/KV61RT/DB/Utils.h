@@ -31,6 +31,10 @@ int ReadClusterBytes(TFDConnection* Connection, const QString& ClusterName, cons
 int WriteClusterBytes(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
                       const TBytes& Bytes);
 
+// One line to the current diagnostic log; with none open, appended to the data folder's
+// "AppMessages.log" (an open log is never restarted for it).
+void AppendDiagLine(const QString& Msg);
+
 // The range rules on a blob held in memory: the result codes of WriteClusterData.
 int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size);
 

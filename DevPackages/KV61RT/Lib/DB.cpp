@@ -51,18 +51,6 @@ QString Quoted(const QString& S)
     return QLatin1Char('\'') + t + QLatin1Char('\'');
 }
 
-// One line to the current diagnostic log; with none open, appended to the data folder's file.
-void LogLine(const QString& Msg)
-{
-    if (!LogFileName().isEmpty()) {
-        WriteLogMessage(Msg);
-        return;
-    }
-    QFile f(TKVPaths::DataDir() + QStringLiteral("AppMessages.log"));
-    if (!f.open(QIODevice::Append | QIODevice::Text)) return;
-    QTextStream(&f) << Msg << QStringLiteral("\r\n");
-}
-
 } // namespace uKV61RTLibDB_impl
 
 QVariant TDBRow::Value(const QString& Column) const
@@ -89,7 +77,7 @@ void TKV61RT_Lib_DB::InitConnection(TFDConnection* DBCon, const QString& Path)
 {
     if (!DBCon) return;
     if (!QFileInfo(Path).isFile()) {
-        uKV61RTLibDB_impl::LogLine(QStringLiteral("File not found: ") + Path);
+        DBUtils::AppendDiagLine(QStringLiteral("File not found: ") + Path);
         return;
     }
     if (DBCon->Connected()) DBCon->Close();
