@@ -391,6 +391,8 @@ struct TKV61RT_Lib_DB::TWalk
     TRegTypeLib* RegTypeLib = nullptr;
     TIntProgressEvent Progress;
     QStringList Chain; // structure types being walked, outermost first
+    // The rows of each structure type met in this fill: a repeated element reads its type once.
+    QHash<QString, std::vector<TDataLine>> Rows;
 };
 
 void TKV61RT_Lib_DB::FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMBInfoLib* MBInfoLib,
@@ -408,7 +410,7 @@ void TKV61RT_Lib_DB::FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMB
         throw TKV61RT_Exception(this, QStringLiteral("MBInfo not in lib: ") +
                                           uKV61RTLibDB_impl::Quoted(rows.front().MBInfoName));
     Cluster->Structur()->MBInfo = mb;
-    TWalk w{Cluster, Cluster->Structur(), RegTypeLib, ProgressEvent, {rows.front().ParentType}};
+    TWalk w{Cluster, Cluster->Structur(), RegTypeLib, ProgressEvent, {rows.front().ParentType}, {}};
     int offset = rows.front().Offset;
     WalkRows(w, rows, QString(), offset);
     Cluster->CreateRegWithDataByStructur();
@@ -467,7 +469,11 @@ void TKV61RT_Lib_DB::AddElement(TWalk& W, const TDataLine& Row, const QString& P
     rec.Offset = Offset;
     rec.TypeIdent = tiStructur;
     W.Chain.push_back(Row.TypeName);
-    WalkRows(W, QueryStructure({QStringLiteral("ParentType"), Row.TypeName}), name, Offset);
+    auto rows = W.Rows.constFind(Row.TypeName);
+    if (rows == W.Rows.constEnd())
+        rows = W.Rows.insert(Row.TypeName, QueryStructure({QStringLiteral("ParentType"), Row.TypeName}));
+    const std::vector<TDataLine> children = *rows; // a copy: the walk below may add to the cache
+    WalkRows(W, children, name, Offset);
     W.Chain.pop_back();
     rec.Size = Offset - rec.Offset;
     W.Cluster->AddBaseInfoRec(name, rec);
