@@ -9,6 +9,9 @@
 #include "ModbusLoopTransport.h"
 #include "ModbusTestSlave.h"
 #include "TestWait.h"
+#include "uModBusQueue.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -229,4 +232,35 @@ TEST_F(KV61RTTransferLine, NothingIsSentAtServerAddressZero)
     SpinUntil([] { return false; }, 100);
     EXPECT_TRUE(Slave->Requests().isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
+}
+
+TEST_F(KV61RTTransferLine, QueueModeHandsRawRepliesToTheQueueOnly)
+{
+    int transferCalls = 0;
+    Bus.TransferDataFunc = [&](const TBytes&, std::span<quint8>, int, quint8) { return ++transferCalls; };
+    QList<QByteArray> raw;
+    Bus.InitModBusQueue(
+        [](const TModBusInfoRec& Info, TBytes& Request, int CurIndex, int DataSize) {
+            Request.clear();
+            KV61RT::Fill_x44_Request(Request, CurIndex, Info.ItemSize, DataSize, 0, Info.ExtraData, 0);
+            return int(quint8(Request[3]));
+        },
+        [&](const TBytes& Src, TBytes& Dst, int, int CurSize, const TModBusInfoRec&, TObject*) {
+            raw << Src;
+            const QByteArray pdu = Src.mid(1, Src.size() - 3);
+            const int n = pdu.size() >= 5 ? quint8(pdu[4]) : -1;
+            if (n < 1 || pdu.size() < 5 + n || CurSize + n > Dst.size()) return -1;
+            std::copy_n(pdu.constData() + 5, n, Dst.data() + CurSize);
+            return n;
+        });
+    auto image = std::make_shared<TBytes>(300, '\0');
+    int completions = 0;
+    Bus.AddQueueModBusInfo(0x44, 0, 300, 128, image, 0, 0, 0, 0, 0x2000, {}, {}, [&](TObject*) { ++completions; });
+    Bus.RunModBusQueue();
+    ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 3000)) << Errors.join('\n').toStdString();
+    EXPECT_EQ(raw.size(), 3);
+    EXPECT_EQ(raw[0].left(6), KV61RTBytes("01 44 002000 80"));
+    EXPECT_EQ(*image, KV61RTTestLayout::EmulationImage().left(300));
+    EXPECT_EQ(transferCalls, 0);
+    EXPECT_EQ(After.Got, 0);
 }
