@@ -14,7 +14,9 @@
 #include "uLangIdent.h"
 #include "uProgSettings.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QTextStream>
 #include <QtEndian>
@@ -635,6 +637,76 @@ TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TReg
 }
 
 // --- binary values and captions -------------------------------------------------------------
+
+int TKV61RT_Lib_DB::ReadBinaryData(const QString& Section, const QString& Key, QIODevice& Stream) const
+{
+    if (!fCon->Connected()) return -1;
+    const QVariant v =
+        fCon->ExecSQLScalar(QStringLiteral("SELECT Value FROM tblBinData WHERE Section = ?1 AND \"Key\" = ?2"),
+                            {Section, Key});
+    const bool exists = fCon
+                            ->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM tblBinData WHERE Section = ?1 AND"
+                                                           " \"Key\" = ?2"),
+                                            {Section, Key})
+                            .toInt() > 0;
+    if (!exists) return -1;
+    const QByteArray bytes = v.toByteArray();
+    Stream.write(bytes);
+    return int(bytes.size());
+}
+
+int TKV61RT_Lib_DB::WriteBinaryData(const QString& Section, const QString& Key, QIODevice& Stream)
+{
+    if (!fCon->Connected() || !PrepareWrite()) return -1;
+    Stream.seek(0);
+    const QByteArray bytes = Stream.readAll();
+    if (fCon->ExecSQL(QStringLiteral("UPDATE tblBinData SET Value = ?1 WHERE Section = ?2 AND \"Key\" = ?3"),
+                      {bytes, Section, Key}) == 0)
+        return -1;
+    return int(bytes.size());
+}
+
+int TKV61RT_Lib_DB::ReadBinaryData(const QString& SectionAndKey, QStringList& List) const
+{
+    QString section, key;
+    if (!uKV61RTLibDB_impl::SplitKey(SectionAndKey, section, key)) return 0;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    if (ReadBinaryData(section, key, buffer) < 0) return -1;
+    List = QString::fromUtf8(buffer.data()).split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    if (!List.isEmpty() && List.last().isEmpty()) List.removeLast();
+    return int(List.size());
+}
+
+int TKV61RT_Lib_DB::WriteBinaryData(const QString& SectionAndKey, const QStringList& List)
+{
+    QString section, key;
+    if (!uKV61RTLibDB_impl::SplitKey(SectionAndKey, section, key)) return -1;
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    for (const QString& line : List) buffer.write((line + QStringLiteral("\r\n")).toUtf8());
+    return WriteBinaryData(section, key, buffer) < 0 ? -1 : int(List.size());
+}
+
+void TKV61RT_Lib_DB::ProcessKeyWithList(const QString& Key, const std::function<void(QStringList& List)>& Proc) const
+{
+    if (!Proc) return;
+    QStringList list = GetStorageStrValue(Key).split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    Proc(list);
+}
+
+int TKV61RT_Lib_DB::ReadClusterData(TCluster* Cluster, const QString& DataFieldName, quint8* Dest, int Offset,
+                                    int Size) const
+{
+    return Cluster ? DBUtils::ReadClusterData(fCon, Cluster->objectName(), DataFieldName, Dest, Offset, Size) : -1;
+}
+
+int TKV61RT_Lib_DB::WriteClusterData(TCluster* Cluster, const QString& DataFieldName, const quint8* Source,
+                                     int Offset, int Size)
+{
+    if (!Cluster || !PrepareWrite()) return -1;
+    return DBUtils::WriteClusterData(fCon, Cluster->objectName(), DataFieldName, Source, Offset, Size);
+}
 
 TBytes TKV61RT_Lib_DB::GetBinDataValue(const QString& SectionAndKey) const
 {

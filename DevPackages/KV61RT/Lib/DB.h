@@ -17,6 +17,7 @@
 #include <optional>
 #include <vector>
 
+class QIODevice;
 class TFDConnection;
 class TSQLiteStatement;
 struct TOffsetRec;
@@ -150,6 +151,17 @@ public:
     void ExecSQLAndEnumRec(const QString& SQL, const QVariantList& Params, const TDBRowProc& Proc) const;
 
     // Binary values of tblBinData under "Section\Key".
+    // The value's bytes into or from Stream: the byte count, -1 without a row.
+    int ReadBinaryData(const QString& Section, const QString& Key, QIODevice& Stream) const;
+    int WriteBinaryData(const QString& Section, const QString& Key, QIODevice& Stream);
+    // The value as lines of text; nothing unless both parts of the key are given. The line count, or -1.
+    int ReadBinaryData(const QString& SectionAndKey, QStringList& List) const;
+    int WriteBinaryData(const QString& SectionAndKey, const QStringList& List);
+    // The stored text of Key as lines, handed to Proc.
+    void ProcessKeyWithList(const QString& Key, const std::function<void(QStringList& List)>& Proc) const;
+    // A byte range of a data column of the cluster's row: Size, or -1 (no row) / -2 (short blob, write).
+    int ReadClusterData(TCluster* Cluster, const QString& DataFieldName, quint8* Dest, int Offset, int Size) const;
+    int WriteClusterData(TCluster* Cluster, const QString& DataFieldName, const quint8* Source, int Offset, int Size);
     TBytes GetBinDataValue(const QString& SectionAndKey) const;
     bool SetBinDataValue(const QString& SectionAndKey, const TBytes& Value);
     bool SetBinDataValueEx(const QString& SectionAndKey, const TBytes& Value, int Offset);

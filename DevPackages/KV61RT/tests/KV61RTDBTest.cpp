@@ -273,3 +273,28 @@ TEST_F(KV61RTDBFolders, NamesFromOutsideNeverBecomeSQL)
     EXPECT_EQ(db->LangIdent(), "Ru");
     EXPECT_EQ(db->GetStorageStrValue("Dev\\BasicInfo\\Alias"), "Тестовое устройство");
 }
+
+TEST_F(KV61RTDBFolders, CaptionUpdatesAndStoredLists)
+{
+    auto db = OpenTestDB();
+    std::vector<int> events;
+    int statements = 0;
+    db->Connection()->SetOnTrace([&](const QString& sql) {
+        if (sql.startsWith("UPDATE tblCaptions")) ++statements;
+    });
+    const int changed = db->SaveCaptionData({"capIset = Ток", "capTset=", "noSuchKey=x", "capShift=Сдвиг"}, "Ru",
+                                            [&](int e) { events.push_back(e); });
+    EXPECT_EQ(changed, 2);
+    EXPECT_EQ(statements, 3); // a line with an empty part is skipped
+    EXPECT_EQ(events, (std::vector<int>{-4, 1, 2, 3, 4}));
+    EXPECT_EQ(KV61RTShell(db->GetDBPath(), "SELECT Value FROM tblCaptions WHERE Name IN ('capIset', 'capShift') ORDER BY Name;"),
+              QStringList({"Ток", "Сдвиг"}));
+    EXPECT_EQ(db->SaveCaptionData({"capIset=x"}, "Ru' OR '1'='1"), 0);
+
+    EXPECT_EQ(db->WriteBinaryData("ClusterData\\EEPROM_Trade", QStringList({"one", "two"})), 2);
+    QStringList lines;
+    EXPECT_EQ(db->ReadBinaryData("ClusterData\\EEPROM_Trade", lines), 2);
+    EXPECT_EQ(lines, QStringList({"one", "two"}));
+    EXPECT_EQ(db->ReadBinaryData("ClusterData\\Nope", lines), -1);
+    EXPECT_EQ(db->ReadBinaryData("NoKey", lines), 0);
+}
