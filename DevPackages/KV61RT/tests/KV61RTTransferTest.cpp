@@ -264,3 +264,43 @@ TEST_F(KV61RTTransferLine, QueueModeHandsRawRepliesToTheQueueOnly)
     EXPECT_EQ(transferCalls, 0);
     EXPECT_EQ(After.Got, 0);
 }
+
+TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
+{
+    // The destination is 16 bytes inside a guarded buffer; each reply below is for a 16-byte read at $1000.
+    const struct
+    {
+        const char* Name;
+        QByteArray Pdu;
+    } cases[] = {
+        {"beyond the view", KV61RTBytes("44 001008 10 000102030405060708090A0B0C0D0E0F")},
+        {"other count", KV61RTBytes("44 001000 20") + QByteArray(32, '\1')},
+        {"count above the data", KV61RTBytes("44 001000 10 0102")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Errors.clear();
+        QByteArray buffer(48, '\x5A');
+        const std::span<quint8> view(reinterpret_cast<quint8*>(buffer.data()) + 16, 16);
+        Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
+        int done = 0;
+        EXPECT_NE(Bus.ReadArrayDataEx(0x1000, 0x44, 16, view, {}, [&](TObject*) { ++done; }, {}), 0u);
+        ASSERT_TRUE(SpinUntil([&] { return !Errors.isEmpty(); }, 3000));
+        EXPECT_EQ(buffer, QByteArray(48, '\x5A'));
+        EXPECT_EQ(done, 0);
+    }
+
+    // Stepped records land at their reply address.
+    SpinUntil([] { return false; }, 100);
+    Errors.clear();
+    for (int i = 0; i < 4; ++i) Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
+    QByteArray dest(20, '\0');
+    int done = 0;
+    Bus.ReadArrayDataByStep(0x1000, 0x44, 2, 0x10, 4,
+                            std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())), {},
+                            [&](TObject*) { ++done; }, {});
+    ASSERT_TRUE(SpinUntil([&] { return done == 1 || !Errors.isEmpty(); }, 3000));
+    EXPECT_EQ(Pdus().mid(Pdus().size() - 2), QList<QByteArray>({KV61RTBytes("44 001000 04"), KV61RTBytes("44 001010 04")}));
+    EXPECT_EQ(dest, KV61RTBytes("00010203 000000000000000000000000 C0C1C2C3"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}

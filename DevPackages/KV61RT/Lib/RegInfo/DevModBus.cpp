@@ -325,6 +325,29 @@ quint32 TDevModBus::WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count
     return result;
 }
 
+quint32 TDevModBus::ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Count, int Step, int Size,
+                                        std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                        const TKV61RTNotifyEvent& OnCompleteEvent,
+                                        const TKV61RTCompleteProc& OnCompleteProc)
+{
+    if (Size > MaxBufSize())
+        throw TKV61RT_Exception(this, QStringLiteral("ReadArrayDataByStep: MaxBufSize has been exceeded"));
+    if (Emulated() || !LineActive()) return 0;
+    StartArray(StartReg, Size * Count, Dest, OnReadBlockEvent, OnCompleteEvent, OnCompleteProc);
+    fIndexTagMode = true;
+    fStepSize = Step;
+    if (FuncNum != 0x44) return 0;
+    fArrayDataMode = true;
+    if (fOnRWBlockEvent) fOnRWBlockEvent(-Count);
+    quint32 result = 0;
+    for (int i = 0; i < Count; ++i) {
+        TBytes request;
+        Fill_x44_Request(request, i, Step, 0, 0, StartReg, Size);
+        result += Send(0x44, request, {});
+    }
+    return result;
+}
+
 quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size, const std::vector<TOffsetRec>& Steps,
                                          std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
                                          const TKV61RTNotifyEvent& OnCompleteEvent,

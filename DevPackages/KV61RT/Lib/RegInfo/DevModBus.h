@@ -69,6 +69,10 @@ public:
     quint32 WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TBytes& Source,
                              const TKV61RTBlockEvent& OnBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
                              const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {});
+    // Count reads of Size bytes at StartReg + Step * i; each reply lands at its address - StartReg in Dest.
+    quint32 ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Count, int Step, int Size,
+                                std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                const TKV61RTNotifyEvent& OnCompleteEvent, const TKV61RTCompleteProc& OnCompleteProc);
     // Records of (Index, Offset, Size bytes) per step, in reply order.
     quint32 ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size, const std::vector<TOffsetRec>& Steps,
                                  std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
