@@ -70,6 +70,16 @@ TEST_F(KV61RTDBFolders, GlobalControlAndMeasurementCaptions)
     label.setObjectName("btnAll");
     EXPECT_TRUE(db->LoadCtlCaption(&label, "Form", {}, "text"));
     EXPECT_EQ(label.text(), "Вкл все");
+
+    // A control's own text stored under its name, and read back as the property named by the key.
+    QLabel other;
+    other.setObjectName("lblOther");
+    other.setText("Уставки");
+    db->AddCtlCaption(&other, "text");
+    other.setText("");
+    db->LoadCtlPropValues(&other, {"text", "toolTip"});
+    EXPECT_EQ(other.text(), "Уставки");
+    EXPECT_EQ(other.toolTip(), "");
     ProgLanguage.Ident = saved;
 
     KV61RTDevExec(db->GetDBPath(), "INSERT INTO CtlCaptions (ID, Key, Item, Ru) VALUES (41, 'K', 'I', 'x');");

@@ -145,6 +145,34 @@ void TKV61RT_Dev_DB_Global::AddCtlCaption(const QString& Key, const QString& Ite
                       {index, Key, Item, ACaption});
 }
 
+void TKV61RT_Dev_DB_Global::AddCtlCaption(QObject* Obj, const QString& Key, const QString& AName,
+                                          const QString& ACaption)
+{
+    if (!Obj) return;
+    const QString name = AName.isEmpty() ? Obj->objectName() : AName;
+    QString caption = ACaption;
+    if (caption.isEmpty()) caption = Obj->property("Caption").toString();
+    if (caption.isEmpty()) caption = Obj->property("text").toString();
+    if (!caption.isEmpty()) AddCtlCaption(Key, name, QStringLiteral("Ru"), caption);
+}
+
+void TKV61RT_Dev_DB_Global::LoadCtlPropValues(QObject* Obj, const QStringList& PropNames) const
+{
+    if (!Obj) return;
+    const QString lang = LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
+    for (const QString& prop : PropNames) {
+        QString caption;
+        if (!FindCtlCaption(prop, Obj->objectName(), lang, &caption) || caption.isEmpty()) continue;
+        caption.replace(QStringLiteral("\\s"), QStringLiteral(" "));
+        Obj->setProperty(prop.toUtf8().constData(), caption);
+    }
+}
+
+void TKV61RT_Dev_DB_Global::LoadCtlPropValues(const QList<QObject*>& Objs, const QStringList& PropNames) const
+{
+    for (QObject* obj : Objs) LoadCtlPropValues(obj, PropNames);
+}
+
 bool TKV61RT_Dev_DB_Global::LoadCtlCaption(QObject* Obj, const QString& Key, const QString& AName,
                                            const char* PropName) const
 {

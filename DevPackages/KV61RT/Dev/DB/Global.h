@@ -46,6 +46,13 @@ public:
     bool FindCtlCaption(const QString& Key, const QString& Item, const QString& Lang, QString* ACaption,
                         int* PIndex = nullptr) const;
     void AddCtlCaption(const QString& Key, const QString& Item, const QString& Lang, const QString& ACaption);
+    // The object's caption (AName: its object name by default; ACaption: its "Caption" or "text" property
+    // by default) stored as the Russian caption of Key.
+    void AddCtlCaption(QObject* Obj, const QString& Key, const QString& AName = {}, const QString& ACaption = {});
+    // For each property P: the caption of key P and the object's name in the program language, "\s" shown
+    // as a blank, written to P when not empty.
+    void LoadCtlPropValues(QObject* Obj, const QStringList& PropNames) const;
+    void LoadCtlPropValues(const QList<QObject*>& Objs, const QStringList& PropNames) const;
     // The caption of the control (its object name when AName is empty) in the program language, "\s"
     // shown as a blank, written to its property PropName. False when there is none.
     bool LoadCtlCaption(QObject* Obj, const QString& Key, const QString& AName, const char* PropName) const;
