@@ -2,6 +2,8 @@
 
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "SQLite.h"
+#include "TDataSet.h"
+#include "TField.h"
 #include "TFDConnection.h"
 #include "uKVLibRoutines.h"
 #include "uKVPaths.h"
@@ -80,6 +82,30 @@ int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size)
     if (qint64(Offset) + Size > Blob.size()) return -2;
     std::memcpy(Blob.data() + Offset, Buf, size_t(Size));
     return Size;
+}
+
+int ReadBytesFromDataSet(TDataSet* DataSet, const QString& FieldName, quint8* Buf, int Offset, int Size)
+{
+    TField* field = DataSet && DataSet->Active() ? DataSet->FindField(FieldName) : nullptr;
+    if (!field || !field->IsBlob() || Offset < 0 || Size < 0) return -1;
+    const QByteArray blob = field->AsBytes();
+    if (qint64(Offset) + Size > blob.size()) return -1;
+    if (Size > 0) std::memcpy(Buf, blob.constData() + Offset, size_t(Size));
+    return Size;
+}
+
+int WriteBytesForDataSet(TDataSet* DataSet, const QString& FieldName, const quint8* Buf, int Offset, int Size)
+{
+    TField* field = DataSet && DataSet->Active() ? DataSet->FindField(FieldName) : nullptr;
+    if (!field || !field->IsBlob() || Size <= 0) return -1;
+    QByteArray blob = field->AsBytes();
+    const int result = WriteBytesToBlob(blob, Buf, Offset, Size);
+    if (result <= 0) return result;
+    DataSet->CheckBrowseMode();
+    DataSet->Edit();
+    field->SetAsBytes(blob);
+    DataSet->Post();
+    return result;
 }
 
 int WriteClusterData(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,

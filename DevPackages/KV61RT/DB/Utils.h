@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class TDataSet;
 class TFDConnection;
 
 namespace KV61RT::DBUtils {
@@ -34,6 +35,13 @@ int WriteClusterBytes(TFDConnection* Connection, const QString& ClusterName, con
 // One line to the current diagnostic log; with none open, appended to the data folder's
 // "AppMessages.log" (an open log is never restarted for it).
 void AppendDiagLine(const QString& Msg);
+
+// Size bytes at Offset of the current record's blob field: Size, or -1 (no such blob field, short blob).
+int ReadBytesFromDataSet(TDataSet* DataSet, const QString& FieldName, quint8* Buf, int Offset, int Size);
+// Posts a pending edit, edits the record and writes the bytes (Offset 0: the blob becomes them; else
+// they replace that range) and posts: Size; -1 (no blob field, Size <= 0); -2 when the blob is shorter
+// than Offset + Size (nothing written).
+int WriteBytesForDataSet(TDataSet* DataSet, const QString& FieldName, const quint8* Buf, int Offset, int Size);
 
 // The range rules on a blob held in memory: the result codes of WriteClusterData.
 int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size);

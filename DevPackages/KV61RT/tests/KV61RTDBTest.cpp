@@ -5,6 +5,7 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "uBaseTypes.h"
 #include "uKVLibRoutines.h"
+#include "TFDQuery.h"
 
 #include <QProcess>
 #include <QSet>
@@ -191,12 +192,8 @@ TEST_F(KV61RTDBFolders, AddStructureTakesOneRepeatedItem)
 
 TEST_F(KV61RTDBFolders, ByteRoutinesAndStoredImages)
 {
-    QByteArray blob(12, 'x');
-    const quint8 four[4] = {1, 2, 3, 4};
-    EXPECT_EQ(KV61RT::DBUtils::WriteBytesToBlob(blob, four, 10, 4), -2);
-    EXPECT_EQ(blob, QByteArray(12, 'x'));
-
     auto db = OpenTestDB();
+
     EXPECT_FALSE(db->SetBinDataValueEx("ClusterData\\EEPROM_Trade", QByteArray(4, '\1'), 30));
     EXPECT_TRUE(db->SetBinDataValueEx("ClusterData\\EEPROM_Trade", QByteArray("5678"), 16));
     EXPECT_EQ(db->GetBinDataValue("ClusterData\\EEPROM_Trade").mid(12, 8), QByteArray("\xff\xff\xff\xff" "5678"));
@@ -297,4 +294,24 @@ TEST_F(KV61RTDBFolders, CaptionUpdatesAndStoredLists)
     EXPECT_EQ(lines, QStringList({"one", "two"}));
     EXPECT_EQ(db->ReadBinaryData("ClusterData\\Nope", lines), -1);
     EXPECT_EQ(db->ReadBinaryData("NoKey", lines), 0);
+}
+
+TEST_F(KV61RTDBFolders, BlobRangesOfADataSet)
+{
+    auto db = OpenTestDB();
+    // A 12-byte blob keeps its bytes when a write would run past its end.
+    KV61RTExec(TestDB(), "INSERT INTO tblBinData VALUES ('T', 'Twelve', X'000102030405060708090A0B');");
+    TFDQuery q;
+    q.SetConnection(db->Connection());
+    q.Open("SELECT * FROM tblBinData WHERE Section = 'T'");
+    const quint8 four[4] = {1, 2, 3, 4};
+    EXPECT_EQ(KV61RT::DBUtils::WriteBytesForDataSet(&q, "Value", four, 10, 4), -2);
+    EXPECT_EQ(KV61RT::DBUtils::WriteBytesForDataSet(&q, "Section", four, 0, 4), -1);
+    EXPECT_EQ(KV61RT::DBUtils::WriteBytesForDataSet(&q, "Value", four, 8, 4), 4);
+    quint8 back[4] = {};
+    EXPECT_EQ(KV61RT::DBUtils::ReadBytesFromDataSet(&q, "Value", back, 8, 4), 4);
+    EXPECT_EQ(QByteArray(reinterpret_cast<char*>(back), 4), KV61RTBytes("01020304"));
+    EXPECT_EQ(KV61RT::DBUtils::ReadBytesFromDataSet(&q, "Value", back, 10, 4), -1);
+    EXPECT_EQ(KV61RTShell(TestDB(), "SELECT hex(Value) FROM tblBinData WHERE Section = 'T';"),
+              QStringList({"000102030405060701020304"}));
 }
