@@ -84,6 +84,33 @@ int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size)
     return Size;
 }
 
+std::unique_ptr<TDataSet> GetDataSetByClusterName(TFDConnection* Connection, const QString& ClusterName)
+{
+    if (!Connection || !Connection->Connected()) return nullptr;
+    std::unique_ptr<TDataSet> result;
+    if (ClusterName.isEmpty())
+        Connection->ExecSQL(QStringLiteral("SELECT * FROM tblAdresMap"), result);
+    else
+        Connection->ExecSQL(QStringLiteral("SELECT * FROM tblAdresMap WHERE Name = ?1"), {ClusterName}, result);
+    if (result && result->IsEmpty()) result.reset();
+    return result;
+}
+
+void SaveDataSetToStrings(TDataSet* DataSet, QStringList& Lines)
+{
+    if (!DataSet || !DataSet->Active()) return;
+    Lines << QStringLiteral("[Fields]");
+    for (int i = 0; i < DataSet->FieldCount(); ++i)
+        Lines << DataSet->Fields(i)->FieldName() + QLatin1Char('=') + QString::number(i);
+    Lines << QString() << QStringLiteral("[Data]");
+    DataSet->First();
+    for (int rec = 0; !DataSet->Eof(); ++rec, DataSet->Next()) {
+        QStringList values;
+        for (int i = 0; i < DataSet->FieldCount(); ++i) values << DataSet->Fields(i)->AsString();
+        Lines << QStringLiteral("%1=").arg(rec, 4, 10, QLatin1Char('0')) + values.join(QLatin1Char('|'));
+    }
+}
+
 int ReadBytesFromDataSet(TDataSet* DataSet, const QString& FieldName, quint8* Buf, int Offset, int Size)
 {
     TField* field = DataSet && DataSet->Active() ? DataSet->FindField(FieldName) : nullptr;

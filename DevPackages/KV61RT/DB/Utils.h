@@ -6,6 +6,8 @@
 #include "DynArrays.h"
 
 #include <QString>
+#include <QStringList>
+#include <memory>
 
 class TDataSet;
 class TFDConnection;
@@ -35,6 +37,12 @@ int WriteClusterBytes(TFDConnection* Connection, const QString& ClusterName, con
 // One line to the current diagnostic log; with none open, appended to the data folder's
 // "AppMessages.log" (an open log is never restarted for it).
 void AppendDiagLine(const QString& Msg);
+
+// The cluster's row of tblAdresMap (all rows for an empty name), the name bound as a value; nullptr when
+// the connection is closed or nothing came back.
+std::unique_ptr<TDataSet> GetDataSetByClusterName(TFDConnection* Connection, const QString& ClusterName);
+// A text dump: "[Fields]", "name=index" per field, an empty line, "[Data]", then "nnnn=v1|v2|..." per record.
+void SaveDataSetToStrings(TDataSet* DataSet, QStringList& Lines);
 
 // Size bytes at Offset of the current record's blob field: Size, or -1 (no such blob field, short blob).
 int ReadBytesFromDataSet(TDataSet* DataSet, const QString& FieldName, quint8* Buf, int Offset, int Size);

@@ -7,6 +7,7 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
 #include "SQLite.h"
+#include "TDataSet.h"
 #include "TFDConnection.h"
 #include "uBaseTypes.h"
 #include "uKVLibRoutines.h"
@@ -134,6 +135,16 @@ void TKV61RT_Lib_DB::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& P
 }
 
 // --- settings store -------------------------------------------------------------------------
+
+bool TKV61RT_Lib_DB::OpenStorage() const
+{
+    return fCon->Connected();
+}
+
+std::unique_ptr<TDataSet> TKV61RT_Lib_DB::GetDataSetByClusterName(const QString& ClusterName) const
+{
+    return DBUtils::GetDataSetByClusterName(fCon, ClusterName);
+}
 
 QString TKV61RT_Lib_DB::GetStorageStrValue(const QString& Key) const
 {

@@ -18,6 +18,7 @@
 #include <vector>
 
 class QIODevice;
+class TDataSet;
 class TFDConnection;
 class TSQLiteStatement;
 struct TOffsetRec;
@@ -102,6 +103,11 @@ public:
     bool SetLangIdent(const QString& Value);
     const TKV61RT_Lib_DB_FieldNames& DBFieldNames() const { return fDB_FieldNames; }
 
+    // The settings store is usable: the connection is open.
+    bool OpenStorage() const;
+    bool RefreshStorage() const { return OpenStorage(); }
+    // The cluster's row; nullptr when there is none or the connection is closed.
+    std::unique_ptr<TDataSet> GetDataSetByClusterName(const QString& ClusterName) const;
     // Settings store over tblStorage; a key is "Section\Name", split at its first backslash.
     QString GetStorageStrValue(const QString& Key) const;
     int GetStorageIntValue(const QString& Key) const { return StorageIntValueDef(Key, 0); }

@@ -259,6 +259,13 @@ TEST_F(KV61RTDBFolders, NamesFromOutsideNeverBecomeSQL)
     KV61RT::TCluster* c = NewCluster("X' OR '1'='1");
     db->FillClusterInfo(c, true);
     EXPECT_EQ(c->Data(), nullptr);
+    EXPECT_EQ(db->GetDataSetByClusterName("X' OR '1'='1"), nullptr);
+    auto row = db->GetDataSetByClusterName("MapSetingsB_UstCRC16");
+    ASSERT_NE(row, nullptr);
+    QStringList dump;
+    KV61RT::DBUtils::SaveDataSetToStrings(row.get(), dump);
+    EXPECT_EQ(dump.mid(0, 3), QStringList({"[Fields]", "Name=0", "TypeName=1"}));
+    EXPECT_TRUE(dump.last().startsWith("0000=MapSetingsB_UstCRC16|tpUstCRC16|8692|2|mbMem|")) << dump.last().toStdString();
     try {
         db->GetClusterFieldValue("EEPROM_Trade", "Adres; DROP TABLE tblStorage");
         ADD_FAILURE() << "no exception";
