@@ -304,3 +304,24 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
     EXPECT_EQ(dest, KV61RTBytes("00010203 000000000000000000000000 C0C1C2C3"));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
+
+TEST_F(KV61RTTransferLine, ClockAndCommandTransactions)
+{
+    // The slave answers the clock with the request's four header bytes and echoes commands.
+    Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
+        const QByteArray pdu = req.mid(1, req.size() - 3);
+        return pdu[0] == char(0x69) ? pdu.left(5) : pdu;
+    };
+    QByteArray answer;
+    int completions = 0;
+    EXPECT_NE(Bus.ExecCustomTransaction(0x1F0, 0x69, KV61RTBytes("010203040506"), answer,
+                                        [&](TObject*) { ++completions; }),
+              0u);
+    ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 3000)) << Errors.join('\n').toStdString();
+    EXPECT_EQ(Pdus().last(), KV61RTBytes("69 F0 01 00 03 010203040506"));
+    EXPECT_NE(Bus.ExecCustomTransaction(0, 0x67, KV61RTBytes("05 FEFF00"), answer, [&](TObject*) { ++completions; }),
+              0u);
+    ASSERT_TRUE(SpinUntil([&] { return completions == 2; }, 3000)) << Errors.join('\n').toStdString();
+    EXPECT_EQ(Pdus().last(), KV61RTBytes("67 05 FEFF00"));
+    EXPECT_EQ(Bus.ExecCustomTransaction(0, 0x03, KV61RTBytes("0000 0001"), answer, {}), 0u);
+}
