@@ -25,23 +25,30 @@ QString BuildFillDB(const QString& Dir)
     base.open(QIODevice::ReadOnly);
     con.Database().ExecScript(QString::fromUtf8(base.readAll()));
     con.ExecSQL(QStringLiteral("BEGIN"));
-    con.ExecSQL(QStringLiteral("INSERT INTO tblAdresMap VALUES ('Big', 'tpBig', 0, 4000, 'mbMem', NULL, NULL)"));
+    con.ExecSQL(
+        QStringLiteral("INSERT INTO tblAdresMap VALUES ('Big', 'tpBig', 0, 4000, 'mbMem', NULL, NULL)"));
     const auto row = [&con](const QString& name, const QString& type, const QString& parent, const char* kind,
                             int count, int offset, int length, int first) {
-        con.ExecSQL(QStringLiteral("INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\","
-                                   " LengthInByte, NameFirstIndex, CaptionName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
-                    {name, type, parent, QString::fromLatin1(kind), count, offset, length, first, QStringLiteral("cap")});
+        con.ExecSQL(
+            QStringLiteral(
+                "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\","
+                " LengthInByte, NameFirstIndex, CaptionName) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)"),
+            {name, type, parent, QString::fromLatin1(kind), count, offset, length, first,
+             QStringLiteral("cap")});
     };
     row(QStringLiteral("Blk"), QStringLiteral("tpMid"), QStringLiteral("tpBig"), "struc", 10, 0, 400, 1);
     row(QStringLiteral("Grp"), QStringLiteral("tpLeaf"), QStringLiteral("tpMid"), "struc", 9, 0, 40, 1);
     for (int i = 0; i < 20; ++i) {
-        row(QStringLiteral("M%1").arg(i), QStringLiteral("tn%1").arg(20 + i), QStringLiteral("tpMid"), "num", 1,
-            360 + 2 * i, 2, 0);
-        row(QStringLiteral("L%1").arg(i), QStringLiteral("tn%1").arg(i), QStringLiteral("tpLeaf"), "num", 1, 2 * i, 2, 0);
+        row(QStringLiteral("M%1").arg(i), QStringLiteral("tn%1").arg(20 + i), QStringLiteral("tpMid"), "num",
+            1, 360 + 2 * i, 2, 0);
+        row(QStringLiteral("L%1").arg(i), QStringLiteral("tn%1").arg(i), QStringLiteral("tpLeaf"), "num", 1,
+            2 * i, 2, 0);
     }
     for (int i = 0; i < 40; ++i)
-        con.ExecSQL(QStringLiteral("INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, IntPart) VALUES (?1, 0, 65535, 2)"),
-                    {QStringLiteral("tn%1").arg(i)});
+        con.ExecSQL(
+            QStringLiteral(
+                "INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, IntPart) VALUES (?1, 0, 65535, 2)"),
+            {QStringLiteral("tn%1").arg(i)});
     con.ExecSQL(QStringLiteral("INSERT INTO tblCaptions (Name, Value) VALUES ('cap', 'Value')"));
     con.ExecSQL(QStringLiteral("COMMIT"));
     return path;

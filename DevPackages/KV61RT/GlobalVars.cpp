@@ -26,11 +26,29 @@ TSafeIntObject& EditStatus()
 
 } // namespace uGlobalVars_impl
 
-void SetRequestState(bool Value) { uGlobalVars_impl::RequestFlag().SetValue(Value); }
-bool RequestIsRunning() { return uGlobalVars_impl::RequestFlag().GetValue(); }
-void SetUpdateValuesStatus(bool Value) { uGlobalVars_impl::UpdateValuesFlag().SetValue(Value); }
-bool GetUpdateValuesStatus() { return uGlobalVars_impl::UpdateValuesFlag().GetValue(); }
-void SetEditStatus(int Value) { uGlobalVars_impl::EditStatus().SetValue(Value); }
-int GetEditStatus() { return uGlobalVars_impl::EditStatus().GetValue(); }
+void SetRequestState(bool Value)
+{
+    uGlobalVars_impl::RequestFlag().SetValue(Value);
+}
+bool RequestIsRunning()
+{
+    return uGlobalVars_impl::RequestFlag().GetValue();
+}
+void SetUpdateValuesStatus(bool Value)
+{
+    uGlobalVars_impl::UpdateValuesFlag().SetValue(Value);
+}
+bool GetUpdateValuesStatus()
+{
+    return uGlobalVars_impl::UpdateValuesFlag().GetValue();
+}
+void SetEditStatus(int Value)
+{
+    uGlobalVars_impl::EditStatus().SetValue(Value);
+}
+int GetEditStatus()
+{
+    return uGlobalVars_impl::EditStatus().GetValue();
+}
 
 } // namespace KV61RT

@@ -8,7 +8,8 @@
 
 namespace KV61RT {
 
-int TRegWithDataRecComparer::Compare(const TOffsetRegWithDataRec& Left, const TOffsetRegWithDataRec& Right) const
+int TRegWithDataRecComparer::Compare(const TOffsetRegWithDataRec& Left,
+                                     const TOffsetRegWithDataRec& Right) const
 {
     return Left.Offset != Right.Offset ? Left.Offset - Right.Offset : Left.BitNum - Right.BitNum;
 }
@@ -34,8 +35,9 @@ void TRegWithDataSorter::AddList(const std::vector<TRegWithData*>& List, bool Do
     if (DoClear) Clear();
     for (TRegWithData* reg : List) {
         const TOffsetRegWithDataRec rec = RecOf(reg);
-        const auto it = std::lower_bound(Items.begin(), Items.end(), rec,
-                                         [this](const auto& a, const auto& b) { return Comp.Compare(a, b) < 0; });
+        const auto it =
+            std::lower_bound(Items.begin(), Items.end(), rec,
+                             [this](const auto& a, const auto& b) { return Comp.Compare(a, b) < 0; });
         if (it != Items.end() && Comp.Compare(*it, rec) == 0) continue;
         Items.insert(it, rec);
     }
@@ -45,13 +47,15 @@ void TRegWithDataSorter::AddCluster(TCluster* Cluster, bool DoClear)
 {
     std::vector<TRegWithData*> regs;
     if (Cluster)
-        for (const auto& r : Cluster->ListRegWithData()) regs.push_back(r.get());
+        for (const auto& r : Cluster->ListRegWithData())
+            regs.push_back(r.get());
     AddList(regs, DoClear);
 }
 
 void TRegWithDataSorter::Sort()
 {
-    std::stable_sort(Items.begin(), Items.end(), [this](const auto& a, const auto& b) { return Comp.Compare(a, b) < 0; });
+    std::stable_sort(Items.begin(), Items.end(),
+                     [this](const auto& a, const auto& b) { return Comp.Compare(a, b) < 0; });
 }
 
 TOffsetRegWithDataRec* TRegWithDataSorter::GetItemAddr(int Idx)

@@ -74,9 +74,11 @@ bool TRegInfoComparer::UseDisplayText(const TRegWithData* Reg, QString& Text) co
     if (info->RegType()->TypeIdent() != tiNum) return false;
     const TRegPath& path = info->Path();
     const QString name = QLatin1Char(',') + path.GetLevels(path.LevelsCount() - 1) + QLatin1Char(',');
-    const QString bytes = QLatin1Char(',') + QString::fromLatin1(Reg->Data().toHex().toUpper()) + QLatin1Char(',');
+    const QString bytes =
+        QLatin1Char(',') + QString::fromLatin1(Reg->Data().toHex().toUpper()) + QLatin1Char(',');
     QStringList levels;
-    for (int i = 0; i < path.LevelsCount(); ++i) levels << path.GetLevels(i);
+    for (int i = 0; i < path.LevelsCount(); ++i)
+        levels << path.GetLevels(i);
     const QString joined = levels.join(QLatin1Char('_'));
     for (const TCondition& c : fConditions) {
         if (!c.fRegName.contains(name) || !c.fValue.contains(bytes)) continue;

@@ -29,11 +29,13 @@ TColumnInfo ColumnInfoOf(TStrings* Node)
     info.IsVert = KeyText(Node, QStringLiteral("IsVert")) == QLatin1String("1");
     info.MultiLine = KeyText(Node, QStringLiteral("MultiLine")) == QLatin1String("1");
     info.FixedRH = KeyText(Node, QStringLiteral("FixedRH")).toInt();
-    for (const QString& w : KeyText(Node, QStringLiteral("ColWidths")).split(QLatin1Char('|'), Qt::SkipEmptyParts))
+    for (const QString& w :
+         KeyText(Node, QStringLiteral("ColWidths")).split(QLatin1Char('|'), Qt::SkipEmptyParts))
         info.ColWidths << w.trimmed().toInt();
     if (info.MultiLine) {
         if (TStrings* titles = KeyNode(Node, QStringLiteral("ColTitles")))
-            for (int i = 0; i < titles->Count(); ++i) info.Titles << titles->Get(i);
+            for (int i = 0; i < titles->Count(); ++i)
+                info.Titles << titles->Get(i);
     } else {
         info.Titles = KeyText(Node, QStringLiteral("ColTitles")).split(QLatin1Char('|'));
     }
@@ -91,7 +93,8 @@ void TStyleChecker::ParseQueryList(TQueryList& List, const QString& ClusterName)
                     index = int(fStyles.size()) - 1;
                     indexes << index;
                 }
-                fStyles[size_t(index)].CheckAll = uStyleChecker_impl::KeyText(keys, QStringLiteral("CheckAll")) == QLatin1String("1");
+                fStyles[size_t(index)].CheckAll =
+                    uStyleChecker_impl::KeyText(keys, QStringLiteral("CheckAll")) == QLatin1String("1");
                 fStyles[size_t(index)].ColumnInfo = uStyleChecker_impl::ColumnInfoOf(keys);
             }
             fStyleDic.insert(cluster, indexes);
@@ -100,23 +103,28 @@ void TStyleChecker::ParseQueryList(TQueryList& List, const QString& ClusterName)
     }
 }
 
-bool TStyleChecker::Matches(const TStyleCheckInfo& Style, const std::vector<TPathMaskRegWithData*>& Source) const
+bool TStyleChecker::Matches(const TStyleCheckInfo& Style,
+                            const std::vector<TPathMaskRegWithData*>& Source) const
 {
     if (!Style.RegEx.isValid() || Source.empty()) return false;
     const size_t n = Style.CheckAll ? Source.size() : 1;
     for (size_t i = 0; i < n; ++i)
-        if (!uStyleChecker_impl::NonEmptyMatch(Style.RegEx, uStyleChecker_impl::FirstPath(Source[i]))) return false;
+        if (!uStyleChecker_impl::NonEmptyMatch(Style.RegEx, uStyleChecker_impl::FirstPath(Source[i])))
+            return false;
     return true;
 }
 
-int TStyleChecker::IndexOfLayout(const std::vector<TPathMaskRegWithData*>& Source, const QList<int>& Indexes) const
+int TStyleChecker::IndexOfLayout(const std::vector<TPathMaskRegWithData*>& Source,
+                                 const QList<int>& Indexes) const
 {
     for (int index : Indexes)
-        if (index >= 0 && index < int(fStyles.size()) && Matches(fStyles[size_t(index)], Source)) return index;
+        if (index >= 0 && index < int(fStyles.size()) && Matches(fStyles[size_t(index)], Source))
+            return index;
     return -1;
 }
 
-int TStyleChecker::IndexOfColumnInfo(const QString& ClusterName, const std::vector<TPathMaskRegWithData*>& Source,
+int TStyleChecker::IndexOfColumnInfo(const QString& ClusterName,
+                                     const std::vector<TPathMaskRegWithData*>& Source,
                                      TColumnInfo& ColumnInfo) const
 {
     if (Source.empty()) return -1;

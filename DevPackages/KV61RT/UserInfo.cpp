@@ -14,7 +14,8 @@ TKV61RT_UserInfoNames::TKV61RT_UserInfoNames(const QString& AClusterName) : fClu
 void TKV61RT_UserInfoNames::Init(TClusterLib* ClusterLib, const QString& ANameDirs)
 {
     TCluster* c = ClusterLib ? ClusterLib->GetCluster(fClusterName) : nullptr;
-    if (!c) throw TKV61RT_Exception(this, QStringLiteral("Failed to find cluster with name: ") + fClusterName);
+    if (!c)
+        throw TKV61RT_Exception(this, QStringLiteral("Failed to find cluster with name: ") + fClusterName);
     fCluster = c;
     fNameDirs = ANameDirs.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
 }

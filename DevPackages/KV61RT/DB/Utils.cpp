@@ -3,8 +3,8 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "SQLite.h"
 #include "TDataSet.h"
-#include "TField.h"
 #include "TFDConnection.h"
+#include "TField.h"
 #include "uKVLibRoutines.h"
 #include "uKVPaths.h"
 
@@ -44,8 +44,8 @@ static bool uDBUtils_ReadBlob(TFDConnection* Connection, const QString& ClusterN
     return true;
 }
 
-static bool uDBUtils_WriteBlob(TFDConnection* Connection, const QString& ClusterName, const QString& FieldName,
-                               const QByteArray& Blob)
+static bool uDBUtils_WriteBlob(TFDConnection* Connection, const QString& ClusterName,
+                               const QString& FieldName, const QByteArray& Blob)
 {
     const QString sql = QStringLiteral("UPDATE tblAdresMap SET \"%1\" = ?1 WHERE Name = ?2").arg(FieldName);
     return Connection->ExecSQL(sql, {Blob, ClusterName}) == 1;
@@ -91,7 +91,8 @@ std::unique_ptr<TDataSet> GetDataSetByClusterName(TFDConnection* Connection, con
     if (ClusterName.isEmpty())
         Connection->ExecSQL(QStringLiteral("SELECT * FROM tblAdresMap"), result);
     else
-        Connection->ExecSQL(QStringLiteral("SELECT * FROM tblAdresMap WHERE Name = ?1"), {ClusterName}, result);
+        Connection->ExecSQL(QStringLiteral("SELECT * FROM tblAdresMap WHERE Name = ?1"), {ClusterName},
+                            result);
     if (result && result->IsEmpty()) result.reset();
     return result;
 }
@@ -106,7 +107,8 @@ void SaveDataSetToStrings(TDataSet* DataSet, QStringList& Lines)
     DataSet->First();
     for (int rec = 0; !DataSet->Eof(); ++rec, DataSet->Next()) {
         QStringList values;
-        for (int i = 0; i < DataSet->FieldCount(); ++i) values << DataSet->Fields(i)->AsString();
+        for (int i = 0; i < DataSet->FieldCount(); ++i)
+            values << DataSet->Fields(i)->AsString();
         Lines << QStringLiteral("%1=").arg(rec, 4, 10, QLatin1Char('0')) + values.join(QLatin1Char('|'));
     }
 }

@@ -49,7 +49,8 @@ int ReadBytesFromDataSet(TDataSet* DataSet, const QString& FieldName, quint8* Bu
 // Posts a pending edit, edits the record and writes the bytes (Offset 0: the blob becomes them; else
 // they replace that range) and posts: Size; -1 (no blob field, Size <= 0); -2 when the blob is shorter
 // than Offset + Size (nothing written).
-int WriteBytesForDataSet(TDataSet* DataSet, const QString& FieldName, const quint8* Buf, int Offset, int Size);
+int WriteBytesForDataSet(TDataSet* DataSet, const QString& FieldName, const quint8* Buf, int Offset,
+                         int Size);
 
 // The range rules on a blob held in memory: the result codes of WriteClusterData.
 int WriteBytesToBlob(QByteArray& Blob, const quint8* Buf, int Offset, int Size);

@@ -21,7 +21,8 @@ void TKV61RT_Dev_DB::Init()
     const auto value = [this](const QString& Key) {
         return StorageKeyExists(Key) ? GetStorageStrValue(Key) : cErrorText;
     };
-    fDevName.Init(value(QStringLiteral("Dev\\BasicInfo\\Ident")), value(QStringLiteral("Dev\\BasicInfo\\Name")),
+    fDevName.Init(value(QStringLiteral("Dev\\BasicInfo\\Ident")),
+                  value(QStringLiteral("Dev\\BasicInfo\\Name")),
                   value(QStringLiteral("Dev\\BasicInfo\\Alias")));
 }
 

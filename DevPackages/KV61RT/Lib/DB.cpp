@@ -17,8 +17,8 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QRegularExpression>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QtEndian>
 #include <algorithm>
@@ -32,11 +32,11 @@ const QString cNoConnection = QStringLiteral("No connection to KV61RT global DB"
 
 // The columns the structure query returns; filters may name only these.
 const QStringList cStructColumns = {
-    QStringLiteral("Name"),        QStringLiteral("ParentName"),     QStringLiteral("TypeName"),
-    QStringLiteral("ParentType"),  QStringLiteral("ItemNumber"),     QStringLiteral("DataType"),
-    QStringLiteral("Count"),       QStringLiteral("Offset"),         QStringLiteral("LengthInByte"),
+    QStringLiteral("Name"),           QStringLiteral("ParentName"),  QStringLiteral("TypeName"),
+    QStringLiteral("ParentType"),     QStringLiteral("ItemNumber"),  QStringLiteral("DataType"),
+    QStringLiteral("Count"),          QStringLiteral("Offset"),      QStringLiteral("LengthInByte"),
     QStringLiteral("NameFirstIndex"), QStringLiteral("CaptionName"), QStringLiteral("MBInfoName"),
-    QStringLiteral("Caption"),     QStringLiteral("Description"),    QStringLiteral("NumFormat")};
+    QStringLiteral("Caption"),        QStringLiteral("Description"), QStringLiteral("NumFormat")};
 
 bool SplitKey(const QString& Key, QString& Section, QString& Name)
 {
@@ -129,9 +129,11 @@ void TKV61RT_Lib_DB::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& P
     TSQLiteStatement st(fCon->Database(), SQL);
     BindValues(st, Params);
     QHash<QString, int> cols;
-    for (int i = 0; i < st.ColumnCount(); ++i) cols.insert(st.ColumnName(i).toLower(), i);
+    for (int i = 0; i < st.ColumnCount(); ++i)
+        cols.insert(st.ColumnName(i).toLower(), i);
     const TDBRow row(st, cols);
-    while (st.Step()) Proc(row);
+    while (st.Step())
+        Proc(row);
 }
 
 // --- settings store -------------------------------------------------------------------------
@@ -160,10 +162,10 @@ bool TKV61RT_Lib_DB::StorageKeyExists(const QString& Key) const
 {
     QString section, name;
     if (!fCon->Connected() || !uKV61RTLibDB_impl::SplitKey(Key, section, name)) return false;
-    return fCon
-        ->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM tblStorage WHERE Section = ?1 AND Key = ?2"),
-                        {section, name})
-        .toInt() > 0;
+    return fCon->ExecSQLScalar(
+                   QStringLiteral("SELECT count(*) FROM tblStorage WHERE Section = ?1 AND Key = ?2"),
+                   {section, name})
+               .toInt() > 0;
 }
 
 int TKV61RT_Lib_DB::StorageIntValueDef(const QString& Key, int Def) const
@@ -192,7 +194,8 @@ QString TKV61RT_Lib_DB::GetClusterFieldValue(const QString& ClusterName, const Q
     if (!fCon->Connected()) return {};
     const QString column = DBUtils::CheckedColumn(fCon, QStringLiteral("tblAdresMap"), FieldName);
     return fCon
-        ->ExecSQLScalar(QStringLiteral("SELECT %1 FROM tblAdresMap WHERE Name = ?1").arg(column), {ClusterName})
+        ->ExecSQLScalar(QStringLiteral("SELECT %1 FROM tblAdresMap WHERE Name = ?1").arg(column),
+                        {ClusterName})
         .toString();
 }
 
@@ -233,14 +236,15 @@ int TKV61RT_Lib_DB::FillClusterData(TCluster* Cluster, const QString& DataFieldN
     if (!Cluster) return 0;
     const QString column = DBUtils::CheckedColumn(fCon, QStringLiteral("tblAdresMap"), DataFieldName);
     int result = 0;
-    ExecSQLAndEnumRec(QStringLiteral("SELECT Length, %1 AS Data FROM tblAdresMap WHERE Name = ?1").arg(column),
-                      {Cluster->objectName()}, [&](const TDBRow& row) {
-                          result = qMax(0, row.Int(QStringLiteral("Length")));
-                          Cluster->CreateData(result);
-                          TBytes image = row.Value(QStringLiteral("Data")).toByteArray();
-                          image.resize(result, '\0');
-                          Cluster->Data()->AssignData(image);
-                      });
+    ExecSQLAndEnumRec(
+        QStringLiteral("SELECT Length, %1 AS Data FROM tblAdresMap WHERE Name = ?1").arg(column),
+        {Cluster->objectName()}, [&](const TDBRow& row) {
+            result = qMax(0, row.Int(QStringLiteral("Length")));
+            Cluster->CreateData(result);
+            TBytes image = row.Value(QStringLiteral("Data")).toByteArray();
+            image.resize(result, '\0');
+            Cluster->Data()->AssignData(image);
+        });
     return result;
 }
 
@@ -258,11 +262,14 @@ int TKV61RT_Lib_DB::WriteClusterBytesDef(const QString& ClusterName, const TByte
 bool TKV61RT_Lib_DB::SaveClusterData(const TBytes& DataAr, const QString& ClusterName,
                                      const QString& DataFieldName)
 {
-    if (DataFieldName != fDB_FieldNames.EmulData_FieldName && DataFieldName != fDB_FieldNames.DefaultData_FieldName)
-        throw TKV61RT_Exception(this, QStringLiteral("Column '%1' not in table 'tblAdresMap'").arg(DataFieldName));
+    if (DataFieldName != fDB_FieldNames.EmulData_FieldName &&
+        DataFieldName != fDB_FieldNames.DefaultData_FieldName)
+        throw TKV61RT_Exception(this,
+                                QStringLiteral("Column '%1' not in table 'tblAdresMap'").arg(DataFieldName));
     CheckConnection();
     if (!PrepareWrite()) return false;
-    const QString sql = QStringLiteral("UPDATE tblAdresMap SET \"%1\" = ?1 WHERE Name = ?2;").arg(DataFieldName);
+    const QString sql =
+        QStringLiteral("UPDATE tblAdresMap SET \"%1\" = ?1 WHERE Name = ?2;").arg(DataFieldName);
     return fCon->ExecSQL(sql, {DataAr, ClusterName}) == 1;
 }
 
@@ -299,8 +306,8 @@ int TKV61RT_Lib_DB::ReadArrayDataBySteps(const QString& ClusterName, const QStri
 }
 
 int TKV61RT_Lib_DB::WriteArrayDataBySteps(const QString& ClusterName, const QString& DataFieldName, int Start,
-                                          int Size, const std::vector<TOffsetRec>& Steps, const TBytes& Source,
-                                          const TIntProgressEvent& OnBlockEvent)
+                                          int Size, const std::vector<TOffsetRec>& Steps,
+                                          const TBytes& Source, const TIntProgressEvent& OnBlockEvent)
 {
     TBytes image;
     if (DBUtils::ReadClusterBytes(fCon, ClusterName, DataFieldName, image) < 0) return -1;
@@ -323,9 +330,12 @@ int TKV61RT_Lib_DB::WriteArrayDataBySteps(const QString& ClusterName, const QStr
 QString TKV61RT_Lib_DB::CaptionColumnSQL() const
 {
     if (fLangIdent == QLatin1String("Ru")) return QStringLiteral("tblCaptions.Value as Caption,");
-    if (!LangIdent::IsWellFormed(fLangIdent) || !DBUtils::IsTableColumn(fCon, QStringLiteral("tblCaptions"), fLangIdent))
-        throw TKV61RT_Exception(this, QStringLiteral("Column '%1' not in table 'tblCaptions'").arg(fLangIdent));
-    return QStringLiteral("tblCaptions.") + LangIdent::QuotedColumn(fLangIdent) + QStringLiteral(" as Caption,");
+    if (!LangIdent::IsWellFormed(fLangIdent) ||
+        !DBUtils::IsTableColumn(fCon, QStringLiteral("tblCaptions"), fLangIdent))
+        throw TKV61RT_Exception(this,
+                                QStringLiteral("Column '%1' not in table 'tblCaptions'").arg(fLangIdent));
+    return QStringLiteral("tblCaptions.") + LangIdent::QuotedColumn(fLangIdent) +
+           QStringLiteral(" as Caption,");
 }
 
 QString TKV61RT_Lib_DB::StructureSQLText() const
@@ -370,7 +380,8 @@ std::vector<TDataLine> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filte
 {
     CheckConnection();
     if (!uKV61RTLibDB_impl::cStructColumns.contains(Filter.Column))
-        throw TKV61RT_Exception(this, QStringLiteral("Column '%1' not in the structure query").arg(Filter.Column));
+        throw TKV61RT_Exception(this,
+                                QStringLiteral("Column '%1' not in the structure query").arg(Filter.Column));
     fLastSqlText = StructureSQLText();
     QString sql = fLastSqlText;
     sql.replace(QStringLiteral("$FLT"), QLatin1Char('"') + Filter.Column + QStringLiteral("\" = :FLT"));
@@ -409,13 +420,14 @@ struct TKV61RT_Lib_DB::TWalk
 };
 
 void TKV61RT_Lib_DB::FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMBInfoLib* MBInfoLib,
-                                 const TIntProgressEvent& ProgressEvent, const std::optional<TStructFilter>& Filter,
-                                 bool SetFillFlag)
+                                 const TIntProgressEvent& ProgressEvent,
+                                 const std::optional<TStructFilter>& Filter, bool SetFillFlag)
 {
     if (!Cluster || Cluster->IsFilled) return;
     if (!Cluster->Structur() || !RegTypeLib || !MBInfoLib)
         throw TKV61RT_Exception(this, QStringLiteral("Cluster has no structure: ") + Cluster->objectName());
-    const TStructFilter filter = Filter.value_or(TStructFilter{QStringLiteral("ParentName"), Cluster->objectName()});
+    const TStructFilter filter =
+        Filter.value_or(TStructFilter{QStringLiteral("ParentName"), Cluster->objectName()});
     const std::vector<TDataLine> rows = QueryStructure(filter);
     if (rows.empty()) return;
     TMBInfo* mb = MBInfoLib->Find(rows.front().MBInfoName);
@@ -442,7 +454,8 @@ void TKV61RT_Lib_DB::AddStructureToCluster(TCluster* Cluster, const QString& Typ
     fChildIndex = 0;
 }
 
-void TKV61RT_Lib_DB::WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, const QString& Prefix, int& Offset)
+void TKV61RT_Lib_DB::WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, const QString& Prefix,
+                              int& Offset)
 {
     const int n = int(Rows.size());
     const bool report = n > 2 && W.Progress;
@@ -456,7 +469,8 @@ void TKV61RT_Lib_DB::WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, cons
                 Offset += item * row.LengthInByte;
                 AddElement(W, row, Prefix, row.NameFirstIndex + item, Offset);
             } else {
-                for (int k = 0; k < row.Count; ++k) AddElement(W, row, Prefix, row.NameFirstIndex + k, Offset);
+                for (int k = 0; k < row.Count; ++k)
+                    AddElement(W, row, Prefix, row.NameFirstIndex + k, Offset);
             }
         } else {
             AddElement(W, row, Prefix, -1, Offset);
@@ -465,7 +479,8 @@ void TKV61RT_Lib_DB::WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, cons
     }
 }
 
-void TKV61RT_Lib_DB::AddElement(TWalk& W, const TDataLine& Row, const QString& Prefix, int Number, int& Offset)
+void TKV61RT_Lib_DB::AddElement(TWalk& W, const TDataLine& Row, const QString& Prefix, int Number,
+                                int& Offset)
 {
     QString name = Prefix.isEmpty() ? Row.Name : Prefix + QLatin1Char('_') + Row.Name;
     if (Number >= 0) name += QString::number(Number);
@@ -560,7 +575,8 @@ T* FoundType(const TKV61RT_Lib_DB* Sender, TRegTypeLib* Lib, const QString& Type
     if (!Found) return nullptr;
     auto* typed = dynamic_cast<T*>(t);
     if (!typed)
-        throw TKV61RT_Exception(Sender, QStringLiteral("Data type in lib not %1: %2").arg(QLatin1String(Kind), TypeName));
+        throw TKV61RT_Exception(
+            Sender, QStringLiteral("Data type in lib not %1: %2").arg(QLatin1String(Kind), TypeName));
     return typed;
 }
 
@@ -569,7 +585,8 @@ T* FoundType(const TKV61RT_Lib_DB* Sender, TRegTypeLib* Lib, const QString& Type
 TRegTypeNumber* TKV61RT_Lib_DB::LoadTypeNumberInfo(const QString& TypeName, TRegTypeLib* RegTypeLib)
 {
     bool found = false;
-    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeNumber>(this, RegTypeLib, TypeName, "num", found)) return t;
+    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeNumber>(this, RegTypeLib, TypeName, "num", found))
+        return t;
     auto* type = new TRegTypeNumber(TypeName);
     RegTypeLib->AddItem(type);
     int rows = 0;
@@ -580,10 +597,11 @@ TRegTypeNumber* TKV61RT_Lib_DB::LoadTypeNumberInfo(const QString& TypeName, TReg
                                                                 uKV61RTLibDB_impl::Quoted(TypeName));
                           type->Init(r.Value(QStringLiteral("MinValue")).toDouble(),
                                      r.Value(QStringLiteral("MaxValue")).toDouble(),
-                                     quint8(r.Int(QStringLiteral("IntPart"))), quint8(r.Int(QStringLiteral("RealPart"))),
+                                     quint8(r.Int(QStringLiteral("IntPart"))),
+                                     quint8(r.Int(QStringLiteral("RealPart"))),
                                      r.Value(QStringLiteral("Step")).toDouble(),
-                                     r.Value(QStringLiteral("Multiplier")).toDouble(), r.Int(QStringLiteral("ExtraKey")),
-                                     r.Str(QStringLiteral("Format")));
+                                     r.Value(QStringLiteral("Multiplier")).toDouble(),
+                                     r.Int(QStringLiteral("ExtraKey")), r.Str(QStringLiteral("Format")));
                       });
     return type;
 }
@@ -591,13 +609,15 @@ TRegTypeNumber* TKV61RT_Lib_DB::LoadTypeNumberInfo(const QString& TypeName, TReg
 TRegTypeList* TKV61RT_Lib_DB::LoadTypeListInfo(const QString& TypeName, TRegTypeLib* RegTypeLib)
 {
     bool found = false;
-    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeList>(this, RegTypeLib, TypeName, "lst", found)) return t;
+    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeList>(this, RegTypeLib, TypeName, "lst", found))
+        return t;
     auto* type = new TRegTypeList(TypeName);
     RegTypeLib->AddItem(type);
-    const QString sql = QStringLiteral("SELECT tblTypeList.Value, ") + CaptionColumnSQL() +
-                        QStringLiteral(" tblCaptions.Description, tblTypeList.CaptionName FROM tblTypeList"
-                                       " LEFT JOIN tblCaptions ON (tblTypeList.CaptionName = tblCaptions.Name)"
-                                       " WHERE tblTypeList.Name = :TypeName ORDER BY tblTypeList.Value");
+    const QString sql =
+        QStringLiteral("SELECT tblTypeList.Value, ") + CaptionColumnSQL() +
+        QStringLiteral(" tblCaptions.Description, tblTypeList.CaptionName FROM tblTypeList"
+                       " LEFT JOIN tblCaptions ON (tblTypeList.CaptionName = tblCaptions.Name)"
+                       " WHERE tblTypeList.Name = :TypeName ORDER BY tblTypeList.Value");
     ExecSQLAndEnumRec(sql, {TypeName}, [&](const TDBRow& r) {
         auto* item = new TListInfo;
         item->Value = quint32(r.Value(QStringLiteral("Value")).toLongLong());
@@ -611,14 +631,16 @@ TRegTypeList* TKV61RT_Lib_DB::LoadTypeListInfo(const QString& TypeName, TRegType
 TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TRegTypeLib* RegTypeLib)
 {
     bool found = false;
-    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeBinary>(this, RegTypeLib, TypeName, "bin", found)) return t;
+    if (auto* t = uKV61RTLibDB_impl::FoundType<TRegTypeBinary>(this, RegTypeLib, TypeName, "bin", found))
+        return t;
     auto* type = new TRegTypeBinary(TypeName);
     RegTypeLib->AddItem(type);
-    const QString sql = QStringLiteral("SELECT tblTypeBinary.BitName, tblTypeBinary.BitNumber, tblTypeBinary.ListName, ") +
-                        CaptionColumnSQL() +
-                        QStringLiteral(" tblCaptions.Description, tblTypeBinary.CaptionName FROM tblTypeBinary"
-                                       " LEFT JOIN tblCaptions ON (tblTypeBinary.CaptionName = tblCaptions.Name)"
-                                       " WHERE tblTypeBinary.Name = :TypeBinaryName ORDER BY tblTypeBinary.BitNumber");
+    const QString sql =
+        QStringLiteral("SELECT tblTypeBinary.BitName, tblTypeBinary.BitNumber, tblTypeBinary.ListName, ") +
+        CaptionColumnSQL() +
+        QStringLiteral(" tblCaptions.Description, tblTypeBinary.CaptionName FROM tblTypeBinary"
+                       " LEFT JOIN tblCaptions ON (tblTypeBinary.CaptionName = tblCaptions.Name)"
+                       " WHERE tblTypeBinary.Name = :TypeBinaryName ORDER BY tblTypeBinary.BitNumber");
     // The rows first: a bit's value list is loaded by a query of its own.
     struct TBitRow
     {
@@ -652,14 +674,13 @@ TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TReg
 int TKV61RT_Lib_DB::ReadBinaryData(const QString& Section, const QString& Key, QIODevice& Stream) const
 {
     if (!fCon->Connected()) return -1;
-    const QVariant v =
-        fCon->ExecSQLScalar(QStringLiteral("SELECT Value FROM tblBinData WHERE Section = ?1 AND \"Key\" = ?2"),
-                            {Section, Key});
-    const bool exists = fCon
-                            ->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM tblBinData WHERE Section = ?1 AND"
-                                                           " \"Key\" = ?2"),
-                                            {Section, Key})
-                            .toInt() > 0;
+    const QVariant v = fCon->ExecSQLScalar(
+        QStringLiteral("SELECT Value FROM tblBinData WHERE Section = ?1 AND \"Key\" = ?2"), {Section, Key});
+    const bool exists =
+        fCon->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM tblBinData WHERE Section = ?1 AND"
+                                           " \"Key\" = ?2"),
+                            {Section, Key})
+            .toInt() > 0;
     if (!exists) return -1;
     const QByteArray bytes = v.toByteArray();
     Stream.write(bytes);
@@ -695,11 +716,13 @@ int TKV61RT_Lib_DB::WriteBinaryData(const QString& SectionAndKey, const QStringL
     if (!uKV61RTLibDB_impl::SplitKey(SectionAndKey, section, key)) return -1;
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
-    for (const QString& line : List) buffer.write((line + QStringLiteral("\r\n")).toUtf8());
+    for (const QString& line : List)
+        buffer.write((line + QStringLiteral("\r\n")).toUtf8());
     return WriteBinaryData(section, key, buffer) < 0 ? -1 : int(List.size());
 }
 
-void TKV61RT_Lib_DB::ProcessKeyWithList(const QString& Key, const std::function<void(QStringList& List)>& Proc) const
+void TKV61RT_Lib_DB::ProcessKeyWithList(const QString& Key,
+                                        const std::function<void(QStringList& List)>& Proc) const
 {
     if (!Proc) return;
     QStringList list = GetStorageStrValue(Key).split(QRegularExpression(QStringLiteral("\r\n|\n")));
@@ -709,7 +732,8 @@ void TKV61RT_Lib_DB::ProcessKeyWithList(const QString& Key, const std::function<
 int TKV61RT_Lib_DB::ReadClusterData(TCluster* Cluster, const QString& DataFieldName, quint8* Dest, int Offset,
                                     int Size) const
 {
-    return Cluster ? DBUtils::ReadClusterData(fCon, Cluster->objectName(), DataFieldName, Dest, Offset, Size) : -1;
+    return Cluster ? DBUtils::ReadClusterData(fCon, Cluster->objectName(), DataFieldName, Dest, Offset, Size)
+                   : -1;
 }
 
 int TKV61RT_Lib_DB::WriteClusterData(TCluster* Cluster, const QString& DataFieldName, const quint8* Source,
@@ -737,24 +761,25 @@ bool TKV61RT_Lib_DB::SetBinDataValue(const QString& SectionAndKey, const TBytes&
     if (fCon->ExecSQL(QStringLiteral("UPDATE tblBinData SET Value = ?1 WHERE Section = ?2 AND \"Key\" = ?3"),
                       {Value, section, key}) > 0)
         return true;
-    return fCon->ExecSQL(QStringLiteral("INSERT INTO tblBinData (Section, \"Key\", Value) VALUES (?1, ?2, ?3)"),
-                         {section, key, Value}) == 1;
+    return fCon->ExecSQL(
+               QStringLiteral("INSERT INTO tblBinData (Section, \"Key\", Value) VALUES (?1, ?2, ?3)"),
+               {section, key, Value}) == 1;
 }
 
 bool TKV61RT_Lib_DB::SetBinDataValueEx(const QString& SectionAndKey, const TBytes& Value, int Offset)
 {
     QString section, key;
     if (!fCon->Connected() || !uKV61RTLibDB_impl::SplitKey(SectionAndKey, section, key)) return false;
-    const QVariant stored =
-        fCon->ExecSQLScalar(QStringLiteral("SELECT Value FROM tblBinData WHERE Section = ?1 AND \"Key\" = ?2"),
-                            {section, key});
+    const QVariant stored = fCon->ExecSQLScalar(
+        QStringLiteral("SELECT Value FROM tblBinData WHERE Section = ?1 AND \"Key\" = ?2"), {section, key});
     if (stored.isNull() || Offset < 0) return false;
     TBytes blob = stored.toByteArray();
     if (qint64(Offset) + Value.size() > blob.size()) return false;
     std::memcpy(blob.data() + Offset, Value.constData(), size_t(Value.size()));
     if (!PrepareWrite()) return false;
-    return fCon->ExecSQL(QStringLiteral("UPDATE tblBinData SET Value = ?1 WHERE Section = ?2 AND \"Key\" = ?3"),
-                         {blob, section, key}) == 1;
+    return fCon->ExecSQL(
+               QStringLiteral("UPDATE tblBinData SET Value = ?1 WHERE Section = ?2 AND \"Key\" = ?3"),
+               {blob, section, key}) == 1;
 }
 
 int TKV61RT_Lib_DB::SaveCaptionData(const QStringList& CaptionData, const QString& Lang,
@@ -773,8 +798,9 @@ int TKV61RT_Lib_DB::SaveCaptionData(const QStringList& CaptionData, const QStrin
             const QString name = eq < 0 ? QString() : line.left(eq).trimmed();
             const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
             if (!name.isEmpty() && !value.isEmpty() &&
-                fCon->ExecSQL(QStringLiteral("UPDATE tblCaptions SET Value = ?1 WHERE Name = ?2 AND Lang = ?3"),
-                              {value, name, Lang}) == 1)
+                fCon->ExecSQL(
+                    QStringLiteral("UPDATE tblCaptions SET Value = ?1 WHERE Name = ?2 AND Lang = ?3"),
+                    {value, name, Lang}) == 1)
                 ++changed;
             if (ProgressEvent) ProgressEvent(i + 1);
         }

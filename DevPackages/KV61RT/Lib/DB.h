@@ -114,7 +114,10 @@ public:
     int StorageIntValueDef(const QString& Key, int Def) const;
     bool StorageKeyExists(const QString& Key) const;
     void SetStorageStrValue(const QString& Key, const QString& Value);
-    void SetStorageIntValue(const QString& Key, int Value) { SetStorageStrValue(Key, QString::number(Value)); }
+    void SetStorageIntValue(const QString& Key, int Value)
+    {
+        SetStorageStrValue(Key, QString::number(Value));
+    }
 
     // Cluster rows of tblAdresMap.
     QString GetClusterFieldValue(const QString& ClusterName, const QString& FieldName) const;
@@ -140,8 +143,8 @@ public:
 
     // Structures and types.
     void FillCluster(TCluster* Cluster, TRegTypeLib* RegTypeLib, TMBInfoLib* MBInfoLib,
-                     const TIntProgressEvent& ProgressEvent = {}, const std::optional<TStructFilter>& Filter = {},
-                     bool SetFillFlag = true);
+                     const TIntProgressEvent& ProgressEvent = {},
+                     const std::optional<TStructFilter>& Filter = {}, bool SetFillFlag = true);
     void AddStructureToCluster(TCluster* Cluster, const QString& TypeName, bool UseParentType,
                                TRegTypeLib* RegTypeLib, TMBInfoLib* MBInfoLib, int ChildIndex,
                                const TIntProgressEvent& ProgressEvent = {});
@@ -166,8 +169,10 @@ public:
     // The stored text of Key as lines, handed to Proc.
     void ProcessKeyWithList(const QString& Key, const std::function<void(QStringList& List)>& Proc) const;
     // A byte range of a data column of the cluster's row: Size, or -1 (no row) / -2 (short blob, write).
-    int ReadClusterData(TCluster* Cluster, const QString& DataFieldName, quint8* Dest, int Offset, int Size) const;
-    int WriteClusterData(TCluster* Cluster, const QString& DataFieldName, const quint8* Source, int Offset, int Size);
+    int ReadClusterData(TCluster* Cluster, const QString& DataFieldName, quint8* Dest, int Offset,
+                        int Size) const;
+    int WriteClusterData(TCluster* Cluster, const QString& DataFieldName, const quint8* Source, int Offset,
+                         int Size);
     TBytes GetBinDataValue(const QString& SectionAndKey) const;
     bool SetBinDataValue(const QString& SectionAndKey, const TBytes& Value);
     bool SetBinDataValueEx(const QString& SectionAndKey, const TBytes& Value, int Offset);
@@ -200,8 +205,7 @@ private:
 };
 
 // Constructs a module and runs its creation step.
-template <class T>
-T* NewKV61RTDB(QObject* AOwner = nullptr)
+template <class T> T* NewKV61RTDB(QObject* AOwner = nullptr)
 {
     auto* db = new T(AOwner);
     db->Create();

@@ -32,7 +32,8 @@ QString Get_x44_Request_Str(quint32 BaseAddress, int Offset, int Size)
     TBytes request;
     Fill_x44_Request(request, 0, 0, 0, Offset, BaseAddress, Size);
     QString s = QStringLiteral("44");
-    for (const char b : request) s += QStringLiteral(" %1").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
+    for (const char b : request)
+        s += QStringLiteral(" %1").arg(quint8(b), 2, 16, QLatin1Char('0')).toUpper();
     return s;
 }
 

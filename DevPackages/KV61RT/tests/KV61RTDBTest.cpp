@@ -1,11 +1,11 @@
-#include "KV61RTDBSupport.h"
-#include "KV61RTTestLayout.h"
 #include "KV61RT/DB/Utils.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RTDBSupport.h"
+#include "KV61RTTestLayout.h"
+#include "TFDQuery.h"
 #include "uBaseTypes.h"
 #include "uKVLibRoutines.h"
-#include "TFDQuery.h"
 
 #include <QProcess>
 #include <QSet>
@@ -41,9 +41,12 @@ TEST_F(KV61RTDBFolders, AuthoredDatabasesAreConsistent)
                   QStringList());
         // Every typed element names a type with rows of its kind.
         EXPECT_EQ(KV61RTShell(db, "SELECT s.Name FROM tblStructure s WHERE "
-                                  "(s.DataType = 'num' AND NOT EXISTS (SELECT 1 FROM tblTypeNumber t WHERE t.Name = s.TypeName)) OR "
-                                  "(s.DataType = 'lst' AND NOT EXISTS (SELECT 1 FROM tblTypeList t WHERE t.Name = s.TypeName)) OR "
-                                  "(s.DataType = 'bin' AND NOT EXISTS (SELECT 1 FROM tblTypeBinary t WHERE t.Name = s.TypeName));"),
+                                  "(s.DataType = 'num' AND NOT EXISTS (SELECT 1 FROM tblTypeNumber t WHERE "
+                                  "t.Name = s.TypeName)) OR "
+                                  "(s.DataType = 'lst' AND NOT EXISTS (SELECT 1 FROM tblTypeList t WHERE "
+                                  "t.Name = s.TypeName)) OR "
+                                  "(s.DataType = 'bin' AND NOT EXISTS (SELECT 1 FROM tblTypeBinary t WHERE "
+                                  "t.Name = s.TypeName));"),
                   QStringList());
     }
     // The structure query as the module builds it, run unchanged by the shell.
@@ -53,7 +56,8 @@ TEST_F(KV61RTDBFolders, AuthoredDatabasesAreConsistent)
     const QStringList rows = KV61RTShell(TestDB(), sql);
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith("ToAI|MapSetingsB_UST|tpToAI|tpUST|0|struc|1|0|22|0||mbMem"));
-    EXPECT_TRUE(rows[1].startsWith("CGroup|MapSetingsB_UST|tlGroup|tpUST|0|lst|1|22|1|0|capCGroup|mbMem|Активная группа"));
+    EXPECT_TRUE(rows[1].startsWith(
+        "CGroup|MapSetingsB_UST|tlGroup|tpUST|0|lst|1|22|1|0|capCGroup|mbMem|Активная группа"));
 }
 
 TEST_F(KV61RTDBFolders, FillClusterBuildsTheTestLayout)
@@ -154,12 +158,13 @@ TEST_F(KV61RTDBFolders, TypeLoadingErrorsAndReuse)
 
 TEST_F(KV61RTDBFolders, StructureContainingItselfIsRefused)
 {
-    KV61RTExec(TestDB(),
-               "INSERT INTO tblAdresMap VALUES ('Loop', 'tpLoopRoot', 0, 4, 'mbMem', X'00000000', NULL);"
-               "INSERT INTO tblAdresMap VALUES ('Twice', 'tpTwice', 0, 8, 'mbMem', X'0000000000000000', NULL);"
-               "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, \"Offset\", LengthInByte) VALUES "
-               "('A', 'tpLoop', 'tpLoopRoot', 'struc', 0, 4), ('B', 'tpLoop', 'tpLoop', 'struc', 0, 4),"
-               "('R1', 'tpStDataAI', 'tpTwice', 'struc', 0, 4), ('R2', 'tpStDataAI', 'tpTwice', 'struc', 4, 4);");
+    KV61RTExec(
+        TestDB(),
+        "INSERT INTO tblAdresMap VALUES ('Loop', 'tpLoopRoot', 0, 4, 'mbMem', X'00000000', NULL);"
+        "INSERT INTO tblAdresMap VALUES ('Twice', 'tpTwice', 0, 8, 'mbMem', X'0000000000000000', NULL);"
+        "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, \"Offset\", LengthInByte) VALUES "
+        "('A', 'tpLoop', 'tpLoopRoot', 'struc', 0, 4), ('B', 'tpLoop', 'tpLoop', 'struc', 0, 4),"
+        "('R1', 'tpStDataAI', 'tpTwice', 'struc', 0, 4), ('R2', 'tpStDataAI', 'tpTwice', 'struc', 4, 4);");
     auto db = OpenTestDB();
     try {
         db->FillCluster(NewCluster("Loop"), &Types, &MBInfoLib);
@@ -176,15 +181,18 @@ TEST_F(KV61RTDBFolders, StructureContainingItselfIsRefused)
 TEST_F(KV61RTDBFolders, AddStructureTakesOneRepeatedItem)
 {
     // Two repeated elements of one type under the CRC cluster's type, selected by that type.
-    KV61RTExec(TestDB(), "INSERT INTO tblTypeNumber (Name, IntPart) VALUES ('tnQW', 1);"
-                         "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
-                         "LengthInByte, NameFirstIndex) VALUES "
-                         "('Q', 'tnQW', 'tpUstCRC16', 'num', 4, 2, 1, 1), ('W', 'tnQW', 'tpUstCRC16', 'num', 2, 6, 1, 1);");
+    KV61RTExec(
+        TestDB(),
+        "INSERT INTO tblTypeNumber (Name, IntPart) VALUES ('tnQW', 1);"
+        "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
+        "LengthInByte, NameFirstIndex) VALUES "
+        "('Q', 'tnQW', 'tpUstCRC16', 'num', 4, 2, 1, 1), ('W', 'tnQW', 'tpUstCRC16', 'num', 2, 6, 1, 1);");
     auto db = OpenTestDB();
     KV61RT::TCluster* c = NewCluster("MapSetingsB_UstCRC16");
     db->AddStructureToCluster(c, "tnQW", true, &Types, &MBInfoLib, 2);
     QStringList names;
-    for (const auto& r : c->Structur()->List()) names << r->FullPath() + "@" + QString::number(r->Offset());
+    for (const auto& r : c->Structur()->List())
+        names << r->FullPath() + "@" + QString::number(r->Offset());
     // Only the second Q, one item past the element's offset; the later repeated element in full.
     EXPECT_EQ(names, QStringList({"Q2@3", "W1@4", "W2@5"}));
     EXPECT_FALSE(c->IsFilled);
@@ -196,7 +204,8 @@ TEST_F(KV61RTDBFolders, ByteRoutinesAndStoredImages)
 
     EXPECT_FALSE(db->SetBinDataValueEx("ClusterData\\EEPROM_Trade", QByteArray(4, '\1'), 30));
     EXPECT_TRUE(db->SetBinDataValueEx("ClusterData\\EEPROM_Trade", QByteArray("5678"), 16));
-    EXPECT_EQ(db->GetBinDataValue("ClusterData\\EEPROM_Trade").mid(12, 8), QByteArray("\xff\xff\xff\xff" "5678"));
+    EXPECT_EQ(db->GetBinDataValue("ClusterData\\EEPROM_Trade").mid(12, 8), QByteArray("\xff\xff\xff\xff"
+                                                                                      "5678"));
 
     const QByteArray builtHash = FileHash(KV61RT_TEST_DB);
     QByteArray image(2, '\x55');
@@ -204,7 +213,8 @@ TEST_F(KV61RTDBFolders, ByteRoutinesAndStoredImages)
     EXPECT_EQ(FileHash(TestDB()), FileHash(KV61RT_TEST_DB)); // the installed copy is untouched
     EXPECT_EQ(FileHash(KV61RT_TEST_DB), builtHash);
     EXPECT_EQ(db->GetDBPath(), TKVPaths::DataDir() + "DevMap/KV61RT/KV61RT_Test.db");
-    EXPECT_EQ(KV61RTShell(db->GetDBPath(), "SELECT hex(EmulData) FROM tblAdresMap WHERE Name = 'MapSetingsB_UstCRC16';"),
+    EXPECT_EQ(KV61RTShell(db->GetDBPath(),
+                          "SELECT hex(EmulData) FROM tblAdresMap WHERE Name = 'MapSetingsB_UstCRC16';"),
               QStringList({"5555"}));
 
     std::vector<int> events;
@@ -216,7 +226,8 @@ TEST_F(KV61RTDBFolders, ByteRoutinesAndStoredImages)
     EXPECT_EQ(events, (std::vector<int>{-2, 1, 2}));
 
     try {
-        db->WriteArrayDataBySteps("MapSetingsB_UstCRC16", "EmulData", 0, 2, {{0, 0}, {1, 1}}, QByteArray(4, '\7'));
+        db->WriteArrayDataBySteps("MapSetingsB_UstCRC16", "EmulData", 0, 2, {{0, 0}, {1, 1}},
+                                  QByteArray(4, '\7'));
         ADD_FAILURE() << "a step outside the image was stored";
     } catch (const KV61RT::TKV61RT_Exception& e) {
         EXPECT_EQ(e.Message(), "WriteArrayDataBySteps: step 2 lies outside the image");
@@ -265,7 +276,8 @@ TEST_F(KV61RTDBFolders, NamesFromOutsideNeverBecomeSQL)
     QStringList dump;
     KV61RT::DBUtils::SaveDataSetToStrings(row.get(), dump);
     EXPECT_EQ(dump.mid(0, 3), QStringList({"[Fields]", "Name=0", "TypeName=1"}));
-    EXPECT_TRUE(dump.last().startsWith("0000=MapSetingsB_UstCRC16|tpUstCRC16|8692|2|mbMem|")) << dump.last().toStdString();
+    EXPECT_TRUE(dump.last().startsWith("0000=MapSetingsB_UstCRC16|tpUstCRC16|8692|2|mbMem|"))
+        << dump.last().toStdString();
     try {
         db->GetClusterFieldValue("EEPROM_Trade", "Adres; DROP TABLE tblStorage");
         ADD_FAILURE() << "no exception";
@@ -286,13 +298,15 @@ TEST_F(KV61RTDBFolders, CaptionUpdatesAndStoredLists)
     db->Connection()->SetOnTrace([&](const QString& sql) {
         if (sql.startsWith("UPDATE tblCaptions")) ++statements;
     });
-    const int changed = db->SaveCaptionData({"capIset = Ток", "capTset=", "noSuchKey=x", "capShift=Сдвиг"}, "Ru",
-                                            [&](int e) { events.push_back(e); });
+    const int changed = db->SaveCaptionData({"capIset = Ток", "capTset=", "noSuchKey=x", "capShift=Сдвиг"},
+                                            "Ru", [&](int e) { events.push_back(e); });
     EXPECT_EQ(changed, 2);
     EXPECT_EQ(statements, 3); // a line with an empty part is skipped
     EXPECT_EQ(events, (std::vector<int>{-4, 1, 2, 3, 4}));
-    EXPECT_EQ(KV61RTShell(db->GetDBPath(), "SELECT Value FROM tblCaptions WHERE Name IN ('capIset', 'capShift') ORDER BY Name;"),
-              QStringList({"Ток", "Сдвиг"}));
+    EXPECT_EQ(
+        KV61RTShell(db->GetDBPath(),
+                    "SELECT Value FROM tblCaptions WHERE Name IN ('capIset', 'capShift') ORDER BY Name;"),
+        QStringList({"Ток", "Сдвиг"}));
     EXPECT_EQ(db->SaveCaptionData({"capIset=x"}, "Ru' OR '1'='1"), 0);
 
     EXPECT_EQ(db->WriteBinaryData("ClusterData\\EEPROM_Trade", QStringList({"one", "two"})), 2);

@@ -1,6 +1,6 @@
-#include "KV61RTDBSupport.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
+#include "KV61RTDBSupport.h"
 #include "uProgSettings.h"
 
 #include <QLabel>

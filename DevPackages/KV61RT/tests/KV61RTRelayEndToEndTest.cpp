@@ -1,10 +1,10 @@
-#include "KV61RTDBSupport.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/Map.h"
 #include "KV61RT/Lib/RegInfo/PathMask.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RTDBSupport.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "PtyModbusSlave.h"
@@ -83,7 +83,10 @@ protected:
         if (Line) Line->Stop();
         Line.reset();
     }
-    bool Idle() { return SpinUntil([&] { return !Map->ModBus()->IsOutstanding(Ust); }, 5000); }
+    bool Idle()
+    {
+        return SpinUntil([&] { return !Map->ModBus()->IsOutstanding(Ust); }, 5000);
+    }
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
@@ -131,7 +134,8 @@ TEST_F(KV61RTRelayLine, SettingsReadWrittenAndConfirmed)
     Map->ModBus()->ReadClusterData(Ust);
     ASSERT_TRUE(Idle());
     ASSERT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
-    EXPECT_EQ(Frames(), QStringList({"01 44 00 20 00 F0 F0 4B", "01 44 00 20 F0 F0 B4 4B", "01 44 00 21 E0 14 E8 00"}));
+    EXPECT_EQ(Frames(),
+              QStringList({"01 44 00 20 00 F0 F0 4B", "01 44 00 20 F0 F0 B4 4B", "01 44 00 21 E0 14 E8 00"}));
     EXPECT_EQ(Progress, (std::vector<int>{-3, 1, 2, 3}));
     EXPECT_EQ(After.Got, 1);
     QByteArray emul;

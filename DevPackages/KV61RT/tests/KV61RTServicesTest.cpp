@@ -1,15 +1,15 @@
-#include "KV61RTDBSupport.h"
-#include "KV61RTTestLayout.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/GlobalProcs.h"
 #include "KV61RT/GlobalVars.h"
-#include "KV61RT/LibInfo.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/Map.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/LibInfo.h"
 #include "KV61RT/RegInfoComp.h"
 #include "KV61RT/UserInfo.h"
+#include "KV61RTDBSupport.h"
+#include "KV61RTTestLayout.h"
 #include "MessageBoxService.h"
 #include "ModbusConnection.h"
 
@@ -20,21 +20,21 @@ TEST(KV61RTComparer, NamesValuesAndParents)
     KV61RTTestLayout layout;
     layout.FillEmulation();
     KV61RT::TRegInfoComparer comp;
-    comp.LoadConditions("Conditions\n"
-                        "\tC1\n\t\tRegName = Tset\n\t\tValue = 012C, 0000\n\t\tChildOf = GRP1\n\t\tText = Off time\n"
-                        "\tC2\n\t\tRegName = Shift1, Curve\n\t\tValue = 0001, 0005, 01\n\t\tText = wrong\n"
-                        "\tC3\n\t\tRegName = KT_Un, Shift\n\t\tValue = 0001,0005\n\t\tText = Five\n");
+    comp.LoadConditions(
+        "Conditions\n"
+        "\tC1\n\t\tRegName = Tset\n\t\tValue = 012C, 0000\n\t\tChildOf = GRP1\n\t\tText = Off time\n"
+        "\tC2\n\t\tRegName = Shift1, Curve\n\t\tValue = 0001, 0005, 01\n\t\tText = wrong\n"
+        "\tC3\n\t\tRegName = KT_Un, Shift\n\t\tValue = 0001,0005\n\t\tText = Five\n");
     ASSERT_EQ(comp.Count(), 3);
     const struct
     {
         const char* Reg;
         const char* Text; // nullptr: no condition matches
     } cases[] = {
-        {"ToAI_Ix_GRP1_Tset", "Off time"},
-        {"ToAI_Ix_GRP2_Tset", nullptr},    // 03 E8, and not below GRP1
-        {"ToAI_Ix_GRP1_Curve", nullptr},   // a list register never matches
-        {"ToAI_Ix_GRP2_Shift", "Five"},    // 00 05; "Shift1" is another name
-        {"ToAI_Ix_GRP1_Shift", nullptr},   // 80 05
+        {"ToAI_Ix_GRP1_Tset", "Off time"}, {"ToAI_Ix_GRP2_Tset", nullptr}, // 03 E8, and not below GRP1
+        {"ToAI_Ix_GRP1_Curve", nullptr},                                   // a list register never matches
+        {"ToAI_Ix_GRP2_Shift", "Five"},                                    // 00 05; "Shift1" is another name
+        {"ToAI_Ix_GRP1_Shift", nullptr},                                   // 80 05
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Reg);
@@ -51,7 +51,8 @@ TEST(KV61RTSorter, AddressAndBitOrderKeptOnAdd)
     KV61RT::TRegWithDataSorter sorter;
     // Added in reverse, the registers still come out by address and bit.
     std::vector<KV61RT::TRegWithData*> regs;
-    for (const auto& r : layout.Cluster->ListRegWithData()) regs.insert(regs.begin(), r.get());
+    for (const auto& r : layout.Cluster->ListRegWithData())
+        regs.insert(regs.begin(), r.get());
     sorter.AddList(regs, true);
     ASSERT_EQ(sorter.Count(), 19);
     for (int i = 1; i < sorter.Count(); ++i) {
@@ -65,7 +66,8 @@ TEST(KV61RTSorter, AddressAndBitOrderKeptOnAdd)
     const auto before = sorter.Items;
     sorter.AddCluster(layout.Cluster, false);
     ASSERT_EQ(sorter.Count(), 19);
-    for (int i = 0; i < 19; ++i) EXPECT_EQ(sorter.Items[size_t(i)].Reg, before[size_t(i)].Reg);
+    for (int i = 0; i < 19; ++i)
+        EXPECT_EQ(sorter.Items[size_t(i)].Reg, before[size_t(i)].Reg);
     EXPECT_EQ(sorter.GetItemAddr(19), nullptr);
 }
 
@@ -81,8 +83,9 @@ TEST(KV61RTUserNames, DefinitionsAndLookups)
     }
     KV61RT::TKV61RT_UserInfoNames names("MapSetingsB_UST");
     std::vector<int> events;
-    names.InitAndFillValues(layout.Lib.get(), {}, "K1=Bit1;Dev_STATION\nK2=Bit2\nK1=Other",
-                            [&](int v) { events.push_back(v); }, true);
+    names.InitAndFillValues(
+        layout.Lib.get(), {}, "K1=Bit1;Dev_STATION\nK2=Bit2\nK1=Other", [&](int v) { events.push_back(v); },
+        true);
     EXPECT_EQ(events, (std::vector<int>{-3, 1, 2, 3}));
     EXPECT_EQ(names.Count(), 2);
     QString value, path;
@@ -122,7 +125,8 @@ TEST_F(KV61RTDBFolders, GlobalComparerIsLoadedOnce)
 {
     std::unique_ptr<KV61RT::TKV61RT_Dev_DB_Global> db(KV61RT::NewKV61RTDB<KV61RT::TKV61RT_Dev_DB_Global>());
     db->InitDB(GlobalDB());
-    db->SetStorageStrValue("RegInfoComp\\Conditions", "Conditions\n\tC\n\t\tRegName = Tset\n\t\tValue = 012C\n\t\tText = T\n");
+    db->SetStorageStrValue("RegInfoComp\\Conditions",
+                           "Conditions\n\tC\n\t\tRegName = Tset\n\t\tValue = 012C\n\t\tText = T\n");
     int reads = 0;
     db->Connection()->SetOnTrace([&](const QString& sql) {
         if (sql.contains("tblStorage")) ++reads;

@@ -1,6 +1,6 @@
-#include "KV61RTTestLayout.h"
 #include "KV61RT/Lib/RegInfo/PathMask.h"
 #include "KV61RT/StyleChecker.h"
+#include "KV61RTTestLayout.h"
 #include "uKVLibRoutines.h"
 #include "uKVPaths.h"
 
@@ -26,17 +26,18 @@ struct KV61RTStyleSource
     }
 };
 
-const char* const cKV61RTRules = "MapSetingsB_UST\n"
-                                 "\tGRP\\d_Iset\n"
-                                 "\t\tCheckAll = 1\n\t\tIsVert = 1\n\t\tFixedRH = 40\n"
-                                 "\t\tColTitles = Current|Time\n\t\tColWidths = 80|60\n"
-                                 "\tKT_\n"
-                                 "\t\tCheckAll = 0\n\t\tMultiLine = 1\n\t\tColTitles\n\t\t\tRatio of\n\t\t\tcurrent\n"
-                                 "\t(broken\n"
-                                 "\t\tCheckAll = 0\n"
-                                 "Other\n"
-                                 "\tKT_\n"
-                                 "\t\tCheckAll = 0\n\t\tFixedRH = 7\n";
+const char* const cKV61RTRules =
+    "MapSetingsB_UST\n"
+    "\tGRP\\d_Iset\n"
+    "\t\tCheckAll = 1\n\t\tIsVert = 1\n\t\tFixedRH = 40\n"
+    "\t\tColTitles = Current|Time\n\t\tColWidths = 80|60\n"
+    "\tKT_\n"
+    "\t\tCheckAll = 0\n\t\tMultiLine = 1\n\t\tColTitles\n\t\t\tRatio of\n\t\t\tcurrent\n"
+    "\t(broken\n"
+    "\t\tCheckAll = 0\n"
+    "Other\n"
+    "\tKT_\n"
+    "\t\tCheckAll = 0\n\t\tFixedRH = 7\n";
 
 } // namespace
 

@@ -1,8 +1,8 @@
-#include "KV61RTTestLayout.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
+#include "KV61RTTestLayout.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
@@ -45,7 +45,8 @@ protected:
         Bus.MBClient()->SetServerAddress(1);
         Layout.Structur->MBInfo = &MBMem;
         const QByteArray image = KV61RTTestLayout::EmulationImage();
-        for (int i = 0; i < image.size(); ++i) Slave->SetMemory(0x2000 + i, quint8(image[i]));
+        for (int i = 0; i < image.size(); ++i)
+            Slave->SetMemory(0x2000 + i, quint8(image[i]));
         Cluster()->ProgressEvent = [this](int v) { Progress.push_back(v); };
         Cluster()->AddAfterGetDataEvent({&After, &KV61RTAfterCounter::OnGot});
         Cluster()->AddAfterSetDataEvent({&After, &KV61RTAfterCounter::OnSet});
@@ -58,10 +59,14 @@ protected:
     QList<QByteArray> Pdus() const
     {
         QList<QByteArray> pdus;
-        for (const QByteArray& f : Slave->Requests()) pdus << f.mid(1, f.size() - 3);
+        for (const QByteArray& f : Slave->Requests())
+            pdus << f.mid(1, f.size() - 3);
         return pdus;
     }
-    bool Idle() { return SpinUntil([&] { return !Bus.IsOutstanding(Cluster()); }, 3000); }
+    bool Idle()
+    {
+        return SpinUntil([&] { return !Bus.IsOutstanding(Cluster()); }, 3000);
+    }
 
     TModbusConnection Connection;
     std::unique_ptr<TModbusTestSlave> Slave;
@@ -103,7 +108,8 @@ TEST_F(KV61RTTransferLine, ClusterReadInThreeSteps)
 TEST_F(KV61RTTransferLine, ClusterWriteAndConfirm)
 {
     QByteArray image(500, '\0');
-    for (int i = 0; i < 500; ++i) image[i] = char(i * 3);
+    for (int i = 0; i < 500; ++i)
+        image[i] = char(i * 3);
     Cluster()->Data()->AssignData(image);
     EXPECT_NE(Bus.WriteClusterDataEx(Cluster(), 0, 480), 0u);
     ASSERT_TRUE(Idle());
@@ -116,7 +122,9 @@ TEST_F(KV61RTTransferLine, ClusterWriteAndConfirm)
 
     Slave->ClearRequests();
     // The slave echoes the confirmation.
-    Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> { return req.mid(1, req.size() - 3); };
+    Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
+        return req.mid(1, req.size() - 3);
+    };
     EXPECT_NE(Bus.ConfirmComandForPC(Cluster()), 0u);
     ASSERT_TRUE(Idle());
     ASSERT_EQ(Slave->Requests().size(), 1);
@@ -202,13 +210,15 @@ TEST_F(KV61RTTransferLine, TaggedStepsFillRecordsInReplyOrder)
     QByteArray dest(32, '\0');
     std::vector<int> blocks;
     int done = 0;
-    Bus.ReadArrayDataBySteps(0x1000, 0x44, 8, {{0, 0}, {1, 0x100}},
-                             std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())),
-                             [&](int v) { blocks.push_back(v); }, [&](TObject*) { ++done; }, {});
+    Bus.ReadArrayDataBySteps(
+        0x1000, 0x44, 8, {{0, 0}, {1, 0x100}},
+        std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())),
+        [&](int v) { blocks.push_back(v); }, [&](TObject*) { ++done; }, {});
     ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 3000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(dest, KV61RTBytes("00000000 00000000 A0A1A2A3A4A5A6A7 01000000 00010000 B0B1B2B3B4B5B6B7"));
     EXPECT_EQ(blocks, (std::vector<int>{-2, 8, 16, 0}));
-    EXPECT_THROW(Bus.ReadArrayDataBySteps(0x1000, 0x44, 241, {{0, 0}}, {}, {}, {}, {}), KV61RT::TKV61RT_Exception);
+    EXPECT_THROW(Bus.ReadArrayDataBySteps(0x1000, 0x44, 241, {{0, 0}}, {}, {}, {}, {}),
+                 KV61RT::TKV61RT_Exception);
 }
 
 TEST_F(KV61RTTransferLine, NothingIsSentAtServerAddressZero)
@@ -225,10 +235,13 @@ TEST_F(KV61RTTransferLine, NothingIsSentAtServerAddressZero)
         [&] { return Bus.ReadArrayData(0x1000, 0x44, 16, answer, {}, {}, {}); },
         [&] { return Bus.ReadArrayDataEx(0x1000, 0x44, 16, view, {}, {}, {}); },
         [&] { return Bus.WriteArrayDataEx(0x1000, 0x66, 16, dest, {}, {}, {}); },
-        [&] { return Bus.ReadArrayDataBySteps(0x1000, 0x44, 8, {{0, 0}}, view, {}, {}, {}); },
+        [&] {
+            return Bus.ReadArrayDataBySteps(0x1000, 0x44, 8, {{0, 0}}, view, {}, {}, {});
+        },
         [&] { return Bus.InitTransactionFast(0x67, KV61RTBytes("05 FEFF00"), {}); },
     };
-    for (const auto& entry : entries) EXPECT_EQ(entry(), 0u);
+    for (const auto& entry : entries)
+        EXPECT_EQ(entry(), 0u);
     SpinUntil([] { return false; }, 100);
     EXPECT_TRUE(Slave->Requests().isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
@@ -255,7 +268,8 @@ TEST_F(KV61RTTransferLine, QueueModeHandsRawRepliesToTheQueueOnly)
         });
     auto image = std::make_shared<TBytes>(300, '\0');
     int completions = 0;
-    Bus.AddQueueModBusInfo(0x44, 0, 300, 128, image, 0, 0, 0, 0, 0x2000, {}, {}, [&](TObject*) { ++completions; });
+    Bus.AddQueueModBusInfo(0x44, 0, 300, 128, image, 0, 0, 0, 0, 0x2000, {}, {},
+                           [&](TObject*) { ++completions; });
     Bus.RunModBusQueue();
     ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 3000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(raw.size(), 3);
@@ -293,14 +307,16 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
     // Stepped records land at their reply address.
     SpinUntil([] { return false; }, 100);
     Errors.clear();
-    for (int i = 0; i < 4; ++i) Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
+    for (int i = 0; i < 4; ++i)
+        Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
     QByteArray dest(20, '\0');
     int done = 0;
     Bus.ReadArrayDataByStep(0x1000, 0x44, 2, 0x10, 4,
-                            std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())), {},
-                            [&](TObject*) { ++done; }, {});
+                            std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())),
+                            {}, [&](TObject*) { ++done; }, {});
     ASSERT_TRUE(SpinUntil([&] { return done == 1 || !Errors.isEmpty(); }, 3000));
-    EXPECT_EQ(Pdus().mid(Pdus().size() - 2), QList<QByteArray>({KV61RTBytes("44 001000 04"), KV61RTBytes("44 001010 04")}));
+    EXPECT_EQ(Pdus().mid(Pdus().size() - 2),
+              QList<QByteArray>({KV61RTBytes("44 001000 04"), KV61RTBytes("44 001010 04")}));
     EXPECT_EQ(dest, KV61RTBytes("00010203 000000000000000000000000 C0C1C2C3"));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
@@ -319,7 +335,8 @@ TEST_F(KV61RTTransferLine, ClockAndCommandTransactions)
               0u);
     ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 3000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(Pdus().last(), KV61RTBytes("69 F0 01 00 03 010203040506"));
-    EXPECT_NE(Bus.ExecCustomTransaction(0, 0x67, KV61RTBytes("05 FEFF00"), answer, [&](TObject*) { ++completions; }),
+    EXPECT_NE(Bus.ExecCustomTransaction(0, 0x67, KV61RTBytes("05 FEFF00"), answer,
+                                        [&](TObject*) { ++completions; }),
               0u);
     ASSERT_TRUE(SpinUntil([&] { return completions == 2; }, 3000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(Pdus().last(), KV61RTBytes("67 05 FEFF00"));

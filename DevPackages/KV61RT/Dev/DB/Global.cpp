@@ -63,13 +63,14 @@ void TKV61RT_Dev_DB_Global::SetSelectLineColor(int Value)
 void TKV61RT_Dev_DB_Global::LoadMeasCaptions(const QString& Lang)
 {
     fUnitCaps.clear();
-    ExecSQLAndEnumRec(QStringLiteral("SELECT Meas_Units.Name, Meas_Units.MeasType, Meas_Units.SubName,"
-                                     " Meas_Captions.Caption FROM Meas_Units LEFT JOIN Meas_Captions"
-                                     " ON (Meas_Units.Link = Meas_Captions.Link) WHERE Meas_Captions.Lang = :Lang"),
-                      {Lang}, [this](const TDBRow& r) {
-                          fUnitCaps.push_back({r.Str(QStringLiteral("Name")), r.Str(QStringLiteral("MeasType")),
-                                               r.Str(QStringLiteral("SubName")), r.Str(QStringLiteral("Caption"))});
-                      });
+    ExecSQLAndEnumRec(
+        QStringLiteral("SELECT Meas_Units.Name, Meas_Units.MeasType, Meas_Units.SubName,"
+                       " Meas_Captions.Caption FROM Meas_Units LEFT JOIN Meas_Captions"
+                       " ON (Meas_Units.Link = Meas_Captions.Link) WHERE Meas_Captions.Lang = :Lang"),
+        {Lang}, [this](const TDBRow& r) {
+            fUnitCaps.push_back({r.Str(QStringLiteral("Name")), r.Str(QStringLiteral("MeasType")),
+                                 r.Str(QStringLiteral("SubName")), r.Str(QStringLiteral("Caption"))});
+        });
 }
 
 QString TKV61RT_Dev_DB_Global::GetMeasCaption(const QString& Name, const QString& MeasType,
@@ -122,11 +123,11 @@ bool TKV61RT_Dev_DB_Global::FindCtlCaption(const QString& Key, const QString& It
     if (!FindCtlCaptionIndex(Key, Item, index)) return false;
     if (PIndex) *PIndex = index;
     if (ACaption && !Lang.isEmpty())
-        *ACaption = fCon
-                        ->ExecSQLScalar(QStringLiteral("SELECT %1 FROM CtlCaptions WHERE ID = ?1")
-                                            .arg(CheckedLangColumn(Lang)),
-                                        {index})
-                        .toString();
+        *ACaption =
+            fCon->ExecSQLScalar(
+                    QStringLiteral("SELECT %1 FROM CtlCaptions WHERE ID = ?1").arg(CheckedLangColumn(Lang)),
+                    {index})
+                .toString();
     return true;
 }
 
@@ -138,11 +139,13 @@ void TKV61RT_Dev_DB_Global::AddCtlCaption(const QString& Key, const QString& Ite
     const bool found = FindCtlCaptionIndex(Key, Item, index);
     if (!PrepareWrite()) return;
     if (found)
-        fCon->ExecSQL(QStringLiteral("UPDATE CtlCaptions SET Key = ?1, Item = ?2, %1 = ?3 WHERE ID = ?4").arg(column),
-                      {Key, Item, ACaption, index});
+        fCon->ExecSQL(
+            QStringLiteral("UPDATE CtlCaptions SET Key = ?1, Item = ?2, %1 = ?3 WHERE ID = ?4").arg(column),
+            {Key, Item, ACaption, index});
     else
-        fCon->ExecSQL(QStringLiteral("INSERT INTO CtlCaptions (ID, Key, Item, %1) VALUES (?1, ?2, ?3, ?4)").arg(column),
-                      {index, Key, Item, ACaption});
+        fCon->ExecSQL(
+            QStringLiteral("INSERT INTO CtlCaptions (ID, Key, Item, %1) VALUES (?1, ?2, ?3, ?4)").arg(column),
+            {index, Key, Item, ACaption});
 }
 
 void TKV61RT_Dev_DB_Global::AddCtlCaption(QObject* Obj, const QString& Key, const QString& AName,
@@ -159,7 +162,8 @@ void TKV61RT_Dev_DB_Global::AddCtlCaption(QObject* Obj, const QString& Key, cons
 void TKV61RT_Dev_DB_Global::LoadCtlPropValues(QObject* Obj, const QStringList& PropNames) const
 {
     if (!Obj) return;
-    const QString lang = LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
+    const QString lang =
+        LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
     for (const QString& prop : PropNames) {
         QString caption;
         if (!FindCtlCaption(prop, Obj->objectName(), lang, &caption) || caption.isEmpty()) continue;
@@ -170,7 +174,8 @@ void TKV61RT_Dev_DB_Global::LoadCtlPropValues(QObject* Obj, const QStringList& P
 
 void TKV61RT_Dev_DB_Global::LoadCtlPropValues(const QList<QObject*>& Objs, const QStringList& PropNames) const
 {
-    for (QObject* obj : Objs) LoadCtlPropValues(obj, PropNames);
+    for (QObject* obj : Objs)
+        LoadCtlPropValues(obj, PropNames);
 }
 
 bool TKV61RT_Dev_DB_Global::LoadCtlCaption(QObject* Obj, const QString& Key, const QString& AName,
@@ -178,7 +183,8 @@ bool TKV61RT_Dev_DB_Global::LoadCtlCaption(QObject* Obj, const QString& Key, con
 {
     if (!Obj) return false;
     const QString item = AName.isEmpty() ? Obj->objectName() : AName;
-    const QString lang = LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
+    const QString lang =
+        LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
     QString caption;
     if (!FindCtlCaption(Key, item, lang, &caption)) return false;
     caption.replace(QStringLiteral("\\s"), QStringLiteral(" "));

@@ -48,7 +48,8 @@ public:
     void AddCtlCaption(const QString& Key, const QString& Item, const QString& Lang, const QString& ACaption);
     // The object's caption (AName: its object name by default; ACaption: its "Caption" or "text" property
     // by default) stored as the Russian caption of Key.
-    void AddCtlCaption(QObject* Obj, const QString& Key, const QString& AName = {}, const QString& ACaption = {});
+    void AddCtlCaption(QObject* Obj, const QString& Key, const QString& AName = {},
+                       const QString& ACaption = {});
     // For each property P: the caption of key P and the object's name in the program language, "\s" shown
     // as a blank, written to P when not empty.
     void LoadCtlPropValues(QObject* Obj, const QStringList& PropNames) const;

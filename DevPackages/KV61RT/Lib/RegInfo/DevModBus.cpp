@@ -229,12 +229,13 @@ void TDevModBus::OnClusterTransactionComplete(TModbusTransaction& T, quint8 Func
         const bool echo = uDevModBus_impl::EchoMatches(T, FuncNum, address, count);
         const qint64 offset = qint64(address) - Cluster->Adres;
         if (!echo || !Cluster->Data() || offset < 0 || offset + count > Cluster->Data()->GetCount())
-            ClusterError(T, FuncNum,
-                         QStringLiteral("Reply does not fit its request: %1 / %2")
-                             .arg(uDevModBus_impl::HexOf(T.RequestBuffer()), uDevModBus_impl::HexOf(T.ReplyBuffer())));
+            ClusterError(
+                T, FuncNum,
+                QStringLiteral("Reply does not fit its request: %1 / %2")
+                    .arg(uDevModBus_impl::HexOf(T.RequestBuffer()), uDevModBus_impl::HexOf(T.ReplyBuffer())));
         if (FuncNum == 0x44 && count > 0)
-            std::memcpy(Cluster->Data()->Bytes().data() + offset, uDevModBus_impl::PduData(T.ReplyBuffer()).constData() + 4,
-                        size_t(count));
+            std::memcpy(Cluster->Data()->Bytes().data() + offset,
+                        uDevModBus_impl::PduData(T.ReplyBuffer()).constData() + 4, size_t(count));
     }
     const int before = fSendDic.value(Cluster);
     if ((FuncNum == 0x44 || FuncNum == 0x66) && Cluster->ProgressEvent)
@@ -254,8 +255,9 @@ void TDevModBus::OnClusterTransactionComplete(TModbusTransaction& T, quint8 Func
 
 // --- arrays ---------------------------------------------------------------------------------
 
-void TDevModBus::StartArray(quint32 StartReg, int Expected, std::span<quint8> Dest, const TKV61RTBlockEvent& Block,
-                            const TKV61RTNotifyEvent& Complete, const TKV61RTCompleteProc& Proc)
+void TDevModBus::StartArray(quint32 StartReg, int Expected, std::span<quint8> Dest,
+                            const TKV61RTBlockEvent& Block, const TKV61RTNotifyEvent& Complete,
+                            const TKV61RTCompleteProc& Proc)
 {
     pAnswerData = Dest;
     SrcAddress = StartReg;
@@ -272,8 +274,10 @@ void TDevModBus::StartArray(quint32 StartReg, int Expected, std::span<quint8> De
 }
 
 quint32 TDevModBus::ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, std::span<quint8> Dest,
-                                    const TKV61RTBlockEvent& OnReadBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
-                                    const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData)
+                                    const TKV61RTBlockEvent& OnReadBlockEvent,
+                                    const TKV61RTNotifyEvent& OnCompleteEvent,
+                                    const TKV61RTCompleteProc& OnCompleteProc,
+                                    std::shared_ptr<TObject> UserData)
 {
     if (Emulated() || !LineActive()) return 0;
     StartArray(StartReg, Count, Dest, OnReadBlockEvent, OnCompleteEvent, OnCompleteProc);
@@ -291,8 +295,10 @@ quint32 TDevModBus::ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count,
 }
 
 quint32 TDevModBus::ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TBytes& Answer,
-                                  const TKV61RTBlockEvent& OnReadBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
-                                  const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData)
+                                  const TKV61RTBlockEvent& OnReadBlockEvent,
+                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+                                  const TKV61RTCompleteProc& OnCompleteProc,
+                                  std::shared_ptr<TObject> UserData)
 {
     Answer.resize(qMax(0, Count));
     if (Count <= 0) return 0;
@@ -303,8 +309,10 @@ quint32 TDevModBus::ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, T
 }
 
 quint32 TDevModBus::WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TBytes& Source,
-                                     const TKV61RTBlockEvent& OnBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
-                                     const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData)
+                                     const TKV61RTBlockEvent& OnBlockEvent,
+                                     const TKV61RTNotifyEvent& OnCompleteEvent,
+                                     const TKV61RTCompleteProc& OnCompleteProc,
+                                     std::shared_ptr<TObject> UserData)
 {
     if (Emulated() || !CheckConnectionActive(nullptr)) return 0;
     if (Count < 0 || Count > Source.size()) return 0;
@@ -348,8 +356,9 @@ quint32 TDevModBus::ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Co
     return result;
 }
 
-quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size, const std::vector<TOffsetRec>& Steps,
-                                         std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
+quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size,
+                                         const std::vector<TOffsetRec>& Steps, std::span<quint8> Dest,
+                                         const TKV61RTBlockEvent& OnReadBlockEvent,
                                          const TKV61RTNotifyEvent& OnCompleteEvent,
                                          const TKV61RTCompleteProc& OnCompleteProc)
 {
@@ -371,8 +380,9 @@ quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int S
     return result;
 }
 
-quint32 TDevModBus::ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
-                                          const TKV61RTNotifyEvent& OnCompleteEvent, std::shared_ptr<TObject> UserData)
+quint32 TDevModBus::ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData,
+                                          TBytes& Answer, const TKV61RTNotifyEvent& OnCompleteEvent,
+                                          std::shared_ptr<TObject> UserData)
 {
     if (Emulated()) return 0;
     pAnswer = &Answer;
@@ -403,7 +413,8 @@ int TDevModBus::ApplyArrayReply(TModbusTransaction& T, quint8 FuncNum)
     auto* ident = dynamic_cast<TIdentObject*>(T.Info().UserData.get());
     if (fIndexTagMode && ident) {
         if (count != fStepSize)
-            throw TKV61RT_Exception(this, QStringLiteral("ReadDataFromReplyBuffer: Count of bytes in response is wrong"));
+            throw TKV61RT_Exception(
+                this, QStringLiteral("ReadDataFromReplyBuffer: Count of bytes in response is wrong"));
         const qint64 at = qint64(fStepSize + 8) * fReceiveCount;
         if (at + 8 + count > qint64(pAnswerData.size())) return -1;
         quint8* p = pAnswerData.data() + at;
@@ -461,14 +472,16 @@ void TDevModBus::OnArrayTransactionComplete(TModbusTransaction& T, quint8 FuncNu
 
 // --- queue mode -----------------------------------------------------------------------------
 
-void TDevModBus::InitModBusQueue(const TGenerateRequestFunc& GenerateFunc, const THandleReplyFunc& HandleReplyFunc)
+void TDevModBus::InitModBusQueue(const TGenerateRequestFunc& GenerateFunc,
+                                 const THandleReplyFunc& HandleReplyFunc)
 {
     fModBusQueue->SetClientFunctions(HandleReplyFunc, GenerateFunc);
 }
 
 TRequestRunner* TDevModBus::AddQueueModBusInfo(quint8 FuncNum, quint8 SubFunc, int TotalSize, int ItemSize,
-                                               TModBusImage ReplyData, int DataIndex, int DataOffset, int RetryCount,
-                                               int DelayTime, quint32 ExtraData, std::shared_ptr<TObject> UserData,
+                                               TModBusImage ReplyData, int DataIndex, int DataOffset,
+                                               int RetryCount, int DelayTime, quint32 ExtraData,
+                                               std::shared_ptr<TObject> UserData,
                                                TModBusProgressEvent OnProgressEvent,
                                                TModBusCompleteEvent OnCompleteEvent)
 {

@@ -6,8 +6,8 @@
 // window emulates the device; on an open line 0 would reach every relay).
 
 #include "Classes.h"
-#include "ModbusClient.h"
 #include "DynArrays.h"
+#include "ModbusClient.h"
 #include "uBaseTypes.h"
 #include "uModBusTypes.h"
 
@@ -33,7 +33,8 @@ using TKV61RTDisconnectEvent = std::function<void(QObject* Sender)>;
 using TKV61RTBlockEvent = std::function<void(int Value)>;
 using TKV61RTCompleteProc = std::function<void(TObject* UserData)>;
 // Copies one array reply (raw frame) into the destination itself; returns the bytes it accounts for.
-using TTransferDataFunc = std::function<int(const TBytes& Reply, std::span<quint8> Dest, int Key, quint8 FuncNum)>;
+using TTransferDataFunc =
+    std::function<int(const TBytes& Reply, std::span<quint8> Dest, int Key, quint8 FuncNum)>;
 
 class TDevModBus : public TComponent
 {
@@ -61,31 +62,40 @@ public:
     // Arrays: Dest must stay alive and keep its size until the transfer ends; every reply is checked
     // against it.
     quint32 ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, std::span<quint8> Dest,
-                            const TKV61RTBlockEvent& OnReadBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
-                            const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {});
+                            const TKV61RTBlockEvent& OnReadBlockEvent,
+                            const TKV61RTNotifyEvent& OnCompleteEvent,
+                            const TKV61RTCompleteProc& OnCompleteProc,
+                            std::shared_ptr<TObject> UserData = {});
     quint32 ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TBytes& Answer,
-                          const TKV61RTBlockEvent& OnReadBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
+                          const TKV61RTBlockEvent& OnReadBlockEvent,
+                          const TKV61RTNotifyEvent& OnCompleteEvent,
                           const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {});
     quint32 WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TBytes& Source,
                              const TKV61RTBlockEvent& OnBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
-                             const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {});
+                             const TKV61RTCompleteProc& OnCompleteProc,
+                             std::shared_ptr<TObject> UserData = {});
     // Count reads of Size bytes at StartReg + Step * i; each reply lands at its address - StartReg in Dest.
     quint32 ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Count, int Step, int Size,
                                 std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
-                                const TKV61RTNotifyEvent& OnCompleteEvent, const TKV61RTCompleteProc& OnCompleteProc);
+                                const TKV61RTNotifyEvent& OnCompleteEvent,
+                                const TKV61RTCompleteProc& OnCompleteProc);
     // Records of (Index, Offset, Size bytes) per step, in reply order.
-    quint32 ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size, const std::vector<TOffsetRec>& Steps,
-                                 std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
-                                 const TKV61RTNotifyEvent& OnCompleteEvent, const TKV61RTCompleteProc& OnCompleteProc);
+    quint32 ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size,
+                                 const std::vector<TOffsetRec>& Steps, std::span<quint8> Dest,
+                                 const TKV61RTBlockEvent& OnReadBlockEvent,
+                                 const TKV61RTNotifyEvent& OnCompleteEvent,
+                                 const TKV61RTCompleteProc& OnCompleteProc);
     quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
-                                  const TKV61RTNotifyEvent& OnCompleteEvent, std::shared_ptr<TObject> UserData = {});
+                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+                                  std::shared_ptr<TObject> UserData = {});
 
     // Queue mode: the queue makes the requests and takes every raw reply.
     void InitModBusQueue(const TGenerateRequestFunc& GenerateFunc, const THandleReplyFunc& HandleReplyFunc);
     TRequestRunner* AddQueueModBusInfo(quint8 FuncNum, quint8 SubFunc, int TotalSize, int ItemSize,
                                        TModBusImage ReplyData, int DataIndex, int DataOffset, int RetryCount,
                                        int DelayTime, quint32 ExtraData, std::shared_ptr<TObject> UserData,
-                                       TModBusProgressEvent OnProgressEvent, TModBusCompleteEvent OnCompleteEvent);
+                                       TModBusProgressEvent OnProgressEvent,
+                                       TModBusCompleteEvent OnCompleteEvent);
     void RunModBusQueue();
     void ClearModBusQueue();
     void SetModbusReplyFunc(TModbusReplyFunc Func);

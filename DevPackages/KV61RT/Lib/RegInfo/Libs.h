@@ -21,8 +21,7 @@ class TMBInfo : public TObject
 public:
     TMBInfo(const QString& oName, quint8 mbFuncRead, quint8 mbFuncWrite, quint8 mbByteInReg)
         : fMBInfoName(oName), FFuncRead(mbFuncRead), FFuncWrite(mbFuncWrite), FByteInReg(mbByteInReg)
-    {
-    }
+    {}
 
     const QString& MBInfoName() const { return fMBInfoName; }
     quint8 FuncRead() const { return FFuncRead; }

@@ -116,7 +116,8 @@ QString TMap::GetDirStrValue(const QString& DirName) const
     std::vector<TRegWithData*> regs;
     if (!TryGetDirRegsWithData(DirName, regs)) return cErrorText;
     QString s;
-    for (TRegWithData* r : regs) s += r->ValueAsString();
+    for (TRegWithData* r : regs)
+        s += r->ValueAsString();
     return s.trimmed();
 }
 

@@ -63,14 +63,13 @@ protected:
     virtual void DestroyClassVar();
 
     TMBInfoLib* fMBInfoLib = nullptr;
-    TDevModBus* fModBus = nullptr;           // owned as a child
+    TDevModBus* fModBus = nullptr;              // owned as a child
     std::shared_ptr<TStructurLib> fStructurLib; // may be shared with other maps
     std::shared_ptr<TRegTypeLib> fRegTypeLib;
-    TClusterLib* fClusterLib = nullptr;      // owned as a child
+    TClusterLib* fClusterLib = nullptr; // owned as a child
 };
 
-template <class T>
-T* NewKV61RTMap(QObject* AOwner = nullptr)
+template <class T> T* NewKV61RTMap(QObject* AOwner = nullptr)
 {
     auto* map = new T(AOwner);
     map->Create();
