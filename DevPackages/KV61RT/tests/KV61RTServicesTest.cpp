@@ -141,7 +141,7 @@ TEST_F(KV61RTDBFolders, MapLooksUpValuesByFullName)
     std::unique_ptr<KV61RT::TMap> map(KV61RT::NewKV61RTMap<KV61RT::TMap>());
     map->SetMBInfoLib(&MBInfoLib);
     auto db = OpenTestDB();
-    for (const char* name : {"MapSInfo_ERInfo", "MapSetingsB_UST"}) {
+    for (const char* name : {"MapSInfo_ERInfo", "MapSetingsB_UST", "MapSetingsB_UserInfo"}) {
         auto* c = new KV61RT::TCluster;
         c->setObjectName(name);
         c->SetStructur(map->StructurLib()->CreateItem(name));
@@ -157,6 +157,14 @@ TEST_F(KV61RTDBFolders, MapLooksUpValuesByFullName)
     std::vector<KV61RT::TRegWithData*> regs;
     EXPECT_TRUE(map->TryGetDirRegsWithData("MapSetingsB_UST\\ToAI_Ix_GRP1", regs));
     EXPECT_EQ(regs.size(), 7u);
+
+    // The user's own names come from the user information cluster.
+    KV61RT::TKV61RT_UserInfoNames names("MapSetingsB_UserInfo");
+    names.Init(map->ClusterLib(), "K1=Bit1;Dev_STATION");
+    QString station;
+    EXPECT_TRUE(names.FindUserNameValue("Dev_STATION", station));
+    EXPECT_EQ(station, "ПС Северная");
+    EXPECT_FALSE(names.FindUserNameValue("Dev_NONE", station));
 
     TModbusConnection line;
     map->ModBus()->MBClient()->SetConnection(&line);
