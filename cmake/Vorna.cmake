@@ -115,7 +115,7 @@ endfunction()
 # vorna_add_database(<target> <sql>... <db>)
 # Builds the SQLite file <db> from the SQL texts <sql>, read in the order given, at build time with the
 # sqlite3 shell. A failing statement fails the build and leaves no file behind. Relative paths: <sql> from
-# the source folder, <db> in the build folder.
+# the source folder, <db> in the build folder. The SQL texts may also come as one list ("a.sql;b.sql").
 function(vorna_add_database target)
   set(args ${ARGN})
   list(LENGTH args count)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace KV61RT {
 
@@ -43,6 +44,47 @@ struct TConfigStringRec
     QString NodeCaption; // branch caption, or an option text when NeedParsing
     bool IsReadOnly = false;
     bool NeedParsing = false;
+};
+
+class TCluster;
+class TRegWithData;
+
+// A register with its device address (cluster address + offset) and bit, the sorter's key.
+struct TOffsetRegWithDataRec
+{
+    int Offset = 0;
+    int BitNum = 0;
+    TRegWithData* Reg = nullptr;
+};
+
+// Orders by address, then by bit: the difference of the two numbers.
+class TRegWithDataRecComparer
+{
+public:
+    int Compare(const TOffsetRegWithDataRec& Left, const TOffsetRegWithDataRec& Right) const;
+};
+
+// Registers ordered by device address and bit.
+class TRegWithDataSorter
+{
+public:
+    void Clear() { Items.clear(); }
+    int Count() const { return int(Items.size()); }
+    // Appends without ordering.
+    void Add(TRegWithData* RegWithData);
+    // Inserts each register at its place; one whose address and bit are present already is left out.
+    void AddList(const std::vector<TRegWithData*>& List, bool DoClear);
+    void AddCluster(TCluster* Cluster, bool DoClear);
+    void Sort();
+    // nullptr for an index outside.
+    TOffsetRegWithDataRec* GetItemAddr(int Idx);
+    TOffsetRegWithDataRec* GetItemAddrFast(int Idx) { return &Items[size_t(Idx)]; }
+
+    std::vector<TOffsetRegWithDataRec> Items;
+    TRegWithDataRecComparer Comp;
+
+private:
+    static TOffsetRegWithDataRec RecOf(TRegWithData* Reg);
 };
 
 } // namespace KV61RT

@@ -277,4 +277,16 @@ bool IsSharpStr(const QString& S);
 QString DeleteSpecialChar(const QString& S);
 QString DeleteFirstChar(const QString& S);
 
+// -- requests of the maker's memory functions (the data part: address bits 23-16, 15-8, 7-0, count)
+// Request gets 4 bytes when empty; the position is Index * Step + Offset (into *POffset when given);
+// the count is Size, or for Size 0 what is left of TotalSize after Index * Step, at most Step.
+void Fill_x44_Request(TBytes& Request, int Index, int Step, int TotalSize, int Offset, quint32 BaseAddress,
+                      int Size, int* POffset = nullptr);
+// Fill_x44_Request with Size as total and count, then Size bytes of Source at the same position; the
+// caller gives Request 4 + Size bytes.
+void Fill_x66_Request(TBytes& Request, int Index, int Step, int Size, int Offset, quint32 BaseAddress,
+                      const TBytes& Source);
+// "44 AA BB CC NN": the function and the four request bytes in upper-case hex.
+QString Get_x44_Request_Str(quint32 BaseAddress, int Offset, int Size);
+
 } // namespace KV61RT

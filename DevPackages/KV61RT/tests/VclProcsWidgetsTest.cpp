@@ -21,6 +21,7 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <atomic>
 #include <gtest/gtest.h>
 

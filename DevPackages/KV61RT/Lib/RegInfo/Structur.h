@@ -14,6 +14,7 @@
 
 namespace KV61RT {
 
+class TMBInfo;
 class TRegInfo;
 class TRegWithData;
 
@@ -41,6 +42,9 @@ public:
     // The descriptions of a directory in loading order; nullptr when none.
     const QList<TRegInfo*>* TryGetRegListInDir(const QString& Dir) const;
     const std::vector<std::unique_ptr<TRegInfo>>& List() const { return fList; }
+
+    // How the cluster of this structure is read and written; belongs to the Modbus access library.
+    TMBInfo* MBInfo = nullptr;
 
 private:
     std::vector<std::unique_ptr<TRegInfo>> fList;

@@ -1,0 +1,67 @@
+-- The global database of the KV61RT platform, read after KV61RT_Base.sql: the Modbus access
+-- descriptions, the memory areas every model has (order code, serial number, password), measurement
+-- and control captions and the grid settings.
+
+PRAGMA encoding = 'UTF-8';
+BEGIN;
+
+-- Read and write function numbers of a memory area; 0 means the area is never written.
+CREATE TABLE tblMBInfo (
+    Name      VARCHAR(50) NOT NULL PRIMARY KEY,
+    ReadFunc  INTEGER     NOT NULL,
+    WriteFunc INTEGER     NOT NULL,
+    ByteInReg INTEGER     NOT NULL DEFAULT 1
+);
+
+CREATE TABLE Meas_Units (
+    Name       VARCHAR(50) NOT NULL,
+    MeasType   VARCHAR(50) NOT NULL,
+    SubName    VARCHAR(50) NOT NULL,
+    ParentType VARCHAR(50),
+    Link       INTEGER
+);
+
+CREATE TABLE Meas_Captions (
+    Link    INTEGER    NOT NULL,
+    Caption TEXT,
+    Lang    VARCHAR(5) NOT NULL DEFAULT 'Ru'
+);
+
+-- Captions of window controls: Key groups them (a form or a property), Item names the control.
+CREATE TABLE CtlCaptions (
+    ID   INTEGER PRIMARY KEY,
+    Key  VARCHAR(100),
+    Item VARCHAR(100),
+    Ru   TEXT,
+    En   TEXT,
+    Ua   TEXT
+);
+
+INSERT INTO tblMBInfo (Name, ReadFunc, WriteFunc, ByteInReg) VALUES
+    ('mbMem', 68, 102, 1),
+    ('mbRead', 68, 0, 1);
+
+INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
+    ('EEPROM_Trade', 'tpTrade', 61440, 32, 'mbMem', X'FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF'),
+    ('EEPROM_User', 'tpUser', 61696, 16, 'mbMem', X'00000000000000000000000000000000');
+
+INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte, CaptionName) VALUES
+    ('COD', 'tsText', 'tpTrade', 'str', 16, 0, 1, 'capCOD'),
+    ('rsSN', 'tsText', 'tpTrade', 'str', 8, 16, 1, 'capSN'),
+    ('Res', 'tsText', 'tpTrade', 'str', 8, 24, 1, 'capRes'),
+    ('PSW', 'tnPSW', 'tpUser', 'num', 1, 0, 2, 'capPSW'),
+    ('UserRes', 'tsText', 'tpUser', 'str', 14, 2, 1, 'capRes');
+
+INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, Step, Multiplier, ExtraKey, Format, RealPart, IntPart) VALUES
+    ('tnPSW', 0, 65535, 1, 1, 0, '%.5d', 0, 2);
+
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
+    ('capCOD', 'Код заказа', 'Ru', 'Order code', 'Код замовлення'),
+    ('capSN', 'Серийный номер', 'Ru', 'Serial number', 'Серійний номер'),
+    ('capPSW', 'Пароль', 'Ru', 'Password', 'Пароль'),
+    ('capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв');
+
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Grids', 'SelectLineColor', '15389333');
+
+COMMIT;
