@@ -1,0 +1,147 @@
+// The Modbus terminal on a loop line with a scripted slave: the port state it takes over from the
+// program's connection, typed requests and their listing, the identification reply and its writing.
+
+#include "Exception.h"
+#include "MessageBoxService.h"
+#include "ModbusClient.h"
+#include "ModbusLoopTransport.h"
+#include "ModbusTestSlave.h"
+#include "SerialPortList.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+#include "TestWait.h"
+#include "uModbusTerminal.h"
+
+#include <QComboBox>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ModbusTerminal : public ::testing::Test
+{
+protected:
+    ModbusTerminal()
+    {
+        auto [master, far] = TModbusLoopTransport::CreatePair();
+        slave = std::make_unique<TModbusTestSlave>(std::move(far));
+        slave->SetAddress(1);
+        prog.SetTransport(std::move(master));
+        prog.SetPort(QStringLiteral("/dev/null")); // a character device the system list never shows
+        prog.SetReceiveTimeout(200);
+        SetSerialPortSource([] { return QStringList(); });
+    }
+    ~ModbusTerminal() override { SetSerialPortSource({}); }
+
+    QStringList Replies() const { return terminal.meReplies->toPlainText().split(u'\n'); }
+    void SendAndWait(const QString& Command)
+    {
+        const QString before = terminal.meReplies->toPlainText();
+        terminal.cmbCommand->setEditText(Command);
+        terminal.Send();
+        ASSERT_TRUE(SpinUntil([&] { return terminal.meReplies->toPlainText() != before; }, 3000));
+    }
+
+    TMBRTUConnection prog;
+    std::unique_ptr<TModbusTestSlave> slave;
+    TfrmModbusTerminal terminal;
+};
+
+TEST_F(ModbusTerminal, TakesOverTheProgramsPortStateAndRestoresItOnClose)
+{
+    terminal.Init(&prog, 7, QString());
+    EXPECT_EQ(terminal.windowTitle(), QStringLiteral("VORNA Modbus Terminal. ID: 7"));
+    EXPECT_EQ(terminal.cmbComPort->currentText(), QStringLiteral("/dev/null"));
+    EXPECT_EQ(terminal.seAddress->value(), 1);
+    // Closed program connection: the terminal may open its own.
+    EXPECT_TRUE(terminal.btnOpenClose->isEnabled());
+    EXPECT_EQ(terminal.StatusText(), QStringLiteral("Port: Closed"));
+    EXPECT_EQ(terminal.Client()->Connection(), terminal.OwnConnection());
+
+    // Open program connection: the terminal uses it and leaves it alone.
+    prog.Open();
+    terminal.Init(&prog, 7, QString());
+    EXPECT_FALSE(terminal.btnOpenClose->isEnabled());
+    EXPECT_EQ(terminal.StatusText(), QStringLiteral("Port: Open"));
+    EXPECT_EQ(terminal.Client()->Connection(), &prog);
+    terminal.close();
+    EXPECT_TRUE(prog.Active());
+}
+
+TEST_F(ModbusTerminal, WithoutAnyPortNothingIsSetUp)
+{
+    prog.SetPort(QStringLiteral("/nonexistent/tty"));
+    terminal.Init(&prog, 3, QString());
+    EXPECT_EQ(terminal.cmbComPort->count(), 0);
+    EXPECT_EQ(terminal.windowTitle(), QStringLiteral("VORNA Modbus Terminal. ID: 3"));
+}
+
+TEST_F(ModbusTerminal, ListsTypedRequestsTheirRepliesAndExceptions)
+{
+    prog.Open();
+    terminal.Init(&prog, 7, QString());
+    slave->Holding(0) = 0x1234;
+    SendAndWait(QStringLiteral("3 0 0 0 1"));
+    ASSERT_FALSE(slave->Requests().isEmpty());
+    EXPECT_EQ(slave->Requests().last().mid(1, 5), QByteArray("\x03\x00\x00\x00\x01", 5));
+    QStringList r = Replies();
+    ASSERT_GE(r.size(), 7);
+    EXPECT_EQ(r[0], QStringLiteral("Index: 1"));
+    EXPECT_TRUE(r[1].startsWith(QStringLiteral("Time: ")));
+    EXPECT_EQ(r.mid(2, 5), QStringList({"Query:", "03 00 00 00 01", "Reply:", "03 02 12 34", ""}));
+    EXPECT_EQ(terminal.cmbCommand->count(), 1);
+
+    // An unknown function comes back as an exception, listed above the first.
+    SendAndWait(QStringLiteral("5A 1"));
+    r = Replies();
+    EXPECT_EQ(r[0], QStringLiteral("Index: 2"));
+    EXPECT_EQ(r.mid(2, 3), QStringList({"Reason:", ServerExceptionName(1), ""}));
+    EXPECT_EQ(r[5], QStringLiteral("Index: 1"));
+
+    // A bad item raises and sends nothing; clearing starts the count again.
+    const auto sent = slave->Requests().size();
+    terminal.cmbCommand->setEditText(QStringLiteral("3 0 0 zz"));
+    EXPECT_THROW(terminal.Send(), Exception);
+    EXPECT_EQ(slave->Requests().size(), sent);
+    terminal.ClearList();
+    EXPECT_EQ(terminal.Index(), 0);
+    EXPECT_EQ(terminal.cmbCommand->count(), 0);
+}
+
+TEST_F(ModbusTerminal, DecodesTheIdentificationAndGuardsItsWriting)
+{
+    prog.Open();
+    TScopedRecordingMessageBoxes boxes;
+    terminal.Init(&prog, 0, QString());
+    terminal.WriteIdent();
+    terminal.Init(&prog, 7, QString());
+    terminal.WriteIdent();
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Current ID is not available"));
+    EXPECT_EQ(boxes.Requests()[1].Text, QStringLiteral("Reply(0x11) is not available"));
+
+    slave->ServerId = QByteArray("KV-\xD2\xC5\xD1\xD2\xFF"); // "KV-ТЕСТ" in Windows-1251, then the run flag
+    terminal.cmbCommand->setEditText(QStringLiteral("11"));
+    terminal.Send();
+    ASSERT_TRUE(SpinUntil([&] { return terminal.HasIdent(); }, 3000));
+    EXPECT_EQ(terminal.meDecode->toPlainText(), QStringLiteral("KV-ТЕСТ"));
+
+    // Declining the question (No is the default) writes nothing.
+    boxes.Answer({IDNO});
+    terminal.WriteIdent();
+    ASSERT_EQ(boxes.Requests().size(), 3u);
+    EXPECT_EQ(boxes.Requests()[2].Caption, QStringLiteral("Confirm Ident change"));
+    EXPECT_EQ(boxes.Requests()[2].Text, QStringLiteral("Are you sure to write reply as Ident for ID = 7 ?"));
+    EXPECT_EQ(boxes.Requests()[2].DefaultButton(), IDNO);
+
+    // The secret menu appears with its key.
+    EXPECT_FALSE(terminal.mnuSecret->menuAction()->isVisible());
+    terminal.actToggleSecret->trigger();
+    EXPECT_TRUE(terminal.mnuSecret->menuAction()->isVisible());
+}
+
+} // namespace
