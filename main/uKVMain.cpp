@@ -22,6 +22,7 @@
 #include "uMainLang.h"
 #include "uProgSettings.h"
 #include "uMBMonitor.h"
+#include "uModbusTerminal.h"
 #include "uScan.h"
 #include "uSplashForm.h"
 #include "uTextViewer.h"
@@ -182,11 +183,10 @@ void TfrmMain::CreateActions()
     on("actScanPnl", [this](bool checked) { ScanPnlExecute(checked); });
     on("actDetailDevInfo", [this](bool checked) { DetailDevInfoExecute(checked); });
     on("actMBMonitor", [this](bool checked) { MBMonitorExecute(checked); });
+    on("actModBusTerminal", [this] { ModBusTerminalExecute(); });
     on("actCascade", [this] { mdi->cascadeSubWindows(); });
     on("actTileHoriz", [this] { TileHorizontal(); });
     on("actTileVert", [this] { TileVertical(); });
-    // The terminal comes with its own window.
-    Action(QStringLiteral("actModBusTerminal"))->setEnabled(false);
     Action(QStringLiteral("actModBusTerminal"))->setVisible(false);
 }
 
@@ -423,6 +423,14 @@ void TfrmMain::RestoreActionStates()
         monitor->setChecked(true);
         Guarded([&] { MBMonitorExecute(true); });
     }
+}
+
+void TfrmMain::ModBusTerminalExecute()
+{
+    // The library of the emulated entry selected, when the list is shown; else none.
+    const int id = fVirtualList && fVirtualList->isVisible() ? fVirtualList->GetCurID() : 0;
+    const QString path = id != 0 && KVLib ? KVLib->GetDBPath(id) : QString();
+    OpenModbusTerminal(KVLib ? KVLib->RTUConnection() : nullptr, id, path);
 }
 
 TfrmMBMonitor* TfrmMain::MBMonitor() const

@@ -48,6 +48,8 @@ public:
     // Opens the Modbus monitor as a child window, or frees it.
     void MBMonitorExecute(bool Checked);
     TfrmMBMonitor* MBMonitor() const;
+    // Opens the Modbus terminal on the program's connection for the selected emulated device's library.
+    void ModBusTerminalExecute();
     QWidget* AddDevForm(QWidget* Form);
     // The device windows in the MDI area, in its order.
     QList<QWidget*> DevForms() const;

@@ -14,6 +14,7 @@
 #include "uKVMessages.h"
 #include "uLanguage.h"
 #include "uMBMonitor.h"
+#include "uModbusTerminal.h"
 #include "uScan.h"
 
 #include <QApplication>
@@ -515,4 +516,22 @@ TEST_F(MainWindowFirstStart, ModbusMonitorFollowsItsActionAndReopensAtStart)
     EXPECT_EQ(third->MBMonitor(), nullptr);
     EXPECT_FALSE(third->Action(QStringLiteral("actMBMonitor"))->isChecked());
     EXPECT_TRUE(third->isVisible());
+}
+
+TEST_F(MainWindow, TerminalActionOpensTheTerminalOnTheProgramsConnection)
+{
+    SendKey(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    QAction* action = Main()->Action(QStringLiteral("actModBusTerminal"));
+    ASSERT_TRUE(action->isEnabled());
+    // Without a selected emulated entry the terminal has no library.
+    if (Main()->VirtualList()) Main()->VirtualList()->hide();
+    action->trigger();
+    TfrmModbusTerminal* terminal = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<TfrmModbusTerminal*>(w)) terminal = t;
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->isVisible());
+    EXPECT_EQ(terminal->CurID(), 0);
+    EXPECT_TRUE(terminal->windowTitle().endsWith(QStringLiteral("ID: 0")));
+    delete terminal;
 }
