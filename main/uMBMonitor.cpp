@@ -164,6 +164,8 @@ TfrmMBMonitor::~TfrmMBMonitor()
         }
     });
     if (fConnection) fConnection->disconnect(this);
+    // The tool bar may live in the main window by now; it goes with the monitor.
+    delete tbMBMonitor;
     if (Action) Action->setChecked(false);
 }
 
@@ -331,6 +333,8 @@ void TfrmMBMonitor::InsertSystemCommand()
         connect(area, &QMdiArea::subWindowActivated, this, GuardedSlot([this, sub](QMdiSubWindow* active) {
                     if (active == sub) FormActivate();
                 }));
+        // The window may have become active before it was first shown.
+        if (area->activeSubWindow() == sub) FormActivate();
     }
 }
 

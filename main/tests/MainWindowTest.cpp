@@ -18,6 +18,7 @@
 #include "uScan.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
@@ -480,8 +481,16 @@ TEST_F(MainWindowFirstStart, ModbusMonitorFollowsItsActionAndReopensAtStart)
     // Frames of the program's connection reach it.
     emit KVLib->RTUConnection()->frameSent(QByteArray("\x01\x03", 2), QDateTime::currentDateTime());
     EXPECT_EQ(main->MBMonitor()->Lines().size(), 2);
+    main->MBMonitor()->RefreshMemo();
+    QCoreApplication::processEvents();
+    // The active monitor's tool bar sits in the main window beside the main one.
+    EXPECT_EQ(main->MBMonitor()->tbMBMonitor->parentWidget(), main);
+    QDir().mkpath(ArtefactDir());
+    main->grab().save(ArtefactDir() + QStringLiteral("/mbmonitor.png"));
+    QPointer<QToolBar> bar = main->MBMonitor()->tbMBMonitor;
     action->trigger();
     EXPECT_EQ(main->MBMonitor(), nullptr);
+    EXPECT_TRUE(bar.isNull());
 
     // The view menu shows whether the monitor exists, whoever closed it.
     action->trigger();

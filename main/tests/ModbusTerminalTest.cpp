@@ -1,18 +1,23 @@
 // The Modbus terminal on a loop line with a scripted slave: the port state it takes over from the
 // program's connection, typed requests and their listing, the identification reply and its writing.
 
+#include "ScanFixture.h"
+
 #include "Exception.h"
 #include "MessageBoxService.h"
 #include "ModbusClient.h"
 #include "ModbusLoopTransport.h"
 #include "ModbusTestSlave.h"
 #include "SerialPortList.h"
+#include "TDataSet.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
+#include "uKVLib.h"
 #include "uModbusTerminal.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -94,6 +99,9 @@ TEST_F(ModbusTerminal, ListsTypedRequestsTheirRepliesAndExceptions)
     EXPECT_TRUE(r[1].startsWith(QStringLiteral("Time: ")));
     EXPECT_EQ(r.mid(2, 5), QStringList({"Query:", "03 00 00 00 01", "Reply:", "03 02 12 34", ""}));
     EXPECT_EQ(terminal.cmbCommand->count(), 1);
+    const QString artefacts = QStringLiteral(VORNA_BUILD_DIR) + QStringLiteral("/artefacts");
+    QDir().mkpath(artefacts);
+    terminal.grab().save(artefacts + QStringLiteral("/modbus-terminal.png"));
 
     // An unknown function comes back as an exception, listed above the first.
     SendAndWait(QStringLiteral("5A 1"));
@@ -142,6 +150,49 @@ TEST_F(ModbusTerminal, DecodesTheIdentificationAndGuardsItsWriting)
     EXPECT_FALSE(terminal.mnuSecret->menuAction()->isVisible());
     terminal.actToggleSecret->trigger();
     EXPECT_TRUE(terminal.mnuSecret->menuAction()->isVisible());
+}
+
+// On the running program: the identification written into the program database, and the memory reader
+// opened with the library's register map and the terminal's line.
+class ModbusTerminalOnProgram : public scantest::TProgramFixture
+{
+};
+
+TEST_F(ModbusTerminalOnProgram, WritesTheIdentAndOpensTheMemoryReader)
+{
+    auto [master, far] = TModbusLoopTransport::CreatePair();
+    TModbusTestSlave slave(std::move(far));
+    slave.SetAddress(1);
+    slave.ServerId = QByteArray("KV-TEST\xFF");
+    TMBRTUConnection prog;
+    prog.SetTransport(std::move(master));
+    prog.SetPort(QStringLiteral("/dev/null"));
+    prog.Open();
+    TfrmModbusTerminal terminal;
+    terminal.Init(&prog, 2, KVLib->GetDBPath(2));
+    terminal.cmbCommand->setEditText(QStringLiteral("11"));
+    terminal.Send();
+    ASSERT_TRUE(SpinUntil([&] { return terminal.HasIdent(); }, 3000));
+    AnswerBoxes({IDYES});
+    terminal.WriteIdent();
+    EXPECT_EQ(KVLib->DBCon()->ExecSQLScalar(QStringLiteral("SELECT Ident FROM LibNames WHERE LibID = 2")).toString(),
+              QStringLiteral("KV-TEST"));
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().Text, QStringLiteral("Ident 'KV-TEST' was written for ID = 2"));
+
+    int id = -1;
+    bool hasMap = false;
+    TModbusConnection* line = nullptr;
+    TfrmModbusTerminal::SetReaderRunner([&](int ID, TDataSet* Map, TMBClient* Client) {
+        id = ID;
+        hasMap = Map && Map->RecordCount() > 0;
+        line = Client->Connection()->RTU();
+    });
+    terminal.LoadAndSave();
+    TfrmModbusTerminal::SetReaderRunner(nullptr);
+    EXPECT_EQ(id, 2);
+    EXPECT_TRUE(hasMap);
+    EXPECT_EQ(line, &prog);
 }
 
 } // namespace

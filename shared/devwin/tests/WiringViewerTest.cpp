@@ -2,9 +2,14 @@
 // rectangle, walking the shapes, and opening a chosen file.
 
 #include "FileDialogs.h"
+#include "QBPanel.h"
+#include "uFrmDiagram.h"
+#include "uKVDiagrams.h"
 #include "uKVWiringViewer.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QHBoxLayout>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -101,6 +106,46 @@ TEST_F(WiringViewer, OpenButtonLoadsTheChosenFile)
     TOpenDialog::SetRunner(previous);
     EXPECT_EQ(page.WiringViewer()->LayerWidth(), 310);
     EXPECT_EQ(page.WiringViewer()->LayerHeight(), 160);
+}
+
+// A page as a device package builds it: a logic scheme beside a wiring drawing, kept as a picture.
+TEST(DiagramPage, LogicSchemeAndWiringDrawingGrab)
+{
+    QWidget page;
+    page.resize(900, 320);
+    auto* layout = new QHBoxLayout(&page);
+    auto* diagram = new TfrmDiagram;
+    auto* wiring = new TfrmKVWiringViewer;
+    layout->addWidget(diagram, 1);
+    layout->addWidget(wiring, 1);
+    page.show();
+    QApplication::processEvents();
+    TQBPanel* pnl = diagram->pnl;
+    pnl->SetColor(clBtnFace);
+    pnl->ClearImage();
+    TElLogical andEl(pnl->Handle());
+    andEl.ElType = etAnd;
+    andEl.SetRect(QRect(60, 40, 50, 60));
+    andEl.SetInCount(2);
+    andEl.SetOutCount(1);
+    andEl.SetInputType(1, itInversion);
+    andEl.Paint();
+    TElTriger trig(pnl->Handle());
+    trig.SetRect(QRect(160, 40, 60, 60));
+    trig.LocateByIO(0, andEl.OutPuts()[0].P, true);
+    trig.Paint();
+    TELLamp lamp(pnl->Handle());
+    lamp.Radius = 10;
+    lamp.Color = clRed;
+    lamp.Paint(trig.OutPuts()[0].P + QPoint(12, 0));
+    pnl->Repaint();
+    ASSERT_TRUE(wiring->WiringViewer()->LoadFromData(SmallWiring));
+    wiring->WiringAutoZoom(true, true);
+    const QString artefacts = QStringLiteral(VORNA_BUILD_DIR) + QStringLiteral("/artefacts");
+    QDir().mkpath(artefacts);
+    const QImage grab = page.grab().toImage();
+    EXPECT_TRUE(grab.save(artefacts + QStringLiteral("/diagram-page.png")));
+    EXPECT_FALSE(grab.isNull());
 }
 
 } // namespace
