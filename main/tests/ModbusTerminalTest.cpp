@@ -2,6 +2,7 @@
 // program's connection, typed requests and their listing, the identification reply and its writing.
 
 #include "ScanFixture.h"
+#include "PtyClientFixture.h"
 
 #include "Exception.h"
 #include "MessageBoxService.h"
@@ -193,6 +194,53 @@ TEST_F(ModbusTerminalOnProgram, WritesTheIdentAndOpensTheMemoryReader)
     EXPECT_EQ(id, 2);
     EXPECT_TRUE(hasMap);
     EXPECT_EQ(line, &prog);
+}
+
+// Over a serial line to the test slave: the program's connection configured but closed, so the terminal
+// opens its own on that port, and gives the line back closed.
+class ModbusTerminalPty : public PtyClientFixture
+{
+protected:
+    TPtyModbusSlave::TOptions SlaveOptions() const override
+    {
+        TPtyModbusSlave::TOptions options;
+        options.Text = "AB";
+        return options;
+    }
+};
+
+TEST_F(ModbusTerminalPty, OwnConnectionSendsTypedRequestsOverTheLine)
+{
+    rtu.Close();
+    TfrmModbusTerminal terminal;
+    terminal.Init(&rtu, 7, QString());
+    EXPECT_EQ(terminal.cmbComPort->currentText(), line.MasterPath());
+    ASSERT_TRUE(terminal.btnOpenClose->isEnabled());
+    EXPECT_EQ(terminal.StatusText(), QStringLiteral("Port: Closed"));
+    terminal.OwnConnection()->SetComSettings(rtu.ComSettings());
+    terminal.btnOpenClose->click();
+    EXPECT_EQ(terminal.StatusText(), QStringLiteral("Port: Open"));
+    ASSERT_TRUE(terminal.OwnConnection()->Active());
+
+    terminal.cmbCommand->setEditText(QStringLiteral("3 0 0 0 1"));
+    terminal.Send();
+    ASSERT_TRUE(SpinUntil([&] { return !terminal.meReplies->toPlainText().isEmpty(); }, 5000));
+    QStringList r = terminal.meReplies->toPlainText().split(u'\n');
+    ASSERT_GE(r.size(), 6);
+    EXPECT_EQ(r[0], QStringLiteral("Index: 1"));
+    EXPECT_EQ(r.mid(2, 4), QStringList({"Query:", "03 00 00 00 01", "Reply:", "03 02 41 42"}));
+
+    // Register 0x7000 lies outside the slave's table: an exception reply with its name.
+    terminal.cmbCommand->setEditText(QStringLiteral("3 70 0 0 1"));
+    terminal.Send();
+    ASSERT_TRUE(SpinUntil([&] { return terminal.meReplies->toPlainText().startsWith(QStringLiteral("Index: 2")); }, 5000));
+    r = terminal.meReplies->toPlainText().split(u'\n');
+    EXPECT_EQ(r[2], QStringLiteral("Reason:"));
+    EXPECT_EQ(r[3], ServerExceptionName(2));
+
+    terminal.close();
+    EXPECT_FALSE(terminal.Client()->Connection()->Active());
+    EXPECT_FALSE(rtu.Active());
 }
 
 } // namespace
