@@ -19,10 +19,12 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -241,6 +243,36 @@ TEST_F(ModbusTerminalPty, OwnConnectionSendsTypedRequestsOverTheLine)
     terminal.close();
     EXPECT_FALSE(terminal.Client()->Connection()->Active());
     EXPECT_FALSE(rtu.Active());
+}
+
+// The relay simulator's identification reply decoded on the terminal.
+class ModbusTerminalRelaySim : public PtyClientFixture
+{
+protected:
+    TPtyModbusSlave::TOptions SlaveOptions() const override
+    {
+        const QString path = dir.filePath(QStringLiteral("scenario.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("{\"server_id\": \"" + QByteArray("KV-TEST\xFF").toHex() + "\"}");
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{QStringLiteral("--scenario"), path};
+        return options;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(ModbusTerminalRelaySim, DecodesTheSimulatorsIdentification)
+{
+    TfrmModbusTerminal terminal;
+    terminal.Init(&rtu, 7, QString());
+    ASSERT_EQ(terminal.Client()->Connection(), &rtu);
+    terminal.cmbCommand->setEditText(QStringLiteral("11"));
+    terminal.Send();
+    ASSERT_TRUE(SpinUntil([&] { return terminal.HasIdent(); }, 5000));
+    EXPECT_EQ(terminal.meDecode->toPlainText(), QStringLiteral("KV-TEST"));
+    EXPECT_EQ(terminal.DecodedIdent(), QStringLiteral("KV-TEST"));
 }
 
 } // namespace
