@@ -298,11 +298,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 
 -- A first start shows the list of emulated devices, in the scan panel that holds it. Rows here reach
 -- only new working copies.
--- The Modbus monitor: its caption and the prefixes of sent and received frames.
+-- The Modbus monitor (its caption and the prefixes of sent and received frames) and the grid print dialog.
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', 'frmMBMonitor', '-', 'Caption', 'string', 'Монитор ModBus', 'ModBus Monitor', 'Монітор ModBus'),
     ('MainProg', 'frmMBMonitor', '-', 'SendStr', 'string', 'Запрос', 'Request', 'Запит'),
-    ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь');
+    ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
+    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),

@@ -1,6 +1,7 @@
 #include "uDBGridPrintDialog.h"
 
 #include "ExceptionGuard.h"
+#include "uKVFormEnv.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -191,6 +192,7 @@ TfrmDBGridPrintDialog::TfrmDBGridPrintDialog(QWidget* AOwner) : QDialog(AOwner)
     connect(btnFont, &QPushButton::clicked, this, GuardedSlot([this] { ChooseFont(); }));
     connect(btnPrint, &QPushButton::clicked, this, GuardedSlot([this] { PrintGrid(); }));
     SetPrintFont(fFont);
+    KVGlobal::LoadFormCaptions(QStringLiteral("KVGlobal"), this, false);
 }
 
 TfrmDBGridPrintDialog::~TfrmDBGridPrintDialog() = default;

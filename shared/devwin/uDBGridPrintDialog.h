@@ -29,6 +29,7 @@ int PaintGridPages(QPainter& Painter, QPrinter& Printer, const QAbstractItemMode
 class TfrmDBGridPrintDialog : public QDialog
 {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ windowTitle WRITE setWindowTitle)
 public:
     explicit TfrmDBGridPrintDialog(QWidget* AOwner = nullptr);
     ~TfrmDBGridPrintDialog() override;
