@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '4'),
+    ('MainProg', 'ProgSetVersion', '5'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
@@ -298,6 +298,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 
 -- A first start shows the list of emulated devices, in the scan panel that holds it. Rows here reach
 -- only new working copies.
+-- The Modbus monitor (its caption and the prefixes of sent and received frames) and the grid print dialog.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', 'frmMBMonitor', '-', 'Caption', 'string', 'Монитор ModBus', 'ModBus Monitor', 'Монітор ModBus'),
+    ('MainProg', 'frmMBMonitor', '-', 'SendStr', 'string', 'Запрос', 'Request', 'Запит'),
+    ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
+    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
+
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),
     ('MainProg', 'frmMain', 'actScanPnlVisible', NULL, 1);

@@ -6,6 +6,7 @@
 #include "TField.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
+#include "uKVLibRoutines.h"
 #include "uMainLang.h"
 #include "uProgSettings.h"
 
@@ -33,8 +34,7 @@ TfrmDetailDevInfo::TfrmDetailDevInfo(QWidget* AOwner) : QWidget(AOwner)
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnPrint = tbMain->addAction(QStringLiteral("Print"));
     btnPrint->setObjectName(QStringLiteral("btnPrint"));
-    // Printing comes with the grid print routine of the service object.
-    btnPrint->setEnabled(false);
+    connect(btnPrint, &QAction::triggered, this, GuardedSlot([this] { TKVLibRoutines::PrintGrid(grid); }));
     grid = new QTableView(this);
     grid->setObjectName(QStringLiteral("grid"));
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

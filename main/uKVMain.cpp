@@ -21,6 +21,8 @@
 #include "uLanguage.h"
 #include "uMainLang.h"
 #include "uProgSettings.h"
+#include "uMBMonitor.h"
+#include "uModbusTerminal.h"
 #include "uScan.h"
 #include "uSplashForm.h"
 #include "uTextViewer.h"
@@ -180,12 +182,11 @@ void TfrmMain::CreateActions()
     on("actVirtual", [this](bool checked) { VirtualExecute(checked); });
     on("actScanPnl", [this](bool checked) { ScanPnlExecute(checked); });
     on("actDetailDevInfo", [this](bool checked) { DetailDevInfoExecute(checked); });
+    on("actMBMonitor", [this](bool checked) { MBMonitorExecute(checked); });
+    on("actModBusTerminal", [this] { ModBusTerminalExecute(); });
     on("actCascade", [this] { mdi->cascadeSubWindows(); });
     on("actTileHoriz", [this] { TileHorizontal(); });
     on("actTileVert", [this] { TileVertical(); });
-    // The Modbus monitor and the terminal come with their own windows.
-    Action(QStringLiteral("actMBMonitor"))->setEnabled(false);
-    Action(QStringLiteral("actModBusTerminal"))->setEnabled(false);
     Action(QStringLiteral("actModBusTerminal"))->setVisible(false);
 }
 
@@ -272,6 +273,7 @@ void TfrmMain::CreateMenus()
     // The action shows whether the details window is open, whoever opened or closed it.
     connect(mnuView, &QMenu::aboutToShow, this, GuardedSlot([this] {
                 Action(QStringLiteral("actDetailDevInfo"))->setChecked(!frmDetailDevInfo.isNull());
+                Action(QStringLiteral("actMBMonitor"))->setChecked(!fMBMonitor.isNull());
             }));
     for (const char* name : {"actScanPnl", "actMBMonitor", "actDetailDevInfo"})
         mnuView->addAction(Action(QString::fromLatin1(name)));
@@ -404,7 +406,7 @@ void TfrmMain::LoadCaptions()
 void TfrmMain::RestoreActionStates()
 {
     // Each action is set to the opposite of its stored state and run, so it ends as stored and its
-    // handler has done its work. The monitor stays closed until it exists.
+    // handler has done its work.
     for (const char* name : {"actVirtual", "actScanPnl"}) {
         QAction* action = Action(QString::fromLatin1(name));
         const bool stored =
@@ -415,6 +417,48 @@ void TfrmMain::RestoreActionStates()
         action->setChecked(!stored);
         action->trigger();
     }
+    // A monitor that cannot be created is reported and start-up goes on without it.
+    if (ReadStoredInt(QStringLiteral("actMBMonitorVisible"), 0) != 0) {
+        QAction* monitor = Action(QStringLiteral("actMBMonitor"));
+        monitor->setChecked(true);
+        Guarded([&] { MBMonitorExecute(true); });
+    }
+}
+
+void TfrmMain::ModBusTerminalExecute()
+{
+    // The library of the emulated entry selected, when the list is shown; else none.
+    const int id = fVirtualList && fVirtualList->isVisible() ? fVirtualList->GetCurID() : 0;
+    const QString path = id != 0 && KVLib ? KVLib->GetDBPath(id) : QString();
+    OpenModbusTerminal(KVLib ? KVLib->RTUConnection() : nullptr, id, path);
+}
+
+TfrmMBMonitor* TfrmMain::MBMonitor() const
+{
+    return fMBMonitor;
+}
+
+void TfrmMain::MBMonitorExecute(bool Checked)
+{
+    QAction* action = Action(QStringLiteral("actMBMonitor"));
+    if (!Checked) {
+        if (fMBMonitor) {
+            if (QWidget* sub = fMBMonitor->parentWidget())
+                delete sub;
+            else
+                delete fMBMonitor.data();
+        }
+        return;
+    }
+    if (fMBMonitor) return;
+    try {
+        fMBMonitor = new TfrmMBMonitor(this);
+    } catch (...) {
+        action->setChecked(false);
+        throw;
+    }
+    fMBMonitor->Action = action;
+    AddDevForm(fMBMonitor);
 }
 
 // --- device windows ---
@@ -792,6 +836,9 @@ void TfrmMain::FormClose()
     for (QWidget* child : forms)
         if (auto* info = qobject_cast<IDevFormInfo*>(child)) info->DoOnClose();
     StoreInt(QStringLiteral("actVirtualDown"), Action(QStringLiteral("actVirtual"))->isChecked() ? 1 : 0);
+    // A freed monitor unchecks its action: remember the state before the children go.
+    fMBMonitorVisibleAtClose = fMBMonitor ? 1 : 0;
+    StoreInt(QStringLiteral("actMBMonitorVisible"), fMBMonitorVisibleAtClose);
     if (KVLib && KVLib->RTUConnection() && KVLib->RTUConnection()->Active()) KVLib->RTUConnection()->Close();
     InsertToolBar(nullptr);
     if (fScan) fScan->Clear();
@@ -804,7 +851,8 @@ void TfrmMain::SaveState()
 {
     if (!KVLib || !KVLib->ProgSettings()) return;
     StoreInt(QStringLiteral("actMBMonitorVisible"),
-             Action(QStringLiteral("actMBMonitor"))->isChecked() ? 1 : 0);
+             fMBMonitorVisibleAtClose >= 0 ? fMBMonitorVisibleAtClose
+                                           : (Action(QStringLiteral("actMBMonitor"))->isChecked() ? 1 : 0));
     StoreInt(QStringLiteral("actScanPnlVisible"), Action(QStringLiteral("actScanPnl"))->isChecked() ? 1 : 0);
     StoreInt(QStringLiteral("pnlScanWidth"), pnlScan->width());
     KVLib->ProgSettings()->WinSizeSave(MainProgName, this);

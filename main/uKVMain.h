@@ -17,6 +17,7 @@ class QMenu;
 class QSplitter;
 class QToolBar;
 class TKVComEvent;
+class TfrmMBMonitor;
 
 // The program's main window: device windows in the MDI area, the scan panel on the left (the list of
 // emulated devices above the scan list), the tool bar a device window may extend, and the serial port.
@@ -44,6 +45,11 @@ public:
     // Puts a device window made by a descriptor into the MDI area and shows it.
     // Opens the device details window, or closes it when the action was checked.
     void DetailDevInfoExecute(bool Checked);
+    // Opens the Modbus monitor as a child window, or frees it.
+    void MBMonitorExecute(bool Checked);
+    TfrmMBMonitor* MBMonitor() const;
+    // Opens the Modbus terminal on the program's connection for the selected emulated device's library.
+    void ModBusTerminalExecute();
     QWidget* AddDevForm(QWidget* Form);
     // The device windows in the MDI area, in its order.
     QList<QWidget*> DevForms() const;
@@ -139,6 +145,9 @@ private:
     TKVComEvent* FKVComEvent;
     QPointer<TfrmVirtualList> fVirtualList;
     QPointer<TScan> fScan;
+    QPointer<TfrmMBMonitor> fMBMonitor;
+    // Whether the monitor was open when closing began; its window goes before the state is stored.
+    int fMBMonitorVisibleAtClose = -1;
     QString fOldComPort;
     signed char FComState = -1;
     bool CommandsReady = false;

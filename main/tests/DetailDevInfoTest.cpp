@@ -1,8 +1,14 @@
 #include "TFDMemTable.h"
 #include "TField.h"
+#include "uDBGridPrintDialog.h"
 #include "uDetailDevInfo.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 #include "uKVDevInfo.h"
 
@@ -55,6 +61,31 @@ TEST(DetailDevInfo, ListsTheFoundDevicesAndSortsByAddress)
     ASSERT_NE(form.grid->model(), nullptr);
     EXPECT_EQ(form.grid->model()->rowCount(), 3);
     EXPECT_EQ(form.grid->model()->columnCount(), 6);
+}
+
+TEST(DetailDevInfo, PrintButtonPrintsTheDeviceListIntoAPdf)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    TFakeFoundDevice a(12, QStringLiteral("KV-ALPHA")), b(3, QStringLiteral("KV-BRAVO"));
+    TfrmDetailDevInfo form;
+    form.SetDevicesList({&a, &b});
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("devices.pdf"));
+    TfrmDBGridPrintDialog::SetExecRunner([&](TfrmDBGridPrintDialog& d) {
+        d.Printer()->setOutputFormat(QPrinter::PdfFormat);
+        d.Printer()->setOutputFileName(file);
+        d.PrintGrid();
+    });
+    ASSERT_TRUE(form.btnPrint->isEnabled());
+    form.btnPrint->trigger();
+    TfrmDBGridPrintDialog::SetExecRunner({});
+    QProcess p;
+    p.start(pdftotext, {file, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("KV-ALPHA")));
+    EXPECT_TRUE(text.contains(QStringLiteral("KV-BRAVO")));
 }
 
 } // namespace

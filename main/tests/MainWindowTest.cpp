@@ -13,9 +13,12 @@
 #include "uKVDevInfo.h"
 #include "uKVMessages.h"
 #include "uLanguage.h"
+#include "uMBMonitor.h"
+#include "uModbusTerminal.h"
 #include "uScan.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMenu>
@@ -461,3 +464,83 @@ TEST_F(MainWindow, ErrorInAHandlerEndsInTheErrorWindowWithTheProgramUsableAgain)
 }
 
 #include "MainWindowTest.moc"
+
+TEST_F(MainWindowFirstStart, ModbusMonitorFollowsItsActionAndReopensAtStart)
+{
+    TfrmMain* main = new TfrmMain();
+    fMain = main;
+    main->show();
+    QCoreApplication::processEvents();
+    QAction* action = main->Action(QStringLiteral("actMBMonitor"));
+    ASSERT_TRUE(action->isEnabled());
+    action->trigger();
+    ASSERT_NE(main->MBMonitor(), nullptr);
+    EXPECT_EQ(main->MBMonitor()->Action, action);
+    EXPECT_TRUE(main->DevForms().contains(main->MBMonitor()));
+    EXPECT_EQ(main->MBMonitor()->ReceiveStr(), QStringLiteral("Ответ"));
+    // Frames of the program's connection reach it.
+    emit KVLib->RTUConnection()->frameSent(QByteArray("\x01\x03", 2), QDateTime::currentDateTime());
+    EXPECT_EQ(main->MBMonitor()->Lines().size(), 2);
+    main->MBMonitor()->RefreshMemo();
+    QCoreApplication::processEvents();
+    // The active monitor's tool bar sits in the main window beside the main one.
+    EXPECT_EQ(main->MBMonitor()->tbMBMonitor->parentWidget(), main);
+    QDir().mkpath(ArtefactDir());
+    main->grab().save(ArtefactDir() + QStringLiteral("/mbmonitor.png"));
+    QPointer<QToolBar> bar = main->MBMonitor()->tbMBMonitor;
+    action->trigger();
+    EXPECT_EQ(main->MBMonitor(), nullptr);
+    EXPECT_TRUE(bar.isNull());
+
+    // The view menu shows whether the monitor exists, whoever closed it.
+    action->trigger();
+    ASSERT_NE(main->MBMonitor(), nullptr);
+    delete main->MBMonitor()->parentWidget();
+    EXPECT_FALSE(action->isChecked());
+    action->setChecked(true);
+    QMenu* view = main->findChild<QMenu*>(QStringLiteral("mnuView"));
+    ASSERT_NE(view, nullptr);
+    emit view->aboutToShow();
+    EXPECT_FALSE(action->isChecked());
+
+    // Closing with the monitor open opens it at the next start; a monitor that fails leaves it off.
+    action->trigger();
+    ASSERT_TRUE(main->close());
+    delete main;
+    TfrmMain* again = new TfrmMain();
+    fMain = again;
+    again->show();
+    QCoreApplication::processEvents();
+    EXPECT_NE(again->MBMonitor(), nullptr);
+    EXPECT_TRUE(again->Action(QStringLiteral("actMBMonitor"))->isChecked());
+    ASSERT_TRUE(again->close());
+    delete again;
+    fMain = nullptr;
+
+    TfrmMBMonitor::FailNextCreate = true;
+    TfrmMain* third = new TfrmMain();
+    fMain = third;
+    third->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(third->MBMonitor(), nullptr);
+    EXPECT_FALSE(third->Action(QStringLiteral("actMBMonitor"))->isChecked());
+    EXPECT_TRUE(third->isVisible());
+}
+
+TEST_F(MainWindow, TerminalActionOpensTheTerminalOnTheProgramsConnection)
+{
+    SendKey(Qt::Key_F11, Qt::ControlModifier | Qt::ShiftModifier);
+    QAction* action = Main()->Action(QStringLiteral("actModBusTerminal"));
+    ASSERT_TRUE(action->isEnabled());
+    // Without a selected emulated entry the terminal has no library.
+    if (Main()->VirtualList()) Main()->VirtualList()->hide();
+    action->trigger();
+    TfrmModbusTerminal* terminal = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<TfrmModbusTerminal*>(w)) terminal = t;
+    ASSERT_NE(terminal, nullptr);
+    EXPECT_TRUE(terminal->isVisible());
+    EXPECT_EQ(terminal->CurID(), 0);
+    EXPECT_TRUE(terminal->windowTitle().endsWith(QStringLiteral("ID: 0")));
+    delete terminal;
+}

@@ -407,7 +407,7 @@ TEST_F(ScanOverPty, DetailsWindowOfTheFoundDevices)
     EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("Adres"))->AsInteger(), 5);
     EXPECT_EQ(frmDetailDevInfo->tblm->FieldByName(QStringLiteral("DevName"))->AsString(),
               QStringLiteral("TestDevA"));
-    EXPECT_FALSE(frmDetailDevInfo->btnPrint->isEnabled());
+    EXPECT_TRUE(frmDetailDevInfo->btnPrint->isEnabled());
 
     // A second request brings the one window forward.
     QPointer<TfrmDetailDevInfo> first = frmDetailDevInfo;

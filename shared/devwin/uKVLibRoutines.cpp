@@ -6,6 +6,7 @@
 #include "MessageBoxService.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
+#include "uDBGridPrintDialog.h"
 #include "TFDConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -15,6 +16,7 @@
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
 
+#include <QTableView>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -525,6 +527,13 @@ int TKVLibRoutines::DisableClose(QObject* Child, bool IsMainCall)
 }
 
 void TKVLibRoutines::SaveGrid(QWidget*) {}
+
+void TKVLibRoutines::PrintGrid(QWidget* Grid)
+{
+    TfrmDBGridPrintDialog dialog(Grid ? Grid->window() : nullptr);
+    dialog.SetDBGrid(qobject_cast<QTableView*>(Grid));
+    TfrmDBGridPrintDialog::Execute(dialog);
+}
 
 // --- diagnostic log ---
 

@@ -129,6 +129,8 @@ public:
     // is running) and for state 0; 0 for any other state.
     static int DisableClose(QObject* Child, bool IsMainCall);
     static void SaveGrid(QWidget* Grid);
+    // Shows the grid print dialog modally for the grid (a QTableView) and frees it afterwards.
+    static void PrintGrid(QWidget* Grid);
 
     // The program database, for ReadBlobDataToMemStream; not owned.
     void SetProgDBCon(TFDConnection* Con);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "ExtCtrls.h"
+
+#include <QImage>
+
+class TCanvas;
+
+// A panel with an exposed drawing surface: an image as large as the panel that drawings paint on
+// (through the canvas, or with a painter of their own on Handle()) and that the panel shows. The image
+// keeps its address for the panel's life, so canvases attached to Handle() stay valid across resizes;
+// a resize starts a fresh image in the panel's colour.
+class TQBPanel : public TPanel
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TQBPanel(QObject* AOwner = nullptr);
+    ~TQBPanel() override;
+
+    TCanvas* Canvas() const { return fCanvas; }
+    // The device the drawings attach to.
+    QPaintDevice* Handle() { return &fImage; }
+    const QImage& Image() const { return fImage; }
+    // Shows what was drawn.
+    void Repaint() { update(); }
+    // Fills the image with the panel's colour.
+    void ClearImage();
+    // The image follows the bounds at once, also while the panel is hidden.
+    void SetBounds(int left, int top, int width, int height) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FitImage(QSize Size);
+
+    QImage fImage;
+    TCanvas* fCanvas;
+};
