@@ -194,9 +194,13 @@ function(vorna_unity target)
   set_source_files_properties(${cpp} TARGET_DIRECTORY ${target} PROPERTIES HEADER_FILE_ONLY ON)
 endfunction()
 
-# vorna_check_definitions(<target>): a definition that carries the clone's folder makes every unit of the
-# target miss the compiler cache in another clone; vorna_test_path gives the path the way that hits.
+# vorna_check_definitions(<target>): a definition that carries the clone's folder makes every unit of a
+# test program miss the compiler cache in another clone; vorna_test_path gives the path the way that hits.
+# Benchmarks keep their working folder, so their few path definitions stay absolute and miss alone.
 function(vorna_check_definitions target)
+  if(NOT target MATCHES "_tests$")
+    return()
+  endif()
   get_target_property(defs ${target} COMPILE_DEFINITIONS)
   if(NOT defs)
     return()
