@@ -145,17 +145,7 @@ TKVLibRoutines::~TKVLibRoutines() = default;
 
 TEmulColName TKVLibRoutines::GetEmulColName(TFDConnection* DBConection)
 {
-    TEmulColName Res;
-    if (!DBConection) return Res;
-    std::unique_ptr<TDataSet> Rows;
-    DBConection->ExecSQL(QStringLiteral("SELECT * FROM RegDataInfo WHERE InfoType = ?"),
-                         {QStringLiteral("emul")}, Rows);
-    if (!Rows || Rows->IsEmpty()) return Res;
-    if (Rows->RecordCount() > 1) throw Exception(QStringLiteral("Column with emul data must be unique"));
-    Rows->First();
-    Res.EmulStatusColName = Rows->FieldByName(QStringLiteral("StatusColumn"))->AsString();
-    Res.EmulDataColName = Rows->FieldByName(QStringLiteral("ValueColumn"))->AsString();
-    return Res;
+    return TDevDataToDB::GetEmulColName(DBConection);
 }
 
 void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,

@@ -7,7 +7,13 @@
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "TestExceptions.h"
+#include "TestWait.h"
+#include "uDBAutoFill.h"
+#include "uKVLibRoutines.h"
 #include "uDataFlow.h"
+#include "uDevToEmulData.h"
+#include "ModbusErrors.h"
+#include "TMBClient.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
@@ -45,6 +51,7 @@ protected:
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
         CreateKVLib();
         ASSERT_NE(KVLib, nullptr);
+        QDir().mkpath(prog.filePath("DevMap"));
         ASSERT_TRUE(QFile::copy(VORNA_TESTMODEL_DB, ModelFile()));
         QFile::setPermissions(ModelFile(), QFile::ReadOwner | QFile::WriteOwner);
         model.SetDriverName("SQLite");
@@ -66,7 +73,8 @@ protected:
         PtyClientFixture::TearDown();
     }
 
-    QString ModelFile() const { return work.filePath("TestModel.db"); }
+    // Below the program folder: writes go to the data folder's copy.
+    QString ModelFile() const { return prog.filePath("DevMap/TestModel.db"); }
     QString UstFile() const { return work.filePath("dev.ust"); }
 
     template <class T> std::unique_ptr<T> Make(const QString& DataCol = QStringLiteral("DevUstData"))
@@ -310,4 +318,162 @@ TEST_F(DataFlowOnSlave, FailedReadsStoreNothingAndNameTheRegister)
         ASSERT_EQ(boxes.Requests().size(), 1u);
         EXPECT_TRUE(boxes.Requests()[0].Text.contains("FAR_REG"));
     }
+}
+
+namespace {
+
+QByteArray FileRow(const QString& File, const QString& Name)
+{
+    TFDConnection c;
+    c.SetDriverName("SQLite");
+    c.Params().SetValue("Database", File);
+    c.Params().SetValue("OpenMode", "ReadOnly");
+    c.Open();
+    return c.ExecSQLScalar("SELECT EmulData FROM AddressMap WHERE Name = ?", {Name}).toByteArray();
+}
+
+void UseNames(TDevDataToDB& Snap, const QStringList& Names)
+{
+    Snap.SetRegNameListSourse(lsCustom);
+    Snap.OnCustomRegNameList = [Names](TStringList* List) {
+        List->Clear();
+        for (const QString& n : Names) List->Add(n);
+    };
+}
+
+} // namespace
+
+TEST_F(DataFlowOnSlave, SnapshotIntoNewDatabaseFiles)
+{
+    if (!Ready()) return;
+    TDevDataToDB snap;
+    snap.SetDBConnection(&model);
+    snap.Letter()->SetClient(&client);
+    snap.SetReadDestination(rdNewDB);
+    UseNames(snap, {"NUM_RANGE", "LIST_MODE", "UST_GRP2_I"});
+    snap.FillRegs();
+    int done = 0;
+    snap.OnDone = [&](QObject*) { ++done; };
+    for (const QString& file : {work.filePath("a.db"), work.filePath("b.db")}) {
+        snap.SetNewDBFileName(file);
+        snap.Letter()->ReadAllRegs();
+        const int before = done;
+        ASSERT_TRUE(SpinUntil([&] { return done > before; }, 10000));
+        EXPECT_EQ(done, before + 1);
+        // Bytes up to 0x20 at both ends stay: the raw data, not its text.
+        EXPECT_EQ(FileRow(file, "LIST_MODE"), QByteArray::fromHex("0003"));
+        EXPECT_EQ(FileRow(file, "NUM_RANGE"), QByteArray::fromHex("01F4"));
+        EXPECT_EQ(FileRow(file, "UST_GRP2_I"), QByteArray::fromHex("00C8"));
+        EXPECT_EQ(snap.NewDBConnection()->ExecSQLScalar("SELECT COUNT(*) FROM AddressMap").toInt(), 0);
+    }
+
+    // An unwritable target: the database layer's error through the Modbus error hook, and no OnDone.
+    QStringList reported;
+    SetModbusErrorHook([&](const QString& m) { reported.append(m); });
+    snap.SetNewDBFileName(work.filePath("missing/dir/c.db"));
+    snap.Letter()->ReadAllRegs();
+    SpinUntil([&] { return !reported.isEmpty(); }, 10000);
+    SetModbusErrorHook({});
+    EXPECT_EQ(reported.size(), 1);
+    EXPECT_EQ(done, 2);
+}
+
+TEST_F(DataFlowOnSlave, NameSourcesOfTheSnapshot)
+{
+    if (!Ready()) return;
+    TDevDataToDB snap;
+    snap.RegNameList()->Add("KEPT");
+    snap.SetRegNameListSourse(lsCustom);
+    snap.GetRegNameList();
+    EXPECT_EQ(snap.RegNameList()->Count(), 1);
+    snap.SetRegNameListSourse(lsAll);
+    EXPECT_EQ(ExceptionText([&] { snap.GetRegNameList(); }), "DB connection not set");
+    snap.SetDBConnection(&model);
+    snap.GetRegNameList();
+    EXPECT_EQ(snap.RegNameList()->IndexOf("KEPT"), -1);
+    EXPECT_GE(snap.RegNameList()->IndexOf("NUM_RANGE"), 0);
+}
+
+// The engineer's round trip: settings saved, two registers changed on the device, the file loaded back,
+// an emulation snapshot taken into the data folder's copy of the model, then read through an emulated
+// client on that copy.
+TEST_F(DataFlowOnSlave, SaveChangeRestoreSnapshotAndEmulate)
+{
+    if (!Ready()) return;
+    const QByteArray shipped = [&] {
+        QFile f(ModelFile());
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    {
+        auto save = Make<TUstToFile>();
+        save->FileName = UstFile();
+        ASSERT_EQ(Run(*save), mrOk);
+    }
+    {
+        TStringList list;
+        for (const char* line : {"KV61-TEST", "NUM_RANGE=$0900", "NUM_STEP=$0800", "LIST_MODE=$0300", "NUM_SIGNED=$9CFF",
+                                 "UST_GRP1_I=$6400", "UST_GRP2_I=$C800"})
+            list.Add(line);
+        auto change = Make<TFileToDev>();
+        change->SetDataList(&list);
+        ASSERT_EQ(Run(*change), mrOk);
+        ASSERT_EQ(ReadBack().at(1), "NUM_RANGE=$0900");
+    }
+    {
+        auto load = Make<TFileToDev>();
+        load->FileName = UstFile();
+        ASSERT_EQ(Run(*load), mrOk);
+    }
+
+    // The snapshot's caller moves the model to the data folder first.
+    ASSERT_TRUE(TKVPaths::MakeWritable(&model));
+    AddUnreachableRegister();
+    model.ExecSQL("INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES ('NO_ROW', 13, 'num', "
+                  "'NUM_1000')");
+    TDevDataToDB snap;
+    snap.SetDBConnection(&model);
+    snap.Letter()->SetClient(&client);
+    UseNames(snap, {"NUM_RANGE", "NUM_STEP", "LIST_MODE", "NO_ROW", "FAR_REG"});
+    snap.FillRegs();
+    model.ExecSQL("UPDATE RegData SET EmulData = NULL WHERE RegName IN ('NUM_RANGE', 'NUM_STEP', 'LIST_MODE')");
+    int done = 0, excepts = 0;
+    snap.OnDone = [&](QObject*) { ++done; };
+    snap.OnExcept = [&](TMBLetter*, std::uint8_t) { ++excepts; };
+    snap.Letter()->ReadAllRegs();
+    ASSERT_TRUE(SpinUntil([&] { return done > 0; }, 10000));
+    EXPECT_GE(excepts, 1);
+    auto emul = [&](const char* name) {
+        return model.ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {QString(name)}).toByteArray();
+    };
+    EXPECT_EQ(emul("NUM_RANGE"), QByteArray::fromHex("01F4"));
+    EXPECT_EQ(emul("NUM_STEP"), QByteArray::fromHex("0280"));
+    EXPECT_EQ(emul("LIST_MODE"), QByteArray::fromHex("0003"));
+    EXPECT_TRUE(emul("FAR_REG").isNull());
+    EXPECT_EQ(model.ExecSQLScalar("SELECT COUNT(*) FROM RegData WHERE RegName = 'NO_ROW'").toInt(), 0);
+
+    // An emulated client on the copy answers the device's bytes.
+    const QString col = TKVLibRoutines::GetEmulColName(&model).EmulDataColName;
+    TMBClient emulated;
+    emulated.SetConnection(KVLib->EmulConnection());
+    emulated.OnGetEmulData = [&](TMBReg* Reg, TBytes& Bytes) { KVLib->GetEmulData(Reg, Bytes, col, &model); };
+    TMBLetter letter;
+    letter.Regs()->SetMBTypeInfo(&types);
+    letter.SetClient(&emulated);
+    TDBMBRegsAutoFill fill;
+    fill.SetMBLetter(&letter);
+    fill.SetDBConnection(&model);
+    fill.RegNameList()->Add("NUM_RANGE");
+    fill.RegNameList()->Add("LIST_MODE");
+    fill.FillRegs();
+    int read = 0;
+    letter.OnReadAllRegs = [&](TMBLetter*) { ++read; };
+    letter.ReadAllRegs();
+    ASSERT_TRUE(SpinUntil([&] { return read > 0; }, 10000));
+    EXPECT_EQ(letter.Regs()->GetItemByName("NUM_RANGE")->DataAr(), QByteArray::fromHex("01F4"));
+    EXPECT_EQ(letter.Regs()->GetItemByName("LIST_MODE")->DataAr(), QByteArray::fromHex("0003"));
+
+    QFile f(ModelFile());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), shipped) << "the program folder's model changed";
 }
