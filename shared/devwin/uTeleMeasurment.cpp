@@ -1,0 +1,303 @@
+#include "uTeleMeasurment.h"
+
+#include "ExtCtrls.h"
+#include "Format.h"
+#include "ScrollBox.h"
+#include "SysUtils.h"
+#include "TKVRegLable.h"
+#include "TMBReg.h"
+#include "uDBAutoFill.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace uTeleMeasurment_impl {
+
+constexpr double NoValue = std::numeric_limits<double>::lowest();
+
+} // namespace uTeleMeasurment_impl
+
+// ------------------------------------------------------------------ TfrmPair
+
+TfrmPair::TfrmPair(QObject* AOwner) : TFrame(AOwner)
+{
+    SetColor(clWhite);
+    SetHeight(30);
+    pnl = new TPanel(this);
+    pnl->SetParent(this);
+    pnl->SetAlign(alClient);
+    pnl->SetParentColor(true);
+    lblCaption = new TKVRegLable(this);
+    lblCaption->SetParent(pnl);
+    lblCaption->SetAlign(alLeft);
+    lblCaption->SetShowRegStrValue(false);
+    lblCaption->SetShowRegCaption(true);
+    lblValue = new TKVRegLable(this);
+    lblValue->SetParent(pnl);
+    lblValue->SetAlign(alClient);
+    lblValue->SetAlignment(taRightJustify);
+    lblValue->SetCaption(QStringLiteral("-"));
+    lblUnit = new TKVRegLable(this);
+    lblUnit->SetParent(pnl);
+    lblUnit->SetAlign(alRight);
+    lblUnit->SetAlignment(taCenter);
+    lblUnit->SetCaption(QStringLiteral("-"));
+    for (TControl* c : std::initializer_list<TControl*>{this, pnl, lblCaption, lblValue, lblUnit}) {
+        c->SetOnMouseEnter(TNotifyEvent([this](QObject*) { MouseEntered(); }));
+        c->SetOnMouseLeave(TNotifyEvent([this](QObject*) { MouseLeft(); }));
+    }
+}
+
+void TfrmPair::SetIsPrimaryValue(bool Value)
+{
+    fIsPrimaryValue = Value;
+    lblUnit->SetCaption(Value ? UnitPrim : UnitSecond);
+}
+
+QString TfrmPair::RegName() const
+{
+    return lblValue->RegName();
+}
+
+void TfrmPair::SetRegName(const QString& Value)
+{
+    if (Value == lblValue->RegName()) return;
+    lblValue->SetRegName(Value);
+    lblCaption->SetRegName(Value);
+}
+
+QString TfrmPair::ValueText(double Value) const
+{
+    if (Value == uTeleMeasurment_impl::NoValue || std::isnan(Value)) return QStringLiteral("-");
+    if (fIsPrimaryValue) {
+        // A ratio of zero has no primary value.
+        if (KU == 0) return QStringLiteral("-");
+        return Format(UnitPrimDisplayFormat, {TVarRec(Value * KT / KU)});
+    }
+    return Format(UnitSecDisplayFormat, {TVarRec(Value)});
+}
+
+void TfrmPair::ShowValue(double Value)
+{
+    lblValue->SetCaption(ValueText(Value));
+}
+
+void TfrmPair::SetFontHeght(int Value)
+{
+    if (Value == lblCaption->Font()->Size()) return;
+    const int dpi = int(std::lround(logicalDpiY()));
+    const int height = Value * dpi / 72 + Height() - lblCaption->Height();
+    for (TKVRegLable* l : {lblCaption, lblValue, lblUnit}) l->Font()->SetSize(Value);
+    SetHeight(height);
+}
+
+void TfrmPair::SetBackground(TColor Value)
+{
+    SetColor(Value);
+    if (!fHover) OldColor = Value;
+}
+
+void TfrmPair::MouseEntered()
+{
+    if (fHover) return;
+    fHover = true;
+    OldColor = Color();
+    SetColor(HoverColor);
+}
+
+void TfrmPair::MouseLeft()
+{
+    if (!fHover) return;
+    // Leaving a part into the frame itself still counts as inside.
+    if (rect().contains(mapFromGlobal(QCursor::pos())) && underMouse()) return;
+    fHover = false;
+    SetColor(OldColor);
+}
+
+// ------------------------------------------------------------------ TfrmTeleMeasurment
+
+TfrmTeleMeasurment::TfrmTeleMeasurment(QObject* AOwner) : TForm(AOwner)
+{
+    setWindowFlag(Qt::Tool, true);
+    SetCaption(QStringLiteral("Телеизмерения"));
+    setMinimumWidth(300);
+    auto* bar = new TPanel(this);
+    bar->SetParent(this);
+    bar->SetAlign(alTop);
+    bar->SetHeight(26);
+    auto* barLayout = new QHBoxLayout(bar);
+    barLayout->setContentsMargins(2, 2, 2, 2);
+    rbPrimary = new QRadioButton(QStringLiteral("Первичные"), bar);
+    rbPrimary->setChecked(true);
+    rbSecondery = new QRadioButton(QStringLiteral("Вторичные"), bar);
+    barLayout->addWidget(rbPrimary);
+    barLayout->addWidget(rbSecondery);
+    barLayout->addStretch();
+    cbbFont = new QComboBox(bar);
+    for (int size = 8; size <= 60; size += 2) cbbFont->addItem(QString::number(size));
+    cbbFont->setCurrentIndex(-1);
+    cbbFont->hide();
+    barLayout->addWidget(cbbFont);
+    connect(rbPrimary, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) SetPrimary(true);
+    });
+    connect(rbSecondery, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) SetPrimary(false);
+    });
+    connect(cbbFont, &QComboBox::currentTextChanged, this, [this] { PairReOder(); });
+    sbWork = new TScrollBox(this);
+    sbWork->SetParent(this);
+    sbWork->SetAlign(alClient);
+    DBLetter = new TMBLetterAutoFill(this);
+    DBLetter->SetMaxHole(0);
+    DBLetter->OnReadAllRegs = [this](TMBLetter*) { DBLetterReadAllRegs(); };
+    DBAutoFill = new TDBMBRegsAutoFill(this);
+    DBAutoFill->SetChanelID(-1);
+    DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
+    DBAutoFill->SetMBLetter(DBLetter);
+}
+
+TfrmTeleMeasurment::~TfrmTeleMeasurment()
+{
+    qDeleteAll(PairList);
+    PairList.clear();
+    QApplication::beep();
+}
+
+TfrmPair* TfrmTeleMeasurment::NewPair(const QString& Name, bool UseChanelColor)
+{
+    auto* pair = new TfrmPair(this);
+    pair->setObjectName(Name);
+    pair->SetParent(sbWork);
+    if (!UseChanelColor) pair->SetBackground(PairList.size() % 2 == 0 ? clCream : clWhite);
+    return pair;
+}
+
+void TfrmTeleMeasurment::Add(const TStringDynArray& RegNameAr, int KT, const QString& UnitPrim,
+                             const QString& UnitPrimDisplayFormat, const QString& UnitSecond,
+                             const QString& UnitSecDisplayFormat, int KU, bool UseChanelColor,
+                             const QString& KTRegName)
+{
+    for (const QString& name : RegNameAr) {
+        TfrmPair* pair = NewPair(QStringLiteral("frmPair") + name, UseChanelColor);
+        for (TKVRegLable* l : {pair->lblCaption, pair->lblValue}) {
+            l->SetMBLetterAutoFill(DBLetter);
+            l->SetMBRegsAutoFill(DBAutoFill);
+            l->SetShowChanelColor(UseChanelColor);
+        }
+        pair->SetRegName(name);
+        pair->lblCaption->OnRegTypeInfo = [pair](QObject*, const TMBReg& Reg) {
+            pair->lblCaption->SetCaption(Reg.Caption());
+        };
+        pair->lblValue->OnRegValue = [pair](QObject*, const TMBReg& Reg, bool& IsChange) {
+            pair->ShowValue(Reg.ValueRe());
+            IsChange = true;
+        };
+        pair->KT = KT;
+        pair->KU = KU;
+        pair->KTRegName = KTRegName;
+        pair->UnitPrim = UnitPrim;
+        pair->UnitPrimDisplayFormat = UnitPrimDisplayFormat;
+        pair->UnitSecond = UnitSecond;
+        pair->UnitSecDisplayFormat = UnitSecDisplayFormat;
+        pair->SetIsPrimaryValue(true);
+        PairList.append(pair);
+    }
+}
+
+void TfrmTeleMeasurment::AddCulc(const TStringDynArray& PairNameAr, const TStringDynArray& PairCaptionAr,
+                                 const QString& UnitPrim, const QString& UnitPrimDisplayFormat,
+                                 const QString& UnitSecond, const QString& UnitSecDisplayFormat, int KU,
+                                 bool UseChanelColor, const QString& KTRegName)
+{
+    if (PairNameAr.size() != PairCaptionAr.size())
+        throw Exception(QStringLiteral("Length of name array and array of caption must be the same"));
+    for (int i = 0; i < PairNameAr.size(); ++i) {
+        TfrmPair* pair = NewPair(PairNameAr[i], UseChanelColor);
+        pair->Calc = true;
+        pair->lblCaption->SetCaption(PairCaptionAr[i]);
+        pair->KT = 1;
+        pair->KU = KU;
+        pair->KTRegName = KTRegName;
+        pair->UnitPrim = UnitPrim;
+        pair->UnitPrimDisplayFormat = UnitPrimDisplayFormat;
+        pair->UnitSecond = UnitSecond;
+        pair->UnitSecDisplayFormat = UnitSecDisplayFormat;
+        pair->SetIsPrimaryValue(true);
+        PairList.append(pair);
+    }
+}
+
+void TfrmTeleMeasurment::KVUpdate()
+{
+    KVAutoUpdate();
+}
+
+void TfrmTeleMeasurment::KVAutoUpdate()
+{
+    if (!isVisible()) return;
+    if (FOnKVAutoUpdate)
+        FOnKVAutoUpdate();
+    else
+        DBLetter->ReadAllRegs();
+}
+
+void TfrmTeleMeasurment::showEvent(QShowEvent* event)
+{
+    TForm::showEvent(event);
+    KVUpdate();
+}
+
+void TfrmTeleMeasurment::SetPrimary(bool Value)
+{
+    for (TfrmPair* pair : PairList) pair->SetIsPrimaryValue(Value);
+    KVUpdate();
+}
+
+void TfrmTeleMeasurment::DBLetterReadAllRegs()
+{
+    if (!OnCalc) return;
+    for (TfrmPair* pair : PairList)
+        if (pair->Calc) pair->ShowValue(OnCalc(this, pair));
+}
+
+void TfrmTeleMeasurment::UnitLblsAutoSize(bool Value)
+{
+    for (TfrmPair* pair : PairList) pair->lblUnit->SetAutoSize(Value);
+}
+
+void TfrmTeleMeasurment::UnitLblsWidth(int Value)
+{
+    for (TfrmPair* pair : PairList) pair->lblUnit->SetWidth(Value);
+}
+
+void TfrmTeleMeasurment::PairReOder()
+{
+    if (cbbFont->currentText().isEmpty()) return;
+    const int size = cbbFont->currentText().toInt();
+    sbWork->SetVisible(false);
+    int top = 0;
+    int widest = 0;
+    for (TfrmPair* pair : PairList) {
+        pair->lblUnit->SetAutoSize(true);
+        pair->SetFontHeght(size);
+        if (pair->isVisibleTo(sbWork)) {
+            pair->SetTop(top);
+            top += pair->Height();
+        }
+        widest = std::max(widest, pair->lblUnit->Width());
+    }
+    UnitLblsWidth(int(std::lround(1.2 * widest)));
+    sbWork->SetVisible(true);
+    fMaxHeight = top;
+    setMaximumHeight(Height() + 26 + top - ClientHeight());
+}
