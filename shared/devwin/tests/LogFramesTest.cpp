@@ -1,0 +1,185 @@
+// The log and oscillogram page shells over the test model's log record structure, offscreen.
+#include "KVLibFolderFixture.h"
+#include "TKVGrid.h"
+#include "TKVRegLable.h"
+#include "TMBClient.h"
+#include "TMBTypeInfo.h"
+#include "TStrings.h"
+#include "XlsIO.h"
+#include "uDMLog.h"
+#include "uDBAutoFill.h"
+#include "uLog.h"
+#include "uLogTable.h"
+#include "uMBStructurDataSet.h"
+#include "uOscilRead.h"
+
+#include <QAbstractItemModel>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableView>
+
+namespace {
+
+class TTwoHeaderLogTable : public TfrmLogTable
+{
+public:
+    using TfrmLogTable::TfrmLogTable;
+    void OnNeedHeders(TStrings* Strings) override
+    {
+        Strings->Add("Журнал аварий");
+        Strings->Add("Устройство 1");
+    }
+};
+
+class LogFrames : public KVLibFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        KVLibFolderFixture::SetUp();
+        model.Params().SetValue("Database", Model());
+        model.Params().SetValue("OpenMode", "ReadWrite");
+        model.Open();
+        // The log page's counter registers and one extra register.
+        for (const char* name : {"Log_Alarm_Count", "Log_Alarm_Change", "EXTRA"})
+            model.ExecSQL("INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES (?, 110, 'num', "
+                          "'NUM_1000')",
+                          {QString(name)});
+    }
+
+    // A page over a fresh log module, its table loaded with three records.
+    std::unique_ptr<TfrmLogTable> Page(bool TwoHeaders = false)
+    {
+        std::unique_ptr<TfrmLogTable> page(TwoHeaders ? new TTwoHeaderLogTable : new TfrmLogTable);
+        page->setObjectName("frmAlarmLog");
+        auto* dm = new TdmLog;
+        dm->Init(&client, &types, &model);
+        page->InitdmLog(dm);
+        page->LoadTableColumns(dm, "LOG_STRUCT", "", {"MODE_LIST"}, {"LOG_REC"}, {"", "EXTRA"});
+        for (const char* hex : {"0003050001F4", "0000010000C8", "0001000000FF"})
+            dm->mbCDS->AddData(QByteArray::fromHex(hex));
+        page->PBStop();
+        return page;
+    }
+
+    TFDConnection model;
+    TMBClient client;
+    TMBTypeInfo types;
+    QTemporaryDir out;
+};
+
+QByteArray ReadAll(const QString& File)
+{
+    QFile f(File);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+} // namespace
+
+TEST_F(LogFrames, ColumnsCounterAndHiddenColumns)
+{
+    auto page = Page();
+    QAbstractItemModel* m = page->grd->model();
+    ASSERT_GE(m->columnCount(), 4);
+    EXPECT_EQ(m->rowCount(), 3);
+    TMBStructurDataSet* cds = page->dmLog()->mbCDS;
+    for (int c = 0; c < m->columnCount(); ++c) {
+        EXPECT_EQ(m->headerData(c, Qt::Horizontal).toString(), cds->Fields(c)->DisplayLabel());
+        EXPECT_EQ(m->index(0, c).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    }
+    EXPECT_EQ(page->grd->horizontalHeader()->defaultAlignment(), Qt::AlignCenter);
+
+    const QStringList names = page->dmLog()->DBAutoFill->RegNameList()->ToStringList();
+    EXPECT_EQ(names.mid(0, 4), (QStringList{"Log_Alarm_Count", "Log_Alarm_Change", "LOG_REC", "EXTRA"}));
+    EXPECT_EQ(page->lblCount->RegName(), "Log_Alarm_Count");
+
+    const int last = page->GridColCount() - 1;
+    page->SetHideColsIndex({"2", "x", QString::number(last)});
+    EXPECT_TRUE(page->GridColHidden(2));
+    EXPECT_TRUE(page->GridColHidden(last));
+    EXPECT_FALSE(page->GridColHidden(1));
+    EXPECT_EQ(page->GetHideColsIndex(), QStringList{"2"}); // never the last column
+
+    // The choice survives the page.
+    page->SaveHiddenColumns();
+    auto next = Page();
+    EXPECT_TRUE(next->GridColHidden(2));
+}
+
+TEST_F(LogFrames, HideLastEmptyColsKeepsTheFirstColumn)
+{
+    TfrmLogTable page;
+    page.HideLastEmptyCols(); // nothing to hide on an empty grid
+    EXPECT_EQ(page.GridColCount(), 1);
+    page.ShowColumnDialog(); // an empty grid shows no dialog
+}
+
+TEST_F(LogFrames, CsvExcelAndPdfExports)
+{
+    auto page = Page(true);
+    const QString csv = out.filePath("log.csv");
+    page->ExportToCSV(csv);
+    const QByteArray text = ReadAll(csv);
+    ASSERT_TRUE(text.startsWith("\xEF\xBB\xBF\""));
+    const QList<QByteArray> lines = text.mid(3).split('\n');
+    EXPECT_EQ(lines.size(), 5); // header, three records, the empty tail after the last CR LF
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(lines[i].endsWith("\"\r")) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].startsWith('"'));
+    }
+
+    const QString xlsx = out.filePath("log.xlsx");
+    page->ExportToExcel(xlsx);
+    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(xlsx);
+    EXPECT_EQ(sheet.At(0, 0), "Журнал аварий");
+    EXPECT_EQ(sheet.At(1, 0), "Устройство 1");
+    EXPECT_EQ(sheet.At(2, 0), "");
+    EXPECT_EQ(sheet.At(3, 0), page->grd->model()->headerData(0, Qt::Horizontal).toString()); // the grid at row 4
+    EXPECT_EQ(sheet.Rows, 7);
+    // An existing workbook is never replaced by the export.
+    const QByteArray before = ReadAll(xlsx);
+    EXPECT_THROW(page->ExportToExcel(xlsx), Exception);
+    EXPECT_EQ(ReadAll(xlsx), before);
+
+    const QString pdf = out.filePath("log.pdf");
+    page->ExportToPDF(pdf);
+    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
+}
+
+TEST_F(LogFrames, OscillogramAndLogPages)
+{
+    EXPECT_EQ(TotalCountCaption("Всего {MAX}, прочитано {real}", 10, 7), "Всего 10, прочитано 7");
+
+    TfrmOscilRead oscil;
+    EXPECT_EQ(oscil.PointsPerCycle(), 3);
+    EXPECT_EQ(oscil.lblTotal->text(), "Total = 0 Count = 0");
+    oscil.grd->SetRowCount(4);
+    oscil.ProgBarStart();
+    EXPECT_FALSE(oscil.pnlWait->isHidden());
+    EXPECT_EQ(oscil.grd->Row(), 1);
+    oscil.ProgBarReset();
+    EXPECT_TRUE(oscil.pnlWait->isHidden());
+
+    TfrmLog log;
+    log.SetTotalCountCaption("{max}/{REAL}", 3, 2);
+    EXPECT_EQ(log.lblTotal->text(), "3/2");
+    log.grd->SetColCount(2);
+    log.grd->SetRowCount(2);
+    log.grd->SetCells(0, 0, "A");
+    log.grd->SetCells(1, 0, "B");
+    log.grd->SetCells(0, 1, "1");
+    log.grd->SetCells(1, 1, "x\"y");
+    QStringList opened;
+    auto old = SetOpenFileHook([&](const QString& f) { opened << f; });
+    const QString csv = out.filePath("j.csv");
+    log.SaveGrdToCSV(csv);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(ReadAll(csv).contains("\"1\";\"x\"\"y\""));
+    log.chkOpenAfterSave->setChecked(true);
+    log.SaveGrdToCSV(csv);
+    SetOpenFileHook(old);
+    EXPECT_EQ(opened, QStringList{csv});
+}
