@@ -2,6 +2,7 @@
 
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "StdCtrls.h"
 #include "TEncoding.h"
 #include "TKVGrid.h"
 #include "TStrings.h"
@@ -39,15 +40,24 @@ TfrmLog::TfrmLog(QObject* AOwner) : TfrmPage(AOwner)
     pnlWait->hide();
     layout->addWidget(pnlWait);
     auto* bottom = new QHBoxLayout;
-    btnView = new QPushButton(QStringLiteral("Видимость"), this);
-    lblTotal = new QLabel(this);
-    chkOpenAfterSave = new QCheckBox(QStringLiteral("Открыть после сохранения"), this);
-    btnSaveCSV = new QPushButton(QStringLiteral("Сохранить в CSV"), this);
-    btnSavePDF = new QPushButton(QStringLiteral("Сохранить в PDF"), this);
+    btnView = new TButton(this);
+    btnView->SetCaption(QStringLiteral("Видимость"));
+    lblTotal = new TLabel(this);
+    chkOpenAfterSave = new TCheckBox(this);
+    chkOpenAfterSave->SetCaption(QStringLiteral("Открыть после сохранения"));
+    btnSaveCSV = new TButton(this);
+    btnSaveCSV->SetCaption(QStringLiteral("Сохранить в CSV"));
+    btnSavePDF = new TButton(this);
+    btnSavePDF->SetCaption(QStringLiteral("Сохранить в PDF"));
+    btnView->setObjectName(QStringLiteral("btnView"));
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    chkOpenAfterSave->setObjectName(QStringLiteral("chkOpenAfterSave"));
+    btnSaveCSV->setObjectName(QStringLiteral("btnSaveCSV"));
+    btnSavePDF->setObjectName(QStringLiteral("btnSavePDF"));
     for (QWidget* w : std::initializer_list<QWidget*>{btnView, lblTotal, chkOpenAfterSave, btnSaveCSV, btnSavePDF})
         bottom->addWidget(w);
     layout->addLayout(bottom);
-    connect(btnSaveCSV, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCSVWithDialog(); }); });
+    btnSaveCSV->SetOnClick(TNotifyEvent([this](QObject*) { SaveCSVWithDialog(); }));
 }
 
 void TfrmLog::LogInit(TMBTypeInfo* MBTypeInfo)
@@ -71,7 +81,7 @@ void TfrmLog::ProgBarReset()
 
 void TfrmLog::SetTotalCountCaption(const QString& Mask, int Max, int Real)
 {
-    lblTotal->setText(TotalCountCaption(Mask, Max, Real));
+    lblTotal->SetCaption(TotalCountCaption(Mask, Max, Real));
 }
 
 void TfrmLog::SaveGrdToCSV(const QString& FileName)
@@ -104,5 +114,5 @@ void TfrmLog::SaveCSVWithDialog()
 
 void TfrmLog::AfterSave(const QString& FileName)
 {
-    if (chkOpenAfterSave->isChecked()) OpenExportedFile(FileName);
+    if (chkOpenAfterSave->Checked()) OpenExportedFile(FileName);
 }

@@ -5,10 +5,10 @@
 #include <QString>
 #include <QStringList>
 
-class QCheckBox;
-class QLabel;
 class QProgressBar;
-class QPushButton;
+class TButton;
+class TCheckBox;
+class TLabel;
 class QWidget;
 class TKVGrid;
 class TMBTypeInfo;
@@ -33,11 +33,11 @@ public:
     explicit TfrmLog(QObject* AOwner = nullptr);
 
     TKVGrid* grd = nullptr;
-    QPushButton* btnView = nullptr;
-    QLabel* lblTotal = nullptr;
-    QCheckBox* chkOpenAfterSave = nullptr;
-    QPushButton* btnSaveCSV = nullptr;
-    QPushButton* btnSavePDF = nullptr;
+    TButton* btnView = nullptr;
+    TLabel* lblTotal = nullptr;
+    TCheckBox* chkOpenAfterSave = nullptr;
+    TButton* btnSaveCSV = nullptr;
+    TButton* btnSavePDF = nullptr;
     QWidget* pnlWait = nullptr;
     QProgressBar* pbWait = nullptr;
 

@@ -7,7 +7,9 @@
 #include "TDataSetTableModel.h"
 #include "TDialogUtils.h"
 #include "TField.h"
+#include "StdCtrls.h"
 #include "TKVRegLable.h"
+#include "uLanguage.h"
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "XlsIO.h"
@@ -82,7 +84,9 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    btnGet = new QPushButton(QStringLiteral("Прочитать"), this);
+    btnGet = new TButton(this);
+    btnGet->setObjectName(QStringLiteral("btnGet"));
+    btnGet->SetCaption(QStringLiteral("Прочитать"));
     btnSave = new QToolButton(this);
     btnSave->setText(QStringLiteral("Экспорт..."));
     btnSave->setPopupMode(QToolButton::InstantPopup);
@@ -138,6 +142,8 @@ TfrmLogTable::~TfrmLogTable()
 void TfrmLogTable::FirstActive()
 {
     TfrmPage::FirstActive();
+    if (KVLib && KVLib->Lang())
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("TfrmLogTable"), this);
 }
 
 void TfrmLogTable::OnNeedHeders(TStrings*) {}

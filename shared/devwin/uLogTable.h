@@ -13,6 +13,7 @@ class QProgressBar;
 class QPushButton;
 class QTableView;
 class QToolButton;
+class TButton;
 class TDataSet;
 class TDataSetTableModel;
 class TKVRegLable;
@@ -38,7 +39,7 @@ public:
     QTableView* grd = nullptr;
     TKVRegLable* lblCount = nullptr;
     QProgressBar* pb = nullptr;
-    QPushButton* btnGet = nullptr;
+    TButton* btnGet = nullptr;
     QToolButton* btnSave = nullptr;
     QPushButton* btn2 = nullptr;
     QMenu* pm = nullptr;

@@ -1,6 +1,9 @@
 #include "uOscilRead.h"
 
+#include "StdCtrls.h"
 #include "TKVGrid.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
 #include "uLog.h"
 
 #include <QHBoxLayout>
@@ -24,9 +27,15 @@ TfrmOscilRead::TfrmOscilRead(QObject* AOwner) : TfrmPage(AOwner)
     pnlWait->hide();
     layout->addWidget(pnlWait);
     auto* bottom = new QHBoxLayout;
-    lblTotal = new QLabel(QStringLiteral("Total = 0 Count = 0"), this);
-    btnSave = new QPushButton(QStringLiteral("Сохранить"), this);
-    btnSaveAll = new QPushButton(QStringLiteral("Сохранить все"), this);
+    lblTotal = new TLabel(this);
+    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lblTotal->SetCaption(QStringLiteral("Total = 0 Count = 0"));
+    btnSave = new TButton(this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnSave->SetCaption(QStringLiteral("Сохранить"));
+    btnSaveAll = new TButton(this);
+    btnSaveAll->setObjectName(QStringLiteral("btnSaveAll"));
+    btnSaveAll->SetCaption(QStringLiteral("Сохранить все"));
     bottom->addWidget(lblTotal);
     bottom->addStretch();
     bottom->addWidget(btnSave);
@@ -57,5 +66,12 @@ void TfrmOscilRead::ProgBarReset()
 
 void TfrmOscilRead::SetTotalCountCaption(const QString& Mask, int Max, int Real)
 {
-    lblTotal->setText(TotalCountCaption(Mask, Max, Real));
+    lblTotal->SetCaption(TotalCountCaption(Mask, Max, Real));
+}
+
+void TfrmOscilRead::FirstActive()
+{
+    TfrmPage::FirstActive();
+    if (KVLib && KVLib->Lang())
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("frmOscilRead"), this);
 }

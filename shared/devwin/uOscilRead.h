@@ -2,9 +2,9 @@
 
 #include "uFrmPage.h"
 
-class QLabel;
 class QProgressBar;
-class QPushButton;
+class TButton;
+class TLabel;
 class QWidget;
 class TKVGrid;
 class TMBTypeInfo;
@@ -18,9 +18,9 @@ public:
     explicit TfrmOscilRead(QObject* AOwner = nullptr);
 
     TKVGrid* grd = nullptr;
-    QLabel* lblTotal = nullptr;
-    QPushButton* btnSave = nullptr;
-    QPushButton* btnSaveAll = nullptr;
+    TLabel* lblTotal = nullptr;
+    TButton* btnSave = nullptr;
+    TButton* btnSaveAll = nullptr;
     QWidget* pnlWait = nullptr;
     QProgressBar* pbWait = nullptr;
     QWidget* pnlTop = nullptr;
@@ -33,5 +33,7 @@ public:
     void SetTotalCountCaption(const QString& Mask, int Max, int Real);
 
 protected:
+    void FirstActive() override;
+
     int fPointsPerCycle = 3;
 };

@@ -7,6 +7,8 @@
 #include "TKVRegLable.h"
 #include "TMBReg.h"
 #include "uDBAutoFill.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -164,6 +166,8 @@ TfrmTeleMeasurment::TfrmTeleMeasurment(QObject* AOwner) : TForm(AOwner)
     DBAutoFill->SetChanelID(-1);
     DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
     DBAutoFill->SetMBLetter(DBLetter);
+    if (KVLib && KVLib->Lang())
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("TfrmTeleMeasurment"), this);
 }
 
 TfrmTeleMeasurment::~TfrmTeleMeasurment()

@@ -1,5 +1,6 @@
 // The log and oscillogram page shells over the test model's log record structure, offscreen.
 #include "KVLibFolderFixture.h"
+#include "StdCtrls.h"
 #include "TKVGrid.h"
 #include "TKVRegLable.h"
 #include "TMBClient.h"
@@ -12,6 +13,7 @@
 #include "uLogTable.h"
 #include "uMBStructurDataSet.h"
 #include "uOscilRead.h"
+#include "uTeleMeasurment.h"
 
 #include <QAbstractItemModel>
 #include <QCheckBox>
@@ -155,7 +157,7 @@ TEST_F(LogFrames, OscillogramAndLogPages)
 
     TfrmOscilRead oscil;
     EXPECT_EQ(oscil.PointsPerCycle(), 3);
-    EXPECT_EQ(oscil.lblTotal->text(), "Total = 0 Count = 0");
+    EXPECT_EQ(oscil.lblTotal->Caption(), "Total = 0 Count = 0");
     oscil.grd->SetRowCount(4);
     oscil.ProgBarStart();
     EXPECT_FALSE(oscil.pnlWait->isHidden());
@@ -165,7 +167,7 @@ TEST_F(LogFrames, OscillogramAndLogPages)
 
     TfrmLog log;
     log.SetTotalCountCaption("{max}/{REAL}", 3, 2);
-    EXPECT_EQ(log.lblTotal->text(), "3/2");
+    EXPECT_EQ(log.lblTotal->Caption(), "3/2");
     log.grd->SetColCount(2);
     log.grd->SetRowCount(2);
     log.grd->SetCells(0, 0, "A");
@@ -178,8 +180,18 @@ TEST_F(LogFrames, OscillogramAndLogPages)
     log.SaveGrdToCSV(csv);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(ReadAll(csv).contains("\"1\";\"x\"\"y\""));
-    log.chkOpenAfterSave->setChecked(true);
+    log.chkOpenAfterSave->SetChecked(true);
     log.SaveGrdToCSV(csv);
     SetOpenFileHook(old);
     EXPECT_EQ(opened, QStringList{csv});
+}
+
+TEST_F(LogFrames, CaptionsComeFromTheLanguageTables)
+{
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    TfrmTeleMeasurment tele;
+    EXPECT_EQ(tele.Caption(), "Telemeasurement");
+    TfrmOscilRead oscil;
+    oscil.KVActive();
+    EXPECT_EQ(oscil.btnSaveAll->Caption(), "Save all");
 }
