@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
@@ -97,10 +98,8 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
     });
     pm->addAction(QStringLiteral("Экспорт в Excel"), this, [this] {
         ExportWithDialog(QStringLiteral("xlsx"), QStringLiteral("Сохранить данные в Excel"),
-                         QStringLiteral("Файлы Excel|*.xlsx"), [this](const QString& f) {
-                             ExportToExcel(f);
-                             OpenExportedFile(f);
-                         });
+                         QStringLiteral("Файлы Excel|*.xlsx"),
+                         [this](const QString& f) { OpenExportedFile(ExportToExcel(f)); });
     });
     btnSave->setMenu(pm);
     btn2 = new QPushButton(this);
@@ -403,22 +402,38 @@ void TfrmLogTable::ExportToCSV(const QString& FileName)
         throw Exception(QStringLiteral("Cannot write file '%1': %2").arg(FileName, file.errorString()));
 }
 
-void TfrmLogTable::ExportToExcel(const QString& FileName)
+QString TfrmLogTable::ExportToExcel(const QString& FileName)
 {
-    // The writer makes new workbooks only: an existing file is never replaced by one sheet of it.
-    if (QFile::exists(FileName))
-        throw Exception(QStringLiteral("The workbook '%1' exists; choose a new file name").arg(FileName));
     TStringList headers;
     OnNeedHeders(&headers);
     const QList<QStringList> table = VisibleTable();
+    xlsio::TNamedSheet added;
     const int start = headers.Count() > 0 ? headers.Count() + 1 : 0;
-    const int cols = table.isEmpty() ? 1 : std::max<int>(1, table.first().size());
-    xlsio::WriteXlsx(FileName, start + table.size(), cols, [&](int Row, int Col) -> QString {
-        if (Row < headers.Count()) return Col == 0 ? headers.Strings(Row) : QString();
-        if (Row < start) return {};
-        const QStringList& row = table[Row - start];
-        return Col < row.size() ? row[Col] : QString();
-    });
+    for (int i = 0; i < headers.Count(); ++i) added.Data.Set(i, 0, headers.Strings(i));
+    for (int r = 0; r < table.size(); ++r)
+        for (int c = 0; c < table[r].size(); ++c) added.Data.Set(start + r, c, table[r][c]);
+    if (added.Data.Rows == 0) added.Data.Resize(1, 1);
+
+    std::vector<xlsio::TNamedSheet> sheets;
+    QString target = FileName;
+    if (QFileInfo::exists(FileName)) {
+        // The writer cannot extend a workbook: its cell values are read and written anew with the new
+        // sheet (formulas, charts and formatting of the old sheets are not kept). A legacy .xls stays as
+        // it is; the result goes beside it as .xlsx.
+        sheets = xlsio::ReadAllSheets(FileName);
+        if (QFileInfo(FileName).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
+            target = QFileInfo(FileName).path() + u'/' + QFileInfo(FileName).completeBaseName() +
+                     QStringLiteral(".xlsx");
+    }
+    QStringList names;
+    for (const xlsio::TNamedSheet& sheet : sheets) names << sheet.Name;
+    int n = int(sheets.size()) + 1;
+    do
+        added.Name = QStringLiteral("Sheet%1").arg(n++);
+    while (names.contains(added.Name, Qt::CaseInsensitive));
+    sheets.push_back(std::move(added));
+    xlsio::WriteXlsxSheets(target, sheets, int(sheets.size()) - 1);
+    return target;
 }
 
 void TfrmLogTable::ExportToPDF(const QString& FileName)

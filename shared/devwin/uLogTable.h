@@ -72,8 +72,10 @@ public:
 
     // Every cell quoted, separator ",", UTF-8 with a byte order mark, CR LF.
     void ExportToCSV(const QString& FileName);
-    // A new workbook: header lines in column A of rows 1.., the grid two rows below the last.
-    void ExportToExcel(const QString& FileName);
+    // A new sheet, last and active: header lines in column A of rows 1.., the grid two rows below the
+    // last. An existing workbook keeps its sheets' values; the result is always an .xlsx file (a legacy
+    // .xls target stays and the result takes its name with .xlsx). Returns the file written.
+    QString ExportToExcel(const QString& FileName);
     void ExportToPDF(const QString& FileName);
 
 protected:

@@ -16,6 +16,7 @@
 #include "uTeleMeasurment.h"
 
 #include <QAbstractItemModel>
+#include <QProcess>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -71,6 +72,25 @@ protected:
     TMBTypeInfo types;
     QTemporaryDir out;
 };
+
+// Every sheet of a workbook read back by Debian's openpyxl: "active <title>", then per sheet its title
+// and its rows with cells joined by "|".
+const char* const cDumpBook = "import sys, openpyxl\n"
+                              "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                              "print('active ' + wb.active.title)\n"
+                              "for ws in wb.worksheets:\n"
+                              "    print(ws.title)\n"
+                              "    for row in ws.iter_rows(values_only=True):\n"
+                              "        print('|'.join('' if v is None else str(v) for v in row))\n";
+
+QStringList Python(const QString& Script, const QStringList& Args)
+{
+    QProcess p;
+    p.start("/usr/bin/python3", QStringList{"-c", Script} + Args);
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
 
 QByteArray ReadAll(const QString& File)
 {
@@ -133,22 +153,60 @@ TEST_F(LogFrames, CsvExcelAndPdfExports)
         EXPECT_TRUE(lines[i].startsWith('"'));
     }
 
+    // A new workbook: the header lines in column A, the grid from row 4.
     const QString xlsx = out.filePath("log.xlsx");
-    page->ExportToExcel(xlsx);
-    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(xlsx);
-    EXPECT_EQ(sheet.At(0, 0), "Журнал аварий");
-    EXPECT_EQ(sheet.At(1, 0), "Устройство 1");
-    EXPECT_EQ(sheet.At(2, 0), "");
-    EXPECT_EQ(sheet.At(3, 0), page->grd->model()->headerData(0, Qt::Horizontal).toString()); // the grid at row 4
-    EXPECT_EQ(sheet.Rows, 7);
-    // An existing workbook is never replaced by the export.
-    const QByteArray before = ReadAll(xlsx);
-    EXPECT_THROW(page->ExportToExcel(xlsx), Exception);
-    EXPECT_EQ(ReadAll(xlsx), before);
+    EXPECT_EQ(page->ExportToExcel(xlsx), xlsx);
+    const QString first = page->grd->model()->headerData(0, Qt::Horizontal).toString();
+    QStringList dump = Python(cDumpBook, {xlsx});
+    ASSERT_GE(dump.size(), 6);
+    EXPECT_EQ(dump[0], "active Sheet1");
+    EXPECT_EQ(dump[1], "Sheet1");
+    EXPECT_EQ(dump[2].section('|', 0, 0), "Журнал аварий");
+    EXPECT_EQ(dump[3].section('|', 0, 0), "Устройство 1");
+    EXPECT_EQ(dump[4].section('|', 0, 0), "");
+    EXPECT_EQ(dump[5].section('|', 0, 0), first);
+
+    // An existing workbook keeps its sheet and gets the new one last and active.
+    const QString book = out.filePath("book.xlsx");
+    Python("import sys, openpyxl\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Old'\n"
+           "ws['B2'] = 'kept'\nwb.save(sys.argv[1])\n",
+           {book});
+    EXPECT_EQ(page->ExportToExcel(book), book);
+    dump = Python(cDumpBook, {book});
+    ASSERT_GE(dump.size(), 3);
+    EXPECT_EQ(dump[0], "active Sheet2");
+    EXPECT_EQ(dump[1], "Old");
+    EXPECT_EQ(dump[2], "|");
+    EXPECT_EQ(dump[3], "|kept");
+    EXPECT_TRUE(dump.contains("Sheet2"));
+
+    // A legacy .xls target stays; the result is the .xlsx of the same name.
+    const QString legacy = out.filePath("old.xls");
+    Python("import sys, xlwt\nwb = xlwt.Workbook(encoding='utf-8')\nws = wb.add_sheet('Legacy')\n"
+           "ws.write(0, 0, 'x')\nwb.save(sys.argv[1])\n",
+           {legacy});
+    const QByteArray legacyBytes = ReadAll(legacy);
+    EXPECT_EQ(page->ExportToExcel(legacy), out.filePath("old.xlsx"));
+    EXPECT_EQ(ReadAll(legacy), legacyBytes);
+    dump = Python(cDumpBook, {out.filePath("old.xlsx")});
+    ASSERT_GE(dump.size(), 3);
+    EXPECT_EQ(dump[0], "active Sheet2");
+    EXPECT_EQ(dump[1], "Legacy");
+    EXPECT_EQ(dump[2], "x");
 
     const QString pdf = out.filePath("log.pdf");
     page->ExportToPDF(pdf);
-    EXPECT_TRUE(ReadAll(pdf).startsWith("%PDF"));
+    ASSERT_TRUE(ReadAll(pdf).startsWith("%PDF"));
+    QProcess toText;
+    toText.start("pdftotext", {"-layout", pdf, "-"});
+    if (toText.waitForStarted(5000)) {
+        toText.waitForFinished(30000);
+        const QString shown = QString::fromUtf8(toText.readAllStandardOutput());
+        const QAbstractItemModel* m = page->grd->model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            EXPECT_TRUE(shown.contains(m->index(r, m->columnCount() - 1).data().toString())) << r;
+        EXPECT_TRUE(shown.contains("1")); // the page number
+    }
 }
 
 TEST_F(LogFrames, OscillogramAndLogPages)
