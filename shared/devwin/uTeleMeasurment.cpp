@@ -7,6 +7,8 @@
 #include "TKVRegLable.h"
 #include "TMBReg.h"
 #include "uDBAutoFill.h"
+#include "uProgSettings.h"
+#include "ExceptionGuard.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
 
@@ -16,7 +18,10 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QWheelEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <cmath>
@@ -304,4 +309,57 @@ void TfrmTeleMeasurment::PairReOder()
     sbWork->SetVisible(true);
     fMaxHeight = top;
     setMaximumHeight(Height() + 26 + top - ClientHeight());
+}
+
+namespace uTeleMeasurment_impl {
+
+const QString StoreDev = QStringLiteral("KVGlobal");
+const QString StoreForm = QStringLiteral("frmTeleMeasurment");
+
+TFDConnection* StoreCon()
+{
+    return KVLib ? KVLib->DBCon() : nullptr;
+}
+
+} // namespace uTeleMeasurment_impl
+
+void TfrmTeleMeasurment::AfterAllPairAdd()
+{
+    using namespace uTeleMeasurment_impl;
+    TFDConnection* con = StoreCon();
+    if (!con) return;
+    const int width = TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormWidth"), 0, {}).Number;
+    const int height = TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormHeight"), 0, {}).Number;
+    if (width > 0 && height > 0) resize(width, height);
+    const QString font =
+        TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FontSize"), 0, QStringLiteral("0")).Str;
+    const int index = cbbFont->findText(font);
+    if (index > 0) {
+        cbbFont->setCurrentIndex(index);
+        PairReOder();
+    }
+}
+
+void TfrmTeleMeasurment::DoOnClose()
+{
+    using namespace uTeleMeasurment_impl;
+    TFDConnection* con = StoreCon();
+    if (!con) return;
+    TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FormWidth"), width());
+    TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FormHeight"), height());
+    TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FontSize"),
+                                cbbFont->currentText().isEmpty() ? QStringLiteral("0") : cbbFont->currentText());
+}
+
+void TfrmTeleMeasurment::closeEvent(QCloseEvent* event)
+{
+    Guarded([this] { DoOnClose(); });
+    TForm::closeEvent(event);
+}
+
+void TfrmTeleMeasurment::wheelEvent(QWheelEvent* event)
+{
+    QScrollBar* bar = sbWork->ScrollArea()->verticalScrollBar();
+    bar->setValue(bar->value() + (event->angleDelta().y() < 0 ? 10 : -10));
+    event->accept();
 }

@@ -100,9 +100,16 @@ public:
     // The computed pairs' values, after every read of the group.
     void DBLetterReadAllRegs();
     int MaxPairHeight() const { return fMaxHeight; }
+    // The stored "FormWidth", "FormHeight" and "FontSize" applied; the descendant calls it after adding
+    // its pairs.
+    void AfterAllPairAdd();
+    // Stores the window's size and font size.
+    void DoOnClose();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     TfrmPair* NewPair(const QString& Name, bool UseChanelColor);

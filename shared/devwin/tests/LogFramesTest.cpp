@@ -18,6 +18,7 @@
 #include <QAbstractItemModel>
 #include <QProcess>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -252,4 +253,22 @@ TEST_F(LogFrames, CaptionsComeFromTheLanguageTables)
     TfrmOscilRead oscil;
     oscil.KVActive();
     EXPECT_EQ(oscil.btnSaveAll->Caption(), "Save all");
+}
+
+TEST_F(LogFrames, TelemeasurementWindowKeepsItsSizeAndFont)
+{
+    {
+        TfrmTeleMeasurment tele;
+        tele.Add({"IA"}, 1, "А", "%.2f", "А", "%.2f", 1, false, "");
+        tele.resize(420, 310);
+        tele.cbbFont->setCurrentText("20");
+        tele.DoOnClose();
+    }
+    TfrmTeleMeasurment again;
+    again.Add({"IA"}, 1, "А", "%.2f", "А", "%.2f", 1, false, "");
+    again.AfterAllPairAdd();
+    EXPECT_EQ(again.width(), 420);
+    // The height is capped by the visible pairs once they are laid out again.
+    EXPECT_EQ(again.height(), std::min(310, again.maximumHeight()));
+    EXPECT_EQ(again.cbbFont->currentText(), "20");
 }
