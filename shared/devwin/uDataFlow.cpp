@@ -538,6 +538,8 @@ bool TFileToDev::Run()
         const int eq = line.indexOf(u'=');
         const QString name = (eq < 0 ? line : line.left(eq)).trimmed();
         const QString value = eq < 0 ? QString() : line.mid(eq + 1).trimmed();
+        // A blank line names no register.
+        if (name.isEmpty()) continue;
         if (entries.emplace(name.toUpper(), TEntry{value, line}).second) fileNames.Add(name);
     }
 

@@ -6,7 +6,9 @@
 #include "TEncoding.h"
 #include "TKVGrid.h"
 #include "TStrings.h"
+#include "uKVLib.h"
 #include "uLogTable.h"
+#include "uProgSettings.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -112,7 +114,43 @@ void TfrmLog::SaveCSVWithDialog()
     if (dlg.Execute()) SaveGrdToCSV(dlg.FileName());
 }
 
+namespace uLog_impl {
+
+const QString StoreDev = QStringLiteral("KVGlobal");
+
+QString StoreForm(const QObject* Page)
+{
+    return Page->objectName().isEmpty() ? QStringLiteral("TfrmLog") : Page->objectName();
+}
+
+} // namespace uLog_impl
+
+void TfrmLog::FirstActive()
+{
+    TfrmPage::FirstActive();
+    if (!KVLib || !KVLib->DBCon()) return;
+    const QString form = uLog_impl::StoreForm(this);
+    TFDConnection* con = KVLib->DBCon();
+    CSVPath = TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("CSVPath"), 0, {}).Str;
+    PDFPath = TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("PDFPath"), 0, {}).Str;
+    const int open =
+        TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("chkOpenAfterSave"), 0, {}).Number;
+    chkOpenAfterSave->SetChecked(open == 1);
+}
+
+void TfrmLog::StoreChoices()
+{
+    if (!KVLib || !KVLib->DBCon()) return;
+    const QString form = uLog_impl::StoreForm(this);
+    TFDConnection* con = KVLib->DBCon();
+    TProgSettings::VariableSave(con, uLog_impl::StoreDev, form, QStringLiteral("CSVPath"), CSVPath);
+    TProgSettings::VariableSave(con, uLog_impl::StoreDev, form, QStringLiteral("PDFPath"), PDFPath);
+    TProgSettings::VariableSave(con, uLog_impl::StoreDev, form, QStringLiteral("chkOpenAfterSave"),
+                                chkOpenAfterSave->Checked() ? 1 : 0);
+}
+
 void TfrmLog::AfterSave(const QString& FileName)
 {
+    StoreChoices();
     if (chkOpenAfterSave->Checked()) OpenExportedFile(FileName);
 }

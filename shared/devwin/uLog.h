@@ -53,6 +53,11 @@ public:
     QString CSVPath;
     QString PDFPath;
 
+protected:
+    // Restores the stored folders and the "open after save" choice.
+    void FirstActive() override;
+
 private:
+    void StoreChoices();
     void AfterSave(const QString& FileName);
 };

@@ -243,6 +243,12 @@ TEST_F(LogFrames, OscillogramAndLogPages)
     log.SaveGrdToCSV(csv);
     SetOpenFileHook(old);
     EXPECT_EQ(opened, QStringList{csv});
+
+    // The folder and the choice are there for the next page of that name.
+    TfrmLog next;
+    next.KVActive();
+    EXPECT_EQ(next.CSVPath, out.path());
+    EXPECT_TRUE(next.chkOpenAfterSave->Checked());
 }
 
 TEST_F(LogFrames, CaptionsComeFromTheLanguageTables)
