@@ -1,5 +1,6 @@
 #include "uDevToEmulData.h"
 
+#include "Exception.h"
 #include "ModbusErrors.h"
 #include "SysUtils.h"
 #include "TDataSet.h"

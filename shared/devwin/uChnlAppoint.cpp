@@ -1,5 +1,6 @@
 #include "uChnlAppoint.h"
 
+#include "Exception.h"
 #include "ModbusErrors.h"
 #include "SysUtils.h"
 #include "TMBRegs.h"

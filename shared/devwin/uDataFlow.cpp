@@ -1,5 +1,6 @@
 #include "uDataFlow.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "Messages.h"

@@ -1,5 +1,6 @@
 #include "uLogTable.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "SysUtils.h"
@@ -15,20 +16,18 @@
 #include "XlsIO.h"
 #include "uDBAutoFill.h"
 #include "uDMLog.h"
+#include "uDualList.h"
 #include "uKVLib.h"
 #include "uMBStructurDataSet.h"
 #include "uProgSettings.h"
 
 #include <QDesktopServices>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
@@ -293,81 +292,14 @@ void TfrmLogTable::RestoreHiddenColumns()
 void TfrmLogTable::ShowColumnDialog()
 {
     if (fProxy->rowCount() == 0) return;
-    QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("Видимость"));
-    auto* visible = new QListWidget(&dialog);
-    auto* hidden = new QListWidget(&dialog);
-    for (QListWidget* l : {visible, hidden}) {
-        l->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        l->setDragDropMode(QAbstractItemView::DragDrop);
-        l->setDefaultDropAction(Qt::MoveAction);
-        l->setSortingEnabled(false);
-    }
+    TDualListChoice choice{QStringLiteral("Видимость"), QStringLiteral("Видимые"), QStringLiteral("Скрытые"), {}, {}};
     for (int c = 1; c < GridColCount(); ++c) {
         if (GridHeader(c).isEmpty()) continue;
-        auto* item = new QListWidgetItem(GridHeader(c));
-        item->setData(Qt::UserRole, c);
-        (GridColHidden(c) ? hidden : visible)->addItem(item);
+        (GridColHidden(c) ? choice.Right : choice.Left).append({GridHeader(c), c});
     }
-    // Items keep column order in both lists after every move.
-    auto move = [](QListWidget* From, QListWidget* To, bool All) {
-        QList<QListWidgetItem*> items = All ? From->findItems(QStringLiteral("*"), Qt::MatchWildcard)
-                                            : From->selectedItems();
-        const int oldRow = From->currentRow();
-        for (QListWidgetItem* item : items) To->addItem(From->takeItem(From->row(item)));
-        for (QListWidget* l : {From, To}) {
-            QList<QListWidgetItem*> all;
-            while (l->count()) all << l->takeItem(0);
-            for (QListWidgetItem* i : all)
-                if (!i->data(Qt::UserRole).isValid()) throw Exception(QStringLiteral("No index"));
-            std::sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
-                return a->data(Qt::UserRole).toInt() < b->data(Qt::UserRole).toInt();
-            });
-            for (QListWidgetItem* i : all) l->addItem(i);
-        }
-        From->setCurrentRow(std::max(0, oldRow - 1));
-    };
-    auto* buttons = new QVBoxLayout;
-    const struct
-    {
-        const char* text;
-        bool toHidden, all;
-    } moves[] = {{">", true, false}, {">>", true, true}, {"<", false, false}, {"<<", false, true}};
-    for (const auto& m : moves) {
-        auto* b = new QPushButton(QString::fromLatin1(m.text), &dialog);
-        const bool toHidden = m.toHidden, all = m.all;
-        connect(b, &QPushButton::clicked, &dialog, [=] {
-            Guarded([&] { toHidden ? move(visible, hidden, all) : move(hidden, visible, all); });
-        });
-        buttons->addWidget(b);
-    }
-    connect(visible, &QListWidget::itemDoubleClicked, &dialog, [=] { Guarded([&] { move(visible, hidden, false); }); });
-    connect(hidden, &QListWidget::itemDoubleClicked, &dialog, [=] { Guarded([&] { move(hidden, visible, false); }); });
-    auto* lists = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Видимые"), &dialog));
-    left->addWidget(visible);
-    auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(QStringLiteral("Скрытые"), &dialog));
-    right->addWidget(hidden);
-    lists->addLayout(left);
-    lists->addLayout(buttons);
-    lists->addLayout(right);
-    auto* box = new QDialogButtonBox(&dialog);
-    box->addButton(QStringLiteral("Применить"), QDialogButtonBox::AcceptRole);
-    box->addButton(QStringLiteral("Отмена"), QDialogButtonBox::RejectRole);
-    connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    auto* all = new QVBoxLayout(&dialog);
-    all->addLayout(lists);
-    all->addWidget(box);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (!ExecDualList(grd, choice)) return;
     TStringDynArray chosen;
-    for (int i = 0; i < hidden->count(); ++i) {
-        const QVariant index = hidden->item(i)->data(Qt::UserRole);
-        if (!index.isValid()) throw Exception(QStringLiteral("Col index not set"));
-        chosen << QString::number(index.toInt());
-    }
+    for (const TDualListItem& item : choice.Right) chosen << QString::number(item.Index);
     SetHideColsIndex(chosen);
     SaveHiddenColumns();
 }

@@ -1,5 +1,6 @@
 #include "uTeleMeasurment.h"
 
+#include "Exception.h"
 #include "ExtCtrls.h"
 #include "Format.h"
 #include "ScrollBox.h"
@@ -7,6 +8,7 @@
 #include "TKVRegLable.h"
 #include "TMBReg.h"
 #include "uDBAutoFill.h"
+#include "uDualList.h"
 #include "uProgSettings.h"
 #include "ExceptionGuard.h"
 #include "uKVLib.h"
@@ -14,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -143,6 +146,10 @@ TfrmTeleMeasurment::TfrmTeleMeasurment(QObject* AOwner) : TForm(AOwner)
     bar->SetHeight(26);
     auto* barLayout = new QHBoxLayout(bar);
     barLayout->setContentsMargins(2, 2, 2, 2);
+    btnView = new QPushButton(bar);
+    btnView->setToolTip(QStringLiteral("Видимость"));
+    barLayout->addWidget(btnView);
+    connect(btnView, &QPushButton::clicked, this, [this] { Guarded([this] { ChooseVisiblePairs(); }); });
     rbPrimary = new QRadioButton(QStringLiteral("Первичные"), bar);
     rbPrimary->setChecked(true);
     rbSecondery = new QRadioButton(QStringLiteral("Вторичные"), bar);
@@ -362,4 +369,18 @@ void TfrmTeleMeasurment::wheelEvent(QWheelEvent* event)
     QScrollBar* bar = sbWork->ScrollArea()->verticalScrollBar();
     bar->setValue(bar->value() + (event->angleDelta().y() < 0 ? 10 : -10));
     event->accept();
+}
+
+void TfrmTeleMeasurment::ChooseVisiblePairs()
+{
+    TDualListChoice choice{QStringLiteral("Видимость"), QStringLiteral("Видимые:"), QStringLiteral("Невидимые:"), {}, {}};
+    for (int i = 0; i < PairList.size(); ++i)
+        (PairList[i]->isVisibleTo(sbWork) ? choice.Left : choice.Right).append({PairList[i]->lblCaption->Caption(), i});
+    if (ExecDualList(this, choice)) {
+        for (const TDualListItem& item : choice.Left)
+            if (item.Index >= 0 && item.Index < PairList.size()) PairList[item.Index]->SetVisible(true);
+        for (const TDualListItem& item : choice.Right)
+            if (item.Index >= 0 && item.Index < PairList.size()) PairList[item.Index]->SetVisible(false);
+    }
+    PairReOder();
 }

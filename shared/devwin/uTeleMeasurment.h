@@ -16,6 +16,7 @@ class TMBReg;
 class TPanel;
 class TScrollBox;
 class QComboBox;
+class QPushButton;
 class QRadioButton;
 
 // One value pair of the telemeasurement window: caption, value and unit of one measured register (or of
@@ -73,6 +74,7 @@ public:
     explicit TfrmTeleMeasurment(QObject* AOwner = nullptr);
     ~TfrmTeleMeasurment() override;
 
+    QPushButton* btnView = nullptr;
     QRadioButton* rbPrimary = nullptr;
     QRadioButton* rbSecondery = nullptr;
     QComboBox* cbbFont = nullptr;
@@ -97,6 +99,8 @@ public:
     void UnitLblsAutoSize(bool Value);
     void UnitLblsWidth(int Value);
     void SetPrimary(bool Value);
+    // The visibility chooser: visible pairs left, hidden ones right; the layout is redone in any case.
+    void ChooseVisiblePairs();
     // The computed pairs' values, after every read of the group.
     void DBLetterReadAllRegs();
     int MaxPairHeight() const { return fMaxHeight; }

@@ -8,6 +8,8 @@
 #include "TStrings.h"
 #include "XlsIO.h"
 #include "uDMLog.h"
+#include "uDualList.h"
+#include "ScrollBox.h"
 #include "uDBAutoFill.h"
 #include "uLog.h"
 #include "uLogTable.h"
@@ -277,4 +279,36 @@ TEST_F(LogFrames, TelemeasurementWindowKeepsItsSizeAndFont)
     // The height is capped by the visible pairs once they are laid out again.
     EXPECT_EQ(again.height(), std::min(310, again.maximumHeight()));
     EXPECT_EQ(again.cbbFont->currentText(), "20");
+}
+
+TEST_F(LogFrames, ColumnAndPairChoosers)
+{
+    auto page = Page();
+    page->SetHideColsIndex({"2"});
+    TDualListChoice seen;
+    auto old = SetDualListRunner([&](TDualListChoice& Choice) {
+        seen = Choice;
+        // Column 1 goes to the hidden list, column 2 comes back.
+        Choice.Right = {Choice.Left.takeFirst()};
+        Choice.Left.prepend({"", 2});
+        return true;
+    });
+    page->ShowColumnDialog();
+    EXPECT_EQ(seen.LeftCaption, "Видимые");
+    ASSERT_EQ(seen.Right.size(), 1);
+    EXPECT_EQ(seen.Right[0].Index, 2);
+    EXPECT_TRUE(page->GridColHidden(1));
+    EXPECT_FALSE(page->GridColHidden(2));
+    EXPECT_TRUE(Page()->GridColHidden(1)); // stored for the next page
+
+    TfrmTeleMeasurment tele;
+    tele.Add({"IA", "IB", "IC"}, 1, "А", "%.2f", "А", "%.2f", 1, false, "");
+    SetDualListRunner([&](TDualListChoice& Choice) {
+        Choice.Right = {Choice.Left.takeAt(1)};
+        return true;
+    });
+    tele.ChooseVisiblePairs();
+    SetDualListRunner(old);
+    EXPECT_FALSE(tele.PairList[1]->isVisibleTo(tele.sbWork));
+    EXPECT_TRUE(tele.PairList[2]->isVisibleTo(tele.sbWork));
 }
