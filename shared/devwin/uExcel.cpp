@@ -2,10 +2,9 @@
 
 #include "TDialogUtils.h"
 #include "TStrings.h"
+#include "uLogTable.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
-#include <QUrl>
 
 bool TExcel::CheckExcelInstall()
 {
@@ -50,5 +49,6 @@ bool TExcel::SaveWorkBook(const QString&, int)
 bool TExcel::OpenWorkBook(const QString& FileName, bool)
 {
     if (!QFileInfo::exists(FileName)) return false;
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+    OpenExportedFile(FileName);
+    return true;
 }

@@ -211,8 +211,10 @@ void TfrmTeleMeasurment::Add(const TStringDynArray& RegNameAr, int KT, const QSt
             l->SetShowChanelColor(UseChanelColor);
         }
         pair->SetRegName(name);
-        pair->lblCaption->OnRegTypeInfo = [pair](QObject*, const TMBReg& Reg) {
+        pair->lblCaption->OnRegTypeInfo = [pair, UseChanelColor](QObject*, const TMBReg& Reg) {
             pair->lblCaption->SetCaption(Reg.Caption());
+            // The channel colour the caption label took becomes the pair's background.
+            if (UseChanelColor) pair->SetBackground(pair->lblCaption->Color());
         };
         pair->lblValue->OnRegValue = [pair](QObject*, const TMBReg& Reg, bool& IsChange) {
             pair->ShowValue(Reg.ValueRe());
