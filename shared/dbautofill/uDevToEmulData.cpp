@@ -4,8 +4,8 @@
 #include "ModbusErrors.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
-#include "TField.h"
 #include "TFDConnection.h"
+#include "TField.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
@@ -52,8 +52,8 @@ TEmulColName TDevDataToDB::GetEmulColName(TFDConnection* DBConection)
     TEmulColName Res;
     if (!DBConection) return Res;
     std::unique_ptr<TDataSet> Rows;
-    DBConection->ExecSQL(QStringLiteral("SELECT * FROM RegDataInfo WHERE InfoType = ?"), {QStringLiteral("emul")},
-                         Rows);
+    DBConection->ExecSQL(QStringLiteral("SELECT * FROM RegDataInfo WHERE InfoType = ?"),
+                         {QStringLiteral("emul")}, Rows);
     if (!Rows || Rows->IsEmpty()) return Res;
     if (Rows->RecordCount() > 1) throw Exception(QStringLiteral("Column with emul data must be unique"));
     Rows->First();
@@ -101,7 +101,8 @@ void TDevDataToDB::GetRegNameList()
     std::unique_ptr<TDataSet> rows;
     model.ExecSQL(QStringLiteral("SELECT Name FROM AddressMap"), rows);
     if (!rows) return;
-    for (rows->First(); !rows->Eof(); rows->Next()) RegNameList()->Add(rows->Fields(0)->AsString());
+    for (rows->First(); !rows->Eof(); rows->Next())
+        RegNameList()->Add(rows->Fields(0)->AsString());
 }
 
 void TDevDataToDB::StoreReg(TMBReg* Reg)
@@ -111,15 +112,17 @@ void TDevDataToDB::StoreReg(TMBReg* Reg)
     const QByteArray data = Reg->DataAr();
     if (fReadDestination == rdNewDB) {
         if (!fNewDBConnection->Connected()) throw Exception(uDevToEmulData_impl::NewDBNotActive);
-        fNewDBConnection->ExecSQL(QStringLiteral("INSERT OR REPLACE INTO AddressMap (Name, EmulData) VALUES (?, ?)"),
-                                  {Reg->Name(), data});
+        fNewDBConnection->ExecSQL(
+            QStringLiteral("INSERT OR REPLACE INTO AddressMap (Name, EmulData) VALUES (?, ?)"),
+            {Reg->Name(), data});
     } else {
         TFDConnection& model = RequireModel();
         if (fEmulCol.isEmpty()) {
             const QString col = GetEmulColName(&model).EmulDataColName;
             // The column name comes from the database: it must be a column of RegData.
             const QVariant known = model.ExecSQLScalar(
-                QStringLiteral("SELECT name FROM pragma_table_info('RegData') WHERE name = ? COLLATE NOCASE"), {col});
+                QStringLiteral("SELECT name FROM pragma_table_info('RegData') WHERE name = ? COLLATE NOCASE"),
+                {col});
             if (col.isEmpty() || known.isNull())
                 throw Exception(QStringLiteral("Unknown column '%1' in table 'RegData'").arg(col));
             fEmulCol = known.toString();

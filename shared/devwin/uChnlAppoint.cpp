@@ -81,20 +81,23 @@ void TChnlAppoint::ReadDone(TMBLetter* Letter)
     if (tag == 1) {
         Letter->SetTag(0);
         if (failed) {
-            ReportModbusError(QStringLiteral("TChnlAppoint: channel %1 was not read").arg(Letter->ChanelID()));
+            ReportModbusError(
+                QStringLiteral("TChnlAppoint: channel %1 was not read").arg(Letter->ChanelID()));
             return;
         }
         if (!fProcChnl) return;
         QList<TMBReg*> regs;
         TMBRegs& all = *Letter->Regs();
-        for (int i = 0; i < all.Count(); ++i) regs << all.Items(i);
+        for (int i = 0; i < all.Count(); ++i)
+            regs << all.Items(i);
         fProcChnl(std::uint8_t(Letter->ChanelID()), regs);
     } else if (tag == 2) {
         Letter->SetTag(0);
         --fCount;
         if (failed) {
             fFailed = true;
-            ReportModbusError(QStringLiteral("TChnlAppoint: channel %1 was not read").arg(Letter->ChanelID()));
+            ReportModbusError(
+                QStringLiteral("TChnlAppoint: channel %1 was not read").arg(Letter->ChanelID()));
         }
         if (fCount > 0 || !fProcProtect || fFailed) return;
         QList<TMBReg*> regs;

@@ -80,8 +80,10 @@ double TCmplxValue::CalcAngle(double ARe, double AIm)
         a = ARe > 0 ? 0 : 180;
     } else {
         a = std::atan(AIm / ARe) * 180 / std::numbers::pi;
-        if (ARe < 0 && AIm > 0) a += 180;
-        else if (ARe < 0 && AIm < 0) a -= 180;
+        if (ARe < 0 && AIm > 0)
+            a += 180;
+        else if (ARe < 0 && AIm < 0)
+            a -= 180;
     }
     return AngleTo360(a);
 }

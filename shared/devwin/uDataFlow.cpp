@@ -257,7 +257,8 @@ QStringList TDataFlow::LoadTableNames()
     if (fContainer) fContainer->ProcessRegNames(fill.RegNameList(), [this](int v) { ContainerProgress(v); });
     if (AfterGetRegNameList) AfterGetRegNameList(this);
     QStringList names;
-    for (int i = 0; i < fill.RegNameList()->Count(); ++i) names << fill.RegNameList()->Strings(i);
+    for (int i = 0; i < fill.RegNameList()->Count(); ++i)
+        names << fill.RegNameList()->Strings(i);
     return names;
 }
 
@@ -268,7 +269,8 @@ void TDataFlow::BuildRegs()
     fill.FillRegs([this](TMBReg*) { Form().pbInc(); });
 }
 
-void TDataFlow::PrepareRegList(const std::function<void(TMBReg*)>& OnReg, const std::function<void(int)>& OnProgress)
+void TDataFlow::PrepareRegList(const std::function<void(TMBReg*)>& OnReg,
+                               const std::function<void(int)>& OnProgress)
 {
     TDBMBRegsAutoFill& fill = *Form().DBAutoFill;
     fill.RegNameList()->Clear();
@@ -311,7 +313,8 @@ void TDataFlow::ShowTransferFailed()
     const QList<TMBReg*> failed = Letter().RunNotRefreshed();
     for (TMBReg* reg : failed)
         if (names.size() < uDataFlow_impl::MaxNamesShown) names << reg->Name();
-    uDataFlow_impl::ShowKeyedError(QStringLiteral("DataFlow\\TransferFailed"), uDataFlow_impl::TransferFailedDef,
+    uDataFlow_impl::ShowKeyedError(QStringLiteral("DataFlow\\TransferFailed"),
+                                   uDataFlow_impl::TransferFailedDef,
                                    {names.join(QStringLiteral(", ")), QString::number(failed.size())});
 }
 
@@ -353,13 +356,13 @@ void TDataFromDev::ProcessAllRegs()
 void TDataFromDev::AfterShow(QObject*)
 {
     TfrmDataFlow& form = Form();
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"), QStringLiteral("Загрузка инф. о регистрах..."),
-                       true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"),
+                       QStringLiteral("Загрузка инф. о регистрах..."), true);
     if (fContainer) fContainer->ProcessQuery();
     LoadTableNames();
     BuildRegs();
-    form.SetCaptionDef(QStringLiteral("DataFlow\\ReadingRegDataCaption"), QStringLiteral("Чтение данных регистров..."),
-                       false);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\ReadingRegDataCaption"),
+                       QStringLiteral("Чтение данных регистров..."), false);
     form.SetPBResiveCount(Letter().Regs()->Count());
     fLock = true;
     fDoneWhileLocked = false;
@@ -393,7 +396,8 @@ void TDataFromDev::ReadingDone()
         Finish(false);
         return;
     }
-    Form().SetCaptionDef(QStringLiteral("DataFlow\\SavingDataCaption"), QStringLiteral("Сохранение данных..."), true);
+    Form().SetCaptionDef(QStringLiteral("DataFlow\\SavingDataCaption"),
+                         QStringLiteral("Сохранение данных..."), true);
     try {
         SaveData();
     } catch (...) {
@@ -425,7 +429,8 @@ void TUstToFile::SaveData()
     TfrmDataFlow& form = Form();
     QStringList lines;
     lines << (Ver_PO_CPU.isEmpty() ? DevName : DevName + u'|' + Ver_PO_CPU);
-    form.SetCaptionDef(QStringLiteral("DataFlow\\SaveSettingsCaption"), QStringLiteral("Сохранение..."), true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\SaveSettingsCaption"), QStringLiteral("Сохранение..."),
+                       true);
     if (fContainer) fContainer->UpdateLinkRegs();
     TMBRegs& regs = *Letter().Regs();
     form.SetPBResiveCount(regs.Count());
@@ -437,13 +442,15 @@ void TUstToFile::SaveData()
     }
     if (DoSaveToFile() && !FileName.isEmpty()) {
         QByteArray bytes("\xEF\xBB\xBF");
-        for (const QString& line : lines) bytes += line.toUtf8() + "\r\n";
+        for (const QString& line : lines)
+            bytes += line.toUtf8() + "\r\n";
         QFile file(FileName);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
             throw Exception(QStringLiteral("Cannot write file '%1': %2").arg(FileName, file.errorString()));
     }
     if (fDataList)
-        for (const QString& line : lines) fDataList->Add(line);
+        for (const QString& line : lines)
+            fDataList->Add(line);
     if (OnCompleteReadEvent.Assigned()) OnCompleteReadEvent(form.DBAutoFill);
 }
 
@@ -464,7 +471,8 @@ void TFileToDev::GetOrSetRegDataProc(TMBReg* Reg, const QString& Value, TBytes& 
 {
     if (Option & 1) DataAr = TMBLib::HexStrToByteArray(Value, (Option & 4) != 0);
     if ((Option & 2) && Reg)
-        for (int i = 0; i < DataAr.size(); ++i) Reg->SetData(i, std::uint8_t(DataAr[i]));
+        for (int i = 0; i < DataAr.size(); ++i)
+            Reg->SetData(i, std::uint8_t(DataAr[i]));
 }
 
 bool TFileToDev::ValidValueFor(const TMBReg* Reg, const QString& Value)
@@ -478,8 +486,8 @@ bool TFileToDev::CheckDevInfoStr(const QString& Line)
     const QStringList parts = Line.split(u'|');
     if (Line.isEmpty()) return false;
     if (parts[0] != DevName) {
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\SettingsFileCheck"), uDataFlow_impl::LangFunc(),
-                                           dlgError);
+        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\SettingsFileCheck"),
+                                           uDataFlow_impl::LangFunc(), dlgError);
         return false;
     }
     if (parts.size() == 2 && parts[1] != Ver_PO_CPU && CheckCPUVersion)
@@ -492,7 +500,8 @@ QStringList TFileToDev::SourceLines() const
 {
     QStringList lines;
     if (fDataList) {
-        for (int i = 0; i < fDataList->Count(); ++i) lines << fDataList->Strings(i);
+        for (int i = 0; i < fDataList->Count(); ++i)
+            lines << fDataList->Strings(i);
         return lines;
     }
     QFile file(FileName);
@@ -515,14 +524,15 @@ void TFileToDev::AfterShow(QObject*)
 bool TFileToDev::Run()
 {
     TfrmDataFlow& form = Form();
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingDataCaption"), QStringLiteral("Загрузка данных..."), true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingDataCaption"), QStringLiteral("Загрузка данных..."),
+                       true);
     form.SetPBResiveCount(1);
     fModalResult = mrOk;
     QStringList lines = SourceLines();
     if (lines.size() < 2 || !CheckDevInfoStr(lines.first())) return false;
 
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"), QStringLiteral("Загрузка инф. о регистрах..."),
-                       true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"),
+                       QStringLiteral("Загрузка инф. о регистрах..."), true);
     lines.removeFirst();
     // Sorted without regard to letter case; the first line of a name wins.
     struct TEntry
@@ -557,12 +567,12 @@ bool TFileToDev::Run()
 
     const int regCount = Letter().Regs()->Count();
     if (fileNames.Count() < regCount &&
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenLessData"), uDataFlow_impl::LangFunc(),
-                                           dlgQuery) != 1)
+        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenLessData"),
+                                           uDataFlow_impl::LangFunc(), dlgQuery) != 1)
         return false;
     if (fileNames.Count() > regCount &&
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenMoreData"), uDataFlow_impl::LangFunc(),
-                                           dlgQuery) != 1)
+        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenMoreData"),
+                                           uDataFlow_impl::LangFunc(), dlgQuery) != 1)
         return false;
 
     Letter().RemoveNotFoundRegNames(&fileNames);
@@ -576,14 +586,14 @@ bool TFileToDev::Run()
         if (!Letter().Regs()->TryGetRegByName(name, reg) || !reg) continue;
         const TEntry& entry = entries.at(name.toUpper());
         if (!ValidValueFor(reg, entry.Value)) {
-            uDataFlow_impl::ShowKeyedError(QStringLiteral("DataFlow\\SettingsFileBadValue"), uDataFlow_impl::BadValueDef,
-                                           {entry.Line});
+            uDataFlow_impl::ShowKeyedError(QStringLiteral("DataFlow\\SettingsFileBadValue"),
+                                           uDataFlow_impl::BadValueDef, {entry.Line});
             return false;
         }
         toSet.append({reg, entry.Value});
     }
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegDataCaption"), QStringLiteral("Загрузка данных регистров..."),
-                       false);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegDataCaption"),
+                       QStringLiteral("Загрузка данных регистров..."), false);
     form.SetPBResiveCount(fileNames.Count() - 1);
     for (const auto& [reg, value] : toSet) {
         TBytes data;
@@ -606,17 +616,17 @@ void TFileToDev::OnWriteReg(TMBLetter*, TMBReg*)
 void TDBToDev::AfterShow(QObject*)
 {
     TfrmDataFlow& form = Form();
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"), QStringLiteral("Загрузка инф. о регистрах..."),
-                       true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegInfoCaption"),
+                       QStringLiteral("Загрузка инф. о регистрах..."), true);
     if (fContainer) fContainer->ProcessQuery();
     LoadTableNames();
     BuildRegs();
-    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegDataCaption"), QStringLiteral("Загрузка данных регистров..."),
-                       true);
+    form.SetCaptionDef(QStringLiteral("DataFlow\\LoadingRegDataCaption"),
+                       QStringLiteral("Загрузка данных регистров..."), true);
     form.DBAutoFill->LoadRegDataFromDB(Letter().Regs(), fTableName, fRegNameCol, fDataCol);
     if (fContainer) fContainer->UpdateMainRegs();
-    StartWriting(QStringLiteral("DataFlow\\WritingDataToDevCaption"), QStringLiteral("Запись данных в устройство..."),
-                 Letter().Regs()->Count());
+    StartWriting(QStringLiteral("DataFlow\\WritingDataToDevCaption"),
+                 QStringLiteral("Запись данных в устройство..."), Letter().Regs()->Count());
 }
 
 void TDBToDev::OnWriteReg(TMBLetter*, TMBReg*)

@@ -97,7 +97,8 @@ public:
     int ModalResult() const { return fModalResult; }
 
     // Loads the table's register names (with the status condition) and builds the registers.
-    void PrepareRegList(const std::function<void(TMBReg*)>& OnReg, const std::function<void(int)>& OnProgress);
+    void PrepareRegList(const std::function<void(TMBReg*)>& OnReg,
+                        const std::function<void(int)>& OnProgress);
     // OnProgress(-count) first, then OnProgress(i) after the type of the i-th register is loaded.
     void LoadRegTypes(const std::function<void(int)>& OnProgress);
 

@@ -44,13 +44,15 @@ protected:
 void SortByIndex(QListWidget* List)
 {
     QList<QListWidgetItem*> all;
-    while (List->count()) all << List->takeItem(0);
+    while (List->count())
+        all << List->takeItem(0);
     for (QListWidgetItem* i : all)
         if (!i->data(Qt::UserRole).isValid()) throw Exception(QStringLiteral("No index"));
     std::stable_sort(all.begin(), all.end(), [](QListWidgetItem* a, QListWidgetItem* b) {
         return a->data(Qt::UserRole).toInt() < b->data(Qt::UserRole).toInt();
     });
-    for (QListWidgetItem* i : all) List->addItem(i);
+    for (QListWidgetItem* i : all)
+        List->addItem(i);
 }
 
 void Move(QListWidget* From, QListWidget* To, bool All)
@@ -59,7 +61,8 @@ void Move(QListWidget* From, QListWidget* To, bool All)
     QList<QListWidgetItem*> items;
     for (int i = 0; i < From->count(); ++i)
         if (All || From->item(i)->isSelected()) items << From->item(i);
-    for (QListWidgetItem* item : items) To->addItem(From->takeItem(From->row(item)));
+    for (QListWidgetItem* item : items)
+        To->addItem(From->takeItem(From->row(item)));
     SortByIndex(From);
     SortByIndex(To);
     // The list that gave items selects the one before its old selection.
@@ -98,7 +101,12 @@ bool ExecDualList(QWidget* Parent, TDualListChoice& Choice)
             w->setData(Qt::UserRole, item.Index);
             list->addItem(w);
         }
-    left->AfterDrop = [=] { Guarded([&] { SortByIndex(left); SortByIndex(right); }); };
+    left->AfterDrop = [=] {
+        Guarded([&] {
+            SortByIndex(left);
+            SortByIndex(right);
+        });
+    };
     right->AfterDrop = left->AfterDrop;
     auto* buttons = new QVBoxLayout;
     const struct
@@ -109,12 +117,15 @@ bool ExecDualList(QWidget* Parent, TDualListChoice& Choice)
     for (const auto& m : moves) {
         auto* b = new QPushButton(QString::fromLatin1(m.Text), &dialog);
         const bool toRight = m.ToRight, all = m.All;
-        QObject::connect(b, &QPushButton::clicked, &dialog,
-                         [=] { Guarded([&] { toRight ? Move(left, right, all) : Move(right, left, all); }); });
+        QObject::connect(b, &QPushButton::clicked, &dialog, [=] {
+            Guarded([&] { toRight ? Move(left, right, all) : Move(right, left, all); });
+        });
         buttons->addWidget(b);
     }
-    QObject::connect(left, &QListWidget::itemDoubleClicked, &dialog, [=] { Guarded([&] { Move(left, right, false); }); });
-    QObject::connect(right, &QListWidget::itemDoubleClicked, &dialog, [=] { Guarded([&] { Move(right, left, false); }); });
+    QObject::connect(left, &QListWidget::itemDoubleClicked, &dialog,
+                     [=] { Guarded([&] { Move(left, right, false); }); });
+    QObject::connect(right, &QListWidget::itemDoubleClicked, &dialog,
+                     [=] { Guarded([&] { Move(right, left, false); }); });
     auto* lists = new QHBoxLayout;
     auto* l = new QVBoxLayout;
     l->addWidget(new QLabel(Choice.LeftCaption, &dialog));

@@ -19,8 +19,9 @@ bool TExcel::CheckExcelRun()
 bool TExcel::RunExcel(bool, bool)
 {
     if (!CheckExcelInstall()) {
-        TDialogUtils::ShowErrorDialog(QStringLiteral("Ошибка"),
-                                      QStringLiteral("Приложение MS Excel не установлено на этом компьютере"));
+        TDialogUtils::ShowErrorDialog(
+            QStringLiteral("Ошибка"),
+            QStringLiteral("Приложение MS Excel не установлено на этом компьютере"));
         return false;
     }
     return false;

@@ -60,7 +60,8 @@ void TdmIODestonation::Init(int IOCount)
 
 void TdmIODestonation::KVUpdate()
 {
-    for (QList<TIOValue>& list : Items) list.clear();
+    for (QList<TIOValue>& list : Items)
+        list.clear();
     IOLetter->ReadAllRegs();
 }
 
@@ -183,7 +184,8 @@ QList<int> TfrmIO::ColumnWidths(int ClientWidth, int Count)
 {
     QList<int> widths;
     if (Count <= 0) return widths;
-    for (int i = 0; i < Count; ++i) widths << ClientWidth / Count + (i < ClientWidth % Count ? 1 : 0);
+    for (int i = 0; i < Count; ++i)
+        widths << ClientWidth / Count + (i < ClientWidth % Count ? 1 : 0);
     return widths;
 }
 

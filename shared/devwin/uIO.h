@@ -79,9 +79,10 @@ public:
     TDBMBRegsAutoFill* DIStatusAutoFill = nullptr;
     TMBLetterAutoFill* DIStatusLetter = nullptr;
 
-    void Init(TMBClient* Client, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon, int IOCount, const QString& IOName,
-              TStringList* RegNameList, const QString& IOStatusRegName, const QString& ImgOnResourceName,
-              const QString& ImgOffResourceName, TIOAllRegsReadProc OnAllRegsRead);
+    void Init(TMBClient* Client, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon, int IOCount,
+              const QString& IOName, TStringList* RegNameList, const QString& IOStatusRegName,
+              const QString& ImgOnResourceName, const QString& ImgOffResourceName,
+              TIOAllRegsReadProc OnAllRegsRead);
     void KVUpdate();
     void KVAutoUpdate();
     // Client width divided among the columns; the first (width mod count) get one pixel more.

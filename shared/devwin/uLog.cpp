@@ -56,7 +56,8 @@ TfrmLog::TfrmLog(QObject* AOwner) : TfrmPage(AOwner)
     chkOpenAfterSave->setObjectName(QStringLiteral("chkOpenAfterSave"));
     btnSaveCSV->setObjectName(QStringLiteral("btnSaveCSV"));
     btnSavePDF->setObjectName(QStringLiteral("btnSavePDF"));
-    for (QWidget* w : std::initializer_list<QWidget*>{btnView, lblTotal, chkOpenAfterSave, btnSaveCSV, btnSavePDF})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{btnView, lblTotal, chkOpenAfterSave, btnSaveCSV, btnSavePDF})
         bottom->addWidget(w);
     layout->addLayout(bottom);
     btnSaveCSV->SetOnClick(TNotifyEvent([this](QObject*) { SaveCSVWithDialog(); }));
@@ -97,7 +98,8 @@ void TfrmLog::SaveGrdToPDF(TStringList* CaptionList, const QString& FileName)
 {
     QStringList captions;
     if (CaptionList)
-        for (int i = 0; i < CaptionList->Count(); ++i) captions << CaptionList->Strings(i);
+        for (int i = 0; i < CaptionList->Count(); ++i)
+            captions << CaptionList->Strings(i);
     grd->SaveToPDFVisibleCol(FileName, captions, QStringLiteral("VORNA"));
     PDFPath = QFileInfo(FileName).absolutePath();
     AfterSave(FileName);
@@ -131,10 +133,13 @@ void TfrmLog::FirstActive()
     if (!KVLib || !KVLib->DBCon()) return;
     const QString form = uLog_impl::StoreForm(this);
     TFDConnection* con = KVLib->DBCon();
-    CSVPath = TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("CSVPath"), 0, {}).Str;
-    PDFPath = TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("PDFPath"), 0, {}).Str;
+    CSVPath =
+        TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("CSVPath"), 0, {}).Str;
+    PDFPath =
+        TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("PDFPath"), 0, {}).Str;
     const int open =
-        TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("chkOpenAfterSave"), 0, {}).Number;
+        TProgSettings::VariableRead(con, uLog_impl::StoreDev, form, QStringLiteral("chkOpenAfterSave"), 0, {})
+            .Number;
     chkOpenAfterSave->SetChecked(open == 1);
 }
 

@@ -3,14 +3,13 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "TDataSetTableModel.h"
 #include "TDialogUtils.h"
 #include "TField.h"
-#include "StdCtrls.h"
 #include "TKVRegLable.h"
-#include "uLanguage.h"
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "XlsIO.h"
@@ -18,6 +17,7 @@
 #include "uDMLog.h"
 #include "uDualList.h"
 #include "uKVLib.h"
+#include "uLanguage.h"
 #include "uMBStructurDataSet.h"
 #include "uProgSettings.h"
 
@@ -132,7 +132,8 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
 
 TfrmLogTable::~TfrmLogTable()
 {
-    for (int c = 0; c < fProxy->columnCount(); ++c) grd->setColumnHidden(c, false);
+    for (int c = 0; c < fProxy->columnCount(); ++c)
+        grd->setColumnHidden(c, false);
     grd->setModel(nullptr);
     delete fdmLog;
 }
@@ -225,7 +226,8 @@ TStringDynArray TfrmLogTable::GetHideColsIndex() const
 void TfrmLogTable::SetHideColsIndex(const TStringDynArray& Value)
 {
     grd->setUpdatesEnabled(false);
-    for (int c = 0; c < fProxy->columnCount(); ++c) grd->setColumnHidden(c, false);
+    for (int c = 0; c < fProxy->columnCount(); ++c)
+        grd->setColumnHidden(c, false);
     for (const QString& s : Value) {
         bool ok = false;
         const int c = s.trimmed().toInt(&ok);
@@ -243,7 +245,8 @@ void TfrmLogTable::LoadTableColumns(TdmLog* dmLog, const QString& StructurName, 
     TMBStructurDataSet* cds = dmLog->mbCDS;
     TMBTypeInfo* types = cds->MBTypeInfo();
     dmLog->DBAutoFill->LoadStructurType(StructurName, types, 0);
-    for (const QString& list : ListTypeNames) dmLog->DBAutoFill->LoadType(rtList, list, types);
+    for (const QString& list : ListTypeNames)
+        dmLog->DBAutoFill->LoadType(rtList, list, types);
     cds->SetStructurName(StructurName);
     cds->CreateMemTableByStructurName();
     SetDataSetEnabled(true);
@@ -256,12 +259,14 @@ void TfrmLogTable::LoadTableColumns(TdmLog* dmLog, const QString& StructurName, 
     names->Clear();
     names->Add(QStringLiteral("Log_Alarm_Count"));
     names->Add(QStringLiteral("Log_Alarm_Change"));
-    for (const QString& n : RegNames) names->Add(n);
+    for (const QString& n : RegNames)
+        names->Add(n);
     for (const QString& n : ExtraRegNames)
         if (!n.isEmpty()) names->Add(n);
     lblCount->SetRegName(QStringLiteral("Log_Alarm_Count"));
     dmLog->DBAutoFill->FillRegs();
-    if (!TypeName.isEmpty()) dmLog->DBAutoFill->LoadType(rtList, TypeName, dmLog->DBLetter->Regs()->MBTypeInfo());
+    if (!TypeName.isEmpty())
+        dmLog->DBAutoFill->LoadType(rtList, TypeName, dmLog->DBLetter->Regs()->MBTypeInfo());
     RestoreHiddenColumns();
 }
 
@@ -274,15 +279,16 @@ void TfrmLogTable::SaveHiddenColumns()
 {
     const TStringDynArray hidden = GetHideColsIndex();
     if (hidden.isEmpty() || !KVLib || !KVLib->DBCon()) return;
-    TProgSettings::VariableSave(KVLib->DBCon(), QStringLiteral("KVGlobal"), QStringLiteral("TfrmLogTable"), HideKey(),
-                                hidden.join(u','));
+    TProgSettings::VariableSave(KVLib->DBCon(), QStringLiteral("KVGlobal"), QStringLiteral("TfrmLogTable"),
+                                HideKey(), hidden.join(u','));
 }
 
 void TfrmLogTable::RestoreHiddenColumns()
 {
     if (KVLib && KVLib->DBCon()) {
-        const TVariable stored = TProgSettings::VariableRead(KVLib->DBCon(), QStringLiteral("KVGlobal"),
-                                                             QStringLiteral("TfrmLogTable"), HideKey(), 0, QString());
+        const TVariable stored =
+            TProgSettings::VariableRead(KVLib->DBCon(), QStringLiteral("KVGlobal"),
+                                        QStringLiteral("TfrmLogTable"), HideKey(), 0, QString());
         if (!stored.Str.isEmpty()) SetHideColsIndex(stored.Str.split(u','));
     }
     SetDataSetEnabled(true);
@@ -292,14 +298,16 @@ void TfrmLogTable::RestoreHiddenColumns()
 void TfrmLogTable::ShowColumnDialog()
 {
     if (fProxy->rowCount() == 0) return;
-    TDualListChoice choice{QStringLiteral("Видимость"), QStringLiteral("Видимые"), QStringLiteral("Скрытые"), {}, {}};
+    TDualListChoice choice{
+        QStringLiteral("Видимость"), QStringLiteral("Видимые"), QStringLiteral("Скрытые"), {}, {}};
     for (int c = 1; c < GridColCount(); ++c) {
         if (GridHeader(c).isEmpty()) continue;
         (GridColHidden(c) ? choice.Right : choice.Left).append({GridHeader(c), c});
     }
     if (!ExecDualList(grd, choice)) return;
     TStringDynArray chosen;
-    for (const TDualListItem& item : choice.Right) chosen << QString::number(item.Index);
+    for (const TDualListItem& item : choice.Right)
+        chosen << QString::number(item.Index);
     SetHideColsIndex(chosen);
     SaveHiddenColumns();
 }
@@ -311,11 +319,13 @@ QList<QStringList> TfrmLogTable::VisibleTable() const
         if (!grd->isColumnHidden(c)) cols << c;
     QList<QStringList> table;
     QStringList header;
-    for (int c : cols) header << fProxy->headerData(c, Qt::Horizontal).toString();
+    for (int c : cols)
+        header << fProxy->headerData(c, Qt::Horizontal).toString();
     table << header;
     for (int r = 0; r < fProxy->rowCount(); ++r) {
         QStringList row;
-        for (int c : cols) row << fProxy->index(r, c).data().toString();
+        for (int c : cols)
+            row << fProxy->index(r, c).data().toString();
         table << row;
     }
     return table;
@@ -326,7 +336,8 @@ void TfrmLogTable::ExportToCSV(const QString& FileName)
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QStringList& row : VisibleTable()) {
         QStringList cells;
-        for (const QString& cell : row) cells << uLogTable_impl::CsvCell(cell);
+        for (const QString& cell : row)
+            cells << uLogTable_impl::CsvCell(cell);
         bytes += cells.join(u',').toUtf8() + "\r\n";
     }
     QFile file(FileName);
@@ -341,9 +352,11 @@ QString TfrmLogTable::ExportToExcel(const QString& FileName)
     const QList<QStringList> table = VisibleTable();
     xlsio::TNamedSheet added;
     const int start = headers.Count() > 0 ? headers.Count() + 1 : 0;
-    for (int i = 0; i < headers.Count(); ++i) added.Data.Set(i, 0, headers.Strings(i));
+    for (int i = 0; i < headers.Count(); ++i)
+        added.Data.Set(i, 0, headers.Strings(i));
     for (int r = 0; r < table.size(); ++r)
-        for (int c = 0; c < table[r].size(); ++c) added.Data.Set(start + r, c, table[r][c]);
+        for (int c = 0; c < table[r].size(); ++c)
+            added.Data.Set(start + r, c, table[r][c]);
     if (added.Data.Rows == 0) added.Data.Resize(1, 1);
 
     std::vector<xlsio::TNamedSheet> sheets;
@@ -358,7 +371,8 @@ QString TfrmLogTable::ExportToExcel(const QString& FileName)
                      QStringLiteral(".xlsx");
     }
     QStringList names;
-    for (const xlsio::TNamedSheet& sheet : sheets) names << sheet.Name;
+    for (const xlsio::TNamedSheet& sheet : sheets)
+        names << sheet.Name;
     int n = int(sheets.size()) + 1;
     do
         added.Name = QStringLiteral("Sheet%1").arg(n++);

@@ -1,6 +1,7 @@
 #include "uTeleMeasurment.h"
 
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Format.h"
 #include "ScrollBox.h"
@@ -9,24 +10,23 @@
 #include "TMBReg.h"
 #include "uDBAutoFill.h"
 #include "uDualList.h"
-#include "uProgSettings.h"
-#include "ExceptionGuard.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
+#include "uProgSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QPushButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QWheelEvent>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 #include <cmath>
 #include <limits>
 
@@ -106,7 +106,8 @@ void TfrmPair::SetFontHeght(int Value)
     if (Value == lblCaption->Font()->Size()) return;
     const int dpi = int(std::lround(logicalDpiY()));
     const int height = Value * dpi / 72 + Height() - lblCaption->Height();
-    for (TKVRegLable* l : {lblCaption, lblValue, lblUnit}) l->Font()->SetSize(Value);
+    for (TKVRegLable* l : {lblCaption, lblValue, lblUnit})
+        l->Font()->SetSize(Value);
     SetHeight(height);
 }
 
@@ -157,7 +158,8 @@ TfrmTeleMeasurment::TfrmTeleMeasurment(QObject* AOwner) : TForm(AOwner)
     barLayout->addWidget(rbSecondery);
     barLayout->addStretch();
     cbbFont = new QComboBox(bar);
-    for (int size = 8; size <= 60; size += 2) cbbFont->addItem(QString::number(size));
+    for (int size = 8; size <= 60; size += 2)
+        cbbFont->addItem(QString::number(size));
     cbbFont->setCurrentIndex(-1);
     cbbFont->hide();
     barLayout->addWidget(cbbFont);
@@ -179,7 +181,8 @@ TfrmTeleMeasurment::TfrmTeleMeasurment(QObject* AOwner) : TForm(AOwner)
     DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
     DBAutoFill->SetMBLetter(DBLetter);
     if (KVLib && KVLib->Lang())
-        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("TfrmTeleMeasurment"), this);
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), QStringLiteral("TfrmTeleMeasurment"),
+                                            this);
 }
 
 TfrmTeleMeasurment::~TfrmTeleMeasurment()
@@ -277,7 +280,8 @@ void TfrmTeleMeasurment::showEvent(QShowEvent* event)
 
 void TfrmTeleMeasurment::SetPrimary(bool Value)
 {
-    for (TfrmPair* pair : PairList) pair->SetIsPrimaryValue(Value);
+    for (TfrmPair* pair : PairList)
+        pair->SetIsPrimaryValue(Value);
     KVUpdate();
 }
 
@@ -290,12 +294,14 @@ void TfrmTeleMeasurment::DBLetterReadAllRegs()
 
 void TfrmTeleMeasurment::UnitLblsAutoSize(bool Value)
 {
-    for (TfrmPair* pair : PairList) pair->lblUnit->SetAutoSize(Value);
+    for (TfrmPair* pair : PairList)
+        pair->lblUnit->SetAutoSize(Value);
 }
 
 void TfrmTeleMeasurment::UnitLblsWidth(int Value)
 {
-    for (TfrmPair* pair : PairList) pair->lblUnit->SetWidth(Value);
+    for (TfrmPair* pair : PairList)
+        pair->lblUnit->SetWidth(Value);
 }
 
 void TfrmTeleMeasurment::PairReOder()
@@ -337,11 +343,14 @@ void TfrmTeleMeasurment::AfterAllPairAdd()
     using namespace uTeleMeasurment_impl;
     TFDConnection* con = StoreCon();
     if (!con) return;
-    const int width = TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormWidth"), 0, {}).Number;
-    const int height = TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormHeight"), 0, {}).Number;
+    const int width =
+        TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormWidth"), 0, {}).Number;
+    const int height =
+        TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FormHeight"), 0, {}).Number;
     if (width > 0 && height > 0) resize(width, height);
-    const QString font =
-        TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FontSize"), 0, QStringLiteral("0")).Str;
+    const QString font = TProgSettings::VariableRead(con, StoreDev, StoreForm, QStringLiteral("FontSize"), 0,
+                                                     QStringLiteral("0"))
+                             .Str;
     const int index = cbbFont->findText(font);
     if (index > 0) {
         cbbFont->setCurrentIndex(index);
@@ -357,7 +366,8 @@ void TfrmTeleMeasurment::DoOnClose()
     TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FormWidth"), width());
     TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FormHeight"), height());
     TProgSettings::VariableSave(con, StoreDev, StoreForm, QStringLiteral("FontSize"),
-                                cbbFont->currentText().isEmpty() ? QStringLiteral("0") : cbbFont->currentText());
+                                cbbFont->currentText().isEmpty() ? QStringLiteral("0")
+                                                                 : cbbFont->currentText());
 }
 
 void TfrmTeleMeasurment::closeEvent(QCloseEvent* event)
@@ -375,9 +385,11 @@ void TfrmTeleMeasurment::wheelEvent(QWheelEvent* event)
 
 void TfrmTeleMeasurment::ChooseVisiblePairs()
 {
-    TDualListChoice choice{QStringLiteral("Видимость"), QStringLiteral("Видимые:"), QStringLiteral("Невидимые:"), {}, {}};
+    TDualListChoice choice{
+        QStringLiteral("Видимость"), QStringLiteral("Видимые:"), QStringLiteral("Невидимые:"), {}, {}};
     for (int i = 0; i < PairList.size(); ++i)
-        (PairList[i]->isVisibleTo(sbWork) ? choice.Left : choice.Right).append({PairList[i]->lblCaption->Caption(), i});
+        (PairList[i]->isVisibleTo(sbWork) ? choice.Left : choice.Right)
+            .append({PairList[i]->lblCaption->Caption(), i});
     if (ExecDualList(this, choice)) {
         for (const TDualListItem& item : choice.Left)
             if (item.Index >= 0 && item.Index < PairList.size()) PairList[item.Index]->SetVisible(true);

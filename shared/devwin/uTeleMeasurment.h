@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Forms.h"
 #include "DynArrays.h"
+#include "Forms.h"
 #include "uBasicLib.h"
 
 #include <QList>
@@ -85,12 +85,12 @@ public:
     TOnCalc OnCalc;
     TSimpleEvent FOnKVAutoUpdate;
 
-    void Add(const TStringDynArray& RegNameAr, int KT, const QString& UnitPrim, const QString& UnitPrimDisplayFormat,
-             const QString& UnitSecond, const QString& UnitSecDisplayFormat, int KU, bool UseChanelColor,
-             const QString& KTRegName);
+    void Add(const TStringDynArray& RegNameAr, int KT, const QString& UnitPrim,
+             const QString& UnitPrimDisplayFormat, const QString& UnitSecond,
+             const QString& UnitSecDisplayFormat, int KU, bool UseChanelColor, const QString& KTRegName);
     // Raises "Length of name array and array of caption must be the same".
-    void AddCulc(const TStringDynArray& PairNameAr, const TStringDynArray& PairCaptionAr, const QString& UnitPrim,
-                 const QString& UnitPrimDisplayFormat, const QString& UnitSecond,
+    void AddCulc(const TStringDynArray& PairNameAr, const TStringDynArray& PairCaptionAr,
+                 const QString& UnitPrim, const QString& UnitPrimDisplayFormat, const QString& UnitSecond,
                  const QString& UnitSecDisplayFormat, int KU, bool UseChanelColor, const QString& KTRegName);
     void KVUpdate();
     void KVAutoUpdate();

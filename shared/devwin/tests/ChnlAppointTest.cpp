@@ -41,7 +41,8 @@ protected:
     static QStringList Names(const QList<TMBReg*>& Regs)
     {
         QStringList out;
-        for (TMBReg* r : Regs) out << r->Name() + "=" + QString::fromLatin1(r->DataAr().toHex());
+        for (TMBReg* r : Regs)
+            out << r->Name() + "=" + QString::fromLatin1(r->DataAr().toHex());
         return out;
     }
 
@@ -119,9 +120,9 @@ TEST_F(ChnlAppointOnSlave, ChannelAndProtectionReads)
               "DBLetter.Tag <> 0");
     // While channel 2 is busy no channel is read for the protection list.
     int protectCalls = 0;
-    EXPECT_EQ(ExceptionText([&] { appoint.GetProtectAppoint("NUM_RANGE", [&](const QList<TMBReg*>&) {
-                  ++protectCalls;
-              }); }),
+    EXPECT_EQ(ExceptionText([&] {
+                  appoint.GetProtectAppoint("NUM_RANGE", [&](const QList<TMBReg*>&) { ++protectCalls; });
+              }),
               "DBLetter.Tag <> 0");
     ASSERT_TRUE(SpinUntil([&] { return chanel != 0; }, 10000));
     EXPECT_EQ(chanel, 2);

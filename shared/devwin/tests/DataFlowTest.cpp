@@ -1,20 +1,20 @@
 // Whole register sets moved between a Modbus slave this project did not write (tools/mbslave over a socat
 // pair), a copy of the test model database and settings files, through the transfer's own progress window.
 #include "MessageBoxService.h"
+#include "ModbusErrors.h"
 #include "PtyClientFixture.h"
 #include "TFDConnection.h"
+#include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "TestExceptions.h"
 #include "TestWait.h"
 #include "uDBAutoFill.h"
-#include "uKVLibRoutines.h"
 #include "uDataFlow.h"
 #include "uDevToEmulData.h"
-#include "ModbusErrors.h"
-#include "TMBClient.h"
 #include "uKVLib.h"
+#include "uKVLibRoutines.h"
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
 #include "uMBLetters.h"
@@ -46,7 +46,8 @@ protected:
         oldXdg = qgetenv("XDG_DATA_HOME");
         qputenv("XDG_DATA_HOME", data.path().toUtf8());
         TKVPaths::SetProgramDir(prog.path());
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), prog.filePath("ProgSet.db")));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), prog.filePath("ProgSet.db")));
         savedLanguage = ProgLanguage;
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
         CreateKVLib();
@@ -81,7 +82,8 @@ protected:
     {
         auto flow = std::make_unique<T>();
         flow->Init(&model, &client, &types);
-        flow->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("DevUst"), DataCol);
+        flow->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("DevUst"),
+                            DataCol);
         flow->DevName = QStringLiteral("KV61-TEST");
         return flow;
     }
@@ -109,7 +111,8 @@ protected:
         flow->SetDataList(&list);
         EXPECT_EQ(Run(*flow), mrOk);
         QStringList lines;
-        for (int i = 0; i < list.Count(); ++i) lines << list.Strings(i);
+        for (int i = 0; i < list.Count(); ++i)
+            lines << list.Strings(i);
         return lines;
     }
 
@@ -128,8 +131,9 @@ protected:
     void AddUnreachableRegister()
     {
         // Beyond the slave's 256-register map: answered with exception 02.
-        model.ExecSQL("INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES ('FAR_REG', 300, 'num', "
-                      "'NUM_1000')");
+        model.ExecSQL(
+            "INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES ('FAR_REG', 300, 'num', "
+            "'NUM_1000')");
         model.ExecSQL("INSERT INTO RegData VALUES ('FAR_REG', NULL, 0, X'0001', 1)");
     }
 
@@ -141,7 +145,7 @@ protected:
 };
 
 const QStringList SeedLines = {
-    "KV61-TEST|1.05",     "NUM_RANGE=$F401",  "NUM_STEP=$8002",   "LIST_MODE=$0300",
+    "KV61-TEST|1.05",   "NUM_RANGE=$F401",  "NUM_STEP=$8002",   "LIST_MODE=$0300",
     "NUM_SIGNED=$9CFF", "UST_GRP1_I=$6400", "UST_GRP2_I=$C800",
 };
 
@@ -165,8 +169,12 @@ TEST(DataFlowBasics, InitNeedsEveryObjectAndValuesConvertBothWays)
     TMBReg reg;
     reg.SetBytesInOneReg(2);
     reg.SetCount(1);
-    for (const auto& [value, ok] : std::vector<std::pair<QString, bool>>{
-             {"$12F4", true}, {"$12G4", false}, {"$0012F4", false}, {"12F4", false}, {"$1", false}, {"", false}})
+    for (const auto& [value, ok] : std::vector<std::pair<QString, bool>>{{"$12F4", true},
+                                                                         {"$12G4", false},
+                                                                         {"$0012F4", false},
+                                                                         {"12F4", false},
+                                                                         {"$1", false},
+                                                                         {"", false}})
         EXPECT_EQ(TFileToDev::ValidValueFor(&reg, value), ok) << value.toStdString();
 }
 
@@ -246,7 +254,10 @@ TEST_F(DataFlowOnSlave, RefusedFilesSendNothing)
         {"another CPU version, declined", "KV61-TEST|9.99" + rest, {IDNO}, 1},
         {"fewer names, declined", "KV61-TEST\r\nNUM_RANGE=$0001\r\n", {IDNO}, 1},
         {"not hex", "KV61-TEST\r\nNUM_RANGE=$12G4" + rest.mid(rest.indexOf("\r\nNUM_STEP")), {}, 1},
-        {"three bytes for two", "KV61-TEST\r\nNUM_RANGE=$0102FF" + rest.mid(rest.indexOf("\r\nNUM_STEP")), {}, 1},
+        {"three bytes for two",
+         "KV61-TEST\r\nNUM_RANGE=$0102FF" + rest.mid(rest.indexOf("\r\nNUM_STEP")),
+         {},
+         1},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -260,7 +271,8 @@ TEST_F(DataFlowOnSlave, RefusedFilesSendNothing)
         EXPECT_EQ(int(boxes.Requests().size()), c.boxes);
         if (QByteArray(c.name).startsWith("not hex")) {
             ASSERT_FALSE(boxes.Requests().empty());
-            EXPECT_TRUE(boxes.Requests()[0].Text.contains("NUM_RANGE=$12G4")) << boxes.Requests()[0].Text.toStdString();
+            EXPECT_TRUE(boxes.Requests()[0].Text.contains("NUM_RANGE=$12G4"))
+                << boxes.Requests()[0].Text.toStdString();
         }
     }
     QStringList expected = SeedLines;
@@ -337,7 +349,8 @@ void UseNames(TDevDataToDB& Snap, const QStringList& Names)
     Snap.SetRegNameListSourse(lsCustom);
     Snap.OnCustomRegNameList = [Names](TStringList* List) {
         List->Clear();
-        for (const QString& n : Names) List->Add(n);
+        for (const QString& n : Names)
+            List->Add(n);
     };
 }
 
@@ -412,8 +425,8 @@ TEST_F(DataFlowOnSlave, SaveChangeRestoreSnapshotAndEmulate)
     }
     {
         TStringList list;
-        for (const char* line : {"KV61-TEST", "NUM_RANGE=$0900", "NUM_STEP=$0800", "LIST_MODE=$0300", "NUM_SIGNED=$9CFF",
-                                 "UST_GRP1_I=$6400", "UST_GRP2_I=$C800"})
+        for (const char* line : {"KV61-TEST", "NUM_RANGE=$0900", "NUM_STEP=$0800", "LIST_MODE=$0300",
+                                 "NUM_SIGNED=$9CFF", "UST_GRP1_I=$6400", "UST_GRP2_I=$C800"})
             list.Add(line);
         auto change = Make<TFileToDev>();
         change->SetDataList(&list);
@@ -436,7 +449,8 @@ TEST_F(DataFlowOnSlave, SaveChangeRestoreSnapshotAndEmulate)
     snap.Letter()->SetClient(&client);
     UseNames(snap, {"NUM_RANGE", "NUM_STEP", "LIST_MODE", "NO_ROW", "FAR_REG"});
     snap.FillRegs();
-    model.ExecSQL("UPDATE RegData SET EmulData = NULL WHERE RegName IN ('NUM_RANGE', 'NUM_STEP', 'LIST_MODE')");
+    model.ExecSQL(
+        "UPDATE RegData SET EmulData = NULL WHERE RegName IN ('NUM_RANGE', 'NUM_STEP', 'LIST_MODE')");
     int done = 0, excepts = 0;
     snap.OnDone = [&](QObject*) { ++done; };
     snap.OnExcept = [&](TMBLetter*, std::uint8_t) { ++excepts; };
@@ -444,7 +458,8 @@ TEST_F(DataFlowOnSlave, SaveChangeRestoreSnapshotAndEmulate)
     ASSERT_TRUE(SpinUntil([&] { return done > 0; }, 10000));
     EXPECT_GE(excepts, 1);
     auto emul = [&](const char* name) {
-        return model.ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {QString(name)}).toByteArray();
+        return model.ExecSQLScalar("SELECT EmulData FROM RegData WHERE RegName = ?", {QString(name)})
+            .toByteArray();
     };
     EXPECT_EQ(emul("NUM_RANGE"), QByteArray::fromHex("01F4"));
     EXPECT_EQ(emul("NUM_STEP"), QByteArray::fromHex("0280"));

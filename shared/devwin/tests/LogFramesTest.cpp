@@ -1,5 +1,6 @@
 // The log and oscillogram page shells over the test model's log record structure, offscreen.
 #include "KVLibFolderFixture.h"
+#include "ScrollBox.h"
 #include "StdCtrls.h"
 #include "TKVGrid.h"
 #include "TKVRegLable.h"
@@ -7,10 +8,9 @@
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "XlsIO.h"
+#include "uDBAutoFill.h"
 #include "uDMLog.h"
 #include "uDualList.h"
-#include "ScrollBox.h"
-#include "uDBAutoFill.h"
 #include "uLog.h"
 #include "uLogTable.h"
 #include "uMBStructurDataSet.h"
@@ -18,11 +18,11 @@
 #include "uTeleMeasurment.h"
 
 #include <QAbstractItemModel>
-#include <QProcess>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTableView>
 
@@ -50,9 +50,10 @@ protected:
         model.Open();
         // The log page's counter registers and one extra register.
         for (const char* name : {"Log_Alarm_Count", "Log_Alarm_Change", "EXTRA"})
-            model.ExecSQL("INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES (?, 110, 'num', "
-                          "'NUM_1000')",
-                          {QString(name)});
+            model.ExecSQL(
+                "INSERT INTO AddressMap (Name, Address, ValueType, TypeName) VALUES (?, 110, 'num', "
+                "'NUM_1000')",
+                {QString(name)});
     }
 
     // A page over a fresh log module, its table loaded with three records.

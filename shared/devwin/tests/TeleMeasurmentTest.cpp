@@ -8,9 +8,9 @@
 #include "uIO.h"
 #include "uTeleMeasurment.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListView>
-#include <QAbstractItemModel>
 #include <limits>
 
 namespace {
@@ -59,7 +59,9 @@ TEST(TeleMeasurment, PairValuesInPrimaryAndSecondaryUnits)
 TEST(TeleMeasurment, ComputedPairsAndLayout)
 {
     TfrmTeleMeasurment form;
-    EXPECT_EQ(ExceptionText([&] { form.AddCulc({"P", "Q"}, {"P", "Q", "S"}, "", "%.1f", "", "%.1f", 1, false, ""); }),
+    EXPECT_EQ(ExceptionText([&] {
+                  form.AddCulc({"P", "Q"}, {"P", "Q", "S"}, "", "%.1f", "", "%.1f", 1, false, "");
+              }),
               "Length of name array and array of caption must be the same");
     form.AddCulc({"P", "Q"}, {"Мощность P", "Мощность Q"}, "кВт", "%.1f", "Вт", "%.1f", 1, false, "");
     form.OnCalc = [](QObject*, TfrmPair* Pair) {
