@@ -51,6 +51,19 @@ QString NumberText(double Value)
     return QString::number(Value, 'g', 15);
 }
 
+std::vector<TNamedSheet> ReadAllSheets(const QString& FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(FileName, f.errorString()),
+                        ExceptionKind::File);
+    const QByteArray head = f.read(8);
+    f.close();
+    if (head.startsWith("PK\x03\x04")) return ReadAllSheetsXlsx(FileName);
+    if (head == QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) return ReadAllSheetsXls(FileName);
+    throw Exception(QStringLiteral("\"%1\" is not a spreadsheet file").arg(FileName), ExceptionKind::File);
+}
+
 TSheetData ReadFirstSheet(const QString& FileName, const TProgressProc& Progress)
 {
     QFile f(FileName);

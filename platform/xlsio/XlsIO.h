@@ -44,9 +44,24 @@ struct TSheetData
 // The first sheet of an .xlsx or .xls file. Numbers come back as their shortest decimal text.
 TSheetData ReadFirstSheet(const QString& FileName, const TProgressProc& Progress = nullptr);
 
+// One sheet of a workbook with its name.
+struct TNamedSheet
+{
+    QString Name;
+    TSheetData Data;
+};
+
+// Every sheet of an .xlsx or .xls file with its name, in workbook order (cell values only).
+std::vector<TNamedSheet> ReadAllSheets(const QString& FileName);
+// A new .xlsx workbook of these sheets (texts as WriteXlsx writes them); ActiveSheet, from 0, is the one
+// shown on opening. The file is replaced only when the whole workbook was written.
+void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sheets, int ActiveSheet);
+
 // Internals shared by the readers.
 TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress);
 TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress);
 QString NumberText(double Value);
+std::vector<TNamedSheet> ReadAllSheetsXlsx(const QString& FileName);
+std::vector<TNamedSheet> ReadAllSheetsXls(const QString& FileName);
 
 } // namespace xlsio

@@ -45,14 +45,11 @@ QString CellText(const FreeXL_CellValue& V)
 
 } // namespace xlsreader_impl
 
-TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress)
+namespace xlsreader_impl {
+
+TSheetData ReadSelectedSheet(THandle& h, const QString& FileName, const TProgressProc& Progress)
 {
-    using namespace xlsreader_impl;
-    THandle h;
-    const QByteArray path = QFile::encodeName(FileName);
-    int rc = freexl_open(path.constData(), &h.Xls);
-    if (rc != FREEXL_OK) Fail(FileName, rc);
-    if ((rc = freexl_select_active_worksheet(h.Xls, 0)) != FREEXL_OK) Fail(FileName, rc);
+    int rc;
     unsigned int rows = 0;
     unsigned short cols = 0;
     if ((rc = freexl_worksheet_dimensions(h.Xls, &rows, &cols)) != FREEXL_OK) Fail(FileName, rc);
@@ -67,6 +64,38 @@ TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress)
         if (Progress) Progress(1, 1, int(r) + 1, int(rows));
     }
     return sheet;
+}
+
+} // namespace xlsreader_impl
+
+TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress)
+{
+    using namespace xlsreader_impl;
+    THandle h;
+    const QByteArray path = QFile::encodeName(FileName);
+    int rc = freexl_open(path.constData(), &h.Xls);
+    if (rc != FREEXL_OK) Fail(FileName, rc);
+    if ((rc = freexl_select_active_worksheet(h.Xls, 0)) != FREEXL_OK) Fail(FileName, rc);
+    return ReadSelectedSheet(h, FileName, Progress);
+}
+
+std::vector<TNamedSheet> ReadAllSheetsXls(const QString& FileName)
+{
+    using namespace xlsreader_impl;
+    THandle h;
+    const QByteArray path = QFile::encodeName(FileName);
+    int rc = freexl_open(path.constData(), &h.Xls);
+    if (rc != FREEXL_OK) Fail(FileName, rc);
+    unsigned int count = 0;
+    if ((rc = freexl_get_info(h.Xls, FREEXL_BIFF_SHEET_COUNT, &count)) != FREEXL_OK) Fail(FileName, rc);
+    std::vector<TNamedSheet> sheets;
+    for (unsigned short i = 0; i < count; ++i) {
+        const char* name = nullptr;
+        if ((rc = freexl_get_worksheet_name(h.Xls, i, &name)) != FREEXL_OK) Fail(FileName, rc);
+        if ((rc = freexl_select_active_worksheet(h.Xls, i)) != FREEXL_OK) Fail(FileName, rc);
+        sheets.push_back({name ? QString::fromUtf8(name) : QString(), ReadSelectedSheet(h, FileName, nullptr)});
+    }
+    return sheets;
 }
 
 } // namespace xlsio

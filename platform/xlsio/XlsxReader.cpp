@@ -1,5 +1,7 @@
 #include "XlsIO.h"
 
+#include <map>
+
 #include "Exception.h"
 
 #include <QFile>
@@ -163,15 +165,11 @@ QString CellText(const QString& Type, const QString& Value, const QString& Inlin
 
 } // namespace xlsxreader_impl
 
-TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress)
-{
-    using namespace xlsxreader_impl;
-    TZip zip(FileName);
-    const QStringList shared = SharedStrings(zip, FileName);
-    QByteArray data;
-    if (!zip.Read(FirstSheetPath(zip, FileName), data))
-        Fail(FileName, QStringLiteral("the workbook holds no sheet"));
+namespace xlsxreader_impl {
 
+TSheetData ReadSheetXml(const QByteArray& data, const QStringList& shared, const QString& FileName,
+                        const TProgressProc& Progress)
+{
     TSheetData sheet;
     QXmlStreamReader xml(data);
     int nextRow = 0;
@@ -208,6 +206,73 @@ TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress)
     }
     CheckXml(xml, FileName);
     return sheet;
+}
+
+// Every sheet's name and part path, in workbook order.
+std::vector<std::pair<QString, QString>> SheetPaths(TZip& Zip, const QString& FileName)
+{
+    std::vector<std::pair<QString, QString>> named; // name, relation id
+    QByteArray data;
+    if (Zip.Read(QStringLiteral("xl/workbook.xml"), data)) {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("sheet")) continue;
+            QString name, id;
+            for (const QXmlStreamAttribute& a : xml.attributes()) {
+                if (a.name() == QLatin1String("name")) name = a.value().toString();
+                if (a.name() == QLatin1String("id")) id = a.value().toString();
+            }
+            named.emplace_back(name, id);
+        }
+        CheckXml(xml, FileName);
+    }
+    std::map<QString, QString> targets;
+    if (Zip.Read(QStringLiteral("xl/_rels/workbook.xml.rels"), data)) {
+        QXmlStreamReader xml(data);
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (!xml.isStartElement() || xml.name() != QLatin1String("Relationship")) continue;
+            QString target = xml.attributes().value(QLatin1String("Target")).toString();
+            target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+            targets[xml.attributes().value(QLatin1String("Id")).toString()] = target;
+        }
+        CheckXml(xml, FileName);
+    }
+    std::vector<std::pair<QString, QString>> out;
+    for (const auto& [name, id] : named) {
+        const auto it = targets.find(id);
+        if (it != targets.end()) out.emplace_back(name, it->second);
+    }
+    return out;
+}
+
+} // namespace xlsxreader_impl
+
+TSheetData ReadXlsx(const QString& FileName, const TProgressProc& Progress)
+{
+    using namespace xlsxreader_impl;
+    TZip zip(FileName);
+    const QStringList shared = SharedStrings(zip, FileName);
+    QByteArray data;
+    if (!zip.Read(FirstSheetPath(zip, FileName), data))
+        Fail(FileName, QStringLiteral("the workbook holds no sheet"));
+    return ReadSheetXml(data, shared, FileName, Progress);
+}
+
+std::vector<TNamedSheet> ReadAllSheetsXlsx(const QString& FileName)
+{
+    using namespace xlsxreader_impl;
+    TZip zip(FileName);
+    const QStringList shared = SharedStrings(zip, FileName);
+    std::vector<TNamedSheet> sheets;
+    for (const auto& [name, path] : SheetPaths(zip, FileName)) {
+        QByteArray data;
+        if (!zip.Read(path, data)) Fail(FileName, QStringLiteral("sheet %1 is missing").arg(name));
+        sheets.push_back({name, ReadSheetXml(data, shared, FileName, nullptr)});
+    }
+    if (sheets.empty()) Fail(FileName, QStringLiteral("the workbook holds no sheet"));
+    return sheets;
 }
 
 } // namespace xlsio

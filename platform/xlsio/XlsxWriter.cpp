@@ -110,4 +110,37 @@ void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cel
     temp.setAutoRemove(false);
 }
 
+void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sheets, int ActiveSheet)
+{
+    using namespace xlsxwriter_impl;
+    const QFileInfo target(FileName);
+    QTemporaryFile temp(
+        target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX.xlsx").arg(target.fileName())));
+    if (!temp.open()) Fail(FileName, temp.errorString());
+    temp.close();
+    const QByteArray tempPath = QFile::encodeName(temp.fileName());
+    {
+        TWorkbook book;
+        book.Book = workbook_new(tempPath.constData());
+        if (!book.Book) Fail(FileName, QStringLiteral("the workbook could not be created"));
+        for (std::size_t i = 0; i < Sheets.size(); ++i) {
+            const TSheetData& data = Sheets[i].Data;
+            if (data.Rows > LXW_ROW_MAX || data.Cols > LXW_COL_MAX)
+                Fail(FileName, QStringLiteral("sheet %1 does not fit").arg(Sheets[i].Name));
+            lxw_worksheet* sheet = AddSheet(book.Book, Sheets[i].Name);
+            if (!sheet) Fail(FileName, QStringLiteral("the sheet could not be created"));
+            for (int r = 0; r < data.Rows; ++r)
+                for (int c = 0; c < data.Cols; ++c) WriteCell(sheet, r, c, data.At(r, c));
+            if (int(i) == ActiveSheet) worksheet_activate(sheet);
+        }
+        const lxw_error e = book.Close();
+        if (e != LXW_NO_ERROR) Fail(FileName, QString::fromUtf8(lxw_strerror(e)));
+    }
+    QFile::setPermissions(temp.fileName(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(tempPath.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        Fail(FileName, QString::fromLocal8Bit(std::strerror(errno)));
+    temp.setAutoRemove(false);
+}
+
 } // namespace xlsio

@@ -10,6 +10,7 @@
 #include "TFDConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "SQLite.h"
 #include "TSavepoint.h"
 #include "uKVBlobs.h"
 #include "uKVDevInfo.h"
@@ -147,17 +148,7 @@ TKVLibRoutines::~TKVLibRoutines() = default;
 
 TEmulColName TKVLibRoutines::GetEmulColName(TFDConnection* DBConection)
 {
-    TEmulColName Res;
-    if (!DBConection) return Res;
-    std::unique_ptr<TDataSet> Rows;
-    DBConection->ExecSQL(QStringLiteral("SELECT * FROM RegDataInfo WHERE InfoType = ?"),
-                         {QStringLiteral("emul")}, Rows);
-    if (!Rows || Rows->IsEmpty()) return Res;
-    if (Rows->RecordCount() > 1) throw Exception(QStringLiteral("Column with emul data must be unique"));
-    Rows->First();
-    Res.EmulStatusColName = Rows->FieldByName(QStringLiteral("StatusColumn"))->AsString();
-    Res.EmulDataColName = Rows->FieldByName(QStringLiteral("ValueColumn"))->AsString();
-    return Res;
+    return TDevDataToDB::GetEmulColName(DBConection);
 }
 
 void TKVLibRoutines::GetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulDataColName,
@@ -248,10 +239,26 @@ void TKVLibRoutines::WriteRegDataToDB(const TRegNameCollection* Regs, const QStr
     CheckStoreTarget(Con, TableName, RegNameCol, RegDataCol);
     MakeWritable(Con);
     TSavepoint Tx(Con);
-    for (int i = 0; i < Regs->Count(); ++i) {
-        const TMBReg* Reg = Regs->Items(i);
-        StoreByName(Con, TableName, RegNameCol, RegDataCol, Reg->Name(),
-                    Reg->DataAr().left(Reg->CountInByte()));
+    {
+        // Both statements are prepared once for the whole set and re-bound per register.
+        const QString T = QuoteIdentifier(TableName);
+        const QString N = QuoteIdentifier(RegNameCol);
+        TSQLiteStatement Count(Con->Database(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(T, N));
+        TSQLiteStatement Update(Con->Database(), QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                                     .arg(T, QuoteIdentifier(RegDataCol), N));
+        for (int i = 0; i < Regs->Count(); ++i) {
+            const TMBReg* Reg = Regs->Items(i);
+            Count.Bind(1, Reg->Name());
+            const int Rows = Count.Step() ? Count.Column(0).toInt() : 0;
+            Count.Reset();
+            if (Rows != 1)
+                throw Exception(QStringLiteral("RegName = ") + Reg->Name() +
+                                QStringLiteral(" no in DB or it not unique"));
+            Update.Bind(1, QVariant(QByteArray(Reg->DataAr().left(Reg->CountInByte()))));
+            Update.Bind(2, Reg->Name());
+            Update.Step();
+            Update.Reset();
+        }
     }
     Tx.Commit();
 }

@@ -4,6 +4,7 @@
 #include "DynArrays.h"
 #include "MBRegTypes.h"
 #include "ModbusTypes.h"
+#include "uDevToEmulData.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,19 +19,6 @@ class TFDConnection;
 class TMBClient;
 class TMBReg;
 class TRegNameCollection;
-
-// The columns of a model's RegData that hold the emulated device's values and status.
-struct TEmulColName
-{
-    QString EmulDataColName;
-    QString EmulStatusColName;
-
-    void ClearValue()
-    {
-        EmulDataColName.clear();
-        EmulStatusColName.clear();
-    }
-};
 
 using TKVProcedure = std::function<void()>;
 
@@ -50,7 +38,8 @@ public:
     ~TKVLibRoutines() override;
 
     // --- emulation data (the connection is the model's register database) ---
-    // Empty for no connection; raises "Column with emul data must be unique" for two "emul" rows.
+    // Empty for no connection; raises "Column with emul data must be unique" for two "emul" rows
+    // (TDevDataToDB::GetEmulColName holds the one lookup).
     static TEmulColName GetEmulColName(TFDConnection* DBConection);
     // Data := the bytes stored for the register: by name, else (address above 2) through AddressMap.
     // Raises "RegName '<n>' is not found in table 'RegData'" / "... is not unique in table 'RegData'".
