@@ -9,7 +9,7 @@ class QTableView;
 class QToolBar;
 class TFDMemTable;
 
-// The devices the scan found, one row each: address, name, specification, serial number, substation and
+// The devices the scan found, one row each: address, name, type code, serial number, substation and
 // feeder. A click on a column title sorts by that column.
 class TfrmDetailDevInfo : public QWidget
 {
