@@ -1,9 +1,9 @@
 #include "uRegCheck.h"
 
-#include "Exception.h"
 #include "TStrings.h"
 #include "uDataProcs.h"
 #include "uRegCommon.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
@@ -94,18 +94,14 @@ void TRegCheck::LabelClick(QObject*)
 
 bool TRegCheck::AcceptSelectionRec(const TSelectionRec& Rec)
 {
-    TStringList list;
-    Rec.SaveToList(&list);
-    SetOutlook(&list);
+    AcceptSelectionList(Rec, [this](TStrings* List) { SetOutlook(List); });
     return false;
 }
 
 bool TRegCheck::SetOutlook(TStrings* List)
 {
     TRegIniList ini;
-    const int code = ini.AcceptList(List, fWaitForIdent);
-    fErrorMessage = TRegIniList::GetErrorMessage(code, fWaitForIdent);
-    if (!TRegIniList::NoError(code, fWaitForIdent)) return false;
+    if (!ReadDescription(ini, List, fWaitForIdent, fErrorMessage)) return false;
     const int bit = ini.GetBitIndex();
     if (bit < 0) {
         fErrorMessage = QStringLiteral("Item Count should be exactly 1");
@@ -116,9 +112,7 @@ bool TRegCheck::SetOutlook(TStrings* List)
     SplitTitleAndBitName(ini.GetSelectedCaption(bit), title, bitName);
     fInfoRec.BitName = bitName;
     SetTitle(title);
-    fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
-    fInfoRec.Offset = ini.ItemOffset();
-    fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+    TakeItemPlace(ini, fTemplateRec, fInfoRec);
     return false;
 }
 
@@ -159,15 +153,9 @@ QRect TRegCheck::GetUnionRect()
 
 void TRegCheck::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
 {
-    fChangeAttached = false;
+    TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
-    try {
-        LoadBySource(Source, DirectSave);
-    } catch (...) {
-        fChangeAttached = true;
-        throw;
-    }
-    fChangeAttached = true;
+    LoadBySource(Source, DirectSave);
 }
 
 void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
@@ -177,14 +165,7 @@ void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
     if (!wasLoaded) {
         CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
         fInfoRec.DataType = dtBit;
-        try {
-            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
-        } catch (const Exception& e) {
-            // A binding outside the buffer: keep the reason, stay not loaded, let the page go on.
-            fErrorMessage = e.Message();
-            fMemRec.ClearReady();
-            return;
-        }
+        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
     }
     RefreshOutlook();
     if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) ChangeHandler();
@@ -193,8 +174,7 @@ void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 
 void TRegCheck::ClearReadyState()
 {
-    fMemRec.ClearReady();
-    fInfoRec.ResetOffset();
+    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegCheck::RefreshOutlook()
@@ -253,16 +233,12 @@ int TRegCheck::GetClientLink()
 
 TNotifyEvent TRegCheck::GetRemoveLinkEvent()
 {
-    QPointer<TRegCheck> self(this);
-    return TNotifyEvent([self](QObject*) {
-        if (self) self->fServerSideRec = TServerSideRec();
-    });
+    return RemoveClientLinkEvent(this, fServerSideRec);
 }
 
 void TRegCheck::ActivateClient(int ClientLink, int ClientKey)
 {
-    if (!fServerSideRec.fLinkActive || ClientKey != fServerSideRec.fClientKey) return;
-    if (auto* list = qobject_cast<IListable*>(fServerSideRec.fClient.data())) list->SetCurIndex(ClientLink);
+    ActivateListClient(fServerSideRec, ClientLink, ClientKey);
 }
 
 // --- items ---

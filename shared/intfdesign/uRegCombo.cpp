@@ -5,6 +5,7 @@
 #include "TStrings.h"
 #include "uDataProcs.h"
 #include "uRegCommon.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
@@ -130,9 +131,7 @@ void TRegCombo::Load()
 
 bool TRegCombo::AcceptSelectionRec(const TSelectionRec& Rec)
 {
-    TStringList list;
-    Rec.SaveToList(&list);
-    SetOutlook(&list);
+    AcceptSelectionList(Rec, [this](TStrings* List) { SetOutlook(List); });
     return false;
 }
 
@@ -141,9 +140,7 @@ bool TRegCombo::SetOutlook(TStrings* List)
     Items()->BeginUpdate();
     Items()->Clear();
     TRegIniList ini;
-    const int code = ini.AcceptList(List, fWaitForIdent);
-    fErrorMessage = TRegIniList::GetErrorMessage(code, fWaitForIdent);
-    if (TRegIniList::NoError(code, fWaitForIdent)) {
+    if (ReadDescription(ini, List, fWaitForIdent, fErrorMessage)) {
         const int bit = ini.GetBitIndex();
         SetBitIndex(bit);
         QString title, bitName;
@@ -154,9 +151,7 @@ bool TRegCombo::SetOutlook(TStrings* List)
         }
         fInfoRec.BitName = bitName;
         SetTitle(title);
-        fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
-        fInfoRec.Offset = ini.ItemOffset();
-        fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+        TakeItemPlace(ini, fTemplateRec, fInfoRec);
         TStringList captions;
         ini.ExportCaptions(&captions, true, false, false);
         for (int i = 0; i < captions.Count(); ++i)
@@ -259,13 +254,12 @@ void TRegCombo::RemoveExternalEvent(const TNotifyEvent& Event)
 
 void TRegCombo::AddDataClient(QObject* Component)
 {
-    if (Component && !fDataClients.contains(Component)) fDataClients.append(Component);
+    AddDataClientTo(fDataClients, Component);
 }
 
 void TRegCombo::RemoveDataClient(QObject* Component)
 {
-    fDataClients.removeAll(Component);
-    fDataClients.removeAll(nullptr);
+    RemoveDataClientFrom(fDataClients, Component);
 }
 
 void TRegCombo::NotifyClients(int Option)
@@ -296,16 +290,12 @@ int TRegCombo::GetClientLink()
 
 TNotifyEvent TRegCombo::GetRemoveLinkEvent()
 {
-    QPointer<TRegCombo> self(this);
-    return TNotifyEvent([self](QObject*) {
-        if (self) self->fServerSideRec = TServerSideRec();
-    });
+    return RemoveClientLinkEvent(this, fServerSideRec);
 }
 
 void TRegCombo::ActivateClient(int ClientLink, int ClientKey)
 {
-    if (!fServerSideRec.fLinkActive || ClientKey != fServerSideRec.fClientKey) return;
-    if (auto* list = qobject_cast<IListable*>(fServerSideRec.fClient.data())) list->SetCurIndex(ClientLink);
+    ActivateListClient(fServerSideRec, ClientLink, ClientKey);
 }
 
 // --- tokens ---
@@ -375,15 +365,9 @@ void TRegCombo::AcceptIndexValue(int Value)
 
 void TRegCombo::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
 {
-    fChangeAttached = false;
+    TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
-    try {
-        LoadBySource(Source, DirectSave);
-    } catch (...) {
-        fChangeAttached = true;
-        throw;
-    }
-    fChangeAttached = true;
+    LoadBySource(Source, DirectSave);
 }
 
 void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
@@ -393,13 +377,7 @@ void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
     if (!wasLoaded) {
         CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
         fInfoRec.DataType = BitIndex() >= 0 ? dtBit : dtInteger;
-        try {
-            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
-        } catch (const Exception& e) {
-            fErrorMessage = e.Message();
-            fMemRec.ClearReady();
-            return;
-        }
+        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
     }
     RefreshOutlook();
     if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) OnChangeEvent(this);
@@ -408,8 +386,7 @@ void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 
 void TRegCombo::ClearReadyState()
 {
-    fMemRec.ClearReady();
-    fInfoRec.ResetOffset();
+    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegCombo::RefreshOutlook()

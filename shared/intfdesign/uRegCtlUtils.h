@@ -1,7 +1,7 @@
 #pragma once
 
 // Small routines that the page value controls share: reading link texts, splitting a selection caption
-// into its title and bit name, and the state guard that keeps shown values out of the change cycle.
+// into its title and bit name, and the state guards that keep shown and loaded values out of the change cycle.
 
 #include <QString>
 
@@ -22,4 +22,18 @@ public:
 
 private:
     int& fCounter;
+};
+
+// Keeps a control's change cycle off while it is open (a load by the manager); it is back on however the
+// section ends, an exception included.
+class TChangeDetach
+{
+public:
+    explicit TChangeDetach(bool& attached) : fAttached(attached) { fAttached = false; }
+    ~TChangeDetach() { fAttached = true; }
+    TChangeDetach(const TChangeDetach&) = delete;
+    TChangeDetach& operator=(const TChangeDetach&) = delete;
+
+private:
+    bool& fAttached;
 };

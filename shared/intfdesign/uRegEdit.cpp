@@ -1,10 +1,10 @@
 #include "uRegEdit.h"
 
-#include "Exception.h"
 #include "TStrings.h"
 #include "uDataProcs.h"
 #include "uPropUtils.h"
 #include "uRegCommon.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
@@ -37,9 +37,9 @@ void TRegEdit::SetMemParams(void*, int Offset, int Size)
 
 bool TRegEdit::AcceptSelectionRec(const TSelectionRec& Rec)
 {
-    TStringList list;
-    Rec.SaveToList(&list);
-    return SetOutlook(&list);
+    bool accepted = false;
+    AcceptSelectionList(Rec, [this, &accepted](TStrings* List) { accepted = SetOutlook(List); });
+    return accepted;
 }
 
 bool TRegEdit::SetOutlook(TStrings* List)
@@ -50,9 +50,7 @@ bool TRegEdit::SetOutlook(TStrings* List)
         return false;
     }
     fErrorMessage.clear();
-    fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
-    fInfoRec.Offset = ini.ItemOffset();
-    fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+    TakeItemPlace(ini, fTemplateRec, fInfoRec);
     SetTitle(ini.GetItemCaption());
     return true;
 }
@@ -97,15 +95,9 @@ void TRegEdit::ApplyServerChange()
 
 void TRegEdit::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
 {
-    fChangeAttached = false;
+    TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
-    try {
-        LoadBySource(Source, DirectSave);
-    } catch (...) {
-        fChangeAttached = true;
-        throw;
-    }
-    fChangeAttached = true;
+    LoadBySource(Source, DirectSave);
 }
 
 void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
@@ -117,13 +109,7 @@ void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
         fInfoRec.DataType = dtText;
         fInfoRec.BitIndex = -1;
         fMemRec.Str = &fDataText;
-        try {
-            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
-        } catch (const Exception& e) {
-            fErrorMessage = e.Message();
-            fMemRec.ClearReady();
-            return;
-        }
+        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
         fMemRec.Str = &fDataText;
     }
     RefreshOutlook();
@@ -133,8 +119,7 @@ void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 
 void TRegEdit::ClearReadyState()
 {
-    fMemRec.ClearReady();
-    fInfoRec.ResetOffset();
+    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegEdit::RefreshOutlook()

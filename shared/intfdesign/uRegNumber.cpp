@@ -6,6 +6,7 @@
 #include "uDataProcs.h"
 #include "uPropUtils.h"
 #include "uRegCommon.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
@@ -131,26 +132,20 @@ int TRegNumber::GetHashID()
 
 bool TRegNumber::AcceptSelectionRec(const TSelectionRec& Rec)
 {
-    TStringList list;
-    Rec.SaveToList(&list);
-    SetOutlook(&list);
+    AcceptSelectionList(Rec, [this](TStrings* List) { SetOutlook(List); });
     return false;
 }
 
 bool TRegNumber::SetOutlook(TStrings* List)
 {
     TRegIniList ini;
-    const int code = ini.AcceptList(List, fWaitForIdent);
-    fErrorMessage = TRegIniList::GetErrorMessage(code, fWaitForIdent);
-    if (!TRegIniList::NoError(code, fWaitForIdent)) return false;
+    if (!ReadDescription(ini, List, fWaitForIdent, fErrorMessage)) return false;
     TRegNumberParams params;
     if (!ini.ExportFloatParams(params)) {
         fErrorMessage = QStringLiteral("Bad Float Params");
         return false;
     }
-    fTemplateRec = {ini.ItemPath(), ini.TokenSizes(), ini.TokenValues()};
-    fInfoRec.Offset = ini.ItemOffset();
-    fInfoRec.DataSize = std::uint8_t(ini.ItemSize());
+    TakeItemPlace(ini, fTemplateRec, fInfoRec);
     {
         TShowGuard guard(fShowing);
         if (params.PrecVal <= 0) {
@@ -179,15 +174,9 @@ bool TRegNumber::SetOutlook(TStrings* List)
 
 void TRegNumber::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
 {
-    fChangeAttached = false;
+    TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
-    try {
-        LoadBySource(Source, DirectSave);
-    } catch (...) {
-        fChangeAttached = true;
-        throw;
-    }
-    fChangeAttached = true;
+    LoadBySource(Source, DirectSave);
 }
 
 void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
@@ -204,13 +193,7 @@ void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
         fInfoRec.BitIndex = -1;
         fInfoRec.fi.FloatDigits = std::uint8_t(std::max(0, Decimal()));
         fInfoRec.fi.MaxValue = MaxValue();
-        try {
-            SetPtrForMem(Source, fInfoRec, !DirectSave, fMemRec);
-        } catch (const Exception& e) {
-            fErrorMessage = e.Message();
-            fMemRec.ClearReady();
-            return;
-        }
+        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
     }
     RefreshOutlook();
     if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) {
@@ -224,8 +207,7 @@ void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 
 void TRegNumber::ClearReadyState()
 {
-    fMemRec.ClearReady();
-    fInfoRec.ResetOffset();
+    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegNumber::RefreshOutlook()
@@ -365,13 +347,12 @@ void TRegNumber::ApplyServerChange()
 
 void TRegNumber::AddDataClient(QObject* Component)
 {
-    if (Component && !fDataClients.contains(Component)) fDataClients.append(Component);
+    AddDataClientTo(fDataClients, Component);
 }
 
 void TRegNumber::RemoveDataClient(QObject* Component)
 {
-    fDataClients.removeAll(Component);
-    fDataClients.removeAll(nullptr);
+    RemoveDataClientFrom(fDataClients, Component);
 }
 
 void TRegNumber::UpdateDataClients()

@@ -1,0 +1,66 @@
+#include "uRegCtlBinding.h"
+
+#include "Exception.h"
+#include "uDataProcs.h"
+#include "uRegCommon.h"
+#include "uRegIniList.h"
+
+bool BindToSource(const TDataSizeRec& Source, const TInfoRec& Info, bool DirectSave, TMemRec& Mem,
+                  QString& Error)
+{
+    try {
+        SetPtrForMem(Source, Info, !DirectSave, Mem);
+    } catch (const Exception& e) {
+        Error = e.Message();
+        Mem.ClearReady();
+        return false;
+    }
+    return true;
+}
+
+void ClearBinding(TMemRec& Mem, TInfoRec& Info)
+{
+    Mem.ClearReady();
+    Info.ResetOffset();
+}
+
+bool ReadDescription(TRegIniList& Ini, TStrings* List, TTypeIdent Ident, QString& Error)
+{
+    const int code = Ini.AcceptList(List, Ident);
+    Error = TRegIniList::GetErrorMessage(code, Ident);
+    return TRegIniList::NoError(code, Ident);
+}
+
+void TakeItemPlace(const TRegIniList& Ini, TTemplateRec& TemplateRec, TInfoRec& Info)
+{
+    TemplateRec = {Ini.ItemPath(), Ini.TokenSizes(), Ini.TokenValues()};
+    Info.Offset = Ini.ItemOffset();
+    Info.DataSize = std::uint8_t(Ini.ItemSize());
+}
+
+TNotifyEvent RemoveClientLinkEvent(QObject* Server, TServerSideRec& SideRec)
+{
+    // SideRec is a member of Server: it lives exactly as long as the guarded pointer is set.
+    QPointer<QObject> server(Server);
+    TServerSideRec* rec = &SideRec;
+    return TNotifyEvent([server, rec](QObject*) {
+        if (server) *rec = TServerSideRec();
+    });
+}
+
+void ActivateListClient(const TServerSideRec& SideRec, int Index, int ClientKey)
+{
+    if (!SideRec.fLinkActive || ClientKey != SideRec.fClientKey) return;
+    if (auto* list = qobject_cast<IListable*>(SideRec.fClient.data())) list->SetCurIndex(Index);
+}
+
+void AddDataClientTo(QList<QPointer<QObject>>& Clients, QObject* Component)
+{
+    if (Component && !Clients.contains(Component)) Clients.append(Component);
+}
+
+void RemoveDataClientFrom(QList<QPointer<QObject>>& Clients, QObject* Component)
+{
+    Clients.removeAll(Component);
+    Clients.removeAll(nullptr);
+}
