@@ -10,15 +10,13 @@
 #include <cstring>
 
 TRegCheck::TRegCheck(QObject* AOwner)
-    : TCheckBox(AOwner), fItems(std::make_unique<TStringList>()), fEditLabel(new TBoundLabel(nullptr))
+    : TRegTitledCtl<TCheckBox>(AOwner, 4), fItems(std::make_unique<TStringList>())
 {
     fInfoRec.LinkID = NewLinkID();
     fServerSideRec.fClientLink = PtrToStr(0);
     fItems->Add(QStringLiteral("False"));
     fItems->Add(QStringLiteral("True"));
     fInfoRec.DataType = dtBit;
-    // The label is a part of the check box, not a component of the page: it goes with the box.
-    fEditLabel->SetFocusControl(this);
     fEditLabel->SetOnClick(TNotifyEvent(this, &TRegCheck::LabelClick));
     // A renamed box whose title is empty is titled by its new name.
     connect(this, &QObject::objectNameChanged, this, [this](const QString& name) {
@@ -26,22 +24,7 @@ TRegCheck::TRegCheck(QObject* AOwner)
     });
 }
 
-TRegCheck::~TRegCheck()
-{
-    delete fEditLabel.data();
-}
-
-void TRegCheck::SetLabelPosition(TLabelPosition v)
-{
-    fLabelPosition = v;
-    AdjustTitle();
-}
-
-void TRegCheck::SetLabelSpacing(int v)
-{
-    fLabelSpacing = v;
-    AdjustTitle();
-}
+TRegCheck::~TRegCheck() = default;
 
 void TRegCheck::SetBounds(int left, int top, int width, int height)
 {
@@ -50,33 +33,19 @@ void TRegCheck::SetBounds(int left, int top, int width, int height)
         width = height;
         fWidthUpdated = true;
     }
-    TCheckBox::SetBounds(left, top, width, height);
-    AdjustTitle();
+    TRegTitledCtl::SetBounds(left, top, width, height);
 }
 
-void TRegCheck::SetParent(TWinControl* parent)
+void TRegCheck::FirstParented()
 {
-    TCheckBox::SetParent(parent);
-    if (!fEditLabel) return;
-    fEditLabel->SetParent(parent);
-    if (parent && !fIsLoaded) {
-        fIsLoaded = true;
-        fEditLabel->SetVisible(Visible());
-        SetText(QString()); // the title is the label; the box shows no text of its own
-    }
-    AdjustTitle();
+    TRegTitledCtl::FirstParented();
+    SetText(QString()); // the title is the label; the box shows no text of its own
 }
 
 void TRegCheck::SetVisible(bool value)
 {
     TCheckBox::SetVisible(value);
     if (fEditLabel) fEditLabel->SetVisible(value);
-}
-
-void TRegCheck::SetEnabled(bool value)
-{
-    TCheckBox::SetEnabled(value);
-    if (fEditLabel) fEditLabel->SetEnabled(value);
 }
 
 void TRegCheck::Click()
@@ -114,39 +83,6 @@ bool TRegCheck::SetOutlook(TStrings* List)
     SetTitle(title);
     TakeItemPlace(ini, fTemplateRec, fInfoRec);
     return false;
-}
-
-// --- title ---
-
-void TRegCheck::AdjustTitle()
-{
-    if (!fEditLabel) return;
-    SetEditLabelPosition(this, fEditLabel, QtAlignment(Alignment()), fLabelSpacing, fLabelPosition,
-                         fLabelPosition);
-}
-
-QString TRegCheck::GetTitle()
-{
-    return fEditLabel ? fEditLabel->Caption() : QString();
-}
-
-void TRegCheck::SetTitle(const QString& Value)
-{
-    if (!fEditLabel) return;
-    fEditLabel->SetCaption(Value);
-    AdjustTitle();
-}
-
-void TRegCheck::SetTitleVisible(bool Value)
-{
-    if (fEditLabel) fEditLabel->SetVisible(Value);
-}
-
-QRect TRegCheck::GetUnionRect()
-{
-    QRect r = BoundsRect();
-    if (fEditLabel && fEditLabel->Parent()) r = r.united(fEditLabel->BoundsRect());
-    return r;
 }
 
 // --- load, change, save, cancel ---

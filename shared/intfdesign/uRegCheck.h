@@ -7,22 +7,20 @@
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uRegTitledCtl.h"
 
 #include <QPointer>
 #include <memory>
 
 class TStringList;
 
-class TRegCheck : public TCheckBox,
+class TRegCheck : public TRegTitledCtl<TCheckBox>,
                   public IAcceptSelectionRec,
-                  public ITitleAdjustable,
-                  public ITitleHolder,
                   public ISmartLoadable,
                   public IMessageAware,
                   public IParamsAware,
                   public ICancelable,
                   public IRegNameHolder,
-                  public IBoundsAware,
                   public IServerSide,
                   public IListable,
                   public IHashControl
@@ -50,11 +48,6 @@ public:
 
     bool AutoCheck() const { return fAutoCheck; }
     void SetAutoCheck(bool v) { fAutoCheck = v; }
-    TBoundLabel* EditLabel() const { return fEditLabel; }
-    TLabelPosition LabelPosition() const { return fLabelPosition; }
-    void SetLabelPosition(TLabelPosition v);
-    int LabelSpacing() const { return fLabelSpacing; }
-    void SetLabelSpacing(int v);
     int DataOffset() const { return fInfoRec.Offset; }
     void SetDataOffset(int v) { fInfoRec.Offset = v; }
     int DataSize() const { return fInfoRec.DataSize; }
@@ -75,18 +68,11 @@ public:
     void SetClientLink(const QString& v) { fServerSideRec.fClientLink = v; }
 
     void SetBounds(int left, int top, int width, int height) override;
-    void SetParent(TWinControl* parent) override;
     void SetVisible(bool value) override;
-    void SetEnabled(bool value) override;
     void Click() override;
 
     // IAcceptSelectionRec
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
-    // ITitleAdjustable, ITitleHolder
-    void AdjustTitle() override;
-    QString GetTitle() override;
-    void SetTitle(const QString& Value) override;
-    void SetTitleVisible(bool Value) override;
     // ISmartLoadable
     void SetManager(QObject* Manager) override { fManager = Manager; }
     void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
@@ -97,14 +83,13 @@ public:
     void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
-    // IMessageAware, IParamsAware, ICancelable, IRegNameHolder, IBoundsAware
+    // IMessageAware, IParamsAware, ICancelable, IRegNameHolder
     QString GetLastErrorMessage() override { return fErrorMessage; }
     void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     bool SetOutlook(TStrings* List) override;
     void Cancel() override;
     QString GetRegName() override { return fRegName; }
     void UpdateRegName() override {}
-    QRect GetUnionRect() override;
     // IServerSide
     void SetClient(TControl* Client, int ClientLink, int ClientKey) override;
     TControl* GetClient() override;
@@ -126,6 +111,10 @@ public:
 
     bool IsLoaded() const { return fMemRec.Ready(); }
 
+protected:
+    Qt::Alignment TitleAlignment() const override { return QtAlignment(Alignment()); }
+    void FirstParented() override;
+
 private:
     void ShowValue();
     void ChangeHandler();
@@ -140,12 +129,8 @@ private:
     TNotifyEvent fOnControlChange;
     std::unique_ptr<TStringList> fItems;
     TTypeIdent fWaitForIdent = tiBin;
-    QPointer<TBoundLabel> fEditLabel;
-    TLabelPosition fLabelPosition = lpLeft;
-    int fLabelSpacing = 4;
     QString fRegName;
     QString fErrorMessage;
-    bool fIsLoaded = false;
     bool fAutoCheck = true;
     bool fWidthUpdated = false;
     bool fChangeAttached = true;

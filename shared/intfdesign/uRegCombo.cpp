@@ -14,12 +14,11 @@
 #include <cstring>
 
 TRegCombo::TRegCombo(QObject* AOwner)
-    : TComboBox(AOwner), fValueList(std::make_unique<TStringList>()), fEditLabel(new TBoundLabel(nullptr))
+    : TRegTitledCtl<TComboBox>(AOwner, 3), fValueList(std::make_unique<TStringList>())
 {
     fInfoRec.LinkID = NewLinkID();
     fServerSideRec.fClientLink = PtrToStr(0);
     SetBitIndex(-1);
-    fEditLabel->SetFocusControl(this);
     SetOnChange(TNotifyEvent(this, &TRegCombo::ComboChanged));
     ClearReadyState();
 }
@@ -30,22 +29,9 @@ TRegCombo::~TRegCombo()
     if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
     NotifyDataClientsEx(this, fDataClients, 0);
     fDataClients.clear();
-    delete fEditLabel.data();
 }
 
 // --- properties ---
-
-void TRegCombo::SetLabelPosition(TLabelPosition v)
-{
-    fLabelPosition = v;
-    AdjustTitle();
-}
-
-void TRegCombo::SetLabelSpacing(int v)
-{
-    fLabelSpacing = v;
-    AdjustTitle();
-}
 
 void TRegCombo::SetCaptionMask(const QString& v)
 {
@@ -70,37 +56,18 @@ void TRegCombo::SetBitIndex(int v)
     fInfoRec.DataType = v >= 0 ? dtBit : dtInteger;
 }
 
-void TRegCombo::SetParent(TWinControl* parent)
+void TRegCombo::FirstParented()
 {
-    TComboBox::SetParent(parent);
-    if (!fEditLabel) return;
-    fEditLabel->SetParent(parent);
-    if (parent && !fIsLoaded) {
-        fIsLoaded = true;
-        fEditLabel->SetVisible(Visible());
-        TShowGuard guard(fShowing);
-        SetText(QString());
-        SetStyle(csDropDownList);
-    }
-    AdjustTitle();
-}
-
-void TRegCombo::SetBounds(int left, int top, int width, int height)
-{
-    TComboBox::SetBounds(left, top, width, height);
-    AdjustTitle();
+    TRegTitledCtl::FirstParented();
+    TShowGuard guard(fShowing);
+    SetText(QString());
+    SetStyle(csDropDownList);
 }
 
 void TRegCombo::SetVisible(bool value)
 {
     TComboBox::SetVisible(value);
     if (fEditLabel) fEditLabel->SetVisible(value);
-}
-
-void TRegCombo::SetEnabled(bool value)
-{
-    TComboBox::SetEnabled(value);
-    if (fEditLabel) fEditLabel->SetEnabled(value);
 }
 
 // --- value ---
@@ -453,39 +420,6 @@ void TRegCombo::Cancel()
     } else {
         DataToMemVar(fDataRec, fInfoRec, fMemRec);
     }
-}
-
-// --- title ---
-
-void TRegCombo::AdjustTitle()
-{
-    if (!fEditLabel) return;
-    // Above or below, the title lines up with the list's right edge whatever the alignment.
-    SetEditLabelPosition(this, fEditLabel, Qt::AlignRight, fLabelSpacing, fLabelPosition, fLabelPosition);
-}
-
-QString TRegCombo::GetTitle()
-{
-    return fEditLabel ? fEditLabel->Caption() : QString();
-}
-
-void TRegCombo::SetTitle(const QString& Value)
-{
-    if (!fEditLabel) return;
-    fEditLabel->SetCaption(Value);
-    AdjustTitle();
-}
-
-void TRegCombo::SetTitleVisible(bool Value)
-{
-    if (fEditLabel) fEditLabel->SetVisible(Value);
-}
-
-QRect TRegCombo::GetUnionRect()
-{
-    QRect r = BoundsRect();
-    if (fEditLabel && fEditLabel->Parent()) r = r.united(fEditLabel->BoundsRect());
-    return r;
 }
 
 // --- items ---

@@ -8,13 +8,14 @@
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uRegTitledCtl.h"
 
 #include <QPointer>
 #include <memory>
 
 class TStringList;
 
-class TRegCombo : public TComboBox,
+class TRegCombo : public TRegTitledCtl<TComboBox>,
                   public IRegDataClient,
                   public IKeyEventServer,
                   public IExternalEventList,
@@ -23,15 +24,12 @@ class TRegCombo : public TComboBox,
                   public IAcceptSelectionRec,
                   public IApplyToken,
                   public ISmartLoadable,
-                  public ITitleAdjustable,
-                  public ITitleHolder,
                   public IMemAware,
                   public ICancelable,
                   public IMessageAware,
                   public IParamsAware,
                   public IRegNameHolder,
                   public IOnlineReset,
-                  public IBoundsAware,
                   public IAcceptIndex,
                   public IServerSide,
                   public IListValuesAware,
@@ -71,11 +69,6 @@ public:
     Q_INVOKABLE explicit TRegCombo(QObject* AOwner = nullptr);
     ~TRegCombo() override;
 
-    TBoundLabel* EditLabel() const { return fEditLabel; }
-    TLabelPosition LabelPosition() const { return fLabelPosition; }
-    void SetLabelPosition(TLabelPosition v);
-    int LabelSpacing() const { return fLabelSpacing; }
-    void SetLabelSpacing(int v);
     QString CaptionMask() const { return fCaptionMask; }
     void SetCaptionMask(const QString& v);
     QString ReplaceTokens() const { return fReplaceTokens; }
@@ -109,10 +102,7 @@ public:
     QString DataSenderID() const { return fDataSenderID; }
     void SetDataSenderID(const QString& v) { fDataSenderID = v; }
 
-    void SetParent(TWinControl* parent) override;
-    void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool value) override;
-    void SetEnabled(bool value) override;
 
     // The integer of the selected item; raises "Failed to get integer value of type list" without one.
     int Value();
@@ -149,19 +139,13 @@ public:
     void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
-    // ITitleAdjustable, ITitleHolder
-    void AdjustTitle() override;
-    QString GetTitle() override;
-    void SetTitle(const QString& Value) override;
-    void SetTitleVisible(bool Value) override;
-    // ICancelable, IMessageAware, IRegNameHolder, IOnlineReset, IBoundsAware
+    // ICancelable, IMessageAware, IRegNameHolder, IOnlineReset
     void Cancel() override;
     QString GetLastErrorMessage() override { return fErrorMessage; }
     void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     QString GetRegName() override { return fRegName; }
     void UpdateRegName() override {}
     void ResetState() override { AdjustTitle(); }
-    QRect GetUnionRect() override;
     // IAcceptIndex
     void AcceptIndexValue(int Value) override;
     // IServerSide
@@ -193,6 +177,11 @@ public:
     // IHashControl
     int GetHashID() override;
 
+protected:
+    // Above or below, the title lines up with the list's right edge whatever the alignment.
+    Qt::Alignment TitleAlignment() const override { return Qt::AlignRight; }
+    void FirstParented() override;
+
 private:
     void ShowValue(int Value);
     void ComboChanged(QObject* Sender);
@@ -215,14 +204,10 @@ private:
     TServerSideRec fServerSideRec;
     TNotifyEvent fOnControlChange;
     TTypeIdent fWaitForIdent = tiList;
-    QPointer<TBoundLabel> fEditLabel;
-    TLabelPosition fLabelPosition = lpLeft;
-    int fLabelSpacing = 3;
     QString fRegName;
     QString fCaptionMask;
     QString fReplaceTokens;
     QString fErrorMessage;
-    bool fIsLoaded = false;
     TApplyDataType fApplyDataType = adNone;
     bool fChangeAttached = true;
     bool fColorUsed = false;

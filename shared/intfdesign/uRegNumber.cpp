@@ -14,13 +14,12 @@
 #include <cmath>
 #include <cstring>
 
-TRegNumber::TRegNumber(QObject* AOwner) : TJvSpinEdit(AOwner), fEditLabel(new TBoundLabel(nullptr))
+TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3)
 {
     fInfoRec.LinkID = NewLinkID();
     // The spin edit neither checks nor crops: a value out of range is reported when the field is left.
     SetCheckMinValue(false);
     SetCheckMaxValue(false);
-    fEditLabel->SetFocusControl(this);
     ClearReadyState();
     if (QWidget* ed = Editor()) ed->installEventFilter(this);
 }
@@ -30,31 +29,13 @@ TRegNumber::~TRegNumber()
     if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
     NotifyDataClientsEx(this, fDataClients, 0);
     fDataClients.clear();
-    delete fEditLabel.data();
 }
 
 // --- properties and title ---
 
-void TRegNumber::SetLabelPosition(TLabelPosition v)
-{
-    fLabelPosition = v;
-    AdjustTitle();
-}
-
-void TRegNumber::SetLabelSpacing(int v)
-{
-    fLabelSpacing = v;
-    AdjustTitle();
-}
-
 bool TRegNumber::TitleVisible() const
 {
     return fEditLabel && fEditLabel->Visible();
-}
-
-void TRegNumber::SetTitleVisible(bool Value)
-{
-    if (fEditLabel) fEditLabel->SetVisible(Value);
 }
 
 void TRegNumber::SetShowTitle(bool v)
@@ -74,53 +55,9 @@ void TRegNumber::SetDesignMode(bool Value)
     if (fEditLabel) SetDesignModeOfControl(fEditLabel, Value);
 }
 
-void TRegNumber::SetParent(TWinControl* parent)
+void TRegNumber::FirstParented()
 {
-    TJvSpinEdit::SetParent(parent);
-    if (!fEditLabel) return;
-    fEditLabel->SetParent(parent);
-    if (parent && !fIsLoaded) {
-        fIsLoaded = true;
-        fEditLabel->SetVisible(Visible() && (fShowTitle || DesignMode()));
-    }
-    AdjustTitle();
-}
-
-void TRegNumber::SetBounds(int left, int top, int width, int height)
-{
-    TJvSpinEdit::SetBounds(left, top, width, height);
-    AdjustTitle();
-}
-
-void TRegNumber::SetEnabled(bool value)
-{
-    TJvSpinEdit::SetEnabled(value);
-    if (fEditLabel) fEditLabel->SetEnabled(value);
-}
-
-void TRegNumber::AdjustTitle()
-{
-    if (!fEditLabel) return;
-    SetEditLabelPosition(this, fEditLabel, Qt::AlignLeft, fLabelSpacing, fLabelPosition, fLabelPosition);
-}
-
-QString TRegNumber::GetTitle()
-{
-    return fEditLabel ? fEditLabel->Caption() : QString();
-}
-
-void TRegNumber::SetTitle(const QString& Value)
-{
-    if (!fEditLabel) return;
-    fEditLabel->SetCaption(Value);
-    AdjustTitle();
-}
-
-QRect TRegNumber::GetUnionRect()
-{
-    QRect r = BoundsRect();
-    if (fEditLabel && fEditLabel->Parent()) r = r.united(fEditLabel->BoundsRect());
-    return r;
+    fEditLabel->SetVisible(Visible() && (fShowTitle || DesignMode()));
 }
 
 int TRegNumber::GetHashID()

@@ -8,10 +8,11 @@
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uRegTitledCtl.h"
 
 #include <QPointer>
 
-class TRegNumber : public TJvSpinEdit,
+class TRegNumber : public TRegTitledCtl<TJvSpinEdit>,
                    public IRegDataServer,
                    public IRegDataClient,
                    public IApplyToken,
@@ -19,15 +20,12 @@ class TRegNumber : public TJvSpinEdit,
                    public IAcceptSelectionRec,
                    public IAcceptIndex,
                    public ICheckRange,
-                   public ITitleAdjustable,
-                   public ITitleHolder,
                    public ICancelable,
                    public ISmartLoadable,
                    public IMessageAware,
                    public IParamsAware,
                    public IOnlineReset,
                    public IRegNameHolder,
-                   public IBoundsAware,
                    public IHashControl
 {
     Q_OBJECT
@@ -55,11 +53,6 @@ public:
     Q_INVOKABLE explicit TRegNumber(QObject* AOwner = nullptr);
     ~TRegNumber() override;
 
-    TBoundLabel* EditLabel() const { return fEditLabel; }
-    TLabelPosition LabelPosition() const { return fLabelPosition; }
-    void SetLabelPosition(TLabelPosition v);
-    int LabelSpacing() const { return fLabelSpacing; }
-    void SetLabelSpacing(int v);
     int DataOffset() const { return fInfoRec.Offset; }
     void SetDataOffset(int v) { fInfoRec.Offset = v; }
     int DataSize() const { return fInfoRec.DataSize; }
@@ -86,10 +79,6 @@ public:
     void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
     QString DataSenderID() const { return fDataSenderID; }
     void SetDataSenderID(const QString& v) { fDataSenderID = v; }
-
-    void SetParent(TWinControl* parent) override;
-    void SetBounds(int left, int top, int width, int height) override;
-    void SetEnabled(bool value) override;
 
     // The focus left the field: a value outside the range is reported, not corrected.
     void DoExit();
@@ -119,11 +108,6 @@ public:
     double GetMaxValue() override { return MaxValue(); }
     double GetMinValue() override { return MinValue(); }
     void SetOutOfRangeEvent(const TNotifyEvent& Event) override { fOutOfRangeEvent = Event; }
-    // ITitleAdjustable, ITitleHolder
-    void AdjustTitle() override;
-    QString GetTitle() override;
-    void SetTitle(const QString& Value) override;
-    void SetTitleVisible(bool Value) override;
     // ICancelable, ISmartLoadable
     void Cancel() override;
     void SetManager(QObject* Manager) override { fManager = Manager; }
@@ -135,17 +119,18 @@ public:
     void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
-    // IMessageAware, IParamsAware, IOnlineReset, IRegNameHolder, IBoundsAware, IHashControl
+    // IMessageAware, IParamsAware, IOnlineReset, IRegNameHolder, IHashControl
     QString GetLastErrorMessage() override { return fErrorMessage; }
     void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     bool SetOutlook(TStrings* List) override;
     void ResetState() override { AdjustTitle(); }
     QString GetRegName() override { return fRegName; }
     void UpdateRegName() override {}
-    QRect GetUnionRect() override;
     int GetHashID() override;
 
 protected:
+    // Outside design mode the title shows only with ShowTitle.
+    void FirstParented() override;
     void Change() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -164,13 +149,9 @@ private:
     QList<QPointer<QObject>> fDataClients;
     QPointer<QObject> fDataSender;
     QString fDataSenderID;
-    QPointer<TBoundLabel> fEditLabel;
-    TLabelPosition fLabelPosition = lpLeft;
-    int fLabelSpacing = 3;
     QString fRegName;
     QString fErrorMessage;
     TApplyDataType fApplyDataType = adNone;
-    bool fIsLoaded = false;
     bool fShowTitle = true;
     bool fChangeAttached = false;
     int fShowing = 0;
