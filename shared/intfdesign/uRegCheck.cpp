@@ -12,7 +12,6 @@
 TRegCheck::TRegCheck(QObject* AOwner)
     : TRegTitledCtl<TCheckBox>(AOwner, 4), fItems(std::make_unique<TStringList>())
 {
-    fInfoRec.LinkID = NewLinkID();
     fServerSideRec.fClientLink = PtrToStr(0);
     fItems->Add(QStringLiteral("False"));
     fItems->Add(QStringLiteral("True"));
@@ -87,13 +86,6 @@ bool TRegCheck::SetOutlook(TStrings* List)
 
 // --- load, change, save, cancel ---
 
-void TRegCheck::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
-{
-    TChangeDetach detach(fChangeAttached);
-    fOnControlChange = ChangeEvent;
-    LoadBySource(Source, DirectSave);
-}
-
 void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 {
     const TDataRec kept = fDataRec;
@@ -106,11 +98,6 @@ void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
     RefreshOutlook();
     if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) ChangeHandler();
     fPrevData = fDataRec;
-}
-
-void TRegCheck::ClearReadyState()
-{
-    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegCheck::RefreshOutlook()
@@ -138,9 +125,7 @@ void TRegCheck::ChangeHandler()
 
 void TRegCheck::Save()
 {
-    if (!fMemRec.Ready()) return;
-    SaveToRoot(fMemRec);
-    fPrevData = fDataRec;
+    SaveBound();
 }
 
 void TRegCheck::Cancel()
@@ -203,9 +188,4 @@ QVariant TRegCheck::GetData(int Index)
 {
     if (Index < 0 || Index >= fItems->Count()) return {};
     return QVariant::fromValue(qlonglong(fItems->IntObjects(Index)));
-}
-
-int TRegCheck::GetHashID()
-{
-    return LinkTextToInt(fInfoRec.LinkID);
 }

@@ -6,6 +6,7 @@
 #include "StdCtrls.h"
 #include "uDataTypes.h"
 #include "uLibTypes.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlTypes.h"
 #include "uRegTitledCtl.h"
 
@@ -15,15 +16,13 @@
 class TStringList;
 
 class TRegCheck : public TRegTitledCtl<TCheckBox>,
+                  public TRegBoundValue,
                   public IAcceptSelectionRec,
-                  public ISmartLoadable,
-                  public IMessageAware,
                   public IParamsAware,
                   public ICancelable,
                   public IRegNameHolder,
                   public IServerSide,
-                  public IListable,
-                  public IHashControl
+                  public IListable
 {
     Q_OBJECT
     Q_INTERFACES(IAcceptSelectionRec ITitleAdjustable ITitleHolder IManagerAware ISmartLoadable IMessageAware
@@ -48,22 +47,10 @@ public:
 
     bool AutoCheck() const { return fAutoCheck; }
     void SetAutoCheck(bool v) { fAutoCheck = v; }
-    int DataOffset() const { return fInfoRec.Offset; }
-    void SetDataOffset(int v) { fInfoRec.Offset = v; }
-    int DataSize() const { return fInfoRec.DataSize; }
-    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
-    QString Template() const { return fTemplateRec.Template; }
-    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
-    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
-    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
-    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
-    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
     int BitIndex() const { return fInfoRec.BitIndex; }
     void SetBitIndex(int v) { fInfoRec.BitIndex = std::int16_t(v); }
     QString BitName() const { return fInfoRec.BitName; }
     void SetBitName(const QString& v) { fInfoRec.BitName = v; }
-    QString LinkID() const { return fInfoRec.LinkID; }
-    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
     QString ClientLink() const { return fServerSideRec.fClientLink; }
     void SetClientLink(const QString& v) { fServerSideRec.fClientLink = v; }
 
@@ -73,19 +60,11 @@ public:
 
     // IAcceptSelectionRec
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
-    // ISmartLoadable
-    void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
-                        const TNotifyEvent& ChangeEvent) override;
+    // ISmartLoadable: the control's own part
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
-    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
-    void ClearReadyState() override;
-    void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
     // IMessageAware, IParamsAware, ICancelable, IRegNameHolder
-    QString GetLastErrorMessage() override { return fErrorMessage; }
-    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     bool SetOutlook(TStrings* List) override;
     void Cancel() override;
     QString GetRegName() override { return fRegName; }
@@ -106,10 +85,6 @@ public:
     void DeleteItem(int) override {}
     void ClearList() override {}
     QVariant GetData(int Index) override;
-    // IHashControl
-    int GetHashID() override;
-
-    bool IsLoaded() const { return fMemRec.Ready(); }
 
 protected:
     Qt::Alignment TitleAlignment() const override { return QtAlignment(Alignment()); }
@@ -120,19 +95,11 @@ private:
     void ChangeHandler();
     void LabelClick(QObject* Sender);
 
-    QPointer<QObject> fManager;
-    TDataRec fDataRec, fPrevData;
-    TInfoRec fInfoRec;
-    TMemRec fMemRec;
-    TTemplateRec fTemplateRec;
     TServerSideRec fServerSideRec;
-    TNotifyEvent fOnControlChange;
     std::unique_ptr<TStringList> fItems;
     TTypeIdent fWaitForIdent = tiBin;
     QString fRegName;
-    QString fErrorMessage;
     bool fAutoCheck = true;
     bool fWidthUpdated = false;
-    bool fChangeAttached = true;
     int fShowing = 0;
 };

@@ -16,7 +16,6 @@
 TRegCombo::TRegCombo(QObject* AOwner)
     : TRegTitledCtl<TComboBox>(AOwner, 3), fValueList(std::make_unique<TStringList>())
 {
-    fInfoRec.LinkID = NewLinkID();
     fServerSideRec.fClientLink = PtrToStr(0);
     SetBitIndex(-1);
     SetOnChange(TNotifyEvent(this, &TRegCombo::ComboChanged));
@@ -330,13 +329,6 @@ void TRegCombo::AcceptIndexValue(int Value)
 
 // --- load, change, save, cancel ---
 
-void TRegCombo::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
-{
-    TChangeDetach detach(fChangeAttached);
-    fOnControlChange = ChangeEvent;
-    LoadBySource(Source, DirectSave);
-}
-
 void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 {
     const TDataRec kept = fDataRec;
@@ -349,11 +341,6 @@ void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
     RefreshOutlook();
     if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) OnChangeEvent(this);
     fPrevData = fDataRec;
-}
-
-void TRegCombo::ClearReadyState()
-{
-    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegCombo::RefreshOutlook()
@@ -403,9 +390,7 @@ void TRegCombo::OnChangeEvent(QObject* Sender)
 
 void TRegCombo::Save()
 {
-    if (!fMemRec.Ready()) return;
-    SaveToRoot(fMemRec);
-    fPrevData = fDataRec;
+    SaveBound();
 }
 
 void TRegCombo::Cancel()
@@ -473,9 +458,4 @@ void TRegCombo::UpdateColor()
         SetColor(color);
     else
         Invalidate();
-}
-
-int TRegCombo::GetHashID()
-{
-    return LinkTextToInt(fInfoRec.LinkID);
 }

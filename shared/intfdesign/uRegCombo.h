@@ -7,6 +7,7 @@
 #include "StdCtrls.h"
 #include "uDataTypes.h"
 #include "uLibTypes.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlTypes.h"
 #include "uRegTitledCtl.h"
 
@@ -16,6 +17,7 @@
 class TStringList;
 
 class TRegCombo : public TRegTitledCtl<TComboBox>,
+                  public TRegBoundValue,
                   public IRegDataClient,
                   public IKeyEventServer,
                   public IExternalEventList,
@@ -23,10 +25,8 @@ class TRegCombo : public TRegTitledCtl<TComboBox>,
                   public IRegDataServer,
                   public IAcceptSelectionRec,
                   public IApplyToken,
-                  public ISmartLoadable,
                   public IMemAware,
                   public ICancelable,
-                  public IMessageAware,
                   public IParamsAware,
                   public IRegNameHolder,
                   public IOnlineReset,
@@ -36,8 +36,7 @@ class TRegCombo : public TRegTitledCtl<TComboBox>,
                   public IListObjectsAware,
                   public IListable,
                   public IUpdateColorAware,
-                  public IChangeAware,
-                  public IHashControl
+                  public IChangeAware
 {
     Q_OBJECT
     Q_INTERFACES(
@@ -73,20 +72,8 @@ public:
     void SetCaptionMask(const QString& v);
     QString ReplaceTokens() const { return fReplaceTokens; }
     void SetReplaceTokens(const QString& v) { fReplaceTokens = v; }
-    int DataOffset() const { return fInfoRec.Offset; }
-    void SetDataOffset(int v) { fInfoRec.Offset = v; }
-    int DataSize() const { return fInfoRec.DataSize; }
-    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
-    QString Template() const { return fTemplateRec.Template; }
-    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
-    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
-    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
-    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
-    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
     TStrings* ValueList() const;
     void SetValueList(TStrings* v);
-    QString LinkID() const { return fInfoRec.LinkID; }
-    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
     int BitIndex() const { return fInfoRec.BitIndex; }
     void SetBitIndex(int v);
     QString BitName() const { return fInfoRec.BitName; }
@@ -108,7 +95,6 @@ public:
     int Value();
     void Load();
     int ResolveRefs() { return 0; }
-    bool IsLoaded() const { return fMemRec.Ready(); }
 
     // IRegDataClient
     int GetServerLink() override;
@@ -129,20 +115,12 @@ public:
     // IApplyToken
     bool ApplyTokenEnabled() override;
     bool ApplyTokenNameAndValue(const QString& Text) override;
-    // ISmartLoadable
-    void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
-                        const TNotifyEvent& ChangeEvent) override;
+    // ISmartLoadable: the control's own part
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
-    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
-    void ClearReadyState() override;
-    void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
-    // ICancelable, IMessageAware, IRegNameHolder, IOnlineReset
+    // ICancelable, IRegNameHolder, IOnlineReset
     void Cancel() override;
-    QString GetLastErrorMessage() override { return fErrorMessage; }
-    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
     QString GetRegName() override { return fRegName; }
     void UpdateRegName() override {}
     void ResetState() override { AdjustTitle(); }
@@ -174,8 +152,6 @@ public:
     bool IsColorUsed() const { return fColorUsed; }
     // IChangeAware
     void OnChangeEvent(QObject* Sender) override;
-    // IHashControl
-    int GetHashID() override;
 
 protected:
     // Above or below, the title lines up with the list's right edge whatever the alignment.
@@ -190,26 +166,18 @@ private:
     bool ApplyBitIndexToken(const QString& Text);
     void NotifyClients(int Option);
 
-    QPointer<QObject> fManager;
-    TDataRec fDataRec, fPrevData;
     QList<QPointer<QObject>> fDataClients;
     QPointer<QObject> fDataSender;
     QString fDataSenderID;
     QList<TNotifyEvent> fExtEvents;
-    TInfoRec fInfoRec;
-    TMemRec fMemRec;
-    TTemplateRec fTemplateRec;
     std::unique_ptr<TStringList> fValueList;
     TKeyEventRec fKeyEventRec;
     TServerSideRec fServerSideRec;
-    TNotifyEvent fOnControlChange;
     TTypeIdent fWaitForIdent = tiList;
     QString fRegName;
     QString fCaptionMask;
     QString fReplaceTokens;
-    QString fErrorMessage;
     TApplyDataType fApplyDataType = adNone;
-    bool fChangeAttached = true;
     bool fColorUsed = false;
     int fShowing = 0;
 };

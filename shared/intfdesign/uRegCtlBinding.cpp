@@ -64,3 +64,22 @@ void RemoveDataClientFrom(QList<QPointer<QObject>>& Clients, QObject* Component)
     Clients.removeAll(Component);
     Clients.removeAll(nullptr);
 }
+
+TRegBoundValue::TRegBoundValue()
+{
+    fInfoRec.LinkID = NewLinkID();
+}
+
+void TRegBoundValue::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
+{
+    TChangeDetach detach(fChangeAttached);
+    fOnControlChange = ChangeEvent;
+    LoadBySource(Source, DirectSave);
+}
+
+void TRegBoundValue::SaveBound()
+{
+    if (!fMemRec.Ready()) return;
+    SaveToRoot(fMemRec);
+    fPrevData = fDataRec;
+}

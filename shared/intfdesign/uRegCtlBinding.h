@@ -8,6 +8,7 @@
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uRegCtlUtils.h"
 
 #include <QList>
 #include <QPointer>
@@ -37,3 +38,57 @@ void ActivateListClient(const TServerSideRec& SideRec, int Index, int ClientKey)
 // A data client joins a server's list once; leaving also drops clients freed meanwhile.
 void AddDataClientTo(QList<QPointer<QObject>>& Clients, QObject* Component);
 void RemoveDataClientFrom(QList<QPointer<QObject>>& Clients, QObject* Component);
+
+// The bound value a page value control holds beside its platform control: where the value lives (offset,
+// size, bit, template and token values, link ID), the live binding, the loaded and saved data, the last
+// description or binding error, the manager and its change callback. It runs the common part of the
+// loading interface; the control reads, shows, encodes and saves its own value. The control declares the
+// published properties and lists the interfaces in Q_INTERFACES.
+class TRegBoundValue : public ISmartLoadable, public IMessageAware, public IHashControl
+{
+public:
+    int DataOffset() const { return fInfoRec.Offset; }
+    void SetDataOffset(int v) { fInfoRec.Offset = v; }
+    int DataSize() const { return fInfoRec.DataSize; }
+    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
+    QString Template() const { return fTemplateRec.Template; }
+    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
+    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
+    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
+    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
+    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
+    QString LinkID() const { return fInfoRec.LinkID; }
+    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
+    bool IsLoaded() const { return fMemRec.Ready(); }
+
+    // ISmartLoadable: a load by the manager runs with the change cycle off, so that values it shows are
+    // not recorded as changes.
+    void SetManager(QObject* Manager) override { fManager = Manager; }
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) override;
+    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
+    void ClearReadyState() override { ClearBinding(fMemRec, fInfoRec); }
+    void LazyLoad() override {}
+    // IMessageAware
+    QString GetLastErrorMessage() override { return fErrorMessage; }
+    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
+    // IHashControl
+    int GetHashID() override { return LinkTextToInt(fInfoRec.LinkID); }
+
+protected:
+    TRegBoundValue();
+    ~TRegBoundValue() override = default;
+    TRegBoundValue(const TRegBoundValue&) = delete;
+    TRegBoundValue& operator=(const TRegBoundValue&) = delete;
+
+    // Writes the bound value into the buffer (a copy binding) and makes it the state a cancel returns to.
+    void SaveBound();
+
+    QPointer<QObject> fManager;
+    TDataRec fDataRec, fPrevData;
+    TInfoRec fInfoRec;
+    TMemRec fMemRec;
+    TTemplateRec fTemplateRec;
+    TNotifyEvent fOnControlChange;
+    QString fErrorMessage;
+    bool fChangeAttached = true;
+};

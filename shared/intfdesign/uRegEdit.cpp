@@ -10,7 +10,6 @@
 
 TRegEdit::TRegEdit(QObject* AOwner) : TLabeledEdit(AOwner)
 {
-    fInfoRec.LinkID = NewLinkID();
     fInfoRec.DataType = dtText;
     SetLabelPosition(lpLeft);
     SetLabelSpacing(3);
@@ -93,13 +92,6 @@ void TRegEdit::ApplyServerChange()
 
 // --- load, change, save, cancel ---
 
-void TRegEdit::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
-{
-    TChangeDetach detach(fChangeAttached);
-    fOnControlChange = ChangeEvent;
-    LoadBySource(Source, DirectSave);
-}
-
 void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 {
     const QString kept = fDataText;
@@ -115,11 +107,6 @@ void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
     RefreshOutlook();
     if (wasLoaded && kept != fDataText) Change();
     fPrevText = fDataText;
-}
-
-void TRegEdit::ClearReadyState()
-{
-    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegEdit::RefreshOutlook()
@@ -182,9 +169,4 @@ void TRegEdit::SetTitle(const QString& Value)
 void TRegEdit::SetTitleVisible(bool Value)
 {
     if (EditLabel()) EditLabel()->SetVisible(Value);
-}
-
-int TRegEdit::GetHashID()
-{
-    return LinkTextToInt(fInfoRec.LinkID);
 }

@@ -16,7 +16,8 @@
 
 TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3)
 {
-    fInfoRec.LinkID = NewLinkID();
+    // A user change before the first load has no binding to go to.
+    fChangeAttached = false;
     // The spin edit neither checks nor crops: a value out of range is reported when the field is left.
     SetCheckMinValue(false);
     SetCheckMaxValue(false);
@@ -60,10 +61,6 @@ void TRegNumber::FirstParented()
     fEditLabel->SetVisible(Visible() && (fShowTitle || DesignMode()));
 }
 
-int TRegNumber::GetHashID()
-{
-    return LinkTextToInt(fInfoRec.LinkID);
-}
 
 // --- description ---
 
@@ -109,13 +106,6 @@ bool TRegNumber::SetOutlook(TStrings* List)
 
 // --- load, change, save, cancel ---
 
-void TRegNumber::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
-{
-    TChangeDetach detach(fChangeAttached);
-    fOnControlChange = ChangeEvent;
-    LoadBySource(Source, DirectSave);
-}
-
 void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
 {
     const TDataRec kept = fDataRec;
@@ -140,11 +130,6 @@ void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
         fChangeAttached = attached;
     }
     fPrevData = fDataRec;
-}
-
-void TRegNumber::ClearReadyState()
-{
-    ClearBinding(fMemRec, fInfoRec);
 }
 
 void TRegNumber::RefreshOutlook()
@@ -180,9 +165,7 @@ void TRegNumber::Save()
     // A value mirroring its sender is not written.
     if (fDataSender && fApplyDataType == adFloat) return;
     ShowValue(Value());
-    if (!fMemRec.Ready()) return;
-    SaveToRoot(fMemRec);
-    fPrevData = fDataRec;
+    SaveBound();
 }
 
 void TRegNumber::Cancel()

@@ -7,12 +7,14 @@
 #include "Spin.h"
 #include "uDataTypes.h"
 #include "uLibTypes.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlTypes.h"
 #include "uRegTitledCtl.h"
 
 #include <QPointer>
 
 class TRegNumber : public TRegTitledCtl<TJvSpinEdit>,
+                   public TRegBoundValue,
                    public IRegDataServer,
                    public IRegDataClient,
                    public IApplyToken,
@@ -21,12 +23,9 @@ class TRegNumber : public TRegTitledCtl<TJvSpinEdit>,
                    public IAcceptIndex,
                    public ICheckRange,
                    public ICancelable,
-                   public ISmartLoadable,
-                   public IMessageAware,
                    public IParamsAware,
                    public IOnlineReset,
-                   public IRegNameHolder,
-                   public IHashControl
+                   public IRegNameHolder
 {
     Q_OBJECT
     Q_INTERFACES(IRegDataServer IRegDataClient IApplyToken IDesignMode IAcceptSelectionRec IAcceptIndex
@@ -53,20 +52,8 @@ public:
     Q_INVOKABLE explicit TRegNumber(QObject* AOwner = nullptr);
     ~TRegNumber() override;
 
-    int DataOffset() const { return fInfoRec.Offset; }
-    void SetDataOffset(int v) { fInfoRec.Offset = v; }
-    int DataSize() const { return fInfoRec.DataSize; }
-    void SetDataSize(int v) { fInfoRec.DataSize = std::uint8_t(v); }
     int FracSize() const { return fInfoRec.fi.FracSize; }
     void SetFracSize(int v) { fInfoRec.fi.FracSize = std::uint8_t(v); }
-    QString Template() const { return fTemplateRec.Template; }
-    void SetTemplate(const QString& v) { fTemplateRec.Template = v; }
-    QString TokenSizeStr() const { return fTemplateRec.TokenSizeStr; }
-    void SetTokenSizeStr(const QString& v) { fTemplateRec.TokenSizeStr = v; }
-    QString TokenValueStr() const { return fTemplateRec.TokenValueStr; }
-    void SetTokenValueStr(const QString& v) { fTemplateRec.TokenValueStr = v; }
-    QString LinkID() const { return fInfoRec.LinkID; }
-    void SetLinkID(const QString& v) { fInfoRec.LinkID = v; }
     QString ApplyBitName() const { return fInfoRec.ApplyBitName; }
     void SetApplyBitName(const QString& v) { fInfoRec.ApplyBitName = v; }
     bool TitleVisible() const;
@@ -86,7 +73,6 @@ public:
     void ReloadWithNewTokenValue(const QString& Value);
     void Load() {}
     int ResolveRefs() { return 0; }
-    bool IsLoaded() const { return fMemRec.Ready(); }
 
     // IRegDataServer
     void AddDataClient(QObject* Component) override;
@@ -108,25 +94,16 @@ public:
     double GetMaxValue() override { return MaxValue(); }
     double GetMinValue() override { return MinValue(); }
     void SetOutOfRangeEvent(const TNotifyEvent& Event) override { fOutOfRangeEvent = Event; }
-    // ICancelable, ISmartLoadable
+    // ICancelable, ISmartLoadable: the control's own part
     void Cancel() override;
-    void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
-                        const TNotifyEvent& ChangeEvent) override;
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
-    void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
-    void ClearReadyState() override;
-    void LazyLoad() override {}
     void RefreshOutlook() override;
     void Save() override;
-    // IMessageAware, IParamsAware, IOnlineReset, IRegNameHolder, IHashControl
-    QString GetLastErrorMessage() override { return fErrorMessage; }
-    void SetErrorMessage(const QString& Value) override { fErrorMessage = Value; }
+    // IParamsAware, IOnlineReset, IRegNameHolder
     bool SetOutlook(TStrings* List) override;
     void ResetState() override { AdjustTitle(); }
     QString GetRegName() override { return fRegName; }
     void UpdateRegName() override {}
-    int GetHashID() override;
 
 protected:
     // Outside design mode the title shows only with ShowTitle.
@@ -138,21 +115,13 @@ private:
     void ShowValue(double Value);
     void ApplyServerChange();
 
-    QPointer<QObject> fManager;
-    TDataRec fDataRec, fPrevData;
-    TInfoRec fInfoRec;
-    TMemRec fMemRec;
-    TTemplateRec fTemplateRec;
-    TNotifyEvent fOnControlChange;
     TNotifyEvent fOutOfRangeEvent;
     TTypeIdent fWaitForIdent = tiNum;
     QList<QPointer<QObject>> fDataClients;
     QPointer<QObject> fDataSender;
     QString fDataSenderID;
     QString fRegName;
-    QString fErrorMessage;
     TApplyDataType fApplyDataType = adNone;
     bool fShowTitle = true;
-    bool fChangeAttached = false;
     int fShowing = 0;
 };
