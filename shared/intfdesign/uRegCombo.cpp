@@ -14,7 +14,8 @@
 #include <cstring>
 
 TRegCombo::TRegCombo(QObject* AOwner)
-    : TRegTitledCtl<TComboBox>(AOwner, 3), fValueList(std::make_unique<TStringList>())
+    : TRegTitledCtl<TComboBox>(AOwner, 3), TRegSenderLink(this, adNone),
+      fValueList(std::make_unique<TStringList>())
 {
     fServerSideRec.fClientLink = PtrToStr(0);
     SetBitIndex(-1);
@@ -25,7 +26,7 @@ TRegCombo::TRegCombo(QObject* AOwner)
 TRegCombo::~TRegCombo()
 {
     fExtEvents.clear();
-    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    LeaveSender();
     NotifyDataClientsEx(this, fDataClients, 0);
     fDataClients.clear();
 }
@@ -183,17 +184,6 @@ void TRegCombo::UpdateListObjects()
 }
 
 // --- links and clients ---
-
-int TRegCombo::GetServerLink()
-{
-    return LinkTextToInt(fDataSenderID);
-}
-
-void TRegCombo::NotifyServerOrClient(QObject* Component, int Option)
-{
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
-                           [this] { ApplyServerChange(); });
-}
 
 void TRegCombo::ApplyServerChange()
 {

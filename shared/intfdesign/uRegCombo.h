@@ -17,8 +17,8 @@
 class TStringList;
 
 class TRegCombo : public TRegTitledCtl<TComboBox>,
+                  public TRegSenderLink,
                   public TRegBoundValue,
-                  public IRegDataClient,
                   public IKeyEventServer,
                   public IExternalEventList,
                   public IRegDataAware,
@@ -82,12 +82,6 @@ public:
     void SetApplyBitName(const QString& v) { fInfoRec.ApplyBitName = v; }
     QString ClientLink() const { return fServerSideRec.fClientLink; }
     void SetClientLink(const QString& v) { fServerSideRec.fClientLink = v; }
-    TApplyDataType ApplyDataType() const { return fApplyDataType; }
-    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
-    int ApplyDataTypeCode() const { return fApplyDataType; }
-    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
-    QString DataSenderID() const { return fDataSenderID; }
-    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
 
     void SetVisible(bool value) override;
 
@@ -96,10 +90,6 @@ public:
     void Load();
     int ResolveRefs() { return 0; }
 
-    // IRegDataClient
-    int GetServerLink() override;
-    QObject* GetServerComp() override { return fDataSender.data(); }
-    void NotifyServerOrClient(QObject* Component, int Option) override;
     // IKeyEventServer, IExternalEventList
     void AcceptKeyEvent(int Key, const TIntegerEvent& Event) override;
     void AcceptExternalEvent(const TNotifyEvent& Event) override;
@@ -161,14 +151,12 @@ protected:
 private:
     void ShowValue(int Value);
     void ComboChanged(QObject* Sender);
-    void ApplyServerChange();
+    void ApplyServerChange() override;
     // Takes a bit index from a token text; answers whether it changed.
     bool ApplyBitIndexToken(const QString& Text);
     void NotifyClients(int Option);
 
     QList<QPointer<QObject>> fDataClients;
-    QPointer<QObject> fDataSender;
-    QString fDataSenderID;
     QList<TNotifyEvent> fExtEvents;
     std::unique_ptr<TStringList> fValueList;
     TKeyEventRec fKeyEventRec;
@@ -177,7 +165,6 @@ private:
     QString fRegName;
     QString fCaptionMask;
     QString fReplaceTokens;
-    TApplyDataType fApplyDataType = adNone;
     bool fColorUsed = false;
     int fShowing = 0;
 };

@@ -70,7 +70,8 @@ TRegBoundValue::TRegBoundValue()
     fInfoRec.LinkID = NewLinkID();
 }
 
-void TRegBoundValue::LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent)
+void TRegBoundValue::LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                                    const TNotifyEvent& ChangeEvent)
 {
     TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
@@ -82,4 +83,19 @@ void TRegBoundValue::SaveBound()
     if (!fMemRec.Ready()) return;
     SaveToRoot(fMemRec);
     fPrevData = fDataRec;
+}
+
+TRegSenderLink::TRegSenderLink(QObject* Self, TApplyDataType ApplyDataType)
+    : fApplyDataType(ApplyDataType), fSelf(Self)
+{}
+
+void TRegSenderLink::NotifyServerOrClient(QObject* Component, int Option)
+{
+    NotifyServerOrClientEx(fSelf, Component, Option, fDataSender, fDataSenderID,
+                           [this] { ApplyServerChange(); });
+}
+
+void TRegSenderLink::LeaveSender()
+{
+    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
 }

@@ -64,7 +64,8 @@ public:
     // ISmartLoadable: a load by the manager runs with the change cycle off, so that values it shows are
     // not recorded as changes.
     void SetManager(QObject* Manager) override { fManager = Manager; }
-    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave, const TNotifyEvent& ChangeEvent) override;
+    void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
+                        const TNotifyEvent& ChangeEvent) override;
     void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
     void ClearReadyState() override { ClearBinding(fMemRec, fInfoRec); }
     void LazyLoad() override {}
@@ -91,4 +92,41 @@ protected:
     TNotifyEvent fOnControlChange;
     QString fErrorMessage;
     bool fChangeAttached = true;
+};
+
+// The data sender a page control follows: the sender's link ID as stored in form text, the sender once
+// resolved on the page, and what the control takes from it (ApplyDataType). The control says what it
+// does when the sender changes, and leaves its sender in its own destructor, while it is still whole.
+class TRegSenderLink : public IRegDataClient
+{
+public:
+    QString DataSenderID() const { return fDataSenderID; }
+    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
+    TApplyDataType ApplyDataType() const { return fApplyDataType; }
+    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
+    int ApplyDataTypeCode() const { return fApplyDataType; }
+    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
+
+    // IRegDataClient
+    int GetServerLink() override { return LinkTextToInt(fDataSenderID); }
+    QObject* GetServerComp() override { return fDataSender.data(); }
+    void NotifyServerOrClient(QObject* Component, int Option) override;
+
+protected:
+    // Self is the control itself, the client the sender sees.
+    TRegSenderLink(QObject* Self, TApplyDataType ApplyDataType);
+    ~TRegSenderLink() override = default;
+    TRegSenderLink(const TRegSenderLink&) = delete;
+    TRegSenderLink& operator=(const TRegSenderLink&) = delete;
+
+    // Takes what ApplyDataType names from the sender.
+    virtual void ApplyServerChange() = 0;
+    void LeaveSender();
+
+    QPointer<QObject> fDataSender;
+    QString fDataSenderID;
+    TApplyDataType fApplyDataType;
+
+private:
+    QObject* fSelf;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small routines that the page value controls share: reading link texts, splitting a selection caption
-// into its title and bit name, and the state guards that keep shown and loaded values out of the change cycle.
+// into its title and bit name, and the state guards that keep shown and loaded values out of the change
+// cycle.
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
-TRegEdit::TRegEdit(QObject* AOwner) : TLabeledEdit(AOwner)
+TRegEdit::TRegEdit(QObject* AOwner) : TLabeledEdit(AOwner), TRegSenderLink(this, adNone)
 {
     fInfoRec.DataType = dtText;
     SetLabelPosition(lpLeft);
@@ -25,7 +25,7 @@ TRegEdit::TRegEdit(QObject* AOwner) : TLabeledEdit(AOwner)
 
 TRegEdit::~TRegEdit()
 {
-    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    LeaveSender();
 }
 
 void TRegEdit::SetMemParams(void*, int Offset, int Size)
@@ -55,17 +55,6 @@ bool TRegEdit::SetOutlook(TStrings* List)
 }
 
 // --- sender ---
-
-int TRegEdit::GetServerLink()
-{
-    return LinkTextToInt(fDataSenderID);
-}
-
-void TRegEdit::NotifyServerOrClient(QObject* Component, int Option)
-{
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
-                           [this] { ApplyServerChange(); });
-}
 
 void TRegEdit::ApplyServerChange()
 {

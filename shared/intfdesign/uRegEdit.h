@@ -11,8 +11,8 @@
 #include <QPointer>
 
 class TRegEdit : public TLabeledEdit,
+                 public TRegSenderLink,
                  public TRegBoundValue,
-                 public IRegDataClient,
                  public IAcceptSelectionRec,
                  public ICancelable,
                  public ISaveAlways,
@@ -36,21 +36,10 @@ public:
     Q_INVOKABLE explicit TRegEdit(QObject* AOwner = nullptr);
     ~TRegEdit() override;
 
-    QString DataSenderID() const { return fDataSenderID; }
-    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
-    TApplyDataType ApplyDataType() const { return fApplyDataType; }
-    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
-    int ApplyDataTypeCode() const { return fApplyDataType; }
-    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
-
     void SetMemParams(void* Root, int Offset, int Size);
     bool SetOutlook(TStrings* List);
     int ResolveRefs() { return 0; }
 
-    // IRegDataClient
-    int GetServerLink() override;
-    QObject* GetServerComp() override { return fDataSender.data(); }
-    void NotifyServerOrClient(QObject* Component, int Option) override;
     // IAcceptSelectionRec, ICancelable
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
     void Cancel() override;
@@ -70,15 +59,12 @@ protected:
 
 private:
     void ShowText(const QString& Text);
-    void ApplyServerChange();
+    void ApplyServerChange() override;
 
     TStringDataHandlingRec fHandlingRec;
     TTypeIdent fWaitForIdent = tiStr;
-    QPointer<QObject> fDataSender;
-    QString fDataSenderID;
     QString fDataText;
     QString fPrevText;
-    TApplyDataType fApplyDataType = adNone;
     bool fIsLoaded = false;
     int fShowing = 0;
 };

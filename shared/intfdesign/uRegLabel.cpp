@@ -29,7 +29,8 @@ Qt::PenStyle QtPen(TPenStyle s)
 
 } // namespace uRegLabel_impl
 
-TRegLabel::TRegLabel(QObject* AOwner) : TLabel(AOwner), fItems(std::make_unique<TStringList>())
+TRegLabel::TRegLabel(QObject* AOwner)
+    : TLabel(AOwner), TRegSenderLink(this, adItemIndex), fItems(std::make_unique<TStringList>())
 {
     fLinkID = NewLinkID();
     SetAutoSize(false);
@@ -37,7 +38,7 @@ TRegLabel::TRegLabel(QObject* AOwner) : TLabel(AOwner), fItems(std::make_unique<
 
 TRegLabel::~TRegLabel()
 {
-    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    LeaveSender();
 }
 
 void TRegLabel::SetItemIndex(int v)
@@ -81,17 +82,6 @@ void TRegLabel::SetTitle(const QString& Value)
 }
 
 // --- sender and index ---
-
-int TRegLabel::GetServerLink()
-{
-    return LinkTextToInt(fDataSenderID);
-}
-
-void TRegLabel::NotifyServerOrClient(QObject* Component, int Option)
-{
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
-                           [this] { ApplyServerChange(); });
-}
 
 void TRegLabel::ApplyServerChange()
 {

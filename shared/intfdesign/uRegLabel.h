@@ -5,6 +5,7 @@
 
 #include "StdCtrls.h"
 #include "VclTypesExt.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlTypes.h"
 
 #include <QPointer>
@@ -13,7 +14,7 @@
 class TStringList;
 
 class TRegLabel : public TLabel,
-                  public IRegDataClient,
+                  public TRegSenderLink,
                   public IListable,
                   public INumCaptionAware,
                   public IBoundsAware,
@@ -51,21 +52,11 @@ public:
     void SetItemIndex(int v);
     TStrings* Items() const;
     void SetItems(TStrings* v);
-    TApplyDataType ApplyDataType() const { return fApplyDataType; }
-    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
-    int ApplyDataTypeCode() const { return fApplyDataType; }
-    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
-    QString DataSenderID() const { return fDataSenderID; }
-    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
     TPenStyle FrameStyle() const { return fFrameStyle; }
     void SetFrameStyle(TPenStyle v);
 
     int ResolveRefs() { return 0; }
 
-    // IRegDataClient
-    int GetServerLink() override;
-    QObject* GetServerComp() override { return fDataSender.data(); }
-    void NotifyServerOrClient(QObject* Component, int Option) override;
     // IListable
     int GetItemCount() override;
     int GetCurIndex() override { return fItemIndex; }
@@ -99,16 +90,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void ApplyServerChange();
+    void ApplyServerChange() override;
     void Reselect();
 
     QString fLinkID;
     QString fTitleID;
     int fItemIndex = -1;
     std::unique_ptr<TStringList> fItems;
-    QPointer<QObject> fDataSender;
-    QString fDataSenderID;
     QString fCaptionMask;
     TPenStyle fFrameStyle = psClear;
-    TApplyDataType fApplyDataType = adItemIndex;
 };

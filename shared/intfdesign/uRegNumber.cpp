@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstring>
 
-TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3)
+TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3), TRegSenderLink(this, adNone)
 {
     // A user change before the first load has no binding to go to.
     fChangeAttached = false;
@@ -27,7 +27,7 @@ TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3)
 
 TRegNumber::~TRegNumber()
 {
-    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    LeaveSender();
     NotifyDataClientsEx(this, fDataClients, 0);
     fDataClients.clear();
 }
@@ -60,7 +60,6 @@ void TRegNumber::FirstParented()
 {
     fEditLabel->SetVisible(Visible() && (fShowTitle || DesignMode()));
 }
-
 
 // --- description ---
 
@@ -224,17 +223,6 @@ void TRegNumber::AcceptIndexValue(int Value)
 {
     if (fApplyDataType == adToken && Value >= 0)
         ReloadWithNewTokenValue(ReplaceLastTokenValue(fTemplateRec.TokenValueStr, Value));
-}
-
-int TRegNumber::GetServerLink()
-{
-    return LinkTextToInt(fDataSenderID);
-}
-
-void TRegNumber::NotifyServerOrClient(QObject* Component, int Option)
-{
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
-                           [this] { ApplyServerChange(); });
 }
 
 void TRegNumber::ApplyServerChange()

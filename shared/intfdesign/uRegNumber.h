@@ -14,9 +14,9 @@
 #include <QPointer>
 
 class TRegNumber : public TRegTitledCtl<TJvSpinEdit>,
+                   public TRegSenderLink,
                    public TRegBoundValue,
                    public IRegDataServer,
-                   public IRegDataClient,
                    public IApplyToken,
                    public IDesignMode,
                    public IAcceptSelectionRec,
@@ -60,12 +60,6 @@ public:
     bool ShowTitle() const { return fShowTitle; }
     void SetShowTitle(bool v);
     bool DesignMode() const;
-    TApplyDataType ApplyDataType() const { return fApplyDataType; }
-    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
-    int ApplyDataTypeCode() const { return fApplyDataType; }
-    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
-    QString DataSenderID() const { return fDataSenderID; }
-    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
 
     // The focus left the field: a value outside the range is reported, not corrected.
     void DoExit();
@@ -78,10 +72,6 @@ public:
     void AddDataClient(QObject* Component) override;
     void RemoveDataClient(QObject* Component) override;
     void UpdateDataClients() override;
-    // IRegDataClient
-    int GetServerLink() override;
-    QObject* GetServerComp() override { return fDataSender.data(); }
-    void NotifyServerOrClient(QObject* Component, int Option) override;
     // IApplyToken, IDesignMode, IAcceptSelectionRec, IAcceptIndex
     bool ApplyTokenEnabled() override { return !fTemplateRec.TokenValueStr.isEmpty(); }
     bool ApplyTokenNameAndValue(const QString& Text) override;
@@ -113,15 +103,12 @@ protected:
 
 private:
     void ShowValue(double Value);
-    void ApplyServerChange();
+    void ApplyServerChange() override;
 
     TNotifyEvent fOutOfRangeEvent;
     TTypeIdent fWaitForIdent = tiNum;
     QList<QPointer<QObject>> fDataClients;
-    QPointer<QObject> fDataSender;
-    QString fDataSenderID;
     QString fRegName;
-    TApplyDataType fApplyDataType = adNone;
     bool fShowTitle = true;
     int fShowing = 0;
 };

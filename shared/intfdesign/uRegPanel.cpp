@@ -4,7 +4,7 @@
 #include "uRegCommon.h"
 #include "uRegCtlUtils.h"
 
-TRegPanel::TRegPanel(QObject* AOwner) : TPanel(AOwner)
+TRegPanel::TRegPanel(QObject* AOwner) : TPanel(AOwner), TRegSenderLink(this, adNone)
 {
     CreateFunc = GetDefCreateCtlFunc();
     fSpaceInfo = TSpaceInfo::Create({10, 7}, {7, 7}, orVertical, alRight);
@@ -14,7 +14,7 @@ TRegPanel::TRegPanel(QObject* AOwner) : TPanel(AOwner)
 
 TRegPanel::~TRegPanel()
 {
-    if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+    LeaveSender();
 }
 
 TAdjustParams* TRegPanel::GetAdjustParamsPtr()
@@ -77,17 +77,6 @@ void TRegPanel::AcceptCaptionFromServer(int Index)
 }
 
 // --- sender and tokens ---
-
-int TRegPanel::GetServerLink()
-{
-    return LinkTextToInt(fDataSenderID);
-}
-
-void TRegPanel::NotifyServerOrClient(QObject* Component, int Option)
-{
-    NotifyServerOrClientEx(this, Component, Option, fDataSender, fDataSenderID,
-                           [this] { ApplyServerChange(); });
-}
 
 void TRegPanel::ApplyServerChange()
 {

@@ -5,14 +5,15 @@
 
 #include "ExtCtrls.h"
 #include "uDesignTypes.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlTypes.h"
 #include "uWinCtlHelper.h"
 
 #include <QPointer>
 
 class TRegPanel : public TPanel,
+                  public TRegSenderLink,
                   public IAdjustParamsAware,
-                  public IRegDataClient,
                   public ITokenAcceptable,
                   public IAcceptSelectionGroup,
                   public IParamsAware,
@@ -40,12 +41,6 @@ public:
 
     QString LinkID() const { return fLinkID; }
     void SetLinkID(const QString& v) { fLinkID = v; }
-    TApplyDataType ApplyDataType() const { return fApplyDataType; }
-    void SetApplyDataType(TApplyDataType v) { fApplyDataType = v; }
-    int ApplyDataTypeCode() const { return fApplyDataType; }
-    void SetApplyDataTypeCode(int v) { fApplyDataType = TApplyDataType(v); }
-    QString DataSenderID() const { return fDataSenderID; }
-    void SetDataSenderID(const QString& v) { fDataSenderID = v; }
     QString CaptionMask() const { return fCaptionMask; }
     void SetCaptionMask(const QString& v) { fCaptionMask = v; }
     int RemovePriority() const { return fRemovePriority; }
@@ -65,10 +60,6 @@ public:
 
     // IAdjustParamsAware
     TAdjustParams* GetAdjustParamsPtr() override;
-    // IRegDataClient
-    int GetServerLink() override;
-    QObject* GetServerComp() override { return fDataSender.data(); }
-    void NotifyServerOrClient(QObject* Component, int Option) override;
     // ITokenAcceptable
     void AcceptTokens(const QString& Tokens) override;
     QString GetTokens() override { return fTokenStr; }
@@ -105,11 +96,9 @@ public:
     int GetHashID() override;
 
 private:
-    void ApplyServerChange();
+    void ApplyServerChange() override;
     void ApplyTitle();
 
-    QPointer<QObject> fDataSender;
-    QString fDataSenderID;
     TSpaceInfo fSpaceInfo;
     TAdjustParams fAdjustParams;
     QString fCaptionMask;
@@ -119,7 +108,6 @@ private:
     TCreateRegControlFunc CreateFunc = nullptr;
     TContainerChildEvent fChildEvent;
     QString fLinkID;
-    TApplyDataType fApplyDataType = adNone;
     bool fTitleVisible = false;
     int fRemovePriority = 10;
 };
