@@ -7,8 +7,6 @@
 #include "uRegCtlUtils.h"
 #include "uRegIniList.h"
 
-#include <cstring>
-
 TRegCheck::TRegCheck(QObject* AOwner)
     : TRegTitledCtl<TCheckBox>(AOwner, 4), fItems(std::make_unique<TStringList>())
 {
@@ -86,18 +84,10 @@ bool TRegCheck::SetOutlook(TStrings* List)
 
 // --- load, change, save, cancel ---
 
-void TRegCheck::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+void TRegCheck::PrepareBinding()
 {
-    const TDataRec kept = fDataRec;
-    const bool wasLoaded = fMemRec.Ready();
-    if (!wasLoaded) {
-        CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
-        fInfoRec.DataType = dtBit;
-        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
-    }
-    RefreshOutlook();
-    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) ChangeHandler();
-    fPrevData = fDataRec;
+    TRegBoundValue::PrepareBinding();
+    fInfoRec.DataType = dtBit;
 }
 
 void TRegCheck::RefreshOutlook()

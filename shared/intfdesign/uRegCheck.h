@@ -61,10 +61,9 @@ public:
     // IAcceptSelectionRec
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
     // ISmartLoadable: the control's own part
-    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void RefreshOutlook() override;
     void Save() override;
-    // IMessageAware, IParamsAware, ICancelable, IRegNameHolder
+    // IParamsAware, ICancelable, IRegNameHolder
     bool SetOutlook(TStrings* List) override;
     void Cancel() override;
     QString GetRegName() override { return fRegName; }
@@ -89,6 +88,8 @@ public:
 protected:
     Qt::Alignment TitleAlignment() const override { return QtAlignment(Alignment()); }
     void FirstParented() override;
+    void PrepareBinding() override;
+    void ReloadChanged() override { ChangeHandler(); }
 
 private:
     void ShowValue();

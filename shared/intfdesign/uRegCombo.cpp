@@ -11,7 +11,6 @@
 
 #include <QComboBox>
 #include <cmath>
-#include <cstring>
 
 TRegCombo::TRegCombo(QObject* AOwner)
     : TRegTitledCtl<TComboBox>(AOwner, 3), TRegSenderLink(this, adNone),
@@ -319,18 +318,10 @@ void TRegCombo::AcceptIndexValue(int Value)
 
 // --- load, change, save, cancel ---
 
-void TRegCombo::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+void TRegCombo::PrepareBinding()
 {
-    const TDataRec kept = fDataRec;
-    const bool wasLoaded = fMemRec.Ready();
-    if (!wasLoaded) {
-        CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
-        fInfoRec.DataType = BitIndex() >= 0 ? dtBit : dtInteger;
-        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
-    }
-    RefreshOutlook();
-    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) OnChangeEvent(this);
-    fPrevData = fDataRec;
+    TRegBoundValue::PrepareBinding();
+    fInfoRec.DataType = BitIndex() >= 0 ? dtBit : dtInteger;
 }
 
 void TRegCombo::RefreshOutlook()

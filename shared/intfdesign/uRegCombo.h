@@ -106,7 +106,6 @@ public:
     bool ApplyTokenEnabled() override;
     bool ApplyTokenNameAndValue(const QString& Text) override;
     // ISmartLoadable: the control's own part
-    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void RefreshOutlook() override;
     void Save() override;
     // ICancelable, IRegNameHolder, IOnlineReset
@@ -147,6 +146,8 @@ protected:
     // Above or below, the title lines up with the list's right edge whatever the alignment.
     Qt::Alignment TitleAlignment() const override { return Qt::AlignRight; }
     void FirstParented() override;
+    void PrepareBinding() override;
+    void ReloadChanged() override { OnChangeEvent(this); }
 
 private:
     void ShowValue(int Value);

@@ -5,6 +5,8 @@
 #include "uRegCommon.h"
 #include "uRegIniList.h"
 
+#include <cstring>
+
 bool BindToSource(const TDataSizeRec& Source, const TInfoRec& Info, bool DirectSave, TMemRec& Mem,
                   QString& Error)
 {
@@ -76,6 +78,24 @@ void TRegBoundValue::LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
     TChangeDetach detach(fChangeAttached);
     fOnControlChange = ChangeEvent;
     LoadBySource(Source, DirectSave);
+}
+
+void TRegBoundValue::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+{
+    const TDataRec kept = fDataRec;
+    const bool wasLoaded = fMemRec.Ready();
+    if (!wasLoaded) {
+        PrepareBinding();
+        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
+    }
+    RefreshOutlook();
+    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) ReloadChanged();
+    fPrevData = fDataRec;
+}
+
+void TRegBoundValue::PrepareBinding()
+{
+    CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
 }
 
 void TRegBoundValue::SaveBound()

@@ -66,6 +66,9 @@ public:
     void SetManager(QObject* Manager) override { fManager = Manager; }
     void LoadWithParams(const TDataSizeRec& Source, bool DirectSave,
                         const TNotifyEvent& ChangeEvent) override;
+    // The first load binds (after PrepareBinding); every load shows the bound value, a reload that brought
+    // a different value runs ReloadChanged, and the loaded value is what a cancel returns to.
+    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void SetTemplateRec(const TTemplateRec& Rec) override { fTemplateRec.TokenValueStr = Rec.TokenValueStr; }
     void ClearReadyState() override { ClearBinding(fMemRec, fInfoRec); }
     void LazyLoad() override {}
@@ -81,6 +84,10 @@ protected:
     TRegBoundValue(const TRegBoundValue&) = delete;
     TRegBoundValue& operator=(const TRegBoundValue&) = delete;
 
+    // Sets the binding's offset (and, in the control, its value type) before the first load.
+    virtual void PrepareBinding();
+    // Runs the change cycle for a value that a reload changed.
+    virtual void ReloadChanged() = 0;
     // Writes the bound value into the buffer (a copy binding) and makes it the state a cancel returns to.
     void SaveBound();
 

@@ -94,7 +94,7 @@ void TRegEdit::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
         fMemRec.Str = &fDataText;
     }
     RefreshOutlook();
-    if (wasLoaded && kept != fDataText) Change();
+    if (wasLoaded && kept != fDataText) ReloadChanged();
     fPrevText = fDataText;
 }
 

@@ -44,6 +44,7 @@ public:
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
     void Cancel() override;
     // ISmartLoadable: the control's own part
+    // A text value: its own load, over the text it keeps.
     void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void RefreshOutlook() override;
     void Save() override;
@@ -56,6 +57,7 @@ public:
 
 protected:
     void Change() override;
+    void ReloadChanged() override { Change(); }
 
 private:
     void ShowText(const QString& Text);

@@ -12,7 +12,6 @@
 
 #include <QEvent>
 #include <cmath>
-#include <cstring>
 
 TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3), TRegSenderLink(this, adNone)
 {
@@ -105,30 +104,27 @@ bool TRegNumber::SetOutlook(TStrings* List)
 
 // --- load, change, save, cancel ---
 
-void TRegNumber::LoadBySource(const TDataSizeRec& Source, bool DirectSave)
+void TRegNumber::PrepareBinding()
 {
-    const TDataRec kept = fDataRec;
-    const bool wasLoaded = fMemRec.Ready();
-    if (!wasLoaded) {
-        try {
-            CalcRealOffsetForInfoRec(fInfoRec, fTemplateRec);
-        } catch (const Exception& e) {
-            throw Exception(e.Message() + QStringLiteral(" in ") + Name());
-        }
-        fInfoRec.DataType = dtFloat;
-        fInfoRec.BitIndex = -1;
-        fInfoRec.fi.FloatDigits = std::uint8_t(std::max(0, Decimal()));
-        fInfoRec.fi.MaxValue = MaxValue();
-        if (!BindToSource(Source, fInfoRec, DirectSave, fMemRec, fErrorMessage)) return;
+    // An offset that cannot be computed names the field it belongs to.
+    try {
+        TRegBoundValue::PrepareBinding();
+    } catch (const Exception& e) {
+        throw Exception(e.Message() + QStringLiteral(" in ") + Name());
     }
-    RefreshOutlook();
-    if (wasLoaded && std::memcmp(&kept, &fDataRec, sizeof(TDataRec)) != 0) {
-        const bool attached = fChangeAttached;
-        fChangeAttached = true;
-        Change();
-        fChangeAttached = attached;
-    }
-    fPrevData = fDataRec;
+    fInfoRec.DataType = dtFloat;
+    fInfoRec.BitIndex = -1;
+    fInfoRec.fi.FloatDigits = std::uint8_t(std::max(0, Decimal()));
+    fInfoRec.fi.MaxValue = MaxValue();
+}
+
+void TRegNumber::ReloadChanged()
+{
+    // A reload that changed the value runs the change cycle even while the manager loads.
+    const bool attached = fChangeAttached;
+    fChangeAttached = true;
+    Change();
+    fChangeAttached = attached;
 }
 
 void TRegNumber::RefreshOutlook()

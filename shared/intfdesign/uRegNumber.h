@@ -86,7 +86,6 @@ public:
     void SetOutOfRangeEvent(const TNotifyEvent& Event) override { fOutOfRangeEvent = Event; }
     // ICancelable, ISmartLoadable: the control's own part
     void Cancel() override;
-    void LoadBySource(const TDataSizeRec& Source, bool DirectSave) override;
     void RefreshOutlook() override;
     void Save() override;
     // IParamsAware, IOnlineReset, IRegNameHolder
@@ -98,6 +97,8 @@ public:
 protected:
     // Outside design mode the title shows only with ShowTitle.
     void FirstParented() override;
+    void PrepareBinding() override;
+    void ReloadChanged() override;
     void Change() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
