@@ -13,7 +13,7 @@
 #include <cmath>
 
 TRegCombo::TRegCombo(QObject* AOwner)
-    : TRegTitledCtl<TComboBox>(AOwner, 3), TRegSenderLink(this, adNone),
+    : TRegTitledCtl<TComboBox>(AOwner, 3), TRegSenderLink(this, adNone), TRegClientList(this),
       fValueList(std::make_unique<TStringList>())
 {
     fServerSideRec.fClientLink = PtrToStr(0);
@@ -26,8 +26,7 @@ TRegCombo::~TRegCombo()
 {
     fExtEvents.clear();
     LeaveSender();
-    NotifyDataClientsEx(this, fDataClients, 0);
-    fDataClients.clear();
+    ReleaseClients();
 }
 
 // --- properties ---
@@ -207,24 +206,9 @@ void TRegCombo::RemoveExternalEvent(const TNotifyEvent& Event)
     fExtEvents.removeAll(Event);
 }
 
-void TRegCombo::AddDataClient(QObject* Component)
-{
-    AddDataClientTo(fDataClients, Component);
-}
-
-void TRegCombo::RemoveDataClient(QObject* Component)
-{
-    RemoveDataClientFrom(fDataClients, Component);
-}
-
-void TRegCombo::NotifyClients(int Option)
-{
-    NotifyDataClientsEx(this, fDataClients, Option);
-}
-
 void TRegCombo::UpdateDataClients()
 {
-    ::UpdateDataClients(this, fDataClients);
+    TRegClientList::UpdateDataClients();
     ActivateClient(ItemIndex(), 1);
 }
 

@@ -22,7 +22,7 @@ class TRegCombo : public TRegTitledCtl<TComboBox>,
                   public IKeyEventServer,
                   public IExternalEventList,
                   public IRegDataAware,
-                  public IRegDataServer,
+                  public TRegClientList,
                   public IAcceptSelectionRec,
                   public IApplyToken,
                   public IMemAware,
@@ -95,10 +95,8 @@ public:
     void AcceptExternalEvent(const TNotifyEvent& Event) override;
     void RemoveExternalEvent(const TNotifyEvent& Event) override;
     void ClearEventList() override { fExtEvents.clear(); }
-    // IRegDataAware, IRegDataServer
+    // IRegDataAware, IRegDataServer: the list's clients, then the list client.
     void UpdateDataClients() override;
-    void AddDataClient(QObject* Component) override;
-    void RemoveDataClient(QObject* Component) override;
     // IAcceptSelectionRec, IParamsAware
     bool AcceptSelectionRec(const TSelectionRec& Rec) override;
     bool SetOutlook(TStrings* List) override;
@@ -155,9 +153,7 @@ private:
     void ApplyServerChange() override;
     // Takes a bit index from a token text; answers whether it changed.
     bool ApplyBitIndexToken(const QString& Text);
-    void NotifyClients(int Option);
 
-    QList<QPointer<QObject>> fDataClients;
     QList<TNotifyEvent> fExtEvents;
     std::unique_ptr<TStringList> fValueList;
     TKeyEventRec fKeyEventRec;

@@ -56,17 +56,6 @@ void ActivateListClient(const TServerSideRec& SideRec, int Index, int ClientKey)
     if (auto* list = qobject_cast<IListable*>(SideRec.fClient.data())) list->SetCurIndex(Index);
 }
 
-void AddDataClientTo(QList<QPointer<QObject>>& Clients, QObject* Component)
-{
-    if (Component && !Clients.contains(Component)) Clients.append(Component);
-}
-
-void RemoveDataClientFrom(QList<QPointer<QObject>>& Clients, QObject* Component)
-{
-    Clients.removeAll(Component);
-    Clients.removeAll(nullptr);
-}
-
 TRegBoundValue::TRegBoundValue()
 {
     fInfoRec.LinkID = NewLinkID();
@@ -118,4 +107,31 @@ void TRegSenderLink::NotifyServerOrClient(QObject* Component, int Option)
 void TRegSenderLink::LeaveSender()
 {
     if (fDataSender) NotifyServerOrClient(fDataSender.data(), 0);
+}
+
+void TRegClientList::AddDataClient(QObject* Component)
+{
+    if (Component && !fDataClients.contains(Component)) fDataClients.append(Component);
+}
+
+void TRegClientList::RemoveDataClient(QObject* Component)
+{
+    fDataClients.removeAll(Component);
+    fDataClients.removeAll(nullptr);
+}
+
+void TRegClientList::UpdateDataClients()
+{
+    ::UpdateDataClients(fSelf, fDataClients);
+}
+
+void TRegClientList::NotifyClients(int Option)
+{
+    NotifyDataClientsEx(fSelf, fDataClients, Option);
+}
+
+void TRegClientList::ReleaseClients()
+{
+    NotifyClients(0);
+    fDataClients.clear();
 }

@@ -35,10 +35,6 @@ TNotifyEvent RemoveClientLinkEvent(QObject* Server, TServerSideRec& SideRec);
 // Passes Index to the linked list client when the link is active for ClientKey.
 void ActivateListClient(const TServerSideRec& SideRec, int Index, int ClientKey);
 
-// A data client joins a server's list once; leaving also drops clients freed meanwhile.
-void AddDataClientTo(QList<QPointer<QObject>>& Clients, QObject* Component);
-void RemoveDataClientFrom(QList<QPointer<QObject>>& Clients, QObject* Component);
-
 // The bound value a page value control holds beside its platform control: where the value lives (offset,
 // size, bit, template and token values, link ID), the live binding, the loaded and saved data, the last
 // description or binding error, the manager and its change callback. It runs the common part of the
@@ -136,4 +132,30 @@ protected:
 
 private:
     QObject* fSelf;
+};
+
+// The data clients a page control serves: each joins once, leaving also drops clients freed meanwhile, and
+// they are told of changes on a snapshot of the list. The control tells them it goes in its own destructor.
+class TRegClientList : public IRegDataServer
+{
+public:
+    // IRegDataServer
+    void AddDataClient(QObject* Component) override;
+    void RemoveDataClient(QObject* Component) override;
+    void UpdateDataClients() override;
+
+protected:
+    // Self is the control itself, the server its clients see.
+    explicit TRegClientList(QObject* Self) : fSelf(Self) {}
+    ~TRegClientList() override = default;
+    TRegClientList(const TRegClientList&) = delete;
+    TRegClientList& operator=(const TRegClientList&) = delete;
+
+    void NotifyClients(int Option);
+    // Tells every client that the server goes and forgets them.
+    void ReleaseClients();
+
+private:
+    QObject* fSelf;
+    QList<QPointer<QObject>> fDataClients;
 };

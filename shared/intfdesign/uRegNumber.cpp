@@ -13,7 +13,8 @@
 #include <QEvent>
 #include <cmath>
 
-TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3), TRegSenderLink(this, adNone)
+TRegNumber::TRegNumber(QObject* AOwner)
+    : TRegTitledCtl<TJvSpinEdit>(AOwner, 3), TRegSenderLink(this, adNone), TRegClientList(this)
 {
     // A user change before the first load has no binding to go to.
     fChangeAttached = false;
@@ -27,8 +28,7 @@ TRegNumber::TRegNumber(QObject* AOwner) : TRegTitledCtl<TJvSpinEdit>(AOwner, 3),
 TRegNumber::~TRegNumber()
 {
     LeaveSender();
-    NotifyDataClientsEx(this, fDataClients, 0);
-    fDataClients.clear();
+    ReleaseClients();
 }
 
 // --- properties and title ---
@@ -148,7 +148,7 @@ void TRegNumber::Change()
         fDataRec.Clear();
         fDataRec.VFloat = Value();
         if (fMemRec.Ready()) DataToMemVar(fDataRec, fInfoRec, fMemRec);
-        NotifyDataClientsEx(this, fDataClients, 2);
+        NotifyClients(2);
         InvokeDefChangeEvent(this);
         if (fOnControlChange.Assigned()) fOnControlChange(this);
     }
@@ -247,19 +247,4 @@ void TRegNumber::ApplyServerChange()
     default:
         break;
     }
-}
-
-void TRegNumber::AddDataClient(QObject* Component)
-{
-    AddDataClientTo(fDataClients, Component);
-}
-
-void TRegNumber::RemoveDataClient(QObject* Component)
-{
-    RemoveDataClientFrom(fDataClients, Component);
-}
-
-void TRegNumber::UpdateDataClients()
-{
-    ::UpdateDataClients(this, fDataClients);
 }

@@ -16,7 +16,7 @@
 class TRegNumber : public TRegTitledCtl<TJvSpinEdit>,
                    public TRegSenderLink,
                    public TRegBoundValue,
-                   public IRegDataServer,
+                   public TRegClientList,
                    public IApplyToken,
                    public IDesignMode,
                    public IAcceptSelectionRec,
@@ -68,10 +68,6 @@ public:
     void Load() {}
     int ResolveRefs() { return 0; }
 
-    // IRegDataServer
-    void AddDataClient(QObject* Component) override;
-    void RemoveDataClient(QObject* Component) override;
-    void UpdateDataClients() override;
     // IApplyToken, IDesignMode, IAcceptSelectionRec, IAcceptIndex
     bool ApplyTokenEnabled() override { return !fTemplateRec.TokenValueStr.isEmpty(); }
     bool ApplyTokenNameAndValue(const QString& Text) override;
@@ -108,7 +104,6 @@ private:
 
     TNotifyEvent fOutOfRangeEvent;
     TTypeIdent fWaitForIdent = tiNum;
-    QList<QPointer<QObject>> fDataClients;
     QString fRegName;
     bool fShowTitle = true;
     int fShowing = 0;
