@@ -176,6 +176,5 @@ void TRegCheck::OutputList(TStrings* List)
 
 QVariant TRegCheck::GetData(int Index)
 {
-    if (Index < 0 || Index >= fItems->Count()) return {};
-    return QVariant::fromValue(qlonglong(fItems->IntObjects(Index)));
+    return ListItemData(fItems.get(), Index);
 }

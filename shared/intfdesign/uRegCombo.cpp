@@ -401,8 +401,7 @@ void TRegCombo::DeleteItem(int Index)
 
 QVariant TRegCombo::GetData(int Index)
 {
-    if (Index < 0 || Index >= Items()->Count()) return {};
-    return QVariant::fromValue(qlonglong(Items()->IntObjects(Index)));
+    return ListItemData(Items(), Index);
 }
 
 // --- colours ---

@@ -1,6 +1,7 @@
 #include "uRegCtlBinding.h"
 
 #include "Exception.h"
+#include "TStrings.h"
 #include "uDataProcs.h"
 #include "uRegCommon.h"
 #include "uRegIniList.h"
@@ -38,6 +39,12 @@ void TakeItemPlace(const TRegIniList& Ini, TTemplateRec& TemplateRec, TInfoRec& 
     TemplateRec = {Ini.ItemPath(), Ini.TokenSizes(), Ini.TokenValues()};
     Info.Offset = Ini.ItemOffset();
     Info.DataSize = std::uint8_t(Ini.ItemSize());
+}
+
+QVariant ListItemData(TStrings* Items, int Index)
+{
+    if (!Items || Index < 0 || Index >= Items->Count()) return {};
+    return QVariant::fromValue(qlonglong(Items->IntObjects(Index)));
 }
 
 TNotifyEvent RemoveClientLinkEvent(QObject* Server, TServerSideRec& SideRec)

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 
 class TRegIniList;
 class TStrings;
@@ -29,6 +30,9 @@ void ClearBinding(TMemRec& Mem, TInfoRec& Info);
 bool ReadDescription(TRegIniList& Ini, TStrings* List, TTypeIdent Ident, QString& Error);
 // The item's template, token sizes and values, offset and size from a description read by Ini.
 void TakeItemPlace(const TRegIniList& Ini, TTemplateRec& TemplateRec, TInfoRec& Info);
+
+// The integer carried by item Index of a control's list; no value for an index outside the list.
+QVariant ListItemData(TStrings* Items, int Index);
 
 // The event that drops Server's list-client link; it does nothing once Server is gone.
 TNotifyEvent RemoveClientLinkEvent(QObject* Server, TServerSideRec& SideRec);

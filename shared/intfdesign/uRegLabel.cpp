@@ -3,6 +3,7 @@
 #include "Graphics.h"
 #include "TStrings.h"
 #include "uRegCommon.h"
+#include "uRegCtlBinding.h"
 #include "uRegCtlUtils.h"
 
 #include <QPainter>
@@ -154,8 +155,7 @@ void TRegLabel::ClearList()
 
 QVariant TRegLabel::GetData(int Index)
 {
-    if (Index < 0 || Index >= fItems->Count()) return {};
-    return QVariant::fromValue(qlonglong(fItems->IntObjects(Index)));
+    return ListItemData(fItems.get(), Index);
 }
 
 // --- font and colours ---
