@@ -1,9 +1,10 @@
 #pragma once
 
-// The parts of the buffer cycle and of the list-client link that the page value controls run the same
-// way: binding a value to the page's buffer, taking an item's place from its description, and passing
-// the server's selection on to its list client. What a control shows and how it encodes its value stays
-// in the control.
+// What the page controls run the same way about their data: binding a value to the page's buffer and
+// its load cycle (TRegBoundValue), taking an item's place from its description, following a data sender
+// (TRegSenderLink), serving data clients (TRegClientList) and passing the server's selection on to its
+// list client. The classes are held beside the platform control a page control derives from; what a
+// control shows and how it encodes its value stays in the control.
 
 #include "uDataTypes.h"
 #include "uLibTypes.h"

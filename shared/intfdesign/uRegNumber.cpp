@@ -16,7 +16,7 @@
 TRegNumber::TRegNumber(QObject* AOwner)
     : TRegTitledCtl<TJvSpinEdit>(AOwner, 3), TRegSenderLink(this, adNone), TRegClientList(this)
 {
-    // A user change before the first load has no binding to go to.
+    // Until the manager first loads the field, values set to it run no change cycle.
     fChangeAttached = false;
     // The spin edit neither checks nor crops: a value out of range is reported when the field is left.
     SetCheckMinValue(false);
