@@ -5,6 +5,9 @@
 
 #include <QString>
 
+#include <functional>
+
+class TQueryList;
 class TStrings;
 
 namespace IntfDesign {
@@ -21,5 +24,23 @@ QString Str2Uni(const QString& s);
 QString Uni2Str(const QString& s, bool UseQuotes);
 // Dst cleared, then Uni2Str(line, true) of every line of Src.
 void LoadFromUni(const TStrings* Src, TStrings* Dst);
+
+// -- form text as a tree
+// Progress gets minus the line count first, then each line's 1-based number from the first object on.
+using TDFMTreeProgress = std::function<void(int Position)>;
+
+// Builds the tree of the form-text lines Src into Dst (cleared first): a key per object holding
+// "@Type", "@Props" (property name -> value, strings in plain quoted form, string lists under
+// "@Strings") and its nested objects. A value over several lines (a string after "Name =", list items
+// joined by " +") is read as one. A binary ("{") or collection ("<") value, which the tree cannot hold,
+// is passed over; the first one is named in Unsupported ("...multi-line value of <name> at line <n>
+// is not supported") when given. Raises "ParseDFMList: Parent is nil" on an unmatched "end"; Dst then
+// keeps what was read.
+void ParseDFMList(TStrings* Src, TQueryList* Dst, const TDFMTreeProgress& ProgressEvent,
+                  QString* Unsupported = nullptr);
+// Dst cleared, then the tree written as form text indented by 2 * Level blanks.
+void ExportAsDFMList(TQueryList* Src, TStrings* Dst, int Level);
+// The same without clearing Dst.
+void ExportAsDFMNested(TQueryList* Src, TStrings* Dst, int Level);
 
 } // namespace IntfDesign
