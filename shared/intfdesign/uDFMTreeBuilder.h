@@ -3,12 +3,15 @@
 // Form text of pages as an editable tree of objects and properties, and the string literals of form
 // text ('text'#1078'more', long values over lines joined by " +").
 
+#include "uDetectUtils.h"
+
 #include <QString>
 
 #include <functional>
 
 class TQueryList;
 class TStrings;
+struct TDBCaptionInfo;
 
 namespace IntfDesign {
 
@@ -42,5 +45,20 @@ void ParseDFMList(TStrings* Src, TQueryList* Dst, const TDFMTreeProgress& Progre
 void ExportAsDFMList(TQueryList* Src, TStrings* Dst, int Level);
 // The same without clearing Dst.
 void ExportAsDFMNested(TQueryList* Src, TStrings* Dst, int Level);
+
+// -- language items of page texts
+// Describes a template's caption (and, asked with UseItems, its item list or bit states).
+using TBitListHandler = std::function<void(TDBCaptionInfo& Info)>;
+void SetBitListHandler(const TBitListHandler& Event);
+
+// Number-format detection shared with the translation runs.
+extern const TStringDynArray cPreWords;
+extern TDetectLangParams DetLangParams;
+extern TDetectNumParams DetNumParams;
+
+// The page-item lines (component, class, link ID, template, type name, kind, index, key, text) of the
+// page text DFMList into LangItems. FormKeys gathers target keys over every page collected with it; a
+// key met twice raises "ExportLangItemsNested: Duplicate Target Key: <key>".
+void CollectLangItems(TStrings* DFMList, TStrings* LangItems, TStrings* FormKeys);
 
 } // namespace IntfDesign
