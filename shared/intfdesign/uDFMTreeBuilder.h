@@ -5,10 +5,14 @@
 
 #include "uDetectUtils.h"
 
+#include "uBaseTypes.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class TDataSet;
 class TQueryList;
 class TStrings;
 struct TDBCaptionInfo;
@@ -60,5 +64,50 @@ extern TDetectNumParams DetNumParams;
 // page text DFMList into LangItems. FormKeys gathers target keys over every page collected with it; a
 // key met twice raises "ExportLangItemsNested: Duplicate Target Key: <key>".
 void CollectLangItems(TStrings* DFMList, TStrings* LangItems, TStrings* FormKeys);
+
+// -- translation dictionaries
+// A dictionary request (Option: the dictionary); the caption-dataset answer ("@GetDS") rides in DataSet.
+struct TDicRequestRec : TOptionKeyRec
+{
+    QPointer<TDataSet> DataSet;
+};
+using TStrValueHandler = std::function<void(TDicRequestRec& Rec)>;
+using TStrIndexFunc = std::function<int(const QString& S)>;
+using TFormKeyHandler = std::function<void(TDicRequestRec& Rec)>;
+
+enum : int
+{
+    optQuotes = 0,
+    optBrackets = 1,
+    optNumber = 2,
+    optPercent = 3
+};
+
+void SetStrValueHandler(const TStrValueHandler& Event);
+void SetStrIndexFunc(const TStrIndexFunc& Func);
+void SetFormKeyHandler(const TFormKeyHandler& Event);
+void SetVendorDevice(const QString& Value);
+
+// One request; the answered Key (-1 without a handler), the answered Str into PRes when given.
+int GetSetStrValue(const QString& Value, int Index, int DicType, QString* PRes = nullptr);
+int GetSetFormKey(QString& FormKey, int Index);
+
+int EndsWithToken(const QString& s, const QString& Token);
+quint16 GetOptionsByStr(const QString& s);
+QString ApplyOptionsToStr(const QString& s, quint16 Options);
+bool IsDBCaptionKey(const QString& s);
+
+void EncodeBeforeTranslation(TStrings* Src, TStrings* Dst);
+void DecodeAfterTranslation(TStrings* Src, TStrings* Dst);
+void CompressList(TStrings* Src, TStrings* Dst, bool DoSort);
+
+void OpenFileList(const QString& FileListName);
+void AddFileNameToList(const QString& FileName);
+void SaveFileList();
+const TStrings& FileList();
+void SaveDicToFile(const QString& FileName, int DicType);
+void SaveAllDicFiles();
+void SaveDBCaptionsToList(TStrings* Dst);
+void LoadDBCaptionsFromList(TStrings* Src, const QString& Lang);
 
 } // namespace IntfDesign
