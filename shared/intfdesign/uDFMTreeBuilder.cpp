@@ -6,6 +6,8 @@
 #include "TConvertUtils.h"
 #include "uDynaForm.h"
 
+#include <QHash>
+
 namespace IntfDesign {
 
 // The literal codec lives in one place; these names are what the design tools call it by.
@@ -50,7 +52,23 @@ struct TTreeParseState
     QString PendingValue; // its literal so far, joints kept
     QChar SkipUntil;      // closing character of a binary or collection value being passed over
     int SkipDepth = 0;
+    // Objects made so far per parent: a page holds hundreds of siblings, and looking each new one up
+    // in its parent's list would make parsing quadratic.
+    QHash<TQueryList*, QHash<QString, TQueryList*>> Known;
 };
+
+TQueryList* ObjectList(TTreeParseState& st, TQueryList* Parent, const QString& Name)
+{
+    if (Parent->CreateSorted()) return Parent->FindItemList(Name, true);
+    const QString key = Parent->CaseSensitive() ? Name : Name.toLower();
+    QHash<QString, TQueryList*>& known = st.Known[Parent];
+    if (TQueryList* found = known.value(key)) return found;
+    // the same child FindItemList would make
+    auto* child = new TQueryList(Parent, Parent->NewAsQueryList(), Parent->CreateIfNil(), Parent->Encoding());
+    Parent->AddObject(Name, child);
+    known.insert(key, child);
+    return child;
+}
 
 TQueryList* PropsOf(TTreeParseState& st)
 {
@@ -163,7 +181,7 @@ void ParseDFMList(TStrings* Src, TQueryList* Dst, const TDFMTreeProgress& Progre
             switch (Info.Info.typ) {
             case dfmObject:
                 if (!st.Current) st.Parent = st.Root;
-                st.Current = st.Parent->FindItemList(inf.c1, true);
+                st.Current = ObjectList(st, st.Parent, inf.c1);
                 st.Current->SetValueByKey(QStringLiteral("@Type"), inf.c2);
                 st.Parent = st.Current;
                 break;
