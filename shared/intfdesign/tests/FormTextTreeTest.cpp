@@ -1,6 +1,7 @@
 #include "uDFMTreeBuilder.h"
 
 #include "Exception.h"
+#include "FormText.h"
 #include "QueryList.h"
 #include "TStrings.h"
 
@@ -172,4 +173,53 @@ TEST(FormTextTree, QuotesAndMultiLineValues)
     IntfDesign::ParseDFMList(&dst, &again, nullptr);
     EXPECT_EQ(again.GetItemList(QStringLiteral("p"))->GetValueByPath(QStringLiteral("@Props|Caption"), {}),
               u'\'' + longText + u'\'');
+}
+
+// What the platform's form-text writer produces (long values over lines of their own) goes through the
+// tree and comes back as text the form-text reader accepts, with the same values.
+TEST(FormTextTree, PlatformFormTextSurvivesTheTree)
+{
+    using namespace FormTextTreeTest_impl;
+    const QString longText = Letters(100);
+    TFormObject root;
+    root.Name = QStringLiteral("pnlSettings");
+    root.ClassName = QStringLiteral("TRegPanel");
+    TFormObject chk;
+    chk.Name = QStringLiteral("chkOn");
+    chk.ClassName = QStringLiteral("TRegCheck");
+    chk.Properties.push_back({QStringLiteral("Caption"), TFormValue::String(longText), 0});
+    TFormObject cb;
+    cb.Name = QStringLiteral("cbMode");
+    cb.ClassName = QStringLiteral("TRegCombo");
+    cb.Properties.push_back(
+        {QStringLiteral("Items.Strings"), TFormValue::StringList({QStringLiteral("Авто"), longText}), 0});
+    root.Children = {chk, cb};
+
+    TStringList src, dst;
+    src.AddStrings(FormTextLines(root));
+    TQueryList tree;
+    IntfDesign::ParseDFMList(&src, &tree, nullptr);
+    IntfDesign::ExportAsDFMList(&tree, &dst, 0);
+
+    const TFormObject back = ParseFormText(dst.ToStringList().join(u'\n'));
+    EXPECT_EQ(back.Name, QStringLiteral("pnlSettings"));
+    ASSERT_EQ(back.Children.size(), 2u);
+    EXPECT_EQ(back.Children[0].Name, QStringLiteral("chkOn"));
+    const TFormProperty* caption = back.Children[0].FindProperty(QStringLiteral("Caption"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->Value.Text, longText);
+    const TFormProperty* items = back.Children[1].FindProperty(QStringLiteral("Items.Strings"));
+    ASSERT_NE(items, nullptr);
+    EXPECT_EQ(items->Value, TFormValue::StringList({QStringLiteral("Авто"), longText}));
+}
+
+// A binary value is passed over: the captions around it are still read.
+TEST(FormTextTree, BinaryValueIsPassedOver)
+{
+    TStringList src;
+    src.SetText(QStringLiteral("object img: TRegCheck\n  Picture.Data = {\n    0A0B\n    0C0D}\n"
+                               "  Caption = 'Pic'\nend"));
+    TStringList items, keys;
+    IntfDesign::CollectLangItems(&src, &items, &keys);
+    EXPECT_EQ(items.ToStringList(), QStringList{QStringLiteral("img\tTRegCheck\t?\t?\t\t@C\t-1\t?\tPic")});
 }
