@@ -5,9 +5,12 @@
 #include "QueryList.h"
 #include "RichEdit.h"
 #include "StdCtrlsExt.h"
+#include "TDialogUtils.h"
+#include "TFileUtils.h"
 #include "TKeybdUtils.h"
 #include "TStrings.h"
 #include "TreeView.h"
+#include "uBaseTextViewer.h"
 #include "uDynaForm.h"
 
 #include <QAction>
@@ -73,7 +76,8 @@ TDFMTreeBuilder::TDFMTreeBuilder(QObject* AOwner) : TForm(AOwner), QList(std::ma
     };
     QMenu* file = mmMain->addMenu(QStringLiteral("File"));
     addAction(file, QStringLiteral("mnuLoadFrom"), QStringLiteral("Load From..."), [] {});
-    addAction(file, QStringLiteral("mnuSaveTextAs"), QStringLiteral("Save Text As..."), [] {});
+    addAction(file, QStringLiteral("mnuSaveTextAs"), QStringLiteral("Save Text As..."),
+              [this] { SaveTextAs(); });
     QMenu* actions = mmMain->addMenu(QStringLiteral("Actions"));
     addAction(actions, QStringLiteral("mnuRefreshDest"), QStringLiteral("Refresh Dest"),
               [this] { RefreshDest(); });
@@ -110,6 +114,7 @@ TDFMTreeBuilder::TDFMTreeBuilder(QObject* AOwner) : TForm(AOwner), QList(std::ma
     tv = new TTreeView(this);
     tv->SetParent(tsTree);
     tv->SetAlign(alClient);
+    tv->SetOnDblClick(TNotifyEvent([this](QObject*) { EditSelectedNode(); }));
 
     meDest = new TMemo(this);
     meDest->SetParent(tsDest);
@@ -166,7 +171,35 @@ void TDFMTreeBuilder::RefreshDest()
         meDest->Lines()->Clear();
     else
         ExportAsDFMList(QList.get(), meDest->Lines(), GetPrefixLen(FList->Get(0)) / 2);
+    LoadTree(); // the nodes pointed into the tree just rebuilt
     pgc->SetActivePage(tsDest);
+}
+
+void TDFMTreeBuilder::EditSelectedNode()
+{
+    TTreeNode* node = tv->Selected();
+    auto* props = node ? reinterpret_cast<TQueryList*>(node->Data()) : nullptr;
+    if (!props) return;
+    TStringList text;
+    props->ExportToListWithTabs(text);
+    const QString name = node->Text().section(u':', 0, 0);
+    if (!TDialogUtils::EditListAsText(&text, QStringLiteral("Properties for: ") + name, {}, false, 0)) return;
+    props->Clear();
+    props->ImportFromListWithTabs(text, false);
+    meText->Lines()->SetText(QList->GetTextWithTabs());
+    pgc->SetActivePage(tsText);
+}
+
+void TDFMTreeBuilder::SaveTextAs()
+{
+    if (FTextName.isEmpty()) FTextName = uBaseTextViewer::UserDataFolder() + QStringLiteral("Default.txt");
+    QString saved;
+    if (!TDialogUtils::SaveListAsText(meText->Lines(), QStringLiteral("Save Contents of the Text Tab"),
+                                      FTextName, &saved))
+        return;
+    FTextName = saved;
+    sbStatus->Panel(0)->SetText(TFileUtils::GetFileSizeAndTimeStr(saved, u'|', QStringLiteral("bytes")));
+    sbStatus->Panel(1)->SetText(saved);
 }
 
 bool TDFMTreeBuilder::CommitChanges()

@@ -29,6 +29,10 @@ public:
     void RefreshDest();
     void SaveAndQuit();
     void JustQuit();
+    // Edits the selected node's properties as text; nothing without a node or properties.
+    void EditSelectedNode();
+    // Saves the text tab (default "Default.txt" in the data folder) and shows the file in the status bar.
+    void SaveTextAs();
     bool SaveChanges() const { return FSaveChanges; }
 
     TDFMTreeProgress ProgressEvent;
@@ -53,6 +57,7 @@ private:
     TStrings* FList = nullptr;
     std::unique_ptr<TQueryList> QList;
     QString FUnsupported;
+    QString FTextName;
     bool FSaveChanges = false;
     bool FClosing = false;
 };

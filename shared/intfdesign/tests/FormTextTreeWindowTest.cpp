@@ -1,11 +1,15 @@
 #include "uDFMTreeBuilderForm.h"
 
 #include "ComCtrls.h"
+#include "FileDialogs.h"
 #include "KeyState.h"
 #include "MessageBoxService.h"
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
 #include "TreeView.h"
+#include "uBaseTextViewer.h"
+
+#include <QFile>
 
 #include <QAction>
 #include <QApplication>
@@ -111,4 +115,52 @@ TEST(FormTextTreeWindow, RefusesToSaveWhatTheTreeCannotHold)
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].Text,
               QStringLiteral("ParseDFMList: multi-line value of Picture.Data at line 2 is not supported"));
+}
+
+TEST(FormTextTreeWindow, EditsNodePropertiesAndSavesText)
+{
+    using namespace FormTextTreeWindowTest_impl;
+    TStringList list;
+    list.SetText(QString::fromUtf8(kWindowPage));
+    QString editorCaption, savedName;
+    TFileDialog::TRunner previous = TFileDialog::SetRunner([&savedName](TFileDialog& d) {
+        savedName = d.FileName();
+        return true;
+    });
+    OnWindow([&](IntfDesign::TDFMTreeBuilder* w) {
+        // without a selected node nothing is edited
+        w->tv->SetSelected(nullptr);
+        w->tv->OnDblClick()(w->tv);
+        EXPECT_TRUE(editorCaption.isEmpty());
+
+        QTimer::singleShot(0, [&] {
+            auto* viewer = dynamic_cast<TBaseTextViewer*>(QApplication::activeModalWidget());
+            if (!viewer) {
+                ADD_FAILURE() << "no list editor";
+                return;
+            }
+            editorCaption = viewer->Caption();
+            QString text = viewer->meTextViewer->Lines()->Text();
+            EXPECT_TRUE(text.contains(QStringLiteral("'Включено'"))) << text.toStdString();
+            text.replace(QStringLiteral("'Включено'"), QStringLiteral("'Вкл.'"));
+            viewer->meTextViewer->Lines()->SetText(text);
+            viewer->SetModalResult(mrOk);
+        });
+        w->tv->SetSelected(w->tv->Items()->Item(1));
+        w->tv->OnDblClick()(w->tv);
+        EXPECT_EQ(w->pgc->ActivePage(), w->tsText);
+        Trigger(w, "mnuRefreshDest");
+        EXPECT_TRUE(
+            w->meDest->Lines()->ToStringList().contains(QStringLiteral("    Caption = #1042#1082#1083'.'")));
+
+        Trigger(w, "mnuSaveTextAs");
+        EXPECT_TRUE(savedName.endsWith(QStringLiteral("/Default.txt"))) << savedName.toStdString();
+        EXPECT_TRUE(w->sbStatus->Panel(0)->Text().contains(QStringLiteral(" bytes |")));
+        EXPECT_EQ(w->sbStatus->Panel(1)->Text(), savedName);
+        QFile::remove(savedName);
+        Trigger(w, "mnuJustQuit");
+    });
+    EXPECT_FALSE(IntfDesign::EditDFMTree(&list, QStringLiteral("Settings"), nullptr));
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(editorCaption, QStringLiteral("Properties for: chkOn"));
 }
