@@ -237,12 +237,19 @@ void TDFMTreeBuilder::HandleClose(TCloseAction& Action)
     FClosing = true;
 }
 
+TDFMTreeBuilder* DFMTreeBuilder = nullptr;
+
 bool EditDFMTree(TStrings* DFMList, const QString& ACaption, const TDFMTreeProgress& ProgressEvent)
 {
     auto form = std::make_unique<TDFMTreeBuilder>(nullptr);
     form->ProgressEvent = ProgressEvent;
     form->LoadDFMTreeFrom(DFMList);
     form->SetCaption(QStringLiteral("DFM Tree Builder: ") + ACaption);
+    DFMTreeBuilder = form.get();
+    struct TClearOnExit
+    {
+        ~TClearOnExit() { DFMTreeBuilder = nullptr; }
+    } clear;
     form->ShowModal();
     return form->SaveChanges();
 }

@@ -34,6 +34,11 @@ public:
     // Saves the text tab (default "Default.txt" in the data folder) and shows the file in the status bar.
     void SaveTextAs();
     bool SaveChanges() const { return FSaveChanges; }
+    // The page-item lines of a page text (see IntfDesign::CollectLangItems).
+    static void CollectLangItems(TStrings* DFMList, TStrings* LangItems, TStrings* FormKeys)
+    {
+        IntfDesign::CollectLangItems(DFMList, LangItems, FormKeys);
+    }
 
     TDFMTreeProgress ProgressEvent;
 
@@ -61,6 +66,9 @@ private:
     bool FSaveChanges = false;
     bool FClosing = false;
 };
+
+// The window while EditDFMTree runs, else nullptr.
+extern TDFMTreeBuilder* DFMTreeBuilder;
 
 // Shows the window modally over DFMList; true when it closed with the changes saved into DFMList.
 bool EditDFMTree(TStrings* DFMList, const QString& ACaption, const TDFMTreeProgress& ProgressEvent);

@@ -9,6 +9,7 @@
 #include "TreeView.h"
 #include "uBaseTextViewer.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <QAction>
@@ -75,6 +76,9 @@ TEST(FormTextTreeWindow, ShowsTreeAndSavesOnRequest)
         EXPECT_EQ(nodes->Item(1)->Text(), QStringLiteral("chkOn: TRegCheck"));
         EXPECT_EQ(nodes->Item(2)->Text(), QStringLiteral("cbMode: TRegCombo"));
         EXPECT_TRUE(nodes->Item(0)->Expanded());
+        w->pgc->SetActivePage(w->tsTree);
+        QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+        EXPECT_TRUE(w->grab().save(VORNA_BUILD_DIR "/artefacts/dfm-tree-builder.png"));
         Trigger(w, "mnuSaveAndQuit");
     });
     EXPECT_TRUE(IntfDesign::EditDFMTree(&list, QStringLiteral("Settings"), nullptr));
