@@ -99,7 +99,7 @@ void EncodeLine(TStrings* Src, TStrings* Dst, int L, int DicType)
     const QString line = QStringLiteral("%1_%2_%3_%4_%5\t")
                              .arg(L, 6, 10, QChar(u'0'))
                              .arg(link)
-                             .arg(uint(L - idx) & 0xFF, 2, 16, QChar(u'0'))
+                             .arg(uint(L - idx), 2, 16, QChar(u'0'))
                              .arg(options, 4, 16, QChar(u'0'))
                              .arg(DicType, 2, 10, QChar(u'0'))
                              .toUpper() +
