@@ -1,20 +1,20 @@
 #include "TKeybdUtils.h"
 
-#include <QGuiApplication>
+#include "KeyState.h"
 
 bool TKeybdUtils::Ctrl_Is_Down()
 {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier);
+    return KeyState::HeldModifiers().testFlag(Qt::ControlModifier);
 }
 
 bool TKeybdUtils::Shift_Is_Down()
 {
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    return KeyState::HeldModifiers().testFlag(Qt::ShiftModifier);
 }
 
 int TKeybdUtils::Ctrl_Shift_Down()
 {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    const Qt::KeyboardModifiers m = KeyState::HeldModifiers();
     return (m.testFlag(Qt::ControlModifier) ? 1 : 0) | (m.testFlag(Qt::ShiftModifier) ? 2 : 0);
 }
 

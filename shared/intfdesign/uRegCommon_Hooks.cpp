@@ -1,5 +1,6 @@
 #include "uRegCommon.h"
 
+#include "Exception.h"
 #include "ExtCtrlsExt.h"
 #include "Format.h"
 #include "TDataSet.h"

@@ -1,6 +1,7 @@
 #include "uRegCommon.h"
 
 #include "Controls.h"
+#include "Exception.h"
 #include "SysUtils.h"
 #include "TCRCUtils.h"
 #include "TConvertUtils.h"

@@ -39,6 +39,7 @@ struct TIDInfoRec
 {
     std::uint8_t LangID = 0, VendID = 0, DevID = 0, TreeID = 0;
     std::uint16_t FormID = 0;
+    void ExportInfo(TStrings& List) const; // "TreeID=", "FormID=" lines (uDFMCompTypes.cpp)
 };
 
 using TDataSetFunc = std::function<void(TDataSet* DataSet)>;
