@@ -1,0 +1,100 @@
+#pragma once
+
+// The register map of one KV61RT device: the platform's global database shared by every map, the model's
+// own database, and the loading of clusters with their structures from either of them.
+
+#include "KV61RT/Lib/RegInfo/Map.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace KV61RT {
+
+class TCluster;
+class TKV61RT_Dev_DB;
+class TKV61RT_Dev_DB_Global;
+class TKV61RT_Lib_DB;
+class TRegInfoComparer;
+class TRegWithData;
+
+// Called for a cluster before its structure is loaded (Key as given to the load).
+using TClusterCustomProc = std::function<void(TCluster* Cluster, int Key)>;
+
+class TKV61RT_Dev_Map : public TMap
+{
+    Q_OBJECT
+public:
+    explicit TKV61RT_Dev_Map(QObject* AOwner = nullptr);
+    ~TKV61RT_Dev_Map() override;
+
+    // Opens the databases after construction (NewKV61RTDevMap); a failure is logged and kept, never raised.
+    void Create(int DevID);
+
+    // The model's code: eight hexadecimal digits naming its register-map folder in the program settings.
+    virtual QString DevCode() const = 0;
+    // Loads the clusters every device needs.
+    virtual void Init();
+    void InitClusterProc(TCluster* Cluster, int Key);
+
+    // --- databases ---
+    void CreateDevDB(int DevID);
+    bool DBConnected() const;
+    // Why the databases could not be opened at creation; "" when they were.
+    QString DBOpenError() const { return fDBOpenError; }
+    TKV61RT_Dev_DB* GetDevDB() const { return fDBDev; }
+    TKV61RT_Dev_DB* DBDev() const { return fDBDev; }
+    TKV61RT_Dev_DB_Global* GetDevDBGlobal() const { return fDBGlobal.get(); }
+    TKV61RT_Dev_DB_Global* DBGlobal() const { return fDBGlobal.get(); }
+    TRegInfoComparer* GetRegInfoComparer(bool Global) const;
+    // The device database's value, else the global one.
+    QString GetStorageStrValue(const QString& Key) const;
+    int GetStorageIntValue(const QString& Key) const;
+
+    // --- clusters ---
+    bool TryGetCluster(const QString& ClusterName, TCluster*& Cluster) const;
+    TCluster* FindOrAddCluster(const QString& ClusterName, bool DoCreate, TKV61RT_Lib_DB* FromDB);
+    void FindOrAddStructure(TCluster* Cluster, TKV61RT_Lib_DB* FromDB, bool DoFill);
+    void AssignMBInfoToStructure(TCluster* Cluster, TKV61RT_Lib_DB* DB);
+    TCluster* LoadClusterInfo(const QString& ClusterName, TKV61RT_Lib_DB* FromDB, int Key,
+                              const TClusterCustomProc& CustomProc, bool DoFill);
+    TCluster* LoadClusterAndStructure(const QString& ClusterName, TKV61RT_Lib_DB* FromDB,
+                                      const TClusterCustomProc& CustomProc = {}, int Key = 0);
+    void LoadClusterAndStructures(const QStringList& ClusterNames, TKV61RT_Lib_DB* FromDB, int Key,
+                                  const TClusterCustomProc& CustomProc);
+    TCluster* LoadClusterInfoFromDevDB(const QString& ClusterName, int Key = 0,
+                                       const TClusterCustomProc& CustomProc = {});
+    void LoadClusterInfoAndUpdateFeatures(const QString& ClusterName, bool UpdateFeatures);
+    void FillClusterStructureDef(TCluster* Cluster);
+    void FillClusterStructureDef(const QString& ClusterName);
+
+    // --- registers by "cluster\path" ---
+    TRegWithData* RegDataByCustomPath(const QString& Path) const;
+    bool ClusterOffsetAndSizeForFragment(const QString& FragmentName, TCluster*& Cluster, int& Offset,
+                                         int& Size) const;
+    TCluster* GetFragmentOffsetAndSize(const QString& FragmentName, int& Offset, int& Size) const;
+
+protected:
+    // Where the databases lie; the program's settings by default.
+    virtual QString GlobalDBFileName() const;
+    virtual QString DevDBFileName(int DevID) const;
+    void DestroyClassVar() override;
+
+private:
+    static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
+    void OpenDatabases(int DevID);
+
+    TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
+    std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
+    QString fDBOpenError;
+};
+
+template <class T> T* NewKV61RTDevMap(int DevID, QObject* AOwner = nullptr)
+{
+    auto* map = new T(AOwner);
+    map->TMap::Create();
+    map->Create(DevID);
+    return map;
+}
+
+} // namespace KV61RT
