@@ -28,8 +28,11 @@ std::weak_ptr<TKV61RT_Dev_DB_Global>& SharedGlobalDB()
 
 QString ResolveProgramFile(const QString& Path)
 {
-    if (Path.isEmpty() || QFileInfo(Path).isAbsolute()) return Path;
-    return TKVPaths::ProgramFilePath(Path);
+    // A file below the program folder opens as the data folder's copy once the program wrote one.
+    if (Path.isEmpty()) return Path;
+    if (!QFileInfo(Path).isAbsolute()) return TKVPaths::ProgramFilePath(Path);
+    const QString rel = TKVPaths::RelativeToFolders(Path);
+    return rel.isEmpty() ? Path : TKVPaths::ProgramFilePath(rel);
 }
 
 } // namespace uKV61RTDevMap_impl

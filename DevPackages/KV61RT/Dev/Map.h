@@ -5,13 +5,15 @@
 
 #include "KV61RT/Lib/RegInfo/Map.h"
 
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 namespace KV61RT {
 
-class TCluster;
 class TKV61RT_Dev_DB;
 class TKV61RT_Dev_DB_Global;
 class TKV61RT_Lib_DB;
@@ -74,6 +76,79 @@ public:
                                          int& Size) const;
     TCluster* GetFragmentOffsetAndSize(const QString& FragmentName, int& Offset, int& Size) const;
 
+    // --- loading a cluster with its data: the device, or the emulation image in emulation ---
+    TCluster* LoadCluster(const QString& ClusterName, TKV61RT_Lib_DB* FromDB, int Key = 0,
+                          const TClusterCustomProc& CustomProc = {}, bool AddBaseInfo = false);
+    TCluster* LoadClusterFromDevDB(const QString& ClusterName, int Key = 0,
+                                   const TClusterCustomProc& CustomProc = {}, bool AddBaseInfo = false);
+    TCluster* LoadClusterFromGlobalDB(const QString& ClusterName);
+
+    // --- whole clusters ---
+    void LoadClusterDataFromDB(TCluster* Cluster, TKV61RT_Lib_DB* FromDB);
+    void LoadClusterDataFromDevDB(TCluster* Cluster) { LoadClusterDataFromDB(Cluster, fDBDev); }
+    void LoadClusterDataFromGlobalDB(TCluster* Cluster) { LoadClusterDataFromDB(Cluster, fDBGlobal.get()); }
+    quint32 LoadClusterDataFromDev(TCluster* Cluster);
+    void LoadClusterData(TCluster* Cluster);
+    quint32 SaveClusterDataToDev(TCluster* Cluster);
+    quint32 UpdateClusterDataInDevice(const QString& ClusterName);
+    void UpdateClusterData(TCluster* Cluster, bool DoConfirm);
+    void UpdateClusterDataFast(TCluster* Cluster, int Offset, int Count);
+    void ConfirmComandForPC(TCluster* Cluster);
+    void RemoveCluster(TCluster* Cluster);
+
+    // --- stored images ---
+    void SaveClusterData(TCluster* Cluster, TKV61RT_Lib_DB* ToDB, const QString& FieldName);
+    void SaveClusterDataToDevDB_Emul(TCluster* Cluster);
+    void SaveClusterDataToDevDB_Default(TCluster* Cluster);
+    void SaveClusterDataToGlobalDB_Emul(TCluster* Cluster);
+    void SaveClusterDataToGlobalDB_Default(TCluster* Cluster);
+    void LoadClusterData_Emul(TCluster* Cluster, TKV61RT_Lib_DB* DB, const QString& DataFieldName);
+    void LoadClusterDataFromDevDB_Emul(TCluster* Cluster);
+    void LoadClusterDataEmul_By_ClusterName(const QString& ClusterName);
+
+    // --- ranges ---
+    int ReadClusterDataDef(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+                           const TKV61RTNotifyEvent& OnCompleteEvent);
+    int WriteClusterDataDef(TCluster* Cluster, const quint8* Source, int Offset, int Size,
+                            const TKV61RTNotifyEvent& OnCompleteEvent);
+    // Size -1: the whole image. Dest (Source) nullptr: the image at Offset.
+    qint64 ReadClusterWithEvents(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+                                 const TKV61RTBlockEvent& OnReadBlockEvent,
+                                 const TKV61RTNotifyEvent& OnCompleteEvent);
+    qint64 WriteClusterWithEvents(TCluster* Cluster, const quint8* Source, int Offset, int Size,
+                                  const TKV61RTBlockEvent& OnBlockEvent,
+                                  const TKV61RTNotifyEvent& OnCompleteEvent);
+
+    // --- custom transactions ---
+    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
+                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+                                  std::shared_ptr<TObject> UserData = {});
+    // Year as two digits or in full (only its value modulo 256 after adding $30 is sent).
+    quint32 SetClockValues(int Year, int Month, int Day, int Hour, int Minute, int Second,
+                           const TKV61RTNotifyEvent& OnCompleteEvent = {});
+
+    // --- settings CRC ---
+    void SaveCRCData(TCluster* Cluster);
+    void OnSetCRCData(TCluster* Cluster) { ConfirmComandForPC(Cluster); }
+    bool Set_CRC16_Bytes(const QString& Src_ClusterName, const QString& Dst_ClusterName);
+
+    // --- texts and streams ---
+    void SaveClusterToList(TStrings& List, const QString& ClusterName,
+                           const TAllowRegDataFunc& AllowRegFunc = {});
+    void SaveClustersToList(TStrings& List, const QStringList& ClusterNames,
+                            const TAllowRegDataFunc& AllowRegFunc = {});
+    void SaveAllClustersToList(TStrings& List);
+    void LoadClusterFromList(const TStrings& List, const QString& ClusterName);
+    void LoadClusterDataFromList(const QString& ClusterName, const TStrings* List, bool DoUpdate,
+                                 const TClusterEvent& AfterSetEvent = {}, const TRegValueProc& Proc = {},
+                                 const TRegValueProc& CmpProc = {});
+    void SaveClusterToStream(QIODevice& Stream, const QString& ClusterName);
+    void SaveClustersToStream(QIODevice& Stream, const QStringList& ClusterNames);
+    int LoadClusterFromStream(QIODevice& Stream, const QString& ClusterName);
+    int LoadClustersFromStream(QIODevice& Stream, const QStringList& ClusterNames);
+    void SaveDevInfoToList(TStrings& List, const QStringList& InfoItems) const;
+    int CheckDevInfoFromList(const TStrings& List, const QStringList& InfoItems) const;
+
 protected:
     // Where the databases lie; the program's settings by default.
     virtual QString GlobalDBFileName() const;
@@ -87,6 +162,7 @@ private:
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
     QString fDBOpenError;
+    TBytes fClockAnswer; // the transfer fills it after SetClockValues returned
 };
 
 template <class T> T* NewKV61RTDevMap(int DevID, QObject* AOwner = nullptr)

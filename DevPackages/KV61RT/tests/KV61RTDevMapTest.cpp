@@ -3,6 +3,16 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RTDBSupport.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "ModbusErrors.h"
+#include "ModbusLoopTransport.h"
+#include "ModbusTestSlave.h"
+#include "TStrings.h"
+#include "TestWait.h"
+
+#include <QBuffer>
+#include <QRegularExpression>
 
 namespace {
 
@@ -157,4 +167,160 @@ TEST_F(KV61RTDevMapTest, BrokenModelFileIsReportedNotRaised)
     ASSERT_NO_THROW(map = NewMap());
     EXPECT_FALSE(map->DBConnected());
     EXPECT_FALSE(map->DBOpenError().isEmpty());
+}
+
+namespace {
+
+struct KV61RTMapListeners
+{
+    int Got = 0, Set = 0, Applied = 0;
+    void OnGot(KV61RT::TCluster*) { ++Got; }
+    void OnSet(KV61RT::TCluster*) { ++Set; }
+    void OnApplied(KV61RT::TCluster*) { ++Applied; }
+    void Attach(KV61RT::TCluster* C)
+    {
+        C->AddAfterGetDataEvent({this, &KV61RTMapListeners::OnGot});
+        C->AddAfterSetDataEvent({this, &KV61RTMapListeners::OnSet});
+        C->OnAfterApplyDataList().push_back({this, &KV61RTMapListeners::OnApplied});
+    }
+};
+
+} // namespace
+
+TEST_F(KV61RTDevMapTest, EmulationLoadsAndStoresTheImage)
+{
+    auto map = NewMap();
+    ASSERT_TRUE(map->Emul());
+    KV61RT::TCluster* ust = map->LoadClusterInfoFromDevDB("MapSetingsB_UST");
+    KV61RTMapListeners seen;
+    seen.Attach(ust);
+    map->LoadClusterData(ust);
+    EXPECT_EQ(seen.Got, 1);
+    EXPECT_EQ(quint8(ust->Data()->Bytes()[22]), 1);
+
+    ust->Data()->SetData(22, 2);
+    const QByteArray built = FileHash(TestDB());
+    map->UpdateClusterData(ust, true);
+    EXPECT_EQ(seen.Set, 1);
+    EXPECT_EQ(seen.Applied, 1);
+    EXPECT_EQ(FileHash(TestDB()), built); // only the data folder's copy is written
+
+    auto second = NewMap();
+    KV61RT::TCluster* again = second->LoadClusterFromDevDB("MapSetingsB_UST");
+    EXPECT_EQ(quint8(again->Data()->Bytes()[22]), 2);
+}
+
+TEST_F(KV61RTDevMapTest, RangedTransferChecksItsArguments)
+{
+    auto map = NewMap();
+    KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
+    QByteArray dest(500, '\0');
+    EXPECT_EQ(map->ReadClusterWithEvents(ust, reinterpret_cast<quint8*>(dest.data()), 0, -1, {}, {}), 500);
+    EXPECT_EQ(dest, ust->Data()->Bytes());
+    const struct
+    {
+        int Offset, Size;
+        const char* Message;
+    } cases[] = {
+        {1, -1, "ReadClusterWithEvents: Reading over max position"},
+        {0, 0, "ReadClusterWithEvents: Size is non-positive"},
+        {499, 2, "ReadClusterWithEvents: Reading over max position"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        try {
+            map->ReadClusterWithEvents(ust, nullptr, c.Offset, c.Size, {}, {});
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+    }
+    EXPECT_EQ(map->SetClockValues(24, 3, 15, 10, 20, 30), 0xFFFFFFFFu);
+}
+
+TEST_F(KV61RTDevMapTest, SettingsCrcIsStoredLowByteFirst)
+{
+    auto map = NewMap();
+    KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
+    KV61RT::TCluster* crc = map->LoadClusterFromDevDB("MapSetingsB_UstCRC16");
+    KV61RTMapListeners seen;
+    seen.Attach(crc);
+    ust->Data()->SetData(22, 2);
+    map->SaveCRCData(ust);
+    EXPECT_EQ(crc->Data()->Bytes(), QByteArray::fromHex("ACBA"));
+    // The CRC write replaced the listeners: the confirmation follows it.
+    EXPECT_EQ(seen.Set, 0);
+    EXPECT_EQ(seen.Applied, 1);
+
+    EXPECT_TRUE(map->Set_CRC16_Bytes("MapSetingsB_UST", "MapSetingsB_UstCRC16"));
+    EXPECT_FALSE(map->Set_CRC16_Bytes("MapSetingsB_UstCRC16", "MapSetingsB_UST"));
+    EXPECT_FALSE(map->Set_CRC16_Bytes("Nope", "MapSetingsB_UstCRC16"));
+}
+
+TEST_F(KV61RTDevMapTest, ListsAndStreams)
+{
+    auto map = NewMap();
+    map->Init();
+    map->LoadClusterFromDevDB("MapSetingsB_UstCRC16");
+    TStringList two;
+    map->SaveClustersToList(two, {"MapSetingsB_UstCRC16", "MapSInfo_ERInfo"});
+    TStringList crcOnly, erOnly;
+    map->SaveClusterToList(crcOnly, "MapSetingsB_UstCRC16");
+    map->SaveClusterToList(erOnly, "MapSInfo_ERInfo");
+    ASSERT_EQ(two.Count(), crcOnly.Count() + 1 + erOnly.Count());
+    EXPECT_EQ(two[crcOnly.Count()], "");
+
+    TStringList all;
+    map->SaveAllClustersToList(all);
+    for (int i = 0; i < all.Count(); ++i) {
+        EXPECT_NE(all[i], "");
+        EXPECT_FALSE(all[i].contains("PSW")) << all[i].toStdString();
+    }
+
+    TStringList info;
+    map->SaveDevInfoToList(info, {"Ident", "Main", "Alias"});
+    EXPECT_EQ(info.Text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
+              QStringList({"Ident=KV61RT-TEST", "Main=KV61RT-TEST", "Alias=Тестовое устройство"}));
+    TStringList other;
+    other.Add("Ident=KV61RT-TEST");
+    other.Add("Main=OTHER");
+    EXPECT_EQ(map->CheckDevInfoFromList(other, {"Ident", "Main", "Alias"}), 2);
+    EXPECT_EQ(map->CheckDevInfoFromList(TStringList(), {"Ident"}), 0);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    map->SaveClustersToStream(buffer, {"MapSetingsB_UstCRC16", "MapSInfo_ERInfo"});
+    buffer.seek(0);
+    EXPECT_EQ(map->LoadClustersFromStream(buffer, {"MapSetingsB_UstCRC16", "MapSInfo_ERInfo"}), 2 + 16);
+    buffer.seek(0);
+    EXPECT_EQ(map->LoadClustersFromStream(buffer, {"MapSetingsB_UstCRC16", "Nope"}), -3);
+}
+
+TEST_F(KV61RTDevMapTest, ClockRequestOnTheLine)
+{
+    auto map = NewMap();
+    auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
+    TModbusConnection connection;
+    connection.SetTransport(std::move(masterEnd));
+    TModbusTestSlave slave(std::move(slaveEnd));
+    connection.SetPort("loop");
+    connection.SetReceiveTimeout(30);
+    connection.SetSilenceInterval(2);
+    connection.SetMaxRetries(0);
+    connection.Open();
+    map->ModBus()->MBClient()->SetConnection(&connection);
+    map->ModBus()->MBClient()->SetServerAddress(1);
+    slave.CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> { return req.mid(1, 5); };
+    QStringList errors;
+    SetModbusErrorHook([&](const QString& m) { errors << m; });
+    int done = 0;
+    EXPECT_NE(map->SetClockValues(24, 3, 15, 10, 20, 30, [&](TObject*) { ++done; }), 0u);
+    ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 3000));
+    EXPECT_NE(map->SetClockValues(2024, 3, 15, 10, 20, 30, [&](TObject*) { ++done; }), 0u);
+    ASSERT_TRUE(SpinUntil([&] { return done == 2; }, 3000));
+    EXPECT_EQ(slave.Requests(), QList<QByteArray>({QByteArray::fromHex("0169F001000348030F0A141E9599"),
+                                                   QByteArray::fromHex("0169F001000318030F0A141E99C9")}));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    SetModbusErrorHook({});
+    map->ModBus()->MBClient()->SetConnection(nullptr);
 }
