@@ -85,8 +85,8 @@ public:
 
     // --- whole clusters ---
     void LoadClusterDataFromDB(TCluster* Cluster, TKV61RT_Lib_DB* FromDB);
-    void LoadClusterDataFromDevDB(TCluster* Cluster) { LoadClusterDataFromDB(Cluster, fDBDev); }
-    void LoadClusterDataFromGlobalDB(TCluster* Cluster) { LoadClusterDataFromDB(Cluster, fDBGlobal.get()); }
+    void LoadClusterDataFromDevDB(TCluster* Cluster);
+    void LoadClusterDataFromGlobalDB(TCluster* Cluster);
     quint32 LoadClusterDataFromDev(TCluster* Cluster);
     void LoadClusterData(TCluster* Cluster);
     quint32 SaveClusterDataToDev(TCluster* Cluster);
@@ -118,6 +118,10 @@ public:
     qint64 WriteClusterWithEvents(TCluster* Cluster, const quint8* Source, int Offset, int Size,
                                   const TKV61RTBlockEvent& OnBlockEvent,
                                   const TKV61RTNotifyEvent& OnCompleteEvent);
+
+    // Reads each known fragment ("cluster\\path") into its cluster image, one after the other; the completion
+    // follows the last read queued, or comes at once when no fragment is known.
+    void ReadDevMemFragments(const QStringList& FragmentNames, const TKV61RTNotifyEvent& OnCompleteEvent);
 
     // --- custom transactions ---
     quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,

@@ -78,6 +78,16 @@ void TKV61RT_Dev_Map::LoadClusterDataFromDB(TCluster* Cluster, TKV61RT_Lib_DB* F
     if (emul) Cluster->DoOnAfterGetData();
 }
 
+void TKV61RT_Dev_Map::LoadClusterDataFromDevDB(TCluster* Cluster)
+{
+    LoadClusterDataFromDB(Cluster, fDBDev);
+}
+
+void TKV61RT_Dev_Map::LoadClusterDataFromGlobalDB(TCluster* Cluster)
+{
+    LoadClusterDataFromDB(Cluster, fDBGlobal.get());
+}
+
 quint32 TKV61RT_Dev_Map::LoadClusterDataFromDev(TCluster* Cluster)
 {
     return Cluster && !Emul() ? fModBus->ReadClusterData(Cluster) : 0;
@@ -396,6 +406,49 @@ int TKV61RT_Dev_Map::CheckDevInfoFromList(const TStrings& List, const QStringLis
         if (!listed.isEmpty() && !own.isEmpty() && listed != own) result |= 1 << i;
     }
     return result;
+}
+
+void TKV61RT_Dev_Map::ReadDevMemFragments(const QStringList& FragmentNames,
+                                          const TKV61RTNotifyEvent& OnCompleteEvent)
+{
+    struct TFragment
+    {
+        QPointer<TCluster> Cluster;
+        int Offset = 0, Size = 0;
+    };
+    auto pending = std::make_shared<std::vector<TFragment>>();
+    for (const QString& name : FragmentNames) {
+        TFragment f;
+        TCluster* cluster = nullptr;
+        if (!ClusterOffsetAndSizeForFragment(name, cluster, f.Offset, f.Size) || f.Size <= 0 ||
+            !cluster->Data() || f.Offset + f.Size > cluster->Data()->GetCount())
+            continue;
+        f.Cluster = cluster;
+        pending->push_back(f);
+    }
+    // One array transfer runs at a time: each completion starts the next read.
+    auto next = std::make_shared<std::function<void(size_t)>>();
+    QPointer<TDevModBus> bus = fModBus;
+    *next = [pending, next, bus, OnCompleteEvent](size_t i) {
+        while (i < pending->size() && !(*pending)[i].Cluster)
+            ++i;
+        if (i >= pending->size() || !bus) {
+            *next = nullptr; // breaks the cycle of the shared closure
+            if (OnCompleteEvent) OnCompleteEvent(nullptr);
+            return;
+        }
+        const TFragment& f = (*pending)[i];
+        TBytes& image = f.Cluster->Data()->Bytes();
+        const std::span<quint8> dest(reinterpret_cast<quint8*>(image.data()) + f.Offset, size_t(f.Size));
+        const quint32 sent =
+            bus->ReadArrayDataEx(f.Cluster->Adres + quint32(f.Offset), 0x44, f.Size, dest, {},
+                                 [next, i](TObject*) {
+                                     if (*next) (*next)(i + 1);
+                                 },
+                                 {});
+        if (sent == 0) (*next)(i + 1);
+    };
+    (*next)(0);
 }
 
 } // namespace KV61RT
