@@ -324,3 +324,34 @@ TEST_F(KV61RTDevMapTest, ClockRequestOnTheLine)
     SetModbusErrorHook({});
     map->ModBus()->MBClient()->SetConnection(nullptr);
 }
+
+TEST_F(KV61RTDevMapTest, FragmentReadsCompleteEvenWhenTheLastIsUnknown)
+{
+    auto map = NewMap();
+    map->Init();
+    auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
+    TModbusConnection connection;
+    connection.SetTransport(std::move(masterEnd));
+    TModbusTestSlave slave(std::move(slaveEnd));
+    connection.SetPort("loop");
+    connection.SetReceiveTimeout(30);
+    connection.SetSilenceInterval(2);
+    connection.SetMaxRetries(0);
+    connection.Open();
+    map->ModBus()->MBClient()->SetConnection(&connection);
+    map->ModBus()->MBClient()->SetServerAddress(1);
+    for (int i = 0; i < 8; ++i)
+        slave.SetMemory(0xF000 + 16 + i, quint8('5' + i % 2));
+    int done = 0;
+    map->ReadDevMemFragments({"EEPROM_Trade\\rsSN", "MapSetingsB_UserInfo\\Dev", "Nope\\x"},
+                             [&](TObject*) { ++done; });
+    ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 3000));
+    ASSERT_EQ(slave.Requests().size(), 2);
+    EXPECT_EQ(slave.Requests()[0].left(6), QByteArray::fromHex("014400F01008"));
+    EXPECT_EQ(slave.Requests()[1].left(6), QByteArray::fromHex("014400300040"));
+    EXPECT_EQ(map->FindCluster("EEPROM_Trade")->Data()->Bytes().mid(16, 8), QByteArray("56565656"));
+    // Nothing known: the completion comes at once.
+    map->ReadDevMemFragments({"Nope\\x"}, [&](TObject*) { ++done; });
+    EXPECT_EQ(done, 2);
+    map->ModBus()->MBClient()->SetConnection(nullptr);
+}
