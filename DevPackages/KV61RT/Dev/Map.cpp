@@ -6,6 +6,7 @@
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
+#include "ModbusClient.h"
 #include "TFDConnection.h"
 #include "uKVLib.h"
 #include "uKVLibRoutines.h"
@@ -42,6 +43,7 @@ TKV61RT_Dev_Map::TKV61RT_Dev_Map(QObject* AOwner) : TMap(AOwner) {}
 TKV61RT_Dev_Map::~TKV61RT_Dev_Map()
 {
     // The clusters point into the structures and the global Modbus descriptions: they go first.
+    if (fPasswordReadEntered) RemoveSensitiveRead(fPasswordRead);
     delete fClusterLib;
     fClusterLib = nullptr;
     DestroyClassVar();
@@ -139,6 +141,7 @@ void TKV61RT_Dev_Map::Init()
         throw Exception(QStringLiteral(
             "Error in TKV61RT_Dev_Map.Init: LoadClusterAndStructures[EEPROM_Trade, EEPROM_User] failed"));
     }
+    EnterPasswordRead();
     try {
         LoadClusterAndStructures({QStringLiteral("MapSetingsB_UserInfo"), QStringLiteral("MapSInfo_ERInfo")},
                                  fDBDev, 1, keep);
@@ -147,6 +150,15 @@ void TKV61RT_Dev_Map::Init()
             QStringLiteral("Error in TKV61RT_Dev_Map.Init: "
                            "LoadClusterAndStructures[MapSetingsB_UserInfo, cMapUserInfoRoot] failed"));
     }
+}
+
+void TKV61RT_Dev_Map::EnterPasswordRead()
+{
+    TCluster* user = FindCluster(QStringLiteral("EEPROM_User"));
+    if (!user || fPasswordReadEntered || !fModBus || !fModBus->MBClient()) return;
+    fPasswordRead = {quint8(fModBus->MBClient()->ServerAddress()), 0x44, user->Adres, 16};
+    AddSensitiveRead(fPasswordRead);
+    fPasswordReadEntered = true;
 }
 
 void TKV61RT_Dev_Map::InitClusterProc(TCluster* Cluster, int Key)

@@ -7,6 +7,7 @@
 
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "MBSensitiveReads.h"
 
 #include <QStringList>
 #include <functional>
@@ -166,6 +167,10 @@ private:
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
     QString fDBOpenError;
+    // The user area holds the relay's password: its reads stay out of the line monitor while the map lives.
+    void EnterPasswordRead();
+    TMBSensitiveRead fPasswordRead;
+    bool fPasswordReadEntered = false;
     TBytes fClockAnswer; // the transfer fills it after SetClockValues returned
 };
 

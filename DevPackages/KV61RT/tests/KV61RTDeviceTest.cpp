@@ -4,6 +4,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RTDBSupport.h"
+#include "MBSensitiveReads.h"
 #include "ModbusClient.h"
 
 namespace {
@@ -135,6 +136,16 @@ TEST_F(KV61RTDeviceTest, FailuresWithoutMapOrDatabase)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Error in TKV61RT_Dev.Init: fMap.Init failed");
     }
+}
+
+TEST_F(KV61RTDeviceTest, PasswordAreaReadsStayOutOfTheMonitor)
+{
+    auto dev = NewDevice(&Descriptor, 7);
+    EXPECT_EQ(dev->Info()->Basic()->GetAdres(), 7);
+    EXPECT_TRUE(IsSensitiveRead(7, 0x44, 0xF100, 16));
+    EXPECT_FALSE(IsSensitiveRead(7, 0x44, 0xF000, 16));
+    dev.reset();
+    EXPECT_FALSE(IsSensitiveRead(7, 0x44, 0xF100, 16));
 }
 
 #include "KV61RTDeviceTest.moc"
