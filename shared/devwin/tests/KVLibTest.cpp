@@ -214,7 +214,8 @@ TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
     EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), newer);
     EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE Name = 'V'").toInt(), 42);
     EXPECT_EQ(Scalar(Working(), "SELECT count(*) FROM Variables WHERE Name = 'V'").toInt(), 1);
-    EXPECT_EQ(Scalar(Working(), "SELECT SValue FROM Variables WHERE DevName = 'NewDev'").toString(), "new/path.db");
+    EXPECT_EQ(Scalar(Working(), "SELECT SValue FROM Variables WHERE DevName = 'NewDev'").toString(),
+              "new/path.db");
 }
 
 TEST_F(KVLibTest, ChangesReachTheWorkingCopyOnceShortlyAfterABurst)
