@@ -6,11 +6,13 @@
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
+#include "KV61RT/StyleChecker.h"
 #include "ModbusClient.h"
 #include "TFDConnection.h"
 #include "uKVLib.h"
 #include "uKVLibRoutines.h"
 #include "uKVPaths.h"
+#include "uRegFeatures.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -51,6 +53,8 @@ TKV61RT_Dev_Map::~TKV61RT_Dev_Map()
 
 void TKV61RT_Dev_Map::Create(int DevID)
 {
+    fFeatGroup = std::make_unique<TClusterFeatureGroup>();
+    fStyleChecker = std::make_unique<TStyleChecker>();
     try {
         OpenDatabases(DevID);
     } catch (const std::exception& e) {
@@ -249,7 +253,7 @@ void TKV61RT_Dev_Map::LoadClusterInfoAndUpdateFeatures(const QString& ClusterNam
     TCluster* cluster = nullptr;
     if (TryGetCluster(ClusterName, cluster)) return;
     LoadClusterInfo(ClusterName, fDBDev, 0, {}, false);
-    (void)UpdateFeatures; // feature groups are imported with the styles
+    if (UpdateFeatures) UpdateStylesAndFeatures(ClusterName);
 }
 
 void TKV61RT_Dev_Map::FillClusterStructureDef(TCluster* Cluster)
@@ -261,6 +265,58 @@ void TKV61RT_Dev_Map::FillClusterStructureDef(TCluster* Cluster)
 void TKV61RT_Dev_Map::FillClusterStructureDef(const QString& ClusterName)
 {
     FillClusterStructureDef(FindCluster(ClusterName));
+}
+
+TCluster* TKV61RT_Dev_Map::CreateCluster(const QString& ClusterName)
+{
+    TCluster* cluster = FindCluster(ClusterName);
+    if (!cluster) cluster = LoadClusterInfo(ClusterName, fDBDev, 0, {}, false);
+    cluster->RegFeatColn = fFeatGroup->GetFeatureCollection(cluster, true);
+    return cluster;
+}
+
+void TKV61RT_Dev_Map::ImportFeatureGroups(const QString& ClusterName)
+{
+    TCluster* cluster = FindCluster(ClusterName);
+    if (!cluster) return;
+    const TObjectByNameFunc byName = [this](const QString& Name) -> QObject* {
+        return fClusterLib->GetClusterObj(Name);
+    };
+    const QString key = QStringLiteral("ExtraRegInfo\\FeatureList");
+    for (TKV61RT_Lib_DB* db :
+         {static_cast<TKV61RT_Lib_DB*>(fDBGlobal.get()), static_cast<TKV61RT_Lib_DB*>(fDBDev)}) {
+        if (!db || !db->OpenStorage()) continue;
+        const QString text = db->GetStorageStrValue(key);
+        if (text.isEmpty()) continue;
+        fFeatGroup->ImportFromStr(text, byName, ClusterName);
+        ++FeatImportCount;
+    }
+    cluster->RegFeatColn = fFeatGroup->GetFeatureCollection(cluster, true);
+}
+
+void TKV61RT_Dev_Map::UpdateStyleChecker(const QString& ClusterName)
+{
+    if (!FindCluster(ClusterName)) return;
+    const QString key = QStringLiteral("MainProg\\GridStyle");
+    for (TKV61RT_Lib_DB* db :
+         {static_cast<TKV61RT_Lib_DB*>(fDBGlobal.get()), static_cast<TKV61RT_Lib_DB*>(fDBDev)}) {
+        if (!db || !db->OpenStorage()) continue;
+        const QString text = db->GetStorageStrValue(key);
+        if (!text.isEmpty()) fStyleChecker->LoadFromStr(text, ClusterName);
+    }
+}
+
+void TKV61RT_Dev_Map::UpdateStylesAndFeatures(const QString& ClusterName)
+{
+    ImportFeatureGroups(ClusterName);
+    UpdateStyleChecker(ClusterName);
+}
+
+int TKV61RT_Dev_Map::IndexOfLayout(const QString& ClusterName,
+                                   const std::vector<TPathMaskRegWithData*>& Source,
+                                   TColumnInfo& ColumnInfo) const
+{
+    return fStyleChecker ? fStyleChecker->IndexOfColumnInfo(ClusterName, Source, ColumnInfo) : -1;
 }
 
 void TKV61RT_Dev_Map::SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath)

@@ -13,8 +13,13 @@
 #include <functional>
 #include <memory>
 
+class TClusterFeatureGroup;
+struct TColumnInfo;
+
 namespace KV61RT {
 
+class TPathMaskRegWithData;
+class TStyleChecker;
 class TKV61RT_Dev_DB;
 class TKV61RT_Dev_DB_Global;
 class TKV61RT_Lib_DB;
@@ -70,6 +75,19 @@ public:
     void LoadClusterInfoAndUpdateFeatures(const QString& ClusterName, bool UpdateFeatures);
     void FillClusterStructureDef(TCluster* Cluster);
     void FillClusterStructureDef(const QString& ClusterName);
+
+    // Loads the definition when missing and gives the cluster its feature collection.
+    TCluster* CreateCluster(const QString& ClusterName);
+
+    // --- features and grid layouts: the global texts first, then the model's ---
+    void ImportFeatureGroups(const QString& ClusterName);
+    void UpdateStyleChecker(const QString& ClusterName);
+    void UpdateStylesAndFeatures(const QString& ClusterName);
+    int IndexOfLayout(const QString& ClusterName, const std::vector<TPathMaskRegWithData*>& Source,
+                      TColumnInfo& ColumnInfo) const;
+    TClusterFeatureGroup* FeatGroup() const { return fFeatGroup.get(); }
+    TStyleChecker* StyleChecker() const { return fStyleChecker.get(); }
+    int FeatImportCount = 0;
 
     // --- registers by "cluster\path" ---
     TRegWithData* RegDataByCustomPath(const QString& Path) const;
@@ -167,6 +185,8 @@ private:
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
     QString fDBOpenError;
+    std::unique_ptr<TClusterFeatureGroup> fFeatGroup;
+    std::unique_ptr<TStyleChecker> fStyleChecker;
     // The user area holds the relay's password: its reads stay out of the line monitor while the map lives.
     void EnterPasswordRead();
     TMBSensitiveRead fPasswordRead;

@@ -150,10 +150,19 @@ TEST_F(KV61RTDevMapTest, RegistersByPathAndRepeatedLoads)
     EXPECT_NE(map->RegDataByCustomPath("MapSetingsB_UST\\ToAI_Ix_GRP1_Iset"), nullptr);
     EXPECT_EQ(map->RegDataByCustomPath("Nope\\ToAI_Ix_GRP1_Iset"), nullptr);
     KV61RT::TCluster* cluster = map->FindCluster("MapSetingsB_UST");
+    map->UpdateStylesAndFeatures("MapSetingsB_UST");
+    ASSERT_NE(cluster->RegFeatColn, nullptr);
     const size_t regs = cluster->ListRegWithData().size();
+    const int imports = map->FeatImportCount;
+    auto* features = cluster->RegFeatColn;
     map->LoadClusterInfoAndUpdateFeatures("MapSetingsB_UST", true);
     EXPECT_EQ(map->FindCluster("MapSetingsB_UST"), cluster);
     EXPECT_EQ(cluster->ListRegWithData().size(), regs);
+    EXPECT_EQ(cluster->RegFeatColn, features);
+    EXPECT_EQ(map->FeatImportCount, imports);
+    // A cluster loaded for the first time this way gets its features.
+    map->LoadClusterInfoAndUpdateFeatures("MapSetingsB_UstCRC16", true);
+    EXPECT_NE(map->FindCluster("MapSetingsB_UstCRC16")->RegFeatColn, nullptr);
 }
 
 TEST_F(KV61RTDevMapTest, BrokenModelFileIsReportedNotRaised)
