@@ -2,6 +2,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/UserInfo.h"
 #include "KV61RTDBSupport.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -363,4 +364,18 @@ TEST_F(KV61RTDevMapTest, FragmentReadsCompleteEvenWhenTheLastIsUnknown)
     map->ReadDevMemFragments({"Nope\\x"}, [&](TObject*) { ++done; });
     EXPECT_EQ(done, 2);
     map->ModBus()->MBClient()->SetConnection(nullptr);
+}
+
+TEST_F(KV61RTDevMapTest, UserNamesFromTheModelsStorage)
+{
+    KV61RTDevMapExec(TestDB(), "INSERT INTO tblStorage (Section, Key, Value) VALUES ('UserInfo', 'Names', "
+                               "'K1=En;Names_K1' || char(13,10) || 'K2=Trip');");
+    auto map = NewMap();
+    map->Init();
+    KV61RT::TKV61RT_UserInfoNames names("MapSetingsB_UserInfo");
+    std::vector<int> steps;
+    names.InitAndFillValues(
+        map.get(), "UserInfo\\Names", [&](int v) { steps.push_back(v); }, false);
+    EXPECT_EQ(names.Count(), 2);
+    EXPECT_EQ(steps, (std::vector<int>{-2, 1, 2}));
 }
