@@ -5,3 +5,8 @@ vorna_add_benchmark(bench_kv61rt_fill ${CMAKE_CURRENT_LIST_DIR}/KV61RTFillBench.
 target_compile_definitions(bench_kv61rt_fill PRIVATE
     KV61RT_BASE_SQL="${CMAKE_SOURCE_DIR}/DevMap/KV61RT/KV61RT_Base.sql")
 vorna_add_benchmark(bench_kv61rt_transfer ${CMAKE_CURRENT_LIST_DIR}/KV61RTTransferBench.cpp LINKS kvgKV61RT)
+# An emulated KV61RT device object on the test model (under 30 ms) and the memory one object holds.
+vorna_add_benchmark(bench_kv61rt_device ${CMAKE_CURRENT_LIST_DIR}/KV61RTDeviceBench.cpp MAIN GUI LINKS kvgKV61RT)
+target_compile_definitions(bench_kv61rt_device PRIVATE
+    KV61RT_TEST_DB="${CMAKE_BINARY_DIR}/testdata/KV61RT/KV61RT_Test.db"
+    KV61RT_GLOBAL_DB="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/DevMap/KV61RT/KV61RT_Global.db")

@@ -1,5 +1,8 @@
 #include "KV61RT/UserInfo.h"
 
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Map.h"
+
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
@@ -57,6 +60,19 @@ TUserInfoItem* TUserInfoList::AddItem(int Key, int Size, void* Data)
 {
     fItems.push_back(std::make_unique<TUserInfoItem>(Key, Size, Data));
     return fItems.back().get();
+}
+
+void TKV61RT_UserInfoNames::InitAndFillValues(TKV61RT_Dev_Map* Map, const QString& StorageKey,
+                                              const TKV61RTAddEvent& AddEvent, bool KeyIsText)
+{
+    if (!Map) throw TKV61RT_Exception(QStringLiteral("Failed to find cluster with name: ") + fClusterName);
+    TKV61RT_Dev_DB* db = Map->DBDev();
+    InitAndFillValues(
+        Map->ClusterLib(),
+        [db](const QString& Key) {
+            return db && db->OpenStorage() ? db->GetStorageStrValue(Key) : QString();
+        },
+        StorageKey, AddEvent, KeyIsText);
 }
 
 } // namespace KV61RT

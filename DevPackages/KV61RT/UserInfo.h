@@ -18,6 +18,7 @@ namespace KV61RT {
 class TCluster;
 class TClusterLib;
 class TMap;
+class TKV61RT_Dev_Map;
 
 using TKV61RTAddEvent = std::function<void(int Value)>;
 
@@ -33,6 +34,9 @@ public:
     // device database (the map gives it through StorageText).
     void InitAndFillValues(TClusterLib* ClusterLib, const std::function<QString(const QString&)>& StorageText,
                            const QString& StorageKey, const TKV61RTAddEvent& AddEvent, bool KeyIsText);
+    // The same on a device map: the stored value comes from its device database.
+    void InitAndFillValues(TKV61RT_Dev_Map* Map, const QString& StorageKey, const TKV61RTAddEvent& AddEvent,
+                           bool KeyIsText);
     int FindItem(const QString& Key, QString& Value, QString& Path) const;
     bool FindUserNameValue(const QString& Key, QString& Value) const;
     void Clear() { fDic.Clear(); }

@@ -146,6 +146,14 @@ void UpgradeWorkingCopy(TSQLiteConnection& Db, const QString& ShippedPath)
                 "UPDATE main.LibInfo SET Active = (SELECT k.Active FROM temp.KeptActive k WHERE k.LibID = "
                 "LibInfo.LibID) WHERE LibID IN (SELECT LibID FROM temp.KeptActive);"
                 "DROP TABLE temp.KeptActive"));
+        // New program variables (a platform database's path, say) reach copies that lack them; the
+        // user's own values stay.
+        if (mine.contains(u"Variables") && shipped.contains(u"Variables"))
+            Db.ExecScript(QStringLiteral(
+                "INSERT INTO main.Variables (DevName, FormName, Name, SValue, IValue) SELECT s.DevName, "
+                "s.FormName, s.Name, s.SValue, s.IValue FROM shipped.Variables s WHERE NOT EXISTS (SELECT 1 "
+                "FROM main.Variables m WHERE m.DevName = s.DevName AND m.FormName = s.FormName AND m.Name = "
+                "s.Name)"));
         if (mine.contains(u"Storage") && shipped.contains(u"Storage")) {
             Db.ExecScript(QStringLiteral(
                 "INSERT INTO main.Storage (Section, Key, Value) SELECT s.Section, s.Key, s.Value FROM "

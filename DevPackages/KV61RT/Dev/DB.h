@@ -16,6 +16,7 @@ public:
     virtual void Init();
     void InitDB(const QString& Path) override;
     const TDevName& DevName() const { return fDevName; }
+    void SetDevName(const TDevName& Value) { fDevName = Value; }
 
 public slots:
     void conAfterConnect() { Init(); }

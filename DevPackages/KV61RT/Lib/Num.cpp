@@ -305,4 +305,20 @@ void RaiseDuplicateKey(const QString& Key)
     throw Exception(QStringLiteral("Duplicates not allowed: '%1'").arg(Key), ExceptionKind::ListIndex);
 }
 
+void PutCRC16(quint16 Value, TBytes& Dest, int Offset)
+{
+    if (Offset < 0) throw TRangeException(QStringLiteral("PutCRC16: negative offset"));
+    if (Dest.size() < Offset + 2) Dest.resize(Offset + 2, '\0');
+    Dest[Offset] = char(Value & 0xFF);
+    Dest[Offset + 1] = char(Value >> 8);
+}
+
+bool GetCRC16(const TBytes& Source, int Offset, quint16& Value)
+{
+    Value = 0;
+    if (Offset < 0 || Source.size() < Offset + 2) return false;
+    Value = quint16(quint8(Source[Offset]) | (quint8(Source[Offset + 1]) << 8));
+    return true;
+}
+
 } // namespace KV61RT

@@ -66,4 +66,10 @@ public:
     static QList<TBytes> SplitArray(const TBytes& Value, int OneArrayLength);
 };
 
+// The settings CRC word as the relay keeps it: low byte first. Every path that stores or checks it goes
+// through these two, so a CRC written by one is accepted by the others.
+void PutCRC16(quint16 Value, TBytes& Dest, int Offset = 0);
+// The word at Offset; false (and Value 0) when the block is too short.
+bool GetCRC16(const TBytes& Source, int Offset, quint16& Value);
+
 } // namespace KV61RT

@@ -202,6 +202,8 @@ TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
 
     Exec(Shipped(), "UPDATE Storage SET Value = '" + newer + "' WHERE Key = 'ProgSetVersion';"
                     "INSERT INTO Storage VALUES ('MainProg', 'NewKey', 'new');"
+                    "INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES "
+                    "('Dev', 'Form', 'V', NULL, 7), ('NewDev', 'Form', 'Path', 'new/path.db', NULL);"
                     "INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES "
                     "('MainProg', '-', 'MainProg', 'NewText', 'string', 'новый', 'new', 'новий');");
     TKVLib& lib = Start();
@@ -211,6 +213,9 @@ TEST_F(KVLibTest, NewerShippedFileUpgradesTheWorkingCopyAndKeepsTheUsersValues)
     EXPECT_EQ(lib.ProgSettings()->VariableRead("Dev", "Form", "V", 0, "").Number, 42);
     EXPECT_EQ(Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toString(), newer);
     EXPECT_EQ(Scalar(Working(), "SELECT IValue FROM Variables WHERE Name = 'V'").toInt(), 42);
+    EXPECT_EQ(Scalar(Working(), "SELECT count(*) FROM Variables WHERE Name = 'V'").toInt(), 1);
+    EXPECT_EQ(Scalar(Working(), "SELECT SValue FROM Variables WHERE DevName = 'NewDev'").toString(),
+              "new/path.db");
 }
 
 TEST_F(KVLibTest, ChangesReachTheWorkingCopyOnceShortlyAfterABurst)

@@ -73,6 +73,9 @@ public:
     std::vector<TClusterEvent>& OnAfterApplyDataList() { return fOnAfterApplyDataList; }
     void DoOnAfterGetData() { CallEvents(fOnAfterGetDataList); }
     void DoOnAfterSetData() { CallEvents(fOnAfterSetDataList); }
+    // The one after-set listener from now on (the settings CRC confirms after its own write).
+    void ReplaceAfterSetDataEvents(const TClusterEvent& Event) { fOnAfterSetDataList = {Event}; }
+    bool HasAfterSetDataEvents() const { return !fOnAfterSetDataList.empty(); }
     void DoOnAfterApplyData() { CallEvents(fOnAfterApplyDataList); }
     void AfterSetDataEvent(QObject* Sender);
     void ClearProgressEvent();

@@ -1,0 +1,205 @@
+#pragma once
+
+// The register map of one KV61RT device: the platform's global database shared by every map, the model's
+// own database, and the loading of clusters with their structures from either of them.
+
+#include "KV61RT/Lib/RegInfo/Map.h"
+
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "MBSensitiveReads.h"
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TClusterFeatureGroup;
+struct TColumnInfo;
+
+namespace KV61RT {
+
+class TPathMaskRegWithData;
+class TStyleChecker;
+class TKV61RT_Dev_DB;
+class TKV61RT_Dev_DB_Global;
+class TKV61RT_Lib_DB;
+class TRegInfoComparer;
+class TRegWithData;
+
+// Called for a cluster before its structure is loaded (Key as given to the load).
+using TClusterCustomProc = std::function<void(TCluster* Cluster, int Key)>;
+
+class TKV61RT_Dev_Map : public TMap
+{
+    Q_OBJECT
+public:
+    explicit TKV61RT_Dev_Map(QObject* AOwner = nullptr);
+    ~TKV61RT_Dev_Map() override;
+
+    // Opens the databases after construction (NewKV61RTDevMap); a failure is logged and kept, never raised.
+    void Create(int DevID);
+
+    // The model's code: eight hexadecimal digits naming its register-map folder in the program settings.
+    virtual QString DevCode() const = 0;
+    // Loads the clusters every device needs.
+    virtual void Init();
+    void InitClusterProc(TCluster* Cluster, int Key);
+
+    // --- databases ---
+    void CreateDevDB(int DevID);
+    bool DBConnected() const;
+    // Why the databases could not be opened at creation; "" when they were.
+    QString DBOpenError() const { return fDBOpenError; }
+    TKV61RT_Dev_DB* GetDevDB() const { return fDBDev; }
+    TKV61RT_Dev_DB* DBDev() const { return fDBDev; }
+    TKV61RT_Dev_DB_Global* GetDevDBGlobal() const { return fDBGlobal.get(); }
+    TKV61RT_Dev_DB_Global* DBGlobal() const { return fDBGlobal.get(); }
+    TRegInfoComparer* GetRegInfoComparer(bool Global) const;
+    // The device database's value, else the global one.
+    QString GetStorageStrValue(const QString& Key) const;
+    int GetStorageIntValue(const QString& Key) const;
+
+    // --- clusters ---
+    bool TryGetCluster(const QString& ClusterName, TCluster*& Cluster) const;
+    TCluster* FindOrAddCluster(const QString& ClusterName, bool DoCreate, TKV61RT_Lib_DB* FromDB);
+    void FindOrAddStructure(TCluster* Cluster, TKV61RT_Lib_DB* FromDB, bool DoFill);
+    void AssignMBInfoToStructure(TCluster* Cluster, TKV61RT_Lib_DB* DB);
+    TCluster* LoadClusterInfo(const QString& ClusterName, TKV61RT_Lib_DB* FromDB, int Key,
+                              const TClusterCustomProc& CustomProc, bool DoFill);
+    TCluster* LoadClusterAndStructure(const QString& ClusterName, TKV61RT_Lib_DB* FromDB,
+                                      const TClusterCustomProc& CustomProc = {}, int Key = 0);
+    void LoadClusterAndStructures(const QStringList& ClusterNames, TKV61RT_Lib_DB* FromDB, int Key,
+                                  const TClusterCustomProc& CustomProc);
+    TCluster* LoadClusterInfoFromDevDB(const QString& ClusterName, int Key = 0,
+                                       const TClusterCustomProc& CustomProc = {});
+    void LoadClusterInfoAndUpdateFeatures(const QString& ClusterName, bool UpdateFeatures);
+    void FillClusterStructureDef(TCluster* Cluster);
+    void FillClusterStructureDef(const QString& ClusterName);
+
+    // Loads the definition when missing and gives the cluster its feature collection.
+    TCluster* CreateCluster(const QString& ClusterName);
+
+    // --- features and grid layouts: the global texts first, then the model's ---
+    void ImportFeatureGroups(const QString& ClusterName);
+    void UpdateStyleChecker(const QString& ClusterName);
+    void UpdateStylesAndFeatures(const QString& ClusterName);
+    int IndexOfLayout(const QString& ClusterName, const std::vector<TPathMaskRegWithData*>& Source,
+                      TColumnInfo& ColumnInfo) const;
+    TClusterFeatureGroup* FeatGroup() const { return fFeatGroup.get(); }
+    TStyleChecker* StyleChecker() const { return fStyleChecker.get(); }
+    int FeatImportCount = 0;
+
+    // --- registers by "cluster\path" ---
+    TRegWithData* RegDataByCustomPath(const QString& Path) const;
+    bool ClusterOffsetAndSizeForFragment(const QString& FragmentName, TCluster*& Cluster, int& Offset,
+                                         int& Size) const;
+    TCluster* GetFragmentOffsetAndSize(const QString& FragmentName, int& Offset, int& Size) const;
+
+    // --- loading a cluster with its data: the device, or the emulation image in emulation ---
+    TCluster* LoadCluster(const QString& ClusterName, TKV61RT_Lib_DB* FromDB, int Key = 0,
+                          const TClusterCustomProc& CustomProc = {}, bool AddBaseInfo = false);
+    TCluster* LoadClusterFromDevDB(const QString& ClusterName, int Key = 0,
+                                   const TClusterCustomProc& CustomProc = {}, bool AddBaseInfo = false);
+    TCluster* LoadClusterFromGlobalDB(const QString& ClusterName);
+
+    // --- whole clusters ---
+    void LoadClusterDataFromDB(TCluster* Cluster, TKV61RT_Lib_DB* FromDB);
+    void LoadClusterDataFromDevDB(TCluster* Cluster);
+    void LoadClusterDataFromGlobalDB(TCluster* Cluster);
+    quint32 LoadClusterDataFromDev(TCluster* Cluster);
+    void LoadClusterData(TCluster* Cluster);
+    quint32 SaveClusterDataToDev(TCluster* Cluster);
+    quint32 UpdateClusterDataInDevice(const QString& ClusterName);
+    void UpdateClusterData(TCluster* Cluster, bool DoConfirm);
+    void UpdateClusterDataFast(TCluster* Cluster, int Offset, int Count);
+    void ConfirmComandForPC(TCluster* Cluster);
+    void RemoveCluster(TCluster* Cluster);
+
+    // --- stored images ---
+    void SaveClusterData(TCluster* Cluster, TKV61RT_Lib_DB* ToDB, const QString& FieldName);
+    void SaveClusterDataToDevDB_Emul(TCluster* Cluster);
+    void SaveClusterDataToDevDB_Default(TCluster* Cluster);
+    void SaveClusterDataToGlobalDB_Emul(TCluster* Cluster);
+    void SaveClusterDataToGlobalDB_Default(TCluster* Cluster);
+    void LoadClusterData_Emul(TCluster* Cluster, TKV61RT_Lib_DB* DB, const QString& DataFieldName);
+    void LoadClusterDataFromDevDB_Emul(TCluster* Cluster);
+    void LoadClusterDataEmul_By_ClusterName(const QString& ClusterName);
+
+    // --- ranges ---
+    int ReadClusterDataDef(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+                           const TKV61RTNotifyEvent& OnCompleteEvent);
+    int WriteClusterDataDef(TCluster* Cluster, const quint8* Source, int Offset, int Size,
+                            const TKV61RTNotifyEvent& OnCompleteEvent);
+    // Size -1: the whole image. Dest (Source) nullptr: the image at Offset.
+    qint64 ReadClusterWithEvents(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+                                 const TKV61RTBlockEvent& OnReadBlockEvent,
+                                 const TKV61RTNotifyEvent& OnCompleteEvent);
+    qint64 WriteClusterWithEvents(TCluster* Cluster, const quint8* Source, int Offset, int Size,
+                                  const TKV61RTBlockEvent& OnBlockEvent,
+                                  const TKV61RTNotifyEvent& OnCompleteEvent);
+
+    // Reads each known fragment ("cluster\\path") into its cluster image, one after the other; the completion
+    // follows the last read queued, or comes at once when no fragment is known.
+    void ReadDevMemFragments(const QStringList& FragmentNames, const TKV61RTNotifyEvent& OnCompleteEvent);
+
+    // --- custom transactions ---
+    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
+                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+                                  std::shared_ptr<TObject> UserData = {});
+    // Year as two digits or in full (only its value modulo 256 after adding $30 is sent).
+    quint32 SetClockValues(int Year, int Month, int Day, int Hour, int Minute, int Second,
+                           const TKV61RTNotifyEvent& OnCompleteEvent = {});
+
+    // --- settings CRC ---
+    void SaveCRCData(TCluster* Cluster);
+    void OnSetCRCData(TCluster* Cluster) { ConfirmComandForPC(Cluster); }
+    bool Set_CRC16_Bytes(const QString& Src_ClusterName, const QString& Dst_ClusterName);
+
+    // --- texts and streams ---
+    void SaveClusterToList(TStrings& List, const QString& ClusterName,
+                           const TAllowRegDataFunc& AllowRegFunc = {});
+    void SaveClustersToList(TStrings& List, const QStringList& ClusterNames,
+                            const TAllowRegDataFunc& AllowRegFunc = {});
+    void SaveAllClustersToList(TStrings& List);
+    void LoadClusterFromList(const TStrings& List, const QString& ClusterName);
+    void LoadClusterDataFromList(const QString& ClusterName, const TStrings* List, bool DoUpdate,
+                                 const TClusterEvent& AfterSetEvent = {}, const TRegValueProc& Proc = {},
+                                 const TRegValueProc& CmpProc = {});
+    void SaveClusterToStream(QIODevice& Stream, const QString& ClusterName);
+    void SaveClustersToStream(QIODevice& Stream, const QStringList& ClusterNames);
+    int LoadClusterFromStream(QIODevice& Stream, const QString& ClusterName);
+    int LoadClustersFromStream(QIODevice& Stream, const QStringList& ClusterNames);
+    void SaveDevInfoToList(TStrings& List, const QStringList& InfoItems) const;
+    int CheckDevInfoFromList(const TStrings& List, const QStringList& InfoItems) const;
+
+protected:
+    // Where the databases lie; the program's settings by default.
+    virtual QString GlobalDBFileName() const;
+    virtual QString DevDBFileName(int DevID) const;
+    void DestroyClassVar() override;
+
+private:
+    static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
+    void OpenDatabases(int DevID);
+
+    TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
+    std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
+    QString fDBOpenError;
+    std::unique_ptr<TClusterFeatureGroup> fFeatGroup;
+    std::unique_ptr<TStyleChecker> fStyleChecker;
+    // The user area holds the relay's password: its reads stay out of the line monitor while the map lives.
+    void EnterPasswordRead();
+    TMBSensitiveRead fPasswordRead;
+    bool fPasswordReadEntered = false;
+    TBytes fClockAnswer; // the transfer fills it after SetClockValues returned
+};
+
+template <class T> T* NewKV61RTDevMap(int DevID, QObject* AOwner = nullptr)
+{
+    auto* map = new T(AOwner);
+    map->TMap::Create();
+    map->Create(DevID);
+    return map;
+}
+
+} // namespace KV61RT
