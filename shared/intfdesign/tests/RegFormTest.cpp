@@ -1,0 +1,245 @@
+#include "Exception.h"
+#include "FormStreaming.h"
+#include "TStrings.h"
+#include "TestControls.h"
+#include "uRegCheck.h"
+#include "uRegCommon.h"
+#include "uRegControls.h"
+#include "uRegCtlManager.h"
+#include "uRegForm.h"
+#include "uRegVars.h"
+
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace RegFormTest_impl {
+
+// Page texts by key and extended properties; records every request code.
+struct TPageHost
+{
+    std::map<QString, QStringList> Forms, ExtProps;
+    QString Equations;
+    QList<int> Codes;
+    void operator()(TObject* instance, int code)
+    {
+        Codes << code;
+        if (auto* rec = RequestRecOf<TStringObjRec>(instance)) {
+            const QString key = FormKeyValue(rec->Str);
+            auto* list = dynamic_cast<TStrings*>(rec->Obj);
+            if (!list) return;
+            const auto& table = code == 303 ? Forms : ExtProps;
+            auto it = table.find(key);
+            if (it != table.end() && (code == 303 || code == 321))
+                for (const QString& line : it->second)
+                    list->Add(line);
+        }
+        if (auto* eqn = RequestRecOf<TEqnInfoRec>(instance)) eqn->Res = Equations;
+    }
+};
+
+QStringList DemoPage()
+{
+    return {
+        "object RegForm: TRegForm",
+        "  Width = 400",
+        "  Height = 200",
+        "  object chkRun: TRegCheck",
+        "    Left = 8",
+        "    Top = 8",
+        "    Height = 17",
+        "    LinkID = '$00000021'",
+        "    Template = 'MapSetingsB_UST\\Flags'",
+        "    DataOffset = 10",
+        "    DataSize = 1",
+        "    BitIndex = 3",
+        "    Title = 'Run'",
+        "  end",
+        "  object edtName: TRegEdit",
+        "    Left = 8",
+        "    Top = 40",
+        "    Width = 100",
+        "    Height = 21",
+        "    LinkID = '$00000022'",
+        "    Template = 'MapSetingsB_UST\\Name'",
+        "    DataOffset = 20",
+        "    DataSize = 8",
+        "    Title = 'Name'",
+        "  end",
+        "  object lblPlain: TLabel",
+        "    Left = 8",
+        "    Top = 80",
+        "    Caption = 'plain'",
+        "  end",
+        "end",
+    };
+}
+
+QStringList OrphanPage()
+{
+    return {
+        "object RegForm: TRegForm",
+        "  object edtOrphan: TRegEdit",
+        "    LinkID = '$00000031'",
+        "    Template = 'MapUnknown\\Name'",
+        "    DataOffset = 0",
+        "    DataSize = 4",
+        "  end",
+        "end",
+    };
+}
+
+class RegFormPage : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        RegisterControls();
+        RegisterClass<TRegForm>();
+        host.Forms["Demo"] = DemoPage();
+        host.Forms["Orphan"] = OrphanPage();
+        host.ExtProps["Demo"] = {"ShowButtons=1"};
+        host.Equations = "x";
+        SetDesignOwner(&window);
+        SetDefEditIntfEvent([this](TObject* i, int c) { host(i, c); });
+        buf.assign(64, 0);
+        buf[10] = 0x08;
+        rec.FName = "MapSetingsB_UST";
+        rec.FData = buf.data();
+        rec.FSize = int(buf.size());
+    }
+    void TearDown() override
+    {
+        SetDefEditIntfEvent({});
+        RemoveDesignOwner(&window);
+        SetDesignOwner(nullptr);
+    }
+    TTestDeviceWindow window{0x00090007};
+    TPageHost host;
+    std::vector<std::uint8_t> buf;
+    TDataSizeRec rec;
+    TCompListHolder holder{nullptr, nullptr};
+};
+
+} // namespace RegFormTest_impl
+
+using RegFormTest_impl::RegFormPage;
+
+TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
+{
+    QList<int> heard; // outlives the page: destroying the page reports a final save
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(host.Codes, (QList<int>{303, 321, 402}));
+    EXPECT_EQ(page->Parent(), &parent);
+    EXPECT_EQ(page->FormKey(), "Demo");
+    EXPECT_TRUE(page->EqnsReady());
+    TRegCtlManager* mgr = page->CtlManager();
+    EXPECT_EQ(mgr->RegListCount(), 2);
+    auto* chk = qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"));
+    ASSERT_NE(chk, nullptr);
+    EXPECT_TRUE(chk->CheckBox()->isChecked());
+
+    page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
+    chk->CheckBox()->click();
+    EXPECT_EQ(heard, QList<int>{0});
+    EXPECT_EQ(page->NotSavedCount(), 1);
+    EXPECT_EQ(page->GetRestoreCount(), 1);
+    EXPECT_EQ(buf[10], 0x08);
+
+    page->RestoreProc(nullptr, 1);
+    EXPECT_EQ(buf[10], 0x00);
+    EXPECT_EQ(page->NotSavedCount(), 1) << "Apply keeps the control as not sent";
+    EXPECT_EQ(page->GetRestoreCount(), 0);
+
+    mgr->SaveChangedData();
+    EXPECT_TRUE(mgr->RootWasChanged("mapsetingsb_ust"));
+    EXPECT_FALSE(mgr->RootWasChanged("GlobalState"));
+    EXPECT_EQ(page->NotSavedCount(), 0);
+    std::vector<std::uint8_t> expected(64, 0);
+    EXPECT_EQ(buf, expected);
+
+    QObject* vars = nullptr;
+    EXPECT_TRUE(page->GetCompByHash(-1, vars));
+    EXPECT_EQ(vars, holder.RegVars()) << "shares the register variables of the given holder";
+    EXPECT_TRUE(page->GetCompByHash(0x21, vars));
+    EXPECT_EQ(vars, chk);
+    holder.Add(0x21, &parent);
+    TRegForm* second = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    QObject* other = nullptr;
+    EXPECT_TRUE(second->GetCompByHash(0x21, other));
+    EXPECT_NE(other, chk);
+    EXPECT_NE(other, &parent);
+}
+
+TEST_F(RegFormPage, DestructionSavesUnlessChangesAreIgnored)
+{
+    for (const bool ignore : {false, true}) {
+        buf[10] = 0x08;
+        auto parent = std::make_unique<TWinControl>();
+        TRegForm* page = CreateRegFormFast(parent.get(), "FormKey=Demo", "", &holder, rec, {});
+        page->SetChangedDataMode(ignore);
+        QList<int> heard;
+        page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
+        qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox()->click();
+        EXPECT_EQ(page->NotSavedCount(), ignore ? 0 : 1);
+        parent.reset();
+        EXPECT_EQ(buf[10], ignore ? 0x08 : 0x00) << ignore;
+        EXPECT_EQ(heard.contains(1), !ignore) << ignore;
+    }
+}
+
+TEST_F(RegFormPage, OrphanRaisesAndEmptyTextRegistersNothing)
+{
+    TWinControl parent;
+    try {
+        CreateRegFormFast(&parent, "FormKey=Orphan", "", &holder, rec, {});
+        FAIL() << "an unknown template root raises";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "GetSourceAndSize: Template 'MapUnknown' is not found for edtOrphan");
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the hourglass is gone";
+    EXPECT_NE(qobject_cast<TRegForm*>(FindOwnedComponent(&parent, "RegForm1")), nullptr)
+        << "the partly built page stays with the parent";
+
+    host.Codes.clear();
+    TRegForm* empty = CreateRegFormFast(&parent, "FormKey=Missing", "", &holder, rec, {});
+    EXPECT_EQ(empty->CtlManager()->RegListCount(), 0);
+    EXPECT_EQ(host.Codes, (QList<int>{303, 321})) << "no equations without registered controls";
+    EXPECT_FALSE(empty->CtlManager()->EnableChanges());
+}
+
+TEST(RegFormText, TokenTextAndLocatorSplit)
+{
+    struct
+    {
+        const char* text;
+        const char* tokens;
+        const char* params;
+    } const cases[] = {
+        {"Stg=2", "Stg=2", ""},
+        {"@Caption=X", "", "Caption=X"},
+        {" Grp=1|Stg=2 @ Caption=Stage 3", "Grp=1|Stg=2", "Caption=Stage 3"},
+    };
+    for (const auto& k : cases) {
+        QString tokens, params;
+        SplitTokenText(k.text, tokens, params);
+        EXPECT_EQ(tokens, k.tokens) << k.text;
+        EXPECT_EQ(params, k.params) << k.text;
+    }
+    EXPECT_EQ(FormKeyValue("FormKey= Demo "), "Demo");
+    EXPECT_EQ(FormKeyValue("Demo"), "");
+}
+
+TEST(RegFormText, PurePageIsEmptyAndParented)
+{
+    TWinControl owner;
+    TRegForm* page = CreateRegFormPure(&owner, "FormKey=Demo", nullptr);
+    EXPECT_EQ(page->FormKey(), "");
+    EXPECT_EQ(page->Parent(), &owner);
+    EXPECT_EQ(page->CtlManager()->RegListCount(), 0);
+}
