@@ -1,6 +1,9 @@
 #include "uRegForm.h"
 
 #include "Exception.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "TDialogUtils.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
 #include "uAdvProcs.h"
@@ -12,6 +15,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace uRegForm_impl {
 
@@ -58,10 +62,38 @@ private:
 };
 
 // Builds a page into FormParent (not modal); the partly built page stays with its owner on errors.
+// What a build hands back besides the page: the parameter text and the extended properties.
+struct TBuildResult
+{
+    QString Params;
+    QStringList ExtProps;
+};
+
+// The buttons show for no extended properties or a "ShowButtons" of exactly "1".
+bool ButtonsShown(const QStringList& ExtProps)
+{
+    if (ExtProps.isEmpty()) return true;
+    for (const QString& line : ExtProps) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq) == QLatin1String("ShowButtons")) return line.mid(eq + 1) == QLatin1String("1");
+    }
+    return false;
+}
+
+QString ExtValue(const QStringList& ExtProps, const QString& Name)
+{
+    for (const QString& line : ExtProps) {
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq >= 0 && line.left(eq) == Name) return line.mid(eq + 1);
+    }
+    return {};
+}
+
 TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QString& TokenStr,
                     TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec, const TStrStrFunc& LangStrFunc,
-                    QString& Params)
+                    bool AsClient, TBuildResult& Res)
 {
+    QString& Params = Res.Params;
     TBusyCursor busy;
     TStringList list;
     RequestFormAsList(&list, FormKey);
@@ -74,12 +106,17 @@ TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QStri
     if (list.Count() > 0) ReadComponentFromDFM(page, &list);
     page->SetName(TVclUtils::GetValidComponentName(FormParent, QString::fromLatin1(page->metaObject()->className()),
                                                    QString()));
-    if (auto* sp = qobject_cast<IShowProcExposable*>(FormParent)) page->AcceptShowProc(sp->GetShowProc());
+    if (!AsClient)
+        if (auto* sp = qobject_cast<IShowProcExposable*>(FormParent)) page->AcceptShowProc(sp->GetShowProc());
     list.Clear();
     RequestExtPropsAsList(&list, FormKey);
+    for (int i = 0; i < list.Count(); ++i)
+        Res.ExtProps << list.Strings(i);
     page->CollectRegControls();
+    if (AsClient && !FormParent) page->ApplyTokenNameAndValue(tokens);
     page->SetLangStrFunc(LangStrFunc);
     page->OnShowEvent(page);
+    if (AsClient) return page;
     if (FormParent) {
         page->SetParent(FormParent);
         if (auto* emb = qobject_cast<IEmbeddedShowAware*>(FormParent)) {
@@ -308,8 +345,8 @@ TRegForm* CreateRegFormFast(TWinControl* FormParent, const QString& FormKey, con
                             TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec,
                             const TStrStrFunc& LangStrFunc)
 {
-    QString params;
-    return uRegForm_impl::BuildPage(FormParent, FormKey, TokenStr, ACompList, DataSizeRec, LangStrFunc, params);
+    uRegForm_impl::TBuildResult res;
+    return uRegForm_impl::BuildPage(FormParent, FormKey, TokenStr, ACompList, DataSizeRec, LangStrFunc, false, res);
 }
 
 TRegForm* ShowRegFormInsideParent(TWinControl* AParent, const QString& FormKey, const QString& TokenStr,
@@ -324,4 +361,198 @@ TRegForm* CreateRegFormPure(TWinControl* FormParent, const QString&, TCompListHo
     auto* page = new TRegForm(FormParent, ACompList, QString());
     if (FormParent) page->SetParent(FormParent);
     return page;
+}
+
+// --- modal window ---
+
+void TRegForm::FormCloseQuery(QObject* Sender, bool& CanClose)
+{
+    CanClose = true;
+    if (fCtlManager->RestoreCount() == 0) return;
+    const QString text = fLangStrFunc ? fLangStrFunc(QStringLiteral("MainProg\\QuitWithNoChanges"))
+                                      : QStringLiteral("Confirm Quit|Quit without saving changes?");
+    const qsizetype bar = text.indexOf(u'|');
+    const QString caption = bar < 0 ? QString() : text.left(bar);
+    const QString question = bar < 0 ? text : text.mid(bar + 1);
+    CanClose = TDialogUtils::ShowYesNoQuestionDialog(caption, question);
+    if (CanClose) fCtlManager->RestoreChangedData(Sender, -1);
+}
+
+TRegSmpForm::TRegSmpForm(QObject* AOwner) : TForm(AOwner)
+{
+    SetCaption(QStringLiteral("RegSmpForm"));
+    SetClientWidth(732);
+    SetClientHeight(534);
+    pnlButtons = new TPanel(this);
+    pnlButtons->SetName(QStringLiteral("pnlButtons"));
+    pnlButtons->SetParent(this);
+    pnlButtons->SetAlign(alTop);
+    pnlButtons->SetHeight(49);
+    pnlButtons->SetBevelInner(bvLowered);
+    pnlButtons->SetCaption(QString());
+    btnSave = new TButton(this);
+    btnSave->SetName(QStringLiteral("btnSave"));
+    btnSave->SetParent(pnlButtons);
+    btnSave->SetBounds(16, 13, 75, 25);
+    btnSave->SetCaption(QStringLiteral("Save"));
+    btnSave->SetEnabled(false);
+    btnSave->SetOnClick(TNotifyEvent(this, &TRegSmpForm::btnSaveClick));
+    btnCancel = new TButton(this);
+    btnCancel->SetName(QStringLiteral("btnCancel"));
+    btnCancel->SetParent(pnlButtons);
+    btnCancel->SetBounds(97, 13, 75, 25);
+    btnCancel->SetCaption(QStringLiteral("Cancel"));
+    btnCancel->SetEnabled(false);
+    btnCancel->SetOnClick(TNotifyEvent(this, &TRegSmpForm::btnCancelClick));
+    pnlControls = new TPanel(this);
+    pnlControls->SetName(QStringLiteral("pnlControls"));
+    pnlControls->SetParent(this);
+    pnlControls->SetAlign(alClient);
+    pnlControls->SetBevelOuter(bvNone);
+    pnlControls->SetCaption(QString());
+}
+
+TWinControl* TRegSmpForm::ParentForControls()
+{
+    return pnlControls;
+}
+
+void TRegSmpForm::ShowButtons(bool Value)
+{
+    btnSave->SetVisible(Value);
+    btnCancel->SetVisible(Value);
+}
+
+int TRegSmpForm::MinClientWidth() const
+{
+    return btnCancel->Left() + btnCancel->Width() + 10;
+}
+
+int TRegSmpForm::MinClientHeight() const
+{
+    return pnlButtons->Height();
+}
+
+void TRegSmpForm::SetParentSize(int W, int H)
+{
+    SetClientWidth(std::max(W, MinClientWidth()));
+    SetClientHeight(H + MinClientHeight());
+    TVclUtils::SpreadControlsWithEqualIntervals(pnlButtons, true, -1);
+}
+
+void TRegSmpForm::RestoreForm(QObject*, int Option)
+{
+    btnSave->SetEnabled(Option == 0);
+    btnCancel->SetEnabled(Option == 0);
+}
+
+void TRegSmpForm::btnSaveClick(QObject* Sender)
+{
+    if (FRestoreAction) FRestoreAction(Sender, 1);
+}
+
+void TRegSmpForm::btnCancelClick(QObject* Sender)
+{
+    if (FRestoreAction) FRestoreAction(Sender, -1);
+}
+
+void TRegSmpForm::UpdateCaptions(const TStrStrFunc& LangStrFunc, const QString& MainKey)
+{
+    if (!LangStrFunc) return;
+    UpdateCaptionAndSize(btnSave, LangStrFunc(QStringLiteral("MainProg\\SaveCaption")));
+    UpdateCaptionAndSize(btnCancel, LangStrFunc(QStringLiteral("MainProg\\CancelCaption")));
+    if (!MainKey.isEmpty()) UpdateCaptionAndSize(this, LangStrFunc(QStringLiteral("MainProg\\") + MainKey));
+}
+
+void TRegSmpForm::AdjustPosition()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const int screenH = screen->availableGeometry().height();
+    const int hMax = screenH - 90;
+    const int h = Height();
+    if (Top() + h <= hMax) return;
+    int top = (screenH - h) / 2;
+    int bottom = top + h;
+    if (bottom > hMax) {
+        const int shift = bottom - hMax;
+        top = std::max(10, top - shift);
+        bottom = hMax;
+    }
+    SetBounds(Left(), top, Width(), bottom - top);
+}
+
+void UpdateCaptionAndSize(QObject* C, const QString& ACaption)
+{
+    if (!C) return;
+    const QStringList parts = ACaption.split(u'|');
+    C->setProperty("Caption", parts.value(0));
+    if (parts.size() > 1) {
+        bool ok = false;
+        const int w = parts[1].trimmed().toInt(&ok);
+        if (ok)
+            if (auto* ctl = qobject_cast<TControl*>(C)) ctl->SetWidth(w);
+    }
+}
+
+void PlaceFormAtScreenCenter(TForm* Form, bool CorrectSize)
+{
+    if (!Form) return;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    int w = Form->Width(), h = Form->Height();
+    if (CorrectSize) {
+        w = std::min(w, area.width() - 20);
+        h = std::min(h, area.height() - 90);
+    }
+    const int left = std::max(0, (area.width() - w) / 2);
+    const int top = std::max(0, (area.height() - h) / 2);
+    Form->SetBounds(left, top, w, h);
+}
+
+void GetAndApplyScaleFactor(TRegForm* RegForm)
+{
+    double factor = GetScaleFactor();
+    if (factor <= 0) factor = 1.0;
+    ApplyScaleFactor(RegForm, factor, false);
+}
+
+void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& TokenStr, TCompListHolder* ACompList,
+                 const TDataSizeRec& DataSizeRec, const TStrStrFunc& LangStrFunc, bool, bool AsClient)
+{
+    NotSavedCount = 0;
+    uRegForm_impl::TBuildResult res;
+    std::unique_ptr<TRegForm> page(
+        uRegForm_impl::BuildPage(nullptr, FormKey, TokenStr, ACompList, DataSizeRec, LangStrFunc, AsClient, res));
+    if (!AsClient) return;
+    auto window = std::make_unique<TRegSmpForm>(nullptr);
+    window->ShowButtons(uRegForm_impl::ButtonsShown(res.ExtProps));
+    GetAndApplyScaleFactor(page.get());
+    window->SetParentSize(page->Width(), page->Height());
+    page->SetParent(window->ParentForControls());
+    TRegSmpForm* w = window.get();
+    QPointer<TRegSmpForm> guard(w);
+    page->SetRestoreEvent([guard](QObject* s, int o) {
+        if (guard) guard->RestoreForm(s, o);
+    }, w);
+    window->SetRestoreAction(page->GetRestoreProc());
+    const QString captionKey = uRegForm_impl::ExtValue(res.ExtProps, QStringLiteral("CaptionKey"));
+    window->UpdateCaptions(LangStrFunc, captionKey);
+    const bool captionUsed = !captionKey.isEmpty() && LangStrFunc;
+    if (!captionUsed && captionKey.isEmpty()) {
+        for (const QString& entry : res.Params.split(u';')) {
+            const qsizetype eq = entry.indexOf(u'=');
+            if (eq >= 0 && entry.left(eq).trimmed() == QLatin1String("Caption")) window->SetCaption(entry.mid(eq + 1));
+        }
+    }
+    TRegForm* p = page.get();
+    window->OnCloseQuery = [p](QObject* s, bool& can) { p->FormCloseQuery(s, can); };
+    PlaceFormAtScreenCenter(w, true);
+    window->AdjustPosition();
+    window->ShowModal();
+    NotSavedCount = page->NotSavedCount();
+    // The page goes first: its manager saves the changes still marked into the buffers.
+    page.reset();
+    window.reset();
 }

@@ -13,7 +13,9 @@
 
 #include <memory>
 
+class TButton;
 class TCompListHolder;
+class TPanel;
 class TRegCtlManager;
 
 // The base frame of every page: fills its parent's client area.
@@ -86,6 +88,9 @@ public:
     bool EqnsReady() const { return fEqnsReady; }
     TWinControl* ParentForControls() { return this; }
 
+    // Close query of the modal window: asks once when changes since the last Save/Cancel are pending.
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+
     // Steps of the build that the entry points run.
     void InitCtlManager(const TDataSizeRec& DataSizeRec);
     void CollectRegControls();
@@ -123,3 +128,44 @@ TRegForm* ShowRegFormInsideParent(TWinControl* AParent, const QString& FormKey, 
                                   TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec,
                                   const TStrStrFunc& LangStrFunc);
 TRegForm* CreateRegFormPure(TWinControl* FormParent, const QString& FormKey, TCompListHolder* ACompList);
+
+// The modal Save/Cancel window of a page.
+class TRegSmpForm : public TForm
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TRegSmpForm(QObject* AOwner = nullptr);
+
+    TWinControl* ParentForControls();
+    void ShowButtons(bool Value);
+    int MinClientWidth() const;
+    int MinClientHeight() const;
+    void SetParentSize(int W, int H);
+    // Buttons enabled after a change (0), disabled after Save, save-all or Cancel.
+    void RestoreForm(QObject* Sender, int Option);
+    void SetRestoreAction(const TRestoreFormEvent& Event) { FRestoreAction = Event; }
+    void UpdateCaptions(const TStrStrFunc& LangStrFunc, const QString& MainKey);
+    // Keeps a window taller than the screen inside it: top at 10 at the least, bottom at height - 90.
+    void AdjustPosition();
+
+    TPanel* pnlButtons = nullptr;
+    TButton* btnSave = nullptr;
+    TButton* btnCancel = nullptr;
+    TPanel* pnlControls = nullptr;
+
+private:
+    void btnSaveClick(QObject* Sender);
+    void btnCancelClick(QObject* Sender);
+    TRestoreFormEvent FRestoreAction;
+};
+
+// "text|width": the text becomes the Caption, an integer width the control's width.
+void UpdateCaptionAndSize(QObject* C, const QString& ACaption);
+void PlaceFormAtScreenCenter(TForm* Form, bool CorrectSize);
+// A factor never set (0 or less) counts as 1, so a page is never scaled to nothing.
+void GetAndApplyScaleFactor(TRegForm* RegForm);
+
+// Shows the page modally in a Save/Cancel window (AsClient) and answers its not-saved count in
+// NotSavedCount; without AsClient the page is built, never shown, and freed.
+void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& TokenStr, TCompListHolder* ACompList,
+                 const TDataSizeRec& DataSizeRec, const TStrStrFunc& LangStrFunc, bool AddSysMenu, bool AsClient);

@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "FormStreaming.h"
+#include "MessageBoxService.h"
 #include "TStrings.h"
 #include "TestControls.h"
 #include "uRegCheck.h"
@@ -10,7 +11,9 @@
 #include "uRegVars.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -242,4 +245,104 @@ TEST(RegFormText, PurePageIsEmptyAndParented)
     EXPECT_EQ(page->FormKey(), "");
     EXPECT_EQ(page->Parent(), &owner);
     EXPECT_EQ(page->CtlManager()->RegListCount(), 0);
+}
+
+namespace RegFormTest_impl {
+
+TRegSmpForm* ModalWindow()
+{
+    return qobject_cast<TRegSmpForm*>(QApplication::activeModalWidget());
+}
+
+TRegCheck* CheckOf(TRegSmpForm* w)
+{
+    return w->findChild<TRegCheck*>("chkRun");
+}
+
+} // namespace RegFormTest_impl
+
+TEST_F(RegFormPage, ModalPageSavesOnlyItsChangeAndKeepsItCounted)
+{
+    using namespace RegFormTest_impl;
+    host.ExtProps["Demo"] = {"ShowButtons=1"};
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        TRegSmpForm* w = ModalWindow();
+        if (!w) return;
+        EXPECT_EQ(w->Caption(), "Stage 3");
+        EXPECT_TRUE(w->btnSave->Visible());
+        TRegCheck* chk = w->findChild<TRegCheck*>();
+        if (chk) chk->CheckBox()->click();
+        EXPECT_TRUE(w->btnSave->Enabled());
+        EXPECT_TRUE(w->btnCancel->Enabled());
+        w->btnSave->Click();
+        EXPECT_FALSE(w->btnSave->Enabled());
+        EXPECT_EQ(buf[10], 0x00);
+        checked = true;
+        w->Close();
+    });
+    int n = -1;
+    ShowRegForm(n, "FormKey=Demo", "@Caption=Stage 3", &holder, rec, {}, false, true);
+    EXPECT_TRUE(checked);
+    EXPECT_EQ(n, 1) << "Apply keeps the control on the change list";
+}
+
+TEST_F(RegFormPage, ClosingWithAnUnsavedChangeAsksOnce)
+{
+    using namespace RegFormTest_impl;
+    struct
+    {
+        bool withLang;
+        const char* caption;
+        const char* question;
+    } const cases[] = {
+        {false, "Confirm Quit", "Quit without saving changes?"},
+        {true, "Beenden", "Ohne Speichern beenden?"},
+    };
+    for (const auto& k : cases) {
+        buf[10] = 0x08;
+        TScopedRecordingMessageBoxes boxes;
+        boxes.Answer({IDNO, IDYES});
+        bool stayedOpen = false;
+        QTimer::singleShot(0, [&] {
+            TRegSmpForm* w = ModalWindow();
+            if (!w) return;
+            w->findChild<TRegCheck*>()->CheckBox()->click();
+            w->Close();
+            stayedOpen = w->isVisible();
+            w->Close();
+        });
+        TStrStrFunc lang;
+        if (k.withLang)
+            lang = [](const QString& key) {
+                return key == "MainProg\\QuitWithNoChanges" ? QString("Beenden|Ohne Speichern beenden?") : QString();
+            };
+        int n = -1;
+        ShowRegForm(n, "FormKey=Demo", "", &holder, rec, lang, false, true);
+        EXPECT_TRUE(stayedOpen) << "No keeps the window open";
+        ASSERT_EQ(boxes.Requests().size(), 2u);
+        EXPECT_EQ(boxes.Requests()[0].Caption, k.caption);
+        EXPECT_EQ(boxes.Requests()[0].Text, k.question);
+        EXPECT_EQ(buf[10], 0x08) << "Yes cancels";
+        EXPECT_EQ(n, 0);
+    }
+}
+
+TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
+{
+    TRegSmpForm w;
+    EXPECT_EQ(w.MinClientWidth(), 182);
+    EXPECT_EQ(w.MinClientHeight(), 49);
+    w.SetParentSize(100, 300);
+    EXPECT_EQ(w.ClientWidth(), 182);
+    EXPECT_EQ(w.ClientHeight(), 349);
+    UpdateCaptionAndSize(w.btnSave, QStringLiteral("Сохранить|90"));
+    EXPECT_EQ(w.btnSave->Caption(), QStringLiteral("Сохранить"));
+    EXPECT_EQ(w.btnSave->Width(), 90);
+    UpdateCaptionAndSize(w.btnSave, "Save|x");
+    EXPECT_EQ(w.btnSave->Width(), 90);
+
+    int n = -1;
+    ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, false);
+    EXPECT_EQ(n, 0);
 }
