@@ -1,6 +1,7 @@
 #include "uRegForm.h"
 
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TDialogUtils.h"
@@ -13,6 +14,7 @@
 #include "uRegCtlManager.h"
 #include "uRegVars.h"
 
+#include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -151,6 +153,16 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
 {
     fCompList = std::make_unique<TCompListHolder>(this, ACompList ? ACompList->RegVars() : nullptr);
     fCtlManager = new TRegCtlManager(nullptr);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* dfmList = new QAction(QStringLiteral("DFM List"), this);
+    connect(dfmList, &QAction::triggered, this, [this] { Guarded([this] { WMSysCommand(1025); }); });
+    addAction(dfmList);
+}
+
+void TRegForm::WMSysCommand(int Command)
+{
+    if (Command == 1025)
+        ShowDFMList(this, this, QStringLiteral("DFM List: ") + Caption(), true, false);
 }
 
 TRegForm::~TRegForm()

@@ -88,6 +88,10 @@ public:
     bool EqnsReady() const { return fEqnsReady; }
     TWinControl* ParentForControls() { return this; }
 
+    // System command 1025 shows the page's own form text; the window manager owns the system menu,
+    // so the page's context menu carries the entry "DFM List".
+    void WMSysCommand(int Command);
+
     // Close query of the modal window: asks once when changes since the last Save/Cancel are pending.
     void FormCloseQuery(QObject* Sender, bool& CanClose);
 

@@ -8,6 +8,7 @@
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uRegForm.h"
+#include "StdCtrls.h"
 #include "uRegVars.h"
 
 #include <QCheckBox>
@@ -346,3 +347,4 @@ TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
     ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, false);
     EXPECT_EQ(n, 0);
 }
+
