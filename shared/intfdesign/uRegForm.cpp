@@ -69,6 +69,8 @@ struct TBuildResult
 {
     QString Params;
     QStringList ExtProps;
+    // The page as soon as it exists, so that a caller without an owner can free it after an error.
+    QPointer<TRegForm> Page;
 };
 
 // The buttons show for no extended properties or a "ShowButtons" of exactly "1".
@@ -101,6 +103,7 @@ TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QStri
     RequestFormAsList(&list, FormKey);
     AdvConvertToFrame(&list, nullptr, TConvertToFrameType::cftFrame);
     auto* page = new TRegForm(FormParent, ACompList, FormKeyValue(FormKey));
+    Res.Page = page;
     page->InitCtlManager(DataSizeRec);
     ReplaceFormClassName(&list, QString::fromLatin1(page->metaObject()->className()));
     QString tokens;
@@ -535,8 +538,14 @@ void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& Toke
 {
     NotSavedCount = 0;
     uRegForm_impl::TBuildResult res;
-    std::unique_ptr<TRegForm> page(
-        uRegForm_impl::BuildPage(nullptr, FormKey, TokenStr, ACompList, DataSizeRec, LangStrFunc, AsClient, res));
+    std::unique_ptr<TRegForm> page;
+    try {
+        page.reset(
+            uRegForm_impl::BuildPage(nullptr, FormKey, TokenStr, ACompList, DataSizeRec, LangStrFunc, AsClient, res));
+    } catch (...) {
+        delete res.Page.data();
+        throw;
+    }
     if (!AsClient) return;
     auto window = std::make_unique<TRegSmpForm>(nullptr);
     window->ShowButtons(uRegForm_impl::ButtonsShown(res.ExtProps));

@@ -346,5 +346,10 @@ TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
     int n = -1;
     ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, false);
     EXPECT_EQ(n, 0);
+
+    n = -1;
+    EXPECT_THROW(ShowRegForm(n, "FormKey=Orphan", "", &holder, rec, {}, false, true), Exception);
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
