@@ -577,3 +577,54 @@ void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& Toke
     page.reset();
     window.reset();
 }
+
+// --- TRegNestedRunner ---
+
+TRegNestedRunner::TRegNestedRunner(const TIntObjProc& GetSetProc, TCompListHolder* CompList,
+                                   TRegOptionList* RegOptions)
+    : fGetSetProc(GetSetProc), fCompList(CompList), fRegOptions(RegOptions)
+{}
+
+bool TRegNestedRunner::ApplyShowEvents(QObject* Sender)
+{
+    bool given = false;
+    if (auto* sp = qobject_cast<IShowProcAcceptable*>(Sender)) {
+        sp->AcceptShowProc([this](const QString& key, const QString& tokens) { ShowDesignForm(key, tokens); });
+        given = true;
+    }
+    if (auto* emb = qobject_cast<IEmbeddedShowAware*>(Sender)) {
+        emb->SetFirstShowEvent(
+            [this](TObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
+        given = true;
+    }
+    return given;
+}
+
+void TRegNestedRunner::AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc)
+{
+    if (!AOwner) return;
+    if (EnumProc) EnumProc(AOwner);
+    if (ApplyShowEvents(AOwner)) return;
+    for (QObject* c : AOwner->children())
+        if (OwnerOf(c) == AOwner) AssignNestedShowEvents(c, EnumProc);
+}
+
+void TRegNestedRunner::RequestForm(const QString& Key)
+{
+    if (!fGetSetProc) return;
+    TStringList list;
+    TStringObjRec rec{Key, &list};
+    TRequestRec<TStringObjRec> request(rec);
+    fGetSetProc(&request, 303);
+}
+
+void TRegNestedRunner::ShowDesignForm(const QString& Key, const QString&)
+{
+    RequestForm(Key);
+}
+
+void TRegNestedRunner::ShowEmbeddedForm(TObject*, const QString& Key, const QString&)
+{
+    if (Key.isEmpty()) return;
+    RequestForm(Key);
+}

@@ -17,6 +17,7 @@ class TButton;
 class TCompListHolder;
 class TPanel;
 class TRegCtlManager;
+class TRegOptionList;
 
 // The base frame of every page: fills its parent's client area.
 class TDesignFrame : public TFrame
@@ -173,3 +174,26 @@ void GetAndApplyScaleFactor(TRegForm* RegForm);
 // NotSavedCount; without AsClient the page is built, never shown, and freed.
 void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& TokenStr, TCompListHolder* ACompList,
                  const TDataSizeRec& DataSizeRec, const TStrStrFunc& LangStrFunc, bool AddSysMenu, bool AsClient);
+
+// Hands show procedures to controls of a design host; its own show operations only ask the host for
+// the page text (request 303) and discard it. It owns none of what it is given.
+class TRegNestedRunner
+{
+public:
+    TRegNestedRunner(const TIntObjProc& GetSetProc, TCompListHolder* CompList, TRegOptionList* RegOptions);
+
+    bool ApplyShowEvents(QObject* Sender);
+    void AssignShowEvents(QObject* Sender) { ApplyShowEvents(Sender); }
+    void AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc);
+    void ShowDesignForm(const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(TObject* Sender, const QString& Key, const QString& Tokens);
+    void ShowNestedControls(TWinControl*, const QString&) {}
+    void NestedFormEvent(QObject*) {}
+    void AddOptionEvent(QObject*) {}
+
+private:
+    void RequestForm(const QString& Key);
+    TIntObjProc fGetSetProc;
+    TCompListHolder* fCompList;
+    TRegOptionList* fRegOptions;
+};

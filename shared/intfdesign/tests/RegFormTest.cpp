@@ -353,3 +353,20 @@ TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
+
+TEST(RegFormText, NestedRunnerAsksForTheTextOnlyWithAKey)
+{
+    QList<int> codes;
+    QStringList keys;
+    TRegNestedRunner runner(
+        [&](TObject* i, int c) {
+            codes << c;
+            if (auto* r = RequestRecOf<TStringObjRec>(i)) keys << r->Str;
+        },
+        nullptr, nullptr);
+    runner.ShowEmbeddedForm(nullptr, "", "Stg=1");
+    EXPECT_TRUE(codes.isEmpty());
+    runner.ShowEmbeddedForm(nullptr, "FormKey=Stage", "Stg=1");
+    EXPECT_EQ(codes, QList<int>{303});
+    EXPECT_EQ(keys, QStringList{"FormKey=Stage"});
+}
