@@ -628,3 +628,46 @@ void TRegNestedRunner::ShowEmbeddedForm(TObject*, const QString& Key, const QStr
     if (Key.isEmpty()) return;
     RequestForm(Key);
 }
+
+// --- page detection ---
+
+namespace uRegForm_impl {
+
+TControl* FirstLinkPageAware(TWinControl* Parent, TControl*& ListCtl)
+{
+    for (int i = 0; i < Parent->ControlCount(); ++i) {
+        TControl* c = Parent->Controls(i);
+        if (auto* l = qobject_cast<ILinkPageAware*>(c)) {
+            ListCtl = c;
+            return l->GetLinkPage();
+        }
+        if (auto* w = qobject_cast<TWinControl*>(c))
+            if (TControl* page = FirstLinkPageAware(w, ListCtl); page || ListCtl) return page;
+    }
+    return nullptr;
+}
+
+} // namespace uRegForm_impl
+
+TControl* DetectLinkPage(QObject* Component, TControl** ListCtl)
+{
+    auto* ctl = qobject_cast<TControl*>(Component);
+    if (!ctl) return nullptr;
+    if (qobject_cast<ITabAware*>(Component)) return ctl;
+    if (auto* l = qobject_cast<ILinkPageAware*>(Component)) {
+        if (ListCtl) *ListCtl = ctl;
+        return l->GetLinkPage();
+    }
+    TControl* page = nullptr;
+    if (qobject_cast<TForm*>(Component) || qobject_cast<TFrame*>(Component)) {
+        TControl* list = nullptr;
+        page = uRegForm_impl::FirstLinkPageAware(static_cast<TWinControl*>(ctl), list);
+        if (list && ListCtl) *ListCtl = list;
+    } else {
+        page = FindParentPage(ctl, false);
+    }
+    if (!page)
+        if (auto* w = qobject_cast<TWinControl*>(Component); w && w->ControlCount() > 0)
+            if (w->Align() == alNone || w->Align() == alTop || w->Align() == alLeft) page = w;
+    return page;
+}

@@ -170,6 +170,9 @@ void PlaceFormAtScreenCenter(TForm* Form, bool CorrectSize);
 // A factor never set (0 or less) counts as 1, so a page is never scaled to nothing.
 void GetAndApplyScaleFactor(TRegForm* RegForm);
 
+// The page a control shows (and, for a page list, the list control that selects it in ListCtl).
+TControl* DetectLinkPage(QObject* Component, TControl** ListCtl);
+
 // Shows the page modally in a Save/Cancel window (AsClient) and answers its not-saved count in
 // NotSavedCount; without AsClient the page is built, never shown, and freed.
 void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& TokenStr, TCompListHolder* ACompList,

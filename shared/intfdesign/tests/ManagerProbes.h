@@ -98,3 +98,26 @@ public:
     }
     QStringList Applied;
 };
+
+// A page of a page list.
+class TLinkTabProbe : public TWinControl, public ITabAware
+{
+    Q_OBJECT
+    Q_INTERFACES(ITabAware)
+public:
+    explicit TLinkTabProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    int GetParentIndex() override { return 0; }
+    void SetActive() override {}
+    TWinControl* GetPageParent() override { return Parent(); }
+};
+
+// A list control that selects pages: its linked page is the one showing.
+class TLinkListProbe : public TWinControl, public ILinkPageAware
+{
+    Q_OBJECT
+    Q_INTERFACES(ILinkPageAware)
+public:
+    explicit TLinkListProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    TControl* GetLinkPage() override { return Page; }
+    TControl* Page = nullptr;
+};

@@ -9,6 +9,8 @@
 #include "uRegCtlManager.h"
 #include "uRegForm.h"
 #include "StdCtrls.h"
+#include "ManagerProbes.h"
+#include "StdCtrls.h"
 #include "uRegVars.h"
 
 #include <QCheckBox>
@@ -369,4 +371,56 @@ TEST(RegFormText, NestedRunnerAsksForTheTextOnlyWithAKey)
     runner.ShowEmbeddedForm(nullptr, "FormKey=Stage", "Stg=1");
     EXPECT_EQ(codes, QList<int>{303});
     EXPECT_EQ(keys, QStringList{"FormKey=Stage"});
+}
+
+TEST(RegFormText, DetectLinkPageFindsThePageAndItsList)
+{
+    TLinkTabProbe tab;
+    auto* label = new TLabel(&tab);
+    label->SetParent(&tab);
+    TLinkListProbe list;
+    list.Page = &tab;
+
+    TFrame deep;
+    auto* holder = new TWinControl(&deep);
+    holder->SetParent(&deep);
+    auto* nested = new TLinkListProbe(&deep);
+    nested->SetParent(holder);
+    nested->Page = &tab;
+
+    TFrame emptyFrame;
+    emptyFrame.SetAlign(alClient);
+    (new TWinControl(&emptyFrame))->SetParent(&emptyFrame);
+
+    auto panelWith = [](TAlign align) {
+        auto* p = new TWinControl();
+        p->SetAlign(align);
+        (new TWinControl(p))->SetParent(p);
+        return p;
+    };
+    std::unique_ptr<TWinControl> pNone(panelWith(alNone)), pTop(panelWith(alTop)), pLeft(panelWith(alLeft)),
+        pClient(panelWith(alClient));
+
+    struct
+    {
+        const char* name;
+        QObject* comp;
+        TControl* page;
+        TControl* list;
+    } const cases[] = {
+        {"tab", &tab, &tab, nullptr},
+        {"list", &list, &tab, &list},
+        {"frame holding a list", &deep, &tab, nested},
+        {"client frame without", &emptyFrame, nullptr, nullptr},
+        {"label on a tab", label, &tab, nullptr},
+        {"panel none", pNone.get(), pNone.get(), nullptr},
+        {"panel top", pTop.get(), pTop.get(), nullptr},
+        {"panel left", pLeft.get(), pLeft.get(), nullptr},
+        {"panel client", pClient.get(), nullptr, nullptr},
+    };
+    for (const auto& k : cases) {
+        TControl* listCtl = nullptr;
+        EXPECT_EQ(DetectLinkPage(k.comp, &listCtl), k.page) << k.name;
+        EXPECT_EQ(listCtl, k.list) << k.name;
+    }
 }
