@@ -9,6 +9,7 @@
 #include "uRegCommon.h"
 #include "uRegCtlTypes.h"
 #include "uRegEdit.h"
+#include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
 #include "uRegVars.h"
@@ -22,6 +23,7 @@ void RegisterControls()
     TVclUtils::RegisterStandardVCLTypes();
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
+    RegisterClass<TRegForm>();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)

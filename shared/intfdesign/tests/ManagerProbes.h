@@ -8,6 +8,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class TMgrProbeNoCancel : public TWinControl, public ISmartLoadable
 {
     Q_OBJECT
@@ -26,6 +28,7 @@ public:
     }
     void LoadBySource(const TDataSizeRec& Source, bool) override
     {
+        if (OnLoad) OnLoad();
         if (!fSource.FData) fSource = Source;
         Value = Read();
         ++Loads;
@@ -56,6 +59,7 @@ public:
     std::uint8_t Value = 0;
     int Loads = 0, Saves = 0, Cancels = 0;
     QObject* Manager = nullptr;
+    std::function<void()> OnLoad; // runs as the manager reloads the control
 
 private:
     std::uint8_t Read() const

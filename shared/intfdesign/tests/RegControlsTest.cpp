@@ -1,6 +1,7 @@
 #include "Exception.h"
 #include "uRegControls.h"
 #include "uRegEdit.h"
+#include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
@@ -19,6 +20,7 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         TClass expected;
     } const cases[] = {
         {"@TRegEdit", false, &TRegEdit::staticMetaObject},
+        {"@TRegForm", false, &TRegForm::staticMetaObject},
         {"@TFoo", false, nullptr},
         {"NUM", false, &TRegNumber::staticMetaObject},
         {"check", false, nullptr},

@@ -424,3 +424,30 @@ TEST(RegFormText, DetectLinkPageFindsThePageAndItsList)
         EXPECT_EQ(listCtl, k.list) << k.name;
     }
 }
+
+TEST_F(RegFormPage, ReloadShowsNewBytesWithoutTheRestoreEvent)
+{
+    QList<int> heard;
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
+    auto* probe = new TMgrProbe(page);
+    probe->fTemplate = "MapSetingsB_UST\\Probe";
+    probe->fOffset = 30;
+    ASSERT_GE(page->CtlManager()->UpdateControl(probe, 200, 0), 0);
+    bool eventDuringLoad = true;
+    probe->OnLoad = [&] { eventDuringLoad = bool(page->CtlManager()->RestoreEvent()); };
+    buf[10] = 0x00;
+    buf[30] = 0x55;
+    page->LoadComponents();
+    EXPECT_FALSE(eventDuringLoad) << "no restore event while reloading";
+    EXPECT_TRUE(bool(page->CtlManager()->RestoreEvent())) << "back afterwards";
+    EXPECT_EQ(probe->Value, 0x55);
+    EXPECT_FALSE(qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox()->isChecked());
+
+    probe->OnLoad = [] { throw Exception("load failed"); };
+    EXPECT_THROW(page->LoadComponents(), Exception);
+    EXPECT_TRUE(bool(page->CtlManager()->RestoreEvent())) << "back also after a failed reload";
+    EXPECT_TRUE(page->CtlManager()->EnableChanges());
+    EXPECT_TRUE(heard.isEmpty());
+}
