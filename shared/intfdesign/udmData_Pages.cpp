@@ -8,6 +8,7 @@
 #include "TFDCommand.h"
 #include "TFDConnection.h"
 #include "TFDQuery.h"
+#include "TFDTable.h"
 #include "TField.h"
 #include "TParams.h"
 #include "TSavepoint.h"

@@ -1,0 +1,127 @@
+#pragma once
+
+// Small register controls for driving the control manager: each reads one byte of its source at
+// "DataOffset", writes it back on Save and counts the calls it receives.
+
+#include "Controls.h"
+#include "uRegCtlTypes.h"
+
+#include <QList>
+
+#include <functional>
+
+class TMgrProbeNoCancel : public TWinControl, public ISmartLoadable
+{
+    Q_OBJECT
+    Q_INTERFACES(IManagerAware ISmartLoadable)
+    Q_PROPERTY(QString Template MEMBER fTemplate)
+    Q_PROPERTY(int DataOffset MEMBER fOffset)
+public:
+    explicit TMgrProbeNoCancel(QObject* owner = nullptr) : TWinControl(owner) {}
+    void SetManager(QObject* m) override { Manager = m; }
+    void LoadWithParams(const TDataSizeRec& Source, bool, const TNotifyEvent& ChangeEvent) override
+    {
+        fSource = Source;
+        fChange = ChangeEvent;
+        Value = Read();
+        ++Loads;
+    }
+    void LoadBySource(const TDataSizeRec& Source, bool) override
+    {
+        if (OnLoad) OnLoad();
+        if (!fSource.FData) fSource = Source;
+        Value = Read();
+        ++Loads;
+    }
+    void SetTemplateRec(const TTemplateRec&) override {}
+    void ClearReadyState() override {}
+    void LazyLoad() override {}
+    void RefreshOutlook() override {}
+    void Save() override
+    {
+        ++Saves;
+        if (fSource.FData && fOffset >= 0 && fOffset < fSource.FSize) fSource.FData[fOffset] = Value;
+    }
+    void Cancel()
+    {
+        ++Cancels;
+        Value = Read();
+    }
+    // What a user edit does: a new value and the change event.
+    void Edit(std::uint8_t v)
+    {
+        Value = v;
+        if (fChange.Assigned()) fChange(this);
+    }
+
+    QString fTemplate;
+    int fOffset = 0;
+    std::uint8_t Value = 0;
+    int Loads = 0, Saves = 0, Cancels = 0;
+    QObject* Manager = nullptr;
+    std::function<void()> OnLoad; // runs as the manager reloads the control
+
+private:
+    std::uint8_t Read() const
+    {
+        return fSource.FData && fOffset >= 0 && fOffset < fSource.FSize ? fSource.FData[fOffset] : 0;
+    }
+    TDataSizeRec fSource;
+    TNotifyEvent fChange;
+};
+
+class TMgrProbe : public TMgrProbeNoCancel, public ICancelable
+{
+    Q_OBJECT
+    Q_INTERFACES(IManagerAware ISmartLoadable ICancelable)
+public:
+    using TMgrProbeNoCancel::TMgrProbeNoCancel;
+    void Cancel() override { TMgrProbeNoCancel::Cancel(); }
+};
+
+class TMgrProbeSaveAlways : public TMgrProbe, public ISaveAlways
+{
+    Q_OBJECT
+    Q_INTERFACES(IManagerAware ISmartLoadable ICancelable ISaveAlways)
+public:
+    using TMgrProbe::TMgrProbe;
+};
+
+// A token client without a "DataOffset" property: not loadable, only token-aware.
+class TMgrTokenProbe : public TWinControl, public IApplyToken
+{
+    Q_OBJECT
+    Q_INTERFACES(IApplyToken)
+public:
+    explicit TMgrTokenProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    bool ApplyTokenEnabled() override { return true; }
+    bool ApplyTokenNameAndValue(const QString& Text) override
+    {
+        Applied.append(Text);
+        return true;
+    }
+    QStringList Applied;
+};
+
+// A page of a page list.
+class TLinkTabProbe : public TWinControl, public ITabAware
+{
+    Q_OBJECT
+    Q_INTERFACES(ITabAware)
+public:
+    explicit TLinkTabProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    int GetParentIndex() override { return 0; }
+    void SetActive() override {}
+    TWinControl* GetPageParent() override { return Parent(); }
+};
+
+// A list control that selects pages: its linked page is the one showing.
+class TLinkListProbe : public TWinControl, public ILinkPageAware
+{
+    Q_OBJECT
+    Q_INTERFACES(ILinkPageAware)
+public:
+    explicit TLinkListProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    TControl* GetLinkPage() override { return Page; }
+    TControl* Page = nullptr;
+};
