@@ -788,7 +788,7 @@ void TDiagContainer::SetInputCount()
     QStringList names;
     for (int i = 0; i < GoodMarkerTypeCount; ++i)
         names << GoodMarkerTypeName(i);
-    const int type = SelectItemFromArray(names, 0, QStringLiteral("Select marker type"));
+    const int type = SelectItemFromArray(QStringLiteral("Select marker type"), names, 0);
     if (type >= 0) text->AllInputsType(TIOType(type), 0, -1);
     InvalidateParent();
 }

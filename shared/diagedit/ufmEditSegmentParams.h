@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+#include "ufmEditSizeValue.h"
 
 namespace DiagEdit {
 
@@ -10,14 +9,29 @@ struct TSegmentParamRec
 {
     int Size = 100;
     int Angle = 0;
-    bool AngleFixed = false; // the angle is shown but cannot be changed
+    bool AngleFixed = false; // the direction is shown but cannot be edited
 };
 
-inline const QString DefaultSegmentCaption = QStringLiteral("Segment Params");
+class TfmEditSegmentParams : public TForm
+{
+    Q_OBJECT
+public:
+    explicit TfmEditSegmentParams(QObject* AOwner = nullptr);
 
-bool EditSegmentParams(TSegmentParamRec& Rec, const QString& Caption = DefaultSegmentCaption);
+    void AcceptParams(const TSegmentParamRec& Rec, const QString& Caption, const QPoint& Pos);
+    void SaveParams(TSegmentParamRec& Rec) const;
 
-using TSegmentParamsRunner = std::function<bool(TSegmentParamRec& Rec, const QString& Caption)>;
-TSegmentParamsRunner SetSegmentParamsRunner(TSegmentParamsRunner runner);
+    TLabel* lblSize;
+    TSpinEdit* lbeSize;
+    TLabel* lblAngle;
+    TSpinEdit* lbeAngle;
+    TButton* btnOk;
+    TButton* btnCancel;
+};
+
+// True on OK, with Size and Angle written back; Rec unchanged otherwise.
+bool EditSegmentParams(TSegmentParamRec& Rec, const QString& Caption = QString(), const QPoint& Pos = QPoint(-1, -1));
+
+TDiagDialogRunner SetSegmentParamsRunner(TDiagDialogRunner runner);
 
 } // namespace DiagEdit

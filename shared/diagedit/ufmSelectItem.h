@@ -1,16 +1,30 @@
 #pragma once
 
-#include <QString>
+#include "ufmEditSizeValue.h"
+
 #include <QStringList>
-#include <functional>
+
+class TRadioGroup;
 
 namespace DiagEdit {
 
-// Lets the user choose one of Items (Index preselected; out of range selects the first); the chosen
-// index, or -1 on Cancel.
-int SelectItemFromArray(const QStringList& Items, int Index, const QString& Caption);
+// One item of a list, as radio buttons.
+class TfmSelectItem : public TForm
+{
+    Q_OBJECT
+public:
+    explicit TfmSelectItem(QObject* AOwner = nullptr);
 
-using TSelectItemRunner = std::function<int(const QStringList& Items, int Index, const QString& Caption)>;
-TSelectItemRunner SetSelectItemRunner(TSelectItemRunner runner);
+    void SetItems(const QStringList& Items, int ItemIndex);
+
+    TRadioGroup* RadioGroup1;
+    TButton* bbOk;
+    TButton* bbCancel;
+};
+
+// The index of the chosen item (ItemIndex preselected, the first one when out of range), or -1 on Cancel.
+int SelectItemFromArray(const QString& Caption, const QStringList& Items, int ItemIndex);
+
+TDiagDialogRunner SetSelectItemRunner(TDiagDialogRunner runner);
 
 } // namespace DiagEdit

@@ -7,6 +7,7 @@
 #include "QBPanel.h"
 #include "uDiagContr.h"
 #include "uMoveResize.h"
+#include "Spin.h"
 #include "ufmEditSegmentParams.h"
 
 #include <QApplication>
@@ -278,10 +279,11 @@ TEST_F(ContainerPage, AddSegmentOnAFreeOutputAddsAConnection)
     MakeContainer(true, false);
     LoadFixture();
     container->SetDesignMode(true);
-    DiagEdit::SetSegmentParamsRunner([](DiagEdit::TSegmentParamRec& rec, const QString&) {
-        EXPECT_TRUE(rec.AngleFixed);
-        rec.Size = 30;
-        return true;
+    DiagEdit::SetSegmentParamsRunner([](TForm& form) {
+        auto& f = static_cast<DiagEdit::TfmEditSegmentParams&>(form);
+        EXPECT_FALSE(f.lbeAngle->Enabled());
+        f.lbeSize->SetValue(30);
+        return 1;
     });
     DiagEdit::TDiagObject* orBlock = Obj(1);
     ContainerPage::Click(orBlock, {30, 30});

@@ -8,6 +8,7 @@
 #include "uDiagContr.h"
 #include "uMoveResize.h"
 #include "ufmEditSegmentParams.h"
+#include "ufmSelectItem.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -59,6 +60,8 @@ protected:
         DiagEdit::TDiagContainer::SetShiftSource(previousShift);
         SetInputQueryRunner(nullptr);
         DiagEdit::SetSegmentParamsRunner(nullptr);
+        DiagEdit::SetSizeValueRunner(nullptr);
+        DiagEdit::SetSelectItemRunner(nullptr);
         container.reset();
         form.reset();
     }
