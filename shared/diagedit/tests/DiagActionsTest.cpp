@@ -7,7 +7,11 @@
 #include "uDMDiagActions.h"
 #include "uDiagConnections.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QtEndian>
+#include <cstring>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -212,4 +216,80 @@ TEST_F(ActionsPage, FreeingTheListForgetsEverything)
     EXPECT_FALSE(panel->OnMouseUp().Assigned());
     panel->Repaint();
     QApplication::processEvents();
+}
+
+namespace DiagActionsTest_impl {
+
+// The blob as the sqlite3 shell reads it from the database file, so no connection state is involved.
+QByteArray ShellBlob(const QString& db, const QString& section)
+{
+    QProcess p;
+    p.start(QStringLiteral("sqlite3"),
+            {db, QStringLiteral("SELECT hex(BinData_Ru) FROM Storage WHERE Section = '%1';").arg(section)});
+    if (!p.waitForFinished(10000)) return {};
+    return QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+}
+
+std::int32_t IntAt(const QByteArray& b, int offset)
+{
+    std::int32_t v = 0;
+    std::memcpy(&v, b.constData() + offset, 4);
+    return qFromLittleEndian(v);
+}
+
+} // namespace DiagActionsTest_impl
+
+TEST_F(ActionsPage, PageShowsMovesAndStoresItsDiagram)
+{
+    DiagEdit::CreateDiagActionsList(nullptr, &storage, QStringLiteral("frmKV61Test"), QStringLiteral("Ru"));
+    DiagEdit::TdmDiagActions* module = LoadPage();
+    ASSERT_NE(module, nullptr);
+    QApplication::processEvents();
+    QImage shown = panel->grab().toImage();
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(shown.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/diagram-page.png")));
+    EXPECT_EQ(shown.pixelColor(50, 90), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(shown.pixelColor(190, 90), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(shown.pixelColor(100, 58), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(29, 81), QColor(Qt::white));
+
+    DiagEdit::EnableDesignMode(true, false);
+    shift = true;
+    DiagEdit::TDiagObject* orBlock = module->DiagContr()->ObjList()->Items(1);
+    Send(orBlock, QEvent::MouseButtonPress, {30, 30});
+    Send(orBlock, QEvent::MouseMove, {70, 50});
+    Send(orBlock, QEvent::MouseButtonRelease, {30, 30});
+    shift = false;
+    EXPECT_EQ(orBlock->BoundsRect().topLeft(), QPoint(200, 30));
+    DiagEdit::EnableDesignMode(false, true);
+    DiagEdit::SaveDiagActionsDiagrams(QString());
+    DiagEdit::FreeDiagActionsList();
+
+    const QByteArray blob =
+        DiagActionsTest_impl::ShellBlob(dir.filePath(QStringLiteral("DiagStore.db")), StoredSection);
+    ASSERT_EQ(blob.size(), 298);
+    const QByteArray fixture = TwoBlocksDiagram();
+    EXPECT_EQ(blob.left(97), fixture.left(97));
+    EXPECT_EQ((QList<int>{DiagActionsTest_impl::IntAt(blob, 97), DiagActionsTest_impl::IntAt(blob, 101),
+                          DiagActionsTest_impl::IntAt(blob, 105), DiagActionsTest_impl::IntAt(blob, 109)}),
+              (QList<int>{200, 30, 260, 130}));
+    QList<int> points;
+    for (int offset = 208; offset < 240; offset += 4)
+        points << DiagActionsTest_impl::IntAt(blob, offset);
+    EXPECT_EQ(points, (QList<int>{78, 58, 120, 58, 120, 55, 200, 55}));
+    EXPECT_EQ(blob.mid(252, 38).toHex().toUpper(),
+              QByteArray("0100000007000000700006E006C0048006F00730074002C010000B40000007C010000DC000000")
+                  .replace("700006E", "70006E"));
+    EXPECT_EQ(blob.right(8), QByteArray(8, '\0'));
+
+    // Opened again: the moved block with its re-routed line.
+    DiagEdit::CreateDiagActionsList(nullptr, &storage, QStringLiteral("frmKV61Test"), QStringLiteral("Ru"));
+    module = LoadPage();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(module->DiagContr()->ObjList()->Items(1)->BoundsRect(), QRect(200, 30, 60, 100));
+    QApplication::processEvents();
+    shown = panel->grab().toImage();
+    EXPECT_TRUE(shown.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/diagram-page-moved.png")));
+    EXPECT_EQ(shown.pixelColor(230, 90), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(shown.pixelColor(160, 55), QColor(Qt::black));
 }
