@@ -8,7 +8,10 @@
 #include "uDiagContr.h"
 #include "uMoveResize.h"
 #include "Spin.h"
+#include "StdCtrlsExt.h"
 #include "ufmEditSegmentParams.h"
+#include "ufmEditSizeValue.h"
+#include "ufmSelectItem.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -376,4 +379,133 @@ TEST_F(ContainerPage, PanelPaintDrawsTheConnectionsAndSurvivesTheContainer)
     EXPECT_FALSE(panel->OnPaint().Assigned());
     panel->Repaint();
     QApplication::processEvents();
+}
+
+TEST_F(ContainerPage, SeveralConnectionsFromARunOfOutputs)
+{
+    MakeContainer(true, false);
+    LoadFixture();
+    container->SetDesignMode(true);
+    auto* orBlock = qobject_cast<DiagEdit::TDiagText*>(Obj(1));
+    orBlock->SetOutCount(4);
+    DiagEdit::SetSegmentParamsRunner([](TForm& form) {
+        static_cast<DiagEdit::TfmEditSegmentParams&>(form).lbeSize->SetValue(30);
+        return 1;
+    });
+    QStringList captions;
+    DiagEdit::SetSizeValueRunner([&](TForm& form) {
+        auto& f = static_cast<DiagEdit::TfmEditSizeValue&>(form);
+        captions << f.Caption();
+        EXPECT_EQ(f.lbeSize->MinValue(), 2);
+        EXPECT_EQ(f.lbeSize->MaxValue(), 4);
+        f.lbeSize->SetValue(4);
+        return 1;
+    });
+    ContainerPage::Click(orBlock, {30, 30});
+    ContainerPage::Click(orBlock, orBlock->Outputs().at(1).P);
+    ASSERT_EQ(orBlock->SelMarkerIndex(), 2);
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES});
+    container->AddSegmentToConnection();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Add several connections"));
+    EXPECT_EQ(boxes.Requests()[0].Buttons(), int(MB_YESNO));
+    EXPECT_EQ(boxes.Requests()[0].DefaultButton(), int(IDNO));
+    EXPECT_EQ(captions, QStringList{QStringLiteral("Set Max Index")});
+    EXPECT_EQ(container->ConList()->Count(), 4);
+    for (int m : {2, 3, 4})
+        EXPECT_NE(container->ConList()->ConnectIndex(orBlock, m), 0) << m;
+    EXPECT_EQ(container->ConList()->ConnectIndex(orBlock, 1), 0);
+}
+
+TEST_F(ContainerPage, MarkerAndBlockSettings)
+{
+    MakeContainer(true, false);
+    LoadFixture();
+    container->SetDesignMode(true);
+    auto* andBlock = qobject_cast<DiagEdit::TDiagText*>(Obj(0));
+    ContainerPage::Click(andBlock, {30, 30});
+    QStringList captions;
+    int answer = 0;
+    DiagEdit::SetSizeValueRunner([&](TForm& form) {
+        auto& f = static_cast<DiagEdit::TfmEditSizeValue&>(form);
+        captions << QStringLiteral("%1 %2..%3").arg(f.Caption()).arg(f.lbeSize->MinValue()).arg(f.lbeSize->MaxValue());
+        f.lbeSize->SetValue(answer);
+        return 1;
+    });
+    {
+        TScopedRecordingMessageBoxes boxes;
+        container->ChangeMarkerPos();
+        ASSERT_EQ(boxes.Requests().size(), 1u);
+        EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("There is no markers available"));
+    }
+
+    answer = 3;
+    DiagEdit::SetSelectItemRunner([](TForm& form) {
+        static_cast<DiagEdit::TfmSelectItem&>(form).RadioGroup1->SetItemIndex(1);
+        return 1;
+    });
+    container->SetInputCount();
+    ASSERT_EQ(andBlock->Inputs().size(), 3);
+    for (const auto& m : andBlock->Inputs())
+        EXPECT_EQ(m.IOType, DiagEdit::itInversion);
+
+    answer = 12;
+    container->SetHorizMargin();
+    EXPECT_EQ(andBlock->DeltaWidth(), 12);
+
+    // Marker commands act on the selected marker only.
+    QPoint pin;
+    ASSERT_TRUE(andBlock->GetConPoint(-2, pin, true));
+    ContainerPage::Click(andBlock, pin - andBlock->Location());
+    ASSERT_EQ(andBlock->SelMarkerIndex(), -2);
+    answer = 6;
+    container->ChangeMarkerSize();
+    TMenuItem arrow(form.get());
+    arrow.SetTag(DiagEdit::itArrow);
+    container->ChangeMarkerType(&arrow);
+    EXPECT_EQ(andBlock->Inputs().at(1).IOType, DiagEdit::itArrow);
+    EXPECT_EQ(andBlock->Inputs().at(0).IOType, DiagEdit::itInversion);
+    EXPECT_EQ(andBlock->Inputs().at(2).IOType, DiagEdit::itInversion);
+    ASSERT_TRUE(andBlock->GetConPoint(1, pin, true));
+    ContainerPage::Click(andBlock, pin - andBlock->Location());
+    ASSERT_EQ(andBlock->SelMarkerIndex(), 1);
+    answer = andBlock->SelMarkerPos();
+    TScopedRecordingMessageBoxes boxes;
+    container->ChangeMarkerPos();
+    for (const auto& r : boxes.Requests())
+        ADD_FAILURE() << r.Text.toStdString() << " " << answer;
+    ASSERT_EQ(captions.size(), 4);
+    EXPECT_EQ(captions[0], QStringLiteral("Input Count 0..30"));
+    EXPECT_EQ(captions[1], QStringLiteral("Horiz Margin 4..30"));
+    EXPECT_EQ(captions[2], QStringLiteral("Input #2 Size 4..30"));
+    EXPECT_TRUE(captions[3].startsWith(QStringLiteral("Output #1 Pos "))) << captions[3].toStdString();
+}
+
+TEST_F(ContainerPage, AnAngledSegmentTurnsTheLine)
+{
+    MakeContainer(true, false);
+    LoadFixture();
+    container->SetDesignMode(true);
+    DiagEdit::TDiagObject* orBlock = Obj(1);
+    ContainerPage::Click(orBlock, {30, 30});
+    ContainerPage::Click(orBlock, orBlock->Outputs().at(0).P);
+    ASSERT_TRUE(container->AddDiagConnection(30, true));
+    int angle = 90;
+    DiagEdit::SetSegmentParamsRunner([&](TForm& form) {
+        auto& f = static_cast<DiagEdit::TfmEditSegmentParams&>(form);
+        EXPECT_TRUE(f.lbeAngle->Enabled());
+        f.lbeSize->SetValue(30);
+        f.lbeAngle->SetValue(angle);
+        return 1;
+    });
+    container->AddSegmentToConnection();
+    angle = -90;
+    container->AddSegmentToConnection();
+    const QList<QPoint> pts = container->ConList()->Items(1)->Points();
+    ASSERT_EQ(pts.size(), 4);
+    EXPECT_EQ(container->SelInfo(), DiagEdit::MakeSegmentRef(2, 3));
+    // Heading right: a right turn goes down the screen, the left turn after it heads right again.
+    EXPECT_EQ(pts[2], pts[1] + QPoint(0, 30));
+    EXPECT_EQ(pts[3], pts[2] + QPoint(30, 0));
 }
