@@ -1,6 +1,7 @@
 #include "DiagPageFixture.h"
 #include "FileDialogs.h"
 #include "Menus.h"
+#include "MessageBoxService.h"
 #include "TFDConnection.h"
 #include "TFDTable.h"
 #include "TField.h"
@@ -292,4 +293,23 @@ TEST_F(ActionsPage, PageShowsMovesAndStoresItsDiagram)
     EXPECT_TRUE(shown.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/diagram-page-moved.png")));
     EXPECT_EQ(shown.pixelColor(230, 90), QColor(0xC0, 0xC0, 0xC0));
     EXPECT_EQ(shown.pixelColor(160, 55), QColor(Qt::black));
+}
+
+TEST_F(ActionsPage, AnswerErrorsOfMenuCommandsBecomeErrorBoxes)
+{
+    DiagEdit::CreateDiagActionsList(nullptr, &storage, QStringLiteral("frmKV61Test"), QStringLiteral("Ru"));
+    DiagEdit::TdmDiagActions* module = LoadPage(true);
+    ASSERT_NE(module, nullptr);
+    DiagEdit::TDiagObject* andBlock = module->DiagContr()->ObjList()->Items(0);
+    Click(andBlock, {30, 30});
+    const QRect before = andBlock->BoundsRect();
+    SetInputQueryRunner([](const QString&, const QString&, QString& value) {
+        value = QStringLiteral("5,x");
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    module->MenuItem(QStringLiteral("mnuShiftBy"))->Click();
+    EXPECT_EQ(andBlock->BoundsRect(), before);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Icon(), int(MB_ICONERROR));
 }
