@@ -509,3 +509,41 @@ TEST_F(ContainerPage, AnAngledSegmentTurnsTheLine)
     EXPECT_EQ(pts[2], pts[1] + QPoint(0, 30));
     EXPECT_EQ(pts[3], pts[2] + QPoint(30, 0));
 }
+
+TEST_F(ContainerPage, EndWithSegmentProposesTheSegmentAbove)
+{
+    MakeContainer(true, false);
+    LoadFixture();
+    container->SetDesignMode(true);
+    DiagEdit::TDiagObject* lower = container->CreateObjByDiagType(DiagEdit::doAndLogic, QRect(20, 140, 60, 100));
+    container->AssignObjEvents(lower);
+    ContainerPage::Click(lower, {30, 30});
+    QPoint pin;
+    ASSERT_TRUE(lower->GetConPoint(1, pin, true));
+    ContainerPage::Click(lower, pin - lower->Location());
+    ASSERT_TRUE(container->AddDiagConnection(100 - pin.x(), true));
+    DiagEdit::TDiagConnectList* cons = container->ConList();
+    cons->AddSegmentToConnection(1, pin.y() - 90, -2); // up, to below the first line
+    const std::uint32_t last = DiagEdit::MakeSegmentRef(2, cons->Items(1)->SegmentCount());
+    container->SelectBestSegment(cons->Items(1)->Points().last() + QPoint(0, 5));
+    ASSERT_EQ(container->SelInfo(), last);
+
+    QStringList asked;
+    SetInputQueryRunner([&](const QString& caption, const QString& prompt, QString& value) {
+        asked << caption + QLatin1Char('|') + prompt + QLatin1Char('|') + value;
+        return true;
+    });
+    container->EndConnectionWithSegment();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Segment Index|Con,Idx|1,1")});
+    const QList<QPoint> pts = cons->Items(1)->Points();
+    EXPECT_EQ(pts.last().y(), 58);
+    EXPECT_EQ(pts.last().x(), pts[pts.size() - 2].x());
+    QApplication::processEvents();
+    const QImage img = panel->grab().toImage();
+    // The junction dot: the (selected) line's colour on both sides of the vertical line, just below
+    // the joined line.
+    const QColor lineColour = img.pixelColor(pts.last().x(), 75);
+    EXPECT_NE(lineColour, img.pixelColor(300, 100));
+    EXPECT_EQ(img.pixelColor(pts.last().x() - 2, 60), lineColour);
+    EXPECT_EQ(img.pixelColor(pts.last().x() + 2, 60), lineColour);
+}
