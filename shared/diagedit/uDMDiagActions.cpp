@@ -278,6 +278,16 @@ void TdmDiagActions::LoadDiagramFromFile()
     FDiagContr->LoadDiagramFromFile(dlgOpen->FileName());
 }
 
+void TdmDiagActions::LoadDefaultDiagramFile()
+{
+    if (FDiagContr) FDiagContr->LoadDefaultDiagramFile();
+}
+
+void TdmDiagActions::SaveDefaultDiagramFile()
+{
+    if (FDiagContr) FDiagContr->SaveDefaultDiagramFile();
+}
+
 // --- TdmTableDiagActions ---
 
 TdmTableDiagActions::TdmTableDiagActions(QObject* AOwner, TDataSet* ADataSet, const QString& AModuleName)

@@ -56,6 +56,8 @@ public:
     // "Save To ..." and "Load From ...": through the dialogs.
     void SaveDiagramToFile();
     void LoadDiagramFromFile();
+    void LoadDefaultDiagramFile();
+    void SaveDefaultDiagramFile();
 
     // Where a diagram's file is written (the data folder) and where it is read from (the data folder,
     // else the program folder; empty when neither has it).

@@ -13,6 +13,7 @@
 #include "TypInfo.h"
 #include "uControlList.h"
 #include "uDiagConnections.h"
+#include "uDMDiagActions.h"
 #include "uDiagStream.h"
 #include "uMoveResize.h"
 #include "ufmEditSegmentParams.h"
@@ -320,6 +321,17 @@ void TDiagContainer::LoadDiagramFromFile(const QString& FileName)
     if (!file.open(QIODevice::ReadOnly)) uDiagContr_impl::RaiseFileError(FileName, file.errorString());
     LoadFromStream(file);
     InvalidateParent();
+}
+
+void TDiagContainer::SaveDefaultDiagramFile() const
+{
+    SaveDiagramToFile(TdmDiagActions::DiagramWritePath(QStringLiteral("vorna.dgm")));
+}
+
+void TDiagContainer::LoadDefaultDiagramFile()
+{
+    const QString path = TdmDiagActions::DiagramReadPath(QStringLiteral("vorna.dgm"));
+    if (!path.isEmpty()) LoadDiagramFromFile(path);
 }
 
 void TDiagContainer::SaveDiagramToText(const QString& FileName) const

@@ -77,6 +77,10 @@ public:
     void LoadFromStream(QIODevice& Stream);
     void SaveDiagramToFile(const QString& FileName) const;
     void LoadDiagramFromFile(const QString& FileName);
+    // The program's own diagram file "vorna.dgm": written to the data folder, read from there or else
+    // from the program folder, and only when it exists.
+    void SaveDefaultDiagramFile() const;
+    void LoadDefaultDiagramFile();
     void SaveDiagramToText(const QString& FileName) const;
     void LoadDiagramFromText(const QString& FileName);
 

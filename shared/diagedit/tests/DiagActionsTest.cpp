@@ -313,3 +313,20 @@ TEST_F(ActionsPage, AnswerErrorsOfMenuCommandsBecomeErrorBoxes)
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].Icon(), int(MB_ICONERROR));
 }
+
+TEST_F(ActionsPage, TheProgramsOwnDiagramLivesInTheDataFolder)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    const QString file = DiagEdit::TdmDiagActions::DiagramWritePath(QStringLiteral("vorna.dgm"));
+    QFile::remove(file);
+    MakeContainer(true, false);
+    container->LoadDefaultDiagramFile(); // no file: nothing happens
+    EXPECT_EQ(container->ObjList()->Count(), 0);
+    DiagPageFixture::Load(*container, TwoBlocksDiagram());
+    container->SaveDefaultDiagramFile();
+    container->Clear(false);
+    container->LoadDefaultDiagramFile();
+    EXPECT_EQ(container->ObjList()->Count(), 2);
+    QFile::remove(file);
+    QStandardPaths::setTestModeEnabled(false);
+}
