@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ExceptionGuard.h"
 #include "Forms.h"
+#include "KeyState.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
 #include "SysUtils.h"
@@ -31,12 +32,6 @@
 namespace DiagEdit {
 
 namespace uDiagContr_impl {
-
-TDiagContainer::TShiftSource& ShiftSource()
-{
-    static TDiagContainer::TShiftSource source;
-    return source;
-}
 
 // "a,b,c,d" (each trimmed) into left, top, right, bottom; missing numbers stay 0.
 QRect RectFromText(const QString& text)
@@ -86,15 +81,9 @@ void ErrorMessageDlg(const QString& Msg)
     MessageBox(Msg, ApplicationTitle(), MB_OK | MB_ICONERROR);
 }
 
-TDiagContainer::TShiftSource TDiagContainer::SetShiftSource(TShiftSource source)
-{
-    return std::exchange(uDiagContr_impl::ShiftSource(), std::move(source));
-}
-
 bool TDiagContainer::ShiftHeld()
 {
-    if (auto& source = uDiagContr_impl::ShiftSource()) return source();
-    return QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ShiftModifier);
+    return IsKeyDown(VK_SHIFT);
 }
 
 TDiagContainer::TDiagContainer(TWinControl* AParent, TCanvas* ACanvas, TdmMoveResize* AMoveResize)

@@ -45,9 +45,7 @@ public:
     TDiagContainer(TWinControl* AParent, TCanvas* ACanvas, TdmMoveResize* AMoveResize);
     ~TDiagContainer() override;
 
-    // Whether Shift is down now; replaceable because a test platform cannot hold keys.
-    using TShiftSource = std::function<bool()>;
-    static TShiftSource SetShiftSource(TShiftSource source);
+    // Whether Shift is down now (the platform's key state, not an event's).
     static bool ShiftHeld();
 
     TWinControl* Parent() const { return FParent; }

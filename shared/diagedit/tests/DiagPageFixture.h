@@ -4,6 +4,7 @@
 #include "Dialogs.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
+#include "KeyState.h"
 #include "QBPanel.h"
 #include "uDiagContr.h"
 #include "uMoveResize.h"
@@ -15,7 +16,7 @@
 #include <QMouseEvent>
 
 // The page of a relay window: form "frmKV61Test" with the drawing panel "pnlDiag" and the control
-// "pnlHost" hosted on it; Shift is held through the container's source.
+// "pnlHost" hosted on it; Shift is held through the platform's key-state source.
 namespace DiagPageFixture {
 
 inline QByteArray Saved(const DiagEdit::TDiagContainer& c)
@@ -52,12 +53,12 @@ protected:
         host->SetName(QStringLiteral("pnlHost"));
         host->SetBounds(300, 180, 80, 40);
         form->Show();
-        previousShift = DiagEdit::TDiagContainer::SetShiftSource([this] { return shift; });
+        previousKeys = SetKeyStateSource([this](TKeyCode key) { return key == VK_SHIFT && shift; });
     }
 
     void TearDown() override
     {
-        DiagEdit::TDiagContainer::SetShiftSource(previousShift);
+        SetKeyStateSource(previousKeys);
         SetInputQueryRunner(nullptr);
         DiagEdit::SetSegmentParamsRunner(nullptr);
         DiagEdit::SetSizeValueRunner(nullptr);
@@ -101,7 +102,7 @@ protected:
     DiagEdit::TdmMoveResize* dm = nullptr;
     std::unique_ptr<DiagEdit::TDiagContainer> container;
     bool shift = false;
-    DiagEdit::TDiagContainer::TShiftSource previousShift;
+    TKeyStateSource previousKeys;
 };
 
 } // namespace DiagPageFixture
