@@ -64,13 +64,12 @@ TfmEditSizeValue::TfmEditSizeValue(QObject* AOwner) : TForm(AOwner)
     btnCancel->SetModalResult(2);
 }
 
-void TfmEditSizeValue::AcceptParams(const TSizeParamRec& Rec, const QString& Caption, const QPoint&)
+void TfmEditSizeValue::AcceptParams(const TSizeParamRec& Rec, const QString&, const QPoint&)
 {
     lbeSize->SetMinValue(Rec.MinValue);
     lbeSize->SetMaxValue(Rec.MaxValue);
     lbeSize->SetIncrement(Rec.Increment);
     lbeSize->SetValue(Rec.Value);
-    if (!Caption.isEmpty()) lblSize->SetCaption(Caption);
 }
 
 void TfmEditSizeValue::SaveParams(TSizeParamRec& Rec) const

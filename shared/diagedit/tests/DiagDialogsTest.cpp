@@ -41,7 +41,8 @@ TEST_F(DiagDialogs, SizeValueStartsWithinItsRange)
         EXPECT_EQ(f.lbeSize->Value(), 30);
         EXPECT_EQ(f.lbeSize->MinValue(), 4);
         EXPECT_EQ(f.lbeSize->MaxValue(), 30);
-        EXPECT_EQ(f.lblSize->Caption(), QStringLiteral("Input Count"));
+        EXPECT_EQ(f.Caption(), QStringLiteral("Input Count"));
+        EXPECT_EQ(f.lblSize->Caption(), QStringLiteral("Value"));
         f.lbeSize->SetValue(99); // kept within the range
         return 1;
     });
