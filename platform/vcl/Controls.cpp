@@ -678,6 +678,8 @@ void TControl::leaveEvent(QEvent* event)
 void TControl::mouseReleaseEvent(QMouseEvent* event)
 {
     QWidget::mouseReleaseEvent(event);
+    // As with the press: the release is the control's own and does not reach its parent's handler.
+    event->accept();
     {
         const QPoint p = event->position().toPoint();
         MouseUp(Controls_impl::ToMouseButton(event->button()),

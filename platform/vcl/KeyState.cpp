@@ -28,3 +28,14 @@ TModifierSource SetModifierSource(TModifierSource Source)
 }
 
 } // namespace KeyState
+
+bool IsKeyDown(TKeyCode Key)
+{
+    const Qt::KeyboardModifiers held = KeyState::HeldModifiers();
+    switch (Key) {
+    case VK_SHIFT: return held.testFlag(Qt::ShiftModifier);
+    case VK_CONTROL: return held.testFlag(Qt::ControlModifier);
+    case VK_MENU: return held.testFlag(Qt::AltModifier);
+    default: return false;
+    }
+}

@@ -3,6 +3,8 @@
 // The modifier keys held right now, read through one replaceable source: the offscreen platform holds
 // no key, so tests set the state they need.
 
+#include "Keys.h"
+
 #include <Qt>
 
 #include <functional>
@@ -17,3 +19,7 @@ Qt::KeyboardModifiers HeldModifiers();
 TModifierSource SetModifierSource(TModifierSource Source);
 
 } // namespace KeyState
+
+// Whether a modifier key (VK_SHIFT, VK_CONTROL, VK_MENU) is down at this moment, read from the held
+// modifiers rather than from an event; false for any other key.
+bool IsKeyDown(TKeyCode Key);

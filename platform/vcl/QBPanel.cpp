@@ -42,6 +42,12 @@ void TQBPanel::resizeEvent(QResizeEvent* event)
 
 void TQBPanel::paintEvent(QPaintEvent*)
 {
+    // Drawings made outside a paint handler stay; a handler redraws the whole surface each time.
+    if (fOnPaint.Assigned())
+    {
+        ClearImage();
+        fOnPaint(this);
+    }
     QPainter p(this);
     p.drawImage(0, 0, fImage);
 }

@@ -13,6 +13,7 @@ class TCanvas;
 class TQBPanel : public TPanel
 {
     Q_OBJECT
+    Q_PROPERTY(TNotifyEvent OnPaint READ OnPaint WRITE SetOnPaint)
 public:
     Q_INVOKABLE explicit TQBPanel(QObject* AOwner = nullptr);
     ~TQBPanel() override;
@@ -27,6 +28,9 @@ public:
     void ClearImage();
     // The image follows the bounds at once, also while the panel is hidden.
     void SetBounds(int left, int top, int width, int height) override;
+    // Fired at every paint with the surface cleared to the panel colour, before it is shown.
+    TNotifyEvent OnPaint() const { return fOnPaint; }
+    void SetOnPaint(const TNotifyEvent& e) { fOnPaint = e; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,4 +41,5 @@ private:
 
     QImage fImage;
     TCanvas* fCanvas;
+    TNotifyEvent fOnPaint;
 };
