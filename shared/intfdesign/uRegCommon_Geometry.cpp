@@ -1,6 +1,7 @@
 #include "uRegCommon.h"
 
 #include "Controls.h"
+#include "Exception.h"
 #include "Format.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
