@@ -3,6 +3,7 @@
 #include "Canvas.h"
 #include "Controls.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "Forms.h"
 #include "KeyState.h"

@@ -1,5 +1,6 @@
 #include "../../../shared/devwin/tests/FormsOnKVLib.h"
 #include "Controls.h"
+#include "Exception.h"
 #include "StdCtrls.h"
 #include "uKV61RT_Password.h"
 

@@ -39,6 +39,11 @@ bool ReadsAsNumber(const QString& Text)
 
 } // namespace uKV61RTDevInfoBasic_impl
 
+TKV61RT_Dev_Map* TKV61RT_Dev_Info_Basic::Map() const
+{
+    return fMap;
+}
+
 TKV61RT_Dev_Info_Basic::TKV61RT_Dev_Info_Basic(QObject* AOwner, TKVDevInfo* ABaseOwner)
     : TComponent(AOwner), fBaseOwner(ABaseOwner)
 {}

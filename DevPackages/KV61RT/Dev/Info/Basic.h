@@ -33,7 +33,7 @@ public:
     void Init(TKV61RT_Dev_Map* oMap);
     bool DBConnected() const;
     TKVDevInfo* BaseOwner() const { return fBaseOwner; }
-    TKV61RT_Dev_Map* Map() const { return fMap; }
+    TKV61RT_Dev_Map* Map() const;
 
     // IModbusProperties
     void SetModbusBufferSize(std::uint8_t Value) override;
