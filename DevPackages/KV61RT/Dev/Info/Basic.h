@@ -1,6 +1,6 @@
 #pragma once
 
-// What the program keeps of one KV61RT relay in its device list: address, names, specification, serial
+// What the program keeps of one KV61RT relay in its device list: address, names, type code, serial
 // number, substation and feeder, and the file names and token texts built from them.
 
 #include "Classes.h"
