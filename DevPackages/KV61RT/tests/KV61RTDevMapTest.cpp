@@ -8,6 +8,7 @@
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
+#include "KV61RTLoopLine.h"
 #include "ModbusTestSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
@@ -309,17 +310,9 @@ TEST_F(KV61RTDevMapTest, ListsAndStreams)
 TEST_F(KV61RTDevMapTest, ClockRequestOnTheLine)
 {
     auto map = NewMap();
-    auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
-    TModbusConnection connection;
-    connection.SetTransport(std::move(masterEnd));
-    TModbusTestSlave slave(std::move(slaveEnd));
-    connection.SetPort("loop");
-    connection.SetReceiveTimeout(30);
-    connection.SetSilenceInterval(2);
-    connection.SetMaxRetries(0);
-    connection.Open();
-    map->ModBus()->MBClient()->SetConnection(&connection);
-    map->ModBus()->MBClient()->SetServerAddress(1);
+    KV61RTLoopLine line;
+    line.Attach(map->ModBus()->MBClient());
+    TModbusTestSlave& slave = *line.Slave;
     slave.CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> { return req.mid(1, 5); };
     QStringList errors;
     SetModbusErrorHook([&](const QString& m) { errors << m; });
@@ -339,17 +332,9 @@ TEST_F(KV61RTDevMapTest, FragmentReadsCompleteEvenWhenTheLastIsUnknown)
 {
     auto map = NewMap();
     map->Init();
-    auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
-    TModbusConnection connection;
-    connection.SetTransport(std::move(masterEnd));
-    TModbusTestSlave slave(std::move(slaveEnd));
-    connection.SetPort("loop");
-    connection.SetReceiveTimeout(30);
-    connection.SetSilenceInterval(2);
-    connection.SetMaxRetries(0);
-    connection.Open();
-    map->ModBus()->MBClient()->SetConnection(&connection);
-    map->ModBus()->MBClient()->SetServerAddress(1);
+    KV61RTLoopLine line;
+    line.Attach(map->ModBus()->MBClient());
+    TModbusTestSlave& slave = *line.Slave;
     for (int i = 0; i < 8; ++i)
         slave.SetMemory(0xF000 + 16 + i, quint8('5' + i % 2));
     int done = 0;

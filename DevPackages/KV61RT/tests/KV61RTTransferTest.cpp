@@ -7,6 +7,7 @@
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
+#include "KV61RTLoopLine.h"
 #include "ModbusTestSlave.h"
 #include "TestWait.h"
 #include "uModBusQueue.h"
@@ -33,20 +34,11 @@ class KV61RTTransferLine : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto [masterEnd, slaveEnd] = TModbusLoopTransport::CreatePair();
-        Connection.SetTransport(std::move(masterEnd));
-        Slave = std::make_unique<TModbusTestSlave>(std::move(slaveEnd));
-        Connection.SetPort("loop");
-        Connection.SetReceiveTimeout(30);
-        Connection.SetSilenceInterval(2);
-        Connection.SetMaxRetries(0);
-        Connection.Open();
-        Bus.MBClient()->SetConnection(&Connection);
-        Bus.MBClient()->SetServerAddress(1);
+        Line.Attach(Bus.MBClient());
         Layout.Structur->MBInfo = &MBMem;
         const QByteArray image = KV61RTTestLayout::EmulationImage();
         for (int i = 0; i < image.size(); ++i)
-            Slave->SetMemory(0x2000 + i, quint8(image[i]));
+            Line.Slave->SetMemory(0x2000 + i, quint8(image[i]));
         Cluster()->ProgressEvent = [this](int v) { Progress.push_back(v); };
         Cluster()->AddAfterGetDataEvent({&After, &KV61RTAfterCounter::OnGot});
         Cluster()->AddAfterSetDataEvent({&After, &KV61RTAfterCounter::OnSet});
@@ -59,7 +51,7 @@ protected:
     QList<QByteArray> Pdus() const
     {
         QList<QByteArray> pdus;
-        for (const QByteArray& f : Slave->Requests())
+        for (const QByteArray& f : Line.Slave->Requests())
             pdus << f.mid(1, f.size() - 3);
         return pdus;
     }
@@ -68,8 +60,7 @@ protected:
         return SpinUntil([&] { return !Bus.IsOutstanding(Cluster()); }, 3000);
     }
 
-    TModbusConnection Connection;
-    std::unique_ptr<TModbusTestSlave> Slave;
+    KV61RTLoopLine Line;
     KV61RT::TDevModBus Bus;
     KV61RT::TMBInfo MBMem{"mbMem", 0x44, 0x66, 1};
     KV61RTTestLayout Layout;
@@ -117,25 +108,25 @@ TEST_F(KV61RTTransferLine, ClusterWriteAndConfirm)
     ASSERT_EQ(pdus.size(), 2);
     EXPECT_EQ(pdus[0].left(5), KV61RTBytes("66 002000 F0"));
     EXPECT_EQ(pdus[1], KV61RTBytes("66 0020F0 F0") + image.mid(240, 240));
-    EXPECT_EQ(Slave->Memory(0x2000 + 479), quint8(image[479]));
+    EXPECT_EQ(Line.Slave->Memory(0x2000 + 479), quint8(image[479]));
     EXPECT_EQ(After.Set, 1);
 
-    Slave->ClearRequests();
+    Line.Slave->ClearRequests();
     // The slave echoes the confirmation.
-    Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
+    Line.Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
         return req.mid(1, req.size() - 3);
     };
     EXPECT_NE(Bus.ConfirmComandForPC(Cluster()), 0u);
     ASSERT_TRUE(Idle());
-    ASSERT_EQ(Slave->Requests().size(), 1);
-    EXPECT_EQ(Slave->Requests()[0], KV61RTBytes("01 67 02 FE FF 00 15 BA"));
+    ASSERT_EQ(Line.Slave->Requests().size(), 1);
+    EXPECT_EQ(Line.Slave->Requests()[0], KV61RTBytes("01 67 02 FE FF 00 15 BA"));
     EXPECT_EQ(After.Applied, 1) << Errors.join('\n').toStdString();
 }
 
 TEST_F(KV61RTTransferLine, ErrorReplyForgetsTheCluster)
 {
-    Slave->QueueReply({});
-    Slave->QueueReply(TModbusTestSlave::Pdu(1, KV61RTBytes("C4 04")));
+    Line.Slave->QueueReply({});
+    Line.Slave->QueueReply(TModbusTestSlave::Pdu(1, KV61RTBytes("C4 04")));
     Bus.ReadClusterData(Cluster());
     ASSERT_TRUE(SpinUntil([&] { return !Errors.isEmpty(); }, 3000));
     EXPECT_FALSE(Bus.IsOutstanding(Cluster()));
@@ -164,7 +155,7 @@ TEST_F(KV61RTTransferLine, RepliesThatDoNotFitCopyNothing)
         SCOPED_TRACE(c.Name);
         Errors.clear();
         Cluster()->Data()->AssignData(QByteArray(500, '\x5A'));
-        Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
+        Line.Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
         Bus.ReadClusterData(Cluster());
         ASSERT_TRUE(SpinUntil([&] { return !Errors.isEmpty(); }, 3000));
         EXPECT_FALSE(Bus.IsOutstanding(Cluster()));
@@ -184,7 +175,7 @@ TEST_F(KV61RTTransferLine, DestroyedClusterIsForgotten)
     EXPECT_TRUE(Bus.IsOutstanding(c));
     delete c;
     EXPECT_FALSE(Bus.IsOutstanding(c));
-    SpinUntil([&] { return Slave->Requests().size() == 3; }, 3000);
+    SpinUntil([&] { return Line.Slave->Requests().size() == 3; }, 3000);
     SpinUntil([] { return false; }, 100);
     EXPECT_TRUE(Errors.isEmpty());
 }
@@ -204,8 +195,8 @@ TEST_F(KV61RTTransferLine, ReadFunctionThreeIsRefused)
 TEST_F(KV61RTTransferLine, TaggedStepsFillRecordsInReplyOrder)
 {
     for (int i = 0; i < 8; ++i) {
-        Slave->SetMemory(0x1000 + i, quint8(0xA0 + i));
-        Slave->SetMemory(0x1100 + i, quint8(0xB0 + i));
+        Line.Slave->SetMemory(0x1000 + i, quint8(0xA0 + i));
+        Line.Slave->SetMemory(0x1100 + i, quint8(0xB0 + i));
     }
     QByteArray dest(32, '\0');
     std::vector<int> blocks;
@@ -243,7 +234,7 @@ TEST_F(KV61RTTransferLine, NothingIsSentAtServerAddressZero)
     for (const auto& entry : entries)
         EXPECT_EQ(entry(), 0u);
     SpinUntil([] { return false; }, 100);
-    EXPECT_TRUE(Slave->Requests().isEmpty());
+    EXPECT_TRUE(Line.Slave->Requests().isEmpty());
     EXPECT_TRUE(Errors.isEmpty());
 }
 
@@ -296,7 +287,7 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
         Errors.clear();
         QByteArray buffer(48, '\x5A');
         const std::span<quint8> view(reinterpret_cast<quint8*>(buffer.data()) + 16, 16);
-        Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
+        Line.Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
         int done = 0;
         EXPECT_NE(Bus.ReadArrayDataEx(0x1000, 0x44, 16, view, {}, [&](TObject*) { ++done; }, {}), 0u);
         ASSERT_TRUE(SpinUntil([&] { return !Errors.isEmpty(); }, 3000));
@@ -308,7 +299,7 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
     SpinUntil([] { return false; }, 100);
     Errors.clear();
     for (int i = 0; i < 4; ++i)
-        Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
+        Line.Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
     QByteArray dest(20, '\0');
     int done = 0;
     Bus.ReadArrayDataByStep(0x1000, 0x44, 2, 0x10, 4,
@@ -324,7 +315,7 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
 TEST_F(KV61RTTransferLine, ClockAndCommandTransactions)
 {
     // The slave answers the clock with the request's four header bytes and echoes commands.
-    Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
+    Line.Slave->CustomHandler = [](const QByteArray& req) -> std::optional<QByteArray> {
         const QByteArray pdu = req.mid(1, req.size() - 3);
         return pdu[0] == char(0x69) ? pdu.left(5) : pdu;
     };
