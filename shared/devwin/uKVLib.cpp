@@ -1,5 +1,6 @@
 #include "uKVLib.h"
 
+#include "uKVStorageRows.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV610Command.h"
@@ -57,14 +58,6 @@ void RequestTerminate()
         return;
     }
     QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(1); });
-}
-
-// "Section\Key": the section up to the first backslash, the rest is the key.
-void SplitStorageKey(const QString& Key, QString& Section, QString& Name)
-{
-    const qsizetype slash = Key.indexOf(u'\\');
-    Section = slash < 0 ? QString() : Key.left(slash);
-    Name = slash < 0 ? Key : Key.mid(slash + 1);
 }
 
 int CommitHook(void* Data)
@@ -582,12 +575,7 @@ TDataSet* TKVLib::LibNamesDataSet() const
 
 QString TKVLib::StorageStrValueDef(const QString& Key, const QString& Def) const
 {
-    if (!tblStorage || !tblStorage->Active()) return Def;
-    QString section, name;
-    SplitStorageKey(Key, section, name);
-    if (!tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) return Def;
-    TField* value = tblStorage->FieldByName(QStringLiteral("Value"));
-    return value->IsNull() ? Def : value->AsString();
+    return KVStorageRows::Read(tblStorage, Key, Def);
 }
 
 QString TKVLib::GetStorageStrValue(const QString& Key) const
@@ -617,18 +605,7 @@ bool TKVLib::StorageBoolValueDef(const QString& Key, bool Def) const
 
 void TKVLib::SetStorageStrValue(const QString& Key, const QString& Value)
 {
-    if (!tblStorage || !tblStorage->Active()) return;
-    QString section, name;
-    SplitStorageKey(Key, section, name);
-    if (tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) {
-        tblStorage->Edit();
-    } else {
-        tblStorage->Append();
-        tblStorage->FieldByName(QStringLiteral("Section"))->SetAsString(section);
-        tblStorage->FieldByName(QStringLiteral("Key"))->SetAsString(name);
-    }
-    tblStorage->FieldByName(QStringLiteral("Value"))->SetAsString(Value);
-    tblStorage->Post();
+    KVStorageRows::Write(tblStorage, Key, Value);
 }
 
 void TKVLib::SetStorageIntValue(const QString& Key, int Value)

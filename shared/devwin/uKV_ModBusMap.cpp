@@ -1,5 +1,6 @@
 #include "uKV_ModBusMap.h"
 
+#include "uKVStorageRows.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "SysUtils.h"
@@ -16,13 +17,6 @@
 #include <QFile>
 
 namespace uKV_ModBusMap_impl {
-
-void SplitKey(const QString& Key, QString& Section, QString& Name)
-{
-    const qsizetype slash = Key.indexOf(u'\\');
-    Section = slash < 0 ? QString() : Key.left(slash);
-    Name = slash < 0 ? Key : Key.mid(slash + 1);
-}
 
 void SetConnectionParams(TFDConnection* Con, const QString& Database)
 {
@@ -123,12 +117,7 @@ void TKV_ModBusMap::SetDevIdent(const QString& DevNameValue, const QString& DevI
 
 QString TKV_ModBusMap::StorageStrValueDef(const QString& Key, const QString& Def) const
 {
-    if (!tblStorage->Active()) return Def;
-    QString section, name;
-    uKV_ModBusMap_impl::SplitKey(Key, section, name);
-    if (!tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) return Def;
-    TField* value = tblStorage->FieldByName(QStringLiteral("Value"));
-    return value->IsNull() ? Def : value->AsString();
+    return KVStorageRows::Read(tblStorage, Key, Def);
 }
 
 QString TKV_ModBusMap::GetStorageStrValue(const QString& Key) const
@@ -151,18 +140,7 @@ void TKV_ModBusMap::SetStorageStrValue(const QString& Key, const QString& Value)
     const QString path = DBCon->Database().Path();
     if (!TKVPaths::MakeWritable(DBCon) && DBCon->Connected() && path != u":memory:")
         throw Exception(QStringLiteral("Cannot write to ") + path);
-    if (!tblStorage->Active()) return;
-    QString section, name;
-    uKV_ModBusMap_impl::SplitKey(Key, section, name);
-    if (tblStorage->Locate(QStringLiteral("Section;Key"), QVariantList{section, name})) {
-        tblStorage->Edit();
-    } else {
-        tblStorage->Append();
-        tblStorage->FieldByName(QStringLiteral("Section"))->SetAsString(section);
-        tblStorage->FieldByName(QStringLiteral("Key"))->SetAsString(name);
-    }
-    tblStorage->FieldByName(QStringLiteral("Value"))->SetAsString(Value);
-    tblStorage->Post();
+    KVStorageRows::Write(tblStorage, Key, Value);
 }
 
 void TKV_ModBusMap::SetStorageIntValue(const QString& Key, int Value)
