@@ -1,4 +1,5 @@
 #include "Exception.h"
+#include "ExtCtrls.h"
 #include "FormStreaming.h"
 #include "ManagerProbes.h"
 #include "MessageBoxService.h"
@@ -393,4 +394,43 @@ TEST_F(RegFormPage, ReloadShowsNewBytesWithoutTheRestoreEvent)
     EXPECT_TRUE(bool(page->CtlManager()->RestoreEvent())) << "back also after a failed reload";
     EXPECT_TRUE(page->CtlManager()->EnableChanges());
     EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST(RegFormWindow, FitsThePageAListShowsAndRefitsWhenItChangesPages)
+{
+    TRegSmpForm w;
+    w.SetBounds(40, 30, 800, 600);
+    auto* frame = new TFrame(&w);
+    frame->SetParent(w.pnlControls);
+    frame->SetBounds(0, 0, 200, 100);
+    auto* list = new TFitListProbe(frame);
+    list->SetParent(frame);
+    list->SetBounds(0, 0, 50, 50);
+    auto* page = new TWinControl(frame);
+    page->SetParent(frame);
+    page->SetBounds(60, 0, 100, 100);
+    auto* wide = new TWinControl(page);
+    wide->SetParent(page);
+    wide->SetBounds(0, 0, 300, 150);
+    list->Page = page;
+
+    const auto clientCorner = [&w] { return w.ClientOrigin() + QPoint(w.ClientWidth(), w.ClientHeight()); };
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(clientCorner(), page->mapToGlobal(QPoint(310, 160)))
+        << "the page's controls and a margin of 10";
+
+    list->ItemHeight = 20;
+    list->ItemCount = 12;
+    wide->SetWidth(400);
+    ASSERT_TRUE(list->UpdateEvent.Assigned());
+    list->UpdateEvent(list);
+    EXPECT_EQ(clientCorner(), page->mapToGlobal(QPoint(410, 250))) << "at least as high as the list's items";
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(list->UpdateEventsGiven, 1) << "the list gets the window's refit once";
+
+    auto* second = new TPanel(&w);
+    second->SetParent(w.pnlControls);
+    const QSize before(w.ClientWidth(), w.ClientHeight());
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(QSize(w.ClientWidth(), w.ClientHeight()), before) << "no single page: nothing to fit";
 }
