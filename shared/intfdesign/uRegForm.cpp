@@ -315,6 +315,30 @@ void TRegForm::ShowEmbeddedForm(TObject* AParent, const QString& Key, const QStr
     });
 }
 
+void TRegForm::ShowEmbeddedForms()
+{
+    for (const QPointer<QObject>& c : QList<QPointer<QObject>>(AEmbeds))
+        if (auto* e = qobject_cast<IEmbeddedShowAware*>(c.data())) e->ForceFirstShow();
+}
+
+void TRegForm::ResolveServerLinks(const QList<QObject*>& AServers)
+{
+    for (QObject* s : AServers) {
+        auto* server = qobject_cast<IServerSide*>(s);
+        if (!server) continue;
+        const int hash = server->GetClientLink();
+        if (auto* client = qobject_cast<TControl*>(ComponentByHash(hash))) server->SetClient(client, hash, 1);
+    }
+}
+
+void TRegForm::AssignClickableEvents(QObject* Comp)
+{
+    if (auto* c = qobject_cast<IClickable*>(Comp)) {
+        c->SetDisableClicks(false);
+        c->SetCtrlClickEvent(TNotifyEvent());
+    }
+}
+
 void TRegForm::AcceptTemplateRec(const TTemplateRec&)
 {
     fCtlManager->SaveChangedData();
@@ -336,6 +360,82 @@ TRestoreFormEvent TRegForm::GetRestoreProc()
     return [self](QObject* Sender, int Option) {
         if (self) self->RestoreProc(Sender, Option);
     };
+}
+
+// --- TRegFrame ---
+
+TRegFrame::TRegFrame(QObject* AOwner, TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec)
+    : TFrame(AOwner), fCompList(ACompList)
+{
+    SetBounds(0, 0, 320, 240);
+    fCtlManager = new TRegCtlManager(nullptr);
+    // The record is the frame's main source: without one no template-bound control could bind.
+    fCtlManager->SetDataSizeRec(DataSizeRec);
+    fCtlManager->SetEnableChanges(false);
+}
+
+TRegFrame::~TRegFrame()
+{
+    // The manager saves pending changes while the controls still exist.
+    delete fCtlManager;
+    fCtlManager = nullptr;
+}
+
+bool TRegFrame::PutCompAndHash(int Hash, QObject* Comp)
+{
+    if (!fCompList || fCompList->ContainsKey(Hash)) return false;
+    fCompList->Add(Hash, Comp);
+    return true;
+}
+
+bool TRegFrame::GetCompByHash(int Hash, QObject*& Comp)
+{
+    Comp = nullptr;
+    return fCompList && fCompList->TryGetValue(Hash, Comp);
+}
+
+TNotifyEvent TRegFrame::CreateCompEvent()
+{
+    return TNotifyEvent(this, &TRegFrame::OnCreateComponent);
+}
+
+void TRegFrame::OnCreateComponent(QObject* Sender)
+{
+    if (qobject_cast<TControl*>(Sender)) fCtlManager->UpdateControl(Sender, 200, 0);
+}
+
+void TRegFrame::AcceptTemplateRec(const TTemplateRec& TemplateRec)
+{
+    const bool enabled = fCtlManager->EnableChanges();
+    fCtlManager->SetEnableChanges(false);
+    try {
+        fCtlManager->SaveChangedData();
+        fCtlManager->LoadAllControls(&TemplateRec, nullptr);
+        RefreshOwnerRegControls(this);
+    } catch (...) {
+        fCtlManager->SetEnableChanges(enabled);
+        throw;
+    }
+    fCtlManager->SetEnableChanges(enabled);
+}
+
+void DisplayControlInsideWinControl(TWinControl* AParent, TControl* AControl)
+{
+    if (!AControl) return;
+    AControl->SetParent(AParent);
+    AControl->SetAlign(alClient);
+}
+
+TRegFrame* ShowRegFrameInsideParent(TWinControl* AParent, TCompListHolder* ACompList, TStrings* List,
+                                    const QString&, const TDataSizeRec& DataSizeRec)
+{
+    auto* frame = new TRegFrame(AParent, ACompList, DataSizeRec);
+    frame->SetName(QStringLiteral("RegForm"));
+    DisplayControlInsideWinControl(AParent, frame);
+    if (List) ReadParentChildren(frame, List);
+    CollectOwnerRegControls(frame, false);
+    frame->CtlManager()->SetEnableChanges(true);
+    return frame;
 }
 
 // --- entry points ---

@@ -434,3 +434,59 @@ TEST(RegFormWindow, FitsThePageAListShowsAndRefitsWhenItChangesPages)
     w.AdjustSize(nullptr);
     EXPECT_EQ(QSize(w.ClientWidth(), w.ClientHeight()), before) << "no single page: nothing to fit";
 }
+
+TEST_F(RegFormPage, EmbedsServerLinksAndClickablesOfABuiltPage)
+{
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    auto* embed = new TEmbedProbe(page);
+    page->AEmbeds = {embed, new TLabel(page)};
+    page->ShowEmbeddedForms();
+    EXPECT_EQ(embed->FirstShows, 1);
+
+    auto* edit = qobject_cast<TControl*>(FindOwnedComponent(page, "edtName"));
+    ASSERT_NE(edit, nullptr);
+    TServerProbe server, unknown;
+    server.ClientLinkHash = 0x22;
+    unknown.ClientLinkHash = 0x99;
+    page->ResolveServerLinks({&server, edit, &unknown});
+    EXPECT_EQ(server.Client, edit) << "the control whose hash is the client link";
+    EXPECT_EQ(server.Link, 0x22);
+    EXPECT_EQ(server.Key, 1);
+    EXPECT_EQ(unknown.Client, nullptr);
+
+    TClickProbe click;
+    click.CtrlClick = TNotifyEvent([](QObject*) {});
+    page->AssignClickableEvents(&click);
+    EXPECT_FALSE(click.DisableClicks);
+    EXPECT_FALSE(click.CtrlClick.Assigned());
+}
+
+TEST_F(RegFormPage, FrameFromSuppliedLinesBindsAndReloadsForATemplate)
+{
+    TWinControl parent;
+    TStringList children;
+    children.SetText("  object chkRun: TRegCheck\n"
+                     "    LinkID = '$00000021'\n"
+                     "    Template = 'MapSetingsB_UST\\Flags'\n"
+                     "    DataOffset = 10\n"
+                     "    DataSize = 1\n"
+                     "    BitIndex = 3\n"
+                     "  end\n");
+    TRegFrame* frame = ShowRegFrameInsideParent(&parent, &holder, &children, "Stg=2", rec);
+    EXPECT_EQ(frame->Name(), "RegForm");
+    EXPECT_EQ(frame->Parent(), &parent);
+    EXPECT_EQ(frame->Align(), alClient);
+    EXPECT_EQ(frame->CtlManager()->RegListCount(), 1);
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+    auto* chk = frame->findChild<TRegCheck*>("chkRun");
+    ASSERT_NE(chk, nullptr);
+    EXPECT_TRUE(chk->CheckBox()->isChecked());
+    QObject* found = nullptr;
+    EXPECT_TRUE(holder.TryGetValue(0x21, found) && found == chk) << "registered in the lent holder";
+
+    buf[10] = 0x00;
+    frame->AcceptTemplateRec(TTemplateRec());
+    EXPECT_FALSE(chk->CheckBox()->isChecked()) << "reloaded";
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+}
