@@ -4,11 +4,11 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/UserInfo.h"
 #include "KV61RTDBSupport.h"
+#include "KV61RTLoopLine.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
-#include "KV61RTLoopLine.h"
 #include "ModbusTestSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
@@ -225,9 +225,9 @@ TEST_F(KV61RTDevMapTest, RangedTransferChecksItsArguments)
 {
     auto map = NewMap();
     KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
-    QByteArray dest(500, '\0');
-    EXPECT_EQ(map->ReadClusterWithEvents(ust, reinterpret_cast<quint8*>(dest.data()), 0, -1, {}, {}), 500);
-    EXPECT_EQ(dest, ust->Data()->Bytes());
+    auto dest = std::make_shared<TBytes>();
+    EXPECT_EQ(map->ReadClusterWithEvents(ust, dest, 0, -1, {}, {}), 500);
+    EXPECT_EQ(*dest, ust->Data()->Bytes());
     const struct
     {
         int Offset, Size;
