@@ -39,9 +39,8 @@ protected:
         KV61RTDBFolders::SetUp();
         KV61RTTestMap::GlobalPath = GlobalDB();
         KV61RTTestMap::DevPath = TestDB();
-        // The interface database only has to be there for the model to open.
-        QFile f(Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The model opens only with its interface database beside it.
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
     }
     std::unique_ptr<KV61RTTestMap> NewMap()
     {
