@@ -640,7 +640,9 @@ def make_parser():
     p.add_argument("--port", required=True, help="serial device (one end of a socat pty pair)")
     p.add_argument("--baud", type=int, default=115200)
     p.add_argument("--slave", type=int, default=1)
-    p.add_argument("--db", help="model database (AddressMap, RegData, RegDataInfo, tblAdresMap)")
+    p.add_argument("--db", action="append", default=[],
+                   help="model database (AddressMap, RegData, RegDataInfo, tblAdresMap); may be given more "
+                        "than once, later ones adding to and overriding earlier ones")
     p.add_argument("--scenario", help="JSON file that overrides and adds data")
     p.add_argument("--log", help="file that gets one line per request")
     p.add_argument("--gap-ms", type=float, default=5.0, help="silence that ends a frame of unknown length")
@@ -681,8 +683,8 @@ def main(argv=None):
     normalise_drop(args)
     data = RelayData()
     try:
-        if args.db:
-            data.load_db(args.db)
+        for path in args.db:
+            data.load_db(path)
         if args.scenario:
             data.load_scenario(args.scenario)
         sim = Simulator(args, data)

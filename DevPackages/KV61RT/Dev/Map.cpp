@@ -2,6 +2,7 @@
 
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
@@ -9,9 +10,11 @@
 #include "KV61RT/StyleChecker.h"
 #include "ModbusClient.h"
 #include "TFDConnection.h"
+#include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uKVLibRoutines.h"
 #include "uKVPaths.h"
+#include "uModBusQueue.h"
 #include "uRegFeatures.h"
 
 #include <QDir>
@@ -44,6 +47,8 @@ TKV61RT_Dev_Map::TKV61RT_Dev_Map(QObject* AOwner) : TMap(AOwner) {}
 
 TKV61RT_Dev_Map::~TKV61RT_Dev_Map()
 {
+    // Queued requests write into clusters and call into the map: the proxy goes before either.
+    fDevExt.reset();
     // The clusters point into the structures and the global Modbus descriptions: they go first.
     if (fPasswordReadEntered) RemoveSensitiveRead(fPasswordRead);
     delete fClusterLib;
@@ -154,6 +159,33 @@ void TKV61RT_Dev_Map::Init()
             QStringLiteral("Error in TKV61RT_Dev_Map.Init: "
                            "LoadClusterAndStructures[MapSetingsB_UserInfo, cMapUserInfoRoot] failed"));
     }
+    try {
+        CreateDevExt();
+    } catch (const std::exception&) {
+        throw Exception(QStringLiteral("Error in TKV61RT_Dev_Map.Init: CreateDevExt failed"));
+    }
+}
+
+void TKV61RT_Dev_Map::CreateDevExt()
+{
+    if (!fDevExt)
+        fDevExt = std::make_unique<TDevModBusProxyExt>(
+            quint8(GetStorageIntValue(QStringLiteral("OscilPage\\PointCoef"))),
+            [](bool Running) { SetRequestState(Running); });
+    fDevExt->InitWithClient(fModBus ? fModBus->MBClient() : nullptr, {});
+    fDevExt->ModBusQueue()->OnFatalException = {};
+}
+
+bool TKV61RT_Dev_Map::DevExtReady()
+{
+    if (!fDevExt) CreateDevExt();
+    // The map's client may have been moved to another line or address since the proxy was bound.
+    TModbusClient* own = fModBus ? fModBus->MBClient() : nullptr;
+    TModbusClient* ext = fDevExt->MBClient();
+    if (own &&
+        (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
+        fDevExt->InitWithClient(own, {});
+    return true;
 }
 
 void TKV61RT_Dev_Map::EnterPasswordRead()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TClusterFeatureGroup;
+class TDevModBusProxyExt;
 struct TColumnInfo;
 
 namespace KV61RT {
@@ -58,6 +59,12 @@ public:
     // The device database's value, else the global one.
     QString GetStorageStrValue(const QString& Key) const;
     int GetStorageIntValue(const QString& Key) const;
+
+    // --- request proxy for queued reads and writes ---
+    // Creates the proxy when missing and binds it to the map's line and server address.
+    void CreateDevExt();
+    TDevModBusProxyExt* GetModBusProxyExt() const { return fDevExt.get(); }
+    TDevModBusProxyExt* DevExt() const { return fDevExt.get(); }
 
     // --- clusters ---
     bool TryGetCluster(const QString& ClusterName, TCluster*& Cluster) const;
@@ -130,21 +137,50 @@ public:
                            const TKV61RTNotifyEvent& OnCompleteEvent);
     int WriteClusterDataDef(TCluster* Cluster, const quint8* Source, int Offset, int Size,
                             const TKV61RTNotifyEvent& OnCompleteEvent);
-    // Size -1: the whole image. Dest (Source) nullptr: the image at Offset.
-    qint64 ReadClusterWithEvents(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+    // Size -1: the whole image. Dest null: the image at Offset, else Dest from its start (sized to hold the
+    // range). Source nullptr: the image at Offset.
+    qint64 ReadClusterWithEvents(TCluster* Cluster, TModBusImage Dest, int Offset, int Size,
                                  const TKV61RTBlockEvent& OnReadBlockEvent,
                                  const TKV61RTNotifyEvent& OnCompleteEvent);
     qint64 WriteClusterWithEvents(TCluster* Cluster, const quint8* Source, int Offset, int Size,
                                   const TKV61RTBlockEvent& OnBlockEvent,
                                   const TKV61RTNotifyEvent& OnCompleteEvent);
 
+    // Reads MemSize bytes at StartReg into MemData (sized to hold them); in emulation from the model's image
+    // of Cluster at StartReg - its address.
+    quint32 ReadMemDataEx(const TModBusImage& MemData, quint32 StartReg, int MemSize,
+                          const TKV61RTBlockEvent& OnReadBlockEvent,
+                          const TKV61RTNotifyEvent& OnCompleteEvent, quint8 FuncNum, TCluster* Cluster);
+    // The whole image from the relay (nothing in emulation).
+    quint32 ReadFullClusterData(TCluster* Cluster, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                const TKV61RTNotifyEvent& OnCompleteEvent,
+                                const TKV61RTCompleteProc& OnCompleteProc = {});
+    // MemSize 0: the image size, or the cluster's length in FromDB (the model database when null). MemData
+    // is created when null and sized to MemSize.
+    quint32 ReadMemDataFromCluster(TModBusImage& MemData, TCluster* Cluster, TKV61RT_Lib_DB* FromDB,
+                                   int MemSize, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                   const TKV61RTNotifyEvent& OnCompleteEvent, int MemOffset = 0,
+                                   const TKV61RTCompleteProc& OnCompleteProc = {});
+    // Count reads of Size bytes, Step apart, from Offset. Dest null: the image at Offset.
+    qint64 ReadClusterByStepAndSize(TCluster* Cluster, TModBusImage Dest, int Offset, int Count, int Step,
+                                    int Size, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                    const TKV61RTNotifyEvent& OnCompleteEvent);
+    // Records (index, offset, Size bytes) per step from Start. Dest null: the image at Start.
+    qint64 ReadClusterBySteps(TCluster* Cluster, TModBusImage Dest, int Start, int Size,
+                              const std::vector<TOffsetRec>& Steps, const TKV61RTBlockEvent& OnReadBlockEvent,
+                              const TKV61RTNotifyEvent& OnCompleteEvent);
+
+    // The whole image in one queued 0x66 write through the proxy; in emulation stored as the model's image.
+    // False when nothing could be queued.
+    bool WriteClusterDataWithDevExt(TCluster* Cluster);
+
     // Reads each known fragment ("cluster\\path") into its cluster image, one after the other; the completion
     // follows the last read queued, or comes at once when no fragment is known.
     void ReadDevMemFragments(const QStringList& FragmentNames, const TKV61RTNotifyEvent& OnCompleteEvent);
 
     // --- custom transactions ---
-    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
-                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData,
+                                  const TTransferDest& Answer, const TKV61RTNotifyEvent& OnCompleteEvent,
                                   std::shared_ptr<TObject> UserData = {});
     // Year as two digits or in full (only its value modulo 256 after adding $30 is sent).
     quint32 SetClockValues(int Year, int Month, int Day, int Hour, int Minute, int Second,
@@ -181,6 +217,8 @@ protected:
 private:
     static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
     void OpenDatabases(int DevID);
+    // The proxy, created when missing and following the map's line and server address.
+    bool DevExtReady();
 
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;
@@ -191,7 +229,7 @@ private:
     void EnterPasswordRead();
     TMBSensitiveRead fPasswordRead;
     bool fPasswordReadEntered = false;
-    TBytes fClockAnswer; // the transfer fills it after SetClockValues returned
+    std::unique_ptr<TDevModBusProxyExt> fDevExt;
 };
 
 template <class T> T* NewKV61RTDevMap(int DevID, QObject* AOwner = nullptr)

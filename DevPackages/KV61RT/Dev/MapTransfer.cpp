@@ -4,6 +4,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
@@ -12,6 +13,9 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "TStrings.h"
 #include "uBaseTypes.h"
+#include "uDevModBusProxyExt.h"
+
+#include <cstring>
 
 namespace KV61RT {
 
@@ -27,6 +31,17 @@ quint8 WriteFuncOf(const TCluster* Cluster)
 {
     const TStructur* s = Cluster ? Cluster->Structur() : nullptr;
     return s && s->MBInfo ? s->MBInfo->FuncWrite() : 0;
+}
+
+// A caller's destination, grown to hold Size bytes.
+void EnsureSize(const TModBusImage& Dest, int Size)
+{
+    if (Dest && Dest->size() < Size) Dest->resize(Size);
+}
+
+quint8* BytesOf(const TModBusImage& Dest)
+{
+    return Dest ? reinterpret_cast<quint8*>(Dest->data()) : nullptr;
 }
 
 } // namespace uKV61RTMapTransfer_impl
@@ -214,24 +229,27 @@ int TKV61RT_Dev_Map::WriteClusterDataDef(TCluster* Cluster, const quint8* Source
     return result;
 }
 
-qint64 TKV61RT_Dev_Map::ReadClusterWithEvents(TCluster* Cluster, quint8* Dest, int Offset, int Size,
+qint64 TKV61RT_Dev_Map::ReadClusterWithEvents(TCluster* Cluster, TModBusImage Dest, int Offset, int Size,
                                               const TKV61RTBlockEvent& OnReadBlockEvent,
                                               const TKV61RTNotifyEvent& OnCompleteEvent)
 {
+    using namespace uKV61RTMapTransfer_impl;
     const int imageSize = Cluster && Cluster->Data() ? Cluster->Data()->GetCount() : 0;
     if (Size == -1) Size = imageSize;
     if (Size <= 0) throw Exception(QStringLiteral("ReadClusterWithEvents: Size is non-positive"));
     if (Offset < 0 || qint64(Offset) + Size > imageSize)
         throw Exception(QStringLiteral("ReadClusterWithEvents: Reading over max position"));
-    if (!Dest) {
-        TBytes* image = Cluster->Data() ? Cluster->Data()->DataPtr() : nullptr;
-        if (!image) throw Exception(QStringLiteral("ReadClusterWithEvents: Cluster.Data is empty"));
-        Dest = reinterpret_cast<quint8*>(image->data()) + Offset;
+    if (!Dest && (!Cluster->Data() || !Cluster->Data()->DataPtr()))
+        throw Exception(QStringLiteral("ReadClusterWithEvents: Cluster.Data is empty"));
+    EnsureSize(Dest, Size);
+    if (Emul()) {
+        quint8* at =
+            Dest ? BytesOf(Dest) : reinterpret_cast<quint8*>(Cluster->Data()->DataPtr()->data()) + Offset;
+        return ReadClusterDataDef(Cluster, at, Offset, Size, OnCompleteEvent);
     }
-    if (Emul()) return ReadClusterDataDef(Cluster, Dest, Offset, Size, OnCompleteEvent);
-    return fModBus->ReadArrayDataEx(
-        Cluster->Adres + quint32(Offset), uKV61RTMapTransfer_impl::ReadFuncOf(Cluster), Size,
-        std::span<quint8>(Dest, size_t(Size)), OnReadBlockEvent, OnCompleteEvent, {});
+    const TTransferDest target = Dest ? TTransferDest(Dest, 0, Size) : TTransferDest(Cluster, Offset, Size);
+    return fModBus->ReadArrayDataEx(Cluster->Adres + quint32(Offset), ReadFuncOf(Cluster), Size, target,
+                                    OnReadBlockEvent, OnCompleteEvent, {});
 }
 
 qint64 TKV61RT_Dev_Map::WriteClusterWithEvents(TCluster* Cluster, const quint8* Source, int Offset, int Size,
@@ -257,11 +275,129 @@ qint64 TKV61RT_Dev_Map::WriteClusterWithEvents(TCluster* Cluster, const quint8* 
     const TBytes data(reinterpret_cast<const char*>(Source), Size);
     return fModBus->WriteArrayDataEx(Cluster->Adres + quint32(Offset),
                                      uKV61RTMapTransfer_impl::WriteFuncOf(Cluster), Size, data, OnBlockEvent,
-                                     OnCompleteEvent, {});
+                                     OnCompleteEvent, {}, {}, Cluster);
+}
+
+quint32 TKV61RT_Dev_Map::ReadMemDataEx(const TModBusImage& MemData, quint32 StartReg, int MemSize,
+                                       const TKV61RTBlockEvent& OnReadBlockEvent,
+                                       const TKV61RTNotifyEvent& OnCompleteEvent, quint8 FuncNum,
+                                       TCluster* Cluster)
+{
+    using namespace uKV61RTMapTransfer_impl;
+    if (!MemData || MemSize <= 0) return 0;
+    EnsureSize(MemData, MemSize);
+    if (!Emul())
+        return fModBus->ReadArrayDataEx(StartReg, FuncNum, MemSize, TTransferDest(MemData, 0, MemSize),
+                                        OnReadBlockEvent, OnCompleteEvent, {});
+    if (!Cluster || !fDBDev || StartReg < Cluster->Adres) return 0;
+    const int result = fDBDev->ReadClusterData(Cluster, fDBDev->DBFieldNames().EmulData_FieldName,
+                                               BytesOf(MemData), int(StartReg - Cluster->Adres), MemSize);
+    // The map is no TObject: the listener gets no sender, as for a device transfer without user data.
+    if (OnCompleteEvent) OnCompleteEvent(nullptr);
+    return quint32(qMax(0, result));
+}
+
+quint32 TKV61RT_Dev_Map::ReadFullClusterData(TCluster* Cluster, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                             const TKV61RTNotifyEvent& OnCompleteEvent,
+                                             const TKV61RTCompleteProc& OnCompleteProc)
+{
+    if (Emul() || !Cluster || !Cluster->Data() || Cluster->Data()->GetCount() <= 0) return 0;
+    return fModBus->ReadArrayDataEx(Cluster->Adres, uKV61RTMapTransfer_impl::ReadFuncOf(Cluster),
+                                    Cluster->Data()->GetCount(), TTransferDest(Cluster, 0), OnReadBlockEvent,
+                                    OnCompleteEvent, OnCompleteProc);
+}
+
+quint32 TKV61RT_Dev_Map::ReadMemDataFromCluster(TModBusImage& MemData, TCluster* Cluster,
+                                                TKV61RT_Lib_DB* FromDB, int MemSize,
+                                                const TKV61RTBlockEvent& OnReadBlockEvent,
+                                                const TKV61RTNotifyEvent& OnCompleteEvent, int MemOffset,
+                                                const TKV61RTCompleteProc& OnCompleteProc)
+{
+    using namespace uKV61RTMapTransfer_impl;
+    if (!Cluster) return 0;
+    if (!FromDB) FromDB = fDBDev;
+    if (MemSize == 0) MemSize = Cluster->Data() ? Cluster->Data()->GetCount() : 0;
+    if (MemSize == 0 && FromDB) MemSize = qMax(0, FromDB->GetClusterSize(Cluster->objectName()));
+    if (!MemData) MemData = std::make_shared<TBytes>();
+    MemData->resize(qMax(0, MemSize));
+    if (MemSize <= 0 || MemOffset < 0) return 0;
+    if (Emul()) {
+        if (!FromDB) return 0;
+        const int result = FromDB->ReadClusterData(Cluster, FromDB->DBFieldNames().EmulData_FieldName,
+                                                   BytesOf(MemData), MemOffset, MemSize);
+        if (OnCompleteEvent)
+            OnCompleteEvent(nullptr);
+        else if (OnCompleteProc)
+            OnCompleteProc(nullptr);
+        return quint32(qMax(0, result));
+    }
+    if (Cluster->Adres == 0) return 0;
+    return fModBus->ReadArrayDataEx(Cluster->Adres + quint32(MemOffset), ReadFuncOf(Cluster), MemSize,
+                                    TTransferDest(MemData, 0, MemSize), OnReadBlockEvent, OnCompleteEvent,
+                                    OnCompleteProc);
+}
+
+qint64 TKV61RT_Dev_Map::ReadClusterByStepAndSize(TCluster* Cluster, TModBusImage Dest, int Offset, int Count,
+                                                 int Step, int Size,
+                                                 const TKV61RTBlockEvent& OnReadBlockEvent,
+                                                 const TKV61RTNotifyEvent& OnCompleteEvent)
+{
+    using namespace uKV61RTMapTransfer_impl;
+    if (!Cluster || Offset < 0 || Size <= 0 || Count <= 0) return 0;
+    // Each reply lands at its distance from the first read.
+    const int span = Step * (Count - 1) + Size;
+    if (Dest)
+        EnsureSize(Dest, Emul() ? Size : span);
+    else if (!Cluster->Data() || qint64(Offset) + (Emul() ? Size : span) > Cluster->Data()->GetCount())
+        return 0;
+    if (Emul()) {
+        if (!fDBDev) return 0;
+        quint8* at =
+            Dest ? BytesOf(Dest) : reinterpret_cast<quint8*>(Cluster->Data()->Bytes().data()) + Offset;
+        const int result =
+            fDBDev->ReadClusterData(Cluster, fDBDev->DBFieldNames().EmulData_FieldName, at, Offset, Size);
+        if (OnCompleteEvent) OnCompleteEvent(nullptr);
+        return result;
+    }
+    return fModBus->ReadArrayDataByStep(
+        Cluster->Adres + quint32(Offset), ReadFuncOf(Cluster), Count, Step, Size,
+        Dest ? TTransferDest(Dest, 0, span) : TTransferDest(Cluster, Offset, span), OnReadBlockEvent,
+        OnCompleteEvent, {});
+}
+
+qint64 TKV61RT_Dev_Map::ReadClusterBySteps(TCluster* Cluster, TModBusImage Dest, int Start, int Size,
+                                           const std::vector<TOffsetRec>& Steps,
+                                           const TKV61RTBlockEvent& OnReadBlockEvent,
+                                           const TKV61RTNotifyEvent& OnCompleteEvent)
+{
+    using namespace uKV61RTMapTransfer_impl;
+    if (!Cluster || Start < 0 || Size <= 0 || Steps.empty()) return 0;
+    // One record per step: index and offset (4 bytes each), then Size bytes.
+    const int records = (8 + Size) * int(Steps.size());
+    if (Dest)
+        EnsureSize(Dest, records);
+    else if (!Cluster->Data() || qint64(Start) + records > Cluster->Data()->GetCount())
+        return 0;
+    if (Emul()) {
+        if (!fDBDev) return 0;
+        TBytes read;
+        const int result = fDBDev->ReadArrayDataBySteps(
+            Cluster->objectName(), fDBDev->DBFieldNames().EmulData_FieldName, Start, Size, Steps, read);
+        quint8* at =
+            Dest ? BytesOf(Dest) : reinterpret_cast<quint8*>(Cluster->Data()->Bytes().data()) + Start;
+        std::memcpy(at, read.constData(), size_t(qMin<qsizetype>(read.size(), records)));
+        if (OnCompleteEvent) OnCompleteEvent(nullptr);
+        return result;
+    }
+    return fModBus->ReadArrayDataBySteps(Cluster->Adres + quint32(Start), ReadFuncOf(Cluster), Size, Steps,
+                                         Dest ? TTransferDest(Dest, 0, records)
+                                              : TTransferDest(Cluster, Start, records),
+                                         OnReadBlockEvent, OnCompleteEvent, {});
 }
 
 quint32 TKV61RT_Dev_Map::ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData,
-                                               TBytes& Answer, const TKV61RTNotifyEvent& OnCompleteEvent,
+                                               const TTransferDest& Answer,
+                                               const TKV61RTNotifyEvent& OnCompleteEvent,
                                                std::shared_ptr<TObject> UserData)
 {
     return fModBus->ExecCustomTransaction(StartReg, FuncNum, RequestData, Answer, OnCompleteEvent,
@@ -279,7 +415,9 @@ quint32 TKV61RT_Dev_Map::SetClockValues(int Year, int Month, int Day, int Hour, 
     request[3] = char(Hour);
     request[4] = char(Minute);
     request[5] = char(Second);
-    return ExecCustomTransaction(0x1F0, 0x69, request, fClockAnswer, OnCompleteEvent, {});
+    // The answer is not kept; the map guards the event.
+    return ExecCustomTransaction(0x1F0, 0x69, request, TTransferDest(std::make_shared<TBytes>(), 0, -1, this),
+                                 OnCompleteEvent, {});
 }
 
 void TKV61RT_Dev_Map::SaveCRCData(TCluster* Cluster)
@@ -413,42 +551,73 @@ void TKV61RT_Dev_Map::ReadDevMemFragments(const QStringList& FragmentNames,
 {
     struct TFragment
     {
-        QPointer<TCluster> Cluster;
+        TCluster* Cluster = nullptr;
         int Offset = 0, Size = 0;
     };
-    auto pending = std::make_shared<std::vector<TFragment>>();
+    std::vector<TFragment> found;
     for (const QString& name : FragmentNames) {
         TFragment f;
-        TCluster* cluster = nullptr;
-        if (!ClusterOffsetAndSizeForFragment(name, cluster, f.Offset, f.Size) || f.Size <= 0 ||
-            !cluster->Data() || f.Offset + f.Size > cluster->Data()->GetCount())
+        if (!ClusterOffsetAndSizeForFragment(name, f.Cluster, f.Offset, f.Size) || f.Size <= 0 ||
+            !f.Cluster->Data() || f.Offset + f.Size > f.Cluster->Data()->GetCount())
             continue;
-        f.Cluster = cluster;
-        pending->push_back(f);
+        found.push_back(f);
     }
-    // One array transfer runs at a time: each completion starts the next read.
-    auto next = std::make_shared<std::function<void(size_t)>>();
-    QPointer<TDevModBus> bus = fModBus;
-    *next = [pending, next, bus, OnCompleteEvent](size_t i) {
-        while (i < pending->size() && !(*pending)[i].Cluster)
-            ++i;
-        if (i >= pending->size() || !bus) {
-            *next = nullptr; // breaks the cycle of the shared closure
-            if (OnCompleteEvent) OnCompleteEvent(nullptr);
-            return;
-        }
-        const TFragment& f = (*pending)[i];
-        TBytes& image = f.Cluster->Data()->Bytes();
-        const std::span<quint8> dest(reinterpret_cast<quint8*>(image.data()) + f.Offset, size_t(f.Size));
-        const quint32 sent =
-            bus->ReadArrayDataEx(f.Cluster->Adres + quint32(f.Offset), 0x44, f.Size, dest, {},
-                                 [next, i](TObject*) {
-                                     if (*next) (*next)(i + 1);
-                                 },
-                                 {});
-        if (sent == 0) (*next)(i + 1);
-    };
-    (*next)(0);
+    // Nothing to read, or nothing may go on the line (address 0 would reach every relay): done at once.
+    if (found.empty() || Emul()) {
+        if (OnCompleteEvent) OnCompleteEvent(nullptr);
+        return;
+    }
+    DevExtReady();
+    fDevExt->ClearModBusQueue();
+    for (size_t i = 0; i < found.size(); ++i) {
+        const TFragment& f = found[i];
+        // Each read lands in bytes of its own; its completion copies them into the cluster if it still
+        // exists. The caller's completion follows the last read queued.
+        auto image = std::make_shared<TBytes>(f.Size, '\0');
+        QPointer<TCluster> cluster = f.Cluster;
+        const int offset = f.Offset;
+        const TKV61RTNotifyEvent last = i + 1 == found.size() ? OnCompleteEvent : TKV61RTNotifyEvent();
+        fDevExt->AddQueueModBusInfo(
+            0x44, 0, f.Size, MaxBufSize(), image, 0, 0, 5, 5, f.Cluster->Adres + quint32(f.Offset), {}, {},
+            [cluster, image, offset, last](TObject* Sender) {
+                if (cluster && cluster->Data() && offset + image->size() <= cluster->Data()->GetCount())
+                    std::memcpy(cluster->Data()->Bytes().data() + offset, image->constData(),
+                                size_t(image->size()));
+                if (last) last(Sender);
+            });
+    }
+    fDevExt->RunModBusQueue();
+}
+
+bool TKV61RT_Dev_Map::WriteClusterDataWithDevExt(TCluster* Cluster)
+{
+    if (!Cluster || !Cluster->Data() || Cluster->Data()->GetCount() <= 0) return false;
+    if (Emul()) {
+        // Nothing goes to address 0; the emulated relay keeps the image as any other write does.
+        SaveClusterDataToDevDB_Emul(Cluster);
+        return true;
+    }
+    DevExtReady();
+    fDevExt->ClearModBusQueue();
+    // The bytes as they are now: later edits of the cluster do not change what is being sent.
+    auto image = std::make_shared<TBytes>(Cluster->Data()->Bytes());
+    const int size = int(image->size());
+    QPointer<TCluster> guard = Cluster;
+    TModBusProgressEvent progress;
+    if (size > 3 * MaxBufSize() && Cluster->ProgressEvent)
+        progress = [guard](int Value) {
+            if (guard && guard->ProgressEvent) guard->ProgressEvent(Value);
+        };
+    TModBusCompleteEvent complete;
+    if (Cluster->HasAfterSetDataEvents())
+        complete = [guard](TObject*) {
+            if (guard) guard->DoOnAfterSetData();
+        };
+    if (!fDevExt->AddQueueModBusInfo(0x66, 0, size, MaxBufSize(), image, 0, 0, 10, 9, Cluster->Adres, {},
+                                     std::move(progress), std::move(complete)))
+        return false;
+    fDevExt->RunModBusQueue();
+    return true;
 }
 
 } // namespace KV61RT

@@ -4,14 +4,15 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/UserInfo.h"
 #include "KV61RTDBSupport.h"
+#include "KV61RTLoopLine.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
-#include "KV61RTLoopLine.h"
 #include "ModbusTestSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
+#include "uDevModBusProxyExt.h"
 
 #include <QBuffer>
 #include <QRegularExpression>
@@ -39,9 +40,8 @@ protected:
         KV61RTDBFolders::SetUp();
         KV61RTTestMap::GlobalPath = GlobalDB();
         KV61RTTestMap::DevPath = TestDB();
-        // The interface database only has to be there for the model to open.
-        QFile f(Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        // The model opens only with its interface database beside it.
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
     }
     std::unique_ptr<KV61RTTestMap> NewMap()
     {
@@ -225,9 +225,9 @@ TEST_F(KV61RTDevMapTest, RangedTransferChecksItsArguments)
 {
     auto map = NewMap();
     KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
-    QByteArray dest(500, '\0');
-    EXPECT_EQ(map->ReadClusterWithEvents(ust, reinterpret_cast<quint8*>(dest.data()), 0, -1, {}, {}), 500);
-    EXPECT_EQ(dest, ust->Data()->Bytes());
+    auto dest = std::make_shared<TBytes>();
+    EXPECT_EQ(map->ReadClusterWithEvents(ust, dest, 0, -1, {}, {}), 500);
+    EXPECT_EQ(*dest, ust->Data()->Bytes());
     const struct
     {
         int Offset, Size;
@@ -363,4 +363,90 @@ TEST_F(KV61RTDevMapTest, UserNamesFromTheModelsStorage)
         map.get(), "UserInfo\\Names", [&](int v) { steps.push_back(v); }, false);
     EXPECT_EQ(names.Count(), 2);
     EXPECT_EQ(steps, (std::vector<int>{-2, 1, 2}));
+}
+
+TEST_F(KV61RTDevMapTest, WholeClusterWriteThroughTheProxy)
+{
+    KV61RTDevMapExec(TestDB(), "UPDATE tblStorage SET Value = '3' WHERE Section = 'OscilPage' AND "
+                               "Key = 'PointCoef';");
+    auto map = NewMap();
+    map->Init();
+    TDevModBusProxyExt* proxy = map->GetModBusProxyExt();
+    ASSERT_NE(proxy, nullptr);
+    EXPECT_EQ(proxy->PointCoef, 3);
+    KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
+    KV61RTMapListeners seen;
+    seen.Attach(ust);
+    std::vector<int> progress;
+    ust->ProgressEvent = [&](int v) { progress.push_back(v); };
+
+    // In emulation nothing goes on the line: the image is stored as any other write stores it.
+    EXPECT_TRUE(map->WriteClusterDataWithDevExt(ust));
+    EXPECT_EQ(seen.Set, 1);
+
+    KV61RTLoopLine line;
+    line.Attach(map->ModBus()->MBClient());
+    ust->Data()->SetData(22, 2);
+    ASSERT_TRUE(map->WriteClusterDataWithDevExt(ust));
+    // One request of the whole image; 500 bytes are not enough for a progress event.
+    ASSERT_EQ(proxy->GetRequestCount(), 1);
+    const TModBusInfoRec* info = proxy->GetLastInfoRec();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->FuncNum, 0x66);
+    EXPECT_EQ(info->TotalSize, 500);
+    EXPECT_EQ(info->RetryCount, 10);
+    EXPECT_EQ(info->DelayTime, 9);
+    EXPECT_FALSE(info->OnProgressEvent);
+    ASSERT_TRUE(SpinUntil([&] { return seen.Set == 2; }, 3000));
+    const QList<QByteArray> requests = line.Slave->Requests();
+    ASSERT_EQ(requests.size(), 3);
+    EXPECT_EQ(requests[0].left(6), QByteArray::fromHex("0166002000F0"));
+    EXPECT_EQ(requests[2].left(6), QByteArray::fromHex("01660021E014"));
+    EXPECT_EQ(line.Slave->Memory(0x2016), 2);
+    EXPECT_TRUE(progress.empty());
+    map->ModBus()->MBClient()->SetConnection(nullptr);
+}
+
+TEST_F(KV61RTDevMapTest, MemoryAndSteppedReads)
+{
+    auto map = NewMap();
+    KV61RT::TCluster* ust = map->LoadClusterFromDevDB("MapSetingsB_UST");
+    const QByteArray emul = ust->Data()->Bytes();
+    int done = 0;
+    const auto count = [&](TObject*) { ++done; };
+
+    // Emulation: the model's image.
+    TModBusImage mem;
+    EXPECT_EQ(map->ReadMemDataFromCluster(mem, ust, nullptr, 0, {}, count), 500u);
+    EXPECT_EQ(*mem, emul);
+    map->ReadMemDataFromCluster(mem, ust, nullptr, 4, {}, count, 20);
+    EXPECT_EQ(*mem, emul.mid(20, 4));
+    auto one = std::make_shared<TBytes>();
+    map->ReadMemDataEx(one, ust->Adres + 22, 1, {}, count, 0x44, ust);
+    EXPECT_EQ(*one, emul.mid(22, 1));
+    auto steps = std::make_shared<TBytes>();
+    map->ReadClusterBySteps(ust, steps, 0, 2, {{0, 0}, {1, 22}}, {}, count);
+    EXPECT_EQ(*steps, KV61RTBytes("00000000 00000000") + emul.mid(0, 2) + KV61RTBytes("01000000 16000000") +
+                          emul.mid(22, 2));
+    EXPECT_EQ(map->ReadFullClusterData(ust, {}, count), 0u);
+    EXPECT_EQ(done, 4);
+
+    // On the line: the relay's bytes.
+    KV61RTLoopLine line;
+    line.Attach(map->ModBus()->MBClient());
+    for (int i = 0; i < 500; ++i)
+        line.Slave->SetMemory(0x2000 + i, quint8(0x80 ^ i));
+    EXPECT_NE(map->ReadFullClusterData(ust, {}, count), 0u);
+    ASSERT_TRUE(SpinUntil([&] { return done == 5; }, 3000));
+    EXPECT_EQ(quint8(ust->Data()->Bytes()[499]), quint8(0x80 ^ 499));
+    auto spaced = std::make_shared<TBytes>();
+    map->ReadClusterByStepAndSize(ust, spaced, 0x10, 2, 0x10, 2, {}, count);
+    ASSERT_TRUE(SpinUntil([&] { return done == 6; }, 3000));
+    EXPECT_EQ(spaced->size(), 0x12);
+    EXPECT_EQ(spaced->left(2), KV61RTBytes("9091"));
+    EXPECT_EQ(spaced->mid(0x10), KV61RTBytes("A0A1"));
+    EXPECT_NE(map->ReadMemDataFromCluster(mem, ust, nullptr, 2, {}, count, 4), 0u);
+    ASSERT_TRUE(SpinUntil([&] { return done == 7; }, 3000));
+    EXPECT_EQ(*mem, KV61RTBytes("8485"));
+    map->ModBus()->MBClient()->SetConnection(nullptr);
 }

@@ -1,3 +1,4 @@
+#include "Exception.h"
 #include "SQLite.h"
 #include "TFDConnection.h"
 #include "uKVPaths.h"
@@ -7,6 +8,7 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -36,27 +38,12 @@ protected:
         qputenv("XDG_DATA_HOME", fData.path().toUtf8());
         TKVPaths::SetProgramDir(fProg.path());
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
-        KV61RTIntfScript(Common(), "CREATE TABLE TreeTypes (TreeName TEXT, TreeID INTEGER);"
-                                   "INSERT INTO TreeTypes VALUES ('Tabs', 1);"
-                                   "CREATE TABLE tblImages (ImageKey TEXT, ImageName TEXT, ImageData BLOB, "
-                                   "ChartData TEXT, ChartWidth INTEGER, ChartHeight INTEGER);"
-                                   "INSERT INTO tblImages VALUES ('Pic', 'Картинка', X'0102', NULL, 0, 0);");
-        KV61RTIntfScript(
-            Model(),
-            "CREATE TABLE FormData (DevID INTEGER, TreeID INTEGER, ID INTEGER, DFM TEXT, FormKey TEXT, "
-            "Disabled INTEGER, FormAlias TEXT, Ua TEXT, En TEXT, LazyLoad INTEGER, Visible INTEGER);"
-            "INSERT INTO FormData VALUES (60, 1, 101, 'object a' || char(13,10) || 'b' || "
-            "char(13,10) || 'end', 'tsSettings', 0, '', '', 'object en' || char(13,10) || 'end', 0, 1);"
-            "CREATE TABLE FmExtData (DevID INTEGER, TreeID INTEGER, ID INTEGER, CompName TEXT, "
-            "ExtProps TEXT);"
-            "INSERT INTO FmExtData VALUES (60, 1, 101, 'pnlSettings', 'ShowButtons=1' || "
-            "char(13,10) || 'CaptionKey=Settings');"
-            "CREATE TABLE FmEqnData (FormKey TEXT, EqnData TEXT);"
-            "INSERT INTO FmEqnData VALUES ('tsSettings', 'x=1' || char(13,10) || 'y=2');"
-            "CREATE TABLE FmImages (ImageKey TEXT, ImageName TEXT, ImageData BLOB, ChartData TEXT, "
-            "ChartWidth INTEGER, ChartHeight INTEGER);"
-            "INSERT INTO FmImages VALUES ('Logo', 'Логотип', X'89504E47', 'L1' || char(13,10) || "
-            "'L2', 100, 50);");
+        // The shipped common database and the test model's own, with one common image added.
+        ASSERT_TRUE(QFile::copy(KV61RT_INTF_DB, Common()));
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Model()));
+        QFile::setPermissions(Common(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(Model(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        KV61RTIntfScript(Common(), "INSERT INTO tblImages VALUES ('Pic', 'Картинка', X'0102', NULL, 0, 0);");
     }
     void TearDown() override
     {
@@ -85,24 +72,40 @@ TEST_F(KV61RTIntfData, PagesPropertiesAndEquations)
 
     QStringList lines;
     dm.SaveFormToLines("TreeID=1;ID=101", lines);
-    EXPECT_EQ(lines, QStringList({"object a", "b", "end"}));
+    EXPECT_EQ(lines, QStringList({"object tsSettings: TFrame", "  Caption = 'Уставки'", "end"}));
     ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
     dm.SaveFormToLines("TreeID=1;ID=101", lines);
-    EXPECT_EQ(lines, QStringList({"object en", "end"}));
+    EXPECT_EQ(lines, QStringList({"object tsSettings: TFrame", "  Caption = 'Settings'", "end"}));
     dm.SaveFormToLines("TreeID=1;ID=999", lines);
     EXPECT_TRUE(lines.isEmpty());
     dm.SaveExtPropsToLines("TreeID=1;ID=101", lines);
     EXPECT_EQ(lines, QStringList({"ShowButtons=1", "CaptionKey=Settings"}));
 
     QString eqn;
-    EXPECT_EQ(dm.LoadSaveEqnDataStr("tsSettings", "", eqn, true), 8);
-    EXPECT_EQ(eqn, "x=1\r\ny=2");
+    EXPECT_EQ(dm.LoadSaveEqnDataStr("tsSettings", "", eqn, true), 48);
+    EXPECT_EQ(eqn, "pnlSettings.Visible = 1\r\npnlSettings.Enabled = 1");
     EXPECT_EQ(dm.LoadSaveEqnDataStr("tsSettings", "hash", eqn, true), -1);
     const QByteArray shipped = KV61RTIntfHash(Model());
     QString changed = "z=3";
     EXPECT_EQ(dm.LoadSaveEqnDataStr("tsSettings", "", changed, false), 3);
     EXPECT_EQ(KV61RTIntfHash(Model()), shipped);
     EXPECT_EQ(dm.LoadSaveEqnDataStr("tsSettings", "", eqn, true), 3);
+}
+
+TEST_F(KV61RTIntfData, FrameHeadersOfTheCommonDatabase)
+{
+    KV61RT::TdmIntfData dm;
+    ASSERT_TRUE(dm.Init(Common()));
+    EXPECT_NO_THROW(dm.FillFrameHeaders());
+    KV61RTIntfScript(Common(), "DELETE FROM tblCommon WHERE Key = 'FrameHeader';");
+    KV61RT::TdmIntfData without;
+    ASSERT_TRUE(without.Init(Common()));
+    try {
+        without.FillFrameHeaders();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "TdmIntfData.FillAdvHeaders: Headers filled: 1, but must be >= 2");
+    }
 }
 
 TEST_F(KV61RTIntfData, ImagesAndCharts)
@@ -113,9 +116,11 @@ TEST_F(KV61RTIntfData, ImagesAndCharts)
     QBuffer buffer;
     buffer.open(QIODevice::ReadWrite);
     QString name;
-    EXPECT_EQ(dm.LoadSaveImageData("LogoL", buffer, name, true), 4);
+    EXPECT_EQ(dm.LoadSaveImageData("LogoL", buffer, name, true), 70);
     EXPECT_EQ(name, "Логотип");
-    EXPECT_EQ(buffer.data(), QByteArray::fromHex("89504E47"));
+    QImage logo;
+    EXPECT_TRUE(logo.loadFromData(buffer.data(), "PNG"));
+    EXPECT_EQ(logo.size(), QSize(1, 1));
     QStringList chart;
     QSize size;
     name.clear();

@@ -2,12 +2,12 @@
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/Libs.h"
+#include "KV61RTLoopLine.h"
 #include "KV61RTTestLayout.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "ModbusLoopTransport.h"
-#include "KV61RTLoopLine.h"
 #include "ModbusTestSlave.h"
 #include "TestWait.h"
 #include "uModBusQueue.h"
@@ -198,15 +198,14 @@ TEST_F(KV61RTTransferLine, TaggedStepsFillRecordsInReplyOrder)
         Line.Slave->SetMemory(0x1000 + i, quint8(0xA0 + i));
         Line.Slave->SetMemory(0x1100 + i, quint8(0xB0 + i));
     }
-    QByteArray dest(32, '\0');
+    auto dest = std::make_shared<TBytes>(32, '\0');
     std::vector<int> blocks;
     int done = 0;
     Bus.ReadArrayDataBySteps(
-        0x1000, 0x44, 8, {{0, 0}, {1, 0x100}},
-        std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())),
+        0x1000, 0x44, 8, {{0, 0}, {1, 0x100}}, KV61RT::TTransferDest(dest),
         [&](int v) { blocks.push_back(v); }, [&](TObject*) { ++done; }, {});
     ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 3000)) << Errors.join('\n').toStdString();
-    EXPECT_EQ(dest, KV61RTBytes("00000000 00000000 A0A1A2A3A4A5A6A7 01000000 00010000 B0B1B2B3B4B5B6B7"));
+    EXPECT_EQ(*dest, KV61RTBytes("00000000 00000000 A0A1A2A3A4A5A6A7 01000000 00010000 B0B1B2B3B4B5B6B7"));
     EXPECT_EQ(blocks, (std::vector<int>{-2, 8, 16, 0}));
     EXPECT_THROW(Bus.ReadArrayDataBySteps(0x1000, 0x44, 241, {{0, 0}}, {}, {}, {}, {}),
                  KV61RT::TKV61RT_Exception);
@@ -215,8 +214,9 @@ TEST_F(KV61RTTransferLine, TaggedStepsFillRecordsInReplyOrder)
 TEST_F(KV61RTTransferLine, NothingIsSentAtServerAddressZero)
 {
     Bus.MBClient()->SetServerAddress(0);
-    QByteArray answer, dest(16, '\0');
-    const std::span<quint8> view(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size()));
+    QByteArray dest(16, '\0');
+    auto answer = std::make_shared<TBytes>();
+    const KV61RT::TTransferDest view(std::make_shared<TBytes>(16, '\0'));
     const std::function<quint32()> entries[] = {
         [&] { return Bus.ReadClusterData(Cluster()); },
         [&] { return Bus.WriteClusterData(Cluster()); },
@@ -285,13 +285,13 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Errors.clear();
-        QByteArray buffer(48, '\x5A');
-        const std::span<quint8> view(reinterpret_cast<quint8*>(buffer.data()) + 16, 16);
+        auto buffer = std::make_shared<TBytes>(48, '\x5A');
+        const KV61RT::TTransferDest view(buffer, 16, 16);
         Line.Slave->QueueReply(TModbusTestSlave::Pdu(1, c.Pdu));
         int done = 0;
         EXPECT_NE(Bus.ReadArrayDataEx(0x1000, 0x44, 16, view, {}, [&](TObject*) { ++done; }, {}), 0u);
         ASSERT_TRUE(SpinUntil([&] { return !Errors.isEmpty(); }, 3000));
-        EXPECT_EQ(buffer, QByteArray(48, '\x5A'));
+        EXPECT_EQ(*buffer, QByteArray(48, '\x5A'));
         EXPECT_EQ(done, 0);
     }
 
@@ -300,15 +300,14 @@ TEST_F(KV61RTTransferLine, ArrayRepliesStayInsideTheirView)
     Errors.clear();
     for (int i = 0; i < 4; ++i)
         Line.Slave->SetMemory(0x1010 + i, quint8(0xC0 + i));
-    QByteArray dest(20, '\0');
+    auto dest = std::make_shared<TBytes>(20, '\0');
     int done = 0;
-    Bus.ReadArrayDataByStep(0x1000, 0x44, 2, 0x10, 4,
-                            std::span<quint8>(reinterpret_cast<quint8*>(dest.data()), size_t(dest.size())),
-                            {}, [&](TObject*) { ++done; }, {});
+    Bus.ReadArrayDataByStep(0x1000, 0x44, 2, 0x10, 4, KV61RT::TTransferDest(dest), {},
+                            [&](TObject*) { ++done; }, {});
     ASSERT_TRUE(SpinUntil([&] { return done == 1 || !Errors.isEmpty(); }, 3000));
     EXPECT_EQ(Pdus().mid(Pdus().size() - 2),
               QList<QByteArray>({KV61RTBytes("44 001000 04"), KV61RTBytes("44 001010 04")}));
-    EXPECT_EQ(dest, KV61RTBytes("00010203 000000000000000000000000 C0C1C2C3"));
+    EXPECT_EQ(*dest, KV61RTBytes("00010203 000000000000000000000000 C0C1C2C3"));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
@@ -319,7 +318,7 @@ TEST_F(KV61RTTransferLine, ClockAndCommandTransactions)
         const QByteArray pdu = req.mid(1, req.size() - 3);
         return pdu[0] == char(0x69) ? pdu.left(5) : pdu;
     };
-    QByteArray answer;
+    auto answer = std::make_shared<TBytes>();
     int completions = 0;
     EXPECT_NE(Bus.ExecCustomTransaction(0x1F0, 0x69, KV61RTBytes("010203040506"), answer,
                                         [&](TObject*) { ++completions; }),
@@ -332,4 +331,41 @@ TEST_F(KV61RTTransferLine, ClockAndCommandTransactions)
     ASSERT_TRUE(SpinUntil([&] { return completions == 2; }, 3000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(Pdus().last(), KV61RTBytes("67 05 FEFF00"));
     EXPECT_EQ(Bus.ExecCustomTransaction(0, 0x03, KV61RTBytes("0000 0001"), answer, {}), 0u);
+}
+
+TEST_F(KV61RTTransferLine, LateRepliesNeverReachWhatIsGone)
+{
+    int done = 0;
+    const auto count = [&](TObject*) { ++done; };
+    // The caller lets go of its bytes before the reply: the transfer keeps them and completes.
+    std::weak_ptr<TBytes> watch;
+    {
+        TModBusImage local;
+        EXPECT_NE(Bus.ReadArrayData(0x2000, 0x44, 16, local, {}, count, {}), 0u);
+        watch = local;
+    }
+    ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 3000)) << Errors.join('\n').toStdString();
+
+    // A requester or a cluster destroyed before the reply: nothing is written and no event runs.
+    auto requester = std::make_unique<QObject>();
+    auto image = std::make_shared<TBytes>(16, '\x5A');
+    Bus.ReadArrayDataEx(0x2000, 0x44, 16, KV61RT::TTransferDest(image, 0, 16, requester.get()), {}, count,
+                        {});
+    requester.reset();
+    SpinUntil([] { return false; }, 100);
+    EXPECT_EQ(*image, QByteArray(16, '\x5A'));
+    auto* cluster = new KV61RT::TCluster;
+    cluster->CreateData(16);
+    Bus.ReadArrayDataEx(0x2000, 0x44, 16, KV61RT::TTransferDest(cluster, 0, 16), {}, count, {});
+    delete cluster;
+    SpinUntil([] { return false; }, 100);
+    EXPECT_EQ(done, 1);
+
+    // The component is free for the next transfer, whose bytes arrive.
+    TModBusImage next;
+    Bus.ReadArrayData(0x2000, 0x44, 16, next, {}, count, {});
+    ASSERT_TRUE(SpinUntil([&] { return done == 2; }, 3000));
+    EXPECT_EQ(*next, KV61RTTestLayout::EmulationImage().left(16));
+    EXPECT_TRUE(watch.expired());
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }

@@ -80,7 +80,8 @@ class Fixture(unittest.TestCase):
         args = relaysim.make_parser().parse_args(relaysim.expand_colon_options(argv))
         relaysim.normalise_drop(args)
         data = relaysim.RelayData()
-        data.load_db(args.db)
+        for path in args.db:
+            data.load_db(path)
         data.load_scenario(args.scenario)
         self.sims.append(relaysim.Simulator(args, data))
         return self.sims[-1]
@@ -94,6 +95,22 @@ class Fixture(unittest.TestCase):
     def log_lines(self):
         with open(os.path.join(self.dir.name, "log.txt")) as f:
             return f.read().splitlines()
+
+
+class SeveralDatabasesTest(Fixture):
+    def test_memory_of_every_database(self):
+        other = os.path.join(self.dir.name, "global.db")
+        con = sqlite3.connect(other)
+        con.executescript("""
+            CREATE TABLE tblAdresMap (Name TEXT, Adres INTEGER, Length INTEGER, EmulData BLOB);
+            INSERT INTO tblAdresMap VALUES ('G1', 61440, 4, X'3039');
+        """)
+        con.commit()
+        con.close()
+        sim = self.sim("--db", other)
+        self.assertEqual(self.reply_pdu(sim, "44 00 10 00 03"), "44 00 10 00 03 0A 0B 0C")
+        self.assertEqual(self.reply_pdu(sim, "44 00 F0 00 04"), "44 00 F0 00 04 30 39 00 00")
+        self.assertEqual(self.reply_pdu(sim, "03 00 00 00 02"), "03 04 41 42 43 44")
 
 
 class CrcTest(unittest.TestCase):

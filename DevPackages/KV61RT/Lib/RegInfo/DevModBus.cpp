@@ -57,6 +57,37 @@ QString HexOf(const QByteArray& B)
 
 } // namespace uDevModBus_impl
 
+// --- transfer destinations ------------------------------------------------------------------
+
+TTransferDest::TTransferDest(TModBusImage Image, int Offset, int Size, QObject* Requester)
+    : fImage(std::move(Image)), fRequester(Requester), fOffset(qMax(0, Offset)), fSize(Size),
+      fGuarded(Requester != nullptr)
+{}
+
+TTransferDest::TTransferDest(TCluster* Cluster, int Offset, int Size, QObject* Requester)
+    : fCluster(Cluster), fRequester(Requester), fOffset(qMax(0, Offset)), fSize(Size), fIsCluster(true),
+      fGuarded(Requester != nullptr)
+{}
+
+bool TTransferDest::Alive() const
+{
+    return (!fGuarded || fRequester) && (!fIsCluster || fCluster);
+}
+
+std::span<quint8> TTransferDest::Bytes() const
+{
+    if (!Alive()) return {};
+    TBytes* bytes = nullptr;
+    if (fIsCluster)
+        bytes = fCluster->Data() ? &fCluster->Data()->Bytes() : nullptr;
+    else
+        bytes = fImage.get();
+    if (!bytes || fOffset > bytes->size()) return {};
+    qsizetype size = bytes->size() - fOffset;
+    if (fSize >= 0) size = qMin<qsizetype>(size, fSize);
+    return std::span<quint8>(reinterpret_cast<quint8*>(bytes->data()) + fOffset, size_t(size));
+}
+
 TDevModBus::TDevModBus(QObject* AOwner) : TComponent(AOwner)
 {
     auto* client = new TModbusClient(this);
@@ -255,11 +286,11 @@ void TDevModBus::OnClusterTransactionComplete(TModbusTransaction& T, quint8 Func
 
 // --- arrays ---------------------------------------------------------------------------------
 
-void TDevModBus::StartArray(quint32 StartReg, int Expected, std::span<quint8> Dest,
+void TDevModBus::StartArray(quint32 StartReg, int Expected, const TTransferDest& Dest,
                             const TKV61RTBlockEvent& Block, const TKV61RTNotifyEvent& Complete,
                             const TKV61RTCompleteProc& Proc)
 {
-    pAnswerData = Dest;
+    fDest = Dest;
     SrcAddress = StartReg;
     fOnRWBlockEvent = Block;
     fOnCompleteEvent = Complete;
@@ -273,7 +304,17 @@ void TDevModBus::StartArray(quint32 StartReg, int Expected, std::span<quint8> De
     fQueueDataMode = false;
 }
 
-quint32 TDevModBus::ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, std::span<quint8> Dest,
+void TDevModBus::EndArrayQuietly()
+{
+    fArrayDataMode = false;
+    fIndexTagMode = false;
+    fDest = {};
+    fOnCompleteEvent = {};
+    fOnCompleteProc = {};
+    fOnRWBlockEvent = {};
+}
+
+quint32 TDevModBus::ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TTransferDest& Dest,
                                     const TKV61RTBlockEvent& OnReadBlockEvent,
                                     const TKV61RTNotifyEvent& OnCompleteEvent,
                                     const TKV61RTCompleteProc& OnCompleteProc,
@@ -294,17 +335,16 @@ quint32 TDevModBus::ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count,
     return result;
 }
 
-quint32 TDevModBus::ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TBytes& Answer,
+quint32 TDevModBus::ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TModBusImage& Answer,
                                   const TKV61RTBlockEvent& OnReadBlockEvent,
                                   const TKV61RTNotifyEvent& OnCompleteEvent,
                                   const TKV61RTCompleteProc& OnCompleteProc,
-                                  std::shared_ptr<TObject> UserData)
+                                  std::shared_ptr<TObject> UserData, QObject* Requester)
 {
-    Answer.resize(qMax(0, Count));
+    if (!Answer) Answer = std::make_shared<TBytes>();
+    Answer->resize(qMax(0, Count));
     if (Count <= 0) return 0;
-    pAnswer = &Answer;
-    return ReadArrayDataEx(StartReg, FuncNum, Count,
-                           std::span<quint8>(reinterpret_cast<quint8*>(Answer.data()), size_t(Answer.size())),
+    return ReadArrayDataEx(StartReg, FuncNum, Count, TTransferDest(Answer, 0, Count, Requester),
                            OnReadBlockEvent, OnCompleteEvent, OnCompleteProc, std::move(UserData));
 }
 
@@ -312,11 +352,12 @@ quint32 TDevModBus::WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count
                                      const TKV61RTBlockEvent& OnBlockEvent,
                                      const TKV61RTNotifyEvent& OnCompleteEvent,
                                      const TKV61RTCompleteProc& OnCompleteProc,
-                                     std::shared_ptr<TObject> UserData)
+                                     std::shared_ptr<TObject> UserData, QObject* Requester)
 {
     if (Emulated() || !CheckConnectionActive(nullptr)) return 0;
     if (Count < 0 || Count > Source.size()) return 0;
-    StartArray(StartReg, Count, {}, OnBlockEvent, OnCompleteEvent, OnCompleteProc);
+    StartArray(StartReg, Count, TTransferDest(TModBusImage(), 0, -1, Requester), OnBlockEvent,
+               OnCompleteEvent, OnCompleteProc);
     if (FuncNum != 0x66) return 0;
     fArrayDataMode = true;
     const int n = StepCount(Count);
@@ -334,7 +375,7 @@ quint32 TDevModBus::WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count
 }
 
 quint32 TDevModBus::ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Count, int Step, int Size,
-                                        std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                        const TTransferDest& Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
                                         const TKV61RTNotifyEvent& OnCompleteEvent,
                                         const TKV61RTCompleteProc& OnCompleteProc)
 {
@@ -357,7 +398,7 @@ quint32 TDevModBus::ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Co
 }
 
 quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size,
-                                         const std::vector<TOffsetRec>& Steps, std::span<quint8> Dest,
+                                         const std::vector<TOffsetRec>& Steps, const TTransferDest& Dest,
                                          const TKV61RTBlockEvent& OnReadBlockEvent,
                                          const TKV61RTNotifyEvent& OnCompleteEvent,
                                          const TKV61RTCompleteProc& OnCompleteProc)
@@ -381,12 +422,12 @@ quint32 TDevModBus::ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int S
 }
 
 quint32 TDevModBus::ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData,
-                                          TBytes& Answer, const TKV61RTNotifyEvent& OnCompleteEvent,
+                                          const TTransferDest& Answer,
+                                          const TKV61RTNotifyEvent& OnCompleteEvent,
                                           std::shared_ptr<TObject> UserData)
 {
     if (Emulated()) return 0;
-    pAnswer = &Answer;
-    StartArray(StartReg, 1, {}, {}, OnCompleteEvent, {});
+    StartArray(StartReg, 1, Answer, {}, OnCompleteEvent, {});
     fArrayDataMode = true;
     if (FuncNum == 0x69) {
         TBytes request;
@@ -404,7 +445,8 @@ quint32 TDevModBus::ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, cons
 int TDevModBus::ApplyArrayReply(TModbusTransaction& T, quint8 FuncNum)
 {
     const QByteArray& reply = T.ReplyBuffer();
-    if (TransferDataFunc) return TransferDataFunc(reply, pAnswerData, 1, FuncNum);
+    const std::span<quint8> dest = fDest.Bytes();
+    if (TransferDataFunc) return TransferDataFunc(reply, dest, 1, FuncNum);
     quint32 address = 0;
     int count = 0;
     if (!uDevModBus_impl::EchoMatches(T, FuncNum, address, count)) return -1;
@@ -416,8 +458,8 @@ int TDevModBus::ApplyArrayReply(TModbusTransaction& T, quint8 FuncNum)
             throw TKV61RT_Exception(
                 this, QStringLiteral("ReadDataFromReplyBuffer: Count of bytes in response is wrong"));
         const qint64 at = qint64(fStepSize + 8) * fReceiveCount;
-        if (at + 8 + count > qint64(pAnswerData.size())) return -1;
-        quint8* p = pAnswerData.data() + at;
+        if (at + 8 + count > qint64(dest.size())) return -1;
+        quint8* p = dest.data() + at;
         qToLittleEndian<qint32>(ident->ID, p);
         qToLittleEndian<qint32>(ident->Key, p + 4);
         std::memcpy(p + 8, data.constData(), size_t(count));
@@ -426,13 +468,18 @@ int TDevModBus::ApplyArrayReply(TModbusTransaction& T, quint8 FuncNum)
     }
     const qint64 offset = qint64(address) - SrcAddress;
     if (offset < 0) return 0;
-    if (offset + count > qint64(pAnswerData.size())) return -1;
-    if (count > 0) std::memcpy(pAnswerData.data() + offset, data.constData(), size_t(count));
+    if (offset + count > qint64(dest.size())) return -1;
+    if (count > 0) std::memcpy(dest.data() + offset, data.constData(), size_t(count));
     return count;
 }
 
 void TDevModBus::OnArrayTransactionComplete(TModbusTransaction& T, quint8 FuncNum)
 {
+    if (!fDest.Alive()) {
+        // Whoever asked is gone: nothing of this transfer may reach it.
+        EndArrayQuietly();
+        return;
+    }
     if (T.Reply() != srNormalReply) {
         TModBusLastTransaction last{T.RequestBuffer(), T.ReplyBuffer(), T.Info()};
         throw TKV61RT_Exception(this, GetExceptionStr(last, FuncNum));
@@ -463,11 +510,11 @@ void TDevModBus::OnArrayTransactionComplete(TModbusTransaction& T, quint8 FuncNu
         return;
     }
     if (FuncNum == 0x67 || FuncNum == 0x69) {
-        if (pAnswer) *pAnswer = T.ReplyBuffer();
+        if (fDest.Image()) *fDest.Image() = T.ReplyBuffer();
         if (fOnCompleteEvent) fOnCompleteEvent(userData);
         return;
     }
-    if (pAnswer) pAnswer->clear();
+    if (fDest.Image()) fDest.Image()->clear();
 }
 
 // --- queue mode -----------------------------------------------------------------------------
@@ -504,7 +551,7 @@ void TDevModBus::ClearModBusQueue()
 
 void TDevModBus::SetModbusReplyFunc(TModbusReplyFunc Func)
 {
-    pAnswerData = {};
+    fDest = {};
     fQueueDataMode = bool(Func);
     fModbusReplyFunc = std::move(Func);
 }

@@ -36,6 +36,37 @@ using TKV61RTCompleteProc = std::function<void(TObject* UserData)>;
 using TTransferDataFunc =
     std::function<int(const TBytes& Reply, std::span<quint8> Dest, int Key, quint8 FuncNum)>;
 
+// Where the replies of an array transfer land. Replies come long after the call returned, so the transfer
+// never keeps a caller's raw buffer: it shares the caller's bytes, or looks a cluster's image up again at
+// each reply. A requester, when given, is watched: once it (or the cluster) is destroyed, later replies are
+// dropped and no event of the transfer runs.
+class TTransferDest
+{
+public:
+    TTransferDest() = default;
+    // Bytes shared with the caller: Size bytes from Offset (-1: up to the end).
+    TTransferDest(TModBusImage Image, int Offset = 0, int Size = -1, QObject* Requester = nullptr);
+    // A cluster's image: Size bytes from Offset (-1: up to the end).
+    TTransferDest(TCluster* Cluster, int Offset, int Size = -1, QObject* Requester = nullptr);
+
+    // The requester and the cluster (if any) still exist.
+    bool Alive() const;
+    bool HasCluster() const { return fIsCluster; }
+    const TModBusImage& Image() const { return fImage; }
+    int Offset() const { return fOffset; }
+    // The bytes of the range, empty when gone; cut to what the bytes hold now.
+    std::span<quint8> Bytes() const;
+
+private:
+    TModBusImage fImage;
+    QPointer<TCluster> fCluster;
+    QPointer<QObject> fRequester;
+    int fOffset = 0;
+    int fSize = -1;
+    bool fIsCluster = false;
+    bool fGuarded = false; // a requester was given (a null guard cannot tell "none" from "destroyed")
+};
+
 class TDevModBus : public TComponent
 {
     Q_OBJECT
@@ -59,34 +90,36 @@ public:
     void ClearUnCompleteTransactions();
     bool IsOutstanding(TCluster* Cluster) const { return fSendDic.contains(Cluster); }
 
-    // Arrays: Dest must stay alive and keep its size until the transfer ends; every reply is checked
-    // against it.
-    quint32 ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, std::span<quint8> Dest,
+    // Arrays: every reply is checked against the destination as it is when the reply comes.
+    quint32 ReadArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TTransferDest& Dest,
                             const TKV61RTBlockEvent& OnReadBlockEvent,
                             const TKV61RTNotifyEvent& OnCompleteEvent,
                             const TKV61RTCompleteProc& OnCompleteProc,
                             std::shared_ptr<TObject> UserData = {});
-    quint32 ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TBytes& Answer,
+    // Answer is sized to Count at once (created when null) and filled as the replies come.
+    quint32 ReadArrayData(quint32 StartReg, quint8 FuncNum, int Count, TModBusImage& Answer,
                           const TKV61RTBlockEvent& OnReadBlockEvent,
                           const TKV61RTNotifyEvent& OnCompleteEvent,
-                          const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {});
+                          const TKV61RTCompleteProc& OnCompleteProc, std::shared_ptr<TObject> UserData = {},
+                          QObject* Requester = nullptr);
     quint32 WriteArrayDataEx(quint32 StartReg, quint8 FuncNum, int Count, const TBytes& Source,
                              const TKV61RTBlockEvent& OnBlockEvent, const TKV61RTNotifyEvent& OnCompleteEvent,
                              const TKV61RTCompleteProc& OnCompleteProc,
-                             std::shared_ptr<TObject> UserData = {});
+                             std::shared_ptr<TObject> UserData = {}, QObject* Requester = nullptr);
     // Count reads of Size bytes at StartReg + Step * i; each reply lands at its address - StartReg in Dest.
     quint32 ReadArrayDataByStep(quint32 StartReg, quint8 FuncNum, int Count, int Step, int Size,
-                                std::span<quint8> Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
+                                const TTransferDest& Dest, const TKV61RTBlockEvent& OnReadBlockEvent,
                                 const TKV61RTNotifyEvent& OnCompleteEvent,
                                 const TKV61RTCompleteProc& OnCompleteProc);
     // Records of (Index, Offset, Size bytes) per step, in reply order.
     quint32 ReadArrayDataBySteps(quint32 StartReg, quint8 FuncNum, int Size,
-                                 const std::vector<TOffsetRec>& Steps, std::span<quint8> Dest,
+                                 const std::vector<TOffsetRec>& Steps, const TTransferDest& Dest,
                                  const TKV61RTBlockEvent& OnReadBlockEvent,
                                  const TKV61RTNotifyEvent& OnCompleteEvent,
                                  const TKV61RTCompleteProc& OnCompleteProc);
-    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData, TBytes& Answer,
-                                  const TKV61RTNotifyEvent& OnCompleteEvent,
+    // Answer (its image; may be null) takes the whole reply frame; its requester guards the event.
+    quint32 ExecCustomTransaction(quint32 StartReg, quint8 FuncNum, const TBytes& RequestData,
+                                  const TTransferDest& Answer, const TKV61RTNotifyEvent& OnCompleteEvent,
                                   std::shared_ptr<TObject> UserData = {});
 
     // Queue mode: the queue makes the requests and takes every raw reply.
@@ -116,11 +149,12 @@ private:
     // fit its request or the destination.
     int ApplyArrayReply(TModbusTransaction& Transaction, quint8 FuncNum);
     [[noreturn]] void ClusterError(TModbusTransaction& Transaction, quint8 FuncNum, const QString& Text = {});
-    void StartArray(quint32 StartReg, int Expected, std::span<quint8> Dest, const TKV61RTBlockEvent& Block,
+    void StartArray(quint32 StartReg, int Expected, const TTransferDest& Dest, const TKV61RTBlockEvent& Block,
                     const TKV61RTNotifyEvent& Complete, const TKV61RTCompleteProc& Proc);
+    // The running array transfer's requester is gone: its replies and events are dropped.
+    void EndArrayQuietly();
 
-    TBytes* pAnswer = nullptr;
-    std::span<quint8> pAnswerData;
+    TTransferDest fDest;
     quint32 SrcAddress = 0;
     int fReplySize = 0;
     int fReceiveCount = 0;
