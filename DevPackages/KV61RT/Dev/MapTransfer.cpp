@@ -433,8 +433,11 @@ void TKV61RT_Dev_Map::ReadDevMemFragments(const QStringList& FragmentNames,
         while (i < pending->size() && !(*pending)[i].Cluster)
             ++i;
         if (i >= pending->size() || !bus) {
-            *next = nullptr; // breaks the cycle of the shared closure
-            if (OnCompleteEvent) OnCompleteEvent(nullptr);
+            // Resetting the shared closure (to break its cycle) destroys this lambda's captures: the
+            // completion is taken out first.
+            const TKV61RTNotifyEvent done = OnCompleteEvent;
+            *next = nullptr;
+            if (done) done(nullptr);
             return;
         }
         const TFragment& f = (*pending)[i];
