@@ -52,9 +52,9 @@ TEST_F(KV61GDB, StructureWalkGivesArraysNestedItemsBitsAndTexts)
     KV61RT::TCluster* c = NewCluster("MapTest");
     db->FillClusterInfo(c, true);
     db->FillCluster(c, &Types, &MBInfoLib);
-    EXPECT_EQ(Layout(c), QStringList({"Stage1@0+2", "Stage2@2+2", "Stage3@4+2", "Stage4@6+2", "A_B@8+1", "A_C@9+1",
-                                      "KLs[KL1]@10+1#0", "KLs[KL2]@10+1#1", "KLs[KL3]@10+1#2", "Txt@11+16",
-                                      "Mode@27+1", "NoCap@28+1"}));
+    EXPECT_EQ(Layout(c), QStringList({"Stage1@0+2", "Stage2@2+2", "Stage3@4+2", "Stage4@6+2", "A_B@8+1",
+                                      "A_C@9+1", "KLs[KL1]@10+1#0", "KLs[KL2]@10+1#1", "KLs[KL3]@10+1#2",
+                                      "Txt@11+16", "Mode@27+1", "NoCap@28+1"}));
     EXPECT_EQ(c->Data()->GetCount(), 29);
     KV61RT::TRegInfo* r = nullptr;
     ASSERT_TRUE(c->Structur()->TryGetRegByName("Stage2", r));
@@ -120,14 +120,16 @@ TEST_F(KV61GDB, RowsWithTextNumbersAndSteppedTransfers)
     EXPECT_EQ(dest.toHex(' '), "01 00 00 00 00 00 00 00 10 11 02 00 00 00 08 00 00 00 18 19");
     EXPECT_EQ(progress, std::vector<int>({-2, 1, 2}));
 
-    EXPECT_EQ(db->WriteArrayDataBySteps("MapAbc", "EmulData", 0, 2, steps, QByteArray::fromHex("AABBCCDD")), 2);
+    EXPECT_EQ(db->WriteArrayDataBySteps("MapAbc", "EmulData", 0, 2, steps, QByteArray::fromHex("AABBCCDD")),
+              2);
     TBytes image;
     db->ReadClusterBytesDef("MapAbc", image);
     EXPECT_EQ(image.toHex(), "aabb121314151617ccdd");
     // The write went to the data folder's copy, and only to the emulation image.
     const QString copy = db->Connection()->Database().Path();
     EXPECT_NE(copy, TestDB());
-    EXPECT_EQ(Scalar(copy, "SELECT hex(DefaultData) FROM tblAdresMap WHERE Name = 'MapAbc'").toString(), "A0A1");
+    EXPECT_EQ(Scalar(copy, "SELECT hex(DefaultData) FROM tblAdresMap WHERE Name = 'MapAbc'").toString(),
+              "A0A1");
     EXPECT_EQ(Scalar(TestDB(), "SELECT hex(EmulData) FROM tblAdresMap WHERE Name = 'MapAbc'").toString(),
               "10111213141516171819");
 }
@@ -137,7 +139,8 @@ TEST_F(KV61GDB, CaptionsBlobsAndTheBuiltFileStayUntouched)
     const QByteArray built = FileHash(TestDB());
     auto db = OpenTestDB();
     std::vector<int> progress;
-    EXPECT_EQ(db->SaveCaptionData({"A=Альфа", "B", "C=Гамма"}, "Ru", [&](int v) { progress.push_back(v); }), 2);
+    EXPECT_EQ(db->SaveCaptionData({"A=Альфа", "B", "C=Гамма"}, "Ru", [&](int v) { progress.push_back(v); }),
+              2);
     EXPECT_EQ(progress, std::vector<int>({-3, 1, 2, 3}));
 
     EXPECT_FALSE(db->SetBinDataValueEx("Settings\\Default", QByteArray::fromHex("AABBCC"), 2));
@@ -164,7 +167,8 @@ TEST_F(KV61GDB, CaptionsBlobsAndTheBuiltFileStayUntouched)
 
     const QString copy = db->Connection()->Database().Path();
     EXPECT_NE(copy, TestDB());
-    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblCaptions WHERE Name = 'C' AND Lang = 'Ru'").toString(), "Гамма");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblCaptions WHERE Name = 'C' AND Lang = 'Ru'").toString(),
+              "Гамма");
     EXPECT_EQ(Scalar(copy, "SELECT count(*) FROM tblAdresMap WHERE hex(EmulData) = '5555'").toInt(), 0);
     EXPECT_EQ(FileHash(TestDB()), built);
 }

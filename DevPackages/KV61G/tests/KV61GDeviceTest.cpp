@@ -68,7 +68,8 @@ protected:
     }
     void TearDown() override
     {
-        if (Dev && Dev->Map() && Dev->Map()->ModBus()) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        if (Dev && Dev->Map() && Dev->Map()->ModBus())
+            Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
         Dev.reset();
         Connection.reset();
         if (Line) Line->Stop();
@@ -226,8 +227,8 @@ TEST_F(KV61GDevice, IdentityAndNamesReadFromTheRelay)
     basic->SetOnAdditionalRegResive(TNotifyEvent([&](QObject*) { ++received; }));
     basic->GetAdditionalReg();
     ASSERT_TRUE(SpinUntil([&] { return received == 1; }, 10000));
-    EXPECT_EQ(Frames(), QStringList({"01 44 00 F0 00 20 F0 2E", "01 44 01 05 00 20 E1 E0",
-                                     "01 44 00 F1 00 10 A1 FA"}));
+    EXPECT_EQ(Frames(),
+              QStringList({"01 44 00 F0 00 20 F0 2E", "01 44 01 05 00 20 E1 E0", "01 44 00 F1 00 10 A1 FA"}));
     EXPECT_EQ(basic->Spec(), "15A42");
     EXPECT_EQ(basic->Serial(), "00012345");
     EXPECT_EQ(basic->SubStation(), "Подстанция 1");
