@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '6'),
+    ('MainProg', 'ProgSetVersion', '7'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -126,6 +126,9 @@ INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES ('-', 'La
 -- The KV61RT platform's global database, below the program folder.
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('NVL_N4', 'InfoCreate', 'Global_DB_Path', 'DevMap/KV61RT/KV61RT_Global.db', NULL);
+-- Model databases by device-map key, below the program folder.
+INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
+    ('71EBA52C', '-', 'DevMapPath', 'DevMap/KV61RT/71EBA52C.db', NULL);
 
 -- Texts of the program: DevName "MainProg", FormName "-", ElementName the section, Name the key.
 -- A dialog text is "caption|message"; %1, %2 take the arguments the caller passes.

@@ -25,13 +25,6 @@ namespace KV61RT {
 
 namespace uKV61RTDevMap_impl {
 
-// One global database for the whole process: the maps share it, and it goes with the last of them.
-std::weak_ptr<TKV61RT_Dev_DB_Global>& SharedGlobalDB()
-{
-    static std::weak_ptr<TKV61RT_Dev_DB_Global> db;
-    return db;
-}
-
 QString ResolveProgramFile(const QString& Path)
 {
     // A file below the program folder opens as the data folder's copy once the program wrote one.
@@ -72,15 +65,23 @@ void TKV61RT_Dev_Map::Create(int DevID)
 
 void TKV61RT_Dev_Map::OpenDatabases(int DevID)
 {
-    fDBGlobal = uKV61RTDevMap_impl::SharedGlobalDB().lock();
+    fDBGlobal = SharedGlobalDB().lock();
     if (!fDBGlobal) {
-        fDBGlobal.reset(NewKV61RTDB<TKV61RT_Dev_DB_Global>());
-        uKV61RTDevMap_impl::SharedGlobalDB() = fDBGlobal;
+        fDBGlobal = std::make_shared<TKV61RT_Dev_DB_Global>();
+        fDBGlobal->SetCaptionRule(DBCaptionRule());
+        fDBGlobal->Create();
+        SharedGlobalDB() = fDBGlobal;
         const QString path = uKV61RTDevMap_impl::ResolveProgramFile(GlobalDBFileName());
         if (!path.isEmpty() && QFileInfo::exists(path)) fDBGlobal->InitDB(path);
     }
     SetMBInfoLib(fDBGlobal->MBInfoLib());
     if (fDBGlobal->Connection() && fDBGlobal->Connection()->Connected()) CreateDevDB(DevID);
+}
+
+std::weak_ptr<TKV61RT_Dev_DB_Global>& TKV61RT_Dev_Map::SharedGlobalDB() const
+{
+    static std::weak_ptr<TKV61RT_Dev_DB_Global> db;
+    return db;
 }
 
 QString TKV61RT_Dev_Map::GlobalDBFileName() const
@@ -97,22 +98,31 @@ QString TKV61RT_Dev_Map::DevDBFileName(int DevID) const
 
 void TKV61RT_Dev_Map::CreateDevDB(int DevID)
 {
-    if (!fDBDev) fDBDev = NewKV61RTDB<TKV61RT_Dev_DB>(this);
+    if (!fDBDev) {
+        fDBDev = new TKV61RT_Dev_DB(this);
+        fDBDev->SetCaptionRule(DBCaptionRule());
+        fDBDev->Create();
+    }
     const QString path = uKV61RTDevMap_impl::ResolveProgramFile(DevDBFileName(DevID));
     if (path.isEmpty() || !QFileInfo::exists(path)) return;
+    if (DevDBNeedsCompanion() && !CompanionExists(path)) return;
+    fDBDev->InitDB(path);
+    if (!fDBDev->Connection()->Connected())
+        throw TKV61RT_Exception(this, QStringLiteral("Cannot open device database: ") + path);
+    fDBDev->Init();
+}
+
+bool TKV61RT_Dev_Map::CompanionExists(const QString& ModelPath)
+{
     // The model is usable only with its interface database beside it; a data-folder copy finds the
     // installed companion by the same rule.
-    const QFileInfo fi(path);
+    const QFileInfo fi(ModelPath);
     const QString rel = TKVPaths::RelativeToFolders(fi.absolutePath());
     const QString companionName = QStringLiteral("F_") + fi.fileName();
     const QString companion = rel.isEmpty()
                                   ? fi.absoluteDir().filePath(companionName)
                                   : TKVPaths::ProgramFilePath(rel + QLatin1Char('/') + companionName);
-    if (companion.isEmpty() || !QFileInfo::exists(companion)) return;
-    fDBDev->InitDB(path);
-    if (!fDBDev->Connection()->Connected())
-        throw TKV61RT_Exception(this, QStringLiteral("Cannot open device database: ") + path);
-    fDBDev->Init();
+    return !companion.isEmpty() && QFileInfo::exists(companion);
 }
 
 bool TKV61RT_Dev_Map::DBConnected() const

@@ -5,6 +5,7 @@
 
 #include "KV61RT/Lib/RegInfo/Map.h"
 
+#include "KV61RT/Lib/DB.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "MBSensitiveReads.h"
@@ -212,9 +213,16 @@ protected:
     // Where the databases lie; the program's settings by default.
     virtual QString GlobalDBFileName() const;
     virtual QString DevDBFileName(int DevID) const;
+    // The global database the maps of this kind share in the process: it goes with the last of them.
+    virtual std::weak_ptr<TKV61RT_Dev_DB_Global>& SharedGlobalDB() const;
+    // How the databases this map opens keep their captions.
+    virtual TKV61RT_CaptionRule DBCaptionRule() const { return {}; }
+    // Whether the model database opens only beside its interface database ("F_" + its name).
+    virtual bool DevDBNeedsCompanion() const { return true; }
     void DestroyClassVar() override;
 
 private:
+    static bool CompanionExists(const QString& ModelPath);
     static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
     void OpenDatabases(int DevID);
     // The proxy, created when missing and following the map's line and server address.

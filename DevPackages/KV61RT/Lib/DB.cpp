@@ -28,8 +28,6 @@ namespace KV61RT {
 
 namespace uKV61RTLibDB_impl {
 
-const QString cNoConnection = QStringLiteral("No connection to KV61RT global DB");
-
 // The columns the structure query returns; filters may name only these.
 const QStringList cStructColumns = {
     QStringLiteral("Name"),           QStringLiteral("ParentName"),  QStringLiteral("TypeName"),
@@ -73,7 +71,10 @@ TKV61RT_Lib_DB::~TKV61RT_Lib_DB() = default;
 
 void TKV61RT_Lib_DB::Create()
 {
-    fLangIdent = LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
+    if (fCaptionRule.LangRows)
+        fLangIdent = QStringLiteral("Ru");
+    else
+        fLangIdent = LangIdent::IsWellFormed(ProgLanguage.Ident) ? ProgLanguage.Ident : QStringLiteral("Ru");
 }
 
 void TKV61RT_Lib_DB::InitConnection(TFDConnection* DBCon, const QString& Path)
@@ -113,7 +114,7 @@ bool TKV61RT_Lib_DB::SetLangIdent(const QString& Value)
 
 void TKV61RT_Lib_DB::CheckConnection() const
 {
-    if (!fCon->Connected()) throw TKV61RT_Exception(this, uKV61RTLibDB_impl::cNoConnection);
+    if (!fCon->Connected()) throw TKV61RT_Exception(this, fCaptionRule.NoConnectionText);
 }
 
 bool TKV61RT_Lib_DB::PrepareWrite()
@@ -329,7 +330,8 @@ int TKV61RT_Lib_DB::WriteArrayDataBySteps(const QString& ClusterName, const QStr
 
 QString TKV61RT_Lib_DB::CaptionColumnSQL() const
 {
-    if (fLangIdent == QLatin1String("Ru")) return QStringLiteral("tblCaptions.Value as Caption,");
+    if (fCaptionRule.LangRows || fLangIdent == QLatin1String("Ru"))
+        return QStringLiteral("tblCaptions.Value as Caption,");
     if (!LangIdent::IsWellFormed(fLangIdent) ||
         !DBUtils::IsTableColumn(fCon, QStringLiteral("tblCaptions"), fLangIdent))
         throw TKV61RT_Exception(this,
@@ -338,8 +340,29 @@ QString TKV61RT_Lib_DB::CaptionColumnSQL() const
            QStringLiteral(" as Caption,");
 }
 
+QString TKV61RT_Lib_DB::CaptionLangSQL() const
+{
+    return fCaptionRule.LangRows ? QStringLiteral(" AND (tblCaptions.Lang = :Lang)") : QString();
+}
+
+QVariantList TKV61RT_Lib_DB::CaptionLangParams() const
+{
+    return fCaptionRule.LangRows ? QVariantList{fLangIdent} : QVariantList{};
+}
+
 QString TKV61RT_Lib_DB::StructureSQLText() const
 {
+    return StructureQueryText(false);
+}
+
+QString TKV61RT_Lib_DB::StructureQueryText(bool BindLang) const
+{
+    QString join = QStringLiteral("(tblStructure.CaptionName = tblCaptions.Name)");
+    // The language belongs to the join: a structure row without a caption in it keeps empty captions.
+    if (fCaptionRule.LangRows)
+        join += QStringLiteral(" and (tblCaptions.Lang = ") +
+                (BindLang ? QStringLiteral(":Lang") : uKV61RTLibDB_impl::Quoted(fLangIdent)) +
+                QLatin1Char(')');
     const QStringList lines = {QStringLiteral("SELECT * FROM ("),
                                QStringLiteral("SELECT"),
                                QStringLiteral("tblStructure.Name,"),
@@ -360,7 +383,7 @@ QString TKV61RT_Lib_DB::StructureSQLText() const
                                QStringLiteral("FROM"),
                                QStringLiteral("tblStructure"),
                                QStringLiteral("LEFT JOIN tblCaptions ON"),
-                               QStringLiteral("(tblStructure.CaptionName = tblCaptions.Name)"),
+                               join,
                                QStringLiteral("LEFT JOIN tblAdresMap ON"),
                                QStringLiteral("(tblStructure.ParentType = tblAdresMap.TypeName))"),
                                QStringLiteral("WHERE"),
@@ -382,11 +405,11 @@ std::vector<TDataLine> TKV61RT_Lib_DB::QueryStructure(const TStructFilter& Filte
     if (!uKV61RTLibDB_impl::cStructColumns.contains(Filter.Column))
         throw TKV61RT_Exception(this,
                                 QStringLiteral("Column '%1' not in the structure query").arg(Filter.Column));
-    fLastSqlText = StructureSQLText();
-    QString sql = fLastSqlText;
+    fLastSqlText = StructureQueryText(false);
+    QString sql = StructureQueryText(true);
     sql.replace(QStringLiteral("$FLT"), QLatin1Char('"') + Filter.Column + QStringLiteral("\" = :FLT"));
     std::vector<TDataLine> rows;
-    ExecSQLAndEnumRec(sql, {Filter.Value}, [&](const TDBRow& r) {
+    ExecSQLAndEnumRec(sql, CaptionLangParams() << Filter.Value, [&](const TDBRow& r) {
         TDataLine d;
         d.Name = r.Str(QStringLiteral("Name"));
         d.ParentName = r.Str(QStringLiteral("ParentName"));
@@ -617,8 +640,9 @@ TRegTypeList* TKV61RT_Lib_DB::LoadTypeListInfo(const QString& TypeName, TRegType
         QStringLiteral("SELECT tblTypeList.Value, ") + CaptionColumnSQL() +
         QStringLiteral(" tblCaptions.Description, tblTypeList.CaptionName FROM tblTypeList"
                        " LEFT JOIN tblCaptions ON (tblTypeList.CaptionName = tblCaptions.Name)"
-                       " WHERE tblTypeList.Name = :TypeName ORDER BY tblTypeList.Value");
-    ExecSQLAndEnumRec(sql, {TypeName}, [&](const TDBRow& r) {
+                       " WHERE (tblTypeList.Name = :TypeName)") +
+        CaptionLangSQL() + QStringLiteral(" ORDER BY tblTypeList.Value");
+    ExecSQLAndEnumRec(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
         auto* item = new TListInfo;
         item->Value = quint32(r.Value(QStringLiteral("Value")).toLongLong());
         item->Caption.Init(r.Str(QStringLiteral("Caption")), r.Str(QStringLiteral("Description")),
@@ -640,7 +664,8 @@ TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TReg
         CaptionColumnSQL() +
         QStringLiteral(" tblCaptions.Description, tblTypeBinary.CaptionName FROM tblTypeBinary"
                        " LEFT JOIN tblCaptions ON (tblTypeBinary.CaptionName = tblCaptions.Name)"
-                       " WHERE tblTypeBinary.Name = :TypeBinaryName ORDER BY tblTypeBinary.BitNumber");
+                       " WHERE (tblTypeBinary.Name = :TypeBinaryName)") +
+        CaptionLangSQL() + QStringLiteral(" ORDER BY tblTypeBinary.BitNumber");
     // The rows first: a bit's value list is loaded by a query of its own.
     struct TBitRow
     {
@@ -648,7 +673,7 @@ TRegTypeBinary* TKV61RT_Lib_DB::LoadTypeBinaryInfo(const QString& TypeName, TReg
         int Number;
     };
     std::vector<TBitRow> bits;
-    ExecSQLAndEnumRec(sql, {TypeName}, [&](const TDBRow& r) {
+    ExecSQLAndEnumRec(sql, QVariantList{TypeName} + CaptionLangParams(), [&](const TDBRow& r) {
         bits.push_back({r.Str(QStringLiteral("BitName")), r.Str(QStringLiteral("ListName")),
                         r.Str(QStringLiteral("Caption")), r.Str(QStringLiteral("Description")),
                         r.Str(QStringLiteral("CaptionName")), r.Int(QStringLiteral("BitNumber"))});

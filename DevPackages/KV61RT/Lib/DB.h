@@ -33,6 +33,16 @@ class TRegTypeLib;
 class TRegTypeList;
 class TRegTypeNumber;
 
+// How a database keeps the captions of a language: a column per language (this platform's model and
+// global databases) or a row per language told apart by the column "Lang" (the databases of the
+// second platform build, which share these tables). The rule also names the database in the error
+// raised while no file is open.
+struct TKV61RT_CaptionRule
+{
+    bool LangRows = false;
+    QString NoConnectionText = QStringLiteral("No connection to KV61RT global DB");
+};
+
 struct TKV61RT_Lib_DB_FieldNames
 {
     QString EmulData_FieldName = QStringLiteral("EmulData");
@@ -91,6 +101,9 @@ public:
 
     // Runs after construction (see NewKV61RTDB), so that descendants' overrides take part.
     virtual void Create();
+    // Set before Create: with language rows the captions start in Russian, whatever the program's language.
+    void SetCaptionRule(const TKV61RT_CaptionRule& Rule) { fCaptionRule = Rule; }
+    const TKV61RT_CaptionRule& CaptionRule() const { return fCaptionRule; }
     virtual void InitDB(const QString& Path);
     // Opens Path for reading and writing when the file exists; otherwise the connection stays closed
     // and the diagnostic log gets "File not found: <path>".
@@ -187,14 +200,20 @@ protected:
     // Before the first write: the data folder's copy of an installed file.
     bool PrepareWrite();
     QString CaptionColumnSQL() const;
+    // With language rows: the condition that picks the rows of LangIdent, and its bound value.
+    QString CaptionLangSQL() const;
+    QVariantList CaptionLangParams() const;
 
     TFDConnection* fCon = nullptr; // owned as a child
     QString fLangIdent;
     QString fLastSqlText;
     int fChildIndex = 0;
     TKV61RT_Lib_DB_FieldNames fDB_FieldNames;
+    TKV61RT_CaptionRule fCaptionRule;
 
 private:
+    // The structure query; BindLang puts a parameter where the display text quotes the language.
+    QString StructureQueryText(bool BindLang) const;
     struct TWalk;
     std::vector<TDataLine> QueryStructure(const TStructFilter& Filter);
     void WalkRows(TWalk& W, const std::vector<TDataLine>& Rows, const QString& Prefix, int& Offset);

@@ -1,0 +1,79 @@
+-- The model database of device-map key 71EBA52C, read after KV61RT_Base.sql. The KV61G package and the
+-- KV61RT packages of this key open the same file, so every caption row is a Russian row (Lang 'Ru',
+-- the text in Value) that also carries the En and Ua columns: either caption rule reads it.
+
+PRAGMA encoding = 'UTF-8';
+BEGIN;
+
+-- The user information: station and feeder names (Windows-1251, blank-filled), the user names and the
+-- work data (PLL time stamp 2018-03-15 10:20:30, switch resource). The versions area: CPU 2.13,
+-- analog inputs 1.00, communication board 1.26.
+INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
+    ('MapSetingsB_UserInfo', 'tpUserInfo', 66816, 96, 'mbMem', X'CFEEE4F1F2E0EDF6E8FF203120202020D4E8E4E5F02033202020202020202020202020202020202020202020202020202020202020202020202020202020202018030F0A141E002A000000000000000000000000000000000000000000000000'),
+    ('MapSInfo_ERInfo', 'tpERInfo', 131072, 16, 'mbRead', X'020D0100011A00000000000000000000');
+
+INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte, NameFirstIndex, CaptionName) VALUES
+    ('Dev', 'tpDevNames', 'tpUserInfo', 'struc', 1, 0, 32, 0, 'capDev'),
+    ('Names', 'tpUserNames', 'tpUserInfo', 'struc', 1, 32, 32, 0, 'capNames'),
+    ('WorcData', 'tpWorcData', 'tpUserInfo', 'struc', 1, 64, 8, 0, 'capWorcData'),
+    ('Res', 'tsText', 'tpUserInfo', 'str', 24, 72, 1, 0, 'capRes'),
+    ('STATION_C', 'tsText', 'tpDevNames', 'str', 16, 0, 1, 0, 'capStation'),
+    ('LINK_C', 'tsText', 'tpDevNames', 'str', 16, 16, 1, 0, 'capLink'),
+    ('USER1_C', 'tsText', 'tpUserNames', 'str', 16, 0, 1, 0, 'capUser1'),
+    ('USER2_C', 'tsText', 'tpUserNames', 'str', 16, 16, 1, 0, 'capUser2'),
+    ('TimePLL', 'tnByte', 'tpWorcData', 'num', 6, 0, 1, 0, 'capTimePLL'),
+    ('Rswi', 'tnWord', 'tpWorcData', 'num', 1, 6, 2, 0, 'capRswi'),
+    ('VerCPU_C', 'tnVer', 'tpERInfo', 'num', 1, 0, 2, 0, 'capVerCPU'),
+    ('VerAI_C', 'tnVer', 'tpERInfo', 'num', 1, 2, 2, 0, 'capVerAI'),
+    ('VerCOM_C', 'tnVer', 'tpERInfo', 'num', 1, 4, 2, 0, 'capVerCOM'),
+    ('Res', 'tsText', 'tpERInfo', 'str', 10, 6, 1, 0, 'capRes');
+
+INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, Step, Multiplier, ExtraKey, Format, RealPart, IntPart) VALUES
+    ('tnByte', 0, 255, 1, 1, 0, '', 0, 1),
+    ('tnWord', 0, 65535, 1, 1, 0, '', 0, 2),
+    ('tnVer', 0, 255, 0.01, 1, 0, '', 1, 1);
+
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
+    ('capDev', 'Объект', 'Ru', 'Site', 'Об''єкт'),
+    ('capNames', 'Пользователи', 'Ru', 'Users', 'Користувачі'),
+    ('capWorcData', 'Рабочие данные', 'Ru', 'Work data', 'Робочі дані'),
+    ('capStation', 'Подстанция', 'Ru', 'Substation', 'Підстанція'),
+    ('capLink', 'Присоединение', 'Ru', 'Feeder', 'Приєднання'),
+    ('capUser1', 'Пользователь 1', 'Ru', 'User 1', 'Користувач 1'),
+    ('capUser2', 'Пользователь 2', 'Ru', 'User 2', 'Користувач 2'),
+    ('capTimePLL', 'Время ФАПЧ', 'Ru', 'PLL time', 'Час ФАПЧ'),
+    ('capRswi', 'Ресурс выключателя', 'Ru', 'Breaker resource', 'Ресурс вимикача'),
+    ('capVerCPU', 'Версия ЦП', 'Ru', 'CPU version', 'Версія ЦП'),
+    ('capVerAI', 'Версия аналоговых входов', 'Ru', 'Analog inputs version', 'Версія аналогових входів'),
+    ('capVerCOM', 'Версия модуля связи', 'Ru', 'Communication module version', 'Версія модуля зв''язку'),
+    ('capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв');
+
+-- The trade area as the global database lays it out: order code (16), serial number (8), reserve (8).
+INSERT INTO tblBinData (Section, "Key", Value) VALUES
+    ('ClusterData', 'EEPROM_Trade', X'3135413432FFFFFFFFFFFFFFFFFFFFFF3030303132333435FFFFFFFFFFFFFFFF');
+
+-- DevInfoSpec\Spec.Ru: what each position of the specification code means ([CodeNames]: position 0
+-- is the whole code; [CodeN]: the characters of position N).
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Dev', 'BasicInfo\Name', 'KV61G-JR6'),
+    ('Dev', 'BasicInfo\Ident', 'KV61G-JR6'),
+    ('Dev', 'BasicInfo\Alias', 'KV61G_JR6'),
+    ('Modbus', 'BufferSize', '240'),
+    ('DevInfoSpec', 'Spec.Ru', '[CodeNames]
+0=Код
+1=Исполнение
+2=Номинальный ток
+3=Исп. входов
+7=Резерв
+[Code1]
+1=Фидерное
+2=Трансформаторное
+[Code2]
+1=1 А
+5=5 А
+[Code3]
+1=24 В
+2=220 В
+');
+
+COMMIT;
