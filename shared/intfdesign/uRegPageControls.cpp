@@ -6,6 +6,7 @@
 #include "uRegEdit.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPanel.h"
 
@@ -67,4 +68,7 @@ void RegisterNavigationControls()
     if (done) return;
     done = true;
     RegisterClass<TRegList>();
+    RegisterClass<TRegPage>();
+    RegisterClass<TRegPglist>();
+    uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
 }
