@@ -19,6 +19,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace uRegForm_impl {
 
 // The hourglass while a page is built; back to normal also when the build raises.
@@ -479,6 +481,39 @@ void TRegSmpForm::UpdateCaptions(const TStrStrFunc& LangStrFunc, const QString& 
     if (!MainKey.isEmpty()) UpdateCaptionAndSize(this, LangStrFunc(QStringLiteral("MainProg\\") + MainKey));
 }
 
+bool TRegSmpForm::GetBestBounds(QRect& Bounds, TControl* Child)
+{
+    TControl* ctl = Child;
+    if (!ctl) {
+        if (pnlControls->ControlCount() != 1) return false;
+        ctl = pnlControls->Controls(0);
+    }
+    TControl* list = nullptr;
+    auto* page = qobject_cast<TWinControl*>(DetectLinkPage(ctl, &list));
+    if (!page || !TVclUtils::GetBestPageBounds(page, Bounds, true)) return false;
+    if (!list) return true;
+    if (!fUpdate)
+        if (auto* u = qobject_cast<IUpdateEventAware*>(list)) {
+            fUpdate = list;
+            u->SetUpdateEvent(TNotifyEvent(this, &TRegSmpForm::AdjustSize));
+        }
+    auto* measure = qobject_cast<IMeasureItems*>(list);
+    auto* items = qobject_cast<IListable*>(list);
+    if (measure && items)
+        Bounds.setHeight(std::max(Bounds.height(), measure->GetItemHeight() * items->GetItemCount()));
+    return true;
+}
+
+void TRegSmpForm::AdjustSize(QObject* Sender)
+{
+    QRect r;
+    if (!GetBestBounds(r, qobject_cast<TControl*>(Sender))) return;
+    // The far corner lies just outside the page, 10 pixels of margin beyond it.
+    TVclUtils::SetBoundByScreenBottomRight(this, QPoint(r.x() + r.width() + 10, r.y() + r.height() + 10));
+    TVclUtils::CenterControlsHoriz(pnlButtons, false);
+    AdjustPosition();
+}
+
 void TRegSmpForm::AdjustPosition()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
@@ -552,6 +587,7 @@ void ShowRegForm(int& NotSavedCount, const QString& FormKey, const QString& Toke
     GetAndApplyScaleFactor(page.get());
     window->SetParentSize(page->Width(), page->Height());
     page->SetParent(window->ParentForControls());
+    window->AdjustSize(nullptr);
     TRegSmpForm* w = window.get();
     QPointer<TRegSmpForm> guard(w);
     page->SetRestoreEvent([guard](QObject* s, int o) {

@@ -11,6 +11,9 @@
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
 
+#include <QPointer>
+#include <QRect>
+
 #include <memory>
 
 class TButton;
@@ -150,6 +153,10 @@ public:
     void RestoreForm(QObject* Sender, int Option);
     void SetRestoreAction(const TRestoreFormEvent& Event) { FRestoreAction = Event; }
     void UpdateCaptions(const TStrStrFunc& LangStrFunc, const QString& MainKey);
+    // Fits the client area to the page the window shows (to the page Sender, a page list, selects):
+    // the page with all its nested controls and a margin of 10; then centres the buttons and keeps
+    // the window on the screen. Nothing for a window whose page is no single fixed page.
+    void AdjustSize(QObject* Sender);
     // Keeps a window taller than the screen inside it: top at 10 at the least, bottom at height - 90.
     void AdjustPosition();
 
@@ -159,9 +166,13 @@ public:
     TPanel* pnlControls = nullptr;
 
 private:
+    // The screen bounds of the page Child shows (the only child of pnlControls without one); a page
+    // list seen first here refits the window whenever it changes pages. False without a page.
+    bool GetBestBounds(QRect& Bounds, TControl* Child);
     void btnSaveClick(QObject* Sender);
     void btnCancelClick(QObject* Sender);
     TRestoreFormEvent FRestoreAction;
+    QPointer<QObject> fUpdate; // the page list that refits the window
 };
 
 // "text|width": the text becomes the Caption, an integer width the control's width.

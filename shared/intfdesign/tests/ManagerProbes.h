@@ -7,6 +7,7 @@
 #include "uRegCtlTypes.h"
 
 #include <QList>
+#include <QVariant>
 
 #include <functional>
 
@@ -124,4 +125,32 @@ public:
     explicit TLinkListProbe(QObject* owner = nullptr) : TWinControl(owner) {}
     TControl* GetLinkPage() override { return Page; }
     TControl* Page = nullptr;
+};
+
+// A page list that measures its items and tells a listener when it changes pages.
+class TFitListProbe : public TLinkListProbe, public IUpdateEventAware, public IMeasureItems, public IListable
+{
+    Q_OBJECT
+    Q_INTERFACES(IUpdateEventAware IMeasureItems IListable)
+public:
+    explicit TFitListProbe(QObject* owner = nullptr) : TLinkListProbe(owner) {}
+    void SetUpdateEvent(const TNotifyEvent& Event) override
+    {
+        UpdateEvent = Event;
+        ++UpdateEventsGiven;
+    }
+    int GetItemHeight() override { return ItemHeight; }
+    int GetItemCount() override { return ItemCount; }
+    int GetCurIndex() override { return 0; }
+    void SetCurIndex(int) override {}
+    void AcceptList(TStrings*) override {}
+    void OutputList(TStrings*) override {}
+    void DeleteItem(int) override {}
+    void ClearList() override {}
+    QVariant GetData(int) override { return {}; }
+
+    TNotifyEvent UpdateEvent;
+    int UpdateEventsGiven = 0;
+    int ItemHeight = 0;
+    int ItemCount = 0;
 };
