@@ -9,6 +9,7 @@
 #include "uRegCommon.h"
 #include "uRegCtlTypes.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
@@ -89,6 +90,7 @@ void InitRegControls()
 {
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
+    SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
 }
 
 // --- TCompListHolder ---

@@ -4,6 +4,7 @@
 #include "uRegCheck.h"
 #include "uRegCombo.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
 #include "uRegPglist.h"
@@ -70,5 +71,7 @@ void RegisterNavigationControls()
     RegisterClass<TRegList>();
     RegisterClass<TRegPage>();
     RegisterClass<TRegPglist>();
+    RegisterClass<TRegEmbPnl>();
     uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
+    uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
 }
