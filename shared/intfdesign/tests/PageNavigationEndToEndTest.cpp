@@ -91,11 +91,11 @@ TEST_F(NavigationPages, StageChosenByMouseIsEditedSavedAndCancelled)
 {
     using PageNavigationEndToEndTest_impl::ClickItem;
     const std::vector<std::uint8_t> image = host.Settings;
+    QList<int> heard; // outlives the page: destroying the page reports a final save
     TForm window;
     window.SetBounds(0, 0, 500, 300);
     TRegForm* page = CreateRegFormFast(&window, "FormKey=Stages", "", &host.Holder, rec, {});
     window.Show();
-    QList<int> heard;
     page->SetRestoreEvent([&](QObject*, int Option) { heard << Option; });
     auto* list = page->findChild<TRegList*>("lstStages");
     auto* pages = page->findChild<TRegPglist*>("plStages");
