@@ -9,6 +9,7 @@
 #include "uRegCommon.h"
 #include "uRegCtlTypes.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
@@ -23,6 +24,7 @@ void RegisterControls()
     TVclUtils::RegisterStandardVCLTypes();
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
+    RegisterNavigationControls();
     RegisterClass<TRegForm>();
 }
 
@@ -88,6 +90,7 @@ void InitRegControls()
 {
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
+    SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
 }
 
 // --- TCompListHolder ---

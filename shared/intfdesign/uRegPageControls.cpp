@@ -4,7 +4,10 @@
 #include "uRegCheck.h"
 #include "uRegCombo.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegLabel.h"
+#include "uRegList.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPanel.h"
 
@@ -58,4 +61,17 @@ void RegisterPageValueControls()
     RegisterApplyDataType(&TRegEdit::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegNumber::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegPanel::staticMetaObject, adNone);
+}
+
+void RegisterNavigationControls()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TRegList>();
+    RegisterClass<TRegPage>();
+    RegisterClass<TRegPglist>();
+    RegisterClass<TRegEmbPnl>();
+    uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
+    uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
 }
