@@ -12,6 +12,7 @@
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPictureControls.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ void RegisterControls()
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
     RegisterClass<TRegForm>();
+    RegisterPictureControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)
