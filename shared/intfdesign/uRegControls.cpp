@@ -24,6 +24,7 @@ void RegisterControls()
     TVclUtils::RegisterStandardVCLTypes();
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
+    RegisterNavigationControls();
     RegisterClass<TRegForm>();
     RegisterPictureControls();
 }

@@ -5,6 +5,7 @@
 #include "uRegCombo.h"
 #include "uRegEdit.h"
 #include "uRegLabel.h"
+#include "uRegList.h"
 #include "uRegNumber.h"
 #include "uRegPanel.h"
 
@@ -58,4 +59,12 @@ void RegisterPageValueControls()
     RegisterApplyDataType(&TRegEdit::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegNumber::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegPanel::staticMetaObject, adNone);
+}
+
+void RegisterNavigationControls()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TRegList>();
 }

@@ -2,6 +2,7 @@
 #include "uRegControls.h"
 #include "uRegEdit.h"
 #include "uRegForm.h"
+#include "uRegList.h"
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
@@ -25,6 +26,7 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
     } const cases[] = {
         {"@TRegEdit", false, &TRegEdit::staticMetaObject},
         {"@TRegForm", false, &TRegForm::staticMetaObject},
+        {"@TRegList", false, &TRegList::staticMetaObject},
         {"@TFoo", false, nullptr},
         {"NUM", false, &TRegNumber::staticMetaObject},
         {"check", false, nullptr},
