@@ -1,6 +1,9 @@
 #include "Exception.h"
 #include "FormStreaming.h"
+#include "ManagerProbes.h"
 #include "MessageBoxService.h"
+#include "PageDemoHost.h"
+#include "StdCtrls.h"
 #include "TStrings.h"
 #include "TestControls.h"
 #include "uRegCheck.h"
@@ -8,14 +11,13 @@
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uRegForm.h"
-#include "StdCtrls.h"
-#include "ManagerProbes.h"
-#include "StdCtrls.h"
+#include "uRegNumber.h"
 #include "uRegVars.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,78 +26,15 @@
 
 namespace RegFormTest_impl {
 
-// Page texts by key and extended properties; records every request code.
-struct TPageHost
+// A user's click: a press and a release of the left button inside the widget.
+void MouseClick(QWidget* w)
 {
-    std::map<QString, QStringList> Forms, ExtProps;
-    QString Equations;
-    QList<int> Codes;
-    void operator()(TObject* instance, int code)
-    {
-        Codes << code;
-        if (auto* rec = RequestRecOf<TStringObjRec>(instance)) {
-            const QString key = FormKeyValue(rec->Str);
-            auto* list = dynamic_cast<TStrings*>(rec->Obj);
-            if (!list) return;
-            const auto& table = code == 303 ? Forms : ExtProps;
-            auto it = table.find(key);
-            if (it != table.end() && (code == 303 || code == 321))
-                for (const QString& line : it->second)
-                    list->Add(line);
-        }
-        if (auto* eqn = RequestRecOf<TEqnInfoRec>(instance)) eqn->Res = Equations;
-    }
-};
-
-QStringList DemoPage()
-{
-    return {
-        "object RegForm: TRegForm",
-        "  Width = 400",
-        "  Height = 200",
-        "  object chkRun: TRegCheck",
-        "    Left = 8",
-        "    Top = 8",
-        "    Height = 17",
-        "    LinkID = '$00000021'",
-        "    Template = 'MapSetingsB_UST\\Flags'",
-        "    DataOffset = 10",
-        "    DataSize = 1",
-        "    BitIndex = 3",
-        "    Title = 'Run'",
-        "  end",
-        "  object edtName: TRegEdit",
-        "    Left = 8",
-        "    Top = 40",
-        "    Width = 100",
-        "    Height = 21",
-        "    LinkID = '$00000022'",
-        "    Template = 'MapSetingsB_UST\\Name'",
-        "    DataOffset = 20",
-        "    DataSize = 8",
-        "    Title = 'Name'",
-        "  end",
-        "  object lblPlain: TLabel",
-        "    Left = 8",
-        "    Top = 80",
-        "    Caption = 'plain'",
-        "  end",
-        "end",
-    };
-}
-
-QStringList OrphanPage()
-{
-    return {
-        "object RegForm: TRegForm",
-        "  object edtOrphan: TRegEdit",
-        "    LinkID = '$00000031'",
-        "    Template = 'MapUnknown\\Name'",
-        "    DataOffset = 0",
-        "    DataSize = 4",
-        "  end",
-        "end",
-    };
+    const QPointF at(4, w->height() / 2);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
 }
 
 class RegFormPage : public ::testing::Test
@@ -105,29 +44,11 @@ protected:
     {
         RegisterControls();
         RegisterClass<TRegForm>();
-        host.Forms["Demo"] = DemoPage();
-        host.Forms["Orphan"] = OrphanPage();
-        host.ExtProps["Demo"] = {"ShowButtons=1"};
-        host.Equations = "x";
-        SetDesignOwner(&window);
-        SetDefEditIntfEvent([this](TObject* i, int c) { host(i, c); });
-        buf.assign(64, 0);
-        buf[10] = 0x08;
-        rec.FName = "MapSetingsB_UST";
-        rec.FData = buf.data();
-        rec.FSize = int(buf.size());
     }
-    void TearDown() override
-    {
-        SetDefEditIntfEvent({});
-        RemoveDesignOwner(&window);
-        SetDesignOwner(nullptr);
-    }
-    TTestDeviceWindow window{0x00090007};
-    TPageHost host;
-    std::vector<std::uint8_t> buf;
-    TDataSizeRec rec;
-    TCompListHolder holder{nullptr, nullptr};
+    TPageDemoHost host;
+    std::vector<std::uint8_t>& buf = host.Settings;
+    TDataSizeRec rec = host.SettingsRec();
+    TCompListHolder& holder = host.Holder;
 };
 
 } // namespace RegFormTest_impl
@@ -136,28 +57,29 @@ using RegFormTest_impl::RegFormPage;
 
 TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
 {
+    using RegFormTest_impl::MouseClick;
     QList<int> heard; // outlives the page: destroying the page reports a final save
     TWinControl parent;
+    const std::vector<std::uint8_t> image = buf;
     TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(host.Codes, (QList<int>{303, 321, 402}));
     EXPECT_EQ(page->Parent(), &parent);
     EXPECT_EQ(page->FormKey(), "Demo");
-    EXPECT_TRUE(page->EqnsReady());
     TRegCtlManager* mgr = page->CtlManager();
-    EXPECT_EQ(mgr->RegListCount(), 2);
+    EXPECT_EQ(mgr->RegListCount(), 3);
     auto* chk = qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"));
     ASSERT_NE(chk, nullptr);
     EXPECT_TRUE(chk->CheckBox()->isChecked());
 
     page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
-    chk->CheckBox()->click();
+    MouseClick(chk->CheckBox());
     EXPECT_EQ(heard, QList<int>{0});
     EXPECT_EQ(page->NotSavedCount(), 1);
     EXPECT_EQ(page->GetRestoreCount(), 1);
     EXPECT_EQ(buf[10], 0x08);
 
-    page->RestoreProc(nullptr, 1);
+    page->RestoreProc(&host, 1);
     EXPECT_EQ(buf[10], 0x00);
     EXPECT_EQ(page->NotSavedCount(), 1) << "Apply keeps the control as not sent";
     EXPECT_EQ(page->GetRestoreCount(), 0);
@@ -166,8 +88,9 @@ TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
     EXPECT_TRUE(mgr->RootWasChanged("mapsetingsb_ust"));
     EXPECT_FALSE(mgr->RootWasChanged("GlobalState"));
     EXPECT_EQ(page->NotSavedCount(), 0);
-    std::vector<std::uint8_t> expected(64, 0);
-    EXPECT_EQ(buf, expected);
+    std::vector<std::uint8_t> expected = image;
+    expected[10] = 0x00;
+    EXPECT_EQ(buf, expected) << "only the check box's byte changed";
 
     QObject* vars = nullptr;
     EXPECT_TRUE(page->GetCompByHash(-1, vars));
@@ -180,6 +103,19 @@ TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
     EXPECT_TRUE(second->GetCompByHash(0x21, other));
     EXPECT_NE(other, chk);
     EXPECT_NE(other, &parent);
+    EXPECT_EQ(GetDefCompByHashFunc()(0x21), &parent) << "the host answers from the holder it hands out";
+}
+
+TEST_F(RegFormPage, DirectSaveWritesAtOnceAndCancelRestores)
+{
+    TWinControl parent;
+    rec.DirectSave = true;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    page->SetRestoreEvent([](QObject*, int) {}); // a window listens: Cancel needs the restore list
+    RegFormTest_impl::MouseClick(qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox());
+    EXPECT_EQ(buf[10], 0x00) << "written at once";
+    page->RestoreProc(&host, -1);
+    EXPECT_EQ(buf[10], 0x08) << "Cancel restores the loaded value";
 }
 
 TEST_F(RegFormPage, DestructionSavesUnlessChangesAreIgnored)
@@ -191,7 +127,8 @@ TEST_F(RegFormPage, DestructionSavesUnlessChangesAreIgnored)
         page->SetChangedDataMode(ignore);
         QList<int> heard;
         page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
-        qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox()->click();
+        RegFormTest_impl::MouseClick(
+            qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox());
         EXPECT_EQ(page->NotSavedCount(), ignore ? 0 : 1);
         parent.reset();
         EXPECT_EQ(buf[10], ignore ? 0x08 : 0x00) << ignore;
@@ -212,11 +149,15 @@ TEST_F(RegFormPage, OrphanRaisesAndEmptyTextRegistersNothing)
     EXPECT_NE(qobject_cast<TRegForm*>(FindOwnedComponent(&parent, "RegForm1")), nullptr)
         << "the partly built page stays with the parent";
 
-    host.Codes.clear();
-    TRegForm* empty = CreateRegFormFast(&parent, "FormKey=Missing", "", &holder, rec, {});
-    EXPECT_EQ(empty->CtlManager()->RegListCount(), 0);
-    EXPECT_EQ(host.Codes, (QList<int>{303, 321})) << "no equations without registered controls";
-    EXPECT_FALSE(empty->CtlManager()->EnableChanges());
+    for (const char* key : {"FormKey=Missing", "FormKey=NoSource"}) {
+        host.Codes.clear();
+        TRegForm* empty = CreateRegFormFast(&parent, key, "", &holder, rec, {});
+        EXPECT_EQ(empty->CtlManager()->RegListCount(), 0) << key;
+        EXPECT_EQ(host.Codes, (QList<int>{303, 321})) << key << ": no equations without registered controls";
+        EXPECT_FALSE(empty->CtlManager()->EnableChanges()) << key;
+    }
+    EXPECT_NE(FindOwnedComponent(&parent, "RegForm3")->findChild<QObject*>("edtFree"), nullptr)
+        << "the controls are there, bound to nothing";
 }
 
 TEST(RegFormText, TokenTextAndLocatorSplit)
@@ -267,27 +208,33 @@ TRegCheck* CheckOf(TRegSmpForm* w)
 TEST_F(RegFormPage, ModalPageSavesOnlyItsChangeAndKeepsItCounted)
 {
     using namespace RegFormTest_impl;
-    host.ExtProps["Demo"] = {"ShowButtons=1"};
+    const std::vector<std::uint8_t> image = buf;
     bool checked = false;
     QTimer::singleShot(0, [&] {
         TRegSmpForm* w = ModalWindow();
         if (!w) return;
         EXPECT_EQ(w->Caption(), "Stage 3");
         EXPECT_TRUE(w->btnSave->Visible());
-        TRegCheck* chk = w->findChild<TRegCheck*>();
-        if (chk) chk->CheckBox()->click();
+        EXPECT_FALSE(w->btnSave->Enabled());
+        auto* number = w->findChild<TRegNumber*>("numValue");
+        if (!number) return;
+        EXPECT_EQ(number->DataOffset(), 32 + 2 * 12) << "bound to stage 3";
+        number->SetValue(300);
         EXPECT_TRUE(w->btnSave->Enabled());
         EXPECT_TRUE(w->btnCancel->Enabled());
         w->btnSave->Click();
         EXPECT_FALSE(w->btnSave->Enabled());
-        EXPECT_EQ(buf[10], 0x00);
+        EXPECT_FALSE(w->btnCancel->Enabled());
         checked = true;
         w->Close();
     });
     int n = -1;
-    ShowRegForm(n, "FormKey=Demo", "@Caption=Stage 3", &holder, rec, {}, false, true);
+    ShowRegForm(n, "FormKey=Stage", "Stg=2@Caption=Stage 3", &holder, rec, {}, false, true);
     EXPECT_TRUE(checked);
     EXPECT_EQ(n, 1) << "Apply keeps the control on the change list";
+    for (int i = 0; i < int(buf.size()); ++i)
+        if (i != 56 && i != 57) EXPECT_EQ(buf[size_t(i)], image[size_t(i)]) << "byte " << i;
+    EXPECT_TRUE(buf[56] != 0 || buf[57] != 0) << "the stage's value was written";
 }
 
 TEST_F(RegFormPage, ClosingWithAnUnsavedChangeAsksOnce)
@@ -315,11 +262,8 @@ TEST_F(RegFormPage, ClosingWithAnUnsavedChangeAsksOnce)
             stayedOpen = w->isVisible();
             w->Close();
         });
-        TStrStrFunc lang;
-        if (k.withLang)
-            lang = [](const QString& key) {
-                return key == "MainProg\\QuitWithNoChanges" ? QString("Beenden|Ohne Speichern beenden?") : QString();
-            };
+        host.Texts["MainProg\\QuitWithNoChanges"] = "Beenden|Ohne Speichern beenden?";
+        const TStrStrFunc lang = k.withLang ? host.Lang() : TStrStrFunc();
         int n = -1;
         ShowRegForm(n, "FormKey=Demo", "", &holder, rec, lang, false, true);
         EXPECT_TRUE(stayedOpen) << "No keeps the window open";
@@ -354,7 +298,6 @@ TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
     EXPECT_EQ(n, 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
-
 
 TEST(RegFormText, NestedRunnerAsksForTheTextOnlyWithAKey)
 {
