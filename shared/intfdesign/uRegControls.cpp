@@ -13,6 +13,7 @@
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPictureControls.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void RegisterControls()
     RegisterPageValueControls();
     RegisterNavigationControls();
     RegisterClass<TRegForm>();
+    RegisterPictureControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)

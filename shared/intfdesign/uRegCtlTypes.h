@@ -607,8 +607,8 @@ class IPictureAware
 public:
     virtual ~IPictureAware() = default;
     virtual void ClearPicture() = 0;
-    virtual void LoadPicture(QIODevice* Stream, int Option) = 0;
-    virtual void SavePicture(QIODevice* Stream, bool Value) = 0;
+    virtual bool LoadPicture(QIODevice* Stream, int Option) = 0;
+    virtual bool SavePicture(QIODevice* Stream, bool Value) = 0;
 };
 
 class IImageAware
@@ -630,8 +630,8 @@ class IChartLoadSave
 {
 public:
     virtual ~IChartLoadSave() = default;
-    virtual void LoadChart(const QString& Key, const QSize& Size) = 0;
-    virtual void SaveChart(TStrings* List, const QString& Key, const QSize& Size) = 0;
+    virtual bool LoadChart(const QString& Key, const QSize& Size) = 0;
+    virtual int SaveChart(TStrings* List, const QString& Key, const QSize& Size) = 0;
 };
 
 class ITargetName
