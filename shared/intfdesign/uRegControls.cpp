@@ -28,6 +28,7 @@ void RegisterControls()
     RegisterNavigationControls();
     RegisterClass<TRegForm>();
     RegisterPictureControls();
+    RegisterSideControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)

@@ -3,13 +3,16 @@
 #include "FormStreaming.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegDataImage.h"
 #include "uRegEdit.h"
 #include "uRegEmbPanel.h"
+#include "uRegImgList.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
 #include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPanel.h"
+#include "uRegToolBar.h"
 
 #include <array>
 
@@ -74,4 +77,16 @@ void RegisterNavigationControls()
     RegisterClass<TRegEmbPnl>();
     uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
     uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
+}
+
+void RegisterSideControls()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TRegImgList>();
+    RegisterClass<TRegDataImage>();
+    RegisterClass<TRegToolBar>();
+    uRegPageControls_impl::RegisterApplyDataType(&TRegImgList::staticMetaObject, adNone);
+    uRegPageControls_impl::RegisterApplyDataType(&TRegToolBar::staticMetaObject, adNone);
 }

@@ -10,6 +10,9 @@
 #include "uRegGroup.h"
 #include "uRegImage.h"
 #include "uRegPanels.h"
+#include "uRegDataImage.h"
+#include "uRegImgList.h"
+#include "uRegToolBar.h"
 
 #include "PageStandIn.h"
 
@@ -45,6 +48,9 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"@TSimpleImage", false, &TSimpleImage::staticMetaObject},
         {"@TRegImgPnl", false, &TRegImgPnl::staticMetaObject},
         {"@TRegGfxPnl", false, nullptr},
+        {"@TRegImgList", false, &TRegImgList::staticMetaObject},
+        {"@TRegDataImage", false, &TRegDataImage::staticMetaObject},
+        {"@TRegToolBar", false, &TRegToolBar::staticMetaObject},
     };
     for (const auto& k : cases)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
