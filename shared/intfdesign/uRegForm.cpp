@@ -8,6 +8,7 @@
 #include "TStrings.h"
 #include "TVclUtils.h"
 #include "uAdvProcs.h"
+#include "uBaseTextViewer.h"
 #include "uDynaForm.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
@@ -166,8 +167,14 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
 
 void TRegForm::WMSysCommand(int Command)
 {
-    if (Command == 1025)
-        ShowDFMList(this, this, QStringLiteral("DFM List: ") + Caption(), true, false);
+    if (Command != 1025) return;
+    const QString caption = QStringLiteral("DFM List: ") + Caption();
+    // The page writes its own text: ShowDFMList cuts a component out of a form's text and raises
+    // for anything else, and a page is a frame.
+    TStringList all, own;
+    WriteComponentToList(this, &all, false);
+    ExtractChildItemsEx(&all, &own, this, true, false);
+    uBaseTextViewer::ViewListAsText(&own, QString(), caption);
 }
 
 TRegForm::~TRegForm()
@@ -182,7 +189,7 @@ void TRegForm::InitCtlManager(const TDataSizeRec& DataSizeRec)
     fCtlManager->SetDataSizeRec(DataSizeRec);
     fCtlManager->SetOnRegisterEvent(TNotifyEvent(this, &TRegForm::OnRegisterEvent));
     QPointer<TRegForm> self(this);
-    fCtlManager->SetFirstShowEvent([self](TObject* parent, const QString& key, const QString& tokens) {
+    fCtlManager->SetFirstShowEvent([self](QObject* parent, const QString& key, const QString& tokens) {
         if (self) self->ShowEmbeddedForm(parent, key, tokens);
     });
     // Change tracking starts off; OnShowEvent turns it on once something registered.
@@ -302,10 +309,10 @@ void TRegForm::OnRegisterEvent(QObject* Control)
     ApplyTokensForControl(Control, FTokenStr);
 }
 
-void TRegForm::ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens)
+void TRegForm::ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens)
 {
     if (Key.isEmpty()) return;
-    auto* parent = dynamic_cast<TWinControl*>(AParent);
+    auto* parent = qobject_cast<TWinControl*>(AParent);
     TRegForm* page = ShowRegFormInsideParent(parent, Key, Tokens, fCompList.get(), fCtlManager->GetDataSizeRec(true),
                                              fLangStrFunc);
     // Bound late: the listener of this page as it is when the nested page reports.
@@ -730,7 +737,7 @@ bool TRegNestedRunner::ApplyShowEvents(QObject* Sender)
     }
     if (auto* emb = qobject_cast<IEmbeddedShowAware*>(Sender)) {
         emb->SetFirstShowEvent(
-            [this](TObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
+            [this](QObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
         given = true;
     }
     return given;
@@ -759,7 +766,7 @@ void TRegNestedRunner::ShowDesignForm(const QString& Key, const QString&)
     RequestForm(Key);
 }
 
-void TRegNestedRunner::ShowEmbeddedForm(TObject*, const QString& Key, const QString&)
+void TRegNestedRunner::ShowEmbeddedForm(QObject*, const QString& Key, const QString&)
 {
     if (Key.isEmpty()) return;
     RequestForm(Key);
