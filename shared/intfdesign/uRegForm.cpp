@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Graphics.h"
 #include "StdCtrls.h"
 #include "TDialogUtils.h"
 #include "TStrings.h"
@@ -148,6 +149,9 @@ TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QStri
 TDesignFrame::TDesignFrame(QObject* AOwner) : TFrame(AOwner)
 {
     SetAlign(alClient);
+    // Pages are laid out for Tahoma of 13 pixels.
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
 }
 
 // --- TRegForm ---
@@ -505,6 +509,8 @@ void TRegForm::FormCloseQuery(QObject* Sender, bool& CanClose)
 TRegSmpForm::TRegSmpForm(QObject* AOwner) : TForm(AOwner)
 {
     SetCaption(QStringLiteral("RegSmpForm"));
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
     SetClientWidth(732);
     SetClientHeight(534);
     pnlButtons = new TPanel(this);
