@@ -11,6 +11,7 @@
 #include "uAdvProcs.h"
 #include "uBaseTextViewer.h"
 #include "uDynaForm.h"
+#include "uPropExprList.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
@@ -162,6 +163,7 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
     : TDesignFrame(AOwner), fFormKey(FormKey)
 {
     fCompList = std::make_unique<TCompListHolder>(this, ACompList ? ACompList->RegVars() : nullptr);
+    fPropExprList = std::make_unique<TPropExprList>();
     fCtlManager = new TRegCtlManager(nullptr);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* dfmList = new QAction(QStringLiteral("DFM List"), this);
@@ -216,16 +218,19 @@ void TRegForm::OnShowEvent(QObject*)
 {
     if (fCtlManager->LoadCount() == 0) return;
     LoadPropEquations();
-    if (fEqnsReady) ExecuteAllCodes();
+    if (fEqnsReady) ExecuteAllCodes(true);
     fCtlManager->SetEnableChanges(true);
 }
 
 void TRegForm::LoadPropEquations()
 {
     if (fFormKey.isEmpty() || fEqnsReady) return;
-    // The equations are compiled by the page's equation list once it exists; the text arriving marks
-    // them ready so they are not requested again.
-    ::LoadPropEquations(fFormKey, [this](TStrings*) { fEqnsReady = true; });
+    // The equations are compiled once, after the page's controls exist and are registered: parsing
+    // looks every link ID up among them and hands the servers their keys.
+    ::LoadPropEquations(fFormKey, [this](TStrings* List) {
+        fPropExprList->ImportCompCode(List, [this](int Hash) { return ComponentByHash(Hash); });
+        fEqnsReady = true;
+    });
 }
 
 bool TRegForm::ApplyTokenNameAndValue(const QString& TokenNameAndValue)
@@ -235,7 +240,7 @@ bool TRegForm::ApplyTokenNameAndValue(const QString& TokenNameAndValue)
     FTokenStr = TokenNameAndValue;
     fTokensReady = false;
     ApplyTokens();
-    ExecuteAllCodes();
+    ExecuteAllCodes(true);
     fTokensReady = true;
     return true;
 }
@@ -251,13 +256,13 @@ void TRegForm::LoadComponents()
         uRegForm_impl::TRestoreEventPause pause(fCtlManager);
         fCtlManager->LoadAllControls(nullptr, nullptr);
     }
-    ExecuteAllCodes();
+    ExecuteAllCodes(false);
 }
 
 void TRegForm::RestoreProc(QObject* Sender, int Option)
 {
     fCtlManager->RestoreChangedData(Sender, Option);
-    if (Option == -1) ExecuteAllCodes();
+    if (Option == -1) ExecuteAllCodes(true);
 }
 
 int TRegForm::GetRestoreCount()
@@ -285,6 +290,11 @@ bool TRegForm::GetCompByHash(int Hash, QObject*& Comp)
 void TRegForm::ClearCompList()
 {
     fCompList->Clear();
+}
+
+void TRegForm::ExecuteAllCodes(bool DoStart)
+{
+    if (fEqnsReady) fPropExprList->ExecuteAllCodes(DoStart);
 }
 
 QObject* TRegForm::ComponentByHash(int Hash)

@@ -20,6 +20,7 @@
 class TButton;
 class TCompListHolder;
 class TPanel;
+class TPropExprList;
 class TRegCtlManager;
 class TRegOptionList;
 
@@ -91,6 +92,7 @@ public:
     TCompListHolder* CompList() const { return fCompList.get(); }
     QString FormKey() const { return fFormKey; }
     bool EqnsReady() const { return fEqnsReady; }
+    TPropExprList* PropExprList() const { return fPropExprList.get(); }
     TWinControl* ParentForControls() { return this; }
 
     // System command 1025 shows the page's own form text; the window manager owns the system menu,
@@ -123,11 +125,13 @@ protected:
     void ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens);
     void LoadPropEquations();
     QObject* ComponentByHash(int Hash);
-    void ExecuteAllCodes() {}
+    // Reruns the page's equations; with DoStart their start values are applied afterwards.
+    void ExecuteAllCodes(bool DoStart);
 
 private:
     TRegCtlManager* fCtlManager = nullptr;
     std::unique_ptr<TCompListHolder> fCompList;
+    std::unique_ptr<TPropExprList> fPropExprList;
     TStrStrFunc fLangStrFunc;
     TShowDesignFormProc FShowProc;
     QString fFormKey;
