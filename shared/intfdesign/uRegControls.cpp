@@ -13,6 +13,7 @@
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPager.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -91,6 +92,7 @@ void InitRegControls()
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
     SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
+    SetDefCreateObjWithTabsFunc(&CreateRegPagerWithTabs);
 }
 
 // --- TCompListHolder ---
