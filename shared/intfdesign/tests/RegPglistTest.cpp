@@ -296,3 +296,25 @@ TEST(RegPglist, LinkedControlsDieInAnyOrder)
         pager->OnChangeEvent(pager);
     }
 }
+
+TEST(RegPglist, FailingPageChangeReachesTheApplicationAndKeepsThePage)
+{
+    TForm form;
+    auto* list = new TRegPglist(&form);
+    auto d = NavDescription("struc", "0", {"A", "B", "C"});
+    list->SetOutlook(d.get());
+    QStringList reported;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { reported << e.Message(); });
+    bool fail = true;
+    list->SetPageChangeEvent(TNotifyEvent([&](QObject*) {
+        if (fail) throw Exception("GetSourceAndSize: Template 'MapUnknown' is not found for edtOrphan");
+    }));
+    EXPECT_TRUE(list->SetActiveIndex(2));
+    EXPECT_EQ(list->GetCurIndex(), 2);
+    fail = false;
+    EXPECT_TRUE(list->SetActiveIndex(1));
+    EXPECT_EQ(list->GetCurIndex(), 1);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(reported, QStringList{"GetSourceAndSize: Template 'MapUnknown' is not found for edtOrphan"});
+}
