@@ -1,3 +1,4 @@
+#include "FormStreaming.h"
 #include "Forms.h"
 #include "ManagerProbes.h"
 #include "NavigationProbes.h"
@@ -199,6 +200,27 @@ TEST(RegPager, RefusedChangeKeepsTheTab)
     pager->SetCurIndex(5);
     EXPECT_EQ(pager->GetCurIndex(), 2);
     EXPECT_FALSE(pager->SetActiveIndex(-1));
+}
+
+TEST(RegPager, FormTextKeepsTabsAndTheirTokens)
+{
+    RegisterControls();
+    TForm form;
+    auto* pager = new TRegPager(&form);
+    pager->SetName("Tabs");
+    pager->SetParent(&form);
+    auto d = NavDescription("struc", "GRP=3|STG=0", {"A", "B"});
+    pager->SetOutlook(d.get());
+    const QString text = WriteComponentToLines(&form).join("\r\n") + "\r\n";
+    TForm read;
+    ReadComponentFromText(&read, text);
+    auto* copy = read.findChild<TRegPager*>("Tabs");
+    ASSERT_NE(copy, nullptr);
+    ASSERT_EQ(copy->PageCount(), 2);
+    EXPECT_EQ(copy->Pages(1)->Caption(), "B");
+    EXPECT_EQ(static_cast<TRegTab*>(copy->Pages(1))->TokenValueStr(), "GRP=3|STG=1");
+    EXPECT_EQ(copy->GetCurIndex(), 0);
+    EXPECT_EQ(WriteComponentToLines(&read).join("\r\n") + "\r\n", text);
 }
 
 #include "RegPagerTest.moc"
