@@ -9,9 +9,11 @@
 #include "uRegCommon.h"
 #include "uRegCtlTypes.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPager.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -23,6 +25,7 @@ void RegisterControls()
     TVclUtils::RegisterStandardVCLTypes();
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
+    RegisterNavigationControls();
     RegisterClass<TRegForm>();
 }
 
@@ -88,6 +91,8 @@ void InitRegControls()
 {
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
+    SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
+    SetDefCreateObjWithTabsFunc(&CreateRegPagerWithTabs);
 }
 
 // --- TCompListHolder ---

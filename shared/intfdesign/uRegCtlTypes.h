@@ -200,7 +200,8 @@ class IPopulatePages
 {
 public:
     virtual ~IPopulatePages() = default;
-    virtual void PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
+    // Answers the number of pages filled.
+    virtual int PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
 };
 
 class IExternalEventList

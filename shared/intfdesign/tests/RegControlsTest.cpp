@@ -2,6 +2,10 @@
 #include "uRegControls.h"
 #include "uRegEdit.h"
 #include "uRegForm.h"
+#include "uRegEmbPanel.h"
+#include "uRegList.h"
+#include "uRegPager.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
@@ -21,6 +25,12 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
     } const cases[] = {
         {"@TRegEdit", false, &TRegEdit::staticMetaObject},
         {"@TRegForm", false, &TRegForm::staticMetaObject},
+        {"@TRegList", false, &TRegList::staticMetaObject},
+        {"@TRegPglist", false, &TRegPglist::staticMetaObject},
+        {"@TRegPage", false, &TRegPage::staticMetaObject},
+        {"@TRegPager", false, &TRegPager::staticMetaObject},
+        {"@TRegTab", false, &TRegTab::staticMetaObject},
+        {"@TRegEmbPnl", false, &TRegEmbPnl::staticMetaObject},
         {"@TFoo", false, nullptr},
         {"NUM", false, &TRegNumber::staticMetaObject},
         {"check", false, nullptr},
