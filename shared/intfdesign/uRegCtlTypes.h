@@ -802,6 +802,8 @@ class IZoomAware
 {
 public:
     virtual ~IZoomAware() = default;
+    // Told after the page scaled the control by M / D (its bounds and font are already scaled).
+    virtual void ChangeScale(int M, int D) = 0;
 };
 
 class INeedContainer
