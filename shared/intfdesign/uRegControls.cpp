@@ -14,6 +14,7 @@
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
 #include "uRegPager.h"
+#include "uRegPictureControls.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@ void RegisterControls()
     RegisterPageValueControls();
     RegisterNavigationControls();
     RegisterClass<TRegForm>();
+    RegisterPictureControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)

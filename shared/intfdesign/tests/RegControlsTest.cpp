@@ -9,6 +9,10 @@
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
+#include "uRegButton.h"
+#include "uRegGroup.h"
+#include "uRegImage.h"
+#include "uRegPanels.h"
 
 
 #include <QPointer>
@@ -38,6 +42,17 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"", false, nullptr},
         {"bin", false, &TRegCheck::staticMetaObject},
         {"bin", true, nullptr},
+        {"struc", false, &TRegGroup::staticMetaObject},
+        {"image", false, &TRegBitImg::staticMetaObject},
+        {"@TRegShape", false, &TRegShape::staticMetaObject},
+        {"@TRegImage", false, &TRegImage::staticMetaObject},
+        {"@THorSplit", false, &THorSplit::staticMetaObject},
+        {"@TVerSplit", false, &TVerSplit::staticMetaObject},
+        {"@TRegButton", false, &TRegButton::staticMetaObject},
+        {"@TRegScroll", false, &TRegScroll::staticMetaObject},
+        {"@TSimpleImage", false, &TSimpleImage::staticMetaObject},
+        {"@TRegImgPnl", false, &TRegImgPnl::staticMetaObject},
+        {"@TRegGfxPnl", false, nullptr},
     };
     for (const auto& k : cases)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
