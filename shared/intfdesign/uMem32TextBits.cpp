@@ -57,6 +57,7 @@ bool EnumIndexes(const TIntegerDynArray& Sizes, const TIntegerDynArray& Counts,
         widths += CountWidth(c);
     }
     if (widths >= 32) return false;
+    if (!Visit) return true;
     TIntegerDynArray indexes(Counts.size(), 0);
     const int n = int(Counts.size());
     for (;;) {
@@ -391,15 +392,40 @@ int CalcOffset(const TIntegerDynArray& Sizes, const TIntegerDynArray& Indexes, i
 bool CalcOffsetsByIndexes(TIntegerDynArray& Offsets, const TIntegerDynArray& Sizes, const TIntegerDynArray& Counts)
 {
     Offsets.clear();
+    if (!uMem32TextBits_impl::EnumIndexes(Sizes, Counts, {})) return false;
+    // The same combinations as the enumeration, with the offset kept running instead of summed anew.
+    // The dimension with the largest size varies slowest, so a usual layout (each size covering the
+    // dimensions below it) comes out ascending and needs no sorting.
+    const qsizetype n = Counts.size();
+    std::vector<qsizetype> order(static_cast<size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return Sizes[a] < Sizes[b]; });
+    std::int64_t total = 1;
+    for (int c : Counts)
+        total *= c;
     std::vector<int> all;
-    const bool ok =
-        uMem32TextBits_impl::EnumIndexes(Sizes, Counts, [&](const TIntegerDynArray&, int Offset) { all.push_back(Offset); });
-    std::sort(all.begin(), all.end());
+    all.reserve(size_t(total));
+    std::vector<int> indexes(size_t(n), 0);
+    std::int64_t offset = 0;
+    for (;;) {
+        all.push_back(int(offset));
+        qsizetype k = 0;
+        for (; k < n; ++k) {
+            const qsizetype d = order[size_t(k)];
+            if (++indexes[size_t(d)] < Counts[d]) {
+                offset += Sizes[d];
+                break;
+            }
+            offset -= std::int64_t(Sizes[d]) * (Counts[d] - 1);
+            indexes[size_t(d)] = 0;
+        }
+        if (k == n) break;
+    }
+    if (!std::is_sorted(all.begin(), all.end()))     std::sort(all.begin(), all.end());
     all.erase(std::unique(all.begin(), all.end()), all.end());
-    Offsets.reserve(qsizetype(all.size()));
-    for (int o : all)
-        Offsets.append(o);
-    return ok;
+    Offsets = TIntegerDynArray(all.begin(), all.end());
+    return true;
 }
 
 bool CalcOffsets(TIntegerDynArray& Offsets, const TTokenParamRec& Params)

@@ -13,6 +13,7 @@
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPager.h"
 #include "uRegPictureControls.h"
 #include "uRegVars.h"
 
@@ -94,6 +95,7 @@ void InitRegControls()
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
     SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
+    SetDefCreateObjWithTabsFunc(&CreateRegPagerWithTabs);
 }
 
 // --- TCompListHolder ---

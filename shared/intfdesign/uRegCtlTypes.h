@@ -202,7 +202,8 @@ class IPopulatePages
 {
 public:
     virtual ~IPopulatePages() = default;
-    virtual void PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
+    // Answers the number of pages filled.
+    virtual int PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
 };
 
 class IExternalEventList
@@ -804,6 +805,8 @@ class IZoomAware
 {
 public:
     virtual ~IZoomAware() = default;
+    // Told after the page scaled the control by M / D (its bounds and font are already scaled).
+    virtual void ChangeScale(int M, int D) = 0;
 };
 
 class INeedContainer

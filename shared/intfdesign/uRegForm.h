@@ -122,7 +122,7 @@ protected:
     void ApplyTokens();
     void OnCreateComponent(QObject* Sender);
     void OnRegisterEvent(QObject* Control);
-    void ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens);
     void LoadPropEquations();
     QObject* ComponentByHash(int Hash);
     // Reruns the page's equations; with DoStart their start values are applied afterwards.
@@ -251,7 +251,7 @@ public:
     void AssignShowEvents(QObject* Sender) { ApplyShowEvents(Sender); }
     void AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc);
     void ShowDesignForm(const QString& Key, const QString& Tokens);
-    void ShowEmbeddedForm(TObject* Sender, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* Sender, const QString& Key, const QString& Tokens);
     void ShowNestedControls(TWinControl*, const QString&) {}
     void NestedFormEvent(QObject*) {}
     void AddOptionEvent(QObject*) {}

@@ -46,6 +46,12 @@ void TRegGroup::SetTitleVisible(bool Value)
     SetCaption(Value ? fTitle : QString());
 }
 
+void TRegGroup::Loaded()
+{
+    TGroupBox::Loaded();
+    if (fTitle.isEmpty()) fTitle = Caption();
+}
+
 void TRegGroup::AcceptCaptionFromServer(int Index)
 {
     if (Index < 0 || !fCaptionMask.contains(u'%')) return;

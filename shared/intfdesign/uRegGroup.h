@@ -97,6 +97,8 @@ public:
 
 protected:
     void ApplyServerChange() override;
+    // A caption read from page text is the title that SetTitleVisible(true) brings back.
+    void Loaded() override;
 
 private:
     TSpaceInfo fSpaceInfo;

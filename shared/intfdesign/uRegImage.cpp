@@ -309,7 +309,7 @@ bool TRegImage::SavePicture(QIODevice* Stream, bool AsBitmap)
     return Stream && !fPicture->Empty() && TImageUtils::SavePictureToStream(Stream, fPicture.get(), AsBitmap);
 }
 
-void TRegImage::ScaleChanged(int M, int D)
+void TRegImage::ChangeScale(int M, int D)
 {
     if (M <= 0 || D <= 0) return;
     const QString key = CurImageKey();

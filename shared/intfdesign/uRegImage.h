@@ -28,11 +28,12 @@ class TRegImage : public TRegTitledCtl<TPaintBox>,
                   public IImageAware,
                   public IPictureAware,
                   public IChartLoadSave,
+                  public IZoomAware,
                   public IHashControl
 {
     Q_OBJECT
     Q_INTERFACES(IRegDataClient ITargetAware ITitleAdjustable ITitleHolder IBoundsAware IDesignMode IImageAware
-                     IPictureAware IChartLoadSave IHashControl)
+                     IPictureAware IChartLoadSave IZoomAware IHashControl)
     Q_PROPERTY(TBoundLabel* EditLabel READ EditLabel)
     Q_PROPERTY(Vcl::TLabelPosition LabelPosition READ LabelPosition WRITE SetLabelPosition)
     Q_PROPERTY(int LabelSpacing READ LabelSpacing WRITE SetLabelSpacing)
@@ -85,8 +86,8 @@ public:
     void LoadPictureByKey(const QString& Key);
     void LoadChartOrImage(const QString& Key);
     bool LoadImage(const QString& Key);
-    // Renders the current key again at the control's size after the page was scaled by M / D.
-    void ScaleChanged(int M, int D);
+    // IZoomAware: renders the current key again at the control's new size with zoom M / D.
+    void ChangeScale(int M, int D) override;
     // The click: steps to the next key when not ReadOnly and there are two keys or more.
     void OnChangeEvent(QObject* Sender);
     void Click() override;

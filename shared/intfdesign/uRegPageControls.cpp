@@ -11,6 +11,7 @@
 #include "uRegList.h"
 #include "uRegPglist.h"
 #include "uRegNumber.h"
+#include "uRegPager.h"
 #include "uRegPanel.h"
 #include "uRegToolBar.h"
 
@@ -75,6 +76,8 @@ void RegisterNavigationControls()
     RegisterClass<TRegPage>();
     RegisterClass<TRegPglist>();
     RegisterClass<TRegEmbPnl>();
+    RegisterClass<TRegTab>();
+    RegisterClass<TRegPager>();
     uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
     uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
 }

@@ -206,6 +206,12 @@ void TRegImgPnl::SetTargetStr(const QString& Value)
     if (!IsLoading()) LoadBackImage();
 }
 
+void TRegImgPnl::Loaded()
+{
+    TImagePanel::Loaded();
+    if (!fTargetStr.isEmpty()) LoadBackImage();
+}
+
 void TRegImgPnl::LoadBackImage()
 {
     if (fTargetStr.isEmpty()) {

@@ -204,6 +204,10 @@ public:
     // IHashControl
     int GetHashID() override;
 
+protected:
+    // A target read from page text loads its picture once the page is read.
+    void Loaded() override;
+
 private:
     void LoadBackImage();
 

@@ -1,5 +1,7 @@
 #include "Exception.h"
+#include "TFDConnection.h"
 #include "TStrings.h"
+#include "uAdvProcs.h"
 #include "uMem32TextBits.h"
 
 #include <QStringList>
@@ -246,6 +248,30 @@ TEST(MemTextBits, OffsetsLookupsAndClearing)
     expected[101] = expected[121] = 0xFD;
     expected[61] = expected[161] = 0x7F;
     EXPECT_EQ(image, expected);
+}
+
+TEST(MemTextBits, StoredSetOfTheDemoModel)
+{
+    TFDConnection con;
+    ASSERT_TRUE(InitConnection(&con, VORNA_PAGEDEMO_MAP_DB));
+    TStringList list;
+    list.SetText(con.ExecSQLScalar("SELECT Value FROM tblStorage WHERE Section = :S AND Key = :K",
+                                   {"MainForm", "NFBitList"})
+                     .toString());
+    TMem32TextBits bits;
+    bits.LoadFromList(&list);
+    ASSERT_NE(bits.BitRec(48), nullptr);
+    EXPECT_EQ(bits.BitRec(48)->Params.TypeName, "tpFlags");
+
+    std::vector<std::uint8_t> image(256, 0xFF);
+    EXPECT_EQ(bits.ZeroBits(image), 0);
+    std::vector<std::uint8_t> expected(256, 0xFF);
+    expected[48] = expected[148] = 0xF7;
+    expected[49] = expected[149] = 0xFD;
+    EXPECT_EQ(image, expected);
+    EXPECT_FALSE(bits.BitIndexExists(148, 9, true, true));
+    EXPECT_TRUE(bits.BitIndexExists(148, 4, true, true));
+    EXPECT_FALSE(bits.BitIndexExists(150, 4, true, true));
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "uRegControls.h"
 #include "uRegEdit.h"
 #include "uRegForm.h"
+#include "uRegEmbPanel.h"
 #include "uRegList.h"
+#include "uRegPager.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
@@ -14,8 +17,8 @@
 #include "uRegImgList.h"
 #include "uRegToolBar.h"
 
-#include "PageStandIn.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 TEST(RegControls, ClassesByItemTypeOrRegisteredName)
@@ -30,6 +33,11 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"@TRegEdit", false, &TRegEdit::staticMetaObject},
         {"@TRegForm", false, &TRegForm::staticMetaObject},
         {"@TRegList", false, &TRegList::staticMetaObject},
+        {"@TRegPglist", false, &TRegPglist::staticMetaObject},
+        {"@TRegPage", false, &TRegPage::staticMetaObject},
+        {"@TRegPager", false, &TRegPager::staticMetaObject},
+        {"@TRegTab", false, &TRegTab::staticMetaObject},
+        {"@TRegEmbPnl", false, &TRegEmbPnl::staticMetaObject},
         {"@TFoo", false, nullptr},
         {"NUM", false, &TRegNumber::staticMetaObject},
         {"check", false, nullptr},
@@ -56,10 +64,26 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
 }
 
+namespace RegControlsTest_impl {
+
+// The page, remembering the components announced to it without a hash.
+class TAnnouncePage : public TRegForm
+{
+public:
+    bool PutCompAndHash(int Hash, QObject* Comp) override
+    {
+        if (Hash == 0) Unhashed.append(Comp);
+        return TRegForm::PutCompAndHash(Hash, Comp);
+    }
+    QList<QPointer<QObject>> Unhashed;
+};
+
+} // namespace RegControlsTest_impl
+
 TEST(RegControls, CreatedControlsAreNamedAndAnnounced)
 {
     RegisterControls();
-    TStandInPage page;
+    RegControlsTest_impl::TAnnouncePage page;
     TControl* a = CreateRegControl(&page, &page, "num", false);
     TControl* b = CreateRegControl(&page, &page, "num", false);
     ASSERT_NE(a, nullptr);

@@ -300,3 +300,22 @@ TEST(RegShape, PenAndBrushColoursAndNoFont)
     EXPECT_EQ(GetColorValueDef(&colored, clRed), clYellow);
     EXPECT_EQ(GetColorValueDef(&plain, clRed), clRed);
 }
+
+TEST_F(RegImage, ScalingThePageRendersTheDrawingAtTheNewSize)
+{
+    TWinControl page;
+    page.SetBounds(0, 0, 200, 100);
+    auto* img = new TRegImage(&page);
+    img->SetParent(&page);
+    img->SetBounds(0, 0, 40, 20);
+    TStringList keys;
+    keys.Add("chart");
+    img->SetImageKeys(&keys);
+    ASSERT_EQ(img->Graphic().size(), QSize(20, 10));
+    host.Log.clear();
+    EXPECT_TRUE(ApplyScaleFactor(&page, 1.5, false));
+    EXPECT_EQ(img->Width(), 60);
+    EXPECT_EQ(host.Log, QStringList{"405:chart"}) << "the same key again";
+    EXPECT_EQ(img->Graphic().size(), QSize(60, 30)) << "drawn at the control's own size";
+    EXPECT_EQ(img->Graphic().pixelColor(50, 15), QColor(Qt::blue));
+}

@@ -6,7 +6,9 @@
 #include "TStrings.h"
 #include "uRegCombo.h"
 #include "uRegControls.h"
+#include "uRegEmbPanel.h"
 #include "uRegList.h"
+#include "uRegPager.h"
 #include "uRegPglist.h"
 
 #include <QPointer>
@@ -250,4 +252,69 @@ TEST(RegPglist, FormTextKeepsPagesInOrder)
     EXPECT_TRUE(copy->GetPageByIndex(0)->Visible());
     EXPECT_FALSE(copy->GetPageByIndex(1)->Visible());
     EXPECT_EQ(WriteComponentToLines(&read).join("\r\n") + "\r\n", text);
+}
+
+TEST(RegPglist, LinkedControlsDieInAnyOrder)
+{
+    // A list serving a page list (data sender and linked client), an embedded panel and a pager that
+    // knows the list: whichever goes first, the others never call into it.
+    for (const bool listFirst : {true, false}) {
+        TForm form;
+        auto* pager = new TRegPager(&form);
+        pager->SetParent(&form);
+        auto* tab = pager->AddRegTab("T");
+        auto* list = new TRegList(&form);
+        list->SetParent(tab);
+        auto items = NavDescription("struc", "0", {"A", "B"});
+        list->SetOutlook(items.get());
+        auto* pages = new TRegPglist(&form);
+        pages->SetParent(&form);
+        auto d = NavDescription("struc", "0", {"A", "B"});
+        pages->SetOutlook(d.get());
+        auto* panel = new TRegEmbPnl(&form);
+        panel->SetParent(static_cast<TWinControl*>(pages->GetPageByIndex(1)));
+        pages->NotifyServerOrClient(list, 1);
+        panel->NotifyServerOrClient(list, 1);
+        list->SetClient(pages, 5, 1);
+        list->ResetState();
+        ASSERT_EQ(pager->ChildListerCount(), 1);
+        ASSERT_EQ(list->GetClientCount(), 2);
+
+        if (listFirst) {
+            delete list;
+            EXPECT_EQ(pages->GetServerComp(), nullptr);
+            EXPECT_EQ(panel->GetServerComp(), nullptr);
+            pager->OnChangeEvent(pager);
+            delete pages;
+        } else {
+            delete pages; // with the panel on its page
+            EXPECT_EQ(list->GetClientCount(), 0);
+            EXPECT_FALSE(list->IsLinkActive());
+            list->SetCurIndex(1);
+            delete list;
+        }
+        pager->OnChangeEvent(pager);
+    }
+}
+
+TEST(RegPglist, FailingPageChangeReachesTheApplicationAndKeepsThePage)
+{
+    TForm form;
+    auto* list = new TRegPglist(&form);
+    auto d = NavDescription("struc", "0", {"A", "B", "C"});
+    list->SetOutlook(d.get());
+    QStringList reported;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { reported << e.Message(); });
+    bool fail = true;
+    list->SetPageChangeEvent(TNotifyEvent([&](QObject*) {
+        if (fail) throw Exception("GetSourceAndSize: Template 'MapUnknown' is not found for edtOrphan");
+    }));
+    EXPECT_TRUE(list->SetActiveIndex(2));
+    EXPECT_EQ(list->GetCurIndex(), 2);
+    fail = false;
+    EXPECT_TRUE(list->SetActiveIndex(1));
+    EXPECT_EQ(list->GetCurIndex(), 1);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(reported, QStringList{"GetSourceAndSize: Template 'MapUnknown' is not found for edtOrphan"});
 }
