@@ -11,6 +11,10 @@
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
 
+#include <QList>
+#include <QPointer>
+#include <QRect>
+
 #include <memory>
 
 class TButton;
@@ -103,11 +107,22 @@ public:
     void CollectRegControls();
     void OnShowEvent(QObject* Sender);
 
+    // Embedded page panels that ShowEmbeddedForms shows; nothing fills it while building a page.
+    QList<QPointer<QObject>> AEmbeds;
+    // Helpers a designer calls on a built page; building a page needs none of them.
+    // Forces the first show of every member of AEmbeds that is an embedded page panel.
+    void ShowEmbeddedForms();
+    // Gives each data server the page's control whose hash is the server's client link.
+    void ResolveServerLinks(const QList<QObject*>& AServers);
+    // A clickable component gets its clicks enabled and no Ctrl-click event.
+    void AssignClickableEvents(QObject* Comp);
+    void InitRegOptions(const QList<QObject*>&) {}
+
 protected:
     void ApplyTokens();
     void OnCreateComponent(QObject* Sender);
     void OnRegisterEvent(QObject* Control);
-    void ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens);
     void LoadPropEquations();
     QObject* ComponentByHash(int Hash);
     // Reruns the page's equations; with DoStart their start values are applied afterwards.
@@ -124,6 +139,41 @@ private:
     bool fTokensReady = false;
     bool fEqnsReady = false;
 };
+
+// A frame filled from form-text lines its caller supplies. Its manager binds the controls to the
+// record it was created with; the holder is lent, never cleared or freed by the frame.
+class TRegFrame : public TFrame, public ICompListHolder, public IRegControlOwner
+{
+    Q_OBJECT
+    Q_INTERFACES(ICompListHolder IRegControlOwner)
+public:
+    TRegFrame(QObject* AOwner, TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec);
+    ~TRegFrame() override;
+
+    // ICompListHolder
+    bool PutCompAndHash(int Hash, QObject* Comp) override;
+    bool GetCompByHash(int Hash, QObject*& Comp) override;
+    void ClearCompList() override {}
+    // IRegControlOwner
+    TNotifyEvent CreateCompEvent() override;
+
+    // Saves the changes, then loads every control again for the template record, with change
+    // tracking off meanwhile.
+    void AcceptTemplateRec(const TTemplateRec& TemplateRec);
+    TRegCtlManager* CtlManager() const { return fCtlManager; }
+
+private:
+    void OnCreateComponent(QObject* Sender);
+    TRegCtlManager* fCtlManager = nullptr;
+    TCompListHolder* fCompList = nullptr;
+};
+
+// Puts AControl into AParent, filling its client area.
+void DisplayControlInsideWinControl(TWinControl* AParent, TControl* AControl);
+// A TRegFrame named "RegForm" inside AParent with the components of List, registered and tracking
+// changes. Tokens are not applied.
+TRegFrame* ShowRegFrameInsideParent(TWinControl* AParent, TCompListHolder* ACompList, TStrings* List,
+                                    const QString& Tokens, const TDataSizeRec& DataSizeRec);
 
 // The page tokens (before the first "@", trimmed; the whole text without one) and the parameter text.
 void SplitTokenText(const QString& TokenStr, QString& Tokens, QString& Params);
@@ -154,6 +204,10 @@ public:
     void RestoreForm(QObject* Sender, int Option);
     void SetRestoreAction(const TRestoreFormEvent& Event) { FRestoreAction = Event; }
     void UpdateCaptions(const TStrStrFunc& LangStrFunc, const QString& MainKey);
+    // Fits the client area to the page the window shows (to the page Sender, a page list, selects):
+    // the page with all its nested controls and a margin of 10; then centres the buttons and keeps
+    // the window on the screen. Nothing for a window whose page is no single fixed page.
+    void AdjustSize(QObject* Sender);
     // Keeps a window taller than the screen inside it: top at 10 at the least, bottom at height - 90.
     void AdjustPosition();
 
@@ -163,9 +217,13 @@ public:
     TPanel* pnlControls = nullptr;
 
 private:
+    // The screen bounds of the page Child shows (the only child of pnlControls without one); a page
+    // list seen first here refits the window whenever it changes pages. False without a page.
+    bool GetBestBounds(QRect& Bounds, TControl* Child);
     void btnSaveClick(QObject* Sender);
     void btnCancelClick(QObject* Sender);
     TRestoreFormEvent FRestoreAction;
+    QPointer<QObject> fUpdate; // the page list that refits the window
 };
 
 // "text|width": the text becomes the Caption, an integer width the control's width.
@@ -193,7 +251,7 @@ public:
     void AssignShowEvents(QObject* Sender) { ApplyShowEvents(Sender); }
     void AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc);
     void ShowDesignForm(const QString& Key, const QString& Tokens);
-    void ShowEmbeddedForm(TObject* Sender, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* Sender, const QString& Key, const QString& Tokens);
     void ShowNestedControls(TWinControl*, const QString&) {}
     void NestedFormEvent(QObject*) {}
     void AddOptionEvent(QObject*) {}

@@ -1,6 +1,10 @@
 #include "Exception.h"
+#include "ExtCtrls.h"
 #include "FormStreaming.h"
+#include "ManagerProbes.h"
 #include "MessageBoxService.h"
+#include "PageDemoHost.h"
+#include "StdCtrls.h"
 #include "TStrings.h"
 #include "TestControls.h"
 #include "uRegCheck.h"
@@ -8,14 +12,17 @@
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uRegForm.h"
-#include "StdCtrls.h"
-#include "ManagerProbes.h"
-#include "StdCtrls.h"
+#include "uRegNumber.h"
 #include "uRegVars.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -24,78 +31,15 @@
 
 namespace RegFormTest_impl {
 
-// Page texts by key and extended properties; records every request code.
-struct TPageHost
+// A user's click: a press and a release of the left button inside the widget.
+void MouseClick(QWidget* w)
 {
-    std::map<QString, QStringList> Forms, ExtProps;
-    QString Equations;
-    QList<int> Codes;
-    void operator()(TObject* instance, int code)
-    {
-        Codes << code;
-        if (auto* rec = RequestRecOf<TStringObjRec>(instance)) {
-            const QString key = FormKeyValue(rec->Str);
-            auto* list = dynamic_cast<TStrings*>(rec->Obj);
-            if (!list) return;
-            const auto& table = code == 303 ? Forms : ExtProps;
-            auto it = table.find(key);
-            if (it != table.end() && (code == 303 || code == 321))
-                for (const QString& line : it->second)
-                    list->Add(line);
-        }
-        if (auto* eqn = RequestRecOf<TEqnInfoRec>(instance)) eqn->Res = Equations;
-    }
-};
-
-QStringList DemoPage()
-{
-    return {
-        "object RegForm: TRegForm",
-        "  Width = 400",
-        "  Height = 200",
-        "  object chkRun: TRegCheck",
-        "    Left = 8",
-        "    Top = 8",
-        "    Height = 17",
-        "    LinkID = '$00000021'",
-        "    Template = 'MapSetingsB_UST\\Flags'",
-        "    DataOffset = 10",
-        "    DataSize = 1",
-        "    BitIndex = 3",
-        "    Title = 'Run'",
-        "  end",
-        "  object edtName: TRegEdit",
-        "    Left = 8",
-        "    Top = 40",
-        "    Width = 100",
-        "    Height = 21",
-        "    LinkID = '$00000022'",
-        "    Template = 'MapSetingsB_UST\\Name'",
-        "    DataOffset = 20",
-        "    DataSize = 8",
-        "    Title = 'Name'",
-        "  end",
-        "  object lblPlain: TLabel",
-        "    Left = 8",
-        "    Top = 80",
-        "    Caption = 'plain'",
-        "  end",
-        "end",
-    };
-}
-
-QStringList OrphanPage()
-{
-    return {
-        "object RegForm: TRegForm",
-        "  object edtOrphan: TRegEdit",
-        "    LinkID = '$00000031'",
-        "    Template = 'MapUnknown\\Name'",
-        "    DataOffset = 0",
-        "    DataSize = 4",
-        "  end",
-        "end",
-    };
+    const QPointF at(4, w->height() / 2);
+    const QPointF global = w->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
 }
 
 class RegFormPage : public ::testing::Test
@@ -105,29 +49,11 @@ protected:
     {
         RegisterControls();
         RegisterClass<TRegForm>();
-        host.Forms["Demo"] = DemoPage();
-        host.Forms["Orphan"] = OrphanPage();
-        host.ExtProps["Demo"] = {"ShowButtons=1"};
-        host.Equations = "x";
-        SetDesignOwner(&window);
-        SetDefEditIntfEvent([this](TObject* i, int c) { host(i, c); });
-        buf.assign(64, 0);
-        buf[10] = 0x08;
-        rec.FName = "MapSetingsB_UST";
-        rec.FData = buf.data();
-        rec.FSize = int(buf.size());
     }
-    void TearDown() override
-    {
-        SetDefEditIntfEvent({});
-        RemoveDesignOwner(&window);
-        SetDesignOwner(nullptr);
-    }
-    TTestDeviceWindow window{0x00090007};
-    TPageHost host;
-    std::vector<std::uint8_t> buf;
-    TDataSizeRec rec;
-    TCompListHolder holder{nullptr, nullptr};
+    TPageDemoHost host;
+    std::vector<std::uint8_t>& buf = host.Settings;
+    TDataSizeRec rec = host.SettingsRec();
+    TCompListHolder& holder = host.Holder;
 };
 
 } // namespace RegFormTest_impl
@@ -136,28 +62,29 @@ using RegFormTest_impl::RegFormPage;
 
 TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
 {
+    using RegFormTest_impl::MouseClick;
     QList<int> heard; // outlives the page: destroying the page reports a final save
     TWinControl parent;
+    const std::vector<std::uint8_t> image = buf;
     TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(host.Codes, (QList<int>{303, 321, 402}));
     EXPECT_EQ(page->Parent(), &parent);
     EXPECT_EQ(page->FormKey(), "Demo");
-    EXPECT_TRUE(page->EqnsReady());
     TRegCtlManager* mgr = page->CtlManager();
-    EXPECT_EQ(mgr->RegListCount(), 2);
+    EXPECT_EQ(mgr->RegListCount(), 3);
     auto* chk = qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"));
     ASSERT_NE(chk, nullptr);
     EXPECT_TRUE(chk->CheckBox()->isChecked());
 
     page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
-    chk->CheckBox()->click();
+    MouseClick(chk->CheckBox());
     EXPECT_EQ(heard, QList<int>{0});
     EXPECT_EQ(page->NotSavedCount(), 1);
     EXPECT_EQ(page->GetRestoreCount(), 1);
     EXPECT_EQ(buf[10], 0x08);
 
-    page->RestoreProc(nullptr, 1);
+    page->RestoreProc(&host, 1);
     EXPECT_EQ(buf[10], 0x00);
     EXPECT_EQ(page->NotSavedCount(), 1) << "Apply keeps the control as not sent";
     EXPECT_EQ(page->GetRestoreCount(), 0);
@@ -166,8 +93,9 @@ TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
     EXPECT_TRUE(mgr->RootWasChanged("mapsetingsb_ust"));
     EXPECT_FALSE(mgr->RootWasChanged("GlobalState"));
     EXPECT_EQ(page->NotSavedCount(), 0);
-    std::vector<std::uint8_t> expected(64, 0);
-    EXPECT_EQ(buf, expected);
+    std::vector<std::uint8_t> expected = image;
+    expected[10] = 0x00;
+    EXPECT_EQ(buf, expected) << "only the check box's byte changed";
 
     QObject* vars = nullptr;
     EXPECT_TRUE(page->GetCompByHash(-1, vars));
@@ -180,6 +108,19 @@ TEST_F(RegFormPage, DemoPageBindsRecordsAndSavesIntoTheBuffer)
     EXPECT_TRUE(second->GetCompByHash(0x21, other));
     EXPECT_NE(other, chk);
     EXPECT_NE(other, &parent);
+    EXPECT_EQ(GetDefCompByHashFunc()(0x21), &parent) << "the host answers from the holder it hands out";
+}
+
+TEST_F(RegFormPage, DirectSaveWritesAtOnceAndCancelRestores)
+{
+    TWinControl parent;
+    rec.DirectSave = true;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    page->SetRestoreEvent([](QObject*, int) {}); // a window listens: Cancel needs the restore list
+    RegFormTest_impl::MouseClick(qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox());
+    EXPECT_EQ(buf[10], 0x00) << "written at once";
+    page->RestoreProc(&host, -1);
+    EXPECT_EQ(buf[10], 0x08) << "Cancel restores the loaded value";
 }
 
 TEST_F(RegFormPage, DestructionSavesUnlessChangesAreIgnored)
@@ -191,7 +132,8 @@ TEST_F(RegFormPage, DestructionSavesUnlessChangesAreIgnored)
         page->SetChangedDataMode(ignore);
         QList<int> heard;
         page->SetRestoreEvent([&](QObject*, int o) { heard << o; });
-        qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox()->click();
+        RegFormTest_impl::MouseClick(
+            qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkRun"))->CheckBox());
         EXPECT_EQ(page->NotSavedCount(), ignore ? 0 : 1);
         parent.reset();
         EXPECT_EQ(buf[10], ignore ? 0x08 : 0x00) << ignore;
@@ -212,11 +154,15 @@ TEST_F(RegFormPage, OrphanRaisesAndEmptyTextRegistersNothing)
     EXPECT_NE(qobject_cast<TRegForm*>(FindOwnedComponent(&parent, "RegForm1")), nullptr)
         << "the partly built page stays with the parent";
 
-    host.Codes.clear();
-    TRegForm* empty = CreateRegFormFast(&parent, "FormKey=Missing", "", &holder, rec, {});
-    EXPECT_EQ(empty->CtlManager()->RegListCount(), 0);
-    EXPECT_EQ(host.Codes, (QList<int>{303, 321})) << "no equations without registered controls";
-    EXPECT_FALSE(empty->CtlManager()->EnableChanges());
+    for (const char* key : {"FormKey=Missing", "FormKey=NoSource"}) {
+        host.Codes.clear();
+        TRegForm* empty = CreateRegFormFast(&parent, key, "", &holder, rec, {});
+        EXPECT_EQ(empty->CtlManager()->RegListCount(), 0) << key;
+        EXPECT_EQ(host.Codes, (QList<int>{303, 321})) << key << ": no equations without registered controls";
+        EXPECT_FALSE(empty->CtlManager()->EnableChanges()) << key;
+    }
+    EXPECT_NE(FindOwnedComponent(&parent, "RegForm3")->findChild<QObject*>("edtFree"), nullptr)
+        << "the controls are there, bound to nothing";
 }
 
 TEST(RegFormText, TokenTextAndLocatorSplit)
@@ -267,27 +213,33 @@ TRegCheck* CheckOf(TRegSmpForm* w)
 TEST_F(RegFormPage, ModalPageSavesOnlyItsChangeAndKeepsItCounted)
 {
     using namespace RegFormTest_impl;
-    host.ExtProps["Demo"] = {"ShowButtons=1"};
+    const std::vector<std::uint8_t> image = buf;
     bool checked = false;
     QTimer::singleShot(0, [&] {
         TRegSmpForm* w = ModalWindow();
         if (!w) return;
         EXPECT_EQ(w->Caption(), "Stage 3");
         EXPECT_TRUE(w->btnSave->Visible());
-        TRegCheck* chk = w->findChild<TRegCheck*>();
-        if (chk) chk->CheckBox()->click();
+        EXPECT_FALSE(w->btnSave->Enabled());
+        auto* number = w->findChild<TRegNumber*>("numValue");
+        if (!number) return;
+        EXPECT_EQ(number->DataOffset(), 32 + 2 * 12) << "bound to stage 3";
+        number->SetValue(300);
         EXPECT_TRUE(w->btnSave->Enabled());
         EXPECT_TRUE(w->btnCancel->Enabled());
         w->btnSave->Click();
         EXPECT_FALSE(w->btnSave->Enabled());
-        EXPECT_EQ(buf[10], 0x00);
+        EXPECT_FALSE(w->btnCancel->Enabled());
         checked = true;
         w->Close();
     });
     int n = -1;
-    ShowRegForm(n, "FormKey=Demo", "@Caption=Stage 3", &holder, rec, {}, false, true);
+    ShowRegForm(n, "FormKey=Stage", "Stg=2@Caption=Stage 3", &holder, rec, {}, false, true);
     EXPECT_TRUE(checked);
     EXPECT_EQ(n, 1) << "Apply keeps the control on the change list";
+    for (int i = 0; i < int(buf.size()); ++i)
+        if (i != 56 && i != 57) EXPECT_EQ(buf[size_t(i)], image[size_t(i)]) << "byte " << i;
+    EXPECT_TRUE(buf[56] != 0 || buf[57] != 0) << "the stage's value was written";
 }
 
 TEST_F(RegFormPage, ClosingWithAnUnsavedChangeAsksOnce)
@@ -315,11 +267,8 @@ TEST_F(RegFormPage, ClosingWithAnUnsavedChangeAsksOnce)
             stayedOpen = w->isVisible();
             w->Close();
         });
-        TStrStrFunc lang;
-        if (k.withLang)
-            lang = [](const QString& key) {
-                return key == "MainProg\\QuitWithNoChanges" ? QString("Beenden|Ohne Speichern beenden?") : QString();
-            };
+        host.Texts["MainProg\\QuitWithNoChanges"] = "Beenden|Ohne Speichern beenden?";
+        const TStrStrFunc lang = k.withLang ? host.Lang() : TStrStrFunc();
         int n = -1;
         ShowRegForm(n, "FormKey=Demo", "", &holder, rec, lang, false, true);
         EXPECT_TRUE(stayedOpen) << "No keeps the window open";
@@ -354,7 +303,6 @@ TEST_F(RegFormPage, ModalWindowSizesAndNotShownPage)
     EXPECT_EQ(n, 0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
-
 
 TEST(RegFormText, NestedRunnerAsksForTheTextOnlyWithAKey)
 {
@@ -450,4 +398,180 @@ TEST_F(RegFormPage, ReloadShowsNewBytesWithoutTheRestoreEvent)
     EXPECT_TRUE(bool(page->CtlManager()->RestoreEvent())) << "back also after a failed reload";
     EXPECT_TRUE(page->CtlManager()->EnableChanges());
     EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST(RegFormWindow, FitsThePageAListShowsAndRefitsWhenItChangesPages)
+{
+    TRegSmpForm w;
+    w.SetBounds(40, 30, 800, 600);
+    auto* frame = new TFrame(&w);
+    frame->SetParent(w.pnlControls);
+    frame->SetBounds(0, 0, 200, 100);
+    auto* list = new TFitListProbe(frame);
+    list->SetParent(frame);
+    list->SetBounds(0, 0, 50, 50);
+    auto* page = new TWinControl(frame);
+    page->SetParent(frame);
+    page->SetBounds(60, 0, 100, 100);
+    auto* wide = new TWinControl(page);
+    wide->SetParent(page);
+    wide->SetBounds(0, 0, 300, 150);
+    list->Page = page;
+
+    const auto clientCorner = [&w] { return w.ClientOrigin() + QPoint(w.ClientWidth(), w.ClientHeight()); };
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(clientCorner(), page->mapToGlobal(QPoint(310, 160)))
+        << "the page's controls and a margin of 10";
+
+    list->ItemHeight = 20;
+    list->ItemCount = 12;
+    wide->SetWidth(400);
+    ASSERT_TRUE(list->UpdateEvent.Assigned());
+    list->UpdateEvent(list);
+    EXPECT_EQ(clientCorner(), page->mapToGlobal(QPoint(410, 250))) << "at least as high as the list's items";
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(list->UpdateEventsGiven, 1) << "the list gets the window's refit once";
+
+    auto* second = new TPanel(&w);
+    second->SetParent(w.pnlControls);
+    const QSize before(w.ClientWidth(), w.ClientHeight());
+    w.AdjustSize(nullptr);
+    EXPECT_EQ(QSize(w.ClientWidth(), w.ClientHeight()), before) << "no single page: nothing to fit";
+}
+
+TEST_F(RegFormPage, EmbedsServerLinksAndClickablesOfABuiltPage)
+{
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    auto* embed = new TEmbedProbe(page);
+    page->AEmbeds = {embed, new TLabel(page)};
+    page->ShowEmbeddedForms();
+    EXPECT_EQ(embed->FirstShows, 1);
+
+    auto* edit = qobject_cast<TControl*>(FindOwnedComponent(page, "edtName"));
+    ASSERT_NE(edit, nullptr);
+    TServerProbe server, unknown;
+    server.ClientLinkHash = 0x22;
+    unknown.ClientLinkHash = 0x99;
+    page->ResolveServerLinks({&server, edit, &unknown});
+    EXPECT_EQ(server.Client, edit) << "the control whose hash is the client link";
+    EXPECT_EQ(server.Link, 0x22);
+    EXPECT_EQ(server.Key, 1);
+    EXPECT_EQ(unknown.Client, nullptr);
+
+    TClickProbe click;
+    click.CtrlClick = TNotifyEvent([](QObject*) {});
+    page->AssignClickableEvents(&click);
+    EXPECT_FALSE(click.DisableClicks);
+    EXPECT_FALSE(click.CtrlClick.Assigned());
+}
+
+TEST_F(RegFormPage, FrameFromSuppliedLinesBindsAndReloadsForATemplate)
+{
+    TWinControl parent;
+    TStringList children;
+    children.SetText("  object chkRun: TRegCheck\n"
+                     "    LinkID = '$00000021'\n"
+                     "    Template = 'MapSetingsB_UST\\Flags'\n"
+                     "    DataOffset = 10\n"
+                     "    DataSize = 1\n"
+                     "    BitIndex = 3\n"
+                     "  end\n");
+    TRegFrame* frame = ShowRegFrameInsideParent(&parent, &holder, &children, "Stg=2", rec);
+    EXPECT_EQ(frame->Name(), "RegForm");
+    EXPECT_EQ(frame->Parent(), &parent);
+    EXPECT_EQ(frame->Align(), alClient);
+    EXPECT_EQ(frame->CtlManager()->RegListCount(), 1);
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+    auto* chk = frame->findChild<TRegCheck*>("chkRun");
+    ASSERT_NE(chk, nullptr);
+    EXPECT_TRUE(chk->CheckBox()->isChecked());
+    QObject* found = nullptr;
+    EXPECT_TRUE(holder.TryGetValue(0x21, found) && found == chk) << "registered in the lent holder";
+
+    buf[10] = 0x00;
+    frame->AcceptTemplateRec(TTemplateRec());
+    EXPECT_FALSE(chk->CheckBox()->isChecked()) << "reloaded";
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+}
+
+TEST_F(RegFormPage, NestedPageWithUnsavedChangesDiesInEitherOrder)
+{
+    using RegFormTest_impl::MouseClick;
+    const std::vector<std::uint8_t> image = buf;
+    enum TOrder
+    {
+        NestedFirst,
+        OuterOnly,
+        ListenerFirst
+    };
+    for (const TOrder order : {NestedFirst, OuterOnly, ListenerFirst}) {
+        buf = image;
+        auto parent = std::make_unique<TWinControl>();
+        TRegForm* outer = CreateRegFormFast(parent.get(), "FormKey=Demo", "", &holder, rec, {});
+        auto* panel = new TWinControl(outer);
+        panel->SetParent(outer);
+        outer->GetEmbedShowEvent()(panel, "FormKey=Demo", "");
+        QPointer<TRegForm> nested = panel->findChild<TRegForm*>();
+        ASSERT_NE(nested, nullptr);
+        auto listener = std::make_unique<QObject>();
+        QList<int> heard;
+        outer->SetRestoreEvent([&heard](QObject*, int o) { heard << o; }, listener.get());
+        MouseClick(qobject_cast<TRegCheck*>(FindOwnedComponent(nested, "chkRun"))->CheckBox());
+        EXPECT_EQ(heard, QList<int>{0}) << order << ": the nested change reaches the outer listener";
+        EXPECT_EQ(buf[10], 0x08) << order;
+
+        if (order == NestedFirst) {
+            delete nested.data();
+            EXPECT_EQ(buf[10], 0x00) << "the nested page saves its change";
+            EXPECT_TRUE(heard.contains(1)) << "and reports it to the live listener";
+        }
+        if (order == ListenerFirst) listener.reset();
+        const QList<int> before = heard;
+        parent.reset();
+        EXPECT_EQ(buf[10], 0x00) << order << ": the change is saved whichever page goes first";
+        if (order == ListenerFirst)
+            EXPECT_EQ(heard, before) << "a listener that is gone hears nothing";
+        else
+            EXPECT_TRUE(heard.contains(1)) << order;
+    }
+}
+
+TEST_F(RegFormPage, DfmListEntryShowsThePagesOwnText)
+{
+    for (const bool inWindow : {true, false}) {
+        TForm window;
+        TWinControl bare;
+        TWinControl* parent = inWindow ? static_cast<TWinControl*>(&window) : &bare;
+        TRegForm* page = CreateRegFormFast(parent, "FormKey=Demo", "", &holder, rec, {});
+        page->SetCaption("Demo page");
+        auto* sibling = new TLabel(parent);
+        sibling->SetName("lblOutside");
+        sibling->SetParent(parent);
+        QAction* entry = nullptr;
+        for (QAction* a : page->actions())
+            if (a->text() == "DFM List") entry = a;
+        ASSERT_NE(entry, nullptr);
+
+        QString caption, text;
+        int tries = 0;
+        std::function<void()> closeViewer = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) {
+                if (++tries < 100) QTimer::singleShot(10, closeViewer);
+                return;
+            }
+            caption = w->windowTitle();
+            if (auto* f = qobject_cast<TForm*>(w)) caption = f->Caption();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) caption = "error: " + m->text();
+            if (auto* memo = w->findChild<QPlainTextEdit*>()) text = memo->toPlainText();
+            w->close();
+        };
+        QTimer::singleShot(0, closeViewer);
+        entry->trigger();
+        EXPECT_EQ(caption.toStdString(), "DFM List: Demo page") << inWindow;
+        EXPECT_TRUE(text.contains("object chkRun: TRegCheck")) << text.toStdString();
+        EXPECT_TRUE(text.contains("object edtName: TRegEdit"));
+        EXPECT_FALSE(text.contains("lblOutside")) << "only the page's own text";
+    }
 }
