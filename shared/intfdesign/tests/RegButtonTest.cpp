@@ -2,7 +2,7 @@
 #include "ExceptionGuard.h"
 #include "Forms.h"
 #include "MessageBoxService.h"
-#include "PageStandIn.h"
+#include "uRegForm.h"
 #include "PictureTestSupport.h"
 #include "TestControls.h"
 #include "TestHelpers.h"
@@ -93,7 +93,7 @@ TEST(RegButton, TokensForAnIndex)
 
 TEST(RegButton, TabIndexFromThePagesRegisterVariables)
 {
-    TStandInPage page;
+    TRegForm page;
     TRegVariables vars;
     vars.SetTabIndex(4);
     vars.SetGroupIdx(1);
@@ -149,7 +149,7 @@ TEST(RegButton, BadTokenValueReachesTheHandlerAndOpensNothing)
     QStringList errors;
     const TExceptionHandler previous =
         SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
-    TStandInPage page;
+    TRegForm page;
     auto* block = new TTestContainer(&page);
     block->SetParent(&page);
     block->fTemplate = "Buf";
