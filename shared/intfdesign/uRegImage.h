@@ -6,6 +6,8 @@
 // picture function, or as a drawing (request 405) or a stored image (request 404).
 
 #include "ExtCtrlsExt.h"
+#include "Graphics.h"
+#include "uDesignTypes.h"
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlBinding.h"

@@ -1,5 +1,6 @@
 #include "uRegPictureControls.h"
 
+#include "Classes.h"
 #include "Exception.h"
 #include "FormStreaming.h"
 #include "uRegButton.h"
