@@ -343,6 +343,12 @@ void TRegImage::OnChangeEvent(QObject*)
     SetItemIndex((fItemIndex + 1) % fImageKeys->Count());
 }
 
+void TRegImage::SetVisible(bool Value)
+{
+    TRegTitledCtl<TPaintBox>::SetVisible(Value);
+    if (fEditLabel) fEditLabel->SetVisible(Value);
+}
+
 void TRegImage::Click()
 {
     TRegTitledCtl<TPaintBox>::Click();

@@ -93,6 +93,8 @@ public:
     // The click: steps to the next key when not ReadOnly and there are two keys or more.
     void OnChangeEvent(QObject* Sender);
     void Click() override;
+    // The title label shows and hides with the picture.
+    void SetVisible(bool Value) override;
 
     // ITargetAware
     void SetTargetStr(const QString& Value) override;
