@@ -13,6 +13,8 @@
 #include "uRegGroup.h"
 #include "uRegImage.h"
 #include "uRegPanels.h"
+#include "ExtCtrlsExt.h"
+#include "ScrollBox.h"
 
 
 #include <QPointer>
@@ -53,6 +55,8 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"@TSimpleImage", false, &TSimpleImage::staticMetaObject},
         {"@TRegImgPnl", false, &TRegImgPnl::staticMetaObject},
         {"@TRegGfxPnl", false, nullptr},
+        {"@TPaintBox", false, &TPaintBox::staticMetaObject},
+        {"@TScrollBox", false, &TScrollBox::staticMetaObject},
     };
     for (const auto& k : cases)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
