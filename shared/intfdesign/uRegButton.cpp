@@ -21,7 +21,7 @@ int IntPropOr255(QObject* Component, const char* Name)
     const QString name = QString::fromLatin1(Name);
     if (!IsPublishedProp(Component, name)) return 255;
     bool ok = false;
-    const int v = GetPropValue(Component, name).toInt(&ok);
+    const int v = GetPropValue(Component, name, false).toInt(&ok);
     return ok ? v : 255;
 }
 

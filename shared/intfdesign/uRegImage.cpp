@@ -2,6 +2,7 @@
 
 #include "CanvasPainter.h"
 #include "Exception.h"
+#include "Graphics.h"
 #include "TImageUtils.h"
 #include "TStrings.h"
 #include "TypInfo.h"
@@ -13,6 +14,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPen>
 #include <QScopedValueRollback>
 
 namespace uRegImage_impl {
@@ -341,6 +343,12 @@ void TRegImage::OnChangeEvent(QObject*)
     SetItemIndex((fItemIndex + 1) % fImageKeys->Count());
 }
 
+void TRegImage::SetVisible(bool Value)
+{
+    TRegTitledCtl<TPaintBox>::SetVisible(Value);
+    if (fEditLabel) fEditLabel->SetVisible(Value);
+}
+
 void TRegImage::Click()
 {
     TRegTitledCtl<TPaintBox>::Click();
@@ -513,5 +521,5 @@ int TRegShape::GetHashID()
 TColor GetColorValueDef(QObject* Control, TColor Default)
 {
     if (!Control || !IsPublishedProp(Control, QStringLiteral("Color"))) return Default;
-    return TColor(GetPropValue(Control, QStringLiteral("Color")).toInt());
+    return TColor(GetPropValue(Control, QStringLiteral("Color"), false).toInt());
 }

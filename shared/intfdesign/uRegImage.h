@@ -6,6 +6,8 @@
 // picture function, or as a drawing (request 405) or a stored image (request 404).
 
 #include "ExtCtrlsExt.h"
+#include "Graphics.h"
+#include "uDesignTypes.h"
 #include "uDataTypes.h"
 #include "uLibTypes.h"
 #include "uRegCtlBinding.h"
@@ -91,6 +93,8 @@ public:
     // The click: steps to the next key when not ReadOnly and there are two keys or more.
     void OnChangeEvent(QObject* Sender);
     void Click() override;
+    // The title label shows and hides with the picture.
+    void SetVisible(bool Value) override;
 
     // ITargetAware
     void SetTargetStr(const QString& Value) override;

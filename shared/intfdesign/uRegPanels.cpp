@@ -1,6 +1,7 @@
 #include "uRegPanels.h"
 
 #include "ExceptionGuard.h"
+#include "Graphics.h"
 #include "TImageUtils.h"
 #include "uRegImage.h"
 #include "uRegCommon.h"
@@ -8,6 +9,7 @@
 
 #include <QBuffer>
 #include <QPainter>
+#include <QPen>
 #include <QScopedValueRollback>
 
 // --- TCanvasPanel ---

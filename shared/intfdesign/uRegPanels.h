@@ -8,6 +8,8 @@
 
 #include "ExtCtrls.h"
 #include "ExtCtrlsExt.h"
+#include "Graphics.h"
+#include "uDesignTypes.h"
 #include "uImagePanel.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
@@ -18,6 +20,9 @@
 #include <memory>
 
 class QIODevice;
+class QPainter;
+class QPaintEvent;
+class QResizeEvent;
 
 class TCanvasPanel : public TPanel
 {

@@ -1,7 +1,10 @@
 #include "uRegPictureControls.h"
 
+#include "Classes.h"
 #include "Exception.h"
+#include "ExtCtrlsExt.h"
 #include "FormStreaming.h"
+#include "ScrollBox.h"
 #include "uRegButton.h"
 #include "uRegGroup.h"
 #include "uRegImage.h"
@@ -55,6 +58,9 @@ void RegisterPictureControls()
     RegisterClass<TRegScroll>();
     RegisterClass<TSimpleImage>();
     RegisterClass<TRegImgPnl>();
+    // The plain platform controls the page classes are built on, which page texts also name.
+    RegisterClass<TPaintBox>();
+    RegisterClass<TScrollBox>();
     for (const QMetaObject* cls : {&TRegImage::staticMetaObject, &TRegGroup::staticMetaObject,
                                    &TRegButton::staticMetaObject})
         RegisterCodeProperty(cls, QStringLiteral("ApplyDataType"), "ApplyDataTypeCode", ApplyDataTypeNames, adNone);

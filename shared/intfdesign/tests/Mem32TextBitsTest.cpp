@@ -253,7 +253,7 @@ TEST(MemTextBits, OffsetsLookupsAndClearing)
 TEST(MemTextBits, StoredSetOfTheDemoModel)
 {
     TFDConnection con;
-    ASSERT_TRUE(InitConnection(&con, VORNA_PAGEDEMO_MAP_DB));
+    ASSERT_TRUE(InitConnection(&con, VORNA_PAGEDEMO_DIR "/PageDemo.db"));
     TStringList list;
     list.SetText(con.ExecSQLScalar("SELECT Value FROM tblStorage WHERE Section = :S AND Key = :K",
                                    {"MainForm", "NFBitList"})

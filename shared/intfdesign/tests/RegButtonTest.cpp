@@ -2,11 +2,13 @@
 #include "ExceptionGuard.h"
 #include "Forms.h"
 #include "MessageBoxService.h"
-#include "PageStandIn.h"
+#include "uRegForm.h"
 #include "PictureTestSupport.h"
 #include "TestControls.h"
 #include "TestHelpers.h"
+#include "FormStreaming.h"
 #include "uRegButton.h"
+#include "uRegControls.h"
 #include "uRegVars.h"
 
 #include <QCoreApplication>
@@ -93,7 +95,7 @@ TEST(RegButton, TokensForAnIndex)
 
 TEST(RegButton, TabIndexFromThePagesRegisterVariables)
 {
-    TStandInPage page;
+    TRegForm page;
     TRegVariables vars;
     vars.SetTabIndex(4);
     vars.SetGroupIdx(1);
@@ -149,7 +151,7 @@ TEST(RegButton, BadTokenValueReachesTheHandlerAndOpensNothing)
     QStringList errors;
     const TExceptionHandler previous =
         SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
-    TStandInPage page;
+    TRegForm page;
     auto* block = new TTestContainer(&page);
     block->SetParent(&page);
     block->fTemplate = "Buf";
@@ -195,4 +197,28 @@ TEST(RegButton, TargetsByIndexAndPageRecords)
     button.SetTargetStr("1_2_3");
     button.ParseTargetStr();
     EXPECT_EQ(button.FormDataRec().TreeID, 2);
+}
+
+TEST(RegButton, PageTextKeepsActionModalAndApplyTypesByName)
+{
+    RegisterControls();
+    TRegButton button;
+    button.setObjectName("btnOpen");
+    button.SetTargetStr("FormKey=StageBlock");
+    button.SetModalType(mtCancel);
+    button.SetApplyDataType(adTabIndex);
+    const QStringList lines = WriteComponentToLines(&button);
+    const QString text = lines.join('\n');
+    EXPECT_TRUE(text.contains("ActionType = regShowForm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("ModalType = mtCancel"));
+    EXPECT_TRUE(text.contains("ApplyDataType = adTabIndex"));
+    EXPECT_FALSE(text.contains("Code")) << "the codes are not written themselves";
+
+    TRegButton read;
+    ReadComponentFromText(&read, text);
+    EXPECT_EQ(read.ActionType(), regShowForm);
+    EXPECT_EQ(read.ModalType(), mtCancel);
+    EXPECT_EQ(read.ApplyDataType(), adTabIndex);
+    EXPECT_EQ(read.GetTargetStr(), "FormKey=StageBlock");
+    EXPECT_THROW(ReadComponentFromText(&read, "object btnOpen: TRegButton\n  ActionType = regFly\nend"), Exception);
 }

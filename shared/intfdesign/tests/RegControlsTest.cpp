@@ -13,6 +13,8 @@
 #include "uRegGroup.h"
 #include "uRegImage.h"
 #include "uRegPanels.h"
+#include "ExtCtrlsExt.h"
+#include "ScrollBox.h"
 #include "uRegDataImage.h"
 #include "uRegImgList.h"
 #include "uRegToolBar.h"
@@ -56,6 +58,8 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"@TSimpleImage", false, &TSimpleImage::staticMetaObject},
         {"@TRegImgPnl", false, &TRegImgPnl::staticMetaObject},
         {"@TRegGfxPnl", false, nullptr},
+        {"@TPaintBox", false, &TPaintBox::staticMetaObject},
+        {"@TScrollBox", false, &TScrollBox::staticMetaObject},
         {"@TRegImgList", false, &TRegImgList::staticMetaObject},
         {"@TRegDataImage", false, &TRegDataImage::staticMetaObject},
         {"@TRegToolBar", false, &TRegToolBar::staticMetaObject},

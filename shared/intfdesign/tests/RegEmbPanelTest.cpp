@@ -38,7 +38,7 @@ struct TBuildingHost
 
     TObjKeyValueEvent Event()
     {
-        return [this](TObject* Sender, const QString& Key, const QString& Tokens) {
+        return [this](QObject* Sender, const QString& Key, const QString& Tokens) {
             ++Builds;
             Keys << Key;
             auto* panel = dynamic_cast<TRegEmbPnl*>(Sender);

@@ -14,7 +14,7 @@ namespace {
 class RegTreeTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { ASSERT_TRUE(InitConnection(&con, VORNA_PAGEDEMO_MAP_DB)); }
+    void SetUp() override { ASSERT_TRUE(InitConnection(&con, VORNA_PAGEDEMO_DIR "/PageDemo.db")); }
 
     int Build(const QString& cluster, const QString& lang = "Ru")
     {

@@ -9,6 +9,8 @@
 #include "TestHelpers.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegCommon.h"
+#include "uRegControls.h"
 #include "uRegLabel.h"
 #include "uRegVars.h"
 
