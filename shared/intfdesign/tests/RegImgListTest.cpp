@@ -1,4 +1,4 @@
-#include "PageStandIn.h"
+#include "uRegForm.h"
 #include "PictureTestSupport.h"
 #include "StdCtrls.h"
 #include "TestControls.h"
@@ -71,7 +71,7 @@ protected:
 
     TTestDeviceWindow window{0x00350001};
     TPictureTestHost host;
-    TStandInPage page;
+    TRegForm page;
 };
 
 } // namespace RegImgListTest_impl
