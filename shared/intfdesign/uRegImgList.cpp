@@ -2,6 +2,7 @@
 
 #include "CanvasPainter.h"
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "SysUtils.h"
 #include "TObject.h"
 #include "TStringUtils.h"
@@ -346,7 +347,9 @@ void TRegImgList::NotifyServerOrClient(QObject* Component, int Option)
         server->AddDataClient(this);
         break;
     case 2:
-        RefreshImage();
+        // A server's change comes from its own handler: a selector in a bad state is reported there
+        // and the picture stays as it was.
+        Guarded([this] { RefreshImage(); });
         break;
     default:
         break;
@@ -504,7 +507,7 @@ void TRegImgList::ExecDataOperation(void* Params, TDataOperType Oper)
         fActive = true;
         break;
     case dotRefresh:
-        RefreshImage();
+        Guarded([this] { RefreshImage(); });
         break;
     case dotReload:
         ResolveKeys();
