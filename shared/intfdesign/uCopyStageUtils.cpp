@@ -145,7 +145,11 @@ TCopyStageError DefineCopyStageParams(TControl* Parent, TCopyStageParams& Params
         TControl* prev = nullptr;
         Params.Page = GetActivePageByRegList(current, prev);
         int idx = 0, count = 0;
-        Params.List = GetPageIndexAndCount(Params.Page, idx, count) ? Params.Page : prev;
+        // A list that drives no page list stays the list: its clients are the groups to choose from.
+        if (GetPageIndexAndCount(Params.Page, idx, count))
+            Params.List = Params.Page;
+        else if (prev)
+            Params.List = prev;
     }
     if (Params.GroupCount != 1) return cseNone;
     Params.EventParams.ConfigID = 0;
