@@ -489,7 +489,7 @@ void TRegImgList::GetSetData(TOptionKeyRec& Rec, bool DoRead)
         fImageKeys->Put(index, Rec.Str);
 }
 
-void TRegImgList::ScaleChanged(int M, int D)
+void TRegImgList::ChangeScale(int M, int D)
 {
     if (M <= 0 || D <= 0) return;
     const QScopedValueRollback<bool> native(fUseNativeSize, true);

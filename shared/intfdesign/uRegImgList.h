@@ -26,11 +26,12 @@ class TRegImgList : public TRegImagePanel,
                     public ITokenAcceptable,
                     public IImageAware,
                     public IChartLoadSave,
-                    public ITargetAware
+                    public ITargetAware,
+                    public IZoomAware
 {
     Q_OBJECT
     Q_INTERFACES(IClearImageList IRegDataOperation IRegDataClient ITokenAcceptable IImageAware IChartLoadSave
-                     ITargetAware)
+                     ITargetAware IZoomAware)
     Q_PROPERTY(TStrings* ImageKeys READ ImageKeys)
     Q_PROPERTY(TStrings* CompKeys READ CompKeys)
     Q_PROPERTY(TStrings* CtrlKeys READ CtrlKeys)
@@ -79,8 +80,8 @@ public:
     QString JoinPropList(TStrings* List);
     void AcceptPropText(TStrings* List, const QString& PropText);
     void GetSetData(TOptionKeyRec& Rec, bool DoRead);
-    // Scaling repaints the drawing at the new size.
-    void ScaleChanged(int M, int D);
+    // IZoomAware: scaling repaints the drawing at the new size.
+    void ChangeScale(int M, int D) override;
 
     // IClearImageList
     void ClearImageList() override;

@@ -13,7 +13,6 @@ TRegToolBar::TRegToolBar(QObject* AOwner) : TToolBar(AOwner), TRegSenderLink(thi
 {
     SetShowCaptions(true);
     SetAlign(alNone);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
 TRegToolBar::~TRegToolBar()

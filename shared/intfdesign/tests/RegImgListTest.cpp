@@ -136,6 +136,10 @@ TEST_F(RegImgList, KeyLinesLoadThePictureAndSetOverlayPropertiesAtTheDrawingsZoo
         EXPECT_FALSE(list->Graphic().isNull()) << c.factor;
         EXPECT_EQ(lbl1->Left(), c.left) << c.factor;
         EXPECT_EQ(lbl2->Caption(), "On") << c.factor;
+        if (c.factor == 0) {
+            list->ChangeScale(15000, 10000); // a scaled page shows the line again at the new zoom
+            EXPECT_EQ(lbl1->Left(), 15);
+        }
     }
 }
 
