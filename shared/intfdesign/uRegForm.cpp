@@ -3,11 +3,13 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Graphics.h"
 #include "StdCtrls.h"
 #include "TDialogUtils.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
 #include "uAdvProcs.h"
+#include "uBaseTextViewer.h"
 #include "uDynaForm.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
@@ -147,6 +149,9 @@ TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QStri
 TDesignFrame::TDesignFrame(QObject* AOwner) : TFrame(AOwner)
 {
     SetAlign(alClient);
+    // Pages are laid out for Tahoma of 13 pixels.
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
 }
 
 // --- TRegForm ---
@@ -166,8 +171,14 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
 
 void TRegForm::WMSysCommand(int Command)
 {
-    if (Command == 1025)
-        ShowDFMList(this, this, QStringLiteral("DFM List: ") + Caption(), true, false);
+    if (Command != 1025) return;
+    const QString caption = QStringLiteral("DFM List: ") + Caption();
+    // The page writes its own text: ShowDFMList cuts a component out of a form's text and raises
+    // for anything else, and a page is a frame.
+    TStringList all, own;
+    WriteComponentToList(this, &all, false);
+    ExtractChildItemsEx(&all, &own, this, true, false);
+    uBaseTextViewer::ViewListAsText(&own, QString(), caption);
 }
 
 TRegForm::~TRegForm()
@@ -182,7 +193,7 @@ void TRegForm::InitCtlManager(const TDataSizeRec& DataSizeRec)
     fCtlManager->SetDataSizeRec(DataSizeRec);
     fCtlManager->SetOnRegisterEvent(TNotifyEvent(this, &TRegForm::OnRegisterEvent));
     QPointer<TRegForm> self(this);
-    fCtlManager->SetFirstShowEvent([self](TObject* parent, const QString& key, const QString& tokens) {
+    fCtlManager->SetFirstShowEvent([self](QObject* parent, const QString& key, const QString& tokens) {
         if (self) self->ShowEmbeddedForm(parent, key, tokens);
     });
     // Change tracking starts off; OnShowEvent turns it on once something registered.
@@ -302,10 +313,10 @@ void TRegForm::OnRegisterEvent(QObject* Control)
     ApplyTokensForControl(Control, FTokenStr);
 }
 
-void TRegForm::ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens)
+void TRegForm::ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens)
 {
     if (Key.isEmpty()) return;
-    auto* parent = dynamic_cast<TWinControl*>(AParent);
+    auto* parent = qobject_cast<TWinControl*>(AParent);
     TRegForm* page = ShowRegFormInsideParent(parent, Key, Tokens, fCompList.get(), fCtlManager->GetDataSizeRec(true),
                                              fLangStrFunc);
     // Bound late: the listener of this page as it is when the nested page reports.
@@ -313,6 +324,30 @@ void TRegForm::ShowEmbeddedForm(TObject* AParent, const QString& Key, const QStr
     page->CtlManager()->SetRestoreActiveCheck([mgr = QPointer<TRegCtlManager>(fCtlManager)] {
         return mgr && mgr->HasRestoreEvent();
     });
+}
+
+void TRegForm::ShowEmbeddedForms()
+{
+    for (const QPointer<QObject>& c : QList<QPointer<QObject>>(AEmbeds))
+        if (auto* e = qobject_cast<IEmbeddedShowAware*>(c.data())) e->ForceFirstShow();
+}
+
+void TRegForm::ResolveServerLinks(const QList<QObject*>& AServers)
+{
+    for (QObject* s : AServers) {
+        auto* server = qobject_cast<IServerSide*>(s);
+        if (!server) continue;
+        const int hash = server->GetClientLink();
+        if (auto* client = qobject_cast<TControl*>(ComponentByHash(hash))) server->SetClient(client, hash, 1);
+    }
+}
+
+void TRegForm::AssignClickableEvents(QObject* Comp)
+{
+    if (auto* c = qobject_cast<IClickable*>(Comp)) {
+        c->SetDisableClicks(false);
+        c->SetCtrlClickEvent(TNotifyEvent());
+    }
 }
 
 void TRegForm::AcceptTemplateRec(const TTemplateRec&)
@@ -336,6 +371,82 @@ TRestoreFormEvent TRegForm::GetRestoreProc()
     return [self](QObject* Sender, int Option) {
         if (self) self->RestoreProc(Sender, Option);
     };
+}
+
+// --- TRegFrame ---
+
+TRegFrame::TRegFrame(QObject* AOwner, TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec)
+    : TFrame(AOwner), fCompList(ACompList)
+{
+    SetBounds(0, 0, 320, 240);
+    fCtlManager = new TRegCtlManager(nullptr);
+    // The record is the frame's main source: without one no template-bound control could bind.
+    fCtlManager->SetDataSizeRec(DataSizeRec);
+    fCtlManager->SetEnableChanges(false);
+}
+
+TRegFrame::~TRegFrame()
+{
+    // The manager saves pending changes while the controls still exist.
+    delete fCtlManager;
+    fCtlManager = nullptr;
+}
+
+bool TRegFrame::PutCompAndHash(int Hash, QObject* Comp)
+{
+    if (!fCompList || fCompList->ContainsKey(Hash)) return false;
+    fCompList->Add(Hash, Comp);
+    return true;
+}
+
+bool TRegFrame::GetCompByHash(int Hash, QObject*& Comp)
+{
+    Comp = nullptr;
+    return fCompList && fCompList->TryGetValue(Hash, Comp);
+}
+
+TNotifyEvent TRegFrame::CreateCompEvent()
+{
+    return TNotifyEvent(this, &TRegFrame::OnCreateComponent);
+}
+
+void TRegFrame::OnCreateComponent(QObject* Sender)
+{
+    if (qobject_cast<TControl*>(Sender)) fCtlManager->UpdateControl(Sender, 200, 0);
+}
+
+void TRegFrame::AcceptTemplateRec(const TTemplateRec& TemplateRec)
+{
+    const bool enabled = fCtlManager->EnableChanges();
+    fCtlManager->SetEnableChanges(false);
+    try {
+        fCtlManager->SaveChangedData();
+        fCtlManager->LoadAllControls(&TemplateRec, nullptr);
+        RefreshOwnerRegControls(this);
+    } catch (...) {
+        fCtlManager->SetEnableChanges(enabled);
+        throw;
+    }
+    fCtlManager->SetEnableChanges(enabled);
+}
+
+void DisplayControlInsideWinControl(TWinControl* AParent, TControl* AControl)
+{
+    if (!AControl) return;
+    AControl->SetParent(AParent);
+    AControl->SetAlign(alClient);
+}
+
+TRegFrame* ShowRegFrameInsideParent(TWinControl* AParent, TCompListHolder* ACompList, TStrings* List,
+                                    const QString&, const TDataSizeRec& DataSizeRec)
+{
+    auto* frame = new TRegFrame(AParent, ACompList, DataSizeRec);
+    frame->SetName(QStringLiteral("RegForm"));
+    DisplayControlInsideWinControl(AParent, frame);
+    if (List) ReadParentChildren(frame, List);
+    CollectOwnerRegControls(frame, false);
+    frame->CtlManager()->SetEnableChanges(true);
+    return frame;
 }
 
 // --- entry points ---
@@ -398,6 +509,8 @@ void TRegForm::FormCloseQuery(QObject* Sender, bool& CanClose)
 TRegSmpForm::TRegSmpForm(QObject* AOwner) : TForm(AOwner)
 {
     SetCaption(QStringLiteral("RegSmpForm"));
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
     SetClientWidth(732);
     SetClientHeight(534);
     pnlButtons = new TPanel(this);
@@ -630,7 +743,7 @@ bool TRegNestedRunner::ApplyShowEvents(QObject* Sender)
     }
     if (auto* emb = qobject_cast<IEmbeddedShowAware*>(Sender)) {
         emb->SetFirstShowEvent(
-            [this](TObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
+            [this](QObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
         given = true;
     }
     return given;
@@ -659,7 +772,7 @@ void TRegNestedRunner::ShowDesignForm(const QString& Key, const QString&)
     RequestForm(Key);
 }
 
-void TRegNestedRunner::ShowEmbeddedForm(TObject*, const QString& Key, const QString&)
+void TRegNestedRunner::ShowEmbeddedForm(QObject*, const QString& Key, const QString&)
 {
     if (Key.isEmpty()) return;
     RequestForm(Key);

@@ -11,6 +11,7 @@
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
 
+#include <QList>
 #include <QPointer>
 #include <QRect>
 
@@ -104,11 +105,22 @@ public:
     void CollectRegControls();
     void OnShowEvent(QObject* Sender);
 
+    // Embedded page panels that ShowEmbeddedForms shows; nothing fills it while building a page.
+    QList<QPointer<QObject>> AEmbeds;
+    // Helpers a designer calls on a built page; building a page needs none of them.
+    // Forces the first show of every member of AEmbeds that is an embedded page panel.
+    void ShowEmbeddedForms();
+    // Gives each data server the page's control whose hash is the server's client link.
+    void ResolveServerLinks(const QList<QObject*>& AServers);
+    // A clickable component gets its clicks enabled and no Ctrl-click event.
+    void AssignClickableEvents(QObject* Comp);
+    void InitRegOptions(const QList<QObject*>&) {}
+
 protected:
     void ApplyTokens();
     void OnCreateComponent(QObject* Sender);
     void OnRegisterEvent(QObject* Control);
-    void ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens);
     void LoadPropEquations();
     QObject* ComponentByHash(int Hash);
     void ExecuteAllCodes() {}
@@ -123,6 +135,41 @@ private:
     bool fTokensReady = false;
     bool fEqnsReady = false;
 };
+
+// A frame filled from form-text lines its caller supplies. Its manager binds the controls to the
+// record it was created with; the holder is lent, never cleared or freed by the frame.
+class TRegFrame : public TFrame, public ICompListHolder, public IRegControlOwner
+{
+    Q_OBJECT
+    Q_INTERFACES(ICompListHolder IRegControlOwner)
+public:
+    TRegFrame(QObject* AOwner, TCompListHolder* ACompList, const TDataSizeRec& DataSizeRec);
+    ~TRegFrame() override;
+
+    // ICompListHolder
+    bool PutCompAndHash(int Hash, QObject* Comp) override;
+    bool GetCompByHash(int Hash, QObject*& Comp) override;
+    void ClearCompList() override {}
+    // IRegControlOwner
+    TNotifyEvent CreateCompEvent() override;
+
+    // Saves the changes, then loads every control again for the template record, with change
+    // tracking off meanwhile.
+    void AcceptTemplateRec(const TTemplateRec& TemplateRec);
+    TRegCtlManager* CtlManager() const { return fCtlManager; }
+
+private:
+    void OnCreateComponent(QObject* Sender);
+    TRegCtlManager* fCtlManager = nullptr;
+    TCompListHolder* fCompList = nullptr;
+};
+
+// Puts AControl into AParent, filling its client area.
+void DisplayControlInsideWinControl(TWinControl* AParent, TControl* AControl);
+// A TRegFrame named "RegForm" inside AParent with the components of List, registered and tracking
+// changes. Tokens are not applied.
+TRegFrame* ShowRegFrameInsideParent(TWinControl* AParent, TCompListHolder* ACompList, TStrings* List,
+                                    const QString& Tokens, const TDataSizeRec& DataSizeRec);
 
 // The page tokens (before the first "@", trimmed; the whole text without one) and the parameter text.
 void SplitTokenText(const QString& TokenStr, QString& Tokens, QString& Params);
@@ -200,7 +247,7 @@ public:
     void AssignShowEvents(QObject* Sender) { ApplyShowEvents(Sender); }
     void AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc);
     void ShowDesignForm(const QString& Key, const QString& Tokens);
-    void ShowEmbeddedForm(TObject* Sender, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* Sender, const QString& Key, const QString& Tokens);
     void ShowNestedControls(TWinControl*, const QString&) {}
     void NestedFormEvent(QObject*) {}
     void AddOptionEvent(QObject*) {}

@@ -154,3 +154,57 @@ public:
     int ItemHeight = 0;
     int ItemCount = 0;
 };
+
+// An embedded page panel that counts the first shows forced on it.
+class TEmbedProbe : public TWinControl, public IEmbeddedShowAware
+{
+    Q_OBJECT
+    Q_INTERFACES(IEmbeddedShowAware)
+public:
+    explicit TEmbedProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    void SetOneTarget(bool) override {}
+    void SetFirstShowEvent(const TObjKeyValueEvent&) override {}
+    void SetEmbedControl(TControl*) override {}
+    TControl* GetEmbedControl() override { return nullptr; }
+    void ForceFirstShow() override { ++FirstShows; }
+    TObjIntEvent GetChangeEvent() override { return {}; }
+    void SetChangeEvent(const TObjIntEvent&) override {}
+    int FirstShows = 0;
+};
+
+// A clickable control that remembers what it was given.
+class TClickProbe : public TWinControl, public IClickable
+{
+    Q_OBJECT
+    Q_INTERFACES(IClickable)
+public:
+    explicit TClickProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    void SetDisableClicks(bool Value) override { DisableClicks = Value; }
+    void SetCtrlClickEvent(const TNotifyEvent& Event) override { CtrlClick = Event; }
+    void HandleMouseClick(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+    bool DisableClicks = true;
+    TNotifyEvent CtrlClick;
+};
+
+// A data server that records the client it is given.
+class TServerProbe : public TWinControl, public IServerSide
+{
+    Q_OBJECT
+    Q_INTERFACES(IServerSide)
+public:
+    explicit TServerProbe(QObject* owner = nullptr) : TWinControl(owner) {}
+    void SetClient(TControl* Client, int ClientLink, int ClientKey) override
+    {
+        this->Client = Client;
+        Link = ClientLink;
+        Key = ClientKey;
+    }
+    TControl* GetClient() override { return Client; }
+    bool IsLinkActive() override { return Client != nullptr; }
+    int GetClientLink() override { return ClientLinkHash; }
+    TNotifyEvent GetRemoveLinkEvent() override { return {}; }
+    void ActivateClient(int, int) override {}
+    int ClientLinkHash = 0;
+    TControl* Client = nullptr;
+    int Link = 0, Key = 0;
+};

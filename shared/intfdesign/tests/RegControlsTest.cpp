@@ -10,8 +10,8 @@
 #include "uRegCheck.h"
 #include "uRegVars.h"
 
-#include "PageStandIn.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 TEST(RegControls, ClassesByItemTypeOrRegisteredName)
@@ -43,10 +43,26 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
 }
 
+namespace RegControlsTest_impl {
+
+// The page, remembering the components announced to it without a hash.
+class TAnnouncePage : public TRegForm
+{
+public:
+    bool PutCompAndHash(int Hash, QObject* Comp) override
+    {
+        if (Hash == 0) Unhashed.append(Comp);
+        return TRegForm::PutCompAndHash(Hash, Comp);
+    }
+    QList<QPointer<QObject>> Unhashed;
+};
+
+} // namespace RegControlsTest_impl
+
 TEST(RegControls, CreatedControlsAreNamedAndAnnounced)
 {
     RegisterControls();
-    TStandInPage page;
+    RegControlsTest_impl::TAnnouncePage page;
     TControl* a = CreateRegControl(&page, &page, "num", false);
     TControl* b = CreateRegControl(&page, &page, "num", false);
     ASSERT_NE(a, nullptr);

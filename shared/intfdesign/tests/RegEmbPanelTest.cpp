@@ -38,10 +38,10 @@ struct TBuildingHost
 
     TObjKeyValueEvent Event()
     {
-        return [this](TObject* Sender, const QString& Key, const QString& Tokens) {
+        return [this](QObject* Sender, const QString& Key, const QString& Tokens) {
             ++Builds;
             Keys << Key;
-            auto* panel = dynamic_cast<TRegEmbPnl*>(Sender);
+            auto* panel = qobject_cast<TRegEmbPnl*>(Sender);
             auto* page = new TBuiltPage(panel);
             page->SetParent(panel);
             panel->SetEmbedControl(page);

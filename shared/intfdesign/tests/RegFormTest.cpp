@@ -18,7 +18,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -433,4 +437,141 @@ TEST(RegFormWindow, FitsThePageAListShowsAndRefitsWhenItChangesPages)
     const QSize before(w.ClientWidth(), w.ClientHeight());
     w.AdjustSize(nullptr);
     EXPECT_EQ(QSize(w.ClientWidth(), w.ClientHeight()), before) << "no single page: nothing to fit";
+}
+
+TEST_F(RegFormPage, EmbedsServerLinksAndClickablesOfABuiltPage)
+{
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    auto* embed = new TEmbedProbe(page);
+    page->AEmbeds = {embed, new TLabel(page)};
+    page->ShowEmbeddedForms();
+    EXPECT_EQ(embed->FirstShows, 1);
+
+    auto* edit = qobject_cast<TControl*>(FindOwnedComponent(page, "edtName"));
+    ASSERT_NE(edit, nullptr);
+    TServerProbe server, unknown;
+    server.ClientLinkHash = 0x22;
+    unknown.ClientLinkHash = 0x99;
+    page->ResolveServerLinks({&server, edit, &unknown});
+    EXPECT_EQ(server.Client, edit) << "the control whose hash is the client link";
+    EXPECT_EQ(server.Link, 0x22);
+    EXPECT_EQ(server.Key, 1);
+    EXPECT_EQ(unknown.Client, nullptr);
+
+    TClickProbe click;
+    click.CtrlClick = TNotifyEvent([](QObject*) {});
+    page->AssignClickableEvents(&click);
+    EXPECT_FALSE(click.DisableClicks);
+    EXPECT_FALSE(click.CtrlClick.Assigned());
+}
+
+TEST_F(RegFormPage, FrameFromSuppliedLinesBindsAndReloadsForATemplate)
+{
+    TWinControl parent;
+    TStringList children;
+    children.SetText("  object chkRun: TRegCheck\n"
+                     "    LinkID = '$00000021'\n"
+                     "    Template = 'MapSetingsB_UST\\Flags'\n"
+                     "    DataOffset = 10\n"
+                     "    DataSize = 1\n"
+                     "    BitIndex = 3\n"
+                     "  end\n");
+    TRegFrame* frame = ShowRegFrameInsideParent(&parent, &holder, &children, "Stg=2", rec);
+    EXPECT_EQ(frame->Name(), "RegForm");
+    EXPECT_EQ(frame->Parent(), &parent);
+    EXPECT_EQ(frame->Align(), alClient);
+    EXPECT_EQ(frame->CtlManager()->RegListCount(), 1);
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+    auto* chk = frame->findChild<TRegCheck*>("chkRun");
+    ASSERT_NE(chk, nullptr);
+    EXPECT_TRUE(chk->CheckBox()->isChecked());
+    QObject* found = nullptr;
+    EXPECT_TRUE(holder.TryGetValue(0x21, found) && found == chk) << "registered in the lent holder";
+
+    buf[10] = 0x00;
+    frame->AcceptTemplateRec(TTemplateRec());
+    EXPECT_FALSE(chk->CheckBox()->isChecked()) << "reloaded";
+    EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+}
+
+TEST_F(RegFormPage, NestedPageWithUnsavedChangesDiesInEitherOrder)
+{
+    using RegFormTest_impl::MouseClick;
+    const std::vector<std::uint8_t> image = buf;
+    enum TOrder
+    {
+        NestedFirst,
+        OuterOnly,
+        ListenerFirst
+    };
+    for (const TOrder order : {NestedFirst, OuterOnly, ListenerFirst}) {
+        buf = image;
+        auto parent = std::make_unique<TWinControl>();
+        TRegForm* outer = CreateRegFormFast(parent.get(), "FormKey=Demo", "", &holder, rec, {});
+        auto* panel = new TWinControl(outer);
+        panel->SetParent(outer);
+        outer->GetEmbedShowEvent()(panel, "FormKey=Demo", "");
+        QPointer<TRegForm> nested = panel->findChild<TRegForm*>();
+        ASSERT_NE(nested, nullptr);
+        auto listener = std::make_unique<QObject>();
+        QList<int> heard;
+        outer->SetRestoreEvent([&heard](QObject*, int o) { heard << o; }, listener.get());
+        MouseClick(qobject_cast<TRegCheck*>(FindOwnedComponent(nested, "chkRun"))->CheckBox());
+        EXPECT_EQ(heard, QList<int>{0}) << order << ": the nested change reaches the outer listener";
+        EXPECT_EQ(buf[10], 0x08) << order;
+
+        if (order == NestedFirst) {
+            delete nested.data();
+            EXPECT_EQ(buf[10], 0x00) << "the nested page saves its change";
+            EXPECT_TRUE(heard.contains(1)) << "and reports it to the live listener";
+        }
+        if (order == ListenerFirst) listener.reset();
+        const QList<int> before = heard;
+        parent.reset();
+        EXPECT_EQ(buf[10], 0x00) << order << ": the change is saved whichever page goes first";
+        if (order == ListenerFirst)
+            EXPECT_EQ(heard, before) << "a listener that is gone hears nothing";
+        else
+            EXPECT_TRUE(heard.contains(1)) << order;
+    }
+}
+
+TEST_F(RegFormPage, DfmListEntryShowsThePagesOwnText)
+{
+    for (const bool inWindow : {true, false}) {
+        TForm window;
+        TWinControl bare;
+        TWinControl* parent = inWindow ? static_cast<TWinControl*>(&window) : &bare;
+        TRegForm* page = CreateRegFormFast(parent, "FormKey=Demo", "", &holder, rec, {});
+        page->SetCaption("Demo page");
+        auto* sibling = new TLabel(parent);
+        sibling->SetName("lblOutside");
+        sibling->SetParent(parent);
+        QAction* entry = nullptr;
+        for (QAction* a : page->actions())
+            if (a->text() == "DFM List") entry = a;
+        ASSERT_NE(entry, nullptr);
+
+        QString caption, text;
+        int tries = 0;
+        std::function<void()> closeViewer = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) {
+                if (++tries < 100) QTimer::singleShot(10, closeViewer);
+                return;
+            }
+            caption = w->windowTitle();
+            if (auto* f = qobject_cast<TForm*>(w)) caption = f->Caption();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) caption = "error: " + m->text();
+            if (auto* memo = w->findChild<QPlainTextEdit*>()) text = memo->toPlainText();
+            w->close();
+        };
+        QTimer::singleShot(0, closeViewer);
+        entry->trigger();
+        EXPECT_EQ(caption.toStdString(), "DFM List: Demo page") << inWindow;
+        EXPECT_TRUE(text.contains("object chkRun: TRegCheck")) << text.toStdString();
+        EXPECT_TRUE(text.contains("object edtName: TRegEdit"));
+        EXPECT_FALSE(text.contains("lblOutside")) << "only the page's own text";
+    }
 }
