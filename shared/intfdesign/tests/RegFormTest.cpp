@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QAction>
 #include <QTimer>
@@ -643,4 +644,32 @@ TEST_F(RegFormPage, ScaleFactorNeverSetCountsAsOneAndTallWindowsStayOnScreen)
     w.SetBounds(0, 20, 300, 100);
     w.AdjustPosition();
     EXPECT_EQ(w.Top(), 20) << "a window that fits stays";
+}
+
+TEST_F(RegFormPage, ASaveThatRaisesIsShownAndTheWindowStaysOpen)
+{
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDOK, IDYES});
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        TRegSmpForm* w = RegFormTest_impl::ModalWindow();
+        if (!w) return;
+        auto* page = w->findChild<TRegForm*>();
+        auto* probe = new TMgrProbe(page);
+        probe->fTemplate = "MapSetingsB_UST\\Probe";
+        probe->fOffset = 40;
+        page->CtlManager()->UpdateControl(probe, 200, 0);
+        probe->OnSave = [] { throw Exception("cannot save"); };
+        probe->Edit(5);
+        w->btnSave->PushButton()->click(); // the user's click
+        stayedOpen = w->isVisible();
+        probe->OnSave = nullptr;
+        w->Close(); // asks, Yes cancels
+    });
+    int n = -1;
+    ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, true);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_GE(boxes.Requests().size(), 1u);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains("cannot save")) << boxes.Requests()[0].Text.toStdString();
+    EXPECT_EQ(buf[40], 0) << "nothing written";
 }
