@@ -215,6 +215,7 @@ bool TfrmComModuleSettings::Init()
     RegisterObjTypes();
     fCPTypes->Clear();
     fCPTypes->ImportFromStrWithTabs(fDM->GetDezUdivuTypesStr(), true);
+    fTypeList = fCPTypes->FindItemList(QStringLiteral("Types"), true);
     fCPObjects->Clear();
     fCPObjects->ImportFromStrWithTabs(fDM->GetDezUdivuObjectsStr(), true);
     fDM->SetCtlLabelDic(&fCtlLabelDic);
