@@ -1,6 +1,7 @@
 #include "uComModuleSettings.h"
 
 #include "ComCtrls.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "FileDialogs.h"
 #include "Graphics.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <limits>
 
@@ -202,7 +204,22 @@ void TfrmComModuleSettings::AcceptParams(const TComModuleDlgParams& Params)
     for (const QString& key : Params.HiddenEthKeys.split(u',', Qt::SkipEmptyParts))
         if (!key.trimmed().isEmpty()) fHiddenEthKeys << key.trimmed();
     if (fDBFileFolder.isEmpty()) fDBFileFolder = QCoreApplication::applicationDirPath() + u'/';
-    if (Init()) LoadHardwareInfo(TNotifyEvent([this](QObject* Sender) { CreateAndInitControls(Sender); }));
+    if (!Init()) return;
+    // A host that answers at once hands build errors to our caller; a later answer comes from the
+    // event loop, where they must not arrive.
+    fInAcceptParams = true;
+    QPointer<TfrmComModuleSettings> self(this);
+    try {
+        LoadHardwareInfo(TNotifyEvent([self](QObject* Sender) {
+            if (!self) return;
+            if (self->fInAcceptParams) self->CreateAndInitControls(Sender);
+            else Guarded([&] { self->CreateAndInitControls(Sender); });
+        }));
+    } catch (...) {
+        fInAcceptParams = false;
+        throw;
+    }
+    fInAcceptParams = false;
 }
 
 bool TfrmComModuleSettings::Init()

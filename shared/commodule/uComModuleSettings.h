@@ -178,6 +178,8 @@ public:
     bool SkipEthKeys() const { return IsEthKeyHidden(QStringLiteral("Eth")); }
     bool IsEthKeyHidden(const QString& Key) const;
     bool IsOneEthKeyHidden(const QString& Keys) const;
+    bool AreExtraControlsHidden() const { return IsEthKeyHidden(fIsDNP3 ? QStringLiteral("Dnp") : QStringLiteral("Eth")); }
+    bool IsExtraConfigHidden() const { return IsEthKeyHidden(QStringLiteral("Cfg")); }
 
     // --- device settings storage ---
     QString GetDevStorageStr(const QString& SectionKey) const;
@@ -321,4 +323,5 @@ private:
     bool fIsReady = false;
     bool fAllDataLoaded = false;
     bool fTrackChanges = false;
+    bool fInAcceptParams = false; // a completion arriving now is the host's synchronous answer
 };

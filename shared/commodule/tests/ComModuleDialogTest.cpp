@@ -1,5 +1,7 @@
 #include "ComCtrls.h"
 #include "ComModuleDialogSupport.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -272,4 +274,41 @@ TEST(ComModuleDialog, DeviceSettingsHideNamesAndShowTabs)
     sheet->SetTabVisible(false);
     dlg2.ShowHideTabSheets();
     EXPECT_TRUE(sheet->TabVisible());
+}
+
+// Build errors reach the caller of AcceptParams when the host answers at once, and the application's
+// handler when the answer comes later from the event loop.
+TEST(ComModuleDialog, BuildErrorsFollowTheHostsAnswer)
+{
+    TDialogEnv env;
+    {
+        TFDConnection db;
+        db.Params().Add(QStringLiteral("Database=") + env.DbPath);
+        db.Params().Add(QStringLiteral("OpenMode=ReadWrite"));
+        db.Open();
+        db.ExecSQL(QStringLiteral("UPDATE BinData SET Value = :v WHERE Section = 'Module' AND Key = 'Objects'"),
+                   {QStringLiteral("Objects\n\tpnlBad\n\t\tType = NoSuchType\n\t\tParent = #pnlControls\n")});
+    }
+    TSyncHost board{StandardImage()};
+    TfrmComModuleSettings now;
+    EXPECT_THROW(now.AcceptParams(env.Params(&board)), Exception);
+
+    TNotifyEvent pending;
+    TComModuleDlgParams p = env.Params();
+    QBuffer* stream = nullptr;
+    p.MemDataFunc = [&](QIODevice* s, int, int, int, const TNotifyEvent& done) {
+        stream = qobject_cast<QBuffer*>(s);
+        pending = done;
+        return 0;
+    };
+    TfrmComModuleSettings later;
+    later.AcceptParams(p);
+    ASSERT_TRUE(pending.Assigned());
+    QStringList handled;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { handled << e.Message(); });
+    stream->buffer() = StandardImage();
+    pending(nullptr);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(handled, QStringList{QStringLiteral("Type List not found in DB: NoSuchType")});
 }
