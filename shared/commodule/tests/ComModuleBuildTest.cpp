@@ -129,6 +129,22 @@ TEST_F(DescBuild, ValueKindsFollowTheCallAndExtra)
     EXPECT_EQ(Find("tsNowhere"), nullptr);
 }
 
+TEST_F(DescBuild, DesignPropertiesReferToObjects)
+{
+    Build(QStringLiteral("pnlTarget\n\tType = TPanel(1)\n\tProperties\n\t\tLeft = 30\n"
+                         "pnlSized\n\tType = TPanel(1)\n\tProperties\n\t\tLeft = 12\n"
+                         "\t\tWidth = @Parent.ClientWidth - 20\n\t\tTop = @Screen.Height - @Screen.Height + 7\n"
+                         "\t\tTag = @Self.Left * 2\n\t\tHeight = '41'\n"
+                         "bxLinked\n\tType = TBitCheckBox\n\tProperties\n\t\tControlProp = #pnlTarget\n"));
+    auto* sized = Find("pnlSized");
+    ASSERT_NE(sized, nullptr);
+    EXPECT_EQ(sized->Width(), host->ClientWidth() - 20);
+    EXPECT_EQ(sized->Top(), 7);
+    EXPECT_EQ(sized->Tag(), 24);
+    EXPECT_EQ(sized->Height(), 41);
+    EXPECT_EQ(Find<TBitCheckBox>("bxLinked")->ControlProp(), Find("pnlTarget"));
+}
+
 TEST_F(DescBuild, CyclesMakeInstances)
 {
     struct TCase
