@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "FileDialogs.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
@@ -10,7 +11,11 @@
 #include "uMacAddress.h"
 #include "uSimpleCheckList.h"
 
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace ComModuleDialogSupport;
@@ -311,4 +316,36 @@ TEST(ComModuleDialog, BuildErrorsFollowTheHostsAnswer)
     pending(nullptr);
     SetApplicationExceptionHandler(previous);
     EXPECT_EQ(handled, QStringList{QStringLiteral("Type List not found in DB: NoSuchType")});
+}
+
+// The window before anything is built, and its extended mode.
+TEST(ComModuleDialog, WindowAndExtendedMode)
+{
+    TfrmComModuleSettings dlg;
+    EXPECT_EQ(dlg.Text(), QStringLiteral("DEZ-Udivu Settings"));
+    const std::pair<TButton*, const char*> buttons[] = {
+        {dlg.btnLoadFromFile, "Load From..."}, {dlg.btnSaveToFile, "Save To..."}, {dlg.btnSave, "Save"},
+        {dlg.btnReadFromDev, "Read From Dev"}, {dlg.btnClose, "Close"}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->Text(), QString::fromLatin1(caption));
+        EXPECT_EQ(button->Parent(), dlg.pnlButtons);
+    }
+    EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
+    ASSERT_EQ(dlg.sbStatus->Panels()->Count(), 3);
+    EXPECT_EQ(dlg.sbStatus->Panel(0)->Width(), 200);
+    EXPECT_EQ(dlg.sbStatus->Panel(1)->Width(), 400);
+    EXPECT_EQ(dlg.sbStatus->Panel(2)->Width(), 50);
+    EXPECT_EQ(dlg.dlgOpen->DefaultExt(), QStringLiteral("cset"));
+    EXPECT_EQ(dlg.dlgSave->Filter(),
+              QStringLiteral("Text com files (*.cset)|*.cset|Binary COM files (*.cmpt)|*.cmpt"));
+    EXPECT_EQ(dlg.actExtMode->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F10")));
+
+    EXPECT_FALSE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.actShowParentName->isVisible());
+    dlg.actExtMode->trigger();
+    EXPECT_TRUE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.lbl_CRC_Byte->Visible());
+    EXPECT_TRUE(dlg.actShowParentName->isVisible());
+    EXPECT_TRUE(dlg.actSaveCtlData->isVisible());
+    EXPECT_EQ(dlg.btnExtCmds->menu()->actions().size(), 2);
 }
