@@ -66,7 +66,6 @@ QString TfrmComModuleSettings::GetPropName(const QObject* Control)
 {
     using namespace uComModuleSettings_Binding_impl;
     if (qobject_cast<const TComboBox*>(Control)) return QStringLiteral("ItemIndex");
-    if (qobject_cast<const TAdvSpinEdit*>(Control)) return QStringLiteral("FloatValue");
     if (IsSpinEdit(Control)) return QStringLiteral("Value");
     if (qobject_cast<const THexEdit*>(Control)) return QStringLiteral("IntValue");
     if (qobject_cast<const TCustomEdit*>(Control)) return QStringLiteral("Text");

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "QueryList.h"
+#include "AdvSpin.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "uCheckBoxes.h"
@@ -49,6 +50,7 @@ protected:
                                         "\tTSpinEdit\n\t\tType = TSpinEdit\n\t\tLabel\n\t\t\tType = TLabel\n"
                                         "\t\tCheckBox\n\t\t\tType = TCheckBox\n"
                                         "\tTCheckBox\n\t\tType = TCheckBox\n"
+                                        "\tTAdvSpinEdit\n\t\tType = TAdvSpinEdit\n"
                                         "\tAt\n\t\tType = TSpinEdit\n\t\tBase\n\t\t\tOffset = $P[0]\n\t\t\tSize = 2\n"
                                         ),
                                     true);
@@ -197,6 +199,7 @@ TEST_F(DescBuild, BitBoxesOfOneByteListTheirBits)
 TEST_F(DescBuild, RecordsOutsideTheImageTransferNothing)
 {
     Build(QStringLiteral("seFar\n\tType = At(200)\n\tMapNameValue = ETH_Port\n"
+                         "seFloat\n\tType = TAdvSpinEdit\n\tMapNameValue = COM_1RS485_TimeOut\n"
                          "seNear\n\tType = At(52)\n\tMapNameValue = ETH_Port\n"
                          "seEdge\n\tType = At(79)\n"));
     auto* far = Find<TSpinEdit>("seFar");
@@ -208,10 +211,16 @@ TEST_F(DescBuild, RecordsOutsideTheImageTransferNothing)
     dlg.ReadDataFromStream();
     EXPECT_EQ(far->Value(), 77);
     EXPECT_EQ(near->Value(), 2404);
+    // The float spin edit is a spin edit too: limits from the address map, value clamped to them.
+    auto* floatSpin = Find<TAdvSpinEdit>("seFloat");
+    ASSERT_NE(floatSpin, nullptr);
+    EXPECT_EQ(floatSpin->MaxFloatValue(), 5000);
+    EXPECT_EQ(floatSpin->Value(), 10);
     Find<TSpinEdit>("seEdge")->SetValue(1);
-    const QByteArray before = dlg.MemImage();
+    QByteArray expected = dlg.MemImage();
+    expected[20] = 10; // the float spin's clamped value; nothing at 79 or 200
     dlg.WriteDataToStream(false);
-    EXPECT_EQ(dlg.MemImage(), before);
+    EXPECT_EQ(dlg.MemImage(), expected);
 }
 
 // Values the controls cannot show are shown as the nearest they can, and stored so.
