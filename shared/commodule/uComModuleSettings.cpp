@@ -71,7 +71,8 @@ TfrmComModuleSettings::TfrmComModuleSettings(QObject* AOwner)
 
 TfrmComModuleSettings::~TfrmComModuleSettings()
 {
-    // Built controls die with the form; the tables keyed by them must not outlive the look-ups.
+    // Built controls die with the form, before the tables their handlers use.
+    fDestroying = true;
     DestroyComponents();
 }
 

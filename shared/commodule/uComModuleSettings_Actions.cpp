@@ -152,6 +152,7 @@ void TfrmComModuleSettings::AddControlEvent(QObject* Control, const QString& Eve
 
 void TfrmComModuleSettings::OnCustomControlEvent(QObject* Sender, const QString& EventName)
 {
+    if (fDestroying) return;
     const QString key = GetObjPropString(Sender, QStringLiteral("Name")) + u'@' + EventName;
     const auto it = fCtlEventsDic.constFind(key);
     if (it != fCtlEventsDic.constEnd())
@@ -215,6 +216,12 @@ void TfrmComModuleSettings::ExecuteAllActions()
     }
 }
 
+void TfrmComModuleSettings::ExecuteAllActions(QObject* Control)
+{
+    const auto it = fCtlEventsDic.constFind(GetObjPropString(Control, QStringLiteral("Name")) + QStringLiteral("@OnChange"));
+    if (it != fCtlEventsDic.constEnd()) ExecuteActions(Control, static_cast<TQueryList*>(it->List), it->Param);
+}
+
 void TfrmComModuleSettings::ExecuteAllEvents()
 {
     for (auto it = fNotifyObjs.constBegin(); it != fNotifyObjs.constEnd(); ++it)
@@ -234,6 +241,7 @@ void TfrmComModuleSettings::SetCustomControlEvent(QObject* Control)
 
 void TfrmComModuleSettings::SetCheckBoxCaption(QObject* Sender)
 {
+    if (fDestroying) return;
     auto* box = qobject_cast<TCheckBox*>(Sender);
     TStrings* captions = fDM->OnOffList();
     if (box && captions && captions->Count() >= 2) box->SetText(captions->Strings(box->Checked() ? 1 : 0));

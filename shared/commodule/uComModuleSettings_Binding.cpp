@@ -114,9 +114,8 @@ void TfrmComModuleSettings::ReadPropValues(QObject* Control, TQueryList* Entry, 
     const QStringList params = Params.isEmpty() ? GetLastParams(1) : Params;
     if (GetObjPropString(Control, QStringLiteral("Name")).isEmpty())
         throw Exception(QStringLiteral("Error: Empty Control.Name for MapNameParams: %1").arg(MapNameParams));
-    const QString raw = Entry->GetValueByKey(QStringLiteral("MapNameValue"), QString());
-    const QString mapName = (Params.isEmpty() ? ReplaceSpecialChars(raw, 1)
-                                              : ReplaceParams(Params, QString(), raw, nullptr, nullptr))
+    const QString mapName = (Params.isEmpty() ? GetValueByKeyFromStack(Entry, QStringLiteral("MapNameValue"))
+                                              : GetValueByKeyWithParams(Entry, QStringLiteral("MapNameValue"), Params))
                                 .trimmed();
     if (mapName.isEmpty()) return;
     int at = -1;
