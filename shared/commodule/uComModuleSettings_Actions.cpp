@@ -68,8 +68,14 @@ bool TfrmComModuleSettings::EstimateCondition(const QString& Line, const QString
     if (items.size() != 3) return Default;
     for (QString& item : items)
         item = item.trimmed();
-    const QString arg = ReplaceParams(Params, QString(), items[0], nullptr, nullptr);
-    const QString value = ReplaceParams(Params, QString(), items[2], nullptr, nullptr);
+    QString arg, value;
+    try {
+        arg = ReplaceParams(Params, QString(), items[0], nullptr, nullptr);
+        value = ReplaceParams(Params, QString(), items[2], nullptr, nullptr);
+    } catch (const Exception&) {
+        // A condition naming a parameter the object does not have is malformed, not an error.
+        return Default;
+    }
     TCompareType op;
     if (!OperatorOf(items[1], op)) return Default;
     return CompareValues(arg, op, value);

@@ -157,11 +157,12 @@ TEST_F(DescLanguage, Conditions)
     const TCase lines[] = {
         {"3.LE.3", false}, {"2.LE.3", true},     {"10.GT.9", true},  {"abc.GT.abd", false},
         {"$I.EQ.3", true}, {"$C.NE.C", false},   {"$10.EQ.16", true}, {"1.5.EQ.1", false},
-        {"3.eq.3", false}, {"", false},
+        {"3.eq.3", false}, {"", false},          {"$P[9].EQ.1", false},
     };
     for (const TCase& c : lines)
         EXPECT_EQ(dlg.EstimateCondition(c.Line, top, false), c.Expected) << c.Line.toStdString();
     EXPECT_TRUE(dlg.EstimateCondition(QStringLiteral("1.5.EQ.1"), top, true)); // the default
+    EXPECT_TRUE(dlg.EstimateCondition(QStringLiteral("$P[9].EQ.1"), top, true));
 
     const auto entry = [](const QString& text) {
         auto list = std::make_unique<TQueryList>();
@@ -169,8 +170,11 @@ TEST_F(DescLanguage, Conditions)
         return list;
     };
     // An AND list stops at its first false line; an OR list at its first true one.
-    EXPECT_TRUE(dlg.DisableCreation(entry("@JoinLogic = AND\n@DoCreate\n\t1.EQ.1\n\t1.EQ.2\n\t$P[9].EQ.1\n").get()));
-    EXPECT_FALSE(dlg.DisableCreation(entry("@DoCreate\n\t1.EQ.2\n\t1.EQ.1\n\t$P[9].EQ.1\n").get()));
+    EXPECT_TRUE(dlg.DisableCreation(entry("@JoinLogic = AND\n@DoCreate\n\t1.EQ.1\n\t1.EQ.2\n\t3.EQ.3\n").get()));
+    EXPECT_FALSE(dlg.DisableCreation(entry("@JoinLogic = AND\n@DoCreate\n\t1.EQ.1\n\t2.EQ.2\n").get()));
+    EXPECT_FALSE(dlg.DisableCreation(entry("@DoCreate\n\t1.EQ.2\n\t1.EQ.1\n\t2.EQ.3\n").get()));
+    EXPECT_TRUE(dlg.DisableCreation(entry("@JoinLogic = and\n@DoCreate\n\t1.EQ.2\n").get())); // OR
+    EXPECT_FALSE(dlg.DisableCreation(entry("@JoinLogic = and\n@DoCreate\n\t1.EQ.2\n\t1.EQ.1\n").get()));
     EXPECT_TRUE(dlg.DisableCreation(entry("@DoCreate\n\t1.EQ.1\n@NotCreate\n\t2.EQ.2\n").get()));
     EXPECT_FALSE(dlg.DisableCreation(entry("@NotCreate\n\t2.EQ.3\n").get()));
     EXPECT_FALSE(dlg.DisableCreation(entry("Type = TPanel\n").get()));
