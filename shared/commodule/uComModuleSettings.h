@@ -212,8 +212,6 @@ public:
     QAction* actSaveCtlData = nullptr;
     QAction* actShowParentName = nullptr;
     QAction* actExtMode = nullptr;
-    QAction* mnuSaveCtlData = nullptr;
-    QAction* mnuShowParentName = nullptr;
     TOpenDialog* dlgOpen = nullptr;
     TSaveDialog* dlgSave = nullptr;
 
