@@ -6,7 +6,6 @@
 // a list, the change and restore counts, the restore and the reload requests. In the page designer it
 // shows a picture of the target page with a red cross instead.
 
-#include "TObject.h"
 #include "uBaseTypes.h"
 #include "uDataTypes.h"
 #include "uImagePanel.h"
@@ -20,9 +19,7 @@
 class TControl;
 class TWinControl;
 
-// Also a TObject: the host's first-show event names the panel it builds into as a TObject.
 class TRegEmbPnl : public TImagePanel,
-                   public TObject,
                    public TRegSenderLink,
                    public ILoadComponents,
                    public IShowProcExposable,

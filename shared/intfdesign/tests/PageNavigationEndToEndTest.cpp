@@ -110,12 +110,14 @@ TEST_F(NavigationPages, StageChosenByMouseIsEditedSavedAndCancelled)
     EXPECT_FALSE(pages->GetPageByIndex(0)->Visible());
     TRegNumber* number = Numbers(pages->GetPageByIndex(2)).value(0);
     ASSERT_NE(number, nullptr);
+    const double shown = number->Value();
     number->SetValue(300);
     EXPECT_EQ(page->NotSavedCount(), 1) << "counted through the panel";
     EXPECT_TRUE(heard.contains(0)) << "the host hears of the change on the outer page";
 
     // Cancel puts the number back and leaves the buffer as it was.
     page->RestoreProc(&host, -1);
+    EXPECT_EQ(number->Value(), shown);
     EXPECT_EQ(host.Settings, image);
     EXPECT_EQ(page->NotSavedCount(), 0);
 

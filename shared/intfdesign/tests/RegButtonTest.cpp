@@ -95,20 +95,26 @@ TEST(RegButton, TokensForAnIndex)
 
 TEST(RegButton, TabIndexFromThePagesRegisterVariables)
 {
+    TWinControl plain;
+    auto* orphan = new TRegButton(&plain);
+    orphan->SetApplyDataType(adTabIndex);
+    EXPECT_EQ(orphan->GetDataIndex(), -1) << "an owner holding no register variables";
+
     TRegForm page;
-    TRegVariables vars;
-    vars.SetTabIndex(4);
-    vars.SetGroupIdx(1);
+    QObject* found = nullptr;
+    ASSERT_TRUE(page.GetCompByHash(-1, found));
+    auto* vars = qobject_cast<TRegVariables*>(found);
+    ASSERT_NE(vars, nullptr);
+    vars->SetTabIndex(4);
+    vars->SetGroupIdx(1);
     auto* button = new TRegButton(&page);
     button->SetParent(&page);
     button->SetApplyDataType(adTabIndex);
     button->AcceptTokens("GRP=0|TAB=0");
     button->SetCaptionMask("G$G-T$T");
-    EXPECT_EQ(button->GetDataIndex(), -1) << "no register variables";
-    page.PutCompAndHash(-1, &vars);
     EXPECT_EQ(button->GetDataIndex(), 260);
     EXPECT_EQ(button->TokenWithParams(), "GRP=1|TAB=4@Caption=G2-T5");
-    vars.SetTabIndex(200);
+    vars->SetTabIndex(200);
     EXPECT_EQ(button->GetDataIndex(), -1) << "positions from 128 are none";
 }
 

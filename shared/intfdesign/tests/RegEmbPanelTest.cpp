@@ -41,7 +41,7 @@ struct TBuildingHost
         return [this](QObject* Sender, const QString& Key, const QString& Tokens) {
             ++Builds;
             Keys << Key;
-            auto* panel = dynamic_cast<TRegEmbPnl*>(Sender);
+            auto* panel = qobject_cast<TRegEmbPnl*>(Sender);
             auto* page = new TBuiltPage(panel);
             page->SetParent(panel);
             panel->SetEmbedControl(page);
