@@ -2,8 +2,8 @@
 
 #include <QIcon>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPainter>
+#include <QPixmap>
 #include <QStyleOptionButton>
 
 #include <algorithm>

@@ -336,8 +336,10 @@ void TToolButton::RaiseGroupSiblings()
         b->fButton->setChecked(false);
         return true;
     };
-    for (int i = self - 1; i >= 0 && raise(bar->Buttons(i)); --i) {}
-    for (int i = self + 1; i < count && raise(bar->Buttons(i)); ++i) {}
+    for (int i = self - 1; i >= 0; --i)
+        if (!raise(bar->Buttons(i))) break;
+    for (int i = self + 1; i < count; ++i)
+        if (!raise(bar->Buttons(i))) break;
 }
 
 void TToolButton::SetStyle(TToolButtonStyle value)
@@ -384,7 +386,8 @@ TToolButton* TToolBar::Buttons(int index) const
 void TToolBar::SetShowCaptions(bool value)
 {
     fShowCaptions = value;
-    for (int i = 0; i < ButtonCount(); ++i) Buttons(i)->SetCaptionShown(value);
+    for (int i = 0; i < ButtonCount(); ++i)
+        Buttons(i)->SetCaptionShown(value);
 }
 
 void TToolBar::SetButtonWidth(int value)

@@ -47,7 +47,8 @@ private:
     static void Limit(QAbstractSpinBox* spin, const TGridEditorRec& rec)
     {
         spin->setReadOnly(!rec.Enabled);
-        if (auto* edit = spin->findChild<QLineEdit*>(); edit && rec.MaxLength > 0) edit->setMaxLength(rec.MaxLength);
+        if (auto* edit = spin->findChild<QLineEdit*>(); edit && rec.MaxLength > 0)
+            edit->setMaxLength(rec.MaxLength);
     }
 
     TStringGrid* fGrid;

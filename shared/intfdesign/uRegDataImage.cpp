@@ -17,7 +17,8 @@ TRegDataImage::TRegDataImage(QObject* AOwner)
     fInfoRec.LinkID = NewLinkID();
     fInfoRec.BitIndex = -1;
     SetBounds(Left(), Top(), 26, 20);
-    SetOnClick(TNotifyEvent(std::function<void(QObject*)>([this](QObject* Sender) { OnChangeEvent(Sender); })));
+    SetOnClick(
+        TNotifyEvent(std::function<void(QObject*)>([this](QObject* Sender) { OnChangeEvent(Sender); })));
 }
 
 TRegDataImage::~TRegDataImage()
@@ -99,7 +100,8 @@ void TRegDataImage::OnChangeEvent(QObject*)
 
 void TRegDataImage::SetImageTree(QObject* Tree)
 {
-    if (auto* expose = qobject_cast<IExposeImageListEx*>(Tree)) fImageList = expose->GetImageListByName(fStartName);
+    if (auto* expose = qobject_cast<IExposeImageListEx*>(Tree))
+        fImageList = expose->GetImageListByName(fStartName);
 }
 
 bool TRegDataImage::AcceptSelectionRec(const TSelectionRec& Rec)

@@ -32,7 +32,8 @@ void SplitKeyLine(const QString& Line, QString& Key, QString& Props)
 int FieldWidth(int Count)
 {
     int w = 0;
-    for (unsigned v = unsigned(std::max(Count, 0)) >> 1; v != 0; v >>= 1) ++w;
+    for (unsigned v = unsigned(std::max(Count, 0)) >> 1; v != 0; v >>= 1)
+        ++w;
     return w;
 }
 
@@ -118,7 +119,8 @@ void TRegImgList::RefreshImage()
 void TRegImgList::SetImageIndex(int Value)
 {
     if (!fActive || Value == fImageIndex) return;
-    while (fImageKeys->Count() < Value + 1) fImageKeys->Add(QString());
+    while (fImageKeys->Count() < Value + 1)
+        fImageKeys->Add(QString());
     fImageIndex = Value;
     UpdateImage();
 }
@@ -138,7 +140,8 @@ void TRegImgList::UpdateImage()
 void TRegImgList::ClearImageList()
 {
     if (!fActive) return;
-    for (int i = 0; i < fImageKeys->Count(); ++i) fImageKeys->Put(i, QString());
+    for (int i = 0; i < fImageKeys->Count(); ++i)
+        fImageKeys->Put(i, QString());
     SetImageIndex(-1);
 }
 
@@ -269,7 +272,8 @@ void TRegImgList::SetCtrlKeys(TStrings* List)
 {
     if (!List) return;
     fCtrlKeys->Assign(*List);
-    for (int i = 0; i < fCtrlKeys->Count(); ++i) PutLineObject(fCtrlKeys.get(), i, List->QObjects(i));
+    for (int i = 0; i < fCtrlKeys->Count(); ++i)
+        PutLineObject(fCtrlKeys.get(), i, List->QObjects(i));
 }
 
 void TRegImgList::SetImageKeys(TStrings* List)
@@ -442,7 +446,8 @@ void TRegImgList::GetSetData(TOptionKeyRec& Rec, bool DoRead)
         if (!list) return;
         if (Rec.Option <= 2) {
             if (DoRead)
-                for (int i = 0; i < fImageKeys->Count(); ++i) list->Add(part(fImageKeys->Strings(i)));
+                for (int i = 0; i < fImageKeys->Count(); ++i)
+                    list->Add(part(fImageKeys->Strings(i)));
             else
                 fImageKeys->Assign(*list);
             return;
@@ -453,7 +458,8 @@ void TRegImgList::GetSetData(TOptionKeyRec& Rec, bool DoRead)
             return;
         }
         own->Assign(*list);
-        for (int i = 0; i < own->Count(); ++i) PutLineObject(own, i, list->QObjects(i));
+        for (int i = 0; i < own->Count(); ++i)
+            PutLineObject(own, i, list->QObjects(i));
         return;
     }
     const int index = Rec.Key == -1 ? JoinServerIndex() : Rec.Key;

@@ -40,7 +40,9 @@ void TRegNumRecList::AssignEvents(TStringGrid* Grid)
     if (!grd) return;
     FFixedRows = grd->FixedRows();
     FFixedCols = grd->FixedCols();
-    grd->OnGetEditorType = [this](int Col, int Row, TGridEditorRec& Editor) { OnGetEditorType(Col, Row, Editor); };
+    grd->OnGetEditorType = [this](int Col, int Row, TGridEditorRec& Editor) {
+        OnGetEditorType(Col, Row, Editor);
+    };
 }
 
 void TRegNumRecList::AddRecFast(const QString& Key, const QString& Title, int Count)
@@ -125,7 +127,8 @@ void TRegNumRecList::SetParam(const QString& Text)
 
 void TRegNumRecList::SetParamStr(const QString& Value, QChar Delim)
 {
-    for (const QString& field : Value.split(Delim)) SetParam(field);
+    for (const QString& field : Value.split(Delim))
+        SetParam(field);
 }
 
 QString TRegNumRecList::GetParamValue(const QString& Key) const
@@ -152,14 +155,16 @@ QList<int> TRegNumRecList::GetPathParamValues() const
 {
     QList<int> values;
     if (!grd) return values;
-    for (int row = FFixedRows; row < grd->RowCount(); ++row) values.append(StrToIntDef(NumberCell(row), 1));
+    for (int row = FFixedRows; row < grd->RowCount(); ++row)
+        values.append(StrToIntDef(NumberCell(row), 1));
     return values;
 }
 
 QStringList TRegNumRecList::GetPathParamKeys() const
 {
     QStringList keys;
-    for (const TRegNumberRec& r : Recs) keys.append(r.FKey);
+    for (const TRegNumberRec& r : Recs)
+        keys.append(r.FKey);
     return keys;
 }
 

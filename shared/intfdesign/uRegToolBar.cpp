@@ -9,7 +9,8 @@
 
 #include <QVariant>
 
-TRegToolBar::TRegToolBar(QObject* AOwner) : TToolBar(AOwner), TRegSenderLink(this, adNone), fLinkID(NewLinkID())
+TRegToolBar::TRegToolBar(QObject* AOwner)
+    : TToolBar(AOwner), TRegSenderLink(this, adNone), fLinkID(NewLinkID())
 {
     SetShowCaptions(true);
     SetAlign(alNone);
@@ -31,7 +32,8 @@ TToolButton* TRegToolBar::AddButton(const QString& Caption, bool IsDown)
     btn->SetCaption(Caption);
     // Buttons are laid out by their left edges, then in child order: a new one goes after the others.
     int right = 0;
-    for (int i = 0; i < ButtonCount(); ++i) right = std::max(right, Buttons(i)->Left() + Buttons(i)->Width());
+    for (int i = 0; i < ButtonCount(); ++i)
+        right = std::max(right, Buttons(i)->Left() + Buttons(i)->Width());
     btn->SetLeft(right);
     btn->SetParent(this);
     BindButtonClick(btn);
@@ -58,7 +60,8 @@ void TRegToolBar::AcceptList(TStrings* List)
 {
     ClearList();
     if (List)
-        for (int i = 0; i < List->Count(); ++i) AddButton(List->Strings(i), false);
+        for (int i = 0; i < List->Count(); ++i)
+            AddButton(List->Strings(i), false);
     SetCurIndex(0);
 }
 
@@ -66,12 +69,14 @@ void TRegToolBar::OutputList(TStrings* List)
 {
     if (!List) return;
     List->Clear();
-    for (int i = 0; i < ButtonCount(); ++i) List->Add(Buttons(i)->Caption());
+    for (int i = 0; i < ButtonCount(); ++i)
+        List->Add(Buttons(i)->Caption());
 }
 
 void TRegToolBar::ClearList()
 {
-    for (int i = ButtonCount() - 1; i >= 0; --i) delete Buttons(i);
+    for (int i = ButtonCount() - 1; i >= 0; --i)
+        delete Buttons(i);
     fCurIndex = -1;
 }
 
@@ -122,7 +127,8 @@ void TRegToolBar::NotifyServerOrClient(QObject* Component, int Option)
     TRegSenderLink::NotifyServerOrClient(Component, Option);
     if (Option != 1 || !Component || fDataSender.data() != Component) return;
     Component->setProperty("ApplyDataTypeCode", int(adToken));
-    for (int i = 0; i < ButtonCount(); ++i) BindButtonClick(Buttons(i));
+    for (int i = 0; i < ButtonCount(); ++i)
+        BindButtonClick(Buttons(i));
 }
 
 bool TRegToolBar::AcceptItemPath(const QString& Path)

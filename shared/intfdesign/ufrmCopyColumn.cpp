@@ -120,9 +120,10 @@ void TfrmCopyColumn::CreateControls()
     sbNodeInfo->SetName(QStringLiteral("sbNodeInfo"));
     sbNodeInfo->SetParent(this);
     const int widths[] = {50, 50, 70, 120, 100, 50};
-    const QString texts[] = {QStringLiteral("Размер"), {}, QStringLiteral("Состояние"), {},
+    const QString texts[] = {QStringLiteral("Размер"),       {}, QStringLiteral("Состояние"), {},
                              QStringLiteral("Конфигурация"), {}};
-    for (int i = 0; i < 6; ++i) sbNodeInfo->AddPanel(widths[i], texts[i]);
+    for (int i = 0; i < 6; ++i)
+        sbNodeInfo->AddPanel(widths[i], texts[i]);
     pnlControls = new TPanel(this);
     pnlControls->SetName(QStringLiteral("pnlControls"));
     pnlControls->SetParent(this);
@@ -130,9 +131,12 @@ void TfrmCopyColumn::CreateControls()
     pnlControls->SetCaption(QString());
     pnlControls->SetBevelOuter(bvNone);
 
-    sbnCopyColumn = SpeedButton(pnlControls, QStringLiteral("sbnCopyColumn"), 1, 8, TwoStateGlyph(Qt::darkGreen, 1));
-    sbnCopyAllCols = SpeedButton(pnlControls, QStringLiteral("sbnCopyAllCols"), 2, 44, TwoStateGlyph(Qt::darkBlue, 2));
-    sbnCopyGroup = SpeedButton(pnlControls, QStringLiteral("sbnCopyGroup"), 3, 80, TwoStateGlyph(Qt::darkRed, 3));
+    sbnCopyColumn =
+        SpeedButton(pnlControls, QStringLiteral("sbnCopyColumn"), 1, 8, TwoStateGlyph(Qt::darkGreen, 1));
+    sbnCopyAllCols =
+        SpeedButton(pnlControls, QStringLiteral("sbnCopyAllCols"), 2, 44, TwoStateGlyph(Qt::darkBlue, 2));
+    sbnCopyGroup =
+        SpeedButton(pnlControls, QStringLiteral("sbnCopyGroup"), 3, 80, TwoStateGlyph(Qt::darkRed, 3));
 
     const auto box = [&](const QString& Name, int Tag, int Left, const QString& Caption) {
         auto* g = new TGroupBox(this);
@@ -146,9 +150,10 @@ void TfrmCopyColumn::CreateControls()
     gbxFromGroup = box(QStringLiteral("gbxFromGroup"), 6, 48, QStringLiteral("Источник_"));
     seFromGroup = SpinEdit(this, gbxFromGroup, QStringLiteral("seFromGroup"), 1, 20);
     seFromColumn = SpinEdit(this, gbxFromGroup, QStringLiteral("seFromColumn"), 2, 50);
-    lblFromGroup = Label(this, gbxFromGroup, QStringLiteral("lblFromGroup"), 4, QStringLiteral("Из группы"), seFromGroup);
-    lblFromColumn =
-        Label(this, gbxFromGroup, QStringLiteral("lblFromColumn"), 5, QStringLiteral("Из ступени"), seFromColumn);
+    lblFromGroup = Label(this, gbxFromGroup, QStringLiteral("lblFromGroup"), 4, QStringLiteral("Из группы"),
+                         seFromGroup);
+    lblFromColumn = Label(this, gbxFromGroup, QStringLiteral("lblFromColumn"), 5,
+                          QStringLiteral("Из ступени"), seFromColumn);
     sbSrc = SimpleBar(this, gbxFromGroup, QStringLiteral("sbSrc"), 3);
     sbSrc->SetAlign(alBottom);
 
@@ -156,7 +161,8 @@ void TfrmCopyColumn::CreateControls()
     seToGroup = SpinEdit(this, gbxToGroup, QStringLiteral("seToGroup"), 1, 20);
     seToColumn = SpinEdit(this, gbxToGroup, QStringLiteral("seToColumn"), 2, 50);
     Label1 = Label(this, gbxToGroup, QStringLiteral("Label1"), 12, QStringLiteral("В группу"), seToGroup);
-    lblToColumn = Label(this, gbxToGroup, QStringLiteral("lblToColumn"), 13, QStringLiteral("В ступень"), seToColumn);
+    lblToColumn =
+        Label(this, gbxToGroup, QStringLiteral("lblToColumn"), 13, QStringLiteral("В ступень"), seToColumn);
     sbDst = SimpleBar(this, gbxToGroup, QStringLiteral("sbDst"), 3);
     sbDst->SetAlign(alBottom);
 
@@ -220,10 +226,13 @@ void TfrmCopyColumn::InitStatusMessages()
     fChangeMsg = LangPart(QStringLiteral("Copy_WCR_Msgs"), 1);
     fCompleteMsg = LangPart(QStringLiteral("Copy_WCR_Msgs"), 2);
     fСonfigMsgs = LangParts(QStringLiteral("Copy_Config_Names"));
-    fSamePrmMsgs = {LangPart(QStringLiteral("SameSrcDstParams"), 0), LangPart(QStringLiteral("SameSrcDstParams"), 1)};
-    fOneGroupMsgs = {LangPart(QStringLiteral("OneGroupMsgs"), 0), LangPart(QStringLiteral("OneGroupMsgs"), 1)};
+    fSamePrmMsgs = {LangPart(QStringLiteral("SameSrcDstParams"), 0),
+                    LangPart(QStringLiteral("SameSrcDstParams"), 1)};
+    fOneGroupMsgs = {LangPart(QStringLiteral("OneGroupMsgs"), 0),
+                     LangPart(QStringLiteral("OneGroupMsgs"), 1)};
     fBtnHints.clear();
-    for (int i = 0; i < 3; ++i) fBtnHints << LangPart(QStringLiteral("Copy_Btn_Hints"), i);
+    for (int i = 0; i < 3; ++i)
+        fBtnHints << LangPart(QStringLiteral("Copy_Btn_Hints"), i);
     sbNodeInfo->Panel(0)->SetText(LangPart(QStringLiteral("Copy_Status_Names"), 0));
     sbNodeInfo->Panel(2)->SetText(LangPart(QStringLiteral("Copy_Status_Names"), 1));
 }
@@ -267,7 +276,8 @@ void TfrmCopyColumn::InitCaption(TControl* Control, int Count)
     if (TControl* focus = label->FocusControl()) {
         const int width = QFontMetrics(label->font()).horizontalAdvance(caption);
         const int height = label->Height();
-        label->SetBounds(focus->Left() - 5 - width, focus->Top() + focus->Height() - 3 - height, width, height);
+        label->SetBounds(focus->Left() - 5 - width, focus->Top() + focus->Height() - 3 - height, width,
+                         height);
     }
     label->SetEnabled(Count > 1);
 }
@@ -311,7 +321,8 @@ int TfrmCopyColumn::Init(TFDConnection* DBCon, const TCopyStageParams& Params)
     // Every window brings its own buffer and events, even for a tree that is already built.
     SetEventParams(Params.EventParams);
     const int config = Params.EventParams.ConfigID;
-    sbNodeInfo->Panel(4)->SetText(config >= 0 && config < fСonfigMsgs.size() ? fСonfigMsgs[config] : QString());
+    sbNodeInfo->Panel(4)->SetText(config >= 0 && config < fСonfigMsgs.size() ? fСonfigMsgs[config]
+                                                                             : QString());
     fTemplate = Params.Template;
     sbTemplate->SetSimpleText(fTemplate);
     FillBitTemplates(Params.CopyBitStr);
@@ -334,7 +345,8 @@ void TfrmCopyColumn::FillBitTemplates(const QString& Text)
         const bool inGroup = prefix.contains(u'%') && fTemplate.count(u'%') > 1;
         for (int k = 0; k < lines->Count(); ++k) {
             TTreeItemRec rec;
-            if (fParser.GetTreeItemRecByPath(lines->Strings(k).trimmed(), rec, node) && rec.IsTypeIdent(tiBin))
+            if (fParser.GetTreeItemRecByPath(lines->Strings(k).trimmed(), rec, node) &&
+                rec.IsTypeIdent(tiBin))
                 fBitRecs.push_back({rec, inGroup});
         }
         return;
@@ -398,7 +410,8 @@ void TfrmCopyColumn::AcceptParams(int GroupIdx, int GroupCount, int Stage, int S
     fEnableEvents = true;
     int size = 0;
     sbSrc->SetSimpleText(GetSizeAndOffsetStr(GroupIdx, GroupCount, Stage, StageCount, &size));
-    sbDst->SetSimpleText(GetSizeAndOffsetStr(seToGroup->Value(), GroupCount, seToColumn->Value(), StageCount));
+    sbDst->SetSimpleText(
+        GetSizeAndOffsetStr(seToGroup->Value(), GroupCount, seToColumn->Value(), StageCount));
     sbNodeInfo->Panel(1)->SetText(QString::number(size));
     ShowState(fWaitingMsg);
 }
@@ -412,17 +425,20 @@ bool TfrmCopyColumn::GetSizeAndOffset(int& Size, int& Offset, int GroupIdx, int 
     Offset = 0;
     TTreeItemRec rec;
     TIntegerDynArray sizes, counts;
-    if (fTemplate.isEmpty() || !fParser.CollectItemRecSizesByPath(fTemplate, rec, sizes, counts, Size, Offset))
+    if (fTemplate.isEmpty() ||
+        !fParser.CollectItemRecSizesByPath(fTemplate, rec, sizes, counts, Size, Offset))
         return false;
     TIntegerDynArray indexes;
     if (GroupCount > 1) indexes.push_back(GroupIdx - 1);
     if (StageCount > 1) indexes.push_back(Stage - 1);
     if (indexes.size() == sizes.size())
-        for (std::size_t i = 0; i < sizes.size(); ++i) Offset += sizes[i] * indexes[i];
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            Offset += sizes[i] * indexes[i];
     return true;
 }
 
-QString TfrmCopyColumn::GetSizeAndOffsetStr(int GroupIdx, int GroupCount, int Stage, int StageCount, int* PSize)
+QString TfrmCopyColumn::GetSizeAndOffsetStr(int GroupIdx, int GroupCount, int Stage, int StageCount,
+                                            int* PSize)
 {
     int size = 0, offset = 0;
     const bool found = GetSizeAndOffset(size, offset, GroupIdx, GroupCount, Stage, StageCount);
@@ -431,8 +447,8 @@ QString TfrmCopyColumn::GetSizeAndOffsetStr(int GroupIdx, int GroupCount, int St
     return QStringLiteral("O: %1; A: %2").arg(offset).arg(fStartAddr + offset);
 }
 
-bool TfrmCopyColumn::CalcCopyParams(int& Size, int& Offset1, int& Offset2, int Group1, int Column1, int Group2,
-                                    int Column2, int GroupCount, int StageCount)
+bool TfrmCopyColumn::CalcCopyParams(int& Size, int& Offset1, int& Offset2, int Group1, int Column1,
+                                    int Group2, int Column2, int GroupCount, int StageCount)
 {
     int size1 = 0;
     if (!GetSizeAndOffset(size1, Offset1, Group1, GroupCount, Column1, StageCount)) return false;
@@ -475,10 +491,12 @@ void TfrmCopyColumn::SizesAndOffsetsEvent(QObject* Sender)
     if (box != gbxFromGroup && box != gbxToGroup) return;
     int group = 0, groups = 0, stage = 0, stages = 0, size = 0;
     ReadBox(box, group, groups, stage, stages);
-    (box == gbxToGroup ? sbDst : sbSrc)->SetSimpleText(GetSizeAndOffsetStr(group, groups, stage, stages, &size));
+    (box == gbxToGroup ? sbDst : sbSrc)
+        ->SetSimpleText(GetSizeAndOffsetStr(group, groups, stage, stages, &size));
     sbNodeInfo->Panel(1)->SetText(QString::number(size));
     ShowState(fChangeMsg);
-    for (TSpeedButton* b : {sbnCopyColumn, sbnCopyAllCols, sbnCopyGroup}) b->SetHint(QString());
+    for (TSpeedButton* b : {sbnCopyColumn, sbnCopyAllCols, sbnCopyGroup})
+        b->SetHint(QString());
 }
 
 void TfrmCopyColumn::ButtonHintEvent(QObject* Sender)
@@ -494,9 +512,10 @@ void TfrmCopyColumn::ButtonHintEvent(QObject* Sender)
         button->SetHint(hint(1).arg(1).arg(seFromColumn->MaxValue()));
         break;
     case 3:
-        button->SetHint(hint(2).arg(seFromGroup->Value())
-                            .arg(CalcDestGroup(seFromGroup->Value(), seFromGroup->MaxValue(), true,
-                                               seToGroup->Value())));
+        button->SetHint(
+            hint(2)
+                .arg(seFromGroup->Value())
+                .arg(CalcDestGroup(seFromGroup->Value(), seFromGroup->MaxValue(), true, seToGroup->Value())));
         break;
     default:
         break;
@@ -507,7 +526,9 @@ void TfrmCopyColumn::ButtonHintEvent(QObject* Sender)
 
 bool TfrmCopyColumn::MoveFits(int Src, int Dst, int Size) const
 {
-    const auto fits = [&](int at) { return at >= 0 && Size >= 0 && std::size_t(at) + std::size_t(Size) <= fMemSrc.size(); };
+    const auto fits = [&](int at) {
+        return at >= 0 && Size >= 0 && std::size_t(at) + std::size_t(Size) <= fMemSrc.size();
+    };
     return !fMemSrc.empty() && fits(Src) && fits(Dst);
 }
 
@@ -539,7 +560,8 @@ void TfrmCopyColumn::DoCopyBits(int Group1, int Group2, int SrcBitShift, int Dst
                                    std::size_t(r.Rec.Size));
         };
         const bool bit = TBitUtils::GetBit(block(Group1), SrcBitShift);
-        for (int i = 0; i < Count; ++i) TBitUtils::SetBit(block(Group2), DstBitShift + i, bit);
+        for (int i = 0; i < Count; ++i)
+            TBitUtils::SetBit(block(Group2), DstBitShift + i, bit);
     }
 }
 
@@ -568,8 +590,8 @@ void TfrmCopyColumn::InvokeSaveEvent()
 }
 
 bool TfrmCopyColumn::DoCopyWithEvents(int Group1, int Column1, int Group2, int Column2, int SrcOffset,
-                                      int DstOffset, int Size, int ACount, bool UsePrepEvent, bool UseCopyEvent,
-                                      bool UseCompleteMsg)
+                                      int DstOffset, int Size, int ACount, bool UsePrepEvent,
+                                      bool UseCopyEvent, bool UseCompleteMsg)
 {
     // Everything is checked before anything moves: a copy happens whole or not at all.
     if (!MoveFits(SrcOffset, DstOffset, Size) ||
@@ -585,11 +607,12 @@ bool TfrmCopyColumn::DoCopyWithEvents(int Group1, int Column1, int Group2, int C
     return true;
 }
 
-bool TfrmCopyColumn::CopyColumnEx(int Group1, int Column1, int Group2, int Column2, int GroupCount, int StageCount,
-                                  bool UsePrepEvent, bool UseCopyEvent, bool UseCompleteMsg)
+bool TfrmCopyColumn::CopyColumnEx(int Group1, int Column1, int Group2, int Column2, int GroupCount,
+                                  int StageCount, bool UsePrepEvent, bool UseCopyEvent, bool UseCompleteMsg)
 {
     int size = 0, src = 0, dst = 0;
-    if (!CalcCopyParams(size, src, dst, Group1, Column1, Group2, Column2, GroupCount, StageCount)) return false;
+    if (!CalcCopyParams(size, src, dst, Group1, Column1, Group2, Column2, GroupCount, StageCount))
+        return false;
     return DoCopyWithEvents(Group1, Column1, Group2, Column2, src, dst, size, 1, UsePrepEvent, UseCopyEvent,
                             UseCompleteMsg);
 }
@@ -608,7 +631,8 @@ void TfrmCopyColumn::CopyColumn()
 
 void TfrmCopyColumn::CopyAllCols()
 {
-    const int group = seFromGroup->Value(), groups = seFromGroup->MaxValue(), stages = seFromColumn->MaxValue();
+    const int group = seFromGroup->Value(), groups = seFromGroup->MaxValue(),
+              stages = seFromColumn->MaxValue();
     int size = 0, src = 0;
     // Stage 1 of the group shown: the group count of the page places it in the right group.
     if (!GetSizeAndOffset(size, src, group, groups, 1, stages)) return;
@@ -618,7 +642,8 @@ void TfrmCopyColumn::CopyAllCols()
         return;
     }
     InvokePrepEvent(group, -1);
-    for (int k = 2, dst = src + size; k <= stages; ++k, dst += size) DoCopy(src, dst, size);
+    for (int k = 2, dst = src + size; k <= stages; ++k, dst += size)
+        DoCopy(src, dst, size);
     DoCopyBits(group, group, 0, 1, stages - 1);
     InvokeCopyEvent(group, -1, stages - 1);
     ShowCompleteMsg();
@@ -640,8 +665,8 @@ void TfrmCopyColumn::CopyGroup()
     }
     const int stages = seFromColumn->MaxValue();
     int size1 = 0, size2 = 0, src = 0, dst = 0;
-    if (!GetSizeAndOffset(size1, src, g1, groups, 1, stages) || !GetSizeAndOffset(size2, dst, g2, groups, 1, stages) ||
-        size1 != size2)
+    if (!GetSizeAndOffset(size1, src, g1, groups, 1, stages) ||
+        !GetSizeAndOffset(size2, dst, g2, groups, 1, stages) || size1 != size2)
         return;
     const int block = stages * size1;
     if (!MoveFits(src, dst, block)) {

@@ -40,9 +40,10 @@ public:
     void SetEventParams(const TCopyEventParams& EventParams);
 
     bool GetSizeAndOffset(int& Size, int& Offset, int GroupIdx, int GroupCount, int Stage, int StageCount);
-    QString GetSizeAndOffsetStr(int GroupIdx, int GroupCount, int Stage, int StageCount, int* PSize = nullptr);
-    bool CalcCopyParams(int& Size, int& Offset1, int& Offset2, int Group1, int Column1, int Group2, int Column2,
-                        int GroupCount, int StageCount);
+    QString GetSizeAndOffsetStr(int GroupIdx, int GroupCount, int Stage, int StageCount,
+                                int* PSize = nullptr);
+    bool CalcCopyParams(int& Size, int& Offset1, int& Offset2, int Group1, int Column1, int Group2,
+                        int Column2, int GroupCount, int StageCount);
     static int CalcDestGroup(int GroupIdx, int GroupCount, bool CheckForTwo, int DefValue);
 
     // The three buttons.
@@ -116,8 +117,8 @@ private:
     bool BitsFit(int Group1, int Group2, int SrcBit, int DstBit, int Count);
     void DoCopy(int SrcOffset, int DstOffset, int Size);
     void DoCopyBits(int Group1, int Group2, int SrcBitShift, int DstBitShift, int Count);
-    bool DoCopyWithEvents(int Group1, int Column1, int Group2, int Column2, int SrcOffset, int DstOffset, int Size,
-                          int ACount, bool UsePrepEvent, bool UseCopyEvent, bool UseCompleteMsg);
+    bool DoCopyWithEvents(int Group1, int Column1, int Group2, int Column2, int SrcOffset, int DstOffset,
+                          int Size, int ACount, bool UsePrepEvent, bool UseCopyEvent, bool UseCompleteMsg);
     void InvokePrepEvent(int Group1, int Column1);
     void InvokeCopyEvent(int Group2, int Column2, int ACount);
     void InvokeSaveEvent();

@@ -56,7 +56,8 @@ TEST(SpeedButtonGlyph, TheStatePartOfATwoStateGlyph)
     QImage glyph(32, 16, QImage::Format_ARGB32);
     glyph.fill(Qt::red);
     for (int y = 0; y < 16; ++y)
-        for (int x = 16; x < 32; ++x) glyph.setPixel(x, y, qRgb(0, 0, 255));
+        for (int x = 16; x < 32; ++x)
+            glyph.setPixel(x, y, qRgb(0, 0, 255));
     btn.SetGlyph(glyph);
     btn.SetNumGlyphs(2);
     EXPECT_EQ(btn.StateGlyph().size(), QSize(16, 16));

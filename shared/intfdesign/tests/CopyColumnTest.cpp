@@ -1,8 +1,8 @@
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "MessageBoxService.h"
 #include "Spin.h"
 #include "StdCtrls.h"
-#include "Buttons.h"
 #include "TFDConnection.h"
 #include "uAdvProcs.h"
 #include "ufrmCopyColumn.h"
@@ -25,7 +25,8 @@ struct TWindow
     int Saves = 0;
     explicit TWindow(std::size_t size = 256) : Buffer(size)
     {
-        for (std::size_t i = 0; i < size; ++i) Buffer[i] = std::uint8_t(i);
+        for (std::size_t i = 0; i < size; ++i)
+            Buffer[i] = std::uint8_t(i);
     }
     TCopyEventParams Events(int ConfigID)
     {
@@ -114,10 +115,12 @@ TEST_F(CopyColumn, StageOneOfAGroupGoesToAllItsStagesWithItsBits)
     d->cbxSaveToDevice->SetChecked(true);
     d->sbnCopyAllCols->Click();
     for (int k = 1; k < 4; ++k)
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(w.Buffer[100 + 12 * k + i], before[100 + i]) << k << " " << i;
+        for (int i = 0; i < 12; ++i)
+            EXPECT_EQ(w.Buffer[100 + 12 * k + i], before[100 + i]) << k << " " << i;
     EXPECT_EQ(w.Buffer[148], 0x0F);
     EXPECT_EQ(w.Buffer[149], 0x00);
-    for (int i : {0, 99, 150, 255}) EXPECT_EQ(w.Buffer[i], before[i]) << i;
+    for (int i : {0, 99, 150, 255})
+        EXPECT_EQ(w.Buffer[i], before[i]) << i;
     ASSERT_EQ(w.Prep.size(), 1);
     EXPECT_EQ(w.Prep[0].GroupIdx, 1);
     EXPECT_EQ(w.Prep[0].PageIdx, -2);
@@ -150,7 +153,8 @@ TEST_F(CopyColumn, OneStageAcrossGroupsWithItsBitAndNoSaveUnasked)
     d->seToGroup->SetValue(2);
     d->seToColumn->SetValue(3);
     d->sbnCopyColumn->Click();
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(w.Buffer[124 + i], before[12 + i]) << i;
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(w.Buffer[124 + i], before[12 + i]) << i;
     EXPECT_EQ(w.Buffer[148], 0x04);
     EXPECT_EQ(w.Buffer[48], 0x02);
     EXPECT_EQ(w.Buffer[123], before[123]);
@@ -164,7 +168,8 @@ TEST_F(CopyColumn, OneStageAcrossGroupsWithItsBitAndNoSaveUnasked)
     // A whole group: every stage, the flags left alone.
     w.Buffer = before;
     d->sbnCopyGroup->Click();
-    for (int i = 0; i < 48; ++i) EXPECT_EQ(w.Buffer[100 + i], before[i]) << i;
+    for (int i = 0; i < 48; ++i)
+        EXPECT_EQ(w.Buffer[100 + i], before[i]) << i;
     EXPECT_EQ(w.Buffer[148], before[148]);
     EXPECT_EQ(w.Copied.last().ChangeCount, 4);
     EXPECT_EQ(w.Copied.last().GroupIdx, 1);
@@ -177,7 +182,10 @@ TEST_F(CopyColumn, DestinationDefaults)
         int group, groups, stage, stages;
         int destGroup, destStage;
     } const cases[] = {
-        {1, 1, 3, 4, 1, 1}, {1, 1, 1, 4, 1, 2}, {1, 2, 1, 1, 2, 1}, {2, 2, 1, 1, 1, 1},
+        {1, 1, 3, 4, 1, 1},
+        {1, 1, 1, 4, 1, 2},
+        {1, 2, 1, 1, 2, 1},
+        {2, 2, 1, 1, 1, 1},
     };
     TWindow w;
     TfrmCopyColumn* d = Open(w, 0, 2, 0, 4);
@@ -270,7 +278,8 @@ TEST_F(CopyColumn, CaptionsDefaultOrFromLanguageTexts)
     EXPECT_EQ(d->lblToColumn->Caption(), "В ступень");
     EXPECT_EQ(d->cbxSaveToDevice->Caption(), "Сохр. в устройство");
     const int widths[] = {50, 50, 70, 120, 100, 50};
-    for (int i = 0; i < 6; ++i) EXPECT_EQ(d->sbNodeInfo->Panel(i)->Width(), widths[i]) << i;
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(d->sbNodeInfo->Panel(i)->Width(), widths[i]) << i;
     EXPECT_EQ(d->sbNodeInfo->Panel(0)->Text(), "Размер");
     EXPECT_EQ(d->sbNodeInfo->Panel(2)->Text(), "Состояние");
     EXPECT_EQ(d->sbNodeInfo->Panel(4)->Text(), "Конфигурация");

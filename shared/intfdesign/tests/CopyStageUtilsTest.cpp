@@ -31,7 +31,8 @@ struct TOneGroupPage
         panel->SetParent(Tab);
         List = new TRegList(&Page);
         List->SetParent(panel);
-        for (const QString& s : items) List->Items()->Add(s);
+        for (const QString& s : items)
+            List->Items()->Add(s);
         if (!items.isEmpty()) List->SetCurIndex(0);
     }
 };

@@ -56,9 +56,10 @@ struct TBound
 std::unique_ptr<TStringList> Selection(const QStringList& selections)
 {
     auto l = std::make_unique<TStringList>();
-    for (const QString& s : QStringList{"[Item]", "ItemPath=Map\\Flags", "ItemType=image", "ItemCaption=State",
-                                        "MultipleBits=True", "ItemOffset=7", "ItemSize=2", "", "[Selections]"} +
-                                selections)
+    for (const QString& s :
+         QStringList{"[Item]", "ItemPath=Map\\Flags", "ItemType=image", "ItemCaption=State",
+                     "MultipleBits=True", "ItemOffset=7", "ItemSize=2", "", "[Selections]"} +
+             selections)
         l->Add(s);
     return l;
 }

@@ -1,10 +1,10 @@
-#include "uRegForm.h"
 #include "PictureTestSupport.h"
 #include "StdCtrls.h"
 #include "TestControls.h"
 #include "TestHelpers.h"
 #include "uBaseTypes.h"
 #include "uRegCommon.h"
+#include "uRegForm.h"
 #include "uRegImgList.h"
 
 #include <gtest/gtest.h>

@@ -59,7 +59,8 @@ TEST(RegNumRecList, BadParametersChangeNothingAndBadNumbersCountOneOrRaise)
     RegNumRecListTest_impl::TNumGrid g;
     EXPECT_EQ(g.List.ApplyParamValues("GRP%"), "GRP%"); // no records yet
     g.List.UpdateGridWithPath("GRP%4=Group\\FN%3=Function");
-    for (const char* bad : {"GRP", "XX=3", "=3", "GRP="}) g.List.SetParam(bad);
+    for (const char* bad : {"GRP", "XX=3", "=3", "GRP="})
+        g.List.SetParam(bad);
     EXPECT_EQ(g.Grid.Cells(1, 1), "1");
 
     g.Grid.SetCells(1, 1, "abc");

@@ -32,16 +32,17 @@ public:
 void Fill(TRegToolBar& bar, const QStringList& lines)
 {
     TStringList list;
-    for (const QString& s : lines) list.Add(s);
+    for (const QString& s : lines)
+        list.Add(s);
     bar.AcceptList(&list);
 }
 
 std::unique_ptr<TStringList> Description(const QString& path, const QString& type)
 {
     auto l = std::make_unique<TStringList>();
-    for (const QString& s : QStringList{"[Item]", "ItemPath=" + path, "ItemType=" + type, "ItemCaption=Stages",
-                                        "TokenSizes=Stg=12", "TokenValues=0", "", "[Selections]", "0=Stage 1",
-                                        "1=Stage 2"})
+    for (const QString& s :
+         QStringList{"[Item]", "ItemPath=" + path, "ItemType=" + type, "ItemCaption=Stages",
+                     "TokenSizes=Stg=12", "TokenValues=0", "", "[Selections]", "0=Stage 1", "1=Stage 2"})
         l->Add(s);
     return l;
 }
@@ -101,7 +102,8 @@ TEST(RegToolBar, ClicksSendTheTokenOnlyWhenThereIsOneAndTheSenderTakesTokens)
     bar->Buttons(2)->ToolButton()->click();
     EXPECT_EQ(sender.Applied, QStringList{"Stg%=2"});
     int down = 0;
-    for (int i = 0; i < 3; ++i) down += bar->Buttons(i)->Down() ? 1 : 0;
+    for (int i = 0; i < 3; ++i)
+        down += bar->Buttons(i)->Down() ? 1 : 0;
     EXPECT_EQ(down, 1);
 
     bar->NotifyServerOrClient(&sender, 2); // a sender's change means nothing to the bar

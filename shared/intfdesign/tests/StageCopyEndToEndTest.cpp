@@ -1,8 +1,8 @@
+#include "Buttons.h"
 #include "ComCtrls.h"
 #include "MessageBoxService.h"
 #include "PageDemoHost.h"
 #include "Spin.h"
-#include "Buttons.h"
 #include "StdCtrls.h"
 #include "TFDConnection.h"
 #include "TFDQuery.h"
@@ -33,7 +33,8 @@ protected:
         InitRegControls();
         ASSERT_TRUE(InitConnection(&map, VORNA_PAGEDEMO_DIR "/PageDemo.db"));
         settings.assign(256, 0);
-        for (std::size_t i = 0; i < settings.size(); ++i) settings[i] = std::uint8_t(i);
+        for (std::size_t i = 0; i < settings.size(); ++i)
+            settings[i] = std::uint8_t(i);
         settings[148] = 0x01;
         settings[149] = 0x00;
         rec.FName = QStringLiteral("MapSetingsB_UST");
@@ -104,11 +105,14 @@ TEST_F(StageCopyPages, TheSecondGroupsFirstStageCopiedToAllItsStages)
 
     dlg->cbxSaveToDevice->SetChecked(true);
     dlg->sbnCopyAllCols->Click();
-    for (int i = 112; i < 148; ++i) EXPECT_EQ(settings[i], before[100 + (i - 112) % 12]) << i;
+    for (int i = 112; i < 148; ++i)
+        EXPECT_EQ(settings[i], before[100 + (i - 112) % 12]) << i;
     EXPECT_EQ(settings[148], 0x0F);
     EXPECT_EQ(settings[149], 0x00);
-    for (int i = 0; i < 112; ++i) EXPECT_EQ(settings[i], before[i]) << i;
-    for (int i = 150; i < 256; ++i) EXPECT_EQ(settings[i], before[i]) << i;
+    for (int i = 0; i < 112; ++i)
+        EXPECT_EQ(settings[i], before[i]) << i;
+    for (int i = 150; i < 256; ++i)
+        EXPECT_EQ(settings[i], before[i]) << i;
     ASSERT_EQ(prep.size(), 1);
     EXPECT_EQ(prep[0].GroupIdx, 1);
     EXPECT_EQ(prep[0].PageIdx, -2);
