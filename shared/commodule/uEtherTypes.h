@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-class QTreeWidgetItem;
+class TAdvTreeViewNode;
 
 // One value row: its limits, step, decimals and format, the register it comes from and its caption.
 struct TEtherFloatEditParams
@@ -75,7 +75,7 @@ using TPointerIntProc = std::function<void(void* P, int Value)>;
 using TKeyValueWordProc = std::function<void(std::uint16_t Key, std::uint16_t Value)>;
 using TPointerProc = std::function<void(void* P)>;
 // Raised by the signal tree with the node whose check state changed.
-using TOnChangeChildState = std::function<void(QTreeWidgetItem* Node)>;
+using TOnChangeChildState = std::function<void(TAdvTreeViewNode* Node)>;
 
 struct TEtherNodeRangeRec;
 using TRangeRecProc = std::function<void(TEtherNodeRangeRec& Rec, int RangeIndex)>;
