@@ -1,5 +1,6 @@
 #include "uEtherTypes.h"
 
+#include "DynArrays.h"
 #include "Format.h"
 #include "SysUtils.h"
 #include "TParseUtils.h"

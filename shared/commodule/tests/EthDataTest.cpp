@@ -123,6 +123,27 @@ TEST(EthTableImage, FirstRegionStartsAfterTheHeader)
     EXPECT_EQ(ReadRegion(image, 9), (TInfDataArray{{13, 1000, 12.5f}}));
 }
 
+TEST(EthTableImage, EntryStreamsRoundTripThroughARegion)
+{
+    const TInfDataArray entries{{1, 160, 0}, {6, 339, 2.5f}};
+    QByteArray src;
+    QBuffer srcBuf(&src);
+    srcBuf.open(QIODevice::ReadWrite);
+    for (const TInfData& d : entries)
+        WriteInfData(srcBuf, d);
+    src.append("\x01\x02", 2); // a partial entry at the end is not one
+
+    QByteArray image = ImageWithLowerRegions();
+    QBuffer imageBuf(&image);
+    imageBuf.open(QIODevice::ReadWrite);
+    EXPECT_EQ(SaveDataToStream(srcBuf, imageBuf, 8), 2);
+    QByteArray dst("old");
+    QBuffer dstBuf(&dst);
+    dstBuf.open(QIODevice::ReadWrite);
+    EXPECT_EQ(LoadDataFromStream(imageBuf, dstBuf, 8), 2);
+    EXPECT_EQ(dst, src.left(16));
+}
+
 TEST(EthTableImage, TooManyRecordsRaiseBeforeWriting)
 {
     QByteArray image = ImageWithLowerRegions();
