@@ -1,6 +1,7 @@
 #include "uComModuleSettings.h"
 
 #include "ComCtrls.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "FileDialogs.h"
 #include "Graphics.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <limits>
 
@@ -69,7 +71,8 @@ TfrmComModuleSettings::TfrmComModuleSettings(QObject* AOwner)
 
 TfrmComModuleSettings::~TfrmComModuleSettings()
 {
-    // Built controls die with the form; the tables keyed by them must not outlive the look-ups.
+    // Built controls die with the form, before the tables their handlers use.
+    fDestroying = true;
     DestroyComponents();
 }
 
@@ -202,7 +205,22 @@ void TfrmComModuleSettings::AcceptParams(const TComModuleDlgParams& Params)
     for (const QString& key : Params.HiddenEthKeys.split(u',', Qt::SkipEmptyParts))
         if (!key.trimmed().isEmpty()) fHiddenEthKeys << key.trimmed();
     if (fDBFileFolder.isEmpty()) fDBFileFolder = QCoreApplication::applicationDirPath() + u'/';
-    if (Init()) LoadHardwareInfo(TNotifyEvent([this](QObject* Sender) { CreateAndInitControls(Sender); }));
+    if (!Init()) return;
+    // A host that answers at once hands build errors to our caller; a later answer comes from the
+    // event loop, where they must not arrive.
+    fInAcceptParams = true;
+    QPointer<TfrmComModuleSettings> self(this);
+    try {
+        LoadHardwareInfo(TNotifyEvent([self](QObject* Sender) {
+            if (!self) return;
+            if (self->fInAcceptParams) self->CreateAndInitControls(Sender);
+            else Guarded([&] { self->CreateAndInitControls(Sender); });
+        }));
+    } catch (...) {
+        fInAcceptParams = false;
+        throw;
+    }
+    fInAcceptParams = false;
 }
 
 bool TfrmComModuleSettings::Init()
@@ -215,6 +233,7 @@ bool TfrmComModuleSettings::Init()
     RegisterObjTypes();
     fCPTypes->Clear();
     fCPTypes->ImportFromStrWithTabs(fDM->GetDezUdivuTypesStr(), true);
+    fTypeList = fCPTypes->FindItemList(QStringLiteral("Types"), true);
     fCPObjects->Clear();
     fCPObjects->ImportFromStrWithTabs(fDM->GetDezUdivuObjectsStr(), true);
     fDM->SetCtlLabelDic(&fCtlLabelDic);

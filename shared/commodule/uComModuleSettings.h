@@ -114,6 +114,8 @@ public:
     QString ReplaceParams(const QStringList& AParams, const QString& AName, const QString& AFormat,
                           QObject* ASelf, QObject* ALink, int MaxCount = 0);
     QString ReplaceSpecialChars(const QString& Text, int StackLevelDef);
+    QString GetValueByKeyFromStack(TQueryList* List, const QString& Key);
+    QString GetValueByKeyWithParams(TQueryList* List, const QString& Key, const QStringList& Params);
     QString ReplaceMath(const QString& Text);
     QString ReplaceParamsWithMath(const QString& Text, const QStringList& AParams, QObject* ASelf,
                                   QObject* ALink);
@@ -130,6 +132,8 @@ public:
     void LinkEventList(QObject* Control, TQueryList* Entry, const QStringList& AParams);
     void ExecuteActions(QObject* Control, TQueryList* ActionList, const QString& Param);
     void ExecuteAllActions();
+    // The "OnChange" actions of one control.
+    void ExecuteAllActions(QObject* Control);
     void ExecuteAllEvents();
 
     // --- building ---
@@ -178,6 +182,8 @@ public:
     bool SkipEthKeys() const { return IsEthKeyHidden(QStringLiteral("Eth")); }
     bool IsEthKeyHidden(const QString& Key) const;
     bool IsOneEthKeyHidden(const QString& Keys) const;
+    bool AreExtraControlsHidden() const { return IsEthKeyHidden(fIsDNP3 ? QStringLiteral("Dnp") : QStringLiteral("Eth")); }
+    bool IsExtraConfigHidden() const { return IsEthKeyHidden(QStringLiteral("Cfg")); }
 
     // --- device settings storage ---
     QString GetDevStorageStr(const QString& SectionKey) const;
@@ -206,8 +212,6 @@ public:
     QAction* actSaveCtlData = nullptr;
     QAction* actShowParentName = nullptr;
     QAction* actExtMode = nullptr;
-    QAction* mnuSaveCtlData = nullptr;
-    QAction* mnuShowParentName = nullptr;
     TOpenDialog* dlgOpen = nullptr;
     TSaveDialog* dlgSave = nullptr;
 
@@ -321,4 +325,6 @@ private:
     bool fIsReady = false;
     bool fAllDataLoaded = false;
     bool fTrackChanges = false;
+    bool fDestroying = false;     // built controls going away fire no actions
+    bool fInAcceptParams = false; // a completion arriving now is the host's synchronous answer
 };

@@ -68,8 +68,14 @@ bool TfrmComModuleSettings::EstimateCondition(const QString& Line, const QString
     if (items.size() != 3) return Default;
     for (QString& item : items)
         item = item.trimmed();
-    const QString arg = ReplaceParams(Params, QString(), items[0], nullptr, nullptr);
-    const QString value = ReplaceParams(Params, QString(), items[2], nullptr, nullptr);
+    QString arg, value;
+    try {
+        arg = ReplaceParams(Params, QString(), items[0], nullptr, nullptr);
+        value = ReplaceParams(Params, QString(), items[2], nullptr, nullptr);
+    } catch (const Exception&) {
+        // A condition naming a parameter the object does not have is malformed, not an error.
+        return Default;
+    }
     TCompareType op;
     if (!OperatorOf(items[1], op)) return Default;
     return CompareValues(arg, op, value);
@@ -152,6 +158,7 @@ void TfrmComModuleSettings::AddControlEvent(QObject* Control, const QString& Eve
 
 void TfrmComModuleSettings::OnCustomControlEvent(QObject* Sender, const QString& EventName)
 {
+    if (fDestroying) return;
     const QString key = GetObjPropString(Sender, QStringLiteral("Name")) + u'@' + EventName;
     const auto it = fCtlEventsDic.constFind(key);
     if (it != fCtlEventsDic.constEnd())
@@ -215,6 +222,12 @@ void TfrmComModuleSettings::ExecuteAllActions()
     }
 }
 
+void TfrmComModuleSettings::ExecuteAllActions(QObject* Control)
+{
+    const auto it = fCtlEventsDic.constFind(GetObjPropString(Control, QStringLiteral("Name")) + QStringLiteral("@OnChange"));
+    if (it != fCtlEventsDic.constEnd()) ExecuteActions(Control, static_cast<TQueryList*>(it->List), it->Param);
+}
+
 void TfrmComModuleSettings::ExecuteAllEvents()
 {
     for (auto it = fNotifyObjs.constBegin(); it != fNotifyObjs.constEnd(); ++it)
@@ -234,6 +247,7 @@ void TfrmComModuleSettings::SetCustomControlEvent(QObject* Control)
 
 void TfrmComModuleSettings::SetCheckBoxCaption(QObject* Sender)
 {
+    if (fDestroying) return;
     auto* box = qobject_cast<TCheckBox*>(Sender);
     TStrings* captions = fDM->OnOffList();
     if (box && captions && captions->Count() >= 2) box->SetText(captions->Strings(box->Checked() ? 1 : 0));

@@ -66,7 +66,6 @@ QString TfrmComModuleSettings::GetPropName(const QObject* Control)
 {
     using namespace uComModuleSettings_Binding_impl;
     if (qobject_cast<const TComboBox*>(Control)) return QStringLiteral("ItemIndex");
-    if (qobject_cast<const TAdvSpinEdit*>(Control)) return QStringLiteral("FloatValue");
     if (IsSpinEdit(Control)) return QStringLiteral("Value");
     if (qobject_cast<const THexEdit*>(Control)) return QStringLiteral("IntValue");
     if (qobject_cast<const TCustomEdit*>(Control)) return QStringLiteral("Text");
@@ -115,9 +114,8 @@ void TfrmComModuleSettings::ReadPropValues(QObject* Control, TQueryList* Entry, 
     const QStringList params = Params.isEmpty() ? GetLastParams(1) : Params;
     if (GetObjPropString(Control, QStringLiteral("Name")).isEmpty())
         throw Exception(QStringLiteral("Error: Empty Control.Name for MapNameParams: %1").arg(MapNameParams));
-    const QString raw = Entry->GetValueByKey(QStringLiteral("MapNameValue"), QString());
-    const QString mapName = (Params.isEmpty() ? ReplaceSpecialChars(raw, 1)
-                                              : ReplaceParams(Params, QString(), raw, nullptr, nullptr))
+    const QString mapName = (Params.isEmpty() ? GetValueByKeyFromStack(Entry, QStringLiteral("MapNameValue"))
+                                              : GetValueByKeyWithParams(Entry, QStringLiteral("MapNameValue"), Params))
                                 .trimmed();
     if (mapName.isEmpty()) return;
     int at = -1;

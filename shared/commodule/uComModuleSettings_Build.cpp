@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "Graphics.h"
 #include "QueryList.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -126,6 +127,9 @@ void TfrmComModuleSettings::CreateControls(bool InitWithZero)
     fInitWithZero = InitWithZero;
     fTypeList = fCPTypes->FindItemList(QStringLiteral("Types"), true);
     if (!fMod_Name.isEmpty()) {
+        // The pages take the panel's font: the bold red of the "not detected" message is not theirs.
+        pnlControls->Font()->SetColor(clWindowText);
+        pnlControls->Font()->SetStyle(TFontStyles());
         LoadConfigList();
         fEntryPath.clear();
         if (TQueryList* objects = fCPObjects->GetItemList(QStringLiteral("Objects")))

@@ -11,6 +11,7 @@
 #include "uCompList.h"
 #include "udmComModule.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -149,8 +150,11 @@ void TfrmComModuleSettings::SetFormCaption()
         caption += QStringLiteral(" | ") + fMod_Name;
     } else {
         // Nothing of an unknown board stays on the message panel.
+        QList<QPointer<QObject>> children;
         for (QObject* child : pnlControls->children())
-            if (qobject_cast<TControl*>(child)) child->deleteLater();
+            if (qobject_cast<TControl*>(child)) children << child;
+        for (const QPointer<QObject>& child : children)
+            delete child.data();
     }
     SetText(caption);
 }

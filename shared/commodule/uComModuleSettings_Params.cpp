@@ -191,6 +191,16 @@ QString TfrmComModuleSettings::ReplaceSpecialChars(const QString& Text, int Stac
     return r;
 }
 
+QString TfrmComModuleSettings::GetValueByKeyFromStack(TQueryList* List, const QString& Key)
+{
+    return List ? ReplaceSpecialChars(List->GetValueByKey(Key, QString()), 1) : QString();
+}
+
+QString TfrmComModuleSettings::GetValueByKeyWithParams(TQueryList* List, const QString& Key, const QStringList& Params)
+{
+    return List ? ReplaceParams(Params, QString(), List->GetValueByKey(Key, QString()), nullptr, nullptr) : QString();
+}
+
 // --- arithmetic ---
 
 QString TfrmComModuleSettings::ReplaceMath(const QString& Text)

@@ -65,6 +65,9 @@ std::unique_ptr<TQueryList> TfrmComModuleSettings::LoadDevQueryList(const QStrin
 
 void TfrmComModuleSettings::LoadConfigList()
 {
+    fCfgDevList = std::make_unique<TQueryList>();
+    fCfgDevTypes = std::make_unique<TQueryList>();
+    if (SkipEthKeys()) return;
     // The range functions read the device's configuration, else the description's.
     fCfgDevList = LoadDevQueryList(QStringLiteral("IEC60870\\Config"));
     if (fCfgDevList->Count() == 0) {

@@ -152,18 +152,7 @@ bool TRegGroup::CanResize()
 
 void TRegGroup::ResizeChildren(const TGetSizeFunc& Func, bool Value)
 {
-    if (!Func) {
-        ResizeChildrenEx(this, nullptr, Value);
-        return;
-    }
-    ResizeChildrenEx(
-        this,
-        [&Func](QPoint& size) {
-            const QSize s = Func(nullptr);
-            if (s.isValid()) size = QPoint(s.width(), s.height());
-            return true;
-        },
-        Value);
+    ResizeChildrenBySizeFunc(this, Func, Value);
 }
 
 void TRegGroup::ResizeSpaceInfo()

@@ -70,18 +70,7 @@ public:
     bool CanResize() override { return false; }
     void ResizeChildren(const TGetSizeFunc& Func, bool Value) override
     {
-        if (!Func) {
-            ResizeChildrenEx(this, nullptr, Value);
-            return;
-        }
-        ResizeChildrenEx(
-            this,
-            [&Func](QPoint& size) {
-                const QSize s = Func(nullptr);
-                if (s.isValid()) size = QPoint(s.width(), s.height());
-                return true;
-            },
-            Value);
+        ResizeChildrenBySizeFunc(this, Func, Value);
     }
     // ITemplateAware, ITokenParams
     void SetTemplate(const QString& Value) override { fTemplateRec.Template = Value; }

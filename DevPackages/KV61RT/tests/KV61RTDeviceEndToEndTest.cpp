@@ -13,6 +13,7 @@
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
+#include "TStrings.h"
 #include "TestWait.h"
 #include "uKVLib.h"
 
@@ -236,6 +237,12 @@ TEST_F(KV61RTDeviceEndToEnd, EmulatedRelay)
     EXPECT_EQ(basic->Spec(), "61RT-2205-A1");
     EXPECT_EQ(basic->Serial(), "1234");
     EXPECT_EQ(basic->SubStation(), "");
+    // The basic information emptied the alias: two identity lines, and a listed alias is no difference.
+    TStringList info;
+    map->SaveDevInfoToList(info, {"Ident", "Main", "Alias"});
+    EXPECT_EQ(info.Count(), 2);
+    info.Add("Alias=Тестовое устройство");
+    EXPECT_EQ(map->CheckDevInfoFromList(info, {"Ident", "Main", "Alias"}), 0);
     int received = 0;
     basic->SetOnAdditionalRegResive(TNotifyEvent([&](QObject*) { ++received; }));
     map->LoadClusterData(map->FindCluster("MapSetingsB_UserInfo"));

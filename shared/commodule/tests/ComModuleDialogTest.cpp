@@ -1,6 +1,9 @@
 #include "ComCtrls.h"
 #include "ComModuleDialogSupport.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "FileDialogs.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
@@ -8,7 +11,11 @@
 #include "uMacAddress.h"
 #include "uSimpleCheckList.h"
 
+#include <QAction>
 #include <QDir>
+#include <QKeySequence>
+#include <QMenu>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace ComModuleDialogSupport;
@@ -153,4 +160,192 @@ TEST(ComModuleDialog, BuildsTheStandardBoardAndMovesItsImage)
     dlg.show();
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(dlg.grab().save(VORNA_BUILD_DIR "/artefacts/commodule-built.png"));
+}
+
+// Other boards, from their hardware bytes.
+TEST(ComModuleDialog, RecognisesOtherBoards)
+{
+    struct TCase
+    {
+        QByteArray Bytes;
+        QString Version;
+        QString Caption;
+        bool Dnp3;
+        QStringList Built;
+        QStringList Absent;
+    };
+    const TCase cases[] = {
+        {"   2.10d", "2.10d", "Communication module settings - 2.10d | DU-ETH-DNP3", true,
+         {"ts_ConfigDNP3", "pgcTabs_ConfigDNP3", "ts_GenQueries_DNP3", "tsEthernetSettings"},
+         {"ts_Config104"}},
+        {"    1.05", "1.05", "Communication module settings - 1.05 | DU-485", false, {"tsCommon", "gbxCOM2"},
+         {"tsEthernetSettings", "ts_Config104", "ts_ConfigDNP3"}},
+        {"    9.99", "9.99", "Communication module settings - 9.99", false, {}, {"pgcMain"}},
+        {"  AB210d", "AB210d", "Communication module settings - AB210d", true, {}, {"pgcMain"}},
+        {"  AB210D", "AB210D", "Communication module settings - AB210D", false, {}, {"pgcMain"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bytes.toStdString());
+        TDialogEnv env;
+        TSyncHost board{StandardImage(c.Bytes)};
+        TfrmComModuleSettings dlg;
+        dlg.AcceptParams(env.Params(&board, QStringLiteral("No configuration for this board")));
+        EXPECT_EQ(dlg.HW_Version(), c.Version);
+        EXPECT_EQ(dlg.IsDNP3(), c.Dnp3);
+        EXPECT_EQ(dlg.Text(), c.Caption);
+        for (const QString& name : c.Built)
+            EXPECT_NE(dlg.FindComponent(name), nullptr) << name.toStdString();
+        for (const QString& name : c.Absent)
+            EXPECT_EQ(dlg.FindComponent(name), nullptr) << name.toStdString();
+        const bool known = !dlg.Mod_Name().isEmpty();
+        EXPECT_EQ(dlg.btnLoadFromFile->Enabled(), known);
+        EXPECT_EQ(dlg.btnSaveToFile->Enabled(), known);
+        EXPECT_EQ(dlg.IsReady(), !known);
+        EXPECT_EQ(dlg.pnlControls->Text(), known ? QString() : QStringLiteral("No configuration for this board"));
+        if (auto* protocol = Find<TComboBox>(dlg, "cbCOM1_Protocol"))
+            EXPECT_EQ(ComboItems(protocol).contains(QStringLiteral("DNP3")), c.Dnp3);
+    }
+}
+
+TEST(ComModuleDialog, UnknownBoardWithoutHostTextShowsTheDefaultMessage)
+{
+    TDialogEnv env;
+    TSyncHost board{StandardImage("    9.99")};
+    TfrmComModuleSettings dlg;
+    dlg.AcceptParams(env.Params(&board, QString()));
+    EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
+}
+
+// A host that left the image shorter than the hardware bytes: the version is what is there.
+TEST(ComModuleDialog, ShortHardwareReadGivesThePresentBytes)
+{
+    TDialogEnv env;
+    TfrmComModuleSettings dlg;
+    TComModuleDlgParams p = env.Params();
+    p.MemDataFunc = [](QIODevice* Stream, int, int, int, const TNotifyEvent& Done) {
+        qobject_cast<QBuffer*>(Stream)->buffer() = QByteArray(8, '\0') + QByteArray("  AB");
+        Done(nullptr);
+        return 12;
+    };
+    dlg.AcceptParams(p);
+    EXPECT_EQ(dlg.HW_Version(), QStringLiteral("AB"));
+    EXPECT_TRUE(dlg.Mod_Name().isEmpty());
+}
+
+TEST(ComModuleDialog, MissingDescriptionNeverCallsTheHost)
+{
+    TDialogEnv env;
+    TSyncHost board{StandardImage()};
+    TfrmComModuleSettings dlg;
+    TComModuleDlgParams p = env.Params(&board);
+    p.DBFileFolder = env.Dir.filePath(QStringLiteral("nowhere")) + u'/';
+    dlg.AcceptParams(p);
+    EXPECT_FALSE(dlg.Init());
+    EXPECT_EQ(board.Calls, 0);
+    EXPECT_FALSE(dlg.IsReady());
+    EXPECT_EQ(dlg.FindComponent(QStringLiteral("pgcMain")), nullptr);
+}
+
+TEST(ComModuleDialog, DeviceSettingsHideNamesAndShowTabs)
+{
+    TDialogEnv env;
+    env.SetDevStorage(QStringLiteral("IEC60870"), QStringLiteral("HiddenControls"), QStringLiteral("clbETH_Options\r\n"));
+    // The device has the table tab of the DNP3 variant on the 2.10 board.
+    env.SetDevStorage(QStringLiteral("IEC60870"), QStringLiteral("Visibility"),
+                      QStringLiteral("Options\n\tHeaders = H\n\tTitles = T\n\tChars = 01\nH\n\tts_Config104\n"
+                                     "T\n\t2.10\nBitLines\n\t1\n"));
+    TSyncHost board{StandardImage()};
+    TfrmComModuleSettings dlg;
+    dlg.AcceptParams(env.Params(&board));
+    EXPECT_EQ(dlg.FindComponent(QStringLiteral("clbETH_Options")), nullptr);
+    EXPECT_TRUE(dlg.IsControlHiddenStr(QStringLiteral("CLBETH_OPTIONS")));
+    EXPECT_NE(dlg.FindComponent(QStringLiteral("seETH_Port")), nullptr);
+
+    // Hidden by the description (0 for 2.10d), shown by the device (1): listed hidden, its tab shown,
+    // since the device's matrix is applied last.
+    env.Host.ExecSQL(QStringLiteral("DELETE FROM tblStorage"));
+    env.SetDevStorage(QStringLiteral("IEC60870"), QStringLiteral("Visibility"),
+                      QStringLiteral("Options\n\tHeaders = H\n\tTitles = T\n\tChars = 01\nH\n\tts_Config104\n"
+                                     "T\n\t2.10d\nBitLines\n\t1\n"));
+    TSyncHost dnp{StandardImage("   2.10d")};
+    TfrmComModuleSettings dlg2;
+    dlg2.AcceptParams(env.Params(&dnp));
+    EXPECT_TRUE(dlg2.IsControlHiddenStr(QStringLiteral("ts_Config104")));
+    auto* pages = Find<TPageControl>(dlg2, "pgcMain");
+    ASSERT_NE(pages, nullptr);
+    auto* sheet = new TTabSheet(&dlg2);
+    sheet->SetName(QStringLiteral("ts_Config104"));
+    sheet->SetPageControl(pages);
+    sheet->SetTabVisible(false);
+    dlg2.ShowHideTabSheets();
+    EXPECT_TRUE(sheet->TabVisible());
+}
+
+// Build errors reach the caller of AcceptParams when the host answers at once, and the application's
+// handler when the answer comes later from the event loop.
+TEST(ComModuleDialog, BuildErrorsFollowTheHostsAnswer)
+{
+    TDialogEnv env;
+    {
+        TFDConnection db;
+        db.Params().Add(QStringLiteral("Database=") + env.DbPath);
+        db.Params().Add(QStringLiteral("OpenMode=ReadWrite"));
+        db.Open();
+        db.ExecSQL(QStringLiteral("UPDATE BinData SET Value = :v WHERE Section = 'Module' AND Key = 'Objects'"),
+                   {QStringLiteral("Objects\n\tpnlBad\n\t\tType = NoSuchType\n\t\tParent = #pnlControls\n")});
+    }
+    TSyncHost board{StandardImage()};
+    TfrmComModuleSettings now;
+    EXPECT_THROW(now.AcceptParams(env.Params(&board)), Exception);
+
+    TNotifyEvent pending;
+    TComModuleDlgParams p = env.Params();
+    QBuffer* stream = nullptr;
+    p.MemDataFunc = [&](QIODevice* s, int, int, int, const TNotifyEvent& done) {
+        stream = qobject_cast<QBuffer*>(s);
+        pending = done;
+        return 0;
+    };
+    TfrmComModuleSettings later;
+    later.AcceptParams(p);
+    ASSERT_TRUE(pending.Assigned());
+    QStringList handled;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { handled << e.Message(); });
+    stream->buffer() = StandardImage();
+    pending(nullptr);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(handled, QStringList{QStringLiteral("Type List not found in DB: NoSuchType")});
+}
+
+// The window before anything is built, and its extended mode.
+TEST(ComModuleDialog, WindowAndExtendedMode)
+{
+    TfrmComModuleSettings dlg;
+    EXPECT_EQ(dlg.Text(), QStringLiteral("DEZ-Udivu Settings"));
+    const std::pair<TButton*, const char*> buttons[] = {
+        {dlg.btnLoadFromFile, "Load From..."}, {dlg.btnSaveToFile, "Save To..."}, {dlg.btnSave, "Save"},
+        {dlg.btnReadFromDev, "Read From Dev"}, {dlg.btnClose, "Close"}};
+    for (const auto& [button, caption] : buttons) {
+        EXPECT_EQ(button->Text(), QString::fromLatin1(caption));
+        EXPECT_EQ(button->Parent(), dlg.pnlButtons);
+    }
+    EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
+    ASSERT_EQ(dlg.sbStatus->Panels()->Count(), 3);
+    EXPECT_EQ(dlg.sbStatus->Panel(0)->Width(), 200);
+    EXPECT_EQ(dlg.sbStatus->Panel(1)->Width(), 400);
+    EXPECT_EQ(dlg.sbStatus->Panel(2)->Width(), 50);
+    EXPECT_EQ(dlg.dlgOpen->DefaultExt(), QStringLiteral("cset"));
+    EXPECT_EQ(dlg.dlgSave->Filter(),
+              QStringLiteral("Text com files (*.cset)|*.cset|Binary COM files (*.cmpt)|*.cmpt"));
+    EXPECT_EQ(dlg.actExtMode->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F10")));
+
+    EXPECT_FALSE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.actShowParentName->isVisible());
+    dlg.actExtMode->trigger();
+    EXPECT_TRUE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.lbl_CRC_Byte->Visible());
+    EXPECT_TRUE(dlg.actShowParentName->isVisible());
+    EXPECT_TRUE(dlg.actSaveCtlData->isVisible());
+    EXPECT_EQ(dlg.btnExtCmds->menu()->actions().size(), 2);
 }

@@ -1,5 +1,6 @@
 #include "Classes.h"
 #include "FormStreaming.h"
+#include "uRegCommon.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
 #include "uRegCtlManager.h"

@@ -1,5 +1,6 @@
 #include "Exception.h"
 #include "TestCtlManager.h"
+#include "uRegCommon.h"
 #include "uRegForm.h"
 #include "RegistrationTest.h"
 #include "TStrings.h"

@@ -22,6 +22,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QScreen>
 #include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -574,4 +576,100 @@ TEST_F(RegFormPage, DfmListEntryShowsThePagesOwnText)
         EXPECT_TRUE(text.contains("object edtName: TRegEdit"));
         EXPECT_FALSE(text.contains("lblOutside")) << "only the page's own text";
     }
+}
+
+TEST_F(RegFormPage, ModalButtonsAndCaptionFollowTheExtendedProperties)
+{
+    host.Texts["MainProg\\Settings"] = "Einstellungen";
+    struct
+    {
+        QStringList ext;
+        bool withLang;
+        const char* tokens;
+        bool buttons;
+        const char* caption;
+    } const cases[] = {
+        {{}, false, "", true, "RegSmpForm"},
+        {{"ShowButtons=1"}, false, "@Caption=Stage 3", true, "Stage 3"},
+        {{"ShowButtons=0"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons=true"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons= 1"}, false, "", false, "RegSmpForm"},
+        {{"Hint=x"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons=1", "CaptionKey=Settings"}, true, "@Caption=X", true, "Einstellungen"},
+        {{"ShowButtons=1", "CaptionKey=Settings"}, false, "@Caption=X", true, "RegSmpForm"},
+    };
+    for (const auto& k : cases) {
+        host.Answers[321] = [&k](TObject* i) {
+            if (auto* rec = RequestRecOf<TStringObjRec>(i))
+                for (const QString& line : k.ext)
+                    dynamic_cast<TStrings*>(rec->Obj)->Add(line);
+        };
+        bool buttons = !k.buttons;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            TRegSmpForm* w = RegFormTest_impl::ModalWindow();
+            if (!w) return;
+            buttons = w->btnSave->Visible() && w->btnCancel->Visible();
+            caption = w->Caption();
+            w->Close();
+        });
+        int n = -1;
+        ShowRegForm(n, "FormKey=Demo", k.tokens, &holder, rec, k.withLang ? host.Lang() : TStrStrFunc(), false,
+                    true);
+        const QString what = k.ext.join(';') + " " + k.tokens + (k.withLang ? " lang" : "");
+        EXPECT_EQ(buttons, k.buttons) << what.toStdString();
+        EXPECT_EQ(caption.toStdString(), k.caption) << what.toStdString();
+    }
+}
+
+TEST_F(RegFormPage, ScaleFactorNeverSetCountsAsOneAndTallWindowsStayOnScreen)
+{
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    auto* chk = qobject_cast<TControl*>(FindOwnedComponent(page, "chkRun"));
+    ASSERT_NE(chk, nullptr);
+    EXPECT_EQ(GetScaleFactor(), 0) << "a fresh device entry";
+    const QRect before = chk->BoundsRect();
+    GetAndApplyScaleFactor(page);
+    EXPECT_EQ(chk->BoundsRect(), before) << "not scaled to nothing";
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const int screenH = screen->availableGeometry().height();
+    TRegSmpForm w;
+    w.SetBounds(0, 0, 300, screenH + 200);
+    w.AdjustPosition();
+    EXPECT_EQ(w.Top(), 10);
+    EXPECT_EQ(w.Top() + w.Height(), screenH - 90);
+    w.SetBounds(0, 20, 300, 100);
+    w.AdjustPosition();
+    EXPECT_EQ(w.Top(), 20) << "a window that fits stays";
+}
+
+TEST_F(RegFormPage, ASaveThatRaisesIsShownAndTheWindowStaysOpen)
+{
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDOK, IDYES});
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        TRegSmpForm* w = RegFormTest_impl::ModalWindow();
+        if (!w) return;
+        auto* page = w->findChild<TRegForm*>();
+        auto* probe = new TMgrProbe(page);
+        probe->fTemplate = "MapSetingsB_UST\\Probe";
+        probe->fOffset = 40;
+        page->CtlManager()->UpdateControl(probe, 200, 0);
+        probe->OnSave = [] { throw Exception("cannot save"); };
+        probe->Edit(5);
+        w->btnSave->PushButton()->click(); // the user's click
+        stayedOpen = w->isVisible();
+        probe->OnSave = nullptr;
+        w->Close(); // asks, Yes cancels
+    });
+    int n = -1;
+    ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, true);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_GE(boxes.Requests().size(), 1u);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains("cannot save")) << boxes.Requests()[0].Text.toStdString();
+    EXPECT_EQ(buf[40], 0) << "nothing written";
 }

@@ -1,4 +1,5 @@
 #include "TestCtlManager.h"
+#include "uRegCommon.h"
 #include "uRegForm.h"
 #include "RegistrationTest.h"
 #include "TStrings.h"

@@ -3,6 +3,8 @@
 #include "ExtCtrls.h"
 #include "MessageBoxService.h"
 #include "TestCtlManager.h"
+#include "uRegCommon.h"
+#include "uRegControls.h"
 #include "uRegForm.h"
 #include "TStrings.h"
 #include "TestControls.h"
