@@ -218,7 +218,13 @@ TEST_F(CopyColumn, RefusedCopiesChangeNothing)
     EXPECT_EQ(w.Buffer, before);
     EXPECT_TRUE(w.Prep.isEmpty());
 
-    // A buffer too short for the second group: nothing moves, the state says so.
+    // More stages than the flags have bits: nothing moves, the state says so.
+    d->AcceptParams(1, 2, 1, 20, 1, "");
+    d->sbnCopyAllCols->Click();
+    EXPECT_EQ(w.Buffer, before);
+    EXPECT_EQ(Panel(d, 3), "Ошибка");
+
+    // A buffer too short for the second group: nothing moves either.
     TWindow small(120);
     const std::vector<std::uint8_t> smallBefore = small.Buffer;
     d = Open(small, 0, 2, 0, 4);
