@@ -12,6 +12,7 @@
 #include "TParams.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
+#include "uTranslator.h"
 
 #include <QCoreApplication>
 

@@ -16,6 +16,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
@@ -26,7 +27,9 @@ class TFDCustomQuery;
 class TFDQuery;
 class TFDTable;
 class TField;
+class TStringList;
 class TStrings;
+class TTranslator;
 
 namespace IntfDesign {
 
@@ -123,6 +126,34 @@ public:
     void LoadLangNameFromDB();
     QString GetDFMFieldName() const;
     QString GetNodeFieldName() const;
+
+    // --- language data ---
+    // "ID | Ident | Caption" of the allowed languages, ID as each line's number; the line count.
+    int LoadLangList(TStrings* List);
+    // The dictionary translation of W (trimmed) into the column Lang; W unchanged (but trimmed) and
+    // false when there is none.
+    bool TranslateStr(QString& W, const QString& Lang, bool UseNumTitle);
+    // The ID of the plain (not numbered-title) word whose Ru text is Value, exact first, then
+    // ignoring case; -1 when none.
+    int StrIndexFunc(const QString& Value);
+    // Writes the translation of Prefix+SrcLang into Prefix+DstLang for every row of ATable on Con (the
+    // text itself where there is none), in one transaction; the rows processed, -1 for a missing
+    // column. An unknown table raises the data layer's error.
+    int FillWithTranslation(TFDConnection* Con, const QString& ATable, const QString& OrderName,
+                            const QString& Prefix, const QString& SrcLang, const QString& DstLang);
+    // Prefill of the working language's node names and page texts from the base language.
+    int InitTreeDataCaptions(int DevID, int TreeID);
+    int InitLangForms2(int DevID, int TreeID);
+    int InitLangForms1();
+    int InitLangForms(int DevID, int TreeID);
+    // Device caption tables: rows per language (a Lang column) or a column per language.
+    int InitLangCaptions();
+    int InitLangCaptions2();
+    // "Section\Key" of the language database's Storage in the working language; "" when missing.
+    QString LangStrFunc(const QString& SectionAndKey);
+    QString ShortLangStrFunc(const QString& Section, const QString& Key);
+    TDataSet* GetLangDataSet(const QString& FormKey);
+    TDataSet* GetLangItemsSet(const QString& FormKey);
 
     // --- page identifiers ---
     static int ConvertID(int TreeID, int ID);
@@ -226,10 +257,15 @@ private:
     bool SetStorageValue(TFDConnection* Con, const QString& Table, const QString& StorageKey,
                          const QString& Value);
     void ClearSaveHook();
+    TTranslator& Translator();
+    // Lang as a quoted column name of Table on Con (qualify it in a SELECT); "" when it is no language ident or no such column.
+    static QString LangColumn(TFDConnection* Con, const QString& Table, const QString& Lang);
 
     int fLangID = 1;
     QString fLangName;
     bool fHookInstalled = false;
+    std::unique_ptr<TStringList> fTransLangs;
+    std::unique_ptr<TTranslator> fTranslator;
 };
 
 extern TdmData* dmData;
