@@ -14,12 +14,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class QIODevice;
+class QSize;
 class TDataSet;
 class TFDCommand;
 class TFDConnection;
@@ -154,6 +156,54 @@ public:
     QString ShortLangStrFunc(const QString& Section, const QString& Key);
     TDataSet* GetLangDataSet(const QString& FormKey);
     TDataSet* GetLangItemsSet(const QString& FormKey);
+
+    // --- images and charts: a key ending in "L" names a row of the model's FmImages (without the
+    // "L"), any other key a row of the common tblImages ---
+    TDataSet* GetImageDataSet(const QString& ImageKey);
+    TDataSet* GetChartDataSet(const QString& ChartKey);
+    void ClearImageDataSet();
+    // Replaces the common images by the readable files of PicList, each under a new key and named after
+    // its file; all or nothing: a file that cannot be read raises and the old images stay.
+    int FillImageDataSet(TStrings* PicList);
+    void PrepareImageDataSet(const QString& ImageKey, bool KeyAsName, bool& Found, QString& Key,
+                             TDataSet*& DataSet);
+    // Reads an active row's bytes into Stream or writes Stream (from its start) into the row, adding it
+    // when missing; the bytes moved, -1 for a missing or inactive row and for writing by name; an empty
+    // key gives the row count.
+    int LoadSaveImageData(const QString& ImageKey, QIODevice* Stream, QString& ImageName, bool DoRead,
+                          bool KeyAsName);
+    int LoadSaveChartData(const QString& ImageKey, TStrings* List, QString& ImageName, QSize& ImageSize,
+                          bool DoRead, bool KeyAsName);
+    void LoadSaveChartDataStr(const QString&, const QString&, QString&, bool) {}
+
+    // --- equations of a page (empty CtlHash) or of one of its controls ---
+    int LoadSaveEqnDataStr(const QString& FormKey, const QString& CtlHash, QString& Str, bool DoRead);
+    int SaveListToEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List);
+    int LoadListFromEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List);
+    int LoadSaveListFromEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List, bool DoLoad);
+
+    // --- device map data ---
+    QString GetClusterType(const QString& ClusterName);
+    // "Name | Adres" of the names that are clusters of the map, Adres as the line's number.
+    int AddClusterNames(TStrings* ANames, const QStringList& Names);
+    int LoadSaveDevDataByClusterName(QIODevice* Stream, const QString& ClusterName, bool DoRead);
+    int LoadSaveDevDataWithStream(QIODevice* Stream, bool Option);
+    int GetDevDataLength();
+    int LoadSaveDevBinData(QIODevice* Stream, const QString& Section, const QString& Key, bool DoRead);
+    void LoadSaveDefSettingsInDB(TStrings* List, bool DoRead);
+    void SaveDefSettingsToDB(TStrings* List) { LoadSaveDefSettingsInDB(List, false); }
+    void LoadDefSettingsFromDB(TStrings* List) { LoadSaveDefSettingsInDB(List, true); }
+    void SaveBitListToDB(TStrings* List);
+    void LoadBitListFromDB(TStrings* List);
+    void SaveNumInfoRecsToDB(TStrings* List);
+    void LoadNumInfoRecsFromDB(TStrings* List);
+    int GetPhysMapKeys(TStrings* ANames);
+
+    // --- the common table of the interface database ---
+    int FillCommonValues(TStrings* Values, const QString& Section, const QString& Key, bool DoCheck);
+    int FillClusterNames(TStrings* ANames);
+    int FillMeasImageNames(TStrings* ANames);
+    bool FillAdvHeaders();
 
     // --- page identifiers ---
     static int ConvertID(int TreeID, int ID);
