@@ -65,6 +65,15 @@ using ::IsValueDisabled;
 using ::IsValueLazy;
 bool IsValueVisible(TField* Field);
 
+// A language-text request handed to the module's language event as its sender: Rec.Arg holds
+// "Section\\Key", the handler stores the text of the working language in Rec.Res.
+class TLangStrRequest : public QObject
+{
+    Q_OBJECT
+public:
+    TString2Rec Rec;
+};
+
 class TdmData : public TDataModule
 {
     Q_OBJECT
@@ -154,6 +163,10 @@ public:
     // "Section\Key" of the language database's Storage in the working language; "" when missing.
     QString LangStrFunc(const QString& SectionAndKey);
     QString ShortLangStrFunc(const QString& Section, const QString& Key);
+    // The event form: Sender is a TLangStrRequest (other senders are left alone).
+    void LangStrEvent(QObject* Sender);
+    // Rec.Event := the module's LangStrEvent (the event carries the module as its object).
+    void GetLangEvent(TEventObjRec& Rec);
     TDataSet* GetLangDataSet(const QString& FormKey);
     TDataSet* GetLangItemsSet(const QString& FormKey);
 

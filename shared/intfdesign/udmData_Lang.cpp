@@ -386,6 +386,17 @@ QString TdmData::ShortLangStrFunc(const QString& Section, const QString& Key)
         .toString();
 }
 
+void TdmData::LangStrEvent(QObject* Sender)
+{
+    if (auto* request = qobject_cast<TLangStrRequest*>(Sender)) request->Rec.Res = LangStrFunc(request->Rec.Arg);
+}
+
+void TdmData::GetLangEvent(TEventObjRec& Rec)
+{
+    Rec.Event = TNotifyEvent(this, &TdmData::LangStrEvent);
+    Rec.Obj = nullptr;
+}
+
 namespace udmData_Lang_impl {
 
 // Page language items have no connection of their own: opening them raises the data layer's error.

@@ -180,6 +180,15 @@ TEST_F(DesignLang, ProgramTextsAndTheLanguageList)
     EXPECT_EQ(dm->LangStrFunc("a\\b\\c"), "");
     EXPECT_EQ(dm->LangStrFunc("MainProg\\Nope"), "");
 
+    // The same through the module's language event.
+    TEventObjRec event;
+    dm->GetLangEvent(event);
+    IntfDesign::TLangStrRequest request;
+    request.Rec.Arg = "MainProg\\Quit";
+    ASSERT_TRUE(event.Event.Assigned());
+    event.Event(&request);
+    EXPECT_EQ(request.Rec.Res, "Вихід");
+
     TStringList list;
     EXPECT_EQ(dm->LoadLangList(&list), 3);
     EXPECT_EQ(list.ToStringList(), QStringList({"1 | Ru | Русский", "2 | En | English", "3 | Ua | Українська"}));
