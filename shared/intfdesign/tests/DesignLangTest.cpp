@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 namespace DesignLangTest_impl {
@@ -188,6 +189,10 @@ TEST_F(DesignLang, ProgramTextsAndTheLanguageList)
     ASSERT_TRUE(event.Event.Assigned());
     event.Event(&request);
     EXPECT_EQ(request.Rec.Res, "Вихід");
+
+    // The page language items have no connection of their own.
+    EXPECT_THROW(dm->GetLangDataSet("$0000A101"), Exception);
+    EXPECT_THROW(dm->GetLangItemsSet("$0000A101"), Exception);
 
     TStringList list;
     EXPECT_EQ(dm->LoadLangList(&list), 3);

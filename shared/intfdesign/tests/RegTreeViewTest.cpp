@@ -13,7 +13,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace RegTreeViewTest_impl {
 
