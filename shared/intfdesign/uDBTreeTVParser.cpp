@@ -155,10 +155,10 @@ void TDBTreeTVParser::GetListItemsForNode(TAdvTreeViewNode* Node, TStrings* List
 }
 
 void TDBTreeTVParser::GetDescArrayForNode(TAdvTreeViewNode* Node, QStringList& Dst, bool ShortDesc,
-                                          bool BinTypeAsList, bool ShowBitNames)
+                                          bool BinTypeAsList, bool ShowBitNames, QStringList* Info)
 {
     FillTypeDescription(Column(Node, FOrderRec.TPos), Column(Node, FOrderRec.DPos), Dst, ShowBitNames, ShortDesc,
-                        BinTypeAsList);
+                        BinTypeAsList, Info);
 }
 
 void TDBTreeTVParser::GetDescListForNode(TAdvTreeViewNode* Node, TStrings* List, bool ShortDesc, bool BinTypeAsList,
@@ -170,27 +170,29 @@ void TDBTreeTVParser::GetDescListForNode(TAdvTreeViewNode* Node, TStrings* List,
 }
 
 void TDBTreeTVParser::GetDescArrayForNodeByRec(const TTreeItemRec& Rec, QStringList& Dst, bool ShortDesc,
-                                               bool BinTypeAsList, bool ShowBitNames)
+                                               bool BinTypeAsList, bool ShowBitNames, QStringList* Info)
 {
-    GetDescArrayForNodeByRecEx(Rec, fCon, Dst, ShortDesc, BinTypeAsList, ShowBitNames);
+    GetDescArrayForNodeByRecEx(Rec, fCon, Dst, ShortDesc, BinTypeAsList, ShowBitNames, Info);
 }
 
 void TDBTreeTVParser::GetDescArrayForNodeByRecEx(const TTreeItemRec& Rec, TFDConnection* FDCon, QStringList& Dst,
-                                                 bool ShortDesc, bool BinTypeAsList, bool ShowBitNames)
+                                                 bool ShortDesc, bool BinTypeAsList, bool ShowBitNames,
+                                                 QStringList* Info)
 {
     Dst.clear();
+    if (Info) *Info = QStringList{QStringLiteral("TypeName=") + Rec.TypeName, QStringLiteral("ListType=")};
     const TQueryTableType t = DetectTableType(Rec.DataType.toLower());
     if (t != qtBinary && t != qtList && t != qtNumber) return;
     GetTypeDescription(FDCon, t, Rec.TypeName, Dst, ShortDesc, BinTypeAsList, ShowBitNames, GetLangName());
 }
 
 void TDBTreeTVParser::FillTypeDescription(const QString& TypeName, const QString& DataType, QStringList& Dst,
-                                          bool ShowBitNames, bool ShortDesc, bool BinTypeAsList)
+                                          bool ShowBitNames, bool ShortDesc, bool BinTypeAsList, QStringList* Info)
 {
     TTreeItemRec rec;
     rec.TypeName = TypeName;
     rec.DataType = DataType;
-    GetDescArrayForNodeByRecEx(rec, fCon, Dst, ShortDesc, BinTypeAsList, ShowBitNames);
+    GetDescArrayForNodeByRecEx(rec, fCon, Dst, ShortDesc, BinTypeAsList, ShowBitNames, Info);
 }
 
 void TDBTreeTVParser::FillTypeDescriptionFast(const QString& TypeName, const QString& DataType, QStringList& Dst)

@@ -51,17 +51,19 @@ public:
     // List cleared, then the long description of the type a "bin", "lst" or "num" node has in the
     // database (numbers without their unit), found by walking the node's path.
     void GetListItemsForNode(TAdvTreeViewNode* Node, TStrings* List);
-    // The description of the type named by the node's type-name and data-type columns.
+    // The description of the type named by the node's type-name and data-type columns. Info, when
+    // given, receives "TypeName=<type name>" and "ListType=".
     void GetDescArrayForNode(TAdvTreeViewNode* Node, QStringList& Dst, bool ShortDesc, bool BinTypeAsList,
-                             bool ShowBitNames);
+                             bool ShowBitNames, QStringList* Info = nullptr);
     void GetDescListForNode(TAdvTreeViewNode* Node, TStrings* List, bool ShortDesc, bool BinTypeAsList,
                             bool ShowBitNames);
     void GetDescArrayForNodeByRec(const TTreeItemRec& Rec, QStringList& Dst, bool ShortDesc, bool BinTypeAsList,
-                                  bool ShowBitNames);
+                                  bool ShowBitNames, QStringList* Info = nullptr);
     static void GetDescArrayForNodeByRecEx(const TTreeItemRec& Rec, TFDConnection* FDCon, QStringList& Dst,
-                                           bool ShortDesc, bool BinTypeAsList, bool ShowBitNames);
+                                           bool ShortDesc, bool BinTypeAsList, bool ShowBitNames,
+                                           QStringList* Info = nullptr);
     void FillTypeDescription(const QString& TypeName, const QString& DataType, QStringList& Dst, bool ShowBitNames,
-                             bool ShortDesc, bool BinTypeAsList);
+                             bool ShortDesc, bool BinTypeAsList, QStringList* Info = nullptr);
     void FillTypeDescriptionFast(const QString& TypeName, const QString& DataType, QStringList& Dst);
     static QStringList GetBinIndexListFull(const TTreeItemRec& Rec, TFDConnection* FDCon, const QString& Delim);
     static QString GetBinIndexList(const TTreeItemRec& Rec, TFDConnection* FDCon, const QString& Delim);

@@ -189,6 +189,9 @@ TEST_F(RegTreeView, TypesAreReadByTheNodesPath)
     QStringList desc;
     GetTypeDescription(&con, qtBinary, "tpFlags", desc, true, true, false, "Ru");
     EXPECT_EQ(rec.Choices, desc);
+    QStringList info;
+    parser.GetDescArrayForNode(flags, desc, true, true, false, &info);
+    EXPECT_EQ(info, QStringList({"TypeName=tpFlags", "ListType="}));
     flags->SetText(4, "");
     EXPECT_THROW(parser.FillSelectionRec(flags, rec, true, true, false), Exception);
 
