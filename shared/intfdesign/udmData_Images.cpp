@@ -11,6 +11,7 @@
 #include "TSavepoint.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
+#include "udmDataPrivate.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -25,17 +26,10 @@ namespace IntfDesign {
 
 namespace udmData_Images_impl {
 
-bool ConIsOpen(TFDConnection* Con)
-{
-    return Con && Con->Connected();
-}
-
 // Opens a keyed query on every row (or the one key), on its first row.
 void OpenKeyed(TFDQuery* Q, const QString& Name, const QVariant& Value)
 {
-    Q->Close();
-    Q->ParamByName(Name)->SetValue(Value);
-    Q->Open();
+    udmData_Pages_impl::SetParams(Q, {Name}, {Value});
     Q->First();
 }
 
@@ -86,7 +80,7 @@ int ReplaceContents(QIODevice* Stream, const QByteArray& Bytes)
 
 TDataSet* TdmData::GetImageDataSet(const QString& ImageKey)
 {
-    if (!udmData_Images_impl::ConIsOpen(IntfCon)) return nullptr;
+    if (!udmData_impl::IsOpen(IntfCon)) return nullptr;
     udmData_Images_impl::OpenKeyed(fdqImages, QStringLiteral("ImageKey"), ImageKey);
     return fdqImages;
 }
@@ -98,14 +92,14 @@ TDataSet* TdmData::GetChartDataSet(const QString& ChartKey)
 
 void TdmData::ClearImageDataSet()
 {
-    if (!udmData_Images_impl::ConIsOpen(IntfCon)) return;
+    if (!udmData_impl::IsOpen(IntfCon)) return;
     IntfCon->ExecSQL(QStringLiteral("DELETE FROM tblImages"));
     if (fdqImages->Active()) fdqImages->Refresh();
 }
 
 int TdmData::FillImageDataSet(TStrings* PicList)
 {
-    if (!PicList || !udmData_Images_impl::ConIsOpen(IntfCon)) return 0;
+    if (!PicList || !udmData_impl::IsOpen(IntfCon)) return 0;
     // Every file is read before the table changes, and the table changes in one transaction, so a file
     // that cannot be read or a failing insert leaves the old images as they were.
     struct TPic
@@ -147,7 +141,7 @@ void TdmData::PrepareImageDataSet(const QString& ImageKey, bool KeyAsName, bool&
         q = fdqDevImages;
     }
     DataSet = q;
-    if (Key.isEmpty() || !udmData_Images_impl::ConIsOpen(q->Connection())) return;
+    if (Key.isEmpty() || !udmData_impl::IsOpen(q->Connection())) return;
     // The search runs over every row, whatever key an earlier call left in the parameter.
     udmData_Images_impl::OpenKeyed(q, QStringLiteral("ImageKey"), QVariant());
     Found = q->Locate(KeyAsName ? QStringLiteral("ImageName") : QStringLiteral("ImageKey"), Key);
@@ -168,6 +162,22 @@ TImageTable TableOf(TdmData* M, TDataSet* DS)
     return {M->IntfCon, QStringLiteral("tblImages")};
 }
 
+// A written row keeps the name given, else the one it has; a row without either asks the user once
+// (a cancelled question leaves the name empty).
+void StoreImageName(const TImageTable& T, const QString& Key, const QString& StoredName, QString& ImageName)
+{
+    if (ImageName.isEmpty()) ImageName = StoredName;
+    if (ImageName.isEmpty()) {
+        QString entered;
+        if (TDialogUtils::ShowStrQueryDialog(QStringLiteral("Set ImageName for ImageKey = ") + Key,
+                                             QStringLiteral("ImageName"), entered))
+            ImageName = entered;
+    }
+    if (!ImageName.isEmpty() && ImageName != StoredName)
+        T.Con->ExecSQL(QStringLiteral("UPDATE %1 SET ImageName = ? WHERE ImageKey = ?").arg(T.Table),
+                       {ImageName, Key});
+}
+
 } // namespace udmData_Images_impl
 
 int TdmData::LoadSaveImageData(const QString& ImageKey, QIODevice* Stream, QString& ImageName, bool DoRead,
@@ -179,7 +189,7 @@ int TdmData::LoadSaveImageData(const QString& ImageKey, QIODevice* Stream, QStri
     TDataSet* ds = nullptr;
     PrepareImageDataSet(ImageKey, KeyAsName, found, key, ds);
     if (key.isEmpty()) {
-        if (!ConIsOpen(static_cast<TFDQuery*>(ds)->Connection())) return 0;
+        if (!udmData_impl::IsOpen(static_cast<TFDQuery*>(ds)->Connection())) return 0;
         OpenKeyed(static_cast<TFDQuery*>(ds), QStringLiteral("ImageKey"), QVariant());
         return ds->RecordCount();
     }
@@ -201,18 +211,7 @@ int TdmData::LoadSaveImageData(const QString& ImageKey, QIODevice* Stream, QStri
         t.Con->ExecSQL(QStringLiteral("UPDATE %1 SET ImageData = ? WHERE ImageKey = ?").arg(t.Table), {bytes, key});
         result = int(bytes.size());
     }
-    if (ImageName.isEmpty()) {
-        ImageName = storedName;
-        if (ImageName.isEmpty()) {
-            QString entered;
-            if (TDialogUtils::ShowStrQueryDialog(QStringLiteral("Set ImageName for ImageKey = ") + key,
-                                                 QStringLiteral("ImageName"), entered))
-                ImageName = entered;
-        }
-    }
-    if (!ImageName.isEmpty() && ImageName != storedName)
-        t.Con->ExecSQL(QStringLiteral("UPDATE %1 SET ImageName = ? WHERE ImageKey = ?").arg(t.Table),
-                       {ImageName, key});
+    StoreImageName(t, key, storedName, ImageName);
     static_cast<TFDQuery*>(ds)->Refresh();
     return result;
 }
@@ -226,7 +225,7 @@ int TdmData::LoadSaveChartData(const QString& ImageKey, TStrings* List, QString&
     TDataSet* ds = nullptr;
     PrepareImageDataSet(ImageKey, KeyAsName, found, key, ds);
     if (key.isEmpty()) {
-        if (!ConIsOpen(static_cast<TFDQuery*>(ds)->Connection())) return 0;
+        if (!udmData_impl::IsOpen(static_cast<TFDQuery*>(ds)->Connection())) return 0;
         OpenKeyed(static_cast<TFDQuery*>(ds), QStringLiteral("ImageKey"), QVariant());
         return ds->RecordCount();
     }
@@ -250,18 +249,7 @@ int TdmData::LoadSaveChartData(const QString& ImageKey, TStrings* List, QString&
             {List->Text(), ImageSize.width(), ImageSize.height(), key});
         result = List->Count();
     }
-    if (ImageName.isEmpty()) {
-        ImageName = storedName;
-        if (ImageName.isEmpty()) {
-            QString entered;
-            if (TDialogUtils::ShowStrQueryDialog(QStringLiteral("Set ImageName for ImageKey = ") + key,
-                                                 QStringLiteral("ImageName"), entered))
-                ImageName = entered;
-        }
-    }
-    if (!ImageName.isEmpty() && ImageName != storedName)
-        t.Con->ExecSQL(QStringLiteral("UPDATE %1 SET ImageName = ? WHERE ImageKey = ?").arg(t.Table),
-                       {ImageName, key});
+    StoreImageName(t, key, storedName, ImageName);
     static_cast<TFDQuery*>(ds)->Refresh();
     return result;
 }
@@ -270,7 +258,7 @@ int TdmData::LoadSaveChartData(const QString& ImageKey, TStrings* List, QString&
 
 int TdmData::LoadSaveEqnDataStr(const QString& FormKey, const QString& CtlHash, QString& Str, bool DoRead)
 {
-    if (!udmData_Images_impl::ConIsOpen(IntfDevCon)) return -1;
+    if (!udmData_impl::IsOpen(IntfDevCon)) return -1;
     const bool ctl = !CtlHash.isEmpty();
     const QString where = ctl ? QStringLiteral(" WHERE FormKey = ? AND CtlHash = ?") : QStringLiteral(" WHERE FormKey = ?");
     const QString table = ctl ? QStringLiteral("CtlEqnData") : QStringLiteral("FmEqnData");
@@ -327,7 +315,7 @@ namespace udmData_Images_impl {
 // there is none.
 bool FindCluster(TFDQuery* DevData, const QString& Name)
 {
-    if (!DevData->Connection() || !DevData->Connection()->Connected()) return false;
+    if (!udmData_impl::IsOpen(DevData->Connection())) return false;
     OpenKeyed(DevData, QStringLiteral("Name"), QVariant());
     return !Name.isEmpty() && DevData->LocateNoCase(QStringLiteral("Name"), Name);
 }
@@ -377,7 +365,7 @@ int TdmData::LoadSaveDevDataByClusterName(QIODevice* Stream, const QString& Clus
 
 int TdmData::LoadSaveDevDataWithStream(QIODevice* Stream, bool Option)
 {
-    if (!Stream || !udmData_Images_impl::ConIsOpen(dbcDevice)) return -1;
+    if (!Stream || !udmData_impl::IsOpen(dbcDevice)) return -1;
     const QVariantList key{QStringLiteral("MapSetingsB_UST"), QStringLiteral("rsUST")};
     const QString where = QStringLiteral(" WHERE Name = ? AND TypeName = ?");
     if (dbcDevice->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM tblAdresMap") + where, key).toInt() == 0)
@@ -391,7 +379,7 @@ int TdmData::LoadSaveDevDataWithStream(QIODevice* Stream, bool Option)
 
 int TdmData::GetDevDataLength()
 {
-    if (!udmData_Images_impl::ConIsOpen(dbcDevice)) return 0;
+    if (!udmData_impl::IsOpen(dbcDevice)) return 0;
     return dbcDevice
         ->ExecSQLScalar(QStringLiteral("SELECT Length FROM tblAdresMap WHERE Name = ?"), {QStringLiteral("MapSetingsB_UST")})
         .toInt();
@@ -399,7 +387,7 @@ int TdmData::GetDevDataLength()
 
 int TdmData::LoadSaveDevBinData(QIODevice* Stream, const QString& Section, const QString& Key, bool DoRead)
 {
-    if (!Stream || !udmData_Images_impl::ConIsOpen(dbcDevice)) return -1;
+    if (!Stream || !udmData_impl::IsOpen(dbcDevice)) return -1;
     const QVariantList key{Section, Key};
     const QString where = QStringLiteral(" WHERE Section = ? AND Key = ?");
     const bool exists =
@@ -470,7 +458,7 @@ int TdmData::FillCommonValues(TStrings* Values, const QString& Section, const QS
 {
     if (!Values) return 0;
     Values->Clear();
-    if (!udmData_Images_impl::ConIsOpen(IntfCon)) return 0;
+    if (!udmData_impl::IsOpen(IntfCon)) return 0;
     TStringList lines;
     lines.SetText(IntfCon
                       ->ExecSQLScalar(QStringLiteral("SELECT Value FROM tblCommon WHERE Section = ? AND Key = ?"),

@@ -15,6 +15,7 @@
 #include "uLangIdent.h"
 #include "uRusToEng.h"
 #include "uTranslator.h"
+#include "udmDataPrivate.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -28,11 +29,6 @@ namespace IntfDesign {
 namespace udmData_Lang_impl {
 
 const QString BaseLang = QStringLiteral("Ru");
-
-bool LangIsOpen(TFDConnection* Con)
-{
-    return Con && Con->Connected();
-}
 
 QString WithFirstLetterCase(const QString& s, bool Upper)
 {
@@ -88,7 +84,7 @@ int TdmData::LoadLangList(TStrings* List)
 {
     if (!List) return 0;
     List->Clear();
-    if (!udmData_Lang_impl::LangIsOpen(DBCon)) return 0;
+    if (!udmData_impl::IsOpen(DBCon)) return 0;
     std::unique_ptr<TDataSet> rs;
     DBCon->ExecSQL(QStringLiteral("SELECT ID, Ident, Caption FROM AllowLang ORDER BY ID"), rs);
     if (!rs) return 0;
@@ -107,7 +103,7 @@ bool TdmData::TranslateStr(QString& W, const QString& Lang, bool UseNumTitle)
 {
     using namespace udmData_Lang_impl;
     W = W.trimmed();
-    if (W.isEmpty() || !LangIsOpen(LangCon)) return false;
+    if (W.isEmpty() || !udmData_impl::IsOpen(LangCon)) return false;
     const bool upper = W[0].toUpper() == W[0];
     TTranslator& tr = Translator();
     int id = 0;
@@ -130,7 +126,7 @@ bool TdmData::TranslateStr(QString& W, const QString& Lang, bool UseNumTitle)
 
 int TdmData::StrIndexFunc(const QString& Value)
 {
-    if (!udmData_Lang_impl::LangIsOpen(LangCon)) return -1;
+    if (!udmData_impl::IsOpen(LangCon)) return -1;
     int id = 0;
     return Translator().FindTransWord(Value, udmData_Lang_impl::BaseLang, id, false) ? id : -1;
 }
@@ -284,7 +280,7 @@ int TdmData::InitLangCaptions()
 {
     using udmData_Lang_impl::FieldText;
     const QString table = QStringLiteral("tblCaptions");
-    if (!udmData_Lang_impl::LangIsOpen(dbcDevice) || !ColumnExists(dbcDevice, table, QStringLiteral("Lang")) ||
+    if (!udmData_impl::IsOpen(dbcDevice) || !ColumnExists(dbcDevice, table, QStringLiteral("Lang")) ||
         !ColumnExists(dbcDevice, table, QStringLiteral("Name")) || !LangIdent::IsWellFormed(fLangName))
         return 0;
     std::unique_ptr<TDataSet> rs;
@@ -342,7 +338,7 @@ int TdmData::InitLangCaptions()
 int TdmData::InitLangCaptions2()
 {
     using udmData_Lang_impl::FieldText;
-    if (!udmData_Lang_impl::LangIsOpen(dbcDevice)) return 0;
+    if (!udmData_impl::IsOpen(dbcDevice)) return 0;
     const QString column = LangColumn(dbcDevice, QStringLiteral("tblCaptions"), fLangName);
     if (column.isEmpty())
         throw Exception(QStringLiteral("no such column: ") + fLangName, ExceptionKind::Database);
@@ -377,7 +373,7 @@ QString TdmData::LangStrFunc(const QString& SectionAndKey)
 
 QString TdmData::ShortLangStrFunc(const QString& Section, const QString& Key)
 {
-    if (!udmData_Lang_impl::LangIsOpen(LangCon)) return {};
+    if (!udmData_impl::IsOpen(LangCon)) return {};
     const QString column = LangColumn(LangCon, QStringLiteral("Storage"), fLangName);
     if (column.isEmpty()) return {};
     return LangCon
@@ -402,9 +398,7 @@ namespace udmData_Lang_impl {
 // Page language items have no connection of their own: opening them raises the data layer's error.
 TDataSet* OpenLangItems(TFDQuery* Q, const QString& FormKey)
 {
-    Q->Close();
-    Q->ParamByName(QStringLiteral("FormKey"))->SetValue(FormKey);
-    Q->Open();
+    udmData_Pages_impl::SetParams(Q, {QStringLiteral("FormKey")}, {FormKey});
     return Q->RecordCount() > 0 ? Q : nullptr;
 }
 
