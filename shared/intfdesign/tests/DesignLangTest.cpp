@@ -92,6 +92,18 @@ TEST_F(DesignLang, TranslateStrFindsWordsThenTheirFormTextEntries)
     EXPECT_EQ(dm->StrIndexFunc("Режим"), 2);
     EXPECT_EQ(dm->StrIndexFunc("режим"), 2);
     EXPECT_EQ(dm->StrIndexFunc("Нет"), -1);
+
+    // Another dictionary opened in its place is searched afresh.
+    ASSERT_TRUE(QFile::copy(Path("LangData.db"), Path("Other.db")));
+    {
+        TFDConnection con;
+        ASSERT_TRUE(InitConnection(&con, Path("Other.db")));
+        con.ExecSQL("UPDATE tblWords SET Ru = 'Режимы' WHERE ID = 2");
+    }
+    ASSERT_TRUE(dm->InitLangDB(Path("Other.db")));
+    QString w = "Режим";
+    EXPECT_FALSE(dm->TranslateStr(w, "En", false));
+    EXPECT_EQ(dm->StrIndexFunc("режимы"), 2);
 }
 
 TEST_F(DesignLang, FillWithTranslationWritesTranslationsOrTheTextItself)
