@@ -69,7 +69,7 @@ void TfrmComModuleSettings::LoadData(bool InitWithZero)
         OnLoadDataComplete(this);
         return;
     }
-    EnsureImageSize(FMax);
+    // The host grows the image as it reads; one that leaves it short fails the load.
     CallMemFunc(fMemDataFunc, FMin, FMax - FMin, 1, &TfrmComModuleSettings::OnLoadDataComplete);
 }
 

@@ -1,0 +1,232 @@
+#include "ComCtrls.h"
+#include "ComModuleSessionSupport.h"
+#include "ExtCtrls.h"
+#include "Spin.h"
+#include "StdCtrls.h"
+#include "uMacAddress.h"
+
+#include <QAction>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace ComModuleSessionSupport;
+
+namespace {
+
+template <class T> T* Child(TfrmComModuleSettings& Dlg, const char* Name)
+{
+    return qobject_cast<T*>(Dlg.FindComponent(QString::fromLatin1(Name)));
+}
+
+QString Panel1(TfrmComModuleSettings& Dlg)
+{
+    return Dlg.sbStatus->Panel(1)->Text();
+}
+
+QByteArray Bytes(const QByteArray& Image, int Offset, int Size)
+{
+    return Image.mid(Offset, Size).toHex().toUpper();
+}
+
+// Runs Script inside the modal loop of ShowComModuleSettings, then closes the dialog.
+void RunModal(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        TfrmComModuleSettings* dlg = ComModuleSettingsDlg();
+        ASSERT_NE(dlg, nullptr);
+        ran = true;
+        Script(*dlg);
+        if (ComModuleSettingsDlg()) ComModuleSettingsDlg()->close();
+    });
+    ShowComModuleSettings(P);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ComModuleSettingsDlg(), nullptr);
+}
+
+} // namespace
+
+// The whole path in emulation: hardware bytes, range through the emulation check, values shown, one
+// change saved with fresh group sums.
+TEST(ComModuleSession, EmulationEndToEnd)
+{
+    TSession s;
+    RunModal(s.Params(), [&](TfrmComModuleSettings& dlg) {
+        const std::vector<TMemCall> reads{{0, 16, 1, true}, {16, 64, 1, false}};
+        EXPECT_EQ(s.Host.Calls, reads);
+        EXPECT_TRUE(dlg.IsReady());
+        EXPECT_TRUE(dlg.pnlControls->Visible());
+        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM_Mode")->Text(), QStringLiteral("RS485"));
+        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Protocol")->Text(), QStringLiteral("Modbus RTU"));
+        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("38400"));
+        EXPECT_EQ(Child<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
+        EXPECT_EQ(Child<TSpinEdit>(dlg, "seCOM1_TimeOut")->Value(), 1000);
+        EXPECT_TRUE(Child<TCheckBox>(dlg, "seCOM1_TimeOut_CheckBox")->Checked());
+        const char* ip[] = {"seETH_IP1", "seETH_IP2", "seETH_IP3", "seETH_IP4"};
+        const int ipValues[] = {192, 168, 1, 10};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Child<TSpinEdit>(dlg, ip[i])->Value(), ipValues[i]) << ip[i];
+        EXPECT_EQ(Child<TSpinEdit>(dlg, "seETH_Port")->Value(), 2404);
+        EXPECT_EQ(Child<TMacAddress>(dlg, "edETH_MAC")->Text(), QStringLiteral("00:1A:2B:3C:4D:5E"));
+        EXPECT_FALSE(dlg.btnSave->Enabled());
+        EXPECT_TRUE(s.Boxes.Requests().empty());
+
+        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        EXPECT_TRUE(dlg.btnSave->Enabled());
+        EXPECT_EQ(Panel1(dlg), QStringLiteral("Data are changed"));
+        dlg.actSaveToDev->trigger();
+        EXPECT_EQ(s.Host.Calls.back(), (TMemCall{16, 64, 2, true}));
+        const QByteArray stored = s.Host.StoredImage();
+        EXPECT_EQ(Bytes(stored, 19, 1), "07");
+        EXPECT_EQ(Bytes(stored, 40, 2), "5A5A");
+        EXPECT_EQ(Bytes(stored, 78, 2), "5A69");
+        EXPECT_EQ(Panel1(dlg), QStringLiteral("Data are written to the module"));
+        EXPECT_FALSE(dlg.btnSave->Enabled());
+        EXPECT_TRUE(s.Host.SaveChangeMessages.isEmpty());
+        QDir().mkpath(QStringLiteral("artefacts"));
+        EXPECT_TRUE(dlg.grab().save(QStringLiteral("artefacts/commodule-emul.png")));
+    });
+    // Closed with nothing pending: no question.
+    EXPECT_TRUE(s.Host.SaveChangeMessages.isEmpty());
+}
+
+// An invalid stored image in emulation offers the description's defaults.
+TEST(ComModuleSession, EmulationOffersTheDefaultImage)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Answer;
+        int DefaultSize; // 0: as installed
+        bool Ready;
+        QStringList Boxes;
+    };
+    const TCase cases[] = {
+        {"yes", IDYES, 0, true, {"Confirm loading default data", "Mac Address status"}},
+        {"no", IDNO, 0, false, {"Confirm loading default data"}},
+        {"short defaults", IDYES, 40, false, {"Confirm loading default data", "Error with loading default data"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSession s;
+        s.Host.StoreImage(TestImage().left(16));
+        if (c.DefaultSize)
+            s.Description.ExecSQL(QStringLiteral("UPDATE EtherData SET Value = substr(Value, 1, :n) WHERE Key = 'Params'"),
+                                  {c.DefaultSize});
+        s.Boxes.Answer({c.Answer});
+        TfrmComModuleSettings& dlg = s.Open();
+        QStringList captions;
+        for (const TMessageBoxRequest& r : s.Boxes.Requests())
+            captions << r.Caption;
+        EXPECT_EQ(captions, c.Boxes);
+        EXPECT_EQ(dlg.IsReady(), c.Ready);
+        if (c.Answer == IDYES && !c.DefaultSize) {
+            EXPECT_EQ(s.Host.Calls.back(), (TMemCall{0, 80, 2, false}));
+            EXPECT_EQ(s.Host.StoredImage().size(), 80);
+            EXPECT_EQ(s.Boxes.Requests()[1].Text, QStringLiteral("Mac Address is not initialized"));
+            EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("115200"));
+        } else {
+            EXPECT_EQ(s.Host.Calls.back().Option, 1);
+            EXPECT_NE(Child<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
+            EXPECT_FALSE(dlg.pnlControls->Visible());
+        }
+        EXPECT_EQ(s.Boxes.Requests()[0].Text, QStringLiteral("Loaded data are invalid. Would you like to load default data?"));
+    }
+}
+
+// The range, the empty description, the zero start and the sum of one group.
+TEST(ComModuleSession, RangeAndGroupSums)
+{
+    {
+        SCOPED_TRACE("groups (16, 10) and (40, 6)");
+        TSession s;
+        s.Description.ExecSQL(QStringLiteral("INSERT INTO AddressMap (Name, Address, Size) VALUES ('TestGroup', 40, 1)"));
+        s.Description.ExecSQL(QStringLiteral("UPDATE CRC_Groups SET Grp_Size = 10 WHERE Grp_ID = 1"));
+        s.Description.ExecSQL(QStringLiteral("UPDATE CRC_Groups SET Grp_RegName = 'TestGroup', Grp_Size = 6 WHERE Grp_ID = 2"));
+        TfrmComModuleSettings& dlg = s.Open();
+        EXPECT_EQ(dlg.MinOffset(), 16);
+        EXPECT_EQ(dlg.MaxOffset(), 48);
+        EXPECT_EQ(s.Host.Calls.back(), (TMemCall{16, 32, 1, false}));
+    }
+    {
+        SCOPED_TRACE("no group");
+        TSession s;
+        s.Description.ExecSQL(QStringLiteral("DELETE FROM CRC_Groups"));
+        TfrmComModuleSettings& dlg = s.Open();
+        ASSERT_EQ(s.Host.Calls.size(), 1u);
+        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        dlg.actSaveToDev->trigger();
+        EXPECT_EQ(s.Host.Calls.size(), 1u);
+    }
+    {
+        SCOPED_TRACE("zero start");
+        TSession s;
+        s.Host.StoreImage(TestImage().left(16));
+        TComModuleDlgParams p = s.Params();
+        p.InitWithZero = true;
+        TfrmComModuleSettings& dlg = s.Open(p);
+        ASSERT_EQ(s.Host.Calls.size(), 1u);
+        EXPECT_EQ(dlg.MemImage(), TestImage().left(16) + QByteArray(64, '\0'));
+    }
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open();
+    dlg.MemImage().replace(100, 2, QByteArray::fromHex("0102"));
+    EXPECT_EQ(dlg.Write_CRC_Sum(100, 2), 0x5D);
+    EXPECT_EQ(Bytes(dlg.MemImage(), 100, 4), "01025A5D");
+}
+
+// Marks and flags as the user edits.
+TEST(ComModuleSession, ChangeTracking)
+{
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open();
+    auto* address = Child<TSpinEdit>(dlg, "seCOM1_Address");
+
+    // A save with nothing changed writes nothing, and still clears the marks.
+    const size_t calls = s.Host.Calls.size();
+    dlg.SaveData(true);
+    EXPECT_EQ(s.Host.Calls.size(), calls);
+
+    // Back to the read value: the mark goes, the write still waits.
+    address->SetValue(9);
+    EXPECT_TRUE(dlg.IsControlChanged(address));
+    address->SetValue(5);
+    EXPECT_FALSE(dlg.IsControlChanged(address));
+    EXPECT_TRUE(dlg.btnSave->Enabled());
+    EXPECT_TRUE(dlg.IsWriteOption(1));
+    EXPECT_EQ(Bytes(dlg.MemImage(), 19, 1), "05");
+    dlg.actSaveToDev->trigger();
+    EXPECT_EQ(s.Host.Calls.back(), (TMemCall{16, 64, 2, true}));
+    EXPECT_FALSE(dlg.DataAreNotSaved());
+
+    // While a read runs nothing is tracked; the read then shows what the board holds.
+    s.Host.Deferred = true;
+    dlg.actReadFromDev->trigger();
+    address->SetValue(11);
+    EXPECT_FALSE(dlg.IsControlChanged(address));
+    EXPECT_FALSE(dlg.btnSave->Enabled());
+    TSession::Settle();
+    EXPECT_EQ(address->Value(), 5);
+    EXPECT_FALSE(dlg.DataAreNotSaved());
+    EXPECT_TRUE(dlg.TrackChanges());
+}
+
+// A deferred read that leaves the image short fails through the guard; the dialog stays not ready.
+TEST(ComModuleSession, ShortDeferredReadIsReported)
+{
+    TSession s;
+    TComModuleDlgParams p = s.Params();
+    p.IsEmul = false;
+    s.Host.Deferred = true;
+    s.Host.StoreImage(TestImage().left(16));
+    TfrmComModuleSettings& dlg = s.Open(p);
+    EXPECT_TRUE(s.Errors.isEmpty());
+    TSession::Settle();
+    ASSERT_EQ(s.Errors.size(), 1);
+    EXPECT_EQ(s.Errors[0], QStringLiteral("LoadEthData: Failed to load data. Probably fields or delimiters are incorrect"));
+    EXPECT_FALSE(dlg.IsReady());
+}
