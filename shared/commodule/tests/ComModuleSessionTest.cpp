@@ -1,9 +1,11 @@
 #include "ComCtrls.h"
 #include "ComModuleSessionSupport.h"
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "uMacAddress.h"
+#include "uSafeObjects.h"
 
 #include <QAction>
 #include <QDir>
@@ -229,4 +231,103 @@ TEST(ComModuleSession, ShortDeferredReadIsReported)
     ASSERT_EQ(s.Errors.size(), 1);
     EXPECT_EQ(s.Errors[0], QStringLiteral("LoadEthData: Failed to load data. Probably fields or delimiters are incorrect"));
     EXPECT_FALSE(dlg.IsReady());
+}
+
+TEST(ComModuleSession, DefaultPosition)
+{
+    TSession s;
+    TfrmComModuleSettings dlg;
+    dlg.SetDefaultPosition(true);
+    EXPECT_EQ(dlg.Width(), 870);
+    EXPECT_EQ(dlg.Height(), 500);
+    EXPECT_EQ(dlg.Left(), (Screen()->Width() - 870) / 2);
+    EXPECT_EQ(dlg.Top(), Screen()->Height() - 600);
+}
+
+// What closing does with changes not yet written, for each answer of the host's question.
+TEST(ComModuleSession, ClosingWithPendingChanges)
+{
+    struct TCase
+    {
+        const char* Name;
+        int Answer;
+        bool SecondClose;
+        bool ClosedAtOnce;
+        bool ClosedAtEnd;
+        bool Written;
+    };
+    const TCase cases[] = {
+        {"discard", 0, false, true, true, false},
+        {"save then close", 1, false, false, true, true},
+        {"stay", 2, false, false, false, false},
+        {"second close while saving", 1, true, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSession s;
+        TfrmComModuleSettings& dlg = s.Open();
+        dlg.show();
+        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        s.Host.Deferred = true;
+        s.Host.SaveChangeAnswers = {c.Answer};
+        bool closed = dlg.close();
+        if (c.SecondClose) closed = dlg.close();
+        EXPECT_EQ(closed, c.ClosedAtOnce);
+        EXPECT_EQ(s.Host.SaveChangeMessages,
+                  QStringList{"The changes of the communication module settings are not written to the module."});
+        TSession::Settle();
+        EXPECT_EQ(!dlg.isVisible(), c.ClosedAtEnd);
+        EXPECT_EQ(Bytes(s.Host.StoredImage(), 19, 1), c.Written ? "07" : "05");
+        // Asked once; a late completion of a closed dialog changes nothing on it.
+        EXPECT_EQ(s.Host.SaveChangeMessages.size(), 1);
+        if (c.SecondClose) EXPECT_TRUE(dlg.btnSave->Enabled());
+    }
+    // Nothing pending: no question.
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open();
+    dlg.show();
+    EXPECT_TRUE(dlg.close());
+    EXPECT_TRUE(s.Host.SaveChangeMessages.isEmpty());
+}
+
+// One dialog at a time; a dialog closed during a transfer leaves the host a live stream.
+TEST(ComModuleSession, EntryRoutineLifeCycle)
+{
+    TSession s;
+    int inner = 0;
+    RunModal(s.Params(), [&](TfrmComModuleSettings& dlg) {
+        TfrmComModuleSettings* before = &dlg;
+        ShowComModuleSettings(s.Params());
+        ++inner;
+        EXPECT_EQ(ComModuleSettingsDlg(), before);
+        TIntEvent progress;
+        SetEthProgressEvent(progress);
+        ASSERT_TRUE(bool(progress));
+        progress(-10);
+        progress(5);
+        TSafeBoolObject flag;
+        AcceptCancelObj(&flag);
+        EXPECT_EQ(dlg.CancelObj(), &flag);
+        AcceptCancelObj(nullptr);
+        // A read answered later than the dialog lives.
+        s.Host.Deferred = true;
+        dlg.actReadFromDev->trigger();
+    });
+    EXPECT_EQ(inner, 1);
+    const size_t calls = s.Host.Calls.size();
+    TSession::Settle();
+    EXPECT_EQ(s.Host.Calls.size(), calls);
+    EXPECT_TRUE(s.Errors.isEmpty());
+    TIntEvent none = [](int) {};
+    SetEthProgressEvent(none);
+    EXPECT_FALSE(bool(none));
+
+    // An unknown board: the message panel, no range read.
+    TSession u;
+    u.Host.StoreImage(TestImage().replace(8, 8, "    9.99"));
+    RunModal(u.Params(), [&](TfrmComModuleSettings& dlg) {
+        EXPECT_TRUE(dlg.pnlControls->Visible());
+        EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
+        EXPECT_EQ(u.Host.Calls.size(), 1u);
+    });
 }
