@@ -4,11 +4,16 @@
 #include "Forms.h"
 #include "Spin.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TStrings.h"
+#include "uBaseTextViewer.h"
 #include "uMacAddress.h"
 #include "uSafeObjects.h"
 
 #include <QAction>
 #include <QDir>
+#include <QKeySequence>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -330,4 +335,104 @@ TEST(ComModuleSession, EntryRoutineLifeCycle)
         EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
         EXPECT_EQ(u.Host.Calls.size(), 1u);
     });
+}
+
+// The service commands of the extended mode.
+TEST(ComModuleSession, ExtendedMode)
+{
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open();
+    dlg.show();
+    EXPECT_EQ(dlg.actExtMode->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    EXPECT_FALSE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    dlg.actExtMode->trigger();
+    EXPECT_TRUE(dlg.actShowParentName->isVisible());
+    EXPECT_TRUE(dlg.actSaveCtlData->isVisible());
+    EXPECT_TRUE(dlg.btnExtCmds->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.lbl_CRC_Byte->Visible());
+    EXPECT_EQ(dlg.lbl_CRC_Byte->Text(), QStringLiteral("CS:"));
+
+    // One control's bytes only; its group's sum is refreshed in the image, not written.
+    auto* address = Child<TSpinEdit>(dlg, "seCOM1_Address");
+    address->SetValue(7);
+    dlg.SetActiveControl(address);
+    const size_t calls = s.Host.Calls.size();
+    dlg.actSaveCtlData->trigger();
+    ASSERT_EQ(s.Host.Calls.size(), calls + 1);
+    EXPECT_EQ(s.Host.Calls.back(), (TMemCall{19, 1, 2, true}));
+    EXPECT_EQ(dlg.lbl_CRC_Byte->Text(), QStringLiteral("CS: 90"));
+    EXPECT_EQ(Bytes(dlg.MemImage(), 40, 2), "5A5A");
+    EXPECT_FALSE(dlg.IsControlChanged(address));
+
+    dlg.SetActiveControl(dlg.btnClose);
+    dlg.actSaveCtlData->trigger();
+    EXPECT_EQ(s.Host.Calls.size(), calls + 1);
+    EXPECT_EQ(dlg.lbl_CRC_Byte->Text(), QStringLiteral("CS: XX"));
+
+    const QStringList lines = dlg.ParentNameText(address).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 6);
+    const QRegularExpression handle(QStringLiteral("\\|\\$[0-9a-f]{8}$"));
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Control: seCOM1_Address|$"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("MapName: COM_1RS485_Address"));
+    EXPECT_EQ(lines[2], QStringLiteral("Range: Addr= 19; Size= 1"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Parent: gbxCOM1|$"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("Granny: tsCommon|$"))) << lines[4].toStdString();
+    EXPECT_EQ(lines[5], QStringLiteral("Toppy: (NIL)|$00000000"));
+    for (const QString& line : {lines[0], lines[3], lines[4]})
+        EXPECT_TRUE(handle.match(line).hasMatch()) << line.toStdString();
+
+    // The viewer shows the same text.
+    dlg.SetActiveControl(address);
+    QString caption, text;
+    QSize size;
+    QTimer::singleShot(0, [&] {
+        TBaseTextViewer* viewer = uBaseTextViewer::frmTextViewer();
+        ASSERT_NE(viewer, nullptr);
+        caption = viewer->Text();
+        size = QSize(viewer->Width(), viewer->Height());
+        text = viewer->meTextViewer->Lines()->Text();
+        viewer->close();
+    });
+    dlg.actShowParentName->trigger();
+    EXPECT_EQ(caption, QStringLiteral("Active Control and its Parent:"));
+    EXPECT_EQ(size, QSize(500, 350));
+    EXPECT_TRUE(text.contains(QStringLiteral("Range: Addr= 19; Size= 1")));
+}
+
+// The MAC address check at the end of a load.
+TEST(ComModuleSession, MacAddressCheck)
+{
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Version;
+        QByteArray Mac;
+        const char* Sql;
+        QString Box;
+    };
+    const TCase cases[] = {
+        {"set", "    2.10", QByteArray::fromHex("000000000001"), nullptr, {}},
+        {"zero", "    2.10", QByteArray(6, '\0'), nullptr, QStringLiteral("Mac Address is not initialized")},
+        {"no Ethernet page", "    1.05", QByteArray(6, '\0'), nullptr, {}},
+        {"five bytes", "    2.10", QByteArray::fromHex("000000000001"),
+         "UPDATE AddressMap SET Count = 5 WHERE Name = 'ETH_MAC'", QStringLiteral("Failed to detect Mac Address status")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TSession s;
+        QByteArray image = TestImage();
+        image.replace(8, 8, c.Version);
+        image.replace(54, 6, c.Mac);
+        s.Host.StoreImage(image);
+        if (c.Sql) s.Description.ExecSQL(QString::fromLatin1(c.Sql));
+        TfrmComModuleSettings& dlg = s.Open();
+        EXPECT_TRUE(dlg.IsReady());
+        if (c.Box.isEmpty()) {
+            EXPECT_TRUE(s.Boxes.Requests().empty());
+        } else {
+            ASSERT_EQ(s.Boxes.Requests().size(), 1u);
+            EXPECT_EQ(s.Boxes.Requests()[0].Caption, QStringLiteral("Mac Address status"));
+            EXPECT_EQ(s.Boxes.Requests()[0].Text, c.Box);
+        }
+    }
 }
