@@ -1,13 +1,81 @@
 #include "ComModuleTestHost.h"
 
 #include "TFDConnection.h"
+#include "TMBClient.h"
 
 #include <QBuffer>
 #include <QHash>
 #include <QIODevice>
 #include <QTimer>
+#include <algorithm>
 
 TComModuleTestHost::TComModuleTestHost(TFDConnection* Con) : fCon(Con) {}
+
+TComModuleTestHost::~TComModuleTestHost()
+{
+    SetClient(nullptr);
+}
+
+void TComModuleTestHost::SetClient(TMBClient* Client)
+{
+    if (fClient) {
+        fClient->OnReadList.Remove(this);
+        fClient->OnWriteList.Remove(this);
+    }
+    fClient = Client;
+    if (!fClient) return;
+    const auto listener = [this](TMBClient*, TServerReply Reply, std::uint8_t Func, std::uint32_t Start,
+                                 const TBytes& Values, TLetterOwner Owner) {
+        if (Owner != this || (Func != 0x43 && Func != 0x65)) return;
+        DeviceReply(Reply == srNormalReply, int(Start), Values);
+    };
+    fClient->OnReadList.Add(this, listener);
+    fClient->OnWriteList.Add(this, listener);
+}
+
+int TComModuleTestHost::DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done)
+{
+    auto* buffer = qobject_cast<QBuffer*>(Stream);
+    if (!buffer || (Option != 1 && Option != 2) || Start < 0 || Size <= 0) return 0;
+    fStream = Stream;
+    fOption = Option;
+    fDone = Done;
+    fFailed = false;
+    fOutstanding = 0;
+    constexpr int chunk = 128;
+    for (int at = Start; at < Start + Size; at += chunk) {
+        const int n = std::min(chunk, Start + Size - at);
+        if (Option == 1) {
+            fOutstanding += fClient->Read(0x43, std::uint32_t(at), std::uint16_t(n), this);
+        } else {
+            if (qint64(at) + n > buffer->buffer().size()) return 0;
+            fOutstanding += fClient->Write(0x65, std::uint32_t(at), buffer->buffer().mid(at, n), this);
+        }
+    }
+    return Size;
+}
+
+void TComModuleTestHost::DeviceReply(bool Normal, int Start, const QByteArray& Values)
+{
+    if (fOutstanding <= 0) return;
+    --fOutstanding;
+    if (!Normal) fFailed = true;
+    auto* buffer = qobject_cast<QBuffer*>(fStream);
+    // Only reads bring bytes: into the stream at their address, growing it.
+    if (Normal && buffer && fOption == 1 && Start >= 0 && !Values.isEmpty()) {
+        QByteArray& data = buffer->buffer();
+        if (data.size() < Start + Values.size()) data.resize(Start + Values.size());
+        data.replace(Start, Values.size(), Values);
+    }
+    if (fOutstanding > 0) return;
+    if (fFailed) {
+        ++DeviceErrors;
+        return;
+    }
+    const TNotifyEvent done = fDone;
+    fDone = TNotifyEvent();
+    if (done.Assigned()) done(nullptr);
+}
 
 QByteArray TComModuleTestHost::StoredImage() const
 {
@@ -42,6 +110,7 @@ void TComModuleTestHost::Transfer(QIODevice* Stream, int, int, int Option)
 int TComModuleTestHost::Mem(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done)
 {
     Calls.push_back({Start, Size, Option, Done.Assigned()});
+    if (fClient) return DeviceTransfer(Stream, Start, Size, Option, Done);
     const int stored = int(StoredImage().size());
     if (!Deferred || !Done.Assigned()) {
         Transfer(Stream, Start, Size, Option);

@@ -3,7 +3,9 @@
 // A device window's side of the board dialog, for tests: host texts from a small table, a scripted
 // answer to the unsaved-changes question, and the board's memory. In emulation the image is kept in
 // the host database (tblBinData, item "ComModule"/"Params"); completions come at once or, when
-// Deferred, later from the event loop, as a device line would deliver them.
+// Deferred, later from the event loop, as a device line would deliver them. With a Modbus client the
+// host is a device window instead: 0x43 reads and 0x65 writes of at most 128 bytes at the relay's
+// address, completed from the client's listeners.
 
 #include "Events.h"
 #include "uComModuleSettings.h"
@@ -15,6 +17,7 @@
 
 class QIODevice;
 class TFDConnection;
+class TMBClient;
 
 struct TMemCall
 {
@@ -29,6 +32,9 @@ class TComModuleTestHost
 {
 public:
     explicit TComModuleTestHost(TFDConnection* Con);
+    ~TComModuleTestHost();
+    // Device mode through Client (nullptr: emulation again).
+    void SetClient(TMBClient* Client);
 
     QByteArray StoredImage() const;
     void StoreImage(const QByteArray& Image);
@@ -44,7 +50,19 @@ public:
     QStringList SaveChangeMessages;
     std::vector<int> SaveChangeAnswers; // taken from the front; 0 when none is left
 
+    // Device transfers that failed (an exception or no answer).
+    int DeviceErrors = 0;
+
 private:
     void Transfer(QIODevice* Stream, int Start, int Size, int Option);
+    int DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
+    void DeviceReply(bool Normal, int Start, const QByteArray& Values);
     TFDConnection* fCon;
+    TMBClient* fClient = nullptr;
+    // The transfer on the line: the completion keeps the dialog's stream alive.
+    QIODevice* fStream = nullptr;
+    TNotifyEvent fDone;
+    int fOption = 0;
+    int fOutstanding = 0;
+    bool fFailed = false;
 };
