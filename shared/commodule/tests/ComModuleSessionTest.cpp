@@ -7,7 +7,10 @@
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
 #include "uBaseTextViewer.h"
+#include "QueryList.h"
+#include "uCheckGroupPanel.h"
 #include "uMacAddress.h"
+#include "uSimpleCheckList.h"
 #include "uSafeObjects.h"
 
 #include <QAction>
@@ -220,6 +223,46 @@ TEST(ComModuleSession, ChangeTracking)
     EXPECT_EQ(address->Value(), 5);
     EXPECT_FALSE(dlg.DataAreNotSaved());
     EXPECT_TRUE(dlg.TrackChanges());
+}
+
+// A group button that checks every list of its panel marks the lists whose bits it changed.
+TEST(ComModuleSession, GroupButtonMarksChangedLists)
+{
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open();
+    dlg.MemImage()[35] = char(0xFF);
+    dlg.OnInitDataComplete(nullptr);
+
+    auto* panel = new TCheckGroupPanel(&dlg);
+    panel->SetParent(dlg.pnlControls);
+    TSimpleCheckList* lists[2] = {};
+    const int offsets[2] = {34, 35};
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new TGroupBox(&dlg);
+        box->SetParent(panel);
+        lists[i] = new TSimpleCheckList(&dlg);
+        lists[i]->SetName(QStringLiteral("clbTest%1").arg(i));
+        lists[i]->SetParent(box);
+        lists[i]->SetItemCount(8);
+        for (int bit = 0; bit < 8; ++bit)
+            lists[i]->SetObjIntValue(bit, 0, bit);
+        TQueryList entry;
+        entry.ImportFromStrWithTabs(QStringLiteral("Offset = %1\nSize = 1").arg(offsets[i]), true);
+        dlg.LinkBaseParams(lists[i], &entry, false, {});
+        TBaseInfoChangeRec rec;
+        ASSERT_TRUE(dlg.FindBaseRec(lists[i], rec));
+        ASSERT_EQ(rec.BaseRec.Offset, offsets[i]);
+        dlg.WriteDataToControl(lists[i], rec);
+    }
+    auto* button = new TGroupCheckButton(&dlg);
+    button->SetParent(panel);
+    button->SetCheckOwner(panel);
+    button->SetWholeChecks(true);
+    dlg.UpdateChangeCount(button);
+    EXPECT_TRUE(dlg.IsControlChanged(lists[0]));
+    EXPECT_FALSE(dlg.IsControlChanged(lists[1]));
+    EXPECT_EQ(Bytes(dlg.MemImage(), 34, 2), "FFFF");
+    EXPECT_TRUE(dlg.btnSave->Enabled());
 }
 
 // A deferred read that leaves the image short fails through the guard; the dialog stays not ready.
