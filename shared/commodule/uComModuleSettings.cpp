@@ -266,7 +266,14 @@ void TfrmComModuleSettings::AcceptParams(const TComModuleDlgParams& Params)
     for (const QString& key : Params.HiddenEthKeys.split(u',', Qt::SkipEmptyParts))
         if (!key.trimmed().isEmpty()) fHiddenEthKeys << key.trimmed();
     if (fDBFileFolder.isEmpty()) fDBFileFolder = QCoreApplication::applicationDirPath() + u'/';
-    if (!Init()) return;
+    if (!Init()) {
+        // Without the description nothing can be shown, loaded or saved.
+        for (QAction* a : {actLoadFrom, actSaveTo, actSaveToDev, actReadFromDev})
+            a->setEnabled(false);
+        for (TButton* b : {btnLoadFromFile, btnSaveToFile, btnSave, btnReadFromDev})
+            b->SetEnabled(false);
+        return;
+    }
     LoadHardwareInfo(MakeCompletion(&TfrmComModuleSettings::CreateAndInitControls));
 }
 

@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "Exception.h"
+#include "Format.h"
 #include "ExtCtrls.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
@@ -276,8 +277,8 @@ void TfrmComModuleSettings::ShowProgressUpdaterStage(int Stage)
     case 2:
         fIgnoreEthernet = false;
         btnClose->SetEnabled(true);
-        SetStatusText(1, LangText(fDeviceTimeKey + QStringLiteral("\\Message"))
-                             .replace(QStringLiteral("%.2f"), QString::number(fProgress->ElapsedTime(true), 'f', 2)));
+        SetStatusText(1, Format(LangText(fDeviceTimeKey + QStringLiteral("\\Message")),
+                                {fProgress->ElapsedTime(true)}));
         break;
     case 3:
         OnInitDataComplete(this);

@@ -246,6 +246,9 @@ TEST(ComModuleDialog, MissingDescriptionNeverCallsTheHost)
     EXPECT_EQ(board.Calls, 0);
     EXPECT_FALSE(dlg.IsReady());
     EXPECT_EQ(dlg.FindComponent(QStringLiteral("pgcMain")), nullptr);
+    // Nothing to load or save without the description.
+    for (QAction* a : {dlg.actLoadFrom, dlg.actSaveTo, dlg.actSaveToDev, dlg.actReadFromDev})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST(ComModuleDialog, DeviceSettingsHideNamesAndShowTabs)
