@@ -1,4 +1,6 @@
+#include "ComCtrls.h"
 #include "ComModuleSessionSupport.h"
+#include "ExtCtrls.h"
 #include "PtyClientFixture.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -7,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QScopeGuard>
 #include <QTimer>
 #include <gtest/gtest.h>
 
