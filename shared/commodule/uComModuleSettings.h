@@ -356,6 +356,8 @@ private:
     void SetNotChangedBit(int Index, bool Value);
     QStringList SaveDataToList();
     QObject* FindActiveBaseControl() const;
+    // The control holding the keyboard focus in this dialog, else the form's active control.
+    TControl* CurrentControl() const;
 
     std::unique_ptr<TdmComModule> fDM;
     std::unique_ptr<TQueryList> fCPObjects;

@@ -224,10 +224,19 @@ std::uint16_t TfrmComModuleSettings::GetMemStreamCRCValue() const
         int(image.size()));
 }
 
+TControl* TfrmComModuleSettings::CurrentControl() const
+{
+    // The form's active control is only what was last set; the focus is where the user is.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        for (QObject* o = focus; o && o != this; o = o->parent())
+            if (auto* control = qobject_cast<TControl*>(o)) return control;
+    return ActiveControl();
+}
+
 QObject* TfrmComModuleSettings::FindActiveBaseControl() const
 {
-    QObject* c = ActiveControl();
-    if (!c) c = QApplication::focusWidget();
+    QObject* c = CurrentControl();
     for (; c && c != this; c = c->parent())
         if (fCtlBaseDic.contains(c)) return c;
     return nullptr;

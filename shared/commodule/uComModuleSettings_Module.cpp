@@ -284,8 +284,7 @@ QString TfrmComModuleSettings::ParentNameText(QObject* Active) const
 
 void TfrmComModuleSettings::ShowParentName()
 {
-    QObject* active = ActiveControl();
-    if (!active) active = QApplication::focusWidget();
+    QObject* active = CurrentControl();
     uBaseTextViewer::ViewListAsText(nullptr, ParentNameText(active), QStringLiteral("Active Control and its Parent:"),
                                     [](QObject* Viewer) {
                                         if (auto* form = qobject_cast<TForm*>(Viewer)) form->SetBounds(form->Left(), form->Top(), 500, 350);
