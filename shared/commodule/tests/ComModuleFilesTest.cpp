@@ -49,20 +49,20 @@ private:
     KeyState::TModifierSource fPrevKeys;
 };
 
-QByteArray ReadFile(const QString& Name)
+QByteArray FilesReadAll(const QString& Name)
 {
     QFile f(Name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void WriteFile(const QString& Name, const QByteArray& Bytes)
+void FilesWriteAll(const QString& Name, const QByteArray& Bytes)
 {
     QFile f(Name);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Bytes);
 }
 
-TSpinEdit* Address(TfrmComModuleSettings& Dlg)
+TSpinEdit* FilesAddress(TfrmComModuleSettings& Dlg)
 {
     return qobject_cast<TSpinEdit*>(Dlg.FindComponent(QStringLiteral("seCOM1_Address")));
 }
@@ -82,7 +82,7 @@ TEST(ComModuleFiles, TextFileRoundTrip)
     EXPECT_EQ(QDir(files.ProposedDir), QDir(uBaseTextViewer::UserDataFolder()));
     EXPECT_EQ(s.Storage(QStringLiteral("FileName")), path);
 
-    const QByteArray bytes = ReadFile(path);
+    const QByteArray bytes = FilesReadAll(path);
     ASSERT_FALSE(bytes.isEmpty());
     EXPECT_TRUE(bytes.startsWith("[DevInfo]\r\nIdent='KV-TEST-1'\r\n\r\n[COMSettings]\r\nCOM_Mode=$01\r\n"
                                  "COM_1RS485_Protocol=$00\r\nCOM_1RS485_Baud=$02\r\nCOM_1RS485_Address=$05\r\n"
@@ -109,18 +109,18 @@ TEST(ComModuleFiles, TextFileRoundTrip)
     EXPECT_EQ(QString::fromUtf8(python.readAllStandardOutput()).trimmed(), QStringLiteral("DevInfo,COMSettings,CRC"));
 
     // Changed values come back from the file, and wait to be written.
-    Address(dlg)->SetValue(9);
+    FilesAddress(dlg)->SetValue(9);
     dlg.actSaveToDev->trigger();
     files.Answer = path;
     dlg.actLoadFrom->trigger();
-    EXPECT_EQ(Address(dlg)->Value(), 5);
+    EXPECT_EQ(FilesAddress(dlg)->Value(), 5);
     EXPECT_EQ(dlg.WriteFlags(), 1);
     EXPECT_TRUE(dlg.btnSave->Enabled());
     EXPECT_TRUE(dlg.DataFromFile());
     // "Read From Dev" reads the board again and forgets the file.
     dlg.actReadFromDev->trigger();
     EXPECT_FALSE(dlg.DataFromFile());
-    EXPECT_EQ(Address(dlg)->Value(), 9);
+    EXPECT_EQ(FilesAddress(dlg)->Value(), 9);
     EXPECT_FALSE(dlg.btnSave->Enabled());
 }
 
@@ -153,7 +153,7 @@ TEST(ComModuleFiles, LoadCases)
         if (c.AutoSave) s.Description.ExecSQL(QStringLiteral("UPDATE Storage SET Value = '1' WHERE Key = 'AutoSaveData'"));
         TfrmComModuleSettings& dlg = s.Open();
         const QString path = s.Dir.filePath(QStringLiteral("in.cset"));
-        WriteFile(path, c.File);
+        FilesWriteAll(path, c.File);
         if (c.Answer) s.Boxes.Answer({c.Answer});
         files.Answer = path;
         const size_t calls = s.Host.Calls.size();
@@ -166,7 +166,7 @@ TEST(ComModuleFiles, LoadCases)
             EXPECT_EQ(s.Boxes.Requests()[0].Text, c.Box);
             EXPECT_EQ(s.Boxes.Requests()[0].DefaultButton(), IDNO);
         }
-        EXPECT_EQ(Address(dlg)->Value(), c.Loaded ? 7 : 5);
+        EXPECT_EQ(FilesAddress(dlg)->Value(), c.Loaded ? 7 : 5);
         EXPECT_EQ(s.Storage(QStringLiteral("FileName")), c.Loaded ? path : QString());
         if (c.AutoSave) {
             ASSERT_EQ(s.Host.Calls.size(), calls + 1);
@@ -188,7 +188,7 @@ TEST(ComModuleFiles, BadFilesChangeNothing)
     const QByteArray before = dlg.MemImage();
 
     const QString bad = s.Dir.filePath(QStringLiteral("bad.cset"));
-    WriteFile(bad, "[DevInfo]\r\nIdent='KV-TEST-1'\r\n[COMSettings]\r\nCOM_1RS485_Address=$07\r\nCOM_Options[0]=0\r\n"
+    FilesWriteAll(bad, "[DevInfo]\r\nIdent='KV-TEST-1'\r\n[COMSettings]\r\nCOM_1RS485_Address=$07\r\nCOM_Options[0]=0\r\n"
                    "COM_Options[3]=2\r\n[CRC]\r\nValue=$1234\r\n");
     files.Answer = bad;
     dlg.actLoadFrom->trigger();
@@ -211,7 +211,7 @@ TEST(ComModuleFiles, BadFilesChangeNothing)
     EXPECT_EQ(image, expected);
 
     const QString shortFile = s.Dir.filePath(QStringLiteral("short.cmpt"));
-    WriteFile(shortFile, TestImage().left(40));
+    FilesWriteAll(shortFile, TestImage().left(40));
     files.Answer = shortFile;
     files.Keys = Qt::ShiftModifier;
     dlg.actLoadFrom->trigger();
@@ -229,11 +229,11 @@ TEST(ComModuleFiles, RawImageAndOtherNames)
     TSession s;
     TScriptedFileDialogs files;
     TfrmComModuleSettings& dlg = s.Open();
-    Address(dlg)->SetValue(7);
+    FilesAddress(dlg)->SetValue(7);
     const QString raw = s.Dir.filePath(QStringLiteral("board.cmpt"));
     files.Answer = raw;
     dlg.actSaveTo->trigger();
-    const QByteArray bytes = ReadFile(raw);
+    const QByteArray bytes = FilesReadAll(raw);
     ASSERT_EQ(bytes.size(), 80);
     EXPECT_EQ(bytes.mid(19, 1).toHex(), "07");
     EXPECT_EQ(bytes.mid(40, 2).toHex().toUpper(), "5A5A");
@@ -241,15 +241,15 @@ TEST(ComModuleFiles, RawImageAndOtherNames)
 
     // Loaded back: the board's image waits to be written.
     dlg.actReadFromDev->trigger();
-    EXPECT_EQ(Address(dlg)->Value(), 5);
+    EXPECT_EQ(FilesAddress(dlg)->Value(), 5);
     files.Answer = raw;
     dlg.actLoadFrom->trigger();
-    EXPECT_EQ(Address(dlg)->Value(), 7);
+    EXPECT_EQ(FilesAddress(dlg)->Value(), 7);
     EXPECT_EQ(dlg.WriteFlags(), 1);
     EXPECT_EQ(s.Storage(QStringLiteral("FileName")), raw);
 
     const QString text = s.Dir.filePath(QStringLiteral("notes.txt"));
-    WriteFile(text, "12345");
+    FilesWriteAll(text, "12345");
     const QByteArray image = dlg.MemImage();
     files.Answer = text;
     dlg.actLoadFrom->trigger();

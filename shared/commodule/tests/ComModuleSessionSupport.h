@@ -9,6 +9,7 @@
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
 #include "TFDConnection.h"
+#include "TestWait.h"
 #include "uComModuleSettings.h"
 
 #include <QByteArray>
@@ -77,12 +78,13 @@ public:
     }
     TfrmComModuleSettings& Open() { return Open(Params()); }
 
-    // Lets deferred completions arrive.
-    static void Settle(int Ms = 50)
+    // Lets the deferred answers arrive, and what they post.
+    void Settle()
     {
+        SpinUntil([this] { return Host.Pending() == 0; }, 10000);
         QElapsedTimer t;
         t.start();
-        while (t.elapsed() < Ms)
+        while (t.elapsed() < 30)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
 

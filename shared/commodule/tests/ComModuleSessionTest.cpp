@@ -27,23 +27,23 @@ using namespace ComModuleSessionSupport;
 
 namespace {
 
-template <class T> T* Child(TfrmComModuleSettings& Dlg, const char* Name)
+template <class T> T* SessionChild(TfrmComModuleSettings& Dlg, const char* Name)
 {
     return qobject_cast<T*>(Dlg.FindComponent(QString::fromLatin1(Name)));
 }
 
-QString Panel1(TfrmComModuleSettings& Dlg)
+QString SessionPanel1(TfrmComModuleSettings& Dlg)
 {
     return Dlg.sbStatus->Panel(1)->Text();
 }
 
-QByteArray Bytes(const QByteArray& Image, int Offset, int Size)
+QByteArray ImageHex(const QByteArray& Image, int Offset, int Size)
 {
     return Image.mid(Offset, Size).toHex().toUpper();
 }
 
 // Runs Script inside the modal loop of ShowComModuleSettings, then closes the dialog.
-void RunModal(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
+void RunModalSession(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
 {
     bool ran = false;
     QTimer::singleShot(0, [&] {
@@ -65,36 +65,36 @@ void RunModal(const TComModuleDlgParams& P, const std::function<void(TfrmComModu
 TEST(ComModuleSession, EmulationEndToEnd)
 {
     TSession s;
-    RunModal(s.Params(), [&](TfrmComModuleSettings& dlg) {
+    RunModalSession(s.Params(), [&](TfrmComModuleSettings& dlg) {
         const std::vector<TMemCall> reads{{0, 16, 1, true}, {16, 64, 1, false}};
         EXPECT_EQ(s.Host.Calls, reads);
         EXPECT_TRUE(dlg.IsReady());
         EXPECT_TRUE(dlg.pnlControls->Visible());
-        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM_Mode")->Text(), QStringLiteral("RS485"));
-        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Protocol")->Text(), QStringLiteral("Modbus RTU"));
-        EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("38400"));
-        EXPECT_EQ(Child<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
-        EXPECT_EQ(Child<TSpinEdit>(dlg, "seCOM1_TimeOut")->Value(), 1000);
-        EXPECT_TRUE(Child<TCheckBox>(dlg, "seCOM1_TimeOut_CheckBox")->Checked());
+        EXPECT_EQ(SessionChild<TComboBox>(dlg, "cbCOM_Mode")->Text(), QStringLiteral("RS485"));
+        EXPECT_EQ(SessionChild<TComboBox>(dlg, "cbCOM1_Protocol")->Text(), QStringLiteral("Modbus RTU"));
+        EXPECT_EQ(SessionChild<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("38400"));
+        EXPECT_EQ(SessionChild<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
+        EXPECT_EQ(SessionChild<TSpinEdit>(dlg, "seCOM1_TimeOut")->Value(), 1000);
+        EXPECT_TRUE(SessionChild<TCheckBox>(dlg, "seCOM1_TimeOut_CheckBox")->Checked());
         const char* ip[] = {"seETH_IP1", "seETH_IP2", "seETH_IP3", "seETH_IP4"};
         const int ipValues[] = {192, 168, 1, 10};
         for (int i = 0; i < 4; ++i)
-            EXPECT_EQ(Child<TSpinEdit>(dlg, ip[i])->Value(), ipValues[i]) << ip[i];
-        EXPECT_EQ(Child<TSpinEdit>(dlg, "seETH_Port")->Value(), 2404);
-        EXPECT_EQ(Child<TMacAddress>(dlg, "edETH_MAC")->Text(), QStringLiteral("00:1A:2B:3C:4D:5E"));
+            EXPECT_EQ(SessionChild<TSpinEdit>(dlg, ip[i])->Value(), ipValues[i]) << ip[i];
+        EXPECT_EQ(SessionChild<TSpinEdit>(dlg, "seETH_Port")->Value(), 2404);
+        EXPECT_EQ(SessionChild<TMacAddress>(dlg, "edETH_MAC")->Text(), QStringLiteral("00:1A:2B:3C:4D:5E"));
         EXPECT_FALSE(dlg.btnSave->Enabled());
         EXPECT_TRUE(s.Boxes.Requests().empty());
 
-        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        SessionChild<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
         EXPECT_TRUE(dlg.btnSave->Enabled());
-        EXPECT_EQ(Panel1(dlg), QStringLiteral("Data are changed"));
+        EXPECT_EQ(SessionPanel1(dlg), QStringLiteral("Data are changed"));
         dlg.actSaveToDev->trigger();
         EXPECT_EQ(s.Host.Calls.back(), (TMemCall{16, 64, 2, true}));
         const QByteArray stored = s.Host.StoredImage();
-        EXPECT_EQ(Bytes(stored, 19, 1), "07");
-        EXPECT_EQ(Bytes(stored, 40, 2), "5A5A");
-        EXPECT_EQ(Bytes(stored, 78, 2), "5A69");
-        EXPECT_EQ(Panel1(dlg), QStringLiteral("Data are written to the module"));
+        EXPECT_EQ(ImageHex(stored, 19, 1), "07");
+        EXPECT_EQ(ImageHex(stored, 40, 2), "5A5A");
+        EXPECT_EQ(ImageHex(stored, 78, 2), "5A69");
+        EXPECT_EQ(SessionPanel1(dlg), QStringLiteral("Data are written to the module"));
         EXPECT_FALSE(dlg.btnSave->Enabled());
         EXPECT_TRUE(s.Host.SaveChangeMessages.isEmpty());
         QDir().mkpath(QStringLiteral("artefacts"));
@@ -138,10 +138,10 @@ TEST(ComModuleSession, EmulationOffersTheDefaultImage)
             EXPECT_EQ(s.Host.Calls.back(), (TMemCall{0, 80, 2, false}));
             EXPECT_EQ(s.Host.StoredImage().size(), 80);
             EXPECT_EQ(s.Boxes.Requests()[1].Text, QStringLiteral("Mac Address is not initialized"));
-            EXPECT_EQ(Child<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("115200"));
+            EXPECT_EQ(SessionChild<TComboBox>(dlg, "cbCOM1_Baud")->Text(), QStringLiteral("115200"));
         } else {
             EXPECT_EQ(s.Host.Calls.back().Option, 1);
-            EXPECT_NE(Child<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
+            EXPECT_NE(SessionChild<TSpinEdit>(dlg, "seCOM1_Address")->Value(), 5);
             EXPECT_FALSE(dlg.pnlControls->Visible());
         }
         EXPECT_EQ(s.Boxes.Requests()[0].Text, QStringLiteral("Loaded data are invalid. Would you like to load default data?"));
@@ -168,7 +168,7 @@ TEST(ComModuleSession, RangeAndGroupSums)
         s.Description.ExecSQL(QStringLiteral("DELETE FROM CRC_Groups"));
         TfrmComModuleSettings& dlg = s.Open();
         ASSERT_EQ(s.Host.Calls.size(), 1u);
-        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        SessionChild<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
         dlg.actSaveToDev->trigger();
         EXPECT_EQ(s.Host.Calls.size(), 1u);
     }
@@ -186,7 +186,7 @@ TEST(ComModuleSession, RangeAndGroupSums)
     TfrmComModuleSettings& dlg = s.Open();
     dlg.MemImage().replace(100, 2, QByteArray::fromHex("0102"));
     EXPECT_EQ(dlg.Write_CRC_Sum(100, 2), 0x5D);
-    EXPECT_EQ(Bytes(dlg.MemImage(), 100, 4), "01025A5D");
+    EXPECT_EQ(ImageHex(dlg.MemImage(), 100, 4), "01025A5D");
 }
 
 // Marks and flags as the user edits.
@@ -194,7 +194,7 @@ TEST(ComModuleSession, ChangeTracking)
 {
     TSession s;
     TfrmComModuleSettings& dlg = s.Open();
-    auto* address = Child<TSpinEdit>(dlg, "seCOM1_Address");
+    auto* address = SessionChild<TSpinEdit>(dlg, "seCOM1_Address");
 
     // A save with nothing changed writes nothing, and still clears the marks.
     const size_t calls = s.Host.Calls.size();
@@ -208,7 +208,7 @@ TEST(ComModuleSession, ChangeTracking)
     EXPECT_FALSE(dlg.IsControlChanged(address));
     EXPECT_TRUE(dlg.btnSave->Enabled());
     EXPECT_TRUE(dlg.IsWriteOption(1));
-    EXPECT_EQ(Bytes(dlg.MemImage(), 19, 1), "05");
+    EXPECT_EQ(ImageHex(dlg.MemImage(), 19, 1), "05");
     dlg.actSaveToDev->trigger();
     EXPECT_EQ(s.Host.Calls.back(), (TMemCall{16, 64, 2, true}));
     EXPECT_FALSE(dlg.DataAreNotSaved());
@@ -219,7 +219,7 @@ TEST(ComModuleSession, ChangeTracking)
     address->SetValue(11);
     EXPECT_FALSE(dlg.IsControlChanged(address));
     EXPECT_FALSE(dlg.btnSave->Enabled());
-    TSession::Settle();
+    s.Settle();
     EXPECT_EQ(address->Value(), 5);
     EXPECT_FALSE(dlg.DataAreNotSaved());
     EXPECT_TRUE(dlg.TrackChanges());
@@ -261,7 +261,7 @@ TEST(ComModuleSession, GroupButtonMarksChangedLists)
     dlg.UpdateChangeCount(button);
     EXPECT_TRUE(dlg.IsControlChanged(lists[0]));
     EXPECT_FALSE(dlg.IsControlChanged(lists[1]));
-    EXPECT_EQ(Bytes(dlg.MemImage(), 34, 2), "FFFF");
+    EXPECT_EQ(ImageHex(dlg.MemImage(), 34, 2), "FFFF");
     EXPECT_TRUE(dlg.btnSave->Enabled());
 }
 
@@ -275,7 +275,7 @@ TEST(ComModuleSession, ShortDeferredReadIsReported)
     s.Host.StoreImage(TestImage().left(16));
     TfrmComModuleSettings& dlg = s.Open(p);
     EXPECT_TRUE(s.Errors.isEmpty());
-    TSession::Settle();
+    s.Settle();
     ASSERT_EQ(s.Errors.size(), 1);
     EXPECT_EQ(s.Errors[0], QStringLiteral("LoadEthData: Failed to load data. Probably fields or delimiters are incorrect"));
     EXPECT_FALSE(dlg.IsReady());
@@ -315,7 +315,7 @@ TEST(ComModuleSession, ClosingWithPendingChanges)
         TSession s;
         TfrmComModuleSettings& dlg = s.Open();
         dlg.show();
-        Child<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
+        SessionChild<TSpinEdit>(dlg, "seCOM1_Address")->SetValue(7);
         s.Host.Deferred = true;
         s.Host.SaveChangeAnswers = {c.Answer};
         bool closed = dlg.close();
@@ -323,9 +323,9 @@ TEST(ComModuleSession, ClosingWithPendingChanges)
         EXPECT_EQ(closed, c.ClosedAtOnce);
         EXPECT_EQ(s.Host.SaveChangeMessages,
                   QStringList{"The changes of the communication module settings are not written to the module."});
-        TSession::Settle();
+        s.Settle();
         EXPECT_EQ(!dlg.isVisible(), c.ClosedAtEnd);
-        EXPECT_EQ(Bytes(s.Host.StoredImage(), 19, 1), c.Written ? "07" : "05");
+        EXPECT_EQ(ImageHex(s.Host.StoredImage(), 19, 1), c.Written ? "07" : "05");
         // Asked once; a late completion of a closed dialog changes nothing on it.
         EXPECT_EQ(s.Host.SaveChangeMessages.size(), 1);
         if (c.SecondClose) EXPECT_TRUE(dlg.btnSave->Enabled());
@@ -343,7 +343,7 @@ TEST(ComModuleSession, EntryRoutineLifeCycle)
 {
     TSession s;
     int inner = 0;
-    RunModal(s.Params(), [&](TfrmComModuleSettings& dlg) {
+    RunModalSession(s.Params(), [&](TfrmComModuleSettings& dlg) {
         TfrmComModuleSettings* before = &dlg;
         ShowComModuleSettings(s.Params());
         ++inner;
@@ -363,7 +363,7 @@ TEST(ComModuleSession, EntryRoutineLifeCycle)
     });
     EXPECT_EQ(inner, 1);
     const size_t calls = s.Host.Calls.size();
-    TSession::Settle();
+    s.Settle();
     EXPECT_EQ(s.Host.Calls.size(), calls);
     EXPECT_TRUE(s.Errors.isEmpty());
     TIntEvent none = [](int) {};
@@ -373,7 +373,7 @@ TEST(ComModuleSession, EntryRoutineLifeCycle)
     // An unknown board: the message panel, no range read.
     TSession u;
     u.Host.StoreImage(TestImage().replace(8, 8, "    9.99"));
-    RunModal(u.Params(), [&](TfrmComModuleSettings& dlg) {
+    RunModalSession(u.Params(), [&](TfrmComModuleSettings& dlg) {
         EXPECT_TRUE(dlg.pnlControls->Visible());
         EXPECT_EQ(dlg.pnlControls->Text(), QStringLiteral("Compatible configuration is not detected"));
         EXPECT_EQ(u.Host.Calls.size(), 1u);
@@ -396,7 +396,7 @@ TEST(ComModuleSession, ExtendedMode)
     EXPECT_EQ(dlg.lbl_CRC_Byte->Text(), QStringLiteral("CS:"));
 
     // One control's bytes only; its group's sum is refreshed in the image, not written.
-    auto* address = Child<TSpinEdit>(dlg, "seCOM1_Address");
+    auto* address = SessionChild<TSpinEdit>(dlg, "seCOM1_Address");
     address->SetValue(7);
     dlg.SetActiveControl(address);
     const size_t calls = s.Host.Calls.size();
@@ -404,7 +404,7 @@ TEST(ComModuleSession, ExtendedMode)
     ASSERT_EQ(s.Host.Calls.size(), calls + 1);
     EXPECT_EQ(s.Host.Calls.back(), (TMemCall{19, 1, 2, true}));
     EXPECT_EQ(dlg.lbl_CRC_Byte->Text(), QStringLiteral("CS: 90"));
-    EXPECT_EQ(Bytes(dlg.MemImage(), 40, 2), "5A5A");
+    EXPECT_EQ(ImageHex(dlg.MemImage(), 40, 2), "5A5A");
     EXPECT_FALSE(dlg.IsControlChanged(address));
 
     dlg.SetActiveControl(dlg.btnClose);

@@ -118,9 +118,11 @@ int TComModuleTestHost::Mem(QIODevice* Stream, int Start, int Size, int Option, 
         return Option == 1 ? stored : Size;
     }
     // Later, as a line answers: the completion holds the stream the dialog handed over.
-    QTimer::singleShot(0, [this, Stream, Start, Size, Option, Done] {
+    ++fPending;
+    QTimer::singleShot(0, &fTimerContext, [this, Stream, Start, Size, Option, Done] {
         Transfer(Stream, Start, Size, Option);
         Done(nullptr);
+        --fPending;
     });
     return Option == 1 ? stored : Size;
 }

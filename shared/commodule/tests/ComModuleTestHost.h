@@ -11,6 +11,7 @@
 #include "uComModuleSettings.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -52,12 +53,17 @@ public:
 
     // Device transfers that failed (an exception or no answer).
     int DeviceErrors = 0;
+    // Deferred emulation answers not yet given.
+    int Pending() const { return fPending; }
 
 private:
     void Transfer(QIODevice* Stream, int Start, int Size, int Option);
     int DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
     void DeviceReply(bool Normal, int Start, const QByteArray& Values);
     TFDConnection* fCon;
+    // Answers still queued when the host goes are dropped with it.
+    QObject fTimerContext;
+    int fPending = 0;
     TMBClient* fClient = nullptr;
     // The transfer on the line: the completion keeps the dialog's stream alive.
     QIODevice* fStream = nullptr;
