@@ -352,7 +352,10 @@ TEST(ComModuleSession, EntryRoutineLifeCycle)
         SetEthProgressEvent(progress);
         ASSERT_TRUE(bool(progress));
         progress(-10);
-        progress(5);
+        progress(10);
+        EXPECT_FALSE(dlg.sbStatus->Panel(0)->Text().isEmpty());
+        progress(0);
+        EXPECT_TRUE(dlg.sbStatus->Panel(0)->Text().isEmpty());
         TSafeBoolObject flag;
         AcceptCancelObj(&flag);
         EXPECT_EQ(dlg.CancelObj(), &flag);
