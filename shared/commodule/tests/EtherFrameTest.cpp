@@ -1,5 +1,6 @@
 #include "ComModuleTestSupport.h"
 #include "EtherGridSupport.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "StdCtrls.h"

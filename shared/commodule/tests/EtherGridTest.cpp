@@ -436,6 +436,15 @@ TEST(EtherGrid, DisplayNumbersThatDoNotContinueReadBackToTheirKeys)
     EXPECT_EQ(flat.Text(), "X_21\r\n");
     l.grid.LoadNodesFromList(&flat, 9);
     EXPECT_EQ(*l.grid.SrcDataPtr(), (TInfDataArray{{9, 200, 0}}));
+
+    // A name without a blank has no group and number part: no line.
+    LaidOutGrid joined(SmallConfig(cStdColumns, "\tX\n\t\tRange = 100,10\n") + "Formats\n\tCapFormat = %s%.2d\n");
+    *joined.grid.SrcDataPtr() = {{1, 101, 0}};
+    joined.grid.LoadNodes();
+    EXPECT_EQ(joined.grid.Cells(ctgName, 2), "X02");
+    TStringList none;
+    joined.grid.SaveNodesToList(&none, 9);
+    EXPECT_EQ(none.Count(), 0);
 }
 
 TEST(EtherGrid, CopyCellPutsTheTextOnTheClipboard)
