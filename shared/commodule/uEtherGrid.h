@@ -17,6 +17,8 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
+#include <QMap>
 #include <QPixmap>
 #include <QString>
 #include <QStringList>
@@ -168,6 +170,13 @@ public:
     int GetNodeRecIndex(int InfNum) const;
     void SetInfData(TInfData& InfData, const TEtherNodeRec& NodeRec) const;
     static void CopyInfDataArray(const TInfDataArray& Src, TInfDataArray& Dst) { Dst = Src; }
+    // Kept for the callers of the old interface; they only empty the lists or do nothing.
+    void SaveItemStates(const QMap<QString, QList<int>>& SrDic, TInfDataArray& Dst) const;
+    void SaveItemStatesDef(const QMap<QString, QList<int>>& SrDic);
+    void InitWorkData() {}
+    void OnInsertKeyValueRange(int, int, const QString&) {}
+    int GetNodeRecIndex(const QString&) const { return -1; }
+    const TEtherNodeRecArray* GetNodeRecsPtr() const { return nullptr; }
     TInfDataArray* SrcDataPtr() { return &fSrcData; }
     const TInfDataArray& DstData() const { return fDstData; }
 

@@ -293,6 +293,18 @@ void TEtherGrid::SetInfData(TInfData& InfData, const TEtherNodeRec& NodeRec) con
     InfData = TInfData{std::uint16_t(NodeRec.AnID), std::uint16_t(NodeRec.AValue), 0};
 }
 
+void TEtherGrid::SaveItemStates(const QMap<QString, QList<int>>& SrDic, TInfDataArray& Dst) const
+{
+    Q_UNUSED(SrDic);
+    Dst.clear();
+}
+
+void TEtherGrid::SaveItemStatesDef(const QMap<QString, QList<int>>& SrDic)
+{
+    Q_UNUSED(SrDic);
+    fDstData.clear();
+}
+
 // ---- text forms ----
 
 void TEtherGrid::SaveNodesToList(TStrings* List, int RegID)
