@@ -362,6 +362,14 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
     ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
 
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'EtherGrid', 'Kind', 'string', 'Группа', 'Group', 'Група'),
+    ('MainProg', '-', 'EtherGrid', 'Signal', 'string', 'Сигнал', 'Signal', 'Сигнал'),
+    ('MainProg', '-', 'EtherGrid', 'Number', 'string', 'Номер', 'Number', 'Номер'),
+    ('MainProg', '-', 'EtherGrid', 'Class', 'string', 'Класс', 'Class', 'Клас'),
+    ('MainProg', '-', 'EtherGrid', 'Text', 'string', 'Описание', 'Description', 'Опис'),
+    ('MainProg', '-', 'EtherGrid', 'Value', 'string', 'Значение', 'Value', 'Значення');
+
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),
     ('MainProg', 'frmMain', 'actScanPnlVisible', NULL, 1);

@@ -119,6 +119,14 @@ void TStringGrid::DeleteRow(int row)
     fTable->removeRow(row);
 }
 
+void TStringGrid::InsertRow(int row)
+{
+    if (row < 0 || row > RowCount()) throw Exception::ListIndexError(row);
+    fTable->insertRow(row);
+    fTable->setRowHeight(row, fDefaultRowHeight);
+    StyleFixedCells(row);
+}
+
 void TStringGrid::SetFixedCols(int value)
 {
     fFixedCols = std::max(0, value);

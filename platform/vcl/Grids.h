@@ -70,6 +70,8 @@ public:
     QString Cells(int col, int row) const;
     // Removes one row (the platform's protected DeleteRow, public here for the grids built on this one).
     void DeleteRow(int row);
+    // Inserts an empty row before row (row == RowCount appends); the rows below move down.
+    void InsertRow(int row);
     void SetCells(int col, int row, const QString& value);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
