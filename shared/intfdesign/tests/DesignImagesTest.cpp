@@ -1,3 +1,4 @@
+#include "DesignCopies.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -22,33 +23,18 @@
 
 namespace DesignImagesTest_impl {
 
-class DesignImages : public ::testing::Test
+class DesignImages : public ::testing::Test, protected TDesignCopies
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"ProgSet.db", "DsgnGlobal.db", "DsgnMap.db", "F_DsgnMap.db", "IntfData.db"}) {
-            const QString to = Path(name);
-            ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(VORNA_DESIGN_TESTDATA_DIR)).filePath(name), to))
-                << name;
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        }
+        ASSERT_TRUE(CopyDesignDatabases({"ProgSet.db", "DsgnGlobal.db", "DsgnMap.db", "F_DsgnMap.db", "IntfData.db"}));
         dm = std::make_unique<IntfDesign::TdmData>();
         ASSERT_TRUE(dm->InitDB(Path("ProgSet.db")));
         ASSERT_TRUE(dm->InitGlobalDB(Path("DsgnGlobal.db")));
         ASSERT_TRUE(dm->InitDeviceDB(Path("DsgnMap.db")));
         ASSERT_TRUE(dm->InitDevIntfDB(Path("F_DsgnMap.db")));
         ASSERT_TRUE(dm->InitIntfDB(Path("IntfData.db")));
-    }
-
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QVariant Scalar(const char* db, const QString& sql, const QVariantList& values = {})
-    {
-        TFDConnection con;
-        EXPECT_TRUE(InitConnection(&con, Path(db)));
-        return con.ExecSQLScalar(sql, values);
     }
 
     // Reads a stored picture; its one pixel's colour, or an invalid colour when none was read.
@@ -62,7 +48,6 @@ protected:
         return image.pixelColor(0, 0);
     }
 
-    QTemporaryDir dir;
     std::unique_ptr<IntfDesign::TdmData> dm;
 };
 

@@ -1,7 +1,9 @@
+#include "DesignCopies.h"
 #include "Exception.h"
 #include "SQLite.h"
 #include "TFDConnection.h"
 #include "TStrings.h"
+#include "TestExceptions.h"
 #include "TestHelpers.h"
 #include "uAdvProcs.h"
 #include "udmData.h"
@@ -18,18 +20,12 @@
 namespace DesignLangTest_impl {
 
 // Copies of the design demo's databases with the demo dictionary, opened in a fresh module.
-class DesignLang : public ::testing::Test
+class DesignLang : public ::testing::Test, protected TDesignCopies
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        for (const char* name : {"ProgSet.db", "DsgnMap.db", "F_DsgnMap.db", "LangData.db", "DsgnMapLang.db"}) {
-            const QString to = Path(name);
-            ASSERT_TRUE(QFile::copy(QDir(QString::fromUtf8(VORNA_DESIGN_TESTDATA_DIR)).filePath(name), to))
-                << name;
-            QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
-        }
+        ASSERT_TRUE(CopyDesignDatabases({"ProgSet.db", "DsgnMap.db", "F_DsgnMap.db", "LangData.db", "DsgnMapLang.db"}));
         dm = std::make_unique<IntfDesign::TdmData>();
         ASSERT_TRUE(dm->InitDB(Path("ProgSet.db")));
         ASSERT_TRUE(dm->InitDeviceDB(Path("DsgnMap.db")));
@@ -37,33 +33,12 @@ protected:
         ASSERT_TRUE(dm->InitLangDB(Path("LangData.db")));
     }
 
-    QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-
-    QVariant Scalar(const char* db, const QString& sql, const QVariantList& values = {})
-    {
-        TFDConnection con;
-        EXPECT_TRUE(InitConnection(&con, Path(db)));
-        return con.ExecSQLScalar(sql, values);
-    }
-
-    QTemporaryDir dir;
     std::unique_ptr<IntfDesign::TdmData> dm;
 };
-
-QString ErrorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return {};
-}
 
 } // namespace DesignLangTest_impl
 
 using DesignLangTest_impl::DesignLang;
-using DesignLangTest_impl::ErrorOf;
 
 TEST_F(DesignLang, TranslateStrFindsWordsThenTheirFormTextEntries)
 {
@@ -143,9 +118,9 @@ TEST_F(DesignLang, TreeCaptionsAndPageTextsArePrefilledFromTheBaseLanguage)
     EXPECT_EQ(dm->InitLangForms(70, 1), 0);
 
     dm->SetLangInfo(4, "De");
-    EXPECT_EQ(ErrorOf([&] { dm->InitTreeDataCaptions(70, 1); }),
+    EXPECT_EQ(ExceptionText([&] { dm->InitTreeDataCaptions(70, 1); }),
               "InitTreeDataCaptions: Column 'De' is not found in table 'TreeData'");
-    EXPECT_EQ(ErrorOf([&] { dm->InitLangForms2(70, 1); }),
+    EXPECT_EQ(ExceptionText([&] { dm->InitLangForms2(70, 1); }),
               "InitLangForms2: Column 'De' is not found in table 'FormData'");
     EXPECT_THROW(dm->InitLangForms1(), Exception);
 }
