@@ -302,7 +302,7 @@ private:
     void PageChangingEvent(QObject* Sender, bool& Allow);
     void RestoreFormEvent(QObject* Sender, int Flag);
     void SetApplyEnabledState(bool Enabled);
-    void ShowEmbeddedForm(TObject* Parent, const QString& FormKey, const QString& Caption);
+    void ShowEmbeddedForm(QObject* Parent, const QString& FormKey, const QString& Caption);
     // Forms_Refresh.cpp
     void SetRefreshPeriodCaption(int Period);
     void AutoUpdateProc(TWinControl* Page);
