@@ -21,7 +21,8 @@ TKV61RT_DateTimeEditor::TKV61RT_DateTimeEditor(QObject* AOwner) : TForm(AOwner)
 
 void TKV61RT_DateTimeEditor::Init(TKV61RT_Dev_Map* Map, const TKV61RTNotifyEvent& OnComplete)
 {
-    DateTimeEdit->Init(Map, [this](QObject* Sender, int Height) { ResizeProc(Sender, Height); }, OnComplete);
+    DateTimeEdit->Init(
+        Map, [this](QObject* Sender, int Height) { ResizeProc(Sender, Height); }, OnComplete);
 }
 
 void TKV61RT_DateTimeEditor::ResizeProc(QObject*, int Height)

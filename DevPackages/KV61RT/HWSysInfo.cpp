@@ -25,7 +25,7 @@ const std::array<const char*, 7> TDevInfoSBTypeNames = {"SoftCPU", "BootCPU", "S
                                                         "BootAI",  "SoftCOM", "BootCOM"};
 const std::array<const char*, 8> TDevInfoDRTypeNames = {"SoftDI1", "SoftDI2", "SoftDI3", "SoftDI4",
                                                         "SoftRL1", "SoftRL2", "SoftRL3", "SoftRL4"};
-const std::array<const char*, 7> TDevInfoSBTypeKeys = {"VerCPU", "VerCPUBL", "VerPIC",  "VerAI",
+const std::array<const char*, 7> TDevInfoSBTypeKeys = {"VerCPU",  "VerCPUBL", "VerPIC",  "VerAI",
                                                        "VerAIBL", "VerCOM",   "VerCOMBL"};
 const std::array<const char*, 8> TDevInfoDRTypeKeys = {"VerDI1", "VerDI2", "VerDI3", "VerDI4",
                                                        "VerKL1", "VerKL2", "VerKL3", "VerKL4"};
@@ -111,7 +111,8 @@ void TKV61RT_HWSysInfo::Init(TKV61RT_Dev* Dev)
     const bool stored = global && global->OpenStorage();
     const int delay = stored ? global->GetStorageIntValue(QStringLiteral("DevInfoFrame\\CopyMsgDelay")) : 0;
     CopyMsgDelay = delay > 0 ? delay : 1500;
-    const int rowHeight = stored ? global->GetStorageIntValue(QStringLiteral("DevInfoFrame\\DefRowHeight")) : 0;
+    const int rowHeight =
+        stored ? global->GetStorageIntValue(QStringLiteral("DevInfoFrame\\DefRowHeight")) : 0;
     stgInfoVer->SetDefaultRowHeight(rowHeight > 0 ? rowHeight : 24);
     UpdateInfo(false);
 }
@@ -132,11 +133,21 @@ void TKV61RT_HWSysInfo::LoadCaptions(bool SpecCapsOnly)
         QString text;
         if (basic) {
             switch (TDevInfoSpecType(i)) {
-            case stDev: text = basic->DeviceName(); break;
-            case stSpec: text = basic->Spec(); break;
-            case stSerial: text = basic->Serial(); break;
-            case stStation: text = basic->SubStation(); break;
-            case stLink: text = basic->Fider(); break;
+            case stDev:
+                text = basic->DeviceName();
+                break;
+            case stSpec:
+                text = basic->Spec();
+                break;
+            case stSerial:
+                text = basic->Serial();
+                break;
+            case stStation:
+                text = basic->SubStation();
+                break;
+            case stLink:
+                text = basic->Fider();
+                break;
             }
         }
         fSpecEdits[i]->SetText(text.trimmed());
@@ -170,7 +181,8 @@ QString TKV61RT_HWSysInfo::GetVerStr(const QString& Key, bool AddC) const
 void TKV61RT_HWSysInfo::CopyDevInfo()
 {
     QStringList lines;
-    for (TLabeledEdit* e : fSpecEdits) lines << e->EditLabel()->Caption() + u'\t' + e->Text();
+    for (TLabeledEdit* e : fSpecEdits)
+        lines << e->EditLabel()->Caption() + u'\t' + e->Text();
     for (int row = 0; row < stgInfoVer->RowCount(); ++row)
         lines << stgInfoVer->Cells(0, row) + u'\t' + stgInfoVer->Cells(1, row);
     QGuiApplication::clipboard()->setText(lines.join(u'\n'));

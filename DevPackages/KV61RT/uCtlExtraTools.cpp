@@ -30,8 +30,8 @@ enum class TTokenKind
 struct TToken
 {
     TTokenKind Kind = TTokenKind::Empty;
-    QString Source; // as written (the name the equal-sign option puts before the value)
-    QString Text;   // property path, or the literal text of "@X"
+    QString Source;  // as written (the name the equal-sign option puts before the value)
+    QString Text;    // property path, or the literal text of "@X"
     int Column = -1; // "@Cells=n", "@Index=n", "@Dest=n"; -1 when no number was given
 };
 
@@ -154,7 +154,7 @@ TCompColumns WorkOutColumns(QObject* C, const TLayout& L, int Local, int Total)
 {
     TCompColumns cols;
     cols.Values = TStringDynArray(L.Tokens.size());
-    const bool hashControl = dynamic_cast<IHashControl*>(C) != nullptr;
+    const bool hashControl = qobject_cast<IHashControl*>(C) != nullptr;
     bool objectTaken = false;
     for (int i = 0; i < L.Tokens.size(); ++i) {
         const TToken& t = L.Tokens[i];
@@ -267,7 +267,8 @@ private:
     bool AddLine(QObject* C, const TStringDynArray& Raw)
     {
         TStringDynArray values(Raw.size());
-        for (int i = 0; i < Raw.size(); ++i) values[i] = FormatValue(fLayout.Tokens[i], Raw[i], fEqual, fQuotes);
+        for (int i = 0; i < Raw.size(); ++i)
+            values[i] = FormatValue(fLayout.Tokens[i], Raw[i], fEqual, fQuotes);
         if (fEnableFunc && !fEnableFunc(C, values)) return false;
         fList->AddObject(TStringUtils::JoinArrayItems(values, fDelim), C);
         return true;
@@ -284,7 +285,7 @@ private:
 
 // Empties the list and fills it, under one update that also ends when Walk throws.
 void CollectInto(TStrings* AList, const QString& PropNames,
-                const std::function<void(const TLayout& Layout, TStrings* List)>& Walk)
+                 const std::function<void(const TLayout& Layout, TStrings* List)>& Walk)
 {
     if (!AList) return;
     const TLayout layout = ParseTokens(PropNames);

@@ -51,9 +51,11 @@ TKV61RT_DateTimeEdit::TKV61RT_DateTimeEdit(QObject* AOwner) : TFrame(AOwner), fN
     grpDeviceDataTime->SetParent(this);
     grpDeviceDataTime->SetCaption(QStringLiteral("Сейчас задано в устройстве:"));
     grpDeviceDataTime->SetBounds(8, 8, 371, 73);
-    lblDateCap = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDateCap"), QStringLiteral("Дата:"), 16, 24);
+    lblDateCap =
+        NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDateCap"), QStringLiteral("Дата:"), 16, 24);
     lblDate = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDate"), QString(), 90, 24);
-    lblTimeCap = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTimeCap"), QStringLiteral("Время:"), 16, 46);
+    lblTimeCap =
+        NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTimeCap"), QStringLiteral("Время:"), 16, 46);
     lblTime = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTime"), QString(), 90, 46);
 
     pnlSinhron = new TPanel(this);
@@ -113,8 +115,8 @@ TKV61RT_DateTimeEdit::~TKV61RT_DateTimeEdit()
     tmr->stop();
 }
 
-TSpinEdit* TKV61RT_DateTimeEdit::NewSpin(const QString& Name, const QString& Caption, int Left, int Top, int Min,
-                                         int Max)
+TSpinEdit* TKV61RT_DateTimeEdit::NewSpin(const QString& Name, const QString& Caption, int Left, int Top,
+                                         int Min, int Max)
 {
     DateTimeEdit_impl::NewLabel(this, grpDateTime, Name + QStringLiteral("Cap"), Caption, Left, Top - 20);
     auto* e = new TSpinEdit(this);
@@ -166,9 +168,9 @@ void TKV61RT_DateTimeEdit::StartClockRead()
     }
     auto image = std::make_shared<TBytes>(cClockSize, '\0');
     fBusy = TBusy::Read;
-    const quint32 sent = bus->ReadArrayDataEx(
-        cClockAddress, cClockReadFunc, cClockSize, TTransferDest(image, 0, cClockSize, this), {},
-        [this, image](TObject*) { AfterReadDateEvent(image); }, {});
+    const quint32 sent = bus->ReadArrayDataEx(cClockAddress, cClockReadFunc, cClockSize,
+                                              TTransferDest(image, 0, cClockSize, this), {},
+                                              [this, image](TObject*) { AfterReadDateEvent(image); }, {});
     if (sent == 0) fBusy = TBusy::None;
 }
 
@@ -177,7 +179,8 @@ void TKV61RT_DateTimeEdit::AfterReadDateEvent(const TModBusImage& Image)
     fBusy = TBusy::None;
     fBusyTicks = 0;
     TDateTime value = 0;
-    if (!Image || !DevDT.ReadFrom(ConstMemBlock(*Image), 0) || !DevDT.TryConvertCorrectedDateTime(true, value))
+    if (!Image || !DevDT.ReadFrom(ConstMemBlock(*Image), 0) ||
+        !DevDT.TryConvertCorrectedDateTime(true, value))
         value = 0;
     if (value == 0) {
         ShowNoDate();
@@ -250,8 +253,8 @@ void TKV61RT_DateTimeEdit::SaveDateTime()
 void TKV61RT_DateTimeEdit::ResizeEditor()
 {
     using DateTimeEdit_impl::cBottomGap;
-    const TControl* lowest = pnlSetDate->Visible() ? static_cast<TControl*>(pnlSetDate)
-                                                   : static_cast<TControl*>(pnlSinhron);
+    const TControl* lowest =
+        pnlSetDate->Visible() ? static_cast<TControl*>(pnlSetDate) : static_cast<TControl*>(pnlSinhron);
     if (fResizeProc) fResizeProc(this, lowest->Top() + lowest->Height() + cBottomGap);
 }
 

@@ -6,12 +6,23 @@
 #include "Grids.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
+#include "uLibTypes.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+// A combo box of a register page: its object properties are not list sources.
+class CaptionHashCombo : public TComboBox, public IHashControl
+{
+    Q_OBJECT
+    Q_INTERFACES(IHashControl)
+public:
+    using TComboBox::TComboBox;
+    int GetHashID() override { return 7; }
+};
 
 // A form owning a combo box with three items, a label, an unnamed panel and a 2 x 2 string grid.
 class CaptionCollection : public ::testing::Test
@@ -51,13 +62,14 @@ protected:
     int CollectOf(QObject* Only, const QString& PropNames, bool Equal = false, bool Quotes = false)
     {
         return KV61RT::CollectComponentCaptionsTotal(
-            Form.get(), &Out, [Only](QObject* C, TStringDynArray&) { return C == Only; }, u'\t', Equal, Quotes,
-            PropNames);
+            Form.get(), &Out, [Only](QObject* C, TStringDynArray&) { return C == Only; }, u'\t', Equal,
+            Quotes, PropNames);
     }
     QStringList Lines() const
     {
         QStringList r;
-        for (int i = 0; i < Out.Count(); ++i) r << Out.Strings(i);
+        for (int i = 0; i < Out.Count(); ++i)
+            r << Out.Strings(i);
         return r;
     }
 
@@ -79,7 +91,8 @@ TEST_F(CaptionCollection, NoTokensEmptiesTheList)
 TEST_F(CaptionCollection, ListItemsReplaceTheComponentLine)
 {
     EXPECT_EQ(CollectOf(Combo, "Name;Items;@Index"), 3);
-    EXPECT_EQ(Lines(), QStringList({"cmbMode\tВыведено\tI000", "cmbMode\tСигнал\tI001", "cmbMode\tОтключение\tI002"}));
+    EXPECT_EQ(Lines(),
+              QStringList({"cmbMode\tВыведено\tI000", "cmbMode\tСигнал\tI001", "cmbMode\tОтключение\tI002"}));
     EXPECT_EQ(Out.QObjects(0), Combo);
 }
 
@@ -87,8 +100,8 @@ TEST_F(CaptionCollection, ComponentLinesNeedAValue)
 {
     // Every component walked: only the label has a name or caption the unnamed panel lacks.
     const int n = KV61RT::CollectComponentCaptionsTotal(
-        Form.get(), &Out, [this](QObject* C, TStringDynArray&) { return C != Combo && C != Grid; }, u'\t', false,
-        false, "Name;Caption");
+        Form.get(), &Out, [this](QObject* C, TStringDynArray&) { return C != Combo && C != Grid; }, u'\t',
+        false, false, "Name;Caption");
     EXPECT_EQ(Lines(), QStringList({"lblT\tВыдержка"}));
     EXPECT_EQ(n, 1);
 }
@@ -130,6 +143,18 @@ TEST_F(CaptionCollection, SecondObjectPropertyRaises)
     }
 }
 
+TEST_F(CaptionCollection, RegisterPageControlsTakeNoObjects)
+{
+    TForm page;
+    auto* hashCombo = new CaptionHashCombo(&page);
+    hashCombo->SetName("cmbReg");
+    hashCombo->Items()->Add("x");
+    EXPECT_EQ(
+        KV61RT::CollectComponentCaptionsTotal(&page, &Out, {}, u'\t', false, false, "Name;Items;Font;@Index"),
+        1);
+    EXPECT_EQ(Lines(), QStringList({"cmbReg\t\t\t"}));
+}
+
 TEST_F(CaptionCollection, ProgressAndControlWalkOrder)
 {
     QList<int> progress;
@@ -138,8 +163,8 @@ TEST_F(CaptionCollection, ProgressAndControlWalkOrder)
     EXPECT_EQ(progress, QList<int>({-4, 1, 2, 3, 4}));
 
     progress.clear();
-    const int n = KV61RT::CollectControlCaptionsTotal(Form.get(), &Out, {}, u'\t', false, false, "Name;@Total",
-                                                      [&progress](int V) { progress << V; });
+    const int n = KV61RT::CollectControlCaptionsTotal(Form.get(), &Out, {}, u'\t', false, false,
+                                                      "Name;@Total", [&progress](int V) { progress << V; });
     // The form first, then its children (in their parent's control order) depth first: the grid lies in the
     // unnamed panel.
     EXPECT_EQ(Lines(), QStringList({"frmTest\t00000001", "lblT\t00000002", "cmbMode\t00000003", "\t00000004",
@@ -149,3 +174,5 @@ TEST_F(CaptionCollection, ProgressAndControlWalkOrder)
 }
 
 } // namespace
+
+#include "CtlExtraToolsTest.moc"

@@ -38,7 +38,8 @@ protected:
         Dlg->cmbClusterNames->SetItemIndex(Dlg->cmbClusterNames->Items()->IndexOf(Item));
         Dlg->btnParseTree->Click();
         QStringList r;
-        for (int i = 0; i < Dlg->meTree->Lines()->Count(); ++i) r << Dlg->meTree->Lines()->Strings(i);
+        for (int i = 0; i < Dlg->meTree->Lines()->Count(); ++i)
+            r << Dlg->meTree->Lines()->Strings(i);
         return r;
     }
     static QString ErrorOf(const std::function<void()>& F)

@@ -20,8 +20,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QRegularExpression>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 
@@ -71,8 +71,9 @@ protected:
         ASSERT_TRUE(QFile::copy(VORNA_BUILD_DIR "/bin/ProgSet.db", progSet));
         QFile::setPermissions(progSet, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         ClockExec(progSet, "INSERT INTO DirList (DirID, DirName) VALUES (60, '')");
-        ClockExec(progSet, "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, DBName) "
-                           "VALUES (60, 'NVL', 1, 60, 'KV61RT-TEST', 'KV61RT-TEST', 'KV61RT/KV61RT_Test.db')");
+        ClockExec(progSet,
+                  "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, DBName) "
+                  "VALUES (60, 'NVL', 1, 60, 'KV61RT-TEST', 'KV61RT-TEST', 'KV61RT/KV61RT_Test.db')");
         ClockExec(progSet, "INSERT INTO LibInfo (LibID, Active) VALUES (60, 1)");
         CreateKVLib();
         ASSERT_NE(KVLib, nullptr);
@@ -100,7 +101,8 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", TestDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
+        options.RelaySimArgs =
+            QStringList{"--db", TestDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
         Connection->SetPort(Line->MasterPath());
@@ -122,13 +124,16 @@ protected:
             const QStringList parts = line.split(' ');
             QStringList bytes;
             if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i) bytes << parts[i].toUpper();
+            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
+                bytes << parts[i].toUpper();
             if (!bytes.isEmpty()) frames << bytes.join(' ');
         }
         return frames;
     }
-    int CountOf(const QString& Prefix) const { return int(Frames().filter(QRegularExpression("^" + Prefix))
-                                                              .size()); }
+    int CountOf(const QString& Prefix) const
+    {
+        return int(Frames().filter(QRegularExpression("^" + Prefix)).size());
+    }
     std::unique_ptr<KV61RT::TKV61RT_DateTimeEditor> NewEditor()
     {
         auto editor = std::make_unique<KV61RT::TKV61RT_DateTimeEditor>();
@@ -136,7 +141,10 @@ protected:
         editor->Init(Dev->Map(), [this](TObject*) { ++Completions; });
         return editor;
     }
-    static void Settle(int Ms) { SpinUntil([] { return false; }, Ms); }
+    static void Settle(int Ms)
+    {
+        SpinUntil([] { return false; }, Ms);
+    }
 
     ClockTestDescriptor Descriptor;
     std::unique_ptr<TPtyModbusSlave> Line;
@@ -154,7 +162,8 @@ TEST_F(ClockDialogOnLine, ShowsTheRelayClockAndReadsOneAtATime)
     Start("18 03 0F 0A 14 1E 01 F4");
     auto editor = NewEditor();
     KV61RT::TKV61RT_DateTimeEdit* e = editor->DateTimeEdit;
-    ASSERT_TRUE(SpinUntil([&] { return e->lblDate->Caption() == "15.03.2024"; }, 5000)) << Errors.join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return e->lblDate->Caption() == "15.03.2024"; }, 5000))
+        << Errors.join('\n').toStdString();
     EXPECT_EQ(e->lblTime->Caption(), "10:20:30");
     EXPECT_EQ(Frames().size(), 1);
     EXPECT_TRUE(Frames().value(0).startsWith(cClockRead)) << Frames().join('\n').toStdString();
@@ -236,7 +245,8 @@ TEST_F(ClockDialogOnLine, SettingPanelSourcesAndWrite)
     EXPECT_TRUE(e->grpDateTime->Enabled());
     const int values[] = {15, 3, 2024, 10, 20, 30};
     TSpinEdit* edits[] = {e->edtDay, e->edtMonth, e->edtYear, e->edtHour, e->edtMin, e->edtSec};
-    for (int i = 0; i < 6; ++i) edits[i]->SetValue(values[i]);
+    for (int i = 0; i < 6; ++i)
+        edits[i]->SetValue(values[i]);
     e->ShowDateAndTime();
     EXPECT_EQ(e->edtYear->Value(), 2024);
     e->btnSave->Click(); // the read just sent goes first, then the write
@@ -295,8 +305,8 @@ TEST_F(ClockDialogOnLine, ModalDialogSynchronisesTheRelayEndToEnd)
     EXPECT_EQ(bytes[0].toInt(nullptr, 16), now.date().year() % 100);
     EXPECT_EQ(bytes[1].toInt(nullptr, 16), now.date().month());
     EXPECT_EQ(bytes[2].toInt(nullptr, 16), now.date().day());
-    const int sentSecs = bytes[3].toInt(nullptr, 16) * 3600 + bytes[4].toInt(nullptr, 16) * 60 +
-                         bytes[5].toInt(nullptr, 16);
+    const int sentSecs =
+        bytes[3].toInt(nullptr, 16) * 3600 + bytes[4].toInt(nullptr, 16) * 60 + bytes[5].toInt(nullptr, 16);
     EXPECT_LE(std::abs(now.time().msecsSinceStartOfDay() / 1000 - sentSecs), 10);
 
     ASSERT_FALSE(shot.isNull());
@@ -305,7 +315,8 @@ TEST_F(ClockDialogOnLine, ModalDialogSynchronisesTheRelayEndToEnd)
     const QRgb first = shot.pixel(0, 0);
     bool varied = false;
     for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != first;
+        for (int x = 0; x < shot.width() && !varied; x += 3)
+            varied = shot.pixel(x, y) != first;
     EXPECT_TRUE(varied) << "the dialog's grab is blank";
 }
 

@@ -1,10 +1,10 @@
+#include "KV61RT/HWSysInfo.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/HWSysInfo.h"
 #include "KV61RTDBSupport.h"
 #include "TestWait.h"
 
@@ -113,8 +113,9 @@ protected:
     std::unique_ptr<KV61RT::TKV61RT_HWSysInfo> Frame;
 };
 
-const QStringList HWSysInfoIdentityRu = {"Устройство=KV61RT-TEST", "Спецификация=61RT-2205-A1", "Серийный номер=1234",
-                                         "Подстанция=ПС Северная", "Присоединение=Ф-12"};
+const QStringList HWSysInfoIdentityRu = {"Устройство=KV61RT-TEST", "Спецификация=61RT-2205-A1",
+                                         "Серийный номер=1234", "Подстанция=ПС Северная",
+                                         "Присоединение=Ф-12"};
 
 } // namespace
 
@@ -125,12 +126,14 @@ TEST_F(HWSysInfoFrame, IdentityVersionsAndCaptions)
     EXPECT_EQ(Frame->gbxInfoSpec->Caption(), "Идентификация");
     EXPECT_EQ(Frame->gbxInfoVer->Caption(), "Версии ПО");
     EXPECT_EQ(Frame->btnCopy->Caption(), "Копировать");
-    // The model has no PIC, boot loader of AI and COM, DI or relay board versions: only those cells stay empty.
-    EXPECT_EQ(Versions(), QStringList({"ПО CPU=" + Frame->GetVerStr("VerCPU", true), "Загрузчик CPU=" +
-                                       Frame->GetVerStr("VerCPUBL", true), "ПО PP=", "ПО AI=" +
-                                       Frame->GetVerStr("VerAI", true), "Загрузчик AI=", "ПО COM=" +
-                                       Frame->GetVerStr("VerCOM", true), "Загрузчик COM=", "ПО DI1=", "ПО DI2=",
-                                       "ПО DI3=", "ПО DI4=", "ПО RL1=", "ПО RL2=", "ПО RL3=", "ПО RL4="}));
+    // The model has no PIC, boot loader of AI and COM, DI or relay board versions: only those cells stay
+    // empty.
+    EXPECT_EQ(Versions(), QStringList({"ПО CPU=" + Frame->GetVerStr("VerCPU", true),
+                                       "Загрузчик CPU=" + Frame->GetVerStr("VerCPUBL", true),
+                                       "ПО PP=", "ПО AI=" + Frame->GetVerStr("VerAI", true),
+                                       "Загрузчик AI=", "ПО COM=" + Frame->GetVerStr("VerCOM", true),
+                                       "Загрузчик COM=", "ПО DI1=", "ПО DI2=", "ПО DI3=", "ПО DI4=",
+                                       "ПО RL1=", "ПО RL2=", "ПО RL3=", "ПО RL4="}));
     EXPECT_EQ(Frame->GetVerStr("VerCPU", true), "2.05");
     EXPECT_FALSE(Frame->GetVerStr("VerCPUBL", true).isEmpty());
     EXPECT_EQ(Frame->GetVerStr("VerCPU", false), "");
@@ -148,7 +151,8 @@ TEST_F(HWSysInfoFrame, WithoutInformationClusterAndIdentityRefresh)
     HWSysInfoTestMap::ERInfo = false;
     Open();
     EXPECT_EQ(Identity(), HWSysInfoIdentityRu);
-    for (int row = 0; row < Frame->stgInfoVer->RowCount(); ++row) EXPECT_EQ(Frame->stgInfoVer->Cells(1, row), "");
+    for (int row = 0; row < Frame->stgInfoVer->RowCount(); ++row)
+        EXPECT_EQ(Frame->stgInfoVer->Cells(1, row), "");
 
     // A new station name: the identity refresh reads it and leaves the grid as it is.
     KV61RT::TCluster* user = Dev->Map()->FindCluster("MapSetingsB_UserInfo");

@@ -52,7 +52,8 @@ TKV61RT_Lib_DBTree::TKV61RT_Lib_DBTree(QObject* AOwner) : TForm(AOwner)
     sbStatus->SetName(QStringLiteral("sbStatus"));
     sbStatus->SetParent(this);
     sbStatus->SetAlign(alBottom);
-    for (int i = 0; i < 3; ++i) sbStatus->AddPanel(150);
+    for (int i = 0; i < 3; ++i)
+        sbStatus->AddPanel(150);
 
     pcMain = new TPageControl(this);
     pcMain->SetName(QStringLiteral("pcMain"));
@@ -77,9 +78,11 @@ void TKV61RT_Lib_DBTree::Init(TFDConnection* Connection)
     TStrings* items = cmbClusterNames->Items();
     items->BeginUpdate();
     items->Clear();
-    ExecSQLAndEnumRec(QStringLiteral("SELECT Name, TypeName FROM tblAdresMap"), {}, [items](const TDBRow& Row) {
-        items->Add(Row.Str(QStringLiteral("Name")) + QStringLiteral(" | ") + Row.Str(QStringLiteral("TypeName")));
-    });
+    ExecSQLAndEnumRec(QStringLiteral("SELECT Name, TypeName FROM tblAdresMap"), {},
+                      [items](const TDBRow& Row) {
+                          items->Add(Row.Str(QStringLiteral("Name")) + QStringLiteral(" | ") +
+                                     Row.Str(QStringLiteral("TypeName")));
+                      });
     items->EndUpdate();
     if (items->Count() > 0) cmbClusterNames->SetItemIndex(0);
 }
@@ -87,11 +90,14 @@ void TKV61RT_Lib_DBTree::Init(TFDConnection* Connection)
 void TKV61RT_Lib_DBTree::ExecSQLAndEnumRec(const QString& SQL, const QVariantList& Params,
                                            const std::function<void(const TDBRow& Row)>& Proc) const
 {
-    if (!con || !con->Connected()) throw TKV61RT_Exception(this, QStringLiteral("No connection to KV61RT DB"));
+    if (!con || !con->Connected())
+        throw TKV61RT_Exception(this, QStringLiteral("No connection to KV61RT DB"));
     TSQLiteStatement st(con->Database(), SQL);
-    for (int i = 0; i < Params.size(); ++i) st.Bind(i + 1, Params[i]);
+    for (int i = 0; i < Params.size(); ++i)
+        st.Bind(i + 1, Params[i]);
     QHash<QString, int> cols;
-    for (int i = 0; i < st.ColumnCount(); ++i) cols.insert(st.ColumnName(i).toLower(), i);
+    for (int i = 0; i < st.ColumnCount(); ++i)
+        cols.insert(st.ColumnName(i).toLower(), i);
     const TDBRow row(st, cols);
     while (st.Step())
         if (Proc) Proc(row);
@@ -110,13 +116,15 @@ void TKV61RT_Lib_DBTree::ParseDBTreeWithParentType(TQueryList* List, const QStri
     };
     std::vector<TMember> members;
     // Rows are gathered first: the statement is finished before the next level opens its own.
-    ExecSQLAndEnumRec(QStringLiteral("SELECT Name, TypeName FROM tblStructure "
-                                     "WHERE (DataType = :DataType) AND (ParentType = :ParentType)"),
-                      {QStringLiteral("struc"), TypeName}, [&members](const TDBRow& Row) {
-                          members.push_back({Row.Str(QStringLiteral("Name")), Row.Str(QStringLiteral("TypeName"))});
-                      });
+    ExecSQLAndEnumRec(
+        QStringLiteral("SELECT Name, TypeName FROM tblStructure "
+                       "WHERE (DataType = :DataType) AND (ParentType = :ParentType)"),
+        {QStringLiteral("struc"), TypeName}, [&members](const TDBRow& Row) {
+            members.push_back({Row.Str(QStringLiteral("Name")), Row.Str(QStringLiteral("TypeName"))});
+        });
     Path.append(TypeName);
-    for (const TMember& m : members) ParseDBTreeWithParentType(children, m.Name, m.TypeName, Path);
+    for (const TMember& m : members)
+        ParseDBTreeWithParentType(children, m.Name, m.TypeName, Path);
     Path.removeLast();
 }
 
