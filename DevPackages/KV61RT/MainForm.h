@@ -291,6 +291,8 @@ private:
     void BuildPageTree();
     static void FreeChildrenOf(TWinControl* Parent);
     void CreatePageEvent(int ID, TWinControl* Page);
+    bool BindPageControls(TWinControl* Page);
+    QString ExtPropsKey(const QString& KeyStr) const;
     void TrySetParentObj(TWinControl* Page);
     bool LoadPageWithDFM(TWinControl* Page, int ID);
     void LoadPageOnline(TWinControl* Page);
