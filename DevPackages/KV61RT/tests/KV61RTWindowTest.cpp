@@ -20,6 +20,7 @@
 #include "uBaseTypes.h"
 #include "uCustomProcs.h"
 #include "uDesignTypes.h"
+#include "uRegCheck.h"
 #include "uRegCommon.h"
 #include "uRegCtlManager.h"
 
@@ -27,6 +28,8 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QCheckBox>
+#include <QMouseEvent>
 #include <QTabBar>
 
 namespace {
@@ -69,6 +72,16 @@ TPageControl* KV61RTWinPager(TKV61RT_MainForm* W)
 void KV61RTWinClickTab(TKV61RT_MainForm* W, int Index)
 {
     KV61RTWinPager(W)->TabBar()->setCurrentIndex(Index);
+}
+
+void KV61RTWinMouseClick(QWidget* W)
+{
+    const QPointF at(4, W->height() / 2);
+    const QPointF global = W->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(W, &press);
+    QApplication::sendEvent(W, &release);
 }
 
 int KV61RTWinControlCount(QObject* Page)
@@ -531,26 +544,37 @@ TEST_F(KV61RTWindow, PendingEditsDecideAPageChange)
 {
     TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    auto* iset = w->findChild<TWinControl*>("numIset");
-    ASSERT_NE(iset, nullptr);
-    const struct
-    {
-        int Answer;
-        int Page;
-        const char* Bytes;
-    } cases[] = {{0, 1, "0064"}, {2, 0, "0064"}, {1, 1, "00c8"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Answer);
-        KV61RTWinClickTab(w, 0);
-        iset->setProperty("Text", "200");
-        w->CtlManager()->OnControlChangeEvent(iset);
-        w->SetSaveChangeQuestion([&c] { return c.Answer; });
-        KV61RTWinClickTab(w, 1);
-        EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), c.Page);
-        EXPECT_EQ(KV61RTWinImage(w, "MapSetingsB_UST").left(2).toHex(), QByteArray(c.Bytes));
-        w->SetSaveChangeQuestion([] { return 0; });
-        KV61RTWinClickTab(w, 0);
-    }
+    auto* on = qobject_cast<TRegCheck*>(w->findChild<QObject*>("chkOn"));
+    ASSERT_NE(on, nullptr);
+    auto flags = [w] { return quint8(KV61RTWinImage(w, "MapSetingsB_UST").at(2)); };
+    int asked = 0;
+    int answer = 0;
+    w->SetSaveChangeQuestion([&] {
+        ++asked;
+        return answer;
+    });
+    // 0: the edit is cancelled and the page changes.
+    KV61RTWinMouseClick(on->CheckBox());
+    EXPECT_EQ(flags(), 0x01) << "direct save writes at once";
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
+    EXPECT_EQ(flags(), 0x00);
+    // Nothing pending: no question.
+    KV61RTWinClickTab(w, 0);
+    EXPECT_EQ(asked, 1);
+    // 2: the page stays with its edit; 1: the edit is applied and the page changes.
+    KV61RTWinMouseClick(on->CheckBox());
+    answer = 2;
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 0);
+    EXPECT_EQ(flags(), 0x01);
+    answer = 1;
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
+    EXPECT_EQ(flags(), 0x01);
+    EXPECT_EQ(w->CtlManager()->RestoreCount(), 0);
 }
 
 TEST_F(KV61RTWindow, ServiceItemsShowOnlyWithCtrlHeld)
@@ -588,11 +612,10 @@ TEST_F(KV61RTWindow, FirmwareDateAndSharedPictures)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->FirmwareDateText(), "Firmware date: 15.03.2024 10:20:30");
     EXPECT_EQ(KV61RT::KV61RTBitmapCount("ImgDemo"), 1);
-    QPointer<TKV61RT_MainForm> first = w;
+    delete w;
     TKV61RT_MainForm* second = OpenWindow();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(KV61RT::KV61RTBitmapCount("ImgDemo"), 1);
-    delete first.data();
 
     ExecFile(ModelDB(), "DELETE FROM tblAdresMap WHERE Name LIKE 'MapLogs%';");
     try {

@@ -12,6 +12,7 @@
 #include "ExtCtrls.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/InfoCreate.h"
+#include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/MainForm.h"
 #include "KeyState.h"
 #include "MessageBoxService.h"
@@ -89,6 +90,7 @@ protected:
         });
         fInputTimer.start();
         Boxes = std::make_unique<TScopedRecordingMessageBoxes>();
+        fOldBufSize = KV61RT::MaxBufSize();
     }
 
     void TearDown() override
@@ -99,6 +101,8 @@ protected:
         DestroyKVLib();
         Boxes.reset();
         fInputTimer.stop();
+        // The window sets the process-wide request size from the model.
+        KV61RT::SetMaxBufSize(fOldBufSize);
         KeyState::SetModifierSource(fOldModifiers);
         TKVPaths::SetProgramDir({});
         qputenv("XDG_DATA_HOME", fOldXdg);
@@ -189,4 +193,5 @@ private:
     QByteArray fOldXdg;
     KeyState::TModifierSource fOldModifiers;
     QTimer fInputTimer;
+    int fOldBufSize = 0;
 };
