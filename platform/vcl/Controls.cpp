@@ -719,7 +719,10 @@ TCustomControl::TCustomControl(QObject* AOwner) : TWinControl(AOwner) {}
 
 // --- TWinControl ---
 
-TWinControl::TWinControl(QObject* AOwner) : TControl(AOwner) {}
+TWinControl::TWinControl(QObject* AOwner) : TControl(AOwner), fPadding(new TPadding(this))
+{
+    fPadding->OnChange = [this] { Realign(); };
+}
 
 void TWinControl::KeyDown(TKeyCode& Key, TShiftState Shift)
 {
@@ -799,7 +802,7 @@ void TWinControl::Realign()
     if (fAligning || fAlignDisabled > 0 || IsDestroying()) return;
     fAligning = true;
     try {
-        AlignControls(AdjustClientRect(ClientRect()));
+        AlignControls(fPadding->Inset(AdjustClientRect(ClientRect())));
     } catch (...) {
         fAligning = false;
         throw;

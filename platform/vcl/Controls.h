@@ -8,6 +8,8 @@
 
 #include <QRect>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 class TWinControl;
@@ -371,11 +373,52 @@ public:
     Q_INVOKABLE explicit TGraphicControl(QObject* AOwner = nullptr);
 };
 
+// The room a windowed control keeps free on each side inside the area its aligned children share.
+class TPadding : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int Left READ Left WRITE SetLeft)
+    Q_PROPERTY(int Top READ Top WRITE SetTop)
+    Q_PROPERTY(int Right READ Right WRITE SetRight)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom)
+public:
+    Q_INVOKABLE explicit TPadding(QObject* parent = nullptr) : QObject(parent) {}
+
+    int Left() const { return fLeft; }
+    void SetLeft(int value) { Set(fLeft, value); }
+    int Top() const { return fTop; }
+    void SetTop(int value) { Set(fTop, value); }
+    int Right() const { return fRight; }
+    void SetRight(int value) { Set(fRight, value); }
+    int Bottom() const { return fBottom; }
+    void SetBottom(int value) { Set(fBottom, value); }
+    // The rectangle with the padding taken off its sides.
+    QRect Inset(const QRect& rect) const { return rect.adjusted(fLeft, fTop, -fRight, -fBottom); }
+
+    // Told after a side changed.
+    std::function<void()> OnChange;
+
+private:
+    void Set(int& side, int value)
+    {
+        value = std::max(0, value);
+        if (side == value) return;
+        side = value;
+        if (OnChange) OnChange();
+    }
+
+    int fLeft = 0;
+    int fTop = 0;
+    int fRight = 0;
+    int fBottom = 0;
+};
+
 // A control that holds child controls. The platform lists non-windowed children first, then
 // windowed ones, each in insertion order; Controls() keeps that order.
 class TWinControl : public TControl
 {
     Q_OBJECT
+    Q_PROPERTY(TPadding* Padding READ Padding)
     Q_PROPERTY(int TabOrder READ TabOrder WRITE SetTabOrder)
     Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
     Q_PROPERTY(TKeyEvent OnKeyDown READ OnKeyDown WRITE SetOnKeyDown)
@@ -390,6 +433,9 @@ public:
     bool ContainsControl(const TControl* control) const; // anywhere below
     // The direct child of that name (without regard to case), nullptr when none.
     TControl* FindChildControl(const QString& name) const;
+
+    // Insets the area the aligned children share (after AdjustClientRect); a change realigns them.
+    TPadding* Padding() const { return fPadding; }
 
     int TabOrder() const { return fTabOrder; }
     void SetTabOrder(int value) { fTabOrder = value; }
@@ -434,6 +480,7 @@ private:
 
     std::vector<TControl*> fGraphicControls;
     std::vector<TControl*> fWinControls;
+    TPadding* fPadding;
     int fTabOrder = -1;
     bool fTabStop = false;
     int fAlignDisabled = 0;

@@ -77,8 +77,13 @@ TControl* TSplitter::ResizedControl() const
 
 void TSplitter::MoveBy(int delta)
 {
+    if (MoveStep(delta) && fOnMoved.Assigned()) fOnMoved(this);
+}
+
+bool TSplitter::MoveStep(int delta)
+{
     TControl* c = ResizedControl();
-    if (!c || delta == 0) return;
+    if (!c || delta == 0) return false;
     switch (Align()) {
     case alLeft:
         c->SetWidth(std::max(fMinSize, c->Width() + delta));
@@ -93,9 +98,9 @@ void TSplitter::MoveBy(int delta)
         c->SetHeight(std::max(fMinSize, c->Height() - delta));
         break;
     default:
-        return;
+        return false;
     }
-    if (fOnMoved.Assigned()) fOnMoved(this);
+    return true;
 }
 
 void TSplitter::enterEvent(QEnterEvent* event)
@@ -108,6 +113,7 @@ void TSplitter::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) {
         fDragging = true;
+        fDragMoved = false;
         fDragStart = event->globalPosition().toPoint();
     }
     TCustomControl::mousePressEvent(event);
@@ -122,7 +128,9 @@ void TSplitter::mouseMoveEvent(QMouseEvent* event)
         if (delta != 0) {
             // The splitter moves with the control it resizes, so each step counts from here.
             fDragStart = now;
-            Guarded([&] { MoveBy(delta); });
+            Guarded([&] {
+                if (MoveStep(delta)) fDragMoved = true;
+            });
         }
     }
     TCustomControl::mouseMoveEvent(event);
@@ -130,7 +138,10 @@ void TSplitter::mouseMoveEvent(QMouseEvent* event)
 
 void TSplitter::mouseReleaseEvent(QMouseEvent* event)
 {
+    // The platform tells of a drag once, when the user lets go.
+    if (fDragging && fDragMoved && fOnMoved.Assigned()) Guarded([this] { fOnMoved(this); });
     fDragging = false;
+    fDragMoved = false;
     TCustomControl::mouseReleaseEvent(event);
 }
 
@@ -412,4 +423,24 @@ void TShape::Paint()
         p.drawEllipse(r);
         break;
     }
+}
+
+// --- TPaintBox ---
+
+TPaintBox::TPaintBox(QObject* AOwner) : TGraphicControl(AOwner), fCanvas(new TCanvas(this, this))
+{
+    SetInitialBounds(105, 105);
+}
+
+void TPaintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    fCanvas->BeginPaint(&p);
+    Guarded([this] { Paint(); });
+    fCanvas->EndPaint();
+}
+
+void TPaintBox::Paint()
+{
+    if (fOnPaint.Assigned()) fOnPaint(this);
 }

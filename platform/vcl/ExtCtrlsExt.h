@@ -37,7 +37,8 @@ public:
 
     // The sibling the splitter resizes: aligned like it, and touching it on the side it is aligned to.
     TControl* ResizedControl() const;
-    // Moves the splitter by delta pixels along its axis, as a drag does; the control keeps MinSize.
+    // Moves the splitter by delta pixels along its axis and fires OnMoved once; the control keeps
+    // MinSize. A user's drag moves it step by step and fires OnMoved once, when the drag ends.
     void MoveBy(int delta);
 
 protected:
@@ -48,11 +49,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // One step of a move without the notification; whether the resized control changed.
+    bool MoveStep(int delta);
+
     int fMinSize = 30;
     bool fAutoSnap = true;
     bool fBeveled = false;
     TResizeStyle fResizeStyle = rsPattern;
     bool fDragging = false;
+    bool fDragMoved = false;
     QPoint fDragStart;
     TNotifyEvent fOnMoved;
 };
@@ -201,4 +206,28 @@ private:
     TBrush* fBrush;
     TPen* fPen;
     TCanvas* fCanvas;
+};
+
+// A control that its owner draws: OnPaint (and Paint in descendants) draws through Canvas() while the
+// control paints.
+class TPaintBox : public TGraphicControl
+{
+    Q_OBJECT
+    Q_PROPERTY(TNotifyEvent OnPaint READ OnPaint WRITE SetOnPaint)
+public:
+    Q_INVOKABLE explicit TPaintBox(QObject* AOwner = nullptr);
+
+    TCanvas* Canvas() const { return fCanvas; }
+    TNotifyEvent OnPaint() const { return fOnPaint; }
+    void SetOnPaint(const TNotifyEvent& e) { fOnPaint = e; }
+
+protected:
+    // Brackets the canvas with the event's painter and calls Paint, guarded.
+    void paintEvent(QPaintEvent* event) override;
+    // Fires OnPaint; descendants draw their own picture here.
+    virtual void Paint();
+
+private:
+    TCanvas* fCanvas;
+    TNotifyEvent fOnPaint;
 };

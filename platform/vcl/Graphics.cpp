@@ -2,6 +2,8 @@
 
 #include "SysUtils.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <array>
@@ -241,8 +243,32 @@ bool TFont::Equals(const TFont& other) const
            fName == other.fName && fPitch == other.fPitch && fStyle == other.fStyle;
 }
 
+namespace Graphics_impl {
+
+// Pages are laid out for Tahoma's metrics. Debian's fonts-wine ships a free Tahoma outside
+// fontconfig's folders, so it is loaded into the application once; without it a sans font stands in.
+void EnsureTahoma()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    done = true;
+    const QString family = QStringLiteral("Tahoma");
+    if (QFontDatabase::families().contains(family)) return;
+    bool loaded = false;
+    for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
+        loaded = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/wine/fonts/") +
+                                                   QLatin1String(file)) >= 0 ||
+                 loaded;
+    if (!loaded)
+        QFont::insertSubstitutions(family, {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                                            QStringLiteral("Sans Serif")});
+}
+
+} // namespace Graphics_impl
+
 QFont TFont::ToQFont() const
 {
+    if (fName.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0) Graphics_impl::EnsureTahoma();
     QFont f(fName);
     f.setPixelSize(std::max(1, std::abs(fHeight)));
     f.setBold(fStyle.testFlag(fsBold));

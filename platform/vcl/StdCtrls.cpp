@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 
@@ -226,6 +228,22 @@ void TButton::SetDefault(bool value)
 {
     fDefault = value;
     fButton->setDefault(value);
+}
+
+void TButton::SetCancel(bool value)
+{
+    fCancel = value;
+    if (!value) {
+        delete fCancelKey;
+        fCancelKey = nullptr;
+        return;
+    }
+    if (fCancelKey) return;
+    fCancelKey = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    fCancelKey->setContext(Qt::WindowShortcut);
+    connect(fCancelKey, &QShortcut::activated, this, GuardedSlot([this] {
+                if (Enabled() && isVisible()) Click();
+            }));
 }
 
 void TButton::Click()

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 
 // A text drawn on its parent; sizes itself to the text while AutoSize is set.
 // The horizontal Qt alignment of a text alignment.
@@ -129,7 +130,8 @@ public:
     bool Default() const { return fDefault; }
     void SetDefault(bool value);
     bool Cancel() const { return fCancel; }
-    void SetCancel(bool value) { fCancel = value; }
+    // A cancel button is clicked by Esc anywhere in its window.
+    void SetCancel(bool value);
     int ModalResult() const { return fModalResult; }
     void SetModalResult(int value) { fModalResult = value; }
     // Fires OnClick, then hands ModalResult to the form.
@@ -142,6 +144,7 @@ protected:
 
 private:
     QPushButton* fButton;
+    QShortcut* fCancelKey = nullptr;
     bool fDefault = false;
     bool fCancel = false;
     int fModalResult = 0;

@@ -5,6 +5,7 @@
 
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -260,6 +261,14 @@ protected:
         Forward(event, viewport()->mapFromGlobal(QCursor::pos()));
     }
     void dropEvent(QDropEvent* event) override { Forward(event, event->position().toPoint()); }
+    // A selection the user moves with the keyboard clicks the list box, as a mouse click does; a
+    // selection set by the program does not.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int before = currentRow();
+        QListWidget::keyPressEvent(event);
+        if (currentRow() != before && currentRow() >= 0) Guarded([this] { fOwner->Click(); });
+    }
 
 private:
     void Forward(QEvent* event, const QPoint& viewportPos)

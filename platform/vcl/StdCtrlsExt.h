@@ -131,7 +131,8 @@ public:
     TStrings* Items() const { return fItems.get(); }
     void SetItems(TStrings* value);
     int Count() const { return fItems->Count(); }
-    // -1 for none; an index out of range selects nothing.
+    // -1 for none; an index out of range selects nothing. OnClick comes from the user only: a mouse
+    // click on an item or a keyboard move of the selection, never from setting ItemIndex.
     int ItemIndex() const;
     void SetItemIndex(int value);
     bool Selected(int index) const; // raises the list index error out of range

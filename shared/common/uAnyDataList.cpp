@@ -5,56 +5,34 @@
 #include <algorithm>
 #include <cstring>
 
-int TAny32DataList::Search(std::int32_t Key, bool& Found) const
+void AnyDataListIndexError(int Index)
 {
-    int lo = 0, hi = int(FRecs.size()) - 1;
-    while (lo <= hi) {
-        const int mid = lo + (hi - lo) / 2;
-        const std::int32_t k = FRecs[size_t(mid)].Key;
-        if (k == Key) {
-            Found = true;
-            return mid;
-        }
-        if (k < Key)
-            lo = mid + 1;
-        else
-            hi = mid - 1;
-    }
-    Found = false;
-    return lo;
+    throw Exception::ListIndexError(Index);
 }
 
-TAny32IntRec* TAny32DataList::Insert(std::int32_t Key, std::int32_t Size, void* Data)
+TAny32IntRec* TAny32DataList::InsertRec(std::int32_t Key, std::int32_t Size, void* Data)
 {
-    bool found = false;
-    const int at = Search(Key, found);
-    if (found) return &FRecs[size_t(at)];
-    TAny32IntRec rec;
-    rec.Key = Key;
-    rec.Size = Size;
+    bool inserted = false;
+    TAny32IntRec* rec = Insert(Key, &inserted);
+    if (!inserted) return rec;
+    rec->Size = Size;
     if (Size > 0) {
-        rec.fBlock = std::make_unique<std::uint8_t[]>(size_t(Size)); // zero-filled
-        rec.Data = rec.fBlock.get();
+        rec->fBlock = std::make_unique<std::uint8_t[]>(size_t(Size)); // zero-filled
+        rec->Data = rec->fBlock.get();
     } else {
-        rec.Data = Data;
+        rec->Data = Data;
     }
-    return &*FRecs.insert(FRecs.begin() + at, std::move(rec));
-}
-
-const TAny32IntRec& TAny32DataList::Items(int Index) const
-{
-    if (Index < 0 || Index >= int(FRecs.size())) throw Exception::ListIndexError(Index);
-    return FRecs[size_t(Index)];
+    return rec;
 }
 
 void TAny32DataList::Add(std::int32_t Key, void* Data)
 {
-    Insert(Key, 0, Data);
+    InsertRec(Key, 0, Data);
 }
 
 void TAny32DataList::AddMem(std::int32_t Key, std::int32_t Size)
 {
-    Insert(Key, Size, nullptr);
+    InsertRec(Key, Size, nullptr);
 }
 
 void TAny32DataList::AddMemData(std::int32_t Key, std::int32_t Size, TConstMemBlock Src)
@@ -63,33 +41,13 @@ void TAny32DataList::AddMemData(std::int32_t Key, std::int32_t Size, TConstMemBl
     if (Size > 0 && Src.size() < size_t(Size))
         throw Exception::RangeError(
             QStringLiteral("AddMemData: the source holds fewer than %1 bytes").arg(Size));
-    TAny32IntRec* rec = Insert(Key, Size, nullptr);
+    TAny32IntRec* rec = InsertRec(Key, Size, nullptr);
     if (Size > 0) std::memcpy(rec->Data, Src.data(), size_t(Size));
 }
 
 TAny32IntRec* TAny32DataList::GetIntRec(std::int32_t Key, std::int32_t Size)
 {
-    return Insert(Key, Size, nullptr);
-}
-
-bool TAny32DataList::Find(std::int32_t Key, TAny32IntRec*& P)
-{
-    P = LookFor(Key);
-    return P != nullptr;
-}
-
-TAny32IntRec* TAny32DataList::LookFor(std::int32_t Key)
-{
-    bool found = false;
-    const int at = Search(Key, found);
-    return found ? &FRecs[size_t(at)] : nullptr;
-}
-
-bool TAny32DataList::Exists(std::int32_t Key) const
-{
-    bool found = false;
-    Search(Key, found);
-    return found;
+    return InsertRec(Key, Size, nullptr);
 }
 
 void TAny32DataList::ForEach(const TAny32RecProc& Proc)

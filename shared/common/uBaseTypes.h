@@ -505,7 +505,8 @@ using TEnableCoordStrFunc = std::function<bool(int X, int Y, QString& s)>;
 using THandleCoordDataProc = std::function<void(int X, int Y, int Key, void* P)>;
 using TStringDlgTypeFunc = std::function<int(const QString& Key, TCustomDialogType DlgType)>;
 using TIntEvent = std::function<void(int Key)>;
-using TObjKeyValueEvent = std::function<void(TObject* Sender, const QString& Key, const QString& Value)>;
+// The sender is the control that asks (an embedded page panel hands itself as the new page's parent).
+using TObjKeyValueEvent = std::function<void(QObject* Sender, const QString& Key, const QString& Value)>;
 using TKeyValueProc = std::function<void(const QString& Key, const QString& Value)>;
 using TStringEvent = std::function<void(const QString& Key)>;
 using TIndexProc = std::function<void(TObject* Instance, int SrcIndex, int DstIndex)>;

@@ -39,6 +39,15 @@ QObject* TDataClientList::Items(int Index) const
     return FClients[Index].FComp;
 }
 
+QList<QPointer<QObject>> TDataClientList::Comps() const
+{
+    QList<QPointer<QObject>> res;
+    res.reserve(FClients.size());
+    for (const TClientInfoRec& c : FClients)
+        res.append(c.FComp);
+    return res;
+}
+
 void TDataClientList::ApplyIndex(int Value)
 {
     if (Value < 0) return;

@@ -45,6 +45,8 @@ public:
     int Count() const { return int(FClients.size()); }
     // Raises "TDataClientList.GetItems: Range violation with Index = <n>" outside the list.
     QObject* Items(int Index) const;
+    // The clients in registration order, for notifications that work on a snapshot.
+    QList<QPointer<QObject>> Comps() const;
     bool ApplyEnabled() override { return true; }
     // Tells each client the index through its first capability of: IAcceptIndex, IListable,
     // IServerChange, IRegDataClient. Nothing for a negative index.

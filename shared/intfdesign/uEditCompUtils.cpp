@@ -2,7 +2,9 @@
 
 #include "Exception.h"
 #include "TDialogUtils.h"
+#include "QueryList.h"
 #include "TStrings.h"
+#include "uDataTypes.h"
 #include "uDynaForm.h"
 #include "uRegCommon.h"
 
@@ -149,5 +151,94 @@ void ReplaceLinkIDsInList(TStrings* List, const std::function<QString(const QStr
         if (id.isEmpty())
             throw Exception(QStringLiteral("ReplaceLinkIDsInQueryList: Failed to replace ID in: %1").arg(line));
         List->Put(i, line.left(start) + id + line.mid(end));
+    }
+}
+
+namespace uEditCompUtils_impl {
+
+// The quoted link ID of a property line of one of Names ("" when the line is no such line).
+QString LinkValueOf(const QString& Line, const QStringList& Names, TDfmLineInfo& Info)
+{
+    if (!SplitDFMLine(Line, Info) || Info.Info.typ != dfmProperty) return {};
+    for (const QString& n : Names)
+        if (n.compare(Info.Info.PropName(), Qt::CaseInsensitive) == 0) return Unquote(Info.Info.PropValue());
+    return {};
+}
+
+} // namespace uEditCompUtils_impl
+
+void ReplaceLinkNamesEx(TStrings* List, const TStrings* QSource, TStrings* QDest, bool ReplaceDataSender)
+{
+    using namespace uEditCompUtils_impl;
+    if (!List) return;
+    QHash<QString, QString> ids; // old ID (upper case) -> new ID
+    for (int i = 0; i < List->Count(); ++i) {
+        TDfmLineInfo info;
+        const QString old = LinkValueOf(List->Strings(i), {QStringLiteral("LinkID")}, info);
+        if (old.isEmpty()) continue;
+        const QString fresh = NewLinkID();
+        ids.insert(old.toUpper(), fresh);
+        List->Put(i, QStringLiteral("%1%2 = '%3'").arg(info.Prefix, info.Info.PropName(), fresh));
+    }
+    QStringList refs{QStringLiteral("ClientLink")};
+    if (ReplaceDataSender) refs << QStringLiteral("DataSenderID");
+    for (int i = 0; i < List->Count(); ++i) {
+        TDfmLineInfo info;
+        const QString old = LinkValueOf(List->Strings(i), refs, info);
+        if (old.isEmpty()) continue;
+        const QString fresh = ids.value(old.toUpper(), QStringLiteral("$00000000"));
+        List->Put(i, QStringLiteral("%1%2 = '%3'").arg(info.Prefix, info.Info.PropName(), fresh));
+    }
+    if (!QSource || !QDest) return;
+    QDest->Assign(*QSource);
+    for (int i = 0; i < QDest->Count(); ++i) {
+        const QString line = QDest->Strings(i);
+        const qsizetype start = line.indexOf(u'$');
+        if (start < 0) continue;
+        qsizetype end = line.indexOf(u'.', start);
+        if (end < 0) end = line.size();
+        const QString fresh = ids.value(line.mid(start, end - start).toUpper());
+        if (fresh.isEmpty())
+            throw Exception(
+                QStringLiteral("ReplaceLinkNamesEx.ReplaceLinkIdsInQList: Failed to replace ID in: %1").arg(line));
+        QDest->Put(i, line.left(start) + fresh + line.mid(end));
+    }
+}
+
+TQueryList* FindListByTemplateRec(TQueryList* QList, const TTemplateRec& TemplateRec, bool DoCreate)
+{
+    if (!QList) return nullptr;
+    // Token names (as written, matched case-sensitively) and their indexes.
+    QHash<QString, int> indexes;
+    const QStringList sizes = TemplateRec.TokenSizeStr.split(u'|', Qt::SkipEmptyParts);
+    const QStringList values = TemplateRec.TokenValueStr.split(u'|');
+    for (int i = 0; i < sizes.size() && i < values.size(); ++i) {
+        bool ok = false;
+        const int v = values[i].trimmed().toInt(&ok);
+        if (ok) indexes.insert(sizes[i].section(u'=', 0, 0).trimmed(), v);
+    }
+    TQueryList* list = QList;
+    for (const QString& element : TemplateRec.Template.split(u'\\', Qt::SkipEmptyParts)) {
+        list = list->FindItemList(element, DoCreate);
+        if (!list) return nullptr;
+        if (!element.endsWith(u'%')) continue;
+        const auto it = indexes.constFind(element.chopped(1));
+        if (it == indexes.constEnd()) continue;
+        list = list->FindItemList(QString::asprintf("%.3d", it.value() + 1), DoCreate);
+        if (!list) return nullptr;
+    }
+    return list;
+}
+
+QString GetTokenNameAndValue(QObject* Comp, bool OnlyValue)
+{
+    if (!Comp) return {};
+    try {
+        const QString values = Comp->property("TokenValueStr").toString();
+        if (OnlyValue) return values;
+        return ExtractTokenNameAndValue(Comp->property("Template").toString(),
+                                        Comp->property("TokenSizeStr").toString(), values, true);
+    } catch (const Exception&) {
+        return {};
     }
 }

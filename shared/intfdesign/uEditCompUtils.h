@@ -7,7 +7,10 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+class TQueryList;
 class TStrings;
+struct TTemplateRec;
 
 enum TStringTokenType : std::uint8_t
 {
@@ -30,3 +33,15 @@ bool IsLangBasic(const TStringKeyRec& LngRec, const QString& ACaption);
 QString SetNewLinkIDsInStr(const QString& S);
 // Replaces the text from the first "$" up to the next "." (or the end) of every line by LinkIDFunc of it.
 void ReplaceLinkIDsInList(TStrings* List, const std::function<QString(const QString&)>& LinkIDFunc);
+// Gives every "LinkID" of a form text a new link ID and points the "ClientLink" values (and with
+// ReplaceDataSender the "DataSenderID" values) that named old IDs to the new ones; references to IDs
+// outside the text become "$00000000". QDest (when given) receives the lines of the equation text
+// QSource with every reference mapped; a reference to an ID outside the text raises.
+void ReplaceLinkNamesEx(TStrings* List, const TStrings* QSource, TStrings* QDest, bool ReplaceDataSender);
+// The query list the template leads to from QList: one level per "\" element; an element ending with
+// "%" whose token has an index goes one level deeper, into the child named by the index + 1 in three
+// digits. With DoCreate missing levels are created; without, nil when one is missing.
+TQueryList* FindListByTemplateRec(TQueryList* QList, const TTemplateRec& TemplateRec, bool DoCreate);
+// The component's "TokenValueStr" (OnlyValue), or its page tokens built from its token properties;
+// empty on any error.
+QString GetTokenNameAndValue(QObject* Comp, bool OnlyValue);

@@ -49,6 +49,9 @@ bool ScalePage(TWinControl* parent, double scaleFactor)
     const int M = int(std::nearbyint(scaleFactor * 10000));
     if (M == 10000) return false;
     parent->ScaleBy(M, 10000);
+    // Controls that render for their size (drawings) render again at the new one.
+    for (QObject* c : parent->findChildren<QObject*>())
+        if (auto* zoom = qobject_cast<IZoomAware*>(c)) zoom->ChangeScale(M, 10000);
     return true;
 }
 

@@ -9,9 +9,12 @@
 #include "uRegCommon.h"
 #include "uRegCtlTypes.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegForm.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
+#include "uRegPager.h"
+#include "uRegPictureControls.h"
 #include "uRegVars.h"
 
 #include <algorithm>
@@ -23,7 +26,9 @@ void RegisterControls()
     TVclUtils::RegisterStandardVCLTypes();
     // The page classes that exist so far; each further page class adds its registration here.
     RegisterPageValueControls();
+    RegisterNavigationControls();
     RegisterClass<TRegForm>();
+    RegisterPictureControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)
@@ -88,6 +93,8 @@ void InitRegControls()
 {
     SetDefCreateCtlFunc(&CreateRegControl);
     SetDefCtlAlignFunc(&AlignControlInParent);
+    SetDefTargetCreateCtlFunc(&CreateRegEmbPnl);
+    SetDefCreateObjWithTabsFunc(&CreateRegPagerWithTabs);
 }
 
 // --- TCompListHolder ---

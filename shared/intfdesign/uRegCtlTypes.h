@@ -200,7 +200,8 @@ class IPopulatePages
 {
 public:
     virtual ~IPopulatePages() = default;
-    virtual void PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
+    // Answers the number of pages filled.
+    virtual int PopulatePages(TCreateRegControlFunc CreateFunc) = 0;
 };
 
 class IExternalEventList
@@ -607,8 +608,8 @@ class IPictureAware
 public:
     virtual ~IPictureAware() = default;
     virtual void ClearPicture() = 0;
-    virtual void LoadPicture(QIODevice* Stream, int Option) = 0;
-    virtual void SavePicture(QIODevice* Stream, bool Value) = 0;
+    virtual bool LoadPicture(QIODevice* Stream, int Option) = 0;
+    virtual bool SavePicture(QIODevice* Stream, bool Value) = 0;
 };
 
 class IImageAware
@@ -630,8 +631,8 @@ class IChartLoadSave
 {
 public:
     virtual ~IChartLoadSave() = default;
-    virtual void LoadChart(const QString& Key, const QSize& Size) = 0;
-    virtual void SaveChart(TStrings* List, const QString& Key, const QSize& Size) = 0;
+    virtual bool LoadChart(const QString& Key, const QSize& Size) = 0;
+    virtual int SaveChart(TStrings* List, const QString& Key, const QSize& Size) = 0;
 };
 
 class ITargetName
@@ -802,6 +803,8 @@ class IZoomAware
 {
 public:
     virtual ~IZoomAware() = default;
+    // Told after the page scaled the control by M / D (its bounds and font are already scaled).
+    virtual void ChangeScale(int M, int D) = 0;
 };
 
 class INeedContainer

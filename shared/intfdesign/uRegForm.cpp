@@ -3,12 +3,15 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Graphics.h"
 #include "StdCtrls.h"
 #include "TDialogUtils.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
 #include "uAdvProcs.h"
+#include "uBaseTextViewer.h"
 #include "uDynaForm.h"
+#include "uPropExprList.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
@@ -147,6 +150,9 @@ TRegForm* BuildPage(TWinControl* FormParent, const QString& FormKey, const QStri
 TDesignFrame::TDesignFrame(QObject* AOwner) : TFrame(AOwner)
 {
     SetAlign(alClient);
+    // Pages are laid out for Tahoma of 13 pixels.
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
 }
 
 // --- TRegForm ---
@@ -157,6 +163,7 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
     : TDesignFrame(AOwner), fFormKey(FormKey)
 {
     fCompList = std::make_unique<TCompListHolder>(this, ACompList ? ACompList->RegVars() : nullptr);
+    fPropExprList = std::make_unique<TPropExprList>();
     fCtlManager = new TRegCtlManager(nullptr);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* dfmList = new QAction(QStringLiteral("DFM List"), this);
@@ -166,8 +173,14 @@ TRegForm::TRegForm(QObject* AOwner, TCompListHolder* ACompList, const QString& F
 
 void TRegForm::WMSysCommand(int Command)
 {
-    if (Command == 1025)
-        ShowDFMList(this, this, QStringLiteral("DFM List: ") + Caption(), true, false);
+    if (Command != 1025) return;
+    const QString caption = QStringLiteral("DFM List: ") + Caption();
+    // The page writes its own text: ShowDFMList cuts a component out of a form's text and raises
+    // for anything else, and a page is a frame.
+    TStringList all, own;
+    WriteComponentToList(this, &all, false);
+    ExtractChildItemsEx(&all, &own, this, true, false);
+    uBaseTextViewer::ViewListAsText(&own, QString(), caption);
 }
 
 TRegForm::~TRegForm()
@@ -182,7 +195,7 @@ void TRegForm::InitCtlManager(const TDataSizeRec& DataSizeRec)
     fCtlManager->SetDataSizeRec(DataSizeRec);
     fCtlManager->SetOnRegisterEvent(TNotifyEvent(this, &TRegForm::OnRegisterEvent));
     QPointer<TRegForm> self(this);
-    fCtlManager->SetFirstShowEvent([self](TObject* parent, const QString& key, const QString& tokens) {
+    fCtlManager->SetFirstShowEvent([self](QObject* parent, const QString& key, const QString& tokens) {
         if (self) self->ShowEmbeddedForm(parent, key, tokens);
     });
     // Change tracking starts off; OnShowEvent turns it on once something registered.
@@ -205,16 +218,19 @@ void TRegForm::OnShowEvent(QObject*)
 {
     if (fCtlManager->LoadCount() == 0) return;
     LoadPropEquations();
-    if (fEqnsReady) ExecuteAllCodes();
+    if (fEqnsReady) ExecuteAllCodes(true);
     fCtlManager->SetEnableChanges(true);
 }
 
 void TRegForm::LoadPropEquations()
 {
     if (fFormKey.isEmpty() || fEqnsReady) return;
-    // The equations are compiled by the page's equation list once it exists; the text arriving marks
-    // them ready so they are not requested again.
-    ::LoadPropEquations(fFormKey, [this](TStrings*) { fEqnsReady = true; });
+    // The equations are compiled once, after the page's controls exist and are registered: parsing
+    // looks every link ID up among them and hands the servers their keys.
+    ::LoadPropEquations(fFormKey, [this](TStrings* List) {
+        fPropExprList->ImportCompCode(List, [this](int Hash) { return ComponentByHash(Hash); });
+        fEqnsReady = true;
+    });
 }
 
 bool TRegForm::ApplyTokenNameAndValue(const QString& TokenNameAndValue)
@@ -224,7 +240,7 @@ bool TRegForm::ApplyTokenNameAndValue(const QString& TokenNameAndValue)
     FTokenStr = TokenNameAndValue;
     fTokensReady = false;
     ApplyTokens();
-    ExecuteAllCodes();
+    ExecuteAllCodes(true);
     fTokensReady = true;
     return true;
 }
@@ -240,13 +256,13 @@ void TRegForm::LoadComponents()
         uRegForm_impl::TRestoreEventPause pause(fCtlManager);
         fCtlManager->LoadAllControls(nullptr, nullptr);
     }
-    ExecuteAllCodes();
+    ExecuteAllCodes(false);
 }
 
 void TRegForm::RestoreProc(QObject* Sender, int Option)
 {
     fCtlManager->RestoreChangedData(Sender, Option);
-    if (Option == -1) ExecuteAllCodes();
+    if (Option == -1) ExecuteAllCodes(true);
 }
 
 int TRegForm::GetRestoreCount()
@@ -276,6 +292,11 @@ void TRegForm::ClearCompList()
     fCompList->Clear();
 }
 
+void TRegForm::ExecuteAllCodes(bool DoStart)
+{
+    if (fEqnsReady) fPropExprList->ExecuteAllCodes(DoStart);
+}
+
 QObject* TRegForm::ComponentByHash(int Hash)
 {
     QObject* comp = nullptr;
@@ -302,10 +323,10 @@ void TRegForm::OnRegisterEvent(QObject* Control)
     ApplyTokensForControl(Control, FTokenStr);
 }
 
-void TRegForm::ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens)
+void TRegForm::ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens)
 {
     if (Key.isEmpty()) return;
-    auto* parent = dynamic_cast<TWinControl*>(AParent);
+    auto* parent = qobject_cast<TWinControl*>(AParent);
     TRegForm* page = ShowRegFormInsideParent(parent, Key, Tokens, fCompList.get(), fCtlManager->GetDataSizeRec(true),
                                              fLangStrFunc);
     // Bound late: the listener of this page as it is when the nested page reports.
@@ -498,6 +519,8 @@ void TRegForm::FormCloseQuery(QObject* Sender, bool& CanClose)
 TRegSmpForm::TRegSmpForm(QObject* AOwner) : TForm(AOwner)
 {
     SetCaption(QStringLiteral("RegSmpForm"));
+    Font()->SetName(QStringLiteral("Tahoma"));
+    Font()->SetHeight(-13);
     SetClientWidth(732);
     SetClientHeight(534);
     pnlButtons = new TPanel(this);
@@ -730,7 +753,7 @@ bool TRegNestedRunner::ApplyShowEvents(QObject* Sender)
     }
     if (auto* emb = qobject_cast<IEmbeddedShowAware*>(Sender)) {
         emb->SetFirstShowEvent(
-            [this](TObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
+            [this](QObject* s, const QString& key, const QString& tokens) { ShowEmbeddedForm(s, key, tokens); });
         given = true;
     }
     return given;
@@ -759,7 +782,7 @@ void TRegNestedRunner::ShowDesignForm(const QString& Key, const QString&)
     RequestForm(Key);
 }
 
-void TRegNestedRunner::ShowEmbeddedForm(TObject*, const QString& Key, const QString&)
+void TRegNestedRunner::ShowEmbeddedForm(QObject*, const QString& Key, const QString&)
 {
     if (Key.isEmpty()) return;
     RequestForm(Key);

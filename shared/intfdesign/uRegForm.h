@@ -20,6 +20,7 @@
 class TButton;
 class TCompListHolder;
 class TPanel;
+class TPropExprList;
 class TRegCtlManager;
 class TRegOptionList;
 
@@ -91,6 +92,7 @@ public:
     TCompListHolder* CompList() const { return fCompList.get(); }
     QString FormKey() const { return fFormKey; }
     bool EqnsReady() const { return fEqnsReady; }
+    TPropExprList* PropExprList() const { return fPropExprList.get(); }
     TWinControl* ParentForControls() { return this; }
 
     // System command 1025 shows the page's own form text; the window manager owns the system menu,
@@ -120,14 +122,16 @@ protected:
     void ApplyTokens();
     void OnCreateComponent(QObject* Sender);
     void OnRegisterEvent(QObject* Control);
-    void ShowEmbeddedForm(TObject* AParent, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* AParent, const QString& Key, const QString& Tokens);
     void LoadPropEquations();
     QObject* ComponentByHash(int Hash);
-    void ExecuteAllCodes() {}
+    // Reruns the page's equations; with DoStart their start values are applied afterwards.
+    void ExecuteAllCodes(bool DoStart);
 
 private:
     TRegCtlManager* fCtlManager = nullptr;
     std::unique_ptr<TCompListHolder> fCompList;
+    std::unique_ptr<TPropExprList> fPropExprList;
     TStrStrFunc fLangStrFunc;
     TShowDesignFormProc FShowProc;
     QString fFormKey;
@@ -247,7 +251,7 @@ public:
     void AssignShowEvents(QObject* Sender) { ApplyShowEvents(Sender); }
     void AssignNestedShowEvents(QObject* AOwner, const std::function<void(QObject*)>& EnumProc);
     void ShowDesignForm(const QString& Key, const QString& Tokens);
-    void ShowEmbeddedForm(TObject* Sender, const QString& Key, const QString& Tokens);
+    void ShowEmbeddedForm(QObject* Sender, const QString& Key, const QString& Tokens);
     void ShowNestedControls(TWinControl*, const QString&) {}
     void NestedFormEvent(QObject*) {}
     void AddOptionEvent(QObject*) {}

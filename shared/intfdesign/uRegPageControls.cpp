@@ -4,8 +4,12 @@
 #include "uRegCheck.h"
 #include "uRegCombo.h"
 #include "uRegEdit.h"
+#include "uRegEmbPanel.h"
 #include "uRegLabel.h"
+#include "uRegList.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
+#include "uRegPager.h"
 #include "uRegPanel.h"
 
 #include <array>
@@ -58,4 +62,19 @@ void RegisterPageValueControls()
     RegisterApplyDataType(&TRegEdit::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegNumber::staticMetaObject, adNone);
     RegisterApplyDataType(&TRegPanel::staticMetaObject, adNone);
+}
+
+void RegisterNavigationControls()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TRegList>();
+    RegisterClass<TRegPage>();
+    RegisterClass<TRegPglist>();
+    RegisterClass<TRegEmbPnl>();
+    RegisterClass<TRegTab>();
+    RegisterClass<TRegPager>();
+    uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
+    uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
 }

@@ -3,3 +3,6 @@
 // Makes the page value controls and the panel creatable by class name from page form text.
 // Registering again has no effect.
 void RegisterPageValueControls();
+// Makes the navigation containers (list selector, page list, pager, embedded page panel) creatable by
+// class name from page form text. Registering again has no effect.
+void RegisterNavigationControls();

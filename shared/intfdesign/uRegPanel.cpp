@@ -159,18 +159,7 @@ bool TRegPanel::CanResize()
 
 void TRegPanel::ResizeChildren(const TGetSizeFunc& Func, bool Value)
 {
-    if (!Func) {
-        ResizeChildrenEx(this, nullptr, Value);
-        return;
-    }
-    ResizeChildrenEx(
-        this,
-        [&Func](QPoint& size) {
-            const QSize s = Func(nullptr);
-            if (s.isValid()) size = QPoint(s.width(), s.height());
-            return true;
-        },
-        Value);
+    ResizeChildrenBySizeFunc(this, Func, Value);
 }
 
 void TRegPanel::ResizeGroupDef()

@@ -1,5 +1,6 @@
 #include "uRegTitledCtl.h"
 
+#include "ExtCtrlsExt.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "uRegCommon.h"
@@ -92,3 +93,4 @@ template <class TControlBase> QRect TRegTitledCtl<TControlBase>::GetUnionRect()
 template class TRegTitledCtl<TCheckBox>;
 template class TRegTitledCtl<TComboBox>;
 template class TRegTitledCtl<TJvSpinEdit>;
+template class TRegTitledCtl<TPaintBox>;

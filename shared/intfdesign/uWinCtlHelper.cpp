@@ -255,6 +255,22 @@ void ResizeChildrenEx(TWinControl* Ctl, const std::function<bool(QPoint&)>& Func
     if (!Func || Func(size)) SetSameControlSize(size, list);
 }
 
+void ResizeChildrenBySizeFunc(TWinControl* Ctl, const TGetSizeFunc& Func, bool MinAsDefault)
+{
+    if (!Func) {
+        ResizeChildrenEx(Ctl, nullptr, MinAsDefault);
+        return;
+    }
+    ResizeChildrenEx(
+        Ctl,
+        [&Func](QPoint& size) {
+            const QSize s = Func(nullptr);
+            if (s.isValid()) size = QPoint(s.width(), s.height());
+            return true;
+        },
+        MinAsDefault);
+}
+
 void AcceptTokenStr(TWinControl* Ctl, const QString& TokenStr)
 {
     for (TControl* c : GetChildrenArray(Ctl))

@@ -63,6 +63,9 @@ bool AdjustClientSize(TWinControl* Ctl, const TSpaceInfo& Info, const TContainer
 void ResizeGroupEx(TWinControl* Ctl, const TSpaceInfo& Info, const TContainerChildEvent& ChildEvent,
                    int Options, bool NeedResize);
 void ResizeChildrenEx(TWinControl* Ctl, const std::function<bool(QPoint&)>& Func, bool MinAsDefault);
+// The containers' ResizeChildren: the size the function answers (when valid) replaces the children's
+// common size; without a function the children take their common minimum or maximum size.
+void ResizeChildrenBySizeFunc(TWinControl* Ctl, const TGetSizeFunc& Func, bool MinAsDefault);
 void AcceptTokenStr(TWinControl* Ctl, const QString& TokenStr);
 // Answers how many records gave no control.
 int AcceptSelectionGroupEx(TWinControl* Ctl, const TSelectionRecArray& Group, const TSpaceInfo& Info,

@@ -186,7 +186,7 @@ void TKV61RT_Dev_Map::CreateDevExt()
     fDevExt->ModBusQueue()->OnFatalException = {};
 }
 
-bool TKV61RT_Dev_Map::DevExtReady()
+void TKV61RT_Dev_Map::DevExtReady()
 {
     if (!fDevExt) CreateDevExt();
     // The map's client may have been moved to another line or address since the proxy was bound.
@@ -195,7 +195,6 @@ bool TKV61RT_Dev_Map::DevExtReady()
     if (own &&
         (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
         fDevExt->InitWithClient(own, {});
-    return true;
 }
 
 void TKV61RT_Dev_Map::EnterPasswordRead()

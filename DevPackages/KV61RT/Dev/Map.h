@@ -226,7 +226,7 @@ private:
     static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
     void OpenDatabases(int DevID);
     // The proxy, created when missing and following the map's line and server address.
-    bool DevExtReady();
+    void DevExtReady();
 
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;

@@ -5,6 +5,7 @@
 #include "KV61RT/UserInfo.h"
 #include "KV61RTDBSupport.h"
 #include "KV61RTLoopLine.h"
+#include "KV61RTTestSupport.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"

@@ -13,22 +13,20 @@
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
+#include "TStrings.h"
 #include "TestWait.h"
+#include "uKVLib.h"
 
 namespace {
 
-// The test model's map class, created by its meta object as a model package's would be.
+// The test model's map class, created by its meta object as a model package's would be; it finds its
+// databases through the program's settings.
 class KV61RTE2EMap : public KV61RT::TKV61RT_Dev_Map
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit KV61RTE2EMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
     QString DevCode() const override { return QStringLiteral("0000F001"); }
-    static inline QString GlobalPath, DevPath;
-
-protected:
-    QString GlobalDBFileName() const override { return GlobalPath; }
-    QString DevDBFileName(int) const override { return DevPath; }
 };
 
 class KV61RTE2EDescriptor : public KV61RT::TKV61RT_InfoBase
@@ -66,9 +64,20 @@ protected:
         KV61RTDBFolders::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-        KV61RTE2EMap::GlobalPath = GlobalDB();
-        KV61RTE2EMap::DevPath = TestDB();
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
+        // The program database registers the test model as library 60, in a folder of its own directly
+        // below the root folder (folder 0 is the root: its name would be counted twice).
+        const QString progSet = Prog.filePath("ProgSet.db");
+        ASSERT_TRUE(QFile::copy(VORNA_BUILD_DIR "/bin/ProgSet.db", progSet));
+        QFile::setPermissions(progSet, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        KV61RTE2EExec(progSet, "INSERT INTO DirList (DirID, DirName) VALUES (60, '')");
+        KV61RTE2EExec(progSet,
+                      "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, DBName) "
+                      "VALUES (60, 'NVL', 1, 60, 'KV61RT-TEST', 'KV61RT-TEST', 'KV61RT/KV61RT_Test.db')");
+        KV61RTE2EExec(progSet, "INSERT INTO LibInfo (LibID, Active) VALUES (60, 1)");
+        CreateKVLib();
+        ASSERT_NE(KVLib, nullptr);
+        ASSERT_FALSE(KVLib->DBFailed());
         SimModel = Data.filePath("SimModel.db");
         SimGlobal = Data.filePath("SimGlobal.db");
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, SimModel));
@@ -86,7 +95,7 @@ protected:
         options.RelaySimArgs = QStringList{"--db", SimModel, "--db", SimGlobal};
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         // The program's serial connection on the other end of the line.
-        Connection = std::make_unique<TMBRTUConnection>();
+        Connection = KVLib->RTUConnection();
         Connection->SetPort(Line->MasterPath());
         Connection->SetBaudRate(br115200);
         Connection->SetMaxRetries(0);
@@ -97,9 +106,9 @@ protected:
     {
         Devices.clear();
         if (Connection) Connection->Close();
-        Connection.reset();
         if (Line) Line->Stop();
         Line.reset();
+        DestroyKVLib();
         SetModbusErrorHook({});
         KV61RTDBFolders::TearDown();
     }
@@ -109,7 +118,6 @@ protected:
     {
         auto dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
         dev->CreateMap(&KV61RTE2EMap::staticMetaObject, 60);
-        dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
         dev->CreateInfo(Adres);
         dev->Init();
         Devices.push_back(std::move(dev));
@@ -153,7 +161,7 @@ protected:
     KV61RTE2EDescriptor Descriptor;
     QString SimModel, SimGlobal;
     std::unique_ptr<TPtyModbusSlave> Line;
-    std::unique_ptr<TMBRTUConnection> Connection;
+    QPointer<TMBRTUConnection> Connection;
     std::vector<std::unique_ptr<KV61RT::TKV61RT_Dev>> Devices;
     QStringList Errors;
 };
@@ -229,6 +237,12 @@ TEST_F(KV61RTDeviceEndToEnd, EmulatedRelay)
     EXPECT_EQ(basic->Spec(), "61RT-2205-A1");
     EXPECT_EQ(basic->Serial(), "1234");
     EXPECT_EQ(basic->SubStation(), "");
+    // The basic information emptied the alias: two identity lines, and a listed alias is no difference.
+    TStringList info;
+    map->SaveDevInfoToList(info, {"Ident", "Main", "Alias"});
+    EXPECT_EQ(info.Count(), 2);
+    info.Add("Alias=Тестовое устройство");
+    EXPECT_EQ(map->CheckDevInfoFromList(info, {"Ident", "Main", "Alias"}), 0);
     int received = 0;
     basic->SetOnAdditionalRegResive(TNotifyEvent([&](QObject*) { ++received; }));
     map->LoadClusterData(map->FindCluster("MapSetingsB_UserInfo"));

@@ -1,6 +1,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "Graphics.h"
 #include "Forms.h"
 #include "Grids.h"
 #include "Menus.h"
@@ -12,6 +13,8 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -315,6 +318,17 @@ TEST(Controls, MenuItemsFormATreeApartFromOwnership)
     delete b;
     EXPECT_EQ(a->Count(), 0);
     EXPECT_EQ(form.ComponentCount(), 2);
+}
+
+TEST(Controls, PageFontTahomaResolvesToTheFreeTahomaOrASansStandIn)
+{
+    TFont font;
+    ASSERT_EQ(font.Name(), "Tahoma");
+    const QFontInfo info(font.ToQFont());
+    if (QFile::exists(QStringLiteral("/usr/share/wine/fonts/tahoma.ttf")))
+        EXPECT_EQ(info.family(), "Tahoma") << "loaded from fonts-wine";
+    else
+        EXPECT_FALSE(info.family().isEmpty());
 }
 
 #include "ControlsTest.moc"

@@ -6,6 +6,8 @@
 #include "StdCtrlsExt.h"
 #include "TreeView.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -46,6 +48,26 @@ TEST(ExtControls, RadioButtonsOfOneParentExcludeEachOther)
     EXPECT_TRUE(b->Checked());
     EXPECT_TRUE(elsewhere->Checked());
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(ExtControls, ListBoxClicksOnUserSelectionOnly)
+{
+    TListBox list;
+    list.Items()->AddStrings(QStringList{"a", "b", "c"});
+    QList<int> clicked;
+    list.SetOnClick(TNotifyEvent([&](QObject*) { clicked.append(list.ItemIndex()); }));
+    list.SetItemIndex(0);
+    list.SetItemIndex(2);
+    EXPECT_TRUE(clicked.isEmpty()) << "the program's selection clicks nothing";
+    list.SetItemIndex(0);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(list.ListWidget(), &down);
+    EXPECT_EQ(clicked, QList<int>{1});
+    // A key that leaves the selection where it is (Up on the first item) is no click.
+    list.SetItemIndex(0);
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(list.ListWidget(), &up);
+    EXPECT_EQ(clicked, QList<int>{1});
 }
 
 TEST(ExtControls, ListBoxAndRadioGroupSelection)

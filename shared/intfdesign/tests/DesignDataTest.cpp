@@ -1,5 +1,7 @@
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "MessageBoxService.h"
+#include "PageDemoHost.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TDataSet.h"
@@ -12,10 +14,14 @@
 #include "uAdvProcs.h"
 #include "uDynaForm.h"
 #include "udmData.h"
+#include "uRegCheck.h"
+#include "uRegControls.h"
+#include "uRegForm.h"
 
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -675,4 +681,42 @@ TEST_F(DesignData, PagePositioningAndRowEdits)
     image.setData("old");
     dm->SaveFormImageToStream("FormKey=$0000A101", &image);
     EXPECT_EQ(image.data(), QByteArray::fromHex("0102FF"));
+}
+
+TEST_F(DesignData, EndToEndAPageSavedByTheDesignerShowsItsNewCaption)
+{
+    OpenRu();
+    TStringList list;
+    ASSERT_TRUE(dm->LoadFormDataWithID(70, 1, 101, &list));
+    // Form text writes Cyrillic as character codes: "Включено" becomes "Вкл.".
+    QString text = list.Text();
+    const QString before = "#1042#1082#1083#1102#1095#1077#1085#1086";
+    ASSERT_TRUE(text.contains(before));
+    text.replace(before, "#1042#1082#1083'.'");
+    list.SetText(text);
+    ASSERT_TRUE(dm->SaveFormDataWithID(70, 1, 101, &list));
+
+    RegisterControls();
+    RegisterClass<TRegForm>();
+    TPageDemoHost host;
+    TFDConnection intf;
+    ASSERT_TRUE(InitConnection(&intf, Path("F_DsgnMap.db")));
+    host.Answers[303] = [&intf](TObject* i) {
+        auto* rec = RequestRecOf<TStringObjRec>(i);
+        auto* lines = rec ? dynamic_cast<TStrings*>(rec->Obj) : nullptr;
+        if (!lines) return;
+        lines->SetText(TPageDemoHost::Value(intf, "SELECT DFM FROM FormData WHERE DevID = 70 AND FormKey = ?1",
+                                            {FormKeyValue(rec->Str)})
+                           .toString());
+    };
+    TForm window;
+    window.SetClientWidth(340);
+    window.SetClientHeight(140);
+    TRegForm* page = CreateRegFormFast(&window, "FormKey=$0000A101", "", &host.Holder, host.SettingsRec(), {});
+    EXPECT_EQ(host.Codes.value(0), 303);
+    auto* chk = qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkOn"));
+    ASSERT_NE(chk, nullptr);
+    EXPECT_EQ(chk->CheckBox()->text(), QStringLiteral("Вкл."));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/design-page-saved.png")));
 }

@@ -1,7 +1,11 @@
 #include "Exception.h"
 #include "MessageBoxService.h"
+#include "QueryList.h"
 #include "TStrings.h"
+#include "TestHelpers.h"
+#include "uDataTypes.h"
 #include "uEditCompUtils.h"
+#include "uRegNumber.h"
 
 #include <gtest/gtest.h>
 
@@ -109,4 +113,77 @@ TEST(EditCompUtils, BaseLanguageAndLinkIDs)
                      return id == "$000000AA" ? id : QString();
                  }),
                  Exception);
+}
+
+TEST(EditCompUtils, LinkNamesGetNewIDsAndReferencesFollow)
+{
+    TStringList page;
+    page.SetText("object pnl: TRegPanel\n"
+                 "  LinkID = '$00000011'\n"
+                 "  object cmb: TRegCombo\n"
+                 "    LinkID = '$00000012'\n"
+                 "    ClientLink = '$00000013'\n"
+                 "  end\n"
+                 "  object lbl: TRegLabel\n"
+                 "    LinkID = '$00000013'\n"
+                 "    DataSenderID = '$00000012'\n"
+                 "    ClientLink = '$000000FF'\n"
+                 "  end\n"
+                 "end\n");
+    TStringList eqns, out;
+    eqns.SetText("$00000013.Caption := $00000012.Text\nplain line\n");
+    TStringList copy;
+    copy.Assign(page);
+    ReplaceLinkNamesEx(&copy, &eqns, &out, true);
+    const QString pnl = copy.Strings(1).section('\'', 1, 1), cmb = copy.Strings(3).section('\'', 1, 1),
+                  lbl = copy.Strings(7).section('\'', 1, 1);
+    EXPECT_NE(pnl, "$00000011");
+    EXPECT_NE(cmb, pnl);
+    EXPECT_EQ(copy.Strings(4), "    ClientLink = '" + lbl + "'");
+    EXPECT_EQ(copy.Strings(8), "    DataSenderID = '" + cmb + "'");
+    EXPECT_EQ(copy.Strings(9), "    ClientLink = '$00000000'") << "a target outside the text";
+    EXPECT_EQ(out.Strings(0), lbl + ".Caption := $00000012.Text") << "the first reference of a line";
+    EXPECT_EQ(out.Strings(1), "plain line");
+
+    copy.Assign(page);
+    ReplaceLinkNamesEx(&copy, nullptr, nullptr, false);
+    EXPECT_EQ(copy.Strings(8), "    DataSenderID = '$00000012'") << "data senders kept without the flag";
+
+    eqns.SetText("$00000077.Text\n");
+    copy.Assign(page);
+    EXPECT_EQ(ErrorText([&] { ReplaceLinkNamesEx(&copy, &eqns, &out, false); }),
+              "ReplaceLinkNamesEx.ReplaceLinkIdsInQList: Failed to replace ID in: $00000077.Text");
+}
+
+TEST(EditCompUtils, ListByTemplateFollowsStageIndexesAndTokensOfAComponent)
+{
+    TQueryList tree;
+    tree.FindItemList("Map", true)->FindItemList("Stg%", true)->FindItemList("003", true)->FindItemList("Val", true);
+    struct
+    {
+        const char* tpl;
+        const char* sizes;
+        const char* values;
+        bool create;
+        bool found;
+    } const cases[] = {
+        {"Map\\Stg%\\Val", "Stg=12", "2", false, true},
+        {"Map\\Stg%\\Val", "Stg=12", "0", false, false},
+        {"Map\\Stg%\\Val", "stg=12", "2", false, false}, // token names match case-sensitively
+        {"Map\\Stg%\\Val", "Stg=12", "0", true, true},
+    };
+    for (const auto& k : cases) {
+        TQueryList* list = FindListByTemplateRec(&tree, TTemplateRec{k.tpl, k.sizes, k.values}, k.create);
+        EXPECT_EQ(list != nullptr, k.found) << k.tpl << " " << k.sizes << " " << k.values;
+    }
+    EXPECT_NE(tree.ItemList("Map")->ItemList("Stg%")->ItemList("001"), nullptr) << "created on the way";
+
+    TRegNumber number;
+    number.SetTemplate("Map\\Grp%\\Stg%\\Val");
+    number.SetTokenSizeStr("Grp=240|Stg=12");
+    number.SetTokenValueStr("3|1");
+    EXPECT_EQ(GetTokenNameAndValue(&number, true), "3|1");
+    EXPECT_EQ(GetTokenNameAndValue(&number, false), "Grp=3|Stg=1");
+    number.SetTokenValueStr("");
+    EXPECT_EQ(GetTokenNameAndValue(&number, false), "") << "an error gives nothing";
 }

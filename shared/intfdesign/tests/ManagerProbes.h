@@ -41,6 +41,7 @@ public:
     void Save() override
     {
         ++Saves;
+        if (OnSave) OnSave();
         if (fSource.FData && fOffset >= 0 && fOffset < fSource.FSize) fSource.FData[fOffset] = Value;
     }
     void Cancel()
@@ -61,6 +62,7 @@ public:
     int Loads = 0, Saves = 0, Cancels = 0;
     QObject* Manager = nullptr;
     std::function<void()> OnLoad; // runs as the manager reloads the control
+    std::function<void()> OnSave; // runs as the control saves
 
 private:
     std::uint8_t Read() const

@@ -25,9 +25,11 @@
 #include "uRegCtlTypes.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QList>
 #include <QPair>
 #include <QRegularExpression>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -72,6 +74,27 @@ public:
                 rec->Res = Value(PageData, QStringLiteral("SELECT EqnData FROM FmEqnData WHERE FormKey = ?1"),
                                  {rec->FormKey})
                                .toString();
+        };
+
+        Answers[404] = [this](TObject* i) {
+            auto* rec = RequestRecOf<TImageDataRec>(i);
+            if (!rec || !rec->DoRead || !rec->Stm) return;
+            const QVariant data = ImageValue(rec->ImageKey, "ImageData");
+            if (data.isNull()) return;
+            rec->Stm->write(data.toByteArray());
+            rec->ImageName = ImageValue(rec->ImageKey, "ImageName").toString();
+            rec->Res = 1;
+        };
+        Answers[405] = [this](TObject* i) {
+            auto* rec = RequestRecOf<TChartDataRec>(i);
+            if (!rec || !rec->DoRead || !rec->List) return;
+            const QString text = ImageValue(rec->ImageKey, "ChartData").toString();
+            if (text.isEmpty()) return;
+            for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+                rec->List->Add(line);
+            rec->ImageSize = QSize(ImageValue(rec->ImageKey, "ChartWidth").toInt(),
+                                   ImageValue(rec->ImageKey, "ChartHeight").toInt());
+            rec->Res = 1;
         };
 
         SetDesignOwner(this);
@@ -133,6 +156,15 @@ public:
         for (int i = 0; i < Params.size(); ++i)
             st.Bind(i + 1, Params[i]);
         return st.Step() ? st.Column(0) : QVariant();
+    }
+
+    // A column of the picture row of Key: the device's FmImages for a key ending in "L", else tblImages.
+    QVariant ImageValue(const QString& Key, const char* Column)
+    {
+        const bool own = Key.endsWith(u'L');
+        const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ImageKey = ?1")
+                                .arg(QLatin1String(Column), own ? QStringLiteral("FmImages") : QStringLiteral("tblImages"));
+        return Value(own ? PageData : IntfData, sql, {own ? Key.chopped(1) : Key});
     }
 
     // Fills the list of a TStringObjRec request with the lines of a text selected by device and the

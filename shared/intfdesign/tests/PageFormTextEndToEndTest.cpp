@@ -1,9 +1,11 @@
 #include "Classes.h"
 #include "FormStreaming.h"
-#include "PageStandIn.h"
+#include "uRegCommon.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegCtlManager.h"
 #include "uRegEdit.h"
+#include "uRegForm.h"
 #include "uRegLabel.h"
 #include "uRegNumber.h"
 #include "uRegPageControls.h"
@@ -38,7 +40,7 @@ QString Literal(const QString& s)
 QString PageText()
 {
     const QStringList lines = {
-        "object Page: TStandInPage",
+        "object Page: TRegForm",
         "  Width = 480",
         "  Height = 260",
         "  object pnlStage: TRegPanel",
@@ -147,7 +149,7 @@ TEST(PageFormTextEndToEnd, LoadChooseStageEditSaveOrCancel)
 {
     using namespace PageFormTextEndToEndTest_impl;
     RegisterPageValueControls();
-    RegisterClass<TStandInPage>();
+    RegisterClass<TRegForm>();
     enum TRun
     {
         SaveCopy,
@@ -156,7 +158,13 @@ TEST(PageFormTextEndToEnd, LoadChooseStageEditSaveOrCancel)
     };
     for (const TRun run : {SaveCopy, SaveDirect, CancelCopy}) {
         std::vector<std::uint8_t> buf = Initial();
-        TStandInPage page;
+        TRegForm page;
+        TDataSizeRec rec;
+        rec.FName = DefaultTemplate;
+        rec.FData = buf.data();
+        rec.FSize = int(buf.size());
+        rec.DirectSave = run == SaveDirect;
+        page.InitCtlManager(rec);
         ReadComponentFromText(&page, PageText());
         auto* combo = Find<TRegCombo>(&page, "cmbStage");
         auto* check = Find<TRegCheck>(&page, "chkStart");
@@ -168,18 +176,16 @@ TEST(PageFormTextEndToEnd, LoadChooseStageEditSaveOrCancel)
         EXPECT_EQ(number->ApplyDataType(), adToken);
         EXPECT_EQ(panel->ApplyDataType(), adCaption);
 
-        CollectOwnerRegControls(&page, false);
-        TStandInManager mgr;
-        mgr.DirectSave = run == SaveDirect;
-        mgr.AddSource(DefaultTemplate, buf.data(), int(buf.size()));
-        mgr.RegisterAll({combo, check, number, label, edit, panel});
+        page.CollectRegControls();
+        TRegCtlManager& mgr = *page.CtlManager();
+        mgr.SetEnableChanges(true);
 
         EXPECT_EQ(combo->ItemIndex(), 0);
         EXPECT_FALSE(check->Checked());
         EXPECT_DOUBLE_EQ(number->Value(), 5.5);
         EXPECT_EQ(edit->Text(), "ABCD");
         EXPECT_EQ(label->Caption(), "one");
-        EXPECT_TRUE(mgr.Changed().isEmpty());
+        EXPECT_EQ(mgr.ChangeListCount(), 0);
 
         combo->ComboBox()->setCurrentIndex(3); // the user picks stage 4
         EXPECT_EQ(label->Caption(), "four");

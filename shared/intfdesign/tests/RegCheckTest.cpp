@@ -1,5 +1,6 @@
 #include "FormStreaming.h"
-#include "PageStandIn.h"
+#include "TestCtlManager.h"
+#include "uRegForm.h"
 #include "TStrings.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
@@ -25,21 +26,22 @@ TSelectionRec BinRec(const QStringList& choices)
     return rec;
 }
 
-// A check box on bit 2 of byte 1 of a four-byte buffer, registered with the stand-in manager.
+// A check box on bit 2 of byte 1 of a four-byte buffer, registered with a page's control manager.
 struct TCheckFixture
 {
     explicit TCheckFixture(bool direct)
     {
-        mgr.DirectSave = direct;
+        mgr.SetDirectSave(direct);
         mgr.AddSource("Buf", buf.data(), int(buf.size()));
         box = new TRegCheck(&page);
         box->SetParent(&page);
         box->SetName("chk");
         box->AcceptSelectionRec(BinRec({"2=Защита [Пуск]"}));
     }
-    TStandInPage page;
-    TStandInManager mgr;
+    // The buffer outlives the manager: a manager going away saves what is still marked changed.
     std::vector<std::uint8_t> buf{0x00, 0x04, 0x00, 0x00};
+    TRegForm page;
+    TTestCtlManager mgr;
     TRegCheck* box;
 };
 
@@ -162,10 +164,10 @@ TEST(RegCheck, BindingOutsideTheBufferKeepsTheErrorAndStaysUnloaded)
 TEST(RegCheck, LabelSpacingSurvivesFormText)
 {
     RegisterPageValueControls();
-    RegisterClass<TStandInPage>();
+    RegisterClass<TRegForm>();
     const auto read = [](const QString& body) {
-        auto page = std::make_unique<TStandInPage>();
-        ReadComponentFromText(page.get(), "object Page: TStandInPage\r\n  object chk: TRegCheck\r\n" + body +
+        auto page = std::make_unique<TRegForm>();
+        ReadComponentFromText(page.get(), "object Page: TRegForm\r\n  object chk: TRegCheck\r\n" + body +
                                               "  end\r\nend\r\n");
         return page;
     };
@@ -177,7 +179,7 @@ TEST(RegCheck, LabelSpacingSurvivesFormText)
     ASSERT_EQ(box->LabelSpacing(), 3);
     const QString text = WriteComponentToLines(three.get()).join("\r\n") + "\r\n";
     EXPECT_TRUE(text.contains("LabelSpacing = 3")) << text.toStdString();
-    TStandInPage again;
+    TRegForm again;
     ReadComponentFromText(&again, text);
     EXPECT_EQ(qobject_cast<TRegCheck*>(FindOwnedComponent(&again, "chk"))->LabelSpacing(), 3);
 }

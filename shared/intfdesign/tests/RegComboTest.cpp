@@ -1,5 +1,7 @@
 #include "Exception.h"
-#include "PageStandIn.h"
+#include "TestCtlManager.h"
+#include "uRegCommon.h"
+#include "uRegForm.h"
 #include "RegistrationTest.h"
 #include "TStrings.h"
 #include "TestHelpers.h"
@@ -81,7 +83,7 @@ TEST(RegCombo, ListsValuesAndComparison)
 TEST(RegCombo, ValueNoItemCarriesSelectsTheFirst)
 {
     std::vector<std::uint8_t> buf{7};
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 1);
     TRegCombo c;
     c.SetTemplate("Buf\\V");
@@ -100,9 +102,9 @@ TEST(RegCombo, UserChangeRunsItsStepsInOrder)
     SetBitwiseColors(clRed, clGreen);
     SetUseBitwiseColors(true);
     std::vector<std::uint8_t> buf{0};
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 1);
-    TStandInPage page;
+    TRegForm page;
     auto* c = new TRegCombo(&page);
     c->SetParent(&page);
     c->SetTemplate("Buf\\Bit");
@@ -116,7 +118,7 @@ TEST(RegCombo, UserChangeRunsItsStepsInOrder)
     listClient->Items()->Add("yes");
     c->SetClient(listClient, listClient->GetHashID(), 1);
     mgr.RegisterAll({c});
-    mgr.DirectSave = true;
+    mgr.SetDirectSave(true);
 
     QStringList log;
     TTestDataClient client("client", &log);
@@ -128,7 +130,7 @@ TEST(RegCombo, UserChangeRunsItsStepsInOrder)
     c->AcceptKeyEvent(9, [&](QObject*, int key) { log.append(QStringLiteral("key=%1").arg(key)); });
     SetDefCtlChangeEvent(TNotifyEvent(
         [&](QObject*) { log.append(QStringLiteral("hook green=%1").arg(c->Color() == clGreen)); }));
-    mgr.OutOfRangeEvent = TNotifyEvent();
+    mgr.SetOutOfRangeEvent(TNotifyEvent());
     const int before = int(mgr.Changed().size());
 
     c->ComboBox()->setCurrentIndex(1); // as the user does
@@ -141,7 +143,7 @@ TEST(RegCombo, UserChangeRunsItsStepsInOrder)
 TEST(RegCombo, BitTokenMovesTheBitRetitlesSavesAndReloads)
 {
     std::vector<std::uint8_t> buf{0x00, 0x00};
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 2);
     TRegCombo c;
     c.SetTemplate("Buf\\Stg");

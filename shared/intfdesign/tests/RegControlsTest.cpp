@@ -2,12 +2,22 @@
 #include "uRegControls.h"
 #include "uRegEdit.h"
 #include "uRegForm.h"
+#include "uRegEmbPanel.h"
+#include "uRegList.h"
+#include "uRegPager.h"
+#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegCheck.h"
 #include "uRegVars.h"
+#include "uRegButton.h"
+#include "uRegGroup.h"
+#include "uRegImage.h"
+#include "uRegPanels.h"
+#include "ExtCtrlsExt.h"
+#include "ScrollBox.h"
 
-#include "PageStandIn.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 TEST(RegControls, ClassesByItemTypeOrRegisteredName)
@@ -21,6 +31,12 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
     } const cases[] = {
         {"@TRegEdit", false, &TRegEdit::staticMetaObject},
         {"@TRegForm", false, &TRegForm::staticMetaObject},
+        {"@TRegList", false, &TRegList::staticMetaObject},
+        {"@TRegPglist", false, &TRegPglist::staticMetaObject},
+        {"@TRegPage", false, &TRegPage::staticMetaObject},
+        {"@TRegPager", false, &TRegPager::staticMetaObject},
+        {"@TRegTab", false, &TRegTab::staticMetaObject},
+        {"@TRegEmbPnl", false, &TRegEmbPnl::staticMetaObject},
         {"@TFoo", false, nullptr},
         {"NUM", false, &TRegNumber::staticMetaObject},
         {"check", false, nullptr},
@@ -28,15 +44,44 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"", false, nullptr},
         {"bin", false, &TRegCheck::staticMetaObject},
         {"bin", true, nullptr},
+        {"struc", false, &TRegGroup::staticMetaObject},
+        {"image", false, &TRegBitImg::staticMetaObject},
+        {"@TRegShape", false, &TRegShape::staticMetaObject},
+        {"@TRegImage", false, &TRegImage::staticMetaObject},
+        {"@THorSplit", false, &THorSplit::staticMetaObject},
+        {"@TVerSplit", false, &TVerSplit::staticMetaObject},
+        {"@TRegButton", false, &TRegButton::staticMetaObject},
+        {"@TRegScroll", false, &TRegScroll::staticMetaObject},
+        {"@TSimpleImage", false, &TSimpleImage::staticMetaObject},
+        {"@TRegImgPnl", false, &TRegImgPnl::staticMetaObject},
+        {"@TRegGfxPnl", false, nullptr},
+        {"@TPaintBox", false, &TPaintBox::staticMetaObject},
+        {"@TScrollBox", false, &TScrollBox::staticMetaObject},
     };
     for (const auto& k : cases)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
 }
 
+namespace RegControlsTest_impl {
+
+// The page, remembering the components announced to it without a hash.
+class TAnnouncePage : public TRegForm
+{
+public:
+    bool PutCompAndHash(int Hash, QObject* Comp) override
+    {
+        if (Hash == 0) Unhashed.append(Comp);
+        return TRegForm::PutCompAndHash(Hash, Comp);
+    }
+    QList<QPointer<QObject>> Unhashed;
+};
+
+} // namespace RegControlsTest_impl
+
 TEST(RegControls, CreatedControlsAreNamedAndAnnounced)
 {
     RegisterControls();
-    TStandInPage page;
+    RegControlsTest_impl::TAnnouncePage page;
     TControl* a = CreateRegControl(&page, &page, "num", false);
     TControl* b = CreateRegControl(&page, &page, "num", false);
     ASSERT_NE(a, nullptr);

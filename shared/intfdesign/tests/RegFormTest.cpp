@@ -18,7 +18,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QAction>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -489,4 +495,181 @@ TEST_F(RegFormPage, FrameFromSuppliedLinesBindsAndReloadsForATemplate)
     frame->AcceptTemplateRec(TTemplateRec());
     EXPECT_FALSE(chk->CheckBox()->isChecked()) << "reloaded";
     EXPECT_TRUE(frame->CtlManager()->EnableChanges());
+}
+
+TEST_F(RegFormPage, NestedPageWithUnsavedChangesDiesInEitherOrder)
+{
+    using RegFormTest_impl::MouseClick;
+    const std::vector<std::uint8_t> image = buf;
+    enum TOrder
+    {
+        NestedFirst,
+        OuterOnly,
+        ListenerFirst
+    };
+    for (const TOrder order : {NestedFirst, OuterOnly, ListenerFirst}) {
+        buf = image;
+        auto parent = std::make_unique<TWinControl>();
+        TRegForm* outer = CreateRegFormFast(parent.get(), "FormKey=Demo", "", &holder, rec, {});
+        auto* panel = new TWinControl(outer);
+        panel->SetParent(outer);
+        outer->GetEmbedShowEvent()(panel, "FormKey=Demo", "");
+        QPointer<TRegForm> nested = panel->findChild<TRegForm*>();
+        ASSERT_NE(nested, nullptr);
+        auto listener = std::make_unique<QObject>();
+        QList<int> heard;
+        outer->SetRestoreEvent([&heard](QObject*, int o) { heard << o; }, listener.get());
+        MouseClick(qobject_cast<TRegCheck*>(FindOwnedComponent(nested, "chkRun"))->CheckBox());
+        EXPECT_EQ(heard, QList<int>{0}) << order << ": the nested change reaches the outer listener";
+        EXPECT_EQ(buf[10], 0x08) << order;
+
+        if (order == NestedFirst) {
+            delete nested.data();
+            EXPECT_EQ(buf[10], 0x00) << "the nested page saves its change";
+            EXPECT_TRUE(heard.contains(1)) << "and reports it to the live listener";
+        }
+        if (order == ListenerFirst) listener.reset();
+        const QList<int> before = heard;
+        parent.reset();
+        EXPECT_EQ(buf[10], 0x00) << order << ": the change is saved whichever page goes first";
+        if (order == ListenerFirst)
+            EXPECT_EQ(heard, before) << "a listener that is gone hears nothing";
+        else
+            EXPECT_TRUE(heard.contains(1)) << order;
+    }
+}
+
+TEST_F(RegFormPage, DfmListEntryShowsThePagesOwnText)
+{
+    for (const bool inWindow : {true, false}) {
+        TForm window;
+        TWinControl bare;
+        TWinControl* parent = inWindow ? static_cast<TWinControl*>(&window) : &bare;
+        TRegForm* page = CreateRegFormFast(parent, "FormKey=Demo", "", &holder, rec, {});
+        page->SetCaption("Demo page");
+        auto* sibling = new TLabel(parent);
+        sibling->SetName("lblOutside");
+        sibling->SetParent(parent);
+        QAction* entry = nullptr;
+        for (QAction* a : page->actions())
+            if (a->text() == "DFM List") entry = a;
+        ASSERT_NE(entry, nullptr);
+
+        QString caption, text;
+        int tries = 0;
+        std::function<void()> closeViewer = [&] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w) {
+                if (++tries < 100) QTimer::singleShot(10, closeViewer);
+                return;
+            }
+            caption = w->windowTitle();
+            if (auto* f = qobject_cast<TForm*>(w)) caption = f->Caption();
+            if (auto* m = qobject_cast<QMessageBox*>(w)) caption = "error: " + m->text();
+            if (auto* memo = w->findChild<QPlainTextEdit*>()) text = memo->toPlainText();
+            w->close();
+        };
+        QTimer::singleShot(0, closeViewer);
+        entry->trigger();
+        EXPECT_EQ(caption.toStdString(), "DFM List: Demo page") << inWindow;
+        EXPECT_TRUE(text.contains("object chkRun: TRegCheck")) << text.toStdString();
+        EXPECT_TRUE(text.contains("object edtName: TRegEdit"));
+        EXPECT_FALSE(text.contains("lblOutside")) << "only the page's own text";
+    }
+}
+
+TEST_F(RegFormPage, ModalButtonsAndCaptionFollowTheExtendedProperties)
+{
+    host.Texts["MainProg\\Settings"] = "Einstellungen";
+    struct
+    {
+        QStringList ext;
+        bool withLang;
+        const char* tokens;
+        bool buttons;
+        const char* caption;
+    } const cases[] = {
+        {{}, false, "", true, "RegSmpForm"},
+        {{"ShowButtons=1"}, false, "@Caption=Stage 3", true, "Stage 3"},
+        {{"ShowButtons=0"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons=true"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons= 1"}, false, "", false, "RegSmpForm"},
+        {{"Hint=x"}, false, "", false, "RegSmpForm"},
+        {{"ShowButtons=1", "CaptionKey=Settings"}, true, "@Caption=X", true, "Einstellungen"},
+        {{"ShowButtons=1", "CaptionKey=Settings"}, false, "@Caption=X", true, "RegSmpForm"},
+    };
+    for (const auto& k : cases) {
+        host.Answers[321] = [&k](TObject* i) {
+            if (auto* rec = RequestRecOf<TStringObjRec>(i))
+                for (const QString& line : k.ext)
+                    dynamic_cast<TStrings*>(rec->Obj)->Add(line);
+        };
+        bool buttons = !k.buttons;
+        QString caption;
+        QTimer::singleShot(0, [&] {
+            TRegSmpForm* w = RegFormTest_impl::ModalWindow();
+            if (!w) return;
+            buttons = w->btnSave->Visible() && w->btnCancel->Visible();
+            caption = w->Caption();
+            w->Close();
+        });
+        int n = -1;
+        ShowRegForm(n, "FormKey=Demo", k.tokens, &holder, rec, k.withLang ? host.Lang() : TStrStrFunc(), false,
+                    true);
+        const QString what = k.ext.join(';') + " " + k.tokens + (k.withLang ? " lang" : "");
+        EXPECT_EQ(buttons, k.buttons) << what.toStdString();
+        EXPECT_EQ(caption.toStdString(), k.caption) << what.toStdString();
+    }
+}
+
+TEST_F(RegFormPage, ScaleFactorNeverSetCountsAsOneAndTallWindowsStayOnScreen)
+{
+    TWinControl parent;
+    TRegForm* page = CreateRegFormFast(&parent, "FormKey=Demo", "", &holder, rec, {});
+    auto* chk = qobject_cast<TControl*>(FindOwnedComponent(page, "chkRun"));
+    ASSERT_NE(chk, nullptr);
+    EXPECT_EQ(GetScaleFactor(), 0) << "a fresh device entry";
+    const QRect before = chk->BoundsRect();
+    GetAndApplyScaleFactor(page);
+    EXPECT_EQ(chk->BoundsRect(), before) << "not scaled to nothing";
+
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const int screenH = screen->availableGeometry().height();
+    TRegSmpForm w;
+    w.SetBounds(0, 0, 300, screenH + 200);
+    w.AdjustPosition();
+    EXPECT_EQ(w.Top(), 10);
+    EXPECT_EQ(w.Top() + w.Height(), screenH - 90);
+    w.SetBounds(0, 20, 300, 100);
+    w.AdjustPosition();
+    EXPECT_EQ(w.Top(), 20) << "a window that fits stays";
+}
+
+TEST_F(RegFormPage, ASaveThatRaisesIsShownAndTheWindowStaysOpen)
+{
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDOK, IDYES});
+    bool stayedOpen = false;
+    QTimer::singleShot(0, [&] {
+        TRegSmpForm* w = RegFormTest_impl::ModalWindow();
+        if (!w) return;
+        auto* page = w->findChild<TRegForm*>();
+        auto* probe = new TMgrProbe(page);
+        probe->fTemplate = "MapSetingsB_UST\\Probe";
+        probe->fOffset = 40;
+        page->CtlManager()->UpdateControl(probe, 200, 0);
+        probe->OnSave = [] { throw Exception("cannot save"); };
+        probe->Edit(5);
+        w->btnSave->PushButton()->click(); // the user's click
+        stayedOpen = w->isVisible();
+        probe->OnSave = nullptr;
+        w->Close(); // asks, Yes cancels
+    });
+    int n = -1;
+    ShowRegForm(n, "FormKey=Demo", "", &holder, rec, {}, false, true);
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_GE(boxes.Requests().size(), 1u);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains("cannot save")) << boxes.Requests()[0].Text.toStdString();
+    EXPECT_EQ(buf[40], 0) << "nothing written";
 }

@@ -1,4 +1,6 @@
-#include "PageStandIn.h"
+#include "TestCtlManager.h"
+#include "uRegCommon.h"
+#include "uRegForm.h"
 #include "RegistrationTest.h"
 #include "TStrings.h"
 #include "TestHelpers.h"
@@ -107,8 +109,8 @@ TEST(RegEdit, EditCancelSaveAndSenderText)
     std::vector<std::uint8_t> buf{'A', ' ', ' ', ' '};
     for (const bool direct : {false, true}) {
         buf = {'A', ' ', ' ', ' '};
-        TStandInManager mgr;
-        mgr.DirectSave = direct;
+        TTestCtlManager mgr;
+        mgr.SetDirectSave(direct);
         mgr.AddSource("Buf", buf.data(), 4);
         TRegEdit e;
         e.SetTemplate("Buf\\S");
@@ -141,7 +143,7 @@ TEST(RegEdit, EditCancelSaveAndSenderText)
 TEST(RegEdit, TakesTheSendersTextAndSavesIt)
 {
     std::vector<std::uint8_t> buf(4, ' ');
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 4);
     TRegEdit sender, e;
     sender.SetText("XY");
@@ -172,10 +174,10 @@ TEST(RegNumber, DescriptionRangeSignAndExit)
     EXPECT_EQ(f.Decimal(), 2);
 
     std::vector<std::uint8_t> buf{0x80, 0x05};
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 2);
     int outOfRange = 0;
-    mgr.OutOfRangeEvent = TNotifyEvent([&](QObject*) { ++outOfRange; });
+    mgr.SetOutOfRangeEvent(TNotifyEvent([&](QObject*) { ++outOfRange; }));
     mgr.RegisterAll({&n});
     EXPECT_DOUBLE_EQ(n.Value(), -5);
     EXPECT_TRUE(mgr.Changed().isEmpty());
@@ -199,7 +201,7 @@ TEST(RegNumber, SenderValueTokensTitleAndOffsetErrors)
 {
     using namespace RegLabelEditNumberTest_impl;
     std::vector<std::uint8_t> buf{0x00, 0x07};
-    TStandInManager mgr;
+    TTestCtlManager mgr;
     mgr.AddSource("Buf", buf.data(), 2);
     TRegNumber sender, mirror;
     mirror.AcceptSelectionRec(NumRec("1"));

@@ -2,12 +2,17 @@
 
 #include "ExtCtrls.h"
 #include "MessageBoxService.h"
-#include "PageStandIn.h"
+#include "TestCtlManager.h"
+#include "uRegCommon.h"
+#include "uRegControls.h"
+#include "uRegForm.h"
 #include "TStrings.h"
 #include "TestControls.h"
 #include "TestHelpers.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegCommon.h"
+#include "uRegControls.h"
 #include "uRegLabel.h"
 #include "uRegVars.h"
 
@@ -23,13 +28,13 @@ TRegCombo* Combo(QObject* owner, const QStringList& captions)
     return c;
 }
 
-class TRecordingManager : public TStandInManager
+class TRecordingManager : public TTestCtlManager
 {
 public:
     int UpdateControl(QObject* Control, int Option, int Hint) override
     {
         Seen.append(Control);
-        return TStandInManager::UpdateControl(Control, Option, Hint);
+        return TTestCtlManager::UpdateControl(Control, Option, Hint);
     }
     QList<QObject*> Seen;
 };
@@ -43,14 +48,14 @@ TEST(Registration, OnlyOwnersWithAHolderRegisterAndPlainContainersAreEnteredOneL
     EXPECT_NO_THROW(CollectOwnerRegControls(&plainOwner, false));
     (void)lonely;
 
-    TStandInPage page;
+    TRegForm page;
     auto* panel = new TPanel(&page);
     new TRegCheck(panel);
     new TRegCheck(panel);
     CollectOwnerRegControls(&page, false);
-    EXPECT_EQ(page.HashCount(), 2);
+    EXPECT_EQ(page.CompList()->Count(), 2);
 
-    TStandInPage bad;
+    TRegForm bad;
     auto* noHash = new TRegCheck(&bad);
     noHash->SetLinkID("");
     EXPECT_EQ(ErrorText([&] { CollectOwnerRegControls(&bad, false); }), "HandleRegControl: HashID is absent");
@@ -59,7 +64,7 @@ TEST(Registration, OnlyOwnersWithAHolderRegisterAndPlainContainersAreEnteredOneL
 TEST(Registration, ServerAndClientLinksResolveOnThePageOrLater)
 {
     using namespace RegistrationTest_impl;
-    TStandInPage page;
+    TRegForm page;
     TRegCombo* combo = Combo(&page, {"Off", "On"});
     auto* label = new TRegLabel(&page);
     label->Items()->Add("a");
@@ -105,7 +110,7 @@ TEST(Registration, ListsAreResetByOrderAndDesignModeSkipsResetState)
     };
     for (const TCase& c : cases) {
         QStringList log;
-        TStandInPage page;
+        TRegForm page;
         int hash = 100;
         for (int order : c.orders)
             new TTestRegList(++hash, order, &log, &page);

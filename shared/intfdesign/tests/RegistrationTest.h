@@ -7,6 +7,7 @@
 #include "uRegCtlTypes.h"
 
 #include <QStringList>
+#include <functional>
 
 // A list control with a reset order; it logs "order:flag" for every ResetIndex and "reset" for ResetState.
 class TTestRegList : public TWinControl, public IHashControl, public IRegList, public IOnlineReset
@@ -61,9 +62,14 @@ public:
     void UpdateChildPagers(int) override {}
     void AddRemoveChildPager(TControl*, int) override {}
     void UpdateChildListers(int) override {}
-    void AddRemoveChildLister(TControl*, int) override {}
+    void AddRemoveChildLister(TControl* Control, int Option) override
+    {
+        if (OnAddLister) OnAddLister(Control, Option);
+    }
     TControl* GetParentPage() override { return nullptr; }
     void SetParentPage(TControl*) override {}
+
+    std::function<void(TControl*, int)> OnAddLister;
 };
 
 class TTestTab : public TWinControl, public ITabAware

@@ -51,9 +51,7 @@ public:
 
     // The requester and the cluster (if any) still exist.
     bool Alive() const;
-    bool HasCluster() const { return fIsCluster; }
     const TModBusImage& Image() const { return fImage; }
-    int Offset() const { return fOffset; }
     // The bytes of the range, empty when gone; cut to what the bytes hold now.
     std::span<quint8> Bytes() const;
 
