@@ -30,6 +30,7 @@
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
+#include "uPropExprList.h"
 #include "uRegForm.h"
 #include "uRegCtlManager.h"
 
@@ -206,7 +207,7 @@ void TKV61RT_MainForm::InitCtlManager()
     fCtlManager->SetDirectSave(true);
     fCtlManager->SetOutOfRangeEvent(TNotifyEvent([this](QObject* c) { CheckActiveValue(c, true); }));
     fCtlManager->SetFirstShowEvent(
-        [this](TObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); });
+        [this](QObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); });
     fCtlManager->SetRestoreEvent([this](QObject* Sender, int Flag) { RestoreFormEvent(Sender, Flag); }, this);
 }
 
@@ -321,7 +322,7 @@ void TKV61RT_MainForm::AcceptParentKey(TWinControl* AParent, int Key)
 
 TObjKeyValueEvent TKV61RT_MainForm::GetEmbedShowEvent()
 {
-    return [this](TObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); };
+    return [this](QObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); };
 }
 
 TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
@@ -330,7 +331,7 @@ TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
     return [](const QString&, const QString&) {};
 }
 
-void TKV61RT_MainForm::ShowEmbeddedForm(TObject*, const QString&, const QString&)
+void TKV61RT_MainForm::ShowEmbeddedForm(QObject*, const QString&, const QString&)
 {
     // Pages embedded in controls come with the container pages of the page framework.
 }
@@ -400,23 +401,26 @@ void TKV61RT_MainForm::LoadLastPropEquations(TWinControl* Page)
 {
     if (FormKeyList.isEmpty()) return;
     const QString key = FormKeyList.last();
-    if (fEqnLines.contains(key)) return;
+    if (fExprLists.contains(key)) return;
     bool ok = false;
     const int number = key.toInt(&ok);
     if (!ok || number == 0) return;
     fEqnRequests[key] += 1;
-    QStringList lines;
-    LoadPropEquations(key, [&lines](TStrings* List) { lines = List->ToStringList(); });
-    if (lines.isEmpty()) return;
+    TStringList lines;
+    LoadPropEquations(key, [&lines](TStrings* List) { lines.Assign(*List); });
+    if (lines.Count() == 0) return;
     fPageKeyList.insert(Page, key);
-    fEqnLines.insert(key, lines);
-    RunEquations(key);
+    auto list = std::make_shared<TPropExprList>();
+    list->ImportCompCode(&lines, [this](int Hash) { return ComponentByHash(Hash); });
+    fExprLists.insert(key, list);
+    RunEquations(key, true);
 }
 
-void TKV61RT_MainForm::RunEquations(const QString& FormKey)
+void TKV61RT_MainForm::RunEquations(const QString& FormKey, bool DoStart)
 {
-    // The equation engine of the page framework evaluates the lines; the window keeps and counts them.
-    if (!fEqnLines.contains(FormKey)) return;
+    const std::shared_ptr<TPropExprList> list = fExprLists.value(FormKey);
+    if (!list) return;
+    list->ExecuteAllCodes(DoStart);
     fEqnRuns[FormKey] += 1;
 }
 
@@ -544,7 +548,7 @@ void TKV61RT_MainForm::ApplyChangedData()
 void TKV61RT_MainForm::CancelChangedData()
 {
     fCtlManager->RestoreChangedData(this, -1);
-    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key);
+    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key, false);
 }
 
 void TKV61RT_MainForm::RestoreFormEvent(QObject* Sender, int Flag)

@@ -28,6 +28,7 @@ class QTimer;
 class QToolBar;
 class TCompListHolder;
 class TFDQuery;
+class TPropExprList;
 class TMenuItem;
 class TPanel;
 class TProgressBar;
@@ -297,14 +298,14 @@ private:
     bool LoadPageWithDFM(TWinControl* Page, int ID);
     void LoadPageOnline(TWinControl* Page);
     void LoadLastPropEquations(TWinControl* Page);
-    void RunEquations(const QString& FormKey);
+    void RunEquations(const QString& FormKey, bool DoStart);
     QObject* ComponentByHash(int Hash);
     void OnCreateComponent(QObject* Component);
     void PageChangeEvent(QObject* Sender);
     void PageChangingEvent(QObject* Sender, bool& Allow);
     void RestoreFormEvent(QObject* Sender, int Flag);
     void SetApplyEnabledState(bool Enabled);
-    void ShowEmbeddedForm(TObject* Parent, const QString& FormKey, const QString& Caption);
+    void ShowEmbeddedForm(QObject* Parent, const QString& FormKey, const QString& Caption);
     // Forms_Refresh.cpp
     void SetRefreshPeriodCaption(int Period);
     void AutoUpdateProc(TWinControl* Page);
@@ -343,7 +344,7 @@ private:
     QHash<TWinControl*, int> fParKeyList;
     QHash<TWinControl*, QString> fPageKeyList;
     QHash<QString, int> fEqnRuns;
-    QHash<QString, QStringList> fEqnLines;
+    QHash<QString, std::shared_ptr<TPropExprList>> fExprLists;
     std::unique_ptr<TFDQuery> fPageData;
     QHash<QString, int> fEqnRequests;
     QPointer<QObject> LastActiveControl;

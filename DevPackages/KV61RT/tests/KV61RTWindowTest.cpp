@@ -279,9 +279,11 @@ TEST_F(KV61RTWindow, PagesFillOnFirstShowAndAnswerHostRequests)
     EXPECT_EQ(KV61RTWinControlCount(config), 0);
     EXPECT_EQ(w->EquationRequests("102"), 0);
     KV61RTWinClickTab(w, 1);
-    EXPECT_NE(config->findChild<QObject*>("cmbMode"), nullptr);
+    auto* mode = config->findChild<TWinControl*>("cmbMode");
+    ASSERT_NE(mode, nullptr);
     EXPECT_EQ(w->EquationRequests("102"), 1);
     EXPECT_EQ(w->EquationRuns("102"), 1);
+    EXPECT_EQ(mode->Width(), 77) << "the page's equation ran on its controls";
     KV61RTWinClickTab(w, 0);
     KV61RTWinClickTab(w, 1);
     EXPECT_EQ(w->EquationRequests("102"), 1);
@@ -321,7 +323,7 @@ TEST_F(KV61RTWindow, PagesFillOnFirstShowAndAnswerHostRequests)
     eqn.DoRead = true;
     TRequestRec<TEqnInfoRec> eqnReq(eqn);
     w->EditFormEvent(&eqnReq, 402);
-    EXPECT_EQ(eqn.Res, "cmbMode.Visible = 1");
+    EXPECT_TRUE(eqn.Res.startsWith("MapSetingsB_UST"));
     eqn.Res.clear();
     eqn.CtlHash = "51";
     w->EditFormEvent(&eqnReq, 402);
