@@ -1,19 +1,16 @@
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev.h"
-#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/DateTimeEdit.h"
-#include "KV61RTDBSupport.h"
+#include "KV61RTWindowFixture.h"
 
 #include "DateUtils.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
-#include "ModbusErrors.h"
 #include "PtyModbusSlave.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
-#include "TFDConnection.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "uKVLib.h"
@@ -27,73 +24,32 @@
 
 namespace {
 
-class ClockTestMap : public KV61RT::TKV61RT_Dev_Map
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit ClockTestMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
-    QString DevCode() const override { return QStringLiteral("0000F001"); }
-};
-
-class ClockTestDescriptor : public KV61RT::TKV61RT_InfoBase
-{
-public:
-    QString DeviceName() const override { return QStringLiteral("KV61RT-TEST"); }
-    QString DevIdentName() const override { return QStringLiteral("KV61RT-TEST"); }
-    TMBReg* GetHeadReg() override { return nullptr; }
-    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
-    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
-};
-
-void ClockExec(const QString& DB, const QString& SQL)
-{
-    TFDConnection con;
-    con.Params().SetValue("Database", DB);
-    con.Params().SetValue("OpenMode", "ReadWrite");
-    con.Open();
-    con.ExecSQL(SQL, {});
-}
-
 const char* const cClockRead = "01 44 00 06 04 08";
 
-// The relay simulator on a pty line serving the test model, with its clock bytes at 0x000604, and a device
-// object of the test model at address 1 on the program's serial connection.
-class ClockDialogOnLine : public KV61RTDBFolders
+// The relay simulator on a pty line serving the demo model, with its clock bytes at 0x000604, and the demo
+// package's device object at address 1 on the program's serial connection.
+class ClockDialogOnLine : public KV61RTWindowFixture
 {
 protected:
     void SetUp() override
     {
-        KV61RTDBFolders::SetUp();
+        KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-        ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
-        const QString progSet = Prog.filePath("ProgSet.db");
-        ASSERT_TRUE(QFile::copy(VORNA_BUILD_DIR "/bin/ProgSet.db", progSet));
-        QFile::setPermissions(progSet, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        ClockExec(progSet, "INSERT INTO DirList (DirID, DirName) VALUES (60, '')");
-        ClockExec(progSet,
-                  "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, DBName) "
-                  "VALUES (60, 'NVL', 1, 60, 'KV61RT-TEST', 'KV61RT-TEST', 'KV61RT/KV61RT_Test.db')");
-        ClockExec(progSet, "INSERT INTO LibInfo (LibID, Active) VALUES (60, 1)");
-        CreateKVLib();
-        ASSERT_NE(KVLib, nullptr);
-        ASSERT_FALSE(KVLib->DBFailed());
         OldHandler = SetApplicationExceptionHandler([this](const Exception& e) { Errors << e.Message(); });
     }
     void TearDown() override
     {
-        Dev.reset();
         if (Connection) Connection->Close();
         if (Line) Line->Stop();
         Line.reset();
-        DestroyKVLib();
         SetApplicationExceptionHandler(OldHandler);
-        KV61RTDBFolders::TearDown();
+        KV61RTWindowFixture::TearDown();
     }
     // Starts the simulator with the clock bytes and any fault arguments, and the device on its line.
     void Start(const QByteArray& ClockHex, const QStringList& Faults = {})
     {
-        const QString scenario = Data.filePath("clock.json");
+        const QString scenario = ProgFile("clock.json");
         QFile f(scenario);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("{\"memory\": {\"0x000604\": \"" + ClockHex + "\"}}");
@@ -102,18 +58,18 @@ protected:
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
         options.RelaySimArgs =
-            QStringList{"--db", TestDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
+            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDescriptor();
+        Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
         Connection->SetPort(Line->MasterPath());
         Connection->SetBaudRate(br115200);
         Connection->SetMaxRetries(0);
         Connection->SetReceiveTimeout(300);
         Connection->Open();
-        Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
-        Dev->CreateMap(&ClockTestMap::staticMetaObject, 60);
-        Dev->CreateInfo(1);
-        Dev->Init();
+        Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
+        ASSERT_NE(Dev, nullptr);
         ASSERT_TRUE(Dev->DBConnected());
     }
     // The simulator's request frames, upper-case hex with blanks.
@@ -146,10 +102,9 @@ protected:
         SpinUntil([] { return false; }, Ms);
     }
 
-    ClockTestDescriptor Descriptor;
     std::unique_ptr<TPtyModbusSlave> Line;
     QPointer<TMBRTUConnection> Connection;
-    std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
+    KV61RT::TKV61RT_Dev* Dev = nullptr;
     TExceptionHandler OldHandler;
     QStringList Errors;
     int Completions = 0;
@@ -319,5 +274,3 @@ TEST_F(ClockDialogOnLine, ModalDialogSynchronisesTheRelayEndToEnd)
             varied = shot.pixel(x, y) != first;
     EXPECT_TRUE(varied) << "the dialog's grab is blank";
 }
-
-#include "DateTimeEditorTest.moc"
