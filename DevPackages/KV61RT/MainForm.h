@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSize>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -258,6 +259,8 @@ protected:
     virtual int GetSettingsGroupCount() { return 2; }
 
     bool event(QEvent* e) override;
+    // The size the window is designed for (or was last placed with), for the window that hosts it.
+    QSize sizeHint() const override { return fDesignSize; }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -374,6 +377,7 @@ private:
     QString fDeviceName;
     bool fSettingChanged = false;
     bool fCursorOverridden = true;
+    QSize fDesignSize{800, 600};
     bool fShowHiddenRegs = false;
     bool fComPortState = false;
     bool fIsLoaded = false;

@@ -28,6 +28,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -643,3 +644,40 @@ TEST_F(KV61RTWindow, AboutPageNamesThePlatformLibraryVersion)
 }
 
 #include "KV61RTWindowTest.moc"
+
+TEST_F(KV61RTWindow, PackageRegistersBothDescriptorsAndFreesThemWithItsDevices)
+{
+    StartKVLib();
+    ASSERT_TRUE(DevInfoList() && EmulInfoList());
+    const int real = DevInfoList()->Count();
+    const int emul = EmulInfoList()->Count();
+    // Loading the package registers its two descriptors under the library being loaded.
+    QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/TestPlugins/libkvgKV61RT_Demo.so"));
+    ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+    ASSERT_EQ(DevInfoList()->Count(), real + 1);
+    ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+    auto* realInfo = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(DevInfoList()->Last());
+    auto* emulInfo = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(EmulInfoList()->Last());
+    ASSERT_TRUE(realInfo && emulInfo);
+    EXPECT_FALSE(realInfo->Emul());
+    EXPECT_TRUE(emulInfo->Emul());
+    EXPECT_EQ(emulInfo->DeviceName(), "RT-Demo");
+
+    // What the package keeps goes at unloading: both descriptors leave the registries with their devices.
+    // (A library with Qt meta objects is never unmapped, so the package's own registration is shown here.)
+    QPointer<QObject> device;
+    {
+        auto makeDemo = [](bool Emul) {
+            auto d = std::make_unique<KV61RTDemo::TKV61RT_Demo_InfoCreate>();
+            d->SetEmul(Emul);
+            return d;
+        };
+        TDevInfoRegistration registration(makeDemo(false), makeDemo(true));
+        EXPECT_EQ(EmulInfoList()->Count(), emul + 2);
+        device = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(registration.Emul())->CreateDevInfo(0);
+        ASSERT_FALSE(device.isNull());
+    }
+    EXPECT_EQ(DevInfoList()->Count(), real + 1);
+    EXPECT_EQ(EmulInfoList()->Count(), emul + 1);
+    EXPECT_TRUE(device.isNull()) << "the device objects go with their descriptor";
+}
