@@ -619,6 +619,26 @@ TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
     EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 2);
 }
 
+TEST_F(KV61RTWindow, AValueOutOfRangeKeepsThePage)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    auto* iset = w->findChild<TWinControl*>("numIset");
+    ASSERT_NE(iset, nullptr);
+    iset->setProperty("MinValue", 0.0);
+    iset->setProperty("MaxValue", 1000.0);
+    iset->setProperty("Value", 5000.0);
+    w->CtlManager()->OnControlChangeEvent(iset);
+    int asked = 0;
+    w->SetSaveChangeQuestion([&asked] { return ++asked, 1; });
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 0);
+    EXPECT_EQ(asked, 0) << "the range is checked before the save question";
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_EQ(Boxes->Requests().back().Caption, "Ошибка ввода");
+    EXPECT_EQ(Boxes->Requests().back().Text, "Значение должно быть в диапазоне от 0 до 1000");
+}
+
 TEST_F(KV61RTWindow, ServiceItemsShowOnlyWithCtrlHeld)
 {
     for (bool ctrl : {false, true}) {
