@@ -224,7 +224,7 @@ void TKV61RT_MainForm::Insert_Images_In_ToolBar()
     const char* const names[] = {"ImgKVUpdate", "ImgLock", "ImgUnLock", "ImgKvit", "ImgApply", "ImgCancel"};
     fToolImages.clear();
     for (const char* n : names)
-        fToolImages << QIcon(QStringLiteral(":/devwin/images/%1.png").arg(QString::fromLatin1(n)));
+        fToolImages << QIcon(QStringLiteral(":/kvglobal/images/%1.png").arg(QString::fromLatin1(n)));
 }
 
 void TKV61RT_MainForm::AddActionsToToolBar()

@@ -526,8 +526,9 @@ bool TKV61RT_MainForm::PageChanging()
 bool TKV61RT_MainForm::CheckActiveValue(QObject* Control, bool ShowMessage)
 {
     if (!Control) Control = LastActiveControl.data();
+    // CheckRange answers true for a value outside its limits.
     auto* range = qobject_cast<ICheckRange*>(Control);
-    if (!range || range->CheckRange()) return true;
+    if (!range || !range->CheckRange()) return true;
     if (ShowMessage) {
         const QString text = KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("CheckRangeMsg")) : QString();
         if (text.isEmpty()) throw Exception(QStringLiteral("Value is beyond allowed range"));
@@ -553,7 +554,8 @@ void TKV61RT_MainForm::CancelChangedData()
 
 void TKV61RT_MainForm::RestoreFormEvent(QObject* Sender, int Flag)
 {
-    if (auto* w = qobject_cast<TWinControl*>(Sender); w && w->Owner() == this) LastActiveControl = w;
+    // A control of this window that reported an edit becomes the one whose range is checked.
+    if (auto* w = qobject_cast<TWinControl*>(Sender); w && isAncestorOf(w)) LastActiveControl = w;
     SetApplyEnabledState(Flag == 0);
 }
 

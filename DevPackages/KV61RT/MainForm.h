@@ -218,6 +218,8 @@ public:
     QToolBar* ToolBar() const { return fToolBar; }
     TStatusBar* StatusBar() const { return sbStatus; }
     void ChangePasswordAccess();
+    // Activation: design owner, tool bar into the main window, the device password on the first one.
+    void FormActivate();
     // The device password's value read on the first activation; -1 before.
     int DevPassword() const { return fDevPassword; }
 
@@ -275,7 +277,6 @@ private:
     QString GetDeviceNameDef();
     void InitDisabledConfigList();
     void CompleteInit();
-    void FormActivate();
     void InitPasswordValue();
     void ClusterProgressEvent(int Value);
     void SetActionImageIndex(const QString& Name, int Index);

@@ -10,6 +10,8 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Forms/Pages/About.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "uKVPassword.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "Menus.h"
@@ -32,6 +34,8 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QTabBar>
+#include <QAction>
+#include <QTimer>
 
 namespace {
 
@@ -578,6 +582,61 @@ TEST_F(KV61RTWindow, PendingEditsDecideAPageChange)
     EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
     EXPECT_EQ(flags(), 0x01);
     EXPECT_EQ(w->CtlManager()->RestoreCount(), 0);
+}
+
+TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
+    ASSERT_TRUE(user && user->Data());
+    user->Data()->SetData(0, 0x00);
+    user->Data()->SetData(1, 0x07);
+    w->FormActivate();
+    EXPECT_EQ(w->DevPassword(), 7);
+    user->Data()->SetData(1, 0x09);
+    w->FormActivate();
+    EXPECT_EQ(w->DevPassword(), 7) << "read on the first activation only";
+
+    // Without access the password form opens; the right password grants it and the access picture follows.
+    QTimer answer;
+    answer.setInterval(5);
+    int asked = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+        if (!f) return;
+        ++asked;
+        answer.stop();
+        f->edtPassword->SetText("00007");
+        f->btnOk->Click();
+    });
+    answer.start();
+    w->ChangePasswordAccess();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
+    EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 2);
+}
+
+TEST_F(KV61RTWindow, AValueOutOfRangeKeepsThePage)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    auto* iset = w->findChild<TWinControl*>("numIset");
+    ASSERT_NE(iset, nullptr);
+    iset->setProperty("MinValue", 0.0);
+    iset->setProperty("MaxValue", 1000.0);
+    iset->setProperty("Value", 5000.0);
+    w->CtlManager()->OnControlChangeEvent(iset);
+    int asked = 0;
+    w->SetSaveChangeQuestion([&asked] { return ++asked, 1; });
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 0);
+    EXPECT_EQ(asked, 0) << "the range is checked before the save question";
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_EQ(Boxes->Requests().back().Caption, "Ошибка ввода");
+    EXPECT_EQ(Boxes->Requests().back().Text, "Значение должно быть в диапазоне от 0 до 1000");
 }
 
 TEST_F(KV61RTWindow, ServiceItemsShowOnlyWithCtrlHeld)
