@@ -120,8 +120,8 @@ TEST_F(CaptionCollection, NumbersIndexAndDestinationColumns)
     EXPECT_EQ(Lines().first(), "a\t\tC000_R000\t");
     EXPECT_EQ(Lines().last(), "d\t\tC001_R001\t");
 
-    CollectOf(Label, "@Local;@Total;Name;@?");
-    EXPECT_EQ(Lines(), QStringList({"00000001\t00000002\tlblT\t?"}));
+    CollectOf(Label, "@Local;@Total;Name;Type;@?");
+    EXPECT_EQ(Lines(), QStringList({"00000001\t00000002\tlblT\tTLabel\t?"}));
 }
 
 TEST_F(CaptionCollection, QuotesAndEqualSign)
