@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '9'),
+    ('MainProg', 'ProgSetVersion', '11'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -245,6 +245,30 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Неверный пароль', 'Incorrect password', 'Невірний пароль');
 
 -- Captions of the framework's own windows.
+-- The KV61RT device window: caption parts, and caption|text pairs of its messages and questions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'Device', 'string', 'Устройство', 'Device', 'Пристрій'),
+    ('MainProg', '-', 'MainProg', 'Emulation', 'string', 'Эмуляция', 'Emulation', 'Емуляція'),
+    ('MainProg', '-', 'MainProg', 'Address', 'string', 'Адрес', 'Address', 'Адреса'),
+    ('MainProg', '-', 'MainProg', 'CheckRangeMsg', 'string',
+     'Ошибка ввода|Значение должно быть в диапазоне от %g до %g',
+     'Input error|The value must lie between %g and %g',
+     'Помилка введення|Значення має бути в діапазоні від %g до %g'),
+    ('MainProg', '-', 'MainProg', 'AutoUpdate', 'string',
+     'Автообновление|Период автообновления, мс:', 'Automatic refresh|Refresh period, ms:',
+     'Автооновлення|Період автооновлення, мс:'),
+    ('MainProg', '-', 'MainProg', 'StrConvertError', 'string',
+     'Ошибка|Не удалось преобразовать в число: %s', 'Error|Not a number: %s',
+     'Помилка|Не вдалося перетворити на число: %s'),
+    ('MainProg', '-', 'MainProg', 'InputScaleFactor', 'string',
+     'Масштаб|Масштаб окна, % (90, 95, 100, 105, 110, 115, 120):',
+     'Scale|Window scale, % (90, 95, 100, 105, 110, 115, 120):',
+     'Масштаб|Масштаб вікна, % (90, 95, 100, 105, 110, 115, 120):'),
+    ('MainProg', '-', 'MainProg', 'NewScaleMsg', 'string',
+     'Масштаб|Масштаб можно изменить после повторного открытия окна. Закрыть окно сейчас?',
+     'Scale|The scale can be changed after the window is opened again. Close the window now?',
+     'Масштаб|Масштаб можна змінити після повторного відкриття вікна. Закрити вікно зараз?');
+
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KVGlobal', 'TfrmJumpAllow', '-', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
     ('KVGlobal', 'TfrmJumpAllow', 'lbl', 'Caption', 'string',
@@ -369,6 +393,34 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'EtherGrid', 'Class', 'string', 'Класс', 'Class', 'Клас'),
     ('MainProg', '-', 'EtherGrid', 'Text', 'string', 'Описание', 'Description', 'Опис'),
     ('MainProg', '-', 'EtherGrid', 'Value', 'string', 'Значение', 'Value', 'Значення');
+
+-- The hardware information frame of the KV61RT device window: identity labels, group and button captions,
+-- the copy message and the names of the software version rows.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoFrame', 'Dev', 'string', 'Устройство', 'Device', 'Пристрій'),
+    ('MainProg', '-', 'DevInfoFrame', 'Spec', 'string', 'Спецификация', 'Specification', 'Специфікація'),
+    ('MainProg', '-', 'DevInfoFrame', 'Serial', 'string', 'Серийный номер', 'Serial number', 'Серійний номер'),
+    ('MainProg', '-', 'DevInfoFrame', 'Station', 'string', 'Подстанция', 'Substation', 'Підстанція'),
+    ('MainProg', '-', 'DevInfoFrame', 'Link', 'string', 'Присоединение', 'Feeder', 'Приєднання'),
+    ('MainProg', '-', 'DevInfoFrame', 'InfoSpec', 'string', 'Идентификация', 'Identification', 'Ідентифікація'),
+    ('MainProg', '-', 'DevInfoFrame', 'InfoVer', 'string', 'Версии ПО', 'Software versions', 'Версії ПЗ'),
+    ('MainProg', '-', 'DevInfoFrame', 'Copy', 'string', 'Копировать', 'Copy', 'Копіювати'),
+    ('MainProg', '-', 'DevInfoFrame', 'CopyMsg', 'string', 'Скопировано строк:', 'Lines copied:', 'Скопійовано рядків:'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftCPU', 'string', 'ПО CPU', 'CPU software', 'ПЗ CPU'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootCPU', 'string', 'Загрузчик CPU', 'CPU boot loader', 'Завантажувач CPU'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftPP', 'string', 'ПО PP', 'PP software', 'ПЗ PP'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftAI', 'string', 'ПО AI', 'AI software', 'ПЗ AI'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftCOM', 'string', 'ПО COM', 'COM software', 'ПЗ COM'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI1', 'string', 'ПО DI1', 'DI1 software', 'ПЗ DI1'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI2', 'string', 'ПО DI2', 'DI2 software', 'ПЗ DI2'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI3', 'string', 'ПО DI3', 'DI3 software', 'ПЗ DI3'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI4', 'string', 'ПО DI4', 'DI4 software', 'ПЗ DI4'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL1', 'string', 'ПО RL1', 'RL1 software', 'ПЗ RL1'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL2', 'string', 'ПО RL2', 'RL2 software', 'ПЗ RL2'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL3', 'string', 'ПО RL3', 'RL3 software', 'ПЗ RL3'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL4', 'string', 'ПО RL4', 'RL4 software', 'ПЗ RL4'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootAI', 'string', 'Загрузчик AI', 'AI boot loader', 'Завантажувач AI'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootCOM', 'string', 'Загрузчик COM', 'COM boot loader', 'Завантажувач COM');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),
