@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '7'),
+    ('MainProg', 'ProgSetVersion', '8'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -353,7 +353,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmMBMonitor', '-', 'Caption', 'string', 'Монитор ModBus', 'ModBus Monitor', 'Монітор ModBus'),
     ('MainProg', 'frmMBMonitor', '-', 'SendStr', 'string', 'Запрос', 'Request', 'Запит'),
     ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
-    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
+    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк'),
+    ('MainProg', '-', 'ColumnCaption', 'Parameter', 'string', 'Параметр', 'Parameter', 'Параметр'),
+    ('MainProg', '-', 'ColumnCaption', 'Value', 'string', 'Значение', 'Value', 'Значення');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),

@@ -29,6 +29,7 @@ TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new Q
     connect(fTable, &QTableWidget::itemChanged, this,
             GuardedSlot([this](QTableWidgetItem* item) { CellItemChanged(item); }));
     InstallCellHints();
+    InstallEditors();
 }
 
 int TStringGrid::ColCount() const
@@ -220,7 +221,7 @@ void TStringGrid::StyleFixedCells(int fromRow)
 
 void TStringGrid::StyleFixedCell(QTableWidgetItem* item)
 {
-    item->setBackground(palette().button());
+    item->setBackground(fFixedColor == clBtnFace ? palette().button() : QBrush(ColorToQColor(fFixedColor)));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
 }
 

@@ -1,0 +1,509 @@
+// Grid pages on an emulated device of the test model: the settings cluster and its checksum loaded,
+// pages built on the two protection groups.
+
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Basic.h"
+#include "KV61RT/LibInfo.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "KV61RTDBSupport.h"
+#include "KV61RTTestSupport.h"
+
+#include "Forms.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Num.h"
+#include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "MessageBoxService.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <memory>
+
+namespace {
+
+class KV61RTGridTestMap : public KV61RT::TKV61RT_Dev_Map
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit KV61RTGridTestMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
+    QString DevCode() const override { return QStringLiteral("0000F001"); }
+    static inline QString GlobalPath, DevPath;
+
+protected:
+    QString GlobalDBFileName() const override { return GlobalPath; }
+    QString DevDBFileName(int) const override { return DevPath; }
+};
+
+class KV61RTGridTestDescriptor : public KV61RT::TKV61RT_InfoBase
+{
+public:
+    QString DeviceName() const override { return QStringLiteral("KV61RT-TEST"); }
+    QString DevIdentName() const override { return QStringLiteral("KV61RT-TEST"); }
+    TMBReg* GetHeadReg() override { return nullptr; }
+    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
+    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
+};
+
+class KV61RTGridFixture : public KV61RTDBFolders
+{
+protected:
+    void SetUp() override
+    {
+        KV61RTDBFolders::SetUp();
+        KV61RTGridTestMap::GlobalPath = GlobalDB();
+        KV61RTGridTestMap::DevPath = TestDB();
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
+        Dev = NewDevice();
+    }
+    void TearDown() override
+    {
+        Dev.reset();
+        KV61RTDBFolders::TearDown();
+    }
+    // Made as the descriptor makes it, with the settings area and its checksum in the map.
+    std::unique_ptr<KV61RT::TKV61RT_Dev> NewDevice(bool Access = true)
+    {
+        auto dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
+        dev->CreateMap(&KV61RTGridTestMap::staticMetaObject, 60);
+        dev->CreateInfo(0);
+        dev->Init();
+        for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"})
+            dev->Map()->LoadClusterFromDevDB(QString::fromLatin1(name));
+        dev->Info()->pswd()->SetAccess(Access);
+        return dev;
+    }
+    // A record showing the groups as columns: "MapSetingsB_UST\ToAI_Ix_GRP1" ... GRP<Last>.
+    static KV61RT::TTreeInfoRec GroupsRec(int Last = 2)
+    {
+        KV61RT::TTreeInfoRec rec;
+        rec.AMask = QStringLiteral(".");
+        rec.Digits = 1;
+        rec.MinValue = 1;
+        rec.MaxValue = qint16(Last);
+        rec.ACaption = QStringLiteral("Группы");
+        return rec;
+    }
+    // A page of the groups on Owner (the test's window), loaded and bound to the device.
+    KV61RT::TfrmPage_Grid* NewGroupsPage(QWidget* Owner, bool ReadOnly = false, int Last = 2)
+    {
+        auto* page = new KV61RT::TfrmPage_Grid(Owner);
+        page->SetParent(qobject_cast<TWinControl*>(Owner));
+        page->Init(Dev.get());
+        KV61RT::TTreeInfoRec rec = GroupsRec(Last);
+        page->ApplyTreeInfoRec(Tree, rec, {}, QStringLiteral("MapSetingsB_UST\\ToAI_Ix_GRP?."),
+                               QStringLiteral("MapSetingsB_UST"), ReadOnly, 0, false);
+        return page;
+    }
+    KV61RT::TCluster* Ust() const { return Dev->Map()->FindCluster(QStringLiteral("MapSetingsB_UST")); }
+    quint8 UstByte(int Offset) const { return quint8(Ust()->Data()->Bytes()[Offset]); }
+
+    KV61RTGridTestDescriptor Descriptor;
+    std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
+    KV61RT::TMainTreeInfo Tree;
+};
+
+// Rows of the groups page: one per register of a group.
+enum KV61RTGridRow
+{
+    rowIset = 1,
+    rowTset,
+    rowEn,
+    rowTrip,
+    rowBlock,
+    rowCurve,
+    rowShift
+};
+
+struct KV61RTGridRefusal
+{
+    bool Busy = false;
+    void PutBack(KV61RT::TRegWithData* Reg, KV61RT::TChangeSource)
+    {
+        if (Busy) return;
+        Busy = true;
+        Reg->SetData(QByteArray::fromHex("012C"));
+        Busy = false;
+    }
+};
+
+QStringList GridRowTexts(KV61RT::TfrmPage_Grid* page, int Row)
+{
+    QStringList texts;
+    for (int c = 0; c < page->grd()->ColCount(); ++c)
+        texts << page->grd()->DisplayText(c, Row);
+    return texts;
+}
+
+} // namespace
+
+TEST_F(KV61RTGridFixture, InitNeedsADevice)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid page(&form);
+    try {
+        page.Init(nullptr);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Device is not Assigned");
+    }
+}
+
+TEST_F(KV61RTGridFixture, LoadsRegistersAsRowsAndGroupsAsColumns)
+{
+    KV61RTDecimalScope dot(u'.');
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    ASSERT_EQ(grd->ColCount(), 3);
+    ASSERT_EQ(grd->RowCount(), 8);
+    EXPECT_EQ(GridRowTexts(page, 0), (QStringList{"Parameter", "Группа 1", "Группа 2"}));
+    EXPECT_EQ(grd->DisplayText(1, rowIset), "12.5");
+    EXPECT_EQ(grd->DisplayText(2, rowIset), "20.0");
+    EXPECT_EQ(grd->DisplayText(1, rowTset), "300");
+    EXPECT_EQ(grd->DisplayText(1, rowCurve), "Зависимая");
+    // Mode 03 in group 1: the two low bits set, Block clear; each bit is a box.
+    EXPECT_EQ(grd->CheckBoxState(1, rowEn), cbChecked);
+    EXPECT_EQ(grd->CheckBoxState(1, rowTrip), cbChecked);
+    EXPECT_EQ(grd->CheckBoxState(1, rowBlock), cbUnchecked);
+    EXPECT_EQ(grd->CheckBoxState(2, rowBlock), cbChecked);
+    EXPECT_TRUE(grd->Cells(0, rowIset).startsWith("Уставка по току")) << grd->Cells(0, rowIset).toStdString();
+    EXPECT_TRUE(grd->CellLook(1, rowEn).Alignment.testFlag(Qt::AlignHCenter));
+    EXPECT_EQ(grd->CellLook(1, 1).FontSize, page->CellFontSize());
+    EXPECT_EQ(page->SelectLineColor(), 15389333);
+
+    int lo = 0, hi = 0;
+    ASSERT_NE(page->GetMinMaxOffset(lo, hi, true), nullptr);
+    EXPECT_EQ(lo, 8192);
+    EXPECT_EQ(hi, 8192 + 16);
+    ASSERT_EQ(Tree.Items.size(), 1);
+    EXPECT_EQ(Tree.Items[0].Frame, page);
+}
+
+TEST_F(KV61RTGridFixture, EditorsFollowTheRegisterTypesAndTheAccess)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    struct Case
+    {
+        int Row;
+        TEditorType Editor;
+        int Precision;
+        double Min, Max, Step;
+        int MaxLength;
+        QStringList Items;
+    } cases[] = {
+        {rowIset, edFloatSpinEdit, 1, 0, 100, 0.5, 7, {}},
+        {rowTset, edSpinEdit, 0, 0, 1000, 1, 4, {}},
+        {rowEn, edCheckBox, 0, 0, 0, 1, 0, {}},
+        {rowCurve, edComboList, 0, 0, 0, 1, 0, {"Независимая", "Зависимая", "Крутая"}},
+        {rowShift, edSpinEdit, 0, -1000, 1000, 1, 4, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Row);
+        EXPECT_TRUE(grd->CanEditCell(1, c.Row));
+        EXPECT_EQ(grd->CellEditorType(1, c.Row), c.Editor);
+        const TGridEditorProp prop = grd->CellEditorProp(1, c.Row);
+        EXPECT_EQ(prop.Precision, c.Precision);
+        EXPECT_EQ(prop.MaxLength, c.MaxLength);
+        EXPECT_EQ(prop.ComboItems, c.Items);
+        if (c.Editor == edSpinEdit || c.Editor == edFloatSpinEdit) {
+            EXPECT_DOUBLE_EQ(prop.MinValue, c.Min);
+            EXPECT_DOUBLE_EQ(prop.MaxValue, c.Max);
+            EXPECT_DOUBLE_EQ(prop.Increment, c.Step);
+        }
+    }
+    // The in-place editors are the Qt widgets set up that way.
+    form.Show();
+    auto* spin = qobject_cast<QDoubleSpinBox*>(grd->ShowInplaceEditor(1, rowIset));
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->decimals(), 1);
+    EXPECT_DOUBLE_EQ(spin->maximum(), 100);
+    EXPECT_DOUBLE_EQ(spin->singleStep(), 0.5);
+    auto* combo = qobject_cast<QComboBox*>(grd->ShowInplaceEditor(1, rowCurve));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->count(), 3);
+    EXPECT_EQ(combo->currentText(), "Зависимая");
+
+    // Without the password's access nothing can be edited or toggled.
+    Dev->Info()->pswd()->SetAccess(false);
+    EXPECT_EQ(grd->CellEditorType(1, rowIset), edNone);
+    EXPECT_FALSE(grd->CanEditCell(1, rowIset));
+    EXPECT_EQ(grd->ShowInplaceEditor(1, rowIset), nullptr);
+    EXPECT_FALSE(grd->ToggleCheckBox(1, rowBlock));
+    EXPECT_EQ(grd->CheckBoxState(1, rowBlock), cbUnchecked);
+    EXPECT_FALSE(page->IsPageChanged());
+}
+
+TEST_F(KV61RTGridFixture, EditMarksTheCellAndApplyWritesTheImage)
+{
+    KV61RTDecimalScope dot(u'.');
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    EXPECT_FALSE(grd->CellLook(2, rowIset).Bold);
+    ASSERT_TRUE(grd->EditCellText(2, rowIset, "25,5"));
+    EXPECT_TRUE(page->IsPageChanged());
+    EXPECT_TRUE(page->IsCellChanged(2, rowIset));
+    EXPECT_EQ(page->CellReg(2, rowIset)->NewValue().toDouble(), 25.5);
+    const TGridCellLook look = grd->CellLook(2, rowIset);
+    EXPECT_TRUE(look.Bold);
+    EXPECT_EQ(look.Color, RGB(238, 254, 235));
+    EXPECT_EQ(grd->DisplayText(2, rowIset), "25.5");
+    // Text that is no number leaves the pending value.
+    EXPECT_TRUE(grd->EditCellText(2, rowIset, "abc"));
+    EXPECT_EQ(page->CellReg(2, rowIset)->NewValue().toDouble(), 25.5);
+
+    page->ApplyChange();
+    EXPECT_EQ(UstByte(8), 0x19);
+    EXPECT_EQ(UstByte(9), 0x80);
+    EXPECT_FALSE(grd->CellLook(2, rowIset).Bold);
+    EXPECT_FALSE(page->IsPageChanged());
+    EXPECT_EQ(page->ExtraList().size(), 1u);
+    EXPECT_EQ(page->ExtraList().count({2, rowIset}), 1u);
+}
+
+TEST_F(KV61RTGridFixture, BitsOfOneRegisterAreWrittenTogether)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    ASSERT_TRUE(grd->ToggleCheckBox(1, rowBlock));
+    ASSERT_TRUE(grd->ToggleCheckBox(1, rowEn));
+    EXPECT_EQ(page->ChangeList().size(), 2u);
+    page->ApplyChange();
+    EXPECT_EQ(UstByte(4), 0x0A); // 03 -> Block set, En cleared
+    EXPECT_EQ(grd->CheckBoxState(1, rowBlock), cbChecked);
+    EXPECT_EQ(grd->CheckBoxState(1, rowEn), cbUnchecked);
+}
+
+TEST_F(KV61RTGridFixture, CancelShowsTheValuesAgain)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    ASSERT_TRUE(grd->SelectComboItem(1, rowCurve, 2));
+    ASSERT_TRUE(grd->ToggleCheckBox(1, rowBlock));
+    EXPECT_EQ(page->ChangeList().size(), 2u);
+    page->CancelChange();
+    EXPECT_EQ(grd->DisplayText(1, rowCurve), "Зависимая");
+    EXPECT_EQ(grd->CheckBoxState(1, rowBlock), cbUnchecked);
+    EXPECT_FALSE(page->IsPageChanged());
+    EXPECT_EQ(UstByte(5), 0x01);
+    EXPECT_EQ(UstByte(4), 0x03);
+}
+
+TEST_F(KV61RTGridFixture, ARejectedValueStopsTheApply)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    ASSERT_TRUE(grd->EditCellText(1, rowIset, "13"));
+    ASSERT_TRUE(grd->EditCellText(1, rowTset, "400"));
+    // A register that refuses its new data: its bytes are put back as soon as they change.
+    KV61RT::TRegWithData* tset = page->CellReg(1, rowTset);
+    KV61RTGridRefusal refusal;
+    tset->AddChangeEvent({&refusal, &KV61RTGridRefusal::PutBack});
+    try {
+        page->ApplyChange();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Failed to write NewValue");
+    }
+    EXPECT_EQ(UstByte(0), 13); // handled before the failure: applied
+    EXPECT_EQ(page->ChangeList().count({1, rowTset}), 1u);
+    EXPECT_EQ(page->ChangeList().count({1, rowIset}), 0u);
+}
+
+TEST_F(KV61RTGridFixture, SpreadGivesTheRowOneValue)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    TStringGrid* grd = page->grd();
+    grd->SetCol(1);
+    grd->SetRow(rowTset);
+    EXPECT_TRUE(page->SpreadCurrentValue());
+    EXPECT_EQ(UstByte(10), 0x01);
+    EXPECT_EQ(UstByte(11), 0x2C);
+    EXPECT_EQ(grd->DisplayText(2, rowTset), "300");
+    EXPECT_FALSE(page->IsPageChanged());
+
+    KV61RT::TfrmPage_Grid* single = NewGroupsPage(&form, false, 1);
+    single->grd()->SetCol(1);
+    single->grd()->SetRow(rowTset);
+    EXPECT_FALSE(single->SpreadCurrentValue());
+}
+
+TEST_F(KV61RTGridFixture, ColumnCopyNeedsEqualRowsAndCanStayPending)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    KV61RT::TfrmPage_Grid* other = NewGroupsPage(&form);
+    KV61RT::TTreeInfoRec rec;
+    rec.ARoot = QStringLiteral("ToAI_Ix_GRP1");
+    rec.AMask = QStringLiteral("$Set");
+    rec.Included = QStringLiteral("Iset|Tset");
+    auto* ratios = new KV61RT::TfrmPage_Grid(&form);
+    ratios->Init(Dev.get());
+    ratios->ApplyTreeInfoRec(Tree, rec, {}, {}, QStringLiteral("MapSetingsB_UST"), false, 0, false);
+    EXPECT_FALSE(ratios->AssignColumnData(page, 1, 1, 2));
+    EXPECT_FALSE(ratios->IsPageChanged());
+
+    EXPECT_TRUE(other->AssignColumnData(page, 1, 2, 2));
+    EXPECT_TRUE(other->IsCellChanged(2, rowIset));
+    EXPECT_TRUE(other->grd()->CellLook(2, rowIset).Bold);
+    EXPECT_EQ(UstByte(8), 0x14); // still pending
+}
+
+TEST_F(KV61RTGridFixture, ASingleValueColumnAndTitles)
+{
+    TForm form;
+    KV61RT::TTreeInfoRec rec;
+    rec.ARoot = QStringLiteral("ToAI_Ix_GRP1");
+    rec.AMask = QStringLiteral("$Group");
+    auto* page = new KV61RT::TfrmPage_Grid(&form);
+    page->Init(Dev.get());
+    page->ApplyTreeInfoRec(Tree, rec, {}, {}, QStringLiteral("MapSetingsB_UST"), false, 0, false);
+    EXPECT_EQ(page->grd()->Cells(1, 0), "Группа 1");
+    page->DirMaskRegWithData()->Captions[0].Reset();
+    page->LoadDirMaskRegWithData(page->DirMaskRegWithData());
+    EXPECT_EQ(page->grd()->ColCount(), 2);
+    // The value column's title comes from the language table ("Value" without one).
+    EXPECT_EQ(page->grd()->Cells(0, 0), "Parameter");
+    EXPECT_TRUE(QStringList({"Value", "Значение"}).contains(page->grd()->Cells(1, 0)))
+        << page->grd()->Cells(1, 0).toStdString();
+    EXPECT_EQ(page->grd()->RowCount(), 8);
+    EXPECT_EQ(page->grd()->DisplayText(1, rowTset), "300");
+
+    // Title texts: a width after "#", line breaks for "|", anything else kept.
+    struct Case
+    {
+        const char* Title;
+        const char* Shown;
+        int Width;
+    } cases[] = {
+        {"Уставка#120", "Уставка", 120},
+        {"Ток|фазы", "Ток\nфазы", -1},
+        {"Итог#x", "Итог#x", -1},
+        {"Итог#0", "Итог#0", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Title);
+        KV61RT::TfrmPage_Grid* groups = NewGroupsPage(&form);
+        auto* set = groups->DirMaskRegWithData();
+        set->CustomCaps = QStringList{QString::fromUtf8(c.Title), {}};
+        groups->LoadDirMaskRegWithData(set);
+        EXPECT_EQ(groups->grd()->Cells(1, 0), QString::fromUtf8(c.Shown).replace("\\n", "\n"));
+        if (c.Width > 0) EXPECT_EQ(groups->grd()->ColWidths(1), c.Width);
+    }
+}
+
+TEST_F(KV61RTGridFixture, ReadOnlyPagesShowDashesForAnAllOnesInteger)
+{
+    TForm form;
+    Ust()->Data()->SetData(2, 0xFF);
+    Ust()->Data()->SetData(3, 0xFF);
+    KV61RT::TfrmPage_Grid* ro = NewGroupsPage(&form, true);
+    KV61RT::TfrmPage_Grid* rw = NewGroupsPage(&form, false);
+    EXPECT_EQ(ro->grd()->DisplayText(1, rowTset), "----");
+    EXPECT_EQ(rw->grd()->DisplayText(1, rowTset), "65535");
+    EXPECT_FALSE(ro->grd()->CanEditCell(1, rowTset));
+}
+
+TEST_F(KV61RTGridFixture, RawDataOfTheCurrentCell)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    page->grd()->SetCol(1);
+    page->grd()->SetRow(rowIset);
+    const QString raw = page->GetRawData();
+    EXPECT_TRUE(raw.startsWith("MapSetingsB_UST\\ToAI_Ix_GRP1_Iset|")) << raw.toStdString();
+    EXPECT_TRUE(raw.contains("$0C $80")) << raw.toStdString();
+    EXPECT_TRUE(raw.contains("; Offs=0, Addr=8192")) << raw.toStdString();
+    EXPECT_TRUE(raw.endsWith("Reading request: 44 00 20 00 02")) << raw.toStdString();
+    page->grd()->SetCol(0);
+    EXPECT_EQ(page->GetRawData(), "<Uknown>");
+
+    TStringList list;
+    page->SetMainClusterName("MapSetingsB_UST");
+    page->GetRawDataList(list, true);
+    ASSERT_EQ(list.Count(), 7);
+    EXPECT_EQ(list.Strings(0), "$G_Iset");
+}
+
+TEST_F(KV61RTGridFixture, WriteInEmulationStoresDataAndChecksum)
+{
+    KV61RTDecimalScope dot(u'.');
+    TScopedRecordingMessageBoxes boxes;
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    QList<QObject*> told;
+    page->SetOnSaveDataToDevice(TNotifyEvent([&](QObject* s) { told << s; }));
+    ASSERT_TRUE(page->grd()->EditCellText(2, rowIset, "25.5"));
+    page->ApplyChange();
+    page->SaveToDev();
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], nullptr);
+    EXPECT_EQ(told[1], Ust());
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, "Уставки устройства сохранены в базу данных");
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Запись уставок устройства");
+    EXPECT_TRUE(page->ExtraList().empty());
+
+    // A fresh device reads the data folder's copy: the edit, and the checksum of the bytes behind the
+    // checksum register, low byte first.
+    auto fresh = NewDevice();
+    KV61RT::TCluster* ust = fresh->Map()->FindCluster("MapSetingsB_UST");
+    KV61RT::TCluster* crc = fresh->Map()->FindCluster("MapSetingsB_UstCRC16");
+    const TBytes& image = ust->Data()->Bytes();
+    EXPECT_EQ(quint8(image[8]), 0x19);
+    EXPECT_EQ(quint8(image[9]), 0x80);
+    const quint16 expected = KV61RT::TLib_Num::CRC16_Of_Data(ConstMemBlock(image).subspan(22), image.size() - 22);
+    ASSERT_EQ(crc->Data()->GetCount(), 2);
+    EXPECT_EQ(quint8(crc->Data()->Bytes()[0]), expected & 0xFF);
+    EXPECT_EQ(quint8(crc->Data()->Bytes()[1]), expected >> 8);
+}
+
+TEST_F(KV61RTGridFixture, AWriteThatCannotStartIsSaid)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    bool told = false;
+    page->SetOnSaveDataToDevice(TNotifyEvent([&](QObject*) { told = true; }));
+    KV61RT::SetRequestState(true);
+    page->SaveToDev();
+    KV61RT::SetRequestState(false);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_FALSE(told);
+
+    page->SetClusterName("MapMissing");
+    page->SaveToDev();
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[1].Caption, "Ошибка записи уставок");
+    EXPECT_EQ(boxes.Requests()[1].Text, "Cluster with name not found: MapMissing");
+    EXPECT_FALSE(told);
+}
+
+TEST_F(KV61RTGridFixture, RefreshShowsTheImageAgain)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    int done = 0;
+    ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "500"));
+    page->ApplyChange();
+    Ust()->Data()->SetData(3, 0x2D); // 301 in the image behind the page's back
+    page->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(page->ExtraList().empty());
+}
+
+#include "KV61RTGridPageTest.moc"
