@@ -6,6 +6,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
 #include "KV61RT/Forms/Trees/Basic.h"
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -20,8 +21,12 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "MessageBoxService.h"
+#include "StdCtrls.h"
+#include "uJumpAllow.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QTimer>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -133,6 +138,18 @@ struct KV61RTGridRefusal
         Busy = false;
     }
 };
+
+// Answers the next modal window of class T once it is up; gives up after about two seconds.
+template <class T> void KV61RTWhenModal(std::function<void(T*)> Action, int Tries = 200)
+{
+    QTimer::singleShot(10, [Action, Tries] {
+        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            Action(w);
+            return;
+        }
+        if (Tries > 0) KV61RTWhenModal<T>(Action, Tries - 1);
+    });
+}
 
 QStringList GridRowTexts(KV61RT::TfrmPage_Grid* page, int Row)
 {
@@ -504,6 +521,115 @@ TEST_F(KV61RTGridFixture, RefreshShowsTheImageAgain)
     page->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(page->ExtraList().empty());
+}
+
+
+namespace {
+
+class KV61RTTopBtnFixture : public KV61RTGridFixture
+{
+protected:
+    KV61RT::TfrmPage_GridsWithTopBtn* NewTopBtnPage(QWidget* Owner, bool ReadOnly = false)
+    {
+        auto* page = new KV61RT::TfrmPage_GridsWithTopBtn(Owner);
+        page->SetParent(qobject_cast<TWinControl*>(Owner));
+        page->Init(Dev.get());
+        KV61RT::TTreeInfoRec rec = GroupsRec();
+        page->ApplyTreeInfoRec(Tree, rec, {}, QStringLiteral("MapSetingsB_UST\\ToAI_Ix_GRP?."),
+                               QStringLiteral("MapSetingsB_UST"), ReadOnly, 0, false);
+        return page;
+    }
+};
+
+} // namespace
+
+TEST_F(KV61RTTopBtnFixture, ButtonsFollowTheEdits)
+{
+    TForm form;
+    KV61RT::TfrmPage_GridsWithTopBtn* ro = NewTopBtnPage(&form, true);
+    EXPECT_FALSE(ro->btnApply->Visible());
+    EXPECT_FALSE(ro->btnCancel->Visible());
+    EXPECT_FALSE(ro->grd()->CanEditCell(1, rowIset));
+
+    KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+    int applied = 0;
+    page->SetOnApplyChange(TNotifyEvent([&](QObject* s) { applied += s == page; }));
+    EXPECT_FALSE(page->btnApply->Enabled());
+    ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "310"));
+    EXPECT_TRUE(page->btnApply->Enabled());
+    EXPECT_TRUE(page->btnCancel->Enabled());
+    page->btnApply->Click();
+    EXPECT_EQ(applied, 1);
+    EXPECT_FALSE(page->btnApply->Enabled());
+    EXPECT_TRUE(page->btnSave->Enabled());
+    EXPECT_EQ(UstByte(3), 0x36);
+}
+
+TEST_F(KV61RTTopBtnFixture, WriteWithoutConnectionAppliesAndSaysSo)
+{
+    TScopedRecordingMessageBoxes boxes;
+    Dev = NewDevice();
+    auto lineDev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
+    lineDev->CreateMap(&KV61RTGridTestMap::staticMetaObject, 60);
+    lineDev->CreateInfo(1);
+    lineDev->Init();
+    for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"})
+        lineDev->Map()->LoadClusterFromDevDB(QString::fromLatin1(name));
+    lineDev->Info()->pswd()->SetAccess(true);
+    ASSERT_FALSE(lineDev->Map()->IsConnectionActive());
+    Dev.swap(lineDev);
+    TForm form;
+    KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+    ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "310"));
+    page->SaveAllChanges();
+    EXPECT_EQ(UstByte(3), 0x36); // applied to the image
+    EXPECT_FALSE(page->IsPageChanged());
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Ошибка записи уставок");
+    EXPECT_EQ(boxes.Requests()[0].Text, "Нет связи с устройством");
+    EXPECT_TRUE(page->btnSave->Enabled()); // enabled before: the edits had been typed
+    Dev.swap(lineDev);
+}
+
+TEST_F(KV61RTTopBtnFixture, LeavingAPageWithEdits)
+{
+    struct Case
+    {
+        const char* Name;
+        bool Edit, Confirm;
+        int Answer; // modal result of the question; 0: no question expected
+        int Result;
+        quint8 Byte3; // Tset low byte of group 1 afterwards
+    } cases[] = {
+        {"no confirm", true, false, 0, 2, 0x2C},
+        {"nothing pending", false, true, 0, 1, 0x2C},
+        {"save", true, true, mrOk, 2, 0x36},
+        {"cancel", true, true, mrCancel, 0, 0x2C},
+        {"do not save", true, true, mrIgnore, 1, 0x2C},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dev = NewDevice();
+        TForm form;
+        KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+        if (c.Edit) ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "310"));
+        bool asked = false;
+        if (c.Answer)
+            KV61RTWhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* f) {
+                asked = true;
+                f->SetModalResult(c.Answer);
+            });
+        int allow = -1;
+        page->AllowFrameExit(allow, nullptr, c.Confirm);
+        EXPECT_EQ(allow, c.Result);
+        EXPECT_EQ(asked, c.Answer != 0);
+        EXPECT_EQ(UstByte(3), c.Byte3);
+        if (c.Answer == mrIgnore) {
+            EXPECT_FALSE(page->IsPageChanged());
+            EXPECT_EQ(page->grd()->DisplayText(1, rowTset), "300");
+        }
+        if (c.Answer == mrCancel) EXPECT_TRUE(page->IsPageChanged());
+    }
 }
 
 #include "KV61RTGridPageTest.moc"
