@@ -7,7 +7,13 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
+#include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Forms/Trees/Basic.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "ComCtrls.h"
+#include "KV61RT/TreeBigContr.h"
+#include "JvPageList.h"
+#include "TreeView.h"
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
@@ -630,6 +636,129 @@ TEST_F(KV61RTTopBtnFixture, LeavingAPageWithEdits)
         }
         if (c.Answer == mrCancel) EXPECT_TRUE(page->IsPageChanged());
     }
+}
+
+TEST_F(KV61RTTopBtnFixture, SettingsTreeGuardsPagesWithEdits)
+{
+    TForm form;
+    auto* tree = new KV61RT::TfrmTreeBig(&form);
+    tree->SetParent(&form);
+    tree->SetAlign(alClient);
+    KV61RT::TfrmPage_GridsWithTopBtn* first = NewTopBtnPage(tree);
+    KV61RT::TfrmPage_GridsWithTopBtn* second = NewTopBtnPage(tree);
+    KV61RT::TMainTreeInfo group = KV61RT::TMainTreeInfo::Create("Группа 1", {}, {}, nullptr);
+    group.AddInfoItems("Первая", {}, {}, first);
+    group.AddInfoItems("Вторая", {}, {}, second);
+    tree->TreeInfo() = KV61RT::TMainTreeInfo::Create("Уставки", {}, {}, nullptr, {group});
+    tree->LoadTreeInfo();
+    form.Show();
+    EXPECT_EQ(tree->TreeItemCount(), 3);
+    EXPECT_EQ(tree->GetFirstLevelCount(), 1);
+    EXPECT_EQ(tree->GetLastLevelCount(), 2);
+    EXPECT_EQ(tree->lst->PageCount(), 2);
+    // The group node shows its first leaf's page.
+    TTreeNode* groupNode = tree->tv->Items()->GetFirstNode();
+    ASSERT_TRUE(tree->ActivatePageByNode(groupNode));
+    EXPECT_EQ(tree->GetControlByClass(&KV61RT::TfrmPage_Grid::staticMetaObject), first);
+    EXPECT_EQ(tree->GetGridControlByNode(groupNode->Item(1)), second);
+    EXPECT_EQ(tree->FindControlByGroup(1, "Вторая", &KV61RT::TfrmPage_Grid::staticMetaObject), second);
+    EXPECT_EQ(dynamic_cast<KV61RT::TfrmPage_Grid*>(tree->GetCurrentGrid()), first);
+
+    // Edits pending and the answer "Отмена": the selection goes back and the page stays.
+    ASSERT_TRUE(first->grd()->EditCellText(1, rowTset, "310"));
+    KV61RTWhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrCancel); });
+    tree->tv->SetSelected(groupNode->Item(1));
+    EXPECT_EQ(tree->lst->ActivePageIndex(), 0);
+    EXPECT_EQ(tree->tv->Selected(), groupNode);
+    EXPECT_TRUE(first->IsPageChanged());
+    // "Сохранить": applied, and the other page shows.
+    KV61RTWhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
+    tree->tv->SetSelected(groupNode->Item(1));
+    EXPECT_EQ(tree->lst->ActivePageIndex(), 1);
+    EXPECT_EQ(UstByte(3), 0x36);
+}
+
+TEST_F(KV61RTGridFixture, TreeTextKeepsNodesAndLevels)
+{
+    TForm form;
+    KV61RT::TfrmTreeBig tree(&form);
+    KV61RT::TMainTreeInfo group = KV61RT::TMainTreeInfo::Create("Группа 1", {}, {}, nullptr);
+    group.AddInfoItems("Ступень 1", {}, {}, nullptr);
+    tree.TreeInfo() = KV61RT::TMainTreeInfo::Create("Уставки", {}, {}, nullptr, {group});
+    tree.TreeInfo().AddInfoItems("Группа 2", {}, {}, nullptr);
+    tree.LoadTreeInfo();
+    const QString text = tree.GetTreeText();
+    EXPECT_EQ(text, "Группа 1\r\n\tСтупень 1\r\nГруппа 2\r\n");
+    KV61RT::TfrmTreeBig copy(&form);
+    copy.LoadTreeFromString(text);
+    EXPECT_EQ(copy.GetTreeText(), text);
+    EXPECT_EQ(copy.tv->Items()->Item(1)->Level(), 1);
+    EXPECT_EQ(copy.GetFirstLevelCount(), 2);
+    // Three top-level nodes: group 3 is the third.
+    copy.LoadTreeFromString("A\nB\nC\n");
+    EXPECT_EQ(copy.FindControlByGroup(3, {}, &KV61RT::TfrmPage_Grid::staticMetaObject), nullptr);
+    EXPECT_EQ(copy.FindControlByGroup(4, {}, &KV61RT::TfrmPage_Grid::staticMetaObject), nullptr);
+}
+
+TEST_F(KV61RTGridFixture, TreeOfGridPagesFromAnOptionText)
+{
+    TForm form;
+    KV61RT::TfrmTreeGridBig tree(&form);
+    tree.SetParent(&form);
+    int customChanges = 0;
+    tree.Init(Dev.get(), TTVChangedEvent(TMethod()), {});
+    tree.SetCustomTVChangedEvent(TTVChangedEvent([&] {
+        TMethod m;
+        m.Data = &form;
+        m.Code = TMethodCode::Native([&](QObject*, const QVariantList&) {
+            ++customChanges;
+            return QVariant();
+        });
+        return m;
+    }()));
+    const QString options = "Ступень 1\\Mask=.;Cap=Всё|Mask=$X;Inc=Tset;Cap=Время";
+    for (int pass = 0; pass < 2; ++pass) {
+        tree.CreateLogPageFrame("MapSetingsB_UST\\ToAI_Ix_GRP1", options, false, 0, false);
+        EXPECT_EQ(tree.FrameList().size(), 2);
+        EXPECT_EQ(tree.GetPageCount(), 2);
+    }
+    EXPECT_EQ(customChanges, 0); // building the tree tells nobody
+    ASSERT_EQ(tree.GetNodeCount(), 3);
+    EXPECT_EQ(tree.GetNodeObject(0)->Text(), "Ступень 1");
+    EXPECT_EQ(tree.GetNodeObject(1)->Text(), "Всё");
+    EXPECT_EQ(tree.GetNodeObject(2)->Text(), "Время");
+    EXPECT_EQ(tree.GetNodeObject(-1), nullptr);
+    EXPECT_EQ(tree.GetNodeObject(3), nullptr);
+    EXPECT_EQ(tree.FrameList()[0]->grd()->RowCount(), 8);
+    EXPECT_EQ(tree.FrameList()[1]->grd()->RowCount(), 2);
+    tree.tv->SetSelected(tree.GetNodeObject(2));
+    EXPECT_EQ(customChanges, 1);
+    tree.SetNodeIndex(1);
+    EXPECT_EQ(customChanges, 1);
+    EXPECT_EQ(tree.lst->ActivePageIndex(), 0);
+
+    // A hidden tree view is neither read nor sized.
+    tree.tv->SetVisible(false);
+    int pos = 55;
+    const int width = tree.tv->Width();
+    tree.GetSetSplitterPos(pos, true);
+    EXPECT_EQ(pos, 55);
+    tree.GetSetSplitterPos(pos, false);
+    EXPECT_EQ(tree.tv->Width(), width);
+}
+
+TEST(KV61RTTreeBigContr, OneContainerAtMost)
+{
+    TForm owner;
+    KV61RT::CreateTreeBigContr(&owner);
+    KV61RT::TfrmTreeBigContr* first = KV61RT::GetTreeBigOwner();
+    ASSERT_NE(first, nullptr);
+    KV61RT::CreateTreeBigContr(&owner);
+    EXPECT_EQ(KV61RT::GetTreeBigOwner(), first);
+    EXPECT_EQ(KV61RT::GetTreeBigObject(), first->Virt_TreeBig);
+    EXPECT_EQ(KV61RT::GetExtraWinControl(7), static_cast<TWinControl*>(first->tsExtra));
+    KV61RT::FreeTreeBigContr();
+    EXPECT_EQ(KV61RT::GetTreeBigObject(), nullptr);
 }
 
 #include "KV61RTGridPageTest.moc"

@@ -57,4 +57,18 @@ struct TMainTreeInfo
     void ClearItems() { Items.clear(); }
 };
 
+// A frame that holds the information of a tree.
+class TfrmKV61RT_TreeBasic : public TfrmKV61RT_Basic
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmKV61RT_TreeBasic(QObject* AOwner = nullptr) : TfrmKV61RT_Basic(AOwner) {}
+
+    TMainTreeInfo& TreeInfo() { return fTreeInfo; }
+    void SetTreeInfo(const TMainTreeInfo& Value) { fTreeInfo = Value; }
+
+protected:
+    TMainTreeInfo fTreeInfo;
+};
+
 } // namespace KV61RT

@@ -1,0 +1,86 @@
+#pragma once
+
+// The settings tree: a tree of nodes on the left, one page per leaf on the right, and a guard that
+// asks before leaving a page with pending edits.
+
+#include "KV61RT/Forms/Trees/Basic.h"
+#include "uLibTypes.h"
+
+#include <functional>
+
+class QIODevice;
+class TJvPageList;
+class TJvPageListTreeView;
+class TJvStandardPage;
+class TSplitter;
+class TTreeNode;
+
+namespace KV61RT {
+
+class TfrmPage_Grid;
+
+class TfrmTreeBig : public TfrmKV61RT_TreeBasic, public IReadOnlyData
+{
+    Q_OBJECT
+    Q_INTERFACES(IReadOnlyData)
+public:
+    Q_INVOKABLE explicit TfrmTreeBig(QObject* AOwner = nullptr);
+
+    void LoadTreeInfo();
+    void ClearTree(bool DoStart, bool DoUpdate);
+    void ClearPages();
+    void TreeItemsBeginUpdate();
+    void TreeItemsEndUpdate();
+    int TreeItemCount() const;
+    int TreeViewItemsCount() const { return TreeItemCount(); }
+    int GetFirstLevelCount() const;
+    int GetLastLevelCount() const;
+    void ExpandAllTreeView();
+    bool ActivatePageByNode(TTreeNode* Node);
+
+    // The first control of that class on the page (the active page when nil), searched through all
+    // nested controls.
+    QObject* GetControlByClass(const QMetaObject* AClass, TJvStandardPage* Page = nullptr) const;
+    IPageGridInterface* GetCurrentGrid() const;
+    TfrmPage_Grid* GetGridControlByNode(TTreeNode* Node) const;
+    // Group < 0: the selected node; otherwise top-level node number Group (1 = the first); with NodeText
+    // its child of that text.
+    QObject* FindControlByGroup(int Group, const QString& NodeText, const QMetaObject* AClass) const;
+    void EnumPageListNodes(const std::function<void(TTreeNode*)>& Proc) const;
+    void EnumPageListItems(const std::function<void(TTreeNode*, TfrmPage_Grid*)>& Proc) const;
+
+    // The tree's text form: one line per node, a tab per level, UTF-8.
+    void SaveTreeToStream(QIODevice& Stream) const;
+    void LoadTreeFromStream(QIODevice& Stream);
+    void LoadTreeFromString(const QString& S);
+    QString GetTreeText() const;
+
+    void HideGrid();
+    void ShowGrid();
+    void ShowHideTreeView(bool DoShow);
+    void HideButtonPanel();
+    void HideButtonPanelAndTreeView();
+
+    bool IsReadOnly() const { return fIsReadOnly; }
+    void SetIsReadOnly(bool Value) { fIsReadOnly = Value; }
+    bool DataIsReadOnly() override { return fIsReadOnly; }
+    // 0 refuses leaving the current page (see the grid page with buttons).
+    int AllowPageChange();
+
+    TJvPageListTreeView* tv = nullptr;
+    TSplitter* spl = nullptr;
+    TJvPageList* lst = nullptr;
+
+protected:
+    void lstChanging(int PageIndex, bool& AllowChange);
+    void AddTreeInfo(TTreeNode* Parent, const TMainTreeInfo& Info);
+
+    int LastPageIndex = -1;
+    TTreeNode* LastFocused = nullptr;
+    bool fEnablePageTrack = true;
+    bool fIsReadOnly = false;
+    bool fDisableRowChange = false;
+    bool fRestoring = false;
+};
+
+} // namespace KV61RT
