@@ -4,10 +4,12 @@
 #include "Classes.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
+#include "Keys.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 
 #include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 namespace KV61RT {
@@ -29,6 +31,17 @@ TKV61RT_TextViewer::TKV61RT_TextViewer(QObject* AOwner) : TBaseTextViewer(AOwner
     pnlButtons->SetVisible(false);
     btnLoad->SetVisible(false);
     btnSave->SetVisible(false);
+    // Esc closes the window in every mode, the editor's too; Ctrl+A selects the whole text.
+    SetOnKeyDown(TKeyEvent([this](QObject*, TKeyCode& Key, TShiftState Shift) {
+        const TShiftState modifiers = Shift & TShiftState(ssShift | ssCtrl | ssAlt);
+        if (Key == 'A' && modifiers == TShiftState(ssCtrl)) {
+            meTextViewer->Editor()->selectAll();
+            Key = 0;
+        } else if (Key == VK_ESCAPE && modifiers == TShiftState()) {
+            Close();
+            Key = 0;
+        }
+    }));
 }
 
 void TKV61RT_TextViewer::SetEditMode(int Mode)

@@ -8,6 +8,7 @@
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
+#include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/Forms/Trees/Basic.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "ComCtrls.h"
@@ -19,6 +20,7 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RTDBSupport.h"
+#include "KV61RTModal.h"
 #include "KV61RTTestSupport.h"
 
 #include "Forms.h"
@@ -28,9 +30,13 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "uJumpAllow.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSet>
 #include <QComboBox>
 #include <QTimer>
 #include <QDoubleSpinBox>
@@ -144,18 +150,6 @@ struct KV61RTGridRefusal
         Busy = false;
     }
 };
-
-// Answers the next modal window of class T once it is up; gives up after about two seconds.
-template <class T> void KV61RTWhenModal(std::function<void(T*)> Action, int Tries = 200)
-{
-    QTimer::singleShot(10, [Action, Tries] {
-        if (auto* w = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            Action(w);
-            return;
-        }
-        if (Tries > 0) KV61RTWhenModal<T>(Action, Tries - 1);
-    });
-}
 
 QStringList GridRowTexts(KV61RT::TfrmPage_Grid* page, int Row)
 {
@@ -759,6 +753,83 @@ TEST(KV61RTTreeBigContr, OneContainerAtMost)
     EXPECT_EQ(KV61RT::GetExtraWinControl(7), static_cast<TWinControl*>(first->tsExtra));
     KV61RT::FreeTreeBigContr();
     EXPECT_EQ(KV61RT::GetTreeBigObject(), nullptr);
+}
+
+TEST_F(KV61RTGridFixture, RowCaptionsAreEditedAsText)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([](KV61RT::TKV61RT_TextViewer* v) { v->SetModalResult(mrCancel); });
+    EXPECT_EQ(page->EditGridCaptions("Ru"), 0);
+
+    QStringList offered;
+    QString title;
+    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+        title = v->Caption();
+        offered = v->meTextViewer->Lines()->Text().split("\n", Qt::SkipEmptyParts);
+        QStringList edited = offered;
+        edited[0] = "Ток срабатывания";
+        v->meTextViewer->Lines()->SetText(edited.join("\n"));
+        v->SetModalResult(mrOk);
+    });
+    EXPECT_GT(page->EditGridCaptions("Ru"), 0);
+    EXPECT_EQ(title, "Editing Captions of Rows");
+    ASSERT_EQ(offered.size(), 7);
+    EXPECT_TRUE(offered[0].startsWith("Уставка по току"));
+    EXPECT_TRUE(page->grd()->Cells(0, rowIset).startsWith("Ток срабатывания"));
+}
+
+// The settings tree of a device window in emulation: two groups, an edit written and read back by a
+// new device object; the window's picture is kept.
+TEST_F(KV61RTTopBtnFixture, SettingsTreeWritesAndReadsBack)
+{
+    KV61RTDecimalScope dot(u'.');
+    TScopedRecordingMessageBoxes boxes;
+    TForm form;
+    form.SetClientWidth(640);
+    form.SetClientHeight(360);
+    auto* tree = new KV61RT::TfrmTreeBig(&form);
+    tree->SetParent(&form);
+    tree->SetAlign(alClient);
+    KV61RT::TMainTreeInfo settings = KV61RT::TMainTreeInfo::Create("Уставки", {}, {}, nullptr);
+    QList<KV61RT::TfrmPage_GridsWithTopBtn*> pages;
+    for (int g = 1; g <= 2; ++g) {
+        auto* page = new KV61RT::TfrmPage_GridsWithTopBtn(tree);
+        page->Init(Dev.get());
+        KV61RT::TTreeInfoRec rec;
+        rec.ARoot = QString("ToAI_Ix_GRP%1").arg(g);
+        rec.AMask = "$Group";
+        KV61RT::TMainTreeInfo scratch;
+        page->ApplyTreeInfoRec(scratch, rec, {}, {}, "MapSetingsB_UST", false, 0, false);
+        settings.AddInfoItems(QString("Группа %1").arg(g), {}, {}, page);
+        pages << page;
+    }
+    tree->TreeInfo() = KV61RT::TMainTreeInfo::Create("Устройство", {}, {}, nullptr, {settings});
+    tree->LoadTreeInfo();
+    form.Show();
+    EXPECT_EQ(pages[0]->grd()->DisplayText(1, rowIset), "12.5");
+    EXPECT_EQ(pages[1]->grd()->DisplayText(1, rowIset), "20.0");
+    ASSERT_TRUE(pages[0]->grd()->EditCellText(1, rowIset, "30"));
+    pages[0]->btnApply->Click();
+    pages[0]->SaveAllChanges();
+    EXPECT_TRUE(boxes.Requests().empty()); // the write from the buttons shows no completion box
+    EXPECT_FALSE(pages[0]->btnSave->Enabled());
+
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    const QImage shot = form.grab().toImage();
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-grid.png"));
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 7)
+        for (int x = 0; x < shot.width(); x += 7)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 3);
+
+    auto fresh = NewDevice();
+    Dev.swap(fresh);
+    TForm again;
+    auto* page = NewTopBtnPage(&again);
+    EXPECT_EQ(page->grd()->DisplayText(1, rowIset), "30.0");
+    Dev.swap(fresh);
 }
 
 #include "KV61RTGridPageTest.moc"
