@@ -29,6 +29,11 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "MessageBoxService.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "PtyModbusSlave.h"
+#include "TestWait.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "uJumpAllow.h"
@@ -830,6 +835,124 @@ TEST_F(KV61RTTopBtnFixture, SettingsTreeWritesAndReadsBack)
     auto* page = NewTopBtnPage(&again);
     EXPECT_EQ(page->grd()->DisplayText(1, rowIset), "30.0");
     Dev.swap(fresh);
+}
+
+namespace {
+
+// The test device at address 1 on a pty line to the relay simulator serving a copy of the test model.
+class KV61RTGridLine : public KV61RTTopBtnFixture
+{
+protected:
+    void SetUp() override
+    {
+        KV61RTTopBtnFixture::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        SimDB = Data.filePath("Relay.db");
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, SimDB));
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", SimDB};
+        Line = std::make_unique<TPtyModbusSlave>();
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        Connection = std::make_unique<TModbusConnection>();
+        Connection->SetPort(Line->MasterPath());
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(300);
+        Connection->Open();
+        EmulDev = std::move(Dev);
+        Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
+        Dev->CreateMap(&KV61RTGridTestMap::staticMetaObject, 60);
+        Dev->CreateInfo(1);
+        Dev->Init();
+        Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
+        Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
+        for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"})
+            Dev->Map()->LoadClusterFromDevDB(QString::fromLatin1(name));
+        Dev->Info()->pswd()->SetAccess(true);
+        // Loading on the line reads both clusters from the relay first.
+        ASSERT_TRUE(Idle());
+        ASSERT_TRUE(SpinUntil([&] { return Frames().size() >= 4; }, 3000));
+    }
+    void TearDown() override
+    {
+        if (Dev) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        KV61RTTopBtnFixture::TearDown();
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] {
+            return !Dev->Map()->ModBus()->IsOutstanding(Ust()) &&
+                   !Dev->Map()->ModBus()->IsOutstanding(Dev->Map()->FindCluster("MapSetingsB_UstCRC16"));
+        }, 5000);
+    }
+    // The simulator's request frames without address and CRC, upper-case hex with blanks.
+    QStringList Frames() const
+    {
+        QStringList frames;
+        for (const QString& line : Line->RelaySimLog()) {
+            const QStringList parts = line.split(' ');
+            if (parts.size() < 4 || parts[1] != "request") continue;
+            QStringList bytes;
+            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
+                bytes << parts[i].toUpper();
+            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
+        }
+        return frames;
+    }
+
+    QString SimDB;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    std::unique_ptr<TModbusConnection> Connection;
+    std::unique_ptr<KV61RT::TKV61RT_Dev> EmulDev;
+};
+
+} // namespace
+
+TEST_F(KV61RTGridLine, RefreshReadsThePageRange)
+{
+    KV61RTDecimalScope dot(u'.');
+    TForm form;
+    KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+    Ust()->Data()->SetData(0, 0x05);
+    Ust()->Data()->SetData(1, 0x00);
+    page->UpdateAllCellValues({ucvBoolean, ucvNotBoolean});
+    EXPECT_EQ(page->grd()->DisplayText(1, rowIset), "5.0");
+    const int before = int(Frames().size()); // the clusters' own reads when they were loaded
+    int done = 0;
+    page->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(SpinUntil([&] { return done > 0; }, 3000));
+    EXPECT_EQ(Frames().mid(before), QStringList{"44 00 20 00 10"});
+    EXPECT_EQ(page->grd()->DisplayText(1, rowIset), "12.5");
+    EXPECT_EQ(done, 1);
+}
+
+TEST_F(KV61RTGridLine, WriteSendsDataChecksumAndConfirmation)
+{
+    KV61RTDecimalScope dot(u'.');
+    TScopedRecordingMessageBoxes boxes;
+    TForm form;
+    KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+    const int before = int(Frames().size());
+    ASSERT_TRUE(page->grd()->EditCellText(2, rowIset, "25.5"));
+    page->ApplyChange();
+    page->SaveChange(false, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return !boxes.Requests().empty(); }, 5000));
+    const QStringList frames = Frames().mid(before);
+    ASSERT_EQ(frames.size(), 3) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames[0].startsWith("66 00 20 00 10 0C 80 01 2C 03 01 80 05 19 80")) << frames[0].toStdString();
+    // The checksum covers the bytes behind its own register (here the active group and the rest).
+    const TBytes& image = Ust()->Data()->Bytes();
+    const quint16 crc = KV61RT::TLib_Num::CRC16_Of_Data(ConstMemBlock(image).subspan(22), image.size() - 22);
+    EXPECT_EQ(frames[1], QString("66 00 21 F4 02 %1 %2").arg(crc & 0xFF, 2, 16, QChar('0')).arg(crc >> 8, 2, 16, QChar('0')).toUpper());
+    EXPECT_EQ(frames[2], "67 02 FE FF 00");
+    EXPECT_EQ(boxes.Requests()[0].Text, "Уставки сохранены и применены для устройства");
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Запись уставок устройства");
+    EXPECT_TRUE(page->ExtraList().empty());
 }
 
 #include "KV61RTGridPageTest.moc"
