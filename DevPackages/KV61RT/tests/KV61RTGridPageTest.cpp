@@ -440,6 +440,64 @@ TEST_F(KV61RTGridFixture, ReadOnlyPagesShowDashesForAnAllOnesInteger)
     EXPECT_FALSE(ro->grd()->CanEditCell(1, rowTset));
 }
 
+TEST_F(KV61RTGridFixture, SettingsOfTheDatabasesShapeThePage)
+{
+    KV61RT::TKV61RT_Dev_Map* map = Dev->Map();
+    map->DBGlobal()->SetStorageStrValue("MainProg\\CellFontSize", "11");
+    map->DBGlobal()->SetStorageStrValue(
+        "RegInfoComp\\Conditions", "Conditions\n\tC\n\t\tRegName = Tset\n\t\tValue = 012C\n\t\tText = без выдержки\n");
+    map->DBDev()->SetStorageStrValue("MainProg\\GridStyle",
+                                     "MapSetingsB_UST\n\tGRP2_\n\t\tCheckAll = 0\n\t\tIsVert = 1\n");
+    map->UpdateStylesAndFeatures("MapSetingsB_UST");
+    TForm form;
+    KV61RT::TfrmPage_Grid* ro = NewGroupsPage(&form, true);
+    KV61RT::TfrmPage_Grid* rw = NewGroupsPage(&form, false);
+    EXPECT_EQ(rw->CellFontSize(), 11);
+    EXPECT_EQ(rw->grd()->CellLook(1, rowTset).FontSize, 11);
+    // The comparer's text only on a read-only page.
+    EXPECT_EQ(ro->grd()->DisplayText(1, rowTset), "без выдержки");
+    EXPECT_EQ(rw->grd()->DisplayText(1, rowTset), "300");
+    EXPECT_FALSE(rw->Transposed());
+
+    // A layout rule with IsVert turns the page of group 2: its registers become columns.
+    auto* turned = new KV61RT::TfrmPage_Grid(&form);
+    turned->Init(Dev.get());
+    KV61RT::TTreeInfoRec rec;
+    rec.ARoot = "ToAI_Ix_GRP2";
+    rec.AMask = "$Group";
+    turned->ApplyTreeInfoRec(Tree, rec, {}, {}, "MapSetingsB_UST", false, 0, false);
+    EXPECT_TRUE(turned->Transposed());
+    EXPECT_EQ(turned->grd()->RowCount(), 2);
+    EXPECT_EQ(turned->grd()->ColCount(), 8);
+    EXPECT_EQ(turned->grd()->Cells(0, 0), "Parameter");
+    EXPECT_EQ(turned->grd()->DisplayText(rowTset, 1), "1000");
+}
+
+TEST_F(KV61RTGridFixture, NumberListKeepsTheFirstTexts)
+{
+    TForm form;
+    auto* page = new KV61RT::TfrmPage_Grid(&form);
+    page->Init(Dev.get());
+    page->SetUseNumberList(true);
+    KV61RT::TTreeInfoRec rec = GroupsRec();
+    page->ApplyTreeInfoRec(Tree, rec, {}, "MapSetingsB_UST\\ToAI_Ix_GRP?.", "MapSetingsB_UST", false, 0, false);
+    page->CellReg(1, rowTset)->SetNewValue(qint64(400));
+    EXPECT_EQ(page->grd()->DisplayText(1, rowTset), "300");
+}
+
+TEST_F(KV61RTGridFixture, RefreshWhileUpdatesAreOffShowsNothing)
+{
+    TForm form;
+    KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
+    Ust()->Data()->SetData(3, 0x2D);
+    int done = 0;
+    KV61RT::SetUpdateValuesStatus(false);
+    page->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    KV61RT::SetUpdateValuesStatus(true);
+    EXPECT_EQ(done, 0);
+    EXPECT_EQ(page->grd()->DisplayText(1, rowTset), "300");
+}
+
 TEST_F(KV61RTGridFixture, RawDataOfTheCurrentCell)
 {
     TForm form;

@@ -7,6 +7,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalProcs.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -398,6 +399,8 @@ void TfrmPage_Grid::UpdateAllCellValues(TUpdateCellValueTypes UpdateTypes)
 
 void TfrmPage_Grid::RefreshDone(bool FullRefresh, const TNotifyEvent& OnCompleteEvent)
 {
+    // While value updates are switched off the values read are not shown and nobody is told.
+    if (!GetUpdateValuesStatus()) return;
     if (FullRefresh) {
         UpdateAllCellValues({ucvBoolean, ucvNotBoolean});
     } else {
