@@ -473,6 +473,27 @@ TEST_F(KV61RTGridFixture, SettingsOfTheDatabasesShapeThePage)
     EXPECT_EQ(turned->grd()->DisplayText(rowTset, 1), "1000");
 }
 
+TEST_F(KV61RTGridFixture, PagesFromAParentMaskAndChildren)
+{
+    TForm form;
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        auto* page = new KV61RT::TfrmPage_Grid(&form);
+        page->Init(Dev.get());
+        page->SetClusterName("MapSetingsB_UST");
+        TStringList children;
+        children.Add("Iset");
+        children.Add("Tset");
+        page->LoadByParentMaskAndChildren(turned ? "ToAI_Ix_GRP{2}#" : "ToAI_Ix_GRP{2}", &children, false);
+        EXPECT_EQ(page->Transposed(), turned);
+        const int tset = turned ? 2 : 1; // the data cell of group 1's Tset
+        KV61RT::TRegWithData* reg = turned ? page->CellReg(tset, 1) : page->CellReg(1, tset + 1);
+        ASSERT_NE(reg, nullptr);
+        EXPECT_EQ(reg->RegInfo()->FullPath(), "ToAI_Ix_GRP1_Tset");
+        EXPECT_EQ(page->grd()->ColCount() * page->grd()->RowCount(), 9);
+    }
+}
+
 TEST_F(KV61RTGridFixture, NumberListKeepsTheFirstTexts)
 {
     TForm form;

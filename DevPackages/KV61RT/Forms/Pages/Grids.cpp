@@ -19,13 +19,35 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/RegInfoComp.h"
 #include "KV61RT/uKV61RT_Password.h"
+#include "uExpandStrings.h"
 #include "uKVLib.h"
+#include "Format.h"
 
 #include <QTableWidget>
 
 namespace KV61RT {
 
 namespace uGrids_impl {
+
+// Bit names of a register of the cluster for the expander; -1 asks for the highest bit number.
+TBitNameFunc BitNamesOf(TCluster* Cluster)
+{
+    return [Cluster](const QString& RegName, int BitIdx) -> QString {
+        TRegWithData* reg = Cluster ? Cluster->GetRegWithData(RegName) : nullptr;
+        auto* type = reg && reg->RegInfo() ? dynamic_cast<TRegTypeBinary*>(reg->RegInfo()->RegType()) : nullptr;
+        if (!type) return {};
+        if (BitIdx >= 0) return type->GetBitName(BitIdx);
+        int highest = -1;
+        for (int i = 0; i < type->Count(); ++i)
+            highest = std::max<int>(highest, type->BitsInfo(i)->Number);
+        return QString::number(highest);
+    };
+}
+
+QString WithoutHash(const QString& Mask)
+{
+    return Mask.endsWith(u'#') ? Mask.chopped(1) : Mask;
+}
 
 QString LangOr(const QString& Key, const QString& Default)
 {
@@ -254,6 +276,70 @@ void TfrmPage_Grid::LoadDirMaskRegWithData(TDirMaskRegWithData* Value, bool UseD
     if (fTransposed) LoadTransposed(Value);
     else LoadNormal(Value);
     fGridLoaded = true;
+}
+
+TDirMaskRegWithData* TfrmPage_Grid::CreateDirMaskRegWithData(const QString& ParentMask, const TStrings* Children,
+                                                             int GroupIndex, bool ShowHiddenRegs)
+{
+    TCluster* cluster = PageCluster();
+    if (!cluster) return nullptr;
+    TExpandStringRecGroup expander;
+    expander.InitParentAndChildren(uGrids_impl::WithoutHash(ParentMask), Children, uGrids_impl::BitNamesOf(cluster),
+                                   ShowHiddenRegs);
+    int lo = 0, hi = -1;
+    expander.GetParentRange(lo, hi);
+    const int cols = std::max(0, hi - lo + 1);
+    const int rows = expander.GetActualChildCount();
+    auto* set = new TDirMaskRegWithData(this);
+    set->SetSize(cols, rows);
+    fGrd->SetColCount(fGrd->FixedCols() + cols);
+    fGrd->SetRowCount(fGrd->FixedRows() + rows);
+    expander.Decode([&](int Col, int Row, const QString& Name) {
+        QString name = Name;
+        if (GroupIndex > 0 && name.startsWith(QStringLiteral("$G")))
+            name = QStringLiteral("ToAI_Ix_GRP") + QString::number(GroupIndex) + name.mid(2);
+        if (TRegWithData* reg = cluster->GetRegWithData(name); reg && Col < cols && Row < rows)
+            set->SetRegData(Col, Row, reg);
+    });
+    return set;
+}
+
+void TfrmPage_Grid::FillCaptionsAndTitles(TDirMaskRegWithData* DirMask, const QString& ParentMask,
+                                          const TStrings* Children, const QString& StepDownStr,
+                                          const QString& ConfigName)
+{
+    if (!DirMask) return;
+    if (ParentMask.endsWith(u'#')) fTransposed = true;
+    int col = 0, row = 0;
+    QString value;
+    try {
+        TExpandStringRecGroup expander;
+        expander.InitParentAndChildren(uGrids_impl::WithoutHash(ParentMask), Children,
+                                       uGrids_impl::BitNamesOf(PageCluster()));
+        expander.DecodeFirstRowAndColumn([&](int Col, int Row, const QString& Name) {
+            col = Col;
+            row = Row;
+            value = Name;
+            QString caption = Name;
+            if (caption.size() >= 2 && caption.startsWith(u'\'') && caption.endsWith(u'\''))
+                caption = caption.mid(1, caption.size() - 2);
+            DirMask->SetRegCaption(Col, Row, caption);
+        });
+    } catch (const Exception& e) {
+        throw Exception(Format(QStringLiteral("TfrmPage_Grid.FillCaptionsAndTitles.Exception Attributes:\r"
+                                              "ConfigName=%s\rParentMask=%s\rCol=%d ; Row = %d\rValue: %s\r"
+                                              "StepDownStr: %s\rMessage: %s"),
+                               {ConfigName, ParentMask, col, row, value, StepDownStr, e.Message()}));
+    }
+}
+
+void TfrmPage_Grid::LoadByParentMaskAndChildren(const QString& ParentMask, const TStrings* Children,
+                                                bool UseDispValueDic)
+{
+    TDirMaskRegWithData* set = CreateDirMaskRegWithData(ParentMask, Children, 0, false);
+    if (!set) return;
+    FillCaptionsAndTitles(set, ParentMask, Children, QString(), QString());
+    LoadDirMaskRegWithData(set, UseDispValueDic);
 }
 
 QString TfrmPage_Grid::ColumnTitle(TDirMaskRegWithData* Value, int Index) const

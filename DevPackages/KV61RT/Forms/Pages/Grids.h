@@ -97,6 +97,15 @@ public:
                           const QString& ConfigPath, const QString& ClusterName, bool AReadOnly, quint8 GroupIndex,
                           bool UseDispValueDic);
     void LoadDirMaskRegWithData(TDirMaskRegWithData* Value, bool UseDispValueDic = false);
+    // A register set from a parent mask (columns) and child masks (rows) of the name-mask expander;
+    // nil without the page's cluster. A leading "$G" of a name stands for "ToAI_Ix_GRP<GroupIndex>".
+    TDirMaskRegWithData* CreateDirMaskRegWithData(const QString& ParentMask, const TStrings* Children,
+                                                  int GroupIndex, bool ShowHiddenRegs);
+    // Captions and titles from the first row and column of the expansion; a parent mask ending in "#"
+    // turns the page.
+    void FillCaptionsAndTitles(TDirMaskRegWithData* DirMask, const QString& ParentMask, const TStrings* Children,
+                               const QString& StepDownStr, const QString& ConfigName);
+    void LoadByParentMaskAndChildren(const QString& ParentMask, const TStrings* Children, bool UseDispValueDic);
 
     // --- editing and writing ---
     virtual void ApplyChange();
