@@ -127,8 +127,18 @@ TKV61RT_MainForm::~TKV61RT_MainForm()
 void TKV61RT_MainForm::CreateComponents()
 {
     using namespace Forms_impl;
-    mmMain = new QMenuBar(this);
+    SetClientWidth(fDesignSize.width());
+    SetClientHeight(fDesignSize.height());
+    // The menu bar sits in a top panel so that the aligned controls keep clear of it.
+    auto* pnlMenu = new TPanel(this);
+    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    pnlMenu->SetParent(this);
+    pnlMenu->SetAlign(alTop);
+    mmMain = new QMenuBar(pnlMenu);
     mmMain->setObjectName(QStringLiteral("mmMain"));
+    auto* menuLayout = new QVBoxLayout(pnlMenu);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+    menuLayout->addWidget(mmMain);
     for (const TMenuDef& def : MenuDefs()) {
         auto* root = new TMenuItem(this);
         root->setObjectName(QString::fromLatin1(def.Name));
@@ -143,6 +153,7 @@ void TKV61RT_MainForm::CreateComponents()
         }
         mmMain->addMenu(root->SubMenu());
     }
+    pnlMenu->SetHeight(mmMain->sizeHint().height());
     for (const char* name : ServiceItems)
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
     fMenus.value(QStringLiteral("mnuTools"))->SetVisible(false);
@@ -213,7 +224,7 @@ void TKV61RT_MainForm::Insert_Images_In_ToolBar()
     const char* const names[] = {"ImgKVUpdate", "ImgLock", "ImgUnLock", "ImgKvit", "ImgApply", "ImgCancel"};
     fToolImages.clear();
     for (const char* n : names)
-        fToolImages << QIcon(QStringLiteral(":/devwin/images/%1.png").arg(QString::fromLatin1(n)));
+        fToolImages << QIcon(QStringLiteral(":/kvglobal/images/%1.png").arg(QString::fromLatin1(n)));
 }
 
 void TKV61RT_MainForm::AddActionsToToolBar()

@@ -16,6 +16,7 @@
 #include "KV61RT/udmIntfData.h"
 #include "TFDConnection.h"
 #include "TFDQuery.h"
+#include "TField.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
 #include "uBaseTypes.h"
@@ -29,6 +30,8 @@
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
+#include "uPropExprList.h"
+#include "uRegForm.h"
 #include "uRegCtlManager.h"
 
 #include <QAction>
@@ -125,7 +128,14 @@ bool TKV61RT_MainForm::CreateAndInitIntfData()
     const QString common = TKVPaths::ProgramFilePath(QStringLiteral("IntfData.db"));
     if (common.isEmpty() || !QFileInfo::exists(common) || !dmIntfData->Init(common)) return false;
     if (!FrameHeadersDone()) {
+        // Once per process: page texts are design frames whose children land in the page itself.
         dmIntfData->FillFrameHeaders();
+        RegisterClass<TDesignFrame>();
+        RegisterPageHolders();
+        SetStdFrameTypes(TConvertToFrameType::cftFrame, TConvertToFrameType::cftFrame);
+        SetStdFrameClasses(&TDesignFrame::staticMetaObject, nullptr);
+        SetUseOwnerAsParent(false);
+        SetStdReadWriteCompFuncs();
         FrameHeadersDone() = true;
     }
     LoadBitmapList();
@@ -180,6 +190,8 @@ void KV61RTReleaseBitmaps()
     Forms_Pages_impl::BitmapList().clear();
     Forms_Pages_impl::FrameHeadersDone() = false;
     SetDefPictureFunc({});
+    SetReadCompFunc(nullptr);
+    SetWriteCompFunc(nullptr);
 }
 
 void TKV61RT_MainForm::InitCtlManager()
@@ -195,7 +207,7 @@ void TKV61RT_MainForm::InitCtlManager()
     fCtlManager->SetDirectSave(true);
     fCtlManager->SetOutOfRangeEvent(TNotifyEvent([this](QObject* c) { CheckActiveValue(c, true); }));
     fCtlManager->SetFirstShowEvent(
-        [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); });
+        [this](QObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); });
     fCtlManager->SetRestoreEvent([this](QObject* Sender, int Flag) { RestoreFormEvent(Sender, Flag); }, this);
 }
 
@@ -275,6 +287,18 @@ void TKV61RT_MainForm::CreatePageEvent(int ID, TWinControl* Page)
     Forms_Pages_impl::TFillGuard guard(fCtlManager, fFillDepth);
     SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true, {}, false,
                               {}, false, false);
+    BindPageControls(Page);
+}
+
+bool TKV61RT_MainForm::BindPageControls(TWinControl* Page)
+{
+    // The register controls the text made are bound to the window's buffers and show their values.
+    QList<QObject*> controls;
+    Forms_Pages_impl::CollectHashControls(Page, controls);
+    if (controls.isEmpty()) return false;
+    ProcessOwnerRegControls(this, controls, false);
+    fCtlManager->LoadSelectedControls(controls);
+    return true;
 }
 
 // --- interfaces of page building ---
@@ -298,7 +322,7 @@ void TKV61RT_MainForm::AcceptParentKey(TWinControl* AParent, int Key)
 
 TObjKeyValueEvent TKV61RT_MainForm::GetEmbedShowEvent()
 {
-    return [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); };
+    return [this](QObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); };
 }
 
 TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
@@ -307,7 +331,7 @@ TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
     return [](const QString&, const QString&) {};
 }
 
-void TKV61RT_MainForm::ShowEmbeddedForm(TObject*, const QString&, const QString&)
+void TKV61RT_MainForm::ShowEmbeddedForm(QObject*, const QString&, const QString&)
 {
     // Pages embedded in controls come with the container pages of the page framework.
 }
@@ -340,15 +364,11 @@ void TKV61RT_MainForm::LoadControlsOnPage(TWinControl* Page)
 bool TKV61RT_MainForm::LoadPageWithDFM(TWinControl* Page, int ID)
 {
     if (ID <= 0) return false;
-    QList<QObject*> controls;
     {
         Forms_Pages_impl::TFillGuard guard(fCtlManager, fFillDepth);
         SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true, {},
                                   false, {}, false, true);
-        Forms_Pages_impl::CollectHashControls(Page, controls);
-        if (controls.isEmpty()) return false;
-        ProcessOwnerRegControls(this, controls, false);
-        fCtlManager->LoadSelectedControls(controls);
+        if (!BindPageControls(Page)) return false;
         if (Page->Name() != QLatin1String("tsSettings")) LoadLastPropEquations(Page);
         if (TMenuItem* scale = fMenus.value(QStringLiteral("mnuScaleFactor")); scale && scale->Visible()) {
             ::SetScaleFactor(fTotalScale);
@@ -381,23 +401,26 @@ void TKV61RT_MainForm::LoadLastPropEquations(TWinControl* Page)
 {
     if (FormKeyList.isEmpty()) return;
     const QString key = FormKeyList.last();
-    if (fEqnLines.contains(key)) return;
+    if (fExprLists.contains(key)) return;
     bool ok = false;
     const int number = key.toInt(&ok);
     if (!ok || number == 0) return;
     fEqnRequests[key] += 1;
-    QStringList lines;
-    LoadPropEquations(key, [&lines](TStrings* List) { lines = List->ToStringList(); });
-    if (lines.isEmpty()) return;
+    TStringList lines;
+    LoadPropEquations(key, [&lines](TStrings* List) { lines.Assign(*List); });
+    if (lines.Count() == 0) return;
     fPageKeyList.insert(Page, key);
-    fEqnLines.insert(key, lines);
-    RunEquations(key);
+    auto list = std::make_shared<TPropExprList>();
+    list->ImportCompCode(&lines, [this](int Hash) { return ComponentByHash(Hash); });
+    fExprLists.insert(key, list);
+    RunEquations(key, true);
 }
 
-void TKV61RT_MainForm::RunEquations(const QString& FormKey)
+void TKV61RT_MainForm::RunEquations(const QString& FormKey, bool DoStart)
 {
-    // The equation engine of the page framework evaluates the lines; the window keeps and counts them.
-    if (!fEqnLines.contains(FormKey)) return;
+    const std::shared_ptr<TPropExprList> list = fExprLists.value(FormKey);
+    if (!list) return;
+    list->ExecuteAllCodes(DoStart);
     fEqnRuns[FormKey] += 1;
 }
 
@@ -416,7 +439,7 @@ void TKV61RT_MainForm::EditFormEvent(TObject* Rec, int Code)
             if (Code == 303)
                 dmIntfData->SaveFormToLines(r->Str, lines);
             else
-                dmIntfData->SaveExtPropsToLines(r->Str, lines);
+                dmIntfData->SaveExtPropsToLines(ExtPropsKey(r->Str), lines);
             if (Code == 303) list->Clear();
             for (const QString& l : lines)
                 list->Add(l);
@@ -457,6 +480,15 @@ void TKV61RT_MainForm::EditFormEvent(TObject* Rec, int Code)
     }
 }
 
+QString TKV61RT_MainForm::ExtPropsKey(const QString& KeyStr) const
+{
+    // The extended properties are kept by page row: a form key names the row through the page texts.
+    const qsizetype eq = KeyStr.indexOf(u'=');
+    if (eq < 0 || KeyStr.left(eq).trimmed() != QLatin1String("FormKey") || !fPageData) return KeyStr;
+    if (!fPageData->Locate(QStringLiteral("FormKey"), KeyStr.mid(eq + 1).trimmed())) return KeyStr;
+    return QStringLiteral("ID=") + QString::number(fPageData->FieldByName(QStringLiteral("ID"))->AsInteger());
+}
+
 // --- page changes and pending edits ---
 
 void TKV61RT_MainForm::PageChangeEvent(QObject*)
@@ -494,8 +526,9 @@ bool TKV61RT_MainForm::PageChanging()
 bool TKV61RT_MainForm::CheckActiveValue(QObject* Control, bool ShowMessage)
 {
     if (!Control) Control = LastActiveControl.data();
+    // CheckRange answers true for a value outside its limits.
     auto* range = qobject_cast<ICheckRange*>(Control);
-    if (!range || range->CheckRange()) return true;
+    if (!range || !range->CheckRange()) return true;
     if (ShowMessage) {
         const QString text = KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("CheckRangeMsg")) : QString();
         if (text.isEmpty()) throw Exception(QStringLiteral("Value is beyond allowed range"));
@@ -516,12 +549,13 @@ void TKV61RT_MainForm::ApplyChangedData()
 void TKV61RT_MainForm::CancelChangedData()
 {
     fCtlManager->RestoreChangedData(this, -1);
-    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key);
+    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key, false);
 }
 
 void TKV61RT_MainForm::RestoreFormEvent(QObject* Sender, int Flag)
 {
-    if (auto* w = qobject_cast<TWinControl*>(Sender); w && w->Owner() == this) LastActiveControl = w;
+    // A control of this window that reported an edit becomes the one whose range is checked.
+    if (auto* w = qobject_cast<TWinControl*>(Sender); w && isAncestorOf(w)) LastActiveControl = w;
     SetApplyEnabledState(Flag == 0);
 }
 

@@ -94,7 +94,8 @@ void TKV61RT_MainForm::EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeri
                 SetAutoUpdatePeriod(qMax(period, Forms_Refresh_impl::MinPeriod));
                 return;
             }
-            ShowLangErrorDialog(QStringLiteral("MainProg"), QStringLiteral("StrConvertError"), QString(), value);
+            const QStringList parts = ResolveCaptionMsgKey(QStringLiteral("MainProg\\StrConvertError"), value);
+            ShowErrorDialog(parts.value(0), parts.value(1, parts.value(0)));
         }
     }
     if (!AskPeriod) {

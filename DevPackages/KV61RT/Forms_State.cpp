@@ -56,6 +56,7 @@ void TKV61RT_MainForm::LoadFormSizeAndState()
         return;
     }
     SetBoundsRect(normal);
+    fDesignSize = normal.size();
 }
 
 void TKV61RT_MainForm::SaveFormSizeAndState()

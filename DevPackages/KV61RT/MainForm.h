@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QSize>
 #include <QPointer>
 #include <QStringList>
 #include <functional>
@@ -28,6 +29,7 @@ class QTimer;
 class QToolBar;
 class TCompListHolder;
 class TFDQuery;
+class TPropExprList;
 class TMenuItem;
 class TPanel;
 class TProgressBar;
@@ -216,6 +218,8 @@ public:
     QToolBar* ToolBar() const { return fToolBar; }
     TStatusBar* StatusBar() const { return sbStatus; }
     void ChangePasswordAccess();
+    // Activation: design owner, tool bar into the main window, the device password on the first one.
+    void FormActivate();
     // The device password's value read on the first activation; -1 before.
     int DevPassword() const { return fDevPassword; }
 
@@ -257,6 +261,8 @@ protected:
     virtual int GetSettingsGroupCount() { return 2; }
 
     bool event(QEvent* e) override;
+    // The size the window is designed for (or was last placed with), for the window that hosts it.
+    QSize sizeHint() const override { return fDesignSize; }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -271,7 +277,6 @@ private:
     QString GetDeviceNameDef();
     void InitDisabledConfigList();
     void CompleteInit();
-    void FormActivate();
     void InitPasswordValue();
     void ClusterProgressEvent(int Value);
     void SetActionImageIndex(const QString& Name, int Index);
@@ -291,18 +296,20 @@ private:
     void BuildPageTree();
     static void FreeChildrenOf(TWinControl* Parent);
     void CreatePageEvent(int ID, TWinControl* Page);
+    bool BindPageControls(TWinControl* Page);
+    QString ExtPropsKey(const QString& KeyStr) const;
     void TrySetParentObj(TWinControl* Page);
     bool LoadPageWithDFM(TWinControl* Page, int ID);
     void LoadPageOnline(TWinControl* Page);
     void LoadLastPropEquations(TWinControl* Page);
-    void RunEquations(const QString& FormKey);
+    void RunEquations(const QString& FormKey, bool DoStart);
     QObject* ComponentByHash(int Hash);
     void OnCreateComponent(QObject* Component);
     void PageChangeEvent(QObject* Sender);
     void PageChangingEvent(QObject* Sender, bool& Allow);
     void RestoreFormEvent(QObject* Sender, int Flag);
     void SetApplyEnabledState(bool Enabled);
-    void ShowEmbeddedForm(TObject* Parent, const QString& FormKey, const QString& Caption);
+    void ShowEmbeddedForm(QObject* Parent, const QString& FormKey, const QString& Caption);
     // Forms_Refresh.cpp
     void SetRefreshPeriodCaption(int Period);
     void AutoUpdateProc(TWinControl* Page);
@@ -341,7 +348,7 @@ private:
     QHash<TWinControl*, int> fParKeyList;
     QHash<TWinControl*, QString> fPageKeyList;
     QHash<QString, int> fEqnRuns;
-    QHash<QString, QStringList> fEqnLines;
+    QHash<QString, std::shared_ptr<TPropExprList>> fExprLists;
     std::unique_ptr<TFDQuery> fPageData;
     QHash<QString, int> fEqnRequests;
     QPointer<QObject> LastActiveControl;
@@ -371,6 +378,7 @@ private:
     QString fDeviceName;
     bool fSettingChanged = false;
     bool fCursorOverridden = true;
+    QSize fDesignSize{800, 600};
     bool fShowHiddenRegs = false;
     bool fComPortState = false;
     bool fIsLoaded = false;
