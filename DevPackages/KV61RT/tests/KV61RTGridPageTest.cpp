@@ -84,9 +84,12 @@ protected:
         KV61RTGridTestMap::DevPath = TestDB();
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
         Dev = NewDevice();
+        // The window switches value updates on once it runs; pages refresh only then.
+        KV61RT::SetUpdateValuesStatus(true);
     }
     void TearDown() override
     {
+        KV61RT::SetUpdateValuesStatus(false);
         Dev.reset();
         KV61RTDBFolders::TearDown();
     }
@@ -741,6 +744,15 @@ TEST_F(KV61RTTopBtnFixture, SettingsTreeGuardsPagesWithEdits)
     EXPECT_EQ(tree->GetGridControlByNode(groupNode->Item(1)), second);
     EXPECT_EQ(tree->FindControlByGroup(1, "Вторая", &KV61RT::TfrmPage_Grid::staticMetaObject), second);
     EXPECT_EQ(dynamic_cast<KV61RT::TfrmPage_Grid*>(tree->GetCurrentGrid()), first);
+    EXPECT_EQ(tree->GetGridControl(1, -1), first);
+    EXPECT_EQ(tree->GetGridControl(2, 1), second->grd());
+    EXPECT_EQ(tree->GetGridControl(0, 2), nullptr);
+    tree->SetSelectionChanged(2, rowTset);
+    EXPECT_EQ(second->RowValue(), rowTset);
+    TStringList titles;
+    first->AddHeadersOrTitles(titles, ">", true);
+    ASSERT_EQ(titles.Count(), 7);
+    EXPECT_TRUE(titles.Strings(1).startsWith("1.>Уставка по времени")) << titles.Strings(1).toStdString();
 
     // Edits pending and the answer "Отмена": the selection goes back and the page stays.
     ASSERT_TRUE(first->grd()->EditCellText(1, rowTset, "310"));

@@ -134,6 +134,9 @@ public:
     // --- captions and diagnostics ---
     virtual QString GetRowCaptionStr(int Index, const QString& Text = {});
     int EditGridCaptions(const QString& Lang);
+    // The row captions (column titles when turned), Prefix in front, line breaks as "\", with AddIndex
+    // as "<index from 0>.<caption>".
+    void AddHeadersOrTitles(TStrings& List, const QString& Prefix, bool AddIndex) const;
     QString GetDisplayValue(int aCol, int aRow) const;
     void grd_GetDisplText(int ACol, int ARow, QString& Value) const;
     QString GetRawData() override;

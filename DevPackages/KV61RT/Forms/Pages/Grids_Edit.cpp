@@ -525,6 +525,17 @@ int TfrmPage_Grid::GetRawDataList(TStrings& List, bool UseClusterName) const
     return MostCommonCharCount(&List, 0);
 }
 
+void TfrmPage_Grid::AddHeadersOrTitles(TStrings& List, const QString& Prefix, bool AddIndex) const
+{
+    const int n = fTransposed ? fGrd->ColCount() - fGrd->FixedCols() : fGrd->RowCount() - fGrd->FixedRows();
+    for (int i = 0; i < n; ++i) {
+        QString text = fTransposed ? fGrd->Cells(fGrd->FixedCols() + i, 0) : fGrd->Cells(0, fGrd->FixedRows() + i);
+        text.replace(u'\n', u'\\');
+        text = Prefix + text;
+        List.Add(AddIndex ? QStringLiteral("%1.%2").arg(i).arg(text) : text);
+    }
+}
+
 int TfrmPage_Grid::EditGridCaptions(const QString& Lang)
 {
     TStringList lines;

@@ -201,6 +201,49 @@ QObject* TfrmTreeBig::FindControlByGroup(int Group, const QString& NodeText, con
     return GetControlByClass(AClass, lst->Pages(index));
 }
 
+QObject* TfrmTreeBig::GetGridControl(int Level, int PageIndex, const std::function<void()>& SelChangedEvent) const
+{
+    TJvStandardPage* page = PageIndex < 0                    ? lst->ActivePage()
+                            : PageIndex < lst->PageCount() ? lst->Pages(PageIndex)
+                                                           : nullptr;
+    if (!page || Level <= 0) return page;
+    QObject* first = page->ControlCount() > 0 ? page->Controls(0) : nullptr;
+    if (Level == 1) return first;
+    auto* grid = qobject_cast<TfrmPage_Grid*>(first);
+    if (!grid) return nullptr;
+    if (SelChangedEvent) grid->SetGridSelectionChanged(SelChangedEvent);
+    return grid->grd();
+}
+
+void TfrmTreeBig::SetSelectionChanged(int NodeIndex, int RowValue)
+{
+    if (NodeIndex < 0 || NodeIndex >= tv->Items()->Count()) return;
+    TfrmPage_Grid* grid = GetGridControlByNode(tv->Items()->Item(NodeIndex));
+    if (!grid) return;
+    if (fCustomSelChangedEvent) grid->SetGridSelectionChanged(fCustomSelChangedEvent);
+    if (RowValue > 0) grid->SetRowValue(RowValue);
+}
+
+void TfrmTreeBig::SetRowValue(int Value)
+{
+    auto* grid = qobject_cast<TfrmPage_Grid*>(GetControlByClass(&TfrmPage_Grid::staticMetaObject));
+    if (!grid) return;
+    fDisableRowChange = true;
+    grid->SetRowValue(Value);
+    fDisableRowChange = false;
+}
+
+void TfrmTreeBig::EnumPageListNodesEx(const std::function<bool(TTreeNode*)>& Func) const
+{
+    for (TTreeNode* n = tv->Items()->GetFirstNode(); n; n = n->GetNext())
+        if (!Func(n)) return;
+}
+
+void TfrmTreeBig::EnumPageListItemsEx(const std::function<bool(TTreeNode*, TfrmPage_Grid*)>& Func) const
+{
+    EnumPageListNodesEx([&](TTreeNode* n) { return n->HasChildren() || Func(n, GetGridControlByNode(n)); });
+}
+
 void TfrmTreeBig::EnumPageListNodes(const std::function<void(TTreeNode*)>& Proc) const
 {
     for (TTreeNode* n = tv->Items()->GetFirstNode(); n; n = n->GetNext())

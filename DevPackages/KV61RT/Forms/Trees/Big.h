@@ -46,7 +46,19 @@ public:
     // Group < 0: the selected node; otherwise top-level node number Group (1 = the first); with NodeText
     // its child of that text.
     QObject* FindControlByGroup(int Group, const QString& NodeText, const QMetaObject* AClass) const;
+    // Level 0: the page (the active one for a negative index); 1: its first control; 2: that control's
+    // string grid when it is a grid page, SelChangedEvent bound to it when given.
+    QObject* GetGridControl(int Level, int PageIndex, const std::function<void()>& SelChangedEvent = {}) const;
+    // Binds the frame's selection event to the node's grid page and, with a positive RowValue, moves it
+    // to that row.
+    void SetSelectionChanged(int NodeIndex, int RowValue);
+    void SetRowValue(int Value);
+    std::function<void()> CustomSelChangedEvent() const { return fCustomSelChangedEvent; }
+    void SetCustomSelChangedEvent(const std::function<void()>& Value) { fCustomSelChangedEvent = Value; }
     void EnumPageListNodes(const std::function<void(TTreeNode*)>& Proc) const;
+    // Stops when Func answers false.
+    void EnumPageListNodesEx(const std::function<bool(TTreeNode*)>& Func) const;
+    void EnumPageListItemsEx(const std::function<bool(TTreeNode*, TfrmPage_Grid*)>& Func) const;
     void EnumPageListItems(const std::function<void(TTreeNode*, TfrmPage_Grid*)>& Proc) const;
 
     // The tree's text form: one line per node, a tab per level, UTF-8.
@@ -81,6 +93,7 @@ protected:
     bool fIsReadOnly = false;
     bool fDisableRowChange = false;
     bool fRestoring = false;
+    std::function<void()> fCustomSelChangedEvent;
 };
 
 } // namespace KV61RT
