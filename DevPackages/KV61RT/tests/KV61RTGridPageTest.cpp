@@ -200,6 +200,8 @@ TEST_F(KV61RTGridFixture, LoadsRegistersAsRowsAndGroupsAsColumns)
     EXPECT_EQ(grd->CheckBoxState(1, rowBlock), cbUnchecked);
     EXPECT_EQ(grd->CheckBoxState(2, rowBlock), cbChecked);
     EXPECT_TRUE(grd->Cells(0, rowIset).startsWith("Уставка по току")) << grd->Cells(0, rowIset).toStdString();
+    EXPECT_EQ(page->GetRowCaptionStrEx(0, {}, false), page->GetRowCaptionStr(0));
+    EXPECT_EQ(page->GetRowCaptionStrEx(0, {}, true), "Уставка по току"); // the short caption
     EXPECT_TRUE(grd->CellLook(1, rowEn).Alignment.testFlag(Qt::AlignHCenter));
     EXPECT_EQ(grd->CellLook(1, 1).FontSize, page->CellFontSize());
     EXPECT_EQ(page->SelectLineColor(), 15389333);

@@ -485,6 +485,27 @@ QString TfrmPage_Grid::GetRowCaptionStr(int Index, const QString& Text)
     return result;
 }
 
+QString TfrmPage_Grid::GetRowCaptionStrEx(int Index, const QString& Text, bool UseMeas)
+{
+    if (!UseMeas || Index < 0 || Index >= int(fLineItems.size())) return GetRowCaptionStr(Index, Text);
+    TRegWithData* first = nullptr;
+    for (TRegWithData* reg : fLineItems[std::size_t(Index)]->RegWithDataArray)
+        if (reg && reg->RegInfo()) {
+            first = reg;
+            break;
+        }
+    if (!first) return {};
+    const QString path = first->RegInfo()->FullPath();
+    QString caption = first->RegInfo()->ShortCaption().GetCaption();
+    if (path.section(u'_', -1) == QStringLiteral("mag") &&
+        (path.contains(QStringLiteral("Meas_I_")) || path.contains(QStringLiteral("Meas_A_"))))
+        caption = QStringLiteral("модуль, А");
+    const QString meas = fMap && fMap->DBGlobal() ? fMap->DBGlobal()->GetMeasCaptionbyPath(path) : QString();
+    const QStringList parts = caption.split(u',');
+    if (!meas.isEmpty() && parts.size() <= 2) caption = parts.first().trimmed() + QStringLiteral(", ") + meas;
+    return caption;
+}
+
 // --- display ---
 
 void TfrmPage_Grid::grdGetDisplText(int ACol, int ARow, QString& Value) const

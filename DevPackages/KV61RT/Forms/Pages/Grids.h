@@ -133,6 +133,9 @@ public:
 
     // --- captions and diagnostics ---
     virtual QString GetRowCaptionStr(int Index, const QString& Text = {});
+    // With UseMeas the short caption of the row's register, with the measurement caption the global
+    // database knows for its path; otherwise GetRowCaptionStr.
+    QString GetRowCaptionStrEx(int Index, const QString& Text, bool UseMeas);
     int EditGridCaptions(const QString& Lang);
     // The row captions (column titles when turned), Prefix in front, line breaks as "\", with AddIndex
     // as "<index from 0>.<caption>".
