@@ -13,6 +13,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "ComCtrls.h"
 #include "KV61RT/TreeBigContr.h"
+#include "ExtCtrls.h"
 #include "JvPageList.h"
 #include "TreeView.h"
 #include "KV61RT/LibInfo.h"
@@ -790,6 +791,36 @@ TEST_F(KV61RTGridFixture, TreeTextKeepsNodesAndLevels)
     copy.LoadTreeFromString("A\nB\nC\n");
     EXPECT_EQ(copy.FindControlByGroup(3, {}, &KV61RT::TfrmPage_Grid::staticMetaObject), nullptr);
     EXPECT_EQ(copy.FindControlByGroup(4, {}, &KV61RT::TfrmPage_Grid::staticMetaObject), nullptr);
+}
+
+TEST_F(KV61RTGridFixture, LeavesGetPagesAndControls)
+{
+    TForm form;
+    KV61RT::TfrmTreeBig tree(&form);
+    tree.LoadTreeFromString("A\n\tA1\n\tA2\nB\n");
+    QStringList seen;
+    const auto get = [&](const QStringList& path) -> QObject* {
+        auto* panel = new TPanel(&tree);
+        panel->setObjectName(path.join("_"));
+        return panel;
+    };
+    const auto init = [&](QObject* c, const QStringList& path) { seen << c->objectName() + "=" + path.join("/"); };
+    tree.AssignPageListItems(get, init, false);
+    EXPECT_EQ(seen, QStringList({"A_A1=A/A1", "A_A2=A/A2", "B=B"}));
+    ASSERT_EQ(tree.lst->PageCount(), 3);
+    TTreeNode* a = tree.tv->Items()->GetFirstNode();
+    EXPECT_EQ(TJvPageListTreeView::PageIndexOf(a), 0); // the group shows its first leaf
+    EXPECT_EQ(TJvPageListTreeView::PageIndexOf(a->Item(1)), 1);
+    EXPECT_EQ(TJvPageListTreeView::PageIndexOf(a->GetNextSibling()), 2);
+    EXPECT_EQ(tree.lst->Pages(1)->Controls(0)->objectName(), "A_A2");
+    // Pages made already: without DoEnum nothing more; with it every leaf is seen again, no page added.
+    seen.clear();
+    tree.AssignPageListItems(get, init, false);
+    EXPECT_TRUE(seen.isEmpty());
+    tree.AssignPageListItems([&](const QStringList& path) -> QObject* { return tree.findChild<TPanel*>(path.join("_")); },
+                             init, true);
+    EXPECT_EQ(seen.size(), 3);
+    EXPECT_EQ(tree.lst->PageCount(), 3);
 }
 
 TEST_F(KV61RTGridFixture, TreeOfGridPagesFromAnOptionText)

@@ -244,6 +244,36 @@ void TfrmTreeBig::EnumPageListItemsEx(const std::function<bool(TTreeNode*, TfrmP
     EnumPageListNodesEx([&](TTreeNode* n) { return n->HasChildren() || Func(n, GetGridControlByNode(n)); });
 }
 
+void TfrmTreeBig::AssignPageListItems(const TGetControlFunc& GetFunc, const TInitControlProc& InitProc, bool DoEnum)
+{
+    int handled = 0;
+    for (TTreeNode* n = tv->Items()->GetFirstNode(); n; n = n->GetNext()) {
+        if (n->HasChildren()) continue;
+        if (!DoEnum && handled < lst->PageCount()) continue;
+        ++handled;
+        QStringList path;
+        for (TTreeNode* p = n; p; p = p->Parent())
+            path.prepend(p->Text());
+        TJvStandardPage* page = nullptr;
+        if (!DoEnum) {
+            page = new TJvStandardPage(this);
+            page->SetColor(uTreesBig_impl::cPageColor);
+            page->SetPageList(lst);
+            for (TTreeNode* p = n; p; p = p->Parent()) {
+                TJvPageListTreeView::SetPageIndexOf(p, page->PageIndex());
+                if (!p->Parent() || p->Parent()->GetFirstChild() != p) break;
+            }
+        }
+        QObject* control = GetFunc ? GetFunc(path) : nullptr;
+        if (!control) continue;
+        if (auto* c = qobject_cast<TControl*>(control); c && page) {
+            c->SetParent(page);
+            c->SetAlign(alClient);
+        }
+        if (InitProc) InitProc(control, path);
+    }
+}
+
 void TfrmTreeBig::EnumPageListNodes(const std::function<void(TTreeNode*)>& Proc) const
 {
     for (TTreeNode* n = tv->Items()->GetFirstNode(); n; n = n->GetNext())
