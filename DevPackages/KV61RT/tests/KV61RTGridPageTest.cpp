@@ -681,6 +681,22 @@ TEST_F(KV61RTTopBtnFixture, WriteWithoutConnectionAppliesAndSaysSo)
     Dev.swap(lineDev);
 }
 
+TEST_F(KV61RTTopBtnFixture, WriteThatCannotStartGivesWriteBack)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TForm form;
+    KV61RT::TfrmPage_GridsWithTopBtn* page = NewTopBtnPage(&form);
+    ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "310"));
+    page->btnApply->Click();
+    ASSERT_TRUE(page->btnSave->Enabled());
+    KV61RT::SetRequestState(true);
+    page->SaveAllChanges();
+    KV61RT::SetRequestState(false);
+    EXPECT_EQ(boxes.Requests().size(), 1u); // wait for the running request
+    EXPECT_TRUE(page->btnSave->Enabled());
+    EXPECT_EQ(page->ExtraList().size(), 1u);
+}
+
 TEST_F(KV61RTTopBtnFixture, LeavingAPageWithEdits)
 {
     struct Case
