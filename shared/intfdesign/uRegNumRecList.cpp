@@ -40,8 +40,13 @@ void TRegNumRecList::AssignEvents(TStringGrid* Grid)
     if (!grd) return;
     FFixedRows = grd->FixedRows();
     FFixedCols = grd->FixedCols();
-    grd->OnGetEditorType = [this](int Col, int Row, TGridEditorRec& Editor) {
-        OnGetEditorType(Col, Row, Editor);
+    grd->OnGetEditorType = [this](int Col, int Row, TEditorType& Editor) { OnGetEditorType(Col, Row, Editor); };
+    grd->OnGetEditorProp = [this](int Col, int Row, TEditorType, TGridEditorProp& Prop) {
+        OnGetEditorProp(Col, Row, Prop);
+    };
+    // A number whose editing is off keeps its cell read-only.
+    grd->OnCanEditCell = [this](int Col, int Row, bool& CanEdit) {
+        if (const TRegNumberRec* rec = RecOfCell(Col, Row)) CanEdit = CanEdit && rec->FEditEnabled;
     };
 }
 
@@ -62,29 +67,38 @@ void TRegNumRecList::EndUpdate()
     if (grd) grd->Table()->setUpdatesEnabled(true);
 }
 
-void TRegNumRecList::OnGetEditorType(int Col, int Row, TGridEditorRec& Editor) const
+const TRegNumberRec* TRegNumRecList::RecOfCell(int Col, int Row) const
+{
+    const int i = Row - FFixedRows;
+    if (Col < FFixedCols || i < 0 || i >= Recs.size()) return nullptr;
+    return &Recs[i];
+}
+
+void TRegNumRecList::OnGetEditorType(int Col, int Row, TEditorType& Editor) const
+{
+    const TRegNumberRec* rec = RecOfCell(Col, Row);
+    if (!rec)
+        Editor = edNone;
+    else
+        Editor = rec->FParams.PrecVal == 0 ? edSpinEdit : edFloatSpinEdit;
+}
+
+void TRegNumRecList::OnGetEditorProp(int Col, int Row, TGridEditorProp& Prop) const
 {
     using namespace uRegNumRecList_impl;
-    const int i = Row - FFixedRows;
-    if (Col < FFixedCols || i < 0 || i >= Recs.size()) {
-        Editor.Kind = edNone;
-        return;
-    }
-    const TRegNumberRec& rec = Recs[i];
-    Editor.Enabled = rec.FEditEnabled;
-    Editor.MaxLength = 8;
-    if (rec.FParams.PrecVal == 0) {
-        Editor.Kind = edSpinEdit;
-        Editor.MinValue = RoundEven(rec.FParams.MinVal);
-        Editor.MaxValue = RoundEven(rec.FParams.MaxVal);
-        Editor.Increment = RoundEven(rec.FParams.IncVal);
-        Editor.Precision = 0;
+    const TRegNumberRec* rec = RecOfCell(Col, Row);
+    if (!rec) return;
+    Prop.MaxLength = 8;
+    if (rec->FParams.PrecVal == 0) {
+        Prop.MinValue = RoundEven(rec->FParams.MinVal);
+        Prop.MaxValue = RoundEven(rec->FParams.MaxVal);
+        Prop.Increment = RoundEven(rec->FParams.IncVal);
+        Prop.Precision = 0;
     } else {
-        Editor.Kind = edFloatSpinEdit;
-        Editor.MinValue = rec.FParams.MinVal;
-        Editor.MaxValue = rec.FParams.MaxVal;
-        Editor.Increment = rec.FParams.IncVal;
-        Editor.Precision = rec.FParams.PrecVal;
+        Prop.MinValue = rec->FParams.MinVal;
+        Prop.MaxValue = rec->FParams.MaxVal;
+        Prop.Increment = rec->FParams.IncVal;
+        Prop.Precision = rec->FParams.PrecVal;
     }
 }
 

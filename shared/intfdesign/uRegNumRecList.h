@@ -5,14 +5,13 @@
 // spin editor from 1 to its count. The chosen numbers then fill a template ("GRP%\FN%" → "GRP2\FN3") or
 // a parameter string.
 
+#include "Grids.h"
 #include "uRegCommon.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-class TStringGrid;
-struct TGridEditorRec;
 
 class TRegNumRecList
 {
@@ -27,7 +26,10 @@ public:
     void Clear() { Recs.clear(); }
     void BeginUpdate();
     void EndUpdate();
-    void OnGetEditorType(int Col, int Row, TGridEditorRec& Editor) const;
+    // A spin editor on each number cell: integer without a precision, float with one; none elsewhere.
+    void OnGetEditorType(int Col, int Row, TEditorType& Editor) const;
+    // The spin range, step and precision of a row's number, eight characters at most.
+    void OnGetEditorProp(int Col, int Row, TGridEditorProp& Prop) const;
     void UpdateGridCells();
     void UpdateGrid();
     int IndexOfKey(const QString& Key) const;
@@ -52,6 +54,8 @@ public:
 
 private:
     QString NumberCell(int Row) const;
+    // The record a data cell of the grid stands for, or nullptr.
+    const TRegNumberRec* RecOfCell(int Col, int Row) const;
 
     TStringGrid* grd = nullptr;
     int FFixedRows = 0;

@@ -74,18 +74,19 @@ TEST(StringGridEditors, TheHookChoosesIntegerFloatOrNoEditor)
     TStringGrid grid;
     grid.SetColCount(2);
     grid.SetRowCount(3);
-    grid.OnGetEditorType = [](int col, int row, TGridEditorRec& e) {
-        if (col == 0) {
-            e.Kind = edNone;
-            return;
-        }
-        e.Kind = row == 1 ? edSpinEdit : edFloatSpinEdit;
-        e.MinValue = 1;
-        e.MaxValue = 4;
-        e.Increment = 1;
-        e.Precision = row == 1 ? 0 : 2;
-        e.MaxLength = 8;
+    grid.OnGetEditorType = [](int col, int row, TEditorType& e) {
+        e = col == 0 ? edNone : row == 1 ? edSpinEdit : edFloatSpinEdit;
     };
+    grid.OnGetEditorProp = [](int, int row, TEditorType, TGridEditorProp& p) {
+        p.MinValue = 1;
+        p.MaxValue = 4;
+        p.Increment = 1;
+        p.Precision = row == 1 ? 0 : 2;
+        p.MaxLength = 8;
+    };
+    grid.SetFixedCols(0);
+    grid.SetFixedRows(0);
+    grid.SetOptions(grid.Options() | goEditing);
     QTableWidget* t = grid.Table();
     QAbstractItemDelegate* d = t->itemDelegate();
     QStyleOptionViewItem opt;

@@ -32,18 +32,20 @@ TEST(RegNumRecList, RowsFromAPathNumbersIntoTemplateAndParameterString)
     EXPECT_EQ(g.Grid.Cells(0, 2), "Function");
     EXPECT_EQ(g.Grid.Cells(1, 2), "1");
 
-    TGridEditorRec e = g.Grid.EditorType(1, 1);
-    EXPECT_EQ(e.Kind, edSpinEdit);
+    EXPECT_EQ(g.Grid.CellEditorType(1, 1), edSpinEdit);
+    const TGridEditorProp e = g.Grid.CellEditorProp(1, 1);
     EXPECT_EQ(e.MinValue, 1);
     EXPECT_EQ(e.MaxValue, 4);
     EXPECT_EQ(e.Increment, 1);
     EXPECT_EQ(e.MaxLength, 8);
-    EXPECT_EQ(g.Grid.EditorType(1, 2).MaxValue, 3);
+    EXPECT_EQ(g.Grid.CellEditorProp(1, 2).MaxValue, 3);
     for (auto [col, row] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{1, 3}})
-        EXPECT_EQ(g.Grid.EditorType(col, row).Kind, edNone) << col << "," << row;
+        EXPECT_EQ(g.Grid.CellEditorType(col, row), edNone) << col << "," << row;
     g.List.Recs[1].FParams.PrecVal = 2;
-    EXPECT_EQ(g.Grid.EditorType(1, 2).Kind, edFloatSpinEdit);
-    EXPECT_EQ(g.Grid.EditorType(1, 2).Precision, 2);
+    EXPECT_EQ(g.Grid.CellEditorType(1, 2), edFloatSpinEdit);
+    EXPECT_EQ(g.Grid.CellEditorProp(1, 2).Precision, 2);
+    g.List.Recs[1].FEditEnabled = false;
+    EXPECT_FALSE(g.Grid.CanEditCell(1, 2)) << "a number whose editing is off";
 
     g.List.SetParamStr("GRP=2;FN=2", u';');
     EXPECT_EQ(g.List.ApplyParamValues("GRP%\\FN%\\Val"), "GRP2\\FN2\\Val");
