@@ -115,12 +115,19 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '8'),
+    ('MainProg', 'ProgSetVersion', '10'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
+
+-- Texts of the communication-module dialog.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DataNotSaved', 'Message', 'string', 'Изменения настроек модуля связи не записаны в модуль.', 'The changes of the communication module settings are not written to the module.', 'Зміни налаштувань модуля зв''язку не записані в модуль.'),
+    ('MainProg', '-', 'ComModule', 'ConfigNotFound', 'string', 'Совместимая конфигурация не обнаружена', 'Compatible configuration is not detected', 'Сумісну конфігурацію не виявлено'),
+    ('MainProg', '-', 'DataAreWritten', 'Message', 'string', 'Данные записаны в модуль', 'Data are written to the module', 'Дані записані в модуль'),
+    ('MainProg', '-', 'DataAreChanged', 'Message', 'string', 'Данные изменены', 'Data are changed', 'Дані змінені');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES ('-', 'Lang', 'Language', 'Ru', NULL);
 -- The KV61RT platform's global database, below the program folder.
@@ -378,6 +385,14 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmMBMonitor', '-', 'SendStr', 'string', 'Запрос', 'Request', 'Запит'),
     ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
     ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
+
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'EtherGrid', 'Kind', 'string', 'Группа', 'Group', 'Група'),
+    ('MainProg', '-', 'EtherGrid', 'Signal', 'string', 'Сигнал', 'Signal', 'Сигнал'),
+    ('MainProg', '-', 'EtherGrid', 'Number', 'string', 'Номер', 'Number', 'Номер'),
+    ('MainProg', '-', 'EtherGrid', 'Class', 'string', 'Класс', 'Class', 'Клас'),
+    ('MainProg', '-', 'EtherGrid', 'Text', 'string', 'Описание', 'Description', 'Опис'),
+    ('MainProg', '-', 'EtherGrid', 'Value', 'string', 'Значение', 'Value', 'Значення');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),

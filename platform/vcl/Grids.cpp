@@ -3,8 +3,58 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <cmath>
+
+namespace Grids_impl {
+
+// Opens the spin editors the grid's editor-type hook asks for; other cells edit as text.
+class TGridEditorDelegate : public QStyledItemDelegate
+{
+public:
+    TGridEditorDelegate(TStringGrid* grid, QObject* parent) : QStyledItemDelegate(parent), fGrid(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        const TGridEditorRec rec = fGrid->EditorType(index.column(), index.row());
+        if (rec.Kind == edNone) return nullptr;
+        if (rec.Kind == edSpinEdit) {
+            auto* spin = new QSpinBox(parent);
+            spin->setRange(int(std::lround(rec.MinValue)), int(std::lround(rec.MaxValue)));
+            spin->setSingleStep(int(std::lround(rec.Increment)));
+            Limit(spin, rec);
+            return spin;
+        }
+        if (rec.Kind == edFloatSpinEdit) {
+            auto* spin = new QDoubleSpinBox(parent);
+            spin->setDecimals(rec.Precision);
+            spin->setRange(rec.MinValue, rec.MaxValue);
+            spin->setSingleStep(rec.Increment);
+            Limit(spin, rec);
+            return spin;
+        }
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+private:
+    static void Limit(QAbstractSpinBox* spin, const TGridEditorRec& rec)
+    {
+        spin->setReadOnly(!rec.Enabled);
+        if (auto* edit = spin->findChild<QLineEdit*>(); edit && rec.MaxLength > 0)
+            edit->setMaxLength(rec.MaxLength);
+    }
+
+    TStringGrid* fGrid;
+};
+
+} // namespace Grids_impl
 
 TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new QTableWidget(5, 5, this))
 {
@@ -29,6 +79,14 @@ TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new Q
     connect(fTable, &QTableWidget::itemChanged, this,
             GuardedSlot([this](QTableWidgetItem* item) { CellItemChanged(item); }));
     InstallCellHints();
+    fTable->setItemDelegate(new Grids_impl::TGridEditorDelegate(this, fTable));
+}
+
+TGridEditorRec TStringGrid::EditorType(int col, int row) const
+{
+    TGridEditorRec rec;
+    if (OnGetEditorType) OnGetEditorType(col, row, rec);
+    return rec;
 }
 
 int TStringGrid::ColCount() const
@@ -59,6 +117,14 @@ void TStringGrid::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount()) throw Exception::ListIndexError(row);
     fTable->removeRow(row);
+}
+
+void TStringGrid::InsertRow(int row)
+{
+    if (row < 0 || row > RowCount()) throw Exception::ListIndexError(row);
+    fTable->insertRow(row);
+    fTable->setRowHeight(row, fDefaultRowHeight);
+    StyleFixedCells(row);
 }
 
 void TStringGrid::SetFixedCols(int value)

@@ -8,6 +8,28 @@
 class QTableWidget;
 class QTableWidgetItem;
 
+// Cell editors the editor-type hook may ask for, under the third-party grid's numbers.
+enum TGridEditorKind : int
+{
+    edNormal = 0,
+    edSpinEdit = 1,
+    edFloatSpinEdit = 20,
+    edNone = 27
+};
+
+// What the editor-type hook says of one cell: the kind and, for the spin editors, their range, step,
+// precision and longest text (0: no limit).
+struct TGridEditorRec
+{
+    int Kind = edNormal;
+    bool Enabled = true;
+    double MinValue = 0;
+    double MaxValue = 0;
+    double Increment = 1;
+    int Precision = 0;
+    int MaxLength = 0;
+};
+
 // A grid of text cells. Fixed rows and columns are ordinary cells (row 0 and column 0 count in
 // cell coordinates) that are drawn as headers and cannot be edited.
 class TStringGrid : public TCustomControl
@@ -48,6 +70,8 @@ public:
     QString Cells(int col, int row) const;
     // Removes one row (the platform's protected DeleteRow, public here for the grids built on this one).
     void DeleteRow(int row);
+    // Inserts an empty row before row (row == RowCount appends); the rows below move down.
+    void InsertRow(int row);
     void SetCells(int col, int row, const QString& value);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -96,6 +120,10 @@ public:
     std::function<void(int col, int row, TCheckBoxState state)> OnCheckBoxClick;
     // The text shown as the tool tip of the cell under the mouse (becomes the grid's Hint).
     std::function<QString(int col, int row)> OnGetCellHint;
+    // Chooses the editor of a cell when editing starts; without it cells edit as text.
+    std::function<void(int col, int row, TGridEditorRec& Editor)> OnGetEditorType;
+    // The editor the hook chooses for a cell (edNormal without a hook).
+    TGridEditorRec EditorType(int col, int row) const;
 
 protected:
     void SizeChanged(const QSize& oldSize) override;
