@@ -16,8 +16,8 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -60,12 +60,12 @@ enum class TPageType
 // Flags of the main-cluster table.
 enum TMainClusterFlag : int
 {
-    mcfCRCFollows = 1,     // the separate CRC cluster is written after this one
-    mcfSource = 2,         // a data source of the control manager
-    mcfNamesEnd = 8,       // transferred up to the end of its "Names" part
-    mcfStatusSource = 16,  // the control manager's status source
-    mcfMainSource = 32,    // the control manager's main source
-    mcfNoFullWrite = 64,   // left out of a full write
+    mcfCRCFollows = 1,    // the separate CRC cluster is written after this one
+    mcfSource = 2,        // a data source of the control manager
+    mcfNamesEnd = 8,      // transferred up to the end of its "Names" part
+    mcfStatusSource = 16, // the control manager's status source
+    mcfMainSource = 32,   // the control manager's main source
+    mcfNoFullWrite = 64,  // left out of a full write
 };
 
 // The main clusters in table order and their flags; 0 for a name outside the table.
@@ -97,9 +97,9 @@ class TKV61RT_MainForm : public TForm,
                          public IDevFormInfo
 {
     Q_OBJECT
-    Q_INTERFACES(IExposePageEvents IFormKeyList IShowEventExposable IShowProcExposable IParentKeyList
-                     IResetControls ICloseQuery IDisConnectAction IRegControlOwner ICompListHolder
-                         IDevIDAware IDevFormInfo)
+    Q_INTERFACES(
+        IExposePageEvents IFormKeyList IShowEventExposable IShowProcExposable IParentKeyList IResetControls
+            ICloseQuery IDisConnectAction IRegControlOwner ICompListHolder IDevIDAware IDevFormInfo)
 public:
     // Posted to the window: the edit status for the start, and the password object's access change.
     static constexpr int WM_CheckLoad = 0x405;
@@ -129,7 +129,10 @@ public:
 
     // --- main clusters and CRC ---
     static QString GetClusterNameByTabControl(const TKV61RT_MainForm* Form, const QObject* Page);
-    QString GetClusterNameByTabControl(const QObject* Page) const { return GetClusterNameByTabControl(this, Page); }
+    QString GetClusterNameByTabControl(const QObject* Page) const
+    {
+        return GetClusterNameByTabControl(this, Page);
+    }
     TPageType GetPageType(const QObject* Page) const;
     TCluster* Get_CRC_Cluster(int Type) const;
     // The offset of the CRC word in the settings cluster; -1 when unknown.

@@ -50,7 +50,8 @@ protected:
         if (!action->isChecked()) action->trigger();
         TfrmVirtualList* list = Main()->VirtualList();
         ASSERT_NE(list, nullptr);
-        const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("RT-Demo"), Qt::MatchExactly);
+        const QList<QListWidgetItem*> rows =
+            list->List()->findItems(QStringLiteral("RT-Demo"), Qt::MatchExactly);
         ASSERT_EQ(rows.size(), 1);
         list->List()->setCurrentItem(rows[0]);
         rows[0]->setSelected(true);
@@ -71,7 +72,8 @@ bool KV61RTEmulNotBlank(const QImage& Image)
 
 TEST_F(KV61RTEmulation, OpensFromTheEmulatedListShowsTheSettingsAndReportsItsLife)
 {
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
     KV61RTEmulMessages messages;
     Main()->installEventFilter(&messages);
 

@@ -10,31 +10,31 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Forms/Pages/About.h"
-#include "KV61RT/uKV61RT_Password.h"
-#include "uKVPassword.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
-#include "TMBReg.h"
 #include "TMBRTUConnection.h"
+#include "TMBReg.h"
 #include "TStrings.h"
 #include "TestWait.h"
 #include "uBaseTypes.h"
 #include "uCustomProcs.h"
 #include "uDesignTypes.h"
+#include "uKVPassword.h"
 #include "uRegCheck.h"
 #include "uRegCommon.h"
 #include "uRegCtlManager.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLibrary>
-#include <QCheckBox>
 #include <QMouseEvent>
 #include <QTabBar>
-#include <QAction>
 #include <QTimer>
 
 namespace {
@@ -207,7 +207,8 @@ TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
     EXPECT_EQ(w->CompareFlags(), 123);
     EXPECT_EQ(w->ProgressMax(), 123);
     EXPECT_EQ(w->LoadedFlags(), 123);
-    for (const char* name : {"MapSetingsB_UserInfo", "MapSInfo_ERInfo", "GlobalState", "MapStatic_EROtherData"})
+    for (const char* name :
+         {"MapSetingsB_UserInfo", "MapSInfo_ERInfo", "GlobalState", "MapStatic_EROtherData"})
         EXPECT_EQ(KV61RTWinImage(w, name), KV61RTWinEmulData(ModelDB(), name)) << name;
     QByteArray ust = KV61RTWinEmulData(ModelDB(), "MapSetingsB_UST");
     ASSERT_EQ(ust.size(), 300);
@@ -271,6 +272,31 @@ TEST_F(KV61RTWindow, CRCRangesAndAWrittenCRCPassesTheStartCheck)
     EXPECT_FALSE(w->CheckMemCRCValues());
     w->Map()->SaveCRCData(ust);
     EXPECT_TRUE(w->CheckMemCRCValues());
+}
+
+TEST_F(KV61RTWindow, PageTypesAndTheirClusters)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char* Page;
+        KV61RT::TPageType Type;
+        const char* Cluster;
+    } cases[] = {
+        {"tsSettings", KV61RT::TPageType::pgConfig, "MapSetingsB_UST"},
+        {"tsConfig", KV61RT::TPageType::pgConfig, "MapSetingsB_UST"},
+        {"tsInfo", KV61RT::TPageType::pgInfo, ""},
+        {"tsEvents", KV61RT::TPageType::pgNone, ""},
+    };
+    for (const auto& c : cases) {
+        TWinControl* page = w->WellKnownPage(c.Page);
+        ASSERT_NE(page, nullptr) << c.Page;
+        EXPECT_EQ(w->GetPageType(page), c.Type) << c.Page;
+        EXPECT_EQ(w->GetClusterNameByTabControl(page), c.Cluster) << c.Page;
+    }
+    EXPECT_EQ(w->GetPageType(KV61RTWinPager(w)->Pages(4)), KV61RT::TPageType::pgNone);
+    EXPECT_EQ(w->GetClusterNameByTabControl(nullptr), "");
 }
 
 TEST_F(KV61RTWindow, PagesFillOnFirstShowAndAnswerHostRequests)
@@ -417,7 +443,8 @@ TEST_F(KV61RTWindow, OpeningFailuresLeaveNoWindow)
     } cases[] = {
         {[this] { DevStorage("OscilPage\\Channels", "Ic=x1"); }, "Failed to convert value 'x1' of Ic"},
         {[this] {
-             ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"), "DELETE FROM FmExtData WHERE CompName = 'tsSettings';");
+             ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
+                      "DELETE FROM FmExtData WHERE CompName = 'tsSettings';");
          },
          "CreatePages: Failed to define Settings Page"},
         {[this] { QFile::remove(ProgFile("IntfData.db")); }, "Failed to Create and Init Intf Data"},
@@ -458,7 +485,8 @@ TEST_F(KV61RTWindow, RefreshPeriodFromStorageAndInput)
         EXPECT_EQ(w->MenuItem("mnuAutoRefreshPeriod")->Caption(),
                   QStringLiteral("Период автообновления, мс : %1").arg(c.Period));
         // About a second after the start the timer follows the item.
-        EXPECT_TRUE(SpinUntil([w, c] { return w->TimerRunning() == c.Checked && w->RefreshCount() >= 0; }, 3000));
+        EXPECT_TRUE(
+            SpinUntil([w, c] { return w->TimerRunning() == c.Checked && w->RefreshCount() >= 0; }, 3000));
         QElapsedTimer t;
         t.start();
         while (t.elapsed() < 1300)
@@ -646,8 +674,9 @@ TEST_F(KV61RTWindow, ServiceItemsShowOnlyWithCtrlHeld)
         HoldCtrl = ctrl;
         TKV61RT_MainForm* w = OpenWindow();
         ASSERT_NE(w, nullptr);
-        for (const char* item : {"mnuShowCRCValue", "mnuUpdateCRCValues", "mnuShowCRCValues", "mnuShowNotEqualValues",
-                                 "mnuSavePageToDevice", "mnuReadCustomData", "mnuTools"})
+        for (const char* item :
+             {"mnuShowCRCValue", "mnuUpdateCRCValues", "mnuShowCRCValues", "mnuShowNotEqualValues",
+              "mnuSavePageToDevice", "mnuReadCustomData", "mnuTools"})
             EXPECT_EQ(w->MenuItem(item)->Visible(), ctrl) << item;
         delete w;
     }
@@ -722,21 +751,11 @@ TEST_F(KV61RTWindow, PackageRegistersBothDescriptorsAndFreesThemWithItsDevices)
     EXPECT_TRUE(emulInfo->Emul());
     EXPECT_EQ(emulInfo->DeviceName(), "RT-Demo");
 
-    // What the package keeps goes at unloading: both descriptors leave the registries with their devices.
-    // (A library with Qt meta objects is never unmapped, so the package's own registration is shown here.)
-    QPointer<QObject> device;
-    {
-        auto makeDemo = [](bool Emul) {
-            auto d = std::make_unique<KV61RTDemo::TKV61RT_Demo_InfoCreate>();
-            d->SetEmul(Emul);
-            return d;
-        };
-        TDevInfoRegistration registration(makeDemo(false), makeDemo(true));
-        EXPECT_EQ(EmulInfoList()->Count(), emul + 2);
-        device = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(registration.Emul())->CreateDevInfo(0);
-        ASSERT_FALSE(device.isNull());
-    }
-    EXPECT_EQ(DevInfoList()->Count(), real + 1);
-    EXPECT_EQ(EmulInfoList()->Count(), emul + 1);
+    // Unloading removes both and frees them with their device objects.
+    QPointer<QObject> device = emulInfo->CreateDevInfo(0);
+    ASSERT_FALSE(device.isNull());
+    ASSERT_TRUE(package.unload());
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
     EXPECT_TRUE(device.isNull()) << "the device objects go with their descriptor";
 }

@@ -3,9 +3,9 @@
 // The test model package "RT-Demo": its map (device-map key 0000D0E0), its window and its descriptor.
 // The package plug-in registers the descriptor; the window tests use the same classes directly.
 
+#include "KV61RT/Dev/Map.h"
 #include "KV61RT/InfoCreate.h"
 #include "KV61RT/MainForm.h"
-#include "KV61RT/Dev/Map.h"
 
 class TLabel;
 

@@ -26,10 +26,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVariant>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,19 +55,22 @@ protected:
         };
         for (const auto& [from, to] : files) {
             ASSERT_TRUE(QFile::copy(from, fProg.filePath(to))) << to.toStdString();
-            QFile::setPermissions(fProg.filePath(to), QFile::permissions(fProg.filePath(to)) | QFileDevice::WriteOwner);
+            QFile::setPermissions(fProg.filePath(to),
+                                  QFile::permissions(fProg.filePath(to)) | QFileDevice::WriteOwner);
         }
         // The folder row of DirID 0 is the root every other row is joined to: a row of its own with no
         // name keeps the model below "DevMap/".
-        ExecProg("INSERT INTO DirList (DirID, DirName) VALUES (50, '');"
-                 "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-                 "(50, 'NVL', 1, 50, 'RT-Demo', 'RT-DEMO-MODEL-1', 'libkvgKV61RT_Demo.so', 'KV61RT/RTDemo.db');"
-                 "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (50, 1, 'TKV61RT_DEMO_MAINFORM');");
+        ExecProg(
+            "INSERT INTO DirList (DirID, DirName) VALUES (50, '');"
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(50, 'NVL', 1, 50, 'RT-Demo', 'RT-DEMO-MODEL-1', 'libkvgKV61RT_Demo.so', 'KV61RT/RTDemo.db');"
+            "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (50, 1, 'TKV61RT_DEMO_MAINFORM');");
         // A 1 x 1 PNG as the common picture the pages name.
-        ExecFile(fProg.filePath("IntfData.db"),
-                 "INSERT INTO tblImages (ImageKey, ImageName, ImageData) VALUES ('ImgDemo', 'ImgDemo', "
-                 "X'89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C4890000000D49444154789C63F8CF"
-                 "C0F01F00050001FF89993D1D0000000049454E44AE426082');");
+        ExecFile(
+            fProg.filePath("IntfData.db"),
+            "INSERT INTO tblImages (ImageKey, ImageName, ImageData) VALUES ('ImgDemo', 'ImgDemo', "
+            "X'89504E470D0A1A0A0000000D49484452000000010000000108060000001F15C4890000000D49444154789C63F8CF"
+            "C0F01F00050001FF89993D1D0000000049454E44AE426082');");
         GlobalStorage("MainForm\\ImageNames", "ImgDemo");
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
         fOldModifiers = KeyState::SetModifierSource([this] {
@@ -126,12 +129,14 @@ protected:
         TSQLiteConnection db;
         db.Open(File, TSQLiteConnection::TOpenMode::ReadWrite);
         {
-            TSQLiteStatement del(db, QStringLiteral("DELETE FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
+            TSQLiteStatement del(db,
+                                 QStringLiteral("DELETE FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
             del.Bind(1, Key.left(slash));
             del.Bind(2, Key.mid(slash + 1));
             del.Step();
         }
-        TSQLiteStatement ins(db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) VALUES (?1, ?2, ?3)"));
+        TSQLiteStatement ins(
+            db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) VALUES (?1, ?2, ?3)"));
         ins.Bind(1, Key.left(slash));
         ins.Bind(2, Key.mid(slash + 1));
         ins.Bind(3, Value.toString());
@@ -145,12 +150,16 @@ protected:
         const qsizetype slash = Key.indexOf(u'\\');
         TSQLiteConnection db;
         db.Open(File, TSQLiteConnection::TOpenMode::ReadOnly);
-        TSQLiteStatement st(db, QStringLiteral("SELECT Value FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
+        TSQLiteStatement st(db,
+                            QStringLiteral("SELECT Value FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
         st.Bind(1, Key.left(slash));
         st.Bind(2, Key.mid(slash + 1));
         return st.Step() ? st.Column(0).toString() : QString();
     }
-    QString DevStored(const QString& Key) const { return StoredValue(TKVPaths::ProgramFilePath("DevMap/KV61RT/RTDemo.db"), Key); }
+    QString DevStored(const QString& Key) const
+    {
+        return StoredValue(TKVPaths::ProgramFilePath("DevMap/KV61RT/RTDemo.db"), Key);
+    }
     QString GlobalStored(const QString& Key) const
     {
         return StoredValue(TKVPaths::ProgramFilePath("DevMap/KV61RT/KV61RT_Global.db"), Key);
