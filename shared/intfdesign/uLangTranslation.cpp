@@ -66,7 +66,8 @@ TLangTranslation::TLangTranslation()
     : FTemp(std::make_unique<TStringList>()), FLangIDList(TTranslator::CreateStdLangList()),
       FBounds(std::make_unique<TStringList>()), FTrList(std::make_unique<TStringList>()),
       FTrLines(std::make_unique<TStringList>()), FNFList(std::make_unique<TStringList>()),
-      FCmpList(std::make_unique<TStringList>()), FTranslator(std::make_unique<TTranslator>())
+      FCmpList(std::make_unique<TStringList>()), FItems(std::make_unique<TStringList>()),
+      FTranslator(std::make_unique<TTranslator>())
 {
     for (int i = 0; i < cLangFileTypeCount; ++i)
         FFiles.push_back(std::make_unique<TStringList>());
@@ -362,11 +363,17 @@ void TLangTranslation::RunAction(TTranslateAction A, bool DoShow)
         GetTranslatedLines(FTrLines.get(), DoShow);
         break;
     case taCollectComps:
+        CollectComponents();
+        break;
     case taUpdateDFM:
+        UpdateDFMs();
+        break;
     case taUpdateCaps:
+        UpdateCaps();
+        break;
     case taSynchroDFM:
-        // Writing back into page texts and captions is not available in this build: say so rather
-        // than report a run that wrote nothing as a success.
+        // Synchronising language variants is not available in this build: say so rather than report
+        // a run that changed nothing as a success.
         throw Exception(QStringLiteral("TLangTranslation: action %1 is not supported").arg(int(A)));
     default:
         break; // taNone, taUpdateProps, taUpdateItems, taApplyFiles change nothing

@@ -8,6 +8,7 @@
 #include "uBaseTypes.h"
 #include "uDesignTypes.h"
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -98,7 +99,7 @@ struct TLangParams
     std::function<void(int& Step)> StopEvent;
     // Asked per page; false skips it.
     std::function<bool(const TFormIDRec& Rec)> EnableFunc;
-    double UpdatePart = 1.0;
+    double UpdatePart = 0.0; // 0 (or from 1.001 on): every line
     bool ThisFormOnly = false, NeedConfirm = false, NeedShowDlg = false, BackSearch = false;
 };
 
@@ -107,6 +108,41 @@ struct TLangParams
 int GetRegNumTitleStart(const QString& Title, int LangID);
 // LangID 0: whether Title ends with "#" (removed). Else Title becomes its title part when it is one.
 bool IsNumTitle(QString& Title, int LangID);
+
+// Line ranges: Lo the first line, Hi the last (0 when not known or a single line).
+struct TLineRange
+{
+    int Lo = 0, Hi = 0;
+};
+
+// A component of a page text.
+struct TDfmCompData
+{
+    int LinkID = 0;
+    int BitIndex = -1;
+    TLineRange Range; // the "object" line and the "end" line
+    QString Template, CompName;
+};
+using TDfmCompDic = QMap<QString, TDfmCompData>;
+
+// A component of the page-items file.
+struct TSrcRangeData
+{
+    int LinkID = 0;
+    int BitIndex = -1;
+    TLineRange Range;
+    QString Template;
+};
+
+struct TCompRangeData
+{
+    int LinkID = 0;
+    TLineRange Range;
+    QString CompName;
+};
+
+// The template followed by "[BitIndex]" when the component has a bit index.
+QString TemplateText(const QString& Template, int BitIndex);
 
 class TLangTranslation
 {
@@ -142,6 +178,13 @@ public:
     // file's line that was used, or -1. False when the line went to NFList untranslated.
     bool TranslateLine(const QString& Line, int SourceIdx, QString& Result, int& TransIdx);
 
+    void CollectComponents();
+    void UpdateDFMs();
+    void UpdateCaps();
+    // Every component of Text; Proc hears of each new entry. A name met twice raises.
+    static void CollectDfmRanges(TStrings* Text, TDfmCompDic& Dic,
+                                 const std::function<void(TDfmCompData& Data)>& Proc = {});
+
     // -- state, for the design host and the tests
     const TLangParams& Params() const { return FParams; }
     TStrings* LangIDList() const;
@@ -159,6 +202,8 @@ public:
     TStrings* Bounds() const;
     const std::vector<TFormIDRec>& FormIDRecArray() const { return FFormIDRecArray; }
     TTranslator* Translator() const { return FTranslator.get(); }
+    bool UpdateDFMStopped() const { return FUpdateDFMStopped; }
+    const QMap<QString, TCompRangeData>& CmpRangeDic() const { return FCmpRangeDic; }
     // "<folder><Word>_<VnDev>.txt"
     QString FileName(const QString& Word) const;
 
@@ -183,13 +228,35 @@ private:
     bool GetLineFromTransList(QString& S, int LangIdx, bool UseNumTitle) const;
     void InitTranslator();
 
+    // -- writing
+    // Writes the translations of page-items lines k1 up to kEnd (exclusive); a list begun there runs on
+    // to its closing line, not past kLimit. CompName, when given, stands for the lines' component name;
+    // Search finds each component's lines in the page text (else the caller has set them).
+    void WriteLines(int k1, int kEnd, int kLimit, const QString& CompName, bool UseEvents, bool Search);
+    void UpdateDFMList(int k1, int k2);
+    void UpdateDFMsWithBackSearch();
+    void UpdateDFMWithBackSearch();
+    void UpdateCtlTitle(const TLangItemRec& Rec, const QString& Title);
+    void UpdateNumTitle(const TLangItemRec& Rec, const QString& Title);
+    void UpdateItems(const TLangItemRec& Rec);
+    void DetectCtlBoundsInDFM(const TLangItemRec& Rec);
+    void SaveDfmList(const TFormIDRec& Rec);
+    void AddNotWritten(const TLangItemRec& Rec, const QString& Suffix = {});
+    int PageItemsEnd() const;
+
     TLangParams FParams;
     QString FFolder, FVnDev;
     std::vector<std::unique_ptr<TStringList>> FFiles;
     std::unique_ptr<TStringList> FTemp, FLangIDList, FBounds, FTrList, FTrLines, FNFList, FCmpList;
     std::vector<TFormIDRec> FFormIDRecArray;
     int FLangIdx = 0, FStartLine = 0, FKeyIdx = 1, FMaxFormIdx = 0;
-    bool FTransCaps = false;
+    bool FTransCaps = false, FUpdateDFMStopped = false;
+    int FBegIdx = -1, FEndIdx = -1, FSrcIdx = 0;
+    QString FSrcStr;
+    std::unique_ptr<TStringList> FItems;
+    QMap<QString, TSrcRangeData> FSrcRangeDic;
+    QMap<QString, TCompRangeData> FCmpRangeDic;
+    TDfmCompDic FDfmCompDic;
     std::unique_ptr<TDataSet> FCaptions, FWords, FUnics;
     std::unique_ptr<TTranslator> FTranslator;
 };

@@ -83,6 +83,7 @@ protected:
         ASSERT_TRUE(dmData->InitDevIntfDB(db.filePath("F_DsgnMap.db")));
         ASSERT_TRUE(dmData->InitLangDB(db.filePath("LangData.db")));
         dmData->SetLangInfo(3, QStringLiteral("En"));
+        ASSERT_GT(dmData->InitLangForms2(70, 1), 0);
         WriteFileSet();
     }
 
@@ -145,6 +146,37 @@ protected:
                                 ds->FieldByName("Ua")->AsString(), ds->FieldByName("En")->AsString()}
                         .join(u'|');
         return rows;
+    }
+
+    QString PageText(const char* column, int id = 101) const
+    {
+        TFDConnection con;
+        EXPECT_TRUE(InitConnection(&con, db.filePath("F_DsgnMap.db")));
+        return con
+            .ExecSQLScalar(
+                QStringLiteral("SELECT %1 FROM FormData WHERE DevID = 70 AND TreeID = 1 AND ID = :ID")
+                    .arg(QLatin1String(column)),
+                {id})
+            .toString()
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")); // stored with the platform's line ends
+    }
+
+    // Through the module, which keeps the page rows it has read.
+    void SetPageText(const QString& text, int id = 101) const
+    {
+        TStringList list;
+        list.SetText(text);
+        ASSERT_GE(dmData->SaveLangFormToDB(&list, 70, 1, id), 0);
+    }
+
+    QString Caption(const char* name) const
+    {
+        TFDConnection con;
+        EXPECT_TRUE(InitConnection(&con, db.filePath("DsgnMap.db")));
+        return con
+            .ExecSQLScalar(QStringLiteral("SELECT En FROM tblCaptions WHERE Name = :N"),
+                           {QString::fromLatin1(name)})
+            .toString();
     }
 
     void ClearWords() const
@@ -447,4 +479,109 @@ TEST_F(LangTranslationRun, TranslateListInPlace)
     EXPECT_EQ(again.Strings(0), "Режим");
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].Text, "Selected language is a basic one. Please select another language.");
+}
+
+TEST_F(LangTranslationRun, TranslationsWrittenIntoThePageTextAndCaptions)
+{
+    const QString russian = PageText("DFM");
+    TLangTranslation t;
+    QString caption;
+    CloseViewer(&caption);
+    ASSERT_EQ(t.Translate(Params({taBuildTransList, taGetTransLines, taUpdateDFM, taUpdateCaps})), 1);
+    EXPECT_EQ(caption, "BuildTransList, Count = 3");
+    const QString en = PageText("EN");
+    EXPECT_TRUE(en.contains("    Caption = 'Enabled'\n")) << en.toStdString();
+    EXPECT_TRUE(en.contains("    Items.Strings = (\n      'Auto'\n      #1056#1091#1095#1085#1086#1081)"))
+        << en.toStdString();
+    EXPECT_EQ(PageText("DFM"), russian);
+    EXPECT_EQ(Caption("capOn"), "Enabled");
+    EXPECT_EQ(Caption("capMode"), "Mode") << "a component without caption keeps its template's caption";
+    EXPECT_EQ(Read("NFList_12_57.txt"), QStringList{"6\tРучной"});
+    EXPECT_EQ(Read("CmpList_12_57.txt"), (QStringList{"UpdatePart=0", "TreeID=1;ID=101"}));
+}
+
+TEST_F(LangTranslationRun, WritingFaultsAndSkippedPages)
+{
+    SetPageText(PageText("EN")); // as a save leaves it
+    const QString start = PageText("EN");
+    const auto run = [&](const std::function<void(TLangParams&)>& change) {
+        TLangTranslation t;
+        TLangParams p = Params({taBuildTransList, taGetTransLines, taUpdateDFM});
+        change(p);
+        QString caption;
+        CloseViewer(&caption);
+        return ExceptionText([&] { t.Translate(p); });
+    };
+    // A page the host disables is not written.
+    EXPECT_EQ(run([](TLangParams& p) { p.EnableFunc = [](const TFormIDRec&) { return false; }; }),
+              "<no exception>");
+    EXPECT_EQ(PageText("EN"), start);
+
+    // A component the page text lacks stops the run, naming the page.
+    QString renamed = start;
+    renamed.replace("object chkOn:", "object chkOff:");
+    SetPageText(renamed);
+    EXPECT_EQ(run([](TLangParams&) {}),
+              "Failed to Detect Ctl Bounds in DFM, CompName=chkOn, SrcIdx=1 for ID=101");
+
+    // A title translated "?" writes a blank; half a page writes its first half.
+    SetPageText(start);
+    Write("TrList_12_57.txt", {"-1\t-", "-1\t?", "-1\t-", "-1\t-", "-1\t-", "-1\t-", "-1\t-"});
+    EXPECT_EQ(run([](TLangParams& p) { p.UpdatePart = 0.05; }), "<no exception>");
+    EXPECT_EQ(PageText("EN"), start) << "0.05 of six lines rounds to none";
+    EXPECT_EQ(run([](TLangParams& p) { p.UpdatePart = 0.5; }), "<no exception>");
+    EXPECT_TRUE(PageText("EN").contains("    Caption = ' '\n"));
+
+    // A bit list needs its two states.
+    SetPageText(start);
+    QStringList items = Page101Items();
+    items[3].replace("@ListBegin", "@BitsBegin");
+    items[6].replace("@ListEnd", "@BitsEnd");
+    Write("Lang_12_57.txt", items);
+    Write("TrList_12_57.txt", {"-1\t-", "-1\t-", "-1\t<>", "-1\t-", "-1\tA", "-1\tB", "-1\tC", "-1\t-"});
+    items.insert(6, items[5]);
+    Write("Lang_12_57.txt", items);
+    EXPECT_EQ(run([](TLangParams&) {}), "<no exception>");
+    EXPECT_EQ(PageText("EN"), start);
+    EXPECT_EQ(Read("NFList_12_57.txt").value(0), "8\t" + items[7]);
+}
+
+TEST_F(LangTranslationRun, BackSearchFindsComponentsByTemplate)
+{
+    QString renamed = PageText("EN");
+    renamed.replace("object cbMode:", "object cbMode2:");
+    SetPageText(renamed);
+    TLangParams p = Params({taBuildTransList, taGetTransLines, taCollectComps, taUpdateDFM});
+    p.BackSearch = true;
+    p.IDVals = QStringLiteral("101");
+    p.Form_Key = QStringLiteral("$0000A101");
+    QString caption;
+    CloseViewer(&caption);
+    TLangTranslation t;
+    ASSERT_EQ(t.Translate(p), 1);
+    const QString en = PageText("EN");
+    EXPECT_TRUE(en.contains("      'Auto'\n")) << en.toStdString();
+    EXPECT_FALSE(en.contains("'Enabled'")) << "chkOn's page text adds its bit index to its template";
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "UpdateDFMWithBackSearch");
+    EXPECT_EQ(boxes.Requests()[0].Text, "Untouched components left: 1");
+
+    // Without the bit index a one-line component is written too.
+    QString noBit = renamed;
+    noBit.replace("    BitIndex = 3\n", "").replace("object chkOn:", "object chkOn2:");
+    SetPageText(noBit);
+    CloseViewer(&caption);
+    ASSERT_EQ(t.Translate(p), 1);
+    EXPECT_TRUE(PageText("EN").contains("    Caption = 'Enabled'\n"));
+
+    QString twice = noBit;
+    twice.replace("object cbMode2:", "object chkOn2:");
+    SetPageText(twice);
+    CloseViewer(&caption);
+    EXPECT_EQ(ExceptionText([&] { t.Translate(p); }), "TLangTranslation: Duplicate name in CollectDfmRanges");
+
+    SetPageText(noBit);
+    p.Form_Key = QStringLiteral("Demo");
+    CloseViewer(&caption);
+    EXPECT_FALSE(ExceptionText([&] { t.Translate(p); }).isEmpty());
 }
