@@ -1,6 +1,7 @@
 #include "uLangTranslation.h"
 
 #include "Exception.h"
+#include "QueryList.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "TDialogUtils.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace uLangTranslation_impl {
 
@@ -67,7 +69,8 @@ TLangTranslation::TLangTranslation()
       FBounds(std::make_unique<TStringList>()), FTrList(std::make_unique<TStringList>()),
       FTrLines(std::make_unique<TStringList>()), FNFList(std::make_unique<TStringList>()),
       FCmpList(std::make_unique<TStringList>()), FItems(std::make_unique<TStringList>()),
-      FTranslator(std::make_unique<TTranslator>())
+      FRTemp(std::make_unique<TStringList>()), FCompList(std::make_unique<TQueryList>()),
+      FNotFoundList(std::make_unique<TQueryList>()), FTranslator(std::make_unique<TTranslator>())
 {
     for (int i = 0; i < cLangFileTypeCount; ++i)
         FFiles.push_back(std::make_unique<TStringList>());
@@ -181,8 +184,12 @@ int TLangTranslation::Prepare(const TLangParams& Params)
 {
     FParams = Params;
     if (HasAction(FParams.Actions, taSynchroDFM)) {
-        FFolder.clear();
+        // No file is loaded: the reports go to the data folder, with an empty name suffix.
+        FFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir().mkpath(FFolder);
+        FFolder += u'/';
         FVnDev.clear();
+        FFiles[lfTrans]->Clear();
         return 6;
     }
     const QString base = QFileInfo(FParams.TransFile).completeBaseName();
@@ -372,9 +379,8 @@ void TLangTranslation::RunAction(TTranslateAction A, bool DoShow)
         UpdateCaps();
         break;
     case taSynchroDFM:
-        // Synchronising language variants is not available in this build: say so rather than report
-        // a run that changed nothing as a success.
-        throw Exception(QStringLiteral("TLangTranslation: action %1 is not supported").arg(int(A)));
+        SynchroDFMs();
+        break;
     default:
         break; // taNone, taUpdateProps, taUpdateItems, taApplyFiles change nothing
     }

@@ -6,6 +6,7 @@
 // page-item line and reports what it could not translate. Files are UTF-8 with TAB-separated fields.
 
 #include "uBaseTypes.h"
+#include "uCheckTV.h"
 #include "uDesignTypes.h"
 
 #include <QMap>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class TDataSet;
+class TQueryList;
 class TStrings;
 class TStringList;
 class TTranslator;
@@ -181,6 +183,9 @@ public:
     void CollectComponents();
     void UpdateDFMs();
     void UpdateCaps();
+    // Carries the compared properties of the source-language page texts into the current language's
+    // variants, as the user ticks them in a check tree.
+    void SynchroDFMs();
     // Every component of Text; Proc hears of each new entry. A name met twice raises.
     static void CollectDfmRanges(TStrings* Text, TDfmCompDic& Dic,
                                  const std::function<void(TDfmCompData& Data)>& Proc = {});
@@ -203,6 +208,10 @@ public:
     const std::vector<TFormIDRec>& FormIDRecArray() const { return FFormIDRecArray; }
     TTranslator* Translator() const { return FTranslator.get(); }
     bool UpdateDFMStopped() const { return FUpdateDFMStopped; }
+    TQueryList* CompList() const { return FCompList.get(); }
+    TQueryList* NotFoundList() const { return FNotFoundList.get(); }
+    int CompNotFoundCount() const { return FCompNotFoundCount; }
+    int PropChangeCount() const { return FPropChangeCount; }
     const QMap<QString, TCompRangeData>& CmpRangeDic() const { return FCmpRangeDic; }
     // "<folder><Word>_<VnDev>.txt"
     QString FileName(const QString& Word) const;
@@ -244,6 +253,12 @@ private:
     void AddNotWritten(const TLangItemRec& Rec, const QString& Suffix = {});
     int PageItemsEnd() const;
 
+    // -- synchronising
+    int SynchroPass(bool Update);
+    int ComparePage(int ID, const QString& Alias, QStringList& Tree, QStringList& NotFound);
+    int UpdatePage(TQueryList* PageNode);
+    QStringList SynchroPageIDs() const;
+
     TLangParams FParams;
     QString FFolder, FVnDev;
     std::vector<std::unique_ptr<TStringList>> FFiles;
@@ -256,7 +271,12 @@ private:
     std::unique_ptr<TStringList> FItems;
     QMap<QString, TSrcRangeData> FSrcRangeDic;
     QMap<QString, TCompRangeData> FCmpRangeDic;
-    TDfmCompDic FDfmCompDic;
+    TDfmCompDic FDfmCompDic, FRDfmCompDic;
+    std::unique_ptr<TStringList> FRTemp;
+    std::unique_ptr<TQueryList> FCompList, FNotFoundList;
+    QStringList FCheckPropNames, FSelPropNames;
+    int FCompNotFoundCount = 0, FPropNotFoundCount = 0, FPropChangeCount = 0;
+    TNodeDataDictionary FDataDir;
     std::unique_ptr<TDataSet> FCaptions, FWords, FUnics;
     std::unique_ptr<TTranslator> FTranslator;
 };

@@ -6,6 +6,8 @@
 #include "TestExceptions.h"
 #include "uAdvProcs.h"
 #include "uBaseTextViewer.h"
+#include "uCheckTV.h"
+#include "uCheckTreeViewer.h"
 #include "uEditCompUtils.h"
 #include "uLangTranslation.h"
 #include "udmData.h"
@@ -17,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -584,4 +587,93 @@ TEST_F(LangTranslationRun, BackSearchFindsComponentsByTemplate)
     p.Form_Key = QStringLiteral("Demo");
     CloseViewer(&caption);
     EXPECT_FALSE(ExceptionText([&] { t.Translate(p); }).isEmpty());
+}
+
+namespace LangTranslationTest_impl {
+
+// The source-language page text changed through the module, as the designer's editor saves it.
+void SetRussianText(const QString& text)
+{
+    TStringList list;
+    list.SetText(text);
+    dmData->SetLangInfo(0, QStringLiteral("Ru"));
+    const int saved = dmData->SaveLangFormToDB(&list, 70, 1, 101);
+    dmData->SetLangInfo(3, QStringLiteral("En"));
+    ASSERT_GE(saved, 0);
+}
+
+// Runs Action on the next check tree, remembering its caption and its lines; OK or close.
+void OnCheckTree(QString* Caption, QStringList* Lines, bool Ok)
+{
+    WhenModal<TCheckTreeViewer>([=](TCheckTreeViewer* v) {
+        *Caption = v->windowTitle();
+        TStringList list;
+        ExportTreeToList(v->CheckTree(), &list);
+        *Lines = list.ToStringList();
+        if (Ok)
+            v->btnOK->PushButton()->click();
+        else
+            v->close();
+    });
+}
+
+} // namespace LangTranslationTest_impl
+
+TEST_F(LangTranslationRun, LayoutChangesCarriedIntoTheVariant)
+{
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", files.path().toUtf8());
+    QString russian = PageText("DFM");
+    russian.replace("    DataOffset = 10\n", "    DataOffset = 12\n")
+        .replace("    DataOffset = 11\n", "    DataOffset = 11\n    DataSize = 1\n");
+    SetRussianText(russian);
+    const QString variant = PageText("EN");
+
+    TLangParams p = Params({taSynchroDFM});
+    p.TransFile.clear();
+    p.IDVals = QStringLiteral("101");
+    p.Form_Key = QStringLiteral("$0000A101");
+    QString caption;
+    QStringList tree;
+    OnCheckTree(&caption, &tree, true);
+    TLangTranslation t;
+    EXPECT_EQ(t.Translate(p), 0);
+    EXPECT_EQ(caption, "SynchroDFMs - Check Properties you want to correct: 2");
+    const QString shown = tree.join(u'\n');
+    for (const char* entry :
+         {"101", "Title=Settings", "chkOn", "DataOffset: 12 <> 10", "cbMode", "@DataSize: not found"})
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(entry))) << entry << "\n" << shown.toStdString();
+    QString expected = variant;
+    expected.replace("    DataOffset = 10\n", "    DataOffset = 12\n")
+        .replace("    DataOffset = 11\n", "    DataOffset = 11\n    DataSize = 1\n");
+    EXPECT_EQ(PageText("EN").trimmed().toStdString(), expected.trimmed().toStdString());
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_TRUE(dataDir.startsWith(files.path()));
+    EXPECT_TRUE(QFile::exists(QDir(dataDir).filePath("NFList_.txt")));
+    EXPECT_TRUE(QFile::exists(QDir(dataDir).filePath("CmpList_.txt")));
+
+    EXPECT_EQ(t.Translate(p), 0);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "SynchroDFMs");
+    EXPECT_EQ(boxes.Requests()[0].Text, "Everything is OK, no any failed properties found!");
+
+    // A component only the source text has is listed, never inserted.
+    russian.replace("  object cbMode:",
+                    "  object chkNew: TRegCheck\n    LinkID = '$1A2B0009'\n  end\n  object cbMode:");
+    SetRussianText(russian);
+    const QString before = PageText("EN");
+    OnCheckTree(&caption, &tree, false);
+    t.Translate(p);
+    EXPECT_EQ(caption, "SynchroDFMs - Some components still not found: 1");
+    EXPECT_TRUE(tree.join(u'\n').contains("chkNew: not found"));
+    EXPECT_EQ(t.CompNotFoundCount(), 1);
+    EXPECT_EQ(PageText("EN"), before);
+
+    // With captions compared, the translated captions count as differences.
+    p.SelectedProps = QStringLiteral("Caption");
+    const int boxesBefore = int(boxes.Requests().size());
+    OnCheckTree(&caption, &tree, false);
+    t.Translate(p);
+    EXPECT_EQ(int(boxes.Requests().size()), boxesBefore);
+    qputenv("XDG_DATA_HOME", oldData);
 }
