@@ -168,6 +168,23 @@ QString TTranslator::RowText(int Row, const QString& Column) const
     return DSWords->FieldByName(Column)->AsString();
 }
 
+void TTranslator::IndexAppendedRow(bool Edited, int ID, bool NumTitle)
+{
+    // A new last row joins the index; anything else (an edited row, a moved row) rebuilds it, so that
+    // filling a dictionary of thousands of words does not rebuild it once per word.
+    const int count = DSWords->RecordCount();
+    const bool appended = !Edited && FIndex && FIndex->WordCount + 1 == count && DSWords->RecNo() == count &&
+                          DSWords->FieldByName(uTranslator_impl::IdField)->AsInteger() == ID;
+    if (!appended) return ResetIndex();
+    const int row = count - 1;
+    FIndex->WordCount = count;
+    FIndex->IDs.push_back(ID);
+    FIndex->IsNum.push_back(NumTitle);
+    FIndex->MaxID = std::max(FIndex->MaxID, ID);
+    for (auto col = FIndex->Columns.begin(); col != FIndex->Columns.end(); ++col)
+        (*col)[uTranslator_impl::Folded(DSWords->FieldByName(col.key())->AsString())].push_back(row);
+}
+
 int TTranslator::NextFreeID()
 {
     // The largest key + 1: the table need not be in key order.
@@ -411,7 +428,7 @@ bool TTranslator::AddTransWordsToDB(const TStringDynArray& A, bool NumTitle, boo
         DSWords->Post();
     else
         DSWords->Cancel();
-    ResetIndex();
+    if (changed) IndexAppendedRow(found, id, NumTitle);
     CheckTransWords(A, NumTitle, id);
     return true;
 }
