@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -669,11 +670,53 @@ TEST_F(LangTranslationRun, LayoutChangesCarriedIntoTheVariant)
     EXPECT_EQ(t.CompNotFoundCount(), 1);
     EXPECT_EQ(PageText("EN"), before);
 
-    // With captions compared, the translated captions count as differences.
+    // With captions compared, a translated caption counts as a difference; closing the tree changes nothing.
+    QString translated = before;
+    translated.replace(QRegularExpression("    Caption = #[#0-9]+\n"), "    Caption = 'Enabled'\n");
+    SetPageText(translated);
     p.SelectedProps = QStringLiteral("Caption");
-    const int boxesBefore = int(boxes.Requests().size());
     OnCheckTree(&caption, &tree, false);
     t.Translate(p);
-    EXPECT_EQ(int(boxes.Requests().size()), boxesBefore);
+    EXPECT_EQ(caption, "SynchroDFMs - Check Properties you want to correct: 1");
+    EXPECT_TRUE(tree.join(u'\n').contains("Caption: #1042#1082#1083#1102#1095#1077#1085#1086 <> 'Enabled'"))
+        << tree.join(u'\n').toStdString();
+    EXPECT_TRUE(PageText("EN").contains("'Enabled'"));
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+TEST_F(LangTranslationRun, BitListsAndCaptionLinesInTheTranslatedLines)
+{
+    Write("Lang_12_57.txt",
+          {Tabs("bits|TRegBits|$1A2B0020|T\\B|tn|@C|-1|capB|Режим"), Tabs("-|-|-|-|-|@BL|-1|@BitsBegin"),
+           Tabs("bits|TRegBits|$1A2B0020|T\\B|tn|@BL|0|c0|Режим"),
+           Tabs("bits|TRegBits|$1A2B0020|T\\B|tn|@BL|1|c1|Режим"),
+           Tabs("bits|TRegBits|$1A2B0020|T\\B|tn|@BL|2|c2|Режим"), Tabs("-|-|-|-|-|@BL|-1|@BitsEnd"),
+           Tabs("lbl|TLabel|$FFFFFFFF|-|-|@C|-1|capX|Режим")});
+    TLangTranslation t;
+    t.Translate(Params({taApplyFiles}));
+    t.GetTranslatedLines(t.TrLines(), false);
+    EXPECT_EQ(Texts(t.TrLines()), (QStringList{"Mode", "-", "-", "-", "Mode", "-", "-"}));
+    t.Translate(Params({taGetTransCaps}));
+    EXPECT_EQ(t.TrLines()->Strings(6), "Mode") << "caption lines with the captions action";
+}
+
+TEST_F(LangTranslationRun, PagesWrittenOnlyWhenAskedFor)
+{
+    Write("Lang_12_57.txt",
+          {QStringLiteral("TreeID=1; ID=101"), Page101Items()[1], QStringLiteral("TreeID=1; ID=102"),
+           Tabs("pnlConfig|TRegPanel|$1A2B0010|-|-|@C|-1|capCfg|Режим"),
+           QStringLiteral("FmCaps File=Caps_12_57.txt")});
+    const auto pages = [&](bool thisFormOnly) {
+        TLangTranslation t;
+        TLangParams p = Params({taBuildTransList, taGetTransLines, taUpdateDFM});
+        p.ThisFormOnly = thisFormOnly;
+        p.ID = 102;
+        QString caption;
+        CloseViewer(&caption);
+        t.Translate(p);
+        return Read("CmpList_12_57.txt");
+    };
+    EXPECT_EQ(pages(true), (QStringList{"UpdatePart=0", "TreeID=1;ID=102"}));
+    EXPECT_EQ(pages(false), (QStringList{"UpdatePart=0", "TreeID=1;ID=101", "TreeID=1;ID=102"}));
+    EXPECT_TRUE(PageText("EN").contains("    Caption = 'Enabled'\n"));
 }
