@@ -1,6 +1,8 @@
 #include "DesignHost.h"
 #include "Exception.h"
+#include "Forms.h"
 #include "MessageBoxService.h"
+#include "PageDemoHost.h"
 #include "TFDConnection.h"
 #include "TStrings.h"
 #include "TestExceptions.h"
@@ -10,12 +12,17 @@
 #include "uCheckTreeViewer.h"
 #include "uEditCompUtils.h"
 #include "uLangTranslation.h"
+#include "uRegCheck.h"
+#include "uRegCombo.h"
+#include "uRegControls.h"
+#include "uRegForm.h"
 #include "udmData.h"
 
 #include "../../common/tests/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -502,6 +509,29 @@ TEST_F(LangTranslationRun, TranslationsWrittenIntoThePageTextAndCaptions)
     EXPECT_EQ(Caption("capMode"), "Mode") << "a component without caption keeps its template's caption";
     EXPECT_EQ(Read("NFList_12_57.txt"), QStringList{"6\tРучной"});
     EXPECT_EQ(Read("CmpList_12_57.txt"), (QStringList{"UpdatePart=0", "TreeID=1;ID=101"}));
+
+    // The page built from the translated text, as the device window shows it.
+    GetSetModeValue(0, false);
+    RegisterControls();
+    RegisterClass<TRegForm>();
+    TPageDemoHost pages;
+    pages.Answers[303] = [this](TObject* i) {
+        auto* rec = RequestRecOf<TStringObjRec>(i);
+        auto* lines = rec ? dynamic_cast<TStrings*>(rec->Obj) : nullptr;
+        if (lines) lines->SetText(PageText("EN"));
+    };
+    TForm window;
+    window.SetClientWidth(340);
+    window.SetClientHeight(140);
+    TRegForm* page =
+        CreateRegFormFast(&window, "FormKey=$0000A101", "", &pages.Holder, pages.SettingsRec(), {});
+    auto* chk = qobject_cast<TRegCheck*>(FindOwnedComponent(page, "chkOn"));
+    auto* combo = qobject_cast<TRegCombo*>(FindOwnedComponent(page, "cbMode"));
+    ASSERT_TRUE(chk && combo);
+    EXPECT_EQ(chk->CheckBox()->text(), "Enabled");
+    EXPECT_EQ(Texts(combo->Items()), (QStringList{"Auto", "Ручной"}));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(window.grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/translated-page.png")));
 }
 
 TEST_F(LangTranslationRun, WritingFaultsAndSkippedPages)
