@@ -750,3 +750,28 @@ TEST_F(LangTranslationRun, PagesWrittenOnlyWhenAskedFor)
     EXPECT_EQ(pages(false), (QStringList{"UpdatePart=0", "TreeID=1;ID=101", "TreeID=1;ID=102"}));
     EXPECT_TRUE(PageText("EN").contains("    Caption = 'Enabled'\n"));
 }
+
+TEST_F(LangTranslationRun, NumberedTitleKeepsItsTranslatedRange)
+{
+    ClearWords();
+    QStringList items = Page101Items();
+    items[1].replace("Включено", "Уставка тока от 0 до 100 с шагом 1");
+    Write("Lang_12_57.txt", items);
+    {
+        TLangTranslation t;
+        t.Translate(Params({taAddWordsToDB, taBuildTransList, taGetTransLines, taUpdateDFM}));
+        EXPECT_EQ(t.TrLines()->Strings(1), "Уставка тока#");
+        EXPECT_TRUE(Read("NFList_12_57.txt").contains("2\tУставка тока от 0 до 100 с шагом 1"))
+            << "stored only as a numbered entry";
+    }
+    TFDConnection con;
+    ASSERT_TRUE(InitConnection(&con, db.filePath("LangData.db")));
+    con.ExecSQL(QStringLiteral(
+        "INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES (100, 'Уставка тока', 0, 0, "
+        "'Уставка струму', 'Current setting')"));
+    TLangTranslation t;
+    t.Translate(Params({taGetTransLines, taUpdateDFM}));
+    EXPECT_EQ(t.TrLines()->Strings(1), "Current setting#");
+    EXPECT_TRUE(PageText("EN").contains("    Caption = 'Current setting from 0 to 100 step 1'\n"))
+        << PageText("EN").toStdString();
+}
