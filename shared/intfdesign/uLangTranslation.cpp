@@ -6,6 +6,7 @@
 #include "TDataSet.h"
 #include "TDialogUtils.h"
 #include "TEncoding.h"
+#include "TFDConnection.h"
 #include "TFDTable.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 
 namespace uLangTranslation_impl {
 

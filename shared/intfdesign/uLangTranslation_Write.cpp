@@ -13,6 +13,9 @@
 #include "uTranslator.h"
 #include "udmData.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace uLangTranslation_Write_impl {
 
 const QString cNoCaption = QStringLiteral("\"\"");
