@@ -1,5 +1,7 @@
 #include "uTranslator.h"
 
+#include "uDetectUtils.h"
+
 #include "Exception.h"
 #include "TConvertUtils.h"
 #include "TDataSet.h"
@@ -353,26 +355,14 @@ bool TTranslator::FindTranslationLong(QString& W, int LangIdx, bool OnlyParams)
 
 int TTranslator::GetRegNumTitleStart(const QString& Title, int LangNo) const
 {
-    TRegExInfoArray places;
-    const int n = DetectFloatPlaces(Title, places);
-    if (n < 3) return 0;
-    int p = places[n - 3].Index - 1; // 1-based: the character before the third number from the end
-    while (p >= 1 && Title[p - 1] == u' ')
-        --p;
-    const int end = p;
-    while (p >= 1 && Title[p - 1] != u' ')
-        --p;
-    const QString word = Title.mid(p, end - p);
+    // The opening words are the dictionary's own translations of "от", in language-list order.
     int langPos = -1;
     for (int i = 0; FLangs && i < FLangs->Count(); ++i)
         if (FLangs->IntObjects(i) == LangNo) {
             langPos = i;
             break;
         }
-    if (langPos < 0 || langPos >= FPreWords.size() || word.isEmpty() || word != FPreWords[langPos]) return 0;
-    while (p >= 1 && Title[p - 1] == u' ')
-        --p;
-    return p + 1;
+    return uDetectUtils_detail::NumTitleStart(Title, FPreWords, langPos, QString(), false);
 }
 
 bool TTranslator::IsNumTitle(QString& Title, int LangNo) const
