@@ -1,5 +1,7 @@
 #include "uTranslator.h"
 
+#include "uDetectUtils.h"
+
 #include "Exception.h"
 #include "TConvertUtils.h"
 #include "TDataSet.h"
@@ -166,6 +168,23 @@ QString TTranslator::RowText(int Row, const QString& Column) const
 {
     DSWords->SetRecNo(Row + 1);
     return DSWords->FieldByName(Column)->AsString();
+}
+
+void TTranslator::IndexAppendedRow(bool Edited, int ID, bool NumTitle)
+{
+    // A new last row joins the index; anything else (an edited row, a moved row) rebuilds it, so that
+    // filling a dictionary of thousands of words does not rebuild it once per word.
+    const int count = DSWords->RecordCount();
+    const bool appended = !Edited && FIndex && FIndex->WordCount + 1 == count && DSWords->RecNo() == count &&
+                          DSWords->FieldByName(uTranslator_impl::IdField)->AsInteger() == ID;
+    if (!appended) return ResetIndex();
+    const int row = count - 1;
+    FIndex->WordCount = count;
+    FIndex->IDs.push_back(ID);
+    FIndex->IsNum.push_back(NumTitle);
+    FIndex->MaxID = std::max(FIndex->MaxID, ID);
+    for (auto col = FIndex->Columns.begin(); col != FIndex->Columns.end(); ++col)
+        (*col)[uTranslator_impl::Folded(DSWords->FieldByName(col.key())->AsString())].push_back(row);
 }
 
 int TTranslator::NextFreeID()
@@ -336,26 +355,14 @@ bool TTranslator::FindTranslationLong(QString& W, int LangIdx, bool OnlyParams)
 
 int TTranslator::GetRegNumTitleStart(const QString& Title, int LangNo) const
 {
-    TRegExInfoArray places;
-    const int n = DetectFloatPlaces(Title, places);
-    if (n < 3) return 0;
-    int p = places[n - 3].Index - 1; // 1-based: the character before the third number from the end
-    while (p >= 1 && Title[p - 1] == u' ')
-        --p;
-    const int end = p;
-    while (p >= 1 && Title[p - 1] != u' ')
-        --p;
-    const QString word = Title.mid(p, end - p);
+    // The opening words are the dictionary's own translations of "от", in language-list order.
     int langPos = -1;
     for (int i = 0; FLangs && i < FLangs->Count(); ++i)
         if (FLangs->IntObjects(i) == LangNo) {
             langPos = i;
             break;
         }
-    if (langPos < 0 || langPos >= FPreWords.size() || word.isEmpty() || word != FPreWords[langPos]) return 0;
-    while (p >= 1 && Title[p - 1] == u' ')
-        --p;
-    return p + 1;
+    return uDetectUtils_detail::NumTitleStart(Title, FPreWords, langPos, QString(), false);
 }
 
 bool TTranslator::IsNumTitle(QString& Title, int LangNo) const
@@ -411,7 +418,7 @@ bool TTranslator::AddTransWordsToDB(const TStringDynArray& A, bool NumTitle, boo
         DSWords->Post();
     else
         DSWords->Cancel();
-    ResetIndex();
+    if (changed) IndexAppendedRow(found, id, NumTitle);
     CheckTransWords(A, NumTitle, id);
     return true;
 }

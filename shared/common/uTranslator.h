@@ -85,6 +85,7 @@ private:
     QString RowText(int Row, const QString& Column) const;
     int RowID(int Row) const;
     int NextFreeID();
+    void IndexAppendedRow(bool Edited, int ID, bool NumTitle);
     // The special-word row of ID made current; false when there is none.
     bool LocateUnics(int ID);
     // The text of the word table's current row ID in the language at LangIdx, from the special-word

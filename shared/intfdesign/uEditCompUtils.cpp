@@ -1,11 +1,12 @@
 #include "uEditCompUtils.h"
 
 #include "Exception.h"
-#include "TDialogUtils.h"
 #include "QueryList.h"
+#include "TDialogUtils.h"
 #include "TStrings.h"
 #include "uDataTypes.h"
 #include "uDynaForm.h"
+#include "uLangTranslation.h"
 #include "uRegCommon.h"
 
 #include <QHash>
@@ -114,8 +115,8 @@ bool IsLangBasic(const TStringKeyRec& LngRec, const QString& ACaption)
 {
     if (LngRec.Key != 1) return false;
     if (!ACaption.isEmpty())
-        TDialogUtils::ShowErrorDialog(ACaption,
-                                      QStringLiteral("Selected language is a basic one. Please select another language."));
+        TDialogUtils::ShowErrorDialog(
+            ACaption, QStringLiteral("Selected language is a basic one. Please select another language."));
     return true;
 }
 
@@ -149,7 +150,8 @@ void ReplaceLinkIDsInList(TStrings* List, const std::function<QString(const QStr
         if (end < 0) end = line.size();
         const QString id = LinkIDFunc(line.mid(start, end - start));
         if (id.isEmpty())
-            throw Exception(QStringLiteral("ReplaceLinkIDsInQueryList: Failed to replace ID in: %1").arg(line));
+            throw Exception(
+                QStringLiteral("ReplaceLinkIDsInQueryList: Failed to replace ID in: %1").arg(line));
         List->Put(i, line.left(start) + id + line.mid(end));
     }
 }
@@ -200,7 +202,8 @@ void ReplaceLinkNamesEx(TStrings* List, const TStrings* QSource, TStrings* QDest
         const QString fresh = ids.value(line.mid(start, end - start).toUpper());
         if (fresh.isEmpty())
             throw Exception(
-                QStringLiteral("ReplaceLinkNamesEx.ReplaceLinkIdsInQList: Failed to replace ID in: %1").arg(line));
+                QStringLiteral("ReplaceLinkNamesEx.ReplaceLinkIdsInQList: Failed to replace ID in: %1")
+                    .arg(line));
         QDest->Put(i, line.left(start) + fresh + line.mid(end));
     }
 }
@@ -241,4 +244,30 @@ QString GetTokenNameAndValue(QObject* Comp, bool OnlyValue)
     } catch (const Exception&) {
         return {};
     }
+}
+
+bool TranslateList(TStrings* List, const QString& Pattern, const QString& LangCaption,
+                   const TTranslateItemProc& Proc, bool CheckBasic, const IntfDesign::TLangParams* Params)
+{
+    if (!List) return false;
+    IntfDesign::TLangParams params;
+    if (Params) {
+        params = *Params;
+    } else {
+        TRequestRec<TStringKeyRec> request(params.LangInfo);
+        InvokeEditIntfEvent(&request, 345);
+        const QString caption = LangCaption.isEmpty() ? QStringLiteral("TranslateList") : LangCaption;
+        if (CheckBasic && IsLangBasic(params.LangInfo, caption)) return false;
+    }
+    IntfDesign::TLangTranslation translation;
+    translation.AcceptParams(params, {}, 0);
+    for (int i = 0; i < List->Count(); ++i) {
+        QString text = List->Strings(i);
+        if (Proc) Proc(text, i, 3);
+        if (translation.FindTranslationWithSplitEx(text, params.LangInfo.Key, false, Pattern, false)) {
+            if (Proc) Proc(text, i, 7);
+            List->Put(i, text);
+        }
+    }
+    return List->Count() > 0;
 }

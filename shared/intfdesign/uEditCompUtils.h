@@ -11,6 +11,9 @@ class QObject;
 class TQueryList;
 class TStrings;
 struct TTemplateRec;
+namespace IntfDesign {
+struct TLangParams;
+}
 
 enum TStringTokenType : std::uint8_t
 {
@@ -45,3 +48,11 @@ TQueryList* FindListByTemplateRec(TQueryList* QList, const TTemplateRec& Templat
 // The component's "TokenValueStr" (OnlyValue), or its page tokens built from its token properties;
 // empty on any error.
 QString GetTokenNameAndValue(QObject* Comp, bool OnlyValue);
+
+// Translates the texts of List in place, piece by piece as Pattern splits them, into the language of
+// Params (or the host's current language when Params is nil; with CheckBasic the base language is
+// refused with a message under LangCaption, "TranslateList" when empty). Proc, when given, hears of
+// each item with option 3 before and option 7 after its translation. True when List is not empty.
+using TTranslateItemProc = std::function<void(QString& Text, int Index, int Option)>;
+bool TranslateList(TStrings* List, const QString& Pattern, const QString& LangCaption,
+                   const TTranslateItemProc& Proc, bool CheckBasic, const IntfDesign::TLangParams* Params);

@@ -6,6 +6,7 @@
 
 #include "uDFMTreeBuilder.h"
 #include "uDesignTypes.h"
+#include "uRegCommon.h"
 
 #include <QFile>
 #include <QPointer>
@@ -67,4 +68,32 @@ struct TTestDicHost
     {
         IntfDesign::SetStrValueHandler([this](IntfDesign::TDicRequestRec& r) { Handle(r); });
     }
+};
+
+// A design host's language answers: 346 the system's languages ("Ru=…" entries joined by TAB), 345 the
+// current language. Installed for its lifetime, as the design tools' host (design mode).
+struct TTestLangHost
+{
+    QString Languages = QStringLiteral("Ru=Русский\tUa=Українська\tEn=English");
+    TStringKeyRec Current{QStringLiteral("En"), 3};
+
+    bool WasDesignMode = GetSetModeValue(-1, false);
+
+    TTestLangHost()
+    {
+        GetSetModeValue(1, false);
+        SetDefEditIntfEvent([this](TObject* Instance, int Code) {
+            auto* rec = RequestRecOf<TStringKeyRec>(Instance);
+            if (!rec) return;
+            if (Code == 346) rec->Str = Languages;
+            if (Code == 345) *rec = Current;
+        });
+    }
+    ~TTestLangHost()
+    {
+        SetDefEditIntfEvent({});
+        GetSetModeValue(WasDesignMode ? 1 : 0, false);
+    }
+    TTestLangHost(const TTestLangHost&) = delete;
+    TTestLangHost& operator=(const TTestLangHost&) = delete;
 };
