@@ -21,7 +21,7 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RTDBSupport.h"
-#include "KV61RTModal.h"
+#include "ModalDriver.h"
 #include "KV61RTTestSupport.h"
 
 #include "Forms.h"
@@ -721,7 +721,7 @@ TEST_F(KV61RTTopBtnFixture, LeavingAPageWithEdits)
         if (c.Edit) ASSERT_TRUE(page->grd()->EditCellText(1, rowTset, "310"));
         bool asked = false;
         if (c.Answer)
-            KV61RTWhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* f) {
+            WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* f) {
                 asked = true;
                 f->SetModalResult(c.Answer);
             });
@@ -775,13 +775,13 @@ TEST_F(KV61RTTopBtnFixture, SettingsTreeGuardsPagesWithEdits)
 
     // Edits pending and the answer "Отмена": the selection goes back and the page stays.
     ASSERT_TRUE(first->grd()->EditCellText(1, rowTset, "310"));
-    KV61RTWhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrCancel); });
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrCancel); });
     tree->tv->SetSelected(groupNode->Item(1));
     EXPECT_EQ(tree->lst->ActivePageIndex(), 0);
     EXPECT_EQ(tree->tv->Selected(), groupNode);
     EXPECT_TRUE(first->IsPageChanged());
     // "Сохранить": applied, and the other page shows.
-    KV61RTWhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
     tree->tv->SetSelected(groupNode->Item(1));
     EXPECT_EQ(tree->lst->ActivePageIndex(), 1);
     EXPECT_EQ(UstByte(3), 0x36);
@@ -904,12 +904,12 @@ TEST_F(KV61RTGridFixture, RowCaptionsAreEditedAsText)
 {
     TForm form;
     KV61RT::TfrmPage_Grid* page = NewGroupsPage(&form);
-    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([](KV61RT::TKV61RT_TextViewer* v) { v->SetModalResult(mrCancel); });
+    WhenModal<KV61RT::TKV61RT_TextViewer>([](KV61RT::TKV61RT_TextViewer* v) { v->SetModalResult(mrCancel); });
     EXPECT_EQ(page->EditGridCaptions("Ru"), 0);
 
     QStringList offered;
     QString title;
-    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+    WhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
         title = v->Caption();
         offered = v->meTextViewer->Lines()->Text().split("\n", Qt::SkipEmptyParts);
         QStringList edited = offered;

@@ -3,7 +3,7 @@
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "KV61RT/Forms/TextViewer.h"
-#include "KV61RTModal.h"
+#include "ModalDriver.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "uBaseTextViewer.h"
@@ -66,7 +66,7 @@ TEST_F(KV61RTTextViewerTest, EditorModesAndCancel)
         TStringList list;
         list.Add("Ток фазы A");
         bool seen = false;
-        KV61RTWhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
+        WhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
             seen = true;
             EXPECT_EQ(v->btnLoad->Visible(), c.Load);
             EXPECT_EQ(v->btnSave->Visible(), c.Save);
@@ -82,7 +82,7 @@ TEST_F(KV61RTTextViewerTest, EditorModesAndCancel)
     }
     TStringList list;
     list.Add("a");
-    KV61RTWhenModal<TKV61RT_TextViewer>([](TKV61RT_TextViewer* v) {
+    WhenModal<TKV61RT_TextViewer>([](TKV61RT_TextViewer* v) {
         v->meTextViewer->Lines()->SetText("b\nc");
         v->SetModalResult(mrOk);
     });
@@ -97,14 +97,14 @@ TEST_F(KV61RTTextViewerTest, ViewsStreamsAsUtf8)
     buffer.setData(QString("Ток фазы A").toUtf8());
     ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
     QString shown = "-";
-    KV61RTWhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
+    WhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
         shown = v->meTextViewer->Editor()->toPlainText();
         v->Close();
     });
     KV61RT::TextViewer::ViewListAsText(&buffer, {}, {});
     EXPECT_EQ(shown, "Ток фазы A");
 
-    KV61RTWhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
+    WhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
         shown = v->meTextViewer->Editor()->toPlainText();
         // Esc closes the viewer.
         QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -123,7 +123,7 @@ TEST_F(KV61RTTextViewerTest, SavingOffersTheDefaultNameInTheDataFolder)
         d.SetFileName(target);
         return true;
     });
-    KV61RTWhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
+    WhenModal<TKV61RT_TextViewer>([&](TKV61RT_TextViewer* v) {
         v->meTextViewer->Lines()->SetText("строка");
         v->SaveTextToFile();
         EXPECT_TRUE(v->sbStatus->Panel(0)->Text().contains(" bytes | ")) << v->sbStatus->Panel(0)->Text().toStdString();

@@ -22,7 +22,7 @@
 #include "uRegForm.h"
 #include "udmData.h"
 
-#include "../../common/tests/ModalDriver.h"
+#include "ModalDriver.h"
 
 #include <gtest/gtest.h>
 
