@@ -289,6 +289,8 @@ public:
     void ApplyEthStream(bool SaveToDev);
     void SaveAllEthControls();
     void CreateExtraControls();
+    // Hides the table tabs the hidden keys name.
+    void HideExtraControls();
     void LoadExtraCaptions();
     void ProcessEtherFrames(const std::function<void(int RegID, TEtherFrame* Frame)>& Proc) const;
     TEtherFrame* EtherFrame(int RegID) const;

@@ -20,10 +20,18 @@
 
 namespace uComModuleSettings_Ether_impl {
 
+// The integer of a "Name = value" line of Item; 0 when absent or not a number.
 int ParamValue(TQueryList* Item, const char* Name)
 {
-    int value = 0;
-    if (Item && TryStrToInt(Item->Values(QString::fromLatin1(Name)).trimmed(), value)) return value;
+    if (!Item) return 0;
+    const QString name = QString::fromLatin1(Name);
+    for (int i = 0; i < Item->Count(); ++i) {
+        const QString line = Item->Strings(i);
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
+        int value = 0;
+        return TryStrToInt(line.mid(eq + 1).trimmed(), value) ? value : 0;
+    }
     return 0;
 }
 
@@ -44,7 +52,7 @@ bool TfrmComModuleSettings::Load_Params_104_Rec()
     using namespace uComModuleSettings_Ether_impl;
     fParams104 = TParams_104_Rec();
     TQueryList list;
-    list.ImportFromStrWithTabs(fDM->GetDBStorageStr(QStringLiteral("IEC60870\\Params")), true);
+    list.ImportFromStrWithTabs(fDM->GetDBStorageStr(QStringLiteral("IEC60870\\Params")), false);
     TQueryList* item = list.FindItemList(QStringLiteral("Params_104"), false);
     fParams104.TableAddr = ParamValue(item, "TableAddr");
     fParams104.TableSize = ParamValue(item, "TableSize");
@@ -223,10 +231,9 @@ TEtherFrame* TfrmComModuleSettings::EtherFrame(int RegID) const
 void TfrmComModuleSettings::WriteAllEthDataToStream()
 {
     fCheckedSize = 0;
-    fEthStream->buffer().clear();
-    fEthStream->seek(0);
+    // The frames rewrite their regions in place; the board's own regions in front stay as read.
     ProcessEtherFrames([this](int RegID, TEtherFrame* Frame) { Frame->SaveToStreamWithRegID(*fEthStream, RegID); });
-    fEthStream->seek(fEthStream->size());
+    fEthStream->seek(std::min<qsizetype>(THeaderRec::MaxNextOffset(fEthStream->buffer()), fEthStream->size()));
     FinishStream(*fEthStream);
 }
 
@@ -300,11 +307,7 @@ void TfrmComModuleSettings::Create_Eth_Frame(const QString& Key, int RegID)
 {
     const QString suffix = fIsDNP3 ? QStringLiteral("DNP3") : QStringLiteral("104");
     auto* parent = qobject_cast<TTabSheet*>(FindComponent(QStringLiteral("ts_%1Queries_%2").arg(Key, suffix)));
-    if (!parent) return;
-    if (IsEthKeyHidden(Key)) {
-        parent->SetTabVisible(false);
-        return;
-    }
+    if (!parent || IsEthKeyHidden(Key)) return;
     QPointer<TfrmComModuleSettings> self(this);
     TCreateEtherFrameParams p;
     p.AOwner = this;
@@ -335,6 +338,22 @@ void TfrmComModuleSettings::Create_Eth_Frame(const QString& Key, int RegID)
     fEtherDic[RegID] = frame;
 }
 
+void TfrmComModuleSettings::HideExtraControls()
+{
+    using namespace uComModuleSettings_Ether_impl;
+    if (SkipEthKeys()) return;
+    const QString suffix = fIsDNP3 ? QStringLiteral("DNP3") : QStringLiteral("104");
+    const auto hide = [this](const QString& Name) {
+        if (auto* tab = qobject_cast<TTabSheet*>(FindComponent(Name))) tab->SetTabVisible(false);
+    };
+    if (AreExtraControlsHidden()) hide(QStringLiteral("ts_Config") + suffix);
+    if (IsExtraConfigHidden()) hide(QStringLiteral("ts_Config%1_Common").arg(suffix));
+    for (const TEthRegionKey& k : cEthRegionKeys) {
+        const QString key = QString::fromLatin1(k.Key);
+        if (IsEthKeyHidden(key)) hide(QStringLiteral("ts_%1Queries_%2").arg(key, suffix));
+    }
+}
+
 void TfrmComModuleSettings::CreateExtraControls()
 {
     using namespace uComModuleSettings_Ether_impl;
@@ -346,18 +365,9 @@ void TfrmComModuleSettings::CreateExtraControls()
         }));
     }
     if (SkipEthKeys()) return;
-    auto* tab = qobject_cast<TTabSheet*>(
-        FindComponent(fIsDNP3 ? QStringLiteral("ts_ConfigDNP3") : QStringLiteral("ts_Config104")));
-    if (!tab) return;
-    if (AreExtraControlsHidden()) {
-        tab->SetTabVisible(false);
-        return;
-    }
-    if (IsExtraConfigHidden()) {
-        if (auto* common = qobject_cast<TTabSheet*>(FindComponent(
-                fIsDNP3 ? QStringLiteral("ts_ConfigDNP3_Common") : QStringLiteral("ts_Config104_Common"))))
-            common->SetTabVisible(false);
-    }
+    if (!FindComponent(fIsDNP3 ? QStringLiteral("ts_ConfigDNP3") : QStringLiteral("ts_Config104"))) return;
+    HideExtraControls();
+    if (AreExtraControlsHidden()) return;
     for (const TEthRegionKey& k : cEthRegionKeys)
         Create_Eth_Frame(QString::fromLatin1(k.Key), k.RegID);
     ProcessEtherFrames([](int, TEtherFrame* Frame) { Frame->ShowExtraButtons(false); });

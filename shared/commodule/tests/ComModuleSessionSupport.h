@@ -6,6 +6,7 @@
 #include "ComModuleTestHost.h"
 #include "ComModuleTestSupport.h"
 #include "Exception.h"
+#include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
 #include "TFDConnection.h"
@@ -17,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
@@ -100,5 +103,36 @@ public:
 private:
     TExceptionHandler fPrevHandler;
 };
+
+template <class T> inline T* SessionChild(TfrmComModuleSettings& Dlg, const char* Name)
+{
+    return qobject_cast<T*>(Dlg.FindComponent(QString::fromLatin1(Name)));
+}
+
+inline QString SessionPanel1(TfrmComModuleSettings& Dlg)
+{
+    return Dlg.sbStatus->Panel(1)->Text();
+}
+
+inline QByteArray ImageHex(const QByteArray& Image, int Offset, int Size)
+{
+    return Image.mid(Offset, Size).toHex().toUpper();
+}
+
+// Runs Script inside the modal loop of ShowComModuleSettings, then closes the dialog.
+inline void RunModalSession(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        TfrmComModuleSettings* dlg = ComModuleSettingsDlg();
+        ASSERT_NE(dlg, nullptr);
+        ran = true;
+        Script(*dlg);
+        if (ComModuleSettingsDlg()) ComModuleSettingsDlg()->close();
+    });
+    ShowComModuleSettings(P);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ComModuleSettingsDlg(), nullptr);
+}
 
 } // namespace ComModuleSessionSupport

@@ -39,6 +39,9 @@ public:
 
     QByteArray StoredImage() const;
     void StoreImage(const QByteArray& Image);
+    // The communication table of emulation (item "ComModule"/"EthParams"); empty when none is stored.
+    QByteArray StoredTable() const;
+    void StoreTable(const QByteArray& Table);
 
     int Mem(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
     QString LangStr(const QString& Key) const;
@@ -47,6 +50,13 @@ public:
     TComModuleDlgParams Params(const QString& DBFolder) const;
 
     bool Deferred = false;
+    // Registers a check procedure with the running dialog; every function it receives is noted
+    // (true: a line check, false: none).
+    void RegisterCheckProc();
+    std::vector<bool> CheckFuncs;
+    TCheckMemoryFunc CheckFunc;
+    // Progress values reported during table transfers.
+    std::vector<int> Progress;
     std::vector<TMemCall> Calls;
     QStringList SaveChangeMessages;
     std::vector<int> SaveChangeAnswers; // taken from the front; 0 when none is left
@@ -60,6 +70,9 @@ private:
     void Transfer(QIODevice* Stream, int Start, int Size, int Option);
     int DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
     void DeviceReply(bool Normal, int Start, const QByteArray& Values);
+    QByteArray Item(const QString& Key) const;
+    void StoreItem(const QString& Key, const QByteArray& Value);
+    void StartTableTransfer(int Size);
     TFDConnection* fCon;
     // Answers still queued when the host goes are dropped with it.
     QObject fTimerContext;
@@ -69,6 +82,9 @@ private:
     QIODevice* fStream = nullptr;
     TNotifyEvent fDone;
     int fOption = 0;
+    int fBase = 0; // module address of stream byte 0
+    int fDoneBytes = 0;
+    TIntEvent fProgressEvent;
     int fOutstanding = 0;
     bool fFailed = false;
 };

@@ -1,0 +1,330 @@
+#include "ComCtrls.h"
+#include "ComModuleSessionSupport.h"
+#include "AdvTreeView.h"
+#include "StdCtrls.h"
+#include "uEthData.h"
+#include "uEtherFrame.h"
+#include "uEtherGrid.h"
+#include "uEtherTree.h"
+#include "uEtherTreeDlg.h"
+#include "uEtherVars.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace ComModuleSessionSupport;
+
+namespace ComModuleTableTest_impl {
+
+// The board's table: region 1 (its own, RegAddr 10, two lines), region 8 with AV 1000 = 12.5 and
+// AV 1001 = 3, region 9 with DI 160, DI 161 and DQ 339; the rest 0xFF.
+QByteArray BoardTable()
+{
+    QByteArray table(cEthImageSize, char(0xFF));
+    THeaderRec::WriteRegionHeader(table, 10, 1, 2, 10);
+    table.replace(100, 20, QByteArray::fromHex("0102030405060708090A1112131415161718191A"));
+    QBuffer buf(&table);
+    buf.open(QIODevice::ReadWrite);
+    SaveArrayToStream({{13, 1000, 12.5f}, {13, 1001, 3.0f}}, buf, 8);
+    SaveArrayToStream({{1, 160, 0}, {1, 161, 0}, {6, 339, 0}}, buf, 9);
+    return table;
+}
+
+TInfDataArray RegionOf(QByteArray Table, int RegID)
+{
+    QBuffer buf(&Table);
+    buf.open(QIODevice::ReadOnly);
+    TInfDataArray data;
+    LoadArrayFromStream(data, buf, RegID);
+    return data;
+}
+
+void Measurements(TEtherFloatEditParamsArray& A)
+{
+    A = {{0, 150, 0.1, 1, "%5.1f", "R1", "Ua", 0},
+         {0, 10, 0.01, 2, "%5.2f", "R2", "Ia", 0},
+         {45, 55, 0.01, 2, "%5.2f", "R3", "F", 0}};
+}
+
+TComModuleDlgParams TableParams(TSession& S, const QString& HiddenKeys = QString())
+{
+    TComModuleDlgParams p = S.Params();
+    p.HiddenEthKeys = HiddenKeys;
+    p.EthRegProc = Measurements;
+    return p;
+}
+
+// "name|value|text" of every row under Group.
+QStringList TableRows(TEtherFrame* Frame, const QString& Group)
+{
+    QStringList rows;
+    TEtherGrid* grid = Frame->Grid();
+    const int parent = grid->FindParent(Group);
+    if (parent < 0) return rows;
+    for (int r = parent + 1; r <= parent + grid->GetChildCount(parent); ++r) {
+        QStringList cells{grid->Cells(ctgName, r)};
+        if (ctgValue >= 0) cells << grid->Cells(ctgValue, r) << grid->Cells(ctgText, r);
+        rows << cells.join(u'|');
+    }
+    return rows;
+}
+
+void TickInTree(TEtherFrame* Frame, const QString& Group, int Child)
+{
+    Frame->btnEditSignals->Click();
+    TEtherTree* tree = Frame->TreeDlg()->Tree();
+    TAdvTreeViewNode* node = tree->FindParentNode(Group);
+    ASSERT_NE(node, nullptr);
+    tree->ClickAtIcon(node->Child(Child));
+}
+
+void SetTableParams(TSession& S, const QString& Text)
+{
+    S.Description.ExecSQL(QStringLiteral("UPDATE Storage SET Value = :v WHERE Section = 'IEC60870' AND Key = 'Params'"),
+                          {Text});
+}
+
+} // namespace ComModuleTableTest_impl
+
+// Emulation: the table is read in two steps after the image, shown in the frames, and written back
+// (only the table) after a signal is ticked.
+TEST(ComModuleTable, ReadShowAndWriteInEmulation)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    const std::vector<TMemCall> reads{{0, 16, 1, true}, {16, 64, 1, false}, {40960, 100, 13, true}, {40960, 220, 13, true}};
+    EXPECT_EQ(s.Host.Calls, reads);
+    EXPECT_TRUE(SessionPanel1(dlg).startsWith(QStringLiteral("Table read in "))) << SessionPanel1(dlg).toStdString();
+
+    auto* rnd = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Rnd")));
+    auto* gen = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Gen")));
+    ASSERT_TRUE(rnd && gen);
+    EXPECT_EQ(rnd->Parent()->Name(), QStringLiteral("ts_RndQueries_104"));
+    EXPECT_EQ(gen->Parent()->Name(), QStringLiteral("ts_GenQueries_104"));
+    EXPECT_EQ(rnd->btnEditSignals->Caption(), QStringLiteral("Edit Signals..."));
+    EXPECT_EQ(gen->btnEditSignals->Caption(), QStringLiteral("Edit Signals..."));
+    EXPECT_EQ(TableRows(rnd, "AV"), (QStringList{"AV 01|12.5|Ua", "AV 02|3|Ia"}));
+    EXPECT_EQ(gen->Grid()->FindParent("DI") >= 0, true);
+    EXPECT_FALSE(dlg.btnSave->Enabled());
+
+    TickInTree(gen, QStringLiteral("DI"), 2);
+    EXPECT_TRUE(dlg.btnSave->Enabled());
+    s.Host.Calls.clear();
+    dlg.actSaveToDev->trigger();
+    const std::vector<TMemCall> writes{{40960, 230, 14, true}};
+    EXPECT_EQ(s.Host.Calls, writes);
+    const QByteArray stored = s.Host.StoredTable();
+    ASSERT_EQ(stored.size(), cEthImageSize);
+    const TInfDataArray genRegion = RegionOf(stored, 9);
+    ASSERT_EQ(genRegion.size(), 4u);
+    EXPECT_EQ((std::vector<int>{genRegion[0].InfNum, genRegion[1].InfNum, genRegion[2].InfNum, genRegion[3].InfNum}),
+              (std::vector<int>{160, 161, 162, 339}));
+    EXPECT_EQ(quint8(stored[86]), 4); // RecNum of region 9's header line
+    EXPECT_EQ(stored.mid(220, 10), QByteArray(10, char(0xFF)));
+    EXPECT_EQ(stored.left(10), BoardTable().left(10));
+    EXPECT_EQ(stored.mid(100, 30), BoardTable().mid(100, 30));
+    EXPECT_EQ(RegionOf(stored, 8).size(), 2u);
+    EXPECT_TRUE(SessionPanel1(dlg).startsWith(QStringLiteral("Table written in "))) << SessionPanel1(dlg).toStdString();
+    EXPECT_FALSE(dlg.btnSave->Enabled());
+    EXPECT_EQ(dlg.WriteFlags(), 0);
+    QDir().mkpath(QStringLiteral("artefacts"));
+    dlg.resize(870, 500);
+    if (auto* pages = qobject_cast<TPageControl*>(dlg.FindComponent(QStringLiteral("pgcTabs_Config104"))))
+        pages->SetActivePage(qobject_cast<TTabSheet*>(rnd->Parent()));
+    EXPECT_TRUE(dlg.grab().save(QStringLiteral("artefacts/commodule-table.png")));
+}
+
+// No table stored in emulation: the dialog is ready with empty frames, and a save stores the padded
+// table.
+TEST(ComModuleTable, EmptyEmulationTableIsCreatedOnSave)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    EXPECT_TRUE(s.Boxes.Requests().empty());
+    auto* gen = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Gen")));
+    ASSERT_NE(gen, nullptr);
+    TickInTree(gen, QStringLiteral("DI"), 0);
+    dlg.actSaveToDev->trigger();
+    const QByteArray stored = s.Host.StoredTable();
+    ASSERT_EQ(stored.size(), cEthImageSize);
+    const TInfDataArray region = RegionOf(stored, 9);
+    ASSERT_EQ(region.size(), 1u);
+    EXPECT_EQ(region[0].InfNum, 160);
+}
+
+// The line check the host calls while reading: where it starts, how far it goes, and what it never
+// reads.
+TEST(ComModuleTable, LineCheck)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    struct TCase
+    {
+        const char* Name;
+        int StreamSize;
+        int ClearAt; // offset of a line of 0xFF, -1 none
+        int Start;
+        int Size;
+        bool Result;
+        int Checked;
+    };
+    const TCase cases[] = {
+        {"block from 25 starts at 20 and covers 35 bytes", 100, -1, 25, 30, true, 55},
+        {"stops at the first unused line", 100, 40, 25, 30, false, 40},
+        {"a first unused line leaves nothing checked", 100, 0, 0, 100, false, 0},
+        {"a block past the stream is judged to its end", 30, -1, 0, 100, true, 30},
+        {"a short remainder is not judged", 33, -1, 30, 3, true, 33},
+    };
+    for (const TCase& c : cases) {
+        QByteArray& table = dlg.EthStream();
+        table = QByteArray(c.StreamSize, '\x01');
+        if (c.ClearAt >= 0) table.replace(c.ClearAt, 10, QByteArray(10, char(0xFF)));
+        EXPECT_EQ(dlg.CheckMemory(table.constData(), c.Start, c.Size, 0), c.Result) << c.Name;
+        EXPECT_EQ(dlg.CheckedSize(), c.Checked) << c.Name;
+    }
+    EXPECT_FALSE(dlg.CheckMemory(nullptr, 0, 10, 0));
+}
+
+// The paths a table read can take besides the ordinary one.
+TEST(ComModuleTable, ReadOutcomes)
+{
+    using namespace ComModuleTableTest_impl;
+    {
+        // A header shorter than its size: loaded without table data.
+        TSession s;
+        s.Host.StoreTable(BoardTable().left(50));
+        TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+        EXPECT_TRUE(dlg.IsReady());
+        EXPECT_EQ(s.Host.Calls.size(), 3u);
+        EXPECT_TRUE(TableRows(qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Rnd"))), "AV").isEmpty());
+    }
+    {
+        // Incomplete table parameters: the load stops without a word.
+        TSession s;
+        s.Host.StoreTable(BoardTable());
+        SetTableParams(s, QStringLiteral("Params_104\n\tTableAddr = 40960\n\tTableSize = 32768\n\tLineSize = 10\n\tCompareSize = 4\n"));
+        TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+        EXPECT_FALSE(dlg.IsReady());
+        EXPECT_EQ(s.Host.Calls.size(), 2u);
+        EXPECT_TRUE(s.Boxes.Requests().empty());
+        EXPECT_TRUE(dlg.CheckMemory(dlg.EthStream().constData(), 0, 10, 0)); // no line size: nothing judged
+    }
+    {
+        // A header naming a region beyond the table: no more than the table is read.
+        TSession s;
+        QByteArray table = BoardTable();
+        THeaderRec::WriteRegionHeader(table, 3900, 9, 9, 10);
+        s.Host.StoreTable(table);
+        // What the board names past the table cannot be shown: the frame's load says so.
+        EXPECT_THROW(s.Open(TableParams(s)), Exception);
+        ASSERT_EQ(s.Host.Calls.size(), 4u);
+        EXPECT_EQ(s.Host.Calls[3], (TMemCall{40960, 32768, 13, true}));
+    }
+    {
+        // A read ending with nothing checked (the host's line check found nothing used) and a first
+        // line of 0xFF: the load fails.
+        TSession s;
+        s.Host.StoreTable(BoardTable());
+        TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+        QByteArray& table = dlg.EthStream();
+        table.replace(0, 10, QByteArray(10, char(0xFF)));
+        dlg.CheckMemory(table.constData(), 0, 0, 0);
+        ASSERT_EQ(dlg.CheckedSize(), 0);
+        dlg.OnLoadEthDataComplete(nullptr);
+        EXPECT_EQ(dlg.CheckedSize(), 0);
+        ASSERT_EQ(s.Boxes.Requests().size(), 1u);
+        EXPECT_EQ(s.Boxes.Requests()[0].Caption, QStringLiteral("Error"));
+        EXPECT_EQ(s.Boxes.Requests()[0].Text, QStringLiteral("Failed to load Ethernet Data"));
+    }
+}
+
+// The host's check procedure: the line check at registration, none around every transfer.
+TEST(ComModuleTable, HostCheckProcedure)
+{
+    using namespace ComModuleTableTest_impl;
+    EXPECT_FALSE(GetCheckMemoryFunc());
+    TSession s;
+    s.Host.StoreTable(BoardTable());
+    RunModalSession(TableParams(s), [&](TfrmComModuleSettings& dlg) {
+        EXPECT_TRUE(GetCheckMemoryFunc());
+        s.Host.RegisterCheckProc();
+        ASSERT_EQ(s.Host.CheckFuncs, std::vector<bool>{true});
+        EXPECT_TRUE(s.Host.CheckFunc(dlg.EthStream().data(), 100, 20, 0));
+        s.Host.Progress.clear();
+        dlg.actReadFromDev->trigger();
+        // The progress of the table read: its size first, then the bytes done.
+        EXPECT_EQ(s.Host.Progress, (std::vector<int>{-100, -220}));
+        ASSERT_GE(s.Host.CheckFuncs.size(), 4u);
+        for (std::size_t i = 1; i < s.Host.CheckFuncs.size(); ++i)
+            EXPECT_FALSE(s.Host.CheckFuncs[i]) << i;
+    });
+    EXPECT_FALSE(GetCheckMemoryFunc());
+}
+
+// Which frames and tabs the hidden keys leave.
+TEST(ComModuleTable, HiddenKeys)
+{
+    using namespace ComModuleTableTest_impl;
+    struct TCase
+    {
+        const char* Keys;
+        const char* Version;
+        bool Rnd, Gen;
+        const char* HiddenTab; // a tab whose tab is hidden, "" none
+        int TableReads;
+    };
+    const TCase cases[] = {
+        {"Gen", "    2.10", true, false, "ts_GenQueries_104", 2},
+        {"Cfg", "    2.10", true, true, "ts_Config104_Common", 2},
+        {"Eth", "    2.10", false, false, "", 0},
+        {"Dnp", "   2.10d", false, false, "ts_ConfigDNP3", 2},
+    };
+    for (const TCase& c : cases) {
+        TSession s;
+        QByteArray image = TestImage();
+        image.replace(8, 8, QByteArray(c.Version));
+        s.Host.StoreImage(image);
+        s.Host.StoreTable(BoardTable());
+        TfrmComModuleSettings& dlg = s.Open(TableParams(s, QString::fromLatin1(c.Keys)));
+        EXPECT_TRUE(dlg.IsReady()) << c.Keys;
+        const bool rnd = dlg.FindComponent(QStringLiteral("frm_Ether_Rnd")) != nullptr;
+        const bool gen = dlg.FindComponent(QStringLiteral("frm_Ether_Gen")) != nullptr;
+        EXPECT_EQ(rnd, c.Rnd) << c.Keys;
+        EXPECT_EQ(gen, c.Gen) << c.Keys;
+        if (*c.HiddenTab) {
+            auto* tab = qobject_cast<TTabSheet*>(dlg.FindComponent(QString::fromLatin1(c.HiddenTab)));
+            ASSERT_NE(tab, nullptr) << c.Keys;
+            EXPECT_FALSE(tab->TabVisible()) << c.Keys;
+        }
+        const auto tableReads = std::count_if(s.Host.Calls.cbegin(), s.Host.Calls.cend(),
+                                              [](const TMemCall& m) { return m.Option == 13; });
+        EXPECT_EQ(tableReads, c.TableReads) << c.Keys;
+    }
+}
+
+TEST(ComModuleTable, MeasurementValuesForTheFrames)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    TEtherFloatParamsAnswer a;
+    ASSERT_TRUE(dlg.EtherFloatParamsFunc(-1, a));
+    EXPECT_EQ(a.Params.MinVal, 1);
+    EXPECT_EQ(a.Params.MaxVal, 3);
+    EXPECT_EQ(a.Array.size(), 3u);
+    ASSERT_TRUE(dlg.EtherFloatParamsFunc(1, a));
+    EXPECT_EQ(a.Params.CapStr, QStringLiteral("Ia"));
+    EXPECT_EQ(a.Params.FmtStr, QStringLiteral("%7.4f"));
+    ASSERT_TRUE(dlg.EtherFloatParamsFunc(-2, a));
+    EXPECT_EQ(a.Captions, (QStringList{"Ua", "Ia", "F"}));
+    EXPECT_FALSE(dlg.EtherFloatParamsFunc(3, a));
+}
