@@ -46,6 +46,7 @@ class TWinControl;
 class TSafeBoolObject;
 class TStatusProgressUpdater;
 class TEtherFrame;
+class TFileDialog;
 
 // Where and how the board keeps its communication table (description storage "IEC60870\Params").
 struct TParams_104_Rec
@@ -190,6 +191,12 @@ public:
     // Applies the value lines to Image (a scratch copy): every line or none.
     void LoadDataFromList(TStrings* List, QByteArray& Image);
     void ApplyMemStream(bool SaveToDev);
+    // The raw table stream kept beside a settings file: the same path with ".ethd".
+    static QString SideFileName(const QString& FileName);
+    void SaveEtherDataToFile(bool AsText);
+    void LoadEtherDataFromFile(bool AsText);
+    void WriteAllEthDataToList(TQueryList* List);
+    void ReadAllEthDataFromList(TQueryList* List);
     bool AutoSaveData() const { return fAutoSaveData; }
 
     // --- the description language ---
@@ -395,6 +402,8 @@ private:
                     TCompletionMethod Method, std::shared_ptr<QBuffer> Stream = nullptr);
     TNotifyEvent MakeCompletion(TCompletionMethod Method, std::shared_ptr<QBuffer> Stream = nullptr);
     void HandCheckMemoryFunc(bool Live);
+    bool CheckEtherInterface();
+    std::unique_ptr<TFileDialog> CreateEtherFileDialog(bool OpenDlg);
     int LoadConfigListEx(TQueryList* List, const QString& Key, bool UseDevDB, bool FillHints);
     void Create_Eth_Frame(const QString& Key, int RegID);
     void PostCloseMessage();

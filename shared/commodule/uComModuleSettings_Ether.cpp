@@ -145,6 +145,11 @@ void TfrmComModuleSettings::LoadEthData(bool)
     // Incomplete parameters: the load goes no further and the dialog is not ready.
     if (!Load_Params_104_Rec()) return;
     if (!fIgnoreDataFunc) InitEthStream();
+    // Data from a file without a table of its own: nothing to show in the frames.
+    if (fIgnoreDataFunc && fEthStream->size() < fParams104.HeaderSize) {
+        CompleteLoadingData();
+        return;
+    }
     if (fIgnoreDataFunc || !fMemDataFunc) {
         OnLoadEthDataComplete(this);
         return;

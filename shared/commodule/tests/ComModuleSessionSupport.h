@@ -8,6 +8,8 @@
 #include "Exception.h"
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "FileDialogs.h"
+#include "KeyState.h"
 #include "MessageBoxService.h"
 #include "TFDConnection.h"
 #include "TestWait.h"
@@ -134,5 +136,40 @@ inline void RunModalSession(const TComModuleDlgParams& P, const std::function<vo
     EXPECT_TRUE(ran);
     EXPECT_EQ(ComModuleSettingsDlg(), nullptr);
 }
+
+// File dialogs answered by the test: the proposal is recorded, the answer is Name (cancel when empty).
+class TScriptedFileDialogs
+{
+public:
+    TScriptedFileDialogs()
+    {
+        fPrev = TFileDialog::SetRunner([this](TFileDialog& D) {
+            ProposedDir = D.InitialDir();
+            ProposedName = D.FileName();
+            Title = D.Title();
+            Filter = D.Filter();
+            if (Answer.isEmpty()) return false;
+            D.SetFileName(Answer);
+            return true;
+        });
+        fPrevKeys = KeyState::SetModifierSource([this] { return Keys; });
+    }
+    ~TScriptedFileDialogs()
+    {
+        TFileDialog::SetRunner(fPrev);
+        KeyState::SetModifierSource(fPrevKeys);
+    }
+
+    QString Answer;
+    QString ProposedDir;
+    QString ProposedName;
+    QString Title;
+    QString Filter;
+    Qt::KeyboardModifiers Keys = Qt::NoModifier;
+
+private:
+    TFileDialog::TRunner fPrev;
+    KeyState::TModifierSource fPrevKeys;
+};
 
 } // namespace ComModuleSessionSupport

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace ComModuleSessionSupport;
@@ -267,4 +269,129 @@ TEST(ComModuleTable, MeasurementValuesForTheFrames)
     ASSERT_TRUE(dlg.EtherFloatParamsFunc(-2, a));
     EXPECT_EQ(a.Captions, (QStringList{"Ua", "Ia", "F"}));
     EXPECT_FALSE(dlg.EtherFloatParamsFunc(3, a));
+}
+
+// The table beside a settings file: written with it, taken back with it, and written to the board
+// when the description asks for automatic saving.
+TEST(ComModuleTable, SettingsFileCarriesTheTable)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TScriptedFileDialogs files;
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    const QString cset = s.Dir.filePath(QStringLiteral("board.cset"));
+    const QString ethd = s.Dir.filePath(QStringLiteral("board.ethd"));
+    files.Answer = cset;
+    dlg.actSaveTo->trigger();
+    QFile side(ethd);
+    ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+    const QByteArray saved = side.readAll();
+    side.close();
+    ASSERT_EQ(saved.size(), cEthImageSize);
+    EXPECT_EQ(RegionOf(saved, 9).size(), 3u);
+
+    // Loaded back: flag 2 set, the frames show the file's regions, nothing read from the board.
+    s.Host.StoreTable(QByteArray());
+    s.Host.Calls.clear();
+    files.Answer = cset;
+    dlg.actLoadFrom->trigger();
+    EXPECT_TRUE(dlg.IsWriteOption(2));
+    EXPECT_TRUE(s.Host.Calls.empty());
+    auto* rnd = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Rnd")));
+    EXPECT_EQ(TableRows(rnd, "AV"), (QStringList{"AV 01|12.5|Ua", "AV 02|3|Ia"}));
+    // While the data come from the file, a table write writes nothing.
+    dlg.SaveEthData();
+    EXPECT_TRUE(s.Host.Calls.empty());
+    EXPECT_FALSE(dlg.IsWriteOption(2));
+
+    // Without its side file the table stream stays and flag 2 stays clear.
+    QFile::remove(ethd);
+    const QByteArray before = dlg.EthStream();
+    dlg.actLoadFrom->trigger();
+    EXPECT_FALSE(dlg.IsWriteOption(2));
+    EXPECT_EQ(dlg.EthStream(), before);
+}
+
+TEST(ComModuleTable, SettingsFileWithAutoSaveWritesTheTable)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TScriptedFileDialogs files;
+    s.Description.ExecSQL(QStringLiteral("UPDATE Storage SET Value = '1' WHERE Section = 'GUI' AND Key = 'AutoSaveData'"));
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    const QString cset = s.Dir.filePath(QStringLiteral("auto.cset"));
+    files.Answer = cset;
+    dlg.actSaveTo->trigger();
+    s.Host.StoreTable(QByteArray());
+    s.Host.Calls.clear();
+    dlg.actLoadFrom->trigger();
+    ASSERT_EQ(s.Host.Calls.size(), 2u);
+    EXPECT_EQ(s.Host.Calls[0].Option, 2);
+    EXPECT_EQ(s.Host.Calls[1], (TMemCall{40960, 220, 14, true}));
+    EXPECT_EQ(RegionOf(s.Host.StoredTable(), 8).size(), 2u);
+    EXPECT_EQ(dlg.WriteFlags(), 0);
+}
+
+// The table as text: Ctrl with "Save To..." and "Load From...".
+TEST(ComModuleTable, TableTextFile)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TScriptedFileDialogs files;
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    ASSERT_TRUE(dlg.IsReady());
+    const QString etxt = s.Dir.filePath(QStringLiteral("signals.etxt"));
+    files.Answer = etxt;
+    files.Keys = Qt::ControlModifier;
+    dlg.actSaveTo->trigger();
+    EXPECT_EQ(files.Title, QStringLiteral("Select file name for Eth. Text file"));
+    EXPECT_EQ(files.Filter, QStringLiteral("Eth. Text files (*.etxt)|*.etxt"));
+    QFile file(etxt);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QRegularExpression(QStringLiteral("\r?\n")), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines, (QStringList{"<Gen>", "\tDI", "\t\tDI_01", "\t\tDI_02", "\tDQ", "\t\tDQ_40", "<Rnd>", "\tAV",
+                                  "\t\tAV_01;12.5", "\t\tAV_02;3"}));
+
+    // Loaded back with one signal more: the table stream follows the frames, flag 2 waits for "Save".
+    QByteArray edited = bytes;
+    edited.replace("\t\tDI_02", "\t\tDI_02\r\n\t\tDI_03");
+    QFile out(etxt);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(edited);
+    out.close();
+    s.Host.Calls.clear();
+    dlg.actLoadFrom->trigger();
+    EXPECT_TRUE(dlg.IsWriteOption(2));
+    EXPECT_TRUE(s.Host.Calls.empty());
+    EXPECT_EQ(RegionOf(dlg.EthStream(), 9).size(), 4u);
+    EXPECT_TRUE(dlg.btnSave->Enabled());
+}
+
+TEST(ComModuleTable, TableTextFileNeedsATable)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TScriptedFileDialogs files;
+    QByteArray image = TestImage();
+    image.replace(8, 8, QByteArray("    1.05"));
+    s.Host.StoreImage(image);
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    files.Answer = s.Dir.filePath(QStringLiteral("x.etxt"));
+    files.Keys = Qt::ControlModifier;
+    dlg.actSaveTo->trigger();
+    dlg.actLoadFrom->trigger();
+    ASSERT_EQ(s.Boxes.Requests().size(), 2u);
+    for (const auto& r : s.Boxes.Requests()) {
+        EXPECT_EQ(r.Caption, QStringLiteral("DezUdivu Error"));
+        EXPECT_EQ(r.Text, QStringLiteral("DezUdivu module has no Ethernet interface"));
+    }
+    EXPECT_FALSE(QFile::exists(files.Answer));
 }
