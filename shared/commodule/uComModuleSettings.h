@@ -177,6 +177,19 @@ public:
     QString ParentNameText(QObject* Active) const;
     void ShowParentName();
 
+    // --- service commands ---
+    void InsertEthCommands();
+    void WMSysCommand(int Command);
+    void ShowHardwareInfo();
+    void ChangeHardwareInfo();
+    // A raw image file chosen by the user replaces the image; false for any other choice.
+    bool LoadBinaryConfig();
+    bool Set_HW_Version(const QString& Value);
+    void Write_HW_Version(const QString& HW);
+    void CloseEvent(QObject* Sender);
+    void ShowGridColWidths();
+    QMenu* ServiceMenu() const { return pmService; }
+
     // --- settings files ---
     void actLoadFromExecute();
     void actSaveToExecute();
@@ -503,6 +516,8 @@ private:
     std::unique_ptr<TQueryList> fEthCfgList;
     TEtherFloatEditParamsArray fMeasRegArray;
     TSetCheckMemoryFuncProc fSetCheckMemoryProc;
+    QMenu* pmService = nullptr; // the service commands, once added
+    bool fUseSystemMenu = false;
 };
 
 // The exported routines. One dialog runs at a time; they act on it.

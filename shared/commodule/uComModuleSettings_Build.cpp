@@ -139,6 +139,8 @@ void TfrmComModuleSettings::CreateControls(bool InitWithZero)
         InitNotChangedBits();
         if (!fCtlBaseDic.isEmpty()) LinkBitNumOfControls();
     }
+    // Also for an unknown board: the service commands are how its hardware information gets mended.
+    InsertEthCommands();
     SetFormCaption();
     if (!fMod_Name.isEmpty()) {
         LoadControlCaptions();
