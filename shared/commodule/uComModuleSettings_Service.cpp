@@ -20,8 +20,11 @@
 #include "udmComModule.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QMenu>
+#include <algorithm>
 
 namespace uComModuleSettings_Service_impl {
 

@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QBuffer>
 #include <QDir>
+#include <QTabBar>
+#include <QPointer>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -394,4 +396,45 @@ TEST(ComModuleTable, TableTextFileNeedsATable)
         EXPECT_EQ(r.Text, QStringLiteral("DezUdivu module has no Ethernet interface"));
     }
     EXPECT_FALSE(QFile::exists(files.Answer));
+}
+
+// The signal window follows the tabs: a tab without a frame closes it for good, another frame's tab
+// hides it until its own tab returns, and the dialog leaves none behind.
+TEST(ComModuleTable, SignalWindowFollowsTheTabs)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    dlg.show();
+    auto* pages = qobject_cast<TPageControl*>(dlg.FindComponent(QStringLiteral("pgcTabs_Config104")));
+    ASSERT_NE(pages, nullptr);
+    const auto tab = [&](const char* Name) { return qobject_cast<TTabSheet*>(dlg.FindComponent(QString::fromLatin1(Name))); };
+    // As the user picks a tab.
+    const auto select = [&](const char* Name) { pages->TabBar()->setCurrentIndex(tab(Name)->TabIndex()); };
+    auto* rnd = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Rnd")));
+    auto* gen = qobject_cast<TEtherFrame*>(dlg.FindComponent(QStringLiteral("frm_Ether_Gen")));
+    select("ts_RndQueries_104");
+    rnd->btnEditSignals->Click();
+    QPointer<TEtherTreeDlg> rndWindow = rnd->TreeDlg();
+    ASSERT_TRUE(rndWindow && rndWindow->isVisible());
+    EXPECT_TRUE(dlg.EtherDlgVisible());
+
+    select("ts_GenQueries_104");
+    EXPECT_FALSE(rndWindow->isVisible());
+    select("ts_RndQueries_104");
+    EXPECT_TRUE(rndWindow->isVisible());
+
+    select("ts_Config104_Common");
+    EXPECT_FALSE(rndWindow->isVisible());
+    select("ts_RndQueries_104");
+    EXPECT_FALSE(rndWindow->isVisible());
+    EXPECT_EQ(GetEtherTreeDlg(), rndWindow.data());
+
+    gen->btnEditSignals->Click();
+    ASSERT_TRUE(gen->TreeDlg() && gen->TreeDlg()->isVisible());
+    dlg.close();
+    EXPECT_FALSE(EtherTreeDlgVisible());
+    s.Dlg.reset();
+    EXPECT_EQ(GetEtherTreeDlg(), nullptr);
 }
