@@ -278,6 +278,8 @@ void TfrmComModuleSettings::ShowProgressUpdaterStage(int Stage)
         HandCheckMemoryFunc(false);
         fIgnoreEthernet = false;
         btnClose->SetEnabled(true);
+        // A host text that does not take the time raises below: the status is left empty, not stale.
+        SetStatusText(1, QString());
         SetStatusText(1, Format(LangText(fDeviceTimeKey + QStringLiteral("\\Message")),
                                 {fProgress->ElapsedTime(true)}));
         break;

@@ -438,3 +438,46 @@ TEST(ComModuleTable, SignalWindowFollowsTheTabs)
     s.Dlg.reset();
     EXPECT_EQ(GetEtherTreeDlg(), nullptr);
 }
+
+// A table text file with automatic saving goes to the board at once.
+TEST(ComModuleTable, TableTextFileWithAutoSave)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    TScriptedFileDialogs files;
+    s.Description.ExecSQL(QStringLiteral("UPDATE Storage SET Value = '1' WHERE Section = 'GUI' AND Key = 'AutoSaveData'"));
+    s.Host.StoreTable(BoardTable());
+    TfrmComModuleSettings& dlg = s.Open(TableParams(s));
+    const QString etxt = s.Dir.filePath(QStringLiteral("auto.etxt"));
+    QFile out(etxt);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write("\xEF\xBB\xBF<Gen>\r\n\tDI\r\n\t\tDI_05\r\n<Other>\r\n\tDI\r\n\t\tDI_07\r\n");
+    out.close();
+    files.Answer = etxt;
+    files.Keys = Qt::ControlModifier;
+    s.Host.Calls.clear();
+    dlg.actLoadFrom->trigger();
+    ASSERT_EQ(s.Host.Calls.size(), 1u);
+    EXPECT_EQ(s.Host.Calls[0].Option, 14);
+    const TInfDataArray gen = RegionOf(s.Host.StoredTable(), 9);
+    ASSERT_EQ(gen.size(), 1u);
+    EXPECT_EQ(gen[0].InfNum, 164);
+    EXPECT_EQ(RegionOf(s.Host.StoredTable(), 8).size(), 2u); // no "<Rnd>": its frame keeps its signals
+    EXPECT_FALSE(dlg.IsWriteOption(2));
+}
+
+// A time text of the host that does not take the seconds: the error is raised, no stale status stays.
+TEST(ComModuleTable, BadTimeTextLeavesTheStatusEmpty)
+{
+    using namespace ComModuleTableTest_impl;
+    TSession s;
+    s.Host.StoreTable(BoardTable());
+    TComModuleDlgParams p = TableParams(s);
+    const TStrStrFunc host = p.LangStrFunc;
+    p.LangStrFunc = [host](const QString& Key) {
+        return Key == u"LoadingTime\\Message" ? QStringLiteral("read in %d s") : host(Key);
+    };
+    std::unique_ptr<TfrmComModuleSettings> dlg = std::make_unique<TfrmComModuleSettings>();
+    EXPECT_ANY_THROW(dlg->AcceptParams(p));
+    EXPECT_EQ(SessionPanel1(*dlg), QString());
+}
