@@ -19,6 +19,7 @@
 #include "QueryList.h"
 #include "TFileUtils.h"
 #include "uEtherFrame.h"
+#include "uEtherTreeDlg.h"
 
 #include <QAction>
 #include <QFile>

@@ -15,6 +15,7 @@
 #include "uBaseTextViewer.h"
 #include "uBitMatrix.h"
 #include "uEtherFrame.h"
+#include "uEtherTreeDlg.h"
 #include "uEtherGrid.h"
 #include "ufrmSelectItem.h"
 #include "udmComModule.h"
