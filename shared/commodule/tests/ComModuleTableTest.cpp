@@ -78,6 +78,9 @@ TEST(ComModuleTable, ReadShowAndWriteInEmulation)
     EXPECT_EQ(dlg.WriteFlags(), 0);
     QDir().mkpath(QStringLiteral("artefacts"));
     dlg.resize(870, 500);
+    dlg.pnlControls->SetVisible(true);
+    if (auto* main = qobject_cast<TPageControl*>(dlg.FindComponent(QStringLiteral("pgcMain"))))
+        main->SetActivePage(qobject_cast<TTabSheet*>(dlg.FindComponent(QStringLiteral("ts_Config104"))));
     if (auto* pages = qobject_cast<TPageControl*>(dlg.FindComponent(QStringLiteral("pgcTabs_Config104"))))
         pages->SetActivePage(qobject_cast<TTabSheet*>(rnd->Parent()));
     EXPECT_TRUE(dlg.grab().save(QStringLiteral("artefacts/commodule-table.png")));
