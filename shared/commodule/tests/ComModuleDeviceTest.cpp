@@ -129,6 +129,7 @@ TEST_F(ComModuleDeviceLine, TableIsReadAndWrittenOverTheLine)
         EXPECT_TRUE(panel1.contains(QStringLiteral("Reading the signal table..."))) << panel1.join(u'/').toStdString();
         EXPECT_TRUE(dlg->sbStatus->Panel(1)->Text().startsWith(QStringLiteral("Table read in ")));
         EXPECT_EQ(s.Host.Progress, (std::vector<int>{-100, 100, -220, 128, 220}));
+        EXPECT_EQ(dlg->CancelObj(), s.Host.CancelFlag.get());
 
         auto* rnd = qobject_cast<TEtherFrame*>(dlg->FindComponent(QStringLiteral("frm_Ether_Rnd")));
         auto* gen = qobject_cast<TEtherFrame*>(dlg->FindComponent(QStringLiteral("frm_Ether_Gen")));

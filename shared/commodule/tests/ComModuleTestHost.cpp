@@ -2,6 +2,7 @@
 
 #include "TFDConnection.h"
 #include "TMBClient.h"
+#include "uSafeObjects.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -9,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-TComModuleTestHost::TComModuleTestHost(TFDConnection* Con) : fCon(Con) {}
+TComModuleTestHost::TComModuleTestHost(TFDConnection* Con) : CancelFlag(std::make_unique<TSafeBoolObject>()), fCon(Con) {}
 
 TComModuleTestHost::~TComModuleTestHost()
 {
@@ -90,6 +91,7 @@ void TComModuleTestHost::DeviceReply(bool Normal, int Start, const QByteArray& V
 void TComModuleTestHost::StartTableTransfer(int Size)
 {
     fDoneBytes = 0;
+    AcceptCancelObj(CancelFlag.get());
     SetEthProgressEvent(fProgressEvent);
     if (!fProgressEvent) return;
     auto* self = this;

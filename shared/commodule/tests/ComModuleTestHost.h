@@ -14,11 +14,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QIODevice;
 class TFDConnection;
 class TMBClient;
+class TSafeBoolObject;
 
 struct TMemCall
 {
@@ -55,6 +57,8 @@ public:
     void RegisterCheckProc();
     std::vector<bool> CheckFuncs;
     TCheckMemoryFunc CheckFunc;
+    // The host's stop flag of table transfers, handed to the dialog when one starts.
+    std::unique_ptr<TSafeBoolObject> CancelFlag;
     // Progress values reported during table transfers.
     std::vector<int> Progress;
     std::vector<TMemCall> Calls;
