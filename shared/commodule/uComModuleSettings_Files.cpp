@@ -275,7 +275,8 @@ void TfrmComModuleSettings::LoadFromFile(bool UseRawData)
             AddWriteOption(-1, false);
             AddWriteOption(1, true);
             const QString side = SideFileName(Name);
-            if (QFileInfo::exists(side)) {
+            // Only a board with frames takes a table: another would keep a write that never comes.
+            if (!fEtherDic.empty() && QFileInfo::exists(side)) {
                 // Never more than the table holds: the file is outside input.
                 QByteArray table = ReadWholeFile(side);
                 const int limit = fParams104.TableSize > 0 ? fParams104.TableSize : cEthImageSize;
