@@ -139,6 +139,23 @@ INSERT INTO Captions (Parent, Control, Ru, En, Ua) VALUES
 
 INSERT INTO Storage (Section, Key, Value) VALUES ('GUI', 'AutoSaveData', '0');
 
+-- The communication table: where it lies in the board's memory, the header read first, and how an
+-- unused line looks (its first CompareSize bytes all ClearValue).
+INSERT INTO Storage (Section, Key, Value) VALUES
+  ('IEC60870', 'Params', 'Params_104
+	TableAddr = 40960
+	TableSize = 32768
+	HeaderSize = 100
+	LineSize = 10
+	CompareSize = 4
+	ClearValue = 255
+'),
+  ('IEC60870', 'DIQ_Values', 'Hints
+	DI = 160..199
+	DQ = 300..339
+	AV = 1000..1055
+');
+
 -- The board's default memory image (80 bytes), loaded when no board answers.
 INSERT INTO EtherData (Section, Key, Value) VALUES ('ComModule', 'Params',
   X'000000000000000020202020322E313001000401E803000401E803000000000000000000000000005A3B000000000000C0A8006464090000000000000000000000000000000000000000000000005A93');

@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '12'),
+    ('MainProg', 'ProgSetVersion', '13'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -127,6 +127,11 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'DataNotSaved', 'Message', 'string', 'Изменения настроек модуля связи не записаны в модуль.', 'The changes of the communication module settings are not written to the module.', 'Зміни налаштувань модуля зв''язку не записані в модуль.'),
     ('MainProg', '-', 'ComModule', 'ConfigNotFound', 'string', 'Совместимая конфигурация не обнаружена', 'Compatible configuration is not detected', 'Сумісну конфігурацію не виявлено'),
     ('MainProg', '-', 'DataAreWritten', 'Message', 'string', 'Данные записаны в модуль', 'Data are written to the module', 'Дані записані в модуль'),
+    ('MainProg', '-', 'EtherFrame', 'btnCaption', 'string', 'Выбор сигналов...', 'Edit Signals...', 'Вибір сигналів...'),
+    ('MainProg', '-', 'ReadingFromDevice', 'Message', 'string', 'Чтение таблицы сигналов...', 'Reading the signal table...', 'Читання таблиці сигналів...'),
+    ('MainProg', '-', 'LoadingTime', 'Message', 'string', 'Таблица прочитана за %.1f с', 'Table read in %.1f s', 'Таблицю прочитано за %.1f с'),
+    ('MainProg', '-', 'WritingToDevice', 'Message', 'string', 'Запись таблицы сигналов...', 'Writing the signal table...', 'Запис таблиці сигналів...'),
+    ('MainProg', '-', 'SavingTime', 'Message', 'string', 'Таблица записана за %.1f с', 'Table written in %.1f s', 'Таблицю записано за %.1f с'),
     ('MainProg', '-', 'DataAreChanged', 'Message', 'string', 'Данные изменены', 'Data are changed', 'Дані змінені');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES ('-', 'Lang', 'Language', 'Ru', NULL);

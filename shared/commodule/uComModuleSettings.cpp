@@ -1,5 +1,7 @@
 #include "uComModuleSettings.h"
 
+#include "uEtherTreeDlg.h"
+
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
@@ -67,8 +69,12 @@ TfrmComModuleSettings::TfrmComModuleSettings(QObject* AOwner)
     , fDevMatrix(std::make_unique<TBitMatrix>())
     , fRegExComps(std::make_unique<TRegExComponentList>())
     , fMemStream(std::make_shared<QBuffer>())
+    , fEthStream(std::make_shared<QBuffer>())
+    , fEthDevList(std::make_unique<TQueryList>())
+    , fEthCfgList(std::make_unique<TQueryList>())
 {
     fMemStream->open(QIODevice::ReadWrite);
+    fEthStream->open(QIODevice::ReadWrite);
     FMin = std::numeric_limits<int>::max();
     CreateFormComponents();
     fProgress = std::make_unique<TStatusProgressUpdater>(sbStatus->Panel(0), -1000);
@@ -81,6 +87,9 @@ TfrmComModuleSettings::~TfrmComModuleSettings()
     fDestroying = true;
     fClosed = true;
     fCancelObj = nullptr;
+    fSetCheckMemoryProc = nullptr;
+    // The signal window shared by the frames goes before them.
+    FreeEtherTreeDlg();
     DestroyComponents();
 }
 
@@ -202,6 +211,9 @@ void TfrmComModuleSettings::FormCloseQuery(QObject*, bool& CanClose)
     }
     fClosed = true;
     fCancelObj = nullptr;
+    // Closing: no signal window stays behind the dialog, and the host's line check goes.
+    CloseEtherTreeDlg();
+    HandCheckMemoryFunc(false);
 }
 
 void TfrmComModuleSettings::PostCloseMessage()
@@ -219,6 +231,7 @@ void TfrmComModuleSettings::actSaveToDevExecute()
 {
     fIgnoreDataFunc = false;
     if (!HasEthernet()) fIgnoreEthernet = true;
+    if (!fIgnoreEthernet && IsWriteOption(2)) SaveAllEthControls();
     SaveData(true);
 }
 
@@ -325,10 +338,10 @@ void TfrmComModuleSettings::SetStatusText(int Panel, const QString& Text)
     if (TStatusPanel* panel = sbStatus->Panel(Panel)) panel->SetText(Text);
 }
 
-TNotifyEvent TfrmComModuleSettings::MakeCompletion(TCompletionMethod Method)
+TNotifyEvent TfrmComModuleSettings::MakeCompletion(TCompletionMethod Method, std::shared_ptr<QBuffer> Stream)
 {
     QPointer<TfrmComModuleSettings> self(this);
-    std::shared_ptr<QBuffer> stream = fMemStream;
+    std::shared_ptr<QBuffer> stream = Stream ? std::move(Stream) : fMemStream;
     return TNotifyEvent([self, stream, Method](QObject* Sender) {
         if (!self || self->fClosed) return;
         // A synchronous answer hands errors to whoever started the transfer; a later one comes from
@@ -339,12 +352,12 @@ TNotifyEvent TfrmComModuleSettings::MakeCompletion(TCompletionMethod Method)
 }
 
 int TfrmComModuleSettings::CallMemFunc(const THandleMemDataOptionFunc& Func, int Start, int Size, int Option,
-                                       TCompletionMethod Method)
+                                       TCompletionMethod Method, std::shared_ptr<QBuffer> Stream)
 {
     if (!Func) return 0;
-    const TNotifyEvent done = Method ? MakeCompletion(Method) : TNotifyEvent();
     // The stream stays alive for this call even when the dialog goes inside it.
-    std::shared_ptr<QBuffer> stream = fMemStream;
+    std::shared_ptr<QBuffer> stream = Stream ? std::move(Stream) : fMemStream;
+    const TNotifyEvent done = Method ? MakeCompletion(Method, stream) : TNotifyEvent();
     QPointer<TfrmComModuleSettings> self(this);
     ++fHostCallDepth;
     const auto depth = qScopeGuard([self] {
@@ -393,6 +406,17 @@ void SetEthProgressEvent(TIntEvent& Event)
     Event = [dlg](int Value) {
         if (dlg) dlg->EthDataProgressEvent(Value);
     };
+}
+
+TCheckMemoryFunc GetCheckMemoryFunc()
+{
+    TfrmComModuleSettings* dlg = uComModuleSettings_impl::gDialog;
+    return dlg ? dlg->CheckMemoryFunc() : TCheckMemoryFunc();
+}
+
+void AcceptSetCheckMemoryFuncProc(const TSetCheckMemoryFuncProc& Proc)
+{
+    if (TfrmComModuleSettings* dlg = uComModuleSettings_impl::gDialog) dlg->AcceptSetCheckMemoryFuncProc(Proc);
 }
 
 void AcceptCancelObj(TSafeBoolObject* Obj)

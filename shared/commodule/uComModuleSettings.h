@@ -45,6 +45,20 @@ class TStringList;
 class TWinControl;
 class TSafeBoolObject;
 class TStatusProgressUpdater;
+class TEtherFrame;
+class TFileDialog;
+
+// Where and how the board keeps its communication table (description storage "IEC60870\Params").
+struct TParams_104_Rec
+{
+    int TableAddr = 0;
+    int TableSize = 0;
+    int HeaderSize = 0;
+    std::uint8_t LineSize = 0;
+    std::uint8_t ClearValue = 0;
+    std::uint8_t CompareSize = 0;
+    bool Complete() const { return TableAddr && TableSize && HeaderSize && LineSize && CompareSize; }
+};
 
 // What the host gives the dialog, read once.
 struct TComModuleDlgParams
@@ -163,6 +177,19 @@ public:
     QString ParentNameText(QObject* Active) const;
     void ShowParentName();
 
+    // --- service commands ---
+    void InsertEthCommands();
+    void WMSysCommand(int Command);
+    void ShowHardwareInfo();
+    void ChangeHardwareInfo();
+    // A raw image file chosen by the user replaces the image; false for any other choice.
+    bool LoadBinaryConfig();
+    bool Set_HW_Version(const QString& Value);
+    void Write_HW_Version(const QString& HW);
+    void CloseEvent(QObject* Sender);
+    void ShowGridColWidths();
+    QMenu* ServiceMenu() const { return pmService; }
+
     // --- settings files ---
     void actLoadFromExecute();
     void actSaveToExecute();
@@ -177,6 +204,12 @@ public:
     // Applies the value lines to Image (a scratch copy): every line or none.
     void LoadDataFromList(TStrings* List, QByteArray& Image);
     void ApplyMemStream(bool SaveToDev);
+    // The raw table stream kept beside a settings file: the same path with ".ethd".
+    static QString SideFileName(const QString& FileName);
+    void SaveEtherDataToFile(bool AsText);
+    void LoadEtherDataFromFile(bool AsText);
+    void WriteAllEthDataToList(TQueryList* List);
+    void ReadAllEthDataFromList(TQueryList* List);
     bool AutoSaveData() const { return fAutoSaveData; }
 
     // --- the description language ---
@@ -256,6 +289,40 @@ public:
     bool IsOneEthKeyHidden(const QString& Keys) const;
     bool AreExtraControlsHidden() const { return IsEthKeyHidden(fIsDNP3 ? QStringLiteral("Dnp") : QStringLiteral("Eth")); }
     bool IsExtraConfigHidden() const { return IsEthKeyHidden(QStringLiteral("Cfg")); }
+
+    // --- the communication table ---
+    bool Load_Params_104_Rec();
+    const TParams_104_Rec& Params_104() const { return fParams104; }
+    void InitEthStream();
+    int MaxEthDataSize() const;
+    void AfterLoadEthHeader(QObject* Sender);
+    void OnLoadEthDataComplete(QObject* Sender);
+    // The host's line check: true while the block's lines are used (read on), false at the first unused
+    // line. Source is the table's first byte; only the dialog's table stream is read.
+    bool CheckMemory(const void* Source, int Start, int Size, int Total);
+    TCheckMemoryFunc CheckMemoryFunc();
+    void AcceptSetCheckMemoryFuncProc(const TSetCheckMemoryFuncProc& Proc);
+    void SaveEthData();
+    void OnSaveEthDataComplete(QObject* Sender);
+    void WriteAllEthDataToStream();
+    void ReadAllEthDataFromStream();
+    void ApplyEthStream(bool SaveToDev);
+    void SaveAllEthControls();
+    void CreateExtraControls();
+    // Hides the table tabs the hidden keys name.
+    void HideExtraControls();
+    void LoadExtraCaptions();
+    void ProcessEtherFrames(const std::function<void(int RegID, TEtherFrame* Frame)>& Proc) const;
+    TEtherFrame* EtherFrame(int RegID) const;
+    void FillMeasRegArray(bool ForceFill);
+    bool EtherFloatParamsFunc(int AIndex, TEtherFloatParamsAnswer& Answer) const;
+    void CloseEtherFrameWhenTabsChange(QObject* Sender);
+    QByteArray& EthStream() { return fEthStream->buffer(); }
+    int CheckedSize() const { return fCheckedSize; }
+    bool IsMemChecked() const { return fIsMemChecked; }
+    bool EtherDlgVisible() const { return fEtherDlgVisible; }
+    TQueryList* EthCfgList() const { return fEthCfgList.get(); }
+    TQueryList* EthDevList() const { return fEthDevList.get(); }
 
     // --- device settings storage ---
     QString GetDevStorageStr(const QString& SectionKey) const;
@@ -345,8 +412,13 @@ private:
     // completion keeps the stream alive: a host may write into it after the dialog has gone.
     using TCompletionMethod = void (TfrmComModuleSettings::*)(QObject*);
     int CallMemFunc(const THandleMemDataOptionFunc& Func, int Start, int Size, int Option,
-                    TCompletionMethod Method);
-    TNotifyEvent MakeCompletion(TCompletionMethod Method);
+                    TCompletionMethod Method, std::shared_ptr<QBuffer> Stream = nullptr);
+    TNotifyEvent MakeCompletion(TCompletionMethod Method, std::shared_ptr<QBuffer> Stream = nullptr);
+    void HandCheckMemoryFunc(bool Live);
+    bool CheckEtherInterface();
+    std::unique_ptr<TFileDialog> CreateEtherFileDialog(bool OpenDlg);
+    int LoadConfigListEx(TQueryList* List, const QString& Key, bool UseDevDB, bool FillHints);
+    void Create_Eth_Frame(const QString& Key, int RegID);
     void PostCloseMessage();
     QString LangText(const QString& Key) const;
     void SetStatusText(int Panel, const QString& Text);
@@ -432,6 +504,20 @@ private:
     QString fDeviceTimeKey;
     TSafeBoolObject* fCancelObj = nullptr; // the host's, never owned
     std::unique_ptr<TStatusProgressUpdater> fProgress;
+
+    TParams_104_Rec fParams104;
+    std::shared_ptr<QBuffer> fEthStream;
+    int fCheckedSize = 0;
+    bool fIsMemChecked = false;
+    int fStartWithSize = 0;
+    bool fEtherDlgVisible = false;
+    std::map<int, QPointer<TEtherFrame>> fEtherDic; // region number -> frame, ascending
+    std::unique_ptr<TQueryList> fEthDevList;
+    std::unique_ptr<TQueryList> fEthCfgList;
+    TEtherFloatEditParamsArray fMeasRegArray;
+    TSetCheckMemoryFuncProc fSetCheckMemoryProc;
+    QMenu* pmService = nullptr; // the service commands, once added
+    bool fUseSystemMenu = false;
 };
 
 // The exported routines. One dialog runs at a time; they act on it.
@@ -440,5 +526,9 @@ void ShowComModuleSettings(const TComModuleDlgParams& Params);
 void SetEthProgressEvent(TIntEvent& Event);
 // Hands the running dialog the host's cancel flag of a long transfer (never owned).
 void AcceptCancelObj(TSafeBoolObject* Obj);
+// The running dialog's line check of the communication table; empty when none runs.
+TCheckMemoryFunc GetCheckMemoryFunc();
+// Registers the host's procedure that receives the line check (at once, and none around transfers).
+void AcceptSetCheckMemoryFuncProc(const TSetCheckMemoryFuncProc& Proc);
 // The running dialog, nullptr when none.
 TfrmComModuleSettings* ComModuleSettingsDlg();

@@ -130,16 +130,21 @@ void TfrmComModuleSettings::CreateControls(bool InitWithZero)
         // The pages take the panel's font: the bold red of the "not detected" message is not theirs.
         pnlControls->Font()->SetColor(clWindowText);
         pnlControls->Font()->SetStyle(TFontStyles());
+        FillMeasRegArray(true);
         LoadConfigList();
         fEntryPath.clear();
         if (TQueryList* objects = fCPObjects->GetItemList(QStringLiteral("Objects")))
             CreateControlsEx(objects, fTypeList, QString(), nullptr);
+        CreateExtraControls();
         InitNotChangedBits();
         if (!fCtlBaseDic.isEmpty()) LinkBitNumOfControls();
     }
+    // Also for an unknown board: the service commands are how its hardware information gets mended.
+    InsertEthCommands();
     SetFormCaption();
     if (!fMod_Name.isEmpty()) {
         LoadControlCaptions();
+        LoadExtraCaptions();
         DetectMinMaxValues();
         pnlControls->SetText(QString());
         LoadData(InitWithZero);

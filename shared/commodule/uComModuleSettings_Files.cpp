@@ -16,6 +16,10 @@
 #include "TMemIniFile.h"
 #include "TStrings.h"
 #include "uBaseTextViewer.h"
+#include "QueryList.h"
+#include "TFileUtils.h"
+#include "uEtherFrame.h"
+#include "uEtherTreeDlg.h"
 
 #include <QAction>
 #include <QFile>
@@ -102,16 +106,15 @@ void WriteWholeFile(const QString& FileName, const QByteArray& Bytes)
 
 void TfrmComModuleSettings::actLoadFromExecute()
 {
-    // With Ctrl held the command is about the communication table's text file, which belongs to
-    // the table.
-    if (IsKeyDown(VK_CONTROL)) return;
-    LoadFromFile(IsKeyDown(VK_SHIFT));
+    // With Ctrl held the command is about the communication table's text file.
+    if (IsKeyDown(VK_CONTROL)) LoadEtherDataFromFile(true);
+    else LoadFromFile(IsKeyDown(VK_SHIFT));
 }
 
 void TfrmComModuleSettings::actSaveToExecute()
 {
-    if (IsKeyDown(VK_CONTROL)) return;
-    SaveToFile(IsKeyDown(VK_SHIFT));
+    if (IsKeyDown(VK_CONTROL)) SaveEtherDataToFile(true);
+    else SaveToFile(IsKeyDown(VK_SHIFT));
 }
 
 QString TfrmComModuleSettings::SelectFileNameDef(const QString& DevName, const QString& Ext) const
@@ -185,6 +188,11 @@ void TfrmComModuleSettings::SaveToFile(bool UseRawData)
         } else if (ext == u"cset") {
             WriteDataToStream(false);
             WriteStreamToTextFile(Name);
+            // The table goes beside the settings, as its raw stream.
+            if (HasEthernet() && !fEtherDic.empty()) {
+                WriteAllEthDataToStream();
+                WriteWholeFile(SideFileName(Name), fEthStream->buffer());
+            }
             SetDevStorageStr(cFileNameKey, Name);
         }
     });
@@ -266,6 +274,18 @@ void TfrmComModuleSettings::LoadFromFile(bool UseRawData)
             if (!ReadStreamFromTextFile(Name)) return;
             AddWriteOption(-1, false);
             AddWriteOption(1, true);
+            const QString side = SideFileName(Name);
+            // Only a board with frames takes a table: another would keep a write that never comes.
+            if (!fEtherDic.empty() && QFileInfo::exists(side)) {
+                // Never more than the table holds: the file is outside input.
+                QByteArray table = ReadWholeFile(side);
+                const int limit = fParams104.TableSize > 0 ? fParams104.TableSize : cEthImageSize;
+                if (table.size() > limit) table.truncate(limit);
+                fEthStream->buffer() = table;
+                fEthStream->seek(0);
+                fCheckedSize = int(table.size());
+                AddWriteOption(2, true);
+            }
             ApplyMemStream(fAutoSaveData);
             SetDevStorageStr(cFileNameKey, Name);
         }
@@ -355,6 +375,104 @@ void TfrmComModuleSettings::ApplyMemStream(bool SaveToDev)
     fIgnoreDataFunc = true;
     fTrackChanges = false;
     OnLoadDataComplete(this);
-    if (SaveToDev) SaveData(true);
-    else UpdateSaveStatus();
+    if (SaveToDev) {
+        // Saved at once, as "Save" would: the file's data go to the module, its table included.
+        fIgnoreDataFunc = false;
+        SaveData(true);
+    } else {
+        UpdateSaveStatus();
+    }
+}
+
+QString TfrmComModuleSettings::SideFileName(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    return info.path() + u'/' + info.completeBaseName() + QStringLiteral(".ethd");
+}
+
+// --- the table's text file ---
+
+bool TfrmComModuleSettings::CheckEtherInterface()
+{
+    if (HasEthernet() && !fEtherDic.empty()) return true;
+    MessageBox(QStringLiteral("DezUdivu module has no Ethernet interface"), QStringLiteral("DezUdivu Error"),
+               MB_OK | MB_ICONERROR);
+    return false;
+}
+
+std::unique_ptr<TFileDialog> TfrmComModuleSettings::CreateEtherFileDialog(bool OpenDlg)
+{
+    std::unique_ptr<TFileDialog> dlg(TFileUtils::CreateFileDialog(nullptr,
+        QStringLiteral("Select file name for Eth. Text file"), QStringLiteral("Eth. Text files"),
+        QStringLiteral("etxt"), OpenDlg));
+    if (!dlg)
+        throw Exception(OpenDlg ? QStringLiteral("Failed to Create Open Ether Dialog")
+                                : QStringLiteral("Failed to Create Save Ether Dialog"));
+    return dlg;
+}
+
+void TfrmComModuleSettings::SaveEtherDataToFile(bool)
+{
+    using namespace uComModuleSettings_Files_impl;
+    if (!CheckEtherInterface()) return;
+    const std::unique_ptr<TFileDialog> dlg = CreateEtherFileDialog(false);
+    auto* dialog = qobject_cast<TOpenDialog*>(dlg.get());
+    if (!dialog) return;
+    PrepareDialog(dialog, true, QStringLiteral("etxt"));
+    ProcessFileWithDlg(dialog, [this](const QString& Name) {
+        TQueryList list;
+        WriteAllEthDataToList(&list);
+        QString text = list.GetTextWithTabs();
+        WriteWholeFile(Name, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+        SetDevStorageStr(cFileNameKey, Name);
+    });
+}
+
+void TfrmComModuleSettings::LoadEtherDataFromFile(bool)
+{
+    using namespace uComModuleSettings_Files_impl;
+    if (!CheckEtherInterface()) return;
+    const std::unique_ptr<TFileDialog> dlg = CreateEtherFileDialog(true);
+    auto* dialog = qobject_cast<TOpenDialog*>(dlg.get());
+    if (!dialog) return;
+    PrepareDialog(dialog, false, QStringLiteral("etxt"));
+    ProcessFileWithDlg(dialog, [this](const QString& Name) {
+        AddWriteOption(2, true);
+        QFile file(Name);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Exception(QStringLiteral("Cannot open file \"%1\". %2").arg(Name, file.errorString()));
+        TQueryList list;
+        list.ImportFromStreamWithTabs(file, false);
+        ReadAllEthDataFromList(&list);
+        WriteAllEthDataToStream();
+        if (fAutoSaveData) SaveEthData();
+        UpdateSaveStatus();
+        SetDevStorageStr(cFileNameKey, Name);
+    });
+}
+
+void TfrmComModuleSettings::WriteAllEthDataToList(TQueryList* List)
+{
+    // "Gen" before "Rnd": the order the file has always had.
+    for (const int regId : {9, 8}) {
+        TEtherFrame* frame = EtherFrame(regId);
+        if (!frame) continue;
+        const QString name = regId == 9 ? QStringLiteral("Gen") : QStringLiteral("Rnd");
+        frame->SaveToList(List->FindItemList(u'<' + name + u'>', true), regId);
+    }
+}
+
+void TfrmComModuleSettings::ReadAllEthDataFromList(TQueryList* List)
+{
+    for (int i = 0; i < List->Count(); ++i) {
+        const QString key = List->Strings(i).trimmed();
+        if (key.size() < 2 || !key.startsWith(u'<') || !key.endsWith(u'>')) continue;
+        const QString name = key.mid(1, key.size() - 2);
+        const int regId = name.compare(QStringLiteral("Gen"), Qt::CaseInsensitive) == 0   ? 9
+                          : name.compare(QStringLiteral("Rnd"), Qt::CaseInsensitive) == 0 ? 8
+                                                                                          : 0;
+        TEtherFrame* frame = regId ? EtherFrame(regId) : nullptr;
+        TStrings* items = List->GetData(i);
+        if (frame && items) frame->LoadFromList(items, regId);
+    }
 }

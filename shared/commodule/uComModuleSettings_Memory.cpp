@@ -81,20 +81,6 @@ void TfrmComModuleSettings::OnLoadDataComplete(QObject*)
     LoadEthData(false);
 }
 
-void TfrmComModuleSettings::LoadEthData(bool)
-{
-    if (fMemStream->buffer().size() < FMax)
-        throw Exception(QStringLiteral("LoadEthData: Failed to load data. Probably fields or delimiters are incorrect"));
-    fCancelObj = nullptr;
-    fWasStopped = false;
-    if (SkipEthKeys() || !HasEthernet() || fIgnoreEthernet) {
-        CompleteLoadingData();
-        return;
-    }
-    // The table read of a board with a visible table is not part of this dialog yet: the load
-    // stops here, as with incomplete table parameters, and the dialog is not ready.
-}
-
 void TfrmComModuleSettings::CompleteLoadingData()
 {
     ReadDataFromStream();
@@ -156,6 +142,7 @@ bool TfrmComModuleSettings::CommonDataChanged() const
 
 void TfrmComModuleSettings::SaveData(bool)
 {
+    if (!fIgnoreEthernet && IsWriteOption(2)) WriteAllEthDataToStream();
     Write_CRC_Sums();
     if (!fMemDataFunc) return;
     if (FMax > FMin && (IsWriteOption(1) || CommonDataChanged()))
@@ -166,7 +153,10 @@ void TfrmComModuleSettings::SaveData(bool)
 
 void TfrmComModuleSettings::OnSaveDataComplete(QObject*)
 {
-    // Writing the communication table comes with the table itself; the image alone is done here.
+    if (!fIgnoreEthernet && HasEthernet() && IsWriteOption(2)) {
+        SaveEthData();
+        return;
+    }
     fProcessDeviceKey = QStringLiteral("DataAreWritten");
     ShowProgressUpdaterStage(3);
     OnSaveDataAllComplete(this);
@@ -278,18 +268,23 @@ void TfrmComModuleSettings::ShowProgressUpdaterStage(int Stage)
 {
     switch (Stage) {
     case 0:
+        HandCheckMemoryFunc(false);
         SetStatusText(1, LangText(fProcessDeviceKey + QStringLiteral("\\Message")));
         btnSave->SetEnabled(false);
         actSaveToDev->setEnabled(false);
         btnClose->SetEnabled(false);
         break;
     case 2:
+        HandCheckMemoryFunc(false);
         fIgnoreEthernet = false;
         btnClose->SetEnabled(true);
+        // A host text that does not take the time raises below: the status is left empty, not stale.
+        SetStatusText(1, QString());
         SetStatusText(1, Format(LangText(fDeviceTimeKey + QStringLiteral("\\Message")),
                                 {fProgress->ElapsedTime(true)}));
         break;
     case 3:
+        HandCheckMemoryFunc(false);
         OnInitDataComplete(this);
         fIgnoreEthernet = false;
         btnClose->SetEnabled(true);

@@ -132,7 +132,11 @@ void TfrmComModuleSettings::ShowHideTabSheetsEx(TBitMatrix* Matrix)
 
 bool TfrmComModuleSettings::HasEthernet()
 {
-    if (!fAllDataLoaded) ShowHideTabSheets();
+    if (!fAllDataLoaded) {
+        ShowHideTabSheets();
+        // The matrices know nothing of the hidden keys: what those hide stays hidden.
+        HideExtraControls();
+    }
     return !IsControlHiddenStr(fIsDNP3 ? QStringLiteral("ts_ConfigDNP3") : QStringLiteral("ts_Config104"));
 }
 

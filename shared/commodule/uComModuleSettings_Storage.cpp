@@ -72,7 +72,12 @@ void TfrmComModuleSettings::LoadConfigList()
     int flag = 0;
     if (TryStrToInt(fDM->GetDBStorageStr(QStringLiteral("GUI\\AutoSaveData")).trimmed(), flag)) autoSave = flag != 0;
     fAutoSaveData = autoSave;
+    fEthDevList = std::make_unique<TQueryList>();
+    fEthCfgList = std::make_unique<TQueryList>();
     if (SkipEthKeys()) return;
+    const QString key = fIsDNP3 ? QStringLiteral("IEC60870\\ConfigDNP3") : QStringLiteral("IEC60870\\Config");
+    const int devResult = LoadConfigListEx(fEthDevList.get(), key, true, true);
+    LoadConfigListEx(fEthCfgList.get(), key, false, devResult == 0);
     // The range functions read the device's configuration, else the description's.
     fCfgDevList = LoadDevQueryList(QStringLiteral("IEC60870\\Config"));
     if (fCfgDevList->Count() == 0) {

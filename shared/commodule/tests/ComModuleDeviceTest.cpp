@@ -1,5 +1,6 @@
 #include "ComCtrls.h"
 #include "ComModuleSessionSupport.h"
+#include "ComModuleTableSupport.h"
 #include "ExtCtrls.h"
 #include "PtyClientFixture.h"
 #include "Spin.h"
@@ -91,6 +92,76 @@ TEST_F(ComModuleDeviceLine, ReadsShowsAndSavesOverTheLine)
         EXPECT_EQ(back.mid(40, 2).toHex().toUpper(), "5A5A");
         QDir().mkpath(QStringLiteral("artefacts"));
         EXPECT_TRUE(dlg->grab().save(QStringLiteral("artefacts/commodule-pty.png")));
+    });
+    ShowComModuleSettings(p);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(s.Host.DeviceErrors, 0);
+    s.Host.SetClient(nullptr);
+}
+
+// The communication table over the line: the header, then the regions it names, with progress and
+// status texts; a ticked signal writes only the table, in place, leaving the board's own region.
+TEST_F(ComModuleDeviceLine, TableIsReadAndWrittenOverTheLine)
+{
+    using namespace ComModuleTableSupport;
+    if (!Ready()) return;
+    TSession s;
+    s.Host.SetClient(&client);
+    TComModuleDlgParams p = TableParams(s);
+    p.IsEmul = false;
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        TfrmComModuleSettings* dlg = ComModuleSettingsDlg();
+        ASSERT_NE(dlg, nullptr);
+        ran = true;
+        const auto close = qScopeGuard([dlg] { dlg->close(); });
+        QStringList panel1;
+        ASSERT_TRUE(SpinUntil([&] {
+            const QString text = dlg->sbStatus->Panel(1)->Text();
+            if (panel1.isEmpty() || panel1.back() != text) panel1 << text;
+            return dlg->IsReady();
+        }, 20000));
+        const QStringList reads = line.RelaySimLog().filter(QStringLiteral("01 43 "));
+        ASSERT_EQ(reads.size(), 5);
+        EXPECT_TRUE(reads[2].contains(QStringLiteral("01 43 00 a0 00 64"))) << reads[2].toStdString();
+        EXPECT_TRUE(reads[3].contains(QStringLiteral("01 43 00 a0 00 80"))) << reads[3].toStdString();
+        EXPECT_TRUE(reads[4].contains(QStringLiteral("01 43 00 a0 80 5c"))) << reads[4].toStdString();
+        EXPECT_TRUE(panel1.contains(QStringLiteral("Reading the signal table..."))) << panel1.join(u'/').toStdString();
+        EXPECT_TRUE(dlg->sbStatus->Panel(1)->Text().startsWith(QStringLiteral("Table read in ")));
+        EXPECT_EQ(s.Host.Progress, (std::vector<int>{-100, 100, -220, 128, 220}));
+        EXPECT_EQ(dlg->CancelObj(), s.Host.CancelFlag.get());
+
+        auto* rnd = qobject_cast<TEtherFrame*>(dlg->FindComponent(QStringLiteral("frm_Ether_Rnd")));
+        auto* gen = qobject_cast<TEtherFrame*>(dlg->FindComponent(QStringLiteral("frm_Ether_Gen")));
+        ASSERT_TRUE(rnd && gen);
+        EXPECT_EQ(TableRows(rnd, "AV"), (QStringList{"AV 01|12.5|Ua", "AV 02|3|Ia"}));
+        QStringList genRows;
+        for (const QString& row : TableRows(gen, "DI") + TableRows(gen, "DQ"))
+            genRows << row.section(u'|', 0, 0);
+        EXPECT_EQ(genRows, (QStringList{"DI 01", "DI 02", "DQ 40"}));
+
+        TickInTree(gen, QStringLiteral("DI"), 2);
+        ASSERT_TRUE(dlg->btnSave->Enabled());
+        dlg->actSaveToDev->trigger();
+        EXPECT_EQ(dlg->sbStatus->Panel(1)->Text(), QStringLiteral("Writing the signal table..."));
+        EXPECT_FALSE(dlg->btnClose->Enabled());
+        ASSERT_TRUE(SpinUntil([&] { return dlg->WriteFlags() == 0; }, 20000));
+        const QStringList writes = line.RelaySimLog().filter(QStringLiteral("01 65 "));
+        ASSERT_EQ(writes.size(), 2);
+        EXPECT_TRUE(writes[0].contains(QStringLiteral("01 65 00 a0 00 80"))) << writes[0].toStdString();
+        EXPECT_TRUE(writes[1].contains(QStringLiteral("01 65 00 a0 80 66"))) << writes[1].toStdString();
+        EXPECT_TRUE(dlg->sbStatus->Panel(1)->Text().startsWith(QStringLiteral("Table written in ")));
+        EXPECT_TRUE(dlg->btnClose->Enabled());
+        const QByteArray back = ReadBack(0xA000, 128) + ReadBack(0xA080, 128);
+        ASSERT_EQ(back.size(), 256);
+        const TInfDataArray region = RegionOf(back, 9);
+        ASSERT_EQ(region.size(), 4u);
+        EXPECT_EQ((std::vector<int>{region[0].InfNum, region[1].InfNum, region[2].InfNum, region[3].InfNum}),
+                  (std::vector<int>{160, 161, 162, 339}));
+        EXPECT_EQ(back.mid(220, 10), QByteArray(10, char(0xFF)));
+        EXPECT_EQ(quint8(back[86]), 4);
+        EXPECT_EQ(back.left(10), BoardTable().left(10));
+        EXPECT_EQ(back.mid(100, 30), BoardTable().mid(100, 30));
     });
     ShowComModuleSettings(p);
     EXPECT_TRUE(ran);

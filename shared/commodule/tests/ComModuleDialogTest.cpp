@@ -50,8 +50,8 @@ TEST(ComModuleDialog, BuildsTheStandardBoardAndMovesItsImage)
     TfrmComModuleSettings dlg;
     dlg.SetDefaultPosition(false);
     dlg.AcceptParams(env.Params(&board));
-    // The hardware bytes, then the settings range.
-    ASSERT_EQ(board.Calls, 2);
+    // The hardware bytes, the settings range, then the table's header.
+    ASSERT_EQ(board.Calls, 3);
     EXPECT_EQ(dlg.Text(), QStringLiteral("Communication module settings - 2.10 | DU-ETH"));
 
     // The component tree.
@@ -201,8 +201,8 @@ TEST(ComModuleDialog, RecognisesOtherBoards)
         const bool known = !dlg.Mod_Name().isEmpty();
         EXPECT_EQ(dlg.btnLoadFromFile->Enabled(), known);
         EXPECT_EQ(dlg.btnSaveToFile->Enabled(), known);
-        // A known board with no communication table is loaded at once; one with a table waits for it.
-        EXPECT_EQ(dlg.IsReady(), !known || !dlg.HasEthernet());
+        // The board's answer names no table region: every board is loaded at once.
+        EXPECT_TRUE(dlg.IsReady());
         EXPECT_EQ(dlg.pnlControls->Text(), known ? QString() : QStringLiteral("No configuration for this board"));
         if (auto* protocol = Find<TComboBox>(dlg, "cbCOM1_Protocol"))
             EXPECT_EQ(ComboItems(protocol).contains(QStringLiteral("DNP3")), c.Dnp3);

@@ -18,37 +18,6 @@ using namespace ComModuleSessionSupport;
 
 namespace {
 
-// File dialogs answered by the test: the proposal is recorded, the answer is Name (cancel when empty).
-class TScriptedFileDialogs
-{
-public:
-    TScriptedFileDialogs()
-    {
-        fPrev = TFileDialog::SetRunner([this](TFileDialog& D) {
-            ProposedDir = D.InitialDir();
-            ProposedName = D.FileName();
-            if (Answer.isEmpty()) return false;
-            D.SetFileName(Answer);
-            return true;
-        });
-        fPrevKeys = KeyState::SetModifierSource([this] { return Keys; });
-    }
-    ~TScriptedFileDialogs()
-    {
-        TFileDialog::SetRunner(fPrev);
-        KeyState::SetModifierSource(fPrevKeys);
-    }
-
-    QString Answer;
-    QString ProposedDir;
-    QString ProposedName;
-    Qt::KeyboardModifiers Keys = Qt::NoModifier;
-
-private:
-    TFileDialog::TRunner fPrev;
-    KeyState::TModifierSource fPrevKeys;
-};
-
 QByteArray FilesReadAll(const QString& Name)
 {
     QFile f(Name);

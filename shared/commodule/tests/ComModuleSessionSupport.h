@@ -6,7 +6,10 @@
 #include "ComModuleTestHost.h"
 #include "ComModuleTestSupport.h"
 #include "Exception.h"
+#include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "FileDialogs.h"
+#include "KeyState.h"
 #include "MessageBoxService.h"
 #include "TFDConnection.h"
 #include "TestWait.h"
@@ -17,6 +20,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
 #include <functional>
 #include <memory>
 
@@ -99,6 +104,72 @@ public:
 
 private:
     TExceptionHandler fPrevHandler;
+};
+
+template <class T> inline T* SessionChild(TfrmComModuleSettings& Dlg, const char* Name)
+{
+    return qobject_cast<T*>(Dlg.FindComponent(QString::fromLatin1(Name)));
+}
+
+inline QString SessionPanel1(TfrmComModuleSettings& Dlg)
+{
+    return Dlg.sbStatus->Panel(1)->Text();
+}
+
+inline QByteArray ImageHex(const QByteArray& Image, int Offset, int Size)
+{
+    return Image.mid(Offset, Size).toHex().toUpper();
+}
+
+// Runs Script inside the modal loop of ShowComModuleSettings, then closes the dialog.
+inline void RunModalSession(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
+{
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        TfrmComModuleSettings* dlg = ComModuleSettingsDlg();
+        ASSERT_NE(dlg, nullptr);
+        ran = true;
+        Script(*dlg);
+        if (ComModuleSettingsDlg()) ComModuleSettingsDlg()->close();
+    });
+    ShowComModuleSettings(P);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(ComModuleSettingsDlg(), nullptr);
+}
+
+// File dialogs answered by the test: the proposal is recorded, the answer is Name (cancel when empty).
+class TScriptedFileDialogs
+{
+public:
+    TScriptedFileDialogs()
+    {
+        fPrev = TFileDialog::SetRunner([this](TFileDialog& D) {
+            ProposedDir = D.InitialDir();
+            ProposedName = D.FileName();
+            Title = D.Title();
+            Filter = D.Filter();
+            if (Answer.isEmpty()) return false;
+            D.SetFileName(Answer);
+            return true;
+        });
+        fPrevKeys = KeyState::SetModifierSource([this] { return Keys; });
+    }
+    ~TScriptedFileDialogs()
+    {
+        TFileDialog::SetRunner(fPrev);
+        KeyState::SetModifierSource(fPrevKeys);
+    }
+
+    QString Answer;
+    QString ProposedDir;
+    QString ProposedName;
+    QString Title;
+    QString Filter;
+    Qt::KeyboardModifiers Keys = Qt::NoModifier;
+
+private:
+    TFileDialog::TRunner fPrev;
+    KeyState::TModifierSource fPrevKeys;
 };
 
 } // namespace ComModuleSessionSupport

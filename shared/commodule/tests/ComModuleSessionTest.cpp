@@ -25,40 +25,6 @@
 
 using namespace ComModuleSessionSupport;
 
-namespace {
-
-template <class T> T* SessionChild(TfrmComModuleSettings& Dlg, const char* Name)
-{
-    return qobject_cast<T*>(Dlg.FindComponent(QString::fromLatin1(Name)));
-}
-
-QString SessionPanel1(TfrmComModuleSettings& Dlg)
-{
-    return Dlg.sbStatus->Panel(1)->Text();
-}
-
-QByteArray ImageHex(const QByteArray& Image, int Offset, int Size)
-{
-    return Image.mid(Offset, Size).toHex().toUpper();
-}
-
-// Runs Script inside the modal loop of ShowComModuleSettings, then closes the dialog.
-void RunModalSession(const TComModuleDlgParams& P, const std::function<void(TfrmComModuleSettings&)>& Script)
-{
-    bool ran = false;
-    QTimer::singleShot(0, [&] {
-        TfrmComModuleSettings* dlg = ComModuleSettingsDlg();
-        ASSERT_NE(dlg, nullptr);
-        ran = true;
-        Script(*dlg);
-        if (ComModuleSettingsDlg()) ComModuleSettingsDlg()->close();
-    });
-    ShowComModuleSettings(P);
-    EXPECT_TRUE(ran);
-    EXPECT_EQ(ComModuleSettingsDlg(), nullptr);
-}
-
-} // namespace
 
 // The whole path in emulation: hardware bytes, range through the emulation check, values shown, one
 // change saved with fresh group sums.

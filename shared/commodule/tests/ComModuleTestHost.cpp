@@ -2,6 +2,7 @@
 
 #include "TFDConnection.h"
 #include "TMBClient.h"
+#include "uSafeObjects.h"
 
 #include <QBuffer>
 #include <QHash>
@@ -9,7 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
-TComModuleTestHost::TComModuleTestHost(TFDConnection* Con) : fCon(Con) {}
+TComModuleTestHost::TComModuleTestHost(TFDConnection* Con) : CancelFlag(std::make_unique<TSafeBoolObject>()), fCon(Con) {}
 
 TComModuleTestHost::~TComModuleTestHost()
 {
@@ -36,20 +37,25 @@ void TComModuleTestHost::SetClient(TMBClient* Client)
 int TComModuleTestHost::DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done)
 {
     auto* buffer = qobject_cast<QBuffer*>(Stream);
-    if (!buffer || (Option != 1 && Option != 2) || Start < 0 || Size <= 0) return 0;
+    const bool table = Option == 13 || Option == 14;
+    if (!buffer || (Option != 1 && Option != 2 && !table) || Start < 0 || Size <= 0) return 0;
     fStream = Stream;
     fOption = Option;
+    // The table's stream starts at the table; the image's at address 0.
+    fBase = table ? Start : 0;
+    fProgressEvent = nullptr;
+    if (table) StartTableTransfer(Size);
     fDone = Done;
     fFailed = false;
     fOutstanding = 0;
     constexpr int chunk = 128;
     for (int at = Start; at < Start + Size; at += chunk) {
         const int n = std::min(chunk, Start + Size - at);
-        if (Option == 1) {
+        if (Option == 1 || Option == 13) {
             fOutstanding += fClient->Read(0x43, std::uint32_t(at), std::uint16_t(n), this);
         } else {
-            if (qint64(at) + n > buffer->buffer().size()) return 0;
-            fOutstanding += fClient->Write(0x65, std::uint32_t(at), buffer->buffer().mid(at, n), this);
+            if (qint64(at - fBase) + n > buffer->buffer().size()) return 0;
+            fOutstanding += fClient->Write(0x65, std::uint32_t(at), buffer->buffer().mid(at - fBase, n), this);
         }
     }
     return Size;
@@ -62,10 +68,15 @@ void TComModuleTestHost::DeviceReply(bool Normal, int Start, const QByteArray& V
     if (!Normal) fFailed = true;
     auto* buffer = qobject_cast<QBuffer*>(fStream);
     // Only reads bring bytes: into the stream at their address, growing it.
-    if (Normal && buffer && fOption == 1 && Start >= 0 && !Values.isEmpty()) {
+    const int at = Start - fBase;
+    if (Normal && buffer && (fOption == 1 || fOption == 13) && at >= 0 && !Values.isEmpty()) {
         QByteArray& data = buffer->buffer();
-        if (data.size() < Start + Values.size()) data.resize(Start + Values.size());
-        data.replace(Start, Values.size(), Values);
+        if (data.size() < at + Values.size()) data.resize(at + Values.size());
+        data.replace(at, Values.size(), Values);
+    }
+    if (Normal && fProgressEvent) {
+        fDoneBytes += fOption == 13 ? int(Values.size()) : 128;
+        fProgressEvent(fDoneBytes);
     }
     if (fOutstanding > 0) return;
     if (fFailed) {
@@ -77,27 +88,75 @@ void TComModuleTestHost::DeviceReply(bool Normal, int Start, const QByteArray& V
     if (done.Assigned()) done(nullptr);
 }
 
-QByteArray TComModuleTestHost::StoredImage() const
+void TComModuleTestHost::StartTableTransfer(int Size)
+{
+    fDoneBytes = 0;
+    AcceptCancelObj(CancelFlag.get());
+    SetEthProgressEvent(fProgressEvent);
+    if (!fProgressEvent) return;
+    auto* self = this;
+    const TIntEvent report = fProgressEvent;
+    fProgressEvent = [self, report](int Value) {
+        self->Progress.push_back(Value);
+        report(Value);
+    };
+    fProgressEvent(-Size);
+}
+
+void TComModuleTestHost::RegisterCheckProc()
+{
+    AcceptSetCheckMemoryFuncProc([this](TCheckMemoryFunc Func) {
+        CheckFuncs.push_back(bool(Func));
+        CheckFunc = Func;
+    });
+}
+
+QByteArray TComModuleTestHost::Item(const QString& Key) const
 {
     return fCon->ExecSQLScalar(QStringLiteral("SELECT Value FROM tblBinData WHERE Section = :s AND Key = :k"),
-                               {QStringLiteral("ComModule"), QStringLiteral("Params")})
+                               {QStringLiteral("ComModule"), Key})
         .toByteArray();
+}
+
+void TComModuleTestHost::StoreItem(const QString& Key, const QByteArray& Value)
+{
+    fCon->ExecSQL(QStringLiteral("DELETE FROM tblBinData WHERE Section = :s AND Key = :k"),
+                  {QStringLiteral("ComModule"), Key});
+    fCon->ExecSQL(QStringLiteral("INSERT INTO tblBinData (Section, Key, Value) VALUES (:s, :k, :v)"),
+                  {QStringLiteral("ComModule"), Key, Value});
+}
+
+QByteArray TComModuleTestHost::StoredImage() const
+{
+    return Item(QStringLiteral("Params"));
 }
 
 void TComModuleTestHost::StoreImage(const QByteArray& Image)
 {
-    fCon->ExecSQL(QStringLiteral("DELETE FROM tblBinData WHERE Section = :s AND Key = :k"),
-                  {QStringLiteral("ComModule"), QStringLiteral("Params")});
-    fCon->ExecSQL(QStringLiteral("INSERT INTO tblBinData (Section, Key, Value) VALUES (:s, :k, :v)"),
-                  {QStringLiteral("ComModule"), QStringLiteral("Params"), Image});
+    StoreItem(QStringLiteral("Params"), Image);
+}
+
+QByteArray TComModuleTestHost::StoredTable() const
+{
+    return Item(QStringLiteral("EthParams"));
+}
+
+void TComModuleTestHost::StoreTable(const QByteArray& Table)
+{
+    StoreItem(QStringLiteral("EthParams"), Table);
 }
 
 // A read puts the stored item into the stream from position 0; a write stores the whole stream.
-void TComModuleTestHost::Transfer(QIODevice* Stream, int, int, int Option)
+void TComModuleTestHost::Transfer(QIODevice* Stream, int, int Size, int Option)
 {
     auto* buffer = qobject_cast<QBuffer*>(Stream);
     if (!buffer) return;
-    if (Option == 1) {
+    if (Option == 13) {
+        // The stored table from its first byte, as much as asked for and no more than is stored.
+        buffer->buffer() = StoredTable().left(Size);
+    } else if (Option == 14) {
+        StoreTable(buffer->buffer());
+    } else if (Option == 1) {
         const QByteArray image = StoredImage();
         QByteArray& data = buffer->buffer();
         if (data.size() < image.size()) data.resize(image.size());
@@ -111,11 +170,13 @@ int TComModuleTestHost::Mem(QIODevice* Stream, int Start, int Size, int Option, 
 {
     Calls.push_back({Start, Size, Option, Done.Assigned()});
     if (fClient) return DeviceTransfer(Stream, Start, Size, Option, Done);
-    const int stored = int(StoredImage().size());
+    fProgressEvent = nullptr;
+    if (Option == 13 || Option == 14) StartTableTransfer(Size);
+    const int stored = int((Option == 13 ? StoredTable() : StoredImage()).size());
     if (!Deferred || !Done.Assigned()) {
         Transfer(Stream, Start, Size, Option);
         if (Done.Assigned()) Done(nullptr);
-        return Option == 1 ? stored : Size;
+        return Option == 1 || Option == 13 ? stored : Size;
     }
     // Later, as a line answers: the completion holds the stream the dialog handed over.
     ++fPending;
@@ -124,7 +185,7 @@ int TComModuleTestHost::Mem(QIODevice* Stream, int Start, int Size, int Option, 
         Done(nullptr);
         --fPending;
     });
-    return Option == 1 ? stored : Size;
+    return Option == 1 || Option == 13 ? stored : Size;
 }
 
 QString TComModuleTestHost::LangStr(const QString& Key) const
@@ -135,6 +196,11 @@ QString TComModuleTestHost::LangStr(const QString& Key) const
         {QStringLiteral("ComModule\\ConfigNotFound"), QStringLiteral("Compatible configuration is not detected")},
         {QStringLiteral("DataAreWritten\\Message"), QStringLiteral("Data are written to the module")},
         {QStringLiteral("DataAreChanged\\Message"), QStringLiteral("Data are changed")},
+        {QStringLiteral("EtherFrame\\btnCaption"), QStringLiteral("Edit Signals...")},
+        {QStringLiteral("ReadingFromDevice\\Message"), QStringLiteral("Reading the signal table...")},
+        {QStringLiteral("LoadingTime\\Message"), QStringLiteral("Table read in %.1f s")},
+        {QStringLiteral("WritingToDevice\\Message"), QStringLiteral("Writing the signal table...")},
+        {QStringLiteral("SavingTime\\Message"), QStringLiteral("Table written in %.1f s")},
     };
     return texts.value(Key);
 }

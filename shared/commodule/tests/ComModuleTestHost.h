@@ -14,11 +14,13 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 class QIODevice;
 class TFDConnection;
 class TMBClient;
+class TSafeBoolObject;
 
 struct TMemCall
 {
@@ -39,6 +41,9 @@ public:
 
     QByteArray StoredImage() const;
     void StoreImage(const QByteArray& Image);
+    // The communication table of emulation (item "ComModule"/"EthParams"); empty when none is stored.
+    QByteArray StoredTable() const;
+    void StoreTable(const QByteArray& Table);
 
     int Mem(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
     QString LangStr(const QString& Key) const;
@@ -47,6 +52,15 @@ public:
     TComModuleDlgParams Params(const QString& DBFolder) const;
 
     bool Deferred = false;
+    // Registers a check procedure with the running dialog; every function it receives is noted
+    // (true: a line check, false: none).
+    void RegisterCheckProc();
+    std::vector<bool> CheckFuncs;
+    TCheckMemoryFunc CheckFunc;
+    // The host's stop flag of table transfers, handed to the dialog when one starts.
+    std::unique_ptr<TSafeBoolObject> CancelFlag;
+    // Progress values reported during table transfers.
+    std::vector<int> Progress;
     std::vector<TMemCall> Calls;
     QStringList SaveChangeMessages;
     std::vector<int> SaveChangeAnswers; // taken from the front; 0 when none is left
@@ -60,6 +74,9 @@ private:
     void Transfer(QIODevice* Stream, int Start, int Size, int Option);
     int DeviceTransfer(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done);
     void DeviceReply(bool Normal, int Start, const QByteArray& Values);
+    QByteArray Item(const QString& Key) const;
+    void StoreItem(const QString& Key, const QByteArray& Value);
+    void StartTableTransfer(int Size);
     TFDConnection* fCon;
     // Answers still queued when the host goes are dropped with it.
     QObject fTimerContext;
@@ -69,6 +86,9 @@ private:
     QIODevice* fStream = nullptr;
     TNotifyEvent fDone;
     int fOption = 0;
+    int fBase = 0; // module address of stream byte 0
+    int fDoneBytes = 0;
+    TIntEvent fProgressEvent;
     int fOutstanding = 0;
     bool fFailed = false;
 };
