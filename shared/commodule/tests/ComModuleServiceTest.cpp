@@ -1,4 +1,4 @@
-#include "../../common/tests/ModalDriver.h"
+#include "ModalDriver.h"
 #include "ComCtrls.h"
 #include "ComModuleSessionSupport.h"
 #include "ComModuleTableSupport.h"
