@@ -69,6 +69,8 @@ public:
     bool TryGetOffsetAndSizeEx(const QString& RegPath, int& Offset, int& Size, QString& Text) const;
 
     void AddAfterGetDataEvent(const TClusterEvent& Event) { AddUniqueEvent(fOnAfterGetDataList, Event); }
+    // A listener that goes before the cluster takes itself off.
+    void RemoveAfterGetDataEvent(const TClusterEvent& Event) { std::erase(fOnAfterGetDataList, Event); }
     void AddAfterSetDataEvent(const TClusterEvent& Event) { AddUniqueEvent(fOnAfterSetDataList, Event); }
     std::vector<TClusterEvent>& OnAfterApplyDataList() { return fOnAfterApplyDataList; }
     void DoOnAfterGetData() { CallEvents(fOnAfterGetDataList); }

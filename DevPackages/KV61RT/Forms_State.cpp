@@ -1,0 +1,258 @@
+// What the window keeps between runs (placement, pages, options), its menu captions and colours, the
+// service menus, and the close sequence that protects pending edits.
+
+#include "KV61RT/MainForm.h"
+
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Procs.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "Menus.h"
+#include "TStrings.h"
+#include "uBasicLib.h"
+#include "uCustomProcs.h"
+#include "uProgSettings.h"
+#include "uRegCommon.h"
+#include "uRegCtlManager.h"
+
+#include <QAction>
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace KV61RT {
+
+namespace Forms_State_impl {
+
+// The stored placement: length 44, flags, show command, minimised and maximised positions, normal rectangle.
+constexpr int PlacementLength = 44;
+
+QStringList StoredLines(const QString& Text)
+{
+    return Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+}
+
+} // namespace Forms_State_impl
+
+// --- placement and pages ---
+
+void TKV61RT_MainForm::LoadFormSizeAndState()
+{
+    if (!fMap) return;
+    const QStringList parts = fMap->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
+    if (parts.size() != 11) return;
+    QList<int> v;
+    for (const QString& p : parts) {
+        bool ok = false;
+        v << p.trimmed().toInt(&ok);
+        if (!ok) return;
+    }
+    if (v[0] != Forms_State_impl::PlacementLength) return;
+    const QRect normal(QPoint(v[7], v[8]), QPoint(v[9] - 1, v[10] - 1));
+    if (!normal.isValid()) {
+        ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
+        return;
+    }
+    SetBoundsRect(normal);
+}
+
+void TKV61RT_MainForm::SaveFormSizeAndState()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const QRect r = BoundsRect();
+    const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    const QString text = QStringLiteral("%1,0,%2,-1,-1,-1,-1,%3,%4,%5,%6")
+                             .arg(Forms_State_impl::PlacementLength)
+                             .arg(show)
+                             .arg(r.left())
+                             .arg(r.top())
+                             .arg(r.left() + r.width())
+                             .arg(r.top() + r.height());
+    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"), text);
+}
+
+QList<int> TKV61RT_MainForm::ActivePageIndexes() const
+{
+    const TIntegerDynArray path = GetPageStepDownIntArray(GetLastActivePage(pnlMain));
+    return QList<int>(path.begin(), path.end());
+}
+
+void TKV61RT_MainForm::SelectPageIndexes(const QList<int>& Indexes)
+{
+    SetLastActivePage(pnlMain, TIntegerDynArray(Indexes.begin(), Indexes.end()));
+}
+
+void TKV61RT_MainForm::LoadPageIndexes()
+{
+    if (!fMap) return;
+    QList<int> indexes;
+    for (const QString& p : fMap->GetStorageStrValue(QStringLiteral("MainForm\\PageIndexes")).split(u'-', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const int i = p.trimmed().toInt(&ok);
+        if (!ok) return;
+        indexes << i;
+    }
+    if (!indexes.isEmpty()) SelectPageIndexes(indexes);
+}
+
+void TKV61RT_MainForm::SavePageIndexes()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    QStringList parts;
+    for (int i : ActivePageIndexes())
+        parts << QString::number(i);
+    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\PageIndexes"), parts.join(u'-'));
+}
+
+// --- options ---
+
+void TKV61RT_MainForm::LoadExtraSettings()
+{
+    if (!fMap) return;
+    TKV61RT_Dev_DB* db = fMap->DBDev();
+    const bool statusBar = !db || !db->StorageKeyExists(QStringLiteral("MainForm\\StatusBar.Visible")) ||
+                           db->GetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible")) != 0;
+    SetStatusBarVisible(statusBar);
+}
+
+void TKV61RT_MainForm::SaveExtraSettings()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"), sbStatus->isVisibleTo(this) ? 1 : 0);
+}
+
+void TKV61RT_MainForm::SetStatusBarVisible(bool Visible)
+{
+    sbStatus->SetVisible(Visible);
+    fMenus.value(QStringLiteral("mnuStatusBar"))->SetChecked(Visible);
+}
+
+void TKV61RT_MainForm::ApplyCustomPropList()
+{
+    if (!fMap) return;
+    TStringList lines;
+    for (const QString& l : Forms_State_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
+        lines.Add(l);
+    if (lines.Count() > 0) ApplyObjectProperties(&lines, this);
+}
+
+void TKV61RT_MainForm::CheckDebugOption()
+{
+    if (fMap && fMap->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption")) == 1) ShowDebugMenuItems(true);
+}
+
+void TKV61RT_MainForm::ShowDebugMenuItems(bool Show)
+{
+    // Every item of "Действия" from the separator on.
+    TMenuItem* actions = fMenus.value(QStringLiteral("mnuActions"));
+    bool from = false;
+    for (int i = 0; actions && i < actions->Count(); ++i) {
+        TMenuItem* item = actions->Items(i);
+        if (item->objectName() == QLatin1String("mnuDebugSeparator")) from = true;
+        if (from) item->SetVisible(Show);
+    }
+    fMenus.value(QStringLiteral("mnuLogs"))->SetVisible(Show && !IsEmul());
+}
+
+// --- captions and colours ---
+
+void TKV61RT_MainForm::LoadMenuCaptions()
+{
+    if (!fMap || !fMap->DBGlobal()) return;
+    for (TMenuItem* item : std::as_const(fMenus))
+        item->SetCaption(CtlCaption(item->objectName(), QStringLiteral("Caption"), item->Caption()));
+    for (QAction* a : std::as_const(fActions)) {
+        a->setText(CtlCaption(a->objectName(), QStringLiteral("Caption"), a->text()));
+        a->setToolTip(CtlCaption(a->objectName(), QStringLiteral("Hint"), a->toolTip()));
+    }
+}
+
+void TKV61RT_MainForm::LoadBitwiseColors()
+{
+    if (!fMap || !fMap->DBGlobal()) return;
+    TKV61RT_Dev_DB_Global* g = fMap->DBGlobal();
+    SetUseBitwiseColors(g->GetStorageIntValue(QStringLiteral("MainProg\\UseBitwiseColors")) != 0);
+    if (!UseBitwiseColors() || BitwiseColorsReady()) return;
+    const QStringList parts = g->GetStorageStrValue(QStringLiteral("MainProg\\BitwiseColors")).split(u'|');
+    bool okFalse = false, okTrue = false;
+    const int colorFalse = parts.value(0).trimmed().toInt(&okFalse);
+    const int colorTrue = parts.value(1).trimmed().toInt(&okTrue);
+    SetBitwiseColors(TColor(okFalse ? colorFalse : 255), TColor(okTrue ? colorTrue : 32768));
+}
+
+// --- closing ---
+
+int TKV61RT_MainForm::GetCloseState()
+{
+    const int unsaved = fCtlManager ? fCtlManager->NotSavedCount() : 0;
+    int state = 1;
+    if (unsaved > 0) {
+        const int answer = fSaveChangeQuestion ? fSaveChangeQuestion()
+                                               : int(TBasicLib::ShowSaveChangeForm(QString(), this));
+        state = answer == jWithOutSave ? 1 : answer == jWithSave ? 2 : 0;
+    }
+    fAllowClose = state;
+    return state;
+}
+
+bool TKV61RT_MainForm::IsOperationDisabled()
+{
+    // The operation gate comes with writing to the relay; nothing holds an operation back here.
+    return false;
+}
+
+void TKV61RT_MainForm::PrepareSaveChanges(bool Value)
+{
+    if (Value)
+        PauseAutoUpdate();
+    else
+        ResumeAutoUpdate();
+}
+
+void TKV61RT_MainForm::ApplyAndSaveChanges()
+{
+    ApplyChangedData();
+    if (fAllowClose != 2) return;
+    QPointer<TKV61RT_MainForm> self(this);
+    QTimer::singleShot(10, this, [self] {
+        if (self) self->Close();
+    });
+}
+
+void TKV61RT_MainForm::PrepareClose(bool IsMainCall)
+{
+    fCloseByMainForm = IsMainCall;
+}
+
+void TKV61RT_MainForm::OnFormCloseQuery(bool& CanClose)
+{
+    const int state = GetCloseState();
+    CanClose = state == 1;
+    if (state != 2 || IsOperationDisabled()) return;
+    QPointer<TKV61RT_MainForm> self(this);
+    QTimer::singleShot(10, this, [self] {
+        if (!self) return;
+        self->PrepareClose(false);
+        self->PrepareSaveChanges(true);
+        self->ApplyAndSaveChanges();
+    });
+}
+
+void TKV61RT_MainForm::SaveOnClose()
+{
+    if (fSaved) return;
+    fSaved = true;
+    fIsLoaded = false;
+    tmrAutoUpdate->stop();
+    if (fMap) ClearAfterGetDataList();
+    if (fPMain) SavePageIndexes();
+    WriteScaleFactor();
+    WriteAutoRefreshPeriod();
+    SaveFormSizeAndState();
+    SaveExtraSettings();
+    fIsClosed = true;
+}
+
+} // namespace KV61RT

@@ -1,0 +1,386 @@
+#pragma once
+
+// The window of one KV61RT device, real or emulated. It reads the device's main memory areas into the
+// map's clusters, checks the settings CRCs, builds its pages from the interface database (page tree and
+// form texts), binds their register controls to the raw cluster buffers, refreshes live pages on a
+// timer and keeps its placement, page and options between runs.
+//
+// Model packages derive from it (InitChannelVars and InitTreeInfoRecArrayFull are theirs to fill).
+
+#include "Forms.h"
+#include "KV61RT/ChannelVars.h"
+#include "uKVDevInfo.h"
+#include "uLibTypes.h"
+#include "uRegCtlTypes.h"
+
+#include <QHash>
+#include <QIcon>
+#include <QList>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QShowEvent;
+class QMenuBar;
+class QTimer;
+class QToolBar;
+class TCompListHolder;
+class TFDQuery;
+class TMenuItem;
+class TPanel;
+class TProgressBar;
+class TRegCtlManager;
+class TStatusBar;
+class TTabSheet;
+
+namespace KV61RT {
+
+class TCluster;
+class TKV61RT_Dev;
+class TKV61RT_Dev_Map;
+class TdmIntfData;
+struct TTreeInfoRec;
+
+// Kinds of the well-known pages.
+enum class TPageType
+{
+    pgNone,
+    pgMeasCtl,
+    pgMeasChild,
+    pgConfig,
+    pgLog,
+    pgOscil,
+    pgInfo,
+};
+
+// Flags of the main-cluster table.
+enum TMainClusterFlag : int
+{
+    mcfCRCFollows = 1,     // the separate CRC cluster is written after this one
+    mcfSource = 2,         // a data source of the control manager
+    mcfNamesEnd = 8,       // transferred up to the end of its "Names" part
+    mcfStatusSource = 16,  // the control manager's status source
+    mcfMainSource = 32,    // the control manager's main source
+    mcfNoFullWrite = 64,   // left out of a full write
+};
+
+// The main clusters in table order and their flags; 0 for a name outside the table.
+struct TMainClusterEntry
+{
+    const char* Name;
+    int Flags;
+};
+extern const TMainClusterEntry MainClusterTable[5];
+int MainClusterFlags(const QString& ClusterName);
+
+// The pictures pages name, shared by every window of the process: how many carry Name.
+int KV61RTBitmapCount(const QString& Name);
+// Forgets the shared pictures and frame set-up (package unload).
+void KV61RTReleaseBitmaps();
+
+class TKV61RT_MainForm : public TForm,
+                         public IExposePageEvents,
+                         public IFormKeyList,
+                         public IShowEventExposable,
+                         public IShowProcExposable,
+                         public IParentKeyList,
+                         public IResetControls,
+                         public ICloseQuery,
+                         public IDisConnectAction,
+                         public IRegControlOwner,
+                         public ICompListHolder,
+                         public IDevIDAware,
+                         public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IExposePageEvents IFormKeyList IShowEventExposable IShowProcExposable IParentKeyList
+                     IResetControls ICloseQuery IDisConnectAction IRegControlOwner ICompListHolder
+                         IDevIDAware IDevFormInfo)
+public:
+    // Posted to the window: the edit status for the start, and the password object's access change.
+    static constexpr int WM_CheckLoad = 0x405;
+    static constexpr int WM_PasswordAccessChanged = 0x40C;
+
+    explicit TKV61RT_MainForm(QObject* AOwner = nullptr);
+    ~TKV61RT_MainForm() override;
+
+    // Binds the device and starts the window; raises "Device is not Assigned" without one.
+    void Init(TKV61RT_Dev* Dev);
+    TKV61RT_Dev* DevObj() const { return fDev; }
+    TKV61RT_Dev_Map* Map() const { return fMap; }
+
+    // --- identity and caption ---
+    std::uint8_t DevAdres() override;
+    QString DevName() override;
+    void DoOnClose() override { SaveOnClose(); }
+    int GetDevID() override;
+    bool IsEmul() const;
+    QString GetDefaultCaption();
+    void SetSettingChanged(bool Value);
+    bool SettingChanged() const { return fSettingChanged; }
+
+    // --- oscillogram channels ---
+    void InitChannelVarsEx(TChannelVars& Vars);
+    PChannelVars ChannelVars() const { return fChVars; }
+
+    // --- main clusters and CRC ---
+    static QString GetClusterNameByTabControl(const TKV61RT_MainForm* Form, const QObject* Page);
+    QString GetClusterNameByTabControl(const QObject* Page) const { return GetClusterNameByTabControl(this, Page); }
+    TPageType GetPageType(const QObject* Page) const;
+    TCluster* Get_CRC_Cluster(int Type) const;
+    // The offset of the CRC word in the settings cluster; -1 when unknown.
+    int Get_CRC_Offset() const;
+    // The range a CRC type covers: type 0 before the CRC word, type 1 after it. False when unknown.
+    bool Get_CRC_Range(int Type, int& Offset, int& Size) const;
+    int Detect_CRC_Type(int Offset, int Size) const;
+    // The CRC of the type's range; Stored gets the stored word (0 when absent). -1 when unknown.
+    int Calc_CRC_Value(int Type, int* Stored = nullptr) const;
+    // Computes the CRCs (Index < 0: both), replaces a stored 0 and, with Write, stores them; the CRC of
+    // type Index or -1.
+    int Update_Mem_CRC_Values(int Index, int* Stored, bool Write);
+    // Both CRCs agree with the stored words (a stored 0 is accepted and replaced).
+    bool CheckMemCRCValues();
+    int Get_CRC_Address(int Type) const;
+    QString Mem_CRC_ValuesText();
+    void Show_Mem_CRC_Values();
+    // "Firmware date: dd.mm.yyyy hh:nn:ss"; raises "Failed to get FirmwareDateTimeRoot" without the cluster.
+    QString FirmwareDateText();
+    void ShowFirmwareDate();
+    void ClearAfterGetDataList();
+    int LoadedFlags() const { return fLoadedFlags; }
+    int CompareFlags() const { return fCompareFlags; }
+    int ProgressMax() const { return fProgressMax; }
+
+    // --- pages ---
+    TWinControl* pMain() const { return fPMain; }
+    TPanel* pnlMainPanel() const { return pnlMain; }
+    TdmIntfData* IntfData() const { return dmIntfData; }
+    TRegCtlManager* CtlManager() const { return fCtlManager; }
+    // Fills an empty page on first use; nullptr: the active page.
+    void LoadControlsOnPage(TWinControl* Page);
+    // The host request hook of the page framework.
+    void EditFormEvent(TObject* Rec, int Code);
+    TWinControl* WellKnownPage(const QString& Name) const { return fWellKnown.value(Name); }
+    TWinControl* ActivePage() const;
+    // The innermost page holder's active pages from the outermost inwards.
+    QList<int> ActivePageIndexes() const;
+    void SelectPageIndexes(const QList<int>& Indexes);
+    bool CheckActiveValue(QObject* Control, bool ShowMessage);
+    void ApplyChangedData();
+    void CancelChangedData();
+    // Answers a page change of a holder: true allows it.
+    bool PageChanging();
+    int EquationRuns(const QString& FormKey) const { return fEqnRuns.value(FormKey); }
+    int EquationRequests(const QString& FormKey) const { return fEqnRequests.value(FormKey); }
+    // Answers the save-change question in place of the dialog (0 cancel edits, 1 apply, 2 stay).
+    void SetSaveChangeQuestion(std::function<int()> Question) { fSaveChangeQuestion = std::move(Question); }
+
+    // --- refresh, busy state and scale ---
+    int AutoUpdatePeriod() const { return FAutoUpdatePeriod; }
+    void SetAutoUpdatePeriod(int Period);
+    void ReadAutoRefreshPeriod();
+    void WriteAutoRefreshPeriod();
+    void EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeriod);
+    void UpdateRefreshActivity();
+    void PauseAutoUpdate();
+    void ResumeAutoUpdate();
+    void LaunchAutoUpdateProc(bool Force, TWinControl* Page);
+    void AssignBusyState(bool Busy);
+    void RestoreBusyState(QObject* Sender);
+    bool IsBusy() const { return fIsBusy; }
+    bool TimerRunning() const;
+    int RefreshCount() const { return fRefreshCount; }
+    void ReadScaleFactor();
+    void WriteScaleFactor();
+    void SetScaleFactor(double Value);
+    void ShowScaleFactorDialog();
+    double TotalScale() const { return fTotalScale; }
+    int ScaleFactorUsed() const { return fScaleFactorUsed; }
+
+    // --- window state, menus and closing ---
+    void LoadFormSizeAndState();
+    void SaveFormSizeAndState();
+    void LoadPageIndexes();
+    void SavePageIndexes();
+    void LoadMenuCaptions();
+    void LoadBitwiseColors();
+    void ApplyCustomPropList();
+    void CheckDebugOption();
+    void ShowDebugMenuItems(bool Show);
+    void SaveOnClose();
+    void EnableMainMenu(bool Enable);
+    TMenuItem* MenuItem(const QString& Name) const;
+    QAction* Action(const QString& Name) const;
+    QToolBar* ToolBar() const { return fToolBar; }
+    TStatusBar* StatusBar() const { return sbStatus; }
+    void ChangePasswordAccess();
+    // The device password's value read on the first activation; -1 before.
+    int DevPassword() const { return fDevPassword; }
+
+    // --- interfaces ---
+    void CopyPageChangeEvents(TNotifyEvent& ChangeEvent, TTabChangingEvent& ChangingEvent) override;
+    void AcceptFormKey(TWinControl* AParent, const QString& FormKey) override;
+    void AcceptParentKey(TWinControl* AParent, int Key) override;
+    TObjKeyValueEvent GetEmbedShowEvent() override;
+    TShowDesignFormProc GetShowProc() override;
+    void SetEnabledValueForControls(bool Value) override { EnableMainMenu(Value); }
+    int GetCloseState() override;
+    bool IsOperationDisabled() override;
+    void PrepareSaveChanges(bool Value) override;
+    void ApplyAndSaveChanges() override;
+    void PrepareClose(bool IsMainCall) override;
+    void DisConnectPort(int Mode) override;
+    TNotifyEvent CreateCompEvent() override;
+    bool PutCompAndHash(int Hash, QObject* Component) override;
+    bool GetCompByHash(int Hash, QObject*& Component) override;
+    void ClearCompList() override;
+
+protected:
+    // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
+    virtual void InitChannelVars() = 0;
+    virtual void InitTreeInfoRecArrayFull(std::vector<TTreeInfoRec>& Arr, const QString& Root) = 0;
+    virtual void CreateFrames();
+    // Factories of the built-in pages; the model windows fill what they have.
+    virtual void CreateAboutPage(TWinControl*) {}
+    virtual void CreateWorkDataFrame(TWinControl*) {}
+    virtual void CreateEventLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateAlarmLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateOscilLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateLoadLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateSettingsFrame(TWinControl*) {}
+    virtual void CreateConfigFrame(TWinControl*) {}
+    virtual void CreateMeasFrame(TWinControl*) {}
+    virtual void CreateInfoFrame(TWinControl*) {}
+    virtual void CreateUserInfoFrame(TWinControl*) {}
+    virtual int GetSettingsGroupCount() { return 2; }
+
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    // Forms.cpp
+    void CreateComponents();
+    void Insert_Images_In_ToolBar();
+    void AddActionsToToolBar();
+    void RegisterPageClasses();
+    void FatalExceptionHandler(QObject* Sender);
+    void OnDisconnectEvent(QObject* Sender);
+    QString GetDeviceNameDef();
+    void InitDisabledConfigList();
+    void CompleteInit();
+    void FormActivate();
+    void InitPasswordValue();
+    void ClusterProgressEvent(int Value);
+    void SetActionImageIndex(const QString& Name, int Index);
+    void ResetProgress();
+    // Forms_Clusters.cpp
+    void LoadMainClusterData();
+    void LoadEmulCluster(const QString& Name, int Key, bool AddBaseInfo, bool Report);
+    void ClusterLoaded(TCluster* Cluster);
+    void CheckCRC_And_CreateFramesEvent();
+    TCluster* Cluster(const QString& Name) const;
+    static int MainClusterKey(const QString& Name);
+    // Forms_Pages.cpp
+    void CreatePages();
+    bool CreateAndInitIntfData();
+    void InitCtlManager();
+    void LoadBitmapList();
+    void BuildPageTree();
+    static void FreeChildrenOf(TWinControl* Parent);
+    void CreatePageEvent(int ID, TWinControl* Page);
+    void TrySetParentObj(TWinControl* Page);
+    bool LoadPageWithDFM(TWinControl* Page, int ID);
+    void LoadPageOnline(TWinControl* Page);
+    void LoadLastPropEquations(TWinControl* Page);
+    void RunEquations(const QString& FormKey);
+    QObject* ComponentByHash(int Hash);
+    void OnCreateComponent(QObject* Component);
+    void PageChangeEvent(QObject* Sender);
+    void PageChangingEvent(QObject* Sender, bool& Allow);
+    void RestoreFormEvent(QObject* Sender, int Flag);
+    void SetApplyEnabledState(bool Enabled);
+    void ShowEmbeddedForm(TObject* Parent, const QString& FormKey, const QString& Caption);
+    // Forms_Refresh.cpp
+    void SetRefreshPeriodCaption(int Period);
+    void AutoUpdateProc(TWinControl* Page);
+    void tmrAutoUpdateTimer();
+    // Forms_State.cpp
+    void LoadExtraSettings();
+    void SaveExtraSettings();
+    void SetStatusBarVisible(bool Visible);
+    QString CtlCaption(const QString& Name, const QString& Prop, const QString& Default) const;
+    void OnFormCloseQuery(bool& CanClose);
+
+    TKV61RT_Dev* fDev = nullptr;
+    QPointer<TKV61RT_Dev_Map> fMap;
+    PChannelVars fChVars = nullptr;
+    TdmIntfData* dmIntfData = nullptr;
+    TRegCtlManager* fCtlManager = nullptr;
+    std::unique_ptr<TCompListHolder> fCompList;
+    TNotifyEvent fFatalHandler;
+    bool fFatalHandlerAdded = false;
+
+    // Components.
+    TPanel* pnlMain = nullptr;
+    TStatusBar* sbStatus = nullptr;
+    TProgressBar* pbProgress = nullptr;
+    QMenuBar* mmMain = nullptr;
+    QToolBar* fToolBar = nullptr;
+    QTimer* tmrAutoUpdate = nullptr;
+    QHash<QString, TMenuItem*> fMenus;
+    QHash<QString, QAction*> fActions;
+    QList<QIcon> fToolImages;
+
+    // Pages.
+    TWinControl* fPMain = nullptr;
+    QHash<QString, QPointer<TWinControl>> fWellKnown;
+    QStringList FormKeyList;
+    QHash<TWinControl*, int> fParKeyList;
+    QHash<TWinControl*, QString> fPageKeyList;
+    QHash<QString, int> fEqnRuns;
+    QHash<QString, QStringList> fEqnLines;
+    std::unique_ptr<TFDQuery> fPageData;
+    QHash<QString, int> fEqnRequests;
+    QPointer<QObject> LastActiveControl;
+    QStringList DisabledConfigList;
+    int fFillDepth = 0;
+    std::function<int()> fSaveChangeQuestion;
+
+    // Main clusters.
+    int fLoadedFlags = 0;
+    int fCompareFlags = 0;
+    int fLoadedCount = 0;
+    int fProgressMax = 0;
+    int fProgressPos = 0;
+    QHash<QString, int> fClusterKeys;
+
+    // Refresh and scale.
+    int FAutoUpdatePeriod = 250;
+    int fPauseTag = 0;
+    bool fIsBusy = false;
+    bool fTimerActive = false;
+    int fRefreshCount = 0;
+    double fTotalScale = 1.0;
+    double fScaleFactor = 1.0;
+    int fScaleFactorUsed = 0;
+
+    // State.
+    QString fDeviceName;
+    bool fSettingChanged = false;
+    bool fCursorOverridden = true;
+    bool fShowHiddenRegs = false;
+    bool fComPortState = false;
+    bool fIsLoaded = false;
+    bool fIsClosed = false;
+    bool fIsActivated = false;
+    bool fSaved = false;
+    bool fNeedFullWrite = false;
+    int fDevPassword = -1;
+    int fAllowClose = 1;
+    bool fCloseByMainForm = false;
+};
+
+} // namespace KV61RT
