@@ -57,7 +57,12 @@ const std::vector<TMenuDef>& MenuDefs()
 {
     static const std::vector<TMenuDef> defs = {
         {"mnuSettings", "Уставки",
-         {{"mnuShowCRCValue", "Show CRC Value..."},
+         {{"mnuLoadFromDevice", "Прочитать из устройства..."},
+          {"mnuSaveToFile", "Сохранить в файл..."},
+          {"mnuLoadFromFile", "Загрузить из файла..."},
+          {"mnuLoadDefaults", "Загрузить по умолч..."},
+          {"mnuSaveDefaults", "Сохранить по умолч..."},
+          {"mnuShowCRCValue", "Show CRC Value..."},
           {"mnuUpdateCRCValues", "Update CRC Values"},
           {"mnuShowCRCValues", "Show CRC Values..."},
           {"mnuShowNotEqualValues", "Show Not Equal Values..."},
@@ -72,7 +77,9 @@ const std::vector<TMenuDef>& MenuDefs()
         {"mnuOptions", "Опции",
          {{"mnuAutoRefreshPeriod", "Период автообновления ..."},
           {"mnuScaleFactor", "Scale Factor..."},
-          {"mnuStatusBar", "Показ строки статуса"}}},
+          {"mnuShowReconnectDlg", "Показ диалога восстановления"},
+          {"mnuStatusBar", "Показ строки статуса"},
+          {"mnuFullFileName", "Полное имя файла в статусе"}}},
         {"mnuLogs", "Журналы", {}},
         {"mnuComModule", "COM-Модуль", {}},
         {"mnuTools", "Tools", {}},
@@ -158,6 +165,19 @@ void TKV61RT_MainForm::CreateComponents()
         ->SetOnClick(TNotifyEvent([this](QObject*) { ShowScaleFactorDialog(); }));
     fMenus.value(QStringLiteral("mnuShowCRCValues"))
         ->SetOnClick(TNotifyEvent([this](QObject*) { Show_Mem_CRC_Values(); }));
+    for (const char* name : {"mnuShowReconnectDlg", "mnuFullFileName"})
+        fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
+    fMenus.value(QStringLiteral("mnuSaveDefaults"))->SetVisible(false);
+    const std::pair<const char*, std::function<void()>> fileItems[] = {
+        {"mnuLoadFromDevice", [this] { LoadSettingsFromDevice(); }},
+        {"mnuSaveToFile", [this] { mnuSaveToFileClick(); }},
+        {"mnuLoadFromFile", [this] { mnuLoadFromFileClick(); }},
+        {"mnuLoadDefaults", [this] { mnuLoadDefaultsClick(); }},
+        {"mnuSaveDefaults", [this] { mnuSaveDefaultsClick(); }},
+        {"mnuShowNotEqualValues", [this] { ShowNotEqualValues(); }},
+    };
+    for (const auto& [name, proc] : fileItems)
+        fMenus.value(QString::fromLatin1(name))->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
     fMenus.value(QStringLiteral("mnuFirmwareDate"))->SetOnClick(TNotifyEvent([this](QObject*) { ShowFirmwareDate(); }));
     TMenuItem* statusBar = fMenus.value(QStringLiteral("mnuStatusBar"));
     statusBar->SetAutoCheck(true);
@@ -357,18 +377,18 @@ void TKV61RT_MainForm::SetSettingChanged(bool Value)
     SetCaption(GetDefaultCaption());
 }
 
-void TKV61RT_MainForm::DisConnectPort(int Mode)
+void TKV61RT_MainForm::FatalExceptionHandler(QObject* Sender)
 {
-    // Reopening and closing the line come with the serial issues; a negative mode remembers the state.
-    if (Mode < 0) {
-        fComPortState = fMap && fMap->ModBus() && fMap->ModBus()->MBClient() && fMap->ModBus()->MBClient()->Connection() &&
-                        fMap->ModBus()->MBClient()->Connection()->Active();
-        fIsBusy = false;
+    // Lost during an identity check after a reconnect, or while the start still reads: each has its own end.
+    if (fReadIdentMode) {
+        fReadIdentMode = false;
+        OnReadIdentFatalException();
+        return;
     }
-}
-
-void TKV61RT_MainForm::FatalExceptionHandler(QObject*)
-{
+    if (fStartRunning && !fIsLoaded) {
+        const auto* error = qobject_cast<TKVFatalError*>(Sender);
+        FailStart(error ? error->Message() : QStringLiteral("Failed to read the device"));
+    }
     EnableMainMenu(true);
     SetRequestState(false);
     for (int i = 0; i < 3; ++i)
@@ -440,6 +460,7 @@ void TKV61RT_MainForm::CompleteInit()
         fCursorOverridden = false;
     }
     fIsLoaded = true;
+    fStartRunning = false;
     PostDevFormInitialized(this);
     pnlMain->SetVisible(true);
     QPointer<TKV61RT_MainForm> self(this);
@@ -495,6 +516,7 @@ void TKV61RT_MainForm::ChangePasswordAccess()
 
 bool TKV61RT_MainForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::Type(WM_CheckLoad) && HandleCheckLoad(e)) return true;
     if (e->type() == QEvent::Type(WM_PasswordAccessChanged)) {
         if (auto* pe = dynamic_cast<TKV61RTPasswordEvent*>(e)) {
             TKV61RT_Password* own = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;

@@ -195,7 +195,7 @@ void TKV61RT_MainForm::InitCtlManager()
     fCtlManager->SetDirectSave(true);
     fCtlManager->SetOutOfRangeEvent(TNotifyEvent([this](QObject* c) { CheckActiveValue(c, true); }));
     fCtlManager->SetFirstShowEvent(
-        [this](TObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); });
+        [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); });
     fCtlManager->SetRestoreEvent([this](QObject* Sender, int Flag) { RestoreFormEvent(Sender, Flag); }, this);
 }
 
@@ -298,7 +298,7 @@ void TKV61RT_MainForm::AcceptParentKey(TWinControl* AParent, int Key)
 
 TObjKeyValueEvent TKV61RT_MainForm::GetEmbedShowEvent()
 {
-    return [this](TObject* Parent, const QString& Key, const QString& Caption) { ShowEmbeddedForm(Parent, Key, Caption); };
+    return [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); };
 }
 
 TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
