@@ -189,6 +189,7 @@ bool TKV61RT_MainForm::InitFileSettingsDialog(TFileDialog& Dialog, const QString
     } else {
         // The program's folder is not writable: the user's data folder and the model's alias.
         QString alias = fMap && fMap->DBDev() ? fMap->DBDev()->DevName().GetPropValue(QStringLiteral("Alias")) : QString();
+        if (alias.isEmpty()) alias = DevName();
         if (alias.isEmpty()) alias = QStringLiteral("Settings");
         Dialog.SetInitialDir(DefaultSettingsFolder());
         Dialog.SetFileName(alias + u'.' + Dialog.DefaultExt());
@@ -271,7 +272,7 @@ QStringList TKV61RT_MainForm::SettingsTextLines()
     const QStringList names = GetClustersNames(SettingsKinds);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (i > 0) list.Add(QString());
-        list.Add(u'[' + names[i] + u']');
+        // The cluster's list form starts with its own "[name]" line.
         fMap->SaveClusterToList(list, names[i], allow);
     }
     return list.ToStringList();
@@ -299,8 +300,7 @@ void TKV61RT_MainForm::WriteSettingsFileNameToDB()
     if (TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr)
         db->SetStorageStrValue(QStringLiteral("MainForm\\SettingsFileName"), SettingsFileName.isEmpty() ? TempFileName : SettingsFileName);
     if (SettingsFileName.isEmpty()) SettingsFileName = TempFileName;
-    ShowInfoDialog(QString(), Forms_Files_impl::LangText(QStringLiteral("MainProg"), QStringLiteral("SaveSettingsMsg"))
-                                  .arg(SettingsFileName));
+    ShowCustomMessageDlg(QStringLiteral("MainProg\\SaveSettingsMsg"), {}, dlgInfo, SettingsFileName);
 }
 
 void TKV61RT_MainForm::ShowFileSizeAndTime(const QString& FileName)
@@ -388,6 +388,7 @@ void TKV61RT_MainForm::LoadSettingsFromNamedFile(const QString& FileName, bool N
     TempFileName = FileName;
     IsBinFile = FileName.toLower().endsWith(QStringLiteral(".bin"));
     fNeedFullWrite = true;
+    if (fLoadSettingsCount < 1) fLoadSettingsCount = 1;
     if (IsBinFile)
         LoadSettingsFromBinFile();
     else
@@ -527,11 +528,16 @@ bool TKV61RT_MainForm::LoadFromIniList(const QStringList& List, const QString& F
         const TRegValueProc errors = [this](TRegWithData*, const QString& Key, int Status, const QString& Text) {
             if (!ImportFromExcelMode) AddImportErrorValues(Key, Text, Status);
         };
-        const TRegValueProc differences = [this](TRegWithData*, const QString& Key, int, const QString& Text) {
-            AddImportNotEqualValues(Key, Text);
+        const TRegValueProc differences = [this](TRegWithData* Reg, const QString& Key, int, const QString& Text) {
+            // Both sides as the file writes them: "$" and the bytes, or the bit's 0/1.
+            const qsizetype sep = Text.indexOf(QStringLiteral("<>"));
+            QString current = sep < 0 ? QString() : Text.left(sep);
+            if (Reg && !Reg->IsBitReg()) current = Reg->DataToHexStr();
+            AddImportNotEqualValues(Key, sep < 0 ? Text : current + Text.mid(sep));
         };
         fMap->LoadClusterDataFromList(name, &lines, false, {}, errors, differences);
     }
+    fSettingsLoaded = ust;
     if ((ust && crc) || user) {
         if (ust) ZeroNotFoundBits();
         OnApplyData();
@@ -557,7 +563,7 @@ void TKV61RT_MainForm::OnApplyData()
 void TKV61RT_MainForm::OnApplyDataEvent()
 {
     EnableMainMenu(true);
-    if (!ImportFromExcelMode && !CheckMemCRCValuesNoFix()) AddCRCErrors();
+    if (!ImportFromExcelMode && fSettingsLoaded && !CheckMemCRCValuesNoFix()) AddCRCErrors();
     if (!ImportErrorList.isEmpty()) {
         ShowImportList();
         return;
@@ -595,6 +601,8 @@ void TKV61RT_MainForm::LoadSaveMainDataBlock(bool Save)
         fDataBlock.SaveData(1, bytes, o1, s1, &crc->Data()->Bytes(), 0);
     else
         fDataBlock.SaveData(1, bytes, o1, s1);
+    // The check records the stored CRC words, which a restore puts back with the bytes.
+    fDataBlock.CheckDataDef(true);
     fDataBlockSaved = true;
 }
 

@@ -110,7 +110,7 @@ void TKV61RT_MainForm::OnReadIdentFatalException()
         if (TModbusConnection* line = LineOf(fMap); line && line->Active()) line->Close();
     }
     fReadIdentMode = false;
-    ShowErrorDialog(QString(), GetLangStrValue(QStringLiteral("MainProg"), key));
+    ShowCustomMessageDlg(QStringLiteral("MainProg\\") + key, {}, dlgError);
     FatalExceptionHandler(nullptr);
 }
 

@@ -79,7 +79,7 @@ void TKV61RT_MainForm::ReloadAfterDeviceRead(const QString& MessageKey)
     ImportStatusOK = LoadControlsByManager();
     fCtlManager->ClearUpdateList();
     SetApplyEnabledState(false);
-    ShowInfoDialog(QString(), GetLangStrValue(QStringLiteral("MainProg"), MessageKey));
+    ShowCustomMessageDlg(QStringLiteral("MainProg\\") + MessageKey, {}, dlgInfo);
 }
 
 } // namespace KV61RT

@@ -516,6 +516,7 @@ private:
     bool LoadBeforeCreate = false;
     bool fCtrlDown = false;
     bool fDlgPriorSaveUst = false;
+    bool fSettingsLoaded = false;
     TSettingsKinds SettingsKinds = stkSettings;
     TBigDataBlock fDataBlock;
     bool fDataBlockSaved = false;

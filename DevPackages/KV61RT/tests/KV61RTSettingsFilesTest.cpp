@@ -1,0 +1,463 @@
+#include "../../../shared/common/tests/ModalDriver.h"
+#include "../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "FileDialogs.h"
+#include "KeyState.h"
+#include "TFDConnection.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/InfoCreate.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/MainForm.h"
+#include "KV61RTDBSupport.h"
+#include "KV61RTTestSupport.h"
+#include "MessageBoxService.h"
+#include "Ok_Cancel_Dlg.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "uTextViewer.h"
+#include "uBaseInputQuery.h"
+#include "ExtCtrls.h"
+#include "ufrmSelectItem.h"
+#include "BitBtn.h"
+#include "Classes.h"
+
+#include <QBuffer>
+#include <algorithm>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QTimer>
+
+namespace {
+
+class KV61RTFilesTestMap : public KV61RT::TKV61RT_Dev_Map
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit KV61RTFilesTestMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
+    QString DevCode() const override { return QStringLiteral("0000F001"); }
+    static inline QString GlobalPath, DevPath;
+
+protected:
+    QString GlobalDBFileName() const override { return GlobalPath; }
+    QString DevDBFileName(int) const override { return DevPath; }
+};
+
+class KV61RTFilesTestDescriptor : public KV61RT::TKV61RT_InfoBase
+{
+public:
+    QString DeviceName() const override { return QStringLiteral("KV61RT-TEST"); }
+    QString DevIdentName() const override { return QStringLiteral("KV61RT-TEST"); }
+    TMBReg* GetHeadReg() override { return nullptr; }
+    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
+    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
+};
+
+// The window over the test model in emulation; its pages are left out, the memory image is what counts.
+class KV61RTFilesTestForm : public KV61RT::TKV61RT_MainForm
+{
+    Q_OBJECT
+public:
+    using TKV61RT_MainForm::TKV61RT_MainForm;
+
+protected:
+    void InitChannelVars() override {}
+    void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>&, const QString&) override {}
+    void CreateFrames() override {}
+};
+
+// The program's service object over the built program database, and the test model beside it.
+class KV61RTSettingsFiles : public ::FormsOnKVLib
+{
+protected:
+    void SetUp() override
+    {
+        FormsOnKVLib::SetUp();
+        QDir().mkpath(fProg.filePath("DevMap/KV61RT"));
+        ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, TestDB()));
+        ASSERT_TRUE(QFile::copy(KV61RT_GLOBAL_DB, GlobalDB()));
+        for (const QString& db : {TestDB(), GlobalDB()})
+            QFile::setPermissions(db, QFile::permissions(db) | QFileDevice::WriteOwner);
+        KV61RTFilesTestMap::GlobalPath = GlobalDB();
+        KV61RTFilesTestMap::DevPath = TestDB();
+        QFile f(fProg.filePath("DevMap/KV61RT/F_KV61RT_Test.db"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        // The state areas every window reads at its start.
+        ModelSql("INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES "
+                 "('GlobalState', 'tpGlobalState', 20480, 4, 'mbRead', X'00000000'),"
+                 "('MapStatic_EROtherData', 'tpEROther', 20736, 4, 'mbRead', X'00000000');");
+        Start();
+    }
+    void TearDown() override
+    {
+        delete Form;
+        Dev.reset();
+        TFileDialog::SetRunner({});
+        FormsOnKVLib::TearDown();
+    }
+    QString TestDB() const { return fProg.filePath("DevMap/KV61RT/KV61RT_Test.db"); }
+    QString GlobalDB() const { return fProg.filePath("DevMap/KV61RT/KV61RT_Global.db"); }
+    void ModelSql(const QString& Sql)
+    {
+        TFDConnection con;
+        con.Params().SetValue("Database", TestDB());
+        con.Params().SetValue("OpenMode", "ReadWrite");
+        con.Open();
+        con.Database().ExecScript(Sql);
+    }
+    void Open()
+    {
+        Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
+        Dev->CreateMap(&KV61RTFilesTestMap::staticMetaObject, 60);
+        Dev->CreateInfo(0);
+        Dev->Init();
+        Form = new KV61RTFilesTestForm;
+        Form->Init(Dev.get());
+    }
+    TBytes& Ust() const { return Form->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes(); }
+    TBytes& UstCRC() const { return Form->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(); }
+    QString File(const QString& Name) const { return fData.filePath(Name); }
+    static void Write(const QString& Path, const QByteArray& Bytes)
+    {
+        QFile f(Path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+    }
+    static QByteArray Read(const QString& Path)
+    {
+        QFile f(Path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Loads Lines as a text file through the window; the boxes shown are recorded.
+    void LoadText(const QStringList& Lines, const QString& Name = "load.set")
+    {
+        Write(File(Name), Lines.join("\r\n").toUtf8());
+        Form->LoadSettingsFromNamedFile(File(Name), false);
+    }
+
+    KV61RTFilesTestDescriptor Descriptor;
+    std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
+    KV61RTFilesTestForm* Form = nullptr;
+};
+
+// Answers the import-error dialog with its button 1 (continue), 2 (cancel) or mrHelp (show), and closes
+// the error list that "show" opens.
+void PressImportListButton(int Button)
+{
+    QTimer::singleShot(0, [Button] {
+        TOkCancelDlg* d = OkCancelDlg();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Caption(), "Ошибки загрузки/импорта");
+        EXPECT_EQ(d->meMessage->Text(), "Файл уставок содержит ошибки");
+        (Button == 1 ? d->OKBtn : Button == 2 ? d->CancelBtn : d->HelpBtn)->Click();
+        if (Button != mrHelp) return;
+        QTimer::singleShot(20, [] {
+            TKV61G_TextViewer* v = frmTextViewer();
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->Caption(), "Ошибки загрузки/импорта");
+            v->Close();
+        });
+    });
+}
+
+} // namespace
+
+TEST(KV61RTSettingsStream, RecordsWithTrailingCrc)
+{
+    KV61RT::TCluster a, b;
+    a.Adres = 0x1000;
+    a.CreateData(2);
+    a.Data()->Bytes() = KV61RTBytes("0102");
+    b.Adres = 0x2000;
+    b.CreateData(2);
+    b.Data()->Bytes() = KV61RTBytes("AABB");
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    a.SaveToStream(buffer);
+    b.SaveToStream(buffer);
+    TBytes bytes = buffer.data();
+    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(bytes);
+    EXPECT_EQ(bytes.toHex(' '), "00 10 00 00 02 00 01 02 00 20 00 00 02 00 aa bb 01 37");
+    EXPECT_TRUE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(bytes));
+    for (const TBytes& bad : {TBytes(), TBytes(1, '\0'), bytes.left(bytes.size() - 1) + char(0x38)})
+        EXPECT_FALSE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(bad)) << bad.toHex().toStdString();
+
+    // A record that does not fit leaves every image as it was, the ones read before it too.
+    a.Data()->Bytes() = KV61RTBytes("0000");
+    b.Data()->Bytes() = KV61RTBytes("0000");
+    TBytes wrongSecond = bytes;
+    wrongSecond[9] = 0x21;
+    EXPECT_EQ(KV61RT::TKV61RT_MainForm::ReadSettingsRecords(wrongSecond, {&a, &b}), -1);
+    EXPECT_EQ(a.Data()->Bytes(), KV61RTBytes("0000"));
+    EXPECT_EQ(KV61RT::TKV61RT_MainForm::ReadSettingsRecords(bytes, {&a, &b}), 4);
+    EXPECT_EQ(a.Data()->Bytes(), KV61RTBytes("0102"));
+    EXPECT_EQ(b.Data()->Bytes(), KV61RTBytes("AABB"));
+}
+
+TEST_F(KV61RTSettingsFiles, TextSaveKeepsRegisterOrderAndLeavesAbsentBitsOut)
+{
+    Open();
+    Form->Map()->DBDev()->SetStorageStrValue("MainForm\\NFBitList", "ToAI_Ix_GRP2_Mode[Block]");
+    TScopedRecordingMessageBoxes boxes;
+    ASSERT_TRUE(Form->SaveSettingsToFile(File("a.set")));
+    const QStringList lines = QString::fromLatin1(Read(File("a.set"))).split("\r\n");
+    ASSERT_GE(lines.size(), 25);
+    EXPECT_EQ(lines.mid(0, 5), QStringList({"[DevInfo]", "Ident=KV61RT-TEST", "", "[MapSetingsB_UST]",
+                                            "ToAI_Ix_GRP1_Iset=$0C80"}));
+    EXPECT_TRUE(lines.contains("ToAI_Ix_GRP1_Mode[En]=1"));
+    EXPECT_FALSE(lines.contains("ToAI_Ix_GRP2_Mode[Block]=1"));
+    EXPECT_FALSE(lines.contains("ToAI_Ix_GRP2_Mode[Block]=0"));
+    const qsizetype crc = lines.indexOf("[MapSetingsB_UstCRC16]");
+    ASSERT_GT(crc, 0);
+    EXPECT_EQ(lines[crc - 1], "");
+    EXPECT_TRUE(lines[crc + 1].startsWith("Byte1=$"));
+    EXPECT_EQ(Form->Map()->DBDev()->GetStorageStrValue("MainForm\\SettingsFileName"), File("a.set"));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_TRUE(boxes.Requests()[0].Text.contains(File("a.set")));
+    // The absent bit was cleared in the image before the save: a later save keeps it as 0.
+    Form->Map()->DBDev()->SetStorageStrValue("AllowRegFunc\\DisableBitIndex", "1");
+    EXPECT_TRUE(Form->SettingsTextLines().contains("ToAI_Ix_GRP2_Mode[Block]=0"));
+}
+
+TEST_F(KV61RTSettingsFiles, KindsDialogChoosesUserNamesAndTextStaysAscii)
+{
+    Open();
+    Form->Map()->DBGlobal()->SetStorageIntValue("MainForm\\DlgPriorSaveUst", 1);
+    TScopedRecordingMessageBoxes boxes;
+    // Cancel writes nothing.
+    WhenModal<TfmSelectItem>([](TfmSelectItem* d) { d->bbCancel->Click(); });
+    TFileDialog::SetRunner([](TFileDialog&) {
+        ADD_FAILURE() << "no file after cancel";
+        return false;
+    });
+    Form->mnuSaveToFileClick();
+    WhenModal<TfmSelectItem>([](TfmSelectItem* d) {
+        EXPECT_EQ(d->Caption(), "Что сохранить");
+        EXPECT_EQ(d->ContainerItems()->Count(), 3);
+        d->SetContainerItemIndex(1);
+        d->bbOk->Click();
+    });
+    const QString path = File("u.set");
+    TFileDialog::SetRunner([path](TFileDialog& d) {
+        EXPECT_EQ(d.Title(), "Имена пользователя");
+        d.SetFileName(path);
+        return true;
+    });
+    Form->mnuSaveToFileClick();
+    const QByteArray bytes = Read(path);
+    const QStringList lines = QString::fromLatin1(bytes).split("\r\n");
+    EXPECT_EQ(lines.mid(0, 4), QStringList({"[DevInfo]", "Ident=KV61RT-TEST", "", "[MapSetingsB_UserInfo]"}));
+    EXPECT_FALSE(lines.contains("[MapSetingsB_UST]"));
+    // The Cyrillic station name goes out as its bytes: the file stays ASCII.
+    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }));
+}
+
+TEST_F(KV61RTSettingsFiles, BinarySaveAndLoadBack)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    const TBytes image = Ust();
+    ASSERT_TRUE(Form->SaveSettingsToFile(File("a.bin")));
+    const QByteArray file = Read(File("a.bin"));
+    ASSERT_EQ(file.size(), 6 + 500 + 6 + 2 + 2);
+    EXPECT_EQ(file.left(6).toHex(' '), "00 20 00 00 f4 01");
+    EXPECT_EQ(file.mid(506, 6).toHex(' '), "f4 21 00 00 02 00");
+    EXPECT_EQ(file.mid(6, 500), image);
+    EXPECT_TRUE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(file));
+    EXPECT_TRUE(boxes.Requests().empty()) << "a binary save names no file in the database";
+
+    Ust()[0] = 0x11;
+    Form->LoadSettingsFromNamedFile(File("a.bin"), false);
+    EXPECT_EQ(Ust(), image);
+    EXPECT_TRUE(Form->SettingChanged());
+    EXPECT_TRUE(Form->Caption().endsWith(" *"));
+    EXPECT_TRUE(Form->NeedFullWrite());
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+TEST_F(KV61RTSettingsFiles, BinaryLoadRefusals)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    Form->SaveSettingsToFile(File("good.bin"));
+    const QByteArray good = Read(File("good.bin"));
+    QByteArray wrongCrc = good;
+    wrongCrc[wrongCrc.size() - 1] = char(wrongCrc.back() ^ 1);
+    // Made for a model with 200 settings bytes, its CRC right.
+    QByteArray small = good.left(4) + QByteArray::fromHex("C800") + good.mid(6, 200) + good.mid(506, 8);
+    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(small);
+    struct TCase
+    {
+        const char* Name;
+        QByteArray Bytes;
+        const char* Text;
+    } cases[] = {
+        {"empty", QByteArray(), "Check CRC is failed"},
+        {"one byte", QByteArray(1, 'x'), "Check CRC is failed"},
+        {"wrong trailing CRC", wrongCrc, "Check CRC is failed"},
+        {"another model", small, "Loading data is failed"},
+    };
+    Ust()[0] = 0x11;
+    const TBytes before = Ust();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write(File("x.bin"), c.Bytes);
+        const std::size_t shown = boxes.Requests().size();
+        Form->LoadSettingsFromNamedFile(File("x.bin"), false);
+        ASSERT_EQ(boxes.Requests().size(), shown + 1);
+        EXPECT_EQ(boxes.Requests().back().Caption, "LoadSettingsFromBinFile");
+        EXPECT_EQ(boxes.Requests().back().Text, c.Text);
+        EXPECT_EQ(Ust(), before);
+    }
+}
+
+TEST_F(KV61RTSettingsFiles, StoredCrcThatDoesNotMatchOffersTheImportList)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    Form->SaveSettingsToFile(File("good.bin"));
+    QByteArray bad = Read(File("good.bin"));
+    bad.chop(2);
+    bad[6] = char(bad[6] ^ 0x01); // a settings byte changed, its CRC word not
+    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(bad);
+    Write(File("bad.bin"), bad);
+    const TBytes before = Ust();
+    for (int button : {2, mrHelp}) {
+        PressImportListButton(button);
+        Form->LoadSettingsFromNamedFile(File("bad.bin"), false);
+        EXPECT_EQ(Ust(), before) << "refused: the image saved before the load is back";
+        EXPECT_TRUE(Form->ImportListText().contains("CRC1")) << Form->ImportListText().toStdString();
+    }
+    PressImportListButton(1);
+    Form->LoadSettingsFromNamedFile(File("bad.bin"), false);
+    EXPECT_EQ(Ust()[0], bad[6]);
+    EXPECT_TRUE(Form->SettingChanged());
+}
+
+TEST_F(KV61RTSettingsFiles, TextLoadSectionsErrorsAndDifferences)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    const QStringList crc = {"[MapSetingsB_UstCRC16]", "Byte1=$AA", "Byte2=$8A"};
+
+    // Rejected lines are listed by kind; a changed value is reported against the image.
+    PressImportListButton(1);
+    LoadText(QStringList{"[DevInfo]", "Ident=", "[MapSetingsB_UST]", "ToAI_Ix_GRP1_Iset=$ZZ", "Nope=$00",
+                         "ToAI_Ix_GRP1_Tset=$01F4", "ToAI_CRC16_Byte1=$00", "[Unknown]", "A=$01"} +
+             crc);
+    EXPECT_TRUE(Form->ImportErrors().value("ConvertError").join(";").contains("ToAI_Ix_GRP1_Iset"));
+    EXPECT_EQ(Form->ImportErrors().value("NotFoundObject"), QStringList{"Nope=$00"});
+    EXPECT_TRUE(Form->NotEqualList().contains("ToAI_Ix_GRP1_Tset:$012C<>$01F4")) << Form->NotEqualList().join(" ").toStdString();
+    for (const QString& l : Form->NotEqualList())
+        EXPECT_FALSE(l.startsWith("ToAI_CRC16_Byte"));
+
+    // Only the user names load; settings without their CRC section do not.
+    const std::size_t shown = boxes.Requests().size();
+    LoadText({"[MapSetingsB_UserInfo]", "Dev_STATION_C=$41"});
+    EXPECT_EQ(boxes.Requests().size(), shown);
+    Ust()[2] = 0x77;
+    LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
+    ASSERT_EQ(boxes.Requests().size(), shown + 1);
+    EXPECT_EQ(boxes.Requests().back().Caption, "Error loading settings");
+    EXPECT_EQ(boxes.Requests().back().Text, "Data volume incomplete");
+}
+
+TEST_F(KV61RTSettingsFiles, IdentCheckOfTextFiles)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    const QStringList body = {"[MapSetingsB_UserInfo]", "Dev_LINK_C=$42"};
+    // No ident or an empty one: nothing is asked.
+    for (const QStringList& head : {QStringList{"[DevInfo]"}, QStringList{"[DevInfo]", "Ident="}})
+        EXPECT_TRUE(Form->CheckIniListBySection(head + body, "DevInfo"));
+    EXPECT_TRUE(boxes.Requests().empty());
+    // Another model's file asks first and loads only on Yes.
+    const QStringList other = QStringList{"[DevInfo]", "Ident=RT-OTHER"} + body;
+    EXPECT_FALSE(Form->CheckIniListBySection(other, "DevInfo"));
+    boxes.Answer({IDYES});
+    EXPECT_TRUE(Form->CheckIniListBySection(other, "DevInfo"));
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_TRUE(boxes.Requests()[1].Text.contains("RT-OTHER"));
+}
+
+TEST_F(KV61RTSettingsFiles, RepeatedLoadCountFromShift)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    auto old = KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+    for (const char* answer : {"0", "101", "x"}) {
+        WhenModal<TfmBaseInputQuery>([answer](TfmBaseInputQuery* d) {
+            EXPECT_EQ(d->Caption(), "Query for Load Settings Count");
+            d->lbeValue->SetText(answer);
+            d->OKBtn->Click();
+        });
+        TFileDialog::SetRunner([](TFileDialog&) {
+            ADD_FAILURE() << "no file is asked after a wrong count";
+            return false;
+        });
+        Form->LoadSettingsFromFile(false);
+        ASSERT_FALSE(boxes.Requests().empty());
+        EXPECT_EQ(boxes.Requests().back().Caption, "Error");
+        EXPECT_EQ(boxes.Requests().back().Text, QString("Invalid Load Settings Count: ") + answer);
+    }
+    KeyState::SetModifierSource(old);
+}
+
+TEST_F(KV61RTSettingsFiles, DefaultsFromTheModelDatabase)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES});
+    Form->LoadDefaults();
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[1].Text, "Error: No default settings found in device DB");
+
+    Form->Map()->DBDev()->SetBinDataValue("Settings\\Default",
+                                          "[DevInfo]\r\nIdent=KV61RT-TEST\r\n\r\n[MapSetingsB_UST]\r\n"
+                                          "ToAI_Ix_GRP1_Tset=$0032\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$AA\r\nByte2=$8A\r\n");
+    boxes.Answer({IDNO});
+    Form->LoadDefaults();
+    EXPECT_EQ(quint8(Ust()[3]), 0x2C) << "No leaves the image";
+    // The defaults here change a value without their CRC: the import list lets them in.
+    boxes.Answer({IDYES});
+    PressImportListButton(1);
+    Form->LoadDefaults();
+    EXPECT_EQ(quint8(Ust()[2]), 0x00);
+    EXPECT_EQ(quint8(Ust()[3]), 0x32);
+    EXPECT_TRUE(boxes.Requests()[2].Caption == "Уставки по умолчанию");
+
+    Form->mnuSaveDefaultsClick();
+    EXPECT_EQ(boxes.Requests().back().Caption, "Save Defaults");
+    EXPECT_EQ(boxes.Requests().back().Text, "Sorry, this function is not relized yet!");
+}
+
+TEST_F(KV61RTSettingsFiles, DialogsStartInTheDataFolderAndCtrlPicksBinary)
+{
+    Open();
+    TSaveDialog save;
+    Form->InitFileSettingsDialog(save, "T", true);
+    EXPECT_EQ(save.Filter(), "Уставки (*.set)|*.set|Binary files (*.bin)|*.bin");
+    EXPECT_EQ(save.FilterIndex(), 1);
+    EXPECT_EQ(save.DefaultExt(), "set");
+    EXPECT_EQ(QDir(save.InitialDir()), QDir(TKVPaths::DataDir()));
+    // The model's alias, or its name when the alias is empty (as the descriptor leaves it).
+    EXPECT_EQ(save.FileName(), "KV61RT-TEST.set");
+
+    TScopedRecordingMessageBoxes boxes;
+    Form->SaveSettingsToFile(File("kept.set"));
+    auto old = KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
+    TFileDialog::SetRunner([](TFileDialog& d) {
+        EXPECT_EQ(d.FilterIndex(), 2);
+        EXPECT_EQ(d.DefaultExt(), "bin");
+        EXPECT_EQ(d.FileName(), "kept.bin");
+        return false;
+    });
+    Form->mnuSaveToFileClick();
+    KeyState::SetModifierSource(old);
+}
+
+#include "KV61RTSettingsFilesTest.moc"
