@@ -19,6 +19,7 @@
 #include "Messages.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusDict.h"
+#include "uModBusQueue.h"
 #include "ufrmSelectItem.h"
 #include "uTextViewer.h"
 
@@ -159,6 +160,15 @@ void TKV61RT_MainForm::CheckCRC_And_CreateFramesEvent()
 
 void TKV61RT_MainForm::InitModBusDict()
 {
+    // Transfers that fail for good end here: the start, an identity check or ordinary work.
+    QPointer<TKV61RT_MainForm> self(this);
+    fMap->DevExt()->ModBusQueue()->OnFatalException = [self](TObject*, const QString& Message) {
+        if (!self) return;
+        if (self->fStartRunning && !self->fIsLoaded && !self->fReadIdentMode)
+            self->FailStart(Message.isEmpty() ? QStringLiteral("Failed to read the device") : Message);
+        else
+            self->OnReadIdentFatalException();
+    };
     fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
     fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
 }
@@ -273,8 +283,13 @@ void TKV61RT_MainForm::LoadClusterDataWithTempFileName()
 
 void TKV61RT_MainForm::LoadMainClusterDataAndFrames()
 {
-    for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"})
-        if (!Cluster(QString::fromLatin1(name))) fMap->LoadClusterFromDevDB(QString::fromLatin1(name), 0, {}, true);
+    // Definitions only: the data comes from the file or the defaults, never from the relay here.
+    for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"}) {
+        TCluster* c = Cluster(QString::fromLatin1(name));
+        if (!c) c = fMap->LoadClusterAndStructure(QString::fromLatin1(name), fMap->DBDev());
+        if (c && (!c->Data() || c->Data()->GetCount() == 0))
+            c->CreateData(fMap->DBDev()->GetClusterSize(QString::fromLatin1(name)));
+    }
     LoadBeforeCreate = true;
     const bool loaded = TempFileName.isEmpty() ? (LoadDefaults(), true) : (LoadSettingsFromNamedFile(TempFileName, false), true);
     Q_UNUSED(loaded);

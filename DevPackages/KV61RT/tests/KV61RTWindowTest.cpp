@@ -2,9 +2,15 @@
 #include "../../../shared/devwin/tests/FormsOnKVLib.h"
 #include "FileDialogs.h"
 #include "KeyState.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "PtyModbusSlave.h"
+#include "TestWait.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "TFDConnection.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/InfoCreate.h"
@@ -25,6 +31,9 @@
 #include "Classes.h"
 
 #include <QBuffer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
 #include <algorithm>
 #include <QDialog>
 #include <QDir>
@@ -62,11 +71,12 @@ class KV61RTFilesTestForm : public KV61RT::TKV61RT_MainForm
     Q_OBJECT
 public:
     using TKV61RT_MainForm::TKV61RT_MainForm;
+    int FramesCreated = 0;
 
 protected:
     void InitChannelVars() override {}
     void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>&, const QString&) override {}
-    void CreateFrames() override {}
+    void CreateFrames() override { ++FramesCreated; }
 };
 
 // The program's service object over the built program database, and the test model beside it.
@@ -94,7 +104,7 @@ protected:
     }
     void TearDown() override
     {
-        delete Form;
+        delete Form.data();
         Dev.reset();
         TFileDialog::SetRunner({});
         FormsOnKVLib::TearDown();
@@ -109,12 +119,17 @@ protected:
         con.Open();
         con.Database().ExecScript(Sql);
     }
-    void Open()
+    // Address 0 opens in emulation; another address on Line, which must be up.
+    void Open(quint8 Address = 0, TModbusConnection* Line = nullptr)
     {
         Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
         Dev->CreateMap(&KV61RTFilesTestMap::staticMetaObject, 60);
-        Dev->CreateInfo(0);
+        Dev->CreateInfo(Address);
         Dev->Init();
+        if (Line) {
+            Dev->Map()->ModBus()->MBClient()->SetConnection(Line);
+            Dev->Map()->ModBus()->MBClient()->SetServerAddress(Address);
+        }
         Form = new KV61RTFilesTestForm;
         Form->Init(Dev.get());
     }
@@ -141,7 +156,75 @@ protected:
 
     KV61RTFilesTestDescriptor Descriptor;
     std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
-    KV61RTFilesTestForm* Form = nullptr;
+    QPointer<KV61RTFilesTestForm> Form;
+};
+
+// The window opened on slave 1 of the relay simulator, which serves a copy of the test model with the
+// edit-status byte at 0xE000.
+class KV61RTRelayStart : public KV61RTSettingsFiles
+{
+protected:
+    void SetUp() override
+    {
+        KV61RTSettingsFiles::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        ModelSql("INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES "
+                 "('EEPROM_Trade', 'tpTrade', 61440, 32, 'mbRead', "
+                 "X'363152542D323230352D4131FFFFFFFF31323334FFFFFFFFFFFFFFFFFFFFFFFF');"
+                 "INSERT INTO tblStorage (Section, Key, Value) VALUES ('Flash', 'CommandList', "
+                 "'ShowEditStatus\n\tRequest = [44 00 E0 00 01]\n\tReplySize = 5\n');");
+        SimDB = fData.filePath("Relay.db");
+        ASSERT_TRUE(QFile::copy(TestDB(), SimDB));
+    }
+    void TearDown() override
+    {
+        delete Form.data();
+        if (Connection) Connection->Close();
+        Connection.reset();
+        if (Line) Line->Stop();
+        Line.reset();
+        KV61RTSettingsFiles::TearDown();
+    }
+    // Opens the window on the simulator whose status byte is Status; Memory adds scenario bytes.
+    void StartOn(int Status, const QMap<QString, QString>& Memory = {}, const QStringList& Faults = {})
+    {
+        QJsonObject memory{{"0xE000", QString::asprintf("%02X", Status)}};
+        for (auto it = Memory.cbegin(); it != Memory.cend(); ++it)
+            memory.insert(it.key(), it.value());
+        const QString scenario = fData.filePath("scenario.json");
+        Write(scenario, QJsonDocument(QJsonObject{{"memory", memory}}).toJson());
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", SimDB, "--scenario", scenario} + Faults;
+        Line = std::make_unique<TPtyModbusSlave>();
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        Connection = std::make_unique<TModbusConnection>();
+        Connection->SetPort(Line->MasterPath());
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(300);
+        Connection->Open();
+        Open(1, Connection.get());
+    }
+    QStringList Frames() const
+    {
+        QStringList frames;
+        for (const QString& line : Line->RelaySimLog()) {
+            const QStringList parts = line.split(' ');
+            if (parts.size() < 4 || parts[1] != "request") continue;
+            QStringList bytes;
+            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
+                bytes << parts[i].toUpper();
+            frames << bytes.join(' ');
+        }
+        return frames;
+    }
+    bool Closed() { return SpinUntil([this] { return Form.isNull(); }, 3000); }
+
+    QString SimDB;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    std::unique_ptr<TModbusConnection> Connection;
 };
 
 // Answers the import-error dialog with its button 1 (continue), 2 (cancel) or mrHelp (show), and closes
@@ -460,4 +543,119 @@ TEST_F(KV61RTSettingsFiles, DialogsStartInTheDataFolderAndCtrlPicksBinary)
     KeyState::SetModifierSource(old);
 }
 
-#include "KV61RTSettingsFilesTest.moc"
+
+
+// The edit status, then the four main areas in items of the buffer size, and the pages.
+TEST_F(KV61RTRelayStart, GoodStatusReadsTheMainAreasAndBuildsThePages)
+{
+    StartOn(7);
+    ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000)) << Frames().join("\n").toStdString();
+    const QStringList expected = {"01 44 00 E0 00 01", "01 44 00 30 00 40", "01 44 00 20 00 F0", "01 44 00 20 F0 F0",
+                                  "01 44 00 21 E0 14", "01 44 00 21 F4 02", "01 44 00 40 00 10"};
+    QStringList frames = Frames();
+    for (QString& f : frames)
+        f = f.left(17); // the CRC left off
+    EXPECT_EQ(frames, expected);
+    EXPECT_TRUE(Form->NeedFullWrite());
+}
+
+// A CRC problem offers the choices; what each does on the line.
+TEST_F(KV61RTRelayStart, CrcProblemChoices)
+{
+    TScopedRecordingMessageBoxes boxes;
+    ModelSql("INSERT INTO tblBinData (Section, \"Key\", Value) VALUES ('Settings', 'Default', "
+             "CAST('[MapSetingsB_UserInfo]' || char(13, 10) || 'Dev_LINK_C=$41' AS BLOB));");
+    struct TCase
+    {
+        const char* Name;
+        int Status;
+        int Choice;
+    } cases[] = {{"cancel", 9, 0}, {"repeat", 8, 1}, {"defaults", 10, 2}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int choice = c.Choice;
+        WhenModal<TfmSelectItem>([choice](TfmSelectItem* d) {
+            EXPECT_EQ(d->Caption(), "Ошибка CRC уставок");
+            EXPECT_EQ(d->ContainerItems()->Count(), 4);
+            d->SetContainerItemIndex(choice);
+            d->bbOk->Click();
+        });
+        if (c.Choice == 1) // the second reply comes with the same status: cancel it then
+            QTimer::singleShot(1500, [] {
+                WhenModal<TfmSelectItem>([](TfmSelectItem* d) {
+                    d->SetContainerItemIndex(0);
+                    d->bbOk->Click();
+                });
+            });
+        StartOn(c.Status);
+        if (c.Choice == 2) {
+            ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
+            EXPECT_TRUE(Form->NeedFullWrite());
+            QStringList frames = Frames();
+            for (QString& f : frames)
+                f = f.left(17);
+            EXPECT_EQ(frames, QStringList({"01 44 00 E0 00 01", "01 44 00 30 00 40", "01 44 00 40 00 10",
+                                           "01 44 00 F0 00 20"}));
+        } else {
+            EXPECT_TRUE(Closed());
+            int status = 0;
+            for (const QString& f : Frames())
+                status += f.startsWith("01 44 00 E0 00 01");
+            EXPECT_EQ(status, c.Choice == 1 ? 2 : 1);
+            EXPECT_EQ(Frames().size(), status) << "no reads besides the status";
+        }
+        delete Form.data();
+        if (Connection) Connection->Close();
+        Line->Stop();
+    }
+}
+
+TEST_F(KV61RTRelayStart, DisabledEditAsksFirst)
+{
+    TScopedRecordingMessageBoxes boxes;
+    StartOn(4);
+    EXPECT_TRUE(Closed());
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Редактирование запрещено");
+    EXPECT_EQ(Frames().size(), 1);
+}
+
+TEST_F(KV61RTRelayStart, CrcMismatchAsksToReadAgainAndStaysOnYes)
+{
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES, IDNO});
+    // A settings byte changed without its CRC.
+    StartOn(7, {{"0x2000", "0D"}});
+    EXPECT_TRUE(Closed()) << "the second No closes";
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Ошибка CRC уставок");
+    int status = 0;
+    for (const QString& f : Frames())
+        status += f.startsWith("01 44 00 E0 00 01");
+    EXPECT_EQ(status, 2) << "Yes read again instead of closing";
+}
+
+TEST_F(KV61RTRelayStart, StartFailures)
+{
+    TScopedRecordingMessageBoxes boxes;
+    // The line drops every read: the failure is shown and the window goes.
+    StartOn(7, {}, {"--drop:1.0", "--fault-functions", "0x44"});
+    EXPECT_TRUE(SpinUntil([this] { return Form.isNull(); }, 20000));
+    ASSERT_FALSE(boxes.Requests().empty());
+    EXPECT_EQ(boxes.Requests().back().Icon(), MB_ICONERROR);
+    EXPECT_FALSE(boxes.Requests().back().Text.isEmpty());
+}
+
+TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
+{
+    ModelSql("UPDATE tblStorage SET Value = 'ShowDeviceIdent\n\tRequest = [11]\n\tReplySize = 16\n' "
+             "WHERE Section = 'Flash' AND Key = 'CommandList';");
+    try {
+        StartOn(7);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Failed to get request for checking edit status.");
+    }
+}
+
+#include "KV61RTWindowTest.moc"
