@@ -377,17 +377,13 @@ void TKV61RT_MainForm::SetSettingChanged(bool Value)
     SetCaption(GetDefaultCaption());
 }
 
-void TKV61RT_MainForm::FatalExceptionHandler(QObject* Sender)
+void TKV61RT_MainForm::FatalExceptionHandler(QObject*)
 {
-    // Lost during an identity check after a reconnect, or while the start still reads: each has its own end.
+    // Lost during the identity check after a reconnect: that check has its own end.
     if (fReadIdentMode) {
         fReadIdentMode = false;
         OnReadIdentFatalException();
         return;
-    }
-    if (fStartRunning && !fIsLoaded) {
-        const auto* error = qobject_cast<TKVFatalError*>(Sender);
-        FailStart(error ? error->Message() : QStringLiteral("Failed to read the device"));
     }
     EnableMainMenu(true);
     SetRequestState(false);

@@ -6,7 +6,7 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
-#include "KV61RT/InfoCreate.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Menus.h"
@@ -84,7 +84,7 @@ void TKV61RT_MainForm::ReadIdentAndUpdateAfterReconnect()
 
 void TKV61RT_MainForm::ReadIdentAndReconnectEvent()
 {
-    const auto* descriptor = fDev ? dynamic_cast<const TKV61RT_InfoCreate*>(fDev->BaseOwner()) : nullptr;
+    const TKV61RT_InfoBase* descriptor = fDev ? fDev->BaseOwner() : nullptr;
     if (!descriptor || !fIdentArray || !descriptor->CheckHeadReg(*fIdentArray)) {
         OnReadIdentFatalException();
         return;

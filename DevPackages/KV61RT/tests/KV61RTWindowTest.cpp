@@ -17,6 +17,7 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/MainForm.h"
+#include "Menus.h"
 #include "KV61RTDBSupport.h"
 #include "KV61RTTestSupport.h"
 #include "MessageBoxService.h"
@@ -61,6 +62,11 @@ public:
     QString DeviceName() const override { return QStringLiteral("KV61RT-TEST"); }
     QString DevIdentName() const override { return QStringLiteral("KV61RT-TEST"); }
     TMBReg* GetHeadReg() override { return nullptr; }
+    // As the platform's descriptor reads the identification data: the ident, then the run status FF.
+    bool CheckHeadReg(const QByteArray& V) const override
+    {
+        return V.size() > 1 && quint8(V.back()) == 0xFF && V.chopped(1) == "RT-DEMO-MODEL-1";
+    }
     QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
     QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
 };
@@ -187,13 +193,15 @@ protected:
         KV61RTSettingsFiles::TearDown();
     }
     // Opens the window on the simulator whose status byte is Status; Memory adds scenario bytes.
-    void StartOn(int Status, const QMap<QString, QString>& Memory = {}, const QStringList& Faults = {})
+    void StartOn(int Status, const QMap<QString, QString>& Memory = {}, const QStringList& Faults = {},
+                 const QByteArray& ServerId = QByteArray("RT-DEMO-MODEL-1\xFF"))
     {
         QJsonObject memory{{"0xE000", QString::asprintf("%02X", Status)}};
         for (auto it = Memory.cbegin(); it != Memory.cend(); ++it)
             memory.insert(it.key(), it.value());
         const QString scenario = fData.filePath("scenario.json");
-        Write(scenario, QJsonDocument(QJsonObject{{"memory", memory}}).toJson());
+        Write(scenario, QJsonDocument(QJsonObject{{"memory", memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
+                            .toJson());
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
         options.RelaySimArgs = QStringList{"--db", SimDB, "--scenario", scenario} + Faults;
@@ -644,6 +652,44 @@ TEST_F(KV61RTRelayStart, StartFailures)
     ASSERT_FALSE(boxes.Requests().empty());
     EXPECT_EQ(boxes.Requests().back().Icon(), MB_ICONERROR);
     EXPECT_FALSE(boxes.Requests().back().Text.isEmpty());
+}
+
+// After the line came back the window checks the relay's identification and reads its settings again;
+// another relay on the line makes it let go of the port.
+TEST_F(KV61RTRelayStart, ReconnectChecksTheIdentification)
+{
+    for (const QByteArray& ident : {QByteArray("RT-DEMO-MODEL-1\xFF"), QByteArray("RT-DEMO-MODEL-2\xFF")}) {
+        SCOPED_TRACE(ident.toStdString());
+        const bool same = ident.startsWith("RT-DEMO-MODEL-1");
+        TScopedRecordingMessageBoxes boxes;
+        StartOn(7, {}, {}, ident);
+        ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
+        const qsizetype before = Frames().size();
+        Form->MenuItem("mnuShowReconnectDlg")->SetChecked(true);
+        Form->DisConnectPort(1);
+        EXPECT_FALSE(Connection->Active());
+        boxes.Answer({IDYES});
+        Form->DisConnectPort(0);
+        ASSERT_TRUE(SpinUntil([&] { return boxes.Requests().size() >= 2; }, 8000));
+        EXPECT_EQ(boxes.Requests()[0].Caption, "Связь восстановлена");
+        QStringList frames = Frames().mid(before);
+        for (QString& f : frames)
+            f = f.left(17);
+        if (same) {
+            EXPECT_EQ(frames, QStringList({"01 11 C0 2C", "01 44 00 21 F4 02", "01 44 00 20 00 F0", "01 44 00 20 F0 F0",
+                                           "01 44 00 21 E0 14", "01 44 00 40 00 10"}));
+            EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны после восстановления связи");
+            EXPECT_TRUE(Connection->Active());
+        } else {
+            EXPECT_EQ(frames, QStringList({"01 11 C0 2C"}));
+            EXPECT_EQ(boxes.Requests()[1].Icon(), MB_ICONERROR);
+            EXPECT_TRUE(boxes.Requests()[1].Text.startsWith("После восстановления связи отвечает другое"));
+            EXPECT_FALSE(Connection->Active());
+        }
+        delete Form.data();
+        Connection->Close();
+        Line->Stop();
+    }
 }
 
 TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
