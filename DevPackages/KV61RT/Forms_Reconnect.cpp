@@ -48,7 +48,7 @@ void TKV61RT_MainForm::DisConnectPort(int Mode)
         return;
     }
     if (fIsClosed) return;
-    if (line && !line->Active()) line->Open();
+    if (!IsEmul() && line && !line->Active()) line->Open();
     fIsBusy = false;
     const TMenuItem* ask = fMenus.value(QStringLiteral("mnuShowReconnectDlg"));
     if (ask && ask->Checked()) UpdateAfterReconnect();

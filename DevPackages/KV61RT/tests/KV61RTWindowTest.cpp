@@ -31,6 +31,7 @@
 #include "BitBtn.h"
 #include "Classes.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -690,6 +691,51 @@ TEST_F(KV61RTRelayStart, ReconnectChecksTheIdentification)
         Connection->Close();
         Line->Stop();
     }
+}
+
+// Reading the settings back, and a raw cluster dump, over the line.
+TEST_F(KV61RTRelayStart, ReadBackAndClusterDump)
+{
+    TScopedRecordingMessageBoxes boxes;
+    StartOn(7);
+    ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
+    Form->SetSettingChanged(true);
+    Ust()[0] = 0x55;
+    qsizetype before = Frames().size();
+    boxes.Answer({IDYES});
+    Form->LoadSettingsFromDevice();
+    ASSERT_TRUE(SpinUntil([&] { return boxes.Requests().size() >= 2; }, 8000));
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Чтение уставок");
+    EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны из устройства");
+    QStringList frames = Frames().mid(before);
+    for (QString& f : frames)
+        f = f.left(17);
+    EXPECT_EQ(frames, QStringList({"01 44 00 20 00 F0", "01 44 00 20 F0 F0", "01 44 00 21 E0 14", "01 44 00 21 F4 02"}));
+    EXPECT_EQ(quint8(Ust()[0]), 0x0C);
+    EXPECT_FALSE(Form->SettingChanged());
+    EXPECT_FALSE(Form->Action("actApply")->isEnabled());
+
+    before = Frames().size();
+    Form->SaveClusterDataByName("MapSInfo_ERInfo", File("er.bin"));
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(File("er.bin")); }, 5000));
+    EXPECT_EQ(Read(File("er.bin")), KV61RTBytes("020D0100011A03000000000000000000"));
+    EXPECT_EQ(Frames().mid(before).join("|").left(17), "01 44 00 40 00 10");
+}
+
+TEST_F(KV61RTSettingsFiles, ReadBackInEmulationSendsNothing)
+{
+    Open();
+    TScopedRecordingMessageBoxes boxes;
+    Ust()[0] = 0x55;
+    boxes.Answer({IDYES});
+    Form->LoadSettingsFromDevice();
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны из данных эмуляции");
+    EXPECT_EQ(quint8(Ust()[0]), 0x0C);
+    // Reopening the line in emulation asks nothing.
+    Form->MenuItem("mnuShowReconnectDlg")->SetChecked(true);
+    Form->DisConnectPort(0);
+    EXPECT_EQ(boxes.Requests().size(), 2u);
 }
 
 TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
