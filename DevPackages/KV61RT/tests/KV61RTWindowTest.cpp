@@ -14,6 +14,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/InfoCreate.h"
+#include "uKVDevInfo.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/MainForm.h"
@@ -33,6 +34,9 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -747,6 +751,92 @@ TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Failed to get request for checking edit status.");
+    }
+}
+
+namespace {
+
+// The identification peer: Debian's pymodbus serving only function 17 on one end of a socat pty pair.
+class KV61RTIdentPeer : public ::FormsOnKVLib
+{
+protected:
+    void SetUp() override
+    {
+        FormsOnKVLib::SetUp();
+        if (QStandardPaths::findExecutable("socat").isEmpty()) GTEST_SKIP() << "socat is not installed";
+        QProcess probe;
+        probe.start("/usr/bin/python3", {"-c", "import pymodbus"});
+        if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
+            GTEST_SKIP() << "/usr/bin/python3 has no pymodbus (Debian package python3-pymodbus)";
+        // The model's library row: its name and ident, as a model package registers them.
+        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident) VALUES (9041, 'NVL', 1, 0, "
+             "'RT-Demo', 'RT-DEMO-MODEL-1')");
+        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (9041, 1, 'RTDemo')");
+        Start();
+    }
+    void TearDown() override
+    {
+        Client.reset();
+        if (Connection) Connection->Close();
+        Connection.reset();
+        for (QProcess* p : {&Peer, &Socat}) {
+            p->terminate();
+            if (!p->waitForFinished(3000)) p->kill();
+            p->waitForFinished(1000);
+        }
+        FormsOnKVLib::TearDown();
+    }
+    // The identification data the pack hands on for the peer answering with Ident.
+    QByteArray Identify(const QString& Ident)
+    {
+        const QString master = Dir.filePath("master"), line = Dir.filePath("line");
+        Socat.start("socat", {"pty,raw,echo=0,link=" + master, "pty,raw,echo=0,link=" + line});
+        if (!Socat.waitForStarted(5000) || !SpinUntil([&] { return QFile::exists(line); }, 5000)) return "no pty";
+        Peer.start("/usr/bin/python3", {QStringLiteral(KV61RT_IDENT_SLAVE), "--port", line, "--ident", Ident});
+        if (!Peer.waitForStarted(5000)) return "peer did not start: " + Peer.errorString().toUtf8();
+        QByteArray said;
+        if (!SpinUntil([&] { return (said += Peer.readAllStandardOutput()).contains("ready"); }, 20000))
+            return "no peer: " + said + Peer.readAllStandardError();
+        Connection = std::make_unique<TModbusConnection>();
+        Connection->SetPort(master);
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(500);
+        Connection->Open();
+        Client = std::make_unique<TModbusClient>();
+        Client->SetConnection(Connection.get());
+        Client->SetServerAddress(1);
+        QByteArray data;
+        bool replied = false;
+        Client->OnServerIdReport = [&](TModbusClient*, const TTransactionInfo&, const QByteArray& Data) {
+            data = Data;
+            replied = true;
+        };
+        Client->ReportServerId();
+        SpinUntil([&] { return replied; }, 5000);
+        return data;
+    }
+
+    QTemporaryDir Dir;
+    QProcess Socat, Peer;
+    std::unique_ptr<TModbusConnection> Connection;
+    std::unique_ptr<TModbusClient> Client;
+};
+
+} // namespace
+
+// The model's descriptor knows its relay by the identification data alone, as an independent peer sends it.
+TEST_F(KV61RTIdentPeer, RecognitionByTheIdentification)
+{
+    SetDeviceID(9041);
+    KV61RT::TKV61RT_InfoCreate descriptor;
+    EXPECT_EQ(descriptor.DevIdentName(), "RT-DEMO-MODEL-1");
+    const QByteArray data = Identify("RT-DEMO-MODEL-1");
+    EXPECT_EQ(data, QByteArray("RT-DEMO-MODEL-1\xFF")) << data.toStdString();
+    EXPECT_TRUE(descriptor.CheckHeadReg(data));
+    for (const char* other : {"RT-DEMO-MODEL-2", "RT-DEMO-MODEL-1 "}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(descriptor.CheckHeadReg(QByteArray(other) + char(0xFF)));
     }
 }
 
