@@ -143,4 +143,292 @@ INSERT INTO Storage (Section, Key, Value) VALUES ('GUI', 'AutoSaveData', '0');
 INSERT INTO EtherData (Section, Key, Value) VALUES ('ComModule', 'Params',
   X'000000000000000020202020322E313001000401E803000401E803000000000000000000000000005A3B000000000000C0A8006464090000000000000000000000000000000000000000000000005A93');
 
+INSERT INTO Captions (Parent, Control, Ru, En, Ua) VALUES
+  (NULL, 'tsCommon',              'Общие',              'Common',             'Загальні'),
+  (NULL, 'tsEthernetSettings',    'Ethernet',           'Ethernet',           'Ethernet'),
+  (NULL, 'ts_Config104',          'МЭК 60870-5-104',    'IEC 60870-5-104',    'МЕК 60870-5-104'),
+  (NULL, 'ts_ConfigDNP3',         'DNP3',               'DNP3',               'DNP3'),
+  (NULL, 'ts_Config104_Common',   'Общие',              'Common',             'Загальні'),
+  (NULL, 'ts_ConfigDNP3_Common',  'Общие',              'Common',             'Загальні'),
+  (NULL, 'ts_GenQueries_104',     'Общий опрос',        'General queries',    'Загальне опитування'),
+  (NULL, 'ts_RndQueries_104',     'Спорадика',          'Spontaneous',        'Спорадика'),
+  (NULL, 'ts_GenQueries_DNP3',    'Общий опрос',        'General queries',    'Загальне опитування'),
+  (NULL, 'ts_RndQueries_DNP3',    'Спорадика',          'Spontaneous',        'Спорадика'),
+  -- The IP bytes after the first are labelled by a dot between them.
+  (NULL, 'seETH_IP(2|3|4)_Label', '.',                  '.',                  '.');
+
+-- The board's description: what the dialog builds (objects), how each kind is made (types),
+-- and which pages each hardware version has (visibility). Texts are tab-indented query lists.
+INSERT INTO Storage (Section, Key, Value) VALUES
+  ('HW_Version', 'InitParams', 'Hardware
+	Start = 8
+	Size = 8
+'),
+  ('IEC60870', 'Visibility', 'Options
+	Headers = Headers
+	Titles = HW_Versions
+	Chars = 01
+Headers
+	tsEthernetSettings
+	ts_Config104
+	ts_ConfigDNP3
+HW_Versions
+	2.10
+	2.10d
+	1.05
+BitLines
+	110
+	101
+	000
+');
+
+INSERT INTO BinData (Section, Key, Value) VALUES
+  ('Module', 'Types', 'Types
+	TPageControl
+		Type = TPageControl
+	TTabSheet
+		Type = TTabSheet
+	TPanel
+		Type = TPanel
+	TGroupBox
+		Type = TGroupBox
+	TLabel
+		Type = TLabel
+		Extra
+			IsDataObj = 0
+			NoValueTypes = 1
+	TCheckBox
+		Type = TCheckBox
+		Properties
+			Width = 120
+	TAutoCheckBox
+		Type = TAutoCheckBox
+	TComboBox
+		Type = TComboBox
+		Properties
+			Width = 150
+		Label
+			Type = TLabel
+			Properties
+				Left = $L.Left
+				Top = $L.Top - 16
+	TSpinEdit
+		Type = TSpinEdit
+		Properties
+			Width = 80
+		Label
+			Type = TLabel
+			Properties
+				Left = $L.Left
+				Top = $L.Top - 16
+	TSimpleCheckList
+		Type = TSimpleCheckList
+		Properties
+			ItemCount = 1
+	PortEdit
+		Type = TSpinEdit
+		Properties
+			Width = 80
+		Base
+			Offset = $P[0]
+			Size = 2
+		Label
+			Type = TLabel
+			Properties
+				Left = $L.Left
+				Top = $L.Top - 16
+	IPByte
+		Type = TSpinEdit
+		Properties
+			Left = ($I - 1) * 70 + 10
+			Top = 40
+			Width = 60
+		Label
+			Type = TLabel
+			Properties
+				Left = $L.Left
+				Top = $L.Top - 18
+	RS485Port
+		Type = TGroupBox
+		Properties
+			Caption = ''COM$I''
+			Left = ($I - 1) * 275 + 8
+			Top = 52
+			Width = 265
+			Height = 236
+		Children
+			cbCOM$I_Protocol
+				Type = TComboBox
+				MapNameValue = COM_$IRS485_Protocol
+				Properties
+					Left = 10
+					Top = 36
+			cbCOM$I_Baud
+				Type = TComboBox
+				MapNameValue = COM_$IRS485_Baud
+				Properties
+					Left = 10
+					Top = 82
+			seCOM$I_Address
+				Type = TSpinEdit
+				MapNameValue = COM_$IRS485_Address
+				Properties
+					Left = 10
+					Top = 128
+			seCOM$I_TimeOut
+				Type = TSpinEdit
+				MapNameValue = COM_$IRS485_TimeOut
+				Properties
+					Left = 10
+					Top = 174
+				CheckBox
+					Type = TAutoCheckBox
+					MapNameValue = COM_Flags
+					Properties
+						BitListName = binFlags
+						Left = $L.Left + 90
+						Top = $L.Top + 2
+			lblCOM$I_Note
+				Type = TLabel
+				Extra
+				@DoCreate
+					$I.EQ.2
+				Properties
+					Caption = ''Second port: RS485 only''
+					Left = 10
+					Top = 210
+'),
+  ('Module', 'Objects', 'Objects
+	pgcMain
+		Type = TPageControl
+		Parent = #pnlControls
+		Properties
+			Align = alClient
+		Children
+			tsCommon
+				Type = TTabSheet
+				Children
+					cbCOM_Mode
+						Type = TComboBox
+						MapNameValue = COM_Mode
+						Properties
+							Left = 10
+							Top = 24
+						Events
+							OnChange
+								ItemIndex
+									0
+										gbxCOM1.Enabled = False
+										gbxCOM2.Enabled = False
+									1
+										gbxCOM1.Enabled = True
+										gbxCOM2.Enabled = True
+									2
+										gbxCOM1.Enabled = True
+										gbxCOM2.Enabled = True
+								@DoLoad = 1
+					@Cycle
+						Type = RS485Port(1)
+						Total = 2
+						Start = 1
+						Change = 1
+						NameFormat = gbxCOM$K
+					chkCOM_TimeSync
+						Type = TCheckBox
+						MapNameValue = COM_TimeSync
+						Properties
+							Left = 200
+							Top = 26
+					clbCOM_Options
+						Type = TSimpleCheckList
+						MapNameValue = COM_Options
+						Properties
+							Left = 8
+							Top = 296
+							Width = @Parent.ClientWidth - 20
+							Height = 100
+			tsEthernetSettings
+				Type = TTabSheet
+				Children
+					gbxIPAddress
+						Type = TGroupBox
+						Properties
+							Caption = ''IP''
+							Left = 8
+							Top = 8
+							Width = 300
+							Height = 80
+						Children
+							@Cycle
+								Type = IPByte(1)
+								Total = 4
+								Start = 1
+								Change = 1
+								NameFormat = seETH_IP$K
+								MapNameValue = ETH_IP$K
+					seETH_Port
+						Type = PortEdit(52)
+						MapNameValue = ETH_Port
+						Properties
+							Left = 18
+							Top = 116
+					gbxMacAddress
+						Type = TGroupBox
+						Properties
+							Caption = ''MAC''
+							Left = 8
+							Top = 150
+							Width = 300
+							Height = 60
+						Children
+							edETH_MAC
+								Type = MacEdit
+								MapNameValue = ETH_MAC
+								Properties
+									Left = 10
+									Top = 24
+									Width = 160
+					clbETH_Options
+						Type = TSimpleCheckList
+						MapNameValue = ETH_Options
+						Properties
+							Left = 330
+							Top = 8
+							Width = 300
+							Height = 200
+			ts_Config104
+				Type = TTabSheet
+				Children
+					pgcTabs_Config104
+						Type = TPageControl
+						Properties
+							Align = alClient
+						Children
+							ts_Config104_Common
+								Type = TTabSheet
+							ts_GenQueries_104
+								Type = TTabSheet
+							ts_RndQueries_104
+								Type = TTabSheet
+			ts_ConfigDNP3
+				Type = TTabSheet
+				Children
+					pgcTabs_ConfigDNP3
+						Type = TPageControl
+						Properties
+							Align = alClient
+						Children
+							ts_ConfigDNP3_Common
+								Type = TTabSheet
+							ts_GenQueries_DNP3
+								Type = TTabSheet
+							ts_RndQueries_DNP3
+								Type = TTabSheet
+'),
+  ('Types', 'MacEdit', 'MacEdit
+	Type = TMacAddress
+	Properties
+		Width = 160
+');
+
 COMMIT;

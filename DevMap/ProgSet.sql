@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '8'),
+    ('MainProg', 'ProgSetVersion', '9'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -238,6 +238,30 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Неверный пароль', 'Incorrect password', 'Невірний пароль');
 
 -- Captions of the framework's own windows.
+-- The KV61RT device window: caption parts, and caption|text pairs of its messages and questions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'Device', 'string', 'Устройство', 'Device', 'Пристрій'),
+    ('MainProg', '-', 'MainProg', 'Emulation', 'string', 'Эмуляция', 'Emulation', 'Емуляція'),
+    ('MainProg', '-', 'MainProg', 'Address', 'string', 'Адрес', 'Address', 'Адреса'),
+    ('MainProg', '-', 'MainProg', 'CheckRangeMsg', 'string',
+     'Ошибка ввода|Значение должно быть в диапазоне от %g до %g',
+     'Input error|The value must lie between %g and %g',
+     'Помилка введення|Значення має бути в діапазоні від %g до %g'),
+    ('MainProg', '-', 'MainProg', 'AutoUpdate', 'string',
+     'Автообновление|Период автообновления, мс:', 'Automatic refresh|Refresh period, ms:',
+     'Автооновлення|Період автооновлення, мс:'),
+    ('MainProg', '-', 'MainProg', 'StrConvertError', 'string',
+     'Ошибка|Не удалось преобразовать в число: %s', 'Error|Not a number: %s',
+     'Помилка|Не вдалося перетворити на число: %s'),
+    ('MainProg', '-', 'MainProg', 'InputScaleFactor', 'string',
+     'Масштаб|Масштаб окна, % (90, 95, 100, 105, 110, 115, 120):',
+     'Scale|Window scale, % (90, 95, 100, 105, 110, 115, 120):',
+     'Масштаб|Масштаб вікна, % (90, 95, 100, 105, 110, 115, 120):'),
+    ('MainProg', '-', 'MainProg', 'NewScaleMsg', 'string',
+     'Масштаб|Масштаб можно изменить после повторного открытия окна. Закрыть окно сейчас?',
+     'Scale|The scale can be changed after the window is opened again. Close the window now?',
+     'Масштаб|Масштаб можна змінити після повторного відкриття вікна. Закрити вікно зараз?');
+
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KVGlobal', 'TfrmJumpAllow', '-', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
     ('KVGlobal', 'TfrmJumpAllow', 'lbl', 'Caption', 'string',

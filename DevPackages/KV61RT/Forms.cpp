@@ -2,20 +2,21 @@
 
 #include "ComCtrls.h"
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
-#include "ExceptionGuard.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
-#include "KeyState.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RT/udmIntfData.h"
+#include "KeyState.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -68,13 +69,15 @@ const std::vector<TMenuDef>& MenuDefs()
           {"mnuShowNotEqualValues", "Show Not Equal Values..."},
           {"mnuSavePageToDevice", "Save Page to Device..."},
           {"mnuReadCustomData", "Read Custom Data..."}}},
-        {"mnuActions", "Действия",
+        {"mnuActions",
+         "Действия",
          {{"mnuEnableAutoRefresh", "Автообновление"},
           {"mnuFirmwareDate", "Дата прошивки ..."},
           {"mnuDebugSeparator", "-"},
           {"mnuSaveClusterData", "Save Cluster Data..."},
           {"mnuSaveAIBuffer", "Save AI Buffer..."}}},
-        {"mnuOptions", "Опции",
+        {"mnuOptions",
+         "Опции",
          {{"mnuAutoRefreshPeriod", "Период автообновления ..."},
           {"mnuScaleFactor", "Scale Factor..."},
           {"mnuShowReconnectDlg", "Показ диалога восстановления"},
@@ -88,7 +91,7 @@ const std::vector<TMenuDef>& MenuDefs()
 }
 
 // Items hidden until a service or debug function shows them.
-const char* const ServiceItems[] = {"mnuShowCRCValue",     "mnuUpdateCRCValues", "mnuShowCRCValues",
+const char* const ServiceItems[] = {"mnuShowCRCValue",       "mnuUpdateCRCValues",  "mnuShowCRCValues",
                                     "mnuShowNotEqualValues", "mnuSavePageToDevice", "mnuReadCustomData"};
 
 } // namespace Forms_impl
@@ -134,8 +137,18 @@ TKV61RT_MainForm::~TKV61RT_MainForm()
 void TKV61RT_MainForm::CreateComponents()
 {
     using namespace Forms_impl;
-    mmMain = new QMenuBar(this);
+    SetClientWidth(fDesignSize.width());
+    SetClientHeight(fDesignSize.height());
+    // The menu bar sits in a top panel so that the aligned controls keep clear of it.
+    auto* pnlMenu = new TPanel(this);
+    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
+    pnlMenu->SetParent(this);
+    pnlMenu->SetAlign(alTop);
+    mmMain = new QMenuBar(pnlMenu);
     mmMain->setObjectName(QStringLiteral("mmMain"));
+    auto* menuLayout = new QVBoxLayout(pnlMenu);
+    menuLayout->setContentsMargins(0, 0, 0, 0);
+    menuLayout->addWidget(mmMain);
     for (const TMenuDef& def : MenuDefs()) {
         auto* root = new TMenuItem(this);
         root->setObjectName(QString::fromLatin1(def.Name));
@@ -150,6 +163,7 @@ void TKV61RT_MainForm::CreateComponents()
         }
         mmMain->addMenu(root->SubMenu());
     }
+    pnlMenu->SetHeight(mmMain->sizeHint().height());
     for (const char* name : ServiceItems)
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
     fMenus.value(QStringLiteral("mnuTools"))->SetVisible(false);
@@ -182,7 +196,8 @@ void TKV61RT_MainForm::CreateComponents()
     TMenuItem* statusBar = fMenus.value(QStringLiteral("mnuStatusBar"));
     statusBar->SetAutoCheck(true);
     statusBar->SetChecked(true);
-    statusBar->SetOnClick(TNotifyEvent([this, statusBar](QObject*) { SetStatusBarVisible(statusBar->Checked()); }));
+    statusBar->SetOnClick(
+        TNotifyEvent([this, statusBar](QObject*) { SetStatusBarVisible(statusBar->Checked()); }));
 
     fToolBar = new QToolBar(this);
     fToolBar->setObjectName(QStringLiteral("atbMain"));
@@ -200,9 +215,12 @@ void TKV61RT_MainForm::CreateComponents()
         a->setProperty("Category", QStringLiteral("ToolBar"));
         fActions.insert(a->objectName(), a);
     }
-    connect(fActions.value(QStringLiteral("actAccess")), &QAction::triggered, this, [this] { ChangePasswordAccess(); });
-    connect(fActions.value(QStringLiteral("actApply")), &QAction::triggered, this, [this] { ApplyChangedData(); });
-    connect(fActions.value(QStringLiteral("actCancel")), &QAction::triggered, this, [this] { CancelChangedData(); });
+    connect(fActions.value(QStringLiteral("actAccess")), &QAction::triggered, this,
+            [this] { ChangePasswordAccess(); });
+    connect(fActions.value(QStringLiteral("actApply")), &QAction::triggered, this,
+            [this] { ApplyChangedData(); });
+    connect(fActions.value(QStringLiteral("actCancel")), &QAction::triggered, this,
+            [this] { CancelChangedData(); });
     SetApplyEnabledState(false);
 
     pnlMain = new TPanel(this);
@@ -233,7 +251,7 @@ void TKV61RT_MainForm::Insert_Images_In_ToolBar()
     const char* const names[] = {"ImgKVUpdate", "ImgLock", "ImgUnLock", "ImgKvit", "ImgApply", "ImgCancel"};
     fToolImages.clear();
     for (const char* n : names)
-        fToolImages << QIcon(QStringLiteral(":/devwin/images/%1.png").arg(QString::fromLatin1(n)));
+        fToolImages << QIcon(QStringLiteral(":/kvglobal/images/%1.png").arg(QString::fromLatin1(n)));
 }
 
 void TKV61RT_MainForm::AddActionsToToolBar()
@@ -295,7 +313,8 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();
-    if (const int size = fMap->GetStorageIntValue(QStringLiteral("Modbus\\BufferSize")); size > 0) SetMaxBufSize(size);
+    if (const int size = fMap->GetStorageIntValue(QStringLiteral("Modbus\\BufferSize")); size > 0)
+        SetMaxBufSize(size);
     InitChannelVars();
     fMap->CreateDevExt();
     SetCaption(GetDefaultCaption());
@@ -311,13 +330,15 @@ void TKV61RT_MainForm::InitChannelVarsEx(TChannelVars& Vars)
 {
     fChVars = &Vars;
     const QString text = fMap ? fMap->GetStorageStrValue(QStringLiteral("OscilPage\\Channels")) : QString();
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+    const QStringList lines =
+        text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
     Vars.Fill(lines, fMap ? fMap->GetStorageIntValue(QStringLiteral("OscilPage\\BlockPointCount")) : 0);
 }
 
 void TKV61RT_MainForm::InitDisabledConfigList()
 {
-    const QString text = fMap ? fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")) : QString();
+    const QString text =
+        fMap ? fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")) : QString();
     DisabledConfigList = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
 }
 
@@ -348,11 +369,14 @@ QString TKV61RT_MainForm::GetDeviceNameDef()
 {
     if (!fDeviceName.isEmpty()) return fDeviceName;
     QString dbName, devName;
-    if (!(KVLib && KVLib->Load_DB_and_Dev_Names(QString::fromLatin1(metaObject()->className()).section(u':', -1).toUpper(),
-                                                dbName, devName)) ||
+    if (!(KVLib &&
+          KVLib->Load_DB_and_Dev_Names(
+              QString::fromLatin1(metaObject()->className()).section(u':', -1).toUpper(), dbName, devName)) ||
         devName.isEmpty())
         devName = DevName();
-    const QString lang = [](const char* key) { return KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QString::fromLatin1(key)) : QString(); }(IsEmul() ? "Emulation" : "Address");
+    const QString lang = [](const char* key) {
+        return KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QString::fromLatin1(key)) : QString();
+    }(IsEmul() ? "Emulation" : "Address");
     if (IsEmul())
         fDeviceName = devName + QStringLiteral(" - (%1)").arg(lang);
     else
@@ -362,11 +386,13 @@ QString TKV61RT_MainForm::GetDeviceNameDef()
 
 QString TKV61RT_MainForm::GetDefaultCaption()
 {
-    QString caption = (KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("Device")) : QString()) +
-                      u' ' + GetDeviceNameDef();
+    QString caption =
+        (KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("Device")) : QString()) +
+        u' ' + GetDeviceNameDef();
     if (fShowHiddenRegs && fMap && fMap->DBGlobal())
-        caption += QStringLiteral(" - ") +
-                   fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("ExtRegList.%1\\Enabled").arg(ProgLanguage.Ident));
+        caption +=
+            QStringLiteral(" - ") + fMap->DBGlobal()->GetStorageStrValue(
+                                        QStringLiteral("ExtRegList.%1\\Enabled").arg(ProgLanguage.Ident));
     if (fSettingChanged) caption += QStringLiteral(" *");
     return caption;
 }
@@ -461,8 +487,8 @@ void TKV61RT_MainForm::CompleteInit()
     pnlMain->SetVisible(true);
     QPointer<TKV61RT_MainForm> self(this);
     QTimer::singleShot(1000, this, GuardedSlot([self] {
-        if (self) self->UpdateRefreshActivity();
-    }));
+                           if (self) self->UpdateRefreshActivity();
+                       }));
 }
 
 void TKV61RT_MainForm::changeEvent(QEvent* e)
@@ -516,7 +542,8 @@ bool TKV61RT_MainForm::event(QEvent* e)
     if (e->type() == QEvent::Type(WM_PasswordAccessChanged)) {
         if (auto* pe = dynamic_cast<TKV61RTPasswordEvent*>(e)) {
             TKV61RT_Password* own = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
-            if (own && pe->Password() == own) SetActionImageIndex(QStringLiteral("actAccess"), pe->Flag() + 1);
+            if (own && pe->Password() == own)
+                SetActionImageIndex(QStringLiteral("actAccess"), pe->Flag() + 1);
         }
         return true;
     }

@@ -106,7 +106,9 @@ void TKV61RT_MainForm::LoadEmulCluster(const QString& Name, int Key, bool AddBas
 {
     TClusterCustomProc proc;
     if (Report)
-        proc = [this](TCluster* C, int) { C->AddAfterGetDataEvent({this, &TKV61RT_MainForm::ClusterLoaded}); };
+        proc = [this](TCluster* C, int) {
+            C->AddAfterGetDataEvent({this, &TKV61RT_MainForm::ClusterLoaded});
+        };
     TCluster* c = fMap->LoadClusterFromDevDB(Name, Key, proc, AddBaseInfo);
     if (c) fClusterKeys.insert(Name, Key);
 }
@@ -129,8 +131,8 @@ int TKV61RT_MainForm::MainClusterKey(const QString& Name)
 
 void TKV61RT_MainForm::ClearAfterGetDataList()
 {
-    for (const char* name : {"MapSInfo_ERInfo", "MapSetingsB_UST", "MapRamAIRx_vrIOAI_RX", "MapSetingsB_UstCRC16",
-                             "MapSetingsB_UserInfo"})
+    for (const char* name : {"MapSInfo_ERInfo", "MapSetingsB_UST", "MapRamAIRx_vrIOAI_RX",
+                             "MapSetingsB_UstCRC16", "MapSetingsB_UserInfo"})
         if (TCluster* c = Cluster(QString::fromLatin1(name)))
             c->RemoveAfterGetDataEvent({this, &TKV61RT_MainForm::ClusterLoaded});
 }
@@ -504,7 +506,10 @@ QString TKV61RT_MainForm::Mem_CRC_ValuesText()
     QString text;
     for (int type = 0; type < 2; ++type) {
         const int crc = Update_Mem_CRC_Values(type, nullptr, true);
-        text += QStringLiteral("CRC%1 = $%2\r\n").arg(type + 1).arg(quint16(crc), 4, 16, QLatin1Char('0')).toUpper();
+        text += QStringLiteral("CRC%1 = $%2\r\n")
+                    .arg(type + 1)
+                    .arg(quint16(crc), 4, 16, QLatin1Char('0'))
+                    .toUpper();
     }
     return text;
 }
@@ -519,7 +524,9 @@ void TKV61RT_MainForm::Show_Mem_CRC_Values()
 QString TKV61RT_MainForm::GetClusterNameByTabControl(const TKV61RT_MainForm* Form, const QObject* Page)
 {
     if (!Form || !Page) return {};
-    auto is = [Form, Page](const char* name) { return Page == Form->fWellKnown.value(QString::fromLatin1(name)).data(); };
+    auto is = [Form, Page](const char* name) {
+        return Page == Form->fWellKnown.value(QString::fromLatin1(name)).data();
+    };
     if (is("tsMeas")) return QStringLiteral("MapRamAIRx_vrIOAI_RX");
     if (is("tsConfig") || is("tsSettings")) return QStringLiteral("MapSetingsB_UST");
     if (is("tsUserInfo")) return QStringLiteral("MapSetingsB_UserInfo");
@@ -531,7 +538,9 @@ QString TKV61RT_MainForm::GetClusterNameByTabControl(const TKV61RT_MainForm* For
 TPageType TKV61RT_MainForm::GetPageType(const QObject* Page) const
 {
     if (!Page) return TPageType::pgNone;
-    auto is = [this, Page](const char* name) { return Page == fWellKnown.value(QString::fromLatin1(name)).data(); };
+    auto is = [this, Page](const char* name) {
+        return Page == fWellKnown.value(QString::fromLatin1(name)).data();
+    };
     if (is("tsMeasCtl")) return TPageType::pgMeasCtl;
     if (is("tsMeas") || is("tsMonitoring")) return TPageType::pgMeasChild;
     if (is("tsConfig") || is("tsSettings")) return TPageType::pgConfig;
@@ -548,14 +557,16 @@ QString TKV61RT_MainForm::FirmwareDateText()
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
     QString name = QStringLiteral("MapLogs_eDateTime");
     if (db && db->GetClusterSize(name) <= 0) name = QStringLiteral("MapLogs_eDateTime1");
-    if (!db || db->GetClusterSize(name) <= 0) throw Exception(QStringLiteral("Failed to get FirmwareDateTimeRoot"));
+    if (!db || db->GetClusterSize(name) <= 0)
+        throw Exception(QStringLiteral("Failed to get FirmwareDateTimeRoot"));
     TCluster* c = fMap->LoadClusterFromDevDB(name);
     const TBytes b = c && c->Data() ? c->Data()->Bytes() : TBytes();
     if (b.size() < 8) return {};
     const QDate date{2000 + quint8(b[0]), quint8(b[1]), quint8(b[2])};
     const QTime time{quint8(b[3]), quint8(b[4]), quint8(b[5])};
     if (!date.isValid() || !time.isValid()) return QStringLiteral("Firmware date: ?");
-    return QStringLiteral("Firmware date: ") + QDateTime(date, time).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+    return QStringLiteral("Firmware date: ") +
+           QDateTime(date, time).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
 void TKV61RT_MainForm::ShowFirmwareDate()

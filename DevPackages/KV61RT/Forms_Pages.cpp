@@ -14,22 +14,25 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/udmIntfData.h"
+#include "Menus.h"
 #include "TFDConnection.h"
 #include "TFDQuery.h"
+#include "TField.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
-#include "uBaseTypes.h"
-#include "Menus.h"
 #include "uAdvProcs.h"
+#include "uBaseTypes.h"
 #include "uBasicLib.h"
 #include "uCustomProcs.h"
 #include "uDesignTypes.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uProgSettings.h"
+#include "uPropExprList.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
+#include "uRegForm.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -73,13 +76,14 @@ QString TextColumn()
 }
 
 // The well-known pages and the first page of each name the window keeps.
-const char* const WellKnownNames[] = {"tsConfig", "tsSettings", "tsOscil",    "tsLogs",       "tsEvents",
-                                      "tsAlarms", "tsLoads",    "tsInfo",     "tsSwitchRes",  "tsCfgLoads",
-                                      "tsMeas",   "tsMeasCtl",  "tsMonitoring", "tsLogFails", "tsUserInfo",
-                                      "tsDevInfo"};
+const char* const WellKnownNames[] = {"tsConfig",     "tsSettings", "tsOscil",    "tsLogs",
+                                      "tsEvents",     "tsAlarms",   "tsLoads",    "tsInfo",
+                                      "tsSwitchRes",  "tsCfgLoads", "tsMeas",     "tsMeasCtl",
+                                      "tsMonitoring", "tsLogFails", "tsUserInfo", "tsDevInfo"};
 
 // Pages are built on the standard holders; a page keeps the component name its row gives.
-TControl* CreatePageHolder(QObject* AOwner, TWinControl* AParent, const QString& AName, const QString& ACaption)
+TControl* CreatePageHolder(QObject* AOwner, TWinControl* AParent, const QString& AName,
+                           const QString& ACaption)
 {
     TControl* c = CreateStdPageHolder(AOwner, AParent, AName, ACaption);
     if (c && !ACaption.isEmpty() && !AName.isEmpty()) TrySetName(AOwner, c, AName);
@@ -125,7 +129,14 @@ bool TKV61RT_MainForm::CreateAndInitIntfData()
     const QString common = TKVPaths::ProgramFilePath(QStringLiteral("IntfData.db"));
     if (common.isEmpty() || !QFileInfo::exists(common) || !dmIntfData->Init(common)) return false;
     if (!FrameHeadersDone()) {
+        // Once per process: page texts are design frames whose children land in the page itself.
         dmIntfData->FillFrameHeaders();
+        RegisterClass<TDesignFrame>();
+        RegisterPageHolders();
+        SetStdFrameTypes(TConvertToFrameType::cftFrame, TConvertToFrameType::cftFrame);
+        SetStdFrameClasses(&TDesignFrame::staticMetaObject, nullptr);
+        SetUseOwnerAsParent(false);
+        SetStdReadWriteCompFuncs();
         FrameHeadersDone() = true;
     }
     LoadBitmapList();
@@ -139,8 +150,8 @@ bool TKV61RT_MainForm::CreateAndInitIntfData()
     const QString companion =
         rel.isEmpty() ? fi.absoluteDir().filePath(name) : TKVPaths::ProgramFilePath(rel + u'/' + name);
     if (companion.isEmpty() || !QFileInfo::exists(companion)) return false;
-    if (!dmIntfData->InitDevIntf(companion, fDev->DevID()) || !dmIntfData->InitFormData(QStringLiteral("Tabs")) ||
-        !dmIntfData->AssignIDValues())
+    if (!dmIntfData->InitDevIntf(companion, fDev->DevID()) ||
+        !dmIntfData->InitFormData(QStringLiteral("Tabs")) || !dmIntfData->AssignIDValues())
         return false;
     SetDesignOwner(this);
     QPointer<TKV61RT_MainForm> self(this);
@@ -155,9 +166,10 @@ void TKV61RT_MainForm::LoadBitmapList()
 {
     using namespace Forms_Pages_impl;
     if (!BitmapList().isEmpty() || !fMap || !fMap->DBGlobal()) return;
-    const QStringList names = fMap->DBGlobal()
-                                  ->GetStorageStrValue(QStringLiteral("MainForm\\ImageNames"))
-                                  .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+    const QStringList names =
+        fMap->DBGlobal()
+            ->GetStorageStrValue(QStringLiteral("MainForm\\ImageNames"))
+            .split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
     for (const QString& n : names) {
         QBuffer stream;
         stream.open(QIODevice::ReadWrite);
@@ -180,6 +192,8 @@ void KV61RTReleaseBitmaps()
     Forms_Pages_impl::BitmapList().clear();
     Forms_Pages_impl::FrameHeadersDone() = false;
     SetDefPictureFunc({});
+    SetReadCompFunc(nullptr);
+    SetWriteCompFunc(nullptr);
 }
 
 void TKV61RT_MainForm::InitCtlManager()
@@ -188,14 +202,16 @@ void TKV61RT_MainForm::InitCtlManager()
         if (!(e.Flags & mcfSource)) continue;
         TCluster* c = Cluster(QString::fromLatin1(e.Name));
         if (!c || !c->Data() || c->Data()->GetCount() == 0) continue;
-        fCtlManager->AddSourceWithName(c->objectName(), reinterpret_cast<std::uint8_t*>(c->Data()->Bytes().data()), c->Data()->GetCount(),
-                                       e.Flags & mcfMainSource, e.Flags & mcfStatusSource);
+        fCtlManager->AddSourceWithName(
+            c->objectName(), reinterpret_cast<std::uint8_t*>(c->Data()->Bytes().data()),
+            c->Data()->GetCount(), e.Flags & mcfMainSource, e.Flags & mcfStatusSource);
     }
     fCtlManager->SetLoadCount(0);
     fCtlManager->SetDirectSave(true);
     fCtlManager->SetOutOfRangeEvent(TNotifyEvent([this](QObject* c) { CheckActiveValue(c, true); }));
-    fCtlManager->SetFirstShowEvent(
-        [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); });
+    fCtlManager->SetFirstShowEvent([this](QObject* Parent, const QString& Key, const QString& Caption) {
+        ShowEmbeddedForm(Parent, Key, Caption);
+    });
     fCtlManager->SetRestoreEvent([this](QObject* Sender, int Flag) { RestoreFormEvent(Sender, Flag); }, this);
 }
 
@@ -203,7 +219,8 @@ void TKV61RT_MainForm::InitCtlManager()
 
 void TKV61RT_MainForm::CreatePages()
 {
-    if (!CreateAndInitIntfData()) throw TKV61RT_Exception(this, QStringLiteral("Failed to Create and Init Intf Data"));
+    if (!CreateAndInitIntfData())
+        throw TKV61RT_Exception(this, QStringLiteral("Failed to Create and Init Intf Data"));
     InitCtlManager();
     fWellKnown.clear();
     FreeChildrenOf(pnlMain);
@@ -215,7 +232,8 @@ void TKV61RT_MainForm::CreatePages()
             fPMain = w;
             break;
         }
-    if (!fPMain) throw TKV61RT_Exception(this, QStringLiteral("CreatePages: Failed to create main PageControl"));
+    if (!fPMain)
+        throw TKV61RT_Exception(this, QStringLiteral("CreatePages: Failed to create main PageControl"));
     fPMain->SetName(QStringLiteral("pgcMain"));
     TWinControl* settings = fWellKnown.value(QStringLiteral("tsSettings"));
     auto* holder = qobject_cast<IPageHolder*>(fPMain);
@@ -238,14 +256,15 @@ void TKV61RT_MainForm::BuildPageTree()
     fPageData = std::make_unique<TFDQuery>();
     fPageData->SetConnection(dmIntfData->IntfDevCon());
     // Captions, texts and flags of this device's page rows; CompName names each page.
-    fPageData->Open(QStringLiteral(
-                        "SELECT T.ID, T.Parent_ID, T.Level, T.OrdNum, T.Name, T.En AS Cap_En, T.Ua AS Cap_Ua, "
-                        "(SELECT E.CompName FROM FmExtData E WHERE E.DevID = T.DevID AND E.TreeID = T.TreeID "
-                        "AND E.ID = T.ID LIMIT 1) AS CompName, F.Visible, F.DFM, F.En AS Txt_En, F.Ua AS Txt_Ua, "
-                        "F.FormKey, COALESCE(F.Disabled, 0) AS Disabled, COALESCE(F.LazyLoad, 0) AS LazyLoad "
-                        "FROM TreeData T LEFT JOIN FormData F ON F.DevID = T.DevID AND F.TreeID = T.TreeID "
-                        "AND F.ID = T.ID WHERE T.DevID = :DevID AND T.TreeID = :TreeID ORDER BY T.Level, T.OrdNum"),
-                    {dmIntfData->DevID(), dmIntfData->TreeID()});
+    fPageData->Open(
+        QStringLiteral(
+            "SELECT T.ID, T.Parent_ID, T.Level, T.OrdNum, T.Name, T.En AS Cap_En, T.Ua AS Cap_Ua, "
+            "(SELECT E.CompName FROM FmExtData E WHERE E.DevID = T.DevID AND E.TreeID = T.TreeID "
+            "AND E.ID = T.ID LIMIT 1) AS CompName, F.Visible, F.DFM, F.En AS Txt_En, F.Ua AS Txt_Ua, "
+            "F.FormKey, COALESCE(F.Disabled, 0) AS Disabled, COALESCE(F.LazyLoad, 0) AS LazyLoad "
+            "FROM TreeData T LEFT JOIN FormData F ON F.DevID = T.DevID AND F.TreeID = T.TreeID "
+            "AND F.ID = T.ID WHERE T.DevID = :DevID AND T.TreeID = :TreeID ORDER BY T.Level, T.OrdNum"),
+        {dmIntfData->DevID(), dmIntfData->TreeID()});
     const TCreatePageHandler handler = [this](int ID, TWinControl* Control, QObject*, const TNotifyEvent&) {
         if (!Control) return;
         if (ID < 1) {
@@ -258,8 +277,8 @@ void TKV61RT_MainForm::BuildPageTree()
         TrySetParentObj(Control);
         CreatePageEvent(ID, Control);
     };
-    TVclUtils::LoadPagesFromDataSet(this, pnlMain, fPageData.get(), &CreatePageHolder, handler, TNotifyEvent(),
-                                    CaptionColumn(), 100);
+    TVclUtils::LoadPagesFromDataSet(this, pnlMain, fPageData.get(), &CreatePageHolder, handler,
+                                    TNotifyEvent(), CaptionColumn(), 100);
 }
 
 void TKV61RT_MainForm::TrySetParentObj(TWinControl* Page)
@@ -273,8 +292,20 @@ void TKV61RT_MainForm::TrySetParentObj(TWinControl* Page)
 void TKV61RT_MainForm::CreatePageEvent(int ID, TWinControl* Page)
 {
     Forms_Pages_impl::TFillGuard guard(fCtlManager, fFillDepth);
-    SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true, {}, false,
-                              {}, false, false);
+    SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true, {},
+                              false, {}, false, false);
+    BindPageControls(Page);
+}
+
+bool TKV61RT_MainForm::BindPageControls(TWinControl* Page)
+{
+    // The register controls the text made are bound to the window's buffers and show their values.
+    QList<QObject*> controls;
+    Forms_Pages_impl::CollectHashControls(Page, controls);
+    if (controls.isEmpty()) return false;
+    ProcessOwnerRegControls(this, controls, false);
+    fCtlManager->LoadSelectedControls(controls);
+    return true;
 }
 
 // --- interfaces of page building ---
@@ -298,7 +329,9 @@ void TKV61RT_MainForm::AcceptParentKey(TWinControl* AParent, int Key)
 
 TObjKeyValueEvent TKV61RT_MainForm::GetEmbedShowEvent()
 {
-    return [this](QObject*, const QString& Key, const QString& Caption) { ShowEmbeddedForm(nullptr, Key, Caption); };
+    return [this](QObject* Parent, const QString& Key, const QString& Caption) {
+        ShowEmbeddedForm(Parent, Key, Caption);
+    };
 }
 
 TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
@@ -307,7 +340,7 @@ TShowDesignFormProc TKV61RT_MainForm::GetShowProc()
     return [](const QString&, const QString&) {};
 }
 
-void TKV61RT_MainForm::ShowEmbeddedForm(TObject*, const QString&, const QString&)
+void TKV61RT_MainForm::ShowEmbeddedForm(QObject*, const QString&, const QString&)
 {
     // Pages embedded in controls come with the container pages of the page framework.
 }
@@ -340,15 +373,11 @@ void TKV61RT_MainForm::LoadControlsOnPage(TWinControl* Page)
 bool TKV61RT_MainForm::LoadPageWithDFM(TWinControl* Page, int ID)
 {
     if (ID <= 0) return false;
-    QList<QObject*> controls;
     {
         Forms_Pages_impl::TFillGuard guard(fCtlManager, fFillDepth);
-        SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true, {},
-                                  false, {}, false, true);
-        Forms_Pages_impl::CollectHashControls(Page, controls);
-        if (controls.isEmpty()) return false;
-        ProcessOwnerRegControls(this, controls, false);
-        fCtlManager->LoadSelectedControls(controls);
+        SaveLoadChildrenByDataSet(fPageData.get(), Page, this, ID, Forms_Pages_impl::TextColumn(), {}, true,
+                                  {}, false, {}, false, true);
+        if (!BindPageControls(Page)) return false;
         if (Page->Name() != QLatin1String("tsSettings")) LoadLastPropEquations(Page);
         if (TMenuItem* scale = fMenus.value(QStringLiteral("mnuScaleFactor")); scale && scale->Visible()) {
             ::SetScaleFactor(fTotalScale);
@@ -360,8 +389,12 @@ bool TKV61RT_MainForm::LoadPageWithDFM(TWinControl* Page, int ID)
 
 void TKV61RT_MainForm::LoadPageOnline(TWinControl* Page)
 {
-    auto hidden = [this](const char* key) { return fMap && fMap->GetStorageIntValue(QString::fromLatin1(key)) == 1; };
-    auto is = [this, Page](const char* name) { return Page == fWellKnown.value(QString::fromLatin1(name)).data(); };
+    auto hidden = [this](const char* key) {
+        return fMap && fMap->GetStorageIntValue(QString::fromLatin1(key)) == 1;
+    };
+    auto is = [this, Page](const char* name) {
+        return Page == fWellKnown.value(QString::fromLatin1(name)).data();
+    };
     if (is("tsOscil")) {
         if (!hidden("Oscil\\Hide")) CreateOscilLogFrame(Page, {});
     } else if (is("tsEvents")) {
@@ -381,23 +414,26 @@ void TKV61RT_MainForm::LoadLastPropEquations(TWinControl* Page)
 {
     if (FormKeyList.isEmpty()) return;
     const QString key = FormKeyList.last();
-    if (fEqnLines.contains(key)) return;
+    if (fExprLists.contains(key)) return;
     bool ok = false;
     const int number = key.toInt(&ok);
     if (!ok || number == 0) return;
     fEqnRequests[key] += 1;
-    QStringList lines;
-    LoadPropEquations(key, [&lines](TStrings* List) { lines = List->ToStringList(); });
-    if (lines.isEmpty()) return;
+    TStringList lines;
+    LoadPropEquations(key, [&lines](TStrings* List) { lines.Assign(*List); });
+    if (lines.Count() == 0) return;
     fPageKeyList.insert(Page, key);
-    fEqnLines.insert(key, lines);
-    RunEquations(key);
+    auto list = std::make_shared<TPropExprList>();
+    list->ImportCompCode(&lines, [this](int Hash) { return ComponentByHash(Hash); });
+    fExprLists.insert(key, list);
+    RunEquations(key, true);
 }
 
-void TKV61RT_MainForm::RunEquations(const QString& FormKey)
+void TKV61RT_MainForm::RunEquations(const QString& FormKey, bool DoStart)
 {
-    // The equation engine of the page framework evaluates the lines; the window keeps and counts them.
-    if (!fEqnLines.contains(FormKey)) return;
+    const std::shared_ptr<TPropExprList> list = fExprLists.value(FormKey);
+    if (!list) return;
+    list->ExecuteAllCodes(DoStart);
     fEqnRuns[FormKey] += 1;
 }
 
@@ -416,7 +452,7 @@ void TKV61RT_MainForm::EditFormEvent(TObject* Rec, int Code)
             if (Code == 303)
                 dmIntfData->SaveFormToLines(r->Str, lines);
             else
-                dmIntfData->SaveExtPropsToLines(r->Str, lines);
+                dmIntfData->SaveExtPropsToLines(ExtPropsKey(r->Str), lines);
             if (Code == 303) list->Clear();
             for (const QString& l : lines)
                 list->Add(l);
@@ -430,7 +466,8 @@ void TKV61RT_MainForm::EditFormEvent(TObject* Rec, int Code)
         }
         return;
     case 402:
-        if (auto* r = RequestRecOf<TEqnInfoRec>(Rec)) dmIntfData->LoadSaveEqnDataStr(r->FormKey, r->CtlHash, r->Res, r->DoRead);
+        if (auto* r = RequestRecOf<TEqnInfoRec>(Rec))
+            dmIntfData->LoadSaveEqnDataStr(r->FormKey, r->CtlHash, r->Res, r->DoRead);
         return;
     case 404:
         if (auto* r = RequestRecOf<TImageDataRec>(Rec)) {
@@ -457,6 +494,15 @@ void TKV61RT_MainForm::EditFormEvent(TObject* Rec, int Code)
     }
 }
 
+QString TKV61RT_MainForm::ExtPropsKey(const QString& KeyStr) const
+{
+    // The extended properties are kept by page row: a form key names the row through the page texts.
+    const qsizetype eq = KeyStr.indexOf(u'=');
+    if (eq < 0 || KeyStr.left(eq).trimmed() != QLatin1String("FormKey") || !fPageData) return KeyStr;
+    if (!fPageData->Locate(QStringLiteral("FormKey"), KeyStr.mid(eq + 1).trimmed())) return KeyStr;
+    return QStringLiteral("ID=") + QString::number(fPageData->FieldByName(QStringLiteral("ID"))->AsInteger());
+}
+
 // --- page changes and pending edits ---
 
 void TKV61RT_MainForm::PageChangeEvent(QObject*)
@@ -475,8 +521,8 @@ bool TKV61RT_MainForm::PageChanging()
     if (!fIsLoaded || fIsClosed) return true;
     if (fCtlManager->RestoreCount() <= 0) return true;
     if (!CheckActiveValue(nullptr, true)) return false;
-    const int answer = fSaveChangeQuestion ? fSaveChangeQuestion()
-                                           : int(TBasicLib::ShowSaveChangeForm(QString(), this));
+    const int answer =
+        fSaveChangeQuestion ? fSaveChangeQuestion() : int(TBasicLib::ShowSaveChangeForm(QString(), this));
     switch (answer) {
     case 0:
         CancelChangedData();
@@ -494,10 +540,13 @@ bool TKV61RT_MainForm::PageChanging()
 bool TKV61RT_MainForm::CheckActiveValue(QObject* Control, bool ShowMessage)
 {
     if (!Control) Control = LastActiveControl.data();
+    // CheckRange answers true for a value outside its limits.
     auto* range = qobject_cast<ICheckRange*>(Control);
-    if (!range || range->CheckRange()) return true;
+    if (!range || !range->CheckRange()) return true;
     if (ShowMessage) {
-        const QString text = KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("CheckRangeMsg")) : QString();
+        const QString text =
+            KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("CheckRangeMsg"))
+                  : QString();
         if (text.isEmpty()) throw Exception(QStringLiteral("Value is beyond allowed range"));
         const QStringList parts = text.split(u'|');
         const QString message = QString::asprintf(parts.value(1).toUtf8().constData(), range->GetMinValue(),
@@ -516,12 +565,13 @@ void TKV61RT_MainForm::ApplyChangedData()
 void TKV61RT_MainForm::CancelChangedData()
 {
     fCtlManager->RestoreChangedData(this, -1);
-    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key);
+    if (const QString key = fPageKeyList.value(ActivePage()); !key.isEmpty()) RunEquations(key, false);
 }
 
 void TKV61RT_MainForm::RestoreFormEvent(QObject* Sender, int Flag)
 {
-    if (auto* w = qobject_cast<TWinControl*>(Sender); w && w->Owner() == this) LastActiveControl = w;
+    // A control of this window that reported an edit becomes the one whose range is checked.
+    if (auto* w = qobject_cast<TWinControl*>(Sender); w && isAncestorOf(w)) LastActiveControl = w;
     SetApplyEnabledState(Flag == 0);
 }
 

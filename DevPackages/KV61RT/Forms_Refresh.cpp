@@ -3,6 +3,7 @@
 #include "KV61RT/MainForm.h"
 
 #include "ExtCtrls.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -30,8 +31,8 @@ const int ScaleChoices[] = {90, 95, 100, 105, 110, 115, 120};
 QString TKV61RT_MainForm::CtlCaption(const QString& Name, const QString& Prop, const QString& Default) const
 {
     QString caption;
-    if (fMap && fMap->DBGlobal() && fMap->DBGlobal()->FindCtlCaption(Prop, Name, ProgLanguage.Ident, &caption) &&
-        !caption.isEmpty())
+    if (fMap && fMap->DBGlobal() &&
+        fMap->DBGlobal()->FindCtlCaption(Prop, Name, ProgLanguage.Ident, &caption) && !caption.isEmpty())
         return caption;
     return Default;
 }
@@ -77,8 +78,9 @@ void TKV61RT_MainForm::SetRefreshPeriodCaption(int Period)
     const QString text = CtlCaption(QStringLiteral("mnuAutoRefreshPeriod"), QStringLiteral("Caption"),
                                     QStringLiteral("Период автообновления, мс : %d"));
     fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
-        ->SetCaption(text.contains(QLatin1String("%d")) ? QString(text).replace(QLatin1String("%d"), QString::number(Period))
-                                                         : text + u' ' + QString::number(Period));
+        ->SetCaption(text.contains(QLatin1String("%d"))
+                         ? QString(text).replace(QLatin1String("%d"), QString::number(Period))
+                         : text + u' ' + QString::number(Period));
 }
 
 void TKV61RT_MainForm::EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeriod)
@@ -94,7 +96,9 @@ void TKV61RT_MainForm::EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeri
                 SetAutoUpdatePeriod(qMax(period, Forms_Refresh_impl::MinPeriod));
                 return;
             }
-            ShowLangErrorDialog(QStringLiteral("MainProg"), QStringLiteral("StrConvertError"), QString(), value);
+            const QStringList parts =
+                ResolveCaptionMsgKey(QStringLiteral("MainProg\\StrConvertError"), value);
+            ShowErrorDialog(parts.value(0), parts.value(1, parts.value(0)));
         }
     }
     if (!AskPeriod) {
@@ -135,10 +139,12 @@ void TKV61RT_MainForm::tmrAutoUpdateTimer()
 void TKV61RT_MainForm::LaunchAutoUpdateProc(bool Force, TWinControl* Page)
 {
     if (!Force && !tmrAutoUpdate->isActive()) return;
-    if (!fWellKnown.value(QStringLiteral("tsMeas")) && !fWellKnown.value(QStringLiteral("tsMonitoring"))) return;
+    if (!fWellKnown.value(QStringLiteral("tsMeas")) && !fWellKnown.value(QStringLiteral("tsMonitoring")))
+        return;
     if (fIsBusy) return;
     if (!fComPortState && !IsEmul()) return;
-    TWinControl* target = Page ? qobject_cast<TWinControl*>(GetCurrentPage(GetActivePageHolder(Page))) : ActivePage();
+    TWinControl* target =
+        Page ? qobject_cast<TWinControl*>(GetCurrentPage(GetActivePageHolder(Page))) : ActivePage();
     if (!target) target = Page;
     if (GetPageType(target) != TPageType::pgMeasChild) return;
     AutoUpdateProc(target);
@@ -195,7 +201,8 @@ void TKV61RT_MainForm::WriteScaleFactor()
 void TKV61RT_MainForm::SetScaleFactor(double Value)
 {
     if (Value <= 0) return;
-    const QString text = CtlCaption(QStringLiteral("mnuScaleFactor"), QStringLiteral("Caption"), QStringLiteral("Масштаб: %d %"));
+    const QString text = CtlCaption(QStringLiteral("mnuScaleFactor"), QStringLiteral("Caption"),
+                                    QStringLiteral("Масштаб: %d %"));
     fMenus.value(QStringLiteral("mnuScaleFactor"))
         ->SetCaption(text.contains(QLatin1String("%d"))
                          ? QString(text).replace(QLatin1String("%d"), QString::number(qRound(Value * 100)))
@@ -213,15 +220,17 @@ void TKV61RT_MainForm::ShowScaleFactorDialog()
 {
     if (fScaleFactorUsed >= 2) {
         const QStringList parts = ResolveCaptionMsgKey(QStringLiteral("MainProg\\NewScaleMsg"), QString());
-        if (parts.size() == 2 && MessageBox(parts[1], parts[0], MB_OKCANCEL | MB_ICONINFORMATION) == IDOK) Close();
+        if (parts.size() == 2 && MessageBox(parts[1], parts[0], MB_OKCANCEL | MB_ICONINFORMATION) == IDOK)
+            Close();
         return;
     }
     QString value = QString::number(qRound(fTotalScale * 100));
     if (CustomInputQuery(QStringLiteral("MainProg\\InputScaleFactor"), value) != 1) return;
     bool ok = false;
     const int percent = value.trimmed().toInt(&ok);
-    if (!ok || std::find(std::begin(Forms_Refresh_impl::ScaleChoices), std::end(Forms_Refresh_impl::ScaleChoices),
-                         percent) == std::end(Forms_Refresh_impl::ScaleChoices))
+    if (!ok ||
+        std::find(std::begin(Forms_Refresh_impl::ScaleChoices), std::end(Forms_Refresh_impl::ScaleChoices),
+                  percent) == std::end(Forms_Refresh_impl::ScaleChoices))
         return;
     if (percent == qRound(fTotalScale * 100)) return;
     SetScaleFactor(percent / 100.0);

@@ -56,6 +56,7 @@ void TKV61RT_MainForm::LoadFormSizeAndState()
         return;
     }
     SetBoundsRect(normal);
+    fDesignSize = normal.size();
 }
 
 void TKV61RT_MainForm::SaveFormSizeAndState()
@@ -88,7 +89,8 @@ void TKV61RT_MainForm::LoadPageIndexes()
 {
     if (!fMap) return;
     QList<int> indexes;
-    for (const QString& p : fMap->GetStorageStrValue(QStringLiteral("MainForm\\PageIndexes")).split(u'-', Qt::SkipEmptyParts)) {
+    for (const QString& p :
+         fMap->GetStorageStrValue(QStringLiteral("MainForm\\PageIndexes")).split(u'-', Qt::SkipEmptyParts)) {
         bool ok = false;
         const int i = p.trimmed().toInt(&ok);
         if (!ok) return;
@@ -120,7 +122,8 @@ void TKV61RT_MainForm::LoadExtraSettings()
 void TKV61RT_MainForm::SaveExtraSettings()
 {
     if (!fMap || !fMap->DBDev()) return;
-    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"), sbStatus->isVisibleTo(this) ? 1 : 0);
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"),
+                                      sbStatus->isVisibleTo(this) ? 1 : 0);
 }
 
 void TKV61RT_MainForm::SetStatusBarVisible(bool Visible)
@@ -133,14 +136,16 @@ void TKV61RT_MainForm::ApplyCustomPropList()
 {
     if (!fMap) return;
     TStringList lines;
-    for (const QString& l : Forms_State_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
+    for (const QString& l :
+         Forms_State_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
         lines.Add(l);
     if (lines.Count() > 0) ApplyObjectProperties(&lines, this);
 }
 
 void TKV61RT_MainForm::CheckDebugOption()
 {
-    if (fMap && fMap->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption")) == 1) ShowDebugMenuItems(true);
+    if (fMap && fMap->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption")) == 1)
+        ShowDebugMenuItems(true);
 }
 
 void TKV61RT_MainForm::ShowDebugMenuItems(bool Show)
@@ -189,8 +194,8 @@ int TKV61RT_MainForm::GetCloseState()
     const int unsaved = fCtlManager ? fCtlManager->NotSavedCount() : 0;
     int state = 1;
     if (unsaved > 0) {
-        const int answer = fSaveChangeQuestion ? fSaveChangeQuestion()
-                                               : int(TBasicLib::ShowSaveChangeForm(QString(), this));
+        const int answer =
+            fSaveChangeQuestion ? fSaveChangeQuestion() : int(TBasicLib::ShowSaveChangeForm(QString(), this));
         state = answer == jWithOutSave ? 1 : answer == jWithSave ? 2 : 0;
     }
     fAllowClose = state;

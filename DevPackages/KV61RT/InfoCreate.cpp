@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Map.h"
 #include "KV61RT/MainForm.h"
 #include "MBRegTypes.h"
 #include "TMBReg.h"
@@ -23,7 +24,8 @@ TKV61RT_InfoCreate::TKV61RT_InfoCreate()
     try {
         DetectDeviceAndIdentNames();
     } catch (const std::exception&) {
-        throw Exception(QStringLiteral("Error in TKV61RT_InfoCreate.Create: DetectDeviceAndIdentNames Failed"));
+        throw Exception(
+            QStringLiteral("Error in TKV61RT_InfoCreate.Create: DetectDeviceAndIdentNames Failed"));
     }
 }
 

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@ class QToolBar;
 class TCompListHolder;
 class TFDQuery;
 class TFileDialog;
+class TPropExprList;
 class TMenuItem;
 class TModBusDict;
 class TPanel;
@@ -64,12 +66,12 @@ enum class TPageType
 // Flags of the main-cluster table.
 enum TMainClusterFlag : int
 {
-    mcfCRCFollows = 1,     // the separate CRC cluster is written after this one
-    mcfSource = 2,         // a data source of the control manager
-    mcfNamesEnd = 8,       // transferred up to the end of its "Names" part
-    mcfStatusSource = 16,  // the control manager's status source
-    mcfMainSource = 32,    // the control manager's main source
-    mcfNoFullWrite = 64,   // left out of a full write
+    mcfCRCFollows = 1,    // the separate CRC cluster is written after this one
+    mcfSource = 2,        // a data source of the control manager
+    mcfNamesEnd = 8,      // transferred up to the end of its "Names" part
+    mcfStatusSource = 16, // the control manager's status source
+    mcfMainSource = 32,   // the control manager's main source
+    mcfNoFullWrite = 64,  // left out of a full write
 };
 
 // The main clusters in table order and their flags; 0 for a name outside the table.
@@ -118,9 +120,9 @@ class TKV61RT_MainForm : public TForm,
                          public IDevFormInfo
 {
     Q_OBJECT
-    Q_INTERFACES(IExposePageEvents IFormKeyList IShowEventExposable IShowProcExposable IParentKeyList
-                     IResetControls ICloseQuery IDisConnectAction IRegControlOwner ICompListHolder
-                         IDevIDAware IDevFormInfo)
+    Q_INTERFACES(
+        IExposePageEvents IFormKeyList IShowEventExposable IShowProcExposable IParentKeyList IResetControls
+            ICloseQuery IDisConnectAction IRegControlOwner ICompListHolder IDevIDAware IDevFormInfo)
 public:
     // Posted to the window: the edit status for the start, and the password object's access change.
     static constexpr int WM_CheckLoad = 0x405;
@@ -150,7 +152,10 @@ public:
 
     // --- main clusters and CRC ---
     static QString GetClusterNameByTabControl(const TKV61RT_MainForm* Form, const QObject* Page);
-    QString GetClusterNameByTabControl(const QObject* Page) const { return GetClusterNameByTabControl(this, Page); }
+    QString GetClusterNameByTabControl(const QObject* Page) const
+    {
+        return GetClusterNameByTabControl(this, Page);
+    }
     TPageType GetPageType(const QObject* Page) const;
     TCluster* Get_CRC_Cluster(int Type) const;
     // The offset of the CRC word in the settings cluster; -1 when unknown.
@@ -239,6 +244,8 @@ public:
     QToolBar* ToolBar() const { return fToolBar; }
     TStatusBar* StatusBar() const { return sbStatus; }
     void ChangePasswordAccess();
+    // Activation: design owner, tool bar into the main window, the device password on the first one.
+    void FormActivate();
     // The device password's value read on the first activation; -1 before.
     int DevPassword() const { return fDevPassword; }
 
@@ -358,6 +365,8 @@ protected:
     virtual int GetSettingsGroupCount() { return 2; }
 
     bool event(QEvent* e) override;
+    // The size the window is designed for (or was last placed with), for the window that hosts it.
+    QSize sizeHint() const override { return fDesignSize; }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
@@ -372,7 +381,6 @@ private:
     QString GetDeviceNameDef();
     void InitDisabledConfigList();
     void CompleteInit();
-    void FormActivate();
     void InitPasswordValue();
     void ClusterProgressEvent(int Value);
     void SetActionImageIndex(const QString& Name, int Index);
@@ -392,18 +400,20 @@ private:
     void BuildPageTree();
     static void FreeChildrenOf(TWinControl* Parent);
     void CreatePageEvent(int ID, TWinControl* Page);
+    bool BindPageControls(TWinControl* Page);
+    QString ExtPropsKey(const QString& KeyStr) const;
     void TrySetParentObj(TWinControl* Page);
     bool LoadPageWithDFM(TWinControl* Page, int ID);
     void LoadPageOnline(TWinControl* Page);
     void LoadLastPropEquations(TWinControl* Page);
-    void RunEquations(const QString& FormKey);
+    void RunEquations(const QString& FormKey, bool DoStart);
     QObject* ComponentByHash(int Hash);
     void OnCreateComponent(QObject* Component);
     void PageChangeEvent(QObject* Sender);
     void PageChangingEvent(QObject* Sender, bool& Allow);
     void RestoreFormEvent(QObject* Sender, int Flag);
     void SetApplyEnabledState(bool Enabled);
-    void ShowEmbeddedForm(TObject* Parent, const QString& FormKey, const QString& Caption);
+    void ShowEmbeddedForm(QObject* Parent, const QString& FormKey, const QString& Caption);
     // Forms_Refresh.cpp
     void SetRefreshPeriodCaption(int Period);
     void AutoUpdateProc(TWinControl* Page);
@@ -458,7 +468,7 @@ private:
     QHash<TWinControl*, int> fParKeyList;
     QHash<TWinControl*, QString> fPageKeyList;
     QHash<QString, int> fEqnRuns;
-    QHash<QString, QStringList> fEqnLines;
+    QHash<QString, std::shared_ptr<TPropExprList>> fExprLists;
     std::unique_ptr<TFDQuery> fPageData;
     QHash<QString, int> fEqnRequests;
     QPointer<QObject> LastActiveControl;
@@ -488,6 +498,7 @@ private:
     QString fDeviceName;
     bool fSettingChanged = false;
     bool fCursorOverridden = true;
+    QSize fDesignSize{800, 600};
     bool fShowHiddenRegs = false;
     bool fComPortState = false;
     bool fIsLoaded = false;

@@ -15,6 +15,10 @@ class TAdvSpinEdit : public TWinControl
     Q_PROPERTY(double IncrementFloat READ IncrementFloat WRITE SetIncrementFloat)
     Q_PROPERTY(double IncrementFloatPage READ IncrementFloatPage WRITE SetIncrementFloatPage)
     Q_PROPERTY(int Precision READ Precision WRITE SetPrecision)
+    // The names every spin edit answers to, for code that binds values by property name.
+    Q_PROPERTY(double Value READ FloatValue WRITE SetFloatValue STORED false)
+    Q_PROPERTY(double MinValue READ MinFloatValue WRITE SetMinFloatValue STORED false)
+    Q_PROPERTY(double MaxValue READ MaxFloatValue WRITE SetMaxFloatValue STORED false)
 public:
     Q_INVOKABLE explicit TAdvSpinEdit(QObject* AOwner = nullptr);
 

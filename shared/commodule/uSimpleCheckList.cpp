@@ -1,7 +1,9 @@
 #include "uSimpleCheckList.h"
 
+#include "Exception.h"
 #include "Format.h"
 #include "TBitUtils.h"
+#include "uEthData.h"
 
 #include <QIODevice>
 #include <QtEndian>
@@ -81,4 +83,34 @@ QString TSimpleCheckList::GetHintValue(int ARow, int /*ACol*/)
     const int bit = GetObjIntValue(ARow, 0);
     if (bit >= 0 && bit < FHintList->Count()) return FHintList->Strings(bit);
     return Format(QStringLiteral("<Row: %d>"), {bit});
+}
+
+TMemBlock TSimpleCheckList::EthGroupOrRaise(TEthGenRndBytes& EthBytes) const
+{
+    TEthDataBytes* half = EthBytes.GetDataPtr(FRegionID);
+    TMemBlock group = half ? half->GetDataPtr(FCodeStr) : TMemBlock{};
+    if (group.empty())
+        throw Exception(QStringLiteral("Error in LoadEthBinData: Invalid Dst Value. Component Name: ") + Name());
+    return group;
+}
+
+int TSimpleCheckList::LoadEthBinData(const QByteArray& Src, TEthGenRndBytes& EthBytes)
+{
+    if (!FUseMemTable)
+        return 0;
+    const TMemBlock group = EthGroupOrRaise(EthBytes);
+    const int rows = GridRowCount();
+    if (rows > 0)
+        LoadDataBits(Src, group, FRegionID, InfoStart(), InfoStart() + rows - 1, GetObjIntValue(0, 0));
+    return 0;
+}
+
+int TSimpleCheckList::SaveEthBinData(const QByteArray& Src, TEthGenRndBytes& EthBytes)
+{
+    if (!FUseMemTable)
+        return 0;
+    const TMemBlock group = EthGroupOrRaise(EthBytes);
+    const int rows = GridRowCount();
+    return rows > 0 ? SaveDataBits(Src, group, FRegionID, InfoStart(), InfoStart() + rows - 1, GetObjIntValue(0, 0))
+                    : 0;
 }

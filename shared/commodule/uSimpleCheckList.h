@@ -3,7 +3,9 @@
 #include "uBaseTypes.h"
 #include "ufrmASGCheck.h"
 
+class QByteArray;
 class QIODevice;
+struct TEthGenRndBytes;
 
 // The check grid bound to binary data: each row stands for one bit of a memory block (its bit number
 // is kept as the integer of the row's first data cell) and is checked when the bit is set.
@@ -55,12 +57,19 @@ public:
     int SaveBinDataAsBitList(TMemBlock) { return 0; }
     // For each checked row r: two 16-bit little-endian words, InfoStart + r and InfID. The pairs written.
     int SaveBinDataToStream(QIODevice* Stream, int InfID);
+    // With UseMemTable: the signals of region RegionID in the Ethernet image Src whose numbers lie in
+    // InfoStart .. InfoStart + rows - 1 set their bits (from row 0's bit number on) in the CodeStr group
+    // of EthBytes. A region and code naming no group raise before anything changes. Returns 0.
+    int LoadEthBinData(const QByteArray& Src, TEthGenRndBytes& EthBytes);
+    // The same check; the image is not rebuilt from the bits, so nothing is written.
+    int SaveEthBinData(const QByteArray& Src, TEthGenRndBytes& EthBytes);
 
     QString GetHintValue(int ARow, int ACol) override;
 
 private:
     TStrings* EmptyList() const { return nullptr; }
     bool NoFlag() const { return false; }
+    TMemBlock EthGroupOrRaise(TEthGenRndBytes& EthBytes) const;
 
     TStrings* FHintList = nullptr;
     QString FCodeStr;

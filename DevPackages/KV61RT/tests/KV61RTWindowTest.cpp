@@ -1,843 +1,736 @@
-#include "../../../shared/common/tests/ModalDriver.h"
-#include "../../../shared/devwin/tests/FormsOnKVLib.h"
-#include "FileDialogs.h"
-#include "KeyState.h"
-#include "ModbusClient.h"
-#include "ModbusConnection.h"
-#include "PtyModbusSlave.h"
-#include "TestWait.h"
-#include "KV61RT/Lib/RegInfo/DevModBus.h"
-#include "TFDConnection.h"
-#include "KV61RT/Dev.h"
+// The KV61RT descriptor and device window in emulation on the "RT-Demo" test model.
+
+#include "KV61RTWindowFixture.h"
+
+#include "ComCtrls.h"
+#include "Exception.h"
+#include "ExtCtrls.h"
+#include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev/DB.h"
-#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
-#include "KV61RT/Dev/Map.h"
-#include "KV61RT/InfoCreate.h"
-#include "uKVDevInfo.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Forms/Pages/About.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
-#include "KV61RT/MainForm.h"
+#include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
-#include "KV61RTDBSupport.h"
-#include "KV61RTTestSupport.h"
-#include "MessageBoxService.h"
-#include "Ok_Cancel_Dlg.h"
-#include "StdCtrls.h"
-#include "StdCtrlsExt.h"
-#include "uTextViewer.h"
-#include "uBaseInputQuery.h"
-#include "ExtCtrls.h"
-#include "ufrmSelectItem.h"
-#include "BitBtn.h"
-#include "Classes.h"
+#include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TStrings.h"
+#include "TestWait.h"
+#include "uBaseTypes.h"
+#include "uCustomProcs.h"
+#include "uDesignTypes.h"
+#include "uKVPassword.h"
+#include "uRegCheck.h"
+#include "uRegCommon.h"
+#include "uRegCtlManager.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QPointer>
-#include <algorithm>
-#include <QDialog>
-#include <QDir>
-#include <QLineEdit>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QLibrary>
+#include <QMouseEvent>
+#include <QTabBar>
 #include <QTimer>
 
 namespace {
 
-class KV61RTFilesTestMap : public KV61RT::TKV61RT_Dev_Map
+using KV61RT::TKV61RT_MainForm;
+
+// CRC-16/MODBUS written out bit by bit, independent of the code under test.
+quint16 KV61RTWinCRC(const QByteArray& Data)
 {
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit KV61RTFilesTestMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
-    QString DevCode() const override { return QStringLiteral("0000F001"); }
-    static inline QString GlobalPath, DevPath;
-
-protected:
-    QString GlobalDBFileName() const override { return GlobalPath; }
-    QString DevDBFileName(int) const override { return DevPath; }
-};
-
-class KV61RTFilesTestDescriptor : public KV61RT::TKV61RT_InfoBase
-{
-public:
-    QString DeviceName() const override { return QStringLiteral("KV61RT-TEST"); }
-    QString DevIdentName() const override { return QStringLiteral("KV61RT-TEST"); }
-    TMBReg* GetHeadReg() override { return nullptr; }
-    // As the platform's descriptor reads the identification data: the ident, then the run status FF.
-    bool CheckHeadReg(const QByteArray& V) const override
-    {
-        return V.size() > 1 && quint8(V.back()) == 0xFF && V.chopped(1) == "RT-DEMO-MODEL-1";
+    quint16 crc = 0xFFFF;
+    for (char c : Data) {
+        crc ^= quint8(c);
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? quint16((crc >> 1) ^ 0xA001) : quint16(crc >> 1);
     }
-    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
-    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
-};
-
-// The window over the test model in emulation; its pages are left out, the memory image is what counts.
-class KV61RTFilesTestForm : public KV61RT::TKV61RT_MainForm
-{
-    Q_OBJECT
-public:
-    using TKV61RT_MainForm::TKV61RT_MainForm;
-    int FramesCreated = 0;
-
-protected:
-    void InitChannelVars() override {}
-    void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>&, const QString&) override {}
-    void CreateFrames() override { ++FramesCreated; }
-};
-
-// The program's service object over the built program database, and the test model beside it.
-class KV61RTSettingsFiles : public ::FormsOnKVLib
-{
-protected:
-    void SetUp() override
-    {
-        FormsOnKVLib::SetUp();
-        QDir().mkpath(fProg.filePath("DevMap/KV61RT"));
-        ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, TestDB()));
-        ASSERT_TRUE(QFile::copy(KV61RT_GLOBAL_DB, GlobalDB()));
-        for (const QString& db : {TestDB(), GlobalDB()})
-            QFile::setPermissions(db, QFile::permissions(db) | QFileDevice::WriteOwner);
-        KV61RTFilesTestMap::GlobalPath = GlobalDB();
-        KV61RTFilesTestMap::DevPath = TestDB();
-        QFile f(fProg.filePath("DevMap/KV61RT/F_KV61RT_Test.db"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.close();
-        // The state areas every window reads at its start.
-        ModelSql("INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES "
-                 "('GlobalState', 'tpGlobalState', 20480, 4, 'mbRead', X'00000000'),"
-                 "('MapStatic_EROtherData', 'tpEROther', 20736, 4, 'mbRead', X'00000000');");
-        Start();
-    }
-    void TearDown() override
-    {
-        delete Form.data();
-        Dev.reset();
-        TFileDialog::SetRunner({});
-        FormsOnKVLib::TearDown();
-    }
-    QString TestDB() const { return fProg.filePath("DevMap/KV61RT/KV61RT_Test.db"); }
-    QString GlobalDB() const { return fProg.filePath("DevMap/KV61RT/KV61RT_Global.db"); }
-    void ModelSql(const QString& Sql)
-    {
-        TFDConnection con;
-        con.Params().SetValue("Database", TestDB());
-        con.Params().SetValue("OpenMode", "ReadWrite");
-        con.Open();
-        con.Database().ExecScript(Sql);
-    }
-    // Address 0 opens in emulation; another address on Line, which must be up.
-    void Open(quint8 Address = 0, TModbusConnection* Line = nullptr)
-    {
-        Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
-        Dev->CreateMap(&KV61RTFilesTestMap::staticMetaObject, 60);
-        Dev->CreateInfo(Address);
-        Dev->Init();
-        if (Line) {
-            Dev->Map()->ModBus()->MBClient()->SetConnection(Line);
-            Dev->Map()->ModBus()->MBClient()->SetServerAddress(Address);
-        }
-        Form = new KV61RTFilesTestForm;
-        Form->Init(Dev.get());
-    }
-    TBytes& Ust() const { return Form->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes(); }
-    TBytes& UstCRC() const { return Form->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(); }
-    QString File(const QString& Name) const { return fData.filePath(Name); }
-    static void Write(const QString& Path, const QByteArray& Bytes)
-    {
-        QFile f(Path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(Bytes);
-    }
-    static QByteArray Read(const QString& Path)
-    {
-        QFile f(Path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // Loads Lines as a text file through the window; the boxes shown are recorded.
-    void LoadText(const QStringList& Lines, const QString& Name = "load.set")
-    {
-        Write(File(Name), Lines.join("\r\n").toUtf8());
-        Form->LoadSettingsFromNamedFile(File(Name), false);
-    }
-
-    KV61RTFilesTestDescriptor Descriptor;
-    std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
-    QPointer<KV61RTFilesTestForm> Form;
-};
-
-// The window opened on slave 1 of the relay simulator, which serves a copy of the test model with the
-// edit-status byte at 0xE000.
-class KV61RTRelayStart : public KV61RTSettingsFiles
-{
-protected:
-    void SetUp() override
-    {
-        KV61RTSettingsFiles::SetUp();
-        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-        ModelSql("INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES "
-                 "('EEPROM_Trade', 'tpTrade', 61440, 32, 'mbRead', "
-                 "X'363152542D323230352D4131FFFFFFFF31323334FFFFFFFFFFFFFFFFFFFFFFFF');"
-                 "INSERT INTO tblStorage (Section, Key, Value) VALUES ('Flash', 'CommandList', "
-                 "'ShowEditStatus\n\tRequest = [44 00 E0 00 01]\n\tReplySize = 5\n');");
-        SimDB = fData.filePath("Relay.db");
-        ASSERT_TRUE(QFile::copy(TestDB(), SimDB));
-    }
-    void TearDown() override
-    {
-        delete Form.data();
-        if (Connection) Connection->Close();
-        Connection.reset();
-        if (Line) Line->Stop();
-        Line.reset();
-        KV61RTSettingsFiles::TearDown();
-    }
-    // Opens the window on the simulator whose status byte is Status; Memory adds scenario bytes.
-    void StartOn(int Status, const QMap<QString, QString>& Memory = {}, const QStringList& Faults = {},
-                 const QByteArray& ServerId = QByteArray("RT-DEMO-MODEL-1\xFF"))
-    {
-        QJsonObject memory{{"0xE000", QString::asprintf("%02X", Status)}};
-        for (auto it = Memory.cbegin(); it != Memory.cend(); ++it)
-            memory.insert(it.key(), it.value());
-        const QString scenario = fData.filePath("scenario.json");
-        Write(scenario, QJsonDocument(QJsonObject{{"memory", memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
-                            .toJson());
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimDB, "--scenario", scenario} + Faults;
-        Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
-        Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
-        Open(1, Connection.get());
-    }
-    QStringList Frames() const
-    {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            frames << bytes.join(' ');
-        }
-        return frames;
-    }
-    bool Closed() { return SpinUntil([this] { return Form.isNull(); }, 3000); }
-
-    QString SimDB;
-    std::unique_ptr<TPtyModbusSlave> Line;
-    std::unique_ptr<TModbusConnection> Connection;
-};
-
-// Answers the import-error dialog with its button 1 (continue), 2 (cancel) or mrHelp (show), and closes
-// the error list that "show" opens.
-void PressImportListButton(int Button)
-{
-    QTimer::singleShot(0, [Button] {
-        TOkCancelDlg* d = OkCancelDlg();
-        ASSERT_NE(d, nullptr);
-        EXPECT_EQ(d->Caption(), "Ошибки загрузки/импорта");
-        EXPECT_EQ(d->meMessage->Text(), "Файл уставок содержит ошибки");
-        (Button == 1 ? d->OKBtn : Button == 2 ? d->CancelBtn : d->HelpBtn)->Click();
-        if (Button != mrHelp) return;
-        QTimer::singleShot(20, [] {
-            TKV61G_TextViewer* v = frmTextViewer();
-            ASSERT_NE(v, nullptr);
-            EXPECT_EQ(v->Caption(), "Ошибки загрузки/импорта");
-            v->Close();
-        });
-    });
+    return crc;
 }
+
+QByteArray KV61RTWinImage(TKV61RT_MainForm* W, const char* Name)
+{
+    KV61RT::TCluster* c = W->Map()->FindCluster(QString::fromLatin1(Name));
+    return c && c->Data() ? QByteArray(c->Data()->Bytes()) : QByteArray();
+}
+
+QByteArray KV61RTWinEmulData(const QString& File, const char* Name)
+{
+    TSQLiteConnection db;
+    db.Open(File, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = ?1"));
+    st.Bind(1, QString::fromLatin1(Name));
+    return st.Step() ? st.Column(0).toByteArray() : QByteArray();
+}
+
+TPageControl* KV61RTWinPager(TKV61RT_MainForm* W)
+{
+    return qobject_cast<TPageControl*>(W->pMain());
+}
+
+// Shows a tab as a click on it does (the changing question first, then the change).
+void KV61RTWinClickTab(TKV61RT_MainForm* W, int Index)
+{
+    KV61RTWinPager(W)->TabBar()->setCurrentIndex(Index);
+}
+
+void KV61RTWinMouseClick(QWidget* W)
+{
+    const QPointF at(4, W->height() / 2);
+    const QPointF global = W->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(W, &press);
+    QApplication::sendEvent(W, &release);
+}
+
+int KV61RTWinControlCount(QObject* Page)
+{
+    int n = 0;
+    for (QObject* c : Page->children())
+        if (qobject_cast<TControl*>(c)) ++n;
+    return n;
+}
+
+// A map whose construction fails, as a broken model package's would.
+class KV61RTBrokenMap : public KV61RT::TKV61RT_Dev_Map
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit KV61RTBrokenMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner)
+    {
+        throw Exception(QStringLiteral("no map"));
+    }
+    QString DevCode() const override { return QStringLiteral("0000D0E0"); }
+};
+
+class KV61RTWindow : public KV61RTWindowFixture
+{};
 
 } // namespace
 
-TEST(KV61RTSettingsStream, RecordsWithTrailingCrc)
+TEST(KV61RTChannelVars, LinesSizesAndErrors)
 {
-    KV61RT::TCluster a, b;
-    a.Adres = 0x1000;
-    a.CreateData(2);
-    a.Data()->Bytes() = KV61RTBytes("0102");
-    b.Adres = 0x2000;
-    b.CreateData(2);
-    b.Data()->Bytes() = KV61RTBytes("AABB");
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    a.SaveToStream(buffer);
-    b.SaveToStream(buffer);
-    TBytes bytes = buffer.data();
-    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(bytes);
-    EXPECT_EQ(bytes.toHex(' '), "00 10 00 00 02 00 01 02 00 20 00 00 02 00 aa bb 01 37");
-    EXPECT_TRUE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(bytes));
-    for (const TBytes& bad : {TBytes(), TBytes(1, '\0'), bytes.left(bytes.size() - 1) + char(0x38)})
-        EXPECT_FALSE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(bad)) << bad.toHex().toStdString();
-
-    // A record that does not fit leaves every image as it was, the ones read before it too.
-    a.Data()->Bytes() = KV61RTBytes("0000");
-    b.Data()->Bytes() = KV61RTBytes("0000");
-    TBytes wrongSecond = bytes;
-    wrongSecond[9] = 0x21;
-    EXPECT_EQ(KV61RT::TKV61RT_MainForm::ReadSettingsRecords(wrongSecond, {&a, &b}), -1);
-    EXPECT_EQ(a.Data()->Bytes(), KV61RTBytes("0000"));
-    EXPECT_EQ(KV61RT::TKV61RT_MainForm::ReadSettingsRecords(bytes, {&a, &b}), 4);
-    EXPECT_EQ(a.Data()->Bytes(), KV61RTBytes("0102"));
-    EXPECT_EQ(b.Data()->Bytes(), KV61RTBytes("AABB"));
-}
-
-TEST_F(KV61RTSettingsFiles, TextSaveKeepsRegisterOrderAndLeavesAbsentBitsOut)
-{
-    Open();
-    Form->Map()->DBDev()->SetStorageStrValue("MainForm\\NFBitList", "ToAI_Ix_GRP2_Mode[Block]");
-    TScopedRecordingMessageBoxes boxes;
-    ASSERT_TRUE(Form->SaveSettingsToFile(File("a.set")));
-    const QStringList lines = QString::fromLatin1(Read(File("a.set"))).split("\r\n");
-    ASSERT_GE(lines.size(), 25);
-    EXPECT_EQ(lines.mid(0, 5), QStringList({"[DevInfo]", "Ident=KV61RT-TEST", "", "[MapSetingsB_UST]",
-                                            "ToAI_Ix_GRP1_Iset=$0C80"}));
-    EXPECT_TRUE(lines.contains("ToAI_Ix_GRP1_Mode[En]=1"));
-    EXPECT_FALSE(lines.contains("ToAI_Ix_GRP2_Mode[Block]=1"));
-    EXPECT_FALSE(lines.contains("ToAI_Ix_GRP2_Mode[Block]=0"));
-    const qsizetype crc = lines.indexOf("[MapSetingsB_UstCRC16]");
-    ASSERT_GT(crc, 0);
-    EXPECT_EQ(lines[crc - 1], "");
-    EXPECT_TRUE(lines[crc + 1].startsWith("Byte1=$"));
-    EXPECT_EQ(Form->Map()->DBDev()->GetStorageStrValue("MainForm\\SettingsFileName"), File("a.set"));
-    ASSERT_EQ(boxes.Requests().size(), 1u);
-    EXPECT_TRUE(boxes.Requests()[0].Text.contains(File("a.set")));
-    // The absent bit was cleared in the image before the save: a later save keeps it as 0.
-    Form->Map()->DBDev()->SetStorageStrValue("AllowRegFunc\\DisableBitIndex", "1");
-    EXPECT_TRUE(Form->SettingsTextLines().contains("ToAI_Ix_GRP2_Mode[Block]=0"));
-}
-
-TEST_F(KV61RTSettingsFiles, KindsDialogChoosesUserNamesAndTextStaysAscii)
-{
-    Open();
-    Form->Map()->DBGlobal()->SetStorageIntValue("MainForm\\DlgPriorSaveUst", 1);
-    TScopedRecordingMessageBoxes boxes;
-    // Cancel writes nothing.
-    WhenModal<TfmSelectItem>([](TfmSelectItem* d) { d->bbCancel->Click(); });
-    TFileDialog::SetRunner([](TFileDialog&) {
-        ADD_FAILURE() << "no file after cancel";
-        return false;
-    });
-    Form->mnuSaveToFileClick();
-    WhenModal<TfmSelectItem>([](TfmSelectItem* d) {
-        EXPECT_EQ(d->Caption(), "Что сохранить");
-        EXPECT_EQ(d->ContainerItems()->Count(), 3);
-        d->SetContainerItemIndex(1);
-        d->bbOk->Click();
-    });
-    const QString path = File("u.set");
-    TFileDialog::SetRunner([path](TFileDialog& d) {
-        EXPECT_EQ(d.Title(), "Имена пользователя");
-        d.SetFileName(path);
-        return true;
-    });
-    Form->mnuSaveToFileClick();
-    const QByteArray bytes = Read(path);
-    const QStringList lines = QString::fromLatin1(bytes).split("\r\n");
-    EXPECT_EQ(lines.mid(0, 4), QStringList({"[DevInfo]", "Ident=KV61RT-TEST", "", "[MapSetingsB_UserInfo]"}));
-    EXPECT_FALSE(lines.contains("[MapSetingsB_UST]"));
-    // The Cyrillic station name goes out as its bytes: the file stays ASCII.
-    EXPECT_TRUE(std::all_of(bytes.begin(), bytes.end(), [](char c) { return quint8(c) < 0x80; }));
-}
-
-TEST_F(KV61RTSettingsFiles, BinarySaveAndLoadBack)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    const TBytes image = Ust();
-    ASSERT_TRUE(Form->SaveSettingsToFile(File("a.bin")));
-    const QByteArray file = Read(File("a.bin"));
-    ASSERT_EQ(file.size(), 6 + 500 + 6 + 2 + 2);
-    EXPECT_EQ(file.left(6).toHex(' '), "00 20 00 00 f4 01");
-    EXPECT_EQ(file.mid(506, 6).toHex(' '), "f4 21 00 00 02 00");
-    EXPECT_EQ(file.mid(6, 500), image);
-    EXPECT_TRUE(KV61RT::TKV61RT_MainForm::CheckMemStreamCRC(file));
-    EXPECT_TRUE(boxes.Requests().empty()) << "a binary save names no file in the database";
-
-    Ust()[0] = 0x11;
-    Form->LoadSettingsFromNamedFile(File("a.bin"), false);
-    EXPECT_EQ(Ust(), image);
-    EXPECT_TRUE(Form->SettingChanged());
-    EXPECT_TRUE(Form->Caption().endsWith(" *"));
-    EXPECT_TRUE(Form->NeedFullWrite());
-    EXPECT_TRUE(boxes.Requests().empty());
-}
-
-TEST_F(KV61RTSettingsFiles, BinaryLoadRefusals)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    Form->SaveSettingsToFile(File("good.bin"));
-    const QByteArray good = Read(File("good.bin"));
-    QByteArray wrongCrc = good;
-    wrongCrc[wrongCrc.size() - 1] = char(wrongCrc.back() ^ 1);
-    // Made for a model with 200 settings bytes, its CRC right.
-    QByteArray small = good.left(4) + QByteArray::fromHex("C800") + good.mid(6, 200) + good.mid(506, 8);
-    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(small);
-    struct TCase
-    {
-        const char* Name;
-        QByteArray Bytes;
-        const char* Text;
-    } cases[] = {
-        {"empty", QByteArray(), "Check CRC is failed"},
-        {"one byte", QByteArray(1, 'x'), "Check CRC is failed"},
-        {"wrong trailing CRC", wrongCrc, "Check CRC is failed"},
-        {"another model", small, "Loading data is failed"},
-    };
-    Ust()[0] = 0x11;
-    const TBytes before = Ust();
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Write(File("x.bin"), c.Bytes);
-        const std::size_t shown = boxes.Requests().size();
-        Form->LoadSettingsFromNamedFile(File("x.bin"), false);
-        ASSERT_EQ(boxes.Requests().size(), shown + 1);
-        EXPECT_EQ(boxes.Requests().back().Caption, "LoadSettingsFromBinFile");
-        EXPECT_EQ(boxes.Requests().back().Text, c.Text);
-        EXPECT_EQ(Ust(), before);
-    }
-}
-
-TEST_F(KV61RTSettingsFiles, StoredCrcThatDoesNotMatchOffersTheImportList)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    Form->SaveSettingsToFile(File("good.bin"));
-    QByteArray bad = Read(File("good.bin"));
-    bad.chop(2);
-    bad[6] = char(bad[6] ^ 0x01); // a settings byte changed, its CRC word not
-    KV61RT::TKV61RT_MainForm::WriteCRCToEndOfMemStream(bad);
-    Write(File("bad.bin"), bad);
-    const TBytes before = Ust();
-    for (int button : {2, mrHelp}) {
-        PressImportListButton(button);
-        Form->LoadSettingsFromNamedFile(File("bad.bin"), false);
-        EXPECT_EQ(Ust(), before) << "refused: the image saved before the load is back";
-        EXPECT_TRUE(Form->ImportListText().contains("CRC1")) << Form->ImportListText().toStdString();
-    }
-    PressImportListButton(1);
-    Form->LoadSettingsFromNamedFile(File("bad.bin"), false);
-    EXPECT_EQ(Ust()[0], bad[6]);
-    EXPECT_TRUE(Form->SettingChanged());
-}
-
-TEST_F(KV61RTSettingsFiles, TextLoadSectionsErrorsAndDifferences)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    const QStringList crc = {"[MapSetingsB_UstCRC16]", "Byte1=$AA", "Byte2=$8A"};
-
-    // Rejected lines are listed by kind; a changed value is reported against the image.
-    PressImportListButton(1);
-    LoadText(QStringList{"[DevInfo]", "Ident=", "[MapSetingsB_UST]", "ToAI_Ix_GRP1_Iset=$ZZ", "Nope=$00",
-                         "ToAI_Ix_GRP1_Tset=$01F4", "ToAI_CRC16_Byte1=$00", "[Unknown]", "A=$01"} +
-             crc);
-    EXPECT_TRUE(Form->ImportErrors().value("ConvertError").join(";").contains("ToAI_Ix_GRP1_Iset"));
-    EXPECT_EQ(Form->ImportErrors().value("NotFoundObject"), QStringList{"Nope=$00"});
-    EXPECT_TRUE(Form->NotEqualList().contains("ToAI_Ix_GRP1_Tset:$012C<>$01F4")) << Form->NotEqualList().join(" ").toStdString();
-    for (const QString& l : Form->NotEqualList())
-        EXPECT_FALSE(l.startsWith("ToAI_CRC16_Byte"));
-
-    // Only the user names load; settings without their CRC section do not.
-    const std::size_t shown = boxes.Requests().size();
-    LoadText({"[MapSetingsB_UserInfo]", "Dev_STATION_C=$41"});
-    EXPECT_EQ(boxes.Requests().size(), shown);
-    Ust()[2] = 0x77;
-    LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
-    ASSERT_EQ(boxes.Requests().size(), shown + 1);
-    EXPECT_EQ(boxes.Requests().back().Caption, "Error loading settings");
-    EXPECT_EQ(boxes.Requests().back().Text, "Data volume incomplete");
-}
-
-TEST_F(KV61RTSettingsFiles, IdentCheckOfTextFiles)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    const QStringList body = {"[MapSetingsB_UserInfo]", "Dev_LINK_C=$42"};
-    // No ident or an empty one: nothing is asked.
-    for (const QStringList& head : {QStringList{"[DevInfo]"}, QStringList{"[DevInfo]", "Ident="}})
-        EXPECT_TRUE(Form->CheckIniListBySection(head + body, "DevInfo"));
-    EXPECT_TRUE(boxes.Requests().empty());
-    // Another model's file asks first and loads only on Yes.
-    const QStringList other = QStringList{"[DevInfo]", "Ident=RT-OTHER"} + body;
-    EXPECT_FALSE(Form->CheckIniListBySection(other, "DevInfo"));
-    boxes.Answer({IDYES});
-    EXPECT_TRUE(Form->CheckIniListBySection(other, "DevInfo"));
-    ASSERT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_TRUE(boxes.Requests()[1].Text.contains("RT-OTHER"));
-}
-
-TEST_F(KV61RTSettingsFiles, RepeatedLoadCountFromShift)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    auto old = KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
-    for (const char* answer : {"0", "101", "x"}) {
-        WhenModal<TfmBaseInputQuery>([answer](TfmBaseInputQuery* d) {
-            EXPECT_EQ(d->Caption(), "Query for Load Settings Count");
-            d->lbeValue->SetText(answer);
-            d->OKBtn->Click();
-        });
-        TFileDialog::SetRunner([](TFileDialog&) {
-            ADD_FAILURE() << "no file is asked after a wrong count";
-            return false;
-        });
-        Form->LoadSettingsFromFile(false);
-        ASSERT_FALSE(boxes.Requests().empty());
-        EXPECT_EQ(boxes.Requests().back().Caption, "Error");
-        EXPECT_EQ(boxes.Requests().back().Text, QString("Invalid Load Settings Count: ") + answer);
-    }
-    KeyState::SetModifierSource(old);
-}
-
-TEST_F(KV61RTSettingsFiles, DefaultsFromTheModelDatabase)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    boxes.Answer({IDYES});
-    Form->LoadDefaults();
-    ASSERT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_EQ(boxes.Requests()[1].Text, "Error: No default settings found in device DB");
-
-    Form->Map()->DBDev()->SetBinDataValue("Settings\\Default",
-                                          "[DevInfo]\r\nIdent=KV61RT-TEST\r\n\r\n[MapSetingsB_UST]\r\n"
-                                          "ToAI_Ix_GRP1_Tset=$0032\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$AA\r\nByte2=$8A\r\n");
-    boxes.Answer({IDNO});
-    Form->LoadDefaults();
-    EXPECT_EQ(quint8(Ust()[3]), 0x2C) << "No leaves the image";
-    // The defaults here change a value without their CRC: the import list lets them in.
-    boxes.Answer({IDYES});
-    PressImportListButton(1);
-    Form->LoadDefaults();
-    EXPECT_EQ(quint8(Ust()[2]), 0x00);
-    EXPECT_EQ(quint8(Ust()[3]), 0x32);
-    EXPECT_TRUE(boxes.Requests()[2].Caption == "Уставки по умолчанию");
-
-    Form->mnuSaveDefaultsClick();
-    EXPECT_EQ(boxes.Requests().back().Caption, "Save Defaults");
-    EXPECT_EQ(boxes.Requests().back().Text, "Sorry, this function is not relized yet!");
-}
-
-TEST_F(KV61RTSettingsFiles, DialogsStartInTheDataFolderAndCtrlPicksBinary)
-{
-    Open();
-    TSaveDialog save;
-    Form->InitFileSettingsDialog(save, "T", true);
-    EXPECT_EQ(save.Filter(), "Уставки (*.set)|*.set|Binary files (*.bin)|*.bin");
-    EXPECT_EQ(save.FilterIndex(), 1);
-    EXPECT_EQ(save.DefaultExt(), "set");
-    EXPECT_EQ(QDir(save.InitialDir()), QDir(TKVPaths::DataDir()));
-    // The model's alias, or its name when the alias is empty (as the descriptor leaves it).
-    EXPECT_EQ(save.FileName(), "KV61RT-TEST.set");
-
-    TScopedRecordingMessageBoxes boxes;
-    Form->SaveSettingsToFile(File("kept.set"));
-    auto old = KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
-    TFileDialog::SetRunner([](TFileDialog& d) {
-        EXPECT_EQ(d.FilterIndex(), 2);
-        EXPECT_EQ(d.DefaultExt(), "bin");
-        EXPECT_EQ(d.FileName(), "kept.bin");
-        return false;
-    });
-    Form->mnuSaveToFileClick();
-    KeyState::SetModifierSource(old);
-}
-
-
-
-// The edit status, then the four main areas in items of the buffer size, and the pages.
-TEST_F(KV61RTRelayStart, GoodStatusReadsTheMainAreasAndBuildsThePages)
-{
-    StartOn(7);
-    ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000)) << Frames().join("\n").toStdString();
-    const QStringList expected = {"01 44 00 E0 00 01", "01 44 00 30 00 40", "01 44 00 20 00 F0", "01 44 00 20 F0 F0",
-                                  "01 44 00 21 E0 14", "01 44 00 21 F4 02", "01 44 00 40 00 10"};
-    QStringList frames = Frames();
-    for (QString& f : frames)
-        f = f.left(17); // the CRC left off
-    EXPECT_EQ(frames, expected);
-    EXPECT_TRUE(Form->NeedFullWrite());
-}
-
-// A CRC problem offers the choices; what each does on the line.
-TEST_F(KV61RTRelayStart, CrcProblemChoices)
-{
-    TScopedRecordingMessageBoxes boxes;
-    ModelSql("INSERT INTO tblBinData (Section, \"Key\", Value) VALUES ('Settings', 'Default', "
-             "CAST('[MapSetingsB_UserInfo]' || char(13, 10) || 'Dev_LINK_C=$41' AS BLOB));");
-    struct TCase
-    {
-        const char* Name;
-        int Status;
-        int Choice;
-    } cases[] = {{"cancel", 9, 0}, {"repeat", 8, 1}, {"defaults", 10, 2}};
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const int choice = c.Choice;
-        WhenModal<TfmSelectItem>([choice](TfmSelectItem* d) {
-            EXPECT_EQ(d->Caption(), "Ошибка CRC уставок");
-            EXPECT_EQ(d->ContainerItems()->Count(), 4);
-            d->SetContainerItemIndex(choice);
-            d->bbOk->Click();
-        });
-        if (c.Choice == 1) // the second reply comes with the same status: cancel it then
-            QTimer::singleShot(1500, [] {
-                WhenModal<TfmSelectItem>([](TfmSelectItem* d) {
-                    d->SetContainerItemIndex(0);
-                    d->bbOk->Click();
-                });
-            });
-        StartOn(c.Status);
-        if (c.Choice == 2) {
-            ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
-            EXPECT_TRUE(Form->NeedFullWrite());
-            QStringList frames = Frames();
-            for (QString& f : frames)
-                f = f.left(17);
-            EXPECT_EQ(frames, QStringList({"01 44 00 E0 00 01", "01 44 00 30 00 40", "01 44 00 40 00 10",
-                                           "01 44 00 F0 00 20"}));
-        } else {
-            EXPECT_TRUE(Closed());
-            int status = 0;
-            for (const QString& f : Frames())
-                status += f.startsWith("01 44 00 E0 00 01");
-            EXPECT_EQ(status, c.Choice == 1 ? 2 : 1);
-            EXPECT_EQ(Frames().size(), status) << "no reads besides the status";
-        }
-        delete Form.data();
-        if (Connection) Connection->Close();
-        Line->Stop();
-    }
-}
-
-TEST_F(KV61RTRelayStart, DisabledEditAsksFirst)
-{
-    TScopedRecordingMessageBoxes boxes;
-    StartOn(4);
-    EXPECT_TRUE(Closed());
-    ASSERT_EQ(boxes.Requests().size(), 1u);
-    EXPECT_EQ(boxes.Requests()[0].Caption, "Редактирование запрещено");
-    EXPECT_EQ(Frames().size(), 1);
-}
-
-TEST_F(KV61RTRelayStart, CrcMismatchAsksToReadAgainAndStaysOnYes)
-{
-    TScopedRecordingMessageBoxes boxes;
-    boxes.Answer({IDYES, IDNO});
-    // A settings byte changed without its CRC.
-    StartOn(7, {{"0x2000", "0D"}});
-    EXPECT_TRUE(Closed()) << "the second No closes";
-    ASSERT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_EQ(boxes.Requests()[0].Caption, "Ошибка CRC уставок");
-    int status = 0;
-    for (const QString& f : Frames())
-        status += f.startsWith("01 44 00 E0 00 01");
-    EXPECT_EQ(status, 2) << "Yes read again instead of closing";
-}
-
-TEST_F(KV61RTRelayStart, StartFailures)
-{
-    TScopedRecordingMessageBoxes boxes;
-    // The line drops every read: the failure is shown and the window goes.
-    StartOn(7, {}, {"--drop:1.0", "--fault-functions", "0x44"});
-    EXPECT_TRUE(SpinUntil([this] { return Form.isNull(); }, 20000));
-    ASSERT_FALSE(boxes.Requests().empty());
-    EXPECT_EQ(boxes.Requests().back().Icon(), MB_ICONERROR);
-    EXPECT_FALSE(boxes.Requests().back().Text.isEmpty());
-}
-
-// After the line came back the window checks the relay's identification and reads its settings again;
-// another relay on the line makes it let go of the port.
-TEST_F(KV61RTRelayStart, ReconnectChecksTheIdentification)
-{
-    for (const QByteArray& ident : {QByteArray("RT-DEMO-MODEL-1\xFF"), QByteArray("RT-DEMO-MODEL-2\xFF")}) {
-        SCOPED_TRACE(ident.toStdString());
-        const bool same = ident.startsWith("RT-DEMO-MODEL-1");
-        TScopedRecordingMessageBoxes boxes;
-        StartOn(7, {}, {}, ident);
-        ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
-        const qsizetype before = Frames().size();
-        Form->MenuItem("mnuShowReconnectDlg")->SetChecked(true);
-        Form->DisConnectPort(1);
-        EXPECT_FALSE(Connection->Active());
-        boxes.Answer({IDYES});
-        Form->DisConnectPort(0);
-        ASSERT_TRUE(SpinUntil([&] { return boxes.Requests().size() >= 2; }, 8000));
-        EXPECT_EQ(boxes.Requests()[0].Caption, "Связь восстановлена");
-        QStringList frames = Frames().mid(before);
-        for (QString& f : frames)
-            f = f.left(17);
-        if (same) {
-            EXPECT_EQ(frames, QStringList({"01 11 C0 2C", "01 44 00 21 F4 02", "01 44 00 20 00 F0", "01 44 00 20 F0 F0",
-                                           "01 44 00 21 E0 14", "01 44 00 40 00 10"}));
-            EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны после восстановления связи");
-            EXPECT_TRUE(Connection->Active());
-        } else {
-            EXPECT_EQ(frames, QStringList({"01 11 C0 2C"}));
-            EXPECT_EQ(boxes.Requests()[1].Icon(), MB_ICONERROR);
-            EXPECT_TRUE(boxes.Requests()[1].Text.startsWith("После восстановления связи отвечает другое"));
-            EXPECT_FALSE(Connection->Active());
-        }
-        delete Form.data();
-        Connection->Close();
-        Line->Stop();
-    }
-}
-
-// Reading the settings back, and a raw cluster dump, over the line.
-TEST_F(KV61RTRelayStart, ReadBackAndClusterDump)
-{
-    TScopedRecordingMessageBoxes boxes;
-    StartOn(7);
-    ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
-    Form->SetSettingChanged(true);
-    Ust()[0] = 0x55;
-    qsizetype before = Frames().size();
-    boxes.Answer({IDYES});
-    Form->LoadSettingsFromDevice();
-    ASSERT_TRUE(SpinUntil([&] { return boxes.Requests().size() >= 2; }, 8000));
-    EXPECT_EQ(boxes.Requests()[0].Caption, "Чтение уставок");
-    EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны из устройства");
-    QStringList frames = Frames().mid(before);
-    for (QString& f : frames)
-        f = f.left(17);
-    EXPECT_EQ(frames, QStringList({"01 44 00 20 00 F0", "01 44 00 20 F0 F0", "01 44 00 21 E0 14", "01 44 00 21 F4 02"}));
-    EXPECT_EQ(quint8(Ust()[0]), 0x0C);
-    EXPECT_FALSE(Form->SettingChanged());
-    EXPECT_FALSE(Form->Action("actApply")->isEnabled());
-
-    before = Frames().size();
-    Form->SaveClusterDataByName("MapSInfo_ERInfo", File("er.bin"));
-    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(File("er.bin")); }, 5000));
-    EXPECT_EQ(Read(File("er.bin")), KV61RTBytes("020D0100011A03000000000000000000"));
-    EXPECT_EQ(Frames().mid(before).join("|").left(17), "01 44 00 40 00 10");
-}
-
-TEST_F(KV61RTSettingsFiles, ReadBackInEmulationSendsNothing)
-{
-    Open();
-    TScopedRecordingMessageBoxes boxes;
-    Ust()[0] = 0x55;
-    boxes.Answer({IDYES});
-    Form->LoadSettingsFromDevice();
-    ASSERT_EQ(boxes.Requests().size(), 2u);
-    EXPECT_EQ(boxes.Requests()[1].Text, "Уставки прочитаны из данных эмуляции");
-    EXPECT_EQ(quint8(Ust()[0]), 0x0C);
-    // Reopening the line in emulation asks nothing.
-    Form->MenuItem("mnuShowReconnectDlg")->SetChecked(true);
-    Form->DisConnectPort(0);
-    EXPECT_EQ(boxes.Requests().size(), 2u);
-}
-
-TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
-{
-    ModelSql("UPDATE tblStorage SET Value = 'ShowDeviceIdent\n\tRequest = [11]\n\tReplySize = 16\n' "
-             "WHERE Section = 'Flash' AND Key = 'CommandList';");
+    KV61RT::TChannelVars v;
+    v.Fill({"Ia=0.5", "Ib=0,5"}, 64);
+    ASSERT_EQ(v.fNChannels, 2);
+    EXPECT_EQ(v.fChannelNames, (std::vector<QString>{"Ia", "Ib"}));
+    EXPECT_EQ(v.fScaleCoefs, (std::vector<double>{0.5, 0.5}));
+    v.Create(8, 64);
+    EXPECT_EQ(v.GetAIPointSize(), 16);
+    EXPECT_EQ(v.GetAIBlockSize(), 1024);
+    EXPECT_EQ(v.GetAICoefSize(), 32);
+    KV61RT::TChannelVars empty;
+    empty.Fill({}, 64);
+    EXPECT_EQ(empty.fNChannels, 0);
+    EXPECT_EQ(empty.GetScaleCoefs(), nullptr);
     try {
-        StartOn(7);
+        empty.Fill({"Ia=0.5", "Ic=x1"}, 64);
         ADD_FAILURE() << "no exception";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Failed to get request for checking edit status.");
+        EXPECT_EQ(e.Message(), "Failed to convert value 'x1' of Ic");
     }
 }
 
-namespace {
-
-// The identification peer: Debian's pymodbus serving only function 17 on one end of a socat pty pair.
-class KV61RTIdentPeer : public ::FormsOnKVLib
+TEST_F(KV61RTWindow, DescriptorRecognisesOnlyTheExactIdent)
 {
-protected:
-    void SetUp() override
+    KV61RT::TKV61RT_InfoCreate* d = MakeDescriptor();
+    ASSERT_EQ(d->DevIdentName(), "RT-DEMO-MODEL-1");
+    EXPECT_EQ(d->DeviceName(), "RT-Demo");
+    const struct
     {
-        FormsOnKVLib::SetUp();
-        if (QStandardPaths::findExecutable("socat").isEmpty()) GTEST_SKIP() << "socat is not installed";
-        QProcess probe;
-        probe.start("/usr/bin/python3", {"-c", "import pymodbus"});
-        if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
-            GTEST_SKIP() << "/usr/bin/python3 has no pymodbus (Debian package python3-pymodbus)";
-        // The model's library row: its name and ident, as a model package registers them.
-        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident) VALUES (9041, 'NVL', 1, 0, "
-             "'RT-Demo', 'RT-DEMO-MODEL-1')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (9041, 1, 'RTDemo')");
-        Start();
+        QByteArray Reply;
+        bool Match;
+    } cases[] = {
+        {QByteArray("RT-DEMO-MODEL-1\xFF"), true},
+        {QByteArray("\xFF"), false},
+        {QByteArray(), false},
+        {QByteArray("RT-DEMO-MODEL-1", 15) + '\0', false},
+        {QByteArray("rt-demo-model-1\xFF"), false},
+        {QByteArray("RT-DEMO-MODEL-1 \xFF"), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(d->CheckHeadReg(c.Reply), c.Match) << c.Reply.toHex().toStdString();
+
+    TMBReg* head = d->GetHeadReg();
+    ASSERT_NE(head, nullptr);
+    EXPECT_EQ(head->Name(), "KV61RT_HeadReg");
+    EXPECT_EQ(head->Adress(), 0u);
+    EXPECT_EQ(head->MBFuncRead(), 17);
+    EXPECT_EQ(head->MBFuncWrite(), 0);
+    EXPECT_EQ(head->BytesInOneReg(), 1);
+    EXPECT_EQ(head->Count(), 16);
+    EXPECT_EQ(head->RegType(), rtStr);
+}
+
+TEST_F(KV61RTWindow, DescriptorKeepsEveryDeviceAndRefusesForeignOnes)
+{
+    KV61RT::TKV61RT_InfoCreate* d = MakeDescriptor();
+    QObject* first = d->CreateDevInfo(5);
+    QObject* second = d->CreateDevInfo(5);
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(d->DevCount(), 2);
+    EXPECT_EQ(d->FindDevObjByDevInfo(first)->Info()->Basic(), first);
+    EXPECT_EQ(d->FindDevObjByDevInfo(second)->Info()->Basic(), second);
+    QObject foreign;
+    EXPECT_EQ(d->CreateDevForm(nullptr, &foreign), nullptr);
+    EXPECT_EQ(d->CreateCustomForm(nullptr, first, KVServiceCode), nullptr);
+
+    d->SetMapClass(&KV61RTBrokenMap::staticMetaObject);
+    try {
+        d->CreateDevInfo(5);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Error in TKV61RT_InfoCreate.CreateDevInfo: CreateDev failed");
     }
-    void TearDown() override
+    EXPECT_EQ(d->DevCount(), 2);
+}
+
+TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Caption(), "Устройство RT-Demo - (Эмуляция)");
+    EXPECT_EQ(w->GetDevID(), 0x00000032);
+    EXPECT_EQ(w->DevAdres(), 0);
+    EXPECT_EQ(w->DevName(), "RT-Demo");
+    EXPECT_EQ(w->FormStyle(), fsMDIChild);
+    EXPECT_EQ(Descriptor->Child(), w);
+
+    // Every main cluster is its emulation image, except the CRC words, which hold the CRCs (low byte first).
+    EXPECT_EQ(w->CompareFlags(), 123);
+    EXPECT_EQ(w->ProgressMax(), 123);
+    EXPECT_EQ(w->LoadedFlags(), 123);
+    for (const char* name :
+         {"MapSetingsB_UserInfo", "MapSInfo_ERInfo", "GlobalState", "MapStatic_EROtherData"})
+        EXPECT_EQ(KV61RTWinImage(w, name), KV61RTWinEmulData(ModelDB(), name)) << name;
+    QByteArray ust = KV61RTWinEmulData(ModelDB(), "MapSetingsB_UST");
+    ASSERT_EQ(ust.size(), 300);
+    const quint16 crc0 = KV61RTWinCRC(ust.left(256));
+    const quint16 crc1 = KV61RTWinCRC(ust.mid(258));
+    ust[256] = char(crc0 & 0xFF);
+    ust[257] = char(crc0 >> 8);
+    EXPECT_EQ(KV61RTWinImage(w, "MapSetingsB_UST"), ust);
+    QByteArray word(2, 0);
+    word[0] = char(crc1 & 0xFF);
+    word[1] = char(crc1 >> 8);
+    EXPECT_EQ(KV61RTWinImage(w, "MapSetingsB_UstCRC16"), word);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+    EXPECT_EQ(w->Mem_CRC_ValuesText(), QStringLiteral("CRC1 = $%1\r\nCRC2 = $%2\r\n")
+                                           .arg(crc0, 4, 16, QLatin1Char('0'))
+                                           .arg(crc1, 4, 16, QLatin1Char('0'))
+                                           .toUpper());
+
+    // Five tabs in order, named pages known, the settings page filled and showing the number.
+    TPageControl* pager = KV61RTWinPager(w);
+    ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->Name(), "pgcMain");
+    QStringList tabs;
+    for (int i = 0; i < pager->PageCount(); ++i)
+        tabs << pager->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв"}));
+    auto* iset = w->findChild<TWinControl*>("numIset");
+    ASSERT_NE(iset, nullptr);
+    EXPECT_EQ(iset->property("Text").toString(), "100");
+    EXPECT_TRUE(w->pnlMainPanel()->Visible());
+
+    w->SetSettingChanged(true);
+    EXPECT_EQ(w->Caption(), "Устройство RT-Demo - (Эмуляция) *");
+}
+
+TEST_F(KV61RTWindow, CRCRangesAndAWrittenCRCPassesTheStartCheck)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const struct
     {
-        Client.reset();
-        if (Connection) Connection->Close();
-        Connection.reset();
-        for (QProcess* p : {&Peer, &Socat}) {
-            p->terminate();
-            if (!p->waitForFinished(3000)) p->kill();
-            p->waitForFinished(1000);
+        int Offset, Size, Type;
+    } cases[] = {{0, 256, 0}, {255, 2, -1}, {258, 42, 1}, {257, 2, -1}, {299, 2, -1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(w->Detect_CRC_Type(c.Offset, c.Size), c.Type) << c.Offset << "+" << c.Size;
+    EXPECT_EQ(w->Get_CRC_Address(0), 0x010000 + 256);
+    EXPECT_EQ(w->Get_CRC_Address(1), 0x010200);
+
+    // A stored word of 0 counts as equal and is replaced by the computed value.
+    KV61RT::TCluster* crcCluster = w->Map()->FindCluster("MapSetingsB_UstCRC16");
+    const QByteArray good = KV61RTWinImage(w, "MapSetingsB_UstCRC16");
+    crcCluster->Data()->SetDataAr(QByteArray(2, '\0'));
+    int stored = -1;
+    const int crc = w->Update_Mem_CRC_Values(1, &stored, false);
+    EXPECT_EQ(stored, crc);
+    EXPECT_EQ(KV61RTWinImage(w, "MapSetingsB_UstCRC16"), good);
+
+    // Settings changed after the start: the map's CRC write agrees with the window's check.
+    KV61RT::TCluster* ust = w->Map()->FindCluster("MapSetingsB_UST");
+    ust->Data()->SetData(280, 0x5A);
+    EXPECT_FALSE(w->CheckMemCRCValues());
+    w->Map()->SaveCRCData(ust);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+}
+
+TEST_F(KV61RTWindow, PagesFillOnFirstShowAndAnswerHostRequests)
+{
+    GlobalStorage("MainProg\\UseBitwiseColors", 1);
+    GlobalStorage("MainProg\\BitwiseColors", "16711680|65280");
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    TWinControl* config = w->WellKnownPage("tsConfig");
+    ASSERT_NE(config, nullptr);
+    EXPECT_EQ(KV61RTWinControlCount(config), 0);
+    EXPECT_EQ(w->EquationRequests("102"), 0);
+    KV61RTWinClickTab(w, 1);
+    auto* mode = config->findChild<TWinControl*>("cmbMode");
+    ASSERT_NE(mode, nullptr);
+    EXPECT_EQ(w->EquationRequests("102"), 1);
+    EXPECT_EQ(w->EquationRuns("102"), 1);
+    EXPECT_EQ(mode->Width(), 77) << "the page's equation ran on its controls";
+    KV61RTWinClickTab(w, 0);
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(w->EquationRequests("102"), 1);
+
+    // The disabled page stays empty; the log page gets the built-in frame.
+    KV61RTWinClickTab(w, 4);
+    EXPECT_EQ(KV61RTWinControlCount(KV61RTWinPager(w)->Pages(4)), 0);
+    KV61RTWinClickTab(w, 3);
+    EXPECT_NE(w->WellKnownPage("tsEvents")->findChild<QObject*>("lblEvents"), nullptr);
+
+    TColor color = 0;
+    ASSERT_TRUE(GetBitwiseColor(false, color));
+    EXPECT_EQ(color, 16711680);
+    ASSERT_TRUE(GetBitwiseColor(true, color));
+    EXPECT_EQ(color, 65280);
+
+    // Host requests, answered from the interface databases.
+    TDevInfoRec dev;
+    TRequestRec<TDevInfoRec> devReq(dev);
+    w->EditFormEvent(&devReq, 324);
+    EXPECT_EQ(dev.VendID, KVLib->VendorID());
+    EXPECT_EQ(dev.DevID, 50);
+    EXPECT_EQ(dev.IsEmul, 1);
+
+    TStringList lines;
+    TStringObjRec text{QStringLiteral("FormKey=102"), &lines};
+    TRequestRec<TStringObjRec> textReq(text);
+    w->EditFormEvent(&textReq, 303);
+    EXPECT_TRUE(lines.Text().contains("cmbMode: TRegCombo"));
+    lines.Clear();
+    text.Str = QStringLiteral("FormKey=101");
+    w->EditFormEvent(&textReq, 321);
+    EXPECT_EQ(lines.ToStringList(), QStringList({"ShowButtons=1", "CaptionKey=Settings"}));
+
+    TEqnInfoRec eqn;
+    eqn.FormKey = "102";
+    eqn.DoRead = true;
+    TRequestRec<TEqnInfoRec> eqnReq(eqn);
+    w->EditFormEvent(&eqnReq, 402);
+    EXPECT_TRUE(eqn.Res.startsWith("MapSetingsB_UST"));
+    eqn.Res.clear();
+    eqn.CtlHash = "51";
+    w->EditFormEvent(&eqnReq, 402);
+    EXPECT_EQ(eqn.Res, "");
+
+    const struct
+    {
+        const char* Key;
+        int Res;
+        const char* Name;
+    } images[] = {{"ImgDemo", -2, "ImgDemo"}, {"DemoL", -2, "DemoImage"}, {"Nope", -1, ""}};
+    for (const auto& c : images) {
+        QBuffer stream;
+        stream.open(QIODevice::ReadWrite);
+        TImageDataRec img;
+        img.ImageKey = c.Key;
+        img.Stm = &stream;
+        img.DoRead = true;
+        TRequestRec<TImageDataRec> imgReq(img);
+        w->EditFormEvent(&imgReq, 404);
+        if (c.Res == -1) {
+            EXPECT_EQ(img.Res, -1) << c.Key;
+        } else {
+            EXPECT_GT(img.Res, 0) << c.Key;
+            EXPECT_EQ(img.ImageName, c.Name);
+            EXPECT_TRUE(stream.data().startsWith("\x89PNG"));
         }
-        FormsOnKVLib::TearDown();
     }
-    // The identification data the pack hands on for the peer answering with Ident.
-    QByteArray Identify(const QString& Ident)
-    {
-        const QString master = Dir.filePath("master"), line = Dir.filePath("line");
-        Socat.start("socat", {"pty,raw,echo=0,link=" + master, "pty,raw,echo=0,link=" + line});
-        if (!Socat.waitForStarted(5000) || !SpinUntil([&] { return QFile::exists(line); }, 5000)) return "no pty";
-        Peer.start("/usr/bin/python3", {QStringLiteral(KV61RT_IDENT_SLAVE), "--port", line, "--ident", Ident});
-        if (!Peer.waitForStarted(5000)) return "peer did not start: " + Peer.errorString().toUtf8();
-        QByteArray said;
-        if (!SpinUntil([&] { return (said += Peer.readAllStandardOutput()).contains("ready"); }, 20000))
-            return "no peer: " + said + Peer.readAllStandardError();
-        Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(master);
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(500);
-        Connection->Open();
-        Client = std::make_unique<TModbusClient>();
-        Client->SetConnection(Connection.get());
-        Client->SetServerAddress(1);
-        QByteArray data;
-        bool replied = false;
-        Client->OnServerIdReport = [&](TModbusClient*, const TTransactionInfo&, const QByteArray& Data) {
-            data = Data;
-            replied = true;
-        };
-        Client->ReportServerId();
-        SpinUntil([&] { return replied; }, 5000);
-        return data;
-    }
+    TChartDataRec chart;
+    TStringList chartLines;
+    chart.ImageKey = "DemoL";
+    chart.List = &chartLines;
+    chart.DoRead = true;
+    TRequestRec<TChartDataRec> chartReq(chart);
+    w->EditFormEvent(&chartReq, 405);
+    EXPECT_EQ(chartLines.ToStringList(), QStringList({"L1", "L2"}));
+    EXPECT_EQ(chart.ImageSize, QSize(100, 50));
 
-    QTemporaryDir Dir;
-    QProcess Socat, Peer;
-    std::unique_ptr<TModbusConnection> Connection;
-    std::unique_ptr<TModbusClient> Client;
-};
+    TDevInfoRec untouched;
+    untouched.DevID = 77;
+    TRequestRec<TDevInfoRec> other(untouched);
+    w->EditFormEvent(&other, 999);
+    EXPECT_EQ(untouched.DevID, 77);
+}
 
-} // namespace
-
-// The model's descriptor knows its relay by the identification data alone, as an independent peer sends it.
-TEST_F(KV61RTIdentPeer, RecognitionByTheIdentification)
+TEST_F(KV61RTWindow, LogPagesFollowTheirHideSwitch)
 {
-    SetDeviceID(9041);
-    KV61RT::TKV61RT_InfoCreate descriptor;
-    EXPECT_EQ(descriptor.DevIdentName(), "RT-DEMO-MODEL-1");
-    const QByteArray data = Identify("RT-DEMO-MODEL-1");
-    EXPECT_EQ(data, QByteArray("RT-DEMO-MODEL-1\xFF")) << data.toStdString();
-    EXPECT_TRUE(descriptor.CheckHeadReg(data));
-    for (const char* other : {"RT-DEMO-MODEL-2", "RT-DEMO-MODEL-1 "}) {
-        SCOPED_TRACE(other);
-        EXPECT_FALSE(descriptor.CheckHeadReg(QByteArray(other) + char(0xFF)));
+    for (int hide : {0, 1}) {
+        SCOPED_TRACE(hide);
+        DevStorage("Logs\\Hide", hide);
+        TKV61RT_MainForm* w = OpenWindow();
+        ASSERT_NE(w, nullptr);
+        KV61RTWinClickTab(w, 3);
+        EXPECT_EQ(w->WellKnownPage("tsEvents")->findChild<QObject*>("lblEvents") != nullptr, hide == 0);
+        delete w;
     }
+}
+
+TEST_F(KV61RTWindow, EnglishTakesCaptionsAndTextsFromTheEnColumns)
+{
+    StartKVLib();
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(KV61RTWinPager(w)->Pages(0)->Caption(), "Settings");
+    EXPECT_EQ(w->findChild<QObject*>("numIset")->property("Title").toString(), "Current setting");
+}
+
+TEST_F(KV61RTWindow, OpeningFailuresLeaveNoWindow)
+{
+    StartKVLib();
+    {
+        MakeDescriptor();
+        try {
+            KV61RTDemo::TKV61RT_Demo_MainForm form;
+            static_cast<TKV61RT_MainForm&>(form).Init(nullptr);
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Device is not Assigned");
+        }
+    }
+    const struct
+    {
+        std::function<void()> Break;
+        const char* Message;
+    } cases[] = {
+        {[this] { DevStorage("OscilPage\\Channels", "Ic=x1"); }, "Failed to convert value 'x1' of Ic"},
+        {[this] {
+             ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
+                      "DELETE FROM FmExtData WHERE CompName = 'tsSettings';");
+         },
+         "CreatePages: Failed to define Settings Page"},
+        {[this] { QFile::remove(ProgFile("IntfData.db")); }, "Failed to Create and Init Intf Data"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Message);
+        c.Break();
+        MakeDescriptor();
+        QObject* info = Descriptor->CreateDevInfo(0);
+        const int before = int(QApplication::topLevelWidgets().size());
+        try {
+            Descriptor->CreateDevForm(nullptr, info);
+            ADD_FAILURE() << "no exception";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.Message);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(int(QApplication::topLevelWidgets().size()), before);
+        EXPECT_EQ(Descriptor->Child(), nullptr);
+        DevStorage("OscilPage\\Channels", "Ia=0.5");
+    }
+}
+
+TEST_F(KV61RTWindow, RefreshPeriodFromStorageAndInput)
+{
+    const struct
+    {
+        int Stored, Period;
+        bool Checked;
+    } cases[] = {{-1000, 1000, false}, {0, 250, true}, {500, 500, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Stored);
+        GlobalStorage("Options\\AutoRefreshPeriod", c.Stored);
+        TKV61RT_MainForm* w = OpenWindow();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->AutoUpdatePeriod(), c.Period);
+        EXPECT_EQ(w->MenuItem("mnuEnableAutoRefresh")->Checked(), c.Checked);
+        EXPECT_EQ(w->MenuItem("mnuAutoRefreshPeriod")->Caption(),
+                  QStringLiteral("Период автообновления, мс : %1").arg(c.Period));
+        // About a second after the start the timer follows the item.
+        EXPECT_TRUE(
+            SpinUntil([w, c] { return w->TimerRunning() == c.Checked && w->RefreshCount() >= 0; }, 3000));
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 1300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        EXPECT_EQ(w->TimerRunning(), c.Checked);
+        delete w;
+    }
+    TKV61RT_MainForm* w = OpenWindow();
+    Inputs = {"100"};
+    w->MenuItem("mnuAutoRefreshPeriod")->Click();
+    EXPECT_EQ(w->AutoUpdatePeriod(), 250);
+    Inputs = {"abc"};
+    w->EnableAutoUpdate(true, true, true);
+    EXPECT_EQ(w->AutoUpdatePeriod(), 250);
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_EQ(Boxes->Requests().back().Text, "Не удалось преобразовать в число: abc");
+
+    // Pausing a stopped timer and resuming leaves it stopped; a tick on the settings page does nothing.
+    w->MenuItem("mnuEnableAutoRefresh")->SetChecked(false);
+    w->UpdateRefreshActivity();
+    w->PauseAutoUpdate();
+    w->ResumeAutoUpdate();
+    EXPECT_FALSE(w->TimerRunning());
+    w->LaunchAutoUpdateProc(true, nullptr);
+    EXPECT_FALSE(w->IsBusy());
+    EXPECT_EQ(w->RefreshCount(), 0);
+}
+
+TEST_F(KV61RTWindow, ScaleFromStorageAndTheScaleDialog)
+{
+    StartKVLib();
+    KVLib->SetEnableScaling(true);
+    DevStorage("Options\\ScaleFactor", 11000);
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->MenuItem("mnuScaleFactor")->Visible());
+    EXPECT_EQ(w->MenuItem("mnuScaleFactor")->Caption(), "Масштаб: 110 %");
+    EXPECT_DOUBLE_EQ(w->TotalScale(), 1.1);
+
+    Inputs = {"110"};
+    w->ShowScaleFactorDialog();
+    EXPECT_EQ(w->ScaleFactorUsed(), 0);
+    Inputs = {"100"};
+    w->ShowScaleFactorDialog();
+    Inputs = {"105"};
+    w->ShowScaleFactorDialog();
+    EXPECT_EQ(w->ScaleFactorUsed(), 2);
+    EXPECT_DOUBLE_EQ(w->TotalScale(), 1.05);
+    // From the third time on the window only offers to close.
+    Boxes->Answer({IDOK});
+    w->ShowScaleFactorDialog();
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_TRUE(Boxes->Requests().back().Text.contains("повторного открытия"));
+    EXPECT_TRUE(SpinUntil([this] { return Window.isNull(); }, 3000));
+    EXPECT_EQ(DevStored("Options\\ScaleFactor"), "10500");
+}
+
+TEST_F(KV61RTWindow, StateIsRestoredAndStoredOnClose)
+{
+    DevStorage("MainForm\\FormSize", "44,0,1,-1,-1,-1,-1,10,20,810,620");
+    DevStorage("MainForm\\PageIndexes", "1");
+    DevStorage("MainForm\\CustomPropList", "pnlMain.Color=255\r\nNope.Caption=x");
+    GlobalStorage("Options\\AutoRefreshPeriod", 700);
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->BoundsRect(), QRect(QPoint(10, 20), QPoint(809, 619)));
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
+    EXPECT_EQ(w->pnlMainPanel()->property("Color").toInt(), 255);
+    EXPECT_GT(KV61RTWinControlCount(w->WellKnownPage("tsConfig")), 0);
+
+    w->MenuItem("mnuEnableAutoRefresh")->SetChecked(false);
+    w->SetBounds(30, 40, 500, 300);
+    w->Close();
+    ASSERT_TRUE(SpinUntil([this] { return Window.isNull(); }, 3000));
+    EXPECT_EQ(DevStored("MainForm\\FormSize"), "44,0,1,-1,-1,-1,-1,30,40,530,340");
+    EXPECT_EQ(DevStored("MainForm\\PageIndexes"), "1");
+    EXPECT_EQ(GlobalStored("Options\\AutoRefreshPeriod"), "-700");
+
+    // Ten numbers, or a first number other than 44, are ignored.
+    for (const char* text : {"44,0,1,-1,-1,-1,-1,10,20,810", "40,0,1,-1,-1,-1,-1,10,20,810,620"}) {
+        DevStorage("MainForm\\FormSize", text);
+        TKV61RT_MainForm* again = OpenWindow();
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again->BoundsRect().topLeft(), QPoint(10, 20)) << text;
+        delete again;
+    }
+}
+
+TEST_F(KV61RTWindow, PendingEditsDecideAPageChange)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    auto* on = qobject_cast<TRegCheck*>(w->findChild<QObject*>("chkOn"));
+    ASSERT_NE(on, nullptr);
+    auto flags = [w] { return quint8(KV61RTWinImage(w, "MapSetingsB_UST").at(2)); };
+    int asked = 0;
+    int answer = 0;
+    w->SetSaveChangeQuestion([&] {
+        ++asked;
+        return answer;
+    });
+    // 0: the edit is cancelled and the page changes.
+    KV61RTWinMouseClick(on->CheckBox());
+    EXPECT_EQ(flags(), 0x01) << "direct save writes at once";
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
+    EXPECT_EQ(flags(), 0x00);
+    // Nothing pending: no question.
+    KV61RTWinClickTab(w, 0);
+    EXPECT_EQ(asked, 1);
+    // 2: the page stays with its edit; 1: the edit is applied and the page changes.
+    KV61RTWinMouseClick(on->CheckBox());
+    answer = 2;
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 0);
+    EXPECT_EQ(flags(), 0x01);
+    answer = 1;
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 1);
+    EXPECT_EQ(flags(), 0x01);
+    EXPECT_EQ(w->CtlManager()->RestoreCount(), 0);
+}
+
+TEST_F(KV61RTWindow, AccessAsksForThePasswordReadOnTheFirstActivation)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* user = w->Map()->FindCluster("EEPROM_User");
+    ASSERT_TRUE(user && user->Data());
+    user->Data()->SetData(0, 0x00);
+    user->Data()->SetData(1, 0x07);
+    w->FormActivate();
+    EXPECT_EQ(w->DevPassword(), 7);
+    user->Data()->SetData(1, 0x09);
+    w->FormActivate();
+    EXPECT_EQ(w->DevPassword(), 7) << "read on the first activation only";
+
+    // Without access the password form opens; the right password grants it and the access picture follows.
+    QTimer answer;
+    answer.setInterval(5);
+    int asked = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+        if (!f) return;
+        ++asked;
+        answer.stop();
+        f->edtPassword->SetText("00007");
+        f->btnOk->Click();
+    });
+    answer.start();
+    w->ChangePasswordAccess();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(w->DevObj()->Info()->pswd()->GetAccess());
+    EXPECT_EQ(w->Action("actAccess")->property("ImageIndex").toInt(), 2);
+}
+
+TEST_F(KV61RTWindow, AValueOutOfRangeKeepsThePage)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    auto* iset = w->findChild<TWinControl*>("numIset");
+    ASSERT_NE(iset, nullptr);
+    iset->setProperty("MinValue", 0.0);
+    iset->setProperty("MaxValue", 1000.0);
+    iset->setProperty("Value", 5000.0);
+    w->CtlManager()->OnControlChangeEvent(iset);
+    int asked = 0;
+    w->SetSaveChangeQuestion([&asked] { return ++asked, 1; });
+    KV61RTWinClickTab(w, 1);
+    EXPECT_EQ(KV61RTWinPager(w)->ActivePageIndex(), 0);
+    EXPECT_EQ(asked, 0) << "the range is checked before the save question";
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_EQ(Boxes->Requests().back().Caption, "Ошибка ввода");
+    EXPECT_EQ(Boxes->Requests().back().Text, "Значение должно быть в диапазоне от 0 до 1000");
+}
+
+TEST_F(KV61RTWindow, ServiceItemsShowOnlyWithCtrlHeld)
+{
+    for (bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl);
+        HoldCtrl = ctrl;
+        TKV61RT_MainForm* w = OpenWindow();
+        ASSERT_NE(w, nullptr);
+        for (const char* item :
+             {"mnuShowCRCValue", "mnuUpdateCRCValues", "mnuShowCRCValues", "mnuShowNotEqualValues",
+              "mnuSavePageToDevice", "mnuReadCustomData", "mnuTools"})
+            EXPECT_EQ(w->MenuItem(item)->Visible(), ctrl) << item;
+        delete w;
+    }
+}
+
+TEST_F(KV61RTWindow, FatalLineErrorClearsTheWindowAndReachesNoClosedOne)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->StatusBar()->Panel(1)->SetText("busy");
+    w->EnableMainMenu(false);
+    emit KVLib->RTUConnection()->fatalError("line lost");
+    EXPECT_TRUE(w->MenuItem("mnuSettings")->Enabled());
+    EXPECT_EQ(w->StatusBar()->Panel(1)->Text(), "");
+    EXPECT_FALSE(Window.isNull());
+    delete w;
+    emit KVLib->RTUConnection()->fatalError("line lost again");
+    SUCCEED();
+}
+
+TEST_F(KV61RTWindow, FirmwareDateAndSharedPictures)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->FirmwareDateText(), "Firmware date: 15.03.2024 10:20:30");
+    EXPECT_EQ(KV61RT::KV61RTBitmapCount("ImgDemo"), 1);
+    delete w;
+    TKV61RT_MainForm* second = OpenWindow();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(KV61RT::KV61RTBitmapCount("ImgDemo"), 1);
+
+    ExecFile(ModelDB(), "DELETE FROM tblAdresMap WHERE Name LIKE 'MapLogs%';");
+    try {
+        second->FirmwareDateText();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Failed to get FirmwareDateTimeRoot");
+    }
+}
+
+TEST_F(KV61RTWindow, AboutPageNamesThePlatformLibraryVersion)
+{
+    KV61RT::TfrmKV61RT_AboutPage found;
+    found.SetSearchPaths({QStringLiteral(VORNA_BUILD_DIR "/lib"), QStringLiteral(VORNA_BUILD_DIR "/bin")});
+    found.Init(nullptr);
+    ASSERT_EQ(found.RowCount(), 1);
+    EXPECT_EQ(found.RowName(0), "Series Lib");
+    EXPECT_EQ(found.RowValue(0), "0.1");
+    KV61RT::TfrmKV61RT_AboutPage missing;
+    missing.SetSearchPaths({ProgFile("DevMap")});
+    missing.Init(nullptr);
+    EXPECT_EQ(missing.RowValue(0), "<Not found>");
 }
 
 #include "KV61RTWindowTest.moc"
+
+TEST_F(KV61RTWindow, PackageRegistersBothDescriptorsAndFreesThemWithItsDevices)
+{
+    StartKVLib();
+    ASSERT_TRUE(DevInfoList() && EmulInfoList());
+    const int real = DevInfoList()->Count();
+    const int emul = EmulInfoList()->Count();
+    // Loading the package registers its two descriptors under the library being loaded.
+    QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/TestPlugins/libkvgKV61RT_Demo.so"));
+    ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+    ASSERT_EQ(DevInfoList()->Count(), real + 1);
+    ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+    auto* realInfo = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(DevInfoList()->Last());
+    auto* emulInfo = dynamic_cast<KV61RT::TKV61RT_InfoCreate*>(EmulInfoList()->Last());
+    ASSERT_TRUE(realInfo && emulInfo);
+    EXPECT_FALSE(realInfo->Emul());
+    EXPECT_TRUE(emulInfo->Emul());
+    EXPECT_EQ(emulInfo->DeviceName(), "RT-Demo");
+
+    // Unloading removes both and frees them with their device objects.
+    QPointer<QObject> device = emulInfo->CreateDevInfo(0);
+    ASSERT_FALSE(device.isNull());
+    ASSERT_TRUE(package.unload());
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
+    EXPECT_TRUE(device.isNull()) << "the device objects go with their descriptor";
+}

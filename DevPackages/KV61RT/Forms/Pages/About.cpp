@@ -79,7 +79,8 @@ void TfrmKV61RT_AboutPage::InsertRow(const QString& Name, const QString& Value)
     const int rows = lstPoVer->RowCount();
     lstPoVer->SetRowCount(rows + 1);
     for (int r = rows; r > 1; --r)
-        for (int c = 0; c < 2; ++c) lstPoVer->SetCells(c, r, lstPoVer->Cells(c, r - 1));
+        for (int c = 0; c < 2; ++c)
+            lstPoVer->SetCells(c, r, lstPoVer->Cells(c, r - 1));
     lstPoVer->SetCells(0, 1, Name);
     lstPoVer->SetCells(1, 1, Value);
 }
