@@ -183,7 +183,10 @@ void TKV61RT_MainForm::CreateComponents()
         fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
     fMenus.value(QStringLiteral("mnuSaveDefaults"))->SetVisible(false);
     const std::pair<const char*, std::function<void()>> fileItems[] = {
-        {"mnuLoadFromDevice", [this] { LoadSettingsFromDevice(); }},
+        {"mnuLoadFromDevice",
+         [this] {
+             if (CheckConnection(true)) LoadSettingsFromDevice();
+         }},
         {"mnuSaveToFile", [this] { mnuSaveToFileClick(); }},
         {"mnuLoadFromFile", [this] { mnuLoadFromFileClick(); }},
         {"mnuLoadDefaults", [this] { mnuLoadDefaultsClick(); }},
@@ -215,6 +218,8 @@ void TKV61RT_MainForm::CreateComponents()
         a->setProperty("Category", QStringLiteral("ToolBar"));
         fActions.insert(a->objectName(), a);
     }
+    connect(fActions.value(QStringLiteral("actKVUpdate")), &QAction::triggered, this,
+            GuardedSlot([this] { LoadSettingsOrAutoUpdate(); }));
     connect(fActions.value(QStringLiteral("actAccess")), &QAction::triggered, this,
             [this] { ChangePasswordAccess(); });
     connect(fActions.value(QStringLiteral("actApply")), &QAction::triggered, this,

@@ -68,6 +68,20 @@ void TKV61RT_MainForm::LoadSettingsFromDevice()
     LoadSaveClusterDataByDevProxy(names, false, [this] { LoadSettingsFromDeviceEvent(); });
 }
 
+void TKV61RT_MainForm::LoadSettingsOrAutoUpdate()
+{
+    if (!CheckConnection(true)) return;
+    // The kind of the shown page decides: a settings page is read anew, a measuring page refreshed once.
+    TPageType type = TPageType::pgNone;
+    TWinControl* page = ActivePage();
+    for (QObject* p = page; p && type == TPageType::pgNone; p = p->parent())
+        type = GetPageType(p);
+    if (type == TPageType::pgConfig)
+        LoadSettingsFromDevice();
+    else if (type == TPageType::pgMeasCtl)
+        LaunchAutoUpdateProc(!TimerRunning(), page);
+}
+
 void TKV61RT_MainForm::LoadSettingsFromDeviceEvent()
 {
     ReloadAfterDeviceRead(IsEmul() ? QStringLiteral("LoadFromDevDBEvent") : QStringLiteral("LoadFromDevDevEvent"));

@@ -317,6 +317,8 @@ public:
     void CheckOperationWithProc(const std::function<void(bool Granted)>& Proc, bool ShowError);
     void LoadSettingsFromDevice();
     void LoadSettingsFromDeviceEvent();
+    // "Обновить": the settings page reads the settings back, a measuring page refreshes once.
+    void LoadSettingsOrAutoUpdate();
 
     // --- reconnect ---
     void UpdateAfterReconnect();

@@ -14,6 +14,7 @@
 #include "TestWait.h"
 #include "TMBRTUConnection.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -139,4 +140,25 @@ TEST_F(KV61RTSerialEndToEnd, RelaySettingsSavedChangedAndLoadedBack)
 
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(w->grab().save(VORNA_BUILD_DIR "/artefacts/kv61rt-serial.png"));
+}
+
+namespace {
+
+class KV61RTUpdateAction : public KV61RTWindowFixture
+{};
+
+} // namespace
+
+// "Обновить" on the settings page reads the settings back: in emulation from the emulation data.
+TEST_F(KV61RTUpdateAction, SettingsPageReadsTheSettingsBack)
+{
+    KV61RT::TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->SetSettingChanged(true);
+    Boxes->Answer({IDYES});
+    w->Action("actKVUpdate")->trigger();
+    ASSERT_EQ(Boxes->Requests().size(), 2u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Чтение уставок");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки прочитаны из данных эмуляции");
+    EXPECT_FALSE(w->SettingChanged());
 }
