@@ -24,6 +24,7 @@
 #include "uKVLib.h"
 #include "uKVMessages.h"
 #include "uKVWaitCursor.h"
+#include "uModBusDict.h"
 #include "uMDIWorkArea.h"
 #include "uProgSettings.h"
 #include "uRegCommon.h"

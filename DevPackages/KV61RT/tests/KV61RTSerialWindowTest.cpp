@@ -742,6 +742,28 @@ TEST_F(KV61RTSettingsFiles, ReadBackInEmulationSendsNothing)
     EXPECT_EQ(boxes.Requests().size(), 2u);
 }
 
+// With the line closed no load starts: the connection error is shown and the image stays.
+TEST_F(KV61RTRelayStart, LoadsNeedTheLine)
+{
+    TScopedRecordingMessageBoxes boxes;
+    StartOn(7);
+    ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));
+    Connection->Close();
+    const TBytes before = Ust();
+    TFileDialog::SetRunner([](TFileDialog&) {
+        ADD_FAILURE() << "no file is asked without the line";
+        return false;
+    });
+    for (auto load : {&KV61RTFilesTestForm::mnuLoadFromFileClick, &KV61RTFilesTestForm::mnuLoadDefaultsClick}) {
+        const std::size_t shown = boxes.Requests().size();
+        (Form->*load)();
+        ASSERT_EQ(boxes.Requests().size(), shown + 1);
+        EXPECT_EQ(boxes.Requests().back().Caption, "Ошибка в работе программы");
+        EXPECT_EQ(boxes.Requests().back().Text, "Нет связи с устройством");
+    }
+    EXPECT_EQ(Ust(), before);
+}
+
 TEST_F(KV61RTRelayStart, MissingEditStatusRequestFailsTheOpening)
 {
     ModelSql("UPDATE tblStorage SET Value = 'ShowDeviceIdent\n\tRequest = [11]\n\tReplySize = 16\n' "
