@@ -431,4 +431,114 @@ INSERT INTO BinData (Section, Key, Value) VALUES
 		Width = 160
 ');
 
+-- The signal grid of the communication table: columns, signal groups, formats and looks (tab-indented).
+INSERT INTO Storage (Section, Key, Value) VALUES
+  ('IEC60870', 'Config', 'Columns
+	@Params
+		LangSection = EtherGrid
+		HintSection = EtherHints
+		UseIndex = 0
+	{Kind}
+		Type = Kind
+		Width = 70
+		HideInTree = 1
+	{Signal}
+		Type = Name
+		Width = 90
+	{Number}
+		Type = Number
+		Align = R
+		Width = 60
+	{Text}
+		Type = Text
+		Width = 220
+	{Value}
+		Type = Value
+		Align = R
+		Width = 90
+Ranges
+	DI
+		Range = 160,40
+		ID = 1
+		Hints = #DI %d
+	KL
+		Range = 200,40
+		ID = 1
+		Hints = #KL %d
+	VI
+		Range = 80,40
+		ID = 1
+		Hints = #VI %d
+	DQ
+		Range = 300,40
+		ID = 6
+		Hints = #DQ %d
+	AV
+		Range = 1000,0
+		ID = 13
+		ShowVCol = 1
+Formats
+	CapFormat = %s %.2d
+	InfoFormat = %d
+Options
+	FixedFontBold = 1
+	DefRowHeight = 23
+	FixedColWidth = 26
+'),
+  ('IEC60870', 'ConfigDNP3', 'Columns
+	@Params
+		LangSection = EtherGrid
+		HintSection = EtherHints
+		UseIndex = 0
+	{Kind}
+		Type = Kind
+		Width = 70
+		HideInTree = 1
+	{Signal}
+		Type = Name
+		Width = 90
+	{Number}
+		Type = Number
+		Align = R
+		Width = 60
+	{Class}
+		Type = Class
+		Width = 50
+	{Text}
+		Type = Text
+		Width = 220
+	{Value}
+		Type = Value
+		Align = R
+		Width = 90
+Ranges
+	DI
+		Range = 160,40
+		ID = 1
+		Hints = #DI %d
+	KL
+		Range = 200,40
+		ID = 1
+		Hints = #KL %d
+	VI
+		Range = 80,40
+		ID = 1
+		Hints = #VI %d
+	DQ
+		Range = 300,40
+		ID = 6
+		Hints = #DQ %d
+	AV
+		Range = 1000,0
+		ID = 13
+		ShowVCol = 1
+Formats
+	CapFormat = %s %.2d
+	InfoFormat = %d
+Options
+	FixedFontBold = 1
+	DefRowHeight = 23
+	FixedColWidth = 26
+');
+
 COMMIT;

@@ -115,12 +115,19 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '9'),
+    ('MainProg', 'ProgSetVersion', '13'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
     ('MainProg', 'LangReadyList',
      replace(replace('1~>Ru~>>+~>>>0~>En~>>+~>>>0~>Ua~>>+~>>>0', '>', char(9)), '~', char(10)));
+
+-- Texts of the communication-module dialog.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DataNotSaved', 'Message', 'string', 'Изменения настроек модуля связи не записаны в модуль.', 'The changes of the communication module settings are not written to the module.', 'Зміни налаштувань модуля зв''язку не записані в модуль.'),
+    ('MainProg', '-', 'ComModule', 'ConfigNotFound', 'string', 'Совместимая конфигурация не обнаружена', 'Compatible configuration is not detected', 'Сумісну конфігурацію не виявлено'),
+    ('MainProg', '-', 'DataAreWritten', 'Message', 'string', 'Данные записаны в модуль', 'Data are written to the module', 'Дані записані в модуль'),
+    ('MainProg', '-', 'DataAreChanged', 'Message', 'string', 'Данные изменены', 'Data are changed', 'Дані змінені');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES ('-', 'Lang', 'Language', 'Ru', NULL);
 -- The KV61RT platform's global database, below the program folder.
@@ -377,7 +384,45 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmMBMonitor', '-', 'Caption', 'string', 'Монитор ModBus', 'ModBus Monitor', 'Монітор ModBus'),
     ('MainProg', 'frmMBMonitor', '-', 'SendStr', 'string', 'Запрос', 'Request', 'Запит'),
     ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
-    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк');
+    ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк'),
+    ('MainProg', '-', 'ColumnCaption', 'Parameter', 'string', 'Параметр', 'Parameter', 'Параметр'),
+    ('MainProg', '-', 'ColumnCaption', 'Value', 'string', 'Значение', 'Value', 'Значення');
+
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'EtherGrid', 'Kind', 'string', 'Группа', 'Group', 'Група'),
+    ('MainProg', '-', 'EtherGrid', 'Signal', 'string', 'Сигнал', 'Signal', 'Сигнал'),
+    ('MainProg', '-', 'EtherGrid', 'Number', 'string', 'Номер', 'Number', 'Номер'),
+    ('MainProg', '-', 'EtherGrid', 'Class', 'string', 'Класс', 'Class', 'Клас'),
+    ('MainProg', '-', 'EtherGrid', 'Text', 'string', 'Описание', 'Description', 'Опис'),
+    ('MainProg', '-', 'EtherGrid', 'Value', 'string', 'Значение', 'Value', 'Значення');
+
+-- The hardware information frame of the KV61RT device window: identity labels, group and button captions,
+-- the copy message and the names of the software version rows.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoFrame', 'Dev', 'string', 'Устройство', 'Device', 'Пристрій'),
+    ('MainProg', '-', 'DevInfoFrame', 'Spec', 'string', 'Спецификация', 'Specification', 'Специфікація'),
+    ('MainProg', '-', 'DevInfoFrame', 'Serial', 'string', 'Серийный номер', 'Serial number', 'Серійний номер'),
+    ('MainProg', '-', 'DevInfoFrame', 'Station', 'string', 'Подстанция', 'Substation', 'Підстанція'),
+    ('MainProg', '-', 'DevInfoFrame', 'Link', 'string', 'Присоединение', 'Feeder', 'Приєднання'),
+    ('MainProg', '-', 'DevInfoFrame', 'InfoSpec', 'string', 'Идентификация', 'Identification', 'Ідентифікація'),
+    ('MainProg', '-', 'DevInfoFrame', 'InfoVer', 'string', 'Версии ПО', 'Software versions', 'Версії ПЗ'),
+    ('MainProg', '-', 'DevInfoFrame', 'Copy', 'string', 'Копировать', 'Copy', 'Копіювати'),
+    ('MainProg', '-', 'DevInfoFrame', 'CopyMsg', 'string', 'Скопировано строк:', 'Lines copied:', 'Скопійовано рядків:'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftCPU', 'string', 'ПО CPU', 'CPU software', 'ПЗ CPU'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootCPU', 'string', 'Загрузчик CPU', 'CPU boot loader', 'Завантажувач CPU'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftPP', 'string', 'ПО PP', 'PP software', 'ПЗ PP'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftAI', 'string', 'ПО AI', 'AI software', 'ПЗ AI'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftCOM', 'string', 'ПО COM', 'COM software', 'ПЗ COM'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI1', 'string', 'ПО DI1', 'DI1 software', 'ПЗ DI1'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI2', 'string', 'ПО DI2', 'DI2 software', 'ПЗ DI2'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI3', 'string', 'ПО DI3', 'DI3 software', 'ПЗ DI3'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftDI4', 'string', 'ПО DI4', 'DI4 software', 'ПЗ DI4'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL1', 'string', 'ПО RL1', 'RL1 software', 'ПЗ RL1'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL2', 'string', 'ПО RL2', 'RL2 software', 'ПЗ RL2'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL3', 'string', 'ПО RL3', 'RL3 software', 'ПЗ RL3'),
+    ('MainProg', '-', 'DevInfoFrame', 'SoftRL4', 'string', 'ПО RL4', 'RL4 software', 'ПЗ RL4'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootAI', 'string', 'Загрузчик AI', 'AI boot loader', 'Завантажувач AI'),
+    ('MainProg', '-', 'DevInfoFrame', 'BootCOM', 'string', 'Загрузчик COM', 'COM boot loader', 'Завантажувач COM');
 
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('MainProg', 'frmMain', 'actVirtualDown', NULL, 1),

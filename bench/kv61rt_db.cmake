@@ -10,3 +10,13 @@ vorna_add_benchmark(bench_kv61rt_device ${CMAKE_CURRENT_LIST_DIR}/KV61RTDeviceBe
 target_compile_definitions(bench_kv61rt_device PRIVATE
     KV61RT_TEST_DB="${CMAKE_BINARY_DIR}/testdata/KV61RT/KV61RT_Test.db"
     KV61RT_GLOBAL_DB="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/DevMap/KV61RT/KV61RT_Global.db")
+# The "RT-Demo" window in emulation with a 300-control settings page, up to its 1725 message (under
+# 500 ms), with the share of the device object and of the window.
+if(TARGET kvgKV61RT_Demo)
+  vorna_add_benchmark(bench_kv61rt_open ${CMAKE_CURRENT_LIST_DIR}/KV61RTOpenBench.cpp
+      ${CMAKE_SOURCE_DIR}/DevPackages/KV61RT/tests/demo/RTDemo.cpp MAIN GUI LINKS kvgKV61RT)
+  target_include_directories(bench_kv61rt_open PRIVATE ${CMAKE_SOURCE_DIR}/DevPackages/KV61RT/tests/demo)
+  add_dependencies(bench_kv61rt_open kvgKV61RT_Demo ProgSetDB IntfDataDB)
+  target_compile_definitions(bench_kv61rt_open PRIVATE
+      KV61RT_DEMO_DIR="${CMAKE_BINARY_DIR}/bin/TestPlugins/KV61RT" VORNA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+endif()

@@ -62,6 +62,9 @@ INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
     ('capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв');
 
 INSERT INTO tblStorage (Section, Key, Value) VALUES
-    ('Grids', 'SelectLineColor', '15389333');
+    ('Grids', 'SelectLineColor', '15389333'),
+    -- Shown by the clock dialog while the relay's clock does not read as a date and time.
+    ('Messages.Ru', 'NoDate', 'Нет даты'),
+    ('Messages.Ru', 'NoTime', 'Нет времени');
 
 COMMIT;

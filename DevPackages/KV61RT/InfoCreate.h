@@ -55,8 +55,6 @@ public:
     // Forgets the child when Sender is it.
     void DestroyChildEvent(QObject* Sender);
     int DevCount() const { return int(fDevList.size()); }
-    // Frees every device object (their maps and databases with them).
-    void FreeDevices();
 
 protected:
     virtual void CreateAndFillHeadReg();

@@ -280,17 +280,34 @@ TToolButton::TToolButton(QObject* AOwner) : TGraphicControl(AOwner), fButton(new
 {
     SetInitialBounds(23, 22);
     fButton->setAutoRaise(true);
-    connect(fButton, &QToolButton::clicked, this, GuardedSlot([this] { Click(); }));
+    connect(fButton, &QToolButton::clicked, this, GuardedSlot([this] {
+                // A grouped check button stays down when clicked again, as one of the group always is.
+                if (IsGroupedCheck()) SetDown(true);
+                Click();
+            }));
 }
 
 QString TToolButton::Text() const
 {
-    return fButton->text();
+    return fCaption;
 }
 
 void TToolButton::SetText(const QString& value)
 {
-    fButton->setText(value);
+    fCaption = value;
+    fButton->setText(fCaptionShown ? value : QString());
+}
+
+void TToolButton::SetCaptionShown(bool value)
+{
+    fCaptionShown = value;
+    fButton->setText(value ? fCaption : QString());
+}
+
+void TToolButton::SetParent(TWinControl* parent)
+{
+    TGraphicControl::SetParent(parent);
+    if (auto* bar = qobject_cast<TToolBar*>(parent)) SetCaptionShown(bar->ShowCaptions());
 }
 
 bool TToolButton::Down() const
@@ -302,6 +319,27 @@ void TToolButton::SetDown(bool value)
 {
     fButton->setCheckable(true);
     fButton->setChecked(value);
+    if (value && IsGroupedCheck()) RaiseGroupSiblings();
+}
+
+void TToolButton::RaiseGroupSiblings()
+{
+    auto* bar = qobject_cast<TToolBar*>(Parent());
+    if (!bar) return;
+    const int count = bar->ButtonCount();
+    int self = -1;
+    for (int i = 0; i < count; ++i)
+        if (bar->Buttons(i) == this) self = i;
+    if (self < 0) return;
+    const auto raise = [](TToolButton* b) {
+        if (!b || !b->IsGroupedCheck()) return false;
+        b->fButton->setChecked(false);
+        return true;
+    };
+    for (int i = self - 1; i >= 0; --i)
+        if (!raise(bar->Buttons(i))) break;
+    for (int i = self + 1; i < count; ++i)
+        if (!raise(bar->Buttons(i))) break;
 }
 
 void TToolButton::SetStyle(TToolButtonStyle value)
@@ -343,6 +381,13 @@ TToolButton* TToolBar::Buttons(int index) const
             ++n;
         }
     return nullptr;
+}
+
+void TToolBar::SetShowCaptions(bool value)
+{
+    fShowCaptions = value;
+    for (int i = 0; i < ButtonCount(); ++i)
+        Buttons(i)->SetCaptionShown(value);
 }
 
 void TToolBar::SetButtonWidth(int value)

@@ -130,6 +130,10 @@ public:
     bool Grouped() const { return fGrouped; }
     void SetGrouped(bool value) { fGrouped = value; }
     int ImageIndex() const { return fImageIndex; }
+    // Whether the caption is drawn; the bar sets it for all its buttons (ShowCaptions).
+    void SetCaptionShown(bool value);
+    // On a bar the button takes the bar's ShowCaptions.
+    void SetParent(TWinControl* parent) override;
     void SetImageIndex(int value) { fImageIndex = value; }
     TToolButtonStyle Style() const { return fStyle; }
     void SetStyle(TToolButtonStyle value);
@@ -141,7 +145,14 @@ protected:
     void SizeChanged(const QSize& oldSize) override;
 
 private:
+    // A grouped check button that goes down raises the others of its group: the neighbouring grouped
+    // check buttons of the bar, in bar order, up to the next button that is not one.
+    void RaiseGroupSiblings();
+    bool IsGroupedCheck() const { return fGrouped && fStyle == tbsCheck; }
+
     QToolButton* fButton;
+    QString fCaption;
+    bool fCaptionShown = true;
     bool fGrouped = false;
     int fImageIndex = -1;
     TToolButtonStyle fStyle = tbsButton;
@@ -164,7 +175,7 @@ public:
     int ButtonHeight() const { return fButtonHeight; }
     void SetButtonHeight(int value);
     bool ShowCaptions() const { return fShowCaptions; }
-    void SetShowCaptions(bool value) { fShowCaptions = value; }
+    void SetShowCaptions(bool value);
     bool Flat() const { return fFlat; }
     void SetFlat(bool value) { fFlat = value; }
 

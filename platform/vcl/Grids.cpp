@@ -3,8 +3,14 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 
+#include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
+
+#include <cmath>
 
 TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new QTableWidget(5, 5, this))
 {
@@ -29,6 +35,7 @@ TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new Q
     connect(fTable, &QTableWidget::itemChanged, this,
             GuardedSlot([this](QTableWidgetItem* item) { CellItemChanged(item); }));
     InstallCellHints();
+    InstallEditors();
 }
 
 int TStringGrid::ColCount() const
@@ -59,6 +66,14 @@ void TStringGrid::DeleteRow(int row)
 {
     if (row < 0 || row >= RowCount()) throw Exception::ListIndexError(row);
     fTable->removeRow(row);
+}
+
+void TStringGrid::InsertRow(int row)
+{
+    if (row < 0 || row > RowCount()) throw Exception::ListIndexError(row);
+    fTable->insertRow(row);
+    fTable->setRowHeight(row, fDefaultRowHeight);
+    StyleFixedCells(row);
 }
 
 void TStringGrid::SetFixedCols(int value)
@@ -220,7 +235,7 @@ void TStringGrid::StyleFixedCells(int fromRow)
 
 void TStringGrid::StyleFixedCell(QTableWidgetItem* item)
 {
-    item->setBackground(palette().button());
+    item->setBackground(fFixedColor == clBtnFace ? palette().button() : QBrush(ColorToQColor(fFixedColor)));
     item->setFlags(item->flags() & ~Qt::ItemIsEditable & ~Qt::ItemIsSelectable);
 }
 

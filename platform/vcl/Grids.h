@@ -2,11 +2,50 @@
 
 #include "Controls.h"
 
+#include <QFont>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class QTableWidget;
 class QTableWidgetItem;
+class QWidget;
+class TObject;
+namespace GridsEditors_impl { class TGridCellDelegate; }
+
+// The in-place editor a cell gets (the TMS grid's editor kinds this system uses).
+enum TEditorType
+{
+    edNone,
+    edNormal,
+    edSpinEdit,
+    edFloatSpinEdit,
+    edComboList,
+    edCheckBox
+};
+
+// What an editor is set up with: spin range and step, digits after the point, the longest text, and
+// the items of a drop-down list, each with the object it stands for.
+struct TGridEditorProp
+{
+    double MinValue = 0;
+    double MaxValue = 0;
+    double Increment = 1;
+    int Precision = 0;
+    int MaxLength = 0; // 0: no limit
+    QStringList ComboItems;
+    std::vector<TObject*> ComboObjects;
+};
+
+// How a cell is drawn: its background, bold font and point size, and alignment.
+struct TGridCellLook
+{
+    TColor Color = clWindow;
+    bool Bold = false;
+    int FontSize = 0; // 0: the grid's font
+    Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
+};
 
 // A grid of text cells. Fixed rows and columns are ordinary cells (row 0 and column 0 count in
 // cell coordinates) that are drawn as headers and cannot be edited.
@@ -48,6 +87,8 @@ public:
     QString Cells(int col, int row) const;
     // Removes one row (the platform's protected DeleteRow, public here for the grids built on this one).
     void DeleteRow(int row);
+    // Inserts an empty row before row (row == RowCount appends); the rows below move down.
+    void InsertRow(int row);
     void SetCells(int col, int row, const QString& value);
     int ColWidths(int col) const;
     void SetColWidths(int col, int width);
@@ -91,6 +132,54 @@ public:
     std::intptr_t CellObject(int col, int row) const;
     void SetCellObject(int col, int row, std::intptr_t value);
 
+    // An object per cell, like the platform grid's Objects[ACol, ARow]; the grid does not own it.
+    TObject* Objects(int col, int row) const;
+    void SetObjects(int col, int row, TObject* value);
+
+    // --- typed in-place editors and the cell events of the TMS grid ---
+    // Colours stay TColor (BGR) and convert when painting.
+    TColor ActiveCellColor() const { return fActiveCellColor; }
+    void SetActiveCellColor(TColor value);
+    bool ActiveCellShow() const { return fActiveCellShow; }
+    void SetActiveCellShow(bool value);
+    TColor FixedColor() const { return fFixedColor; }
+    void SetFixedColor(TColor value);
+    TColor HoverRowColor() const { return fHoverRowColor; }
+    void SetHoverRowColor(TColor value) { fHoverRowColor = value; }
+
+    // Whether the user may edit the cell: editing on, a data cell, and OnCanEditCell agreeing.
+    bool CanEditCell(int col, int row) const;
+    // The editor a cell gets and its set-up, as the events choose them (edNormal without events).
+    TEditorType CellEditorType(int col, int row) const;
+    TGridEditorProp CellEditorProp(int col, int row) const;
+    // The text shown and the text editing starts from (the cell text unless the events change it).
+    QString DisplayText(int col, int row) const;
+    QString EditText(int col, int row) const;
+    TGridCellLook CellLook(int col, int row) const;
+    // Opens the in-place editor of the cell as a user's double click would; nullptr when the cell
+    // cannot be edited or takes no editor.
+    QWidget* ShowInplaceEditor(int col, int row);
+    QWidget* InplaceEditor() const;
+    // What a user's edit does: a typed text, a chosen list item, a toggled box. Each is refused
+    // (false) where the user could not do it.
+    bool EditCellText(int col, int row, const QString& text);
+    bool SelectComboItem(int col, int row, int itemIndex);
+    bool ToggleCheckBox(int col, int row);
+
+    std::function<void(int col, int row, TEditorType& editor)> OnGetEditorType;
+    std::function<void(int col, int row, TEditorType editor, TGridEditorProp& prop)> OnGetEditorProp;
+    std::function<void(int col, int row, bool& canEdit)> OnCanEditCell;
+    std::function<void(int col, int row, bool selected, TGridCellLook& look)> OnGetCellColor;
+    std::function<void(int col, int row, Qt::Alignment& alignment)> OnGetAlignment;
+    std::function<void(int col, int row, QString& value)> OnGetDisplText;
+    std::function<void(int col, int row, QString& value)> OnGetEditText;
+    std::function<void(int col, int row, bool& canToggle)> OnCheckBoxCanToggle;
+    std::function<void(int col, int row, int itemIndex)> OnComboChange;
+    std::function<void(int col, int row, const QString& value)> OnEditChange;
+    std::function<void(int col, int row, int value)> OnSpinClick;
+    std::function<void(int col, int row, double value)> OnFloatSpinClick;
+    std::function<void()> OnSelectionChanged;
+
     std::function<void(int col, int row)> OnClickCell;
     // The user toggled a box; state is the new one.
     std::function<void(int col, int row, TCheckBoxState state)> OnCheckBoxClick;
@@ -107,7 +196,17 @@ private:
     void CellItemChanged(QTableWidgetItem* item);
     void InstallCellHints();
 
+    friend class GridsEditors_impl::TGridCellDelegate;
+    void InstallEditors();
+    void RunEditChange(int col, int row, const QString& text);
+    void RunComboChange(int col, int row, int itemIndex, const QString& text);
+
     bool fSettingCheck = false;
+    GridsEditors_impl::TGridCellDelegate* fDelegate = nullptr;
+    TColor fActiveCellColor = TColor(10472095);
+    bool fActiveCellShow = false;
+    TColor fFixedColor = clBtnFace;
+    TColor fHoverRowColor = clCream;
 
     QTableWidget* fTable;
     int fFixedCols = 1;

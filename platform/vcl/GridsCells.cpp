@@ -143,7 +143,17 @@ void TStringGrid::CellItemChanged(QTableWidgetItem* item)
 {
     if (fSettingCheck || !item || !item->data(Qt::CheckStateRole).isValid()) return;
     const int now = int(item->checkState());
-    if (item->data(GridsCells_impl::kLastCheckRole).toInt() == now) return;
+    const int last = item->data(GridsCells_impl::kLastCheckRole).toInt();
+    if (last == now) return;
+    bool canToggle = true;
+    if (OnCheckBoxCanToggle) OnCheckBoxCanToggle(item->column(), item->row(), canToggle);
+    if (!canToggle) {
+        // Refused: the box shows its old state again and nobody is told of a click.
+        fSettingCheck = true;
+        item->setCheckState(Qt::CheckState(last));
+        fSettingCheck = false;
+        return;
+    }
     item->setData(GridsCells_impl::kLastCheckRole, now);
     if (OnCheckBoxClick)
         OnCheckBoxClick(item->column(), item->row(), GridsCells_impl::FromQt(Qt::CheckState(now)));

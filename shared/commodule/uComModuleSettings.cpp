@@ -12,6 +12,7 @@
 #include "uBitMatrix.h"
 #include "uCompList.h"
 #include "udmComModule.h"
+#include "uLibObjects.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -19,6 +20,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QToolButton>
 #include <limits>
 
@@ -63,16 +66,21 @@ TfrmComModuleSettings::TfrmComModuleSettings(QObject* AOwner)
     , fBitMatrix(std::make_unique<TBitMatrix>())
     , fDevMatrix(std::make_unique<TBitMatrix>())
     , fRegExComps(std::make_unique<TRegExComponentList>())
+    , fMemStream(std::make_shared<QBuffer>())
 {
-    fMemStream.open(QIODevice::ReadWrite);
+    fMemStream->open(QIODevice::ReadWrite);
     FMin = std::numeric_limits<int>::max();
     CreateFormComponents();
+    fProgress = std::make_unique<TStatusProgressUpdater>(sbStatus->Panel(0), -1000);
+    OnCloseQuery = [this](QObject* Sender, bool& CanClose) { FormCloseQuery(Sender, CanClose); };
 }
 
 TfrmComModuleSettings::~TfrmComModuleSettings()
 {
     // Built controls die with the form, before the tables their handlers use.
     fDestroying = true;
+    fClosed = true;
+    fCancelObj = nullptr;
     DestroyComponents();
 }
 
@@ -110,7 +118,13 @@ void TfrmComModuleSettings::CreateFormComponents()
     actExtMode->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
     actExtMode->setShortcutContext(Qt::WindowShortcut);
     addAction(actExtMode);
-    QObject::connect(actExtMode, &QAction::triggered, this, [this] { actExtModeExecute(); });
+    QObject::connect(actExtMode, &QAction::triggered, this, GuardedSlot([this] { actExtModeExecute(); }));
+    QObject::connect(actSaveToDev, &QAction::triggered, this, GuardedSlot([this] { actSaveToDevExecute(); }));
+    QObject::connect(actReadFromDev, &QAction::triggered, this, GuardedSlot([this] { ReadFromDev(); }));
+    QObject::connect(actSaveCtlData, &QAction::triggered, this, GuardedSlot([this] { SaveCtlData(); }));
+    QObject::connect(actShowParentName, &QAction::triggered, this, GuardedSlot([this] { ShowParentName(); }));
+    QObject::connect(actLoadFrom, &QAction::triggered, this, GuardedSlot([this] { actLoadFromExecute(); }));
+    QObject::connect(actSaveTo, &QAction::triggered, this, GuardedSlot([this] { actSaveToExecute(); }));
 
     btnLoadFromFile = MakeButton(this, pnlButtons, QStringLiteral("btnLoadFromFile"), {}, 8, 90);
     btnSaveToFile = MakeButton(this, pnlButtons, QStringLiteral("btnSaveToFile"), {}, 104, 90);
@@ -169,6 +183,45 @@ void TfrmComModuleSettings::btnCloseClick(QObject*)
     close();
 }
 
+void TfrmComModuleSettings::FormCloseQuery(QObject*, bool& CanClose)
+{
+    CanClose = true;
+    if (!fNeedClose && DataAreNotSaved() && fSaveChangeFunc) {
+        const int answer = fSaveChangeFunc(LangText(QStringLiteral("DataNotSaved\\Message")), this);
+        if (answer == 1) {
+            // Saved first; the completion closes the dialog without asking again.
+            fNeedClose = true;
+            CanClose = false;
+            SaveData(true);
+            return;
+        }
+        if (answer == 2) {
+            CanClose = false;
+            return;
+        }
+    }
+    fClosed = true;
+    fCancelObj = nullptr;
+}
+
+void TfrmComModuleSettings::PostCloseMessage()
+{
+    QTimer::singleShot(0, this, GuardedSlot([this] { close(); }));
+}
+
+void TfrmComModuleSettings::ShowModalDlg()
+{
+    pnlControls->SetVisible(fIsReady);
+    if (!isVisible()) ShowModal();
+}
+
+void TfrmComModuleSettings::actSaveToDevExecute()
+{
+    fIgnoreDataFunc = false;
+    if (!HasEthernet()) fIgnoreEthernet = true;
+    SaveData(true);
+}
+
 void TfrmComModuleSettings::actExtModeExecute()
 {
     actShowParentName->setVisible(true);
@@ -180,6 +233,7 @@ void TfrmComModuleSettings::actExtModeExecute()
 void TfrmComModuleSettings::SetDefaultPosition(bool DoShow)
 {
     const QRect screen = Screen() ? QRect(0, 0, Screen()->Width(), Screen()->Height()) : QRect(0, 0, 1024, 768);
+    // Placement is a wish only under some window systems (Wayland places windows itself).
     SetBounds((screen.width() - 870) / 2, screen.height() - 500 - 100, 870, 500);
     pnlControls->SetText(QString());
     pnlControls->SetVisible(DoShow);
@@ -199,28 +253,28 @@ void TfrmComModuleSettings::AcceptParams(const TComModuleDlgParams& Params)
     fEmul = Params.IsEmul;
     fLang = Params.LangName;
     fMemDevDataFunc = Params.MemDataFunc;
-    // The emulation check of the memory transfers comes with them; until then both are the host's.
-    fMemDataFunc = Params.MemDataFunc;
+    // In emulation the first range read goes through the check that offers the default image.
+    if (fEmul && Params.MemDataFunc) {
+        QPointer<TfrmComModuleSettings> self(this);
+        fMemDataFunc = [self](QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done) {
+            return self ? self->EmulDataFunc(Stream, Start, Size, Option, Done) : 0;
+        };
+    } else {
+        fMemDataFunc = Params.MemDataFunc;
+    }
     fHiddenEthKeys.clear();
     for (const QString& key : Params.HiddenEthKeys.split(u',', Qt::SkipEmptyParts))
         if (!key.trimmed().isEmpty()) fHiddenEthKeys << key.trimmed();
     if (fDBFileFolder.isEmpty()) fDBFileFolder = QCoreApplication::applicationDirPath() + u'/';
-    if (!Init()) return;
-    // A host that answers at once hands build errors to our caller; a later answer comes from the
-    // event loop, where they must not arrive.
-    fInAcceptParams = true;
-    QPointer<TfrmComModuleSettings> self(this);
-    try {
-        LoadHardwareInfo(TNotifyEvent([self](QObject* Sender) {
-            if (!self) return;
-            if (self->fInAcceptParams) self->CreateAndInitControls(Sender);
-            else Guarded([&] { self->CreateAndInitControls(Sender); });
-        }));
-    } catch (...) {
-        fInAcceptParams = false;
-        throw;
+    if (!Init()) {
+        // Without the description nothing can be shown, loaded or saved.
+        for (QAction* a : {actLoadFrom, actSaveTo, actSaveToDev, actReadFromDev})
+            a->setEnabled(false);
+        for (TButton* b : {btnLoadFromFile, btnSaveToFile, btnSave, btnReadFromDev})
+            b->SetEnabled(false);
+        return;
     }
-    fInAcceptParams = false;
+    LoadHardwareInfo(MakeCompletion(&TfrmComModuleSettings::CreateAndInitControls));
 }
 
 bool TfrmComModuleSettings::Init()
@@ -245,10 +299,13 @@ bool TfrmComModuleSettings::Init()
 
 void TfrmComModuleSettings::LoadHardwareInfo(const TNotifyEvent& Completion)
 {
-    fMemStream.buffer().fill(0, 16);
-    fMemStream.seek(0);
+    fMemStream->buffer().fill(0, 16);
+    fMemStream->seek(0);
     fIgnoreEthernet = true;
-    if (fMemDevDataFunc) fMemDevDataFunc(&fMemStream, 0, 16, 1, Completion);
+    if (!fMemDevDataFunc) return;
+    ++fHostCallDepth;
+    const auto depth = qScopeGuard([this] { --fHostCallDepth; });
+    fMemDevDataFunc(fMemStream.get(), 0, 16, 1, Completion);
 }
 
 void TfrmComModuleSettings::CreateAndInitControls(QObject*)
@@ -256,4 +313,89 @@ void TfrmComModuleSettings::CreateAndInitControls(QObject*)
     Assign_HW_Version();
     CreateControls(fInitWithZero);
     SaveOffsetsToSorter();
+}
+
+QString TfrmComModuleSettings::LangText(const QString& Key) const
+{
+    return fLangStrFunc ? fLangStrFunc(Key) : QString();
+}
+
+void TfrmComModuleSettings::SetStatusText(int Panel, const QString& Text)
+{
+    if (TStatusPanel* panel = sbStatus->Panel(Panel)) panel->SetText(Text);
+}
+
+TNotifyEvent TfrmComModuleSettings::MakeCompletion(TCompletionMethod Method)
+{
+    QPointer<TfrmComModuleSettings> self(this);
+    std::shared_ptr<QBuffer> stream = fMemStream;
+    return TNotifyEvent([self, stream, Method](QObject* Sender) {
+        if (!self || self->fClosed) return;
+        // A synchronous answer hands errors to whoever started the transfer; a later one comes from
+        // the event loop, where they must not arrive.
+        if (self->fHostCallDepth > 0) (self->*Method)(Sender);
+        else Guarded([&] { (self->*Method)(Sender); });
+    });
+}
+
+int TfrmComModuleSettings::CallMemFunc(const THandleMemDataOptionFunc& Func, int Start, int Size, int Option,
+                                       TCompletionMethod Method)
+{
+    if (!Func) return 0;
+    const TNotifyEvent done = Method ? MakeCompletion(Method) : TNotifyEvent();
+    // The stream stays alive for this call even when the dialog goes inside it.
+    std::shared_ptr<QBuffer> stream = fMemStream;
+    QPointer<TfrmComModuleSettings> self(this);
+    ++fHostCallDepth;
+    const auto depth = qScopeGuard([self] {
+        if (self) --self->fHostCallDepth;
+    });
+    return Func(stream.get(), Start, Size, Option, done);
+}
+
+// --- the exported routines ---
+
+namespace uComModuleSettings_impl {
+
+QPointer<TfrmComModuleSettings> gDialog;
+bool gDialogRunning = false;
+
+} // namespace uComModuleSettings_impl
+
+TfrmComModuleSettings* ComModuleSettingsDlg()
+{
+    return uComModuleSettings_impl::gDialog.data();
+}
+
+void ShowComModuleSettings(const TComModuleDlgParams& Params)
+{
+    using namespace uComModuleSettings_impl;
+    // A dialog already running (its modal loop may be the caller) is left alone; one left behind by
+    // an exception is freed.
+    if (gDialogRunning) return;
+    delete gDialog.data();
+    gDialogRunning = true;
+    const auto running = qScopeGuard([] { gDialogRunning = false; });
+    gDialog = new TfrmComModuleSettings(nullptr);
+    gDialog->SetDefaultPosition(false);
+    gDialog->AcceptParams(Params);
+    if (gDialog) gDialog->ShowModalDlg();
+    delete gDialog.data();
+}
+
+void SetEthProgressEvent(TIntEvent& Event)
+{
+    QPointer<TfrmComModuleSettings> dlg = uComModuleSettings_impl::gDialog;
+    if (!dlg) {
+        Event = nullptr;
+        return;
+    }
+    Event = [dlg](int Value) {
+        if (dlg) dlg->EthDataProgressEvent(Value);
+    };
+}
+
+void AcceptCancelObj(TSafeBoolObject* Obj)
+{
+    if (TfrmComModuleSettings* dlg = uComModuleSettings_impl::gDialog) dlg->AcceptCancelObj(Obj);
 }

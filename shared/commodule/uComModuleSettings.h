@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,6 +43,8 @@ class TStatusBar;
 class TStrings;
 class TStringList;
 class TWinControl;
+class TSafeBoolObject;
+class TStatusProgressUpdater;
 
 // What the host gives the dialog, read once.
 struct TComModuleDlgParams
@@ -106,6 +110,74 @@ public:
     void LoadHardwareInfo(const TNotifyEvent& Completion);
     void CreateAndInitControls(QObject* Sender);
     bool IsReady() const { return fIsReady; }
+    // Runs the dialog modally: the message panel shows once the data are loaded.
+    void ShowModalDlg();
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    // The end of every full load: image into the controls, tracking on, initial image taken.
+    void CompleteLoadingData();
+    // The host's progress reports: below 0 a run starts, above 0 units done, 0 clears.
+    void EthDataProgressEvent(int Value);
+    void AcceptCancelObj(TSafeBoolObject* Obj) { fCancelObj = Obj; }
+    TSafeBoolObject* CancelObj() const { return fCancelObj; }
+
+    // --- module memory ---
+    void DetectMinMaxValues();
+    void LoadData(bool InitWithZero);
+    void OnLoadDataComplete(QObject* Sender);
+    void LoadEthData(bool InitData);
+    void ReadFromDev();
+    int EmulDataFunc(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& OnCompleteEvent);
+    void SaveData(bool SaveCurrent);
+    bool CommonDataChanged() const;
+    void OnSaveDataComplete(QObject* Sender);
+    void OnSaveDataAllComplete(QObject* Sender);
+    void OnInitDataComplete(QObject* Sender);
+    void Write_CRC_Sums();
+    // Marker 0x5A after the group, then the sum of the group and the marker; returns the sum.
+    std::uint8_t Write_CRC_Sum(int Offset, int Size);
+    void SaveCtlData();
+    void OnSaveControlDataComplete(QObject* Sender);
+    void ShowProgressUpdaterStage(int Stage);
+    std::uint16_t GetMemStreamCRCValue() const;
+    const QByteArray& InitImage() const { return fInitStream; }
+
+    // --- change tracking ---
+    void UpdateChangeCount(QObject* Sender);
+    int ControlDataChanged(QObject* Control, bool& Changed);
+    void CollectGroupCheckBoxChanges(QObject* Sender);
+    void AddWriteOption(int Option, bool AddOper);
+    bool IsWriteOption(int Option) const;
+    bool DataAreNotSaved() const { return IsWriteOption(0); }
+    int WriteFlags() const { return fWriteFlags; }
+    void UpdateSaveStatus();
+    void InitNotChangedBits();
+    bool IsControlChanged(const QObject* Control) const;
+    bool TrackChanges() const { return fTrackChanges; }
+    bool DataFromFile() const { return fIgnoreDataFunc; }
+
+    // --- checks and service commands ---
+    void DetectBadMacAddress();
+    bool GetDataOffsetRange(QObject* Control, int& Offset, int& Size);
+    QString GetRangeStr(const QObject* Control) const;
+    // The text "Show Pnt Name" shows for a control.
+    QString ParentNameText(QObject* Active) const;
+    void ShowParentName();
+
+    // --- settings files ---
+    void actLoadFromExecute();
+    void actSaveToExecute();
+    void LoadFromFile(bool UseRawData);
+    void SaveToFile(bool UseRawData);
+    QString SelectFileNameDef(const QString& DevName, const QString& Ext) const;
+    void PrepareDialog(TOpenDialog* Dialog, bool DoSave, const QString& Ext);
+    void ProcessFileWithDlg(TOpenDialog* Dialog, const std::function<void(const QString&)>& Proc);
+    void ShowFileSizeAndTime(const QString& FileName);
+    void WriteStreamToTextFile(const QString& FileName);
+    bool ReadStreamFromTextFile(const QString& FileName);
+    // Applies the value lines to Image (a scratch copy): every line or none.
+    void LoadDataFromList(TStrings* List, QByteArray& Image);
+    void ApplyMemStream(bool SaveToDev);
+    bool AutoSaveData() const { return fAutoSaveData; }
 
     // --- the description language ---
     void PushParams(const QStringList& List);
@@ -159,7 +231,7 @@ public:
     bool FindBaseRec(const QObject* Control, TBaseInfoChangeRec& Rec) const;
     QString GetMapNameStr(const QObject* Control) const { return fCtlMapNameDic.value(Control); }
     // The memory image (the bytes the controls show).
-    QByteArray& MemImage() { return fMemStream.buffer(); }
+    QByteArray& MemImage() { return fMemStream->buffer(); }
     TEthGenRndBytes& EthBytes() { return fEthBytes; }
     int MinOffset() const { return FMin; }
     int MaxOffset() const { return FMax; }
@@ -217,6 +289,7 @@ public:
 
     void btnCloseClick(QObject* Sender);
     void actExtModeExecute();
+    void actSaveToDevExecute();
 
 private:
     void CreateFormComponents();
@@ -268,6 +341,24 @@ private:
     void SetCheckBoxCaption(QObject* Sender);
     void ControlChanged(QObject* Sender);
 
+    // A host transfer of the image whose completion runs Method on this dialog while it is open. The
+    // completion keeps the stream alive: a host may write into it after the dialog has gone.
+    using TCompletionMethod = void (TfrmComModuleSettings::*)(QObject*);
+    int CallMemFunc(const THandleMemDataOptionFunc& Func, int Start, int Size, int Option,
+                    TCompletionMethod Method);
+    TNotifyEvent MakeCompletion(TCompletionMethod Method);
+    void PostCloseMessage();
+    QString LangText(const QString& Key) const;
+    void SetStatusText(int Panel, const QString& Text);
+    void EnsureImageSize(int Size);
+    void WriteControlGroupToStream(QObject* Control);
+    bool CompareControlBytes(QObject* Control, const TBaseInfoChangeRec& Rec) const;
+    void SetNotChangedBit(int Index, bool Value);
+    QStringList SaveDataToList();
+    QObject* FindActiveBaseControl() const;
+    // The control holding the keyboard focus in this dialog, else the form's active control.
+    TControl* CurrentControl() const;
+
     std::unique_ptr<TdmComModule> fDM;
     std::unique_ptr<TQueryList> fCPObjects;
     std::unique_ptr<TQueryList> fCPTypes;
@@ -299,7 +390,8 @@ private:
     std::map<int, QList<quint16>> fBitOffsets;
     std::vector<QPointer<QObject>> fCtlOrder; // bound controls in registration order
 
-    QBuffer fMemStream;
+    std::shared_ptr<QBuffer> fMemStream;
+    QByteArray fInitStream;
     TEthGenRndBytes fEthBytes;
     TEthGenRndBytes fEthInitBytes;
     int FMin = 0;
@@ -327,4 +419,26 @@ private:
     bool fTrackChanges = false;
     bool fDestroying = false;     // built controls going away fire no actions
     bool fInAcceptParams = false; // a completion arriving now is the host's synchronous answer
+    bool fIgnoreDataFunc = false; // the data came from a file
+    bool fAutoSaveData = false;
+    bool fNeedClose = false;
+    bool fClosed = false;         // late completions of a closed dialog do nothing
+    bool fWasStopped = false;
+    int fWriteFlags = 0;
+    int fHostCallDepth = 0;       // inside a host call: its completion is a synchronous answer
+    std::vector<bool> fNotChangedBits;
+    QList<QPointer<QObject>> fChangedControls;
+    QString fProcessDeviceKey;
+    QString fDeviceTimeKey;
+    TSafeBoolObject* fCancelObj = nullptr; // the host's, never owned
+    std::unique_ptr<TStatusProgressUpdater> fProgress;
 };
+
+// The exported routines. One dialog runs at a time; they act on it.
+void ShowComModuleSettings(const TComModuleDlgParams& Params);
+// The running dialog's progress handler; empty when none runs.
+void SetEthProgressEvent(TIntEvent& Event);
+// Hands the running dialog the host's cancel flag of a long transfer (never owned).
+void AcceptCancelObj(TSafeBoolObject* Obj);
+// The running dialog, nullptr when none.
+TfrmComModuleSettings* ComModuleSettingsDlg();

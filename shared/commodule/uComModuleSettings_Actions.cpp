@@ -253,8 +253,3 @@ void TfrmComModuleSettings::SetCheckBoxCaption(QObject* Sender)
     if (box && captions && captions->Count() >= 2) box->SetText(captions->Strings(box->Checked() ? 1 : 0));
     ControlChanged(Sender);
 }
-
-void TfrmComModuleSettings::ControlChanged(QObject*)
-{
-    // Counting changes and the save status come with the memory transfers.
-}

@@ -197,8 +197,8 @@ TMemBlock TfrmComModuleSettings::GetDataPtr(const TBaseInfoChangeRec& Rec, const
     const qint64 size = Rec.BaseRec.Size;
     TMemBlock block = UsesMemTable(Control)
                           ? TMemBlock(fEthBytes.Data(), std::size_t(TEthGenRndBytes::Size()))
-                          : TMemBlock(reinterpret_cast<std::uint8_t*>(fMemStream.buffer().data()),
-                                      std::size_t(fMemStream.buffer().size()));
+                          : TMemBlock(reinterpret_cast<std::uint8_t*>(fMemStream->buffer().data()),
+                                      std::size_t(fMemStream->buffer().size()));
     // A record that does not lie wholly inside its block transfers nothing.
     if (offset < 0 || size <= 0 || offset + size > qint64(block.size())) return {};
     return block.subspan(std::size_t(offset), std::size_t(size));
@@ -290,11 +290,11 @@ void TfrmComModuleSettings::ReadDataFromStream()
         if (c) WriteDataToControl(c, fCtlBaseDic.value(c));
 }
 
-void TfrmComModuleSettings::WriteDataToStream(bool)
+void TfrmComModuleSettings::WriteDataToStream(bool WriteCRC)
 {
-    // The group sums of the image are written with the memory transfers.
     for (const QPointer<QObject>& c : fCtlOrder)
         if (c) ReadDataFromControlEx(c, fCtlBaseDic.value(c));
+    if (WriteCRC) Write_CRC_Sums();
 }
 
 void TfrmComModuleSettings::SaveOffsetsToSorter()

@@ -134,12 +134,15 @@ void TfrmComModuleSettings::CreateControls(bool InitWithZero)
         fEntryPath.clear();
         if (TQueryList* objects = fCPObjects->GetItemList(QStringLiteral("Objects")))
             CreateControlsEx(objects, fTypeList, QString(), nullptr);
+        InitNotChangedBits();
         if (!fCtlBaseDic.isEmpty()) LinkBitNumOfControls();
     }
     SetFormCaption();
     if (!fMod_Name.isEmpty()) {
         LoadControlCaptions();
+        DetectMinMaxValues();
         pnlControls->SetText(QString());
+        LoadData(InitWithZero);
         return;
     }
     // Not recognised: the message panel says so and nothing can be loaded or saved.

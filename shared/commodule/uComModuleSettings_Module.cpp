@@ -10,8 +10,14 @@
 #include "uBitMatrix.h"
 #include "uCompList.h"
 #include "udmComModule.h"
+#include "MessageBoxService.h"
+#include "ObjectHandles.h"
+#include "StdCtrls.h"
+#include "uBaseTextViewer.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <limits>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -30,7 +36,7 @@ bool MatrixBit(TBitMatrix* Matrix, const QString& Version, int Col)
 QString TfrmComModuleSettings::Get_HW_Version() const
 {
     // The host may have left the image shorter than the 16 hardware bytes: the bytes present count.
-    const QByteArray& image = fMemStream.buffer();
+    const QByteArray& image = fMemStream->buffer();
     QString version;
     for (int i = 8; i < 16 && i < image.size(); ++i) {
         const auto c = static_cast<unsigned char>(image[i]);
@@ -180,4 +186,107 @@ void TfrmComModuleSettings::LoadControlCaptions()
     fRegExComps->ProcessComponents([](QObject* Obj, const QString& Value) {
         if (auto* control = qobject_cast<TControl*>(Obj)) control->SetText(Value);
     });
+}
+
+// --- the MAC address check ---
+
+bool TfrmComModuleSettings::GetDataOffsetRange(QObject* Control, int& Offset, int& Size)
+{
+    Offset = Size = 0;
+    if (!Control) return false;
+    qint64 lo = std::numeric_limits<int>::max();
+    qint64 hi = 0;
+    for (QObject* child : Control->children()) {
+        if (!qobject_cast<TControl*>(child)) continue;
+        // A child without a record gets an empty one, which covers nothing.
+        if (!fCtlBaseDic.contains(child)) LinkBaseParams(child, nullptr, false, {});
+        const TBaseInfoRec rec = fCtlBaseDic.value(child).BaseRec;
+        if (rec.Offset < 0 || rec.Size <= 0) continue;
+        lo = std::min<qint64>(lo, rec.Offset);
+        hi = std::max<qint64>(hi, qint64(rec.Offset) + rec.Size);
+    }
+    if (hi <= lo) return false;
+    Offset = int(lo);
+    Size = int(hi - lo);
+    return true;
+}
+
+void TfrmComModuleSettings::DetectBadMacAddress()
+{
+    if (IsControlHiddenStr(QStringLiteral("tsEthernetSettings"))) return;
+    const QString caption = QStringLiteral("Mac Address status");
+    auto* group = qobject_cast<TWinControl*>(FindComponent(QStringLiteral("gbxMacAddress")));
+    int offset = 0, size = 0;
+    if (!group || !GetDataOffsetRange(group, offset, size) || size != 6) {
+        MessageBox(QStringLiteral("Failed to detect Mac Address status"), caption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    const QByteArray& image = fMemStream->buffer();
+    if (qint64(offset) + 6 > image.size()) return;
+    const QByteArray mac = image.mid(offset, 6);
+    if (mac.count('\0') == 6)
+        MessageBox(QStringLiteral("Mac Address is not initialized"), caption, MB_OK | MB_ICONERROR);
+}
+
+// --- "Show Pnt Name" ---
+
+QString TfrmComModuleSettings::GetRangeStr(const QObject* Control) const
+{
+    const auto it = fCtlBaseDic.constFind(Control);
+    if (it == fCtlBaseDic.constEnd()) return {};
+    return QStringLiteral("Addr= %1; Size= %2").arg(it->BaseRec.Offset).arg(it->BaseRec.Size);
+}
+
+namespace uComModuleSettings_Module_impl {
+
+QString NameAndHandle(QObject* Obj)
+{
+    const QString name = Obj ? Obj->objectName() : QStringLiteral("(NIL)");
+    return QStringLiteral("%1|$%2").arg(name).arg(ObjectHandle(Obj), 8, 16, QChar(u'0'));
+}
+
+// The nearest ancestor below Top that Accept takes.
+QObject* NearestAncestor(QObject* From, const QObject* Top, bool (*Accept)(QObject*))
+{
+    for (QObject* p = From ? From->parent() : nullptr; p && p != Top; p = p->parent())
+        if (Accept(p)) return p;
+    return nullptr;
+}
+
+bool IsParentKind(QObject* Obj)
+{
+    return qobject_cast<TGroupBox*>(Obj) || qobject_cast<TPanel*>(Obj) || qobject_cast<TTabSheet*>(Obj);
+}
+
+bool IsTabSheet(QObject* Obj)
+{
+    return qobject_cast<TTabSheet*>(Obj) != nullptr;
+}
+
+} // namespace uComModuleSettings_Module_impl
+
+QString TfrmComModuleSettings::ParentNameText(QObject* Active) const
+{
+    using namespace uComModuleSettings_Module_impl;
+    QObject* parent = NearestAncestor(Active, this, IsParentKind);
+    QObject* granny = NearestAncestor(parent, this, IsTabSheet);
+    QObject* toppy = NearestAncestor(granny, this, IsTabSheet);
+    const QStringList lines{
+        QStringLiteral("Control: ") + NameAndHandle(Active),
+        QStringLiteral("MapName: ") + (Active ? GetMapNameStr(Active) : QString()),
+        QStringLiteral("Range: ") + GetRangeStr(Active),
+        QStringLiteral("Parent: ") + NameAndHandle(parent),
+        QStringLiteral("Granny: ") + NameAndHandle(granny),
+        QStringLiteral("Toppy: ") + NameAndHandle(toppy),
+    };
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+void TfrmComModuleSettings::ShowParentName()
+{
+    QObject* active = CurrentControl();
+    uBaseTextViewer::ViewListAsText(nullptr, ParentNameText(active), QStringLiteral("Active Control and its Parent:"),
+                                    [](QObject* Viewer) {
+                                        if (auto* form = qobject_cast<TForm*>(Viewer)) form->SetBounds(form->Left(), form->Top(), 500, 350);
+                                    });
 }

@@ -4,6 +4,7 @@
 #include "uComModuleSettings.h"
 
 #include "QueryList.h"
+#include "SysUtils.h"
 #include "TFDConnection.h"
 #include "uAdvProcs.h"
 #include "udmComModule.h"
@@ -67,6 +68,10 @@ void TfrmComModuleSettings::LoadConfigList()
 {
     fCfgDevList = std::make_unique<TQueryList>();
     fCfgDevTypes = std::make_unique<TQueryList>();
+    bool autoSave = false;
+    int flag = 0;
+    if (TryStrToInt(fDM->GetDBStorageStr(QStringLiteral("GUI\\AutoSaveData")).trimmed(), flag)) autoSave = flag != 0;
+    fAutoSaveData = autoSave;
     if (SkipEthKeys()) return;
     // The range functions read the device's configuration, else the description's.
     fCfgDevList = LoadDevQueryList(QStringLiteral("IEC60870\\Config"));

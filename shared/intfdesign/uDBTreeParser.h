@@ -163,6 +163,8 @@ enum TNameFieldType : std::uint8_t
 };
 
 TQueryTableType DetectTableType(const QString& TableCode);
+// The table of a type-table kind ("tblTypeNumber" for qtNumber); empty for qtError.
+QString QueryTableName(TQueryTableType TableType);
 // The rows of a type table whose FieldType column equals Name (all rows for an empty Name), opened,
 // in the table's key order; none when the table has no query or the query fails.
 std::unique_ptr<TFDQuery> GetDataSetByTableAndFieldType(TFDConnection* Con, TQueryTableType TableType,

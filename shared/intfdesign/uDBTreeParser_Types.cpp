@@ -138,6 +138,11 @@ TQueryTableType DetectTableType(const QString& TableCode)
     return qtError;
 }
 
+QString QueryTableName(TQueryTableType TableType)
+{
+    return TableType < qtError ? QLatin1String(uDBTreeParser_types::cTables[TableType].Table) : QString();
+}
+
 std::unique_ptr<TFDQuery> GetDataSetByTableAndFieldType(TFDConnection* Con, TQueryTableType TableType,
                                                         TNameFieldType FieldType, const QString& Name)
 {

@@ -244,7 +244,7 @@ void EncodeBeforeTranslation(TStrings* Src, TStrings* Dst)
         const TLangItemRec r = ParseLangLine(Src->Get(n - 1), a);
         for (QString& t : a)
             t = CutAtBackquote(t);
-        if (a.isEmpty() || !IsValidCaption(a.at(0))) continue;
+        if (a.isEmpty() || !uDFMTreeBuilder_Dics_impl::IsValidCaption(a.at(0))) continue;
         if (IsDBCaptionKey(r.Key)) {
             if (r.CompType != QLatin1String("TRegNumber")) {
                 const int b = GetBitIndex(Src, n);

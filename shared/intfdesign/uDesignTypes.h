@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <span>
 
 class QIODevice;
 class QObject;
@@ -97,16 +98,20 @@ struct TDBCaptionInfo
     bool UseItems = false;
 };
 
-struct TCopyEventParams
-{
-    void* MemSrc = nullptr;
-    TNotifyEvent PrepEvent, CopyEvent, CountEvent, SaveEvent;
-    std::int32_t ConfigID = 0;
-};
-
 struct TCopyStageRec
 {
     std::int32_t PageIdx = 0, GroupIdx = 0, ChangeCount = 0;
+};
+using TCopyStageEvent = std::function<void(const TCopyStageRec& Rec)>;
+
+// What the stage copy works on: the settings image of the window (every copy stays inside it) and the
+// window's events before a copy (take pending edits), after it (reload and count) and for writing.
+struct TCopyEventParams
+{
+    std::span<std::uint8_t> MemSrc;
+    TCopyStageEvent PrepEvent, CopyEvent, CountEvent;
+    TNotifyEvent SaveEvent; // told with the dialog
+    std::int32_t ConfigID = 0;
 };
 
 // The device information answered to host request 324.

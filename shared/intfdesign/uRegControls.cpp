@@ -29,6 +29,7 @@ void RegisterControls()
     RegisterNavigationControls();
     RegisterClass<TRegForm>();
     RegisterPictureControls();
+    RegisterSideControls();
 }
 
 TClass GetRegControlClass(const QString& TypeName, bool SkipBinIdent)

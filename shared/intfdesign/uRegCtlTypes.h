@@ -10,6 +10,8 @@
 #include "uDesignTypes.h"
 #include "uLibTypes.h"
 
+#include <QImage>
+#include <QList>
 #include <QPointer>
 #include <QRect>
 #include <QSize>
@@ -829,6 +831,8 @@ class IExposeImageListEx
 {
 public:
     virtual ~IExposeImageListEx() = default;
+    // The image list of the tree named Name; nullptr when there is none. The tree keeps it.
+    virtual const QList<QImage>* GetImageListByName(const QString& Name) = 0;
 };
 
 class IClientMetrics

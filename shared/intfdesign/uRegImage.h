@@ -244,3 +244,10 @@ QImage AutoTransparentImage(const QImage& Image);
 
 // The published "Color" of Control, or Default when it has none.
 TColor GetColorValueDef(QObject* Control, TColor Default);
+
+namespace uRegImage_impl {
+// Whether a drawing's first line opens one: the original drawing header or an SVG document.
+bool OpensDrawing(const QString& Line);
+// The scale factor of the page; a fresh work entry (0) counts as 1.
+double PageScaleFactor();
+} // namespace uRegImage_impl

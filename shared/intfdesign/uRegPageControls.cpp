@@ -3,14 +3,17 @@
 #include "FormStreaming.h"
 #include "uRegCheck.h"
 #include "uRegCombo.h"
+#include "uRegDataImage.h"
 #include "uRegEdit.h"
 #include "uRegEmbPanel.h"
+#include "uRegImgList.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
 #include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPager.h"
 #include "uRegPanel.h"
+#include "uRegToolBar.h"
 
 #include <array>
 
@@ -77,4 +80,16 @@ void RegisterNavigationControls()
     RegisterClass<TRegPager>();
     uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
     uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
+}
+
+void RegisterSideControls()
+{
+    static bool done = false;
+    if (done) return;
+    done = true;
+    RegisterClass<TRegImgList>();
+    RegisterClass<TRegDataImage>();
+    RegisterClass<TRegToolBar>();
+    uRegPageControls_impl::RegisterApplyDataType(&TRegImgList::staticMetaObject, adNone);
+    uRegPageControls_impl::RegisterApplyDataType(&TRegToolBar::staticMetaObject, adNone);
 }

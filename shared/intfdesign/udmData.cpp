@@ -12,6 +12,7 @@
 #include "TParams.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
+#include "uTranslator.h"
 
 #include <QCoreApplication>
 
@@ -355,7 +356,10 @@ bool TdmData::InitCustomDB(const QString& Path)
 
 bool TdmData::InitLangDB(const QString& Path)
 {
-    return OpenWithDataSets(LangCon, Path);
+    const bool ok = OpenWithDataSets(LangCon, Path);
+    // The dictionary index was built from the database open before.
+    if (fTranslator) fTranslator->ResetIndex();
+    return ok;
 }
 
 QString TdmData::GetGlobalDBName(const QString& DevCode)

@@ -14,11 +14,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QIODevice;
+class QSize;
 class TDataSet;
 class TFDCommand;
 class TFDConnection;
@@ -26,7 +29,9 @@ class TFDCustomQuery;
 class TFDQuery;
 class TFDTable;
 class TField;
+class TStringList;
 class TStrings;
+class TTranslator;
 
 namespace IntfDesign {
 
@@ -59,6 +64,15 @@ int VarToInt(const QVariant& V);
 using ::IsValueDisabled;
 using ::IsValueLazy;
 bool IsValueVisible(TField* Field);
+
+// A language-text request handed to the module's language event as its sender: Rec.Arg holds
+// "Section\\Key", the handler stores the text of the working language in Rec.Res.
+class TLangStrRequest : public QObject
+{
+    Q_OBJECT
+public:
+    TString2Rec Rec;
+};
 
 class TdmData : public TDataModule
 {
@@ -123,6 +137,86 @@ public:
     void LoadLangNameFromDB();
     QString GetDFMFieldName() const;
     QString GetNodeFieldName() const;
+
+    // --- language data ---
+    // "ID | Ident | Caption" of the allowed languages, ID as each line's number; the line count.
+    int LoadLangList(TStrings* List);
+    // The dictionary translation of W (trimmed) into the column Lang; W unchanged (but trimmed) and
+    // false when there is none.
+    bool TranslateStr(QString& W, const QString& Lang, bool UseNumTitle);
+    // The ID of the plain (not numbered-title) word whose Ru text is Value, exact first, then
+    // ignoring case; -1 when none.
+    int StrIndexFunc(const QString& Value);
+    // Writes the translation of Prefix+SrcLang into Prefix+DstLang for every row of ATable on Con (the
+    // text itself where there is none), in one transaction; the rows processed, -1 for a missing
+    // column. An unknown table raises the data layer's error.
+    int FillWithTranslation(TFDConnection* Con, const QString& ATable, const QString& OrderName,
+                            const QString& Prefix, const QString& SrcLang, const QString& DstLang);
+    // Prefill of the working language's node names and page texts from the base language.
+    int InitTreeDataCaptions(int DevID, int TreeID);
+    int InitLangForms2(int DevID, int TreeID);
+    int InitLangForms1();
+    int InitLangForms(int DevID, int TreeID);
+    // Device caption tables: rows per language (a Lang column) or a column per language.
+    int InitLangCaptions();
+    int InitLangCaptions2();
+    // "Section\Key" of the language database's Storage in the working language; "" when missing.
+    QString LangStrFunc(const QString& SectionAndKey);
+    QString ShortLangStrFunc(const QString& Section, const QString& Key);
+    // The event form: Sender is a TLangStrRequest (other senders are left alone).
+    void LangStrEvent(QObject* Sender);
+    // Rec.Event := the module's LangStrEvent (the event carries the module as its object).
+    void GetLangEvent(TEventObjRec& Rec);
+    TDataSet* GetLangDataSet(const QString& FormKey);
+    TDataSet* GetLangItemsSet(const QString& FormKey);
+
+    // --- images and charts: a key ending in "L" names a row of the model's FmImages (without the
+    // "L"), any other key a row of the common tblImages ---
+    TDataSet* GetImageDataSet(const QString& ImageKey);
+    TDataSet* GetChartDataSet(const QString& ChartKey);
+    void ClearImageDataSet();
+    // Replaces the common images by the readable files of PicList, each under a new key and named after
+    // its file; all or nothing: a file that cannot be read raises and the old images stay.
+    int FillImageDataSet(TStrings* PicList);
+    void PrepareImageDataSet(const QString& ImageKey, bool KeyAsName, bool& Found, QString& Key,
+                             TDataSet*& DataSet);
+    // Reads an active row's bytes into Stream or writes Stream (from its start) into the row, adding it
+    // when missing; the bytes moved, -1 for a missing or inactive row and for writing by name; an empty
+    // key gives the row count.
+    int LoadSaveImageData(const QString& ImageKey, QIODevice* Stream, QString& ImageName, bool DoRead,
+                          bool KeyAsName);
+    int LoadSaveChartData(const QString& ImageKey, TStrings* List, QString& ImageName, QSize& ImageSize,
+                          bool DoRead, bool KeyAsName);
+    void LoadSaveChartDataStr(const QString&, const QString&, QString&, bool) {}
+
+    // --- equations of a page (empty CtlHash) or of one of its controls ---
+    int LoadSaveEqnDataStr(const QString& FormKey, const QString& CtlHash, QString& Str, bool DoRead);
+    int SaveListToEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List);
+    int LoadListFromEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List);
+    int LoadSaveListFromEqnData(const QString& FormKey, const QString& CtlHash, TStrings* List, bool DoLoad);
+
+    // --- device map data ---
+    QString GetClusterType(const QString& ClusterName);
+    // "Name | Adres" of the names that are clusters of the map, Adres as the line's number.
+    int AddClusterNames(TStrings* ANames, const QStringList& Names);
+    int LoadSaveDevDataByClusterName(QIODevice* Stream, const QString& ClusterName, bool DoRead);
+    int LoadSaveDevDataWithStream(QIODevice* Stream, bool Option);
+    int GetDevDataLength();
+    int LoadSaveDevBinData(QIODevice* Stream, const QString& Section, const QString& Key, bool DoRead);
+    void LoadSaveDefSettingsInDB(TStrings* List, bool DoRead);
+    void SaveDefSettingsToDB(TStrings* List) { LoadSaveDefSettingsInDB(List, false); }
+    void LoadDefSettingsFromDB(TStrings* List) { LoadSaveDefSettingsInDB(List, true); }
+    void SaveBitListToDB(TStrings* List);
+    void LoadBitListFromDB(TStrings* List);
+    void SaveNumInfoRecsToDB(TStrings* List);
+    void LoadNumInfoRecsFromDB(TStrings* List);
+    int GetPhysMapKeys(TStrings* ANames);
+
+    // --- the common table of the interface database ---
+    int FillCommonValues(TStrings* Values, const QString& Section, const QString& Key, bool DoCheck);
+    int FillClusterNames(TStrings* ANames);
+    int FillMeasImageNames(TStrings* ANames);
+    bool FillAdvHeaders();
 
     // --- page identifiers ---
     static int ConvertID(int TreeID, int ID);
@@ -226,10 +320,15 @@ private:
     bool SetStorageValue(TFDConnection* Con, const QString& Table, const QString& StorageKey,
                          const QString& Value);
     void ClearSaveHook();
+    TTranslator& Translator();
+    // Lang as a quoted column name of Table on Con (qualify it in a SELECT); "" when it is no language ident or no such column.
+    static QString LangColumn(TFDConnection* Con, const QString& Table, const QString& Lang);
 
     int fLangID = 1;
     QString fLangName;
     bool fHookInstalled = false;
+    std::unique_ptr<TStringList> fTransLangs;
+    std::unique_ptr<TTranslator> fTranslator;
 };
 
 extern TdmData* dmData;

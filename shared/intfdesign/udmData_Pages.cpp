@@ -14,6 +14,7 @@
 #include "TSavepoint.h"
 #include "TStrings.h"
 #include "uAdvProcs.h"
+#include "udmDataPrivate.h"
 
 #include <QBuffer>
 
@@ -49,10 +50,7 @@ QString JoinLines(TStrings* Lines)
     return Lines ? Lines->ToStringList().join(QStringLiteral("\r\n")) : QString();
 }
 
-bool IsOpen(TFDConnection* Con)
-{
-    return Con && Con->Connected();
-}
+using udmData_impl::IsOpen;
 
 } // namespace udmData_Pages_impl
 

@@ -325,7 +325,8 @@ public:
     virtual ~IPageGridInterface() = default;
     virtual void UpdateCellValues(TUpdateCellValueTypes UpdateTypes) = 0;
     virtual QString GetRawData() = 0;
-    virtual void SpreadCurrentValue() = 0;
+    // False when there is nothing to spread over (a single data column).
+    virtual bool SpreadCurrentValue() = 0;
 };
 
 class IPropsOfControlsInterface

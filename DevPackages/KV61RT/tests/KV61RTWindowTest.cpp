@@ -274,6 +274,31 @@ TEST_F(KV61RTWindow, CRCRangesAndAWrittenCRCPassesTheStartCheck)
     EXPECT_TRUE(w->CheckMemCRCValues());
 }
 
+TEST_F(KV61RTWindow, PageTypesAndTheirClusters)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const struct
+    {
+        const char* Page;
+        KV61RT::TPageType Type;
+        const char* Cluster;
+    } cases[] = {
+        {"tsSettings", KV61RT::TPageType::pgConfig, "MapSetingsB_UST"},
+        {"tsConfig", KV61RT::TPageType::pgConfig, "MapSetingsB_UST"},
+        {"tsInfo", KV61RT::TPageType::pgInfo, ""},
+        {"tsEvents", KV61RT::TPageType::pgNone, ""},
+    };
+    for (const auto& c : cases) {
+        TWinControl* page = w->WellKnownPage(c.Page);
+        ASSERT_NE(page, nullptr) << c.Page;
+        EXPECT_EQ(w->GetPageType(page), c.Type) << c.Page;
+        EXPECT_EQ(w->GetClusterNameByTabControl(page), c.Cluster) << c.Page;
+    }
+    EXPECT_EQ(w->GetPageType(KV61RTWinPager(w)->Pages(4)), KV61RT::TPageType::pgNone);
+    EXPECT_EQ(w->GetClusterNameByTabControl(nullptr), "");
+}
+
 TEST_F(KV61RTWindow, PagesFillOnFirstShowAndAnswerHostRequests)
 {
     GlobalStorage("MainProg\\UseBitwiseColors", 1);

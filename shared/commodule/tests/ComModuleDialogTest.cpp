@@ -50,7 +50,8 @@ TEST(ComModuleDialog, BuildsTheStandardBoardAndMovesItsImage)
     TfrmComModuleSettings dlg;
     dlg.SetDefaultPosition(false);
     dlg.AcceptParams(env.Params(&board));
-    ASSERT_EQ(board.Calls, 1);
+    // The hardware bytes, then the settings range.
+    ASSERT_EQ(board.Calls, 2);
     EXPECT_EQ(dlg.Text(), QStringLiteral("Communication module settings - 2.10 | DU-ETH"));
 
     // The component tree.
@@ -200,7 +201,8 @@ TEST(ComModuleDialog, RecognisesOtherBoards)
         const bool known = !dlg.Mod_Name().isEmpty();
         EXPECT_EQ(dlg.btnLoadFromFile->Enabled(), known);
         EXPECT_EQ(dlg.btnSaveToFile->Enabled(), known);
-        EXPECT_EQ(dlg.IsReady(), !known);
+        // A known board with no communication table is loaded at once; one with a table waits for it.
+        EXPECT_EQ(dlg.IsReady(), !known || !dlg.HasEthernet());
         EXPECT_EQ(dlg.pnlControls->Text(), known ? QString() : QStringLiteral("No configuration for this board"));
         if (auto* protocol = Find<TComboBox>(dlg, "cbCOM1_Protocol"))
             EXPECT_EQ(ComboItems(protocol).contains(QStringLiteral("DNP3")), c.Dnp3);
@@ -244,6 +246,9 @@ TEST(ComModuleDialog, MissingDescriptionNeverCallsTheHost)
     EXPECT_EQ(board.Calls, 0);
     EXPECT_FALSE(dlg.IsReady());
     EXPECT_EQ(dlg.FindComponent(QStringLiteral("pgcMain")), nullptr);
+    // Nothing to load or save without the description.
+    for (QAction* a : {dlg.actLoadFrom, dlg.actSaveTo, dlg.actSaveToDev, dlg.actReadFromDev})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
 }
 
 TEST(ComModuleDialog, DeviceSettingsHideNamesAndShowTabs)

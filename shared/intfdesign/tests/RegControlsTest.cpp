@@ -15,6 +15,9 @@
 #include "uRegPanels.h"
 #include "ExtCtrlsExt.h"
 #include "ScrollBox.h"
+#include "uRegDataImage.h"
+#include "uRegImgList.h"
+#include "uRegToolBar.h"
 
 
 #include <QPointer>
@@ -57,6 +60,9 @@ TEST(RegControls, ClassesByItemTypeOrRegisteredName)
         {"@TRegGfxPnl", false, nullptr},
         {"@TPaintBox", false, &TPaintBox::staticMetaObject},
         {"@TScrollBox", false, &TScrollBox::staticMetaObject},
+        {"@TRegImgList", false, &TRegImgList::staticMetaObject},
+        {"@TRegDataImage", false, &TRegDataImage::staticMetaObject},
+        {"@TRegToolBar", false, &TRegToolBar::staticMetaObject},
     };
     for (const auto& k : cases)
         EXPECT_EQ(GetRegControlClass(k.name, k.skipBin), k.expected) << k.name << " " << k.skipBin;
