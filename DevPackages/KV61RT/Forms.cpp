@@ -24,6 +24,7 @@
 #include "uKVLib.h"
 #include "uKVMessages.h"
 #include "uKVWaitCursor.h"
+#include "uModBusDict.h"
 #include "uMDIWorkArea.h"
 #include "uProgSettings.h"
 #include "uRegCommon.h"
@@ -57,9 +58,13 @@ struct TMenuDef
 const std::vector<TMenuDef>& MenuDefs()
 {
     static const std::vector<TMenuDef> defs = {
-        {"mnuSettings",
-         "Уставки",
-         {{"mnuShowCRCValue", "Show CRC Value..."},
+        {"mnuSettings", "Уставки",
+         {{"mnuLoadFromDevice", "Прочитать из устройства..."},
+          {"mnuSaveToFile", "Сохранить в файл..."},
+          {"mnuLoadFromFile", "Загрузить из файла..."},
+          {"mnuLoadDefaults", "Загрузить по умолч..."},
+          {"mnuSaveDefaults", "Сохранить по умолч..."},
+          {"mnuShowCRCValue", "Show CRC Value..."},
           {"mnuUpdateCRCValues", "Update CRC Values"},
           {"mnuShowCRCValues", "Show CRC Values..."},
           {"mnuShowNotEqualValues", "Show Not Equal Values..."},
@@ -76,7 +81,9 @@ const std::vector<TMenuDef>& MenuDefs()
          "Опции",
          {{"mnuAutoRefreshPeriod", "Период автообновления ..."},
           {"mnuScaleFactor", "Scale Factor..."},
-          {"mnuStatusBar", "Показ строки статуса"}}},
+          {"mnuShowReconnectDlg", "Показ диалога восстановления"},
+          {"mnuStatusBar", "Показ строки статуса"},
+          {"mnuFullFileName", "Полное имя файла в статусе"}}},
         {"mnuLogs", "Журналы", {}},
         {"mnuComModule", "COM-Модуль", {}},
         {"mnuTools", "Tools", {}},
@@ -167,18 +174,29 @@ void TKV61RT_MainForm::CreateComponents()
     TMenuItem* refresh = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
     refresh->SetAutoCheck(true);
     refresh->SetOnClick(TNotifyEvent([this](QObject*) { UpdateRefreshActivity(); }));
-    fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        EnableAutoUpdate(true, true, true);
-    }));
-    fMenus.value(QStringLiteral("mnuScaleFactor"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        ShowScaleFactorDialog();
-    }));
-    fMenus.value(QStringLiteral("mnuShowCRCValues"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        Show_Mem_CRC_Values();
-    }));
-    fMenus.value(QStringLiteral("mnuFirmwareDate"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        ShowFirmwareDate();
-    }));
+    fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
+        ->SetOnClick(TNotifyEvent([this](QObject*) { EnableAutoUpdate(true, true, true); }));
+    fMenus.value(QStringLiteral("mnuScaleFactor"))
+        ->SetOnClick(TNotifyEvent([this](QObject*) { ShowScaleFactorDialog(); }));
+    fMenus.value(QStringLiteral("mnuShowCRCValues"))
+        ->SetOnClick(TNotifyEvent([this](QObject*) { Show_Mem_CRC_Values(); }));
+    for (const char* name : {"mnuShowReconnectDlg", "mnuFullFileName"})
+        fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
+    fMenus.value(QStringLiteral("mnuSaveDefaults"))->SetVisible(false);
+    const std::pair<const char*, std::function<void()>> fileItems[] = {
+        {"mnuLoadFromDevice",
+         [this] {
+             if (CheckConnection(true)) LoadSettingsFromDevice();
+         }},
+        {"mnuSaveToFile", [this] { mnuSaveToFileClick(); }},
+        {"mnuLoadFromFile", [this] { mnuLoadFromFileClick(); }},
+        {"mnuLoadDefaults", [this] { mnuLoadDefaultsClick(); }},
+        {"mnuSaveDefaults", [this] { mnuSaveDefaultsClick(); }},
+        {"mnuShowNotEqualValues", [this] { ShowNotEqualValues(); }},
+    };
+    for (const auto& [name, proc] : fileItems)
+        fMenus.value(QString::fromLatin1(name))->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
+    fMenus.value(QStringLiteral("mnuFirmwareDate"))->SetOnClick(TNotifyEvent([this](QObject*) { ShowFirmwareDate(); }));
     TMenuItem* statusBar = fMenus.value(QStringLiteral("mnuStatusBar"));
     statusBar->SetAutoCheck(true);
     statusBar->SetChecked(true);
@@ -201,6 +219,8 @@ void TKV61RT_MainForm::CreateComponents()
         a->setProperty("Category", QStringLiteral("ToolBar"));
         fActions.insert(a->objectName(), a);
     }
+    connect(fActions.value(QStringLiteral("actKVUpdate")), &QAction::triggered, this,
+            GuardedSlot([this] { LoadSettingsOrAutoUpdate(); }));
     connect(fActions.value(QStringLiteral("actAccess")), &QAction::triggered, this,
             [this] { ChangePasswordAccess(); });
     connect(fActions.value(QStringLiteral("actApply")), &QAction::triggered, this,
@@ -389,19 +409,14 @@ void TKV61RT_MainForm::SetSettingChanged(bool Value)
     SetCaption(GetDefaultCaption());
 }
 
-void TKV61RT_MainForm::DisConnectPort(int Mode)
-{
-    // Reopening and closing the line come with the serial issues; a negative mode remembers the state.
-    if (Mode < 0) {
-        fComPortState = fMap && fMap->ModBus() && fMap->ModBus()->MBClient() &&
-                        fMap->ModBus()->MBClient()->Connection() &&
-                        fMap->ModBus()->MBClient()->Connection()->Active();
-        fIsBusy = false;
-    }
-}
-
 void TKV61RT_MainForm::FatalExceptionHandler(QObject*)
 {
+    // Lost during the identity check after a reconnect: that check has its own end.
+    if (fReadIdentMode) {
+        fReadIdentMode = false;
+        OnReadIdentFatalException();
+        return;
+    }
     EnableMainMenu(true);
     SetRequestState(false);
     for (int i = 0; i < 3; ++i)
@@ -473,6 +488,7 @@ void TKV61RT_MainForm::CompleteInit()
         fCursorOverridden = false;
     }
     fIsLoaded = true;
+    fStartRunning = false;
     PostDevFormInitialized(this);
     pnlMain->SetVisible(true);
     QPointer<TKV61RT_MainForm> self(this);
@@ -528,6 +544,7 @@ void TKV61RT_MainForm::ChangePasswordAccess()
 
 bool TKV61RT_MainForm::event(QEvent* e)
 {
+    if (e->type() == QEvent::Type(WM_CheckLoad) && HandleCheckLoad(e)) return true;
     if (e->type() == QEvent::Type(WM_PasswordAccessChanged)) {
         if (auto* pe = dynamic_cast<TKV61RTPasswordEvent*>(e)) {
             TKV61RT_Password* own = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;

@@ -10,7 +10,22 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/RegInfo/Exceptions.h"
+#include "KV61RT/NamedReply.h"
+#include "Messages.h"
+#include "uDevModBusProxyExt.h"
+#include "uModBusDict.h"
+#include "uModBusQueue.h"
+#include "ufrmSelectItem.h"
 #include "uTextViewer.h"
+
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
 
 #include <QDate>
 #include <QDateTime>
@@ -39,6 +54,18 @@ const QString cUST = QStringLiteral("MapSetingsB_UST");
 const QString cUstCRC = QStringLiteral("MapSetingsB_UstCRC16");
 const QString cCRCReg = QStringLiteral("ToAI_CRC16_Byte1");
 
+// Runs one step of the start; a failure goes to OnFail as text instead of into the event loop.
+void RunStartStep(const std::function<void()>& Step, const std::function<void(const QString&)>& OnFail)
+{
+    try {
+        Step();
+    } catch (const Exception& e) {
+        OnFail(e.Message());
+    } catch (const std::exception& e) {
+        OnFail(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 } // namespace Forms_Clusters_impl
 
 TCluster* TKV61RT_MainForm::Cluster(const QString& Name) const
@@ -50,6 +77,16 @@ TCluster* TKV61RT_MainForm::Cluster(const QString& Name) const
 
 void TKV61RT_MainForm::LoadMainClusterData()
 {
+    if (!IsEmul()) {
+        // A relay: the static areas from the model database, then its edit status decides the read.
+        fStartRunning = true;
+        InitModBusDict();
+        LoadClusterAndStructures({QStringLiteral("GlobalState"), QStringLiteral("MapStatic_EROtherData"),
+                                  QStringLiteral("MapSInfo_ERInfo"), QStringLiteral("EEPROM_Trade")},
+                                 0);
+        CheckEditStatus_And_LoadClusterData(false);
+        return;
+    }
     ClusterProgressEvent(-fCompareFlags);
     // Each of these reports its key when its data arrives; the others are read silently.
     LoadEmulCluster(QStringLiteral("MapSetingsB_UST"), 2, false, true);
@@ -103,9 +140,257 @@ void TKV61RT_MainForm::ClearAfterGetDataList()
 void TKV61RT_MainForm::CheckCRC_And_CreateFramesEvent()
 {
     // In emulation the stored words follow the data: both are recomputed and written.
-    if (IsEmul()) Update_Mem_CRC_Values(-1, nullptr, true);
+    if (IsEmul()) {
+        Update_Mem_CRC_Values(-1, nullptr, true);
+        ResetProgress();
+        CreateFrames();
+        return;
+    }
+    if (CheckMemCRCValues()) {
+        ResetProgress();
+        CreateFrames();
+        return;
+    }
+    // Only No closes: Yes reads the settings again and the window stays for that read.
+    if (ShowYesNoDlgWithKey(QStringLiteral("MainProg\\ReadCRCErrorCaption\\ReadSettingsAgain")))
+        CheckEditStatus_And_LoadClusterData(true);
+    else
+        PostClose();
+}
+
+// --- the start with a relay ---
+
+void TKV61RT_MainForm::InitModBusDict()
+{
+    // Transfers that fail for good end here: the start, an identity check or ordinary work.
+    QPointer<TKV61RT_MainForm> self(this);
+    fMap->DevExt()->ModBusQueue()->OnFatalException = [self](TObject*, const QString& Message) {
+        if (!self) return;
+        if (self->fStartRunning && !self->fIsLoaded && !self->fReadIdentMode)
+            self->FailStart(Message.isEmpty() ? QStringLiteral("Failed to read the device") : Message);
+        else
+            self->OnReadIdentFatalException();
+    };
+    fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
+    fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
+}
+
+void TKV61RT_MainForm::LoadClusterAndStructures(const QStringList& Names, int Key)
+{
+    for (const QString& name : Names) {
+        TCluster* c = fMap->LoadClusterInfo(name, fMap->DBDev(), Key,
+                                            [](TCluster* C, int) { C->CustomKey = 1; }, false);
+        if (c) CreateStructureOfCluster(name);
+    }
+}
+
+void TKV61RT_MainForm::CreateStructureOfCluster(const QString& Name)
+{
+    if (TCluster* c = Cluster(Name)) fMap->FindOrAddStructure(c, fMap->DBDev(), true);
+}
+
+void TKV61RT_MainForm::CheckEditStatus_And_LoadClusterData(bool Repeat)
+{
+    if (IsEmul()) {
+        LoadClusterDataWithQuery(Repeat ? 8 : 7);
+        return;
+    }
+    const QString name = QStringLiteral("ShowEditStatus");
+    if (!fModBusDict || !fModBusDict->Contains(name))
+        throw TKV61RT_Exception(this, QStringLiteral("Failed to get request for checking edit status."));
+    const quint8 func = quint8(fModBusDict->Command(name).Request.isEmpty() ? 0 : fModBusDict->Command(name).Request.at(0));
+    QPointer<TKV61RT_MainForm> self(this);
+    fModBusDict->ExecRequestWithProc(
+        name,
+        [self, func](const TBytes& Data, int) {
+            // Byte 5 of the whole reply is the relay's edit status; a shorter reply reads as 0.
+            if (self) PostMessage(self, WM_CheckLoad, TNamedReply(func, Data).Byte(5));
+        },
+        false);
+}
+
+bool TKV61RT_MainForm::HandleCheckLoad(QEvent* e)
+{
+    const TMessage* m = MessageOf(e);
+    if (!m) return false;
+    const int status = int(m->WParam);
+    Forms_Clusters_impl::RunStartStep([this, status] { LoadClusterDataWithQuery(status); },
+               [this](const QString& Text) { FailStart(Text); });
+    return true;
+}
+
+void TKV61RT_MainForm::LoadClusterDataWithQuery(int EditStatus)
+{
+    SetEditStatus(EditStatus);
+    const bool crcProblem = fMap->GetStorageIntValue(QStringLiteral("Flash\\Make_CRC_Error")) != 0 ||
+                            EditStatus == 8 || EditStatus == 9 || EditStatus == 10;
+    if (crcProblem) {
+        const QStringList items = GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("Bad_CRC_Dlg_Caps")).split(u'|');
+        // The file item is offered only when a stored settings file is there.
+        TKV61RT_Dev_DB* db = fMap->DBDev();
+        SettingsFileName = db ? db->GetStorageStrValue(QStringLiteral("MainForm\\SettingsFileName")) : QString();
+        const bool haveFile = !SettingsFileName.isEmpty() && QFileInfo::exists(SettingsFileName);
+        const int index = SelectItemFromList(
+            GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("ReadCRCErrorCaption")), items, 0, false,
+            [haveFile](int Index) { return Index < 3 || haveFile; });
+        switch (index) {
+        case latRepeat:
+            CheckEditStatus_And_LoadClusterData(true);
+            return;
+        case latLoadDefault:
+            TempFileName.clear();
+            LoadClusterDataWithTempFileName();
+            return;
+        case latLoadFile:
+            if (haveFile) {
+                TempFileName = SettingsFileName;
+                LoadClusterDataWithTempFileName();
+                return;
+            }
+            break;
+        default:
+            break;
+        }
+        PostClose();
+        return;
+    }
+    if (fMap->GetStorageIntValue(QStringLiteral("Flash\\Make_Dont_Edit")) != 0 || EditStatus == 4) {
+        if (!ShowYesNoQuestionDialog(GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("ReadDisabledCaption")),
+                                     GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("ReadSettingsDisabled")))) {
+            PostClose();
+            return;
+        }
+    }
+    fNeedFullWrite = true;
+    LoadClusterDataByDevProxy();
+}
+
+void TKV61RT_MainForm::LoadClusterDataByDevProxy()
+{
+    LoadSaveClusterDataByDevProxy({QStringLiteral("MapSetingsB_UserInfo"), QStringLiteral("MapSetingsB_UST"),
+                                   QStringLiteral("MapSetingsB_UstCRC16"), QStringLiteral("MapSInfo_ERInfo")},
+                                  false, [this] { CheckCRC_And_CreateFramesEvent(); });
+}
+
+void TKV61RT_MainForm::LoadClusterDataWithTempFileName()
+{
+    if (IsEmul()) {
+        LoadMainClusterDataAndFrames();
+        return;
+    }
+    LoadSaveClusterDataByDevProxy({QStringLiteral("MapSetingsB_UserInfo"), QStringLiteral("MapSInfo_ERInfo"),
+                                   QStringLiteral("EEPROM_Trade")},
+                                  false, [this] { LoadMainClusterDataAndFrames(); });
+}
+
+void TKV61RT_MainForm::LoadMainClusterDataAndFrames()
+{
+    // Definitions only: the data comes from the file or the defaults, never from the relay here.
+    for (const char* name : {"MapSetingsB_UST", "MapSetingsB_UstCRC16"}) {
+        TCluster* c = Cluster(QString::fromLatin1(name));
+        if (!c) c = fMap->LoadClusterAndStructure(QString::fromLatin1(name), fMap->DBDev());
+        if (c && (!c->Data() || c->Data()->GetCount() == 0))
+            c->CreateData(fMap->DBDev()->GetClusterSize(QString::fromLatin1(name)));
+    }
+    LoadBeforeCreate = true;
+    const bool loaded = TempFileName.isEmpty() ? (LoadDefaults(), true) : (LoadSettingsFromNamedFile(TempFileName, false), true);
+    Q_UNUSED(loaded);
+    LoadBeforeCreate = false;
+    fNeedFullWrite = true;
     ResetProgress();
     CreateFrames();
+    fNeedFullWrite = true;
+}
+
+void TKV61RT_MainForm::LoadSaveClusterDataByDevProxy(const QStringList& Names, bool Write,
+                                                     const std::function<void()>& OnComplete)
+{
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (!proxy) throw TKV61RT_Exception(this, QStringLiteral("LoadSaveClusterDataByDevProxy: no proxy"));
+    proxy->ClearModBusQueue();
+    QPointer<TKV61RT_MainForm> self(this);
+    for (qsizetype i = 0; i < Names.size(); ++i) {
+        const QString& name = Names[i];
+        TCluster* c = Cluster(name);
+        if (!c) c = fMap->LoadClusterAndStructure(name, fMap->DBDev());
+        int size = c && c->Data() ? c->Data()->GetCount() : 0;
+        if (c && (MainClusterFlags(name) & mcfNamesEnd)) {
+            int offset = 0, part = 0;
+            if (c->TryGetOffsetAndSize(QStringLiteral("Names"), offset, part)) size = offset + part;
+        }
+        if (!c || size <= 0) throw TKV61RT_Exception(this, QStringLiteral("LoadSaveClusterDataByDevProxy: Invalid TotalSize"));
+        auto image = std::make_shared<TBytes>(Write ? c->Data()->Bytes().left(size) : TBytes(size, '\0'));
+        QPointer<TCluster> guard = c;
+        const bool last = i == Names.size() - 1;
+        TModBusProgressEvent progress;
+        if (size > 3 * MaxBufSize())
+            progress = [self](int Value) {
+                if (self) self->ClusterProgressEvent(Value);
+            };
+        TModBusCompleteEvent complete = [self, guard, image, Write, last, OnComplete](TObject*) {
+            if (!self) return;
+            if (!Write && guard && guard->Data()) {
+                // In place: the control manager keeps pointers into the cluster buffers.
+                TBytes& bytes = guard->Data()->Bytes();
+                const qsizetype n = qMin(bytes.size(), image->size());
+                std::copy(image->cbegin(), image->cbegin() + n, bytes.begin());
+                guard->DoOnAfterGetData();
+            }
+            if (last && OnComplete)
+                Forms_Clusters_impl::RunStartStep(OnComplete, [self](const QString& Text) {
+                    if (self) self->FailStart(Text);
+                });
+        };
+        if (!proxy->AddQueueModBusInfo(Write ? 0x66 : 0x44, 0, size, MaxBufSize(), image, 0, 0, 8, 5, c->Adres, {},
+                                       std::move(progress), std::move(complete)))
+            throw TKV61RT_Exception(this, QStringLiteral("LoadSaveClusterDataByDevProxy: failed to queue ") + name);
+    }
+    proxy->RunModBusQueue();
+}
+
+void TKV61RT_MainForm::LoadSaveClusterDataByDevEmul(const QStringList& Names, bool Write,
+                                                    const std::function<void()>& OnComplete)
+{
+    for (const QString& name : Names) {
+        TCluster* c = Cluster(name);
+        if (!c) c = fMap->LoadClusterAndStructure(name, fMap->DBDev());
+        if (!c) continue;
+        if (Write)
+            fMap->SaveClusterDataToDevDB_Emul(c);
+        else
+            fMap->LoadClusterDataFromDevDB_Emul(c);
+    }
+    if (OnComplete) OnComplete();
+}
+
+void TKV61RT_MainForm::LoadSaveCustomDataByDevProxy(int Address, int Size, bool Write, std::shared_ptr<TBytes> Dest,
+                                                    const std::function<void(TObject*)>& Event)
+{
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (!proxy || Size <= 0 || !Dest) return;
+    if (Dest->size() < Size) Dest->resize(Size);
+    proxy->ClearModBusQueue();
+    proxy->AddQueueModBusInfo(Write ? 0x66 : 0x44, 0, Size, MaxBufSize(), Dest, 0, 0, 8, 5, quint32(Address), {}, {},
+                              Event);
+    proxy->RunModBusQueue();
+}
+
+void TKV61RT_MainForm::PostClose()
+{
+    // Closed from the event loop, after the step that asked for it has returned.
+    QPointer<TKV61RT_MainForm> self(this);
+    QTimer::singleShot(0, this, GuardedSlot([self] {
+        if (self) self->Close();
+    }));
+}
+
+void TKV61RT_MainForm::FailStart(const QString& Text)
+{
+    // A start step that cannot go on leaves no half-built window behind.
+    fStartFailed = true;
+    fStartRunning = false;
+    ShowErrorDialog(Caption(), Text);
+    PostClose();
 }
 
 // --- CRC layout ---

@@ -204,8 +204,7 @@ int TKV61RT_MainForm::GetCloseState()
 
 bool TKV61RT_MainForm::IsOperationDisabled()
 {
-    // The operation gate comes with writing to the relay; nothing holds an operation back here.
-    return false;
+    return OperationDisabled(true);
 }
 
 void TKV61RT_MainForm::PrepareSaveChanges(bool Value)

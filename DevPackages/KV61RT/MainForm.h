@@ -9,6 +9,8 @@
 
 #include "Forms.h"
 #include "KV61RT/ChannelVars.h"
+#include "KV61RT/uDataBlock.h"
+#include "DynArrays.h"
 #include "uKVDevInfo.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
@@ -16,6 +18,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QMap>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
@@ -29,8 +32,10 @@ class QTimer;
 class QToolBar;
 class TCompListHolder;
 class TFDQuery;
+class TFileDialog;
 class TPropExprList;
 class TMenuItem;
+class TModBusDict;
 class TPanel;
 class TProgressBar;
 class TRegCtlManager;
@@ -42,6 +47,7 @@ namespace KV61RT {
 class TCluster;
 class TKV61RT_Dev;
 class TKV61RT_Dev_Map;
+class TRegWithData;
 class TdmIntfData;
 struct TTreeInfoRec;
 
@@ -76,6 +82,23 @@ struct TMainClusterEntry
 };
 extern const TMainClusterEntry MainClusterTable[5];
 int MainClusterFlags(const QString& ClusterName);
+
+// What a text settings file holds.
+enum TSettingsKind : int
+{
+    stkSettings = 1,
+    stkUserNames = 2,
+};
+using TSettingsKinds = int;
+
+// The choices after a CRC problem at the start, in the order the dialog lists them.
+enum TLoadActionType : int
+{
+    latCancel = 0,
+    latRepeat = 1,
+    latLoadDefault = 2,
+    latLoadFile = 3,
+};
 
 // The pictures pages name, shared by every window of the process: how many carry Name.
 int KV61RTBitmapCount(const QString& Name);
@@ -226,6 +249,86 @@ public:
     // The device password's value read on the first activation; -1 before.
     int DevPassword() const { return fDevPassword; }
 
+    // --- start with a relay: edit status, main clusters and their CRC ---
+    TModBusDict* ModBusDict() const { return fModBusDict.get(); }
+    void CheckEditStatus_And_LoadClusterData(bool Repeat);
+    void LoadClusterDataWithQuery(int EditStatus);
+    void LoadClusterDataByDevProxy();
+    void LoadClusterDataWithTempFileName();
+    void LoadMainClusterDataAndFrames();
+    void LoadClusterAndStructures(const QStringList& Names, int Key);
+    void CreateStructureOfCluster(const QString& Name);
+    // Queues the clusters on the proxy, the completion after the last; raises for a cluster of no size.
+    void LoadSaveClusterDataByDevProxy(const QStringList& Names, bool Write, const std::function<void()>& OnComplete);
+    void LoadSaveClusterDataByDevEmul(const QStringList& Names, bool Write, const std::function<void()>& OnComplete);
+    void LoadSaveCustomDataByDevProxy(int Address, int Size, bool Write, std::shared_ptr<TBytes> Dest,
+                                      const std::function<void(TObject*)>& Event);
+    bool NeedFullWrite() const { return fNeedFullWrite; }
+    bool StartFailed() const { return fStartFailed; }
+
+    // --- settings files ---
+    static void WriteCRCToEndOfMemStream(TBytes& Stream);
+    static bool CheckMemStreamCRC(const TBytes& Stream);
+    // Binary records (address, size, bytes) for Clusters in order; the images change only when every
+    // record fits its cluster. The bytes read, or -1.
+    static int ReadSettingsRecords(const TBytes& Stream, const QList<TCluster*>& Clusters);
+    TSettingsKinds GetSettingsKinds(QString& Text);
+    QStringList GetClustersNames(TSettingsKinds Kinds) const;
+    bool InitFileSettingsDialog(TFileDialog& Dialog, const QString& Title, bool ForSave);
+    void mnuSaveToFileClick();
+    bool SaveSettingsToFile(const QString& FileName);
+    TBytes SettingsBinImage();
+    bool SaveSettingsAsBinFile(const QString& FileName);
+    bool SaveSettingsAsTextFile(const QString& FileName);
+    QStringList SettingsTextLines();
+    void WriteSettingsFileNameToDB();
+    void ShowFileSizeAndTime(const QString& FileName);
+    void ZeroNotFoundBits();
+    void mnuLoadFromFileClick();
+    void LoadSettingsFromFile(bool NamesOnly);
+    void LoadSettingsFromNamedFile(const QString& FileName, bool NamesOnly);
+    void LoadSettingsFromBinFile();
+    void LoadSettingsWithTempFileName(bool NamesOnly);
+    void LoadSettingsFromTempFile(bool NamesOnly);
+    bool CheckIniListBySection(const QStringList& List, const QString& Section);
+    bool LoadFromIniList(const QStringList& List, const QString& FileName);
+    void ClearImportErrors();
+    void AddImportErrorValues(const QString& Path, const QString& Text, int Kind);
+    void AddImportNotEqualValues(const QString& Path, const QString& Text);
+    void mnuLoadDefaultsClick();
+    void LoadDefaults();
+    void mnuSaveDefaultsClick();
+    void SaveClusterDataByName(const QString& ClusterName, const QString& FileName);
+    void OnApplyData();
+    void OnApplyDataEvent();
+    void ShowImportList();
+    void ShowImportFileName();
+    void ShowNotEqualValues();
+    void ResetMapLoadState() { fMapLoadState = 0; }
+    void LoadSaveMainDataBlock(bool Save);
+    const QMap<QString, QStringList>& ImportErrors() const { return ImportErrorList; }
+    QString ImportListText() const;
+    const QStringList& NotEqualList() const { return NotEqualValues; }
+    int LoadSettingsCount() const { return fLoadSettingsCount; }
+
+    // --- operation gate and reading back ---
+    bool CheckConnection(bool ShowError);
+    bool OperationDisabled(bool ShowError);
+    void CheckOperationWithProc(const std::function<void(bool Granted)>& Proc, bool ShowError);
+    void LoadSettingsFromDevice();
+    void LoadSettingsFromDeviceEvent();
+    // "Обновить": the settings page reads the settings back, a measuring page refreshes once.
+    void LoadSettingsOrAutoUpdate();
+
+    // --- reconnect ---
+    void UpdateAfterReconnect();
+    void ReadIdentAndUpdateAfterReconnect();
+    void ReadIdentAndReconnectEvent();
+    void UpdateAfterReconnectEvent();
+    void OnReadIdentFatalException();
+    bool ReadIdentMode() const { return fReadIdentMode; }
+    int AfterReconnectAnswer() const { return AfterReconnectType; }
+
     // --- interfaces ---
     void CopyPageChangeEvents(TNotifyEvent& ChangeEvent, TTabChangingEvent& ChangingEvent) override;
     void AcceptFormKey(TWinControl* AParent, const QString& FormKey) override;
@@ -317,6 +420,22 @@ private:
     void SetRefreshPeriodCaption(int Period);
     void AutoUpdateProc(TWinControl* Page);
     void tmrAutoUpdateTimer();
+    // Forms_Clusters.cpp (with a relay)
+    void InitModBusDict();
+    void FailStart(const QString& Text);
+    void PostClose();
+    bool HandleCheckLoad(QEvent* e);
+    // Forms_Files.cpp
+    QString DefaultSettingsFolder() const;
+    bool IsBitAbsent(TRegWithData* Reg) const;
+    bool CheckLoadGate();
+    static bool ReadIniFile(const QString& FileName, QStringList& Lines);
+    bool CheckMemCRCValuesNoFix() const;
+    void AddCRCErrors();
+    bool LoadControlsByManager();
+    void ShowIniListNames();
+    // Forms_Reconnect.cpp
+    void ReloadAfterDeviceRead(const QString& MessageKey);
     // Forms_State.cpp
     void LoadExtraSettings();
     void SaveExtraSettings();
@@ -389,7 +508,34 @@ private:
     bool fIsActivated = false;
     bool fSaved = false;
     bool fNeedFullWrite = false;
+    bool fStartFailed = false;
+    bool fStartRunning = false;
     int fDevPassword = -1;
+
+    // Start with a relay, settings files and reconnect.
+    std::unique_ptr<TModBusDict> fModBusDict;
+    QString SettingsFileName;
+    QString TempFileName;
+    bool IsBinFile = false;
+    QStringList IniList;
+    QMap<QString, QStringList> ImportErrorList;
+    QStringList NotEqualValues;
+    int fLoadSettingsCount = 0;
+    int fLoadCountTotal = 0;
+    int fNotSaveCount = 0;
+    int fMapLoadState = 0;
+    bool ImportFromExcelMode = false;
+    bool ImportStatusOK = false;
+    bool LoadBeforeCreate = false;
+    bool fCtrlDown = false;
+    bool fDlgPriorSaveUst = false;
+    bool fSettingsLoaded = false;
+    TSettingsKinds SettingsKinds = stkSettings;
+    TBigDataBlock fDataBlock;
+    bool fDataBlockSaved = false;
+    bool fReadIdentMode = false;
+    std::shared_ptr<TBytes> fIdentArray;
+    int AfterReconnectType = -1;
     int fAllowClose = 1;
     bool fCloseByMainForm = false;
 };

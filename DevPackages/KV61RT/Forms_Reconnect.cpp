@@ -1,0 +1,117 @@
+// The line to the relay closed and reopened under the window: after the reopening the window checks that
+// the same relay answers and reads its settings again.
+
+#include "KV61RT/MainForm.h"
+
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "Menus.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "uDevModBusProxyExt.h"
+
+#include <QPointer>
+
+namespace KV61RT {
+
+namespace Forms_Reconnect_impl {
+
+TModbusConnection* LineOf(TKV61RT_Dev_Map* Map)
+{
+    return Map && Map->ModBus() && Map->ModBus()->MBClient() ? Map->ModBus()->MBClient()->Connection() : nullptr;
+}
+
+// The identification register's data: 16 bytes, the ident and the run status.
+constexpr int cIdentSize = 16;
+
+} // namespace Forms_Reconnect_impl
+
+void TKV61RT_MainForm::DisConnectPort(int Mode)
+{
+    using namespace Forms_Reconnect_impl;
+    TModbusConnection* line = LineOf(fMap);
+    if (Mode < 0) {
+        fComPortState = line && line->Active();
+        fIsBusy = false;
+        return;
+    }
+    if (Mode > 0) {
+        // Lost: whatever runs is stopped as a failure, then the line goes down.
+        fIsBusy = true;
+        if (fMap && fMap->DevExt()) fMap->DevExt()->ClearModBusQueue();
+        FatalExceptionHandler(nullptr);
+        if (line && line->Active()) line->Close();
+        return;
+    }
+    if (fIsClosed) return;
+    if (!IsEmul() && line && !line->Active()) line->Open();
+    fIsBusy = false;
+    const TMenuItem* ask = fMenus.value(QStringLiteral("mnuShowReconnectDlg"));
+    if (ask && ask->Checked()) UpdateAfterReconnect();
+}
+
+void TKV61RT_MainForm::UpdateAfterReconnect()
+{
+    if (IsEmul()) return;
+    AfterReconnectType = ShowYesNoDlgWithKey(QStringLiteral("MainProg\\AfterReconnectCap\\AfterReconnectMsg")) ? 1 : 0;
+    if (AfterReconnectType == 0) {
+        UpdateRefreshActivity();
+        return;
+    }
+    ReadIdentAndUpdateAfterReconnect();
+}
+
+void TKV61RT_MainForm::ReadIdentAndUpdateAfterReconnect()
+{
+    using namespace Forms_Reconnect_impl;
+    TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
+    if (!proxy) return;
+    fReadIdentMode = true;
+    // Exactly the identification data the reply carries: the head register's 16 bytes.
+    fIdentArray = std::make_shared<TBytes>(cIdentSize, '\0');
+    proxy->ClearModBusQueue();
+    QPointer<TKV61RT_MainForm> self(this);
+    proxy->AddQueueModBusInfo(0x11, 0, cIdentSize, cIdentSize, fIdentArray, 0, 0, 3, 0, 0, {}, {},
+                              [self](TObject*) {
+                                  if (self) self->ReadIdentAndReconnectEvent();
+                              });
+    proxy->RunModBusQueue();
+}
+
+void TKV61RT_MainForm::ReadIdentAndReconnectEvent()
+{
+    const TKV61RT_InfoBase* descriptor = fDev ? fDev->BaseOwner() : nullptr;
+    if (!descriptor || !fIdentArray || !descriptor->CheckHeadReg(*fIdentArray)) {
+        OnReadIdentFatalException();
+        return;
+    }
+    fReadIdentMode = false;
+    LoadSaveClusterDataByDevProxy({QStringLiteral("MapSetingsB_UstCRC16"), QStringLiteral("MapSetingsB_UST"),
+                                   QStringLiteral("MapSInfo_ERInfo")},
+                                  false, [this] { UpdateAfterReconnectEvent(); });
+}
+
+void TKV61RT_MainForm::UpdateAfterReconnectEvent()
+{
+    ReloadAfterDeviceRead(QStringLiteral("AfterReconnectRead"));
+}
+
+void TKV61RT_MainForm::OnReadIdentFatalException()
+{
+    using namespace Forms_Reconnect_impl;
+    QString key = QStringLiteral("DeviceWorkError");
+    if (fReadIdentMode) {
+        // Another relay (or none) answers on this line: the program lets go of the port.
+        key = QStringLiteral("RestoreConnectionError");
+        if (TModbusConnection* line = LineOf(fMap); line && line->Active()) line->Close();
+    }
+    fReadIdentMode = false;
+    ShowCustomMessageDlg(QStringLiteral("MainProg\\") + key, {}, dlgError);
+    FatalExceptionHandler(nullptr);
+}
+
+} // namespace KV61RT

@@ -1,0 +1,164 @@
+#include "KV61RTWindowFixture.h"
+#include "Exception.h"
+#include "FileDialogs.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "KV61RT/Lib/Num.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "PtyModbusSlave.h"
+#include "TestWait.h"
+#include "TMBRTUConnection.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// The RT-Demo relay on slave 1 of the relay simulator over a pty: its settings start with 500 (01 F4) and
+// both CRCs are made right; the edit-status byte says nothing changed.
+class KV61RTSerialEndToEnd : public KV61RTWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        KV61RTWindowFixture::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        delete Window.data();
+        TFileDialog::SetRunner({});
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        KV61RTWindowFixture::TearDown();
+    }
+    static QString Hex(const QByteArray& B) { return QString::fromLatin1(B.toHex()); }
+    bool StartRelay()
+    {
+        StartKVLib();
+        QByteArray ust(300, '\0');
+        ust[0] = char(0x01);
+        ust[1] = char(0xF4);
+        const quint16 crc0 = KV61RT::TLib_Num::CRC16(ust.left(256));
+        ust[256] = char(crc0 & 0xFF);
+        ust[257] = char(crc0 >> 8);
+        const quint16 crc1 = KV61RT::TLib_Num::CRC16(ust.mid(258));
+        QByteArray word(2, '\0');
+        word[0] = char(crc1 & 0xFF);
+        word[1] = char(crc1 >> 8);
+        RelayUst = ust;
+        const QJsonObject memory{{"0xE000", "07"}, {"65536", Hex(ust)}, {"66048", Hex(word)}};
+        const QString scenario = QDir(TKVPaths::DataDir()).filePath("relay.json");
+        QFile f(scenario);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write(QJsonDocument(QJsonObject{{"memory", memory},
+                                          {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))}})
+                    .toJson());
+        f.close();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = {"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario};
+        Line = std::make_unique<TPtyModbusSlave>();
+        if (!Line->Start(options)) {
+            ADD_FAILURE() << Line->Error().toStdString();
+            return false;
+        }
+        // The program's serial connection on the other end of the line.
+        Connection = KVLib->RTUConnection();
+        Connection->SetPort(Line->MasterPath());
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(500);
+        Connection->Open();
+        return true;
+    }
+    // The window of the relay at address 1, its map on the simulator's line.
+    KV61RT::TKV61RT_MainForm* OpenRelayWindow()
+    {
+        MakeDescriptor();
+        QObject* info = Descriptor->CreateDevInfo(1);
+        KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(info);
+        if (!dev || !dev->Map()) return nullptr;
+        Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
+        return Window.data();
+    }
+    QByteArray Ust() const
+    {
+        return Window->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes();
+    }
+
+    QByteArray RelayUst;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
+} // namespace
+
+TEST_F(KV61RTSerialEndToEnd, RelaySettingsSavedChangedAndLoadedBack)
+{
+    ASSERT_TRUE(StartRelay());
+    KV61RT::TKV61RT_MainForm* w = nullptr;
+    try {
+        w = OpenRelayWindow();
+    } catch (const Exception& e) {
+        FAIL() << e.Message().toStdString() << "\n" << Line->RelaySimLog().join("\n").toStdString();
+    }
+    ASSERT_NE(w, nullptr);
+    auto iset = [w] { return w->findChild<TWinControl*>("numIset"); };
+    ASSERT_TRUE(SpinUntil([&] { return Window && iset() && iset()->property("Text").toString() == "500"; }, 10000))
+        << (Window && iset() ? iset()->property("Text").toString().toStdString() : "no window or control");
+    EXPECT_EQ(Ust(), RelayUst);
+
+    const QString file = QDir(TKVPaths::DataDir()).filePath("relay.set");
+    TFileDialog::SetRunner([file](TFileDialog& d) {
+        d.SetFileName(file);
+        return true;
+    });
+    w->mnuSaveToFileClick();
+    ASSERT_TRUE(QFile::exists(file));
+
+    QByteArray changed = Ust();
+    changed[1] = char(0x58); // 600
+    w->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes()[1] = char(0x58);
+    w->LoadControlsOnPage(nullptr);
+    // The engineer has entered the password.
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    w->mnuLoadFromFileClick();
+    EXPECT_EQ(Ust(), RelayUst);
+    EXPECT_TRUE(SpinUntil([&] { return iset()->property("Text").toString() == "500"; }, 3000));
+    EXPECT_TRUE(w->Caption().endsWith(" *"));
+
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(w->grab().save(VORNA_BUILD_DIR "/artefacts/kv61rt-serial.png"));
+}
+
+namespace {
+
+class KV61RTUpdateAction : public KV61RTWindowFixture
+{};
+
+} // namespace
+
+// "Обновить" on the settings page reads the settings back: in emulation from the emulation data.
+TEST_F(KV61RTUpdateAction, SettingsPageReadsTheSettingsBack)
+{
+    KV61RT::TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->SetSettingChanged(true);
+    Boxes->Answer({IDYES});
+    w->Action("actKVUpdate")->trigger();
+    ASSERT_EQ(Boxes->Requests().size(), 2u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Чтение уставок");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки прочитаны из данных эмуляции");
+    EXPECT_FALSE(w->SettingChanged());
+}
