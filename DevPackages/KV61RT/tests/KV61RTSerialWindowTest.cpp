@@ -1,4 +1,4 @@
-#include "../../../shared/common/tests/ModalDriver.h"
+#include "ModalDriver.h"
 #include "../../../shared/devwin/tests/FormsOnKVLib.h"
 #include "FileDialogs.h"
 #include "KeyState.h"
