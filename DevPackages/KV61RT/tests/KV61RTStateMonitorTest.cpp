@@ -1,0 +1,150 @@
+// The state monitor on the demo model's map in emulation: the physical map text, the records it gives,
+// the emulated read with its combining, and the state listing.
+
+#include "KV61RTWindowFixture.h"
+
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/uStateMonTools.h"
+#include "KV61RT/uStateMonitor.h"
+#include "TStrings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const StateMonPM = "DSEG DIs 6000\r\nDSEG KLs 6010\r\nDSEG xVD zz\r\nDSEG xVD ?\r\n"
+                               "DSEG SW_VV 6020\r\nDSEG DIs 7000\r\nXSEG KLs 7010";
+
+QByteArray StateMonImage(KV61RT::TKV61RT_MainForm* W, int Offset, int Size)
+{
+    KV61RT::TCluster* c = W->Map()->FindCluster(QStringLiteral("GlobalState"));
+    return c && c->Data() ? c->Data()->Bytes().mid(Offset, Size) : QByteArray();
+}
+
+// Runs the event loop until Done or a second has passed.
+bool StateMonWait(const std::function<bool()>& Done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!Done() && t.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return Done();
+}
+
+} // namespace
+
+TEST(KV61RTStateMonTools, ParsesUsedLinesWithTheirKeys)
+{
+    KV61RT::TStateMonContainer c;
+    c.ParseStateMonStr(QString::fromLatin1(StateMonPM) + "\nDSEG Other\\xVDI 10\nDSEG Plain 20\nNOTE DI 1");
+    struct Row
+    {
+        const char *Key, *Cls, *Reg, *Hex;
+    };
+    const Row rows[] = {{"DI", "GlobalState", "DIs", "6000"}, {"KL", "GlobalState", "KLs", "6010"},
+                        {"VD", "GlobalState", "xVD", "zz"},   {"VD", "GlobalState", "xVD", "?"},
+                        {"DI", "GlobalState", "DIs", "7000"}, {"DI", "Other", "xVDI", "10"}};
+    ASSERT_EQ(c.GetRecCount(), int(std::size(rows))) << "SW_VV, Plain and non-DSEG lines are dropped";
+    for (int i = 0; i < c.GetRecCount(); ++i) {
+        const KV61RT::TStateMonParseRec* r = c.GetRecPtrFast(i);
+        EXPECT_EQ(r->RegKey, rows[i].Key) << i;
+        EXPECT_EQ(r->ClsName, rows[i].Cls) << i;
+        EXPECT_EQ(r->RegName, rows[i].Reg) << i;
+        EXPECT_EQ(r->HexAddr, rows[i].Hex) << i;
+    }
+    EXPECT_EQ(c.IndexOfRecByEnding("KLs"), 1);
+    EXPECT_EQ(c.IndexOfRecByEnding("Nope"), -1);
+    EXPECT_EQ(c.FindRecByEnding("Nope"), nullptr);
+    c.ParseStateMonList({"DSEG KLs 1"});
+    EXPECT_EQ(c.GetRecCount(), 1) << "parsing replaces the contents";
+}
+
+class KV61RTStateMonitor : public KV61RTWindowFixture
+{
+protected:
+    KV61RT::TKV61RT_MainForm* Open()
+    {
+        DevStorage("DevInfo\\PhysMap", QString::fromLatin1(StateMonPM));
+        KV61RT::TKV61RT_MainForm* w = OpenWindow();
+        if (w) Mon.Init(w->Map(), w->Map()->GetModBusProxyExt());
+        return w;
+    }
+    KV61RT::TStateMonitor Mon;
+};
+
+TEST_F(KV61RTStateMonitor, BuildsRecordsFromTheMapAndTheRegisterTree)
+{
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_EQ(Mon.Keys(), QStringList({"DI", "KL", "VD"}));
+    struct Row
+    {
+        const char* Key;
+        int Addr, Offset, Size;
+        TBitProcType Proc;
+        const char* Title;
+    };
+    const Row rows[] = {{"DI", 0x6000, 0, 4, bpAnd, "Дискретные входы"},
+                        {"KL", 0x6010, 4, 2, bpNone, "Выходные реле"},
+                        {"VD", 0x013006, 6, 2, bpNone, "Светодиоды"}};
+    for (const Row& r : rows) {
+        const KV61RT::TStateMonRec* rec = Mon.RecByKey(r.Key);
+        ASSERT_NE(rec, nullptr) << r.Key;
+        EXPECT_EQ(rec->PhysAddr, r.Addr) << r.Key;
+        EXPECT_EQ(rec->Offset, r.Offset) << r.Key;
+        EXPECT_EQ(rec->Size, r.Size) << r.Key;
+        EXPECT_EQ(rec->Count, 8 * r.Size) << r.Key;
+        EXPECT_EQ(rec->ProcType, r.Proc) << r.Key;
+        EXPECT_EQ(rec->Title, QString::fromUtf8(r.Title)) << r.Key;
+    }
+}
+
+TEST_F(KV61RTStateMonitor, EmulatedReadCombinesCopiesAndRefusesWhileBusy)
+{
+    KV61RT::TKV61RT_MainForm* w = Open();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* gs = w->Map()->FindCluster(QStringLiteral("GlobalState"));
+    ASSERT_NE(gs, nullptr);
+    // Marks in the bytes the combining must leave, and in the LEDs the stored block of the wrong size must
+    // not reach.
+    gs->Data()->Bytes()[2] = char(0x5A);
+    gs->Data()->Bytes()[3] = char(0xA5);
+    gs->Data()->Bytes()[6] = char(0x77);
+    int first = 0, second = 0;
+    EXPECT_TRUE(Mon.GetRealStatesWithProc([&](TObject*) { ++first; }));
+    EXPECT_TRUE(Mon.IsBusy());
+    EXPECT_FALSE(Mon.GetRealStates([&](TObject*) { ++second; }));
+    EXPECT_EQ(first, 0) << "the completion comes from the event loop";
+    ASSERT_TRUE(StateMonWait([&] { return first > 0; }));
+    StateMonWait([] { return false; }); // a refused request must not complete later either
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(Mon.IsBusy());
+    EXPECT_EQ(StateMonImage(w, 0, 8), QByteArray::fromHex("F000 5AA5 0500 0000"));
+
+    TStringList list;
+    ASSERT_TRUE(Mon.SaveStatesToList(&list)) << "in emulation the listing comes at once";
+    const QStringList head{"Cluster=GlobalState", "RegCount=3", "=====================", "Path=DI",
+                           "Title=Дискретные входы", "PhysAddr= $6000 (24576)", "Offset=0", "Count=32"};
+    ASSERT_GE(list.Count(), head.size());
+    for (int i = 0; i < head.size(); ++i)
+        EXPECT_EQ(list.Strings(i), head[i]) << i;
+    EXPECT_EQ(list.IndexOf("DIs[04]=1"), 12);
+    EXPECT_EQ(list.IndexOf("DIs[00]=0"), 8);
+    EXPECT_GE(list.IndexOf("xVD[15]=0"), 0);
+}
+
+TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
+{
+    ASSERT_NE(Open(), nullptr);
+    Mon.SetEnableKeyFunc([](const QString&) { return false; });
+    int calls = 0;
+    EXPECT_TRUE(Mon.SaveStatesWithProc([&](TObject*) { ++calls; }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(Mon.IsBusy());
+}
