@@ -148,3 +148,150 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(Mon.IsBusy());
 }
+
+// --- on the line: the demo model at address 1 of the relay simulator over a pty pair ---
+
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RTDBSupport.h"
+#include "ModbusConnection.h"
+#include "PtyModbusSlave.h"
+#include "TestWait.h"
+#include "uDevModBusProxyExt.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+class KV61RTStateMonLineMap : public KV61RT::TKV61RT_Dev_Map
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit KV61RTStateMonLineMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
+    QString DevCode() const override { return QStringLiteral("0000D0E0"); }
+    static inline QString GlobalPath, DevPath;
+
+protected:
+    QString GlobalDBFileName() const override { return GlobalPath; }
+    QString DevDBFileName(int) const override { return DevPath; }
+    bool DevDBNeedsCompanion() const override { return false; }
+};
+
+class KV61RTStateMonLineDescriptor : public KV61RT::TKV61RT_InfoBase
+{
+public:
+    QString DeviceName() const override { return QStringLiteral("RT-Demo"); }
+    QString DevIdentName() const override { return QStringLiteral("RT-DEMO-MODEL-1"); }
+    TMBReg* GetHeadReg() override { return nullptr; }
+    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
+    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
+};
+
+class KV61RTStateMonLine : public KV61RTDBFolders
+{
+protected:
+    void SetUp() override
+    {
+        KV61RTDBFolders::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString model = Prog.filePath("DevMap/KV61RT/RTDemo.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV61RT_DEMO_DIR "/RTDemo.db"), model));
+        QFile::setPermissions(model, QFile::permissions(model) | QFileDevice::WriteOwner);
+        {
+            TSQLiteConnection db;
+            db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement ins(db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) "
+                                                    "VALUES ('DevInfo', 'PhysMap', ?1)"));
+            ins.Bind(1, QString::fromLatin1(StateMonPM));
+            ins.Step();
+        }
+        KV61RTStateMonLineMap::GlobalPath = GlobalDB();
+        KV61RTStateMonLineMap::DevPath = model;
+
+        // The relay's state blocks at their own addresses.
+        const QString scenario = Data.filePath("scenario.json");
+        QFile f(scenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(R"({"memory": {"0x6000": "F0 0F FF 00", "0x6010": "08 00", "0x6020": "02"}})");
+        f.close();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", model, "--scenario", scenario};
+        Line = std::make_unique<TPtyModbusSlave>();
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        Connection = std::make_unique<TModbusConnection>();
+        Connection->SetPort(Line->MasterPath());
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(300);
+        Connection->Open();
+
+        Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
+        Dev->CreateMap(&KV61RTStateMonLineMap::staticMetaObject, 50);
+        Dev->CreateInfo(1);
+        Dev->Init();
+        Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
+        Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
+        KV61RT::TCluster* gs = Dev->Map()->LoadClusterInfoFromDevDB(QStringLiteral("GlobalState"));
+        ASSERT_NE(gs, nullptr);
+        Dev->Map()->LoadClusterDataFromDevDB(gs);
+        Dev->Map()->CreateDevExt();
+        Mon.Init(Dev->Map(), Dev->Map()->GetModBusProxyExt());
+    }
+    void TearDown() override
+    {
+        if (Dev) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        Dev.reset();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        KV61RTDBFolders::TearDown();
+    }
+    QStringList Frames() const
+    {
+        QStringList frames;
+        for (const QString& line : Line->RelaySimLog()) {
+            const QStringList parts = line.split(' ');
+            if (parts.size() < 4 || parts[1] != "request") continue;
+            QStringList bytes;
+            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
+                bytes << parts[i].toUpper();
+            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
+        }
+        return frames;
+    }
+    QByteArray Image(int Offset, int Size) const
+    {
+        KV61RT::TCluster* c = Dev->Map()->FindCluster(QStringLiteral("GlobalState"));
+        return c && c->Data() ? c->Data()->Bytes().mid(Offset, Size) : QByteArray();
+    }
+
+    KV61RTStateMonLineDescriptor Descriptor;
+    std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    std::unique_ptr<TModbusConnection> Connection;
+    KV61RT::TStateMonitor Mon;
+};
+
+TEST_F(KV61RTStateMonLine, ReadsTheWantedBlocksFromTheRelayAndCombinesThem)
+{
+    ASSERT_EQ(Mon.Keys(), QStringList({"DI", "KL", "VD"}));
+    Mon.SetEnableKeyFunc([](const QString& Key) { return Key != "VD"; });
+    int done = 0;
+    ASSERT_TRUE(Mon.GetRealStates([&](TObject*) { ++done; }));
+    ASSERT_TRUE(SpinUntil([&] { return done > 0; }, 5000)) << Frames().join(" | ").toStdString();
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(Mon.IsBusy());
+    EXPECT_EQ(Frames(), QStringList({"44 00 60 00 04", "44 00 60 10 02"}));
+    EXPECT_EQ(Image(0, 6), QByteArray::fromHex("F000 0000 0800"));
+
+    // Queued only: the raw blocks straight into the image once the caller runs the queue.
+    int queued = 0;
+    Mon.FillModBusQueue([&](TObject*) { ++queued; }, true);
+    EXPECT_EQ(Dev->Map()->GetModBusProxyExt()->GetRequestCount(), 2);
+    Dev->Map()->GetModBusProxyExt()->RunModBusQueue();
+    ASSERT_TRUE(SpinUntil([&] { return queued > 0; }, 5000));
+    EXPECT_EQ(Image(0, 6), QByteArray::fromHex("F00FFF000800"));
+}
+
+#include "KV61RTStateMonitorTest.moc"
