@@ -13,6 +13,7 @@
 
 #include <QTimer>
 #include <cstring>
+#include <limits>
 
 namespace KV61RT {
 

@@ -2,6 +2,7 @@
 
 #include "Buttons.h"
 #include "Controls.h"
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Graphics.h"
@@ -13,7 +14,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPainter>
+#include <QVariant>
+#include <utility>
 
 namespace KV61RT {
 

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -160,8 +161,9 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
+#include "SQLite.h"
+
+#include <QFile>
 
 class KV61RTStateMonLineMap : public KV61RT::TKV61RT_Dev_Map
 {

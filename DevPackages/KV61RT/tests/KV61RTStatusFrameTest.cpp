@@ -13,7 +13,9 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QMap>
 #include <QMouseEvent>
+#include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
 
