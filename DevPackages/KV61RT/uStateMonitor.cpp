@@ -10,6 +10,7 @@
 #include "uDBTreeParser.h"
 #include "uDesignTypes.h"
 #include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
 
 #include <QTimer>
 #include <cstring>
@@ -115,8 +116,20 @@ void TStateMonitor::AddLine(const TStateMonParseRec& Line)
     fKeys.append(Line.RegKey);
 }
 
+void TStateMonitor::ReleaseStaleRead()
+{
+    // The queue runs until its last completion has been called; when it stopped while the monitor still
+    // waits, the read failed or was cancelled and its completion will never come.
+    if (!fIsBusy || !fOnDevice || !fDevExt || !fDevExt->ModBusQueue() || fDevExt->ModBusQueue()->Running())
+        return;
+    RecPtrs.clear();
+    fOnDevice = false;
+    fIsBusy = false;
+}
+
 bool TStateMonitor::GetRealStates(TCompleteEvent CompleteEvent)
 {
+    ReleaseStaleRead();
     if (fIsBusy) return false;
     fCompleteProc = {};
     fCompleteEvent = std::move(CompleteEvent);
@@ -125,6 +138,7 @@ bool TStateMonitor::GetRealStates(TCompleteEvent CompleteEvent)
 
 bool TStateMonitor::GetRealStatesWithProc(TCompleteProc CompleteProc)
 {
+    ReleaseStaleRead();
     if (fIsBusy) return false;
     fCompleteEvent = {};
     fCompleteProc = std::move(CompleteProc);
@@ -172,6 +186,7 @@ bool TStateMonitor::StartRead()
         fDevExt->AddQueueModBusInfo(0x44, 0, rec->Size, MaxBufSize(), rec->Values, 0, 0, 5, 5,
                                     quint32(rec->PhysAddr), {}, {}, std::move(complete));
     }
+    fOnDevice = true;
     fDevExt->RunModBusQueue();
     return true;
 }
@@ -206,6 +221,7 @@ void TStateMonitor::LocalCompleteEvent(TObject* Sender)
     }
     RecPtrs.clear();
     // The completion may start the next read.
+    fOnDevice = false;
     fIsBusy = false;
     if (fCompleteProc) {
         const TCompleteProc proc = fCompleteProc;

@@ -86,6 +86,8 @@ public:
 
 private:
     bool Emul() const;
+    // A device read that ended without its completion (failed or cancelled) leaves the monitor free.
+    void ReleaseStaleRead();
     bool KeyWanted(const QString& Key) const;
     void AddLine(const TStateMonParseRec& Line);
     bool StartRead();
@@ -108,6 +110,7 @@ private:
     TCompleteProc fCompleteProc;
     TCompleteEvent fCompleteEvent;
     bool fIsBusy = false;
+    bool fOnDevice = false; // the running read went to the proxy
     // Stops a pending emulated completion from touching a destroyed monitor.
     std::shared_ptr<bool> fAlive = std::make_shared<bool>(true);
 };

@@ -160,6 +160,7 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
 
 #include "SQLite.h"
 
@@ -219,7 +220,7 @@ protected:
         f.close();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", model, "--scenario", scenario};
+        options.RelaySimArgs = QStringList{"--db", model, "--scenario", scenario} + SimFaults();
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
@@ -262,6 +263,7 @@ protected:
         }
         return frames;
     }
+    virtual QStringList SimFaults() const { return {}; }
     QByteArray Image(int Offset, int Size) const
     {
         KV61RT::TCluster* c = Dev->Map()->FindCluster(QStringLiteral("GlobalState"));
@@ -294,6 +296,28 @@ TEST_F(KV61RTStateMonLine, ReadsTheWantedBlocksFromTheRelayAndCombinesThem)
     Dev->Map()->GetModBusProxyExt()->RunModBusQueue();
     ASSERT_TRUE(SpinUntil([&] { return queued > 0; }, 5000));
     EXPECT_EQ(Image(0, 6), QByteArray::fromHex("F00FFF000800"));
+}
+
+// Every request answered with an exception: the read fails and the proxy never calls its completion.
+class KV61RTStateMonFailingLine : public KV61RTStateMonLine
+{
+protected:
+    QStringList SimFaults() const override { return {"--exception", "2"}; }
+};
+
+TEST_F(KV61RTStateMonFailingLine, AFailedReadDoesNotKeepTheMonitorBusy)
+{
+    int done = 0;
+    ASSERT_TRUE(Mon.GetRealStates([&](TObject*) { ++done; }));
+    EXPECT_FALSE(Mon.GetRealStates([&](TObject*) { ++done; })) << "refused while the first read runs";
+    TDevModBusProxyExt* ext = Dev->Map()->GetModBusProxyExt();
+    ASSERT_TRUE(SpinUntil([&] { return !ext->ModBusQueue()->Running(); }, 5000));
+    EXPECT_EQ(done, 0);
+    const qsizetype sent = Frames().size();
+    EXPECT_TRUE(Mon.GetRealStates([&](TObject*) { ++done; })) << "the failed read no longer blocks the next";
+    ASSERT_TRUE(SpinUntil([&] { return !ext->ModBusQueue()->Running(); }, 5000));
+    EXPECT_GT(Frames().size(), sent) << "the next read went out";
+    EXPECT_EQ(Frames().value(int(sent)), "44 00 60 00 04");
 }
 
 #include "KV61RTStateMonitorTest.moc"
