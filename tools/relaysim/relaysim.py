@@ -84,6 +84,8 @@ class RelayData:
         self.ai_channels = {}  # channel -> {"blocks": [bytes], "prehistory": int}
         self.ai_coefficients = b""
         self.layouts = {}     # function -> layout name
+        self.echo = set()     # functions answered with the request PDU unchanged
+        self.replies = []     # (request-PDU prefix, reply PDU), the first match answers
 
     # -- model database
     def load_db(self, path):
@@ -163,6 +165,9 @@ class RelayData:
             }
         if "coefficients" in ai:
             self.ai_coefficients = parse_hex(ai["coefficients"])
+        self.echo = {parse_int(f) if isinstance(f, str) else int(f) for f in scenario.get("echo", [])}
+        self.replies = [(parse_hex(prefix), parse_hex(reply))
+                        for prefix, reply in scenario.get("replies", {}).items()]
         for function, layout in scenario.get("layouts", {}).items():
             if layout not in (LAYOUT_DEFAULT, LAYOUT_KV61):
                 raise ValueError("unknown layout %s" % layout)
@@ -207,6 +212,12 @@ class Relay:
     def answer(self, pdu):
         """The reply PDU for a request PDU; raises ModbusError for an exception reply."""
         function = pdu[0]
+        # Canned replies come before every other rule, then the functions echoed as they came.
+        for prefix, reply in self.data.replies:
+            if pdu[:len(prefix)] == prefix:
+                return reply
+        if function in self.data.echo:
+            return bytes(pdu)
         handler = getattr(self, "f%02x" % function, None)
         if handler is None:
             raise ModbusError(1)

@@ -187,6 +187,25 @@ class FunctionTest(Fixture):
         self.reply_pdu(sim, "69 F0 01 00 01 7A")
         self.assertEqual(sim.relay.data.registers[0x1F0], 0x7A00)
 
+    def test_echo_and_canned_replies(self):
+        # A canned reply wins over the echo and over the function's own rule; the first match answers.
+        SCENARIO["echo"] = [106, "0x42"]
+        SCENARIO["replies"] = {"6A 01 20": "6A 01 20 00 83", "6A 01": "6A 01 00 00 81",
+                               "44 00 60 10": "44 00 60 10 07 08"}
+        try:
+            with open(self.scenario, "w") as f:
+                json.dump(SCENARIO, f)
+            sim = self.sim()
+        finally:
+            del SCENARIO["echo"]
+            del SCENARIO["replies"]
+        cases = [("6A 02 03 01 00", "6A 02 03 01 00"), ("42 00 00 00 00", "42 00 00 00 00"),
+                 ("6A 01 20 01 00", "6A 01 20 00 83"), ("6A 01 21 01 00", "6A 01 00 00 81"),
+                 ("44 00 60 10 07", "44 00 60 10 07 08"), ("44 01 00 00 01", "44 01 00 00 01 00")]
+        for request, expected in cases:
+            with self.subTest(request=request):
+                self.assertEqual(self.reply_pdu(sim, request), expected)
+
     def test_kv61_layouts_by_switch(self):
         SCENARIO["layouts"] = {"0x20": "kv61", "0x41": "kv61"}
         try:
