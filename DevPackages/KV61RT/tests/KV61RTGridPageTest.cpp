@@ -962,7 +962,7 @@ TEST_F(KV61RTTopBtnFixture, SettingsTreeWritesAndReadsBack)
 
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     const QImage shot = form.grab().toImage();
-    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-grid.png"));
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-grid-emul.png"));
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 7)
         for (int x = 0; x < shot.width(); x += 7)
