@@ -51,10 +51,15 @@ protected:
     void SetUp() override
     {
         KV61RTWindowFixture::SetUp();
+        KV61RT::SetUpdateValuesStatus(true);
+    }
+    // The window opens with the first page, so that a test can change the model database before.
+    void Open()
+    {
+        if (Win) return;
         Win = OpenWindow();
         ASSERT_NE(Win, nullptr);
         Win->DevObj()->Info()->pswd()->SetAccess(true);
-        KV61RT::SetUpdateValuesStatus(true);
     }
     void TearDown() override
     {
@@ -78,6 +83,8 @@ protected:
     KV61RT::TfrmPage_Grid* NewPage(KV61RT::TTreeInfoRec& Rec, const QString& ConfigPath, bool ReadOnly,
                                    quint8 Group)
     {
+        Open();
+        if (!Win) return nullptr;
         auto* page = new KV61RT::TfrmPage_Grid(&Form);
         page->SetParent(&Form);
         page->Init(Win->DevObj());
@@ -85,10 +92,8 @@ protected:
                                false);
         return page;
     }
-    quint8 UstByte(int Offset) const
-    {
-        return quint8(Win->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes()[Offset]);
-    }
+    KV61RT::TCluster* Cluster(const char* Name) const { return Win->Map()->FindCluster(QString::fromLatin1(Name)); }
+    quint8 UstByte(int Offset) const { return quint8(Cluster("MapSetingsB_UST")->Data()->Bytes()[Offset]); }
     // The emulation image the program keeps in the data folder's copy of the model database.
     static QByteArray StoredImage(const char* Name)
     {
@@ -170,6 +175,24 @@ TEST_F(KV61RTDemoGrid, CancelShowsTheDroppedListValueAgain)
     page->CancelChange();
     EXPECT_EQ(page->grd()->DisplayText(1, rowDemoMode), "Отключение");
     EXPECT_EQ(UstByte(258), 0x02);
+}
+
+TEST_F(KV61RTDemoGrid, RefreshInEmulationRereadsTheListedRegistersOfThePagesClusters)
+{
+    DevStorage("MapSetingsB_UST\\RegList", "MapSetingsB_UST\\ToAI_Ix_Cnt\r\nMapSetingsB_UstCRC16\\Byte1\r\n"
+                                          "MapSetingsB_UST\\ToAI_Nope");
+    KV61RT::TfrmPage_Grid* page = StagePage(1);
+    ASSERT_NE(page, nullptr);
+    // Behind the page's back: the counter (outside the page's range) and the CRC word (another cluster).
+    Cluster("MapSetingsB_UST")->Data()->SetData(298, 0x12);
+    KV61RT::TCluster* crc = Cluster("MapSetingsB_UstCRC16");
+    const quint8 changed = quint8(crc->Data()->Bytes()[0]) ^ 0xFF;
+    crc->Data()->SetData(0, changed);
+    int done = 0;
+    page->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(UstByte(298), 0xFF);
+    EXPECT_EQ(quint8(crc->Data()->Bytes()[0]), changed);
 }
 
 TEST_F(KV61RTDemoGrid, RawDataNamesTheRegisterAndItsRequest)

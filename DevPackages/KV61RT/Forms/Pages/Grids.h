@@ -193,6 +193,7 @@ private:
     void SetApplyDataStrings(TCluster* Cluster);
     void OnApplyData(TCluster* Cluster);
     void RefreshDone(bool FullRefresh, const TNotifyEvent& OnCompleteEvent);
+    void ReadRegListRegisters();
     TCluster* PageCluster() const;
 
     TStringGrid* fGrd = nullptr;

@@ -410,6 +410,30 @@ void TfrmPage_Grid::RefreshDone(bool FullRefresh, const TNotifyEvent& OnComplete
     if (OnCompleteEvent.Assigned()) OnCompleteEvent(nullptr);
 }
 
+// The model may name, under "<cluster>\RegList", registers outside the page's range whose emulated
+// values belong with the page's (one "cluster\path" a line); those of the page's clusters are read
+// again from the emulation image with it.
+void TfrmPage_Grid::ReadRegListRegisters()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const QString text = fMap->DBDev()->GetStorageStrValue(fClusterName + QStringLiteral("\\RegList"));
+    if (text.trimmed().isEmpty()) return;
+    QSet<TCluster*> clusters;
+    for (int c = fGrd->FixedCols(); c < fGrd->ColCount(); ++c)
+        for (int r = fGrd->FixedRows(); r < fGrd->RowCount(); ++r)
+            if (TRegWithData* reg = CellReg(c, r); reg && reg->Cluster()) clusters.insert(reg->Cluster());
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    for (const QString& line : text.split(lineBreaks, Qt::SkipEmptyParts)) {
+        TRegWithData* reg = fMap->RegDataByCustomPath(line.trimmed());
+        if (!reg || !reg->RegInfo() || !clusters.contains(reg->Cluster())) continue;
+        const int offset = int(reg->RegInfo()->Offset());
+        const int size = int(reg->RegInfo()->Count());
+        const int image = reg->Cluster()->Data() ? reg->Cluster()->Data()->GetCount() : 0;
+        if (size <= 0 || offset < 0 || offset + size > image) continue;
+        fMap->ReadClusterWithEvents(reg->Cluster(), {}, offset, size, {}, {});
+    }
+}
+
 void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, const TNotifyEvent& OnCompleteEvent,
                                       bool DoRead, bool FullRefresh)
 {
@@ -429,6 +453,10 @@ void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, cons
             if (!DoRead && !emul) {
                 self->RefreshDone(FullRefresh, self->fOnCompleteEvent);
                 return;
+            }
+            if (emul) {
+                self->ReadRegListRegisters();
+                if (self->fProgressEvent.Assigned()) self->fProgressEvent(nullptr);
             }
             self->RefreshDone(FullRefresh, self->fOnCompleteEvent);
         });
