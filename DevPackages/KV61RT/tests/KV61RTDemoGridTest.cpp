@@ -30,6 +30,7 @@
 #include "uKVPaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QImage>
 #include <QSet>
 
@@ -208,9 +209,27 @@ TEST_F(KV61RTDemoGrid, RawDataNamesTheRegisterAndItsRequest)
 
     page->SetMainClusterName(QStringLiteral("MapSetingsB_UST"));
     TStringList list;
-    page->GetRawDataList(list, true);
-    ASSERT_GT(list.Count(), 0);
-    EXPECT_TRUE(list.Strings(0).startsWith("$G_MTZ1_Mode")) << list.Strings(0).toStdString();
+    EXPECT_EQ(page->GetRawDataList(list, true), int(QString("$G_MTZ1_").size())); // the shared leading part
+    EXPECT_EQ(list.Text().split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts).join(" "),
+              "$G_MTZ1_Mode $G_MTZ1_Ust $G_MTZ1_T $G_MTZ1_Cfg[Use] $G_MTZ1_Cfg[Dir]");
+
+    // Without the part all rows share; that part is the stages' pattern.
+    QString common;
+    page->GetRawDataListAndCommonPart(list, common, true, true);
+    EXPECT_EQ(common, "$G_MTZ{4}");
+    ASSERT_GE(list.Count(), 4);
+    EXPECT_EQ(list.Strings(0), "\tMode");
+    EXPECT_EQ(list.Strings(1), "\tUst");
+    EXPECT_EQ(list.Strings(2), "\tT");
+    EXPECT_TRUE(list.Strings(3).startsWith("\tCfg[")) << list.Strings(3).toStdString();
+
+    // One register: no part to share beyond its own directory.
+    KV61RT::TfrmPage_Grid* counter = CounterPage(false);
+    counter->SetMainClusterName(QStringLiteral("MapSetingsB_UST"));
+    counter->GetRawDataListAndCommonPart(list, common, false, false);
+    EXPECT_EQ(common, "ToAI_Ix");
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.Strings(0), "Cnt");
 }
 
 TEST_F(KV61RTDemoGrid, WriteInEmulationStoresTheEditAndTheGroupsCRC)

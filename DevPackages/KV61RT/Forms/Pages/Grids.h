@@ -146,6 +146,9 @@ public:
     bool GetRawDataAddrAndSize(int& Address, int& Size, int* BitIndex) const;
     const quint8* GetMinMaxOffset(int& MinOffset, int& MaxOffset, bool UseAddress) const;
     int GetRawDataList(TStrings& List, bool UseClusterName) const;
+    // The register list without its common leading part (given in Common, "$Root" when there is none),
+    // runs of numbered names compressed; with TabAsPrefix each item is indented by a tab.
+    int GetRawDataListAndCommonPart(TStrings& List, QString& Common, bool TabAsPrefix, bool UseBitFunc) const;
     QString GetCaptionNames(int ColIndex, int RowIndex, const QString& Default, QChar Sep, quint8 Mode) const;
     TRegWithData* CellReg(int ACol, int ARow) const;
     // The items of the rows (of the columns when transposed), in order.
@@ -194,6 +197,7 @@ private:
     void OnApplyData(TCluster* Cluster);
     void RefreshDone(bool FullRefresh, const TNotifyEvent& OnCompleteEvent);
     void ReadRegListRegisters();
+    QString RawDataPath(const TRegWithData* Reg, bool UseClusterName) const;
     TCluster* PageCluster() const;
 
     TStringGrid* fGrd = nullptr;
