@@ -325,7 +325,10 @@ protected:
         QList<KV61RT::TfrmPage_GridsWithTopBtn*> pages;
         for (int g = 1; g <= 2; ++g) {
             auto* page = new KV61RT::TfrmPage_GridsWithTopBtn(tree);
-            page->Init(Dev);
+            page->Init(Dev, TNotifyEvent([this](QObject* Sender) {
+                int value = 0;
+                Progress << (KV61RT::TfrmPage_Grid::ProgressValue(Sender, value) ? QString::number(value) : "end");
+            }));
             KV61RT::TTreeInfoRecArray arr;
             KV61RT::AddTreeInfoConfigCustomChild(arr, QStringLiteral("MTZ|МТЗ|0"), 4);
             KV61RT::TMainTreeInfo scratch;
@@ -366,6 +369,7 @@ protected:
     }
 
     KV61RTDecimalScope Dot{u'.'};
+    QStringList Progress;
     QString SimModel;
     std::unique_ptr<TPtyModbusSlave> Line;
     QPointer<TMBRTUConnection> Connection;
@@ -395,6 +399,7 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     ASSERT_TRUE(group1->grd()->EditCellText(2, rowDemoUst, "30"));
     group1->btnApply->Click();
     seen = int(Frames().size());
+    Progress.clear();
     group1->SaveAllChanges();
     KV61RT::TCluster* crc = dev->Map()->FindCluster(QStringLiteral("MapSetingsB_UstCRC16"));
     ASSERT_TRUE(Idle(dev)) << Errors.join('\n').toStdString();
@@ -405,6 +410,9 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     EXPECT_TRUE(writes[0].startsWith("66 01 01 02 14 02 0C 80 0A 01 00 1E 00")) << writes[0].toStdString();
     EXPECT_EQ(writes[1], "66 01 02 00 02 52 33");
     EXPECT_EQ(writes[2], "67 02 FE FF 00");
+    // The page's listener follows the write of its one block and hears its end.
+    ASSERT_TRUE(SpinUntil([&] { return Progress.contains("end"); }, 5000)) << Progress.join(' ').toStdString();
+    EXPECT_EQ(Progress, QStringList({"-1", "1", "end"}));
 
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     const QImage shot = form.grab().toImage();

@@ -56,6 +56,10 @@ public:
     void Init(TKV61RT_Dev* Dev, const TNotifyEvent& ProgressEvent = {},
               const TNotifyEvent& SaveDataToDeviceEvent = {}, const QString& ACompareStr = {});
     TStringGrid* grd() const { return fGrd; }
+    // A progress notification's sender carries its number in this property: a negative value is the
+    // new total, a positive one the position; the nil sender says the transfer is over.
+    static constexpr const char* ProgressValueProperty = "ProgressValue";
+    static bool ProgressValue(const QObject* Sender, int& Value);
     QString ClusterName() const { return fClusterName; }
     void SetClusterName(const QString& Value) { fClusterName = Value; }
     QString MainClusterName() const { return fMainClusterName; }
@@ -197,6 +201,7 @@ private:
     void OnApplyData(TCluster* Cluster);
     void RefreshDone(bool FullRefresh, const TNotifyEvent& OnCompleteEvent);
     void ReadRegListRegisters();
+    void ReportProgress(int Value);
     QString RawDataPath(const TRegWithData* Reg, bool UseClusterName) const;
     TCluster* PageCluster() const;
 

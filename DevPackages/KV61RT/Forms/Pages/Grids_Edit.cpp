@@ -303,6 +303,25 @@ bool TfrmPage_Grid::AssignColumnData(TfrmPage_Grid* Source, int SrcCol, int DstC
 
 // --- writing ---
 
+bool TfrmPage_Grid::ProgressValue(const QObject* Sender, int& Value)
+{
+    if (!Sender) return false;
+    const QVariant v = Sender->property(ProgressValueProperty);
+    if (!v.isValid()) return false;
+    Value = v.toInt();
+    return true;
+}
+
+// The cluster counts its transfer steps as integers; the page's listeners take a notification whose
+// sender holds the number.
+void TfrmPage_Grid::ReportProgress(int Value)
+{
+    if (!fProgressEvent.Assigned()) return;
+    QObject carrier;
+    carrier.setProperty(ProgressValueProperty, Value);
+    fProgressEvent(&carrier);
+}
+
 void TfrmPage_Grid::SaveToDev()
 {
     if (CheckForRequestIsRunning(true)) {
@@ -320,6 +339,12 @@ void TfrmPage_Grid::SaveToDev()
     if (fOnSaveDataToDevice.Assigned()) fOnSaveDataToDevice(nullptr);
     cluster->OnAfterApplyDataList().clear();
     cluster->ClearProgressEvent();
+    if (!fMap->Emul() && fProgressEvent.Assigned()) {
+        QPointer<TfrmPage_Grid> self(this);
+        cluster->ProgressEvent = [self](int Value) {
+            if (self) self->ReportProgress(Value);
+        };
+    }
     cluster->ReplaceAfterSetDataEvents(TClusterEvent(this, &TfrmPage_Grid::SetMainDataEvent));
     const int count = fMaxOffset > fMinOffset ? fMaxOffset - fMinOffset : 0;
     fMap->UpdateClusterDataFast(cluster, fMinOffset, count);
