@@ -433,3 +433,34 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     EXPECT_EQ(reread[0]->grd()->DisplayText(2, rowDemoUst), "30.0");
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
+
+TEST_F(KV61RTDemoGridLine, PageWriteSendsItsBytesTheCRCAndTheConfirmation)
+{
+    KV61RT::TKV61RT_Dev* dev = ReadDevice();
+    ASSERT_NE(dev, nullptr) << Errors.join('\n').toStdString();
+    TForm form;
+    auto* page = new KV61RT::TfrmPage_Grid(&form);
+    page->SetParent(&form);
+    page->Init(dev);
+    KV61RT::TTreeInfoRecArray arr;
+    KV61RT::AddTreeInfoConfigCustomChild(arr, QStringLiteral("MTZ|МТЗ|0"), 4);
+    KV61RT::TMainTreeInfo tree;
+    page->ApplyTreeInfoRec(tree, arr.front(), {}, QStringLiteral("MapSetingsB_UST\\ToAI_Ix_GRP"),
+                           QStringLiteral("MapSetingsB_UST"), false, 1, false);
+    ASSERT_TRUE(page->grd()->EditCellText(2, rowDemoUst, "25.5"));
+    page->ApplyChange();
+    const int seen = int(Frames().size());
+    const size_t boxes = Boxes->Requests().size();
+    page->SaveToDev();
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() > boxes; }, 5000)) << Errors.join('\n').toStdString();
+    const QStringList writes = Frames().mid(seen);
+    ASSERT_EQ(writes.size(), 3) << writes.join('\n').toStdString();
+    EXPECT_TRUE(writes[0].startsWith("66 01 01 02 14 02 0C 80 0A 01 00 19 80")) << writes[0].toStdString();
+    EXPECT_EQ(writes[1], "66 01 02 00 02 92 74");
+    EXPECT_EQ(writes[2], "67 02 FE FF 00");
+    EXPECT_EQ(Boxes->Requests().back().Text, "Уставки сохранены и применены для устройства");
+    EXPECT_EQ(Boxes->Requests().back().Caption, "Запись уставок устройства");
+    EXPECT_TRUE(page->ExtraList().empty());
+    EXPECT_EQ(RelayBytes(dev, 0x010108, 2, "MapSetingsB_UST"), QByteArray::fromHex("1980"));
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
