@@ -395,6 +395,15 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     group1->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
     ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 5000)) << Errors.join('\n').toStdString();
     EXPECT_EQ(Frames().mid(seen), QStringList({"44 01 01 02 14"}));
+    // With value updates off the read still runs, but nothing is shown and nobody is told.
+    KV61RT::SetUpdateValuesStatus(false);
+    seen = int(Frames().size());
+    group1->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    ASSERT_TRUE(SpinUntil([&] { return Frames().size() > seen && Idle(dev); }, 5000));
+    SpinUntil([] { return false; }, 100);
+    KV61RT::SetUpdateValuesStatus(true);
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(group1->grd()->DisplayText(1, rowDemoUst), "12.5");
 
     ASSERT_TRUE(group1->grd()->EditCellText(2, rowDemoUst, "30"));
     group1->btnApply->Click();
