@@ -30,6 +30,7 @@
 #include "uKVPaths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QImage>
 #include <QSet>
@@ -274,6 +275,13 @@ protected:
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
         options.RelaySimArgs = QStringList{"--db", SimModel};
+        if (const QByteArray scenario = Scenario(); !scenario.isEmpty()) {
+            QFile file(ProgFile("scenario.json"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(scenario);
+            file.close();
+            options.RelaySimArgs << "--scenario" << file.fileName();
+        }
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
         Connection->SetPort(Line->MasterPath());
@@ -283,6 +291,8 @@ protected:
         Connection->Open();
         KV61RT::SetUpdateValuesStatus(true);
     }
+    // The simulator's data over the model's (JSON), none by default.
+    virtual QByteArray Scenario() const { return {}; }
     void TearDown() override
     {
         KV61RT::SetUpdateValuesStatus(false);
@@ -472,4 +482,30 @@ TEST_F(KV61RTDemoGridLine, PageWriteSendsItsBytesTheCRCAndTheConfirmation)
     EXPECT_TRUE(page->ExtraList().empty());
     EXPECT_EQ(RelayBytes(dev, 0x010108, 2, "MapSetingsB_UST"), QByteArray::fromHex("1980"));
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+namespace {
+
+class KV61RTDemoGridLineScenario : public KV61RTDemoGridLine
+{
+protected:
+    QByteArray Scenario() const override { return R"({"memory": {"0x010103": "05 00"}})"; }
+};
+
+} // namespace
+
+TEST_F(KV61RTDemoGridLineScenario, RefreshShowsTheRelaysValueInTheTypesFormat)
+{
+    KV61RT::TKV61RT_Dev* dev = ReadDevice();
+    ASSERT_NE(dev, nullptr) << Errors.join('\n').toStdString();
+    TForm form;
+    QList<KV61RT::TfrmPage_GridsWithTopBtn*> pages = SettingsTree(form, dev);
+    // The image still holds what the first read found; the refresh reads the page's bytes again.
+    dev->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->SetData(259, 0x0C);
+    int done = 0;
+    pages[0]->RefreshCellValues({}, TNotifyEvent([&](QObject*) { ++done; }), true, true);
+    ASSERT_TRUE(SpinUntil([&] { return done == 1; }, 5000)) << Errors.join('\n').toStdString();
+    EXPECT_EQ(pages[0]->grd()->DisplayText(1, rowDemoUst), "5.0");
+    SpinUntil([] { return false; }, 100);
+    EXPECT_EQ(done, 1);
 }
