@@ -2,6 +2,8 @@
 // pages built on the two protection groups.
 
 #include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
@@ -962,7 +964,7 @@ TEST_F(KV61RTTopBtnFixture, SettingsTreeWritesAndReadsBack)
 
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     const QImage shot = form.grab().toImage();
-    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-grid.png"));
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-grid-emul.png"));
     QSet<QRgb> colours;
     for (int y = 0; y < shot.height(); y += 7)
         for (int x = 0; x < shot.width(); x += 7)

@@ -11,6 +11,7 @@
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "PtyModbusSlave.h"
+#include "TFDConnection.h"
 #include "TestWait.h"
 #include "TMBRTUConnection.h"
 
@@ -46,7 +47,21 @@ protected:
     bool StartRelay()
     {
         StartKVLib();
-        QByteArray ust(300, '\0');
+        // The relay holds the model's own settings image but for the first value (500).
+        QByteArray ust;
+        {
+            TFDConnection con;
+            con.Params().Add(QStringLiteral("Database=") + ModelDB());
+            con.Open();
+            ust = con.ExecSQLScalar(QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = ?"),
+                                    {QStringLiteral("MapSetingsB_UST")})
+                      .toByteArray();
+        }
+        if (ust.size() < 300) return false;
+        // Every overcurrent stage (two groups of four, 5 bytes each from 258) holds the first one's
+        // settings, so the whole image lies inside its ranges and a file of it loads back cleanly.
+        for (int stage = 1; stage < 8; ++stage)
+            ust.replace(258 + stage * 5, 5, ust.mid(258, 5));
         ust[0] = char(0x01);
         ust[1] = char(0xF4);
         const quint16 crc0 = KV61RT::TLib_Num::CRC16(ust.left(256));

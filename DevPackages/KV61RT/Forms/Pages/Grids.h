@@ -56,6 +56,10 @@ public:
     void Init(TKV61RT_Dev* Dev, const TNotifyEvent& ProgressEvent = {},
               const TNotifyEvent& SaveDataToDeviceEvent = {}, const QString& ACompareStr = {});
     TStringGrid* grd() const { return fGrd; }
+    // A progress notification's sender carries its number in this property: a negative value is the
+    // new total, a positive one the position; the nil sender says the transfer is over.
+    static constexpr const char* ProgressValueProperty = "ProgressValue";
+    static bool ProgressValue(const QObject* Sender, int& Value);
     QString ClusterName() const { return fClusterName; }
     void SetClusterName(const QString& Value) { fClusterName = Value; }
     QString MainClusterName() const { return fMainClusterName; }
@@ -146,6 +150,9 @@ public:
     bool GetRawDataAddrAndSize(int& Address, int& Size, int* BitIndex) const;
     const quint8* GetMinMaxOffset(int& MinOffset, int& MaxOffset, bool UseAddress) const;
     int GetRawDataList(TStrings& List, bool UseClusterName) const;
+    // The register list without its common leading part (given in Common, "$Root" when there is none),
+    // runs of numbered names compressed; with TabAsPrefix each item is indented by a tab.
+    int GetRawDataListAndCommonPart(TStrings& List, QString& Common, bool TabAsPrefix, bool UseBitFunc) const;
     QString GetCaptionNames(int ColIndex, int RowIndex, const QString& Default, QChar Sep, quint8 Mode) const;
     TRegWithData* CellReg(int ACol, int ARow) const;
     // The items of the rows (of the columns when transposed), in order.
@@ -193,6 +200,9 @@ private:
     void SetApplyDataStrings(TCluster* Cluster);
     void OnApplyData(TCluster* Cluster);
     void RefreshDone(bool FullRefresh, const TNotifyEvent& OnCompleteEvent);
+    void ReadRegListRegisters();
+    void ReportProgress(int Value);
+    QString RawDataPath(const TRegWithData* Reg, bool UseClusterName) const;
     TCluster* PageCluster() const;
 
     TStringGrid* fGrd = nullptr;

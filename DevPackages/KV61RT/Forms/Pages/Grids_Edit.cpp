@@ -19,6 +19,7 @@
 #include "MessageBoxService.h"
 #include "KV61RT/Forms/TextViewer.h"
 #include "Classes.h"
+#include "TRegExUtils.h"
 
 #include <QRegularExpression>
 
@@ -302,6 +303,25 @@ bool TfrmPage_Grid::AssignColumnData(TfrmPage_Grid* Source, int SrcCol, int DstC
 
 // --- writing ---
 
+bool TfrmPage_Grid::ProgressValue(const QObject* Sender, int& Value)
+{
+    if (!Sender) return false;
+    const QVariant v = Sender->property(ProgressValueProperty);
+    if (!v.isValid()) return false;
+    Value = v.toInt();
+    return true;
+}
+
+// The cluster counts its transfer steps as integers; the page's listeners take a notification whose
+// sender holds the number.
+void TfrmPage_Grid::ReportProgress(int Value)
+{
+    if (!fProgressEvent.Assigned()) return;
+    QObject carrier;
+    carrier.setProperty(ProgressValueProperty, Value);
+    fProgressEvent(&carrier);
+}
+
 void TfrmPage_Grid::SaveToDev()
 {
     if (CheckForRequestIsRunning(true)) {
@@ -319,6 +339,12 @@ void TfrmPage_Grid::SaveToDev()
     if (fOnSaveDataToDevice.Assigned()) fOnSaveDataToDevice(nullptr);
     cluster->OnAfterApplyDataList().clear();
     cluster->ClearProgressEvent();
+    if (!fMap->Emul() && fProgressEvent.Assigned()) {
+        QPointer<TfrmPage_Grid> self(this);
+        cluster->ProgressEvent = [self](int Value) {
+            if (self) self->ReportProgress(Value);
+        };
+    }
     cluster->ReplaceAfterSetDataEvents(TClusterEvent(this, &TfrmPage_Grid::SetMainDataEvent));
     const int count = fMaxOffset > fMinOffset ? fMaxOffset - fMinOffset : 0;
     fMap->UpdateClusterDataFast(cluster, fMinOffset, count);
@@ -410,6 +436,30 @@ void TfrmPage_Grid::RefreshDone(bool FullRefresh, const TNotifyEvent& OnComplete
     if (OnCompleteEvent.Assigned()) OnCompleteEvent(nullptr);
 }
 
+// The model may name, under "<cluster>\RegList", registers outside the page's range whose emulated
+// values belong with the page's (one "cluster\path" a line); those of the page's clusters are read
+// again from the emulation image with it.
+void TfrmPage_Grid::ReadRegListRegisters()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const QString text = fMap->DBDev()->GetStorageStrValue(fClusterName + QStringLiteral("\\RegList"));
+    if (text.trimmed().isEmpty()) return;
+    QSet<TCluster*> clusters;
+    for (int c = fGrd->FixedCols(); c < fGrd->ColCount(); ++c)
+        for (int r = fGrd->FixedRows(); r < fGrd->RowCount(); ++r)
+            if (TRegWithData* reg = CellReg(c, r); reg && reg->Cluster()) clusters.insert(reg->Cluster());
+    static const QRegularExpression lineBreaks(QStringLiteral("[\r\n]+"));
+    for (const QString& line : text.split(lineBreaks, Qt::SkipEmptyParts)) {
+        TRegWithData* reg = fMap->RegDataByCustomPath(line.trimmed());
+        if (!reg || !reg->RegInfo() || !clusters.contains(reg->Cluster())) continue;
+        const int offset = int(reg->RegInfo()->Offset());
+        const int size = int(reg->RegInfo()->Count());
+        const int image = reg->Cluster()->Data() ? reg->Cluster()->Data()->GetCount() : 0;
+        if (size <= 0 || offset < 0 || offset + size > image) continue;
+        fMap->ReadClusterWithEvents(reg->Cluster(), {}, offset, size, {}, {});
+    }
+}
+
 void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, const TNotifyEvent& OnCompleteEvent,
                                       bool DoRead, bool FullRefresh)
 {
@@ -429,6 +479,10 @@ void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, cons
             if (!DoRead && !emul) {
                 self->RefreshDone(FullRefresh, self->fOnCompleteEvent);
                 return;
+            }
+            if (emul) {
+                self->ReadRegListRegisters();
+                if (self->fProgressEvent.Assigned()) self->fProgressEvent(nullptr);
             }
             self->RefreshDone(FullRefresh, self->fOnCompleteEvent);
         });
@@ -507,6 +561,14 @@ QString TfrmPage_Grid::GetRawData()
     return result;
 }
 
+QString TfrmPage_Grid::RawDataPath(const TRegWithData* Reg, bool UseClusterName) const
+{
+    QString path = Reg->RegInfo()->FullPath();
+    if (UseClusterName && Reg->Cluster()->Name() != fMainClusterName) return Reg->Cluster()->Name() + u'\\' + path;
+    static const QRegularExpression group(QStringLiteral("ToAI_Ix_GRP\\d+"));
+    return path.replace(group, QStringLiteral("$G"));
+}
+
 int TfrmPage_Grid::GetRawDataList(TStrings& List, bool UseClusterName) const
 {
     List.Clear();
@@ -515,14 +577,56 @@ int TfrmPage_Grid::GetRawDataList(TStrings& List, bool UseClusterName) const
     for (int i = first; i < n; ++i) {
         TRegWithData* reg = fTransposed ? CellReg(i, fGrd->FixedRows()) : CellReg(fGrd->FixedCols(), i);
         if (!reg || !reg->RegInfo() || !reg->Cluster()) continue;
-        QString path = reg->RegInfo()->FullPath();
-        if (UseClusterName && reg->Cluster()->Name() != fMainClusterName)
-            path = reg->Cluster()->Name() + u'\\' + path;
-        else
-            path.replace(QRegularExpression(QStringLiteral("ToAI_Ix_GRP\\d+")), QStringLiteral("$G"));
-        List.Add(path);
+        List.Add(RawDataPath(reg, UseClusterName));
     }
-    return MostCommonCharCount(&List, 0);
+    return MostCommonCharCount(&List, 1);
+}
+
+int TfrmPage_Grid::GetRawDataListAndCommonPart(TStrings& List, QString& Common, bool TabAsPrefix,
+                                               bool UseBitFunc) const
+{
+    const int count = GetRawDataList(List, true);
+    Common = QStringLiteral("$Root");
+    if (List.Count() == 0) return count;
+    // The first name up to its last "_", when every name shares it.
+    const QString firstName = List.Strings(0);
+    const qsizetype cut = firstName.lastIndexOf(u'_');
+    const bool hasCommon = cut > 1 && cut + 1 <= count;
+    if (hasCommon) {
+        Common = firstName.left(cut);
+        for (int i = 0; i < List.Count(); ++i)
+            List.Put(i, List.Strings(i).mid(cut + 1));
+    }
+    // Bit items ("Cfg[Dir]") are numbered by their bit, as the page's registers have it.
+    QHash<QString, int> bits;
+    if (UseBitFunc) {
+        const int n = fTransposed ? fGrd->ColCount() : fGrd->RowCount();
+        const int first = fTransposed ? fGrd->FixedCols() : fGrd->FixedRows();
+        for (int i = first; i < n; ++i) {
+            TRegWithData* reg = fTransposed ? CellReg(i, fGrd->FixedRows()) : CellReg(fGrd->FixedCols(), i);
+            if (!reg || !reg->RegInfo() || !reg->Cluster() || !reg->RegInfo()->IsBitReg()) continue;
+            const QString path = RawDataPath(reg, true);
+            bits.insert(hasCommon ? path.mid(cut + 1) : path, reg->RegInfo()->BitNumber());
+        }
+    }
+    const TRegExUtils::TBitIndexFunc bitIndex = [bits](const QString& Item) { return bits.value(Item, -1); };
+    TRegExUtils::CompressListWithIntPatternSmart(&List, UseBitFunc ? bitIndex : TRegExUtils::TBitIndexFunc{});
+    if (TabAsPrefix)
+        for (int i = 0; i < List.Count(); ++i)
+            List.Put(i, u'\t' + List.Strings(i));
+    if (!hasCommon) return count;
+    // The common part over the page's columns (rows when turned): "$G_MTZ1" ... "$G_MTZ4" -> "$G_MTZ{1-4}".
+    TStringList heads;
+    const int n = fTransposed ? fGrd->RowCount() : fGrd->ColCount();
+    const int first = fTransposed ? fGrd->FixedRows() : fGrd->FixedCols();
+    for (int i = first; i < n; ++i) {
+        TRegWithData* reg = fTransposed ? CellReg(fGrd->FixedCols(), i) : CellReg(i, fGrd->FixedRows());
+        if (!reg || !reg->RegInfo() || !reg->Cluster()) continue;
+        heads.Add(RawDataPath(reg, true).left(cut));
+    }
+    TRegExUtils::CompressListWithIntPatternSmart(&heads);
+    if (heads.Count() == 1) Common = heads.Strings(0);
+    return count;
 }
 
 void TfrmPage_Grid::AddHeadersOrTitles(TStrings& List, const QString& Prefix, bool AddIndex) const
