@@ -1,0 +1,184 @@
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/DevInfoTree.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Exceptions.h"
+#include "KV61RTWindowFixture.h"
+
+#include "Grids.h"
+#include "JvPageList.h"
+#include "TreeView.h"
+
+namespace {
+
+// Two topics: the versions behind the "Show" flag, and one whose flag is the COM version's bit.
+const char* const DevInfoTreeOptions = "Info\n"
+                                       "\tCaption\n\t\tВерсии\n"
+                                       "\tColWidths\n\t\t400:150|250\n"
+                                       "\tColumns\n\t\tПараметр|Значение\n"
+                                       "\tOptions\n"
+                                       "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tShow\n"
+                                       "\t\tItems\n\t\t\tVerCPU\n\t\t\tVerAI\n\t\t\tVerPIC\n\t\t\tVerCOM\n"
+                                       "Other\n"
+                                       "\tCaption\n\t\tПрочее\n"
+                                       "\tOptions\n"
+                                       "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tVerCOM\n"
+                                       "\t\tItems\n\t\t\tVerCOM\n";
+
+// The demo model's map without the information area.
+class DevInfoTreeNoERInfoMap : public KV61RTDemo::TKV61RT_Demo_Map
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit DevInfoTreeNoERInfoMap(QObject* AOwner = nullptr) : TKV61RT_Demo_Map(AOwner) {}
+    void Init() override
+    {
+        const auto keep = [this](KV61RT::TCluster* C, int Key) { InitClusterProc(C, Key); };
+        LoadClusterAndStructures({"EEPROM_Trade", "EEPROM_User"}, GetDevDBGlobal(), 1, keep);
+    }
+};
+
+class DevInfoTreeFrame : public KV61RTWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        Frame.reset();
+        KV61RTWindowFixture::TearDown();
+    }
+    // Opens the emulated demo device with the information area's flag byte set to Flags.
+    void Open(int Flags, bool WithOptions = true, const QMetaObject* MapClass = nullptr)
+    {
+        if (WithOptions) DevStorage("DevInfoPage\\Information", QString::fromUtf8(DevInfoTreeOptions));
+        MakeDescriptor();
+        if (MapClass) Descriptor->SetMapClass(MapClass);
+        QObject* info = Descriptor->CreateDevInfo(0);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        ASSERT_NE(Dev, nullptr);
+        Root = Dev->Map()->FindCluster("MapSInfo_ERInfo");
+        if (Root) {
+            Dev->Map()->LoadClusterData(Root);
+            SetFlags(Flags);
+        }
+        Frame = std::make_unique<KV61RT::TfrmDevInfoTree>();
+        Frame->Init(Dev);
+    }
+    void SetFlags(int Flags)
+    {
+        TBytes image = Root->Data()->Bytes();
+        image[28] = char(Flags);
+        Root->Data()->SetDataAr(image);
+    }
+    // "name=value" per row, joined, so a failure prints readable text.
+    static std::string Rows(TStringGrid* Grid)
+    {
+        QStringList r;
+        for (int row = 0; Grid && row < Grid->RowCount(); ++row)
+            r << Grid->Cells(0, row) + "=" + Grid->Cells(1, row);
+        return Joined(r);
+    }
+    static std::string Joined(const QStringList& Rows) { return Rows.join(" | ").toStdString(); }
+    // The grid the page list shows after selecting top node Index.
+    TStringGrid* Shown(int Index)
+    {
+        TTreeNode* node = Frame->tv->Items()->GetFirstNode();
+        for (int i = 0; i < Index; ++i)
+            node = node->GetNextSibling();
+        Frame->tv->SetSelected(node);
+        Frame->tv->ShowNodePage(node);
+        TJvStandardPage* page = Frame->lst->ActivePage();
+        for (QObject* c : page ? page->children() : QObjectList())
+            if (auto* g = qobject_cast<TStringGrid*>(c)) return g;
+        return nullptr;
+    }
+
+    KV61RT::TKV61RT_Dev* Dev = nullptr;
+    KV61RT::TCluster* Root = nullptr;
+    std::unique_ptr<KV61RT::TfrmDevInfoTree> Frame;
+};
+
+const QStringList DevInfoTreeFull = {"Параметр=Значение", "Код заказа=61RT-2205-A1", "Серийный номер=1234",
+                                     "VerCPU=105", "VerAI=201"};
+const QStringList DevInfoTreeEmpty = {"Параметр=Значение", "="};
+// The second topic names no columns.
+const QStringList DevInfoTreeUntitled = {"=", "="};
+
+} // namespace
+
+TEST_F(DevInfoTreeFrame, NilDeviceIsRefused)
+{
+    KV61RT::TfrmDevInfoTree frame;
+    try {
+        frame.Init(nullptr);
+        FAIL() << "no exception";
+    } catch (const KV61RT::TKV61RT_Exception& e) {
+        EXPECT_EQ(e.Message(), "Device is not Assigned");
+    }
+}
+
+TEST_F(DevInfoTreeFrame, FlagsDecideTablesAndRows)
+{
+    // Flag byte -> rows of the first topic: nothing without "Show"; with it the identity, then each item
+    // whose bit is set and whose version register exists (no VerPIC_C; VerCOM's bit is clear).
+    const struct
+    {
+        int Flags;
+        QStringList Rows;
+    } cases[] = {
+        {0x00, DevInfoTreeEmpty},
+        {0x01, DevInfoTreeFull.mid(0, 3)},
+        {0x0F, DevInfoTreeFull},
+    };
+    Open(0x00);
+    ASSERT_EQ(Frame->tv->Items()->TopCount(), 2);
+    EXPECT_EQ(Frame->tv->Items()->GetFirstNode()->Text(), "Версии");
+    EXPECT_EQ(Frame->tv->Items()->GetFirstNode()->GetNextSibling()->Text(), "Прочее");
+    EXPECT_EQ(Frame->sgDevInfo->ColWidths(0), 150);
+    EXPECT_EQ(Frame->sgDevInfo->ColWidths(1), 250);
+    for (const auto& c : cases) {
+        SetFlags(c.Flags);
+        Frame->Init(Dev);
+        EXPECT_EQ(Rows(Frame->TopicGrid(0)), Joined(c.Rows)) << c.Flags;
+        EXPECT_EQ(Rows(Shown(0)), Joined(c.Rows)) << c.Flags;
+    }
+    // Filling again reuses the topics' pages.
+    EXPECT_EQ(Frame->lst->PageCount(), 2);
+    // Each topic keeps its own node and page: selecting the second one shows its own (empty) table and the
+    // first one's comes back unchanged.
+    EXPECT_EQ(Rows(Shown(1)), Joined(DevInfoTreeUntitled));
+    EXPECT_NE(Shown(1), Frame->sgDevInfo);
+    EXPECT_EQ(Rows(Shown(0)), Joined(DevInfoTreeFull));
+    EXPECT_EQ(Shown(0), Frame->sgDevInfo);
+
+    // Nothing is editable; a new specification changes only the value of row 1.
+    for (int row = 0; row < Frame->sgDevInfo->RowCount(); ++row)
+        for (int col = 0; col < 2; ++col)
+            EXPECT_FALSE(Frame->sgDevInfo->CanEditCell(col, row));
+    ASSERT_TRUE(Dev->Info()->Basic()->SetSpecValue("65RT-2205-A1"));
+    Frame->UpdateUserDevInfo(nullptr);
+    QStringList changed = DevInfoTreeFull;
+    changed[1] = "Код заказа=65RT-2205-A1";
+    EXPECT_EQ(Rows(Frame->sgDevInfo), Joined(changed));
+}
+
+TEST_F(DevInfoTreeFrame, MissingOptionsOrInformationArea)
+{
+    // No option text: the designed tree (no nodes) and table stay.
+    Open(0x0F, false);
+    EXPECT_EQ(Frame->tv->Items()->Count(), 0);
+    EXPECT_EQ(Frame->sgDevInfo->RowCount(), 4);
+
+}
+
+TEST_F(DevInfoTreeFrame, WithoutInformationAreaTablesKeepTitlesOnly)
+{
+    Open(0x0F, true, &DevInfoTreeNoERInfoMap::staticMetaObject);
+    ASSERT_EQ(Root, nullptr);
+    EXPECT_EQ(Rows(Frame->TopicGrid(0)), Joined(DevInfoTreeEmpty));
+    EXPECT_EQ(Rows(Frame->TopicGrid(1)), Joined(DevInfoTreeUntitled));
+}
+
+#include "DevInfoTreeTest.moc"
