@@ -7,7 +7,18 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RTWindowFixture.h"
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include "TestWait.h"
+#include "uKVLib.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+
+#include "Forms.h"
 #include "Grids.h"
 #include "JvPageList.h"
 #include "TreeView.h"
@@ -100,6 +111,83 @@ protected:
     std::unique_ptr<KV61RT::TfrmDevInfoTree> Frame;
 };
 
+// The relay simulator on a pty line serving the demo model with the flag byte of the information area
+// set, and the demo device at address 1 on the program's serial connection.
+class DevInfoTreeOnLine : public DevInfoTreeFrame
+{
+protected:
+    void SetUp() override
+    {
+        DevInfoTreeFrame::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        Frame.reset();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        DevInfoTreeFrame::TearDown();
+    }
+    void Start(const QByteArray& FlagHex)
+    {
+        DevStorage("DevInfoPage\\Information", QString::fromUtf8(DevInfoTreeOptions));
+        const QString scenario = ProgFile("devinfo.json");
+        QFile f(scenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"memory\": {\"0x01201C\": \"" + FlagHex + "\"}}");
+        f.close();
+        Line = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario};
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDescriptor();
+        Descriptor->SetEmul(false);
+        Connection = KVLib->RTUConnection();
+        Connection->SetPort(Line->MasterPath());
+        Connection->SetBaudRate(br115200);
+        Connection->SetMaxRetries(0);
+        Connection->SetReceiveTimeout(300);
+        Connection->Open();
+        Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
+        ASSERT_NE(Dev, nullptr);
+        Frame = std::make_unique<KV61RT::TfrmDevInfoTree>();
+        Frame->Init(Dev);
+    }
+    void Refresh(const QByteArray& Flags, int RowCount)
+    {
+        Start(Flags);
+        if (HasFatalFailure()) return;
+        KV61RT::TCluster* info = Dev->Map()->FindCluster("MapSInfo_ERInfo");
+        ASSERT_NE(info, nullptr);
+        const int before = Frame->TopicGrid(0)->RowCount();
+        Frame->UpdateTreeGridCells();
+        // Nothing changes before the reply is in.
+        EXPECT_EQ(Frame->TopicGrid(0)->RowCount(), before);
+        ASSERT_TRUE(SpinUntil([&] { return ReadsSent() == 1 && !Dev->Map()->ModBus()->IsOutstanding(info); }, 5000))
+            << Line->RelaySimLog().join('\n').toStdString();
+        ASSERT_TRUE(SpinUntil([&] { return Frame->TopicGrid(0)->RowCount() == RowCount; }, 2000))
+            << Rows(Frame->TopicGrid(0));
+        EXPECT_EQ(ReadsSent(), 1);
+        EXPECT_EQ(Frame->tv->Items()->GetFirstNode()->Text(), "Версии");
+        EXPECT_EQ(Frame->tv->Items()->GetFirstNode()->GetNextSibling()->Text(), "Прочее");
+        EXPECT_NE(Frame->TopicGrid(1), Frame->TopicGrid(0));
+        EXPECT_EQ(Frame->lst->PageCount(), 2);
+    }
+    int ReadsSent() const
+    {
+        int n = 0;
+        for (const QString& line : Line->RelaySimLog())
+            if (line.toUpper().contains(QRegularExpression(" REQUEST \\d+ 01 44 01 20 00 20"))) ++n;
+        return n;
+    }
+
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
 const QStringList DevInfoTreeFull = {"Параметр=Значение", "Код заказа=61RT-2205-A1", "Серийный номер=1234",
                                      "VerCPU=105", "VerAI=201"};
 const QStringList DevInfoTreeEmpty = {"Параметр=Значение", "="};
@@ -164,6 +252,28 @@ TEST_F(DevInfoTreeFrame, FlagsDecideTablesAndRows)
     EXPECT_EQ(Rows(Frame->sgDevInfo), Joined(changed));
 }
 
+TEST_F(DevInfoTreeFrame, WindowShowsTheVersionsTopic)
+{
+    Open(0x0F);
+    TForm host;
+    host.SetBounds(0, 0, 640, 300);
+    Frame->SetParent(&host);
+    host.show();
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(Frame->TopicGrid(0)), Joined(DevInfoTreeFull));
+    const QImage shot = host.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-devinfo.png"));
+    const QRgb first = shot.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < shot.height() && !varied; y += 3)
+        for (int x = 0; x < shot.width() && !varied; x += 3)
+            varied = shot.pixel(x, y) != first;
+    EXPECT_TRUE(varied) << "the frame's grab is blank";
+    Frame->SetParent(nullptr);
+}
+
 TEST_F(DevInfoTreeFrame, MissingOptionsOrInformationArea)
 {
     // No option text: the designed tree (no nodes) and table stay.
@@ -179,6 +289,20 @@ TEST_F(DevInfoTreeFrame, WithoutInformationAreaTablesKeepTitlesOnly)
     ASSERT_EQ(Root, nullptr);
     EXPECT_EQ(Rows(Frame->TopicGrid(0)), Joined(DevInfoTreeEmpty));
     EXPECT_EQ(Rows(Frame->TopicGrid(1)), Joined(DevInfoTreeUntitled));
+}
+
+// One refresh sends one read of the information area; the tables follow the relay's flag byte only once
+// the reply is in, each topic on its own node and page.
+TEST_F(DevInfoTreeOnLine, FlagClearedOnTheRelayHidesTheRows)
+{
+    Refresh("00", 2);
+}
+
+TEST_F(DevInfoTreeOnLine, FlagsSetOnTheRelayShowTheVersions)
+{
+    Refresh("0F", 5);
+    EXPECT_EQ(Frame->TopicGrid(0)->Cells(1, 3), "105");
+    EXPECT_EQ(Frame->TopicGrid(0)->Cells(1, 4), "201");
 }
 
 #include "DevInfoTreeTest.moc"
