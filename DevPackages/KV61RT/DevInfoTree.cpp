@@ -17,6 +17,7 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/SpecDecode.h"
 #include "NodeHandles.h"
 #include "QueryList.h"
 #include "TreeView.h"
@@ -300,6 +301,7 @@ void TfrmDevInfoTree::OnUpdateEvent(QObject*)
 void RegisterDevInfoFrames()
 {
     RegisterClass<TfrmDevInfoTree>();
+    RegisterClass<TfrmKV61RT_SpecDecode>();
 }
 
 } // namespace KV61RT
