@@ -33,8 +33,8 @@ namespace uDevInfoTree_impl {
 QString ProgText(const QString& Element, const QString& Default)
 {
     if (!KVLib || !KVLib->Lang()) return Default;
-    const QString text = KVLib->Lang()->LangReadStr(QStringLiteral("MainProg"), QStringLiteral("DevInfo"), Element,
-                                                    QStringLiteral("Caption"), Default);
+    const QString text = KVLib->Lang()->LangReadStr(QStringLiteral("MainProg"), QStringLiteral("DevInfo"),
+                                                    Element, QStringLiteral("Caption"), Default);
     return text.isEmpty() ? Default : text;
 }
 
@@ -111,7 +111,8 @@ void TfrmDevInfoTree::Init(TKV61RT_Dev* Dev)
 
 void TfrmDevInfoTree::ReadControls()
 {
-    const QString text = fMap ? fMap->GetStorageStrValue(QStringLiteral("DevInfoPage\\Information")) : QString();
+    const QString text =
+        fMap ? fMap->GetStorageStrValue(QStringLiteral("DevInfoPage\\Information")) : QString();
     if (text.isEmpty()) return;
     fOptions->Clear();
     fOptions->ImportFromStrWithTabs(text, false);
@@ -215,7 +216,8 @@ TStrings* TfrmDevInfoTree::GetGridContents(TQueryList* Options)
     TQueryList* global = Options->FindItemList(QStringLiteral("Global"), false);
     if (!global) return nullptr;
     fBitPath = uDevInfoTree_impl::KeyValue(global, QStringLiteral("Root"));
-    if (fBitPath.isEmpty() || !GetBitValue(fBitPath, uDevInfoTree_impl::KeyValue(global, QStringLiteral("Flag"))))
+    if (fBitPath.isEmpty() ||
+        !GetBitValue(fBitPath, uDevInfoTree_impl::KeyValue(global, QStringLiteral("Flag"))))
         return nullptr;
     return Options->FindItemStrings(QStringLiteral("Items"), false, qlNewQueryList);
 }
@@ -223,7 +225,8 @@ TStrings* TfrmDevInfoTree::GetGridContents(TQueryList* Options)
 bool TfrmDevInfoTree::GetBitValue(const QString& Root, const QString& Flag) const
 {
     TRegWithData* reg = nullptr;
-    if (!fRoot || !fRoot->TryGetRegWithData(QStringLiteral("%1[%2]").arg(Root, Flag), reg) || !reg) return false;
+    if (!fRoot || !fRoot->TryGetRegWithData(QStringLiteral("%1[%2]").arg(Root, Flag), reg) || !reg)
+        return false;
     const QVariant v = reg->Value();
     bool ok = false;
     const qlonglong n = v.toLongLong(&ok);
@@ -261,7 +264,8 @@ bool TfrmDevInfoTree::GetKeyNameAndValue(const QString& Key, QString& Name, QStr
     return true;
 }
 
-void TfrmDevInfoTree::SetKeyNameAndValue(TStringGrid* Grid, int Row, const QString& Value, const QString& Name)
+void TfrmDevInfoTree::SetKeyNameAndValue(TStringGrid* Grid, int Row, const QString& Value,
+                                         const QString& Name)
 {
     if (Row < 0 || Row >= Grid->RowCount()) return;
     Grid->SetCells(1, Row, Value);

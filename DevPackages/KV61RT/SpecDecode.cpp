@@ -18,8 +18,8 @@
 #include "uProgSettings.h"
 
 #include <QModelIndex>
-#include <QTableWidget>
 #include <QStringList>
+#include <QTableWidget>
 
 namespace KV61RT {
 
@@ -39,7 +39,9 @@ QString FromCell(QString Text)
 {
     while (!Text.isEmpty() && Text.back().isSpace())
         Text.chop(1);
-    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("|")).replace(u'\n', u'|').replace(u'\r', u'|');
+    return Text.replace(QStringLiteral("\r\n"), QStringLiteral("|"))
+        .replace(u'\n', u'|')
+        .replace(u'\r', u'|');
 }
 
 } // namespace uSpecDecode_impl
@@ -73,7 +75,8 @@ QList<TSpecDecodedRow> DecodeSpecTable(const TMemIniFile& Table, const QString& 
 }
 
 TfrmKV61RT_SpecDecode::TfrmKV61RT_SpecDecode(QObject* AOwner)
-    : TfrmKV61RT_Page(AOwner), SpecList(std::make_unique<TStringList>()), SpecIniFile(std::make_unique<TMemIniFile>())
+    : TfrmKV61RT_Page(AOwner), SpecList(std::make_unique<TStringList>()),
+      SpecIniFile(std::make_unique<TMemIniFile>())
 {
     SetName(QStringLiteral("frmKV61RT_SpecDecode"));
     SetBounds(0, 0, 640, 400);
@@ -107,14 +110,16 @@ TfrmKV61RT_SpecDecode::TfrmKV61RT_SpecDecode(QObject* AOwner)
     TMenuItem* root = pmSpec->Items();
     mnuCopySpecList = AddItem(root, QStringLiteral("mnuCopySpecList"), QStringLiteral("Копировать список..."),
                               [](TfrmKV61RT_SpecDecode* f) { f->CopySpecList(); });
-    mnuDivideByDefault = AddItem(root, QStringLiteral("mnuDivideByDefault"),
-                                 QStringLiteral("Разделить по умолчанию"),
-                                 [](TfrmKV61RT_SpecDecode* f) { f->DivideByDefault(); });
+    mnuDivideByDefault =
+        AddItem(root, QStringLiteral("mnuDivideByDefault"), QStringLiteral("Разделить по умолчанию"),
+                [](TfrmKV61RT_SpecDecode* f) { f->DivideByDefault(); });
     mnuSetSpecValue = AddItem(root, QStringLiteral("mnuSetSpecValue"), QStringLiteral("Set Spec Value..."),
                               [](TfrmKV61RT_SpecDecode* f) { f->SetSpecValue(); });
-    mnuEnableSizing = AddItem(root, QStringLiteral("mnuEnableSizing"), QStringLiteral("Enable Sizing"), nullptr);
-    mnuSizingColumns = AddItem(mnuEnableSizing, QStringLiteral("mnuSizingColumns"), QStringLiteral("Sizing Columns"),
-                               [](TfrmKV61RT_SpecDecode* f) { f->lstSpec->SetFixedCols(0); });
+    mnuEnableSizing =
+        AddItem(root, QStringLiteral("mnuEnableSizing"), QStringLiteral("Enable Sizing"), nullptr);
+    mnuSizingColumns =
+        AddItem(mnuEnableSizing, QStringLiteral("mnuSizingColumns"), QStringLiteral("Sizing Columns"),
+                [](TfrmKV61RT_SpecDecode* f) { f->lstSpec->SetFixedCols(0); });
     mnuSizingRows = AddItem(mnuEnableSizing, QStringLiteral("mnuSizingRows"), QStringLiteral("Sizing Rows"),
                             [](TfrmKV61RT_SpecDecode* f) { f->lstSpec->SetFixedCols(1); });
     for (TMenuItem* item : {mnuSizingColumns, mnuSizingRows}) {
@@ -183,7 +188,8 @@ void TfrmKV61RT_SpecDecode::InitSpecList()
         lstSpec->SetCells(0, 0, bar < 0 ? titles : titles.left(bar));
         lstSpec->SetCells(1, 0, bar < 0 ? QString() : titles.mid(bar + 1));
     }
-    const QString widths = fMap->DBDev() ? fMap->DBDev()->GetStorageStrValue(uSpecDecode_impl::cColWidthsKey) : QString();
+    const QString widths =
+        fMap->DBDev() ? fMap->DBDev()->GetStorageStrValue(uSpecDecode_impl::cColWidthsKey) : QString();
     const QStringList parts = widths.split(u'|');
     for (int col = 0; col < 2; ++col) {
         bool ok = false;
@@ -203,7 +209,8 @@ QString TfrmKV61RT_SpecDecode::LayoutWidths() const
 void TfrmKV61RT_SpecDecode::DecodeSpecification()
 {
     if (!fMap) return;
-    const QString suffix = fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Error.") + ProgLanguage.Ident);
+    const QString suffix =
+        fMap->GetStorageStrValue(QStringLiteral("DevInfoSpec\\Error.") + ProgLanguage.Ident);
     const QString table = fMap->GetStorageStrValue(uSpecDecode_impl::cTableKey);
     SpecList->SetText(table);
     SpecIniFile->SetText(table);
@@ -242,7 +249,8 @@ void TfrmKV61RT_SpecDecode::AddSpecKeyValue(const TSpecDecodedRow& Row)
     TKV61RT_Dev_Info_Basic* basic = fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr;
     const QString code = basic ? basic->Spec() : QString();
     if (pos > 0 && pos <= code.size() && code.at(pos - 1).isDigit()) digit = code.at(pos - 1).digitValue();
-    fKeyValues.push_back(quint32(quint16(Row.Height)) | quint32(quint8(pos)) << 16 | quint32(quint8(digit)) << 24);
+    fKeyValues.push_back(quint32(quint16(Row.Height)) | quint32(quint8(pos)) << 16 |
+                         quint32(quint8(digit)) << 24);
 }
 
 void TfrmKV61RT_SpecDecode::ShowSecretCommands(bool AVisible)
@@ -263,7 +271,8 @@ void TfrmKV61RT_SpecDecode::SetSpecValue()
     if (!basic) return;
     const QString old = basic->Spec();
     QString value = old;
-    if (!InputQuery(QStringLiteral("Changing specification"), QStringLiteral("Value:"), value) || value == old)
+    if (!InputQuery(QStringLiteral("Changing specification"), QStringLiteral("Value:"), value) ||
+        value == old)
         return;
     if (!basic->SetSpecValue(value)) {
         MessageBox(QStringLiteral("Failed to change specification"), QStringLiteral("Changing specification"),
@@ -272,8 +281,8 @@ void TfrmKV61RT_SpecDecode::SetSpecValue()
     }
     DecodeSpecification();
     if (fOnChangeSpecEvent) fOnChangeSpecEvent(fDev->Info());
-    MessageBox(QStringLiteral("Specification is changed to '%1'").arg(value), QStringLiteral("Changing specification"),
-               MB_OK | MB_ICONINFORMATION);
+    MessageBox(QStringLiteral("Specification is changed to '%1'").arg(value),
+               QStringLiteral("Changing specification"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TfrmKV61RT_SpecDecode::CopySpecList()
@@ -282,7 +291,8 @@ void TfrmKV61RT_SpecDecode::CopySpecList()
     for (int row = 0; row < lstSpec->RowCount(); ++row)
         list.Add(lstSpec->Cells(0, row) + u'\t' + lstSpec->Cells(1, row));
     TKV61RT_Dev_Info_Basic* basic = fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr;
-    TextViewer::ViewListAsText(&list, {}, QStringLiteral("Specification for ") + (basic ? basic->Spec() : QString()));
+    TextViewer::ViewListAsText(&list, {},
+                               QStringLiteral("Specification for ") + (basic ? basic->Spec() : QString()));
 }
 
 void TfrmKV61RT_SpecDecode::DivideByDefault()
@@ -300,7 +310,8 @@ bool TfrmKV61RT_SpecDecode::EditCell()
     if (col < 0 || col >= lstSpec->ColCount() || row < 0 || row >= lstSpec->RowCount()) return false;
     TStringList lines;
     lines.SetText(lstSpec->Cells(col, row));
-    if (!TextViewer::EditListAsText(&lines, QStringLiteral("EditGridCell: Col=%1 ; Row=%2").arg(col).arg(row), 2))
+    if (!TextViewer::EditListAsText(&lines, QStringLiteral("EditGridCell: Col=%1 ; Row=%2").arg(col).arg(row),
+                                    2))
         return false;
     QStringList parts;
     for (int i = 0; i < lines.Count(); ++i)
@@ -323,7 +334,8 @@ void TfrmKV61RT_SpecDecode::SaveGridCell(int Col, int Row, bool SaveNow, const Q
         const QString code = basic ? basic->Spec() : QString();
         const int pos = Row - 1;
         if (pos > code.size()) return;
-        SpecIniFile->WriteString(QStringLiteral("Code") + QString::number(pos), QString(code.at(pos - 1)), value);
+        SpecIniFile->WriteString(QStringLiteral("Code") + QString::number(pos), QString(code.at(pos - 1)),
+                                 value);
         fCellsChanged = true;
     }
     if (SaveNow) StoreTable();
@@ -340,10 +352,12 @@ void TfrmKV61RT_SpecDecode::StoreTable()
 void TfrmKV61RT_SpecDecode::SaveGridCells()
 {
     if (!fMap || !fMap->DBDev()) return;
-    fMap->DBDev()->SetStorageStrValue(uSpecDecode_impl::cColWidthsKey,
-                                      QStringLiteral("%1|%2").arg(lstSpec->ColWidths(0)).arg(lstSpec->ColWidths(1)));
+    fMap->DBDev()->SetStorageStrValue(
+        uSpecDecode_impl::cColWidthsKey,
+        QStringLiteral("%1|%2").arg(lstSpec->ColWidths(0)).arg(lstSpec->ColWidths(1)));
     for (int row = 1; row < lstSpec->RowCount(); ++row)
-        SpecIniFile->WriteInteger(QStringLiteral("RowHeights"), QString::number(row - 1), lstSpec->RowHeights(row));
+        SpecIniFile->WriteInteger(QStringLiteral("RowHeights"), QString::number(row - 1),
+                                  lstSpec->RowHeights(row));
     StoreTable();
     fDecodedLayout = LayoutWidths();
     fCellsChanged = false;

@@ -18,6 +18,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QVariant>
 
 namespace KV61RT {
 
@@ -39,7 +40,8 @@ TPanel* NewPanel(TfrmKV61RT_AddData* Owner, TWinControl* Parent, const QString& 
 
 } // namespace uAddData_impl
 
-TfrmKV61RT_AddData::TfrmKV61RT_AddData(QObject* AOwner, const QList<quint8>& HiddenStateCodes, bool VirtualMode)
+TfrmKV61RT_AddData::TfrmKV61RT_AddData(QObject* AOwner, const QList<quint8>& HiddenStateCodes,
+                                       bool VirtualMode)
     : TForm(AOwner), fClusterNames(std::make_unique<TStringList>()), fHideNewStateCodes(HiddenStateCodes),
       fVirtualMode(VirtualMode)
 {
@@ -88,7 +90,8 @@ void TfrmKV61RT_AddData::Init(TKV61RT_Dev* Dev, const QString& ACaption)
     ExtraKeys.clear();
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
     const QString text = db ? db->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")) : QString();
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
+    for (const QString& line :
+         text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
         const qsizetype eq = line.indexOf(u'=');
         bool ok = false;
         const int code = eq > 0 ? line.left(eq).trimmed().toInt(&ok) : 0;
@@ -138,8 +141,8 @@ void TfrmKV61RT_AddData::ShowAddData(int& DataLength, const quint8* Src, int Cou
     Root = fMap->FindCluster(clusterName);
     if (!Root) {
         // Loaded with register positions, so a structure's place in the cluster can be looked up.
-        Root = fMap->LoadClusterInfo(clusterName, fMap->DBDev(), 1, [](TCluster* C, int) { C->AddBaseInfo = true; },
-                                     true);
+        Root = fMap->LoadClusterInfo(
+            clusterName, fMap->DBDev(), 1, [](TCluster* C, int) { C->AddBaseInfo = true; }, true);
         if (Root) fClusterNames->Add(clusterName);
     }
     DataLength = Root && Root->Data() ? int(Root->Data()->Bytes().size()) : 0;
@@ -247,8 +250,8 @@ void TfrmKV61RT_AddData::AdjustPanelWidth()
 void TfrmKV61RT_AddData::RestoreSplitterPos()
 {
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
-    const QStringList parts =
-        (db ? db->GetStorageStrValue(uAddData_impl::cSplitterKey) : QString()).split(u'|', Qt::SkipEmptyParts);
+    const QStringList parts = (db ? db->GetStorageStrValue(uAddData_impl::cSplitterKey) : QString())
+                                  .split(u'|', Qt::SkipEmptyParts);
     int tvWidth = 0;
     if (parts.size() < 2) {
         pnlOldState->SetWidth(ClientWidth() * 2 / 3);
@@ -272,7 +275,8 @@ void TfrmKV61RT_AddData::SaveSplitterPos()
         tvWidth = db->GetStorageStrValue(uAddData_impl::cSplitterKey).section(u'|', 0, 0).trimmed().toInt();
     }
     if (tvWidth <= 0) tvWidth = pnlOldState->Width() / 3;
-    db->SetStorageStrValue(uAddData_impl::cSplitterKey, QStringLiteral("%1|%2").arg(tvWidth).arg(pnlOldState->Width()));
+    db->SetStorageStrValue(uAddData_impl::cSplitterKey,
+                           QStringLiteral("%1|%2").arg(tvWidth).arg(pnlOldState->Width()));
 }
 
 } // namespace KV61RT

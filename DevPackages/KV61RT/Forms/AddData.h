@@ -55,8 +55,8 @@ public:
 
 private:
     // Old: offset 0 in Src; new: after the old state. False when the state cannot be shown.
-    bool ShowState(bool NewData, const quint8* Src, int Count, const QString& ClusterName, const QString& RegPath,
-                   const QString& Options);
+    bool ShowState(bool NewData, const quint8* Src, int Count, const QString& ClusterName,
+                   const QString& RegPath, const QString& Options);
     void RestoreSplitterPos();
     void PairSides();
     void NodeChanged(bool FromNew);

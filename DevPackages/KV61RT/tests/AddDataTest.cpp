@@ -1,6 +1,6 @@
+#include "KV61RT/Forms/AddData.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/Forms/AddData.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -15,9 +15,10 @@
 
 namespace {
 
-const char* const AddDataExtra = "5=MapSetingsB_UST\\ToAI_Ix_GRP1[@MTZ1|Ступень 1\\Mask=.;Cap=Уставки ступени]\r\n"
-                                 "7=MapSetingsB_UST\\ToAI_Ix_GRP2_MTZ1[Ступень 1\\Mask=.;Cap=Уставки ступени]\r\n"
-                                 "8=MapSetingsB_UST\\Nope[X\\Mask=.]";
+const char* const AddDataExtra =
+    "5=MapSetingsB_UST\\ToAI_Ix_GRP1[@MTZ1|Ступень 1\\Mask=.;Cap=Уставки ступени]\r\n"
+    "7=MapSetingsB_UST\\ToAI_Ix_GRP2_MTZ1[Ступень 1\\Mask=.;Cap=Уставки ступени]\r\n"
+    "8=MapSetingsB_UST\\Nope[X\\Mask=.]";
 // The old state, then the new one.
 const quint8 AddDataRecord[10] = {0x02, 0x0C, 0x80, 0x0A, 0x01, 0x01, 0x19, 0x80, 0x0A, 0x01};
 
@@ -32,11 +33,12 @@ protected:
     void Open(const QList<quint8>& Hidden = {}, bool Virtual = false)
     {
         DevStorage("EventPage\\ExtraData", QString::fromUtf8(AddDataExtra));
-        // Two groups of two stages of protection settings after the first 258 bytes: mode, setting (a byte and
-        // a 1/256 part), time and configuration, 5 bytes a stage.
+        // Two groups of two stages of protection settings after the first 258 bytes: mode, setting (a byte
+        // and a 1/256 part), time and configuration, 5 bytes a stage.
         ExecFile(ModelDB(),
                  "DELETE FROM tblStructure WHERE Name = 'Groups' AND ParentType = 'tpUST';"
-                 "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", LengthInByte, "
+                 "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
+                 "LengthInByte, "
                  "NameFirstIndex, CaptionName) VALUES "
                  "('ToAI_Ix_GRP', 'tpAddGrp', 'tpUST', 'struc', 2, 258, 10, 1, 'capRes'),"
                  "('Spare2', 'tsText', 'tpUST', 'str', 22, 278, 1, 0, 'capRes'),"
@@ -45,7 +47,8 @@ protected:
                  "('Ust', 'tnAddUst', 'tpAddMtz', 'num', 1, 1, 2, 0, 'capIset'),"
                  "('T', 'tnByte', 'tpAddMtz', 'num', 1, 3, 1, 0, 'capRes'),"
                  "('Cfg', 'tnByte', 'tpAddMtz', 'num', 1, 4, 1, 0, 'capRes');"
-                 "INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, Step, Multiplier, ExtraKey, Format, RealPart, "
+                 "INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, Step, Multiplier, ExtraKey, Format, "
+                 "RealPart, "
                  "IntPart) VALUES ('tnAddUst', 0, 255, 0.5, 1, 0, '', 1, 1);"
                  "INSERT INTO tblTypeList (Name, Value, CaptionName) VALUES ('tlAddTrip', 1, 'capAddSig'), "
                  "('tlAddTrip', 2, 'capAddTrip');"

@@ -1,9 +1,9 @@
+#include "KV61RT/DevInfoTree.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/DevInfoTree.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RTWindowFixture.h"
@@ -26,18 +26,19 @@
 namespace {
 
 // Two topics: the versions behind the "Show" flag, and one whose flag is the COM version's bit.
-const char* const DevInfoTreeOptions = "Info\n"
-                                       "\tCaption\n\t\tВерсии\n"
-                                       "\tColWidths\n\t\t400:150|250\n"
-                                       "\tColumns\n\t\tПараметр|Значение\n"
-                                       "\tOptions\n"
-                                       "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tShow\n"
-                                       "\t\tItems\n\t\t\tVerCPU\n\t\t\tVerAI\n\t\t\tVerPIC\n\t\t\tVerCOM\n"
-                                       "Other\n"
-                                       "\tCaption\n\t\tПрочее\n"
-                                       "\tOptions\n"
-                                       "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tVerCOM\n"
-                                       "\t\tItems\n\t\t\tVerCOM\n";
+const char* const DevInfoTreeOptions =
+    "Info\n"
+    "\tCaption\n\t\tВерсии\n"
+    "\tColWidths\n\t\t400:150|250\n"
+    "\tColumns\n\t\tПараметр|Значение\n"
+    "\tOptions\n"
+    "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tShow\n"
+    "\t\tItems\n\t\t\tVerCPU\n\t\t\tVerAI\n\t\t\tVerPIC\n\t\t\tVerCOM\n"
+    "Other\n"
+    "\tCaption\n\t\tПрочее\n"
+    "\tOptions\n"
+    "\t\tGlobal\n\t\t\tRoot\n\t\t\t\tInfoFlags\n\t\t\tFlag\n\t\t\t\tVerCOM\n"
+    "\t\tItems\n\t\t\tVerCOM\n";
 
 // The demo model's map without the information area.
 class DevInfoTreeNoERInfoMap : public KV61RTDemo::TKV61RT_Demo_Map
@@ -166,7 +167,8 @@ protected:
         Frame->UpdateTreeGridCells();
         // Nothing changes before the reply is in.
         EXPECT_EQ(Frame->TopicGrid(0)->RowCount(), before);
-        ASSERT_TRUE(SpinUntil([&] { return ReadsSent() == 1 && !Dev->Map()->ModBus()->IsOutstanding(info); }, 5000))
+        ASSERT_TRUE(
+            SpinUntil([&] { return ReadsSent() == 1 && !Dev->Map()->ModBus()->IsOutstanding(info); }, 5000))
             << Line->RelaySimLog().join('\n').toStdString();
         ASSERT_TRUE(SpinUntil([&] { return Frame->TopicGrid(0)->RowCount() == RowCount; }, 2000))
             << Rows(Frame->TopicGrid(0));
@@ -280,7 +282,6 @@ TEST_F(DevInfoTreeFrame, MissingOptionsOrInformationArea)
     Open(0x0F, false);
     EXPECT_EQ(Frame->tv->Items()->Count(), 0);
     EXPECT_EQ(Frame->sgDevInfo->RowCount(), 4);
-
 }
 
 TEST_F(DevInfoTreeFrame, WithoutInformationAreaTablesKeepTitlesOnly)

@@ -1,9 +1,9 @@
+#include "KV61RT/SpecDecode.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/TextViewer.h"
-#include "KV61RT/SpecDecode.h"
 #include "KV61RTModal.h"
 #include "KV61RTWindowFixture.h"
 
@@ -21,9 +21,10 @@
 
 namespace {
 
-const char* const SpecDecodeTable = "[CodeNames]\r\n0=Код заказа\r\n1=Серия\r\n2=Исполнение|по току\r\n3=Тип\r\n"
-                                    "13=Резерв\r\n[RowHeights]\r\n2=40\r\n[Code1]\r\n6=Серия 6\r\n[Code2]\r\n"
-                                    "1=1 А\r\n5=5 А\r\n";
+const char* const SpecDecodeTable =
+    "[CodeNames]\r\n0=Код заказа\r\n1=Серия\r\n2=Исполнение|по току\r\n3=Тип\r\n"
+    "13=Резерв\r\n[RowHeights]\r\n2=40\r\n[Code1]\r\n6=Серия 6\r\n[Code2]\r\n"
+    "1=1 А\r\n5=5 А\r\n";
 
 class SpecDecodePage : public KV61RTWindowFixture
 {
@@ -73,12 +74,8 @@ protected:
     QObject* ChangedInfo = nullptr;
 };
 
-const QStringList SpecDecodeRows = {"Позиция=Значение",
-                                    "Код заказа=61RT-2205-A1",
-                                    "Серия=Серия 6",
-                                    "Исполнение\nпо току=1 А",
-                                    "Тип=R - нет расшифровки",
-                                    "Резерв="};
+const QStringList SpecDecodeRows = {"Позиция=Значение",        "Код заказа=61RT-2205-A1", "Серия=Серия 6",
+                                    "Исполнение\nпо току=1 А", "Тип=R - нет расшифровки", "Резерв="};
 
 } // namespace
 
@@ -87,14 +84,15 @@ TEST(SpecDecodeTable, PositionsOfTheCode)
     // Key -> text for the code "61R": 0 and a key that is no number give the whole code, a listed
     // character its meaning, an unlisted one the fallback, a position past the code or below 0 nothing.
     TMemIniFile ini;
-    ini.SetText("[CodeNames]\n0=Все\nx=Икс\n1=П1\n2=П2\n3=П3\n4=П4\n-1=Минус\n[Code1]\n6=Шесть\n[Code2]\n1=Один\n");
+    ini.SetText(
+        "[CodeNames]\n0=Все\nx=Икс\n1=П1\n2=П2\n3=П3\n4=П4\n-1=Минус\n[Code1]\n6=Шесть\n[Code2]\n1=Один\n");
     const QList<KV61RT::TSpecDecodedRow> rows =
         KV61RT::DecodeSpecTable(ini, "61R", [](QChar c) { return QString(c) + "?"; });
     QStringList got;
     for (const auto& r : rows)
         got << r.Key + ":" + r.Caption + "=" + r.Text;
-    EXPECT_EQ(got, QStringList({"0:Все=61R", "x:Икс=61R", "1:П1=Шесть", "2:П2=Один", "3:П3=R?", "4:П4=",
-                                "-1:Минус="}));
+    EXPECT_EQ(got, QStringList({"0:Все=61R", "x:Икс=61R", "1:П1=Шесть", "2:П2=Один", "3:П3=R?",
+                                "4:П4=", "-1:Минус="}));
 }
 
 TEST_F(SpecDecodePage, DecodesTheDeviceCode)
@@ -121,10 +119,12 @@ TEST_F(SpecDecodePage, DecodesTheDeviceCode)
 TEST_F(SpecDecodePage, HiddenCommandsAndChangingTheCode)
 {
     Open();
-    for (TMenuItem* item : {Page->mnuEnableSizing, Page->mnuEditCell, Page->mnuSaveGridCells, Page->mnuSetSpecValue})
+    for (TMenuItem* item :
+         {Page->mnuEnableSizing, Page->mnuEditCell, Page->mnuSaveGridCells, Page->mnuSetSpecValue})
         EXPECT_FALSE(item->Visible()) << item->Caption().toStdString();
     Page->ShowSecretCommands(true);
-    for (TMenuItem* item : {Page->mnuEnableSizing, Page->mnuEditCell, Page->mnuSaveGridCells, Page->mnuSetSpecValue})
+    for (TMenuItem* item :
+         {Page->mnuEnableSizing, Page->mnuEditCell, Page->mnuSaveGridCells, Page->mnuSetSpecValue})
         EXPECT_TRUE(item->Visible()) << item->Caption().toStdString();
     EXPECT_TRUE(Page->mnuSetSpecValue->Enabled());
 
@@ -176,7 +176,8 @@ TEST_F(SpecDecodePage, CopyListAndDivision)
     Page->mnuCopySpecList->Click();
     EXPECT_EQ(caption, "Specification for 61RT-2205-A1");
     const QStringList lines = text.split("\r\n");
-    EXPECT_EQ(lines.mid(0, 3), QStringList({"Позиция\tЗначение", "Код заказа\t61RT-2205-A1", "Серия\tСерия 6"}))
+    EXPECT_EQ(lines.mid(0, 3),
+              QStringList({"Позиция\tЗначение", "Код заказа\t61RT-2205-A1", "Серия\tСерия 6"}))
         << text.toStdString();
     EXPECT_TRUE(text.contains("Тип\tR - нет расшифровки\r\nРезерв\t")) << text.toStdString();
 
@@ -210,7 +211,19 @@ TEST_F(SpecDecodePage, EditedCellsAreStoredUntouchedOnesNever)
     Page->mnuSaveGridCells->Click();
     EXPECT_TRUE(DevStored("DevInfoSpec\\Spec.Ru").contains("2=Исполнение|по напряжению"));
 
+    // An edit not saved yet is stored with the layout when the page closes.
+    Page->ClickedCell = QPoint(0, 2);
+    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+        v->meTextViewer->Lines()->SetText("Серия прибора");
+        v->SetModalResult(mrOk);
+    });
+    ASSERT_TRUE(Page->EditCell());
+    Page.reset();
+    EXPECT_TRUE(DevStored("DevInfoSpec\\Spec.Ru").contains("1=Серия прибора"));
+    EXPECT_EQ(DevStored("DevInfoSpec\\ColWidths"), "300|300");
+
     // A width changed on the page is stored when it closes.
+    NewPage();
     Page->lstSpec->SetColWidths(1, 280);
     Page.reset();
     EXPECT_EQ(DevStored("DevInfoSpec\\ColWidths"), "300|280");
