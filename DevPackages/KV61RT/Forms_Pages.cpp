@@ -10,6 +10,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/DevInfoTree.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -132,6 +133,7 @@ bool TKV61RT_MainForm::CreateAndInitIntfData()
         // Once per process: page texts are design frames whose children land in the page itself.
         dmIntfData->FillFrameHeaders();
         RegisterClass<TDesignFrame>();
+        RegisterDevInfoFrames();
         RegisterPageHolders();
         SetStdFrameTypes(TConvertToFrameType::cftFrame, TConvertToFrameType::cftFrame);
         SetStdFrameClasses(&TDesignFrame::staticMetaObject, nullptr);

@@ -4,6 +4,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/SpecDecode.h"
 #include "StdCtrls.h"
 #include "TMemIniFile.h"
 #include "TStrings.h"
@@ -49,24 +50,10 @@ TSpecRows TfrmKV61G_DevInfo::DecodeSpec(const QString& Description, const QStrin
     if (Description.trimmed().isEmpty()) return rows;
     TMemIniFile ini;
     ini.SetText(Description);
-    TStringList names;
-    ini.ReadSectionValues(QStringLiteral("CodeNames"), names);
-    for (int i = 0; i < names.Count(); ++i) {
-        const QString line = names[i];
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq <= 0 || eq == line.size() - 1) continue;
-        const QString posText = line.left(eq);
-        bool ok = false;
-        int pos = posText.toInt(&ok);
-        if (!ok) pos = 0;
-        QString meaning;
-        if (pos == 0)
-            meaning = Code;
-        else if (pos > 0 && pos <= Code.size())
-            meaning = ini.ReadString(QStringLiteral("Code") + posText, QString(Code.at(pos - 1)),
-                                     QStringLiteral("0"));
-        rows.append({line.mid(eq + 1), meaning});
-    }
+    // The KV61RT decoder reads the table; this list leaves out lines without a position or a caption.
+    const auto undecoded = [](QChar) { return QStringLiteral("0"); };
+    for (const KV61RT::TSpecDecodedRow& row : KV61RT::DecodeSpecTable(ini, Code, undecoded))
+        if (!row.Key.isEmpty() && !row.Caption.isEmpty()) rows.append({row.Caption, row.Text});
     return rows;
 }
 
