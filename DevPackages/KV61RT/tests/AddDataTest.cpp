@@ -36,7 +36,9 @@ protected:
         // Two groups of two stages of protection settings after the first 258 bytes: mode, setting (a byte
         // and a 1/256 part), time and configuration, 5 bytes a stage.
         ExecFile(ModelDB(),
-                 "DELETE FROM tblStructure WHERE Name = 'Groups' AND ParentType = 'tpUST';"
+                 // The model's own stage groups behind byte 258 give way to these.
+                 "UPDATE tblStructure SET LengthInByte = 258 WHERE Name = 'ToAI' AND ParentType = 'tpUST';"
+                 "DELETE FROM tblStructure WHERE ParentType = 'tpToAI' AND \"Offset\" >= 258;"
                  "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
                  "LengthInByte, "
                  "NameFirstIndex, CaptionName) VALUES "

@@ -4,7 +4,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/TextViewer.h"
-#include "KV61RTModal.h"
+#include "ModalDriver.h"
 #include "KV61RTWindowFixture.h"
 
 #include "Grids.h"
@@ -168,7 +168,7 @@ TEST_F(SpecDecodePage, CopyListAndDivision)
 {
     Open();
     QString caption, text;
-    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+    WhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
         caption = v->Caption();
         text = v->meTextViewer->Lines()->Text();
         v->SetModalResult(mrOk);
@@ -201,7 +201,7 @@ TEST_F(SpecDecodePage, EditedCellsAreStoredUntouchedOnesNever)
     NewPage();
     Page->ShowSecretCommands(true);
     Page->ClickedCell = QPoint(0, 3);
-    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+    WhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
         EXPECT_EQ(v->Caption(), "EditGridCell: Col=0 ; Row=3");
         v->meTextViewer->Lines()->SetText("Исполнение\nпо напряжению");
         v->SetModalResult(mrOk);
@@ -213,7 +213,7 @@ TEST_F(SpecDecodePage, EditedCellsAreStoredUntouchedOnesNever)
 
     // An edit not saved yet is stored with the layout when the page closes.
     Page->ClickedCell = QPoint(0, 2);
-    KV61RTWhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
+    WhenModal<KV61RT::TKV61RT_TextViewer>([&](KV61RT::TKV61RT_TextViewer* v) {
         v->meTextViewer->Lines()->SetText("Серия прибора");
         v->SetModalResult(mrOk);
     });
