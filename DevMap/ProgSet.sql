@@ -405,7 +405,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 -- the copy message and the names of the software version rows.
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'DevInfoFrame', 'Dev', 'string', 'Устройство', 'Device', 'Пристрій'),
-    ('MainProg', '-', 'DevInfoFrame', 'Spec', 'string', 'Спецификация', 'Specification', 'Специфікація'),
+    ('MainProg', '-', 'DevInfoFrame', 'Spec', 'string', 'Спецификация', 'Type code', 'Специфікація'),
     ('MainProg', '-', 'DevInfoFrame', 'Serial', 'string', 'Серийный номер', 'Serial number', 'Серійний номер'),
     ('MainProg', '-', 'DevInfoFrame', 'Station', 'string', 'Подстанция', 'Substation', 'Підстанція'),
     ('MainProg', '-', 'DevInfoFrame', 'Link', 'string', 'Присоединение', 'Feeder', 'Приєднання'),

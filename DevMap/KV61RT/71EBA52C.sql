@@ -52,7 +52,7 @@ INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
 INSERT INTO tblBinData (Section, "Key", Value) VALUES
     ('ClusterData', 'EEPROM_Trade', X'3135413432FFFFFFFFFFFFFFFFFFFFFF3030303132333435FFFFFFFFFFFFFFFF');
 
--- DevInfoSpec\Spec.Ru: what each position of the specification code means ([CodeNames]: position 0
+-- DevInfoSpec\Spec.Ru: what each position of the type code means ([CodeNames]: position 0
 -- is the whole code; [CodeN]: the characters of position N).
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Dev', 'BasicInfo\Name', 'KV61G-JR6'),

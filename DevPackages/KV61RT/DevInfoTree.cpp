@@ -17,7 +17,7 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
-#include "KV61RT/SpecDecode.h"
+#include "KV61RT/TypeCodeDecode.h"
 #include "NodeHandles.h"
 #include "QueryList.h"
 #include "TreeView.h"

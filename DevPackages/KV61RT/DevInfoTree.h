@@ -43,7 +43,7 @@ public:
     // Reads the information area anew; the tables are refilled when the read completes.
     void UpdateTreeGridCells() override;
     void UpdateUserDevInfo(QObject* Obj) override;
-    // Rows 1 and 2 get the specification and the serial number; the names stay.
+    // Rows 1 and 2 get the type code and the serial number; the names stay.
     void UpdateUserDevInfoEx(TStringGrid* Grid);
 
     // The grid that shows topic Index (the designed one for the first), nullptr without one.

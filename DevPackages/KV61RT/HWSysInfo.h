@@ -1,6 +1,6 @@
 #pragma once
 
-// The device window's information page: who the device is (name, specification, serial number, station,
+// The device window's information page: who the device is (name, type code, serial number, station,
 // feeder) and the software versions of its boards, with a button that copies all of it as text.
 
 #include "Forms.h"

@@ -4,7 +4,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/SpecDecode.h"
+#include "KV61RT/TypeCodeDecode.h"
 #include "StdCtrls.h"
 #include "TMemIniFile.h"
 #include "TStrings.h"
@@ -41,7 +41,7 @@ void TfrmKV61G_DevInfo::Init(KV61RT::TKV61RT_Dev* Dev)
 {
     fDev = Dev;
     fMap = Dev ? Dev->Map() : nullptr;
-    DecodeSpecification();
+    DecodeTypeCode();
 }
 
 TSpecRows TfrmKV61G_DevInfo::DecodeSpec(const QString& Description, const QString& Code)
@@ -57,7 +57,7 @@ TSpecRows TfrmKV61G_DevInfo::DecodeSpec(const QString& Description, const QStrin
     return rows;
 }
 
-void TfrmKV61G_DevInfo::DecodeSpecification()
+void TfrmKV61G_DevInfo::DecodeTypeCode()
 {
     fList->setRowCount(0);
     if (!fMap || !fDev || !fDev->Info()) return;

@@ -1,6 +1,6 @@
 #pragma once
 
-// A frame that lists what each position of a KV61G device's specification code means, after the model's
+// A frame that lists what each position of a KV61G device's type code means, after the model's
 // description in the storage key "DevInfoSpec\Spec.Ru" of its device map (INI text: [CodeNames] names the
 // positions, 0 being the whole code; [CodeN] gives the meaning of each character at position N).
 
@@ -32,7 +32,7 @@ public:
 
     void Init(KV61RT::TKV61RT_Dev* Dev);
     // Fills the list from the description and the device's code.
-    void DecodeSpecification();
+    void DecodeTypeCode();
     QTableWidget* lstSpec() const { return fList; }
 
     // The rows a description gives for a code. Positions count from 1; a position that is no number

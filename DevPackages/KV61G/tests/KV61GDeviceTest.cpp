@@ -194,7 +194,7 @@ TEST_F(KV61GDevice, MapOpensTheModelOfItsKeyAndTheGlobalDatabase)
     EXPECT_EQ(unknown->Map()->DBGlobal(), map->DBGlobal());
 }
 
-TEST_F(KV61GDevice, EmulatedIdentityNamesAndDecodedSpecification)
+TEST_F(KV61GDevice, EmulatedIdentityNamesAndDecodedTypeCode)
 {
     KV61G::TKV61G_Dev* dev = NewDevice(&KV61GModelMap::staticMetaObject);
     KV61RT::TKV61RT_Dev_Info_Basic* basic = dev->Info()->Basic();

@@ -243,7 +243,7 @@ TEST_F(DevInfoTreeFrame, FlagsDecideTablesAndRows)
     EXPECT_EQ(Rows(Shown(0)), Joined(DevInfoTreeFull));
     EXPECT_EQ(Shown(0), Frame->sgDevInfo);
 
-    // Nothing is editable; a new specification changes only the value of row 1.
+    // Nothing is editable; a new type code changes only the value of row 1.
     for (int row = 0; row < Frame->sgDevInfo->RowCount(); ++row)
         for (int col = 0; col < 2; ++col)
             EXPECT_FALSE(Frame->sgDevInfo->CanEditCell(col, row));

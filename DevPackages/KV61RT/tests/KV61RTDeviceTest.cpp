@@ -93,7 +93,7 @@ TEST_F(KV61RTDeviceTest, EmulatedIdentityAndNames)
               "KV61RT-TEST;1234;ПС Северная;Ф-12;2.05;_61RT-2205-A1");
 }
 
-TEST_F(KV61RTDeviceTest, SpecificationBytesAndSerialText)
+TEST_F(KV61RTDeviceTest, TypeCodeBytesAndSerialText)
 {
     auto dev = NewDevice(&Descriptor);
     KV61RT::TKV61RT_Dev_Info_Basic* basic = dev->Info()->Basic();

@@ -1,4 +1,4 @@
-#include "KV61RT/SpecDecode.h"
+#include "KV61RT/TypeCodeDecode.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
@@ -142,8 +142,8 @@ TEST_F(SpecDecodePage, HiddenCommandsAndChangingTheCode)
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(ChangedInfo, Dev->Info());
     ASSERT_EQ(Boxes->Requests().size(), 1u);
-    EXPECT_EQ(Boxes->Requests()[0].Caption, "Changing specification");
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Specification is changed to '65RT-2205-A1'");
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Changing type code");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Type code is changed to '65RT-2205-A1'");
 }
 
 TEST_F(SpecDecodePage, ChangingTheCodeIsRefusedOnARelay)
@@ -161,7 +161,7 @@ TEST_F(SpecDecodePage, ChangingTheCodeIsRefusedOnARelay)
     EXPECT_EQ(Changes, 0);
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Error in SetSpecValue");
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Changing specification is not enabled for real device");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Changing type code is not enabled for real device");
 }
 
 TEST_F(SpecDecodePage, CopyListAndDivision)
@@ -174,7 +174,7 @@ TEST_F(SpecDecodePage, CopyListAndDivision)
         v->SetModalResult(mrOk);
     });
     Page->mnuCopySpecList->Click();
-    EXPECT_EQ(caption, "Specification for 61RT-2205-A1");
+    EXPECT_EQ(caption, "Type code for 61RT-2205-A1");
     const QStringList lines = text.split("\r\n");
     EXPECT_EQ(lines.mid(0, 3),
               QStringList({"Позиция\tЗначение", "Код заказа\t61RT-2205-A1", "Серия\tСерия 6"}))
@@ -230,4 +230,4 @@ TEST_F(SpecDecodePage, EditedCellsAreStoredUntouchedOnesNever)
     EXPECT_TRUE(DevStored("DevInfoSpec\\Spec.Ru").contains("2=40"));
 }
 
-#include "SpecDecodeTest.moc"
+#include "TypeCodeDecodeTest.moc"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The specification code of a relay decoded position by position into its ordering options, after the
+// The type code of a relay decoded position by position into its ordering options, after the
 // decoding table "DevInfoSpec\Spec.Ru" of the model (INI text: [CodeNames] captions the positions, 0 being
 // the whole code; [RowHeights] gives row heights; [Code<key>] the meaning of each character at a
 // position). Those who maintain the model can edit the table here through hidden commands.
@@ -55,7 +55,7 @@ public:
     void Init(TKV61RT_Dev* Dev, const TSpecChangeEvent& OnChangeSpecEvent);
     void ShowSecretCommands(bool AVisible) override;
 
-    void DecodeSpecification();
+    void DecodeTypeCode();
     void SetSpecValue();
     void CopySpecList();
     void DivideByDefault();

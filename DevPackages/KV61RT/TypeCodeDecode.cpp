@@ -1,4 +1,4 @@
-#include "KV61RT/SpecDecode.h"
+#include "KV61RT/TypeCodeDecode.h"
 
 #include "ExceptionGuard.h"
 #include "Grids.h"
@@ -175,7 +175,7 @@ void TfrmKV61RT_SpecDecode::Init(TKV61RT_Dev* Dev, const TSpecChangeEvent& OnCha
     fMap = Dev ? Dev->Map() : nullptr;
     fOnChangeSpecEvent = OnChangeSpecEvent;
     InitSpecList();
-    DecodeSpecification();
+    DecodeTypeCode();
 }
 
 void TfrmKV61RT_SpecDecode::InitSpecList()
@@ -206,7 +206,7 @@ QString TfrmKV61RT_SpecDecode::LayoutWidths() const
     return parts.join(u'|');
 }
 
-void TfrmKV61RT_SpecDecode::DecodeSpecification()
+void TfrmKV61RT_SpecDecode::DecodeTypeCode()
 {
     if (!fMap) return;
     const QString suffix =
@@ -263,7 +263,7 @@ void TfrmKV61RT_SpecDecode::ShowSecretCommands(bool AVisible)
 void TfrmKV61RT_SpecDecode::SetSpecValue()
 {
     if (!fMap || !fMap->Emul()) {
-        MessageBox(QStringLiteral("Changing specification is not enabled for real device"),
+        MessageBox(QStringLiteral("Changing type code is not enabled for real device"),
                    QStringLiteral("Error in SetSpecValue"), MB_OK | MB_ICONERROR);
         return;
     }
@@ -271,18 +271,18 @@ void TfrmKV61RT_SpecDecode::SetSpecValue()
     if (!basic) return;
     const QString old = basic->Spec();
     QString value = old;
-    if (!InputQuery(QStringLiteral("Changing specification"), QStringLiteral("Value:"), value) ||
+    if (!InputQuery(QStringLiteral("Changing type code"), QStringLiteral("Value:"), value) ||
         value == old)
         return;
     if (!basic->SetSpecValue(value)) {
-        MessageBox(QStringLiteral("Failed to change specification"), QStringLiteral("Changing specification"),
+        MessageBox(QStringLiteral("Failed to change type code"), QStringLiteral("Changing type code"),
                    MB_OK | MB_ICONERROR);
         return;
     }
-    DecodeSpecification();
+    DecodeTypeCode();
     if (fOnChangeSpecEvent) fOnChangeSpecEvent(fDev->Info());
-    MessageBox(QStringLiteral("Specification is changed to '%1'").arg(value),
-               QStringLiteral("Changing specification"), MB_OK | MB_ICONINFORMATION);
+    MessageBox(QStringLiteral("Type code is changed to '%1'").arg(value),
+               QStringLiteral("Changing type code"), MB_OK | MB_ICONINFORMATION);
 }
 
 void TfrmKV61RT_SpecDecode::CopySpecList()
@@ -292,7 +292,7 @@ void TfrmKV61RT_SpecDecode::CopySpecList()
         list.Add(lstSpec->Cells(0, row) + u'\t' + lstSpec->Cells(1, row));
     TKV61RT_Dev_Info_Basic* basic = fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr;
     TextViewer::ViewListAsText(&list, {},
-                               QStringLiteral("Specification for ") + (basic ? basic->Spec() : QString()));
+                               QStringLiteral("Type code for ") + (basic ? basic->Spec() : QString()));
 }
 
 void TfrmKV61RT_SpecDecode::DivideByDefault()
