@@ -3,6 +3,8 @@
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Lib/RegInfo.h"
 
+#include "KV61RTSettingsLayout.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -13,37 +15,9 @@ constexpr int cGridGroups = 40;
 constexpr int cGridRows = 100;
 
 // 40 groups of 100 two-byte settings in one cluster.
-struct GridBenchLayout
+struct GridBenchLayout : TSettingsBenchLayout
 {
-    TRegTypeNumber number{QStringLiteral("tnSet")};
-    std::unique_ptr<TClusterLib> lib = std::make_unique<TClusterLib>();
-    std::unique_ptr<TStructur> structur = std::make_unique<TStructur>();
-    TCluster* cluster = nullptr;
-
-    GridBenchLayout()
-    {
-        number.Init(0, 1000, 1, 1, 0.5, 1, 0, QString());
-        for (int g = 1; g <= cGridGroups; ++g) {
-            const QString dir = QStringLiteral("Set_GRP%1").arg(g, 2, 10, QLatin1Char('0'));
-            TDataCaption caption;
-            caption.Init(QStringLiteral("Группа %d"), QString(), QString(), g);
-            structur->AddDirCaption(dir, caption);
-            for (int r = 1; r <= cGridRows; ++r) {
-                auto* info = new TRegInfo(dir + QStringLiteral("_R%1").arg(r),
-                                          quint32(((g - 1) * cGridRows + r - 1) * 2), 2, -1);
-                info->fRegType = &number;
-                info->fCaption.Init(QStringLiteral("Уставка %1").arg(r), QString());
-                structur->AddRegInfo(info);
-            }
-        }
-        cluster = new TCluster;
-        cluster->SetName(QStringLiteral("MapSetingsB_UST"));
-        cluster->SetStructur(structur.get());
-        cluster->CreateData(cGridGroups * cGridRows * 2);
-        cluster->CreateRegWithDataByStructur();
-        lib->AddItem(cluster);
-    }
-    ~GridBenchLayout() { lib.reset(); }
+    GridBenchLayout() : TSettingsBenchLayout(cGridGroups, cGridRows) {}
 
     TDirMaskRegWithData* NewSet(QObject* Owner) const
     {

@@ -3,6 +3,8 @@
 #include "KV61RT/Lib/RegInfo.h"
 #include "TStrings.h"
 
+#include "KV61RTSettingsLayout.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
 
@@ -13,37 +15,9 @@ constexpr int cGroups = 50;
 constexpr int cRegsPerGroup = 60;
 
 // 50 groups of 60 two-byte settings: 3 000 registers in one cluster.
-struct BenchLayout
+struct BenchLayout : TSettingsBenchLayout
 {
-    TRegTypeNumber number{QStringLiteral("tnSet")};
-    std::unique_ptr<TClusterLib> lib = std::make_unique<TClusterLib>();
-    std::unique_ptr<TStructur> structur = std::make_unique<TStructur>();
-    TCluster* cluster = nullptr;
-
-    BenchLayout()
-    {
-        number.Init(0, 1000, 1, 1, 0.5, 1, 0, QString());
-        for (int g = 1; g <= cGroups; ++g) {
-            const QString dir = QStringLiteral("Set_GRP%1").arg(g, 2, 10, QLatin1Char('0'));
-            TDataCaption caption;
-            caption.Init(QStringLiteral("Группа %d"), QString(), QString(), g);
-            structur->AddDirCaption(dir, caption);
-            for (int r = 1; r <= cRegsPerGroup; ++r) {
-                auto* info = new TRegInfo(dir + QStringLiteral("_R%1").arg(r),
-                                          quint32(((g - 1) * cRegsPerGroup + r - 1) * 2), 2, -1);
-                info->fRegType = &number;
-                info->fCaption.Init(QStringLiteral("Уставка %1").arg(r), QString());
-                structur->AddRegInfo(info);
-            }
-        }
-        cluster = new TCluster;
-        cluster->SetName(QStringLiteral("MapSetingsB_UST"));
-        cluster->SetStructur(structur.get());
-        cluster->CreateData(cGroups * cRegsPerGroup * 2);
-        cluster->CreateRegWithDataByStructur();
-        lib->AddItem(cluster);
-    }
-    ~BenchLayout() { lib.reset(); }
+    BenchLayout() : TSettingsBenchLayout(cGroups, cRegsPerGroup) {}
 
     void Lines(TStringList& lines, int step) const
     {
