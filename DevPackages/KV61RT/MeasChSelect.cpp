@@ -10,7 +10,6 @@
 #include "uKVLib.h"
 #include "uLanguage.h"
 
-#include <QResizeEvent>
 #include <QTreeWidget>
 
 namespace KV61RT {
@@ -112,9 +111,10 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
         KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmTeleMeaseView"), this);
 }
 
-void TfrmMeasChSelect::resizeEvent(QResizeEvent* Event)
+void TfrmMeasChSelect::SizeChanged(const QSize& OldSize)
 {
-    TForm::resizeEvent(Event);
+    TForm::SizeChanged(OldSize);
+    if (!pnlChannels || !pnlLeft || !pnlRight) return; // still being built
     const int w = (pnlChannels->Width() - 40) / 2;
     pnlLeft->SetWidth(w);
     pnlRight->SetWidth(w);

@@ -6,6 +6,8 @@
 
 #include "Forms.h"
 
+#include <QSize>
+
 #include <functional>
 
 class TButton;
@@ -61,7 +63,7 @@ public:
     TTreeView* tv = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* Event) override;
+    void SizeChanged(const QSize& OldSize) override;
 
 private:
     void LoadMVRecData();

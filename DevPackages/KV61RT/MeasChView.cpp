@@ -28,7 +28,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTreeWidget>
@@ -406,9 +405,10 @@ void TfrmMeasChView::lvResize()
     lv->Columns()->EndUpdate();
 }
 
-void TfrmMeasChView::resizeEvent(QResizeEvent* Event)
+void TfrmMeasChView::SizeChanged(const QSize& OldSize)
 {
-    TForm::resizeEvent(Event);
+    TForm::SizeChanged(OldSize);
+    if (!lv) return; // still being built
     lvResize();
 }
 

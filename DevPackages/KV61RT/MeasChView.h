@@ -4,6 +4,8 @@
 // and unit, in primary units (through the transformer ratios of the settings) or secondary units.
 
 #include "Forms.h"
+
+#include <QSize>
 #include "KV61RT/uMeasViewData.h"
 #include "uKVDevInfo.h"
 
@@ -84,7 +86,7 @@ public:
     TFDTable* fdtLinks = nullptr;
 
 protected:
-    void resizeEvent(QResizeEvent* Event) override;
+    void SizeChanged(const QSize& OldSize) override;
 
 private:
     void LoadDataArray();
