@@ -11,6 +11,11 @@
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/MeasChSelect.h"
 #include "KV61RT/MeasChView.h"
+#include "KV61RT/Forms/Pages/MeasGrid.h"
+#include "KV61RT/Forms/Pages/Meas_Grid.h"
+#include "KV61RT/Forms/Trees/Basic.h"
+#include "KV61RT/LibInfo.h"
+#include "Grids.h"
 #include "ListView.h"
 #include "StdCtrlsExt.h"
 #include "TMBClient.h"
@@ -231,6 +236,32 @@ TEST_F(KV61RTMeasView, VisibilityIsWrittenToTheRowOfEachChannel)
     int done = 0;
     v->UpdateMeasValues([&done] { ++done; });
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(KV61RTMeasView, MeasurementGridsNameTheirRows)
+{
+    // The global database names phase currents once it knows them.
+    ExecFile(GlobalDB(), "INSERT INTO Meas_Units (Name, MeasType, SubName, Link) VALUES ('I', 'A', 'mag', 1);"
+                         "INSERT INTO Meas_Captions (Link, Caption, Lang) VALUES (1, 'Ток фазы A', 'Ru');");
+    NewView();
+    TForm form;
+    KV61RT::TMainTreeInfo tree;
+    KV61RT::TTreeInfoRec rec;
+    rec.AMask = QStringLiteral(".");
+    rec.Included = QStringLiteral("mag");
+    auto* meas = new KV61RT::TfrmPage_MeasGrid(&form);
+    EXPECT_EQ(meas->MeasCompareStr(), "Llbp");
+    auto* grid = new KV61RT::TfrmPage_Meas_Grid(&form);
+    for (KV61RT::TfrmPage_Grid* page : {static_cast<KV61RT::TfrmPage_Grid*>(meas), static_cast<KV61RT::TfrmPage_Grid*>(grid)}) {
+        page->SetParent(&form);
+        page->Init(Window->DevObj());
+        page->ApplyTreeInfoRec(tree, rec, {}, QStringLiteral("MapRamAIRx_vrIOAI_RX\\Meas_I_A."),
+                               QStringLiteral("MapRamAIRx_vrIOAI_RX"), true, 0, false);
+        EXPECT_FALSE(page->grd()->ActiveCellShow());
+    }
+    ASSERT_FALSE(grid->LineItems().empty());
+    EXPECT_EQ(grid->GetRowCaptionStr(0), "модуль, Ток фазы A");
+    EXPECT_EQ(grid->GetRowCaptionStr(99), grid->TfrmPage_Grid::GetRowCaptionStr(99)); // no row: plain rule
 }
 
 // --- the selection dialog on records of its own ---
