@@ -279,7 +279,12 @@ void TfrmMeasChView::UpdateMeasValues(const std::function<void()>& OnCompleteEve
         if (OnCompleteEvent) OnCompleteEvent();
         return;
     }
-    TCluster* cluster = fMap->FindOrAddCluster(cMeasClusterName, true, fMap->GetDevDB());
+    TCluster* cluster = nullptr;
+    try {
+        cluster = fMap->FindOrAddCluster(cMeasClusterName, true, fMap->GetDevDB());
+    } catch (const std::exception&) {
+        // A model without the analog cluster has nothing to read.
+    }
     TDevModBusProxyExt* ext = fDevExt ? fDevExt : fMap->DevExt();
     if (!cluster || !cluster->Data() || cluster->Data()->GetCount() <= 0 || !ext) return;
     fBusy = true;

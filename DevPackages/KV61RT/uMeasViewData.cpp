@@ -278,7 +278,12 @@ void UpdateMeasValuesWithProc(TKV61RT_Dev_Map* Map, TDevModBusProxyExt* DevExt,
         if (Proc) Proc();
     };
     if (!Map || Map->Emul()) return done();
-    TCluster* cluster = Map->FindOrAddCluster(cMeasClusterName, true, Map->GetDevDB());
+    TCluster* cluster = nullptr;
+    try {
+        cluster = Map->FindOrAddCluster(cMeasClusterName, true, Map->GetDevDB());
+    } catch (const std::exception&) {
+        // A model without the analog cluster: nothing to read, but the caller goes on.
+    }
     if (!DevExt) DevExt = Map->DevExt();
     if (!cluster || !cluster->Data() || cluster->Data()->GetCount() <= 0 || !DevExt) return done();
     DevExt->ClearModBusQueue();
