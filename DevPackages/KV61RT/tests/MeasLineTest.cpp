@@ -178,4 +178,53 @@ TEST_F(KV61RTMeasLineNoAnalog, ReadWithoutTheAnalogClusterStillCompletes)
     EXPECT_EQ(Sent("44 01 60 00 10"), 0);
 }
 
+// A test window holding the list and the diagram of the demo device in emulation.
+class KV61RTMeasWindow : public KV61RTWindowFixture
+{
+protected:
+    KV61RTDecimalScope Dot{u'.'};
+};
+
+TEST_F(KV61RTMeasWindow, ListAndDiagramShowTheDemoDevice)
+{
+    DevStorage("Meas\\LoadData", 1);
+    ASSERT_TRUE(OpenWindow());
+    KV61RT::TKV61RT_Dev_Map* map = Window->Map();
+    for (const char* name : {"MapSetingsB_UST", "MapStatic_EROtherData", "MapRamAIRx_vrIOAI_RX"})
+        ASSERT_TRUE(map->LoadClusterFromDevDB(QString::fromLatin1(name))) << name;
+
+    TForm host;
+    host.SetBounds(0, 0, 1000, 440);
+    auto* view = new TfrmMeasChView(&host);
+    view->SetParent(&host);
+    view->SetAlign(alLeft);
+    view->SetWidth(330);
+    view->Init(map, map->DevExt());
+    auto* chart = new TKV61RT_Tree_Chart(&host);
+    ASSERT_TRUE(chart->Init(map));
+    ASSERT_TRUE(chart->LoadChannels(map->DevExt(), {}));
+    chart->SetParent(&host);
+    chart->SetAlign(alClient);
+    host.Show();
+    view->Show();
+    chart->Show();
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(KV61RTMeasRows(view).size(), 6);
+    EXPECT_EQ(KV61RTMeasRows(view).first(), "Ua|11.00|кВ");
+    KV61RT::TfrmRoundChart* dial = chart->frmRoundChart;
+    EXPECT_EQ(dial->sUArrow.Points.size() + dial->sIArrow.Points.size(), 3u);
+    EXPECT_EQ(chart->TreeNodeByText("Ub")->Text(1), "100.00 ∠ 240");
+
+    const QImage shot = host.grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-measurements.png"));
+    const QRgb first = shot.pixel(0, 0);
+    bool varied = false;
+    for (int y = 0; y < shot.height() && !varied; y += 3)
+        for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != first;
+    EXPECT_TRUE(varied) << "the window's grab is blank";
+}
+
 } // namespace
