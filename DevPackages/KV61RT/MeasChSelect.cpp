@@ -16,8 +16,8 @@ namespace KV61RT {
 
 namespace MeasChSelect_impl {
 
-TPanel* NewPanel(QObject* Owner, TWinControl* Parent, const QString& Name, const QString& Caption, TAlign Align,
-                 int Width)
+TPanel* NewPanel(QObject* Owner, TWinControl* Parent, const QString& Name, const QString& Caption,
+                 TAlign Align, int Width)
 {
     auto* p = new TPanel(Owner);
     p->SetName(Name);
@@ -77,7 +77,8 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
     btnClose->SetBounds(420, 6, 90, 25);
     btnClose->SetOnClick(TNotifyEvent([this](QObject*) { SetModalResult(mrCancel); }));
 
-    pnlTree = NewPanel(this, this, QStringLiteral("pnlTree"), QStringLiteral("Дерево видимости"), alRight, 200);
+    pnlTree =
+        NewPanel(this, this, QStringLiteral("pnlTree"), QStringLiteral("Дерево видимости"), alRight, 200);
     tv = new TTreeView(this);
     tv->SetName(QStringLiteral("tv"));
     tv->SetParent(pnlTree);
@@ -91,24 +92,27 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
     });
 
     pnlChannels = NewPanel(this, this, QStringLiteral("pnlChannels"), QString(), alClient, 320);
-    pnlLeft = NewPanel(this, pnlChannels, QStringLiteral("pnlLeft"), QStringLiteral("Видимые каналы"), alLeft, 140);
-    pnlRight =
-        NewPanel(this, pnlChannels, QStringLiteral("pnlRight"), QStringLiteral("Скрытые каналы"), alRight, 140);
+    pnlLeft =
+        NewPanel(this, pnlChannels, QStringLiteral("pnlLeft"), QStringLiteral("Видимые каналы"), alLeft, 140);
+    pnlRight = NewPanel(this, pnlChannels, QStringLiteral("pnlRight"), QStringLiteral("Скрытые каналы"),
+                        alRight, 140);
     pnlMiddle = NewPanel(this, pnlChannels, QStringLiteral("pnlMiddle"), QString(), alClient, 40);
     lstLeft = NewList(this, pnlLeft, QStringLiteral("lstLeft"));
     lstRight = NewList(this, pnlRight, QStringLiteral("lstRight"));
     lstLeft->SetOnDblClick(TNotifyEvent([this](QObject*) { btnRightClick(); }));
     lstRight->SetOnDblClick(TNotifyEvent([this](QObject*) { btnLeftClick(); }));
-    btnLeft = NewButton(this, pnlMiddle, QStringLiteral("btnLeft"), QStringLiteral("<"), 40, [this] { btnLeftClick(); });
-    btnRight =
-        NewButton(this, pnlMiddle, QStringLiteral("btnRight"), QStringLiteral(">"), 70, [this] { btnRightClick(); });
+    btnLeft = NewButton(this, pnlMiddle, QStringLiteral("btnLeft"), QStringLiteral("<"), 40,
+                        [this] { btnLeftClick(); });
+    btnRight = NewButton(this, pnlMiddle, QStringLiteral("btnRight"), QStringLiteral(">"), 70,
+                         [this] { btnRightClick(); });
     btnAllLeft = NewButton(this, pnlMiddle, QStringLiteral("btnAllLeft"), QStringLiteral("<<"), 110,
                            [this] { btnAllLeftClick(); });
     btnAllRight = NewButton(this, pnlMiddle, QStringLiteral("btnAllRight"), QStringLiteral(">>"), 140,
                             [this] { btnAllRightClick(); });
 
     if (KVLib && KVLib->Lang())
-        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmTeleMeaseView"), this);
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmTeleMeaseView"),
+                                            this);
 }
 
 void TfrmMeasChSelect::SizeChanged(const QSize& OldSize)
@@ -142,8 +146,7 @@ void TfrmMeasChSelect::LoadMVRecData()
     lstLeft->Clear();
     lstRight->Clear();
     if (fMVRec)
-        for (const auto& r : fMVRec->Recs)
-        {
+        for (const auto& r : fMVRec->Recs) {
             TStrings* items = (r->Visible ? lstLeft : lstRight)->Items();
             items->SetIntObject(items->AddObject(r->ACaption, nullptr), r->ID);
         }
@@ -205,14 +208,16 @@ void TfrmMeasChSelect::SetActualNodeStates()
         bool all1 = true, all3 = true;
         for (int i = 0; i < Node->Count(); ++i) {
             const int m = mark(Node->Item(i));
-            if (m < cMarkChecked || m > cMarkUnchecked) throw Exception(QStringLiteral("TreeView StateIndex error"));
+            if (m < cMarkChecked || m > cMarkUnchecked)
+                throw Exception(QStringLiteral("TreeView StateIndex error"));
             all1 = all1 && m == cMarkChecked;
             all3 = all3 && m == cMarkUnchecked;
         }
         Node->SetStateIndex(all1 ? cMarkChecked : all3 ? cMarkUnchecked : cMarkPartly);
         return Node->StateIndex();
     };
-    for (int i = 0; i < tv->Items()->TopCount(); ++i) mark(tv->Items()->TopItem(i));
+    for (int i = 0; i < tv->Items()->TopCount(); ++i)
+        mark(tv->Items()->TopItem(i));
 }
 
 void TfrmMeasChSelect::UpdateChannelsVisibility()
@@ -236,7 +241,8 @@ void TfrmMeasChSelect::SetLeafMarks(TTreeNode* Node, int Mark)
         return;
     }
     Node->SetStateIndex(Mark);
-    for (int i = 0; i < Node->Count(); ++i) SetLeafMarks(Node->Item(i), Mark);
+    for (int i = 0; i < Node->Count(); ++i)
+        SetLeafMarks(Node->Item(i), Mark);
 }
 
 void TfrmMeasChSelect::tvClick(bool OnMark)
@@ -244,7 +250,8 @@ void TfrmMeasChSelect::tvClick(bool OnMark)
     TTreeNode* node = tv->Selected();
     if (!OnMark || !node) return;
     const int mark = node->StateIndex();
-    if (node->HasChildren()) SetLeafMarks(node, mark == cMarkChecked ? cMarkUnchecked : cMarkChecked);
+    if (node->HasChildren())
+        SetLeafMarks(node, mark == cMarkChecked ? cMarkUnchecked : cMarkChecked);
     else if (mark == cMarkChecked || mark == cMarkUnchecked)
         SetLeafMarks(node, mark == cMarkChecked ? cMarkUnchecked : cMarkChecked);
     LoadMVRecData();

@@ -71,8 +71,10 @@ int ParseActionSet(QString Text)
     int set = 0;
     for (const QString& part : Text.mid(1, Text.size() - 2).split(u',', Qt::SkipEmptyParts)) {
         const QString name = part.trimmed();
-        if (name.compare(QLatin1String("vaPrimary"), Qt::CaseInsensitive) == 0) set |= vaPrimary;
-        else if (name.compare(QLatin1String("vaSecond"), Qt::CaseInsensitive) == 0) set |= vaSecond;
+        if (name.compare(QLatin1String("vaPrimary"), Qt::CaseInsensitive) == 0)
+            set |= vaPrimary;
+        else if (name.compare(QLatin1String("vaSecond"), Qt::CaseInsensitive) == 0)
+            set |= vaSecond;
     }
     return set;
 }
@@ -173,22 +175,24 @@ void TfrmMeasChView::Init(TKV61RT_Dev_Map* Map, TDevModBusProxyExt* DevExt)
     fDevExt = DevExt;
     if (!fMap || !fMap->GetDevDB()) return;
     fInitDone = true;
-    fVisibleActions =
-        (vaPrimary | vaSecond) & ~ParseActionSet(fMap->GetStorageStrValue(QStringLiteral("Meas\\HiddenActions")));
+    fVisibleActions = (vaPrimary | vaSecond) &
+                      ~ParseActionSet(fMap->GetStorageStrValue(QStringLiteral("Meas\\HiddenActions")));
     actPrimary->SetVisible(fVisibleActions & vaPrimary);
     actSecond->SetVisible(fVisibleActions & vaSecond);
     LoadActionCaptions();
     if (fMap->GetStorageIntValue(QStringLiteral("Meas\\LoadData")) == 0) return;
 
     if (KVLib) {
-        const QString caps = KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("MeasViewColCaptions"));
+        const QString caps =
+            KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("MeasViewColCaptions"));
         if (!caps.isEmpty()) TVclUtils::SetColCaptions(lv, caps);
     }
     TFDConnection* con = fMap->GetDevDB()->Connection();
     tbl->SetConnection(con);
-    tbl->SQL().SetText(QStringLiteral("SELECT MeasEthLinks.*,\nMeasEthParams.*\nFROM MeasEthLinks\nLEFT JOIN\n"
-                                      "MeasEthParams ON MeasEthParams.Link = MeasEthLinks.RegLink\nWHERE\n"
-                                      "MeasEthLinks.Enabled <> 0\nORDER BY\nMeasEthLinks.SortIdx"));
+    tbl->SQL().SetText(
+        QStringLiteral("SELECT MeasEthLinks.*,\nMeasEthParams.*\nFROM MeasEthLinks\nLEFT JOIN\n"
+                       "MeasEthParams ON MeasEthParams.Link = MeasEthLinks.RegLink\nWHERE\n"
+                       "MeasEthLinks.Enabled <> 0\nORDER BY\nMeasEthLinks.SortIdx"));
     tbl->Open();
     fdtLinks->SetConnection(con);
     fdtLinks->Open();
@@ -267,7 +271,8 @@ void TfrmMeasChView::RefreshItems()
     TListItems* items = lv->Items();
     items->BeginUpdate();
     for (int i = 0; i < items->Count(); ++i)
-        if (const TMeasViewDataRec* rec = ItemRec(items->Item(i))) rec->UpdateColumns(items->Item(i), fSecondary);
+        if (const TMeasViewDataRec* rec = ItemRec(items->Item(i)))
+            rec->UpdateColumns(items->Item(i), fSecondary);
     items->EndUpdate();
 }
 
@@ -371,8 +376,10 @@ void TfrmMeasChView::actViewExecute()
     } reset{fChanging};
     if (!fSelect) fSelect = new TfrmMeasChSelect(this);
     fSelect->InitWithMVRec(fMVRec);
-    if (SelectRunner) SelectRunner(fSelect);
-    else fSelect->ShowModal();
+    if (SelectRunner)
+        SelectRunner(fSelect);
+    else
+        fSelect->ShowModal();
     SaveVisibleStates();
     LoadValues();
 }
@@ -444,10 +451,9 @@ void TfrmMeasChView::CustomMoveRow(int Direction)
     int count = 1;
     if (KeyState::HeldModifiers() & Qt::ControlModifier) {
         QString value = QStringLiteral("1");
-        if (!::InputQuery(
-                QStringLiteral("Input number of rows to move current row ") +
-                    (Direction < 0 ? QStringLiteral("up") : QStringLiteral("down")),
-                QStringLiteral("Value"), value))
+        if (!::InputQuery(QStringLiteral("Input number of rows to move current row ") +
+                              (Direction < 0 ? QStringLiteral("up") : QStringLiteral("down")),
+                          QStringLiteral("Value"), value))
             return;
         bool ok = false;
         count = value.trimmed().toInt(&ok);
@@ -511,11 +517,13 @@ void TfrmMeasChView::SaveRowsOrder()
 void TfrmMeasChView::CopyLinkColNames()
 {
     QStringList names;
-    for (int i = 0; i < fdtLinks->FieldCount(); ++i) names << fdtLinks->Fields(i)->FieldName();
+    for (int i = 0; i < fdtLinks->FieldCount(); ++i)
+        names << fdtLinks->Fields(i)->FieldName();
     const QString text = names.join(u'\t');
     QGuiApplication::clipboard()->setText(text);
     ShowInfoDialog(QStringLiteral("TfrmMeasChView.CopyLinkColNames"),
-                   QStringLiteral("Copied to Clipboard: ") + QString::number(text.size()) + QStringLiteral(" chars"));
+                   QStringLiteral("Copied to Clipboard: ") + QString::number(text.size()) +
+                       QStringLiteral(" chars"));
 }
 
 } // namespace KV61RT

@@ -5,9 +5,9 @@
 
 #include "Forms.h"
 
-#include <QSize>
 #include "KV61RT/uMeasViewData.h"
 #include "uKVDevInfo.h"
+#include <QSize>
 
 #include <QPointer>
 #include <QString>

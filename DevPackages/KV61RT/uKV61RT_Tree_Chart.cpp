@@ -44,11 +44,12 @@ TKV61RT_Tree_Chart::TKV61RT_Tree_Chart(QObject* AOwner)
     SetCaption(QStringLiteral("KV61RT_Tree_Chart"));
     tbl = new TFDQuery(this);
     tbl->SetName(QStringLiteral("tbl"));
-    tbl->SQL().SetText(QStringLiteral("SELECT MeasEthLinks.*,\nMeasEthParams.*\nFROM MeasEthLinks\nLEFT JOIN\n"
-                                      "MeasEthParams ON MeasEthParams.Link = MeasEthLinks.RegLink\n"
-                                      "WHERE (MeasEthLinks.Enabled <> 0) AND\n( (RegName LIKE '%_mag') OR\n"
-                                      "(RegName LIKE '%_ang') OR\n(RegName LIKE '%_a') OR\n(RegName LIKE '%_v') )\n"
-                                      "ORDER BY MeasEthLinks.SortIdx;"));
+    tbl->SQL().SetText(
+        QStringLiteral("SELECT MeasEthLinks.*,\nMeasEthParams.*\nFROM MeasEthLinks\nLEFT JOIN\n"
+                       "MeasEthParams ON MeasEthParams.Link = MeasEthLinks.RegLink\n"
+                       "WHERE (MeasEthLinks.Enabled <> 0) AND\n( (RegName LIKE '%_mag') OR\n"
+                       "(RegName LIKE '%_ang') OR\n(RegName LIKE '%_a') OR\n(RegName LIKE '%_v') )\n"
+                       "ORDER BY MeasEthLinks.SortIdx;"));
 }
 
 TKV61RT_Tree_Chart::~TKV61RT_Tree_Chart() = default;
@@ -102,7 +103,8 @@ void TKV61RT_Tree_Chart::LoadTreeChannels()
         if (r->Channel.size() == 1 && TypeOf(r->Channel) != ctNone && !Channels.contains(r->Channel))
             Channels << r->Channel;
     std::sort(Channels.begin(), Channels.end());
-    for (const QString& c : Channels) AddParentChanel(c, TypeOf(c), StoredCheck(c));
+    for (const QString& c : Channels)
+        AddParentChanel(c, TypeOf(c), StoredCheck(c));
 
     // Pair magnitudes with angles by base name; a pair is listed when it first becomes complete.
     ChnDic.clear();
@@ -112,11 +114,14 @@ void TKV61RT_Tree_Chart::LoadTreeChannels()
         if (base.isEmpty()) continue;
         TChannelPair& pair = ChnDic[base];
         const bool wasComplete = pair.mag && pair.ang;
-        if (r->IsAngle()) pair.ang = r.get();
-        else if (r->IsAbsValue()) pair.mag = r.get();
+        if (r->IsAngle())
+            pair.ang = r.get();
+        else if (r->IsAbsValue())
+            pair.mag = r.get();
         if (!wasComplete && pair.mag && pair.ang) work.emplace_back(pair.mag->ID, base);
     }
-    std::stable_sort(work.begin(), work.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(work.begin(), work.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [id, base] : work) {
         const TChannelPair& pair = ChnDic[base];
         const TChanelType type = TypeOf(pair.mag->Channel);
@@ -131,8 +136,8 @@ void TKV61RT_Tree_Chart::LoadTreeChannels()
             if (skip) continue;
         }
         TChanelInfo* info = nullptr;
-        AddChildChanel(info, pair.mag->ACaption, pair.mag->Channel, pair.mag->RegName, pair.ang->RegName, color,
-                       type, StoredCheck(base));
+        AddChildChanel(info, pair.mag->ACaption, pair.mag->Channel, pair.mag->RegName, pair.ang->RegName,
+                       color, type, StoredCheck(base));
         info->mag = pair.mag->RegData;
         info->ang = pair.ang->RegData;
     }
@@ -166,7 +171,9 @@ void TKV61RT_Tree_Chart::SaveChoices()
         if (!Info->IsParent) {
             QString ident = ColorToIdent(Info->ChanelColor);
             if (ident.isEmpty())
-                ident = QStringLiteral("$%1").arg(uint(Info->ChanelColor) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+                ident = QStringLiteral("$%1")
+                            .arg(uint(Info->ChanelColor) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                            .toUpper();
             ChannelColors->Add(key + u'=' + ident);
         }
         ChannelChecks->Add(key + u'=' + (Info->Active ? QStringLiteral("-1") : QStringLiteral("0")));
@@ -178,7 +185,8 @@ void TKV61RT_Tree_Chart::SaveChoices()
 void TKV61RT_Tree_Chart::EnumViewDataRecs(const std::function<void(int, TMeasViewDataRec*)>& Proc) const
 {
     if (!Proc) return;
-    for (int i = 0; i < MVRec.Count(); ++i) Proc(i, MVRec.Rec(i));
+    for (int i = 0; i < MVRec.Count(); ++i)
+        Proc(i, MVRec.Rec(i));
 }
 
 void TKV61RT_Tree_Chart::showEvent(QShowEvent* Event)

@@ -32,7 +32,8 @@ bool RunColorDialog(TColor& Color)
 void EnumNodes(TAdvTreeViewNode* Node, const std::function<void(TAdvTreeViewNode*)>& Proc)
 {
     Proc(Node);
-    for (int i = 0; i < Node->Count(); ++i) EnumNodes(Node->Child(i), Proc);
+    for (int i = 0; i < Node->Count(); ++i)
+        EnumNodes(Node->Child(i), Proc);
 }
 
 TAdvTreeViewNode* FindByText(TAdvTreeViewNode* Node, const QString& Text)
@@ -45,7 +46,8 @@ TAdvTreeViewNode* FindByText(TAdvTreeViewNode* Node, const QString& Text)
 
 } // namespace frmChart_impl
 
-TKV61RT_frmChart::TKV61RT_frmChart(QObject* AOwner) : TForm(AOwner), ColorRunner(&frmChart_impl::RunColorDialog)
+TKV61RT_frmChart::TKV61RT_frmChart(QObject* AOwner)
+    : TForm(AOwner), ColorRunner(&frmChart_impl::RunColorDialog)
 {
     SetName(QStringLiteral("KV61RT_frmChart"));
     SetCaption(QStringLiteral("Диаграмма"));
@@ -73,21 +75,28 @@ TKV61RT_frmChart::TKV61RT_frmChart(QObject* AOwner) : TForm(AOwner), ColorRunner
     tree->SetName(QStringLiteral("tree"));
     tree->SetParent(pnlInfo);
     tree->SetAlign(alClient);
-    const QString chanCap = KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Channel")) : QString();
-    const QString valueCap = KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Value")) : QString();
+    const QString chanCap =
+        KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Channel")) : QString();
+    const QString valueCap =
+        KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Value")) : QString();
     tree->AddColumn(chanCap.isEmpty() ? QStringLiteral("ChanelName") : chanCap, 130);
     tree->AddColumn(valueCap.isEmpty() ? QStringLiteral("ChanelValue") : valueCap, 120);
     tree->SetStretchLastColumn(true);
-    tree->OnNodeCheckChanged = [this](TAdvTreeViewNode* Node, int, bool Checked) { NodeCheckChanged(Node, Checked); };
+    tree->OnNodeCheckChanged = [this](TAdvTreeViewNode* Node, int, bool Checked) {
+        NodeCheckChanged(Node, Checked);
+    };
     tree->OnNodeDblClick = [this](TAdvTreeViewNode* Node, int) { NodeDblClick(Node); };
 
     pmTree = new TPopupMenu(this);
     pmTree->SetName(QStringLiteral("pmTree"));
-    for (const auto& [caption, proc] : {std::pair<QString, std::function<void()>>{QStringLiteral("Развернуть все"), [this] { ExpandAll(); }},
-                                        std::pair<QString, std::function<void()>>{QStringLiteral("Свернуть все"), [this] { CollapseAll(); }},
-                                        std::pair<QString, std::function<void()>>{QStringLiteral("-"), {}},
-                                        std::pair<QString, std::function<void()>>{QStringLiteral("Показать все"), [this] { ShowAll(); }},
-                                        std::pair<QString, std::function<void()>>{QStringLiteral("Скрыть все"), [this] { HideAll(); }}}) {
+    for (const auto& [caption, proc] :
+         {std::pair<QString, std::function<void()>>{QStringLiteral("Развернуть все"),
+                                                    [this] { ExpandAll(); }},
+          std::pair<QString, std::function<void()>>{QStringLiteral("Свернуть все"),
+                                                    [this] { CollapseAll(); }},
+          std::pair<QString, std::function<void()>>{QStringLiteral("-"), {}},
+          std::pair<QString, std::function<void()>>{QStringLiteral("Показать все"), [this] { ShowAll(); }},
+          std::pair<QString, std::function<void()>>{QStringLiteral("Скрыть все"), [this] { HideAll(); }}}) {
         auto* item = new TMenuItem(pmTree);
         item->SetCaption(caption);
         if (proc) item->SetOnClick(TNotifyEvent([p = proc](QObject*) { p(); }));
@@ -121,7 +130,8 @@ QIcon TKV61RT_frmChart::ColorIcon(TColor Color)
     return TAdvPictureList::ClonePictureAsIcon(pm);
 }
 
-void TKV61RT_frmChart::AddParentChanel(const QString& ChanelCaption, TChanelType ChanelType, bool ChannelActive)
+void TKV61RT_frmChart::AddParentChanel(const QString& ChanelCaption, TChanelType ChanelType,
+                                       bool ChannelActive)
 {
     TChanelInfo* info = CreateClearChanelInfo();
     info->Name = ChanelCaption;
@@ -155,7 +165,8 @@ void TKV61RT_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreePar
         if (HaveNode && !parent)
             throw Exception(Format(QStringLiteral("Node with name %s not in treeview"), {TreeParentName}));
         if (!HaveNode && !parent)
-            throw Exception(Format(QStringLiteral("Tree parent node with name %s not exist"), {TreeParentName}));
+            throw Exception(
+                Format(QStringLiteral("Tree parent node with name %s not exist"), {TreeParentName}));
         if (!HaveNode && !InfoOf(parent))
             throw Exception(Format(QStringLiteral("Tree node (%s) data is empty"), {TreeParentName}));
     }
@@ -166,8 +177,10 @@ void TKV61RT_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreePar
     if (!HaveNode) {
         node->SetIcon(0, ColorIcon(ChanelInfo->ChanelColor));
         node->SetText(1, QStringLiteral("0 ∠ 0"));
-        if (ChanelInfo->ChanelType == ctU) frmRoundChart->AddUArrow(ChanelInfo->Name, ChanelInfo->ChanelColor);
-        else if (ChanelInfo->ChanelType == ctI) frmRoundChart->AddIArrow(ChanelInfo->Name, ChanelInfo->ChanelColor);
+        if (ChanelInfo->ChanelType == ctU)
+            frmRoundChart->AddUArrow(ChanelInfo->Name, ChanelInfo->ChanelColor);
+        else if (ChanelInfo->ChanelType == ctI)
+            frmRoundChart->AddIArrow(ChanelInfo->Name, ChanelInfo->ChanelColor);
     }
 }
 
@@ -182,7 +195,8 @@ void TKV61RT_frmChart::ClearAllChanelInfo()
 void TKV61RT_frmChart::EnumTreeNodes(const std::function<void(TAdvTreeViewNode*)>& Proc) const
 {
     if (!Proc) return;
-    for (int i = 0; i < tree->TopCount(); ++i) frmChart_impl::EnumNodes(tree->TopNode(i), Proc);
+    for (int i = 0; i < tree->TopCount(); ++i)
+        frmChart_impl::EnumNodes(tree->TopNode(i), Proc);
 }
 
 void TKV61RT_frmChart::EnumDataObjects(const std::function<void(TChanelInfo*)>& Proc) const
@@ -207,7 +221,9 @@ bool TKV61RT_frmChart::IsChannelActive(const QString& Name) const
 void TKV61RT_frmChart::AddVector(TAdvTreeViewNode* Node)
 {
     TChanelInfo* info = InfoOf(Node);
-    if (!info) throw Exception(Format(QStringLiteral("Tree node (%s) data is empty"), {Node ? Node->Text(0) : QString()}));
+    if (!info)
+        throw Exception(
+            Format(QStringLiteral("Tree node (%s) data is empty"), {Node ? Node->Text(0) : QString()}));
     if (info->ValueRegName.isEmpty() || info->AngleRegName.isEmpty() || info->ChanelType == ctNone) return;
     constexpr double cInvalidMag = std::numeric_limits<double>::lowest();
     double m = info->mag ? info->mag->Value().toDouble() : cInvalidMag;
@@ -223,20 +239,30 @@ void TKV61RT_frmChart::AddVector(TAdvTreeViewNode* Node)
             frmRoundChart->DeleteArrow(info->Name);
         } else if (info->Active && m > 0.001) {
             if (!frmRoundChart->HasArrow(info->Name)) {
-                if (info->ChanelType == ctU) frmRoundChart->AddUArrow(info->Name, info->ChanelColor);
-                else if (info->ChanelType == ctI) frmRoundChart->AddIArrow(info->Name, info->ChanelColor);
-                else frmRoundChart->AddZArrow(info->Name, info->ChanelColor);
+                if (info->ChanelType == ctU)
+                    frmRoundChart->AddUArrow(info->Name, info->ChanelColor);
+                else if (info->ChanelType == ctI)
+                    frmRoundChart->AddIArrow(info->Name, info->ChanelColor);
+                else
+                    frmRoundChart->AddZArrow(info->Name, info->ChanelColor);
             }
-            if (info->ChanelType == ctU) frmRoundChart->NewUValue(info->Name, m, double(a));
-            else if (info->ChanelType == ctI) frmRoundChart->NewIValue(info->Name, m, double(a));
-            else frmRoundChart->NewZValue(info->Name, m, double(a));
+            if (info->ChanelType == ctU)
+                frmRoundChart->NewUValue(info->Name, m, double(a));
+            else if (info->ChanelType == ctI)
+                frmRoundChart->NewIValue(info->Name, m, double(a));
+            else
+                frmRoundChart->NewZValue(info->Name, m, double(a));
         }
     }
     QString text;
-    if (!Node->Checked(0)) text = QStringLiteral("-");
-    else if (magValid && angValid) text = Format(QStringLiteral("%.2f ∠ %d"), {m, a});
-    else if (!magValid) text = QStringLiteral("- ∠ -");
-    else text = Format(QStringLiteral("%.2f ∠ -"), {m});
+    if (!Node->Checked(0))
+        text = QStringLiteral("-");
+    else if (magValid && angValid)
+        text = Format(QStringLiteral("%.2f ∠ %d"), {m, a});
+    else if (!magValid)
+        text = QStringLiteral("- ∠ -");
+    else
+        text = Format(QStringLiteral("%.2f ∠ -"), {m});
     Node->SetText(1, text);
 }
 
@@ -258,9 +284,12 @@ void TKV61RT_frmChart::ResetAllMaxValues()
 
 void TKV61RT_frmChart::ResetMaxOf(TChanelType Type)
 {
-    if (Type == ctU) frmRoundChart->ResetMaxUValue();
-    else if (Type == ctI) frmRoundChart->ResetMaxIValue();
-    else if (Type == ctZ) frmRoundChart->ResetMaxZValue();
+    if (Type == ctU)
+        frmRoundChart->ResetMaxUValue();
+    else if (Type == ctI)
+        frmRoundChart->ResetMaxIValue();
+    else if (Type == ctZ)
+        frmRoundChart->ResetMaxZValue();
 }
 
 void TKV61RT_frmChart::TreeCheckedChange(TAdvTreeViewNode* Node, bool Checked)

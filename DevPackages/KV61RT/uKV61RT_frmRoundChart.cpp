@@ -51,8 +51,9 @@ TfrmRoundChart::TfrmRoundChart(QObject* AOwner) : TFrame(AOwner)
     sUArrow.Name = QStringLiteral("sUArrow");
     sIArrow.Name = QStringLiteral("sIArrow");
     sZArrow.Name = QStringLiteral("sZArrow");
-    for (const auto& [title, hor] : {std::pair{"IBottom", true}, std::pair{"ILeft", false}, std::pair{"ZBottom", true},
-                                     std::pair{"UBottom", true}, std::pair{"ULeft", false}, std::pair{"ZLeft", false}})
+    for (const auto& [title, hor] :
+         {std::pair{"IBottom", true}, std::pair{"ILeft", false}, std::pair{"ZBottom", true},
+          std::pair{"UBottom", true}, std::pair{"ULeft", false}, std::pair{"ZLeft", false}})
         fAxes.push_back({QString::fromLatin1(title), hor, 0, 0});
 
     cht = new TRoundChartArea(this);
@@ -83,17 +84,18 @@ TfrmRoundChart::TfrmRoundChart(QObject* AOwner) : TFrame(AOwner)
         b->SetOnClick(TNotifyEvent([Proc](QObject*) { Proc(); }));
         return b;
     };
-    btnResetI = newButton(QStringLiteral("btnResetI"), QStringLiteral("I"), QStringLiteral("Сбросить I макс."),
-                          [this] { ResetMaxIValue(); });
-    btnResetU = newButton(QStringLiteral("btnResetU"), QStringLiteral("U"), QStringLiteral("Сбросить U макс."),
-                          [this] { ResetMaxUValue(); });
+    btnResetI = newButton(QStringLiteral("btnResetI"), QStringLiteral("I"),
+                          QStringLiteral("Сбросить I макс."), [this] { ResetMaxIValue(); });
+    btnResetU = newButton(QStringLiteral("btnResetU"), QStringLiteral("U"),
+                          QStringLiteral("Сбросить U макс."), [this] { ResetMaxUValue(); });
 
     pmReset = new TPopupMenu(this);
     pmReset->SetName(QStringLiteral("pmReset"));
     for (const auto& [caption, proc] :
          {std::pair<QString, std::function<void()>>{QStringLiteral("Reset I"), [this] { ResetMaxIValue(); }},
           std::pair<QString, std::function<void()>>{QStringLiteral("Reset U"), [this] { ResetMaxUValue(); }},
-          std::pair<QString, std::function<void()>>{QStringLiteral("Reset Z"), [this] { ResetMaxZValue(); }}}) {
+          std::pair<QString, std::function<void()>>{QStringLiteral("Reset Z"),
+                                                    [this] { ResetMaxZValue(); }}}) {
         auto* item = new TMenuItem(pmReset);
         item->SetCaption(caption);
         item->SetOnClick(TNotifyEvent([p = proc](QObject*) { p(); }));
@@ -159,7 +161,9 @@ void TfrmRoundChart::NewBetwenValue(TRoundArrowSeries& Series, double FromValue,
     a.Y0 = FromValue * std::sin(qDegreesToRadians(FromAngle));
     a.X1 = ToValue * std::cos(qDegreesToRadians(ToAngle));
     a.Y1 = ToValue * std::sin(qDegreesToRadians(ToAngle));
-    const double max = &Series == &sUArrow ? fMaxURoundValue : &Series == &sIArrow ? fMaxIRoundValue : fMaxZRoundValue;
+    const double max = &Series == &sUArrow   ? fMaxURoundValue
+                       : &Series == &sIArrow ? fMaxIRoundValue
+                                             : fMaxZRoundValue;
     for (double v : {a.X0, a.Y0, a.X1, a.Y1})
         if (v > max) {
             SetMaxOf(Series, v);
@@ -170,9 +174,12 @@ void TfrmRoundChart::NewBetwenValue(TRoundArrowSeries& Series, double FromValue,
 
 void TfrmRoundChart::SetMaxOf(const TRoundArrowSeries& Series, double X)
 {
-    if (&Series == &sUArrow) SetMaxURoundValue(X);
-    else if (&Series == &sIArrow) SetMaxIRoundValue(X);
-    else SetMaxZRoundValue(X);
+    if (&Series == &sUArrow)
+        SetMaxURoundValue(X);
+    else if (&Series == &sIArrow)
+        SetMaxIRoundValue(X);
+    else
+        SetMaxZRoundValue(X);
 }
 
 void TfrmRoundChart::SetMax(double& Max, double X, TLabel* Label, const QString& Quantity, const QString& Fmt)
@@ -218,7 +225,8 @@ void TfrmRoundChart::PlaceZLabel()
 double TfrmRoundChart::CalcMaxValue(const TRoundArrowSeries& Series)
 {
     double max = -1;
-    for (const TRoundArrow& a : Series.Points) max = std::max(max, std::hypot(a.X1, a.Y1));
+    for (const TRoundArrow& a : Series.Points)
+        max = std::max(max, std::hypot(a.X1, a.Y1));
     return max;
 }
 
@@ -257,8 +265,10 @@ void TfrmRoundChart::DeleteArrow(const QString& ArrowCaption)
 
 void TfrmRoundChart::ClearAllArrow()
 {
-    for (TRoundArrowSeries* s : {&sUArrow, &sIArrow, &sZArrow}) s->Points.clear();
-    for (TLabel* l : {lblUMax, lblIMax, lblZMax}) l->SetVisible(false);
+    for (TRoundArrowSeries* s : {&sUArrow, &sIArrow, &sZArrow})
+        s->Points.clear();
+    for (TLabel* l : {lblUMax, lblIMax, lblZMax})
+        l->SetVisible(false);
     cht->update();
 }
 
@@ -280,7 +290,8 @@ QPointF TfrmRoundChart::LabelPoint(const TRoundArrowSeries& Series, int Index) c
     const TRoundArrow& a = Series.Points[size_t(Index)];
     const QPointF head = HeadPoint(Series, Index);
     // Further out than the head: right/left and up/down as the head lies.
-    return {head.x() + (a.X1 >= 0 ? cLabelShift : -cLabelShift), head.y() + (a.Y1 >= 0 ? -cLabelShift : cLabelShift)};
+    return {head.x() + (a.X1 >= 0 ? cLabelShift : -cLabelShift),
+            head.y() + (a.Y1 >= 0 ? -cLabelShift : cLabelShift)};
 }
 
 void TfrmRoundChart::SizeChanged(const QSize& OldSize)
@@ -297,9 +308,7 @@ void TfrmRoundChart::SizeChanged(const QSize& OldSize)
 
 // --- painting ---
 
-TRoundChartArea::TRoundChartArea(TfrmRoundChart* Chart) : TWinControl(Chart), fChart(Chart)
-{
-}
+TRoundChartArea::TRoundChartArea(TfrmRoundChart* Chart) : TWinControl(Chart), fChart(Chart) {}
 
 void TRoundChartArea::paintEvent(QPaintEvent*)
 {
@@ -312,7 +321,8 @@ void TRoundChartArea::paintEvent(QPaintEvent*)
     const double px = half / cAxisRange; // pixels per unit of the fixed axes
     QPen dashed(QColor(0xC0, 0xC0, 0xC0), 1, Qt::DashLine);
     p.setPen(dashed);
-    for (int r : {100, 75, 50, 25}) p.drawEllipse(c, r * px, r * px);
+    for (int r : {100, 75, 50, 25})
+        p.drawEllipse(c, r * px, r * px);
     for (int a : {30, 60, 120, 150}) {
         const double dx = cAxisRange * px * std::cos(qDegreesToRadians(double(a)));
         const double dy = cAxisRange * px * std::sin(qDegreesToRadians(double(a)));

@@ -6,8 +6,8 @@
 
 #include "Forms.h"
 
-#include <QSize>
 #include "Graphics.h"
+#include <QSize>
 
 #include <QPointF>
 #include <QString>
@@ -51,18 +51,30 @@ public:
     void AddUArrow(const QString& Caption, TColor Color) { AddArrow(sUArrow, Caption, Color); }
     void AddIArrow(const QString& Caption, TColor Color) { AddArrow(sIArrow, Caption, Color); }
     void AddZArrow(const QString& Caption, TColor Color) { AddArrow(sZArrow, Caption, Color); }
-    bool NewUValue(const QString& Caption, double Value, double Angle) { return NewValue(sUArrow, Caption, Value, Angle); }
-    bool NewIValue(const QString& Caption, double Value, double Angle) { return NewValue(sIArrow, Caption, Value, Angle); }
-    bool NewZValue(const QString& Caption, double Value, double Angle) { return NewValue(sZArrow, Caption, Value, Angle); }
-    void NewBetwenUValue(double FromValue, double FromAngle, double ToValue, double ToAngle, const QString& Caption)
+    bool NewUValue(const QString& Caption, double Value, double Angle)
+    {
+        return NewValue(sUArrow, Caption, Value, Angle);
+    }
+    bool NewIValue(const QString& Caption, double Value, double Angle)
+    {
+        return NewValue(sIArrow, Caption, Value, Angle);
+    }
+    bool NewZValue(const QString& Caption, double Value, double Angle)
+    {
+        return NewValue(sZArrow, Caption, Value, Angle);
+    }
+    void NewBetwenUValue(double FromValue, double FromAngle, double ToValue, double ToAngle,
+                         const QString& Caption)
     {
         NewBetwenValue(sUArrow, FromValue, FromAngle, ToValue, ToAngle, Caption);
     }
-    void NewBetwenIValue(double FromValue, double FromAngle, double ToValue, double ToAngle, const QString& Caption)
+    void NewBetwenIValue(double FromValue, double FromAngle, double ToValue, double ToAngle,
+                         const QString& Caption)
     {
         NewBetwenValue(sIArrow, FromValue, FromAngle, ToValue, ToAngle, Caption);
     }
-    void NewBetwenZValue(double FromValue, double FromAngle, double ToValue, double ToAngle, const QString& Caption)
+    void NewBetwenZValue(double FromValue, double FromAngle, double ToValue, double ToAngle,
+                         const QString& Caption)
     {
         NewBetwenValue(sZArrow, FromValue, FromAngle, ToValue, ToAngle, Caption);
     }

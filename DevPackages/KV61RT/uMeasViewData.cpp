@@ -89,7 +89,8 @@ void TMeasViewDataRec::UpdateColumns(TListItem* Item, bool Secondary) const
     TValueUnitRec r;
     GetValueAndUnit(Secondary, r);
     TStrings* sub = Item->SubItems();
-    while (sub->Count() < 2) sub->Add(QString());
+    while (sub->Count() < 2)
+        sub->Add(QString());
     sub->Put(0, r.sValue);
     sub->Put(1, r.sUnit);
 }
@@ -148,7 +149,8 @@ TMeasViewDataRec* TMeasViewDataArrayRec::FindDataRec(int ID) const
 void TMeasViewDataArrayRec::EnumDataRecs(const std::function<void(TMeasViewDataRec*)>& Proc) const
 {
     if (!Proc) return;
-    for (const auto& r : Recs) Proc(r.get());
+    for (const auto& r : Recs)
+        Proc(r.get());
 }
 
 void TMeasViewDataArrayRec::SaveLoadVisible(bool Save)
@@ -236,7 +238,8 @@ QString DecodeMeasCaption(const QString& Text)
             }
         } else if (s[i] == u'#') {
             qsizetype j = i + 1;
-            while (j < s.size() && s[j].isDigit()) ++j;
+            while (j < s.size() && s[j].isDigit())
+                ++j;
             bool ok = false;
             const uint code = s.mid(i + 1, j - i - 1).toUInt(&ok);
             if (ok && code <= 0x10FFFF) out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
@@ -290,14 +293,13 @@ void UpdateMeasValuesWithProc(TKV61RT_Dev_Map* Map, TDevModBusProxyExt* DevExt,
     // The reply lands in bytes of its own and is copied into the cluster only if it still exists.
     auto image = std::make_shared<TBytes>(cluster->Data()->GetCount(), '\0');
     QPointer<TCluster> guard = cluster;
-    if (!DevExt->AddQueueModBusInfo(0x44, 0, int(image->size()), MaxBufSize(), image, 0, 0, 5, 5,
-                                    cluster->Adres, {}, {}, [guard, image, done](TObject*) {
-                                        if (guard && guard->Data() &&
-                                            guard->Data()->GetCount() == image->size())
-                                            std::memcpy(guard->Data()->Bytes().data(), image->constData(),
-                                                        size_t(image->size()));
-                                        done();
-                                    }))
+    if (!DevExt->AddQueueModBusInfo(
+            0x44, 0, int(image->size()), MaxBufSize(), image, 0, 0, 5, 5, cluster->Adres, {}, {},
+            [guard, image, done](TObject*) {
+                if (guard && guard->Data() && guard->Data()->GetCount() == image->size())
+                    std::memcpy(guard->Data()->Bytes().data(), image->constData(), size_t(image->size()));
+                done();
+            }))
         return done();
     DevExt->RunModBusQueue();
 }

@@ -83,8 +83,8 @@ using TMeasClusterProc = std::function<void(TCluster*)>;
 struct TMeasFieldRec
 {
     TField *F_ID = nullptr, *F_Link = nullptr, *F_RegName = nullptr, *F_KT = nullptr, *F_Coef = nullptr,
-           *F_Caption = nullptr, *F_Unit1 = nullptr, *F_Unit2 = nullptr, *F_Fmt1 = nullptr,
-           *F_Fmt2 = nullptr, *F_Visible = nullptr, *F_Channel = nullptr, *F_Phase = nullptr;
+           *F_Caption = nullptr, *F_Unit1 = nullptr, *F_Unit2 = nullptr, *F_Fmt1 = nullptr, *F_Fmt2 = nullptr,
+           *F_Visible = nullptr, *F_Channel = nullptr, *F_Phase = nullptr;
 
     // LangCode: the column suffix of the captions and units ("Ru", "En", "Ua").
     void AssignFields(TDataSet* DataSet, const QString& LangCode);

@@ -5,17 +5,17 @@
 #include "KV61RTWindowFixture.h"
 
 #include "ComCtrls.h"
+#include "Grids.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/Lib/RegInfo/Cluster.h"
-#include "KV61RT/Lib/RegInfo/DevModBus.h"
-#include "KV61RT/MeasChSelect.h"
-#include "KV61RT/MeasChView.h"
 #include "KV61RT/Forms/Pages/MeasGrid.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Forms/Trees/Basic.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/LibInfo.h"
-#include "Grids.h"
+#include "KV61RT/MeasChSelect.h"
+#include "KV61RT/MeasChView.h"
 #include "ListView.h"
 #include "StdCtrlsExt.h"
 #include "TMBClient.h"
@@ -91,8 +91,8 @@ protected:
     std::unique_ptr<TfrmMeasChView> View;
 };
 
-const QStringList cPrimaryRows = {"Ua|11.00|кВ",    "Угол Ua|0|°", "Ub|11.00|кВ", "Угол Ub|240|°",
-                                  "Ia|240.0|А",     "Частота|49.00|Гц"};
+const QStringList cPrimaryRows = {"Ua|11.00|кВ",   "Угол Ua|0|°", "Ub|11.00|кВ",
+                                  "Угол Ub|240|°", "Ia|240.0|А",  "Частота|49.00|Гц"};
 
 TEST_F(KV61RTMeasView, ListsVisibleChannelsAndSwitchesUnits)
 {
@@ -143,7 +143,8 @@ TEST_F(KV61RTMeasView, StoredSettingsShapeTheView)
         EXPECT_EQ(rows.isEmpty() ? QString() : rows.last(), c.Frequency);
         // Back to the shipped state for the next case.
         db->SetStorageStrValue(QStringLiteral("Meas\\HiddenActions"), QString());
-        db->SetStorageStrValue(QStringLiteral("Meas\\AltRegList"), QStringLiteral("MapStatic_EROtherData\\Meas_F_v"));
+        db->SetStorageStrValue(QStringLiteral("Meas\\AltRegList"),
+                               QStringLiteral("MapStatic_EROtherData\\Meas_F_v"));
         db->SetStorageStrValue(QStringLiteral("Meas\\LoadData"), QStringLiteral("1"));
     }
 }
@@ -252,7 +253,8 @@ TEST_F(KV61RTMeasView, MeasurementGridsNameTheirRows)
     auto* meas = new KV61RT::TfrmPage_MeasGrid(&form);
     EXPECT_EQ(meas->MeasCompareStr(), "Llbp");
     auto* grid = new KV61RT::TfrmPage_Meas_Grid(&form);
-    for (KV61RT::TfrmPage_Grid* page : {static_cast<KV61RT::TfrmPage_Grid*>(meas), static_cast<KV61RT::TfrmPage_Grid*>(grid)}) {
+    for (KV61RT::TfrmPage_Grid* page :
+         {static_cast<KV61RT::TfrmPage_Grid*>(meas), static_cast<KV61RT::TfrmPage_Grid*>(grid)}) {
         page->SetParent(&form);
         page->Init(Window->DevObj());
         page->ApplyTreeInfoRec(tree, rec, {}, QStringLiteral("MapRamAIRx_vrIOAI_RX\\Meas_I_A."),
@@ -279,9 +281,10 @@ protected:
             const char* Phase;
             bool Visible;
         } recs[] = {
-            {10, "Ua", "U", "A", true},   {20, "Угол Ua", "U", "A", true}, {30, "Ub", "U", "B", true},
-            {40, "Угол Ub", "U", "B", true}, {50, "Ia", "I", "A", true},      {60, "Угол Ia", "I", "A", false},
-            {70, "Частота", "", "", true},   {80, "Ph", "", "B", true},
+            {10, "Ua", "U", "A", true},    {20, "Угол Ua", "U", "A", true},
+            {30, "Ub", "U", "B", true},    {40, "Угол Ub", "U", "B", true},
+            {50, "Ia", "I", "A", true},    {60, "Угол Ia", "I", "A", false},
+            {70, "Частота", "", "", true}, {80, "Ph", "", "B", true},
         };
         for (const auto& r : recs) {
             KV61RT::TMeasViewDataRec* rec = Data.NewDataRec();
@@ -315,7 +318,8 @@ protected:
     static QStringList Texts(TListBox* L)
     {
         QStringList s;
-        for (int i = 0; i < L->Count(); ++i) s << L->Items()->Strings(i);
+        for (int i = 0; i < L->Count(); ++i)
+            s << L->Items()->Strings(i);
         return s;
     }
 
@@ -326,7 +330,8 @@ protected:
 TEST_F(KV61RTMeasSelect, TreeGroupsChannelsByQuantityAndPhase)
 {
     QStringList tops;
-    for (int i = 0; i < Dlg.tv->Items()->TopCount(); ++i) tops << Dlg.tv->Items()->TopItem(i)->Text();
+    for (int i = 0; i < Dlg.tv->Items()->TopCount(); ++i)
+        tops << Dlg.tv->Items()->TopItem(i)->Text();
     EXPECT_EQ(tops, QStringList({"U", "I", "Частота", "Ph"})); // a phase without channel is a plain leaf
     EXPECT_EQ(Node("U")->Count(), 2);
     EXPECT_EQ(Node("U/A")->Count(), 2);
@@ -349,7 +354,8 @@ TEST_F(KV61RTMeasSelect, ClicksOnMarksHideAndShow)
     Dlg.tvClick(true);
     for (const char* leaf : {"U", "U/A", "U/B", "U/A/Ua", "U/A/Угол Ua", "U/B/Ub", "U/B/Угол Ub"})
         EXPECT_EQ(Mark(QString::fromUtf8(leaf)), 3) << leaf;
-    for (int id : {10, 20, 30, 40}) EXPECT_FALSE(Data.FindDataRec(id)->Visible) << id;
+    for (int id : {10, 20, 30, 40})
+        EXPECT_FALSE(Data.FindDataRec(id)->Visible) << id;
     EXPECT_EQ(Texts(Dlg.lstLeft), QStringList({"Ia", "Частота", "Ph"}));
 
     Dlg.tv->SetSelected(Node("I")); // partly shown: a click shows all
@@ -369,7 +375,8 @@ TEST_F(KV61RTMeasSelect, ListButtonsMoveChannelsAndKeepPositions)
 
     Dlg.btnAllRightClick();
     EXPECT_EQ(Dlg.lstLeft->Count(), 0);
-    for (int i = 0; i < Dlg.tv->Items()->Count(); ++i) EXPECT_EQ(Dlg.tv->Items()->Item(i)->StateIndex(), 3);
+    for (int i = 0; i < Dlg.tv->Items()->Count(); ++i)
+        EXPECT_EQ(Dlg.tv->Items()->Item(i)->StateIndex(), 3);
 
     Dlg.lstRight->SetItemIndex(2);
     Dlg.btnAllLeftClick();

@@ -12,8 +12,8 @@
 #include "KV61RT/uKV61RT_Tree_Chart.h"
 #include "KV61RT/uKV61RT_frmRoundChart.h"
 #include "ListView.h"
-#include "ModbusConnection.h"
 #include "ModbusClient.h"
+#include "ModbusConnection.h"
 #include "PtyModbusSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
@@ -96,7 +96,8 @@ protected:
             const QStringList parts = line.split(' ');
             if (parts.size() < 4 || parts[1] != "request") continue;
             QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i) bytes << parts[i].toUpper();
+            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
+                bytes << parts[i].toUpper();
             if (!bytes.isEmpty()) frames << bytes.join(' ');
         }
         return frames;
@@ -104,7 +105,8 @@ protected:
     int Sent(const QString& Request) const
     {
         int n = 0;
-        for (const QString& f : Frames()) n += f.contains(Request) ? 1 : 0;
+        for (const QString& f : Frames())
+            n += f.contains(Request) ? 1 : 0;
         return n;
     }
 
@@ -137,9 +139,8 @@ TEST_F(KV61RTMeasLine, OneReadBringsTheRelaysValues)
     ASSERT_GE(frames.size(), 2);
     EXPECT_TRUE(frames[0].contains("44 01 40 00 02")) << frames[0].toStdString();
     EXPECT_TRUE(frames[1].contains("44 01 60 00 10")) << frames[1].toStdString();
-    EXPECT_EQ(KV61RTMeasRows(View.get()),
-              QStringList({"Ua|200.0|В", "Угол Ua|0|°", "Ub|100.0|В", "Угол Ub|240|°", "Ia|5.000|А",
-                           "Частота|50.00|Гц"}));
+    EXPECT_EQ(KV61RTMeasRows(View.get()), QStringList({"Ua|200.0|В", "Угол Ua|0|°", "Ub|100.0|В",
+                                                       "Угол Ub|240|°", "Ia|5.000|А", "Частота|50.00|Гц"}));
 }
 
 TEST_F(KV61RTMeasLine, DiagramReadsOnlyWithoutAutomaticRefresh)
@@ -223,7 +224,8 @@ TEST_F(KV61RTMeasWindow, ListAndDiagramShowTheDemoDevice)
     const QRgb first = shot.pixel(0, 0);
     bool varied = false;
     for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3) varied = shot.pixel(x, y) != first;
+        for (int x = 0; x < shot.width() && !varied; x += 3)
+            varied = shot.pixel(x, y) != first;
     EXPECT_TRUE(varied) << "the window's grab is blank";
 }
 

@@ -81,7 +81,8 @@ TEST_F(KV61RTMeasData, LoadsEnabledRowsWithRegistersInDisplayOrder)
     EXPECT_EQ(Load(), 8); // the disabled row is filtered by the query; "Nope" has no register
     ASSERT_EQ(Data.Count(), 7);
     QStringList names;
-    for (const auto& r : Data.Recs) names << r->RegName;
+    for (const auto& r : Data.Recs)
+        names << r->RegName;
     EXPECT_EQ(names, QStringList({"Meas_U_A_mag", "Meas_U_A_ang", "Meas_U_B_mag", "Meas_U_B_ang",
                                   "Meas_I_A_mag", "Meas_I_A_ang", "Meas_F_v"}));
     const KV61RT::TMeasViewDataRec* ua = ByCaption("Ua");
@@ -102,7 +103,8 @@ TEST_F(KV61RTMeasData, LoadsEnabledRowsWithRegistersInDisplayOrder)
 
     Data.Recs[0]->Visible = false;
     Data.SaveLoadVisible(true);
-    for (const auto& r : Data.Recs) r->Visible = true;
+    for (const auto& r : Data.Recs)
+        r->Visible = true;
     Data.SaveLoadVisible(false);
     EXPECT_FALSE(Data.Recs[0]->Visible);
     EXPECT_FALSE(ByCaption("Угол Ia")->Visible);
@@ -118,12 +120,9 @@ TEST_F(KV61RTMeasData, ValuesInPrimaryAndSecondaryUnits)
         const char* Primary;
         const char* Secondary;
     } cases[] = {
-        {"Ua", "Ua|11.00|кВ", "Ua|100.0|В"},
-        {"Угол Ua", "Угол Ua|0|°", "Угол Ua|0|°"},
-        {"Ub", "Ub|11.00|кВ", "Ub|100.0|В"},
-        {"Угол Ub", "Угол Ub|240|°", "Угол Ub|240|°"},
-        {"Ia", "Ia|240.0|А", "Ia|4.000|А"},
-        {"Частота", "Частота|49.00|Гц", "Частота|49.00|Гц"},
+        {"Ua", "Ua|11.00|кВ", "Ua|100.0|В"}, {"Угол Ua", "Угол Ua|0|°", "Угол Ua|0|°"},
+        {"Ub", "Ub|11.00|кВ", "Ub|100.0|В"}, {"Угол Ub", "Угол Ub|240|°", "Угол Ub|240|°"},
+        {"Ia", "Ia|240.0|А", "Ia|4.000|А"},  {"Частота", "Частота|49.00|Гц", "Частота|49.00|Гц"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Line(c.Caption, false), QString::fromUtf8(c.Primary));
@@ -134,8 +133,8 @@ TEST_F(KV61RTMeasData, ValuesInPrimaryAndSecondaryUnits)
 TEST_F(KV61RTMeasData, UnreadValuesZeroRatiosAndBadFormats)
 {
     Load();
-    SetBytes("MapRamAIRx_vrIOAI_RX", 4, "FF FF"); // Ub never read
-    SetBytes("MapSetingsB_UST", 18, "00 00");     // current ratio not set
+    SetBytes("MapRamAIRx_vrIOAI_RX", 4, "FF FF");    // Ub never read
+    SetBytes("MapSetingsB_UST", 18, "00 00");        // current ratio not set
     ByCaption("Ua")->Format1 = QStringLiteral("%d"); // a format that does not fit a float
     EXPECT_EQ(Line("Ub", false), "Ub|-|кВ");
     EXPECT_EQ(Line("Ub", true), "Ub|-|В");

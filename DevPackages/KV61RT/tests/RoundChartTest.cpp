@@ -94,7 +94,8 @@ TEST_F(KV61RTRoundChart, ArrowsMoveByCaptionAndLabelsSitOutside)
 
     Chart.ClearAllArrow();
     EXPECT_TRUE(Chart.sUArrow.Points.empty() && Chart.sZArrow.Points.empty());
-    for (TLabel* l : {Chart.lblUMax, Chart.lblIMax, Chart.lblZMax}) EXPECT_FALSE(l->Visible());
+    for (TLabel* l : {Chart.lblUMax, Chart.lblIMax, Chart.lblZMax})
+        EXPECT_FALSE(l->Visible());
 }
 
 } // namespace

@@ -47,7 +47,10 @@ protected:
         return Chart.get();
     }
     TAdvTreeViewNode* Node(const QString& Text) const { return Chart->TreeNodeByText(Text); }
-    QString Value(const QString& Text) const { return Node(Text) ? Node(Text)->Text(1) : QStringLiteral("<none>"); }
+    QString Value(const QString& Text) const
+    {
+        return Node(Text) ? Node(Text)->Text(1) : QStringLiteral("<none>");
+    }
     int Arrows() const
     {
         KV61RT::TfrmRoundChart* d = Chart->frmRoundChart;
@@ -122,7 +125,8 @@ TEST_F(KV61RTTreeChart, ColoursAndChecksAreStoredAndComeBack)
         return true;
     };
     c->NodeDblClick(Node("Ub"));
-    EXPECT_EQ(c->frmRoundChart->sUArrow.Points[size_t(c->frmRoundChart->sUArrow.IndexOf("Ub"))].Color, 0x123456);
+    EXPECT_EQ(c->frmRoundChart->sUArrow.Points[size_t(c->frmRoundChart->sUArrow.IndexOf("Ub"))].Color,
+              0x123456);
     c->tree->ToggleCheck(Node("Ub"), 0);
     c->close();
     const QString colors = DevStored("Meas\\ChannelColors");

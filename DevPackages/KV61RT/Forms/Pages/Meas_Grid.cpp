@@ -4,9 +4,7 @@
 
 namespace KV61RT {
 
-TfrmPage_Meas_Grid::TfrmPage_Meas_Grid(QObject* AOwner) : TfrmPage_Grid(AOwner)
-{
-}
+TfrmPage_Meas_Grid::TfrmPage_Meas_Grid(QObject* AOwner) : TfrmPage_Grid(AOwner) {}
 
 QString TfrmPage_Meas_Grid::GetRowCaptionStr(int Index, const QString& Text)
 {
