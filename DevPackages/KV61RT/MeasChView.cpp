@@ -98,6 +98,10 @@ TfrmMeasChView::TfrmMeasChView(QObject* AOwner) : TForm(AOwner), fAltRegList(std
     actPrimary = NewToolButton(tbActions, QStringLiteral("actPrimary"), QStringLiteral("Первичные"), true);
     actSecond = NewToolButton(tbActions, QStringLiteral("actSecond"), QStringLiteral("Вторичные"), true);
     actView = NewToolButton(tbActions, QStringLiteral("actView"), QStringLiteral("Видимость"), false);
+    // The bar orders its buttons by their left edges.
+    actPrimary->SetLeft(0);
+    actSecond->SetLeft(80);
+    actView->SetLeft(160);
     actPrimary->SetDown(true);
     actPrimary->SetOnClick(TNotifyEvent([this](QObject*) { actPrimaryExecute(); }));
     actSecond->SetOnClick(TNotifyEvent([this](QObject*) { actSecondExecute(); }));

@@ -210,6 +210,15 @@ TEST_F(KV61RTMeasView, DebugCommandsReorderAndSaveRows)
     EXPECT_EQ(LinkNow(6, "SortIdx"), "30");
     EXPECT_EQ(LinkNow(7, "SortIdx"), "10");
 
+    // With Ctrl held the number of rows is asked first.
+    HoldCtrl = true;
+    Inputs = {QStringLiteral("2")};
+    v->lv->SetItemIndex(RowOf("Ua"));
+    v->MoveRowDown();
+    HoldCtrl = false;
+    EXPECT_EQ(Rows().mid(0, 3), QStringList({"Ub|11.00|кВ", "Угол Ua|0|°", "Ua|11.00|кВ"}));
+    EXPECT_EQ(v->lv->ItemIndex(), 2);
+
     v->CopyLinkColNames();
     const QString names = "ID\tSortIdx\tRegLink\tRegName\tEnabled\tVisible";
     EXPECT_EQ(QGuiApplication::clipboard()->text(), names);

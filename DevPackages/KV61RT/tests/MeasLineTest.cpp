@@ -8,6 +8,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/MeasChSelect.h"
 #include "KV61RT/MeasChView.h"
 #include "KV61RT/uKV61RT_Tree_Chart.h"
 #include "KV61RT/uKV61RT_frmRoundChart.h"
@@ -141,6 +142,22 @@ TEST_F(KV61RTMeasLine, OneReadBringsTheRelaysValues)
     EXPECT_TRUE(frames[1].contains("44 01 60 00 10")) << frames[1].toStdString();
     EXPECT_EQ(KV61RTMeasRows(View.get()), QStringList({"Ua|200.0|В", "Угол Ua|0|°", "Ub|100.0|В",
                                                        "Угол Ub|240|°", "Ia|5.000|А", "Частота|50.00|Гц"}));
+}
+
+TEST_F(KV61RTMeasLine, NothingIsReadWhileTheVisibilityDialogIsOpen)
+{
+    View = std::make_unique<TfrmMeasChView>();
+    View->Init(Map, Map->DevExt());
+    int done = 0;
+    View->SelectRunner = [this, &done](KV61RT::TfrmMeasChSelect*) {
+        View->UpdateMeasValues([&done] { ++done; });
+        EXPECT_EQ(done, 1);
+        EXPECT_FALSE(View->Busy());
+    };
+    View->actViewExecute();
+    EXPECT_EQ(done, 1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Frames().isEmpty());
 }
 
 TEST_F(KV61RTMeasLine, DiagramReadsOnlyWithoutAutomaticRefresh)
