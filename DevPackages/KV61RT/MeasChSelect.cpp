@@ -10,7 +10,9 @@
 #include "uKVLib.h"
 #include "uLanguage.h"
 
+#include <QCursor>
 #include <QTreeWidget>
+#include <functional>
 
 namespace KV61RT {
 

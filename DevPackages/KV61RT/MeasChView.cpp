@@ -33,6 +33,8 @@
 #include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 namespace KV61RT {
 

@@ -11,6 +11,8 @@
 #include <QCloseEvent>
 #include <QShowEvent>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace KV61RT {
 

@@ -14,7 +14,9 @@
 #include <QColorDialog>
 #include <QPixmap>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
 
 namespace KV61RT {
 

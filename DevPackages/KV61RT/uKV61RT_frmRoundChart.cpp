@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace KV61RT {
 

@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <cstring>
+#include <memory>
 
 namespace KV61RT {
 
