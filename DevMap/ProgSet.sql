@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '14'),
+    ('MainProg', 'ProgSetVersion', '15'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -391,7 +391,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', 'frmMBMonitor', '-', 'ReceiveStr', 'string', 'Ответ', 'Reply', 'Відповідь'),
     ('KVGlobal', 'frmDBGridPrintDialog', '-', 'Caption', 'string', 'Печать', 'Print', 'Друк'),
     ('MainProg', '-', 'ColumnCaption', 'Parameter', 'string', 'Параметр', 'Parameter', 'Параметр'),
-    ('MainProg', '-', 'ColumnCaption', 'Value', 'string', 'Значение', 'Value', 'Значення');
+    ('MainProg', '-', 'ColumnCaption', 'Value', 'string', 'Значение', 'Value', 'Значення'),
+    ('MainProg', '-', 'ColumnCaption', 'Channel', 'string', 'Канал', 'Channel', 'Канал'),
+    ('MainProg', '-', 'MainProg', 'MeasViewColCaptions', 'string', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
+     'Канал|Значення|Од. вим.');
 
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'EtherGrid', 'Kind', 'string', 'Группа', 'Group', 'Група'),

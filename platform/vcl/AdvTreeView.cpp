@@ -1,5 +1,6 @@
 #include "AdvTreeView.h"
 
+#include "ExceptionGuard.h"
 #include "Graphics.h"
 
 #include <QHeaderView>
@@ -69,6 +70,48 @@ void TAdvTreeViewNode::SetText(int column, const QString& value)
     fView->ApplyAlignment(fItem, column);
 }
 
+bool TAdvTreeViewNode::Checkable(int column) const
+{
+    return column >= 0 && fItem->data(column, Qt::CheckStateRole).isValid();
+}
+
+void TAdvTreeViewNode::SetCheckable(int column, bool value)
+{
+    if (column < 0) return;
+    ++fView->fCodeCheck;
+    if (value) {
+        fItem->setFlags(fItem->flags() | Qt::ItemIsUserCheckable);
+        if (!Checkable(column)) fItem->setCheckState(column, Qt::Unchecked);
+    } else {
+        fItem->setData(column, Qt::CheckStateRole, QVariant());
+    }
+    --fView->fCodeCheck;
+}
+
+bool TAdvTreeViewNode::Checked(int column) const
+{
+    return column >= 0 && fItem->checkState(column) == Qt::Checked;
+}
+
+void TAdvTreeViewNode::SetChecked(int column, bool value)
+{
+    if (column < 0) return;
+    SetCheckable(column, true);
+    ++fView->fCodeCheck;
+    fItem->setCheckState(column, value ? Qt::Checked : Qt::Unchecked);
+    --fView->fCodeCheck;
+}
+
+QIcon TAdvTreeViewNode::Icon(int column) const
+{
+    return column >= 0 ? fItem->icon(column) : QIcon();
+}
+
+void TAdvTreeViewNode::SetIcon(int column, const QIcon& icon)
+{
+    if (column >= 0) fItem->setIcon(column, icon);
+}
+
 void TAdvTreeViewNode::SetExtended(bool value)
 {
     fExtended = value;
@@ -128,6 +171,22 @@ TAdvTreeViewData::TAdvTreeViewData(QObject* AOwner)
     fTree->setSelectionBehavior(QAbstractItemView::SelectRows);
     fColumns->OnChange = [this] { ApplyColumns(); };
     ApplyColumns();
+    connect(fTree, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int column) {
+        TAdvTreeViewNode* node = NodeOf(item);
+        if (fCodeCheck > 0 || !node || !node->Checkable(column) || !OnNodeCheckChanged) return;
+        Guarded([&] { OnNodeCheckChanged(node, column, node->Checked(column)); });
+    });
+    connect(fTree, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int column) {
+        if (TAdvTreeViewNode* node = NodeOf(item); node && OnNodeDblClick)
+            Guarded([&] { OnNodeDblClick(node, column); });
+    });
+}
+
+void TAdvTreeViewData::ToggleCheck(TAdvTreeViewNode* node, int column)
+{
+    if (!node || !node->Checkable(column)) return;
+    // As the user's click: the item changes and the event follows.
+    node->WidgetItem()->setCheckState(column, node->Checked(column) ? Qt::Unchecked : Qt::Checked);
 }
 
 TAdvTreeViewData::~TAdvTreeViewData()

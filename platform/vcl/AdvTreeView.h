@@ -4,7 +4,9 @@
 #include "Controls.h"
 #include "VclTypes.h"
 
+#include <QIcon>
 #include <cstdint>
+#include <functional>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -59,6 +61,16 @@ public:
     // An extended node spans its row with the first column's text (a group heading).
     bool Extended() const { return fExtended; }
     void SetExtended(bool value);
+
+    // A check box in a column: shown once the node is made checkable there. Setting the state from
+    // code raises no check event.
+    bool Checkable(int column) const;
+    void SetCheckable(int column, bool value);
+    bool Checked(int column) const;
+    void SetChecked(int column, bool value);
+    // The picture drawn before a column's text (the same collapsed and expanded).
+    QIcon Icon(int column) const;
+    void SetIcon(int column, const QIcon& icon);
 
     TAdvTreeViewNode* Parent() const;
     int Level() const; // 0 for a top node
@@ -131,6 +143,12 @@ public:
     TAdvTreeViewNode* FocusedNode() const;
     void SetFocusedNode(TAdvTreeViewNode* node);
 
+    // The user changed a check box (not raised for SetChecked).
+    std::function<void(TAdvTreeViewNode* node, int column, bool checked)> OnNodeCheckChanged;
+    std::function<void(TAdvTreeViewNode* node, int column)> OnNodeDblClick;
+    // What a click on the check box does, for callers and tests without a mouse.
+    void ToggleCheck(TAdvTreeViewNode* node, int column);
+
     // The node a widget item shows; nullptr for none or another view's item.
     TAdvTreeViewNode* NodeOf(const QTreeWidgetItem* item) const;
     QTreeWidget* TreeWidget() const { return fTree; }
@@ -148,6 +166,7 @@ private:
     TCollection* fColumns;
     int fUpdateCount = 0;
     bool fColumnSizing = true;
+    int fCodeCheck = 0; // check states set from code raise no event
 };
 
 // The control class that form texts and descriptions name.

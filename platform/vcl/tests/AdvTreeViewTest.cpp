@@ -4,8 +4,12 @@
 #include "TObject.h"
 
 #include <QHeaderView>
+#include <QIcon>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace AdvTreeViewTest_impl {
 
@@ -127,4 +131,35 @@ TEST(AdvTreeView, ColumnsRoundTripThroughFormText)
     EXPECT_FALSE(back->ShowHeader());
     EXPECT_EQ(back->TreeWidget()->headerItem()->text(0), "Name");
     EXPECT_EQ(WriteComponentToLines(&copy), lines);
+}
+
+TEST(AdvTreeView, CheckBoxesRaiseEventsOnlyForTheUsersChanges)
+{
+    TAdvTreeView view;
+    view.AddColumn("Name");
+    TAdvTreeViewNode* node = view.AddNode();
+    std::vector<std::pair<TAdvTreeViewNode*, bool>> events;
+    view.OnNodeCheckChanged = [&events](TAdvTreeViewNode* n, int, bool checked) {
+        events.emplace_back(n, checked);
+    };
+
+    EXPECT_FALSE(node->Checkable(0));
+    view.ToggleCheck(node, 0); // no check box yet
+    node->SetChecked(0, true);
+    EXPECT_TRUE(node->Checkable(0));
+    EXPECT_TRUE(node->Checked(0));
+    EXPECT_TRUE(events.empty());
+
+    view.ToggleCheck(node, 0);
+    EXPECT_FALSE(node->Checked(0));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].first, node);
+    EXPECT_FALSE(events[0].second);
+
+    QPixmap pm(12, 12);
+    pm.fill(Qt::red);
+    node->SetIcon(0, QIcon(pm));
+    EXPECT_FALSE(node->Icon(0).isNull());
+    node->SetCheckable(0, false);
+    EXPECT_FALSE(node->Checkable(0));
 }
