@@ -6,6 +6,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "Format.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -551,8 +552,12 @@ bool TKV61RT_MainForm::CheckActiveValue(QObject* Control, bool ShowMessage)
                   : QString();
         if (text.isEmpty()) throw Exception(QStringLiteral("Value is beyond allowed range"));
         const QStringList parts = text.split(u'|');
-        const QString message = QString::asprintf(parts.value(1).toUtf8().constData(), range->GetMinValue(),
-                                                  range->GetMaxValue());
+        // The text comes from the language table: a pattern that does not fit two numbers is shown as is.
+        QString message = parts.value(1);
+        try {
+            message = Format(message, {range->GetMinValue(), range->GetMaxValue()});
+        } catch (const Exception&) {
+        }
         ShowErrorDialog(parts.value(0), message);
         if (auto* w = qobject_cast<QWidget*>(Control); w && w->isEnabled()) w->setFocus();
     }
