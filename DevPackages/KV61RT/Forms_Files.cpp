@@ -363,7 +363,7 @@ void TKV61RT_MainForm::LoadSettingsFromFile(bool NamesOnly)
     fLoadSettingsCount = 1;
     if (TKeybdUtils::Shift_Is_Down()) {
         QString value = QStringLiteral("1");
-        if (!InputQuery(QStringLiteral("Query for Load Settings Count"),
+        if (!uBaseInputQuery::InputQuery(QStringLiteral("Query for Load Settings Count"),
                                          QString::asprintf("Value (1..%d):", cMaxLoadCount), value))
             return;
         bool ok = false;
