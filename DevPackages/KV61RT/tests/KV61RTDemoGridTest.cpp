@@ -366,16 +366,7 @@ protected:
     // The simulator's request frames without address and CRC, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests(true);
     }
 
     KV61RTDecimalScope Dot{u'.'};

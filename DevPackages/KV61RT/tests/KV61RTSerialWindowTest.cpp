@@ -222,16 +222,7 @@ protected:
     }
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     bool Closed() { return SpinUntil([this] { return Form.isNull(); }, 3000); }
 

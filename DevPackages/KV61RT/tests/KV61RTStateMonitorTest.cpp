@@ -252,16 +252,7 @@ protected:
     }
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests(true);
     }
     virtual QStringList SimFaults() const { return {}; }
     QByteArray Image(int Offset, int Size) const
