@@ -8,6 +8,7 @@
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TestWait.h"
@@ -117,11 +118,7 @@ protected:
             return false;
         }
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         return true;
     }
     // The simulator's request frames, upper-case hex with blanks.

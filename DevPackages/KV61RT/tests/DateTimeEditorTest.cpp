@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -63,11 +64,7 @@ protected:
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
         ASSERT_NE(Dev, nullptr);
         ASSERT_TRUE(Dev->DBConnected());

@@ -21,6 +21,7 @@
 #include "Grids.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -284,11 +285,7 @@ protected:
         }
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         KV61RT::SetUpdateValuesStatus(true);
     }
     // The simulator's data over the model's (JSON), none by default.

@@ -10,6 +10,7 @@
 #include "KV61RTDBSupport.h"
 #include "ModbusClient.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
@@ -96,11 +97,7 @@ protected:
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         // The program's serial connection on the other end of the line.
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
     }
     void TearDown() override
     {

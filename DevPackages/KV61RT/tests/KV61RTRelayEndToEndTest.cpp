@@ -7,6 +7,7 @@
 #include "KV61RTDBSupport.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 
@@ -66,11 +67,7 @@ protected:
             return false;
         }
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Map->ModBus()->MBClient()->SetConnection(Connection.get());
         Map->ModBus()->MBClient()->SetServerAddress(1);
         return true;
