@@ -26,6 +26,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -212,6 +213,8 @@ protected:
     virtual void mnuEnableAutoRefreshClick() {}
 
     bool event(QEvent* e) override;
+    // The size the window is designed for, for the window that hosts it.
+    QSize sizeHint() const override { return QSize(800, 600); }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
