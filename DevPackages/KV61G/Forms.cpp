@@ -3,6 +3,7 @@
 
 #include "KV61G/MainForm.h"
 
+#include "Classes.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -319,12 +320,15 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
 void TKV61G_MainForm::InitWorkVars()
 {
     ShowHiddenRegs = false;
-    const QList<QWidget*> candidates = {QApplication::activeWindow(), parentWidget() ? parentWidget()->window() : nullptr};
-    for (QWidget* w : candidates)
+    // The main window: the window's owner or parent, else the active window.
+    const QList<QObject*> candidates = {OwnerOf(this), parentWidget() ? parentWidget()->window() : nullptr,
+                                        QApplication::activeWindow()};
+    for (QObject* w : candidates) {
         if (auto* opts = dynamic_cast<IProgOptions*>(w)) {
             ShowHiddenRegs = opts->ExtRegListEnabled();
             break;
         }
+    }
 }
 
 void TKV61G_MainForm::LoadElementCaptions()

@@ -14,6 +14,7 @@
 #include "uTwoPanels.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -373,4 +374,30 @@ TEST_F(KV61GWindowFixture, DescriptorKnowsItsIdentAndOpensTheModelWindow)
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(d->KV61GChild(), w);
     EXPECT_EQ(w->FormStyle(), fsMDIChild);
+}
+
+namespace {
+
+// A main window whose extended register list is switched on.
+class KV61GExtListHost : public QMainWindow, public IProgOptions
+{
+public:
+    bool ExtRegListEnabled() override { return true; }
+};
+
+} // namespace
+
+TEST_F(KV61GWindowFixture, CaptionMarksTheExtendedRegisterListOfTheMainWindow)
+{
+    // The main window is the active one while a device window opens.
+    KV61GExtListHost host;
+    host.show();
+    QApplication::setActiveWindow(&host);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &host);
+    MakeDescriptor();
+    QObject* info = Descriptor->CreateDevInfo(0);
+    Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(&host, info));
+    ASSERT_NE(Window.data(), nullptr);
+    EXPECT_EQ(Window->windowTitle().toStdString(), "Устройство KV61G-TEST - (Эмуляция) - расш.");
 }
