@@ -125,23 +125,7 @@ protected:
         return true;
     }
     // The simulator's request frames, upper-case hex with blanks.
-    QStringList Frames() const
-    {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size(); ++i) {
-                bool ok = false;
-                parts[i].toInt(&ok, 16);
-                if (parts[i].size() != 2 || !ok) break;
-                bytes << parts[i].toUpper();
-            }
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
-    }
+    QStringList Frames() const { return KV61GRequestFrames(Line->RelaySimLog()); }
 
     KV61GDescriptor Descriptor;
     std::unique_ptr<KV61G::TKV61G_Dev> Dev;

@@ -12,11 +12,31 @@
 #include "uProgSettings.h"
 
 #include <QCryptographicHash>
+#include <QStringList>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The request frames of a relay simulator's log, upper-case hex with blanks.
+inline QStringList KV61GRequestFrames(const QStringList& Log)
+{
+    QStringList frames;
+    for (const QString& line : Log) {
+        const QStringList parts = line.split(' ');
+        if (parts.size() < 4 || parts[1] != "request") continue;
+        QStringList bytes;
+        for (int i = 3; i < parts.size(); ++i) {
+            bool ok = false;
+            parts[i].toInt(&ok, 16);
+            if (parts[i].size() != 2 || !ok) break;
+            bytes << parts[i].toUpper();
+        }
+        if (!bytes.isEmpty()) frames << bytes.join(' ');
+    }
+    return frames;
+}
 
 // A program folder holding copies of the built program database, the platform's global database, the
 // model database of key 71EBA52C and the tests' own model, and a private data folder.

@@ -11,6 +11,7 @@
 #include "JvPageList.h"
 #include "Menus.h"
 #include "TJclCounter.h"
+#include "uSplashForm.h"
 #include "uTwoPanels.h"
 
 #include <QAction>
@@ -97,9 +98,14 @@ TEST_F(KV61GWindowFixture, EmulatedStartReadsTheSixAreasOnceAndBuildsEveryPage)
     EXPECT_EQ((QStringList{meas->grd()->DisplayText(1, 1), meas->grd()->DisplayText(2, 1), meas->grd()->DisplayText(3, 1)}),
               QStringList({"57.7", "57.8", "57.6"}));
 
-    // The log factories ran once each; the window posted nothing anywhere but to itself.
+    // The log factories ran once each.
     EXPECT_EQ(w->LogFactoryCalls, 4);
     EXPECT_NE(Find<QObject>("lblEvents"), nullptr);
+
+    // Complete: the loading time in the status bar, no splash window, the main menu usable.
+    EXPECT_FALSE(w->StatusBar()->Panel(1)->Text().isEmpty());
+    EXPECT_EQ(SplashForm(), nullptr);
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
 }
 
 TEST_F(KV61GWindowFixture, WithoutADeviceOrAnAreaTheWindowStaysWithoutPages)
@@ -225,8 +231,16 @@ TEST_F(KV61GWindowFixture, SettingsAndInformationPagesFromTheDatabase)
 
 TEST_F(KV61GWindowFixture, InformationPagesOfTheTreeTables)
 {
+    DevStorage("DevInfoPage\\FrameDivider", 40);
     KV61GDemo::TKV61G_TestForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
+    // The stored share comes with the first showing of an emulated window.
+    auto* frame = Find<TTwoPanelFrame>("frmDevInfoPanels");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetSharePos(), 70);
+    w->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->GetSharePos(), 40);
     auto* user = Find<TfrmTreeBig>("frmTreeBig_pUserInfo");
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->TreeInfo().Caption, QStringLiteral("Информация об устройстве"));
