@@ -30,7 +30,8 @@ protected:
     void InitTreeInfoRecArrayFull(KV61G::TTreeInfoRecArray& Recs, const QString& ConfigKey,
                                   const QString& RootName) override
     {
-        if (ConfigKey != u"Settings") return TKV61G_TestForm::InitTreeInfoRecArrayFull(Recs, ConfigKey, RootName);
+        if (ConfigKey != u"Settings")
+            return TKV61G_TestForm::InitTreeInfoRecArrayFull(Recs, ConfigKey, RootName);
         Recs.clear();
         for (int i = 0; i < 22; ++i)
             KV61RT::AddTreeInfoConfigCustomChild(Recs, QStringLiteral("MTZ|MT3 %1").arg(i + 1), 2);
@@ -45,7 +46,10 @@ protected:
 class KV61GOpenBenchDescriptor : public KV61GDemo::TKV61G_Test_InfoCreate
 {
 protected:
-    KV61G::TKV61G_MainForm* CreateKV61GMainForm(QObject* AOwner) override { return new KV61GOpenBenchForm(AOwner); }
+    KV61G::TKV61G_MainForm* CreateKV61GMainForm(QObject* AOwner) override
+    {
+        return new KV61GOpenBenchForm(AOwner);
+    }
 };
 
 void BM_KV61GOpenTestWindow(benchmark::State& state)
@@ -62,15 +66,17 @@ void BM_KV61GOpenTestWindow(benchmark::State& state)
     };
     for (const auto& [from, to] : files) {
         QFile::copy(from, prog.filePath(to));
-        QFile::setPermissions(prog.filePath(to), QFile::permissions(prog.filePath(to)) | QFileDevice::WriteOwner);
+        QFile::setPermissions(prog.filePath(to),
+                              QFile::permissions(prog.filePath(to)) | QFileDevice::WriteOwner);
     }
     {
         TSQLiteConnection db;
         db.Open(prog.filePath("ProgSet.db"), TSQLiteConnection::TOpenMode::ReadWrite);
-        db.ExecScript("INSERT INTO DirList (DirID, DirName) VALUES (70, '');"
-                      "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-                      "(70, 'NVL', 1, 70, 'KV61G-TEST', 'KV61G-TEST', 'libkvgKV61G_Demo.so', 'KV61RT/71EBA52C.db');"
-                      "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (70, 1, 'TKV61G_TESTFORM');");
+        db.ExecScript(
+            "INSERT INTO DirList (DirID, DirName) VALUES (70, '');"
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(70, 'NVL', 1, 70, 'KV61G-TEST', 'KV61G-TEST', 'libkvgKV61G_Demo.so', 'KV61RT/71EBA52C.db');"
+            "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (70, 1, 'TKV61G_TESTFORM');");
     }
     ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
     CreateKVLib();

@@ -92,8 +92,8 @@ const std::vector<TMenuDef>& MenuDefs()
 
 // The start-up areas of an emulated device and their keys; they sum to 123.
 const std::pair<const char*, int> cEmulAreas[] = {
-    {"MapSetingsB_UST", 2},      {"MapSetingsB_UstCRC16", 8}, {"MapSInfo_ERInfo", 1},
-    {"MapStatic_EROtherData", 32}, {"GlobalState", 16},        {"MapSetingsB_UserInfo", 64},
+    {"MapSetingsB_UST", 2},        {"MapSetingsB_UstCRC16", 8}, {"MapSInfo_ERInfo", 1},
+    {"MapStatic_EROtherData", 32}, {"GlobalState", 16},         {"MapSetingsB_UserInfo", 64},
 };
 
 QStringList StoredLines(const QString& Text)
@@ -258,8 +258,8 @@ void TKV61G_MainForm::CreateToolBar()
     acttbKV61G = new QToolBar(this);
     acttbKV61G->setObjectName(QStringLiteral("acttbKV61G"));
     acttbKV61G->hide();
-    const QString images[] = {QStringLiteral("ImgKVUpdate"), QStringLiteral("ImgLock"), QStringLiteral("ImgUnLock"),
-                              QStringLiteral("ImgKvit")};
+    const QString images[] = {QStringLiteral("ImgKVUpdate"), QStringLiteral("ImgLock"),
+                              QStringLiteral("ImgUnLock"), QStringLiteral("ImgKvit")};
     QList<QIcon> ilToolBar;
     for (const QString& n : images)
         ilToolBar << QIcon(QStringLiteral(":/kvglobal/images/%1.png").arg(n));
@@ -334,7 +334,9 @@ void TKV61G_MainForm::InitWorkVars()
 void TKV61G_MainForm::LoadElementCaptions()
 {
     if (!KVLib || !KVLib->Lang()) return;
-    Guarded([this] { KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61G"), QStringLiteral("MainForm"), this); });
+    Guarded([this] {
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61G"), QStringLiteral("MainForm"), this);
+    });
 }
 
 void TKV61G_MainForm::SetModbusMaxBufSize()
@@ -358,21 +360,22 @@ void TKV61G_MainForm::InitProxy()
 
 void TKV61G_MainForm::LoadGlobalFileTypes()
 {
-    DlgFileTypes = fMap->DBGlobal() ? fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("MainProg\\FileTypes"))
-                                    : QString();
+    DlgFileTypes = fMap->DBGlobal()
+                       ? fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("MainProg\\FileTypes"))
+                       : QString();
 }
 
 void TKV61G_MainForm::InitDisabledConfigList()
 {
-    DisabledConfigList =
-        KV61GForms_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")));
+    DisabledConfigList = KV61GForms_impl::StoredLines(
+        fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")));
 }
 
 void TKV61G_MainForm::InitChannelVarsEx(TChannelVars& Vars)
 {
     fChVars = &Vars;
-    const QStringList lines =
-        KV61GForms_impl::StoredLines(fMap ? fMap->GetStorageStrValue(QStringLiteral("OscilPage\\Channels")) : QString());
+    const QStringList lines = KV61GForms_impl::StoredLines(
+        fMap ? fMap->GetStorageStrValue(QStringLiteral("OscilPage\\Channels")) : QString());
     Vars.Fill(lines, fMap ? fMap->GetStorageIntValue(QStringLiteral("OscilPage\\BlockPointCount")) : 0);
 }
 
@@ -431,8 +434,9 @@ void TKV61G_MainForm::OnCluster(KV61RT::TCluster* Cluster)
 
 void TKV61G_MainForm::RemoveClusterEvents()
 {
-    for (const char* name : {"MapSInfo_ERInfo", "MapSetingsB_UST", "MapRamAIRx_vrIOAI_RX", "MapSetingsB_UstCRC16",
-                             "MapSetingsB_UserInfo", "GlobalState", "MapStatic_EROtherData"})
+    for (const char* name :
+         {"MapSInfo_ERInfo", "MapSetingsB_UST", "MapRamAIRx_vrIOAI_RX", "MapSetingsB_UstCRC16",
+          "MapSetingsB_UserInfo", "GlobalState", "MapStatic_EROtherData"})
         if (KV61RT::TCluster* c = fMap->FindCluster(QString::fromLatin1(name))) {
             c->RemoveAfterGetDataEvent({this, &TKV61G_MainForm::OnCluster});
             c->RemoveAfterGetDataEvent({this, &TKV61G_MainForm::OnMeasCluster});
@@ -471,7 +475,8 @@ void TKV61G_MainForm::LoadClusterDataByDevProxy(const QStringList& Names, const 
         const int stored = fMap->DBDev() ? fMap->DBDev()->GetClusterSize(name) : 0;
         const int size = c && c->Data() ? int(c->Data()->GetCount()) : 0;
         if (!c || size <= 0 || (stored > 0 && stored != size))
-            throw KV61RT::TKV61RT_Exception(this, QStringLiteral("LoadClusterDataByDevProxy: Invalid TotalSize of ") + name);
+            throw KV61RT::TKV61RT_Exception(
+                this, QStringLiteral("LoadClusterDataByDevProxy: Invalid TotalSize of ") + name);
         auto image = std::make_shared<TBytes>(size, '\0');
         QPointer<KV61RT::TCluster> guard = c;
         const bool last = i == Names.size() - 1;
@@ -494,7 +499,8 @@ void TKV61G_MainForm::LoadClusterDataByDevProxy(const QStringList& Names, const 
         };
         if (!proxy->AddQueueModBusInfo(0x44, 0, size, KV61RT::MaxBufSize(), image, 0, 0, 5, 5, c->Adres, {},
                                        std::move(progress), std::move(complete)))
-            throw KV61RT::TKV61RT_Exception(this, QStringLiteral("LoadClusterDataByDevProxy: failed to queue ") + name);
+            throw KV61RT::TKV61RT_Exception(
+                this, QStringLiteral("LoadClusterDataByDevProxy: failed to queue ") + name);
     }
     TimeCounter->Start();
     proxy->RunModBusQueue();
@@ -536,7 +542,8 @@ void TKV61G_MainForm::CompleteInit()
 void TKV61G_MainForm::ShowLoadingTime()
 {
     const double seconds = TimeCounter->RunElapsedTime();
-    QString text = KVLib ? KVLib->LangStrFunc(QStringLiteral("LoadingTime"), QStringLiteral("Message")) : QString();
+    QString text =
+        KVLib ? KVLib->LangStrFunc(QStringLiteral("LoadingTime"), QStringLiteral("Message")) : QString();
     if (!text.contains(u'%')) text = QStringLiteral("%.1f s");
     QString shown;
     try {
@@ -623,7 +630,9 @@ QString TKV61G_MainForm::GetDeviceNameDef()
         if (fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
             address = fMap->ModBus()->MBClient()->ServerAddress();
         // The first letter is the Latin A, as the device lists have it.
-        fDeviceName = devName + QStringLiteral(" - (%1 %2)").arg(QStringLiteral("A") + QStringLiteral("дрес")).arg(address);
+        fDeviceName =
+            devName +
+            QStringLiteral(" - (%1 %2)").arg(QStringLiteral("A") + QStringLiteral("дрес")).arg(address);
     }
     return fDeviceName;
 }
@@ -632,8 +641,9 @@ QString TKV61G_MainForm::GetDefaultCaption()
 {
     QString caption = QStringLiteral("Устройство ") + GetDeviceNameDef();
     if (ShowHiddenRegs && fMap && fMap->DBGlobal())
-        caption += QStringLiteral(" - ") + fMap->DBGlobal()->GetStorageStrValue(
-                                               QStringLiteral("ExtRegList.%1\\Enabled").arg(ProgLanguage.Ident));
+        caption +=
+            QStringLiteral(" - ") + fMap->DBGlobal()->GetStorageStrValue(
+                                        QStringLiteral("ExtRegList.%1\\Enabled").arg(ProgLanguage.Ident));
     return caption;
 }
 
@@ -674,7 +684,8 @@ void TKV61G_MainForm::InsertToolBarIntoMainForm()
         if (dynamic_cast<IfrmMain*>(w)) main = w;
     if (!main) main = QApplication::activeWindow() != this ? QApplication::activeWindow() : nullptr;
     auto* frmMain = dynamic_cast<IfrmMain*>(main);
-    if (!frmMain) throw KV61RT::TKV61RT_Exception(this, QStringLiteral("Main form must have IfrmMain interface"));
+    if (!frmMain)
+        throw KV61RT::TKV61RT_Exception(this, QStringLiteral("Main form must have IfrmMain interface"));
     frmMain->InsertToolBar(acttbKV61G);
     if (!acttbKV61G->parentWidget()) return;
     acttbKV61G->show();
@@ -688,7 +699,8 @@ void TKV61G_MainForm::InsertToolBarIntoMainForm()
 void TKV61G_MainForm::OnReadIdentFatalException()
 {
     if (fReadIdentMode)
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"), QStringLiteral("Связь с устройством отсутствует!"));
+        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"),
+                                QStringLiteral("Связь с устройством отсутствует!"));
     else
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка работы устройства"),
                                 QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));

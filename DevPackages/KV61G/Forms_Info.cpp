@@ -3,6 +3,7 @@
 
 #include "KV61G/MainForm.h"
 
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
@@ -37,11 +38,12 @@ void TKV61G_MainForm::CreateUserInfoFrameDef(TWinControl* Parent)
 {
     TfrmTreeBig* tree = nullptr;
     QList<TMainTreeInfo> infos;
-    FillTreeInfoArray(tree, infos, QString(),
-                      {QStringLiteral("UserInfo"), QStringLiteral("UserNames"), QStringLiteral("UserWorkNames")}, Parent);
+    FillTreeInfoArray(
+        tree, infos, QString(),
+        {QStringLiteral("UserInfo"), QStringLiteral("UserNames"), QStringLiteral("UserWorkNames")}, Parent);
     if (!tree) return;
-    tree->TreeInfo().Init(QStringLiteral("Информация об устройстве"), QStringLiteral("Инф. об устр."), QString(), nullptr,
-                          infos);
+    tree->TreeInfo().Init(QStringLiteral("Информация об устройстве"), QStringLiteral("Инф. об устр."),
+                          QString(), nullptr, infos);
     tree->LoadTreeInfo();
     tree->SetIsReadOnly(false);
 }
@@ -55,8 +57,8 @@ void TKV61G_MainForm::CreateInfoFrame(TWinControl* Parent)
         KVLib ? KVLib->LangStrFunc(QStringLiteral("DevInfoFrame"), QStringLiteral("Caption")) : QString();
     TWinControl* second = frame->GetWinControl(1, caption, true);
     second->setObjectName(QStringLiteral("pnlDevInfo"));
-    if (TfrmTreeBig* tree =
-            LoadConfigFrameEx(second, QStringLiteral("DevInfo"), false, true, QStringLiteral("MapSInfo_ERInfo"), 0))
+    if (TfrmTreeBig* tree = LoadConfigFrameEx(second, QStringLiteral("DevInfo"), false, true,
+                                              QStringLiteral("MapSInfo_ERInfo"), 0))
         tree->HideButtonPanelAndTreeView();
     auto* decoder = new TfrmKV61G_SpecDecode(this);
     decoder->setObjectName(QStringLiteral("frmSpecDecode"));

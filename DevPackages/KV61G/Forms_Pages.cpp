@@ -254,9 +254,10 @@ void TKV61G_MainForm::FillTreeInfoArray(TfrmTreeBig*& Tree, QList<TMainTreeInfo>
         TConfigStringRec rec;
         if (!GetConfigStrings(rec, key)) continue;
         const QString path = rec.RootName + u'\\' + rec.RootPath;
-        const bool disabled = std::any_of(DisabledConfigList.cbegin(), DisabledConfigList.cend(), [&](const QString& l) {
-            return l.trimmed().compare(path, Qt::CaseInsensitive) == 0;
-        });
+        const bool disabled =
+            std::any_of(DisabledConfigList.cbegin(), DisabledConfigList.cend(), [&](const QString& l) {
+                return l.trimmed().compare(path, Qt::CaseInsensitive) == 0;
+            });
         if (disabled) continue;
         TTreeInfoRecArray recs;
         if (rec.NeedParsing)
@@ -294,7 +295,8 @@ void TKV61G_MainForm::ApplyInfoRecArray(TMainTreeInfo& TreeInfo, TTreeInfoRecArr
             mask += r.AMask;
             if (r.Digits > 0 || !r.RepItems.isEmpty()) {
                 if (!mask.contains(u'?')) mask += u'?';
-                set->DirMask.AddReplaceInfoItem(QStringLiteral("?"), r.MinValue, r.MaxValue, r.Digits, r.RepItems);
+                set->DirMask.AddReplaceInfoItem(QStringLiteral("?"), r.MinValue, r.MaxValue, r.Digits,
+                                                r.RepItems);
             }
         }
         set->DirMask.Mask = mask;
@@ -357,7 +359,8 @@ TfrmTreeBig* TKV61G_MainForm::CreateConfigFrameEx(TWinControl* Parent, const QSt
     QList<TMainTreeInfo> infos;
     FillTreeInfoArray(tree, infos, QString(), Keys, Parent);
     if (!tree) return nullptr;
-    tree->TreeInfo().Init(QStringLiteral("Конфиг."), QStringLiteral("Конфигурация устройства"), QString(), nullptr, infos);
+    tree->TreeInfo().Init(QStringLiteral("Конфиг."), QStringLiteral("Конфигурация устройства"), QString(),
+                          nullptr, infos);
     tree->LoadTreeInfo();
     tree->SetIsReadOnly(false);
     return tree;
@@ -369,10 +372,11 @@ void TKV61G_MainForm::CreateConfigFrame(TWinControl* Parent)
         LoadConfigFrame(Parent);
         return;
     }
-    CreateConfigFrameEx(Parent, {QStringLiteral("Config"), QStringLiteral("SetGroup"), QStringLiteral("CfgRoot"),
-                                 QStringLiteral("ConfigDI"), QStringLiteral("ConfigKL"), QStringLiteral("AlarmLog"),
-                                 QStringLiteral("EventLog"), QStringLiteral("ConfigVD"), QStringLiteral("ControlHV"),
-                                 QStringLiteral("Oscil")});
+    CreateConfigFrameEx(Parent,
+                        {QStringLiteral("Config"), QStringLiteral("SetGroup"), QStringLiteral("CfgRoot"),
+                         QStringLiteral("ConfigDI"), QStringLiteral("ConfigKL"), QStringLiteral("AlarmLog"),
+                         QStringLiteral("EventLog"), QStringLiteral("ConfigVD"), QStringLiteral("ControlHV"),
+                         QStringLiteral("Oscil")});
 }
 
 TfrmTreeBig* TKV61G_MainForm::CreateSettingsFrameEx(TWinControl* Parent)
@@ -396,7 +400,8 @@ TfrmTreeBig* TKV61G_MainForm::CreateSettingsFrameEx(TWinControl* Parent)
             groups.append(info);
         }
     }
-    tree->TreeInfo().Init(QStringLiteral("Уставки"), QStringLiteral("Уставки устройства"), QString(), nullptr, groups);
+    tree->TreeInfo().Init(QStringLiteral("Уставки"), QStringLiteral("Уставки устройства"), QString(), nullptr,
+                          groups);
     tree->LoadTreeInfo();
     tree->SetIsReadOnly(false);
     return tree;
@@ -420,10 +425,12 @@ void TKV61G_MainForm::CreateMeasFrame(TWinControl* Parent)
     }
     TfrmTreeBig* tree = nullptr;
     QList<TMainTreeInfo> infos;
-    FillTreeInfoArray(tree, infos, cMeas, {QStringLiteral("Meas"), QStringLiteral("MeasCalc"), QStringLiteral("MeasInfo")},
+    FillTreeInfoArray(tree, infos, cMeas,
+                      {QStringLiteral("Meas"), QStringLiteral("MeasCalc"), QStringLiteral("MeasInfo")},
                       Parent);
     if (!tree) return;
-    tree->TreeInfo().Init(QStringLiteral("Измерения"), QStringLiteral("Данные измерений"), QString(), nullptr, infos);
+    tree->TreeInfo().Init(QStringLiteral("Измерения"), QStringLiteral("Данные измерений"), QString(), nullptr,
+                          infos);
     tree->LoadTreeInfo();
     tree->SetIsReadOnly(true);
 }
@@ -451,8 +458,9 @@ QString TKV61G_MainForm::GetClusterNameByTabControl(const QObject* Parent) const
     return {};
 }
 
-TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QString& StorageKey, bool ActiveCellShow,
-                                                bool ReadOnly, const QString& ClusterName, int GroupCount)
+TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QString& StorageKey,
+                                                bool ActiveCellShow, bool ReadOnly,
+                                                const QString& ClusterName, int GroupCount)
 {
     using namespace KV61GPages_impl;
     if (!Parent) return nullptr;
@@ -473,7 +481,8 @@ TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStri
         QStringList copies;
         for (int n = 1; n <= GroupCount; ++n) {
             QString copy = text;
-            if (const qsizetype at = copy.indexOf(QStringLiteral("$N")); at >= 0) copy.replace(at, 2, QString::number(n));
+            if (const qsizetype at = copy.indexOf(QStringLiteral("$N")); at >= 0)
+                copy.replace(at, 2, QString::number(n));
             copies << copy;
         }
         text = copies.join(QStringLiteral("\r\n"));
@@ -488,8 +497,8 @@ TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStri
     QString varsKey = StorageKey + QStringLiteral("\\ItemVars");
     if (fMap->GetStorageStrValue(varsKey).isEmpty()) varsKey = QStringLiteral("Global\\ItemVars");
     TStringList vars;
-    for (const QString& l : fMap->GetStorageStrValue(varsKey).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")),
-                                                                    Qt::SkipEmptyParts))
+    for (const QString& l : fMap->GetStorageStrValue(varsKey).split(
+             QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts))
         vars.Add(l.trimmed());
     const std::shared_ptr<TQueryList> items = readList(StorageKey + QStringLiteral("\\Items"));
     const std::shared_ptr<TQueryList> captions = readList(StorageKey + QStringLiteral("\\Captions"));
@@ -529,7 +538,8 @@ TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStri
             TStringList expanded;
             for (int i = 0; i < children.Count(); ++i)
                 expanded.Add(ExpandVars(children.Strings(i), &vars, partIndex));
-            KV61RT::TDirMaskRegWithData* set = grid->CreateDirMaskRegWithData(itemText, &expanded, group, ShowHiddenRegs);
+            KV61RT::TDirMaskRegWithData* set =
+                grid->CreateDirMaskRegWithData(itemText, &expanded, group, ShowHiddenRegs);
             if (!set) return;
             QString capText;
             TStringList capChildren;
@@ -567,12 +577,13 @@ void TKV61G_MainForm::AssignPageProperties()
     const QString pages = g->GetStorageStrValue(QStringLiteral("FormPages\\Properties"));
     if (pages.trimmed().isEmpty()) return;
     QHash<QString, QList<TPropLine>> classProps;
-    for (const TPropLine& section : ParseTabLines(g->GetStorageStrValue(QStringLiteral("TabPager\\Properties"))))
+    for (const TPropLine& section :
+         ParseTabLines(g->GetStorageStrValue(QStringLiteral("TabPager\\Properties"))))
         classProps.insert(section.Name, section.Children);
     const auto applyClass = [&](QObject* Control) {
         const QString key = qobject_cast<TPageControl*>(Control) ? QStringLiteral("TAdvOfficePager")
-                            : qobject_cast<TTabSheet*>(Control) ? QStringLiteral("TAdvOfficePage")
-                                                                : QString();
+                            : qobject_cast<TTabSheet*>(Control)  ? QStringLiteral("TAdvOfficePage")
+                                                                 : QString();
         if (key.isEmpty()) return;
         for (const TPropLine& l : classProps.value(key)) {
             QObject* target = Control;
@@ -588,7 +599,8 @@ void TKV61G_MainForm::AssignPageProperties()
                 if (!p.Value.isEmpty()) SetStoredProperty(this, target, p.Name, p.Value);
         }
     };
-    std::function<void(QObject*, const QList<TPropLine>&)> walk = [&](QObject* Control, const QList<TPropLine>& Lines) {
+    std::function<void(QObject*, const QList<TPropLine>&)> walk = [&](QObject* Control,
+                                                                      const QList<TPropLine>& Lines) {
         applyClass(Control);
         for (const TPropLine& l : Lines) {
             if (l.Name.startsWith(u'$')) {
@@ -600,8 +612,10 @@ void TKV61G_MainForm::AssignPageProperties()
                 qWarning("KV61G page properties: no control \"%s\"", qUtf8Printable(l.Name));
                 continue;
             }
-            if (!l.Children.isEmpty()) walk(child, l.Children);
-            else applyClass(child);
+            if (!l.Children.isEmpty())
+                walk(child, l.Children);
+            else
+                applyClass(child);
         }
     };
     walk(pnlMain, ParseTabLines(pages));
@@ -611,7 +625,8 @@ void TKV61G_MainForm::ShowOrHideTabs_Old()
 {
     using namespace KV61GPages_impl;
     if (!fMap) return;
-    for (const TPropLine& l : ParseTabLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\HiddenTabs")))) {
+    for (const TPropLine& l :
+         ParseTabLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\HiddenTabs")))) {
         if (l.Name.isEmpty() || l.Name.startsWith(u';')) continue;
         QObject* component = nullptr;
         for (QObject* c : findChildren<QObject*>())
@@ -625,7 +640,8 @@ void TKV61G_MainForm::ShowOrHideTabs_Old()
             continue;
         }
         for (const TPropLine& sub : l.Children)
-            if (auto* tab = qobject_cast<TTabSheet*>(ChildByName(component, sub.Name))) tab->SetTabVisible(false);
+            if (auto* tab = qobject_cast<TTabSheet*>(ChildByName(component, sub.Name)))
+                tab->SetTabVisible(false);
     }
 }
 

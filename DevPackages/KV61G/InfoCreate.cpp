@@ -2,7 +2,14 @@
 
 #include "KV61G/MainForm.h"
 
+#include <QWidget>
+
 namespace KV61G {
+
+QWidget* TKV61G_InfoCreate::KV61GChild() const
+{
+    return fKV61GChild.data();
+}
 
 TKV61G_MainForm* TKV61G_InfoCreate::CreateKV61GMainForm(QObject*)
 {

@@ -18,7 +18,7 @@ public:
     // exception passed on.
     QWidget* CreateDevForm(QObject* AOwner, QObject* DevInfo) override;
     // The last window opened through this descriptor; nullptr once it is gone.
-    QWidget* KV61GChild() const { return fKV61GChild.data(); }
+    QWidget* KV61GChild() const;
 
 protected:
     // Every model overrides this to make its own window class; the platform has none to offer.

@@ -164,7 +164,8 @@ public:
     void FillTreeInfoArray(TfrmTreeBig*& Tree, QList<TMainTreeInfo>& Infos, const QString& MainClusterName,
                            const QStringList& ConfigKeys, TWinControl* Parent);
     void ApplyInfoRecArray(TMainTreeInfo& TreeInfo, TTreeInfoRecArray& Recs, const QString& MainClusterName,
-                           int GroupIndex, bool ReadOnly, const QString& NamePrefix, const QString& ConfigPath);
+                           int GroupIndex, bool ReadOnly, const QString& NamePrefix,
+                           const QString& ConfigPath);
     void ApplyDataEvent(QObject* Sender);
     void AssignPageProperties();
     void ShowOrHideTabs_Old();

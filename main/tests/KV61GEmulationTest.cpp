@@ -22,7 +22,8 @@ class KV61GEmulMessages : public QObject
 public:
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Type(WM_DEVFORM_INITIALIZED) || e->type() == QEvent::Type(WM_DEVFORM_DESTROYED))
+        if (e->type() == QEvent::Type(WM_DEVFORM_INITIALIZED) ||
+            e->type() == QEvent::Type(WM_DEVFORM_DESTROYED))
             ++Received;
         return false;
     }
@@ -60,7 +61,8 @@ TEST_F(KV61GEmulation, OpensFromTheEmulatedListAndShowsTheSettings)
     if (!action->isChecked()) action->trigger();
     TfrmVirtualList* list = Main()->VirtualList();
     ASSERT_NE(list, nullptr);
-    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61G-TEST"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> rows =
+        list->List()->findItems(QStringLiteral("KV61G-TEST"), Qt::MatchExactly);
     ASSERT_EQ(rows.size(), 1);
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);

@@ -27,7 +27,8 @@ protected:
     void TearDown() override
     {
         delete Window.data();
-        if (Dev && Dev->Map() && Dev->Map()->ModBus()) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        if (Dev && Dev->Map() && Dev->Map()->ModBus())
+            Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
         Connection.reset();
         if (Line) Line->Stop();
         KV61GWindowFixture::TearDown();
@@ -73,7 +74,8 @@ protected:
     }
     void TearDownLine()
     {
-        if (Dev && Dev->Map() && Dev->Map()->ModBus()) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        if (Dev && Dev->Map() && Dev->Map()->ModBus())
+            Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
         Dev = nullptr;
         Descriptor.reset();
         Connection.reset();
@@ -108,11 +110,13 @@ TEST_F(KV61GSerialWindow, StartReadsTheMainAreasThenTheMeasurementsAndShowsTheRe
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Устройство KV61G-TEST - (Aдрес 1)"));
-    EXPECT_EQ(w->windowTitle().at(w->windowTitle().indexOf(QStringLiteral("дрес")) - 1), QChar(u'A')); // Latin
+    EXPECT_EQ(w->windowTitle().at(w->windowTitle().indexOf(QStringLiteral("дрес")) - 1),
+              QChar(u'A')); // Latin
     ASSERT_TRUE(SpinUntil([&] { return w->Loaded(); }, 15000)) << Frames().join('\n').toStdString();
     EXPECT_EQ(KV61RT::MaxBufSize(), 240);
-    EXPECT_EQ(Frames(), QStringList({"01 44 01 05 00 60 E0 10", "01 44 01 00 00 40 F1 C9", "01 44 02 00 00 10 F1 B1",
-                                     "01 44 00 F0 00 20 F0 2E", "01 44 01 04 00 02 30 39", "01 44 04 00 00 20 F1 2D"}));
+    EXPECT_EQ(Frames(),
+              QStringList({"01 44 01 05 00 60 E0 10", "01 44 01 00 00 40 F1 C9", "01 44 02 00 00 10 F1 B1",
+                           "01 44 00 F0 00 20 F0 2E", "01 44 01 04 00 02 30 39", "01 44 04 00 00 20 F1 2D"}));
     // The pages come straight from the read, not through the model's override.
     EXPECT_EQ(w->CreateFramesCalls, 0);
     EXPECT_TRUE(Boxes->Requests().empty());
@@ -148,7 +152,8 @@ TEST_F(KV61GSerialWindow, FailedReadsReachTheFatalHandlerAndLeaveAUsableWindow)
         ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 20000));
         ASSERT_EQ(Boxes->Requests().size(), 1u);
         EXPECT_EQ(Boxes->Requests()[0].Caption, QStringLiteral("Ошибка работы устройства"));
-        EXPECT_EQ(Boxes->Requests()[0].Text, QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
+        EXPECT_EQ(Boxes->Requests()[0].Text,
+                  QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
         EXPECT_FALSE(w->Loaded());
         EXPECT_EQ(w->findChild<KV61G::TfrmTreeBig*>("frmTreeBig_pSettings"), nullptr);
         EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());

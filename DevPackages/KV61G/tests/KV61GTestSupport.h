@@ -12,9 +12,9 @@
 #include "uProgSettings.h"
 
 #include <QCryptographicHash>
-#include <QStringList>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>

@@ -37,19 +37,22 @@ protected:
         QDir().mkpath(fProg.filePath("DevMap/KV61RT"));
         const std::pair<QString, QString> files[] = {
             {QStringLiteral(KV61G_BIN_DIR "/ProgSet.db"), "ProgSet.db"},
-            {QStringLiteral(KV61G_BIN_DIR "/DevMap/KV61RT/KV61RT_Global.db"), "DevMap/KV61RT/KV61RT_Global.db"},
+            {QStringLiteral(KV61G_BIN_DIR "/DevMap/KV61RT/KV61RT_Global.db"),
+             "DevMap/KV61RT/KV61RT_Global.db"},
             {QStringLiteral(KV61G_DEMO_DB), "DevMap/KV61RT/71EBA52C.db"},
         };
         for (const auto& [from, to] : files) {
             ASSERT_TRUE(QFile::copy(from, fProg.filePath(to))) << to.toStdString();
-            QFile::setPermissions(fProg.filePath(to), QFile::permissions(fProg.filePath(to)) | QFileDevice::WriteOwner);
+            QFile::setPermissions(fProg.filePath(to),
+                                  QFile::permissions(fProg.filePath(to)) | QFileDevice::WriteOwner);
         }
         // A folder row of its own keeps the model below "DevMap/".
-        ExecFile(fProg.filePath("ProgSet.db"),
-                 "INSERT INTO DirList (DirID, DirName) VALUES (70, '');"
-                 "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-                 "(70, 'NVL', 1, 70, 'KV61G-TEST', 'KV61G-TEST', 'libkvgKV61G_Demo.so', 'KV61RT/71EBA52C.db');"
-                 "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (70, 1, 'TKV61G_TESTFORM');");
+        ExecFile(
+            fProg.filePath("ProgSet.db"),
+            "INSERT INTO DirList (DirID, DirName) VALUES (70, '');"
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(70, 'NVL', 1, 70, 'KV61G-TEST', 'KV61G-TEST', 'libkvgKV61G_Demo.so', 'KV61RT/71EBA52C.db');"
+            "INSERT INTO LibInfo (LibID, Active, FormClass) VALUES (70, 1, 'TKV61G_TESTFORM');");
         ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
         Boxes = std::make_unique<TScopedRecordingMessageBoxes>();
         fOldBufSize = KV61RT::MaxBufSize();
@@ -82,12 +85,14 @@ protected:
         TSQLiteConnection db;
         db.Open(File, TSQLiteConnection::TOpenMode::ReadWrite);
         {
-            TSQLiteStatement del(db, QStringLiteral("DELETE FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
+            TSQLiteStatement del(db,
+                                 QStringLiteral("DELETE FROM tblStorage WHERE Section = ?1 AND Key = ?2"));
             del.Bind(1, Key.left(slash));
             del.Bind(2, Key.mid(slash + 1));
             del.Step();
         }
-        TSQLiteStatement ins(db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) VALUES (?1, ?2, ?3)"));
+        TSQLiteStatement ins(
+            db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) VALUES (?1, ?2, ?3)"));
         ins.Bind(1, Key.left(slash));
         ins.Bind(2, Key.mid(slash + 1));
         ins.Bind(3, Value.toString());

@@ -6,9 +6,10 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "JvPageList.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
-#include "JvPageList.h"
 #include "Menus.h"
 #include "TJclCounter.h"
 #include "uSplashForm.h"
@@ -77,8 +78,10 @@ TEST_F(KV61GWindowFixture, EmulatedStartReadsTheSixAreasOnceAndBuildsEveryPage)
         ASSERT_NE(grid, nullptr) << g;
         EXPECT_EQ(grid->property("GroupIndex").toInt(), g);
         ASSERT_EQ(grid->grd()->ColCount(), 3);
-        EXPECT_EQ(grid->CellReg(1, 1)->RegInfo()->FullPath(), QStringLiteral("ToAI_Ix_GRP%1_MTZ1_Ust").arg(g));
-        EXPECT_EQ(grid->CellReg(2, 1)->RegInfo()->FullPath(), QStringLiteral("ToAI_Ix_GRP%1_MTZ2_Ust").arg(g));
+        EXPECT_EQ(grid->CellReg(1, 1)->RegInfo()->FullPath(),
+                  QStringLiteral("ToAI_Ix_GRP%1_MTZ1_Ust").arg(g));
+        EXPECT_EQ(grid->CellReg(2, 1)->RegInfo()->FullPath(),
+                  QStringLiteral("ToAI_Ix_GRP%1_MTZ2_Ust").arg(g));
     }
     const QStringList firstGroup = KV61GGridTexts(Find<TfrmPage_Grid>("pSettings_grd_MTZ1"));
     ASSERT_GE(firstGroup.size(), 3);
@@ -95,7 +98,8 @@ TEST_F(KV61GWindowFixture, EmulatedStartReadsTheSixAreasOnceAndBuildsEveryPage)
     ASSERT_NE(meas, nullptr);
     EXPECT_TRUE(meas->IsReadOnly());
     EXPECT_EQ(Find<TfrmTreeBig>("frmTreeBig_pMeas")->TreeInfo().Caption, QStringLiteral("Измерения"));
-    EXPECT_EQ((QStringList{meas->grd()->DisplayText(1, 1), meas->grd()->DisplayText(2, 1), meas->grd()->DisplayText(3, 1)}),
+    EXPECT_EQ((QStringList{meas->grd()->DisplayText(1, 1), meas->grd()->DisplayText(2, 1),
+                           meas->grd()->DisplayText(3, 1)}),
               QStringList({"57.7", "57.8", "57.6"}));
 
     // The log factories ran once each.
@@ -286,7 +290,8 @@ TEST_F(KV61GWindowFixture, PlatformPagesComeOncePerWindowThroughTheirFactories)
         p->SetParent(Parent);
         return p;
     };
-    KV61G::KV61GPageFactories().NewRemoteControlFrame = [&](KV61G::TKV61G_MainForm* Owner, TWinControl* Parent) {
+    KV61G::KV61GPageFactories().NewRemoteControlFrame = [&](KV61G::TKV61G_MainForm* Owner,
+                                                            TWinControl* Parent) {
         ++remote;
         auto* p = new TPanel(Owner);
         p->SetParent(Parent);
@@ -341,7 +346,8 @@ public:
         Inserted = qobject_cast<QToolBar*>(ToolBar);
         if (Inserted) addToolBar(Inserted);
     }
-    void SelectDevInList(const QString& DevName, std::uint8_t DevAdres, const QString& DevSpec, bool Emul) override
+    void SelectDevInList(const QString& DevName, std::uint8_t DevAdres, const QString& DevSpec,
+                         bool Emul) override
     {
         Selected << QStringLiteral("%1|%2|%3|%4").arg(DevName).arg(DevAdres).arg(DevSpec).arg(Emul);
     }
