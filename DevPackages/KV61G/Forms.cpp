@@ -581,6 +581,7 @@ void TKV61G_MainForm::MainProgressEvent(QObject* Sender)
 
 void TKV61G_MainForm::ClusterProgress(int Value)
 {
+    if (OnProgress) OnProgress(Value);
     if (ProgressUpdater) ProgressUpdater->UpdateProgress(Value);
     const double now = TimeCounter->Counting() ? TimeCounter->RunElapsedTime() : 0.0;
     if (Value < 0) fLastProgressTime = now;

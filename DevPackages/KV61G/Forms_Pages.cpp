@@ -132,10 +132,7 @@ bool LookupPath(TQueryList* List, const QStringList& Path, QString& Text, TStrin
 void TKV61G_MainForm::CreateFramesDef()
 {
     using namespace KV61GPages_impl;
-    const auto step = [this](int Value) {
-        ClusterProgress(Value);
-        if (OnPageProgress) OnPageProgress(Value);
-    };
+    const auto step = [this](int Value) { ClusterProgress(Value); };
     fRegSorter.Clear();
     KV61RT::SetUpdateValuesStatus(true);
     ClusterProgress(-1200);

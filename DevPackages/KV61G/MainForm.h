@@ -120,6 +120,8 @@ public:
     void ClusterProgressEvent(QObject* Sender);
     void MainProgressEvent(QObject* Sender);
     void ClusterProgress(int Value);
+    // Told every progress value the window gets, shown or throttled.
+    std::function<void(int Value)> OnProgress;
     TProgressBar* ProgressBar() const { return pbProgress; }
     TStatusBar* StatusBar() const { return sbStatus; }
     TJclCounter* Counter() const { return TimeCounter.get(); }
@@ -148,8 +150,6 @@ public:
     TPanel* pnlMain = nullptr;
 
     void CreateFramesDef();
-    // Told the position after each step of the page construction.
-    std::function<void(int Position)> OnPageProgress;
     virtual bool GetConfigStrings(TConfigStringRec& Rec, const QString& ConfigKey);
     TfrmTreeBig* CreateConfigFrameEx(TWinControl* Parent, const QStringList& Keys);
     TfrmTreeBig* CreateSettingsFrameEx(TWinControl* Parent);

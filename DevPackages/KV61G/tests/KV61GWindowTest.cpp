@@ -112,6 +112,22 @@ TEST_F(KV61GWindowFixture, EmulatedStartReadsTheSixAreasOnceAndBuildsEveryPage)
     EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
 }
 
+TEST_F(KV61GWindowFixture, EmulatedAreasReportTheirKeysThenEveryPageStep)
+{
+    MakeDescriptor();
+    KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(0));
+    ASSERT_NE(dev, nullptr);
+    KV61GDemo::TKV61G_TestForm form;
+    QList<int> progress;
+    form.OnProgress = [&progress](int V) { progress << V; };
+    form.Init(dev);
+    // The sums after UST (2), its CRC (8), the information (1), the other data (32), the state (16) and
+    // the user information (64); then the pages from 0 to 1200.
+    EXPECT_EQ(progress, QList<int>({-123, 2,   10,  11,  43,  59,  123, -1200, 100,  200,
+                                    300,  400, 500, 600, 700, 800, 900, 1000,  1100, 1200}));
+    EXPECT_EQ(form.CreateFramesCalls, 1);
+}
+
 TEST_F(KV61GWindowFixture, WithoutADeviceOrAnAreaTheWindowStaysWithoutPages)
 {
     MakeDescriptor();
@@ -177,7 +193,7 @@ TEST_F(KV61GWindowFixture, PageOptionsOfTheModelDatabase)
     KV61GDemo::TKV61G_TestForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
     QList<int> progress;
-    w->OnPageProgress = [&progress](int V) { progress << V; };
+    w->OnProgress = [&progress](int V) { progress << V; };
     EXPECT_EQ(Find<TfrmPage_Grid>("pConfig_grd_SetGroup0"), nullptr);
     EXPECT_NE(Find<TfrmPage_Grid>("pConfig_grd_KT0"), nullptr);
     EXPECT_FALSE(w->pLog->TabVisible());
@@ -192,7 +208,7 @@ TEST_F(KV61GWindowFixture, PageOptionsOfTheModelDatabase)
         qDeleteAll(tab->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
     w->CreateFramesDef();
     QCoreApplication::processEvents();
-    EXPECT_EQ(progress, QList<int>({100, 200, 300, 400, 500, 1000, 1100, 1200}));
+    EXPECT_EQ(progress, QList<int>({-1200, 100, 200, 300, 400, 500, 1000, 1100, 1200}));
 }
 
 TEST_F(KV61GWindowFixture, SettingsAndInformationPagesFromTheDatabase)
@@ -312,8 +328,15 @@ TEST_F(KV61GWindowFixture, StoredPropertyTextsReachOnlyTheWindowsPublishedProper
     GlobalStorage("FormPages\\Properties", "pgcMain\r\n\tpSettings\r\n\t\t$Caption=Уставки (2 гр.)");
     GlobalStorage("TabPager\\Properties", "TAdvOfficePage\r\n\tImageIndex=3");
     DevStorage("MainForm\\CustomPropList", "Nope.Caption=x\r\npnlMain.Hint=подсказка");
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& M) { warnings << M; });
     KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    qInstallMessageHandler(previous);
     ASSERT_NE(w, nullptr);
+    // The line naming no component of the window is skipped with one diagnostic line.
+    EXPECT_EQ(warnings.filter("Nope").size(), 1) << warnings.join('\n').toStdString();
     EXPECT_EQ(w->pSettings->Caption(), QStringLiteral("Уставки (2 гр.)"));
     EXPECT_EQ(w->pSettings->ImageIndex(), 3);
     EXPECT_EQ(w->pConfig->Caption(), QStringLiteral("Конфигурация"));
