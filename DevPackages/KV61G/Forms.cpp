@@ -429,7 +429,18 @@ void TKV61G_MainForm::OnCluster(KV61RT::TCluster* Cluster)
     fLoadedFlags = 0;
     ResetProgress();
     RemoveClusterEvents();
-    CreateFrames();
+    BuildPages([this] { CreateFrames(); });
+}
+
+void TKV61G_MainForm::BuildPages(const std::function<void()>& Build)
+{
+    // A model table or a grid that fails stops the construction; the window stays, usable, without the rest.
+    try {
+        Build();
+    } catch (const Exception& e) {
+        KV61RT::ShowErrorDialog(Caption(), e.Message());
+        FatalExceptionHandler(this);
+    }
 }
 
 void TKV61G_MainForm::RemoveClusterEvents()
@@ -509,7 +520,7 @@ void TKV61G_MainForm::LoadClusterDataByDevProxy(const QStringList& Names, const 
 void TKV61G_MainForm::CreateFramesEvent()
 {
     ResetProgress();
-    CreateFramesDef();
+    BuildPages([this] { CreateFramesDef(); });
 }
 
 void TKV61G_MainForm::CreateFrames()

@@ -206,13 +206,10 @@ void TKV61G_MainForm::OnMeasCluster(KV61RT::TCluster* Cluster)
     Cluster->RemoveAfterGetDataEvent({this, &TKV61G_MainForm::OnMeasCluster});
     Cluster->ClearProgressEvent();
     ResetProgress();
-    try {
+    BuildPages([this] {
         CreateMeasFrame(pMeas);
         CompleteInit();
-    } catch (const Exception& e) {
-        KV61RT::ShowErrorDialog(Caption(), e.Message());
-        FatalExceptionHandler(this);
-    }
+    });
 }
 
 // --- the tree-table way ---

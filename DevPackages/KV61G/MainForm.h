@@ -243,6 +243,7 @@ private:
     void LoadClusterDataByDevProxy(const QStringList& Names, const std::function<void()>& Done);
     KV61RT::TCluster* LoadClusterAndStructure(const QString& Name, int Key);
     void CreateFramesEvent();
+    void BuildPages(const std::function<void()>& Build);
     void CompleteInit();
     void ShowLoadingTime();
     void ApplyCustomPropList();

@@ -148,6 +148,20 @@ TEST_F(KV61GWindowFixture, WithoutADeviceOrAnAreaTheWindowStaysWithoutPages)
     EXPECT_EQ(Find<TfrmTreeBig>("frmTreeBig_pSettings"), nullptr);
 }
 
+TEST_F(KV61GWindowFixture, AFailingPageStopsTheConstructionAndLeavesAUsableWindow)
+{
+    // The log tab needs the log area's description.
+    ExecModel("DELETE FROM tblAdresMap WHERE Name = 'MapLogs';");
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, QStringLiteral("Failed to get address for Cluster: MapLogs"));
+    EXPECT_FALSE(w->Loaded());
+    EXPECT_NE(Find<TfrmTreeBig>("frmTreeBig_pSettings"), nullptr);
+    EXPECT_EQ(w->LogFactoryCalls, 0);
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+}
+
 TEST_F(KV61GWindowFixture, BadChannelValueStopsTheWindow)
 {
     DevStorage("OscilPage\\Channels", "Ia=0.5\r\nIx=abc");
