@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '15'),
+    ('MainProg', 'ProgSetVersion', '16'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -592,5 +592,32 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Уставки по умолчанию',
      'Default settings',
      'Уставки за замовчуванням');
+
+-- The KV61G device window: the caption of its device-information panel and its menu captions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoFrame', 'Caption', 'string', 'Информация об устройстве', 'Device information',
+     'Інформація про пристрій'),
+    ('KV61G', 'MainForm', 'mnuFile', 'Caption', 'string', 'Уставки', 'Settings', 'Уставки'),
+    ('KV61G', 'MainForm', 'mnuSaveToFile', 'Caption', 'string', 'Сохранить в файл...', 'Save to file...', 'Зберегти у файл...'),
+    ('KV61G', 'MainForm', 'mnuLoadFromFile', 'Caption', 'string', 'Загрузить из файла...', 'Load from file...', 'Завантажити з файлу...'),
+    ('KV61G', 'MainForm', 'mnuLoadDefaults', 'Caption', 'string', 'Загрузить по умолч...', 'Load defaults...', 'Завантажити типові...'),
+    ('KV61G', 'MainForm', 'mnuExportToExcel', 'Caption', 'string', 'Экспорт в Excel...', 'Export to Excel...', 'Експорт в Excel...'),
+    ('KV61G', 'MainForm', 'mnuImportFromExcel', 'Caption', 'string', 'Импорт из Excel...', 'Import from Excel...', 'Імпорт з Excel...'),
+    ('KV61G', 'MainForm', 'mnuSaveDefaults', 'Caption', 'string', 'Сохранить по умолч...', 'Save defaults...', 'Зберегти типові...'),
+    ('KV61G', 'MainForm', 'mnuActions', 'Caption', 'string', 'Действия', 'Actions', 'Дії'),
+    ('KV61G', 'MainForm', 'mnuRefresh', 'Caption', 'string', 'Обновить', 'Refresh', 'Оновити'),
+    ('KV61G', 'MainForm', 'mnuEnableAutoRefresh', 'Caption', 'string', 'Автообновление', 'Auto refresh', 'Автооновлення'),
+    ('KV61G', 'MainForm', 'mnuSetClockValues', 'Caption', 'string', 'Установка часов ...', 'Set clock...', 'Встановлення годинника ...'),
+    ('KV61G', 'MainForm', 'mnuFirmwareDate', 'Caption', 'string', 'Дата прошивки ...', 'Firmware date...', 'Дата прошивки ...'),
+    ('KV61G', 'MainForm', 'mnuSpreadCurrentValue', 'Caption', 'string', 'Распространить знач.', 'Spread value', 'Поширити знач.'),
+    ('KV61G', 'MainForm', 'mnuShowCopyColumnDlg', 'Caption', 'string', 'Копирование ступени...', 'Copy stage...', 'Копіювання ступеня...'),
+    ('KV61G', 'MainForm', 'mnuSecret', 'Caption', 'string', 'Опции', 'Options', 'Опції'),
+    ('KV61G', 'MainForm', 'mnuAutoRefreshPeriod', 'Caption', 'string', 'Период автообновления ...', 'Auto refresh period...', 'Період автооновлення ...'),
+    ('KV61G', 'MainForm', 'mnuShowReconnectDlg', 'Caption', 'string', 'Показ диалога восстановления', 'Show reconnect dialog', 'Показ діалогу відновлення'),
+    ('KV61G', 'MainForm', 'mnuShowStatusBar', 'Caption', 'string', 'Показ строки статуса', 'Show status bar', 'Показ рядка стану'),
+    ('KV61G', 'MainForm', 'mnuLogs', 'Caption', 'string', 'Журналы', 'Logs', 'Журнали'),
+    ('KV61G', 'MainForm', 'mnuClearLogs', 'Caption', 'string', 'Стереть', 'Erase', 'Стерти'),
+    ('KV61G', 'MainForm', 'mnuComModule', 'Caption', 'string', 'COM-Модуль', 'COM module', 'COM-Модуль'),
+    ('KV61G', 'MainForm', 'mnuComModuleSettings', 'Caption', 'string', 'Настройки ...', 'Settings...', 'Налаштування ...');
 
 COMMIT;

@@ -65,6 +65,13 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Grids', 'SelectLineColor', '15389333'),
     -- Shown by the clock dialog while the relay's clock does not read as a date and time.
     ('Messages.Ru', 'NoDate', 'Нет даты'),
-    ('Messages.Ru', 'NoTime', 'Нет времени');
+    ('Messages.Ru', 'NoTime', 'Нет времени'),
+    -- The KV61G window: the caption mark of the extended register list, page and pager properties (none),
+    -- and the file types of its dialogs (a tab-indented list: key, then its filter line).
+    ('ExtRegList.Ru', 'Enabled', 'расш.'),
+    ('FormPages', 'Properties', ''),
+    ('TabPager', 'Properties', ''),
+    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'База данных (*.db)|*.db' || char(13, 10)
+        || 'Excel' || char(13, 10) || char(9) || 'Книга Excel (*.xlsx)|*.xlsx');
 
 COMMIT;
