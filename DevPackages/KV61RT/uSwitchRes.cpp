@@ -5,6 +5,7 @@
 #include "ExtCtrls.h"
 #include "FormatFloat.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
@@ -43,6 +44,12 @@ void TfrmSwitchRes::Init(TKV61RT_Dev_Map* Map, TDevModBusProxyExt* DevExt, TObjB
     fDevExt = DevExt;
     fCheckConFunc = std::move(CheckConFunc);
     SetAlign(alClient);
+    const auto translated = [](const QString& Caption) {
+        const QString text = CommonLangFunc(QStringLiteral("Caption"), Caption);
+        return text.isEmpty() ? Caption : text;
+    };
+    lbeSwitchRes->EditLabel()->SetCaption(translated(lbeSwitchRes->EditLabel()->Caption()));
+    btnSetSwitchRes->SetCaption(translated(btnSetSwitchRes->Caption()));
     if (fCheckConFunc && fCheckConFunc(false)) UpdateControls();
 }
 

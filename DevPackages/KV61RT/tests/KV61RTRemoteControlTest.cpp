@@ -18,7 +18,9 @@
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEnterEvent>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
@@ -182,6 +184,16 @@ TEST_F(KV61RTRemoteControl, EmulatedCommandsActOnTheImageAndItIsStoredAtClose)
     KV61RT::TKV61RT_MainForm* w = Open();
     ASSERT_NE(w, nullptr);
     KV61RT::TfrmRemCont* p = NewPage(w->Map());
+
+    // Panel buttons and relay buttons take the layout's colours under the mouse.
+    for (TControl* button : {static_cast<TControl*>(p->btnAckn), static_cast<TControl*>(RemContRelay(p, 0))}) {
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(button, &enter);
+        EXPECT_EQ(button->Color(), 16511461) << button->Caption().toStdString();
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(button, &leave);
+        EXPECT_EQ(button->Color(), 14803425) << button->Caption().toStdString();
+    }
 
     p->btnAckn->Click();
     EXPECT_TRUE(Boxes->Requests().empty()) << "the layout says <NoMsg>";
