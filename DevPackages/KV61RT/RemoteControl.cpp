@@ -13,9 +13,9 @@
 #include "ModbusConnection.h"
 #include "ModbusTransaction.h"
 #include "StdCtrls.h"
-#include "uRemoteControl.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
+#include "uRemoteControl.h"
 
 namespace KV61RT {
 

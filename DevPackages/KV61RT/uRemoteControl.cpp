@@ -4,8 +4,8 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
-#include "Format.h"
 #include "FormStreaming.h"
+#include "Format.h"
 #include "ImgList.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
@@ -21,8 +21,8 @@
 #include "StdCtrls.h"
 #include "TStrings.h"
 #include "TypInfo.h"
-#include "uKVImages.h"
 #include "uDevModBusProxyExt.h"
+#include "uKVImages.h"
 #include "uProgSettings.h"
 #include "uPropUtils.h"
 
@@ -196,7 +196,9 @@ TfrmRemCont::TfrmRemCont(QObject* AOwner) : TFrame(AOwner)
     using namespace uRemoteControl_impl;
     RegisterRemContClasses();
     ReadComponentFromText(this, QString::fromUtf8(RemContFormText));
-    const auto find = [this](const char* Name) { return FindOwnedComponent(this, QString::fromLatin1(Name)); };
+    const auto find = [this](const char* Name) {
+        return FindOwnedComponent(this, QString::fromLatin1(Name));
+    };
     pnlLeft = qobject_cast<TPanel*>(find("pnlLeft"));
     gbxAckn = qobject_cast<TGroupBox*>(find("gbxAckn"));
     btnAckn = qobject_cast<TPanel*>(find("btnAckn"));
@@ -237,7 +239,8 @@ void TfrmRemCont::Init(TKV61RT_Dev_Map* Map)
     SetAlign(alNone);
     LoadImages();
 
-    fKLButtonDelay = std::clamp(Map->GetStorageIntValue(QStringLiteral("RemoteControl\\KLButtonDelay")), 800, 3000);
+    fKLButtonDelay =
+        std::clamp(Map->GetStorageIntValue(QStringLiteral("RemoteControl\\KLButtonDelay")), 800, 3000);
     const QString color = Map->GetStorageStrValue(QStringLiteral("RemoteControl\\KLButtonColor")).trimmed();
     TColor c = clGreen;
     bool ok = false;
@@ -259,8 +262,8 @@ void TfrmRemCont::Init(TKV61RT_Dev_Map* Map)
 void TfrmRemCont::LoadImages()
 {
     TKVImageList list;
-    TKVImages::AddResImgsToImageList(list, {QStringLiteral("ImgMesUnChecked"), QStringLiteral("ImgMesChecked")},
-                                     clWhite);
+    TKVImages::AddResImgsToImageList(
+        list, {QStringLiteral("ImgMesUnChecked"), QStringLiteral("ImgMesChecked")}, clWhite);
     Images->Clear();
     for (const QImage& image : list)
         Images->Add(image);
@@ -296,7 +299,8 @@ void TfrmRemCont::FillStateBlocks()
 bool TfrmRemCont::FindStateBlock(const QString& Name, TRemContStateBlock& Block, bool Switch)
 {
     TCluster* cluster = nullptr;
-    if (!fMap->TryGetCluster(QStringLiteral("GlobalState"), cluster) || !cluster || !cluster->Data()) return false;
+    if (!fMap->TryGetCluster(QStringLiteral("GlobalState"), cluster) || !cluster || !cluster->Data())
+        return false;
     fCluster = cluster;
     // A binary register is kept as its bits ("KLs[KL1]", ...): the first description of the register gives
     // its place and type.
@@ -332,8 +336,8 @@ void TfrmRemCont::FillRCA()
     fQList = std::make_unique<TQueryList>();
     // The language code names the layout; identifiers longer than three characters are not ours.
     const QString lang = ProgLanguage.Ident.left(3);
-    fQList->ImportFromStrWithTabs(fMap->GetStorageStrValue(QStringLiteral("ExtFunctions\\RemoteControl_") + lang),
-                                  true);
+    fQList->ImportFromStrWithTabs(
+        fMap->GetStorageStrValue(QStringLiteral("ExtFunctions\\RemoteControl_") + lang), true);
     TQueryList* root = fQList->FindItemList(QStringLiteral("RemCont"), false);
     fRCA.clear();
     if (!root) return;
@@ -343,7 +347,7 @@ void TfrmRemCont::FillRCA()
         TQueryList* entry = nullptr;
         root->GetQueryListAndName(index, key, entry);
         key = key.trimmed();
-            const auto value = [&](const char* Name, const QString& Def = {}) {
+        const auto value = [&](const char* Name, const QString& Def = {}) {
             return entry ? entry->GetValueByKey(QString::fromLatin1(Name), Def) : Def;
         };
         const auto intValue = [&](const char* Name, int Def) { return ToIntDef(value(Name), Def); };
@@ -419,10 +423,9 @@ void TfrmRemCont::ApplyProps(QObject* Control, TStrings* Props, const TRemContIn
         QString key, value;
         list->GetKeyAndValue(i, QString(), key, value);
         key = key.trimmed();
-        if (Control == gbxKLCont && ((key.compare(QStringLiteral("Width"), Qt::CaseInsensitive) == 0 &&
-                                      Info.Metric.Cols != 0) ||
-                                     (key.compare(QStringLiteral("Height"), Qt::CaseInsensitive) == 0 &&
-                                      Info.Metric.Rows != 0)))
+        if (Control == gbxKLCont &&
+            ((key.compare(QStringLiteral("Width"), Qt::CaseInsensitive) == 0 && Info.Metric.Cols != 0) ||
+             (key.compare(QStringLiteral("Height"), Qt::CaseInsensitive) == 0 && Info.Metric.Rows != 0)))
             continue; // the grid sizes the group
         const PPropInfo prop = GetPropInfo(Control, key);
         if (prop.isValid()) {
@@ -432,7 +435,8 @@ void TfrmRemCont::ApplyProps(QObject* Control, TStrings* Props, const TRemContIn
             continue;
         }
         if (key == QStringLiteral("UseImages")) {
-            if (auto* btg = qobject_cast<TButtonGroup*>(Control)) btg->SetImages(value.trimmed() == u"1" ? Images : nullptr);
+            if (auto* btg = qobject_cast<TButtonGroup*>(Control))
+                btg->SetImages(value.trimmed() == u"1" ? Images : nullptr);
             continue;
         }
         const qsizetype colon = value.indexOf(u':');
@@ -483,8 +487,10 @@ void TfrmRemCont::InitGroups()
                 params.ButtonColor = info.ButtonColor;
                 fKLGrid->ApplyParams(params);
                 // The grid sized the group box's whole client; the buttons' panel lies below its title.
-                const QSize frame(gbxKLCont->Width() - pnlGrid->Width(), gbxKLCont->Height() - pnlGrid->Height());
-                gbxKLCont->SetBounds(gbxKLCont->Left(), gbxKLCont->Top(), fKLGrid->ClientSize().x() + frame.width(),
+                const QSize frame(gbxKLCont->Width() - pnlGrid->Width(),
+                                  gbxKLCont->Height() - pnlGrid->Height());
+                gbxKLCont->SetBounds(gbxKLCont->Left(), gbxKLCont->Top(),
+                                     fKLGrid->ClientSize().x() + frame.width(),
                                      fKLGrid->ClientSize().y() + frame.height());
                 if (pnlGrid->Tag() == 0) pnlGrid->SetTag(index + 1);
             } else if (TButtonGroup* btg = box->findChild<TButtonGroup*>()) {
@@ -499,7 +505,8 @@ void TfrmRemCont::InitGroups()
             const QStringList parts = info.Caption.split(u'|');
             if (parts.size() == btg->Count())
                 for (int b = 0; b < btg->Count(); ++b) {
-                    btg->Item(b)->SetCaption(QString(parts[b]).replace(QStringLiteral("\\s"), QStringLiteral(" ")));
+                    btg->Item(b)->SetCaption(
+                        QString(parts[b]).replace(QStringLiteral("\\s"), QStringLiteral(" ")));
                     btg->Item(b)->SetImageIndex(-1);
                 }
             btg->SetTag(index + 1);
@@ -578,13 +585,15 @@ void TfrmRemCont::PanelMouseLeave(QObject* Sender)
 void TfrmRemCont::RelayEnter(QObject* Sender)
 {
     const int group = GroupOfTag(pnlGrid);
-    if (auto* ctl = qobject_cast<TControl*>(Sender); ctl && group >= 0) ctl->SetColor(fRCA[size_t(group)].EnterColor);
+    if (auto* ctl = qobject_cast<TControl*>(Sender); ctl && group >= 0)
+        ctl->SetColor(fRCA[size_t(group)].EnterColor);
 }
 
 void TfrmRemCont::RelayExit(QObject* Sender)
 {
     const int group = GroupOfTag(pnlGrid);
-    if (auto* ctl = qobject_cast<TControl*>(Sender); ctl && group >= 0) ctl->SetColor(fRCA[size_t(group)].ButtonColor);
+    if (auto* ctl = qobject_cast<TControl*>(Sender); ctl && group >= 0)
+        ctl->SetColor(fRCA[size_t(group)].ButtonColor);
 }
 
 void TfrmRemCont::SingleClick(QObject* Sender)
@@ -608,7 +617,8 @@ void TfrmRemCont::ButtonGroupClick(QObject* Sender, int Index)
 {
     const int group = GroupOfTag(Sender);
     if (group < 0) return;
-    SendCommand(fRCA[size_t(group)].Name == QStringLiteral("Switch") ? ckSwitch : ckGroup, group, Index, Sender);
+    SendCommand(fRCA[size_t(group)].Name == QStringLiteral("Switch") ? ckSwitch : ckGroup, group, Index,
+                Sender);
 }
 
 TBytes TfrmRemCont::CommandRequest(TCommandKind Kind, int Group, int Button) const
@@ -723,12 +733,14 @@ void TfrmRemCont::CommandDone(TCommandKind Kind, int Group, int Button, QPointer
         ReadSWState(true);
         break;
     case ckGroup:
-        ShowInfoDialog(info.Title, QStringLiteral("Command complete: ") + RequestText(CommandRequest(Kind, Group, Button)));
+        ShowInfoDialog(info.Title, QStringLiteral("Command complete: ") +
+                                       RequestText(CommandRequest(Kind, Group, Button)));
         break;
     }
 }
 
-void TfrmRemCont::EmulCommand(TCommandKind Kind, int Group, int Button, QObject* Sender, const TBytes& Request)
+void TfrmRemCont::EmulCommand(TCommandKind Kind, int Group, int Button, QObject* Sender,
+                              const TBytes& Request)
 {
     const TRemContInfo& info = fRCA[size_t(Group)];
     switch (Kind) {
@@ -815,8 +827,8 @@ void TfrmRemCont::SetBlockBit(const TMemBlock& Bytes, int Bit, bool Value)
 {
     if (Bit < 0 || size_t(Bit / 8) >= Bytes.size()) return;
     const std::uint8_t mask = std::uint8_t(1u << (Bit % 8));
-    Bytes[size_t(Bit / 8)] = Value ? std::uint8_t(Bytes[size_t(Bit / 8)] | mask)
-                                   : std::uint8_t(Bytes[size_t(Bit / 8)] & ~mask);
+    Bytes[size_t(Bit / 8)] =
+        Value ? std::uint8_t(Bytes[size_t(Bit / 8)] | mask) : std::uint8_t(Bytes[size_t(Bit / 8)] & ~mask);
 }
 
 void TfrmRemCont::ReadKLState(int Relay, QPointer<QObject> Button)
@@ -850,8 +862,9 @@ void TfrmRemCont::ReadKLState(int Relay, QPointer<QObject> Button)
                         return;
                     }
                     const TMemBlock block = self->BlockBytes(self->fKL);
-                    const auto reply = TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
-                                                 size_t(count));
+                    const auto reply =
+                        TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
+                                  size_t(count));
                     const int bits = std::min(count * 8, int(block.size()) * 8);
                     for (int i = 0; i < bits; ++i)
                         if (Relay < 0 || i == Relay) SetBlockBit(block, i, BlockBit(reply, i));
@@ -904,8 +917,9 @@ void TfrmRemCont::ReadSWState(bool ShowDone)
                         return;
                     }
                     const TMemBlock block = self->BlockBytes(self->fSW);
-                    const auto reply = TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
-                                                 size_t(size));
+                    const auto reply =
+                        TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
+                                  size_t(size));
                     for (int bit : self->fSWIndexes)
                         if (bit >= 0) SetBlockBit(block, bit, BlockBit(reply, bit));
                     self->ShowSwitch();
@@ -939,7 +953,8 @@ void TfrmRemCont::FlashButton(QObject* Button, bool Lowered)
     const auto it = std::find_if(fFlashing.begin(), fFlashing.end(),
                                  [&](const TFlashState& s) { return s.Button == Button; });
     if (it == fFlashing.end())
-        fFlashing.push_back({Button, panel ? int(panel->BevelOuter()) : 0, ctl->Color(), ctl->Font()->Style().toInt()});
+        fFlashing.push_back(
+            {Button, panel ? int(panel->BevelOuter()) : 0, ctl->Color(), ctl->Font()->Style().toInt()});
     ctl->SetColor(fKLButtonColor);
     ctl->Font()->SetStyle(ctl->Font()->Style() | fsBold);
     if (panel && Lowered) panel->SetBevelOuter(bvLowered);

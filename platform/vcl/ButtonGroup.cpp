@@ -55,7 +55,8 @@ TButtonGroup::TButtonGroup(QObject* AOwner)
 
 TGrpButtonItem* TButtonGroup::Item(int index) const
 {
-    return index >= 0 && index < fItems->Count() ? static_cast<TGrpButtonItem*>(fItems->Items(index)) : nullptr;
+    return index >= 0 && index < fItems->Count() ? static_cast<TGrpButtonItem*>(fItems->Items(index))
+                                                 : nullptr;
 }
 
 TGrpButtonItem* TButtonGroup::AddItem(const QString& caption, int imageIndex)

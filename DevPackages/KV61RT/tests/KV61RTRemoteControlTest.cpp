@@ -186,7 +186,8 @@ TEST_F(KV61RTRemoteControl, EmulatedCommandsActOnTheImageAndItIsStoredAtClose)
     KV61RT::TfrmRemCont* p = NewPage(w->Map());
 
     // Panel buttons and relay buttons take the layout's colours under the mouse.
-    for (TControl* button : {static_cast<TControl*>(p->btnAckn), static_cast<TControl*>(RemContRelay(p, 0))}) {
+    for (TControl* button :
+         {static_cast<TControl*>(p->btnAckn), static_cast<TControl*>(RemContRelay(p, 0))}) {
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QCoreApplication::sendEvent(button, &enter);
         EXPECT_EQ(button->Color(), 16511461) << button->Caption().toStdString();
@@ -311,7 +312,8 @@ protected:
         const QString scenario = Dir.filePath("scenario.json");
         QFile f(scenario);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral(R"({"memory": {"0x6010": "08 00 00 00 00 00 00", "0x6020": "02"}, "echo": [106]%1})")
+        f.write(QStringLiteral(
+                    R"({"memory": {"0x6010": "08 00 00 00 00 00 00", "0x6020": "02"}, "echo": [106]%1})")
                     .arg(Extra.isEmpty() ? QString() : ", " + Extra)
                     .toUtf8());
         f.close();
@@ -411,7 +413,8 @@ TEST_F(KV61RTRemContLine, CommandsGoOutUnconfirmedAndTheStatesComeBack)
         ASSERT_TRUE(SpinUntil([&] { return RemContFlashing(f.Button); }, 5000)) << f.Frame;
         EXPECT_EQ(f.Button->BevelOuter(), bvLowered);
         EXPECT_EQ(Frames().mid(sent), QStringList{f.Frame});
-        ASSERT_TRUE(SpinUntil([&] { return !RemContFlashing(f.Button); }, 3000)) << "held for the stored 1000 ms";
+        ASSERT_TRUE(SpinUntil([&] { return !RemContFlashing(f.Button); }, 3000))
+            << "held for the stored 1000 ms";
         EXPECT_EQ(f.Button->BevelOuter(), bvRaised);
         EXPECT_EQ(f.Button->Color(), before);
     }
@@ -455,13 +458,20 @@ TEST_F(KV61RTRemContLine, ErrorRepliesShowTheirMessagesAndShortRepliesWriteNothi
         const char* Box;
     };
     const Row rows[] = {
-        {[&] { p->btnAckn->Click(); }, {"6A 01 20 01 00"}, "Квитирование / Квитирование заблокировано ключом"},
-        {[&] { p->btnReset->Click(); }, {"6A 01 21 01 00"}, "Ошибка телеуправления / Команда не поддерживается устройством"},
-        {[&] { p->btgSwitch->ClickButton(1); }, {"6A 01 00 01 00"}, "Ошибка телеуправления / Неизвестная ошибка"},
+        {[&] { p->btnAckn->Click(); },
+         {"6A 01 20 01 00"},
+         "Квитирование / Квитирование заблокировано ключом"},
+        {[&] { p->btnReset->Click(); },
+         {"6A 01 21 01 00"},
+         "Ошибка телеуправления / Команда не поддерживается устройством"},
+        {[&] { p->btgSwitch->ClickButton(1); },
+         {"6A 01 00 01 00"},
+         "Ошибка телеуправления / Неизвестная ошибка"},
         // Shorter than the request: a failed transfer (retried by the proxy), no state read.
         {[&] { RemContRelay(p, 3)->Click(); }, {"6A 02 03 01 00"}, "Ошибка / Ошибка в работе с устройством"},
         // The command passes, the state reply brings one data byte of seven: no bit is written.
-        {[&] { RemContRelay(p, 0)->Click(); }, {"6A 02 00 01 00", "44 00 60 10 07"},
+        {[&] { RemContRelay(p, 0)->Click(); },
+         {"6A 02 00 01 00", "44 00 60 10 07"},
          "Ошибка / Ошибка в работе с устройством"},
     };
     for (const Row& r : rows) {
@@ -507,7 +517,8 @@ TEST_F(KV61RTRemContLine, OscillographStartJudgesTheEchoAndAlwaysDropsItsEvent)
     KV61RT::TfrmKV61RT_RemoteControl osc;
     osc.Init(Dev->Map());
     osc.OscilStart();
-    EXPECT_EQ(RemContBoxes(*Boxes).mid(boxes), QStringList{"Ошибка в работе программы / Нет связи с устройством"});
+    EXPECT_EQ(RemContBoxes(*Boxes).mid(boxes),
+              QStringList{"Ошибка в работе программы / Нет связи с устройством"});
     EXPECT_FALSE(Dev->Map()->GetModBusProxyExt()->TransactionEvent);
 }
 

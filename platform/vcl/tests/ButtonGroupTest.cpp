@@ -3,8 +3,8 @@
 
 #include "ButtonGroup.h"
 #include "Exception.h"
-#include "Forms.h"
 #include "FormStreaming.h"
+#include "Forms.h"
 #include "ImgList.h"
 #include "MessageBoxService.h"
 
