@@ -15,12 +15,14 @@
 #include "KV61RT/uSwitchRes.h"
 #include "StdCtrls.h"
 #include "TestWait.h"
+#include "uBaseInputQuery.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEnterEvent>
+#include <QEvent>
 #include <QImage>
 #include <functional>
 #include <gtest/gtest.h>
@@ -534,8 +536,23 @@ TEST_F(KV61RTRemContLine, SwitchResourceIsReadCheckedAndWritten)
     ASSERT_TRUE(SpinUntil([&] { return res.lbeSwitchRes->Text() == "75.5"; }, 5000));
     EXPECT_EQ(Frames(), QStringList{"44 01 10 46 02"});
 
+    // The box asks with the language texts, the shown value as its default.
+    struct QueryWatch : QObject
+    {
+        QStringList Seen;
+        bool eventFilter(QObject* Watched, QEvent* Event) override
+        {
+            if (auto* q = qobject_cast<TfmBaseInputQuery*>(Watched); q && Event->type() == QEvent::Show)
+                Seen << q->Caption() + " / " + q->lbeValue->EditLabel()->Caption() + " / " +
+                            q->lbeValue->Text();
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
     Inputs = {"100"};
     res.SetSwitchResClick();
+    qApp->removeEventFilter(&watch);
+    EXPECT_EQ(watch.Seen, QStringList{"Ввод данных / Значение / 75.5"});
     ASSERT_TRUE(SpinUntil([&] { return res.lbeSwitchRes->Text() == "100.0"; }, 5000));
     EXPECT_EQ(Frames().mid(1), QStringList{"66 01 10 46 02 64 00"}) << "the maximum is allowed";
 
