@@ -949,12 +949,14 @@ void TfrmRemCont::FlashButton(QObject* Button, bool Lowered)
     auto* ctl = qobject_cast<TControl*>(Button);
     if (!ctl) return;
     auto* panel = qobject_cast<TPanel*>(ctl);
-    // A button still flashing keeps the look it had before its first flash.
-    const auto it = std::find_if(fFlashing.begin(), fFlashing.end(),
-                                 [&](const TFlashState& s) { return s.Button == Button; });
+    // A button still flashing keeps the look it had before its first flash, and the flash lasts from the
+    // last.
+    auto it = std::find_if(fFlashing.begin(), fFlashing.end(),
+                           [&](const TFlashState& s) { return s.Button == Button; });
     if (it == fFlashing.end())
-        fFlashing.push_back(
-            {Button, panel ? int(panel->BevelOuter()) : 0, ctl->Color(), ctl->Font()->Style().toInt()});
+        it = fFlashing.insert(fFlashing.end(), {Button, panel ? int(panel->BevelOuter()) : 0, ctl->Color(),
+                                                ctl->Font()->Style().toInt(), 0});
+    const int generation = ++it->Generation;
     ctl->SetColor(fKLButtonColor);
     ctl->Font()->SetStyle(ctl->Font()->Style() | fsBold);
     if (panel && Lowered) panel->SetBevelOuter(bvLowered);
@@ -962,11 +964,11 @@ void TfrmRemCont::FlashButton(QObject* Button, bool Lowered)
     // The window goes on answering while the button shows the flash.
     QPointer<TfrmRemCont> self(this);
     QPointer<QObject> button(Button);
-    QTimer::singleShot(fKLButtonDelay, this, [self, button] {
+    QTimer::singleShot(fKLButtonDelay, this, [self, button, generation] {
         if (!self || !button) return;
         const auto at = std::find_if(self->fFlashing.begin(), self->fFlashing.end(),
                                      [&](const TFlashState& s) { return s.Button == button; });
-        if (at == self->fFlashing.end()) return;
+        if (at == self->fFlashing.end() || at->Generation != generation) return;
         auto* c = qobject_cast<TControl*>(button.data());
         c->SetColor(at->Color);
         c->Font()->SetStyle(TFontStyles::fromInt(at->Style));

@@ -200,6 +200,7 @@ private:
         int Bevel = 0;
         TColor Color = 0;
         int Style = 0;
+        int Generation = 0; // the latest flash; an earlier one's end leaves the button alone
     };
     std::vector<TFlashState> fFlashing;
 };

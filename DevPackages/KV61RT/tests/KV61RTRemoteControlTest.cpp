@@ -162,7 +162,7 @@ TEST_F(KV61RTRemoteControl, EndToEndThePageFollowsTheLayoutTextAndShowsTheSwitch
     EXPECT_TRUE(varied) << "the page's grab is blank";
 }
 
-TEST_F(KV61RTRemoteControl, StoredDelayIsClampedAndAMapWithoutRelaysFails)
+TEST_F(KV61RTRemoteControl, StoredDelayIsClampedAHiddenGroupSendsNothingAndAMapWithoutRelaysFails)
 {
     KV61RT::TKV61RT_MainForm* w = Open();
     ASSERT_NE(w, nullptr);
@@ -172,6 +172,16 @@ TEST_F(KV61RTRemoteControl, StoredDelayIsClampedAndAMapWithoutRelaysFails)
         db->SetStorageStrValue("RemoteControl\\KLButtonDelay", stored);
         EXPECT_EQ(NewPage(w->Map())->KLButtonDelay(), used) << stored;
     }
+    // A group at address -1 is hidden and sends nothing (in emulation its button would show a message).
+    const QString layout = w->Map()->GetStorageStrValue("ExtFunctions\\RemoteControl_Ru");
+    db->SetStorageStrValue("ExtFunctions\\RemoteControl_Ru",
+                           QString(layout).replace("Address=289", "Address=-1"));
+    KV61RT::TfrmRemCont* p = NewPage(w->Map());
+    EXPECT_FALSE(p->gbxReset->isVisibleTo(p));
+    EXPECT_TRUE(p->gbxAckn->isVisibleTo(p));
+    p->btnReset->Click();
+    EXPECT_TRUE(Boxes->Requests().empty());
+
     db->SetStorageStrValue("DevInfo\\PhysMap", "DSEG SW_VV 6020\r\nXSEG KLs 7010");
     try {
         NewPage(w->Map());
