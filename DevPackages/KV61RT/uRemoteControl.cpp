@@ -347,10 +347,9 @@ void TfrmRemCont::FillRCA()
         TQueryList* entry = nullptr;
         root->GetQueryListAndName(index, key, entry);
         key = key.trimmed();
-        const auto value = [&](const char* Name, const QString& Def = {}) {
-            return entry ? entry->GetValueByKey(QString::fromLatin1(Name), Def) : Def;
+        const auto intValue = [&](const char* Name, int Def) {
+            return entry ? ToIntDef(entry->GetValueByKey(QString::fromLatin1(Name), {}), Def) : Def;
         };
-        const auto intValue = [&](const char* Name, int Def) { return ToIntDef(value(Name), Def); };
         if (key == QStringLiteral("@SaveCluster")) {
             fSaveCluster = intValue("Value", 0) != 0;
         } else if (key == QStringLiteral("@Function")) {
@@ -358,59 +357,64 @@ void TfrmRemCont::FillRCA()
         } else if (key == QStringLiteral("@Command")) {
             fCmdInfo.Command = quint16(intValue("Value", 0));
         } else if (key == QStringLiteral("@Layout")) {
-            // Properties of the page itself; events are never set from stored text.
-            for (int i = 0; entry && i < entry->Count(); ++i) {
-                QString name, text;
-                entry->GetKeyAndValue(i, QString(), name, text);
-                const PPropInfo info = GetPropInfo(this, name.trimmed());
-                if (!info.isValid() || PropKind(info) == tkMethod || PropKind(info) == tkClass) continue;
-                SetObjPropValue(this, name.trimmed(), text, true, 13);
-            }
+            if (entry) ApplyProps(this, entry, {});
         } else if (key == QStringLiteral("@Common")) {
+            // Colours read in layout order: the groups after this entry take them as defaults.
             enterColor = intValue("EnterColor", 16511461);
             exitColor = intValue("ExitColor", 14803425);
             fBtnEnterColor = enterColor;
             fBtnExitColor = exitColor;
         } else if (!key.startsWith(u'@')) {
-            auto* box = qobject_cast<TWinControl*>(FindOwnedComponent(this, QStringLiteral("gbx") + key));
-            if (!box) continue; // its index still counts
-            box->SetTag(index + 1);
-            TRemContInfo& info = fRCA[size_t(index)];
-            info.Cnt = box;
-            info.Name = key;
-            info.Address = intValue("Address", 0);
-            info.Count = intValue("Count", 0);
-            info.Metric.Rows = quint8(intValue("Rows", 0));
-            info.Metric.Cols = quint8(intValue("Cols", 0));
-            info.Start = QPoint(intValue("StartX", 0), intValue("StartY", 0));
-            info.Space = QPoint(intValue("SpaceX", 0), intValue("SpaceY", 0));
-            info.Margin = QPoint(intValue("MarginX", 0), intValue("MarginY", 0));
-            info.BtnSize = QPoint(intValue("ButtonWidth", 0), intValue("ButtonHeight", 0));
-            info.ButtonColor = intValue("ButtonColor", exitColor);
-            info.EnterColor = intValue("EnterColor", enterColor);
-            info.Title = value("Title");
-            info.Caption = value("Caption");
-            for (const QString& v : value("Values").split(u'|', Qt::SkipEmptyParts))
-                info.Values << ToIntDef(v, 0);
-            info.AddButtons = intValue("AddButtons", 0) != 0;
-            if (info.Address == -1) {
-                box->SetVisible(false);
-                continue;
-            }
-            if (key != QStringLiteral("KLCont"))
-                for (TControl* child : box->ControlList())
-                    if (auto* panel = qobject_cast<TPanel*>(child)) panel->SetColor(exitColor);
-            ApplyProps(box, entry ? entry->GetItemStrings(QStringLiteral("@Props")) : nullptr, info);
-            TQueryList* children = entry ? entry->FindItemList(QStringLiteral("@Children"), false) : nullptr;
-            for (int c = 0; children && c < children->Count(); ++c) {
-                QString childName;
-                TQueryList* childProps = nullptr;
-                children->GetQueryListAndName(c, childName, childProps);
-                QObject* child = box->FindChildControl(childName.trimmed());
-                if (child && childProps)
-                    ApplyProps(child, childProps->GetItemStrings(QStringLiteral("@Props")), info);
-            }
+            FillGroup(index, key, entry, enterColor, exitColor);
         }
+    }
+}
+
+void TfrmRemCont::FillGroup(int Index, const QString& Key, TQueryList* Entry, TColor EnterColor,
+                            TColor ExitColor)
+{
+    using uRemoteControl_impl::ToIntDef;
+    auto* box = qobject_cast<TWinControl*>(FindOwnedComponent(this, QStringLiteral("gbx") + Key));
+    if (!box) return; // its index still counts
+    const auto value = [&](const char* Name) {
+        return Entry ? Entry->GetValueByKey(QString::fromLatin1(Name), {}) : QString();
+    };
+    const auto intValue = [&](const char* Name, int Def) { return ToIntDef(value(Name), Def); };
+    box->SetTag(Index + 1);
+    TRemContInfo& info = fRCA[size_t(Index)];
+    info.Cnt = box;
+    info.Name = Key;
+    info.Address = intValue("Address", 0);
+    info.Count = intValue("Count", 0);
+    info.Metric.Rows = quint8(intValue("Rows", 0));
+    info.Metric.Cols = quint8(intValue("Cols", 0));
+    info.Start = QPoint(intValue("StartX", 0), intValue("StartY", 0));
+    info.Space = QPoint(intValue("SpaceX", 0), intValue("SpaceY", 0));
+    info.Margin = QPoint(intValue("MarginX", 0), intValue("MarginY", 0));
+    info.BtnSize = QPoint(intValue("ButtonWidth", 0), intValue("ButtonHeight", 0));
+    info.ButtonColor = intValue("ButtonColor", ExitColor);
+    info.EnterColor = intValue("EnterColor", EnterColor);
+    info.Title = value("Title");
+    info.Caption = value("Caption");
+    for (const QString& v : value("Values").split(u'|', Qt::SkipEmptyParts))
+        info.Values << ToIntDef(v, 0);
+    info.AddButtons = intValue("AddButtons", 0) != 0;
+    if (info.Address == -1) {
+        box->SetVisible(false);
+        return;
+    }
+    if (Key != QStringLiteral("KLCont"))
+        for (TControl* child : box->ControlList())
+            if (auto* panel = qobject_cast<TPanel*>(child)) panel->SetColor(ExitColor);
+    ApplyProps(box, Entry ? Entry->GetItemStrings(QStringLiteral("@Props")) : nullptr, info);
+    TQueryList* children = Entry ? Entry->FindItemList(QStringLiteral("@Children"), false) : nullptr;
+    for (int c = 0; children && c < children->Count(); ++c) {
+        QString childName;
+        TQueryList* childProps = nullptr;
+        children->GetQueryListAndName(c, childName, childProps);
+        QObject* child = box->FindChildControl(childName.trimmed());
+        if (child && childProps)
+            ApplyProps(child, childProps->GetItemStrings(QStringLiteral("@Props")), info);
     }
 }
 
@@ -429,8 +433,9 @@ void TfrmRemCont::ApplyProps(QObject* Control, TStrings* Props, const TRemContIn
             continue; // the grid sizes the group
         const PPropInfo prop = GetPropInfo(Control, key);
         if (prop.isValid()) {
-            // Stored text sets published values only, never an event or an object.
-            if (PropKind(prop) != tkMethod && PropKind(prop) != tkClass)
+            // Stored text sets published values only: never an event, an object or a control's name.
+            if (PropKind(prop) != tkMethod && PropKind(prop) != tkClass &&
+                key.compare(QStringLiteral("Name"), Qt::CaseInsensitive) != 0)
                 SetObjPropValue(Control, key, value, true, 13);
             continue;
         }
@@ -674,33 +679,39 @@ void TfrmRemCont::SendCommand(TCommandKind Kind, int Group, int Button, QObject*
         EmulCommand(Kind, Group, Button, Sender, req);
         return;
     }
+    QPointer<QObject> sender(Sender);
+    RunRequest(req, int(req.size()) - 1, [this, Kind, Group, Button, sender](const TBytes& Data) {
+        const quint8 code = quint8(Data[Data.size() - 1]);
+        if (code & 0x80)
+            ShowErrorMessage(code, Group);
+        else
+            CommandDone(Kind, Group, Button, sender);
+    });
+}
+
+void TfrmRemCont::RunRequest(const TBytes& Request, int DataSize,
+                             std::function<void(const TBytes& Data)> OnReply)
+{
     if (!fDevExt) return;
     QPointer<TfrmRemCont> self(this);
-    QPointer<QObject> sender(Sender);
-    // The expected reply is as long as the request; the proxy hands on the bytes after the function code.
-    const int dataSize = int(req.size()) - 1;
+    // The proxy hands on the reply's bytes after the function code; anything shorter than DataSize is a
+    // failed transfer. The queue is still inside its completion when it calls: what follows runs after it.
     fDevExt->RunRequestWithProc(
-        req,
-        [self, Kind, Group, Button, sender, dataSize](const TBytes& Data, int) {
+        Request,
+        [self, DataSize, OnReply](const TBytes& Data, int) {
             if (!self) return;
-            // The queue is still inside this completion: what follows runs after it.
-            const TBytes data = Data;
-            QTimer::singleShot(0, self, [self, Kind, Group, Button, sender, dataSize, data] {
+            const TBytes data = Data.left(DataSize);
+            QTimer::singleShot(0, self, [self, DataSize, OnReply, data] {
                 if (!self) return;
                 Guarded([&] {
-                    if (data.size() < dataSize) {
+                    if (data.size() < DataSize || DataSize < 1)
                         self->TransferFailed();
-                        return;
-                    }
-                    const quint8 code = quint8(data[dataSize - 1]);
-                    if (code & 0x80)
-                        self->ShowErrorMessage(code, Group);
                     else
-                        self->CommandDone(Kind, Group, Button, sender);
+                        OnReply(data);
                 });
             });
         },
-        dataSize, false,
+        DataSize, false,
         [self](const TTransactionInfo&) {
             if (!self) return;
             QTimer::singleShot(0, self, [self] {
@@ -815,7 +826,18 @@ TMemBlock TfrmRemCont::BlockBytes(const TRemContStateBlock& Block) const
     if (!fCluster || !fCluster->Data() || Block.Addr < 0 || Block.Size <= 0) return {};
     TBytes& bytes = fCluster->Data()->Bytes();
     if (Block.Offset < 0 || qsizetype(Block.Offset) + Block.Size > bytes.size()) return {};
-    return TMemBlock(reinterpret_cast<std::uint8_t*>(bytes.data()) + Block.Offset, size_t(Block.Size));
+    return MemBlock(bytes).subspan(size_t(Block.Offset), size_t(Block.Size));
+}
+
+TBytes TfrmRemCont::StateReadRequest(int Addr, int Count)
+{
+    TBytes req(5, '\0');
+    req[0] = char(0x44);
+    req[1] = char((Addr >> 16) & 0xFF);
+    req[2] = char((Addr >> 8) & 0xFF);
+    req[3] = char(Addr & 0xFF);
+    req[4] = char(Count);
+    return req;
 }
 
 bool TfrmRemCont::BlockBit(const TMemBlock& Bytes, int Bit)
@@ -840,45 +862,17 @@ void TfrmRemCont::ReadKLState(int Relay, QPointer<QObject> Button)
         FlashButton(Button, false);
         return;
     }
-    TBytes req(5, '\0');
-    req[0] = char(0x44);
-    req[1] = char((fKL.Addr >> 16) & 0xFF);
-    req[2] = char((fKL.Addr >> 8) & 0xFF);
-    req[3] = char(fKL.Addr & 0xFF);
-    req[4] = char(count);
-    const int dataSize = 4 + count;
-    QPointer<TfrmRemCont> self(this);
-    fDevExt->RunRequestWithProc(
-        req,
-        [self, Relay, Button, dataSize, count](const TBytes& Data, int) {
-            if (!self) return;
-            const TBytes data = Data;
-            QTimer::singleShot(0, self, [self, Relay, Button, dataSize, count, data] {
-                if (!self) return;
-                Guarded([&] {
-                    // A reply without all its data bytes writes nothing.
-                    if (data.size() < dataSize) {
-                        self->TransferFailed();
-                        return;
-                    }
-                    const TMemBlock block = self->BlockBytes(self->fKL);
-                    const auto reply =
-                        TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
-                                  size_t(count));
-                    const int bits = std::min(count * 8, int(block.size()) * 8);
-                    for (int i = 0; i < bits; ++i)
-                        if (Relay < 0 || i == Relay) SetBlockBit(block, i, BlockBit(reply, i));
-                    self->FlashButton(Button, false);
-                });
-            });
-        },
-        dataSize, false,
-        [self](const TTransactionInfo&) {
-            if (!self) return;
-            QTimer::singleShot(0, self, [self] {
-                if (self) Guarded([&] { self->TransferFailed(); });
-            });
-        });
+    RunRequest(StateReadRequest(fKL.Addr, count), 4 + count,
+               [this, Relay, Button, count](const TBytes& Data) {
+                   const TMemBlock block = BlockBytes(fKL);
+                   TBytes bytes = Data.mid(4, count);
+                   const TMemBlock reply = MemBlock(bytes);
+                   // Bits stay inside both the reply and the relay block.
+                   const int bits = std::min(count * 8, int(block.size()) * 8);
+                   for (int i = 0; i < bits; ++i)
+                       if (Relay < 0 || i == Relay) SetBlockBit(block, i, BlockBit(reply, i));
+                   FlashButton(Button, false);
+               });
 }
 
 void TfrmRemCont::ReadSWState(bool ShowDone)
@@ -896,44 +890,15 @@ void TfrmRemCont::ReadSWState(bool ShowDone)
         return;
     }
     const int size = std::clamp(fSW.Size, 1, 255);
-    TBytes req(5, '\0');
-    req[0] = char(0x44);
-    req[1] = char((fSW.Addr >> 16) & 0xFF);
-    req[2] = char((fSW.Addr >> 8) & 0xFF);
-    req[3] = char(fSW.Addr & 0xFF);
-    req[4] = char(size);
-    const int dataSize = 4 + size;
-    QPointer<TfrmRemCont> self(this);
-    fDevExt->RunRequestWithProc(
-        req,
-        [self, dataSize, size, done](const TBytes& Data, int) {
-            if (!self) return;
-            const TBytes data = Data;
-            QTimer::singleShot(0, self, [self, dataSize, size, data, done] {
-                if (!self) return;
-                Guarded([&] {
-                    if (data.size() < dataSize) {
-                        self->TransferFailed();
-                        return;
-                    }
-                    const TMemBlock block = self->BlockBytes(self->fSW);
-                    const auto reply =
-                        TMemBlock(reinterpret_cast<std::uint8_t*>(const_cast<char*>(data.constData())) + 4,
-                                  size_t(size));
-                    for (int bit : self->fSWIndexes)
-                        if (bit >= 0) SetBlockBit(block, bit, BlockBit(reply, bit));
-                    self->ShowSwitch();
-                    done();
-                });
-            });
-        },
-        dataSize, false,
-        [self](const TTransactionInfo&) {
-            if (!self) return;
-            QTimer::singleShot(0, self, [self] {
-                if (self) Guarded([&] { self->TransferFailed(); });
-            });
-        });
+    RunRequest(StateReadRequest(fSW.Addr, size), 4 + size, [this, size, done](const TBytes& Data) {
+        const TMemBlock block = BlockBytes(fSW);
+        TBytes bytes = Data.mid(4, size);
+        const TMemBlock reply = MemBlock(bytes);
+        for (int bit : fSWIndexes)
+            if (bit >= 0) SetBlockBit(block, bit, BlockBit(reply, bit));
+        ShowSwitch();
+        done();
+    });
 }
 
 void TfrmRemCont::ShowSwitch()

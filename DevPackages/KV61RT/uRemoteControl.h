@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -151,6 +152,7 @@ private:
     void FillStateBlocks();
     bool FindStateBlock(const QString& Name, TRemContStateBlock& Block, bool Switch);
     void FillRCA();
+    void FillGroup(int Index, const QString& Key, TQueryList* Entry, TColor EnterColor, TColor ExitColor);
     void ApplyProps(QObject* Control, TStrings* Props, const TRemContInfo& Info);
     void InitGroups();
     void LoadCaptions();
@@ -167,6 +169,9 @@ private:
     void ShowErrorMessage(int Code, int Group);
     void ShowKeyMessage(const QString& Key, TCustomDialogType Type);
     void TransferFailed();
+    // One request through the proxy; OnReply gets DataSize bytes after the function code, later on the
+    // main thread. A failed or short reply shows the device error instead.
+    void RunRequest(const TBytes& Request, int DataSize, std::function<void(const TBytes& Data)> OnReply);
 
     void ReadKLState(int Relay, QPointer<QObject> Button);
     void ReadSWState(bool ShowDone);
@@ -174,6 +179,8 @@ private:
     void FlashButton(QObject* Button, bool Lowered);
     // The state image bytes of a block; empty when the cluster no longer holds them.
     TMemBlock BlockBytes(const TRemContStateBlock& Block) const;
+    // The maker's memory read (0x44) of Count bytes at a 24-bit address.
+    static TBytes StateReadRequest(int Addr, int Count);
     static bool BlockBit(const TMemBlock& Bytes, int Bit);
     static void SetBlockBit(const TMemBlock& Bytes, int Bit, bool Value);
     bool Emul() const;
