@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '15'),
+    ('MainProg', 'ProgSetVersion', '16'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -592,5 +592,21 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Уставки по умолчанию',
      'Default settings',
      'Уставки за замовчуванням');
+
+COMMIT;
+
+-- Texts of the failure-log grid of the KV61RT windows: hints of its column buttons, the row-selection
+-- input (caption|error text) and the faulty-cell count of its status bar ("*" is the number).
+BEGIN;
+
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogPage', 'ResetOrderHint', 'string', 'Восстановить исходный порядок столбцов',
+     'Restore the original column order', 'Відновити початковий порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'OrderItemsHint', 'string', 'Порядок столбцов', 'Column order', 'Порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'VisibilityHint', 'string', 'Видимость столбцов', 'Column visibility',
+     'Видимість стовпців'),
+    ('MainProg', '-', 'LogPage', 'RowSelectionMsg', 'string', 'Выбор строки таблицы|Неверный номер строки',
+     'Table row selection|Wrong row number', 'Вибір рядка таблиці|Невірний номер рядка'),
+    ('MainProg', '-', 'Caption', 'Ошибок: *', 'string', 'Ошибок: *', 'Errors: *', 'Помилок: *');
 
 COMMIT;
