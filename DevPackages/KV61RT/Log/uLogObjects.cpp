@@ -277,8 +277,17 @@ std::span<const quint8> TLogDataManager::GetCellPtr(int AIndex, int ACol) const
 QString TLogDataManager::NumText(const TCellType& T, double Value) const
 {
     if (T.AFormat.isEmpty()) return QString();
-    if (T.RealPart != 0) return Format(T.AFormat, {Value});
-    return Format(T.AFormat, {qint64(Round(Value))});
+    // The engine's own formats are written directly: a grid of a thousand records formats tens of
+    // thousands of numbers. A format from elsewhere goes through Format.
+    if (T.RealPart == 0) {
+        if (T.AFormat == QLatin1String("%d")) return QString::number(Round(Value));
+        return Format(T.AFormat, {qint64(Round(Value))});
+    }
+    const int digits = int(Round(double(T.RealPart) * 2.7));
+    if (T.AFormat != QStringLiteral("%3.%1f").arg(digits)) return Format(T.AFormat, {Value});
+    QString text = QString::number(Value, 'f', digits);
+    if (FormatSettings.DecimalSeparator != u'.') text.replace(u'.', FormatSettings.DecimalSeparator);
+    return text.size() < 3 ? text.rightJustified(3, u' ') : text;
 }
 
 QString TLogDataManager::DecodeNum(int ACol, const TCellTypeDataRec& CR, const TCellDataRec& D, const TCellType& T,
