@@ -42,7 +42,6 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableWidget>
@@ -136,7 +135,7 @@ void TfrmKV61RT_Log::CreateControls()
     sbnResetOrder = button("sbnResetOrder", QStringLiteral("Reset Order"), alRight);
     sbnOrderItems->SetVisible(false);
     sbnResetOrder->SetVisible(false);
-    btnGet->SetOnClick(TNotifyEvent([this](QObject*) { LoadRecords(); }));
+    btnGet->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { LoadRecords(); }); }));
 
     sbStatus = new TStatusBar(this);
     sbStatus->setObjectName(QStringLiteral("sbStatus"));
@@ -223,7 +222,14 @@ void TfrmKV61RT_Log::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
     sbnVisibility->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("VisibilityHint")));
     fStatusFmts = GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("EventLogStatusFmt")).split(u'|');
     if (fStatusFmts.size() < 2) fStatusFmts = {QStringLiteral("%d"), QStringLiteral("%d"), QStringLiteral("%d")};
-    BuildRecList(0, true);
+    ShowRecordCount(0);
+}
+
+void TfrmKV61RT_Log::ShowRecordCount(int Count)
+{
+    static_cast<TStatusPanel*>(sbStatus->Panels()->Items(2))
+        ->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) + QStringLiteral(": ") +
+                  QString::number(Count));
 }
 
 bool TfrmKV61RT_Log::AssignRecSize()
@@ -476,13 +482,17 @@ void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& P
     fDevExt->AddQueueModBusInfo(
         0x44, 0, Size, MaxBufSize(), reply, 0, 0, 5, 5, quint32(fParser->StartAddress() + Offset), {},
         std::move(progress), [self, generation, image, reply, Offset, Size, Proc](TObject* Sender) {
-            if (!self || generation != self->fReadGeneration || image != self->fClusterData) return;
-            if (!Sender) {
-                self->RestoreGUI();
-                return;
-            }
-            std::memcpy(image->data() + Offset, reply->constData(), std::size_t(std::min<qsizetype>(Size, reply->size())));
-            Proc(self->ClusterData().subspan(std::size_t(Offset), std::size_t(Size)));
+            // The next step starts from here, inside the queue's completion: its errors end at the guard.
+            Guarded([&] {
+                if (!self || generation != self->fReadGeneration || image != self->fClusterData) return;
+                if (!Sender) {
+                    self->RestoreGUI();
+                    return;
+                }
+                std::memcpy(image->data() + Offset, reply->constData(),
+                            std::size_t(std::min<qsizetype>(Size, reply->size())));
+                Proc(self->ClusterData().subspan(std::size_t(Offset), std::size_t(Size)));
+            });
         });
     fDevExt->RunModBusQueue();
 }
@@ -498,8 +508,6 @@ void TfrmKV61RT_Log::ProgressEvent(int Value)
 
 void TfrmKV61RT_Log::RestoreGUI()
 {
-    while (QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
     ProgressUpdater->Stop();
     if (!DontShowTime) ShowReadingTime();
     if (RequestCallBack.Assigned()) RequestCallBack(nullptr);
@@ -525,9 +533,7 @@ void TfrmKV61RT_Log::BuildRecList(int Count, bool ResetIndexes)
             for (int i = 0; i < Count; ++i)
                 fRecIndexes.append(quint16(i));
         }
-        static_cast<TStatusPanel*>(sbStatus->Panels()->Items(2))
-            ->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) + QStringLiteral(": ") +
-                      QString::number(Count));
+        ShowRecordCount(Count);
     }
     if (Count == 0) {
         ClearStatusInfo();

@@ -95,6 +95,7 @@ public:
     // --- status and cells ---
     void ShowStatusInt(int Value, int Panel, int Fmt);
     void ShowReadingTime();
+    void ShowRecordCount(int Count);
     void RepaintErrors();
     void ClearStatusInfo();
     QStringList CellInfoLines(int Col, int Row) const;

@@ -14,6 +14,7 @@
 #include "uProgSettings.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ufrmKV61RT_LogFails_impl {
 
@@ -174,11 +175,11 @@ TfrmKV61RT_LogFails* CreateKV61RTFailsLogFrame(QObject* Owner, TWinControl* Pare
 {
     if (!Dev || !Dev->Map() || !Dev->Map()->DBDev()) return nullptr;
     if (Dev->Map()->DBDev()->GetStorageIntValue(QStringLiteral("Logs\\Hide")) == 1) return nullptr;
-    auto* frame = new TfrmKV61RT_LogFails(Owner);
+    auto frame = std::make_unique<TfrmKV61RT_LogFails>(Owner);
     frame->SetParent(Parent);
     frame->SetAlign(alClient);
     frame->InitLog(Dev, ProgressEvent);
-    return frame;
+    return frame.release();
 }
 
 } // namespace KV61RT

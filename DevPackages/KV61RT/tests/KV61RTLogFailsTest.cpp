@@ -14,6 +14,8 @@
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "PtyModbusSlave.h"
+#include "SQLite.h"
+#include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "uKVLib.h"
 
