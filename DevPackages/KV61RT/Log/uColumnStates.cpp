@@ -7,7 +7,7 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
-#include <QSignalBlocker>
+#include <QStyle>
 #include <QStringList>
 #include <QTableWidget>
 #include <algorithm>
@@ -301,8 +301,10 @@ void TColumnStates::ExportColumnKeys(TStrings* Dest) const
 
 int TColumnStates::GetStrWidth(const QString& S) const
 {
-    const int width = grd ? QFontMetrics(grd->Table()->font()).horizontalAdvance(S) : int(S.size()) * 7;
-    return int(Round(width * WidthFactor));
+    if (!grd) return int(Round(int(S.size()) * 7 * WidthFactor));
+    const int width = QFontMetrics(grd->Table()->font()).horizontalAdvance(S);
+    // A header section draws its caption inside the style's margins; without them short captions are cut.
+    return int(Round(width * WidthFactor)) + 2 * grd->Table()->style()->pixelMetric(QStyle::PM_HeaderMargin);
 }
 
 int TColumnStates::DefaultColumnWidth(int K) const

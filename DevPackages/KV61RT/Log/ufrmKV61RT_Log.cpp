@@ -446,10 +446,8 @@ void TfrmKV61RT_Log::ReadIndex()
 
 void TfrmKV61RT_Log::ReadRecords()
 {
-    ReadCustomBytes(fRecOffset, fRecSize * fCount, [this](std::span<const quint8>) {
-        BuildRecList(fCount, true);
-        lvRecList->Table()->resizeColumnsToContents();
-    });
+    // The widths stay those of the column states: they are the engineer's, and at least the widest value.
+    ReadCustomBytes(fRecOffset, fRecSize * fCount, [this](std::span<const quint8>) { BuildRecList(fCount, true); });
 }
 
 void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& Proc)

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -243,7 +244,8 @@ protected:
     }
     int Width(const QString& S) const
     {
-        return int(Round(QFontMetrics(Grid.Table()->font()).horizontalAdvance(S) * 1.3));
+        return int(Round(QFontMetrics(Grid.Table()->font()).horizontalAdvance(S) * 1.3)) +
+               2 * Grid.Table()->style()->pixelMetric(QStyle::PM_HeaderMargin);
     }
 
     TStringGrid Grid;

@@ -242,6 +242,7 @@ TEST_F(KV61RTLogFailsFrame, TitlesAndColumnLayoutSurviveTheFrame)
     f->btnGet->Click();
     EXPECT_EQ(Column("COD_Num"), QStringList({"5", "3", "2", "1", "4"}));
     EXPECT_TRUE(f->lvRecList->IsHiddenColumn(KeyCol("COD")));
+    EXPECT_EQ(f->lvRecList->ColWidths(KeyCol("NUst")), 77);
 }
 
 TEST_F(KV61RTLogFailsFrame, MenusRowSelectionExtraButtonsAndTheNextEvent)
