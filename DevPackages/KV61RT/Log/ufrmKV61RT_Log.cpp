@@ -452,7 +452,7 @@ void TfrmKV61RT_Log::ReadRecords()
 
 void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& Proc)
 {
-    if (!Proc) return;
+    if (!Proc || !fMap) return;
     if (!fClusterData || Offset < 0 || Size <= 0 || qint64(Offset) + Size > fClusterData->size()) {
         RestoreGUI();
         throw Exception(Format(QStringLiteral("ReadCustomBytes: %d bytes at %d lie outside the image"), {Size, Offset}));

@@ -13,6 +13,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -161,7 +162,7 @@ protected:
     void FillRows();
 
     TKV61RT_Dev* fDev = nullptr;
-    TKV61RT_Dev_Map* fMap = nullptr;
+    QPointer<TKV61RT_Dev_Map> fMap; // the window may free the device first
     TDevModBusProxyExt* fDevExt = nullptr;
     std::shared_ptr<QByteArray> fClusterData;
     TNotifyEvent FProgressEvent, fOnSaveDataToDevice, fOnChangeRecListItem;
