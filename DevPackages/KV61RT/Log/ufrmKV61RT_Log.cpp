@@ -171,9 +171,14 @@ void TfrmKV61RT_Log::CreateControls()
         if (Col == 0 && Row == 0) SelectRowByNumber();
     };
     lvRecList->Table()->viewport()->installEventFilter(new ufrmKV61RT_Log_impl::TGridPressFilter(
-        this, [this](QMouseEvent* E) { GridMouseDown(E->button(), E->modifiers()); }));
+        this, [this](QMouseEvent* E) {
+            const QPoint at = lvRecList->mapFromGlobal(E->globalPosition().toPoint());
+            GridMouseDown(E->button(), E->modifiers(), at.x(), at.y());
+        }));
     btnSave->installEventFilter(new ufrmKV61RT_Log_impl::TGridPressFilter(
-        this, [this](QMouseEvent* E) { SaveButtonMouseDown(E->button(), E->modifiers()); }));
+        this, [this](QMouseEvent* E) {
+            SaveButtonMouseDown(E->button(), E->modifiers(), E->position().toPoint().x(), E->position().toPoint().y());
+        }));
 
     pmCell = new TPopupMenu(this);
     mnuShowInfo = TVclUtils::CreateMenuItem(pmCell->Items(), QStringLiteral("mnuShowInfo"),
@@ -641,14 +646,14 @@ void TfrmKV61RT_Log::SelectRowByNumber()
     RecListSelectRow(value);
 }
 
-bool TfrmKV61RT_Log::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
+bool TfrmKV61RT_Log::GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    return TVclUtils::InvokePopupMenu(lvRecList, pmCell, Button, Shift, 0, 0, !GetSetDebugMode());
+    return TVclUtils::InvokePopupMenu(lvRecList, pmCell, Button, Shift, X, Y, !GetSetDebugMode());
 }
 
-bool TfrmKV61RT_Log::SaveButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift)
+bool TfrmKV61RT_Log::SaveButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
-    return TVclUtils::InvokePopupMenu(btnSave, pmHidden, Button, Shift, 0, 0, !GetSetDebugMode());
+    return TVclUtils::InvokePopupMenu(btnSave, pmHidden, Button, Shift, X, Y, !GetSetDebugMode());
 }
 
 // --- status and cells ---

@@ -90,8 +90,9 @@ public:
     // The top-left cell: asks for a row number and selects that row.
     void SelectRowByNumber();
     // A press on the grid or on the export button: the service menus open with Ctrl outside debug mode.
-    bool GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
-    bool SaveButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift);
+    // X, Y: the press in the control's client coordinates (where the menu opens).
+    bool GridMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X = 0, int Y = 0);
+    bool SaveButtonMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X = 0, int Y = 0);
 
     // --- status and cells ---
     void ShowStatusInt(int Value, int Panel, int Fmt);

@@ -219,13 +219,14 @@ TEST_F(KV61RTLogFailsFrame, CountsAndIndexesFromTheDeviceAreChecked)
 
 TEST_F(KV61RTLogFailsFrame, TitlesAndColumnLayoutSurviveTheFrame)
 {
-    DevStorage("LogFailsPage\\ColTitles.Ru", "COD=Код аварии\r\nNUst=@#1043#1088");
+    DevStorage("LogFailsPage\\ColTitles.Ru", "COD=Код аварии\r\nNUst=Гр.\r\nKL1=@#1056#1077#1083#1077' 1'");
     ExecFile(ModelDB(), "CREATE VIEW MeasEthView AS SELECT 1 AS ID, 'Meas_PhV_phsA' AS RegName, 'Ua' AS RegCap_Ru "
                         "UNION ALL SELECT 2, 'COD', 'Другое' UNION ALL SELECT 3, 'Meas_PhV_phsA', 'Uвтор'");
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame();
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("COD"), 0), "Код"); // the global caption comes first
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("NUst"), 0), "Группа");
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("Meas_PhV_phsA"), 0), "Ua");
+    EXPECT_EQ(f->lvRecList->Cells(KeyCol("KL1"), 0), "Реле 1"); // written with character codes
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("DI1"), 0), "DI1");
 
     const int cod = KeyCol("COD");
