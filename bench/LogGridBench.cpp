@@ -22,21 +22,25 @@ constexpr int cLogRecSize = 55;
 // One record: a list code, 22 numbers with a fraction byte, 16 relay bits and a date (40 columns).
 QString LogGridBenchSql()
 {
-    QString sql = QStringLiteral(
-        "INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName) VALUES ('Bench', 'tpRoot', 0, %1, 'mbRead');"
-        "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", LengthInByte) VALUES "
-        "('REC', 'tpRec', 'tpRoot', 'struc', %2, 0, %3), ('COD', 'lsCode', 'tpRec', 'lst', 1, 0, 1),"
-        "('KLs', 'KLs_B', 'tpRec', 'bin', 1, 45, 2), ('DT', 'tpDT', 'tpRec', 'struc', 1, 47, 8),"
-        "('Date', 'tpD', 'tpDT', 'struc', 1, 0, 3), ('Time', 'tpT', 'tpDT', 'struc', 1, 3, 5),"
-        "('Y', 'tnB', 'tpD', 'num', 3, 0, 1), ('H', 'tnB', 'tpT', 'num', 5, 0, 1);"
-        "INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, RealPart, IntPart) VALUES "
-        "('tnR', 0, 100, 1, 1), ('tnB', 0, 255, 0, 1);")
-                      .arg(cLogRecords * cLogRecSize)
-                      .arg(cLogRecords)
-                      .arg(cLogRecSize);
+    QString sql =
+        QStringLiteral(
+            "INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName) VALUES ('Bench', 'tpRoot', "
+            "0, %1, 'mbRead');"
+            "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
+            "LengthInByte) VALUES "
+            "('REC', 'tpRec', 'tpRoot', 'struc', %2, 0, %3), ('COD', 'lsCode', 'tpRec', 'lst', 1, 0, 1),"
+            "('KLs', 'KLs_B', 'tpRec', 'bin', 1, 45, 2), ('DT', 'tpDT', 'tpRec', 'struc', 1, 47, 8),"
+            "('Date', 'tpD', 'tpDT', 'struc', 1, 0, 3), ('Time', 'tpT', 'tpDT', 'struc', 1, 3, 5),"
+            "('Y', 'tnB', 'tpD', 'num', 3, 0, 1), ('H', 'tnB', 'tpT', 'num', 5, 0, 1);"
+            "INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, RealPart, IntPart) VALUES "
+            "('tnR', 0, 100, 1, 1), ('tnB', 0, 255, 0, 1);")
+            .arg(cLogRecords * cLogRecSize)
+            .arg(cLogRecords)
+            .arg(cLogRecSize);
     for (int i = 0; i < 22; ++i)
-        sql += QStringLiteral("INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
-                              "LengthInByte) VALUES ('N%1', 'tnR', 'tpRec', 'num', 1, %2, 2);")
+        sql += QStringLiteral(
+                   "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", "
+                   "LengthInByte) VALUES ('N%1', 'tnR', 'tpRec', 'num', 1, %2, 2);")
                    .arg(i)
                    .arg(1 + 2 * i);
     for (int i = 0; i < 16; ++i)
@@ -44,9 +48,10 @@ QString LogGridBenchSql()
                               "('KLs_B', 'KL%1', 'lsOffOn', %1);")
                    .arg(i);
     for (int i = 0; i < 10; ++i)
-        sql += QStringLiteral("INSERT INTO tblTypeList (Name, Value, CaptionName) VALUES ('lsCode', %1, 'c%1');"
-                              "INSERT INTO tblCaptions (Name, Value) VALUES ('c%1', 'Событие %1');")
-                   .arg(i);
+        sql +=
+            QStringLiteral("INSERT INTO tblTypeList (Name, Value, CaptionName) VALUES ('lsCode', %1, 'c%1');"
+                           "INSERT INTO tblCaptions (Name, Value) VALUES ('c%1', 'Событие %1');")
+                .arg(i);
     return sql;
 }
 

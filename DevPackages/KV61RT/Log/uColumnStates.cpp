@@ -7,8 +7,8 @@
 
 #include <QFontMetrics>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <utility>
@@ -172,7 +172,8 @@ QString TColumnStates::ToString() const
         const QString key = fKeys->Get(i);
         const TColumnState state = fColDic.value(key);
         lines << key + u'=' +
-                     Format(QStringLiteral("I:%d;W:%d;V:%d"), {state.Index, state.Width, state.Visible ? 1 : 0});
+                     Format(QStringLiteral("I:%d;W:%d;V:%d"),
+                            {state.Index, state.Width, state.Visible ? 1 : 0});
     }
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -208,7 +209,8 @@ void TColumnStates::ResetOrder()
     std::vector<std::pair<QString, int>> keys;
     for (int i = 0; i < fKeys->Count(); ++i)
         keys.emplace_back(fKeys->Get(i), int(fKeys->IntObjects(i)));
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
     fKeys->Clear();
     for (const auto& [key, index] : keys) {
         AppendKey(key, index);

@@ -84,10 +84,10 @@ private:
     int TitleNumber(const QString& Key) const;
     int KeyPositionOfVisible(int Index) const;
 
-    TStringGrid* grd = nullptr;                          // not owned
-    const TNamesDic* fNamesDic = nullptr;                // not owned
+    TStringGrid* grd = nullptr;           // not owned
+    const TNamesDic* fNamesDic = nullptr; // not owned
     QHash<QString, TColumnState> fColDic;
-    std::unique_ptr<TStringList> fKeys;                  // grid order, the original index as object
+    std::unique_ptr<TStringList> fKeys; // grid order, the original index as object
     QHash<QString, int> fTitles;
     int fNormalCount = 0;
 };

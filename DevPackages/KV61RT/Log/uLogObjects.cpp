@@ -4,8 +4,8 @@
 #include "Format.h"
 #include "KV61RT/Lib/Procs.h"
 #include "SysUtils.h"
-#include "TStrings.h"
 #include "TStringUtils.h"
+#include "TStrings.h"
 #include "uCommonObj.h"
 #include "uDBTreeParser.h"
 #include "uDataProcs.h"
@@ -44,9 +44,9 @@ bool ToDouble(const QString& S, double& Value)
 namespace KV61RT {
 
 TLogDataManager::TLogDataManager(const QString& Lang)
-    : fColTitles(std::make_unique<TStringList>()), fTypeList(std::make_unique<TSortedStrIntList>()), fLang(Lang)
-{
-}
+    : fColTitles(std::make_unique<TStringList>()), fTypeList(std::make_unique<TSortedStrIntList>()),
+      fLang(Lang)
+{}
 
 TLogDataManager::~TLogDataManager() = default;
 
@@ -172,8 +172,8 @@ int TLogDataManager::GetCellType(const TTreeItemRec& Rec, bool AsDateTime)
         auto names = std::make_unique<TStringList>();
         TDBTreeParser::ExportNames(fParser->GetBinIndexArray(Rec, QStringLiteral(","), fLang), names.get());
         type.ItemCount = quint16(names->Count());
-        const bool plainBits = Rec.TypeName.startsWith(QLatin1String("KLs")) ||
-                               Rec.TypeName.startsWith(QLatin1String("DIs"));
+        const bool plainBits =
+            Rec.TypeName.startsWith(QLatin1String("KLs")) || Rec.TypeName.startsWith(QLatin1String("DIs"));
         if (type.Ident == tiBin) {
             type.AFormat = QStringLiteral("%d");
             type.UseItemNames = !plainBits;
@@ -184,10 +184,12 @@ int TLogDataManager::GetCellType(const TTreeItemRec& Rec, bool AsDateTime)
         fListItems.push_back(std::move(names));
     } else if (type.Ident == tiNum) {
         QStringList values;
-        const QStringList params{QStringLiteral("RealPart"), QStringLiteral("MinValue"), QStringLiteral("MaxValue")};
+        const QStringList params{QStringLiteral("RealPart"), QStringLiteral("MinValue"),
+                                 QStringLiteral("MaxValue")};
         fParser->GetNumParamValues(Rec, params, values);
         // A parameter without a value counts as missing.
-        if (std::all_of(values.cbegin(), values.cend(), [](const QString& v) { return !v.trimmed().isEmpty(); })) {
+        if (std::all_of(values.cbegin(), values.cend(),
+                        [](const QString& v) { return !v.trimmed().isEmpty(); })) {
             double v = 0;
             type.RealPart = quint16(uLogObjects_impl::ToDouble(values[0], v) ? std::max(0.0, v) : 0);
             type.MinValue = uLogObjects_impl::ToDouble(values[1], v) ? v : 0;
@@ -290,12 +292,13 @@ QString TLogDataManager::NumText(const TCellType& T, double Value) const
     return text.size() < 3 ? text.rightJustified(3, u' ') : text;
 }
 
-QString TLogDataManager::DecodeNum(int ACol, const TCellTypeDataRec& CR, const TCellDataRec& D, const TCellType& T,
-                                   std::span<const quint8> Bytes)
+QString TLogDataManager::DecodeNum(int ACol, const TCellTypeDataRec& CR, const TCellDataRec& D,
+                                   const TCellType& T, std::span<const quint8> Bytes)
 {
     QString text;
     if (SpecialValueFunc && SpecialValueFunc(Bytes, CR, text)) return text;
-    const bool useSign = EnableNegFunc && ACol + 1 < fColTitles->Count() && EnableNegFunc(fColTitles->Get(ACol + 1));
+    const bool useSign =
+        EnableNegFunc && ACol + 1 < fColTitles->Count() && EnableNegFunc(fColTitles->Get(ACol + 1));
     const int realPart = std::min<int>(T.RealPart, D.Size);
     const double value = ByteArToFloat(Bytes, D.Size - realPart, realPart, useSign);
     text = NumText(T, value);
@@ -378,7 +381,8 @@ QString TLogDataManager::GetDefValue(int ACol) const
     }
 }
 
-void TLogDataManager::UpdateCellValues(int ARow, int AIndex, QStringList& List, const QList<bool>* Visible, int ACount)
+void TLogDataManager::UpdateCellValues(int ARow, int AIndex, QStringList& List, const QList<bool>* Visible,
+                                       int ACount)
 {
     List.clear();
     List.append(QString::number(ARow));

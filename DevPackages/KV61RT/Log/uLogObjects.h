@@ -38,7 +38,8 @@ enum TErrorType : std::uint8_t
 };
 
 // PData: the cell's bytes; true when Text replaces the cell's decoded text.
-using TSpecialValueFunc = std::function<bool(std::span<const quint8> PData, const TCellTypeDataRec& CR, QString& Text)>;
+using TSpecialValueFunc =
+    std::function<bool(std::span<const quint8> PData, const TCellTypeDataRec& CR, QString& Text)>;
 using TLogNameFunc = std::function<bool(const QString& Name)>;
 using TLogColOrderFunc = std::function<int(int VisibleCol)>;
 using TLogStrWidthFunc = std::function<int(const QString& Text)>;

@@ -26,8 +26,8 @@
 #include "TFDConnection.h"
 #include "TFDQuery.h"
 #include "TField.h"
-#include "TStrings.h"
 #include "TStringUtils.h"
+#include "TStrings.h"
 #include "TVclUtils.h"
 #include "uAdvProcs.h"
 #include "uDBTreeParser.h"
@@ -77,8 +77,7 @@ class TGridPressFilter : public QObject
 public:
     TGridPressFilter(QObject* Parent, std::function<void(QMouseEvent*)> Handler)
         : QObject(Parent), fHandler(std::move(Handler))
-    {
-    }
+    {}
 
 protected:
     bool eventFilter(QObject* Watched, QEvent* E) override
@@ -99,9 +98,10 @@ private:
 namespace KV61RT {
 
 TfrmKV61RT_Log::TfrmKV61RT_Log(QObject* AOwner)
-    : TFrame(AOwner), fParser(std::make_unique<TDBTreeParser>()), TimeCounter(std::make_unique<TTimeCounter>()),
-      fManager(std::make_unique<TLogDataManager>(ProgLanguage.Ident)), fColStates(std::make_unique<TColumnStates>()),
-      fComparer(std::make_unique<TRegNameComparer>())
+    : TFrame(AOwner), fParser(std::make_unique<TDBTreeParser>()),
+      TimeCounter(std::make_unique<TTimeCounter>()),
+      fManager(std::make_unique<TLogDataManager>(ProgLanguage.Ident)),
+      fColStates(std::make_unique<TColumnStates>()), fComparer(std::make_unique<TRegNameComparer>())
 {
     CreateControls();
     ProgressUpdater = std::make_unique<TStatusProgressUpdater>(
@@ -170,15 +170,15 @@ void TfrmKV61RT_Log::CreateControls()
     lvRecList->OnClickCell = [this](int Col, int Row) {
         if (Col == 0 && Row == 0) SelectRowByNumber();
     };
-    lvRecList->Table()->viewport()->installEventFilter(new ufrmKV61RT_Log_impl::TGridPressFilter(
-        this, [this](QMouseEvent* E) {
+    lvRecList->Table()->viewport()->installEventFilter(
+        new ufrmKV61RT_Log_impl::TGridPressFilter(this, [this](QMouseEvent* E) {
             const QPoint at = lvRecList->mapFromGlobal(E->globalPosition().toPoint());
             GridMouseDown(E->button(), E->modifiers(), at.x(), at.y());
         }));
-    btnSave->installEventFilter(new ufrmKV61RT_Log_impl::TGridPressFilter(
-        this, [this](QMouseEvent* E) {
-            SaveButtonMouseDown(E->button(), E->modifiers(), E->position().toPoint().x(), E->position().toPoint().y());
-        }));
+    btnSave->installEventFilter(new ufrmKV61RT_Log_impl::TGridPressFilter(this, [this](QMouseEvent* E) {
+        SaveButtonMouseDown(E->button(), E->modifiers(), E->position().toPoint().x(),
+                            E->position().toPoint().y());
+    }));
 
     pmCell = new TPopupMenu(this);
     mnuShowInfo = TVclUtils::CreateMenuItem(pmCell->Items(), QStringLiteral("mnuShowInfo"),
@@ -208,12 +208,14 @@ void TfrmKV61RT_Log::Init(TKV61RT_Dev* Dev, const QString& ClusterName, const TN
 void TfrmKV61RT_Log::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
 {
     fMap = Map;
-    if (!fMap || !fMap->DBDev()) throw Exception(QStringLiteral("Init: no device database for ") + ClusterName);
+    if (!fMap || !fMap->DBDev())
+        throw Exception(QStringLiteral("Init: no device database for ") + ClusterName);
     if (!fMap->Emul() && !fMap->DevExt()) fMap->CreateDevExt();
     fDevExt = fMap->DevExt();
     fParser->BuildTree(this, fMap->DBDev()->Connection(), ClusterName, ProgLanguage.Ident);
     if (fMap->GetDevDBGlobal())
-        fNoDateTimeStr = fMap->GetDevDBGlobal()->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoDateTime"));
+        fNoDateTimeStr =
+            fMap->GetDevDBGlobal()->GetStorageStrValue(QStringLiteral("Messages.Ru\\NoDateTime"));
     const bool extra = fMap->DBDev()->GetStorageIntValue(QStringLiteral("LogPage\\ExtraBtnVisible")) != 0;
     sbnOrderItems->SetVisible(extra);
     sbnResetOrder->SetVisible(extra);
@@ -225,16 +227,18 @@ void TfrmKV61RT_Log::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
     sbnResetOrder->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("ResetOrderHint")));
     sbnOrderItems->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("OrderItemsHint")));
     sbnVisibility->SetHint(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("VisibilityHint")));
-    fStatusFmts = GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("EventLogStatusFmt")).split(u'|');
-    if (fStatusFmts.size() < 2) fStatusFmts = {QStringLiteral("%d"), QStringLiteral("%d"), QStringLiteral("%d")};
+    fStatusFmts =
+        GetLangStrValue(QStringLiteral("MainProg"), QStringLiteral("EventLogStatusFmt")).split(u'|');
+    if (fStatusFmts.size() < 2)
+        fStatusFmts = {QStringLiteral("%d"), QStringLiteral("%d"), QStringLiteral("%d")};
     ShowRecordCount(0);
 }
 
 void TfrmKV61RT_Log::ShowRecordCount(int Count)
 {
     static_cast<TStatusPanel*>(sbStatus->Panels()->Items(2))
-        ->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) + QStringLiteral(": ") +
-                  QString::number(Count));
+        ->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) +
+                  QStringLiteral(": ") + QString::number(Count));
 }
 
 bool TfrmKV61RT_Log::AssignRecSize()
@@ -243,8 +247,8 @@ bool TfrmKV61RT_Log::AssignRecSize()
     return false;
 }
 
-void TfrmKV61RT_Log::InitDataParams(const QString& IndexName, const QString& CountName, const QString& DateName,
-                                    const QString& LogName)
+void TfrmKV61RT_Log::InitDataParams(const QString& IndexName, const QString& CountName,
+                                    const QString& DateName, const QString& LogName)
 {
     fIndexName = u'\\' + IndexName;
     fCountName = u'\\' + CountName;
@@ -271,8 +275,8 @@ void TfrmKV61RT_Log::InitManager()
     TFDConnection* con = fMap->DBDev()->Connection();
     const QString lang = ProgLanguage.Ident;
     const QString capCol = QStringLiteral("RegCap_") + lang;
-    if (TypeItemExists(con, QStringLiteral("view"), QStringLiteral("MeasEthView")) && LangIdent::IsWellFormed(lang) &&
-        ColumnExists(con, QStringLiteral("MeasEthView"), capCol)) {
+    if (TypeItemExists(con, QStringLiteral("view"), QStringLiteral("MeasEthView")) &&
+        LangIdent::IsWellFormed(lang) && ColumnExists(con, QStringLiteral("MeasEthView"), capCol)) {
         ExecSQLAndEnumRec(this, con,
                           QStringLiteral("SELECT RegName, %1 AS Cap FROM MeasEthView ORDER BY ID")
                               .arg(QuoteIdentifier(capCol)),
@@ -288,9 +292,8 @@ void TfrmKV61RT_Log::InitManager()
                           QStringLiteral("ang"), QStringLiteral("Data"), QStringLiteral("Meas"));
     fManager->EnableNegFunc = [this](const QString& Title) { return fNegNames.contains(Title); };
     fManager->HandleErrorProc = [this](int Col, int Row, int, int) { AddErrorCell(Col, Row); };
-    fManager->SpecialValueFunc = [this](std::span<const quint8> Data, const TCellTypeDataRec& CR, QString& Text) {
-        return fComparer->UseDisplayText(Data, CR, Text);
-    };
+    fManager->SpecialValueFunc = [this](std::span<const quint8> Data, const TCellTypeDataRec& CR,
+                                        QString& Text) { return fComparer->UseDisplayText(Data, CR, Text); };
     fManager->ParseStructure(fLogName);
     fComparer->LoadConditions(fMap->GetStorageStrValue(QStringLiteral("RegInfoComp\\Conditions")));
     fComparer->SetCellDeskTypes(fManager->CellDeskTypes());
@@ -404,14 +407,16 @@ void TfrmKV61RT_Log::StartReading()
     if (fMap->Emul()) {
         TBytes bytes;
         fMap->DBDev()->ReadClusterBytesDef(fClusterName, bytes);
-        std::memcpy(fClusterData->data(), bytes.constData(), std::size_t(std::min(bytes.size(), fClusterData->size())));
+        std::memcpy(fClusterData->data(), bytes.constData(),
+                    std::size_t(std::min(bytes.size(), fClusterData->size())));
     }
     fParser->TryGetDataInfoRec(fIndexName, fIndexRec);
     fParser->TryGetDataInfoRec(fCountName, fCountRec);
     fParser->TryGetDataInfoRec(fDateName, fDateRec);
     if (!fParser->TryGetDataInfoRec(fLogName, fLogRec) || fLogRec.Size <= 0) {
         RestoreGUI();
-        throw Exception(QStringLiteral("LoadRecords: no records ") + fLogName + QStringLiteral(" in ") + fClusterName);
+        throw Exception(QStringLiteral("LoadRecords: no records ") + fLogName + QStringLiteral(" in ") +
+                        fClusterName);
     }
     fRecSize = fLogRec.Size;
     fRecOffset = fLogRec.Offset;
@@ -452,7 +457,8 @@ void TfrmKV61RT_Log::ReadIndex()
 void TfrmKV61RT_Log::ReadRecords()
 {
     // The widths stay those of the column states: they are the engineer's, and at least the widest value.
-    ReadCustomBytes(fRecOffset, fRecSize * fCount, [this](std::span<const quint8>) { BuildRecList(fCount, true); });
+    ReadCustomBytes(fRecOffset, fRecSize * fCount,
+                    [this](std::span<const quint8>) { BuildRecList(fCount, true); });
 }
 
 void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& Proc)
@@ -460,7 +466,8 @@ void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& P
     if (!Proc || !fMap) return;
     if (!fClusterData || Offset < 0 || Size <= 0 || qint64(Offset) + Size > fClusterData->size()) {
         RestoreGUI();
-        throw Exception(Format(QStringLiteral("ReadCustomBytes: %d bytes at %d lie outside the image"), {Size, Offset}));
+        throw Exception(
+            Format(QStringLiteral("ReadCustomBytes: %d bytes at %d lie outside the image"), {Size, Offset}));
     }
     const std::span<const quint8> target = ClusterData().subspan(std::size_t(Offset), std::size_t(Size));
     if (fMap->Emul()) {
@@ -639,8 +646,8 @@ void TfrmKV61RT_Log::SelectRowByNumber()
     const int rows = int(fRecIndexes.size());
     if (rows == 0) return;
     int value = 0;
-    if (!CustomInputInteger(QStringLiteral("LogPage\\RowSelectionMsg"), std::max(1, lvRecList->Row()), 1, rows,
-                            value))
+    if (!CustomInputInteger(QStringLiteral("LogPage\\RowSelectionMsg"), std::max(1, lvRecList->Row()), 1,
+                            rows, value))
         return;
     lvRecList->SetRow(value);
     RecListSelectRow(value);
@@ -687,7 +694,8 @@ void TfrmKV61RT_Log::AddErrorCell(int Col, int Row)
 
 bool TfrmKV61RT_Log::IsErrorCell(int Col, int Row) const
 {
-    return fEnableErrorPaint && Row > 0 && Col > 0 && fErrorCoords.contains(ufrmKV61RT_Log_impl::CellKey(Col, Row));
+    return fEnableErrorPaint && Row > 0 && Col > 0 &&
+           fErrorCoords.contains(ufrmKV61RT_Log_impl::CellKey(Col, Row));
 }
 
 void TfrmKV61RT_Log::ClearErrorMarks()
@@ -710,7 +718,8 @@ void TfrmKV61RT_Log::RepaintErrors()
             item->setForeground(font);
     table->viewport()->update();
     static_cast<TStatusPanel*>(sbStatus->Panels()->Items(5))
-        ->SetText(FormatLangValue(QStringLiteral("Ошибок: *"), QStringLiteral("%d"), {int(fErrorCoords.size())}));
+        ->SetText(
+            FormatLangValue(QStringLiteral("Ошибок: *"), QStringLiteral("%d"), {int(fErrorCoords.size())}));
 }
 
 QStringList TfrmKV61RT_Log::CellInfoLines(int Col, int Row) const
@@ -719,11 +728,13 @@ QStringList TfrmKV61RT_Log::CellInfoLines(int Col, int Row) const
     const int index = item >= 0 && item < fRecIndexes.size() ? fRecIndexes[item] : -1;
     const int mapCol = dataCol >= 0 ? fColStates->MapColumnIndex(dataCol) : -1;
     QStringList lines;
-    lines << Format(QStringLiteral("Col: %d; Row: %d; Index: %d; MapCol: %d"), {dataCol, item, index, mapCol});
+    lines << Format(QStringLiteral("Col: %d; Row: %d; Index: %d; MapCol: %d"),
+                    {dataCol, item, index, mapCol});
     lines << Format(QStringLiteral("Key: %s"), {fColStates->GetKeyByIdx(Col)});
     const TCellDataRec* d = fManager->GetDescPtr(mapCol);
     const TCellType* t = fManager->GetTypePtr(mapCol);
-    const std::span<const quint8> bytes = index >= 0 ? fManager->GetCellPtr(index, mapCol) : std::span<const quint8>();
+    const std::span<const quint8> bytes =
+        index >= 0 ? fManager->GetCellPtr(index, mapCol) : std::span<const quint8>();
     if (!d || !t || bytes.empty()) {
         lines << Format(QStringLiteral("Metrics: %s"), {QStringLiteral("N/A")});
         return lines;
@@ -732,9 +743,10 @@ QStringList TfrmKV61RT_Log::CellInfoLines(int Col, int Row) const
     const double value = t->Ident == tiNum ? ByteArToFloat(bytes, d->Size - realPart, realPart, true) : 0.0;
     const int start = fParser->StartAddress();
     const int cellOffset = d->Offset + fRecSize * index;
-    lines << Format(QStringLiteral("Metrics: %s"),
-                    {Format(QStringLiteral("BitIdx: %d; [%d](%d); F: %7.3f; Offs=%d, Addr=%d"),
-                            {int(d->BitIdx), d->Size - realPart, realPart, value, cellOffset, start + cellOffset})});
+    lines << Format(
+        QStringLiteral("Metrics: %s"),
+        {Format(QStringLiteral("BitIdx: %d; [%d](%d); F: %7.3f; Offs=%d, Addr=%d"),
+                {int(d->BitIdx), d->Size - realPart, realPart, value, cellOffset, start + cellOffset})});
     QStringList hex;
     for (const quint8 b : bytes)
         hex << QStringLiteral("%1").arg(b, 2, 16, QChar(u'0')).toUpper();

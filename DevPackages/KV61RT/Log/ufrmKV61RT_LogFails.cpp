@@ -48,8 +48,8 @@ TfrmKV61RT_LogFails::~TfrmKV61RT_LogFails()
 void TfrmKV61RT_LogFails::InitLog(TKV61RT_Dev* Dev, const TNotifyEvent& ProgressEvent)
 {
     Init(Dev, ufrmKV61RT_LogFails_impl::cClusterName, ProgressEvent, TNotifyEvent());
-    InitDataParams(QStringLiteral("eIndexFL"), QStringLiteral("eCountFL"), QStringLiteral("LOGFL\\REC\\Data\\DT"),
-                   QStringLiteral("LOGFL\\REC"));
+    InitDataParams(QStringLiteral("eIndexFL"), QStringLiteral("eCountFL"),
+                   QStringLiteral("LOGFL\\REC\\Data\\DT"), QStringLiteral("LOGFL\\REC"));
     LoadPossibleNegNames(QStringLiteral("LogFailsPage\\NegativeCols"));
     InitManager();
     LoadColumnVisibility();
@@ -112,8 +112,8 @@ void TfrmKV61RT_LogFails::CorrectRecData()
     DataCorrected = true;
 }
 
-void TfrmKV61RT_LogFails::CorrectRecDataAndSaveDateTime(std::span<quint8> Records, int RecSize, int Count, int Index,
-                                                        int CountMax)
+void TfrmKV61RT_LogFails::CorrectRecDataAndSaveDateTime(std::span<quint8> Records, int RecSize, int Count,
+                                                        int Index, int CountMax)
 {
     if (RecSize <= 1 || Count <= 0 || CountMax <= 0) return;
     const int available = int(Records.size() / std::size_t(RecSize));
@@ -145,7 +145,8 @@ void TfrmKV61RT_LogFails::BuildTreeItems()
 QString TfrmKV61RT_LogFails::EventText(std::span<const quint8> Record) const
 {
     const int code = Record[0] & 0x7F;
-    QString text = code < EventNames.size() ? EventNames[code] : Format(QStringLiteral("%s(%d)"), {QStringLiteral("<E>"), code});
+    QString text = code < EventNames.size() ? EventNames[code]
+                                            : Format(QStringLiteral("%s(%d)"), {QStringLiteral("<E>"), code});
     const int bit = code - AccelValuesStart;
     if (AccelValuesStart >= 0 && AccelValuesOffset > 0 && bit >= 0 && bit < AccelValidCount) {
         // A bit outside the record counts as not set.

@@ -98,7 +98,13 @@ QStringList LogCellsFailTitles()
         t << QString("KL%1").arg(i);
     for (int i = 1; i <= 8; ++i)
         t << QString("DI%1").arg(i);
-    return t << "DT" << "Meas_PhV_phsA" << "Meas_PhV_phsB" << "Meas_PhV_phsC" << "Acce|0" << "Acce|1" << "Acce|2";
+    return t << "DT"
+             << "Meas_PhV_phsA"
+             << "Meas_PhV_phsB"
+             << "Meas_PhV_phsC"
+             << "Acce|0"
+             << "Acce|1"
+             << "Acce|2";
 }
 
 } // namespace
@@ -129,13 +135,15 @@ TEST_F(KV61RTLogCells, FailureRecordGivesItsColumnsAndDecodesItsFields)
     EXPECT_EQ(Manager.GetCellValue(1, Col("KL3")), "1");
     EXPECT_EQ(Manager.GetCellValue(1, Col("DT")), "15/03/2024,10:20:30.250");
     EXPECT_EQ(Manager.GetCellValue(1, Col("Meas_PhV_phsB")), "101");
-    EXPECT_EQ(Manager.GetDefValue(Col("COD")), "МТЗ-1"); // the widest name (by length without a width function)
+    EXPECT_EQ(Manager.GetDefValue(Col("COD")),
+              "МТЗ-1"); // the widest name (by length without a width function)
 }
 
 TEST_F(KV61RTLogCells, CellTextsAndErrorsTable)
 {
     Parse("CellTest", "\\REC", 27);
-    EXPECT_EQ(Titles(), QStringList({"#", "R1", "NEG", "R2", "R3", "TX", "NP", "COD", "DT", "V_mag", "V_ang"}));
+    EXPECT_EQ(Titles(),
+              QStringList({"#", "R1", "NEG", "R2", "R3", "TX", "NP", "COD", "DT", "V_mag", "V_ang"}));
     Manager.EnableNegFunc = [](const QString& Title) { return Title == "NEG"; };
     struct Case
     {
@@ -177,7 +185,8 @@ TEST_F(KV61RTLogCells, CellTextsAndErrorsTable)
 
     // A map as long as the titles changes nothing.
     Manager.ReMapColTitles({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-    EXPECT_EQ(Titles(), QStringList({"#", "R1", "NEG", "R2", "R3", "TX", "NP", "COD", "DT", "V_mag", "V_ang"}));
+    EXPECT_EQ(Titles(),
+              QStringList({"#", "R1", "NEG", "R2", "R3", "TX", "NP", "COD", "DT", "V_mag", "V_ang"}));
     Manager.ReMapColTitles({0, 7, 1});
     EXPECT_EQ(Titles(), QStringList({"#", "COD", "R1"}));
 }
@@ -259,7 +268,8 @@ TEST_F(KV61RTColumnStates, FirstUseListsEveryTitleThenTheComputedColumns)
 {
     States.WidthFunc = [](int K) { return K == 1 ? 500 : 1; };
     FirstUse();
-    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce" << "COD_Num");
+    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce"
+                                           << "COD_Num");
     EXPECT_EQ(Grid.ColCount(), 28);
     EXPECT_EQ(Grid.NumHiddenColumns(), 0);
     KV61RT::TColumnState state;
@@ -277,7 +287,8 @@ TEST_F(KV61RTColumnStates, FirstUseListsEveryTitleThenTheComputedColumns)
     EXPECT_EQ(States.MapColumnIndex(25), -2);
     EXPECT_EQ(States.MapColumnIndex(26), -3);
     EXPECT_EQ(States.MapColumnIndex(27), -1);
-    EXPECT_TRUE(States.ToString().startsWith(QString("#=I:0;W:%1;V:1\r\nCOD=I:1;W:500;V:1\r\n").arg(Width("56890"))));
+    EXPECT_TRUE(
+        States.ToString().startsWith(QString("#=I:0;W:%1;V:1\r\nCOD=I:1;W:500;V:1\r\n").arg(Width("56890"))));
 }
 
 TEST_F(KV61RTColumnStates, StoredTextLoadsAndRoundTrips)
@@ -300,8 +311,9 @@ TEST_F(KV61RTColumnStates, StoredTextLoadsAndRoundTrips)
     EXPECT_EQ(States.MapColumnIndex(0), 1);  // NUst
     EXPECT_EQ(States.MapColumnIndex(2), -1); // a key that is no title any more
     EXPECT_EQ(States.MapColumnIndex(3), -3);
-    EXPECT_EQ(States.ToString(), "#=I:0;W:40;V:1\r\nNUst=I:2;W:50;V:1\r\nCOD=I:1;W:80;V:0\r\nOLD=I:-1;W:60;V:1\r\n"
-                                 "COD_Num=I:27;W:70;V:1");
+    EXPECT_EQ(States.ToString(),
+              "#=I:0;W:40;V:1\r\nNUst=I:2;W:50;V:1\r\nCOD=I:1;W:80;V:0\r\nOLD=I:-1;W:60;V:1\r\n"
+              "COD_Num=I:27;W:70;V:1");
 
     // A bad field ends reading the states; the keys still come.
     EXPECT_FALSE(States.FromString("#=I:0;W:40;V:1\r\nNUst=I:9;Wx;V:1\r\nCOD=I:7;W:80;V:0"));
@@ -326,7 +338,8 @@ TEST_F(KV61RTColumnStates, MovingAndResettingColumns)
     EXPECT_EQ(States.GetKeyByIdx(2), "COD");
     States.UpdateStates();
     States.ResetOrder();
-    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce" << "COD_Num");
+    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce"
+                                           << "COD_Num");
     EXPECT_EQ(Grid.NumHiddenColumns(), 0);
 
     TStringList headers;

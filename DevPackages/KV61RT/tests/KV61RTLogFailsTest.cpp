@@ -4,10 +4,10 @@
 #include "KV61RTWindowFixture.h"
 
 #include "Buttons.h"
-#include "Exception.h"
-#include "KV61RT/Forms/Pages/Grids.h"
 #include "ComCtrls.h"
+#include "Exception.h"
 #include "Grids.h"
+#include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Log/uColumnStates.h"
 #include "KV61RT/Log/ufrmKV61RT_LogFails.h"
@@ -43,7 +43,10 @@ protected:
         KV61RTWindowFixture::TearDown();
     }
     // The model database the device reads: the data folder's copy once the program wrote one.
-    static QString CurrentModelDB() { return TKVPaths::ProgramFilePath(QStringLiteral("DevMap/KV61RT/RTDemo.db")); }
+    static QString CurrentModelDB()
+    {
+        return TKVPaths::ProgramFilePath(QStringLiteral("DevMap/KV61RT/RTDemo.db"));
+    }
     // Bytes of the model's emulation image of MapLogs changed at Offset.
     void PatchImage(int Offset, const QByteArray& Bytes)
     {
@@ -153,8 +156,8 @@ TEST_F(KV61RTLogFailsFrame, EmulatedLogListsTheFailuresNewestFirst)
               QStringList({"Col: 1; Row: 2; Index: 4; MapCol: 1", "Key: NUst",
                            "Metrics: BitIdx: -1; [1](0); F:   1.000; Offs=273, Addr=327953", "Bytes: $01",
                            "CalcAddr: Addr = 327680 + 145 + 32 * 4 = 327825 + 128 = 327953"}));
-    EXPECT_EQ(f->CellInfoLines(0, 0), QStringList({"Col: -1; Row: -1; Index: -1; MapCol: -1", "Key: #",
-                                                   "Metrics: N/A"}));
+    EXPECT_EQ(f->CellInfoLines(0, 0),
+              QStringList({"Col: -1; Row: -1; Index: -1; MapCol: -1", "Key: #", "Metrics: N/A"}));
 }
 
 TEST_F(KV61RTLogFailsFrame, FaultyCellsAccelerationAndColours)
@@ -202,8 +205,8 @@ TEST_F(KV61RTLogFailsFrame, CountsAndIndexesFromTheDeviceAreChecked)
         {QByteArray::fromHex("00050009"), {0, 1, 2, 3, 4}}, // a newest index beyond the array
         {QByteArray::fromHex("00000001"), {}},
     };
-    EXPECT_EQ(KV61RT::TfrmKV61RT_Log::DeviceWord(std::span<const quint8>(
-                  reinterpret_cast<const quint8*>("\x05\x00"), 2)),
+    EXPECT_EQ(KV61RT::TfrmKV61RT_Log::DeviceWord(
+                  std::span<const quint8>(reinterpret_cast<const quint8*>("\x05\x00"), 2)),
               1280);
     for (const Case& c : cases) {
         PatchImage(12, c.CountAndIndex);
@@ -220,8 +223,9 @@ TEST_F(KV61RTLogFailsFrame, CountsAndIndexesFromTheDeviceAreChecked)
 TEST_F(KV61RTLogFailsFrame, TitlesAndColumnLayoutSurviveTheFrame)
 {
     DevStorage("LogFailsPage\\ColTitles.Ru", "COD=Код аварии\r\nNUst=Гр.\r\nKL1=@#1056#1077#1083#1077' 1'");
-    ExecFile(ModelDB(), "CREATE VIEW MeasEthView AS SELECT 1 AS ID, 'Meas_PhV_phsA' AS RegName, 'Ua' AS RegCap_Ru "
-                        "UNION ALL SELECT 2, 'COD', 'Другое' UNION ALL SELECT 3, 'Meas_PhV_phsA', 'Uвтор'");
+    ExecFile(ModelDB(),
+             "CREATE VIEW MeasEthView AS SELECT 1 AS ID, 'Meas_PhV_phsA' AS RegName, 'Ua' AS RegCap_Ru "
+             "UNION ALL SELECT 2, 'COD', 'Другое' UNION ALL SELECT 3, 'Meas_PhV_phsA', 'Uвтор'");
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame();
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("COD"), 0), "Код"); // the global caption comes first
     EXPECT_EQ(f->lvRecList->Cells(KeyCol("NUst"), 0), "Группа");
@@ -280,9 +284,11 @@ TEST_F(KV61RTLogFailsFrame, FailureTabOfTheDeviceWindow)
     ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
              "INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES "
              "(50, 1, 106, 100, 1, 6, 'Аварии', 'Failures', 'Аварії');"
-             "INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, FormAlias, Ua, En, LazyLoad, Visible) "
+             "INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, FormAlias, Ua, En, LazyLoad, "
+             "Visible) "
              "VALUES (50, 1, 106, '', '106', 0, 'LogFails', NULL, NULL, 0, 1);"
-             "INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES (50, 1, 106, 'tsLogFails', NULL);");
+             "INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES (50, 1, 106, "
+             "'tsLogFails', NULL);");
     KV61RT::TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
     auto* tab = w->findChild<TWinControl*>("tsLogFails");
@@ -294,7 +300,8 @@ TEST_F(KV61RTLogFailsFrame, FailureTabOfTheDeviceWindow)
     EXPECT_EQ(grid->lvRecList->ColCount(), 28);
     w->resize(1000, 420);
     w->show();
-    if (auto* pages = qobject_cast<TPageControl*>(tab->parentWidget())) pages->SetActivePage(static_cast<TTabSheet*>(tab));
+    if (auto* pages = qobject_cast<TPageControl*>(tab->parentWidget()))
+        pages->SetActivePage(static_cast<TTabSheet*>(tab));
     QCoreApplication::processEvents();
     const QImage shot = grid->grab().toImage();
     ASSERT_FALSE(shot.isNull());
@@ -389,7 +396,8 @@ TEST_F(KV61RTLogFailsLine, ReadsCountIndexAndRecordsFromTheRelay)
     Start();
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame(1);
     f->btnGet->Click();
-    ASSERT_TRUE(SpinUntil([&] { return f->RecIndexes().size() == 5; }, 5000)) << Errors.join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return f->RecIndexes().size() == 5; }, 5000))
+        << Errors.join('\n').toStdString();
     EXPECT_EQ(Frames(), QStringList({"44 05 00 0C 02", "44 05 00 0E 02", "44 05 00 90 A0"}));
     EXPECT_EQ(f->RecIndexes(), QList<quint16>({1, 0, 4, 3, 2}));
     EXPECT_EQ(Column("COD_Acce"), LogFailsNewestFirstEvents);
@@ -408,7 +416,8 @@ TEST_F(KV61RTLogFailsLine, DeviceCountBeyondTheArrayReadsTheArrayOnly)
     Start(R"({"memory": {"0x05000C": "0500 0009"}})");
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame(1);
     f->btnGet->Click();
-    ASSERT_TRUE(SpinUntil([&] { return f->RecIndexes().size() == 5; }, 5000)) << Errors.join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return f->RecIndexes().size() == 5; }, 5000))
+        << Errors.join('\n').toStdString();
     EXPECT_EQ(Frames(), QStringList({"44 05 00 0C 02", "44 05 00 0E 02", "44 05 00 90 A0"}));
     EXPECT_EQ(f->RecIndexes(), QList<quint16>({0, 1, 2, 3, 4}));
 }
