@@ -23,7 +23,7 @@ namespace {
 
 // Record type tpCT (27 bytes): R1, NEG (1 integer and 1 fraction byte, 0..100), R2 (2 fraction bytes),
 // R3 (3), TX (bounds that are no numbers), NP (no parameters), COD (six names), DT, and the vector V.
-const char* const LogCellsSql = R"(
+const char* const FailGridCellsSql = R"(
 INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
     ('CellTest', 'tpCellRoot', 0, 54, 'mbRead', NULL);
 INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte) VALUES
@@ -44,7 +44,7 @@ INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, RealPart, IntPart) VALUES
     ('tnTxt', 'abc', 'xyz', 0, 2), ('tnNone', '', '', '', 1);
 )";
 
-class KV61RTLogCells : public ::testing::Test
+class KV61RTFailGridCells : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -55,7 +55,7 @@ protected:
         {
             TSQLiteConnection db;
             db.Open(path, TSQLiteConnection::TOpenMode::ReadWrite);
-            db.ExecScript(QString::fromUtf8(LogCellsSql));
+            db.ExecScript(QString::fromUtf8(FailGridCellsSql));
         }
         Con = std::make_unique<TFDConnection>();
         KV61RT::TKV61RT_Lib_DB::InitConnection(Con.get(), path);
@@ -91,7 +91,7 @@ protected:
     QByteArray Image;
 };
 
-QStringList LogCellsFailTitles()
+QStringList FailGridTitles()
 {
     QStringList t{"#", "COD", "NUst"};
     for (int i = 1; i <= 8; ++i)
@@ -109,10 +109,10 @@ QStringList LogCellsFailTitles()
 
 } // namespace
 
-TEST_F(KV61RTLogCells, FailureRecordGivesItsColumnsAndDecodesItsFields)
+TEST_F(KV61RTFailGridCells, FailureRecordGivesItsColumnsAndDecodesItsFields)
 {
     Parse("MapLogs", "\\LOGFL\\REC", 32);
-    EXPECT_EQ(Titles(), LogCellsFailTitles());
+    EXPECT_EQ(Titles(), FailGridTitles());
     EXPECT_EQ(Manager.ColCount(), 25);
     EXPECT_EQ(Manager.ColTitles()->IntObjects(25), 25);
 
@@ -139,7 +139,7 @@ TEST_F(KV61RTLogCells, FailureRecordGivesItsColumnsAndDecodesItsFields)
               "МТЗ-1"); // the widest name (by length without a width function)
 }
 
-TEST_F(KV61RTLogCells, CellTextsAndErrorsTable)
+TEST_F(KV61RTFailGridCells, CellTextsAndErrorsTable)
 {
     Parse("CellTest", "\\REC", 27);
     EXPECT_EQ(Titles(),
@@ -191,7 +191,7 @@ TEST_F(KV61RTLogCells, CellTextsAndErrorsTable)
     EXPECT_EQ(Titles(), QStringList({"#", "COD", "R1"}));
 }
 
-TEST_F(KV61RTLogCells, RowFillMarksIndexCustomAndMissingColumns)
+TEST_F(KV61RTFailGridCells, RowFillMarksIndexCustomAndMissingColumns)
 {
     Parse("CellTest", "\\REC", 27);
     Image[14] = 5;
@@ -225,12 +225,12 @@ TEST_F(KV61RTLogCells, RowFillMarksIndexCustomAndMissingColumns)
 namespace {
 
 // Column states over a grid and the failure record's titles.
-class KV61RTColumnStates : public KV61RTLogCells
+class KV61RTFailGridStates : public KV61RTFailGridCells
 {
 protected:
     void SetUp() override
     {
-        KV61RTLogCells::SetUp();
+        KV61RTFailGridCells::SetUp();
         Parse("MapLogs", "\\LOGFL\\REC", 32);
         Grid.SetColCount(Manager.ColCount() + 1);
         States.Init(&Grid, &Names);
@@ -264,12 +264,12 @@ protected:
 
 } // namespace
 
-TEST_F(KV61RTColumnStates, FirstUseListsEveryTitleThenTheComputedColumns)
+TEST_F(KV61RTFailGridStates, FirstUseListsEveryTitleThenTheComputedColumns)
 {
     States.WidthFunc = [](int K) { return K == 1 ? 500 : 1; };
     FirstUse();
-    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce"
-                                           << "COD_Num");
+    EXPECT_EQ(Keys(), FailGridTitles() << "COD_Acce"
+                                       << "COD_Num");
     EXPECT_EQ(Grid.ColCount(), 28);
     EXPECT_EQ(Grid.NumHiddenColumns(), 0);
     KV61RT::TColumnState state;
@@ -291,7 +291,7 @@ TEST_F(KV61RTColumnStates, FirstUseListsEveryTitleThenTheComputedColumns)
         States.ToString().startsWith(QString("#=I:0;W:%1;V:1\r\nCOD=I:1;W:500;V:1\r\n").arg(Width("56890"))));
 }
 
-TEST_F(KV61RTColumnStates, StoredTextLoadsAndRoundTrips)
+TEST_F(KV61RTFailGridStates, StoredTextLoadsAndRoundTrips)
 {
     EXPECT_FALSE(States.FromString("COD=I:7;W:80;V:0"));
     EXPECT_EQ(States.KeyCount(), 0);
@@ -327,7 +327,7 @@ TEST_F(KV61RTColumnStates, StoredTextLoadsAndRoundTrips)
     EXPECT_EQ(States.GetKeyByIdx(28), "COD_Acce");
 }
 
-TEST_F(KV61RTColumnStates, MovingAndResettingColumns)
+TEST_F(KV61RTFailGridStates, MovingAndResettingColumns)
 {
     FirstUse();
     Grid.HideColumn(2);
@@ -338,8 +338,8 @@ TEST_F(KV61RTColumnStates, MovingAndResettingColumns)
     EXPECT_EQ(States.GetKeyByIdx(2), "COD");
     States.UpdateStates();
     States.ResetOrder();
-    EXPECT_EQ(Keys(), LogCellsFailTitles() << "COD_Acce"
-                                           << "COD_Num");
+    EXPECT_EQ(Keys(), FailGridTitles() << "COD_Acce"
+                                       << "COD_Num");
     EXPECT_EQ(Grid.NumHiddenColumns(), 0);
 
     TStringList headers;

@@ -27,7 +27,7 @@
 
 namespace {
 
-class KV61RTLogFailsFrame : public KV61RTWindowFixture
+class KV61RTFailGridFrame : public KV61RTWindowFixture
 {
 protected:
     void SetUp() override
@@ -111,11 +111,11 @@ protected:
     KV61RT::TKV61RT_Dev* fDev = nullptr;
 };
 
-const QStringList LogFailsNewestFirstEvents{"УРОВ", "ЗНЗ", "МТЗ-2", "МТЗ-1", "АЧР"};
+const QStringList FailGridNewestFirstEvents{"УРОВ", "ЗНЗ", "МТЗ-2", "МТЗ-1", "АЧР"};
 
 } // namespace
 
-TEST_F(KV61RTLogFailsFrame, EmulatedLogListsTheFailuresNewestFirst)
+TEST_F(KV61RTFailGridFrame, EmulatedLogListsTheFailuresNewestFirst)
 {
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame();
     EXPECT_EQ(f->lvRecList->ColCount(), 28);
@@ -130,8 +130,8 @@ TEST_F(KV61RTLogFailsFrame, EmulatedLogListsTheFailuresNewestFirst)
     EXPECT_EQ(f->GetRecListItemKey(2), 4);
     EXPECT_THROW(f->GetRecListItemKey(7), Exception);
     EXPECT_EQ(Column("COD_Num"), QStringList({"5", "3", "2", "1", "4"}));
-    EXPECT_EQ(Column("COD_Acce"), LogFailsNewestFirstEvents);
-    EXPECT_EQ(Column("COD"), LogFailsNewestFirstEvents);
+    EXPECT_EQ(Column("COD_Acce"), FailGridNewestFirstEvents);
+    EXPECT_EQ(Column("COD"), FailGridNewestFirstEvents);
     EXPECT_EQ(Column("#"), QStringList({"1", "2", "3", "4", "5"}));
     // Each record shows the data of its failure's head.
     const QString newest = "15/03/2024,10:20:30.250", older = "15/03/2024,10:10:00.000";
@@ -146,7 +146,7 @@ TEST_F(KV61RTLogFailsFrame, EmulatedLogListsTheFailuresNewestFirst)
 
     // A second reading corrects its fresh image once; the names are built once per frame.
     f->btnGet->Click();
-    EXPECT_EQ(Column("COD_Acce"), LogFailsNewestFirstEvents);
+    EXPECT_EQ(Column("COD_Acce"), FailGridNewestFirstEvents);
     EXPECT_EQ(Column("DT"), QStringList({newest, newest, newest, older, older}));
     EXPECT_EQ(f->EventNamesBuilt(), 1);
 
@@ -160,7 +160,7 @@ TEST_F(KV61RTLogFailsFrame, EmulatedLogListsTheFailuresNewestFirst)
               QStringList({"Col: -1; Row: -1; Index: -1; MapCol: -1", "Key: #", "Metrics: N/A"}));
 }
 
-TEST_F(KV61RTLogFailsFrame, FaultyCellsAccelerationAndColours)
+TEST_F(KV61RTFailGridFrame, FaultyCellsAccelerationAndColours)
 {
     GlobalStorage("LogFailsPage\\ColorScheme", "ErrorBackColor=255\r\nErrorFontColor=16777215");
     PatchImage(144 + 3 * 32 + 26, QByteArray::fromHex("02")); // Acce bit 1 in the 0x81 head
@@ -192,7 +192,7 @@ TEST_F(KV61RTLogFailsFrame, FaultyCellsAccelerationAndColours)
     EXPECT_EQ(KV61RT::TfrmKV61RT_Log::ErrorFontColor(), TColor(255));
 }
 
-TEST_F(KV61RTLogFailsFrame, CountsAndIndexesFromTheDeviceAreChecked)
+TEST_F(KV61RTFailGridFrame, CountsAndIndexesFromTheDeviceAreChecked)
 {
     struct Case
     {
@@ -220,7 +220,7 @@ TEST_F(KV61RTLogFailsFrame, CountsAndIndexesFromTheDeviceAreChecked)
     EXPECT_EQ(Frame->GetRecListItemKey(0), -1);
 }
 
-TEST_F(KV61RTLogFailsFrame, TitlesAndColumnLayoutSurviveTheFrame)
+TEST_F(KV61RTFailGridFrame, TitlesAndColumnLayoutSurviveTheFrame)
 {
     DevStorage("LogFailsPage\\ColTitles.Ru", "COD=Код аварии\r\nNUst=Гр.\r\nKL1=@#1056#1077#1083#1077' 1'");
     ExecFile(ModelDB(),
@@ -250,7 +250,7 @@ TEST_F(KV61RTLogFailsFrame, TitlesAndColumnLayoutSurviveTheFrame)
     EXPECT_EQ(f->lvRecList->ColWidths(KeyCol("NUst")), 77);
 }
 
-TEST_F(KV61RTLogFailsFrame, MenusRowSelectionExtraButtonsAndTheNextEvent)
+TEST_F(KV61RTFailGridFrame, MenusRowSelectionExtraButtonsAndTheNextEvent)
 {
     DevStorage("LogPage\\ExtraBtnVisible", 1);
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame();
@@ -279,7 +279,7 @@ TEST_F(KV61RTLogFailsFrame, MenusRowSelectionExtraButtonsAndTheNextEvent)
     EXPECT_EQ(Panel(4), "4"); // record index 3 + 1
 }
 
-TEST_F(KV61RTLogFailsFrame, FailureTabOfTheDeviceWindow)
+TEST_F(KV61RTFailGridFrame, FailureTabOfTheDeviceWindow)
 {
     ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
              "INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES "
@@ -326,12 +326,12 @@ TEST_F(KV61RTLogFailsFrame, FailureTabOfTheDeviceWindow)
 namespace {
 
 // The demo device at address 1 on a pty line, its relay the simulator serving a copy of the model.
-class KV61RTLogFailsLine : public KV61RTLogFailsFrame
+class KV61RTFailGridLine : public KV61RTFailGridFrame
 {
 protected:
     void SetUp() override
     {
-        KV61RTLogFailsFrame::SetUp();
+        KV61RTFailGridFrame::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         Descriptor->SetEmul(false);
@@ -367,7 +367,7 @@ protected:
         if (Line) Line->Stop();
         Line.reset();
         SetModbusErrorHook({});
-        KV61RTLogFailsFrame::TearDown();
+        KV61RTFailGridFrame::TearDown();
     }
     // The simulator's request frames without address and CRC.
     QStringList Frames() const
@@ -391,7 +391,7 @@ protected:
 
 } // namespace
 
-TEST_F(KV61RTLogFailsLine, ReadsCountIndexAndRecordsFromTheRelay)
+TEST_F(KV61RTFailGridLine, ReadsCountIndexAndRecordsFromTheRelay)
 {
     Start();
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame(1);
@@ -400,7 +400,7 @@ TEST_F(KV61RTLogFailsLine, ReadsCountIndexAndRecordsFromTheRelay)
         << Errors.join('\n').toStdString();
     EXPECT_EQ(Frames(), QStringList({"44 05 00 0C 02", "44 05 00 0E 02", "44 05 00 90 A0"}));
     EXPECT_EQ(f->RecIndexes(), QList<quint16>({1, 0, 4, 3, 2}));
-    EXPECT_EQ(Column("COD_Acce"), LogFailsNewestFirstEvents);
+    EXPECT_EQ(Column("COD_Acce"), FailGridNewestFirstEvents);
     EXPECT_EQ(Column("COD_Num"), QStringList({"5", "3", "2", "1", "4"}));
     EXPECT_TRUE(Progress.isEmpty()); // 160 bytes: no progress
 
@@ -411,7 +411,7 @@ TEST_F(KV61RTLogFailsLine, ReadsCountIndexAndRecordsFromTheRelay)
     EXPECT_FALSE(Progress.isEmpty());
 }
 
-TEST_F(KV61RTLogFailsLine, DeviceCountBeyondTheArrayReadsTheArrayOnly)
+TEST_F(KV61RTFailGridLine, DeviceCountBeyondTheArrayReadsTheArrayOnly)
 {
     Start(R"({"memory": {"0x05000C": "0500 0009"}})");
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame(1);
