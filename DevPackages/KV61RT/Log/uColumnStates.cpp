@@ -305,7 +305,7 @@ int TColumnStates::GetStrWidth(const QString& S) const
 {
     if (!grd) return int(Round(int(S.size()) * 7 * WidthFactor));
     const int width = QFontMetrics(grd->Table()->font()).horizontalAdvance(S);
-    // A header section draws its caption inside the style's margins; without them short captions are cut.
+    // A cell draws its text inside the margins of the style; without them short captions are cut.
     return int(Round(width * WidthFactor)) + 2 * grd->Table()->style()->pixelMetric(QStyle::PM_HeaderMargin);
 }
 
