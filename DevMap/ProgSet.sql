@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '17'),
+    ('MainProg', 'ProgSetVersion', '18'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -673,5 +673,21 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Ввод данных|Значение',
      'Data Input|Value',
      'Введення даних|Значення');
+
+COMMIT;
+
+-- Texts of the failure-log grid of the KV61RT windows: hints of its column buttons, the row-selection
+-- input (caption|error text) and the faulty-cell count of its status bar ("*" is the number).
+BEGIN;
+
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogPage', 'ResetOrderHint', 'string', 'Восстановить исходный порядок столбцов',
+     'Restore the original column order', 'Відновити початковий порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'OrderItemsHint', 'string', 'Порядок столбцов', 'Column order', 'Порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'VisibilityHint', 'string', 'Видимость столбцов', 'Column visibility',
+     'Видимість стовпців'),
+    ('MainProg', '-', 'LogPage', 'RowSelectionMsg', 'string', 'Выбор строки таблицы|Неверный номер строки',
+     'Table row selection|Wrong row number', 'Вибір рядка таблиці|Невірний номер рядка'),
+    ('MainProg', '-', 'Caption', 'Ошибок: *', 'string', 'Ошибок: *', 'Errors: *', 'Помилок: *');
 
 COMMIT;

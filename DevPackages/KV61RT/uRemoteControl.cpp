@@ -797,19 +797,20 @@ void TfrmRemCont::ShowErrorMessage(int Code, int Group)
         ShowKeyMessage(fPropDic.value(owner + u'.' + key), dlgError);
         return;
     }
-    TErrorType type = etUknownError;
+    using RC = uRemoteControl::TErrorType;
+    RC type = RC::etUknownError;
     switch (Code) {
     case 129:
-        type = etNotImplemented;
+        type = RC::etNotImplemented;
         break;
     case 130:
-        type = etDisabledByOptions;
+        type = RC::etDisabledByOptions;
         break;
     case 131:
-        type = etBlockedByKey;
+        type = RC::etBlockedByKey;
         break;
     case 132:
-        type = etWrongValue;
+        type = RC::etWrongValue;
         break;
     default:
         break;

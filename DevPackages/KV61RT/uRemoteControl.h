@@ -42,6 +42,9 @@ enum TControlMoveType
     cmtExit
 };
 
+// The remote-control reply errors. Their own namespace: the log grid has a TErrorType of its own in
+// this package.
+namespace uRemoteControl {
 enum TErrorType
 {
     etNotImplemented,
@@ -50,6 +53,7 @@ enum TErrorType
     etWrongValue,
     etUknownError
 };
+} // namespace uRemoteControl
 
 // One group of the layout text.
 struct TRemContInfo
