@@ -294,7 +294,7 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     }
     ProgressUpdater = std::make_unique<TStatusProgressUpdater>(sbStatus->Panel(0), -1000);
     TimeCounter->Start();
-    fLastProgressTime = TimeCounter->RunElapsedTime();
+    SetTimeMark();
     fDev = Dev;
     fMap = Dev->Map();
     if (!fMap) throw KV61RT::TKV61RT_Exception(this, QStringLiteral("Device map is not Assigned"));
@@ -466,7 +466,7 @@ KV61RT::TCluster* TKV61G_MainForm::LoadClusterAndStructure(const QString& Name, 
         false);
     if (!c) return nullptr;
     const bool big = c->Data() && c->Data()->GetCount() > 3 * KV61RT::MaxBufSize();
-    if (big) TimeCounter->Start();
+    if (big) SetTimeMark();
     fMap->FindOrAddStructure(c, fMap->DBDev(), true);
     if (big) ResetProgress();
     return c;
@@ -513,7 +513,7 @@ void TKV61G_MainForm::LoadClusterDataByDevProxy(const QStringList& Names, const 
             throw KV61RT::TKV61RT_Exception(
                 this, QStringLiteral("LoadClusterDataByDevProxy: failed to queue ") + name);
     }
-    TimeCounter->Start();
+    SetTimeMark();
     proxy->RunModBusQueue();
 }
 
@@ -605,6 +605,12 @@ void TKV61G_MainForm::ClusterProgress(int Value)
     } else {
         pbProgress->SetPosition(qMin(Value, pbProgress->Max()));
     }
+}
+
+void TKV61G_MainForm::SetTimeMark()
+{
+    // The mark the progress throttle counts from; the start-up time keeps running.
+    fLastProgressTime = TimeCounter->Counting() ? TimeCounter->RunElapsedTime() : 0.0;
 }
 
 void TKV61G_MainForm::ResetProgress()

@@ -19,6 +19,7 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "QueryList.h"
+#include "TStringUtils.h"
 #include "TStrings.h"
 #include "uPropUtils.h"
 
@@ -93,20 +94,9 @@ bool SetStoredProperty(QObject* Owner, QObject* Target, const QString& Name, con
     return true;
 }
 
-// Expands a database item text with the variables: a variable named in the text becomes its value, the
-// part for the hidden-register mode when the value has two parts ("shown|hidden").
-QString ExpandVars(const QString& Text, const TStrings* Vars, int PartIndex)
-{
-    QString out = Text;
-    for (int i = 0; Vars && i < Vars->Count(); ++i) {
-        const QString name = Vars->Names(i);
-        if (name.isEmpty() || !out.contains(name)) continue;
-        const QStringList parts = Vars->ValueFromIndex(i).split(u'|');
-        out.replace(name, parts.value(parts.size() > 1 ? PartIndex : 0));
-        break;
-    }
-    return out;
-}
+// Item texts and their child lines name variables ("@"), choose a part by the hidden-register mode ("?a|b")
+// and mark lines to keep or drop ("!", "%").
+const QString cTokenMask = QStringLiteral("?|!%@");
 
 // The item of a path in a tab-indented list: its first line is the text, the lines below it the children.
 bool LookupPath(TQueryList* List, const QStringList& Path, QString& Text, TStringList& Children)
@@ -490,10 +480,8 @@ TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStri
     };
     QString varsKey = StorageKey + QStringLiteral("\\ItemVars");
     if (fMap->GetStorageStrValue(varsKey).isEmpty()) varsKey = QStringLiteral("Global\\ItemVars");
-    TStringList vars;
-    for (const QString& l : fMap->GetStorageStrValue(varsKey).split(
-             QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts))
-        vars.Add(l.trimmed());
+    auto vars = std::make_shared<TQueryList>();
+    vars->ImportFromStrWithTabs(fMap->GetStorageStrValue(varsKey), true);
     const std::shared_ptr<TQueryList> items = readList(StorageKey + QStringLiteral("\\Items"));
     const std::shared_ptr<TQueryList> captions = readList(StorageKey + QStringLiteral("\\Captions"));
     const int partIndex = ShowHiddenRegs ? 0 : 1;
@@ -528,21 +516,18 @@ TfrmTreeBig* TKV61G_MainForm::LoadConfigFrameEx(TWinControl* Parent, const QStri
             TStringList children;
             if (!LookupPath(items.get(), path, itemText, children)) return;
             if (itemText.contains(u'\\')) itemText = itemText.section(u'\\', 1);
-            itemText = ExpandVars(itemText, &vars, partIndex);
-            TStringList expanded;
-            for (int i = 0; i < children.Count(); ++i)
-                expanded.Add(ExpandVars(children.Strings(i), &vars, partIndex));
+            TStringUtils::ReplaceTokensByMask(itemText, cTokenMask, partIndex, vars.get());
+            TStringUtils::DeleteItemsOrFirstChar(&children, cTokenMask, partIndex, vars.get());
             KV61RT::TDirMaskRegWithData* set =
-                grid->CreateDirMaskRegWithData(itemText, &expanded, group, ShowHiddenRegs);
+                grid->CreateDirMaskRegWithData(itemText, &children, group, ShowHiddenRegs);
             if (!set) return;
             QString capText;
             TStringList capChildren;
             if (LookupPath(captions.get(), path, capText, capChildren)) {
-                TStringList capExpanded;
-                for (int i = 0; i < capChildren.Count(); ++i)
-                    capExpanded.Add(ExpandVars(capChildren.Strings(i), &vars, partIndex));
-                grid->FillCaptionsAndTitles(set, ExpandVars(capText, &vars, partIndex), &capExpanded,
-                                            StorageKey + u'-' + path.join(u'-'), StorageKey);
+                TStringUtils::ReplaceTokensByMask(capText, cTokenMask, partIndex, vars.get());
+                TStringUtils::DeleteItemsOrFirstChar(&capChildren, cTokenMask, partIndex, vars.get());
+                grid->FillCaptionsAndTitles(set, capText, &capChildren, StorageKey + u'-' + path.join(u'-'),
+                                            StorageKey);
             }
             grid->SetIsReadOnly(ReadOnly);
             if (ReadOnly)

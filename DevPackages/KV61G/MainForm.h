@@ -248,6 +248,7 @@ private:
     void ShowLoadingTime();
     void ApplyCustomPropList();
     void ResetProgress();
+    void SetTimeMark();
     void ReleaseCursor();
     void RemoveClusterEvents();
     QString GetDeviceNameDef();

@@ -229,7 +229,7 @@ TEST_F(KV61GWindowFixture, SettingsAndInformationPagesFromTheDatabase)
 {
     DevStorage("Settings\\LoadFrame", 1);
     DevStorage("Settings\\TreeView", "Группа $N\r\n\tМТЗ\r\n");
-    DevStorage("Settings\\Items", "$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT");
+    DevStorage("Settings\\Items", "$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t?Mode|");
     DevStorage("Settings\\ItemVars", "");
     DevStorage("Global\\ItemVars", "@MTZ=$G_MTZ");
     DevStorage("UserInfo\\LoadFrame", 1);
@@ -247,6 +247,8 @@ TEST_F(KV61GWindowFixture, SettingsAndInformationPagesFromTheDatabase)
     EXPECT_EQ(second->property("GroupIndex").toInt(), 2);
     ASSERT_NE(second->CellReg(1, 1), nullptr);
     EXPECT_EQ(second->CellReg(1, 1)->RegInfo()->FullPath(), "ToAI_Ix_GRP2_MTZ1_Ust");
+    // The mode line shows only with the hidden registers.
+    EXPECT_EQ(second->grd()->RowCount(), 3);
 
     // Every settings register the pages show, ordered by address.
     const auto& items = w->RegSorter().Items;
