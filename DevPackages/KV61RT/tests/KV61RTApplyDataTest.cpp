@@ -11,6 +11,8 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/MeasChSelect.h"
+#include "KV61RT/MeasChView.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
 #include "ModalDriver.h"
@@ -254,4 +256,31 @@ TEST_F(KV61RTApplyData, DefaultCellSize)
     w->SetDefaultCellSize();
     EXPECT_EQ(GlobalStored("MainProg\\CellFontSize"), "12");
     EXPECT_EQ(Boxes->Requests().back().Text, "New Default Cell Size will have effect after module restart");
+}
+
+// A refresh tick on the measurement page lets its channel view read and report back: the busy state
+// ends, so the next tick refreshes again.
+TEST_F(KV61RTApplyData, MeasurementTicksEndTheirBusyState)
+{
+    ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
+             "INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES "
+             "(50, 1, 106, 100, 1, 6, 'Измерения', 'Measurements', 'Виміри');"
+             "INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, LazyLoad, Visible) VALUES "
+             "(50, 1, 106, '', '106', 0, 0, 1);"
+             "INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES (50, 1, 106, 'tsMeas', NULL);");
+    KV61RT::TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    TWinControl* meas = w->WellKnownPage("tsMeas");
+    ASSERT_NE(meas, nullptr);
+    auto* view = new KV61RT::TfrmMeasChView(meas);
+    view->Init(w->Map(), nullptr);
+    w->SelectPageIndexes({5});
+    ASSERT_EQ(w->ActivePage(), meas);
+    const int before = w->RefreshCount();
+    for (int tick = 0; tick < 2; ++tick) {
+        w->LaunchAutoUpdateProc(true, nullptr);
+        EXPECT_FALSE(w->IsBusy()) << tick;
+    }
+    EXPECT_EQ(w->RefreshCount(), before + 2);
+    EXPECT_FALSE(view->Busy());
 }
