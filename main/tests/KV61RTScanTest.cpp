@@ -9,6 +9,9 @@
 #include "uKVDevInfo.h"
 #include "uKVMessages.h"
 #include "uScan.h"
+#include "ufrmSelectItem.h"
+#include "BitBtn.h"
+#include "ModalDriver.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -39,7 +42,7 @@ protected:
     }
     // The simulator on slave 1 with the model's databases; ServerId answers function 17, the trade area
     // at 0xF000 holds the type code and the serial number.
-    void StartRelay(const QByteArray& ServerId)
+    void StartRelay(const QByteArray& ServerId, const QString& EditStatus = QStringLiteral("07"))
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -49,7 +52,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const QByteArray trade = QByteArray("61RT-2205-A1") + QByteArray(4, '\xFF') + QByteArray("1234") +
                                  QByteArray(12, '\xFF');
-        f.write(QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", "07"},
+        f.write(QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", EditStatus},
                                                                  {"61440", QString::fromLatin1(trade.toHex())}}},
                                           {"server_id", QString::fromLatin1(ServerId.toHex())}})
                     .toJson());
@@ -80,6 +83,30 @@ protected:
         frame->btnScan->click();
         ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
     }
+    // The PDUs the simulator received from the edit-status request on.
+    QStringList FramesFromEditStatus() const
+    {
+        QStringList frames;
+        bool started = false;
+        for (const QString& line : fSlave.RelaySimLog()) {
+            const QStringList parts = line.split(u' ');
+            if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
+            const QString pdu = parts.mid(4, 5).join(u' ').toUpper();
+            started = started || pdu == QLatin1String("44 00 E0 00 01");
+            if (started) frames << pdu;
+        }
+        return frames;
+    }
+    QWidget* WaitForNumber(const QPointer<QWidget>& Window)
+    {
+        QWidget* number = nullptr;
+        WaitFor(15000, [&] {
+            number = Window ? Window->findChild<QWidget*>(QStringLiteral("numIset")) : nullptr;
+            return number != nullptr;
+        });
+        return number;
+    }
+
     TPtyModbusSlave fSlave;
 };
 
@@ -106,11 +133,8 @@ TEST_F(KV61RTScan, ListsTheRelayByItsIdentificationAndOpensItsWindowOverTheLine)
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство RT-Demo - (Адрес 1)"));
-    QWidget* number = nullptr;
-    ASSERT_TRUE(WaitFor(15000, [&] {
-        number = window ? window->findChild<QWidget*>(QStringLiteral("numIset")) : nullptr;
-        return number != nullptr;
-    })) << [&] {
+    QWidget* number = WaitForNumber(window);
+    ASSERT_NE(number, nullptr) << [&] {
         QString t;
         for (const auto& b : Boxes())
             t += b.Caption + " / " + b.Text + "\n";
@@ -119,15 +143,7 @@ TEST_F(KV61RTScan, ListsTheRelayByItsIdentificationAndOpensItsWindowOverTheLine)
     EXPECT_EQ(number->property("Text").toString(), QStringLiteral("100"));
     // After the scan's reads: the edit status, then the user information up to its names, the settings
     // in items of the model's buffer size, their CRC word and the device information.
-    QStringList frames;
-    bool started = false;
-    for (const QString& line : fSlave.RelaySimLog()) {
-        const QStringList parts = line.split(u' ');
-        if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
-        const QString pdu = parts.mid(4, 5).join(u' ').toUpper();
-        started = started || pdu == QLatin1String("44 00 E0 00 01");
-        if (started) frames << pdu;
-    }
+    const QStringList frames = FramesFromEditStatus();
     EXPECT_EQ(frames, QStringList({"44 00 E0 00 01", "44 01 10 00 40", "44 01 00 00 78", "44 01 00 78 78",
                                    "44 01 00 F0 3C", "44 01 02 00 02", "44 01 20 00 20"}));
     window->close();
@@ -140,4 +156,32 @@ TEST_F(KV61RTScan, OtherIdentificationsAreNotListed)
     StartRelay(QByteArray("RT-DEMO-MODEL-1 \xFF"));
     Scan();
     EXPECT_TRUE(MainScan->FoundDevices().isEmpty());
+}
+
+// A relay reporting a CRC error: the defaults chosen in the dialog read only the user and device areas
+// and the trade data, and the window opens with the model's default settings.
+TEST_F(KV61RTScan, CrcErrorOnTheRelayOpensWithTheModelsDefaults)
+{
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath(QStringLiteral("IntfData.db"))));
+    StartRelay(QByteArray("RT-DEMO-MODEL-1\xFF"), QStringLiteral("08"));
+    Scan();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    QString caption;
+    WhenModal<TfmSelectItem>([&caption](TfmSelectItem* d) {
+        caption = d->Caption();
+        d->SetContainerItemIndex(2);
+        d->bbOk->Click();
+    });
+    MainScan->CreateDevForm(0);
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    QWidget* number = WaitForNumber(window);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(caption, QStringLiteral("Ошибка CRC уставок"));
+    EXPECT_EQ(number->property("Text").toString(), QStringLiteral("50"));
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().Caption.toStdString() << " / " << Boxes().front().Text.toStdString();
+    EXPECT_EQ(FramesFromEditStatus(), QStringList({"44 00 E0 00 01", "44 01 10 00 40", "44 01 20 00 20", "44 00 F0 00 20"}));
+    window->close();
+    WaitFor(3000, [&] { return window.isNull(); });
 }
