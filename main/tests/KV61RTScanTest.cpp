@@ -4,14 +4,14 @@
 
 #include "ScanFixture.h"
 
+#include "BitBtn.h"
+#include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "uKVDevInfo.h"
 #include "uKVMessages.h"
 #include "uScan.h"
 #include "ufrmSelectItem.h"
-#include "BitBtn.h"
-#include "ModalDriver.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -50,17 +50,19 @@ protected:
         const QString scenario = fData.filePath(QStringLiteral("relay.json"));
         QFile f(scenario);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        const QByteArray trade = QByteArray("61RT-2205-A1") + QByteArray(4, '\xFF') + QByteArray("1234") +
-                                 QByteArray(12, '\xFF');
-        f.write(QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", EditStatus},
-                                                                 {"61440", QString::fromLatin1(trade.toHex())}}},
-                                          {"server_id", QString::fromLatin1(ServerId.toHex())}})
-                    .toJson());
+        const QByteArray trade =
+            QByteArray("61RT-2205-A1") + QByteArray(4, '\xFF') + QByteArray("1234") + QByteArray(12, '\xFF');
+        f.write(
+            QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", EditStatus},
+                                                             {"61440", QString::fromLatin1(trade.toHex())}}},
+                                      {"server_id", QString::fromLatin1(ServerId.toHex())}})
+                .toJson());
         f.close();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"), models + QStringLiteral("RTDemo.db"), QStringLiteral("--db"),
-                                models + QStringLiteral("KV61RT_Global.db"), QStringLiteral("--scenario"), scenario};
+        options.RelaySimArgs = {QStringLiteral("--db"),       models + QStringLiteral("RTDemo.db"),
+                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
+                                QStringLiteral("--scenario"), scenario};
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
     // The pty line at 115200 with the scan range of address 1 alone, then connect and scan.
@@ -114,8 +116,8 @@ protected:
 
 TEST_F(KV61RTScan, ListsTheRelayByItsIdentificationAndOpensItsWindowOverTheLine)
 {
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath(QStringLiteral("IntfData.db"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"),
+                            fProg.filePath(QStringLiteral("IntfData.db"))));
     StartRelay(QByteArray("RT-DEMO-MODEL-1\xFF"));
     Scan();
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
@@ -162,8 +164,8 @@ TEST_F(KV61RTScan, OtherIdentificationsAreNotListed)
 // and the trade data, and the window opens with the model's default settings.
 TEST_F(KV61RTScan, CrcErrorOnTheRelayOpensWithTheModelsDefaults)
 {
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath(QStringLiteral("IntfData.db"))));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"),
+                            fProg.filePath(QStringLiteral("IntfData.db"))));
     StartRelay(QByteArray("RT-DEMO-MODEL-1\xFF"), QStringLiteral("08"));
     Scan();
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
@@ -180,8 +182,10 @@ TEST_F(KV61RTScan, CrcErrorOnTheRelayOpensWithTheModelsDefaults)
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(caption, QStringLiteral("Ошибка CRC уставок"));
     EXPECT_EQ(number->property("Text").toString(), QStringLiteral("50"));
-    EXPECT_TRUE(Boxes().empty()) << Boxes().front().Caption.toStdString() << " / " << Boxes().front().Text.toStdString();
-    EXPECT_EQ(FramesFromEditStatus(), QStringList({"44 00 E0 00 01", "44 01 10 00 40", "44 01 20 00 20", "44 00 F0 00 20"}));
+    EXPECT_TRUE(Boxes().empty()) << Boxes().front().Caption.toStdString() << " / "
+                                 << Boxes().front().Text.toStdString();
+    EXPECT_EQ(FramesFromEditStatus(),
+              QStringList({"44 00 E0 00 01", "44 01 10 00 40", "44 01 20 00 20", "44 00 F0 00 20"}));
     window->close();
     WaitFor(3000, [&] { return window.isNull(); });
 }

@@ -68,9 +68,10 @@ TEST_F(KV61RTApplyData, RepeatedLoadShowsWhatIsLeftAndStopsOnCancel)
     const QByteArray crc = w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes();
     QFile f(DataFile("loop.set"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(QStringLiteral("[DevInfo]\r\nIdent=RT-DEMO-MODEL-1\r\n\r\n[MapSetingsB_UST]\r\nToAI_Base_Iset=$0064\r\n"
-                           "ToAI_CRC16_Byte1=$%1\r\nToAI_CRC16_Byte2=$%2\r\n\r\n[MapSetingsB_UstCRC16]\r\n"
-                           "Byte1=$%3\r\nByte2=$%4\r\n")
+    f.write(QStringLiteral(
+                "[DevInfo]\r\nIdent=RT-DEMO-MODEL-1\r\n\r\n[MapSetingsB_UST]\r\nToAI_Base_Iset=$0064\r\n"
+                "ToAI_CRC16_Byte1=$%1\r\nToAI_CRC16_Byte2=$%2\r\n\r\n[MapSetingsB_UstCRC16]\r\n"
+                "Byte1=$%3\r\nByte2=$%4\r\n")
                 .arg(quint8(ust[256]), 2, 16, QLatin1Char('0'))
                 .arg(quint8(ust[257]), 2, 16, QLatin1Char('0'))
                 .arg(quint8(crc[0]), 2, 16, QLatin1Char('0'))
@@ -262,12 +263,13 @@ TEST_F(KV61RTApplyData, DefaultCellSize)
 // ends, so the next tick refreshes again.
 TEST_F(KV61RTApplyData, MeasurementTicksEndTheirBusyState)
 {
-    ExecFile(ProgFile("DevMap/KV61RT/F_RTDemo.db"),
-             "INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES "
-             "(50, 1, 106, 100, 1, 6, 'Измерения', 'Measurements', 'Виміри');"
-             "INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, LazyLoad, Visible) VALUES "
-             "(50, 1, 106, '', '106', 0, 0, 1);"
-             "INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES (50, 1, 106, 'tsMeas', NULL);");
+    ExecFile(
+        ProgFile("DevMap/KV61RT/F_RTDemo.db"),
+        "INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES "
+        "(50, 1, 106, 100, 1, 6, 'Измерения', 'Measurements', 'Виміри');"
+        "INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, LazyLoad, Visible) VALUES "
+        "(50, 1, 106, '', '106', 0, 0, 1);"
+        "INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES (50, 1, 106, 'tsMeas', NULL);");
     KV61RT::TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
     TWinControl* meas = w->WellKnownPage("tsMeas");
@@ -283,4 +285,20 @@ TEST_F(KV61RTApplyData, MeasurementTicksEndTheirBusyState)
     }
     EXPECT_EQ(w->RefreshCount(), before + 2);
     EXPECT_FALSE(view->Busy());
+}
+
+// An emulated window shows its password state once it is first shown: access granted before the
+// opening gives the open lock.
+TEST_F(KV61RTApplyData, FirstShowInEmulationShowsThePasswordState)
+{
+    MakeDescriptor();
+    QObject* info = Descriptor->CreateDevInfo(0);
+    KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(info);
+    ASSERT_TRUE(dev && dev->Info() && dev->Info()->pswd());
+    dev->Info()->pswd()->SetAccess(true);
+    Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
+    ASSERT_NE(Window, nullptr);
+    Window->Show(); // the main window shows it in its work area
+    ASSERT_TRUE(
+        SpinUntil([this] { return Window->Action("actAccess")->property("ImageIndex").toInt() == 2; }, 2000));
 }
