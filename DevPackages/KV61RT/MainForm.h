@@ -567,7 +567,7 @@ private:
     bool fCloseByMainForm = false;
     QString ApplyDataMessage;
     QString ApplyDataCaption;
-    int fRegNotSavedLoads = 0;
+    int RegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
     int fLoadsDone = 0;
     qint64 fLoadStartMs = 0;
     std::shared_ptr<TSafeBoolObject> fLoadCancel;
