@@ -369,7 +369,11 @@ void TKV61RT_MainForm::LoadControlsOnPage(TWinControl* Page)
         if (qobject_cast<TControl*>(c)) hasChildren = true;
     if (hasChildren) return;
     const int id = fParKeyList.value(Page);
-    if (id != 0 && LoadPageWithDFM(Page, id)) return;
+    if (id != 0 && LoadPageWithDFM(Page, id)) {
+        // Page holders that came with the page take the window's tab-row option.
+        if (fUseMultiLine) SetMultiLineMode(true);
+        return;
+    }
     LoadPageOnline(Page);
 }
 
