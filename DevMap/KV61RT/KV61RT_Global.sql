@@ -68,3 +68,8 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Messages.Ru', 'NoTime', 'Нет времени');
 
 COMMIT;
+
+-- Shown by the log pages for a record without a valid date.
+BEGIN;
+INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
+COMMIT;

@@ -1,0 +1,145 @@
+#include "KV61RT/Forms/Pages/Log.h"
+
+#include "Classes.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Basic.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Procs.h"
+
+#include <QTableWidget>
+
+// The record tree of a log page: grids made for the selected record, kept in a list per rebuild, the
+// previous ones freed only once the new tree stands.
+
+namespace KV61RT {
+
+TfrmPage_Grid* TKV61RT_LogPage::CreateGridFrameInstance()
+{
+    return new TfrmPage_Grid(GetGridOwner());
+}
+
+QObject* TKV61RT_LogPage::GetGridOwner() const
+{
+    return GridOwner.data();
+}
+
+QList<QPointer<TfrmPage_Grid>>& TKV61RT_LogPage::GetFrameList()
+{
+    return VirtualTreeBig ? VirtFrameList : FrameList;
+}
+
+TfrmPage_Grid* TKV61RT_LogPage::CreateGridFrame()
+{
+    TfrmPage_Grid* grid = CreateGridFrameInstance();
+    grid->SetAlign(alClient);
+    grid->Init(fDev, FProgressEvent, fOnSaveDataToDevice, QString());
+    grid->EnableActiveCellShow(false);
+    GetFrameList().append(grid);
+    return grid;
+}
+
+TfrmPage_Grid* TKV61RT_LogPage::FindGrid(const QString& Name) const
+{
+    const auto* owner = dynamic_cast<const TComponentBase*>(GridOwner.data());
+    return owner ? qobject_cast<TfrmPage_Grid*>(owner->FindComponent(Name)) : nullptr;
+}
+
+void TKV61RT_LogPage::ClearFrameList(bool DoClearTree)
+{
+    TChangeGuard guard(fRecListChangeCount);
+    if (DoClearTree) {
+        frmTreeBig->ClearTree(true, false);
+        lvRecList->setRowCount(0);
+        fRecIndexes.clear();
+        SetRecordCountCaption(0);
+    }
+    frmTreeBig->HideGrid();
+    ClearTreeBig(true, true);
+    ClearTreeBig(false, true);
+    frmTreeBig->ShowGrid();
+}
+
+void TKV61RT_LogPage::ClearTreeBig(bool DoStart, bool DoUpdate)
+{
+    frmTreeBig->ClearTree(DoStart, DoUpdate);
+    if (VirtualTreeBig) {
+        if (DoStart) VirtFrameList.clear();
+        return;
+    }
+    if (DoStart) {
+        // The grids shown so far leave their pages (which go) but live on with their owner until the end of
+        // the rebuild.
+        OldFrameList = FrameList;
+        FrameList.clear();
+        delete OldGridOwner.data();
+        OldGridOwner = GridOwner;
+        for (const QPointer<TfrmPage_Grid>& grid : std::as_const(OldFrameList))
+            if (grid) {
+                grid->SetVisible(false);
+                grid->SetParent(nullptr);
+            }
+        frmTreeBig->ClearPages();
+        GridOwner = new TComponent(this);
+        return;
+    }
+    OldFrameList.clear();
+    delete OldGridOwner.data();
+}
+
+bool TKV61RT_LogPage::GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key, const QString& Prefix, int)
+{
+    Rec = TConfigStringRec();
+    Rec.IsReadOnly = true;
+    Rec.RootName = GetRootName(Key);
+    Rec.RootPath = GetRootPathFull(Key, Rec.RootName);
+    Rec.NodeCaption = GetNodeCaption(Key);
+    const int number = SelectedRecNumber() + 1;
+    if (number <= 0) return false;
+    const QString name = Prefix + QString::number(number);
+    Rec.RootPath = Rec.RootPath.isEmpty() ? name : name + u'_' + Rec.RootPath;
+    if (Rec.RootName.isEmpty() || Rec.RootPath.isEmpty()) return false;
+    Rec.IsReadOnly = Rec.RootName == u"MapLogs";
+    return true;
+}
+
+void TKV61RT_LogPage::ApplyInfoRecArrayNew(TMainTreeInfo& Branch, TTreeInfoRecArray& Items,
+                                           const QString& ConfigPath, bool ReadOnly, quint8 Group)
+{
+    const QString rootName = ConfigPath.section(u'\\', 0, 0).trimmed();
+    for (TTreeInfoRec& rec : Items) {
+        TfrmPage_Grid* grid = CreateGridFrame();
+        grid->ApplyTreeInfoRec(Branch, rec, objectName(), ConfigPath, rootName, ReadOnly, Group, true);
+        grid->EnableActiveCellShow(false);
+    }
+}
+
+void TKV61RT_LogPage::CreateLogPageFrameEx(const QStringList& Keys)
+{
+    if (!VirtualTreeBig) frmTreeBig->HideGrid();
+    QList<TMainTreeInfo> branches;
+    ClearTreeBig(true, true);
+    try {
+        for (const QString& key : Keys) {
+            TConfigStringRec rec;
+            if (!GetConfigStrings(rec, key, 0)) continue;
+            TMainTreeInfo branch = TMainTreeInfo::Create(rec.NodeCaption, rec.NodeCaption, QString(), nullptr);
+            TTreeInfoRecArray items;
+            InitTreeInfoRecArrayFull(items, key, rec.RootName);
+            if (items.isEmpty()) continue;
+            ApplyInfoRecArrayNew(branch, items, rec.RootName + u'\\' + rec.RootPath, rec.IsReadOnly, 0);
+            branches.append(branch);
+        }
+        frmTreeBig->SetTreeInfo(TMainTreeInfo::Create(objectName(), objectName(), QString(), nullptr, branches));
+        frmTreeBig->LoadTreeInfo();
+    } catch (...) {
+        ClearTreeBig(false, true);
+        if (!VirtualTreeBig) frmTreeBig->ShowGrid();
+        throw;
+    }
+    // The previous record's grids go only now that the new tree stands.
+    ClearTreeBig(false, true);
+    if (!VirtualTreeBig) frmTreeBig->ShowGrid();
+}
+
+} // namespace KV61RT
