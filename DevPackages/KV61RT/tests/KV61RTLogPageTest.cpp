@@ -11,6 +11,8 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/RegInfo/PathMask.h"
 #include "KV61RTWindowFixture.h"
@@ -83,7 +85,11 @@ public:
             Items.append(rec);
         }
     }
-    void CreateLogPageFrame() override { CreateLogPageFrameEx(Keys); }
+    void CreateLogPageFrame() override
+    {
+        if (Keys == TreeKeys) TKV61RT_LogFailsPage::CreateLogPageFrame();
+        else CreateLogPageFrameEx(Keys);
+    }
     void Order(const QByteArray& Header, int Rows)
     {
         TBytes& image = fRoot->Data()->Bytes();
@@ -425,6 +431,47 @@ TEST_F(LogPageTest, RecordTreeBranchesAndGrids)
     EXPECT_TRUE(selected.contains("577")) << selected.join(',').toStdString();
     EXPECT_TRUE(two[0]->IsReadOnly());
     EXPECT_FALSE(two[1]->IsReadOnly());
+}
+
+// A stored page tree: grids named after their node paths, refilled for each selected record.
+TEST_F(LogPageTest, StoredPageTreeRefillsItsGridsByName)
+{
+    DevStorage("LogFailsPage\\LoadTree", 1);
+    DevStorage("LogFailsPage\\PageTree", QStringLiteral("TreeView\n\tDT\n\t\tDate\n\t\tTime\n"
+                                                        "Items\n\tDT\n"
+                                                        "\t\tDate\n\t\t\tREC$N_Data_DT\n\t\t\t\tDate_Year\n\t\t\t\tDate_Month\n"
+                                                        "\t\t\t\tDate_Day\n"
+                                                        "\t\tTime\n\t\t\tREC$N_Data_DT\n\t\t\t\tTime_Hour\n\t\t\t\tTime_Min\n"
+                                                        "Captions\n\tDT\n\t\tDate\n\t\t\tДата\n"
+                                                        "Root\n\tLOGFL\n"));
+    Open();
+    Read();
+    const auto cells = [this](const QString& Name) {
+        QStringList paths;
+        auto* grid = Page->FindGrid(Name);
+        for (int r = 0; grid && r < grid->grd()->RowCount(); ++r)
+            for (int c = 0; c < grid->grd()->ColCount(); ++c)
+                if (KV61RT::TRegWithData* reg = grid->CellReg(c, r))
+                    paths << reg->RegInfo()->FullPath() + u'=' + grid->grd()->Cells(c, r);
+        return paths;
+    };
+    QPointer<KV61RT::TfrmPage_Grid> date = Page->FindGrid("frmGrid_Fails_DT_Date");
+    QPointer<KV61RT::TfrmPage_Grid> time = Page->FindGrid("frmGrid_Fails_DT_Time");
+    ASSERT_TRUE(date && time);
+    EXPECT_EQ(TopNodes(), QStringList({"DT"}));
+    // Row 0 shows record 1: "$N" is 2.
+    EXPECT_EQ(cells("frmGrid_Fails_DT_Date"),
+              QStringList({"LOGFL_REC2_Data_DT_Date_Year=24", "LOGFL_REC2_Data_DT_Date_Month=3",
+                           "LOGFL_REC2_Data_DT_Date_Day=15"}));
+    EXPECT_EQ(cells("frmGrid_Fails_DT_Time"),
+              QStringList({"LOGFL_REC2_Data_DT_Time_Hour=10", "LOGFL_REC2_Data_DT_Time_Min=20"}));
+    EXPECT_FALSE(date->IsReadOnly());
+
+    Page->RecListSelectRow(3);
+    EXPECT_EQ(Page->FindGrid("frmGrid_Fails_DT_Date"), date.data());
+    EXPECT_EQ(Page->FindGrid("frmGrid_Fails_DT_Time"), time.data());
+    EXPECT_EQ(cells("frmGrid_Fails_DT_Time"),
+              QStringList({"LOGFL_REC4_Data_DT_Time_Hour=10", "LOGFL_REC4_Data_DT_Time_Min=15"}));
 }
 
 TEST_F(LogPageTest, ReadingRefusedWhileCancelledOrBusy)

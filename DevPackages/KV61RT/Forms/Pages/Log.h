@@ -132,6 +132,11 @@ public:
     // --- tree of the selected record ---
     void CreateLogPageFrameEx(const QStringList& Keys);
     bool GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key, const QString& Prefix, int Option);
+    // The tree from a stored page tree: tab-indented lists "TreeView" (the nodes), "Items" (per node path a
+    // register path pattern, "$N" the record number, with the register names below it), "Captions" (per
+    // node path) and "Root" (the record's register prefix). A tree that has nodes keeps them and refills
+    // its grids, found by name, for the selected record.
+    void LoadLogPageFrame(TfrmTreeBig* Tree, const QString& StorageKey, bool AReadOnly, bool ActiveCellShow);
     TfrmPage_Grid* CreateGridFrame();
     TfrmPage_Grid* FindGrid(const QString& Name) const;
     QObject* GetGridOwner() const;
@@ -268,7 +273,11 @@ private:
     {
     public:
         explicit TChangeGuard(int& Counter) : fCounter(Counter) { ++fCounter; }
-        ~TChangeGuard() { --fCounter; }
+        // The controls' restore resets the counter inside a guarded scope; it never goes below zero.
+        ~TChangeGuard()
+        {
+            if (fCounter > 0) --fCounter;
+        }
         TChangeGuard(const TChangeGuard&) = delete;
         TChangeGuard& operator=(const TChangeGuard&) = delete;
 

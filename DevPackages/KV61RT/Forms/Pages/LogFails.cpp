@@ -186,7 +186,10 @@ bool TKV61RT_LogFailsPage::GetConfigStrings(TConfigStringRec& Rec, const QString
 
 void TKV61RT_LogFailsPage::CreateLogPageFrame()
 {
-    CreateLogPageFrameEx(TreeKeys);
+    if (fMap && fMap->GetStorageIntValue(QStringLiteral("LogFailsPage\\LoadTree")) != 0)
+        LoadLogPageFrame(frmTreeBig, QStringLiteral("LogFailsPage\\PageTree"), false, true);
+    else
+        CreateLogPageFrameEx(TreeKeys);
 }
 
 const quint8* TKV61RT_LogFailsPage::GetCurrentDatePtr(const quint8* Rec) const

@@ -6,6 +6,9 @@
 #include "KV61RT/Forms/Trees/Basic.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/PathMask.h"
+#include "QueryList.h"
 
 #include <QTableWidget>
 
@@ -140,6 +143,80 @@ void TKV61RT_LogPage::CreateLogPageFrameEx(const QStringList& Keys)
     // The previous record's grids go only now that the new tree stands.
     ClearTreeBig(false, true);
     if (!VirtualTreeBig) frmTreeBig->ShowGrid();
+}
+
+namespace uLogTree_impl {
+
+// The list under a node path of a stored page tree: one nested key per level.
+TQueryList* ListAtPath(TQueryList* List, const QStringList& Path)
+{
+    for (const QString& key : Path) {
+        if (!List) return nullptr;
+        List = List->GetItemList(key);
+    }
+    return List;
+}
+
+} // namespace uLogTree_impl
+
+void TKV61RT_LogPage::LoadLogPageFrame(TfrmTreeBig* Tree, const QString& StorageKey, bool AReadOnly,
+                                       bool ActiveCellShow)
+{
+    using namespace uLogTree_impl;
+    if (!Tree || !fMap) return;
+    Tree->TreeItemsBeginUpdate();
+    struct TEndUpdate
+    {
+        TfrmTreeBig* Tree;
+        ~TEndUpdate() { Tree->TreeItemsEndUpdate(); }
+    } endUpdate{Tree};
+    const int itemCount = Tree->TreeItemCount();
+    TQueryList stored;
+    stored.ImportFromStrWithTabs(fMap->GetStorageStrValue(StorageKey), false);
+    if (stored.Count() == 0) return;
+    TQueryList* treeView = stored.GetItemList(QStringLiteral("TreeView"));
+    if (!treeView || treeView->Count() == 0) return;
+    if (itemCount == 0) Tree->LoadTreeFromString(treeView->GetTextWithTabs());
+    TQueryList* items = stored.GetItemList(QStringLiteral("Items"));
+    TQueryList* captions = stored.GetItemList(QStringLiteral("Captions"));
+    TStrings* rootLines = stored.GetItemStrings(QStringLiteral("Root"));
+    const QString root = rootLines && rootLines->Count() > 0 ? rootLines->Strings(0).trimmed() : QString();
+    if (root.isEmpty()) return;
+    const int index = SelectedRecNumber() + 1;
+    const bool hadNodes = itemCount > 0;
+    if (index > 0) {
+        const QString clusterName = fRoot ? fRoot->objectName() : fClusterName;
+        const auto getGrid = [&](const QStringList& Path) -> QObject* {
+            const QString name = QStringLiteral("frmGrid_Fails_") + Path.join(u'_');
+            if (hadNodes) return FindGrid(name);
+            TfrmPage_Grid* grid = CreateGridFrame();
+            grid->SetName(name);
+            grid->SetClusterName(clusterName);
+            return grid;
+        };
+        const auto fillGrid = [&](QObject* Control, const QStringList& Path) {
+            auto* grid = qobject_cast<TfrmPage_Grid*>(Control);
+            TQueryList* entry = ListAtPath(items, Path);
+            if (!grid || !entry || entry->Count() != 1) return;
+            const QString nodeCaption = Path.join(u'-');
+            QString pattern = root + u'_' + entry->Strings(0).trimmed();
+            pattern.replace(QStringLiteral("$N"), QString::number(index));
+            TDirMaskRegWithData* set = grid->CreateDirMaskRegWithData(pattern, entry->GetData(0), 0, false);
+            if (!set) return;
+            if (TQueryList* caption = ListAtPath(captions, Path); caption && caption->Count() > 0)
+                grid->FillCaptionsAndTitles(set, caption->Strings(0).trimmed(), caption->GetData(0), QString(),
+                                            nodeCaption);
+            TDirMaskRegWithData* previous = grid->DirMaskRegWithData();
+            grid->SetIsReadOnly(AReadOnly);
+            grid->EnableActiveCellShow(ActiveCellShow);
+            grid->LoadDirMaskRegWithData(set);
+            // The set of the record shown before goes with its rows.
+            if (previous && previous != set) delete previous;
+        };
+        Tree->AssignPageListItems(getGrid, fillGrid, hadNodes);
+    }
+    Tree->ExpandAllTreeView();
+    Tree->SetIsReadOnly(false);
 }
 
 } // namespace KV61RT
