@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "Forms.h"
 #include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
@@ -50,6 +51,14 @@ public:
     using TKV61RT_LogPage::fRecIndexes;
 
     QStringList Keys = TreeKeys;
+    // Run once while the list is being built.
+    std::function<void()> OnAddListItem;
+
+    void AddListItem(int Row) override
+    {
+        if (auto f = std::exchange(OnAddListItem, {})) f();
+        TKV61RT_LogFailsPage::AddListItem(Row);
+    }
     // Called while the last branch is made: the grids of the record shown before.
     std::function<void()> OnLastBranch;
 
@@ -292,6 +301,23 @@ TEST_F(LogPageTest, RecordOrderFollowsTheHeader)
     } walks[] = {{0, 5, 3, {0, 4, 3}}, {1, 5, 5, {1, 0, 4, 3, 2}}, {7, 5, 3, {}}};
     for (const auto& w : walks)
         EXPECT_EQ(KV61RT::TKV61RT_LogFailsPage::WalkOrder(w.Newest, w.Capacity, w.Count), w.Walk) << w.Newest;
+}
+
+TEST_F(LogPageTest, SelectingWhileTheListIsBuiltDoesNothing)
+{
+    Open();
+    Read();
+    int changes = 0;
+    Page->SetOnChangeRecListItem(TNotifyEvent([&changes](QObject*) { ++changes; }));
+    Page->OnAddListItem = [this] { Page->RecListSelectRow(3); };
+    Page->SetInfoForRecListItems(false, true);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(Page->lvRecList->currentRow(), 0);
+    EXPECT_EQ(Panel(4), "Запись: 2");
+    // Afterwards a selection goes through.
+    Page->RecListSelectRow(3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Panel(4), "Запись: 4");
 }
 
 TEST_F(LogPageTest, RecListItemKeyOutsideTheListRaises)
@@ -563,6 +589,14 @@ TEST_F(LogPageTest, EmulatedWindowShowsTheFailures)
     for (int i = 0; i < 5; ++i)
         EXPECT_TRUE(Row(i).endsWith(LogPageTestNames[i]));
     EXPECT_EQ(TopNodes().size(), 6);
+    // The tree shows the selected record's phase voltages.
+    ASSERT_EQ(Grids().size(), 7);
+    QStringList volts;
+    for (int r = 0; r < Grids()[4]->grd()->RowCount(); ++r)
+        volts << Grids()[4]->grd()->Cells(0, r) + u'=' + Grids()[4]->grd()->Cells(1, r);
+    EXPECT_EQ(volts.mid(1), QStringList({"Ua=577", "Ub=578", "Uc=579"})) << volts.join(',').toStdString();
+    Page->TreeBig()->tv->SetSelected(Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
+    QApplication::processEvents();
     const QImage shot = Host->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");

@@ -110,6 +110,8 @@ void TKV61RT_LogPage::CreateControls()
     box->setContentsMargins(4, 18, 4, 4);
     box->addWidget(lvRecList);
     lvRecList->setColumnCount(3);
+    // Titles come from the page's stored settings.
+    lvRecList->setHorizontalHeaderLabels({QString(), QString(), QString()});
     lvRecList->verticalHeader()->setVisible(false);
     lvRecList->verticalHeader()->setDefaultSectionSize(30);
     lvRecList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -646,6 +648,11 @@ QString TKV61RT_LogPage::DateTimeTextOf(const quint8* DT) const
     TDateTime value = 0;
     if (!rec.TryConvertCorrectedDateTime(false, value)) value = 0;
     return DateTimeStrDef(value, true, fNoDateTimeStr);
+}
+
+const quint8* TKV61RT_LogPage::GetDateTimeRecPtr(const quint8*, int) const
+{
+    throw Exception(QStringLiteral("GetDateTimeRecPtr: no function implemented"));
 }
 
 int TKV61RT_LogPage::GetRecordCount() const

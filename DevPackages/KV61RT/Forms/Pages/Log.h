@@ -40,6 +40,7 @@ class TfrmPage_Grid;
 class TfrmTreeBig;
 class TKV61RT_Dev;
 class TKV61RT_Dev_Map;
+struct TMainTreeInfo;
 
 // Date-time index records by descending time (the sign of right minus left).
 class TRecTimeComparer
@@ -186,6 +187,8 @@ protected:
     virtual void AddListItem(int Row);
     virtual QString ListItemStr(int Row);
     virtual bool CompareHeaderSize(int Size) const { return Size == fRecOffset; }
+    // The time stamp of record N from Rec on (the log files' images).
+    virtual const quint8* GetDateTimeRecPtr(const quint8* Rec, int N) const;
     virtual bool GetConfigStrings(TConfigStringRec& Rec, const QString& Name, int Option) = 0;
     virtual void InitTreeInfoRecArrayFull(TTreeInfoRecArray&, const QString&, const QString&) {}
     virtual void ReadLogItemsData(int Row);

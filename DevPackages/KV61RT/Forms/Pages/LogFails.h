@@ -41,6 +41,10 @@ protected:
     void InitEventNames() override;
     QString ListItemStr(int Row) override;
     bool CompareHeaderSize(int Size) const override { return Size == 16; }
+    const quint8* GetDateTimeRecPtr(const quint8* Rec, int N) const override
+    {
+        return Rec ? Rec + qsizetype(N) * fRecSize + 12 : nullptr;
+    }
     bool GetConfigStrings(TConfigStringRec& Rec, const QString& Name, int Option) override;
     void ReadLogItemsData(int) override { TKV61RT_LogPage::ReadLogItemsData(-1); }
     void ReadLogListHeader() override;
