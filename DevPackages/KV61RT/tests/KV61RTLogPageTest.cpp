@@ -11,6 +11,7 @@
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
@@ -23,6 +24,7 @@
 #include "TestWait.h"
 #include "TreeView.h"
 #include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
 #include "uSafeObjects.h"
 #include "uTimeCounter.h"
 
@@ -83,14 +85,25 @@ public:
     void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
     {
         if (Key == Keys.last() && OnLastBranch) OnLastBranch();
-        // A register name's last part follows its directory: the voltages lie in "..._Meas_PhV", the date
-        // and time in "..._DT_Date" and "..._DT_Time".
-        static const QHash<QString, QStringList> masks{
-            {"FLMeas", {"PhV"}}, {"DateTime", {"Date", "Time"}}};
-        for (const QString& mask : masks.value(Key, {QStringLiteral(".")})) {
+        // The model's tables: per key its node strings ("mask|caption|path count|items") and filters. The
+        // demo model keeps its phase voltages as registers of "Meas_PhV", so that table names the directory.
+        struct TRow
+        {
+            QString Node, Included;
+        };
+        static const QHash<QString, QList<TRow>> tables{
+            {"FLCommon", {{"$Common|Код|0", ""}}},
+            {"LogStates", {{"$States|Сост. KL|0", "KLs"}, {"$States|Сост. DI|0", "DIs"}}},
+            {"DateTime", {{"Date|Дата|0", ""}, {"Time|Время|0", ""}}},
+            {"FLMeas", {{"PhV|U фазное|0", ""}}},
+            {"FLWork", {{"$Work|Раб. c ускор.|0", "Acce"}}},
+            {"FLMode", {{"$Mode|Режимы защит|0", "Mode"}}},
+            {"TestUst", {{"$Base|Основные|0", ""}}}};
+        for (const TRow& row : tables.value(Key)) {
             KV61RT::TTreeInfoRec rec;
-            rec.AMask = mask;
-            rec.ACaption = Key + u' ' + mask;
+            KV61RT::ChangeConfigInfo(rec, row.Node);
+            rec.ADesc = rec.ACaption;
+            rec.Included = row.Included;
             Items.append(rec);
         }
     }
@@ -418,19 +431,22 @@ TEST_F(LogPageTest, RecordTreeBranchesAndGrids)
     EXPECT_EQ(TopNodes(),
               QStringList({"Общие", "Состояния", "Дата и время", "Аналог. измерения", "Работы", "Режимы"}));
     const auto grids = Grids();
-    ASSERT_EQ(grids.size(), 7);
+    ASSERT_EQ(grids.size(), 8);
     for (const auto& g : grids) {
         EXPECT_TRUE(g->IsReadOnly());
         EXPECT_TRUE(qobject_cast<KV61RT::TfrmPage_Meas_Grid*>(g.data()));
     }
     // The measurement branch shows the selected record's phase voltages (record 1).
-    KV61RT::TfrmPage_Grid* meas = grids[4];
+    KV61RT::TfrmPage_Grid* meas = grids[5];
     QStringList values;
     for (int r = 0; r < meas->grd()->RowCount(); ++r)
         for (int c = 0; c < meas->grd()->ColCount(); ++c)
             values << meas->grd()->Cells(c, r);
     EXPECT_TRUE(values.contains("577") && values.contains("579")) << values.join(',').toStdString();
     EXPECT_FALSE(values.contains("600"));
+    // The states branch: one row per relay and per input of the record.
+    EXPECT_EQ(grids[1]->grd()->RowCount(), 1 + 8);
+    EXPECT_EQ(grids[2]->grd()->RowCount(), 1 + 8);
 
     // Another record: the previous grids live until the new tree stands, then go.
     bool aliveWhileBuilding = false;
@@ -440,7 +456,7 @@ TEST_F(LogPageTest, RecordTreeBranchesAndGrids)
     Page->RecListSelectRow(3);
     EXPECT_TRUE(aliveWhileBuilding);
     EXPECT_TRUE(std::all_of(grids.begin(), grids.end(), [](const auto& g) { return g.isNull(); }));
-    EXPECT_EQ(Grids().size(), 7);
+    EXPECT_EQ(Grids().size(), 8);
     EXPECT_EQ(Panel(3), "Код: 1");
     EXPECT_EQ(Panel(4), "Запись: 4");
 
@@ -590,10 +606,10 @@ TEST_F(LogPageTest, EmulatedWindowShowsTheFailures)
         EXPECT_TRUE(Row(i).endsWith(LogPageTestNames[i]));
     EXPECT_EQ(TopNodes().size(), 6);
     // The tree shows the selected record's phase voltages.
-    ASSERT_EQ(Grids().size(), 7);
+    ASSERT_EQ(Grids().size(), 8);
     QStringList volts;
-    for (int r = 0; r < Grids()[4]->grd()->RowCount(); ++r)
-        volts << Grids()[4]->grd()->Cells(0, r) + u'=' + Grids()[4]->grd()->Cells(1, r);
+    for (int r = 0; r < Grids()[5]->grd()->RowCount(); ++r)
+        volts << Grids()[5]->grd()->Cells(0, r) + u'=' + Grids()[5]->grd()->Cells(1, r);
     EXPECT_EQ(volts.mid(1), QStringList({"Ua=577", "Ub=578", "Uc=579"})) << volts.join(',').toStdString();
     Page->TreeBig()->tv->SetSelected(Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
     QApplication::processEvents();
@@ -665,6 +681,12 @@ TEST_F(LogPageOnLine, ReadsHeaderThenRecordsWithExactFrames)
 {
     Start();
     if (HasFatalFailure()) return;
+    // The window's own handler of failed transfers is back once the page has read.
+    ASSERT_NE(Dev->Map()->DevExt(), nullptr);
+    int windowFailures = 0;
+    Dev->Map()->DevExt()->ModBusQueue()->OnFatalException = [&windowFailures](TObject*, const QString&) {
+        ++windowFailures;
+    };
     Page->btnReadRecords->Click();
     EXPECT_FALSE(Page->ReadingEnabled());
     ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 5; }, 5000))
@@ -677,6 +699,52 @@ TEST_F(LogPageOnLine, ReadsHeaderThenRecordsWithExactFrames)
         EXPECT_TRUE(Row(i).endsWith(LogPageTestNames[i])) << Row(i).toStdString();
     EXPECT_EQ(Row(0), "  1\t15/03/2024,10:20:30.250\tУРОВ гр.1");
     EXPECT_TRUE(Boxes->Requests().empty());
+    ASSERT_TRUE(Dev->Map()->DevExt()->ModBusQueue()->OnFatalException);
+    Dev->Map()->DevExt()->ModBusQueue()->OnFatalException(nullptr, QString());
+    EXPECT_EQ(windowFailures, 1);
+
+    // The page in its window: the names and the selected record's voltages.
+    Host->show();
+    Page->TreeBig()->tv->SetSelected(Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
+    QApplication::processEvents();
+    ASSERT_EQ(Grids().size(), 8);
+    EXPECT_EQ(Grids()[5]->grd()->Cells(1, 1), "577");
+    const QImage shot = Host->grab().toImage();
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-fails.png"));
+    EXPECT_NE(shot.pixel(5, 5), shot.pixel(60, 45)) << "the page's grab is blank";
+}
+
+// A short reply to the records is asked again; one that stays short ends the read with the error shown and
+// the list left with its numbers.
+TEST_F(LogPageOnLine, ShortRecordRepliesAreRetriedThenGivenUp)
+{
+    const struct
+    {
+        QString FaultAt;
+        bool Listed;
+    } cases[] = {{"2", true}, {"2,3,4,5,6,7", false}};
+    for (const auto& c : cases) {
+        Start({"--corrupt", "short", "--fault-at", c.FaultAt});
+        if (HasFatalFailure()) return;
+        Page->btnReadRecords->Click();
+        ASSERT_TRUE(SpinUntil([&] { return Page->ReadingEnabled(); }, 8000))
+            << Line->RelaySimLog().join('\n').toStdString();
+        QApplication::processEvents();
+        ASSERT_EQ(Page->lvRecList->rowCount(), 5);
+        if (c.Listed) {
+            EXPECT_EQ(Requests().mid(1), QStringList({"01 44 05 00 90 A0 9D 71", "01 44 05 00 90 A0 9D 71"}));
+            EXPECT_EQ(Row(4), "  5\t15/03/2024,10:15:00.100\tАЧР гр.1");
+            EXPECT_TRUE(Boxes->Requests().empty());
+        } else {
+            EXPECT_EQ(Row(0), "  1\t\t");
+            ASSERT_EQ(Boxes->Requests().size(), 1u);
+            EXPECT_EQ(Boxes->Requests()[0].Caption, "Ошибка в работе программы");
+        }
+        delete Host.data();
+        Connection->Close();
+        Line->Stop();
+    }
 }
 
 TEST_F(LogPageOnLine, OversizedCountsReadOnlyTheRecordArray)

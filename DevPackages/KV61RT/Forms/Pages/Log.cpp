@@ -381,7 +381,8 @@ void TKV61RT_LogPage::ReadRootWithEvents(int Offset, int Size, const std::functi
         Done(n == Size);
         return;
     }
-    fMap->CreateDevExt();
+    // Made once: making it again would drop the fatal-error handler its owner installed.
+    if (!fMap->DevExt()) fMap->CreateDevExt();
     TDevModBusProxyExt* proxy = fMap->DevExt();
     if (!proxy) {
         Done(false);
