@@ -142,19 +142,24 @@ void TKV61RT_LogFailsPage::CorrectRecData()
     // A copy as the relay delivered it, for log files; only what lies inside the image.
     const int originSize = qBound(0, count * fRecSize, int(data.size()) - start);
     fOriginData = start >= 0 && originSize > 0 ? data.mid(start, originSize) : QByteArray();
-    const quint8* group = nullptr;
+    // Written in place: the image's own bytes (detached from any copy of them).
+    auto* image = reinterpret_cast<quint8*>(data.data());
+    bool inGroup = false;
     QByteArray groupBytes;
-    for (int number : WalkOrder(newest == 0xFFFF ? 0 : newest, capacity, count)) {
-        auto* rec = const_cast<quint8*>(GetRecHeaderPtr(number));
-        if (!rec) continue;
+    // Without a valid newest record there is no order to find groups in: the records stay as they are.
+    const QList<int> order = newest == 0xFFFF ? QList<int>() : WalkOrder(newest, capacity, count);
+    for (int number : order) {
+        const qint64 at = qint64(start) + qint64(number) * fRecSize;
+        if (start < 0 || at + fRecSize > data.size()) continue;
+        quint8* rec = image + at;
         if (rec[0] & 0x80) {
             rec[0] &= 0x7F;
-            group = rec;
+            inGroup = true;
             groupBytes = QByteArray(reinterpret_cast<const char*>(rec) + 1, fRecSize - 1);
             continue;
         }
         // Records met before the first marked one keep their own bytes.
-        if (group) std::memcpy(rec + 1, groupBytes.constData(), size_t(fRecSize - 1));
+        if (inGroup) std::memcpy(rec + 1, groupBytes.constData(), size_t(fRecSize - 1));
     }
     fDataCorrected = true;
     SetInfoForRecListItems(false, true);
