@@ -1,9 +1,9 @@
 #include "KV61RT/Forms/Pages/LogFails.h"
 
 #include "ComCtrls.h"
-#include "JvPageList.h"
 #include "Exception.h"
 #include "Forms.h"
+#include "JvPageList.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
@@ -13,10 +13,10 @@
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/PathMask.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
-#include "KV61RT/Lib/RegInfo/PathMask.h"
 #include "KV61RTWindowFixture.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
@@ -76,13 +76,15 @@ public:
         }
         if (!TKV61RT_LogFailsPage::GetConfigStrings(Rec, Name, Option)) return false;
         static const QHash<QString, QString> captions{
-            {"FLCommon", "Общие"},           {"LogStates", "Состояния"}, {"DateTime", "Дата и время"},
-            {"FLMeas", "Аналог. измерения"}, {"FLWork", "Работы"},       {"FLMode", "Режимы"},
+            {"FLCommon", "Общие"},        {"LogStates", "Состояния"},
+            {"DateTime", "Дата и время"}, {"FLMeas", "Аналог. измерения"},
+            {"FLWork", "Работы"},         {"FLMode", "Режимы"},
             {"FLData", "Данные"}};
         Rec.NodeCaption = captions.value(Name);
         return true;
     }
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key,
+                                  const QString&) override
     {
         if (Key == Keys.last() && OnLastBranch) OnLastBranch();
         // The model's tables: per key its node strings ("mask|caption|path count|items") and filters. The
@@ -109,8 +111,10 @@ public:
     }
     void CreateLogPageFrame() override
     {
-        if (Keys == TreeKeys) TKV61RT_LogFailsPage::CreateLogPageFrame();
-        else CreateLogPageFrameEx(Keys);
+        if (Keys == TreeKeys)
+            TKV61RT_LogFailsPage::CreateLogPageFrame();
+        else
+            CreateLogPageFrameEx(Keys);
     }
     void Order(const QByteArray& Header, int Rows)
     {
@@ -152,13 +156,15 @@ protected:
         db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
         QByteArray image;
         {
-            TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
+            TSQLiteStatement st(db,
+                                QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
             ASSERT_TRUE(st.Step());
             image = st.Column(0).toByteArray();
         }
         ASSERT_LE(Offset + Bytes.size(), image.size());
         image.replace(Offset, Bytes.size(), Bytes);
-        TSQLiteStatement up(db, QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
+        TSQLiteStatement up(db,
+                            QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
         up.Bind(1, QVariant(image));
         up.Step();
     }
@@ -271,7 +277,9 @@ TEST_F(LogPageTest, EmulationReadListsCompletedRecordsNewestFirst)
     // Completion: records 0 and 4 carry record 1's bytes, record 2 record 3's, each its own code; the
     // marks are gone from the image but kept in the copy as the relay delivered it.
     const QByteArray image = Image();
-    const auto rec = [&image](int N) { return image.mid(LogFailsRecords + N * LogFailsRecSize, LogFailsRecSize); };
+    const auto rec = [&image](int N) {
+        return image.mid(LogFailsRecords + N * LogFailsRecSize, LogFailsRecSize);
+    };
     EXPECT_EQ(rec(0).mid(1), rec(1).mid(1));
     EXPECT_EQ(rec(4).mid(1), rec(1).mid(1));
     EXPECT_EQ(rec(2).mid(1), rec(3).mid(1));
@@ -387,6 +395,20 @@ TEST_F(LogPageTest, CountsBeyondTheRecordArrayAreHeldToIt)
     EXPECT_EQ(Page->OriginData().size(), 160);
 }
 
+// An emulation image that ends inside the failure records: the header is read, the records are not, and the
+// list keeps its numbers.
+TEST_F(LogPageTest, ShortImageLeavesTheRecordsUnread)
+{
+    ExecFile(ModelDB(), "UPDATE tblAdresMap SET EmulData = substr(EmulData, 1, 200) WHERE Name = 'MapLogs';");
+    Open();
+    Read();
+    EXPECT_TRUE(Page->ReadingEnabled());
+    ASSERT_EQ(Page->lvRecList->rowCount(), 5);
+    EXPECT_EQ(Row(0), "  1\t\t");
+    EXPECT_FALSE(Page->DataCorrected());
+    EXPECT_TRUE(TopNodes().isEmpty());
+}
+
 TEST_F(LogPageTest, ListTextsOfNamesDatesAndAcceleration)
 {
     // Record 3 (the group of records 3 and 2): an unnamed code 7 and no date; record 1 (the group of 1, 0
@@ -418,7 +440,8 @@ TEST_F(LogPageTest, ListTextsOfNamesDatesAndAcceleration)
         const QStringList rows = Rows();
         ASSERT_EQ(rows.size(), 5);
         for (int i = 0; i < 5; ++i)
-            EXPECT_TRUE(rows[i].endsWith(u'\t' + c.Ends[i])) << c.Codes.toStdString() << ": " << rows[i].toStdString();
+            EXPECT_TRUE(rows[i].endsWith(u'\t' + c.Ends[i]))
+                << c.Codes.toStdString() << ": " << rows[i].toStdString();
     }
     EXPECT_EQ(Row(3), "  4\tНет даты\t_ гр.1");
     EXPECT_EQ(Row(4), "  5\tНет даты\tАЧР гр.1");
@@ -451,7 +474,8 @@ TEST_F(LogPageTest, RecordTreeBranchesAndGrids)
     // Another record: the previous grids live until the new tree stands, then go.
     bool aliveWhileBuilding = false;
     Page->OnLastBranch = [&] {
-        aliveWhileBuilding = std::all_of(grids.begin(), grids.end(), [](const auto& g) { return !g.isNull(); });
+        aliveWhileBuilding =
+            std::all_of(grids.begin(), grids.end(), [](const auto& g) { return !g.isNull(); });
     };
     Page->RecListSelectRow(3);
     EXPECT_TRUE(aliveWhileBuilding);
@@ -479,13 +503,14 @@ TEST_F(LogPageTest, RecordTreeBranchesAndGrids)
 TEST_F(LogPageTest, StoredPageTreeRefillsItsGridsByName)
 {
     DevStorage("LogFailsPage\\LoadTree", 1);
-    DevStorage("LogFailsPage\\PageTree", QStringLiteral("TreeView\n\tDT\n\t\tDate\n\t\tTime\n"
-                                                        "Items\n\tDT\n"
-                                                        "\t\tDate\n\t\t\tREC$N_Data_DT\n\t\t\t\tDate_Year\n\t\t\t\tDate_Month\n"
-                                                        "\t\t\t\tDate_Day\n"
-                                                        "\t\tTime\n\t\t\tREC$N_Data_DT\n\t\t\t\tTime_Hour\n\t\t\t\tTime_Min\n"
-                                                        "Captions\n\tDT\n\t\tDate\n\t\t\tДата\n"
-                                                        "Root\n\tLOGFL\n"));
+    DevStorage("LogFailsPage\\PageTree",
+               QStringLiteral("TreeView\n\tDT\n\t\tDate\n\t\tTime\n"
+                              "Items\n\tDT\n"
+                              "\t\tDate\n\t\t\tREC$N_Data_DT\n\t\t\t\tDate_Year\n\t\t\t\tDate_Month\n"
+                              "\t\t\t\tDate_Day\n"
+                              "\t\tTime\n\t\t\tREC$N_Data_DT\n\t\t\t\tTime_Hour\n\t\t\t\tTime_Min\n"
+                              "Captions\n\tDT\n\t\tDate\n\t\t\tДата\n"
+                              "Root\n\tLOGFL\n"));
     Open();
     Read();
     const auto cells = [this](const QString& Name) {
@@ -611,7 +636,8 @@ TEST_F(LogPageTest, EmulatedWindowShowsTheFailures)
     for (int r = 0; r < Grids()[5]->grd()->RowCount(); ++r)
         volts << Grids()[5]->grd()->Cells(0, r) + u'=' + Grids()[5]->grd()->Cells(1, r);
     EXPECT_EQ(volts.mid(1), QStringList({"Ua=577", "Ub=578", "Uc=579"})) << volts.join(',').toStdString();
-    Page->TreeBig()->tv->SetSelected(Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
+    Page->TreeBig()->tv->SetSelected(
+        Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
     QApplication::processEvents();
     const QImage shot = Host->grab().toImage();
     ASSERT_FALSE(shot.isNull());
@@ -705,7 +731,8 @@ TEST_F(LogPageOnLine, ReadsHeaderThenRecordsWithExactFrames)
 
     // The page in its window: the names and the selected record's voltages.
     Host->show();
-    Page->TreeBig()->tv->SetSelected(Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
+    Page->TreeBig()->tv->SetSelected(
+        Page->TreeBig()->tv->Items()->GetFirstNode()->GetNextSibling()->GetNextSibling()->GetNextSibling());
     QApplication::processEvents();
     ASSERT_EQ(Grids().size(), 8);
     EXPECT_EQ(Grids()[5]->grd()->Cells(1, 1), "577");

@@ -16,13 +16,13 @@
 #include "KV61RT/GlobalProcs.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/DB.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
-#include "KV61RT/Lib/DB.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -148,7 +148,7 @@ void TKV61RT_LogPage::CreateControls()
     btnReadRecords->SetParent(pnlButtons);
     btnReadRecords->SetBounds(8, 14, 110, 28);
     btnReadRecords->SetCaption(QStringLiteral("Прочитать"));
-    btnReadRecords->SetOnClick(TNotifyEvent([this](QObject*) { LoadRecords(); }));
+    btnReadRecords->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { LoadRecords(); }); }));
 
     btnExport = new QToolButton(pnlButtons);
     btnExport->setObjectName(QStringLiteral("btnExport"));
@@ -175,8 +175,10 @@ void TKV61RT_LogPage::CreateControls()
     });
     QObject::connect(btnExport, &QToolButton::clicked, this, [this] {
         Guarded([this] {
-            if (fExportItem == mnuExportToExcel) mnuExportToExcelClick();
-            else if (fExportItem == mnuExprortToCSV) mnuExprortToCSVClick();
+            if (fExportItem == mnuExportToExcel)
+                mnuExportToExcelClick();
+            else if (fExportItem == mnuExprortToCSV)
+                mnuExprortToCSVClick();
         });
     });
 
@@ -325,9 +327,8 @@ void TKV61RT_LogPage::LoadRecords()
 void TKV61RT_LogPage::ReadRecordsFromDevice()
 {
     if (!fMap->Emul()) {
-        TModbusConnection* con = fMap->ModBus() && fMap->ModBus()->MBClient()
-                                     ? fMap->ModBus()->MBClient()->Connection()
-                                     : nullptr;
+        TModbusConnection* con =
+            fMap->ModBus() && fMap->ModBus()->MBClient() ? fMap->ModBus()->MBClient()->Connection() : nullptr;
         if (!con || !con->Active()) {
             ShowConnectionErrorDlgDef();
             return;
@@ -364,7 +365,8 @@ void TKV61RT_LogPage::ReadLogListHeader()
 {
     if (!fRoot) return;
     fRoot->CreateData(fClusterSize);
-    ReadRootWithEvents(fRootOffset, int(sizeof(TKV61RT_LogInfoRec)), [this](bool Ok) { HandleRootHeader(Ok); });
+    ReadRootWithEvents(fRootOffset, int(sizeof(TKV61RT_LogInfoRec)),
+                       [this](bool Ok) { HandleRootHeader(Ok); });
 }
 
 void TKV61RT_LogPage::ReadRootWithEvents(int Offset, int Size, const std::function<void(bool Ok)>& Done)
@@ -402,10 +404,11 @@ void TKV61RT_LogPage::ReadRootWithEvents(int Offset, int Size, const std::functi
         },
         [self, cluster, image, Offset, Done](TObject* Sender) {
             if (!self) return;
-            const bool ok = Sender && cluster && cluster->Data() &&
-                            Offset + image->size() <= cluster->Data()->GetCount();
+            const bool ok =
+                Sender && cluster && cluster->Data() && Offset + image->size() <= cluster->Data()->GetCount();
             if (ok)
-                std::memcpy(cluster->Data()->Bytes().data() + Offset, image->constData(), size_t(image->size()));
+                std::memcpy(cluster->Data()->Bytes().data() + Offset, image->constData(),
+                            size_t(image->size()));
             Guarded([&] { Done(ok); });
         });
     proxy->RunModBusQueue();
@@ -545,7 +548,8 @@ int TKV61RT_LogPage::GetRecListItemKey(int Row) const
 {
     if (fRecIndexes.empty()) return -1;
     if (Row < 0 || Row >= int(fRecIndexes.size()))
-        throw Exception(QStringLiteral("GetRecListItemKey: failed to get Rec Index by ") + QString::number(Row));
+        throw Exception(QStringLiteral("GetRecListItemKey: failed to get Rec Index by ") +
+                        QString::number(Row));
     return fRecIndexes[size_t(Row)];
 }
 
@@ -585,7 +589,8 @@ void TKV61RT_LogPage::UpdateStatusPanels(int Row)
     const QString codeFmt = fStatusFmts.value(0);
     const QString numFmt = fStatusFmts.value(1);
     if (TStatusPanel* p = sbStatus->Panel(3)) p->SetText(code < 0 ? QString() : Format(codeFmt, {code}));
-    if (TStatusPanel* p = sbStatus->Panel(4)) p->SetText(number < 0 ? QString() : Format(numFmt, {number + 1}));
+    if (TStatusPanel* p = sbStatus->Panel(4))
+        p->SetText(number < 0 ? QString() : Format(numFmt, {number + 1}));
 }
 
 void TKV61RT_LogPage::lvRecListSelectionChanged()
@@ -610,7 +615,8 @@ void TKV61RT_LogPage::lvRecListFixedCellClick()
     const int count = lvRecList->rowCount();
     if (count <= 0) return;
     int value = 0;
-    if (CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), lvRecList->currentRow() + 1, 1, count, value))
+    if (CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), lvRecList->currentRow() + 1, 1, count,
+                           value))
         RecListSelectRow(value - 1);
 }
 
@@ -621,11 +627,13 @@ void TKV61RT_LogPage::UpdateStructureOfCluster()
     AddStructureToClusterByIndex(number + 1);
 }
 
-void TKV61RT_LogPage::AddStructureToClusterWithNames(int Number, const QString& Prefix, const QString& TypeName)
+void TKV61RT_LogPage::AddStructureToClusterWithNames(int Number, const QString& Prefix,
+                                                     const QString& TypeName)
 {
     if (!fRoot || !fMap || !fMap->DBDev() || !fRoot->Structur()) return;
     if (fRoot->Structur()->DirCaptionExists(Prefix + QString::number(Number))) return;
-    fMap->DBDev()->AddStructureToCluster(fRoot, TypeName, false, fMap->RegTypeLib(), fMap->MBInfoLib(), Number);
+    fMap->DBDev()->AddStructureToCluster(fRoot, TypeName, false, fMap->RegTypeLib(), fMap->MBInfoLib(),
+                                         Number);
 }
 
 void TKV61RT_LogPage::InitEventNamesByRegPath(const QString& Path)
@@ -690,15 +698,17 @@ int TKV61RT_LogPage::AssignRecSizeForTypeName(const QString& TypeName, int What)
     if (!fMap || !fMap->DBDev()) return found;
     TKV61RT_Lib_DB* db = fMap->DBDev();
     QString parentType;
-    db->ExecSQLAndEnumRec(QStringLiteral("SELECT [Offset], ParentType FROM tblStructure WHERE (TypeName = ?1)"),
-                          {TypeName}, [&](const TDBRow& Row) {
-                              if (What & rsOffset) fRecOffset = Row.Int(QStringLiteral("offset"));
-                              parentType = Row.Str(QStringLiteral("parenttype"));
-                          });
+    db->ExecSQLAndEnumRec(
+        QStringLiteral("SELECT [Offset], ParentType FROM tblStructure WHERE (TypeName = ?1)"), {TypeName},
+        [&](const TDBRow& Row) {
+            if (What & rsOffset) fRecOffset = Row.Int(QStringLiteral("offset"));
+            parentType = Row.Str(QStringLiteral("parenttype"));
+        });
     if ((What & rsOffset) && fRecOffset >= 0) found |= rsOffset;
     if (What & rsRecSize) {
         db->ExecSQLAndEnumRec(
-            QStringLiteral("SELECT LengthInByte, Count FROM tblStructure WHERE (Name = ?1) AND (ParentType = ?2)"),
+            QStringLiteral(
+                "SELECT LengthInByte, Count FROM tblStructure WHERE (Name = ?1) AND (ParentType = ?2)"),
             {fRecName, TypeName}, [&](const TDBRow& Row) {
                 fRecSize = Row.Int(QStringLiteral("lengthinbyte"));
                 fRecCapacity = Row.Int(QStringLiteral("count"));
@@ -706,7 +716,8 @@ int TKV61RT_LogPage::AssignRecSizeForTypeName(const QString& TypeName, int What)
         if (fRecSize > 0) found |= rsRecSize;
     }
     if ((What & rsClusterSize) && !parentType.isEmpty()) {
-        db->ExecSQLAndEnumRec(QStringLiteral("SELECT Length FROM tblAdresMap WHERE (Name = ?1)"), {parentType},
+        db->ExecSQLAndEnumRec(QStringLiteral("SELECT Length FROM tblAdresMap WHERE (Name = ?1)"),
+                              {parentType},
                               [&](const TDBRow& Row) { fClusterSize = Row.Int(QStringLiteral("length")); });
         if (fClusterSize > 0) found |= rsClusterSize;
     }

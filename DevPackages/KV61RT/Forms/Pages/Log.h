@@ -132,7 +132,8 @@ public:
 
     // --- tree of the selected record ---
     void CreateLogPageFrameEx(const QStringList& Keys);
-    bool GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key, const QString& Prefix, int Option);
+    bool GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key, const QString& Prefix,
+                                  int Option);
     // The tree from a stored page tree: tab-indented lists "TreeView" (the nodes), "Items" (per node path a
     // register path pattern, "$N" the record number, with the register names below it), "Captions" (per
     // node path) and "Root" (the record's register prefix). A tree that has nodes keeps them and refills

@@ -223,8 +223,10 @@ bool TKV61RT_LogFailsPage::AccelBitSet(const quint8* Rec, int Code) const
 QString TKV61RT_LogFailsPage::GetExtraDataStr(const quint8* Rec) const
 {
     if (!Rec || fRecSize < 2) return {};
-    QString text = CommonLangFunc(QStringLiteral("Caption"), QStringLiteral(" гр.")) + QString::number(Rec[1]);
-    if (AccelBitSet(Rec, Rec[0])) text += CommonLangFunc(QStringLiteral("Caption"), QStringLiteral(" с уск."));
+    QString text =
+        CommonLangFunc(QStringLiteral("Caption"), QStringLiteral(" гр.")) + QString::number(Rec[1]);
+    if (AccelBitSet(Rec, Rec[0]))
+        text += CommonLangFunc(QStringLiteral("Caption"), QStringLiteral(" с уск."));
     return text;
 }
 

@@ -31,10 +31,12 @@ public:
     // The record's time stamp, or nullptr when it lies outside the record.
     const quint8* GetCurrentDatePtr(const quint8* Rec) const;
 
-    static inline const QStringList TreeKeys = {"FLCommon", "LogStates", "DateTime", "FLMeas", "FLWork", "FLMode"};
+    static inline const QStringList TreeKeys = {"FLCommon", "LogStates", "DateTime",
+                                                "FLMeas",   "FLWork",    "FLMode"};
 
 protected:
-    void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count, quint16& Skip) override;
+    void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count,
+                                   quint16& Skip) override;
     int GetCountSizeOffset(quint16& Count, quint16& Size) override;
     TfrmPage_Grid* CreateGridFrameInstance() override;
     void CreateLogPageFrame() override;

@@ -90,7 +90,8 @@ void TKV61RT_LogPage::ClearTreeBig(bool DoStart, bool DoUpdate)
     delete OldGridOwner.data();
 }
 
-bool TKV61RT_LogPage::GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key, const QString& Prefix, int)
+bool TKV61RT_LogPage::GetConfigStringsByPrefix(TConfigStringRec& Rec, const QString& Key,
+                                               const QString& Prefix, int)
 {
     Rec = TConfigStringRec();
     Rec.IsReadOnly = true;
@@ -126,14 +127,16 @@ void TKV61RT_LogPage::CreateLogPageFrameEx(const QStringList& Keys)
         for (const QString& key : Keys) {
             TConfigStringRec rec;
             if (!GetConfigStrings(rec, key, 0)) continue;
-            TMainTreeInfo branch = TMainTreeInfo::Create(rec.NodeCaption, rec.NodeCaption, QString(), nullptr);
+            TMainTreeInfo branch =
+                TMainTreeInfo::Create(rec.NodeCaption, rec.NodeCaption, QString(), nullptr);
             TTreeInfoRecArray items;
             InitTreeInfoRecArrayFull(items, key, rec.RootName);
             if (items.isEmpty()) continue;
             ApplyInfoRecArrayNew(branch, items, rec.RootName + u'\\' + rec.RootPath, rec.IsReadOnly, 0);
             branches.append(branch);
         }
-        frmTreeBig->SetTreeInfo(TMainTreeInfo::Create(objectName(), objectName(), QString(), nullptr, branches));
+        frmTreeBig->SetTreeInfo(
+            TMainTreeInfo::Create(objectName(), objectName(), QString(), nullptr, branches));
         frmTreeBig->LoadTreeInfo();
     } catch (...) {
         ClearTreeBig(false, true);
@@ -204,8 +207,8 @@ void TKV61RT_LogPage::LoadLogPageFrame(TfrmTreeBig* Tree, const QString& Storage
             TDirMaskRegWithData* set = grid->CreateDirMaskRegWithData(pattern, entry->GetData(0), 0, false);
             if (!set) return;
             if (TQueryList* caption = ListAtPath(captions, Path); caption && caption->Count() > 0)
-                grid->FillCaptionsAndTitles(set, caption->Strings(0).trimmed(), caption->GetData(0), QString(),
-                                            nodeCaption);
+                grid->FillCaptionsAndTitles(set, caption->Strings(0).trimmed(), caption->GetData(0),
+                                            QString(), nodeCaption);
             TDirMaskRegWithData* previous = grid->DirMaskRegWithData();
             grid->SetIsReadOnly(AReadOnly);
             grid->EnableActiveCellShow(ActiveCellShow);
