@@ -17,6 +17,7 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/TreeBigContr.h"
 #include "KV61RTWindowFixture.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
@@ -539,6 +540,34 @@ TEST_F(LogPageTest, StoredPageTreeRefillsItsGridsByName)
     EXPECT_EQ(Page->FindGrid("frmGrid_Fails_DT_Time"), time.data());
     EXPECT_EQ(cells("frmGrid_Fails_DT_Time"),
               QStringList({"LOGFL_REC4_Data_DT_Time_Hour=10", "LOGFL_REC4_Data_DT_Time_Min=15"}));
+}
+
+// Export mode: the exported row's record is built in the shared export tree; the page's own tree and list
+// stay as they are.
+TEST_F(LogPageTest, ExportModeBuildsTheSharedTree)
+{
+    Open();
+    Read();
+    const QStringList own = TopNodes();
+    const auto ownGrids = Grids();
+    Page->ProcessTreeBigWhenExport(false);
+    ASSERT_TRUE(Page->InExportMode());
+    KV61RT::TfrmTreeBig* shared = KV61RT::GetTreeBigObject();
+    ASSERT_EQ(Page->TreeBig(), shared);
+    EXPECT_EQ(KV61RT::GetTreeBigOwner()->Owner(), Page);
+    for (int row : {3, 4}) {
+        Page->SetExportRow(row);
+        Page->RecListSelectRow(row);
+        EXPECT_EQ(shared->tv->Items()->TopCount(), 6);
+        EXPECT_EQ(shared->lst->PageCount(), 8) << row;
+    }
+    EXPECT_EQ(Panel(4), "Запись: 3");
+    EXPECT_EQ(Page->lvRecList->currentRow(), 0);
+    Page->ProcessTreeBigWhenExport(true);
+    EXPECT_FALSE(Page->InExportMode());
+    EXPECT_EQ(Page->TreeBig(), Page->frm_TreeBig);
+    EXPECT_EQ(TopNodes(), own);
+    EXPECT_EQ(Grids(), ownGrids);
 }
 
 TEST_F(LogPageTest, ReadingRefusedWhileCancelledOrBusy)

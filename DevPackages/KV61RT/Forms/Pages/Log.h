@@ -145,6 +145,12 @@ public:
     QList<QPointer<TfrmPage_Grid>>& GetFrameList();
     void ClearTreeBig(bool DoStart, bool DoUpdate);
     TfrmTreeBig* TreeBig() const { return frmTreeBig; }
+    // Export mode (Own false): records are shown in the shared export tree, made with the page as owner,
+    // and the selected record is the exported row; Own true returns to the page's own tree.
+    void ProcessTreeBigWhenExport(bool Own);
+    void ReplaceTreeBigFrame(bool Own);
+    bool InExportMode() const { return VirtualTreeBig; }
+    void SetExportRow(int Row) { fVirt_ItemIndex = Row; }
 
     // --- controls, public for the window and tests ---
     TPanel* pnlRecList = nullptr;

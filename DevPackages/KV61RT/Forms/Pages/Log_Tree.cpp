@@ -8,6 +8,7 @@
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/PathMask.h"
+#include "KV61RT/TreeBigContr.h"
 #include "QueryList.h"
 
 #include <QTableWidget>
@@ -24,7 +25,23 @@ TfrmPage_Grid* TKV61RT_LogPage::CreateGridFrameInstance()
 
 QObject* TKV61RT_LogPage::GetGridOwner() const
 {
-    return GridOwner.data();
+    return VirtualTreeBig ? static_cast<QObject*>(GetTreeBigOwner()) : GridOwner.data();
+}
+
+void TKV61RT_LogPage::ReplaceTreeBigFrame(bool Own)
+{
+    if (Own) {
+        frmTreeBig = frm_TreeBig;
+        return;
+    }
+    CreateTreeBigContr(this);
+    if (TfrmTreeBig* shared = GetTreeBigObject()) frmTreeBig = shared;
+}
+
+void TKV61RT_LogPage::ProcessTreeBigWhenExport(bool Own)
+{
+    ReplaceTreeBigFrame(Own);
+    VirtualTreeBig = !Own && frmTreeBig != frm_TreeBig;
 }
 
 QList<QPointer<TfrmPage_Grid>>& TKV61RT_LogPage::GetFrameList()
@@ -67,7 +84,13 @@ void TKV61RT_LogPage::ClearTreeBig(bool DoStart, bool DoUpdate)
 {
     frmTreeBig->ClearTree(DoStart, DoUpdate);
     if (VirtualTreeBig) {
-        if (DoStart) VirtFrameList.clear();
+        // The exported record's grids have been written out: they go with their pages.
+        if (DoStart) {
+            for (const QPointer<TfrmPage_Grid>& grid : std::as_const(VirtFrameList))
+                delete grid.data();
+            VirtFrameList.clear();
+            frmTreeBig->ClearPages();
+        }
         return;
     }
     if (DoStart) {
