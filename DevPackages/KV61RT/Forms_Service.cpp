@@ -113,7 +113,8 @@ void TKV61RT_MainForm::ShowDebugCommands(bool Show)
     // Pages that offer debug commands show them with the service menus.
     for (QObject* page : {static_cast<QObject*>(fWellKnown.value(QStringLiteral("tsInfo")).data()),
                           static_cast<QObject*>(fWellKnown.value(QStringLiteral("tsMeas")).data())})
-        if (page) QMetaObject::invokeMethod(page, "ShowDebugCommands", Qt::DirectConnection, Q_ARG(bool, Show));
+        if (page && page->metaObject()->indexOfMethod("ShowDebugCommands(bool)") >= 0)
+            QMetaObject::invokeMethod(page, "ShowDebugCommands", Qt::DirectConnection, Q_ARG(bool, Show));
 }
 
 // --- the "Service" menu for the system-menu commands ---

@@ -550,3 +550,24 @@ TEST_F(KV61RTWriteRelay, StatusAboveTenIsNoStatus)
     ASSERT_TRUE(WaitFor([&] { return BoxCount() > boxes && Idle(); }));
     EXPECT_EQ(Texts().last().toStdString(), "Current Edit Status / Failed to show Edit Status");
 }
+
+// The clock with Ctrl goes to the relay at once (the full year's low byte, as the clock dialog passes
+// it); "Журналы" comes with the service menus on a relay.
+TEST_F(KV61RTWriteRelay, ClockWithCtrlAndTheLogsMenu)
+{
+    ASSERT_TRUE(StartRelay());
+    TKV61RT_MainForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->SetNowFunc([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
+    const int seen = int(Frames().size());
+    const int boxes = BoxCount();
+    HoldCtrl = true;
+    w->MenuItem("mnuSetClock")->Click();
+    HoldCtrl = false;
+    ASSERT_TRUE(WaitFor([&] { return BoxCount() > boxes && Idle(); }));
+    EXPECT_EQ(FramesSince(seen), QStringList({"69 F0 01 00 03 18 03 0F 0A 14 1E"}));
+    EXPECT_EQ(Texts().last().toStdString(), "Часы / Часы устройства установлены");
+
+    w->ShowDebugMenuItems(true);
+    EXPECT_TRUE(w->MenuItem("mnuLogs")->Visible());
+}
