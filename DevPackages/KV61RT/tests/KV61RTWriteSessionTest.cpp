@@ -571,3 +571,13 @@ TEST_F(KV61RTWriteRelay, ClockWithCtrlAndTheLogsMenu)
     w->ShowDebugMenuItems(true);
     EXPECT_TRUE(w->MenuItem("mnuLogs")->Visible());
 }
+
+// The stage copy needs a page with stages: the settings page has none.
+TEST_F(KV61RTWriteEmul, StageCopyWithoutStagesIsRefused)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->MenuItem("mnuCopyStage")->Click();
+    EXPECT_EQ(Texts().last().toStdString(), "Копирование / На странице нет группы или ступени");
+    EXPECT_EQ(w->CompletedWrites(), 0);
+}
