@@ -20,10 +20,16 @@
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "uBasicLib.h"
+#include "uRegCommon.h"
+#include "uKVLibRoutines.h"
 #include "uKVPassword.h"
 #include "uRegCtlManager.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -580,4 +586,70 @@ TEST_F(KV61RTWriteEmul, StageCopyWithoutStagesIsRefused)
     w->MenuItem("mnuCopyStage")->Click();
     EXPECT_EQ(Texts().last().toStdString(), "Копирование / На странице нет группы или ступени");
     EXPECT_EQ(w->CompletedWrites(), 0);
+}
+
+namespace {
+
+// A main window as the program's closes its device windows: each child's close state through the shared
+// routine, the close refused while one of them still saves.
+class KV61RTWsMainWindow : public QMainWindow
+{
+public:
+    KV61RTWsMainWindow() : Area(new QMdiArea(this)) { setCentralWidget(Area); }
+    QMdiArea* Area;
+    int CloseEvents = 0;
+    bool Closed = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        ++CloseEvents;
+        int sum = 0;
+        for (QMdiSubWindow* sub : Area->subWindowList())
+            sum += qMax(0, TKVLibRoutines::DisableClose(sub->widget(), true));
+        Closed = sum < 1;
+        Closed ? e->accept() : e->ignore();
+    }
+};
+
+} // namespace
+
+// Closing the main window with three device windows that hold changes, each answered "save": each
+// writes, and the main window is asked to close once more, by the window that saved last.
+TEST_F(KV61RTWriteEmul, MainWindowCloseWithThreeWindowsSaving)
+{
+    // Three windows of emulated devices at one address share the page framework's work entry: its test
+    // mode lets them.
+    GetSetModeValue(1, true);
+    KV61RTWsMainWindow main;
+    main.show();
+    QList<QPointer<TKV61RT_MainForm>> windows;
+    std::vector<std::unique_ptr<KV61RTDemo::TKV61RT_Demo_InfoCreate>> descriptors;
+    for (int i = 0; i < 3; ++i) {
+        MakeDescriptor();
+        QObject* info = Descriptor->CreateDevInfo(0);
+        auto* w = qobject_cast<TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
+        ASSERT_NE(w, nullptr);
+        w->DevObj()->Info()->pswd()->SetAccess(true);
+        w->SetSaveChangeQuestion([] { return int(jWithSave); });
+        KV61RTWsEditNumber(w, 600 + i);
+        main.Area->addSubWindow(w)->show();
+        windows << w;
+        // The descriptor keeps its device objects: the next window gets a descriptor of its own.
+        descriptors.push_back(std::move(Descriptor));
+    }
+    main.close();
+    EXPECT_FALSE(main.Closed);
+    ASSERT_TRUE(SpinUntil([&] { return main.Closed; }, 5000));
+    EXPECT_EQ(main.CloseEvents, 2) << "one close request besides the user's";
+    for (const auto& w : windows) {
+        ASSERT_FALSE(w.isNull());
+        EXPECT_EQ(w->CompletedWrites(), 1);
+        EXPECT_TRUE(w->CloseByMainForm());
+    }
+    EXPECT_EQ(main.property("Tag").toInt(), 0);
+    for (const auto& w : windows)
+        delete w.data();
+    descriptors.clear();
+    GetSetModeValue(0, true);
 }
