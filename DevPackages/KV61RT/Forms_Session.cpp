@@ -14,6 +14,7 @@
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusDict.h"
+#include "uModBusQueue.h"
 #include "uRegCtlManager.h"
 
 #include <QPointer>
@@ -82,6 +83,20 @@ void TKV61RT_MainForm::EnterSessionSensitiveWrite()
                      2};
     AddSensitiveRead(fSessionWrite);
     fSessionWriteEntered = true;
+    // The queue's request log shows the session start without its data bytes.
+    const TMBSensitiveRead entry = fSessionWrite;
+    if (TDevModBusProxyExt* proxy = fMap->DevExt())
+        proxy->ModBusQueue()->LogRequestText = [entry](quint8 Func, const TBytes& Request) {
+            if (Func != entry.Func || Request.size() < 4) return QString();
+            const quint32 address = (quint32(quint8(Request[0])) << 16) | (quint32(quint8(Request[1])) << 8) |
+                                    quint8(Request[2]);
+            if (address != entry.Address) return QString();
+            QStringList parts;
+            for (qsizetype i = 0; i < Request.size(); ++i)
+                parts << (i < 4 ? QStringLiteral("%1").arg(quint8(Request[i]), 2, 16, QChar(u'0')).toUpper()
+                                : QStringLiteral("**"));
+            return parts.join(u' ');
+        };
 }
 
 void TKV61RT_MainForm::RemoveSessionSensitiveWrite()

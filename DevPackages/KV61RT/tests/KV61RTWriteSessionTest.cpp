@@ -23,6 +23,8 @@
 #include "uRegCommon.h"
 #include "uKVLibRoutines.h"
 #include "uKVPassword.h"
+#include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
 #include "uRegCtlManager.h"
 
 #include <QApplication>
@@ -410,6 +412,18 @@ TEST_F(KV61RTWriteRelay, WriteRunsInsideAnEditSession)
     w->ShowEditStatus();
     ASSERT_TRUE(WaitFor([&] { return Boxes->Requests().back().Caption == "Current Edit Status"; }));
     EXPECT_EQ(Boxes->Requests().back().Text, "ApplyComplete");
+
+    // The queue's request log (each named request starts it anew) shows the session start without the
+    // password it carries; other writes as they are.
+    TModBusQueue* queue = w->Map()->DevExt()->ModBusQueue();
+    ASSERT_TRUE(bool(queue->LogRequestText));
+    EXPECT_EQ(queue->LogRequestText(0x66, QByteArray::fromHex("00E010020007")), "00 E0 10 02 ** **");
+    EXPECT_EQ(queue->LogRequestText(0x66, QByteArray::fromHex("00E0200101")), "");
+    queue->EnableLogMessages = true;
+    w->StartEditSettingsSafe();
+    ASSERT_TRUE(WaitFor([&] { return Idle() && Texts().last().contains("safe mode"); }));
+    for (const QString& line : queue->LogMsgList())
+        EXPECT_FALSE(line.contains("00 07")) << line.toStdString();
 }
 
 // Every way the session start refuses: nothing is written.
