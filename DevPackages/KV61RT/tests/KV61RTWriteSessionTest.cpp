@@ -667,3 +667,32 @@ TEST_F(KV61RTWriteEmul, MainWindowCloseWithThreeWindowsSaving)
     descriptors.clear();
     GetSetModeValue(0, true);
 }
+
+// Written once, read back by a new window: the relay holds 600 (02 58) and its start CRC check passes.
+TEST_F(KV61RTWriteRelay, WrittenSettingsAreReadBackByTheNextWindow)
+{
+    ASSERT_TRUE(StartRelay());
+    TKV61RT_MainForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    KV61RTWsEditNumber(w, 600);
+    w->SaveChangesToDevice();
+    ASSERT_TRUE(WaitFor([&] { return w->CompletedWrites() == 1 && Idle(); })) << Texts().join("\n").toStdString();
+    w->Close();
+    ASSERT_TRUE(WaitFor([this] { return Window.isNull(); }, 3000)) << "nothing left unsaved";
+    Descriptor.reset();
+
+    const int boxes = BoxCount();
+    MakeDescriptor();
+    QObject* info = Descriptor->CreateDevInfo(1);
+    Window = qobject_cast<TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
+    ASSERT_FALSE(Window.isNull());
+    const auto iset = [this] { return Window ? Window->findChild<TWinControl*>("numIset") : nullptr; };
+    ASSERT_TRUE(WaitFor([&] { return iset() && iset()->property("Text").toString() == "600" && Idle(); }))
+        << Texts().join("\n").toStdString();
+    EXPECT_EQ(BoxCount(), boxes) << "no CRC question: " << Texts().join("\n").toStdString();
+    EXPECT_TRUE(Window->CheckMemCRCValues());
+    Window->show();
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(Window->grab().save(VORNA_BUILD_DIR "/artefacts/kv61rt-write-readback.png"));
+}
