@@ -15,15 +15,16 @@
 #include "ModbusConnection.h"
 #include "uDevModBusProxyExt.h"
 #include "KV61RT/Dev/DB.h"
-#include "KV61RT/Lib/RegInfo/Cluster.h"
-#include "KeyState.h"
 #include "uCopyStageUtils.h"
+#include "uDataTypes.h"
 #include "uDesignTypes.h"
 #include "uKVLib.h"
+#include "uProgSettings.h"
 #include "uRegCtlManager.h"
 #include "ufrmCopyColumn.h"
 
 #include <QPointer>
+#include <span>
 
 namespace KV61RT {
 

@@ -17,10 +17,12 @@
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 #include "uProgSettings.h"
+#include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uTextViewer.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QMenuBar>
 #include <QPointer>
 #include <QToolBar>

@@ -10,6 +10,7 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/NamedReply.h"
 #include "MBSensitiveReads.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "ModbusClient.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "uDevModBusProxyExt.h"
@@ -18,6 +19,7 @@
 #include "uRegCtlManager.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 namespace KV61RT {

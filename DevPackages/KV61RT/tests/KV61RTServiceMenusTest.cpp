@@ -6,7 +6,7 @@
 #include "Keys.h"
 #include "Menus.h"
 #include "TestWait.h"
-#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "uRegCtlManager.h"
 #include "uTextViewer.h"
 
