@@ -486,6 +486,8 @@ void TKV61RT_MainForm::FatalExceptionHandler(QObject*)
     for (int i = 0; i < 3; ++i)
         if (TStatusPanel* p = sbStatus->Panel(i)) p->SetText(QString());
     ResetProgress();
+    // A write that failed on the line ends here: the refresh it paused runs again.
+    ResumeAutoUpdate();
 }
 
 void TKV61RT_MainForm::OnDisconnectEvent(QObject*)

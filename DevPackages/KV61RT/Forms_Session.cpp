@@ -119,6 +119,7 @@ void TKV61RT_MainForm::StartEditSettingsSafe(const std::function<void()>& Follow
         if (status <= 10) SetEditStatus(status);
         if (status == 0 || status == 1) {
             ShowInfoDialog(QStringLiteral("Start Edit Settings Safe"), QStringLiteral("Edit period increased again"));
+            fCloseAfterWrite = false;
             ResumeAutoUpdate();
             return;
         }
@@ -138,11 +139,13 @@ void TKV61RT_MainForm::StartEditSettingsSafe(const std::function<void()>& Follow
             cStartEdit,
             [this, FollowUp](const TNamedReply& Started) {
                 if (Started.Length() != cCommandReply) {
+                    fCloseAfterWrite = false;
                     ResumeAutoUpdate();
                     return;
                 }
                 RunNamed(cShowEditStatus, [this, FollowUp](const TNamedReply& Now) {
                     if (Now.Length() != cStatusReply) {
+                        fCloseAfterWrite = false;
                         ResumeAutoUpdate();
                         return;
                     }
@@ -165,12 +168,14 @@ void TKV61RT_MainForm::StartEditSettingsSafe(const std::function<void()>& Follow
 
 void TKV61RT_MainForm::ShowStartEditWarning()
 {
+    fCloseAfterWrite = false;
     ShowCustomMessageDlg(QStringLiteral("MainProg\\StartEditWarning"), {}, dlgWarning);
     ResumeAutoUpdate();
 }
 
 void TKV61RT_MainForm::ShowStartEditDisabledWarning()
 {
+    fCloseAfterWrite = false;
     ShowCustomMessageDlg(QStringLiteral("MainProg\\StartEditDisabled"), {}, dlgWarning);
     ResumeAutoUpdate();
 }
@@ -226,6 +231,8 @@ void TKV61RT_MainForm::ShowCompleteEditWarning(int Code, int Key)
     const QString text = Code < 0 ? QStringLiteral("Uknown Error: %1").arg(Code)
                                   : QStringLiteral("Edit Status: %1 , Key: %2").arg(EditStatusName(Code)).arg(Key);
     ShowErrorDialog(QStringLiteral("Complete Edit Error"), text);
+    // A write that did not end closes nothing later on its own.
+    fCloseAfterWrite = false;
     ResumeAutoUpdate();
 }
 

@@ -503,6 +503,8 @@ TEST_F(KV61RTWriteRelay, FailedWriteKeepsTheWindowAndItsChanges)
     w->DevObj()->Info()->pswd()->SetAccess(true);
     int answer = jWithSave;
     w->SetSaveChangeQuestion([&] { return answer; });
+    w->MenuItem("mnuEnableAutoRefresh")->SetChecked(true);
+    w->UpdateRefreshActivity();
     KV61RTWsEditNumber(w, 600);
     const int boxes = BoxCount();
     w->Close();
@@ -511,6 +513,7 @@ TEST_F(KV61RTWriteRelay, FailedWriteKeepsTheWindowAndItsChanges)
     EXPECT_FALSE(Window.isNull());
     EXPECT_EQ(Boxes->Requests()[std::size_t(boxes)].Icon(), MB_ICONERROR);
     EXPECT_TRUE(Frames().filter(QRegularExpression("^66 00 E0 20")).isEmpty()) << "no completion request";
+    EXPECT_TRUE(w->TimerRunning()) << "the refresh the save paused runs again";
     EXPECT_EQ(w->AllowClose(), 2);
     EXPECT_GT(w->RegNotSavedCount(), 0);
     EXPECT_TRUE(w->Caption().endsWith(" *"));
