@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '19'),
+    ('MainProg', 'ProgSetVersion', '20'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -713,4 +713,39 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Час читання: * с'),
     ('MainProg', '-', 'Caption', ' гр.', 'string', ' гр.', ' gr.', ' гр.'),
     ('MainProg', '-', 'Caption', ' с уск.', 'string', ' с уск.', ' accel.', ' з приск.');
+-- Writing settings, edit sessions, stage copy and the clock of the KV61RT device window.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'StartEditWarning', 'string',
+     'Редактирование|Не удалось начать редактирование уставок: устройство занято или не отвечает',
+     'Editing|Failed to start editing the settings: the device is busy or does not answer',
+     'Редагування|Не вдалося почати редагування уставок: пристрій зайнятий або не відповідає'),
+    ('MainProg', '-', 'MainProg', 'StartEditDisabled', 'string',
+     'Редактирование|Редактирование уставок в устройстве запрещено',
+     'Editing|Editing the settings is disabled in the device',
+     'Редагування|Редагування уставок у пристрої заборонено'),
+    ('MainProg', '-', 'MainProg', 'SaveEmulSettingsMessage', 'string',
+     'Запись|Уставки записаны в данные эмуляции',
+     'Writing|Settings written to the emulation data',
+     'Запис|Уставки записано в дані емуляції'),
+    ('MainProg', '-', 'MainProg', 'SaveDevSettingsMessage', 'string',
+     'Запись|Уставки записаны в устройство и приняты им|Уставки записаны',
+     'Writing|Settings written to the device and accepted|Settings written',
+     'Запис|Уставки записано в пристрій і прийнято ним|Уставки записано'),
+    ('MainProg', '-', 'MainProg', 'CopyNoGroupOrStage', 'string',
+     'Копирование|На странице нет группы или ступени',
+     'Copying|The page shows no group or stage',
+     'Копіювання|На сторінці немає групи або ступені'),
+    ('MainProg', '-', 'MainProg', 'BadGroupOrStage', 'string',
+     'Копирование|Структура групп или ступеней страницы не распознана',
+     'Copying|The group or stage structure of the page is not recognised',
+     'Копіювання|Структуру груп або ступенів сторінки не розпізнано'),
+    ('MainProg', '-', 'MainProg', 'NoEmulClockMessage', 'string',
+     'Часы|Установка часов в режиме эмуляции недоступна',
+     'Clock|The clock cannot be set in emulation',
+     'Годинник|Встановлення годинника в режимі емуляції недоступне'),
+    ('MainProg', '-', 'MainProg', 'SetClockMessage', 'string',
+     'Часы|Часы устройства установлены',
+     'Clock|The device clock is set',
+     'Годинник|Годинник пристрою встановлено');
+
 COMMIT;

@@ -205,6 +205,16 @@ QString TfrmMBMonitor::RequestToStr(const QByteArray& Frame)
     }
     if ((func == 5 || func == 6) && Frame.size() >= 8 && IsSensitiveRead(slave, func, Word(Frame, 2), 2))
         return MBFrameToStr(Frame, 4, 6);
+    // The maker's memory writes: a 24-bit byte address, a count, then the data (an edit-session start
+    // carries the device password there).
+    if ((func == 0x65 || func == 0x66) && Frame.size() >= 8) {
+        const std::uint32_t address =
+            (std::uint32_t(std::uint8_t(Frame[2])) << 16) | (std::uint32_t(std::uint8_t(Frame[3])) << 8) |
+            std::uint8_t(Frame[4]);
+        const int count = std::uint8_t(Frame[5]);
+        const int end = qMin(int(Frame.size()) - 2, 6 + count);
+        if (IsSensitiveRead(slave, func, address, count)) return MBFrameToStr(Frame, 6, end);
+    }
     if ((func == 15 || func == 16) && Frame.size() >= 9) {
         const int end = qMin(int(Frame.size()) - 2, 7 + std::uint8_t(Frame[6]));
         if (IsSensitiveRead(slave, func, Word(Frame, 2), std::uint8_t(Frame[6]))) return MBFrameToStr(Frame, 7, end);

@@ -48,49 +48,109 @@ namespace KV61RT {
 
 namespace Forms_impl {
 
-// The menus of the window and their items (name, caption); "-" is a separator.
+// The menus of the window and their items (name, caption, sub-items) in their order; "-" is a separator.
 struct TMenuDef
 {
     const char* Name;
     const char* Caption;
-    std::vector<std::pair<const char*, const char*>> Items;
+    std::vector<TMenuDef> Items = {};
 };
 
 const std::vector<TMenuDef>& MenuDefs()
 {
     static const std::vector<TMenuDef> defs = {
-        {"mnuSettings", "Уставки",
-         {{"mnuLoadFromDevice", "Прочитать из устройства..."},
-          {"mnuSaveToFile", "Сохранить в файл..."},
+        {"mnuSettings",
+         "Уставки",
+         {{"mnuSaveToFile", "Сохранить в файл..."},
           {"mnuLoadFromFile", "Загрузить из файла..."},
           {"mnuLoadDefaults", "Загрузить по умолч..."},
+          {"mnuExportExcel", "Экспорт в Excel..."},
+          {"mnuImportExcel", "Импорт из Excel..."},
           {"mnuSaveDefaults", "Сохранить по умолч..."},
+          {"mnuStartEdit", "Начать ред. уставок"},
+          {"mnuCompleteEdit", "Закончить ред. уставок"},
+          {"mnuCancelEdit", "Отменить ред. уставок"},
+          {"mnuSaveToDevice", "Записать в устройство..."},
+          {"mnuLoadFromDevice", "Прочитать из устройства..."},
+          {"mnuSavePageToDevice", "Save Page to Device..."},
+          {"mnuReadCustomData", "Read Custom Data..."},
           {"mnuShowCRCValue", "Show CRC Value..."},
           {"mnuUpdateCRCValues", "Update CRC Values"},
           {"mnuShowCRCValues", "Show CRC Values..."},
           {"mnuShowNotEqualValues", "Show Not Equal Values..."},
-          {"mnuSavePageToDevice", "Save Page to Device..."},
-          {"mnuReadCustomData", "Read Custom Data..."}}},
+          {"mnuShowImportIniList", "Show Import Ini List..."}}},
         {"mnuActions",
          "Действия",
-         {{"mnuEnableAutoRefresh", "Автообновление"},
+         {{"mnuRefreshOnce", "Обновить изм."},
+          {"mnuEnableAutoRefresh", "Автообновление"},
+          {"mnuSetClock", "Установка часов ..."},
           {"mnuFirmwareDate", "Дата прошивки ..."},
+          {"mnuSpreadValue", "Распространить знач."},
+          {"mnuCopyStage", "Копировать группу/ступень..."},
           {"mnuDebugSeparator", "-"},
           {"mnuSaveClusterData", "Save Cluster Data..."},
-          {"mnuSaveAIBuffer", "Save AI Buffer..."}}},
+          {"mnuSaveAIBuffer", "Save AI Buffer..."},
+          {"mnuShowFunctions",
+           "Show Functions",
+           {{"mnuShowStepDownStr", "Show StepDown Str..."},
+            {"mnuShowModbusTerminal", "Show Modbus Terminal..."},
+            {"mnuShowFailMessages", "Show Fail Messages..."},
+            {"mnuShowTreeStructure", "Show Tree Structure..."},
+            {"mnuShowDBTree", "Show DB Tree"},
+            {"mnuSetDefaultCellSize", "Set Default Cell Size..."},
+            {"mnuShowLogExtraButtons", "Show Log Extra Buttons"},
+            {"mnuCollectCompCaptions", "Collect Comp. Captions..."},
+            {"mnuShowNestedCount", "Show Nested Count..."}}},
+          {"mnuPageFunctions",
+           "Page Functions",
+           {{"mnuShowPageMetrics", "Show Page Metrics"}, {"mnuShowPagesTree", "Show Pages Tree..."}}},
+          {"mnuFunctionsKV61G",
+           "Functions KV61G",
+           {{"mnuGetRawData", "Get Raw Data..."},
+            {"mnuUseBitFunc", "Use Bit Func"},
+            {"mnuGetRawDataList", "Get Raw Data List..."},
+            {"mnuGetFullDataList", "Get Full Data List..."},
+            {"mnuExportDataBase", "Export Data Base..."},
+            {"mnuEditGridCaptions", "Edit Grid Captions ..."},
+            {"mnuSelectedLineColor", "Selected Line Color..."},
+            {"mnuShowRawSQL", "Show Raw SQL"},
+            {"mnuReadProperties", "Read Properties"},
+            {"mnuCheckRequestState", "Check Request State..."},
+            {"mnuGetRegNames", "Get RegNames ..."},
+            {"mnuAddRowHeaders", "Add Row Headers"},
+            {"mnuShowSensorStates", "Show Sensor States..."}}}}},
         {"mnuOptions",
          "Опции",
-         {{"mnuAutoRefreshPeriod", "Период автообновления ..."},
+         {{"mnuMultiLine", "MultiLine Mode"},
+          {"mnuAutoRefreshPeriod", "Период автообновления ..."},
           {"mnuScaleFactor", "Scale Factor..."},
           {"mnuShowReconnectDlg", "Показ диалога восстановления"},
           {"mnuStatusBar", "Показ строки статуса"},
-          {"mnuFullFileName", "Полное имя файла в статусе"}}},
-        {"mnuLogs", "Журналы", {}},
-        {"mnuComModule", "COM-Модуль", {}},
-        {"mnuTools", "Tools", {}},
+          {"mnuFullFileName", "Полное имя файла в статусе"},
+          {"mnuShowEditStatus", "Show Edit Status..."},
+          {"mnuShowDeviceIdent", "Show Device Ident..."},
+          {"mnuShowModbusTimer", "Show Modbus Timer..."}}},
+        {"mnuLogs",
+         "Журналы",
+         {{"mnuClearLogs",
+           "Стереть",
+           {{"mnuClearAlarms", "Аварии"},
+            {"mnuClearEvents", "События"},
+            {"mnuClearOscil", "Осциллограммы"},
+            {"mnuClearAll", "Стереть всё"}}}}},
+        {"mnuComModule", "COM-Модуль", {{"mnuComModuleSettings", "Настройки ..."}}},
+        {"mnuTools", "Tools"},
     };
     return defs;
 }
+
+// Items hidden from the start besides the service items and the debug part of "Действия".
+const char* const HiddenItems[] = {"mnuSaveDefaults",    "mnuStartEdit",       "mnuCompleteEdit",
+                                   "mnuCancelEdit",      "mnuShowImportIniList", "mnuSpreadValue",
+                                   "mnuShowEditStatus",  "mnuShowDeviceIdent", "mnuShowModbusTimer"};
+// The debug part of "Действия": the separator and what follows it.
+const char* const DebugItems[] = {"mnuDebugSeparator", "mnuSaveClusterData", "mnuSaveAIBuffer",
+                                  "mnuShowFunctions",  "mnuPageFunctions",   "mnuFunctionsKV61G"};
 
 // Items hidden until a service or debug function shows them.
 const char* const ServiceItems[] = {"mnuShowCRCValue",       "mnuUpdateCRCValues",  "mnuShowCRCValues",
@@ -131,6 +191,7 @@ TKV61RT_MainForm::~TKV61RT_MainForm()
         fCtlManager->SetIgnoreChangedData(true);
     }
     fCompList->Clear();
+    RemoveSessionSensitiveWrite();
     RemoveDesignOwner(this);
     if (fCursorOverridden) QGuiApplication::restoreOverrideCursor();
     PostDevFormDestroyed();
@@ -151,27 +212,29 @@ void TKV61RT_MainForm::CreateComponents()
     auto* menuLayout = new QVBoxLayout(pnlMenu);
     menuLayout->setContentsMargins(0, 0, 0, 0);
     menuLayout->addWidget(mmMain);
-    for (const TMenuDef& def : MenuDefs()) {
-        auto* root = new TMenuItem(this);
-        root->setObjectName(QString::fromLatin1(def.Name));
-        root->SetCaption(QString::fromUtf8(def.Caption));
-        fMenus.insert(root->objectName(), root);
-        for (const auto& [name, caption] : def.Items) {
-            auto* item = new TMenuItem(this);
-            item->setObjectName(QString::fromLatin1(name));
-            item->SetCaption(QString::fromUtf8(caption));
-            root->Add(item);
-            fMenus.insert(item->objectName(), item);
-        }
-        mmMain->addMenu(root->SubMenu());
-    }
+    const std::function<TMenuItem*(const TMenuDef&)> make = [&](const TMenuDef& def) {
+        auto* item = new TMenuItem(this);
+        item->setObjectName(QString::fromLatin1(def.Name));
+        item->SetCaption(QString::fromUtf8(def.Caption));
+        fMenus.insert(item->objectName(), item);
+        for (const TMenuDef& sub : def.Items)
+            item->Add(make(sub));
+        return item;
+    };
+    for (const TMenuDef& def : MenuDefs())
+        mmMain->addMenu(make(def)->SubMenu());
     pnlMenu->SetHeight(mmMain->sizeHint().height());
     for (const char* name : ServiceItems)
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
     fMenus.value(QStringLiteral("mnuTools"))->SetVisible(false);
     fMenus.value(QStringLiteral("mnuLogs"))->SetVisible(false);
-    for (const char* name : {"mnuDebugSeparator", "mnuSaveClusterData", "mnuSaveAIBuffer"})
+    for (const char* name : DebugItems)
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
+    for (const char* name : HiddenItems)
+        fMenus.value(QString::fromLatin1(name))->SetVisible(false);
+    for (const char* name : {"mnuUseBitFunc", "mnuAddRowHeaders", "mnuMultiLine"})
+        fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
+    fMenus.value(QStringLiteral("mnuUseBitFunc"))->SetChecked(true);
     TMenuItem* refresh = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
     refresh->SetAutoCheck(true);
     refresh->SetOnClick(TNotifyEvent([this](QObject*) { UpdateRefreshActivity(); }));
@@ -251,6 +314,7 @@ void TKV61RT_MainForm::CreateComponents()
     tmrAutoUpdate->setObjectName(QStringLiteral("tmrAutoUpdate"));
     tmrAutoUpdate->setInterval(FAutoUpdatePeriod);
     connect(tmrAutoUpdate, &QTimer::timeout, this, GuardedSlot([this] { tmrAutoUpdateTimer(); }));
+    WireServiceMenus();
 }
 
 void TKV61RT_MainForm::Insert_Images_In_ToolBar()
@@ -427,6 +491,8 @@ void TKV61RT_MainForm::FatalExceptionHandler(QObject*)
     for (int i = 0; i < 3; ++i)
         if (TStatusPanel* p = sbStatus->Panel(i)) p->SetText(QString());
     ResetProgress();
+    // A write that failed on the line ends here: the refresh it paused runs again.
+    ResumeAutoUpdate();
 }
 
 void TKV61RT_MainForm::OnDisconnectEvent(QObject*)
@@ -496,6 +562,7 @@ void TKV61RT_MainForm::CompleteInit()
     fStartRunning = false;
     PostDevFormInitialized(this);
     pnlMain->SetVisible(true);
+    ReadDevPassword();
     QPointer<TKV61RT_MainForm> self(this);
     QTimer::singleShot(1000, this, GuardedSlot([self] {
                            if (self) self->UpdateRefreshActivity();
@@ -564,6 +631,7 @@ bool TKV61RT_MainForm::event(QEvent* e)
 void TKV61RT_MainForm::showEvent(QShowEvent* e)
 {
     TForm::showEvent(e);
+    InsertCommands();
     if (fFirstShown) return;
     fFirstShown = true;
     // An emulated device has no line to report its password state: the access picture is set from

@@ -173,6 +173,7 @@ void TKV61RT_MainForm::InitModBusDict()
     };
     fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
     fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
+    EnterSessionSensitiveWrite();
 }
 
 void TKV61RT_MainForm::LoadClusterAndStructures(const QStringList& Names, int Key)

@@ -636,7 +636,7 @@ void TKV61RT_MainForm::OnApplyDataEvent()
             SetSettingChanged(true);
         }
         // One more load the relay has not seen yet.
-        ++RegNotSavedCount;
+        ++fRegNotSavedCount;
         if (!LoadBeforeCreate) ShowImportFileName();
     } else {
         ShowImportList();

@@ -1,5 +1,6 @@
 // The line to the relay closed and reopened under the window: after the reopening the window checks that
-// the same relay answers and reads its settings again.
+// the same relay answers and reads its settings again. Also the copy of one protection stage or setting
+// group into another on the settings pages.
 
 #include "KV61RT/MainForm.h"
 
@@ -13,8 +14,17 @@
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "uDevModBusProxyExt.h"
+#include "KV61RT/Dev/DB.h"
+#include "uCopyStageUtils.h"
+#include "uDataTypes.h"
+#include "uDesignTypes.h"
+#include "uKVLib.h"
+#include "uProgSettings.h"
+#include "uRegCtlManager.h"
+#include "ufrmCopyColumn.h"
 
 #include <QPointer>
+#include <span>
 
 namespace KV61RT {
 
@@ -112,6 +122,74 @@ void TKV61RT_MainForm::OnReadIdentFatalException()
     fReadIdentMode = false;
     ShowCustomMessageDlg(QStringLiteral("MainProg\\") + key, {}, dlgError);
     FatalExceptionHandler(nullptr);
+}
+
+// --- stage copy ---
+
+void TKV61RT_MainForm::CopyStageToStage()
+{
+    TCopyStageParams params;
+    switch (DefineCopyStageParams(ActivePage(), params)) {
+    case cseNoGroupOrStage:
+        ShowCustomMessageDlg(QStringLiteral("MainProg\\CopyNoGroupOrStage"), {}, dlgError);
+        return;
+    case cseBadGroupOrStage:
+        ShowCustomMessageDlg(QStringLiteral("MainProg\\BadGroupOrStage"), {}, dlgError);
+        return;
+    default:
+        break;
+    }
+    params.LangStrFunc = [](const QString& Key) {
+        return KVLib ? KVLib->LangStrFunc(Key.section(u'\\', 0, 0), Key.section(u'\\', 1)) : QString();
+    };
+    if (SelectCopyStageIndex(params, -1) < 0) return;
+    QPointer<TKV61RT_MainForm> self(this);
+    CheckOperationWithProc(
+        [self, params](bool Granted) mutable {
+            if (!self || !Granted) return;
+            TKV61RT_MainForm* w = self.data();
+            // What host request 324 answers: the device the copy dialog builds its tree for.
+            params.DevRec.VendID = KVLib ? KVLib->VendorID() : 0;
+            params.DevRec.DevID = w->fDev ? w->fDev->DevID() : 0;
+            params.DevRec.IsEmul = w->IsEmul() ? 1 : 0;
+            params.DevRec.DevName = w->DevName();
+            const TDataSizeRec main = w->fCtlManager->GetDataSizeRec(true);
+            params.EventParams.MemSrc = std::span<std::uint8_t>(main.FData, main.FData ? std::size_t(main.FSize) : 0);
+            params.EventParams.PrepEvent = [self](const TCopyStageRec&) {
+                if (self) self->BeforeCopyEvent();
+            };
+            params.EventParams.CopyEvent = [self](const TCopyStageRec& Rec) {
+                if (self) self->AfterCopyEvent(Rec.ChangeCount);
+            };
+            params.EventParams.SaveEvent = TNotifyEvent([self](QObject*) {
+                if (self) self->SaveAfterCopyEvent();
+            });
+            params.CopyBitStr = w->fMap ? w->fMap->GetStorageStrValue(QStringLiteral("CopyParams\\CopyBitList")) : QString();
+            params.Lang = ProgLanguage.Ident;
+            params.ShowTemplate = false;
+            TKV61RT_Dev_DB* db = w->fMap ? w->fMap->DBDev() : nullptr;
+            ShowCopyColumnDlg(w, db ? db->Connection() : nullptr, params);
+        },
+        true);
+}
+
+void TKV61RT_MainForm::BeforeCopyEvent()
+{
+    ApplyAndSaveChangedData();
+}
+
+void TKV61RT_MainForm::AfterCopyEvent(int ChangeCount)
+{
+    LoadControlsByManager();
+    fCtlManager->IncExtraChangeCount(ChangeCount);
+    // The copied registers are part of the next write.
+    fCtlManager->AddRoots({fCtlManager->MainSourceName()});
+    if (ChangeCount > 0) SetSettingChanged(true);
+}
+
+void TKV61RT_MainForm::SaveAfterCopyEvent()
+{
+    SaveSettingsToDeviceFast();
 }
 
 } // namespace KV61RT

@@ -8,6 +8,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Menus.h"
@@ -20,6 +21,9 @@
 #include "uLibTypes.h"
 
 #include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -143,21 +147,6 @@ void TKV61RT_MainForm::SetMultiLineMode(bool On)
         if (auto* holder = qobject_cast<IMultiLine*>(c)) holder->GetSetMultiLine(On ? 1 : 0);
 }
 
-void TKV61RT_MainForm::SetDefaultCellSize()
-{
-    TKV61RT_Dev_DB_Global* g = fMap ? fMap->DBGlobal() : nullptr;
-    if (!g) return;
-    const int current = g->StorageIntValueDef(QStringLiteral("MainProg\\CellFontSize"), 10);
-    int value = current;
-    if (!InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
-                      QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
-                      current, 8, 14, value))
-        return;
-    g->SetStorageIntValue(QStringLiteral("MainProg\\CellFontSize"), value);
-    ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
-                   QStringLiteral("New Default Cell Size will have effect after module restart"));
-}
-
 void TKV61RT_MainForm::SetStatusBarVisible(bool Visible)
 {
     sbStatus->SetVisible(Visible);
@@ -191,6 +180,8 @@ void TKV61RT_MainForm::ShowDebugMenuItems(bool Show)
         if (from) item->SetVisible(Show);
     }
     fMenus.value(QStringLiteral("mnuLogs"))->SetVisible(Show && !IsEmul());
+    ShowDebugCommands(Show);
+    GetSetDebugMode(Show);
 }
 
 // --- captions and colours ---
@@ -223,9 +214,10 @@ void TKV61RT_MainForm::LoadBitwiseColors()
 
 int TKV61RT_MainForm::GetCloseState()
 {
-    const int unsaved = fCtlManager ? fCtlManager->NotSavedCount() : 0;
+    // Inside the main window's close the count stays as the save left it.
+    if (!fCloseByMainForm) fNotSaveCount = (fCtlManager ? fCtlManager->NotSavedCount() : 0) + fRegNotSavedCount;
     int state = 1;
-    if (unsaved > 0) {
+    if (fNotSaveCount > 0) {
         const int answer =
             fSaveChangeQuestion ? fSaveChangeQuestion() : int(TBasicLib::ShowSaveChangeForm(QString(), this));
         state = answer == jWithOutSave ? 1 : answer == jWithSave ? 2 : 0;
@@ -249,12 +241,8 @@ void TKV61RT_MainForm::PrepareSaveChanges(bool Value)
 
 void TKV61RT_MainForm::ApplyAndSaveChanges()
 {
-    ApplyChangedData();
-    if (fAllowClose != 2) return;
-    QPointer<TKV61RT_MainForm> self(this);
-    QTimer::singleShot(10, this, [self] {
-        if (self) self->Close();
-    });
+    ApplyAndSaveChangedData();
+    SaveSettingsToDeviceFast();
 }
 
 void TKV61RT_MainForm::PrepareClose(bool IsMainCall)
@@ -267,6 +255,7 @@ void TKV61RT_MainForm::OnFormCloseQuery(bool& CanClose)
     const int state = GetCloseState();
     CanClose = state == 1;
     if (state != 2 || IsOperationDisabled()) return;
+    // The save runs after the close query has returned; its completion closes the window.
     QPointer<TKV61RT_MainForm> self(this);
     QTimer::singleShot(10, this, [self] {
         if (!self) return;
@@ -274,6 +263,41 @@ void TKV61RT_MainForm::OnFormCloseQuery(bool& CanClose)
         self->PrepareSaveChanges(true);
         self->ApplyAndSaveChanges();
     });
+}
+
+void TKV61RT_MainForm::TryCloseMainForm()
+{
+    // The main window of the program: the top-level window around this child's workspace.
+    QMdiArea* area = nullptr;
+    for (QObject* p = parent(); p && !area; p = p->parent())
+        area = qobject_cast<QMdiArea*>(p);
+    QWidget* main = area ? area->window() : nullptr;
+    if (!main) return;
+    int windows = 0;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget()) ++windows;
+    const int tag = main->property("Tag").toInt() + 1;
+    if (tag < windows) {
+        main->setProperty("Tag", tag);
+        return;
+    }
+    // The last device window saved: the main window may close now.
+    main->setProperty("Tag", 0);
+    QMetaObject::invokeMethod(main, "close", Qt::QueuedConnection);
+}
+
+void TKV61RT_MainForm::QueryAndSaveDebugOption()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const QString key = QStringLiteral("MainForm\\DebugOption");
+    const bool enabled = fMap->GetStorageIntValue(key) == 1;
+    const int answer = ShowYesNoCancelDialog(
+        QStringLiteral("Saving Debug Option Value"),
+        QStringLiteral("Now Debug Option is %1. Enable it now and for the next program start (this module only)?")
+            .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+    if (answer < 0) return;
+    fMap->DBDev()->SetStorageIntValue(key, answer == 1 ? 1 : 0);
+    ShowDebugMenuItems(answer == 1);
 }
 
 void TKV61RT_MainForm::SaveOnClose()

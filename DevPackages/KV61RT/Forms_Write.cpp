@@ -1,5 +1,5 @@
-// The operation gate every load and write of the window passes, and reading the settings back from the
-// relay (or the emulation data) into the image and the pages.
+// The operation gate every load and write of the window passes, writing the settings (to the relay
+// inside an edit session, or to the emulation data), and reading them back into the image and the pages.
 
 #include "KV61RT/MainForm.h"
 
@@ -17,6 +17,7 @@
 #include "Exception.h"
 
 #include <QAction>
+#include <QPointer>
 
 namespace KV61RT {
 
@@ -116,6 +117,130 @@ void TKV61RT_MainForm::ReloadAfterDeviceRead(const QString& MessageKey)
     fCtlManager->ClearUpdateList();
     SetApplyEnabledState(false);
     ShowCustomMessageDlg(QStringLiteral("MainProg\\") + MessageKey, {}, dlgInfo);
+}
+
+// --- writing ---
+
+void TKV61RT_MainForm::SaveSettingsToDeviceSafe()
+{
+    PauseAutoUpdate();
+    QPointer<TKV61RT_MainForm> self(this);
+    CheckOperationWithProc(
+        [self](bool Granted) {
+            if (!self) return;
+            if (!Granted) {
+                self->fCloseAfterWrite = false;
+                self->ResumeAutoUpdate();
+                return;
+            }
+            self->ApplyAndSaveChangedData();
+            self->StartSaveDataToDevice();
+        },
+        true);
+}
+
+void TKV61RT_MainForm::SaveSettingsToDeviceFast()
+{
+    QPointer<TKV61RT_MainForm> self(this);
+    CheckOperationWithProc(
+        [self](bool Granted) {
+            if (!self) return;
+            if (!Granted) {
+                self->fCloseAfterWrite = false;
+                self->ResumeAutoUpdate();
+                return;
+            }
+            self->StartSaveDataToDevice();
+        },
+        true);
+}
+
+void TKV61RT_MainForm::StartSaveDataToDevice()
+{
+    if (IsEmul()) {
+        SaveDataToDevice();
+        return;
+    }
+    QPointer<TKV61RT_MainForm> self(this);
+    StartEditSettingsSafe([self] {
+        if (self) self->SaveDataToDevice();
+    });
+}
+
+void TKV61RT_MainForm::ApplyAndSaveChangedData()
+{
+    // The edits stay counted as unsaved registers until a session completes: a failed write must not
+    // let the window close as if nothing were pending.
+    const int pending = fCtlManager->NotSavedCount();
+    ApplyChangedData();
+    fCtlManager->SaveChangedData();
+    if (pending > 0) {
+        fRegNotSavedCount += pending;
+        SetSettingChanged(true);
+    }
+}
+
+QStringList TKV61RT_MainForm::SaveDataClusterNames() const
+{
+    QStringList names;
+    const QString crc = QStringLiteral("MapSetingsB_UstCRC16");
+    for (const TMainClusterEntry& e : MainClusterTable) {
+        const QString name = QString::fromLatin1(e.Name);
+        if (fNeedFullWrite) {
+            if (!(e.Flags & mcfNoFullWrite)) names << name;
+            continue;
+        }
+        if (!fCtlManager->RootWasChanged(name)) continue;
+        if (!names.contains(name)) names << name;
+        if ((e.Flags & mcfCRCFollows) && !names.contains(crc)) names << crc;
+    }
+    return names;
+}
+
+void TKV61RT_MainForm::SaveDataToDevice()
+{
+    SaveSettingsToDevice(SaveDataClusterNames());
+}
+
+void TKV61RT_MainForm::SaveSettingsToDevice(const QStringList& ClusterNames)
+{
+    ZeroNotFoundBits();
+    if (ClusterNames.contains(QStringLiteral("MapSetingsB_UstCRC16"))) Update_Mem_CRC_Values(-1, nullptr, true);
+    ResetProgress();
+    fCtlManager->ClearExtraChangeCount();
+    QPointer<TKV61RT_MainForm> self(this);
+    const auto done = [self] {
+        if (self) self->SaveSettingsEvent();
+    };
+    if (ClusterNames.isEmpty()) {
+        done();
+        return;
+    }
+    if (IsEmul())
+        LoadSaveClusterDataByDevEmul(ClusterNames, true, done);
+    else
+        LoadSaveClusterDataByDevProxy(ClusterNames, true, done);
+}
+
+void TKV61RT_MainForm::SaveSettingsEvent()
+{
+    ResetProgress();
+    if (IsEmul())
+        CompleteEditSettingsEx();
+    else
+        CompleteEditSettingsSafe(false);
+}
+
+void TKV61RT_MainForm::AssignRequestCallBack(QObject*)
+{
+    // No control of the platform offers the request-callback hook; the window's callback does nothing.
+}
+
+void TKV61RT_MainForm::Update_CRC_Save_and_Exit()
+{
+    fNeedFullWrite = true;
+    fCloseAfterWrite = true;
+    SaveSettingsToDeviceSafe();
 }
 
 } // namespace KV61RT

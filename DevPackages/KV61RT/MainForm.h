@@ -11,10 +11,12 @@
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/uDataBlock.h"
 #include "DynArrays.h"
+#include "MBSensitiveReads.h"
 #include "uKVDevInfo.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QIcon>
 #include <QList>
@@ -46,6 +48,7 @@ class TTabSheet;
 namespace KV61RT {
 
 class TCluster;
+class TNamedReply;
 class TKV61RT_Dev;
 class TKV61RT_Dev_Map;
 class TRegWithData;
@@ -354,6 +357,89 @@ public:
     bool ReadIdentMode() const { return fReadIdentMode; }
     int AfterReconnectAnswer() const { return AfterReconnectType; }
 
+    // --- writing settings to the device ---
+    // "Записать в устройство...": the safe write.
+    void SaveChangesToDevice() { SaveSettingsToDeviceSafe(); }
+    // Pauses the refresh, passes the gate and the password, applies pending edits and writes.
+    void SaveSettingsToDeviceSafe();
+    // Writes the image as it stands (the gate still applies): in emulation at once, on a relay inside an
+    // edit session.
+    void SaveSettingsToDeviceFast();
+    // Pending edits of the page controls into the image; their count stays as unsaved registers.
+    void ApplyAndSaveChangedData();
+    // The clusters a write sends: the full set, or the changed ones with the CRC cluster after them.
+    QStringList SaveDataClusterNames() const;
+    void SaveDataToDevice();
+    void SaveSettingsToDevice(const QStringList& ClusterNames);
+    void SaveSettingsEvent();
+    // Model packages hand their controls here; a control offering the request-callback hook gets the
+    // window's (which does nothing).
+    void AssignRequestCallBack(QObject* Control);
+    // Recomputes both CRCs, writes the full set and closes the window after the completion.
+    void Update_CRC_Save_and_Exit();
+    void SetNeedFullWrite(bool Value) { fNeedFullWrite = Value; }
+    int AllowClose() const { return fAllowClose; }
+    bool CloseByMainForm() const { return fCloseByMainForm; }
+    int RegNotSavedCount() const { return fRegNotSavedCount; }
+    // Counts the writes that ended (completed sessions), for tests and the close sequence.
+    int CompletedWrites() const { return fCompletedWrites; }
+
+    // --- edit sessions with the relay ---
+    // Opens a session unless one is open, then runs FollowUp (none: says the settings may be modified).
+    void StartEditSettingsSafe(const std::function<void()>& FollowUp = {});
+    // Completes an open session; CheckStatus wants the final status 6 or 7. A final status 8-10 (the
+    // relay rejected the settings) is never taken as saved.
+    void CompleteEditSettingsSafe(bool CheckStatus);
+    void CancelEditEditSettings();
+    void CompleteEditSettingsEx();
+    void ShowStartEditWarning();
+    void ShowStartEditDisabledWarning();
+    void ShowCompleteEditWarning(int Code, int Key);
+    void ShowSaveSettingsMessage();
+    void ShowEditStatus();
+    void ShowMBTimerValue();
+    void ShowMBTimerValueEx(int Counter);
+    void ShowDeviceIdent();
+    // The status name without its "sts" prefix ("ApplyComplete"); empty above 10.
+    static QString EditStatusName(int Status);
+    // The device password read from the relay (or the emulation data); -1 before.
+    void ReadDevPassword();
+
+    // --- stage copy ---
+    void CopyStageToStage();
+    void BeforeCopyEvent();
+    void AfterCopyEvent(int ChangeCount);
+    void SaveAfterCopyEvent();
+
+    // --- service and debug menus, keys, system-menu commands ---
+    static constexpr int cmdSeparator = 1024;
+    static constexpr int cmdShowChildCount = 2025;
+    static constexpr int cmdCollectCompCaptions = 2026;
+    static constexpr int cmdCollectCtlCaptions = 2027;
+    static constexpr int cmdSaveMenuCaptions = 2028;
+    static constexpr int cmdShowToolButtonProps = 2029;
+    // Runs a command of the "Service" menu that stands for the system menu; false for another number.
+    bool WMSysCommand(int Command);
+    void FormKeyUp(int Key, Qt::KeyboardModifiers Modifiers);
+    void QueryAndSaveDebugOption();
+    void ShowDebugCommands(bool Show);
+    void ShowNestedChildCount();
+    bool NestedCountRunning() const { return fProgressActive; }
+    void SaveMenuCaptions();
+    QString ToolButtonPropsText() const;
+    void ShowToolButtonProps();
+    void ShowPageMetrics();
+    void ShowFailMessages();
+    // "Установка часов ...": the message in emulation, else (behind the gate) the clock dialog, or with
+    // Ctrl the computer's time at once.
+    void mnuSetClockValuesClick();
+    void SetClockValues();
+    void AfterSetClockValues();
+    // The computer's clock for the Ctrl variant; the system clock unless replaced.
+    void SetNowFunc(const std::function<QDateTime()>& Func) { fNowFunc = Func; }
+    // Counts this window towards the main window's close of all device windows.
+    void TryCloseMainForm();
+
     // --- interfaces ---
     void CopyPageChangeEvents(TNotifyEvent& ChangeEvent, TTabChangingEvent& ChangingEvent) override;
     void AcceptFormKey(TWinControl* AParent, const QString& FormKey) override;
@@ -567,12 +653,37 @@ private:
     bool fCloseByMainForm = false;
     QString ApplyDataMessage;
     QString ApplyDataCaption;
-    int RegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
+    int fRegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
     int fLoadsDone = 0;
     qint64 fLoadStartMs = 0;
     std::shared_ptr<TSafeBoolObject> fLoadCancel;
     bool fUseMultiLine = false;
     bool fFirstShown = false;
+
+    // Writing, edit sessions and closing.
+    // Runs a named request of the command list; OnReply gets the reply counted from the function code
+    // (an empty one when the list lacks the request). Extra bytes go after the stored request.
+    void RunNamed(const QString& Name, const std::function<void(const TNamedReply&)>& OnReply,
+                  const TBytes& Extra = {});
+    void EnterSessionSensitiveWrite();
+    void RemoveSessionSensitiveWrite();
+    // The gate passed: in emulation the write at once, on a relay inside an edit session.
+    void StartSaveDataToDevice();
+    TMBSensitiveRead fSessionWrite;
+    bool fSessionWriteEntered = false;
+    void FinalStatusReply(int Status, bool CheckStatus);
+    void ScheduleCloseAfterSave();
+    void InsertCommands();
+    void WireServiceMenus();
+    void WalkNestedStep();
+    int fCompletedWrites = 0;
+    bool fCommandsReady = false;
+    bool fProgressActive = false;
+    bool fCloseAfterWrite = false;
+    QList<QPointer<QObject>> fNestedWalk;
+    int fNestedPos = 0;
+    QTimer* tmrNested = nullptr;
+    std::function<QDateTime()> fNowFunc;
 };
 
 } // namespace KV61RT

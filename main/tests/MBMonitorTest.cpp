@@ -277,3 +277,18 @@ TEST(MBMonitorBenchmark, FramesAndRefresh)
 } // namespace
 
 #include "MBMonitorTest.moc"
+
+// A memory write that matches an entry (the edit-session start with the device password) shows its data
+// bytes masked; another address stays in the clear.
+TEST_F(MBMonitor, MasksTheDataOfASensitiveMemoryWrite)
+{
+    const TMBSensitiveRead sessionStart{1, 0x66, 0x00E010, 2};
+    AddSensitiveRead(sessionStart);
+    emit connection.frameSent(Bytes({1, 0x66, 0x00, 0xE0, 0x10, 0x02, 0x00, 0x07, 0x55, 0x66}), T0);
+    emit connection.frameSent(Bytes({1, 0x66, 0x00, 0xE0, 0x20, 0x01, 0x01, 0x55, 0x66}), T0);
+    RemoveSensitiveRead(sessionStart);
+    const QStringList& l = monitor.Lines();
+    ASSERT_GE(l.size(), 3);
+    EXPECT_EQ(l[0], QStringLiteral("TX $01 $66 $00 $E0 $20 $01 $01 $55 $66 "));
+    EXPECT_EQ(l[2], QStringLiteral("TX $01 $66 $00 $E0 $10 $02 $** $** $55 $66 "));
+}

@@ -315,8 +315,8 @@ int TDevModBusProxyExt::HandleReplyFunc(const TBytes& Src, TBytes& Dst, int Data
                                         const TModBusInfoRec& Info, TObject*)
 {
     using namespace uDevModBusProxyExt_impl;
-    // The identification report hands its data bytes alone.
-    if (Info.FuncNum == 0x11 && !Info.DoCustomRequest) {
+    // The identification report hands its data bytes alone, also when a named request asked for it.
+    if (Info.FuncNum == 0x11) {
         if (DataSize < 1 || Src.size() < DataSize || Dst.size() < DataSize) return -1;
         std::copy_n(Src.constData(), DataSize, Dst.data());
         return DataSize;

@@ -300,7 +300,12 @@ void TModBusQueue::AddLogMessage(const TModBusInfoRec& Info, const TIdentObject&
     fLogMessages << QStringLiteral("[%1]").arg(fLogCount, 5, 10, QChar(u'0'))
                  << QStringLiteral("ReqName: ") + Info.RequestName
                  << QStringLiteral("Request: %1 %2")
-                        .arg(uModBusQueue_impl::Hex2(Info.FuncNum), uModBusQueue_impl::HexBytes(Request))
+                        .arg(uModBusQueue_impl::Hex2(Info.FuncNum),
+                             [&] {
+                                 const QString text =
+                                     LogRequestText ? LogRequestText(Info.FuncNum, Request) : QString();
+                                 return text.isEmpty() ? uModBusQueue_impl::HexBytes(Request) : text;
+                             }())
                  << QStringLiteral("NextPos: %1").arg(Info.NextPos)
                  << QStringLiteral("PrevSize: %1").arg(Info.PrevSize)
                  << QStringLiteral("Progress: %1 of %2").arg(Info.NextPos).arg(Info.TotalSize)

@@ -4,6 +4,7 @@
 #include "uModBusTypes.h"
 
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,9 @@ public:
     bool UseIndexAsProgressValue = false;
     bool DirectProgressCall = true;
     bool EnableLogMessages = false;
+    // The text a request log line shows of a request; empty: its bytes as sent. Lets an owner keep a
+    // device password out of the log.
+    std::function<QString(quint8 FuncNum, const TBytes& Request)> LogRequestText;
     TModBusFatalEvent OnFatalException;
     TModBusNotifyEvent OnCancelRunning;
     TCheckMemoryFunc CheckMemFunc;

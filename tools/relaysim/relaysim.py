@@ -86,6 +86,7 @@ class RelayData:
         self.layouts = {}     # function -> layout name
         self.echo = set()     # functions answered with the request PDU unchanged
         self.replies = []     # (request-PDU prefix, reply PDU), the first match answers
+        self.session = None   # the edit session of the maker's relays (EditSession), when configured
 
     # -- model database
     def load_db(self, path):
@@ -168,6 +169,8 @@ class RelayData:
         self.echo = {parse_int(f) if isinstance(f, str) else int(f) for f in scenario.get("echo", [])}
         self.replies = [(parse_hex(prefix), parse_hex(reply))
                         for prefix, reply in scenario.get("replies", {}).items()]
+        if "kv61rtSession" in scenario:
+            self.session = EditSession(scenario["kv61rtSession"], self.memory)
         for function, layout in scenario.get("layouts", {}).items():
             if layout not in (LAYOUT_DEFAULT, LAYOUT_KV61):
                 raise ValueError("unknown layout %s" % layout)
@@ -175,6 +178,97 @@ class RelayData:
 
     def layout(self, function):
         return self.layouts.get(function, LAYOUT_DEFAULT)
+
+
+# ------------------------------------------------------------------------------------- edit session
+
+class EditSession:
+    """The maker's relays take new settings only inside an edit session: a status byte, a start address
+    that takes the password, a command address (1 completes, 2 cancels) and a timer word, all in the
+    byte memory. Completing checks the settings CRCs and reports whether the guarded memory changed."""
+
+    NO_SESSION = range(5, 11)
+
+    def __init__(self, spec, memory):
+        self.memory = memory
+        self.status_address = parse_int(spec.get("statusAddress", 0x00E000))
+        self.start_address = parse_int(spec.get("startAddress", 0x00E010))
+        self.command_address = parse_int(spec.get("commandAddress", 0x00E020))
+        self.timer_address = parse_int(spec.get("timerAddress", 0x00E002))
+        self.password = parse_int(spec.get("password", 0))
+        self.guarded = [(parse_int(a), parse_int(n)) for a, n in spec.get("guarded", [])]
+        crc = spec.get("crc")
+        self.crc = None if crc is None else {
+            "ust": parse_int(crc["ust"]), "length": parse_int(crc["length"]),
+            "offset": parse_int(crc.get("offset", 256)), "cluster": parse_int(crc["cluster"])}
+        self.require_session = bool(spec.get("requireSession", False))
+        self.complete_status = spec.get("completeStatus")
+        if self.complete_status is not None:
+            self.complete_status = parse_int(self.complete_status)
+        # The status byte and the timer word are memory the relay serves; present whatever the databases hold.
+        status = spec.get("status")
+        if status is not None or self.status_address not in memory:
+            memory[self.status_address] = parse_int(status if status is not None else 7) & 0xFF
+        if "timer" in spec or self.timer_address not in memory:
+            timer = parse_int(spec.get("timer", 0xFFFF))
+            memory[self.timer_address], memory[self.timer_address + 1] = timer >> 8, timer & 0xFF
+        self.snapshot = None
+
+    @property
+    def status(self):
+        return self.memory[self.status_address]
+
+    def set_status(self, value):
+        self.memory[self.status_address] = value & 0xFF
+
+    def is_open(self):
+        return self.status in (0, 1)
+
+    def guarded_bytes(self):
+        return {a: self.memory.get(a, 0) for start, n in self.guarded for a in range(start, start + n)}
+
+    def touches_guarded(self, address, count):
+        return any(address < start + n and start < address + count for start, n in self.guarded)
+
+    def crc_ok(self):
+        """Both settings CRC words (little-endian) match their bytes: the word inside the settings covers
+        the bytes before it, the separate CRC cluster the bytes after that word."""
+        if self.crc is None:
+            return True
+        c = self.crc
+        ust = bytes(self.memory.get(c["ust"] + i, 0) for i in range(c["length"]))
+        off = c["offset"]
+        stored0 = ust[off] | ust[off + 1] << 8
+        stored1 = self.memory.get(c["cluster"], 0) | self.memory.get(c["cluster"] + 1, 0) << 8
+        return crc16(ust[:off]) == stored0 and crc16(ust[off + 2:]) == stored1
+
+    def write(self, address, data):
+        """Handles a write the session owns; True when it did. Raises ModbusError(4) for a guarded write
+        outside a session when the relay requires one."""
+        if address == self.start_address and len(data) == 2:
+            if self.status in self.NO_SESSION and int.from_bytes(data, "big") == self.password:
+                self.snapshot = self.guarded_bytes()
+                self.set_status(0)
+            return True
+        if address == self.command_address and len(data) == 1:
+            if data[0] == 1 and self.is_open():
+                self.set_status(self.completion_status())
+                self.snapshot = None
+            elif data[0] == 2 and self.is_open():
+                self.memory.update(self.snapshot or {})
+                self.snapshot = None
+                self.set_status(5)
+            return True
+        if self.require_session and not self.is_open() and self.touches_guarded(address, len(data)):
+            raise ModbusError(4)
+        return False
+
+    def completion_status(self):
+        if self.complete_status is not None:
+            return self.complete_status
+        if not self.crc_ok():
+            return 8
+        return 6 if self.guarded_bytes() != (self.snapshot or {}) else 7
 
 
 # ------------------------------------------------------------------------------------------ framing
@@ -355,6 +449,8 @@ class Relay:
         address, count = int.from_bytes(pdu[1:4], "big"), pdu[4]
         if len(pdu) != 5 + count:
             raise ModbusError(3)
+        if self.data.session is not None and self.data.session.write(address, bytes(pdu[5:])):
+            return bytes(pdu[:5])
         self._memory(address, count)
         for i in range(count):
             self.data.memory[address + i] = pdu[5 + i]

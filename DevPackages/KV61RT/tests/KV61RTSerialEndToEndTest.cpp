@@ -3,6 +3,7 @@
 #include "FileDialogs.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -130,7 +131,9 @@ TEST_F(KV61RTSerialEndToEnd, RelaySettingsSavedChangedAndLoadedBack)
     }
     ASSERT_NE(w, nullptr);
     auto iset = [w] { return w->findChild<TWinControl*>("numIset"); };
-    ASSERT_TRUE(SpinUntil([&] { return Window && iset() && iset()->property("Text").toString() == "500"; }, 10000))
+    // Ready once the pages show the relay's number and the password register has been read after them.
+    ASSERT_TRUE(SpinUntil([&] { return Window && iset() && iset()->property("Text").toString() == "500" &&
+                                       w->DevPassword() >= 0 && !KV61RT::RequestIsRunning(); }, 10000))
         << (Window && iset() ? iset()->property("Text").toString().toStdString() : "no window or control");
     EXPECT_EQ(Ust(), RelayUst);
 

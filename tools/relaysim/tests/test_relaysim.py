@@ -279,6 +279,104 @@ class FaultTest(Fixture):
         self.assertTrue(0 < sum(first) < 40)
 
 
+class EditSessionTest(unittest.TestCase):
+    """The kv61rtSession section: each status transition and the CRC check at completion, byte for byte."""
+
+    UST, CRC_CLUSTER, USER = 0x010000, 0x010200, 0x011000
+
+    def make(self, **over):
+        ust = bytearray(300)
+        ust[0:2] = b"\x00\x64"
+        crc0 = relaysim.crc16(ust[:256])
+        ust[256:258] = bytes((crc0 & 0xFF, crc0 >> 8))
+        crc1 = relaysim.crc16(ust[258:])
+        spec = {"status": 7, "password": 7, "requireSession": True,
+                "guarded": [["0x010000", 300], ["0x010200", 2], ["0x011000", 96]],
+                "crc": {"ust": "0x010000", "length": 300, "offset": 256, "cluster": "0x010200"}}
+        spec.update(over)
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        scenario = os.path.join(self.dir.name, "s.json")
+        with open(scenario, "w") as f:
+            json.dump({"memory": {"0x010000": ust.hex(), "0x010200": "%02X%02X" % (crc1 & 0xFF, crc1 >> 8),
+                                  "0x011000": "00" * 96, "0x00E010": "0000", "0x00E020": "00"},
+                       "kv61rtSession": spec}, f)
+        args = relaysim.make_parser().parse_args(["--port", "none", "--scenario", scenario])
+        data = relaysim.RelayData()
+        data.load_scenario(args.scenario)
+        self.sim = relaysim.Simulator(args, data)
+        self.addCleanup(self.sim.close)
+        return data
+
+    def pdu(self, hexpdu):
+        reply, _ = self.sim.handle(frame(hexpdu))
+        return reply[1:-2].hex(" ").upper()
+
+    def status(self):
+        return self.pdu("44 00 E0 00 01")
+
+    def write_ust(self, offset, hexdata, crc=True):
+        """Writes bytes into the settings and, with crc, both CRC words as the window computes them."""
+        data = bytes.fromhex(hexdata)
+        reply = self.pdu("66 01 %02X %02X %02X %s" % ((offset >> 8) & 0xFF, offset & 0xFF, len(data),
+                                                       data.hex()))
+        if not crc:
+            return reply
+        mem = self.sim.relay.data.memory
+        ust = bytes(mem[self.UST + i] for i in range(300))
+        c0, c1 = relaysim.crc16(ust[:256]), relaysim.crc16(ust[258:])
+        self.pdu("66 01 01 00 02 %02X %02X" % (c0 & 0xFF, c0 >> 8))
+        self.pdu("66 01 02 00 02 %02X %02X" % (c1 & 0xFF, c1 >> 8))
+        return reply
+
+    def test_start_needs_a_closed_session_and_the_password(self):
+        for initial, password, after in [(7, "00 07", "00"), (5, "00 07", "00"), (10, "00 07", "00"),
+                                         (7, "00 08", "07"), (4, "00 07", "04"), (2, "00 07", "02"),
+                                         (0, "00 07", "00")]:
+            with self.subTest(initial=initial, password=password):
+                self.make(status=initial)
+                self.assertEqual(self.pdu("66 00 E0 10 02 " + password), "66 00 E0 10 02")
+                self.assertEqual(self.status(), "44 00 E0 00 01 " + after)
+
+    def test_guarded_writes_need_a_session(self):
+        self.make()
+        self.assertEqual(self.write_ust(0, "02 58", crc=False), "E6 04")
+        self.assertEqual(self.pdu("66 01 10 00 01 41"), "E6 04")
+        self.assertEqual(self.pdu("66 00 E0 20 01 01"), "66 00 E0 20 01", "completion without a session")
+        self.assertEqual(self.status(), "44 00 E0 00 01 07")
+        self.make(requireSession=False)
+        self.assertEqual(self.write_ust(0, "02 58", crc=False), "66 01 00 00 02")
+
+    def test_completion_reports_crc_change_or_nothing(self):
+        cases = [("changed", "02 58", True, {}, "06"), ("same bytes", "00 64", True, {}, "07"),
+                 ("bad CRC", "02 58", False, {}, "08"), ("forced", "02 58", True, {"completeStatus": 9}, "09")]
+        for name, data, crc, over, final in cases:
+            with self.subTest(name):
+                self.make(**over)
+                self.pdu("66 00 E0 10 02 00 07")
+                self.assertEqual(self.write_ust(0, data, crc), "66 01 00 00 02")
+                self.assertEqual(self.pdu("66 00 E0 20 01 01"), "66 00 E0 20 01")
+                self.assertEqual(self.status(), "44 00 E0 00 01 " + final)
+                self.assertEqual(self.pdu("44 01 00 00 02"), "44 01 00 00 02 " + data)
+
+    def test_cancel_restores_the_snapshot(self):
+        self.make()
+        self.pdu("66 00 E0 10 02 00 07")
+        self.write_ust(0, "02 58")
+        self.pdu("66 01 10 00 02 41 42")
+        self.assertEqual(self.pdu("66 00 E0 20 01 02"), "66 00 E0 20 01")
+        self.assertEqual(self.status(), "44 00 E0 00 01 05")
+        self.assertEqual(self.pdu("44 01 00 00 02"), "44 01 00 00 02 00 64")
+        self.assertEqual(self.pdu("44 01 10 00 02"), "44 01 10 00 02 00 00")
+        self.assertEqual(self.write_ust(0, "02 58", crc=False), "E6 04", "the session is over")
+
+    def test_timer_word(self):
+        self.make(timer="0x1234")
+        self.assertEqual(self.pdu("44 00 E0 02 02"), "44 00 E0 02 02 12 34")
+        self.make()
+        self.assertEqual(self.pdu("44 00 E0 02 02"), "44 00 E0 02 02 FF FF")
+
+
 @unittest.skipUnless(shutil.which("socat"), "socat is not installed")
 class PtyTest(Fixture):
     def test_serves_over_pty_and_stops_on_sigterm(self):
