@@ -230,6 +230,10 @@ protected:
 
     bool event(QEvent* Event) override;
     void PostToSelf(int Msg);
+    // Reads Size bytes at Offset of the log area into its image; Done(true) once they are there.
+    void ReadRootWithEvents(int Offset, int Size, const std::function<void(bool Ok)>& Done);
+    // The records arrived: the list is built and the controls restored.
+    void HandleRootData(bool Ok);
 
     // --- events ---
     TNotifyEvent FProgressEvent;
@@ -299,10 +303,7 @@ private:
     void CreateControls();
     void ReadRecordsFromDevice();
     void PrepareReading();
-    // Reads Size bytes at Offset of the log area into its image; Done(true) once they are there.
-    void ReadRootWithEvents(int Offset, int Size, const std::function<void(bool Ok)>& Done);
     void HandleRootHeader(bool Ok);
-    void HandleRootData(bool Ok);
     void AfterGetData(TCluster* Cluster);
     void HandleClusterMessage(int Msg);
     void SetRecordCountCaption(int Count);

@@ -1,0 +1,363 @@
+#include "KV61RT/Forms/Pages/LogEvents.h"
+#include "KV61RT/Forms/Pages/LogLoads.h"
+#include "KV61RT/ufrmNewOldStates.h"
+
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RTWindowFixture.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
+#include "StdCtrls.h"
+#include "TMBRTUConnection.h"
+#include "TestWait.h"
+#include "uDevModBusProxyExt.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+namespace {
+
+// Where the demo model keeps the event records and their additional data in the log area.
+constexpr int LogEvRecords = 16;
+constexpr int LogEvRecSize = 16;
+constexpr int LogEvDepCod = 9;
+
+class LogEvPageTest : public KV61RTWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        delete Host.data();
+        KV61RTWindowFixture::TearDown();
+    }
+    // Replaces bytes of a cluster's emulation image in the model (the relay simulator serves it too).
+    void PatchEmul(const QString& Cluster, int Offset, const QByteArray& Bytes)
+    {
+        ExecFile(ModelDB(), QStringLiteral("UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, %1) || X'%2' || "
+                                           "substr(EmulData, %3) AS BLOB) WHERE Name = '%4'")
+                                .arg(Offset)
+                                .arg(QString::fromLatin1(Bytes.toHex()))
+                                .arg(Offset + Bytes.size() + 1)
+                                .arg(Cluster));
+    }
+    void PatchEvent(int Number, int At, const QByteArray& Bytes)
+    {
+        PatchEmul(QStringLiteral("MapLogs"), LogEvRecords + Number * LogEvRecSize + At, Bytes);
+    }
+    template <class TPage>
+    TPage* MakePage(bool Emul = true)
+    {
+        MakeDescriptor();
+        Descriptor->SetEmul(Emul);
+        QObject* info = Descriptor->CreateDevInfo(Emul ? 0 : 1);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        EXPECT_NE(Dev, nullptr);
+        delete Host.data();
+        Host = new TForm();
+        Host->SetBounds(0, 0, 900, 520);
+        auto* page = new TPage(Host);
+        page->SetParent(Host);
+        page->SetAlign(alClient);
+        page->Init(Dev, "MapLogs", {}, {});
+        Page = page;
+        return page;
+    }
+    void Read()
+    {
+        Page->btnReadRecords->Click();
+        QApplication::processEvents();
+    }
+    QStringList Rows() const
+    {
+        QStringList rows;
+        for (int r = 0; r < Page->lvRecList->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < Page->lvRecList->columnCount(); ++c)
+                cells << (Page->lvRecList->item(r, c) ? Page->lvRecList->item(r, c)->text() : QString());
+            rows << cells.join(u'\t');
+        }
+        return rows;
+    }
+    // The states grid's data rows: title, old, new.
+    static QStringList StateRows(const KV61RT::TfrmNewOldStates* View)
+    {
+        QStringList rows;
+        for (int r = 1; r < View->grd->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 3; ++c)
+                cells << (View->grd->item(r, c) ? View->grd->item(r, c)->text() : QString());
+            rows << cells.join(u'|');
+        }
+        return rows;
+    }
+
+    KV61RT::TKV61RT_Dev* Dev = nullptr;
+    QPointer<TForm> Host;
+    KV61RT::TKV61RT_LogPage* Page = nullptr;
+};
+
+// Old DIs 0x0205 (DI1, DI3, DI10), new DIs 0x0106 (DI2, DI3, DI9); relays old KL1, new KL4.
+const QByteArray LogEvStates = QByteArray::fromHex("05020106010800");
+
+QStringList LogEvDiRows(const QString& Old, const QString& New)
+{
+    QStringList rows;
+    for (int i = 0; i < 10; ++i)
+        rows << QStringLiteral("DI %1|%2|%3").arg(i + 1, 2, 10, QChar(u'0')).arg(Old[i]).arg(New[i]);
+    return rows;
+}
+
+} // namespace
+
+// The newest event first with its time and name; the selected record's states from its additional data.
+TEST_F(LogEvPageTest, EmulatedEventsListAndShowTheirStates)
+{
+    PatchEvent(2, LogEvDepCod, LogEvStates);
+    PatchEvent(1, LogEvDepCod, LogEvStates);
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    EXPECT_EQ(Rows(), QStringList({"  1\t15/03/2024,10:21:00.000\tВкл. ВВ", "  2\t15/03/2024,10:20:30.000\tОткл. ВВ",
+                                   "  3\t15/03/2024,10:20:00.000\tПуск МТЗ"}));
+    KV61RT::TfrmNewOldStates* view = page->States();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->txtCaption->Caption(), "Входы");
+    EXPECT_EQ(StateRows(view), LogEvDiRows("1010000001", "0110000010"));
+    EXPECT_EQ(view->sbStatus->Panel(0)->Text(), "Строк: 10");
+    EXPECT_FALSE(view->grd->isColumnHidden(2));
+
+    // Two groups: the relays' bits follow the inputs' two bytes.
+    page->RecListSelectRow(1);
+    EXPECT_EQ(view->txtCaption->Caption(), "Входы и реле");
+    const QStringList rows = StateRows(view);
+    ASSERT_EQ(rows.size(), 14);
+    EXPECT_EQ(rows.mid(0, 10), LogEvDiRows("1010000001", "0110000010"));
+    EXPECT_EQ(rows.mid(10), QStringList({"KL 1|1|0", "KL 2|0|0", "KL 3|0|0", "KL 4|0|1"}));
+    QList<int> bits;
+    view->EnumStateValues([&bits](const KV61RT::TNewOldStates& S) { bits << S.BitNum; });
+    EXPECT_EQ(bits.mid(9), QList<int>({9, 16, 17, 18, 19}));
+
+    // A code without a configuration clears the view.
+    page->RecListSelectRow(2);
+    EXPECT_EQ(StateRows(view), QStringList({"||"}));
+    EXPECT_EQ(view->txtCaption->Caption(), "");
+    EXPECT_EQ(view->sbStatus->Panel(0)->Text(), "Строк: 0");
+    EXPECT_TRUE(view->States().isEmpty());
+}
+
+// A header with no events clears the list and the states view.
+TEST_F(LogEvPageTest, EmptyLogClearsListAndStates)
+{
+    PatchEvent(2, LogEvDepCod, LogEvStates);
+    PatchEmul("MapLogs", 8, QByteArray::fromHex("0000"));
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+    ASSERT_NE(page->States(), nullptr);
+    EXPECT_EQ(page->States()->RowCount(), 0);
+    EXPECT_EQ(StateRows(page->States()), QStringList({"||"}));
+    EXPECT_EQ(page->States()->GetGridColCaptions(), QStringList({"Сигнал", "Ст. знач.", "Нов. знач."}));
+}
+
+// Code 4 has no new state: the new column is hidden and the records keep -2 until the options are set
+// again; a bit whose caption marks it disabled has no row; a cluster shorter than the data shows nothing.
+TEST_F(LogEvPageTest, StatesViewOptionsDisabledBitsAndShortCluster)
+{
+    ExecFile(ModelDB(), "INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES "
+                        "('capEvQ', '?резерв', 'Ru', '?spare', '?резерв');"
+                        "UPDATE tblTypeBinary SET CaptionName = 'capEvQ' WHERE Name = 'tbEvDIs' AND BitName = 'DI3';");
+    MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    auto* host = new TPanel(Host);
+    host->SetParent(Host);
+    KV61RT::TfrmNewOldStates view(host, Dev);
+    const auto* data = reinterpret_cast<const quint8*>(LogEvStates.constData());
+    int length = 0;
+    view.ShowAddData(length, data, 7, 4, 0);
+    EXPECT_EQ(length, 16);
+    EXPECT_TRUE(view.grd->isColumnHidden(2));
+    const QStringList rows = StateRows(&view);
+    ASSERT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows[0], "DI 01|1|");
+    EXPECT_EQ(rows[2], "DI 04|0|");
+    QList<int> news;
+    view.EnumStateValues([&news](const KV61RT::TNewOldStates& S) { news << S.St[1]; });
+    EXPECT_EQ(news, QList<int>(9, -2));
+    view.ShowAddData(length, data, 7, 2, 0);
+    EXPECT_TRUE(view.grd->isColumnHidden(2)) << "stays until the options are set again";
+    view.EnableStatesInOptions(255);
+    view.ShowAddData(length, data, 7, 2, 0);
+    EXPECT_FALSE(view.grd->isColumnHidden(2));
+    EXPECT_EQ(StateRows(&view)[0], "DI 01|1|0");
+
+    // States only: the grid keeps what it showed, the records follow the data.
+    view.EnableStatesInOptions(1);
+    view.ShowAddData(length, data, 7, 3, 0);
+    EXPECT_EQ(view.States().size(), 13);
+    EXPECT_EQ(StateRows(&view).size(), 9);
+
+    // Cell information of a data cell and of a fixed one.
+    view.EnableStatesInOptions(255);
+    view.AcceptOwnerInfo(327680, 57);
+    view.ShowAddData(length, data, 7, 2, 0);
+    const QStringList info = view.CellInfoText(2, 1).split("\r\n");
+    EXPECT_EQ(info.mid(0, 3), QStringList({"[General Info]", "Col: 2; Row: 1", "Cluster Name: EvStates"}));
+    EXPECT_TRUE(info.contains("Start Address: 94208"));
+    EXPECT_TRUE(info.contains("Real Address: 327740")) << info.join('\n').toStdString();
+    EXPECT_TRUE(info.contains("Real Data Size: 3"));
+    EXPECT_EQ(view.CellInfoText(0, 1).split("\r\n").last(), "Fixed cells do not have debug info");
+}
+
+// A states cluster shorter than the record's additional data shows no rows.
+TEST_F(LogEvPageTest, StatesClusterShorterThanTheDataShowsNothing)
+{
+    ExecFile(ModelDB(), "UPDATE tblAdresMap SET Length = 4 WHERE Name = 'EvStates'");
+    MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    auto* host = new TPanel(Host);
+    host->SetParent(Host);
+    KV61RT::TfrmNewOldStates view(host, Dev);
+    int length = 0;
+    view.ShowAddData(length, reinterpret_cast<const quint8*>(LogEvStates.constData()), 7, 2, 0);
+    EXPECT_EQ(length, 4);
+    EXPECT_EQ(view.RowCount(), 0);
+    EXPECT_EQ(view.sbStatus->Panel(0)->Text(), "Строк: 0");
+}
+
+// The load log counts the records whose times follow one another an hour apart (within a minute).
+TEST_F(LogEvPageTest, LoadRecordsFollowTheHourlyChain)
+{
+    const auto rec = [](int Hour, int Min, int Sec, int Day = 15) {
+        QByteArray r = QByteArray::fromHex("18030F0000000000") + QByteArray(6, '\0');
+        r[2] = char(Day);
+        r[3] = char(Hour);
+        r[4] = char(Min);
+        r[5] = char(Sec);
+        return r;
+    };
+    QByteArray hourly;
+    for (int i = 0; i < 30; ++i)
+        hourly += rec(i % 24, 0, 0, 15 + i / 24);
+    const struct
+    {
+        QByteArray Records;
+        int Count;
+    } cases[] = {
+        {rec(10, 0, 0) + rec(11, 0, 30) + rec(12, 1, 40), 2},
+        {hourly, 24},
+        {rec(10, 0, 0) + rec(10, 0, 0), 1},
+        {rec(10, 0, 0) + rec(9, 0, 0), 1},
+        {QByteArray::fromHex("00000000000000000000000000000") + rec(11, 0, 0), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KV61RT::TKV61RT_LogLoadsPage::CountTimeMarks(reinterpret_cast<const quint8*>(c.Records.constData()),
+                                                               int(c.Records.size() / 14), 14),
+                  c.Count)
+            << c.Records.toHex().toStdString();
+
+    // The demo's three hourly loads, then an invalid first date: no rows and the next event fired.
+    auto* page = MakePage<KV61RT::TKV61RT_LogLoadsPage>();
+    Read();
+    EXPECT_EQ(Rows(), QStringList({" 1\t15/03/2024,10:00:00", " 2\t15/03/2024,11:00:10", " 3\t15/03/2024,12:00:20"}));
+    EXPECT_EQ(page->TotalSize(), 338);
+}
+
+TEST_F(LogEvPageTest, LoadLogWithAnInvalidFirstDateIsEmpty)
+{
+    PatchEmul("MapLogs", 306, QByteArray(8, '\0'));
+    auto* page = MakePage<KV61RT::TKV61RT_LogLoadsPage>();
+    int fired = 0;
+    page->SetNextEvent(TNotifyEvent([&fired](QObject*) { ++fired; }));
+    Read();
+    QApplication::processEvents();
+    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+    EXPECT_EQ(fired, 1);
+}
+
+namespace {
+
+class LogEvPageOnLine : public LogEvPageTest
+{
+protected:
+    void SetUp() override
+    {
+        LogEvPageTest::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        delete Host.data();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        LogEvPageTest::TearDown();
+    }
+    template <class TPage>
+    TPage* Start()
+    {
+        Line = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB()};
+        EXPECT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDescriptor();
+        Descriptor->SetEmul(false);
+        Connection = KVLib->RTUConnection();
+        OpenOnPty(*Connection, *Line);
+        return MakePage<TPage>(false);
+    }
+    QStringList Requests() const
+    {
+        return Line->RelaySimRequests();
+    }
+
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
+} // namespace
+
+// The header (16 bytes at 0x050000), then the three records (48 bytes from 0x050010); the newest record's
+// states equal the relay's bytes.
+TEST_F(LogEvPageOnLine, ReadsEventsWithExactFramesAndShowsTheirStates)
+{
+    PatchEvent(2, LogEvDepCod, LogEvStates);
+    auto* page = Start<KV61RT::TKV61RT_LogEventsPage>();
+    if (HasFatalFailure()) return;
+    page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3; }, 5000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    // Before the records are in the list shows numbers only.
+    EXPECT_EQ(Rows()[0], "  1\t\t");
+    ASSERT_TRUE(SpinUntil([&] { return page->StructureUpdated() && page->ReadingEnabled(); }, 5000));
+    EXPECT_EQ(Requests(), QStringList({"01 44 05 00 00 10 F0 C5", "01 44 05 00 10 30 FC DD"}));
+    ASSERT_EQ(Rows().size(), 3);
+    EXPECT_EQ(Rows()[0], "  1\t15/03/2024,10:21:00.000\tВкл. ВВ");
+    EXPECT_EQ(StateRows(page->States()), LogEvDiRows("1010000001", "0110000010"));
+
+    Host->show();
+    QApplication::processEvents();
+    const QImage shot = Host->grab().toImage();
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-eventlog.png"));
+    EXPECT_NE(shot.pixel(5, 5), shot.pixel(60, 45)) << "the page's grab is blank";
+}
+
+// The load page reads the header at the load area, 24 records' worth in two blocks, then the valid ones.
+TEST_F(LogEvPageOnLine, LoadPageReadsTheAreaThenTheValidRecords)
+{
+    auto* page = Start<KV61RT::TKV61RT_LogLoadsPage>();
+    if (HasFatalFailure()) return;
+    page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return page->StructureUpdated() && page->ReadingEnabled(); }, 5000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Requests(), QStringList({"01 44 05 01 30 10 B5 05", "01 44 05 01 32 F0 B5 ED", "01 44 05 02 22 60 48 41",
+                                       "01 44 05 01 32 2A 34 76"}));
+    EXPECT_EQ(Rows().size(), 3);
+}
