@@ -4,6 +4,10 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "FileDialogs.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Forms/Pages/LogFails.h"
+#include "uKVPaths.h"
 #include "Forms.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
@@ -13,11 +17,14 @@
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TMBRTUConnection.h"
+#include "TStrings.h"
+#include "SQLite.h"
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
@@ -35,9 +42,43 @@ class LogEvPageTest : public KV61RTWindowFixture
 protected:
     void TearDown() override
     {
+        TFileDialog::SetRunner({});
         delete Host.data();
         KV61RTWindowFixture::TearDown();
     }
+    QString DataFile(const QString& Name) const { return TKVPaths::DataDir() + Name; }
+    // File dialogs answer with Name in the data folder.
+    void AnswerFileDialogs(const QString& Name)
+    {
+        const QString path = DataFile(Name);
+        TFileDialog::SetRunner([path](TFileDialog& d) {
+            d.SetFileName(path);
+            return true;
+        });
+    }
+    static QByteArray FileBytes(const QString& Name)
+    {
+        QFile f(Name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static void WriteFile(const QString& Name, const QByteArray& Bytes)
+    {
+        QFile f(Name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bytes);
+    }
+    QByteArray EmulData(const QString& Cluster) const
+    {
+        TSQLiteConnection db;
+        // The device's own database: the copy the window works on.
+        db.Open(Dev && Dev->Map() && Dev->Map()->DBDev() ? Dev->Map()->DBDev()->GetDBPath() : ModelDB(),
+                TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = ?1"));
+        st.Bind(1, Cluster);
+        return st.Step() ? st.Column(0).toByteArray() : QByteArray();
+    }
+    QString LastBox() const { return Boxes->Requests().empty() ? QString() : Boxes->Requests().back().Text; }
+    QByteArray Image() const { return Page->Root()->Data()->Bytes(); }
     // Replaces bytes of a cluster's emulation image in the model (the relay simulator serves it too).
     void PatchEmul(const QString& Cluster, int Offset, const QByteArray& Bytes)
     {
@@ -360,4 +401,154 @@ TEST_F(LogEvPageOnLine, LoadPageReadsTheAreaThenTheValidRecords)
     EXPECT_EQ(Requests(), QStringList({"01 44 05 01 30 10 B5 05", "01 44 05 01 32 F0 B5 ED", "01 44 05 02 22 60 48 41",
                                        "01 44 05 01 32 2A 34 76"}));
     EXPECT_EQ(Rows().size(), 3);
+}
+
+// The event log as a binary file: header and the whole ring; loaded into an emulated relay whose log is
+// empty, it rebuilds the same list and becomes the log's emulation data.
+TEST_F(LogEvPageTest, EventLogFileRoundTrip)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), 3);
+    page->ShowExtraButtons();
+    QStringList types;
+    for (int i = 0; i < page->cmbFileType->Items()->Count(); ++i)
+        types << page->cmbFileType->Items()->Strings(i);
+    EXPECT_EQ(types, QStringList({"Device", "Binary - bin", "Excel - xlsx", "Database", "Full Cluster"}));
+    EXPECT_EQ(page->cmbFileType->Text(), "Device");
+    AnswerFileDialogs("events.bin");
+    page->SaveRecords("Binary - bin");
+    const QByteArray file = FileBytes(DataFile("events.bin"));
+    ASSERT_EQ(file.size(), 140);
+    EXPECT_EQ(file.left(12), QByteArray::fromHex("2C58ED731000080002000300"));
+    EXPECT_EQ(file.mid(12), Image().mid(LogEvRecords, 128));
+    EXPECT_EQ(LastBox(), "Cluster Data were written to file: " + DataFile("events.bin") + ", 140 bytes");
+
+    PatchEmul("MapLogs", 8, QByteArray::fromHex("00000000"));
+    PatchEmul("MapLogs", LogEvRecords, QByteArray(128, '\0'));
+    page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    ASSERT_EQ(Rows().size(), 0);
+    page->ShowExtraButtons();
+    page->cmbFileType->SetItemIndex(1);
+    Read();
+    EXPECT_EQ(Rows(), rows);
+    const QByteArray emul = EmulData("MapLogs");
+    EXPECT_EQ(emul.mid(8, 4), QByteArray::fromHex("00030002"));
+    EXPECT_EQ(emul.mid(LogEvRecords, 128), file.mid(12));
+
+    // "Database" stores the image as the log's emulation data.
+    page->SaveRecords("Database");
+    EXPECT_EQ(LastBox(), "Cluster Data were written to tblAdresMap.EmulData");
+}
+
+// Files that do not fit the log are refused and change nothing.
+TEST_F(LogEvPageTest, BadLogFilesAreRefused)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    AnswerFileDialogs("good.bin");
+    page->SaveRecords("Binary - bin");
+    const QByteArray good = FileBytes(DataFile("good.bin"));
+    ASSERT_EQ(good.size(), 140);
+    const QByteArray image = Image();
+    const QByteArray emul = EmulData("MapLogs");
+    const auto with = [&good](int At, const QByteArray& Bytes) {
+        QByteArray b = good;
+        b.replace(At, Bytes.size(), Bytes);
+        return b;
+    };
+    const struct
+    {
+        const char* Name;
+        QByteArray Bytes;
+    } cases[] = {
+        {"failure signature", with(0, QByteArray::fromHex("7154ED8C"))},
+        {"12 bytes", good.left(12)},
+        {"short records", good.left(139)},
+        {"capacity 7", with(6, QByteArray::fromHex("0700"))},
+        {"record size 15", with(4, QByteArray::fromHex("0F00"))},
+        {"newest index 8", with(8, QByteArray::fromHex("0800"))},
+        {"count 9", with(10, QByteArray::fromHex("0900"))},
+    };
+    for (const auto& c : cases) {
+        const QString name = DataFile("bad.bin");
+        WriteFile(name, c.Bytes);
+        page->LoadRecordsFromBinaryFile(name);
+        EXPECT_EQ(LastBox(), "Failed to load records from " + name) << c.Name;
+        EXPECT_EQ(Image(), image) << c.Name;
+        EXPECT_EQ(EmulData("MapLogs"), emul) << c.Name;
+    }
+    EXPECT_EQ(Rows().size(), 3);
+}
+
+// The failure log's file holds the records as the relay delivered them; loaded back it shows the same list.
+TEST_F(LogEvPageTest, FailureLogFileKeepsTheGroupMarks)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogFailsPage>();
+    Read();
+    const QStringList rows = Rows();
+    ASSERT_EQ(rows.size(), 5);
+    AnswerFileDialogs("fails.bin");
+    page->SaveRecords("Binary - bin");
+    const QByteArray file = FileBytes(DataFile("fails.bin"));
+    ASSERT_EQ(file.size(), 12 + 5 * 32);
+    EXPECT_EQ(file.left(12), QByteArray::fromHex("7154ED8C2000050001000500"));
+    EXPECT_EQ(file.mid(12), page->OriginData());
+    EXPECT_EQ(quint8(file[12 + 32]), 0x85);
+
+    PatchEmul("MapLogs", 12, QByteArray::fromHex("0000"));
+    page = MakePage<KV61RT::TKV61RT_LogFailsPage>();
+    Read();
+    ASSERT_EQ(Rows().size(), 0);
+    page->LoadRecordsFromBinaryFile(DataFile("fails.bin"));
+    QApplication::processEvents();
+    EXPECT_EQ(Rows(), rows);
+}
+
+// The load log has no file image: binary and database saving say so and write nothing.
+TEST_F(LogEvPageTest, LoadLogOffersNoLogFile)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogLoadsPage>();
+    Read();
+    const QByteArray emul = EmulData("MapLogs");
+    AnswerFileDialogs("loads.bin");
+    page->SaveRecords("Binary - bin");
+    EXPECT_EQ(LastBox(), "File type is not supported for this log");
+    EXPECT_FALSE(QFile::exists(DataFile("loads.bin")));
+    page->SaveRecords("Database");
+    EXPECT_EQ(LastBox(), "File type is not supported for this log");
+    EXPECT_EQ(EmulData("MapLogs"), emul);
+    page->SaveRecords("Excel - xlsx");
+    EXPECT_EQ(LastBox(), "Sorry, Excel file Type is not implemented yet");
+
+    // A dump of memory asks first.
+    Boxes->Answer({IDYES});
+    page->SaveCpuDataToFile(0x050000, 16, DataFile("cpu.dat"));
+    ASSERT_GE(Boxes->Requests().size(), 2u);
+    EXPECT_EQ(Boxes->Requests()[Boxes->Requests().size() - 2].Text,
+              "Are you sure to save data from address\n $50000(327680) for $10(16) bytes to\n " + DataFile("cpu.dat") + "?");
+    EXPECT_EQ(FileBytes(DataFile("cpu.dat")), emul.left(16));
+}
+
+// Over the line: the whole log area in 240-byte steps into a file equal to the relay's memory; loading a
+// file is refused for a real device.
+TEST_F(LogEvPageOnLine, FullClusterDumpAndNoFileLoadingFromARealDevice)
+{
+    auto* page = Start<KV61RT::TKV61RT_LogEventsPage>();
+    if (HasFatalFailure()) return;
+    AnswerFileDialogs("maplogs.dat");
+    page->SaveRecords("Full Cluster");
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(DataFile("maplogs.dat")); }, 5000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Requests(), QStringList({"01 44 05 00 00 F0 F1 4D", "01 44 05 00 F0 F0 B5 4D", "01 44 05 01 E0 F0 E9 4D",
+                                       "01 44 05 02 D0 4A 8C FE"}));
+    EXPECT_EQ(FileBytes(DataFile("maplogs.dat")), EmulData("MapLogs"));
+    EXPECT_EQ(LastBox(), "Custom Data were saved to\n" + DataFile("maplogs.dat"));
+
+    page->ShowExtraButtons();
+    page->cmbFileType->SetItemIndex(1);
+    page->btnReadRecords->Click();
+    EXPECT_EQ(LastBox(), "File reading is not enabled for real device!");
 }

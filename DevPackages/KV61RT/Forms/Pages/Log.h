@@ -23,7 +23,9 @@ class QEvent;
 class QMenu;
 class QTableWidget;
 class QToolButton;
+class QIODevice;
 class TButton;
+class TFileDialog;
 class TComboBox;
 class TGroupBox;
 class TLabel;
@@ -179,6 +181,32 @@ public:
     // The page's name from its first "Log" on: the section of its stored settings.
     QString Alias() const;
 
+    // --- log files, emulation data and cluster dumps ---
+    static constexpr int LogFileHeaderSize = 12;
+    // FileType empty: the file type combo's text.
+    void SaveRecords(const QString& FileType = {});
+    virtual void SaveRecordsToBinaryFile(const QString& FileName);
+    void WriteClusterData(const QString& FileName, const QString& Message);
+    void SaveRootToDataBase();
+    void WriteLogDataToDataBase(const TBytes& Bytes);
+    void SaveFullCluster(const QString& FileName);
+    void SaveCustomClusterToFile(TCluster* Cluster, const QString& FileName);
+    void SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName);
+    void LoadRecordsFromBinaryFile(const QString& FileName);
+    virtual bool LoadRecordsFromBinaryStream(QIODevice& Stream);
+    bool WriteLogDataToMemory(const TBytes& Bytes);
+    bool CheckLogDataByKey(const TBytes& Bytes, quint32 Signature, int& DataOffset, int& DataLength,
+                           quint32& QuantityIndex);
+    // The log file image; empty for a log that has none.
+    virtual TBytes ReadLogDataFromMemory() { return {}; }
+    virtual QString GetDefaultFileName(const QString& Ext) const;
+    // The file dialog of a file type ("Binary - bin", "Full Cluster", ...); nullptr for none.
+    TFileDialog* CreateOscFileDialogEx(const QString& FilterName, bool Open);
+    TFileDialog* CreateOscFileDialog(bool Open);
+    QString GetFileNameByDialog(TFileDialog* Dialog);
+    void ProcessLogFile(TFileDialog* Dialog, const std::function<void(const QString&)>& Action);
+    void ShowFileSizeAndTime(const QString& FileName);
+
 protected:
     // --- operations of the log kinds ---
     virtual void PrepareFileTypeList();
@@ -210,6 +238,13 @@ protected:
     virtual void HandleDataHeader(const quint8*) {}
     virtual void AssignRecSize() { fRecName = QStringLiteral("REC"); }
     virtual void AddStructureToClusterByIndex(int Number) = 0;
+    // The log file image's parts: capacity and record size from the header (answers the file header size),
+    // the check of a file against the header, the newest index (low word) and count (high word).
+    virtual bool CheckLogData(const TBytes&, int&, int&, quint32&) { return false; }
+    virtual void ReadWriteQuantityAndIndex(quint8*, quint32& QuantityIndex, bool) { QuantityIndex = 0; }
+    // The file image of Signature: header, then with CopyRecords the record area from record 0.
+    void ReadLogDataAndWriteKey(TBytes& Buffer, quint32 Signature, bool CopyRecords);
+    void LoadRecordsFromFileByType();
     virtual void mnuExportToExcelClick() {}
     virtual void mnuExprortToCSVClick() {}
 
@@ -314,7 +349,15 @@ private:
     void ApplyInfoRecArrayNew(TMainTreeInfo& Branch, TTreeInfoRecArray& Items, const QString& ConfigPath,
                               bool ReadOnly, quint8 Group);
 
+    // Reads Size bytes of the relay's memory from Address (the emulation data in emulation) into a file.
+    void ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName);
+    // The log area from the library, or its definition loaded; false without one.
+    bool PrepareRootCluster();
+
     QAction* fExportItem = nullptr;
+    bool fShowFileInfo = false;
+    QString fCustomFileName;
+    TBytes fCustomBuffer;
     bool fFatalHooked = false;
     std::function<void(TObject*, const QString&)> fPrevFatal;
 };

@@ -8,6 +8,7 @@
 #include "KV61RT/ufrmNewOldStates.h"
 
 #include <QTableWidget>
+#include <cstring>
 
 namespace KV61RT {
 
@@ -193,6 +194,40 @@ void TKV61RT_LogEventsPage::ClearFrameList(bool DoClearTree)
     } else {
         CreateLogPageFrame();
     }
+}
+
+
+// --- log file ---
+
+void TKV61RT_LogEventsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write)
+{
+    TKV61RT_LogInfoRec rec;
+    if (!TKV61RT_LogInfoRec::ReadFrom(Header, qsizetype(sizeof(rec)), rec)) return;
+    if (!Write) {
+        QuantityIndex = rec.eIndexEv.Value() | (quint32(rec.eCountEv.Value()) << 16);
+        return;
+    }
+    rec.eIndexEv.SetValue(quint16(QuantityIndex & 0xFFFF));
+    rec.eCountEv.SetValue(quint16(QuantityIndex >> 16));
+    std::memcpy(Header, &rec, sizeof(rec));
+}
+
+bool TKV61RT_LogEventsPage::CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength,
+                                      quint32& QuantityIndex)
+{
+    return CheckLogDataByKey(Bytes, LogSignature, DataOffset, DataLength, QuantityIndex);
+}
+
+QString TKV61RT_LogEventsPage::GetDefaultFileName(const QString& Ext) const
+{
+    return TKV61RT_LogPage::GetDefaultFileName(Ext) + QStringLiteral("LogEvents.") + Ext;
+}
+
+TBytes TKV61RT_LogEventsPage::ReadLogDataFromMemory()
+{
+    TBytes image;
+    ReadLogDataAndWriteKey(image, LogSignature, true);
+    return image;
 }
 
 } // namespace KV61RT

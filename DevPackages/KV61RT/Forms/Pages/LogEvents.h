@@ -21,6 +21,8 @@ public:
     explicit TKV61RT_LogEventsPage(QObject* AOwner = nullptr);
 
     using TKV61RT_LogPage::Init;
+    TBytes ReadLogDataFromMemory() override;
+    QString GetDefaultFileName(const QString& Ext) const override;
     void Init(TKV61RT_Dev_Map* Map, const QString& ClusterName) override;
     void ClearFrameList(bool DoClearTree) override;
 
@@ -30,6 +32,8 @@ public:
     TSplitter* Splitter2 = nullptr;
 
 protected:
+    bool CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength, quint32& QuantityIndex) override;
+    void ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write) override;
     void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count,
                                    quint16& Skip) override;
     int GetCountSizeOffset(quint16& Count, quint16& Size) override;

@@ -241,4 +241,42 @@ QString TKV61RT_LogFailsPage::ListItemStr(int Row)
     return number + u'\t' + DateTimeTextOf(GetCurrentDatePtr(rec)) + u'\t' + name + GetExtraDataStr(rec);
 }
 
+
+// --- log file ---
+
+void TKV61RT_LogFailsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write)
+{
+    TKV61RT_LogInfoRec rec;
+    if (!TKV61RT_LogInfoRec::ReadFrom(Header, qsizetype(sizeof(rec)), rec)) return;
+    if (!Write) {
+        QuantityIndex = rec.eIndexFL.Value() | (quint32(rec.eCountFL.Value()) << 16);
+        return;
+    }
+    rec.eIndexFL.SetValue(quint16(QuantityIndex & 0xFFFF));
+    rec.eCountFL.SetValue(quint16(QuantityIndex >> 16));
+    std::memcpy(Header, &rec, sizeof(rec));
+}
+
+bool TKV61RT_LogFailsPage::CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength,
+                                      quint32& QuantityIndex)
+{
+    return CheckLogDataByKey(Bytes, LogSignature, DataOffset, DataLength, QuantityIndex);
+}
+
+QString TKV61RT_LogFailsPage::GetDefaultFileName(const QString& Ext) const
+{
+    return TKV61RT_LogPage::GetDefaultFileName(Ext) + QStringLiteral("LogFails.") + Ext;
+}
+
+TBytes TKV61RT_LogFailsPage::ReadLogDataFromMemory()
+{
+    // The records as the relay delivered them, group marks included.
+    TBytes image;
+    ReadLogDataAndWriteKey(image, LogSignature, false);
+    if (image.size() > LogFileHeaderSize)
+        std::memcpy(image.data() + LogFileHeaderSize, fOriginData.constData(),
+                    size_t(qMin<qsizetype>(fOriginData.size(), image.size() - LogFileHeaderSize)));
+    return image;
+}
+
 } // namespace KV61RT

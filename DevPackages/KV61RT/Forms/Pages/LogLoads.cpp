@@ -163,4 +163,9 @@ QString TKV61RT_LogLoadsPage::ListItemStr(int Row)
     return number + u'\t' + DateTimeStrDef(value, false, fNoDateTimeStr);
 }
 
+QString TKV61RT_LogLoadsPage::GetDefaultFileName(const QString& Ext) const
+{
+    return TKV61RT_LogPage::GetDefaultFileName(Ext) + QStringLiteral("LogLoads.") + Ext;
+}
+
 } // namespace KV61RT

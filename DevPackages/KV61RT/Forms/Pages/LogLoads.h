@@ -16,6 +16,7 @@ public:
     explicit TKV61RT_LogLoadsPage(QObject* AOwner = nullptr);
 
     using TKV61RT_LogPage::Init;
+    QString GetDefaultFileName(const QString& Ext) const override;
     void Init(TKV61RT_Dev_Map* Map, const QString& ClusterName) override;
 
     bool StructureUpdated() const { return fStructureUpdated; }
