@@ -13,6 +13,7 @@
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KeyState.h"
 #include "uKVFormEnv.h"
 #include "uTextViewer.h"
 
@@ -415,7 +416,7 @@ void TfrmNewOldStates::EnumStateValuesEx(void* Param,
 void TfrmNewOldStates::grdMouseUp(const QPoint& Pos)
 {
     // A service menu: outside debug mode only with Ctrl held.
-    if (!GetSetDebugMode() && !(QApplication::keyboardModifiers() & Qt::ControlModifier)) return;
+    if (!GetSetDebugMode() && !(KeyState::HeldModifiers() & Qt::ControlModifier)) return;
     const QModelIndex index = grd->indexAt(Pos);
     if (index.isValid()) grd->setCurrentCell(index.row(), index.column());
     pmCell->popup(grd->viewport()->mapToGlobal(Pos));

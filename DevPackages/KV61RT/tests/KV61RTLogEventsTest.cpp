@@ -24,11 +24,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include "XlsIO.h"
 #include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -551,4 +554,79 @@ TEST_F(LogEvPageOnLine, FullClusterDumpAndNoFileLoadingFromARealDevice)
     page->cmbFileType->SetItemIndex(1);
     page->btnReadRecords->Click();
     EXPECT_EQ(LastBox(), "File reading is not enabled for real device!");
+}
+
+// The event log in a workbook: each record's row, then the states view's captions and a row per state; the
+// file name is kept for the next export. With Ctrl the number of rows is asked.
+TEST_F(LogEvPageTest, EventLogExcelExport)
+{
+    PatchEvent(2, LogEvDepCod, LogEvStates);
+    ExecFile(ModelDB(), "UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, 16) || X'04' || "
+                        "substr(EmulData, 18) AS BLOB) WHERE Name = 'MapLogs'");
+    PatchEvent(0, LogEvDepCod, LogEvStates);
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    ASSERT_EQ(Rows().size(), 3);
+    const QString name = DataFile("events.xlsx");
+    AnswerFileDialogs("events.xlsx");
+    page->btnExport->click();
+    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(name);
+    QStringList lines;
+    for (int r = 0; r < sheet.Rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << sheet.At(r, c);
+        lines << cells.join(u'|');
+    }
+    ASSERT_EQ(lines.size(), 12 + 16 + 12) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], "  1|15/03/2024,10:21:00.000|Вкл. ВВ||");
+    EXPECT_EQ(lines[1], "||Сигнал|Ст. знач.|Нов. знач.");
+    EXPECT_EQ(lines[2], "||DI 01|1|0");
+    EXPECT_EQ(lines[11], "||DI 10|1|0");
+    // Code 3: inputs and relays.
+    EXPECT_EQ(lines[27], "||KL 4|0|0");
+    EXPECT_EQ(lines[12], "  2|15/03/2024,10:20:30.000|Откл. ВВ||");
+    EXPECT_EQ(lines[28], "  3|15/03/2024,10:20:00.000|Сброс||");
+    EXPECT_EQ(lines[30], "||DI 01|1|") << "no new state for a reset";
+    EXPECT_EQ(DevStored("LogEventsPage\\ExportFileName"), name);
+    // The states view shows the selected record again.
+    EXPECT_EQ(page->States()->RowCount(), 10);
+    EXPECT_FALSE(page->States()->grd->isColumnHidden(2));
+
+    // The same file read independently.
+    QProcess py;
+    py.start("/usr/bin/python3", {"-c", "import openpyxl,sys\n"
+                                        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+                                        "print(ws.title);print(ws.cell(1,3).value);print(ws.cell(3,3).value, ws.cell(3,4).value)",
+                                  name});
+    ASSERT_TRUE(py.waitForFinished(20000));
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n').mid(0, 3),
+              QStringList({page->ExportDeviceName(), "Вкл. ВВ", "DI 01 1"}))
+        << py.readAllStandardError().toStdString();
+
+    // With Ctrl: the count from the selected row on is asked; a number outside is refused.
+    QFile::remove(name);
+    page->RecListSelectRow(1);
+    HoldCtrl = true;
+    Inputs = {"3"};
+    page->btnExport->click();
+    EXPECT_EQ(LastBox(), "Failed to get Export Row Count");
+    EXPECT_FALSE(QFile::exists(name));
+    Inputs = {"1"};
+    page->btnExport->click();
+    const xlsio::TSheetData one = xlsio::ReadFirstSheet(name);
+    EXPECT_EQ(one.At(0, 2), "Откл. ВВ");
+    EXPECT_EQ(one.Rows, 16);
+}
+
+TEST_F(LogEvPageTest, LoadLogExcelExportIsNotAvailable)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogLoadsPage>();
+    Read();
+    AnswerFileDialogs("loads.xlsx");
+    page->btnExport->click();
+    ASSERT_FALSE(Boxes->Requests().empty());
+    EXPECT_EQ(Boxes->Requests().back().Caption, "Экспорт журнала в формате XLS");
+    EXPECT_EQ(LastBox(), "Экспорт журнала в формате XLS еще не реализован");
+    EXPECT_FALSE(QFile::exists(DataFile("loads.xlsx")));
 }

@@ -26,6 +26,7 @@ class QToolButton;
 class QIODevice;
 class TButton;
 class TFileDialog;
+class TfrmExcelExportBase;
 class TComboBox;
 class TGroupBox;
 class TLabel;
@@ -207,6 +208,18 @@ public:
     void ProcessLogFile(TFileDialog* Dialog, const std::function<void(const QString&)>& Action);
     void ShowFileSizeAndTime(const QString& FileName);
 
+    // --- Excel export ---
+    // 0 for an empty list, the rows from the selected one to the end; asked (1..that) when Ask: -1 on a
+    // cancel or a number outside.
+    int GetExportRowCount(bool Ask);
+    void ExportToExcel();
+    bool ExportLogToExcel(const QString& FileName);
+    QString GenerateFileName(const QString& Ext) const;
+    QString GenerateFileNameBasic(const QString& Ext) const;
+    QString LogTypeName(QChar ReplaceChar = QChar()) const;
+    QString ExportDeviceName() const;
+    int ExportRowCount() const { return fExportRowCount; }
+
 protected:
     // --- operations of the log kinds ---
     virtual void PrepareFileTypeList();
@@ -245,7 +258,16 @@ protected:
     // The file image of Signature: header, then with CopyRecords the record area from record 0.
     void ReadLogDataAndWriteKey(TBytes& Buffer, quint32 Signature, bool CopyRecords);
     void LoadRecordsFromFileByType();
-    virtual void mnuExportToExcelClick() {}
+    virtual void mnuExportToExcelClick();
+    // Fills the export window's table; false refuses the export (no file, no stored name).
+    virtual bool PrepareXLSExport(TfrmExcelExportBase*) { return false; }
+    // The window the table is written through (the device window's export form may replace it).
+    virtual TfrmExcelExportBase* CreateExportForm();
+    // The shared start of a log table: 9 columns, the list's column widths, the device information block;
+    // answers the first free row.
+    int PrepareXLSTable(TfrmExcelExportBase* Form);
+    // Rows to export: from the selected row on, ExportRowCount of them when asked for with Ctrl.
+    void ExportRowRange(int& First, int& Count) const;
     virtual void mnuExprortToCSVClick() {}
 
     // Adds structure TypeName as child Number of the log area unless Prefix + Number exists already.
@@ -356,6 +378,8 @@ private:
 
     QAction* fExportItem = nullptr;
     bool fShowFileInfo = false;
+    int fExportRowCount = 0;
+    bool fExportCtrl = false;
     QString fCustomFileName;
     TBytes fCustomBuffer;
     bool fFatalHooked = false;

@@ -6,6 +6,9 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/ufrmNewOldStates.h"
+#include "ufrmExcelExportBase.h"
+
+#include <QApplication>
 
 #include <QTableWidget>
 #include <cstring>
@@ -230,4 +233,55 @@ TBytes TKV61RT_LogEventsPage::ReadLogDataFromMemory()
     return image;
 }
 
+
+// --- Excel ---
+
+bool TKV61RT_LogEventsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
+{
+    if (!Form || lvRecList->rowCount() <= 0) return false;
+    MakeStatesView();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    lvRecList->setUpdatesEnabled(false);
+    const auto put = [Form](int Col, int Row, const QString& Text) {
+        Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Text);
+    };
+    int row = PrepareXLSTable(Form);
+    int first = 0, count = 0;
+    ExportRowRange(first, count);
+    DoProgress(-count);
+    for (int n = 0; n < count; ++n) {
+        const int i = first + n;
+        SetExportRow(i);
+        for (int c = 0; c < 3; ++c)
+            put(c, row, lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
+        Guarded([&] {
+            // The record's states, without touching the view's grid.
+            const quint8* rec = GetRecHeaderPtr(GetRecListItemKey(i));
+            const int size = qMin<int>(HeaderRec().eRecEvSize.Value(), fRecSize) - uLogEvents_impl::RecDataOffset;
+            if (!rec || size <= 0) return;
+            frmStates->EnableStatesInOptions(1);
+            int length = 0;
+            frmStates->ShowAddData(length, rec + uLogEvents_impl::RecDataOffset, size, rec[0], i);
+            ++row;
+            const QStringList captions = frmStates->GetGridColCaptions();
+            for (int c = 0; c < 3; ++c)
+                put(2 + c, row, captions.value(c));
+            frmStates->EnumStateValues([&](const TNewOldStates& S) {
+                ++row;
+                put(2, row, S.RTitle);
+                put(3, row, QString::number(S.St[0]));
+                put(4, row, S.St[1] == -2 ? QString() : QString::number(S.St[1]));
+            });
+        });
+        DoProgress(n + 1);
+        ++row;
+    }
+    SetExportRow(-1);
+    DoProgress(0);
+    lvRecList->setUpdatesEnabled(true);
+    QApplication::restoreOverrideCursor();
+    // The view shows the selected record again.
+    CreateLogPageFrame();
+    return true;
+}
 } // namespace KV61RT

@@ -3,6 +3,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Lib/Procs.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 
 #include <QTableWidget>
@@ -166,6 +167,13 @@ QString TKV61RT_LogLoadsPage::ListItemStr(int Row)
 QString TKV61RT_LogLoadsPage::GetDefaultFileName(const QString& Ext) const
 {
     return TKV61RT_LogPage::GetDefaultFileName(Ext) + QStringLiteral("LogLoads.") + Ext;
+}
+
+bool TKV61RT_LogLoadsPage::PrepareXLSExport(TfrmExcelExportBase*)
+{
+    ShowWarningDialog(QStringLiteral("Экспорт журнала в формате XLS"),
+                      QStringLiteral("Экспорт журнала в формате XLS еще не реализован"));
+    return false;
 }
 
 } // namespace KV61RT

@@ -25,6 +25,7 @@ public:
     static int CountTimeMarks(const quint8* Records, int Available, int RecSize);
 
 protected:
+    bool PrepareXLSExport(TfrmExcelExportBase* Form) override;
     void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count,
                                    quint16& Skip) override;
     int GetCountSizeOffset(quint16& Count, quint16& Size) override;
