@@ -11,6 +11,7 @@
 #include "Forms.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RTWindowFixture.h"
 #include "PtyConnection.h"
@@ -630,3 +631,60 @@ TEST_F(LogEvPageTest, LoadLogExcelExportIsNotAvailable)
     EXPECT_EQ(LastBox(), "Экспорт журнала в формате XLS еще не реализован");
     EXPECT_FALSE(QFile::exists(DataFile("loads.xlsx")));
 }
+
+namespace {
+
+// A failure page whose model supplies one branch: the phase voltages of the record.
+class LogEvTestFailsPage : public KV61RT::TKV61RT_LogFailsPage
+{
+    Q_OBJECT
+public:
+    using TKV61RT_LogFailsPage::TKV61RT_LogFailsPage;
+
+protected:
+    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override
+    {
+        if (!TKV61RT_LogFailsPage::GetConfigStrings(Rec, Name, Option)) return false;
+        Rec.NodeCaption = Name == u"FLMeas" ? QStringLiteral("Аналог. измерения") : Name;
+        return true;
+    }
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
+    {
+        if (Key != u"FLMeas") return;
+        KV61RT::TTreeInfoRec rec;
+        KV61RT::ChangeConfigInfo(rec, QStringLiteral("PhV|U фазное|0"));
+        rec.ADesc = rec.ACaption;
+        Items.append(rec);
+    }
+};
+
+} // namespace
+
+// The failure log in a workbook: each record's row, then its tree's nodes and grids below it.
+TEST_F(LogEvPageTest, FailureLogExcelExportWritesEachRecordsTree)
+{
+    auto* page = MakePage<LogEvTestFailsPage>();
+    Read();
+    ASSERT_EQ(Rows().size(), 5);
+    const QString name = DataFile("fails.xlsx");
+    AnswerFileDialogs("fails.xlsx");
+    page->btnExport->click();
+    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(name);
+    QStringList lines;
+    for (int r = 0; r < sheet.Rows; ++r) {
+        QStringList cells;
+        for (int c = 0; c < sheet.Cols; ++c)
+            cells << sheet.At(r, c);
+        lines << cells.join(u'|');
+    }
+    ASSERT_EQ(lines.size(), 5 * 8 - 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 8), QStringList({"  1|15/03/2024,10:20:30.250|УРОВ гр.1||", "|Аналог. измерения|||",
+                                            "||U фазное||", "|||Параметр|Значение", "|||Ua|577", "|||Ub|578",
+                                            "|||Uc|579", "||||"}));
+    EXPECT_EQ(lines[24], "  4|15/03/2024,10:15:00.100|МТЗ-1 гр.1||");
+    EXPECT_EQ(lines[28], "|||Ua|600");
+    EXPECT_EQ(DevStored("LogFailsPage\\ExportFileName"), name);
+    EXPECT_FALSE(page->InExportMode());
+}
+
+#include "KV61RTLogEventsTest.moc"

@@ -26,6 +26,8 @@ class QToolButton;
 class QIODevice;
 class TButton;
 class TFileDialog;
+class TStringGrid;
+class TTreeNode;
 class TfrmExcelExportBase;
 class TComboBox;
 class TGroupBox;
@@ -218,6 +220,11 @@ public:
     QString GenerateFileNameBasic(const QString& Ext) const;
     QString LogTypeName(QChar ReplaceChar = QChar()) const;
     QString ExportDeviceName() const;
+    // Writes a register grid from (Col, Row) on: its captions, then a row per data row; Row ends on the
+    // last row written. With Grid2 (old and new values) its values follow each row.
+    void ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col, int& Row);
+    // Every top-level node of the record tree with what lies below it, from (Col, Row) on.
+    void ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row);
     int ExportRowCount() const { return fExportRowCount; }
 
 protected:

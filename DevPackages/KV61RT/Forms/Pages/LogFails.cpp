@@ -1,5 +1,6 @@
 #include "KV61RT/Forms/Pages/LogFails.h"
 
+#include "ExceptionGuard.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Lib/Common.h"
@@ -7,6 +8,8 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "uStringFuncs.h"
+#include "ufrmExcelExportBase.h"
+
 
 #include <QTableWidget>
 #include <cstring>
@@ -279,4 +282,41 @@ TBytes TKV61RT_LogFailsPage::ReadLogDataFromMemory()
     return image;
 }
 
+
+// --- Excel ---
+
+bool TKV61RT_LogFailsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
+{
+    if (!Form || lvRecList->rowCount() <= 0) return false;
+    const auto put = [Form](int Col, int Row, const QString& Text) {
+        Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Text);
+    };
+    int row = PrepareXLSTable(Form);
+    int first = 0, count = 0;
+    ExportRowRange(first, count);
+    lvRecList->setUpdatesEnabled(false);
+    // The records' trees are built in the shared export tree, the page's own stays as it is.
+    ProcessTreeBigWhenExport(false);
+    DoProgress(-count);
+    for (int n = 0; n < count; ++n) {
+        const int i = first + n;
+        for (int c = 0; c < lvRecList->columnCount(); ++c)
+            put(c, row, lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
+        Guarded([&] {
+            SetExportRow(i);
+            RecListSelectRow(i);
+            ++row;
+            ExportTreeBig(Form, 1, row);
+        });
+        DoProgress(n + 1);
+        // A blank row between records.
+        if (n + 1 < count) row += 1;
+    }
+    ClearTreeBig(true, false);
+    ProcessTreeBigWhenExport(true);
+    SetExportRow(-1);
+    DoProgress(0);
+    lvRecList->setUpdatesEnabled(true);
+    return true;
+}
 } // namespace KV61RT

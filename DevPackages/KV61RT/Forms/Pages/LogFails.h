@@ -39,6 +39,7 @@ public:
                                                 "FLMeas",   "FLWork",    "FLMode"};
 
 protected:
+    bool PrepareXLSExport(TfrmExcelExportBase* Form) override;
     bool CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength, quint32& QuantityIndex) override;
     void ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write) override;
     void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count,

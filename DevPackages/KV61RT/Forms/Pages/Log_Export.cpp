@@ -1,6 +1,11 @@
 #include "KV61RT/Forms/Pages/Log.h"
 
 #include "FileDialogs.h"
+#include "Grids.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "TreeView.h"
+#include "JvPageList.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info/Basic.h"
@@ -152,6 +157,57 @@ bool TKV61RT_LogPage::ExportLogToExcel(const QString& FileName)
     if (fMap && fMap->DBDev())
         fMap->DBDev()->SetStorageStrValue(Alias() + QStringLiteral("\\ExportFileName"), FileName);
     return true;
+}
+
+void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col,
+                                      int& Row)
+{
+    if (!Form || !Grid) return;
+    const auto put = [Form](int C, int R, const QString& Text) {
+        Form->ImportStr(C + Form->sgData->FixedCols(), R + Form->sgData->FixedRows(), Text);
+    };
+    put(Col + 1, Row, Grid->Cells(0, 0));
+    if (Grid2) {
+        put(Col + 2, Row, QStringLiteral("Ст. знач."));
+        put(Col + 3, Row, QStringLiteral("Нов. знач."));
+    } else if (Grid->ColCount() == 2) {
+        put(Col + 2, Row, QStringLiteral("Значение"));
+    } else {
+        for (int c = 1; c < Grid->ColCount(); ++c)
+            put(Col + 1 + c, Row, Grid->Cells(c, 0));
+    }
+    for (int r = 1; r < Grid->RowCount(); ++r) {
+        ++Row;
+        int c = 0;
+        for (; c < Grid->ColCount(); ++c)
+            put(Col + 1 + c, Row, Grid->Cells(c, r));
+        if (Grid2 && r < Grid2->RowCount())
+            for (int c2 = 1; c2 < Grid2->ColCount(); ++c2)
+                put(Col + c + c2, Row, Grid2->Cells(c2, r));
+    }
+}
+
+void TKV61RT_LogPage::ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row)
+{
+    const auto put = [Form](int C, int R, const QString& Text) {
+        Form->ImportStr(C + Form->sgData->FixedCols(), R + Form->sgData->FixedRows(), Text);
+    };
+    std::function<void(TTreeNode*, int)> write = [&](TTreeNode* Node, int C) {
+        put(C, Row, Node->Text());
+        if (!Node->HasChildren()) {
+            if (TfrmPage_Grid* grid = frmTreeBig->GetGridControlByNode(Node)) {
+                ++Row;
+                ExportGridCells(Form, grid->grd(), nullptr, C, Row);
+            }
+            ++Row;
+            return;
+        }
+        ++Row;
+        for (TTreeNode* child = Node->GetFirstChild(); child; child = child->GetNextSibling())
+            write(child, C + 1);
+    };
+    for (TTreeNode* node = frmTreeBig->tv->Items()->GetFirstNode(); node; node = node->GetNextSibling())
+        write(node, Col);
 }
 
 } // namespace KV61RT
