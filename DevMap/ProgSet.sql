@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '19'),
+    ('MainProg', 'ProgSetVersion', '20'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -713,4 +713,18 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Час читання: * с'),
     ('MainProg', '-', 'Caption', ' гр.', 'string', ' гр.', ' gr.', ' гр.'),
     ('MainProg', '-', 'Caption', ' с уск.', 'string', ' с уск.', ' accel.', ' з приск.');
+COMMIT;
+
+-- Texts of the KV61RT event, failure and load logs: the states view's column titles, the logs' full names
+-- (sheet lines and export file names) and the title of the export file dialog.
+BEGIN;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'EventGridColCaptions', 'string',
+     'Сигнал|Ст. знач.|Нов. знач.', 'Signal|Old value|New value', 'Сигнал|Ст. знач.|Нов. знач.'),
+    ('MainProg', '-', 'LogEventsPage', 'LogTypeFull', 'string', 'Журнал событий', 'Event log', 'Журнал подій'),
+    ('MainProg', '-', 'LogFailsPage', 'LogTypeFull', 'string', 'Журнал аварий', 'Failure log', 'Журнал аварій'),
+    ('MainProg', '-', 'LogLoadsPage', 'LogTypeFull', 'string', 'Журнал нагрузок', 'Load log',
+     'Журнал навантажень'),
+    ('MainProg', '-', 'FileDlgParams', 'ExportDlgTitle', 'string', 'Экспорт журнала в файл Excel',
+     'Export the log to an Excel file', 'Експорт журналу до файлу Excel');
 COMMIT;
