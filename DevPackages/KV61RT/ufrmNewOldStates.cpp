@@ -111,9 +111,8 @@ TfrmNewOldStates::TfrmNewOldStates(TWinControl* AParent, TKV61RT_Dev* Dev) : TFr
     mnuShowInfo = pmCell->addAction(QStringLiteral("Show Info..."));
     QObject::connect(grd, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint& Pos) { grdMouseUp(Pos); });
-    QObject::connect(mnuShowInfo, &QAction::triggered, this, [this] {
-        ShowCellInfo(grd->currentColumn(), grd->currentRow());
-    });
+    QObject::connect(mnuShowInfo, &QAction::triggered, this,
+                     [this] { ShowCellInfo(grd->currentColumn(), grd->currentRow()); });
 
     if (fMap) {
         const QString text = fMap->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData"));
@@ -256,7 +255,8 @@ bool TfrmNewOldStates::GetBaseRecAndOptions(const QString& Fragment, int& BlockO
     const qsizetype slash = Rest.indexOf(u'\\');
     const QString caption = (slash < 0 ? Rest : Rest.left(slash)).trimmed();
     const QString options = slash < 0 ? QString() : Rest.mid(slash + 1).trimmed();
-    if (Has(TDisplayOption::doGrid)) txtCaption->SetCaption(CommonLangFunc(QStringLiteral("Caption"), caption));
+    if (Has(TDisplayOption::doGrid))
+        txtCaption->SetCaption(CommonLangFunc(QStringLiteral("Caption"), caption));
     QString directory = ParamValue(options.split(u';'), QStringLiteral("Root"));
     if (directory.isEmpty()) directory = Fragment;
     TBaseInfoRec rec;
@@ -443,11 +443,12 @@ QString TfrmNewOldStates::CellInfoText(int Col, int Row) const
           << QStringLiteral("Data Offset: %1").arg(reg->Offset())
           << QStringLiteral("Data Size: %1").arg(reg->Count())
           << QStringLiteral("Data Address: %1").arg(address + reg->Offset())
-          << QStringLiteral("Reading request: %1").arg(Get_x44_Request_Str(address, int(reg->Offset()), int(reg->Count())))
+          << QStringLiteral("Reading request: %1")
+                 .arg(Get_x44_Request_Str(address, int(reg->Offset()), int(reg->Count())))
           << QStringLiteral("BitNumber: %1").arg(reg->BitNumber())
           << QStringLiteral("Title: %1").arg(grd->item(Row, 0) ? grd->item(Row, 0)->text() : QString())
-          << QStringLiteral("BitIndex: %1").arg(bitIndex) << QString() << QStringLiteral("[Real Address Info]")
-          << QStringLiteral("Real Data Size: %1").arg(fDataSize)
+          << QStringLiteral("BitIndex: %1").arg(bitIndex) << QString()
+          << QStringLiteral("[Real Address Info]") << QStringLiteral("Real Data Size: %1").arg(fDataSize)
           << QStringLiteral("Owner Address: %1").arg(fOwnerAddress)
           << QStringLiteral("Owner Offset: %1").arg(fOwnerOffset)
           << QStringLiteral("Real Address: %1").arg(realAddress)

@@ -5,31 +5,31 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "FileDialogs.h"
-#include "KV61RT/Dev/DB.h"
-#include "KV61RT/Forms/Pages/LogFails.h"
-#include "uKVPaths.h"
 #include "Forms.h"
 #include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/LogFails.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RTWindowFixture.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
+#include "SQLite.h"
 #include "StdCtrls.h"
 #include "TMBRTUConnection.h"
 #include "TStrings.h"
-#include "SQLite.h"
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
+#include "uKVPaths.h"
 
+#include "XlsIO.h"
 #include <QApplication>
 #include <QDir>
-#include <QProcess>
-#include "XlsIO.h"
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
@@ -86,19 +86,19 @@ protected:
     // Replaces bytes of a cluster's emulation image in the model (the relay simulator serves it too).
     void PatchEmul(const QString& Cluster, int Offset, const QByteArray& Bytes)
     {
-        ExecFile(ModelDB(), QStringLiteral("UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, %1) || X'%2' || "
-                                           "substr(EmulData, %3) AS BLOB) WHERE Name = '%4'")
-                                .arg(Offset)
-                                .arg(QString::fromLatin1(Bytes.toHex()))
-                                .arg(Offset + Bytes.size() + 1)
-                                .arg(Cluster));
+        ExecFile(ModelDB(),
+                 QStringLiteral("UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, %1) || X'%2' || "
+                                "substr(EmulData, %3) AS BLOB) WHERE Name = '%4'")
+                     .arg(Offset)
+                     .arg(QString::fromLatin1(Bytes.toHex()))
+                     .arg(Offset + Bytes.size() + 1)
+                     .arg(Cluster));
     }
     void PatchEvent(int Number, int At, const QByteArray& Bytes)
     {
         PatchEmul(QStringLiteral("MapLogs"), LogEvRecords + Number * LogEvRecSize + At, Bytes);
     }
-    template <class TPage>
-    TPage* MakePage(bool Emul = true)
+    template <class TPage> TPage* MakePage(bool Emul = true)
     {
         MakeDescriptor();
         Descriptor->SetEmul(Emul);
@@ -169,8 +169,9 @@ TEST_F(LogEvPageTest, EmulatedEventsListAndShowTheirStates)
     PatchEvent(1, LogEvDepCod, LogEvStates);
     auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
     Read();
-    EXPECT_EQ(Rows(), QStringList({"  1\t15/03/2024,10:21:00.000\tВкл. ВВ", "  2\t15/03/2024,10:20:30.000\tОткл. ВВ",
-                                   "  3\t15/03/2024,10:20:00.000\tПуск МТЗ"}));
+    EXPECT_EQ(Rows(),
+              QStringList({"  1\t15/03/2024,10:21:00.000\tВкл. ВВ", "  2\t15/03/2024,10:20:30.000\tОткл. ВВ",
+                           "  3\t15/03/2024,10:20:00.000\tПуск МТЗ"}));
     KV61RT::TfrmNewOldStates* view = page->States();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->txtCaption->Caption(), "Входы");
@@ -215,9 +216,10 @@ TEST_F(LogEvPageTest, EmptyLogClearsListAndStates)
 // again; a bit whose caption marks it disabled has no row; a cluster shorter than the data shows nothing.
 TEST_F(LogEvPageTest, StatesViewOptionsDisabledBitsAndShortCluster)
 {
-    ExecFile(ModelDB(), "INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES "
-                        "('capEvQ', '?резерв', 'Ru', '?spare', '?резерв');"
-                        "UPDATE tblTypeBinary SET CaptionName = 'capEvQ' WHERE Name = 'tbEvDIs' AND BitName = 'DI3';");
+    ExecFile(ModelDB(),
+             "INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES "
+             "('capEvQ', '?резерв', 'Ru', '?spare', '?резерв');"
+             "UPDATE tblTypeBinary SET CaptionName = 'capEvQ' WHERE Name = 'tbEvDIs' AND BitName = 'DI3';");
     MakePage<KV61RT::TKV61RT_LogEventsPage>();
     auto* host = new TPanel(Host);
     host->SetParent(Host);
@@ -300,15 +302,16 @@ TEST_F(LogEvPageTest, LoadRecordsFollowTheHourlyChain)
         {QByteArray::fromHex("00000000000000000000000000000") + rec(11, 0, 0), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(KV61RT::TKV61RT_LogLoadsPage::CountTimeMarks(reinterpret_cast<const quint8*>(c.Records.constData()),
-                                                               int(c.Records.size() / 14), 14),
+        EXPECT_EQ(KV61RT::TKV61RT_LogLoadsPage::CountTimeMarks(
+                      reinterpret_cast<const quint8*>(c.Records.constData()), int(c.Records.size() / 14), 14),
                   c.Count)
             << c.Records.toHex().toStdString();
 
     // The demo's three hourly loads, then an invalid first date: no rows and the next event fired.
     auto* page = MakePage<KV61RT::TKV61RT_LogLoadsPage>();
     Read();
-    EXPECT_EQ(Rows(), QStringList({" 1\t15/03/2024,10:00:00", " 2\t15/03/2024,11:00:10", " 3\t15/03/2024,12:00:20"}));
+    EXPECT_EQ(Rows(),
+              QStringList({" 1\t15/03/2024,10:00:00", " 2\t15/03/2024,11:00:10", " 3\t15/03/2024,12:00:20"}));
     EXPECT_EQ(page->TotalSize(), 338);
 }
 
@@ -343,8 +346,7 @@ protected:
         Line.reset();
         LogEvPageTest::TearDown();
     }
-    template <class TPage>
-    TPage* Start()
+    template <class TPage> TPage* Start()
     {
         Line = std::make_unique<TPtyModbusSlave>();
         TPtyModbusSlave::TOptions options;
@@ -357,10 +359,7 @@ protected:
         OpenOnPty(*Connection, *Line);
         return MakePage<TPage>(false);
     }
-    QStringList Requests() const
-    {
-        return Line->RelaySimRequests();
-    }
+    QStringList Requests() const { return Line->RelaySimRequests(); }
 
     std::unique_ptr<TPtyModbusSlave> Line;
     QPointer<TMBRTUConnection> Connection;
@@ -402,8 +401,8 @@ TEST_F(LogEvPageOnLine, LoadPageReadsTheAreaThenTheValidRecords)
     page->btnReadRecords->Click();
     ASSERT_TRUE(SpinUntil([&] { return page->StructureUpdated() && page->ReadingEnabled(); }, 5000))
         << Line->RelaySimLog().join('\n').toStdString();
-    EXPECT_EQ(Requests(), QStringList({"01 44 05 01 30 10 B5 05", "01 44 05 01 32 F0 B5 ED", "01 44 05 02 22 60 48 41",
-                                       "01 44 05 01 32 2A 34 76"}));
+    EXPECT_EQ(Requests(), QStringList({"01 44 05 01 30 10 B5 05", "01 44 05 01 32 F0 B5 ED",
+                                       "01 44 05 02 22 60 48 41", "01 44 05 01 32 2A 34 76"}));
     EXPECT_EQ(Rows().size(), 3);
 }
 
@@ -532,7 +531,8 @@ TEST_F(LogEvPageTest, LoadLogOffersNoLogFile)
     page->SaveCpuDataToFile(0x050000, 16, DataFile("cpu.dat"));
     ASSERT_GE(Boxes->Requests().size(), 2u);
     EXPECT_EQ(Boxes->Requests()[Boxes->Requests().size() - 2].Text,
-              "Are you sure to save data from address\n $50000(327680) for $10(16) bytes to\n " + DataFile("cpu.dat") + "?");
+              "Are you sure to save data from address\n $50000(327680) for $10(16) bytes to\n " +
+                  DataFile("cpu.dat") + "?");
     EXPECT_EQ(FileBytes(DataFile("cpu.dat")), emul.left(16));
 }
 
@@ -546,8 +546,8 @@ TEST_F(LogEvPageOnLine, FullClusterDumpAndNoFileLoadingFromARealDevice)
     page->SaveRecords("Full Cluster");
     ASSERT_TRUE(SpinUntil([&] { return QFile::exists(DataFile("maplogs.dat")); }, 5000))
         << Line->RelaySimLog().join('\n').toStdString();
-    EXPECT_EQ(Requests(), QStringList({"01 44 05 00 00 F0 F1 4D", "01 44 05 00 F0 F0 B5 4D", "01 44 05 01 E0 F0 E9 4D",
-                                       "01 44 05 02 D0 4A 8C FE"}));
+    EXPECT_EQ(Requests(), QStringList({"01 44 05 00 00 F0 F1 4D", "01 44 05 00 F0 F0 B5 4D",
+                                       "01 44 05 01 E0 F0 E9 4D", "01 44 05 02 D0 4A 8C FE"}));
     EXPECT_EQ(FileBytes(DataFile("maplogs.dat")), EmulData("MapLogs"));
     EXPECT_EQ(LastBox(), "Custom Data were saved to\n" + DataFile("maplogs.dat"));
 
@@ -596,10 +596,12 @@ TEST_F(LogEvPageTest, EventLogExcelExport)
 
     // The same file read independently.
     QProcess py;
-    py.start("/usr/bin/python3", {"-c", "import openpyxl,sys\n"
-                                        "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
-                                        "print(ws.title);print(ws.cell(1,3).value);print(ws.cell(3,3).value, ws.cell(3,4).value)",
-                                  name});
+    py.start("/usr/bin/python3",
+             {"-c",
+              "import openpyxl,sys\n"
+              "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
+              "print(ws.title);print(ws.cell(1,3).value);print(ws.cell(3,3).value, ws.cell(3,4).value)",
+              name});
     ASSERT_TRUE(py.waitForFinished(20000));
     EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n').mid(0, 3),
               QStringList({page->ExportDeviceName(), "Вкл. ВВ", "DI 01 1"}))
@@ -648,7 +650,8 @@ protected:
         Rec.NodeCaption = Name == u"FLMeas" ? QStringLiteral("Аналог. измерения") : Name;
         return true;
     }
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key,
+                                  const QString&) override
     {
         if (Key != u"FLMeas") return;
         KV61RT::TTreeInfoRec rec;
@@ -678,9 +681,9 @@ TEST_F(LogEvPageTest, FailureLogExcelExportWritesEachRecordsTree)
         lines << cells.join(u'|');
     }
     ASSERT_EQ(lines.size(), 5 * 8 - 1) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines.mid(0, 8), QStringList({"  1|15/03/2024,10:20:30.250|УРОВ гр.1||", "|Аналог. измерения|||",
-                                            "||U фазное||", "|||Параметр|Значение", "|||Ua|577", "|||Ub|578",
-                                            "|||Uc|579", "||||"}));
+    EXPECT_EQ(lines.mid(0, 8),
+              QStringList({"  1|15/03/2024,10:20:30.250|УРОВ гр.1||", "|Аналог. измерения|||", "||U фазное||",
+                           "|||Параметр|Значение", "|||Ua|577", "|||Ub|578", "|||Uc|579", "||||"}));
     EXPECT_EQ(lines[24], "  4|15/03/2024,10:15:00.100|МТЗ-1 гр.1||");
     EXPECT_EQ(lines[28], "|||Ua|600");
     EXPECT_EQ(DevStored("LogFailsPage\\ExportFileName"), name);

@@ -1,7 +1,8 @@
 #include "KV61RT/Forms/Pages/LogEvents.h"
 
-#include "ExtCtrls.h"
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
+#include "ExtCtrlsExt.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -199,7 +200,6 @@ void TKV61RT_LogEventsPage::ClearFrameList(bool DoClearTree)
     }
 }
 
-
 // --- log file ---
 
 void TKV61RT_LogEventsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write)
@@ -216,7 +216,7 @@ void TKV61RT_LogEventsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& Q
 }
 
 bool TKV61RT_LogEventsPage::CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength,
-                                      quint32& QuantityIndex)
+                                         quint32& QuantityIndex)
 {
     return CheckLogDataByKey(Bytes, LogSignature, DataOffset, DataLength, QuantityIndex);
 }
@@ -232,7 +232,6 @@ TBytes TKV61RT_LogEventsPage::ReadLogDataFromMemory()
     ReadLogDataAndWriteKey(image, LogSignature, true);
     return image;
 }
-
 
 // --- Excel ---
 
@@ -257,7 +256,8 @@ bool TKV61RT_LogEventsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
         Guarded([&] {
             // The record's states, without touching the view's grid.
             const quint8* rec = GetRecHeaderPtr(GetRecListItemKey(i));
-            const int size = qMin<int>(HeaderRec().eRecEvSize.Value(), fRecSize) - uLogEvents_impl::RecDataOffset;
+            const int size =
+                qMin<int>(HeaderRec().eRecEvSize.Value(), fRecSize) - uLogEvents_impl::RecDataOffset;
             if (!rec || size <= 0) return;
             frmStates->EnableStatesInOptions(1);
             int length = 0;

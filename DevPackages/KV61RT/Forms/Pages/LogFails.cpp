@@ -10,7 +10,6 @@
 #include "uStringFuncs.h"
 #include "ufrmExcelExportBase.h"
 
-
 #include <QTableWidget>
 #include <cstring>
 
@@ -244,7 +243,6 @@ QString TKV61RT_LogFailsPage::ListItemStr(int Row)
     return number + u'\t' + DateTimeTextOf(GetCurrentDatePtr(rec)) + u'\t' + name + GetExtraDataStr(rec);
 }
 
-
 // --- log file ---
 
 void TKV61RT_LogFailsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write)
@@ -261,7 +259,7 @@ void TKV61RT_LogFailsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& Qu
 }
 
 bool TKV61RT_LogFailsPage::CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength,
-                                      quint32& QuantityIndex)
+                                        quint32& QuantityIndex)
 {
     return CheckLogDataByKey(Bytes, LogSignature, DataOffset, DataLength, QuantityIndex);
 }
@@ -281,7 +279,6 @@ TBytes TKV61RT_LogFailsPage::ReadLogDataFromMemory()
                     size_t(qMin<qsizetype>(fOriginData.size(), image.size() - LogFileHeaderSize)));
     return image;
 }
-
 
 // --- Excel ---
 

@@ -3,8 +3,8 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Lib/Procs.h"
-#include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/VclProcs.h"
 
 #include <QTableWidget>
 #include <cmath>

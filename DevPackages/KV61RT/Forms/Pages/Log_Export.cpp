@@ -2,17 +2,17 @@
 
 #include "FileDialogs.h"
 #include "Grids.h"
-#include "KV61RT/Forms/Pages/Grids.h"
-#include "KV61RT/Forms/Trees/Big.h"
-#include "TreeView.h"
 #include "JvPageList.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
 #include "TStrings.h"
+#include "TreeView.h"
 #include "uKVFormEnv.h"
 #include "uKVPaths.h"
 #include "ufrmExcelExportBase.h"
@@ -95,7 +95,8 @@ QString TKV61RT_LogPage::GenerateFileNameBasic(const QString& Ext) const
 
 QString TKV61RT_LogPage::GenerateFileName(const QString& Ext) const
 {
-    const QString stored = fMap ? fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ExportFileName")) : QString();
+    const QString stored =
+        fMap ? fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ExportFileName")) : QString();
     return stored.isEmpty() ? GenerateFileNameBasic(Ext) : stored;
 }
 
@@ -159,8 +160,8 @@ bool TKV61RT_LogPage::ExportLogToExcel(const QString& FileName)
     return true;
 }
 
-void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col,
-                                      int& Row)
+void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2,
+                                      int Col, int& Row)
 {
     if (!Form || !Grid) return;
     const auto put = [Form](int C, int R, const QString& Text) {

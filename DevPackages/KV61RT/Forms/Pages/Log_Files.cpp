@@ -7,6 +7,7 @@
 #include "Format.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/DB.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -17,6 +18,7 @@
 #include "uDevModBusProxyExt.h"
 #include "uKVPaths.h"
 #include "uModBusTypes.h"
+#include "uSafeObjects.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -117,7 +119,8 @@ void TKV61RT_LogPage::SaveRecords(const QString& FileType)
         std::unique_ptr<TFileDialog> dlg(CreateOscFileDialogEx(type, false));
         ProcessLogFile(dlg.get(), [this](const QString& Name) { SaveRecordsToBinaryFile(Name); });
     } else if (type.startsWith(QLatin1String("Excel"))) {
-        ShowWarningDialog(QStringLiteral("Warning"), QStringLiteral("Sorry, Excel file Type is not implemented yet"));
+        ShowWarningDialog(QStringLiteral("Warning"),
+                          QStringLiteral("Sorry, Excel file Type is not implemented yet"));
     } else if (type.startsWith(QLatin1String("Database"))) {
         SaveRootToDataBase();
     } else if (type.startsWith(QLatin1String("Full Cluster"))) {
@@ -185,10 +188,12 @@ void TKV61RT_LogPage::WriteLogDataToDataBase(const TBytes& Bytes)
     if (!fRoot || !fRoot->Data() || !fMap || !fMap->DBDev()) return;
     const TBytes& image = fRoot->Data()->Bytes();
     TBytes copy = image.left(qMin<qsizetype>(fClusterSize > 0 ? fClusterSize : image.size(), image.size()));
-    if (Bytes.size() < LogFileHeaderSize || fRootOffset + int(sizeof(TKV61RT_LogInfoRec)) > copy.size()) return;
+    if (Bytes.size() < LogFileHeaderSize || fRootOffset + int(sizeof(TKV61RT_LogInfoRec)) > copy.size())
+        return;
     auto* header = reinterpret_cast<quint8*>(copy.data()) + fRootOffset;
     const auto* in = reinterpret_cast<const uchar*>(Bytes.constData());
-    quint32 quantityIndex = qFromLittleEndian<quint16>(in + 8) | (quint32(qFromLittleEndian<quint16>(in + 10)) << 16);
+    quint32 quantityIndex =
+        qFromLittleEndian<quint16>(in + 8) | (quint32(qFromLittleEndian<quint16>(in + 10)) << 16);
     ReadWriteQuantityAndIndex(header, quantityIndex, true);
     quint16 capacity = 0, size = 0;
     const int headerSize = GetCountSizeOffset(capacity, size);
@@ -225,9 +230,11 @@ void TKV61RT_LogPage::SaveCustomClusterToFile(TCluster* Cluster, const QString& 
 
 void TKV61RT_LogPage::SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName)
 {
-    const QString question = Format(QStringLiteral("Are you sure to save data from address\n $%x(%d) for $%x(%d) bytes to\n %s?"),
-                                     {int(Address), int(Address), Size, Size, FileName});
-    if (ShowYesNoQuestionDialog(QStringLiteral("Confirmation"), question)) ReadCustomDataToFile(Address, Size, FileName);
+    const QString question =
+        Format(QStringLiteral("Are you sure to save data from address\n $%x(%d) for $%x(%d) bytes to\n %s?"),
+               {int(Address), int(Address), Size, Size, FileName});
+    if (ShowYesNoQuestionDialog(QStringLiteral("Confirmation"), question))
+        ReadCustomDataToFile(Address, Size, FileName);
 }
 
 void TKV61RT_LogPage::ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName)
@@ -283,7 +290,8 @@ void TKV61RT_LogPage::LoadRecordsFromFileByType()
         return;
     }
     if (!PrepareRootCluster()) {
-        uLogFiles_impl::ShowLogMessage(QStringLiteral("File operation is not enabled: Load data from device first"));
+        uLogFiles_impl::ShowLogMessage(
+            QStringLiteral("File operation is not enabled: Load data from device first"));
         return;
     }
     fShowFileInfo = true;
@@ -337,10 +345,12 @@ bool TKV61RT_LogPage::CheckLogDataByKey(const TBytes& Bytes, quint32 Signature, 
     quint16 capacity = 0, size = 0;
     GetCountSizeOffset(capacity, size);
     const int length = int(capacity) * size;
-    if (Bytes.size() <= LogFileHeaderSize || Bytes.size() < LogFileHeaderSize + length || length <= 0) return false;
+    if (Bytes.size() <= LogFileHeaderSize || Bytes.size() < LogFileHeaderSize + length || length <= 0)
+        return false;
     const auto* in = reinterpret_cast<const uchar*>(Bytes.constData());
     if (qFromLittleEndian<quint32>(in) != Signature) return false;
-    if (qFromLittleEndian<quint16>(in + 4) != size || qFromLittleEndian<quint16>(in + 6) != capacity) return false;
+    if (qFromLittleEndian<quint16>(in + 4) != size || qFromLittleEndian<quint16>(in + 6) != capacity)
+        return false;
     const quint16 newest = qFromLittleEndian<quint16>(in + 8);
     const quint16 count = qFromLittleEndian<quint16>(in + 10);
     // A newest record or a count beyond the ring would address records outside the image.
