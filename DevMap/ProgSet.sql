@@ -749,3 +749,17 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Годинник|Годинник пристрою встановлено');
 
 COMMIT;
+
+-- Texts of the KV61RT event, failure and load logs: the states view's column titles, the logs' full names
+-- (sheet lines and export file names) and the title of the export file dialog.
+BEGIN;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'EventGridColCaptions', 'string',
+     'Сигнал|Ст. знач.|Нов. знач.', 'Signal|Old value|New value', 'Сигнал|Ст. знач.|Нов. знач.'),
+    ('MainProg', '-', 'LogEventsPage', 'LogTypeFull', 'string', 'Журнал событий', 'Event log', 'Журнал подій'),
+    ('MainProg', '-', 'LogFailsPage', 'LogTypeFull', 'string', 'Журнал аварий', 'Failure log', 'Журнал аварій'),
+    ('MainProg', '-', 'LogLoadsPage', 'LogTypeFull', 'string', 'Журнал нагрузок', 'Load log',
+     'Журнал навантажень'),
+    ('MainProg', '-', 'FileDlgParams', 'ExportDlgTitle', 'string', 'Экспорт журнала в файл Excel',
+     'Export the log to an Excel file', 'Експорт журналу до файлу Excel');
+COMMIT;

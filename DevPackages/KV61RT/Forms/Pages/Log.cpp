@@ -188,6 +188,7 @@ void TKV61RT_LogPage::CreateControls()
     btnSaveRecords->SetCaption(QStringLiteral("Save Records"));
     btnSaveRecords->SetVisible(false);
     btnSaveRecords->SetEnabled(false);
+    btnSaveRecords->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { SaveRecords(); }); }));
     lblFileType = new TLabel(this);
     lblFileType->SetParent(pnlButtons);
     lblFileType->SetBounds(372, 2, 80, 14);
@@ -275,9 +276,9 @@ void TKV61RT_LogPage::ReadRecListWidth()
 
 void TKV61RT_LogPage::PrepareFileTypeList()
 {
-    // The device is the one source here; files come with the log-file readers.
     cmbFileType->Items()->Clear();
-    cmbFileType->Items()->Add(QStringLiteral("Device"));
+    for (const char* type : {"Device", "Binary - bin", "Excel - xlsx", "Database", "Full Cluster"})
+        cmbFileType->Items()->Add(QString::fromLatin1(type));
     cmbFileType->SetItemIndex(0);
 }
 
@@ -295,6 +296,8 @@ void TKV61RT_LogPage::Close()
 void TKV61RT_LogPage::ShowExtraButtons()
 {
     btnSaveRecords->SetVisible(true);
+    btnSaveRecords->SetEnabled(true);
+    lblFileType->SetVisible(true);
     cmbFileType->SetVisible(true);
 }
 
@@ -321,7 +324,10 @@ void TKV61RT_LogPage::LoadRecords()
         if (TSafeBoolObject* cancel = proxy->GetCancelObj(); cancel && cancel->GetValue()) return;
     if (CheckForRequestIsRunning(true)) return;
     fMap->LoadClusterInfoAndUpdateFeatures(fClusterName, true);
-    if (cmbFileType->ItemIndex() <= 0) ReadRecordsFromDevice();
+    if (cmbFileType->ItemIndex() <= 0)
+        ReadRecordsFromDevice();
+    else
+        LoadRecordsFromFileByType();
 }
 
 void TKV61RT_LogPage::ReadRecordsFromDevice()

@@ -23,7 +23,12 @@ class QEvent;
 class QMenu;
 class QTableWidget;
 class QToolButton;
+class QIODevice;
 class TButton;
+class TFileDialog;
+class TStringGrid;
+class TTreeNode;
+class TfrmExcelExportBase;
 class TComboBox;
 class TGroupBox;
 class TLabel;
@@ -179,6 +184,49 @@ public:
     // The page's name from its first "Log" on: the section of its stored settings.
     QString Alias() const;
 
+    // --- log files, emulation data and cluster dumps ---
+    static constexpr int LogFileHeaderSize = 12;
+    // FileType empty: the file type combo's text.
+    void SaveRecords(const QString& FileType = {});
+    virtual void SaveRecordsToBinaryFile(const QString& FileName);
+    void WriteClusterData(const QString& FileName, const QString& Message);
+    void SaveRootToDataBase();
+    void WriteLogDataToDataBase(const TBytes& Bytes);
+    void SaveFullCluster(const QString& FileName);
+    void SaveCustomClusterToFile(TCluster* Cluster, const QString& FileName);
+    void SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName);
+    void LoadRecordsFromBinaryFile(const QString& FileName);
+    virtual bool LoadRecordsFromBinaryStream(QIODevice& Stream);
+    bool WriteLogDataToMemory(const TBytes& Bytes);
+    bool CheckLogDataByKey(const TBytes& Bytes, quint32 Signature, int& DataOffset, int& DataLength,
+                           quint32& QuantityIndex);
+    // The log file image; empty for a log that has none.
+    virtual TBytes ReadLogDataFromMemory() { return {}; }
+    virtual QString GetDefaultFileName(const QString& Ext) const;
+    // The file dialog of a file type ("Binary - bin", "Full Cluster", ...); nullptr for none.
+    TFileDialog* CreateOscFileDialogEx(const QString& FilterName, bool Open);
+    TFileDialog* CreateOscFileDialog(bool Open);
+    QString GetFileNameByDialog(TFileDialog* Dialog);
+    void ProcessLogFile(TFileDialog* Dialog, const std::function<void(const QString&)>& Action);
+    void ShowFileSizeAndTime(const QString& FileName);
+
+    // --- Excel export ---
+    // 0 for an empty list, the rows from the selected one to the end; asked (1..that) when Ask: -1 on a
+    // cancel or a number outside.
+    int GetExportRowCount(bool Ask);
+    void ExportToExcel();
+    bool ExportLogToExcel(const QString& FileName);
+    QString GenerateFileName(const QString& Ext) const;
+    QString GenerateFileNameBasic(const QString& Ext) const;
+    QString LogTypeName(QChar ReplaceChar = QChar()) const;
+    QString ExportDeviceName() const;
+    // Writes a register grid from (Col, Row) on: its captions, then a row per data row; Row ends on the
+    // last row written. With Grid2 (old and new values) its values follow each row.
+    void ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col, int& Row);
+    // Every top-level node of the record tree with what lies below it, from (Col, Row) on.
+    void ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row);
+    int ExportRowCount() const { return fExportRowCount; }
+
 protected:
     // --- operations of the log kinds ---
     virtual void PrepareFileTypeList();
@@ -210,7 +258,23 @@ protected:
     virtual void HandleDataHeader(const quint8*) {}
     virtual void AssignRecSize() { fRecName = QStringLiteral("REC"); }
     virtual void AddStructureToClusterByIndex(int Number) = 0;
-    virtual void mnuExportToExcelClick() {}
+    // The log file image's parts: capacity and record size from the header (answers the file header size),
+    // the check of a file against the header, the newest index (low word) and count (high word).
+    virtual bool CheckLogData(const TBytes&, int&, int&, quint32&) { return false; }
+    virtual void ReadWriteQuantityAndIndex(quint8*, quint32& QuantityIndex, bool) { QuantityIndex = 0; }
+    // The file image of Signature: header, then with CopyRecords the record area from record 0.
+    void ReadLogDataAndWriteKey(TBytes& Buffer, quint32 Signature, bool CopyRecords);
+    void LoadRecordsFromFileByType();
+    virtual void mnuExportToExcelClick();
+    // Fills the export window's table; false refuses the export (no file, no stored name).
+    virtual bool PrepareXLSExport(TfrmExcelExportBase*) { return false; }
+    // The window the table is written through (the device window's export form may replace it).
+    virtual TfrmExcelExportBase* CreateExportForm();
+    // The shared start of a log table: 9 columns, the list's column widths, the device information block;
+    // answers the first free row.
+    int PrepareXLSTable(TfrmExcelExportBase* Form);
+    // Rows to export: from the selected row on, ExportRowCount of them when asked for with Ctrl.
+    void ExportRowRange(int& First, int& Count) const;
     virtual void mnuExprortToCSVClick() {}
 
     // Adds structure TypeName as child Number of the log area unless Prefix + Number exists already.
@@ -230,6 +294,10 @@ protected:
 
     bool event(QEvent* Event) override;
     void PostToSelf(int Msg);
+    // Reads Size bytes at Offset of the log area into its image; Done(true) once they are there.
+    void ReadRootWithEvents(int Offset, int Size, const std::function<void(bool Ok)>& Done);
+    // The records arrived: the list is built and the controls restored.
+    void HandleRootData(bool Ok);
 
     // --- events ---
     TNotifyEvent FProgressEvent;
@@ -299,10 +367,7 @@ private:
     void CreateControls();
     void ReadRecordsFromDevice();
     void PrepareReading();
-    // Reads Size bytes at Offset of the log area into its image; Done(true) once they are there.
-    void ReadRootWithEvents(int Offset, int Size, const std::function<void(bool Ok)>& Done);
     void HandleRootHeader(bool Ok);
-    void HandleRootData(bool Ok);
     void AfterGetData(TCluster* Cluster);
     void HandleClusterMessage(int Msg);
     void SetRecordCountCaption(int Count);
@@ -313,7 +378,17 @@ private:
     void ApplyInfoRecArrayNew(TMainTreeInfo& Branch, TTreeInfoRecArray& Items, const QString& ConfigPath,
                               bool ReadOnly, quint8 Group);
 
+    // Reads Size bytes of the relay's memory from Address (the emulation data in emulation) into a file.
+    void ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName);
+    // The log area from the library, or its definition loaded; false without one.
+    bool PrepareRootCluster();
+
     QAction* fExportItem = nullptr;
+    bool fShowFileInfo = false;
+    int fExportRowCount = 0;
+    bool fExportCtrl = false;
+    QString fCustomFileName;
+    TBytes fCustomBuffer;
     bool fFatalHooked = false;
     std::function<void(TObject*, const QString&)> fPrevFatal;
 };

@@ -1,5 +1,6 @@
 #include "KV61RT/Forms/Pages/LogFails.h"
 
+#include "ExceptionGuard.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
 #include "KV61RT/Lib/Common.h"
@@ -7,6 +8,7 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "uStringFuncs.h"
+#include "ufrmExcelExportBase.h"
 
 #include <QTableWidget>
 #include <cstring>
@@ -241,4 +243,77 @@ QString TKV61RT_LogFailsPage::ListItemStr(int Row)
     return number + u'\t' + DateTimeTextOf(GetCurrentDatePtr(rec)) + u'\t' + name + GetExtraDataStr(rec);
 }
 
+// --- log file ---
+
+void TKV61RT_LogFailsPage::ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write)
+{
+    TKV61RT_LogInfoRec rec;
+    if (!TKV61RT_LogInfoRec::ReadFrom(Header, qsizetype(sizeof(rec)), rec)) return;
+    if (!Write) {
+        QuantityIndex = rec.eIndexFL.Value() | (quint32(rec.eCountFL.Value()) << 16);
+        return;
+    }
+    rec.eIndexFL.SetValue(quint16(QuantityIndex & 0xFFFF));
+    rec.eCountFL.SetValue(quint16(QuantityIndex >> 16));
+    std::memcpy(Header, &rec, sizeof(rec));
+}
+
+bool TKV61RT_LogFailsPage::CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength,
+                                        quint32& QuantityIndex)
+{
+    return CheckLogDataByKey(Bytes, LogSignature, DataOffset, DataLength, QuantityIndex);
+}
+
+QString TKV61RT_LogFailsPage::GetDefaultFileName(const QString& Ext) const
+{
+    return TKV61RT_LogPage::GetDefaultFileName(Ext) + QStringLiteral("LogFails.") + Ext;
+}
+
+TBytes TKV61RT_LogFailsPage::ReadLogDataFromMemory()
+{
+    // The records as the relay delivered them, group marks included.
+    TBytes image;
+    ReadLogDataAndWriteKey(image, LogSignature, false);
+    if (image.size() > LogFileHeaderSize)
+        std::memcpy(image.data() + LogFileHeaderSize, fOriginData.constData(),
+                    size_t(qMin<qsizetype>(fOriginData.size(), image.size() - LogFileHeaderSize)));
+    return image;
+}
+
+// --- Excel ---
+
+bool TKV61RT_LogFailsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
+{
+    if (!Form || lvRecList->rowCount() <= 0) return false;
+    const auto put = [Form](int Col, int Row, const QString& Text) {
+        Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Text);
+    };
+    int row = PrepareXLSTable(Form);
+    int first = 0, count = 0;
+    ExportRowRange(first, count);
+    lvRecList->setUpdatesEnabled(false);
+    // The records' trees are built in the shared export tree, the page's own stays as it is.
+    ProcessTreeBigWhenExport(false);
+    DoProgress(-count);
+    for (int n = 0; n < count; ++n) {
+        const int i = first + n;
+        for (int c = 0; c < lvRecList->columnCount(); ++c)
+            put(c, row, lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
+        Guarded([&] {
+            SetExportRow(i);
+            RecListSelectRow(i);
+            ++row;
+            ExportTreeBig(Form, 1, row);
+        });
+        DoProgress(n + 1);
+        // A blank row between records.
+        if (n + 1 < count) row += 1;
+    }
+    ClearTreeBig(true, false);
+    ProcessTreeBigWhenExport(true);
+    SetExportRow(-1);
+    DoProgress(0);
+    lvRecList->setUpdatesEnabled(true);
+    return true;
+}
 } // namespace KV61RT

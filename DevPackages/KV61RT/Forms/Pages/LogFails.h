@@ -15,9 +15,13 @@ class TKV61RT_LogFailsPage : public TKV61RT_LogPage
 {
     Q_OBJECT
 public:
+    static constexpr quint32 LogSignature = 0x8CED5471;
+
     explicit TKV61RT_LogFailsPage(QObject* AOwner = nullptr);
 
     using TKV61RT_LogPage::Init;
+    TBytes ReadLogDataFromMemory() override;
+    QString GetDefaultFileName(const QString& Ext) const override;
     void Init(TKV61RT_Dev_Map* Map, const QString& ClusterName) override;
 
     // The records as the relay delivered them, before completion.
@@ -35,6 +39,9 @@ public:
                                                 "FLMeas",   "FLWork",    "FLMode"};
 
 protected:
+    bool PrepareXLSExport(TfrmExcelExportBase* Form) override;
+    bool CheckLogData(const TBytes& Bytes, int& DataOffset, int& DataLength, quint32& QuantityIndex) override;
+    void ReadWriteQuantityAndIndex(quint8* Header, quint32& QuantityIndex, bool Write) override;
     void GetIndexAndCountOfRecords(const quint8* Header, quint16& Index, quint16& Count,
                                    quint16& Skip) override;
     int GetCountSizeOffset(quint16& Count, quint16& Size) override;

@@ -1,0 +1,214 @@
+#include "KV61RT/Forms/Pages/Log.h"
+
+#include "FileDialogs.h"
+#include "Grids.h"
+#include "JvPageList.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "KeyState.h"
+#include "TStrings.h"
+#include "TreeView.h"
+#include "uKVFormEnv.h"
+#include "uKVPaths.h"
+#include "ufrmExcelExportBase.h"
+
+#include <QApplication>
+#include <QTableWidget>
+#include <memory>
+
+// Export of a log to a spreadsheet: the page fills the export window's table (device information, then a
+// row per record with what the log shows of it) and the window writes the workbook.
+
+namespace KV61RT {
+
+namespace uLogExport_impl {
+
+// The hourglass for the length of a scope, whatever ends it.
+class TWaitCursor
+{
+public:
+    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+const QList<int> ExtraColWidths{130, 100, 70, 70, 70, 70};
+constexpr int TableCols = 9;
+
+} // namespace uLogExport_impl
+
+void TKV61RT_LogPage::mnuExportToExcelClick()
+{
+    fExportCtrl = KeyState::HeldModifiers() & Qt::ControlModifier;
+    fExportRowCount = GetExportRowCount(fExportCtrl);
+    if (fExportRowCount > 0) {
+        fExportItem = mnuExportToExcel;
+        ExportToExcel();
+    }
+    fExportCtrl = false;
+}
+
+int TKV61RT_LogPage::GetExportRowCount(bool Ask)
+{
+    const int rows = lvRecList->rowCount();
+    if (rows <= 0) return 0;
+    const int available = rows - qMax(lvRecList->currentRow(), 0);
+    if (!Ask) return available;
+    int value = 0;
+    if (!InputInteger(QStringLiteral("Get Export Row Count"), QStringLiteral("%d..%d"), {},
+                      QStringLiteral("Failed to get Export Row Count"), 1, 1, available, value))
+        return -1;
+    return value;
+}
+
+void TKV61RT_LogPage::ExportRowRange(int& First, int& Count) const
+{
+    const int rows = lvRecList->rowCount();
+    First = fExportCtrl ? qMax(lvRecList->currentRow(), 0) : 0;
+    Count = fExportCtrl ? qBound(0, fExportRowCount, rows - First) : rows;
+}
+
+QString TKV61RT_LogPage::LogTypeName(QChar ReplaceChar) const
+{
+    QString name = KVGlobal::FormLangStr(Alias() + QStringLiteral("\\LogTypeFull"));
+    if (name.isEmpty()) name = Alias();
+    if (!ReplaceChar.isNull()) name.replace(u' ', ReplaceChar);
+    return name;
+}
+
+QString TKV61RT_LogPage::ExportDeviceName() const
+{
+    const QString name = fDev && fDev->BaseOwner() ? fDev->BaseOwner()->DeviceName() : QString();
+    return name.isEmpty() ? QStringLiteral("Device") : name;
+}
+
+QString TKV61RT_LogPage::GenerateFileNameBasic(const QString& Ext) const
+{
+    return TKVPaths::DataDir() + LogTypeName(u'_') + u'_' + ExportDeviceName() + u'.' + Ext;
+}
+
+QString TKV61RT_LogPage::GenerateFileName(const QString& Ext) const
+{
+    const QString stored =
+        fMap ? fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ExportFileName")) : QString();
+    return stored.isEmpty() ? GenerateFileNameBasic(Ext) : stored;
+}
+
+void TKV61RT_LogPage::ExportToExcel()
+{
+    std::unique_ptr<TFileDialog> dlg(CreateFileDialogEx(this, QStringLiteral("Excel"), QString(), false));
+    if (!dlg) return;
+    const QString title = KVGlobal::FormLangStr(QStringLiteral("FileDlgParams\\ExportDlgTitle"));
+    if (!title.isEmpty()) dlg->SetTitle(title);
+    const QString name = KV61RT::GetFileNameByDialog(dlg.get(), GenerateFileName(dlg->DefaultExt()));
+    if (!name.isEmpty()) ExportLogToExcel(name);
+}
+
+TfrmExcelExportBase* TKV61RT_LogPage::CreateExportForm()
+{
+    return new TfrmExcelExportBase(nullptr);
+}
+
+int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
+{
+    using namespace uLogExport_impl;
+    Form->ClearAllCells();
+    const int fixedCols = Form->sgData->FixedCols();
+    Form->SetColsAndRows(TableCols + fixedCols, 2 + Form->sgData->FixedRows());
+    QList<int> widths;
+    for (int c = 0; c < lvRecList->columnCount(); ++c)
+        widths << lvRecList->columnWidth(c);
+    Form->ImportGridColWidthsEx(fixedCols, widths);
+    Form->ImportGridColWidthsEx(fixedCols + 3, ExtraColWidths);
+    Form->SetCurrentCell(0, 0);
+    // The device information: the program's lines for the current language, filled in by the form.
+    QString lang = KVGlobal::FormStorageStr(QStringLiteral("MainProg\\LangIdent"), QStringLiteral("Ru"));
+    const QString text = KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo.") + lang, QString());
+    if (!text.isEmpty()) {
+        TStringList list;
+        list.SetText(text);
+        Form->ExportDeviceInfoEx(1, &list, LogTypeName());
+    }
+    int row = 0;
+    int cols = 0, rows = 0;
+    Form->GetTableSize(cols, rows);
+    // The first row after what the form wrote.
+    for (row = 0; row < rows; ++row) {
+        bool empty = true;
+        for (int c = 0; c < cols && empty; ++c)
+            empty = Form->ExportStr(c, row).isEmpty();
+        if (empty) break;
+    }
+    return row;
+}
+
+bool TKV61RT_LogPage::ExportLogToExcel(const QString& FileName)
+{
+    uLogExport_impl::TWaitCursor wait;
+    std::unique_ptr<TfrmExcelExportBase> form(CreateExportForm());
+    if (!PrepareXLSExport(form.get())) return false;
+    const bool show = fMap && fMap->GetStorageIntValue(Alias() + QStringLiteral("\\ShowExportDlg")) != 0;
+    if (!form->XLSExport(FileName, show, ExportDeviceName(), -1, 1, false)) return false;
+    if (fMap && fMap->DBDev())
+        fMap->DBDev()->SetStorageStrValue(Alias() + QStringLiteral("\\ExportFileName"), FileName);
+    return true;
+}
+
+void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2,
+                                      int Col, int& Row)
+{
+    if (!Form || !Grid) return;
+    const auto put = [Form](int C, int R, const QString& Text) {
+        Form->ImportStr(C + Form->sgData->FixedCols(), R + Form->sgData->FixedRows(), Text);
+    };
+    put(Col + 1, Row, Grid->Cells(0, 0));
+    if (Grid2) {
+        put(Col + 2, Row, QStringLiteral("Ст. знач."));
+        put(Col + 3, Row, QStringLiteral("Нов. знач."));
+    } else if (Grid->ColCount() == 2) {
+        put(Col + 2, Row, QStringLiteral("Значение"));
+    } else {
+        for (int c = 1; c < Grid->ColCount(); ++c)
+            put(Col + 1 + c, Row, Grid->Cells(c, 0));
+    }
+    for (int r = 1; r < Grid->RowCount(); ++r) {
+        ++Row;
+        int c = 0;
+        for (; c < Grid->ColCount(); ++c)
+            put(Col + 1 + c, Row, Grid->Cells(c, r));
+        if (Grid2 && r < Grid2->RowCount())
+            for (int c2 = 1; c2 < Grid2->ColCount(); ++c2)
+                put(Col + c + c2, Row, Grid2->Cells(c2, r));
+    }
+}
+
+void TKV61RT_LogPage::ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row)
+{
+    const auto put = [Form](int C, int R, const QString& Text) {
+        Form->ImportStr(C + Form->sgData->FixedCols(), R + Form->sgData->FixedRows(), Text);
+    };
+    std::function<void(TTreeNode*, int)> write = [&](TTreeNode* Node, int C) {
+        put(C, Row, Node->Text());
+        if (!Node->HasChildren()) {
+            if (TfrmPage_Grid* grid = frmTreeBig->GetGridControlByNode(Node)) {
+                ++Row;
+                ExportGridCells(Form, grid->grd(), nullptr, C, Row);
+            }
+            ++Row;
+            return;
+        }
+        ++Row;
+        for (TTreeNode* child = Node->GetFirstChild(); child; child = child->GetNextSibling())
+            write(child, C + 1);
+    };
+    for (TTreeNode* node = frmTreeBig->tv->Items()->GetFirstNode(); node; node = node->GetNextSibling())
+        write(node, Col);
+}
+
+} // namespace KV61RT
