@@ -1,0 +1,167 @@
+// Reading the oscillogram list: the information record, the header table and the first AI block of every
+// tagged header (its first byte is the tag of the oscillogram whose samples the AI memory still holds).
+
+#include "KV61RT/Forms/Pages/LogOscil.h"
+
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "KV61RT/ChannelVars.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
+
+#include <QPointer>
+#include <cstring>
+#include <memory>
+
+namespace KV61RT {
+
+int TKV61RT_LogOscilPage::GenerateRequestFunc(const TModBusInfoRec& Info, TBytes& Request, int Step)
+{
+    return fRequests.GenerateRequestFunc(Info, Request, Step);
+}
+
+int TKV61RT_LogOscilPage::HandleReplyFunc(const TBytes& Reply, TBytes& Dest, const TModBusInfoRec& Info,
+                                          int Position)
+{
+    return fRequests.HandleReplyFunc(Reply, Dest, Info, Position);
+}
+
+void TKV61RT_LogOscilPage::ReadLogListHeader()
+{
+    InitEventNames();
+    TKV61RT_LogPage::ReadLogListHeader();
+}
+
+void TKV61RT_LogOscilPage::HandleDataHeader(const quint8*)
+{
+    fStructureUpdated = false;
+    if (!fRoot) return;
+    CreateDataCluster();
+    ExecuteClusterQueue();
+}
+
+void TKV61RT_LogOscilPage::CreateDataCluster()
+{
+    if (fDataCluster || !fMap) return;
+    TCluster* cluster = nullptr;
+    if (!fMap->TryGetCluster(QStringLiteral("MapOscPoints"), cluster)) {
+        try {
+            cluster = fMap->CreateCluster(QStringLiteral("MapOscPoints"));
+        } catch (const Exception&) {
+            // A model without a point ring: the list still works, the points cannot be read.
+            cluster = nullptr;
+        }
+    }
+    fDataCluster = cluster;
+}
+
+void TKV61RT_LogOscilPage::ExecuteClusterQueue()
+{
+    TCluster* root = fRoot;
+    const int size = qMin(fTotalSize, int(root->Data()->GetCount()) - fRootOffset);
+    if (size < int(sizeof(TKV61RT_OscInfoRec))) {
+        RestoreGUI();
+        return;
+    }
+    quint8* area = reinterpret_cast<quint8*>(root->Data()->Bytes().data()) + fRootOffset;
+    if (fMap->Emul()) {
+        fMap->ReadClusterDataDef(root, area, fRootOffset, size, {});
+        ReadEveryFirstAIPointsEx([this] { OnCompleteOscilTags(); });
+        return;
+    }
+    if (!fMap->DevExt()) fMap->CreateDevExt();
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (!proxy) {
+        RestoreGUI();
+        return;
+    }
+    fCycleTaskDisabled = true;
+    // The header table as the information record sizes it, never beyond the area.
+    TKV61RT_OscInfoRec info;
+    TKV61RT_OscInfoRec::ReadFrom(area, size, info);
+    const int headers = qMin(int(info.HeaderSize) * int(info.HeaderCountMax), size - fRecOffset);
+    if (headers <= 0) {
+        RefreshRecList();
+        RestoreGUI();
+        return;
+    }
+    auto image = std::make_shared<TBytes>(headers, '\0');
+    QPointer<TKV61RT_LogOscilPage> self(this);
+    QPointer<TCluster> cluster(root);
+    const int offset = fRootOffset + fRecOffset;
+    proxy->ClearModBusQueue();
+    proxy->AddQueueModBusInfo(
+        0x44, 0, headers, MaxBufSize(), image, 0, 0, 5, 5, root->Adres + quint32(offset), {},
+        [self](int Value) {
+            if (self) self->DoProgress(Value);
+        },
+        [self, cluster, image, offset](TObject* Sender) {
+            if (!self || !Sender || !cluster || !cluster->Data()) return;
+            if (offset + image->size() > cluster->Data()->GetCount()) return;
+            std::memcpy(cluster->Data()->Bytes().data() + offset, image->constData(), size_t(image->size()));
+            Guarded([&] { self->ReadEveryFirstAIPointsEx([self] { self->OnCompleteOscilTags(); }); });
+        });
+    proxy->RunModBusQueue();
+}
+
+void TKV61RT_LogOscilPage::ReadEveryFirstAIPointsEx(const std::function<void()>& Done)
+{
+    const int block = fChVars ? fChVars->GetAIBlockSize() : 0;
+    const TKV61RT_OscHeaderTable table = HeaderTable();
+    const int count = OscHeaderSlotCount(table);
+    fAIBuffer = QByteArray(qint64(count) * block, char(0xFF));
+    if (fMap->Emul()) {
+        const TBytes stored = fMap->DBDev()->GetBinDataValue(QStringLiteral("OscilData\\AIBuffer"));
+        if (stored.size() != fAIBuffer.size())
+            throw Exception(QStringLiteral("AI Stream Size is %1, but AIBuffer Length is %2")
+                                .arg(stored.size())
+                                .arg(fAIBuffer.size()));
+        fAIBuffer = stored;
+        Done();
+        return;
+    }
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (!proxy || block <= 0) return;
+    proxy->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), block);
+    proxy->SetCPUPredCount(fCPUPointsPredBufCount);
+    proxy->PointCoef = table.Info.PointCoef;
+    std::vector<int> tagged;
+    for (int i = 0; i < count; ++i) {
+        TKV61RT_OscHeader h;
+        if (OscHeaderAt(table, i, h) && h.TagOsc != 0xFF) tagged.push_back(i);
+    }
+    // Nothing tagged: nothing to read, and the list stays as it is.
+    if (tagged.empty()) {
+        RestoreGUI();
+        return;
+    }
+    proxy->ClearModBusQueue();
+    proxy->SetUseIndexAsProgressValue(true);
+    QPointer<TKV61RT_LogOscilPage> self(this);
+    for (size_t k = 0; k < tagged.size(); ++k) {
+        const int slot = tagged[k];
+        TKV61RT_OscHeader h;
+        OscHeaderAt(table, slot, h);
+        auto image = std::make_shared<TBytes>(block, char(0xFF));
+        const bool last = k + 1 == tagged.size();
+        proxy->AddQueueModBusInfo(
+            0x46, 1, block, block, image, h.TagOsc, 0, 9, 10, 0, {},
+            [self](int Value) {
+                if (self) self->DoProgress(Value);
+            },
+            [self, image, slot, block, last, Done](TObject* Sender) {
+                if (!self || !Sender) return;
+                const qint64 at = qint64(slot) * block;
+                if (at + block <= self->fAIBuffer.size())
+                    std::memcpy(self->fAIBuffer.data() + at, image->constData(), size_t(block));
+                if (last) Guarded([&] { Done(); });
+            });
+    }
+    proxy->RunModBusQueue();
+}
+
+} // namespace KV61RT
