@@ -11,15 +11,23 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RTWindowFixture.h"
+#include "Crc16.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
 #include "SQLite.h"
+#include "TMBRTUConnection.h"
+#include "TestWait.h"
 #include "StdCtrls.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -180,6 +188,158 @@ TEST_F(LogOscilTest, StoredAIBufferOfTheWrongSizeIsRefused)
     for (const auto& box : Boxes->Requests())
         shown = shown || box.Text.contains("AI Stream Size is 600, but AIBuffer Length is 640");
     EXPECT_TRUE(shown);
+}
+
+namespace {
+
+// A request frame of slave 1 from its PDU (hex with blanks), with its CRC.
+QString LogOscilFrame(const char* PduHex)
+{
+    QByteArray f = QByteArray(1, char(1)) + QByteArray::fromHex(QByteArray(PduHex).replace(' ', ""));
+    const quint16 crc = Crc16Modbus(reinterpret_cast<const quint8*>(f.constData()), f.size());
+    f.append(char(crc & 0xFF));
+    f.append(char(crc >> 8));
+    return QString::fromLatin1(f.toHex(' ').toUpper());
+}
+
+// AI points of oscillogram 2: the tag first (the first byte of a block names its oscillogram), a zero, the
+// point's number, then 0x11.
+QByteArray LogOscilAIPoints(int From, int Count)
+{
+    QByteArray b;
+    for (int i = From; i < From + Count; ++i)
+        b += QByteArray(1, char(2)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
+    return b;
+}
+
+// The page against the relay simulator: the demo model's memory, the first AI blocks of tags 1 and 3, the
+// 30 blocks of tag 2 (300 numbered points, pre-fault buffer full) and a ring of numbered CPU points.
+class LogOscilOnLine : public LogOscilTest
+{
+protected:
+    void SetUp() override
+    {
+        LogOscilTest::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        delete Host.data();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        LogOscilTest::TearDown();
+    }
+    void Start()
+    {
+        QStringList tag2;
+        for (int b = 0; b < 30; ++b)
+            tag2 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10).toHex()) + "\"";
+        QByteArray ring;
+        for (int i = 0; i < 200; ++i)
+            ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
+        const QString block1 = "01" + QString(158, u'0');
+        const QString block3 = "03" + QString(158, u'0');
+        const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
+                                         "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
+                                         "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
+                                         "\"3\": {\"blocks\": [\"%4\"], \"prehistory\": \"0xFFFF\"}},"
+                                         "\"coefficients\": \"%5\"}}")
+                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), block3,
+                                          QString(32, u'C'));
+        QFile f(fScenarioDir.filePath("osc.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scenario.toUtf8());
+        f.close();
+        Line = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs =
+            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")};
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDescriptor();
+        Descriptor->SetEmul(false);
+        QObject* info = Descriptor->CreateDevInfo(1);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        ASSERT_NE(Dev, nullptr);
+        Connection = KVLib->RTUConnection();
+        OpenOnPty(*Connection, *Line);
+        NewPage();
+    }
+
+    QTemporaryDir fScenarioDir;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
+} // namespace
+
+// The information record, the 144 header bytes, then block 0 of each tagged oscillogram; the last reply
+// rebuilds the list.
+TEST_F(LogOscilOnLine, ReadsHeadersThenFirstBlocksWithExactFrames)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Line->RelaySimRequests(),
+              QStringList({LogOscilFrame("44 05 02 82 08"), LogOscilFrame("44 05 02 8A 90"),
+                           LogOscilFrame("46 01 01 00 00"), LogOscilFrame("46 01 02 00 00"),
+                           LogOscilFrame("46 01 03 00 00")}));
+    EXPECT_EQ(Row(0), " 1\t15/03/2024,11:00:00.000\tВнешний пуск");
+    EXPECT_EQ(quint8(Page->AIBuffer().at(80)), 2);
+    EXPECT_EQ(quint8(Page->AIBuffer().at(3 * 80)), 0xFF);
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// The 10:00 record (IndPre 60, IndOsn 80, IndCur 120): coefficients, 60 CPU points from ring index 60 and
+// 300 AI points; the pre-fault buffer is full (10 CPU points = 60 AI points) but the record wants 120, so 60
+// empty points lead the sample buffer.
+TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    QByteArray samples, cpu;
+    Page->OnOscSamples = [&](const QByteArray& S, const QByteArray& C) {
+        samples = S;
+        cpu = C;
+    };
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000)) << Line->RelaySimLog().join('\n').toStdString();
+    const QStringList sent = Line->RelaySimRequests(true).mid(before);
+    ASSERT_GE(sent.size(), 32);
+    EXPECT_EQ(sent[0], "46 04");
+    EXPECT_TRUE(sent[1].startsWith("44 06 00 F0")) << sent[1].toStdString();
+    EXPECT_EQ(sent.last(), "46 01 02 00 1D");
+    EXPECT_EQ(sent.filter(QRegularExpression("^46 01 02 ")).size(), 30);
+    EXPECT_EQ(Page->AICoefs(), QByteArray(16, char(0xCC)));
+
+    ASSERT_EQ(samples.size(), 360 * 8);
+    EXPECT_EQ(Page->FirstEmptyCount(), 60);
+    EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));
+    EXPECT_EQ(samples.mid(60 * 8), LogOscilAIPoints(0, 300));
+    ASSERT_EQ(cpu.size(), 240);
+    EXPECT_EQ(quint8(cpu[1]), 60);
+    EXPECT_EQ(quint8(cpu[237]), 119);
+    EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_TRUE(Panel(2).startsWith("Запись точек AI: ")) << Panel(2).toStdString();
+}
+
+// In emulation the points are not read.
+TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
+{
+    Open();
+    Read();
+    Page->btnSaveAIPoints->Click();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Sorry, this function is not implemented yet!");
 }
 
 #include "KV61RTLogOscilTest.moc"

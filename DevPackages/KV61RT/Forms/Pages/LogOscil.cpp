@@ -55,6 +55,7 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     btnSaveAIPoints->SetBounds(125, 11, 125, 34);
     btnSaveAIPoints->SetCaption(QStringLiteral("Сохр. точки"));
     btnSaveAIPoints->SetEnabled(false);
+    btnSaveAIPoints->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveAIPointsClick(); }); }));
 
     // Hidden: the points are always saved as COMTRADE files.
     cmbAIPointOptions = new TComboBox(this);

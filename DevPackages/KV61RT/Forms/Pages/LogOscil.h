@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -53,6 +54,23 @@ public:
     int GenerateRequestFunc(const TModBusInfoRec& Info, TBytes& Request, int Step);
     int HandleReplyFunc(const TBytes& Reply, TBytes& Dest, const TModBusInfoRec& Info, int Position);
     TKV61RT_OscRequests& Requests() { return fRequests; }
+
+    // --- reading one oscillogram's points ---
+    void btnSaveAIPointsClick();
+    // Queues the coefficients, the CPU points and the AI points of the oscillogram of list row Row.
+    void GetAICoefsAndPointsInQueue(int Row);
+    // Joins what was read: CPU points in time order and the AI sample buffer, then hands both over.
+    void GetAIPointsEvent();
+    // Receives the assembled AI sample buffer and the CPU point buffer (the oscillogram files).
+    std::function<void(const QByteArray& AIBuffer, const QByteArray& CPUPoints)> OnOscSamples;
+    const TKV61RT_OscReadPlan& ReadPlan() const { return fPlan; }
+    const QByteArray& CPUPoints() const { return fCPUPoints; }
+    const QByteArray& AIPoints() const { return *fAIPoints; }
+    const QByteArray& AICoefs() const { return *fAICoefs; }
+    const QByteArray& SampleBuffer() const { return fSampleBuffer; }
+    int FirstEmptyCount() const { return fFirstEmptyCount; }
+    int OscDataIndex() const { return fOscDataIndex; }
+    TCluster* DataCluster() const { return fDataCluster; }
 
     // --- state, for the window and tests ---
     int CPUPointsPredBufCount() const { return fCPUPointsPredBufCount; }
@@ -115,6 +133,8 @@ private:
     void ReadSettings();
     void PaintRows();
     void lvRecListSelectionChanged();
+    void PrepareAIPoints(const TKV61RT_OscHeader& Header);
+    void ShowSavingTime(int Panel, const QString& Text);
 
     TKV61RT_OscRequests fRequests;
     QPointer<TCluster> fDataCluster;
@@ -135,6 +155,19 @@ private:
     bool fStructureUpdated = false;
     bool fCycleTaskDisabled = false;
     int fAPeriodCount = 10;
+    // One oscillogram's reading.
+    TKV61RT_OscReadPlan fPlan;
+    TKV61RT_OscHeader fPlanHeader;
+    std::shared_ptr<TBytes> fAICoefs = std::make_shared<TBytes>();
+    std::shared_ptr<TBytes> fAIPoints = std::make_shared<TBytes>();
+    std::shared_ptr<TBytes> fRing = std::make_shared<TBytes>();
+    QByteArray fCPUPoints;
+    QByteArray fSampleBuffer;
+    int fFirstEmptyCount = 0;
+    int fOscDataIndex = 0;
+    int fPointIndex = -1;
+    bool fBrokenData = false;
+    bool fCtrlDown = false;
 };
 
 } // namespace KV61RT

@@ -12,6 +12,18 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
+#include "uSafeObjects.h"
+#include "KeyState.h"
+#include "MessageBoxService.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "ComCtrls.h"
+#include "StdCtrls.h"
+#include "KV61RT/GlobalProcs.h"
+#include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "uTimeCounter.h"
 
 #include <QPointer>
 #include <cstring>
@@ -33,7 +45,18 @@ int TKV61RT_LogOscilPage::HandleReplyFunc(const TBytes& Reply, TBytes& Dest, con
 void TKV61RT_LogOscilPage::ReadLogListHeader()
 {
     InitEventNames();
-    TKV61RT_LogPage::ReadLogListHeader();
+    if (!fRoot) return;
+    fRoot->CreateData(fClusterSize);
+    // The area starts with its own information record.
+    ReadRootBytes(fRootOffset, fRecOffset, [this](bool Ok) {
+        const quint8* header = GetRootOffsetPtr();
+        if (!Ok || !header) {
+            RestoreGUI();
+            return;
+        }
+        DataReady = true;
+        HandleDataHeader(header);
+    });
 }
 
 void TKV61RT_LogOscilPage::HandleDataHeader(const quint8*)
@@ -161,6 +184,97 @@ void TKV61RT_LogOscilPage::ReadEveryFirstAIPointsEx(const std::function<void()>&
                 if (last) Guarded([&] { Done(); });
             });
     }
+    proxy->RunModBusQueue();
+}
+
+// --- one oscillogram's points ---
+
+void TKV61RT_LogOscilPage::btnSaveAIPointsClick()
+{
+    if (!fMap) return;
+    if (fMap->Emul()) {
+        ::MessageBox(QStringLiteral("Sorry, this function is not implemented yet!"), QStringLiteral("Warning"),
+                     MB_OK | MB_ICONWARNING);
+        return;
+    }
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (proxy)
+        if (TSafeBoolObject* cancel = proxy->GetCancelObj(); cancel && cancel->GetValue()) return;
+    TModbusConnection* con =
+        fMap->ModBus() && fMap->ModBus()->MBClient() ? fMap->ModBus()->MBClient()->Connection() : nullptr;
+    if (!con || !con->Active()) {
+        ShowConnectionErrorDlgDef();
+        return;
+    }
+    if (CheckForRequestIsRunning(true)) return;
+    GetAICoefsAndPointsInQueue(lvRecList->currentRow());
+}
+
+void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
+{
+    fCtrlDown = (KeyState::HeldModifiers() & Qt::ControlModifier) != 0;
+    btnSaveAIPoints->SetEnabled(false);
+    TimeCounter()->Start();
+    if (TStatusPanel* p = sbStatus->Panel(1))
+        p->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
+                   QStringLiteral("..."));
+    fPlan = TKV61RT_OscReadPlan();
+    fPointIndex = Row >= 0 && Row < int(fRecIndexes.size()) ? fRecIndexes[size_t(Row)] : -1;
+    TKV61RT_OscHeader h;
+    if (fPointIndex < 0 || !OscHeaderAt(HeaderTable(), fPointIndex, h)) return;
+    int unused = 0;
+    fBrokenData = DataAreBroken(Row, unused);
+    *fAICoefs = TBytes(fChVars ? fChVars->GetAICoefSize() : 0, char(0xFF));
+    CreateDataCluster();
+    PrepareAIPoints(h);
+    fOscDataIndex = fUseIndexAsIdent ? (fPointIndex & 0xFF) : h.TagOsc;
+    // Ctrl held, or points that are not read from the relay: the plan only.
+    if (fCtrlDown || fEmul_AIData) return;
+    if (!fMap->DevExt()) fMap->CreateDevExt();
+    TDevModBusProxyExt* proxy = fMap->DevExt();
+    if (!proxy || !fChVars || fPlan.AITotalSize <= 0) return;
+    const quint32 pointsBase = fDataCluster ? fDataCluster->Adres : 0;
+    proxy->ClearModBusQueue();
+    proxy->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
+    proxy->SetCPUPredCount(fCPUPointsPredBufCount);
+    proxy->PointCoef = fPlan.P;
+    QPointer<TKV61RT_LogOscilPage> self(this);
+    const auto progress = [self](int Value) {
+        if (self) self->DoProgress(Value);
+    };
+    const auto named = [](TModBusInfoRec* Info, const char* Name) {
+        if (Info) Info->RequestName = QString::fromLatin1(Name);
+    };
+    const int coefSize = int(fAICoefs->size());
+    named(proxy->AddQueueModBusInfo(0x46, 4, coefSize, coefSize, fAICoefs, 0, 0, 9, 10, 0, {}, {},
+                                    [self](TObject* Sender) {
+                                        if (!self || !Sender) return;
+                                        self->ShowSavingTime(1, QStringLiteral("Чтение коэф. AI: * с"));
+                                        if (TStatusPanel* p = self->sbStatus->Panel(2))
+                                            p->SetText(QStringLiteral("Текущий: Чтение точек CPU"));
+                                    }),
+          "AIReadCoefs");
+    named(proxy->AddQueueModBusInfo(0x44, 0, fPlan.CPUDataSize, MaxBufSize(), fRing, fOscDataIndex,
+                                    fPlan.CpuDataOffset, 5, 5, pointsBase, {}, progress,
+                                    [self](TObject* Sender) {
+                                        if (!self || !Sender) return;
+                                        self->ShowSavingTime(1, QStringLiteral("Чтение точек CPU: * с"));
+                                        if (TStatusPanel* p = self->sbStatus->Panel(2))
+                                            p->SetText(QStringLiteral("Текущий: Чтение точек AI"));
+                                    }),
+          "ReadCPUPoints - 1");
+    const auto done = [self](TObject* Sender) {
+        if (!self || !Sender) return;
+        Guarded([&] { self->GetAIPointsEvent(); });
+    };
+    named(proxy->AddQueueModBusInfo(0x46, 1, fPlan.AITotalSize, fChVars->GetAIBlockSize(), fAIPoints,
+                                    fOscDataIndex, 0, 9, 10, 0, {}, progress,
+                                    fBrokenData ? TModBusCompleteEvent() : TModBusCompleteEvent(done)),
+          "AIReadPoints");
+    if (fBrokenData)
+        named(proxy->AddQueueModBusInfo(0x44, 0, fPlan.CPUDataSizeN, MaxBufSize(), fRing, fOscDataIndex,
+                                        fPlan.CpuDataOffsetN, 5, 5, pointsBase, {}, progress, done),
+              "ReadCPUPoints - 2");
     proxy->RunModBusQueue();
 }
 
