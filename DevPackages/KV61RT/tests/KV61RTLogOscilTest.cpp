@@ -239,7 +239,7 @@ protected:
         QByteArray ring;
         for (int i = 0; i < 200; ++i)
             ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
-        const QString block1 = "01" + QString(158, u'0');
+        const QString block1 = Block1;
         const QString block3 = "03" + QString(158, u'0');
         const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
                                          "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
@@ -268,6 +268,8 @@ protected:
         NewPage();
     }
 
+    // Block 0 of oscillogram 1 as the relay keeps it.
+    QString Block1 = "01" + QString(158, u'0');
     QTemporaryDir fScenarioDir;
     std::unique_ptr<TPtyModbusSlave> Line;
     QPointer<TMBRTUConnection> Connection;
@@ -311,14 +313,15 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
     };
     Page->lvRecList->setCurrentCell(1, 0);
     Page->btnSaveAIPoints->Click();
-    EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
     ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000)) << Line->RelaySimLog().join('\n').toStdString();
+    // The check of the row's block 0, then the coefficients, the CPU points and the 30 AI blocks.
     const QStringList sent = Line->RelaySimRequests(true).mid(before);
-    ASSERT_GE(sent.size(), 32);
-    EXPECT_EQ(sent[0], "46 04");
-    EXPECT_TRUE(sent[1].startsWith("44 06 00 F0")) << sent[1].toStdString();
+    ASSERT_GE(sent.size(), 33);
+    EXPECT_EQ(sent[0], "46 01 02 00 00");
+    EXPECT_EQ(sent[1], "46 04");
+    EXPECT_TRUE(sent[2].startsWith("44 06 00 F0")) << sent[2].toStdString();
     EXPECT_EQ(sent.last(), "46 01 02 00 1D");
-    EXPECT_EQ(sent.filter(QRegularExpression("^46 01 02 ")).size(), 30);
+    EXPECT_EQ(sent.filter(QRegularExpression("^46 01 02 ")).size(), 31);
     EXPECT_EQ(Page->AICoefs(), QByteArray(16, char(0xCC)));
 
     ASSERT_EQ(samples.size(), 360 * 8);
@@ -330,6 +333,56 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
     EXPECT_EQ(quint8(cpu[237]), 119);
     EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
     EXPECT_TRUE(Panel(2).startsWith("Запись точек AI: ")) << Panel(2).toStdString();
+}
+
+// Oscillogram 1 (the 09:00 record, row 3) has lost its AI data: one burst asks every row's block 0, the row is
+// painted as overwritten, and saving it asks first; No reads nothing. The event loop keeps running meanwhile.
+TEST_F(LogOscilOnLine, CheckMarksOverwrittenRecordsAndSavingAsksFirst)
+{
+    Block1 = "FF" + QString(158, u'0');
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests().size());
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start();
+    QObject* sender = nullptr;
+    bool done = false;
+    Page->CheckOscRecords(-1, [&](QObject* S) {
+        sender = S;
+        done = true;
+    });
+    EXPECT_TRUE(Page->CheckRunning());
+    Page->SetCycleTaskDisabled(true);
+    ASSERT_TRUE(SpinUntil([&] { return done; }, 5000)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_GE(ticks, 1);
+    EXPECT_EQ(sender, Page);
+    EXPECT_FALSE(Page->CheckRunning());
+    EXPECT_TRUE(Page->CycleTaskDisabled()); // asked for during the check, applied at its end
+    EXPECT_EQ(Line->RelaySimRequests().mid(before),
+              QStringList({LogOscilFrame("46 01 03 00 00"), LogOscilFrame("46 01 02 00 00"),
+                           LogOscilFrame("46 01 01 00 00")}));
+    EXPECT_EQ(Page->CompOscBytes(), QByteArray::fromHex("0302FF"));
+    EXPECT_EQ(Page->lvRecList->item(2, 0)->background().color(), ColorToQColor(TColor(14869184)));
+    EXPECT_EQ(Page->lvRecList->item(2, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Page->lvRecList->item(0, 0)->background().style(), Qt::NoBrush);
+
+    // Saving the overwritten record: the question, No, nothing more on the line.
+    Page->lvRecList->setCurrentCell(2, 0);
+    Boxes->Answer({IDNO});
+    const int sent = int(Line->RelaySimRequests().size());
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000));
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Запрос на сохранение данных");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Часть данных может быть перезаписана. Все равно сохранить?");
+    QApplication::processEvents();
+    // Only the check of that row went out.
+    EXPECT_EQ(Line->RelaySimRequests().mid(sent), QStringList({LogOscilFrame("46 01 01 00 00")}));
+    EXPECT_FALSE(Page->CycleTaskDisabled());
 }
 
 // In emulation the points are not read.

@@ -14,6 +14,7 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
+#include "uFastModBus.h"
 #include "uKVLib.h"
 
 #include <QEvent>
@@ -41,6 +42,8 @@ TKV61RT_LogOscilPage::~TKV61RT_LogOscilPage()
 {
     if (tmrOscWatch) tmrOscWatch->stop();
     fCycleTaskDisabled = true;
+    // A burst still on the line reports to nobody.
+    if (fFastModBus) fFastModBus->Clear();
 }
 
 void TKV61RT_LogOscilPage::CreateOscControls()
@@ -71,6 +74,8 @@ void TKV61RT_LogOscilPage::CreateOscControls()
 
     tmrOscWatch = new QTimer(this);
     tmrOscWatch->setObjectName(QStringLiteral("tmrOscWatch"));
+    QObject::connect(tmrOscWatch, &QTimer::timeout, this, [this] { Guarded([this] { tmrOscWatchTimer(); }); });
+    fFastModBus = new TFastModBus(this);
 
     QObject::connect(lvRecList, &QTableWidget::currentCellChanged, this,
                      [this](int, int, int, int) { Guarded([this] { lvRecListSelectionChanged(); }); });

@@ -14,6 +14,8 @@
 #include <memory>
 
 class QTimer;
+class TFastModBus;
+class TModbusConnection;
 
 namespace KV61RT {
 
@@ -71,6 +73,18 @@ public:
     int FirstEmptyCount() const { return fFirstEmptyCount; }
     int OscDataIndex() const { return fOscDataIndex; }
     TCluster* DataCluster() const { return fDataCluster; }
+
+    // --- record checks ---
+    // Asks the relay for block 0 of the oscillogram of Row (-1: every row) in one burst and marks the rows
+    // whose AI data are gone. Done gets the page, or nullptr when the burst failed; it is not called when
+    // the check cannot run at all (no connection).
+    void CheckOscRecords(int Row, const std::function<void(QObject* Sender)>& Done);
+    bool CheckRunning() const { return fCheckRunning; }
+    // The cyclic check is off while Disabled; while a check runs the request is kept and applied when it
+    // ends, nothing waits.
+    void SetCycleTaskDisabled(bool Disabled);
+    bool CycleTaskDisabled() const { return fCycleTaskDisabled; }
+    void tmrOscWatchTimer();
 
     // --- state, for the window and tests ---
     int CPUPointsPredBufCount() const { return fCPUPointsPredBufCount; }
@@ -135,6 +149,9 @@ private:
     void lvRecListSelectionChanged();
     void PrepareAIPoints(const TKV61RT_OscHeader& Header);
     void ShowSavingTime(int Panel, const QString& Text);
+    void SaveAIPointEvent(QObject* Sender);
+    void DoEnableEventSet(bool Enabled);
+    TModbusConnection* ActiveConnection() const;
 
     TKV61RT_OscRequests fRequests;
     QPointer<TCluster> fDataCluster;
@@ -168,6 +185,11 @@ private:
     int fPointIndex = -1;
     bool fBrokenData = false;
     bool fCtrlDown = false;
+    // Record checks.
+    TFastModBus* fFastModBus = nullptr;
+    bool fCheckRunning = false;
+    bool fCheckApplying = false;
+    int fPendingCycleDisabled = -1; // a SetCycleTaskDisabled that came during a check
 };
 
 } // namespace KV61RT

@@ -11,6 +11,7 @@
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "uDevModBusProxyExt.h"
+#include "uFastModBus.h"
 #include "uModBusQueue.h"
 #include "uSafeObjects.h"
 #include "KeyState.h"
@@ -207,7 +208,125 @@ void TKV61RT_LogOscilPage::btnSaveAIPointsClick()
         return;
     }
     if (CheckForRequestIsRunning(true)) return;
-    GetAICoefsAndPointsInQueue(lvRecList->currentRow());
+    SetCycleTaskDisabled(true);
+    CheckOscRecords(lvRecList->currentRow(), [this](QObject* Sender) { SaveAIPointEvent(Sender); });
+}
+
+void TKV61RT_LogOscilPage::SaveAIPointEvent(QObject* Sender)
+{
+    bool save = true;
+    if (!Sender || !CorrectOscTag(-1, false))
+        save = ::MessageBox(QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?"),
+                            QStringLiteral("Запрос на сохранение данных"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    if (save) GetAICoefsAndPointsInQueue(lvRecList->currentRow());
+    SetCycleTaskDisabled(false);
+}
+
+// --- record checks ---
+
+TModbusConnection* TKV61RT_LogOscilPage::ActiveConnection() const
+{
+    if (!fMap || fMap->Emul() || !fMap->ModBus() || !fMap->ModBus()->MBClient()) return nullptr;
+    TModbusConnection* con = fMap->ModBus()->MBClient()->Connection();
+    return con && con->Active() ? con : nullptr;
+}
+
+void TKV61RT_LogOscilPage::DoEnableEventSet(bool Enabled)
+{
+    fCheckRunning = !Enabled;
+    if (Enabled && fPendingCycleDisabled >= 0) {
+        fCycleTaskDisabled = fPendingCycleDisabled != 0;
+        fPendingCycleDisabled = -1;
+    }
+}
+
+void TKV61RT_LogOscilPage::SetCycleTaskDisabled(bool Disabled)
+{
+    // Replies of a running check arrive on this thread: waiting here would only stall them, so the
+    // request is kept and the check's end applies it.
+    if (fCheckRunning) {
+        fPendingCycleDisabled = Disabled ? 1 : 0;
+        if (Disabled) fCycleTaskDisabled = true;
+        return;
+    }
+    fCycleTaskDisabled = Disabled;
+}
+
+void TKV61RT_LogOscilPage::tmrOscWatchTimer()
+{
+    if (fCycleTaskDisabled || (fCheckRunning && ActiveConnection())) return;
+    CheckOscRecords(-1, {});
+}
+
+void TKV61RT_LogOscilPage::CheckOscRecords(int Row, const std::function<void(QObject* Sender)>& Done)
+{
+    TModbusConnection* con = ActiveConnection();
+    if (!con) {
+        DoEnableEventSet(true);
+        return;
+    }
+    DoEnableEventSet(false);
+    const int rows = lvRecList->rowCount();
+    if (rows <= 0 || fCheckApplying) {
+        fCompOscBytes.clear();
+        UpdateSavePointsButton();
+        DoEnableEventSet(true);
+        return;
+    }
+    auto tempTags = std::make_shared<QByteArray>(rows, char(0xFF));
+    auto burstRows = std::make_shared<std::vector<int>>();
+    fFastModBus->Init(con, quint8(fMap->ModBus()->MBClient()->ServerAddress()));
+    fFastModBus->Clear();
+    const TKV61RT_OscHeaderTable table = HeaderTable();
+    for (int i = 0; i < rows; ++i) {
+        const int key = i < int(fRecIndexes.size()) ? fRecIndexes[size_t(i)] : -1;
+        TKV61RT_OscHeader h;
+        const int tag = OscHeaderAt(table, key, h) ? h.TagOsc : 0xFF;
+        (*tempTags)[i] = char(tag);
+        // A row without a tagged header has nothing to ask for.
+        if (tag == 0xFF || (Row >= 0 && i != Row)) continue;
+        TBytes request;
+        request.append(char(0x46));
+        request.append(char(1));
+        request.append(char(tag));
+        request.append(char(0));
+        request.append(char(0));
+        fFastModBus->AddTransaction(request);
+        burstRows->push_back(i);
+    }
+    QPointer<TKV61RT_LogOscilPage> self(this);
+    const auto finish = [self, tempTags, burstRows, Done](bool Ok) {
+        if (!self) return;
+        TStatusPanel* panel = self->sbStatus->Panel(0);
+        if (!Ok) {
+            if (panel) panel->SetText(QStringLiteral("Failed"));
+            self->DoEnableEventSet(true);
+            if (Done) Done(nullptr);
+            return;
+        }
+        self->fFastModBus->ProcessOutput([&](int ID, quint8 Command, const TBytes& Data, int Size) {
+            // After the function code: sub-function, a byte, the tag, the block number, the first AI byte.
+            if (Command != 0x46 || ID < 0 || ID >= int(burstRows->size()) || Size < 6 || Data.size() < 6) return;
+            if (quint8(Data.at(5)) == 0xFF) (*tempTags)[(*burstRows)[size_t(ID)]] = char(0xFF);
+        });
+        if (tempTags->contains(char(0xFF))) {
+            self->fCheckApplying = true;
+            self->SetCompOscBytes(*tempTags);
+            self->fCheckApplying = false;
+        }
+        if (panel) panel->SetText(QString());
+        self->DoEnableEventSet(true);
+        if (Done) Done(self.data());
+    };
+    if (burstRows->empty()) {
+        finish(true);
+        return;
+    }
+    if (!fFastModBus->Execute([self, finish] {
+            if (!self) return;
+            Guarded([&] { finish(self->fFastModBus->CompleteOK()); });
+        }))
+        DoEnableEventSet(true);
 }
 
 void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
