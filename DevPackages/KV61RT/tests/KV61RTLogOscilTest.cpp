@@ -4,6 +4,7 @@
 #include "KV61RT/Forms/Pages/LogOscil.h"
 
 #include "ComCtrls.h"
+#include "FileDialogs.h"
 #include "Forms.h"
 #include "Graphics.h"
 #include "KV61RT/ChannelVars.h"
@@ -383,6 +384,39 @@ TEST_F(LogOscilOnLine, CheckMarksOverwrittenRecordsAndSavingAsksFirst)
     // Only the check of that row went out.
     EXPECT_EQ(Line->RelaySimRequests().mid(sent), QStringList({LogOscilFrame("46 01 01 00 00")}));
     EXPECT_FALSE(Page->CycleTaskDisabled());
+}
+
+// The first AI block of every header slot, saved through the file dialog; 0xFF where no oscillogram is kept.
+TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const QString target = fScenarioDir.filePath("out.buf");
+    QStringList shown;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        shown << D.Title() << D.Filter() << QFileInfo(D.FileName()).fileName();
+        D.SetFileName(target);
+        return true;
+    });
+    const int before = int(Line->RelaySimRequests(true).size());
+    Page->SaveAIBuffer();
+    const bool written = SpinUntil([&] { return QFileInfo::exists(target); }, 5000);
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
+              QStringList({"46 01 01 00 00", "46 01 02 00 00", "46 01 03 00 00"}));
+    EXPECT_EQ(shown, (QStringList{"Select FileName for AIBuffer to save", "AI Buffers (*.buf)|*.buf", "AIBuffer.buf"}));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 640);
+    EXPECT_EQ(quint8(bytes[0]), 1);
+    EXPECT_EQ(bytes.mid(80, 80), LogOscilAIPoints(0, 10));
+    EXPECT_EQ(quint8(bytes[160]), 3);
+    EXPECT_EQ(bytes.mid(240), QByteArray(400, char(0xFF)));
+    EXPECT_TRUE(Panel(2).startsWith("out.buf: 640, ")) << Panel(2).toStdString();
 }
 
 // In emulation the points are not read.

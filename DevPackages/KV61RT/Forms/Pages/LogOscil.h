@@ -74,6 +74,11 @@ public:
     int OscDataIndex() const { return fOscDataIndex; }
     TCluster* DataCluster() const { return fDataCluster; }
 
+    // --- the AI buffer file ---
+    // Reads the first AI block of every oscillogram, then saves them as one file the user chooses.
+    void SaveAIBuffer();
+    void SaveAIBufferEvent();
+
     // --- record checks ---
     // Asks the relay for block 0 of the oscillogram of Row (-1: every row) in one burst and marks the rows
     // whose AI data are gone. Done gets the page, or nullptr when the burst failed; it is not called when

@@ -7,10 +7,15 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "StdCtrls.h"
+#include "uKVPaths.h"
 #include "uDevModBusProxyExt.h"
 #include "uTimeCounter.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <cstring>
 
 namespace KV61RT {
@@ -50,6 +55,26 @@ void TKV61RT_LogOscilPage::GetAIPointsEvent()
     if (empty >= 0) fFirstEmptyCount = empty;
     btnSaveAIPoints->SetEnabled(true);
     if (OnOscSamples) OnOscSamples(fSampleBuffer, fCPUPoints);
+}
+
+void TKV61RT_LogOscilPage::SaveAIBuffer()
+{
+    ReadEveryFirstAIPointsEx([this] { SaveAIBufferEvent(); });
+}
+
+void TKV61RT_LogOscilPage::SaveAIBufferEvent()
+{
+    const QString name =
+        SaveBytesToFileByDialog(fAIBuffer, this, QStringLiteral("Select FileName for AIBuffer to save"),
+                                QStringLiteral("AI Buffers"), QStringLiteral("buf"),
+                                QDir(TKVPaths::DataDir()).filePath(QStringLiteral("AIBuffer.buf")));
+    if (name.isEmpty()) return;
+    const QFileInfo info(name);
+    if (TStatusPanel* p = sbStatus->Panel(2))
+        p->SetText(QStringLiteral("%1: %2, %3")
+                       .arg(info.fileName())
+                       .arg(info.size())
+                       .arg(info.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
 }
 
 } // namespace KV61RT
