@@ -205,11 +205,11 @@ QString LogOscilFrame(const char* PduHex)
 
 // AI points of oscillogram 2: the tag first (the first byte of a block names its oscillogram), a zero, the
 // point's number, then 0x11.
-QByteArray LogOscilAIPoints(int From, int Count)
+QByteArray LogOscilAIPoints(int From, int Count, int Tag = 2)
 {
     QByteArray b;
     for (int i = From; i < From + Count; ++i)
-        b += QByteArray(1, char(2)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
+        b += QByteArray(1, char(Tag)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
     return b;
 }
 
@@ -234,20 +234,21 @@ protected:
     }
     void Start()
     {
-        QStringList tag2;
-        for (int b = 0; b < 30; ++b)
+        QStringList tag2, tag3;
+        for (int b = 0; b < 30; ++b) {
             tag2 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10).toHex()) + "\"";
+            tag3 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10, 3).toHex()) + "\"";
+        }
         QByteArray ring;
         for (int i = 0; i < 200; ++i)
             ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
         const QString block1 = Block1;
-        const QString block3 = "03" + QString(158, u'0');
         const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
                                          "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
                                          "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
-                                         "\"3\": {\"blocks\": [\"%4\"], \"prehistory\": \"0xFFFF\"}},"
+                                         "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
                                          "\"coefficients\": \"%5\"}}")
-                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), block3,
+                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), tag3.join(','),
                                           QString(32, u'C'));
         QFile f(fScenarioDir.filePath("osc.json"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -417,6 +418,51 @@ TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
     EXPECT_EQ(quint8(bytes[160]), 3);
     EXPECT_EQ(bytes.mid(240), QByteArray(400, char(0xFF)));
     EXPECT_TRUE(Panel(2).startsWith("out.buf: 640, ")) << Panel(2).toStdString();
+}
+
+// The 11:00 record wraps around the ring end (IndPre 150, IndCur 10): 200 bytes from 0x060258 before the AI
+// points, the 40 bytes from the ring start after them; the CPU points run 150..199, 0..9.
+TEST_F(LogOscilOnLine, SavingAWrappedRecordReadsBothRingSegments)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    QByteArray cpu;
+    Page->OnOscSamples = [&](const QByteArray&, const QByteArray& C) { cpu = C; };
+    Page->lvRecList->setCurrentCell(0, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !cpu.isEmpty(); }, 15000)) << Line->RelaySimLog().join('\n').toStdString();
+    const QStringList sent = Line->RelaySimRequests(true).mid(before);
+    ASSERT_GE(sent.size(), 34);
+    EXPECT_EQ(sent[1], "46 04");
+    EXPECT_TRUE(sent[2].startsWith("44 06 02 58")) << sent[2].toStdString();
+    EXPECT_EQ(sent.last(), "44 06 00 00 28");
+    EXPECT_EQ(sent[sent.size() - 2], "46 01 03 00 1D");
+    ASSERT_EQ(cpu.size(), 240);
+    EXPECT_EQ(quint8(cpu[1]), 150);
+    EXPECT_EQ(quint8(cpu[50 * 4 + 1]), 0);
+    EXPECT_EQ(quint8(cpu[59 * 4 + 1]), 9);
+}
+
+// With Ctrl held the reading is only prepared: the status says so, nothing is read, the button stays off.
+TEST_F(LogOscilOnLine, CtrlHeldReadsNothing)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    Page->lvRecList->setCurrentCell(1, 0);
+    HoldCtrl = true;
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Panel(1) == "Чтение данных..."; }, 5000));
+    HoldCtrl = false;
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before), QStringList({"46 01 02 00 00"}));
+    EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_EQ(Page->ReadPlan().CPUPointsCount, 60);
 }
 
 // In emulation the points are not read.
