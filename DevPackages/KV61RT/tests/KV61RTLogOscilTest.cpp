@@ -465,6 +465,30 @@ TEST_F(LogOscilOnLine, CtrlHeldReadsNothing)
     EXPECT_EQ(Page->ReadPlan().CPUPointsCount, 60);
 }
 
+// "CPU_AI Req": the requests of a header as upper-case hex; with Ctrl the header number is asked first.
+TEST_F(LogOscilTest, RequestViewOfAHeader)
+{
+    Open();
+    Read();
+    EXPECT_EQ(Page->CPUAndAIRequestsText(1), "[CPU Reqs]\n"
+                                            "Osc Header: 44 05 02 82 08\n"
+                                            "Rec Header: 44 05 02 9C 12\n"
+                                            "Point Data: 44 06 00 F0 04\n"
+                                            "\n"
+                                            "[AI Reqs]\n"
+                                            "AI Data: 46 01 02 00 00\n"
+                                            "AI Debug: 45 03 02 01 01 00");
+    Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("CPU_AI Req"));
+    HoldCtrl = true;
+    Inputs = {"9"};
+    Page->btnReadRecords->Click();
+    HoldCtrl = false;
+    QApplication::processEvents();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Failed to get record with index: 8"))
+        << Boxes->Requests()[0].Text.toStdString();
+}
+
 // In emulation the points are not read.
 TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
 {

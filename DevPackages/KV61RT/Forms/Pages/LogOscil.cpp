@@ -51,6 +51,7 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     SetWidth(1340);
     if (pnlRecList) pnlRecList->SetWidth(185);
     btnReadRecords->SetBounds(18, 11, 97, btnReadRecords->Height());
+    btnReadRecords->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnReadRecordsClick(); }); }));
 
     btnSaveAIPoints = new TButton(this);
     btnSaveAIPoints->setObjectName(QStringLiteral("btnSaveAIPoints"));

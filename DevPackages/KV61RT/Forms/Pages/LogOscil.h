@@ -79,6 +79,15 @@ public:
     void SaveAIBuffer();
     void SaveAIBufferEvent();
 
+    // --- service views of the file-type selector ---
+    void btnReadRecordsClick();
+    // The requests of header Index as text: the CPU side (information record, header, first point) and the
+    // AI side (block 0, debug block). Raises "Failed to get record with index: %d" outside the slots.
+    QString CPUAndAIRequestsText(int Index);
+    void GetCPUAndAIRequests(int Index);
+    // With Ask (or without a selected row) asks for the header number first.
+    void GetCPUAndAIRequestsEx(bool Ask);
+
     // --- record checks ---
     // Asks the relay for block 0 of the oscillogram of Row (-1: every row) in one burst and marks the rows
     // whose AI data are gone. Done gets the page, or nullptr when the burst failed; it is not called when

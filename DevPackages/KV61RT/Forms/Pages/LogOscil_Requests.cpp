@@ -11,6 +11,8 @@
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "uDevModBusProxyExt.h"
+#include "KV61RT/Forms/TextViewer.h"
+#include "uBaseInputQuery.h"
 #include "uFastModBus.h"
 #include "uModBusQueue.h"
 #include "uSafeObjects.h"
@@ -395,6 +397,101 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
                                         fPlan.CpuDataOffsetN, 5, 5, pointsBase, {}, progress, done),
               "ReadCPUPoints - 2");
     proxy->RunModBusQueue();
+}
+
+// --- service views ---
+
+void TKV61RT_LogOscilPage::btnReadRecordsClick()
+{
+    const QString kind = cmbFileType->Text();
+    if (kind == u"Osc Tag List") {
+        // The tag filtering texts belong to the other platform's page; this page shows them empty.
+        TextViewer::ShowTextViewer(this, nullptr,
+                                   QStringLiteral("Cpu Tags before filtering:  \nAI Tags used for filtering: \n"
+                                                  "Cpu Tags after filtering:   \nSorted Tags after filtering:"),
+                                   QStringLiteral("Osc. Records filtering"));
+        return;
+    }
+    if (kind == u"Check Records") {
+        if (CheckForRequestIsRunning(true)) return;
+        SetCycleTaskDisabled(true);
+        CheckOscRecords(lvRecList->currentRow(), [this](QObject*) { SetCycleTaskDisabled(false); });
+        return;
+    }
+    if (kind == u"CPU_AI Req") {
+        GetCPUAndAIRequestsEx((KeyState::HeldModifiers() & Qt::ControlModifier) != 0);
+        return;
+    }
+    LoadRecords();
+}
+
+namespace uLogOscil_Requests_impl {
+
+QString HexLine(const QString& Name, std::initializer_list<int> Bytes)
+{
+    QStringList parts;
+    for (int b : Bytes)
+        parts << QString::asprintf("%.2X", b & 0xFF);
+    return Name + u' ' + parts.join(u' ');
+}
+
+QString MemoryRequestLine(const QString& Name, quint32 Address, int Length)
+{
+    return HexLine(Name, {0x44, int(Address >> 16), int(Address >> 8), int(Address), Length});
+}
+
+} // namespace uLogOscil_Requests_impl
+
+QString TKV61RT_LogOscilPage::CPUAndAIRequestsText(int Index)
+{
+    using namespace uLogOscil_Requests_impl;
+    const TKV61RT_OscHeaderTable table = HeaderTable();
+    TKV61RT_OscHeader h;
+    if (Index < 0 || Index >= int(table.Info.HeaderCountMax) || !OscHeaderAt(table, Index, h))
+        throw Exception(QStringLiteral("Failed to get record with index: %1").arg(Index));
+    fOscDataIndex = h.TagOsc;
+    const quint32 area = fRoot ? fRoot->Adres + quint32(fRootOffset) : 0;
+    QStringList lines{QStringLiteral("[CPU Reqs]"), MemoryRequestLine(QStringLiteral("Osc Header:"), area, fRecOffset),
+                      MemoryRequestLine(QStringLiteral("Rec Header:"),
+                                        area + quint32(fRecOffset + Index * TKV61RT_OscHeader::Size),
+                                        TKV61RT_OscHeader::Size)};
+    CreateDataCluster();
+    if (fDataCluster && fDataCluster->Adres != 0)
+        lines << MemoryRequestLine(QStringLiteral("Point Data:"),
+                                   fDataCluster->Adres + quint32(h.IndPre.Value()) * table.Info.PointSize,
+                                   table.Info.PointSize);
+    else
+        lines << QStringLiteral("Point Data: (Cluster MapOscPoints not found)");
+    lines << QString() << QStringLiteral("[AI Reqs]") << HexLine(QStringLiteral("AI Data:"), {0x46, 1, h.TagOsc, 0, 0})
+          << HexLine(QStringLiteral("AI Debug:"), {0x45, 3, 2, Index & 0xFF, 1, 0});
+    return lines.join(u'\n');
+}
+
+void TKV61RT_LogOscilPage::GetCPUAndAIRequests(int Index)
+{
+    TextViewer::ShowTextViewer(this, nullptr, CPUAndAIRequestsText(Index), QStringLiteral("Get CPU & AI Requests"));
+}
+
+void TKV61RT_LogOscilPage::GetCPUAndAIRequestsEx(bool Ask)
+{
+    const int key = SelectedRecNumber();
+    if (!Ask && key >= 0) {
+        GetCPUAndAIRequests(key);
+        return;
+    }
+    const int count = HeaderTable().Info.HeaderCountMax;
+    if (count == 0) {
+        ::MessageBox(QStringLiteral("Record list is empty"), QStringLiteral("Get CPU & AI Requests"),
+                     MB_OK | MB_ICONERROR);
+        return;
+    }
+    QString value = QString::number(key >= 0 ? key + 1 : 1);
+    if (!uBaseInputQuery::InputQuery(QStringLiteral("Get Header Index"),
+                                     QStringLiteral("Value, (%1-%2)").arg(1).arg(count), value))
+        return;
+    bool ok = false;
+    const int n = value.trimmed().toInt(&ok);
+    if (ok && n > 0) GetCPUAndAIRequests(n - 1);
 }
 
 } // namespace KV61RT
