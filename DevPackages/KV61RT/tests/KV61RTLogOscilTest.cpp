@@ -258,7 +258,8 @@ protected:
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
         options.RelaySimArgs =
-            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")};
+            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")} +
+            ExtraArgs;
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
@@ -270,6 +271,7 @@ protected:
         NewPage();
     }
 
+    QStringList ExtraArgs; // faults of the simulator
     // Block 0 of oscillogram 1 as the relay keeps it.
     QString Block1 = "01" + QString(158, u'0');
     QTemporaryDir fScenarioDir;
@@ -444,6 +446,24 @@ TEST_F(LogOscilOnLine, SavingAWrappedRecordReadsBothRingSegments)
     EXPECT_EQ(quint8(cpu[1]), 150);
     EXPECT_EQ(quint8(cpu[50 * 4 + 1]), 0);
     EXPECT_EQ(quint8(cpu[59 * 4 + 1]), 9);
+}
+
+// The check's burst fails (the sixth request, after the list reading, answers an exception): "Failed" in the
+// status bar, and saving asks before it goes on.
+TEST_F(LogOscilOnLine, FailedCheckAsksBeforeSaving)
+{
+    ExtraArgs = {"--exception", "4", "--fault-at", "6"};
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    Page->lvRecList->setCurrentCell(1, 0);
+    Boxes->Answer({IDNO});
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Часть данных может быть перезаписана. Все равно сохранить?");
+    EXPECT_EQ(Panel(0), "Failed");
+    EXPECT_FALSE(Page->CheckRunning());
 }
 
 // With Ctrl held the reading is only prepared: the status says so, nothing is read, the button stays off.
