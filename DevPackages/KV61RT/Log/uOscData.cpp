@@ -1,7 +1,7 @@
 #include "KV61RT/Log/uOscData.h"
 
-#include "KV61RT/Lib/Procs.h"
 #include "Exception.h"
+#include "KV61RT/Lib/Procs.h"
 #include "uModBusTypes.h"
 
 #include <algorithm>
@@ -56,7 +56,8 @@ bool OscHeaderIsConsistent(const TKV61RT_OscHeader& Header, int M)
 
 std::vector<quint16> GetOscilKeys(const TKV61RT_OscHeaderTable& Table, const TBytes& OscTags)
 {
-    if (Table.RecSize != TKV61RT_OscHeader::Size) throw Exception(QStringLiteral("Oscil header size is wrong"));
+    if (Table.RecSize != TKV61RT_OscHeader::Size)
+        throw Exception(QStringLiteral("Oscil header size is wrong"));
     std::vector<quint16> keys;
     if (OscTags.isEmpty()) return keys;
     const int count = OscHeaderSlotCount(Table);
@@ -103,7 +104,7 @@ bool OscDataAreBroken(const TKV61RT_OscHeader& Header, int& IndCurOrMinus1)
 }
 
 TKV61RT_OscReadPlan PlanOscReading(const TKV61RT_OscHeader& Header, int M, int S, int P, int PredBufCount,
-                                    int AIPointSize)
+                                   int AIPointSize)
 {
     TKV61RT_OscReadPlan plan;
     plan.M = qMax(M, 0);
@@ -154,7 +155,8 @@ void RotateOscPredBuffer(TBytes& CPUPoints, const TKV61RT_OscHeader& Header, con
                      d * Plan.S, len);
 }
 
-int RebuildOscAIBuffer(const TBytes& AIPoints, int AIPredCount, const TKV61RT_OscReadPlan& Plan, TBytes& AIBuffer)
+int RebuildOscAIBuffer(const TBytes& AIPoints, int AIPredCount, const TKV61RT_OscReadPlan& Plan,
+                       TBytes& AIBuffer)
 {
     if (AIPoints.isEmpty()) return -1;
     const int ps = Plan.PointSize;

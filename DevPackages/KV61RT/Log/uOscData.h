@@ -48,24 +48,24 @@ bool OscDataAreBroken(const TKV61RT_OscHeader& Header, int& IndCurOrMinus1);
 // Where one oscillogram's data lie and how much of it there is.
 struct TKV61RT_OscReadPlan
 {
-    int M = 0;                 // CPU ring length
-    int S = 0;                 // CPU point size
-    int P = 0;                 // AI points per CPU point
-    int PredBufCount = 0;      // AI pre-fault buffer in CPU points
-    int PointSize = 0;         // AI point size
+    int M = 0;            // CPU ring length
+    int S = 0;            // CPU point size
+    int P = 0;            // AI points per CPU point
+    int PredBufCount = 0; // AI pre-fault buffer in CPU points
+    int PointSize = 0;    // AI point size
     int IndCur = 0;
-    int IndOsnCor = 0;         // pre-fault length in CPU points
+    int IndOsnCor = 0; // pre-fault length in CPU points
     int CPUPointsCount = 0;
     bool Broken = false;
-    int CpuDataOffset = 0;     // first CPU segment, bytes into the ring image
+    int CpuDataOffset = 0; // first CPU segment, bytes into the ring image
     int CPUDataSize = 0;
-    int CpuDataOffsetN = 0;    // second segment (ring start) when broken
+    int CpuDataOffsetN = 0; // second segment (ring start) when broken
     int CPUDataSizeN = 0;
-    int AIPointCount = 0;      // AI points to read
+    int AIPointCount = 0; // AI points to read
     int AITotalSize = 0;
 };
 TKV61RT_OscReadPlan PlanOscReading(const TKV61RT_OscHeader& Header, int M, int S, int P, int PredBufCount,
-                                    int AIPointSize);
+                                   int AIPointSize);
 // The CPU points in time order from the ring image: the first segment, then the second one.
 TBytes JoinOscCPUPoints(const TBytes& Ring, const TKV61RT_OscReadPlan& Plan);
 // Puts a pre-fault part that was itself written as a ring in time order.
@@ -74,7 +74,8 @@ void RotateOscPredBuffer(TBytes& CPUPoints, const TKV61RT_OscHeader& Header, con
 // on) and the reported pre-fault count: the trigger sample lands at IndOsnCor * P. The buffer always holds
 // CPUPointsCount * P points; surplus points are dropped at its end, missing ones stay 0xFF. Answers the
 // number of empty leading points; an empty AIPoints leaves AIBuffer as it is and answers -1.
-int RebuildOscAIBuffer(const TBytes& AIPoints, int AIPredCount, const TKV61RT_OscReadPlan& Plan, TBytes& AIBuffer);
+int RebuildOscAIBuffer(const TBytes& AIPoints, int AIPredCount, const TKV61RT_OscReadPlan& Plan,
+                       TBytes& AIBuffer);
 
 // Request bodies and reply copies of the page's requests.
 class TKV61RT_OscRequests
@@ -86,7 +87,7 @@ public:
     int AIBlockSize = 0;
     int PredBufCount = 100; // in CPU points
     int PointCoef = 0;
-    int AIPredCount = 0;    // reported with the first AI block, 0xFFFF turned into the full buffer
+    int AIPredCount = 0; // reported with the first AI block, 0xFFFF turned into the full buffer
 
     // The body after the function code; Step < 0 asks for the body's length only. Answers the item size,
     // 0 for a request it does not build.

@@ -4,6 +4,7 @@
 #include "KV61RT/Forms/Pages/LogOscil.h"
 
 #include "ComCtrls.h"
+#include "Crc16.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Graphics.h"
@@ -11,17 +12,22 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Procs.h"
+#include "TreeView.h"
 #include "KV61RTWindowFixture.h"
-#include "Crc16.h"
+#include "MessageBoxService.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
-#include "StdCtrls.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPointer>
 #include <QRegularExpression>
@@ -43,6 +49,24 @@ public:
     KV61RT::TChannelVars Channels;
 
 protected:
+    // The model's tree tables: the header's common fields and its time stamp.
+    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override
+    {
+        if (!TKV61RT_LogOscilPage::GetConfigStrings(Rec, Name, Option)) return false;
+        Rec.NodeCaption = Name == u"OscCommon" ? QStringLiteral("Общие") : QStringLiteral("Дата и время");
+        return true;
+    }
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
+    {
+        const QStringList nodes = Key == u"OscCommon" ? QStringList{"$Common|Общие|0"}
+                                                      : QStringList{"DT_Date|Дата|0", "DT_Time|Время|0"};
+        for (const QString& node : nodes) {
+            KV61RT::TTreeInfoRec rec;
+            KV61RT::ChangeConfigInfo(rec, node);
+            rec.ADesc = rec.ACaption;
+            Items.append(rec);
+        }
+    }
     KV61RT::TChannelVars* GetChannelVars() override
     {
         Channels.Create(4, 10);
@@ -97,7 +121,8 @@ protected:
         TSQLiteConnection db;
         db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
         TSQLiteStatement up(
-            db, QStringLiteral("UPDATE tblBinData SET Value = ?1 WHERE Section = 'OscilData' AND Key = 'AIBuffer'"));
+            db, QStringLiteral(
+                    "UPDATE tblBinData SET Value = ?1 WHERE Section = 'OscilData' AND Key = 'AIBuffer'"));
         up.Bind(1, QVariant(Value));
         up.Step();
     }
@@ -122,11 +147,16 @@ TEST_F(LogOscilTest, EmulationListsTheTaggedOscillogramsNewestFirst)
     EXPECT_EQ(Row(0), " 1\t15/03/2024,11:00:00.000\tВнешний пуск");
     EXPECT_EQ(Row(1), " 2\t15/03/2024,10:00:00.000\tПуск ЗНЗ");
     EXPECT_EQ(Row(2), " 3\t15/03/2024,09:00:00.000\tПуск МТЗ");
-    EXPECT_EQ((std::vector<int>(Page->fRecIndexes.begin(), Page->fRecIndexes.end())), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ((std::vector<int>(Page->fRecIndexes.begin(), Page->fRecIndexes.end())),
+              (std::vector<int>{2, 1, 0}));
     EXPECT_EQ(Page->OscTags(), QByteArray::fromHex("010203FFFFFFFFFF"));
     EXPECT_EQ(Page->AIBuffer().size(), 640);
     EXPECT_EQ(Panel(0), "  --] [--");
     EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    QStringList top;
+    for (TTreeNode* n = Page->TreeBig()->tv->Items()->GetFirstNode(); n; n = n->GetNextSibling())
+        top << n->Text();
+    EXPECT_EQ(top, (QStringList{"Общие", "Дата и время"}));
     Page->lvRecList->setCurrentCell(1, 0);
     EXPECT_EQ(Panel(0), "  -------");
 
@@ -152,7 +182,7 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
         const char* Name;
         QString PredBuf; // empty: none stored
         QString Color;
-        QStringList EventKeys;     // the keys that hold event names, each with its own name for code 1
+        QStringList EventKeys; // the keys that hold event names, each with its own name for code 1
         int ExpectedPredBuf;
         TColor ExpectedColor;
         QString ExpectedName;
@@ -160,7 +190,12 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
     const std::vector<SettingsCase> cases = {
         {"shipped", "10", "", {"OscilPage\\EventNames"}, 10, 14869184, "Пуск МТЗ"},
         {"zero buffer, own colour", "0", "255", {"OscilPage\\EventNames"}, 100, 255, "Пуск МТЗ"},
-        {"language first", "", "", {"OscilPage\\EventNames", "OscilPage\\EventNames.Ru"}, 100, 14869184,
+        {"language first",
+         "",
+         "",
+         {"OscilPage\\EventNames", "OscilPage\\EventNames.Ru"},
+         100,
+         14869184,
          "OscilPage\\EventNames.Ru"},
     };
     Open();
@@ -248,8 +283,8 @@ protected:
                                          "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
                                          "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
                                          "\"coefficients\": \"%5\"}}")
-                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), tag3.join(','),
-                                          QString(32, u'C'));
+                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','),
+                                          tag3.join(','), QString(32, u'C'));
         QFile f(fScenarioDir.filePath("osc.json"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(scenario.toUtf8());
@@ -257,9 +292,9 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs =
-            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")} +
-            ExtraArgs;
+        options.RelaySimArgs = QStringList{"--db",     ModelDB(),    "--db",
+                                           GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")} +
+                               ExtraArgs;
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
@@ -317,7 +352,8 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
     };
     Page->lvRecList->setCurrentCell(1, 0);
     Page->btnSaveAIPoints->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000)) << Line->RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
     // The check of the row's block 0, then the coefficients, the CPU points and the 30 AI blocks.
     const QStringList sent = Line->RelaySimRequests(true).mid(before);
     ASSERT_GE(sent.size(), 33);
@@ -339,8 +375,9 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
     EXPECT_TRUE(Panel(2).startsWith("Запись точек AI: ")) << Panel(2).toStdString();
 }
 
-// Oscillogram 1 (the 09:00 record, row 3) has lost its AI data: one burst asks every row's block 0, the row is
-// painted as overwritten, and saving it asks first; No reads nothing. The event loop keeps running meanwhile.
+// Oscillogram 1 (the 09:00 record, row 3) has lost its AI data: one burst asks every row's block 0, the row
+// is painted as overwritten, and saving it asks first; No reads nothing. The event loop keeps running
+// meanwhile.
 TEST_F(LogOscilOnLine, CheckMarksOverwrittenRecordsAndSavingAsksFirst)
 {
     Block1 = "FF" + QString(158, u'0');
@@ -410,7 +447,8 @@ TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
     ASSERT_TRUE(written);
     EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
               QStringList({"46 01 01 00 00", "46 01 02 00 00", "46 01 03 00 00"}));
-    EXPECT_EQ(shown, (QStringList{"Select FileName for AIBuffer to save", "AI Buffers (*.buf)|*.buf", "AIBuffer.buf"}));
+    EXPECT_EQ(shown, (QStringList{"Select FileName for AIBuffer to save", "AI Buffers (*.buf)|*.buf",
+                                  "AIBuffer.buf"}));
     QFile f(target);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -435,7 +473,8 @@ TEST_F(LogOscilOnLine, SavingAWrappedRecordReadsBothRingSegments)
     Page->OnOscSamples = [&](const QByteArray&, const QByteArray& C) { cpu = C; };
     Page->lvRecList->setCurrentCell(0, 0);
     Page->btnSaveAIPoints->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !cpu.isEmpty(); }, 15000)) << Line->RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !cpu.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
     const QStringList sent = Line->RelaySimRequests(true).mid(before);
     ASSERT_GE(sent.size(), 34);
     EXPECT_EQ(sent[1], "46 04");
@@ -460,7 +499,8 @@ TEST_F(LogOscilOnLine, FailedCheckAsksBeforeSaving)
     Page->lvRecList->setCurrentCell(1, 0);
     Boxes->Answer({IDNO});
     Page->btnSaveAIPoints->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000)) << Line->RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000))
+        << Line->RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(Boxes->Requests()[0].Text, "Часть данных может быть перезаписана. Все равно сохранить?");
     EXPECT_EQ(Panel(0), "Failed");
     EXPECT_FALSE(Page->CheckRunning());
@@ -491,13 +531,13 @@ TEST_F(LogOscilTest, RequestViewOfAHeader)
     Open();
     Read();
     EXPECT_EQ(Page->CPUAndAIRequestsText(1), "[CPU Reqs]\n"
-                                            "Osc Header: 44 05 02 82 08\n"
-                                            "Rec Header: 44 05 02 9C 12\n"
-                                            "Point Data: 44 06 00 F0 04\n"
-                                            "\n"
-                                            "[AI Reqs]\n"
-                                            "AI Data: 46 01 02 00 00\n"
-                                            "AI Debug: 45 03 02 01 01 00");
+                                             "Osc Header: 44 05 02 82 08\n"
+                                             "Rec Header: 44 05 02 9C 12\n"
+                                             "Point Data: 44 06 00 F0 04\n"
+                                             "\n"
+                                             "[AI Reqs]\n"
+                                             "AI Data: 46 01 02 00 00\n"
+                                             "AI Debug: 45 03 02 01 01 00");
     Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("CPU_AI Req"));
     HoldCtrl = true;
     Inputs = {"9"};

@@ -248,17 +248,33 @@ TEST(KV61RTOscData, AISampleBufferPutsTheTriggerInPlace)
     const std::vector<AICase> cases = {
         {"full buffer", 60, 80, 120, 10, 60, 60, {{0, -1}, {59, -1}, {60, 0}, {359, 299}}},
         {"reported 0", 60, 80, 120, 10, 0, 120, {{119, -1}, {120, 0}, {359, 239}}},
-        {"reported beyond the buffer", 60, 80, 120, 10, 100, 20, {{19, -1}, {20, 0}, {319, 299}, {320, -1}, {359, -1}}},
+        {"reported beyond the buffer",
+         60,
+         80,
+         120,
+         10,
+         100,
+         20,
+         {{19, -1}, {20, 0}, {319, 299}, {320, -1}, {359, -1}}},
         // 50 pre-fault CPU points (X 300), B 600, 150 points in all: 360 unused pre-fault points go.
-        {"part of the buffer", 0, 50, 150, 100, 240, 60, {{59, -1}, {60, 0}, {299, 239}, {300, 600}, {899, 1199}}},
+        {"part of the buffer",
+         0,
+         50,
+         150,
+         100,
+         240,
+         60,
+         {{59, -1}, {60, 0}, {299, 239}, {300, 600}, {899, 1199}}},
         // X 30 < B 60: the oldest 30 pre-fault points are dropped.
         {"more pre-fault than wanted", 0, 5, 20, 10, 60, 0, {{0, 30}, {29, 59}, {30, 60}, {119, 149}}},
     };
     for (const AICase& c : cases) {
         SCOPED_TRACE(c.Name);
-        const TKV61RT_OscReadPlan p = KV61RT::PlanOscReading(OscHeaderOf(c.Pre, c.Osn, c.Cur), 200, 4, 6, c.PredBuf, 8);
+        const TKV61RT_OscReadPlan p =
+            KV61RT::PlanOscReading(OscHeaderOf(c.Pre, c.Osn, c.Cur), 200, 4, 6, c.PredBuf, 8);
         QByteArray buffer;
-        EXPECT_EQ(KV61RT::RebuildOscAIBuffer(NumberedAIPoints(p.AIPointCount), c.Reported, p, buffer), c.FirstEmpty);
+        EXPECT_EQ(KV61RT::RebuildOscAIBuffer(NumberedAIPoints(p.AIPointCount), c.Reported, p, buffer),
+                  c.FirstEmpty);
         ASSERT_EQ(buffer.size(), p.CPUPointsCount * 6 * 8);
         for (const auto& [index, number] : c.At)
             EXPECT_EQ(AIPointNo(buffer, index), number) << "point " << index;
@@ -359,8 +375,9 @@ TEST(KV61RTOscData, ReplyCopies)
     EXPECT_EQ(r.AIPredCount, 60);
     EXPECT_EQ(quint8(dest[79]), 0x11);
     // The next block lands behind it and carries no count.
-    EXPECT_EQ(r.HandleReplyFunc(OscReply({0x46, 1, 0, 2, 0, 1}, 80, 0x22), dest, OscInfo(0x46, 1, 160, 80, 2), 80),
-              80);
+    EXPECT_EQ(
+        r.HandleReplyFunc(OscReply({0x46, 1, 0, 2, 0, 1}, 80, 0x22), dest, OscInfo(0x46, 1, 160, 80, 2), 80),
+        80);
     EXPECT_EQ(quint8(dest[80]), 0x22);
 
     struct RejectCase
@@ -374,9 +391,11 @@ TEST(KV61RTOscData, ReplyCopies)
         {"block of another tag", OscReply({0x46, 1, 0, 3, 0, 1}, 80), OscInfo(0x46, 1, 160, 80, 2), 80},
         {"debug reply without 2", OscReply({0x45, 3, 1, 4, 1, 2, 3, 4}), OscInfo(0x45, 2, 8, 8), 0},
         {"other function", OscReply({0x03, 2, 0, 1}), OscInfo(0x03, 0, 2, 2), 0},
-        {"memory reply shorter than its count", OscReply({0x44, 6, 0, 0, 9, 1, 2}), OscInfo(0x44, 0, 9, 9), 0},
+        {"memory reply shorter than its count", OscReply({0x44, 6, 0, 0, 9, 1, 2}), OscInfo(0x44, 0, 9, 9),
+         0},
         {"memory reply beyond the buffer", OscReply({0x44, 6, 0, 0, 2, 1, 2}), OscInfo(0x44, 0, 2, 2), 159},
-        {"first block without its count", OscReply({0x46, 1, 0, 2, 0, 0}, 80), OscInfo(0x46, 1, 160, 80, 2), 0},
+        {"first block without its count", OscReply({0x46, 1, 0, 2, 0, 0}, 80), OscInfo(0x46, 1, 160, 80, 2),
+         0},
     };
     for (const RejectCase& c : rejected) {
         SCOPED_TRACE(c.Name);

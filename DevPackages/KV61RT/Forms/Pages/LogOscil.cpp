@@ -17,6 +17,8 @@
 #include "uFastModBus.h"
 #include "uKVLib.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QEvent>
 #include <QTableWidget>
 #include <QTimer>
@@ -51,7 +53,8 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     SetWidth(1340);
     if (pnlRecList) pnlRecList->SetWidth(185);
     btnReadRecords->SetBounds(18, 11, 97, btnReadRecords->Height());
-    btnReadRecords->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnReadRecordsClick(); }); }));
+    btnReadRecords->SetOnClick(
+        TNotifyEvent([this](QObject*) { Guarded([this] { btnReadRecordsClick(); }); }));
 
     btnSaveAIPoints = new TButton(this);
     btnSaveAIPoints->setObjectName(QStringLiteral("btnSaveAIPoints"));
@@ -59,7 +62,8 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     btnSaveAIPoints->SetBounds(125, 11, 125, 34);
     btnSaveAIPoints->SetCaption(QStringLiteral("Сохр. точки"));
     btnSaveAIPoints->SetEnabled(false);
-    btnSaveAIPoints->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveAIPointsClick(); }); }));
+    btnSaveAIPoints->SetOnClick(
+        TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveAIPointsClick(); }); }));
 
     // Hidden: the points are always saved as COMTRADE files.
     cmbAIPointOptions = new TComboBox(this);
@@ -75,7 +79,8 @@ void TKV61RT_LogOscilPage::CreateOscControls()
 
     tmrOscWatch = new QTimer(this);
     tmrOscWatch->setObjectName(QStringLiteral("tmrOscWatch"));
-    QObject::connect(tmrOscWatch, &QTimer::timeout, this, [this] { Guarded([this] { tmrOscWatchTimer(); }); });
+    QObject::connect(tmrOscWatch, &QTimer::timeout, this,
+                     [this] { Guarded([this] { tmrOscWatchTimer(); }); });
     fFastModBus = new TFastModBus(this);
 
     QObject::connect(lvRecList, &QTableWidget::currentCellChanged, this,

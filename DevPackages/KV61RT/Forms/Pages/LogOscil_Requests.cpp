@@ -3,34 +3,37 @@
 
 #include "KV61RT/Forms/Pages/LogOscil.h"
 
+#include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/Lib/Cnst.h"
-#include "KV61RT/Lib/RegInfo/Cluster.h"
-#include "uDevModBusProxyExt.h"
 #include "KV61RT/Forms/TextViewer.h"
-#include "uBaseInputQuery.h"
-#include "uFastModBus.h"
-#include "uModBusQueue.h"
-#include "uSafeObjects.h"
+#include "KV61RT/GlobalProcs.h"
+#include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
 #include "MessageBoxService.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
-#include "ComCtrls.h"
 #include "StdCtrls.h"
-#include "KV61RT/GlobalProcs.h"
-#include "KV61RT/Lib/Common.h"
-#include "KV61RT/Lib/VclProcs.h"
-#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "uBaseInputQuery.h"
+#include "uDevModBusProxyExt.h"
+#include "uFastModBus.h"
+#include "uModBusQueue.h"
+#include "uSafeObjects.h"
 #include "uTimeCounter.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace KV61RT {
 
@@ -196,8 +199,8 @@ void TKV61RT_LogOscilPage::btnSaveAIPointsClick()
 {
     if (!fMap) return;
     if (fMap->Emul()) {
-        ::MessageBox(QStringLiteral("Sorry, this function is not implemented yet!"), QStringLiteral("Warning"),
-                     MB_OK | MB_ICONWARNING);
+        ::MessageBox(QStringLiteral("Sorry, this function is not implemented yet!"),
+                     QStringLiteral("Warning"), MB_OK | MB_ICONWARNING);
         return;
     }
     TDevModBusProxyExt* proxy = fMap->DevExt();
@@ -218,8 +221,9 @@ void TKV61RT_LogOscilPage::SaveAIPointEvent(QObject* Sender)
 {
     bool save = true;
     if (!Sender || !CorrectOscTag(-1, false))
-        save = ::MessageBox(QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?"),
-                            QStringLiteral("Запрос на сохранение данных"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        save =
+            ::MessageBox(QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?"),
+                         QStringLiteral("Запрос на сохранение данных"), MB_YESNO | MB_ICONQUESTION) == IDYES;
     if (save) GetAICoefsAndPointsInQueue(lvRecList->currentRow());
     SetCycleTaskDisabled(false);
 }
@@ -308,7 +312,8 @@ void TKV61RT_LogOscilPage::CheckOscRecords(int Row, const std::function<void(QOb
         }
         self->fFastModBus->ProcessOutput([&](int ID, quint8 Command, const TBytes& Data, int Size) {
             // After the function code: sub-function, a byte, the tag, the block number, the first AI byte.
-            if (Command != 0x46 || ID < 0 || ID >= int(burstRows->size()) || Size < 6 || Data.size() < 6) return;
+            if (Command != 0x46 || ID < 0 || ID >= int(burstRows->size()) || Size < 6 || Data.size() < 6)
+                return;
             if (quint8(Data.at(5)) == 0xFF) (*tempTags)[(*burstRows)[size_t(ID)]] = char(0xFF);
         });
         if (tempTags->contains(char(0xFF))) {
@@ -406,10 +411,11 @@ void TKV61RT_LogOscilPage::btnReadRecordsClick()
     const QString kind = cmbFileType->Text();
     if (kind == u"Osc Tag List") {
         // The tag filtering texts belong to the other platform's page; this page shows them empty.
-        TextViewer::ShowTextViewer(this, nullptr,
-                                   QStringLiteral("Cpu Tags before filtering:  \nAI Tags used for filtering: \n"
-                                                  "Cpu Tags after filtering:   \nSorted Tags after filtering:"),
-                                   QStringLiteral("Osc. Records filtering"));
+        TextViewer::ShowTextViewer(
+            this, nullptr,
+            QStringLiteral("Cpu Tags before filtering:  \nAI Tags used for filtering: \n"
+                           "Cpu Tags after filtering:   \nSorted Tags after filtering:"),
+            QStringLiteral("Osc. Records filtering"));
         return;
     }
     if (kind == u"Check Records") {
@@ -451,7 +457,8 @@ QString TKV61RT_LogOscilPage::CPUAndAIRequestsText(int Index)
         throw Exception(QStringLiteral("Failed to get record with index: %1").arg(Index));
     fOscDataIndex = h.TagOsc;
     const quint32 area = fRoot ? fRoot->Adres + quint32(fRootOffset) : 0;
-    QStringList lines{QStringLiteral("[CPU Reqs]"), MemoryRequestLine(QStringLiteral("Osc Header:"), area, fRecOffset),
+    QStringList lines{QStringLiteral("[CPU Reqs]"),
+                      MemoryRequestLine(QStringLiteral("Osc Header:"), area, fRecOffset),
                       MemoryRequestLine(QStringLiteral("Rec Header:"),
                                         area + quint32(fRecOffset + Index * TKV61RT_OscHeader::Size),
                                         TKV61RT_OscHeader::Size)};
@@ -462,14 +469,16 @@ QString TKV61RT_LogOscilPage::CPUAndAIRequestsText(int Index)
                                    table.Info.PointSize);
     else
         lines << QStringLiteral("Point Data: (Cluster MapOscPoints not found)");
-    lines << QString() << QStringLiteral("[AI Reqs]") << HexLine(QStringLiteral("AI Data:"), {0x46, 1, h.TagOsc, 0, 0})
+    lines << QString() << QStringLiteral("[AI Reqs]")
+          << HexLine(QStringLiteral("AI Data:"), {0x46, 1, h.TagOsc, 0, 0})
           << HexLine(QStringLiteral("AI Debug:"), {0x45, 3, 2, Index & 0xFF, 1, 0});
     return lines.join(u'\n');
 }
 
 void TKV61RT_LogOscilPage::GetCPUAndAIRequests(int Index)
 {
-    TextViewer::ShowTextViewer(this, nullptr, CPUAndAIRequestsText(Index), QStringLiteral("Get CPU & AI Requests"));
+    TextViewer::ShowTextViewer(this, nullptr, CPUAndAIRequestsText(Index),
+                               QStringLiteral("Get CPU & AI Requests"));
 }
 
 void TKV61RT_LogOscilPage::GetCPUAndAIRequestsEx(bool Ask)

@@ -9,8 +9,8 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "StdCtrls.h"
-#include "uKVPaths.h"
 #include "uDevModBusProxyExt.h"
+#include "uKVPaths.h"
 #include "uTimeCounter.h"
 
 #include <QDateTime>
@@ -39,7 +39,8 @@ void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
     TimeCounter()->SetTimeMark(false);
     const double seconds = TimeCounter()->TimeMark;
     if (TStatusPanel* p = sbStatus->Panel(Panel))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), Text).replace(u'*', QString::asprintf("%.2f", seconds)));
+        p->SetText(CommonLangFunc(QStringLiteral("Caption"), Text)
+                       .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
 void TKV61RT_LogOscilPage::GetAIPointsEvent()
@@ -64,10 +65,9 @@ void TKV61RT_LogOscilPage::SaveAIBuffer()
 
 void TKV61RT_LogOscilPage::SaveAIBufferEvent()
 {
-    const QString name =
-        SaveBytesToFileByDialog(fAIBuffer, this, QStringLiteral("Select FileName for AIBuffer to save"),
-                                QStringLiteral("AI Buffers"), QStringLiteral("buf"),
-                                QDir(TKVPaths::DataDir()).filePath(QStringLiteral("AIBuffer.buf")));
+    const QString name = SaveBytesToFileByDialog(
+        fAIBuffer, this, QStringLiteral("Select FileName for AIBuffer to save"), QStringLiteral("AI Buffers"),
+        QStringLiteral("buf"), QDir(TKVPaths::DataDir()).filePath(QStringLiteral("AIBuffer.buf")));
     if (name.isEmpty()) return;
     const QFileInfo info(name);
     if (TStatusPanel* p = sbStatus->Panel(2))
