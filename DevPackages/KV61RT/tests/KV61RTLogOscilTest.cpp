@@ -8,13 +8,13 @@
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Graphics.h"
+#include "JvPageList.h"
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
-#include "TreeView.h"
 #include "KV61RTWindowFixture.h"
 #include "MessageBoxService.h"
 #include "PtyConnection.h"
@@ -23,6 +23,7 @@
 #include "StdCtrls.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
+#include "TreeView.h"
 
 #include <QApplication>
 #include <QDir>
@@ -56,7 +57,8 @@ protected:
         Rec.NodeCaption = Name == u"OscCommon" ? QStringLiteral("Общие") : QStringLiteral("Дата и время");
         return true;
     }
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key, const QString&) override
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key,
+                                  const QString&) override
     {
         const QStringList nodes = Key == u"OscCommon" ? QStringList{"$Common|Общие|0"}
                                                       : QStringList{"DT_Date|Дата|0", "DT_Time|Время|0"};

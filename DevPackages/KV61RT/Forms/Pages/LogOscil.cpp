@@ -22,6 +22,7 @@
 #include <QEvent>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 namespace KV61RT {
 

@@ -30,6 +30,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <QTableWidget>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
