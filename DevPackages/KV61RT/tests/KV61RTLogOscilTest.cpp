@@ -508,6 +508,38 @@ TEST_F(LogOscilOnLine, FailedCheckAsksBeforeSaving)
     EXPECT_FALSE(Page->CheckRunning());
 }
 
+// A header table without tags: nothing to ask the AI memory for, and the list stays as it was.
+TEST_F(LogOscilOnLine, HeadersWithoutTagsQueueNoAIRequests)
+{
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        QByteArray image;
+        {
+            TSQLiteStatement st(db,
+                                QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
+            ASSERT_TRUE(st.Step());
+            image = st.Column(0).toByteArray();
+        }
+        for (int slot = 0; slot < 3; ++slot)
+            image[642 + 8 + slot * 18 + 3] = char(0xFF);
+        TSQLiteStatement up(db,
+                            QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
+        up.Bind(1, QVariant(image));
+        up.Step();
+    }
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(
+        SpinUntil([&] { return Line->RelaySimRequests().size() == 2 && Page->ReadingEnabled(); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true), QStringList({"44 05 02 82 08", "44 05 02 8A 90"}));
+    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
 // With Ctrl held the reading is only prepared: the status says so, nothing is read, the button stays off.
 TEST_F(LogOscilOnLine, CtrlHeldReadsNothing)
 {
