@@ -86,6 +86,55 @@ struct TKV61RT_LogLoadRec
 };
 static_assert(sizeof(TKV61RT_LogLoadRec) == 14);
 
+// The 8 bytes at the start of the oscillogram area: CPU point size and ring length, AI points per CPU
+// point, analog channels, header size and count, and one more than the slot of the newest header.
+struct TKV61RT_OscInfoRec
+{
+    std::uint8_t PointSize = 0;
+    TKV61RT_BEWord PointCountMax;
+    std::uint8_t PointCoef = 0;
+    std::uint8_t ChanCount = 0;
+    std::uint8_t HeaderSize = 0;
+    std::uint8_t HeaderCountMax = 0;
+    std::uint8_t IndHdr = 0;
+
+    // False (and Rec untouched) when fewer than 8 bytes are given.
+    static bool ReadFrom(const std::uint8_t* Data, qsizetype Size, TKV61RT_OscInfoRec& Rec)
+    {
+        if (!Data || Size < qsizetype(sizeof(TKV61RT_OscInfoRec))) return false;
+        std::memcpy(&Rec, Data, sizeof(TKV61RT_OscInfoRec));
+        return true;
+    }
+};
+static_assert(sizeof(TKV61RT_OscInfoRec) == 8);
+
+// One oscillogram slot: where its CPU points lie in the point ring (indexes of the first point, the
+// trigger, the point after the last one and the oldest pre-fault point when the pre-fault part wrapped,
+// high byte 0xFF when it did not), its start cause, its tag (0xFF: slot unused) and the trigger time.
+struct TKV61RT_OscHeader
+{
+    TKV61RT_BEWord IndCur;
+    std::uint8_t Root = 0;
+    std::uint8_t TagOsc = 0xFF;
+    TKV61RT_BEWord IndPre;
+    TKV61RT_BEWord IndOsn;
+    TKV61RT_BEWord IndPreEnd;
+    TDateTimeRec DT;
+
+    static constexpr int Size = 18;
+    static constexpr int DateTimeOffset = 10;
+
+    // False (and Rec untouched) when fewer than 18 bytes are given.
+    static bool ReadFrom(const std::uint8_t* Data, qsizetype Size, TKV61RT_OscHeader& Rec)
+    {
+        if (!Data || Size < qsizetype(TKV61RT_OscHeader::Size)) return false;
+        std::memcpy(&Rec, Data, 10);
+        Rec.DT.ReadFrom(TConstMemBlock(Data + 10, 8), 0);
+        return true;
+    }
+};
+static_assert(sizeof(TKV61RT_OscHeader) == TKV61RT_OscHeader::Size);
+
 enum TLogRequestType
 {
     lrtHeader,

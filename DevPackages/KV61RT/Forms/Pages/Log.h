@@ -277,6 +277,12 @@ protected:
     void ExportRowRange(int& First, int& Count) const;
     virtual void mnuExprortToCSVClick() {}
 
+    // Reads Size bytes at Offset of the log area into its image, for pages whose area starts with a header
+    // of another size; Done(true) once they are there.
+    void ReadRootBytes(int Offset, int Size, const std::function<void(bool Ok)>& Done)
+    {
+        ReadRootWithEvents(Offset, Size, Done);
+    }
     // Adds structure TypeName as child Number of the log area unless Prefix + Number exists already.
     void AddStructureToClusterWithNames(int Number, const QString& Prefix, const QString& TypeName);
     // Names of codes from the list type of that register (added with record 1 when missing).

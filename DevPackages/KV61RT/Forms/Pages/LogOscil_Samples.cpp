@@ -1,0 +1,80 @@
+// One oscillogram's samples: where its CPU points and AI points lie, and their joining once read.
+
+#include "KV61RT/Forms/Pages/LogOscil.h"
+
+#include "ComCtrls.h"
+#include "KV61RT/ChannelVars.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "StdCtrls.h"
+#include "uDevModBusProxyExt.h"
+#include "uKVPaths.h"
+#include "uTimeCounter.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <cstring>
+
+namespace KV61RT {
+
+void TKV61RT_LogOscilPage::PrepareAIPoints(const TKV61RT_OscHeader& Header)
+{
+    const TKV61RT_OscHeaderTable table = HeaderTable();
+    const int m = table.Info.PointCountMax.Value();
+    const int s = table.Info.PointSize;
+    fPlanHeader = Header;
+    fPlan = PlanOscReading(Header, m, s, table.Info.PointCoef, fCPUPointsPredBufCount,
+                           fChVars ? fChVars->GetAIPointSize() : 0);
+    // The whole ring image: each segment lands at its own offset.
+    *fRing = TBytes(qint64(fPlan.M) * fPlan.S, char(0xFF));
+    if (fDataCluster) fDataCluster->CreateData(int(fRing->size()));
+    *fAIPoints = TBytes(fPlan.AITotalSize, char(0xFF));
+}
+
+void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
+{
+    TimeCounter()->SetTimeMark(false);
+    const double seconds = TimeCounter()->TimeMark;
+    if (TStatusPanel* p = sbStatus->Panel(Panel))
+        p->SetText(CommonLangFunc(QStringLiteral("Caption"), Text)
+                       .replace(u'*', QString::asprintf("%.2f", seconds)));
+}
+
+void TKV61RT_LogOscilPage::GetAIPointsEvent()
+{
+    ShowSavingTime(2, QStringLiteral("Запись точек AI: * с"));
+    if (fDataCluster && fDataCluster->Data() && fDataCluster->Data()->GetCount() == fRing->size())
+        std::memcpy(fDataCluster->Data()->Bytes().data(), fRing->constData(), size_t(fRing->size()));
+    fCPUPoints = JoinOscCPUPoints(*fRing, fPlan);
+    RotateOscPredBuffer(fCPUPoints, fPlanHeader, fPlan);
+    const TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
+    const int reported = proxy ? proxy->AIPredCount() : 0;
+    const int empty = RebuildOscAIBuffer(*fAIPoints, reported, fPlan, fSampleBuffer);
+    if (empty >= 0) fFirstEmptyCount = empty;
+    btnSaveAIPoints->SetEnabled(true);
+    if (OnOscSamples) OnOscSamples(fSampleBuffer, fCPUPoints);
+}
+
+void TKV61RT_LogOscilPage::SaveAIBuffer()
+{
+    ReadEveryFirstAIPointsEx([this] { SaveAIBufferEvent(); });
+}
+
+void TKV61RT_LogOscilPage::SaveAIBufferEvent()
+{
+    const QString name = SaveBytesToFileByDialog(
+        fAIBuffer, this, QStringLiteral("Select FileName for AIBuffer to save"), QStringLiteral("AI Buffers"),
+        QStringLiteral("buf"), QDir(TKVPaths::DataDir()).filePath(QStringLiteral("AIBuffer.buf")));
+    if (name.isEmpty()) return;
+    const QFileInfo info(name);
+    if (TStatusPanel* p = sbStatus->Panel(2))
+        p->SetText(QStringLiteral("%1: %2, %3")
+                       .arg(info.fileName())
+                       .arg(info.size())
+                       .arg(info.lastModified().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))));
+}
+
+} // namespace KV61RT

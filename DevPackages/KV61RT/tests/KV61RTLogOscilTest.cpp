@@ -1,0 +1,596 @@
+// The oscillogram page over the demo model in emulation: the record list from the header table and the
+// stored first AI blocks, its settings and the marking of rows whose analog data are gone.
+
+#include "KV61RT/Forms/Pages/LogOscil.h"
+
+#include "ComCtrls.h"
+#include "Crc16.h"
+#include "FileDialogs.h"
+#include "Forms.h"
+#include "Graphics.h"
+#include "JvPageList.h"
+#include "KV61RT/ChannelVars.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Procs.h"
+#include "KV61RTWindowFixture.h"
+#include "MessageBoxService.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TMBRTUConnection.h"
+#include "TestWait.h"
+#include "TreeView.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// A model's oscillogram page: four channels, 10 points per AI block (block 80 bytes, coefficients 16).
+class LogOscilTestPage : public KV61RT::TKV61RT_LogOscilPage
+{
+    Q_OBJECT
+public:
+    using TKV61RT_LogOscilPage::TKV61RT_LogOscilPage;
+    using TKV61RT_LogPage::fRecIndexes;
+
+    KV61RT::TChannelVars Channels;
+
+protected:
+    // The model's tree tables: the header's common fields and its time stamp.
+    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override
+    {
+        if (!TKV61RT_LogOscilPage::GetConfigStrings(Rec, Name, Option)) return false;
+        Rec.NodeCaption = Name == u"OscCommon" ? QStringLiteral("Общие") : QStringLiteral("Дата и время");
+        return true;
+    }
+    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Items, const QString& Key,
+                                  const QString&) override
+    {
+        const QStringList nodes = Key == u"OscCommon" ? QStringList{"$Common|Общие|0"}
+                                                      : QStringList{"DT_Date|Дата|0", "DT_Time|Время|0"};
+        for (const QString& node : nodes) {
+            KV61RT::TTreeInfoRec rec;
+            KV61RT::ChangeConfigInfo(rec, node);
+            rec.ADesc = rec.ACaption;
+            Items.append(rec);
+        }
+    }
+    KV61RT::TChannelVars* GetChannelVars() override
+    {
+        Channels.Create(4, 10);
+        const char* names[] = {"Ia", "Ib", "Ic", "Ua"};
+        for (int i = 0; i < 4; ++i)
+            Channels.SetCoefAndName(i, 1.0, QString::fromLatin1(names[i]));
+        return &Channels;
+    }
+};
+
+class LogOscilTest : public KV61RTWindowFixture
+{
+protected:
+    void TearDown() override
+    {
+        delete Host.data();
+        KV61RTWindowFixture::TearDown();
+    }
+    void Open()
+    {
+        MakeDescriptor();
+        QObject* info = Descriptor->CreateDevInfo(0);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        ASSERT_NE(Dev, nullptr);
+        NewPage();
+    }
+    void NewPage()
+    {
+        delete Host.data();
+        Host = new TForm();
+        Host->SetBounds(0, 0, 900, 520);
+        Page = new LogOscilTestPage(Host);
+        Page->SetParent(Host);
+        Page->SetAlign(alClient);
+        Page->Init(Dev, "MapLogs", {}, {});
+    }
+    void Read()
+    {
+        Page->btnReadRecords->Click();
+        QApplication::processEvents();
+    }
+    QString Row(int R) const
+    {
+        QStringList cells;
+        for (int c = 0; c < 3; ++c)
+            cells << (Page->lvRecList->item(R, c) ? Page->lvRecList->item(R, c)->text() : QString());
+        return cells.join(u'\t');
+    }
+    QString Panel(int I) const { return Page->sbStatus->Panel(I)->Text(); }
+    void SetBinData(const QByteArray& Value)
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        TSQLiteStatement up(
+            db, QStringLiteral(
+                    "UPDATE tblBinData SET Value = ?1 WHERE Section = 'OscilData' AND Key = 'AIBuffer'"));
+        up.Bind(1, QVariant(Value));
+        up.Step();
+    }
+
+    KV61RT::TKV61RT_Dev* Dev = nullptr;
+    QPointer<TForm> Host;
+    LogOscilTestPage* Page = nullptr;
+};
+
+} // namespace
+
+// The three oscillograms of the demo model, newest first; the first one's points wrap around the ring end.
+TEST_F(LogOscilTest, EmulationListsTheTaggedOscillogramsNewestFirst)
+{
+    Open();
+    EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_EQ(Page->CPUPointsPredBufCount(), 10);
+    EXPECT_EQ(Page->WatchInterval(), 500);
+    EXPECT_FALSE(Page->tmrOscWatch->isActive());
+    Read();
+    ASSERT_EQ(Page->lvRecList->rowCount(), 3);
+    EXPECT_EQ(Row(0), " 1\t15/03/2024,11:00:00.000\tВнешний пуск");
+    EXPECT_EQ(Row(1), " 2\t15/03/2024,10:00:00.000\tПуск ЗНЗ");
+    EXPECT_EQ(Row(2), " 3\t15/03/2024,09:00:00.000\tПуск МТЗ");
+    EXPECT_EQ((std::vector<int>(Page->fRecIndexes.begin(), Page->fRecIndexes.end())),
+              (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(Page->OscTags(), QByteArray::fromHex("010203FFFFFFFFFF"));
+    EXPECT_EQ(Page->AIBuffer().size(), 640);
+    EXPECT_EQ(Panel(0), "  --] [--");
+    EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    QStringList top;
+    for (TTreeNode* n = Page->TreeBig()->tv->Items()->GetFirstNode(); n; n = n->GetNextSibling())
+        top << n->Text();
+    EXPECT_EQ(top, (QStringList{"Общие", "Дата и время"}));
+    Page->lvRecList->setCurrentCell(1, 0);
+    EXPECT_EQ(Panel(0), "  -------");
+
+    // Row 2's analog data are gone: painted in the disabled colour with red text.
+    Page->SetCompOscBytes(QByteArray::fromHex("0102FF"));
+    EXPECT_FALSE(Page->CorrectOscTag(2, false));
+    EXPECT_TRUE(Page->CorrectOscTag(1, true));
+    EXPECT_EQ(Page->lvRecList->item(2, 1)->background().color(), ColorToQColor(TColor(14869184)));
+    EXPECT_EQ(Page->lvRecList->item(2, 1)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Page->lvRecList->item(1, 1)->background().style(), Qt::NoBrush);
+
+    QApplication::processEvents();
+    const QImage shot = Host->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-oscil.png"));
+}
+
+TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
+{
+    struct SettingsCase
+    {
+        const char* Name;
+        QString PredBuf; // empty: none stored
+        QString Color;
+        QStringList EventKeys; // the keys that hold event names, each with its own name for code 1
+        int ExpectedPredBuf;
+        TColor ExpectedColor;
+        QString ExpectedName;
+    };
+    const std::vector<SettingsCase> cases = {
+        {"shipped", "10", "", {"OscilPage\\EventNames"}, 10, 14869184, "Пуск МТЗ"},
+        {"zero buffer, own colour", "0", "255", {"OscilPage\\EventNames"}, 100, 255, "Пуск МТЗ"},
+        {"language first",
+         "",
+         "",
+         {"OscilPage\\EventNames", "OscilPage\\EventNames.Ru"},
+         100,
+         14869184,
+         "OscilPage\\EventNames.Ru"},
+    };
+    Open();
+    KV61RT::TKV61RT_Dev_DB* db = Dev->Map()->DBDev();
+    for (const SettingsCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        db->SetStorageStrValue("OscilPage\\PredBufPointCount", c.PredBuf);
+        db->SetStorageStrValue("OscilPage\\DisabledColor", c.Color);
+        for (const QString& key : c.EventKeys)
+            if (key != u"OscilPage\\EventNames") db->SetStorageStrValue(key, "1=" + key);
+        NewPage();
+        EXPECT_EQ(Page->CPUPointsPredBufCount(), c.ExpectedPredBuf);
+        EXPECT_EQ(Page->OscDisabledColor(), c.ExpectedColor);
+        EXPECT_EQ(Page->EventNameDict().value("1"), c.ExpectedName);
+    }
+}
+
+// The stored AI blocks must be one per header slot.
+TEST_F(LogOscilTest, StoredAIBufferOfTheWrongSizeIsRefused)
+{
+    SetBinData(QByteArray(600, char(0xFF)));
+    Open();
+    Read();
+    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+    bool shown = false;
+    for (const auto& box : Boxes->Requests())
+        shown = shown || box.Text.contains("AI Stream Size is 600, but AIBuffer Length is 640");
+    EXPECT_TRUE(shown);
+}
+
+namespace {
+
+// A request frame of slave 1 from its PDU (hex with blanks), with its CRC.
+QString LogOscilFrame(const char* PduHex)
+{
+    QByteArray f = QByteArray(1, char(1)) + QByteArray::fromHex(QByteArray(PduHex).replace(' ', ""));
+    const quint16 crc = Crc16Modbus(reinterpret_cast<const quint8*>(f.constData()), f.size());
+    f.append(char(crc & 0xFF));
+    f.append(char(crc >> 8));
+    return QString::fromLatin1(f.toHex(' ').toUpper());
+}
+
+// AI points of oscillogram 2: the tag first (the first byte of a block names its oscillogram), a zero, the
+// point's number, then 0x11.
+QByteArray LogOscilAIPoints(int From, int Count, int Tag = 2)
+{
+    QByteArray b;
+    for (int i = From; i < From + Count; ++i)
+        b += QByteArray(1, char(Tag)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
+    return b;
+}
+
+// The page against the relay simulator: the demo model's memory, the first AI blocks of tags 1 and 3, the
+// 30 blocks of tag 2 (300 numbered points, pre-fault buffer full) and a ring of numbered CPU points.
+class LogOscilOnLine : public LogOscilTest
+{
+protected:
+    void SetUp() override
+    {
+        LogOscilTest::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        delete Host.data();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        LogOscilTest::TearDown();
+    }
+    void Start()
+    {
+        QStringList tag2, tag3;
+        for (int b = 0; b < 30; ++b) {
+            tag2 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10).toHex()) + "\"";
+            tag3 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10, 3).toHex()) + "\"";
+        }
+        QByteArray ring;
+        for (int i = 0; i < 200; ++i)
+            ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
+        const QString block1 = Block1;
+        const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
+                                         "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
+                                         "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
+                                         "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
+                                         "\"coefficients\": \"%5\"}}")
+                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','),
+                                          tag3.join(','), QString(32, u'C'));
+        QFile f(fScenarioDir.filePath("osc.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scenario.toUtf8());
+        f.close();
+        Line = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db",     ModelDB(),    "--db",
+                                           GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")} +
+                               ExtraArgs;
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDescriptor();
+        Descriptor->SetEmul(false);
+        QObject* info = Descriptor->CreateDevInfo(1);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        ASSERT_NE(Dev, nullptr);
+        Connection = KVLib->RTUConnection();
+        OpenOnPty(*Connection, *Line);
+        NewPage();
+    }
+
+    QStringList ExtraArgs; // faults of the simulator
+    // Block 0 of oscillogram 1 as the relay keeps it.
+    QString Block1 = "01" + QString(158, u'0');
+    QTemporaryDir fScenarioDir;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
+} // namespace
+
+// The information record, the 144 header bytes, then block 0 of each tagged oscillogram; the last reply
+// rebuilds the list.
+TEST_F(LogOscilOnLine, ReadsHeadersThenFirstBlocksWithExactFrames)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Line->RelaySimRequests(),
+              QStringList({LogOscilFrame("44 05 02 82 08"), LogOscilFrame("44 05 02 8A 90"),
+                           LogOscilFrame("46 01 01 00 00"), LogOscilFrame("46 01 02 00 00"),
+                           LogOscilFrame("46 01 03 00 00")}));
+    EXPECT_EQ(Row(0), " 1\t15/03/2024,11:00:00.000\tВнешний пуск");
+    EXPECT_EQ(quint8(Page->AIBuffer().at(80)), 2);
+    EXPECT_EQ(quint8(Page->AIBuffer().at(3 * 80)), 0xFF);
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// The 10:00 record (IndPre 60, IndOsn 80, IndCur 120): coefficients, 60 CPU points from ring index 60 and
+// 300 AI points; the pre-fault buffer is full (10 CPU points = 60 AI points) but the record wants 120, so 60
+// empty points lead the sample buffer.
+TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    QByteArray samples, cpu;
+    Page->OnOscSamples = [&](const QByteArray& S, const QByteArray& C) {
+        samples = S;
+        cpu = C;
+    };
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    // The check of the row's block 0, then the coefficients, the CPU points and the 30 AI blocks.
+    const QStringList sent = Line->RelaySimRequests(true).mid(before);
+    ASSERT_GE(sent.size(), 33);
+    EXPECT_EQ(sent[0], "46 01 02 00 00");
+    EXPECT_EQ(sent[1], "46 04");
+    EXPECT_TRUE(sent[2].startsWith("44 06 00 F0")) << sent[2].toStdString();
+    EXPECT_EQ(sent.last(), "46 01 02 00 1D");
+    EXPECT_EQ(sent.filter(QRegularExpression("^46 01 02 ")).size(), 31);
+    EXPECT_EQ(Page->AICoefs(), QByteArray(16, char(0xCC)));
+
+    ASSERT_EQ(samples.size(), 360 * 8);
+    EXPECT_EQ(Page->FirstEmptyCount(), 60);
+    EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));
+    EXPECT_EQ(samples.mid(60 * 8), LogOscilAIPoints(0, 300));
+    ASSERT_EQ(cpu.size(), 240);
+    EXPECT_EQ(quint8(cpu[1]), 60);
+    EXPECT_EQ(quint8(cpu[237]), 119);
+    EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_TRUE(Panel(2).startsWith("Запись точек AI: ")) << Panel(2).toStdString();
+}
+
+// Oscillogram 1 (the 09:00 record, row 3) has lost its AI data: one burst asks every row's block 0, the row
+// is painted as overwritten, and saving it asks first; No reads nothing. The event loop keeps running
+// meanwhile.
+TEST_F(LogOscilOnLine, CheckMarksOverwrittenRecordsAndSavingAsksFirst)
+{
+    Block1 = "FF" + QString(158, u'0');
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests().size());
+    int ticks = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start();
+    QObject* sender = nullptr;
+    bool done = false;
+    Page->CheckOscRecords(-1, [&](QObject* S) {
+        sender = S;
+        done = true;
+    });
+    EXPECT_TRUE(Page->CheckRunning());
+    Page->SetCycleTaskDisabled(true);
+    ASSERT_TRUE(SpinUntil([&] { return done; }, 5000)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_GE(ticks, 1);
+    EXPECT_EQ(sender, Page);
+    EXPECT_FALSE(Page->CheckRunning());
+    EXPECT_TRUE(Page->CycleTaskDisabled()); // asked for during the check, applied at its end
+    EXPECT_EQ(Line->RelaySimRequests().mid(before),
+              QStringList({LogOscilFrame("46 01 03 00 00"), LogOscilFrame("46 01 02 00 00"),
+                           LogOscilFrame("46 01 01 00 00")}));
+    EXPECT_EQ(Page->CompOscBytes(), QByteArray::fromHex("0302FF"));
+    EXPECT_EQ(Page->lvRecList->item(2, 0)->background().color(), ColorToQColor(TColor(14869184)));
+    EXPECT_EQ(Page->lvRecList->item(2, 0)->foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(Page->lvRecList->item(0, 0)->background().style(), Qt::NoBrush);
+
+    // Saving the overwritten record: the question, No, nothing more on the line.
+    Page->lvRecList->setCurrentCell(2, 0);
+    Boxes->Answer({IDNO});
+    const int sent = int(Line->RelaySimRequests().size());
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000));
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Запрос на сохранение данных");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Часть данных может быть перезаписана. Все равно сохранить?");
+    QApplication::processEvents();
+    // Only the check of that row went out.
+    EXPECT_EQ(Line->RelaySimRequests().mid(sent), QStringList({LogOscilFrame("46 01 01 00 00")}));
+    EXPECT_FALSE(Page->CycleTaskDisabled());
+}
+
+// The first AI block of every header slot, saved through the file dialog; 0xFF where no oscillogram is kept.
+TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const QString target = fScenarioDir.filePath("out.buf");
+    QStringList shown;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        shown << D.Title() << D.Filter() << QFileInfo(D.FileName()).fileName();
+        D.SetFileName(target);
+        return true;
+    });
+    const int before = int(Line->RelaySimRequests(true).size());
+    Page->SaveAIBuffer();
+    const bool written = SpinUntil([&] { return QFileInfo::exists(target); }, 5000);
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
+              QStringList({"46 01 01 00 00", "46 01 02 00 00", "46 01 03 00 00"}));
+    EXPECT_EQ(shown, (QStringList{"Select FileName for AIBuffer to save", "AI Buffers (*.buf)|*.buf",
+                                  "AIBuffer.buf"}));
+    QFile f(target);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    ASSERT_EQ(bytes.size(), 640);
+    EXPECT_EQ(quint8(bytes[0]), 1);
+    EXPECT_EQ(bytes.mid(80, 80), LogOscilAIPoints(0, 10));
+    EXPECT_EQ(quint8(bytes[160]), 3);
+    EXPECT_EQ(bytes.mid(240), QByteArray(400, char(0xFF)));
+    EXPECT_TRUE(Panel(2).startsWith("out.buf: 640, ")) << Panel(2).toStdString();
+}
+
+// The 11:00 record wraps around the ring end (IndPre 150, IndCur 10): 200 bytes from 0x060258 before the AI
+// points, the 40 bytes from the ring start after them; the CPU points run 150..199, 0..9.
+TEST_F(LogOscilOnLine, SavingAWrappedRecordReadsBothRingSegments)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    QByteArray cpu;
+    Page->OnOscSamples = [&](const QByteArray&, const QByteArray& C) { cpu = C; };
+    Page->lvRecList->setCurrentCell(0, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !cpu.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    const QStringList sent = Line->RelaySimRequests(true).mid(before);
+    ASSERT_GE(sent.size(), 34);
+    EXPECT_EQ(sent[1], "46 04");
+    EXPECT_TRUE(sent[2].startsWith("44 06 02 58")) << sent[2].toStdString();
+    EXPECT_EQ(sent.last(), "44 06 00 00 28");
+    EXPECT_EQ(sent[sent.size() - 2], "46 01 03 00 1D");
+    ASSERT_EQ(cpu.size(), 240);
+    EXPECT_EQ(quint8(cpu[1]), 150);
+    EXPECT_EQ(quint8(cpu[50 * 4 + 1]), 0);
+    EXPECT_EQ(quint8(cpu[59 * 4 + 1]), 9);
+}
+
+// The check's burst fails (the sixth request, after the list reading, answers an exception): "Failed" in the
+// status bar, and saving asks before it goes on.
+TEST_F(LogOscilOnLine, FailedCheckAsksBeforeSaving)
+{
+    ExtraArgs = {"--exception", "4", "--fault-at", "6"};
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    Page->lvRecList->setCurrentCell(1, 0);
+    Boxes->Answer({IDNO});
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 5000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Часть данных может быть перезаписана. Все равно сохранить?");
+    EXPECT_EQ(Panel(0), "Failed");
+    EXPECT_FALSE(Page->CheckRunning());
+}
+
+// A header table without tags: nothing to ask the AI memory for, and the list stays as it was.
+TEST_F(LogOscilOnLine, HeadersWithoutTagsQueueNoAIRequests)
+{
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        QByteArray image;
+        {
+            TSQLiteStatement st(db,
+                                QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
+            ASSERT_TRUE(st.Step());
+            image = st.Column(0).toByteArray();
+        }
+        for (int slot = 0; slot < 3; ++slot)
+            image[642 + 8 + slot * 18 + 3] = char(0xFF);
+        TSQLiteStatement up(db,
+                            QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
+        up.Bind(1, QVariant(image));
+        up.Step();
+    }
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(
+        SpinUntil([&] { return Line->RelaySimRequests().size() == 2 && Page->ReadingEnabled(); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true), QStringList({"44 05 02 82 08", "44 05 02 8A 90"}));
+    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// With Ctrl held the reading is only prepared: the status says so, nothing is read, the button stays off.
+TEST_F(LogOscilOnLine, CtrlHeldReadsNothing)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    Page->lvRecList->setCurrentCell(1, 0);
+    HoldCtrl = true;
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Panel(1) == "Чтение данных..."; }, 5000));
+    HoldCtrl = false;
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before), QStringList({"46 01 02 00 00"}));
+    EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_EQ(Page->ReadPlan().CPUPointsCount, 60);
+}
+
+// "CPU_AI Req": the requests of a header as upper-case hex; with Ctrl the header number is asked first.
+TEST_F(LogOscilTest, RequestViewOfAHeader)
+{
+    Open();
+    Read();
+    EXPECT_EQ(Page->CPUAndAIRequestsText(1), "[CPU Reqs]\n"
+                                             "Osc Header: 44 05 02 82 08\n"
+                                             "Rec Header: 44 05 02 9C 12\n"
+                                             "Point Data: 44 06 00 F0 04\n"
+                                             "\n"
+                                             "[AI Reqs]\n"
+                                             "AI Data: 46 01 02 00 00\n"
+                                             "AI Debug: 45 03 02 01 01 00");
+    Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("CPU_AI Req"));
+    HoldCtrl = true;
+    Inputs = {"9"};
+    Page->btnReadRecords->Click();
+    HoldCtrl = false;
+    QApplication::processEvents();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Failed to get record with index: 8"))
+        << Boxes->Requests()[0].Text.toStdString();
+}
+
+// In emulation the points are not read.
+TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
+{
+    Open();
+    Read();
+    Page->btnSaveAIPoints->Click();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Sorry, this function is not implemented yet!");
+}
+
+#include "KV61RTLogOscilTest.moc"
