@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '19'),
+    ('MainProg', 'ProgSetVersion', '20'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -713,4 +713,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Час читання: * с'),
     ('MainProg', '-', 'Caption', ' гр.', 'string', ' гр.', ' gr.', ' гр.'),
     ('MainProg', '-', 'Caption', ' с уск.', 'string', ' с уск.', ' accel.', ' з приск.');
+COMMIT;
+
+-- The failure-log grid's reset of the column order asks first (caption|question).
+BEGIN;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogPage', 'ResetOrderMsg', 'string',
+     'Порядок столбцов|Восстановить исходный порядок и показать все столбцы?',
+     'Column order|Restore the original order and show every column?',
+     'Порядок стовпців|Відновити початковий порядок і показати всі стовпці?');
 COMMIT;
