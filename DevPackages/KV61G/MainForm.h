@@ -36,6 +36,7 @@ class QAction;
 class QMenuBar;
 class QToolBar;
 class TJclCounter;
+class TfrmExcelExportBase;
 class TMenuItem;
 class TModBusDict;
 class TPageControl;
@@ -171,6 +172,23 @@ public:
     void ShowOrHideTabs_Old();
     // The registers of the settings pages, ordered by offset.
     KV61RT::TRegWithDataSorter& RegSorter() { return fRegSorter; }
+
+    // --- Excel exchange of settings (Forms_Excel.cpp) ---
+    // The menu command: asks for the workbook (Ctrl held also shows the export window) and exports.
+    void mnuExportToExcelClick();
+    // The settings area, one row per register of RegSorter under the device-information block; false
+    // when nothing was written (no registers, a value the register type cannot show, a refused window).
+    bool ExportMainClusterToExcel(const QString& FileName);
+    bool PrepareXLSExport(TfrmExcelExportBase* Form);
+    // "0x" and the offset as eight hexadecimal digits, "[nn]" after it for a bit register.
+    static QString ExcelAddressText(int Offset, int Bit);
+    // The formatted language message (each "\n" a line break) in the application error window.
+    void ShowExportError(const QString& Section, const QString& MsgKey, const QStringList& Args,
+                         const QString& CaptionKey);
+    // The workbook proposed by the file dialog: the stored last one, else one named after the device.
+    QString GenerateFileName(const QString& Prefix, const QString& Ext);
+    // Whether the export window is shown before writing (Ctrl held or "MainForm\ShowExportDlg").
+    bool Ctrl_Down = false;
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);

@@ -1,0 +1,128 @@
+// The settings workbook of the KV61G window in emulation, read back with openpyxl.
+
+#include "KV61GWindowFixture.h"
+
+#include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/LibInfo.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace {
+
+QJsonValue KV61GPythonJson(const QString& Code, const QStringList& Args)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Code} + Args);
+    p.waitForFinished(30000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson("{\"v\":" + p.readAllStandardOutput() + "}")[QStringLiteral("v")];
+}
+
+QStringList KV61GJsonRow(const QJsonValue& Row)
+{
+    QStringList cells;
+    for (const QJsonValue& v : Row.toArray())
+        cells << v.toString();
+    return cells;
+}
+
+const char* const cKV61GReadSheet = R"(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+rows = [[("" if v is None else str(v)) for v in row] for row in ws.iter_rows(values_only=True)]
+print(json.dumps({"name": ws.title, "rows": rows}))
+)";
+
+class KV61GExcelExchange : public KV61GWindowFixture
+{
+protected:
+    // Settings pages from the database, so that the sorter holds their registers.
+    KV61GDemo::TKV61G_TestForm* OpenWithDatabasePages()
+    {
+        DevStorage("Settings\\LoadFrame", 1);
+        DevStorage("Settings\\TreeView", "Группа $N\r\n\tМТЗ\r\n");
+        DevStorage("Settings\\Items", "$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t?Mode|");
+        DevStorage("Settings\\ItemVars", "");
+        DevStorage("Global\\ItemVars", "@MTZ=$G_MTZ");
+        GlobalStorage("DevInfoPage\\ColOrder",
+                      "Index\r\nAddress\r\nGroup\r\nProtection\r\nParameter\r\nTextValue\r\nConstraint\r\n"
+                      "ParamPath\r\nBinValue");
+        GlobalStorage("DevInfoPage\\ColWidths", "40,90,40,120,160,80,160,220,80");
+        return OpenWindow();
+    }
+    QTemporaryDir Out;
+};
+
+} // namespace
+
+TEST(KV61GExcelAddress, OffsetAndBitAsTheSheetShowsThem)
+{
+    const struct
+    {
+        int Offset, Bit;
+        const char* Text;
+    } cases[] = {{0, -1, "0x00000000"}, {26, 3, "0x0000001A[03]"}, {57, 3, "0x00000039[03]"},
+                 {0x12AB, 12, "0x000012AB[12]"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KV61G::TKV61G_MainForm::ExcelAddressText(c.Offset, c.Bit), c.Text) << c.Text;
+}
+
+TEST_F(KV61GExcelExchange, ExportWritesTheBlockTitlesAndOneRowPerRegister)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages();
+    ASSERT_NE(w, nullptr);
+    ASSERT_GT(w->RegSorter().Count(), 0);
+    const QString file = Out.filePath("set.xlsx");
+    ASSERT_TRUE(w->ExportMainClusterToExcel(file));
+
+    const QJsonValue book = KV61GPythonJson(cKV61GReadSheet, {file});
+    EXPECT_EQ(book["name"].toString(), w->DevName());
+    const QJsonArray rows = book["rows"].toArray();
+    ASSERT_GE(rows.size(), 6);
+    EXPECT_EQ(KV61GJsonRow(rows[0]).mid(0, 3), QStringList({"", "Устройство", w->DevName()}));
+    EXPECT_EQ(KV61GJsonRow(rows[2]).mid(1, 1), QStringList({"Подстанция"}));
+    EXPECT_EQ(KV61GJsonRow(rows[4]).join("/").toStdString(), QStringList({"№", "№", "Адрес", "Группа", "Защита", "Параметр", "Значение",
+                                                  "Диапазон", "Путь", "Код"}).join("/").toStdString());
+
+    // The data rows follow the sorter, numbered from 1; captions starting with "?" are left out.
+    int expected = 0;
+    for (const auto& item : w->RegSorter().Items) {
+        const QString caption = item.Reg->RegInfo()->ShortCaption().GetCaption();
+        if (caption.isEmpty() || caption.startsWith('?')) continue;
+        ASSERT_LT(5 + expected, rows.size());
+        const QStringList row = KV61GJsonRow(rows[5 + expected]);
+        ++expected;
+        KV61RT::TRegInfo* info = item.Reg->RegInfo();
+        EXPECT_EQ(row[0], QString::number(expected));
+        EXPECT_EQ(row[1], QString::number(expected));
+        EXPECT_EQ(row[2], KV61G::TKV61G_MainForm::ExcelAddressText(int(info->Offset()), info->BitNumber()));
+        EXPECT_EQ(row[5], caption);
+        EXPECT_EQ(row[6], item.Reg->ValueAsString());
+        EXPECT_EQ(row[7], info->ConstraintStr());
+        EXPECT_EQ(row[8], info->FullPath());
+        EXPECT_TRUE(row[9].startsWith("0x")) << row[9].toStdString();
+        if (info->FullPath().startsWith("ToAI_Ix_GRP2_")) EXPECT_EQ(row[3], "2");
+    }
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(rows.size(), 5 + expected);
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ShowExportDlg"), "0");
+}
+
+TEST_F(KV61GExcelExchange, SettingsFromTreeTablesExportNothing)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->RegSorter().Count(), 0);
+    const QString file = Out.filePath("none.xlsx");
+    EXPECT_FALSE(w->ExportMainClusterToExcel(file));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_TRUE(Boxes->Requests().empty());
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), "");
+}
