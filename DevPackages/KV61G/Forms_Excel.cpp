@@ -4,6 +4,7 @@
 #include "KV61G/MainForm.h"
 
 #include "Exception.h"
+#include "Format.h"
 #include "Grids.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
@@ -232,6 +233,152 @@ void TKV61G_MainForm::ShowExportError(const QString& Section, const QString& Msg
                                                    : text;
     text.replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
     TfrmAppError::AddError(text, QString(), KV61RT::GetLangStrValue(Section, CaptionKey));
+}
+
+// --- import ---
+
+bool TKV61G_MainForm::ImportMainClusterFromExcel(const QString& FileName)
+{
+    if (!fMap || !fMap->DBDev()) return false;
+    ExcelImportErrors = TExcelImportErrors();
+    ImportedSettings.clear();
+    TfrmExcelExportBase form(nullptr);
+    form.InitExportMessages([](const QString& Section, const QString& Key) {
+        return KV61RT::GetLangStrValue(Section, Key);
+    }, QStringLiteral("ImportSet"), QString());
+    form.SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
+    form.SetOnAfterOpenFile(TNotifyEvent([this, &form](QObject*) { OnAfterOpenXlsFile(&form); }));
+    form.SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
+    const int stored = fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"));
+    const bool show = stored != 0 || Ctrl_Down;
+    form.SetHideNextTime(stored == 0);
+    const bool read = form.XLSImport(FileName, show);
+    ClusterProgress(0);
+    if (!ExcelImportErrors.Empty()) {
+        if (!show) ShowImportErrors(ExcelImportErrors);
+        return false;
+    }
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), form.HideNextTime() ? 0 : 1);
+    if (!read) return false;
+    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
+    return CompleteXLSImport(&form);
+}
+
+bool TKV61G_MainForm::CompleteXLSImport(TfrmExcelExportBase* Form)
+{
+    try {
+        QStringList text;
+        if (!XLSImportToList(Form, text)) return false;
+        ImportedSettings = text;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TKV61G_MainForm::OnAfterOpenXlsFile(TfrmExcelExportBase* Form)
+{
+    using namespace KV61GFormsExcel_impl;
+    Form->SetGoodFileValue(false);
+    const int blockLines =
+        int(ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {})).size());
+    Form->SetMinRowCount(blockLines + 2);
+    if (Form->sgData->RowCount() - Form->sgData->FixedRows() < blockLines + 2) {
+        ExcelImportErrors = TExcelImportErrors{errBadRowCount};
+        Form->SetImportErrors(ExcelImportErrors);
+        return;
+    }
+    DetectExcelHeadersRow(Form);
+    Form->SetGoodFileValue(ExcelImportErrors.Empty());
+}
+
+void TKV61G_MainForm::DetectExcelHeadersRow(TfrmExcelExportBase* Form)
+{
+    using namespace KV61GFormsExcel_impl;
+    KV61RT::TKV61RT_Dev_DB_Global* global = fMap ? fMap->GetDevDBGlobal() : nullptr;
+    const QStringList tokens =
+        global ? ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder"))) : QStringList();
+    const QStringList titles =
+        KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
+    ExcelImportErrors = Form->CheckDataStructure(tokens, titles, 0, ExcelHeadersRow, ExcelNumberCol, ExcelValueCol,
+                                                 ExcelParamCol, ExcelAddrCol);
+}
+
+bool TKV61G_MainForm::XLSImportToList(TfrmExcelExportBase* Form, QStringList& Out)
+{
+    using namespace KV61GFormsExcel_impl;
+    Out.clear();
+    const QStringList block = ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
+    QString name;
+    bool found = false;
+    for (int r = 0; r < block.size(); ++r)
+        if (block[r].contains(QStringLiteral("|$DevName"))) {
+            name = Form->ExportStr(2, r).trimmed();
+            found = !name.isEmpty();
+            break;
+        }
+    if (!found) {
+        KV61RT::ShowCustomInfoDlgWithKey(QStringLiteral("ImportError\\DevNameNotFound"), dlgError);
+        return false;
+    }
+    if (name != DevName() &&
+        KV61RT::ShowCustomInfoDlgWithKey(QStringLiteral("ImportError\\WrongDevName"), dlgQuery) != 1)
+        return false;
+
+    const QString area = QStringLiteral("MapSetingsB_UST");
+    QString ident;
+    if (fDev && fDev->Info() && fDev->Info()->Basic() && fDev->Info()->Basic()->BaseOwner())
+        ident = fDev->Info()->Basic()->BaseOwner()->DevIdentName();
+    Out << QStringLiteral("[DevInfo]") << QStringLiteral("Ident=") + ident << QString() << u'[' + area + u']';
+    const int rows = Form->sgData->RowCount() - Form->sgData->FixedRows();
+    const TRangeExceptionScope rangeScope;
+    for (int r = int(block.size()) + 1; r < rows; ++r) {
+        const QString path = Form->ExportStr(ExcelParamCol, r).trimmed();
+        if (path.isEmpty()) continue;
+        KV61RT::TRegWithData* reg = fMap->RegDataByCustomPath(area + u'\\' + path);
+        KV61RT::TRegInfo* info = reg ? reg->RegInfo() : nullptr;
+        if (!info || !info->RegType()) continue;
+        const QString cell = Form->ExportStr(ExcelValueCol, r);
+        QString text;
+        bool good = true;
+        try {
+            if (info->BitNumber() >= 0) {
+                QVariant v;
+                good = info->RegType()->TryStrToVar(cell, v);
+                text = v.toString();
+            } else {
+                const quint8 code = info->RegType()->TryStrToHex(cell, text, quint8(info->Count()));
+                good = code == 0 || code == 3;
+            }
+        } catch (const Exception&) {
+            good = false;
+        }
+        if (!good) {
+            const int dataRow = r - int(block.size());
+            KV61RT::ShowErrorDialog(
+                KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption")),
+                Format(KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Msg"))
+                           .replace(QStringLiteral("\\n"), QStringLiteral("\r\n")),
+                       {dataRow, u'\'' + cell + u'\'', info->ConstraintStr()}));
+            Out.clear();
+            return false;
+        }
+        Out << path + u'=' + text;
+    }
+    Out << QString() << QStringLiteral("[MapSetingsB_UstCRC16]");
+    return true;
+}
+
+void TKV61G_MainForm::ShowImportErrors(TExcelImportErrors Errors)
+{
+    QStringList texts;
+    for (int e = errBadRowCount; e <= errNoAddress; ++e)
+        if (Errors.Contains(TExcelImportError(e)))
+            texts << KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
+                                             TMiscUtils::GoodImportErrorValue(TExcelImportError(e)));
+    if (texts.isEmpty()) return;
+    TfrmAppError::AddError(texts.join(QStringLiteral("\r\n")), QString(),
+                           KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("AppErrorTitle")));
 }
 
 } // namespace KV61G

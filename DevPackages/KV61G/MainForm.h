@@ -21,6 +21,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/TypeCodeDecode.h"
+#include "uBaseTypes.h"
 #include "uKVDevInfo.h"
 
 #include <QHash>
@@ -189,6 +190,18 @@ public:
     QString GenerateFileName(const QString& Prefix, const QString& Ext);
     // Whether the export window is shown before writing (Ctrl held or "MainForm\ShowExportDlg").
     bool Ctrl_Down = false;
+    // Reads a workbook of the export's layout, checks it and turns it into the settings text
+    // (ImportedSettings); false on a refused sheet, with nothing sent to the device.
+    bool ImportMainClusterFromExcel(const QString& FileName);
+    bool CompleteXLSImport(TfrmExcelExportBase* Form);
+    void OnAfterOpenXlsFile(TfrmExcelExportBase* Form);
+    void DetectExcelHeadersRow(TfrmExcelExportBase* Form);
+    bool XLSImportToList(TfrmExcelExportBase* Form, QStringList& Out);
+    void ShowImportErrors(TExcelImportErrors Errors);
+    TExcelImportErrors ExcelImportErrors;
+    int ExcelAddrCol = -1, ExcelParamCol = -1, ExcelValueCol = -1, ExcelNumberCol = -1, ExcelHeadersRow = -1;
+    // The settings text of the last accepted workbook, in the form of a settings file.
+    QStringList ImportedSettings;
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);

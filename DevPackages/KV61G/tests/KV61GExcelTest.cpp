@@ -4,7 +4,11 @@
 
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/RegInfo/RegTypes.h"
 #include "KV61RT/LibInfo.h"
+#include "StdCtrlsExt.h"
+#include "uAppErrorForm.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -125,4 +129,102 @@ TEST_F(KV61GExcelExchange, SettingsFromTreeTablesExportNothing)
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_TRUE(Boxes->Requests().empty());
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), "");
+}
+
+namespace {
+
+// Edits cells of the first sheet: arguments are the file, then "row,col,value" triples (1-based; an
+// empty value clears the cell); "rows=N" keeps only the first N rows.
+const char* const cKV61GEditSheet = R"(
+import sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+ws = wb.worksheets[0]
+for a in sys.argv[2:]:
+    if a.startswith("rows="):
+        ws.delete_rows(int(a[5:]) + 1, ws.max_row)
+        continue
+    r, c, v = a.split(",", 2)
+    ws.cell(int(r), int(c)).value = v if v else None
+wb.save(sys.argv[1]); print(1)
+)";
+
+QString KV61GAppErrorText()
+{
+    return frmAppError() ? frmAppError()->mm->Text() : QString();
+}
+
+} // namespace
+
+TEST_F(KV61GExcelExchange, ImportTurnsTheEditedSheetIntoSettingsText)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages();
+    ASSERT_NE(w, nullptr);
+    const QString file = Out.filePath("set.xlsx");
+    ASSERT_TRUE(w->ExportMainClusterToExcel(file));
+    // The first register row (sheet row 6) gets the top of its range.
+    KV61RT::TRegWithData* first = nullptr;
+    for (const auto& item : w->RegSorter().Items) {
+        const QString caption = item.Reg->RegInfo()->ShortCaption().GetCaption();
+        if (!caption.isEmpty() && !caption.startsWith('?')) {
+            first = item.Reg;
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    double lo = 0, hi = 0;
+    ASSERT_TRUE(first->RegInfo()->RegType()->GetMinMaxValues(lo, hi));
+    const QString top = QString::number(hi);
+    KV61GPythonJson(cKV61GEditSheet, {file, "6,7," + top});
+
+    ASSERT_TRUE(w->ImportMainClusterFromExcel(file)) << KV61GAppErrorText().toStdString();
+    const QStringList& text = w->ImportedSettings;
+    ASSERT_GE(text.size(), 6);
+    EXPECT_EQ(text.mid(0, 2), QStringList({"[DevInfo]", "Ident=" + Descriptor->DevIdentName()}));
+    EXPECT_EQ(text[3], "[MapSetingsB_UST]");
+    EXPECT_EQ(text.mid(text.size() - 2), QStringList({"", "[MapSetingsB_UstCRC16]"}));
+    QString expected;
+    first->RegInfo()->RegType()->TryStrToHex(top, expected, quint8(first->RegInfo()->Count()));
+    EXPECT_EQ(text[4], first->RegInfo()->FullPath() + "=" + expected);
+    QString current;
+    first->RegInfo()->RegType()->TryStrToHex(first->ValueAsString(), current, quint8(first->RegInfo()->Count()));
+    EXPECT_NE(expected, current);
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
+}
+
+TEST_F(KV61GExcelExchange, RefusedSheetsGiveNoSettings)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages();
+    ASSERT_NE(w, nullptr);
+    const QString exported = Out.filePath("set.xlsx");
+    ASSERT_TRUE(w->ExportMainClusterToExcel(exported));
+    const struct
+    {
+        const char* Name;
+        QStringList Edits;
+        int Answer;       // the answer to a question box, 0 for none
+        const char* Text; // found in the error window or a box
+    } cases[] = {
+        {"too few rows", {"rows=5"}, 0, "В листе слишком мало строк"},
+        {"no value title", {"5,7,"}, 0, "Нет столбца значений"},
+        {"another device", {"1,3,Другое"}, IDNO, "Файл создан для другого устройства. Продолжить?"},
+        {"no device name", {"1,3,"}, 0, "В файле не найдено имя устройства"},
+        {"bad value", {"9,7,abc"}, 0, "Строка 4: значение 'abc'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const QString file = Out.filePath(QString(c.Name) + ".xlsx");
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::copy(exported, file));
+        KV61GPythonJson(cKV61GEditSheet, QStringList{file} + c.Edits);
+        Boxes->Service().Requests.clear();
+        if (c.Answer) Boxes->Answer({c.Answer});
+        if (frmAppError()) frmAppError()->mm->Clear();
+        w->ImportedSettings = QStringList{"kept?"};
+        EXPECT_FALSE(w->ImportMainClusterFromExcel(file));
+        EXPECT_TRUE(w->ImportedSettings.isEmpty());
+        QString shown = KV61GAppErrorText();
+        for (const auto& box : Boxes->Requests())
+            shown += box.Text;
+        EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Text))) << shown.toStdString();
+    }
 }
