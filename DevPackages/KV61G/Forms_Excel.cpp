@@ -3,6 +3,7 @@
 
 #include "KV61G/MainForm.h"
 
+#include "ComCtrls.h"
 #include "Exception.h"
 #include "Format.h"
 #include "Grids.h"
@@ -22,12 +23,15 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/LibInfo.h"
 #include "KeyState.h"
+#include "Menus.h"
 #include "TMiscUtils.h"
+#include "Variants.h"
 #include "uAppErrorForm.h"
 #include "uBaseTypes.h"
 #include "uKVFormEnv.h"
 #include "ufrmExcelExportBase.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
@@ -96,7 +100,40 @@ void TKV61G_MainForm::mnuExportToExcelClick()
     dlg.SetInitialDir(proposal.path());
     dlg.SetFileName(proposal.fileName());
     if (!dlg.Execute() || dlg.FileName().isEmpty()) return;
-    ExportMainClusterToExcel(dlg.FileName());
+    if (ExportMainClusterToExcel(dlg.FileName())) ShowFileSizeAndTime(dlg.FileName());
+}
+
+void TKV61G_MainForm::mnuImportFromExcelClick()
+{
+    Ctrl_Down = (KeyState::HeldModifiers() & Qt::ControlModifier) != 0;
+    TOpenDialog dlg(this);
+    dlg.SetTitle(KV61RT::GetLangStrValue(QStringLiteral("ImportSet"), QStringLiteral("File_Dlg_Caption")));
+    dlg.SetFilter(QStringLiteral("Файлы Excel|*.xlsx;*.xls"));
+    dlg.SetDefaultExt(QStringLiteral("xlsx"));
+    const QFileInfo proposal(GenerateFileName(QStringLiteral("Settings_"), QStringLiteral("xlsx")));
+    dlg.SetInitialDir(proposal.path());
+    dlg.SetFileName(proposal.fileName());
+    if (!dlg.Execute() || dlg.FileName().isEmpty()) return;
+    ImportMainClusterFromExcel(dlg.FileName());
+    ShowFileSizeAndTime(dlg.FileName());
+}
+
+void TKV61G_MainForm::ShowFileSizeAndTime(const QString& FileName)
+{
+    const QFileInfo info(FileName);
+    if (!sbStatus || sbStatus->Panels()->Count() < 3) return;
+    static_cast<TStatusPanel*>(sbStatus->Panels()->Items(1))
+        ->SetText(QString::asprintf("%lld bytes | ", static_cast<long long>(info.size())) +
+                  info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+    static_cast<TStatusPanel*>(sbStatus->Panels()->Items(2))->SetText(FileName);
+}
+
+void TKV61G_MainForm::ConnectExcelMenus()
+{
+    if (TMenuItem* item = MenuItem(QStringLiteral("mnuExportToExcel")))
+        item->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { mnuExportToExcelClick(); }); }));
+    if (TMenuItem* item = MenuItem(QStringLiteral("mnuImportFromExcel")))
+        item->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { mnuImportFromExcelClick(); }); }));
 }
 
 bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
@@ -166,6 +203,10 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
         QString value;
         try {
             value = reg->ValueAsString();
+            // Bytes the type has no value for (a list entry it does not know) would go into the sheet
+            // as a text no import can take back.
+            if (info->BitNumber() < 0 && VarIsNull(reg->Value()))
+                throw Exception(QStringLiteral("No value for ") + info->FullPath());
         } catch (const Exception&) {
             ClusterProgress(0);
             ShowExportError(QStringLiteral("ExportError"), QStringLiteral("Export_Error_Msg"),

@@ -202,6 +202,11 @@ public:
     int ExcelAddrCol = -1, ExcelParamCol = -1, ExcelValueCol = -1, ExcelNumberCol = -1, ExcelHeadersRow = -1;
     // The settings text of the last accepted workbook, in the form of a settings file.
     QStringList ImportedSettings;
+    void mnuImportFromExcelClick();
+    // Status panel 1: the file's size in bytes and its time; panel 2: its name.
+    void ShowFileSizeAndTime(const QString& FileName);
+    // Binds the Excel items of the settings menu.
+    void ConnectExcelMenus();
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);

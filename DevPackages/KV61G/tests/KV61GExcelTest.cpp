@@ -4,7 +4,10 @@
 
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "ComCtrls.h"
+#include "FileDialogs.h"
 #include "KV61RT/Dev/Map.h"
+#include "Menus.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
 #include "KV61RT/LibInfo.h"
 #include "StdCtrlsExt.h"
@@ -47,11 +50,12 @@ class KV61GExcelExchange : public KV61GWindowFixture
 {
 protected:
     // Settings pages from the database, so that the sorter holds their registers.
-    KV61GDemo::TKV61G_TestForm* OpenWithDatabasePages()
+    KV61GDemo::TKV61G_TestForm* OpenWithDatabasePages(bool ShowMode = false)
     {
         DevStorage("Settings\\LoadFrame", 1);
         DevStorage("Settings\\TreeView", "Группа $N\r\n\tМТЗ\r\n");
-        DevStorage("Settings\\Items", "$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t?Mode|");
+        DevStorage("Settings\\Items", QString("$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t") +
+                                           (ShowMode ? "Mode" : "?Mode|"));
         DevStorage("Settings\\ItemVars", "");
         DevStorage("Global\\ItemVars", "@MTZ=$G_MTZ");
         GlobalStorage("DevInfoPage\\ColOrder",
@@ -227,4 +231,42 @@ TEST_F(KV61GExcelExchange, RefusedSheetsGiveNoSettings)
             shown += box.Text;
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Text))) << shown.toStdString();
     }
+}
+
+TEST_F(KV61GExcelExchange, MenuExportAndAValueItsTypeCannotShow)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages(true);
+    ASSERT_NE(w, nullptr);
+    // Through the menu: the dialog proposes a file named after the device; the status bar shows the file.
+    QStringList proposals;
+    const QString file = Out.filePath("menu.xlsx");
+    auto old = TFileDialog::SetRunner([&](TFileDialog& d) {
+        proposals << d.FileName();
+        d.SetFileName(file);
+        return true;
+    });
+    w->MenuItem("mnuExportToExcel")->Click();
+    TFileDialog::SetRunner(old);
+    ASSERT_EQ(proposals.size(), 1);
+    EXPECT_TRUE(proposals[0].startsWith("Settings_")) << proposals[0].toStdString();
+    EXPECT_TRUE(QFileInfo::exists(file));
+    EXPECT_TRUE(static_cast<TStatusPanel*>(w->StatusBar()->Panels()->Items(2))->Text() == file);
+
+    // A list register holding an entry its type does not know stops the export with the error window.
+    KV61RT::TRegWithData* reg = nullptr;
+    for (const auto& item : w->RegSorter().Items)
+        if (item.Reg->RegInfo()->RegType()->TypeIdent() == tiList) {
+            reg = item.Reg;
+            break;
+        }
+    ASSERT_NE(reg, nullptr);
+    reg->SetData(TBytes(int(reg->RegInfo()->Count()), char(0xFF)));
+    const QString bad = Out.filePath("bad.xlsx");
+    EXPECT_FALSE(w->ExportMainClusterToExcel(bad));
+    EXPECT_FALSE(QFileInfo::exists(bad));
+    const QString shown = KV61GAppErrorText();
+    EXPECT_TRUE(shown.contains(reg->RegInfo()->FullPath())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("вне диапазона\r\n" + reg->RegInfo()->ConstraintStr()) ||
+                shown.contains("вне диапазона\n" + reg->RegInfo()->ConstraintStr()))
+        << shown.toStdString();
 }
