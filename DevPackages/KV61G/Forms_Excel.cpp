@@ -5,10 +5,10 @@
 
 #include "ComCtrls.h"
 #include "Exception.h"
-#include "Format.h"
-#include "Grids.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "Format.h"
+#include "Grids.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -82,10 +82,12 @@ QString TKV61G_MainForm::ExcelAddressText(int Offset, int Bit)
 
 QString TKV61G_MainForm::GenerateFileName(const QString& Prefix, const QString& Ext)
 {
-    const QString stored =
-        fMap && fMap->DBDev() ? fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\ExportFileName")) : QString();
+    const QString stored = fMap && fMap->DBDev()
+                               ? fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"))
+                               : QString();
     if (!stored.isEmpty()) return stored;
-    if (fDev && fDev->Info() && fDev->Info()->Basic()) return fDev->Info()->Basic()->GenerateFileNameEx(Prefix, Ext);
+    if (fDev && fDev->Info() && fDev->Info()->Basic())
+        return fDev->Info()->Basic()->GenerateFileNameEx(Prefix, Ext);
     return {};
 }
 
@@ -140,9 +142,9 @@ bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
 {
     if (!fMap || !fMap->DBDev()) return false;
     TfrmExcelExportBase form(nullptr);
-    form.InitExportMessages([](const QString& Section, const QString& Key) {
-        return KV61RT::GetLangStrValue(Section, Key);
-    }, QStringLiteral("ExportSet"), QString());
+    form.InitExportMessages(
+        [](const QString& Section, const QString& Key) { return KV61RT::GetLangStrValue(Section, Key); },
+        QStringLiteral("ExportSet"), QString());
     form.SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
     if (!PrepareXLSExport(&form)) return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -150,9 +152,11 @@ bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
     try {
         const bool show =
             fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) != 0 || Ctrl_Down;
-        form.SetHideNextTime(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) == 0);
+        form.SetHideNextTime(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) ==
+                             0);
         ok = form.XLSExport(FileName, show, DevName());
-        fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), form.HideNextTime() ? 0 : 1);
+        fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"),
+                                          form.HideNextTime() ? 0 : 1);
         if (ok) fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();
@@ -187,8 +191,9 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
     }
     QStringList titles;
     TfrmExcelExportBase::TranslateHeadersToTitles(
-        typeHeaders, KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|'),
-        orders, titles);
+        typeHeaders,
+        KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|'), orders,
+        titles);
     rows.push_back(QStringList{QStringLiteral("№")} + titles);
 
     const TRangeExceptionScope rangeScope;
@@ -240,7 +245,8 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
         put(ckConstraint, info->ConstraintStr());
         put(ckParamPath, path);
         QString bin = reg->DataToHexStr();
-        if (const qsizetype dollar = bin.indexOf(u'$'); dollar >= 0) bin.replace(dollar, 1, QStringLiteral("0x"));
+        if (const qsizetype dollar = bin.indexOf(u'$'); dollar >= 0)
+            bin.replace(dollar, 1, QStringLiteral("0x"));
         put(ckBinValue, bin);
         rows.push_back(row);
     }
@@ -284,9 +290,9 @@ bool TKV61G_MainForm::ImportMainClusterFromExcel(const QString& FileName)
     ExcelImportErrors = TExcelImportErrors();
     ImportedSettings.clear();
     TfrmExcelExportBase form(nullptr);
-    form.InitExportMessages([](const QString& Section, const QString& Key) {
-        return KV61RT::GetLangStrValue(Section, Key);
-    }, QStringLiteral("ImportSet"), QString());
+    form.InitExportMessages(
+        [](const QString& Section, const QString& Key) { return KV61RT::GetLangStrValue(Section, Key); },
+        QStringLiteral("ImportSet"), QString());
     form.SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
     form.SetOnAfterOpenFile(TNotifyEvent([this, &form](QObject*) { OnAfterOpenXlsFile(&form); }));
     form.SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
@@ -338,18 +344,20 @@ void TKV61G_MainForm::DetectExcelHeadersRow(TfrmExcelExportBase* Form)
     using namespace KV61GFormsExcel_impl;
     KV61RT::TKV61RT_Dev_DB_Global* global = fMap ? fMap->GetDevDBGlobal() : nullptr;
     const QStringList tokens =
-        global ? ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder"))) : QStringList();
+        global ? ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")))
+               : QStringList();
     const QStringList titles =
         KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
-    ExcelImportErrors = Form->CheckDataStructure(tokens, titles, 0, ExcelHeadersRow, ExcelNumberCol, ExcelValueCol,
-                                                 ExcelParamCol, ExcelAddrCol);
+    ExcelImportErrors = Form->CheckDataStructure(tokens, titles, 0, ExcelHeadersRow, ExcelNumberCol,
+                                                 ExcelValueCol, ExcelParamCol, ExcelAddrCol);
 }
 
 bool TKV61G_MainForm::XLSImportToList(TfrmExcelExportBase* Form, QStringList& Out)
 {
     using namespace KV61GFormsExcel_impl;
     Out.clear();
-    const QStringList block = ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
+    const QStringList block =
+        ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
     QString name;
     bool found = false;
     for (int r = 0; r < block.size(); ++r)
@@ -396,11 +404,12 @@ bool TKV61G_MainForm::XLSImportToList(TfrmExcelExportBase* Form, QStringList& Ou
         }
         if (!good) {
             const int dataRow = r - int(block.size());
-            KV61RT::ShowErrorDialog(
-                KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption")),
-                Format(KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Msg"))
-                           .replace(QStringLiteral("\\n"), QStringLiteral("\r\n")),
-                       {dataRow, u'\'' + cell + u'\'', info->ConstraintStr()}));
+            KV61RT::ShowErrorDialog(KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
+                                                            QStringLiteral("Import_Error_Caption")),
+                                    Format(KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
+                                                                   QStringLiteral("Import_Error_Msg"))
+                                               .replace(QStringLiteral("\\n"), QStringLiteral("\r\n")),
+                                           {dataRow, u'\'' + cell + u'\'', info->ConstraintStr()}));
             Out.clear();
             return false;
         }
@@ -418,8 +427,9 @@ void TKV61G_MainForm::ShowImportErrors(TExcelImportErrors Errors)
             texts << KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
                                              TMiscUtils::GoodImportErrorValue(TExcelImportError(e)));
     if (texts.isEmpty()) return;
-    TfrmAppError::AddError(texts.join(QStringLiteral("\r\n")), QString(),
-                           KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("AppErrorTitle")));
+    TfrmAppError::AddError(
+        texts.join(QStringLiteral("\r\n")), QString(),
+        KV61RT::GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("AppErrorTitle")));
 }
 
 } // namespace KV61G

@@ -2,17 +2,19 @@
 
 #include "KV61GWindowFixture.h"
 
-#include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
-#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "ComCtrls.h"
 #include "FileDialogs.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
-#include "Menus.h"
+#include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/LibInfo.h"
+#include "Menus.h"
 #include "StdCtrlsExt.h"
 #include "uAppErrorForm.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -54,8 +56,9 @@ protected:
     {
         DevStorage("Settings\\LoadFrame", 1);
         DevStorage("Settings\\TreeView", "Группа $N\r\n\tМТЗ\r\n");
-        DevStorage("Settings\\Items", QString("$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t") +
-                                           (ShowMode ? "Mode" : "?Mode|"));
+        DevStorage("Settings\\Items",
+                   QString("$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t") +
+                       (ShowMode ? "Mode" : "?Mode|"));
         DevStorage("Settings\\ItemVars", "");
         DevStorage("Global\\ItemVars", "@MTZ=$G_MTZ");
         GlobalStorage("DevInfoPage\\ColOrder",
@@ -75,7 +78,9 @@ TEST(KV61GExcelAddress, OffsetAndBitAsTheSheetShowsThem)
     {
         int Offset, Bit;
         const char* Text;
-    } cases[] = {{0, -1, "0x00000000"}, {26, 3, "0x0000001A[03]"}, {57, 3, "0x00000039[03]"},
+    } cases[] = {{0, -1, "0x00000000"},
+                 {26, 3, "0x0000001A[03]"},
+                 {57, 3, "0x00000039[03]"},
                  {0x12AB, 12, "0x000012AB[12]"}};
     for (const auto& c : cases)
         EXPECT_EQ(KV61G::TKV61G_MainForm::ExcelAddressText(c.Offset, c.Bit), c.Text) << c.Text;
@@ -95,8 +100,11 @@ TEST_F(KV61GExcelExchange, ExportWritesTheBlockTitlesAndOneRowPerRegister)
     ASSERT_GE(rows.size(), 6);
     EXPECT_EQ(KV61GJsonRow(rows[0]).mid(0, 3), QStringList({"", "Устройство", w->DevName()}));
     EXPECT_EQ(KV61GJsonRow(rows[2]).mid(1, 1), QStringList({"Подстанция"}));
-    EXPECT_EQ(KV61GJsonRow(rows[4]).join("/").toStdString(), QStringList({"№", "№", "Адрес", "Группа", "Защита", "Параметр", "Значение",
-                                                  "Диапазон", "Путь", "Код"}).join("/").toStdString());
+    EXPECT_EQ(KV61GJsonRow(rows[4]).join("/").toStdString(),
+              QStringList(
+                  {"№", "№", "Адрес", "Группа", "Защита", "Параметр", "Значение", "Диапазон", "Путь", "Код"})
+                  .join("/")
+                  .toStdString());
 
     // The data rows follow the sorter, numbered from 1; captions starting with "?" are left out.
     int expected = 0;
@@ -190,7 +198,8 @@ TEST_F(KV61GExcelExchange, ImportTurnsTheEditedSheetIntoSettingsText)
     first->RegInfo()->RegType()->TryStrToHex(top, expected, quint8(first->RegInfo()->Count()));
     EXPECT_EQ(text[4], first->RegInfo()->FullPath() + "=" + expected);
     QString current;
-    first->RegInfo()->RegType()->TryStrToHex(first->ValueAsString(), current, quint8(first->RegInfo()->Count()));
+    first->RegInfo()->RegType()->TryStrToHex(first->ValueAsString(), current,
+                                             quint8(first->RegInfo()->Count()));
     EXPECT_NE(expected, current);
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
 }

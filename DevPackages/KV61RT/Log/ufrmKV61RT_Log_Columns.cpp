@@ -134,18 +134,19 @@ void TfrmKV61RT_Log::CreateColumnControls()
     sbnOrderItems->SetOnClick(guarded([this, ctrlHeld] { OrderItems(ctrlHeld()); }));
     sbnResetOrder->SetOnClick(guarded([this] { ResetOrder(); }));
     sbnEditColTitles->SetOnClick(guarded([this, ctrlHeld] { ShowColTitles(ctrlHeld()); }));
-    actOrderItems = TVclUtils::CreateMenuItem(pmHidden->Items(), QStringLiteral("actOrderItems"),
-                                              QStringLiteral("Order Items"),
-                                              guarded([this, ctrlHeld] { OrderItems(ctrlHeld()); }), this, -1);
-    actResetOrder = TVclUtils::CreateMenuItem(pmHidden->Items(), QStringLiteral("actResetOrder"),
-                                              QStringLiteral("Reset Order"), guarded([this] { ResetOrder(); }),
-                                              this, -1);
-    mnuShowEditButton = TVclUtils::CreateMenuItem(pmHidden->Items(), QStringLiteral("mnuShowEditButton"),
-                                                  QStringLiteral("Show Edit Button"), guarded([this] {
-                                                      mnuShowEditButton->SetChecked(!mnuShowEditButton->Checked());
-                                                      sbnEditColTitles->SetVisible(mnuShowEditButton->Checked());
-                                                  }),
-                                                  this, -1);
+    actOrderItems = TVclUtils::CreateMenuItem(
+        pmHidden->Items(), QStringLiteral("actOrderItems"), QStringLiteral("Order Items"),
+        guarded([this, ctrlHeld] { OrderItems(ctrlHeld()); }), this, -1);
+    actResetOrder =
+        TVclUtils::CreateMenuItem(pmHidden->Items(), QStringLiteral("actResetOrder"),
+                                  QStringLiteral("Reset Order"), guarded([this] { ResetOrder(); }), this, -1);
+    mnuShowEditButton =
+        TVclUtils::CreateMenuItem(pmHidden->Items(), QStringLiteral("mnuShowEditButton"),
+                                  QStringLiteral("Show Edit Button"), guarded([this] {
+                                      mnuShowEditButton->SetChecked(!mnuShowEditButton->Checked());
+                                      sbnEditColTitles->SetVisible(mnuShowEditButton->Checked());
+                                  }),
+                                  this, -1);
 }
 
 void TfrmKV61RT_Log::VisibilityClick(Qt::KeyboardModifiers Shift)
@@ -176,8 +177,8 @@ void TfrmKV61RT_Log::OrderItems(bool AllKeys)
     params.FirstIdx = 1;
     params.LastIdx = 0;
     params.HideDlgButtons = true;
-    OrderItemsInList(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("OrderItemsHint")), &items, true,
-                     &params);
+    OrderItemsInList(GetLangStrValue(QStringLiteral("LogPage"), QStringLiteral("OrderItemsHint")), &items,
+                     true, &params);
 }
 
 void TfrmKV61RT_Log::MoveGridColumn(int Src, int Dst)

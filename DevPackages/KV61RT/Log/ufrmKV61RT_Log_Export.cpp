@@ -95,9 +95,9 @@ void TfrmKV61RT_Log::CreateExportControls()
 {
     pm = new TPopupMenu(this);
     auto item = [this](const char* Name, const QString& Caption, void (TfrmKV61RT_Log::*Proc)()) {
-        return TVclUtils::CreateMenuItem(pm->Items(), QString::fromLatin1(Name), Caption,
-                                         TNotifyEvent([this, Proc](QObject*) { Guarded([&] { (this->*Proc)(); }); }),
-                                         this, -1);
+        return TVclUtils::CreateMenuItem(
+            pm->Items(), QString::fromLatin1(Name), Caption,
+            TNotifyEvent([this, Proc](QObject*) { Guarded([&] { (this->*Proc)(); }); }), this, -1);
     };
     actToCSV = item("actToCSV", QStringLiteral("Экспорт в CSV"), &TfrmKV61RT_Log::ExportToCSV);
     actToExcel = item("actToExcel", QStringLiteral("Экспорт в Excel"), &TfrmKV61RT_Log::ExportToExcel);
@@ -119,12 +119,14 @@ QList<int> TfrmKV61RT_Log::VisibleColumns() const
 QString TfrmKV61RT_Log::ExportFileProposal(const QString& Ext) const
 {
     using namespace ufrmKV61RT_Log_Export_impl;
-    const QString stored = fMap && fMap->DBDev() ? fMap->DBDev()->GetStorageStrValue(cExportFileNameKey) : QString();
+    const QString stored =
+        fMap && fMap->DBDev() ? fMap->DBDev()->GetStorageStrValue(cExportFileNameKey) : QString();
     if (!stored.isEmpty()) {
         const QFileInfo info(stored);
         return QDir(info.path()).filePath(info.completeBaseName() + u'.' + Ext);
     }
-    const QString name = fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
+    const QString name =
+        fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
     return QDir(TKVPaths::DataDir()).filePath(ExportSafeFileName(name) + u'.' + Ext);
 }
 
@@ -223,7 +225,8 @@ void TfrmKV61RT_Log::WritePDF(const QString& FileName) const
     using namespace ufrmKV61RT_Log_Export_impl;
     QSaveFile out(FileName);
     if (!out.open(QIODevice::WriteOnly)) throw Exception(QStringLiteral("Cannot create ") + FileName);
-    const QString title = fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
+    const QString title =
+        fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
     {
         QPdfWriter writer(&out);
         writer.setResolution(cPdfResolution);
@@ -265,10 +268,10 @@ void TfrmKV61RT_Log::WritePDF(const QString& FileName) const
                 const double w = i == 0 ? std::min(widths[0], body.width() / 4) : widths[i];
                 const QRectF cell(x, Y, w, rowHeight);
                 painter.drawRect(cell);
-                const QString text = fm.elidedText(lvRecList->Cells(cols[i], Row), Qt::ElideRight,
-                                                   w - 2 * cCellPadding);
-                painter.drawText(cell.adjusted(cCellPadding, 0, -cCellPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                                 text);
+                const QString text =
+                    fm.elidedText(lvRecList->Cells(cols[i], Row), Qt::ElideRight, w - 2 * cCellPadding);
+                painter.drawText(cell.adjusted(cCellPadding, 0, -cCellPadding, 0),
+                                 Qt::AlignLeft | Qt::AlignVCenter, text);
                 x += w;
             }
         };

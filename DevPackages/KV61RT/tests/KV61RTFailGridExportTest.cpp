@@ -23,13 +23,17 @@
 #include "uBaseTextViewer.h"
 #include "ufrmOrderItems.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -180,10 +184,10 @@ TEST_F(KV61RTFailGridExport, FileNamesAndCsvAsShown)
     QFile file(Answer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3) == "\xEF\xBB\xBF");
-    const QJsonValue rows = PythonJson(
-        "import csv, json, sys\n"
-        "print(json.dumps(list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')))))",
-        {Answer});
+    const QJsonValue rows =
+        PythonJson("import csv, json, sys\n"
+                   "print(json.dumps(list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')))))",
+                   {Answer});
     QList<QStringList> csvRows;
     for (const QJsonValue& row : rows.toArray())
         csvRows << JsonRow(row);
@@ -211,7 +215,7 @@ TEST_F(KV61RTFailGridExport, XlsxGoesBelowTheLastRowAndKeepsOtherSheets)
     const QJsonArray sheet = book["sheets"][book["names"][0].toString()].toArray();
     ASSERT_EQ(sheet.size(), 16);
     for (int r = 0; r < 6; ++r) {
-        EXPECT_EQ(JsonRow(sheet[2 + r]), shown[r]) << r; // rows 3..8
+        EXPECT_EQ(JsonRow(sheet[2 + r]), shown[r]) << r;  // rows 3..8
         EXPECT_EQ(JsonRow(sheet[10 + r]), shown[r]) << r; // rows 11..16
     }
     for (int r : {0, 1, 8, 9})
