@@ -37,17 +37,6 @@ namespace ufrmKV61RT_Log_Export_impl {
 
 const QString cExportFileNameKey = QStringLiteral("LogFailsPage\\ExportFileName");
 
-// The device's name comes from the relay and the user: nothing in it may leave the folder or make
-// the name invalid.
-QString ExportSafeFileName(const QString& Name)
-{
-    static const QString bad = QStringLiteral("/\\:*?\"<>|");
-    QString out = Name;
-    for (QChar& c : out)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || bad.contains(c)) c = u'_';
-    return out;
-}
-
 QString CsvField(const QString& Text)
 {
     if (!Text.contains(u',') && !Text.contains(u'"') && !Text.contains(u'\n') && !Text.contains(u'\r'))
@@ -127,7 +116,7 @@ QString TfrmKV61RT_Log::ExportFileProposal(const QString& Ext) const
     }
     const QString name =
         fDev && fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
-    return QDir(TKVPaths::DataDir()).filePath(ExportSafeFileName(name) + u'.' + Ext);
+    return QDir(TKVPaths::DataDir()).filePath(TKV61RT_Dev_Info_Basic::SafeFileNamePart(name) + u'.' + Ext);
 }
 
 bool TfrmKV61RT_Log::ChooseExportFile(const QString& Title, const QString& Ext, const QString& Filter,
