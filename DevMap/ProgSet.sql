@@ -763,3 +763,73 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'FileDlgParams', 'ExportDlgTitle', 'string', 'Экспорт журнала в файл Excel',
      'Export the log to an Excel file', 'Експорт журналу до файлу Excel');
 COMMIT;
+
+-- The failure-log grid's reset of the column order asks first (caption|question).
+BEGIN;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogPage', 'ResetOrderMsg', 'string',
+     'Порядок столбцов|Восстановить исходный порядок и показать все столбцы?',
+     'Column order|Restore the original order and show every column?',
+     'Порядок стовпців|Відновити початковий порядок і показати всі стовпці?');
+COMMIT;
+
+-- The settings workbook of the KV61G windows: the device-information block above the table ("|" splits
+-- a line into cells; "$..." are filled in from the device), the column titles by column kind, the file
+-- dialogs, and the messages of export and import.
+BEGIN;
+INSERT INTO Storage (Section, Key, Value) VALUES
+    ('Export', 'DeviceInfo',
+     'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial' || char(13, 10) ||
+     'Подстанция|$Station' || char(13, 10) || 'Присоединение|$Link');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoPage', 'Headers', 'string',
+     '№|Адрес|Вкладка|Узел|Группа|Защита|Параметр|Значение|Диапазон|Путь|Код',
+     'No.|Address|Tab|Node|Group|Protection|Parameter|Value|Range|Path|Code',
+     '№|Адреса|Вкладка|Вузол|Група|Захист|Параметр|Значення|Діапазон|Шлях|Код'),
+    ('MainProg', '-', 'Export', 'LogTypeName', 'string', 'Уставки', 'Settings', 'Уставки'),
+    ('MainProg', '-', 'ExportSet', 'File_Dlg_Caption', 'string', 'Экспорт уставок в Excel',
+     'Export of settings to Excel', 'Експорт уставок до Excel'),
+    ('MainProg', '-', 'ExportSet', 'Export_Caption', 'string', 'Экспорт уставок устройства',
+     'Export of device settings', 'Експорт уставок пристрою'),
+    ('MainProg', '-', 'ExportSet', 'Dialog_Caption', 'string', 'Экспорт уставок в файл',
+     'Export of settings to file', 'Експорт уставок до файлу'),
+    ('MainProg', '-', 'ImportSet', 'File_Dlg_Caption', 'string', 'Импорт уставок из Excel',
+     'Import of settings from Excel', 'Імпорт уставок з Excel'),
+    ('MainProg', '-', 'ImportSet', 'Export_Caption', 'string', 'Импорт уставок устройства',
+     'Import of device settings', 'Імпорт уставок пристрою'),
+    ('MainProg', '-', 'ImportSet', 'Export_OK_Msg', 'string', 'Уставки устройства импортированы из XLS файла.',
+     'Device settings were imported from the XLS file.', 'Уставки пристрою імпортовано з XLS файлу.'),
+    ('MainProg', '-', 'ExportError', 'Export_Error_Caption', 'string', 'Ошибка экспорта уставок',
+     'Settings export error', 'Помилка експорту уставок'),
+    ('MainProg', '-', 'ExportError', 'Export_Error_Msg', 'string',
+     'Регистр %s:\nзначение %s вне диапазона\n%s', 'Register %s:\nvalue %s is out of range\n%s',
+     'Регістр %s:\nзначення %s поза діапазоном\n%s'),
+    ('MainProg', '-', 'ImportError', 'AppErrorTitle', 'string', 'Ошибка импорта уставок',
+     'Settings import error', 'Помилка імпорту уставок'),
+    ('MainProg', '-', 'ImportError', 'Import_Error_Caption', 'string', 'Импорт уставок', 'Settings import',
+     'Імпорт уставок'),
+    ('MainProg', '-', 'ImportError', 'Import_Error_Msg', 'string',
+     'Строка %d: значение %s вне диапазона\n%s', 'Row %d: value %s is out of range\n%s',
+     'Рядок %d: значення %s поза діапазоном\n%s'),
+    ('MainProg', '-', 'ImportError', 'BadRowCount', 'string', 'В листе слишком мало строк',
+     'The sheet has too few rows', 'В аркуші замало рядків'),
+    ('MainProg', '-', 'ImportError', 'BadHeader', 'string', 'Неверная строка заголовков',
+     'Wrong header row', 'Невірний рядок заголовків'),
+    ('MainProg', '-', 'ImportError', 'BadNumeration', 'string', 'Неверная нумерация строк',
+     'Wrong row numbering', 'Невірна нумерація рядків'),
+    ('MainProg', '-', 'ImportError', 'NoNumber', 'string', 'Нет столбца номеров', 'No number column',
+     'Немає стовпця номерів'),
+    ('MainProg', '-', 'ImportError', 'NoTextValue', 'string', 'Нет столбца значений', 'No value column',
+     'Немає стовпця значень'),
+    ('MainProg', '-', 'ImportError', 'NoParamPath', 'string', 'Нет столбца путей', 'No path column',
+     'Немає стовпця шляхів'),
+    ('MainProg', '-', 'ImportError', 'NoAddress', 'string', 'Нет столбца адресов', 'No address column',
+     'Немає стовпця адрес'),
+    ('MainProg', '-', 'ImportError', 'WrongDevName', 'string',
+     'Импорт уставок|Файл создан для другого устройства. Продолжить?',
+     'Settings import|The file was made for another device. Continue?',
+     'Імпорт уставок|Файл створено для іншого пристрою. Продовжити?'),
+    ('MainProg', '-', 'ImportError', 'DevNameNotFound', 'string',
+     'Импорт уставок|В файле не найдено имя устройства', 'Settings import|No device name in the file',
+     'Імпорт уставок|У файлі не знайдено назву пристрою');
+COMMIT;

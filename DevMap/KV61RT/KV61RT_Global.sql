@@ -100,3 +100,14 @@ COMMIT;
 BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
 COMMIT;
+
+-- The settings workbook of the KV61G windows: its columns in sheet order (one name a line) and their
+-- widths in pixels, the running-number column first.
+BEGIN;
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('DevInfoPage', 'ColOrder',
+     'Index' || char(13, 10) || 'Address' || char(13, 10) || 'Group' || char(13, 10) || 'Protection' ||
+     char(13, 10) || 'Parameter' || char(13, 10) || 'TextValue' || char(13, 10) || 'Constraint' ||
+     char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'),
+    ('DevInfoPage', 'ColWidths', '40,90,40,120,160,80,160,220,80');
+COMMIT;

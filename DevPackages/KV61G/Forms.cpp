@@ -250,6 +250,7 @@ void TKV61G_MainForm::CreateMenus()
         fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
     fMenus.value(QStringLiteral("mnuShowReconnectDlg"))->SetChecked(true);
     fMenus.value(QStringLiteral("mnuShowStatusBar"))->SetChecked(true);
+    ConnectExcelMenus();
 }
 
 void TKV61G_MainForm::CreateToolBar()

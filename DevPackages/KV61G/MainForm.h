@@ -21,6 +21,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/TypeCodeDecode.h"
+#include "uBaseTypes.h"
 #include "uKVDevInfo.h"
 
 #include <QHash>
@@ -36,6 +37,7 @@ class QAction;
 class QMenuBar;
 class QToolBar;
 class TJclCounter;
+class TfrmExcelExportBase;
 class TMenuItem;
 class TModBusDict;
 class TPageControl;
@@ -173,6 +175,40 @@ public:
     void ShowOrHideTabs_Old();
     // The registers of the settings pages, ordered by offset.
     KV61RT::TRegWithDataSorter& RegSorter() { return fRegSorter; }
+
+    // --- Excel exchange of settings (Forms_Excel.cpp) ---
+    // The menu command: asks for the workbook (Ctrl held also shows the export window) and exports.
+    void mnuExportToExcelClick();
+    // The settings area, one row per register of RegSorter under the device-information block; false
+    // when nothing was written (no registers, a value the register type cannot show, a refused window).
+    bool ExportMainClusterToExcel(const QString& FileName);
+    bool PrepareXLSExport(TfrmExcelExportBase* Form);
+    // "0x" and the offset as eight hexadecimal digits, "[nn]" after it for a bit register.
+    static QString ExcelAddressText(int Offset, int Bit);
+    // The formatted language message (each "\n" a line break) in the application error window.
+    void ShowExportError(const QString& Section, const QString& MsgKey, const QStringList& Args,
+                         const QString& CaptionKey);
+    // The workbook proposed by the file dialog: the stored last one, else one named after the device.
+    QString GenerateFileName(const QString& Prefix, const QString& Ext);
+    // Whether the export window is shown before writing (Ctrl held or "MainForm\ShowExportDlg").
+    bool Ctrl_Down = false;
+    // Reads a workbook of the export's layout, checks it and turns it into the settings text
+    // (ImportedSettings); false on a refused sheet, with nothing sent to the device.
+    bool ImportMainClusterFromExcel(const QString& FileName);
+    bool CompleteXLSImport(TfrmExcelExportBase* Form);
+    void OnAfterOpenXlsFile(TfrmExcelExportBase* Form);
+    void DetectExcelHeadersRow(TfrmExcelExportBase* Form);
+    bool XLSImportToList(TfrmExcelExportBase* Form, QStringList& Out);
+    void ShowImportErrors(TExcelImportErrors Errors);
+    TExcelImportErrors ExcelImportErrors;
+    int ExcelAddrCol = -1, ExcelParamCol = -1, ExcelValueCol = -1, ExcelNumberCol = -1, ExcelHeadersRow = -1;
+    // The settings text of the last accepted workbook, in the form of a settings file.
+    QStringList ImportedSettings;
+    void mnuImportFromExcelClick();
+    // Status panel 1: the file's size in bytes and its time; panel 2: its name.
+    void ShowFileSizeAndTime(const QString& FileName);
+    // Binds the Excel items of the settings menu.
+    void ConnectExcelMenus();
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);

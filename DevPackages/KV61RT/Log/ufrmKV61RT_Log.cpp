@@ -193,6 +193,8 @@ void TfrmKV61RT_Log::CreateControls()
             TextViewer::ViewListAsText(&keys, QString(), QStringLiteral("Show Col Keys"));
         }),
         this, -1);
+    CreateExportControls();
+    CreateColumnControls();
 }
 
 void TfrmKV61RT_Log::Init(TKV61RT_Dev* Dev, const QString& ClusterName, const TNotifyEvent& ProgressEvent,

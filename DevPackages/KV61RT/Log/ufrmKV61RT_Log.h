@@ -142,6 +142,47 @@ public:
 
     bool DontShowTime = false;
 
+    // --- exports of the grid as shown (ufrmKV61RT_Log_Export.cpp) ---
+    // Each asks for the file (the stored last export with the export's extension), writes the visible
+    // cells and stores the chosen name; a cancelled dialog changes nothing.
+    void ExportToCSV();
+    void ExportToExcel();
+    void ExportToPDF();
+    // The name the file dialog proposes for an export with extension Ext ("csv", "xlsx", "pdf").
+    QString ExportFileProposal(const QString& Ext) const;
+    // The writers: UTF-8 CSV with a byte-order mark; an .xlsx workbook (an existing one keeps its
+    // sheets' values and gets the grid two rows below the last row of its first sheet); an A4 PDF.
+    void WriteCSV(const QString& FileName) const;
+    void WriteXLSX(const QString& FileName) const;
+    void WritePDF(const QString& FileName) const;
+    // Whether an Excel export opens the file with the desktop's application (tests switch it off).
+    static bool OpenExportedWorkbook;
+
+    // --- column dialogs (ufrmKV61RT_Log_Columns.cpp) ---
+    // The visibility button: the dual-list dialog; with Shift or Ctrl held the title list instead
+    // (Ctrl: the bare titles).
+    void VisibilityClick(Qt::KeyboardModifiers Shift);
+    void ShowColumnVisibilityDialog();
+    // The order dialog over the visible captions (all keys with Ctrl held); every move takes effect
+    // at once.
+    void OrderItems(bool AllKeys);
+    // Back to the original order with every column shown, after the user confirms.
+    void ResetOrder();
+    void ShowColKeys();
+    void ShowColTitles(bool OnlyKeys);
+    // Moves the key and the grid column from visible position Src to Dst (the fixed column is 0).
+    void MoveGridColumn(int Src, int Dst);
+    // The data columns shown, the fixed one first.
+    QList<int> VisibleColumns() const;
+
+    TPopupMenu* pm = nullptr;
+    TMenuItem* actToCSV = nullptr;
+    TMenuItem* actToExcel = nullptr;
+    TMenuItem* actToPDF = nullptr;
+    TMenuItem* actOrderItems = nullptr;
+    TMenuItem* actResetOrder = nullptr;
+    TMenuItem* mnuShowEditButton = nullptr;
+
 protected:
     bool event(QEvent* e) override;
 
@@ -200,6 +241,9 @@ private:
     void ProgressEvent(int Value);
     void AddErrorCell(int Col, int Row);
     void ClearErrorMarks();
+    void CreateExportControls();
+    void CreateColumnControls();
+    bool ChooseExportFile(const QString& Title, const QString& Ext, const QString& Filter, QString& FileName);
 };
 
 } // namespace KV61RT

@@ -210,6 +210,11 @@ QString TKV61RT_Dev_Info_Basic::GetExcelVerCpuStr() const
     return uKV61RTDevInfoBasic_impl::ReadsAsNumber(text) ? QLatin1Char('\'') + text : text;
 }
 
+QString TKV61RT_Dev_Info_Basic::SafeFileNamePart(const QString& Text)
+{
+    return uKV61RTDevInfoBasic_impl::SafeFileNamePart(Text);
+}
+
 QString TKV61RT_Dev_Info_Basic::GenerateFileNameEx(const QString& Prefix, const QString& Ext)
 {
     using uKV61RTDevInfoBasic_impl::SafeFileNamePart;

@@ -62,6 +62,9 @@ public:
     QString GenerateFileNameEx(const QString& Prefix, const QString& Ext);
     QString GenerateFileName(const QString& Ext) { return GenerateFileNameEx(QStringLiteral("Log_"), Ext); }
     QString ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName);
+    // A relay or user text as part of a file name: separators, control characters and the characters
+    // no file system takes become "_".
+    static QString SafeFileNamePart(const QString& Text);
 
     // The text of bytes up to the first $FF, in the relay's code page.
     static QString TextUpToFF(const TBytes& Bytes);
