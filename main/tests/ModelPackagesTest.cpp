@@ -1,0 +1,87 @@
+// End to end: the shipped relay-model packages loaded by the main window, listed among the emulated
+// devices, and a model window opened from that list.
+
+#include "ScanFixture.h"
+
+#include "Grids.h"
+#include "uVirtualList.h"
+
+#include <QAction>
+#include <QDir>
+#include <QImage>
+#include <QListWidget>
+#include <QPointer>
+
+using namespace scantest;
+
+namespace {
+
+class ModelPackagesEmulation : public TProgramFixture
+{
+protected:
+    bool WithModelPackages() const override { return true; }
+
+    QPointer<QWidget> OpenEmulated(const QString& Name)
+    {
+        QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+        if (!action->isChecked()) action->trigger();
+        TfrmVirtualList* list = Main()->VirtualList();
+        if (!list) return nullptr;
+        const QList<QListWidgetItem*> rows = list->List()->findItems(Name, Qt::MatchExactly);
+        if (rows.size() != 1) return nullptr;
+        list->List()->setCurrentItem(rows[0]);
+        rows[0]->setSelected(true);
+        const qsizetype before = Windows().size();
+        list->OpenDevForm();
+        return Windows().size() > before ? Windows().last() : nullptr;
+    }
+
+    void KeepGrab(QWidget* Window, const QString& File)
+    {
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = Window->grab().toImage();
+        const QRgb first = grab.pixel(0, 0);
+        bool notBlank = false;
+        for (int y = 0; y < grab.height() && !notBlank; y += 3)
+            for (int x = 0; x < grab.width() && !notBlank; x += 3)
+                notBlank = grab.pixel(x, y) != first;
+        EXPECT_TRUE(notBlank) << qPrintable(File);
+        EXPECT_TRUE(grab.save(ArtefactDir() + u'/' + File));
+    }
+
+    void CloseWindow(QPointer<QWidget> Window)
+    {
+        Window->close();
+        ASSERT_TRUE(WaitFor(3000, [&] { return Window.isNull(); }));
+    }
+};
+
+} // namespace
+
+TEST_F(ModelPackagesEmulation, TheEmulatedListShowsEveryModel)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    for (const char* name : {"KV61G-JR6", "KV61RT-JR6-N4", "KV61RT-RK6-N4", "KV61RT-E6-N4", "KV61G-RK6",
+                             "KV61G-RK6-TZO", "KV61RT-U6-N5", "KV61RT-Y6-N4", "KV61RT-U6-N4", "KV61G-Y6"})
+        EXPECT_EQ(list->List()->findItems(QString::fromLatin1(name), Qt::MatchExactly).size(), 1) << name;
+}
+
+TEST_F(ModelPackagesEmulation, KV61GModelWindowShowsItsSettingsGrid)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-JR6"));
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство KV61G-JR6 - (Эмуляция)"));
+    EXPECT_TRUE(Boxes().empty());
+    auto* page = window->findChild<QWidget*>(QStringLiteral("pSettings_grd_MTZ1"));
+    ASSERT_NE(page, nullptr);
+    auto* grid = page->findChild<TStringGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->DisplayText(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
+    KeepGrab(window, QStringLiteral("kv61g-jr6.png"));
+    CloseWindow(window);
+}
