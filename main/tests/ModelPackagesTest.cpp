@@ -85,3 +85,16 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowShowsItsSettingsGrid)
     KeepGrab(window, QStringLiteral("kv61g-jr6.png"));
     CloseWindow(window);
 }
+
+TEST_F(ModelPackagesEmulation, KV61RTModelWindowOpensWithItsPages)
+{
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61RT-JR6-N4"));
+    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство KV61RT-JR6-N4 - (Эмуляция)"));
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("tsSettings")), nullptr);
+    KeepGrab(window, QStringLiteral("kv61rt-jr6-n4.png"));
+    CloseWindow(window);
+}
