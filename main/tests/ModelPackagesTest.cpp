@@ -4,11 +4,18 @@
 #include "ScanFixture.h"
 
 #include "Grids.h"
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include "uKVDevInfo.h"
+#include "uScan.h"
 #include "uVirtualList.h"
 
 #include <QAction>
 #include <QDir>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QPointer>
 
@@ -96,5 +103,98 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowOpensWithItsPages)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство KV61RT-JR6-N4 - (Эмуляция)"));
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("tsSettings")), nullptr);
     KeepGrab(window, QStringLiteral("kv61rt-jr6-n4.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+// The relay simulator on a pty answering as a KV61G-JR6 at slave 1 from the test model database.
+class ModelPackagesOverLine : public ModelPackagesEmulation
+{
+protected:
+    void TearDown() override
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        ModelPackagesEmulation::TearDown();
+    }
+    void StartRelay()
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
+        const QString scenario = fData.filePath(QStringLiteral("kv61g-jr6.json"));
+        QFile f(scenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", "07"}}},
+                                          {"server_id", QString::fromLatin1(QByteArray("KV61G-JR6\xFF").toHex())}})
+                    .toJson());
+        f.close();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = {QStringLiteral("--db"),       models + QStringLiteral("71EBA52C.db"),
+                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
+                                QStringLiteral("--scenario"), scenario};
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    void Scan()
+    {
+        Main();
+        ASSERT_NE(MainScan, nullptr);
+        TMBRTUConnection* con = KVLib->RTUConnection();
+        TComSet set = con->ComSettings();
+        set.Name = fSlave.MasterPath();
+        set.Speed = br115200;
+        set.MaxRetries = 1;
+        set.ReceiveTimeout = 300;
+        con->SetComSettings(set);
+        TfrmScan* frame = MainScan->ScanFrame();
+        frame->edtMax->setValue(1);
+        frame->edtMin->setValue(1);
+        Main()->ComPortExecute();
+        ASSERT_TRUE(con->Active());
+        frame->btnScan->click();
+        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
+    }
+    // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
+    QStringList MemoryReads() const
+    {
+        QStringList starts;
+        for (const QString& line : fSlave.RelaySimLog()) {
+            const QStringList parts = line.split(u' ');
+            if (parts.size() < 9 || parts[1] != QLatin1String("request") || parts[4].toUpper() != u"44") continue;
+            starts << parts.mid(5, 3).join(u' ').toUpper();
+        }
+        return starts;
+    }
+
+    TPtyModbusSlave fSlave;
+};
+
+} // namespace
+
+TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
+{
+    StartRelay();
+    Scan();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->GetAdres(), 1);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61G-JR6"));
+
+    MainScan->CreateDevForm(0);
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    TStringGrid* grid = nullptr;
+    ASSERT_TRUE(WaitFor(15000, [&] {
+        QWidget* page = window ? window->findChild<QWidget*>(QStringLiteral("pSettings_grd_MTZ1")) : nullptr;
+        grid = page ? page->findChild<TStringGrid*>() : nullptr;
+        return grid && grid->DisplayText(1, 1) == u"5.00";
+    }));
+    EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
+    // The settings came over the line: the simulator was asked for the settings area.
+    EXPECT_TRUE(MemoryReads().contains(QStringLiteral("01 00 00"))) << qPrintable(MemoryReads().join(u','));
+    KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
     CloseWindow(window);
 }
