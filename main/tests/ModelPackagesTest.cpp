@@ -198,3 +198,20 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
     KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
     CloseWindow(window);
 }
+
+TEST_F(ModelPackagesEmulation, ModelWithDatabaseTreesBuildsTheSameGridFromText)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-RK6-TZO"));
+    ASSERT_FALSE(window.isNull());
+    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    auto* page = window->findChild<QWidget*>(QStringLiteral("pSettings_Группа 1_MT3"));
+    ASSERT_NE(page, nullptr);
+    auto* grid = page->findChild<TStringGrid*>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->DisplayText(1, 1), QStringLiteral("5.00"));
+    EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
+    // The tree table way would have named the page after the register mask.
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("pSettings_grd_MTZ1")), nullptr);
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("pConfig_Коэф. тр.")), nullptr);
+    CloseWindow(window);
+}
