@@ -4,6 +4,7 @@
 #include "ScanFixture.h"
 
 #include "Grids.h"
+#include "MessageBoxService.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "uKVDevInfo.h"
@@ -12,6 +13,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
