@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '20'),
+    ('MainProg', 'ProgSetVersion', '21'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -832,4 +832,32 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'ImportError', 'DevNameNotFound', 'string',
      'Импорт уставок|В файле не найдено имя устройства', 'Settings import|No device name in the file',
      'Імпорт уставок|У файлі не знайдено назву пристрою');
+-- The relay-model packages of the KV61RT and KV61G platforms. The relays' identification texts are not
+-- known here: the model names stand in for them (Name and Ident alike) until they are confirmed. A row's
+-- database folder is the root folder (DirID 0) followed by the row's own folder, hence folder 61.
+INSERT INTO DirList (DirID, DirName) VALUES (61, 'KV61RT/');
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (201, 'NVL', 1, 61, 'KV61G-JR6', 'KV61G-JR6', 'KV61RT/models/libkvgKV61G_JR6.so', '71EBA52C.db'),
+    (202, 'NVL', 1, 61, 'KV61RT-JR6-N4', 'KV61RT-JR6-N4', 'KV61RT/models/libkvgKV61RT_JR6_N4.so', '71EBA52C.db'),
+    (203, 'NVL', 1, 61, 'KV61RT-RK6-N4', 'KV61RT-RK6-N4', 'KV61RT/models/libkvgKV61RT_RK6_N4.so', '71EBA52C.db'),
+    (204, 'NVL', 1, 61, 'KV61RT-E6-N4', 'KV61RT-E6-N4', 'KV61RT/models/libkvgKV61RT_E6_N4.so', '71EBA52C.db'),
+    (205, 'NVL', 1, 61, 'KV61G-RK6', 'KV61G-RK6', 'KV61RT/models/libkvgKV61G_RK6.so', '71EBA52C.db'),
+    (206, 'NVL', 1, 61, 'KV61G-RK6-TZO', 'KV61G-RK6-TZO', 'KV61RT/models/libkvgKV61G_RK6_TZO.so', '71EBA52C.db'),
+    (207, 'NVL', 1, 61, 'KV61RT-U6-N5', 'KV61RT-U6-N5', 'KV61RT/models/libkvgKV61RT_U6_N5.so', 'F39EDC62.db'),
+    (208, 'NVL', 1, 61, 'KV61RT-Y6-N4', 'KV61RT-Y6-N4', 'KV61RT/models/libkvgKV61RT_Y6_N4.so', 'F39EDC62.db'),
+    (209, 'NVL', 1, 61, 'KV61RT-U6-N4', 'KV61RT-U6-N4', 'KV61RT/models/libkvgKV61RT_U6_N4.so', 'F39EDC62.db'),
+    (210, 'NVL', 1, 61, 'KV61G-Y6', 'KV61G-Y6', 'KV61RT/models/libkvgKV61G_Y6.so', 'F39EDC62.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
+    (201, 1, 'KV61G_JR6', 'TKV61G_JR6_FORM'),
+    (202, 1, 'KV61RT_JR6_N4', 'TKV61RT_JR6_N4_FORM'),
+    (203, 1, 'KV61RT_RK6_N4', 'TKV61RT_RK6_N4_FORM'),
+    (204, 1, 'KV61RT_E6_N4', 'TKV61RT_E6_N4_FORM'),
+    (205, 1, 'KV61G_RK6', 'TKV61G_RK6_FORM'),
+    (206, 1, 'KV61G_RK6_TZO', 'TKV61G_RK6_TZO_FORM'),
+    (207, 1, 'KV61RT_U6_N5', 'TKV61RT_U6_N5_FORM'),
+    (208, 1, 'KV61RT_Y6_N4', 'TKV61RT_Y6_N4_FORM'),
+    (209, 1, 'KV61RT_U6_N4', 'TKV61RT_U6_N4_FORM'),
+    (210, 1, 'KV61G_Y6', 'TKV61G_Y6_FORM');
+INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
+    ('F39EDC62', '-', 'DevMapPath', 'DevMap/KV61RT/F39EDC62.db', NULL);
 COMMIT;

@@ -51,6 +51,8 @@ function(vorna_add_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/tests/")
+  # A folder with its own CMakeLists (the model packages below a platform) builds its own targets.
+  list(FILTER sources EXCLUDE REGEX "/KV61RT/models/")
   if(NOT sources)
     # A library founded before its first unit lands still links.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

@@ -76,4 +76,21 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
 2=220 В
 ');
 
+-- The settings and configuration trees as text, for the model that builds them from its database
+-- (KV61G-RK6-TZO): two groups of the overcurrent stages, and the transformer ratios. Items name the
+-- registers below the settings cluster; @MTZ stands for the stage path given in Global\ItemVars.
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Settings', 'TreeView', 'Группа $N' || char(13, 10) || char(9) || 'MT3' || char(13, 10)),
+    ('Settings', 'Items', '$N' || char(13, 10) || char(9) || 'MT3' || char(13, 10) || char(9, 9) || '@MTZ{2}'
+        || char(13, 10) || char(9, 9, 9) || 'Ust' || char(13, 10) || char(9, 9, 9) || 'T' || char(13, 10)
+        || char(9, 9, 9) || '?Mode|'),
+    ('Settings', 'Captions', ''),
+    ('Settings', 'ItemVars', ''),
+    ('Global', 'ItemVars', '@MTZ=$G_MTZ'),
+    ('Config', 'TreeView', 'Коэф. тр.'),
+    ('Config', 'Items', 'Коэф. тр.' || char(13, 10) || char(9) || '$Root' || char(13, 10) || char(9, 9)
+        || 'ToAI_StDataAI_KT_Ia' || char(13, 10) || char(9, 9) || 'ToAI_StDataAI_KT_Ib' || char(13, 10)
+        || char(9, 9) || 'ToAI_StDataAI_KT_Ic' || char(13, 10) || char(9, 9) || 'ToAI_StDataAI_KT_Ua'),
+    ('Config', 'Captions', '');
+
 COMMIT;

@@ -57,6 +57,8 @@ class TProgramFixture : public ::testing::Test
 protected:
     // Extra SQL run on the shipped copy before the program starts.
     virtual QString ExtraSQL() const { return QString(); }
+    // Keeps the relay-model packages the shipped program database lists.
+    virtual bool WithModelPackages() const { return false; }
 
     void SetUp() override
     {
@@ -80,6 +82,10 @@ protected:
                 "(2, 'NVL', 1, 7, 'TestDevB', 'TESTDEV-B', 'libTestPluginB.so', 'TestModel.db');"
                 "INSERT INTO LibInfo (LibID, Active) VALUES (1, 1), (2, 1);")
                 .arg(IdentA()) +
+            // The shipped relay-model packages stay out unless a test asks for them.
+            (WithModelPackages() ? QString()
+                                 : QStringLiteral("DELETE FROM LibInfo WHERE LibID BETWEEN 201 AND 210;"
+                                                  "DELETE FROM LibNames WHERE LibID BETWEEN 201 AND 210;")) +
             ExtraSQL());
         db.Close();
         SetSerialPortSource([] {

@@ -345,6 +345,8 @@ namespace {
 
 // Two vendors, three packages of NVL (one inactive) and one of another vendor.
 const char* const cLibraries =
+    // Only these libraries: the shipped database's own package rows are not part of the case.
+    "DELETE FROM LibInfo; DELETE FROM LibNames;"
     "INSERT INTO Vendors VALUES (2, 'ACME', 'acme', 'AC', '');"
     "INSERT INTO DirList VALUES (1, 'KV1/');"
     "INSERT INTO DirList VALUES (2, '../etc/');"

@@ -1,0 +1,140 @@
+-- The interface database of the models of device-map key 71EBA52C on the KV61RT window (KV61RT-JR6-N4, KV61RT-RK6-N4, KV61RT-E6-N4): the
+-- page tree of each model's library entry (tree "Tabs" = 1, root 100) with the pages the window knows by
+-- name. The pages carry only a title: the window fills the settings, configuration, measurement and log
+-- pages from the model's registers and tables.
+
+CREATE TABLE TreeData (
+    DevID INTEGER NOT NULL,
+    TreeID INTEGER NOT NULL,
+    ID INTEGER NOT NULL,
+    Parent_ID INTEGER,
+    Level INTEGER,
+    OrdNum INTEGER,
+    Name VARCHAR(100),
+    En VARCHAR(100),
+    Ua VARCHAR(100),
+    PRIMARY KEY (DevID, TreeID, ID)
+);
+INSERT INTO TreeData (DevID, TreeID, ID, Parent_ID, Level, OrdNum, Name, En, Ua) VALUES
+    (202, 1, 100, 0, 0, 0, 'Устройство', 'Device', 'Пристрій'),
+    (202, 1, 101, 100, 1, 1, 'Уставки', 'Settings', 'Уставки'),
+    (202, 1, 102, 100, 1, 2, 'Конфиг.', 'Config', 'Конфіг.'),
+    (202, 1, 103, 100, 1, 3, 'Информация', 'Information', 'Інформація'),
+    (202, 1, 104, 100, 1, 4, 'Измерения', 'Measurements', 'Вимірювання'),
+    (202, 1, 105, 100, 1, 5, 'События', 'Events', 'Події'),
+    (202, 1, 106, 100, 1, 6, 'Аварии', 'Failures', 'Аварії'),
+    (202, 1, 107, 100, 1, 7, 'Нагрузки', 'Loads', 'Навантаження'),
+    (202, 1, 108, 100, 1, 8, 'Осциллограммы', 'Oscillograms', 'Осцилограми'),
+    (202, 1, 109, 100, 1, 9, 'Журнал аварий', 'Failure log', 'Журнал аварій'),
+    (203, 1, 100, 0, 0, 0, 'Устройство', 'Device', 'Пристрій'),
+    (203, 1, 101, 100, 1, 1, 'Уставки', 'Settings', 'Уставки'),
+    (203, 1, 102, 100, 1, 2, 'Конфиг.', 'Config', 'Конфіг.'),
+    (203, 1, 103, 100, 1, 3, 'Информация', 'Information', 'Інформація'),
+    (203, 1, 104, 100, 1, 4, 'Измерения', 'Measurements', 'Вимірювання'),
+    (203, 1, 105, 100, 1, 5, 'События', 'Events', 'Події'),
+    (203, 1, 106, 100, 1, 6, 'Аварии', 'Failures', 'Аварії'),
+    (203, 1, 107, 100, 1, 7, 'Нагрузки', 'Loads', 'Навантаження'),
+    (203, 1, 108, 100, 1, 8, 'Осциллограммы', 'Oscillograms', 'Осцилограми'),
+    (203, 1, 109, 100, 1, 9, 'Журнал аварий', 'Failure log', 'Журнал аварій'),
+    (204, 1, 100, 0, 0, 0, 'Устройство', 'Device', 'Пристрій'),
+    (204, 1, 101, 100, 1, 1, 'Уставки', 'Settings', 'Уставки'),
+    (204, 1, 102, 100, 1, 2, 'Конфиг.', 'Config', 'Конфіг.'),
+    (204, 1, 103, 100, 1, 3, 'Информация', 'Information', 'Інформація'),
+    (204, 1, 104, 100, 1, 4, 'Измерения', 'Measurements', 'Вимірювання'),
+    (204, 1, 105, 100, 1, 5, 'События', 'Events', 'Події'),
+    (204, 1, 106, 100, 1, 6, 'Аварии', 'Failures', 'Аварії'),
+    (204, 1, 107, 100, 1, 7, 'Нагрузки', 'Loads', 'Навантаження'),
+    (204, 1, 108, 100, 1, 8, 'Осциллограммы', 'Oscillograms', 'Осцилограми'),
+    (204, 1, 109, 100, 1, 9, 'Журнал аварий', 'Failure log', 'Журнал аварій');
+
+CREATE TABLE FormData (
+    DevID INTEGER NOT NULL,
+    TreeID INTEGER NOT NULL,
+    ID INTEGER NOT NULL,
+    DFM TEXT,
+    FormKey VARCHAR(50),
+    Disabled BOOLEAN DEFAULT 0,
+    FormAlias VARCHAR(50),
+    Ua TEXT,
+    En TEXT,
+    LazyLoad BOOLEAN DEFAULT 0,
+    Visible BOOLEAN DEFAULT 1,
+    PRIMARY KEY (DevID, TreeID, ID)
+);
+INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, FormAlias, Ua, En, LazyLoad, Visible) VALUES
+    (202, 1, 101, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblSettings: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Уставки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '101', 0, 'Settings', NULL, NULL, 0, 1),
+    (202, 1, 102, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblConfig: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Конфиг.''' || char(13, 10) || '  end' || char(13, 10) || 'end', '102', 0, 'Config', NULL, NULL, 0, 1),
+    (202, 1, 103, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblInfo: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Информация''' || char(13, 10) || '  end' || char(13, 10) || 'end', '103', 0, 'Information', NULL, NULL, 0, 1),
+    (202, 1, 104, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblMeas: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Измерения''' || char(13, 10) || '  end' || char(13, 10) || 'end', '104', 0, 'Measurements', NULL, NULL, 0, 1),
+    (202, 1, 105, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblEvents: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''События''' || char(13, 10) || '  end' || char(13, 10) || 'end', '105', 0, 'Events', NULL, NULL, 0, 1),
+    (202, 1, 106, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblAlarms: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Аварии''' || char(13, 10) || '  end' || char(13, 10) || 'end', '106', 0, 'Failures', NULL, NULL, 0, 1),
+    (202, 1, 107, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLoads: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Нагрузки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '107', 0, 'Loads', NULL, NULL, 0, 1),
+    (202, 1, 108, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblOscil: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Осциллограммы''' || char(13, 10) || '  end' || char(13, 10) || 'end', '108', 0, 'Oscillograms', NULL, NULL, 0, 1),
+    (202, 1, 109, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLogFails: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Журнал аварий''' || char(13, 10) || '  end' || char(13, 10) || 'end', '109', 0, 'Failure log', NULL, NULL, 0, 1),
+    (203, 1, 101, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblSettings: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Уставки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '101', 0, 'Settings', NULL, NULL, 0, 1),
+    (203, 1, 102, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblConfig: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Конфиг.''' || char(13, 10) || '  end' || char(13, 10) || 'end', '102', 0, 'Config', NULL, NULL, 0, 1),
+    (203, 1, 103, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblInfo: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Информация''' || char(13, 10) || '  end' || char(13, 10) || 'end', '103', 0, 'Information', NULL, NULL, 0, 1),
+    (203, 1, 104, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblMeas: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Измерения''' || char(13, 10) || '  end' || char(13, 10) || 'end', '104', 0, 'Measurements', NULL, NULL, 0, 1),
+    (203, 1, 105, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblEvents: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''События''' || char(13, 10) || '  end' || char(13, 10) || 'end', '105', 0, 'Events', NULL, NULL, 0, 1),
+    (203, 1, 106, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblAlarms: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Аварии''' || char(13, 10) || '  end' || char(13, 10) || 'end', '106', 0, 'Failures', NULL, NULL, 0, 1),
+    (203, 1, 107, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLoads: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Нагрузки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '107', 0, 'Loads', NULL, NULL, 0, 1),
+    (203, 1, 108, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblOscil: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Осциллограммы''' || char(13, 10) || '  end' || char(13, 10) || 'end', '108', 0, 'Oscillograms', NULL, NULL, 0, 1),
+    (203, 1, 109, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLogFails: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Журнал аварий''' || char(13, 10) || '  end' || char(13, 10) || 'end', '109', 0, 'Failure log', NULL, NULL, 0, 1),
+    (204, 1, 101, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblSettings: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Уставки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '101', 0, 'Settings', NULL, NULL, 0, 1),
+    (204, 1, 102, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblConfig: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Конфиг.''' || char(13, 10) || '  end' || char(13, 10) || 'end', '102', 0, 'Config', NULL, NULL, 0, 1),
+    (204, 1, 103, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblInfo: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Информация''' || char(13, 10) || '  end' || char(13, 10) || 'end', '103', 0, 'Information', NULL, NULL, 0, 1),
+    (204, 1, 104, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblMeas: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Измерения''' || char(13, 10) || '  end' || char(13, 10) || 'end', '104', 0, 'Measurements', NULL, NULL, 0, 1),
+    (204, 1, 105, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblEvents: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''События''' || char(13, 10) || '  end' || char(13, 10) || 'end', '105', 0, 'Events', NULL, NULL, 0, 1),
+    (204, 1, 106, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblAlarms: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Аварии''' || char(13, 10) || '  end' || char(13, 10) || 'end', '106', 0, 'Failures', NULL, NULL, 0, 1),
+    (204, 1, 107, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLoads: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Нагрузки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '107', 0, 'Loads', NULL, NULL, 0, 1),
+    (204, 1, 108, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblOscil: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Осциллограммы''' || char(13, 10) || '  end' || char(13, 10) || 'end', '108', 0, 'Oscillograms', NULL, NULL, 0, 1),
+    (204, 1, 109, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblLogFails: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Журнал аварий''' || char(13, 10) || '  end' || char(13, 10) || 'end', '109', 0, 'Failure log', NULL, NULL, 0, 1);
+
+CREATE TABLE FmExtData (
+    DevID INTEGER NOT NULL,
+    TreeID INTEGER NOT NULL,
+    ID INTEGER NOT NULL,
+    CompName VARCHAR(50) NOT NULL,
+    ExtProps TEXT
+);
+INSERT INTO FmExtData (DevID, TreeID, ID, CompName, ExtProps) VALUES
+    (202, 1, 101, 'tsSettings', NULL),
+    (202, 1, 102, 'tsConfig', NULL),
+    (202, 1, 103, 'tsInfo', NULL),
+    (202, 1, 104, 'tsMeas', NULL),
+    (202, 1, 105, 'tsEvents', NULL),
+    (202, 1, 106, 'tsAlarms', NULL),
+    (202, 1, 107, 'tsLoads', NULL),
+    (202, 1, 108, 'tsOscil', NULL),
+    (202, 1, 109, 'tsLogFails', NULL),
+    (203, 1, 101, 'tsSettings', NULL),
+    (203, 1, 102, 'tsConfig', NULL),
+    (203, 1, 103, 'tsInfo', NULL),
+    (203, 1, 104, 'tsMeas', NULL),
+    (203, 1, 105, 'tsEvents', NULL),
+    (203, 1, 106, 'tsAlarms', NULL),
+    (203, 1, 107, 'tsLoads', NULL),
+    (203, 1, 108, 'tsOscil', NULL),
+    (203, 1, 109, 'tsLogFails', NULL),
+    (204, 1, 101, 'tsSettings', NULL),
+    (204, 1, 102, 'tsConfig', NULL),
+    (204, 1, 103, 'tsInfo', NULL),
+    (204, 1, 104, 'tsMeas', NULL),
+    (204, 1, 105, 'tsEvents', NULL),
+    (204, 1, 106, 'tsAlarms', NULL),
+    (204, 1, 107, 'tsLoads', NULL),
+    (204, 1, 108, 'tsOscil', NULL),
+    (204, 1, 109, 'tsLogFails', NULL);
+
+CREATE TABLE FmEqnData (
+    FormKey VARCHAR(50) NOT NULL PRIMARY KEY,
+    EqnData TEXT
+);
+CREATE TABLE FmImages (
+    ImageKey VARCHAR(20) NOT NULL,
+    ImageName VARCHAR(100),
+    ImageData BLOB,
+    ChartData TEXT,
+    ChartWidth INTEGER,
+    ChartHeight INTEGER
+);
