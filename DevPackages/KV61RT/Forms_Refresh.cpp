@@ -7,6 +7,8 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/MeasChSelect.h"
+#include "KV61RT/MeasChView.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
 #include "uCustomProcs.h"
@@ -14,6 +16,7 @@
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -150,11 +153,21 @@ void TKV61RT_MainForm::LaunchAutoUpdateProc(bool Force, TWinControl* Page)
     AutoUpdateProc(target);
 }
 
-void TKV61RT_MainForm::AutoUpdateProc(TWinControl*)
+void TKV61RT_MainForm::AutoUpdateProc(TWinControl* Page)
 {
-    // The measurement and monitor views refresh themselves and report back through RestoreBusyState.
+    // The measurement view reads its values and reports back through RestoreBusyState; a page with
+    // nothing to read leaves the busy state at once, so the next tick is not held back.
     fIsBusy = true;
     ++fRefreshCount;
+    QPointer<TKV61RT_MainForm> self(this);
+    TfrmMeasChView* view = Page ? Page->findChild<TfrmMeasChView*>() : nullptr;
+    if (view && Page == fWellKnown.value(QStringLiteral("tsMeas")).data()) {
+        view->UpdateMeasValues([self] {
+            if (self) self->RestoreBusyState(nullptr);
+        });
+        return;
+    }
+    RestoreBusyState(nullptr);
 }
 
 void TKV61RT_MainForm::AssignBusyState(bool Busy)

@@ -241,7 +241,7 @@ void TKV61RT_MainForm::ShowCompleteEditWarning(int Code, int Key)
 void TKV61RT_MainForm::CompleteEditSettingsEx()
 {
     fNotSaveCount = 0;
-    fRegNotSavedCount = 0;
+    RegNotSavedCount = 0;
     ++fCompletedWrites;
     if (fAllowClose == 2 || fCloseAfterWrite) {
         fCloseAfterWrite = false;

@@ -41,6 +41,7 @@ class TModBusDict;
 class TPanel;
 class TProgressBar;
 class TRegCtlManager;
+class TSafeBoolObject;
 class TStatusBar;
 class TTabSheet;
 
@@ -240,6 +241,11 @@ public:
     void ApplyCustomPropList();
     void CheckDebugOption();
     void ShowDebugMenuItems(bool Show);
+    // "MultiLine Mode": every page holder shows its tabs in several rows, or one.
+    void SetMultiLineMode(bool On);
+    bool MultiLineMode() const { return fUseMultiLine; }
+    // "Set Default Cell Size...": the grid pages' font size (8..14), used from the next opening.
+    void SetDefaultCellSize();
     void SaveOnClose();
     void EnableMainMenu(bool Enable);
     TMenuItem* MenuItem(const QString& Name) const;
@@ -309,6 +315,25 @@ public:
     void ShowNotEqualValues();
     void ResetMapLoadState() { fMapLoadState = 0; }
     void LoadSaveMainDataBlock(bool Save);
+    // The settings blocks' CRCs agree with their stored words (a stored 0 counts as agreeing).
+    bool CRC_Is_Valid();
+    // Lists "CRC1"/"CRC2" with the stored and computed words for each block whose CRC does not agree.
+    void Add_CRC_Error();
+    // The texts the applied data is reported with (file, defaults or Excel sheet).
+    void SetApplyDataStrings();
+    // One load done: the next of a repeated load, or the end (OnApplyDataEvent).
+    void OnLoadSettingsEvent();
+    void OnApplyFailEvent();
+    // An Excel sheet fills the list: no CRC or error collection, no file name shown.
+    void SetImportFromExcelMode(bool Value) { ImportFromExcelMode = Value; }
+    bool ImportFromExcel() const { return ImportFromExcelMode; }
+    const QString& ApplyMessage() const { return ApplyDataMessage; }
+    const QString& ApplyCaption() const { return ApplyDataCaption; }
+    int NotSaveCount() const { return fNotSaveCount; }
+    int LoadsDone() const { return fLoadsDone; }
+    // "Save Cluster Data...": a cluster of the model database chosen, then its file.
+    void SaveClusterData();
+    bool SelectClusterName(QString& Name);
     const QMap<QString, QStringList>& ImportErrors() const { return ImportErrorList; }
     QString ImportListText() const;
     const QStringList& NotEqualList() const { return NotEqualValues; }
@@ -355,8 +380,7 @@ public:
     void SetNeedFullWrite(bool Value) { fNeedFullWrite = Value; }
     int AllowClose() const { return fAllowClose; }
     bool CloseByMainForm() const { return fCloseByMainForm; }
-    int NotSaveCount() const { return fNotSaveCount; }
-    int RegNotSavedCount() const { return fRegNotSavedCount; }
+    int NotSavedRegCount() const { return RegNotSavedCount; }
     // Counts the writes that ended (completed sessions), for tests and the close sequence.
     int CompletedWrites() const { return fCompletedWrites; }
 
@@ -404,7 +428,6 @@ public:
     void SaveMenuCaptions();
     QString ToolButtonPropsText() const;
     void ShowToolButtonProps();
-    void SetDefaultCellSize();
     void ShowPageMetrics();
     void ShowFailMessages();
     // "Установка часов ...": the message in emulation, else (behind the gate) the clock dialog, or with
@@ -524,6 +547,8 @@ private:
     void ShowIniListNames();
     // Forms_Reconnect.cpp
     void ReloadAfterDeviceRead(const QString& MessageKey);
+    // Forms_Files.cpp: the repeated load's cancel flag (the proxy's, else the window's own)
+    TSafeBoolObject* LoadCancelObj();
     // Forms_State.cpp
     void LoadExtraSettings();
     void SaveExtraSettings();
@@ -643,7 +668,6 @@ private:
     void InsertCommands();
     void WireServiceMenus();
     void WalkNestedStep();
-    int fRegNotSavedCount = 0;
     int fCompletedWrites = 0;
     bool fCommandsReady = false;
     bool fProgressActive = false;
@@ -652,6 +676,14 @@ private:
     int fNestedPos = 0;
     QTimer* tmrNested = nullptr;
     std::function<QDateTime()> fNowFunc;
+    QString ApplyDataMessage;
+    QString ApplyDataCaption;
+    int RegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
+    int fLoadsDone = 0;
+    qint64 fLoadStartMs = 0;
+    std::shared_ptr<TSafeBoolObject> fLoadCancel;
+    bool fUseMultiLine = false;
+    bool fFirstShown = false;
 };
 
 } // namespace KV61RT

@@ -1,3 +1,4 @@
+#include "TestImages.h"
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
@@ -7,6 +8,7 @@
 #include "DateUtils.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -63,11 +65,7 @@ protected:
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
         ASSERT_NE(Dev, nullptr);
         ASSERT_TRUE(Dev->DBConnected());
@@ -75,16 +73,7 @@ protected:
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     int CountOf(const QString& Prefix) const
     {
@@ -267,10 +256,5 @@ TEST_F(ClockDialogOnLine, ModalDialogSynchronisesTheRelayEndToEnd)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-clock.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the dialog's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the dialog's grab is blank";
 }

@@ -1,3 +1,4 @@
+#include "TestImages.h"
 #include "KV61RT/DevInfoTree.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -7,6 +8,7 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RTWindowFixture.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
@@ -147,11 +149,7 @@ protected:
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
         ASSERT_NE(Dev, nullptr);
         Frame = std::make_unique<KV61RT::TfrmDevInfoTree>();
@@ -267,12 +265,7 @@ TEST_F(DevInfoTreeFrame, WindowShowsTheVersionsTopic)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-devinfo.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the frame's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the frame's grab is blank";
     Frame->SetParent(nullptr);
 }
 

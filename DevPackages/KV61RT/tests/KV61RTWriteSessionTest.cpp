@@ -153,7 +153,7 @@ TEST_F(KV61RTWriteEmul, WriteStoresTheEmulationDataAndCompletesAtOnce)
     EXPECT_EQ(w->StatusBar()->Panel(2)->Text(), "Уставки записаны в данные эмуляции");
     EXPECT_FALSE(w->SettingChanged());
     EXPECT_TRUE(w->NeedFullWrite());
-    EXPECT_EQ(w->RegNotSavedCount(), 0);
+    EXPECT_EQ(w->NotSavedRegCount(), 0);
     EXPECT_EQ(w->CompletedWrites(), 1);
 }
 
@@ -484,7 +484,7 @@ TEST_F(KV61RTWriteRelay, RejectedSettingsStayUnsaved)
     EXPECT_EQ(Texts().last().toStdString(), "Complete Edit Error / Edit Status: CRCError , Key: 2");
     EXPECT_EQ(w->CompletedWrites(), 0);
     EXPECT_TRUE(w->Caption().endsWith(" *"));
-    EXPECT_GT(w->RegNotSavedCount(), 0);
+    EXPECT_GT(w->NotSavedRegCount(), 0);
     // Closing still asks about the changes.
     int asked = 0;
     w->SetSaveChangeQuestion([&] { return ++asked, int(jCancel); });
@@ -515,7 +515,7 @@ TEST_F(KV61RTWriteRelay, FailedWriteKeepsTheWindowAndItsChanges)
     EXPECT_TRUE(Frames().filter(QRegularExpression("^66 00 E0 20")).isEmpty()) << "no completion request";
     EXPECT_TRUE(w->TimerRunning()) << "the refresh the save paused runs again";
     EXPECT_EQ(w->AllowClose(), 2);
-    EXPECT_GT(w->RegNotSavedCount(), 0);
+    EXPECT_GT(w->NotSavedRegCount(), 0);
     EXPECT_TRUE(w->Caption().endsWith(" *"));
     answer = jCancel;
     w->Close();
@@ -581,6 +581,7 @@ TEST_F(KV61RTWriteRelay, ClockWithCtrlAndTheLogsMenu)
     ASSERT_TRUE(StartRelay());
     TKV61RT_MainForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
     w->SetNowFunc([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
     const int seen = int(Frames().size());
     const int boxes = BoxCount();

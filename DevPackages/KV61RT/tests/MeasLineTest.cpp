@@ -1,6 +1,7 @@
 // The measurement list and the vector diagram reading the relay simulator over a pty pair, and the
 // end-to-end window of both in emulation.
 
+#include "TestImages.h"
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
 
@@ -15,6 +16,7 @@
 #include "ListView.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
@@ -69,11 +71,7 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Map->ModBus()->MBClient()->SetConnection(Connection.get());
         Map->ModBus()->MBClient()->SetServerAddress(1);
         Map->CreateDevExt();
@@ -92,16 +90,7 @@ protected:
     // The request frames the simulator saw, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     int Sent(const QString& Request) const
     {
@@ -238,12 +227,7 @@ TEST_F(KV61RTMeasWindow, ListAndDiagramShowTheDemoDevice)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-measurements.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the window's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the window's grab is blank";
 }
 
 } // namespace
