@@ -46,10 +46,6 @@ const TSysCommandDef SysCommands[] = {
     {TKV61RT_MainForm::cmdShowToolButtonProps, "Show Tool Button Props..."},
 };
 
-constexpr int cMinCellSize = 8;
-constexpr int cMaxCellSize = 14;
-constexpr int cDefCellSize = 10;
-
 } // namespace Forms_Service_impl
 
 void TKV61RT_MainForm::WireServiceMenus()
@@ -234,23 +230,6 @@ QString TKV61RT_MainForm::ToolButtonPropsText() const
 void TKV61RT_MainForm::ShowToolButtonProps()
 {
     ViewListAsText(nullptr, ToolButtonPropsText(), QStringLiteral("Show Tool Button Props"));
-}
-
-void TKV61RT_MainForm::SetDefaultCellSize()
-{
-    using namespace Forms_Service_impl;
-    TKV61RT_Dev_DB_Global* g = fMap ? fMap->DBGlobal() : nullptr;
-    if (!g) return;
-    const QString key = QStringLiteral("MainProg\\CellFontSize");
-    const int stored = g->StorageIntValueDef(key, 0);
-    int value = stored > 0 ? stored : cDefCellSize;
-    if (!InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
-                      QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
-                      value, cMinCellSize, cMaxCellSize, value))
-        return;
-    g->SetStorageIntValue(key, value);
-    ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
-                   QStringLiteral("New Default Cell Size will have effect after module restart"));
 }
 
 void TKV61RT_MainForm::ShowPageMetrics()

@@ -147,6 +147,21 @@ void TKV61RT_MainForm::SetMultiLineMode(bool On)
         if (auto* holder = qobject_cast<IMultiLine*>(c)) holder->GetSetMultiLine(On ? 1 : 0);
 }
 
+void TKV61RT_MainForm::SetDefaultCellSize()
+{
+    TKV61RT_Dev_DB_Global* g = fMap ? fMap->DBGlobal() : nullptr;
+    if (!g) return;
+    const int current = g->StorageIntValueDef(QStringLiteral("MainProg\\CellFontSize"), 10);
+    int value = current;
+    if (!InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
+                      QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
+                      current, 8, 14, value))
+        return;
+    g->SetStorageIntValue(QStringLiteral("MainProg\\CellFontSize"), value);
+    ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
+                   QStringLiteral("New Default Cell Size will have effect after module restart"));
+}
+
 void TKV61RT_MainForm::SetStatusBarVisible(bool Visible)
 {
     sbStatus->SetVisible(Visible);

@@ -8,6 +8,7 @@
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
+#include "uJumpAllow.h"
 #include "uKVDevInfo.h"
 #include "uKVMessages.h"
 #include "uScan.h"
@@ -95,7 +96,8 @@ protected:
             if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
             const QString pdu = parts.mid(4, 5).join(u' ').toUpper();
             started = started || pdu == QLatin1String("44 00 E0 00 01");
-            if (started) frames << pdu;
+            // Once its pages are up the window reads the relay's password register: not part of the start.
+            if (started && pdu != QLatin1String("44 00 F1 00 10")) frames << pdu;
         }
         return frames;
     }
@@ -186,6 +188,8 @@ TEST_F(KV61RTScan, CrcErrorOnTheRelayOpensWithTheModelsDefaults)
                                  << Boxes().front().Text.toStdString();
     EXPECT_EQ(FramesFromEditStatus(),
               QStringList({"44 00 E0 00 01", "44 01 10 00 40", "44 01 20 00 20", "44 00 F0 00 20"}));
+    // The defaults are not on the relay yet: closing asks, and is answered "without saving".
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* d) { d->SetModalResult(mrIgnore); });
     window->close();
     WaitFor(3000, [&] { return window.isNull(); });
 }

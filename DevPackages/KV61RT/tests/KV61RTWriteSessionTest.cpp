@@ -569,6 +569,7 @@ TEST_F(KV61RTWriteRelay, ClockWithCtrlAndTheLogsMenu)
     ASSERT_TRUE(StartRelay());
     TKV61RT_MainForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
     w->SetNowFunc([] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); });
     // The clock is a device operation: it needs the password's access, given here as if entered.
     w->DevObj()->Info()->pswd()->SetAccess(true);
