@@ -25,6 +25,7 @@
 #include "Messages.h"
 #include "ModbusClient.h"
 #include "TJclCounter.h"
+#include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
@@ -118,9 +119,11 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     SetCaption(QStringLiteral("Устройство KV61G"));
     SetKeyPreview(true);
     TimeCounter = std::make_unique<TJclCounter>();
+    ElapseCounter = std::make_unique<TJclCounter>();
     fFatalHandler = TNotifyEvent(this, &TKV61G_MainForm::FatalExceptionHandler);
     CreateComponents();
     CreateToolBar();
+    ConnectSettingsCommands();
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;
@@ -142,6 +145,8 @@ TKV61G_MainForm::~TKV61G_MainForm()
         }
     }
     ProgressUpdater.reset();
+    // The shared cancel window holds this window's cancel flag: it goes with the window.
+    if (fLoadCancel) FreeCancelWindow();
     ReleaseCursor();
 }
 
@@ -691,7 +696,10 @@ void TKV61G_MainForm::FormShow()
 
 void TKV61G_MainForm::FormActivate()
 {
-    if (!IsActivated) IsActivated = true;
+    if (!IsActivated) {
+        IsActivated = true;
+        InitPasswordValue();
+    }
     InsertToolBarIntoMainForm();
 }
 
@@ -759,7 +767,21 @@ bool TKV61G_MainForm::event(QEvent* e)
         Guarded([this] { LoadControlProps(); });
         return true;
     }
-    if (type == WM_PasswordAccess || type == WM_CancelWindow) return true;
+    if (type == WM_CancelWindow) {
+        Guarded([this] { ShowLoadCancelWindow(); });
+        return true;
+    }
+    if (type == WM_PasswordAccess) {
+        Guarded([this] { ChangePasswordAccess(); });
+        return true;
+    }
+    if (type == int(KV61RT::TKV61RTPasswordEvent::cType)) {
+        if (auto* pe = dynamic_cast<KV61RT::TKV61RTPasswordEvent*>(e)) {
+            TKV61G_Password* own = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+            if (own && pe->Password() == own) Guarded([this, pe] { OnAfterPasswordChange(pe->Flag()); });
+        }
+        return true;
+    }
     return TForm::event(e);
 }
 

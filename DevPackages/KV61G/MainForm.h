@@ -12,6 +12,7 @@
 // The header is MainForm.h, not Forms.h: a Forms.h here would hide the platform's Forms.h from the
 // package's own units.
 
+#include <DynArrays.h>
 #include <Forms.h>
 
 #include "KV61G/Dev.h"
@@ -35,12 +36,14 @@
 class QAction;
 class QMenuBar;
 class QToolBar;
+class TFileDialog;
 class TJclCounter;
 class TMenuItem;
 class TModBusDict;
 class TPageControl;
 class TPanel;
 class TProgressBar;
+class TSafeBoolObject;
 class TStatusBar;
 class TStatusProgressUpdater;
 class TTabSheet;
@@ -183,6 +186,38 @@ public:
     QWidget* WorkDataPage() const { return frmWorkData; }
     QWidget* RemoteControlFrame() const { return frmRemoteControl; }
 
+    // --- settings files, whole-area writes and the password (Forms_Settings.cpp) ---
+    void mnuSaveToFileClick();
+    void mnuLoadFromFileClick();
+    void mnuLoadDefaultsClick();
+    // True (with ShowMessages: the reason shown) while the line is down, a request runs or the password
+    // refuses.
+    bool OperationDisabled(bool ShowMessages);
+    // The text the settings file holds: the identifier, then the settings and their CRC.
+    QStringList SettingsFileLines();
+    bool SaveSettingsToFile(const QString& FileName);
+    void LoadSettingsFromFile(bool NamesOnly);
+    void LoadSettingsFromTempFile(bool NamesOnly);
+    void LoadDefaults();
+    bool CheckIniListBySection(const QStringList& List, const QString& Section);
+    void LoadFromIniList(const QStringList& List, const QString& FileName);
+    void WriteClusterDataWithEvents(KV61RT::TCluster* Cluster, KV61RT::TCluster* CRCCluster, const TBytes* Data,
+                                    int Offset, int Size, const std::function<void(int)>& OnProgress,
+                                    const std::function<void()>& OnComplete);
+    // The two CRC lines an Excel import writes for the settings image: high byte first, lower-case hex.
+    static QStringList ExcelCRCLines(const TBytes& Data);
+    void SetImportFromExcelMode(bool Value) { ImportFromExcelMode = Value; }
+    void OnLoadSettingsEvent();
+    void OnApplyDataEvent();
+    void OnApplyFailEvent();
+    void InitPasswordValue();
+    void ChangePasswordAccess();
+    void OnAfterPasswordChange(int Level);
+    QString LastSettingsFile() const { return SettingsFileName; }
+    const QStringList& NotFoundNames() const { return NotFoundRegNames; }
+    TJclCounter* LoadCounter() const { return ElapseCounter.get(); }
+    int LoadsLeft() const { return fLoadSettingsCount; }
+
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
     virtual void InitChannelVars() = 0;
@@ -291,6 +326,34 @@ private:
     bool IsClosing = false;
     bool fCompleted = false;
     bool fCursorOverridden = false;
+
+    // Forms_Settings.cpp
+    void SetApplyDataStrings();
+    void ShowIniListNames();
+    bool InitFileSettingsDialog(TFileDialog& Dialog, const QString& Title);
+    void RefreshActiveGrid();
+    void RecomputeSettingsGrids();
+    void ConnectSettingsCommands();
+    TSafeBoolObject* LoadCancel();
+    // The queue's fatal event back to the identification handler once a settings run is over.
+    void RestoreFatalHandler();
+    void ShowLoadCancelWindow();
+    std::shared_ptr<TSafeBoolObject> fLoadCancel;
+    bool ShowCancelStatus = false;
+    bool fLoadRunning = false;
+    std::unique_ptr<TJclCounter> ElapseCounter;
+    QString SettingsFileName;
+    QString TempFileName;
+    QStringList IniList;
+    QStringList Sections;
+    QStringList ItemsList;
+    QStringList NotFoundRegNames;
+    QString ApplyDataMessage;
+    QString ApplyDataCaption;
+    int fLoadSettingsCount = 0;
+    int fLoadCountTotal = 0;
+    bool ImportFromExcelMode = false;
+    bool fPasswordInitDone = false;
 };
 
 } // namespace KV61G
