@@ -124,6 +124,7 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateComponents();
     CreateToolBar();
     ConnectSettingsCommands();
+    ConnectRefreshCommands();
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;

@@ -35,6 +35,7 @@
 
 class QAction;
 class QMenuBar;
+class QTimer;
 class QToolBar;
 class TFileDialog;
 class TJclCounter;
@@ -216,6 +217,25 @@ public:
     QString LastSettingsFile() const { return SettingsFileName; }
     const QStringList& NotFoundNames() const { return NotFoundRegNames; }
     TJclCounter* LoadCounter() const { return ElapseCounter.get(); }
+
+    // --- automatic refresh and the active page (Forms_Refresh.cpp) ---
+    int AutoUpdatePeriod() const { return FAutoUpdatePeriod; }
+    void SetAutoUpdatePeriod(int Period);
+    void WriteAutoRefreshPeriod();
+    void EnableAutoUpdate(bool Visible, bool Enable, bool Ask);
+    void AssignBusyState(bool Busy);
+    void RestoreBusyState(QObject* Sender);
+    bool Busy() const { return IsBusy; }
+    bool TimerRunning() const;
+    int TimerCycle() const { return FTimerCycle; }
+    void tmrAutoUpdateTimer();
+    void RefreshCurrentGrid();
+    void mnuRefreshClick();
+    void SetAutoRefreshPeriod();
+    TPageControl* GetActivePager() const;
+    TTabSheet* GetActivePageEx(TPageControl* Pager, int Index) const;
+    TTabSheet* GetActivePage() const;
+    TfrmPage_Grid* GetActiveGridControl() const;
     int LoadsLeft() const { return fLoadSettingsCount; }
 
 protected:
@@ -244,9 +264,9 @@ protected:
     // The stored state the window restores when complete; they come with the saved window state.
     virtual void LoadPageIndexes() {}
     virtual void LoadFormSizeAndState() {}
-    virtual void ReadAutoRefreshPeriod() {}
+    virtual void ReadAutoRefreshPeriod();
     virtual void LoadExtraSettings() {}
-    virtual void mnuEnableAutoRefreshClick() {}
+    virtual void mnuEnableAutoRefreshClick();
 
     bool event(QEvent* e) override;
     // The size the window is designed for, for the window that hosts it.
@@ -341,6 +361,15 @@ private:
     std::shared_ptr<TSafeBoolObject> fLoadCancel;
     bool ShowCancelStatus = false;
     bool fLoadRunning = false;
+    // Forms_Refresh.cpp
+    void ConnectRefreshCommands();
+    void ShowTimerCycle();
+    void UpdateCurrentGridCells(TTabSheet* Page);
+    QTimer* tmrAutoUpdate = nullptr;
+    int FAutoUpdatePeriod = 250;
+    int FTimerCycle = 0;
+    bool IsBusy = false;
+    bool TimerActive = false;
     std::unique_ptr<TJclCounter> ElapseCounter;
     QString SettingsFileName;
     QString TempFileName;
