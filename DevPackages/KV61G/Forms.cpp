@@ -24,6 +24,7 @@
 #include "Menus.h"
 #include "Messages.h"
 #include "ModbusClient.h"
+#include "ModbusConnection.h"
 #include "TJclCounter.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
@@ -725,9 +726,14 @@ void TKV61G_MainForm::InsertToolBarIntoMainForm()
 
 void TKV61G_MainForm::OnReadIdentFatalException()
 {
-    if (fReadIdentMode)
+    if (fReadIdentMode) {
+        // Another relay, or none, answers on this line: the program lets go of the port.
+        if (!IsEmul() && fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
+            if (TModbusConnection* line = fMap->ModBus()->MBClient()->Connection(); line && line->Active())
+                line->Close();
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"),
                                 QStringLiteral("Связь с устройством отсутствует!"));
+    }
     else
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка работы устройства"),
                                 QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
@@ -754,10 +760,6 @@ void TKV61G_MainForm::EnableMainMenu(bool Enabled)
     if (fMap && fMap->ModBus()) fMap->ModBus()->ClearUnCompleteTransactions();
 }
 
-void TKV61G_MainForm::DisConnectPort(int Mode)
-{
-    if (Mode < 0) fComPortState = (!IsEmul() && fMap && fMap->ModBus() && fMap->ModBus()->MBClient()) ? 1 : 0;
-}
 
 void TKV61G_MainForm::AssignRequestCallBack(QObject*) {}
 

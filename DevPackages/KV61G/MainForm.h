@@ -236,6 +236,14 @@ public:
     TTabSheet* GetActivePageEx(TPageControl* Pager, int Index) const;
     TTabSheet* GetActivePage() const;
     TfrmPage_Grid* GetActiveGridControl() const;
+
+    // --- reconnection (Forms_State.cpp) ---
+    void UpdateAfterReconnect();
+    void ReadIdentAndUpdateAfterReconnect();
+    void ReadIdentAndReconnectEvent();
+    void UpdateAfterReconnectEvent();
+    void OnDisconnectEvent();
+    bool ReadIdentMode() const { return fReadIdentMode; }
     int LoadsLeft() const { return fLoadSettingsCount; }
 
 protected:
@@ -370,6 +378,8 @@ private:
     int FTimerCycle = 0;
     bool IsBusy = false;
     bool TimerActive = false;
+    // Forms_State.cpp
+    std::shared_ptr<TBytes> fIdentArray;
     std::unique_ptr<TJclCounter> ElapseCounter;
     QString SettingsFileName;
     QString TempFileName;

@@ -27,6 +27,7 @@
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -192,7 +193,10 @@ TEST_F(KV61GSettingsLine, RepeatedLoadsCountDownAndACancelStopsAfterTheCurrentLo
     fStartFrames = Line->RelaySimRequests().size();
     answerCount("5");
     w->MenuItem("mnuLoadFromFile")->Click();
-    ASSERT_TRUE(SpinUntil([] { return CancelWindowVisible(); }, 5000));
+    ASSERT_TRUE(SpinUntil([&] { return CancelWindowVisible() || !Boxes->Requests().empty(); }, 5000));
+    ASSERT_TRUE(Boxes->Requests().empty()) << Boxes->Requests()[0].Caption.toStdString() << " / "
+                                           << Boxes->Requests()[0].Text.toStdString();
+    ASSERT_TRUE(CancelWindowVisible());
     frmCancelWindow()->btnCancelClick(nullptr);
     ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 30000));
     EXPECT_LE(NewFrames().count("01 67 02 FE FF 00 15 BA"), 2);
@@ -246,4 +250,64 @@ TEST_F(KV61GSettingsLine, TheGateKeepsLoadsFromStarting)
     w->MenuItem("mnuLoadDefaults")->Click();
     EXPECT_EQ(Boxes->Requests().size(), 4u);
     EXPECT_TRUE(NewFrames().isEmpty());
+}
+
+TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
+{
+    // The relay reports the model's identifier and its run status.
+    MakeDescriptor(false);
+    const QByteArray ident = Descriptor->Ident_Name().toLatin1().toHex() + "FF";
+    ASSERT_TRUE(StartLine(R"({"server_id": ")" + ident + R"("})"));
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->DisConnectPort(1);
+    EXPECT_FALSE(Connection->Active());
+    EXPECT_FALSE(w->TimerRunning());
+    Boxes->Answer({IDYES});
+    w->DisConnectPort(0);
+    EXPECT_TRUE(Connection->Active());
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000)) << NewFrames().join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Восстановление уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
+    EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
+    // The settings in the block size of this test (32 bytes).
+    EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
+                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1"}))
+        << NewFrames().join(" / ").toStdString();
+
+    // Unchecked: the line only opens again.
+    w->MenuItem("mnuShowReconnectDlg")->SetChecked(false);
+    fStartFrames = Line->RelaySimRequests().size();
+    Boxes->Service().Requests.clear();
+    w->DisConnectPort(1);
+    w->DisConnectPort(0);
+    EXPECT_TRUE(Connection->Active());
+    EXPECT_TRUE(Boxes->Requests().empty());
+    // Closing: the port no longer concerns the window.
+    w->DoOnClose();
+    w->DisConnectPort(1);
+    EXPECT_TRUE(Connection->Active());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NewFrames().isEmpty());
+}
+
+TEST_F(KV61GSettingsLine, AnotherRelayAfterReconnectionClosesTheLine)
+{
+    ASSERT_TRUE(StartLine(R"({"server_id": ")" + QByteArray("KV61G-Y6").toHex() + R"(FF"})"));
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // After a settings load the identification read is still the line's check.
+    WriteSettings("0258");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000));
+    Boxes->Service().Requests.clear();
+    w->DisConnectPort(1);
+    Boxes->Answer({IDYES});
+    w->DisConnectPort(0);
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000));
+    EXPECT_EQ(Boxes->Requests()[1].Caption, "Ошибка восстановления связи");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Связь с устройством отсутствует!");
+    EXPECT_FALSE(Connection->Active());
+    EXPECT_FALSE(w->ReadIdentMode());
 }
