@@ -129,7 +129,7 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;
-        SaveInfoFrameDivider(pDevInfo);
+        Guarded([this] { SaveOnClose(); });
         Action = caFree;
     };
 }

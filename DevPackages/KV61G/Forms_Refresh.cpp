@@ -36,6 +36,7 @@ void TKV61G_MainForm::ConnectRefreshCommands()
         {"mnuRefresh", &TKV61G_MainForm::mnuRefreshClick},
         {"mnuEnableAutoRefresh", &TKV61G_MainForm::mnuEnableAutoRefreshClick},
         {"mnuAutoRefreshPeriod", &TKV61G_MainForm::SetAutoRefreshPeriod},
+        {"mnuShowStatusBar", &TKV61G_MainForm::mnuShowStatusBarClick},
     };
     for (const auto& [name, handler] : items)
         if (TMenuItem* m = fMenus.value(QString::fromLatin1(name))) {

@@ -12,11 +12,14 @@
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "KV61RT/Dev/DB.h"
+#include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uLibTypes.h"
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRect>
 #include <QTimer>
 
 namespace KV61G {
@@ -125,6 +128,119 @@ void TKV61G_MainForm::OnDisconnectEvent()
             self->EnableMainMenu(true);
         });
     });
+}
+
+} // namespace KV61G
+
+namespace KV61G {
+
+namespace KV61GSavedState_impl {
+
+// The stored placement: length 44, flags, show command, minimised and maximised positions, normal rectangle.
+constexpr int cPlacementLength = 44;
+
+} // namespace KV61GSavedState_impl
+
+void TKV61G_MainForm::LoadFormSizeAndState()
+{
+    using namespace KV61GSavedState_impl;
+    if (!fMap || !fMap->DBDev()) return;
+    const QStringList parts = fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
+    if (parts.size() != 11) return;
+    QList<int> v;
+    for (const QString& p : parts) {
+        bool ok = false;
+        v << p.trimmed().toInt(&ok);
+        if (!ok) return;
+    }
+    if (v[0] != cPlacementLength) return;
+    const QRect normal(QPoint(v[7], v[8]), QPoint(v[9] - 1, v[10] - 1));
+    if (normal.width() <= 0 || normal.height() <= 0) {
+        KV61RT::ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
+        return;
+    }
+    SetBoundsRect(normal);
+    if (v[2] == 2) showMinimized();
+    if (v[2] == 3) showMaximized();
+}
+
+void TKV61G_MainForm::SaveFormSizeAndState()
+{
+    using namespace KV61GSavedState_impl;
+    if (!fMap || !fMap->DBDev()) return;
+    const QRect r = BoundsRect();
+    const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
+    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"),
+                                      QStringLiteral("%1,0,%2,-1,-1,-1,-1,%3,%4,%5,%6")
+                                          .arg(cPlacementLength)
+                                          .arg(show)
+                                          .arg(r.left())
+                                          .arg(r.top())
+                                          .arg(r.left() + r.width())
+                                          .arg(r.top() + r.height()));
+}
+
+void TKV61G_MainForm::LoadPageIndexes()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const int packed = fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\PageIndexes"));
+    const std::pair<TPageControl*, int> pagers[] = {
+        {pgcMain, packed & 0xFF}, {pgcLogPager, (packed >> 8) & 0xFF}, {pgcMeasPager, (packed >> 16) & 0xFF}};
+    for (const auto& [pager, index] : pagers)
+        if (pager && index < pager->PageCount()) pager->SetActivePage(pager->Pages(index));
+}
+
+void TKV61G_MainForm::SavePageIndexes()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    const auto index = [](TPageControl* P) { return P ? qBound(0, P->ActivePageIndex(), 255) : 0; };
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\PageIndexes"),
+                                      index(pgcMain) | index(pgcLogPager) << 8 | index(pgcMeasPager) << 16);
+}
+
+void TKV61G_MainForm::LoadExtraSettings()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    SetStatusBarVisible(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible")) != 0);
+    fMenus.value(QStringLiteral("mnuShowReconnectDlg"))
+        ->SetChecked(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg")) != 0);
+}
+
+void TKV61G_MainForm::SaveExtraSettings()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"), GetStatusBarVisible() ? 1 : 0);
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg"),
+                                      fMenus.value(QStringLiteral("mnuShowReconnectDlg"))->Checked() ? 1 : 0);
+    SaveInfoFrameDivider(pDevInfo);
+}
+
+void TKV61G_MainForm::SetStatusBarVisible(bool Visible)
+{
+    sbStatus->SetVisible(Visible);
+    fMenus.value(QStringLiteral("mnuShowStatusBar"))->SetChecked(Visible);
+}
+
+bool TKV61G_MainForm::GetStatusBarVisible() const
+{
+    return sbStatus->Visible();
+}
+
+void TKV61G_MainForm::mnuShowStatusBarClick()
+{
+    SetStatusBarVisible(fMenus.value(QStringLiteral("mnuShowStatusBar"))->Checked());
+}
+
+void TKV61G_MainForm::SaveOnClose()
+{
+    KV61RT::SetUpdateValuesStatus(false);
+    if (tmrAutoUpdate) EnableAutoUpdate(false, false, false);
+    if (fLoadCancel) FreeCancelWindow();
+    SavePageIndexes();
+    if (fMap) RemoveClusterEvents();
+    WriteAutoRefreshPeriod();
+    SaveFormSizeAndState();
+    SaveExtraSettings();
 }
 
 } // namespace KV61G

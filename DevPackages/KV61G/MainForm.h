@@ -244,6 +244,15 @@ public:
     void UpdateAfterReconnectEvent();
     void OnDisconnectEvent();
     bool ReadIdentMode() const { return fReadIdentMode; }
+
+    // --- saved window state (Forms_State.cpp) ---
+    void SaveFormSizeAndState();
+    void SavePageIndexes();
+    void SaveExtraSettings();
+    void SetStatusBarVisible(bool Visible);
+    bool GetStatusBarVisible() const;
+    void mnuShowStatusBarClick();
+    void SaveOnClose();
     int LoadsLeft() const { return fLoadSettingsCount; }
 
 protected:
@@ -270,10 +279,10 @@ protected:
     void OnChangeRecListItem(QObject*) {}
 
     // The stored state the window restores when complete; they come with the saved window state.
-    virtual void LoadPageIndexes() {}
-    virtual void LoadFormSizeAndState() {}
+    virtual void LoadPageIndexes();
+    virtual void LoadFormSizeAndState();
     virtual void ReadAutoRefreshPeriod();
-    virtual void LoadExtraSettings() {}
+    virtual void LoadExtraSettings();
     virtual void mnuEnableAutoRefreshClick();
 
     bool event(QEvent* e) override;

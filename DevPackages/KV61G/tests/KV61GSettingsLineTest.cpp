@@ -257,6 +257,7 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
     // The relay reports the model's identifier and its run status.
     MakeDescriptor(false);
     const QByteArray ident = Descriptor->Ident_Name().toLatin1().toHex() + "FF";
+    DevStorage("MainForm\\ShowReconnectDlg", 1);
     ASSERT_TRUE(StartLine(R"({"server_id": ")" + ident + R"("})"));
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
@@ -294,6 +295,7 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
 
 TEST_F(KV61GSettingsLine, AnotherRelayAfterReconnectionClosesTheLine)
 {
+    DevStorage("MainForm\\ShowReconnectDlg", 1);
     ASSERT_TRUE(StartLine(R"({"server_id": ")" + QByteArray("KV61G-Y6").toHex() + R"(FF"})"));
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
