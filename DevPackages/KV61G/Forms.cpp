@@ -315,6 +315,7 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     SetModbusMaxBufSize();
     InitChannelVars();
     InitProxy();
+    BindDisconnectEvent();
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;

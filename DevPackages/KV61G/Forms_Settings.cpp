@@ -596,7 +596,7 @@ void TKV61G_MainForm::InitPasswordValue()
 
 void TKV61G_MainForm::ChangePasswordAccess()
 {
-    QGuiApplication::restoreOverrideCursor();
+    ReleaseCursor();
     TKV61G_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!pswd) return;
     if (pswd->GetAccess())

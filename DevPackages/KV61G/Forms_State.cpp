@@ -8,6 +8,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Menus.h"
 #include "ModbusClient.h"
@@ -116,6 +117,15 @@ void TKV61G_MainForm::UpdateAfterReconnectEvent()
                            QStringLiteral("Уставки устройства прочитаны заново после подключения."));
 }
 
+void TKV61G_MainForm::BindDisconnectEvent()
+{
+    if (!fMap || !fMap->ModBus()) return;
+    QPointer<TKV61G_MainForm> self(this);
+    fMap->ModBus()->OnDisconnectEvent = [self](QObject*) {
+        if (self) self->OnDisconnectEvent();
+    };
+}
+
 void TKV61G_MainForm::OnDisconnectEvent()
 {
     // After the handler that reports the loss has returned, on this thread; nothing when the window is gone.
@@ -123,7 +133,7 @@ void TKV61G_MainForm::OnDisconnectEvent()
     QTimer::singleShot(0, this, [self] {
         if (!self) return;
         Guarded([&] {
-            QGuiApplication::restoreOverrideCursor();
+            self->ReleaseCursor();
             KV61RT::SetRequestState(false);
             self->EnableMainMenu(true);
         });

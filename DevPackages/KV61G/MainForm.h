@@ -243,6 +243,7 @@ public:
     void ReadIdentAndReconnectEvent();
     void UpdateAfterReconnectEvent();
     void OnDisconnectEvent();
+    void BindDisconnectEvent();
     bool ReadIdentMode() const { return fReadIdentMode; }
 
     // --- saved window state (Forms_State.cpp) ---

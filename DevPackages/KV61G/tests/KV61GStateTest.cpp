@@ -6,7 +6,11 @@
 #include "ComCtrls.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "Menus.h"
+
+#include <QCoreApplication>
 
 TEST_F(KV61GWindowFixture, StoredPlacementPagesAndOptionsAreRestored)
 {
@@ -65,4 +69,28 @@ TEST_F(KV61GWindowFixture, PlacementTextsThatDoNotFitAreIgnoredOrRefused)
     EXPECT_EQ(w->pgcMain->ActivePageIndex(), 0);
     EXPECT_FALSE(w->GetStatusBarVisible());
     EXPECT_FALSE(w->MenuItem("mnuShowReconnectDlg")->Checked());
+}
+
+TEST_F(KV61GWindowFixture, DisconnectionWorkWaitsForTheHandlerAndSkipsAClosedWindow)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->EnableMainMenu(false);
+    KV61RT::SetRequestState(true);
+    ASSERT_TRUE(w->Map()->ModBus()->OnDisconnectEvent);
+    w->Map()->ModBus()->OnDisconnectEvent(nullptr);
+    // Nothing yet: the handler that reported the loss is still running.
+    EXPECT_FALSE(w->MenuItem("mnuFile")->Enabled());
+    EXPECT_TRUE(KV61RT::RequestIsRunning());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+    EXPECT_FALSE(KV61RT::RequestIsRunning());
+
+    // A window gone before its turn: nothing runs.
+    KV61RT::SetRequestState(true);
+    w->OnDisconnectEvent();
+    delete Window.data();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(KV61RT::RequestIsRunning());
+    KV61RT::SetRequestState(false);
 }
