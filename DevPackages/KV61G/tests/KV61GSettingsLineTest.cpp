@@ -313,3 +313,30 @@ TEST_F(KV61GSettingsLine, AnotherRelayAfterReconnectionClosesTheLine)
     EXPECT_FALSE(Connection->Active());
     EXPECT_FALSE(w->ReadIdentMode());
 }
+
+TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // The ticks come from the test alone.
+    w->SetAutoUpdatePeriod(600000);
+    w->pgcMain->SetActivePage(w->pMeasPager);
+    w->pgcMeasPager->SetActivePage(w->pMeas);
+    // A tick while the last read is still under way reads nothing.
+    w->tmrAutoUpdateTimer();
+    EXPECT_TRUE(w->Busy());
+    w->tmrAutoUpdateTimer();
+    ASSERT_TRUE(SpinUntil([&] { return !w->Busy(); }, 10000));
+    w->tmrAutoUpdateTimer();
+    ASSERT_TRUE(SpinUntil([&] { return !w->Busy(); }, 10000));
+    const QStringList frames = NewFrames();
+    EXPECT_EQ(frames.size(), 2) << frames.join('\n').toStdString();
+    EXPECT_EQ(frames.count(frames.value(0)), frames.size()) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames.value(0).startsWith("01 44 04 00 00")) << frames.value(0).toStdString();
+    // Another page: ticks read nothing.
+    w->pgcMain->SetActivePage(w->pSettings);
+    w->tmrAutoUpdateTimer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NewFrames().size(), 2);
+}
