@@ -91,6 +91,8 @@ protected:
         Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
         Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(nullptr, info));
         if (!Window || !SpinUntil([this] { return Window->Loaded(); }, 15000)) return nullptr;
+        // The toggle the window posts to itself after its start comes first.
+        QCoreApplication::processEvents();
         Window->DevObj()->Info()->pswd()->SetAccess(true);
         fStartFrames = Line->RelaySimRequests().size();
         return Window.data();
