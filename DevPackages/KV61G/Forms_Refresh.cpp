@@ -13,6 +13,7 @@
 #include "ModbusConnection.h"
 #include "uLibTypes.h"
 
+#include <QAction>
 #include <QTimer>
 
 namespace KV61G {

@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSaveFile>

@@ -96,3 +96,17 @@ TEST_F(KV61GRefresh, EmulatedTicksCountCyclesOnlyOnTheMeasurementPage)
     w->MenuItem("mnuEnableAutoRefresh")->Click();
     EXPECT_FALSE(w->TimerRunning());
 }
+
+TEST_F(KV61GRefresh, ARefreshOfAPageWithoutAGridReleasesTheBusyState)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->pgcMain->SetActivePage(w->pAboutInfo);
+    ASSERT_EQ(w->GetActiveGridControl(), nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        w->MenuItem("mnuRefresh")->Click();
+        EXPECT_FALSE(w->Busy());
+        EXPECT_TRUE(w->TimerRunning());
+    }
+}
