@@ -35,6 +35,8 @@
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
+#include "uLibObjects.h"
+#include "uModBusQueue.h"
 #include "uSafeObjects.h"
 #include "uTextViewer.h"
 

@@ -16,7 +16,9 @@
 #include "KV61RT/Dev/DB.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
+#include "uLibObjects.h"
 #include "uLibTypes.h"
+#include "uModBusQueue.h"
 
 #include <QGuiApplication>
 #include <QPointer>

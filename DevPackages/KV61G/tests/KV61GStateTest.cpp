@@ -5,6 +5,7 @@
 
 #include "ComCtrls.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
