@@ -5,6 +5,7 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -14,6 +15,7 @@
 #include "uLibTypes.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace KV61G {
@@ -230,6 +232,68 @@ void TKV61G_MainForm::RefreshCurrentGrid()
 {
     AssignBusyState(true);
     UpdateCurrentGridCells(GetActivePage());
+}
+
+} // namespace KV61G
+
+namespace KV61G {
+
+void TKV61G_MainForm::keyReleaseEvent(QKeyEvent* e)
+{
+    bool used = false;
+    Guarded([&] { used = FormKeyUp(e->key(), e->modifiers() & ~Qt::KeypadModifier); });
+    if (used)
+        e->accept();
+    else
+        TForm::keyReleaseEvent(e);
+}
+
+bool TKV61G_MainForm::FormKeyUp(int Key, Qt::KeyboardModifiers Shift)
+{
+    // The shift state must match exactly: Alt held as well means another combination.
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    if (Shift == ctrlShift && Key == Qt::Key_F10) {
+        ShowDebugMenuItems(true);
+        return true;
+    }
+    if (Shift == ctrlShift && Key == Qt::Key_F11) {
+        QueryAndSaveDebugOption();
+        return true;
+    }
+    if (Shift == ctrlShift && Key == Qt::Key_F12) {
+        TMenuItem* com = fMenus.value(QStringLiteral("mnuComModule"));
+        com->SetVisible(!com->Visible());
+        return true;
+    }
+    if (Shift == Qt::ControlModifier && Key == Qt::Key_Right) {
+        if (TfrmPage_Grid* grid = GetActiveGridControl()) grid->SpreadCurrentValue();
+        return true;
+    }
+    return false;
+}
+
+void TKV61G_MainForm::ShowDebugMenuItems(bool Show)
+{
+    TMenuItem* actions = fMenus.value(QStringLiteral("mnuActions"));
+    const int from = actions->IndexOf(fMenus.value(QStringLiteral("mnuSplitter")));
+    for (int i = qMax(from, 0); from >= 0 && i < actions->Count(); ++i)
+        actions->Items(i)->SetVisible(Show);
+    for (const char* name : {"mnuLogs", "mnuSaveDefaults"})
+        fMenus.value(QString::fromLatin1(name))->SetVisible(Show);
+}
+
+void TKV61G_MainForm::QueryAndSaveDebugOption()
+{
+    KV61RT::TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
+    if (!db) return;
+    const int value = db->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption"));
+    const int answer = KV61RT::ShowYesNoCancelDialog(
+        QStringLiteral("Saving Debug Option Value"),
+        QString::asprintf("Now Debug Option is %s. Enable it now and for the next program start (this module only)?",
+                          value == 1 ? "enabled" : "disabled"));
+    if (answer < 0) return;
+    db->SetStorageIntValue(QStringLiteral("MainForm\\DebugOption"), answer == 1 ? 1 : 0);
+    ShowDebugMenuItems(answer == 1);
 }
 
 } // namespace KV61G

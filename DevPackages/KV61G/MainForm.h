@@ -254,6 +254,12 @@ public:
     bool GetStatusBarVisible() const;
     void mnuShowStatusBarClick();
     void SaveOnClose();
+
+    // --- hidden key combinations (Forms_Refresh.cpp) ---
+    void ShowDebugMenuItems(bool Show);
+    void QueryAndSaveDebugOption();
+    // True when the key was one of the window's combinations.
+    bool FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
     int LoadsLeft() const { return fLoadSettingsCount; }
 
 protected:
@@ -291,6 +297,7 @@ protected:
     QSize sizeHint() const override { return QSize(800, 600); }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
     TKV61G_Dev* fDev = nullptr;
     QObject* frmEvents = nullptr;

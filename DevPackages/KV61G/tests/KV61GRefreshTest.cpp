@@ -4,6 +4,8 @@
 #include "KV61GWindowFixture.h"
 
 #include "ComCtrls.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Map.h"
 #include "Menus.h"
 #include "ModalDriver.h"
 #include "StdCtrls.h"
@@ -109,4 +111,36 @@ TEST_F(KV61GRefresh, ARefreshOfAPageWithoutAGridReleasesTheBusyState)
         EXPECT_FALSE(w->Busy());
         EXPECT_TRUE(w->TimerRunning());
     }
+}
+
+TEST_F(KV61GRefresh, HiddenKeyCombinationsMatchTheirShiftStateExactly)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+    // With Alt as well nothing happens.
+    EXPECT_FALSE(w->FormKeyUp(Qt::Key_F10, ctrlShift | Qt::AltModifier));
+    EXPECT_FALSE(w->MenuItem("mnuLogs")->Visible());
+    EXPECT_TRUE(w->FormKeyUp(Qt::Key_F10, ctrlShift));
+    EXPECT_TRUE(w->MenuItem("mnuLogs")->Visible());
+    EXPECT_TRUE(w->MenuItem("mnuSaveDefaults")->Visible());
+    EXPECT_TRUE(w->MenuItem("mnuSplitter")->Visible());
+
+    const bool com = w->MenuItem("mnuComModule")->Visible();
+    EXPECT_TRUE(w->FormKeyUp(Qt::Key_F12, ctrlShift));
+    EXPECT_EQ(w->MenuItem("mnuComModule")->Visible(), !com);
+
+    Boxes->Answer({IDYES});
+    EXPECT_TRUE(w->FormKeyUp(Qt::Key_F11, ctrlShift));
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Saving Debug Option Value");
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Now Debug Option is disabled. "));
+    EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDCANCEL);
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageIntValue("MainForm\\DebugOption"), 1);
+    // No switches them off again.
+    Boxes->Answer({IDNO});
+    w->FormKeyUp(Qt::Key_F11, ctrlShift);
+    EXPECT_TRUE(Boxes->Requests()[1].Text.startsWith("Now Debug Option is enabled. "));
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageIntValue("MainForm\\DebugOption"), 0);
+    EXPECT_FALSE(w->MenuItem("mnuLogs")->Visible());
 }
