@@ -24,7 +24,9 @@
 #include "Menus.h"
 #include "Messages.h"
 #include "ModbusClient.h"
+#include "ModbusConnection.h"
 #include "TJclCounter.h"
+#include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uLanguage.h"
@@ -118,13 +120,16 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     SetCaption(QStringLiteral("Устройство KV61G"));
     SetKeyPreview(true);
     TimeCounter = std::make_unique<TJclCounter>();
+    ElapseCounter = std::make_unique<TJclCounter>();
     fFatalHandler = TNotifyEvent(this, &TKV61G_MainForm::FatalExceptionHandler);
     CreateComponents();
     CreateToolBar();
+    ConnectSettingsCommands();
+    ConnectRefreshCommands();
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;
-        SaveInfoFrameDivider(pDevInfo);
+        Guarded([this] { SaveOnClose(); });
         Action = caFree;
     };
 }
@@ -142,6 +147,8 @@ TKV61G_MainForm::~TKV61G_MainForm()
         }
     }
     ProgressUpdater.reset();
+    // The shared cancel window holds this window's cancel flag: it goes with the window.
+    if (fLoadCancel) FreeCancelWindow();
     ReleaseCursor();
 }
 
@@ -309,6 +316,7 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     SetModbusMaxBufSize();
     InitChannelVars();
     InitProxy();
+    BindDisconnectEvent();
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;
@@ -692,7 +700,10 @@ void TKV61G_MainForm::FormShow()
 
 void TKV61G_MainForm::FormActivate()
 {
-    if (!IsActivated) IsActivated = true;
+    if (!IsActivated) {
+        IsActivated = true;
+        InitPasswordValue();
+    }
     InsertToolBarIntoMainForm();
 }
 
@@ -717,9 +728,14 @@ void TKV61G_MainForm::InsertToolBarIntoMainForm()
 
 void TKV61G_MainForm::OnReadIdentFatalException()
 {
-    if (fReadIdentMode)
+    if (fReadIdentMode) {
+        // Another relay, or none, answers on this line: the program lets go of the port.
+        if (!IsEmul() && fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
+            if (TModbusConnection* line = fMap->ModBus()->MBClient()->Connection(); line && line->Active())
+                line->Close();
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"),
                                 QStringLiteral("Связь с устройством отсутствует!"));
+    }
     else
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка работы устройства"),
                                 QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
@@ -746,10 +762,6 @@ void TKV61G_MainForm::EnableMainMenu(bool Enabled)
     if (fMap && fMap->ModBus()) fMap->ModBus()->ClearUnCompleteTransactions();
 }
 
-void TKV61G_MainForm::DisConnectPort(int Mode)
-{
-    if (Mode < 0) fComPortState = (!IsEmul() && fMap && fMap->ModBus() && fMap->ModBus()->MBClient()) ? 1 : 0;
-}
 
 void TKV61G_MainForm::AssignRequestCallBack(QObject*) {}
 
@@ -760,7 +772,21 @@ bool TKV61G_MainForm::event(QEvent* e)
         Guarded([this] { LoadControlProps(); });
         return true;
     }
-    if (type == WM_PasswordAccess || type == WM_CancelWindow) return true;
+    if (type == WM_CancelWindow) {
+        Guarded([this] { ShowLoadCancelWindow(); });
+        return true;
+    }
+    if (type == WM_PasswordAccess) {
+        Guarded([this] { ChangePasswordAccess(); });
+        return true;
+    }
+    if (type == int(KV61RT::TKV61RTPasswordEvent::cType)) {
+        if (auto* pe = dynamic_cast<KV61RT::TKV61RTPasswordEvent*>(e)) {
+            TKV61G_Password* own = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+            if (own && pe->Password() == own) Guarded([this, pe] { OnAfterPasswordChange(pe->Flag()); });
+        }
+        return true;
+    }
     return TForm::event(e);
 }
 

@@ -12,6 +12,7 @@
 // The header is MainForm.h, not Forms.h: a Forms.h here would hide the platform's Forms.h from the
 // package's own units.
 
+#include <DynArrays.h>
 #include <Forms.h>
 
 #include "KV61G/Dev.h"
@@ -35,7 +36,9 @@
 
 class QAction;
 class QMenuBar;
+class QTimer;
 class QToolBar;
+class TFileDialog;
 class TJclCounter;
 class TfrmExcelExportBase;
 class TMenuItem;
@@ -43,6 +46,7 @@ class TModBusDict;
 class TPageControl;
 class TPanel;
 class TProgressBar;
+class TSafeBoolObject;
 class TStatusBar;
 class TStatusProgressUpdater;
 class TTabSheet;
@@ -221,6 +225,81 @@ public:
     QWidget* WorkDataPage() const { return frmWorkData; }
     QWidget* RemoteControlFrame() const { return frmRemoteControl; }
 
+    // --- settings files, whole-area writes and the password (Forms_Settings.cpp) ---
+    void mnuSaveToFileClick();
+    void mnuLoadFromFileClick();
+    void mnuLoadDefaultsClick();
+    // True (with ShowMessages: the reason shown) while the line is down, a request runs or the password
+    // refuses.
+    bool OperationDisabled(bool ShowMessages);
+    // The text the settings file holds: the identifier, then the settings and their CRC.
+    QStringList SettingsFileLines();
+    bool SaveSettingsToFile(const QString& FileName);
+    void LoadSettingsFromFile(bool NamesOnly);
+    void LoadSettingsFromTempFile(bool NamesOnly);
+    void LoadDefaults();
+    bool CheckIniListBySection(const QStringList& List, const QString& Section);
+    void LoadFromIniList(const QStringList& List, const QString& FileName);
+    void WriteClusterDataWithEvents(KV61RT::TCluster* Cluster, KV61RT::TCluster* CRCCluster, const TBytes* Data,
+                                    int Offset, int Size, const std::function<void(int)>& OnProgress,
+                                    const std::function<void()>& OnComplete);
+    // The two CRC lines an Excel import writes for the settings image: high byte first, lower-case hex.
+    static QStringList ExcelCRCLines(const TBytes& Data);
+    void SetImportFromExcelMode(bool Value) { ImportFromExcelMode = Value; }
+    void OnLoadSettingsEvent();
+    void OnApplyDataEvent();
+    void OnApplyFailEvent();
+    void InitPasswordValue();
+    void ChangePasswordAccess();
+    void OnAfterPasswordChange(int Level);
+    QString LastSettingsFile() const { return SettingsFileName; }
+    const QStringList& NotFoundNames() const { return NotFoundRegNames; }
+    TJclCounter* LoadCounter() const { return ElapseCounter.get(); }
+
+    // --- automatic refresh and the active page (Forms_Refresh.cpp) ---
+    int AutoUpdatePeriod() const { return FAutoUpdatePeriod; }
+    void SetAutoUpdatePeriod(int Period);
+    void WriteAutoRefreshPeriod();
+    void EnableAutoUpdate(bool Visible, bool Enable, bool Ask);
+    void AssignBusyState(bool Busy);
+    void RestoreBusyState(QObject* Sender);
+    bool Busy() const { return IsBusy; }
+    bool TimerRunning() const;
+    int TimerCycle() const { return FTimerCycle; }
+    void tmrAutoUpdateTimer();
+    void RefreshCurrentGrid();
+    void mnuRefreshClick();
+    void SetAutoRefreshPeriod();
+    TPageControl* GetActivePager() const;
+    TTabSheet* GetActivePageEx(TPageControl* Pager, int Index) const;
+    TTabSheet* GetActivePage() const;
+    TfrmPage_Grid* GetActiveGridControl() const;
+
+    // --- reconnection (Forms_State.cpp) ---
+    void UpdateAfterReconnect();
+    void ReadIdentAndUpdateAfterReconnect();
+    void ReadIdentAndReconnectEvent();
+    void UpdateAfterReconnectEvent();
+    void OnDisconnectEvent();
+    void BindDisconnectEvent();
+    bool ReadIdentMode() const { return fReadIdentMode; }
+
+    // --- saved window state (Forms_State.cpp) ---
+    void SaveFormSizeAndState();
+    void SavePageIndexes();
+    void SaveExtraSettings();
+    void SetStatusBarVisible(bool Visible);
+    bool GetStatusBarVisible() const;
+    void mnuShowStatusBarClick();
+    void SaveOnClose();
+
+    // --- hidden key combinations (Forms_Refresh.cpp) ---
+    void ShowDebugMenuItems(bool Show);
+    void QueryAndSaveDebugOption();
+    // True when the key was one of the window's combinations.
+    bool FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
+    int LoadsLeft() const { return fLoadSettingsCount; }
+
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
     virtual void InitChannelVars() = 0;
@@ -245,17 +324,18 @@ protected:
     void OnChangeRecListItem(QObject*) {}
 
     // The stored state the window restores when complete; they come with the saved window state.
-    virtual void LoadPageIndexes() {}
-    virtual void LoadFormSizeAndState() {}
-    virtual void ReadAutoRefreshPeriod() {}
-    virtual void LoadExtraSettings() {}
-    virtual void mnuEnableAutoRefreshClick() {}
+    virtual void LoadPageIndexes();
+    virtual void LoadFormSizeAndState();
+    virtual void ReadAutoRefreshPeriod();
+    virtual void LoadExtraSettings();
+    virtual void mnuEnableAutoRefreshClick();
 
     bool event(QEvent* e) override;
     // The size the window is designed for, for the window that hosts it.
     QSize sizeHint() const override { return QSize(800, 600); }
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
 
     TKV61G_Dev* fDev = nullptr;
     QObject* frmEvents = nullptr;
@@ -329,6 +409,45 @@ private:
     bool IsClosing = false;
     bool fCompleted = false;
     bool fCursorOverridden = false;
+
+    // Forms_Settings.cpp
+    void SetApplyDataStrings();
+    void ShowIniListNames();
+    bool InitFileSettingsDialog(TFileDialog& Dialog, const QString& Title);
+    void RefreshActiveGrid();
+    void RecomputeSettingsGrids();
+    void ConnectSettingsCommands();
+    TSafeBoolObject* LoadCancel();
+    // The queue's fatal event back to the identification handler once a settings run is over.
+    void RestoreFatalHandler();
+    void ShowLoadCancelWindow();
+    std::shared_ptr<TSafeBoolObject> fLoadCancel;
+    bool ShowCancelStatus = false;
+    bool fLoadRunning = false;
+    // Forms_Refresh.cpp
+    void ConnectRefreshCommands();
+    void ShowTimerCycle();
+    void UpdateCurrentGridCells(TTabSheet* Page);
+    QTimer* tmrAutoUpdate = nullptr;
+    int FAutoUpdatePeriod = 250;
+    int FTimerCycle = 0;
+    bool IsBusy = false;
+    bool TimerActive = false;
+    // Forms_State.cpp
+    std::shared_ptr<TBytes> fIdentArray;
+    std::unique_ptr<TJclCounter> ElapseCounter;
+    QString SettingsFileName;
+    QString TempFileName;
+    QStringList IniList;
+    QStringList Sections;
+    QStringList ItemsList;
+    QStringList NotFoundRegNames;
+    QString ApplyDataMessage;
+    QString ApplyDataCaption;
+    int fLoadSettingsCount = 0;
+    int fLoadCountTotal = 0;
+    bool ImportFromExcelMode = false;
+    bool fPasswordInitDone = false;
 };
 
 } // namespace KV61G

@@ -1,0 +1,344 @@
+// Settings files written to a relay at slave address 1 over a pseudo-terminal pair with the relay
+// simulator: the exact frames of a load, repeated loads with their cancel, a failing write and the gate
+// that keeps a load from starting.
+
+#include "KV61GWindowFixture.h"
+
+#include "ComCtrls.h"
+#include "FileDialogs.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "KeyState.h"
+#include "Menus.h"
+#include "ModalDriver.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TJclCounter.h"
+#include "TestWait.h"
+#include "uAppErrorForm.h"
+#include "uBaseInputQuery.h"
+#include "uCancelWindow.h"
+#include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+class KV61GSettingsLine : public KV61GWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        KV61GWindowFixture::SetUp();
+        ExecFile(TKVPaths::ProgramDir() + QStringLiteral("/ProgSet.db"),
+                 "UPDATE LibNames SET Ident = 'KV61G-JR6' WHERE LibID = 70;");
+        // Two parts of 32 bytes for the 64 bytes of the settings.
+        DevStorage("Modbus\\BufferSize", 32);
+    }
+    void TearDown() override
+    {
+        TFileDialog::SetRunner({});
+        KeyState::SetModifierSource({});
+        delete Window.data();
+        if (Dev && Dev->Map() && Dev->Map()->ModBus()) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+        Connection.reset();
+        if (Line) Line->Stop();
+        KV61RT::SetRequestState(false);
+        KV61GWindowFixture::TearDown();
+    }
+    bool StartLine(const QByteArray& Scenario = {})
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
+            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            return false;
+        }
+        const QString model = DataPath("RelayModel.db"), global = DataPath("RelayGlobal.db");
+        if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db", model, "--db", global};
+        if (!Scenario.isEmpty()) {
+            QFile f(DataPath("scenario.json"));
+            if (!f.open(QIODevice::WriteOnly)) return false;
+            f.write(Scenario);
+            options.RelaySimArgs << "--scenario" << f.fileName();
+        }
+        Line = std::make_unique<TPtyModbusSlave>();
+        if (!Line->Start(options)) {
+            ADD_FAILURE() << Line->Error().toStdString();
+            return false;
+        }
+        Connection = std::make_unique<TModbusConnection>();
+        OpenOnPty(*Connection, *Line);
+        return true;
+    }
+    // The relay's window, loaded, with the device password granted.
+    KV61GDemo::TKV61G_TestForm* OpenRelayWindow()
+    {
+        MakeDescriptor(false);
+        QObject* info = Descriptor->CreateDevInfo(1);
+        Dev = Descriptor->FindDevObjByDevInfo(info);
+        if (!Dev) return nullptr;
+        Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
+        Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
+        Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(nullptr, info));
+        if (!Window || !SpinUntil([this] { return Window->Loaded(); }, 15000)) return nullptr;
+        // The toggle the window posts to itself after its start comes first.
+        QCoreApplication::processEvents();
+        Window->DevObj()->Info()->pswd()->SetAccess(true);
+        fStartFrames = Line->RelaySimRequests().size();
+        return Window.data();
+    }
+    // The frames sent since the window was loaded.
+    QStringList NewFrames() const { return Line->RelaySimRequests().mid(fStartFrames); }
+    QString WriteSettings(const QByteArray& Ust)
+    {
+        // The test model's settings image with its first word replaced, and its CRC high byte first.
+        QByteArray text = "[DevInfo]\r\nIdent=KV61G-JR6\r\n\r\n[MapSetingsB_UST]\r\nToAI_Ix_GRP1_MTZ1_Ust=$" + Ust +
+                          "\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$82\r\nByte2=$6C\r\n";
+        QFile f(DataPath("relay.set"));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        TFileDialog::SetRunner([name = f.fileName()](TFileDialog& D) {
+            D.SetFileName(name);
+            return true;
+        });
+        return f.fileName();
+    }
+    // "01 66 A2 A1 A0 n" and the bytes, as the simulator logs a write request (CRC left off).
+    static QString WriteFrame(quint32 Address, const QByteArray& Bytes)
+    {
+        QString s = QStringLiteral("01 66 %1 %2 %3 %4")
+                        .arg((Address >> 16) & 0xFF, 2, 16, QChar('0'))
+                        .arg((Address >> 8) & 0xFF, 2, 16, QChar('0'))
+                        .arg(Address & 0xFF, 2, 16, QChar('0'))
+                        .arg(Bytes.size(), 2, 16, QChar('0'));
+        for (char b : Bytes)
+            s += QStringLiteral(" %1").arg(quint8(b), 2, 16, QChar('0'));
+        return s.toUpper();
+    }
+
+    KV61RT::TKV61RT_Dev* Dev = nullptr;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    std::unique_ptr<TModbusConnection> Connection;
+    qsizetype fStartFrames = 0;
+};
+
+// The test model's settings image with its first word $0258.
+QByteArray KV61GRelayImage()
+{
+    return QByteArray::fromHex("0258004D0100000000000000078000800000000000000000060001000100000000000000080001800000000000"
+                               "000000006400640064003C0000000000000000");
+}
+
+} // namespace
+
+TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmation)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    int clockCalls = 0;
+    w->LoadCounter()->SetClock([&clockCalls] { return clockCalls++ == 0 ? 0 : 100'000'000; });
+    WriteSettings("0258");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    EXPECT_FALSE(w->MenuItem("mnuFile")->Enabled());
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    const QStringList frames = NewFrames();
+    ASSERT_EQ(frames.size(), 4) << frames.join('\n').toStdString();
+    const QByteArray image = KV61GRelayImage();
+    EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000, image.left(32)))) << frames[0].toStdString();
+    EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010020, image.mid(32)))) << frames[1].toStdString();
+    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x82\x6C", 2)))) << frames[2].toStdString();
+    EXPECT_EQ(frames[3], "01 67 02 FE FF 00 15 BA");
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Загрузка уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки устройства загружены из файла 'relay.set'.\rВремя загрузки 0.1 c");
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+}
+
+TEST_F(KV61GSettingsLine, RepeatedLoadsCountDownAndACancelStopsAfterTheCurrentLoad)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    WriteSettings("0258");
+    KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ShiftModifier); });
+    auto answerCount = [](const char* Value) {
+        WhenModal<TfmBaseInputQuery>([Value](TfmBaseInputQuery* d) {
+            d->lbeValue->SetText(Value);
+            d->OKBtn->Click();
+        });
+    };
+    answerCount("3");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    TStatusPanel* panel = w->StatusBar()->Panel(2);
+    QStringList seen;
+    SpinUntil([&] {
+        if (!panel->Text().isEmpty() && !seen.contains(panel->Text())) seen << panel->Text();
+        return !Boxes->Requests().empty();
+    }, 30000);
+    EXPECT_EQ(seen, QStringList({"Remained loads: 3", "Remained loads: 2"})) << seen.join('|').toStdString();
+    EXPECT_EQ(NewFrames().count("01 67 02 FE FF 00 15 BA"), 3);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+
+    // Five asked, cancelled during the first: that load ends and no other starts.
+    Boxes->Service().Requests.clear();
+    fStartFrames = Line->RelaySimRequests().size();
+    answerCount("5");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ASSERT_TRUE(SpinUntil([&] { return CancelWindowVisible() || !Boxes->Requests().empty(); }, 5000));
+    ASSERT_TRUE(Boxes->Requests().empty()) << Boxes->Requests()[0].Caption.toStdString() << " / "
+                                           << Boxes->Requests()[0].Text.toStdString();
+    ASSERT_TRUE(CancelWindowVisible());
+    frmCancelWindow()->btnCancelClick(nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 30000));
+    EXPECT_LE(NewFrames().count("01 67 02 FE FF 00 15 BA"), 2);
+    EXPECT_EQ(w->LoadsLeft(), 0);
+    EXPECT_FALSE(CancelWindowVisible());
+}
+
+TEST_F(KV61GSettingsLine, AFailingWriteIsReportedAndALaterLineFailureIsALineFailureAgain)
+{
+    // The second part of the settings is refused with exception 4.
+    ASSERT_TRUE(StartLine(R"({"replies": {"66 01 00 20": "E6 04"}})"));
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    WriteSettings("0258");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ASSERT_TRUE(SpinUntil([] { return frmAppError() != nullptr; }, 20000));
+    EXPECT_FALSE(frmAppError()->mm->Text().isEmpty());
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+    EXPECT_EQ(NewFrames().count("01 67 02 FE FF 00 15 BA"), 0);
+    delete frmAppError();
+    // The queue's failure event is the identification handler's again.
+    Boxes->Service().Requests.clear();
+    TDevModBusProxyExt* proxy = w->Map()->DevExt();
+    ASSERT_TRUE(proxy && proxy->ModBusQueue() && proxy->ModBusQueue()->OnFatalException);
+    proxy->ModBusQueue()->OnFatalException(nullptr, QStringLiteral("no reply"));
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Ошибка работы устройства");
+}
+
+TEST_F(KV61GSettingsLine, TheGateKeepsLoadsFromStarting)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    TFileDialog::SetRunner([](TFileDialog&) {
+        ADD_FAILURE() << "no file is asked through a closed gate";
+        return false;
+    });
+    // A request under way, then no password, then the line closed.
+    KV61RT::SetRequestState(true);
+    w->MenuItem("mnuLoadFromFile")->Click();
+    w->MenuItem("mnuLoadDefaults")->Click();
+    KV61RT::SetRequestState(false);
+    ASSERT_EQ(Boxes->Requests().size(), 2u);
+    w->DevObj()->Info()->pswd()->SetAccess(false);
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ASSERT_EQ(Boxes->Requests().size(), 3u);
+    EXPECT_EQ(Boxes->Requests()[2].Text, "Read password error");
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    Connection->Close();
+    w->MenuItem("mnuLoadDefaults")->Click();
+    EXPECT_EQ(Boxes->Requests().size(), 4u);
+    EXPECT_TRUE(NewFrames().isEmpty());
+}
+
+TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
+{
+    // The relay reports the model's identifier and its run status.
+    MakeDescriptor(false);
+    const QByteArray ident = Descriptor->Ident_Name().toLatin1().toHex() + "FF";
+    DevStorage("MainForm\\ShowReconnectDlg", 1);
+    ASSERT_TRUE(StartLine(R"({"server_id": ")" + ident + R"("})"));
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->DisConnectPort(1);
+    EXPECT_FALSE(Connection->Active());
+    EXPECT_FALSE(w->TimerRunning());
+    Boxes->Answer({IDYES});
+    w->DisConnectPort(0);
+    EXPECT_TRUE(Connection->Active());
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000)) << NewFrames().join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Восстановление уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
+    EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
+    // The settings in the block size of this test (32 bytes).
+    EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
+                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1"}))
+        << NewFrames().join(" / ").toStdString();
+
+    // Unchecked: the line only opens again.
+    w->MenuItem("mnuShowReconnectDlg")->SetChecked(false);
+    fStartFrames = Line->RelaySimRequests().size();
+    Boxes->Service().Requests.clear();
+    w->DisConnectPort(1);
+    w->DisConnectPort(0);
+    EXPECT_TRUE(Connection->Active());
+    EXPECT_TRUE(Boxes->Requests().empty());
+    // Closing: the port no longer concerns the window.
+    w->DoOnClose();
+    w->DisConnectPort(1);
+    EXPECT_TRUE(Connection->Active());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NewFrames().isEmpty());
+}
+
+TEST_F(KV61GSettingsLine, AnotherRelayAfterReconnectionClosesTheLine)
+{
+    DevStorage("MainForm\\ShowReconnectDlg", 1);
+    ASSERT_TRUE(StartLine(R"({"server_id": ")" + QByteArray("KV61G-Y6").toHex() + R"(FF"})"));
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // After a settings load the identification read is still the line's check.
+    WriteSettings("0258");
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000));
+    Boxes->Service().Requests.clear();
+    w->DisConnectPort(1);
+    Boxes->Answer({IDYES});
+    w->DisConnectPort(0);
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000));
+    EXPECT_EQ(Boxes->Requests()[1].Caption, "Ошибка восстановления связи");
+    EXPECT_EQ(Boxes->Requests()[1].Text, "Связь с устройством отсутствует!");
+    EXPECT_FALSE(Connection->Active());
+    EXPECT_FALSE(w->ReadIdentMode());
+}
+
+TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // The ticks come from the test alone.
+    w->SetAutoUpdatePeriod(600000);
+    w->pgcMain->SetActivePage(w->pMeasPager);
+    w->pgcMeasPager->SetActivePage(w->pMeas);
+    // A tick while the last read is still under way reads nothing.
+    w->tmrAutoUpdateTimer();
+    EXPECT_TRUE(w->Busy());
+    w->tmrAutoUpdateTimer();
+    ASSERT_TRUE(SpinUntil([&] { return !w->Busy(); }, 10000));
+    w->tmrAutoUpdateTimer();
+    ASSERT_TRUE(SpinUntil([&] { return !w->Busy(); }, 10000));
+    const QStringList frames = NewFrames();
+    EXPECT_EQ(frames.size(), 2) << frames.join('\n').toStdString();
+    EXPECT_EQ(frames.count(frames.value(0)), frames.size()) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames.value(0).startsWith("01 44 04 00 00")) << frames.value(0).toStdString();
+    // Another page: ticks read nothing.
+    w->pgcMain->SetActivePage(w->pSettings);
+    w->tmrAutoUpdateTimer();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NewFrames().size(), 2);
+}
