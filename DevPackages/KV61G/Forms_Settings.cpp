@@ -11,6 +11,7 @@
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Num.h"
@@ -63,25 +64,6 @@ constexpr int cMaxLoadCount = 100;
 QString LangText(const QString& Section, const QString& Key)
 {
     return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
-}
-
-// The section names of a settings text in order, and each section's non-empty lines.
-QHash<QString, QStringList> SplitIniSections(const QStringList& Lines, QStringList& Names)
-{
-    QHash<QString, QStringList> result;
-    QString current;
-    for (const QString& raw : Lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = line.mid(1, line.size() - 2);
-            if (!result.contains(current)) Names << current;
-            result[current];
-            continue;
-        }
-        if (line.isEmpty() || current.isEmpty()) continue;
-        result[current] << line;
-    }
-    return result;
 }
 
 QStringList TextLines(const QByteArray& Bytes)
@@ -317,7 +299,7 @@ bool TKV61G_MainForm::CheckIniListBySection(const QStringList& List, const QStri
 {
     using namespace KV61GSettings_impl;
     Sections.clear();
-    const QHash<QString, QStringList> sections = SplitIniSections(List, Sections);
+    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(List, Sections);
     ItemsList = sections.value(Section);
     TStringList info;
     ToStrings(ItemsList, info);
@@ -348,7 +330,7 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
     if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(QStringLiteral("Загрузка уставок..."));
 
     QStringList names;
-    const QHash<QString, QStringList> sections = SplitIniSections(List, names);
+    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(List, names);
     KV61RT::TCluster* main = nullptr;
     KV61RT::TCluster* crc = nullptr;
     for (const QString& name : names) {
@@ -528,7 +510,7 @@ void TKV61G_MainForm::ShowIniListNames()
 {
     using namespace KV61GSettings_impl;
     QStringList names;
-    const QHash<QString, QStringList> sections = SplitIniSections(IniList, names);
+    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(IniList, names);
     QStringList shown;
     for (const QString& s : names) {
         if (s == cDevInfo) continue;

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Num.h"
@@ -63,25 +64,6 @@ const char* const ConvertErrorNames[] = {"None",       "NotFoundObject", "EmptyV
 QString LangText(const QString& Section, const QString& Key)
 {
     return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
-}
-
-// "[Section]" lines split a list; Names gets the sections in order.
-QHash<QString, QStringList> SplitSections(const QStringList& Lines, QStringList& Names)
-{
-    QHash<QString, QStringList> result;
-    QString current;
-    for (const QString& raw : Lines) {
-        const QString line = raw.trimmed();
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            current = line.mid(1, line.size() - 2);
-            if (!result.contains(current)) Names << current;
-            result[current];
-            continue;
-        }
-        if (line.isEmpty() || current.isEmpty()) continue;
-        result[current] << line;
-    }
-    return result;
 }
 
 // The extension the filter's Index-th pattern names ("*.bin" -> "bin").
@@ -471,7 +453,7 @@ bool TKV61RT_MainForm::CheckIniListBySection(const QStringList& List, const QStr
 {
     using namespace Forms_Files_impl;
     QStringList names;
-    const QHash<QString, QStringList> sections = SplitSections(List, names);
+    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(List, names);
     TStringList info;
     for (const QString& line : sections.value(Section))
         info.Add(line);
@@ -520,7 +502,7 @@ bool TKV61RT_MainForm::LoadFromIniList(const QStringList& List, const QString& F
     }
     EnableMainMenu(false);
     QStringList names;
-    const QHash<QString, QStringList> sections = SplitSections(List, names);
+    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(List, names);
     bool ust = false, crc = false, user = false;
     for (const QString& name : names) {
         if (name == cDevInfo) continue;

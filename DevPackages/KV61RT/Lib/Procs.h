@@ -5,7 +5,9 @@
 #include "uBaseTypes.h"
 
 #include "DateUtils.h"
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -288,5 +290,8 @@ void Fill_x66_Request(TBytes& Request, int Index, int Step, int Size, int Offset
                       const TBytes& Source);
 // "44 AA BB CC NN": the function and the four request bytes in upper-case hex.
 QString Get_x44_Request_Str(quint32 BaseAddress, int Offset, int Size);
+// A settings text split at its "[Section]" lines: each section's non-empty trimmed lines; Names gets the
+// sections in their order (a repeated section adds to the first).
+QHash<QString, QStringList> SplitIniSections(const QStringList& Lines, QStringList& Names);
 
 } // namespace KV61RT

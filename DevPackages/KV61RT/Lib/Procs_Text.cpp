@@ -439,4 +439,22 @@ QString DeleteFirstChar(const QString& S)
     return TStringUtils::DeleteFirstChar(S);
 }
 
+QHash<QString, QStringList> SplitIniSections(const QStringList& Lines, QStringList& Names)
+{
+    QHash<QString, QStringList> result;
+    QString current;
+    for (const QString& raw : Lines) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            current = line.mid(1, line.size() - 2);
+            if (!result.contains(current)) Names << current;
+            result[current];
+            continue;
+        }
+        if (line.isEmpty() || current.isEmpty()) continue;
+        result[current] << line;
+    }
+    return result;
+}
+
 } // namespace KV61RT
