@@ -108,6 +108,7 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     fCtlManager->setObjectName(QStringLiteral("CtlManager"));
     fFatalHandler = TNotifyEvent(this, &TKV61RT_MainForm::FatalExceptionHandler);
     CreateComponents();
+    CreateLogMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
     fTotalScale = 1.0;

@@ -41,6 +41,7 @@ class TProgressBar;
 class TRegCtlManager;
 class TStatusBar;
 class TTabSheet;
+class TObject;
 
 namespace KV61RT {
 
@@ -50,6 +51,7 @@ class TKV61RT_Dev_Map;
 class TRegWithData;
 class TdmIntfData;
 struct TTreeInfoRec;
+class TUserInfoList;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -347,6 +349,32 @@ public:
     bool GetCompByHash(int Hash, QObject*& Component) override;
     void ClearCompList() override;
 
+    // --- log pages: erasing a log in the relay, then reading its page again ---
+    // The log types and the order pending logs are erased in: failures, oscillograms, events.
+    void mnuClearFailsLogsClick();
+    void mnuClearEventLogsClick();
+    void mnuClearOscilLogsClick();
+    void Clear_All_Logs();
+    void ClearLogActionByFlags(int Flags, bool WithMessage);
+    void ClearLogAction(int Type, bool WithMessage);
+    // The type of the first pending log, -1 when none.
+    int GetNextLogActionIndex() const;
+    // The next pending type whose page exists; types without a page lose their flag. False when none.
+    bool GetNextOptionAndLogParent(int& Type, TWinControl*& Parent);
+    bool RemoveOption(int Type);
+    TWinControl* GetLogPageParent(int Type) const;
+    void LogMessageEvent(TObject* Sender);
+    void RefreshCurrentLogPage(TWinControl* Parent);
+    void NextRefreshEvent(QObject* Sender);
+    void ClearAllNextEvents();
+    // Re-reads the log page inside Control (for the logs holder: its shown page).
+    void LoadCurrentLogFromDevice(TWinControl* Control);
+    void ShowLogExtraButtons();
+    void SaveAIBuffer();
+    void CheckRequestState();
+    int LogActionByFlagsValue() const { return LogActionByFlags; }
+    bool ClearAllLogsRunning() const { return fClear_All_Logs; }
+
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
     virtual void InitChannelVars() = 0;
@@ -538,6 +566,13 @@ private:
     int AfterReconnectType = -1;
     int fAllowClose = 1;
     bool fCloseByMainForm = false;
+    // Log erase runs.
+    void CreateLogMenus();
+    int LogActionByFlags = 0;
+    bool fClear_All_Logs = false;
+    QString CustomMessage;
+    QPointer<TWinControl> WorkLogPage;
+    std::shared_ptr<TUserInfoList> UserInfoList;
 };
 
 } // namespace KV61RT
