@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '15'),
+    ('MainProg', 'ProgSetVersion', '16'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -594,3 +594,26 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Уставки за замовчуванням');
 
 COMMIT;
+
+-- The work data page of the KV61RT device window: the load log's start time.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogLoad', 'DataReady', 'string',
+     'Время старта задано',
+     'Start time is set',
+     'Час старту задано'),
+    ('MainProg', '-', 'LogLoad', 'DataAbsent', 'string',
+     'Время старта не задано',
+     'Start time is not set',
+     'Час старту не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartOK', 'string',
+     'Журнал нагрузок|Время старта журнала задано: %s',
+     'Load log|The log start time is set: %s',
+     'Журнал навантажень|Час старту журналу задано: %s'),
+    ('MainProg', '-', 'LogLoad', 'LogStartFailed', 'string',
+     'Журнал нагрузок|Время старта журнала не задано',
+     'Load log|The log start time is not set',
+     'Журнал навантажень|Час старту журналу не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartQuery', 'string',
+     'Журнал нагрузок|Задать время старта журнала нагрузок %s?',
+     'Load log|Set the load log start time to %s?',
+     'Журнал навантажень|Задати час старту журналу навантажень %s?');

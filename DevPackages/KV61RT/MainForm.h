@@ -52,6 +52,7 @@ class TRegWithData;
 class TdmIntfData;
 struct TTreeInfoRec;
 class TUserInfoList;
+class TfrmKV61RT_WorkData;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -373,6 +374,8 @@ public:
     void SaveAIBuffer();
     void CheckRequestState();
     int LogActionByFlagsValue() const { return LogActionByFlags; }
+    // --- work data page ---
+    TfrmKV61RT_WorkData* WorkDataPage() const;
     bool ClearAllLogsRunning() const { return fClear_All_Logs; }
 
 protected:
@@ -382,7 +385,8 @@ protected:
     virtual void CreateFrames();
     // Factories of the built-in pages; the model windows fill what they have.
     virtual void CreateAboutPage(TWinControl*) {}
-    virtual void CreateWorkDataFrame(TWinControl*) {}
+    // Once per window: the work data page in Parent, bound to the map.
+    virtual void CreateWorkDataFrame(TWinControl* Parent);
     virtual void CreateEventLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateAlarmLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateOscilLogFrame(TWinControl*, const TNotifyEvent&) {}
@@ -573,6 +577,7 @@ private:
     QString CustomMessage;
     QPointer<TWinControl> WorkLogPage;
     std::shared_ptr<TUserInfoList> UserInfoList;
+    QPointer<TfrmKV61RT_WorkData> fWorkData;
 };
 
 } // namespace KV61RT

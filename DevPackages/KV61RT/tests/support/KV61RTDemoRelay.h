@@ -14,6 +14,12 @@
 #include "ModbusErrors.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "uKVPassword.h"
+
+#include <QApplication>
+#include <QTimer>
 
 #include <QFile>
 #include <QJsonDocument>
@@ -83,6 +89,24 @@ protected:
         const bool built = SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
         if (!built) ADD_FAILURE() << Frames().join("\n").toStdString();
         return built;
+    }
+
+    // The device password "12345": granted at once, or refused by cancelling its dialog when asked.
+    void SetPasswordAccess(bool Granted)
+    {
+        KV61RT::TKV61RT_Password* pswd = Window->DevObj()->Info()->pswd();
+        pswd->Init(QStringLiteral("12345"), Window);
+        pswd->SetAccess(Granted);
+        if (Granted) return;
+        auto* timer = new QTimer(Window);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [timer] {
+            auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+            if (!f) return;
+            f->SetModalResult(mrCancel);
+            timer->deleteLater();
+        });
+        timer->start();
     }
 
     QStringList Frames() const
