@@ -109,6 +109,7 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     fFatalHandler = TNotifyEvent(this, &TKV61RT_MainForm::FatalExceptionHandler);
     CreateComponents();
     CreateLogMenus();
+    CreateComModuleMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
     fTotalScale = 1.0;
@@ -317,6 +318,8 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
 
     LoadBitwiseColors();
     LoadMenuCaptions();
+    SetComModuleCaption();
+    AddComModuleMenuItem();
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();

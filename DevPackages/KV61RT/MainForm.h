@@ -26,6 +26,8 @@
 #include <memory>
 
 class QAction;
+class QBuffer;
+class QIODevice;
 class QShowEvent;
 class QMenuBar;
 class QTimer;
@@ -53,6 +55,7 @@ class TdmIntfData;
 struct TTreeInfoRec;
 class TUserInfoList;
 class TfrmKV61RT_WorkData;
+class TDevHolder;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -376,6 +379,16 @@ public:
     int LogActionByFlagsValue() const { return LogActionByFlags; }
     // --- work data page ---
     TfrmKV61RT_WorkData* WorkDataPage() const;
+
+    // --- communication module ---
+    void EditComModuleSettings();
+    void SetComModuleCaption();
+    void AddComModuleMenuItem();
+    void SaveComModuleData();
+    void OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream);
+    // The module memory function of this window's device (the holder's, on the window's proxy).
+    std::function<int(QIODevice*, int, int, int, const TNotifyEvent&)> GetMemDataFunc();
+    TDevHolder* ComModuleHolder();
     bool ClearAllLogsRunning() const { return fClear_All_Logs; }
 
 protected:
@@ -578,6 +591,10 @@ private:
     QPointer<TWinControl> WorkLogPage;
     std::shared_ptr<TUserInfoList> UserInfoList;
     QPointer<TfrmKV61RT_WorkData> fWorkData;
+    void CreateComModuleMenus();
+    TMenuItem* mnuSaveEthData = nullptr;
+    std::shared_ptr<QBuffer> DataStream;
+    std::shared_ptr<TDevHolder> fComHolder;
 };
 
 } // namespace KV61RT

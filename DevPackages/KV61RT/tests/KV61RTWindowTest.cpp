@@ -180,7 +180,7 @@ TEST_F(KV61RTWindow, DescriptorKeepsEveryDeviceAndRefusesForeignOnes)
     EXPECT_EQ(d->FindDevObjByDevInfo(second)->Info()->Basic(), second);
     QObject foreign;
     EXPECT_EQ(d->CreateDevForm(nullptr, &foreign), nullptr);
-    EXPECT_EQ(d->CreateCustomForm(nullptr, first, KVServiceCode), nullptr);
+    EXPECT_EQ(d->CreateCustomForm(nullptr, &foreign, KVServiceCode), nullptr);
 
     d->SetMapClass(&KV61RTBrokenMap::staticMetaObject);
     try {

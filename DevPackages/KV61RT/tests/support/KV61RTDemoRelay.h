@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include <QFile>
+#include <QTabBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
@@ -41,9 +42,37 @@ protected:
         KV61RTWindowFixture::TearDown();
     }
 
+    // The simulator and a device object of the model at its slave 1, without a window.
+    KV61RT::TKV61RT_Dev* DevOnRelay(const QJsonObject& Memory = {}, const QJsonObject& Replies = {})
+    {
+        if (!StartRelay(Replies, Memory)) return nullptr;
+        QObject* info = Descriptor->CreateDevInfo(1);
+        KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(info);
+        if (!dev) return nullptr;
+        dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
+        dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
+        return dev;
+    }
+
     // Opens the window on the simulator; Replies adds canned replies (request-PDU prefix → reply PDU),
     // Memory scenario bytes by address. False when the simulator or the window does not come up.
     bool OpenOnRelay(const QJsonObject& Replies = {}, const QJsonObject& Memory = {})
+    {
+        if (!StartRelay(Replies, Memory)) return false;
+        QObject* info = Descriptor->CreateDevInfo(1);
+        KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(info);
+        if (!dev) return false;
+        dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
+        dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
+        Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
+        if (!Window) return false;
+        const bool built = SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
+        if (!built) ADD_FAILURE() << Frames().join("\n").toStdString();
+        return built;
+    }
+
+    // The simulator on a pty, the line open and a relay descriptor of the model.
+    bool StartRelay(const QJsonObject& Replies, const QJsonObject& Memory)
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
             ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -79,31 +108,24 @@ protected:
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
         Descriptor = std::make_unique<KV61RTDemo::TKV61RT_Demo_InfoCreate>();
         Descriptor->SetEmul(false);
-        QObject* info = Descriptor->CreateDevInfo(1);
-        KV61RT::TKV61RT_Dev* dev = Descriptor->FindDevObjByDevInfo(info);
-        if (!dev) return false;
-        dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
-        dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
-        Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
-        if (!Window) return false;
-        const bool built = SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
-        if (!built) ADD_FAILURE() << Frames().join("\n").toStdString();
-        return built;
+        return true;
     }
 
     // The device password "12345": granted at once, or refused by cancelling its dialog when asked.
-    void SetPasswordAccess(bool Granted)
+    void SetPasswordAccess(bool Granted) { SetPasswordAccess(Window->DevObj(), Granted); }
+    void SetPasswordAccess(KV61RT::TKV61RT_Dev* Dev, bool Granted)
     {
-        KV61RT::TKV61RT_Password* pswd = Window->DevObj()->Info()->pswd();
-        pswd->Init(QStringLiteral("12345"), Window);
+        KV61RT::TKV61RT_Password* pswd = Dev->Info()->pswd();
+        pswd->Init(QStringLiteral("12345"), nullptr);
         pswd->SetAccess(Granted);
         if (Granted) return;
-        auto* timer = new QTimer(Window);
+        auto* timer = new QTimer;
         timer->setInterval(5);
         QObject::connect(timer, &QTimer::timeout, [timer] {
             auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
             if (!f) return;
             f->SetModalResult(mrCancel);
+            timer->stop();
             timer->deleteLater();
         });
         timer->start();
