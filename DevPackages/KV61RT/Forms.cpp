@@ -110,6 +110,7 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateComponents();
     CreateLogMenus();
     CreateComModuleMenus();
+    CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
     fTotalScale = 1.0;

@@ -14,6 +14,7 @@
 #include "uKVDevInfo.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uBaseTypes.h"
 
 #include <QHash>
 #include <QIcon>
@@ -24,6 +25,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QBuffer;
@@ -56,6 +58,7 @@ struct TTreeInfoRec;
 class TUserInfoList;
 class TfrmKV61RT_WorkData;
 class TDevHolder;
+class TfrmExcelExport;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -389,6 +392,29 @@ public:
     // The module memory function of this window's device (the holder's, on the window's proxy).
     std::function<int(QIODevice*, int, int, int, const TNotifyEvent&)> GetMemDataFunc();
     TDevHolder* ComModuleHolder();
+
+    // --- settings as an Excel workbook ---
+    void ExportToExcel();
+    void ImportFromExcel();
+    bool ExportMainClusterToExcel(const QString& FileName);
+    bool ImportMainClusterFromExcel(const QString& FileName);
+    QStringList GetDevInfoItems() const;
+    QStringList GetDevInfoPageHeaders(const QString& Language) const;
+    QStringList GetDevInfoPageColTokens() const;
+    TColOrders GetDevInfoPageColOrders() const;
+    QString ExportTypeName() const;
+    int AddClusterToSortedList(const QString& ClusterName, bool Clear, bool Show);
+    QString GenerateFileName(const QString& Prefix, const QString& Extension);
+    bool ProcessCustomFile(TFileDialog* Dialog, const std::function<bool(const QString&)>& FileProc,
+                           bool ShowFileInfo);
+    void ShowImportErrors(TExcelImportErrors Errors);
+    void SetExcelImportResult(TExcelImportError Kind);
+    TExcelImportErrors ExcelImportErrorSet() const { return ExcelImportErrors; }
+    // The settings list the last file or workbook gave.
+    const QStringList& LastIniList() const { return IniList; }
+    void ExportDataBase();
+    TFileDialog* CreateFileDialogByFileType(const QString& TypeName, bool ForSave);
+    void ExportDataBaseToFile(const QString& FileName);
     bool ClearAllLogsRunning() const { return fClear_All_Logs; }
 
 protected:
@@ -595,6 +621,27 @@ private:
     TMenuItem* mnuSaveEthData = nullptr;
     std::shared_ptr<QBuffer> DataStream;
     std::shared_ptr<TDevHolder> fComHolder;
+    // Excel export and import.
+    void CreateExcelMenus();
+    std::unique_ptr<TFileDialog> CreateExcelDialog(bool ForSave);
+    bool ShowExcelDialog() const;
+    void StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown, const QString& FileName, bool Done);
+    bool PrepareXLSExport(TfrmExcelExport* Grid, QString& StoppedAt);
+    QString ExcelCellText(TRegWithData* Reg, TColumnKind Kind, bool Unknown, int Number, const QString& Value) const;
+    void OnAfterOpenXlsFile();
+    void DetectExcelHeadersRow(TfrmExcelExport* Grid, int InfoLines);
+    bool CompleteXLSImport();
+    bool XLSImportToList(TfrmExcelExport* Grid, const QStringList& DeviceInfoLines, QStringList& List);
+    std::vector<TRegWithData*> RegSorter;
+    QString MapRootCluster;
+    int ExcelAddrCol = -1;
+    int ExcelParamCol = -1;
+    int ExcelValueCol = -1;
+    int ExcelHeadersRow = -1;
+    int ExcelNumberCol = -1;
+    TExcelImportError FExcelImportResult = errGood;
+    TExcelImportErrors ExcelImportErrors;
+    bool fExcelImportAborted = false;
 };
 
 } // namespace KV61RT
