@@ -11,6 +11,7 @@
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/MainForm.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "ModbusClient.h"
 #include "TFDConnection.h"
@@ -79,12 +80,13 @@ TDevModBusProxyExt* TDevHolder::DevExt() const
     return fMap ? fMap->DevExt() : nullptr;
 }
 
-void TDevHolder::Init(TKV61RT_Dev* Dev)
+void TDevHolder::Init(TKV61RT_Dev* Dev, bool WithPassword)
 {
     if (!Dev || !Dev->Map()) throw Exception(QStringLiteral("TDevHolder.Init: Device is not Assigned"));
     fDev = Dev;
     fMap = Dev->Map();
-    if (const int size = fMap->GetStorageIntValue(QStringLiteral("Modbus\\BufferSize")); size > 0) SetMaxBufSize(size);
+    if (const int size = fMap->GetStorageIntValue(QStringLiteral("Modbus\\BufferSize")); size > 0)
+        SetMaxBufSize(size);
     // A window open on the same device keeps its own disconnect handling.
     if (fMap->ModBus() && !fMap->ModBus()->OnDisconnectEvent) {
         const TNotifyEvent event = fOnDisconnectEvent;
@@ -97,18 +99,25 @@ void TDevHolder::Init(TKV61RT_Dev* Dev)
     // The device may have been put on its line after its proxy was made: the proxy follows the map's client.
     TModbusClient* own = fMap->ModBus() ? fMap->ModBus()->MBClient() : nullptr;
     TModbusClient* ext = fMap->DevExt()->MBClient();
-    if (own && (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
+    if (own &&
+        (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
         fMap->DevExt()->InitWithClient(own, {});
     fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
-    if (!fMap->Emul()) fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
+    if (!fMap->Emul())
+        fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
     fComModuleCaption = fMap->GetStorageStrValue(QStringLiteral("IEC60870\\ComModuleCaption"));
-    InitPassword();
+    if (WithPassword) InitPassword();
 }
 
 void TDevHolder::InitPassword()
 {
     TKV61RT_Password* pswd = fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!pswd || pswd->GetAccess()) return;
+    // A window open on this device owns its password object: it stays bound to that window.
+    if (auto* descriptor = dynamic_cast<TKV61RT_InfoCreate*>(fDev->BaseOwner()))
+        if (auto* window = qobject_cast<TKV61RT_MainForm*>(descriptor->Child());
+            window && window->DevObj() == fDev)
+            return;
     TRegWithData* reg = fMap->RegDataByCustomPath(QStringLiteral("EEPROM_User\\PSW"));
     if (!reg) return;
     bool ok = false;
@@ -146,11 +155,12 @@ void TDevHolder::GetComModuleDlgParams(TComModuleDlgParams& Params)
     Params.DevCon = GetDBConnection();
     Params.EthRegProc = [this](TEtherFloatEditParamsArray& Dst) { FillEthMeasRegArray(Dst); };
     const TMemDataFunc func = GetMemDataFunc();
-    Params.MemDataFunc = [func](QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& Done) {
-        return func(Stream, Start, Size, Option, Done);
-    };
+    Params.MemDataFunc = [func](QIODevice* Stream, int Start, int Size, int Option,
+                                const TNotifyEvent& Done) { return func(Stream, Start, Size, Option, Done); };
     Params.LangStrFunc = [](const QString& Key) { return KVLib ? KVLib->LangStrFunc(Key) : QString(); };
-    Params.SaveChangeFunc = [](const QString& Text, QObject* Owner) { return ShowSaveChangeForm(Text, Owner); };
+    Params.SaveChangeFunc = [](const QString& Text, QObject* Owner) {
+        return ShowSaveChangeForm(Text, Owner);
+    };
     Params.LangName = ProgLanguage.Ident;
     Params.DevName = fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
     Params.DevIdent = fDev->BaseOwner() ? fDev->BaseOwner()->DevIdentName() : QString();
@@ -215,11 +225,12 @@ int TDevHolder::HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, i
     const int dataOffset = eth ? 0 : Address;
     const quint32 start = eth ? quint32(Address) : 0;
     const bool ownComplete = read || (Flags & mdfOwnComplete);
-    proxy->AddQueueModBusInfo(read ? cReadFunc : cWriteFunc, 0, Size, cItemSize, image, 0, dataOffset, cRetryCount,
-                              cDelay, start, {}, progress, ownComplete ? done : TModBusCompleteEvent());
+    proxy->AddQueueModBusInfo(read ? cReadFunc : cWriteFunc, 0, Size, cItemSize, image, 0, dataOffset,
+                              cRetryCount, cDelay, start, {}, progress,
+                              ownComplete ? done : TModBusCompleteEvent());
     if (!ownComplete)
-        proxy->AddQueueModBusInfo(cConfirmFunc, 0, 2, 2, std::make_shared<TBytes>(2, '\0'), 0, 0, 1, cDelay, 0, {},
-                                  {}, done);
+        proxy->AddQueueModBusInfo(cConfirmFunc, 0, 2, 2, std::make_shared<TBytes>(2, '\0'), 0, 0, 1, cDelay,
+                                  0, {}, {}, done);
     proxy->RunModBusQueue();
     return needed;
 }
@@ -252,7 +263,8 @@ int TDevHolder::HandleMemDataFuncEmulEx(QIODevice* Stream, const QString& Key, i
         QByteArray stored = db->GetBinDataValue(Key);
         const qint64 size = StreamBytes(Stream).size();
         // A parameter set stored shorter than the dialog's buffer is no image of the module: zeros instead.
-        if (!Key.endsWith(QLatin1String("EthParams")) && stored.size() < size) stored = QByteArray(size, '\0');
+        if (!Key.endsWith(QLatin1String("EthParams")) && stored.size() < size)
+            stored = QByteArray(size, '\0');
         SetStreamBytes(Stream, stored);
         Stream->seek(0);
         count = int(stored.size());
@@ -273,24 +285,26 @@ void TDevHolder::FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst)
     if (!db || !db->Connection() || !db->Connection()->Connected()) return;
     const bool hasView =
         db->Connection()
-            ->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?1"),
-                            {QStringLiteral("MeasEthView")})
+            ->ExecSQLScalar(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?1"),
+                {QStringLiteral("MeasEthView")})
             .toInt() > 0;
     if (!hasView) return;
     const QString captionColumn = QStringLiteral("RegCap_") + ProgLanguage.Ident;
-    db->ExecSQLAndEnumRec(QStringLiteral("SELECT * FROM MeasEthView ORDER BY ID"), {}, [&](const TDBRow& Row) {
-        const QVariant use = Row.Value(QStringLiteral("UseInCOM"));
-        if (use.isValid() && !use.isNull() && use.toInt() == 0) return;
-        TEtherFloatEditParams p;
-        p.MinVal = 0;
-        p.MaxVal = Row.Value(QStringLiteral("MaxValue")).toDouble();
-        p.IncVal = 0;
-        p.PrecVal = 0;
-        p.RegName = Row.Str(QStringLiteral("RegName"));
-        p.CapStr = Row.Str(captionColumn);
-        p.Ptr = std::intptr_t(Dst.size() + 1);
-        Dst.push_back(p);
-    });
+    db->ExecSQLAndEnumRec(QStringLiteral("SELECT * FROM MeasEthView ORDER BY ID"), {},
+                          [&](const TDBRow& Row) {
+                              const QVariant use = Row.Value(QStringLiteral("UseInCOM"));
+                              if (use.isValid() && !use.isNull() && use.toInt() == 0) return;
+                              TEtherFloatEditParams p;
+                              p.MinVal = 0;
+                              p.MaxVal = Row.Value(QStringLiteral("MaxValue")).toDouble();
+                              p.IncVal = 0;
+                              p.PrecVal = 0;
+                              p.RegName = Row.Str(QStringLiteral("RegName"));
+                              p.CapStr = Row.Str(captionColumn);
+                              p.Ptr = std::intptr_t(Dst.size() + 1);
+                              Dst.push_back(p);
+                          });
 }
 
 } // namespace KV61RT

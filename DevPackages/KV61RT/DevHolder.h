@@ -29,11 +29,11 @@ struct TChannelVars;
 // Bits of the memory function's Flags.
 enum TMemDataFlag : int
 {
-    mdfRead = 1,        // a read; otherwise a write
-    mdfEthParams = 4,   // the Ethernet parameter set (emulation only)
-    mdfEthTransfer = 8, // the address travels with the request, the data start the buffer
+    mdfRead = 1,         // a read; otherwise a write
+    mdfEthParams = 4,    // the Ethernet parameter set (emulation only)
+    mdfEthTransfer = 8,  // the address travels with the request, the data start the buffer
     mdfOwnComplete = 16, // a write completes by itself, not after the confirmation command
-    mdfProgress = 32,   // show progress for a buffer above three Modbus buffers
+    mdfProgress = 32,    // show progress for a buffer above three Modbus buffers
 };
 
 using TMemDataFunc =
@@ -47,19 +47,24 @@ public:
     TDevHolder(const TDevHolder&) = delete;
     TDevHolder& operator=(const TDevHolder&) = delete;
 
-    void Init(TKV61RT_Dev* Dev);
+    // InitPassword: the device password from the map (a device window has done so for its own).
+    void Init(TKV61RT_Dev* Dev, bool WithPassword = true);
     // The settings dialog of the module, modal.
     void EditComModuleSettings();
     void GetComModuleDlgParams(TComModuleDlgParams& Params);
     TMemDataFunc GetMemDataFunc();
 
     // The bytes the buffer must hold (0 when nothing was started).
-    int HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, int Flags, const TNotifyEvent& OnComplete);
+    int HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, int Flags,
+                             const TNotifyEvent& OnComplete);
     int HandleMemDataFuncEmulOption(QIODevice* Stream, int Address, int Size, int Flags,
                                     const TNotifyEvent& OnComplete);
-    int HandleMemDataFuncEmul(QIODevice* Stream, int Address, int Size, int Flags, const TNotifyEvent& OnComplete);
-    int HandleEthDataFuncEmul(QIODevice* Stream, int Address, int Size, int Flags, const TNotifyEvent& OnComplete);
-    int HandleMemDataFuncEmulEx(QIODevice* Stream, const QString& Key, int Flags, const TNotifyEvent& OnComplete);
+    int HandleMemDataFuncEmul(QIODevice* Stream, int Address, int Size, int Flags,
+                              const TNotifyEvent& OnComplete);
+    int HandleEthDataFuncEmul(QIODevice* Stream, int Address, int Size, int Flags,
+                              const TNotifyEvent& OnComplete);
+    int HandleMemDataFuncEmulEx(QIODevice* Stream, const QString& Key, int Flags,
+                                const TNotifyEvent& OnComplete);
 
     void FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst);
     static int ShowSaveChangeForm(const QString& Text, QObject* Owner);

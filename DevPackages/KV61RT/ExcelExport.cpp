@@ -17,8 +17,9 @@ TfrmExcelExport::TfrmExcelExport(QObject* AOwner) : TfrmExcelExportBase(AOwner)
     setObjectName(QStringLiteral("frmExcelExport"));
 }
 
-void TfrmExcelExport::Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map, const TStorageStrFunc& StorageFunc,
-                           const QString& DBSection, const TStrObjFunc& StrObjFunc, const QString& LogTypeName)
+void TfrmExcelExport::Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map,
+                           const TStorageStrFunc& StorageFunc, const QString& DBSection,
+                           const TStrObjFunc& StrObjFunc, const QString& LogTypeName)
 {
     fBasic = Basic;
     fMap = Map;

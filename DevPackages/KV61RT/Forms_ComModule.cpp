@@ -47,7 +47,8 @@ void TKV61RT_MainForm::AddComModuleMenuItem()
     TMenuItem* menu = fMenus.value(QStringLiteral("mnuComModule"));
     if (!menu || !fMap) return;
     menu->SetVisible(fMap->GetStorageIntValue(QStringLiteral("IEC60870\\Hide")) == 0);
-    if (!menu->Visible() || fMap->GetStorageIntValue(QStringLiteral("IEC60870\\EnableComModule")) == 0) return;
+    if (!menu->Visible() || fMap->GetStorageIntValue(QStringLiteral("IEC60870\\EnableComModule")) == 0)
+        return;
     if (fMenus.contains(QStringLiteral("mnuSaveEthData"))) return;
     mnuSaveEthData = new TMenuItem(this);
     mnuSaveEthData->setObjectName(QStringLiteral("mnuSaveEthData"));
@@ -82,7 +83,8 @@ TDevHolder* TKV61RT_MainForm::ComModuleHolder()
 {
     if (!fComHolder && fDev) {
         fComHolder = std::make_shared<TDevHolder>();
-        fComHolder->Init(fDev);
+        // The window's password object is already bound to the window.
+        fComHolder->Init(fDev, false);
     }
     return fComHolder.get();
 }
@@ -133,7 +135,8 @@ void TKV61RT_MainForm::OnReadComModuleData(const std::shared_ptr<QBuffer>& Strea
     QFile file(dialog.FileName());
     const QByteArray bytes = Stream->data();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("Failed to write ") + file.fileName());
+        ShowErrorDialog(QStringLiteral("OnReadComModuleData"),
+                        QStringLiteral("Failed to write ") + file.fileName());
         return;
     }
     file.close();

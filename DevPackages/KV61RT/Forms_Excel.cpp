@@ -47,7 +47,10 @@ const QString cGroupPrefix = QStringLiteral("ToAI_Ix_GRP");
 
 QString Hex8(quint32 Value)
 {
-    return QStringLiteral("0x%1").arg(Value, 8, 16, QLatin1Char('0')).toUpper().replace(QStringLiteral("0X"), QStringLiteral("0x"));
+    return QStringLiteral("0x%1")
+        .arg(Value, 8, 16, QLatin1Char('0'))
+        .toUpper()
+        .replace(QStringLiteral("0X"), QStringLiteral("0x"));
 }
 
 // The path without a trailing index in square brackets.
@@ -97,9 +100,12 @@ void TKV61RT_MainForm::CreateExcelMenus()
         settings->Add(item);
         fMenus.insert(item->objectName(), item);
     }
-    fMenus.value(QStringLiteral("mnuExportToExcel"))->SetOnClick(TNotifyEvent([this](QObject*) { ExportToExcel(); }));
-    fMenus.value(QStringLiteral("mnuImportFromExcel"))
-        ->SetOnClick(TNotifyEvent([this](QObject*) { ImportFromExcel(); }));
+    fMenus.value(QStringLiteral("mnuExportToExcel"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        ExportToExcel();
+    }));
+    fMenus.value(QStringLiteral("mnuImportFromExcel"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        ImportFromExcel();
+    }));
     TMenuItem* db = fMenus.value(QStringLiteral("mnuExportDataBase"));
     db->SetOnClick(TNotifyEvent([this](QObject*) { ExportDataBase(); }));
     // A service function: shown with the other hidden items.
@@ -121,7 +127,8 @@ QStringList TKV61RT_MainForm::GetDevInfoItems() const
 QStringList TKV61RT_MainForm::GetDevInfoPageHeaders(const QString& Language) const
 {
     const QString text =
-        KVLib ? KVLib->LangStrFuncEx(QStringLiteral("DevInfoPage"), QStringLiteral("Headers"), Language) : QString();
+        KVLib ? KVLib->LangStrFuncEx(QStringLiteral("DevInfoPage"), QStringLiteral("Headers"), Language)
+              : QString();
     QStringList titles = text.split(u'|');
     while (titles.size() < 11)
         titles << QString();
@@ -131,7 +138,8 @@ QStringList TKV61RT_MainForm::GetDevInfoPageHeaders(const QString& Language) con
 QStringList TKV61RT_MainForm::GetDevInfoPageColTokens() const
 {
     TKV61RT_Dev_DB_Global* global = fMap ? fMap->DBGlobal() : nullptr;
-    const QString text = global ? global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")) : QString();
+    const QString text =
+        global ? global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")) : QString();
     QStringList tokens;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n"))))
         if (!line.trimmed().isEmpty()) tokens << line.trimmed();
@@ -170,7 +178,8 @@ int TKV61RT_MainForm::AddClusterToSortedList(const QString& ClusterName, bool Cl
                      [&key](const TRegWithData* A, const TRegWithData* B) { return key(A) < key(B); });
     const int added = int(RegSorter.size()) - before;
     if (Show)
-        ShowInfoDialog(QStringLiteral("AddClusterToSortedList"), QStringLiteral("Add RegInfo Items: %1").arg(added));
+        ShowInfoDialog(QStringLiteral("AddClusterToSortedList"),
+                       QStringLiteral("Add RegInfo Items: %1").arg(added));
     return added;
 }
 
@@ -179,13 +188,16 @@ int TKV61RT_MainForm::AddClusterToSortedList(const QString& ClusterName, bool Cl
 QString TKV61RT_MainForm::GenerateFileName(const QString& Prefix, const QString& Extension)
 {
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
-    const QString stored = db ? db->GetStorageStrValue(QStringLiteral("MainForm\\ExportFileName")) : QString();
+    const QString stored =
+        db ? db->GetStorageStrValue(QStringLiteral("MainForm\\ExportFileName")) : QString();
     if (!stored.isEmpty()) return stored;
     TKV61RT_Dev_Info_Basic* basic = fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr;
-    return basic ? basic->GenerateFileNameEx(Prefix, Extension) : TKVPaths::DataDir() + Prefix + u'.' + Extension;
+    return basic ? basic->GenerateFileNameEx(Prefix, Extension)
+                 : TKVPaths::DataDir() + Prefix + u'.' + Extension;
 }
 
-bool TKV61RT_MainForm::ProcessCustomFile(TFileDialog* Dialog, const std::function<bool(const QString&)>& FileProc,
+bool TKV61RT_MainForm::ProcessCustomFile(TFileDialog* Dialog,
+                                         const std::function<bool(const QString&)>& FileProc,
                                          bool ShowFileInfo)
 {
     if (!Dialog) {
@@ -206,9 +218,10 @@ std::unique_ptr<TFileDialog> TKV61RT_MainForm::CreateExcelDialog(bool ForSave)
 {
     std::unique_ptr<TFileDialog> dialog(CreateFileDialogEx(nullptr, QStringLiteral("Excel"), {}, !ForSave));
     if (!dialog) return dialog;
-    const QString title = KVLib ? KVLib->LangStrFunc(ForSave ? QStringLiteral("ExportSet") : QStringLiteral("ImportSet"),
-                                                     QStringLiteral("File_Dlg_Caption"))
-                                : QString();
+    const QString title =
+        KVLib ? KVLib->LangStrFunc(ForSave ? QStringLiteral("ExportSet") : QStringLiteral("ImportSet"),
+                                   QStringLiteral("File_Dlg_Caption"))
+              : QString();
     if (!title.isEmpty()) dialog->SetTitle(title);
     if (dialog->FileName().isEmpty()) {
         // A name of the device's texts, cleaned, in the user's data folder.
@@ -223,14 +236,16 @@ void TKV61RT_MainForm::ExportToExcel()
 {
     fCtrlDown = KeyState::HeldModifiers() & Qt::ControlModifier;
     std::unique_ptr<TFileDialog> dialog = CreateExcelDialog(true);
-    ProcessCustomFile(dialog.get(), [this](const QString& File) { return ExportMainClusterToExcel(File); }, false);
+    ProcessCustomFile(
+        dialog.get(), [this](const QString& File) { return ExportMainClusterToExcel(File); }, false);
 }
 
 void TKV61RT_MainForm::ImportFromExcel()
 {
     fCtrlDown = KeyState::HeldModifiers() & Qt::ControlModifier;
     std::unique_ptr<TFileDialog> dialog = CreateExcelDialog(false);
-    ProcessCustomFile(dialog.get(), [this](const QString& File) { return ImportMainClusterFromExcel(File); }, true);
+    ProcessCustomFile(
+        dialog.get(), [this](const QString& File) { return ImportMainClusterFromExcel(File); }, true);
 }
 
 bool TKV61RT_MainForm::ShowExcelDialog() const
@@ -239,12 +254,14 @@ bool TKV61RT_MainForm::ShowExcelDialog() const
     return fCtrlDown || (db && db->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) == 1);
 }
 
-void TKV61RT_MainForm::StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown, const QString& FileName, bool Done)
+void TKV61RT_MainForm::StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown, const QString& FileName,
+                                              bool Done)
 {
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
     if (!db) return;
     // The grid's choice counts only when the grid was shown to make it.
-    if (Shown) db->SetStorageStrValue(QStringLiteral("MainForm\\ShowExportDlg"), Grid->HideNextTime() ? "0" : "1");
+    if (Shown)
+        db->SetStorageStrValue(QStringLiteral("MainForm\\ShowExportDlg"), Grid->HideNextTime() ? "0" : "1");
     if (Done) db->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
 }
 
@@ -255,11 +272,12 @@ bool TKV61RT_MainForm::ExportMainClusterToExcel(const QString& FileName)
     {
         ~TFree() { FreeExcelExport(); }
     } freeGrid;
-    grid->Init(fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
-               [](const QString& Section, const QString& Key) {
-                   return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
-               },
-               QStringLiteral("ExportSet"), {}, ExportTypeName());
+    grid->Init(
+        fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
+        [](const QString& Section, const QString& Key) {
+            return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
+        },
+        QStringLiteral("ExportSet"), {}, ExportTypeName());
     grid->SetOnAfterOpenFile({});
     grid->SetErrorProc({});
     QString stoppedAt;
@@ -354,14 +372,17 @@ QString TKV61RT_MainForm::ExcelCellText(TRegWithData* Reg, TColumnKind Kind, boo
     const TStructur* structur = Reg->Cluster()->Structur();
     const QString path = info->FullPath();
     switch (Kind) {
-    case ckIndex: return QString::number(Number);
+    case ckIndex:
+        return QString::number(Number);
     case ckAddress: {
         QString text = Hex8(Reg->Cluster()->Adres + info->fOffset);
         if (info->IsBitReg()) text += QString::asprintf("[%.2d]", int(info->fBitNumber));
         return text;
     }
-    case ckTabSheet: return {};
-    case ckNode: return DirCaptionText(structur, RegDirOf(info->fPath));
+    case ckTabSheet:
+        return {};
+    case ckNode:
+        return DirCaptionText(structur, RegDirOf(info->fPath));
     case ckGroup: {
         if (!path.startsWith(cGroupPrefix)) return {};
         const QString rest = path.mid(cGroupPrefix.size());
@@ -375,11 +396,16 @@ QString TKV61RT_MainForm::ExcelCellText(TRegWithData* Reg, TColumnKind Kind, boo
         const QString text = DirCaptionText(structur, plain.left(last), &found);
         return found ? text : QStringLiteral("<N/A>");
     }
-    case ckParameter: return info->ShortCaption().GetCaption();
-    case ckTextValue: return Value;
-    case ckConstraint: return info->ConstraintStr();
-    case ckParamPath: return Reg->Cluster()->objectName() + u'\\' + path;
-    case ckBinValue: return Reg->DataToHexStr().replace(u'$', QStringLiteral("0x"));
+    case ckParameter:
+        return info->ShortCaption().GetCaption();
+    case ckTextValue:
+        return Value;
+    case ckConstraint:
+        return info->ConstraintStr();
+    case ckParamPath:
+        return Reg->Cluster()->objectName() + u'\\' + path;
+    case ckBinValue:
+        return Reg->DataToHexStr().replace(u'$', QStringLiteral("0x"));
     }
     return {};
 }
@@ -395,11 +421,12 @@ bool TKV61RT_MainForm::ImportMainClusterFromExcel(const QString& FileName)
     {
         ~TFree() { FreeExcelExport(); }
     } freeGrid;
-    grid->Init(fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
-               [](const QString& Section, const QString& Key) {
-                   return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
-               },
-               QStringLiteral("ImportSet"), {}, ExportTypeName());
+    grid->Init(
+        fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
+        [](const QString& Section, const QString& Key) {
+            return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
+        },
+        QStringLiteral("ImportSet"), {}, ExportTypeName());
     grid->SetOnAfterOpenFile(TNotifyEvent([this](QObject*) { OnAfterOpenXlsFile(); }));
     grid->SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
     const bool shown = ShowExcelDialog();
@@ -449,12 +476,13 @@ void TKV61RT_MainForm::DetectExcelHeadersRow(TfrmExcelExport* Grid, int InfoLine
     QString language = languageRow >= 0 ? Grid->ExportStr(2, languageRow).trimmed() : QString();
     if (language.isEmpty()) language = QStringLiteral("Ru");
     const QStringList allowed = KVLib ? KVLib->GetAllowLangNames() : QStringList{QStringLiteral("Ru")};
-    if (!allowed.contains(language)) throw Exception(QStringLiteral("Language %1 is not available").arg(language));
+    if (!allowed.contains(language))
+        throw Exception(QStringLiteral("Language %1 is not available").arg(language));
     Grid->SetMinRowCount(InfoLines + 2);
     int numberCol = -1, valueCol = -1, paramCol = -1, addressCol = -1, headersRow = -1;
     const TExcelImportErrors errors =
-        Grid->CheckDataStructure(GetDevInfoPageColTokens(), GetDevInfoPageHeaders(language), 0, headersRow, numberCol,
-                                 valueCol, paramCol, addressCol);
+        Grid->CheckDataStructure(GetDevInfoPageColTokens(), GetDevInfoPageHeaders(language), 0, headersRow,
+                                 numberCol, valueCol, paramCol, addressCol);
     ExcelHeadersRow = headersRow;
     ExcelNumberCol = numberCol;
     ExcelValueCol = valueCol;
@@ -481,7 +509,8 @@ bool TKV61RT_MainForm::CompleteXLSImport()
     }
 }
 
-bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList& DeviceInfoLines, QStringList& List)
+bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList& DeviceInfoLines,
+                                       QStringList& List)
 {
     using namespace Forms_Excel_impl;
     List.clear();
@@ -497,7 +526,8 @@ bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList&
         return false;
     }
     if (sheetName != DevName()) {
-        const QString caption = GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption"));
+        const QString caption =
+            GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption"));
         QString text = GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("WrongDevName"));
         text.replace(QStringLiteral("%s"), sheetName);
         if (!ShowYesNoQuestionDialog(caption, text)) return false;
@@ -554,7 +584,8 @@ TFileDialog* TKV61RT_MainForm::CreateFileDialogByFileType(const QString& TypeNam
 {
     // The platform's file types: a type's name on a line of its own, its settings indented below it.
     TKV61RT_Dev_DB_Global* global = fMap ? fMap->DBGlobal() : nullptr;
-    const QString text = global ? global->GetStorageStrValue(QStringLiteral("MainProg\\FileTypes")) : QString();
+    const QString text =
+        global ? global->GetStorageStrValue(QStringLiteral("MainProg\\FileTypes")) : QString();
     TStringList params;
     bool inType = false;
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {

@@ -4,6 +4,7 @@
 #include "KV61RT/MainForm.h"
 
 #include "Exception.h"
+#include "KV610Command.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
@@ -11,7 +12,6 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/LogPageHooks.h"
 #include "KV61RT/UserInfo.h"
-#include "KV610Command.h"
 #include "Menus.h"
 #include "uLibTypes.h"
 
@@ -34,10 +34,14 @@ constexpr quint8 cEraseLogFunction = 0x67;
 QString LogClearedMessage(int Type)
 {
     switch (Type) {
-    case cLogTypeOscil: return QStringLiteral("Осциллограммы очищены");
-    case cLogTypeFails: return QStringLiteral("Журнал аварий очищен");
-    case cLogTypeEvents: return QStringLiteral("Журнал событий очищен");
-    default: return {};
+    case cLogTypeOscil:
+        return QStringLiteral("Осциллограммы очищены");
+    case cLogTypeFails:
+        return QStringLiteral("Журнал аварий очищен");
+    case cLogTypeEvents:
+        return QStringLiteral("Журнал событий очищен");
+    default:
+        return {};
     }
 }
 
@@ -71,7 +75,8 @@ void TKV61RT_MainForm::CreateLogMenus()
     using namespace Forms_Logs_impl;
     TMenuItem* logs = fMenus.value(QStringLiteral("mnuLogs"));
     if (!logs) return;
-    auto add = [this](TMenuItem* Parent, const char* Name, const QString& Caption, std::function<void()> Proc) {
+    auto add = [this](TMenuItem* Parent, const char* Name, const QString& Caption,
+                      std::function<void()> Proc) {
         auto* item = new TMenuItem(this);
         item->setObjectName(QString::fromLatin1(Name));
         item->SetCaption(Caption);
@@ -295,8 +300,8 @@ void TKV61RT_MainForm::ShowLogExtraButtons()
 
 void TKV61RT_MainForm::SaveAIBuffer()
 {
-    if (auto* hook =
-            Forms_Logs_impl::FindPageIn<IKV61RTAIBufferSaver>(GetLogPageParent(Forms_Logs_impl::cLogTypeOscil)))
+    if (auto* hook = Forms_Logs_impl::FindPageIn<IKV61RTAIBufferSaver>(
+            GetLogPageParent(Forms_Logs_impl::cLogTypeOscil)))
         hook->SaveAIBuffer();
 }
 

@@ -2,8 +2,8 @@
 
 #include "KV61RT/MainForm.h"
 
-#include "KV61RT/Forms/Pages/WorkData.h"
 #include "Controls.h"
+#include "KV61RT/Forms/Pages/WorkData.h"
 
 namespace KV61RT {
 

@@ -193,7 +193,8 @@ TEST_F(KV61RTComModule, RelayMemoryTransfers)
     s1.open(QIODevice::ReadWrite);
     qsizetype before = Frames().size();
     EXPECT_EQ(func(&s1, 0x100, 16, KV61RT::mdfRead, done), 0x110);
-    ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 5000)) << Frames().join("\n").toStdString() << Errors.join("\n").toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 5000))
+        << Frames().join("\n").toStdString() << Errors.join("\n").toStdString();
     EXPECT_EQ(s1.data().size(), 0x110);
     EXPECT_EQ(s1.data().mid(0x100), module.mid(0x100, 16));
     EXPECT_EQ(Memory43(Frames().mid(before)), QStringList{"01 43 00 01 00 10"});
@@ -272,8 +273,8 @@ TEST_F(KV61RTComModule, DumpOnTheRelay)
     const qsizetype before = Frames().size();
     Window->MenuItem("mnuSaveComModuleData")->Click();
     ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 8000));
-    EXPECT_EQ(Memory43(Frames().mid(before)),
-              QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80", "01 43 00 01 08 80", "01 43 00 01 88 27"}));
+    EXPECT_EQ(Memory43(Frames().mid(before)), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
+                                                           "01 43 00 01 08 80", "01 43 00 01 88 27"}));
     EXPECT_EQ(ProposedName, "ComModuleData.comd");
     QFile f(file);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -40,13 +40,14 @@ const char* const cKV61RTDumpSheet = "import sys, openpyxl\n"
                                      "    print('|'.join('' if v is None else str(v) for v in row))\n";
 
 // Sets cells: arguments path, then row, column (1-based), value triples.
-const char* const cKV61RTSetCells = "import sys, openpyxl\n"
-                                    "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                                    "ws = wb.worksheets[0]\n"
-                                    "a = sys.argv[2:]\n"
-                                    "for i in range(0, len(a), 3):\n"
-                                    "    ws.cell(row=int(a[i]), column=int(a[i + 1])).value = a[i + 2] or None\n"
-                                    "wb.save(sys.argv[1])\n";
+const char* const cKV61RTSetCells =
+    "import sys, openpyxl\n"
+    "wb = openpyxl.load_workbook(sys.argv[1])\n"
+    "ws = wb.worksheets[0]\n"
+    "a = sys.argv[2:]\n"
+    "for i in range(0, len(a), 3):\n"
+    "    ws.cell(row=int(a[i]), column=int(a[i + 1])).value = a[i + 2] or None\n"
+    "wb.save(sys.argv[1])\n";
 
 class KV61RTExcel : public KV61RTDemoRelayFixture
 {
@@ -54,7 +55,8 @@ protected:
     void SetUp() override
     {
         KV61RTDemoRelayFixture::SetUp();
-        fOldHandler = SetApplicationExceptionHandler([this](const Exception& e) { Exceptions << e.Message(); });
+        fOldHandler =
+            SetApplicationExceptionHandler([this](const Exception& e) { Exceptions << e.Message(); });
     }
     void TearDown() override
     {
@@ -64,7 +66,10 @@ protected:
     }
     QString Workbook() const { return QDir(TKVPaths::DataDir()).filePath("settings.xlsx"); }
     QStringList Sheet() const { return KV61RTExcelPython(cKV61RTDumpSheet, {Workbook()}); }
-    void SetCells(const QStringList& Triples) { KV61RTExcelPython(cKV61RTSetCells, QStringList{Workbook()} + Triples); }
+    void SetCells(const QStringList& Triples)
+    {
+        KV61RTExcelPython(cKV61RTSetCells, QStringList{Workbook()} + Triples);
+    }
     TBytes Ust() const { return Window->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes(); }
     TBytes UstCRC() const { return Window->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(); }
     // The sheet row (1-based) whose ParamPath column (H) holds Path; 0 when none.
@@ -115,8 +120,8 @@ TEST_F(KV61RTExcel, ExportWritesDeviceInformationHeadersAndOneRowPerSetting)
     EXPECT_FALSE(cells(2).value(2).isEmpty());
     EXPECT_EQ(cells(3).mid(1, 2), QStringList({"Language", "Ru"}));
     EXPECT_TRUE(QString(rows[4]).remove('|').isEmpty());
-    EXPECT_EQ(cells(5).mid(0, 9), QStringList({"№", "Адрес", "Узел", "Группа", "Параметр", "Значение", "Диапазон",
-                                               "Путь", "Данные"}));
+    EXPECT_EQ(cells(5).mid(0, 9), QStringList({"№", "Адрес", "Узел", "Группа", "Параметр", "Значение",
+                                               "Диапазон", "Путь", "Данные"}));
     const QStringList iset = cells(6);
     EXPECT_EQ(iset.value(0), "1");
     EXPECT_EQ(iset.value(1), "0x00010000");
@@ -151,7 +156,8 @@ TEST_F(KV61RTExcel, ExportStopsAtAValueThatCannotBeShown)
     EXPECT_FALSE(QFile::exists(Workbook()));
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "ExportMainClusterToExcel");
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Export stopped at MapSetingsB_UST\\ToAI_Base_Mode: value cannot be shown");
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Export stopped at MapSetingsB_UST\\ToAI_Base_Mode: value cannot be shown");
 }
 
 // An exported workbook loads back: the same image, the CRC bytes left for the next write.
@@ -190,16 +196,25 @@ TEST_F(KV61RTExcel, ImportRefusals)
     const Case cases[] = {
         {"no language row", {"3", "2", "", "3", "3", ""}, {}, true, "", ""},
         {"unknown language", {"3", "3", "De"}, {}, false, "", "Language De is not available"},
-        {"another device, declined", {"1", "3", "RT-Other"}, {IDNO}, false,
-         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?", ""},
-        {"another device, accepted", {"1", "3", "RT-Other"}, {IDYES}, true,
-         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?", ""},
+        {"another device, declined",
+         {"1", "3", "RT-Other"},
+         {IDNO},
+         false,
+         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?",
+         ""},
+        {"another device, accepted",
+         {"1", "3", "RT-Other"},
+         {IDYES},
+         true,
+         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?",
+         ""},
         {"no device name", {"1", "3", ""}, {}, false, "Импорт из Excel/В файле не указано устройство", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         OpenAndExport();
-        SetCells(QStringList(c.Cells) << QString::number(RowOf("MapSetingsB_UST\\ToAI_Base_Iset")) << "6" << "150");
+        SetCells(QStringList(c.Cells) << QString::number(RowOf("MapSetingsB_UST\\ToAI_Base_Iset")) << "6"
+                                      << "150");
         Boxes->Service().Requests.clear();
         Boxes->Service().Answers = c.Answers;
         Exceptions.clear();
@@ -208,7 +223,8 @@ TEST_F(KV61RTExcel, ImportRefusals)
         EXPECT_EQ(quint8(Ust()[1]), c.Loaded ? 0x96 : 0x64);
         if (*c.Box) {
             ASSERT_FALSE(Boxes->Requests().empty());
-            EXPECT_EQ(Boxes->Requests()[0].Caption + "/" + Boxes->Requests()[0].Text, QString::fromUtf8(c.Box));
+            EXPECT_EQ(Boxes->Requests()[0].Caption + "/" + Boxes->Requests()[0].Text,
+                      QString::fromUtf8(c.Box));
         } else {
             EXPECT_TRUE(Boxes->Requests().empty()) << Boxes->Requests()[0].Text.toStdString();
         }

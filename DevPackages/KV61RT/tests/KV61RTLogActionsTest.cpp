@@ -25,7 +25,8 @@ protected:
     {
         if (!Window) return false;
         for (const char* name : {"tsOscil", "tsEvents"})
-            if (TWinControl* page = Window->WellKnownPage(QString::fromLatin1(name))) Window->LoadControlsOnPage(page);
+            if (TWinControl* page = Window->WellKnownPage(QString::fromLatin1(name)))
+                Window->LoadControlsOnPage(page);
         auto* fails = new TPanel(Window);
         fails->setObjectName(QStringLiteral("tsLogFails"));
         fails->SetParent(Window->pMain());
@@ -170,7 +171,8 @@ TEST_F(KV61RTLogActions, EraseFramesOnTheRelay)
     ASSERT_TRUE(OpenWithLogPages());
     const qsizetype before = Frames().size();
     Window->Clear_All_Logs();
-    ASSERT_TRUE(SpinUntil([this] { return !Boxes->Requests().empty(); }, 8000)) << Frames().join("\n").toStdString();
+    ASSERT_TRUE(SpinUntil([this] { return !Boxes->Requests().empty(); }, 8000))
+        << Frames().join("\n").toStdString();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Frames().mid(before),
               QStringList({"01 67 03 FE FF 00 14 46", "01 67 01 FE FF 00 15 FE", "01 67 04 FE FF 00 15 32"}));

@@ -82,7 +82,8 @@ TEST_F(KV61RTWorkData, ShowsTheStoredStartTimeInEmulation)
 
     // A record that is no time shows the computer's time and says the data are absent.
     ExecFile(Window->Map()->DBDev()->GetDBPath(),
-             "UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, 64) || X'000000000000' || substr(EmulData, 71) AS BLOB) "
+             "UPDATE tblAdresMap SET EmulData = CAST(substr(EmulData, 1, 64) || X'000000000000' || "
+             "substr(EmulData, 71) AS BLOB) "
              "WHERE Name = 'MapSetingsB_UserInfo'");
     const QDateTime now(QDate(2031, 7, 9), QTime(6, 5, 4));
     page->SetNowFunc([now] { return now; });
@@ -126,7 +127,8 @@ TEST_F(KV61RTWorkData, WritingTheStartTime)
         page->btnSetLogLoadDateTime->Click();
         SpinUntil([page] { return page->PendingTransfers() == 0; }, 2000);
         ASSERT_FALSE(Texts().isEmpty());
-        EXPECT_EQ(Texts().first(), "Журнал нагрузок/Задать время старта журнала нагрузок 01.04.2024 08:00:00?");
+        EXPECT_EQ(Texts().first(),
+                  "Журнал нагрузок/Задать время старта журнала нагрузок 01.04.2024 08:00:00?");
         EXPECT_EQ(Texts().mid(1), c.After);
         EXPECT_EQ(StoredWorkData().left(6).toHex(' '),
                   c.Written ? QByteArray("18 04 01 08 00 00") : QByteArray("18 03 0f 0a 14 1e"));
@@ -148,7 +150,11 @@ TEST_F(KV61RTWorkData, WritingTheSwitchingResource)
     };
     const Case cases[] = {
         {"no number", "abc", "", {"Ошибка ввода данных/Недопустимое значение: abc"}, "4b 80"},
-        {"out of range", "150", "", {"Ошибка ввода данных/Значение 150 выходит за пределы диапазона 0-100"}, "4b 80"},
+        {"out of range",
+         "150",
+         "",
+         {"Ошибка ввода данных/Значение 150 выходит за пределы диапазона 0-100"},
+         "4b 80"},
         {"own text", "abc", "Свой заголовок|Не число: %s", {"Свой заголовок/Не число: abc"}, "4b 80"},
         {"written", "12.5", "", {}, "0c 80"},
     };

@@ -5,7 +5,6 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
-#include "KeyState.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
@@ -17,6 +16,7 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KeyState.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusTransaction.h"
@@ -169,10 +169,10 @@ void TfrmKV61RT_WorkData::CreateControls()
     dtpLogLoadTime->SetParent(gbxLogLoad);
     dtpLogLoadTime->SetKind(dtkTime);
     dtpLogLoadTime->SetBounds(290, 20, 100, 23);
-    btnSetLogLoadDateTime =
-        MakeButton(this, gbxLogLoad, "btnSetLogLoadDateTime", QStringLiteral("Задать время старта"), 12, 52, 170);
-    btnGetCurrentDT =
-        MakeButton(this, gbxLogLoad, "btnGetCurrentDT", QStringLiteral("Взять тек. дату/время"), 190, 52, 170);
+    btnSetLogLoadDateTime = MakeButton(this, gbxLogLoad, "btnSetLogLoadDateTime",
+                                       QStringLiteral("Задать время старта"), 12, 52, 170);
+    btnGetCurrentDT = MakeButton(this, gbxLogLoad, "btnGetCurrentDT", QStringLiteral("Взять тек. дату/время"),
+                                 190, 52, 170);
     label(gbxLogLoad, "lblLoadStatus", QStringLiteral("Статус:"), 12, 88);
     txtLoadStatus = label(gbxLogLoad, "txtLoadStatus", QString(), 70, 88);
 
@@ -187,7 +187,8 @@ void TfrmKV61RT_WorkData::CreateControls()
     lbeSwitchRes->SetBounds(12, 44, 120, 23);
     lbeSwitchRes->EditLabel()->SetCaption(QStringLiteral("Значение"));
     lbeSwitchRes->SetReadOnly(true);
-    btnSetSwitchRes = MakeButton(this, gbxSwitchRes, "btnSetSwitchRes", QStringLiteral("Задать"), 150, 42, 90);
+    btnSetSwitchRes =
+        MakeButton(this, gbxSwitchRes, "btnSetSwitchRes", QStringLiteral("Задать"), 150, 42, 90);
     gbxSwitchRes->SetVisible(false);
 
     btnSetLogLoadDateTime->SetOnClick(TNotifyEvent([this](QObject*) { btnSetLogLoadDateTimeClick(); }));
@@ -222,7 +223,8 @@ void TfrmKV61RT_WorkData::LoadCtlCaptions()
     for (QObject* c : std::as_const(controls)) {
         QString caption;
         if (c->objectName().isEmpty() ||
-            !global->FindCtlCaption(QStringLiteral("LogLoad"), c->objectName(), ProgLanguage.Ident, &caption) ||
+            !global->FindCtlCaption(QStringLiteral("LogLoad"), c->objectName(), ProgLanguage.Ident,
+                                    &caption) ||
             caption.isEmpty())
             continue;
         if (c->metaObject()->indexOfProperty("Caption") >= 0) c->setProperty("Caption", caption);
@@ -351,8 +353,9 @@ void TfrmKV61RT_WorkData::ReadCustomData(TEventContainer* Container)
         return Finish(Container);
     }
     const QByteArray request = WorkData_impl::AddressAndCount(r.Cluster->Adres + quint32(r.Offset), r.Size);
-    if (!fClient->InitCustomTransaction(WorkData_impl::cReadFunction, request,
-                                        std::make_shared<WorkData_impl::TWorkDataTag>(Container->TransactionId)))
+    if (!fClient->InitCustomTransaction(
+            WorkData_impl::cReadFunction, request,
+            std::make_shared<WorkData_impl::TWorkDataTag>(Container->TransactionId)))
         fPending.erase(Container->TransactionId);
 }
 
@@ -366,7 +369,8 @@ void TfrmKV61RT_WorkData::Finish(TEventContainer* Container)
     if (owned->Event) owned->Event(*owned);
 }
 
-void TfrmKV61RT_WorkData::MBClientCustomTransactionComplete(TModbusClient*, TModbusTransaction& T, quint8 Command)
+void TfrmKV61RT_WorkData::MBClientCustomTransactionComplete(TModbusClient*, TModbusTransaction& T,
+                                                            quint8 Command)
 {
     auto* tag = dynamic_cast<WorkData_impl::TWorkDataTag*>(T.Info().UserData.get());
     if (!tag) return;
@@ -375,8 +379,9 @@ void TfrmKV61RT_WorkData::MBClientCustomTransactionComplete(TModbusClient*, TMod
     TEventContainer* c = it->second.get();
     const TWorkDataRange& r = c->Range;
     const QByteArray& reply = T.ReplyBuffer();
-    const QByteArray echo = r.Cluster ? WorkData_impl::AddressAndCount(r.Cluster->Adres + quint32(r.Offset), r.Size)
-                                      : QByteArray();
+    const QByteArray echo = r.Cluster
+                                ? WorkData_impl::AddressAndCount(r.Cluster->Adres + quint32(r.Offset), r.Size)
+                                : QByteArray();
     // The reply must echo the request's address and count and carry exactly the bytes asked for.
     bool good = T.Reply() == srNormalReply && !echo.isEmpty() && reply.size() >= 8 && reply.mid(2, 4) == echo;
     if (good && Command == WorkData_impl::cReadFunction) {
@@ -396,7 +401,8 @@ void TfrmKV61RT_WorkData::UpdateControlTextWithDataRec(TEventContainer& C)
     if (C.Data.size() != C.Range.Size || qint64(C.Range.Offset) + C.Range.Size > image.size()) return;
     std::copy(C.Data.cbegin(), C.Data.cend(), image.begin() + C.Range.Offset);
     if (C.Range.Reg && C.Range.Kind >= tiNum && C.Range.Kind <= tiStr) {
-        if (QObject* control = C.Controls.value(0).data()) control->setProperty("Text", C.Range.Reg->ValueAsString());
+        if (QObject* control = C.Controls.value(0).data())
+            control->setProperty("Text", C.Range.Reg->ValueAsString());
         // A result message is due only for the start time; a resource write just reads back.
         fEnableDialog = false;
         return;
@@ -404,7 +410,8 @@ void TfrmKV61RT_WorkData::UpdateControlTextWithDataRec(TEventContainer& C)
     UpdateControlsData(C.Controls, C.Data);
 }
 
-void TfrmKV61RT_WorkData::UpdateControlsData(const QList<QPointer<QObject>>& Controls, const QByteArray& Bytes)
+void TfrmKV61RT_WorkData::UpdateControlsData(const QList<QPointer<QObject>>& Controls,
+                                             const QByteArray& Bytes)
 {
     const QDateTime value = WorkData_impl::BytesToDateTime(Bytes);
     const QDateTime shown = value.isValid() ? value : fNow();
@@ -413,11 +420,13 @@ void TfrmKV61RT_WorkData::UpdateControlsData(const QList<QPointer<QObject>>& Con
             picker->SetDateTime(QDateTimeToDateTime(shown));
     auto* status = Controls.size() > 2 ? qobject_cast<TLabel*>(Controls[2].data()) : nullptr;
     if (!status) return;
-    status->SetCaption(GetLangStrValue(QStringLiteral("LogLoad"),
-                                       value.isValid() ? QStringLiteral("DataReady") : QStringLiteral("DataAbsent")));
+    status->SetCaption(GetLangStrValue(QStringLiteral("LogLoad"), value.isValid()
+                                                                      ? QStringLiteral("DataReady")
+                                                                      : QStringLiteral("DataAbsent")));
     if (!std::exchange(fEnableDialog, false)) return;
     if (value.isValid())
-        ShowCustomMessageDlg(QStringLiteral("LogLoad\\LogStartOK"), {}, dlgInfo, WorkData_impl::DateTimeText(value));
+        ShowCustomMessageDlg(QStringLiteral("LogLoad\\LogStartOK"), {}, dlgInfo,
+                             WorkData_impl::DateTimeText(value));
     else
         ShowCustomMessageDlg(QStringLiteral("LogLoad\\LogStartFailed"), {}, dlgInfo);
 }
@@ -439,7 +448,8 @@ void TfrmKV61RT_WorkData::WriteControlsData(const QList<QObject*>& Controls)
         if (entered.isEmpty() || range.Kind != tiNum || !range.Reg)
             code = rcNoSource;
         else if (control->property("ReadOnly").toBool() &&
-                 !TDialogUtils::ShowStrQueryDialog(QStringLiteral("Ввод данных"), QStringLiteral("Значение"), entered))
+                 !TDialogUtils::ShowStrQueryDialog(QStringLiteral("Ввод данных"), QStringLiteral("Значение"),
+                                                   entered))
             code = rcCancelled;
         if (code == rcOk) {
             bool ok = false;
@@ -453,8 +463,10 @@ void TfrmKV61RT_WorkData::WriteControlsData(const QList<QObject*>& Controls)
                 value = number;
         }
     } else {
-        const QDate date = DateTimeToQDateTime(qobject_cast<TDateTimePicker*>(Controls[0])->DateTime()).date();
-        const QTime time = DateTimeToQDateTime(qobject_cast<TDateTimePicker*>(Controls[1])->DateTime()).time();
+        const QDate date =
+            DateTimeToQDateTime(qobject_cast<TDateTimePicker*>(Controls[0])->DateTime()).date();
+        const QTime time =
+            DateTimeToQDateTime(qobject_cast<TDateTimePicker*>(Controls[1])->DateTime()).time();
         const QDateTime when(date, QTime(time.hour(), time.minute(), time.second()));
         entered = WorkData_impl::DateTimeText(when);
         if (!when.isValid() || date.year() < 2000 || date.year() > 2255) {
@@ -495,7 +507,8 @@ void TfrmKV61RT_WorkData::WriteControlsData(const QList<QObject*>& Controls)
             if (controls.size() == 1)
                 self->ReadCustomClusterData(path, controls);
             else
-                self->ReadCustomClusterData(path, {self->dtpLogLoadDate, self->dtpLogLoadTime, self->txtLoadStatus});
+                self->ReadCustomClusterData(
+                    path, {self->dtpLogLoadDate, self->dtpLogLoadTime, self->txtLoadStatus});
         };
         TEventContainer* raw = c.get();
         self->fPending.emplace(raw->TransactionId, std::move(c));
@@ -514,14 +527,16 @@ void TfrmKV61RT_WorkData::WriteCustomData(TEventContainer* Container)
         QByteArray image = EmulBytes(r.Cluster);
         if (qint64(r.Offset) + r.Size <= image.size() && fMap->DBDev()) {
             image.replace(r.Offset, r.Size, Container->Data);
-            if (fMap->DBDev()->WriteClusterBytesDef(r.Cluster->objectName(), image) >= 0) Container->Status = cStatusDone;
+            if (fMap->DBDev()->WriteClusterBytesDef(r.Cluster->objectName(), image) >= 0)
+                Container->Status = cStatusDone;
         }
         return Finish(Container);
     }
     const QByteArray request =
         WorkData_impl::AddressAndCount(r.Cluster->Adres + quint32(r.Offset), r.Size) + Container->Data;
-    if (!fClient->InitCustomTransaction(WorkData_impl::cWriteFunction, request,
-                                        std::make_shared<WorkData_impl::TWorkDataTag>(Container->TransactionId)))
+    if (!fClient->InitCustomTransaction(
+            WorkData_impl::cWriteFunction, request,
+            std::make_shared<WorkData_impl::TWorkDataTag>(Container->TransactionId)))
         fPending.erase(Container->TransactionId);
 }
 
@@ -539,7 +554,8 @@ void TfrmKV61RT_WorkData::ShowResult(int Code, const QString& Value, double Min,
 {
     if (Code == rcCancelled) {
         TKV61RT_Dev_DB_Global* global = fMap ? fMap->DBGlobal() : nullptr;
-        if (!global || global->GetStorageIntValue(QStringLiteral("WorkDataError\\ShowMsgAfterCancel")) == 0) return;
+        if (!global || global->GetStorageIntValue(QStringLiteral("WorkDataError\\ShowMsgAfterCancel")) == 0)
+            return;
     }
     const QString message = GetCaptionMessageStr(Code);
     const qsizetype bar = message.indexOf(u'|');
@@ -550,8 +566,8 @@ void TfrmKV61RT_WorkData::ShowResult(int Code, const QString& Value, double Min,
     } else if (Code == rcOutOfRange) {
         bool ok = false;
         const double v = QString(Value).replace(u',', u'.').toDouble(&ok);
-        text = WorkData_impl::FillNumber(WorkData_impl::FillNumber(WorkData_impl::FillNumber(text, ok ? v : 0), Min),
-                                         Max);
+        text = WorkData_impl::FillNumber(
+            WorkData_impl::FillNumber(WorkData_impl::FillNumber(text, ok ? v : 0), Min), Max);
     }
     if (text.isEmpty()) return;
     ShowErrorDialog(caption, text);

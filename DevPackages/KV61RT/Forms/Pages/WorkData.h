@@ -119,11 +119,13 @@ private:
     void LoadCtlCaptions();
     void ReadCustomData(TEventContainer* Container);
     void WriteCustomData(TEventContainer* Container);
-    void MBClientCustomTransactionComplete(TModbusClient* Client, TModbusTransaction& Transaction, quint8 Command);
+    void MBClientCustomTransactionComplete(TModbusClient* Client, TModbusTransaction& Transaction,
+                                           quint8 Command);
     void UpdateControlTextWithDataRec(TEventContainer& Container);
     void UpdateControlsData(const QList<QPointer<QObject>>& Controls, const QByteArray& Bytes);
     void ShowResult(int Code, const QString& Value, double Min, double Max);
-    std::unique_ptr<TEventContainer> MakeContainer(const TWorkDataRange& Range, const QList<QObject*>& Controls);
+    std::unique_ptr<TEventContainer> MakeContainer(const TWorkDataRange& Range,
+                                                   const QList<QObject*>& Controls);
     void Finish(TEventContainer* Container);
     QByteArray EmulBytes(TCluster* Cluster) const;
 

@@ -1,7 +1,7 @@
 #include "RTDemo.h"
 
 #include "KV61RT/LibInfo.h"
-#include "KV61RTTestLogPage.h"
+#include "../support/KV61RTTestLogPage.h"
 #include "StdCtrls.h"
 
 namespace KV61RTDemo {

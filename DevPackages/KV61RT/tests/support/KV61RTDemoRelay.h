@@ -4,28 +4,28 @@
 // simulator, which serves the model database over a pty pair (edit status 7 at 0xE000). Frames() lists the
 // requests the simulator received (hex with blanks, CRC included); Errors collects the line's errors.
 
+#include "ComCtrls.h"
 #include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/uKV61RT_Password.h"
 #include "KV61RTWindowFixture.h"
-#include "ComCtrls.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
-#include "KV61RT/Dev/Info.h"
-#include "KV61RT/uKV61RT_Password.h"
 #include "uKVPassword.h"
 
 #include <QApplication>
 #include <QTimer>
 
 #include <QFile>
-#include <QTabBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTabBar>
 #include <memory>
 
 class KV61RTDemoRelayFixture : public KV61RTWindowFixture
@@ -66,7 +66,8 @@ protected:
         dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
         Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
         if (!Window) return false;
-        const bool built = SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
+        const bool built =
+            SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
         if (!built) ADD_FAILURE() << Frames().join("\n").toStdString();
         return built;
     }

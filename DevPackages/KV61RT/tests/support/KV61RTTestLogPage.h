@@ -18,7 +18,8 @@ class TKV61RTTestLogPage : public TWinControl,
                            public KV61RT::IKV61RTAIBufferSaver
 {
 public:
-    explicit TKV61RTTestLogPage(QObject* AOwner, TWinControl* AParent, const QString& AName) : TWinControl(AOwner)
+    explicit TKV61RTTestLogPage(QObject* AOwner, TWinControl* AParent, const QString& AName)
+        : TWinControl(AOwner)
     {
         setObjectName(AName);
         SetParent(AParent);
