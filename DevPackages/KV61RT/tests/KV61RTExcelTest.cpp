@@ -3,6 +3,8 @@
 
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
@@ -280,9 +282,16 @@ TEST_F(KV61RTExcel, ProposedNamesAndTheDataBaseExport)
         proposedName = D.FileName();
         return false;
     });
+    // A station name with a path separator becomes a plain file name.
+    Window->Map()
+        ->RegDataByCustomPath("MapSetingsB_UserInfo\\Dev_STATION_C")
+        ->SetData(QByteArray("A/B").leftJustified(16, ' '));
+    Window->DevObj()->Info()->Basic()->GetStationAndFeeder();
     Window->MenuItem("mnuExportToExcel")->Click();
     EXPECT_EQ(QFileInfo(proposedDir).canonicalFilePath(), QFileInfo(TKVPaths::DataDir()).canonicalFilePath());
     EXPECT_TRUE(proposedName.startsWith("Settings_RT-Demo_")) << proposedName.toStdString();
+    EXPECT_TRUE(proposedName.contains("A_B")) << proposedName.toStdString();
+    EXPECT_FALSE(proposedName.contains('/'));
     EXPECT_TRUE(proposedName.endsWith(".xlsx"));
 
     // The data base export proposes a name and writes nothing.
