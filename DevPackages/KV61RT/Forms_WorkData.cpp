@@ -3,6 +3,7 @@
 #include "KV61RT/MainForm.h"
 
 #include "Controls.h"
+#include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/WorkData.h"
 
 namespace KV61RT {
