@@ -86,6 +86,15 @@ QString ValueForLoading(const TRegWithData* Reg, const QString& Text)
 
 } // namespace Forms_Excel_impl
 
+void TKV61RT_MainForm::XlsProgressEvent(int, int, int Row, int RowTotal)
+{
+    // The workbook's rows on the window's progress bar, when their number is known: a run starts at the
+    // first row and is cleared after the last.
+    if (RowTotal <= 0) return;
+    if (Row <= 1) ClusterProgressEvent(-RowTotal);
+    ClusterProgressEvent(Row >= RowTotal ? 0 : Row);
+}
+
 void TKV61RT_MainForm::CreateExcelMenus()
 {
     TMenuItem* settings = fMenus.value(QStringLiteral("mnuSettings"));
@@ -278,6 +287,7 @@ bool TKV61RT_MainForm::ExportMainClusterToExcel(const QString& FileName)
             return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
         },
         QStringLiteral("ExportSet"), {}, ExportTypeName());
+    grid->SetProgressEvent([this](int S, int ST, int R, int RT) { XlsProgressEvent(S, ST, R, RT); });
     grid->SetOnAfterOpenFile({});
     grid->SetErrorProc({});
     QString stoppedAt;
@@ -427,6 +437,7 @@ bool TKV61RT_MainForm::ImportMainClusterFromExcel(const QString& FileName)
             return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
         },
         QStringLiteral("ImportSet"), {}, ExportTypeName());
+    grid->SetProgressEvent([this](int S, int ST, int R, int RT) { XlsProgressEvent(S, ST, R, RT); });
     grid->SetOnAfterOpenFile(TNotifyEvent([this](QObject*) { OnAfterOpenXlsFile(); }));
     grid->SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
     const bool shown = ShowExcelDialog();

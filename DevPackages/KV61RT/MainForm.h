@@ -623,6 +623,7 @@ private:
     std::shared_ptr<TDevHolder> fComHolder;
     // Excel export and import.
     void CreateExcelMenus();
+    void XlsProgressEvent(int Sheet, int SheetTotal, int Row, int RowTotal);
     std::unique_ptr<TFileDialog> CreateExcelDialog(bool ForSave);
     bool ShowExcelDialog() const;
     void StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown, const QString& FileName, bool Done);
