@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '22'),
+    ('MainProg', 'ProgSetVersion', '23'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -861,3 +861,73 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('F39EDC62', '-', 'DevMapPath', 'DevMap/KV61RT/F39EDC62.db', NULL);
 COMMIT;
+
+-- The work data page of the KV61RT device window: the load log's start time.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogLoad', 'DataReady', 'string',
+     'Время старта задано',
+     'Start time is set',
+     'Час старту задано'),
+    ('MainProg', '-', 'LogLoad', 'DataAbsent', 'string',
+     'Время старта не задано',
+     'Start time is not set',
+     'Час старту не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartOK', 'string',
+     'Журнал нагрузок|Время старта журнала задано: %s',
+     'Load log|The log start time is set: %s',
+     'Журнал навантажень|Час старту журналу задано: %s'),
+    ('MainProg', '-', 'LogLoad', 'LogStartFailed', 'string',
+     'Журнал нагрузок|Время старта журнала не задано',
+     'Load log|The log start time is not set',
+     'Журнал навантажень|Час старту журналу не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartQuery', 'string',
+     'Журнал нагрузок|Задать время старта журнала нагрузок %s?',
+     'Load log|Set the load log start time to %s?',
+     'Журнал навантажень|Задати час старту журналу навантажень %s?');
+
+-- Settings of a KV61RT device as an Excel workbook: the device-information block, the column titles
+-- by column kind (Index, Address, TabSheet, Node, Group, Protection, Parameter, TextValue, Constraint,
+-- ParamPath, BinValue), the file dialogs and the import's error texts.
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.Ru', 'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ru');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoPage', 'Headers', 'string',
+     '№|Адрес|Вкладка|Узел|Группа|Защита|Параметр|Значение|Диапазон|Путь|Данные',
+     'No.|Address|Tab|Node|Group|Protection|Parameter|Value|Range|Path|Data',
+     '№|Адреса|Вкладка|Вузол|Група|Захист|Параметр|Значення|Діапазон|Шлях|Дані'),
+    ('MainProg', '-', 'ExportSet', 'File_Dlg_Caption', 'string',
+     'Экспорт уставок в Excel', 'Export settings to Excel', 'Експорт уставок в Excel'),
+    ('MainProg', '-', 'ExportSet', 'Dialog_Caption', 'string',
+     'Экспорт уставок', 'Settings export', 'Експорт уставок'),
+    ('MainProg', '-', 'ImportSet', 'File_Dlg_Caption', 'string',
+     'Импорт уставок из Excel', 'Import settings from Excel', 'Імпорт уставок з Excel'),
+    ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
+     'Импорт уставок', 'Settings import', 'Імпорт уставок'),
+    ('MainProg', '-', 'Export', 'LogTypeName', 'string', 'Уставки', 'Settings', 'Уставки'),
+    ('MainProg', '-', 'ImportError', 'Good', 'string', '', '', ''),
+    ('MainProg', '-', 'ImportError', 'BadRowCount', 'string',
+     'В листе слишком мало строк', 'The sheet has too few rows', 'В аркуші замало рядків'),
+    ('MainProg', '-', 'ImportError', 'BadHeader', 'string',
+     'Не найдена строка заголовков', 'The header row is not found', 'Не знайдено рядок заголовків'),
+    ('MainProg', '-', 'ImportError', 'BadNumeration', 'string',
+     'Нарушена нумерация строк', 'The row numbering is broken', 'Порушено нумерацію рядків'),
+    ('MainProg', '-', 'ImportError', 'NoNumber', 'string',
+     'Нет столбца номеров', 'No number column', 'Немає стовпця номерів'),
+    ('MainProg', '-', 'ImportError', 'NoTextValue', 'string',
+     'Нет столбца значений', 'No value column', 'Немає стовпця значень'),
+    ('MainProg', '-', 'ImportError', 'NoParamPath', 'string',
+     'Нет столбца путей', 'No path column', 'Немає стовпця шляхів'),
+    ('MainProg', '-', 'ImportError', 'NoAddress', 'string',
+     'Нет столбца адресов', 'No address column', 'Немає стовпця адрес'),
+    ('MainProg', '-', 'ImportError', 'WrongDevName', 'string',
+     'Файл создан для устройства %s. Загрузить его?',
+     'The file was made for the device %s. Load it?',
+     'Файл створено для пристрою %s. Завантажити його?'),
+    ('MainProg', '-', 'ImportError', 'DevNameNotFound', 'string',
+     'В файле не указано устройство', 'The file names no device', 'У файлі не вказано пристрій'),
+    ('MainProg', '-', 'ImportError', 'AppErrorTitle', 'string',
+     'Ошибка импорта из Excel', 'Excel import error', 'Помилка імпорту з Excel'),
+    ('MainProg', '-', 'ImportError', 'Import_Error_Caption', 'string',
+     'Импорт из Excel', 'Excel import', 'Імпорт з Excel');

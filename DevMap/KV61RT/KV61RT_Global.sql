@@ -111,3 +111,14 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'),
     ('DevInfoPage', 'ColWidths', '40,90,40,120,160,80,160,220,80');
 COMMIT;
+-- The columns of a settings workbook, in order, and the file types of the device window's dialogs (a
+-- type's name, its dialog settings indented below it).
+INSERT INTO tblStorage (Section, Key, Value)
+    SELECT 'DevInfoPage', 'ColOrder', 'Index' || char(13, 10) || 'Address' || char(13, 10) || 'Node'
+           || char(13, 10) || 'Group' || char(13, 10) || 'Parameter' || char(13, 10) || 'TextValue'
+           || char(13, 10) || 'Constraint' || char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'
+    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'DevInfoPage' AND Key = 'ColOrder');
+INSERT INTO tblStorage (Section, Key, Value)
+    SELECT 'MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'DlgTitle=Select data base file'
+           || char(13, 10) || char(9) || 'FileHint=Data base files' || char(13, 10) || char(9) || 'FileExt=db'
+    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'MainProg' AND Key = 'FileTypes');

@@ -169,6 +169,9 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     fCtlManager->setObjectName(QStringLiteral("CtlManager"));
     fFatalHandler = TNotifyEvent(this, &TKV61RT_MainForm::FatalExceptionHandler);
     CreateComponents();
+    CreateLogMenus();
+    CreateComModuleMenus();
+    CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
     fTotalScale = 1.0;
@@ -382,6 +385,8 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
 
     LoadBitwiseColors();
     LoadMenuCaptions();
+    SetComModuleCaption();
+    AddComModuleMenuItem();
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();
