@@ -885,49 +885,14 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Load log|Set the load log start time to %s?',
      'Журнал навантажень|Задати час старту журналу навантажень %s?');
 
--- Settings of a KV61RT device as an Excel workbook: the device-information block, the column titles
--- by column kind (Index, Address, TabSheet, Node, Group, Protection, Parameter, TextValue, Constraint,
--- ParamPath, BinValue), the file dialogs and the import's error texts.
+-- Settings of a KV61RT device as an Excel workbook: its device-information block per language. The column
+-- titles, file dialogs and import texts are those of the settings workbook above, shared with the KV61G
+-- windows; only the texts that block lacks are added here.
 INSERT INTO Storage (Section, Key, Value)
     SELECT 'Export', 'DeviceInfo.Ru', 'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial'
                                       || char(13, 10) || 'Language|$Lang'
     WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ru');
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
-    ('MainProg', '-', 'DevInfoPage', 'Headers', 'string',
-     '№|Адрес|Вкладка|Узел|Группа|Защита|Параметр|Значение|Диапазон|Путь|Данные',
-     'No.|Address|Tab|Node|Group|Protection|Parameter|Value|Range|Path|Data',
-     '№|Адреса|Вкладка|Вузол|Група|Захист|Параметр|Значення|Діапазон|Шлях|Дані'),
-    ('MainProg', '-', 'ExportSet', 'File_Dlg_Caption', 'string',
-     'Экспорт уставок в Excel', 'Export settings to Excel', 'Експорт уставок в Excel'),
-    ('MainProg', '-', 'ExportSet', 'Dialog_Caption', 'string',
-     'Экспорт уставок', 'Settings export', 'Експорт уставок'),
-    ('MainProg', '-', 'ImportSet', 'File_Dlg_Caption', 'string',
-     'Импорт уставок из Excel', 'Import settings from Excel', 'Імпорт уставок з Excel'),
     ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
      'Импорт уставок', 'Settings import', 'Імпорт уставок'),
-    ('MainProg', '-', 'Export', 'LogTypeName', 'string', 'Уставки', 'Settings', 'Уставки'),
-    ('MainProg', '-', 'ImportError', 'Good', 'string', '', '', ''),
-    ('MainProg', '-', 'ImportError', 'BadRowCount', 'string',
-     'В листе слишком мало строк', 'The sheet has too few rows', 'В аркуші замало рядків'),
-    ('MainProg', '-', 'ImportError', 'BadHeader', 'string',
-     'Не найдена строка заголовков', 'The header row is not found', 'Не знайдено рядок заголовків'),
-    ('MainProg', '-', 'ImportError', 'BadNumeration', 'string',
-     'Нарушена нумерация строк', 'The row numbering is broken', 'Порушено нумерацію рядків'),
-    ('MainProg', '-', 'ImportError', 'NoNumber', 'string',
-     'Нет столбца номеров', 'No number column', 'Немає стовпця номерів'),
-    ('MainProg', '-', 'ImportError', 'NoTextValue', 'string',
-     'Нет столбца значений', 'No value column', 'Немає стовпця значень'),
-    ('MainProg', '-', 'ImportError', 'NoParamPath', 'string',
-     'Нет столбца путей', 'No path column', 'Немає стовпця шляхів'),
-    ('MainProg', '-', 'ImportError', 'NoAddress', 'string',
-     'Нет столбца адресов', 'No address column', 'Немає стовпця адрес'),
-    ('MainProg', '-', 'ImportError', 'WrongDevName', 'string',
-     'Файл создан для устройства %s. Загрузить его?',
-     'The file was made for the device %s. Load it?',
-     'Файл створено для пристрою %s. Завантажити його?'),
-    ('MainProg', '-', 'ImportError', 'DevNameNotFound', 'string',
-     'В файле не указано устройство', 'The file names no device', 'У файлі не вказано пристрій'),
-    ('MainProg', '-', 'ImportError', 'AppErrorTitle', 'string',
-     'Ошибка импорта из Excel', 'Excel import error', 'Помилка імпорту з Excel'),
-    ('MainProg', '-', 'ImportError', 'Import_Error_Caption', 'string',
-     'Импорт из Excel', 'Excel import', 'Імпорт з Excel');
+    ('MainProg', '-', 'ImportError', 'Good', 'string', '', '', '');

@@ -101,7 +101,7 @@ BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
 COMMIT;
 
--- The settings workbook of the KV61G windows: its columns in sheet order (one name a line) and their
+-- The settings workbook of the KV61RT and KV61G windows: its columns in sheet order (one name a line) and their
 -- widths in pixels, the running-number column first.
 BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES
@@ -111,13 +111,7 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'),
     ('DevInfoPage', 'ColWidths', '40,90,40,120,160,80,160,220,80');
 COMMIT;
--- The columns of a settings workbook, in order, and the file types of the device window's dialogs (a
--- type's name, its dialog settings indented below it).
-INSERT INTO tblStorage (Section, Key, Value)
-    SELECT 'DevInfoPage', 'ColOrder', 'Index' || char(13, 10) || 'Address' || char(13, 10) || 'Node'
-           || char(13, 10) || 'Group' || char(13, 10) || 'Parameter' || char(13, 10) || 'TextValue'
-           || char(13, 10) || 'Constraint' || char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'
-    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'DevInfoPage' AND Key = 'ColOrder');
+-- The file types of the device window's dialogs (a type's name, its dialog settings indented below it).
 INSERT INTO tblStorage (Section, Key, Value)
     SELECT 'MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'DlgTitle=Select data base file'
            || char(13, 10) || char(9) || 'FileHint=Data base files' || char(13, 10) || char(9) || 'FileExt=db'

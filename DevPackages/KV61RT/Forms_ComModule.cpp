@@ -24,14 +24,9 @@ namespace KV61RT {
 
 void TKV61RT_MainForm::CreateComModuleMenus()
 {
-    TMenuItem* menu = fMenus.value(QStringLiteral("mnuComModule"));
-    if (!menu) return;
-    auto* settings = new TMenuItem(this);
-    settings->setObjectName(QStringLiteral("mnuComModuleSettings"));
-    settings->SetCaption(QStringLiteral("Настройки ..."));
-    settings->SetOnClick(TNotifyEvent([this](QObject*) { EditComModuleSettings(); }));
-    menu->Add(settings);
-    fMenus.insert(settings->objectName(), settings);
+    // The settings item comes from the window's menu table; here it gets its command.
+    if (TMenuItem* settings = fMenus.value(QStringLiteral("mnuComModuleSettings")))
+        settings->SetOnClick(TNotifyEvent([this](QObject*) { EditComModuleSettings(); }));
 }
 
 void TKV61RT_MainForm::SetComModuleCaption()

@@ -34,6 +34,8 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace KV61RT {
 
@@ -84,6 +86,23 @@ QString ValueForLoading(const TRegWithData* Reg, const QString& Text)
     return index < 0 ? Text : QString::number(list->Items(index)->Value);
 }
 
+// An import message "Caption|Text"; a text without a caption takes the import's common caption. A "%s"
+// in the text is the sheet's device name.
+QStringList ImportMessage(const QString& Key, const QString& Arg)
+{
+    QString text = GetLangStrValue(QStringLiteral("ImportError"), Key);
+    QString caption;
+    const qsizetype bar = text.indexOf(u'|');
+    if (bar >= 0) {
+        caption = text.left(bar);
+        text = text.mid(bar + 1);
+    } else {
+        caption = GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption"));
+    }
+    text.replace(QStringLiteral("%s"), Arg);
+    return {caption, text};
+}
+
 } // namespace Forms_Excel_impl
 
 void TKV61RT_MainForm::XlsProgressEvent(int, int, int Row, int RowTotal)
@@ -97,28 +116,16 @@ void TKV61RT_MainForm::XlsProgressEvent(int, int, int Row, int RowTotal)
 
 void TKV61RT_MainForm::CreateExcelMenus()
 {
-    TMenuItem* settings = fMenus.value(QStringLiteral("mnuSettings"));
-    if (!settings) return;
-    const std::pair<const char*, const char*> items[] = {{"mnuExportToExcel", "Экспорт в Excel..."},
-                                                         {"mnuImportFromExcel", "Импорт из Excel..."},
-                                                         {"mnuExportDataBase", "Export Data Base..."}};
-    for (const auto& [name, caption] : items) {
-        auto* item = new TMenuItem(this);
-        item->setObjectName(QString::fromLatin1(name));
-        item->SetCaption(QString::fromUtf8(caption));
-        settings->Add(item);
-        fMenus.insert(item->objectName(), item);
-    }
-    fMenus.value(QStringLiteral("mnuExportToExcel"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        ExportToExcel();
-    }));
-    fMenus.value(QStringLiteral("mnuImportFromExcel"))->SetOnClick(TNotifyEvent([this](QObject*) {
-        ImportFromExcel();
-    }));
-    TMenuItem* db = fMenus.value(QStringLiteral("mnuExportDataBase"));
-    db->SetOnClick(TNotifyEvent([this](QObject*) { ExportDataBase(); }));
-    // A service function: shown with the other hidden items.
-    db->SetVisible(false);
+    // The items come from the window's menu table (the data base export among the hidden service
+    // functions); here they get their commands.
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"mnuExportToExcel", [this] { ExportToExcel(); }},
+        {"mnuImportFromExcel", [this] { ImportFromExcel(); }},
+        {"mnuExportDataBase", [this] { ExportDataBase(); }},
+    };
+    for (const auto& [name, proc] : items)
+        if (TMenuItem* item = fMenus.value(QString::fromLatin1(name)))
+            item->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
 }
 
 // --- configuration ---
@@ -532,16 +539,13 @@ bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList&
         if (DeviceInfoLines[i].contains(QStringLiteral("|$DevName"))) nameRow = i;
     const QString sheetName = nameRow >= 0 ? Grid->ExportStr(2, nameRow).trimmed() : QString();
     if (sheetName.isEmpty()) {
-        ShowLangErrorDialog(QStringLiteral("ImportError"), QStringLiteral("DevNameNotFound"),
-                            QStringLiteral("Import_Error_Caption"));
+        const QStringList box = ImportMessage(QStringLiteral("DevNameNotFound"), {});
+        ShowErrorDialog(box.value(0), box.value(1));
         return false;
     }
     if (sheetName != DevName()) {
-        const QString caption =
-            GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption"));
-        QString text = GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("WrongDevName"));
-        text.replace(QStringLiteral("%s"), sheetName);
-        if (!ShowYesNoQuestionDialog(caption, text)) return false;
+        const QStringList box = ImportMessage(QStringLiteral("WrongDevName"), sheetName);
+        if (!ShowYesNoQuestionDialog(box.value(0), box.value(1))) return false;
     }
     TCluster* ust = Cluster(cUST);
     if (!ust) return false;

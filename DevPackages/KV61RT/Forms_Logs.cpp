@@ -17,6 +17,8 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <utility>
 
 namespace KV61RT {
 
@@ -72,32 +74,19 @@ template <class T> T* FindPageIn(QObject* Parent)
 
 void TKV61RT_MainForm::CreateLogMenus()
 {
-    using namespace Forms_Logs_impl;
-    TMenuItem* logs = fMenus.value(QStringLiteral("mnuLogs"));
-    if (!logs) return;
-    auto add = [this](TMenuItem* Parent, const char* Name, const QString& Caption,
-                      std::function<void()> Proc) {
-        auto* item = new TMenuItem(this);
-        item->setObjectName(QString::fromLatin1(Name));
-        item->SetCaption(Caption);
-        if (Proc) item->SetOnClick(TNotifyEvent([Proc](QObject*) { Proc(); }));
-        Parent->Add(item);
-        fMenus.insert(item->objectName(), item);
-        return item;
+    // The items come from the window's menu table; here they get their commands.
+    const std::pair<const char*, std::function<void()>> items[] = {
+        {"mnuClearFailsLogs", [this] { mnuClearFailsLogsClick(); }},
+        {"mnuClearEventLogs", [this] { mnuClearEventLogsClick(); }},
+        {"mnuClearOscilLogs", [this] { mnuClearOscilLogsClick(); }},
+        {"mnuClearAllLogs", [this] { Clear_All_Logs(); }},
+        {"mnuShowLogExtraButtons", [this] { ShowLogExtraButtons(); }},
+        {"mnuCheckRequestState", [this] { CheckRequestState(); }},
+        {"mnuSaveAIBuffer", [this] { SaveAIBuffer(); }},
     };
-    TMenuItem* clear = add(logs, "mnuClearLogs", QStringLiteral("Стереть"), {});
-    add(clear, "mnuClearFailsLogs", QStringLiteral("Аварии"), [this] { mnuClearFailsLogsClick(); });
-    add(clear, "mnuClearEventLogs", QStringLiteral("События"), [this] { mnuClearEventLogsClick(); });
-    add(clear, "mnuClearOscilLogs", QStringLiteral("Осциллограммы"), [this] { mnuClearOscilLogsClick(); });
-    add(clear, "mnuClearAllLogs", QStringLiteral("Стереть всё"), [this] { Clear_All_Logs(); });
-    if (TMenuItem* tools = fMenus.value(QStringLiteral("mnuTools"))) {
-        add(tools, "mnuShowLogExtraButtons", QStringLiteral("Show Log Extra Buttons"),
-            [this] { ShowLogExtraButtons(); });
-        add(tools, "mnuCheckRequestState", QStringLiteral("Check Request State..."),
-            [this] { CheckRequestState(); });
-    }
-    if (TMenuItem* save = fMenus.value(QStringLiteral("mnuSaveAIBuffer")))
-        save->SetOnClick(TNotifyEvent([this](QObject*) { SaveAIBuffer(); }));
+    for (const auto& [name, proc] : items)
+        if (TMenuItem* item = fMenus.value(QString::fromLatin1(name)))
+            item->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
 }
 
 void TKV61RT_MainForm::mnuClearFailsLogsClick()

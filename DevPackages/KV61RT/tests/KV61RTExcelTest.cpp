@@ -122,8 +122,8 @@ TEST_F(KV61RTExcel, ExportWritesDeviceInformationHeadersAndOneRowPerSetting)
     EXPECT_FALSE(cells(2).value(2).isEmpty());
     EXPECT_EQ(cells(3).mid(1, 2), QStringList({"Language", "Ru"}));
     EXPECT_TRUE(QString(rows[4]).remove('|').isEmpty());
-    EXPECT_EQ(cells(5).mid(0, 9), QStringList({"№", "Адрес", "Узел", "Группа", "Параметр", "Значение",
-                                               "Диапазон", "Путь", "Данные"}));
+    EXPECT_EQ(cells(5).mid(0, 9), QStringList({"№", "Адрес", "Группа", "Защита", "Параметр", "Значение",
+                                               "Диапазон", "Путь", "Код"}));
     const QStringList iset = cells(6);
     EXPECT_EQ(iset.value(0), "1");
     EXPECT_EQ(iset.value(1), "0x00010000");
@@ -202,15 +202,15 @@ TEST_F(KV61RTExcel, ImportRefusals)
          {"1", "3", "RT-Other"},
          {IDNO},
          false,
-         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?",
+         "Импорт уставок/Файл создан для другого устройства. Продолжить?",
          ""},
         {"another device, accepted",
          {"1", "3", "RT-Other"},
          {IDYES},
          true,
-         "Импорт из Excel/Файл создан для устройства RT-Other. Загрузить его?",
+         "Импорт уставок/Файл создан для другого устройства. Продолжить?",
          ""},
-        {"no device name", {"1", "3", ""}, {}, false, "Импорт из Excel/В файле не указано устройство", ""},
+        {"no device name", {"1", "3", ""}, {}, false, "Импорт уставок/В файле не найдено имя устройства", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -242,7 +242,7 @@ TEST_F(KV61RTExcel, SheetWithoutHeaderRowShowsTheImportErrors)
     EXPECT_FALSE(Window->ImportMainClusterFromExcel(Workbook()));
     TfrmError* error = frmError();
     ASSERT_NE(error, nullptr);
-    EXPECT_EQ(error->Caption(), "Ошибка импорта из Excel");
+    EXPECT_EQ(error->Caption(), "Ошибка импорта уставок");
     EXPECT_EQ(Ust()[1], char(0x64));
 }
 
