@@ -67,12 +67,15 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Messages.Ru', 'NoDate', 'Нет даты'),
     ('Messages.Ru', 'NoTime', 'Нет времени'),
     -- The KV61G window: the caption mark of the extended register list, page and pager properties (none),
-    -- and the file types of its dialogs (a tab-indented list: key, then its filter line).
+    -- and the file types of the device windows' dialogs (a type's name, its dialog settings indented below
+    -- it).
     ('ExtRegList.Ru', 'Enabled', 'расш.'),
     ('FormPages', 'Properties', ''),
     ('TabPager', 'Properties', ''),
-    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'База данных (*.db)|*.db' || char(13, 10)
-        || 'Excel' || char(13, 10) || char(9) || 'Книга Excel (*.xlsx)|*.xlsx');
+    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'DlgTitle=Select data base file'
+        || char(13, 10) || char(9) || 'FileHint=База данных' || char(13, 10) || char(9) || 'FileExt=db'
+        || char(13, 10) || 'Excel' || char(13, 10) || char(9) || 'DlgTitle=Select Excel file'
+        || char(13, 10) || char(9) || 'FileHint=Книга Excel' || char(13, 10) || char(9) || 'FileExt=xlsx');
 
 COMMIT;
 
@@ -111,8 +114,3 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'),
     ('DevInfoPage', 'ColWidths', '40,90,40,120,160,80,160,220,80');
 COMMIT;
--- The file types of the device window's dialogs (a type's name, its dialog settings indented below it).
-INSERT INTO tblStorage (Section, Key, Value)
-    SELECT 'MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'DlgTitle=Select data base file'
-           || char(13, 10) || char(9) || 'FileHint=Data base files' || char(13, 10) || char(9) || 'FileExt=db'
-    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'MainProg' AND Key = 'FileTypes');

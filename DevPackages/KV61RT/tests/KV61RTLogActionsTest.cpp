@@ -90,6 +90,8 @@ TEST_F(KV61RTLogActions, EraseCommandsInEmulation)
         DevStorage("Oscil\\Hide", c.HideOscil ? 1 : 0);
         ASSERT_NE(OpenWindow(), nullptr);
         ASSERT_TRUE(OpenWithLogPages());
+        // Erasing is behind the device password.
+        SetPasswordAccess(true);
         EXPECT_EQ(Page("tsOscil") != nullptr, !c.HideOscil);
         Boxes->Service().Requests.clear();
         Window->MenuItem(QString::fromLatin1(c.Menu))->Click();
@@ -169,6 +171,7 @@ TEST_F(KV61RTLogActions, EraseFramesOnTheRelay)
 {
     ASSERT_TRUE(OpenOnRelay());
     ASSERT_TRUE(OpenWithLogPages());
+    SetPasswordAccess(true);
     const qsizetype before = Frames().size();
     Window->Clear_All_Logs();
     ASSERT_TRUE(SpinUntil([this] { return !Boxes->Requests().empty(); }, 8000))
@@ -188,6 +191,7 @@ TEST_F(KV61RTLogActions, FailedEraseStopsTheRun)
     // The oscillogram erase, the second of the run, gets exception 04.
     ASSERT_TRUE(OpenOnRelay(QJsonObject{{"67 01", "E7 04"}}));
     ASSERT_TRUE(OpenWithLogPages());
+    SetPasswordAccess(true);
     const qsizetype before = Frames().size();
     Window->Clear_All_Logs();
     ASSERT_TRUE(SpinUntil([this, before] { return Frames().size() >= before + 2; }, 8000));
