@@ -8,6 +8,7 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RTWindowFixture.h"
@@ -68,8 +69,20 @@ protected:
         if (!Window) return false;
         const bool built =
             SpinUntil([this] { return Window && Window->WellKnownPage("tsEvents") != nullptr; }, 10000);
-        if (!built) ADD_FAILURE() << Frames().join("\n").toStdString();
-        return built;
+        if (!built) {
+            ADD_FAILURE() << Frames().join("\n").toStdString();
+            return false;
+        }
+        // Once its pages are up the window reads the relay's password register; a command of the test
+        // started during that read would only be told to wait.
+        SpinUntil(
+            [this] {
+                for (const QString& frame : Frames())
+                    if (frame.startsWith(QLatin1String("01 44 00 F1 00 10"))) return !KV61RT::RequestIsRunning();
+                return false;
+            },
+            3000);
+        return true;
     }
 
     // The simulator on a pty, the line open and a relay descriptor of the model.
