@@ -182,7 +182,7 @@ TEST_F(KV61RTLogActions, EraseFramesOnTheRelay)
     EXPECT_EQ(Reads("tsLogFails"), 1);
     EXPECT_EQ(Reads("tsOscil"), 1);
     EXPECT_EQ(Reads("tsEvents"), 1);
-    EXPECT_EQ(Texts(), QStringList{"Все журналы очищены"});
+    EXPECT_EQ(Texts(), QStringList{"Все журналы очищены"}) << Texts().join("\n").toStdString();
 }
 
 // An exception reply to the second erase ends the run without its message; the next command starts afresh.

@@ -210,7 +210,8 @@ TEST_F(KV61RTWorkData, ReadsAndWritesOnTheRelay)
     page->btnSetLogLoadDateTime->Click();
     ASSERT_TRUE(SpinUntil([this] { return Boxes->Requests().size() >= 2; }, 5000));
     QStringList frames = Frames().mid(before);
-    ASSERT_EQ(frames.size(), 2);
+    ASSERT_EQ(frames.size(), 2) << Boxes->Requests()[0].Text.toStdString() << " / "
+                                << Boxes->Requests()[1].Text.toStdString();
     EXPECT_EQ(frames[0].left(35), "01 66 01 10 40 06 18 04 01 08 00 00");
     EXPECT_EQ(frames[1].left(17), "01 44 01 10 40 06");
     EXPECT_EQ(Boxes->Requests()[1].Text, "Время старта журнала задано: 01.04.2024 08:00:00");

@@ -92,7 +92,9 @@ protected:
             ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
             return false;
         }
-        QJsonObject memory{{"0xE000", "07"}};
+        // The edit status, and the password register the window reads once its pages are up (its area is
+        // described in the global database).
+        QJsonObject memory{{"0xE000", "07"}, {"0x00F100", "0007"}};
         for (auto it = Memory.begin(); it != Memory.end(); ++it)
             memory.insert(it.key(), it.value());
         QJsonObject scenario{{"memory", memory},
@@ -106,7 +108,7 @@ protected:
         f.close();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--scenario", file};
+        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", file};
         Line = std::make_unique<TPtyModbusSlave>();
         if (!Line->Start(options)) {
             ADD_FAILURE() << Line->Error().toStdString();
