@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '22'),
+    ('MainProg', 'ProgSetVersion', '23'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -861,3 +861,38 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('F39EDC62', '-', 'DevMapPath', 'DevMap/KV61RT/F39EDC62.db', NULL);
 COMMIT;
+
+-- The work data page of the KV61RT device window: the load log's start time.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogLoad', 'DataReady', 'string',
+     'Время старта задано',
+     'Start time is set',
+     'Час старту задано'),
+    ('MainProg', '-', 'LogLoad', 'DataAbsent', 'string',
+     'Время старта не задано',
+     'Start time is not set',
+     'Час старту не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartOK', 'string',
+     'Журнал нагрузок|Время старта журнала задано: %s',
+     'Load log|The log start time is set: %s',
+     'Журнал навантажень|Час старту журналу задано: %s'),
+    ('MainProg', '-', 'LogLoad', 'LogStartFailed', 'string',
+     'Журнал нагрузок|Время старта журнала не задано',
+     'Load log|The log start time is not set',
+     'Журнал навантажень|Час старту журналу не задано'),
+    ('MainProg', '-', 'LogLoad', 'LogStartQuery', 'string',
+     'Журнал нагрузок|Задать время старта журнала нагрузок %s?',
+     'Load log|Set the load log start time to %s?',
+     'Журнал навантажень|Задати час старту журналу навантажень %s?');
+
+-- Settings of a KV61RT device as an Excel workbook: its device-information block per language. The column
+-- titles, file dialogs and import texts are those of the settings workbook above, shared with the KV61G
+-- windows; only the texts that block lacks are added here.
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.Ru', 'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ru');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
+     'Импорт уставок', 'Settings import', 'Імпорт уставок'),
+    ('MainProg', '-', 'ImportError', 'Good', 'string', '', '', '');

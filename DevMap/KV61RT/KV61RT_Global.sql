@@ -67,12 +67,15 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Messages.Ru', 'NoDate', 'Нет даты'),
     ('Messages.Ru', 'NoTime', 'Нет времени'),
     -- The KV61G window: the caption mark of the extended register list, page and pager properties (none),
-    -- and the file types of its dialogs (a tab-indented list: key, then its filter line).
+    -- and the file types of the device windows' dialogs (a type's name, its dialog settings indented below
+    -- it).
     ('ExtRegList.Ru', 'Enabled', 'расш.'),
     ('FormPages', 'Properties', ''),
     ('TabPager', 'Properties', ''),
-    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'База данных (*.db)|*.db' || char(13, 10)
-        || 'Excel' || char(13, 10) || char(9) || 'Книга Excel (*.xlsx)|*.xlsx');
+    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'DlgTitle=Select data base file'
+        || char(13, 10) || char(9) || 'FileHint=База данных' || char(13, 10) || char(9) || 'FileExt=db'
+        || char(13, 10) || 'Excel' || char(13, 10) || char(9) || 'DlgTitle=Select Excel file'
+        || char(13, 10) || char(9) || 'FileHint=Книга Excel' || char(13, 10) || char(9) || 'FileExt=xlsx');
 
 COMMIT;
 
@@ -101,7 +104,7 @@ BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
 COMMIT;
 
--- The settings workbook of the KV61G windows: its columns in sheet order (one name a line) and their
+-- The settings workbook of the KV61RT and KV61G windows: its columns in sheet order (one name a line) and their
 -- widths in pixels, the running-number column first.
 BEGIN;
 INSERT INTO tblStorage (Section, Key, Value) VALUES

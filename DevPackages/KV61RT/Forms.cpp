@@ -64,8 +64,8 @@ const std::vector<TMenuDef>& MenuDefs()
          {{"mnuSaveToFile", "Сохранить в файл..."},
           {"mnuLoadFromFile", "Загрузить из файла..."},
           {"mnuLoadDefaults", "Загрузить по умолч..."},
-          {"mnuExportExcel", "Экспорт в Excel..."},
-          {"mnuImportExcel", "Импорт из Excel..."},
+          {"mnuExportToExcel", "Экспорт в Excel..."},
+          {"mnuImportFromExcel", "Импорт из Excel..."},
           {"mnuSaveDefaults", "Сохранить по умолч..."},
           {"mnuStartEdit", "Начать ред. уставок"},
           {"mnuCompleteEdit", "Закончить ред. уставок"},
@@ -134,10 +134,10 @@ const std::vector<TMenuDef>& MenuDefs()
          "Журналы",
          {{"mnuClearLogs",
            "Стереть",
-           {{"mnuClearAlarms", "Аварии"},
-            {"mnuClearEvents", "События"},
-            {"mnuClearOscil", "Осциллограммы"},
-            {"mnuClearAll", "Стереть всё"}}}}},
+           {{"mnuClearFailsLogs", "Аварии"},
+            {"mnuClearEventLogs", "События"},
+            {"mnuClearOscilLogs", "Осциллограммы"},
+            {"mnuClearAllLogs", "Стереть всё"}}}}},
         {"mnuComModule", "COM-Модуль", {{"mnuComModuleSettings", "Настройки ..."}}},
         {"mnuTools", "Tools"},
     };
@@ -169,6 +169,9 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     fCtlManager->setObjectName(QStringLiteral("CtlManager"));
     fFatalHandler = TNotifyEvent(this, &TKV61RT_MainForm::FatalExceptionHandler);
     CreateComponents();
+    CreateLogMenus();
+    CreateComModuleMenus();
+    CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
     fTotalScale = 1.0;
@@ -382,6 +385,8 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
 
     LoadBitwiseColors();
     LoadMenuCaptions();
+    SetComModuleCaption();
+    AddComModuleMenuItem();
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();

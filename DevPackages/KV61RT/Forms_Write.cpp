@@ -97,12 +97,20 @@ void TKV61RT_MainForm::LoadSettingsOrAutoUpdate()
     // The kind of the shown page decides: a settings page is read anew, a measuring page refreshed once.
     TPageType type = TPageType::pgNone;
     TWinControl* page = ActivePage();
-    for (QObject* p = page; p && type == TPageType::pgNone; p = p->parent())
+    QObject* typed = nullptr;
+    for (QObject* p = page; p && type == TPageType::pgNone; p = p->parent()) {
         type = GetPageType(p);
+        typed = p;
+    }
     if (type == TPageType::pgConfig)
         LoadSettingsFromDevice();
     else if (type == TPageType::pgMeasCtl)
         LaunchAutoUpdateProc(!TimerRunning(), page);
+    else if (type == TPageType::pgLog || type == TPageType::pgOscil)
+        LoadCurrentLogFromDevice(qobject_cast<TWinControl*>(typed));
+    else if (type == TPageType::pgNone)
+        // A log page shown outside the logs holder (a model's own tab) is read as well.
+        LoadCurrentLogFromDevice(page);
 }
 
 void TKV61RT_MainForm::LoadSettingsFromDeviceEvent()

@@ -1,5 +1,7 @@
 #include "KV61RT/InfoCreate.h"
 
+#include "KV61RT/DevHolder.h"
+
 #include "Exception.h"
 #include "Forms.h"
 #include "KV61RT/Dev.h"
@@ -127,8 +129,19 @@ QWidget* TKV61RT_InfoCreate::CreateDevForm(QObject* AOwner, QObject* DevInfo)
     return form;
 }
 
-QWidget* TKV61RT_InfoCreate::CreateCustomForm(QObject*, QObject*, std::int32_t)
+QWidget* TKV61RT_InfoCreate::CreateCustomForm(QObject* AOwner, QObject* DevInfo, std::int32_t Option)
 {
+    if (Option != KVServiceCode) return nullptr;
+    return CreateComForm(AOwner, FindDevObjByDevInfo(DevInfo));
+}
+
+QWidget* TKV61RT_InfoCreate::CreateComForm(QObject*, TKV61RT_Dev* Dev)
+{
+    if (!Dev) return nullptr;
+    // The module dialog is modal: nothing stays open once it returns.
+    TDevHolder holder;
+    holder.Init(Dev);
+    holder.EditComModuleSettings();
     return nullptr;
 }
 

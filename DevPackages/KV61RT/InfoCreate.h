@@ -39,8 +39,10 @@ public:
     // nullptr for a DevInfo this descriptor did not make. A window whose Init raises is freed and the
     // exception passed on.
     QWidget* CreateDevForm(QObject* AOwner, QObject* DevInfo) override;
-    // The communication-module window comes with the module service; nothing opens here yet.
+    // With the service code: the communication module's settings dialog of that device, modal; nullptr
+    // always (no window stays open).
     QWidget* CreateCustomForm(QObject* AOwner, QObject* DevInfo, std::int32_t Option) override;
+    QWidget* CreateComForm(QObject* AOwner, TKV61RT_Dev* Dev);
     bool DBConnected() override;
 
     void SetEmul(bool Value) { fEmul = Value; }

@@ -15,6 +15,7 @@
 #include "uKVDevInfo.h"
 #include "uLibTypes.h"
 #include "uRegCtlTypes.h"
+#include "uBaseTypes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -26,8 +27,11 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
+class QBuffer;
+class QIODevice;
 class QShowEvent;
 class QMenuBar;
 class QTimer;
@@ -44,6 +48,7 @@ class TRegCtlManager;
 class TSafeBoolObject;
 class TStatusBar;
 class TTabSheet;
+class TObject;
 
 namespace KV61RT {
 
@@ -54,6 +59,10 @@ class TKV61RT_Dev_Map;
 class TRegWithData;
 class TdmIntfData;
 struct TTreeInfoRec;
+class TUserInfoList;
+class TfrmKV61RT_WorkData;
+class TDevHolder;
+class TfrmExcelExport;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -458,6 +467,67 @@ public:
     bool GetCompByHash(int Hash, QObject*& Component) override;
     void ClearCompList() override;
 
+    // --- log pages: erasing a log in the relay, then reading its page again ---
+    // The log types and the order pending logs are erased in: failures, oscillograms, events.
+    void mnuClearFailsLogsClick();
+    void mnuClearEventLogsClick();
+    void mnuClearOscilLogsClick();
+    void Clear_All_Logs();
+    void ClearLogActionByFlags(int Flags, bool WithMessage);
+    void ClearLogAction(int Type, bool WithMessage);
+    // The type of the first pending log, -1 when none.
+    int GetNextLogActionIndex() const;
+    // The next pending type whose page exists; types without a page lose their flag. False when none.
+    bool GetNextOptionAndLogParent(int& Type, TWinControl*& Parent);
+    bool RemoveOption(int Type);
+    TWinControl* GetLogPageParent(int Type) const;
+    void LogMessageEvent(TObject* Sender);
+    void RefreshCurrentLogPage(TWinControl* Parent);
+    void NextRefreshEvent(QObject* Sender);
+    void ClearAllNextEvents();
+    // Re-reads the log page inside Control (for the logs holder: its shown page).
+    void LoadCurrentLogFromDevice(TWinControl* Control);
+    void ShowLogExtraButtons();
+    void SaveAIBuffer();
+    void CheckRequestState();
+    int LogActionByFlagsValue() const { return LogActionByFlags; }
+    // --- work data page ---
+    TfrmKV61RT_WorkData* WorkDataPage() const;
+
+    // --- communication module ---
+    void EditComModuleSettings();
+    void SetComModuleCaption();
+    void AddComModuleMenuItem();
+    void SaveComModuleData();
+    void OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream);
+    // The module memory function of this window's device (the holder's, on the window's proxy).
+    std::function<int(QIODevice*, int, int, int, const TNotifyEvent&)> GetMemDataFunc();
+    TDevHolder* ComModuleHolder();
+
+    // --- settings as an Excel workbook ---
+    void ExportToExcel();
+    void ImportFromExcel();
+    bool ExportMainClusterToExcel(const QString& FileName);
+    bool ImportMainClusterFromExcel(const QString& FileName);
+    QStringList GetDevInfoItems() const;
+    QStringList GetDevInfoPageHeaders(const QString& Language) const;
+    QStringList GetDevInfoPageColTokens() const;
+    TColOrders GetDevInfoPageColOrders() const;
+    QString ExportTypeName() const;
+    int AddClusterToSortedList(const QString& ClusterName, bool Clear, bool Show);
+    QString GenerateFileName(const QString& Prefix, const QString& Extension);
+    bool ProcessCustomFile(TFileDialog* Dialog, const std::function<bool(const QString&)>& FileProc,
+                           bool ShowFileInfo);
+    void ShowImportErrors(TExcelImportErrors Errors);
+    void SetExcelImportResult(TExcelImportError Kind);
+    TExcelImportErrors ExcelImportErrorSet() const { return ExcelImportErrors; }
+    // The settings list the last file or workbook gave.
+    const QStringList& LastIniList() const { return IniList; }
+    void ExportDataBase();
+    TFileDialog* CreateFileDialogByFileType(const QString& TypeName, bool ForSave);
+    void ExportDataBaseToFile(const QString& FileName);
+    bool ClearAllLogsRunning() const { return fClear_All_Logs; }
+
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
     virtual void InitChannelVars() = 0;
@@ -465,7 +535,8 @@ protected:
     virtual void CreateFrames();
     // Factories of the built-in pages; the model windows fill what they have.
     virtual void CreateAboutPage(TWinControl*) {}
-    virtual void CreateWorkDataFrame(TWinControl*) {}
+    // Once per window: the work data page in Parent, bound to the map.
+    virtual void CreateWorkDataFrame(TWinControl* Parent);
     virtual void CreateEventLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateAlarmLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateOscilLogFrame(TWinControl*, const TNotifyEvent&) {}
@@ -684,6 +755,40 @@ private:
     int fNestedPos = 0;
     QTimer* tmrNested = nullptr;
     std::function<QDateTime()> fNowFunc;
+    // Log erase runs.
+    void CreateLogMenus();
+    int LogActionByFlags = 0;
+    bool fClear_All_Logs = false;
+    QString CustomMessage;
+    QPointer<TWinControl> WorkLogPage;
+    std::shared_ptr<TUserInfoList> UserInfoList;
+    QPointer<TfrmKV61RT_WorkData> fWorkData;
+    void CreateComModuleMenus();
+    TMenuItem* mnuSaveEthData = nullptr;
+    std::shared_ptr<QBuffer> DataStream;
+    std::shared_ptr<TDevHolder> fComHolder;
+    // Excel export and import.
+    void CreateExcelMenus();
+    void XlsProgressEvent(int Sheet, int SheetTotal, int Row, int RowTotal);
+    std::unique_ptr<TFileDialog> CreateExcelDialog(bool ForSave);
+    bool ShowExcelDialog() const;
+    void StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown, const QString& FileName, bool Done);
+    bool PrepareXLSExport(TfrmExcelExport* Grid, QString& StoppedAt);
+    QString ExcelCellText(TRegWithData* Reg, TColumnKind Kind, bool Unknown, int Number, const QString& Value) const;
+    void OnAfterOpenXlsFile();
+    void DetectExcelHeadersRow(TfrmExcelExport* Grid, int InfoLines);
+    bool CompleteXLSImport();
+    bool XLSImportToList(TfrmExcelExport* Grid, const QStringList& DeviceInfoLines, QStringList& List);
+    std::vector<TRegWithData*> RegSorter;
+    QString MapRootCluster;
+    int ExcelAddrCol = -1;
+    int ExcelParamCol = -1;
+    int ExcelValueCol = -1;
+    int ExcelHeadersRow = -1;
+    int ExcelNumberCol = -1;
+    TExcelImportError FExcelImportResult = errGood;
+    TExcelImportErrors ExcelImportErrors;
+    bool fExcelImportAborted = false;
 };
 
 } // namespace KV61RT

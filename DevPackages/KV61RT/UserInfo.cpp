@@ -75,4 +75,11 @@ void TKV61RT_UserInfoNames::InitAndFillValues(TKV61RT_Dev_Map* Map, const QStrin
         StorageKey, AddEvent, KeyIsText);
 }
 
+bool TUserInfoList::Contains(const TObject* Item) const
+{
+    for (const auto& item : fItems)
+        if (item.get() == Item) return true;
+    return false;
+}
+
 } // namespace KV61RT

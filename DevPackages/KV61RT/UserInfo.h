@@ -67,6 +67,8 @@ public:
     TUserInfoItem* AddItem(int Key, int Size, void* Data);
     int Count() const { return int(fItems.size()); }
     TUserInfoItem* Items(int Index) const { return fItems.at(size_t(Index)).get(); }
+    void Clear() { fItems.clear(); }
+    bool Contains(const TObject* Item) const;
 
 private:
     std::vector<std::unique_ptr<TUserInfoItem>> fItems;

@@ -226,7 +226,9 @@ TEST_F(KV61RTFailGridFrame, CountsAndIndexesFromTheDeviceAreChecked)
 TEST_F(KV61RTFailGridFrame, TitlesAndColumnLayoutSurviveTheFrame)
 {
     DevStorage("LogFailsPage\\ColTitles.Ru", "COD=Код аварии\r\nNUst=Гр.\r\nKL1=@#1056#1077#1083#1077' 1'");
+    // The demo model has a measured-value view of its own (the communication module's): this one replaces it.
     ExecFile(ModelDB(),
+             "DROP VIEW IF EXISTS MeasEthView; "
              "CREATE VIEW MeasEthView AS SELECT 1 AS ID, 'Meas_PhV_phsA' AS RegName, 'Ua' AS RegCap_Ru "
              "UNION ALL SELECT 2, 'COD', 'Другое' UNION ALL SELECT 3, 'Meas_PhV_phsA', 'Uвтор'");
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame();

@@ -95,7 +95,8 @@ TEST_F(KV61RTServiceMenus, MenusHoldTheirItemsInOrder)
     EXPECT_EQ(Items(w, "mnuClearLogs"), QStringList({"Аварии", "События", "Осциллограммы", "Стереть всё"}));
     EXPECT_FALSE(w->MenuItem("mnuLogs")->Visible());
     EXPECT_FALSE(w->MenuItem("mnuTools")->Visible());
-    EXPECT_EQ(Items(w, "mnuComModule"), QStringList({"Настройки ..."}));
+    // The demo model enables the module service: its dump items follow the settings item.
+    EXPECT_EQ(Items(w, "mnuComModule"), QStringList({"Настройки ...", "Save Eth. Data", "Save ComModule Data"}));
 
     // The system-menu commands: a "Service" menu added on the first show, each item with its number.
     w->show();

@@ -180,7 +180,7 @@ TEST_F(KV61RTWindow, DescriptorKeepsEveryDeviceAndRefusesForeignOnes)
     EXPECT_EQ(d->FindDevObjByDevInfo(second)->Info()->Basic(), second);
     QObject foreign;
     EXPECT_EQ(d->CreateDevForm(nullptr, &foreign), nullptr);
-    EXPECT_EQ(d->CreateCustomForm(nullptr, first, KVServiceCode), nullptr);
+    EXPECT_EQ(d->CreateCustomForm(nullptr, &foreign, KVServiceCode), nullptr);
 
     d->SetMapClass(&KV61RTBrokenMap::staticMetaObject);
     try {
@@ -234,7 +234,7 @@ TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
     QStringList tabs;
     for (int i = 0; i < pager->PageCount(); ++i)
         tabs << pager->Pages(i)->Caption();
-    EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв"}));
+    EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв", "Осциллограммы", "Рабочие данные"}));
     auto* iset = w->findChild<TWinControl*>("numIset");
     ASSERT_NE(iset, nullptr);
     EXPECT_EQ(iset->property("Text").toString(), "100");

@@ -112,7 +112,7 @@ TEST_F(KV61RTKeyedDialogsOnKVLib, WaitForEndTextComesFromTheLanguageRow)
          "('MainProg', '-', 'MainProg', 'Msg1', 'string', 'a\\nb'), "
          "('MainProg', '-', 'MainProg', 'Msg2', 'string', 'c'), "
          "('MainProg', '-', 'MainProg', 'Msg3', 'string', 'd')");
-    Exec("INSERT INTO Storage (Section, Key, Value) VALUES ('Export', 'DeviceInfo.Ru', 'Устройство "
+    Exec("INSERT OR REPLACE INTO Storage (Section, Key, Value) VALUES ('Export', 'DeviceInfo.Ru', 'Устройство "
          "$DevName')");
     Start();
     EXPECT_EQ(GetDevInfoStorageStr(), QStringLiteral("Устройство $DevName"));

@@ -1,6 +1,7 @@
 #include "RTDemo.h"
 
 #include "KV61RT/LibInfo.h"
+#include "../support/KV61RTTestLogPage.h"
 #include "StdCtrls.h"
 
 namespace KV61RTDemo {
@@ -30,6 +31,12 @@ void TKV61RT_Demo_MainForm::CreateEventLogFrame(TWinControl* Parent, const TNoti
     label->setObjectName(QStringLiteral("lblEvents"));
     label->SetParent(Parent);
     label->SetCaption(QStringLiteral("events"));
+    new TKV61RTTestLogPage(this, Parent, QStringLiteral("frmEvents"));
+}
+
+void TKV61RT_Demo_MainForm::CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent&)
+{
+    new TKV61RTTestLogPage(this, Parent, QStringLiteral("frmOscil"));
 }
 
 TKV61RT_Demo_InfoCreate::TKV61RT_Demo_InfoCreate()

@@ -29,6 +29,8 @@ protected:
     void InitChannelVars() override;
     void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& Arr, const QString& Root) override;
     void CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& Event) override;
+    // The test log page stands in for the model's log pages.
+    void CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent& Event) override;
 };
 
 class TKV61RT_Demo_InfoCreate : public KV61RT::TKV61RT_InfoCreate

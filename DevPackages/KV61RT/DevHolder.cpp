@@ -1,0 +1,310 @@
+#include "KV61RT/DevHolder.h"
+
+#include "Exception.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/InfoCreate.h"
+#include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/MainForm.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "ModbusClient.h"
+#include "TFDConnection.h"
+#include "uBasicLib.h"
+#include "uComModuleSettings.h"
+#include "uDevModBusProxyExt.h"
+#include "uKVLib.h"
+#include "uModBusDict.h"
+#include "uProgSettings.h"
+
+#include <QBuffer>
+#include <QIODevice>
+
+namespace KV61RT {
+
+namespace DevHolder_impl {
+
+constexpr quint8 cReadFunc = 0x43;
+constexpr quint8 cWriteFunc = 0x65;
+constexpr quint8 cConfirmFunc = 0x68;
+constexpr int cItemSize = 128;
+constexpr int cRetryCount = 5;
+constexpr int cDelay = 5;
+
+// The stream's bytes, whatever device it is.
+QByteArray StreamBytes(QIODevice* Stream)
+{
+    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) return buffer->data();
+    const qint64 pos = Stream->pos();
+    Stream->seek(0);
+    QByteArray bytes = Stream->readAll();
+    Stream->seek(pos);
+    return bytes;
+}
+
+// Replaces the stream's bytes, keeping its position where it still lies inside.
+void SetStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
+{
+    const qint64 pos = Stream->pos();
+    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) {
+        buffer->buffer() = Bytes;
+    } else {
+        Stream->seek(0);
+        Stream->write(Bytes);
+    }
+    Stream->seek(qMin<qint64>(pos, Bytes.size()));
+}
+
+} // namespace DevHolder_impl
+
+TDevHolder::TDevHolder() = default;
+
+TDevHolder::~TDevHolder()
+{
+    // The named requests run over the map's proxy: they go first.
+    fModBusDict.reset();
+}
+
+TKV61RT_Dev_Map* TDevHolder::Map() const
+{
+    return fMap.data();
+}
+
+TDevModBusProxyExt* TDevHolder::DevExt() const
+{
+    return fMap ? fMap->DevExt() : nullptr;
+}
+
+void TDevHolder::Init(TKV61RT_Dev* Dev, bool WithPassword)
+{
+    if (!Dev || !Dev->Map()) throw Exception(QStringLiteral("TDevHolder.Init: Device is not Assigned"));
+    fDev = Dev;
+    fMap = Dev->Map();
+    if (const int size = fMap->GetStorageIntValue(QStringLiteral("Modbus\\BufferSize")); size > 0)
+        SetMaxBufSize(size);
+    // A window open on the same device keeps its own disconnect handling.
+    if (fMap->ModBus() && !fMap->ModBus()->OnDisconnectEvent) {
+        const TNotifyEvent event = fOnDisconnectEvent;
+        fMap->ModBus()->OnDisconnectEvent = [event](QObject* Sender) {
+            if (event.Assigned()) event(Sender);
+        };
+    }
+    // The proxy is the map's: a window on the same device shares it, so it is made only when missing.
+    if (!fMap->DevExt()) fMap->CreateDevExt();
+    // The device may have been put on its line after its proxy was made: the proxy follows the map's client.
+    TModbusClient* own = fMap->ModBus() ? fMap->ModBus()->MBClient() : nullptr;
+    TModbusClient* ext = fMap->DevExt()->MBClient();
+    if (own &&
+        (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
+        fMap->DevExt()->InitWithClient(own, {});
+    fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
+    if (!fMap->Emul())
+        fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
+    fComModuleCaption = fMap->GetStorageStrValue(QStringLiteral("IEC60870\\ComModuleCaption"));
+    if (WithPassword) InitPassword();
+}
+
+void TDevHolder::InitPassword()
+{
+    TKV61RT_Password* pswd = fDev->Info() ? fDev->Info()->pswd() : nullptr;
+    if (!pswd || pswd->GetAccess()) return;
+    // A window open on this device owns its password object: it stays bound to that window.
+    if (auto* descriptor = dynamic_cast<TKV61RT_InfoCreate*>(fDev->BaseOwner()))
+        if (auto* window = qobject_cast<TKV61RT_MainForm*>(descriptor->Child());
+            window && window->DevObj() == fDev)
+            return;
+    TRegWithData* reg = fMap->RegDataByCustomPath(QStringLiteral("EEPROM_User\\PSW"));
+    if (!reg) return;
+    bool ok = false;
+    const int value = reg->SafeValue().toInt(&ok);
+    if (ok) pswd->Init(QString::asprintf("%.5d", value), nullptr);
+}
+
+bool TDevHolder::CheckWriteAccess()
+{
+    TKV61RT_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+    if (!pswd) return false;
+    if (pswd->GetAccess()) return true;
+    bool granted = false;
+    try {
+        pswd->CheckAccessWithProc([&granted](bool Value) { granted = Value; });
+    } catch (const Exception&) {
+        // No password of the relay is known: nothing is written.
+        granted = false;
+    }
+    return granted;
+}
+
+TFDConnection* TDevHolder::GetDBConnection() const
+{
+    return fMap && fMap->DBDev() ? fMap->DBDev()->Connection() : nullptr;
+}
+
+int TDevHolder::ShowSaveChangeForm(const QString& Text, QObject* Owner)
+{
+    return int(TBasicLib::ShowSaveChangeForm(Text, Owner)) & 0x7F;
+}
+
+void TDevHolder::GetComModuleDlgParams(TComModuleDlgParams& Params)
+{
+    Params.DevCon = GetDBConnection();
+    Params.EthRegProc = [this](TEtherFloatEditParamsArray& Dst) { FillEthMeasRegArray(Dst); };
+    const TMemDataFunc func = GetMemDataFunc();
+    Params.MemDataFunc = [func](QIODevice* Stream, int Start, int Size, int Option,
+                                const TNotifyEvent& Done) { return func(Stream, Start, Size, Option, Done); };
+    Params.LangStrFunc = [](const QString& Key) { return KVLib ? KVLib->LangStrFunc(Key) : QString(); };
+    Params.SaveChangeFunc = [](const QString& Text, QObject* Owner) {
+        return ShowSaveChangeForm(Text, Owner);
+    };
+    Params.LangName = ProgLanguage.Ident;
+    Params.DevName = fDev->Info() && fDev->Info()->Basic() ? fDev->Info()->Basic()->DeviceName() : QString();
+    Params.DevIdent = fDev->BaseOwner() ? fDev->BaseOwner()->DevIdentName() : QString();
+    Params.DBFileFolder.clear();
+    Params.HiddenEthKeys = fMap->GetStorageStrValue(QStringLiteral("IEC60870\\EthHiddenKeys"));
+    Params.StorageName = QStringLiteral("tblStorage");
+    Params.InitWithZero = false;
+    Params.IsEmul = fMap->Emul();
+}
+
+void TDevHolder::EditComModuleSettings()
+{
+    TComModuleDlgParams params;
+    GetComModuleDlgParams(params);
+    ShowComModuleSettings(params);
+}
+
+TMemDataFunc TDevHolder::GetMemDataFunc()
+{
+    if (fMap && fMap->Emul())
+        return [this](QIODevice* S, int A, int N, int F, const TNotifyEvent& E) {
+            return HandleMemDataFuncEmulOption(S, A, N, F, E);
+        };
+    return [this](QIODevice* S, int A, int N, int F, const TNotifyEvent& E) {
+        return HandleMemDataFuncDev(S, A, N, F, E);
+    };
+}
+
+int TDevHolder::HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, int Flags,
+                                     const TNotifyEvent& OnComplete)
+{
+    using namespace DevHolder_impl;
+    TDevModBusProxyExt* proxy = DevExt();
+    if (!Stream || !proxy || Size <= 0 || Address < 0) return 0;
+    const bool read = Flags & mdfRead;
+    if (!read && !CheckWriteAccess()) return 0;
+    proxy->ClearModBusQueue();
+    const bool eth = Flags & mdfEthTransfer;
+    const int needed = eth ? Size : Address + Size;
+    TIntEvent ethProgress;
+    if (eth) SetEthProgressEvent(ethProgress);
+    if (read || !eth) AcceptCancelObj(proxy->GetCancelObj());
+
+    QByteArray bytes = StreamBytes(Stream);
+    if (bytes.size() < needed) {
+        bytes.append(QByteArray(needed - bytes.size(), '\0'));
+        SetStreamBytes(Stream, bytes);
+    }
+    auto image = std::make_shared<TBytes>(bytes);
+    TModBusProgressEvent progress;
+    if (eth)
+        progress = ethProgress;
+    else if ((Flags & mdfProgress) && needed > 3 * MaxBufSize())
+        progress = fClusterProgressEvent;
+
+    // A read hands the bytes back to the stream before the caller hears of it.
+    QPointer<QIODevice> stream(Stream);
+    TModBusCompleteEvent done = [stream, image, read, OnComplete](TObject*) {
+        if (read && stream) SetStreamBytes(stream, *image);
+        if (OnComplete.Assigned()) OnComplete(stream.data());
+    };
+    const int dataOffset = eth ? 0 : Address;
+    const quint32 start = eth ? quint32(Address) : 0;
+    const bool ownComplete = read || (Flags & mdfOwnComplete);
+    proxy->AddQueueModBusInfo(read ? cReadFunc : cWriteFunc, 0, Size, cItemSize, image, 0, dataOffset,
+                              cRetryCount, cDelay, start, {}, progress,
+                              ownComplete ? done : TModBusCompleteEvent());
+    if (!ownComplete)
+        proxy->AddQueueModBusInfo(cConfirmFunc, 0, 2, 2, std::make_shared<TBytes>(2, '\0'), 0, 0, 1, cDelay,
+                                  0, {}, {}, done);
+    proxy->RunModBusQueue();
+    return needed;
+}
+
+int TDevHolder::HandleMemDataFuncEmulOption(QIODevice* Stream, int Address, int Size, int Flags,
+                                            const TNotifyEvent& OnComplete)
+{
+    if (Flags & mdfEthParams) return HandleEthDataFuncEmul(Stream, Address, Size, Flags, OnComplete);
+    return HandleMemDataFuncEmul(Stream, Address, Size, Flags, OnComplete);
+}
+
+int TDevHolder::HandleMemDataFuncEmul(QIODevice* Stream, int, int, int Flags, const TNotifyEvent& OnComplete)
+{
+    return HandleMemDataFuncEmulEx(Stream, QStringLiteral("ComModule\\Params"), Flags, OnComplete);
+}
+
+int TDevHolder::HandleEthDataFuncEmul(QIODevice* Stream, int, int, int Flags, const TNotifyEvent& OnComplete)
+{
+    return HandleMemDataFuncEmulEx(Stream, QStringLiteral("ComModule\\EthParams"), Flags, OnComplete);
+}
+
+int TDevHolder::HandleMemDataFuncEmulEx(QIODevice* Stream, const QString& Key, int Flags,
+                                        const TNotifyEvent& OnComplete)
+{
+    using namespace DevHolder_impl;
+    TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
+    if (!Stream || !db) return 0;
+    int count = 0;
+    if (Flags & mdfRead) {
+        QByteArray stored = db->GetBinDataValue(Key);
+        const qint64 size = StreamBytes(Stream).size();
+        // A parameter set stored shorter than the dialog's buffer is no image of the module: zeros instead.
+        if (!Key.endsWith(QLatin1String("EthParams")) && stored.size() < size)
+            stored = QByteArray(size, '\0');
+        SetStreamBytes(Stream, stored);
+        Stream->seek(0);
+        count = int(stored.size());
+    } else {
+        if (!CheckWriteAccess()) return 0;
+        const QByteArray bytes = StreamBytes(Stream);
+        if (!db->SetBinDataValue(Key, bytes)) return 0;
+        count = int(bytes.size());
+    }
+    if (OnComplete.Assigned()) OnComplete(Stream);
+    return count;
+}
+
+void TDevHolder::FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst)
+{
+    Dst.clear();
+    TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
+    if (!db || !db->Connection() || !db->Connection()->Connected()) return;
+    const bool hasView =
+        db->Connection()
+            ->ExecSQLScalar(
+                QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view' AND name = ?1"),
+                {QStringLiteral("MeasEthView")})
+            .toInt() > 0;
+    if (!hasView) return;
+    const QString captionColumn = QStringLiteral("RegCap_") + ProgLanguage.Ident;
+    db->ExecSQLAndEnumRec(QStringLiteral("SELECT * FROM MeasEthView ORDER BY ID"), {},
+                          [&](const TDBRow& Row) {
+                              const QVariant use = Row.Value(QStringLiteral("UseInCOM"));
+                              if (use.isValid() && !use.isNull() && use.toInt() == 0) return;
+                              TEtherFloatEditParams p;
+                              p.MinVal = 0;
+                              p.MaxVal = Row.Value(QStringLiteral("MaxValue")).toDouble();
+                              p.IncVal = 0;
+                              p.PrecVal = 0;
+                              p.RegName = Row.Str(QStringLiteral("RegName"));
+                              p.CapStr = Row.Str(captionColumn);
+                              p.Ptr = std::intptr_t(Dst.size() + 1);
+                              Dst.push_back(p);
+                          });
+}
+
+} // namespace KV61RT

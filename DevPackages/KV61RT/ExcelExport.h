@@ -1,0 +1,47 @@
+#pragma once
+
+// The platform's export grid: the device-information block at the top of every Excel export of a KV61RT
+// device (settings and logs), with the device's tokens replaced. One instance lives for one export or
+// import (CreateExcelExport / FreeExcelExport).
+
+#include "ufrmExcelExportBase.h"
+
+#include <QPointer>
+#include <QStringList>
+
+class TStrings;
+
+namespace KV61RT {
+
+class TKV61RT_Dev_Info_Basic;
+class TKV61RT_Dev_Map;
+
+class TfrmExcelExport : public TfrmExcelExportBase
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmExcelExport(QObject* AOwner = nullptr);
+
+    void Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map, const TStorageStrFunc& StorageFunc,
+              const QString& DBSection, const TStrObjFunc& StrObjFunc, const QString& LogTypeName);
+    // One row per line from data column StartCol (cells split at "|", tokens replaced), then one empty row.
+    void ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName);
+    // The same, replacing only cells that begin with "$"; "$CPUVer" is the CPU version text of exports.
+    void ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName) override;
+    // Sets the cells of one data row from data column StartCol, growing the grid as needed.
+    void PutRow(int DataRow, int StartCol, const QStringList& Cells);
+    int NextRow() const { return fNextRow; }
+    void SetNextRow(int Row) { fNextRow = Row; }
+
+private:
+    QPointer<QObject> fBasic;
+    QPointer<TKV61RT_Dev_Map> fMap;
+    int fNextRow = 0;
+};
+
+// The one instance, made with the application as owner when missing.
+TfrmExcelExport* CreateExcelExport();
+void FreeExcelExport();
+TfrmExcelExport* ExcelExportInstance();
+
+} // namespace KV61RT
