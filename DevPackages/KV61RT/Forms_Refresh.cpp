@@ -7,6 +7,8 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/MeasChSelect.h"
+#include "KV61RT/MeasChView.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
 #include "uCustomProcs.h"
@@ -150,11 +152,18 @@ void TKV61RT_MainForm::LaunchAutoUpdateProc(bool Force, TWinControl* Page)
     AutoUpdateProc(target);
 }
 
-void TKV61RT_MainForm::AutoUpdateProc(TWinControl*)
+void TKV61RT_MainForm::AutoUpdateProc(TWinControl* Page)
 {
     // The measurement and monitor views refresh themselves and report back through RestoreBusyState.
     fIsBusy = true;
     ++fRefreshCount;
+    QPointer<TKV61RT_MainForm> self(this);
+    if (Page && Page == fWellKnown.value(QStringLiteral("tsMeas")) && fMeasViewReady && fMeasView)
+        fMeasView->UpdateMeasValues([self] {
+            if (self) self->RestoreBusyState(nullptr);
+        });
+    else if (Page && Page == fWellKnown.value(QStringLiteral("tsMonitoring")))
+        RefreshMonitorEvent();
 }
 
 void TKV61RT_MainForm::AssignBusyState(bool Busy)
