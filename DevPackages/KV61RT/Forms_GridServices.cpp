@@ -416,7 +416,7 @@ void TKV61RT_MainForm::WaitForGoodEditStatus()
     if (!fWaitingForEditStatus) return;
     // In emulation there is no relay to ask: the status is always usable.
     if (IsEmul()) {
-        HandlePageWriteStatus(7);
+        StartPageWriteOnce(7);
         return;
     }
     const QString name = QStringLiteral("ShowEditStatus");
@@ -436,7 +436,7 @@ void TKV61RT_MainForm::WaitForGoodEditStatus()
                 self->fWaitingForEditStatus = false;
                 return;
             }
-            if (self->HandlePageWriteStatus(status)) return;
+            if (self->StartPageWriteOnce(status)) return;
             QTimer::singleShot(100, self, GuardedSlot([self] {
                                    if (!self || !self->fWaitingForEditStatus) return;
                                    const qint64 now = self->fWaitClock
@@ -454,14 +454,23 @@ void TKV61RT_MainForm::WaitForGoodEditStatus()
         false);
 }
 
-bool TKV61RT_MainForm::HandlePageWriteStatus(int Status)
+bool TKV61RT_MainForm::StartPageWriteOnce(int Status)
 {
-    if (!fWaitingForEditStatus) return false;
     if (Status < 5 || Status > 10) return false;
     fWaitingForEditStatus = false;
-    if (fEditStatusGood) return true;
-    fEditStatusGood = true;
-    SavePageToDeviceSafe();
+    if (!fEditStatusGood) {
+        fEditStatusGood = true;
+        SavePageToDeviceSafe();
+    }
+    return true;
+}
+
+bool TKV61RT_MainForm::HandlePageWriteStatus(int Status)
+{
+    // Once a page write waited, the window's edit-status messages are its: a usable one starts the
+    // write, once; the window's start (before it is up) never gets here.
+    if (!fWaitingForEditStatus && !fEditStatusGood) return false;
+    StartPageWriteOnce(Status);
     return true;
 }
 

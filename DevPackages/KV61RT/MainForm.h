@@ -657,6 +657,7 @@ public:
 private:
     void InsertGridServiceItems();
     bool HandlePageWriteStatus(int Status);
+    bool StartPageWriteOnce(int Status);
     void LoadSettingsFrameItem(TfrmPage_Grid* Grid, const QStringList& Path, const QString& Key, int GroupCount,
                                bool ReadOnly, bool ActiveCellShow);
     void OnMeasCluster(TCluster* Cluster);

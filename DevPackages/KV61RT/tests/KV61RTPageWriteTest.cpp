@@ -20,6 +20,7 @@
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RT/ufrmMeasStatus.h"
 #include "Menus.h"
+#include "Messages.h"
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
@@ -241,6 +242,25 @@ TEST_F(KV61RTPageWriteLine, WaitForAUsableStatusGivesUpAfterTheLimit)
     EXPECT_TRUE(HasBox("WaitForGoodEditStatus", "Edit Status is not enabled"));
     EXPECT_EQ(Frames().mid(seen), QStringList(5, "44 00 E0 00 01"));
     EXPECT_EQ(started, 0);
+}
+
+TEST_F(KV61RTPageWriteLine, EditStatusMessageStartsTheWaitingWriteOnce)
+{
+    ASSERT_NE(OpenRelayWindow(2), nullptr);
+    ASSERT_NE(SettingsOnServiceTab(), nullptr);
+    Window->SetWaitClock([] { return qint64(0); });
+    int started = 0;
+    Window->SetPageSessionHooks([&started](const std::function<void()>&) { ++started; }, {});
+    const int seen = int(Frames().size());
+    Window->WaitForEditStatusEnabled(5000);
+    ASSERT_TRUE(SpinUntil([&] { return Frames().size() > seen; }, 5000));
+    PostMessage(Window, KV61RT::TKV61RT_MainForm::WM_CheckLoad, 7);
+    PostMessage(Window, KV61RT::TKV61RT_MainForm::WM_CheckLoad, 7);
+    ASSERT_TRUE(SpinUntil([&] { return started > 0; }, 2000));
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(started, 1);
+    EXPECT_FALSE(Window->WaitingForEditStatus());
+    EXPECT_TRUE(Window->EditStatusGood());
 }
 
 TEST_F(KV61RTPageWriteLine, PagesOutsideOneCRCGroupOrTooLargeSendNothing)
