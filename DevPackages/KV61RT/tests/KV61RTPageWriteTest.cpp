@@ -4,10 +4,12 @@
 
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
+#include "ModalDriver.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
@@ -26,6 +28,7 @@
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "uFormPanel.h"
+#include "uKVFormEnv.h"
 
 #include <QApplication>
 #include <QDir>
@@ -403,4 +406,20 @@ TEST_F(KV61RTPageWriteLine, TreesAndMonitorEndToEnd)
         p.drawImage(settings.width(), 0, monitorShot);
     }
     EXPECT_TRUE(both.save(VORNA_BUILD_DIR "/artefacts/kv61rt-trees.png"));
+}
+
+TEST_F(KV61RTPageWriteLine, ClockMenuOpensTheClockDialogAndEndsWithItsMessage)
+{
+    ASSERT_NE(OpenRelayWindow(7), nullptr);
+    bool shown = false;
+    WhenModal<KV61RT::TKV61RT_DateTimeEditor>([&shown](KV61RT::TKV61RT_DateTimeEditor* d) {
+        shown = true;
+        d->SetModalResult(mrCancel);
+    });
+    Window->MenuItem("mnuSetClockValues")->Click();
+    EXPECT_TRUE(shown);
+    // The message of "MainProg\SetClockMessage" (its key's parts while the language data lacks it).
+    QStringList expected = KVGlobal::FormLangStr("MainProg\\SetClockMessage").split('|');
+    if (expected.size() != 2) expected = QStringList({"MainProg", "SetClockMessage"});
+    EXPECT_TRUE(HasBox(expected[0], expected[1]));
 }

@@ -11,6 +11,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/HWSysInfo.h"
+#include "KV61RT/Lib/DB/Tree.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/MeasChSelect.h"
@@ -19,6 +20,7 @@
 #include "KV61RT/ufrmMeasStatus.h"
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
+#include "ModalDriver.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -32,6 +34,7 @@
 #include "uPanelFrame.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTabBar>
 
@@ -479,4 +482,68 @@ TEST_F(KV61RTTrees, CaptionCollectionFiltersWhatNeedsNoTranslation)
     EXPECT_TRUE(caption.startsWith("CollectControlCaptions: ItemCount = "));
     for (const char* name : {"lblUst;", "lblNumber;", "lstSpec;"})
         EXPECT_TRUE(text.contains(QString("\n") + name) || text.startsWith(name)) << name;
+}
+
+TEST_F(KV61RTTrees, DialogsNamesOnlyLoadAndSensorStates)
+{
+    ASSERT_NE(Open(), nullptr);
+    Demo()->CreateSettingsFrame(ServiceTab());
+    ASSERT_NE(Window->GetActiveGridControl(), nullptr);
+
+    WhenModal<KV61RT::TKV61RT_TextViewer>([](KV61RT::TKV61RT_TextViewer* v) {
+        QStringList lines = v->meTextViewer->Lines()->Text().split("\n", Qt::SkipEmptyParts);
+        lines[0] = "Режим работы ступени";
+        v->meTextViewer->Lines()->SetText(lines.join("\n"));
+        v->SetModalResult(mrOk);
+    });
+    Window->MenuItem("mnuEditGridCaptions")->Click();
+    EXPECT_TRUE(QRegularExpression("^[1-9][0-9]* captions were changed$").match(LastBox()).hasMatch())
+        << LastBox().toStdString();
+
+    bool treeShown = false;
+    WhenModal<KV61RT::TKV61RT_Lib_DBTree>([&treeShown](KV61RT::TKV61RT_Lib_DBTree* d) {
+        treeShown = true;
+        d->SetModalResult(mrCancel);
+    });
+    Window->MenuItem("mnuShowDBTree")->Click();
+    EXPECT_TRUE(treeShown);
+
+    // The names-only load: the page's cluster section as register places.
+    const QString file = ProgFile("names.set");
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[DevInfo]\r\nIdent=RT-DEMO-MODEL-1\r\n\r\n[MapSetingsB_UST]\r\nToAI_Ix_GRP2_MTZ1_T=$0A\r\n"
+                "ToAI_Ix_GRP1_MTZ1_Ust=$0C80\r\n");
+    }
+    Window->LoadSettingsFromNamedFile(file, true);
+    auto [caption, text] = Viewer();
+    EXPECT_EQ(caption, "RegNames from List: " + file);
+    EXPECT_EQ(text.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts),
+              QStringList({"ToAI_Ix_GRP2_MTZ1_T=281[1]", "ToAI_Ix_GRP1_MTZ1_Ust=259[2]"}));
+
+    CloseViewer();
+    Window->MenuItem("mnuShowSensorStates")->Click();
+    ASSERT_TRUE(SpinUntil([] { return Viewer().first == "Show Sensor States"; }, 2000));
+    EXPECT_FALSE(Viewer().second.trimmed().isEmpty());
+}
+
+TEST_F(KV61RTTrees, ActiveControlInfoNamesTheLinkIdentifier)
+{
+    ASSERT_NE(Open(), nullptr);
+    Window->Show();
+    Window->activateWindow();
+    auto* number = Tab("tsSettings")->findChild<QWidget*>("numIset");
+    ASSERT_NE(number, nullptr);
+    SpinUntil(
+        [&] {
+            Window->activateWindow();
+            number->setFocus();
+            return QApplication::focusWidget() == number || number->isAncestorOf(QApplication::focusWidget());
+        },
+        2000);
+    Window->GetRawData();
+    auto [caption, text] = Viewer();
+    EXPECT_EQ(caption, "Active Control Info");
+    EXPECT_EQ(text.trimmed(), "Name=numIset ; LinkID=$00000051");
 }
