@@ -31,6 +31,7 @@
 #include <QColorDialog>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QShortcut>
 #include <QTimer>
 
@@ -622,17 +623,24 @@ void TKV61RT_MainForm::CollectControlCaptions()
 void TKV61RT_MainForm::InsertGridServiceItems()
 {
     // The items are found by caption where the menu table already made them, and made here otherwise.
+    // Submenus made here start hidden, as the service functions do; the service mode shows them.
+    static const QHash<QString, QString> submenus = {
+        {QStringLiteral("mnuShowFunctions"), QStringLiteral("Show Functions")},
+        {QStringLiteral("mnuFunctionsKV61G"), QStringLiteral("Functions KV61G")},
+        {QStringLiteral("mnuService"), QStringLiteral("Service")}};
     auto item = [this](const char* Parent, const char* Name, const char* Caption) {
         const QString caption = QString::fromUtf8(Caption);
         for (TMenuItem* m : std::as_const(fMenus))
             if (m && m->Caption() == caption) return m;
-        TMenuItem* parent = fMenus.value(QString::fromLatin1(Parent));
+        const QString parentName = QString::fromLatin1(Parent);
+        TMenuItem* parent = fMenus.value(parentName);
         if (!parent) {
             parent = new TMenuItem(this);
-            parent->setObjectName(QString::fromLatin1(Parent));
-            parent->SetCaption(QString::fromLatin1(Parent).mid(3));
-            fMenus.insert(parent->objectName(), parent);
+            parent->setObjectName(parentName);
+            parent->SetCaption(submenus.value(parentName, parentName));
+            fMenus.insert(parentName, parent);
             if (TMenuItem* actions = fMenus.value(QStringLiteral("mnuActions"))) actions->Add(parent);
+            parent->SetVisible(parentName == u"mnuService");
         }
         auto* m = new TMenuItem(this);
         m->setObjectName(QString::fromLatin1(Name));
@@ -676,6 +684,7 @@ void TKV61RT_MainForm::InsertGridServiceItems()
          [this] { CollectControlCaptions(); });
     if (TMenuItem* m = fMenus.value(QStringLiteral("mnuCmd2026"))) m->setProperty("Command", 2026);
     if (TMenuItem* m = fMenus.value(QStringLiteral("mnuCmd2027"))) m->setProperty("Command", 2027);
+    if (TMenuItem* m = fMenus.value(QStringLiteral("mnuSpreadValue"))) m->SetVisible(false);
     auto* spread = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this);
     spread->setContext(Qt::WindowShortcut);
     connect(spread, &QShortcut::activated, this, GuardedSlot([this] { SpreadCurrentValue(false); }));
