@@ -5,6 +5,7 @@
 #include "KV61RT/MainForm.h"
 
 #include "ComCtrls.h"
+#include "ExceptionGuard.h"
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
@@ -286,7 +287,6 @@ void TKV61RT_MainForm::ReadCustomData()
     fModBusDict->PrepareAndExecRequestWithProc(
         name,
         [address, size](TModBusCommandRec& Rec) {
-            if (Rec.Request.size() < 5) Rec.Request.resize(5);
             Rec.Request.resize(5);
             Rec.Request[1] = char((address >> 16) & 0xFF);
             Rec.Request[2] = char((address >> 8) & 0xFF);

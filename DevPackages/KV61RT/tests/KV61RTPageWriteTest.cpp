@@ -9,6 +9,7 @@
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "Grids.h"
+#include "JvPageList.h"
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
@@ -24,9 +25,11 @@
 #include "Menus.h"
 #include "Messages.h"
 #include "PtyModbusSlave.h"
+#include "StdCtrlsExt.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
+#include "TreeView.h"
 #include "uFormPanel.h"
 #include "uKVFormEnv.h"
 
@@ -63,7 +66,7 @@ protected:
     }
     static QString Hex(const QByteArray& B) { return QString::fromLatin1(B.toHex()); }
     // The relay holds the model's settings with both CRCs right; its edit status is Status.
-    bool StartRelay(int Status)
+    bool StartRelay(int Status, const QStringList& Faults = {})
     {
         StartKVLib();
         QByteArray ust;
@@ -92,7 +95,8 @@ protected:
         f.close();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = {"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario};
+        options.RelaySimArgs =
+            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
         Line = std::make_unique<TPtyModbusSlave>();
         if (!Line->Start(options)) {
             ADD_FAILURE() << Line->Error().toStdString();
@@ -106,9 +110,9 @@ protected:
         Connection->Open();
         return true;
     }
-    KV61RTDemo::TKV61RT_Demo_MainForm* OpenRelayWindow(int Status = 7)
+    KV61RTDemo::TKV61RT_Demo_MainForm* OpenRelayWindow(int Status = 7, const QStringList& Faults = {})
     {
-        if (!StartRelay(Status)) return nullptr;
+        if (!StartRelay(Status, Faults)) return nullptr;
         MakeDescriptor()->SetEmul(false);
         QObject* info = Descriptor->CreateDevInfo(1);
         Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
@@ -223,6 +227,25 @@ TEST_F(KV61RTPageWriteLine, SavePageWritesItsBytesThenTheCRCInsideTheSession)
     EXPECT_EQ(relay.mid(6, 2), QByteArray::fromHex("1E00"));
     const QByteArray word = RelayBytes(0x010200, 2, "MapSetingsB_UstCRC16");
     EXPECT_EQ(quint16(quint8(word[0]) | (quint8(word[1]) << 8)), KV61RT::TLib_Num::CRC16(relay));
+}
+
+TEST_F(KV61RTPageWriteLine, AShortWriteReplyStopsBeforeTheCRC)
+{
+    ASSERT_NE(OpenRelayWindow(7, {"--corrupt", "short", "--fault-functions", "0x66"}), nullptr);
+    ASSERT_NE(SettingsOnServiceTab(), nullptr);
+    int completed = 0;
+    Window->SetPageSessionHooks([](const std::function<void()>& FollowUp) { FollowUp(); },
+                                [&completed](bool) { ++completed; });
+    const int seen = int(Frames().size());
+    Window->SavePageToDeviceSafe();
+    ASSERT_TRUE(SpinUntil([&] { return Frames().size() > seen; }, 5000));
+    SpinUntil([] { return false; }, 1500);
+    const QStringList frames = Frames().mid(seen);
+    ASSERT_FALSE(frames.isEmpty());
+    EXPECT_TRUE(frames[0].startsWith("66 01 01 02 14")) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames.filter(QRegularExpression("^66 01 02 00")).isEmpty())
+        << frames.join('\n').toStdString();
+    EXPECT_EQ(completed, 0);
 }
 
 TEST_F(KV61RTPageWriteLine, WaitForAUsableStatusGivesUpAfterTheLimit)
