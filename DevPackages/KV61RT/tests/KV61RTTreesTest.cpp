@@ -34,14 +34,29 @@
 #include "TestWait.h"
 #include "TreeView.h"
 #include "uFormPanel.h"
+#include "uLibTypes.h"
 #include "uPanelFrame.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace {
+
+// A page frame that reads the properties of its controls when asked.
+class KV61RTTreesPropsFrame : public TPanel, public IPropsOfControlsInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(IPropsOfControlsInterface)
+public:
+    using TPanel::TPanel;
+    void ReadPropsOfControls() override { ++Reads; }
+    void WritePropsOfControls() override {}
+    int Reads = 0;
+};
 
 class KV61RTTrees : public KV61RTWindowFixture
 {
@@ -441,6 +456,13 @@ TEST_F(KV61RTTrees, ServicesOnTheGridInFocus)
     Window->MenuItem("mnuSpreadValue")->Click();
     EXPECT_EQ(grid->grd()->DisplayText(4, 3), "10");
 
+    // Ctrl+Right spreads without the gate: the stage's mode over the row.
+    grid->grd()->SetCol(1);
+    grid->grd()->SetRow(1);
+    for (QShortcut* s : Window->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::CTRL | Qt::Key_Right)) emit s->activated();
+    EXPECT_EQ(grid->grd()->DisplayText(3, 1), "Отключение");
+
     // The clock in emulation only says so.
     const size_t boxes = Boxes->Requests().size();
     Window->MenuItem("mnuSetClockValues")->Click();
@@ -531,6 +553,16 @@ TEST_F(KV61RTTrees, DialogsNamesOnlyLoadAndSensorStates)
     EXPECT_FALSE(Viewer().second.trimmed().isEmpty());
 }
 
+TEST_F(KV61RTTrees, ReadPropertiesAsksThePageFrame)
+{
+    ASSERT_NE(Open(), nullptr);
+    TWinControl* tab = ServiceTab();
+    auto* frame = new KV61RTTreesPropsFrame(Window);
+    frame->SetParent(tab);
+    Window->MenuItem("mnuReadProperties")->Click();
+    EXPECT_EQ(frame->Reads, 1);
+}
+
 TEST_F(KV61RTTrees, ActiveControlInfoNamesTheLinkIdentifier)
 {
     ASSERT_NE(Open(), nullptr);
@@ -550,3 +582,5 @@ TEST_F(KV61RTTrees, ActiveControlInfoNamesTheLinkIdentifier)
     EXPECT_EQ(caption, "Active Control Info");
     EXPECT_EQ(text.trimmed(), "Name=numIset ; LinkID=$00000051");
 }
+
+#include "KV61RTTreesTest.moc"
