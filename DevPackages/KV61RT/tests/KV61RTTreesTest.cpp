@@ -329,21 +329,40 @@ TEST_F(KV61RTTrees, MonitorTabPlacesItsStatusWindows)
         EXPECT_EQ(panel->Top(), p.Top);
     }
     EXPECT_EQ(Window->RCParent(), monitor->findChild<TFormPanel*>("Monitor_RC"));
-    if (TWinControl* diagram = Window->DiagPanel()) {
-        EXPECT_GE(diagram->Width(), 600);
-        EXPECT_GE(diagram->Height(), 400);
-        EXPECT_EQ(qobject_cast<TFormPanel*>(diagram)->Frame()->pnlTop->Caption(), "Diagram");
-    }
+    TWinControl* diagram = Window->DiagPanel();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_GE(diagram->Width(), 600);
+    EXPECT_GE(diagram->Height(), 400);
+    EXPECT_FALSE(diagram->Visible());
+    EXPECT_EQ(qobject_cast<TFormPanel*>(diagram)->Frame()->pnlTop->Caption(), "Diagram");
+    for (const char* key : {"DI", "KL", "RC", "MD"})
+        EXPECT_NE(monitor->ButtonByKey(QString::fromLatin1(key)), nullptr) << key;
     // A second fill leaves the tab as it is.
     const int count = int(monitor->findChildren<TFormPanel*>().size());
     Window->FillMonitorTab();
     EXPECT_EQ(Window->Monitor(), monitor);
     EXPECT_EQ(int(monitor->findChildren<TFormPanel*>().size()), count);
 
-    // A refresh on the monitor ends the busy state when the states are in.
+    // A refresh on the monitor ends the busy state when the states are in; one the state monitor
+    // refuses (a read still runs) ends it at once.
     Window->AssignBusyState(true);
     Window->RefreshMonitorEvent();
+    EXPECT_TRUE(Window->IsBusy());
+    Window->RefreshMonitorEvent();
+    EXPECT_FALSE(Window->IsBusy());
+    Window->AssignBusyState(true);
     EXPECT_TRUE(SpinUntil([&] { return !Window->IsBusy(); }, 2000));
+}
+
+TEST_F(KV61RTTrees, ADiagramThatCannotStartIsSwitchedOffForTheDevice)
+{
+    DevStorage("Meas\\LoadData", 0);
+    ASSERT_NE(Open(), nullptr);
+    ClickTab(5);
+    ASSERT_NE(Window->Monitor(), nullptr);
+    EXPECT_EQ(Window->DiagPanel(), nullptr);
+    EXPECT_EQ(DevStored("Meas\\NoDiagPanel"), "1");
+    EXPECT_NE(Window->Monitor()->findChild<TFormPanel*>("Monitor_DI"), nullptr);
 }
 
 TEST_F(KV61RTTrees, MonitorCaptionsAndStoredPlaces)
