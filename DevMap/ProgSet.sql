@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '15'),
+    ('MainProg', 'ProgSetVersion', '18'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -592,5 +592,102 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Уставки по умолчанию',
      'Default settings',
      'Уставки за замовчуванням');
+
+-- The KV61G device window: the caption of its device-information panel and its menu captions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'DevInfoFrame', 'Caption', 'string', 'Информация об устройстве', 'Device information',
+     'Інформація про пристрій'),
+    ('KV61G', 'MainForm', 'mnuFile', 'Caption', 'string', 'Уставки', 'Settings', 'Уставки'),
+    ('KV61G', 'MainForm', 'mnuSaveToFile', 'Caption', 'string', 'Сохранить в файл...', 'Save to file...', 'Зберегти у файл...'),
+    ('KV61G', 'MainForm', 'mnuLoadFromFile', 'Caption', 'string', 'Загрузить из файла...', 'Load from file...', 'Завантажити з файлу...'),
+    ('KV61G', 'MainForm', 'mnuLoadDefaults', 'Caption', 'string', 'Загрузить по умолч...', 'Load defaults...', 'Завантажити типові...'),
+    ('KV61G', 'MainForm', 'mnuExportToExcel', 'Caption', 'string', 'Экспорт в Excel...', 'Export to Excel...', 'Експорт в Excel...'),
+    ('KV61G', 'MainForm', 'mnuImportFromExcel', 'Caption', 'string', 'Импорт из Excel...', 'Import from Excel...', 'Імпорт з Excel...'),
+    ('KV61G', 'MainForm', 'mnuSaveDefaults', 'Caption', 'string', 'Сохранить по умолч...', 'Save defaults...', 'Зберегти типові...'),
+    ('KV61G', 'MainForm', 'mnuActions', 'Caption', 'string', 'Действия', 'Actions', 'Дії'),
+    ('KV61G', 'MainForm', 'mnuRefresh', 'Caption', 'string', 'Обновить', 'Refresh', 'Оновити'),
+    ('KV61G', 'MainForm', 'mnuEnableAutoRefresh', 'Caption', 'string', 'Автообновление', 'Auto refresh', 'Автооновлення'),
+    ('KV61G', 'MainForm', 'mnuSetClockValues', 'Caption', 'string', 'Установка часов ...', 'Set clock...', 'Встановлення годинника ...'),
+    ('KV61G', 'MainForm', 'mnuFirmwareDate', 'Caption', 'string', 'Дата прошивки ...', 'Firmware date...', 'Дата прошивки ...'),
+    ('KV61G', 'MainForm', 'mnuSpreadCurrentValue', 'Caption', 'string', 'Распространить знач.', 'Spread value', 'Поширити знач.'),
+    ('KV61G', 'MainForm', 'mnuShowCopyColumnDlg', 'Caption', 'string', 'Копирование ступени...', 'Copy stage...', 'Копіювання ступеня...'),
+    ('KV61G', 'MainForm', 'mnuSecret', 'Caption', 'string', 'Опции', 'Options', 'Опції'),
+    ('KV61G', 'MainForm', 'mnuAutoRefreshPeriod', 'Caption', 'string', 'Период автообновления ...', 'Auto refresh period...', 'Період автооновлення ...'),
+    ('KV61G', 'MainForm', 'mnuShowReconnectDlg', 'Caption', 'string', 'Показ диалога восстановления', 'Show reconnect dialog', 'Показ діалогу відновлення'),
+    ('KV61G', 'MainForm', 'mnuShowStatusBar', 'Caption', 'string', 'Показ строки статуса', 'Show status bar', 'Показ рядка стану'),
+    ('KV61G', 'MainForm', 'mnuLogs', 'Caption', 'string', 'Журналы', 'Logs', 'Журнали'),
+    ('KV61G', 'MainForm', 'mnuClearLogs', 'Caption', 'string', 'Стереть', 'Erase', 'Стерти'),
+    ('KV61G', 'MainForm', 'mnuComModule', 'Caption', 'string', 'COM-Модуль', 'COM module', 'COM-Модуль'),
+    ('KV61G', 'MainForm', 'mnuComModuleSettings', 'Caption', 'string', 'Настройки ...', 'Settings...', 'Налаштування ...');
+-- Remote control: command errors, the completion message, the oscillograph start and the switch resource.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'TC_Error_Msgs', 'DlgCaption', 'string',
+     'Ошибка телеуправления',
+     'Remote control error',
+     'Помилка телекерування'),
+    ('MainProg', '-', 'TC_Error_Msgs', 'NotImplemented', 'string',
+     'Команда не поддерживается устройством',
+     'The device does not support the command',
+     'Команда не підтримується пристроєм'),
+    ('MainProg', '-', 'TC_Error_Msgs', 'DisabledByOptions', 'string',
+     'Команда запрещена настройками',
+     'The command is disabled by the settings',
+     'Команда заборонена налаштуваннями'),
+    ('MainProg', '-', 'TC_Error_Msgs', 'BlockedByKey', 'string',
+     'Команда заблокирована ключом',
+     'The command is blocked by the key',
+     'Команда заблокована ключем'),
+    ('MainProg', '-', 'TC_Error_Msgs', 'WrongValue', 'string',
+     'Неверное значение',
+     'Wrong value',
+     'Невірне значення'),
+    ('MainProg', '-', 'TC_Error_Msgs', 'UknownError', 'string',
+     'Неизвестная ошибка',
+     'Unknown error',
+     'Невідома помилка'),
+    ('MainProg', '-', 'TC_OperComplete', 'Message', 'string',
+     'Телеуправление|Команда выполнена',
+     'Remote control|Command completed',
+     'Телекерування|Команду виконано'),
+    ('MainProg', '-', 'RemoteControl', 'OscRunDisabled', 'string',
+     'Старт осциллографа|Недоступно в режиме эмуляции',
+     'Oscillograph start|Not available in emulation',
+     'Старт осцилографа|Недоступно в режимі емуляції'),
+    ('MainProg', '-', 'RemoteControl', 'OscRunError', 'string',
+     'Старт осциллографа|Устройство не подтвердило запуск',
+     'Oscillograph start|The device did not confirm the start',
+     'Старт осцилографа|Пристрій не підтвердив запуск'),
+    ('MainProg', '-', 'RemoteControl', 'OscRunReady', 'string',
+     'Старт осциллографа|Осциллограф запущен',
+     'Oscillograph start|Oscillograph started',
+     'Старт осцилографа|Осцилограф запущено'),
+    ('MainProg', '-', 'RemoteControl', 'OscRunBlocked', 'string',
+     'Старт осциллографа|Запуск заблокирован',
+     'Oscillograph start|Start blocked',
+     'Старт осцилографа|Запуск заблоковано'),
+    ('MainProg', '-', 'MainProg', 'SwitchResBadRange', 'string',
+     'Ресурс выключателя|Значение вне диапазона',
+     'Switching resource|Value out of range',
+     'Ресурс вимикача|Значення поза діапазоном'),
+    ('MainProg', '-', 'MainProg', 'InputQueryMsg', 'string',
+     'Ввод данных|Значение',
+     'Data Input|Value',
+     'Введення даних|Значення');
+
+COMMIT;
+
+-- Texts of the failure-log grid of the KV61RT windows: hints of its column buttons, the row-selection
+-- input (caption|error text) and the faulty-cell count of its status bar ("*" is the number).
+BEGIN;
+
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'LogPage', 'ResetOrderHint', 'string', 'Восстановить исходный порядок столбцов',
+     'Restore the original column order', 'Відновити початковий порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'OrderItemsHint', 'string', 'Порядок столбцов', 'Column order', 'Порядок стовпців'),
+    ('MainProg', '-', 'LogPage', 'VisibilityHint', 'string', 'Видимость столбцов', 'Column visibility',
+     'Видимість стовпців'),
+    ('MainProg', '-', 'LogPage', 'RowSelectionMsg', 'string', 'Выбор строки таблицы|Неверный номер строки',
+     'Table row selection|Wrong row number', 'Вибір рядка таблиці|Невірний номер рядка'),
+    ('MainProg', '-', 'Caption', 'Ошибок: *', 'string', 'Ошибок: *', 'Errors: *', 'Помилок: *');
 
 COMMIT;

@@ -65,6 +65,33 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('Grids', 'SelectLineColor', '15389333'),
     -- Shown by the clock dialog while the relay's clock does not read as a date and time.
     ('Messages.Ru', 'NoDate', 'Нет даты'),
-    ('Messages.Ru', 'NoTime', 'Нет времени');
+    ('Messages.Ru', 'NoTime', 'Нет времени'),
+    -- The KV61G window: the caption mark of the extended register list, page and pager properties (none),
+    -- and the file types of its dialogs (a tab-indented list: key, then its filter line).
+    ('ExtRegList.Ru', 'Enabled', 'расш.'),
+    ('FormPages', 'Properties', ''),
+    ('TabPager', 'Properties', ''),
+    ('MainProg', 'FileTypes', 'Database' || char(13, 10) || char(9) || 'База данных (*.db)|*.db' || char(13, 10)
+        || 'Excel' || char(13, 10) || char(9) || 'Книга Excel (*.xlsx)|*.xlsx');
+
+COMMIT;
+
+-- The failure-log grid: column captions per language (key=caption, the keys are the decoded record
+-- fields and the computed columns COD_Acce and COD_Num), the titles of signed number columns (one per
+-- line) and the colours of faulty cells.
+BEGIN;
+
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('LogFailsPage', 'ColTitles.Ru',
+     '#=N' || char(13, 10) || 'COD=Код' || char(13, 10) || 'NUst=Группа' || char(13, 10) || 'DT=Дата/время' || char(13, 10) ||
+     'COD_Acce=Событие' || char(13, 10) || 'COD_Num=Код события'),
+    ('LogFailsPage', 'ColTitles.En',
+     '#=N' || char(13, 10) || 'COD=Code' || char(13, 10) || 'NUst=Group' || char(13, 10) || 'DT=Date/time' || char(13, 10) ||
+     'COD_Acce=Event' || char(13, 10) || 'COD_Num=Event code'),
+    ('LogFailsPage', 'ColTitles.Ua',
+     '#=N' || char(13, 10) || 'COD=Код' || char(13, 10) || 'NUst=Група' || char(13, 10) || 'DT=Дата/час' || char(13, 10) ||
+     'COD_Acce=Подія' || char(13, 10) || 'COD_Num=Код події'),
+    ('LogFailsPage', 'NegativeCols', ''),
+    ('LogFailsPage', 'ColorScheme', 'ErrorBackColor=255' || char(13, 10) || 'ErrorFontColor=16777215');
 
 COMMIT;

@@ -31,6 +31,7 @@
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uRegPageControls.h"
+#include "uDevModBusProxyExt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -194,6 +195,7 @@ void TKV61RT_MainForm::CreateComponents()
         {"mnuLoadDefaults", [this] { mnuLoadDefaultsClick(); }},
         {"mnuSaveDefaults", [this] { mnuSaveDefaultsClick(); }},
         {"mnuShowNotEqualValues", [this] { ShowNotEqualValues(); }},
+        {"mnuSaveClusterData", [this] { SaveClusterData(); }},
     };
     for (const auto& [name, proc] : fileItems)
         fMenus.value(QString::fromLatin1(name))->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
@@ -324,6 +326,9 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
         SetMaxBufSize(size);
     InitChannelVars();
     fMap->CreateDevExt();
+    // The oscillogram reads of the proxy are cut by the model's channel layout.
+    if (fChVars && fMap->DevExt())
+        fMap->DevExt()->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;
@@ -560,6 +565,12 @@ bool TKV61RT_MainForm::event(QEvent* e)
 void TKV61RT_MainForm::showEvent(QShowEvent* e)
 {
     TForm::showEvent(e);
+    if (fFirstShown) return;
+    fFirstShown = true;
+    // An emulated device has no line to report its password state: the access picture is set from
+    // the password object's present state once the window is up.
+    TKV61RT_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+    if (IsEmul() && pswd) QCoreApplication::postEvent(this, new TKV61RTPasswordEvent(pswd->GetAccess(), pswd));
 }
 
 TNotifyEvent TKV61RT_MainForm::CreateCompEvent()

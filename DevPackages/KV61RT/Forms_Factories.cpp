@@ -23,8 +23,11 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/LibInfo.h"
+#include "KV61RT/Log/ufrmKV61RT_LogFails.h"
 #include "KV61RT/MeasChSelect.h"
 #include "KV61RT/MeasChView.h"
+#include "KV61RT/uRemoteControl.h"
+#include "KV61RT/uSwitchRes.h"
 #include "Menus.h"
 #include "QueryList.h"
 #include "ScrollBox.h"
@@ -33,18 +36,13 @@
 #include "TreeView.h"
 #include "uLibTypes.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QRegularExpression>
 
 namespace KV61RT {
 
 namespace Forms_Factories_impl {
-
-QHash<QString, TKV61RT_MainForm::TPageFrameCreator>& FrameCreators()
-{
-    static QHash<QString, TKV61RT_MainForm::TPageFrameCreator> creators;
-    return creators;
-}
 
 bool HasChildControls(const TWinControl* Parent)
 {
@@ -100,49 +98,59 @@ void ExpandVars(QString& Text, TQueryList* Vars, int PartIndex)
 
 } // namespace Forms_Factories_impl
 
-// --- frames of other units ---
-
-void TKV61RT_MainForm::SetPageFrameCreator(const QString& Kind, TPageFrameCreator Creator)
-{
-    if (Creator)
-        Forms_Factories_impl::FrameCreators().insert(Kind, std::move(Creator));
-    else
-        Forms_Factories_impl::FrameCreators().remove(Kind);
-}
-
-TKV61RT_MainForm::TPageFrameCreator TKV61RT_MainForm::PageFrameCreator(const QString& Kind)
-{
-    return Forms_Factories_impl::FrameCreators().value(Kind);
-}
+// --- built-in frames of the log, switching-resource and remote-control units ---
 
 TWinControl* TKV61RT_MainForm::CreateFailsLogFrame(TWinControl* Parent)
 {
-    const TPageFrameCreator creator = PageFrameCreator(QString::fromLatin1(FailsLogFrameKind));
-    if (!Parent || !creator) return nullptr;
-    return creator(this, Parent);
+    if (!Parent || !fDev) return nullptr;
+    QPointer<TKV61RT_MainForm> self(this);
+    return CreateKV61RTFailsLogFrame(this, Parent, fDev, TNotifyEvent([self](QObject* Sender) {
+                                         int value = 0;
+                                         if (self && TfrmPage_Grid::ProgressValue(Sender, value))
+                                             self->ClusterProgressEvent(value);
+                                     }));
 }
 
 TWinControl* TKV61RT_MainForm::CreateSwitchResFrame(TWinControl* Page, const QString& Name)
 {
-    if (!Page) return nullptr;
+    if (!Page || !fMap) return nullptr;
     auto* box = qobject_cast<TWinControl*>(FindControlByName(Page, Name));
-    const TPageFrameCreator creator = PageFrameCreator(QString::fromLatin1(SwitchResFrameKind));
-    if (!box || !creator) return nullptr;
-    return creator(this, box);
+    if (!box) return nullptr;
+    auto* frame = new TfrmSwitchRes(this);
+    frame->SetParent(box);
+    frame->SetAlign(alClient);
+    QPointer<TKV61RT_MainForm> self(this);
+    frame->Init(fMap, fMap->DevExt(),
+                [self](bool ShowMessage) { return self && self->CheckConnection(ShowMessage); });
+    fSwitchRes = frame;
+    return frame;
+}
+
+void TKV61RT_MainForm::UpdateSwitchRes()
+{
+    if (fSwitchRes) fSwitchRes->UpdateControls();
 }
 
 TWinControl* TKV61RT_MainForm::CreateRemoteControlFrame(TWinControl* Parent)
 {
-    if (!Parent) return nullptr;
+    if (!Parent || !fMap) return nullptr;
     TWinControl* target = Parent;
     if (auto* aware = qobject_cast<ICtlParentAware*>(Parent))
         if (TWinControl* named = aware->GetCtlParent()) target = named;
     if (Forms_Factories_impl::HasChildControls(target)) return nullptr;
-    const TPageFrameCreator creator = PageFrameCreator(QString::fromLatin1(RemoteControlFrameKind));
-    if (!creator) return nullptr;
-    TWinControl* frame = creator(this, target);
-    fRemoteCtl = frame;
-    return frame;
+    auto* page = new TfrmRemCont(Parent->Owner() ? Parent->Owner() : this);
+    try {
+        page->Init(fMap);
+    } catch (const std::exception& e) {
+        // A model without the blocks the page needs keeps an empty remote-control window.
+        qWarning().noquote() << "Remote-control page not built:" << e.what();
+        delete page;
+        return nullptr;
+    }
+    page->SetParent(target);
+    page->SetAlign(alClient);
+    fRemoteCtl = page;
+    return page;
 }
 
 // --- configuration records ---

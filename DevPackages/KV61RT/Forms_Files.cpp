@@ -27,6 +27,10 @@
 #include "uKVPaths.h"
 #include "uRegCtlManager.h"
 #include "uTextViewer.h"
+#include "uCancelWindow.h"
+#include "uDevModBusProxyExt.h"
+#include "uSafeObjects.h"
+#include "ExceptionGuard.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -35,6 +39,8 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -363,7 +369,7 @@ void TKV61RT_MainForm::LoadSettingsFromFile(bool NamesOnly)
     fLoadSettingsCount = 1;
     if (TKeybdUtils::Shift_Is_Down()) {
         QString value = QStringLiteral("1");
-        if (!InputQuery(QStringLiteral("Query for Load Settings Count"),
+        if (!uBaseInputQuery::InputQuery(QStringLiteral("Query for Load Settings Count"),
                                          QString::asprintf("Value (1..%d):", cMaxLoadCount), value))
             return;
         bool ok = false;
@@ -441,6 +447,7 @@ void TKV61RT_MainForm::LoadSettingsWithTempFileName(bool NamesOnly)
     }
     if (!CheckIniListBySection(IniList, Forms_Files_impl::cDevInfo)) return;
     fLoadCountTotal = fLoadSettingsCount;
+    fLoadStartMs = QDateTime::currentMSecsSinceEpoch();
     ImportFromExcelMode = false;
     LoadSettingsFromTempFile(NamesOnly);
 }
@@ -540,6 +547,7 @@ bool TKV61RT_MainForm::LoadFromIniList(const QStringList& List, const QString& F
     fSettingsLoaded = ust;
     if ((ust && crc) || user) {
         if (ust) ZeroNotFoundBits();
+        SetApplyDataStrings();
         OnApplyData();
         return true;
     }
@@ -550,30 +558,91 @@ bool TKV61RT_MainForm::LoadFromIniList(const QStringList& List, const QString& F
 
 // --- applying the loaded image ---
 
+void TKV61RT_MainForm::SetApplyDataStrings()
+{
+    using namespace Forms_Files_impl;
+    const QString section = QStringLiteral("ImportDataCaption");
+    if (ImportFromExcelMode) {
+        ApplyDataMessage = LangText(section, QStringLiteral("XLSDataMessage"));
+        ApplyDataCaption = LangText(section, QStringLiteral("XLSDataCaption"));
+    } else if (!TempFileName.isEmpty()) {
+        ApplyDataMessage = LangText(section, QStringLiteral("FileDataMessage"));
+        // The message names the file where its text has a place for it.
+        if (ApplyDataMessage.contains(QLatin1String("%s")))
+            ApplyDataMessage.replace(QLatin1String("%s"), SettingsFileName);
+        else if (ApplyDataMessage.contains(QLatin1String("%1")))
+            ApplyDataMessage = ApplyDataMessage.arg(SettingsFileName);
+        ApplyDataCaption = LangText(section, QStringLiteral("FileDataCaption"));
+    } else {
+        ApplyDataMessage = LangText(section, QStringLiteral("DefDataMessage"));
+        ApplyDataCaption = LangText(section, QStringLiteral("DefDataCaption"));
+    }
+}
+
 void TKV61RT_MainForm::OnApplyData()
 {
-    // A repeated load runs the same list again until its count is spent.
-    if (fLoadSettingsCount > 0) {
-        LoadSettingsFromTempFile(false);
+    OnLoadSettingsEvent();
+}
+
+TSafeBoolObject* TKV61RT_MainForm::LoadCancelObj()
+{
+    if (TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr)
+        if (TSafeBoolObject* own = proxy->GetCancelObj()) return own;
+    if (!fLoadCancel) fLoadCancel = std::make_shared<TSafeBoolObject>();
+    return fLoadCancel.get();
+}
+
+void TKV61RT_MainForm::OnLoadSettingsEvent()
+{
+    ++fLoadsDone;
+    TSafeBoolObject* cancel = LoadCancelObj();
+    if (fLoadSettingsCount <= 0 || (cancel && cancel->Value())) {
+        fLoadSettingsCount = 0;
+        OnApplyDataEvent();
         return;
     }
+    // A repeated load: the count still to run and the time they will take, from the share done.
+    const int total = qMax(fLoadCountTotal, 1);
+    const double done = double(total - fLoadSettingsCount) / total;
+    const double elapsed = (QDateTime::currentMSecsSinceEpoch() - fLoadStartMs) / 1000.0;
+    // Shown once per repeated load: showing it again would clear a cancel pressed in between.
+    if (!CancelWindowVisible())
+        ShowCancelWindow(ApplyDataCaption.isEmpty() ? Caption() : ApplyDataCaption,
+                         Forms_Files_impl::LangText(QStringLiteral("MainProg"), QStringLiteral("CancelCaption")),
+                         cancel, true);
+    SetStatusStrings({QString::asprintf("Загрузки: %d", fLoadSettingsCount)}, 1);
+    if (done > 0) SetRemainedTime(elapsed / done - elapsed);
+    // The next load runs from the event loop, so the cancel button can be pressed in between.
+    QPointer<TKV61RT_MainForm> self(this);
+    QTimer::singleShot(0, this, GuardedSlot([self] {
+        if (self) self->LoadSettingsFromTempFile(false);
+    }));
+}
+
+void TKV61RT_MainForm::OnApplyFailEvent()
+{
+    ApplyDataMessage = Forms_Files_impl::LangText(QStringLiteral("MainProg"), QStringLiteral("SaveSettingsErrorMessage"));
     OnApplyDataEvent();
 }
 
 void TKV61RT_MainForm::OnApplyDataEvent()
 {
-    EnableMainMenu(true);
-    if (!ImportFromExcelMode && fSettingsLoaded && !CheckMemCRCValuesNoFix()) AddCRCErrors();
-    if (!ImportErrorList.isEmpty()) {
+    HideCancelWindow();
+    if (!ImportFromExcelMode && fSettingsLoaded && !CRC_Is_Valid()) Add_CRC_Error();
+    if (ImportErrorList.isEmpty()) {
+        if (fIsLoaded) {
+            ImportStatusOK = LoadControlsByManager();
+            fCtlManager->ChangeAllControls();
+            SetSettingChanged(true);
+        }
+        // One more load the relay has not seen yet.
+        ++RegNotSavedCount;
+        if (!LoadBeforeCreate) ShowImportFileName();
+    } else {
         ShowImportList();
-        return;
     }
-    if (fIsLoaded) {
-        ImportStatusOK = LoadControlsByManager();
-        fCtlManager->ChangeAllControls();
-        SetSettingChanged(true);
-        ShowImportFileName();
-    }
+    ResetProgress();
+    EnableMainMenu(true);
 }
 
 bool TKV61RT_MainForm::LoadControlsByManager()
@@ -588,7 +657,9 @@ void TKV61RT_MainForm::LoadSaveMainDataBlock(bool Save)
     TCluster* ust = Cluster(Forms_Files_impl::cUST);
     TCluster* crc = Cluster(Forms_Files_impl::cUstCRC);
     if (!Save) {
+        // A refused load puts the image saved before it back, and counts that load as undone.
         if (fDataBlockSaved) fDataBlock.LoadDataDef();
+        if (fNotSaveCount > 0) --fNotSaveCount;
         return;
     }
     fDataBlock.Clear();
@@ -604,6 +675,16 @@ void TKV61RT_MainForm::LoadSaveMainDataBlock(bool Save)
     // The check records the stored CRC words, which a restore puts back with the bytes.
     fDataBlock.CheckDataDef(true);
     fDataBlockSaved = true;
+}
+
+bool TKV61RT_MainForm::CRC_Is_Valid()
+{
+    return CheckMemCRCValuesNoFix();
+}
+
+void TKV61RT_MainForm::Add_CRC_Error()
+{
+    AddCRCErrors();
 }
 
 bool TKV61RT_MainForm::CheckMemCRCValuesNoFix() const
@@ -664,8 +745,8 @@ void TKV61RT_MainForm::ShowImportFileName()
         return;
     }
     if (ImportFromExcelMode) return;
-    if (TStatusPanel* p = sbStatus->Panel(1))
-        p->SetText(Forms_Files_impl::LangText(QStringLiteral("ImportDataCaption"), QStringLiteral("DefDataMessage")));
+    if (ApplyDataMessage.isEmpty()) SetApplyDataStrings();
+    if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(ApplyDataMessage);
 }
 
 void TKV61RT_MainForm::ShowNotEqualValues()
@@ -693,6 +774,7 @@ void TKV61RT_MainForm::LoadDefaults()
         return;
     fLoadSettingsCount = 0;
     fLoadCountTotal = 1;
+    fLoadStartMs = QDateTime::currentMSecsSinceEpoch();
     TempFileName.clear();
     const TBytes data = fMap->DBDev() ? fMap->DBDev()->GetBinDataValue(QStringLiteral("Settings\\Default")) : TBytes();
     QByteArray bytes = data;
@@ -718,6 +800,37 @@ void TKV61RT_MainForm::mnuSaveDefaultsClick()
 }
 
 // --- cluster dumps ---
+
+bool TKV61RT_MainForm::SelectClusterName(QString& Name)
+{
+    // Every cluster the model database describes, in its own order.
+    QStringList names;
+    if (TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr; db && db->OpenStorage())
+        db->ExecSQLAndEnumRec(QStringLiteral("SELECT Name FROM tblAdresMap ORDER BY rowid"), {},
+                              [&names](const TDBRow& Row) { names << Row.Str(QStringLiteral("Name")); });
+    if (names.isEmpty()) return false;
+    const int start = qMax(0, int(names.indexOf(Forms_Files_impl::cUST)));
+    const int index = SelectItemFromList(QStringLiteral("Select Cluster Name"), names, start);
+    if (index < 0 || index >= names.size()) return false;
+    Name = names[index];
+    return true;
+}
+
+void TKV61RT_MainForm::SaveClusterData()
+{
+    QString name;
+    if (!SelectClusterName(name)) return;
+    TSaveDialog dialog(this);
+    dialog.SetTitle(QStringLiteral("Save Cluster Data"));
+    dialog.SetFilter(QStringLiteral("Full Cluster (*.bin)|*.bin|All files (*.*)|*.*"));
+    dialog.SetFilterIndex(1);
+    dialog.SetDefaultExt(QStringLiteral("bin"));
+    // The program's folder is not writable: the dump goes to the user's data folder.
+    dialog.SetInitialDir(DefaultSettingsFolder());
+    dialog.SetFileName(name + QStringLiteral(".bin"));
+    if (!dialog.Execute()) return;
+    SaveClusterDataByName(name, dialog.FileName());
+}
 
 void TKV61RT_MainForm::SaveClusterDataByName(const QString& ClusterName, const QString& FileName)
 {

@@ -6,6 +6,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "Format.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -368,7 +369,11 @@ void TKV61RT_MainForm::LoadControlsOnPage(TWinControl* Page)
         if (qobject_cast<TControl*>(c)) hasChildren = true;
     if (hasChildren) return;
     const int id = fParKeyList.value(Page);
-    if (id != 0 && LoadPageWithDFM(Page, id)) return;
+    if (id != 0 && LoadPageWithDFM(Page, id)) {
+        // Page holders that came with the page take the window's tab-row option.
+        if (fUseMultiLine) SetMultiLineMode(true);
+        return;
+    }
     LoadPageOnline(Page);
 }
 
@@ -566,8 +571,12 @@ bool TKV61RT_MainForm::CheckActiveValue(QObject* Control, bool ShowMessage)
                   : QString();
         if (text.isEmpty()) throw Exception(QStringLiteral("Value is beyond allowed range"));
         const QStringList parts = text.split(u'|');
-        const QString message = QString::asprintf(parts.value(1).toUtf8().constData(), range->GetMinValue(),
-                                                  range->GetMaxValue());
+        // The text comes from the language table: a pattern that does not fit two numbers is shown as is.
+        QString message = parts.value(1);
+        try {
+            message = Format(message, {range->GetMinValue(), range->GetMaxValue()});
+        } catch (const Exception&) {
+        }
         ShowErrorDialog(parts.value(0), message);
         if (auto* w = qobject_cast<QWidget*>(Control); w && w->isEnabled()) w->setFocus();
     }

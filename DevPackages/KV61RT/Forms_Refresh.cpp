@@ -16,6 +16,7 @@
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
@@ -154,16 +155,23 @@ void TKV61RT_MainForm::LaunchAutoUpdateProc(bool Force, TWinControl* Page)
 
 void TKV61RT_MainForm::AutoUpdateProc(TWinControl* Page)
 {
-    // The measurement and monitor views refresh themselves and report back through RestoreBusyState.
+    // The measurement view reads its values and reports back through RestoreBusyState; a page with
+    // nothing to read leaves the busy state at once, so the next tick is not held back.
     fIsBusy = true;
     ++fRefreshCount;
     QPointer<TKV61RT_MainForm> self(this);
-    if (Page && Page == fWellKnown.value(QStringLiteral("tsMeas")) && fMeasViewReady && fMeasView)
-        fMeasView->UpdateMeasValues([self] {
+    TfrmMeasChView* view = Page ? Page->findChild<TfrmMeasChView*>() : nullptr;
+    if (view && Page == fWellKnown.value(QStringLiteral("tsMeas")).data()) {
+        view->UpdateMeasValues([self] {
             if (self) self->RestoreBusyState(nullptr);
         });
-    else if (Page && Page == fWellKnown.value(QStringLiteral("tsMonitoring")))
+        return;
+    }
+    if (Page && Page == fWellKnown.value(QStringLiteral("tsMonitoring")).data()) {
         RefreshMonitorEvent();
+        return;
+    }
+    RestoreBusyState(nullptr);
 }
 
 void TKV61RT_MainForm::AssignBusyState(bool Busy)

@@ -17,6 +17,7 @@
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 #include "uRegCtlManager.h"
+#include "uLibTypes.h"
 
 #include <QAction>
 #include <QRegularExpression>
@@ -117,13 +118,44 @@ void TKV61RT_MainForm::LoadExtraSettings()
     const bool statusBar = !db || !db->StorageKeyExists(QStringLiteral("MainForm\\StatusBar.Visible")) ||
                            db->GetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible")) != 0;
     SetStatusBarVisible(statusBar);
+    if (TMenuItem* reconnect = fMenus.value(QStringLiteral("mnuShowReconnectDlg")))
+        reconnect->SetChecked(db && db->GetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg")) != 0);
+    SetMultiLineMode(db && db->GetStorageIntValue(QStringLiteral("MainForm\\UseMultiLine")) != 0);
 }
 
 void TKV61RT_MainForm::SaveExtraSettings()
 {
     if (!fMap || !fMap->DBDev()) return;
-    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"),
-                                      sbStatus->isVisibleTo(this) ? 1 : 0);
+    TKV61RT_Dev_DB* db = fMap->DBDev();
+    db->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"), sbStatus->isVisibleTo(this) ? 1 : 0);
+    const TMenuItem* reconnect = fMenus.value(QStringLiteral("mnuShowReconnectDlg"));
+    db->SetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg"), reconnect && reconnect->Checked() ? 1 : 0);
+    db->SetStorageIntValue(QStringLiteral("MainForm\\UseMultiLine"), fUseMultiLine ? 1 : 0);
+}
+
+void TKV61RT_MainForm::SetMultiLineMode(bool On)
+{
+    fUseMultiLine = On;
+    if (TMenuItem* item = fMenus.value(QStringLiteral("mnuMultiLine"))) item->SetChecked(On);
+    // Every page holder of the window that can show several rows of tabs takes the option.
+    if (!pnlMain) return;
+    for (QObject* c : pnlMain->findChildren<QObject*>())
+        if (auto* holder = qobject_cast<IMultiLine*>(c)) holder->GetSetMultiLine(On ? 1 : 0);
+}
+
+void TKV61RT_MainForm::SetDefaultCellSize()
+{
+    TKV61RT_Dev_DB_Global* g = fMap ? fMap->DBGlobal() : nullptr;
+    if (!g) return;
+    const int current = g->StorageIntValueDef(QStringLiteral("MainProg\\CellFontSize"), 10);
+    int value = current;
+    if (!InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
+                      QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
+                      current, 8, 14, value))
+        return;
+    g->SetStorageIntValue(QStringLiteral("MainProg\\CellFontSize"), value);
+    ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
+                   QStringLiteral("New Default Cell Size will have effect after module restart"));
 }
 
 void TKV61RT_MainForm::SetStatusBarVisible(bool Visible)

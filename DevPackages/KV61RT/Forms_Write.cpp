@@ -14,6 +14,7 @@
 #include "ModbusConnection.h"
 #include "uKVLib.h"
 #include "uRegCtlManager.h"
+#include "Exception.h"
 
 #include <QAction>
 
@@ -30,20 +31,41 @@ bool TKV61RT_MainForm::CheckConnection(bool ShowError)
     return false;
 }
 
-bool TKV61RT_MainForm::OperationDisabled(bool ShowError)
+namespace Forms_Write_impl {
+
+// The checks every load and write passes before the password: the line, a running request and the value
+// being edited.
+bool GateRefuses(TKV61RT_MainForm* Form, bool ShowError)
 {
-    if (!CheckConnection(ShowError)) return true;
+    if (!Form->CheckConnection(ShowError)) return true;
     if (RequestIsRunning()) {
         if (ShowError) ShowInfoWaitForEndDialogDef();
         return true;
     }
-    // The password is asked by CheckOperationWithProc, which may let the user enter it.
-    return !CheckActiveValue(nullptr, ShowError);
+    return !Form->CheckActiveValue(nullptr, ShowError);
+}
+
+} // namespace Forms_Write_impl
+
+bool TKV61RT_MainForm::OperationDisabled(bool ShowError)
+{
+    if (Forms_Write_impl::GateRefuses(this, ShowError)) return true;
+    // A save needs the device password: with messages the entry form is offered, otherwise the present
+    // access decides.
+    TKV61RT_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+    if (!pswd || pswd->GetAccess()) return false;
+    if (!ShowError) return true;
+    try {
+        return !pswd->CheckAccess();
+    } catch (const Exception& e) {
+        ShowErrorDialog(Caption(), e.Message());
+        return true;
+    }
 }
 
 void TKV61RT_MainForm::CheckOperationWithProc(const std::function<void(bool Granted)>& Proc, bool ShowError)
 {
-    if (OperationDisabled(ShowError)) {
+    if (Forms_Write_impl::GateRefuses(this, ShowError)) {
         if (Proc) Proc(false);
         return;
     }

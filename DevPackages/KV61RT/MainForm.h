@@ -39,6 +39,7 @@ class TModBusDict;
 class TPanel;
 class TProgressBar;
 class TRegCtlManager;
+class TSafeBoolObject;
 class TStatusBar;
 class TTabSheet;
 
@@ -56,6 +57,7 @@ class TfrmMeasChView;
 class TfrmMeasStatus;
 class TfrmPage_Grid;
 class TfrmPage_GridsWithTopBtn;
+class TfrmSwitchRes;
 class TfrmTreeBig;
 class TStateMonitor;
 
@@ -245,6 +247,11 @@ public:
     void ApplyCustomPropList();
     void CheckDebugOption();
     void ShowDebugMenuItems(bool Show);
+    // "MultiLine Mode": every page holder shows its tabs in several rows, or one.
+    void SetMultiLineMode(bool On);
+    bool MultiLineMode() const { return fUseMultiLine; }
+    // "Set Default Cell Size...": the grid pages' font size (8..14), used from the next opening.
+    void SetDefaultCellSize();
     void SaveOnClose();
     void EnableMainMenu(bool Enable);
     TMenuItem* MenuItem(const QString& Name) const;
@@ -314,6 +321,25 @@ public:
     void ShowNotEqualValues();
     void ResetMapLoadState() { fMapLoadState = 0; }
     void LoadSaveMainDataBlock(bool Save);
+    // The settings blocks' CRCs agree with their stored words (a stored 0 counts as agreeing).
+    bool CRC_Is_Valid();
+    // Lists "CRC1"/"CRC2" with the stored and computed words for each block whose CRC does not agree.
+    void Add_CRC_Error();
+    // The texts the applied data is reported with (file, defaults or Excel sheet).
+    void SetApplyDataStrings();
+    // One load done: the next of a repeated load, or the end (OnApplyDataEvent).
+    void OnLoadSettingsEvent();
+    void OnApplyFailEvent();
+    // An Excel sheet fills the list: no CRC or error collection, no file name shown.
+    void SetImportFromExcelMode(bool Value) { ImportFromExcelMode = Value; }
+    bool ImportFromExcel() const { return ImportFromExcelMode; }
+    const QString& ApplyMessage() const { return ApplyDataMessage; }
+    const QString& ApplyCaption() const { return ApplyDataCaption; }
+    int NotSaveCount() const { return fNotSaveCount; }
+    int LoadsDone() const { return fLoadsDone; }
+    // "Save Cluster Data...": a cluster of the model database chosen, then its file.
+    void SaveClusterData();
+    bool SelectClusterName(QString& Name);
     const QMap<QString, QStringList>& ImportErrors() const { return ImportErrorList; }
     QString ImportListText() const;
     const QStringList& NotEqualList() const { return NotEqualValues; }
@@ -444,6 +470,8 @@ private:
     void ShowIniListNames();
     // Forms_Reconnect.cpp
     void ReloadAfterDeviceRead(const QString& MessageKey);
+    // Forms_Files.cpp: the repeated load's cancel flag (the proxy's, else the window's own)
+    TSafeBoolObject* LoadCancelObj();
     // Forms_State.cpp
     void LoadExtraSettings();
     void SaveExtraSettings();
@@ -546,20 +574,17 @@ private:
     int AfterReconnectType = -1;
     int fAllowClose = 1;
     bool fCloseByMainForm = false;
+    QString ApplyDataMessage;
+    QString ApplyDataCaption;
+    int RegNotSavedCount = 0; // loads applied to the image and not yet written to the relay
+    int fLoadsDone = 0;
+    qint64 fLoadStartMs = 0;
+    std::shared_ptr<TSafeBoolObject> fLoadCancel;
+    bool fUseMultiLine = false;
+    bool fFirstShown = false;
 
     // --- page factories, settings trees, monitor and measuring tabs, grid services ---
 public:
-    // Frames that other units build (the failure-log grid, the switching resource, the remote-control
-    // page): such a unit installs its creator by kind, and the window asks it for the page. A creator
-    // answers the frame it placed in Parent (nullptr for none).
-    using TPageFrameCreator = std::function<TWinControl*(TKV61RT_MainForm* Form, TWinControl* Parent)>;
-    static void SetPageFrameCreator(const QString& Kind, TPageFrameCreator Creator);
-    static TPageFrameCreator PageFrameCreator(const QString& Kind);
-    static constexpr const char* FailsLogFrameKind = "FailsLog";
-    static constexpr const char* SwitchResFrameKind = "SwitchRes";
-    static constexpr const char* RemoteControlFrameKind = "RemoteControl";
-    // The window's progress for frames that report cluster transfers.
-    void ReportClusterProgress(int Value) { ClusterProgressEvent(Value); }
 
     // Forms_Factories.cpp
     virtual bool GetConfigStrings(TConfigStringRec& Rec, const QString& Root);
@@ -581,10 +606,10 @@ public:
     TWinControl* CreateFailsLogFrame(TWinControl* Parent);
     TWinControl* CreateSwitchResFrame(TWinControl* Page, const QString& Name = QStringLiteral("gbxSwitchRes"));
     TWinControl* CreateRemoteControlFrame(TWinControl* Parent);
+    void UpdateSwitchRes();
     void PrepareMeasRoot();
     void UpdateInfoFrame();
     void ApplyChangeEvent(QObject* Sender);
-    int NotSaveCount() const { return fNotSaveCount; }
     TfrmMeasChView* MeasView() const;
     bool MeasViewReady() const { return fMeasViewReady; }
     TWinControl* RemoteControl() const { return fRemoteCtl.data(); }
@@ -658,8 +683,6 @@ private:
     void InsertGridServiceItems();
     bool HandlePageWriteStatus(int Status);
     bool StartPageWriteOnce(int Status);
-    void LoadSettingsFrameItem(TfrmPage_Grid* Grid, const QStringList& Path, const QString& Key, int GroupCount,
-                               bool ReadOnly, bool ActiveCellShow);
     void OnMeasCluster(TCluster* Cluster);
     bool CollectCaptionsFilter(QObject* C, TStringDynArray& Values, int CaptionCol, int ItemsCol, int CellsCol);
     void ShowCollectedCaptions(const QString& Title, TStrings& List);
@@ -667,6 +690,7 @@ private:
     QPointer<TfrmMeasChView> fMeasView;
     bool fMeasViewReady = false;
     QPointer<TWinControl> fRemoteCtl;
+    QPointer<TfrmSwitchRes> fSwitchRes;
     QPointer<TfrmMeasStatus> fMonitor;
     QPointer<TWinControl> fDiagPanel;
     QPointer<QObject> fDiagChart;

@@ -457,9 +457,9 @@ void TfrmMeasChView::CustomMoveRow(int Direction)
     int count = 1;
     if (KeyState::HeldModifiers() & Qt::ControlModifier) {
         QString value = QStringLiteral("1");
-        if (!::InputQuery(QStringLiteral("Input number of rows to move current row ") +
-                              (Direction < 0 ? QStringLiteral("up") : QStringLiteral("down")),
-                          QStringLiteral("Value"), value))
+        if (!uBaseInputQuery::InputQuery(QStringLiteral("Input number of rows to move current row ") +
+                                             (Direction < 0 ? QStringLiteral("up") : QStringLiteral("down")),
+                                         QStringLiteral("Value"), value))
             return;
         bool ok = false;
         count = value.trimmed().toInt(&ok);

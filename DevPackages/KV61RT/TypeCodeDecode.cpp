@@ -271,7 +271,7 @@ void TfrmKV61RT_SpecDecode::SetSpecValue()
     if (!basic) return;
     const QString old = basic->Spec();
     QString value = old;
-    if (!InputQuery(QStringLiteral("Changing type code"), QStringLiteral("Value:"), value) ||
+    if (!uBaseInputQuery::InputQuery(QStringLiteral("Changing type code"), QStringLiteral("Value:"), value) ||
         value == old)
         return;
     if (!basic->SetSpecValue(value)) {

@@ -362,6 +362,8 @@ TEST_F(ScanOverPty, PollDroppedByAnotherClientIsSentAgain)
     other.ClearWaitQueueAllLetters();
     ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->Scanning(); }));
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    // The slave's log of the last requests may still be on its way on a busy machine.
+    WaitFor(2000, [this] { return IdentPolls(4) >= 2 && IdentPolls(6) >= 2; });
     EXPECT_EQ(IdentPolls(4), 2);
     EXPECT_EQ(IdentPolls(5), 1);
     EXPECT_EQ(IdentPolls(6), 2);

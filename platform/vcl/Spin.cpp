@@ -154,8 +154,20 @@ void TJvSpinEdit::ApplySettings()
     fApplying = true;
     const double lo = fCheckMinValue ? std::min(fMinValue, fMaxValue) : -DBL_MAX;
     const double hi = fCheckMaxValue ? std::max(fMinValue, fMaxValue) : DBL_MAX;
-    fFloat->setDecimals(fValueType == vtFloat ? std::clamp(fDecimal, 0, 15) : 0);
-    fFloat->setRange(lo, hi);
+    const int decimals = fValueType == vtFloat ? std::clamp(fDecimal, 0, 15) : 0;
+    // The box rounds its limits through their text whenever the range or the decimals are set, and an
+    // open limit (DBL_MAX) is hundreds of digits: a page of number fields spent most of its build time
+    // there. Only what changed since the last call is given to the box again.
+    if (decimals != fAppliedDecimals) {
+        fFloat->setDecimals(decimals);
+        fAppliedDecimals = decimals;
+        fAppliedLo = fAppliedHi = std::nan("");
+    }
+    if (!(lo == fAppliedLo && hi == fAppliedHi)) {
+        fFloat->setRange(lo, hi);
+        fAppliedLo = lo;
+        fAppliedHi = hi;
+    }
     fFloat->setSingleStep(fIncrement);
     const auto clampInt = [](double v) { return int(std::clamp(v, double(INT_MIN), double(INT_MAX))); };
     fHex->setRange(clampInt(std::ceil(lo)), clampInt(std::floor(hi)));

@@ -130,4 +130,8 @@ private:
     bool fReadOnly = false;
     bool fApplying = false;
     TNotifyEvent fOnChange;
+    // What the inner box was last given (see ApplySettings).
+    int fAppliedDecimals = -1;
+    double fAppliedLo = 0;
+    double fAppliedHi = 0;
 };

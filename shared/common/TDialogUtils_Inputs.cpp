@@ -10,14 +10,14 @@
 
 bool TDialogUtils::ShowStrQueryDialog(const QString& ACaption, const QString& APrompt, QString& AValue)
 {
-    return InputQuery(ACaption, APrompt, AValue);
+    return uBaseInputQuery::InputQuery(ACaption, APrompt, AValue);
 }
 
 int TDialogUtils::CustomInputQuery(const QString& CaptionPromptKey, const TStrStrFunc& LangFunc, QString& Value)
 {
     const TStringDynArray parts = GetMessageArray(CaptionPromptKey, QString(), LangFunc);
     if (parts.size() != 2) return -1;
-    return InputQuery(parts[0], parts[1], Value) ? 1 : 0;
+    return uBaseInputQuery::InputQuery(parts[0], parts[1], Value) ? 1 : 0;
 }
 
 bool TDialogUtils::InputInteger(const QString& ACaption, const QString& AFormat, const QString& AMessage,
@@ -25,7 +25,7 @@ bool TDialogUtils::InputInteger(const QString& ACaption, const QString& AFormat,
 {
     Res = Value;
     QString text = QString::number(Value);
-    if (!InputQuery(ACaption, Format(AFormat, {Min, Max}), text)) return false;
+    if (!uBaseInputQuery::InputQuery(ACaption, Format(AFormat, {Min, Max}), text)) return false;
     int number = 0;
     if (!::TryStrToInt(text, number) || number < Min || number > Max) {
         if (!AError.isEmpty()) ShowErrorDialog(ACaption, AError);
@@ -40,7 +40,7 @@ bool TDialogUtils::InputInteger(const QString& ACaption, const QString& AFormat,
 bool TDialogUtils::QuickInputInteger(const QString& ACaption, const QString& APrompt, int& Value, bool AsHex)
 {
     QString text = AsHex ? QLatin1Char('$') + IntToHex(quint32(Value), 6) : QString::number(Value);
-    if (!InputQuery(ACaption, APrompt, text)) return false;
+    if (!uBaseInputQuery::InputQuery(ACaption, APrompt, text)) return false;
     TConvertUtils::TryStrToInt(text, &Value, true);
     return true;
 }

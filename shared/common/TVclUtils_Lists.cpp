@@ -606,7 +606,7 @@ bool TVclUtils::InputInteger(int Value, int Min, int Max, int& Res, const QStrin
 {
     Res = Value;
     QString text = QString::number(Value);
-    if (!InputQuery(ACaption, Format(AFormat, {Min, Max}), text)) return false;
+    if (!uBaseInputQuery::InputQuery(ACaption, Format(AFormat, {Min, Max}), text)) return false;
     int number = 0;
     if (!TryStrToInt(Trim(text), number) || number < Min || number > Max) {
         if (!AError.isEmpty())

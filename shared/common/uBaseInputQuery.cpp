@@ -39,7 +39,7 @@ void TfmBaseInputQuery::keyPressEvent(QKeyEvent* event)
     TForm::keyPressEvent(event);
 }
 
-bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue)
+bool uBaseInputQuery::InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue)
 {
     auto form = std::make_unique<TfmBaseInputQuery>(nullptr);
     form->SetCaption(ACaption);

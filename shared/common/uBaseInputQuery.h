@@ -21,6 +21,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
+namespace uBaseInputQuery {
 // The window with the caption, the prompt and AValue in the edit line. OK: true and the edited
-// text in AValue; Cancel: false and AValue unchanged.
+// text in AValue; Cancel: false and AValue unchanged. Kept in its own namespace: the platform's
+// Dialogs.h has a prompt of the same signature, and one program may link both.
 bool InputQuery(const QString& ACaption, const QString& APrompt, QString& AValue);
+} // namespace uBaseInputQuery

@@ -35,7 +35,7 @@ void TRegCombo::SetCaptionMask(const QString& v)
 {
     if (v == fCaptionMask) return;
     fCaptionMask = v;
-    if (!v.isEmpty()) SetTitle(QString::asprintf(v.toUtf8().constData(), BitIndex() + 1));
+    if (!v.isEmpty()) SetTitle(CaptionByMask(v, BitIndex() + 1));
 }
 
 TStrings* TRegCombo::ValueList() const
@@ -264,7 +264,7 @@ bool TRegCombo::ApplyBitIndexToken(const QString& Text)
     if (bit < 0 || bit == BitIndex()) return false;
     fInfoRec.ResetOffset();
     SetBitIndex(bit);
-    if (!fCaptionMask.isEmpty()) SetTitle(QString::asprintf(fCaptionMask.toUtf8().constData(), bit + 1));
+    if (!fCaptionMask.isEmpty()) SetTitle(CaptionByMask(fCaptionMask, bit + 1));
     return true;
 }
 

@@ -284,6 +284,9 @@ bool ApplyScaleFactor(TWinControl* Parent, double ScaleFactor, bool AdjustTitles
 bool ApplyScaleFactor(TWinControl* Parent, double ScaleFactor, const QList<TControl*>& Controls);
 void AdjustTitleOfControls(const QList<TControl*>& Controls);
 
+// A caption from a page's mask and a one-based number ("Stage %d"). Masks come from page texts:
+// one that does not fit an integer is shown as it stands rather than formatted.
+QString CaptionByMask(const QString& Mask, int Number);
 bool SetPropValueByMask(QObject* Control, const QString& PropName, const QString& Prefix, const QString& Mask,
                         int Count, int Index, bool ChangeTag);
 int SetPropValuesForChildren(TWinControl* Parent, const QString& PropName, const QString& Prefix,

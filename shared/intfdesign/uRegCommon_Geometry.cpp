@@ -210,6 +210,15 @@ void AdjustTitleOfControls(const QList<TControl*>& Controls)
 
 // --- properties by name ---
 
+QString CaptionByMask(const QString& Mask, int Number)
+{
+    try {
+        return Format(Mask, {Number});
+    } catch (const Exception&) {
+        return Mask;
+    }
+}
+
 bool SetPropValueByMask(QObject* Control, const QString& PropName, const QString& Prefix, const QString& Mask,
                         int Count, int Index, bool ChangeTag)
 {

@@ -95,7 +95,7 @@ void TRegLabel::AcceptIndexValue(int Value)
 {
     if (fApplyDataType == adCaption) {
         if (Value >= 0 && fCaptionMask.contains(u'%'))
-            SetCaption(QString::asprintf(fCaptionMask.toUtf8().constData(), Value + 1));
+            SetCaption(CaptionByMask(fCaptionMask, Value + 1));
         return;
     }
     SetApplyDataTypeForControl(this, Value, fApplyDataType, nullptr);

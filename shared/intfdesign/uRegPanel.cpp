@@ -72,7 +72,7 @@ void TRegPanel::SetTitleVisible(bool Value)
 void TRegPanel::AcceptCaptionFromServer(int Index)
 {
     if (Index < 0 || !fCaptionMask.contains(u'%')) return;
-    SetCaption(QString::asprintf(fCaptionMask.toUtf8().constData(), Index + 1));
+    SetCaption(CaptionByMask(fCaptionMask, Index + 1));
     SetShowCaption(true);
 }
 

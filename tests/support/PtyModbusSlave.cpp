@@ -145,6 +145,28 @@ QStringList TPtyModbusSlave::RelaySimLog() const
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+QStringList TPtyModbusSlave::RelaySimRequests(bool PduOnly) const
+{
+    QStringList frames;
+    for (const QString& line : RelaySimLog()) {
+        // "<time> request <n> <frame bytes> fault ...": the frame ends at the first word that is no byte.
+        const QStringList parts = line.split(u' ');
+        if (parts.size() < 4 || parts[1] != u"request") continue;
+        QStringList bytes;
+        for (qsizetype i = 3; i < parts.size(); ++i) {
+            bool ok = false;
+            if (parts[i].size() != 2 || (parts[i].toInt(&ok, 16), !ok)) break;
+            bytes << parts[i].toUpper();
+        }
+        if (PduOnly) {
+            if (bytes.size() <= 3) continue;
+            bytes = bytes.mid(1, bytes.size() - 3);
+        }
+        if (!bytes.isEmpty()) frames << bytes.join(u' ');
+    }
+    return frames;
+}
+
 void TPtyModbusSlave::Stop()
 {
     StopProcess(slave);

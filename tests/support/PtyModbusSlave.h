@@ -49,6 +49,9 @@ public:
     int CountRequests(const QByteArray& Prefix);
     // The relay simulator's log: a line per request with its time, frame, faults and reply.
     QStringList RelaySimLog() const;
+    // The request frames of that log, upper-case hex with blanks ("01 44 00 E0 00 01 CC CC"); with
+    // PduOnly the slave address and the CRC are left out ("44 00 E0 00 01").
+    QStringList RelaySimRequests(bool PduOnly = false) const;
 
 private:
     bool StartRelaySim(const TOptions& Options, const QString& Line);

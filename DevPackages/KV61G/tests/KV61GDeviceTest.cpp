@@ -8,6 +8,7 @@
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TestWait.h"
@@ -117,30 +118,13 @@ protected:
             return false;
         }
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         return true;
     }
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size(); ++i) {
-                bool ok = false;
-                parts[i].toInt(&ok, 16);
-                if (parts[i].size() != 2 || !ok) break;
-                bytes << parts[i].toUpper();
-            }
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
 
     KV61GDescriptor Descriptor;

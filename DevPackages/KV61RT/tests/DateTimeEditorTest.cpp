@@ -7,6 +7,7 @@
 #include "DateUtils.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -63,11 +64,7 @@ protected:
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
         ASSERT_NE(Dev, nullptr);
         ASSERT_TRUE(Dev->DBConnected());
@@ -75,16 +72,7 @@ protected:
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     int CountOf(const QString& Prefix) const
     {

@@ -7,6 +7,7 @@
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RTWindowFixture.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
@@ -147,11 +148,7 @@ protected:
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Dev = Descriptor->FindDevObjByDevInfo(Descriptor->CreateDevInfo(1));
         ASSERT_NE(Dev, nullptr);
         Frame = std::make_unique<KV61RT::TfrmDevInfoTree>();

@@ -21,6 +21,7 @@
 #include "Grids.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -284,11 +285,7 @@ protected:
         }
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         KV61RT::SetUpdateValuesStatus(true);
     }
     // The simulator's data over the model's (JSON), none by default.
@@ -366,16 +363,7 @@ protected:
     // The simulator's request frames without address and CRC, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests(true);
     }
 
     KV61RTDecimalScope Dot{u'.'};

@@ -10,6 +10,7 @@
 #include "KV61RTDBSupport.h"
 #include "ModbusClient.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
@@ -96,11 +97,7 @@ protected:
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         // The program's serial connection on the other end of the line.
         Connection = KVLib->RTUConnection();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
     }
     void TearDown() override
     {
@@ -126,16 +123,7 @@ protected:
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     QStringList FramesAfter(int Seen) const { return Frames().mid(Seen); }
     bool Idle(KV61RT::TKV61RT_Dev_Map* Map, const QStringList& Names)

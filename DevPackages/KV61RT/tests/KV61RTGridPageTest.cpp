@@ -34,6 +34,7 @@
 #include "MessageBoxService.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
@@ -998,11 +999,7 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         EmulDev = std::move(Dev);
         Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
         Dev->CreateMap(&KV61RTGridTestMap::staticMetaObject, 60);
@@ -1034,16 +1031,7 @@ protected:
     // The simulator's request frames without address and CRC, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests(true);
     }
 
     QString SimDB;

@@ -7,6 +7,7 @@
 #include "KV61RTDBSupport.h"
 #include "ModbusConnection.h"
 #include "ModbusErrors.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 
@@ -66,11 +67,7 @@ protected:
             return false;
         }
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Map->ModBus()->MBClient()->SetConnection(Connection.get());
         Map->ModBus()->MBClient()->SetServerAddress(1);
         return true;
@@ -90,22 +87,7 @@ protected:
     // The simulator's request frames, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            QStringList bytes;
-            // "<time> request <n> <frame bytes> fault ...".
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            for (int i = 3; i < parts.size(); ++i) {
-                if (parts[i].size() != 2) break;
-                bool ok = false;
-                parts[i].toInt(&ok, 16);
-                if (!ok) break;
-                bytes << parts[i].toUpper();
-            }
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     QStringList Column(KV61RT::TDirMaskRegWithData& Grid, int Col) const
     {

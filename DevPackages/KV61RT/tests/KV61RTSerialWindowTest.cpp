@@ -4,6 +4,7 @@
 #include "KeyState.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
@@ -213,25 +214,12 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Open(1, Connection.get());
     }
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     bool Closed() { return SpinUntil([this] { return Form.isNull(); }, 3000); }
 

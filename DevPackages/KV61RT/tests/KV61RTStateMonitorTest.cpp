@@ -157,6 +157,7 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RTDBSupport.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
@@ -226,11 +227,7 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
 
         Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
         Dev->CreateMap(&KV61RTStateMonLineMap::staticMetaObject, 50);
@@ -254,16 +251,7 @@ protected:
     }
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (bytes.size() > 3) frames << bytes.mid(1, bytes.size() - 3).join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests(true);
     }
     virtual QStringList SimFaults() const { return {}; }
     QByteArray Image(int Offset, int Size) const

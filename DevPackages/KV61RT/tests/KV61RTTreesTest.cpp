@@ -16,9 +16,12 @@
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/LibInfo.h"
+#include "KV61RT/Log/ufrmKV61RT_LogFails.h"
 #include "KV61RT/MeasChSelect.h"
 #include "KV61RT/MeasChView.h"
 #include "KV61RT/uKV61RT_Password.h"
+#include "KV61RT/uRemoteControl.h"
+#include "KV61RT/uSwitchRes.h"
 #include "KV61RT/ufrmMeasStatus.h"
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
@@ -68,10 +71,6 @@ protected:
     }
     void TearDown() override
     {
-        for (const char* kind :
-             {KV61RT::TKV61RT_MainForm::FailsLogFrameKind, KV61RT::TKV61RT_MainForm::SwitchResFrameKind,
-              KV61RT::TKV61RT_MainForm::RemoteControlFrameKind})
-            KV61RT::TKV61RT_MainForm::SetPageFrameCreator(QString::fromLatin1(kind), {});
         KV61RT::SetUpdateValuesStatus(false);
         KV61RTWindowFixture::TearDown();
     }
@@ -263,19 +262,6 @@ TEST_F(KV61RTTrees, DesignedSettingsTreeExpandsGroupsAndVariables)
 
 TEST_F(KV61RTTrees, BuiltInPagesAndTheFramesOfOtherUnits)
 {
-    QStringList made;
-    auto creator = [&made](const char* Kind) {
-        return [&made, Kind](KV61RT::TKV61RT_MainForm*, TWinControl* Parent) -> TWinControl* {
-            made << QString::fromLatin1(Kind) + u':' + Parent->Name();
-            auto* p = new TPanel(Parent);
-            p->SetParent(Parent);
-            return p;
-        };
-    };
-    for (const char* kind :
-         {KV61RT::TKV61RT_MainForm::FailsLogFrameKind, KV61RT::TKV61RT_MainForm::SwitchResFrameKind,
-          KV61RT::TKV61RT_MainForm::RemoteControlFrameKind})
-        KV61RT::TKV61RT_MainForm::SetPageFrameCreator(QString::fromLatin1(kind), creator(kind));
     ASSERT_NE(Open(), nullptr);
 
     ClickTab(2);
@@ -290,21 +276,22 @@ TEST_F(KV61RTTrees, BuiltInPagesAndTheFramesOfOtherUnits)
     auto* fails = new TPanel(&host);
     fails->SetParent(&host);
     fails->SetName(QStringLiteral("tsLogFails"));
-    EXPECT_NE(Window->CreateFailsLogFrame(fails), nullptr);
+    TWinControl* log = Window->CreateFailsLogFrame(fails);
+    ASSERT_NE(qobject_cast<KV61RT::TfrmKV61RT_LogFails*>(log), nullptr);
+    EXPECT_EQ(log->Parent(), fails);
     auto* switchPage = new TPanel(&host);
     switchPage->SetParent(&host);
     auto* box = new TGroupBox(&host);
     box->SetParent(switchPage);
     box->SetName(QStringLiteral("gbxSwitchRes"));
-    EXPECT_NE(Window->CreateSwitchResFrame(switchPage), nullptr);
+    TWinControl* resource = Window->CreateSwitchResFrame(switchPage);
+    ASSERT_NE(qobject_cast<KV61RT::TfrmSwitchRes*>(resource), nullptr);
+    EXPECT_EQ(resource->Parent(), box);
 
     // The monitor's remote-control window gets the remote-control page.
     ClickTab(5);
     ASSERT_NE(Window->RCParent(), nullptr);
-    EXPECT_EQ(made.mid(0, 2), QStringList({"FailsLog:tsLogFails", "SwitchRes:gbxSwitchRes"}));
-    ASSERT_EQ(made.size(), 3);
-    EXPECT_TRUE(made[2].startsWith("RemoteControl:"));
-    ASSERT_NE(Window->RemoteControl(), nullptr);
+    ASSERT_NE(qobject_cast<KV61RT::TfrmRemCont*>(Window->RemoteControl()), nullptr);
     EXPECT_TRUE(Window->RCParent()->isAncestorOf(Window->RemoteControl()));
 }
 

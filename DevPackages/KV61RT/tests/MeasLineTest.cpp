@@ -15,6 +15,7 @@
 #include "ListView.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "TStrings.h"
 #include "TestWait.h"
@@ -69,11 +70,7 @@ protected:
         Line = std::make_unique<TPtyModbusSlave>();
         ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
-        Connection->SetPort(Line->MasterPath());
-        Connection->SetBaudRate(br115200);
-        Connection->SetMaxRetries(0);
-        Connection->SetReceiveTimeout(300);
-        Connection->Open();
+        OpenOnPty(*Connection, *Line);
         Map->ModBus()->MBClient()->SetConnection(Connection.get());
         Map->ModBus()->MBClient()->SetServerAddress(1);
         Map->CreateDevExt();
@@ -92,16 +89,7 @@ protected:
     // The request frames the simulator saw, upper-case hex with blanks.
     QStringList Frames() const
     {
-        QStringList frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            if (!bytes.isEmpty()) frames << bytes.join(' ');
-        }
-        return frames;
+        return Line->RelaySimRequests();
     }
     int Sent(const QString& Request) const
     {

@@ -6,6 +6,7 @@
 #include "uWinCtlHelper.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace ContainerLayoutTest_impl {
 
@@ -164,6 +165,13 @@ TEST(RegPanel, TitleTokensFittingAndEnabled)
     EXPECT_FALSE(p->ApplyTokenNameAndValue("Grp=1"));
     EXPECT_TRUE(p->ApplyTokenNameAndValue("Grp=1|Stg=3"));
     EXPECT_EQ(p->Caption(), "Ступень 4");
+    // Masks come from page texts: one that does not fit a number is shown as it stands.
+    for (const auto& [mask, caption] :
+         {std::pair{"Ступень %s", "Ступень %s"}, {"%.2d-%d", "%.2d-%d"}, {"Группа %.2d", "Группа 03"}}) {
+        p->SetCaptionMask(QString::fromUtf8(mask));
+        p->AcceptCaptionFromServer(2);
+        EXPECT_EQ(p->Caption(), QString::fromUtf8(caption)) << mask;
+    }
 
     auto* combo = new TRegCombo(&page);
     combo->SetParent(p);

@@ -3,6 +3,7 @@
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "ModbusTestSlave.h"
+#include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "uDevModBusProxyExt.h"
@@ -103,11 +104,7 @@ protected:
             return false;
         }
         connection = std::make_unique<TModbusConnection>();
-        connection->SetPort(line->MasterPath());
-        connection->SetBaudRate(br115200);
-        connection->SetMaxRetries(0);
-        connection->SetReceiveTimeout(300);
-        connection->Open();
+        OpenOnPty(*connection, *line);
         proxy = std::make_unique<TDevModBusProxyExt>(2, [this](bool running) { states.append(running); });
         proxy->InitConnection(connection.get(), 1);
         proxy->ModBusQueue()->OnFatalException = [this](TObject*, const QString& m) { fatal.append(m); };

@@ -1,0 +1,107 @@
+// The KV61G window's information pages: user information, the device-information page with the type-code
+// decoder, the work-data page and the remote-control frame.
+
+#include "KV61G/MainForm.h"
+
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Map.h"
+#include "StdCtrls.h"
+#include "uKVLib.h"
+#include "uTwoPanels.h"
+
+namespace KV61G {
+
+namespace KV61GInfo_impl {
+
+const QString cDividerKey = QStringLiteral("DevInfoPage\\FrameDivider");
+
+TTwoPanelFrame* TwoPanelFrameOf(TWinControl* Page)
+{
+    return Page ? Page->findChild<TTwoPanelFrame*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace KV61GInfo_impl
+
+void TKV61G_MainForm::CreateUserInfoFrame(TWinControl* Parent)
+{
+    const QString cluster = QStringLiteral("MapSetingsB_UserInfo");
+    fMap->UpdateStylesAndFeatures(cluster);
+    if (fMap->GetStorageIntValue(QStringLiteral("UserInfo\\LoadFrame")) != 0)
+        LoadConfigFrameEx(Parent, QStringLiteral("UserInfo"), false, false, cluster, 0);
+    else
+        CreateUserInfoFrameDef(Parent);
+}
+
+void TKV61G_MainForm::CreateUserInfoFrameDef(TWinControl* Parent)
+{
+    TfrmTreeBig* tree = nullptr;
+    QList<TMainTreeInfo> infos;
+    FillTreeInfoArray(
+        tree, infos, QString(),
+        {QStringLiteral("UserInfo"), QStringLiteral("UserNames"), QStringLiteral("UserWorkNames")}, Parent);
+    if (!tree) return;
+    tree->TreeInfo().Init(QStringLiteral("Информация об устройстве"), QStringLiteral("Инф. об устр."),
+                          QString(), nullptr, infos);
+    tree->LoadTreeInfo();
+    tree->SetIsReadOnly(false);
+}
+
+void TKV61G_MainForm::CreateInfoFrame(TWinControl* Parent)
+{
+    if (!Parent) return;
+    auto* frame = new TTwoPanelFrame(this, Parent, 70, true, -1, true);
+    frame->setObjectName(QStringLiteral("frmDevInfoPanels"));
+    const QString caption =
+        KVLib ? KVLib->LangStrFunc(QStringLiteral("DevInfoFrame"), QStringLiteral("Caption")) : QString();
+    TWinControl* second = frame->GetWinControl(1, caption, true);
+    second->setObjectName(QStringLiteral("pnlDevInfo"));
+    if (TfrmTreeBig* tree = LoadConfigFrameEx(second, QStringLiteral("DevInfo"), false, true,
+                                              QStringLiteral("MapSInfo_ERInfo"), 0))
+        tree->HideButtonPanelAndTreeView();
+    auto* decoder = new TfrmKV61G_SpecDecode(this);
+    decoder->setObjectName(QStringLiteral("frmSpecDecode"));
+    decoder->SetParent(frame->GetWinControl(0, QString(), false));
+    decoder->SetAlign(alClient);
+    decoder->Init(fDev, {});
+}
+
+int TKV61G_MainForm::ValidFrameDivider(int Stored)
+{
+    return Stored < 5 || Stored > 95 ? 70 : Stored;
+}
+
+void TKV61G_MainForm::LoadControlProps()
+{
+    LoadInfoFrameDivider(pDevInfo);
+}
+
+void TKV61G_MainForm::LoadInfoFrameDivider(TWinControl* Page)
+{
+    TTwoPanelFrame* frame = KV61GInfo_impl::TwoPanelFrameOf(Page);
+    if (!frame || !fMap) return;
+    frame->SetSharePos(ValidFrameDivider(fMap->GetStorageIntValue(KV61GInfo_impl::cDividerKey)));
+}
+
+void TKV61G_MainForm::SaveInfoFrameDivider(TWinControl* Page)
+{
+    TTwoPanelFrame* frame = KV61GInfo_impl::TwoPanelFrameOf(Page);
+    if (!frame || !fMap || !fMap->DBDev()) return;
+    fMap->DBDev()->SetStorageIntValue(KV61GInfo_impl::cDividerKey, frame->GetSharePos());
+}
+
+void TKV61G_MainForm::CreateWorkDataFrame(TWinControl* Parent)
+{
+    // One page per window; the page class comes from the platform's factory when one is set.
+    if (frmWorkData || !Parent || !KV61GPageFactories().NewWorkDataPage) return;
+    frmWorkData = KV61GPageFactories().NewWorkDataPage(this, Parent);
+}
+
+void TKV61G_MainForm::CreateRemoteControlFrame(TWinControl* Parent)
+{
+    if (frmRemoteControl || !Parent || !KV61GPageFactories().NewRemoteControlFrame) return;
+    frmRemoteControl = KV61GPageFactories().NewRemoteControlFrame(this, Parent);
+}
+
+} // namespace KV61G

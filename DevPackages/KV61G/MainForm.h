@@ -1,0 +1,296 @@
+#pragma once
+
+// The device window of every KV61G model. It reads the device's main memory areas (or takes them from
+// the emulation data), then fills its tabs: settings, configuration, measurement and user-information
+// trees of register grids built from the model's tree tables or, where the model database says so, from
+// tree texts stored in it; the device-information page; the log tabs through the model's factories.
+// Unlike the KV61RT window it posts nothing to the main window and reads no interface database.
+//
+// A model package derives its window from this class: InitChannelVars and InitTreeInfoRecArrayFull are
+// its to fill, the log factories its to override.
+//
+// The header is MainForm.h, not Forms.h: a Forms.h here would hide the platform's Forms.h from the
+// package's own units.
+
+#include <Forms.h>
+
+#include "KV61G/Dev.h"
+#include "KV61RT/ChannelVars.h"
+#include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
+#include "KV61RT/Forms/Pages/MeasGrid.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/LibInfo.h"
+#include "KV61RT/TypeCodeDecode.h"
+#include "uKVDevInfo.h"
+
+#include <QHash>
+#include <QList>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenuBar;
+class QToolBar;
+class TJclCounter;
+class TMenuItem;
+class TModBusDict;
+class TPageControl;
+class TPanel;
+class TProgressBar;
+class TStatusBar;
+class TStatusProgressUpdater;
+class TTabSheet;
+
+namespace KV61RT {
+class TCluster;
+class TRegWithData;
+} // namespace KV61RT
+
+namespace KV61G {
+
+// The platform's pages, used by the KV61G window under the names its models know.
+using TfrmTreeBig = KV61RT::TfrmTreeBig;
+using TMainTreeInfo = KV61RT::TMainTreeInfo;
+using TfrmPage_Grid = KV61RT::TfrmPage_Grid;
+using TfrmPage_GridsWithTopBtn = KV61RT::TfrmPage_GridsWithTopBtn;
+using TfrmPage_MeasGrid = KV61RT::TfrmPage_MeasGrid;
+using TfrmKV61G_SpecDecode = KV61RT::TfrmKV61RT_SpecDecode;
+using TTreeInfoRec = KV61RT::TTreeInfoRec;
+using TTreeInfoRecArray = KV61RT::TTreeInfoRecArray;
+using TConfigStringRec = KV61RT::TConfigStringRec;
+using TChannelVars = KV61RT::TChannelVars;
+
+class TKV61G_MainForm;
+
+// Pages of the platform that the window places but that live elsewhere: the grid of the user and device
+// information areas, the work-data page and the remote-control frame. Until a package sets them the
+// information areas use the grid with buttons and the other two tabs stay empty.
+struct TKV61GPageFactories
+{
+    std::function<TfrmPage_Grid*(TKV61G_MainForm* Owner)> NewUserInfoGrid;
+    std::function<QWidget*(TKV61G_MainForm* Owner, TWinControl* Parent)> NewWorkDataPage;
+    std::function<QWidget*(TKV61G_MainForm* Owner, TWinControl* Parent)> NewRemoteControlFrame;
+};
+TKV61GPageFactories& KV61GPageFactories();
+
+class TKV61G_MainForm : public TForm, public IResetControls, public IDisConnectAction, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IResetControls IDisConnectAction IDevFormInfo)
+public:
+    // Posted to the window itself (the main window gets nothing from it).
+    static constexpr int WM_CancelWindow = 0x401;
+    static constexpr int WM_PasswordAccess = 0x402;
+    static constexpr int WM_ControlProps = 0x403;
+    // The key sum of the six main areas in emulation.
+    static constexpr int cCompareFlags = 123;
+
+    explicit TKV61G_MainForm(QObject* AOwner = nullptr);
+    ~TKV61G_MainForm() override;
+
+    // Binds the device and starts the start-up read; raises "Device is not Assigned" without one.
+    void Init(TKV61G_Dev* Dev);
+    TKV61G_Dev* DevObj() const { return fDev; }
+    KV61RT::TKV61RT_Dev_Map* Map() const { return fMap; }
+    bool IsEmul() const;
+
+    // --- IDevFormInfo, IResetControls, IDisConnectAction ---
+    std::uint8_t DevAdres() override;
+    QString DevName() override;
+    void DoOnClose() override { IsClosing = true; }
+    void SetEnabledValueForControls(bool Value) override { EnableMainMenu(Value); }
+    // Negative: remember whether the line was open; the rest comes with reconnection.
+    void DisConnectPort(int Mode) override;
+
+    // --- caption and toolbar ---
+    QString GetDefaultCaption();
+    QToolBar* ToolBar() const { return acttbKV61G; }
+    QAction* Action(const QString& Name) const { return fActions.value(Name); }
+    TMenuItem* MenuItem(const QString& Name) const { return fMenus.value(Name); }
+    // On activation inside the main window: the tool bar goes there and the device is selected in its list.
+    void InsertToolBarIntoMainForm();
+    void FormActivate();
+    void FormShow();
+
+    // --- progress: the sender carries an integer (see TfrmPage_Grid::ProgressValue) ---
+    void ClusterProgressEvent(QObject* Sender);
+    void MainProgressEvent(QObject* Sender);
+    void ClusterProgress(int Value);
+    // Told every progress value the window gets, shown or throttled.
+    std::function<void(int Value)> OnProgress;
+    TProgressBar* ProgressBar() const { return pbProgress; }
+    TStatusBar* StatusBar() const { return sbStatus; }
+    TJclCounter* Counter() const { return TimeCounter.get(); }
+
+    // --- oscillogram channels ---
+    void InitChannelVarsEx(TChannelVars& Vars);
+    TChannelVars* ChannelVars() const { return fChVars; }
+
+    // --- start-up state ---
+    int LoadedFlags() const { return fLoadedFlags; }
+    int CompareFlags() const { return fCompareFlags; }
+    bool Loaded() const { return fCompleted; }
+    void FatalExceptionHandler(QObject* Sender);
+    void OnReadIdentFatalException();
+    void EnableMainMenu(bool Enabled);
+    TModBusDict* ModBusDict() const { return fModBusDict.get(); }
+
+    // --- pages ---
+    TPageControl* pgcMain = nullptr;
+    TPageControl* pgcMeasPager = nullptr;
+    TPageControl* pgcLogPager = nullptr;
+    TTabSheet *pMeasPager = nullptr, *pMeas = nullptr, *pMeasControl = nullptr, *pConfig = nullptr,
+              *pSettings = nullptr, *pDevInfo = nullptr, *pLog = nullptr, *pEventLog = nullptr,
+              *pAlarmLog = nullptr, *pLoadLog = nullptr, *pOscil = nullptr, *pUserInfo = nullptr,
+              *pWorkData = nullptr, *pAboutInfo = nullptr;
+    TPanel* pnlMain = nullptr;
+
+    void CreateFramesDef();
+    virtual bool GetConfigStrings(TConfigStringRec& Rec, const QString& ConfigKey);
+    TfrmTreeBig* CreateConfigFrameEx(TWinControl* Parent, const QStringList& Keys);
+    TfrmTreeBig* CreateSettingsFrameEx(TWinControl* Parent);
+    TfrmTreeBig* LoadConfigFrameEx(TWinControl* Parent, const QString& StorageKey, bool ActiveCellShow,
+                                   bool ReadOnly, const QString& ClusterName, int GroupCount);
+    TfrmTreeBig* LoadConfigFrame(TWinControl* Parent);
+    TfrmTreeBig* LoadSettingsFrame(TWinControl* Parent);
+    TfrmPage_Grid* CreateGridsWithTopBtn(const QString& ClusterName, bool UseMeasRoot,
+                                         const QString& MainClusterName = {});
+    QString GetClusterNameByTabControl(const QObject* Parent) const;
+    // The tree-table way: the trees of the keys that pass (Infos), in a new tree frame on Parent.
+    void FillTreeInfoArray(TfrmTreeBig*& Tree, QList<TMainTreeInfo>& Infos, const QString& MainClusterName,
+                           const QStringList& ConfigKeys, TWinControl* Parent);
+    void ApplyInfoRecArray(TMainTreeInfo& TreeInfo, TTreeInfoRecArray& Recs, const QString& MainClusterName,
+                           int GroupIndex, bool ReadOnly, const QString& NamePrefix,
+                           const QString& ConfigPath);
+    void ApplyDataEvent(QObject* Sender);
+    void AssignPageProperties();
+    void ShowOrHideTabs_Old();
+    // The registers of the settings pages, ordered by offset.
+    KV61RT::TRegWithDataSorter& RegSorter() { return fRegSorter; }
+
+    // --- information pages ---
+    void CreateUserInfoFrameDef(TWinControl* Parent);
+    void CreateRemoteControlFrame(TWinControl* Parent);
+    void LoadControlProps();
+    void LoadInfoFrameDivider(TWinControl* Page);
+    void SaveInfoFrameDivider(TWinControl* Page);
+    // The share a stored divider gives: 5..95, else 70.
+    static int ValidFrameDivider(int Stored);
+    QWidget* WorkDataPage() const { return frmWorkData; }
+    QWidget* RemoteControlFrame() const { return frmRemoteControl; }
+
+protected:
+    // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
+    virtual void InitChannelVars() = 0;
+    // The model's tree table of a configuration key.
+    virtual void InitTreeInfoRecArrayFull(TTreeInfoRecArray& Recs, const QString& ConfigKey,
+                                          const QString& RootName) = 0;
+    virtual void CreateAboutPage(TWinControl*) {}
+    virtual void CreateWorkDataFrame(TWinControl* Parent);
+    virtual void CreateEventLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateAlarmLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateOscilLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateLoadLogFrame(TWinControl*, const TNotifyEvent&) {}
+    virtual void CreateSettingsFrame(TWinControl* Parent);
+    virtual void CreateConfigFrame(TWinControl* Parent);
+    virtual void CreateMeasFrame(TWinControl* Parent);
+    virtual void CreateInfoFrame(TWinControl* Parent);
+    virtual void CreateUserInfoFrame(TWinControl* Parent);
+    virtual void CreateFrames();
+    virtual int GetSettingsGroupCount() { return 2; }
+    // Hands a log page the window's request callback (which does nothing) when it takes one.
+    void AssignRequestCallBack(QObject* Page);
+    void OnChangeRecListItem(QObject*) {}
+
+    // The stored state the window restores when complete; they come with the saved window state.
+    virtual void LoadPageIndexes() {}
+    virtual void LoadFormSizeAndState() {}
+    virtual void ReadAutoRefreshPeriod() {}
+    virtual void LoadExtraSettings() {}
+    virtual void mnuEnableAutoRefreshClick() {}
+
+    bool event(QEvent* e) override;
+    // The size the window is designed for, for the window that hosts it.
+    QSize sizeHint() const override { return QSize(800, 600); }
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+    TKV61G_Dev* fDev = nullptr;
+    QObject* frmEvents = nullptr;
+    QObject* frmFails = nullptr;
+    QObject* frmOscil = nullptr;
+    QObject* frmLoads = nullptr;
+    KV61RT::TCluster* MapRootCluster = nullptr;
+
+private:
+    // Forms.cpp
+    void CreateComponents();
+    TTabSheet* AddTab(TPageControl* Pager, const QString& Name, const QString& Caption);
+    void CreateMenus();
+    void CreateToolBar();
+    void InitWorkVars();
+    void LoadElementCaptions();
+    void SetModbusMaxBufSize();
+    void InitProxy();
+    void LoadGlobalFileTypes();
+    void InitDisabledConfigList();
+    void LoadMainClusterData();
+    void OnCluster(KV61RT::TCluster* Cluster);
+    void LoadClusterDataByDevProxy(const QStringList& Names, const std::function<void()>& Done);
+    KV61RT::TCluster* LoadClusterAndStructure(const QString& Name, int Key);
+    void CreateFramesEvent();
+    void BuildPages(const std::function<void()>& Build);
+    void CompleteInit();
+    void ShowLoadingTime();
+    void ApplyCustomPropList();
+    void ResetProgress();
+    void SetTimeMark();
+    void ReleaseCursor();
+    void RemoveClusterEvents();
+    QString GetDeviceNameDef();
+    // Forms_Pages.cpp
+    void CreateMapLogsCluster();
+    void LoadMeasuringTab();
+    void OnMeasCluster(KV61RT::TCluster* Cluster);
+    bool CheckConfigRec(const TConfigStringRec& Rec) const;
+
+    QPointer<KV61RT::TKV61RT_Dev_Map> fMap;
+    TChannelVars* fChVars = nullptr;
+    std::unique_ptr<TJclCounter> TimeCounter;
+    double fLastProgressTime = -1;
+    std::unique_ptr<TStatusProgressUpdater> ProgressUpdater;
+    std::unique_ptr<TModBusDict> fModBusDict;
+    KV61RT::TRegWithDataSorter fRegSorter;
+    QPointer<QWidget> frmWorkData;
+    QPointer<QWidget> frmRemoteControl;
+    TNotifyEvent fFatalHandler;
+    bool fFatalHandlerAdded = false;
+
+    TStatusBar* sbStatus = nullptr;
+    TProgressBar* pbProgress = nullptr;
+    QMenuBar* mm = nullptr;
+    QToolBar* acttbKV61G = nullptr;
+    QHash<QString, TMenuItem*> fMenus;
+    QHash<QString, QAction*> fActions;
+
+    std::int8_t fComPortState = -1;
+    int fLoadedFlags = 0;
+    int fCompareFlags = 0;
+    QHash<QString, int> fClusterKeys;
+    QString fDeviceName;
+    QStringList DisabledConfigList;
+    QString DlgFileTypes;
+    bool ShowHiddenRegs = false;
+    bool fReadIdentMode = false;
+    bool IsActivated = false;
+    bool IsLoaded = false;
+    bool IsClosing = false;
+    bool fCompleted = false;
+    bool fCursorOverridden = false;
+};
+
+} // namespace KV61G
