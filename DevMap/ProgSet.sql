@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '18'),
+    ('MainProg', 'ProgSetVersion', '19'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -690,4 +690,27 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Table row selection|Wrong row number', 'Вибір рядка таблиці|Невірний номер рядка'),
     ('MainProg', '-', 'Caption', 'Ошибок: *', 'string', 'Ошибок: *', 'Errors: *', 'Помилок: *');
 
+COMMIT;
+
+-- Texts of the KV61RT log pages: the status panels' formats (code, record, rows), the error box caption,
+-- the row selection dialog ("caption|error"), and the page's captions by their Russian text.
+BEGIN;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'EventLogStatusFmt', 'string',
+     'Код: %d|Запись: %d|Строк: %d', 'Code: %d|Record: %d|Rows: %d', 'Код: %d|Запис: %d|Рядків: %d'),
+    ('MainProg', '-', 'MainProg', 'ProgramWorkError', 'string',
+     'Ошибка в работе программы', 'Program error', 'Помилка в роботі програми'),
+    ('MainProg', '-', 'MainProg', 'SelectRowError', 'string',
+     'Выбор строки таблицы|Ошибка выбора строки', 'Table row selection|Row selection error',
+     'Вибір рядка таблиці|Помилка вибору рядка'),
+    ('MainProg', '-', 'Caption', 'Прочитать', 'string', 'Прочитать', 'Read', 'Прочитати'),
+    ('MainProg', '-', 'Caption', 'Экспорт...', 'string', 'Экспорт...', 'Export...', 'Експорт...'),
+    ('MainProg', '-', 'Caption', 'Экспорт в Excel...', 'string', 'Экспорт в Excel...', 'Export to Excel...',
+     'Експорт до Excel...'),
+    ('MainProg', '-', 'Caption', 'Записей', 'string', 'Записей', 'Records', 'Записів'),
+    ('MainProg', '-', 'Caption', 'Чтение данных', 'string', 'Чтение данных', 'Reading data', 'Читання даних'),
+    ('MainProg', '-', 'Caption', 'Время чтения: * с', 'string', 'Время чтения: * с', 'Reading time: * s',
+     'Час читання: * с'),
+    ('MainProg', '-', 'Caption', ' гр.', 'string', ' гр.', ' gr.', ' гр.'),
+    ('MainProg', '-', 'Caption', ' с уск.', 'string', ' с уск.', ' accel.', ' з приск.');
 COMMIT;

@@ -95,3 +95,8 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('LogFailsPage', 'ColorScheme', 'ErrorBackColor=255' || char(13, 10) || 'ErrorFontColor=16777215');
 
 COMMIT;
+
+-- Shown by the log pages for a record without a valid date.
+BEGIN;
+INSERT INTO tblStorage (Section, Key, Value) VALUES ('Messages.Ru', 'NoDateTime', 'Нет даты');
+COMMIT;

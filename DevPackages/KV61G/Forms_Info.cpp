@@ -7,6 +7,7 @@
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/RemoteControl.h"
 #include "StdCtrls.h"
 #include "uKVLib.h"
 #include "uTwoPanels.h"
@@ -100,8 +101,17 @@ void TKV61G_MainForm::CreateWorkDataFrame(TWinControl* Parent)
 
 void TKV61G_MainForm::CreateRemoteControlFrame(TWinControl* Parent)
 {
-    if (frmRemoteControl || !Parent || !KV61GPageFactories().NewRemoteControlFrame) return;
-    frmRemoteControl = KV61GPageFactories().NewRemoteControlFrame(this, Parent);
+    if (frmRemoteControl || !Parent) return;
+    if (KV61GPageFactories().NewRemoteControlFrame) {
+        frmRemoteControl = KV61GPageFactories().NewRemoteControlFrame(this, Parent);
+        return;
+    }
+    // The platform's oscillograph-start frame, bound to this device's map.
+    auto* frame = new TfrmKV61G_RemoteControl(this);
+    frame->SetParent(Parent);
+    frame->SetAlign(alClient);
+    frame->Init(fMap);
+    frmRemoteControl = frame;
 }
 
 } // namespace KV61G

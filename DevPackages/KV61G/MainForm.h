@@ -47,6 +47,7 @@ class TTabSheet;
 
 namespace KV61RT {
 class TCluster;
+class TfrmKV61RT_RemoteControl;
 class TRegWithData;
 } // namespace KV61RT
 
@@ -59,6 +60,7 @@ using TfrmPage_Grid = KV61RT::TfrmPage_Grid;
 using TfrmPage_GridsWithTopBtn = KV61RT::TfrmPage_GridsWithTopBtn;
 using TfrmPage_MeasGrid = KV61RT::TfrmPage_MeasGrid;
 using TfrmKV61G_SpecDecode = KV61RT::TfrmKV61RT_SpecDecode;
+using TfrmKV61G_RemoteControl = KV61RT::TfrmKV61RT_RemoteControl;
 using TTreeInfoRec = KV61RT::TTreeInfoRec;
 using TTreeInfoRecArray = KV61RT::TTreeInfoRecArray;
 using TConfigStringRec = KV61RT::TConfigStringRec;

@@ -10,6 +10,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/RemoteControl.h"
 #include "Menus.h"
 #include "TJclCounter.h"
 #include "uSplashForm.h"
@@ -337,6 +338,18 @@ TEST_F(KV61GWindowFixture, PlatformPagesComeOncePerWindowThroughTheirFactories)
     EXPECT_EQ(w->WorkDataPage()->parent(), w->pWorkData);
     EXPECT_EQ(w->RemoteControlFrame()->parent(), w->pMeasControl);
     KV61G::KV61GPageFactories() = {};
+}
+
+TEST_F(KV61GWindowFixture, RemoteControlTabHoldsThePlatformsOscillographFrame)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->CreateRemoteControlFrame(w->pMeasControl);
+    auto* frame = qobject_cast<KV61G::TfrmKV61G_RemoteControl*>(w->RemoteControlFrame());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->parent(), w->pMeasControl);
+    w->CreateRemoteControlFrame(w->pMeasControl);
+    EXPECT_EQ(w->RemoteControlFrame(), frame) << "one frame per window";
 }
 
 TEST_F(KV61GWindowFixture, StoredPropertyTextsReachOnlyTheWindowsPublishedProperties)

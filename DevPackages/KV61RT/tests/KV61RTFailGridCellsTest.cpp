@@ -1,6 +1,7 @@
 // The failure-log grid's cell engine over the demo model's failure records (and a small structure of
 // number, list, date and vector cells added to a copy), and its column states.
 
+#include "FailGridLogImage.h"
 #include "Grids.h"
 #include "KV61RT/Lib/DB.h"
 #include "KV61RT/Log/uColumnStates.h"
@@ -56,6 +57,7 @@ protected:
             TSQLiteConnection db;
             db.Open(path, TSQLiteConnection::TOpenMode::ReadWrite);
             db.ExecScript(QString::fromUtf8(FailGridCellsSql));
+            db.ExecScript(FailGridLogImageSql());
         }
         Con = std::make_unique<TFDConnection>();
         KV61RT::TKV61RT_Lib_DB::InitConnection(Con.get(), path);

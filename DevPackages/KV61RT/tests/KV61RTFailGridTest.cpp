@@ -1,6 +1,7 @@
 // The failure-log grid frame over the demo model: in emulation, over a pty line against the relay
 // simulator, and on the failure tab of the device window.
 
+#include "FailGridLogImage.h"
 #include "KV61RTWindowFixture.h"
 
 #include "Buttons.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override
     {
         KV61RTWindowFixture::SetUp();
+        ExecFile(ModelDB(), FailGridLogImageSql());
         MakeDescriptor();
     }
     void TearDown() override
@@ -277,7 +279,7 @@ TEST_F(KV61RTFailGridFrame, MenusRowSelectionExtraButtonsAndTheNextEvent)
     Inputs = {"4"};
     f->SelectRowByNumber();
     EXPECT_EQ(f->lvRecList->Row(), 4);
-    EXPECT_EQ(Panel(4), "4"); // record index 3 + 1
+    EXPECT_EQ(Panel(4), "Запись: 4"); // record index 3 + 1 through the record format
 }
 
 TEST_F(KV61RTFailGridFrame, FailureTabOfTheDeviceWindow)
