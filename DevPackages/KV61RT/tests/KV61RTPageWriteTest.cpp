@@ -323,6 +323,10 @@ TEST_F(KV61RTPageWriteLine, PagesOutsideOneCRCGroupOrTooLargeSendNothing)
         const int seen = int(Frames().size());
         Window->SavePageToDeviceSafe();
         EXPECT_TRUE(HasBox(c.Caption, c.Text));
+        // Neither page lies inside one CRC group: there is no CRC to show.
+        Window->Show_CRC_Value();
+        EXPECT_EQ(Boxes->Requests().back().Caption, "Show_CRC_Value");
+        EXPECT_EQ(Boxes->Requests().back().Text, "Failed to auto-detect CRC Type");
         SpinUntil([] { return false; }, 100);
         EXPECT_EQ(Frames().size(), seen);
     }
