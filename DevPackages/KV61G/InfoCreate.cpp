@@ -20,16 +20,7 @@ QWidget* TKV61G_InfoCreate::CreateDevForm(QObject* AOwner, QObject* DevInfo)
 {
     KV61RT::TKV61RT_Dev* dev = FindDevObjByDevInfo(DevInfo);
     if (!dev) return nullptr;
-    TKV61G_MainForm* form = CreateKV61GMainForm(AOwner);
-    if (!form) return nullptr;
-    try {
-        form->Init(dev);
-    } catch (...) {
-        // A half-initialised window must not stay among the owner's children.
-        delete form;
-        throw;
-    }
-    form->SetFormStyle(fsMDIChild);
+    TKV61G_MainForm* form = InitDevForm(CreateKV61GMainForm(AOwner), dev);
     fKV61GChild = form;
     return form;
 }

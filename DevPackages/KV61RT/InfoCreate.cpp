@@ -122,16 +122,7 @@ QWidget* TKV61RT_InfoCreate::CreateDevForm(QObject* AOwner, QObject* DevInfo)
 {
     TKV61RT_Dev* dev = FindDevObjByDevInfo(DevInfo);
     if (!dev) return nullptr;
-    TKV61RT_MainForm* form = CreateMainForm(AOwner);
-    if (!form) return nullptr;
-    try {
-        form->Init(dev);
-    } catch (...) {
-        // A half-initialised window must not stay among the owner's children.
-        delete form;
-        throw;
-    }
-    form->SetFormStyle(fsMDIChild);
+    TKV61RT_MainForm* form = InitDevForm(CreateMainForm(AOwner), dev);
     fChild = form;
     return form;
 }

@@ -3,6 +3,7 @@
 // The descriptor every KV61RT model registers: it recognises the model's identification reply, makes a
 // device object (with the model's map) per slave address and opens the device window for one of them.
 
+#include "Forms.h"
 #include "KV61RT/Dev/Info/Basic.h"
 
 #include <QPointer>
@@ -61,6 +62,20 @@ protected:
     // Every model overrides this to make its own window class.
     virtual TKV61RT_MainForm* CreateMainForm(QObject* AOwner);
     virtual TKV61RT_Dev* CreateDev(const QMetaObject* MapClass);
+    // Runs Form's Init with Dev and makes it an MDI child; a window whose Init raises is freed and the
+    // exception passed on, so a half-initialised window never stays among the owner's children.
+    template <class TWindow> static TWindow* InitDevForm(TWindow* Form, TKV61RT_Dev* Dev)
+    {
+        if (!Form) return nullptr;
+        try {
+            Form->Init(Dev);
+        } catch (...) {
+            delete Form;
+            throw;
+        }
+        Form->SetFormStyle(fsMDIChild);
+        return Form;
+    }
 
 private:
     const QMetaObject* fMapClass = nullptr;

@@ -1,5 +1,6 @@
 // End to end: the KV61G test package "KV61G-TEST" opened from the emulated-device list of the main window.
 
+#include "TestImages.h"
 #include "ScanFixture.h"
 
 #include "Grids.h"
@@ -42,15 +43,6 @@ protected:
     }
 };
 
-bool KV61GEmulNotBlank(const QImage& Image)
-{
-    const QRgb first = Image.pixel(0, 0);
-    for (int y = 0; y < Image.height(); y += 3)
-        for (int x = 0; x < Image.width(); x += 3)
-            if (Image.pixel(x, y) != first) return true;
-    return false;
-}
-
 } // namespace
 
 TEST_F(KV61GEmulation, OpensFromTheEmulatedListAndShowsTheSettings)
@@ -82,7 +74,7 @@ TEST_F(KV61GEmulation, OpensFromTheEmulatedListAndShowsTheSettings)
     QCoreApplication::processEvents();
     QDir().mkpath(ArtefactDir());
     const QImage grab = window->grab().toImage();
-    EXPECT_TRUE(KV61GEmulNotBlank(grab));
+    EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv61g-emulation.png")));
 
     window->close();

@@ -1,5 +1,6 @@
 // End to end: the KV61RT test package "RT-Demo" opened from the emulated-device list of the main window.
 
+#include "TestImages.h"
 #include "ScanFixture.h"
 
 #include "uKVMessages.h"
@@ -59,15 +60,6 @@ protected:
     }
 };
 
-bool KV61RTEmulNotBlank(const QImage& Image)
-{
-    const QRgb first = Image.pixel(0, 0);
-    for (int y = 0; y < Image.height(); y += 3)
-        for (int x = 0; x < Image.width(); x += 3)
-            if (Image.pixel(x, y) != first) return true;
-    return false;
-}
-
 } // namespace
 
 TEST_F(KV61RTEmulation, OpensFromTheEmulatedListShowsTheSettingsAndReportsItsLife)
@@ -92,7 +84,7 @@ TEST_F(KV61RTEmulation, OpensFromTheEmulatedListShowsTheSettingsAndReportsItsLif
     QCoreApplication::processEvents();
     QDir().mkpath(ArtefactDir());
     const QImage grab = window->grab().toImage();
-    EXPECT_TRUE(KV61RTEmulNotBlank(grab));
+    EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv61rt-emulation.png")));
 
     window->close();

@@ -2,6 +2,7 @@
 // simulator serving the test model: the start-up reads with their exact frames, and the failures that
 // stop the start.
 
+#include "TestImages.h"
 #include "KV61GWindowFixture.h"
 
 #include "KV61GTestSupport.h"
@@ -88,15 +89,6 @@ protected:
     std::unique_ptr<TModbusConnection> Connection;
 };
 
-bool KV61GNotBlank(const QImage& Image)
-{
-    const QRgb first = Image.pixel(0, 0);
-    for (int y = 0; y < Image.height(); y += 3)
-        for (int x = 0; x < Image.width(); x += 3)
-            if (Image.pixel(x, y) != first) return true;
-    return false;
-}
-
 } // namespace
 
 TEST_F(KV61GSerialWindow, StartReadsTheMainAreasThenTheMeasurementsAndShowsTheRelaysValues)
@@ -131,7 +123,7 @@ TEST_F(KV61GSerialWindow, StartReadsTheMainAreasThenTheMeasurementsAndShowsTheRe
     QCoreApplication::processEvents();
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     const QImage grab = w->grab().toImage();
-    EXPECT_TRUE(KV61GNotBlank(grab));
+    EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(VORNA_BUILD_DIR "/artefacts/kv61g-serial.png"));
 }
 

@@ -1,3 +1,4 @@
+#include "TestImages.h"
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
@@ -255,10 +256,5 @@ TEST_F(ClockDialogOnLine, ModalDialogSynchronisesTheRelayEndToEnd)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-clock.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the dialog's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the dialog's grab is blank";
 }

@@ -1,3 +1,4 @@
+#include "TestImages.h"
 #include "KV61RT/DevInfoTree.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -264,12 +265,7 @@ TEST_F(DevInfoTreeFrame, WindowShowsTheVersionsTopic)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-devinfo.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the frame's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the frame's grab is blank";
     Frame->SetParent(nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "TestImages.h"
 #include "KV61RT/Forms/Pages/LogFails.h"
 
 #include "ComCtrls.h"
@@ -673,12 +674,7 @@ TEST_F(LogPageTest, EmulatedWindowShowsTheFailures)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-log.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the page's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the page's grab is blank";
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // page built from the model's layout text in emulation (end to end with a grab), and the commands, state
 // reads and error replies over a pty line to the relay simulator with their exact frames.
 
+#include "TestImages.h"
 #include "KV61RTWindowFixture.h"
 
 #include "ButtonGroup.h"
@@ -154,12 +155,7 @@ TEST_F(KV61RTRemoteControl, EndToEndThePageFollowsTheLayoutTextAndShowsTheSwitch
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-remote.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the page's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the page's grab is blank";
 }
 
 TEST_F(KV61RTRemoteControl, StoredDelayIsClampedAHiddenGroupSendsNothingAndAMapWithoutRelaysFails)

@@ -1,6 +1,7 @@
 // The measurement list and the vector diagram reading the relay simulator over a pty pair, and the
 // end-to-end window of both in emulation.
 
+#include "TestImages.h"
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
 
@@ -226,12 +227,7 @@ TEST_F(KV61RTMeasWindow, ListAndDiagramShowTheDemoDevice)
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv61rt-measurements.png"));
-    const QRgb first = shot.pixel(0, 0);
-    bool varied = false;
-    for (int y = 0; y < shot.height() && !varied; y += 3)
-        for (int x = 0; x < shot.width() && !varied; x += 3)
-            varied = shot.pixel(x, y) != first;
-    EXPECT_TRUE(varied) << "the window's grab is blank";
+    EXPECT_TRUE(ImageNotBlank(shot)) << "the window's grab is blank";
 }
 
 } // namespace
