@@ -28,6 +28,7 @@
 #include "StdCtrlsExt.h"
 #include "TFDConnection.h"
 #include "TMBRTUConnection.h"
+#include "TestImages.h"
 #include "TestWait.h"
 #include "TreeView.h"
 #include "uFormPanel.h"
@@ -432,6 +433,8 @@ TEST_F(KV61RTPageWriteLine, TreesAndMonitorEndToEnd)
         p.drawImage(0, 0, settings);
         p.drawImage(settings.width(), 0, monitorShot);
     }
+    EXPECT_TRUE(ImageNotBlank(settings));
+    EXPECT_TRUE(ImageNotBlank(monitorShot));
     EXPECT_TRUE(both.save(VORNA_BUILD_DIR "/artefacts/kv61rt-trees.png"));
 }
 
