@@ -503,7 +503,7 @@ void TKV61RT_MainForm::SpreadCurrentValue(bool WithGate)
     if (TfrmPage_Grid* grid = GetActiveGridControl()) grid->SpreadCurrentValue();
 }
 
-void TKV61RT_MainForm::mnuSetClockValuesClick()
+void TKV61RT_MainForm::RunClockCommand()
 {
     if (IsEmul()) {
         ShowCustomMessageDlg(QStringLiteral("MainProg\\NoEmulClockMessage"), {}, dlgInfo);
@@ -656,7 +656,7 @@ void TKV61RT_MainForm::InsertGridServiceItems()
     bind(fMenus.value(QStringLiteral("mnuReadCustomData")), [this] { ReadCustomData(); });
     bind(fMenus.value(QStringLiteral("mnuShowCRCValue")), [this] { Show_CRC_Value(); });
     bind(item("mnuActions", "mnuSetClockValues", "Установка часов ..."),
-         [this] { mnuSetClockValuesClick(); });
+         [this] { RunClockCommand(); });
     bind(item("mnuActions", "mnuSpreadValue", "Распространить знач."), [this] { SpreadCurrentValue(true); });
     bind(item("mnuShowFunctions", "mnuShowStepDown", "Show StepDown Str..."),
          [this] { ShowStepDownStructure(); });
