@@ -174,6 +174,7 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
+    InsertGridServiceItems();
     fTotalScale = 1.0;
     OnCloseQuery = [this](QObject*, bool& CanClose) { OnFormCloseQuery(CanClose); };
     OnClose = [this](QObject*, TCloseAction& Action) {
