@@ -503,33 +503,6 @@ void TKV61RT_MainForm::SpreadCurrentValue(bool WithGate)
     if (TfrmPage_Grid* grid = GetActiveGridControl()) grid->SpreadCurrentValue();
 }
 
-void TKV61RT_MainForm::RunClockCommand()
-{
-    if (IsEmul()) {
-        ShowCustomMessageDlg(QStringLiteral("MainProg\\NoEmulClockMessage"), {}, dlgInfo);
-        return;
-    }
-    QPointer<TKV61RT_MainForm> self(this);
-    const bool ctrl = KeyState::HeldModifiers() & Qt::ControlModifier;
-    CheckOperationWithProc(
-        [self, ctrl](bool Granted) {
-            if (!self || !Granted || !self->fMap) return;
-            auto after = [self](TObject*) {
-                if (self) ShowCustomMessageDlg(QStringLiteral("MainProg\\SetClockMessage"), {}, dlgInfo);
-            };
-            if (ctrl) {
-                const QDateTime now = QDateTime::currentDateTime();
-                self->fMap->SetClockValues(now.date().year(), now.date().month(), now.date().day(),
-                                           now.time().hour(), now.time().minute(), now.time().second(),
-                                           after);
-                return;
-            }
-            ShowDateTimeEditor(self->fMap, {});
-            after(nullptr);
-        },
-        true);
-}
-
 void TKV61RT_MainForm::ShowDBTree()
 {
     if (fMap && fMap->DBDev()) ShowParseDBTreeDlg(fMap->DBDev()->Connection());
@@ -622,68 +595,30 @@ void TKV61RT_MainForm::CollectControlCaptions()
 
 void TKV61RT_MainForm::InsertGridServiceItems()
 {
-    // The items are found by caption where the menu table already made them, and made here otherwise.
-    // Submenus made here start hidden, as the service functions do; the service mode shows them.
-    static const QHash<QString, QString> submenus = {
-        {QStringLiteral("mnuShowFunctions"), QStringLiteral("Show Functions")},
-        {QStringLiteral("mnuFunctionsKV61G"), QStringLiteral("Functions KV61G")},
-        {QStringLiteral("mnuService"), QStringLiteral("Service")}};
-    auto item = [this](const char* Parent, const char* Name, const char* Caption) {
-        const QString caption = QString::fromUtf8(Caption);
-        for (TMenuItem* m : std::as_const(fMenus))
-            if (m && m->Caption() == caption) return m;
-        const QString parentName = QString::fromLatin1(Parent);
-        TMenuItem* parent = fMenus.value(parentName);
-        if (!parent) {
-            parent = new TMenuItem(this);
-            parent->setObjectName(parentName);
-            parent->SetCaption(submenus.value(parentName, parentName));
-            fMenus.insert(parentName, parent);
-            if (TMenuItem* actions = fMenus.value(QStringLiteral("mnuActions"))) actions->Add(parent);
-            parent->SetVisible(parentName == u"mnuService");
-        }
-        auto* m = new TMenuItem(this);
-        m->setObjectName(QString::fromLatin1(Name));
-        m->SetCaption(caption);
-        parent->Add(m);
-        fMenus.insert(m->objectName(), m);
-        return m;
-    };
+    // Every item comes from the window's one menu table; the clock item and the caption collections of
+    // the "Service" menu have their commands elsewhere.
+    auto item = [this](const char* Name) { return fMenus.value(QString::fromLatin1(Name)); };
     auto bind = [](TMenuItem* Item, std::function<void()> Proc) {
         if (Item) Item->SetOnClick(TNotifyEvent([Proc](QObject*) { Proc(); }));
     };
     bind(fMenus.value(QStringLiteral("mnuSavePageToDevice")), [this] { WaitForEditStatusEnabled(5000); });
     bind(fMenus.value(QStringLiteral("mnuReadCustomData")), [this] { ReadCustomData(); });
     bind(fMenus.value(QStringLiteral("mnuShowCRCValue")), [this] { Show_CRC_Value(); });
-    bind(item("mnuActions", "mnuSetClockValues", "Установка часов ..."),
-         [this] { RunClockCommand(); });
-    bind(item("mnuActions", "mnuSpreadValue", "Распространить знач."), [this] { SpreadCurrentValue(true); });
-    bind(item("mnuShowFunctions", "mnuShowStepDown", "Show StepDown Str..."),
-         [this] { ShowStepDownStructure(); });
-    bind(item("mnuShowFunctions", "mnuShowDBTree", "Show DB Tree"), [this] { ShowDBTree(); });
-    bind(item("mnuShowFunctions", "mnuCollectCompCaptions", "Collect Comp. Captions..."),
-         [this] { CollectComponentCaptions(false); });
-    bind(item("mnuFunctionsKV61G", "mnuGetRawData", "Get Raw Data..."), [this] { GetRawData(); });
-    bind(item("mnuFunctionsKV61G", "mnuEditGridCaptions", "Edit Grid Captions ..."),
-         [this] { EditGridCaptions(); });
-    bind(item("mnuFunctionsKV61G", "mnuSelectedLineColor", "Selected Line Color..."),
-         [this] { SetSelectedLineColor(); });
-    bind(item("mnuFunctionsKV61G", "mnuReadProperties", "Read Properties"), [this] { ReadProperties(); });
-    bind(item("mnuFunctionsKV61G", "mnuGetRegNames", "Get RegNames ..."),
-         [this] { GetRegNames(IniList, TempFileName); });
-    bind(item("mnuFunctionsKV61G", "mnuShowSensorStates", "Show Sensor States..."), [this] {
+    bind(item("mnuSpreadValue"), [this] { SpreadCurrentValue(true); });
+    bind(item("mnuShowStepDownStr"), [this] { ShowStepDownStructure(); });
+    bind(item("mnuShowDBTree"), [this] { ShowDBTree(); });
+    bind(item("mnuCollectCompCaptions"), [this] { CollectComponentCaptions(false); });
+    bind(item("mnuGetRawData"), [this] { GetRawData(); });
+    bind(item("mnuEditGridCaptions"), [this] { EditGridCaptions(); });
+    bind(item("mnuSelectedLineColor"), [this] { SetSelectedLineColor(); });
+    bind(item("mnuReadProperties"), [this] { ReadProperties(); });
+    bind(item("mnuGetRegNames"), [this] { GetRegNames(IniList, TempFileName); });
+    bind(item("mnuShowSensorStates"), [this] {
         if (KeyState::HeldModifiers() & Qt::ControlModifier)
             ShowMonitoring();
         else
             ShowSensorStates();
     });
-    // The caption collection joins the window's service commands, each with its number.
-    bind(item("mnuService", "mnuCmd2026", "Collect Comp. Captions... (2026)"),
-         [this] { CollectComponentCaptions(true); });
-    bind(item("mnuService", "mnuCmd2027", "Collect Ctl. Captions... (2027)"),
-         [this] { CollectControlCaptions(); });
-    if (TMenuItem* m = fMenus.value(QStringLiteral("mnuCmd2026"))) m->setProperty("Command", 2026);
-    if (TMenuItem* m = fMenus.value(QStringLiteral("mnuCmd2027"))) m->setProperty("Command", 2027);
     if (TMenuItem* m = fMenus.value(QStringLiteral("mnuSpreadValue"))) m->SetVisible(false);
     auto* spread = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Right), this);
     spread->setContext(Qt::WindowShortcut);

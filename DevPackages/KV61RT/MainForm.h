@@ -886,7 +886,6 @@ public:
     void SetColorRunner(TColorRunner Runner) { fColorRunner = std::move(Runner); }
     void SetSelectedLineColor();
     void SpreadCurrentValue(bool WithGate);
-    void RunClockCommand();
     void ShowDBTree();
     void ReadProperties();
     // Command 2026 (components) or 2027 (controls) of the service menu; the menu's "Collect Comp.

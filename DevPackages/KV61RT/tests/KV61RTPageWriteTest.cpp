@@ -38,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
@@ -85,13 +86,25 @@ protected:
         ust[257] = char(crc0 >> 8);
         const quint16 crc1 = KV61RT::TLib_Num::CRC16(ust.mid(258));
         const QByteArray word = QByteArray(1, char(crc1 & 0xFF)) + QByteArray(1, char(crc1 >> 8));
-        const QJsonObject memory{
-            {"0xE000", QString::asprintf("%02X", Status)}, {"65536", Hex(ust)}, {"66048", Hex(word)}};
+        // The password register the window reads after its start holds the session's password.
+        const QJsonObject memory{{"0xE000", QString::asprintf("%02X", Status)},
+                                 {"0x00F100", "0007"},
+                                 {"65536", Hex(ust)},
+                                 {"66048", Hex(word)}};
+        // The relay's edit session; with RequireSession it refuses settings written outside one.
+        const QJsonObject session{
+            {"status", Status},
+            {"password", 7},
+            {"requireSession", RequireSession},
+            {"guarded", QJsonArray{QJsonArray{"0x010000", 300}, QJsonArray{"0x010200", 2}}},
+            {"crc", QJsonObject{{"ust", "0x010000"}, {"length", 300}, {"offset", 256}, {"cluster", "0x010200"}}}};
         const QString scenario = QDir(TKVPaths::DataDir()).filePath("relay.json");
         QFile f(scenario);
         if (!f.open(QIODevice::WriteOnly)) return false;
         f.write(QJsonDocument(
-                    QJsonObject{{"memory", memory}, {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))}})
+                    QJsonObject{{"memory", memory},
+                                {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))},
+                                {"kv61rtSession", session}})
                     .toJson());
         f.close();
         TPtyModbusSlave::TOptions options;
@@ -117,7 +130,13 @@ protected:
         MakeDescriptor()->SetEmul(false);
         QObject* info = Descriptor->CreateDevInfo(1);
         Window = qobject_cast<KV61RT::TKV61RT_MainForm*>(Descriptor->CreateDevForm(nullptr, info));
-        if (!Window || !SpinUntil([this] { return Window && Window->pMain() && Idle(); }, 5000))
+        // Started once its password is read: the tests' frames begin after that read.
+        if (!Window || !SpinUntil(
+                           [this] {
+                               return Window && Window->pMain() && Window->DevPassword() == 7 && Idle() &&
+                                      !KV61RT::RequestIsRunning();
+                           },
+                           10000))
             return nullptr;
         Window->DevObj()->Info()->pswd()->SetAccess(true);
         return qobject_cast<KV61RTDemo::TKV61RT_Demo_MainForm*>(Window.data());
@@ -179,6 +198,7 @@ protected:
     }
 
     KV61RTDecimalScope Dot{u'.'};
+    bool RequireSession = false;
     std::unique_ptr<TPtyModbusSlave> Line;
     QPointer<TMBRTUConnection> Connection;
 };
@@ -382,6 +402,8 @@ TEST_F(KV61RTPageWriteLine, UserInformationIsWrittenWithoutTheSettingsCRC)
 
 TEST_F(KV61RTPageWriteLine, TreesAndMonitorEndToEnd)
 {
+    // The window's own session: the relay takes the page only inside it.
+    RequireSession = true;
     ASSERT_NE(OpenRelayWindow(7), nullptr);
     Window->SetClientWidth(900);
     Window->SetClientHeight(560);
@@ -395,9 +417,18 @@ TEST_F(KV61RTPageWriteLine, TreesAndMonitorEndToEnd)
     grid->ApplyChange();
     const int seen = int(Frames().size());
     Window->MenuItem("mnuSavePageToDevice")->Click();
-    ASSERT_TRUE(SpinUntil(
-        [&] { return !Frames().mid(seen).filter(QRegularExpression("^66 01 02 00 02")).isEmpty(); }, 5000));
+    ASSERT_TRUE(SpinUntil([&] { return Frames().mid(seen).size() >= 9 && Idle(); }, 5000))
+        << Frames().mid(seen).join('\n').toStdString();
     SpinUntil([] { return false; }, 100);
+    // The status wait, the session's start with the password, the page and its CRC, the completion.
+    const QStringList frames = Frames().mid(seen);
+    const char* const expected[] = {"44 00 E0 00 01", "44 00 E0 00 01",  "66 00 E0 10 02 00 07",
+                                    "44 00 E0 00 01", "66 01 01 02 14 ", "66 01 02 00 02 ",
+                                    "44 00 E0 00 01", "66 00 E0 20 01 01", "44 00 E0 00 01"};
+    ASSERT_EQ(frames.size(), std::size(expected)) << frames.join('\n').toStdString();
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_TRUE(frames[int(i)].startsWith(QString::fromLatin1(expected[i]))) << i << ": "
+                                                                                 << frames[int(i)].toStdString();
     EXPECT_EQ(RelayBytes(0x01010D, 2, "MapSetingsB_UST"), QByteArray::fromHex("2A80"));
     const QByteArray relay = RelayBytes(0x010102, 42, "MapSetingsB_UST");
     const QByteArray word = RelayBytes(0x010200, 2, "MapSetingsB_UstCRC16");
@@ -429,7 +460,9 @@ TEST_F(KV61RTPageWriteLine, TreesAndMonitorEndToEnd)
     EXPECT_TRUE(both.save(VORNA_BUILD_DIR "/artefacts/kv61rt-trees.png"));
 }
 
-TEST_F(KV61RTPageWriteLine, ClockMenuOpensTheClockDialogAndEndsWithItsMessage)
+// The clock menu item opens the clock dialog; its message follows only a finished clock write, so a
+// cancelled dialog sends nothing and says nothing.
+TEST_F(KV61RTPageWriteLine, ClockMenuOpensTheClockDialogAndACancelSendsNothing)
 {
     ASSERT_NE(OpenRelayWindow(7), nullptr);
     bool shown = false;
@@ -437,10 +470,14 @@ TEST_F(KV61RTPageWriteLine, ClockMenuOpensTheClockDialogAndEndsWithItsMessage)
         shown = true;
         d->SetModalResult(mrCancel);
     });
-    Window->MenuItem("mnuSetClockValues")->Click();
+    const int seen = int(Frames().size());
+    Window->MenuItem("mnuSetClock")->Click();
     EXPECT_TRUE(shown);
+    SpinUntil([] { return false; }, 200);
+    EXPECT_TRUE(Frames().mid(seen).filter(QRegularExpression("^69")).isEmpty())
+        << Frames().mid(seen).join('\n').toStdString();
     // The message of "MainProg\SetClockMessage" (its key's parts while the language data lacks it).
     QStringList expected = KVGlobal::FormLangStr("MainProg\\SetClockMessage").split('|');
     if (expected.size() != 2) expected = QStringList({"MainProg", "SetClockMessage"});
-    EXPECT_TRUE(HasBox(expected[0], expected[1]));
+    EXPECT_FALSE(HasBox(expected[0], expected[1]));
 }

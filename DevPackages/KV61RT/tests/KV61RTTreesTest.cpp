@@ -471,7 +471,7 @@ TEST_F(KV61RTTrees, ServicesOnTheGridInFocus)
 
     // The clock in emulation only says so.
     const size_t boxes = Boxes->Requests().size();
-    Window->MenuItem("mnuSetClockValues")->Click();
+    Window->MenuItem("mnuSetClock")->Click();
     EXPECT_EQ(Boxes->Requests().size(), boxes + 1);
 }
 
