@@ -174,6 +174,10 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
+    InsertGridServiceItems();
+    // A page written to the relay goes inside an edit session, as every other settings write does.
+    SetPageSessionHooks([this](const std::function<void()>& F) { StartEditSettingsSafe(F); },
+                        [this](bool C) { CompleteEditSettingsSafe(C); });
     fTotalScale = 1.0;
     OnCloseQuery = [this](QObject*, bool& CanClose) { OnFormCloseQuery(CanClose); };
     OnClose = [this](QObject*, TCloseAction& Action) {

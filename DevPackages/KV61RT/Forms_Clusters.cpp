@@ -215,6 +215,8 @@ bool TKV61RT_MainForm::HandleCheckLoad(QEvent* e)
     const TMessage* m = MessageOf(e);
     if (!m) return false;
     const int status = int(m->WParam);
+    // Once the window is up, the message only answers a page write waiting for a usable status.
+    if (fIsLoaded && HandlePageWriteStatus(status & 0xFF)) return true;
     Forms_Clusters_impl::RunStartStep([this, status] { LoadClusterDataWithQuery(status); },
                [this](const QString& Text) { FailStart(Text); });
     return true;

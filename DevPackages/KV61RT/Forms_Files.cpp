@@ -738,7 +738,7 @@ void TKV61RT_MainForm::ShowNotEqualValues()
 
 void TKV61RT_MainForm::ShowIniListNames()
 {
-    ViewListAsText(nullptr, IniList.join(QStringLiteral("\r\n")), QStringLiteral("RegNames from List: ") + TempFileName);
+    GetRegNames(IniList, TempFileName.isEmpty() ? QStringLiteral("Settings\\Default") : TempFileName);
 }
 
 // --- defaults ---

@@ -386,6 +386,7 @@ bool TKV61RT_MainForm::LoadPageWithDFM(TWinControl* Page, int ID)
                                   {}, false, {}, false, true);
         if (!BindPageControls(Page)) return false;
         if (Page->Name() != QLatin1String("tsSettings")) LoadLastPropEquations(Page);
+        if (Page->Name() == QLatin1String("tsSwitchRes")) CreateSwitchResFrame(Page);
         if (TMenuItem* scale = fMenus.value(QStringLiteral("mnuScaleFactor")); scale && scale->Visible()) {
             ::SetScaleFactor(fTotalScale);
             if (qRound(fTotalScale * 10000) != 10000) Page->ScaleBy(qRound(fTotalScale * 10000), 10000);
@@ -414,6 +415,13 @@ void TKV61RT_MainForm::LoadPageOnline(TWinControl* Page)
         CreateInfoFrame(Page);
     } else if (is("tsCfgLoads")) {
         CreateWorkDataFrame(Page);
+    } else if (Page->Name() == QLatin1String("tsLogFails")) {
+        if (!hidden("Logs\\Hide")) CreateFailsLogFrame(Page);
+    } else if (is("tsMeas")) {
+        if (!hidden("Meas\\Hide")) LoadMeasuringTab();
+    } else if (is("tsMonitoring")) {
+        if (!hidden("Monitor\\Hide")) FillMonitorTab();
+        if (fRCParent) CreateRemoteControlFrame(fRCParent);
     }
 }
 
@@ -506,8 +514,15 @@ QString TKV61RT_MainForm::ExtPropsKey(const QString& KeyStr) const
     // The extended properties are kept by page row: a form key names the row through the page texts.
     const qsizetype eq = KeyStr.indexOf(u'=');
     if (eq < 0 || KeyStr.left(eq).trimmed() != QLatin1String("FormKey") || !fPageData) return KeyStr;
-    if (!fPageData->Locate(QStringLiteral("FormKey"), KeyStr.mid(eq + 1).trimmed())) return KeyStr;
-    return QStringLiteral("ID=") + QString::number(fPageData->FieldByName(QStringLiteral("ID"))->AsInteger());
+    if (fPageData->Locate(QStringLiteral("FormKey"), KeyStr.mid(eq + 1).trimmed()))
+        return QStringLiteral("ID=") + QString::number(fPageData->FieldByName(QStringLiteral("ID"))->AsInteger());
+    // Pages outside the tree (the monitor's status windows) are found in the form data itself.
+    TFDQuery forms;
+    forms.SetConnection(dmIntfData->IntfDevCon());
+    forms.Open(QStringLiteral("SELECT ID FROM FormData WHERE DevID = :DevID AND TreeID = :TreeID AND FormKey = :Key"),
+               {dmIntfData->DevID(), dmIntfData->TreeID(), KeyStr.mid(eq + 1).trimmed()});
+    if (forms.Eof()) return KeyStr;
+    return QStringLiteral("ID=") + QString::number(forms.FieldByName(QStringLiteral("ID"))->AsInteger());
 }
 
 // --- page changes and pending edits ---

@@ -167,6 +167,10 @@ void TKV61RT_MainForm::AutoUpdateProc(TWinControl* Page)
         });
         return;
     }
+    if (Page && Page == fWellKnown.value(QStringLiteral("tsMonitoring")).data()) {
+        RefreshMonitorEvent();
+        return;
+    }
     RestoreBusyState(nullptr);
 }
 

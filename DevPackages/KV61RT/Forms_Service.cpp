@@ -157,11 +157,11 @@ bool TKV61RT_MainForm::WMSysCommand(int Command)
         ShowToolButtonProps();
         return true;
     case cmdCollectCompCaptions:
+        CollectComponentCaptions(true);
+        return true;
     case cmdCollectCtlCaptions:
-        // The caption collection answers these once it is wired to the window.
-        if (TMenuItem* m = fMenus.value(QStringLiteral("mnuSysCommand%1").arg(Command)); m && m->property("Handled").toBool())
-            return true;
-        return false;
+        CollectControlCaptions();
+        return true;
     default:
         return false;
     }

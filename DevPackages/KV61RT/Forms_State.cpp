@@ -322,6 +322,7 @@ void TKV61RT_MainForm::SaveOnClose()
     fIsLoaded = false;
     tmrAutoUpdate->stop();
     if (fMap) ClearAfterGetDataList();
+    SaveMonitorChildrenPos();
     if (fPMain) SavePageIndexes();
     WriteScaleFactor();
     WriteAutoRefreshPeriod();

@@ -63,6 +63,15 @@ class TUserInfoList;
 class TfrmKV61RT_WorkData;
 class TDevHolder;
 class TfrmExcelExport;
+struct TConfigStringRec;
+struct TMainTreeInfo;
+class TfrmMeasChView;
+class TfrmMeasStatus;
+class TfrmPage_Grid;
+class TfrmPage_GridsWithTopBtn;
+class TfrmSwitchRes;
+class TfrmTreeBig;
+class TStateMonitor;
 
 // Kinds of the well-known pages.
 enum class TPageType
@@ -541,10 +550,10 @@ protected:
     virtual void CreateAlarmLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateOscilLogFrame(TWinControl*, const TNotifyEvent&) {}
     virtual void CreateLoadLogFrame(TWinControl*, const TNotifyEvent&) {}
-    virtual void CreateSettingsFrame(TWinControl*) {}
-    virtual void CreateConfigFrame(TWinControl*) {}
-    virtual void CreateMeasFrame(TWinControl*) {}
-    virtual void CreateInfoFrame(TWinControl*) {}
+    virtual void CreateSettingsFrame(TWinControl* Parent);
+    virtual void CreateConfigFrame(TWinControl* Parent);
+    virtual void CreateMeasFrame(TWinControl* Parent);
+    virtual void CreateInfoFrame(TWinControl* Parent);
     virtual void CreateUserInfoFrame(TWinControl*) {}
     virtual int GetSettingsGroupCount() { return 2; }
 
@@ -789,6 +798,128 @@ private:
     TExcelImportError FExcelImportResult = errGood;
     TExcelImportErrors ExcelImportErrors;
     bool fExcelImportAborted = false;
+    // --- page factories, settings trees, monitor and measuring tabs, grid services ---
+public:
+
+    // Forms_Factories.cpp
+    virtual bool GetConfigStrings(TConfigStringRec& Rec, const QString& Root);
+    bool CheckConfigRec(const TConfigStringRec& Rec) const;
+    bool IsConfigPathDisabled(const QString& Path) const;
+    TfrmPage_GridsWithTopBtn* CreateGridsWithTopBtn(const QString& ClusterName, bool MeasGrid,
+                                                    const QString& MainClusterName = {});
+    // A tree over Roots in Parent (none when Parent is missing or filled); Infos gets the root nodes.
+    TfrmTreeBig* FillTreeInfoArray(QList<TMainTreeInfo>& Infos, const QString& MainClusterName,
+                                   const QStringList& Roots, TWinControl* Parent);
+    void ApplyInfoRecArray(TMainTreeInfo& TreeInfo, std::vector<TTreeInfoRec>& Arr, const QString& MainClusterName,
+                           int Index, bool ReadOnly, const QString& Prefix, const QString& Root);
+    TfrmTreeBig* CreateConfigFrameEx(TWinControl* Parent, const QStringList& Roots);
+    TfrmTreeBig* CreateSettingsFrameEx(TWinControl* Parent);
+    TfrmTreeBig* LoadConfigFrameEx(TWinControl* Parent, const QString& Key, bool ActiveCellShow, bool ReadOnly,
+                                   const QString& ClusterName, int GroupCount);
+    TfrmTreeBig* LoadConfigFrame(TWinControl* Parent);
+    TfrmTreeBig* LoadSettingsFrame(TWinControl* Parent);
+    TWinControl* CreateFailsLogFrame(TWinControl* Parent);
+    TWinControl* CreateSwitchResFrame(TWinControl* Page, const QString& Name = QStringLiteral("gbxSwitchRes"));
+    TWinControl* CreateRemoteControlFrame(TWinControl* Parent);
+    void UpdateSwitchRes();
+    void PrepareMeasRoot();
+    void UpdateInfoFrame();
+    void ApplyChangeEvent(QObject* Sender);
+    TfrmMeasChView* MeasView() const;
+    bool MeasViewReady() const { return fMeasViewReady; }
+    TWinControl* RemoteControl() const { return fRemoteCtl.data(); }
+
+    // Forms_Monitor.cpp
+    void LoadMeasuringTab();
+    void FillMonitorTab();
+    void FillMonitorEvent();
+    // The captions of the five status kinds, in their order.
+    QStringList LoadMonitorFormCaptions() const;
+    void CreateMeasDiagChart(TfrmMeasStatus* StatusFrame);
+    void CreateMeasClusterSafe();
+    void RefreshMonitorEvent();
+    bool DiagChartVisible() const;
+    void SaveMonitorChildrenPos();
+    void ShowSensorStates();
+    void ShowStatusFormModal(const QString& FormKey);
+    void ShowMonitoring();
+    // Without a value: the refresh menu's check; with one: sets it and updates the refresh.
+    bool AutoUpdateFunc(const bool* Value);
+    TfrmMeasStatus* Monitor() const;
+    TStateMonitor* StateMon() const { return fStateMon; }
+    TWinControl* RCParent() const { return fRCParent.data(); }
+    TWinControl* DiagPanel() const { return fDiagPanel.data(); }
+
+    // Forms_GridServices.cpp
+    TWinControl* GetActivePager() const;
+    TWinControl* GetActiveTabPage() const;
+    TfrmTreeBig* GetActiveGridParent() const;
+    TfrmPage_Grid* GetActiveGridControlEx(bool ShowError) const;
+    TfrmPage_Grid* GetActiveGridControl() const { return GetActiveGridControlEx(false); }
+    bool GetRegNames(const QStringList& Lines, const QString& Source);
+    bool ShowStepDownStructure();
+    bool ShowActiveControlInfo();
+    void GetRawData();
+    bool GetRawDataAddrAndSize(int& Address, int& Size);
+    // The lowest device offset of the page's registers in their cluster and the byte count to the
+    // highest; nullptr without a grid page.
+    const quint8* GetPageOffsetAndSize(int& Offset, int& Size) const;
+    int Auto_Detect_CRC_Type() const;
+    int EditGridCaptions();
+    void Show_CRC_Value();
+    void ReadCustomData();
+    void SavePageToDeviceSafe();
+    void SavePageToDevice();
+    void WaitForEditStatusEnabled(int Milliseconds);
+    void WaitForGoodEditStatus();
+    bool EditStatusGood() const { return fEditStatusGood; }
+    bool WaitingForEditStatus() const { return fWaitingForEditStatus; }
+    // The page write's edit session: Start runs its follow-up inside a granted session, Complete ends it
+    // without a status check. The window's session chain installs them; without them a page write on a
+    // relay runs outside a session.
+    using TSessionStart = std::function<void(const std::function<void()>& FollowUp)>;
+    void SetPageSessionHooks(TSessionStart Start, std::function<void(bool CheckStatus)> Complete);
+    // The time source of the status wait (milliseconds since an arbitrary start).
+    void SetWaitClock(std::function<qint64()> Clock) { fWaitClock = std::move(Clock); }
+    // The colour dialog: answers false when cancelled.
+    using TColorRunner = std::function<bool(TColor& Color)>;
+    void SetColorRunner(TColorRunner Runner) { fColorRunner = std::move(Runner); }
+    void SetSelectedLineColor();
+    void SpreadCurrentValue(bool WithGate);
+    void ShowDBTree();
+    void ReadProperties();
+    // Command 2026 (components) or 2027 (controls) of the service menu; the menu's "Collect Comp.
+    // Captions..." with Filtered false.
+    void CollectComponentCaptions(bool Filtered = true);
+    void CollectControlCaptions();
+
+private:
+    void InsertGridServiceItems();
+    bool HandlePageWriteStatus(int Status);
+    bool StartPageWriteOnce(int Status);
+    void OnMeasCluster(TCluster* Cluster);
+    bool CollectCaptionsFilter(QObject* C, TStringDynArray& Values, int CaptionCol, int ItemsCol, int CellsCol);
+    void ShowCollectedCaptions(const QString& Title, TStrings& List);
+
+    QPointer<TfrmMeasChView> fMeasView;
+    bool fMeasViewReady = false;
+    QPointer<TWinControl> fRemoteCtl;
+    QPointer<TfrmSwitchRes> fSwitchRes;
+    QPointer<TfrmMeasStatus> fMonitor;
+    QPointer<TWinControl> fDiagPanel;
+    QPointer<QObject> fDiagChart;
+    TStateMonitor* fStateMon = nullptr;
+    QPointer<TWinControl> fRCParent;
+    bool fUseStatusDSR = false;
+    bool fEditStatusGood = false;
+    bool fWaitingForEditStatus = false;
+    qint64 fWaitTimeMark = 0;
+    int fWaitLimitMs = 5000;
+    std::function<qint64()> fWaitClock;
+    TSessionStart fSessionStart;
+    std::function<void(bool)> fSessionComplete;
+    TColorRunner fColorRunner;
+    QString fCustomMessage;
 };
 
 } // namespace KV61RT

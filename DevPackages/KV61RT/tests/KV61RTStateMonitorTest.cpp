@@ -205,6 +205,8 @@ protected:
         {
             TSQLiteConnection db;
             db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
+            // The model's own map gives way to this test's.
+            db.ExecScript(QStringLiteral("DELETE FROM tblStorage WHERE Section = 'DevInfo' AND Key = 'PhysMap';"));
             TSQLiteStatement ins(db, QStringLiteral("INSERT INTO tblStorage (Section, Key, Value) "
                                                     "VALUES ('DevInfo', 'PhysMap', ?1)"));
             ins.Bind(1, QString::fromLatin1(StateMonPM));

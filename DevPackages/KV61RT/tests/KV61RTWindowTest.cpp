@@ -234,7 +234,8 @@ TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
     QStringList tabs;
     for (int i = 0; i < pager->PageCount(); ++i)
         tabs << pager->Pages(i)->Caption();
-    EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв", "Осциллограммы", "Рабочие данные"}));
+    EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв", "Мониторинг", "Измерения",
+                                 "Осциллограммы", "Рабочие данные"}));
     auto* iset = w->findChild<TWinControl*>("numIset");
     ASSERT_NE(iset, nullptr);
     EXPECT_EQ(iset->property("Text").toString(), "100");

@@ -164,6 +164,8 @@ protected:
     virtual void SetMainDataEvent(TCluster* Cluster);
     // A write that could not start: the buttons that were switched off for it come back.
     virtual void SaveNotStarted() {}
+    // The apply-data step that ends a write: the message, the progress reset and the owner told.
+    void RunApplyDataStep(TCluster* Cluster) { OnApplyData(Cluster); }
     bool AccessGranted() const;
     void UpdateChangeList(int ACol, int ARow, TRegWithData* Reg);
     void UpdateCellValueFast(int ACol, int ARow, TUpdateCellValueTypes UpdateTypes);

@@ -78,6 +78,7 @@ public:
     // The one after-set listener from now on (the settings CRC confirms after its own write).
     void ReplaceAfterSetDataEvents(const TClusterEvent& Event) { fOnAfterSetDataList = {Event}; }
     bool HasAfterSetDataEvents() const { return !fOnAfterSetDataList.empty(); }
+    void ClearAfterSetDataEvents() { fOnAfterSetDataList.clear(); }
     void DoOnAfterApplyData() { CallEvents(fOnAfterApplyDataList); }
     void AfterSetDataEvent(QObject* Sender);
     void ClearProgressEvent();

@@ -1,5 +1,6 @@
 #include "RTDemo.h"
 
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/LibInfo.h"
 #include "../support/KV61RTTestLogPage.h"
 #include "StdCtrls.h"
@@ -17,12 +18,22 @@ void TKV61RT_Demo_MainForm::InitChannelVars()
     InitChannelVarsEx(DemoChannelVars());
 }
 
-void TKV61RT_Demo_MainForm::InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& Arr, const QString&)
+void TKV61RT_Demo_MainForm::InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& Arr, const QString& Root)
 {
+    Arr.clear();
+    // The settings groups: four overcurrent stages per group, as columns.
+    if (Root == u"Settings") {
+        KV61RT::TTreeInfoRecArray list;
+        KV61RT::AddTreeInfoConfigCustomChild(list, QStringLiteral("MTZ|МТЗ|0"), 4);
+        Arr.assign(list.begin(), list.end());
+        return;
+    }
+    // The configuration roots show the basic settings ("ConfigKL" names a directory the model lacks).
     KV61RT::TTreeInfoRec rec;
-    rec.AMask = QStringLiteral("Base");
+    rec.ARoot = QStringLiteral("ToAI_Base");
+    rec.AMask = QStringLiteral("$Base");
     rec.ACaption = QStringLiteral("Основные");
-    Arr.assign(1, rec);
+    if (Root == u"Config" || Root == u"CfgRoot" || Root == u"ConfigKL") Arr.assign(1, rec);
 }
 
 void TKV61RT_Demo_MainForm::CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent&)

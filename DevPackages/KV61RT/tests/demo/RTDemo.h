@@ -24,6 +24,11 @@ class TKV61RT_Demo_MainForm : public KV61RT::TKV61RT_MainForm
     Q_OBJECT
 public:
     explicit TKV61RT_Demo_MainForm(QObject* AOwner = nullptr) : TKV61RT_MainForm(AOwner) {}
+    // The factories, for the tests that build the model's trees on pages of their choice.
+    using TKV61RT_MainForm::CreateConfigFrame;
+    using TKV61RT_MainForm::CreateMeasFrame;
+    using TKV61RT_MainForm::CreateSettingsFrame;
+    using TKV61RT_MainForm::GetSettingsGroupCount;
 
 protected:
     void InitChannelVars() override;
