@@ -281,20 +281,26 @@ void TKV61RT_MainForm::StoreExcelDialogChoice(TfrmExcelExport* Grid, bool Shown,
     if (Done) db->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
 }
 
-bool TKV61RT_MainForm::ExportMainClusterToExcel(const QString& FileName)
+TfrmExcelExport* TKV61RT_MainForm::PrepareExcelGrid(const QString& TextSection)
 {
     TfrmExcelExport* grid = CreateExcelExport();
-    struct TFree
-    {
-        ~TFree() { FreeExcelExport(); }
-    } freeGrid;
     grid->Init(
         fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
         [](const QString& Section, const QString& Key) {
             return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
         },
-        QStringLiteral("ExportSet"), {}, ExportTypeName());
+        TextSection, {}, ExportTypeName());
     grid->SetProgressEvent([this](int S, int ST, int R, int RT) { XlsProgressEvent(S, ST, R, RT); });
+    return grid;
+}
+
+bool TKV61RT_MainForm::ExportMainClusterToExcel(const QString& FileName)
+{
+    TfrmExcelExport* grid = PrepareExcelGrid(QStringLiteral("ExportSet"));
+    struct TFree
+    {
+        ~TFree() { FreeExcelExport(); }
+    } freeGrid;
     grid->SetOnAfterOpenFile({});
     grid->SetErrorProc({});
     QString stoppedAt;
@@ -433,18 +439,11 @@ bool TKV61RT_MainForm::ImportMainClusterFromExcel(const QString& FileName)
 {
     ExcelImportErrors = TExcelImportErrors();
     fExcelImportAborted = false;
-    TfrmExcelExport* grid = CreateExcelExport();
+    TfrmExcelExport* grid = PrepareExcelGrid(QStringLiteral("ImportSet"));
     struct TFree
     {
         ~TFree() { FreeExcelExport(); }
     } freeGrid;
-    grid->Init(
-        fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
-        [](const QString& Section, const QString& Key) {
-            return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
-        },
-        QStringLiteral("ImportSet"), {}, ExportTypeName());
-    grid->SetProgressEvent([this](int S, int ST, int R, int RT) { XlsProgressEvent(S, ST, R, RT); });
     grid->SetOnAfterOpenFile(TNotifyEvent([this](QObject*) { OnAfterOpenXlsFile(); }));
     grid->SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
     const bool shown = ShowExcelDialog();

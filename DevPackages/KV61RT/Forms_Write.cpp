@@ -132,32 +132,26 @@ void TKV61RT_MainForm::ReloadAfterDeviceRead(const QString& MessageKey)
 void TKV61RT_MainForm::SaveSettingsToDeviceSafe()
 {
     PauseAutoUpdate();
-    QPointer<TKV61RT_MainForm> self(this);
-    CheckOperationWithProc(
-        [self](bool Granted) {
-            if (!self) return;
-            if (!Granted) {
-                self->fCloseAfterWrite = false;
-                self->ResumeAutoUpdate();
-                return;
-            }
-            self->ApplyAndSaveChangedData();
-            self->StartSaveDataToDevice();
-        },
-        true);
+    SaveAfterGate(true);
 }
 
 void TKV61RT_MainForm::SaveSettingsToDeviceFast()
 {
+    SaveAfterGate(false);
+}
+
+void TKV61RT_MainForm::SaveAfterGate(bool ApplyFirst)
+{
     QPointer<TKV61RT_MainForm> self(this);
     CheckOperationWithProc(
-        [self](bool Granted) {
+        [self, ApplyFirst](bool Granted) {
             if (!self) return;
             if (!Granted) {
                 self->fCloseAfterWrite = false;
                 self->ResumeAutoUpdate();
                 return;
             }
+            if (ApplyFirst) self->ApplyAndSaveChangedData();
             self->StartSaveDataToDevice();
         },
         true);

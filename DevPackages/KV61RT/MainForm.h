@@ -516,6 +516,8 @@ public:
     // --- settings as an Excel workbook ---
     void ExportToExcel();
     void ImportFromExcel();
+    // The window's export grid made and set up with the texts of TextSection; FreeExcelExport frees it.
+    TfrmExcelExport* PrepareExcelGrid(const QString& TextSection);
     bool ExportMainClusterToExcel(const QString& FileName);
     bool ImportMainClusterFromExcel(const QString& FileName);
     QStringList GetDevInfoItems() const;
@@ -749,6 +751,8 @@ private:
     void RemoveSessionSensitiveWrite();
     // The gate passed: in emulation the write at once, on a relay inside an edit session.
     void StartSaveDataToDevice();
+    // The write behind the operation gate; ApplyFirst moves the pending edits into the image first.
+    void SaveAfterGate(bool ApplyFirst);
     TMBSensitiveRead fSessionWrite;
     bool fSessionWriteEntered = false;
     void FinalStatusReply(int Status, bool CheckStatus);

@@ -67,25 +67,7 @@ protected:
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
     // The pty line at 115200 with the scan range of address 1 alone, then connect and scan.
-    void Scan()
-    {
-        Main();
-        ASSERT_NE(MainScan, nullptr);
-        TMBRTUConnection* con = KVLib->RTUConnection();
-        TComSet set = con->ComSettings();
-        set.Name = fSlave.MasterPath();
-        set.Speed = br115200;
-        set.MaxRetries = 1;
-        set.ReceiveTimeout = 300;
-        con->SetComSettings(set);
-        TfrmScan* frame = MainScan->ScanFrame();
-        frame->edtMax->setValue(1);
-        frame->edtMin->setValue(1);
-        Main()->ComPortExecute();
-        ASSERT_TRUE(con->Active());
-        frame->btnScan->click();
-        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
-    }
+    void Scan() { ScanAddressOne(fSlave.MasterPath()); }
     // The PDUs the simulator received from the edit-status request on.
     QStringList FramesFromEditStatus() const
     {

@@ -139,25 +139,7 @@ protected:
                                 QStringLiteral("--scenario"), scenario};
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
-    void Scan()
-    {
-        Main();
-        ASSERT_NE(MainScan, nullptr);
-        TMBRTUConnection* con = KVLib->RTUConnection();
-        TComSet set = con->ComSettings();
-        set.Name = fSlave.MasterPath();
-        set.Speed = br115200;
-        set.MaxRetries = 1;
-        set.ReceiveTimeout = 300;
-        con->SetComSettings(set);
-        TfrmScan* frame = MainScan->ScanFrame();
-        frame->edtMax->setValue(1);
-        frame->edtMin->setValue(1);
-        Main()->ComPortExecute();
-        ASSERT_TRUE(con->Active());
-        frame->btnScan->click();
-        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
-    }
+    void Scan() { ScanAddressOne(fSlave.MasterPath()); }
     // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
     QStringList MemoryReads() const
     {

@@ -8,12 +8,14 @@
 #include "MessageBoxService.h"
 #include "SQLite.h"
 #include "SerialPortList.h"
+#include "TMBRTUConnection.h"
 #include "uDevInfoTools.h"
 #include "uKVLib.h"
 #include "uKVMain.h"
 #include "uKVMainLib.h"
 #include "uKVPaths.h"
 #include "uProgSettings.h"
+#include "uScan.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -22,6 +24,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -122,6 +126,28 @@ protected:
             QCoreApplication::processEvents();
         }
         return fMain;
+    }
+
+    // Connects the program to Port at 115200 with one retry and a 300 ms reply wait, scans address 1 alone
+    // and waits for the scan to end.
+    void ScanAddressOne(const QString& Port)
+    {
+        Main();
+        ASSERT_NE(MainScan, nullptr);
+        TMBRTUConnection* con = KVLib->RTUConnection();
+        TComSet set = con->ComSettings();
+        set.Name = Port;
+        set.Speed = br115200;
+        set.MaxRetries = 1;
+        set.ReceiveTimeout = 300;
+        con->SetComSettings(set);
+        TfrmScan* frame = MainScan->ScanFrame();
+        frame->edtMax->setValue(1);
+        frame->edtMin->setValue(1);
+        Main()->ComPortExecute();
+        ASSERT_TRUE(con->Active());
+        frame->btnScan->click();
+        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
     }
 
     // The device windows of the MDI area.
