@@ -364,10 +364,23 @@ TEST_F(KV61GSettingsLine, AnEditedWorkbookGoesToTheRelayWithANewCrc)
     KV61GWorkbook::EditSheet(file, {QString("%1,7,6.00").arg(row)});
     EXPECT_TRUE(NewFrames().isEmpty());
 
-    TFileDialog::SetRunner([file](TFileDialog& D) {
-        D.SetFileName(file);
+    // A sheet that names no device is refused before anything goes out.
+    const QString nameless = DataPath("nameless.xlsx");
+    ASSERT_TRUE(QFile::copy(file, nameless));
+    KV61GWorkbook::EditSheet(nameless, {"1,3,"});
+    QString chosen = nameless;
+    TFileDialog::SetRunner([&chosen](TFileDialog& D) {
+        D.SetFileName(chosen);
         return true;
     });
+    w->MenuItem("mnuImportFromExcel")->Click();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, "В файле не найдено имя устройства");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NewFrames().isEmpty()) << NewFrames().join('\n').toStdString();
+    Boxes->Service().Requests.clear();
+
+    chosen = file;
     w->MenuItem("mnuImportFromExcel")->Click();
     ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
     ASSERT_EQ(Boxes->Requests().size(), 1u);
