@@ -23,6 +23,7 @@
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVPaths.h"
+#include "uProgSettings.h"
 
 #include "XlsIO.h"
 #include <QApplication>
@@ -662,6 +663,25 @@ TEST_F(LogEvPageTest, ExportProposesTheDevicesFileNameThenTheLastWorkbook)
                                         page->DevInfoBasic()->Serial() + "_"))
         << proposals[0].toStdString();
     EXPECT_EQ(proposals[1], chosen);
+}
+
+// The block is written in the program's current language.
+TEST_F(LogEvPageTest, ExportDeviceBlockFollowsTheProgramLanguage)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    const TLangInfo saved = ProgLanguage;
+    ProgLanguage.Ident = QStringLiteral("En");
+    AnswerFileDialogs("english.xlsx");
+    page->btnExport->click();
+    ProgLanguage = saved;
+    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(DataFile("english.xlsx"));
+    ASSERT_GE(sheet.Rows, 5);
+    EXPECT_EQ(QStringList({sheet.At(0, 1), sheet.At(0, 2)}),
+              QStringList({"Device", page->ExportDeviceName()}));
+    EXPECT_EQ(sheet.At(1, 1), "Serial number");
+    EXPECT_EQ(QStringList({sheet.At(2, 1), sheet.At(2, 2)}), QStringList({"Language", "En"}));
+    EXPECT_EQ(sheet.At(4, 0), "  1");
 }
 
 TEST_F(LogEvPageTest, LoadLogExcelExportIsNotAvailable)
