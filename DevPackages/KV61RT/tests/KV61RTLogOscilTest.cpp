@@ -15,7 +15,6 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
-#include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/UserInfo.h"
 #include "KV61RTWindowFixture.h"
 #include "MessageBoxService.h"

@@ -108,6 +108,7 @@ void TKV61RT_LogOscilPage::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName
     ReadSettings();
     tmrOscWatch->setInterval(WatchInterval());
     InitInfoNames();
+    InitEventNames();
     if (fChVars) {
         fRequests.AICoefSize = fChVars->GetAICoefSize();
         fRequests.AIBlockSize = fChVars->GetAIBlockSize();
@@ -161,7 +162,6 @@ void TKV61RT_LogOscilPage::InitInfoNames()
         // again when they are next asked for.
         fInfoNames->Clear();
     }
-    InitEventNames();
 }
 
 void TKV61RT_LogOscilPage::InitEventNames()
