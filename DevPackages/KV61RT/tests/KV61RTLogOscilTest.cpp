@@ -713,6 +713,22 @@ TEST_F(LogOscilTest, ExcelExportOnlyWarns)
     EXPECT_TRUE(DevStored("LogOscilPage\\ExportFileName").isEmpty());
 }
 
+// Before any oscillogram was read there is nothing to hand over.
+TEST_F(LogOscilTest, HandOverWithoutAReadingDoesNothing)
+{
+    Open();
+    Read();
+    int handed = 0;
+    Page->OnOscSamples = [&](const QByteArray&, const QByteArray&) { ++handed; };
+    QCoreApplication::postEvent(Page,
+                                new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_HandOverAIPoints)));
+    QApplication::processEvents();
+    EXPECT_TRUE(Page->tmrHandOverAIPoints->isActive());
+    SpinUntil([&] { return !Page->tmrHandOverAIPoints->isActive(); }, 2000);
+    QApplication::processEvents();
+    EXPECT_EQ(handed, 0);
+}
+
 // In emulation the points are not read.
 TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
 {

@@ -50,6 +50,8 @@ void TKV61RT_LogOscilPage::GetAIPointsEvent()
 
 void TKV61RT_LogOscilPage::HandOverAIPoints()
 {
+    // Without a reading of an oscillogram there are no points to hand over.
+    if (fPlan.AITotalSize <= 0) return;
     AssembleAIPoints(false);
 }
 
