@@ -158,8 +158,8 @@ void TKV61RT_LogOscilPage::InitInfoNames()
     try {
         fInfoNames->InitAndFillValues(fMap, text, {}, true);
     } catch (const Exception&) {
-        // Without the user-information cluster the channels keep their own names; the names are looked up
-        // again when they are next asked for.
+        // Without the user-information cluster the channels keep their own names; a later call fills the
+        // dictionary once the cluster is in the map's library.
         fInfoNames->Clear();
     }
 }
