@@ -59,6 +59,24 @@ void TfrmExcelExport::PutRow(int DataRow, int StartCol, const QStringList& Cells
         sgData->SetCells(StartCol + i + sgData->FixedCols(), row, Cells[i]);
 }
 
+int TfrmExcelExport::NextRow() const
+{
+    int col = 0, row = 0;
+    GetCurrentCell(col, row);
+    return row;
+}
+
+void TfrmExcelExport::SetNextRow(int Row)
+{
+    SetCurrentCell(0, Row);
+}
+
+void TfrmExcelExport::PutInfoLine(int StartCol, const QStringList& Cells)
+{
+    PutRow(NextRow(), StartCol, Cells);
+    GotoNextRow(0, 1);
+}
+
 void TfrmExcelExport::ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName)
 {
     auto* basic = qobject_cast<TKV61RT_Dev_Info_Basic*>(fBasic.data());
@@ -67,9 +85,9 @@ void TfrmExcelExport::ExportDeviceInfo(int StartCol, const QStringList& Items, c
         if (basic)
             for (QString& cell : cells)
                 cell = basic->ReplaceDevInfoTokens(cell, LogTypeName);
-        PutRow(fNextRow++, StartCol, cells);
+        PutInfoLine(StartCol, cells);
     }
-    ++fNextRow;
+    GotoNextRow(0, 1);
 }
 
 void TfrmExcelExport::ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName)
@@ -83,9 +101,9 @@ void TfrmExcelExport::ExportDeviceInfoEx(int StartCol, TStrings* List, const QSt
             cell = cell == QLatin1String("$CPUVer") ? basic->GetExcelVerCpuStr()
                                                     : basic->ReplaceDevInfoTokens(cell, LogTypeName);
         }
-        PutRow(fNextRow++, StartCol, cells);
+        PutInfoLine(StartCol, cells);
     }
-    ++fNextRow;
+    GotoNextRow(0, 1);
 }
 
 // --- a settings sheet read back ---

@@ -25,14 +25,16 @@ public:
 
     void Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map, const TStorageStrFunc& StorageFunc,
               const QString& DBSection, const TStrObjFunc& StrObjFunc, const QString& LogTypeName);
-    // One row per line from data column StartCol (cells split at "|", tokens replaced), then one empty row.
+    // One row per line from data column StartCol (cells split at "|", tokens replaced), written from the
+    // cursor's row down; the cursor ends at column 0 of the row after one empty row.
     void ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName);
     // The same, replacing only cells that begin with "$"; "$CPUVer" is the CPU version text of exports.
     void ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName) override;
     // Sets the cells of one data row from data column StartCol, growing the grid as needed.
     void PutRow(int DataRow, int StartCol, const QStringList& Cells);
-    int NextRow() const { return fNextRow; }
-    void SetNextRow(int Row) { fNextRow = Row; }
+    // The cursor's data row: where the next block goes.
+    int NextRow() const;
+    void SetNextRow(int Row);
 
     // --- a settings sheet read back (the checks both platforms' windows make before an import) ---
     // The columns an import reads and the row of the titles, in data coordinates; -1 when not found.
@@ -57,9 +59,11 @@ public:
     static QStringList ImportErrorTexts(TExcelImportErrors Errors);
 
 private:
+    // Writes one line of the block at the cursor's row and moves the cursor to the next row.
+    void PutInfoLine(int StartCol, const QStringList& Cells);
+
     QPointer<QObject> fBasic;
     QPointer<TKV61RT_Dev_Map> fMap;
-    int fNextRow = 0;
 };
 
 // The one instance, made with the application as owner when missing.
