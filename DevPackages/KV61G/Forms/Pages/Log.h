@@ -1,0 +1,16 @@
+#pragma once
+
+// The log pages of the KV61G platform are the KV61RT pages built with the KV61G record: fixed Russian
+// texts, three status panels, no reading queue and no stored page tree, file names after the device's
+// name and the global database's device block in Excel exports.
+
+#include "KV61RT/Forms/Pages/Log.h"
+
+namespace KV61G {
+
+using TKV61G_LogPage = KV61RT::TKV61RT_LogPage;
+using TKV61RT_LogVariant = KV61RT::TKV61RT_LogVariant;
+
+const TKV61RT_LogVariant& KV61GLogVariant();
+
+} // namespace KV61G
