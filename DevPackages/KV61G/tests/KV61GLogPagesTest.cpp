@@ -18,8 +18,12 @@
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "ModalDriver.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
 #include "StdCtrls.h"
+#include "TMBRTUConnection.h"
 #include "TestImages.h"
+#include "TestWait.h"
 #include "TreeView.h"
 #include "uBaseInputQuery.h"
 #include "uKVPaths.h"
@@ -27,11 +31,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
@@ -394,6 +400,14 @@ TEST_F(KV61GLogPages, EmulatedOscillogramsNeedTheTagReading)
     EXPECT_EQ(page->AIOscStr, "[3]: 001,002,003");
     EXPECT_EQ(page->AITagStr, "[3]: 01,02,03");
     EXPECT_TRUE(Boxes->Requests().empty());
+
+    // The log table of oscillograms is not made: a warning, and no file.
+    const QString file = DataPath("oscil.xlsx");
+    EXPECT_FALSE(page->ExportLogToExcel(file));
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Экспорт журнала в формате XLS");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Экспорт журнала в формате XLS еще не реализован");
+    EXPECT_FALSE(QFile::exists(file));
 }
 
 // A tag the point does not confirm keeps its header out of the list.
@@ -557,6 +571,122 @@ TEST_F(KV61GLogWindowTest, LogTabsListTheEmulatedLogs)
     const QImage grab = w->grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(VORNA_BUILD_DIR "/artefacts/kv61g-logs.png"));
+}
+
+namespace {
+
+// AI points of oscillogram Tag: the tag first, a zero, the point's number, then 0x11.
+QByteArray KV61GLogAIPoints(int From, int Count, int Tag)
+{
+    QByteArray b;
+    for (int i = From; i < From + Count; ++i)
+        b += QByteArray(1, char(Tag)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
+    return b;
+}
+
+// The oscillogram page against the relay simulator over the test model: block 0 of oscillogram 1 as the
+// test gives it, the 30 blocks of oscillograms 2 and 3 (pre-fault buffer full) and a ring of numbered CPU
+// points.
+class KV61GLogOscilOnLine : public KV61GLogPages
+{
+protected:
+    void SetUp() override
+    {
+        KV61GLogPages::SetUp();
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    }
+    void TearDown() override
+    {
+        delete Host.data();
+        if (Connection) Connection->Close();
+        if (Line) Line->Stop();
+        Line.reset();
+        KV61GLogPages::TearDown();
+    }
+    void Start(const QString& Block1)
+    {
+        QStringList tag2, tag3;
+        for (int b = 0; b < 30; ++b) {
+            tag2 << "\"" + QString::fromLatin1(KV61GLogAIPoints(b * 10, 10, 2).toHex()) + "\"";
+            tag3 << "\"" + QString::fromLatin1(KV61GLogAIPoints(b * 10, 10, 3).toHex()) + "\"";
+        }
+        QByteArray ring;
+        for (int i = 0; i < 200; ++i)
+            ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
+        const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
+                                         "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
+                                         "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
+                                         "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
+                                         "\"coefficients\": \"%5\"}}")
+                                     .arg(QString::fromLatin1(ring.toHex()), Block1, tag2.join(','),
+                                          tag3.join(','), QString(32, u'C'));
+        QFile f(fScenarioDir.filePath("osc.json"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(scenario.toUtf8());
+        f.close();
+        Line = std::make_unique<TPtyModbusSlave>();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = QStringList{"--db",     ModelDB(),    "--db",
+                                           GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")};
+        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        MakeDevice(QStringLiteral("KV61G-TEST"), false);
+        Connection = KVLib->RTUConnection();
+        OpenOnPty(*Connection, *Line);
+        Page = NewPage<KV61GLogOscilPage>();
+    }
+    bool ReadList(int Rows)
+    {
+        Page->btnReadRecords->Click();
+        return SpinUntil([&] { return Page->lvRecList->rowCount() == Rows && Page->ReadingEnabled(); }, 8000);
+    }
+
+    KV61GLogOscilPage* Page = nullptr;
+    QTemporaryDir fScenarioDir;
+    std::unique_ptr<TPtyModbusSlave> Line;
+    QPointer<TMBRTUConnection> Connection;
+};
+
+} // namespace
+
+// An oscillogram whose first AI block the relay holds as all 0xFF has lost its analog data: not listed.
+TEST_F(KV61GLogOscilOnLine, HeaderWithAnEmptyFirstBlockIsNotListed)
+{
+    Start(QString(160, u'F'));
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    EXPECT_EQ(Page->sbStatus->Panel(1)->Text(), "Чтение данных...");
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 2 && Page->ReadingEnabled(); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Page->OscTags(), QByteArray::fromHex("FF0203FFFFFFFFFF"));
+    EXPECT_EQ(Page->CpuOscStr, "[2]: 002,003");
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// The 10:00 record (IndPre 60, IndOsn 80, IndCur 120) assembles as on the other platform: the pre-fault size
+// reaches the request proxy, so 60 empty points lead the 300 read ones; the status texts are the fixed ones.
+TEST_F(KV61GLogOscilOnLine, TenOClockRecordKeepsItsPreFaultPoints)
+{
+    Start("01" + QString(158, u'0'));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ReadList(3)) << Line->RelaySimLog().join('\n').toStdString();
+    QByteArray samples;
+    Page->OnOscSamples = [&](const QByteArray& S, const QByteArray&) { samples = S; };
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    ASSERT_EQ(samples.size(), 360 * 8);
+    EXPECT_EQ(Page->FirstEmptyCount(), 60);
+    EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));
+    EXPECT_EQ(samples.mid(60 * 8), KV61GLogAIPoints(0, 300, 2));
+    const QRegularExpression cpu("^Чтение точек CPU: \\d+\\.\\d\\d с$"),
+        ai("^Запись точек AI: \\d+\\.\\d\\d с$");
+    EXPECT_TRUE(cpu.match(Page->sbStatus->Panel(1)->Text()).hasMatch())
+        << Page->sbStatus->Panel(1)->Text().toStdString();
+    EXPECT_TRUE(ai.match(Page->sbStatus->Panel(2)->Text()).hasMatch())
+        << Page->sbStatus->Panel(2)->Text().toStdString();
 }
 
 #include "KV61GLogPagesTest.moc"
