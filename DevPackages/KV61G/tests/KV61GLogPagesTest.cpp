@@ -11,6 +11,7 @@
 #include "KV61G/Forms/Pages/LogLoads.h"
 #include "KV61G/Forms/Pages/LogOscil.h"
 #include "KV61RT/ChannelVars.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/ExcelExport.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"

@@ -5,6 +5,9 @@
 // name and the global database's device block in Excel exports.
 
 #include "KV61RT/Forms/Pages/Log.h"
+// The base page's inline accessors of its map and log area need the complete classes.
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
 
 namespace KV61G {
 
