@@ -13,7 +13,6 @@
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
-#include "KV61RT/ExcelExport.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
@@ -57,6 +56,7 @@ class KV61GLogEventsExport : public KV61G::TKV61G_LogEventsPage
 public:
     using TKV61G_LogEventsPage::TKV61G_LogEventsPage;
     bool Prepare(TfrmExcelExportBase* Form) { return PrepareXLSExport(Form); }
+    TfrmExcelExportBase* NewForm() { return CreateExportForm(); }
 };
 
 // A model's failure page: one branch of the record tree, the record's common fields.
@@ -358,8 +358,8 @@ TEST_F(KV61GLogPages, EventExportWritesOldAndNewSideBySide)
     auto* page = NewPage<KV61GLogEventsExport>();
     Read(page);
     ASSERT_EQ(page->lvRecList->rowCount(), 3);
-    // The platform's export grid, not bound to a device: the block's lines come unreplaced.
-    KV61RT::TfrmExcelExport form;
+    std::unique_ptr<TfrmExcelExportBase> grid(page->NewForm());
+    TfrmExcelExportBase& form = *grid;
     ASSERT_TRUE(page->Prepare(&form));
     int cols = 0, rows = 0;
     form.GetTableSize(cols, rows);
@@ -369,7 +369,8 @@ TEST_F(KV61GLogPages, EventExportWritesOldAndNewSideBySide)
             if (!form.ExportStr(c, r).isEmpty()) cells << form.ExportStr(c, r);
     const QString all = cells.join(u'|');
     EXPECT_TRUE(all.contains("Устройство")) << all.toStdString();
-    EXPECT_TRUE(all.contains("$DevName")) << all.toStdString();
+    EXPECT_TRUE(all.contains("Relay 1.2")) << all.toStdString();
+    EXPECT_FALSE(all.contains("$DevName")) << all.toStdString();
     EXPECT_TRUE(all.contains("Присоединение")) << all.toStdString();
     EXPECT_TRUE(all.contains("Входы")) << all.toStdString();
     EXPECT_TRUE(all.contains("Ст. знач.")) << all.toStdString();

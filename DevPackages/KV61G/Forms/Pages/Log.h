@@ -9,11 +9,18 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 
+class TfrmExcelExportBase;
+
 namespace KV61G {
 
 using TKV61G_LogPage = KV61RT::TKV61RT_LogPage;
 using TKV61RT_LogVariant = KV61RT::TKV61RT_LogVariant;
 
 const TKV61RT_LogVariant& KV61GLogVariant();
+
+// The export grid of a KV61G log table: the platform's grid bound to the device, so that the tokens of the
+// device block ("$DevName", "$Serial", ...) are filled in. The caller frees it.
+TfrmExcelExportBase* NewKV61GLogExportForm(KV61RT::TKV61RT_Dev* Dev, KV61RT::TKV61RT_Dev_Map* Map,
+                                           const QString& LogTypeName);
 
 } // namespace KV61G

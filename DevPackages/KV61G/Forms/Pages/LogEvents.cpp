@@ -218,4 +218,9 @@ void TKV61G_LogEventsPage::ExportItemGrids(TfrmExcelExportBase* Form, TfrmTreeGr
     ++Row;
 }
 
+TfrmExcelExportBase* TKV61G_LogEventsPage::CreateExportForm()
+{
+    return NewKV61GLogExportForm(fDev, fMap, LogTypeName());
+}
+
 } // namespace KV61G

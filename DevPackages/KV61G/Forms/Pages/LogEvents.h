@@ -45,6 +45,7 @@ public:
     QString GetAddDataObjName() const;
 
 protected:
+    TfrmExcelExportBase* CreateExportForm() override;
     void CreateLogPageFrame() override;
     bool PrepareXLSExport(TfrmExcelExportBase* Form) override;
 

@@ -39,4 +39,9 @@ void TKV61G_LogFailsPage::CheckBadItemIndex()
                                 QString::number(fBadItemIndex + 1));
 }
 
+TfrmExcelExportBase* TKV61G_LogFailsPage::CreateExportForm()
+{
+    return NewKV61GLogExportForm(fDev, fMap, LogTypeName());
+}
+
 } // namespace KV61G

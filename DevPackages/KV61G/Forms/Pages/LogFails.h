@@ -20,6 +20,7 @@ public:
     void CheckBadItemIndex();
 
 protected:
+    TfrmExcelExportBase* CreateExportForm() override;
     void CorrectRecData() override;
     void BuildTreeItems() override;
 
