@@ -691,4 +691,22 @@ TEST_F(KV61GLogOscilOnLine, TenOClockRecordKeepsItsPreFaultPoints)
         << Page->sbStatus->Panel(2)->Text().toStdString();
 }
 
+// On a device the tag-data reading asks for the first byte of each tagged header's first CPU point.
+TEST_F(KV61GLogOscilOnLine, TagReadingAsksForTheFirstPointOfEachHeader)
+{
+    Start("01" + QString(158, u'0'));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ReadList(3)) << Line->RelaySimLog().join('\n').toStdString();
+    const int before = int(Line->RelaySimRequests(true).size());
+    QCoreApplication::postEvent(Page, new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_ReadOscTags)));
+    ASSERT_TRUE(SpinUntil([&] { return Page->OscTempTags().size() == 3; }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
+              QStringList({"44 06 00 00 01", "44 06 00 F0 01", "44 06 02 58 01"}));
+    // The ring's points start with the high byte of their number: 0 for all three.
+    for (const auto& tag : Page->OscTempTags())
+        EXPECT_EQ(tag.Tag, 0) << tag.Index;
+    EXPECT_EQ(Page->OscTempTags()[1].Offset, 240);
+}
+
 #include "KV61GLogPagesTest.moc"
