@@ -255,15 +255,12 @@ void TKV61RT_LogPage::ReadPropsOfControls()
     }
     const QString captions = fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ListHeader"));
     if (!captions.isEmpty()) lvRecList->setHorizontalHeaderLabels(captions.split(u'|'));
-    if (fVariant.FixedTexts) {
-        PrepareFileTypeList();
-        SetRecordCountCaption(0);
-        return;
+    if (!fVariant.FixedTexts) {
+        const QString section = QStringLiteral("Caption");
+        btnReadRecords->SetCaption(CommonLangFunc(section, QStringLiteral("Прочитать")));
+        btnExport->setText(CommonLangFunc(section, QStringLiteral("Экспорт...")));
+        mnuExportToExcel->setText(CommonLangFunc(section, QStringLiteral("Экспорт в Excel...")));
     }
-    const QString section = QStringLiteral("Caption");
-    btnReadRecords->SetCaption(CommonLangFunc(section, QStringLiteral("Прочитать")));
-    btnExport->setText(CommonLangFunc(section, QStringLiteral("Экспорт...")));
-    mnuExportToExcel->setText(CommonLangFunc(section, QStringLiteral("Экспорт в Excel...")));
     PrepareFileTypeList();
     SetRecordCountCaption(0);
 }
