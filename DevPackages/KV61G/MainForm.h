@@ -56,6 +56,7 @@ class TCluster;
 class TfrmExcelExport;
 class TfrmKV61RT_RemoteControl;
 class TRegWithData;
+class TKV61RT_LogPage;
 } // namespace KV61RT
 
 namespace KV61G {
@@ -326,6 +327,11 @@ protected:
     virtual int GetSettingsGroupCount() { return 2; }
     // Hands a log page the window's request callback (which does nothing) when it takes one.
     void AssignRequestCallBack(QObject* Page);
+    // What every log factory of a model does with its page (made with the window as owner): kept in
+    // Field, placed over the whole of Parent, read from "MapLogs" with the window's progress event and,
+    // with ApplyData (all but the event page), its apply-data event.
+    void PlaceLogPage(QObject*& Field, KV61RT::TKV61RT_LogPage* Page, TWinControl* Parent,
+                      const TNotifyEvent& OnChange, bool ApplyData);
     void OnChangeRecListItem(QObject*) {}
 
     // The stored state the window restores when complete; they come with the saved window state.

@@ -38,7 +38,12 @@ constexpr int HandOverPauseMs = 200;
 
 } // namespace uLogOscil_impl
 
-TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner) : TKV61RT_LogPage(AOwner)
+TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner)
+    : TKV61RT_LogOscilPage(AOwner, TKV61RT_LogVariant())
+{}
+
+TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TKV61RT_LogPage(AOwner, Variant)
 {
     setObjectName(QStringLiteral("LogOscilPage"));
     CreateOscControls();
@@ -101,7 +106,8 @@ void TKV61RT_LogOscilPage::CreateOscControls()
 void TKV61RT_LogOscilPage::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
 {
     TKV61RT_LogPage::Init(Map, ClusterName);
-    btnSaveAIPoints->SetCaption(CommonLangFunc(QStringLiteral("Caption"), btnSaveAIPoints->Caption()));
+    if (!fVariant.FixedTexts)
+        btnSaveAIPoints->SetCaption(CommonLangFunc(QStringLiteral("Caption"), btnSaveAIPoints->Caption()));
     fChVars = GetChannelVars();
     // Cluster data of this page are list-header updates.
     fUpdateClusterData_MsgID = WM_UpdateClusterHeader;
@@ -142,6 +148,7 @@ int TKV61RT_LogOscilPage::WatchInterval() const
 QString TKV61RT_LogOscilPage::GetLangStrFromStorage(const QString& Key) const
 {
     if (!fMap) return QString();
+    if (fVariant.FixedTexts) return fMap->GetStorageStrValue(Key);
     const QString lang = KVLib ? KVLib->LangIdent() : QStringLiteral("Ru");
     QString text = fMap->GetStorageStrValue(Key + u'.' + lang);
     if (text.isEmpty()) text = fMap->GetStorageStrValue(Key + QStringLiteral(".Ru"));

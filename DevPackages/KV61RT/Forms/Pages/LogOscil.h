@@ -32,6 +32,7 @@ public:
     static constexpr int WM_HandOverAIPoints = 2077;
 
     explicit TKV61RT_LogOscilPage(QObject* AOwner = nullptr);
+    TKV61RT_LogOscilPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
     ~TKV61RT_LogOscilPage() override;
 
     using TKV61RT_LogPage::Init;
@@ -39,7 +40,7 @@ public:
     void ClearFrameList(bool DoClearTree) override;
 
     // --- record list ---
-    int GetOscilCount();
+    virtual int GetOscilCount();
     void RefreshRecList();
     void IndicateBrokenData();
     void UpdateSavePointsButton();
@@ -47,7 +48,7 @@ public:
     bool CorrectOscTag(int Row, bool Strict) const;
     bool DataAreBroken(int Row, int& IndCurOrMinus1) const;
     // The tags of the AI blocks read (one block per header slot); raises when AIBuffer does not hold them.
-    void FillOscilTagsByAIBuffer(int Count);
+    virtual void FillOscilTagsByAIBuffer(int Count);
     // Marks rows whose analog data are gone (0xFF per row) and repaints them.
     void SetCompOscBytes(const QByteArray& Bytes);
     // The text of Key + "." + the program's language, else of Key + ".Ru", else of Key.
@@ -165,6 +166,7 @@ protected:
     void OnCompleteOscilTags();
     void CreateDataCluster();
     void InitInfoNames();
+    void SetOscTags(const QByteArray& Tags) { fOscTags = Tags; }
 
 private:
     void CreateOscControls();

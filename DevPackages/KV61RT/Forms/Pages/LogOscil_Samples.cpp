@@ -39,7 +39,7 @@ void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
     TimeCounter()->SetTimeMark(false);
     const double seconds = TimeCounter()->TimeMark;
     if (TStatusPanel* p = sbStatus->Panel(Panel))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), Text)
+        p->SetText((fVariant.FixedTexts ? QString(Text) : CommonLangFunc(QStringLiteral("Caption"), Text))
                        .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 

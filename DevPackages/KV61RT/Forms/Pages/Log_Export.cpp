@@ -5,6 +5,7 @@
 #include "JvPageList.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QTableWidget>
 #include <memory>
+#include <optional>
 
 // Export of a log to a spreadsheet: the page fills the export window's table (device information, then a
 // row per record with what the log shows of it) and the window writes the workbook.
@@ -148,9 +150,15 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
     Form->ImportGridColWidthsEx(fixedCols, widths);
     Form->ImportGridColWidthsEx(fixedCols + 3, ExtraColWidths);
     Form->SetCurrentCell(0, 0);
-    // The device information: the program's lines for the current language, filled in by the form, which
-    // leaves its cursor on the first row after the block.
-    const QString text = GetDevInfoStorageStr();
+    // The device information: the program's lines for the current language (or the global database's
+    // lines), filled in by the form, which leaves its cursor on the first row after the block.
+    QString text;
+    if (fVariant.GlobalExportDeviceInfo) {
+        if (fMap && fMap->DBGlobal())
+            text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo"));
+    } else {
+        text = GetDevInfoStorageStr();
+    }
     if (!text.isEmpty()) {
         TStringList list;
         list.SetText(text);
@@ -163,7 +171,8 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
 
 bool TKV61RT_LogPage::ExportLogToExcel(const QString& FileName)
 {
-    uLogExport_impl::TWaitCursor wait;
+    std::optional<uLogExport_impl::TWaitCursor> wait;
+    if (fVariant.ExportWaitCursor) wait.emplace();
     std::unique_ptr<TfrmExcelExportBase> form(CreateExportForm());
     if (!PrepareXLSExport(form.get())) return false;
     const bool show = fMap && fMap->GetStorageIntValue(Alias() + QStringLiteral("\\ShowExportDlg")) != 0;
