@@ -6,9 +6,12 @@
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "MessageBoxService.h"
+#include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
+#include "uKVPaths.h"
 
+#include <QFileInfo>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -53,6 +56,33 @@ QStringList TopNodes(QWidget* Page)
         for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->GetNextSibling())
             nodes << n->Text();
     return nodes;
+}
+
+// The KV61RT window on a line needs what the shipped model database lacks: the relay's edit status request
+// and the settings CRC word inside the settings, with settings data behind it for the second CRC (a stored
+// word 0 counts as never computed, so the relay serves zeros there and in the CRC area). The program reads
+// the data folder's copy of the database, so the test's rows go there.
+void PrepareModelForKV61RTLine()
+{
+    const QString rel = QStringLiteral("DevMap/KV61RT/71EBA52C.db");
+    const QString copy = TKVPaths::DataDir() + rel;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+    ASSERT_TRUE(QFile::copy(TKVPaths::ProgramDir() + rel, copy));
+    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
+    TSQLiteConnection db;
+    db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
+    db.ExecScript(QStringLiteral(
+        "DELETE FROM tblStorage WHERE Section = 'Flash' AND Key = 'CommandList';"
+        "INSERT INTO tblStorage (Section, Key, Value) VALUES ('Flash', 'CommandList', "
+        "'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || "
+        "char(9) || "
+        "'ReplySize=5' || char(13, 10) || 'ShowDeviceIdent' || char(13, 10) || char(9) || 'Request=[11]' || "
+        "char(13, 10) || char(9) || 'ReplySize=16');"
+        "UPDATE tblAdresMap SET Length = 68 WHERE Name = 'MapSetingsB_UST';"
+        "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", LengthInByte, "
+        "NameFirstIndex, CaptionName) VALUES ('ToAI_CRC16_Byte1', 'tnByte', 'tpUST', 'num', 1, 64, 1, 0, "
+        "'capRes'), ('ToAI_CRC16_Byte2', 'tnByte', 'tpUST', 'num', 1, 65, 1, 0, 'capRes'), "
+        "('ToAI_Tail', 'tnWord', 'tpUST', 'num', 1, 66, 2, 0, 'capRes');"));
 }
 
 } // namespace ModelLogPagesTest_impl
@@ -136,5 +166,52 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
     KeepGrab(window, QStringLiteral("kv61g-jr6-logs.png"));
+    CloseWindow(window);
+}
+
+using scantest::ModelPackagesOverLine;
+
+TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
+{
+    using namespace ModelLogPagesTest_impl;
+    // Before the scan: the device it finds opens the model database at once.
+    PrepareModelForKV61RTLine();
+    StartRelay(QByteArray("KV61RT-JR6-N4\xFF"), QJsonObject{{"0x010040", "00000000"}, {"0x010400", "0000"}});
+    Scan();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61RT-JR6-N4"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
+    const qsizetype readsBefore = MemoryReads().size();
+    MainScan->CreateDevForm(0);
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    // The pages come once the window's start-up reads are in.
+    TTabSheet* tab = nullptr;
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        tab = window ? window->findChild<TTabSheet*>(QStringLiteral("tsLogFails")) : nullptr;
+        return tab != nullptr;
+    })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    ShowTab(window, QStringLiteral("tsLogFails"));
+    TStringGrid* grid = tab->findChild<TStringGrid*>();
+    auto* get = tab->findChild<TControl*>(QStringLiteral("btnGet"));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(get, nullptr);
+    // The window reads the relay's password last; the grid's read is refused while that runs.
+    ASSERT_TRUE(
+        scantest::WaitFor(5000, [&] { return MemoryReads().mid(readsBefore).contains(u"00 F1 00"); }));
+    scantest::Settle(200);
+    const qsizetype before = MemoryReads().size();
+    get->Click();
+    // The count, the newest index, then the five 32-byte records, each read once the previous one is in.
+    ASSERT_TRUE(scantest::WaitFor(10000, [&] { return grid->RowCount() == 6; }))
+        << grid->RowCount() << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    EXPECT_EQ(MemoryReads().mid(before), QStringList({"05 00 0C", "05 00 0E", "05 00 90"}));
+    EXPECT_EQ(grid->ColCount(), 28);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
+    KeepGrab(window, QStringLiteral("kv61rt-jr6-n4-failgrid-pty.png"));
     CloseWindow(window);
 }

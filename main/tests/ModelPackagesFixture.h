@@ -69,17 +69,19 @@ protected:
         fSlave.Stop();
         ModelPackagesEmulation::TearDown();
     }
-    void StartRelay()
+    // ServerId answers the identification request (function 17); Memory adds words of the relay's memory
+    // (address: hex bytes) to its edit status.
+    void StartRelay(const QByteArray& ServerId = QByteArray("KV61G-JR6\xFF"), QJsonObject Memory = {})
     {
+        Memory.insert(QStringLiteral("0xE000"), QStringLiteral("07"));
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
-        const QString scenario = fData.filePath(QStringLiteral("kv61g-jr6.json"));
+        const QString scenario = fData.filePath(QStringLiteral("relay.json"));
         QFile f(scenario);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QJsonDocument(
-                    QJsonObject{{"memory", QJsonObject{{"0xE000", "07"}}},
-                                {"server_id", QString::fromLatin1(QByteArray("KV61G-JR6\xFF").toHex())}})
+                    QJsonObject{{"memory", Memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
                     .toJson());
         f.close();
         TPtyModbusSlave::TOptions options;

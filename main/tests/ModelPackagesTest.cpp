@@ -17,9 +17,9 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSpinBox>
 #include <QListWidget>
 #include <QPointer>
+#include <QSpinBox>
 
 using namespace scantest;
 
@@ -55,7 +55,8 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowOpensWithItsPages)
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61RT-JR6-N4"));
-    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство KV61RT-JR6-N4 - (Эмуляция)"));
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("tsSettings")), nullptr);
@@ -73,6 +74,7 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
     EXPECT_EQ(dev->GetAdres(), 1);
     EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61G-JR6"));
 
+    const qsizetype readsBefore = MemoryReads().size();
     MainScan->CreateDevForm(0);
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
@@ -83,8 +85,11 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
         return grid && grid->DisplayText(1, 1) == u"5.00";
     }));
     EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
-    // The settings came over the line: the simulator was asked for the settings area.
-    EXPECT_TRUE(MemoryReads().contains(QStringLiteral("01 00 00"))) << qPrintable(MemoryReads().join(u','));
+    // The window read its five areas over the line, in order: user information, settings, versions, trade
+    // area and the settings CRC.
+    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
+              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}))
+        << qPrintable(MemoryReads().join(u','));
     KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
     CloseWindow(window);
 }
@@ -93,7 +98,8 @@ TEST_F(ModelPackagesEmulation, ModelWithDatabaseTreesBuildsTheSameGridFromText)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-RK6-TZO"));
     ASSERT_FALSE(window.isNull());
-    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
     auto* page = window->findChild<QWidget*>(QStringLiteral("pSettings_Группа 1_MT3"));
     ASSERT_NE(page, nullptr);
     auto* grid = page->findChild<TStringGrid*>();
