@@ -169,6 +169,35 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
     CloseWindow(window);
 }
 
+// The models of the second database (voltage relays) open on either platform and read its log area.
+TEST_F(ModelPackagesEmulation, ModelsOfTheSecondDatabaseOpenAndListTheirLogs)
+{
+    using namespace ModelLogPagesTest_impl;
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
+    const struct
+    {
+        const char* Name;
+        const char* EventTab;
+    } models[] = {{"KV61RT-U6-N5", "tsEvents"}, {"KV61G-Y6", "pEventLog"}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.Name);
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(m.Name));
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->windowTitle(),
+                  QStringLiteral("Устройство %1 - (Эмуляция)").arg(QLatin1StringView(m.Name)));
+        ShowTab(window, QString::fromLatin1(m.EventTab));
+        QWidget* events = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(m.EventTab)),
+                                      "KV61RTModels::TModel_LogEventsPage");
+        ASSERT_NE(events, nullptr);
+        EXPECT_EQ(ReadList(events, 3), 3);
+        for (const TMessageBoxRequest& box : Boxes())
+            ADD_FAILURE() << qPrintable(box.Text);
+        KeepGrab(window, QStringLiteral("%1.png").arg(QString::fromLatin1(m.Name).toLower()));
+        CloseWindow(window);
+    }
+}
+
 using scantest::ModelPackagesOverLine;
 
 TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
@@ -213,5 +242,38 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
     KeepGrab(window, QStringLiteral("kv61rt-jr6-n4-failgrid-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(ModelPackagesOverLine, ModelOfTheSecondDatabaseReadsTheRelay)
+{
+    using namespace ModelLogPagesTest_impl;
+    StartRelay(QByteArray("KV61G-Y6\xFF"), {}, QStringLiteral("F39EDC62.db"));
+    Scan();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61G-Y6"));
+    const qsizetype readsBefore = MemoryReads().size();
+    MainScan->CreateDevForm(0);
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    // The window's five areas, then its event log from the relay: the header, then the three records.
+    QWidget* events = nullptr;
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        auto* tab = window ? window->findChild<TTabSheet*>(QStringLiteral("pEventLog")) : nullptr;
+        events = tab ? PageOfClass(tab, "KV61RTModels::TModel_LogEventsPage") : nullptr;
+        return events != nullptr;
+    })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
+              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}));
+    ShowTab(window, QStringLiteral("pEventLog"));
+    scantest::Settle(200);
+    const qsizetype before = MemoryReads().size();
+    EXPECT_EQ(ReadList(events, 3), 3) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    EXPECT_TRUE(MemoryReads().mid(before).contains(u"05 00 00")) << qPrintable(MemoryReads().join(u','));
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
+    KeepGrab(window, QStringLiteral("kv61g-y6-pty.png"));
     CloseWindow(window);
 }

@@ -70,8 +70,9 @@ protected:
         ModelPackagesEmulation::TearDown();
     }
     // ServerId answers the identification request (function 17); Memory adds words of the relay's memory
-    // (address: hex bytes) to its edit status.
-    void StartRelay(const QByteArray& ServerId = QByteArray("KV61G-JR6\xFF"), QJsonObject Memory = {})
+    // (address: hex bytes) to its edit status; Database is the model database the relay answers from.
+    void StartRelay(const QByteArray& ServerId = QByteArray("KV61G-JR6\xFF"), QJsonObject Memory = {},
+                    const QString& Database = QStringLiteral("71EBA52C.db"))
     {
         Memory.insert(QStringLiteral("0xE000"), QStringLiteral("07"));
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
@@ -86,7 +87,7 @@ protected:
         f.close();
         TPtyModbusSlave::TOptions options;
         options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"),       models + QStringLiteral("71EBA52C.db"),
+        options.RelaySimArgs = {QStringLiteral("--db"),       models + Database,
                                 QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
                                 QStringLiteral("--scenario"), scenario};
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
