@@ -113,6 +113,15 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         ASSERT_NE(page, nullptr);
         if (log.Rows >= 0) EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
         if (log.Rows == 5) fails = page;
+        if (QByteArray(log.Tab) != "tsEvents") continue;
+        // The newest event (code 2) shows the old and new states of the ten inputs the model database names.
+        page->findChild<QTableWidget*>()->selectRow(0);
+        QWidget* states = PageOfClass(page, "KV61RT::TfrmNewOldStates");
+        ASSERT_NE(states, nullptr);
+        auto* status = states->findChild<TStatusBar*>();
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(scantest::WaitFor(2000, [&] { return status->Panel(0)->Text() == u"Строк: 10"; }))
+            << qPrintable(status->Panel(0)->Text());
     }
     ASSERT_FALSE(fails.isNull());
     // The newest failure's tree: the groups carry the model's captions.
