@@ -212,3 +212,24 @@ TEST(ModelLogTables, PagesFillOnlyTablesOfTheLogArea)
         EXPECT_EQ(rec.RootName, QStringLiteral("MapLogs")) << c.Tree;
     }
 }
+
+namespace {
+
+struct TTestRTForm : KV61RTModels::TModelRT_Form
+{
+    using TModelRT_Form::CreateAlarmLogFrame;
+};
+
+} // namespace
+
+TEST(ModelLogTables, APageThatCannotReadItsDeviceIsNotLeftBehind)
+{
+    KV61RTModels::TScopedTestModel model(KV61RTModels::FindModelTraits(u"kvgKV61RT_JR6_N4"));
+    TTestRTForm form;
+    TWinControl tab;
+    // A window without its device: the page raises in its set-up and goes with the error.
+    EXPECT_ANY_THROW(form.CreateAlarmLogFrame(&tab, {}));
+    EXPECT_EQ(tab.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
+    EXPECT_EQ(form.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
+    EXPECT_EQ(form.LogPage(TModelLog::Fails), nullptr);
+}
