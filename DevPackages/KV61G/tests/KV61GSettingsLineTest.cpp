@@ -274,9 +274,12 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
     EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
     EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
     EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
-    // The settings in the block size of this test (32 bytes).
+    // The settings in the block size of this test (32 bytes), then the work-data page reads its start
+    // time of the load log again.
+    ASSERT_TRUE(SpinUntil([&] { return NewFrames().size() >= 6; }, 15000)) << NewFrames().join('\n').toStdString();
     EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
-                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1"}))
+                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1",
+                                        "01 44 01 05 40 06 51 FA"}))
         << NewFrames().join(" / ").toStdString();
 
     // Unchecked: the line only opens again.
