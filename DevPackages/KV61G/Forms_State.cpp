@@ -186,6 +186,9 @@ void TKV61G_MainForm::LoadPageIndexes()
         {pgcMain, packed & 0xFF}, {pgcLogPager, (packed >> 8) & 0xFF}, {pgcMeasPager, (packed >> 16) & 0xFF}};
     for (const auto& [pager, index] : pagers)
         if (pager && index < pager->PageCount()) pager->SetActivePage(pager->Pages(index));
+    // The grid a close asks about first: the editable one of the page shown.
+    TfrmPage_Grid* grid = GetActiveGridControl();
+    ActiveGrid = grid && grid->CanEdit() ? grid : nullptr;
 }
 
 void TKV61G_MainForm::SavePageIndexes()

@@ -13,6 +13,7 @@
 #include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/RemoteControl.h"
 #include "KV61RT/TypeCodeDecode.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
@@ -196,7 +197,7 @@ TEST_F(KV61GClosing, ALogReadKeepsItsTabForPagesWithEditableData)
     KV61RT::SetRequestState(false);
 }
 
-TEST_F(KV61GClosing, TheMeasurementTimerPausesWhileItsPageIsHidden)
+TEST_F(KV61GClosing, MeasurementTabsPauseTheTimerAndReadTheOscillographParameters)
 {
     KV61GDemo::TKV61G_TestForm* w = OpenEditable();
     ASSERT_NE(w, nullptr);
@@ -207,6 +208,13 @@ TEST_F(KV61GClosing, TheMeasurementTimerPausesWhileItsPageIsHidden)
     EXPECT_FALSE(w->TimerRunning());
     ClickTab(w->pgcMain, w->pMeasPager);
     EXPECT_TRUE(w->TimerRunning());
+    // The control tab reads the oscillograph parameters each time it is chosen.
+    auto* control = qobject_cast<KV61G::TfrmKV61G_RemoteControl*>(w->RemoteControlFrame());
+    ASSERT_NE(control, nullptr);
+    control->lbl_Oscil_Time->SetCaption(QString());
+    ClickTab(w->pgcMeasPager, w->pMeasControl);
+    EXPECT_FALSE(control->lbl_Oscil_Time->Caption().isEmpty());
+    ClickTab(w->pgcMeasPager, w->pMeas);
     // The control tab hidden: the inner pager goes back to the measurements.
     w->pMeasControl->SetTabVisible(false);
     w->pgcMeasPager->SetActivePage(w->pMeasControl);

@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
+#include "Grids.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
@@ -25,10 +26,12 @@
 #include "uBaseInputQuery.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
+#include "uJumpAllow.h"
 #include "uModBusQueue.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -344,4 +347,29 @@ TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping
     w->tmrAutoUpdateTimer();
     QCoreApplication::processEvents();
     EXPECT_EQ(NewFrames().size(), 2);
+}
+
+TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->pgcMain->SetActivePage(w->pSettings);
+    auto* grid = w->findChild<KV61G::TfrmPage_GridsWithTopBtn*>("pSettings_grd_MTZ1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
+    QPointer<KV61GDemo::TKV61G_TestForm> alive(w);
+    // "Save": the window stays for now and the settings go to the relay after the close request.
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(NewFrames().isEmpty());
+    const auto written = [&] {
+        const QStringList frames = NewFrames();
+        return std::any_of(frames.cbegin(), frames.cend(),
+                           [](const QString& f) { return f.startsWith(QLatin1String("01 66 01 00 00")); });
+    };
+    ASSERT_TRUE(SpinUntil(written, 15000)) << NewFrames().join('\n').toStdString();
+    // The next close request lets it go.
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(SpinUntil([&] { return alive.isNull(); }));
 }
