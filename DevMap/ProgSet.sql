@@ -115,7 +115,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '23'),
+    ('MainProg', 'ProgSetVersion', '24'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -892,6 +892,14 @@ INSERT INTO Storage (Section, Key, Value)
     SELECT 'Export', 'DeviceInfo.Ru', 'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial'
                                       || char(13, 10) || 'Language|$Lang'
     WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ru');
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.En', 'Device|$DevName' || char(13, 10) || 'Serial number|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.En');
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.Ua', 'Пристрій|$DevName' || char(13, 10) || 'Серійний номер|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ua');
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
      'Импорт уставок', 'Settings import', 'Імпорт уставок'),

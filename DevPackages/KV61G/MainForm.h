@@ -53,6 +53,7 @@ class TTabSheet;
 
 namespace KV61RT {
 class TCluster;
+class TfrmExcelExport;
 class TfrmKV61RT_RemoteControl;
 class TfrmKV61RT_WorkData;
 class TfrmPage_GridsUserInfo;
@@ -204,8 +205,9 @@ public:
     QString GenerateFileName(const QString& Prefix, const QString& Ext);
     // Whether the export window is shown before writing (Ctrl held or "MainForm\ShowExportDlg").
     bool Ctrl_Down = false;
-    // Reads a workbook of the export's layout, checks it and turns it into the settings text
-    // (ImportedSettings); false on a refused sheet, with nothing sent to the device.
+    // Reads a workbook of the export's layout, checks it, turns it into the settings text
+    // (ImportedSettings) and writes that as a settings load does, its CRC computed from the new image;
+    // false on a refused sheet, with nothing sent to the device.
     bool ImportMainClusterFromExcel(const QString& FileName);
     bool CompleteXLSImport(TfrmExcelExportBase* Form);
     void OnAfterOpenXlsFile(TfrmExcelExportBase* Form);
@@ -221,6 +223,9 @@ public:
     void ShowFileSizeAndTime(const QString& FileName);
     // Binds the Excel items of the settings menu.
     void ConnectExcelMenus();
+    // The platform's shared export form, made for one export or import with the texts of Section; the
+    // caller frees it (KV61RT::FreeExcelExport) when done.
+    KV61RT::TfrmExcelExport* PrepareExcelForm(const QString& Section);
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);

@@ -44,6 +44,7 @@ class TCluster;
 class TfrmPage_Grid;
 class TfrmTreeBig;
 class TKV61RT_Dev;
+class TKV61RT_Dev_Info_Basic;
 class TKV61RT_Dev_Map;
 struct TMainTreeInfo;
 
@@ -220,6 +221,8 @@ public:
     QString GenerateFileNameBasic(const QString& Ext) const;
     QString LogTypeName(QChar ReplaceChar = QChar()) const;
     QString ExportDeviceName() const;
+    // The device's information object (names, serial number, export file names); nullptr without a device.
+    TKV61RT_Dev_Info_Basic* DevInfoBasic() const;
     // Writes a register grid from (Col, Row) on: its captions, then a row per data row; Row ends on the
     // last row written. With Grid2 (old and new values) its values follow each row.
     void ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col, int& Row);
