@@ -373,6 +373,7 @@ TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
     // The next close request lets it go.
     EXPECT_TRUE(w->close());
     EXPECT_TRUE(SpinUntil([&] { return alive.isNull(); }));
+}
 
 // The engineer's round trip: the settings exported to a workbook, one value edited in it, the workbook
 // imported and written to the relay with the CRC of the new image; a window opened afterwards reads both
