@@ -316,7 +316,8 @@ public:
     // --- page switching (Forms_PageSwitch.cpp) ---
     // Whether the page at FromIndex of Pager (the active pager when none; its active page for a negative
     // index) may be left for the page at ToIndex (none when negative). Answer 1 leave, 2 leave, the edits
-    // of the grid page left having been applied, 0 stay. Returns that grid page when it had edits.
+    // of the grid page left having been applied, 0 stay. Returns the editable grid page of the page left,
+    // when it has one.
     TfrmPage_Grid* AllowPageChange(int FromIndex, int ToIndex, QWidget* OwnerWindow, TPageControl* Pager,
                                    int& Answer);
     void pgcMainChanging(QObject* Sender, bool& AllowChange);
