@@ -55,6 +55,8 @@ namespace KV61RT {
 class TCluster;
 class TfrmExcelExport;
 class TfrmKV61RT_RemoteControl;
+class TfrmKV61RT_WorkData;
+class TfrmPage_GridsUserInfo;
 class TRegWithData;
 class TKV61RT_LogPage;
 } // namespace KV61RT
@@ -69,6 +71,8 @@ using TfrmPage_GridsWithTopBtn = KV61RT::TfrmPage_GridsWithTopBtn;
 using TfrmPage_MeasGrid = KV61RT::TfrmPage_MeasGrid;
 using TfrmKV61G_SpecDecode = KV61RT::TfrmKV61RT_SpecDecode;
 using TfrmKV61G_RemoteControl = KV61RT::TfrmKV61RT_RemoteControl;
+using TfrmPage_GridsUserInfo = KV61RT::TfrmPage_GridsUserInfo;
+using TfrmKV61G_WorkData = KV61RT::TfrmKV61RT_WorkData;
 using TTreeInfoRec = KV61RT::TTreeInfoRec;
 using TTreeInfoRecArray = KV61RT::TTreeInfoRecArray;
 using TConfigStringRec = KV61RT::TConfigStringRec;
@@ -87,10 +91,14 @@ struct TKV61GPageFactories
 };
 TKV61GPageFactories& KV61GPageFactories();
 
-class TKV61G_MainForm : public TForm, public IResetControls, public IDisConnectAction, public IDevFormInfo
+class TKV61G_MainForm : public TForm,
+                        public IResetControls,
+                        public IDisConnectAction,
+                        public IDevFormInfo,
+                        public ICloseChildForm
 {
     Q_OBJECT
-    Q_INTERFACES(IResetControls IDisConnectAction IDevFormInfo)
+    Q_INTERFACES(IResetControls IDisConnectAction IDevFormInfo ICloseChildForm)
 public:
     // Posted to the window itself (the main window gets nothing from it).
     static constexpr int WM_CancelWindow = 0x401;
@@ -306,6 +314,34 @@ public:
     bool FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
     int LoadsLeft() const { return fLoadSettingsCount; }
 
+    // --- page switching (Forms_PageSwitch.cpp) ---
+    // Whether the page at FromIndex of Pager (the active pager when none; its active page for a negative
+    // index) may be left for the page at ToIndex (none when negative). Answer 1 leave, 2 leave, the edits
+    // of the grid page left having been applied, 0 stay. Returns the editable grid page of the page left,
+    // when it has one.
+    TfrmPage_Grid* AllowPageChange(int FromIndex, int ToIndex, QWidget* OwnerWindow, TPageControl* Pager,
+                                   int& Answer);
+    void pgcMainChanging(QObject* Sender, bool& AllowChange);
+    void pgcMainChange();
+    void pgcMeasPagerChange();
+    void pgcLogPagerChange() {}
+    // The first control of the shown page that has hidden commands shows or hides them.
+    void ShowDebugCommands(bool Show);
+    // The editable grid page of the page shown last, or the one left with edits.
+    TfrmPage_Grid* ActiveGridPage() const { return ActiveGrid; }
+    unsigned NotSaveCount() const { return fNotSaveCount; }
+
+    // --- closing (Forms_Close.cpp) ---
+    void PrepareClose() override { CloseByMainForm = true; }
+    void AskForClose(int& State) override;
+    void PerformClose() override;
+    bool IsCloseEnabled() override;
+    void PerformDelayedClose();
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    // 0 not asked yet, 1 the window may close, 2 it closes after its grid page has been saved.
+    int AllowCloseState() const { return AllowClose; }
+    bool ClosingByMainForm() const { return CloseByMainForm; }
+
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
     virtual void InitChannelVars() = 0;
@@ -459,6 +495,15 @@ private:
     int fLoadCountTotal = 0;
     bool ImportFromExcelMode = false;
     bool fPasswordInitDone = false;
+    // Forms_PageSwitch.cpp, Forms_Close.cpp
+    void ConnectPageAndCloseEvents();
+    void BindPasswordChange();
+    void InitWorkDataPage(QWidget* Page);
+    QPointer<TfrmPage_Grid> ActiveGrid;
+    QPointer<TfrmPage_Grid> GridToClose;
+    unsigned fNotSaveCount = 0;
+    int AllowClose = 0;
+    bool CloseByMainForm = false;
 };
 
 } // namespace KV61G

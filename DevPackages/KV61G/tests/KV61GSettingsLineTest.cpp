@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
+#include "Grids.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
@@ -26,10 +27,12 @@
 #include "uBaseInputQuery.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
+#include "uJumpAllow.h"
 #include "uModBusQueue.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -275,9 +278,12 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
     EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
     EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
     EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
-    // The settings in the block size of this test (32 bytes).
+    // The settings in the block size of this test (32 bytes), then the work-data page reads its start
+    // time of the load log again.
+    ASSERT_TRUE(SpinUntil([&] { return NewFrames().size() >= 6; }, 15000)) << NewFrames().join('\n').toStdString();
     EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
-                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1"}))
+                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1",
+                                        "01 44 01 05 40 06 51 FA"}))
         << NewFrames().join(" / ").toStdString();
 
     // Unchecked: the line only opens again.
@@ -342,6 +348,31 @@ TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping
     w->tmrAutoUpdateTimer();
     QCoreApplication::processEvents();
     EXPECT_EQ(NewFrames().size(), 2);
+}
+
+TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->pgcMain->SetActivePage(w->pSettings);
+    auto* grid = w->findChild<KV61G::TfrmPage_GridsWithTopBtn*>("pSettings_grd_MTZ1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
+    QPointer<KV61GDemo::TKV61G_TestForm> alive(w);
+    // "Save": the window stays for now and the settings go to the relay after the close request.
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(NewFrames().isEmpty());
+    const auto written = [&] {
+        const QStringList frames = NewFrames();
+        return std::any_of(frames.cbegin(), frames.cend(),
+                           [](const QString& f) { return f.startsWith(QLatin1String("01 66 01 00 00")); });
+    };
+    ASSERT_TRUE(SpinUntil(written, 15000)) << NewFrames().join('\n').toStdString();
+    // The next close request lets it go.
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(SpinUntil([&] { return alive.isNull(); }));
 }
 
 // The engineer's round trip: the settings exported to a workbook, one value edited in it, the workbook

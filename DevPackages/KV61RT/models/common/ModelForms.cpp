@@ -4,6 +4,7 @@
 #include "ModelProcs.h"
 #include "ModelTraits.h"
 
+#include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/Lib/Procs.h"
 #include "StdCtrls.h"
 
@@ -230,8 +231,9 @@ void TModelG_Form::CreateAboutPage(TWinControl* Parent)
 void TModelG_Form::CreateWorkDataFrame(TWinControl* Parent)
 {
     TKV61G_MainForm::CreateWorkDataFrame(Parent);
-    // The page the platform made reads the flag when it shows its switching-resource group.
-    if (QWidget* page = WorkDataPage()) page->setProperty("ShowSwitchRes", PackageTraits().ShowSwitchRes);
+    // The packages differ only in whether the page offers the breaker's switching resource.
+    if (auto* page = qobject_cast<KV61G::TfrmKV61G_WorkData*>(WorkDataPage()))
+        page->gbxSwitchRes->SetVisible(PackageTraits().ShowSwitchRes);
 }
 
 void TModelG_Form::CreateSettingsFrame(TWinControl* Parent)
