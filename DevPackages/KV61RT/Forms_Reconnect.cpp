@@ -10,6 +10,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "ExtCtrls.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
