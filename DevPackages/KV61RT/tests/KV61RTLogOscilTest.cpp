@@ -331,12 +331,13 @@ protected:
         fPreviousRunner = TFileDialog::SetRunner([this](TFileDialog& D) {
             Proposed << D.FileName();
             D.SetFileName(fScenarioDir.filePath(SaveAs));
-            return true;
+            return AcceptDialogs;
         });
         fRunnerSet = true;
     }
 
     QString SaveAs = "osc.cfg";
+    bool AcceptDialogs = true;
     QStringList Proposed;
     TFileDialog::TRunner fPreviousRunner;
     bool fRunnerSet = false;
@@ -912,6 +913,27 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordWritesAComtradePair)
     for (int i = 6; i < 18; ++i)
         bits << samples[0].toArray()[i].toInt();
     EXPECT_EQ(bits, (QList<int>{0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1}));
+}
+
+// A cancelled file choice reads nothing after the record check and forgets the stored name.
+TEST_F(LogOscilOnLine, CancelledComtradeChoiceReadsNothing)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    DevStorage("OscilPage\\CTFileName", fScenarioDir.filePath("old.cfg"));
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    AcceptDialogs = false;
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Proposed.isEmpty(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before), QStringList{"46 01 02 00 00"});
+    EXPECT_TRUE(Page->CTFileName().isEmpty());
+    EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_FALSE(QFileInfo::exists(fScenarioDir.filePath("osc.cfg")));
+    EXPECT_TRUE(Boxes->Requests().empty());
 }
 
 // The service files of the relay's memory: the calibration block, block 0 of every oscillogram and the

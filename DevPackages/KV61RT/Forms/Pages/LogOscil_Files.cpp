@@ -25,14 +25,13 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/UserInfo.h"
 #include "MessageBoxService.h"
-#include "ModbusClient.h"
-#include "ModbusConnection.h"
 #include "QueryList.h"
 #include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TStrings.h"
 #include "uDevModBusProxyExt.h"
 #include "uLibObjects.h"
+#include "uModBusTypes.h"
 #include "uSafeObjects.h"
 #include "uTimeCounter.h"
 
@@ -40,6 +39,7 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <memory>
 
 namespace KV61RT {
