@@ -719,6 +719,7 @@ TEST_F(LogOscilTest, ComTradePairFromAFixtureBuffer)
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Text,
               "Точки осциллограммы сохранены в " + dir.filePath("osc.1") + "(*.cfg;*.dat)");
+    EXPECT_FALSE(Panel(1).isEmpty());
 }
 
 // Raw data: multipliers 1 and offsets 0; a user name for DI1 replaces the generated one, in code page 866.
@@ -838,6 +839,27 @@ TEST_F(LogOscilTest, ConfigLinesView)
     EXPECT_EQ(shown.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts).join('\n').toStdString(),
               ComTradeDefaultNames().join('\n').toStdString());
     EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// In emulation the dumps come from the emulation images: the header area, then the point ring.
+TEST_F(LogOscilTest, BinarySaveInEmulationWritesBothDumps)
+{
+    Open();
+    Read();
+    QTemporaryDir dir;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath("dump.bin"));
+        return true;
+    });
+    Boxes->Answer({IDYES, IDOK, IDYES, IDOK});
+    Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("Binary - bin"));
+    Page->btnSaveRecords->Click();
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(QFileInfo(dir.filePath("dump.hdr")).size(), 152);
+    EXPECT_EQ(QFileInfo(dir.filePath("dump.pnt")).size(), 800);
+    ASSERT_EQ(Boxes->Requests().size(), 4u);
+    EXPECT_TRUE(Boxes->Requests()[2].Text.contains(" $60000(393216) for $320(800) bytes to"))
+        << Boxes->Requests()[2].Text.toStdString();
 }
 
 namespace {
