@@ -158,17 +158,17 @@ INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset",
 
 INSERT INTO tblTypeBinary (Name, BitName, ListName, BitNumber, CaptionName)
     SELECT * FROM (VALUES
-        ('bnOscDIs', 'DI1', 'lsOffOn', 0, 'capRes'), ('bnOscDIs', 'DI2', 'lsOffOn', 1, 'capRes'),
-        ('bnOscDIs', 'DI3', 'lsOffOn', 2, 'capRes'), ('bnOscDIs', 'DI4', 'lsOffOn', 3, 'capRes'),
-        ('bnOscDIs', 'DI5', 'lsOffOn', 4, 'capRes'), ('bnOscDIs', 'DI6', 'lsOffOn', 5, 'capRes'),
-        ('bnOscDIs', 'DI7', 'lsOffOn', 6, 'capRes'), ('bnOscDIs', 'DI8', 'lsOffOn', 7, 'capRes'),
-        ('bnOscKLs', 'KL1', 'lsOffOn', 0, 'capRes'), ('bnOscKLs', 'KL2', 'lsOffOn', 1, 'capRes'),
-        ('bnOscKLs', 'KL3', 'lsOffOn', 2, 'capRes'), ('bnOscKLs', 'KL4', 'lsOffOn', 3, 'capRes'))
+        ('bnOscDIs', 'DI1', 'lsOscBit', 0, 'capRes'), ('bnOscDIs', 'DI2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscDIs', 'DI3', 'lsOscBit', 2, 'capRes'), ('bnOscDIs', 'DI4', 'lsOscBit', 3, 'capRes'),
+        ('bnOscDIs', 'DI5', 'lsOscBit', 4, 'capRes'), ('bnOscDIs', 'DI6', 'lsOscBit', 5, 'capRes'),
+        ('bnOscDIs', 'DI7', 'lsOscBit', 6, 'capRes'), ('bnOscDIs', 'DI8', 'lsOscBit', 7, 'capRes'),
+        ('bnOscKLs', 'KL1', 'lsOscBit', 0, 'capRes'), ('bnOscKLs', 'KL2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscKLs', 'KL3', 'lsOscBit', 2, 'capRes'), ('bnOscKLs', 'KL4', 'lsOscBit', 3, 'capRes'))
     WHERE NOT EXISTS (SELECT 1 FROM tblTypeBinary WHERE Name IN ('bnOscDIs', 'bnOscKLs'));
 
 INSERT INTO tblTypeList (Name, Value, CaptionName)
-    SELECT * FROM (VALUES ('lsOffOn', 0, 'capOff'), ('lsOffOn', 1, 'capOn'))
-    WHERE NOT EXISTS (SELECT 1 FROM tblTypeList WHERE Name = 'lsOffOn');
+    SELECT * FROM (VALUES ('lsOscBit', 0, 'capOscBitOff'), ('lsOscBit', 1, 'capOscBitOn'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblTypeList WHERE Name = 'lsOscBit');
 
 INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
     SELECT * FROM (VALUES
@@ -176,8 +176,10 @@ INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
         ('capKLs', 'Выходные реле', 'Ru', 'Output relays', 'Вихідні реле'))
     WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capDIs', 'capKLs'));
 INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
-    SELECT * FROM (VALUES ('capOff', 'Откл', 'Ru', 'Off', 'Вимк'), ('capOn', 'Вкл', 'Ru', 'On', 'Увімк'))
-    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capOff', 'capOn'));
+    SELECT * FROM (VALUES
+        ('capOscBitOff', 'Откл', 'Ru', 'Off', 'Вимк'),
+        ('capOscBitOn', 'Вкл', 'Ru', 'On', 'Увімк'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capOscBitOff', 'capOscBitOn'));
 INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
     SELECT 'capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв'
     WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name = 'capRes');
