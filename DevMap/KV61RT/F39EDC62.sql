@@ -402,3 +402,20 @@ INSERT INTO tblStorage (Section, Key, Value)
     WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'OscilPage' AND Key = 'CTConfigMask');
 
 COMMIT;
+
+-- The relay's named requests (edit status and session, timer, identification, raw memory), which the
+-- KV61RT window needs before it reads a relay's settings: without "ShowEditStatus" it cannot start.
+BEGIN;
+
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Flash', 'CommandList',
+     'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || char(9) || 'ReplySize=5' || char(13, 10)
+     || 'StartEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 10 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CompleteEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 01]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CancelEditEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ShowMBTimerValue' || char(13, 10) || char(9) || 'Request=[44 00 E0 02 02]' || char(13, 10) || char(9) || 'ReplySize=6' || char(13, 10)
+     || 'ShowDeviceIdent' || char(13, 10) || char(9) || 'Request=[11]' || char(13, 10) || char(9) || 'ReplySize=16' || char(13, 10)
+     || 'WriteCustomData' || char(13, 10) || char(9) || 'Request=[66 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ReadCustomData' || char(13, 10) || char(9) || 'Request=[44 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=0');
+
+COMMIT;

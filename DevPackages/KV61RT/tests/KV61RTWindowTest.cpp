@@ -275,6 +275,28 @@ TEST_F(KV61RTWindow, CRCRangesAndAWrittenCRCPassesTheStartCheck)
     EXPECT_TRUE(w->CheckMemCRCValues());
 }
 
+// A model whose settings area ends at its CRC word has no second CRC, and one without the CRC register has
+// neither: the start check compares what is there instead of refusing the relay's settings for good.
+TEST_F(KV61RTWindow, StartCheckSkipsACRCTheSettingsAreaDoesNotHold)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* ust = w->Map()->FindCluster("MapSetingsB_UST");
+    ASSERT_TRUE(w->CheckMemCRCValues());
+
+    ust->Data()->Bytes().resize(258);
+    int stored = 0;
+    EXPECT_EQ(w->Calc_CRC_Value(1, &stored), -1);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+    // The first CRC is still checked.
+    ust->Data()->SetData(10, quint8(ust->Data()->Data(10) ^ 0xFF));
+    EXPECT_FALSE(w->CheckMemCRCValues());
+
+    ust->Data()->Bytes().resize(200);
+    EXPECT_EQ(w->Calc_CRC_Value(0, &stored), -1);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+}
+
 TEST_F(KV61RTWindow, PageTypesAndTheirClusters)
 {
     TKV61RT_MainForm* w = OpenWindow();
