@@ -126,6 +126,11 @@ bool TFDRdbmsDataSet::IsSingleTableSelect(const QString& sql, QString* table)
     return IsWord(t, k, "WHERE") || IsWord(t, k, "ORDER") || IsWord(t, k, "LIMIT");
 }
 
+TFDConnection* TFDRdbmsDataSet::Connection() const
+{
+    return fConnection;
+}
+
 void TFDRdbmsDataSet::SetConnection(TFDConnection* connection)
 {
     if (fConnection == connection) return;

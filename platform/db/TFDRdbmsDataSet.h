@@ -18,7 +18,7 @@ class TFDRdbmsDataSet : public TFDDataSet
 public:
     explicit TFDRdbmsDataSet(QObject* owner = nullptr) : TFDDataSet(owner) {}
 
-    TFDConnection* Connection() const { return fConnection; }
+    TFDConnection* Connection() const;
     void SetConnection(TFDConnection* connection);
 
     TFDParams& Params() { return fParams; }

@@ -504,6 +504,9 @@ void TfrmCopyColumn::ButtonHintEvent(QObject* Sender)
     auto* button = qobject_cast<TSpeedButton*>(Sender);
     if (!button || !button->Hint().isEmpty()) return;
     const auto hint = [&](int i) { return i < fBtnHints.size() ? fBtnHints[i] : QString(); };
+    // A missing hint format stays without a hint rather than being filled with numbers it has no place for.
+    const int index = button->Tag() - 1;
+    if (index >= 0 && index < 3 && hint(index).isEmpty()) return;
     switch (button->Tag()) {
     case 1:
         button->SetHint(hint(0).arg(seFromColumn->Value()).arg(seToColumn->Value()));

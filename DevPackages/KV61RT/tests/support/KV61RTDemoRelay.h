@@ -149,20 +149,7 @@ protected:
         timer->start();
     }
 
-    QStringList Frames() const
-    {
-        QStringList frames;
-        if (!Line) return frames;
-        for (const QString& line : Line->RelaySimLog()) {
-            const QStringList parts = line.split(' ');
-            if (parts.size() < 4 || parts[1] != "request") continue;
-            QStringList bytes;
-            for (int i = 3; i < parts.size() && parts[i].size() == 2; ++i)
-                bytes << parts[i].toUpper();
-            frames << bytes.join(' ');
-        }
-        return frames;
-    }
+    QStringList Frames() const { return Line ? Line->RelaySimRequests(false) : QStringList(); }
 
     std::unique_ptr<TPtyModbusSlave> Line;
     std::unique_ptr<TModbusConnection> Connection;
