@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "KV61G/Forms/CopyColumn.h"
 #include "Format.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -126,6 +127,8 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateToolBar();
     ConnectSettingsCommands();
     ConnectRefreshCommands();
+    ConnectCommandMenus();
+    ConnectComModuleMenus();
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;
@@ -146,6 +149,8 @@ TKV61G_MainForm::~TKV61G_MainForm()
             if (proxy->ModBusQueue()) proxy->ModBusQueue()->OnFatalException = {};
         }
     }
+    // The copy dialog works on this window's pages: it goes with the window.
+    FreeCopyColumnDlg();
     ProgressUpdater.reset();
     // The shared cancel window holds this window's cancel flag: it goes with the window.
     if (fLoadCancel) FreeCancelWindow();
@@ -317,6 +322,8 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     InitChannelVars();
     InitProxy();
     BindDisconnectEvent();
+    SetComModuleCaption();
+    AddComModuleMenuItem();
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;

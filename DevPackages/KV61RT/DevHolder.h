@@ -67,6 +67,9 @@ public:
                                 const TNotifyEvent& OnComplete);
 
     void FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst);
+    // The end of a window's memory dump: offers "ComModuleData.comd" (".ethd" for the Ethernet table) in
+    // the user's data folder and writes the bytes there; an error without a stream.
+    static void SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth);
     static int ShowSaveChangeForm(const QString& Text, QObject* Owner);
     TFDConnection* GetDBConnection() const;
 
