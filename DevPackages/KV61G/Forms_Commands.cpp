@@ -20,6 +20,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/TextViewer.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/DB/Tree.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
