@@ -306,6 +306,34 @@ TEST_F(KV61GCommands, DiagnosticViews)
     EXPECT_TRUE(text.contains("CaptionName = ")) << text.toStdString();
     EXPECT_TRUE(text.contains("Value = ")) << text.toStdString();
 
+    item("Get Raw Data List...")->Click();
+    std::tie(caption, text) = Viewer();
+    EXPECT_EQ(caption, "Get Raw Data List");
+    QStringList lines = Lines(text);
+    ASSERT_GE(lines.size(), 4) << text.toStdString();
+    // The group's own node is selected at start; its page shows its first grid.
+    EXPECT_EQ(lines[1].toStdString(), "Step down string: Группа 1");
+    EXPECT_EQ(lines[2], "Transposed: False");
+
+    // Every grid of the first group, none of the second.
+    item("Get Full Data List...")->Click();
+    std::tie(caption, text) = Viewer();
+    EXPECT_EQ(caption, "Get Full Raw Data List");
+    EXPECT_TRUE(text.contains("Группа 1-MT3")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Группа 2")) << text.toStdString();
+
+    item("Show StepDown Str...")->Click();
+    std::tie(caption, text) = Viewer();
+    EXPECT_EQ(caption, "Show StepDown Structure");
+    EXPECT_FALSE(text.isEmpty());
+
+    item("Show Pages Tree...")->Click();
+    std::tie(caption, text) = Viewer();
+    EXPECT_EQ(caption, "Main Pages Tree");
+    EXPECT_TRUE(text.startsWith("pgcMain: ")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\t$Children")) << text.toStdString();
+    EXPECT_TRUE(text.contains("\tpSettings: ")) << text.toStdString();
+
     item("Show Tree Structure...")->Click();
     std::tie(caption, text) = Viewer();
     EXPECT_EQ(caption.toStdString(), "Tree Structure for tab: Уставки");
