@@ -895,6 +895,14 @@ INSERT INTO Storage (Section, Key, Value)
     SELECT 'Export', 'DeviceInfo.Ru', 'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial'
                                       || char(13, 10) || 'Language|$Lang'
     WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ru');
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.En', 'Device|$DevName' || char(13, 10) || 'Serial number|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.En');
+INSERT INTO Storage (Section, Key, Value)
+    SELECT 'Export', 'DeviceInfo.Ua', 'Пристрій|$DevName' || char(13, 10) || 'Серійний номер|$Serial'
+                                      || char(13, 10) || 'Language|$Lang'
+    WHERE NOT EXISTS (SELECT 1 FROM Storage WHERE Section = 'Export' AND Key = 'DeviceInfo.Ua');
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
      'Импорт уставок', 'Settings import', 'Імпорт уставок'),

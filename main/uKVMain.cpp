@@ -799,6 +799,8 @@ bool TfrmMain::CloseQuery()
         int state = TKVLibRoutines::DisableClose(child, true);
         if (state == -1) {
             state = 0;
+            // A window that saves before it closes learns that the main window waits for it.
+            if (auto* closing = qobject_cast<ICloseChildForm*>(child)) closing->PrepareClose();
             if (auto* form = qobject_cast<TForm*>(child); form && form->OnCloseQuery) {
                 bool canClose = true;
                 form->OnCloseQuery(form, canClose);

@@ -114,3 +114,12 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      char(13, 10) || 'ParamPath' || char(13, 10) || 'BinValue'),
     ('DevInfoPage', 'ColWidths', '40,90,40,120,160,80,160,220,80');
 COMMIT;
+
+-- The device block at the top of a KV61G log's Excel export: a caption and a token per line, the tokens
+-- filled in from the device.
+BEGIN;
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Export', 'DeviceInfo',
+     'Устройство|$DevName' || char(13, 10) || 'Серийный номер|$Serial' || char(13, 10) ||
+     'Подстанция|$Station' || char(13, 10) || 'Присоединение|$Link');
+COMMIT;

@@ -37,6 +37,7 @@
 #include "uModBusQueue.h"
 #include "uProgSettings.h"
 #include "uSplashForm.h"
+#include "uTextViewer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,6 +128,7 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     CreateToolBar();
     ConnectSettingsCommands();
     ConnectRefreshCommands();
+    ConnectPageAndCloseEvents();
     ConnectCommandMenus();
     ConnectComModuleMenus();
     ShowSplashForm();
@@ -142,19 +144,27 @@ TKV61G_MainForm::~TKV61G_MainForm()
     // A fatal line error during destruction must not reach this window.
     if (fFatalHandlerAdded && KVLib) KVLib->RemoveFatalHandler(fFatalHandler);
     fFatalHandlerAdded = false;
-    if (fMap) {
-        RemoveClusterEvents();
+    if (tmrAutoUpdate) tmrAutoUpdate->stop();
+    if (fMap) RemoveClusterEvents();
+    // The dictionary uses the proxy: it goes first. Then the counters and the shared text viewer, which
+    // may still show this window's list of unknown names.
+    fModBusDict.reset();
+    TimeCounter.reset();
+    ElapseCounter.reset();
+    FreeTextViewer();
+    // The proxy belongs to the device's map and outlives the window: it keeps no work or handler of it.
+    if (fMap)
         if (TDevModBusProxyExt* proxy = fMap->DevExt()) {
             proxy->ClearModBusQueue();
             if (proxy->ModBusQueue()) proxy->ModBusQueue()->OnFatalException = {};
         }
-    }
     // The copy dialog works on this window's pages: it goes with the window.
     FreeCopyColumnDlg();
     ProgressUpdater.reset();
     // The shared cancel window holds this window's cancel flag: it goes with the window.
     if (fLoadCancel) FreeCancelWindow();
     ReleaseCursor();
+    // Nothing is posted to the main window.
 }
 
 void TKV61G_MainForm::ReleaseCursor()
@@ -320,8 +330,11 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     ShowOrHideTabs_Old();
     SetModbusMaxBufSize();
     InitChannelVars();
-    InitProxy();
     BindDisconnectEvent();
+    InitProxy();
+    // The oscillogram reads of the proxy are cut by the model's channel layout.
+    if (fChVars && fMap->DevExt())
+        fMap->DevExt()->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
     SetComModuleCaption();
     AddComModuleMenuItem();
     SetCaption(GetDefaultCaption());
@@ -330,6 +343,7 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     fCompareFlags = cCompareFlags;
     LoadGlobalFileTypes();
     InitDisabledConfigList();
+    BindPasswordChange();
     LoadMainClusterData();
 }
 

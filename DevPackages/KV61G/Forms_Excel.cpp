@@ -15,6 +15,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/ExcelExport.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
@@ -24,11 +25,13 @@
 #include "KV61RT/LibInfo.h"
 #include "KeyState.h"
 #include "Menus.h"
+#include "TJclCounter.h"
 #include "TMiscUtils.h"
 #include "Variants.h"
 #include "uAppErrorForm.h"
 #include "uBaseTypes.h"
 #include "uKVFormEnv.h"
+#include "uSafeObjects.h"
 #include "ufrmExcelExportBase.h"
 
 #include <QDateTime>
@@ -67,6 +70,21 @@ public:
 private:
     bool fOld;
 };
+
+// The shared export form lives for one export or import: freed however the operation ends.
+class TExcelFormScope
+{
+public:
+    TExcelFormScope() = default;
+    ~TExcelFormScope() { KV61RT::FreeExcelExport(); }
+    TExcelFormScope(const TExcelFormScope&) = delete;
+    TExcelFormScope& operator=(const TExcelFormScope&) = delete;
+};
+
+QStringList DeviceInfoLines()
+{
+    return ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
+}
 
 } // namespace KV61GFormsExcel_impl
 
@@ -107,6 +125,8 @@ void TKV61G_MainForm::mnuExportToExcelClick()
 
 void TKV61G_MainForm::mnuImportFromExcelClick()
 {
+    // An import ends in a write to the relay: the same gate as every settings load.
+    if (OperationDisabled(true)) return;
     Ctrl_Down = (KeyState::HeldModifiers() & Qt::ControlModifier) != 0;
     TOpenDialog dlg(this);
     dlg.SetTitle(KV61RT::GetLangStrValue(QStringLiteral("ImportSet"), QStringLiteral("File_Dlg_Caption")));
@@ -138,25 +158,35 @@ void TKV61G_MainForm::ConnectExcelMenus()
         item->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { mnuImportFromExcelClick(); }); }));
 }
 
+KV61RT::TfrmExcelExport* TKV61G_MainForm::PrepareExcelForm(const QString& Section)
+{
+    KV61RT::TfrmExcelExport* form = KV61RT::CreateExcelExport();
+    form->Init(
+        fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr, fMap,
+        [](const QString& S, const QString& Key) { return KV61RT::GetLangStrValue(S, Key); }, Section, {},
+        KV61RT::GetLangStrValue(QStringLiteral("Export"), QStringLiteral("LogTypeName")));
+    form->SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
+    form->SetOnAfterOpenFile({});
+    form->SetErrorProc({});
+    return form;
+}
+
 bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
 {
     if (!fMap || !fMap->DBDev()) return false;
-    TfrmExcelExportBase form(nullptr);
-    form.InitExportMessages(
-        [](const QString& Section, const QString& Key) { return KV61RT::GetLangStrValue(Section, Key); },
-        QStringLiteral("ExportSet"), QString());
-    form.SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
-    if (!PrepareXLSExport(&form)) return false;
+    KV61RT::TfrmExcelExport* form = PrepareExcelForm(QStringLiteral("ExportSet"));
+    const KV61GFormsExcel_impl::TExcelFormScope release;
+    if (!PrepareXLSExport(form)) return false;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     try {
         const bool show =
             fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) != 0 || Ctrl_Down;
-        form.SetHideNextTime(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) ==
-                             0);
-        ok = form.XLSExport(FileName, show, DevName());
+        form->SetHideNextTime(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) ==
+                              0);
+        ok = form->XLSExport(FileName, show, DevName());
         fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"),
-                                          form.HideNextTime() ? 0 : 1);
+                                          form->HideNextTime() ? 0 : 1);
         if (ok) fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
     } catch (...) {
         QGuiApplication::restoreOverrideCursor();
@@ -169,7 +199,9 @@ bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
 bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
 {
     using namespace KV61GFormsExcel_impl;
-    if (!Form || fRegSorter.Count() == 0 || !fMap || !fMap->GetDevDBGlobal()) return false;
+    // The device-information block is the platform form's.
+    auto* form = qobject_cast<KV61RT::TfrmExcelExport*>(Form);
+    if (!form || fRegSorter.Count() == 0 || !fMap || !fMap->GetDevDBGlobal()) return false;
     KV61RT::TKV61RT_Dev_DB_Global* global = fMap->GetDevDBGlobal();
     const QStringList typeHeaders =
         ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
@@ -178,17 +210,7 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
     const auto col = [&](TColumnKind Kind) { return orders[std::size_t(Kind)]; };
     const int cols = int(typeHeaders.size()) + 2;
 
-    // The device-information block: each line's cells from column 1 on, its tokens replaced.
-    const QStringList infoLines =
-        ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
-    const QString logType = KV61RT::GetLangStrValue(QStringLiteral("Export"), QStringLiteral("LogTypeName"));
     std::vector<QStringList> rows;
-    for (const QString& line : infoLines) {
-        QString text = line;
-        if (fDev && fDev->Info() && fDev->Info()->Basic())
-            text = fDev->Info()->Basic()->ReplaceDevInfoTokens(line, logType);
-        rows.push_back(QStringList{QString()} + text.split(u'|'));
-    }
     QStringList titles;
     TfrmExcelExportBase::TranslateHeadersToTitles(
         typeHeaders,
@@ -253,9 +275,9 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
     ClusterProgress(0);
 
     // The window's grid counts its fixed row and column; the workbook holds what lies below them.
-    const int fc = Form->sgData->FixedCols(), fr = Form->sgData->FixedRows();
-    Form->ClearAllCells();
-    Form->SetColsAndRows(cols + fc, int(rows.size()) + fr);
+    const int fc = form->sgData->FixedCols(), fr = form->sgData->FixedRows();
+    form->ClearAllCells();
+    form->SetColsAndRows(cols + fc, 2 + fr);
     const QStringList widths =
         global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColWidths")).split(u',', Qt::KeepEmptyParts);
     QList<int> colWidths;
@@ -264,10 +286,14 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
         const int w = widths.value(c).trimmed().toInt(&ok);
         colWidths << (ok ? w : 100);
     }
-    Form->ImportGridColWidthsEx(fc, colWidths);
+    form->ImportGridColWidthsEx(fc, colWidths);
+    // The block from column 1, an empty row, the titles, then the registers.
+    form->SetNextRow(0);
+    form->ExportDeviceInfo(1, DeviceInfoLines(),
+                           KV61RT::GetLangStrValue(QStringLiteral("Export"), QStringLiteral("LogTypeName")));
+    const int first = form->NextRow();
     for (int r = 0; r < int(rows.size()); ++r)
-        for (int c = 0; c < rows[std::size_t(r)].size() && c < cols; ++c)
-            Form->ImportStr(c + fc, r + fr, rows[std::size_t(r)][c]);
+        form->PutRow(first + r, 0, rows[std::size_t(r)].mid(0, cols));
     return true;
 }
 
@@ -289,26 +315,25 @@ bool TKV61G_MainForm::ImportMainClusterFromExcel(const QString& FileName)
     if (!fMap || !fMap->DBDev()) return false;
     ExcelImportErrors = TExcelImportErrors();
     ImportedSettings.clear();
-    TfrmExcelExportBase form(nullptr);
-    form.InitExportMessages(
-        [](const QString& Section, const QString& Key) { return KV61RT::GetLangStrValue(Section, Key); },
-        QStringLiteral("ImportSet"), QString());
-    form.SetProgressEvent([this](int, int, int Row, int) { ClusterProgress(Row); });
-    form.SetOnAfterOpenFile(TNotifyEvent([this, &form](QObject*) { OnAfterOpenXlsFile(&form); }));
-    form.SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
+    KV61RT::TfrmExcelExport* form = PrepareExcelForm(QStringLiteral("ImportSet"));
+    const KV61GFormsExcel_impl::TExcelFormScope release;
+    form->SetOnAfterOpenFile(TNotifyEvent([this, form](QObject*) { OnAfterOpenXlsFile(form); }));
+    form->SetErrorProc([this](TExcelImportErrors Errors) { ShowImportErrors(Errors); });
     const int stored = fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"));
     const bool show = stored != 0 || Ctrl_Down;
-    form.SetHideNextTime(stored == 0);
-    const bool read = form.XLSImport(FileName, show);
+    form->SetHideNextTime(stored == 0);
+    const bool read = form->XLSImport(FileName, show);
     ClusterProgress(0);
     if (!ExcelImportErrors.Empty()) {
         if (!show) ShowImportErrors(ExcelImportErrors);
         return false;
     }
-    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), form.HideNextTime() ? 0 : 1);
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), form->HideNextTime() ? 0 : 1);
     if (!read) return false;
     fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
-    return CompleteXLSImport(&form);
+    // The identifier question names the workbook as the source of the settings.
+    TempFileName = FileName;
+    return CompleteXLSImport(form);
 }
 
 bool TKV61G_MainForm::CompleteXLSImport(TfrmExcelExportBase* Form)
@@ -317,6 +342,17 @@ bool TKV61G_MainForm::CompleteXLSImport(TfrmExcelExportBase* Form)
         QStringList text;
         if (!XLSImportToList(Form, text)) return false;
         ImportedSettings = text;
+        ElapseCounter->Start();
+        if (!CheckIniListBySection(text, QStringLiteral("DevInfo"))) {
+            ElapseCounter->Stop();
+            return false;
+        }
+        // One load, written as a settings file is, its CRC computed from the imported image.
+        fLoadSettingsCount = 0;
+        fLoadCountTotal = 1;
+        LoadCancel()->SetValue(false);
+        ImportFromExcelMode = true;
+        LoadFromIniList(text, QString());
         return true;
     } catch (const std::exception&) {
         return false;
@@ -325,16 +361,7 @@ bool TKV61G_MainForm::CompleteXLSImport(TfrmExcelExportBase* Form)
 
 void TKV61G_MainForm::OnAfterOpenXlsFile(TfrmExcelExportBase* Form)
 {
-    using namespace KV61GFormsExcel_impl;
     Form->SetGoodFileValue(false);
-    const int blockLines =
-        int(ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {})).size());
-    Form->SetMinRowCount(blockLines + 2);
-    if (Form->sgData->RowCount() - Form->sgData->FixedRows() < blockLines + 2) {
-        ExcelImportErrors = TExcelImportErrors{errBadRowCount};
-        Form->SetImportErrors(ExcelImportErrors);
-        return;
-    }
     DetectExcelHeadersRow(Form);
     Form->SetGoodFileValue(ExcelImportErrors.Empty());
 }
@@ -342,74 +369,74 @@ void TKV61G_MainForm::OnAfterOpenXlsFile(TfrmExcelExportBase* Form)
 void TKV61G_MainForm::DetectExcelHeadersRow(TfrmExcelExportBase* Form)
 {
     using namespace KV61GFormsExcel_impl;
+    auto* form = qobject_cast<KV61RT::TfrmExcelExport*>(Form);
     KV61RT::TKV61RT_Dev_DB_Global* global = fMap ? fMap->GetDevDBGlobal() : nullptr;
-    const QStringList tokens =
-        global ? ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")))
-               : QStringList();
+    if (!form || !global) {
+        ExcelImportErrors = TExcelImportErrors{errBadHeader};
+        return;
+    }
+    const QStringList tokens = ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
     const QStringList titles =
         KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
-    ExcelImportErrors = Form->CheckDataStructure(tokens, titles, 0, ExcelHeadersRow, ExcelNumberCol,
-                                                 ExcelValueCol, ExcelParamCol, ExcelAddrCol);
+    KV61RT::TfrmExcelExport::TSettingsColumns columns;
+    ExcelImportErrors = form->CheckSettingsSheet(int(DeviceInfoLines().size()), tokens, titles, columns);
+    ExcelHeadersRow = columns.HeadersRow;
+    ExcelNumberCol = columns.NumberCol;
+    ExcelValueCol = columns.ValueCol;
+    ExcelParamCol = columns.ParamCol;
+    ExcelAddrCol = columns.AddressCol;
 }
 
 bool TKV61G_MainForm::XLSImportToList(TfrmExcelExportBase* Form, QStringList& Out)
 {
     using namespace KV61GFormsExcel_impl;
     Out.clear();
-    const QStringList block =
-        ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
-    QString name;
-    bool found = false;
-    for (int r = 0; r < block.size(); ++r)
-        if (block[r].contains(QStringLiteral("|$DevName"))) {
-            name = Form->ExportStr(2, r).trimmed();
-            found = !name.isEmpty();
-            break;
-        }
-    if (!found) {
-        KV61RT::ShowCustomInfoDlgWithKey(QStringLiteral("ImportError\\DevNameNotFound"), dlgError);
-        return false;
-    }
-    if (name != DevName() &&
-        KV61RT::ShowCustomInfoDlgWithKey(QStringLiteral("ImportError\\WrongDevName"), dlgQuery) != 1)
-        return false;
+    auto* form = qobject_cast<KV61RT::TfrmExcelExport*>(Form);
+    if (!form) return false;
+    const QStringList block = DeviceInfoLines();
+    if (!form->AcceptSheetDevice(block, DevName())) return false;
 
     const QString area = QStringLiteral("MapSetingsB_UST");
+    if (!fMap->FindCluster(area)) return false;
     QString ident;
     if (fDev && fDev->Info() && fDev->Info()->Basic() && fDev->Info()->Basic()->BaseOwner())
         ident = fDev->Info()->Basic()->BaseOwner()->DevIdentName();
     Out << QStringLiteral("[DevInfo]") << QStringLiteral("Ident=") + ident << QString() << u'[' + area + u']';
     const int rows = Form->sgData->RowCount() - Form->sgData->FixedRows();
+    // The registers follow the block, its empty row and the titles.
+    const int first = qMax(int(block.size()) + 2, ExcelHeadersRow + 1);
     const TRangeExceptionScope rangeScope;
-    for (int r = int(block.size()) + 1; r < rows; ++r) {
+    for (int r = first; r < rows; ++r) {
         const QString path = Form->ExportStr(ExcelParamCol, r).trimmed();
         if (path.isEmpty()) continue;
         KV61RT::TRegWithData* reg = fMap->RegDataByCustomPath(area + u'\\' + path);
         KV61RT::TRegInfo* info = reg ? reg->RegInfo() : nullptr;
         if (!info || !info->RegType()) continue;
         const QString cell = Form->ExportStr(ExcelValueCol, r);
+        // Lists and the bits of a list are shown by their captions; the settings text holds numbers.
+        const QString value = KV61RT::TfrmExcelExport::SheetValueForLoading(reg, cell);
         QString text;
         bool good = true;
         try {
             if (info->BitNumber() >= 0) {
-                QVariant v;
-                good = info->RegType()->TryStrToVar(cell, v);
-                text = v.toString();
+                // A bit is 0 or 1, as a settings file holds it.
+                const QString bit = value.trimmed();
+                good = bit == u"0" || bit == u"1";
+                text = bit;
             } else {
-                const quint8 code = info->RegType()->TryStrToHex(cell, text, quint8(info->Count()));
+                const quint8 code = info->RegType()->TryStrToHex(value, text, quint8(info->Count()));
                 good = code == 0 || code == 3;
             }
         } catch (const Exception&) {
             good = false;
         }
         if (!good) {
-            const int dataRow = r - int(block.size());
             KV61RT::ShowErrorDialog(KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
                                                             QStringLiteral("Import_Error_Caption")),
                                     Format(KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
                                                                    QStringLiteral("Import_Error_Msg"))
                                                .replace(QStringLiteral("\\n"), QStringLiteral("\r\n")),
-                                           {dataRow, u'\'' + cell + u'\'', info->ConstraintStr()}));
+                                           {r - first + 1, u'\'' + cell + u'\'', info->ConstraintStr()}));
             Out.clear();
             return false;
         }
@@ -421,11 +448,7 @@ bool TKV61G_MainForm::XLSImportToList(TfrmExcelExportBase* Form, QStringList& Ou
 
 void TKV61G_MainForm::ShowImportErrors(TExcelImportErrors Errors)
 {
-    QStringList texts;
-    for (int e = errBadRowCount; e <= errNoAddress; ++e)
-        if (Errors.Contains(TExcelImportError(e)))
-            texts << KV61RT::GetLangStrValue(QStringLiteral("ImportError"),
-                                             TMiscUtils::GoodImportErrorValue(TExcelImportError(e)));
+    const QStringList texts = KV61RT::TfrmExcelExport::ImportErrorTexts(Errors);
     if (texts.isEmpty()) return;
     TfrmAppError::AddError(
         texts.join(QStringLiteral("\r\n")), QString(),

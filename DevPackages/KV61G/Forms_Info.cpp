@@ -7,10 +7,14 @@
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/RemoteControl.h"
 #include "StdCtrls.h"
 #include "uKVLib.h"
 #include "uTwoPanels.h"
+
+#include <QPointer>
+#include <functional>
 
 namespace KV61G {
 
@@ -94,9 +98,23 @@ void TKV61G_MainForm::SaveInfoFrameDivider(TWinControl* Page)
 
 void TKV61G_MainForm::CreateWorkDataFrame(TWinControl* Parent)
 {
-    // One page per window; the page class comes from the platform's factory when one is set.
-    if (frmWorkData || !Parent || !KV61GPageFactories().NewWorkDataPage) return;
-    frmWorkData = KV61GPageFactories().NewWorkDataPage(this, Parent);
+    // One page per window: the package's page when it sets one, else the platform's.
+    if (frmWorkData || !Parent) return;
+    if (KV61GPageFactories().NewWorkDataPage) {
+        frmWorkData = KV61GPageFactories().NewWorkDataPage(this, Parent);
+        return;
+    }
+    auto* page = new TfrmKV61G_WorkData(this);
+    page->setObjectName(QStringLiteral("frmWorkData"));
+    page->SetParent(Parent);
+    page->SetAlign(alClient);
+    // Its writes reach the relay at once, outside any settings load: the line, a running request and the
+    // device password are checked first, as for every other write of the window.
+    QPointer<TKV61G_MainForm> self(this);
+    page->SetAccessCheck(
+        [self](const std::function<void(bool)>& Proc) { Proc(self && !self->OperationDisabled(true)); });
+    frmWorkData = page;
+    page->Init(fMap, false);
 }
 
 void TKV61G_MainForm::CreateRemoteControlFrame(TWinControl* Parent)

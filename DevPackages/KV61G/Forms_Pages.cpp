@@ -9,6 +9,7 @@
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/UserInfo.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -312,7 +313,7 @@ TfrmPage_Grid* TKV61G_MainForm::CreateGridsWithTopBtn(const QString& ClusterName
         grid = new TfrmPage_MeasGrid(this);
     } else if (ClusterName == cERInfo || ClusterName == cUserInfo) {
         if (KV61GPageFactories().NewUserInfoGrid) grid = KV61GPageFactories().NewUserInfoGrid(this);
-        if (!grid) grid = new TfrmPage_GridsWithTopBtn(this);
+        if (!grid) grid = new TfrmPage_GridsUserInfo(this);
     } else {
         grid = new TfrmPage_GridsWithTopBtn(this);
     }

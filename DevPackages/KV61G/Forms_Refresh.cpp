@@ -9,6 +9,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -22,8 +23,6 @@ namespace KV61G {
 
 namespace KV61GRefresh_impl {
 
-// The shortest period the window refreshes with, and the one a fresh database gives.
-constexpr int cMinPeriod = 250;
 // The emulated cycle counter starts again after this many ticks.
 constexpr int cMaxTimerCycle = 100000;
 
@@ -57,27 +56,23 @@ bool TKV61G_MainForm::TimerRunning() const
 
 void TKV61G_MainForm::ReadAutoRefreshPeriod()
 {
-    using namespace KV61GRefresh_impl;
     TMenuItem* item = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
-    KV61RT::TKV61RT_Dev_DB_Global* db = fMap ? fMap->DBGlobal() : nullptr;
-    if (!db || !db->OpenStorage()) {
+    KV61RT::WindowState::TRefreshSetting stored;
+    if (!KV61RT::WindowState::ReadRefreshPeriod(fMap ? fMap->DBGlobal() : nullptr, stored)) {
         item->SetChecked(false);
         EnableAutoUpdate(true, false, false);
         return;
     }
-    int stored = db->GetStorageIntValue(QStringLiteral("Options\\AutoRefreshPeriod"));
-    if (stored == 0) stored = cMinPeriod;
-    SetAutoUpdatePeriod(qAbs(stored));
-    item->SetChecked(stored > 0);
-    EnableAutoUpdate(true, stored > 0, false);
+    SetAutoUpdatePeriod(stored.Period);
+    item->SetChecked(stored.Enabled);
+    EnableAutoUpdate(true, stored.Enabled, false);
 }
 
 void TKV61G_MainForm::WriteAutoRefreshPeriod()
 {
-    KV61RT::TKV61RT_Dev_DB_Global* db = fMap ? fMap->DBGlobal() : nullptr;
-    if (!db || !db->OpenStorage()) return;
-    const bool on = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"))->Checked();
-    db->SetStorageIntValue(QStringLiteral("Options\\AutoRefreshPeriod"), on ? FAutoUpdatePeriod : -FAutoUpdatePeriod);
+    KV61RT::WindowState::WriteRefreshPeriod(
+        fMap ? fMap->DBGlobal() : nullptr,
+        {FAutoUpdatePeriod, fMenus.value(QStringLiteral("mnuEnableAutoRefresh"))->Checked()});
 }
 
 void TKV61G_MainForm::SetAutoUpdatePeriod(int Period)
@@ -88,27 +83,19 @@ void TKV61G_MainForm::SetAutoUpdatePeriod(int Period)
     tmrAutoUpdate->setInterval(Period);
     FTimerCycle = 0;
     fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
-        ->SetCaption(QStringLiteral("Период автообновления, мс : ") + QString::number(Period));
+        ->SetCaption(KV61RT::WindowState::RefreshPeriodCaption(
+            KV61RT::WindowState::DefaultRefreshPeriodCaption(), Period));
     if (running) tmrAutoUpdate->start();
 }
 
 void TKV61G_MainForm::EnableAutoUpdate(bool Visible, bool Enable, bool Ask)
 {
-    using namespace KV61GRefresh_impl;
     TMenuItem* item = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
     item->SetVisible(Visible);
     if (Ask) {
-        if (!Enable) return;
-        QString value = QString::number(FAutoUpdatePeriod);
-        if (KV61RT::CustomInputQuery(QStringLiteral("MainProg\\AutoUpdate"), value) != 1) return;
-        bool ok = false;
-        const int period = value.trimmed().toInt(&ok);
-        if (ok) {
-            SetAutoUpdatePeriod(qMax(period, cMinPeriod));
-            return;
-        }
-        const QStringList parts = KV61RT::ResolveCaptionMsgKey(QStringLiteral("MainProg\\StrConvertError"), value);
-        KV61RT::ShowErrorDialog(parts.value(0), parts.value(1, parts.value(0)));
+        int period = 0;
+        if (Enable && KV61RT::WindowState::AskRefreshPeriod(FAutoUpdatePeriod, period))
+            SetAutoUpdatePeriod(period);
         return;
     }
     IsBusy = false;
@@ -280,6 +267,7 @@ void TKV61G_MainForm::ShowDebugMenuItems(bool Show)
         actions->Items(i)->SetVisible(Show);
     for (const char* name : {"mnuLogs", "mnuSaveDefaults"})
         fMenus.value(QString::fromLatin1(name))->SetVisible(Show);
+    ShowDebugCommands(Show);
 }
 
 void TKV61G_MainForm::QueryAndSaveDebugOption()

@@ -42,6 +42,7 @@
 #include "uTextViewer.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -577,6 +578,18 @@ void TKV61G_MainForm::InitPasswordValue()
         }
     }
     RefreshActiveGrid();
+}
+
+void TKV61G_MainForm::BindPasswordChange()
+{
+    // Every change of access reaches the window (tool-bar picture, editable grids), also before the first
+    // activation hands the password object the relay's password and its owner.
+    TKV61G_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
+    if (!pswd) return;
+    QPointer<TKV61G_MainForm> self(this);
+    pswd->OnAfterPasswordChange = [self, pswd] {
+        if (self) QCoreApplication::postEvent(self, new KV61RT::TKV61RTPasswordEvent(pswd->GetAccess(), pswd));
+    };
 }
 
 void TKV61G_MainForm::ChangePasswordAccess()

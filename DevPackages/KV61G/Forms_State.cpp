@@ -10,6 +10,7 @@
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -112,6 +113,8 @@ void TKV61G_MainForm::UpdateAfterReconnectEvent()
     if (pDevInfo)
         for (QWidget* w : pDevInfo->findChildren<QWidget*>())
             if (auto* u = dynamic_cast<IUpdateTreeGridCells*>(w)) u->UpdateTreeGridCells();
+    // The work data live on the relay too: what it holds now.
+    if (auto* u = dynamic_cast<IUpdateTreeGridCells*>(frmWorkData.data())) u->UpdateTreeGridCells();
     ResetProgress();
     if (ProgressUpdater) ProgressUpdater->Stop();
     mnuEnableAutoRefreshClick();
@@ -146,50 +149,33 @@ void TKV61G_MainForm::OnDisconnectEvent()
 
 namespace KV61G {
 
-namespace KV61GSavedState_impl {
-
-// The stored placement: length 44, flags, show command, minimised and maximised positions, normal rectangle.
-constexpr int cPlacementLength = 44;
-
-} // namespace KV61GSavedState_impl
-
 void TKV61G_MainForm::LoadFormSizeAndState()
 {
-    using namespace KV61GSavedState_impl;
+    using KV61RT::WindowState::TPlacementText;
     if (!fMap || !fMap->DBDev()) return;
-    const QStringList parts = fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
-    if (parts.size() != 11) return;
-    QList<int> v;
-    for (const QString& p : parts) {
-        bool ok = false;
-        v << p.trimmed().toInt(&ok);
-        if (!ok) return;
-    }
-    if (v[0] != cPlacementLength) return;
-    const QRect normal(QPoint(v[7], v[8]), QPoint(v[9] - 1, v[10] - 1));
-    if (normal.width() <= 0 || normal.height() <= 0) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
+    KV61RT::WindowState::TPlacement placement;
+    switch (KV61RT::WindowState::ParsePlacement(
+        fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")), placement)) {
+    case TPlacementText::Ignored:
         return;
+    case TPlacementText::Refused:
+        KV61RT::ShowErrorDialog(QStringLiteral("Loading Error"),
+                                QStringLiteral("Failed to restore placement"));
+        return;
+    case TPlacementText::Valid:
+        break;
     }
-    SetBoundsRect(normal);
-    if (v[2] == 2) showMinimized();
-    if (v[2] == 3) showMaximized();
+    SetBoundsRect(placement.Normal);
+    if (placement.ShowCmd == 2) showMinimized();
+    if (placement.ShowCmd == 3) showMaximized();
 }
 
 void TKV61G_MainForm::SaveFormSizeAndState()
 {
-    using namespace KV61GSavedState_impl;
     if (!fMap || !fMap->DBDev()) return;
-    const QRect r = BoundsRect();
     const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
     fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"),
-                                      QStringLiteral("%1,0,%2,-1,-1,-1,-1,%3,%4,%5,%6")
-                                          .arg(cPlacementLength)
-                                          .arg(show)
-                                          .arg(r.left())
-                                          .arg(r.top())
-                                          .arg(r.left() + r.width())
-                                          .arg(r.top() + r.height()));
+                                      KV61RT::WindowState::PlacementText({show, BoundsRect()}));
 }
 
 void TKV61G_MainForm::LoadPageIndexes()
@@ -200,6 +186,9 @@ void TKV61G_MainForm::LoadPageIndexes()
         {pgcMain, packed & 0xFF}, {pgcLogPager, (packed >> 8) & 0xFF}, {pgcMeasPager, (packed >> 16) & 0xFF}};
     for (const auto& [pager, index] : pagers)
         if (pager && index < pager->PageCount()) pager->SetActivePage(pager->Pages(index));
+    // The grid a close asks about first: the editable one of the page shown.
+    TfrmPage_Grid* grid = GetActiveGridControl();
+    ActiveGrid = grid && grid->CanEdit() ? grid : nullptr;
 }
 
 void TKV61G_MainForm::SavePageIndexes()

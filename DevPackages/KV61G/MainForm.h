@@ -60,8 +60,12 @@ struct TComModuleDlgParams;
 
 namespace KV61RT {
 class TCluster;
+class TfrmExcelExport;
 class TfrmKV61RT_RemoteControl;
+class TfrmKV61RT_WorkData;
+class TfrmPage_GridsUserInfo;
 class TRegWithData;
+class TKV61RT_LogPage;
 class TUserInfoList;
 } // namespace KV61RT
 
@@ -75,6 +79,8 @@ using TfrmPage_GridsWithTopBtn = KV61RT::TfrmPage_GridsWithTopBtn;
 using TfrmPage_MeasGrid = KV61RT::TfrmPage_MeasGrid;
 using TfrmKV61G_SpecDecode = KV61RT::TfrmKV61RT_SpecDecode;
 using TfrmKV61G_RemoteControl = KV61RT::TfrmKV61RT_RemoteControl;
+using TfrmPage_GridsUserInfo = KV61RT::TfrmPage_GridsUserInfo;
+using TfrmKV61G_WorkData = KV61RT::TfrmKV61RT_WorkData;
 using TTreeInfoRec = KV61RT::TTreeInfoRec;
 using TTreeInfoRecArray = KV61RT::TTreeInfoRecArray;
 using TConfigStringRec = KV61RT::TConfigStringRec;
@@ -93,10 +99,14 @@ struct TKV61GPageFactories
 };
 TKV61GPageFactories& KV61GPageFactories();
 
-class TKV61G_MainForm : public TForm, public IResetControls, public IDisConnectAction, public IDevFormInfo
+class TKV61G_MainForm : public TForm,
+                        public IResetControls,
+                        public IDisConnectAction,
+                        public IDevFormInfo,
+                        public ICloseChildForm
 {
     Q_OBJECT
-    Q_INTERFACES(IResetControls IDisConnectAction IDevFormInfo)
+    Q_INTERFACES(IResetControls IDisConnectAction IDevFormInfo ICloseChildForm)
 public:
     // Posted to the window itself (the main window gets nothing from it).
     static constexpr int WM_CancelWindow = 0x401;
@@ -204,8 +214,9 @@ public:
     QString GenerateFileName(const QString& Prefix, const QString& Ext);
     // Whether the export window is shown before writing (Ctrl held or "MainForm\ShowExportDlg").
     bool Ctrl_Down = false;
-    // Reads a workbook of the export's layout, checks it and turns it into the settings text
-    // (ImportedSettings); false on a refused sheet, with nothing sent to the device.
+    // Reads a workbook of the export's layout, checks it, turns it into the settings text
+    // (ImportedSettings) and writes that as a settings load does, its CRC computed from the new image;
+    // false on a refused sheet, with nothing sent to the device.
     bool ImportMainClusterFromExcel(const QString& FileName);
     bool CompleteXLSImport(TfrmExcelExportBase* Form);
     void OnAfterOpenXlsFile(TfrmExcelExportBase* Form);
@@ -221,6 +232,9 @@ public:
     void ShowFileSizeAndTime(const QString& FileName);
     // Binds the Excel items of the settings menu.
     void ConnectExcelMenus();
+    // The platform's shared export form, made for one export or import with the texts of Section; the
+    // caller frees it (KV61RT::FreeExcelExport) when done.
+    KV61RT::TfrmExcelExport* PrepareExcelForm(const QString& Section);
 
     // --- information pages ---
     void CreateUserInfoFrameDef(TWinControl* Parent);
@@ -308,6 +322,33 @@ public:
     bool FormKeyUp(int Key, Qt::KeyboardModifiers Shift);
     int LoadsLeft() const { return fLoadSettingsCount; }
 
+    // --- page switching (Forms_PageSwitch.cpp) ---
+    // Whether the page at FromIndex of Pager (the active pager when none; its active page for a negative
+    // index) may be left for the page at ToIndex (none when negative). Answer 1 leave, 2 leave, the edits
+    // of the grid page left having been applied, 0 stay. Returns the editable grid page of the page left,
+    // when it has one.
+    TfrmPage_Grid* AllowPageChange(int FromIndex, int ToIndex, QWidget* OwnerWindow, TPageControl* Pager,
+                                   int& Answer);
+    void pgcMainChanging(QObject* Sender, bool& AllowChange);
+    void pgcMainChange();
+    void pgcMeasPagerChange();
+    void pgcLogPagerChange() {}
+    // The first control of the shown page that has hidden commands shows or hides them.
+    void ShowDebugCommands(bool Show);
+    // The editable grid page of the page shown last, or the one left with edits.
+    TfrmPage_Grid* ActiveGridPage() const { return ActiveGrid; }
+    unsigned NotSaveCount() const { return fNotSaveCount; }
+
+    // --- closing (Forms_Close.cpp) ---
+    void PrepareClose() override { CloseByMainForm = true; }
+    void AskForClose(int& State) override;
+    void PerformClose() override;
+    bool IsCloseEnabled() override;
+    void PerformDelayedClose();
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    // 0 not asked yet, 1 the window may close, 2 it closes after its grid page has been saved.
+    int AllowCloseState() const { return AllowClose; }
+    bool ClosingByMainForm() const { return CloseByMainForm; }
     // --- communication module (Forms_ComModule.cpp) ---
     void EditComModuleSettings();
     void GetComModuleDlgParams(TComModuleDlgParams& Params);
@@ -384,6 +425,11 @@ protected:
     virtual int GetSettingsGroupCount() { return 2; }
     // Hands a log page the window's request callback (which does nothing) when it takes one.
     void AssignRequestCallBack(QObject* Page);
+    // What every log factory of a model does with its page (made with the window as owner): kept in
+    // Field, placed over the whole of Parent, read from "MapLogs" with the window's progress event and,
+    // with ApplyData (all but the event page), its apply-data event.
+    void PlaceLogPage(QObject*& Field, KV61RT::TKV61RT_LogPage* Page, TWinControl* Parent,
+                      const TNotifyEvent& OnChange, bool ApplyData);
     void OnChangeRecListItem(QObject*) {}
 
     // The stored state the window restores when complete; they come with the saved window state.
@@ -511,6 +557,15 @@ private:
     int fLoadCountTotal = 0;
     bool ImportFromExcelMode = false;
     bool fPasswordInitDone = false;
+    // Forms_PageSwitch.cpp, Forms_Close.cpp
+    void ConnectPageAndCloseEvents();
+    void BindPasswordChange();
+    void InitWorkDataPage(QWidget* Page);
+    QPointer<TfrmPage_Grid> ActiveGrid;
+    QPointer<TfrmPage_Grid> GridToClose;
+    unsigned fNotSaveCount = 0;
+    int AllowClose = 0;
+    bool CloseByMainForm = false;
     // Forms_ComModule.cpp
     void ConnectComModuleMenus();
     KV61RT::TDevHolder* ComModuleHolder();
@@ -530,7 +585,6 @@ private:
     int LogActionByFlags = 0;
     QString CustomMessage;
     QPointer<TTabSheet> WorkLogPage;
-    QString fLastStructureSQL;
 };
 
 } // namespace KV61G

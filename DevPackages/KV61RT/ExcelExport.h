@@ -15,6 +15,7 @@ namespace KV61RT {
 
 class TKV61RT_Dev_Info_Basic;
 class TKV61RT_Dev_Map;
+class TRegWithData;
 
 class TfrmExcelExport : public TfrmExcelExportBase
 {
@@ -24,19 +25,45 @@ public:
 
     void Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map, const TStorageStrFunc& StorageFunc,
               const QString& DBSection, const TStrObjFunc& StrObjFunc, const QString& LogTypeName);
-    // One row per line from data column StartCol (cells split at "|", tokens replaced), then one empty row.
+    // One row per line from data column StartCol (cells split at "|", tokens replaced), written from the
+    // cursor's row down; the cursor ends at column 0 of the row after one empty row.
     void ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName);
     // The same, replacing only cells that begin with "$"; "$CPUVer" is the CPU version text of exports.
     void ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName) override;
     // Sets the cells of one data row from data column StartCol, growing the grid as needed.
     void PutRow(int DataRow, int StartCol, const QStringList& Cells);
-    int NextRow() const { return fNextRow; }
-    void SetNextRow(int Row) { fNextRow = Row; }
+    // The cursor's data row: where the next block goes.
+    int NextRow() const;
+    void SetNextRow(int Row);
+
+    // --- a settings sheet read back (the checks both platforms' windows make before an import) ---
+    // The columns an import reads and the row of the titles, in data coordinates; -1 when not found.
+    struct TSettingsColumns
+    {
+        int HeadersRow = -1, NumberCol = -1, ValueCol = -1, ParamCol = -1, AddressCol = -1;
+    };
+    // At least the device-information block (InfoLines lines) and two rows more, else errBadRowCount;
+    // then the title row against the column list (Tokens) and the titles of the column kinds.
+    TExcelImportErrors CheckSettingsSheet(int InfoLines, const QStringList& Tokens, const QStringList& Titles,
+                                          TSettingsColumns& Columns);
+    // The device the sheet was made for: data column 2 of the block line that holds "|$DevName"; empty
+    // when the block has no such line or the cell is empty.
+    QString SheetDevName(const QStringList& InfoLines) const;
+    // Whether the sheet may go to the device named DevName: a sheet without a name is refused with a
+    // message, one made for another device only when the user agrees.
+    bool AcceptSheetDevice(const QStringList& InfoLines, const QString& DevName) const;
+    // The text the settings loader takes for a value cell: lists and the bits of a list show captions,
+    // the loader takes their numbers; any other text stays as it is.
+    static QString SheetValueForLoading(const TRegWithData* Reg, const QString& Text);
+    // The language texts of the errors of a refused sheet, in the order of the error values.
+    static QStringList ImportErrorTexts(TExcelImportErrors Errors);
 
 private:
+    // Writes one line of the block at the cursor's row and moves the cursor to the next row.
+    void PutInfoLine(int StartCol, const QStringList& Cells);
+
     QPointer<QObject> fBasic;
     QPointer<TKV61RT_Dev_Map> fMap;
-    int fNextRow = 0;
 };
 
 // The one instance, made with the application as owner when missing.

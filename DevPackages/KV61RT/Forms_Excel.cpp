@@ -72,37 +72,6 @@ QString DirCaptionText(const TStructur* Structur, const QString& Dir, bool* Foun
     return caption.fDesc.isEmpty() ? caption.fMask : caption.fDesc;
 }
 
-// The sheet shows lists and bits by their captions; the loader takes their numbers.
-QString ValueForLoading(const TRegWithData* Reg, const QString& Text)
-{
-    const TRegInfo* info = Reg->RegInfo();
-    const TRegTypeList* list = dynamic_cast<const TRegTypeList*>(info->fRegType);
-    if (const auto* bin = dynamic_cast<const TRegTypeBinary*>(info->fRegType); bin && info->IsBitReg()) {
-        const TBitInfo* bit = bin->SafeBitsInfo(info->fBitNumber);
-        list = bit ? bit->TypeList : nullptr;
-    }
-    if (!list) return Text;
-    const int index = list->IndexOfCaption(Text.trimmed());
-    return index < 0 ? Text : QString::number(list->Items(index)->Value);
-}
-
-// An import message "Caption|Text"; a text without a caption takes the import's common caption. A "%s"
-// in the text is the sheet's device name.
-QStringList ImportMessage(const QString& Key, const QString& Arg)
-{
-    QString text = GetLangStrValue(QStringLiteral("ImportError"), Key);
-    QString caption;
-    const qsizetype bar = text.indexOf(u'|');
-    if (bar >= 0) {
-        caption = text.left(bar);
-        text = text.mid(bar + 1);
-    } else {
-        caption = GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("Import_Error_Caption"));
-    }
-    text.replace(QStringLiteral("%s"), Arg);
-    return {caption, text};
-}
-
 } // namespace Forms_Excel_impl
 
 void TKV61RT_MainForm::XlsProgressEvent(int, int, int Row, int RowTotal)
@@ -469,16 +438,8 @@ void TKV61RT_MainForm::OnAfterOpenXlsFile()
 {
     TfrmExcelExport* grid = ExcelExportInstance();
     if (!grid) return;
-    const int infoLines = int(GetDevInfoItems().size());
-    int cols = 0, rows = 0;
-    grid->GetTableSize(cols, rows);
-    const int dataRows = rows - grid->sgData->FixedRows();
-    if (dataRows < infoLines + 2) {
-        SetExcelImportResult(errBadRowCount);
-        return;
-    }
     try {
-        DetectExcelHeadersRow(grid, infoLines);
+        DetectExcelHeadersRow(grid, int(GetDevInfoItems().size()));
     } catch (const Exception& e) {
         // A sheet the program cannot read in its language: reported, nothing loaded.
         fExcelImportAborted = true;
@@ -495,16 +456,14 @@ void TKV61RT_MainForm::DetectExcelHeadersRow(TfrmExcelExport* Grid, int InfoLine
     const QStringList allowed = KVLib ? KVLib->GetAllowLangNames() : QStringList{QStringLiteral("Ru")};
     if (!allowed.contains(language))
         throw Exception(QStringLiteral("Language %1 is not available").arg(language));
-    Grid->SetMinRowCount(InfoLines + 2);
-    int numberCol = -1, valueCol = -1, paramCol = -1, addressCol = -1, headersRow = -1;
+    TfrmExcelExport::TSettingsColumns columns;
     const TExcelImportErrors errors =
-        Grid->CheckDataStructure(GetDevInfoPageColTokens(), GetDevInfoPageHeaders(language), 0, headersRow,
-                                 numberCol, valueCol, paramCol, addressCol);
-    ExcelHeadersRow = headersRow;
-    ExcelNumberCol = numberCol;
-    ExcelValueCol = valueCol;
-    ExcelParamCol = paramCol;
-    ExcelAddrCol = addressCol;
+        Grid->CheckSettingsSheet(InfoLines, GetDevInfoPageColTokens(), GetDevInfoPageHeaders(language), columns);
+    ExcelHeadersRow = columns.HeadersRow;
+    ExcelNumberCol = columns.NumberCol;
+    ExcelValueCol = columns.ValueCol;
+    ExcelParamCol = columns.ParamCol;
+    ExcelAddrCol = columns.AddressCol;
     for (int k = errGood; k <= errNoAddress; ++k)
         if (errors.Contains(TExcelImportError(k))) ExcelImportErrors.Include(TExcelImportError(k));
 }
@@ -532,20 +491,7 @@ bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList&
     using namespace Forms_Excel_impl;
     List.clear();
     ClearImportErrors();
-    // The device the sheet was made for.
-    int nameRow = -1;
-    for (int i = 0; i < DeviceInfoLines.size(); ++i)
-        if (DeviceInfoLines[i].contains(QStringLiteral("|$DevName"))) nameRow = i;
-    const QString sheetName = nameRow >= 0 ? Grid->ExportStr(2, nameRow).trimmed() : QString();
-    if (sheetName.isEmpty()) {
-        const QStringList box = ImportMessage(QStringLiteral("DevNameNotFound"), {});
-        ShowErrorDialog(box.value(0), box.value(1));
-        return false;
-    }
-    if (sheetName != DevName()) {
-        const QStringList box = ImportMessage(QStringLiteral("WrongDevName"), sheetName);
-        if (!ShowYesNoQuestionDialog(box.value(0), box.value(1))) return false;
-    }
+    if (!Grid->AcceptSheetDevice(DeviceInfoLines, DevName())) return false;
     TCluster* ust = Cluster(cUST);
     if (!ust) return false;
     const QString ident = fDev && fDev->BaseOwner() ? fDev->BaseOwner()->DevIdentName() : QString();
@@ -563,7 +509,7 @@ bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList&
         const QString number = Grid->ExportStr(ExcelNumberCol, r);
         const QString regPath = path.startsWith(prefix) ? path.mid(prefix.size()) : path;
         TRegWithData* reg = ust->GetRegWithData(regPath);
-        const QString loaded = reg ? ValueForLoading(reg, value) : value;
+        const QString loaded = reg ? TfrmExcelExport::SheetValueForLoading(reg, value) : value;
         // A blank text is a text register's value, no error.
         const bool blankText = reg && value.isEmpty() && reg->RegInfo()->fRegType &&
                                reg->RegInfo()->fRegType->TypeIdent() == tiStr;
@@ -580,13 +526,7 @@ bool TKV61RT_MainForm::XLSImportToList(TfrmExcelExport* Grid, const QStringList&
 
 void TKV61RT_MainForm::ShowImportErrors(TExcelImportErrors Errors)
 {
-    QStringList texts;
-    for (int k = errGood; k <= errNoAddress; ++k) {
-        if (!Errors.Contains(TExcelImportError(k))) continue;
-        const QString text = GetLangStrValue(QStringLiteral("ImportError"),
-                                             TMiscUtils::GoodImportErrorValue(TExcelImportError(k)));
-        if (!text.isEmpty()) texts << text;
-    }
+    const QStringList texts = TfrmExcelExport::ImportErrorTexts(Errors);
     if (texts.isEmpty()) return;
     TfrmError::ShowError(GetLangStrValue(QStringLiteral("ImportError"), QStringLiteral("AppErrorTitle")),
                          texts.join(u'\n'), dobkClose);

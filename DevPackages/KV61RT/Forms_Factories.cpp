@@ -103,12 +103,24 @@ void ExpandVars(QString& Text, TQueryList* Vars, int PartIndex)
 TWinControl* TKV61RT_MainForm::CreateFailsLogFrame(TWinControl* Parent)
 {
     if (!Parent || !fDev) return nullptr;
+    return CreateKV61RTFailsLogFrame(this, Parent, fDev, PageProgressEvent());
+}
+
+TNotifyEvent TKV61RT_MainForm::PageProgressEvent()
+{
     QPointer<TKV61RT_MainForm> self(this);
-    return CreateKV61RTFailsLogFrame(this, Parent, fDev, TNotifyEvent([self](QObject* Sender) {
-                                         int value = 0;
-                                         if (self && TfrmPage_Grid::ProgressValue(Sender, value))
-                                             self->ClusterProgressEvent(value);
-                                     }));
+    return TNotifyEvent([self](QObject* Sender) {
+        int value = 0;
+        if (self && TfrmPage_Grid::ProgressValue(Sender, value)) self->ClusterProgressEvent(value);
+    });
+}
+
+TNotifyEvent TKV61RT_MainForm::PageApplyDataEvent()
+{
+    QPointer<TKV61RT_MainForm> self(this);
+    return TNotifyEvent([self](QObject* Sender) {
+        if (self) self->EnableMainMenu(Sender != nullptr);
+    });
 }
 
 TWinControl* TKV61RT_MainForm::CreateSwitchResFrame(TWinControl* Page, const QString& Name)
@@ -193,14 +205,7 @@ TfrmPage_GridsWithTopBtn* TKV61RT_MainForm::CreateGridsWithTopBtn(const QString&
     else
         grid = new TfrmPage_GridsWithTopBtn(this);
     grid->SetAlign(alClient);
-    QPointer<TKV61RT_MainForm> self(this);
-    grid->Init(fDev, TNotifyEvent([self](QObject* Sender) {
-                   int value = 0;
-                   if (self && TfrmPage_Grid::ProgressValue(Sender, value)) self->ClusterProgressEvent(value);
-               }),
-               TNotifyEvent([self](QObject* Sender) {
-                   if (self) self->EnableMainMenu(Sender != nullptr);
-               }));
+    grid->Init(fDev, PageProgressEvent(), PageApplyDataEvent());
     grid->SetClusterName(ClusterName);
     grid->SetMainClusterName(MainClusterName.isEmpty() ? ClusterName : MainClusterName);
     return grid;

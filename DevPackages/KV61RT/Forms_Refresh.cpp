@@ -7,6 +7,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/Lib/WindowState.h"
 #include "KV61RT/MeasChSelect.h"
 #include "KV61RT/MeasChView.h"
 #include "Menus.h"
@@ -25,7 +26,6 @@ namespace KV61RT {
 
 namespace Forms_Refresh_impl {
 
-constexpr int MinPeriod = 250;
 // The percentages the scale dialog offers.
 const int ScaleChoices[] = {90, 95, 100, 105, 110, 115, 120};
 
@@ -48,22 +48,20 @@ bool TKV61RT_MainForm::TimerRunning() const
 void TKV61RT_MainForm::ReadAutoRefreshPeriod()
 {
     TMenuItem* item = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
-    if (!fMap || !fMap->DBGlobal() || !fMap->DBGlobal()->OpenStorage()) {
+    WindowState::TRefreshSetting stored;
+    if (!WindowState::ReadRefreshPeriod(fMap ? fMap->DBGlobal() : nullptr, stored)) {
         EnableAutoUpdate(true, false, false);
         return;
     }
-    int stored = fMap->DBGlobal()->GetStorageIntValue(QStringLiteral("Options\\AutoRefreshPeriod"));
-    if (stored == 0) stored = Forms_Refresh_impl::MinPeriod;
-    SetAutoUpdatePeriod(qAbs(stored));
-    item->SetChecked(stored > 0);
+    SetAutoUpdatePeriod(stored.Period);
+    item->SetChecked(stored.Enabled);
 }
 
 void TKV61RT_MainForm::WriteAutoRefreshPeriod()
 {
-    if (!fMap || !fMap->DBGlobal()) return;
-    const bool on = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"))->Checked();
-    fMap->DBGlobal()->SetStorageIntValue(QStringLiteral("Options\\AutoRefreshPeriod"),
-                                         on ? FAutoUpdatePeriod : -FAutoUpdatePeriod);
+    WindowState::WriteRefreshPeriod(
+        fMap ? fMap->DBGlobal() : nullptr,
+        {FAutoUpdatePeriod, fMenus.value(QStringLiteral("mnuEnableAutoRefresh"))->Checked()});
 }
 
 void TKV61RT_MainForm::SetAutoUpdatePeriod(int Period)
@@ -78,12 +76,10 @@ void TKV61RT_MainForm::SetAutoUpdatePeriod(int Period)
 
 void TKV61RT_MainForm::SetRefreshPeriodCaption(int Period)
 {
-    const QString text = CtlCaption(QStringLiteral("mnuAutoRefreshPeriod"), QStringLiteral("Caption"),
-                                    QStringLiteral("Период автообновления, мс : %d"));
+    const QString mask = CtlCaption(QStringLiteral("mnuAutoRefreshPeriod"), QStringLiteral("Caption"),
+                                    WindowState::DefaultRefreshPeriodCaption());
     fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
-        ->SetCaption(text.contains(QLatin1String("%d"))
-                         ? QString(text).replace(QLatin1String("%d"), QString::number(Period))
-                         : text + u' ' + QString::number(Period));
+        ->SetCaption(WindowState::RefreshPeriodCaption(mask, Period));
 }
 
 void TKV61RT_MainForm::EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeriod)
@@ -91,17 +87,10 @@ void TKV61RT_MainForm::EnableAutoUpdate(bool ShowMenu, bool Enable, bool AskPeri
     TMenuItem* item = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
     item->SetVisible(ShowMenu);
     if (Enable && AskPeriod) {
-        QString value = QString::number(FAutoUpdatePeriod);
-        if (CustomInputQuery(QStringLiteral("MainProg\\AutoUpdate"), value) == 1) {
-            bool ok = false;
-            const int period = value.trimmed().toInt(&ok);
-            if (ok) {
-                SetAutoUpdatePeriod(qMax(period, Forms_Refresh_impl::MinPeriod));
-                return;
-            }
-            const QStringList parts =
-                ResolveCaptionMsgKey(QStringLiteral("MainProg\\StrConvertError"), value);
-            ShowErrorDialog(parts.value(0), parts.value(1, parts.value(0)));
+        int period = 0;
+        if (WindowState::AskRefreshPeriod(FAutoUpdatePeriod, period)) {
+            SetAutoUpdatePeriod(period);
+            return;
         }
     }
     if (!AskPeriod) {

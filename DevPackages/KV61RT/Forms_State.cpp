@@ -11,6 +11,7 @@
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
 #include "TStrings.h"
 #include "uBasicLib.h"
@@ -21,8 +22,6 @@
 #include "uLibTypes.h"
 
 #include <QAction>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTimer>
@@ -30,9 +29,6 @@
 namespace KV61RT {
 
 namespace Forms_State_impl {
-
-// The stored placement: length 44, flags, show command, minimised and maximised positions, normal rectangle.
-constexpr int PlacementLength = 44;
 
 QStringList StoredLines(const QString& Text)
 {
@@ -46,37 +42,27 @@ QStringList StoredLines(const QString& Text)
 void TKV61RT_MainForm::LoadFormSizeAndState()
 {
     if (!fMap) return;
-    const QStringList parts = fMap->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
-    if (parts.size() != 11) return;
-    QList<int> v;
-    for (const QString& p : parts) {
-        bool ok = false;
-        v << p.trimmed().toInt(&ok);
-        if (!ok) return;
-    }
-    if (v[0] != Forms_State_impl::PlacementLength) return;
-    const QRect normal(QPoint(v[7], v[8]), QPoint(v[9] - 1, v[10] - 1));
-    if (!normal.isValid()) {
+    WindowState::TPlacement placement;
+    switch (WindowState::ParsePlacement(fMap->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")),
+                                        placement)) {
+    case WindowState::TPlacementText::Ignored:
+        return;
+    case WindowState::TPlacementText::Refused:
         ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
         return;
+    case WindowState::TPlacementText::Valid:
+        break;
     }
-    SetBoundsRect(normal);
-    fDesignSize = normal.size();
+    SetBoundsRect(placement.Normal);
+    fDesignSize = placement.Normal.size();
 }
 
 void TKV61RT_MainForm::SaveFormSizeAndState()
 {
     if (!fMap || !fMap->DBDev()) return;
-    const QRect r = BoundsRect();
     const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
-    const QString text = QStringLiteral("%1,0,%2,-1,-1,-1,-1,%3,%4,%5,%6")
-                             .arg(Forms_State_impl::PlacementLength)
-                             .arg(show)
-                             .arg(r.left())
-                             .arg(r.top())
-                             .arg(r.left() + r.width())
-                             .arg(r.top() + r.height());
-    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"), text);
+    fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"),
+                                      WindowState::PlacementText({show, BoundsRect()}));
 }
 
 QList<int> TKV61RT_MainForm::ActivePageIndexes() const
@@ -282,23 +268,7 @@ void TKV61RT_MainForm::OnFormCloseQuery(bool& CanClose)
 
 void TKV61RT_MainForm::TryCloseMainForm()
 {
-    // The main window of the program: the top-level window around this child's workspace.
-    QMdiArea* area = nullptr;
-    for (QObject* p = parent(); p && !area; p = p->parent())
-        area = qobject_cast<QMdiArea*>(p);
-    QWidget* main = area ? area->window() : nullptr;
-    if (!main) return;
-    int windows = 0;
-    for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->widget()) ++windows;
-    const int tag = main->property("Tag").toInt() + 1;
-    if (tag < windows) {
-        main->setProperty("Tag", tag);
-        return;
-    }
-    // The last device window saved: the main window may close now.
-    main->setProperty("Tag", 0);
-    QMetaObject::invokeMethod(main, "close", Qt::QueuedConnection);
+    WindowState::CountCloseAndCloseMainWindow(this);
 }
 
 void TKV61RT_MainForm::QueryAndSaveDebugOption()

@@ -558,6 +558,10 @@ protected:
     virtual void CreateInfoFrame(TWinControl* Parent);
     virtual void CreateUserInfoFrame(TWinControl*) {}
     virtual int GetSettingsGroupCount() { return 2; }
+    // The events the window hands its pages: a page's progress (the sender carries the value) moves the
+    // window's bar; its apply-data report enables the menus again when it ends.
+    TNotifyEvent PageProgressEvent();
+    TNotifyEvent PageApplyDataEvent();
 
     bool event(QEvent* e) override;
     // The size the window is designed for (or was last placed with), for the window that hosts it.
@@ -847,6 +851,8 @@ public:
     void ShowSensorStates();
     void ShowStatusFormModal(const QString& FormKey);
     void ShowMonitoring();
+    // The status page last chosen by the selection loop of ShowStatusFormModal ("FormKey=<key>").
+    QString StatusFormKey() const { return fCustomMessage; }
     // Without a value: the refresh menu's check; with one: sets it and updates the refresh.
     bool AutoUpdateFunc(const bool* Value);
     TfrmMeasStatus* Monitor() const;

@@ -1,7 +1,7 @@
 // End to end: the shipped relay-model packages loaded by the main window, listed among the emulated
 // devices, and a model window opened from that list.
 
-#include "ScanFixture.h"
+#include "ModelPackagesFixture.h"
 
 #include "FileDialogs.h"
 #include "Grids.h"
@@ -24,56 +24,11 @@
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSpinBox>
 #include <QListWidget>
 #include <QPointer>
+#include <QSpinBox>
 
 using namespace scantest;
-
-namespace {
-
-class ModelPackagesEmulation : public TProgramFixture
-{
-protected:
-    bool WithModelPackages() const override { return true; }
-
-    QPointer<QWidget> OpenEmulated(const QString& Name)
-    {
-        QAction* action = Main()->Action(QStringLiteral("actVirtual"));
-        if (!action->isChecked()) action->trigger();
-        TfrmVirtualList* list = Main()->VirtualList();
-        if (!list) return nullptr;
-        const QList<QListWidgetItem*> rows = list->List()->findItems(Name, Qt::MatchExactly);
-        if (rows.size() != 1) return nullptr;
-        list->List()->setCurrentItem(rows[0]);
-        rows[0]->setSelected(true);
-        const qsizetype before = Windows().size();
-        list->OpenDevForm();
-        return Windows().size() > before ? Windows().last() : nullptr;
-    }
-
-    void KeepGrab(QWidget* Window, const QString& File)
-    {
-        QCoreApplication::processEvents();
-        QDir().mkpath(ArtefactDir());
-        const QImage grab = Window->grab().toImage();
-        const QRgb first = grab.pixel(0, 0);
-        bool notBlank = false;
-        for (int y = 0; y < grab.height() && !notBlank; y += 3)
-            for (int x = 0; x < grab.width() && !notBlank; x += 3)
-                notBlank = grab.pixel(x, y) != first;
-        EXPECT_TRUE(notBlank) << qPrintable(File);
-        EXPECT_TRUE(grab.save(ArtefactDir() + u'/' + File));
-    }
-
-    void CloseWindow(QPointer<QWidget> Window)
-    {
-        Window->close();
-        ASSERT_TRUE(WaitFor(3000, [&] { return Window.isNull(); }));
-    }
-};
-
-} // namespace
 
 TEST_F(ModelPackagesEmulation, TheEmulatedListShowsEveryModel)
 {
@@ -107,65 +62,14 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowOpensWithItsPages)
     ASSERT_TRUE(
         QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61RT-JR6-N4"));
-    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Устройство KV61RT-JR6-N4 - (Эмуляция)"));
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("tsSettings")), nullptr);
     KeepGrab(window, QStringLiteral("kv61rt-jr6-n4.png"));
     CloseWindow(window);
 }
-
-namespace {
-
-// The relay simulator on a pty answering as a KV61G-JR6 at slave 1 from the test model database.
-class ModelPackagesOverLine : public ModelPackagesEmulation
-{
-protected:
-    void TearDown() override
-    {
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        ModelPackagesEmulation::TearDown();
-    }
-    void StartRelay(const QJsonObject& Memory = {})
-    {
-        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-        const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
-        const QString scenario = fData.filePath(QStringLiteral("kv61g-jr6.json"));
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        QJsonObject memory{{"0xE000", "07"}};
-        for (auto it = Memory.begin(); it != Memory.end(); ++it)
-            memory.insert(it.key(), it.value());
-        f.write(QJsonDocument(QJsonObject{{"memory", memory},
-                                          {"server_id", QString::fromLatin1(QByteArray("KV61G-JR6\xFF").toHex())}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"),       models + QStringLiteral("71EBA52C.db"),
-                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
-                                QStringLiteral("--scenario"), scenario};
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
-    }
-    void Scan() { ScanAddressOne(fSlave.MasterPath()); }
-    // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
-    QStringList MemoryReads() const
-    {
-        QStringList starts;
-        for (const QString& line : fSlave.RelaySimLog()) {
-            const QStringList parts = line.split(u' ');
-            if (parts.size() < 9 || parts[1] != QLatin1String("request") || parts[4].toUpper() != u"44") continue;
-            starts << parts.mid(5, 3).join(u' ').toUpper();
-        }
-        return starts;
-    }
-
-    TPtyModbusSlave fSlave;
-};
-
-} // namespace
 
 TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
 {
@@ -177,6 +81,7 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
     EXPECT_EQ(dev->GetAdres(), 1);
     EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61G-JR6"));
 
+    const qsizetype readsBefore = MemoryReads().size();
     MainScan->CreateDevForm(0);
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
@@ -187,8 +92,11 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
         return grid && grid->DisplayText(1, 1) == u"5.00";
     }));
     EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
-    // The settings came over the line: the simulator was asked for the settings area.
-    EXPECT_TRUE(MemoryReads().contains(QStringLiteral("01 00 00"))) << qPrintable(MemoryReads().join(u','));
+    // The window read its five areas over the line, in order: user information, settings, versions, trade
+    // area and the settings CRC.
+    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
+              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}))
+        << qPrintable(MemoryReads().join(u','));
     KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
     CloseWindow(window);
 }
@@ -200,7 +108,7 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
     QByteArray module;
     for (int i = 0; i < 0x200; ++i)
         module.append(char((i * 5 + 1) & 0xFF));
-    StartRelay(QJsonObject{{"0x000000", QString::fromLatin1(module.toHex())}});
+    StartRelay(QByteArray("KV61G-JR6\xFF"), QJsonObject{{"0x000000", QString::fromLatin1(module.toHex())}});
     Scan();
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
     MainScan->CreateDevForm(0);
@@ -269,7 +177,8 @@ TEST_F(ModelPackagesEmulation, ModelWithDatabaseTreesBuildsTheSameGridFromText)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-RK6-TZO"));
     ASSERT_FALSE(window.isNull());
-    for (const TMessageBoxRequest& box : Boxes()) ADD_FAILURE() << qPrintable(box.Text);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
     auto* page = window->findChild<QWidget*>(QStringLiteral("pSettings_Группа 1_MT3"));
     ASSERT_NE(page, nullptr);
     auto* grid = page->findChild<TStringGrid*>();

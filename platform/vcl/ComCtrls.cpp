@@ -227,9 +227,7 @@ void TPageControl::SelectNextPage(bool goForward, bool checkTabVisible)
 {
     TTabSheet* p = FindNextPage(fActivePage, goForward, checkTabVisible);
     if (p && p != fActivePage) {
-        bool allow = true;
-        if (OnChanging) OnChanging(this, allow);
-        if (!allow) return;
+        if (!AskChanging(p)) return;
         SetActivePage(p);
         if (fOnChange.Assigned()) fOnChange(this);
     }
@@ -242,14 +240,27 @@ void TPageControl::TabBarChanged(int tabIndex)
     for (TTabSheet* p : fPages)
         if (p->TabIndex() == tabIndex) target = p;
     if (!target || target == fActivePage) return;
-    bool allow = true;
-    if (OnChanging) OnChanging(this, allow);
-    if (!allow) {
+    if (!AskChanging(target)) {
         ShowActivePage();
         return;
     }
     SetActivePage(target);
     if (fOnChange.Assigned()) fOnChange(this);
+}
+
+bool TPageControl::AskChanging(TTabSheet* target)
+{
+    bool allow = true;
+    if (!OnChanging) return allow;
+    fChangingTo = target;
+    try {
+        OnChanging(this, allow);
+    } catch (...) {
+        fChangingTo = nullptr;
+        throw;
+    }
+    fChangingTo = nullptr;
+    return allow;
 }
 
 QRect TPageControl::AlignControls(QRect rect)

@@ -79,6 +79,8 @@ public:
     void SetOnChange(const TNotifyEvent& e) { fOnChange = e; }
     // Asked before the active page changes; leaving AllowChange false keeps the page.
     std::function<void(QObject* Sender, bool& AllowChange)> OnChanging;
+    // While OnChanging runs: the page about to show; nullptr otherwise.
+    TTabSheet* ChangingTo() const { return fChangingTo; }
 
     QTabBar* TabBar() const { return fTabBar; }
     // The tab pictures; a sheet shows the one its ImageIndex names.
@@ -109,6 +111,8 @@ private:
     bool fUpdatingTabs = false;
     TNotifyEvent fOnChange;
     QList<QImage> fImages;
+    TTabSheet* fChangingTo = nullptr;
+    bool AskChanging(TTabSheet* target);
 };
 
 // A button of a tool bar; the tool bar places its buttons from left to right.

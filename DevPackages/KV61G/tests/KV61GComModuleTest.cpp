@@ -224,8 +224,6 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(SpinUntil([&] { return w->Loaded(); }, 15000));
-    w->DevObj()->Info()->pswd()->SetAccess(true);
-
     const QString file = DataPath("module.comd");
     AnswerFileDialogs(file);
     qsizetype before = Frames().size();

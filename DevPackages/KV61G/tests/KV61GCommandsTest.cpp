@@ -97,6 +97,14 @@ protected:
                 return {v->Caption(), v->meTextViewer->Lines()->Text()};
         return {};
     }
+    // The window's own refresh reads keep the gate shut while they run: a command waits for their end.
+    static void WaitIdle() { ASSERT_TRUE(SpinUntil([] { return !KV61RT::RequestIsRunning(); }, 10000)); }
+    // Idle, and the password granted again: the window takes access back after a failed line operation.
+    static void Ready(KV61GDemo::TKV61G_TestForm* W)
+    {
+        WaitIdle();
+        Grant(W);
+    }
     QStringList FramesOf(const QString& Prefix, qsizetype From) const
     {
         QStringList out;
@@ -157,6 +165,7 @@ TEST_F(KV61GCommands, EraseOnTheRelayInOrderAndOnlyWhenAllowed)
     KV61GDemo::TKV61G_TestForm* w = OpenLoadedRelayWindow();
     ASSERT_NE(w, nullptr);
     AddLogs(w);
+    Ready(w);
     qsizetype before = Frames().size();
     w->MenuItem("mnuClear_All_Logs")->Click();
     ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 8000))
@@ -168,9 +177,10 @@ TEST_F(KV61GCommands, EraseOnTheRelayInOrderAndOnlyWhenAllowed)
     EXPECT_EQ(Str(BoxTexts()), "Все журналы очищены");
     EXPECT_EQ(Str(Cleared()), "1 | 1 | 1");
 
+    Ready(w);
     w->MenuItem("mnuClearFailsLogs")->Click();
     ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() == 2; }, 8000));
-    EXPECT_EQ(BoxTexts().last(), "Журнал аварий очищен");
+    EXPECT_EQ(BoxTexts().last().toStdString(), "Журнал аварий очищен") << Str(BoxTexts());
     EXPECT_EQ(Cleared(), QStringList({"2", "1", "1"}));
 
     // A closed line: nothing goes out, the reason is shown.
@@ -190,6 +200,7 @@ TEST_F(KV61GCommands, AnUnansweredEraseStaysPendingWithoutAMessage)
     KV61GDemo::TKV61G_TestForm* w = OpenLoadedRelayWindow({"--drop", "--fault-functions", "0x67"});
     ASSERT_NE(w, nullptr);
     AddLogs(w);
+    WaitIdle();
     w->MenuItem("mnuClear_All_Logs")->Click();
     SpinUntil([&] { return !FramesOf("01 67", 0).isEmpty(); }, 5000);
     SpinUntil([] { return false; }, 3000);
@@ -198,8 +209,9 @@ TEST_F(KV61GCommands, AnUnansweredEraseStaysPendingWithoutAMessage)
     EXPECT_EQ(Cleared(), QStringList({"0", "0", "0"}));
     // Once the line has given up, the next command forgets the unanswered run.
     ASSERT_TRUE(SpinUntil([] { return !KV61RT::RequestIsRunning(); }, 20000));
+    Ready(w);
     w->MenuItem("mnuClearEventLogs")->Click();
-    EXPECT_EQ(w->PendingLogActions(), 16);
+    EXPECT_EQ(w->PendingLogActions(), 16) << Str(BoxTexts());
     ASSERT_TRUE(SpinUntil([] { return !KV61RT::RequestIsRunning(); }, 20000));
 }
 
@@ -209,6 +221,7 @@ TEST_F(KV61GCommands, ClockWithCtrlSendsTheComputersTime)
     ASSERT_NE(w, nullptr);
     w->NowFunc = [] { return QDateTime(QDate(2024, 3, 15), QTime(10, 20, 30)); };
     HoldCtrl(true);
+    Ready(w);
     const qsizetype before = Frames().size();
     w->MenuItem("mnuSetClockValues")->Click();
     ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 8000));

@@ -7,6 +7,7 @@
 #include "Grids.h"
 #include "JvPageList.h"
 #include "KV61G/Forms/CopyColumn.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Spin.h"
@@ -186,6 +187,8 @@ TEST_F(KV61GCopyColumn, SavingCopyWritesTheRelayOnce)
     KV61G::TfrmCopyColumn* d = Open(1, 0, 2);
     d->seToGroup->SetValue(2);
     d->seToColumn->SetValue(2);
+    ASSERT_TRUE(SpinUntil([] { return !KV61RT::RequestIsRunning(); }, 10000));
+    w->DevObj()->Info()->pswd()->SetAccess(true);
     const qsizetype before = Frames().size();
     d->btnCopyColumn->Click();
     EXPECT_EQ(Panel(d, 3), "Готово");

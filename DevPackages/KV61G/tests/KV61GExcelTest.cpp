@@ -1,10 +1,13 @@
 // The settings workbook of the KV61G window in emulation, read back with openpyxl.
 
 #include "KV61GWindowFixture.h"
+#include "KV61GWorkbook.h"
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/uKV61RT_Password.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
@@ -23,49 +26,43 @@
 
 namespace {
 
-QJsonValue KV61GPythonJson(const QString& Code, const QStringList& Args)
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Code} + Args);
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson("{\"v\":" + p.readAllStandardOutput() + "}")[QStringLiteral("v")];
-}
+using KV61GWorkbook::ReadSheet;
+using KV61GWorkbook::Row;
 
-QStringList KV61GJsonRow(const QJsonValue& Row)
-{
-    QStringList cells;
-    for (const QJsonValue& v : Row.toArray())
-        cells << v.toString();
-    return cells;
-}
-
-const char* const cKV61GReadSheet = R"(
-import json, sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-rows = [[("" if v is None else str(v)) for v in row] for row in ws.iter_rows(values_only=True)]
-print(json.dumps({"name": ws.title, "rows": rows}))
-)";
+// The sheet: the four lines of the device-information block, an empty row, the titles, the registers.
+constexpr int cKV61GTitleRow = 5;
+constexpr int cKV61GFirstRegRow = 6;
 
 class KV61GExcelExchange : public KV61GWindowFixture
 {
 protected:
-    // Settings pages from the database, so that the sorter holds their registers.
     KV61GDemo::TKV61G_TestForm* OpenWithDatabasePages(bool ShowMode = false)
     {
-        DevStorage("Settings\\LoadFrame", 1);
-        DevStorage("Settings\\TreeView", "Группа $N\r\n\tМТЗ\r\n");
-        DevStorage("Settings\\Items",
-                   QString("$N\r\n\tМТЗ\r\n\t\t@MTZ{2}\r\n\t\t\tUst\r\n\t\t\tT\r\n\t\t\t") +
-                       (ShowMode ? "Mode" : "?Mode|"));
-        DevStorage("Settings\\ItemVars", "");
-        DevStorage("Global\\ItemVars", "@MTZ=$G_MTZ");
-        GlobalStorage("DevInfoPage\\ColOrder",
-                      "Index\r\nAddress\r\nGroup\r\nProtection\r\nParameter\r\nTextValue\r\nConstraint\r\n"
-                      "ParamPath\r\nBinValue");
-        GlobalStorage("DevInfoPage\\ColWidths", "40,90,40,120,160,80,160,220,80");
-        return OpenWindow();
+        KV61GWorkbook::UseDatabasePages([this](const QString& K, const QVariant& V) { DevStorage(K, V); },
+                                        [this](const QString& K, const QVariant& V) { GlobalStorage(K, V); },
+                                        ShowMode);
+        KV61GDemo::TKV61G_TestForm* w = OpenWindow();
+        if (!w) return nullptr;
+        w->DevObj()->Info()->pswd()->SetAccess(true);
+        KV61GWorkbook::AddFlagBits(w);
+        return w;
+    }
+    QByteArray UstImage() const
+    {
+        return Window->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+    }
+    void SetUp() override
+    {
+        KV61GWindowFixture::SetUp();
+        // The model's own identifier, as the settings text of an import names it.
+        ExecFile(TKVPaths::ProgramDir() + QStringLiteral("/ProgSet.db"),
+                 "UPDATE LibNames SET Ident = 'KV61G-JR6' WHERE LibID = 70;");
+    }
+    void TearDown() override
+    {
+        // The application error window outlives a window; the next test must not find this one's.
+        delete frmAppError();
+        KV61GWindowFixture::TearDown();
     }
     QTemporaryDir Out;
 };
@@ -94,25 +91,30 @@ TEST_F(KV61GExcelExchange, ExportWritesTheBlockTitlesAndOneRowPerRegister)
     const QString file = Out.filePath("set.xlsx");
     ASSERT_TRUE(w->ExportMainClusterToExcel(file));
 
-    const QJsonValue book = KV61GPythonJson(cKV61GReadSheet, {file});
+    const QJsonValue book = ReadSheet(file);
     EXPECT_EQ(book["name"].toString(), w->DevName());
     const QJsonArray rows = book["rows"].toArray();
-    ASSERT_GE(rows.size(), 6);
-    EXPECT_EQ(KV61GJsonRow(rows[0]).mid(0, 3), QStringList({"", "Устройство", w->DevName()}));
-    EXPECT_EQ(KV61GJsonRow(rows[2]).mid(1, 1), QStringList({"Подстанция"}));
-    EXPECT_EQ(KV61GJsonRow(rows[4]).join("/").toStdString(),
+    ASSERT_GE(rows.size(), cKV61GFirstRegRow + 1);
+    EXPECT_EQ(Row(rows[0]).mid(0, 3), QStringList({"", "Устройство", w->DevName()}));
+    EXPECT_EQ(Row(rows[2]).mid(1, 1), QStringList({"Подстанция"}));
+    EXPECT_EQ(Row(rows[4]).join(""), "");
+    EXPECT_EQ(Row(rows[cKV61GTitleRow]).join("/").toStdString(),
               QStringList(
                   {"№", "№", "Адрес", "Группа", "Защита", "Параметр", "Значение", "Диапазон", "Путь", "Код"})
                   .join("/")
                   .toStdString());
+    // The first register as the engineer reads it.
+    EXPECT_EQ(Row(rows[cKV61GFirstRegRow]).join("/").toStdString(),
+              QString("1/1/0x00000000/1/МТЗ1/Уставка/5.00/Min: 0; Max: 255/ToAI_Ix_GRP1_MTZ1_Ust/0x0500").toStdString());
 
     // The data rows follow the sorter, numbered from 1; captions starting with "?" are left out.
     int expected = 0;
+    QStringList bits;
     for (const auto& item : w->RegSorter().Items) {
         const QString caption = item.Reg->RegInfo()->ShortCaption().GetCaption();
         if (caption.isEmpty() || caption.startsWith('?')) continue;
-        ASSERT_LT(5 + expected, rows.size());
-        const QStringList row = KV61GJsonRow(rows[5 + expected]);
+        ASSERT_LT(cKV61GFirstRegRow + expected, rows.size());
+        const QStringList row = Row(rows[cKV61GFirstRegRow + expected]);
         ++expected;
         KV61RT::TRegInfo* info = item.Reg->RegInfo();
         EXPECT_EQ(row[0], QString::number(expected));
@@ -122,11 +124,16 @@ TEST_F(KV61GExcelExchange, ExportWritesTheBlockTitlesAndOneRowPerRegister)
         EXPECT_EQ(row[6], item.Reg->ValueAsString());
         EXPECT_EQ(row[7], info->ConstraintStr());
         EXPECT_EQ(row[8], info->FullPath());
-        EXPECT_TRUE(row[9].startsWith("0x")) << row[9].toStdString();
+        // A bit shows its own value, the other registers their data bytes.
+        if (info->BitNumber() < 0) EXPECT_TRUE(row[9].startsWith("0x")) << row[9].toStdString();
         if (info->FullPath().startsWith("ToAI_Ix_GRP2_")) EXPECT_EQ(row[3], "2");
+        if (info->FullPath().startsWith("CGroup_Flags")) bits << row.join("/");
     }
-    EXPECT_GT(expected, 0);
-    EXPECT_EQ(rows.size(), 5 + expected);
+    EXPECT_EQ(rows.size(), cKV61GFirstRegRow + expected);
+    // The flags' byte at offset 57 gives one row per bit, its number after the address.
+    ASSERT_EQ(bits.size(), 4);
+    EXPECT_EQ(bits[3].toStdString(),
+              QString("13/13/0x00000039[03]//Управление/Флаг 4/Откл/0: Откл; 1: Вкл/CGroup_Flags[F4]/0").toStdString());
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ShowExportDlg"), "0");
 }
@@ -145,21 +152,6 @@ TEST_F(KV61GExcelExchange, SettingsFromTreeTablesExportNothing)
 
 namespace {
 
-// Edits cells of the first sheet: arguments are the file, then "row,col,value" triples (1-based; an
-// empty value clears the cell); "rows=N" keeps only the first N rows.
-const char* const cKV61GEditSheet = R"(
-import sys, openpyxl
-wb = openpyxl.load_workbook(sys.argv[1])
-ws = wb.worksheets[0]
-for a in sys.argv[2:]:
-    if a.startswith("rows="):
-        ws.delete_rows(int(a[5:]) + 1, ws.max_row)
-        continue
-    r, c, v = a.split(",", 2)
-    ws.cell(int(r), int(c)).value = v if v else None
-wb.save(sys.argv[1]); print(1)
-)";
-
 QString KV61GAppErrorText()
 {
     return frmAppError() ? frmAppError()->mm->Text() : QString();
@@ -167,49 +159,60 @@ QString KV61GAppErrorText()
 
 } // namespace
 
-TEST_F(KV61GExcelExchange, ImportTurnsTheEditedSheetIntoSettingsText)
+// In emulation the model's image is the relay: the edited sheet is written there, its CRC computed anew.
+TEST_F(KV61GExcelExchange, AnEditedSheetIsWrittenAsASettingsLoad)
 {
     KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages();
     ASSERT_NE(w, nullptr);
     const QString file = Out.filePath("set.xlsx");
     ASSERT_TRUE(w->ExportMainClusterToExcel(file));
-    // The first register row (sheet row 6) gets the top of its range.
-    KV61RT::TRegWithData* first = nullptr;
-    for (const auto& item : w->RegSorter().Items) {
-        const QString caption = item.Reg->RegInfo()->ShortCaption().GetCaption();
-        if (!caption.isEmpty() && !caption.startsWith('?')) {
-            first = item.Reg;
-            break;
-        }
-    }
-    ASSERT_NE(first, nullptr);
-    double lo = 0, hi = 0;
-    ASSERT_TRUE(first->RegInfo()->RegType()->GetMinMaxValues(lo, hi));
-    const QString top = QString::number(hi);
-    KV61GPythonJson(cKV61GEditSheet, {file, "6,7," + top});
+    const int row = KV61GWorkbook::RowOfPath(file, "ToAI_Ix_GRP1_MTZ1_Ust");
+    ASSERT_EQ(row, cKV61GFirstRegRow + 1);
+    KV61GWorkbook::EditSheet(file, {QString("%1,7,6.00").arg(row)});
 
     ASSERT_TRUE(w->ImportMainClusterFromExcel(file)) << KV61GAppErrorText().toStdString();
     const QStringList& text = w->ImportedSettings;
     ASSERT_GE(text.size(), 6);
-    EXPECT_EQ(text.mid(0, 2), QStringList({"[DevInfo]", "Ident=" + Descriptor->DevIdentName()}));
-    EXPECT_EQ(text[3], "[MapSetingsB_UST]");
+    EXPECT_EQ(text.mid(0, 5), QStringList({"[DevInfo]", "Ident=" + Descriptor->DevIdentName(), "",
+                                           "[MapSetingsB_UST]", "ToAI_Ix_GRP1_MTZ1_Ust=$0600"}));
+    EXPECT_TRUE(text.contains("CGroup_Flags[F3]=1")) << text.join(" | ").toStdString();
+    EXPECT_TRUE(text.contains("CGroup_Flags[F4]=0")) << text.join(" | ").toStdString();
     EXPECT_EQ(text.mid(text.size() - 2), QStringList({"", "[MapSetingsB_UstCRC16]"}));
-    QString expected;
-    first->RegInfo()->RegType()->TryStrToHex(top, expected, quint8(first->RegInfo()->Count()));
-    EXPECT_EQ(text[4], first->RegInfo()->FullPath() + "=" + expected);
-    QString current;
-    first->RegInfo()->RegType()->TryStrToHex(first->ValueAsString(), current,
-                                             quint8(first->RegInfo()->Count()));
-    EXPECT_NE(expected, current);
+
+    QByteArray image = QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
+                                           "080001800000000000000000006400640064003C0005000000000000");
+    image[0] = 0x06;
+    EXPECT_EQ(UstImage().toHex(), image.toHex());
+    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(), "5761");
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Импорт уставок устройства");
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Уставки устройства импортированы из XLS файла.\rВремя загрузки"))
+        << Boxes->Requests()[0].Text.toStdString();
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+
+    // Without the password the menu command asks for no file and writes nothing.
+    w->DevObj()->Info()->pswd()->SetAccess(false);
+    Boxes->Service().Requests.clear();
+    auto old = TFileDialog::SetRunner([](TFileDialog&) {
+        ADD_FAILURE() << "no workbook is asked through a closed gate";
+        return false;
+    });
+    w->MenuItem("mnuImportFromExcel")->Click();
+    TFileDialog::SetRunner(old);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Read password error");
 }
 
-TEST_F(KV61GExcelExchange, RefusedSheetsGiveNoSettings)
+TEST_F(KV61GExcelExchange, RefusedSheetsWriteNothing)
 {
     KV61GDemo::TKV61G_TestForm* w = OpenWithDatabasePages();
     ASSERT_NE(w, nullptr);
     const QString exported = Out.filePath("set.xlsx");
     ASSERT_TRUE(w->ExportMainClusterToExcel(exported));
+    const QByteArray image = UstImage();
+    const QString value = QString::number(cKV61GFirstRegRow + 1) + ",7,6.00";
+    const QString title = QString::number(cKV61GTitleRow + 1);
     const struct
     {
         const char* Name;
@@ -218,26 +221,29 @@ TEST_F(KV61GExcelExchange, RefusedSheetsGiveNoSettings)
         const char* Text; // found in the error window or a box
     } cases[] = {
         {"too few rows", {"rows=5"}, 0, "В листе слишком мало строк"},
-        {"no value title", {"5,7,"}, 0, "Нет столбца значений"},
-        {"another device", {"1,3,Другое"}, IDNO, "Файл создан для другого устройства. Продолжить?"},
-        {"no device name", {"1,3,"}, 0, "В файле не найдено имя устройства"},
-        {"bad value", {"9,7,abc"}, 0, "Строка 4: значение 'abc'"},
+        {"no value title", {value, title + ",7,"}, 0, "Нет столбца значений"},
+        {"another device", {value, "1,3,Другое"}, IDNO, "Файл создан для другого устройства. Продолжить?"},
+        {"no device name", {value, "1,3,"}, 0, "В файле не найдено имя устройства"},
+        {"bad value", {value, QString::number(cKV61GFirstRegRow + 4) + ",7,abc"}, 0, "Строка 4: значение 'abc'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const QString file = Out.filePath(QString(c.Name) + ".xlsx");
         QFile::remove(file);
         ASSERT_TRUE(QFile::copy(exported, file));
-        KV61GPythonJson(cKV61GEditSheet, QStringList{file} + c.Edits);
+        KV61GWorkbook::EditSheet(file, c.Edits);
         Boxes->Service().Requests.clear();
         if (c.Answer) Boxes->Answer({c.Answer});
         if (frmAppError()) frmAppError()->mm->Clear();
         w->ImportedSettings = QStringList{"kept?"};
         EXPECT_FALSE(w->ImportMainClusterFromExcel(file));
         EXPECT_TRUE(w->ImportedSettings.isEmpty());
+        EXPECT_EQ(UstImage().toHex(), image.toHex());
         QString shown = KV61GAppErrorText();
-        for (const auto& box : Boxes->Requests())
+        for (const auto& box : Boxes->Requests()) {
             shown += box.Text;
+            EXPECT_NE(box.Caption, "Импорт уставок устройства");
+        }
         EXPECT_TRUE(shown.contains(QString::fromUtf8(c.Text))) << shown.toStdString();
     }
 }

@@ -41,9 +41,12 @@ TEST_F(KV61GSerialWindow, StartReadsTheMainAreasThenTheMeasurementsAndShowsTheRe
               QChar(u'A')); // Latin
     ASSERT_TRUE(SpinUntil([&] { return w->Loaded(); }, 15000)) << Frames().join('\n').toStdString();
     EXPECT_EQ(KV61RT::MaxBufSize(), 240);
+    // The main areas, then, while the pages are built, the work-data page's start time of the load log
+    // (six bytes of the user-information area) and last the measurements.
     EXPECT_EQ(Frames(),
               QStringList({"01 44 01 05 00 60 E0 10", "01 44 01 00 00 40 F1 C9", "01 44 02 00 00 10 F1 B1",
-                           "01 44 00 F0 00 20 F0 2E", "01 44 01 04 00 02 30 39", "01 44 04 00 00 20 F1 2D"}));
+                           "01 44 00 F0 00 20 F0 2E", "01 44 01 04 00 02 30 39", "01 44 01 05 40 06 51 FA",
+                           "01 44 04 00 00 20 F1 2D"}));
     // The pages come straight from the read, not through the model's override.
     EXPECT_EQ(w->CreateFramesCalls, 0);
     EXPECT_TRUE(Boxes->Requests().empty());

@@ -1,11 +1,13 @@
-// Settings files written to a relay at slave address 1 over a pseudo-terminal pair with the relay
-// simulator: the exact frames of a load, repeated loads with their cancel, a failing write and the gate
-// that keeps a load from starting.
+// Settings files and workbooks written to a relay at slave address 1 over a pseudo-terminal pair with the
+// relay simulator: the exact frames of a load, repeated loads with their cancel, a failing write, the gate
+// that keeps a load from starting and an edited workbook's import.
 
 #include "KV61GWindowFixture.h"
+#include "KV61GWorkbook.h"
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
+#include "Grids.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
@@ -25,10 +27,12 @@
 #include "uBaseInputQuery.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
+#include "uJumpAllow.h"
 #include "uModBusQueue.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -103,7 +107,7 @@ protected:
     {
         // The test model's settings image with its first word replaced, and its CRC high byte first.
         QByteArray text = "[DevInfo]\r\nIdent=KV61G-JR6\r\n\r\n[MapSetingsB_UST]\r\nToAI_Ix_GRP1_MTZ1_Ust=$" + Ust +
-                          "\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$82\r\nByte2=$6C\r\n";
+                          "\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$82\r\nByte2=$39\r\n";
         QFile f(DataPath("relay.set"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -136,7 +140,7 @@ protected:
 QByteArray KV61GRelayImage()
 {
     return QByteArray::fromHex("0258004D0100000000000000078000800000000000000000060001000100000000000000080001800000000000"
-                               "000000006400640064003C0000000000000000");
+                               "000000006400640064003C0005000000000000");
 }
 
 } // namespace
@@ -157,7 +161,7 @@ TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmatio
     const QByteArray image = KV61GRelayImage();
     EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000, image.left(32)))) << frames[0].toStdString();
     EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010020, image.mid(32)))) << frames[1].toStdString();
-    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x82\x6C", 2)))) << frames[2].toStdString();
+    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x82\x39", 2)))) << frames[2].toStdString();
     EXPECT_EQ(frames[3], "01 67 02 FE FF 00 15 BA");
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Загрузка уставок устройства");
@@ -274,9 +278,12 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
     EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
     EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
     EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
-    // The settings in the block size of this test (32 bytes).
+    // The settings in the block size of this test (32 bytes), then the work-data page reads its start
+    // time of the load log again.
+    ASSERT_TRUE(SpinUntil([&] { return NewFrames().size() >= 6; }, 15000)) << NewFrames().join('\n').toStdString();
     EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
-                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1"}))
+                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1",
+                                        "01 44 01 05 40 06 51 FA"}))
         << NewFrames().join(" / ").toStdString();
 
     // Unchecked: the line only opens again.
@@ -341,4 +348,93 @@ TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping
     w->tmrAutoUpdateTimer();
     QCoreApplication::processEvents();
     EXPECT_EQ(NewFrames().size(), 2);
+}
+
+TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->pgcMain->SetActivePage(w->pSettings);
+    auto* grid = w->findChild<KV61G::TfrmPage_GridsWithTopBtn*>("pSettings_grd_MTZ1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
+    QPointer<KV61GDemo::TKV61G_TestForm> alive(w);
+    // "Save": the window stays for now and the settings go to the relay after the close request.
+    EXPECT_FALSE(w->close());
+    EXPECT_TRUE(NewFrames().isEmpty());
+    const auto written = [&] {
+        const QStringList frames = NewFrames();
+        return std::any_of(frames.cbegin(), frames.cend(),
+                           [](const QString& f) { return f.startsWith(QLatin1String("01 66 01 00 00")); });
+    };
+    ASSERT_TRUE(SpinUntil(written, 15000)) << NewFrames().join('\n').toStdString();
+    // The next close request lets it go.
+    EXPECT_TRUE(w->close());
+    EXPECT_TRUE(SpinUntil([&] { return alive.isNull(); }));
+}
+
+// The engineer's round trip: the settings exported to a workbook, one value edited in it, the workbook
+// imported and written to the relay with the CRC of the new image; a window opened afterwards reads both
+// back from the relay.
+TEST_F(KV61GSettingsLine, AnEditedWorkbookGoesToTheRelayWithANewCrc)
+{
+    KV61GWorkbook::UseDatabasePages([this](const QString& K, const QVariant& V) { DevStorage(K, V); },
+                                    [this](const QString& K, const QVariant& V) { GlobalStorage(K, V); });
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // Refresh ticks come from the test alone: the line carries the import's frames only.
+    w->SetAutoUpdatePeriod(600000);
+    KV61GWorkbook::AddFlagBits(w);
+    const QString file = DataPath("settings.xlsx");
+    ASSERT_TRUE(w->ExportMainClusterToExcel(file));
+    const int row = KV61GWorkbook::RowOfPath(file, "ToAI_Ix_GRP1_MTZ1_Ust");
+    ASSERT_GT(row, 0);
+    KV61GWorkbook::EditSheet(file, {QString("%1,7,6.00").arg(row)});
+    EXPECT_TRUE(NewFrames().isEmpty());
+
+    // A sheet that names no device is refused before anything goes out.
+    const QString nameless = DataPath("nameless.xlsx");
+    ASSERT_TRUE(QFile::copy(file, nameless));
+    KV61GWorkbook::EditSheet(nameless, {"1,3,"});
+    QString chosen = nameless;
+    TFileDialog::SetRunner([&chosen](TFileDialog& D) {
+        D.SetFileName(chosen);
+        return true;
+    });
+    w->MenuItem("mnuImportFromExcel")->Click();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text, "В файле не найдено имя устройства");
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(NewFrames().isEmpty()) << NewFrames().join('\n').toStdString();
+    Boxes->Service().Requests.clear();
+
+    chosen = file;
+    w->MenuItem("mnuImportFromExcel")->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Импорт уставок устройства");
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Уставки устройства импортированы из XLS файла.\r"))
+        << Boxes->Requests()[0].Text.toStdString();
+    // The model's image as the relay holds it, with the first stage at 6.00; CRC-16/MODBUS 0x5761.
+    QByteArray image = QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
+                                           "080001800000000000000000006400640064003C0005000000000000");
+    image[0] = 0x06;
+    const QStringList frames = NewFrames();
+    ASSERT_EQ(frames.size(), 4) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000, image.left(32)))) << frames[0].toStdString();
+    EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010020, image.mid(32)))) << frames[1].toStdString();
+    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2)))) << frames[2].toStdString();
+    EXPECT_EQ(frames[3], "01 67 02 FE FF 00 15 BA");
+
+    // A new window reads the relay's memory.
+    delete Window.data();
+    Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
+    KV61GDemo::TKV61G_TestForm* again = OpenRelayWindow();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes().toHex(), image.toHex());
+    EXPECT_EQ(again->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(), "5761");
+    EXPECT_EQ(again->Map()->RegDataByCustomPath("MapSetingsB_UST\\ToAI_Ix_GRP1_MTZ1_Ust")->ValueAsString(), "6.00");
 }

@@ -35,7 +35,7 @@ namespace {
 QByteArray KV61GSettingsText(const QString& Ident, const QByteArray& UstLines, bool WithCRC = true)
 {
     QByteArray t = "[DevInfo]\r\nIdent=" + Ident.toLatin1() + "\r\n\r\n[MapSetingsB_UST]\r\n" + UstLines;
-    if (WithCRC) t += "\r\n[MapSetingsB_UstCRC16]\r\nByte1=$06\r\nByte2=$74\r\n";
+    if (WithCRC) t += "\r\n[MapSetingsB_UstCRC16]\r\nByte1=$06\r\nByte2=$21\r\n";
     return t;
 }
 
@@ -48,7 +48,8 @@ const char* const cKV61GSavedUst =
     "ToAI_Ix_GRP2_MTZ2_Ust=$0800\r\nToAI_Ix_GRP2_MTZ2_T=$0180\r\nToAI_Ix_GRP2_MTZ2_Mode=$00\r\n"
     "ToAI_Ix_GRP2_MTZ2_Spare=$00000000000000\r\nToAI_StDataAI_KT_Ia=$0064\r\nToAI_StDataAI_KT_Ib=$0064\r\n"
     "ToAI_StDataAI_KT_Ic=$0064\r\nToAI_StDataAI_KT_Ua=$003C\r\nCGroup_ActGrp=$00\r\n"
-    "CGroup_Spare=$00000000000000\r\n";
+    "CGroup_Flags[F1]=1\r\nCGroup_Flags[F2]=0\r\nCGroup_Flags[F3]=1\r\nCGroup_Flags[F4]=0\r\n"
+    "CGroup_Spare=$000000000000\r\n";
 
 // Records, with every box, whether the window's main menu was enabled when it came up.
 class KV61GMenuAtBox : public TRecordingMessageBoxService
@@ -157,7 +158,7 @@ TEST_F(KV61GSettings, SaveWritesTheThreeSectionsAndAnIndependentReaderAgrees)
               file});
     ASSERT_TRUE(py.waitForFinished(20000));
     EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
-              QStringList({"DevInfo 1 KV61G-JR6  ", "MapSetingsB_UST 22  $0180 ", "MapSetingsB_UstCRC16 2   $74"}));
+              QStringList({"DevInfo 1 KV61G-JR6  ", "MapSetingsB_UST 26  $0180 ", "MapSetingsB_UstCRC16 2   $21"}));
 
     // The stored file is proposed next time, wherever it lies.
     AnswerFileDialog({});
@@ -308,7 +309,7 @@ TEST_F(KV61GSettings, DefaultsAreConfirmedWrittenOnceOrListed)
     EXPECT_EQ(Boxes->Requests()[1].Caption, "Загрузка уставок устройства");
     EXPECT_TRUE(Boxes->Requests()[1].Text.startsWith("Загружены уставки устройства по умолчанию.\rВремя загрузки "));
     EXPECT_EQ(StoredUst().left(2), QByteArray("\x02\x58", 2));
-    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(), QByteArray("\x82\x6C", 2));
+    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(), QByteArray("\x82\x39", 2));
     QCoreApplication::processEvents();
     EXPECT_FALSE(CancelWindowVisible());
 

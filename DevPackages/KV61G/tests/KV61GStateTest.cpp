@@ -24,6 +24,7 @@ TEST_F(KV61GWindowFixture, StoredPlacementPagesAndOptionsAreRestored)
     EXPECT_EQ(w->geometry(), QRect(QPoint(10, 20), QPoint(809, 619)));
     EXPECT_EQ(w->pgcMain->ActivePage(), w->pSettings);
     EXPECT_EQ(w->pgcLogPager->ActivePage(), w->pAlarmLog);
+    EXPECT_EQ(w->ActiveGridPage(), w->findChild<KV61G::TfrmPage_Grid*>("pSettings_grd_MTZ1"));
     EXPECT_TRUE(w->GetStatusBarVisible());
     EXPECT_TRUE(w->MenuItem("mnuShowReconnectDlg")->Checked());
     EXPECT_TRUE(Boxes->Requests().empty());
@@ -68,6 +69,7 @@ TEST_F(KV61GWindowFixture, PlacementTextsThatDoNotFitAreIgnoredOrRefused)
     KV61GDemo::TKV61G_TestForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->pgcMain->ActivePageIndex(), 0);
+    EXPECT_EQ(w->ActiveGridPage(), nullptr) << "the measurements are read-only";
     EXPECT_FALSE(w->GetStatusBarVisible());
     EXPECT_FALSE(w->MenuItem("mnuShowReconnectDlg")->Checked());
 }

@@ -8,6 +8,7 @@
 #include "Forms.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/LogFails.h"
 #include "KV61RT/Lib/Procs.h"
@@ -22,6 +23,7 @@
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVPaths.h"
+#include "uProgSettings.h"
 
 #include "XlsIO.h"
 #include <QApplication>
@@ -158,6 +160,20 @@ QStringList LogEvDiRows(const QString& Old, const QString& New)
     for (int i = 0; i < 10; ++i)
         rows << QStringLiteral("DI %1|%2|%3").arg(i + 1, 2, 10, QChar(u'0')).arg(Old[i]).arg(New[i]);
     return rows;
+}
+
+// The device-information block the workbook starts with (the program's lines for Russian, the device's
+// values in them), then its empty row; Cols cells per row.
+QStringList LogEvDeviceBlock(KV61RT::TKV61RT_LogPage* Page, int Cols)
+{
+    const auto row = [Cols](QStringList Cells) {
+        while (Cells.size() < Cols)
+            Cells << QString();
+        return Cells.join(u'|');
+    };
+    return {row({"", "Устройство", Page->ExportDeviceName()}),
+            row({"", "Серийный номер", Page->DevInfoBasic()->Serial()}), row({"", "Language", "Ru"}),
+            row({})};
 }
 
 } // namespace
@@ -579,16 +595,18 @@ TEST_F(LogEvPageTest, EventLogExcelExport)
             cells << sheet.At(r, c);
         lines << cells.join(u'|');
     }
-    ASSERT_EQ(lines.size(), 12 + 16 + 12) << lines.join('\n').toStdString();
-    EXPECT_EQ(lines[0], "  1|15/03/2024,10:21:00.000|Вкл. ВВ||");
-    EXPECT_EQ(lines[1], "||Сигнал|Ст. знач.|Нов. знач.");
-    EXPECT_EQ(lines[2], "||DI 01|1|0");
-    EXPECT_EQ(lines[11], "||DI 10|1|0");
+    // The device-information block and an empty row, then the records.
+    ASSERT_EQ(lines.size(), 4 + 12 + 16 + 12) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 4), LogEvDeviceBlock(page, 5));
+    EXPECT_EQ(lines[4], "  1|15/03/2024,10:21:00.000|Вкл. ВВ||");
+    EXPECT_EQ(lines[5], "||Сигнал|Ст. знач.|Нов. знач.");
+    EXPECT_EQ(lines[6], "||DI 01|1|0");
+    EXPECT_EQ(lines[15], "||DI 10|1|0");
     // Code 3: inputs and relays.
-    EXPECT_EQ(lines[27], "||KL 4|0|0");
-    EXPECT_EQ(lines[12], "  2|15/03/2024,10:20:30.000|Откл. ВВ||");
-    EXPECT_EQ(lines[28], "  3|15/03/2024,10:20:00.000|Сброс||");
-    EXPECT_EQ(lines[30], "||DI 01|1|") << "no new state for a reset";
+    EXPECT_EQ(lines[31], "||KL 4|0|0");
+    EXPECT_EQ(lines[16], "  2|15/03/2024,10:20:30.000|Откл. ВВ||");
+    EXPECT_EQ(lines[32], "  3|15/03/2024,10:20:00.000|Сброс||");
+    EXPECT_EQ(lines[34], "||DI 01|1|") << "no new state for a reset";
     EXPECT_EQ(DevStored("LogEventsPage\\ExportFileName"), name);
     // The states view shows the selected record again.
     EXPECT_EQ(page->States()->RowCount(), 10);
@@ -600,11 +618,13 @@ TEST_F(LogEvPageTest, EventLogExcelExport)
              {"-c",
               "import openpyxl,sys\n"
               "ws=openpyxl.load_workbook(sys.argv[1]).active\n"
-              "print(ws.title);print(ws.cell(1,3).value);print(ws.cell(3,3).value, ws.cell(3,4).value)",
+              "print(ws.title);print(ws.cell(1,2).value, ws.cell(1,3).value);print(ws.cell(5,3).value);"
+              "print(ws.cell(7,3).value, ws.cell(7,4).value)",
               name});
     ASSERT_TRUE(py.waitForFinished(20000));
-    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n').mid(0, 3),
-              QStringList({page->ExportDeviceName(), "Вкл. ВВ", "DI 01 1"}))
+    EXPECT_EQ(QString::fromUtf8(py.readAllStandardOutput()).split('\n').mid(0, 4),
+              QStringList(
+                  {page->ExportDeviceName(), "Устройство " + page->ExportDeviceName(), "Вкл. ВВ", "DI 01 1"}))
         << py.readAllStandardError().toStdString();
 
     // With Ctrl: the count from the selected row on is asked; a number outside is refused.
@@ -618,8 +638,50 @@ TEST_F(LogEvPageTest, EventLogExcelExport)
     Inputs = {"1"};
     page->btnExport->click();
     const xlsio::TSheetData one = xlsio::ReadFirstSheet(name);
-    EXPECT_EQ(one.At(0, 2), "Откл. ВВ");
-    EXPECT_EQ(one.Rows, 16);
+    EXPECT_EQ(one.At(4, 2), "Откл. ВВ");
+    EXPECT_EQ(one.Rows, 4 + 16);
+}
+
+// Without a stored name the workbook is named after the log and the device (name, serial number, feeder and
+// substation) in the data folder; afterwards the last workbook is proposed.
+TEST_F(LogEvPageTest, ExportProposesTheDevicesFileNameThenTheLastWorkbook)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    QStringList proposals;
+    const QString chosen = DataFile("chosen.xlsx");
+    TFileDialog::SetRunner([&](TFileDialog& d) {
+        proposals << d.FileName();
+        d.SetFileName(chosen);
+        return true;
+    });
+    page->btnExport->click();
+    page->btnExport->click();
+    ASSERT_EQ(proposals.size(), 2);
+    EXPECT_EQ(proposals[0], page->DevInfoBasic()->GenerateFileNameEx("Журнал_событий_", "xlsx"));
+    EXPECT_TRUE(proposals[0].startsWith(TKVPaths::DataDir() + "Журнал_событий_RT-Demo_" +
+                                        page->DevInfoBasic()->Serial() + "_"))
+        << proposals[0].toStdString();
+    EXPECT_EQ(proposals[1], chosen);
+}
+
+// The block is written in the program's current language.
+TEST_F(LogEvPageTest, ExportDeviceBlockFollowsTheProgramLanguage)
+{
+    auto* page = MakePage<KV61RT::TKV61RT_LogEventsPage>();
+    Read();
+    const TLangInfo saved = ProgLanguage;
+    ProgLanguage.Ident = QStringLiteral("En");
+    AnswerFileDialogs("english.xlsx");
+    page->btnExport->click();
+    ProgLanguage = saved;
+    const xlsio::TSheetData sheet = xlsio::ReadFirstSheet(DataFile("english.xlsx"));
+    ASSERT_GE(sheet.Rows, 5);
+    EXPECT_EQ(QStringList({sheet.At(0, 1), sheet.At(0, 2)}),
+              QStringList({"Device", page->ExportDeviceName()}));
+    EXPECT_EQ(sheet.At(1, 1), "Serial number");
+    EXPECT_EQ(QStringList({sheet.At(2, 1), sheet.At(2, 2)}), QStringList({"Language", "En"}));
+    EXPECT_EQ(sheet.At(4, 0), "  1");
 }
 
 TEST_F(LogEvPageTest, LoadLogExcelExportIsNotAvailable)
@@ -680,7 +742,9 @@ TEST_F(LogEvPageTest, FailureLogExcelExportWritesEachRecordsTree)
             cells << sheet.At(r, c);
         lines << cells.join(u'|');
     }
-    ASSERT_EQ(lines.size(), 5 * 8 - 1) << lines.join('\n').toStdString();
+    ASSERT_EQ(lines.size(), 4 + 5 * 8 - 1) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 4), LogEvDeviceBlock(page, sheet.Cols));
+    lines = lines.mid(4);
     EXPECT_EQ(lines.mid(0, 8),
               QStringList({"  1|15/03/2024,10:20:30.250|УРОВ гр.1||", "|Аналог. измерения|||", "||U фазное||",
                            "|||Параметр|Значение", "|||Ua|577", "|||Ub|578", "|||Uc|579", "||||"}));

@@ -15,6 +15,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
+#include "KV61RT/UserInfo.h"
 #include "KV61RTWindowFixture.h"
 #include "MessageBoxService.h"
 #include "PtyConnection.h"
@@ -24,9 +25,13 @@
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "TreeView.h"
+#include "uKVPaths.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -35,6 +40,8 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -128,6 +135,27 @@ protected:
         up.Bind(1, QVariant(Value));
         up.Step();
     }
+
+    // Changes the model's emulation image of the log area (the relay simulator serves it too).
+    void PatchLogArea(const std::function<void(QByteArray&)>& Change)
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        QByteArray image;
+        {
+            TSQLiteStatement st(db,
+                                QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
+            ASSERT_TRUE(st.Step());
+            image = st.Column(0).toByteArray();
+        }
+        Change(image);
+        TSQLiteStatement up(db,
+                            QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
+        up.Bind(1, QVariant(image));
+        up.Step();
+    }
+    // Where header Slot of the oscillogram area lies in the log area.
+    static int HeaderAt(int Slot) { return 642 + 8 + Slot * 18; }
 
     KV61RT::TKV61RT_Dev* Dev = nullptr;
     QPointer<TForm> Host;
@@ -428,6 +456,73 @@ TEST_F(LogOscilOnLine, CheckMarksOverwrittenRecordsAndSavingAsksFirst)
     EXPECT_FALSE(Page->CycleTaskDisabled());
 }
 
+// Message 2077 hands the samples over again 200 ms later, with the CPU points as they were handed over: the
+// pre-fault part (wrapped at ring index 70 here) is put in time order once.
+TEST_F(LogOscilOnLine, HandOverAfterAPauseKeepsTheCPUPointsInTimeOrder)
+{
+    PatchLogArea([](QByteArray& Image) {
+        Image[HeaderAt(1) + 8] = 0;
+        Image[HeaderAt(1) + 9] = 70;
+    });
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    QList<QByteArray> samples, cpu;
+    Page->OnOscSamples = [&](const QByteArray& S, const QByteArray& C) {
+        samples << S;
+        cpu << C;
+    };
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    // The 20 pre-fault points from index 60: the ten from 70 on first, then those from 60.
+    ASSERT_EQ(cpu[0].size(), 240);
+    EXPECT_EQ(quint8(cpu[0][1]), 70);
+    EXPECT_EQ(quint8(cpu[0][10 * 4 + 1]), 60);
+    EXPECT_EQ(quint8(cpu[0][20 * 4 + 1]), 80);
+
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::postEvent(Page,
+                                new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_HandOverAIPoints)));
+    QApplication::processEvents();
+    EXPECT_EQ(samples.size(), 1) << "handed over only after the pause";
+    ASSERT_TRUE(SpinUntil([&] { return samples.size() == 2; }, 3000));
+    EXPECT_EQ(Page->tmrHandOverAIPoints->interval(), 200);
+    EXPECT_GE(clock.elapsed(), 150); // the platform's timers may fire a few per cent early
+    EXPECT_EQ(samples[1], samples[0]);
+    EXPECT_EQ(cpu[1], cpu[0]);
+    // Message 2075 does nothing.
+    QCoreApplication::postEvent(Page, new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_NoAction)));
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(samples.size(), 2);
+}
+
+// The watch timer checks every listed record in one burst per tick, and nothing while the cyclic task is off.
+TEST_F(LogOscilOnLine, WatchTimerChecksEveryRowUnlessTheCyclicTaskIsOff)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    EXPECT_FALSE(Page->tmrOscWatch->isActive());
+    const int before = int(Line->RelaySimRequests(true).size());
+    Page->tmrOscWatch->setInterval(50);
+    Page->tmrOscWatch->start();
+    ASSERT_TRUE(SpinUntil([&] { return Line->RelaySimRequests(true).size() >= before + 3; }, 5000));
+    Page->SetCycleTaskDisabled(true);
+    ASSERT_TRUE(SpinUntil([&] { return !Page->CheckRunning(); }, 5000));
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before, 3),
+              QStringList({"46 01 03 00 00", "46 01 02 00 00", "46 01 01 00 00"}));
+    SpinUntil([] { return false; }, 200);
+    const int stopped = int(Line->RelaySimRequests(true).size());
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(Line->RelaySimRequests(true).size(), stopped);
+    Page->tmrOscWatch->stop();
+}
+
 // The first AI block of every header slot, saved through the file dialog; 0xFF where no oscillogram is kept.
 TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
 {
@@ -511,23 +606,10 @@ TEST_F(LogOscilOnLine, FailedCheckAsksBeforeSaving)
 // A header table without tags: nothing to ask the AI memory for, and the list stays as it was.
 TEST_F(LogOscilOnLine, HeadersWithoutTagsQueueNoAIRequests)
 {
-    {
-        TSQLiteConnection db;
-        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
-        QByteArray image;
-        {
-            TSQLiteStatement st(db,
-                                QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = 'MapLogs'"));
-            ASSERT_TRUE(st.Step());
-            image = st.Column(0).toByteArray();
-        }
+    PatchLogArea([](QByteArray& Image) {
         for (int slot = 0; slot < 3; ++slot)
-            image[642 + 8 + slot * 18 + 3] = char(0xFF);
-        TSQLiteStatement up(db,
-                            QStringLiteral("UPDATE tblAdresMap SET EmulData = ?1 WHERE Name = 'MapLogs'"));
-        up.Bind(1, QVariant(image));
-        up.Step();
-    }
+            Image[HeaderAt(slot) + 3] = char(0xFF);
+    });
     Start();
     if (HasFatalFailure()) return;
     Page->btnReadRecords->Click();
@@ -581,6 +663,70 @@ TEST_F(LogOscilTest, RequestViewOfAHeader)
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Failed to get record with index: 8"))
         << Boxes->Requests()[0].Text.toStdString();
+}
+
+// The user names of the digital channels: the language's list of the page's settings, each name with the
+// path of the user's own text in the user-information cluster.
+TEST_F(LogOscilTest, UserNamesOfTheDigitalChannelsComeFromTheLanguagesList)
+{
+    Open();
+    KV61RT::TKV61RT_Dev_DB* db = Dev->Map()->DBDev();
+    db->SetStorageStrValue("OscilPage\\UserNames", "pOSC_Points_Point1_DIs_DI1=plain");
+    db->SetStorageStrValue(
+        "OscilPage\\UserNames.Ru",
+        "pOSC_Points_Point1_DIs_DI1=Пуск;Dev_STATION\r\npOSC_Points_Point1_KLs_KL1=Реле 1");
+    NewPage();
+    KV61RT::TKV61RT_UserInfoNames* names = Page->InfoNames();
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->Count(), 2);
+    QString value, path;
+    EXPECT_EQ(names->FindItem("pOSC_Points_Point1_DIs_DI1", value, path), 2);
+    EXPECT_EQ(value, "Пуск");
+    EXPECT_EQ(path, "Dev_STATION");
+    // The user's own text is read from the cluster as the window holds it.
+    QString user;
+    EXPECT_FALSE(names->FindUserNameValue(path, user)) << "nothing read yet";
+    Dev->Map()->LoadClusterDataEmul_By_ClusterName("MapSetingsB_UserInfo");
+    ASSERT_TRUE(names->FindUserNameValue(path, user));
+    EXPECT_EQ(user, "ПС-110");
+    EXPECT_EQ(names->FindItem("pOSC_Points_Point1_KLs_KL1", value, path), 1);
+    EXPECT_EQ(value, "Реле 1");
+    EXPECT_EQ(names->FindItem("pOSC_Points_Point1_KLs_KL2", value, path), 0);
+}
+
+// Oscillograms have no table form: the export only warns and writes nothing.
+TEST_F(LogOscilTest, ExcelExportOnlyWarns)
+{
+    Open();
+    Read();
+    const QString target = TKVPaths::DataDir() + "oscil.xlsx";
+    TFileDialog::SetRunner([target](TFileDialog& D) {
+        D.SetFileName(target);
+        return true;
+    });
+    Page->btnExport->click();
+    TFileDialog::SetRunner({});
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Log export in XLS format");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Log export in XLS format is not implemented yet");
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_TRUE(DevStored("LogOscilPage\\ExportFileName").isEmpty());
+}
+
+// Before any oscillogram was read there is nothing to hand over.
+TEST_F(LogOscilTest, HandOverWithoutAReadingDoesNothing)
+{
+    Open();
+    Read();
+    int handed = 0;
+    Page->OnOscSamples = [&](const QByteArray&, const QByteArray&) { ++handed; };
+    QCoreApplication::postEvent(Page,
+                                new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_HandOverAIPoints)));
+    QApplication::processEvents();
+    EXPECT_TRUE(Page->tmrHandOverAIPoints->isActive());
+    SpinUntil([&] { return !Page->tmrHandOverAIPoints->isActive(); }, 2000);
+    QApplication::processEvents();
+    EXPECT_EQ(handed, 0);
 }
 
 // In emulation the points are not read.

@@ -235,7 +235,7 @@ TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
     for (int i = 0; i < pager->PageCount(); ++i)
         tabs << pager->Pages(i)->Caption();
     EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв", "Мониторинг", "Измерения",
-                                 "Осциллограммы", "Рабочие данные"}));
+                                 "Осциллограммы", "Рабочие данные", "Ступени"}));
     auto* iset = w->findChild<TWinControl*>("numIset");
     ASSERT_NE(iset, nullptr);
     EXPECT_EQ(iset->property("Text").toString(), "100");

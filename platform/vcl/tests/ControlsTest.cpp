@@ -161,6 +161,19 @@ TEST(Controls, PageControlShowsOnlyTheActiveSheet)
     EXPECT_TRUE(s1->Visible());
     EXPECT_FALSE(s0->Visible());
     EXPECT_EQ(changes, 1);
+    // Asked first, with the page about to show; a refusal keeps the page and tells nothing.
+    TTabSheet* askedFor = nullptr;
+    pgc->OnChanging = [&](QObject*, bool& allow) {
+        askedFor = pgc->ChangingTo();
+        allow = false;
+    };
+    pgc->TabBar()->setCurrentIndex(0);
+    EXPECT_EQ(askedFor, s0);
+    EXPECT_EQ(pgc->ActivePage(), s1);
+    EXPECT_EQ(pgc->TabBar()->currentIndex(), 1);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pgc->ChangingTo(), nullptr);
+    pgc->OnChanging = {};
     s1->SetTabVisible(false);
     EXPECT_EQ(s1->TabIndex(), -1);
     EXPECT_EQ(pgc->TabBar()->count(), 1);

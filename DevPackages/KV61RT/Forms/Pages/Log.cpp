@@ -73,7 +73,10 @@ int TLongRecComparer::Compare(quint32 Left, quint32 Right) const
     return int(Right >> 16) - int(Left >> 16);
 }
 
-TKV61RT_LogPage::TKV61RT_LogPage(QObject* AOwner) : TfrmKV61RT_Page(AOwner)
+TKV61RT_LogPage::TKV61RT_LogPage(QObject* AOwner) : TKV61RT_LogPage(AOwner, TKV61RT_LogVariant()) {}
+
+TKV61RT_LogPage::TKV61RT_LogPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TfrmKV61RT_Page(AOwner), fVariant(Variant)
 {
     CreateControls();
     frmTreeBig = frm_TreeBig;
@@ -94,7 +97,7 @@ void TKV61RT_LogPage::CreateControls()
     sbStatus = new TStatusBar(this);
     sbStatus->SetParent(this);
     sbStatus->SetAlign(alBottom);
-    for (int w : {160, 250, 200, 150, 150, 50})
+    for (int w : fVariant.StatusPanelWidths)
         sbStatus->AddPanel(w);
 
     pnlRecList = new TPanel(this);
@@ -252,10 +255,12 @@ void TKV61RT_LogPage::ReadPropsOfControls()
     }
     const QString captions = fMap->GetStorageStrValue(Alias() + QStringLiteral("\\ListHeader"));
     if (!captions.isEmpty()) lvRecList->setHorizontalHeaderLabels(captions.split(u'|'));
-    const QString section = QStringLiteral("Caption");
-    btnReadRecords->SetCaption(CommonLangFunc(section, QStringLiteral("Прочитать")));
-    btnExport->setText(CommonLangFunc(section, QStringLiteral("Экспорт...")));
-    mnuExportToExcel->setText(CommonLangFunc(section, QStringLiteral("Экспорт в Excel...")));
+    if (!fVariant.FixedTexts) {
+        const QString section = QStringLiteral("Caption");
+        btnReadRecords->SetCaption(CommonLangFunc(section, QStringLiteral("Прочитать")));
+        btnExport->setText(CommonLangFunc(section, QStringLiteral("Экспорт...")));
+        mnuExportToExcel->setText(CommonLangFunc(section, QStringLiteral("Экспорт в Excel...")));
+    }
     PrepareFileTypeList();
     SetRecordCountCaption(0);
 }
@@ -284,12 +289,18 @@ void TKV61RT_LogPage::PrepareFileTypeList()
 
 void TKV61RT_LogPage::SetRecordCountCaption(int Count)
 {
+    if (fVariant.FixedTexts) {
+        gbxRecList->SetCaption(QStringLiteral("Записей: ") + QString::number(Count));
+        return;
+    }
     gbxRecList->SetCaption(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) +
                            QStringLiteral(": ") + QString::number(Count));
 }
 
 void TKV61RT_LogPage::Close()
 {
+    if (fVariant.CloseByClusterName && fMap)
+        if (TCluster* root = fMap->FindCluster(fClusterName)) fRoot = root;
     if (fRoot) fRoot->RemoveAfterGetDataEvent(TClusterEvent(this, &TKV61RT_LogPage::AfterGetData));
 }
 
@@ -323,7 +334,7 @@ void TKV61RT_LogPage::LoadRecords()
     if (TDevModBusProxyExt* proxy = fMap->DevExt())
         if (TSafeBoolObject* cancel = proxy->GetCancelObj(); cancel && cancel->GetValue()) return;
     if (CheckForRequestIsRunning(true)) return;
-    fMap->LoadClusterInfoAndUpdateFeatures(fClusterName, true);
+    if (fVariant.LoadDefinitionOnRead) fMap->LoadClusterInfoAndUpdateFeatures(fClusterName, true);
     if (cmbFileType->ItemIndex() <= 0)
         ReadRecordsFromDevice();
     else
@@ -350,8 +361,10 @@ void TKV61RT_LogPage::PrepareReading()
 {
     fTimeCounter->Start();
     if (TStatusPanel* p = sbStatus->Panel(1))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
-                   QStringLiteral("..."));
+        p->SetText(fVariant.FixedTexts
+                       ? QStringLiteral("Чтение данных...")
+                       : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
+                             QStringLiteral("..."));
     if (TStatusPanel* p = sbStatus->Panel(2)) p->SetText(QString());
     if (RequestCallBack.Assigned()) RequestCallBack(this);
 }
@@ -478,10 +491,11 @@ void TKV61RT_LogPage::BuildRecList(int Count, bool Identity)
     }
     if (Count == 0) {
         ClearFrameList(true);
-        for (int i = 3; i <= 5; ++i)
-            if (TStatusPanel* p = sbStatus->Panel(i)) p->SetText(QString());
+        if (fVariant.RecordStatusPanels)
+            for (int i = 3; i <= 5; ++i)
+                if (TStatusPanel* p = sbStatus->Panel(i)) p->SetText(QString());
         RestoreGUI();
-        if (fNextEvent.Assigned()) PostToSelf(WM_FireNextEvent);
+        if (fVariant.ReadingQueue && fNextEvent.Assigned()) PostToSelf(WM_FireNextEvent);
         return;
     }
     ReadLogItemsData(-1);
@@ -588,6 +602,7 @@ const quint8* TKV61RT_LogPage::GetRecHeaderPtr(int Number) const
 
 void TKV61RT_LogPage::UpdateStatusPanels(int Row)
 {
+    if (!fVariant.RecordStatusPanels) return;
     int number = -1;
     if (Row >= 0 && Row < int(fRecIndexes.size())) number = fRecIndexes[size_t(Row)];
     const quint8* rec = GetRecHeaderPtr(number);
@@ -621,9 +636,13 @@ void TKV61RT_LogPage::lvRecListFixedCellClick()
     const int count = lvRecList->rowCount();
     if (count <= 0) return;
     int value = 0;
-    if (CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), lvRecList->currentRow() + 1, 1, count,
-                           value))
-        RecListSelectRow(value - 1);
+    const int start = lvRecList->currentRow() + 1;
+    const bool ok =
+        fVariant.FixedTexts
+            ? InputInteger(QStringLiteral("Выбор строки таблицы"), QStringLiteral("%d..%d"), {},
+                           QStringLiteral("Ошибка выбора строки"), start, 1, count, value)
+            : CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), start, 1, count, value);
+    if (ok) RecListSelectRow(value - 1);
 }
 
 void TKV61RT_LogPage::UpdateStructureOfCluster()
@@ -743,8 +762,11 @@ void TKV61RT_LogPage::RestoreGUI()
     ProgressUpdater->Stop();
     const double seconds = fTimeCounter->Stop();
     if (TStatusPanel* p = sbStatus->Panel(1))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Время чтения: * с"))
-                       .replace(u'*', QString::asprintf("%.2f", seconds)));
+        p->SetText(fVariant.FixedTexts
+                       ? QStringLiteral("Время чтения: ") + QString::asprintf("%.2f", seconds) +
+                             QStringLiteral(" с")
+                       : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Время чтения: * с"))
+                             .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
 void TKV61RT_LogPage::DisableGUI()
@@ -787,7 +809,8 @@ void TKV61RT_LogPage::UnhookFatalException()
 void TKV61RT_LogPage::OnFatalException(const QString& Message)
 {
     RestoreGUI();
-    QString caption = KVGlobal::FormLangStr(QStringLiteral("MainProg\\ProgramWorkError"));
+    QString caption =
+        fVariant.FixedTexts ? QString() : KVGlobal::FormLangStr(QStringLiteral("MainProg\\ProgramWorkError"));
     if (caption.isEmpty()) caption = QStringLiteral("Ошибка в работе программы");
     ShowErrorDialog(caption, Message.isEmpty() ? QStringLiteral("Failed to read the device") : Message);
 }

@@ -44,6 +44,7 @@ class TCluster;
 class TfrmPage_Grid;
 class TfrmTreeBig;
 class TKV61RT_Dev;
+class TKV61RT_Dev_Info_Basic;
 class TKV61RT_Dev_Map;
 struct TMainTreeInfo;
 
@@ -59,6 +60,34 @@ class TLongRecComparer
 {
 public:
     int Compare(quint32 Left, quint32 Right) const;
+};
+
+// What a platform build of the log pages does differently. The KV61G pages are these classes given the
+// KV61G record at construction; the defaults are the KV61RT pages.
+struct TKV61RT_LogVariant
+{
+    // Captions and status texts as the form has them, not through the language tables.
+    bool FixedTexts = false;
+    QList<int> StatusPanelWidths{160, 250, 200, 150, 150, 50};
+    // The selected record's code and number in the status bar (cleared with an empty list).
+    bool RecordStatusPanels = true;
+    // The window may chain the pages' reading (the next-event message after an empty list).
+    bool ReadingQueue = true;
+    // A page tree stored in the model database may replace the built-in record tree.
+    bool StoredPageTree = true;
+    // Reading loads the log area's definition first.
+    bool LoadDefinitionOnRead = true;
+    // The failure record's date is found through its register rather than at its fixed place.
+    bool DateFromRegister = true;
+    // Close takes the log area by its name from the map again.
+    bool CloseByClusterName = false;
+    // Default file names start with the device's name ("Relay_1_2_LogEvents.bin").
+    bool DeviceFileNames = false;
+    // The Excel export's device block: the global database's "Export\DeviceInfo" rather than the
+    // program's entry of the current language.
+    bool GlobalExportDeviceInfo = false;
+    // The hourglass while an Excel export is prepared.
+    bool ExportWaitCursor = true;
 };
 
 class TKV61RT_LogPage : public TfrmKV61RT_Page,
@@ -81,7 +110,9 @@ public:
     static constexpr int WM_CompleteArrayData = 0x444;
 
     explicit TKV61RT_LogPage(QObject* AOwner = nullptr);
+    TKV61RT_LogPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
     ~TKV61RT_LogPage() override;
+    const TKV61RT_LogVariant& Variant() const { return fVariant; }
 
     void Init(TKV61RT_Dev* Dev, const QString& ClusterName, const TNotifyEvent& ProgressEvent,
               const TNotifyEvent& SaveDataToDeviceEvent);
@@ -92,7 +123,10 @@ public:
     void AcceptRequestCallBack(const TNotifyEvent& Event) override { RequestCallBack = Event; }
     void ReadPropsOfControls() override;
     void WritePropsOfControls() override;
-    void SetNextEvent(const TNotifyEvent& Event) override { fNextEvent = Event; }
+    void SetNextEvent(const TNotifyEvent& Event) override
+    {
+        if (fVariant.ReadingQueue) fNextEvent = Event;
+    }
     void ClearItems() override { ClearFrameList(true); }
     void RefreshItems() override { LoadRecords(); }
 
@@ -220,6 +254,8 @@ public:
     QString GenerateFileNameBasic(const QString& Ext) const;
     QString LogTypeName(QChar ReplaceChar = QChar()) const;
     QString ExportDeviceName() const;
+    // The device's information object (names, serial number, export file names); nullptr without a device.
+    TKV61RT_Dev_Info_Basic* DevInfoBasic() const;
     // Writes a register grid from (Col, Row) on: its captions, then a row per data row; Row ends on the
     // last row written. With Grid2 (old and new values) its values follow each row.
     void ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col, int& Row);
@@ -348,6 +384,7 @@ protected:
     int fRecCapacity = 0;
 
     QStringList fStatusFmts;
+    TKV61RT_LogVariant fVariant;
     int fRecListChangeCount = 0;
     int fUpdateClusterData_MsgID = WM_UpdateClusterData;
 

@@ -24,7 +24,12 @@ const QString RecPrefix = QStringLiteral("LOGEV_REC");
 
 } // namespace uLogEvents_impl
 
-TKV61RT_LogEventsPage::TKV61RT_LogEventsPage(QObject* AOwner) : TKV61RT_LogPage(AOwner)
+TKV61RT_LogEventsPage::TKV61RT_LogEventsPage(QObject* AOwner)
+    : TKV61RT_LogEventsPage(AOwner, TKV61RT_LogVariant())
+{}
+
+TKV61RT_LogEventsPage::TKV61RT_LogEventsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TKV61RT_LogPage(AOwner, Variant)
 {
     setObjectName(QStringLiteral("LogEventsPage"));
     frm_TreeBig->SetAlign(alLeft);

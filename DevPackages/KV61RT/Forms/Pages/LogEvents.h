@@ -19,6 +19,7 @@ public:
     static constexpr quint32 LogSignature = 0x73ED582C;
 
     explicit TKV61RT_LogEventsPage(QObject* AOwner = nullptr);
+    TKV61RT_LogEventsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
 
     using TKV61RT_LogPage::Init;
     TBytes ReadLogDataFromMemory() override;

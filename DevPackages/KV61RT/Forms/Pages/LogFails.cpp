@@ -24,7 +24,12 @@ const QString DateRegister = QStringLiteral("LOGFL_REC1_Data_DT_Date_Year");
 
 } // namespace uLogFails_impl
 
-TKV61RT_LogFailsPage::TKV61RT_LogFailsPage(QObject* AOwner) : TKV61RT_LogPage(AOwner)
+TKV61RT_LogFailsPage::TKV61RT_LogFailsPage(QObject* AOwner)
+    : TKV61RT_LogFailsPage(AOwner, TKV61RT_LogVariant())
+{}
+
+TKV61RT_LogFailsPage::TKV61RT_LogFailsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TKV61RT_LogPage(AOwner, Variant)
 {
     setObjectName(QStringLiteral("LogFailsPage"));
 }
@@ -193,7 +198,8 @@ bool TKV61RT_LogFailsPage::GetConfigStrings(TConfigStringRec& Rec, const QString
 
 void TKV61RT_LogFailsPage::CreateLogPageFrame()
 {
-    if (fMap && fMap->GetStorageIntValue(QStringLiteral("LogFailsPage\\LoadTree")) != 0)
+    if (fVariant.StoredPageTree && fMap &&
+        fMap->GetStorageIntValue(QStringLiteral("LogFailsPage\\LoadTree")) != 0)
         LoadLogPageFrame(frmTreeBig, QStringLiteral("LogFailsPage\\PageTree"), false, true);
     else
         CreateLogPageFrameEx(TreeKeys);
@@ -204,7 +210,8 @@ const quint8* TKV61RT_LogFailsPage::GetCurrentDatePtr(const quint8* Rec) const
     if (!Rec) return nullptr;
     int offset = uLogFails_impl::RecDateOffset;
     TRegWithData* reg = nullptr;
-    if (fRoot && fRoot->TryGetRegWithData(uLogFails_impl::DateRegister, reg) && reg && reg->RegInfo())
+    if (fVariant.DateFromRegister && fRoot && fRoot->TryGetRegWithData(uLogFails_impl::DateRegister, reg) &&
+        reg && reg->RegInfo())
         offset = int(reg->RegInfo()->Offset()) - fRootOffset - fRecOffset;
     if (offset < 0 || offset + int(sizeof(TDateTimeRec)) > fRecSize) return nullptr;
     return Rec + offset;

@@ -18,6 +18,7 @@ public:
     static constexpr quint32 LogSignature = 0x8CED5471;
 
     explicit TKV61RT_LogFailsPage(QObject* AOwner = nullptr);
+    TKV61RT_LogFailsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
 
     using TKV61RT_LogPage::Init;
     TBytes ReadLogDataFromMemory() override;

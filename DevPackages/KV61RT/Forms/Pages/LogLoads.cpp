@@ -32,7 +32,12 @@ bool LoadTimeOf(const quint8* DT, qint64& Seconds)
 
 } // namespace uLogLoads_impl
 
-TKV61RT_LogLoadsPage::TKV61RT_LogLoadsPage(QObject* AOwner) : TKV61RT_LogPage(AOwner)
+TKV61RT_LogLoadsPage::TKV61RT_LogLoadsPage(QObject* AOwner)
+    : TKV61RT_LogLoadsPage(AOwner, TKV61RT_LogVariant())
+{}
+
+TKV61RT_LogLoadsPage::TKV61RT_LogLoadsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TKV61RT_LogPage(AOwner, Variant)
 {
     setObjectName(QStringLiteral("LogLoadsPage"));
 }

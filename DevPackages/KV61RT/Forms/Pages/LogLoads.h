@@ -14,6 +14,7 @@ public:
     static constexpr int MaxLoadRecords = 24;
 
     explicit TKV61RT_LogLoadsPage(QObject* AOwner = nullptr);
+    TKV61RT_LogLoadsPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
 
     using TKV61RT_LogPage::Init;
     QString GetDefaultFileName(const QString& Ext) const override;

@@ -12,6 +12,8 @@
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
+#include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/UserInfo.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
 #include "uFastModBus.h"
@@ -32,10 +34,16 @@ const QString HeaderPrefix = QStringLiteral("hOSC_Headers_Header");
 const QString PointPrefix = QStringLiteral("pOSC_Points_Point");
 constexpr int DefaultPredBufPointCount = 100;
 constexpr TColor DefaultDisabledColor = 14869184; // $00E2E2C0
+constexpr int HandOverPauseMs = 200;
 
 } // namespace uLogOscil_impl
 
-TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner) : TKV61RT_LogPage(AOwner)
+TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner)
+    : TKV61RT_LogOscilPage(AOwner, TKV61RT_LogVariant())
+{}
+
+TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner, const TKV61RT_LogVariant& Variant)
+    : TKV61RT_LogPage(AOwner, Variant)
 {
     setObjectName(QStringLiteral("LogOscilPage"));
     CreateOscControls();
@@ -44,6 +52,7 @@ TKV61RT_LogOscilPage::TKV61RT_LogOscilPage(QObject* AOwner) : TKV61RT_LogPage(AO
 TKV61RT_LogOscilPage::~TKV61RT_LogOscilPage()
 {
     if (tmrOscWatch) tmrOscWatch->stop();
+    if (tmrHandOverAIPoints) tmrHandOverAIPoints->stop();
     fCycleTaskDisabled = true;
     // A burst still on the line reports to nobody.
     if (fFastModBus) fFastModBus->Clear();
@@ -82,6 +91,12 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     tmrOscWatch->setObjectName(QStringLiteral("tmrOscWatch"));
     QObject::connect(tmrOscWatch, &QTimer::timeout, this,
                      [this] { Guarded([this] { tmrOscWatchTimer(); }); });
+    tmrHandOverAIPoints = new QTimer(this);
+    tmrHandOverAIPoints->setObjectName(QStringLiteral("tmrHandOverAIPoints"));
+    tmrHandOverAIPoints->setSingleShot(true);
+    tmrHandOverAIPoints->setInterval(uLogOscil_impl::HandOverPauseMs);
+    QObject::connect(tmrHandOverAIPoints, &QTimer::timeout, this,
+                     [this] { Guarded([this] { HandOverAIPoints(); }); });
     fFastModBus = new TFastModBus(this);
 
     QObject::connect(lvRecList, &QTableWidget::currentCellChanged, this,
@@ -91,13 +106,15 @@ void TKV61RT_LogOscilPage::CreateOscControls()
 void TKV61RT_LogOscilPage::Init(TKV61RT_Dev_Map* Map, const QString& ClusterName)
 {
     TKV61RT_LogPage::Init(Map, ClusterName);
-    btnSaveAIPoints->SetCaption(CommonLangFunc(QStringLiteral("Caption"), btnSaveAIPoints->Caption()));
+    if (!fVariant.FixedTexts)
+        btnSaveAIPoints->SetCaption(CommonLangFunc(QStringLiteral("Caption"), btnSaveAIPoints->Caption()));
     fChVars = GetChannelVars();
     // Cluster data of this page are list-header updates.
     fUpdateClusterData_MsgID = WM_UpdateClusterHeader;
     ReadSettings();
     tmrOscWatch->setInterval(WatchInterval());
     InitInfoNames();
+    InitEventNames();
     if (fChVars) {
         fRequests.AICoefSize = fChVars->GetAICoefSize();
         fRequests.AIBlockSize = fChVars->GetAIBlockSize();
@@ -131,6 +148,7 @@ int TKV61RT_LogOscilPage::WatchInterval() const
 QString TKV61RT_LogOscilPage::GetLangStrFromStorage(const QString& Key) const
 {
     if (!fMap) return QString();
+    if (fVariant.FixedTexts) return fMap->GetStorageStrValue(Key);
     const QString lang = KVLib ? KVLib->LangIdent() : QStringLiteral("Ru");
     QString text = fMap->GetStorageStrValue(Key + u'.' + lang);
     if (text.isEmpty()) text = fMap->GetStorageStrValue(Key + QStringLiteral(".Ru"));
@@ -140,9 +158,17 @@ QString TKV61RT_LogOscilPage::GetLangStrFromStorage(const QString& Key) const
 
 void TKV61RT_LogOscilPage::InitInfoNames()
 {
-    // The user names of the relay's information registers are kept by the window's information pages;
-    // this page only needs its start-cause names.
-    InitEventNames();
+    if (!fInfoNames)
+        fInfoNames = std::make_unique<TKV61RT_UserInfoNames>(QStringLiteral("MapSetingsB_UserInfo"));
+    if (fInfoNames->Count() > 0 || !fMap) return;
+    const QString text = GetLangStrFromStorage(QStringLiteral("OscilPage\\UserNames"));
+    try {
+        fInfoNames->InitAndFillValues(fMap, text, {}, true);
+    } catch (const Exception&) {
+        // Without the user-information cluster the channels keep their own names; a later call fills the
+        // dictionary once the cluster is in the map's library.
+        fInfoNames->Clear();
+    }
 }
 
 void TKV61RT_LogOscilPage::InitEventNames()
@@ -402,14 +428,23 @@ void TKV61RT_LogOscilPage::lvRecListSelectionChanged()
     fCycleTaskDisabled = disabled;
 }
 
+bool TKV61RT_LogOscilPage::PrepareXLSExport(TfrmExcelExportBase*)
+{
+    ShowWarningDialog(QStringLiteral("Log export in XLS format"),
+                      QStringLiteral("Log export in XLS format is not implemented yet"));
+    return false;
+}
+
 bool TKV61RT_LogOscilPage::event(QEvent* Event)
 {
     switch (int(Event->type())) {
     case WM_ReadOscTags:
         Guarded([this] { ReadEveryFirstAIPointsEx([this] { OnCompleteOscilTags(); }); });
         return true;
-    case WM_NoAction:
     case WM_HandOverAIPoints:
+        tmrHandOverAIPoints->start();
+        return true;
+    case WM_NoAction:
         return true;
     default:
         return TKV61RT_LogPage::event(Event);

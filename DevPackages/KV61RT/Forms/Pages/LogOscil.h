@@ -20,6 +20,7 @@ class TModbusConnection;
 namespace KV61RT {
 
 struct TChannelVars;
+class TKV61RT_UserInfoNames;
 
 class TKV61RT_LogOscilPage : public TKV61RT_LogPage
 {
@@ -31,6 +32,7 @@ public:
     static constexpr int WM_HandOverAIPoints = 2077;
 
     explicit TKV61RT_LogOscilPage(QObject* AOwner = nullptr);
+    TKV61RT_LogOscilPage(QObject* AOwner, const TKV61RT_LogVariant& Variant);
     ~TKV61RT_LogOscilPage() override;
 
     using TKV61RT_LogPage::Init;
@@ -38,7 +40,7 @@ public:
     void ClearFrameList(bool DoClearTree) override;
 
     // --- record list ---
-    int GetOscilCount();
+    virtual int GetOscilCount();
     void RefreshRecList();
     void IndicateBrokenData();
     void UpdateSavePointsButton();
@@ -46,7 +48,7 @@ public:
     bool CorrectOscTag(int Row, bool Strict) const;
     bool DataAreBroken(int Row, int& IndCurOrMinus1) const;
     // The tags of the AI blocks read (one block per header slot); raises when AIBuffer does not hold them.
-    void FillOscilTagsByAIBuffer(int Count);
+    virtual void FillOscilTagsByAIBuffer(int Count);
     // Marks rows whose analog data are gone (0xFF per row) and repaints them.
     void SetCompOscBytes(const QByteArray& Bytes);
     // The text of Key + "." + the program's language, else of Key + ".Ru", else of Key.
@@ -63,6 +65,8 @@ public:
     void GetAICoefsAndPointsInQueue(int Row);
     // Joins what was read: CPU points in time order and the AI sample buffer, then hands both over.
     void GetAIPointsEvent();
+    // Hands the AI sample buffer over again with the CPU points as they are (message 2077, 200 ms after it).
+    void HandOverAIPoints();
     // Receives the assembled AI sample buffer and the CPU point buffer (the oscillogram files).
     std::function<void(const QByteArray& AIBuffer, const QByteArray& CPUPoints)> OnOscSamples;
     const TKV61RT_OscReadPlan& ReadPlan() const { return fPlan; }
@@ -111,10 +115,15 @@ public:
     const QByteArray& CompOscBytes() const { return fCompOscBytes; }
     const QHash<QString, QString>& EventNameDict() const { return EventNames; }
     TKV61RT_OscHeaderTable HeaderTable() const;
+    // The user names of digital channels ("OscilPage\\UserNames" over the user-information cluster); empty
+    // until that cluster is in the map's library.
+    TKV61RT_UserInfoNames* InfoNames() const { return fInfoNames.get(); }
 
     TButton* btnSaveAIPoints = nullptr;
     TComboBox* cmbAIPointOptions = nullptr;
     QTimer* tmrOscWatch = nullptr;
+    // The pause before a requested hand-over of the AI points.
+    QTimer* tmrHandOverAIPoints = nullptr;
 
     static inline const QStringList TreeKeys = {"OscCommon", "OscDateTime"};
 
@@ -147,6 +156,8 @@ protected:
     void AssignRecSize() override;
     void AddStructureToClusterByIndex(int Number) override;
     bool event(QEvent* Event) override;
+    // This page's records have no table form: a warning, nothing exported.
+    bool PrepareXLSExport(TfrmExcelExportBase* Form) override;
 
     // Reads the header table (the whole oscillogram area) and then the first AI block of every tagged
     // header; Done once the tags are there.
@@ -155,6 +166,7 @@ protected:
     void OnCompleteOscilTags();
     void CreateDataCluster();
     void InitInfoNames();
+    void SetOscTags(const QByteArray& Tags) { fOscTags = Tags; }
 
 private:
     void CreateOscControls();
@@ -166,6 +178,8 @@ private:
     void SaveAIPointEvent(QObject* Sender);
     void DoEnableEventSet(bool Enabled);
     TModbusConnection* ActiveConnection() const;
+    // The sample handler's part of a completed reading; JoinCPUPoints joins the ring segments read first.
+    void AssembleAIPoints(bool JoinCPUPoints);
 
     TKV61RT_OscRequests fRequests;
     QPointer<TCluster> fDataCluster;
@@ -204,6 +218,9 @@ private:
     bool fCheckRunning = false;
     bool fCheckApplying = false;
     int fPendingCycleDisabled = -1; // a SetCycleTaskDisabled that came during a check
+    std::unique_ptr<TKV61RT_UserInfoNames> fInfoNames;
+    // The pre-fault part of fCPUPoints is in time order already: it is rotated once per join.
+    bool fCPUPointsOrdered = false;
 };
 
 } // namespace KV61RT

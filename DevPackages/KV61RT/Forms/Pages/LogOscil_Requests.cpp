@@ -343,8 +343,10 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
     btnSaveAIPoints->SetEnabled(false);
     TimeCounter()->Start();
     if (TStatusPanel* p = sbStatus->Panel(1))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
-                   QStringLiteral("..."));
+        p->SetText(fVariant.FixedTexts
+                       ? QStringLiteral("Чтение данных...")
+                       : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
+                             QStringLiteral("..."));
     fPlan = TKV61RT_OscReadPlan();
     fPointIndex = Row >= 0 && Row < int(fRecIndexes.size()) ? fRecIndexes[size_t(Row)] : -1;
     TKV61RT_OscHeader h;

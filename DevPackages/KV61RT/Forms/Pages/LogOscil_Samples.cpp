@@ -39,17 +39,36 @@ void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
     TimeCounter()->SetTimeMark(false);
     const double seconds = TimeCounter()->TimeMark;
     if (TStatusPanel* p = sbStatus->Panel(Panel))
-        p->SetText(CommonLangFunc(QStringLiteral("Caption"), Text)
+        p->SetText((fVariant.FixedTexts ? QString(Text) : CommonLangFunc(QStringLiteral("Caption"), Text))
                        .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
 void TKV61RT_LogOscilPage::GetAIPointsEvent()
 {
+    AssembleAIPoints(true);
+}
+
+void TKV61RT_LogOscilPage::HandOverAIPoints()
+{
+    // Without a reading of an oscillogram there are no points to hand over.
+    if (fPlan.AITotalSize <= 0) return;
+    AssembleAIPoints(false);
+}
+
+void TKV61RT_LogOscilPage::AssembleAIPoints(bool JoinCPUPoints)
+{
     ShowSavingTime(2, QStringLiteral("Запись точек AI: * с"));
-    if (fDataCluster && fDataCluster->Data() && fDataCluster->Data()->GetCount() == fRing->size())
-        std::memcpy(fDataCluster->Data()->Bytes().data(), fRing->constData(), size_t(fRing->size()));
-    fCPUPoints = JoinOscCPUPoints(*fRing, fPlan);
-    RotateOscPredBuffer(fCPUPoints, fPlanHeader, fPlan);
+    if (JoinCPUPoints) {
+        if (fDataCluster && fDataCluster->Data() && fDataCluster->Data()->GetCount() == fRing->size())
+            std::memcpy(fDataCluster->Data()->Bytes().data(), fRing->constData(), size_t(fRing->size()));
+        fCPUPoints = JoinOscCPUPoints(*fRing, fPlan);
+        fCPUPointsOrdered = false;
+    }
+    // Rotating points already in time order a second time would break their order.
+    if (!fCPUPointsOrdered) {
+        RotateOscPredBuffer(fCPUPoints, fPlanHeader, fPlan);
+        fCPUPointsOrdered = true;
+    }
     const TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
     const int reported = proxy ? proxy->AIPredCount() : 0;
     const int empty = RebuildOscAIBuffer(*fAIPoints, reported, fPlan, fSampleBuffer);

@@ -5,21 +5,27 @@
 #include "JvPageList.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/ExcelExport.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uKVFormEnv.h"
+#include "uKVLib.h"
 #include "uKVPaths.h"
 #include "ufrmExcelExportBase.h"
 
 #include <QApplication>
 #include <QTableWidget>
 #include <memory>
+#include <optional>
 
 // Export of a log to a spreadsheet: the page fills the export window's table (device information, then a
 // row per record with what the log shows of it) and the window writes the workbook.
@@ -88,9 +94,18 @@ QString TKV61RT_LogPage::ExportDeviceName() const
     return name.isEmpty() ? QStringLiteral("Device") : name;
 }
 
+TKV61RT_Dev_Info_Basic* TKV61RT_LogPage::DevInfoBasic() const
+{
+    return fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr;
+}
+
 QString TKV61RT_LogPage::GenerateFileNameBasic(const QString& Ext) const
 {
-    return TKVPaths::DataDir() + LogTypeName(u'_') + u'_' + ExportDeviceName() + u'.' + Ext;
+    const QString prefix = LogTypeName(u'_') + u'_';
+    // The device's own export name: its name, serial number, feeder and substation.
+    if (TKV61RT_Dev_Info_Basic* basic = DevInfoBasic()) return basic->GenerateFileNameEx(prefix, Ext);
+    return TKVPaths::DataDir() + TKV61RT_Dev_Info_Basic::SafeFileNamePart(prefix + ExportDeviceName()) +
+           u'.' + Ext;
 }
 
 QString TKV61RT_LogPage::GenerateFileName(const QString& Ext) const
@@ -112,7 +127,15 @@ void TKV61RT_LogPage::ExportToExcel()
 
 TfrmExcelExportBase* TKV61RT_LogPage::CreateExportForm()
 {
-    return new TfrmExcelExportBase(nullptr);
+    // The platform's export window: it writes the device-information block of every export.
+    TfrmExcelExport* form = CreateExcelExport();
+    form->Init(
+        DevInfoBasic(), fMap,
+        [](const QString& Section, const QString& Key) {
+            return KVLib ? KVLib->LangStrFunc(Section, Key) : QString();
+        },
+        QStringLiteral("ExportLog"), {}, Alias());
+    return form;
 }
 
 int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
@@ -127,30 +150,29 @@ int TKV61RT_LogPage::PrepareXLSTable(TfrmExcelExportBase* Form)
     Form->ImportGridColWidthsEx(fixedCols, widths);
     Form->ImportGridColWidthsEx(fixedCols + 3, ExtraColWidths);
     Form->SetCurrentCell(0, 0);
-    // The device information: the program's lines for the current language, filled in by the form.
-    QString lang = KVGlobal::FormStorageStr(QStringLiteral("MainProg\\LangIdent"), QStringLiteral("Ru"));
-    const QString text = KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo.") + lang, QString());
+    // The device information: the program's lines for the current language (or the global database's
+    // lines), filled in by the form, which leaves its cursor on the first row after the block.
+    QString text;
+    if (fVariant.GlobalExportDeviceInfo) {
+        if (fMap && fMap->DBGlobal())
+            text = fMap->DBGlobal()->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo"));
+    } else {
+        text = GetDevInfoStorageStr();
+    }
     if (!text.isEmpty()) {
         TStringList list;
         list.SetText(text);
         Form->ExportDeviceInfoEx(1, &list, LogTypeName());
     }
-    int row = 0;
-    int cols = 0, rows = 0;
-    Form->GetTableSize(cols, rows);
-    // The first row after what the form wrote.
-    for (row = 0; row < rows; ++row) {
-        bool empty = true;
-        for (int c = 0; c < cols && empty; ++c)
-            empty = Form->ExportStr(c, row).isEmpty();
-        if (empty) break;
-    }
+    int col = 0, row = 0;
+    Form->GetCurrentCell(col, row);
     return row;
 }
 
 bool TKV61RT_LogPage::ExportLogToExcel(const QString& FileName)
 {
-    uLogExport_impl::TWaitCursor wait;
+    std::optional<uLogExport_impl::TWaitCursor> wait;
+    if (fVariant.ExportWaitCursor) wait.emplace();
     std::unique_ptr<TfrmExcelExportBase> form(CreateExportForm());
     if (!PrepareXLSExport(form.get())) return false;
     const bool show = fMap && fMap->GetStorageIntValue(Alias() + QStringLiteral("\\ShowExportDlg")) != 0;

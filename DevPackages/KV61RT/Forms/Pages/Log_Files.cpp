@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "Format.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/DB.h"
@@ -66,7 +67,12 @@ QString TKV61RT_LogPage::GetDefaultFileName(const QString& Ext) const
 {
     // The user's data folder: the program's folder is not ours to write.
     Q_UNUSED(Ext);
-    return TKVPaths::DataDir();
+    if (!fVariant.DeviceFileNames) return TKVPaths::DataDir();
+    // Blanks and points become "_" as well as whatever could lead the name out of the folder.
+    QString name = TKV61RT_Dev_Info_Basic::SafeFileNamePart(ExportDeviceName());
+    for (QChar& c : name)
+        if (c == u' ' || c == u'.') c = u'_';
+    return TKVPaths::DataDir() + name + u'_';
 }
 
 TFileDialog* TKV61RT_LogPage::CreateOscFileDialogEx(const QString& FilterName, bool Open)

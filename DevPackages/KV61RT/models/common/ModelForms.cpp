@@ -1,13 +1,16 @@
 #include "ModelForms.h"
 
+#include "ModelLogPages.h"
 #include "ModelProcs.h"
 #include "ModelTraits.h"
 
+#include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/Lib/Procs.h"
 #include "StdCtrls.h"
 
 #include <QFileInfo>
 #include <dlfcn.h>
+#include <memory>
 
 namespace KV61RTModels {
 
@@ -19,6 +22,36 @@ constexpr auto cWorkDataCaption =
 QString FormClassOf(const TModelTraits& Model)
 {
     return QStringLiteral("T%1_Form").arg(QLatin1StringView(Model.Prefix));
+}
+
+// The package's page of a log, owned by the window, on the whole of Parent, reading the log area.
+KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
+{
+    switch (Log) {
+    case TModelLog::Fails:
+        return new TModel_LogFailsPage(Owner);
+    case TModelLog::Events:
+        return new TModel_LogEventsPage(Owner);
+    case TModelLog::Loads:
+        return new TModel_LogLoadsPage(Owner);
+    case TModelLog::Oscil:
+        return new TModel_LogOscilPage(Owner);
+    }
+    return nullptr;
+}
+
+KV61RT::TKV61RT_LogPage* InitModelLogPage(TModelLog Log, QObject* Owner, TWinControl* Parent,
+                                          KV61RT::TKV61RT_Dev* Dev, const TNotifyEvent& Progress,
+                                          const TNotifyEvent& ApplyData, const TNotifyEvent& OnChange)
+{
+    std::unique_ptr<KV61RT::TKV61RT_LogPage> page(MakeModelLogPage(Log, Owner));
+    page->SetParent(Parent);
+    page->SetAlign(alClient);
+    // The event page shows its records only; it takes no apply-data report.
+    page->Init(Dev, QStringLiteral("MapLogs"), Progress,
+               Log == TModelLog::Events ? TNotifyEvent() : ApplyData);
+    page->SetOnChangeRecListItem(OnChange);
+    return page.release();
 }
 
 } // namespace ModelForms_impl
@@ -90,7 +123,65 @@ void TModelRT_Form::CreateAboutPage(TWinControl* Parent)
     page->Init(DevObj());
 }
 
+void TModelRT_Form::CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::InitModelLogPage(
+        Log, this, Parent, DevObj(), PageProgressEvent(), PageApplyDataEvent(), OnChange);
+    fLogPages[int(Log)] = page;
+    AssignRequestCallBack(page);
+}
+
+void TModelRT_Form::CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Events, Parent, OnChange);
+}
+
+void TModelRT_Form::CreateAlarmLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Fails, Parent, OnChange);
+}
+
+void TModelRT_Form::CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Oscil, Parent, OnChange);
+}
+
+void TModelRT_Form::CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Loads, Parent, OnChange);
+}
+
 // --- KV61G window ---
+
+void TModelG_Form::CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    TKV61G_MainForm* base = this;
+    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::InitModelLogPage(
+        Log, this, Parent, DevObj(), TNotifyEvent(base, &TKV61G_MainForm::ClusterProgressEvent),
+        TNotifyEvent(base, &TKV61G_MainForm::ApplyDataEvent), OnChange);
+    fLogPages[int(Log)] = page;
+    AssignRequestCallBack(page);
+}
+
+void TModelG_Form::CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Events, Parent, OnChange);
+}
+
+void TModelG_Form::CreateAlarmLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Fails, Parent, OnChange);
+}
+
+void TModelG_Form::CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Oscil, Parent, OnChange);
+}
+
+void TModelG_Form::CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
+{
+    CreateLogPage(TModelLog::Loads, Parent, OnChange);
+}
 
 QString TModelG_Form::ModelFormClass() const
 {
@@ -140,8 +231,9 @@ void TModelG_Form::CreateAboutPage(TWinControl* Parent)
 void TModelG_Form::CreateWorkDataFrame(TWinControl* Parent)
 {
     TKV61G_MainForm::CreateWorkDataFrame(Parent);
-    // The page the platform made reads the flag when it shows its switching-resource group.
-    if (QWidget* page = WorkDataPage()) page->setProperty("ShowSwitchRes", PackageTraits().ShowSwitchRes);
+    // The packages differ only in whether the page offers the breaker's switching resource.
+    if (auto* page = qobject_cast<KV61G::TfrmKV61G_WorkData*>(WorkDataPage()))
+        page->gbxSwitchRes->SetVisible(PackageTraits().ShowSwitchRes);
 }
 
 void TModelG_Form::CreateSettingsFrame(TWinControl* Parent)

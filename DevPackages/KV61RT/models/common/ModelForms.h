@@ -9,8 +9,12 @@
 #include "KV61G/MainForm.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/About.h"
+#include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/InfoCreate.h"
 #include "KV61RT/MainForm.h"
+#include "LogTables.h"
+
+#include <QPointer>
 
 namespace KV61RTModels {
 
@@ -63,12 +67,22 @@ public:
     QString ModelFormClass() const;
     bool ShowSwitchRes() const;
     int SettingsGroupCount() { return GetSettingsGroupCount(); }
+    // The page the window made for a log; nullptr before it was made or when the log is hidden.
+    KV61RT::TKV61RT_LogPage* LogPage(TModelLog Log) const { return fLogPages[int(Log)]; }
 
 protected:
     void InitChannelVars() override;
     void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& Arr, const QString& Root) override;
     void CreateAboutPage(TWinControl* Parent) override;
     int GetSettingsGroupCount() override { return 2; }
+    void CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateAlarmLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+
+private:
+    void CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange);
+    QPointer<KV61RT::TKV61RT_LogPage> fLogPages[4];
 };
 
 class TModelG_Form : public KV61G::TKV61G_MainForm
@@ -79,6 +93,7 @@ public:
     QString ModelFormClass() const;
     bool ShowSwitchRes() const;
     int SettingsGroupCount() { return GetSettingsGroupCount(); }
+    KV61RT::TKV61RT_LogPage* LogPage(TModelLog Log) const { return fLogPages[int(Log)]; }
     bool GetConfigStrings(KV61G::TConfigStringRec& Rec, const QString& ConfigKey) override;
     // The model's table of a tree name under a root cluster (what the pages are built from).
     void ModelTreeTable(KV61G::TTreeInfoRecArray& Recs, const QString& ConfigKey, const QString& RootName)
@@ -95,6 +110,14 @@ protected:
     void CreateSettingsFrame(TWinControl* Parent) override;
     void CreateConfigFrame(TWinControl* Parent) override;
     int GetSettingsGroupCount() override { return 2; }
+    void CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateAlarmLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateOscilLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+    void CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;
+
+private:
+    void CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange);
+    QPointer<KV61RT::TKV61RT_LogPage> fLogPages[4];
 };
 
 class TModelRT_InfoCreate : public KV61RT::TKV61RT_InfoCreate

@@ -9,11 +9,15 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "uKVDevInfo.h"
+#include "uKVLib.h"
+#include "uKVPaths.h"
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace {
@@ -71,10 +75,11 @@ TEST_F(ModelPackages, TheKeyOfEachModelIsItsDatabase)
     {
         const char* Package;
         const char* DevCode;
-    } cases[] = {{"kvgKV61G_JR6", "71EBA52C"},     {"kvgKV61RT_JR6_N4", "71EBA52C"}, {"kvgKV61RT_RK6_N4", "71EBA52C"},
-                 {"kvgKV61RT_E6_N4", "71EBA52C"},  {"kvgKV61G_RK6", "71EBA52C"},     {"kvgKV61G_RK6_TZO", "71EBA52C"},
-                 {"kvgKV61RT_U6_N5", "F39EDC62"},  {"kvgKV61RT_Y6_N4", "F39EDC62"},  {"kvgKV61RT_U6_N4", "F39EDC62"},
-                 {"kvgKV61G_Y6", "F39EDC62"}};
+    } cases[] = {{"kvgKV61G_JR6", "71EBA52C"},     {"kvgKV61RT_JR6_N4", "71EBA52C"},
+                 {"kvgKV61RT_RK6_N4", "71EBA52C"}, {"kvgKV61RT_E6_N4", "71EBA52C"},
+                 {"kvgKV61G_RK6", "71EBA52C"},     {"kvgKV61G_RK6_TZO", "71EBA52C"},
+                 {"kvgKV61RT_U6_N5", "F39EDC62"},  {"kvgKV61RT_Y6_N4", "F39EDC62"},
+                 {"kvgKV61RT_U6_N4", "F39EDC62"},  {"kvgKV61G_Y6", "F39EDC62"}};
     for (const auto& c : cases) {
         const KV61RTModels::TModelTraits* m = KV61RTModels::FindModelTraits(QString::fromLatin1(c.Package));
         ASSERT_NE(m, nullptr) << c.Package;
@@ -112,4 +117,64 @@ TEST_F(ModelPackages, ADescriptorThatCannotBeMadeRegistersNothing)
     }
     EXPECT_EQ(DevInfoList()->Count(), 0);
     EXPECT_EQ(EmulInfoList()->Count(), 0);
+}
+
+TEST_F(ModelPackages, NamesAreReadAgainOnlyByTheModelsThatAskForIt)
+{
+    // The program database knows the models' library rows; the registries do not fill in names themselves.
+    QTemporaryDir prog;
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/ProgSet.db"), prog.filePath("ProgSet.db")));
+    QFile::setPermissions(prog.filePath("ProgSet.db"),
+                          QFile::permissions(prog.filePath("ProgSet.db")) | QFileDevice::WriteOwner);
+    TKVPaths::SetProgramDir(prog.path());
+    CreateKVLib();
+    struct TCleanUp
+    {
+        ~TCleanUp()
+        {
+            KV61RTModels::SetModelDescriptorHook({});
+            DestroyKVLib();
+            TKVPaths::SetProgramDir({});
+        }
+    } cleanUp;
+    ASSERT_TRUE(KVLib);
+    int told = 0;
+    for (TDevInfoListProxy* list : {DevInfoList(), EmulInfoList()}) {
+        list->SetUseDefault(false);
+        list->SetActive(true);
+        list->SetOperProc([&told](TObject*, TOperation Op) { told += Op == TOperation::opInsert ? 1 : 0; });
+    }
+    const struct
+    {
+        const char* Package;
+        int LibID;
+        const char* RowName; // the library row's name in the program database
+        bool Refresh;
+    } cases[] = {{"kvgKV61RT_U6_N5", 207, "KV61RT-U6-N5", true},
+                 {"kvgKV61G_Y6", 210, "KV61G-Y6", true},
+                 {"kvgKV61RT_JR6_N4", 202, "KV61RT-JR6-N4", false},
+                 {"kvgKV61G_RK6_TZO", 206, "KV61G-RK6-TZO", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Package);
+        const KV61RTModels::TModelTraits* m = KV61RTModels::FindModelTraits(QString::fromLatin1(c.Package));
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->RefreshNames, c.Refresh);
+        SetDeviceID(c.LibID);
+        told = 0;
+        // Each descriptor takes the names of the current library when it is made; between the two the
+        // program moves on to another library, so only a second reading changes the first one's names.
+        int made = 0;
+        KV61RTModels::SetModelDescriptorHook([&made] {
+            if (++made == 2) SetDeviceID(201);
+        });
+        const KV61RTModels::TModelRegistration reg(*m);
+        KV61RTModels::SetModelDescriptorHook({});
+        ASSERT_NE(reg.Real(), nullptr);
+        // Each registry is told of its descriptor once and, without its default processing, keeps none.
+        EXPECT_EQ(told, 2);
+        EXPECT_EQ(DevInfoList()->Count(), 0);
+        EXPECT_EQ(reg.Real()->DeviceName(),
+                  c.Refresh ? QStringLiteral("KV61G-JR6") : QString::fromLatin1(c.RowName));
+        EXPECT_EQ(reg.Emul()->DeviceName(), QStringLiteral("KV61G-JR6"));
+    }
 }

@@ -1,0 +1,112 @@
+#pragma once
+
+// The main program with the shipped relay-model packages: models opened from the emulated-device list,
+// and the relay simulator on a pty answering from the model database of key 71EBA52C.
+
+#include "ScanFixture.h"
+
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include "TestImages.h"
+#include "uKVDevInfo.h"
+#include "uScan.h"
+#include "uVirtualList.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QListWidget>
+#include <QPointer>
+
+namespace scantest {
+
+class ModelPackagesEmulation : public TProgramFixture
+{
+protected:
+    bool WithModelPackages() const override { return true; }
+
+    QPointer<QWidget> OpenEmulated(const QString& Name)
+    {
+        QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+        if (!action->isChecked()) action->trigger();
+        TfrmVirtualList* list = Main()->VirtualList();
+        if (!list) return nullptr;
+        const QList<QListWidgetItem*> rows = list->List()->findItems(Name, Qt::MatchExactly);
+        if (rows.size() != 1) return nullptr;
+        list->List()->setCurrentItem(rows[0]);
+        rows[0]->setSelected(true);
+        const qsizetype before = Windows().size();
+        list->OpenDevForm();
+        return Windows().size() > before ? Windows().last() : nullptr;
+    }
+
+    void KeepGrab(QWidget* Window, const QString& File)
+    {
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = Window->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab)) << qPrintable(File);
+        EXPECT_TRUE(grab.save(ArtefactDir() + u'/' + File));
+    }
+
+    void CloseWindow(QPointer<QWidget> Window)
+    {
+        Window->close();
+        ASSERT_TRUE(WaitFor(3000, [&] { return Window.isNull(); }));
+    }
+};
+
+// The relay simulator on a pty answering as a KV61G-JR6 at slave 1 from the test model database.
+class ModelPackagesOverLine : public ModelPackagesEmulation
+{
+protected:
+    void TearDown() override
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        ModelPackagesEmulation::TearDown();
+    }
+    // ServerId answers the identification request (function 17); Memory adds words of the relay's memory
+    // (address: hex bytes) to its edit status; Database is the model database the relay answers from.
+    void StartRelay(const QByteArray& ServerId = QByteArray("KV61G-JR6\xFF"), QJsonObject Memory = {},
+                    const QString& Database = QStringLiteral("71EBA52C.db"))
+    {
+        Memory.insert(QStringLiteral("0xE000"), QStringLiteral("07"));
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
+        const QString scenario = fData.filePath(QStringLiteral("relay.json"));
+        QFile f(scenario);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(
+                    QJsonObject{{"memory", Memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
+                    .toJson());
+        f.close();
+        TPtyModbusSlave::TOptions options;
+        options.RelaySim = true;
+        options.RelaySimArgs = {QStringLiteral("--db"),       models + Database,
+                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
+                                QStringLiteral("--scenario"), scenario};
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    void Scan() { ScanAddressOne(fSlave.MasterPath()); }
+    // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
+    QStringList MemoryReads() const
+    {
+        QStringList starts;
+        for (const QString& line : fSlave.RelaySimLog()) {
+            const QStringList parts = line.split(u' ');
+            if (parts.size() < 9 || parts[1] != QLatin1String("request") || parts[4].toUpper() != u"44")
+                continue;
+            starts << parts.mid(5, 3).join(u' ').toUpper();
+        }
+        return starts;
+    }
+
+    TPtyModbusSlave fSlave;
+};
+
+} // namespace scantest
