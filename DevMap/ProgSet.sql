@@ -114,8 +114,11 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- until the values of the installed relays are confirmed.
     ('Device', 'Func42Arg', '00000000'),
     ('Device', 'Func68Arg', '0000'),
+    -- The two bytes after the log key in the log-erase command (function 0x67, three-byte body), hex digits;
+    -- FEFF stands in until the value of the installed relays is confirmed.
+    ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '24'),
+    ('MainProg', 'ProgSetVersion', '25'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "KV61G/Forms/CopyColumn.h"
 #include "Format.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -128,6 +129,8 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     ConnectSettingsCommands();
     ConnectRefreshCommands();
     ConnectPageAndCloseEvents();
+    ConnectCommandMenus();
+    ConnectComModuleMenus();
     ShowSplashForm();
     OnClose = [this](QObject*, TCloseAction& Action) {
         IsClosing = true;
@@ -155,6 +158,8 @@ TKV61G_MainForm::~TKV61G_MainForm()
             proxy->ClearModBusQueue();
             if (proxy->ModBusQueue()) proxy->ModBusQueue()->OnFatalException = {};
         }
+    // The copy dialog works on this window's pages: it goes with the window.
+    FreeCopyColumnDlg();
     ProgressUpdater.reset();
     // The shared cancel window holds this window's cancel flag: it goes with the window.
     if (fLoadCancel) FreeCancelWindow();
@@ -330,6 +335,8 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     // The oscillogram reads of the proxy are cut by the model's channel layout.
     if (fChVars && fMap->DevExt())
         fMap->DevExt()->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
+    SetComModuleCaption();
+    AddComModuleMenuItem();
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;

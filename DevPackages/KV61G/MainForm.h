@@ -16,6 +16,7 @@
 #include <Forms.h>
 
 #include "KV61G/Dev.h"
+#include "KV61RT/DevHolder.h"
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
 #include "KV61RT/Forms/Pages/MeasGrid.h"
@@ -23,8 +24,10 @@
 #include "KV61RT/LibInfo.h"
 #include "KV61RT/TypeCodeDecode.h"
 #include "uBaseTypes.h"
+#include "uEtherTypes.h"
 #include "uKVDevInfo.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -35,6 +38,8 @@
 #include <vector>
 
 class QAction;
+class QBuffer;
+class TFDConnection;
 class QMenuBar;
 class QTimer;
 class QToolBar;
@@ -43,6 +48,7 @@ class TJclCounter;
 class TfrmExcelExportBase;
 class TMenuItem;
 class TModBusDict;
+class TObject;
 class TPageControl;
 class TPanel;
 class TProgressBar;
@@ -50,6 +56,7 @@ class TSafeBoolObject;
 class TStatusBar;
 class TStatusProgressUpdater;
 class TTabSheet;
+struct TComModuleDlgParams;
 
 namespace KV61RT {
 class TCluster;
@@ -59,6 +66,7 @@ class TfrmKV61RT_WorkData;
 class TfrmPage_GridsUserInfo;
 class TRegWithData;
 class TKV61RT_LogPage;
+class TUserInfoList;
 } // namespace KV61RT
 
 namespace KV61G {
@@ -341,6 +349,60 @@ public:
     // 0 not asked yet, 1 the window may close, 2 it closes after its grid page has been saved.
     int AllowCloseState() const { return AllowClose; }
     bool ClosingByMainForm() const { return CloseByMainForm; }
+    // --- communication module (Forms_ComModule.cpp) ---
+    void EditComModuleSettings();
+    void GetComModuleDlgParams(TComModuleDlgParams& Params);
+    // The module memory function of the mode: the relay through the request proxy, else the emulation data.
+    KV61RT::TMemDataFunc GetMemDataFunc();
+    void FillEthMeasRegArray(TEtherFloatEditParamsArray& Params);
+    TFDConnection* GetDBConnection() const;
+    void SetComModuleCaption();
+    void AddComModuleMenuItem();
+    // Dumps the module memory (with "Save Eth. Data" the Ethernet table) into a file the user picks.
+    void SaveComModuleData();
+    void OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream);
+    // The stream of the dump still running, null when none.
+    QBuffer* ComModuleDataStream() const { return DataStream.get(); }
+
+    // --- device commands and diagnostic views (Forms_Commands.cpp) ---
+    void mnuClearFailsLogsClick();
+    void mnuClearEventLogsClick();
+    void mnuClearOscilLogsClick();
+    void Clear_All_Logs();
+    void ClearLogActionByFlags(int Flags, bool Individual);
+    void ClearLogAction(int Key, bool Individual);
+    // The completion of one erase; raises "Invalid Log Message Sender" for anything but an item of this run.
+    void LogMessageEvent(TObject* Sender);
+    int PendingLogActions() const { return LogActionByFlags; }
+    void mnuSetClockValuesClick();
+    void SetClockValues();
+    void ShowFirmwareDate();
+    void mnuShowCopyColumnDlgClick();
+    void mnuSpreadCurrentValueClick();
+    void mnuSaveDefaultsClick();
+    void GetRawData();
+    void GetRawDataList();
+    void GetFullDataList();
+    void ShowStepDownStructure();
+    void ExportDataBase();
+    void SaveClusterData();
+    void ShowLogExtraButtons();
+    void ShowPagesTree();
+    void ShowTreeStructure();
+    void SelectLineColor();
+    void ShowRawSQL();
+    void EditActiveGridCaptions();
+    void ShowDBTree();
+    void GetRegNames();
+    void ReadProperties();
+    void CheckRequestState();
+    void ShowFailMessages();
+    void SetDefaultCellSize();
+    void ShowPageMetrics();
+    // The tree frame on the active page, null when there is none.
+    TfrmTreeBig* GetActiveTree() const;
+    // The computer's time for the clock command (tests set their own).
+    std::function<QDateTime()> NowFunc;
 
 protected:
     // The model's oscillogram layout (InitChannelVarsEx of its package-wide record).
@@ -504,6 +566,25 @@ private:
     unsigned fNotSaveCount = 0;
     int AllowClose = 0;
     bool CloseByMainForm = false;
+    // Forms_ComModule.cpp
+    void ConnectComModuleMenus();
+    KV61RT::TDevHolder* ComModuleHolder();
+    std::shared_ptr<KV61RT::TDevHolder> fComHolder;
+    // Kept while a dump runs: the read fills it after the command has returned.
+    std::shared_ptr<QBuffer> DataStream;
+    TMenuItem* mnuSaveEthData = nullptr;
+    // Forms_Commands.cpp
+    void ConnectCommandMenus();
+    TMenuItem* AddCommandItem(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                              const std::function<void()>& Proc);
+    void ShowLogMessage();
+    void SendNextErase();
+    QList<int> fEraseKeys;
+    bool fEraseRunning = false;
+    std::unique_ptr<KV61RT::TUserInfoList> UserInfoList;
+    int LogActionByFlags = 0;
+    QString CustomMessage;
+    QPointer<TTabSheet> WorkLogPage;
 };
 
 } // namespace KV61G

@@ -1,6 +1,7 @@
 #include "KV61RT/DevHolder.h"
 
 #include "Exception.h"
+#include "FileDialogs.h"
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
@@ -21,11 +22,13 @@
 #include "uComModuleSettings.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
+#include "uKVPaths.h"
 #include "uModBusDict.h"
 #include "uModBusQueue.h"
 #include "uProgSettings.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QIODevice>
 
 namespace KV61RT {
@@ -353,6 +356,34 @@ void TDevHolder::FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst)
                               p.Ptr = std::intptr_t(Dst.size() + 1);
                               Dst.push_back(p);
                           });
+}
+
+void TDevHolder::SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth)
+{
+    if (!Stream) {
+        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("DataStream does not exist"));
+        return;
+    }
+    const QString ext = Eth ? QStringLiteral(".ethd") : QStringLiteral(".comd");
+    TSaveDialog dialog(Owner);
+    dialog.SetTitle(QStringLiteral("Select file to save ComModule Data to ..."));
+    dialog.SetDefaultExt(ext.mid(1));
+    dialog.SetFilter(QStringLiteral("ComModule data|*") + ext);
+    // The program's folder is not the user's to write: the dump starts in the data folder.
+    dialog.SetInitialDir(TKVPaths::DataDir());
+    dialog.SetFileName(QStringLiteral("ComModuleData") + ext);
+    if (!dialog.Execute()) return;
+    const QByteArray bytes = DevHolder_impl::StreamBytes(Stream);
+    QFile file(dialog.FileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("Failed to write ") + file.fileName());
+        return;
+    }
+    file.close();
+    ShowInfoDialog(QStringLiteral("OnReadComModuleData"),
+                   QStringLiteral("DataStream saved to file %1 with size %2 bytes")
+                       .arg(dialog.FileName())
+                       .arg(bytes.size()));
 }
 
 } // namespace KV61RT

@@ -69,6 +69,9 @@ public:
     void FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst);
     // A failed identification read: "MainProg\DeviceWorkError".
     void OnReadIdentFatalException(QObject* Sender = nullptr);
+    // The end of a window's memory dump: offers "ComModuleData.comd" (".ethd" for the Ethernet table) in
+    // the user's data folder and writes the bytes there; an error without a stream.
+    static void SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth);
     static int ShowSaveChangeForm(const QString& Text, QObject* Owner);
     TFDConnection* GetDBConnection() const;
 

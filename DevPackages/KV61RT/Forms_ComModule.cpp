@@ -112,33 +112,8 @@ void TKV61RT_MainForm::SaveComModuleData()
 
 void TKV61RT_MainForm::OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream)
 {
-    if (!Stream) {
-        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("DataStream does not exist"));
-        return;
-    }
-    if (DataStream == Stream) DataStream.reset();
-    const bool eth = mnuSaveEthData && mnuSaveEthData->Checked();
-    const QString ext = eth ? QStringLiteral(".ethd") : QStringLiteral(".comd");
-    TSaveDialog dialog(this);
-    dialog.SetTitle(QStringLiteral("Select file to save ComModule Data to ..."));
-    dialog.SetDefaultExt(ext.mid(1));
-    dialog.SetFilter(QStringLiteral("ComModule data|*") + ext);
-    // The program's folder is not the user's to write: the dump starts in the data folder.
-    dialog.SetInitialDir(TKVPaths::DataDir());
-    dialog.SetFileName(QStringLiteral("ComModuleData") + ext);
-    if (!dialog.Execute()) return;
-    QFile file(dialog.FileName());
-    const QByteArray bytes = Stream->data();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ShowErrorDialog(QStringLiteral("OnReadComModuleData"),
-                        QStringLiteral("Failed to write ") + file.fileName());
-        return;
-    }
-    file.close();
-    ShowInfoDialog(QStringLiteral("OnReadComModuleData"),
-                   QStringLiteral("DataStream saved to file %1 with size %2 bytes")
-                       .arg(dialog.FileName())
-                       .arg(bytes.size()));
+    if (Stream && DataStream == Stream) DataStream.reset();
+    TDevHolder::SaveComModuleDump(this, Stream.get(), mnuSaveEthData && mnuSaveEthData->Checked());
 }
 
 } // namespace KV61RT

@@ -3,15 +3,22 @@
 
 #include "ModelPackagesFixture.h"
 
+#include "FileDialogs.h"
 #include "Grids.h"
+#include "KeyState.h"
+#include "Menus.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
 #include "PtyModbusSlave.h"
+#include "StdCtrls.h"
 #include "TMBRTUConnection.h"
 #include "uKVDevInfo.h"
+#include "uKVPassword.h"
 #include "uScan.h"
 #include "uVirtualList.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -91,6 +98,78 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
               QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}))
         << qPrintable(MemoryReads().join(u','));
     KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
+    CloseWindow(window);
+}
+
+// The KV61G-JR6 window found by the scan serves the engineer's device commands over the line: all logs
+// erased one after the other, the computer's time set, the module memory dumped to a file.
+TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule)
+{
+    QByteArray module;
+    for (int i = 0; i < 0x200; ++i)
+        module.append(char((i * 5 + 1) & 0xFF));
+    StartRelay(QByteArray("KV61G-JR6\xFF"), QJsonObject{{"0x000000", QString::fromLatin1(module.toHex())}});
+    Scan();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_TRUE(WaitFor(15000, [&] {
+        QWidget* page = window ? window->findChild<QWidget*>(QStringLiteral("pSettings_grd_MTZ1")) : nullptr;
+        TStringGrid* grid = page ? page->findChild<TStringGrid*>() : nullptr;
+        return grid && grid->DisplayText(1, 1) == u"5.00";
+    }));
+    // Each command is gated by the relay's password: the dialog, when it comes, gets it.
+    const auto click = [&](const char* Name) {
+        auto* item = window->findChild<TMenuItem*>(QString::fromLatin1(Name));
+        ASSERT_NE(item, nullptr) << Name;
+        WhenModal<TfrmPassword>([](TfrmPassword* F) {
+            F->edtPassword->SetText(F->Password());
+            F->btnOk->Click();
+        });
+        item->Click();
+    };
+    const auto lastBox = [this] { return Boxes().empty() ? QString() : Boxes().back().Text; };
+    // Activated, the window takes the password it read from the relay.
+    QApplication::setActiveWindow(window->window());
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window, &activation);
+    click("mnuClear_All_Logs");
+    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox() == QStringLiteral("Все журналы очищены"); })) << qPrintable(lastBox());
+
+    KeyState::SetModifierSource([] { return Qt::ControlModifier; });
+    click("mnuSetClockValues");
+    KeyState::SetModifierSource({});
+    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox() == QStringLiteral("Дата/время компьютера установлены на устройстве"); }))
+        << qPrintable(lastBox());
+
+    const QString file = fData.filePath(QStringLiteral("module.comd"));
+    TFileDialog::SetRunner([file](TFileDialog& D) {
+        D.SetFileName(file);
+        return true;
+    });
+    click("mnuSaveComModuleData");
+    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox().startsWith(QStringLiteral("DataStream saved to file")); }))
+        << qPrintable(lastBox());
+    TFileDialog::SetRunner({});
+    QFile dump(file);
+    ASSERT_TRUE(dump.open(QIODevice::ReadOnly));
+    const QByteArray saved = dump.readAll();
+    ASSERT_EQ(saved.size(), 431);
+    EXPECT_EQ(saved.mid(8), module.mid(8, 423));
+
+    // What the simulator was asked, in order: the three erases, the clock write, the memory reads.
+    QStringList asked;
+    for (const QString& line : fSlave.RelaySimLog()) {
+        const QStringList parts = line.split(u' ');
+        if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
+        const QString function = parts[4].toUpper();
+        if (function == u"67" || function == u"69" || function == u"43")
+            asked << parts.mid(4, function == u"69" ? 5 : 4).join(u' ').toUpper();
+    }
+    EXPECT_EQ(asked, QStringList({"67 03 FE FF", "67 01 FE FF", "67 04 FE FF", "69 F0 01 00 03", "43 00 00 08",
+                                  "43 00 00 88", "43 00 01 08", "43 00 01 88"}))
+        << qPrintable(asked.join(u','));
     CloseWindow(window);
 }
 

@@ -20,6 +20,14 @@ TBytes& Func68()
     static TBytes arg(2, '\0');
     return arg;
 }
+
+const TBytes DefaultLogEraseCode = QByteArrayLiteral("\xFE\xFF");
+
+TBytes& LogEraseCode()
+{
+    static TBytes code = DefaultLogEraseCode;
+    return code;
+}
 } // namespace
 
 TBytes KV610CommandGuard()
@@ -55,4 +63,14 @@ TBytes KV610Func68Arg()
 void SetKV610Func68Arg(const TBytes& arg)
 {
     Func68() = arg.size() == 2 ? arg : TBytes(2, '\0');
+}
+
+TBytes KV610LogEraseCode()
+{
+    return LogEraseCode();
+}
+
+void SetKV610LogEraseCode(const TBytes& code)
+{
+    LogEraseCode() = code.size() == 2 ? code : DefaultLogEraseCode;
 }

@@ -23,3 +23,9 @@ TBytes KV610Func42Arg();
 void SetKV610Func42Arg(const TBytes& arg);
 TBytes KV610Func68Arg();
 void SetKV610Func68Arg(const TBytes& arg);
+
+// The two-byte code that follows the log key in the maker's log-erase command (function 0x67 with a
+// three-byte body). A device constant like the guard: FE FF unless the program settings give another.
+TBytes KV610LogEraseCode();
+// Two bytes; any other length restores the default.
+void SetKV610LogEraseCode(const TBytes& code);

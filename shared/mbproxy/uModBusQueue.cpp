@@ -279,7 +279,9 @@ void TModBusQueue::Clear()
     CheckMemFunc = nullptr;
     fCancel->SetValue(false);
     fCancelReported = false;
-    fRunning = false;
+    // A run cleared before its end is over: the program-wide request flag must say so too, or every
+    // window would refuse its commands from then on.
+    if (fRunning) SetRequestState(false);
 }
 
 TModBusInfoRec* TModBusQueue::GetLastInfoRec()

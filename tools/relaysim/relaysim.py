@@ -478,7 +478,13 @@ class Relay:
             raise ModbusError(3)
         return bytes(pdu)
 
-    f42 = f67 = _echo4
+    f42 = _echo4
+
+    def f67(self, pdu):
+        # The maker's commands carry four bytes; its log erase a key and a two-byte code.
+        if len(pdu) not in (4, 5):
+            raise ModbusError(3)
+        return bytes(pdu)
 
     def f68(self, pdu):
         if len(pdu) != 3:

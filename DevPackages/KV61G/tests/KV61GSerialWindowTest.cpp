@@ -3,7 +3,7 @@
 // stop the start.
 
 #include "TestImages.h"
-#include "KV61GWindowFixture.h"
+#include "KV61GRelayWindowFixture.h"
 
 #include "KV61GTestSupport.h"
 
@@ -23,70 +23,8 @@
 
 namespace {
 
-class KV61GSerialWindow : public KV61GWindowFixture
+class KV61GSerialWindow : public KV61GRelayWindowFixture
 {
-protected:
-    void TearDown() override
-    {
-        delete Window.data();
-        if (Dev && Dev->Map() && Dev->Map()->ModBus())
-            Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
-        Connection.reset();
-        if (Line) Line->Stop();
-        KV61GWindowFixture::TearDown();
-    }
-    // The relay simulator at slave 1 over copies of the model and the platform's global database.
-    bool StartLine(const QStringList& Faults = {})
-    {
-        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
-            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-            return false;
-        }
-        ++fLines;
-        const QString model = DataPath(QStringLiteral("Relay%1.db").arg(fLines));
-        const QString global = DataPath(QStringLiteral("RelayGlobal%1.db").arg(fLines));
-        if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", model, "--db", global} + Faults;
-        Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
-            ADD_FAILURE() << Line->Error().toStdString();
-            return false;
-        }
-        Connection = std::make_unique<TModbusConnection>();
-        OpenOnPty(*Connection, *Line);
-        return true;
-    }
-    // The window of the relay at address 1, its line bound before the start-up reads.
-    KV61GDemo::TKV61G_TestForm* OpenRelayWindow()
-    {
-        MakeDescriptor(false);
-        QObject* info = Descriptor->CreateDevInfo(1);
-        Dev = Descriptor->FindDevObjByDevInfo(info);
-        if (!Dev) return nullptr;
-        Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
-        Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
-        Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(nullptr, info));
-        return Window.data();
-    }
-    void TearDownLine()
-    {
-        if (Dev && Dev->Map() && Dev->Map()->ModBus())
-            Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
-        Dev = nullptr;
-        Descriptor.reset();
-        Connection.reset();
-        if (Line) Line->Stop();
-        Line.reset();
-    }
-    // The simulator's request frames, upper-case hex with blanks.
-    QStringList Frames() const { return Line->RelaySimRequests(); }
-
-    KV61RT::TKV61RT_Dev* Dev = nullptr;
-    int fLines = 0;
-    std::unique_ptr<TPtyModbusSlave> Line;
-    std::unique_ptr<TModbusConnection> Connection;
 };
 
 } // namespace

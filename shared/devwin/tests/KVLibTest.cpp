@@ -536,12 +536,14 @@ TEST_F(KVLibTest, StoredCommandGuardAndFileNamesReachTheirUsers)
     Exec(Shipped(), "UPDATE Storage SET Value = '0A0B0C' WHERE Key = 'CmdGuard';"
                     "UPDATE Storage SET Value = '01020304' WHERE Key = 'Func42Arg';"
                     "UPDATE Storage SET Value = '0506' WHERE Key = 'Func68Arg';"
+                    "UPDATE Storage SET Value = 'A1B2' WHERE Key = 'LogEraseCode';"
                     "INSERT INTO Variables VALUES ('NVL', 'Files', 'Good', 'DevMap\\x.db', NULL);"
                     "INSERT INTO Variables VALUES ('NVL', 'Files', 'Bad', '../x.db', NULL);");
     Start();
     EXPECT_EQ(KV610CommandGuard(), QByteArray::fromHex("0A0B0C"));
     EXPECT_EQ(KV610Func42Arg(), QByteArray::fromHex("01020304"));
     EXPECT_EQ(KV610Func68Arg(), QByteArray::fromHex("0506"));
+    EXPECT_EQ(KV610LogEraseCode(), QByteArray::fromHex("A1B2"));
     EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "Good"), fProg.path() + "/DevMap/x.db");
     EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "Bad"), "");
     EXPECT_EQ(TKVLib::GetDBFileName(QString(), "Files", "None"), "");
@@ -549,6 +551,8 @@ TEST_F(KVLibTest, StoredCommandGuardAndFileNamesReachTheirUsers)
     SetKV610CommandGuard({});
     SetKV610Func42Arg({});
     SetKV610Func68Arg({});
+    SetKV610LogEraseCode({});
+    EXPECT_EQ(KV610LogEraseCode(), QByteArray::fromHex("FEFF"));
 }
 
 TEST_F(KVLibTest, BlobsOfTheProgramDatabase)

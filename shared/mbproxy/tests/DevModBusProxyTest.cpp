@@ -76,6 +76,22 @@ TEST_F(ProxyLine, MemoryReadLandsAtTheImageOffsetsOfItsParts)
     EXPECT_TRUE(fatal.isEmpty());
 }
 
+// A run cleared before its end (its window closed) says it is over: the flag that makes every other
+// command wait must not stay up.
+TEST_F(ProxyLine, ClearingARunningQueueEndsItsRequestState)
+{
+    RestartQueue();
+    auto image = std::make_shared<TBytes>(300, char(0));
+    proxy->AddQueueModBusInfo(0x44, 0, 300, 128, image, 0, 0, 0, 0, 0x010000, {}, {}, {});
+    proxy->RunModBusQueue();
+    ASSERT_EQ(states, QList<bool>{true});
+    proxy->ClearModBusQueue();
+    EXPECT_EQ(states, (QList<bool>{true, false}));
+    // Clearing an idle queue tells nobody anything.
+    proxy->ClearModBusQueue();
+    EXPECT_EQ(states, (QList<bool>{true, false}));
+}
+
 TEST_F(ProxyLine, ShortWriteIsOnePartAndEndsOnItsEcho)
 {
     RestartQueue();

@@ -233,6 +233,16 @@ class FunctionTest(Fixture):
         self.assertEqual(self.reply_pdu(sim, "20 00 02 00 00"), "20 00 05 B1 B2")
         self.assertEqual(self.reply_pdu(sim, "41 01 02 00 03"), "41 01 02 00 02 33 33")
 
+    def test_log_erase_with_three_bytes(self):
+        # The log erase carries a key and a two-byte code: echoed like the four-byte commands; its frame is
+        # one byte short of the function's fixed length, so only silence ends it.
+        sim = self.sim()
+        self.assertEqual(self.reply_pdu(sim, "67 03 FE FF"), "67 03 FE FF")
+        self.assertEqual(self.reply_pdu(sim, "67 02 FE FF 00"), "67 02 FE FF 00")
+        self.assertEqual(self.reply_pdu(sim, "67 03 FE"), "E7 03")
+        erase = frame("67 03 FE FF")
+        self.assertEqual(relaysim.split_frames(erase), ([], erase))
+
     def test_no_reply(self):
         sim = self.sim()
         bad_crc = bytearray(frame("03 00 00 00 01"))
