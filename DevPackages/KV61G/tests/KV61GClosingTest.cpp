@@ -265,10 +265,10 @@ TEST_F(KV61GClosing, ClosingWithEditsAsks)
             WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrIgnore); });
             EXPECT_TRUE(w->close());
         } else {
-            // The grid is written after the close request has returned; the next request closes.
+            // The grid is written after the close request has returned; the end of the write is the
+            // next close request, which lets the window go.
             EXPECT_EQ(w->AllowCloseState(), 2);
-            ASSERT_TRUE(SpinUntil([&] { return StoredImage(w) != before; }));
-            EXPECT_TRUE(w->close());
+            EXPECT_EQ(StoredImage(w), before);
         }
         ASSERT_TRUE(SpinUntil([&] { return !alive; }));
         EXPECT_EQ(StoredUst(), c.Stored);
@@ -298,21 +298,13 @@ TEST_F(KV61GClosing, TheLastWindowToAnswerClosesTheMainWindow)
         EXPECT_FALSE(canClose);
         EXPECT_EQ(w->AllowCloseState(), 2);
     }
-    QCoreApplication::processEvents();
-    // Its next close: each lets go and counts itself; the second brings the count to the number of
-    // windows and closes the main window.
-    bool canClose = false;
-    windows[0]->OnCloseQuery(windows[0].data(), canClose);
-    EXPECT_TRUE(canClose);
-    EXPECT_EQ(main.property("Tag").toInt(), 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(main.CloseRequests, 0);
-    windows[1]->OnCloseQuery(windows[1].data(), canClose);
-    EXPECT_TRUE(canClose);
+    // Each write's end closes its window, which counts itself; the second brings the count to the number
+    // of windows and closes the main window.
     ASSERT_TRUE(SpinUntil([&] { return main.CloseRequests > 0; }));
     EXPECT_EQ(main.CloseRequests, 1);
     EXPECT_EQ(main.property("Tag").toInt(), 0);
-    // Freed, the windows post nothing to the main window.
+    EXPECT_TRUE(SpinUntil([&] { return windows[0].isNull() && windows[1].isNull(); }));
+    // Gone, the windows have posted nothing to the main window.
     for (const auto& w : windows)
         delete w.data();
     QCoreApplication::processEvents();
