@@ -24,7 +24,7 @@ QString FormClassOf(const TModelTraits& Model)
     return QStringLiteral("T%1_Form").arg(QLatin1StringView(Model.Prefix));
 }
 
-// The package's page of a log, owned by the window, on the whole of Parent, reading the log area.
+// The package's page of a log, owned by the window: the KV61RT page, or the KV61G one in a KV61G package.
 KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
 {
     switch (Log) {
@@ -39,6 +39,23 @@ KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
     }
     return nullptr;
 }
+
+KV61RT::TKV61RT_LogPage* MakeModelGLogPage(TModelLog Log, QObject* Owner)
+{
+    switch (Log) {
+    case TModelLog::Fails:
+        return new TModelG_LogFailsPage(Owner);
+    case TModelLog::Events:
+        return new TModelG_LogEventsPage(Owner);
+    case TModelLog::Loads:
+        return new TModelG_LogLoadsPage(Owner);
+    case TModelLog::Oscil:
+        return new TModelG_LogOscilPage(Owner);
+    }
+    return nullptr;
+}
+
+// On the whole of Parent, reading the log area.
 
 KV61RT::TKV61RT_LogPage* InitModelLogPage(TModelLog Log, QObject* Owner, TWinControl* Parent,
                                           KV61RT::TKV61RT_Dev* Dev, const TNotifyEvent& Progress,
@@ -155,12 +172,12 @@ void TModelRT_Form::CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& 
 
 void TModelG_Form::CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange)
 {
-    TKV61G_MainForm* base = this;
-    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::InitModelLogPage(
-        Log, this, Parent, DevObj(), TNotifyEvent(base, &TKV61G_MainForm::ClusterProgressEvent),
-        TNotifyEvent(base, &TKV61G_MainForm::ApplyDataEvent), OnChange);
+    // Kept in the window's field of the log as well: closing the window closes the event and failure
+    // pages through it.
+    QObject** fields[] = {&frmFails, &frmEvents, &frmLoads, &frmOscil};
+    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::MakeModelGLogPage(Log, this);
+    PlaceLogPage(*fields[int(Log)], page, Parent, OnChange, Log != TModelLog::Events);
     fLogPages[int(Log)] = page;
-    AssignRequestCallBack(page);
 }
 
 void TModelG_Form::CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)
