@@ -12,7 +12,9 @@
 #include "KV61RT/Forms/Pages/UserInfo.h"
 #include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/RemoteControl.h"
 #include "KV61RT/TypeCodeDecode.h"
 #include "KV61RT/uKV61RT_Password.h"
@@ -235,6 +237,27 @@ TEST_F(KV61GClosing, DiagnosticKeysShowTheHiddenCommandsOfThePageShown)
     EXPECT_TRUE(w->FormKeyUp(Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier));
     EXPECT_TRUE(decoder->mnuEditCell->Visible());
     EXPECT_TRUE(w->MenuItem("mnuLogs")->Visible());
+}
+
+// In emulation a settings page stores the settings image and reports the write; the CRC area follows the
+// new image in memory (the relay's is written only over a line).
+TEST_F(KV61GClosing, AnEmulatedSettingsPageWriteIsStoredAndReported)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenEditable();
+    ASSERT_NE(w, nullptr);
+    const TBytes before = StoredImage(w);
+    ASSERT_TRUE(SettingsGrid(w)->grd()->EditCellText(1, 1, "6.00"));
+    SettingsGrid(w)->SaveChange(false, nullptr);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Запись уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки устройства сохранены в базу данных");
+    const TBytes stored = StoredImage(w);
+    EXPECT_NE(stored, before);
+    const quint16 crc = KV61RT::TLib_Num::CRC16(stored);
+    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(),
+              QByteArray::number(crc, 16).rightJustified(4, '0'));
+    EXPECT_FALSE(SettingsGrid(w)->IsPageChanged());
+    EXPECT_EQ(StoredUst(), "6.00");
 }
 
 TEST_F(KV61GClosing, ClosingWithEditsAsks)
