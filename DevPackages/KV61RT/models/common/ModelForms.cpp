@@ -24,7 +24,7 @@ QString FormClassOf(const TModelTraits& Model)
     return QStringLiteral("T%1_Form").arg(QLatin1StringView(Model.Prefix));
 }
 
-// The package's page of a log, owned by the window: the KV61RT page, or the KV61G one in a KV61G package.
+// The package's page of a log, owned by the window: the KV61RT page here, the KV61G one below.
 KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
 {
     switch (Log) {
@@ -55,8 +55,7 @@ KV61RT::TKV61RT_LogPage* MakeModelGLogPage(TModelLog Log, QObject* Owner)
     return nullptr;
 }
 
-// On the whole of Parent, reading the log area.
-
+// The KV61RT package's page of a log on the whole of Parent, reading the log area.
 KV61RT::TKV61RT_LogPage* InitModelLogPage(TModelLog Log, QObject* Owner, TWinControl* Parent,
                                           KV61RT::TKV61RT_Dev* Dev, const TNotifyEvent& Progress,
                                           const TNotifyEvent& ApplyData, const TNotifyEvent& OnChange)
