@@ -277,5 +277,184 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      '2=GlobalState\States[Входы\Cap=DI;Inc=DIs;Max=12]' || char(13, 10)
      || '3=GlobalState\States[Входы и реле\Cap=DI;Inc=DIs;Max=10|Cap=KL;Inc=KLs;Max=4]' || char(13, 10)
      || '4=GlobalState\States[Сброс\Cap=DI;Inc=DIs;Max=12]');
+COMMIT;
+
+-- The oscillograms' CPU point ring (200 points of 4 bytes: tag, DI and KL states, a spare byte); the first
+-- points of the three oscillograms, 0, 60 and 150, carry their tags 1, 2 and 3. The COMTRADE files: the
+-- analog channel template (each current channel's ratio from its settings register
+-- ToAI_StDataAI_KT_<channel>), the digital channels (the DI and KL bits of the CPU points) and no user
+-- names. Every row is added only when missing, so the ring may also come with the log area.
+BEGIN;
+
+INSERT OR IGNORE INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
+    ('MapOscPoints', 'MapOscPoints', 393216, 800, 'mbRead', zeroblob(800));
+UPDATE tblAdresMap
+    SET EmulData = CAST(X'01' || substr(EmulData, 2, 239) || X'02' || substr(EmulData, 242, 359) || X'03'
+                        || substr(EmulData, 602) AS BLOB)
+    WHERE Name = 'MapOscPoints';
+
+INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte, NameFirstIndex, CaptionName)
+    SELECT * FROM (VALUES
+        ('pOSC', 'rsxOSCp', 'MapOscPoints', 'struc', 1, 0, 800, 0, 'capRes'),
+        ('Points', 'tpOscPoints', 'rsxOSCp', 'struc', 1, 0, 800, 0, 'capRes'),
+        ('Point', 'pOSCPoint', 'tpOscPoints', 'struc', 200, 0, 4, 1, 'capRes'),
+        ('Tag', 'tnByte', 'pOSCPoint', 'num', 1, 0, 1, 0, 'capRes'),
+        ('DIs', 'bnOscDIs', 'pOSCPoint', 'bin', 1, 1, 1, 0, 'capDIs'),
+        ('KLs', 'bnOscKLs', 'pOSCPoint', 'bin', 1, 2, 1, 0, 'capKLs'),
+        ('Spare', 'tnByte', 'pOSCPoint', 'num', 1, 3, 1, 0, 'capRes'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblStructure WHERE ParentType = 'MapOscPoints');
+
+INSERT INTO tblTypeBinary (Name, BitName, ListName, BitNumber, CaptionName)
+    SELECT * FROM (VALUES
+        ('bnOscDIs', 'DI1', 'lsOscBit', 0, 'capRes'), ('bnOscDIs', 'DI2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscDIs', 'DI3', 'lsOscBit', 2, 'capRes'), ('bnOscDIs', 'DI4', 'lsOscBit', 3, 'capRes'),
+        ('bnOscDIs', 'DI5', 'lsOscBit', 4, 'capRes'), ('bnOscDIs', 'DI6', 'lsOscBit', 5, 'capRes'),
+        ('bnOscDIs', 'DI7', 'lsOscBit', 6, 'capRes'), ('bnOscDIs', 'DI8', 'lsOscBit', 7, 'capRes'),
+        ('bnOscKLs', 'KL1', 'lsOscBit', 0, 'capRes'), ('bnOscKLs', 'KL2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscKLs', 'KL3', 'lsOscBit', 2, 'capRes'), ('bnOscKLs', 'KL4', 'lsOscBit', 3, 'capRes'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblTypeBinary WHERE Name IN ('bnOscDIs', 'bnOscKLs'));
+
+INSERT INTO tblTypeList (Name, Value, CaptionName)
+    SELECT * FROM (VALUES ('lsOscBit', 0, 'capOscBitOff'), ('lsOscBit', 1, 'capOscBitOn'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblTypeList WHERE Name = 'lsOscBit');
+
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT * FROM (VALUES
+        ('capDIs', 'Дискретные входы', 'Ru', 'Digital inputs', 'Дискретні входи'),
+        ('capKLs', 'Выходные реле', 'Ru', 'Output relays', 'Вихідні реле'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capDIs', 'capKLs'));
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT * FROM (VALUES
+        ('capOscBitOff', 'Откл', 'Ru', 'Off', 'Вимк'),
+        ('capOscBitOn', 'Вкл', 'Ru', 'On', 'Увімк'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capOscBitOff', 'capOscBitOn'));
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT 'capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв'
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name = 'capRes');
+
+INSERT INTO tblStorage (Section, Key, Value)
+    SELECT * FROM (VALUES
+        ('OscilPage', 'CTConfigMask',
+         'Ia=A,,A,<AIa>,<BIa>,0,-32767,32767,<Ia>,1,P' || char(13, 10) ||
+         'Ib=B,,A,<AIb>,<BIb>,0,-32767,32767,<Ib>,1,P' || char(13, 10) ||
+         'Ic=C,,A,<AIc>,<BIc>,0,-32767,32767,<Ic>,1,P' || char(13, 10) ||
+         'Ua=A,,kV,<AUa>,<BUa>,0,-32767,32767,1,1,P'),
+        ('OscilPage', 'CPUData', 'pOSC_Points_Point1' || char(13, 10) || char(9) || 'DIs' || char(13, 10) || char(9) || 'KLs'),
+        ('OscilPage', 'UserNames', ''))
+    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'OscilPage' AND Key = 'CTConfigMask');
+
+COMMIT;
+
+-- The relay's named requests (edit status and session, timer, identification, raw memory), which the
+-- KV61RT window needs before it reads a relay's settings: without "ShowEditStatus" it cannot start.
+BEGIN;
+
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Flash', 'CommandList',
+     'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || char(9) || 'ReplySize=5' || char(13, 10)
+     || 'StartEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 10 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CompleteEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 01]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CancelEditEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ShowMBTimerValue' || char(13, 10) || char(9) || 'Request=[44 00 E0 02 02]' || char(13, 10) || char(9) || 'ReplySize=6' || char(13, 10)
+     || 'ShowDeviceIdent' || char(13, 10) || char(9) || 'Request=[11]' || char(13, 10) || char(9) || 'ReplySize=16' || char(13, 10)
+     || 'WriteCustomData' || char(13, 10) || char(9) || 'Request=[66 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ReadCustomData' || char(13, 10) || char(9) || 'Request=[44 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=0');
+
+COMMIT;
+
+-- The areas both windows read at their start and their pages show, besides the user information, the
+-- versions and the logs above. The settings hold two groups of two overcurrent stages (Ust, T, Mode; 12
+-- bytes each), then the transformer ratios and the active group; the first group's first stage is
+-- 5.00 / 0.30 (a one-byte whole part and a one-byte fraction of 1/256). The settings area has no CRC
+-- register of its own: the separate CRC word holds CRC-16/MODBUS of the whole settings image, high byte
+-- first. The state area (a state word, the event state block, reserve), the other data (frequency
+-- 50.0 Hz) and the measurements (57.7, 57.8 and 57.6 V on the three phases) follow.
+BEGIN;
+
+INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
+    ('MapSetingsB_UST', 'tpUST', 65536, 64, 'mbMem', X'0500004D0100000000000000078000800000000000000000060001000100000000000000080001800000000000000000006400640064003C0000000000000000'),
+    ('MapSetingsB_UstCRC16', 'tpUstCRC16', 66560, 2, 'mbMem', X'0674'),
+    ('GlobalState', 'tpGlobalState', 196608, 16, 'mbRead', X'00010000000000000000000000000000'),
+    ('MapStatic_EROtherData', 'tpOtherData', 196864, 16, 'mbRead', X'01F40000000000000000000000000000'),
+    ('MapRamAIRx_vrIOAI_RX', 'tpAIRx', 262144, 32, 'mbRead', X'39B339CD399A0180018001800000000000000000000000000000000000000000');
+
+INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte, NameFirstIndex, CaptionName) VALUES
+    ('ToAI_Ix_GRP', 'tpGrp', 'tpUST', 'struc', 2, 0, 24, 1, 'capGrp'),
+    ('MTZ', 'tpMTZ', 'tpGrp', 'struc', 2, 0, 12, 1, 'capMTZ'),
+    ('Ust', 'tnUst', 'tpMTZ', 'num', 1, 0, 2, 0, 'capUst'),
+    ('T', 'tnUst', 'tpMTZ', 'num', 1, 2, 2, 0, 'capT'),
+    ('Mode', 'lsOffOn', 'tpMTZ', 'lst', 1, 4, 1, 0, 'capMode'),
+    ('Spare', 'tsText', 'tpMTZ', 'str', 7, 5, 1, 0, 'capRes'),
+    ('ToAI_StDataAI', 'tpStDataAI', 'tpUST', 'struc', 1, 48, 8, 0, 'capStData'),
+    ('KT', 'tpKT', 'tpStDataAI', 'struc', 1, 0, 8, 0, 'capKT'),
+    ('Ia', 'tnWord', 'tpKT', 'num', 1, 0, 2, 0, 'capKTIa'),
+    ('Ib', 'tnWord', 'tpKT', 'num', 1, 2, 2, 0, 'capKTIb'),
+    ('Ic', 'tnWord', 'tpKT', 'num', 1, 4, 2, 0, 'capKTIc'),
+    ('Ua', 'tnWord', 'tpKT', 'num', 1, 6, 2, 0, 'capKTUa'),
+    ('CGroup', 'tpCGroup', 'tpUST', 'struc', 1, 56, 8, 0, 'capCGroup'),
+    ('ActGrp', 'lsGroup', 'tpCGroup', 'lst', 1, 0, 1, 0, 'capActGrp'),
+    ('Spare', 'tsText', 'tpCGroup', 'str', 7, 1, 1, 0, 'capRes'),
+    ('Byte1', 'tnByte', 'tpUstCRC16', 'num', 1, 0, 1, 0, 'capCRC1'),
+    ('Byte2', 'tnByte', 'tpUstCRC16', 'num', 1, 1, 1, 0, 'capCRC2'),
+    ('State', 'tnWord', 'tpGlobalState', 'num', 1, 0, 2, 0, 'capState'),
+    ('Rest', 'tsText', 'tpGlobalState', 'str', 11, 5, 1, 0, 'capRes'),
+    ('Meas_F_v', 'tnWord', 'tpOtherData', 'num', 1, 0, 2, 0, 'capFreq'),
+    ('Other', 'tsText', 'tpOtherData', 'str', 14, 2, 1, 0, 'capRes'),
+    ('Meas', 'tpMeas', 'tpAIRx', 'struc', 1, 0, 32, 0, 'capMeas'),
+    ('PhV_phsA', 'tpPhV', 'tpMeas', 'struc', 1, 0, 2, 0, 'capPhA'),
+    ('PhV_phsB', 'tpPhV', 'tpMeas', 'struc', 1, 2, 2, 0, 'capPhB'),
+    ('PhV_phsC', 'tpPhV', 'tpMeas', 'struc', 1, 4, 2, 0, 'capPhC'),
+    ('U', 'tnMeas', 'tpPhV', 'num', 1, 0, 2, 0, 'capU'),
+    ('A_phsA', 'tpA', 'tpMeas', 'struc', 1, 6, 2, 0, 'capPhA'),
+    ('A_phsB', 'tpA', 'tpMeas', 'struc', 1, 8, 2, 0, 'capPhB'),
+    ('A_phsC', 'tpA', 'tpMeas', 'struc', 1, 10, 2, 0, 'capPhC'),
+    ('I', 'tnMeas', 'tpA', 'num', 1, 0, 2, 0, 'capI'),
+    ('3Uo_m', 'tnMeas', 'tpMeas', 'num', 1, 12, 2, 0, 'cap3Uo'),
+    ('3Io_c', 'tnMeas', 'tpMeas', 'num', 1, 14, 2, 0, 'cap3Io'),
+    ('3Io_m', 'tnMeas', 'tpMeas', 'num', 1, 16, 2, 0, 'cap3Io'),
+    ('Ucx', 'tnMeas', 'tpMeas', 'num', 1, 18, 2, 0, 'capUcx'),
+    ('Spare', 'tsText', 'tpMeas', 'str', 12, 20, 1, 0, 'capRes');
+
+INSERT INTO tblTypeNumber (Name, MinValue, MaxValue, Step, Multiplier, ExtraKey, Format, RealPart, IntPart) VALUES
+    ('tnUst', 0, 255, 0.01, 1, 0, '', 1, 1),
+    ('tnMeas', 0, 255, 0.1, 1, 0, '', 1, 1);
+
+INSERT INTO tblTypeList (Name, Value, CaptionName) VALUES
+    ('lsOffOn', 0, 'capOff'),
+    ('lsOffOn', 1, 'capOn'),
+    ('lsGroup', 0, 'capGroup1'),
+    ('lsGroup', 1, 'capGroup2');
+
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua) VALUES
+    ('capGrp', 'Группа', 'Ru', 'Group', 'Група'),
+    ('capMTZ', 'МТЗ', 'Ru', 'Overcurrent', 'МСЗ'),
+    ('capUst', 'Уставка', 'Ru', 'Setting', 'Уставка'),
+    ('capT', 'Время', 'Ru', 'Time', 'Час'),
+    ('capMode', 'Режим', 'Ru', 'Mode', 'Режим'),
+    ('capStData', 'Данные входов', 'Ru', 'Input data', 'Дані входів'),
+    ('capKT', 'Коэффициенты', 'Ru', 'Ratios', 'Коефіцієнти'),
+    ('capKTIa', 'Ia', 'Ru', 'Ia', 'Ia'),
+    ('capKTIb', 'Ib', 'Ru', 'Ib', 'Ib'),
+    ('capKTIc', 'Ic', 'Ru', 'Ic', 'Ic'),
+    ('capKTUa', 'Ua', 'Ru', 'Ua', 'Ua'),
+    ('capCGroup', 'Управление', 'Ru', 'Control', 'Керування'),
+    ('capActGrp', 'Активная группа', 'Ru', 'Active group', 'Активна група'),
+    ('capCRC1', 'CRC 1', 'Ru', 'CRC 1', 'CRC 1'),
+    ('capCRC2', 'CRC 2', 'Ru', 'CRC 2', 'CRC 2'),
+    ('capState', 'Состояние', 'Ru', 'State', 'Стан'),
+    ('capFreq', 'Частота', 'Ru', 'Frequency', 'Частота'),
+    ('capMeas', 'Измерения', 'Ru', 'Measurements', 'Вимірювання'),
+    ('capPhA', 'Фаза A', 'Ru', 'Phase A', 'Фаза A'),
+    ('capPhB', 'Фаза B', 'Ru', 'Phase B', 'Фаза B'),
+    ('capPhC', 'Фаза C', 'Ru', 'Phase C', 'Фаза C'),
+    ('capU', 'Напряжение', 'Ru', 'Voltage', 'Напруга'),
+    ('capI', 'Ток', 'Ru', 'Current', 'Струм'),
+    ('cap3Uo', '3Uo', 'Ru', '3Uo', '3Uo'),
+    ('cap3Io', '3Io', 'Ru', '3Io', '3Io'),
+    ('capUcx', 'Ucx', 'Ru', 'Ucx', 'Ucx'),
+    ('capOff', 'Откл', 'Ru', 'Off', 'Вимк'),
+    ('capOn', 'Вкл', 'Ru', 'On', 'Увімк'),
+    ('capGroup1', 'Группа 1', 'Ru', 'Group 1', 'Група 1'),
+    ('capGroup2', 'Группа 2', 'Ru', 'Group 2', 'Група 2');
 
 COMMIT;

@@ -335,5 +335,87 @@ INSERT INTO tblStorage (Section, Key, Value) VALUES
      '2=GlobalState\States[Входы\Cap=DI;Inc=DIs;Max=12]' || char(13, 10)
      || '3=GlobalState\States[Входы и реле\Cap=DI;Inc=DIs;Max=10|Cap=KL;Inc=KLs;Max=4]' || char(13, 10)
      || '4=GlobalState\States[Сброс\Cap=DI;Inc=DIs;Max=12]');
+COMMIT;
+
+-- The oscillograms' CPU point ring (200 points of 4 bytes: tag, DI and KL states, a spare byte); the first
+-- points of the three oscillograms, 0, 60 and 150, carry their tags 1, 2 and 3. The COMTRADE files: the
+-- analog channel template (each current channel's ratio from its settings register
+-- ToAI_StDataAI_KT_<channel>), the digital channels (the DI and KL bits of the CPU points) and no user
+-- names. Every row is added only when missing, so the ring may also come with the log area.
+BEGIN;
+
+INSERT OR IGNORE INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES
+    ('MapOscPoints', 'MapOscPoints', 393216, 800, 'mbRead', zeroblob(800));
+UPDATE tblAdresMap
+    SET EmulData = CAST(X'01' || substr(EmulData, 2, 239) || X'02' || substr(EmulData, 242, 359) || X'03'
+                        || substr(EmulData, 602) AS BLOB)
+    WHERE Name = 'MapOscPoints';
+
+INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, "Offset", LengthInByte, NameFirstIndex, CaptionName)
+    SELECT * FROM (VALUES
+        ('pOSC', 'rsxOSCp', 'MapOscPoints', 'struc', 1, 0, 800, 0, 'capRes'),
+        ('Points', 'tpOscPoints', 'rsxOSCp', 'struc', 1, 0, 800, 0, 'capRes'),
+        ('Point', 'pOSCPoint', 'tpOscPoints', 'struc', 200, 0, 4, 1, 'capRes'),
+        ('Tag', 'tnByte', 'pOSCPoint', 'num', 1, 0, 1, 0, 'capRes'),
+        ('DIs', 'bnOscDIs', 'pOSCPoint', 'bin', 1, 1, 1, 0, 'capDIs'),
+        ('KLs', 'bnOscKLs', 'pOSCPoint', 'bin', 1, 2, 1, 0, 'capKLs'),
+        ('Spare', 'tnByte', 'pOSCPoint', 'num', 1, 3, 1, 0, 'capRes'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblStructure WHERE ParentType = 'MapOscPoints');
+
+INSERT INTO tblTypeBinary (Name, BitName, ListName, BitNumber, CaptionName)
+    SELECT * FROM (VALUES
+        ('bnOscDIs', 'DI1', 'lsOscBit', 0, 'capRes'), ('bnOscDIs', 'DI2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscDIs', 'DI3', 'lsOscBit', 2, 'capRes'), ('bnOscDIs', 'DI4', 'lsOscBit', 3, 'capRes'),
+        ('bnOscDIs', 'DI5', 'lsOscBit', 4, 'capRes'), ('bnOscDIs', 'DI6', 'lsOscBit', 5, 'capRes'),
+        ('bnOscDIs', 'DI7', 'lsOscBit', 6, 'capRes'), ('bnOscDIs', 'DI8', 'lsOscBit', 7, 'capRes'),
+        ('bnOscKLs', 'KL1', 'lsOscBit', 0, 'capRes'), ('bnOscKLs', 'KL2', 'lsOscBit', 1, 'capRes'),
+        ('bnOscKLs', 'KL3', 'lsOscBit', 2, 'capRes'), ('bnOscKLs', 'KL4', 'lsOscBit', 3, 'capRes'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblTypeBinary WHERE Name IN ('bnOscDIs', 'bnOscKLs'));
+
+INSERT INTO tblTypeList (Name, Value, CaptionName)
+    SELECT * FROM (VALUES ('lsOscBit', 0, 'capOscBitOff'), ('lsOscBit', 1, 'capOscBitOn'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblTypeList WHERE Name = 'lsOscBit');
+
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT * FROM (VALUES
+        ('capDIs', 'Дискретные входы', 'Ru', 'Digital inputs', 'Дискретні входи'),
+        ('capKLs', 'Выходные реле', 'Ru', 'Output relays', 'Вихідні реле'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capDIs', 'capKLs'));
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT * FROM (VALUES
+        ('capOscBitOff', 'Откл', 'Ru', 'Off', 'Вимк'),
+        ('capOscBitOn', 'Вкл', 'Ru', 'On', 'Увімк'))
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name IN ('capOscBitOff', 'capOscBitOn'));
+INSERT INTO tblCaptions (Name, Value, Lang, En, Ua)
+    SELECT 'capRes', 'Резерв', 'Ru', 'Reserve', 'Резерв'
+    WHERE NOT EXISTS (SELECT 1 FROM tblCaptions WHERE Name = 'capRes');
+
+INSERT INTO tblStorage (Section, Key, Value)
+    SELECT * FROM (VALUES
+        ('OscilPage', 'CTConfigMask',
+         'Ia=A,,A,<AIa>,<BIa>,0,-32767,32767,<Ia>,1,P' || char(13, 10) ||
+         'Ib=B,,A,<AIb>,<BIb>,0,-32767,32767,<Ib>,1,P' || char(13, 10) ||
+         'Ic=C,,A,<AIc>,<BIc>,0,-32767,32767,<Ic>,1,P' || char(13, 10) ||
+         'Ua=A,,kV,<AUa>,<BUa>,0,-32767,32767,1,1,P'),
+        ('OscilPage', 'CPUData', 'pOSC_Points_Point1' || char(13, 10) || char(9) || 'DIs' || char(13, 10) || char(9) || 'KLs'),
+        ('OscilPage', 'UserNames', ''))
+    WHERE NOT EXISTS (SELECT 1 FROM tblStorage WHERE Section = 'OscilPage' AND Key = 'CTConfigMask');
+
+COMMIT;
+
+-- The relay's named requests (edit status and session, timer, identification, raw memory), which the
+-- KV61RT window needs before it reads a relay's settings: without "ShowEditStatus" it cannot start.
+BEGIN;
+
+INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Flash', 'CommandList',
+     'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || char(9) || 'ReplySize=5' || char(13, 10)
+     || 'StartEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 10 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CompleteEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 01]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'CancelEditEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 20 01 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ShowMBTimerValue' || char(13, 10) || char(9) || 'Request=[44 00 E0 02 02]' || char(13, 10) || char(9) || 'ReplySize=6' || char(13, 10)
+     || 'ShowDeviceIdent' || char(13, 10) || char(9) || 'Request=[11]' || char(13, 10) || char(9) || 'ReplySize=16' || char(13, 10)
+     || 'WriteCustomData' || char(13, 10) || char(9) || 'Request=[66 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)
+     || 'ReadCustomData' || char(13, 10) || char(9) || 'Request=[44 00 00 00 00]' || char(13, 10) || char(9) || 'ReplySize=0');
 
 COMMIT;

@@ -1,6 +1,7 @@
 #include "KV61RT/DevHolder.h"
 
 #include "Exception.h"
+#include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -11,6 +12,7 @@
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/MainForm.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "ModbusClient.h"
@@ -20,6 +22,7 @@
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uModBusDict.h"
+#include "uModBusQueue.h"
 #include "uProgSettings.h"
 
 #include <QBuffer>
@@ -32,6 +35,7 @@ namespace DevHolder_impl {
 constexpr quint8 cReadFunc = 0x43;
 constexpr quint8 cWriteFunc = 0x65;
 constexpr quint8 cConfirmFunc = 0x68;
+constexpr quint8 cIdentFunc = 0x11;
 constexpr int cItemSize = 128;
 constexpr int cRetryCount = 5;
 constexpr int cDelay = 5;
@@ -60,14 +64,41 @@ void SetStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
     Stream->seek(qMin<qint64>(pos, Bytes.size()));
 }
 
+// The holder's handler of the proxy's failed transfers, told apart from a window's by its type. A failed
+// identification read is the holder's to report; other failures go to the handler a user assigned (the
+// dialog and the proxy report them otherwise).
+struct TFatalRelay
+{
+    std::weak_ptr<TDevHolder*> Holder;
+    std::function<quint8()> LastFunction;
+
+    void operator()(TObject*, const QString&) const
+    {
+        const std::shared_ptr<TDevHolder*> h = Holder.lock();
+        if (!h || !*h) return;
+        TDevHolder* holder = *h;
+        if (LastFunction && LastFunction() == cIdentFunc)
+            holder->OnReadIdentFatalException(nullptr);
+        else if (holder->fFatalExceptionHandler.Assigned())
+            holder->fFatalExceptionHandler(nullptr);
+    }
+};
+
 } // namespace DevHolder_impl
 
-TDevHolder::TDevHolder() = default;
+TDevHolder::TDevHolder() : fSelf(std::make_shared<TDevHolder*>(this)) {}
 
 TDevHolder::~TDevHolder()
 {
     // The named requests run over the map's proxy: they go first.
     fModBusDict.reset();
+    *fSelf = nullptr;
+    // The holder's failure handler leaves with it; one a window installed since stays.
+    TModBusQueue* queue = DevExt() ? DevExt()->ModBusQueue() : nullptr;
+    if (!queue) return;
+    if (const auto* relay = queue->OnFatalException.target<DevHolder_impl::TFatalRelay>();
+        relay && relay->Holder.lock() == fSelf)
+        queue->OnFatalException = {};
 }
 
 TKV61RT_Dev_Map* TDevHolder::Map() const
@@ -102,11 +133,28 @@ void TDevHolder::Init(TKV61RT_Dev* Dev, bool WithPassword)
     if (own &&
         (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
         fMap->DevExt()->InitWithClient(own, {});
+    InstallFatalHandler();
     fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
     if (!fMap->Emul())
         fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
+    // The oscillogram reads of the proxy are cut by the channel layout a user set.
+    if (fChVars) fMap->DevExt()->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
     fComModuleCaption = fMap->GetStorageStrValue(QStringLiteral("IEC60870\\ComModuleCaption"));
     if (WithPassword) InitPassword();
+}
+
+void TDevHolder::InstallFatalHandler()
+{
+    TModBusQueue* queue = DevExt() ? DevExt()->ModBusQueue() : nullptr;
+    // A window open on the same device handles its proxy's failures itself.
+    if (!queue || queue->OnFatalException) return;
+    queue->OnFatalException =
+        DevHolder_impl::TFatalRelay{fSelf, [queue] { return queue->LastTransaction().Info.Function; }};
+}
+
+void TDevHolder::OnReadIdentFatalException(QObject*)
+{
+    ShowCustomMessageDlg(QStringLiteral("MainProg\\DeviceWorkError"), {}, dlgError);
 }
 
 void TDevHolder::InitPassword()

@@ -67,6 +67,8 @@ public:
                                 const TNotifyEvent& OnComplete);
 
     void FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst);
+    // A failed identification read: "MainProg\DeviceWorkError".
+    void OnReadIdentFatalException(QObject* Sender = nullptr);
     static int ShowSaveChangeForm(const QString& Text, QObject* Owner);
     TFDConnection* GetDBConnection() const;
 
@@ -76,7 +78,7 @@ public:
     TDevModBusProxyExt* DevExt() const;
     QString ComModuleCaption() const { return fComModuleCaption; }
 
-    // Not assigned by the holder; a user may set them.
+    // Not assigned by the holder; a user may set them (fChVars before Init).
     TIntEvent fClusterProgressEvent;
     TNotifyEvent fOnDisconnectEvent;
     TNotifyEvent fFatalExceptionHandler;
@@ -86,6 +88,11 @@ private:
     // A write to the module needs the device password; false when it is refused.
     bool CheckWriteAccess();
     void InitPassword();
+    // Failed transfers of the proxy come to the holder unless a window on the device handles them.
+    void InstallFatalHandler();
+
+    // What the proxy's failure handler reaches the holder through; cleared when the holder goes.
+    std::shared_ptr<TDevHolder*> fSelf;
 
     TKV61RT_Dev* fDev = nullptr;
     QPointer<TKV61RT_Dev_Map> fMap;

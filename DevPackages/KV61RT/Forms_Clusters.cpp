@@ -490,7 +490,10 @@ bool TKV61RT_MainForm::CheckMemCRCValues()
     for (int type = 0; type < 2; ++type) {
         int stored = 0;
         const int crc = Update_Mem_CRC_Values(type, &stored, false);
-        if (crc < 0 || crc != stored) return false;
+        // A model whose settings area has no CRC register (or nothing behind it) has no such CRC to
+        // compare; counting it as a mismatch would refuse every read of that relay.
+        if (crc < 0) continue;
+        if (crc != stored) return false;
     }
     return true;
 }

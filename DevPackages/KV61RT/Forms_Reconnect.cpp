@@ -10,6 +10,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "ExtCtrls.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
@@ -129,7 +130,9 @@ void TKV61RT_MainForm::OnReadIdentFatalException()
 void TKV61RT_MainForm::CopyStageToStage()
 {
     TCopyStageParams params;
-    switch (DefineCopyStageParams(ActivePage(), params)) {
+    // The search starts at the main panel: the shown tab holds its page's design frame, and the stage
+    // list with its pages lies inside that frame, not among the tab's own children.
+    switch (DefineCopyStageParams(pnlMain, params)) {
     case cseNoGroupOrStage:
         ShowCustomMessageDlg(QStringLiteral("MainProg\\CopyNoGroupOrStage"), {}, dlgError);
         return;

@@ -851,6 +851,8 @@ public:
     void ShowSensorStates();
     void ShowStatusFormModal(const QString& FormKey);
     void ShowMonitoring();
+    // The status page last chosen by the selection loop of ShowStatusFormModal ("FormKey=<key>").
+    QString StatusFormKey() const { return fCustomMessage; }
     // Without a value: the refresh menu's check; with one: sets it and updates the refresh.
     bool AutoUpdateFunc(const bool* Value);
     TfrmMeasStatus* Monitor() const;

@@ -6,12 +6,9 @@
 #include "ComCtrls.h"
 #include "Grids.h"
 #include "MessageBoxService.h"
-#include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
-#include "uKVPaths.h"
 
-#include <QFileInfo>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -56,33 +53,6 @@ QStringList TopNodes(QWidget* Page)
         for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->GetNextSibling())
             nodes << n->Text();
     return nodes;
-}
-
-// The KV61RT window on a line needs what the shipped model database lacks: the relay's edit status request
-// and the settings CRC word inside the settings, with settings data behind it for the second CRC (a stored
-// word 0 counts as never computed, so the relay serves zeros there and in the CRC area). The program reads
-// the data folder's copy of the database, so the test's rows go there.
-void PrepareModelForKV61RTLine()
-{
-    const QString rel = QStringLiteral("DevMap/KV61RT/71EBA52C.db");
-    const QString copy = TKVPaths::DataDir() + rel;
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
-    ASSERT_TRUE(QFile::copy(TKVPaths::ProgramDir() + rel, copy));
-    QFile::setPermissions(copy, QFile::permissions(copy) | QFileDevice::WriteOwner);
-    TSQLiteConnection db;
-    db.Open(copy, TSQLiteConnection::TOpenMode::ReadWrite);
-    db.ExecScript(QStringLiteral(
-        "DELETE FROM tblStorage WHERE Section = 'Flash' AND Key = 'CommandList';"
-        "INSERT INTO tblStorage (Section, Key, Value) VALUES ('Flash', 'CommandList', "
-        "'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || "
-        "char(9) || "
-        "'ReplySize=5' || char(13, 10) || 'ShowDeviceIdent' || char(13, 10) || char(9) || 'Request=[11]' || "
-        "char(13, 10) || char(9) || 'ReplySize=16');"
-        "UPDATE tblAdresMap SET Length = 68 WHERE Name = 'MapSetingsB_UST';"
-        "INSERT INTO tblStructure (Name, TypeName, ParentType, DataType, Count, \"Offset\", LengthInByte, "
-        "NameFirstIndex, CaptionName) VALUES ('ToAI_CRC16_Byte1', 'tnByte', 'tpUST', 'num', 1, 64, 1, 0, "
-        "'capRes'), ('ToAI_CRC16_Byte2', 'tnByte', 'tpUST', 'num', 1, 65, 1, 0, 'capRes'), "
-        "('ToAI_Tail', 'tnWord', 'tpUST', 'num', 1, 66, 2, 0, 'capRes');"));
 }
 
 } // namespace ModelLogPagesTest_impl
@@ -218,9 +188,8 @@ using scantest::ModelPackagesOverLine;
 TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
 {
     using namespace ModelLogPagesTest_impl;
-    // Before the scan: the device it finds opens the model database at once.
-    PrepareModelForKV61RTLine();
-    StartRelay(QByteArray("KV61RT-JR6-N4\xFF"), QJsonObject{{"0x010040", "00000000"}, {"0x010400", "0000"}});
+    // The shipped model database as it stands: its command list and a settings area without a CRC register.
+    StartRelay(QByteArray("KV61RT-JR6-N4\xFF"));
     Scan();
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
     auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
@@ -238,6 +207,10 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
         tab = window ? window->findChild<TTabSheet*>(QStringLiteral("tsLogFails")) : nullptr;
         return tab != nullptr;
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    // The relay's edit status from the command list, then the settings areas; with no CRC register in the
+    // settings there is nothing to compare and the pages come at once.
+    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
+              QStringList({"00 E0 00", "01 05 00", "01 00 00", "01 04 00", "02 00 00"}));
     ShowTab(window, QStringLiteral("tsLogFails"));
     TStringGrid* grid = tab->findChild<TStringGrid*>();
     auto* get = tab->findChild<TControl*>(QStringLiteral("btnGet"));

@@ -286,6 +286,8 @@ TEST_F(ScanWithOtherRegister, NothingFoundRunsTheRangeAgainWithTheNextRegister)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("00. a: 1; f: 3; n: 16; c: "))) << lines[0].toStdString();
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("03. a: 2; f: 4; n: 4; c: "))) << lines[3].toStdString();
     ScanToEnd();
+    // The slave's log of the last requests may still be on its way on a busy machine.
+    WaitFor(2000, [this] { return IdentPolls(2) >= 2 && fSlave.CountRequests("02 04 00 10 00 02") >= 2; });
     EXPECT_EQ(IdentPolls(1), 2);
     EXPECT_EQ(IdentPolls(2), 2);
     EXPECT_EQ(fSlave.CountRequests("01 04 00 10 00 02"), 2);

@@ -46,6 +46,8 @@ public:
                             TFailRequestProc FailProc = {});
 
     void SetAICoefAndBlockSize(int CoefSize, int BlockSize);
+    int AICoefSize() const { return fAICoefSize; }
+    int AIBlockSize() const { return fAIBlockSize; }
     void SetCPUPredCount(int Count);
     void SetMemDataSize(int Size);
     TModBusImage GetMemDataPtr() const { return fMemory; }

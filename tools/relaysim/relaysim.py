@@ -76,6 +76,7 @@ class RelayData:
         self.registers = {}   # register address -> 16-bit value (holding and input share one space)
         self.bits = {}        # bit address -> 0/1 (coils and discrete inputs share one space)
         self.memory = {}      # 24-bit byte address -> byte
+        self.module_memory = None  # the communication module's memory (0x43/0x65), when given apart
         self.server_id = b"RELAYSIM\xFF"
         self.files = {}       # (file, record) -> list of 16-bit values
         self.logs = {}        # function -> {"capacity": int, "records": [bytes]}
@@ -137,6 +138,11 @@ class RelayData:
         for address, hexdata in scenario.get("memory", {}).items():
             for i, byte in enumerate(parse_hex(hexdata)):
                 self.memory[parse_int(address) + i] = byte
+        if "moduleMemory" in scenario:
+            self.module_memory = {}
+            for address, hexdata in scenario["moduleMemory"].items():
+                for i, byte in enumerate(parse_hex(hexdata)):
+                    self.module_memory[parse_int(address) + i] = byte
         if "server_id" in scenario:
             self.server_id = parse_hex(scenario["server_id"])
         for file_no, records in scenario.get("files", {}).items():
@@ -432,16 +438,23 @@ class Relay:
         return self._maker_log(pdu)
 
     # -- maker functions
-    def _memory(self, address, count):
-        if any(a not in self.data.memory for a in range(address, address + count)):
+    def _space(self, function):
+        """The communication module's memory serves 0x43 and 0x65 when the scenario gives one."""
+        if function in (0x43, 0x65) and self.data.module_memory is not None:
+            return self.data.module_memory
+        return self.data.memory
+
+    def _memory(self, address, count, space=None):
+        space = self.data.memory if space is None else space
+        if any(a not in space for a in range(address, address + count)):
             raise ModbusError(2)
-        return bytes(self.data.memory[a] for a in range(address, address + count))
+        return bytes(space[a] for a in range(address, address + count))
 
     def _read_memory(self, pdu):
         if len(pdu) != 5:
             raise ModbusError(3)
         address, count = int.from_bytes(pdu[1:4], "big"), pdu[4]
-        return bytes(pdu[:5]) + self._memory(address, count)
+        return bytes(pdu[:5]) + self._memory(address, count, self._space(pdu[0]))
 
     f43 = f44 = _read_memory
 
@@ -449,11 +462,13 @@ class Relay:
         address, count = int.from_bytes(pdu[1:4], "big"), pdu[4]
         if len(pdu) != 5 + count:
             raise ModbusError(3)
-        if self.data.session is not None and self.data.session.write(address, bytes(pdu[5:])):
+        space = self._space(pdu[0])
+        if (space is self.data.memory and self.data.session is not None
+                and self.data.session.write(address, bytes(pdu[5:]))):
             return bytes(pdu[:5])
-        self._memory(address, count)
+        self._memory(address, count, space)
         for i in range(count):
-            self.data.memory[address + i] = pdu[5 + i]
+            space[address + i] = pdu[5 + i]
         return bytes(pdu[:5])
 
     f65 = f66 = _write_memory

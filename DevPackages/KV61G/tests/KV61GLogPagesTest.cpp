@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "FileDialogs.h"
 #include "Forms.h"
 #include "JvPageList.h"
 #include "KV61G/Forms/Pages/LogEvents.h"
@@ -497,7 +498,8 @@ protected:
                       "ATTACH DATABASE '%1' AS rt;"
                       "DELETE FROM tblAdresMap WHERE Name = 'MapLogs';"
                       "INSERT INTO tblAdresMap SELECT * FROM rt.tblAdresMap "
-                      "  WHERE Name IN ('MapLogs', 'EvStates', 'MapOscPoints');"
+                      "  WHERE Name IN ('MapLogs', 'EvStates', 'MapOscPoints')"
+                      "  AND Name NOT IN (SELECT Name FROM main.tblAdresMap);"
                       "INSERT INTO tblStructure SELECT * FROM rt.tblStructure r "
                       "  WHERE (r.ParentType = 'MapLogs' OR r.ParentType NOT IN (SELECT ParentType FROM "
                       "main.tblStructure))"
@@ -713,9 +715,16 @@ TEST_F(KV61GLogOscilOnLine, TenOClockRecordKeepsItsPreFaultPoints)
     QByteArray samples;
     Page->OnOscSamples = [&](const QByteArray& S, const QByteArray&) { samples = S; };
     Page->lvRecList->setCurrentCell(1, 0);
+    // The save button first asks where the oscillogram's files go.
+    QTemporaryDir folder;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(folder.filePath(QStringLiteral("osc.cfg")));
+        return true;
+    });
     Page->btnSaveAIPoints->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !samples.isEmpty(); }, 15000))
-        << Line->RelaySimLog().join('\n').toStdString();
+    const bool read = SpinUntil([&] { return !samples.isEmpty(); }, 15000);
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(read) << Line->RelaySimLog().join('\n').toStdString();
     ASSERT_EQ(samples.size(), 360 * 8);
     EXPECT_EQ(Page->FirstEmptyCount(), 60);
     EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));

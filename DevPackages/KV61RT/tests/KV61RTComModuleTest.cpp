@@ -4,6 +4,7 @@
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/ChannelVars.h"
 #include "KV61RT/DevHolder.h"
 #include "KV61RTDemoRelay.h"
 #include "KV61RTTestLogPage.h"
@@ -12,6 +13,8 @@
 #include "uComModuleSettings.h"
 #include "uKVDevInfo.h"
 #include "uKVPaths.h"
+#include "uDevModBusProxyExt.h"
+#include "uModBusQueue.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -224,6 +227,57 @@ TEST_F(KV61RTComModule, RelayMemoryTransfers)
     EXPECT_EQ(completions, 3);
 }
 
+// The holder handles its proxy's failures unless a window on the device does: a failed identification
+// read shows "MainProg\DeviceWorkError", another failure goes to the handler a user assigned. A channel
+// layout set before Init gives the proxy its block sizes.
+TEST_F(KV61RTComModule, HolderFailureHandlerAndChannelLayout)
+{
+    KV61RT::TKV61RT_Dev* dev = DevOnRelay({}, QJsonObject{{"11", "91 04"}, {"43 00 01 00", "C3 04"}});
+    ASSERT_NE(dev, nullptr);
+    TModBusQueue* queue = dev->Map()->DevExt()->ModBusQueue();
+    {
+        KV61RT::TChannelVars layout;
+        layout.fNChannels = 3;
+        layout.fNPoints = 10;
+        TDevHolder holder;
+        holder.fChVars = &layout;
+        int failures = 0;
+        holder.fFatalExceptionHandler = TNotifyEvent([&failures](QObject*) { ++failures; });
+        holder.Init(dev);
+        EXPECT_EQ(holder.DevExt()->AICoefSize(), 12);
+        EXPECT_EQ(holder.DevExt()->AIBlockSize(), 60);
+
+        const std::size_t boxes = Boxes->Requests().size();
+        holder.DevExt()->AddQueueModBusInfo(0x11, 0, 16, 16, std::make_shared<TBytes>(16, '\0'), 0, 0, 1, 0, 0,
+                                            {}, {}, {});
+        holder.DevExt()->RunModBusQueue();
+        ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() > boxes; }, 5000))
+            << Frames().join("\n").toStdString();
+        EXPECT_EQ(Boxes->Requests().back().Text, "Ошибка в работе с устройством");
+        EXPECT_EQ(failures, 0);
+
+        QBuffer s;
+        s.open(QIODevice::ReadWrite);
+        holder.GetMemDataFunc()(&s, 0x100, 16, KV61RT::mdfRead, {});
+        ASSERT_TRUE(SpinUntil([&] { return failures == 1; }, 5000));
+        EXPECT_EQ(Boxes->Requests().size(), boxes + 1) << "no message of the holder's own";
+    }
+    EXPECT_FALSE(bool(queue->OnFatalException)) << "the holder's handler left with it";
+
+    // A handler already installed (a window's) stays, also after the holder.
+    int windowFailures = 0;
+    queue->OnFatalException = [&windowFailures](TObject*, const QString&) { ++windowFailures; };
+    {
+        TDevHolder holder;
+        holder.Init(dev);
+        queue->OnFatalException(nullptr, {});
+    }
+    ASSERT_TRUE(bool(queue->OnFatalException));
+    queue->OnFatalException(nullptr, {});
+    EXPECT_EQ(windowFailures, 2);
+    queue->OnFatalException = {};
+}
+
 TEST_F(KV61RTComModule, WindowMenu)
 {
     ASSERT_NE(OpenWindow(), nullptr);
@@ -282,6 +336,33 @@ TEST_F(KV61RTComModule, DumpOnTheRelay)
     EXPECT_EQ(saved.size(), 431);
     EXPECT_EQ(saved.left(8), QByteArray(8, '\0'));
     EXPECT_EQ(saved.mid(8), module.mid(8, 423));
+}
+
+// With "Save Eth. Data" checked the dump is the module's Ethernet table: 0x8000 bytes from 0xA000, the
+// address travelling with each request.
+TEST_F(KV61RTComModule, EthernetDumpOnTheRelay)
+{
+    const QByteArray table = KV61RTComPattern(0x8000, 17);
+    // The module's memory apart from the relay's, whose settings lie in the table's address range.
+    ExtraScenario.insert("moduleMemory", QJsonObject{{"0x00A000", QString::fromLatin1(table.toHex())}});
+    ASSERT_TRUE(OpenOnRelay());
+    const QString file = QDir(TKVPaths::DataDir()).filePath("module.ethd");
+    AnswerFileDialogs(file);
+    const qsizetype before = Frames().size();
+    Window->MenuItem("mnuSaveEthData")->Click();
+    Window->MenuItem("mnuSaveComModuleData")->Click();
+    ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 60000)) << Errors.join("\n").toStdString();
+    const QStringList reads = Memory43(Frames().mid(before));
+    ASSERT_EQ(reads.size(), 256);
+    EXPECT_EQ(reads.first(), "01 43 00 A0 00 80");
+    EXPECT_EQ(reads[1], "01 43 00 A0 80 80");
+    EXPECT_EQ(reads.last(), "01 43 01 1F 80 80");
+    EXPECT_EQ(ProposedName, "ComModuleData.ethd");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), table);
+    EXPECT_EQ(Boxes->Requests().back().Text,
+              QString("DataStream saved to file %1 with size 32768 bytes").arg(file));
 }
 
 TEST_F(KV61RTComModule, FailedDumpOffersNoFile)

@@ -5,6 +5,9 @@
 
 #include "ComCtrls.h"
 #include "Crc16.h"
+#include "DateUtils.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "Graphics.h"
@@ -12,16 +15,23 @@
 #include "KV61RT/ChannelVars.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/UserInfo.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RTWindowFixture.h"
 #include "MessageBoxService.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TEncoding.h"
 #include "TMBRTUConnection.h"
 #include "TestWait.h"
 #include "TreeView.h"
@@ -35,7 +45,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -55,6 +69,7 @@ public:
     using TKV61RT_LogPage::fRecIndexes;
 
     KV61RT::TChannelVars Channels;
+    std::vector<double> Scales{1.0, 1.0, 1.0, 1.0};
 
 protected:
     // The model's tree tables: the header's common fields and its time stamp.
@@ -81,7 +96,7 @@ protected:
         Channels.Create(4, 10);
         const char* names[] = {"Ia", "Ib", "Ic", "Ua"};
         for (int i = 0; i < 4; ++i)
-            Channels.SetCoefAndName(i, 1.0, QString::fromLatin1(names[i]));
+            Channels.SetCoefAndName(i, Scales[size_t(i)], QString::fromLatin1(names[i]));
         return &Channels;
     }
 };
@@ -108,10 +123,13 @@ protected:
         Host = new TForm();
         Host->SetBounds(0, 0, 900, 520);
         Page = new LogOscilTestPage(Host);
+        if (!fScales.empty()) Page->Scales = fScales;
         Page->SetParent(Host);
         Page->SetAlign(alClient);
         Page->Init(Dev, "MapLogs", {}, {});
     }
+    // Scales the page's channels get (before NewPage).
+    void SetScales(const std::vector<double>& Scales) { fScales = Scales; }
     void Read()
     {
         Page->btnReadRecords->Click();
@@ -160,6 +178,7 @@ protected:
     KV61RT::TKV61RT_Dev* Dev = nullptr;
     QPointer<TForm> Host;
     LogOscilTestPage* Page = nullptr;
+    std::vector<double> fScales;
 };
 
 } // namespace
@@ -291,6 +310,7 @@ protected:
     }
     void TearDown() override
     {
+        if (fRunnerSet) TFileDialog::SetRunner(fPreviousRunner);
         delete Host.data();
         if (Connection) Connection->Close();
         if (Line) Line->Stop();
@@ -308,13 +328,13 @@ protected:
         for (int i = 0; i < 200; ++i)
             ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
         const QString block1 = Block1;
-        const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
-                                         "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
-                                         "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
-                                         "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
-                                         "\"coefficients\": \"%5\"}}")
-                                     .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','),
-                                          tag3.join(','), QString(32, u'C'));
+        const QString scenario =
+            QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
+                    "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
+                    "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
+                    "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
+                    "\"coefficients\": \"%5\"}}")
+                .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), tag3.join(','), Coefficients);
         QFile f(fScenarioDir.filePath("osc.json"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(scenario.toUtf8());
@@ -334,9 +354,24 @@ protected:
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);
         NewPage();
+        // Every file dialog is answered with SaveAs in the scenario folder; what it proposed is kept.
+        fPreviousRunner = TFileDialog::SetRunner([this](TFileDialog& D) {
+            Proposed << D.FileName();
+            D.SetFileName(fScenarioDir.filePath(SaveAs));
+            return AcceptDialogs;
+        });
+        fRunnerSet = true;
     }
 
+    QString SaveAs = "osc.cfg";
+    bool AcceptDialogs = true;
+    QStringList Proposed;
+    TFileDialog::TRunner fPreviousRunner;
+    bool fRunnerSet = false;
+
     QStringList ExtraArgs; // faults of the simulator
+    // The calibration block the relay answers with: gain words, then offset words.
+    QString Coefficients = QString(32, u'C');
     // Block 0 of oscillogram 1 as the relay keeps it.
     QString Block1 = "01" + QString(158, u'0');
     QTemporaryDir fScenarioDir;
@@ -737,6 +772,388 @@ TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
     Page->btnSaveAIPoints->Click();
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Text, "Sorry, this function is not implemented yet!");
+}
+
+// --- the COMTRADE pair and the service files ---
+
+namespace {
+
+// An oscillogram as the assembly leaves it: P 6, 100 CPU points, four channels whose words are all 0x8000
+// (the value 1), CPU points [tag, k, 0x0F, 0] (DI bits of k, KL1..KL4 set); gain words 1000, offset words
+// 32767 for the currents and 32768 for the voltage; 20 CPU points before the trigger at 15/03/2024 10:00.
+void FillComTradeFixture(KV61RT::TKV61RT_LogOscilPage* Page)
+{
+    KV61RT::TKV61RT_ComTradeSamples& s = Page->ComTrade();
+    s = KV61RT::TKV61RT_ComTradeSamples();
+    s.PointCoef = 6;
+    s.CPUPointsCount = 100;
+    s.PointSize = 8;
+    s.CPUPointSize = 4;
+    s.Buffer = QByteArray("\x80\x00", 2).repeated(2400);
+    for (int k = 0; k < 100; ++k)
+        s.CPUPoints += QByteArray(1, char(0)) + char(k) + char(0x0F) + char(0);
+    s.AICoefs = QByteArray::fromHex("03E803E803E803E87FFF7FFF7FFF8000");
+    s.IndOsnCor = 20;
+    s.TriggerDT.AcceptDateTime(EncodeDateTime(2024, 3, 15, 10, 0, 0, 0));
+    // The window holds the settings: the current channels' ratio comes from them.
+    Page->Map()->LoadClusterFromDevDB("MapSetingsB_UST");
+}
+
+QStringList ComTradeFileLines(const QString& FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QString text = TEncoding::OEM866()->GetString(f.readAll());
+    if (!text.endsWith(QLatin1String("\r\n"))) return {QStringLiteral("(no CR LF at the end)")};
+    text.chop(2);
+    return text.split(QStringLiteral("\r\n"));
+}
+
+QStringList ComTradeDigitalLines(const QStringList& Names)
+{
+    QStringList lines;
+    for (int i = 0; i < Names.size(); ++i)
+        lines << QStringLiteral("%1,%2,,%3,0")
+                     .arg(i + 1)
+                     .arg(Names[i], Names[i].contains("_DIs_") ? "DI" : "KL");
+    return lines;
+}
+
+QStringList ComTradeDefaultNames()
+{
+    QStringList names;
+    for (int i = 1; i <= 8; ++i)
+        names << QStringLiteral("pOSC_Points_Point1_DIs_DI%1=DI%1;").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        names << QStringLiteral("pOSC_Points_Point1_KLs_KL%1=KL%1;").arg(i);
+    return names;
+}
+
+} // namespace
+
+TEST_F(LogOscilTest, ComTradePairFromAFixtureBuffer)
+{
+    SetScales({0.5, 0.5, 0.5, 0.1});
+    Open();
+    FillComTradeFixture(Page);
+    QTemporaryDir dir;
+    Page->SaveComTradeFiles(dir.filePath("osc.1.cfg"));
+    KV61RT::TKV61RT_Dev_Info_Basic* info = Dev->Info()->Basic();
+    QStringList expected{"Station," + info->DeviceName() + " " + info->Serial() + ",1999",
+                         "16, 4A, 12D",
+                         "1,Ia,A,,A,0.05,0,0,-32767,32767,110,1,P",
+                         "2,Ib,B,,A,0.05,0,0,-32767,32767,110,1,P",
+                         "3,Ic,C,,A,0.05,0,0,-32767,32767,110,1,P",
+                         "4,Ua,A,,kV,0.01,-0.01,0,-32767,32767,1,1,P"};
+    expected << ComTradeDigitalLines(ComTradeDefaultNames());
+    expected << "50"
+             << "1"
+             << "1200,600"
+             << "15/03/2024,09:59:59.900"
+             << "15/03/2024,10:00:00.000"
+             << "ASCII"
+             << "1.0";
+    EXPECT_EQ(ComTradeFileLines(dir.filePath("osc.1.cfg")).join('\n').toStdString(),
+              expected.join('\n').toStdString());
+    const QStringList data = ComTradeFileLines(dir.filePath("osc.1.dat"));
+    ASSERT_EQ(data.size(), 600);
+    // CPU point 0: no DI bit; KL1..KL4 set.
+    EXPECT_EQ(data[0], "00000001, 00000000, 1, 1, 1, 1,0,0,0,0,0,0,0,0,1,1,1,1");
+    // CPU point 99 = 0b01100011.
+    EXPECT_EQ(data[599], "00000600, 00499167, 1, 1, 1, 1,1,1,0,0,0,1,1,0,1,1,1,1");
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Точки осциллограммы сохранены в " + dir.filePath("osc.1") + "(*.cfg;*.dat)");
+    EXPECT_FALSE(Panel(1).isEmpty());
+}
+
+// Raw data: multipliers 1 and offsets 0; a user name for DI1 replaces the generated one, in code page 866.
+TEST_F(LogOscilTest, ComTradeRawDataAndUserNames)
+{
+    DevStorage("OscilPage\\UseRawData", "1");
+    DevStorage("OscilPage\\UserNames", "pOSC_Points_Point1_DIs_DI1=Вход 1");
+    Open();
+    FillComTradeFixture(Page);
+    QTemporaryDir dir;
+    Page->SaveComTradeFiles(dir.filePath("raw.cfg"));
+    const QStringList lines = ComTradeFileLines(dir.filePath("raw.cfg"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines.mid(2, 6).join('\n').toStdString(), "1,Ia,A,,A,1,0,0,-32767,32767,110,1,P\n"
+                                                        "2,Ib,B,,A,1,0,0,-32767,32767,110,1,P\n"
+                                                        "3,Ic,C,,A,1,0,0,-32767,32767,110,1,P\n"
+                                                        "4,Ua,A,,kV,1,0,0,-32767,32767,1,1,P\n"
+                                                        "1,Вход 1,,DI,0\n"
+                                                        "2,pOSC_Points_Point1_DIs_DI2=DI2;,,DI,0");
+    QFile f(dir.filePath("raw.cfg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(QByteArray::fromHex("312C82E5AEA420312C2C44492C300D0A")));
+}
+
+// A template of three lines for a calibration block of four channels: neither file, an error instead.
+TEST_F(LogOscilTest, ComTradeTemplateAndCalibrationDisagree)
+{
+    DevStorage("OscilPage\\CTConfigMask",
+               "Ia=A,,A,1,0,0,-32767,32767,1,1,P\r\nIb=B,,A,1,0,0,-32767,32767,1,1,P\r\n"
+               "Ic=C,,A,1,0,0,-32767,32767,1,1,P");
+    Open();
+    FillComTradeFixture(Page);
+    QTemporaryDir dir;
+    Page->SaveComTradeFiles(dir.filePath("bad.cfg"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("bad.cfg")));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("bad.dat")));
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Template lines (3) and calibrated channels (4) differ: nothing was written");
+}
+
+// A bit number beyond its one-byte item: the error, after the page's controls are usable again.
+TEST_F(LogOscilTest, ComTradeBitOutsideItsItem)
+{
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        TSQLiteStatement up(db,
+                            QStringLiteral("UPDATE tblTypeBinary SET BitNumber = 9 WHERE Name = 'bnOscDIs' "
+                                           "AND BitName = 'DI2'"));
+        up.Step();
+    }
+    Open();
+    FillComTradeFixture(Page);
+    Page->btnReadRecords->SetEnabled(false);
+    QTemporaryDir dir;
+    bool enabledAtError = false;
+    const TExceptionHandler previous = SetApplicationExceptionHandler([&](const Exception& E) {
+        enabledAtError = Page->btnReadRecords->Enabled();
+        ShowException(E);
+    });
+    Guarded([&] { Page->SaveComTradeFiles(dir.filePath("bit.cfg")); });
+    SetApplicationExceptionHandler(previous);
+    EXPECT_TRUE(enabledAtError);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith(
+        "Failed to get bit DI2 (Index=9, Size = 1) from pOSC_Points_Point1_DIs"))
+        << Boxes->Requests()[0].Text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("bit.cfg")));
+}
+
+// The stored name when the file exists, else the data folder's default; a cancel forgets the name.
+TEST_F(LogOscilTest, ComTradeFileChoice)
+{
+    Open();
+    QTemporaryDir dir;
+    QStringList seen;
+    bool accept = true;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        seen << D.FileName() << D.Filter() << D.DefaultExt() << (D.IsSaveDialog() ? "save" : "open");
+        D.SetFileName(dir.filePath("chosen.cfg"));
+        return accept;
+    });
+    EXPECT_TRUE(Page->DoSaveAIPoints());
+    EXPECT_EQ(seen, (QStringList{TKVPaths::DataDir() + "KV61RT_Oscil.cfg", "Comtrade files (*.cfg)|*.cfg",
+                                 "cfg", "save"}));
+    EXPECT_EQ(Page->CTFileName(), dir.filePath("chosen.cfg"));
+    EXPECT_EQ(Dev->Map()->GetStorageStrValue("OscilPage\\CTFileName"), dir.filePath("chosen.cfg"));
+
+    // Stored, but no such file yet: the default again; once it exists, the stored name.
+    seen.clear();
+    EXPECT_TRUE(Page->DoSaveAIPoints());
+    EXPECT_EQ(seen.value(0), TKVPaths::DataDir() + "KV61RT_Oscil.cfg");
+    QFile(dir.filePath("chosen.cfg")).open(QIODevice::WriteOnly);
+    seen.clear();
+    accept = false;
+    EXPECT_FALSE(Page->DoSaveAIPoints());
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(seen.value(0), dir.filePath("chosen.cfg"));
+    EXPECT_TRUE(Page->CTFileName().isEmpty());
+}
+
+// "Osc Conf. Lines": the twelve digital channel names in their window.
+TEST_F(LogOscilTest, ConfigLinesView)
+{
+    Open();
+    Read();
+    Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("Osc Conf. Lines"));
+    Page->btnSaveRecords->Click();
+    QString shown, caption;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<KV61RT::TKV61RT_TextViewer*>(w); v && v->isVisible()) {
+            shown = v->meTextViewer->Lines()->Text();
+            caption = v->Caption();
+        }
+    EXPECT_EQ(caption, "CPU Config Lines");
+    EXPECT_EQ(shown.split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts).join('\n').toStdString(),
+              ComTradeDefaultNames().join('\n').toStdString());
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// In emulation the dumps come from the emulation images: the header area, then the point ring.
+TEST_F(LogOscilTest, BinarySaveInEmulationWritesBothDumps)
+{
+    Open();
+    Read();
+    QTemporaryDir dir;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath("dump.bin"));
+        return true;
+    });
+    Boxes->Answer({IDYES, IDOK, IDYES, IDOK});
+    Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf("Binary - bin"));
+    Page->btnSaveRecords->Click();
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(QFileInfo(dir.filePath("dump.hdr")).size(), 152);
+    EXPECT_EQ(QFileInfo(dir.filePath("dump.pnt")).size(), 800);
+    ASSERT_EQ(Boxes->Requests().size(), 4u);
+    EXPECT_TRUE(Boxes->Requests()[2].Text.contains(" $60000(393216) for $320(800) bytes to"))
+        << Boxes->Requests()[2].Text.toStdString();
+}
+
+namespace {
+
+// Runs the independent reader on a COMTRADE pair; its JSON, or an empty object with the error in Error.
+QJsonObject ReadComTradeIndependently(const QString& CfgName, QString& Error)
+{
+    QProcess py;
+    py.start("/usr/bin/python3", {KV61RT_COMTRADE_CHECK, CfgName});
+    if (!py.waitForFinished(30000) || py.exitCode() != 0) {
+        Error = QString::fromUtf8(py.readAllStandardError());
+        return {};
+    }
+    return QJsonDocument::fromJson(py.readAllStandardOutput()).object();
+}
+
+} // namespace
+
+// "Сохр. точки" on the 10:00 record over the line: the pair an independent reader accepts, 300 samples
+// (the 60 leading empty points left out) with the trigger at sample 61, 50 ms after the start.
+TEST_F(LogOscilOnLine, SavingTheTenOClockRecordWritesAComtradePair)
+{
+    Coefficients = "03E803E803E803E87FFF7FFF7FFF8000";
+    SetScales({0.5, 0.5, 0.5, 0.1});
+    Start();
+    if (HasFatalFailure()) return;
+    // The window holds the settings: the current channels' ratio comes from them.
+    KV61RT::TCluster* settings = Dev->Map()->LoadClusterFromDevDB("MapSetingsB_UST");
+    ASSERT_TRUE(SpinUntil(
+        [&] { return settings->GetRegWithData("ToAI_StDataAI_KT_KTN")->ValueAsString().trimmed() == "110"; },
+        8000));
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    const QString cfg = fScenarioDir.filePath("osc.cfg");
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Точки осциллограммы сохранены в " + fScenarioDir.filePath("osc") + "(*.cfg;*.dat)");
+    EXPECT_EQ(Proposed, QStringList{TKVPaths::DataDir() + "KV61RT_Oscil.cfg"});
+
+    QString error;
+    const QJsonObject pair = ReadComTradeIndependently(cfg, error);
+    ASSERT_FALSE(pair.isEmpty()) << error.toStdString();
+    EXPECT_EQ(pair["revision"].toString(), "1999");
+    EXPECT_EQ(pair["analog"].toArray().size(), 4);
+    EXPECT_EQ(pair["digital"].toArray().size(), 12);
+    EXPECT_DOUBLE_EQ(pair["analog"].toArray()[0].toObject()["a"].toDouble(), 0.05);
+    EXPECT_DOUBLE_EQ(pair["analog"].toArray()[3].toObject()["b"].toDouble(), -0.01);
+    EXPECT_EQ(pair["frequency"].toDouble(), 50);
+    EXPECT_EQ(pair["nrates"].toInt(), 1);
+    EXPECT_EQ(pair["rates"].toArray()[0].toArray()[0].toDouble(), 1200);
+    EXPECT_EQ(pair["rates"].toArray()[0].toArray()[1].toInt(), 300);
+    EXPECT_EQ(pair["start"].toString(), "15/03/2024,09:59:59.950");
+    EXPECT_EQ(pair["trigger"].toString(), "15/03/2024,10:00:00.000");
+    EXPECT_EQ(pair["trigger_sample"].toInt(), 61);
+    const QJsonArray samples = pair["samples"].toArray();
+    ASSERT_EQ(samples.size(), 300);
+    // The simulator's AI point i of tag 2: 0x0200, i, 0x1111, 0x1111; word 0 means no sample.
+    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? 32768 : W - 32767; };
+    for (int k = 0; k < 300; ++k) {
+        const QJsonArray s = samples[k].toArray();
+        ASSERT_EQ(s.size(), 2 + 4 + 12);
+        const qint64 stamp = qRound64(k * 5000.0 / 6);
+        const QList<int> expected{k + 1, int(stamp), raw(0x0200), raw(k), raw(0x1111), raw(0x1111)};
+        for (int i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(s[i].toInt(), expected[i]) << "sample " << k << " value " << i;
+    }
+    EXPECT_EQ(samples[60].toArray()[1].toInt(), 50000);
+    // The first sample is CPU point 10 of the record, ring index 70 = 0b01000110; KL byte 0xAA.
+    QList<int> bits;
+    for (int i = 6; i < 18; ++i)
+        bits << samples[0].toArray()[i].toInt();
+    EXPECT_EQ(bits, (QList<int>{0, 1, 1, 0, 0, 0, 1, 0, 0, 1, 0, 1}));
+}
+
+// A cancelled file choice reads nothing after the record check and forgets the stored name.
+TEST_F(LogOscilOnLine, CancelledComtradeChoiceReadsNothing)
+{
+    Start();
+    if (HasFatalFailure()) return;
+    DevStorage("OscilPage\\CTFileName", fScenarioDir.filePath("old.cfg"));
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const int before = int(Line->RelaySimRequests(true).size());
+    AcceptDialogs = false;
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !Proposed.isEmpty(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before), QStringList{"46 01 02 00 00"});
+    EXPECT_TRUE(Page->CTFileName().isEmpty());
+    EXPECT_TRUE(Page->btnSaveAIPoints->Enabled());
+    EXPECT_FALSE(QFileInfo::exists(fScenarioDir.filePath("osc.cfg")));
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// The service files of the relay's memory: the calibration block, block 0 of every oscillogram and the
+// header and point dumps one after the other.
+TEST_F(LogOscilOnLine, ServiceFilesFromTheRelay)
+{
+    Coefficients = "0102030405060708090A0B0C0D0E0F10";
+    Start();
+    if (HasFatalFailure()) return;
+    Page->btnReadRecords->Click();
+    ASSERT_TRUE(SpinUntil([&] { return Page->lvRecList->rowCount() == 3 && Page->ReadingEnabled(); }, 8000));
+    const auto save = [&](const char* Kind, const QString& Name) {
+        SaveAs = Name;
+        Page->cmbFileType->SetItemIndex(Page->cmbFileType->Items()->IndexOf(Kind));
+        Page->btnSaveRecords->Click();
+    };
+    const auto bytes = [&](const QString& Name) {
+        QFile f(fScenarioDir.filePath(Name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    int before = int(Line->RelaySimRequests(true).size());
+    save("Osc AI Coefs", "coefs.aic");
+    ASSERT_TRUE(SpinUntil([&] { return QFileInfo::exists(fScenarioDir.filePath("coefs.aic")); }, 5000));
+    EXPECT_EQ(bytes("coefs.aic"), QByteArray::fromHex("0102030405060708090A0B0C0D0E0F10"));
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before), QStringList{"46 04"});
+
+    save("Osc AI Points", "points.aip");
+    ASSERT_TRUE(SpinUntil([&] { return QFileInfo::exists(fScenarioDir.filePath("points.aip")); }, 5000));
+    const QByteArray blocks = bytes("points.aip");
+    ASSERT_EQ(blocks.size(), 640);
+    EXPECT_EQ(blocks.mid(80, 80), LogOscilAIPoints(0, 10));
+    EXPECT_EQ(blocks.mid(240), QByteArray(400, char(0xFF)));
+
+    // The binary save: the header dump first, then, once it is written, the point dump; each asked first.
+    Boxes->Answer({IDYES, IDOK, IDYES});
+    before = int(Line->RelaySimRequests(true).size());
+    const int boxes = int(Boxes->Requests().size());
+    save("Binary - bin", "dump.bin");
+    ASSERT_TRUE(SpinUntil([&] { return QFileInfo::exists(fScenarioDir.filePath("dump.pnt")); }, 8000))
+        << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(bytes("dump.hdr").size(), 152);
+    EXPECT_EQ(bytes("dump.pnt").size(), 800);
+    EXPECT_EQ(quint8(bytes("dump.pnt")[60 * 4 + 1]), 60);
+    const QStringList sent = Line->RelaySimRequests(true).mid(before);
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_TRUE(sent.first().startsWith("44 05 02 82")) << sent.join(" | ").toStdString();
+    EXPECT_TRUE(sent.last().startsWith("44 06 0")) << sent.join(" | ").toStdString();
+    const auto& asked = Boxes->Requests();
+    ASSERT_GE(int(asked.size()), boxes + 2);
+    EXPECT_TRUE(asked[boxes].Text.contains(" $50282(328322) for $98(152) bytes to"))
+        << asked[boxes].Text.toStdString();
+    EXPECT_TRUE(asked[boxes].Text.endsWith("dump.hdr?"));
 }
 
 #include "KV61RTLogOscilTest.moc"

@@ -26,6 +26,8 @@
 #include "KV61RTTestSupport.h"
 #include "KV61RTWindowFixture.h"
 #include "ModalDriver.h"
+#include "BitBtn.h"
+#include "ufrmSelectItem.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -557,6 +559,36 @@ TEST_F(KV61RTTrees, DialogsNamesOnlyLoadAndSensorStates)
     Window->MenuItem("mnuShowSensorStates")->Click();
     ASSERT_TRUE(SpinUntil([] { return Viewer().first == "Show Sensor States"; }, 2000));
     EXPECT_FALSE(Viewer().second.trimmed().isEmpty());
+}
+
+// With Ctrl, "Show Sensor States..." asks for a status page again and again, reading the states for each
+// choice, until the question is cancelled.
+TEST_F(KV61RTTrees, SensorStatesWithCtrlLoopsOverStatusPagesUntilCancelled)
+{
+    ASSERT_NE(Open(), nullptr);
+    QStringList offered;
+    int asked = 0;
+    std::function<void(TfmSelectItem*)> answer = [&](TfmSelectItem* d) {
+        offered << d->ContainerItems()->Text().trimmed();
+        if (++asked > 2) {
+            d->bbCancel->Click();
+            return;
+        }
+        d->SetContainerItemIndex(asked - 1);
+        d->bbOk->Click();
+        WhenModal<TfmSelectItem>(answer);
+    };
+    WhenModal<TfmSelectItem>(answer);
+    HoldCtrl = true;
+    Window->MenuItem("mnuShowSensorStates")->Click();
+    HoldCtrl = false;
+    EXPECT_EQ(asked, 3);
+    ASSERT_EQ(offered.size(), 3);
+    for (const QString& items : offered)
+        EXPECT_EQ(items.split(QRegularExpression("\\r?\\n")), QStringList({"[000]: DI_Mon|201", "[001]: KL_Mon|202", "[002]: RC_Mon|203"}));
+    EXPECT_EQ(Window->StatusFormKey(), "FormKey=202") << "the last choice is kept";
+    ASSERT_NE(Window->StateMon(), nullptr);
+    EXPECT_TRUE(Viewer().first.isEmpty()) << "the loop shows no state list";
 }
 
 TEST_F(KV61RTTrees, ReadPropertiesAsksThePageFrame)

@@ -235,7 +235,7 @@ TEST_F(KV61RTWindow, OpensInEmulationWithItsClustersCRCsAndPages)
     for (int i = 0; i < pager->PageCount(); ++i)
         tabs << pager->Pages(i)->Caption();
     EXPECT_EQ(tabs, QStringList({"Уставки", "Конфиг.", "Информация", "Журналы", "Резерв", "Мониторинг", "Измерения",
-                                 "Осциллограммы", "Рабочие данные"}));
+                                 "Осциллограммы", "Рабочие данные", "Ступени"}));
     auto* iset = w->findChild<TWinControl*>("numIset");
     ASSERT_NE(iset, nullptr);
     EXPECT_EQ(iset->property("Text").toString(), "100");
@@ -272,6 +272,28 @@ TEST_F(KV61RTWindow, CRCRangesAndAWrittenCRCPassesTheStartCheck)
     ust->Data()->SetData(280, 0x5A);
     EXPECT_FALSE(w->CheckMemCRCValues());
     w->Map()->SaveCRCData(ust);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+}
+
+// A model whose settings area ends at its CRC word has no second CRC, and one without the CRC register has
+// neither: the start check compares what is there instead of refusing the relay's settings for good.
+TEST_F(KV61RTWindow, StartCheckSkipsACRCTheSettingsAreaDoesNotHold)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    KV61RT::TCluster* ust = w->Map()->FindCluster("MapSetingsB_UST");
+    ASSERT_TRUE(w->CheckMemCRCValues());
+
+    ust->Data()->Bytes().resize(258);
+    int stored = 0;
+    EXPECT_EQ(w->Calc_CRC_Value(1, &stored), -1);
+    EXPECT_TRUE(w->CheckMemCRCValues());
+    // The first CRC is still checked.
+    ust->Data()->SetData(10, quint8(ust->Data()->Data(10) ^ 0xFF));
+    EXPECT_FALSE(w->CheckMemCRCValues());
+
+    ust->Data()->Bytes().resize(200);
+    EXPECT_EQ(w->Calc_CRC_Value(0, &stored), -1);
     EXPECT_TRUE(w->CheckMemCRCValues());
 }
 

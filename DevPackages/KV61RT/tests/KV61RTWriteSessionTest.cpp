@@ -27,6 +27,11 @@
 #include "uDevModBusProxyExt.h"
 #include "uModBusQueue.h"
 #include "uRegCtlManager.h"
+#include "uRegList.h"
+#include "ufrmCopyColumn.h"
+#include "Buttons.h"
+#include "Spin.h"
+#include "StdCtrls.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -38,6 +43,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTabBar>
 #include <QTimer>
 
 using KV61RT::TKV61RT_MainForm;
@@ -89,6 +95,35 @@ struct KV61RTWsPasswordAnswer
 private:
     QTimer fTimer;
 };
+
+// Shows the window's top-level page of that name, as a click on its tab does.
+bool KV61RTWsShowPage(TKV61RT_MainForm* W, const QString& Name)
+{
+    auto* pager = qobject_cast<TPageControl*>(W->pMain());
+    for (int i = 0; pager && i < pager->PageCount(); ++i)
+        if (pager->Pages(i)->Name() == Name) {
+            pager->TabBar()->setCurrentIndex(i);
+            QCoreApplication::processEvents();
+            return true;
+        }
+    return false;
+}
+
+// The stage copy's dialog once the window showed it.
+TfrmCopyColumn* KV61RTWsCopyDialog()
+{
+    TfrmCopyColumn* dlg = CopyColumnDlg();
+    return dlg && dlg->isVisible() ? dlg : nullptr;
+}
+
+// Stage 1 of group 1 (from 258, 5 bytes) copied onto stage 2 in the copy dialog, written when Save.
+void KV61RTWsCopyFirstStage(TfrmCopyColumn* Dlg, bool Save = true)
+{
+    Dlg->seFromColumn->SetValue(1);
+    Dlg->seToColumn->SetValue(2);
+    Dlg->cbxSaveToDevice->SetChecked(Save);
+    Dlg->sbnCopyColumn->Click();
+}
 
 class KV61RTWriteEmul : public KV61RTWindowFixture
 {
@@ -596,6 +631,59 @@ TEST_F(KV61RTWriteEmul, StageCopyWithoutStagesIsRefused)
     EXPECT_EQ(w->CompletedWrites(), 0);
 }
 
+// The stage page: a list whose items are not numbered stages is not recognised; numbered ones open the
+// copy dialog, whose confirmed copy takes the pending edit of stage 1, reloads the page with the copy's
+// changes counted and writes the settings into the emulation data.
+TEST_F(KV61RTWriteEmul, StageCopyOnTheStagePage)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    ASSERT_TRUE(KV61RTWsShowPage(w, "tsStages"));
+    auto* list = w->findChild<TRegList*>("lstStages");
+    ASSERT_NE(list, nullptr);
+
+    list->Items()->SetText("Первая\nВторая");
+    w->MenuItem("mnuCopyStage")->Click();
+    EXPECT_EQ(Texts().last().toStdString(), "Копирование / Структура групп или ступеней страницы не распознана");
+    EXPECT_EQ(KV61RTWsCopyDialog(), nullptr);
+
+    list->Items()->SetText("Ступень 1\nСтупень 2");
+    // Stage 1's time delay edited and not yet applied: the copy takes it.
+    auto* t1 = w->findChild<TWinControl*>("numT1");
+    auto* t2 = w->findChild<TWinControl*>("numT2");
+    ASSERT_TRUE(t1 && t2);
+    EXPECT_EQ(t2->property("Text").toString(), "0");
+    t1->setProperty("MinValue", 0.0);
+    t1->setProperty("MaxValue", 250.0);
+    t1->setProperty("Value", 20.0);
+    w->CtlManager()->OnControlChangeEvent(t1);
+    const int boxes = int(Boxes->Requests().size());
+    w->MenuItem("mnuCopyStage")->Click();
+    TfrmCopyColumn* dlg = KV61RTWsCopyDialog();
+    ASSERT_NE(dlg, nullptr) << Texts().join("\n").toStdString();
+    EXPECT_EQ(dlg->seFromColumn->MaxValue(), 2);
+    // Copied without writing: the page shows the copy, counted as unsaved changes.
+    KV61RTWsCopyFirstStage(dlg, false);
+    EXPECT_EQ(t2->property("Text").toString(), "20") << "the page shows the copy";
+    EXPECT_GT(w->CtlManager()->NotSavedCount(), 0);
+    EXPECT_TRUE(w->SettingChanged());
+    EXPECT_EQ(w->CompletedWrites(), 0);
+    // Copied again and written.
+    KV61RTWsCopyFirstStage(dlg);
+    ASSERT_TRUE(SpinUntil([&] { return w->CompletedWrites() == 1; }, 3000)) << Texts().join("\n").toStdString();
+    EXPECT_EQ(w->CtlManager()->NotSavedCount(), 0);
+    EXPECT_FALSE(w->SettingChanged());
+    const QByteArray ust =
+        KV61RTWsEmulData(TKVPaths::ProgramFilePath("DevMap/KV61RT/RTDemo.db"), "MapSetingsB_UST");
+    ASSERT_EQ(ust.size(), 300);
+    EXPECT_EQ(ust.mid(263, 5).toHex(), ust.mid(258, 5).toHex()) << "stage 2 is stage 1";
+    EXPECT_EQ(ust.mid(258, 5).toHex(), "020c801401") << "with the edit made before the copy";
+    EXPECT_EQ(quint8(ust[256]) | quint8(ust[257]) << 8, KV61RT::TLib_Num::CRC16(ust.left(256)));
+    EXPECT_EQ(Texts().mid(boxes).last().toStdString(), "Запись / Уставки записаны в данные эмуляции");
+    FreeCopyColumnDlg();
+}
+
 namespace {
 
 // A main window as the program's closes its device windows: each child's close state through the shared
@@ -689,4 +777,33 @@ TEST_F(KV61RTWriteRelay, WrittenSettingsAreReadBackByTheNextWindow)
     Window->show();
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(Window->grab().save(VORNA_BUILD_DIR "/artefacts/kv61rt-write-readback.png"));
+}
+
+// On a relay the confirmed copy is written inside an edit session: the start, the settings, the completion.
+TEST_F(KV61RTWriteRelay, StageCopyIsWrittenInsideASession)
+{
+    ASSERT_TRUE(StartRelay());
+    TKV61RT_MainForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    ASSERT_TRUE(KV61RTWsShowPage(w, "tsStages"));
+    const int seen = int(Frames().size());
+    w->MenuItem("mnuCopyStage")->Click();
+    TfrmCopyColumn* dlg = KV61RTWsCopyDialog();
+    ASSERT_NE(dlg, nullptr) << Texts().join("\n").toStdString();
+    KV61RTWsCopyFirstStage(dlg);
+    ASSERT_TRUE(WaitFor([&] { return w->CompletedWrites() == 1 && Idle(); })) << Texts().join("\n").toStdString();
+    QStringList frames = FramesSince(seen);
+    frames.removeAll("44 00 F0 00 20");
+    EXPECT_EQ(frames, QStringList({"44 00 E0 00 01", "66 00 E0 10 02 00 07", "44 00 E0 00 01", "66 01 00 00 78",
+                                   "66 01 00 78 78", "66 01 00 F0 3C", "66 01 02 00 02", "66 01 10 00 40",
+                                   "44 00 E0 00 01", "66 00 E0 20 01 01", "44 00 E0 00 01"}));
+    bool read = false;
+    auto stages = std::make_shared<TBytes>(10, '\0');
+    w->LoadSaveCustomDataByDevProxy(0x010102, 10, false, stages, [&](TObject*) { read = true; });
+    ASSERT_TRUE(WaitFor([&] { return read; }));
+    EXPECT_EQ(stages->mid(5).toHex(), stages->left(5).toHex());
+    EXPECT_EQ(stages->left(5).toHex(), "020c800a01");
+    EXPECT_EQ(Boxes->Requests().back().Text, "Уставки записаны в устройство и приняты им");
+    FreeCopyColumnDlg();
 }

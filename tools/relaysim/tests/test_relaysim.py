@@ -187,6 +187,22 @@ class FunctionTest(Fixture):
         self.reply_pdu(sim, "69 F0 01 00 01 7A")
         self.assertEqual(sim.relay.data.registers[0x1F0], 0x7A00)
 
+    def test_module_memory_apart(self):
+        # With a module memory, 0x43/0x65 use it alone; 0x44/0x66 keep the relay's memory.
+        SCENARIO["moduleMemory"] = {"0x010000": "A0 A1 A2 A3"}
+        try:
+            with open(self.scenario, "w") as f:
+                json.dump(SCENARIO, f)
+            sim = self.sim()
+        finally:
+            del SCENARIO["moduleMemory"]
+        self.assertEqual(self.reply_pdu(sim, "43 01 00 00 04"), "43 01 00 00 04 A0 A1 A2 A3")
+        self.assertEqual(self.reply_pdu(sim, "44 01 00 00 04"), "44 01 00 00 04 00 01 02 03")
+        self.assertEqual(self.reply_pdu(sim, "65 01 00 01 02 EE FF"), "65 01 00 01 02")
+        self.assertEqual(self.reply_pdu(sim, "43 01 00 00 04"), "43 01 00 00 04 A0 EE FF A3")
+        self.assertEqual(self.reply_pdu(sim, "44 01 00 00 04"), "44 01 00 00 04 00 01 02 03")
+        self.assertEqual(self.reply_pdu(sim, "43 00 10 00 01"), "C3 02")  # not in the module's memory
+
     def test_echo_and_canned_replies(self):
         # A canned reply wins over the echo and over the function's own rule; the first match answers.
         SCENARIO["echo"] = [106, "0x42"]

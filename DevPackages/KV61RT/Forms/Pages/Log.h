@@ -228,7 +228,12 @@ public:
     void WriteLogDataToDataBase(const TBytes& Bytes);
     void SaveFullCluster(const QString& FileName);
     void SaveCustomClusterToFile(TCluster* Cluster, const QString& FileName);
-    void SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName);
+    // Done runs once the file was written, or when the question was declined or nothing could be read.
+    // In emulation the bytes come from EmulSource's emulation data (the log area without one).
+    void SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName,
+                           const std::function<void()>& Done = {}, TCluster* EmulSource = nullptr);
+    // Writes the bytes read for a dump, shows the file's size and time and "Custom Data were saved to".
+    void WriteCustomDataToFile(const QString& FileName, const TBytes& Bytes);
     void LoadRecordsFromBinaryFile(const QString& FileName);
     virtual bool LoadRecordsFromBinaryStream(QIODevice& Stream);
     bool WriteLogDataToMemory(const TBytes& Bytes);
@@ -422,7 +427,8 @@ private:
                               bool ReadOnly, quint8 Group);
 
     // Reads Size bytes of the relay's memory from Address (the emulation data in emulation) into a file.
-    void ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName);
+    void ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName,
+                              const std::function<void()>& Done = {}, TCluster* EmulSource = nullptr);
     // The log area from the library, or its definition loaded; false without one.
     bool PrepareRootCluster();
 

@@ -86,6 +86,9 @@ void TKV61RT_LogOscilPage::CreateOscControls()
     cmbAIPointOptions->SetVisible(false);
 
     if (btnExport) btnExport->setVisible(false);
+    // The oscillogram's own file types first, then the log page's.
+    btnSaveRecords->SetOnClick(
+        TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveRecordsClick(); }); }));
 
     tmrOscWatch = new QTimer(this);
     tmrOscWatch->setObjectName(QStringLiteral("tmrOscWatch"));

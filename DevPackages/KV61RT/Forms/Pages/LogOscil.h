@@ -6,6 +6,7 @@
 // derives its page from this one and names its analog channels.
 
 #include "KV61RT/Forms/Pages/Log.h"
+#include "KV61RT/Log/uComTrade.h"
 #include "KV61RT/Log/uOscData.h"
 
 #include <QByteArray>
@@ -15,6 +16,8 @@
 
 class QTimer;
 class TFastModBus;
+class TFileDialog;
+class TQueryList;
 class TModbusConnection;
 
 namespace KV61RT {
@@ -103,6 +106,40 @@ public:
     void SetCycleTaskDisabled(bool Disabled);
     bool CycleTaskDisabled() const { return fCycleTaskDisabled; }
     void tmrOscWatchTimer();
+
+    // --- COMTRADE and oscillogram files ---
+    // Writes <FileName>.cfg and <FileName>.dat from the assembled samples.
+    void SaveComTradeFiles(const QString& FileName);
+    void GenerateComTradeFiles() { SaveComTradeFiles(fCTFileName); }
+    // False (and Lines empty) when the channel template and the calibration block disagree.
+    bool GenerateComTradeConfig(QStringList& Lines);
+    void GenerateComTradeData(QStringList& Lines);
+    void DetectEmptyCounts() { DetectComTradeEmptyCounts(fComTrade); }
+    void Add_CPU_Config(QStringList& Lines);
+    QString GetFreqSampleStr() const { return ComTradeRateLine(fComTrade); }
+    // The pre-fault length in milliseconds, 5 ms per CPU point.
+    int PrelimTimeLength() const;
+    // The trigger time of the header (the selected oscillogram's without one); 0 when it does not convert.
+    TDateTime GetCurrentDate(const quint8* Header = nullptr) const;
+    // Asks for the COMTRADE file name; false (and no name) when cancelled.
+    bool DoSaveAIPoints();
+    bool ProcessComTradeFile(TFileDialog* Dialog, const std::function<void(const QString&)>& Proc);
+    QString CTFileName() const { return fCTFileName; }
+    // The assembled oscillogram the files are written from.
+    TKV61RT_ComTradeSamples& ComTrade() { return fComTrade; }
+    void SaveAIPoints();
+    void btnSaveRecordsClick();
+    void SaveOscHeadersAndPoints(const QString& FileName);
+    void SaveRecordsToBinaryFile(const QString& FileName) override { SaveOscHeadersAndPoints(FileName); }
+    void SaveBinaryCPUPoints();
+    void SaveBinaryAIPoints();
+    void SaveBinaryAICoefs();
+    void SaveDataClusterToFile(const QString& FileName);
+    void SaveAIPointsToFile(const QString& FileName);
+    void SaveAICoefsToFile(const QString& FileName);
+    // The digital channel names in the text window "CPU Config Lines".
+    void ViewConfigLines();
+    QString GetDefaultFileName(const QString& Ext) const override;
 
     // --- state, for the window and tests ---
     int CPUPointsPredBufCount() const { return fCPUPointsPredBufCount; }
@@ -213,6 +250,19 @@ private:
     int fPointIndex = -1;
     bool fBrokenData = false;
     bool fCtrlDown = false;
+    // The files.
+    TKV61RT_ComTradeSamples fComTrade;
+    int fOscBitCount = 0;
+    int fOscBitInfoSize = 1;
+    QString fCTFileName;
+    QString fServiceFileName;
+    bool fViewCPUConfig = false;
+    // The user-given names of the digital channels ("OscilPage\UserNames"); filled when first needed.
+    void InitOscUserNames();
+    void AddStructureToCPUClusterByIndex(int Number);
+    void Add_CPU_Config_Lines(TCluster* Cluster, QStringList& Lines, TQueryList* Node);
+    void Add_CPU_Config_Item(TCluster* Cluster, QStringList& Lines, const QString& Path, const QString& Key);
+    QString OscBitName(const QString& FullKey, const QString& Caption) const;
     // Record checks.
     TFastModBus* fFastModBus = nullptr;
     bool fCheckRunning = false;

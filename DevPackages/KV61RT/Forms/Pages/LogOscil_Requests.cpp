@@ -87,6 +87,7 @@ void TKV61RT_LogOscilPage::CreateDataCluster()
         }
     }
     fDataCluster = cluster;
+    AddStructureToCPUClusterByIndex(1);
 }
 
 void TKV61RT_LogOscilPage::ExecuteClusterQueue()
@@ -225,7 +226,7 @@ void TKV61RT_LogOscilPage::SaveAIPointEvent(QObject* Sender)
         save =
             ::MessageBox(QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?"),
                          QStringLiteral("Запрос на сохранение данных"), MB_YESNO | MB_ICONQUESTION) == IDYES;
-    if (save) GetAICoefsAndPointsInQueue(lvRecList->currentRow());
+    if (save) SaveAIPoints();
     SetCycleTaskDisabled(false);
 }
 

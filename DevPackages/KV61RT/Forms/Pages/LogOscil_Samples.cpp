@@ -74,7 +74,22 @@ void TKV61RT_LogOscilPage::AssembleAIPoints(bool JoinCPUPoints)
     const int empty = RebuildOscAIBuffer(*fAIPoints, reported, fPlan, fSampleBuffer);
     if (empty >= 0) fFirstEmptyCount = empty;
     btnSaveAIPoints->SetEnabled(true);
-    if (OnOscSamples) OnOscSamples(fSampleBuffer, fCPUPoints);
+    // What the files are written from.
+    fComTrade.Buffer = fSampleBuffer;
+    fComTrade.CPUPoints = fCPUPoints;
+    fComTrade.PointSize = fChVars ? fChVars->GetAIPointSize() : 0;
+    fComTrade.CPUPointSize = fPlan.S;
+    fComTrade.PointCoef = fPlan.P;
+    fComTrade.CPUPointsCount = fPlan.CPUPointsCount;
+    fComTrade.FirstEmptyCount = fFirstEmptyCount;
+    fComTrade.LastEmptyCount = 0;
+    fComTrade.AICoefs = *fAICoefs;
+    fComTrade.IndOsnCor = fPlan.IndOsnCor;
+    fComTrade.TriggerDT = fPlanHeader.DT;
+    if (OnOscSamples)
+        OnOscSamples(fSampleBuffer, fCPUPoints);
+    else if (cmbAIPointOptions->ItemIndex() == 0)
+        GenerateComTradeFiles();
 }
 
 void TKV61RT_LogOscilPage::SaveAIBuffer()

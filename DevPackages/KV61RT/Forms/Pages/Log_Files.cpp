@@ -231,44 +231,67 @@ void TKV61RT_LogPage::SaveFullCluster(const QString& FileName)
 void TKV61RT_LogPage::SaveCustomClusterToFile(TCluster* Cluster, const QString& FileName)
 {
     if (!Cluster || !Cluster->Data()) return;
-    ReadCustomDataToFile(Cluster->Adres, Cluster->Data()->GetCount(), FileName);
+    ReadCustomDataToFile(Cluster->Adres, Cluster->Data()->GetCount(), FileName, {}, Cluster);
 }
 
-void TKV61RT_LogPage::SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName)
+void TKV61RT_LogPage::SaveCpuDataToFile(quint32 Address, int Size, const QString& FileName,
+                                        const std::function<void()>& Done, TCluster* EmulSource)
 {
     const QString question =
         Format(QStringLiteral("Are you sure to save data from address\n $%x(%d) for $%x(%d) bytes to\n %s?"),
                {int(Address), int(Address), Size, Size, FileName});
     if (ShowYesNoQuestionDialog(QStringLiteral("Confirmation"), question))
-        ReadCustomDataToFile(Address, Size, FileName);
+        ReadCustomDataToFile(Address, Size, FileName, Done, EmulSource);
+    else if (Done)
+        Done();
 }
 
-void TKV61RT_LogPage::ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName)
+void TKV61RT_LogPage::WriteCustomDataToFile(const QString& FileName, const TBytes& Bytes)
 {
-    if (Size <= 0 || FileName.isEmpty()) return;
+    uLogFiles_impl::WriteOrRaise(FileName, Bytes);
+    ShowFileSizeAndTime(FileName);
+    uLogFiles_impl::ShowLogMessage(QStringLiteral("Custom Data were saved to\n") + FileName);
+}
+
+void TKV61RT_LogPage::ReadCustomDataToFile(quint32 Address, int Size, const QString& FileName,
+                                           const std::function<void()>& Done, TCluster* EmulSource)
+{
+    // Whatever happens to this dump, the caller's next step runs once it is over.
+    const auto finish = [Done] {
+        if (Done) Done();
+    };
+    if (Size <= 0 || FileName.isEmpty()) {
+        finish();
+        return;
+    }
     fCustomFileName = FileName;
     const auto done = [this](const TBytes& Bytes) {
-        uLogFiles_impl::WriteOrRaise(fCustomFileName, Bytes);
-        ShowFileSizeAndTime(fCustomFileName);
+        WriteCustomDataToFile(fCustomFileName, Bytes);
         fCustomBuffer.clear();
-        uLogFiles_impl::ShowLogMessage(QStringLiteral("Custom Data were saved to\n") + fCustomFileName);
     };
     if (fMap->Emul()) {
         // The emulated relay's memory is the emulation data of the cluster holding that address.
-        TCluster* cluster = fRoot && Address >= fRoot->Adres &&
-                                    qint64(Address) + Size <= qint64(fRoot->Adres) + fRoot->Data()->GetCount()
-                                ? fRoot.data()
-                                : nullptr;
-        if (!cluster) return;
-        fCustomBuffer = TBytes(Size, '\0');
-        const int n = fMap->ReadClusterDataDef(cluster, reinterpret_cast<quint8*>(fCustomBuffer.data()),
-                                               int(Address - cluster->Adres), Size, {});
-        if (n == Size) done(fCustomBuffer);
+        TCluster* source = EmulSource ? EmulSource : fRoot.data();
+        TCluster* cluster =
+            source && source->Data() && Address >= source->Adres &&
+                    qint64(Address) + Size <= qint64(source->Adres) + source->Data()->GetCount()
+                ? source
+                : nullptr;
+        if (cluster) {
+            fCustomBuffer = TBytes(Size, '\0');
+            const int n = fMap->ReadClusterDataDef(cluster, reinterpret_cast<quint8*>(fCustomBuffer.data()),
+                                                   int(Address - cluster->Adres), Size, {});
+            if (n == Size) done(fCustomBuffer);
+        }
+        finish();
         return;
     }
     if (!fMap->DevExt()) fMap->CreateDevExt();
     TDevModBusProxyExt* proxy = fMap->DevExt();
-    if (!proxy) return;
+    if (!proxy) {
+        finish();
+        return;
+    }
     auto image = std::make_shared<TBytes>(Size, '\0');
     QPointer<TKV61RT_LogPage> self(this);
     HookFatalException();
@@ -278,10 +301,11 @@ void TKV61RT_LogPage::ReadCustomDataToFile(quint32 Address, int Size, const QStr
         [self](int Value) {
             if (self) self->DoProgress(Value);
         },
-        [self, image, done](TObject* Sender) {
+        [self, image, done, finish](TObject* Sender) {
             if (!self) return;
             self->RestoreGUI();
             if (Sender) Guarded([&] { done(*image); });
+            Guarded(finish);
         });
     if (item) item->RequestName = QStringLiteral("SaveDataClusterToFile");
     proxy->RunModBusQueue();

@@ -100,6 +100,8 @@ protected:
         QJsonObject scenario{{"memory", memory},
                              {"server_id", QString::fromLatin1(QByteArray("RT-DEMO-MODEL-1\xFF").toHex())}};
         if (!Replies.isEmpty()) scenario.insert("replies", Replies);
+        for (auto it = ExtraScenario.begin(); it != ExtraScenario.end(); ++it)
+            scenario.insert(it.key(), it.value());
         fScenario = std::make_unique<QTemporaryDir>();
         const QString file = fScenario->filePath("scenario.json");
         QFile f(file);
@@ -165,6 +167,8 @@ protected:
     std::unique_ptr<TPtyModbusSlave> Line;
     std::unique_ptr<TModbusConnection> Connection;
     QStringList Errors;
+    // Further scenario sections (for instance the module's own memory), set before the relay starts.
+    QJsonObject ExtraScenario;
 
 private:
     std::unique_ptr<QTemporaryDir> fScenario;
