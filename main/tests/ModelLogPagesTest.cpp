@@ -9,6 +9,8 @@
 #include "StdCtrls.h"
 #include "TreeView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -134,7 +136,8 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
                 {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 3},
                 {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 0}};
     // The KV61G pages: the oscillogram page of an emulated relay lists nothing until its tag-data reading
-    // (window message 2073) has run, which nothing in the program starts.
+    // (window message 2073) has run, which nothing in the program starts; then the three tagged records.
+    QWidget* oscil = nullptr;
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
         auto* tab = window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab));
@@ -145,7 +148,12 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         if (log.Rows > 0) continue;
         scantest::Settle(200);
         EXPECT_EQ(page->findChild<QTableWidget*>()->rowCount(), 0);
+        oscil = page;
     }
+    ASSERT_NE(oscil, nullptr);
+    QCoreApplication::postEvent(oscil, new QEvent(QEvent::Type(2073)));
+    scantest::Settle(200);
+    EXPECT_EQ(ReadList(oscil, 3), 3);
     ShowTab(window, QStringLiteral("pAlarmLog"));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
