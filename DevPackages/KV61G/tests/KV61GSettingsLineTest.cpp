@@ -152,6 +152,9 @@ TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmatio
     ASSERT_TRUE(StartLine());
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
+    // Refresh ticks come from the test alone: a slow run must not put a measurement read between the
+    // load's frames.
+    w->SetAutoUpdatePeriod(600000);
     int clockCalls = 0;
     w->LoadCounter()->SetClock([&clockCalls] { return clockCalls++ == 0 ? 0 : 100'000'000; });
     WriteSettings("0258");
