@@ -5,19 +5,23 @@
 #include "Controls.h"
 #include "KV61RT/Forms/Pages/Log.h"
 
+#include <memory>
+
 namespace KV61G {
 
 void TKV61G_MainForm::PlaceLogPage(QObject*& Field, KV61RT::TKV61RT_LogPage* Page, TWinControl* Parent,
                                    const TNotifyEvent& OnChange, bool ApplyData)
 {
     if (!Page) return;
-    Field = Page;
-    Page->SetParent(Parent);
-    Page->SetAlign(alClient);
-    Page->Init(fDev, QStringLiteral("MapLogs"), TNotifyEvent(this, &TKV61G_MainForm::ClusterProgressEvent),
+    // A page whose set-up raises goes with the error: neither the tab nor the field keeps it.
+    std::unique_ptr<KV61RT::TKV61RT_LogPage> page(Page);
+    page->SetParent(Parent);
+    page->SetAlign(alClient);
+    page->Init(fDev, QStringLiteral("MapLogs"), TNotifyEvent(this, &TKV61G_MainForm::ClusterProgressEvent),
                ApplyData ? TNotifyEvent(this, &TKV61G_MainForm::ApplyDataEvent) : TNotifyEvent());
-    Page->SetOnChangeRecListItem(OnChange);
-    AssignRequestCallBack(Page);
+    page->SetOnChangeRecListItem(OnChange);
+    Field = page.release();
+    AssignRequestCallBack(Field);
 }
 
 } // namespace KV61G

@@ -3,6 +3,8 @@
 
 #include "KV61G/MainForm.h"
 
+#include "KV61G/Forms/Pages/SettingsGrid.h"
+
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -315,7 +317,7 @@ TfrmPage_Grid* TKV61G_MainForm::CreateGridsWithTopBtn(const QString& ClusterName
         if (KV61GPageFactories().NewUserInfoGrid) grid = KV61GPageFactories().NewUserInfoGrid(this);
         if (!grid) grid = new TfrmPage_GridsUserInfo(this);
     } else {
-        grid = new TfrmPage_GridsWithTopBtn(this);
+        grid = new TfrmKV61G_SettingsGrid(this);
     }
     grid->SetAlign(alClient);
     grid->Init(fDev, TNotifyEvent(this, &TKV61G_MainForm::ClusterProgressEvent));

@@ -406,6 +406,17 @@ QStringList TKV61G_MainForm::ExcelCRCLines(const TBytes& Data)
     return {QStringLiteral("Byte1=$%1").arg(crc >> 8, 0, 16), QStringLiteral("Byte2=$%1").arg(crc & 0xFF, 0, 16)};
 }
 
+void TKV61G_MainForm::StoreSettingsCRC(KV61RT::TCluster* Settings, KV61RT::TCluster* CRC)
+{
+    if (!Settings || !Settings->Data() || !CRC) return;
+    const quint16 crc = KV61RT::TLib_Num::CRC16(Settings->Data()->Bytes());
+    TBytes word;
+    word.append(char(crc >> 8));
+    word.append(char(crc & 0xFF));
+    if (!CRC->Data() || CRC->Data()->GetCount() != word.size()) CRC->CreateData(int(word.size()));
+    CRC->Data()->SetDataAr(word);
+}
+
 void TKV61G_MainForm::WriteClusterDataWithEvents(KV61RT::TCluster* Cluster, KV61RT::TCluster* CRCCluster,
                                                  const TBytes* Data, int Offset, int Size,
                                                  const std::function<void(int)>& OnProgress,

@@ -7,6 +7,7 @@
 #include "ExceptionGuard.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -238,6 +239,9 @@ void TKV61G_MainForm::SaveOnClose()
     if (tmrAutoUpdate) EnableAutoUpdate(false, false, false);
     if (fLoadCancel) FreeCancelWindow();
     SavePageIndexes();
+    // The event and failure pages stop following the log area before the window's objects go.
+    for (QObject* page : {frmEvents, frmFails})
+        if (auto* log = qobject_cast<KV61RT::TKV61RT_LogPage*>(page)) log->Close();
     if (fMap) RemoveClusterEvents();
     WriteAutoRefreshPeriod();
     SaveFormSizeAndState();

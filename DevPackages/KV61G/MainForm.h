@@ -267,6 +267,11 @@ public:
                                     const std::function<void()>& OnComplete);
     // The two CRC lines an Excel import writes for the settings image: high byte first, lower-case hex.
     static QStringList ExcelCRCLines(const TBytes& Data);
+    // The settings area, and the area of its CRC.
+    static inline const QString SettingsAreaName = QStringLiteral("MapSetingsB_UST");
+    static inline const QString SettingsCRCAreaName = QStringLiteral("MapSetingsB_UstCRC16");
+    // The CRC area's image := the CRC of the settings image, high byte first (as the relay keeps it).
+    static void StoreSettingsCRC(KV61RT::TCluster* Settings, KV61RT::TCluster* CRC);
     void SetImportFromExcelMode(bool Value) { ImportFromExcelMode = Value; }
     void OnLoadSettingsEvent();
     void OnApplyDataEvent();

@@ -9,6 +9,8 @@
 #include "StdCtrls.h"
 #include "TreeView.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -129,18 +131,29 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         const char* Tab;
         const char* Class;
         int Rows;
-    } logs[] = {{"pEventLog", "KV61RTModels::TModel_LogEventsPage", 3},
-                {"pAlarmLog", "KV61RTModels::TModel_LogFailsPage", 5},
-                {"pLoadLog", "KV61RTModels::TModel_LogLoadsPage", 3},
-                {"pOscil", "KV61RTModels::TModel_LogOscilPage", -1}};
+    } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 3},
+                {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 5},
+                {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 3},
+                {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 0}};
+    // The KV61G pages: the oscillogram page of an emulated relay lists nothing until its tag-data reading
+    // (window message 2073) has run, which nothing in the program starts; then the three tagged records.
+    QWidget* oscil = nullptr;
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
         auto* tab = window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab));
         ASSERT_NE(tab, nullptr);
         QWidget* page = PageOfClass(tab, log.Class);
         ASSERT_NE(page, nullptr);
-        if (log.Rows >= 0) EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
+        EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
+        if (log.Rows > 0) continue;
+        scantest::Settle(200);
+        EXPECT_EQ(page->findChild<QTableWidget*>()->rowCount(), 0);
+        oscil = page;
     }
+    ASSERT_NE(oscil, nullptr);
+    QCoreApplication::postEvent(oscil, new QEvent(QEvent::Type(2073)));
+    scantest::Settle(200);
+    EXPECT_EQ(ReadList(oscil, 3), 3);
     ShowTab(window, QStringLiteral("pAlarmLog"));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -158,7 +171,9 @@ TEST_F(ModelPackagesEmulation, ModelsOfTheSecondDatabaseOpenAndListTheirLogs)
     {
         const char* Name;
         const char* EventTab;
-    } models[] = {{"KV61RT-U6-N5", "tsEvents"}, {"KV61G-Y6", "pEventLog"}};
+        const char* EventPage;
+    } models[] = {{"KV61RT-U6-N5", "tsEvents", "KV61RTModels::TModel_LogEventsPage"},
+                  {"KV61G-Y6", "pEventLog", "KV61RTModels::TModelG_LogEventsPage"}};
     for (const auto& m : models) {
         SCOPED_TRACE(m.Name);
         QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(m.Name));
@@ -166,8 +181,7 @@ TEST_F(ModelPackagesEmulation, ModelsOfTheSecondDatabaseOpenAndListTheirLogs)
         EXPECT_EQ(window->windowTitle(),
                   QStringLiteral("Устройство %1 - (Эмуляция)").arg(QLatin1StringView(m.Name)));
         ShowTab(window, QString::fromLatin1(m.EventTab));
-        QWidget* events = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(m.EventTab)),
-                                      "KV61RTModels::TModel_LogEventsPage");
+        QWidget* events = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(m.EventTab)), m.EventPage);
         ASSERT_NE(events, nullptr);
         EXPECT_EQ(ReadList(events, 3), 3);
         for (const TMessageBoxRequest& box : Boxes())
@@ -244,7 +258,7 @@ TEST_F(ModelPackagesOverLine, ModelOfTheSecondDatabaseReadsTheRelay)
     QWidget* events = nullptr;
     ASSERT_TRUE(scantest::WaitFor(15000, [&] {
         auto* tab = window ? window->findChild<TTabSheet*>(QStringLiteral("pEventLog")) : nullptr;
-        events = tab ? PageOfClass(tab, "KV61RTModels::TModel_LogEventsPage") : nullptr;
+        events = tab ? PageOfClass(tab, "KV61RTModels::TModelG_LogEventsPage") : nullptr;
         return events != nullptr;
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
     EXPECT_EQ(MemoryReads().mid(readsBefore, 5),

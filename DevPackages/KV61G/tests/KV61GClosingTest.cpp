@@ -12,7 +12,9 @@
 #include "KV61RT/Forms/Pages/UserInfo.h"
 #include "KV61RT/Forms/Pages/WorkData.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/RemoteControl.h"
 #include "KV61RT/TypeCodeDecode.h"
 #include "KV61RT/uKV61RT_Password.h"
@@ -237,6 +239,27 @@ TEST_F(KV61GClosing, DiagnosticKeysShowTheHiddenCommandsOfThePageShown)
     EXPECT_TRUE(w->MenuItem("mnuLogs")->Visible());
 }
 
+// In emulation a settings page stores the settings image and reports the write; the CRC area follows the
+// new image in memory (the relay's is written only over a line).
+TEST_F(KV61GClosing, AnEmulatedSettingsPageWriteIsStoredAndReported)
+{
+    KV61GDemo::TKV61G_TestForm* w = OpenEditable();
+    ASSERT_NE(w, nullptr);
+    const TBytes before = StoredImage(w);
+    ASSERT_TRUE(SettingsGrid(w)->grd()->EditCellText(1, 1, "6.00"));
+    SettingsGrid(w)->SaveChange(false, nullptr);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Запись уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки устройства сохранены в базу данных");
+    const TBytes stored = StoredImage(w);
+    EXPECT_NE(stored, before);
+    const quint16 crc = KV61RT::TLib_Num::CRC16(stored);
+    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(),
+              QByteArray::number(crc, 16).rightJustified(4, '0'));
+    EXPECT_FALSE(SettingsGrid(w)->IsPageChanged());
+    EXPECT_EQ(StoredUst(), "6.00");
+}
+
 TEST_F(KV61GClosing, ClosingWithEditsAsks)
 {
     struct TCase
@@ -265,10 +288,10 @@ TEST_F(KV61GClosing, ClosingWithEditsAsks)
             WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrIgnore); });
             EXPECT_TRUE(w->close());
         } else {
-            // The grid is written after the close request has returned; the next request closes.
+            // The grid is written after the close request has returned; the end of the write is the
+            // next close request, which lets the window go.
             EXPECT_EQ(w->AllowCloseState(), 2);
-            ASSERT_TRUE(SpinUntil([&] { return StoredImage(w) != before; }));
-            EXPECT_TRUE(w->close());
+            EXPECT_EQ(StoredImage(w), before);
         }
         ASSERT_TRUE(SpinUntil([&] { return !alive; }));
         EXPECT_EQ(StoredUst(), c.Stored);
@@ -298,21 +321,13 @@ TEST_F(KV61GClosing, TheLastWindowToAnswerClosesTheMainWindow)
         EXPECT_FALSE(canClose);
         EXPECT_EQ(w->AllowCloseState(), 2);
     }
-    QCoreApplication::processEvents();
-    // Its next close: each lets go and counts itself; the second brings the count to the number of
-    // windows and closes the main window.
-    bool canClose = false;
-    windows[0]->OnCloseQuery(windows[0].data(), canClose);
-    EXPECT_TRUE(canClose);
-    EXPECT_EQ(main.property("Tag").toInt(), 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(main.CloseRequests, 0);
-    windows[1]->OnCloseQuery(windows[1].data(), canClose);
-    EXPECT_TRUE(canClose);
+    // Each write's end closes its window, which counts itself; the second brings the count to the number
+    // of windows and closes the main window.
     ASSERT_TRUE(SpinUntil([&] { return main.CloseRequests > 0; }));
     EXPECT_EQ(main.CloseRequests, 1);
     EXPECT_EQ(main.property("Tag").toInt(), 0);
-    // Freed, the windows post nothing to the main window.
+    EXPECT_TRUE(SpinUntil([&] { return windows[0].isNull() && windows[1].isNull(); }));
+    // Gone, the windows have posted nothing to the main window.
     for (const auto& w : windows)
         delete w.data();
     QCoreApplication::processEvents();

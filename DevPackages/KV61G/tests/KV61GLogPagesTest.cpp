@@ -577,6 +577,43 @@ TEST_F(KV61GLogWindowTest, LogTabsListTheEmulatedLogs)
     EXPECT_TRUE(grab.save(VORNA_BUILD_DIR "/artefacts/kv61g-logs.png"));
 }
 
+// Closing the window takes the event and failure pages off the log area.
+TEST_F(KV61GLogWindowTest, SavingOnCloseDetachesTheEventAndFailurePages)
+{
+    auto* w = qobject_cast<KV61GLogWindow*>(OpenWindow());
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->Loaded());
+    struct TCounter : QObject
+    {
+        int Posted = 0;
+        bool eventFilter(QObject*, QEvent* E) override
+        {
+            // The pages read the log information or the records again, as their kind does.
+            const int type = int(E->type());
+            if (type == KV61RT::TKV61RT_LogPage::WM_UpdateClusterData ||
+                type == KV61RT::TKV61RT_LogPage::WM_UpdateClusterHeader)
+                ++Posted;
+            return false;
+        }
+    } counters[2];
+    for (int kind = 0; kind < 2; ++kind) {
+        ASSERT_GT(ReadRows(w->Page(kind)), 0) << kind;
+        w->Page(kind)->installEventFilter(&counters[kind]);
+    }
+    KV61RT::TCluster* area = w->Map()->FindCluster("MapLogs");
+    ASSERT_NE(area, nullptr);
+    // Both follow the log area until the window saves on closing, then neither does.
+    for (bool closed : {false, true}) {
+        if (closed) w->SaveOnClose();
+        area->DoOnAfterGetData();
+        QApplication::processEvents();
+        EXPECT_EQ(counters[0].Posted, 1) << "event page, closed " << closed;
+        EXPECT_EQ(counters[1].Posted, 1) << "failure page, closed " << closed;
+    }
+    for (int kind = 0; kind < 2; ++kind)
+        w->Page(kind)->removeEventFilter(&counters[kind]);
+}
+
 namespace {
 
 // AI points of oscillogram Tag: the tag first, a zero, the point's number, then 0x11.

@@ -11,6 +11,8 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KeyState.h"
 #include "Menus.h"
@@ -32,7 +34,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -150,6 +152,9 @@ TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmatio
     ASSERT_TRUE(StartLine());
     KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
+    // Refresh ticks come from the test alone: a slow run must not put a measurement read between the
+    // load's frames.
+    w->SetAutoUpdatePeriod(600000);
     int clockCalls = 0;
     w->LoadCounter()->SetClock([&clockCalls] { return clockCalls++ == 0 ? 0 : 100'000'000; });
     WriteSettings("0258");
@@ -350,6 +355,43 @@ TEST_F(KV61GSettingsLine, RefreshTicksReadTheMeasurementsAgainWithoutOverlapping
     EXPECT_EQ(NewFrames().size(), 2);
 }
 
+// A settings page writes its own bytes, then the CRC of the whole new settings image (high byte first, in
+// the CRC area) and the confirmation, and reports the write when the relay has confirmed it.
+TEST_F(KV61GSettingsLine, AGridPageWriteCarriesTheNewCrcAndTheConfirmation)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // Refresh ticks come from the test alone: the line carries the write's frames only.
+    w->SetAutoUpdatePeriod(600000);
+    w->pgcMain->SetActivePage(w->pSettings);
+    auto* grid = w->findChild<KV61G::TfrmPage_GridsWithTopBtn*>("pSettings_grd_MTZ1");
+    ASSERT_NE(grid, nullptr);
+    int from = 0, to = 0;
+    grid->GetMinMaxOffset(from, to, false);
+    ASSERT_GE(from, 0);
+    ASSERT_GT(to, from);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
+    grid->SaveChange(false, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    // The relay's settings with the first stage at 6.00; CRC-16/MODBUS of the whole image 0x5761.
+    QByteArray image = QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
+                                           "080001800000000000000000006400640064003C0005000000000000");
+    image[0] = 0x06;
+    const QStringList frames = NewFrames();
+    ASSERT_EQ(frames.size(), 3) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000 + quint32(from), image.mid(from, to - from))))
+        << frames[0].toStdString();
+    EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2)))) << frames[1].toStdString();
+    EXPECT_EQ(frames[2], "01 67 02 FE FF 00 15 BA");
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Запись уставок устройства");
+    EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки сохранены и применены для устройства");
+    EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(), "5761");
+    EXPECT_FALSE(grid->IsPageChanged());
+    EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+}
+
 TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
 {
     ASSERT_TRUE(StartLine());
@@ -361,18 +403,18 @@ TEST_F(KV61GSettingsLine, ClosingWithEditsWritesTheGridBeforeTheWindowGoes)
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
     WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->SetModalResult(mrOk); });
     QPointer<KV61GDemo::TKV61G_TestForm> alive(w);
-    // "Save": the window stays for now and the settings go to the relay after the close request.
+    // "Save": the window stays for now and the settings go to the relay after the close request, with
+    // their CRC and the confirmation; the end of that write is the next close request, which lets it go.
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(NewFrames().isEmpty());
-    const auto written = [&] {
-        const QStringList frames = NewFrames();
-        return std::any_of(frames.cbegin(), frames.cend(),
-                           [](const QString& f) { return f.startsWith(QLatin1String("01 66 01 00 00")); });
-    };
-    ASSERT_TRUE(SpinUntil(written, 15000)) << NewFrames().join('\n').toStdString();
-    // The next close request lets it go.
-    EXPECT_TRUE(w->close());
-    EXPECT_TRUE(SpinUntil([&] { return alive.isNull(); }));
+    ASSERT_TRUE(SpinUntil([&] { return alive.isNull(); }, 15000)) << NewFrames().join('\n').toStdString();
+    const QStringList frames = NewFrames();
+    ASSERT_EQ(frames.size(), 3) << frames.join('\n').toStdString();
+    EXPECT_TRUE(frames[0].startsWith(QLatin1String("01 66 01 00 00"))) << frames[0].toStdString();
+    EXPECT_TRUE(frames[1].startsWith(QLatin1String("01 66 01 04 00 02 57 61"))) << frames[1].toStdString();
+    EXPECT_EQ(frames[2], "01 67 02 FE FF 00 15 BA");
+    // A close ends without a message: the write's report is the window's going.
+    EXPECT_TRUE(Boxes->Requests().empty());
 }
 
 // The engineer's round trip: the settings exported to a workbook, one value edited in it, the workbook

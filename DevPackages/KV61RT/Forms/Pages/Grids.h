@@ -166,6 +166,8 @@ protected:
     virtual void SaveNotStarted() {}
     // The apply-data step that ends a write: the message, the progress reset and the owner told.
     void RunApplyDataStep(TCluster* Cluster) { OnApplyData(Cluster); }
+    // The completion message of a write (for the emulation or a device), unless it is hidden.
+    void SetApplyDataTexts();
     bool AccessGranted() const;
     void UpdateChangeList(int ACol, int ARow, TRegWithData* Reg);
     void UpdateCellValueFast(int ACol, int ARow, TUpdateCellValueTypes UpdateTypes);

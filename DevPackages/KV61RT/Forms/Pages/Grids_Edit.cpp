@@ -381,7 +381,12 @@ void TfrmPage_Grid::OnSetCRCData(TCluster* Cluster)
 void TfrmPage_Grid::SetApplyDataStrings(TCluster* Cluster)
 {
     Cluster->OnAfterApplyDataList() = {TClusterEvent(this, &TfrmPage_Grid::OnApplyData)};
-    if (fHideApplyDataMessage) return;
+    SetApplyDataTexts();
+}
+
+void TfrmPage_Grid::SetApplyDataTexts()
+{
+    if (fHideApplyDataMessage || !fMap) return;
     ApplyDataMessage = fMap->Emul() ? QStringLiteral("Уставки устройства сохранены в базу данных")
                                     : QStringLiteral("Уставки сохранены и применены для устройства");
     ApplyDataCaption = QStringLiteral("Запись уставок устройства");

@@ -24,7 +24,7 @@ QString FormClassOf(const TModelTraits& Model)
     return QStringLiteral("T%1_Form").arg(QLatin1StringView(Model.Prefix));
 }
 
-// The package's page of a log, owned by the window, on the whole of Parent, reading the log area.
+// The package's page of a log, owned by the window: the KV61RT page here, the KV61G one below.
 KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
 {
     switch (Log) {
@@ -40,6 +40,22 @@ KV61RT::TKV61RT_LogPage* MakeModelLogPage(TModelLog Log, QObject* Owner)
     return nullptr;
 }
 
+KV61RT::TKV61RT_LogPage* MakeModelGLogPage(TModelLog Log, QObject* Owner)
+{
+    switch (Log) {
+    case TModelLog::Fails:
+        return new TModelG_LogFailsPage(Owner);
+    case TModelLog::Events:
+        return new TModelG_LogEventsPage(Owner);
+    case TModelLog::Loads:
+        return new TModelG_LogLoadsPage(Owner);
+    case TModelLog::Oscil:
+        return new TModelG_LogOscilPage(Owner);
+    }
+    return nullptr;
+}
+
+// The KV61RT package's page of a log on the whole of Parent, reading the log area.
 KV61RT::TKV61RT_LogPage* InitModelLogPage(TModelLog Log, QObject* Owner, TWinControl* Parent,
                                           KV61RT::TKV61RT_Dev* Dev, const TNotifyEvent& Progress,
                                           const TNotifyEvent& ApplyData, const TNotifyEvent& OnChange)
@@ -155,12 +171,12 @@ void TModelRT_Form::CreateLoadLogFrame(TWinControl* Parent, const TNotifyEvent& 
 
 void TModelG_Form::CreateLogPage(TModelLog Log, TWinControl* Parent, const TNotifyEvent& OnChange)
 {
-    TKV61G_MainForm* base = this;
-    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::InitModelLogPage(
-        Log, this, Parent, DevObj(), TNotifyEvent(base, &TKV61G_MainForm::ClusterProgressEvent),
-        TNotifyEvent(base, &TKV61G_MainForm::ApplyDataEvent), OnChange);
+    // Kept in the window's field of the log as well: closing the window closes the event and failure
+    // pages through it.
+    QObject** fields[] = {&frmFails, &frmEvents, &frmLoads, &frmOscil};
+    KV61RT::TKV61RT_LogPage* page = ModelForms_impl::MakeModelGLogPage(Log, this);
+    PlaceLogPage(*fields[int(Log)], page, Parent, OnChange, Log != TModelLog::Events);
     fLogPages[int(Log)] = page;
-    AssignRequestCallBack(page);
 }
 
 void TModelG_Form::CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange)

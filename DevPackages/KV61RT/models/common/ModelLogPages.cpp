@@ -84,4 +84,63 @@ void TModel_LogOscilPage::InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Ta
     ModelLogPages_impl::FillLogTable(TModelLog::Oscil, Table, TreeName, RootCluster);
 }
 
+// --- the KV61G packages ---
+
+bool TModelG_LogFailsPage::GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option)
+{
+    const bool result = TKV61G_LogFailsPage::GetConfigStrings(Rec, Name, Option);
+    Rec.NodeCaption = LogTreeCaption(PackageTraits(), TModelLog::Fails, Name);
+    return result;
+}
+
+void TModelG_LogFailsPage::InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
+                                                    const QString& RootCluster)
+{
+    ModelLogPages_impl::FillLogTable(TModelLog::Fails, Table, TreeName, RootCluster);
+}
+
+bool TModelG_LogEventsPage::GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option)
+{
+    const bool result = TKV61G_LogEventsPage::GetConfigStrings(Rec, Name, Option);
+    Rec.NodeCaption = LogTreeCaption(PackageTraits(), TModelLog::Events, Name);
+    return result;
+}
+
+void TModelG_LogEventsPage::InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
+                                                     const QString& RootCluster)
+{
+    ModelLogPages_impl::FillLogTable(TModelLog::Events, Table, TreeName, RootCluster);
+}
+
+bool TModelG_LogLoadsPage::GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option)
+{
+    const bool result = TKV61G_LogLoadsPage::GetConfigStrings(Rec, Name, Option);
+    Rec.NodeCaption = LogTreeCaption(PackageTraits(), TModelLog::Loads, Name);
+    return result;
+}
+
+void TModelG_LogLoadsPage::InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
+                                                    const QString& RootCluster)
+{
+    ModelLogPages_impl::FillLogTable(TModelLog::Loads, Table, TreeName, RootCluster);
+}
+
+KV61RT::TChannelVars* TModelG_LogOscilPage::GetChannelVars()
+{
+    return &ModelChannelVars();
+}
+
+bool TModelG_LogOscilPage::GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option)
+{
+    const bool result = TKV61G_LogOscilPage::GetConfigStrings(Rec, Name, Option);
+    Rec.NodeCaption = LogTreeCaption(PackageTraits(), TModelLog::Oscil, Name);
+    return result;
+}
+
+void TModelG_LogOscilPage::InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
+                                                    const QString& RootCluster)
+{
+    ModelLogPages_impl::FillLogTable(TModelLog::Oscil, Table, TreeName, RootCluster);
+}
+
 } // namespace KV61RTModels

@@ -13,6 +13,7 @@
 
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 using KV61RT::TTreeInfoRecArray;
 using KV61RTModels::TModelLog;
@@ -219,6 +220,10 @@ struct TTestRTForm : KV61RTModels::TModelRT_Form
 {
     using TModelRT_Form::CreateAlarmLogFrame;
 };
+struct TTestGForm : KV61RTModels::TModelG_Form
+{
+    using TModelG_Form::CreateAlarmLogFrame;
+};
 
 } // namespace
 
@@ -228,6 +233,26 @@ TEST(ModelLogTables, APageThatCannotReadItsDeviceIsNotLeftBehind)
     TTestRTForm form;
     TWinControl tab;
     // A window without its device: the page raises in its set-up and goes with the error.
+    EXPECT_ANY_THROW(form.CreateAlarmLogFrame(&tab, {}));
+    EXPECT_EQ(tab.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
+    EXPECT_EQ(form.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
+    EXPECT_EQ(form.LogPage(TModelLog::Fails), nullptr);
+}
+
+// The KV61G packages make the KV61G pages; one that cannot read its device goes as on the other platform.
+TEST(ModelLogTables, KV61GPackagesMakeTheKV61GPages)
+{
+    KV61RTModels::TScopedTestModel model(KV61RTModels::FindModelTraits(u"kvgKV61G_JR6"));
+    std::unique_ptr<KV61RT::TKV61RT_LogPage> pages[] = {
+        std::make_unique<KV61RTModels::TModelG_LogFailsPage>(), std::make_unique<KV61RTModels::TModelG_LogEventsPage>(),
+        std::make_unique<KV61RTModels::TModelG_LogLoadsPage>(), std::make_unique<KV61RTModels::TModelG_LogOscilPage>()};
+    EXPECT_NE(qobject_cast<KV61G::TKV61G_LogFailsPage*>(pages[0].get()), nullptr);
+    EXPECT_NE(qobject_cast<KV61G::TKV61G_LogEventsPage*>(pages[1].get()), nullptr);
+    EXPECT_NE(qobject_cast<KV61G::TKV61G_LogLoadsPage*>(pages[2].get()), nullptr);
+    EXPECT_NE(qobject_cast<KV61G::TKV61G_LogOscilPage*>(pages[3].get()), nullptr);
+
+    TTestGForm form;
+    TWinControl tab;
     EXPECT_ANY_THROW(form.CreateAlarmLogFrame(&tab, {}));
     EXPECT_EQ(tab.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
     EXPECT_EQ(form.findChild<KV61RT::TKV61RT_LogPage*>(), nullptr);
