@@ -2,6 +2,7 @@
 
 #include "ComCtrls.h"
 #include "Controls.h"
+#include "DateUtils.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
 #include "FileDialogs.h"
@@ -22,6 +23,7 @@
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
+#include "TEncoding.h"
 #include "TMBRTUConnection.h"
 #include "TestImages.h"
 #include "TestWait.h"
@@ -645,7 +647,7 @@ protected:
         Line.reset();
         KV61GLogPages::TearDown();
     }
-    void Start(const QString& Block1)
+    void Start(const QString& Block1, const QStringList& Blocks45 = {})
     {
         QStringList tag2, tag3;
         for (int b = 0; b < 30; ++b) {
@@ -655,13 +657,15 @@ protected:
         QByteArray ring;
         for (int i = 0; i < 200; ++i)
             ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
-        const QString scenario = QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
-                                         "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
-                                         "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
-                                         "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
-                                         "\"coefficients\": \"%5\"}}")
-                                     .arg(QString::fromLatin1(ring.toHex()), Block1, tag2.join(','),
-                                          tag3.join(','), QString(32, u'C'));
+        const QString scenario =
+            QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
+                    "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
+                    "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
+                    "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
+                    "\"coefficients\": \"%5\"}, \"blocks45\": [%6]}")
+                .arg(QString::fromLatin1(ring.toHex()), Block1, tag2.join(','), tag3.join(','),
+                     QString(32, u'C'),
+                     Blocks45.isEmpty() ? QString() : "\"" + Blocks45.join("\",\"") + "\"");
         QFile f(fScenarioDir.filePath("osc.json"));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(scenario.toUtf8());
@@ -737,22 +741,213 @@ TEST_F(KV61GLogOscilOnLine, TenOClockRecordKeepsItsPreFaultPoints)
         << Page->sbStatus->Panel(2)->Text().toStdString();
 }
 
-// On a device the tag-data reading asks for the first byte of each tagged header's first CPU point.
-TEST_F(KV61GLogOscilOnLine, TagReadingAsksForTheFirstPointOfEachHeader)
+// On a device the tag-data reading asks for the first byte of each tagged header's first CPU point, then
+// for the AI board's debug block in five steps; the tags that block names (free records 0xFF left out)
+// filter the next list: oscillogram 2, whose analog data the board no longer names, is not listed.
+TEST_F(KV61GLogOscilOnLine, TagReadingAsksForTheFirstPointOfEachHeaderAndTheDebugBlock)
+{
+    QByteArray debug(1060, char(0xFF));
+    const std::pair<int, quint8> records[] = {{0, 3}, {2, 1}, {7, 254}, {52, 0xFF}};
+    for (const auto& [record, tag] : records)
+        debug[record * 20] = char(tag);
+    debug[1] = char(2); // not a record's first byte
+    QStringList steps;
+    for (int k = 0; k < 5; ++k)
+        steps << QString::fromLatin1(debug.mid(k * 212, 212).toHex());
+    Start("01" + QString(158, u'0'), steps);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ReadList(3)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Page->AIFiltStr, "[0]: ");
+    const int before = int(Line->RelaySimRequests(true).size());
+    bool done = false;
+    Page->ReadOscilDataTags([&] { done = true; });
+    ASSERT_TRUE(SpinUntil([&] { return done; }, 8000)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
+              QStringList({"44 06 00 00 01", "44 06 00 F0 01", "44 06 02 58 01", "45 03 02 00 01",
+                           "45 03 02 01 01", "45 03 02 02 01", "45 03 02 03 01", "45 03 02 04 01"}));
+    // The ring's points start with the high byte of their number: 0 for all three.
+    ASSERT_EQ(Page->OscTempTags().size(), 3u);
+    for (const auto& tag : Page->OscTempTags())
+        EXPECT_EQ(tag.Tag, 0) << tag.Index;
+    EXPECT_EQ(Page->OscTempTags()[1].Offset, 240);
+    EXPECT_EQ(Page->AIOscTags(), QByteArray::fromHex("0103FE"));
+
+    ASSERT_TRUE(ReadList(2)) << Line->RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Page->CpuOscStr, "[3]: 001,002,003");
+    EXPECT_EQ(Page->AIFiltStr, "[3]: 001,003,254");
+    EXPECT_EQ(Page->AIOscStr, "[2]: 001,003");
+    EXPECT_TRUE(Boxes->Requests().empty());
+}
+
+// A relay that refuses the debug block still gives the reading its tag table; the AI tags stay empty.
+TEST_F(KV61GLogOscilOnLine, RefusedDebugBlockKeepsTheTagTable)
 {
     Start("01" + QString(158, u'0'));
     if (HasFatalFailure()) return;
     ASSERT_TRUE(ReadList(3)) << Line->RelaySimLog().join('\n').toStdString();
-    const int before = int(Line->RelaySimRequests(true).size());
     QCoreApplication::postEvent(Page, new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_ReadOscTags)));
-    ASSERT_TRUE(SpinUntil([&] { return Page->OscTempTags().size() == 3; }, 8000))
+    ASSERT_TRUE(SpinUntil([&] { return Page->OscTempTags().size() == 3 && Page->ReadingEnabled(); }, 8000))
         << Line->RelaySimLog().join('\n').toStdString();
-    EXPECT_EQ(Line->RelaySimRequests(true).mid(before),
-              QStringList({"44 06 00 00 01", "44 06 00 F0 01", "44 06 02 58 01"}));
-    // The ring's points start with the high byte of their number: 0 for all three.
-    for (const auto& tag : Page->OscTempTags())
-        EXPECT_EQ(tag.Tag, 0) << tag.Index;
-    EXPECT_EQ(Page->OscTempTags()[1].Offset, 240);
+    ASSERT_TRUE(SpinUntil([&] { return Line->RelaySimRequests(true).contains("45 03 02 00 01"); }, 8000));
+    QApplication::processEvents();
+    EXPECT_TRUE(Page->AIOscTags().isEmpty());
+    ASSERT_TRUE(ReadList(3)) << Line->RelaySimLog().join('\n').toStdString();
+}
+
+namespace {
+
+// The KV61G-JR6 model's oscillogram channels: three currents (scale 0.5) and a voltage (0.1).
+class KV61GJR6OscilPage : public KV61G::TKV61G_LogOscilPage
+{
+    Q_OBJECT
+public:
+    using TKV61G_LogOscilPage::TKV61G_LogOscilPage;
+    KV61RT::TChannelVars Channels;
+
+protected:
+    KV61RT::TChannelVars* GetChannelVars() override
+    {
+        Channels.Create(4, 10);
+        const char* names[] = {"Ia", "Ib", "Ic", "Ua"};
+        const double scales[] = {0.5, 0.5, 0.5, 0.1};
+        for (int i = 0; i < 4; ++i)
+            Channels.SetCoefAndName(i, scales[i], QString::fromLatin1(names[i]));
+        return &Channels;
+    }
+};
+
+// The KV61G page over the shipped model database of key 71EBA52C (its COMTRADE template, digital tree and
+// transformer ratios), for a device named as the model.
+class KV61GModelComTrade : public KV61GLogPages
+{
+protected:
+    void SetUp() override
+    {
+        KV61GLogPages::SetUp();
+        QFile::remove(ModelDB());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KV61G_BIN_DIR "/DevMap/KV61RT/71EBA52C.db"), ModelDB()));
+        QFile::setPermissions(ModelDB(), QFile::permissions(ModelDB()) | QFileDevice::WriteOwner);
+    }
+    KV61GJR6OscilPage* Open()
+    {
+        MakeDevice(QStringLiteral("KV61G-JR6"));
+        if (HasFatalFailure()) return nullptr;
+        return NewPage<KV61GJR6OscilPage>();
+    }
+    // An assembled oscillogram: P 6, 100 CPU points, every word 0x8000, CPU points [0, k, 0x0F, 0]; gain
+    // words 1000, offset words 32767 (currents) and 32768 (voltage); 20 points before 15/03/2024 10:00.
+    static void Fill(KV61RT::TKV61RT_LogOscilPage* Page)
+    {
+        KV61RT::TKV61RT_ComTradeSamples& s = Page->ComTrade();
+        s = KV61RT::TKV61RT_ComTradeSamples();
+        s.PointCoef = 6;
+        s.CPUPointsCount = 100;
+        s.PointSize = 8;
+        s.CPUPointSize = 4;
+        s.Buffer = QByteArray("\x80\x00", 2).repeated(2400);
+        for (int k = 0; k < 100; ++k)
+            s.CPUPoints += QByteArray(1, char(0)) + char(k) + char(0x0F) + char(0);
+        s.AICoefs = QByteArray::fromHex("03E803E803E803E87FFF7FFF7FFF8000");
+        s.IndOsnCor = 20;
+        s.TriggerDT.AcceptDateTime(EncodeDateTime(2024, 3, 15, 10, 0, 0, 0));
+        // As the window leaves it: the settings read, the ratios among them.
+        Page->Map()->LoadClusterFromDevDB("MapSetingsB_UST");
+    }
+    static QStringList FileLines(const QString& FileName)
+    {
+        QFile f(FileName);
+        if (!f.open(QIODevice::ReadOnly)) return {};
+        QString text = TEncoding::OEM866()->GetString(f.readAll());
+        if (!text.endsWith(QLatin1String("\r\n"))) return {QStringLiteral("(no CR LF at the end)")};
+        text.chop(2);
+        return text.split(QStringLiteral("\r\n"));
+    }
+};
+
+} // namespace
+
+// The model's pair: station and serial of the device, the ratios 100 of the model's settings on the current
+// lines, the twelve digital channels of the model's tree, the KV61G saving-time text.
+TEST_F(KV61GModelComTrade, ModelDatabaseGivesTheConfigurationLines)
+{
+    KV61GJR6OscilPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    Fill(page);
+    QTemporaryDir dir;
+    page->SaveComTradeFiles(dir.filePath("jr6.cfg"));
+    QStringList expected{
+        "Station,KV61G-JR6 00012345,1999",         "16, 4A, 12D",
+        "1,Ia,A,,A,0.05,0,0,-32767,32767,100,1,P", "2,Ib,B,,A,0.05,0,0,-32767,32767,100,1,P",
+        "3,Ic,C,,A,0.05,0,0,-32767,32767,100,1,P", "4,Ua,A,,kV,0.01,-0.01,0,-32767,32767,1,1,P"};
+    for (int i = 1; i <= 8; ++i)
+        expected << QStringLiteral("%1,pOSC_Points_Point1_DIs_DI%1=DI%1;,,DI,0").arg(i);
+    for (int i = 1; i <= 4; ++i)
+        expected << QStringLiteral("%1,pOSC_Points_Point1_KLs_KL%2=KL%2;,,KL,0").arg(8 + i).arg(i);
+    expected << "50"
+             << "1"
+             << "1200,600"
+             << "15/03/2024,09:59:59.900"
+             << "15/03/2024,10:00:00.000"
+             << "ASCII"
+             << "1.0";
+    EXPECT_EQ(FileLines(dir.filePath("jr6.cfg")).join('\n').toStdString(), expected.join('\n').toStdString());
+    const QStringList data = FileLines(dir.filePath("jr6.dat"));
+    ASSERT_EQ(data.size(), 600);
+    EXPECT_EQ(data[0], "00000001, 00000000, 1, 1, 1, 1,0,0,0,0,0,0,0,0,1,1,1,1");
+    EXPECT_EQ(data[599], "00000600, 00499167, 1, 1, 1, 1,1,1,0,0,0,1,1,0,1,1,1,1");
+    // The fixed text, even where the language tables have one of their own.
+    EXPECT_TRUE(QRegularExpression("^Время записи: \\d+\\.\\d\\d с$")
+                    .match(page->sbStatus->Panel(1)->Text())
+                    .hasMatch())
+        << page->sbStatus->Panel(1)->Text().toStdString();
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Точки осциллограммы сохранены в " + dir.filePath("jr6") + "(*.cfg;*.dat)");
+}
+
+// The user names are read under their plain key only; the raw-data setting gives multiplier 1, offset 0.
+TEST_F(KV61GModelComTrade, PlainUserNamesKeyAndRawData)
+{
+    DevStorage("OscilPage\\UserNames", "pOSC_Points_Point1_DIs_DI1=Вход 1");
+    DevStorage("OscilPage\\UserNames.Ru", "pOSC_Points_Point1_DIs_DI1=Не тот");
+    DevStorage("OscilPage\\UseRawData", "1");
+    KV61GJR6OscilPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    Fill(page);
+    QTemporaryDir dir;
+    page->SaveComTradeFiles(dir.filePath("raw.cfg"));
+    const QStringList lines = FileLines(dir.filePath("raw.cfg"));
+    ASSERT_GE(lines.size(), 8);
+    EXPECT_EQ(lines[2], "1,Ia,A,,A,1,0,0,-32767,32767,100,1,P");
+    EXPECT_EQ(lines[6], "1,Вход 1,,DI,0");
+    QFile f(dir.filePath("raw.cfg"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(QByteArray::fromHex("312C82E5AEA420312C2C44492C300D0A")));
+}
+
+// The file choice proposes the device's own name; a cancel clears the page's name and leaves the stored one.
+TEST_F(KV61GModelComTrade, FileChoiceProposesTheDeviceName)
+{
+    KV61GJR6OscilPage* page = Open();
+    ASSERT_NE(page, nullptr);
+    QTemporaryDir dir;
+    QStringList seen;
+    bool accept = true;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        seen << D.FileName();
+        D.SetFileName(dir.filePath("chosen.cfg"));
+        return accept;
+    });
+    EXPECT_TRUE(page->DoSaveAIPoints());
+    EXPECT_EQ(seen.value(0), TKVPaths::DataDir() + "KV61G-JR6_Oscil.cfg");
+    EXPECT_EQ(page->CTFileName(), dir.filePath("chosen.cfg"));
+    QFile(dir.filePath("chosen.cfg")).open(QIODevice::WriteOnly);
+    accept = false;
+    EXPECT_FALSE(page->DoSaveAIPoints());
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(seen.value(1), dir.filePath("chosen.cfg"));
+    EXPECT_TRUE(page->CTFileName().isEmpty());
+    EXPECT_EQ(Dev->Map()->GetStorageStrValue("OscilPage\\CTFileName"), dir.filePath("chosen.cfg"));
 }
 
 #include "KV61GLogPagesTest.moc"

@@ -123,7 +123,6 @@ void TKV61G_LogOscilPage::ReadOscilDataTags(const std::function<void()>& Done)
         if (Done) Done();
         return;
     }
-    if (steps.empty()) return;
     if (!fMap->DevExt()) fMap->CreateDevExt();
     TDevModBusProxyExt* proxy = fMap->DevExt();
     if (!proxy) return;
@@ -132,18 +131,33 @@ void TKV61G_LogOscilPage::ReadOscilDataTags(const std::function<void()>& Done)
     auto table2 = std::make_shared<std::vector<TOscTempTag>>(steps);
     for (size_t k = 0; k < steps.size(); ++k) {
         auto image = std::make_shared<TBytes>(1, char(0xFF));
-        const bool last = k + 1 == steps.size();
         proxy->AddQueueModBusInfo(0x44, 0, 1, KV61RT::MaxBufSize(), image, 0, 0, 5, 5,
                                   points->Adres + quint32(steps[k].Offset), {}, {},
-                                  [self, image, table2, k, last, Done](TObject* Sender) {
+                                  [self, image, table2, k](TObject* Sender) {
                                       if (!self || !Sender) return;
                                       (*table2)[k].Tag = quint8(image->at(0));
-                                      if (!last) return;
-                                      self->fOscTempTags = *table2;
-                                      if (Done) Guarded([&] { Done(); });
+                                      if (k + 1 == table2->size()) self->fOscTempTags = *table2;
                                   });
     }
+    // Then the AI board's debug block, which names the oscillograms whose analog data it still holds. It
+    // comes last: a relay that refuses it still leaves the tag table of the steps above.
+    auto debug = std::make_shared<TBytes>(AIDebugBlockSize, char(0xFF));
+    proxy->AddQueueModBusInfo(0x45, 2, AIDebugBlockSize, AIDebugStepSize, debug, 0, 0, 5, 5, 0, {}, {},
+                              [self, debug, Done](TObject* Sender) {
+                                  if (!self || !Sender) return;
+                                  self->fAIOscTags = AIOscTagsFromDebugBlock(*debug);
+                                  if (Done) Guarded([&] { Done(); });
+                              });
     proxy->RunModBusQueue();
+}
+
+QByteArray TKV61G_LogOscilPage::AIOscTagsFromDebugBlock(const QByteArray& Block)
+{
+    QByteArray tags;
+    for (qsizetype at = 0; at + AIDebugRecordSize <= Block.size(); at += AIDebugRecordSize)
+        if (quint8(Block.at(at)) <= 254) tags.append(Block.at(at));
+    std::sort(tags.begin(), tags.end(), [](char A, char B) { return quint8(A) < quint8(B); });
+    return tags;
 }
 
 bool TKV61G_LogOscilPage::event(QEvent* Event)

@@ -36,9 +36,18 @@ public:
     void FillOscilTagsByAIBuffer(int Count) override;
     // Emulation: a slot keeps its header tag only when the tag table confirms it.
     void FillOscilTags(int Count);
-    // The tag-data reading: the first byte of the first CPU point of every readable tagged header; Done
-    // once the table stands (not called when nothing can be read).
+    // The tag-data reading: the first byte of the first CPU point of every readable tagged header; on a
+    // device then the AI board's debug block, whose records name the oscillograms with analog data. Done
+    // once both stand (in emulation once the table stands; not called when nothing can be read).
     void ReadOscilDataTags(const std::function<void()>& Done = {});
+
+    // The AI board's debug block: 53 records of 20 bytes, the first byte of each an oscillogram's tag
+    // (0xFF for a free record). Read in five steps of 212 bytes.
+    static constexpr int AIDebugBlockSize = 1060;
+    static constexpr int AIDebugRecordSize = 20;
+    static constexpr int AIDebugStepSize = 212;
+    // The tags the debug block names, sorted ascending.
+    static QByteArray AIOscTagsFromDebugBlock(const QByteArray& Block);
 
     // Keys rotated so that Key leads; raises when Key is not among them.
     static std::vector<quint16> AdjustRecIndexes(const std::vector<quint16>& Keys, quint16 Key);

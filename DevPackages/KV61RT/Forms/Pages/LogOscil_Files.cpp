@@ -114,7 +114,8 @@ void TKV61RT_LogOscilPage::InitOscUserNames()
 QString TKV61RT_LogOscilPage::OscBitName(const QString& FullKey, const QString& Caption) const
 {
     QString value, path;
-    if (!fInfoNames || fInfoNames->FindItem(FullKey, value, path) <= 0) return FullKey + u'=' + Caption + u';';
+    if (!fInfoNames || fInfoNames->FindItem(FullKey, value, path) <= 0)
+        return FullKey + u'=' + Caption + u';';
     QString user;
     if (!path.isEmpty() && fInfoNames->FindUserNameValue(path, user)) value += u' ' + user;
     return value;
@@ -292,8 +293,12 @@ void TKV61RT_LogOscilPage::SaveComTradeFiles(const QString& FileName)
         throw Exception(QStringLiteral("Failed to write file: ") + WithoutExt(FileName) +
                         QStringLiteral(".cfg/.dat"));
     TimeCounter()->SetTimeMark(false);
-    QString format = GetLangStrValue(QStringLiteral("SavingTime"), QStringLiteral("Message"));
-    if (format.isEmpty()) format = QStringLiteral("Время записи: %.2f с");
+    // The KV61G build shows its own fixed text, whatever the language tables hold.
+    const QString fixed = QStringLiteral("Время записи: %.2f с");
+    QString format = fVariant.FixedTexts
+                         ? fixed
+                         : GetLangStrValue(QStringLiteral("SavingTime"), QStringLiteral("Message"));
+    if (format.isEmpty()) format = fixed;
     if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(Format(format, {TimeCounter()->TimeMark}));
     ::MessageBox(QStringLiteral("Точки осциллограммы сохранены в ") + WithoutExt(FileName) +
                      QStringLiteral("(*.cfg;*.dat)"),
