@@ -176,7 +176,7 @@ TEST_F(KV61GCopyColumn, RefusalsAndFailures)
     EXPECT_EQ(LastBox().toStdString(), "Ошибка / Ошибка копирования данных");
 }
 
-// With "Сохр. в устройство" the destination is written at once: one write to the relay.
+// With "Сохр. в устройство" the destination is written at once: one settings write to the relay.
 TEST_F(KV61GCopyColumn, SavingCopyWritesTheRelayOnce)
 {
     ASSERT_TRUE(StartLine());
@@ -198,8 +198,10 @@ TEST_F(KV61GCopyColumn, SavingCopyWritesTheRelayOnce)
         return false;
     }, 8000)) << Frames().mid(before).join('\n').toStdString();
     SpinUntil([] { return false; }, 500);
-    int writes = 0;
+    // One write of the copied settings, then the image's CRC and the confirmation, each once.
+    QStringList writes;
     for (const QString& f : Frames().mid(before))
-        if (f.startsWith("01 66") || f.startsWith("01 65")) ++writes;
-    EXPECT_EQ(writes, 1) << Frames().mid(before).join('\n').toStdString();
+        if (f.startsWith("01 66") || f.startsWith("01 65") || f.startsWith("01 67")) writes << f.left(14);
+    EXPECT_EQ(writes, QStringList({"01 66 01 00 18", "01 66 01 04 00", "01 67 02 FE FF"}))
+        << Frames().mid(before).join('\n').toStdString();
 }
