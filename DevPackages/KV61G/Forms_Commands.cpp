@@ -113,21 +113,6 @@ QStringList FileLines(const QByteArray& Bytes)
     return QString::fromLatin1(Bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
 }
 
-// The settings of one type of the platform's file types: the type's name on a line of its own, its
-// settings indented below it.
-void FileTypeParams(const QString& Text, const QString& TypeName, TStrings& Params)
-{
-    bool inType = false;
-    for (const QString& line : Text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
-        if (line.trimmed().isEmpty()) continue;
-        if (!line.startsWith(u'\t') && !line.startsWith(u' ')) {
-            inType = line.trimmed() == TypeName;
-            continue;
-        }
-        if (inType) Params.Add(line.trimmed());
-    }
-}
-
 void ShowText(QObject* Owner, const QString& Text, const QString& Caption)
 {
     KV61RT::TextViewer::ShowTextViewer(Owner, nullptr, Text, Caption);
@@ -482,10 +467,7 @@ void TKV61G_MainForm::ShowStepDownStructure()
 void TKV61G_MainForm::ExportDataBase()
 {
     // Only the name is asked for: the export itself belongs to the database tools.
-    TStringList params;
-    Forms_Commands_impl::FileTypeParams(DlgFileTypes, QStringLiteral("Database"), params);
-    std::unique_ptr<TFileDialog> dialog(params.Count() > 0 ? TFileUtils::CreateFileDialogEx(nullptr, &params, false)
-                                                           : nullptr);
+    std::unique_ptr<TFileDialog> dialog(KV61RT::CreateFileDialogByFileType(DlgFileTypes, QStringLiteral("Database"), false));
     if (!dialog) {
         KV61RT::ShowErrorDialog(QStringLiteral("TKV61G_MainForm.ExportDataBase"),
                                 QStringLiteral("Failed to create File Dialog with CreateFileDialogByFileType"));

@@ -23,7 +23,6 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
 #include "Menus.h"
-#include "TFileUtils.h"
 #include "TMiscUtils.h"
 #include "uErrorForm.h"
 #include "uKVLib.h"
@@ -536,22 +535,10 @@ void TKV61RT_MainForm::ShowImportErrors(TExcelImportErrors Errors)
 
 TFileDialog* TKV61RT_MainForm::CreateFileDialogByFileType(const QString& TypeName, bool ForSave)
 {
-    // The platform's file types: a type's name on a line of its own, its settings indented below it.
     TKV61RT_Dev_DB_Global* global = fMap ? fMap->DBGlobal() : nullptr;
     const QString text =
         global ? global->GetStorageStrValue(QStringLiteral("MainProg\\FileTypes")) : QString();
-    TStringList params;
-    bool inType = false;
-    for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
-        if (line.trimmed().isEmpty()) continue;
-        if (!line.startsWith(u'\t') && !line.startsWith(u' ')) {
-            inType = line.trimmed() == TypeName;
-            continue;
-        }
-        if (inType) params.Add(line.trimmed());
-    }
-    if (params.Count() == 0) return nullptr;
-    return TFileUtils::CreateFileDialogEx(nullptr, &params, !ForSave);
+    return KV61RT::CreateFileDialogByFileType(text, TypeName, !ForSave);
 }
 
 void TKV61RT_MainForm::ExportDataBase()

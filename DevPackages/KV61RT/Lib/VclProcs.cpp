@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace KV61RT {
@@ -296,6 +297,22 @@ TFileDialog* CreateFileDialogEx(QObject* Owner, const QString& Kind, const QStri
     if (QLatin1String(k->kind) == QLatin1String("Full Cluster")) title += Name;
     return CreateFileDialog(Owner, title, QString::fromLatin1(k->caption), QString::fromLatin1(k->ext),
                             IsOpen);
+}
+
+TFileDialog* CreateFileDialogByFileType(const QString& FileTypes, const QString& TypeName, bool IsOpen)
+{
+    TStringList params;
+    bool inType = false;
+    for (const QString& line : FileTypes.split(QRegularExpression(QStringLiteral("\r\n|\n")))) {
+        if (line.trimmed().isEmpty()) continue;
+        if (!line.startsWith(u'\t') && !line.startsWith(u' ')) {
+            inType = line.trimmed() == TypeName;
+            continue;
+        }
+        if (inType) params.Add(line.trimmed());
+    }
+    if (params.Count() == 0) return nullptr;
+    return TFileUtils::CreateFileDialogEx(nullptr, &params, IsOpen);
 }
 
 QString GetFileNameByDialog(TFileDialog* Dialog, const QString& DefaultName)

@@ -74,6 +74,10 @@ TFileDialog* CreateFileDialog(QObject* Owner, const QString& Title, const QStrin
                               const QString& Ext, bool IsOpen);
 // nullptr for an unknown kind.
 TFileDialog* CreateFileDialogEx(QObject* Owner, const QString& Kind, const QString& Name, bool IsOpen);
+// A dialog for the type TypeName of the platform's file types text ("MainProg\\FileTypes": a type's name on
+// a line of its own, its settings indented below it); nullptr when the text has no such type or its
+// settings are incomplete.
+TFileDialog* CreateFileDialogByFileType(const QString& FileTypes, const QString& TypeName, bool IsOpen);
 QString GetFileNameByDialog(TFileDialog* Dialog, const QString& DefaultName);
 QString GetCustomFileName(QObject* Owner, const QString& Folder, const QString& Kind, const QString& Name,
                           bool IsOpen);
