@@ -424,11 +424,16 @@ void TKV61G_MainForm::WriteClusterDataWithEvents(KV61RT::TCluster* Cluster, KV61
 {
     if (!Cluster || !Cluster->Data()) return;
     if (IsEmul()) {
-        // The model's image is the relay here: no CRC area, no confirmation.
+        // The model's data is the relay here: it keeps the settings and, as a relay does once it has taken
+        // them, their CRC, so a window opened later reads a CRC that matches them. No confirmation.
         const TBytes& image = Cluster->Data()->Bytes();
         const quint8* source = Data ? reinterpret_cast<const quint8*>(Data->constData())
                                     : reinterpret_cast<const quint8*>(image.constData()) + Offset;
-        fMap->WriteClusterWithEvents(Cluster, source, Offset, Size, OnProgress, [OnComplete](TObject*) {
+        QPointer<TKV61G_MainForm> self(this);
+        QPointer<KV61RT::TCluster> crc(CRCCluster);
+        fMap->WriteClusterWithEvents(Cluster, source, Offset, Size, OnProgress, [self, crc, OnComplete](TObject*) {
+            if (self && self->fMap && crc && crc->Data() && crc->Data()->GetCount() > 0)
+                Guarded([&] { self->fMap->WriteClusterWithEvents(crc.data(), nullptr, 0, -1, {}, {}); });
             if (OnComplete) Guarded(OnComplete);
         });
         return;

@@ -240,7 +240,7 @@ TEST_F(KV61GClosing, DiagnosticKeysShowTheHiddenCommandsOfThePageShown)
 }
 
 // In emulation a settings page stores the settings image and reports the write; the CRC area follows the
-// new image in memory (the relay's is written only over a line).
+// new image.
 TEST_F(KV61GClosing, AnEmulatedSettingsPageWriteIsStoredAndReported)
 {
     KV61GDemo::TKV61G_TestForm* w = OpenEditable();

@@ -6,9 +6,11 @@
 
 #include "ComCtrls.h"
 #include "FileDialogs.h"
+#include "Grids.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/uKV61RT_Password.h"
@@ -28,6 +30,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <functional>
 
 namespace {
 
@@ -187,7 +190,7 @@ TEST_F(KV61GSettings, LoadingAFileWritesTheImageReportsTheTimeAndListsUnknownReg
     });
     w->MenuItem("mnuLoadFromFile")->Click();
     EXPECT_EQ(UstImage().left(2), QByteArray("\x02\x58", 2));
-    // In emulation the model's image is the relay: the settings go there, the CRC area does not.
+    // In emulation the model's image is the relay: the settings go there.
     EXPECT_EQ(StoredUst().left(2), QByteArray("\x02\x58", 2));
     ASSERT_EQ(service->Requests.size(), 1u);
     EXPECT_EQ(service->Requests[0].Caption, "Загрузка уставок устройства");
@@ -345,6 +348,68 @@ TEST(KV61GExcelCRC, HighByteFirstLowerCaseWithoutLeadingZeros)
         if (KV61G::TKV61G_MainForm::ExcelCRCLines(probe) == QStringList({"Byte1=$1a", "Byte2=$b"})) image = probe;
     }
     EXPECT_FALSE(image.isEmpty());
+}
+
+// In emulation the model's data is the relay: a write stores the settings with their CRC, so a window
+// opened later reads a CRC that matches the settings (and a settings file saved there carries it).
+TEST_F(KV61GSettings, AnEmulatedWriteStoresTheCRCWithTheSettings)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::function<void(KV61GDemo::TKV61G_TestForm*)> Write;
+    };
+    const TCase cases[] = {
+        {"settings file",
+         [this](KV61GDemo::TKV61G_TestForm* W) {
+             // A file whose CRC lines are those of its own settings, as a relay's file has them.
+             QByteArray image = W->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes();
+             image[0] = '\x02';
+             image[1] = '\x58';
+             const QStringList crc = KV61G::TKV61G_MainForm::ExcelCRCLines(image);
+             const QByteArray text =
+                 "[DevInfo]\r\nIdent=KV61G-JR6\r\n\r\n[MapSetingsB_UST]\r\n" +
+                 QByteArray(cKV61GSavedUst).replace("GRP1_MTZ1_Ust=$0500", "GRP1_MTZ1_Ust=$0258") +
+                 "\r\n[MapSetingsB_UstCRC16]\r\n" + crc.join("\r\n").toLatin1() + "\r\n";
+             AnswerFileDialog(WriteFile("crc.set", text));
+             W->MenuItem("mnuLoadFromFile")->Click();
+         }},
+        {"settings page",
+         [](KV61GDemo::TKV61G_TestForm* W) {
+             W->pgcMain->SetActivePage(W->pSettings);
+             auto* grid = W->findChild<KV61G::TfrmPage_GridsWithTopBtn*>("pSettings_grd_MTZ1");
+             ASSERT_NE(grid, nullptr);
+             ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
+             grid->SaveChange(false, nullptr);
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        KV61GDemo::TKV61G_TestForm* w = Open();
+        ASSERT_NE(w, nullptr);
+        const QByteArray before = UstImage();
+        c.Write(w);
+        const QByteArray written = UstImage();
+        ASSERT_NE(written, before);
+        ASSERT_EQ(Boxes->Requests().size(), 1u);
+        EXPECT_TRUE(Boxes->Requests()[0].Caption.startsWith("Загрузка уставок") ||
+                    Boxes->Requests()[0].Caption.startsWith("Запись уставок"))
+            << Str(Boxes->Requests()[0].Caption);
+        Boxes->Service().Requests.clear();
+
+        delete w;
+        w = Open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(UstImage(), written);
+        // The relay keeps its CRC high byte first.
+        const quint16 crc = KV61RT::TLib_Num::CRC16(written);
+        QByteArray expected;
+        expected.append(char(crc >> 8));
+        expected.append(char(crc & 0xFF));
+        EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes(), expected);
+        EXPECT_TRUE(Boxes->Requests().empty());
+        delete w;
+    }
 }
 
 TEST_F(KV61GSettings, PasswordComesFromTheDeviceAndTogglesTheAccessImage)
