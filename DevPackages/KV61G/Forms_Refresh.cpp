@@ -252,8 +252,9 @@ bool TKV61G_MainForm::FormKeyUp(int Key, Qt::KeyboardModifiers Shift)
         com->SetVisible(!com->Visible());
         return true;
     }
+    // The key is the spread command's: an edit of settings, behind the same gate as its menu item.
     if (Shift == Qt::ControlModifier && Key == Qt::Key_Right) {
-        if (TfrmPage_Grid* grid = GetActiveGridControl()) grid->SpreadCurrentValue();
+        mnuSpreadCurrentValueClick();
         return true;
     }
     return false;

@@ -288,8 +288,24 @@ TEST_F(KV61GCommands, SettingsCommandsAndDefaults)
     ASSERT_NE(grid, nullptr);
     grid->grd()->SetCol(1);
     grid->grd()->SetRow(1);
-    w->MenuItem("mnuSpreadCurrentValue")->Click();
+    // Ctrl+Right is the same command behind the same gate: without the password nothing is spread.
+    const QString own = grid->grd()->DisplayText(2, 1);
+    ASSERT_NE(own, grid->grd()->DisplayText(1, 1));
+    w->DevObj()->Info()->pswd()->SetAccess(false);
+    Boxes->Answer({IDYES});
+    const size_t boxes = Boxes->Requests().size();
+    EXPECT_TRUE(w->FormKeyUp(Qt::Key_Right, Qt::ControlModifier));
+    EXPECT_EQ(grid->grd()->DisplayText(2, 1), own);
+    ASSERT_EQ(Boxes->Requests().size(), boxes + 1);
+    EXPECT_EQ(Boxes->Requests().back().Text, "Read password error");
+    Grant(w);
+    EXPECT_TRUE(w->FormKeyUp(Qt::Key_Right, Qt::ControlModifier));
     EXPECT_EQ(grid->grd()->DisplayText(2, 1), grid->grd()->DisplayText(1, 1));
+    // The menu item does the same.
+    grid->grd()->SetCol(2);
+    grid->grd()->SetRow(2);
+    w->MenuItem("mnuSpreadCurrentValue")->Click();
+    EXPECT_EQ(grid->grd()->DisplayText(1, 2), grid->grd()->DisplayText(2, 2));
 }
 
 TEST_F(KV61GCommands, DiagnosticViews)
