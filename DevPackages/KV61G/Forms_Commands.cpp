@@ -33,9 +33,10 @@
 #include "Menus.h"
 #include "TObject.h"
 #include "TStrings.h"
+#include "TVclUtils.h"
+#include "QueryList.h"
 #include "JvPageList.h"
 #include "TreeView.h"
-#include "TFileUtils.h"
 #include "uDevModBusProxyExt.h"
 #include "uModBusTypes.h"
 #include "uKVPaths.h"
@@ -427,29 +428,35 @@ void TKV61G_MainForm::GetFullDataList()
 {
     using namespace Forms_Commands_impl;
     TfrmTreeBig* tree = GetActiveTree();
-    if (!tree) {
+    if (!tree || !tree->tv) {
         KV61RT::ShowErrorDialog(QStringLiteral("Tree Structure"), QStringLiteral("Failed to get Full Raw Data List"));
         return;
     }
     const bool settings = GetActivePage() == pSettings;
+    // With Ctrl every step of a node's path carries the node's index, as in the tree structure view.
     const bool ctrl = KeyState::HeldModifiers() & Qt::ControlModifier;
     const bool useBitFunc = fMenus.value(QStringLiteral("mnuUseBitFunc"))->Checked();
-    QStringList lines;
-    int done = 0;
+    // One branch per node path, the grid's common part below its node and its registers below that.
+    TQueryGroupList result;
+    int visited = 0;
     ClusterProgress(-qMax(1, tree->GetLastLevelCount()));
     tree->EnumPageListItems([&](TTreeNode* Node, TfrmPage_Grid* Grid) {
+        ClusterProgress(++visited);
         if (!Grid || (settings && RootOf(Node) && RootOf(Node)->Index() != 0)) return;
+        TStringDynArray path;
+        for (const TTreeNode* n = Node; n; n = n->Parent())
+            path.prepend(ctrl ? QString::asprintf("%d.", n->Index()) + n->Text() : n->Text());
+        TQueryList* at = result.FindListByStrArray(path, true);
+        if (!at) return;
         TStringList list;
         QString common;
-        Grid->GetRawDataListAndCommonPart(list, common, true, useBitFunc);
-        lines << NodePath(Node).join(ctrl ? QStringLiteral("\\") : QStringLiteral("-"));
-        lines << QStringLiteral("\t") + common;
+        Grid->GetRawDataListAndCommonPart(list, common, false, useBitFunc);
+        TQueryList* registers = at->FindItemList(common, true);
         for (int i = 0; i < list.Count(); ++i)
-            lines << QStringLiteral("\t") + list.Get(i);
-        ClusterProgress(++done);
+            registers->Add(list.Get(i));
     });
     ClusterProgress(0);
-    ShowText(this, lines.join(QStringLiteral("\r\n")), QStringLiteral("Get Full Raw Data List"));
+    ShowText(this, result.GetTextWithTabs(), QStringLiteral("Get Full Raw Data List"));
 }
 
 void TKV61G_MainForm::ShowStepDownStructure()
@@ -528,21 +535,21 @@ void TKV61G_MainForm::ShowLogExtraButtons()
 
 void TKV61G_MainForm::ShowPagesTree()
 {
-    QStringList lines;
-    std::function<void(QWidget*, int)> walk = [&](QWidget* W, int Level) {
-        const QString indent(Level, u'\t');
-        lines << indent + QStringLiteral("%1: %2 Visible=%3 Size=%4x%5")
-                              .arg(W->objectName(), QString::fromLatin1(W->metaObject()->className()),
-                                   Forms_Commands_impl::BoolText(W->isVisibleTo(this)))
-                              .arg(W->width())
-                              .arg(W->height());
-        const QList<QWidget*> children = W->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        if (qobject_cast<TPageControl*>(W) && !children.isEmpty()) lines << indent + QStringLiteral("\t$Children");
-        for (QWidget* c : children)
-            if (!c->objectName().isEmpty()) walk(c, Level + 1);
-    };
-    if (pgcMain) walk(pgcMain, 0);
-    Forms_Commands_impl::ShowText(this, lines.join(QStringLiteral("\r\n")), QStringLiteral("Main Pages Tree"));
+    if (!pgcMain) return;
+    // Each page as a "name:class" line with its main properties one tab deeper; a line "$Children"
+    // opens the pages of a pager.
+    const TControlPropArray kinds = {cptName, cptClassName, cptCaption, cptAlign, cptMultiLine};
+    TStringList lines;
+    TVclUtils::EnumControlPages(pgcMain, nullptr, [&](QObject* Page, int, int Level) {
+        if (!Page)
+            lines.Add(QString(Level, u'\t') + QStringLiteral("$Children"));
+        else
+            TVclUtils::GetControlPropList(Page, kinds, &lines, Level, u'=', true, true);
+    }, true);
+    QStringList text;
+    for (int i = 0; i < lines.Count(); ++i)
+        text << lines.Get(i);
+    Forms_Commands_impl::ShowText(this, text.join(QStringLiteral("\r\n")), QStringLiteral("Main Pages Tree"));
 }
 
 void TKV61G_MainForm::ShowTreeStructure()

@@ -344,24 +344,52 @@ TEST_F(KV61GCommands, DiagnosticViews)
     EXPECT_EQ(lines[1].toStdString(), "Step down string: Группа 1");
     EXPECT_EQ(lines[2], "Transposed: False");
 
-    // Every grid of the first group, none of the second.
-    item("Get Full Data List...")->Click();
-    std::tie(caption, text) = Viewer();
-    EXPECT_EQ(caption, "Get Full Raw Data List");
-    EXPECT_TRUE(text.contains("Группа 1-MT3")) << text.toStdString();
-    EXPECT_FALSE(text.contains("Группа 2")) << text.toStdString();
+    // Every grid of the first group, none of the second: the node path as branches, the common part
+    // below and the registers below that; with Ctrl each step carries its node's index. The progress
+    // runs over every leaf of the tree.
+    QList<int> progress;
+    w->OnProgress = [&progress](int Value) { progress << Value; };
+    const int leaves = w->GetActiveTree()->GetLastLevelCount();
+    ASSERT_GE(leaves, 2);
+    for (bool ctrl : {false, true}) {
+        SCOPED_TRACE(ctrl);
+        progress.clear();
+        HoldCtrl(ctrl);
+        item("Get Full Data List...")->Click();
+        std::tie(caption, text) = Viewer();
+        EXPECT_EQ(caption, "Get Full Raw Data List");
+        lines = Lines(text);
+        ASSERT_GE(lines.size(), 4) << text.toStdString();
+        EXPECT_EQ(lines[0], ctrl ? "0.Группа 1" : "Группа 1");
+        EXPECT_EQ(lines[1], ctrl ? "\t0.MT3" : "\tMT3");
+        EXPECT_EQ(lines[2], "\t\t$G_MTZ{2}");
+        EXPECT_TRUE(lines[3].startsWith("\t\t\t")) << lines[3].toStdString();
+        EXPECT_FALSE(text.contains("Группа 2")) << text.toStdString();
+        ASSERT_EQ(progress.size(), leaves + 2);
+        EXPECT_EQ(progress.first(), -leaves);
+        EXPECT_EQ(progress[leaves], leaves);
+        EXPECT_EQ(progress.last(), 0);
+    }
+    HoldCtrl(false);
+    w->OnProgress = {};
 
     item("Show StepDown Str...")->Click();
     std::tie(caption, text) = Viewer();
     EXPECT_EQ(caption, "Show StepDown Structure");
     EXPECT_FALSE(text.isEmpty());
 
+    // The pages of the main pager and of the pagers inside its pages, each with its properties.
     item("Show Pages Tree...")->Click();
     std::tie(caption, text) = Viewer();
     EXPECT_EQ(caption, "Main Pages Tree");
-    EXPECT_TRUE(text.startsWith("pgcMain: ")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\t$Children")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\tpSettings: ")) << text.toStdString();
+    lines = Lines(text);
+    ASSERT_GE(lines.size(), 4) << text.toStdString();
+    EXPECT_EQ(Str(lines.mid(0, 4)), "pgcMain:TPageControl | \tAlign=alClient | \tMultiLine=False | \t$Children");
+    const qsizetype settingsAt = lines.indexOf("\t\tpSettings:TTabSheet");
+    ASSERT_GE(settingsAt, 0) << text.toStdString();
+    EXPECT_EQ(lines[settingsAt + 1], "\t\t\tCaption=Уставки");
+    EXPECT_TRUE(lines.contains("\t\t\t\tpgcMeasPager:TPageControl")) << text.toStdString();
+    EXPECT_TRUE(lines.contains("\t\t\t\t\t\tpMeas:TTabSheet")) << text.toStdString();
 
     item("Show Tree Structure...")->Click();
     std::tie(caption, text) = Viewer();
