@@ -3,22 +3,18 @@
 
 #include "KV61RT/MainForm.h"
 
-#include "FileDialogs.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/DevHolder.h"
 #include "KV61RT/InfoCreate.h"
-#include "KV61RT/Lib/VclProcs.h"
 #include "Menus.h"
 #include "uKVDevInfo.h"
-#include "uKVPaths.h"
 
 #include <QApplication>
 #include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
+#include <QPointer>
 
 namespace KV61RT {
 
