@@ -16,107 +16,102 @@
 #include "KV61RT/Forms/Pages/LogOscil.h"
 // The event page keeps a guarded pointer to its states view, which needs the whole class.
 #include "KV61RT/ufrmNewOldStates.h"
+#include "LogTables.h"
+
+#include <QString>
 
 namespace KV61RTModels {
 
-class TModel_LogFailsPage : public KV61RT::TKV61RT_LogFailsPage
+// The package's table of a tree of the log area (trees of other roots are not the page's to fill) and the
+// caption of a tree group, for the package this library was built as.
+void FillModelLogTable(TModelLog Log, KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
+                       const QString& RootCluster);
+QString ModelLogCaption(TModelLog Log, const QString& TreeName);
+// The package's channel table, for the oscillogram pages.
+KV61RT::TChannelVars* ModelLogChannelVars();
+
+// What a model adds to a platform log page: its tree tables and group captions.
+template <class TBase, TModelLog Log> class TModelLogPage : public TBase
 {
-    Q_OBJECT
 public:
-    explicit TModel_LogFailsPage(QObject* AOwner = nullptr) : TKV61RT_LogFailsPage(AOwner) {}
+    explicit TModelLogPage(QObject* AOwner) : TBase(AOwner) {}
 
 protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
+    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override
+    {
+        const bool result = TBase::GetConfigStrings(Rec, Name, Option);
+        Rec.NodeCaption = ModelLogCaption(Log, Name);
+        return result;
+    }
     void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+                                  const QString& RootCluster) override
+    {
+        FillModelLogTable(Log, Table, TreeName, RootCluster);
+    }
 };
 
-class TModel_LogEventsPage : public KV61RT::TKV61RT_LogEventsPage
+class TModel_LogFailsPage : public TModelLogPage<KV61RT::TKV61RT_LogFailsPage, TModelLog::Fails>
 {
     Q_OBJECT
 public:
-    explicit TModel_LogEventsPage(QObject* AOwner = nullptr) : TKV61RT_LogEventsPage(AOwner) {}
-
-protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    explicit TModel_LogFailsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 };
 
-class TModel_LogLoadsPage : public KV61RT::TKV61RT_LogLoadsPage
+class TModel_LogEventsPage : public TModelLogPage<KV61RT::TKV61RT_LogEventsPage, TModelLog::Events>
 {
     Q_OBJECT
 public:
-    explicit TModel_LogLoadsPage(QObject* AOwner = nullptr) : TKV61RT_LogLoadsPage(AOwner) {}
-
-protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    explicit TModel_LogEventsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 };
 
-class TModel_LogOscilPage : public KV61RT::TKV61RT_LogOscilPage
+class TModel_LogLoadsPage : public TModelLogPage<KV61RT::TKV61RT_LogLoadsPage, TModelLog::Loads>
 {
     Q_OBJECT
 public:
-    explicit TModel_LogOscilPage(QObject* AOwner = nullptr) : TKV61RT_LogOscilPage(AOwner) {}
+    explicit TModel_LogLoadsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
+};
+
+class TModel_LogOscilPage : public TModelLogPage<KV61RT::TKV61RT_LogOscilPage, TModelLog::Oscil>
+{
+    Q_OBJECT
+public:
+    explicit TModel_LogOscilPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 
 protected:
-    KV61RT::TChannelVars* GetChannelVars() override;
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    KV61RT::TChannelVars* GetChannelVars() override { return ModelLogChannelVars(); }
 };
 
 // --- the KV61G packages ---
 
-class TModelG_LogFailsPage : public KV61G::TKV61G_LogFailsPage
+class TModelG_LogFailsPage : public TModelLogPage<KV61G::TKV61G_LogFailsPage, TModelLog::Fails>
 {
     Q_OBJECT
 public:
-    explicit TModelG_LogFailsPage(QObject* AOwner = nullptr) : TKV61G_LogFailsPage(AOwner) {}
-
-protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    explicit TModelG_LogFailsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 };
 
-class TModelG_LogEventsPage : public KV61G::TKV61G_LogEventsPage
+class TModelG_LogEventsPage : public TModelLogPage<KV61G::TKV61G_LogEventsPage, TModelLog::Events>
 {
     Q_OBJECT
 public:
-    explicit TModelG_LogEventsPage(QObject* AOwner = nullptr) : TKV61G_LogEventsPage(AOwner) {}
-
-protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    explicit TModelG_LogEventsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 };
 
-class TModelG_LogLoadsPage : public KV61G::TKV61G_LogLoadsPage
+class TModelG_LogLoadsPage : public TModelLogPage<KV61G::TKV61G_LogLoadsPage, TModelLog::Loads>
 {
     Q_OBJECT
 public:
-    explicit TModelG_LogLoadsPage(QObject* AOwner = nullptr) : TKV61G_LogLoadsPage(AOwner) {}
-
-protected:
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    explicit TModelG_LogLoadsPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 };
 
-class TModelG_LogOscilPage : public KV61G::TKV61G_LogOscilPage
+class TModelG_LogOscilPage : public TModelLogPage<KV61G::TKV61G_LogOscilPage, TModelLog::Oscil>
 {
     Q_OBJECT
 public:
-    explicit TModelG_LogOscilPage(QObject* AOwner = nullptr) : TKV61G_LogOscilPage(AOwner) {}
+    explicit TModelG_LogOscilPage(QObject* AOwner = nullptr) : TModelLogPage(AOwner) {}
 
 protected:
-    KV61RT::TChannelVars* GetChannelVars() override;
-    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Name, int Option) override;
-    void InitTreeInfoRecArrayFull(KV61RT::TTreeInfoRecArray& Table, const QString& TreeName,
-                                  const QString& RootCluster) override;
+    KV61RT::TChannelVars* GetChannelVars() override { return ModelLogChannelVars(); }
 };
 
 } // namespace KV61RTModels
