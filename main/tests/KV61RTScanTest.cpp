@@ -15,7 +15,6 @@
 #include "ufrmSelectItem.h"
 
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
@@ -48,23 +47,15 @@ protected:
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
-        const QString scenario = fData.filePath(QStringLiteral("relay.json"));
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         const QByteArray trade =
             QByteArray("61RT-2205-A1") + QByteArray(4, '\xFF') + QByteArray("1234") + QByteArray(12, '\xFF');
-        f.write(
-            QJsonDocument(QJsonObject{{"memory", QJsonObject{{"0xE000", EditStatus},
-                                                             {"61440", QString::fromLatin1(trade.toHex())}}},
-                                      {"server_id", QString::fromLatin1(ServerId.toHex())}})
-                .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"),       models + QStringLiteral("RTDemo.db"),
-                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
-                                QStringLiteral("--scenario"), scenario};
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+        const QJsonObject scenario{{"memory", QJsonObject{{"0xE000", EditStatus},
+                                                          {"61440", QString::fromLatin1(trade.toHex())}}},
+                                   {"server_id", QString::fromLatin1(ServerId.toHex())}};
+        ASSERT_TRUE(fSlave.StartRelaySim(
+            {models + QStringLiteral("RTDemo.db"), models + QStringLiteral("KV61RT_Global.db")}, scenario,
+            fData.path()))
+            << fSlave.Error().toStdString();
     }
     // The pty line at 115200 with the scan range of address 1 alone, then connect and scan.
     void Scan() { ScanAddressOne(fSlave.MasterPath()); }
@@ -73,10 +64,7 @@ protected:
     {
         QStringList frames;
         bool started = false;
-        for (const QString& line : fSlave.RelaySimLog()) {
-            const QStringList parts = line.split(u' ');
-            if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
-            const QString pdu = parts.mid(4, 5).join(u' ').toUpper();
+        for (const QString& pdu : fSlave.RelaySimRequests(true)) {
             started = started || pdu == QLatin1String("44 00 E0 00 01");
             // Once its pages are up the window reads the relay's password register: not part of the start.
             if (started && pdu != QLatin1String("44 00 F1 00 10")) frames << pdu;

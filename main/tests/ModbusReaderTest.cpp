@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -173,16 +174,11 @@ protected:
         QByteArray memory;
         for (int i = 0; i < 300; ++i)
             memory.append(char(DeviceByte(i)));
-        const QString path = scenarioDir.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("{\"memory\": {\"0x010000\": \"" + memory.toHex() + "\"}}");
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{QStringLiteral("--db"), QStringLiteral(VORNA_TESTMODEL_DB),
-                                           QStringLiteral("--scenario"), path} +
-                               Faults();
-        return options;
+        const QJsonObject scenario{
+            {QStringLiteral("memory"),
+             QJsonObject{{QStringLiteral("0x010000"), QString::fromLatin1(memory.toHex())}}}};
+        return TPtyModbusSlave::RelaySimOptions({QStringLiteral(VORNA_TESTMODEL_DB)}, scenario, scenarioDir.path(),
+                                                Faults());
     }
 
     void SetUp() override

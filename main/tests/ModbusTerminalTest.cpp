@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -251,14 +252,9 @@ class ModbusTerminalRelaySim : public PtyClientFixture
 protected:
     TPtyModbusSlave::TOptions SlaveOptions() const override
     {
-        const QString path = dir.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write("{\"server_id\": \"" + QByteArray("KV-TEST\xFF").toHex() + "\"}");
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{QStringLiteral("--scenario"), path};
-        return options;
+        const QJsonObject scenario{
+            {QStringLiteral("server_id"), QString::fromLatin1(QByteArray("KV-TEST\xFF").toHex())}};
+        return TPtyModbusSlave::RelaySimOptions({}, scenario, dir.path());
     }
     QTemporaryDir dir;
 };

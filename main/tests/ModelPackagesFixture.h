@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QListWidget>
 #include <QPointer>
@@ -78,30 +77,19 @@ protected:
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
-        const QString scenario = fData.filePath(QStringLiteral("relay.json"));
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(
-                    QJsonObject{{"memory", Memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"),       models + Database,
-                                QStringLiteral("--db"),       models + QStringLiteral("KV61RT_Global.db"),
-                                QStringLiteral("--scenario"), scenario};
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+        const QJsonObject scenario{{"memory", Memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}};
+        ASSERT_TRUE(fSlave.StartRelaySim({models + Database, models + QStringLiteral("KV61RT_Global.db")}, scenario,
+                                         fData.path()))
+            << fSlave.Error().toStdString();
     }
     void Scan() { ScanAddressOne(fSlave.MasterPath()); }
     // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
     QStringList MemoryReads() const
     {
         QStringList starts;
-        for (const QString& line : fSlave.RelaySimLog()) {
-            const QStringList parts = line.split(u' ');
-            if (parts.size() < 9 || parts[1] != QLatin1String("request") || parts[4].toUpper() != u"44")
-                continue;
-            starts << parts.mid(5, 3).join(u' ').toUpper();
+        for (const QString& pdu : fSlave.RelaySimRequests(true)) {
+            const QStringList bytes = pdu.split(u' ');
+            if (bytes.size() >= 4 && bytes[0] == u"44") starts << bytes.mid(1, 3).join(u' ');
         }
         return starts;
     }

@@ -160,12 +160,11 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
 
     // What the simulator was asked, in order: the three erases, the clock write, the memory reads.
     QStringList asked;
-    for (const QString& line : fSlave.RelaySimLog()) {
-        const QStringList parts = line.split(u' ');
-        if (parts.size() < 9 || parts[1] != QLatin1String("request")) continue;
-        const QString function = parts[4].toUpper();
+    for (const QString& pdu : fSlave.RelaySimRequests(true)) {
+        const QStringList bytes = pdu.split(u' ');
+        const QString& function = bytes[0];
         if (function == u"67" || function == u"69" || function == u"43")
-            asked << parts.mid(4, function == u"69" ? 5 : 4).join(u' ').toUpper();
+            asked << bytes.mid(0, function == u"69" ? 5 : 4).join(u' ');
     }
     EXPECT_EQ(asked, QStringList({"67 03 FE FF", "67 01 FE FF", "67 04 FE FF", "69 F0 01 00 03", "43 00 00 08",
                                   "43 00 00 88", "43 00 01 08", "43 00 01 88"}))

@@ -16,6 +16,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,24 +57,21 @@ protected:
 
     TPtyModbusSlave::TOptions SlaveOptions() const override
     {
-        QStringList records;
+        QJsonArray records;
         for (int n = 1; n <= 40; ++n)
-            records << QString::fromLatin1('"' + E2ELogRecord(n).toHex() + '"');
-        const QString scenario =
-            QStringLiteral("{\"memory\": {\"0x010000\": \"%1\"},"
-                           " \"logs\": {\"0x20\": {\"capacity\": 100, \"records\": [%2]}}}")
-                .arg(QString::fromLatin1(E2EDeviceCluster().toHex()), records.join(u','));
-        const QString path = scenarioDir.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(scenario.toUtf8());
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"), QStringLiteral(VORNA_TESTMODEL_DB),
-                                QStringLiteral("--scenario"), path};
+            records.append(QString::fromLatin1(E2ELogRecord(n).toHex()));
+        const QJsonObject scenario{
+            {QStringLiteral("memory"),
+             QJsonObject{{QStringLiteral("0x010000"), QString::fromLatin1(E2EDeviceCluster().toHex())}}},
+            {QStringLiteral("logs"),
+             QJsonObject{{QStringLiteral("0x20"), QJsonObject{{QStringLiteral("capacity"), 100},
+                                                              {QStringLiteral("records"), records}}}}}};
+        QStringList faults;
         if (Corrupt())
-            options.RelaySimArgs << QStringLiteral("--corrupt") << QStringLiteral("count:1.0")
-                                 << QStringLiteral("--fault-functions") << QStringLiteral("0x43,0x44");
-        return options;
+            faults << QStringLiteral("--corrupt") << QStringLiteral("count:1.0") << QStringLiteral("--fault-functions")
+                   << QStringLiteral("0x43,0x44");
+        return TPtyModbusSlave::RelaySimOptions({QStringLiteral(VORNA_TESTMODEL_DB)}, scenario, scenarioDir.path(),
+                                                faults);
     }
 
     void SetUp() override

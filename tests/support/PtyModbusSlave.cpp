@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -81,8 +83,39 @@ QString TPtyModbusSlave::RelaySimUnavailable()
     return {};
 }
 
+TPtyModbusSlave::TOptions TPtyModbusSlave::RelaySimOptions(const QStringList& Databases,
+                                                          const QJsonObject& Scenario, const QString& Folder,
+                                                          const QStringList& Extra)
+{
+    TOptions options;
+    options.RelaySim = true;
+    for (const QString& db : Databases)
+        options.RelaySimArgs << QStringLiteral("--db") << db;
+    if (!Scenario.isEmpty()) {
+        const QString path = QDir(Folder).filePath(QStringLiteral("scenario.json"));
+        QFile file(path);
+        const QByteArray text = QJsonDocument(Scenario).toJson();
+        if (Folder.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(text) != text.size())
+            options.Failure = QStringLiteral("the relay simulator's scenario could not be written to ") + path;
+        options.RelaySimArgs << QStringLiteral("--scenario") << path;
+    }
+    options.RelaySimArgs << Extra;
+    return options;
+}
+
+bool TPtyModbusSlave::StartRelaySim(const QStringList& Databases, const QJsonObject& Scenario,
+                                    const QString& Folder, const QStringList& Extra)
+{
+    return Start(RelaySimOptions(Databases, Scenario, Folder, Extra));
+}
+
 bool TPtyModbusSlave::Start(const TOptions& Options)
 {
+    if (!Options.Failure.isEmpty()) {
+        error = Options.Failure;
+        return false;
+    }
     error = Options.RelaySim ? RelaySimUnavailable() : Unavailable();
     if (!error.isEmpty()) return false;
     if (!dir.isValid()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QProcess>
@@ -24,6 +25,8 @@ public:
         // (--db, --scenario, faults); Text and Registers are mbslave's only.
         bool RelaySim = false;
         QStringList RelaySimArgs;
+        // Why the options could not be made (RelaySimOptions); Start fails with it.
+        QString Failure;
     };
 
     TPtyModbusSlave();
@@ -37,6 +40,13 @@ public:
 
     // Starts socat and the slave; false with Error() set when either does not come up.
     bool Start(const TOptions& Options);
+    // The relay simulator serving Databases (a --db each), with Scenario written to Folder as
+    // "scenario.json" unless it is empty, and Extra (faults and the like) after them.
+    static TOptions RelaySimOptions(const QStringList& Databases, const QJsonObject& Scenario = {},
+                                    const QString& Folder = {}, const QStringList& Extra = {});
+    // Start(RelaySimOptions(...)).
+    bool StartRelaySim(const QStringList& Databases, const QJsonObject& Scenario = {}, const QString& Folder = {},
+                       const QStringList& Extra = {});
     void Stop();
     // Ends the line under a connected master (socat goes; the slave follows).
     void Cut();

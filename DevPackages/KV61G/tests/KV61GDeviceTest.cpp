@@ -109,11 +109,8 @@ protected:
                                          "DETACH DATABASE g;")
                               .arg(GlobalDB()));
         }
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", sim};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({sim})) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

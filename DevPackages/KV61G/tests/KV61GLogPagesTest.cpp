@@ -22,6 +22,7 @@
 #include "ModalDriver.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
+#include "RelaySimOscil.h"
 #include "StdCtrls.h"
 #include "TEncoding.h"
 #include "TMBRTUConnection.h"
@@ -37,6 +38,8 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -618,15 +621,6 @@ TEST_F(KV61GLogWindowTest, SavingOnCloseDetachesTheEventAndFailurePages)
 
 namespace {
 
-// AI points of oscillogram Tag: the tag first, a zero, the point's number, then 0x11.
-QByteArray KV61GLogAIPoints(int From, int Count, int Tag)
-{
-    QByteArray b;
-    for (int i = From; i < From + Count; ++i)
-        b += QByteArray(1, char(Tag)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
-    return b;
-}
-
 // The oscillogram page against the relay simulator over the test model: block 0 of oscillogram 1 as the
 // test gives it, the 30 blocks of oscillograms 2 and 3 (pre-fault buffer full) and a ring of numbered CPU
 // points.
@@ -649,33 +643,11 @@ protected:
     }
     void Start(const QString& Block1, const QStringList& Blocks45 = {})
     {
-        QStringList tag2, tag3;
-        for (int b = 0; b < 30; ++b) {
-            tag2 << "\"" + QString::fromLatin1(KV61GLogAIPoints(b * 10, 10, 2).toHex()) + "\"";
-            tag3 << "\"" + QString::fromLatin1(KV61GLogAIPoints(b * 10, 10, 3).toHex()) + "\"";
-        }
-        QByteArray ring;
-        for (int i = 0; i < 200; ++i)
-            ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
-        const QString scenario =
-            QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
-                    "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
-                    "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
-                    "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
-                    "\"coefficients\": \"%5\"}, \"blocks45\": [%6]}")
-                .arg(QString::fromLatin1(ring.toHex()), Block1, tag2.join(','), tag3.join(','),
-                     QString(32, u'C'),
-                     Blocks45.isEmpty() ? QString() : "\"" + Blocks45.join("\",\"") + "\"");
-        QFile f(fScenarioDir.filePath("osc.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(scenario.toUtf8());
-        f.close();
+        QJsonObject scenario = RelaySimOscil::Scenario(Block1, QString(32, u'C'));
+        scenario.insert("blocks45", QJsonArray::fromStringList(Blocks45));
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db",     ModelDB(),    "--db",
-                                           GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")};
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, fScenarioDir.path()))
+            << Line->Error().toStdString();
         MakeDevice(QStringLiteral("KV61G-TEST"), false);
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);
@@ -732,7 +704,7 @@ TEST_F(KV61GLogOscilOnLine, TenOClockRecordKeepsItsPreFaultPoints)
     ASSERT_EQ(samples.size(), 360 * 8);
     EXPECT_EQ(Page->FirstEmptyCount(), 60);
     EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));
-    EXPECT_EQ(samples.mid(60 * 8), KV61GLogAIPoints(0, 300, 2));
+    EXPECT_EQ(samples.mid(60 * 8), RelaySimOscil::AIPoints(0, 300, 2));
     const QRegularExpression cpu("^Чтение точек CPU: \\d+\\.\\d\\d с$"),
         ai("^Запись точек AI: \\d+\\.\\d\\d с$");
     EXPECT_TRUE(cpu.match(Page->sbStatus->Panel(1)->Text()).hasMatch())

@@ -13,7 +13,7 @@
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
 
-#include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
 
 class KV61GRelayWindowFixture : public KV61GWindowFixture
@@ -39,19 +39,9 @@ protected:
         const QString model = DataPath(QStringLiteral("Relay%1.db").arg(fLines));
         const QString global = DataPath(QStringLiteral("RelayGlobal%1.db").arg(fLines));
         if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
-        QStringList args{"--db", model, "--db", global};
-        if (!Memory.isEmpty()) {
-            const QString file = DataPath(QStringLiteral("Scenario%1.json").arg(fLines));
-            QFile f(file);
-            if (!f.open(QIODevice::WriteOnly)) return false;
-            f.write(QJsonDocument(QJsonObject{{"memory", Memory}}).toJson());
-            args << "--scenario" << file;
-        }
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = args + Faults;
+        const QJsonObject scenario = Memory.isEmpty() ? QJsonObject() : QJsonObject{{"memory", Memory}};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({model, global}, scenario, DataPath(QString()), Faults)) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

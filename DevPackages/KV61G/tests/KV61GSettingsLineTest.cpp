@@ -34,6 +34,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <memory>
 
 namespace {
@@ -68,17 +70,15 @@ protected:
         }
         const QString model = DataPath("RelayModel.db"), global = DataPath("RelayGlobal.db");
         if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", model, "--db", global};
-        if (!Scenario.isEmpty()) {
-            QFile f(DataPath("scenario.json"));
-            if (!f.open(QIODevice::WriteOnly)) return false;
-            f.write(Scenario);
-            options.RelaySimArgs << "--scenario" << f.fileName();
+        QJsonParseError parsed{};
+        const QJsonObject scenario =
+            Scenario.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(Scenario, &parsed).object();
+        if (parsed.error != QJsonParseError::NoError) {
+            ADD_FAILURE() << "the scenario is no JSON object: " << parsed.errorString().toStdString();
+            return false;
         }
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({model, global}, scenario, DataPath(QString()))) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
@@ -51,17 +52,10 @@ protected:
     // Starts the simulator with the clock bytes and any fault arguments, and the device on its line.
     void Start(const QByteArray& ClockHex, const QStringList& Faults = {})
     {
-        const QString scenario = ProgFile("clock.json");
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\"memory\": {\"0x000604\": \"" + ClockHex + "\"}}");
-        f.close();
+        const QJsonObject scenario{{"memory", QJsonObject{{"0x000604", QString::fromLatin1(ClockHex)}}}};
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs =
-            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, ProgFile(QString()), Faults))
+            << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();

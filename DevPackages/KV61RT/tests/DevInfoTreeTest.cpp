@@ -18,7 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QRegularExpression>
+#include <QJsonObject>
 
 #include "Forms.h"
 #include "Grids.h"
@@ -136,16 +136,10 @@ protected:
     void Start(const QByteArray& FlagHex)
     {
         DevStorage("DevInfoPage\\Information", QString::fromUtf8(DevInfoTreeOptions));
-        const QString scenario = ProgFile("devinfo.json");
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\"memory\": {\"0x01201C\": \"" + FlagHex + "\"}}");
-        f.close();
+        const QJsonObject scenario{{"memory", QJsonObject{{"0x01201C", QString::fromLatin1(FlagHex)}}}};
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario};
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, ProgFile(QString())))
+            << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();
@@ -179,8 +173,8 @@ protected:
     int ReadsSent() const
     {
         int n = 0;
-        for (const QString& line : Line->RelaySimLog())
-            if (line.toUpper().contains(QRegularExpression(" REQUEST \\d+ 01 44 01 20 00 20"))) ++n;
+        for (const QString& frame : Line->RelaySimRequests())
+            if (frame.startsWith(QLatin1String("01 44 01 20 00 20"))) ++n;
         return n;
     }
 

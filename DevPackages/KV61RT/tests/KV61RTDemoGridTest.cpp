@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QImage>
 #include <QSet>
@@ -273,23 +274,13 @@ protected:
         ASSERT_TRUE(QFile::copy(ModelDB(), SimModel));
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimModel};
-        if (const QByteArray scenario = Scenario(); !scenario.isEmpty()) {
-            QFile file(ProgFile("scenario.json"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(scenario);
-            file.close();
-            options.RelaySimArgs << "--scenario" << file.fileName();
-        }
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({SimModel}, Scenario(), ProgFile(QString()))) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);
         KV61RT::SetUpdateValuesStatus(true);
     }
     // The simulator's data over the model's (JSON), none by default.
-    virtual QByteArray Scenario() const { return {}; }
+    virtual QJsonObject Scenario() const { return {}; }
     void TearDown() override
     {
         KV61RT::SetUpdateValuesStatus(false);
@@ -477,7 +468,7 @@ namespace {
 class KV61RTDemoGridLineScenario : public KV61RTDemoGridLine
 {
 protected:
-    QByteArray Scenario() const override { return R"({"memory": {"0x010103": "05 00"}})"; }
+    QJsonObject Scenario() const override { return {{"memory", QJsonObject{{"0x010103", "05 00"}}}}; }
 };
 
 } // namespace

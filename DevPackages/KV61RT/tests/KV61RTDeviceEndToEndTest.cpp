@@ -91,10 +91,7 @@ protected:
                       {QByteArray::fromHex("3039")});
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimModel, "--db", SimGlobal};
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({SimModel, SimGlobal})) << Line->Error().toStdString();
         // The program's serial connection on the other end of the line.
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);

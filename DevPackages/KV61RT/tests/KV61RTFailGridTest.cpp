@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -342,22 +343,12 @@ protected:
         Descriptor->SetEmul(false);
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
     }
-    void Start(const QByteArray& Scenario = {})
+    void Start(const QJsonObject& Scenario = {})
     {
         const QString sim = ProgFile("SimRTDemo.db");
         ASSERT_TRUE(QFile::copy(ModelDB(), sim));
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", sim};
-        if (!Scenario.isEmpty()) {
-            QFile file(ProgFile("scenario.json"));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(Scenario);
-            file.close();
-            options.RelaySimArgs << "--scenario" << file.fileName();
-        }
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({sim}, Scenario, ProgFile(QString()))) << Line->Error().toStdString();
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);
     }
@@ -405,7 +396,7 @@ TEST_F(KV61RTFailGridLine, ReadsCountIndexAndRecordsFromTheRelay)
 
 TEST_F(KV61RTFailGridLine, DeviceCountBeyondTheArrayReadsTheArrayOnly)
 {
-    Start(R"({"memory": {"0x05000C": "0500 0009"}})");
+    Start({{"memory", QJsonObject{{"0x05000C", "0500 0009"}}}});
     KV61RT::TfrmKV61RT_LogFails* f = NewFrame(1);
     f->btnGet->Click();
     ASSERT_TRUE(SpinUntil([&] { return f->RecIndexes().size() == 5; }, 5000))

@@ -993,11 +993,8 @@ protected:
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         SimDB = Data.filePath("Relay.db");
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, SimDB));
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimDB};
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({SimDB})) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
         EmulDev = std::move(Dev);

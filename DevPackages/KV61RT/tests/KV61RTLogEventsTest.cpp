@@ -365,10 +365,7 @@ protected:
     template <class TPage> TPage* Start()
     {
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB()};
-        EXPECT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        EXPECT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()})) << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
         Connection = KVLib->RTUConnection();

@@ -28,6 +28,7 @@
 #include "MessageBoxService.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
+#include "RelaySimOscil.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -287,16 +288,6 @@ QString LogOscilFrame(const char* PduHex)
     return QString::fromLatin1(f.toHex(' ').toUpper());
 }
 
-// AI points of oscillogram 2: the tag first (the first byte of a block names its oscillogram), a zero, the
-// point's number, then 0x11.
-QByteArray LogOscilAIPoints(int From, int Count, int Tag = 2)
-{
-    QByteArray b;
-    for (int i = From; i < From + Count; ++i)
-        b += QByteArray(1, char(Tag)) + char(0) + char(i >> 8) + char(i & 0xFF) + QByteArray(4, char(0x11));
-    return b;
-}
-
 // The page against the relay simulator: the demo model's memory, the first AI blocks of tags 1 and 3, the
 // 30 blocks of tag 2 (300 numbered points, pre-fault buffer full) and a ring of numbered CPU points.
 class LogOscilOnLine : public LogOscilTest
@@ -319,33 +310,10 @@ protected:
     }
     void Start()
     {
-        QStringList tag2, tag3;
-        for (int b = 0; b < 30; ++b) {
-            tag2 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10).toHex()) + "\"";
-            tag3 << "\"" + QString::fromLatin1(LogOscilAIPoints(b * 10, 10, 3).toHex()) + "\"";
-        }
-        QByteArray ring;
-        for (int i = 0; i < 200; ++i)
-            ring += QByteArray(1, char(i >> 8)) + char(i & 0xFF) + char(0xAA) + char(0xBB);
-        const QString block1 = Block1;
-        const QString scenario =
-            QString("{\"memory\": {\"0x060000\": \"%1\"}, \"ai\": {\"channels\": {"
-                    "\"1\": {\"blocks\": [\"%2\"], \"prehistory\": \"0xFFFF\"},"
-                    "\"2\": {\"blocks\": [%3], \"prehistory\": \"0xFFFF\"},"
-                    "\"3\": {\"blocks\": [%4], \"prehistory\": \"0xFFFF\"}},"
-                    "\"coefficients\": \"%5\"}}")
-                .arg(QString::fromLatin1(ring.toHex()), block1, tag2.join(','), tag3.join(','), Coefficients);
-        QFile f(fScenarioDir.filePath("osc.json"));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(scenario.toUtf8());
-        f.close();
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db",     ModelDB(),    "--db",
-                                           GlobalDB(), "--scenario", fScenarioDir.filePath("osc.json")} +
-                               ExtraArgs;
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()}, RelaySimOscil::Scenario(Block1, Coefficients),
+                                        fScenarioDir.path(), ExtraArgs))
+            << Line->Error().toStdString();
         MakeDescriptor();
         Descriptor->SetEmul(false);
         QObject* info = Descriptor->CreateDevInfo(1);
@@ -432,7 +400,7 @@ TEST_F(LogOscilOnLine, SavingTheTenOClockRecordJoinsCPUAndAIPoints)
     ASSERT_EQ(samples.size(), 360 * 8);
     EXPECT_EQ(Page->FirstEmptyCount(), 60);
     EXPECT_EQ(samples.left(60 * 8), QByteArray(60 * 8, char(0xFF)));
-    EXPECT_EQ(samples.mid(60 * 8), LogOscilAIPoints(0, 300));
+    EXPECT_EQ(samples.mid(60 * 8), RelaySimOscil::AIPoints(0, 300));
     ASSERT_EQ(cpu.size(), 240);
     EXPECT_EQ(quint8(cpu[1]), 60);
     EXPECT_EQ(quint8(cpu[237]), 119);
@@ -586,7 +554,7 @@ TEST_F(LogOscilOnLine, AIBufferFileHoldsTheFirstBlocks)
     const QByteArray bytes = f.readAll();
     ASSERT_EQ(bytes.size(), 640);
     EXPECT_EQ(quint8(bytes[0]), 1);
-    EXPECT_EQ(bytes.mid(80, 80), LogOscilAIPoints(0, 10));
+    EXPECT_EQ(bytes.mid(80, 80), RelaySimOscil::AIPoints(0, 10));
     EXPECT_EQ(quint8(bytes[160]), 3);
     EXPECT_EQ(bytes.mid(240), QByteArray(400, char(0xFF)));
     EXPECT_TRUE(Panel(2).startsWith("out.buf: 640, ")) << Panel(2).toStdString();
@@ -1132,7 +1100,7 @@ TEST_F(LogOscilOnLine, ServiceFilesFromTheRelay)
     ASSERT_TRUE(SpinUntil([&] { return QFileInfo::exists(fScenarioDir.filePath("points.aip")); }, 5000));
     const QByteArray blocks = bytes("points.aip");
     ASSERT_EQ(blocks.size(), 640);
-    EXPECT_EQ(blocks.mid(80, 80), LogOscilAIPoints(0, 10));
+    EXPECT_EQ(blocks.mid(80, 80), RelaySimOscil::AIPoints(0, 10));
     EXPECT_EQ(blocks.mid(240), QByteArray(400, char(0xFF)));
 
     // The binary save: the header dump first, then, once it is written, the point dump; each asked first.

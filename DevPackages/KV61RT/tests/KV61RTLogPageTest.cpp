@@ -36,7 +36,6 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -700,10 +699,7 @@ protected:
     void Start(const QStringList& Extra = {})
     {
         Line = std::make_unique<TPtyModbusSlave>();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB()} + Extra;
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB(), GlobalDB()}, {}, {}, Extra)) << Line->Error().toStdString();
         OpenDevice(false);
         Connection = KVLib->RTUConnection();
         OpenOnPty(*Connection, *Line);
@@ -711,11 +707,7 @@ protected:
     }
     QStringList Requests() const
     {
-        QStringList r;
-        static const QRegularExpression re("request \\d+ ([0-9a-f ]+) fault");
-        for (const QString& line : Line->RelaySimLog())
-            if (auto m = re.match(line); m.hasMatch()) r << m.captured(1).toUpper();
-        return r;
+        return Line->RelaySimRequests();
     }
 
     std::unique_ptr<TPtyModbusSlave> Line;

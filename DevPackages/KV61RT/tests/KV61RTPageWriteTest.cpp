@@ -39,7 +39,6 @@
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
 #include <QRegularExpression>
@@ -98,21 +97,11 @@ protected:
             {"requireSession", RequireSession},
             {"guarded", QJsonArray{QJsonArray{"0x010000", 300}, QJsonArray{"0x010200", 2}}},
             {"crc", QJsonObject{{"ust", "0x010000"}, {"length", 300}, {"offset", 256}, {"cluster", "0x010200"}}}};
-        const QString scenario = QDir(TKVPaths::DataDir()).filePath("relay.json");
-        QFile f(scenario);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write(QJsonDocument(
-                    QJsonObject{{"memory", memory},
-                                {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))},
-                                {"kv61rtSession", session}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs =
-            QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
+        const QJsonObject scenario{{"memory", memory},
+                                   {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))},
+                                   {"kv61rtSession", session}};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, TKVPaths::DataDir(), Faults)) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

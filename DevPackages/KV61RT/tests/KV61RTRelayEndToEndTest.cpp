@@ -58,11 +58,8 @@ protected:
     bool Start(const QStringList& Faults = {})
     {
         Close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimDB} + Faults;
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({SimDB}, {}, {}, Faults)) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

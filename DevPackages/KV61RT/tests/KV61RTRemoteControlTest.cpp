@@ -271,6 +271,9 @@ TEST_F(KV61RTRemoteControl, EmulationRefusesTheOscillographStartAndStoresTheSwit
 #include "PtyModbusSlave.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 class KV61RTRemContLineMap : public KV61RT::TKV61RT_Dev_Map
 {
@@ -318,19 +321,15 @@ protected:
     void StartLine(const QString& Extra = {})
     {
         StopLine();
-        const QString scenario = Dir.filePath("scenario.json");
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QStringLiteral(
-                    R"({"memory": {"0x6010": "08 00 00 00 00 00 00", "0x6020": "02"}, "echo": [106]%1})")
-                    .arg(Extra.isEmpty() ? QString() : ", " + Extra)
-                    .toUtf8());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--scenario", scenario};
+        QJsonObject scenario{{"memory", QJsonObject{{"0x6010", "08 00 00 00 00 00 00"}, {"0x6020", "02"}}},
+                             {"echo", QJsonArray{106}}};
+        QJsonParseError parsed{};
+        const QJsonObject extra = QJsonDocument::fromJson(("{" + Extra + "}").toUtf8(), &parsed).object();
+        ASSERT_EQ(parsed.error, QJsonParseError::NoError) << Extra.toStdString();
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            scenario.insert(it.key(), it.value());
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({ModelDB()}, scenario, Dir.path())) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
 

@@ -19,7 +19,6 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -74,18 +73,9 @@ protected:
         word[1] = char(crc1 >> 8);
         RelayUst = ust;
         const QJsonObject memory{{"0xE000", "07"}, {"65536", Hex(ust)}, {"66048", Hex(word)}};
-        const QString scenario = QDir(TKVPaths::DataDir()).filePath("relay.json");
-        QFile f(scenario);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write(QJsonDocument(QJsonObject{{"memory", memory},
-                                          {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario};
+        const QJsonObject scenario{{"memory", memory}, {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))}};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, TKVPaths::DataDir())) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

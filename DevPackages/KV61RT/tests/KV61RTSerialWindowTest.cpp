@@ -38,7 +38,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <algorithm>
@@ -205,14 +204,9 @@ protected:
         QJsonObject memory{{"0xE000", QString::asprintf("%02X", Status)}};
         for (auto it = Memory.cbegin(); it != Memory.cend(); ++it)
             memory.insert(it.key(), it.value());
-        const QString scenario = fData.filePath("scenario.json");
-        Write(scenario, QJsonDocument(QJsonObject{{"memory", memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}})
-                            .toJson());
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimDB, "--scenario", scenario} + Faults;
+        const QJsonObject scenario{{"memory", memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}};
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({SimDB}, scenario, fData.path(), Faults)) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
         Open(1, Connection.get());

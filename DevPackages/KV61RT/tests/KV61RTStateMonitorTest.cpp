@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
@@ -216,16 +217,10 @@ protected:
         KV61RTStateMonLineMap::DevPath = model;
 
         // The relay's state blocks at their own addresses.
-        const QString scenario = Data.filePath("scenario.json");
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(R"({"memory": {"0x6000": "F0 0F FF 00", "0x6010": "08 00", "0x6020": "02"}})");
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", model, "--scenario", scenario} + SimFaults();
+        const QJsonObject scenario{
+            {"memory", QJsonObject{{"0x6000", "F0 0F FF 00"}, {"0x6010", "08 00"}, {"0x6020", "02"}}}};
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({model}, scenario, Data.path(), SimFaults())) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
 

@@ -41,7 +41,6 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTabBar>
 #include <QTimer>
@@ -336,19 +335,11 @@ protected:
                                  {"0x00E020", "00"},
                                  {"0x010000", QString::fromLatin1(ust.toHex())},
                                  {"0x010200", QString::fromLatin1(word.toHex())}};
-        const QString scenario = QDir(TKVPaths::DataDir()).filePath("relay.json");
-        QFile f(scenario);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write(QJsonDocument(QJsonObject{{"memory", memory},
-                                          {"server_id", QString::fromLatin1(ServerId.toHex())},
-                                          {"kv61rtSession", session}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", scenario} + Faults;
+        const QJsonObject scenario{{"memory", memory},
+                                   {"server_id", QString::fromLatin1(ServerId.toHex())},
+                                   {"kv61rtSession", session}};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, TKVPaths::DataDir(), Faults)) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }

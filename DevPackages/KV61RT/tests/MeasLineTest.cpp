@@ -65,11 +65,8 @@ protected:
         for (const char* name : {"MapSetingsB_UST", "MapStatic_EROtherData", "MapRamAIRx_vrIOAI_RX"})
             if (fLoadAnalog || std::strcmp(name, "MapRamAIRx_vrIOAI_RX") != 0)
                 ASSERT_TRUE(Map->LoadClusterFromDevDB(QString::fromLatin1(name))) << name;
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", SimDB};
         Line = std::make_unique<TPtyModbusSlave>();
-        ASSERT_TRUE(Line->Start(options)) << Line->Error().toStdString();
+        ASSERT_TRUE(Line->StartRelaySim({SimDB})) << Line->Error().toStdString();
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
         Map->ModBus()->MBClient()->SetConnection(Connection.get());

@@ -35,7 +35,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QProcess>
@@ -173,20 +172,13 @@ protected:
                                                       {"length", 300},
                                                       {"offset", 256},
                                                       {"cluster", "0x010200"}}}};
-        const QString scenario = fData.filePath(QStringLiteral("relay.json"));
-        QFile f(scenario);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QJsonDocument(QJsonObject{{"memory", memory},
-                                          {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))},
-                                          {"kv61rtSession", session}})
-                    .toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--db"), models + QStringLiteral("RTDemo.db"),
-                                QStringLiteral("--db"), models + QStringLiteral("KV61RT_Global.db"),
-                                QStringLiteral("--scenario"), scenario};
-        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+        const QJsonObject scenario{{"memory", memory},
+                                   {"server_id", Hex(QByteArray("RT-DEMO-MODEL-1\xFF"))},
+                                   {"kv61rtSession", session}};
+        ASSERT_TRUE(fSlave.StartRelaySim(
+            {models + QStringLiteral("RTDemo.db"), models + QStringLiteral("KV61RT_Global.db")}, scenario,
+            fData.path()))
+            << fSlave.Error().toStdString();
     }
 
     // Scans address 1 and opens the one device found, as a double click on the scan list does; the window

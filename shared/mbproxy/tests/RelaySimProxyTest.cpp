@@ -11,9 +11,7 @@
 #include "uModBusQueue.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -60,7 +58,6 @@ protected:
     {
         if (const QString why = TPtyModbusSlave::RelaySimUnavailable(); !why.isEmpty())
             GTEST_SKIP() << why.toStdString();
-        QJsonObject scenario;
         QByteArray extra;
         for (int i = 0; i < 32; ++i)
             extra.append(char(ExtraByte(i)));
@@ -81,10 +78,6 @@ protected:
             {QStringLiteral("capacity"), 4},
             {QStringLiteral("descriptions"), QJsonObject{{QStringLiteral("2"), QStringLiteral("0102")}}},
             {QStringLiteral("records"), QJsonObject{{QStringLiteral("2"), samples}}}};
-        scenarioPath = dir.filePath(QStringLiteral("scenario.json"));
-        QFile file(scenarioPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QJsonDocument(scenario).toJson());
     }
 
     void TearDown() override { Stop(); }
@@ -93,13 +86,8 @@ protected:
     bool Start(const QStringList& faults = {})
     {
         Stop();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{QStringLiteral("--db"), QStringLiteral(VORNA_TESTMODEL_DB),
-                                           QStringLiteral("--scenario"), scenarioPath} +
-                               faults;
         line = std::make_unique<TPtyModbusSlave>();
-        if (!line->Start(options)) {
+        if (!line->StartRelaySim({QStringLiteral(VORNA_TESTMODEL_DB)}, scenario, dir.path(), faults)) {
             ADD_FAILURE() << line->Error().toStdString();
             return false;
         }
@@ -137,7 +125,7 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString scenarioPath;
+    QJsonObject scenario;
     std::unique_ptr<TPtyModbusSlave> line;
     std::unique_ptr<TModbusConnection> connection;
     std::unique_ptr<TDevModBusProxyExt> proxy;

@@ -2,7 +2,8 @@
 #include "PtyClientFixture.h"
 #include "TMBCustomFunction.h"
 
-#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -76,24 +77,21 @@ class MBCustomFunctionLine : public PtyClientFixture
 protected:
     TPtyModbusSlave::TOptions SlaveOptions() const override
     {
-        QString records;
+        QJsonArray records;
         for (int n = 1; n <= 40; ++n)
-            records += (n > 1 ? "\", \"" : "") + QString::fromLatin1(FnLogRecord(n).toHex());
-        QString samples;
+            records.append(QString::fromLatin1(FnLogRecord(n).toHex()));
+        QJsonArray samples;
         for (int n = 1; n <= 25; ++n)
-            samples += (n > 1 ? "\", \"" : "") + QString::fromLatin1(FnSample(n).toHex());
-        const QString scenario =
-            QStringLiteral("{\"logs\": {\"0x20\": {\"capacity\": 100, \"records\": [\"%1\"]}},"
-                           " \"oscillograms\": {\"capacity\": 4, \"descriptions\": {\"2\": \"0102030405\"},"
-                           " \"records\": {\"2\": [\"%2\"]}}}")
-                .arg(records, samples);
-        const QString path = scenarioDir.filePath(QStringLiteral("scenario.json"));
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly)) file.write(scenario.toUtf8());
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = {QStringLiteral("--scenario"), path};
-        return options;
+            samples.append(QString::fromLatin1(FnSample(n).toHex()));
+        const QJsonObject scenario{
+            {QStringLiteral("logs"),
+             QJsonObject{{QStringLiteral("0x20"), QJsonObject{{QStringLiteral("capacity"), 100},
+                                                              {QStringLiteral("records"), records}}}}},
+            {QStringLiteral("oscillograms"),
+             QJsonObject{{QStringLiteral("capacity"), 4},
+                         {QStringLiteral("descriptions"), QJsonObject{{QStringLiteral("2"), QStringLiteral("0102030405")}}},
+                         {QStringLiteral("records"), QJsonObject{{QStringLiteral("2"), samples}}}}}};
+        return TPtyModbusSlave::RelaySimOptions({}, scenario, scenarioDir.path());
     }
 
     QTemporaryDir scenarioDir;

@@ -22,8 +22,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <QTabBar>
@@ -103,16 +101,8 @@ protected:
         for (auto it = ExtraScenario.begin(); it != ExtraScenario.end(); ++it)
             scenario.insert(it.key(), it.value());
         fScenario = std::make_unique<QTemporaryDir>();
-        const QString file = fScenario->filePath("scenario.json");
-        QFile f(file);
-        if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write(QJsonDocument(scenario).toJson());
-        f.close();
-        TPtyModbusSlave::TOptions options;
-        options.RelaySim = true;
-        options.RelaySimArgs = QStringList{"--db", ModelDB(), "--db", GlobalDB(), "--scenario", file};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->Start(options)) {
+        if (!Line->StartRelaySim({ModelDB(), GlobalDB()}, scenario, fScenario->path())) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }
