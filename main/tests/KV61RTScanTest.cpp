@@ -15,6 +15,7 @@
 #include "ufrmSelectItem.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>

@@ -13,6 +13,7 @@
 #include "TFDConnection.h"
 #include "TestWait.h"
 
+#include <QFile>
 #include <QTableWidget>
 
 namespace {

@@ -262,3 +262,5 @@ TEST_F(KV61RTDeviceEndToEnd, EmulatedRelay)
 }
 
 #include "KV61RTDeviceEndToEndTest.moc"
+
+#include <QFile>

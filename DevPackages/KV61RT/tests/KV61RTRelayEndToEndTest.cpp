@@ -11,6 +11,8 @@
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 
+#include <QFile>
+
 namespace {
 
 struct KV61RTRelayCounter

@@ -35,6 +35,7 @@
 
 #include <QAction>
 #include <QBuffer>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>

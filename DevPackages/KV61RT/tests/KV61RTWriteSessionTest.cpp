@@ -38,6 +38,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>

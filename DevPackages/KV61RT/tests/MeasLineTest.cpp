@@ -23,6 +23,7 @@
 #include "uDevModBusProxyExt.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <cstring>
