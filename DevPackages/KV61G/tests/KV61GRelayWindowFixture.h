@@ -28,8 +28,8 @@ protected:
         if (Line) Line->Stop();
         KV61GWindowFixture::TearDown();
     }
-    // The relay simulator at slave 1; Memory (address -> hex bytes) goes into a scenario.
-    bool StartLine(const QStringList& Faults = {}, const QJsonObject& Memory = {})
+    // The relay simulator at slave 1 serving copies of the test databases, with Scenario and Faults.
+    bool StartRelay(const QJsonObject& Scenario, const QStringList& Faults = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
             ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -39,15 +39,19 @@ protected:
         const QString model = DataPath(QStringLiteral("Relay%1.db").arg(fLines));
         const QString global = DataPath(QStringLiteral("RelayGlobal%1.db").arg(fLines));
         if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
-        const QJsonObject scenario = Memory.isEmpty() ? QJsonObject() : QJsonObject{{"memory", Memory}};
         Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->StartRelaySim({model, global}, scenario, DataPath(QString()), Faults)) {
+        if (!Line->StartRelaySim({model, global}, Scenario, DataPath(QString()), Faults)) {
             ADD_FAILURE() << Line->Error().toStdString();
             return false;
         }
         Connection = std::make_unique<TModbusConnection>();
         OpenOnPty(*Connection, *Line);
         return true;
+    }
+    // The relay simulator at slave 1; Memory (address -> hex bytes) goes into a scenario.
+    bool StartLine(const QStringList& Faults = {}, const QJsonObject& Memory = {})
+    {
+        return StartRelay(Memory.isEmpty() ? QJsonObject() : QJsonObject{{"memory", Memory}}, Faults);
     }
     // The window of the relay at address 1, its line bound before the start-up reads.
     KV61GDemo::TKV61G_TestForm* OpenRelayWindow()

@@ -2,7 +2,7 @@
 // relay simulator: the exact frames of a load, repeated loads with their cancel, a failing write, the gate
 // that keeps a load from starting and an edited workbook's import.
 
-#include "KV61GWindowFixture.h"
+#include "KV61GRelayWindowFixture.h"
 #include "KV61GWorkbook.h"
 
 #include "ComCtrls.h"
@@ -40,12 +40,12 @@
 
 namespace {
 
-class KV61GSettingsLine : public KV61GWindowFixture
+class KV61GSettingsLine : public KV61GRelayWindowFixture
 {
 protected:
     void SetUp() override
     {
-        KV61GWindowFixture::SetUp();
+        KV61GRelayWindowFixture::SetUp();
         ExecFile(TKVPaths::ProgramDir() + QStringLiteral("/ProgSet.db"),
                  "UPDATE LibNames SET Ident = 'KV61G-JR6' WHERE LibID = 70;");
         // Two parts of 32 bytes for the 64 bytes of the settings.
@@ -55,21 +55,12 @@ protected:
     {
         TFileDialog::SetRunner({});
         KeyState::SetModifierSource({});
-        delete Window.data();
-        if (Dev && Dev->Map() && Dev->Map()->ModBus()) Dev->Map()->ModBus()->MBClient()->SetConnection(nullptr);
-        Connection.reset();
-        if (Line) Line->Stop();
         KV61RT::SetRequestState(false);
-        KV61GWindowFixture::TearDown();
+        KV61GRelayWindowFixture::TearDown();
     }
+    // The simulator with a scenario given as JSON text.
     bool StartLine(const QByteArray& Scenario = {})
     {
-        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) {
-            ADD_FAILURE() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-            return false;
-        }
-        const QString model = DataPath("RelayModel.db"), global = DataPath("RelayGlobal.db");
-        if (!QFile::copy(ModelDB(), model) || !QFile::copy(GlobalDB(), global)) return false;
         QJsonParseError parsed{};
         const QJsonObject scenario =
             Scenario.isEmpty() ? QJsonObject() : QJsonDocument::fromJson(Scenario, &parsed).object();
@@ -77,25 +68,12 @@ protected:
             ADD_FAILURE() << "the scenario is no JSON object: " << parsed.errorString().toStdString();
             return false;
         }
-        Line = std::make_unique<TPtyModbusSlave>();
-        if (!Line->StartRelaySim({model, global}, scenario, DataPath(QString()))) {
-            ADD_FAILURE() << Line->Error().toStdString();
-            return false;
-        }
-        Connection = std::make_unique<TModbusConnection>();
-        OpenOnPty(*Connection, *Line);
-        return true;
+        return StartRelay(scenario);
     }
     // The relay's window, loaded, with the device password granted.
     KV61GDemo::TKV61G_TestForm* OpenRelayWindow()
     {
-        MakeDescriptor(false);
-        QObject* info = Descriptor->CreateDevInfo(1);
-        Dev = Descriptor->FindDevObjByDevInfo(info);
-        if (!Dev) return nullptr;
-        Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
-        Dev->Map()->ModBus()->MBClient()->SetServerAddress(1);
-        Window = qobject_cast<KV61GDemo::TKV61G_TestForm*>(Descriptor->CreateDevForm(nullptr, info));
+        KV61GRelayWindowFixture::OpenRelayWindow();
         if (!Window || !SpinUntil([this] { return Window->Loaded(); }, 15000)) return nullptr;
         // The toggle the window posts to itself after its start comes first.
         QCoreApplication::processEvents();
@@ -132,9 +110,6 @@ protected:
         return s.toUpper();
     }
 
-    KV61RT::TKV61RT_Dev* Dev = nullptr;
-    std::unique_ptr<TPtyModbusSlave> Line;
-    std::unique_ptr<TModbusConnection> Connection;
     qsizetype fStartFrames = 0;
 };
 
