@@ -200,6 +200,17 @@ QStringList TPtyModbusSlave::RelaySimRequests(bool PduOnly) const
     return frames;
 }
 
+QStringList TPtyModbusSlave::ModuleMemoryRequests(const QStringList& Frames)
+{
+    QStringList out;
+    for (const QString& f : Frames)
+        if (f.startsWith(u"01 43") || f.startsWith(u"01 65"))
+            out << f.left(17);
+        else if (f.startsWith(u"01 68"))
+            out << f.left(11);
+    return out;
+}
+
 void TPtyModbusSlave::Stop()
 {
     StopProcess(slave);

@@ -62,6 +62,10 @@ public:
     // The request frames of that log, upper-case hex with blanks ("01 44 00 E0 00 01 CC CC"); with
     // PduOnly the slave address and the CRC are left out ("44 00 E0 00 01").
     QStringList RelaySimRequests(bool PduOnly = false) const;
+    // The communication module's memory requests among Frames (as RelaySimRequests gives them): reads
+    // and writes (0x43, 0x65) as slave, function, address and count, the save command (0x68) as slave,
+    // function and argument.
+    static QStringList ModuleMemoryRequests(const QStringList& Frames);
 
 private:
     bool StartRelaySim(const TOptions& Options, const QString& Line);

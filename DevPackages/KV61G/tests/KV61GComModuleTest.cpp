@@ -10,6 +10,7 @@
 #include "KV61RT/uKV61RT_Password.h"
 #include "KeyState.h"
 #include "Menus.h"
+#include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TestWait.h"
 #include "uComModuleSettings.h"
@@ -76,17 +77,6 @@ protected:
     {
         QFile f(Path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // The memory requests of the frames: function, address and count.
-    static QStringList MemoryRequests(const QStringList& Frames)
-    {
-        QStringList out;
-        for (const QString& f : Frames)
-            if (f.startsWith("01 43") || f.startsWith("01 65"))
-                out << f.left(17);
-            else if (f.startsWith("01 68"))
-                out << f.left(11);
-        return out;
     }
 
     int Dialogs = 0;
@@ -229,7 +219,7 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     qsizetype before = Frames().size();
     w->MenuItem("mnuSaveComModuleData")->Click();
     ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 8000)) << Frames().join('\n').toStdString();
-    EXPECT_EQ(MemoryRequests(Frames().mid(before)), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
                                                                  "01 43 00 01 08 80", "01 43 00 01 88 27"}));
     const QByteArray saved = FileBytes(file);
     ASSERT_EQ(saved.size(), 431);
@@ -243,7 +233,7 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     w->MenuItem("mnuSaveComModuleData")->Click();
     ASSERT_TRUE(SpinUntil([this] { return Dialogs == 2; }, 60000));
     EXPECT_EQ(ProposedName, "ComModuleData.ethd");
-    const QStringList reads = MemoryRequests(Frames().mid(before));
+    const QStringList reads = TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before));
     ASSERT_EQ(reads.size(), 256);
     EXPECT_EQ(reads.first(), "01 43 00 A0 00 80");
     EXPECT_EQ(reads.last(), "01 43 01 1F 80 80");
@@ -259,7 +249,7 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     before = Frames().size();
     w->GetMemDataFunc()(&out, 0, 200, 0, TNotifyEvent([&completions](QObject*) { ++completions; }));
     ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 5000)) << Frames().mid(before).join('\n').toStdString();
-    EXPECT_EQ(MemoryRequests(Frames().mid(before)),
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)),
               QStringList({"01 65 00 00 00 80", "01 65 00 00 80 48", "01 68 00 00"}));
 
     // Closed while the module answers: no dialog, nothing left behind.
