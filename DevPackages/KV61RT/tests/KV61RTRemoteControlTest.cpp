@@ -266,6 +266,7 @@ TEST_F(KV61RTRemoteControl, EmulationRefusesTheOscillographStartAndStoresTheSwit
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RTLineMap.h"
 #include "ModbusConnection.h"
 #include "PtyConnection.h"
 #include "PtyModbusSlave.h"
@@ -274,30 +275,6 @@ TEST_F(KV61RTRemoteControl, EmulationRefusesTheOscillographStartAndStoresTheSwit
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-
-class KV61RTRemContLineMap : public KV61RT::TKV61RT_Dev_Map
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit KV61RTRemContLineMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
-    QString DevCode() const override { return QStringLiteral("0000D0E0"); }
-    static inline QString GlobalPath, DevPath;
-
-protected:
-    QString GlobalDBFileName() const override { return GlobalPath; }
-    QString DevDBFileName(int) const override { return DevPath; }
-    bool DevDBNeedsCompanion() const override { return false; }
-};
-
-class KV61RTRemContLineDescriptor : public KV61RT::TKV61RT_InfoBase
-{
-public:
-    QString DeviceName() const override { return QStringLiteral("RT-Demo"); }
-    QString DevIdentName() const override { return QStringLiteral("RT-DEMO-MODEL-1"); }
-    TMBReg* GetHeadReg() override { return nullptr; }
-    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
-    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
-};
 
 class KV61RTRemContLine : public KV61RTWindowFixture
 {
@@ -309,8 +286,8 @@ protected:
             GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         StartKVLib();
         DevStorage("DevInfo\\PhysMap", QString::fromLatin1(RemContPM));
-        KV61RTRemContLineMap::GlobalPath = GlobalDB();
-        KV61RTRemContLineMap::DevPath = ModelDB();
+        KV61RTLineMap::GlobalPath = GlobalDB();
+        KV61RTLineMap::DevPath = ModelDB();
     }
     void TearDown() override
     {
@@ -334,7 +311,7 @@ protected:
         OpenOnPty(*Connection, *Line);
 
         Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &LineDescriptor);
-        Dev->CreateMap(&KV61RTRemContLineMap::staticMetaObject, DemoLibID);
+        Dev->CreateMap(&KV61RTLineMap::staticMetaObject, DemoLibID);
         Dev->CreateInfo(1);
         Dev->Init();
         Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
@@ -381,7 +358,7 @@ protected:
     }
 
     QTemporaryDir Dir;
-    KV61RTRemContLineDescriptor LineDescriptor;
+    KV61RTLineDescriptor LineDescriptor;
     std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
     std::unique_ptr<TPtyModbusSlave> Line;
     std::unique_ptr<TModbusConnection> Connection;

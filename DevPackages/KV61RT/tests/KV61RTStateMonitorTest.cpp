@@ -156,6 +156,7 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
+#include "KV61RTLineMap.h"
 #include "KV61RTDBSupport.h"
 #include "ModbusConnection.h"
 #include "PtyConnection.h"
@@ -167,30 +168,6 @@ TEST_F(KV61RTStateMonitor, KeyFilterAndNoKeysCompleteAtOnce)
 #include "SQLite.h"
 
 #include <QFile>
-
-class KV61RTStateMonLineMap : public KV61RT::TKV61RT_Dev_Map
-{
-    Q_OBJECT
-public:
-    Q_INVOKABLE explicit KV61RTStateMonLineMap(QObject* AOwner = nullptr) : TKV61RT_Dev_Map(AOwner) {}
-    QString DevCode() const override { return QStringLiteral("0000D0E0"); }
-    static inline QString GlobalPath, DevPath;
-
-protected:
-    QString GlobalDBFileName() const override { return GlobalPath; }
-    QString DevDBFileName(int) const override { return DevPath; }
-    bool DevDBNeedsCompanion() const override { return false; }
-};
-
-class KV61RTStateMonLineDescriptor : public KV61RT::TKV61RT_InfoBase
-{
-public:
-    QString DeviceName() const override { return QStringLiteral("RT-Demo"); }
-    QString DevIdentName() const override { return QStringLiteral("RT-DEMO-MODEL-1"); }
-    TMBReg* GetHeadReg() override { return nullptr; }
-    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
-    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
-};
 
 class KV61RTStateMonLine : public KV61RTDBFolders
 {
@@ -213,8 +190,8 @@ protected:
             ins.Bind(1, QString::fromLatin1(StateMonPM));
             ins.Step();
         }
-        KV61RTStateMonLineMap::GlobalPath = GlobalDB();
-        KV61RTStateMonLineMap::DevPath = model;
+        KV61RTLineMap::GlobalPath = GlobalDB();
+        KV61RTLineMap::DevPath = model;
 
         // The relay's state blocks at their own addresses.
         const QJsonObject scenario{
@@ -225,7 +202,7 @@ protected:
         OpenOnPty(*Connection, *Line);
 
         Dev = std::make_unique<KV61RT::TKV61RT_Dev>(nullptr, &Descriptor);
-        Dev->CreateMap(&KV61RTStateMonLineMap::staticMetaObject, 50);
+        Dev->CreateMap(&KV61RTLineMap::staticMetaObject, 50);
         Dev->CreateInfo(1);
         Dev->Init();
         Dev->Map()->ModBus()->MBClient()->SetConnection(Connection.get());
@@ -255,7 +232,7 @@ protected:
         return c && c->Data() ? c->Data()->Bytes().mid(Offset, Size) : QByteArray();
     }
 
-    KV61RTStateMonLineDescriptor Descriptor;
+    KV61RTLineDescriptor Descriptor;
     std::unique_ptr<KV61RT::TKV61RT_Dev> Dev;
     std::unique_ptr<TPtyModbusSlave> Line;
     std::unique_ptr<TModbusConnection> Connection;
