@@ -100,11 +100,6 @@ const std::pair<const char*, int> cEmulAreas[] = {
     {"MapStatic_EROtherData", 32}, {"GlobalState", 16},         {"MapSetingsB_UserInfo", 64},
 };
 
-QStringList StoredLines(const QString& Text)
-{
-    return Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
-}
-
 } // namespace KV61GForms_impl
 
 TKV61GPageFactories& KV61GPageFactories()
@@ -397,14 +392,14 @@ void TKV61G_MainForm::LoadGlobalFileTypes()
 
 void TKV61G_MainForm::InitDisabledConfigList()
 {
-    DisabledConfigList = KV61GForms_impl::StoredLines(
+    DisabledConfigList = KV61RT::StoredLines(
         fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")));
 }
 
 void TKV61G_MainForm::InitChannelVarsEx(TChannelVars& Vars)
 {
     fChVars = &Vars;
-    const QStringList lines = KV61GForms_impl::StoredLines(
+    const QStringList lines = KV61RT::StoredLines(
         fMap ? fMap->GetStorageStrValue(QStringLiteral("OscilPage\\Channels")) : QString());
     Vars.Fill(lines, fMap ? fMap->GetStorageIntValue(QStringLiteral("OscilPage\\BlockPointCount")) : 0);
 }
@@ -599,7 +594,7 @@ void TKV61G_MainForm::ApplyCustomPropList()
 {
     TStringList lines;
     for (const QString& l :
-         KV61GForms_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
+         KV61RT::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
         lines.Add(l);
     if (lines.Count() > 0) KV61RT::ApplyObjectProperties(&lines, this);
 }
@@ -615,9 +610,7 @@ void TKV61G_MainForm::ClusterProgressEvent(QObject* Sender)
 void TKV61G_MainForm::MainProgressEvent(QObject* Sender)
 {
     int value = 0;
-    if (!TfrmPage_Grid::ProgressValue(Sender, value)) return;
-    if (ProgressUpdater) ProgressUpdater->UpdateProgress(value);
-    ClusterProgress(value);
+    if (TfrmPage_Grid::ProgressValue(Sender, value)) ClusterProgress(value);
 }
 
 void TKV61G_MainForm::ClusterProgress(int Value)

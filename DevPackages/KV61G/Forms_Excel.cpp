@@ -16,6 +16,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/ExcelExport.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
 #include "KV61RT/Lib/RegInfo/RegTypes.h"
@@ -41,11 +42,6 @@
 #include <vector>
 
 namespace KV61GFormsExcel_impl {
-
-QStringList ExcelStoredLines(const QString& Text)
-{
-    return Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
-}
 
 // The group number of a settings path "ToAI_Ix_GRP<n>_...": 0 for any other path.
 int GroupOfPath(const QString& Path)
@@ -83,7 +79,7 @@ public:
 
 QStringList DeviceInfoLines()
 {
-    return ExcelStoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
+    return KV61RT::StoredLines(KVGlobal::FormStorageStr(QStringLiteral("Export\\DeviceInfo"), {}));
 }
 
 } // namespace KV61GFormsExcel_impl
@@ -204,7 +200,7 @@ bool TKV61G_MainForm::PrepareXLSExport(TfrmExcelExportBase* Form)
     if (!form || fRegSorter.Count() == 0 || !fMap || !fMap->GetDevDBGlobal()) return false;
     KV61RT::TKV61RT_Dev_DB_Global* global = fMap->GetDevDBGlobal();
     const QStringList typeHeaders =
-        ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
+        KV61RT::StoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
     TColOrders orders{};
     TMiscUtils::FillColOrders(orders, typeHeaders);
     const auto col = [&](TColumnKind Kind) { return orders[std::size_t(Kind)]; };
@@ -375,7 +371,7 @@ void TKV61G_MainForm::DetectExcelHeadersRow(TfrmExcelExportBase* Form)
         ExcelImportErrors = TExcelImportErrors{errBadHeader};
         return;
     }
-    const QStringList tokens = ExcelStoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
+    const QStringList tokens = KV61RT::StoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
     const QStringList titles =
         KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
     KV61RT::TfrmExcelExport::TSettingsColumns columns;

@@ -565,7 +565,6 @@ private:
     // Forms_PageSwitch.cpp, Forms_Close.cpp
     void ConnectPageAndCloseEvents();
     void BindPasswordChange();
-    void InitWorkDataPage(QWidget* Page);
     QPointer<TfrmPage_Grid> ActiveGrid;
     QPointer<TfrmPage_Grid> GridToClose;
     unsigned fNotSaveCount = 0;

@@ -16,7 +16,6 @@
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/MainForm.h"
 #include "KV61RT/uKV61RT_Password.h"
-#include "ModbusClient.h"
 #include "TFDConnection.h"
 #include "uBasicLib.h"
 #include "uComModuleSettings.h"
@@ -128,14 +127,9 @@ void TDevHolder::Init(TKV61RT_Dev* Dev, bool WithPassword)
             if (event.Assigned()) event(Sender);
         };
     }
-    // The proxy is the map's: a window on the same device shares it, so it is made only when missing.
-    if (!fMap->DevExt()) fMap->CreateDevExt();
-    // The device may have been put on its line after its proxy was made: the proxy follows the map's client.
-    TModbusClient* own = fMap->ModBus() ? fMap->ModBus()->MBClient() : nullptr;
-    TModbusClient* ext = fMap->DevExt()->MBClient();
-    if (own &&
-        (!ext || ext->Connection() != own->Connection() || ext->ServerAddress() != own->ServerAddress()))
-        fMap->DevExt()->InitWithClient(own, {});
+    // The proxy is the map's: a window on the same device shares it, so it is made only when missing and
+    // follows the map's client if the device was put on its line after the proxy was made.
+    fMap->DevExtReady();
     InstallFatalHandler();
     fModBusDict = std::make_unique<TModBusDict>(fMap->DevExt());
     if (!fMap->Emul())

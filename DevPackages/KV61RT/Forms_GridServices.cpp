@@ -16,6 +16,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/DB/Tree.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/NamedReply.h"
@@ -68,22 +69,6 @@ quint8 FuncOf(const TModBusDict* Dict, const QString& Name)
 {
     const TBytes req = Dict ? Dict->Command(Name).Request : TBytes();
     return req.isEmpty() ? 0 : quint8(req.at(0));
-}
-
-// The lines of section [Name] of an INI-like list.
-QStringList SectionLines(const QStringList& Lines, const QString& Name)
-{
-    QStringList out;
-    bool in = false;
-    for (const QString& line : Lines) {
-        const QString t = line.trimmed();
-        if (t.startsWith(u'[') && t.endsWith(u']')) {
-            in = t.mid(1, t.size() - 2) == Name;
-            continue;
-        }
-        if (in && !t.isEmpty()) out << t;
-    }
-    return out;
 }
 
 bool StartsWithTranslatable(const QString& Text)
@@ -171,7 +156,8 @@ bool TKV61RT_MainForm::GetRegNames(const QStringList& Lines, const QString& Sour
         return false;
     }
     TStringList source, names;
-    for (const QString& line : Forms_GridServices_impl::SectionLines(Lines, c->objectName()))
+    QStringList sections;
+    for (const QString& line : SplitIniSections(Lines, sections).value(c->objectName()))
         source.Add(line);
     c->ConvertVarNames(source, names);
     TextViewer::ShowTextViewer(this, &names, QString(), QStringLiteral("RegNames from List: ") + Source);

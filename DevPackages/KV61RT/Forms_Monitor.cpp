@@ -61,11 +61,6 @@ QImage ResourceImage(const char* Name)
     return QImage(QStringLiteral(":/kvglobal/images/%1.png").arg(QString::fromLatin1(Name)));
 }
 
-QStringList StoredLines(const QString& Text)
-{
-    return Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
-}
-
 constexpr int PanelGap = 10;
 
 // Where a panel of Width goes when no place is stored: after the panels of the current row, or at the
@@ -143,7 +138,7 @@ QStringList TKV61RT_MainForm::LoadMonitorFormCaptions() const
 {
     QHash<QString, QString> stored;
     if (fMap && fMap->DBGlobal())
-        for (const QString& line : Forms_Monitor_impl::StoredLines(fMap->DBGlobal()->GetStorageStrValue(
+        for (const QString& line : KV61RT::StoredLines(fMap->DBGlobal()->GetStorageStrValue(
                  QStringLiteral("DevInfo\\Monitor.") + ProgLanguage.Ident))) {
             const qsizetype eq = line.indexOf(u'=');
             if (eq > 0) stored.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
@@ -326,7 +321,7 @@ void TKV61RT_MainForm::CreateMeasDiagChart(TfrmMeasStatus* StatusFrame)
     panel->SetVisible(false);
     QString place;
     if (TKV61RT_Dev_DB* db = fMap->DBDev())
-        for (const QString& line : Forms_Monitor_impl::StoredLines(
+        for (const QString& line : KV61RT::StoredLines(
                  db->GetStorageStrValue(QStringLiteral("MainForm\\ChildFormPos"))))
             if (line.startsWith(QStringLiteral("MD="))) place = line.mid(3);
     if (!place.isEmpty()) TfrmMeasStatus::LoadWinCtlSizePos(place, panel);

@@ -149,8 +149,8 @@ void TKV61RT_MainForm::AutoUpdateProc(TWinControl* Page)
     fIsBusy = true;
     ++fRefreshCount;
     QPointer<TKV61RT_MainForm> self(this);
-    TfrmMeasChView* view = Page ? Page->findChild<TfrmMeasChView*>() : nullptr;
-    if (view && Page == fWellKnown.value(QStringLiteral("tsMeas")).data()) {
+    const bool meas = Page && Page == fWellKnown.value(QStringLiteral("tsMeas")).data();
+    if (TfrmMeasChView* view = meas ? Page->findChild<TfrmMeasChView*>() : nullptr) {
         view->UpdateMeasValues([self] {
             if (self) self->RestoreBusyState(nullptr);
         });

@@ -30,11 +30,6 @@ namespace KV61RT {
 
 namespace Forms_State_impl {
 
-QStringList StoredLines(const QString& Text)
-{
-    return Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
-}
-
 } // namespace Forms_State_impl
 
 // --- placement and pages ---
@@ -159,7 +154,7 @@ void TKV61RT_MainForm::ApplyCustomPropList()
     if (!fMap) return;
     TStringList lines;
     for (const QString& l :
-         Forms_State_impl::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
+         KV61RT::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\CustomPropList"))))
         lines.Add(l);
     if (lines.Count() > 0) ApplyObjectProperties(&lines, this);
 }

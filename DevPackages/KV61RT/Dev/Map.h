@@ -208,6 +208,8 @@ public:
     int LoadClustersFromStream(QIODevice& Stream, const QStringList& ClusterNames);
     void SaveDevInfoToList(TStrings& List, const QStringList& InfoItems) const;
     int CheckDevInfoFromList(const TStrings& List, const QStringList& InfoItems) const;
+    // The proxy, created when missing and following the map's line and server address.
+    void DevExtReady();
 
 protected:
     // Where the databases lie; the program's settings by default.
@@ -225,8 +227,6 @@ private:
     static bool CompanionExists(const QString& ModelPath);
     static void SplitCustomPath(const QString& Path, QString& ClusterName, QString& RegPath);
     void OpenDatabases(int DevID);
-    // The proxy, created when missing and following the map's line and server address.
-    void DevExtReady();
 
     TKV61RT_Dev_DB* fDBDev = nullptr; // owned as a child
     std::shared_ptr<TKV61RT_Dev_DB_Global> fDBGlobal;

@@ -293,5 +293,7 @@ QString Get_x44_Request_Str(quint32 BaseAddress, int Offset, int Size);
 // A settings text split at its "[Section]" lines: each section's non-empty trimmed lines; Names gets the
 // sections in their order (a repeated section adds to the first).
 QHash<QString, QStringList> SplitIniSections(const QStringList& Lines, QStringList& Names);
+// The non-empty lines of a stored text, whatever its line ends.
+QStringList StoredLines(const QString& Text);
 
 } // namespace KV61RT

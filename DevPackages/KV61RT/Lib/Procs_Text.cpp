@@ -10,6 +10,7 @@
 #include "TStringUtils.h"
 #include "TStrings.h"
 
+#include <QRegularExpression>
 #include <QMetaEnum>
 
 namespace KV61RT {
@@ -455,6 +456,12 @@ QHash<QString, QStringList> SplitIniSections(const QStringList& Lines, QStringLi
         result[current] << line;
     }
     return result;
+}
+
+QStringList StoredLines(const QString& Text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    return Text.split(lineEnd, Qt::SkipEmptyParts);
 }
 
 } // namespace KV61RT
