@@ -54,20 +54,20 @@ namespace KV61G {
 
 namespace Forms_Commands_impl {
 
-// The logs an erase covers, in the order they are erased. The key is the number of the flag's bit.
+// The logs an erase covers, in the order they are erased. The key is the number of the log's flag bit.
 struct TLogEraseDef
 {
-    int Flag;
     int Key;
     const char* Page;
     const char* Message;
+    constexpr int Flag() const { return 1 << Key; }
 };
 constexpr std::array<TLogEraseDef, 3> cLogErase = {{
-    {8, 3, "pAlarmLog", "Журнал аварий очищен"},
-    {2, 1, "pOscil", "Осциллограммы очищены"},
-    {16, 4, "pEventLog", "Журнал событий очищен"},
+    {3, "pAlarmLog", "Журнал аварий очищен"},
+    {1, "pOscil", "Осциллограммы очищены"},
+    {4, "pEventLog", "Журнал событий очищен"},
 }};
-constexpr int cAllLogFlags = 8 | 2 | 16;
+constexpr int cAllLogFlags = cLogErase[0].Flag() | cLogErase[1].Flag() | cLogErase[2].Flag();
 constexpr quint8 cEraseLogFunction = 0x67;
 
 const TLogEraseDef* LogEraseByKey(int Key)
@@ -236,8 +236,8 @@ void TKV61G_MainForm::ClearLogActionByFlags(int Flags, bool Individual)
     CustomMessage.clear();
     int remaining = Flags;
     for (const TLogEraseDef& d : cLogErase) {
-        if (!(Flags & d.Flag)) continue;
-        remaining &= ~d.Flag;
+        if (!(Flags & d.Flag())) continue;
+        remaining &= ~d.Flag();
         if (!Individual && remaining == 0) CustomMessage = QStringLiteral("Все журналы очищены");
         ClearLogAction(d.Key, Individual);
     }

@@ -176,10 +176,9 @@ bool TKV61G_MainForm::ExportMainClusterToExcel(const QString& FileName)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     bool ok = false;
     try {
-        const bool show =
-            fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) != 0 || Ctrl_Down;
-        form->SetHideNextTime(fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) ==
-                              0);
+        const bool stored = fMap->DBDev()->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")) != 0;
+        const bool show = stored || Ctrl_Down;
+        form->SetHideNextTime(!stored);
         ok = form->XLSExport(FileName, show, DevName());
         fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"),
                                           form->HideNextTime() ? 0 : 1);

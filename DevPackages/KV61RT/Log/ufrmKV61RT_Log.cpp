@@ -512,10 +512,7 @@ void TfrmKV61RT_Log::ReadCustomBytes(int Offset, int Size, const TLogReadProc& P
 void TfrmKV61RT_Log::ProgressEvent(int Value)
 {
     ProgressUpdater->UpdateProgress(Value);
-    if (!FProgressEvent.Assigned()) return;
-    QObject carrier;
-    carrier.setProperty(TfrmPage_Grid::ProgressValueProperty, Value);
-    FProgressEvent(&carrier);
+    TfrmPage_Grid::NotifyProgress(FProgressEvent, Value);
 }
 
 void TfrmKV61RT_Log::RestoreGUI()

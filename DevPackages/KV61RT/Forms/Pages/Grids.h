@@ -60,6 +60,8 @@ public:
     // new total, a positive one the position; the nil sender says the transfer is over.
     static constexpr const char* ProgressValueProperty = "ProgressValue";
     static bool ProgressValue(const QObject* Sender, int& Value);
+    // Calls Event, when assigned, with a sender carrying Value as ProgressValue reads it.
+    static void NotifyProgress(const TNotifyEvent& Event, int Value);
     QString ClusterName() const { return fClusterName; }
     void SetClusterName(const QString& Value) { fClusterName = Value; }
     QString MainClusterName() const { return fMainClusterName; }

@@ -314,12 +314,17 @@ bool TfrmPage_Grid::ProgressValue(const QObject* Sender, int& Value)
 
 // The cluster counts its transfer steps as integers; the page's listeners take a notification whose
 // sender holds the number.
-void TfrmPage_Grid::ReportProgress(int Value)
+void TfrmPage_Grid::NotifyProgress(const TNotifyEvent& Event, int Value)
 {
-    if (!fProgressEvent.Assigned()) return;
+    if (!Event.Assigned()) return;
     QObject carrier;
     carrier.setProperty(ProgressValueProperty, Value);
-    fProgressEvent(&carrier);
+    Event(&carrier);
+}
+
+void TfrmPage_Grid::ReportProgress(int Value)
+{
+    NotifyProgress(fProgressEvent, Value);
 }
 
 void TfrmPage_Grid::SaveToDev()

@@ -778,11 +778,7 @@ void TKV61RT_LogPage::DisableGUI()
 void TKV61RT_LogPage::DoProgress(int Value)
 {
     ProgressUpdater->UpdateProgress(Value);
-    if (FProgressEvent.Assigned()) {
-        QObject carrier;
-        carrier.setProperty(TfrmPage_Grid::ProgressValueProperty, Value);
-        FProgressEvent(&carrier);
-    }
+    TfrmPage_Grid::NotifyProgress(FProgressEvent, Value);
 }
 
 void TKV61RT_LogPage::HookFatalException()
