@@ -161,12 +161,17 @@ QString TKV61RT_LogOscilPage::GetLangStrFromStorage(const QString& Key) const
 
 void TKV61RT_LogOscilPage::InitInfoNames()
 {
+    if (fInfoNames && fInfoNames->Count() > 0) return;
+    if (fMap) FillInfoNames(GetLangStrFromStorage(QStringLiteral("OscilPage\\UserNames")));
+}
+
+void TKV61RT_LogOscilPage::FillInfoNames(const QString& Text)
+{
     if (!fInfoNames)
         fInfoNames = std::make_unique<TKV61RT_UserInfoNames>(QStringLiteral("MapSetingsB_UserInfo"));
     if (fInfoNames->Count() > 0 || !fMap) return;
-    const QString text = GetLangStrFromStorage(QStringLiteral("OscilPage\\UserNames"));
     try {
-        fInfoNames->InitAndFillValues(fMap, text, {}, true);
+        fInfoNames->InitAndFillValues(fMap, Text, {}, true);
     } catch (const Exception&) {
         // Without the user-information cluster the channels keep their own names; a later call fills the
         // dictionary once the cluster is in the map's library.

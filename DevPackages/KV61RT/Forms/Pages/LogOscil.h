@@ -203,6 +203,8 @@ protected:
     void OnCompleteOscilTags();
     void CreateDataCluster();
     void InitInfoNames();
+    // Fills the user names from Text (the page's "OscilPage\\UserNames") unless they are filled.
+    void FillInfoNames(const QString& Text);
     void SetOscTags(const QByteArray& Tags) { fOscTags = Tags; }
 
 private:

@@ -108,7 +108,7 @@ void TKV61RT_LogOscilPage::InitOscUserNames()
             return;
         }
     }
-    InitInfoNames();
+    FillInfoNames(text);
 }
 
 QString TKV61RT_LogOscilPage::OscBitName(const QString& FullKey, const QString& Caption) const
