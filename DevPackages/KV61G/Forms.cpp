@@ -8,8 +8,8 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
-#include "KV61G/Forms/CopyColumn.h"
 #include "Format.h"
+#include "KV61G/Forms/CopyColumn.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
@@ -46,7 +46,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -392,8 +391,8 @@ void TKV61G_MainForm::LoadGlobalFileTypes()
 
 void TKV61G_MainForm::InitDisabledConfigList()
 {
-    DisabledConfigList = KV61RT::StoredLines(
-        fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")));
+    DisabledConfigList =
+        KV61RT::StoredLines(fMap->GetStorageStrValue(QStringLiteral("MainForm\\DisabledConfigList")));
 }
 
 void TKV61G_MainForm::InitChannelVarsEx(TChannelVars& Vars)
@@ -749,8 +748,7 @@ void TKV61G_MainForm::OnReadIdentFatalException()
                 line->Close();
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"),
                                 QStringLiteral("Связь с устройством отсутствует!"));
-    }
-    else
+    } else
         KV61RT::ShowErrorDialog(QStringLiteral("Ошибка работы устройства"),
                                 QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
     fReadIdentMode = false;
@@ -775,7 +773,6 @@ void TKV61G_MainForm::EnableMainMenu(bool Enabled)
         if (TMenuItem* m = fMenus.value(QString::fromLatin1(name))) m->SetEnabled(Enabled);
     if (fMap && fMap->ModBus()) fMap->ModBus()->ClearUnCompleteTransactions();
 }
-
 
 void TKV61G_MainForm::AssignRequestCallBack(QObject*) {}
 

@@ -10,13 +10,14 @@
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "Graphics.h"
+#include "JvPageList.h"
 #include "KV610Command.h"
 #include "KV61G/Forms/CopyColumn.h"
 #include "KV61RT/DateTimeEditor.h"
-#include "KV61RT/Dev/Info.h"
-#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
+#include "KV61RT/Dev/Info.h"
+#include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/TextViewer.h"
@@ -31,16 +32,15 @@
 #include "KV61RT/uMeasViewData.h"
 #include "KeyState.h"
 #include "Menus.h"
+#include "QueryList.h"
 #include "TObject.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
-#include "QueryList.h"
-#include "JvPageList.h"
 #include "TreeView.h"
 #include "uDevModBusProxyExt.h"
-#include "uModBusTypes.h"
 #include "uKVPaths.h"
 #include "uLibTypes.h"
+#include "uModBusTypes.h"
 
 #include <QColorDialog>
 #include <QFile>
@@ -111,7 +111,8 @@ QString BoolText(bool Value)
 
 QStringList FileLines(const QByteArray& Bytes)
 {
-    return QString::fromLatin1(Bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")), Qt::SkipEmptyParts);
+    return QString::fromLatin1(Bytes).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")),
+                                            Qt::SkipEmptyParts);
 }
 
 void ShowText(QObject* Owner, const QString& Text, const QString& Caption)
@@ -186,8 +187,8 @@ void TKV61G_MainForm::ConnectCommandMenus()
     };
     int index = 0;
     for (const auto& [caption, proc] : diagnostics) {
-        TMenuItem* item =
-            AddCommandItem(actions, QStringLiteral("mnuDiag%1").arg(++index), QString::fromUtf8(caption), proc);
+        TMenuItem* item = AddCommandItem(actions, QStringLiteral("mnuDiag%1").arg(++index),
+                                         QString::fromUtf8(caption), proc);
         item->SetVisible(false);
     }
     TMenuItem* useBitFunc = fMenus.value(QStringLiteral("mnuDiag2"));
@@ -328,8 +329,9 @@ void TKV61G_MainForm::SetClockValues()
     fMap->SetClockValues(now.date().year() & 0xFF, now.date().month(), now.date().day(), now.time().hour(),
                          now.time().minute(), now.time().second(), [self](TObject*) {
                              if (self)
-                                 KV61RT::ShowInfoDialog(self->Caption(),
-                                                        QStringLiteral("Дата/время компьютера установлены на устройстве"));
+                                 KV61RT::ShowInfoDialog(
+                                     self->Caption(),
+                                     QStringLiteral("Дата/время компьютера установлены на устройстве"));
                          });
 }
 
@@ -349,16 +351,17 @@ void TKV61G_MainForm::ShowFirmwareDate()
         TDateTimeRec rec;
         TDateTime value = 0;
         const TBytes& b = *image;
-        if (!rec.ReadFrom(TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()), std::size_t(b.size())),
-                          0) ||
+        if (!rec.ReadFrom(
+                TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()), std::size_t(b.size())),
+                0) ||
             !rec.TryConvertToDateTime(value)) {
             KV61RT::ShowErrorDialog(self->Caption(), QStringLiteral("Firmware date: ?"));
             return;
         }
         // A fixed form, whatever the locale: engineers compare it with the maker's lists.
-        KV61RT::ShowInfoDialog(self->Caption(),
-                               QStringLiteral("Firmware date: ") +
-                                   DateTimeToQDateTime(value).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+        KV61RT::ShowInfoDialog(
+            self->Caption(), QStringLiteral("Firmware date: ") +
+                                 DateTimeToQDateTime(value).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     });
 }
 
@@ -381,7 +384,8 @@ void TKV61G_MainForm::mnuSpreadCurrentValueClick()
 
 void TKV61G_MainForm::mnuSaveDefaultsClick()
 {
-    KV61RT::ShowInfoDialog(QStringLiteral("Save Defaults"), QStringLiteral("Sorry, this function is not relized yet!"));
+    KV61RT::ShowInfoDialog(QStringLiteral("Save Defaults"),
+                           QStringLiteral("Sorry, this function is not relized yet!"));
 }
 
 // --- diagnostic views ---
@@ -414,7 +418,8 @@ void TKV61G_MainForm::GetRawDataList()
     if (!grid) return;
     TStringList list;
     QString common;
-    grid->GetRawDataListAndCommonPart(list, common, false, fMenus.value(QStringLiteral("mnuUseBitFunc"))->Checked());
+    grid->GetRawDataListAndCommonPart(list, common, false,
+                                      fMenus.value(QStringLiteral("mnuUseBitFunc"))->Checked());
     TfrmTreeBig* tree = GetActiveTree();
     const TTreeNode* node = tree && tree->tv ? tree->tv->Selected() : nullptr;
     QStringList lines = {common, QStringLiteral("Step down string: %1").arg(NodePath(node).join(u'-')),
@@ -429,7 +434,8 @@ void TKV61G_MainForm::GetFullDataList()
     using namespace Forms_Commands_impl;
     TfrmTreeBig* tree = GetActiveTree();
     if (!tree || !tree->tv) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Tree Structure"), QStringLiteral("Failed to get Full Raw Data List"));
+        KV61RT::ShowErrorDialog(QStringLiteral("Tree Structure"),
+                                QStringLiteral("Failed to get Full Raw Data List"));
         return;
     }
     const bool settings = GetActivePage() == pSettings;
@@ -474,10 +480,12 @@ void TKV61G_MainForm::ShowStepDownStructure()
 void TKV61G_MainForm::ExportDataBase()
 {
     // Only the name is asked for: the export itself belongs to the database tools.
-    std::unique_ptr<TFileDialog> dialog(KV61RT::CreateFileDialogByFileType(DlgFileTypes, QStringLiteral("Database"), false));
+    std::unique_ptr<TFileDialog> dialog(
+        KV61RT::CreateFileDialogByFileType(DlgFileTypes, QStringLiteral("Database"), false));
     if (!dialog) {
-        KV61RT::ShowErrorDialog(QStringLiteral("TKV61G_MainForm.ExportDataBase"),
-                                QStringLiteral("Failed to create File Dialog with CreateFileDialogByFileType"));
+        KV61RT::ShowErrorDialog(
+            QStringLiteral("TKV61G_MainForm.ExportDataBase"),
+            QStringLiteral("Failed to create File Dialog with CreateFileDialogByFileType"));
         return;
     }
     if (KV61RT::TKV61RT_Dev_Info_Basic* basic = fDev && fDev->Info() ? fDev->Info()->Basic() : nullptr) {
@@ -508,7 +516,8 @@ void TKV61G_MainForm::SaveClusterData()
     QFile file(dialog.FileName());
     const TBytes bytes = cluster->Data()->Bytes();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Save Cluster Data"), QStringLiteral("Failed to write ") + file.fileName());
+        KV61RT::ShowErrorDialog(QStringLiteral("Save Cluster Data"),
+                                QStringLiteral("Failed to write ") + file.fileName());
         return;
     }
     file.close();
@@ -540,12 +549,15 @@ void TKV61G_MainForm::ShowPagesTree()
     // opens the pages of a pager.
     const TControlPropArray kinds = {cptName, cptClassName, cptCaption, cptAlign, cptMultiLine};
     TStringList lines;
-    TVclUtils::EnumControlPages(pgcMain, nullptr, [&](QObject* Page, int, int Level) {
-        if (!Page)
-            lines.Add(QString(Level, u'\t') + QStringLiteral("$Children"));
-        else
-            TVclUtils::GetControlPropList(Page, kinds, &lines, Level, u'=', true, true);
-    }, true);
+    TVclUtils::EnumControlPages(
+        pgcMain, nullptr,
+        [&](QObject* Page, int, int Level) {
+            if (!Page)
+                lines.Add(QString(Level, u'\t') + QStringLiteral("$Children"));
+            else
+                TVclUtils::GetControlPropList(Page, kinds, &lines, Level, u'=', true, true);
+        },
+        true);
     QStringList text;
     for (int i = 0; i < lines.Count(); ++i)
         text << lines.Get(i);
@@ -557,7 +569,8 @@ void TKV61G_MainForm::ShowTreeStructure()
     using namespace Forms_Commands_impl;
     TfrmTreeBig* tree = GetActiveTree();
     if (!tree || !tree->tv) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Tree Structure"), QStringLiteral("Failed to show tree structure"));
+        KV61RT::ShowErrorDialog(QStringLiteral("Tree Structure"),
+                                QStringLiteral("Failed to show tree structure"));
         return;
     }
     const bool settings = GetActivePage() == pSettings;
@@ -589,7 +602,8 @@ void TKV61G_MainForm::ShowTreeStructure()
         if (settings) break;
     }
     ShowText(this, lines.join(QStringLiteral("\r\n")),
-             QStringLiteral("Tree Structure for tab: ") + (GetActivePage() ? GetActivePage()->Caption() : QString()));
+             QStringLiteral("Tree Structure for tab: ") +
+                 (GetActivePage() ? GetActivePage()->Caption() : QString()));
 }
 
 void TKV61G_MainForm::SelectLineColor()
@@ -600,7 +614,8 @@ void TKV61G_MainForm::SelectLineColor()
     const int stored = global->GetStorageStrValue(QStringLiteral("Grids\\SelectLineColor")).toInt(&ok);
     const TColor color = ok ? TColor(stored) : TColor(15389333);
     // Colours are kept as blue, green and red bytes from high to low.
-    const QColor picked = QColorDialog::getColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
+    const QColor picked =
+        QColorDialog::getColor(QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF));
     if (!picked.isValid()) return;
     const TColor chosen = TColor(picked.red() | (picked.green() << 8) | (picked.blue() << 16));
     global->SetStorageIntValue(QStringLiteral("Grids\\SelectLineColor"), int(chosen));
@@ -622,7 +637,8 @@ void TKV61G_MainForm::EditActiveGridCaptions()
     if (!grid) return;
     const int changed = grid->EditGridCaptions(QStringLiteral("Ru"));
     if (changed > 0)
-        KV61RT::ShowInfoDialog(QStringLiteral("Edit Grid Captions"), QString::asprintf("%d captions were changed", changed));
+        KV61RT::ShowInfoDialog(QStringLiteral("Edit Grid Captions"),
+                               QString::asprintf("%d captions were changed", changed));
 }
 
 void TKV61G_MainForm::ShowDBTree()
@@ -649,7 +665,8 @@ void TKV61G_MainForm::GetRegNames()
         return;
     }
     QStringList sectionNames;
-    const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(FileLines(file.readAll()), sectionNames);
+    const QHash<QString, QStringList> sections =
+        KV61RT::SplitIniSections(FileLines(file.readAll()), sectionNames);
     TStringList source, names;
     for (const QString& line : sections.value(cluster->objectName()))
         source.Add(line);
@@ -660,7 +677,8 @@ void TKV61G_MainForm::GetRegNames()
 
 void TKV61G_MainForm::ReadProperties()
 {
-    for (IPropsOfControlsInterface* props : Forms_Commands_impl::FindAllIn<IPropsOfControlsInterface>(GetActivePage())) {
+    for (IPropsOfControlsInterface* props :
+         Forms_Commands_impl::FindAllIn<IPropsOfControlsInterface>(GetActivePage())) {
         props->ReadPropsOfControls();
         return;
     }
@@ -669,15 +687,18 @@ void TKV61G_MainForm::ReadProperties()
 void TKV61G_MainForm::CheckRequestState()
 {
     if (KV61RT::RequestIsRunning())
-        KV61RT::ShowErrorDialog(QStringLiteral("Current Request State"), QStringLiteral("Request is running"));
+        KV61RT::ShowErrorDialog(QStringLiteral("Current Request State"),
+                                QStringLiteral("Request is running"));
     else
-        KV61RT::ShowInfoDialog(QStringLiteral("Current Request State"), QStringLiteral("Request is not running"));
+        KV61RT::ShowInfoDialog(QStringLiteral("Current Request State"),
+                               QStringLiteral("Request is not running"));
 }
 
 void TKV61G_MainForm::ShowFailMessages()
 {
     TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
-    Forms_Commands_impl::ShowText(this, proxy ? proxy->GetFailMessages().join(QStringLiteral("\r\n")) : QString(),
+    Forms_Commands_impl::ShowText(this,
+                                  proxy ? proxy->GetFailMessages().join(QStringLiteral("\r\n")) : QString(),
                                   QStringLiteral("TDevModBusProxyExt Fail Messages"));
 }
 
@@ -687,9 +708,10 @@ void TKV61G_MainForm::SetDefaultCellSize()
     if (!global) return;
     const int current = global->StorageIntValueDef(QStringLiteral("MainProg\\CellFontSize"), 10);
     int value = current;
-    if (!KV61RT::InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
-                              QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
-                              current, 8, 14, value))
+    if (!KV61RT::InputInteger(QStringLiteral("Setting Default Cell Size"),
+                              QStringLiteral("Value from %d to %d"),
+                              QStringLiteral("Default Cell Size changed to %d"),
+                              QStringLiteral("Invalid integer value"), current, 8, 14, value))
         return;
     global->SetStorageIntValue(QStringLiteral("MainProg\\CellFontSize"), value);
     KV61RT::ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
@@ -700,12 +722,13 @@ void TKV61G_MainForm::ShowPageMetrics()
 {
     TTabSheet* page = GetActivePage();
     if (!page) return;
-    Forms_Commands_impl::ShowText(this,
-                                  QStringLiteral("Name=%1\r\nClass=%2\r\nWidth=%3\r\nHeight=%4")
-                                      .arg(page->objectName(), QString::fromLatin1(page->metaObject()->className()))
-                                      .arg(page->width())
-                                      .arg(page->height()),
-                                  QStringLiteral("Show Page Metrics"));
+    Forms_Commands_impl::ShowText(
+        this,
+        QStringLiteral("Name=%1\r\nClass=%2\r\nWidth=%3\r\nHeight=%4")
+            .arg(page->objectName(), QString::fromLatin1(page->metaObject()->className()))
+            .arg(page->width())
+            .arg(page->height()),
+        QStringLiteral("Show Page Metrics"));
 }
 
 } // namespace KV61G

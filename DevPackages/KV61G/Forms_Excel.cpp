@@ -323,7 +323,8 @@ bool TKV61G_MainForm::ImportMainClusterFromExcel(const QString& FileName)
         if (!show) ShowImportErrors(ExcelImportErrors);
         return false;
     }
-    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), form->HideNextTime() ? 0 : 1);
+    fMap->DBDev()->SetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"),
+                                      form->HideNextTime() ? 0 : 1);
     if (!read) return false;
     fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\ExportFileName"), FileName);
     // The identifier question names the workbook as the source of the settings.
@@ -370,7 +371,8 @@ void TKV61G_MainForm::DetectExcelHeadersRow(TfrmExcelExportBase* Form)
         ExcelImportErrors = TExcelImportErrors{errBadHeader};
         return;
     }
-    const QStringList tokens = KV61RT::StoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
+    const QStringList tokens =
+        KV61RT::StoredLines(global->GetStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder")));
     const QStringList titles =
         KV61RT::GetLangStrValue(QStringLiteral("DevInfoPage"), QStringLiteral("Headers")).split(u'|');
     KV61RT::TfrmExcelExport::TSettingsColumns columns;

@@ -370,7 +370,8 @@ void TDevHolder::SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth)
     const QByteArray bytes = DevHolder_impl::StreamBytes(Stream);
     QFile file(dialog.FileName());
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("Failed to write ") + file.fileName());
+        ShowErrorDialog(QStringLiteral("OnReadComModuleData"),
+                        QStringLiteral("Failed to write ") + file.fileName());
         return;
     }
     file.close();

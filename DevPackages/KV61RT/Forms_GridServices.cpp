@@ -23,6 +23,7 @@
 #include "KV61RT/uCtlExtraTools.h"
 #include "KeyState.h"
 #include "Menus.h"
+#include "TStringUtils.h"
 #include "TStrings.h"
 #include "uCustomProcs.h"
 #include "uKVLib.h"
@@ -41,21 +42,13 @@ namespace KV61RT {
 
 namespace Forms_GridServices_impl {
 
-QString HexBytes(const TBytes& Bytes)
-{
-    QStringList out;
-    for (char b : Bytes)
-        out << QStringLiteral("%1").arg(uint(quint8(b)), 2, 16, QChar(u'0')).toUpper();
-    return out.join(u' ');
-}
-
 // A CRC word as its two bytes, low byte first (its order in memory).
 QString CrcBytes(int Crc)
 {
     TBytes b;
     b.append(char(Crc & 0xFF));
     b.append(char((Crc >> 8) & 0xFF));
-    return HexBytes(b);
+    return TStringUtils::BytesToHexDelim(b);
 }
 
 qint64 MonotonicMs()
@@ -285,7 +278,7 @@ void TKV61RT_MainForm::ReadCustomData()
             if (!self) return;
             const TNamedReply reply(func, Data);
             if (reply.Length() != 5 + size) return;
-            TextViewer::ShowTextViewer(self, nullptr, HexBytes(reply.Range(5, size)),
+            TextViewer::ShowTextViewer(self, nullptr, TStringUtils::BytesToHexDelim(reply.Range(5, size)),
                                        QStringLiteral("Read Custom Data"));
         },
         false);

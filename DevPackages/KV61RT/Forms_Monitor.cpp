@@ -36,7 +36,6 @@
 
 #include <QDebug>
 #include <QImage>
-#include <QRegularExpression>
 
 namespace KV61RT {
 
@@ -321,8 +320,8 @@ void TKV61RT_MainForm::CreateMeasDiagChart(TfrmMeasStatus* StatusFrame)
     panel->SetVisible(false);
     QString place;
     if (TKV61RT_Dev_DB* db = fMap->DBDev())
-        for (const QString& line : KV61RT::StoredLines(
-                 db->GetStorageStrValue(QStringLiteral("MainForm\\ChildFormPos"))))
+        for (const QString& line :
+             KV61RT::StoredLines(db->GetStorageStrValue(QStringLiteral("MainForm\\ChildFormPos"))))
             if (line.startsWith(QStringLiteral("MD="))) place = line.mid(3);
     if (!place.isEmpty()) TfrmMeasStatus::LoadWinCtlSizePos(place, panel);
     panel->SetWidth(std::max(panel->Width(), 600));

@@ -16,21 +16,16 @@
 #include "TStrings.h"
 #include "uBasicLib.h"
 #include "uCustomProcs.h"
+#include "uLibTypes.h"
 #include "uProgSettings.h"
 #include "uRegCommon.h"
 #include "uRegCtlManager.h"
-#include "uLibTypes.h"
 
 #include <QAction>
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 
 namespace KV61RT {
-
-namespace Forms_State_impl {
-
-} // namespace Forms_State_impl
 
 // --- placement and pages ---
 
@@ -104,7 +99,8 @@ void TKV61RT_MainForm::LoadExtraSettings()
                            db->GetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible")) != 0;
     SetStatusBarVisible(statusBar);
     if (TMenuItem* reconnect = fMenus.value(QStringLiteral("mnuShowReconnectDlg")))
-        reconnect->SetChecked(db && db->GetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg")) != 0);
+        reconnect->SetChecked(db &&
+                              db->GetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg")) != 0);
     SetMultiLineMode(db && db->GetStorageIntValue(QStringLiteral("MainForm\\UseMultiLine")) != 0);
 }
 
@@ -112,9 +108,11 @@ void TKV61RT_MainForm::SaveExtraSettings()
 {
     if (!fMap || !fMap->DBDev()) return;
     TKV61RT_Dev_DB* db = fMap->DBDev();
-    db->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"), sbStatus->isVisibleTo(this) ? 1 : 0);
+    db->SetStorageIntValue(QStringLiteral("MainForm\\StatusBar.Visible"),
+                           sbStatus->isVisibleTo(this) ? 1 : 0);
     const TMenuItem* reconnect = fMenus.value(QStringLiteral("mnuShowReconnectDlg"));
-    db->SetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg"), reconnect && reconnect->Checked() ? 1 : 0);
+    db->SetStorageIntValue(QStringLiteral("MainForm\\ShowReconnectDlg"),
+                           reconnect && reconnect->Checked() ? 1 : 0);
     db->SetStorageIntValue(QStringLiteral("MainForm\\UseMultiLine"), fUseMultiLine ? 1 : 0);
 }
 
@@ -135,8 +133,8 @@ void TKV61RT_MainForm::SetDefaultCellSize()
     const int current = g->StorageIntValueDef(QStringLiteral("MainProg\\CellFontSize"), 10);
     int value = current;
     if (!InputInteger(QStringLiteral("Setting Default Cell Size"), QStringLiteral("Value from %d to %d"),
-                      QStringLiteral("Default Cell Size changed to %d"), QStringLiteral("Invalid integer value"),
-                      current, 8, 14, value))
+                      QStringLiteral("Default Cell Size changed to %d"),
+                      QStringLiteral("Invalid integer value"), current, 8, 14, value))
         return;
     g->SetStorageIntValue(QStringLiteral("MainProg\\CellFontSize"), value);
     ShowInfoDialog(QStringLiteral("Setting Default Cell Size"),
@@ -211,7 +209,8 @@ void TKV61RT_MainForm::LoadBitwiseColors()
 int TKV61RT_MainForm::GetCloseState()
 {
     // Inside the main window's close the count stays as the save left it.
-    if (!fCloseByMainForm) fNotSaveCount = (fCtlManager ? fCtlManager->NotSavedCount() : 0) + fRegNotSavedCount;
+    if (!fCloseByMainForm)
+        fNotSaveCount = (fCtlManager ? fCtlManager->NotSavedCount() : 0) + fRegNotSavedCount;
     int state = 1;
     if (fNotSaveCount > 0) {
         const int answer =
@@ -273,7 +272,8 @@ void TKV61RT_MainForm::QueryAndSaveDebugOption()
     const bool enabled = fMap->GetStorageIntValue(key) == 1;
     const int answer = ShowYesNoCancelDialog(
         QStringLiteral("Saving Debug Option Value"),
-        QStringLiteral("Now Debug Option is %1. Enable it now and for the next program start (this module only)?")
+        QStringLiteral(
+            "Now Debug Option is %1. Enable it now and for the next program start (this module only)?")
             .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
     if (answer < 0) return;
     fMap->DBDev()->SetStorageIntValue(key, answer == 1 ? 1 : 0);

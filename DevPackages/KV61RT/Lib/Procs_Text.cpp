@@ -10,8 +10,8 @@
 #include "TStringUtils.h"
 #include "TStrings.h"
 
-#include <QRegularExpression>
 #include <QMetaEnum>
+#include <QRegularExpression>
 
 namespace KV61RT {
 

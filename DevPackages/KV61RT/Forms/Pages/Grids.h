@@ -4,12 +4,12 @@
 // transposed layout), each data cell bound to a register of a memory cluster.
 
 // The platform grid (a quoted name would find this file first).
-#include <Grids.h>
 #include "KV61RT/Forms/Pages/Basic.h"
 #include "KV61RT/Lib/RegInfo/BitWriter.h"
 #include "uBaseTypes.h"
 #include "uLibTypes.h"
 #include "uSimpleTypes.h"
+#include <Grids.h>
 
 #include <QHash>
 #include <QPointer>
@@ -100,8 +100,8 @@ public:
 
     // --- loading ---
     void ApplyTreeInfoRec(TMainTreeInfo& TreeInfo, TTreeInfoRec& Rec, const QString& ParentName,
-                          const QString& ConfigPath, const QString& ClusterName, bool AReadOnly, quint8 GroupIndex,
-                          bool UseDispValueDic);
+                          const QString& ConfigPath, const QString& ClusterName, bool AReadOnly,
+                          quint8 GroupIndex, bool UseDispValueDic);
     void LoadDirMaskRegWithData(TDirMaskRegWithData* Value, bool UseDispValueDic = false);
     // A register set from a parent mask (columns) and child masks (rows) of the name-mask expander;
     // nil without the page's cluster. A leading "$G" of a name stands for "ToAI_Ix_GRP<GroupIndex>".
@@ -109,9 +109,11 @@ public:
                                                   int GroupIndex, bool ShowHiddenRegs);
     // Captions and titles from the first row and column of the expansion; a parent mask ending in "#"
     // turns the page.
-    void FillCaptionsAndTitles(TDirMaskRegWithData* DirMask, const QString& ParentMask, const TStrings* Children,
-                               const QString& StepDownStr, const QString& ConfigName);
-    void LoadByParentMaskAndChildren(const QString& ParentMask, const TStrings* Children, bool UseDispValueDic);
+    void FillCaptionsAndTitles(TDirMaskRegWithData* DirMask, const QString& ParentMask,
+                               const TStrings* Children, const QString& StepDownStr,
+                               const QString& ConfigName);
+    void LoadByParentMaskAndChildren(const QString& ParentMask, const TStrings* Children,
+                                     bool UseDispValueDic);
 
     // --- editing and writing ---
     virtual void ApplyChange();

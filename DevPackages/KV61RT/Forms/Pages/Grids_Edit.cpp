@@ -1,11 +1,13 @@
 // Editing, applying, writing and refreshing the cells of the grid page.
 #include "KV61RT/Forms/Pages/Grids.h"
 
+#include "Classes.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/GlobalProcs.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Num.h"
@@ -17,8 +19,6 @@
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "MessageBoxService.h"
-#include "KV61RT/Forms/TextViewer.h"
-#include "Classes.h"
 #include "TRegExUtils.h"
 
 #include <QRegularExpression>
@@ -100,7 +100,8 @@ void TfrmPage_Grid::grdGetEditorProp(int ACol, int ARow, TGridEditorProp& Prop) 
         return;
     }
     TRegTypeList* list = ComboList(reg);
-    if (!list || (!dynamic_cast<TRegTypeList*>(reg->RegInfo()->RegType()) && list->Name == QStringLiteral("lsOffOn")))
+    if (!list ||
+        (!dynamic_cast<TRegTypeList*>(reg->RegInfo()->RegType()) && list->Name == QStringLiteral("lsOffOn")))
         return;
     for (int i = 0; i < list->Count(); ++i) {
         TListInfo* item = list->Items(i);
@@ -113,8 +114,10 @@ void TfrmPage_Grid::grdGetEditorProp(int ACol, int ARow, TGridEditorProp& Prop) 
 
 void TfrmPage_Grid::UpdateChangeList(int ACol, int ARow, TRegWithData* Reg)
 {
-    if (Reg && Reg->HasNewValue()) fRegCoords[{ACol, ARow}] = Reg;
-    else fRegCoords.erase({ACol, ARow});
+    if (Reg && Reg->HasNewValue())
+        fRegCoords[{ACol, ARow}] = Reg;
+    else
+        fRegCoords.erase({ACol, ARow});
     fGrd->Table()->viewport()->update();
 }
 
@@ -129,8 +132,10 @@ void TfrmPage_Grid::grdEditChange(int ACol, int ARow, const QString& Value)
         if (TRegTypeNumber* num = uGridsEdit_impl::NumberType(reg)) {
             double d = 0;
             if (TLib_Num::ConvertStrToValue(Value, &d)) {
-                if (num->FloatDigits() > 0) reg->SetNewValue(d);
-                else reg->SetNewValue(qint64(std::llround(d)));
+                if (num->FloatDigits() > 0)
+                    reg->SetNewValue(d);
+                else
+                    reg->SetNewValue(qint64(std::llround(d)));
             }
         } else if (dynamic_cast<TRegTypeString*>(reg->RegInfo()->RegType())) {
             reg->SetNewValue(Value);
@@ -264,8 +269,10 @@ void TfrmPage_Grid::SaveAllChanges()
 
 void TfrmPage_Grid::SaveOrApplyChanges(bool SaveToDevice)
 {
-    if (SaveToDevice) SaveAllChanges();
-    else ApplyChange();
+    if (SaveToDevice)
+        SaveAllChanges();
+    else
+        ApplyChange();
 }
 
 bool TfrmPage_Grid::SpreadCurrentValue()
@@ -296,8 +303,10 @@ bool TfrmPage_Grid::AssignColumnData(TfrmPage_Grid* Source, int SrcCol, int DstC
         dst->SetNewValue(src->Value());
         UpdateChangeList(DstCol, r, dst);
     }
-    if (SaveToDevice == 0) ApplyChange();
-    else if (SaveToDevice == 1) SaveAllChanges();
+    if (SaveToDevice == 0)
+        ApplyChange();
+    else if (SaveToDevice == 1)
+        SaveAllChanges();
     return true;
 }
 
@@ -337,7 +346,7 @@ void TfrmPage_Grid::SaveToDev()
     if (!cluster || !fMap) {
         // Said, not silent: the edits would otherwise never reach the relay without a word.
         ::MessageBox(QStringLiteral("Cluster with name not found: ") + fClusterName,
-                                       QStringLiteral("Ошибка записи уставок"), MB_OK | MB_ICONERROR);
+                     QStringLiteral("Ошибка записи уставок"), MB_OK | MB_ICONERROR);
         SaveNotStarted();
         return;
     }
@@ -407,7 +416,8 @@ void TfrmPage_Grid::OnApplyData(TCluster* Cluster)
     }
     ClearRegCoordsEx();
     // Told of the settings area written, not of the checksum that completed it.
-    if (fOnSaveDataToDevice.Assigned() && Cluster) fOnSaveDataToDevice(PageCluster() ? PageCluster() : Cluster);
+    if (fOnSaveDataToDevice.Assigned() && Cluster)
+        fOnSaveDataToDevice(PageCluster() ? PageCluster() : Cluster);
     if (QWidget* owner = fOwnerHandle.data()) {
         fOwnerHandle.clear();
         QMetaObject::invokeMethod(owner, &QWidget::close, Qt::QueuedConnection);
@@ -470,8 +480,8 @@ void TfrmPage_Grid::ReadRegListRegisters()
     }
 }
 
-void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, const TNotifyEvent& OnCompleteEvent,
-                                      bool DoRead, bool FullRefresh)
+void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent,
+                                      const TNotifyEvent& OnCompleteEvent, bool DoRead, bool FullRefresh)
 {
     TCluster* cluster = PageCluster();
     if (!cluster || fMaxOffset <= fMinOffset) return;
@@ -497,8 +507,10 @@ void TfrmPage_Grid::RefreshCellValues(const TNotifyEvent& OnReadBlockEvent, cons
             self->RefreshDone(FullRefresh, self->fOnCompleteEvent);
         });
     };
-    if (DoRead) fMap->ReadClusterWithEvents(cluster, {}, fMinOffset, size, block, done);
-    else fMap->WriteClusterWithEvents(cluster, nullptr, fMinOffset, size, block, done);
+    if (DoRead)
+        fMap->ReadClusterWithEvents(cluster, {}, fMinOffset, size, block, done);
+    else
+        fMap->WriteClusterWithEvents(cluster, nullptr, fMinOffset, size, block, done);
 }
 
 // --- captions and raw data ---
@@ -574,7 +586,8 @@ QString TfrmPage_Grid::GetRawData()
 QString TfrmPage_Grid::RawDataPath(const TRegWithData* Reg, bool UseClusterName) const
 {
     QString path = Reg->RegInfo()->FullPath();
-    if (UseClusterName && Reg->Cluster()->Name() != fMainClusterName) return Reg->Cluster()->Name() + u'\\' + path;
+    if (UseClusterName && Reg->Cluster()->Name() != fMainClusterName)
+        return Reg->Cluster()->Name() + u'\\' + path;
     static const QRegularExpression group(QStringLiteral("ToAI_Ix_GRP\\d+"));
     return path.replace(group, QStringLiteral("$G"));
 }
@@ -643,7 +656,8 @@ void TfrmPage_Grid::AddHeadersOrTitles(TStrings& List, const QString& Prefix, bo
 {
     const int n = fTransposed ? fGrd->ColCount() - fGrd->FixedCols() : fGrd->RowCount() - fGrd->FixedRows();
     for (int i = 0; i < n; ++i) {
-        QString text = fTransposed ? fGrd->Cells(fGrd->FixedCols() + i, 0) : fGrd->Cells(0, fGrd->FixedRows() + i);
+        QString text =
+            fTransposed ? fGrd->Cells(fGrd->FixedCols() + i, 0) : fGrd->Cells(0, fGrd->FixedRows() + i);
         text.replace(u'\n', u'\\');
         text = Prefix + text;
         List.Add(AddIndex ? QStringLiteral("%1.%2").arg(i).arg(text) : text);
