@@ -144,6 +144,48 @@ function(vorna_add_database target)
       COMMENT "Building database ${db}"
       VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${db_abs})
+  # What the build makes from DevMap/ for the program's own folder is installed with the program
+  # (vorna_add_app); databases of tests, also those made from DevMap's texts elsewhere, are not.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/DevMap/" in_devmap)
+  set(in_tests -1)
+  if(VORNA_TEST_PLUGIN_DIR)
+    string(FIND "${db_abs}" "${VORNA_TEST_PLUGIN_DIR}/" in_tests)
+  endif()
+  if(in_devmap EQUAL 0 AND NOT in_tests EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY VORNA_APP_DATABASES ${target})
+  endif()
+endfunction()
+
+# vorna_add_app(<dir>): the target vorna_app, which builds exactly what the program needs to start and
+# open every device: the program, the device packages it loads from bin/DevPackages and the databases
+# it installs. No test program, test package or benchmark; `tools/build-and-run.sh` builds only this.
+function(vorna_add_app dir)
+  set(packages)
+  vorna_collect_packages(${dir} packages)
+  get_property(databases GLOBAL PROPERTY VORNA_APP_DATABASES)
+  add_custom_target(vorna_app DEPENDS vorna ${packages} ${databases})
+endfunction()
+
+# vorna_collect_packages(<dir> <var>): the plug-ins defined in <dir> and below whose output folder is
+# the program's package folder bin/DevPackages.
+function(vorna_collect_packages dir var)
+  set(found ${${var}})
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(t IN LISTS targets)
+    get_target_property(type ${t} TYPE)
+    if(type STREQUAL "MODULE_LIBRARY")
+      get_target_property(out ${t} LIBRARY_OUTPUT_DIRECTORY)
+      string(FIND "${out}/" "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/DevPackages/" at)
+      if(at EQUAL 0)
+        list(APPEND found ${t})
+      endif()
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d IN LISTS subdirs)
+    vorna_collect_packages(${d} found)
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
 # vorna_unity(<target>): compiles the target's C++ sources in batches of VORNA_UNITY_BATCH_SIZE. Each

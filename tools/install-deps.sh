@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of tools/packages.txt that are missing; does nothing when all are there.
+# Installs the Debian packages of tools/packages.txt that are missing (nothing when all are there), then
+# checks that every program and Python module the tests run (tools/test-tools.txt) is really there: a
+# package can be installed while something it only recommends is not.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 missing=()
@@ -14,3 +16,5 @@ if ((${#missing[@]})); then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 fi
+
+exec bash "$here/check-test-tools.sh"

@@ -1,3 +1,4 @@
+#include "ExternalTools.h"
 #include "TFDMemTable.h"
 #include "TField.h"
 #include "uDBGridPrintDialog.h"
@@ -66,7 +67,7 @@ TEST(DetailDevInfo, ListsTheFoundDevicesAndSortsByAddress)
 TEST(DetailDevInfo, PrintButtonPrintsTheDeviceListIntoAPdf)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << TestTools::MissingProgram("pdftotext").toStdString();
     TFakeFoundDevice a(12, QStringLiteral("KV-ALPHA")), b(3, QStringLiteral("KV-BRAVO"));
     TfrmDetailDevInfo form;
     form.SetDevicesList({&a, &b});

@@ -46,7 +46,7 @@ protected:
     void StartRelay(const QByteArray& ServerId, const QString& EditStatus = QStringLiteral("07"))
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
         const QByteArray trade =
             QByteArray("61RT-2205-A1") + QByteArray(4, '\xFF') + QByteArray("1234") + QByteArray(12, '\xFF');

@@ -75,7 +75,7 @@ protected:
     {
         Memory.insert(QStringLiteral("0xE000"), QStringLiteral("07"));
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString models = QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/");
         const QJsonObject scenario{{"memory", Memory}, {"server_id", QString::fromLatin1(ServerId.toHex())}};
         ASSERT_TRUE(fSlave.StartRelaySim({models + Database, models + QStringLiteral("KV61RT_Global.db")}, scenario,

@@ -112,7 +112,7 @@ protected:
     void StartSlave(const QByteArray& Text = IdentA().toLatin1())
     {
         const QString why = TPtyModbusSlave::Unavailable();
-        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        if (!why.isEmpty()) FAIL() << why.toStdString();
         TPtyModbusSlave::TOptions options;
         options.SlaveAddress = 5;
         options.Text = Text;

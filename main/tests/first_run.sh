@@ -4,6 +4,13 @@
 set -euo pipefail
 program=$1
 artefacts=$2
+tools=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../tools" && pwd)
+bash "$tools/check-test-tools.sh" xvfb-run xauth xdotool import identify sqlite3 || exit 1
+# Started without a display (as CTest does), it runs itself again on a virtual one.
+if [[ -z "${VORNA_FIRST_RUN_DISPLAY:-}" ]]; then
+  export VORNA_FIRST_RUN_DISPLAY=1 QT_QPA_PLATFORM=xcb
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "${BASH_SOURCE[0]}" "$@"
+fi
 mkdir -p "$artefacts"
 work=$(mktemp -d)
 first=""

@@ -22,7 +22,7 @@ protected:
         const TPtyModbusSlave::TOptions options = SlaveOptions();
         const QString why =
             options.RelaySim ? TPtyModbusSlave::RelaySimUnavailable() : TPtyModbusSlave::Unavailable();
-        if (!why.isEmpty()) GTEST_SKIP() << why.toStdString();
+        if (!why.isEmpty()) FAIL() << why.toStdString();
         ASSERT_TRUE(line.Start(options)) << line.Error().toStdString();
         rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         rtu.Open();

@@ -1,5 +1,7 @@
 #include "PtyModbusSlave.h"
 
+#include "ExternalTools.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -67,20 +69,15 @@ TPtyModbusSlave::~TPtyModbusSlave()
 
 QString TPtyModbusSlave::Unavailable()
 {
-    if (SocatPath().isEmpty()) return QStringLiteral("socat is not installed");
-    if (!QFileInfo::exists(SlavePath())) return QStringLiteral("tools/mbslave was not built");
+    if (QString why = TestTools::MissingProgram(QStringLiteral("socat")); !why.isEmpty()) return why;
+    if (!QFileInfo::exists(SlavePath())) return QStringLiteral("tools/mbslave was not built (Debian package libmodbus-dev)");
     return {};
 }
 
 QString TPtyModbusSlave::RelaySimUnavailable()
 {
-    if (SocatPath().isEmpty()) return QStringLiteral("socat is not installed");
-    if (!QFileInfo::exists(PythonPath())) return QStringLiteral("/usr/bin/python3 is not installed");
-    QProcess probe;
-    probe.start(PythonPath(), {QStringLiteral("-c"), QStringLiteral("import serial")});
-    if (!probe.waitForFinished(10000) || probe.exitCode() != 0)
-        return QStringLiteral("python3-serial is not installed");
-    return {};
+    if (QString why = TestTools::MissingProgram(QStringLiteral("socat")); !why.isEmpty()) return why;
+    return TestTools::MissingPythonModules({QStringLiteral("serial")});
 }
 
 TPtyModbusSlave::TOptions TPtyModbusSlave::RelaySimOptions(const QStringList& Databases,

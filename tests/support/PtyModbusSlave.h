@@ -11,7 +11,8 @@
 
 // A Modbus slave this project did not write (Debian's libmodbus, through tools/mbslave, or the relay
 // simulator tools/relaysim) on one end of a pseudo-terminal pair made by socat; the program under test
-// opens MasterPath(). Tests skip where socat or the slave program is missing (Unavailable()).
+// opens MasterPath(). A test fails with the missing package named where socat or the slave cannot run
+// (Unavailable()).
 class TPtyModbusSlave
 {
 public:

@@ -3,6 +3,7 @@
 // The settings workbook of the KV61G window in tests: the pages whose registers it holds, and openpyxl to
 // read and edit it as the engineer's spreadsheet program would.
 
+#include "ExternalTools.h"
 #include "KV61G/MainForm.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -53,11 +54,8 @@ inline void AddFlagBits(KV61G::TKV61G_MainForm* W)
 // The output of a Python script as JSON.
 inline QJsonValue Python(const QString& Code, const QStringList& Args)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Code} + Args);
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson("{\"v\":" + p.readAllStandardOutput() + "}")[QStringLiteral("v")];
+    const QByteArray out = TestTools::RunPython(Code, Args, 30000);
+    return QJsonDocument::fromJson("{\"v\":" + out + "}")[QStringLiteral("v")];
 }
 
 inline QStringList Row(const QJsonValue& Cells)

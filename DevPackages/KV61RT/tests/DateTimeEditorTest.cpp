@@ -38,7 +38,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         OldHandler = SetApplicationExceptionHandler([this](const Exception& e) { Errors << e.Message(); });
     }
     void TearDown() override

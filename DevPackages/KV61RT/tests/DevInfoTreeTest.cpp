@@ -123,7 +123,7 @@ protected:
     {
         DevInfoTreeFrame::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
     }
     void TearDown() override
     {

@@ -267,7 +267,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         StartKVLib();
         MakeDescriptor()->SetEmul(false);
         SimModel = ProgFile("SimRTDemo.db");

@@ -64,7 +64,7 @@ protected:
     {
         KV61RTDBFolders::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_INTF_DB, Prog.filePath("DevMap/KV61RT/F_KV61RT_Test.db")));
         // The program database registers the test model as library 60, in a folder of its own directly
         // below the root folder (folder 0 is the root: its name would be counted twice).

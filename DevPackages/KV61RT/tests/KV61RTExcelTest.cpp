@@ -1,6 +1,7 @@
 // Settings as an Excel workbook: what the export writes (read back with openpyxl), the import of such a
 // workbook and its refusals.
 
+#include "ExternalTools.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "KV61RT/Dev/Info.h"
@@ -26,11 +27,8 @@ using KV61RT::TKV61RT_MainForm;
 // Runs a Python script with openpyxl; its output lines.
 QStringList KV61RTExcelPython(const QString& Script, const QStringList& Args)
 {
-    QProcess p;
-    p.start("/usr/bin/python3", QStringList{"-c", Script} + Args);
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+    const QByteArray out = TestTools::RunPython(Script, Args, 30000);
+    QStringList lines = QString::fromUtf8(out).split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
     return lines;
 }

@@ -1,6 +1,7 @@
 // Exports and column dialogs of the failure-log grid over the demo model in emulation: the files are
 // read back with Python's csv module, openpyxl and pdftotext, the dialogs are driven as a user does.
 
+#include "ExternalTools.h"
 #include "FailGridLogImage.h"
 #include "KV61RTWindowFixture.h"
 
@@ -40,11 +41,8 @@ namespace {
 // Runs a Python snippet; its standard output parsed as JSON.
 QJsonValue PythonJson(const QString& Code, const QStringList& Args)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Code} + Args);
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson("{\"v\":" + p.readAllStandardOutput() + "}")[QStringLiteral("v")];
+    const QByteArray out = TestTools::RunPython(Code, Args, 30000);
+    return QJsonDocument::fromJson("{\"v\":" + out + "}")[QStringLiteral("v")];
 }
 
 QStringList JsonRow(const QJsonValue& Row)

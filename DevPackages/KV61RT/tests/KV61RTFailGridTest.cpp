@@ -340,7 +340,7 @@ protected:
     {
         KV61RTFailGridFrame::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         Descriptor->SetEmul(false);
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
     }

@@ -991,7 +991,7 @@ protected:
     {
         KV61RTTopBtnFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         SimDB = Data.filePath("Relay.db");
         ASSERT_TRUE(QFile::copy(KV61RT_TEST_DB, SimDB));
         Line = std::make_unique<TPtyModbusSlave>();

@@ -297,7 +297,7 @@ protected:
     {
         LogOscilTest::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
     }
     void TearDown() override
     {

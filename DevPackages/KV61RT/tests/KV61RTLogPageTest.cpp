@@ -686,7 +686,7 @@ protected:
     {
         LogPageTest::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
     }
     void TearDown() override
     {

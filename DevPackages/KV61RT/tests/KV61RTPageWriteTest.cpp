@@ -53,7 +53,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         KV61RT::SetUpdateValuesStatus(true);
     }
     void TearDown() override

@@ -31,7 +31,7 @@ protected:
     {
         KV61RTDBFolders::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         SetModbusErrorHook([this](const QString& m) { Errors << m; });
         Global.reset(KV61RT::NewKV61RTDB<KV61RT::TKV61RT_Dev_DB_Global>());
         Global->InitDB(GlobalDB());

@@ -283,7 +283,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         StartKVLib();
         DevStorage("DevInfo\\PhysMap", QString::fromLatin1(RemContPM));
         KV61RTLineMap::GlobalPath = GlobalDB();

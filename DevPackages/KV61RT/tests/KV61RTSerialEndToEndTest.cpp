@@ -32,7 +32,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
     }
     void TearDown() override
     {

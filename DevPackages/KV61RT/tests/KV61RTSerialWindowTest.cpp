@@ -5,6 +5,7 @@
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "PtyConnection.h"
+#include "ExternalTools.h"
 #include "PtyModbusSlave.h"
 #include "TestWait.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
@@ -180,7 +181,7 @@ protected:
     {
         KV61RTSettingsFiles::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         ModelSql("INSERT INTO tblAdresMap (Name, TypeName, Adres, Length, MBInfoName, EmulData) VALUES "
                  "('EEPROM_Trade', 'tpTrade', 61440, 32, 'mbRead', "
                  "X'363152542D323230352D4131FFFFFFFF31323334FFFFFFFFFFFFFFFFFFFFFFFF');"
@@ -768,11 +769,10 @@ protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        if (QStandardPaths::findExecutable("socat").isEmpty()) GTEST_SKIP() << "socat is not installed";
-        QProcess probe;
-        probe.start("/usr/bin/python3", {"-c", "import pymodbus"});
-        if (!probe.waitForFinished(20000) || probe.exitCode() != 0)
-            GTEST_SKIP() << "/usr/bin/python3 has no pymodbus (Debian package python3-pymodbus)";
+        // The peer's serial server imports serial_asyncio, which its package only recommends.
+        for (const QString& why : {TestTools::MissingProgram("socat"),
+                                   TestTools::MissingPythonModules({"pymodbus.server", "serial_asyncio"})})
+            if (!why.isEmpty()) FAIL() << why.toStdString();
         // The model's library row: its name and ident, as a model package registers them.
         Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident) VALUES (9041, 'NVL', 1, 0, "
              "'RT-Demo', 'RT-DEMO-MODEL-1')");

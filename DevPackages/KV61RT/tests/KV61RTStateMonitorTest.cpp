@@ -176,7 +176,7 @@ protected:
     {
         KV61RTDBFolders::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString model = Prog.filePath("DevMap/KV61RT/RTDemo.db");
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV61RT_DEMO_DIR "/RTDemo.db"), model));
         QFile::setPermissions(model, QFile::permissions(model) | QFileDevice::WriteOwner);

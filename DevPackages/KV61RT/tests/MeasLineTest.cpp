@@ -51,7 +51,7 @@ protected:
     {
         KV61RTWindowFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         DevStorage("Meas\\LoadData", 1);
         // The simulated relay measures other values than the emulation shows: Ua 200, Ia 5, 50 Hz.
         SimDB = fSim.filePath("RTDemo.db");

@@ -3,6 +3,7 @@
 // its settings inside an edit session, closes with a save and reads the settings back when opened again;
 // a settings-tree page is written with its CRC; settings go out to an Excel workbook and come back.
 
+#include "ExternalTools.h"
 #include "ScanFixture.h"
 
 #include "ComCtrls.h"
@@ -85,11 +86,8 @@ private:
 // Runs a Python script with openpyxl; its output lines.
 QStringList KV61RTScanPython(const QString& Script, const QStringList& Args)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), Script} + Args);
-    p.waitForFinished(30000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    const QByteArray out = TestTools::RunPython(Script, Args, 30000);
+    QStringList lines = QString::fromUtf8(out).split(u'\n', Qt::SkipEmptyParts);
     return lines;
 }
 
@@ -107,7 +105,7 @@ protected:
     {
         TProgramFixture::SetUp();
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"),
                                 fProg.filePath(QStringLiteral("IntfData.db"))));
         fSavedFormat = FormatSettings;

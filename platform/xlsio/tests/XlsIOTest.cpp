@@ -1,3 +1,4 @@
+#include "ExternalTools.h"
 #include "XlsIO.h"
 
 #include "Exception.h"
@@ -14,11 +15,8 @@ namespace {
 // on PATH.
 QString Python(const QString& script, const QStringList& args)
 {
-    QProcess p;
-    p.start("/usr/bin/python3", QStringList{"-c", script} + args);
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    const QByteArray out = TestTools::RunPython(script, args, 60000);
+    return QString::fromUtf8(out);
 }
 
 const std::vector<std::vector<QString>> cTable = {

@@ -1,3 +1,4 @@
+#include "ExternalTools.h"
 #include "ufrmExcelExportBase.h"
 
 #include "ListView.h"
@@ -19,11 +20,8 @@ namespace {
 // Debian's python3-* packages install for the system interpreter.
 QStringList PythonLines(const QString& script, const QStringList& args)
 {
-    QProcess p;
-    p.start("/usr/bin/python3", QStringList{"-c", script} + args);
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QByteArray out = TestTools::RunPython(script, args, 60000);
+    return QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
 }
 
 const char* const cDumpSheet = "import sys, openpyxl\n"

@@ -1,3 +1,4 @@
+#include "ExternalTools.h"
 #include "Exception.h"
 #include "StdCtrlsExt.h"
 #include "TEncoding.h"
@@ -225,7 +226,7 @@ TEST_F(KVGridFixture, PdfKeepsEveryRowOnLandscapeA3Pages)
         return QString::fromUtf8(p.readAllStandardOutput());
     };
     const QString info = run("pdfinfo", {"-f", "1", "-l", "1", file});
-    ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) is needed";
+    ASSERT_FALSE(info.isEmpty()) << TestTools::MissingProgram("pdfinfo").toStdString();
     const QRegularExpression size("Page\\s+1 size:\\s+([\\d.]+) x ([\\d.]+) pts");
     const auto m = size.match(info);
     ASSERT_TRUE(m.hasMatch()) << info.toStdString();

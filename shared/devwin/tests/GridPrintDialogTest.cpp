@@ -1,6 +1,7 @@
 // The grid print dialog: printer list, preview pages over the grid's rows, and printing to a PDF file
 // whose text holds every title and row.
 
+#include "ExternalTools.h"
 #include "uDBGridPrintDialog.h"
 #include "uKVLibRoutines.h"
 
@@ -61,7 +62,7 @@ TEST(GridPrintDialog, ListsThePrintersAndPreviewsEveryRow)
 TEST(GridPrintDialog, PrintsTitlesAndRowsIntoAPdfFile)
 {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    ASSERT_FALSE(pdftotext.isEmpty()) << TestTools::MissingProgram("pdftotext").toStdString();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("grid.pdf"));
     TDeviceGrid grid(120);

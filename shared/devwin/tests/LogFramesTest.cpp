@@ -1,4 +1,5 @@
 // The log and oscillogram page shells over the test model's log record structure, offscreen.
+#include "ExternalTools.h"
 #include "KVLibFolderFixture.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"
@@ -89,11 +90,8 @@ const char* const cDumpBook = "import sys, openpyxl\n"
 
 QStringList Python(const QString& Script, const QStringList& Args)
 {
-    QProcess p;
-    p.start("/usr/bin/python3", QStringList{"-c", Script} + Args);
-    p.waitForFinished(60000);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QByteArray out = TestTools::RunPython(Script, Args, 60000);
+    return QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
 }
 
 QByteArray ReadAll(const QString& File)

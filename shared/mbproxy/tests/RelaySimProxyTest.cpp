@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         if (const QString why = TPtyModbusSlave::RelaySimUnavailable(); !why.isEmpty())
-            GTEST_SKIP() << why.toStdString();
+            FAIL() << why.toStdString();
         QByteArray extra;
         for (int i = 0; i < 32; ++i)
             extra.append(char(ExtraByte(i)));
