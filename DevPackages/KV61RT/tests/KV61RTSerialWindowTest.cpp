@@ -571,19 +571,23 @@ TEST_F(KV61RTRelayStart, CrcProblemChoices)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const int choice = c.Choice;
-        WhenModal<TfmSelectItem>([choice](TfmSelectItem* d) {
-            EXPECT_EQ(d->Caption(), "Ошибка CRC уставок");
-            EXPECT_EQ(d->ContainerItems()->Count(), 4);
-            d->SetContainerItemIndex(choice);
-            d->bbOk->Click();
-        });
-        if (c.Choice == 1) // the second reply comes with the same status: cancel it then
-            QTimer::singleShot(1500, [] {
-                WhenModal<TfmSelectItem>([](TfmSelectItem* d) {
-                    d->SetContainerItemIndex(0);
-                    d->bbOk->Click();
-                });
-            });
+        // A loaded machine may take long to the question: wait up to about 20 s, not the usual 2 s.
+        const int tries = 2000;
+        WhenModal<TfmSelectItem>(
+            [choice](TfmSelectItem* d) {
+                EXPECT_EQ(d->Caption(), "Ошибка CRC уставок");
+                EXPECT_EQ(d->ContainerItems()->Count(), 4);
+                d->SetContainerItemIndex(choice);
+                d->bbOk->Click();
+                if (choice == 1) // the second reply comes with the same status: cancel it then
+                    WhenModal<TfmSelectItem>(
+                        [](TfmSelectItem* d) {
+                            d->SetContainerItemIndex(0);
+                            d->bbOk->Click();
+                        },
+                        tries);
+            },
+            tries);
         StartOn(c.Status);
         if (c.Choice == 2) {
             ASSERT_TRUE(SpinUntil([this] { return Form && Form->FramesCreated == 1; }, 8000));

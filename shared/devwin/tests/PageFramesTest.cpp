@@ -267,6 +267,9 @@ struct PgcFixture
 TEST(PageFrames, PageControlAsksBeforeLeavingAChangedPage)
 {
     PgcFixture f;
+    // The first refresh after loading has its own test; on a loaded machine its 50 ms would run out in
+    // the middle of the clicks here and add a change of its own.
+    f.pc.tmrLoad->stop();
     int changes = 0;
     f.pc.OnPgcChange.append(TNotifyEvent(std::function<void(QObject*)>([&](QObject*) {
         ++changes;
