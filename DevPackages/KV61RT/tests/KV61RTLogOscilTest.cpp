@@ -263,17 +263,54 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
     }
 }
 
-// The stored AI blocks must be one per header slot.
-TEST_F(LogOscilTest, StoredAIBufferOfTheWrongSizeIsRefused)
+// A header table that does not fit the model's four channels (a stored AI buffer of the wrong size, an
+// information record naming other channels or another header size): a message, an empty list, and the
+// read ends, so the same page reads again once the data fit.
+TEST_F(LogOscilTest, OscillogramsThatDoNotFitTheChannelLayoutEndTheRead)
 {
-    SetBinData(QByteArray(600, char(0xFF)));
+    struct LayoutCase
+    {
+        const char* Name;
+        QByteArray AIBuffer;
+        int InfoByte; // -1: the information record as stored
+        char Value;
+        const char* Shown;
+    };
+    const std::vector<LayoutCase> cases = {
+        {"stored buffer", QByteArray(600, char(0xFF)), -1, 0, "AI Stream Size is 600, but AIBuffer Length is 640"},
+        {"channel count", {}, 4, 6, "(каналы: 6/4, размер заголовка: 18/18)"},
+        {"header size", {}, 5, 20, "(каналы: 4/4, размер заголовка: 20/18)"},
+    };
     Open();
-    Read();
-    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
-    bool shown = false;
-    for (const auto& box : Boxes->Requests())
-        shown = shown || box.Text.contains("AI Stream Size is 600, but AIBuffer Length is 640");
-    EXPECT_TRUE(shown);
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Boxes->Service().Requests.clear();
+        QByteArray stored;
+        if (!c.AIBuffer.isEmpty()) {
+            stored = Dev->Map()->DBDev()->GetBinDataValue("OscilData\\AIBuffer");
+            SetBinData(c.AIBuffer);
+        }
+        char kept = 0;
+        if (c.InfoByte >= 0)
+            PatchLogArea([&](QByteArray& image) {
+                kept = image[642 + c.InfoByte];
+                image[642 + c.InfoByte] = c.Value;
+            });
+        NewPage();
+        Read();
+        EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+        ASSERT_EQ(Boxes->Requests().size(), 1u);
+        EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Осциллограммы не прочитаны:\n"));
+        EXPECT_TRUE(Boxes->Requests()[0].Text.contains(c.Shown)) << Boxes->Requests()[0].Text.toStdString();
+        EXPECT_NE(Panel(1), "Чтение данных...");
+        EXPECT_TRUE(Page->btnReadRecords->Enabled());
+        EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+
+        if (!stored.isEmpty()) SetBinData(stored);
+        if (c.InfoByte >= 0) PatchLogArea([&](QByteArray& image) { image[642 + c.InfoByte] = kept; });
+        Read();
+        EXPECT_EQ(Page->lvRecList->rowCount(), 3);
+    }
 }
 
 namespace {
