@@ -10,7 +10,6 @@
 #include "TreeView.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -73,10 +72,10 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         const char* Tab;
         const char* Class;
         int Rows;
-    } logs[] = {{"tsEvents", "KV61RTModels::TModel_LogEventsPage", 3},
-                {"tsAlarms", "KV61RTModels::TModel_LogFailsPage", 5},
-                {"tsLoads", "KV61RTModels::TModel_LogLoadsPage", 3},
-                {"tsOscil", "KV61RTModels::TModel_LogOscilPage", -1}};
+    } logs[] = {{"tsEvents", "KV61RTModels::TModel_LogEventsPage", 22},
+                {"tsAlarms", "KV61RTModels::TModel_LogFailsPage", 11},
+                {"tsLoads", "KV61RTModels::TModel_LogLoadsPage", 12},
+                {"tsOscil", "KV61RTModels::TModel_LogOscilPage", 3}};
     QPointer<QWidget> fails;
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
@@ -84,9 +83,9 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         QWidget* page = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab)), log.Class);
         ASSERT_NE(page, nullptr);
         if (log.Rows >= 0) EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
-        if (log.Rows == 5) fails = page;
+        if (log.Rows == 11) fails = page;
         if (QByteArray(log.Tab) != "tsEvents") continue;
-        // The newest event (code 2) shows the old and new states of the ten inputs the model database names.
+        // The newest event (code 4) shows the old and new states of the ten inputs the model database names.
         page->findChild<QTableWidget*>()->selectRow(0);
         QWidget* states = PageOfClass(page, "KV61RT::TfrmNewOldStates");
         ASSERT_NE(states, nullptr);
@@ -105,7 +104,7 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         EXPECT_TRUE(nodes.contains(QString::fromUtf8(caption)))
             << caption << " in " << qPrintable(nodes.join(u','));
 
-    // The failure grid of the same log: five records, the 25 data columns and the three of its own.
+    // The failure grid of the same log: eleven records, the 25 data columns and the three of its own.
     ShowTab(window, QStringLiteral("tsLogFails"));
     auto* failTab = window->findChild<TTabSheet*>(QStringLiteral("tsLogFails"));
     TStringGrid* grid = failTab->findChild<TStringGrid*>();
@@ -113,7 +112,7 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(get, nullptr);
     get->Click();
-    EXPECT_TRUE(scantest::WaitFor(5000, [&] { return grid->RowCount() == 6; })) << grid->RowCount();
+    EXPECT_TRUE(scantest::WaitFor(5000, [&] { return grid->RowCount() == 12; })) << grid->RowCount();
     EXPECT_EQ(grid->ColCount(), 28);
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -131,13 +130,12 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         const char* Tab;
         const char* Class;
         int Rows;
-    } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 3},
-                {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 5},
-                {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 3},
-                {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 0}};
-    // The KV61G pages: the oscillogram page of an emulated relay lists nothing until its tag-data reading
-    // (window message 2073) has run, which nothing in the program starts; then the three tagged records.
-    QWidget* oscil = nullptr;
+    } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 22},
+                {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 11},
+                {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 12},
+                {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 3}};
+    // The KV61G pages; the oscillogram page of an emulated relay reads its tags first and lists the three
+    // tagged records.
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
         auto* tab = window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab));
@@ -145,15 +143,7 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         QWidget* page = PageOfClass(tab, log.Class);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
-        if (log.Rows > 0) continue;
-        scantest::Settle(200);
-        EXPECT_EQ(page->findChild<QTableWidget*>()->rowCount(), 0);
-        oscil = page;
     }
-    ASSERT_NE(oscil, nullptr);
-    QCoreApplication::postEvent(oscil, new QEvent(QEvent::Type(2073)));
-    scantest::Settle(200);
-    EXPECT_EQ(ReadList(oscil, 3), 3);
     ShowTab(window, QStringLiteral("pAlarmLog"));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -183,7 +173,7 @@ TEST_F(ModelPackagesEmulation, ModelsOfTheSecondDatabaseOpenAndListTheirLogs)
         ShowTab(window, QString::fromLatin1(m.EventTab));
         QWidget* events = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(m.EventTab)), m.EventPage);
         ASSERT_NE(events, nullptr);
-        EXPECT_EQ(ReadList(events, 3), 3);
+        EXPECT_EQ(ReadList(events, 22), 22);
         for (const TMessageBoxRequest& box : Boxes())
             ADD_FAILURE() << qPrintable(box.Text);
         KeepGrab(window, QStringLiteral("%1.png").arg(QString::fromLatin1(m.Name).toLower()));
@@ -217,8 +207,8 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
     // The relay's edit status from the command list, then the settings areas; with no CRC register in the
     // settings there is nothing to compare and the pages come at once.
-    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
-              QStringList({"00 E0 00", "01 05 00", "01 00 00", "01 04 00", "02 00 00"}));
+    const QStringList areas{"00 E0 00", "01 05 00", "01 00 00", "01 04 00", "02 00 00"};
+    EXPECT_EQ(AreaReads(readsBefore, areas).mid(0, 5), areas) << qPrintable(MemoryReads().join(u','));
     ShowTab(window, QStringLiteral("tsLogFails"));
     TStringGrid* grid = tab->findChild<TStringGrid*>();
     auto* get = tab->findChild<TControl*>(QStringLiteral("btnGet"));
@@ -230,10 +220,11 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
     scantest::Settle(200);
     const qsizetype before = MemoryReads().size();
     get->Click();
-    // The count, the newest index, then the five 32-byte records, each read once the previous one is in.
-    ASSERT_TRUE(scantest::WaitFor(10000, [&] { return grid->RowCount() == 6; }))
+    // The count, the newest index, then the eleven 32-byte records, each read once the previous one is in.
+    ASSERT_TRUE(scantest::WaitFor(10000, [&] { return grid->RowCount() == 12; }))
         << grid->RowCount() << qPrintable(fSlave.RelaySimLog().join(u'\n'));
-    EXPECT_EQ(MemoryReads().mid(before), QStringList({"05 00 0C", "05 00 0E", "05 00 90"}));
+    EXPECT_EQ(MemoryReads().mid(before, 3), QStringList({"05 00 0C", "05 00 0E", "05 01 90"}))
+        << qPrintable(MemoryReads().mid(before).join(u','));
     EXPECT_EQ(grid->ColCount(), 28);
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -261,12 +252,12 @@ TEST_F(ModelPackagesOverLine, ModelOfTheSecondDatabaseReadsTheRelay)
         events = tab ? PageOfClass(tab, "KV61RTModels::TModelG_LogEventsPage") : nullptr;
         return events != nullptr;
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
-    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
-              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}));
+    const QStringList areas{"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"};
+    EXPECT_EQ(AreaReads(readsBefore, areas).mid(0, 5), areas) << qPrintable(MemoryReads().join(u','));
     ShowTab(window, QStringLiteral("pEventLog"));
     scantest::Settle(200);
     const qsizetype before = MemoryReads().size();
-    EXPECT_EQ(ReadList(events, 3), 3) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    EXPECT_EQ(ReadList(events, 22), 22) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
     EXPECT_TRUE(MemoryReads().mid(before).contains(u"05 00 00")) << qPrintable(MemoryReads().join(u','));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);

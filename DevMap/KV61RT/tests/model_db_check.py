@@ -1,7 +1,8 @@
 """Checks a KV61RT model database built from its SQL text: every memory area's image and length agree with
 its structure type, no two elements of a structure overlap, every name a row gives (caption, type, list and
-bit captions, the settings, configuration, information and measurement tree nodes of the model packages)
-exists, and every emulated number or list value lies inside its register's limits.
+bit captions, the settings, configuration, information and measurement tree nodes of the model packages, the
+registers of the measurement list) exists, and every emulated number or list value lies inside its register's
+limits.
 
     /usr/bin/python3 model_db_check.py KEY...      (KEY: 71EBA52C, F39EDC62; prints the faults found)
 """
@@ -193,12 +194,29 @@ def check_trees(m, groups, faults):
                                                                              cluster, path))
 
 
+def check_measurement_list(m, faults):
+    """The measurement list names registers of the measurement area and ratio registers of the settings."""
+    tables = {r[0] for r in m.db.execute("SELECT name FROM sqlite_master WHERE type = 'table'")}
+    if 'MeasEthLinks' not in tables:
+        return
+    areas = dict(m.db.execute('SELECT Name, TypeName FROM tblAdresMap'))
+    meas = {r[0] for r in m.registers(areas.get('MapRamAIRx_vrIOAI_RX', ''))}
+    ratios = {r[0] for r in m.registers(areas.get('MapSetingsB_UST', ''))}
+    for reg, kt in m.db.execute('SELECT L.RegName, P.KTRegName FROM MeasEthLinks L '
+                                'LEFT JOIN MeasEthParams P ON P.Link = L.RegLink WHERE L.Enabled <> 0'):
+        if reg not in meas:
+            faults.append('measurement list: register %s does not exist' % reg)
+        if kt and 'ToAI_StDataAI_KT_' + kt not in ratios:
+            faults.append('measurement list %s: ratio register ToAI_StDataAI_KT_%s does not exist' % (reg, kt))
+
+
 def check(db, groups):
     m = Model(db)
     faults = []
     check_structures(m, faults)
     check_areas(m, faults)
     check_trees(m, groups, faults)
+    check_measurement_list(m, faults)
     return faults
 
 

@@ -46,6 +46,9 @@ class RefusedFaults(unittest.TestCase):
         ('tree node without registers', '71EBA52C',
          ["DELETE FROM tblStructure WHERE ParentType = 'tpGrp' AND Name = 'LZSh'"],
          'tree Settings node ЛЗШ: MapSetingsB_UST\\ToAI_Ix_GRP1_LZSh holds no register'),
+        ('measurement of no register', 'F39EDC62',
+         ["UPDATE MeasEthLinks SET RegName = 'Meas_Uab_U' WHERE RegName = 'Meas_PPV_phsAB_U'"],
+         'measurement list: register Meas_Uab_U does not exist'),
     ]
 
     def test_each_fault_is_named(self):
