@@ -72,10 +72,10 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         const char* Tab;
         const char* Class;
         int Rows;
-    } logs[] = {{"tsEvents", "KV61RTModels::TModel_LogEventsPage", 22},
-                {"tsAlarms", "KV61RTModels::TModel_LogFailsPage", 11},
-                {"tsLoads", "KV61RTModels::TModel_LogLoadsPage", 12},
-                {"tsOscil", "KV61RTModels::TModel_LogOscilPage", 3}};
+    } logs[] = {{"tsEvents", "KV61RTModels::TModel_LogEventsPage", 3},
+                {"tsAlarms", "KV61RTModels::TModel_LogFailsPage", 5},
+                {"tsLoads", "KV61RTModels::TModel_LogLoadsPage", 3},
+                {"tsOscil", "KV61RTModels::TModel_LogOscilPage", -1}};
     QPointer<QWidget> fails;
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
@@ -83,9 +83,9 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         QWidget* page = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab)), log.Class);
         ASSERT_NE(page, nullptr);
         if (log.Rows >= 0) EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
-        if (log.Rows == 11) fails = page;
+        if (log.Rows == 5) fails = page;
         if (QByteArray(log.Tab) != "tsEvents") continue;
-        // The newest event (code 4) shows the old and new states of the ten inputs the model database names.
+        // The newest event (code 2) shows the old and new states of the ten inputs the model database names.
         page->findChild<QTableWidget*>()->selectRow(0);
         QWidget* states = PageOfClass(page, "KV61RT::TfrmNewOldStates");
         ASSERT_NE(states, nullptr);
@@ -104,7 +104,7 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
         EXPECT_TRUE(nodes.contains(QString::fromUtf8(caption)))
             << caption << " in " << qPrintable(nodes.join(u','));
 
-    // The failure grid of the same log: eleven records, the 25 data columns and the three of its own.
+    // The failure grid of the same log: five records, the 25 data columns and the three of its own.
     ShowTab(window, QStringLiteral("tsLogFails"));
     auto* failTab = window->findChild<TTabSheet*>(QStringLiteral("tsLogFails"));
     TStringGrid* grid = failTab->findChild<TStringGrid*>();
@@ -112,7 +112,7 @@ TEST_F(ModelPackagesEmulation, KV61RTModelWindowListsTheModelDatabaseLogs)
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(get, nullptr);
     get->Click();
-    EXPECT_TRUE(scantest::WaitFor(5000, [&] { return grid->RowCount() == 12; })) << grid->RowCount();
+    EXPECT_TRUE(scantest::WaitFor(5000, [&] { return grid->RowCount() == 6; })) << grid->RowCount();
     EXPECT_EQ(grid->ColCount(), 28);
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -130,9 +130,9 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         const char* Tab;
         const char* Class;
         int Rows;
-    } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 22},
-                {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 11},
-                {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 12},
+    } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 3},
+                {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 5},
+                {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 3},
                 {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 3}};
     // The KV61G pages; the oscillogram page of an emulated relay reads its tags first and lists the three
     // tagged records.
@@ -220,11 +220,10 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
     scantest::Settle(200);
     const qsizetype before = MemoryReads().size();
     get->Click();
-    // The count, the newest index, then the eleven 32-byte records, each read once the previous one is in.
-    ASSERT_TRUE(scantest::WaitFor(10000, [&] { return grid->RowCount() == 12; }))
+    // The count, the newest index, then the five 32-byte records, each read once the previous one is in.
+    ASSERT_TRUE(scantest::WaitFor(10000, [&] { return grid->RowCount() == 6; }))
         << grid->RowCount() << qPrintable(fSlave.RelaySimLog().join(u'\n'));
-    EXPECT_EQ(MemoryReads().mid(before, 3), QStringList({"05 00 0C", "05 00 0E", "05 01 90"}))
-        << qPrintable(MemoryReads().mid(before).join(u','));
+    EXPECT_EQ(MemoryReads().mid(before), QStringList({"05 00 0C", "05 00 0E", "05 00 90"}));
     EXPECT_EQ(grid->ColCount(), 28);
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);

@@ -2,7 +2,7 @@
 // The program's scan finds and names the relay, its window reads both settings groups, writes one setting
 // inside the relay's edit session and reads it back, and lists the event log and the oscillograms.
 
-#include "ModelPackagesFixture.h"
+#include "ProductModelsFixture.h"
 
 #include "ComCtrls.h"
 #include "Grids.h"
@@ -82,12 +82,10 @@ int ReadLog(QWidget* Tab, int Expected)
 
 } // namespace ProductModelsLine_impl
 
-using scantest::ModelPackagesOverLine;
-
-class ProductModelsOverLine : public ModelPackagesOverLine
+class ProductModelsOverLine : public scantest::TProductModels<scantest::ModelPackagesOverLine>
 {
 protected:
-    static QString Models() { return QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61RT/"); }
+    static QString Models() { return scantest::ProductDevMap() + QStringLiteral("/KV61RT/"); }
 
     // The relay with the maker's edit session over the settings (password 7) and the first AI block of
     // the three tagged oscillograms.
@@ -145,8 +143,6 @@ protected:
 TEST_F(ProductModelsOverLine, KV61RTModelReadsWritesAndListsItsLogs)
 {
     using namespace ProductModelsLine_impl;
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
     if (IsSkipped()) return;
     QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));

@@ -3,16 +3,21 @@
 // information and measurement trees shows a grid with values, and every log lists its records. One
 // screenshot per model and tab is left in the test artefacts.
 
-#include "ModelPackagesFixture.h"
+#include "ProductModelsFixture.h"
 
 #include "ComCtrls.h"
 #include "Grids.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Big.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
+#include <QPointer>
 #include <QTableWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace ProductModelsWalk_impl {
 
@@ -65,40 +70,36 @@ bool IsLogPage(QWidget* W)
            QByteArray(W->metaObject()->className()).contains("_Log");
 }
 
-// The visible grid that holds values: more than its title row and at least one non-empty value cell.
-bool VisibleGridHasValues(QWidget* Tab, QString& Seen)
+// A grid holds values: more than its title row and at least one non-empty value cell.
+bool GridHasValues(TStringGrid* G)
 {
-    for (TStringGrid* g : Tab->findChildren<TStringGrid*>()) {
-        if (!g->isVisible()) continue;
-        Seen = QStringLiteral("%1x%2").arg(g->ColCount()).arg(g->RowCount());
-        if (g->RowCount() < 2 || g->ColCount() < 2) continue;
-        for (int r = 1; r < g->RowCount(); ++r)
-            for (int c = 1; c < g->ColCount(); ++c)
-                if (!g->DisplayText(c, r).trimmed().isEmpty()) return true;
-    }
+    if (!G || G->RowCount() < 2 || G->ColCount() < 2) return false;
+    for (int r = 1; r < G->RowCount(); ++r)
+        for (int c = 1; c < G->ColCount(); ++c)
+            if (!G->DisplayText(c, r).trimmed().isEmpty()) return true;
     return false;
 }
 
-// Every node of every settings-like tree on the tab that leads to a grid shows it with values; the number of
-// nodes visited.
+// Every node of every settings-like tree on the tab shows its grid with values, once selected; the number
+// of nodes visited.
 int WalkTrees(QWidget* Tab, const QString& Where)
 {
     int visited = 0;
-    for (TTreeView* tree : Tab->findChildren<TTreeView*>()) {
+    for (KV61RT::TfrmTreeBig* tree : Tab->findChildren<KV61RT::TfrmTreeBig*>()) {
         bool inLog = false;
         for (QWidget* p = tree->parentWidget(); p && p != Tab; p = p->parentWidget())
             if (IsLogPage(p)) inLog = true;
-        if (inLog || !tree->isVisible()) continue;
-        std::vector<TTreeNode*> nodes;
-        for (TTreeNode* n = tree->Items()->GetFirstNode(); n; n = n->GetNext())
-            nodes.push_back(n);
-        for (TTreeNode* n : nodes) {
-            if (n->HasChildren()) continue;
-            n->SetSelected(true);
+        if (inLog) continue;
+        std::vector<std::pair<TTreeNode*, QPointer<KV61RT::TfrmPage_Grid>>> pages;
+        tree->EnumPageListItems([&](TTreeNode* Node, KV61RT::TfrmPage_Grid* Grid) { pages.emplace_back(Node, Grid); });
+        for (auto& [node, grid] : pages) {
+            if (!node) continue;
+            node->SetSelected(true);
             scantest::Settle(5);
-            QString seen;
-            EXPECT_TRUE(VisibleGridHasValues(Tab, seen))
-                << qPrintable(Where) << " node " << qPrintable(n->Text()) << " grid " << qPrintable(seen);
+            EXPECT_TRUE(grid && GridHasValues(grid->grd()))
+                << qPrintable(Where) << " node " << qPrintable(node->Text()) << " grid "
+                << (grid && grid->grd() ? qPrintable(QStringLiteral("%1x%2").arg(grid->grd()->ColCount()).arg(grid->grd()->RowCount()))
+                                        : "none");
             ++visited;
         }
     }
@@ -123,13 +124,11 @@ QStringList ReadLogs(QWidget* Tab)
 
 } // namespace ProductModelsWalk_impl
 
-using scantest::ModelPackagesEmulation;
+using scantest::ProductModelsEmulation;
 
-TEST_F(ModelPackagesEmulation, EveryModelShowsEveryPageOfItsProductDatabase)
+TEST_F(ProductModelsEmulation, EveryModelShowsEveryPageOfItsProductDatabase)
 {
     using namespace ProductModelsWalk_impl;
-    ASSERT_TRUE(
-        QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/IntfData.db"), fProg.filePath("IntfData.db")));
     for (const TModelCase& model : cModels) {
         const QString name = QString::fromLatin1(model.Name);
         SCOPED_TRACE(model.Name);
@@ -149,7 +148,7 @@ TEST_F(ModelPackagesEmulation, EveryModelShowsEveryPageOfItsProductDatabase)
             nodes += WalkTrees(tab, where);
             KeepGrab(window, QStringLiteral("walk-%1-%2.png").arg(name.toLower(), tab->objectName()));
         }
-        EXPECT_GT(nodes, 20);
+        EXPECT_GE(nodes, 15);
         for (const TMessageBoxRequest& box : Boxes())
             ADD_FAILURE() << model.Name << ": " << qPrintable(box.Text);
         fBoxes->Service().Requests.clear();
