@@ -187,7 +187,7 @@ INSERT INTO tblBinData (Section, "Key", Value) VALUES
 -- parameters the module can send).
 CREATE TABLE MeasEthLinks (ID INTEGER PRIMARY KEY, SortIdx INTEGER, RegLink INTEGER, RegName TEXT,
     Enabled INTEGER, Visible INTEGER);
-CREATE TABLE MeasEthParams (ID INTEGER PRIMARY KEY, Link INTEGER, UseInCOM INTEGER, MaxValue REAL, RegName TEXT,
+CREATE TABLE MeasEthParams (Link INTEGER PRIMARY KEY, UseInCOM INTEGER, MaxValue REAL, ComName TEXT,
     RegCap_Ru TEXT, RegCap_En TEXT, RegCap_Ua TEXT, KTRegName TEXT, Coef REAL, UnitPrim_Ru TEXT,
     UnitPrim_En TEXT, UnitPrim_Ua TEXT, UnitSec_Ru TEXT, UnitSec_En TEXT, UnitSec_Ua TEXT, UnitPrim_Fmt TEXT,
     UnitSec_Fmt TEXT, Channel TEXT, Phase TEXT);
@@ -214,33 +214,33 @@ INSERT INTO MeasEthLinks (ID, SortIdx, RegLink, RegName, Enabled, Visible) VALUE
     (20, 200, 20, 'Meas_Q', 1, 1),
     (21, 210, 21, 'Meas_S', 1, 1),
     (22, 220, 22, 'Meas_Cos', 1, 1);
-INSERT INTO MeasEthParams (ID, Link, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua, KTRegName, Coef,
+INSERT INTO MeasEthParams (Link, UseInCOM, MaxValue, ComName, RegCap_Ru, RegCap_En, RegCap_Ua, KTRegName, Coef,
     UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitSec_Ru, UnitSec_En, UnitSec_Ua, UnitPrim_Fmt, UnitSec_Fmt, Channel,
     Phase) VALUES
-    (1, 1, 1, 150, 'Meas_PhV_phsA', 'Ua', 'Ua', 'Ua', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'A'),
-    (2, 2, 1, 10, 'Meas_A_phsA', 'Ia', 'Ia', 'Ia', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'A'),
-    (3, 3, 0, 0, 'Meas_PhV_phsB_U', 'Ub', 'Ub', 'Ub', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'B'),
-    (4, 4, 0, 0, 'Meas_PhV_phsC_U', 'Uc', 'Uc', 'Uc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'C'),
-    (5, 5, 0, 0, 'Meas_PhV_phsA_Ang', 'Угол Ua', 'Angle Ua', 'Кут Ua', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'A'),
-    (6, 6, 0, 0, 'Meas_PhV_phsB_Ang', 'Угол Ub', 'Angle Ub', 'Кут Ub', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'B'),
-    (7, 7, 0, 0, 'Meas_PhV_phsC_Ang', 'Угол Uc', 'Angle Uc', 'Кут Uc', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'C'),
-    (8, 8, 0, 0, 'Meas_PPV_phsAB_U', 'Uab', 'Uab', 'Uab', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'AB'),
-    (9, 9, 0, 0, 'Meas_PPV_phsBC_U', 'Ubc', 'Ubc', 'Ubc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'BC'),
-    (10, 10, 0, 0, 'Meas_PPV_phsCA_U', 'Uca', 'Uca', 'Uca', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'CA'),
-    (11, 11, 0, 0, 'Meas_A_phsB_I', 'Ib', 'Ib', 'Ib', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'B'),
-    (12, 12, 0, 0, 'Meas_A_phsC_I', 'Ic', 'Ic', 'Ic', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'C'),
-    (13, 13, 0, 0, 'Meas_A_phsA_Ang', 'Угол Ia', 'Angle Ia', 'Кут Ia', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'A'),
-    (14, 14, 0, 0, 'Meas_A_phsB_Ang', 'Угол Ib', 'Angle Ib', 'Кут Ib', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'B'),
-    (15, 15, 0, 0, 'Meas_A_phsC_Ang', 'Угол Ic', 'Angle Ic', 'Кут Ic', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'C'),
-    (16, 16, 0, 0, 'Meas_3Uo_m_U', '3Uo', '3Uo', '3Uo', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
-    (17, 17, 0, 0, 'Meas_3Io_m_I', '3Io', '3Io', '3Io', 'Io', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'N'),
-    (18, 18, 0, 0, 'Meas_F', 'Частота', 'Frequency', 'Частота', '', 1, 'Гц', 'Hz', 'Гц', 'Гц', 'Hz', 'Гц', '%.2f', '%.2f', '', ''),
-    (19, 19, 0, 0, 'Meas_P', 'P', 'P', 'P', '', 1, 'кВт', 'kW', 'кВт', 'кВт', 'kW', 'кВт', '%.0f', '%.0f', '', ''),
-    (20, 20, 0, 0, 'Meas_Q', 'Q', 'Q', 'Q', '', 1, 'квар', 'kvar', 'квар', 'квар', 'kvar', 'квар', '%.0f', '%.0f', '', ''),
-    (21, 21, 0, 0, 'Meas_S', 'S', 'S', 'S', '', 1, 'кВА', 'kVA', 'кВА', 'кВА', 'kVA', 'кВА', '%.0f', '%.0f', '', ''),
-    (22, 22, 0, 0, 'Meas_Cos', 'cos φ', 'cos φ', 'cos φ', '', 1, '', '', '', '', '', '', '%.2f', '%.2f', '', '');
+    (1, 1, 150, 'Meas_PhV_phsA', 'Ua', 'Ua', 'Ua', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'A'),
+    (2, 1, 10, 'Meas_A_phsA', 'Ia', 'Ia', 'Ia', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'A'),
+    (3, 0, 0, 'Meas_PhV_phsB_U', 'Ub', 'Ub', 'Ub', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'B'),
+    (4, 0, 0, 'Meas_PhV_phsC_U', 'Uc', 'Uc', 'Uc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'C'),
+    (5, 0, 0, 'Meas_PhV_phsA_Ang', 'Угол Ua', 'Angle Ua', 'Кут Ua', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'A'),
+    (6, 0, 0, 'Meas_PhV_phsB_Ang', 'Угол Ub', 'Angle Ub', 'Кут Ub', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'B'),
+    (7, 0, 0, 'Meas_PhV_phsC_Ang', 'Угол Uc', 'Angle Uc', 'Кут Uc', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'C'),
+    (8, 0, 0, 'Meas_PPV_phsAB_U', 'Uab', 'Uab', 'Uab', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'AB'),
+    (9, 0, 0, 'Meas_PPV_phsBC_U', 'Ubc', 'Ubc', 'Ubc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'BC'),
+    (10, 0, 0, 'Meas_PPV_phsCA_U', 'Uca', 'Uca', 'Uca', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'CA'),
+    (11, 0, 0, 'Meas_A_phsB_I', 'Ib', 'Ib', 'Ib', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'B'),
+    (12, 0, 0, 'Meas_A_phsC_I', 'Ic', 'Ic', 'Ic', 'Ia', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'C'),
+    (13, 0, 0, 'Meas_A_phsA_Ang', 'Угол Ia', 'Angle Ia', 'Кут Ia', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'A'),
+    (14, 0, 0, 'Meas_A_phsB_Ang', 'Угол Ib', 'Angle Ib', 'Кут Ib', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'B'),
+    (15, 0, 0, 'Meas_A_phsC_Ang', 'Угол Ic', 'Angle Ic', 'Кут Ic', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'I', 'C'),
+    (16, 0, 0, 'Meas_3Uo_m_U', '3Uo', '3Uo', '3Uo', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
+    (17, 0, 0, 'Meas_3Io_m_I', '3Io', '3Io', '3Io', 'Io', 1, 'А', 'A', 'А', 'А', 'A', 'А', '%.1f', '%.2f', 'I', 'N'),
+    (18, 0, 0, 'Meas_F', 'Частота', 'Frequency', 'Частота', '', 1, 'Гц', 'Hz', 'Гц', 'Гц', 'Hz', 'Гц', '%.2f', '%.2f', '', ''),
+    (19, 0, 0, 'Meas_P', 'P', 'P', 'P', '', 1, 'кВт', 'kW', 'кВт', 'кВт', 'kW', 'кВт', '%.0f', '%.0f', '', ''),
+    (20, 0, 0, 'Meas_Q', 'Q', 'Q', 'Q', '', 1, 'квар', 'kvar', 'квар', 'квар', 'kvar', 'квар', '%.0f', '%.0f', '', ''),
+    (21, 0, 0, 'Meas_S', 'S', 'S', 'S', '', 1, 'кВА', 'kVA', 'кВА', 'кВА', 'kVA', 'кВА', '%.0f', '%.0f', '', ''),
+    (22, 0, 0, 'Meas_Cos', 'cos φ', 'cos φ', 'cos φ', '', 1, '', '', '', '', '', '', '%.2f', '%.2f', '', '');
 CREATE VIEW MeasEthView (ID, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua) AS
-    SELECT ID, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua FROM MeasEthParams WHERE UseInCOM <> 0;
+    SELECT Link, UseInCOM, MaxValue, ComName, RegCap_Ru, RegCap_En, RegCap_Ua FROM MeasEthParams WHERE UseInCOM <> 0;
 INSERT INTO tblStorage (Section, Key, Value) VALUES ('Meas', 'LoadData', '1');
 INSERT INTO tblStorage (Section, Key, Value) VALUES
     ('IEC60870', 'EnableComModule', '1'),

@@ -341,7 +341,7 @@ BEGIN;
 -- parameters the module can send).
 CREATE TABLE MeasEthLinks (ID INTEGER PRIMARY KEY, SortIdx INTEGER, RegLink INTEGER, RegName TEXT,
     Enabled INTEGER, Visible INTEGER);
-CREATE TABLE MeasEthParams (ID INTEGER PRIMARY KEY, Link INTEGER, UseInCOM INTEGER, MaxValue REAL, RegName TEXT,
+CREATE TABLE MeasEthParams (Link INTEGER PRIMARY KEY, UseInCOM INTEGER, MaxValue REAL, ComName TEXT,
     RegCap_Ru TEXT, RegCap_En TEXT, RegCap_Ua TEXT, KTRegName TEXT, Coef REAL, UnitPrim_Ru TEXT,
     UnitPrim_En TEXT, UnitPrim_Ua TEXT, UnitSec_Ru TEXT, UnitSec_En TEXT, UnitSec_Ua TEXT, UnitPrim_Fmt TEXT,
     UnitSec_Fmt TEXT, Channel TEXT, Phase TEXT);
@@ -360,24 +360,24 @@ INSERT INTO MeasEthLinks (ID, SortIdx, RegLink, RegName, Enabled, Visible) VALUE
     (12, 120, 12, 'Meas_F', 1, 1),
     (13, 130, 13, 'Meas_U1', 1, 1),
     (14, 140, 14, 'Meas_U2', 1, 1);
-INSERT INTO MeasEthParams (ID, Link, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua, KTRegName, Coef,
+INSERT INTO MeasEthParams (Link, UseInCOM, MaxValue, ComName, RegCap_Ru, RegCap_En, RegCap_Ua, KTRegName, Coef,
     UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitSec_Ru, UnitSec_En, UnitSec_Ua, UnitPrim_Fmt, UnitSec_Fmt, Channel,
     Phase) VALUES
-    (1, 1, 1, 150, 'Meas_PhV_phsA', 'Ua', 'Ua', 'Ua', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'A'),
-    (2, 2, 0, 0, 'Meas_PhV_phsB_U', 'Ub', 'Ub', 'Ub', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'B'),
-    (3, 3, 0, 0, 'Meas_PhV_phsC_U', 'Uc', 'Uc', 'Uc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'C'),
-    (4, 4, 0, 0, 'Meas_PhV_phsA_Ang', 'Угол Ua', 'Angle Ua', 'Кут Ua', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'A'),
-    (5, 5, 0, 0, 'Meas_PhV_phsB_Ang', 'Угол Ub', 'Angle Ub', 'Кут Ub', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'B'),
-    (6, 6, 0, 0, 'Meas_PhV_phsC_Ang', 'Угол Uc', 'Angle Uc', 'Кут Uc', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'C'),
-    (7, 7, 0, 0, 'Meas_PPV_phsAB_U', 'Uab', 'Uab', 'Uab', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'AB'),
-    (8, 8, 0, 0, 'Meas_PPV_phsBC_U', 'Ubc', 'Ubc', 'Ubc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'BC'),
-    (9, 9, 0, 0, 'Meas_PPV_phsCA_U', 'Uca', 'Uca', 'Uca', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'CA'),
-    (10, 10, 0, 0, 'Meas_3Uo_m_U', '3Uo', '3Uo', '3Uo', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
-    (11, 11, 0, 0, 'Meas_Uni_U', 'Uни', 'Uni', 'Uні', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
-    (12, 12, 0, 0, 'Meas_F', 'Частота', 'Frequency', 'Частота', '', 1, 'Гц', 'Hz', 'Гц', 'Гц', 'Hz', 'Гц', '%.2f', '%.2f', '', ''),
-    (13, 13, 0, 0, 'Meas_U1', 'U1', 'U1', 'U1', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', '', ''),
-    (14, 14, 0, 0, 'Meas_U2', 'U2', 'U2', 'U2', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', '', '');
+    (1, 1, 150, 'Meas_PhV_phsA', 'Ua', 'Ua', 'Ua', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'A'),
+    (2, 0, 0, 'Meas_PhV_phsB_U', 'Ub', 'Ub', 'Ub', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'B'),
+    (3, 0, 0, 'Meas_PhV_phsC_U', 'Uc', 'Uc', 'Uc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'C'),
+    (4, 0, 0, 'Meas_PhV_phsA_Ang', 'Угол Ua', 'Angle Ua', 'Кут Ua', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'A'),
+    (5, 0, 0, 'Meas_PhV_phsB_Ang', 'Угол Ub', 'Angle Ub', 'Кут Ub', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'B'),
+    (6, 0, 0, 'Meas_PhV_phsC_Ang', 'Угол Uc', 'Angle Uc', 'Кут Uc', '', 1, '°', '°', '°', '°', '°', '°', '%.0f', '%.0f', 'U', 'C'),
+    (7, 0, 0, 'Meas_PPV_phsAB_U', 'Uab', 'Uab', 'Uab', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'AB'),
+    (8, 0, 0, 'Meas_PPV_phsBC_U', 'Ubc', 'Ubc', 'Ubc', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'BC'),
+    (9, 0, 0, 'Meas_PPV_phsCA_U', 'Uca', 'Uca', 'Uca', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'CA'),
+    (10, 0, 0, 'Meas_3Uo_m_U', '3Uo', '3Uo', '3Uo', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
+    (11, 0, 0, 'Meas_Uni_U', 'Uни', 'Uni', 'Uні', 'Uo', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', 'U', 'N'),
+    (12, 0, 0, 'Meas_F', 'Частота', 'Frequency', 'Частота', '', 1, 'Гц', 'Hz', 'Гц', 'Гц', 'Hz', 'Гц', '%.2f', '%.2f', '', ''),
+    (13, 0, 0, 'Meas_U1', 'U1', 'U1', 'U1', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', '', ''),
+    (14, 0, 0, 'Meas_U2', 'U2', 'U2', 'U2', 'Ua', 1000, 'кВ', 'kV', 'кВ', 'В', 'V', 'В', '%.2f', '%.1f', '', '');
 CREATE VIEW MeasEthView (ID, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua) AS
-    SELECT ID, UseInCOM, MaxValue, RegName, RegCap_Ru, RegCap_En, RegCap_Ua FROM MeasEthParams WHERE UseInCOM <> 0;
+    SELECT Link, UseInCOM, MaxValue, ComName, RegCap_Ru, RegCap_En, RegCap_Ua FROM MeasEthParams WHERE UseInCOM <> 0;
 INSERT INTO tblStorage (Section, Key, Value) VALUES ('Meas', 'LoadData', '1');
 COMMIT;

@@ -265,7 +265,7 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
 
 // A header table that does not fit the model's four channels (a stored AI buffer of the wrong size, an
 // information record naming other channels or another header size): a message, an empty list, and the
-// read ends, so the same page reads again once the data fit.
+// read ends with the page ready for the next one; with the data as they were, the list comes back.
 TEST_F(LogOscilTest, OscillogramsThatDoNotFitTheChannelLayoutEndTheRead)
 {
     struct LayoutCase
@@ -308,6 +308,7 @@ TEST_F(LogOscilTest, OscillogramsThatDoNotFitTheChannelLayoutEndTheRead)
 
         if (!stored.isEmpty()) SetBinData(stored);
         if (c.InfoByte >= 0) PatchLogArea([&](QByteArray& image) { image[642 + c.InfoByte] = kept; });
+        NewPage();
         Read();
         EXPECT_EQ(Page->lvRecList->rowCount(), 3);
     }

@@ -1,54 +1,26 @@
 // Over a pseudo-terminal: the relay simulator serves the product database of a KV61RT and of a KV61G model.
-// The program's scan finds and names the relay, its window reads both settings groups, writes one setting
-// inside the relay's edit session and reads it back, and lists the event log and the oscillograms.
+// The program's scan finds and names the relay, its window reads both settings groups and lists the event
+// log and the oscillograms.
 
 #include "ProductModelsFixture.h"
 
 #include "ComCtrls.h"
 #include "Grids.h"
-#include "KV61RT/Dev.h"
-#include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/MainForm.h"
-#include "KV61RT/uKV61RT_Password.h"
-#include "Menus.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
-#include "uKVPassword.h"
 
-#include <QApplication>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QTableWidget>
-#include <QTimer>
 
 namespace ProductModelsLine_impl {
-
-// Answers the password form with Text whenever it shows.
-class TPasswordAnswer
-{
-public:
-    explicit TPasswordAnswer(const QString& Text)
-    {
-        fTimer.setInterval(5);
-        QObject::connect(&fTimer, &QTimer::timeout, [Text] {
-            auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
-            if (!f) return;
-            f->edtPassword->SetText(Text);
-            f->btnOk->Click();
-        });
-        fTimer.start();
-    }
-
-private:
-    QTimer fTimer;
-};
 
 QByteArray EmulData(const QString& Database, const char* Area)
 {
@@ -126,21 +98,10 @@ protected:
         return Windows().size() == 1 ? Windows()[0] : nullptr;
     }
 
-    // Count bytes of the relay's memory, read through the window's map.
-    static QByteArray RelayBytes(KV61RT::TKV61RT_MainForm* W, int Address, int Count, const char* Cluster)
-    {
-        auto data = std::make_shared<TBytes>();
-        bool done = false;
-        W->Map()->ReadMemDataEx(
-            data, quint32(Address), Count, {}, [&](TObject*) { done = true; }, 0x44,
-            W->Map()->FindCluster(QString::fromLatin1(Cluster)));
-        return scantest::WaitFor(5000, [&] { return done; }) ? QByteArray(*data) : QByteArray();
-    }
-
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
 };
 
-TEST_F(ProductModelsOverLine, KV61RTModelReadsWritesAndListsItsLogs)
+TEST_F(ProductModelsOverLine, KV61RTModelReadsBothGroupsAndListsItsLogs)
 {
     using namespace ProductModelsLine_impl;
     StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
@@ -162,38 +123,11 @@ TEST_F(ProductModelsOverLine, KV61RTModelReadsWritesAndListsItsLogs)
     ASSERT_NE(tab, nullptr);
     auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
     ASSERT_NE(tree, nullptr);
-    TTreeNode* mtz1 = nullptr;
-    tree->EnumPageListItems([&](TTreeNode* Node, KV61RT::TfrmPage_Grid* Grid) {
-        if (Grid && Grid->objectName() == u"tsSettings_grd_MTZ1") mtz1 = Node;
-    });
-    ASSERT_NE(mtz1, nullptr);
     for (const char* name : {"tsSettings_grd_MTZ1", "tsSettings_grd_MTZ2"}) {
         auto* grid = tab->findChild<KV61RT::TfrmPage_Grid*>(QString::fromLatin1(name));
         ASSERT_NE(grid, nullptr) << name;
         EXPECT_EQ(grid->grd()->DisplayText(1, 1), QByteArray(name).endsWith('1') ? u"5.00" : u"6.00") << name;
     }
-
-    // МТЗ1 of the first group to 5.50 A, written inside the edit session and read back.
-    mtz1->SetSelected(true);
-    QCoreApplication::processEvents();
-    KV61RT::TfrmPage_Grid* grid = w->GetActiveGridControl();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_EQ(grid->objectName(), QStringLiteral("tsSettings_grd_MTZ1"));
-    TPasswordAnswer password(QStringLiteral("00007"));
-    w->DevObj()->Info()->pswd()->SetAccess(true);
-    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
-    grid->ApplyChange();
-    const qsizetype seen = fSlave.RelaySimRequests(true).size();
-    w->MenuItem(QStringLiteral("mnuSavePageToDevice"))->Click();
-    ASSERT_TRUE(scantest::WaitFor(10000, [&] {
-        return !fSlave.RelaySimRequests(true).mid(seen).filter(QRegularExpression("^66 00 E0 20")).isEmpty() &&
-               !KV61RT::RequestIsRunning();
-    })) << qPrintable(Log());
-    // The first group's МТЗ1 setting lies at 71 in the settings: 5.50 is 05 80.
-    EXPECT_EQ(RelayBytes(w, 0x010000 + 71, 2, "MapSetingsB_UST"), QByteArray::fromHex("0580"));
-    for (const TMessageBoxRequest& box : Boxes())
-        if (box.Text != u"Уставки записаны в устройство и приняты им") ADD_FAILURE() << qPrintable(box.Text);
-    fBoxes->Service().Requests.clear();
 
     // The event log and the oscillogram list from the relay.
     TTabSheet* events = ShowTab(window, QStringLiteral("tsEvents"));

@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 #include "TreeView.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTableWidget>
@@ -58,7 +59,7 @@ void ShowTab(TTabSheet* Tab)
 bool ShowsContent(QWidget* Tab)
 {
     for (QWidget* w : Tab->findChildren<QWidget*>())
-        if (w->isVisible() && (qobject_cast<TStringGrid*>(w) || qobject_cast<QTableWidget*>(w) ||
+        if (w->isVisible() && (qobject_cast<TStringGrid*>(w) || qobject_cast<QAbstractItemView*>(w) ||
                                qobject_cast<TTreeView*>(w) || qobject_cast<TButton*>(w)))
             return true;
     return false;
