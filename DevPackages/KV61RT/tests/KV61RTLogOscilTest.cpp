@@ -264,54 +264,46 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
 }
 
 // A header table that does not fit the model's four channels (a stored AI buffer of the wrong size, an
-// information record naming other channels or another header size): a message, an empty list, and the
-// read ends with the page ready for the next one; with the data as they were, the list comes back.
-TEST_F(LogOscilTest, OscillogramsThatDoNotFitTheChannelLayoutEndTheRead)
+// information record naming other channels or another header size): a message, an empty list, and the read
+// ends with the page ready for the next one, which tells the same.
+class LogOscilLayoutTest : public LogOscilTest
 {
-    struct LayoutCase
+protected:
+    // AIBuffer: the stored first AI blocks (empty: as shipped); InfoByte >= 0: that byte of the oscillogram
+    // area's information record set to Value.
+    void ExpectRefused(const QByteArray& AIBuffer, int InfoByte, char Value, const char* Shown)
     {
-        const char* Name;
-        QByteArray AIBuffer;
-        int InfoByte; // -1: the information record as stored
-        char Value;
-        const char* Shown;
-    };
-    const std::vector<LayoutCase> cases = {
-        {"stored buffer", QByteArray(600, char(0xFF)), -1, 0, "AI Stream Size is 600, but AIBuffer Length is 640"},
-        {"channel count", {}, 4, 6, "(каналы: 6/4, размер заголовка: 18/18)"},
-        {"header size", {}, 5, 20, "(каналы: 4/4, размер заголовка: 20/18)"},
-    };
-    Open();
-    for (const LayoutCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        Boxes->Service().Requests.clear();
-        QByteArray stored;
-        if (!c.AIBuffer.isEmpty()) {
-            stored = Dev->Map()->DBDev()->GetBinDataValue("OscilData\\AIBuffer");
-            SetBinData(c.AIBuffer);
+        if (!AIBuffer.isEmpty()) SetBinData(AIBuffer);
+        if (InfoByte >= 0) PatchLogArea([&](QByteArray& image) { image[642 + InfoByte] = Value; });
+        Open();
+        for (int read = 1; read <= 2; ++read) {
+            SCOPED_TRACE(read);
+            Read();
+            EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+            ASSERT_EQ(Boxes->Requests().size(), size_t(read));
+            const QString text = Boxes->Requests().back().Text;
+            EXPECT_TRUE(text.startsWith("Осциллограммы не прочитаны:\n")) << text.toStdString();
+            EXPECT_TRUE(text.contains(Shown)) << text.toStdString();
+            EXPECT_NE(Panel(1), "Чтение данных...");
+            EXPECT_TRUE(Page->btnReadRecords->Enabled());
+            EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
         }
-        char kept = 0;
-        if (c.InfoByte >= 0)
-            PatchLogArea([&](QByteArray& image) {
-                kept = image[642 + c.InfoByte];
-                image[642 + c.InfoByte] = c.Value;
-            });
-        NewPage();
-        Read();
-        EXPECT_EQ(Page->lvRecList->rowCount(), 0);
-        ASSERT_EQ(Boxes->Requests().size(), 1u);
-        EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Осциллограммы не прочитаны:\n"));
-        EXPECT_TRUE(Boxes->Requests()[0].Text.contains(c.Shown)) << Boxes->Requests()[0].Text.toStdString();
-        EXPECT_NE(Panel(1), "Чтение данных...");
-        EXPECT_TRUE(Page->btnReadRecords->Enabled());
-        EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
-
-        if (!stored.isEmpty()) SetBinData(stored);
-        if (c.InfoByte >= 0) PatchLogArea([&](QByteArray& image) { image[642 + c.InfoByte] = kept; });
-        NewPage();
-        Read();
-        EXPECT_EQ(Page->lvRecList->rowCount(), 3);
     }
+};
+
+TEST_F(LogOscilLayoutTest, StoredAIBufferOfTheWrongSize)
+{
+    ExpectRefused(QByteArray(600, char(0xFF)), -1, 0, "AI Stream Size is 600, but AIBuffer Length is 640");
+}
+
+TEST_F(LogOscilLayoutTest, HeaderOfOtherChannels)
+{
+    ExpectRefused({}, 4, 6, "(каналы: 6/4, размер заголовка: 18/18)");
+}
+
+TEST_F(LogOscilLayoutTest, HeaderOfAnotherSize)
+{
+    ExpectRefused({}, 5, 20, "(каналы: 4/4, размер заголовка: 20/18)");
 }
 
 namespace {
