@@ -1,8 +1,8 @@
 -- The interface database of a device-map key's models on the KV61RT window: the page tree of each model's
 -- library entry listed in ModelDevs (tree "Tabs" = 1, root 100) with the pages the window knows by name. The
--- settings, configuration, information and measurement pages carry only a title (the window fills them from
--- the model's registers and tables); the log pages carry nothing, so the window makes them with the model's
--- log pages and the failure grid. Each key's text names its models in ModelDevs before this one is read.
+-- pages carry no form text: the window fills them from the model's registers and tables (the settings and
+-- configuration trees, the device information, the measurement grids) and makes the log pages with the
+-- model's log pages and the failure grid. Each key's text names its models in ModelDevs before this one is read.
 
 CREATE TABLE TreeData (
     DevID INTEGER NOT NULL,
@@ -47,10 +47,10 @@ CREATE TABLE FormData (
 );
 INSERT INTO FormData (DevID, TreeID, ID, DFM, FormKey, Disabled, FormAlias, Ua, En, LazyLoad, Visible)
 WITH Page (TreeID, ID, DFM, FormKey, Disabled, FormAlias, Ua, En, LazyLoad, Visible) AS (VALUES
-    (1, 101, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblSettings: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Уставки''' || char(13, 10) || '  end' || char(13, 10) || 'end', '101', 0, 'Settings', NULL, NULL, 0, 1),
-    (1, 102, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblConfig: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Конфиг.''' || char(13, 10) || '  end' || char(13, 10) || 'end', '102', 0, 'Config', NULL, NULL, 0, 1),
-    (1, 103, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblInfo: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Информация''' || char(13, 10) || '  end' || char(13, 10) || 'end', '103', 0, 'Information', NULL, NULL, 0, 1),
-    (1, 104, 'object DesignFrame: TDesignFrame' || char(13, 10) || '  Width = 400' || char(13, 10) || '  Height = 40' || char(13, 10) || '  object lblMeas: TLabel' || char(13, 10) || '    Left = 8' || char(13, 10) || '    Top = 8' || char(13, 10) || '    Width = 300' || char(13, 10) || '    Caption = ''Измерения''' || char(13, 10) || '  end' || char(13, 10) || 'end', '104', 0, 'Measurements', NULL, NULL, 0, 1),
+    (1, 101, '', '101', 0, 'Settings', NULL, NULL, 0, 1),
+    (1, 102, '', '102', 0, 'Config', NULL, NULL, 0, 1),
+    (1, 103, '', '103', 0, 'Information', NULL, NULL, 0, 1),
+    (1, 104, '', '104', 0, 'Measurements', NULL, NULL, 0, 1),
     (1, 105, '', '105', 0, 'Events', NULL, NULL, 0, 1),
     (1, 106, '', '106', 0, 'Failures', NULL, NULL, 0, 1),
     (1, 107, '', '107', 0, 'Loads', NULL, NULL, 0, 1),

@@ -473,7 +473,8 @@ void TKV61RT_MainForm::CreateMeasFrame(TWinControl* Parent)
         auto* view = new TfrmMeasChView(this);
         view->setObjectName(QStringLiteral("MeasView"));
         view->Init(fMap, fMap->DevExt());
-        DisplayFormInsideWinControl(view, Parent, this, true, true);
+        // Placed inside the page: a host form given here would be hidden, and with it this window.
+        DisplayFormInsideWinControl(view, Parent, nullptr, true, true);
         fMeasView = view;
         fMeasViewReady = true;
         UpdateRefreshActivity();

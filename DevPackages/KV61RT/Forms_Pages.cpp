@@ -403,7 +403,11 @@ void TKV61RT_MainForm::LoadPageOnline(TWinControl* Page)
     auto is = [this, Page](const char* name) {
         return Page == fWellKnown.value(QString::fromLatin1(name)).data();
     };
-    if (is("tsOscil")) {
+    if (is("tsSettings")) {
+        CreateSettingsFrame(Page);
+    } else if (is("tsConfig")) {
+        CreateConfigFrame(Page);
+    } else if (is("tsOscil")) {
         if (!hidden("Oscil\\Hide")) CreateOscilLogFrame(Page, {});
     } else if (is("tsEvents")) {
         if (!hidden("Logs\\Hide")) CreateEventLogFrame(Page, {});

@@ -10,7 +10,6 @@
 #include "TreeView.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTableWidget>
 
 namespace ModelLogPagesTest_impl {
@@ -134,10 +133,9 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
     } logs[] = {{"pEventLog", "KV61RTModels::TModelG_LogEventsPage", 3},
                 {"pAlarmLog", "KV61RTModels::TModelG_LogFailsPage", 5},
                 {"pLoadLog", "KV61RTModels::TModelG_LogLoadsPage", 3},
-                {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 0}};
-    // The KV61G pages: the oscillogram page of an emulated relay lists nothing until its tag-data reading
-    // (window message 2073) has run, which nothing in the program starts; then the three tagged records.
-    QWidget* oscil = nullptr;
+                {"pOscil", "KV61RTModels::TModelG_LogOscilPage", 3}};
+    // The KV61G pages; the oscillogram page of an emulated relay reads its tags first and lists the three
+    // tagged records.
     for (const auto& log : logs) {
         SCOPED_TRACE(log.Tab);
         auto* tab = window->findChild<TTabSheet*>(QString::fromLatin1(log.Tab));
@@ -145,15 +143,7 @@ TEST_F(ModelPackagesEmulation, KV61GModelWindowMakesTheModelLogPages)
         QWidget* page = PageOfClass(tab, log.Class);
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(ReadList(page, log.Rows), log.Rows);
-        if (log.Rows > 0) continue;
-        scantest::Settle(200);
-        EXPECT_EQ(page->findChild<QTableWidget*>()->rowCount(), 0);
-        oscil = page;
     }
-    ASSERT_NE(oscil, nullptr);
-    QCoreApplication::postEvent(oscil, new QEvent(QEvent::Type(2073)));
-    scantest::Settle(200);
-    EXPECT_EQ(ReadList(oscil, 3), 3);
     ShowTab(window, QStringLiteral("pAlarmLog"));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
@@ -183,7 +173,7 @@ TEST_F(ModelPackagesEmulation, ModelsOfTheSecondDatabaseOpenAndListTheirLogs)
         ShowTab(window, QString::fromLatin1(m.EventTab));
         QWidget* events = PageOfClass(window->findChild<TTabSheet*>(QString::fromLatin1(m.EventTab)), m.EventPage);
         ASSERT_NE(events, nullptr);
-        EXPECT_EQ(ReadList(events, 3), 3);
+        EXPECT_EQ(ReadList(events, 22), 22);
         for (const TMessageBoxRequest& box : Boxes())
             ADD_FAILURE() << qPrintable(box.Text);
         KeepGrab(window, QStringLiteral("%1.png").arg(QString::fromLatin1(m.Name).toLower()));
@@ -217,8 +207,8 @@ TEST_F(ModelPackagesOverLine, KV61RTModelFailureGridReadsTheRelay)
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
     // The relay's edit status from the command list, then the settings areas; with no CRC register in the
     // settings there is nothing to compare and the pages come at once.
-    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
-              QStringList({"00 E0 00", "01 05 00", "01 00 00", "01 04 00", "02 00 00"}));
+    const QStringList areas{"00 E0 00", "01 05 00", "01 00 00", "01 04 00", "02 00 00"};
+    EXPECT_EQ(AreaReads(readsBefore, areas).mid(0, 5), areas) << qPrintable(MemoryReads().join(u','));
     ShowTab(window, QStringLiteral("tsLogFails"));
     TStringGrid* grid = tab->findChild<TStringGrid*>();
     auto* get = tab->findChild<TControl*>(QStringLiteral("btnGet"));
@@ -261,12 +251,12 @@ TEST_F(ModelPackagesOverLine, ModelOfTheSecondDatabaseReadsTheRelay)
         events = tab ? PageOfClass(tab, "KV61RTModels::TModelG_LogEventsPage") : nullptr;
         return events != nullptr;
     })) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
-    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
-              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}));
+    const QStringList areas{"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"};
+    EXPECT_EQ(AreaReads(readsBefore, areas).mid(0, 5), areas) << qPrintable(MemoryReads().join(u','));
     ShowTab(window, QStringLiteral("pEventLog"));
     scantest::Settle(200);
     const qsizetype before = MemoryReads().size();
-    EXPECT_EQ(ReadList(events, 3), 3) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
+    EXPECT_EQ(ReadList(events, 22), 22) << qPrintable(fSlave.RelaySimLog().join(u'\n'));
     EXPECT_TRUE(MemoryReads().mid(before).contains(u"05 00 00")) << qPrintable(MemoryReads().join(u','));
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);

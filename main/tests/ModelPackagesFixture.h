@@ -83,6 +83,15 @@ protected:
             << fSlave.Error().toStdString();
     }
     void Scan() { ScanAddressOne(fSlave.MasterPath()); }
+    // The reads from From on that start one of the areas Starts names, in order: an area larger than one
+    // reply is read in several parts, of which only the first is kept.
+    QStringList AreaReads(qsizetype From, const QStringList& Starts) const
+    {
+        QStringList reads;
+        for (const QString& start : MemoryReads().mid(From))
+            if (Starts.contains(start)) reads << start;
+        return reads;
+    }
     // The memory reads (function 0x44) the simulator received, as "AA AA AA" start addresses.
     QStringList MemoryReads() const
     {

@@ -94,9 +94,8 @@ TEST_F(ModelPackagesOverLine, ScanFindsTheModelAndItsWindowReadsTheRelay)
     EXPECT_EQ(grid->DisplayText(1, 2), QStringLiteral("0.30"));
     // The window read its five areas over the line, in order: user information, settings, versions, trade
     // area and the settings CRC.
-    EXPECT_EQ(MemoryReads().mid(readsBefore, 5),
-              QStringList({"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"}))
-        << qPrintable(MemoryReads().join(u','));
+    const QStringList areas{"01 05 00", "01 00 00", "02 00 00", "00 F0 00", "01 04 00"};
+    EXPECT_EQ(AreaReads(readsBefore, areas).mid(0, 5), areas) << qPrintable(MemoryReads().join(u','));
     KeepGrab(window, QStringLiteral("kv61g-jr6-pty.png"));
     CloseWindow(window);
 }

@@ -155,9 +155,10 @@ TEST_F(KV61GDevice, MapOpensTheModelOfItsKeyAndTheGlobalDatabase)
     } loaded[] = {{"EEPROM_Trade", {"COD@0+16", "rsSN@16+8"}},
                   {"EEPROM_User", {"PSW@0+2"}},
                   {"MapSetingsB_UserInfo",
-                   {"Dev_STATION_C@0+16", "Dev_LINK_C@16+16", "Names_USER1_C@32+16", "WorcData_TimePLL0@64+1",
-                    "WorcData_TimePLL5@69+1", "WorcData_Rswi@70+2", "Res@72+24"}},
-                  {"MapSInfo_ERInfo", {"VerCPU_C@0+2", "VerAI_C@2+2", "VerCOM_C@4+2", "Res@6+10"}}};
+                   {"Dev_STATION_C@0+16", "Dev_LINK_C@16+16", "Names_USER1_C@32+16", "Names_KL1_C@64+16",
+                    "Names_DI40_C@1328+16", "Names_Works_DF1_C@1344+16", "WorcData_TimePLL0@2176+1",
+                    "WorcData_TimePLL5@2181+1", "WorcData_Rswi@2182+2", "Res@2184+24"}},
+                  {"MapSInfo_ERInfo", {"VerCPU_C@0+2", "VerAI_C@6+2", "VerCOM_C@10+2", "VerKL4_C@28+2", "Res@31+1"}}};
     for (const auto& c : loaded) {
         KV61RT::TCluster* cluster = map->FindCluster(c.Cluster);
         ASSERT_TRUE(cluster) << c.Cluster;
@@ -165,7 +166,7 @@ TEST_F(KV61GDevice, MapOpensTheModelOfItsKeyAndTheGlobalDatabase)
         for (const QString& reg : c.Some)
             EXPECT_TRUE(layout.contains(reg)) << c.Cluster << " " << reg.toStdString();
     }
-    EXPECT_EQ(map->FindCluster("MapSetingsB_UserInfo")->Data()->GetCount(), 96);
+    EXPECT_EQ(map->FindCluster("MapSetingsB_UserInfo")->Data()->GetCount(), 2208);
     EXPECT_EQ(map->GetStorageStrValue("Grids\\SelectLineColor"), "15389333"); // global only
     EXPECT_EQ(map->GetStorageStrValue("Dev\\BasicInfo\\Alias"), "KV61G_JR6"); // in both: the model's
 

@@ -386,9 +386,9 @@ TEST_F(KV61GLogPages, EventExportWritesOldAndNewSideBySide)
     EXPECT_FALSE(page->InExportMode());
 }
 
-// In emulation the oscillogram list stays empty until the tag-data reading (message 2073) has found each
-// header's tag in its first CPU point; the next reading then lists them with their tag texts.
-TEST_F(KV61GLogPages, EmulatedOscillogramsNeedTheTagReading)
+// In emulation a reading first runs the tag-data reading, which finds each header's tag in its first CPU
+// point, and then lists the oscillograms with their tag texts.
+TEST_F(KV61GLogPages, EmulatedOscillogramsReadTheirTagsFirst)
 {
     // The tags 1, 2, 3 in the first bytes of CPU points 0, 60 and 150.
     PatchArea("MapOscPoints", 0, QByteArray(1, char(1)));
@@ -397,11 +397,7 @@ TEST_F(KV61GLogPages, EmulatedOscillogramsNeedTheTagReading)
     MakeDevice();
     auto* page = NewPage<KV61GLogOscilPage>();
     Read(page);
-    EXPECT_EQ(page->lvRecList->rowCount(), 0);
-    QCoreApplication::postEvent(page, new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_ReadOscTags)));
-    QApplication::processEvents();
     ASSERT_EQ(page->OscTempTags().size(), 3u);
-    Read(page);
     ASSERT_EQ(page->lvRecList->rowCount(), 3);
     EXPECT_EQ(page->CpuOscStr, "[3]: 001,002,003");
     EXPECT_EQ(page->AIFiltStr, "[0]: ");
@@ -426,9 +422,6 @@ TEST_F(KV61GLogPages, UnconfirmedTagIsNotListed)
     PatchArea("MapOscPoints", 150 * KV61GLogOscPointSize, QByteArray(1, char(3)));
     MakeDevice();
     auto* page = NewPage<KV61GLogOscilPage>();
-    page->ReadOscilDataTags();
-    Read(page);
-    page->ReadOscilDataTags();
     Read(page);
     EXPECT_EQ(page->lvRecList->rowCount(), 2);
     EXPECT_EQ(page->CpuOscStr, "[2]: 001,003");
@@ -549,7 +542,7 @@ protected:
 } // namespace
 
 // The log tabs of an emulated KV61G window hold the platform's pages: three events, five failures and three
-// loads; the oscillogram tab lists nothing until the tag-data reading has run, then three.
+// loads; the oscillogram tab reads its tags and lists three.
 TEST_F(KV61GLogWindowTest, LogTabsListTheEmulatedLogs)
 {
     auto* w = qobject_cast<KV61GLogWindow*>(OpenWindow());
@@ -564,10 +557,6 @@ TEST_F(KV61GLogWindowTest, LogTabsListTheEmulatedLogs)
     EXPECT_EQ(ReadRows(w->Page(0)), 3);
     EXPECT_EQ(ReadRows(w->Page(1)), 5);
     EXPECT_EQ(ReadRows(w->Page(2)), 3);
-    EXPECT_EQ(ReadRows(w->Page(3)), 0);
-    QCoreApplication::postEvent(w->Page(3),
-                                new QEvent(QEvent::Type(KV61RT::TKV61RT_LogOscilPage::WM_ReadOscTags)));
-    QApplication::processEvents();
     EXPECT_EQ(ReadRows(w->Page(3)), 3);
     EXPECT_TRUE(Boxes->Requests().empty());
 

@@ -263,17 +263,47 @@ TEST_F(LogOscilTest, SettingsDefaultsAndLanguageVariants)
     }
 }
 
-// The stored AI blocks must be one per header slot.
-TEST_F(LogOscilTest, StoredAIBufferOfTheWrongSizeIsRefused)
+// A header table that does not fit the model's four channels (a stored AI buffer of the wrong size, an
+// information record naming other channels or another header size): a message, an empty list, and the read
+// ends with the page ready for the next one, which tells the same.
+class LogOscilLayoutTest : public LogOscilTest
 {
-    SetBinData(QByteArray(600, char(0xFF)));
-    Open();
-    Read();
-    EXPECT_EQ(Page->lvRecList->rowCount(), 0);
-    bool shown = false;
-    for (const auto& box : Boxes->Requests())
-        shown = shown || box.Text.contains("AI Stream Size is 600, but AIBuffer Length is 640");
-    EXPECT_TRUE(shown);
+protected:
+    // AIBuffer: the stored first AI blocks (empty: as shipped); InfoByte >= 0: that byte of the oscillogram
+    // area's information record set to Value.
+    void ExpectRefused(const QByteArray& AIBuffer, int InfoByte, char Value, const char* Shown)
+    {
+        if (!AIBuffer.isEmpty()) SetBinData(AIBuffer);
+        if (InfoByte >= 0) PatchLogArea([&](QByteArray& image) { image[642 + InfoByte] = Value; });
+        Open();
+        for (int read = 1; read <= 2; ++read) {
+            SCOPED_TRACE(read);
+            Read();
+            EXPECT_EQ(Page->lvRecList->rowCount(), 0);
+            ASSERT_EQ(Boxes->Requests().size(), size_t(read));
+            const QString text = Boxes->Requests().back().Text;
+            EXPECT_TRUE(text.startsWith("Осциллограммы не прочитаны:\n")) << text.toStdString();
+            EXPECT_TRUE(text.contains(Shown)) << text.toStdString();
+            EXPECT_NE(Panel(1), "Чтение данных...");
+            EXPECT_TRUE(Page->btnReadRecords->Enabled());
+            EXPECT_FALSE(Page->btnSaveAIPoints->Enabled());
+        }
+    }
+};
+
+TEST_F(LogOscilLayoutTest, StoredAIBufferOfTheWrongSize)
+{
+    ExpectRefused(QByteArray(600, char(0xFF)), -1, 0, "AI Stream Size is 600, but AIBuffer Length is 640");
+}
+
+TEST_F(LogOscilLayoutTest, HeaderOfOtherChannels)
+{
+    ExpectRefused({}, 4, 6, "(каналы: 6/4, размер заголовка: 18/18)");
+}
+
+TEST_F(LogOscilLayoutTest, HeaderOfAnotherSize)
+{
+    ExpectRefused({}, 5, 20, "(каналы: 4/4, размер заголовка: 20/18)");
 }
 
 namespace {

@@ -40,7 +40,7 @@ void TKV61G_LogOscilPage::HandleDataHeader(const quint8* Header)
         return;
     }
     // Emulation: the header table from the emulation data, no AI blocks; the tags come from the table of
-    // the tag-data reading.
+    // the tag-data reading, which the emulated points answer at once, so it runs first.
     KV61RT::TCluster* root = fRoot;
     if (!root || !root->Data()) return;
     CreateDataCluster();
@@ -54,8 +54,9 @@ void TKV61G_LogOscilPage::HandleDataHeader(const quint8* Header)
     // The header table as the information record sizes it, never beyond the image.
     const int size = qMin(fRecOffset + int(info.HeaderSize) * int(info.HeaderCountMax), imageLeft);
     fMap->ReadClusterDataDef(root, area, fRootOffset, size, {});
+    ReadOscilDataTags();
     fAIOscTags.clear();
-    OnCompleteOscilTags();
+    EndReadOnFault([this] { OnCompleteOscilTags(); });
 }
 
 void TKV61G_LogOscilPage::FillOscilTagsByAIBuffer(int Count)

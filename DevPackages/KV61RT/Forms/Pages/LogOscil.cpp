@@ -447,7 +447,7 @@ bool TKV61RT_LogOscilPage::event(QEvent* Event)
 {
     switch (int(Event->type())) {
     case WM_ReadOscTags:
-        Guarded([this] { ReadEveryFirstAIPointsEx([this] { OnCompleteOscilTags(); }); });
+        Guarded([this] { ReadOscilTags(); });
         return true;
     case WM_HandOverAIPoints:
         tmrHandOverAIPoints->start();

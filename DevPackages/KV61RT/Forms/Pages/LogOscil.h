@@ -201,6 +201,14 @@ protected:
     void ExecuteClusterQueue();
     void ReadEveryFirstAIPointsEx(const std::function<void()>& Done);
     void OnCompleteOscilTags();
+    // The first AI blocks, then the list; a header table that does not fit the model's channel layout
+    // ends the read with a message and an empty list instead.
+    void ReadOscilTags();
+    // Runs one step of the tag read; a fault ends the read with a message, so the page stays usable.
+    void EndReadOnFault(const std::function<void()>& Step);
+    // Raises with a text for the user when the oscillogram area's information record does not describe
+    // the model's channels (count, header size) or the model has no channel layout.
+    void CheckOscLayout(const TKV61RT_OscHeaderTable& Table) const;
     void CreateDataCluster();
     void InitInfoNames();
     // Fills the user names from Text (the page's "OscilPage\\UserNames") unless they are filled.

@@ -101,7 +101,7 @@ void TKV61RT_LogOscilPage::ExecuteClusterQueue()
     quint8* area = reinterpret_cast<quint8*>(root->Data()->Bytes().data()) + fRootOffset;
     if (fMap->Emul()) {
         fMap->ReadClusterDataDef(root, area, fRootOffset, size, {});
-        ReadEveryFirstAIPointsEx([this] { OnCompleteOscilTags(); });
+        ReadOscilTags();
         return;
     }
     if (!fMap->DevExt()) fMap->CreateDevExt();
@@ -134,15 +134,56 @@ void TKV61RT_LogOscilPage::ExecuteClusterQueue()
             if (!self || !Sender || !cluster || !cluster->Data()) return;
             if (offset + image->size() > cluster->Data()->GetCount()) return;
             std::memcpy(cluster->Data()->Bytes().data() + offset, image->constData(), size_t(image->size()));
-            Guarded([&] { self->ReadEveryFirstAIPointsEx([self] { self->OnCompleteOscilTags(); }); });
+            Guarded([&] { self->ReadOscilTags(); });
         });
     proxy->RunModBusQueue();
+}
+
+void TKV61RT_LogOscilPage::ReadOscilTags()
+{
+    EndReadOnFault([this] { ReadEveryFirstAIPointsEx([this] { EndReadOnFault([this] { OnCompleteOscilTags(); }); }); });
+}
+
+void TKV61RT_LogOscilPage::EndReadOnFault(const std::function<void()>& Step)
+{
+    try {
+        Step();
+    } catch (const Exception& E) {
+        fAIBuffer.clear();
+        fOscTags.clear();
+        fRecIndexes.clear();
+        lvRecList->setRowCount(0);
+        UpdateSavePointsButton();
+        fCycleTaskDisabled = false;
+        RestoreGUI();
+        ::MessageBox(CommonLangValue(QStringLiteral("Осциллограммы не прочитаны")) + QStringLiteral(":\n") +
+                         E.Message(),
+                     CommonLangValue(QStringLiteral("Осциллограммы")), MB_OK | MB_ICONWARNING);
+    }
+}
+
+void TKV61RT_LogOscilPage::CheckOscLayout(const TKV61RT_OscHeaderTable& Table) const
+{
+    const int channels = fChVars ? fChVars->fNChannels : 0;
+    if (!fChVars || fChVars->GetAIBlockSize() <= 0)
+        throw Exception(CommonLangValue(QStringLiteral("У модели нет раскладки аналоговых каналов")));
+    if (Table.Info.HeaderSize != TKV61RT_OscHeader::Size || Table.Info.ChanCount != channels)
+        throw Exception(
+            CommonLangValue(QStringLiteral("Заголовок осциллограмм не соответствует каналам модели")) +
+            QStringLiteral(" (%1: %2/%3, %4: %5/%6)")
+                .arg(CommonLangValue(QStringLiteral("каналы")))
+                .arg(Table.Info.ChanCount)
+                .arg(channels)
+                .arg(CommonLangValue(QStringLiteral("размер заголовка")))
+                .arg(Table.Info.HeaderSize)
+                .arg(TKV61RT_OscHeader::Size));
 }
 
 void TKV61RT_LogOscilPage::ReadEveryFirstAIPointsEx(const std::function<void()>& Done)
 {
     const int block = fChVars ? fChVars->GetAIBlockSize() : 0;
     const TKV61RT_OscHeaderTable table = HeaderTable();
+    CheckOscLayout(table);
     const int count = OscHeaderSlotCount(table);
     fAIBuffer = QByteArray(qint64(count) * block, char(0xFF));
     if (fMap->Emul()) {

@@ -130,6 +130,13 @@ void TModelRT_Form::InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& 
     Arr.assign(recs.begin(), recs.end());
 }
 
+bool TModelRT_Form::GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Root)
+{
+    if (!TKV61RT_MainForm::GetConfigStrings(Rec, Root)) return false;
+    Rec.NodeCaption = GetNodeCaptionFull(Root, Rec.RootName);
+    return true;
+}
+
 void TModelRT_Form::CreateAboutPage(TWinControl* Parent)
 {
     auto* page = new TfrmModel_AboutPage(this);

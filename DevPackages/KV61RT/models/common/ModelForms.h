@@ -73,6 +73,8 @@ public:
 protected:
     void InitChannelVars() override;
     void InitTreeInfoRecArrayFull(std::vector<KV61RT::TTreeInfoRec>& Arr, const QString& Root) override;
+    // The configuration trees' top nodes carry the model's captions.
+    bool GetConfigStrings(KV61RT::TConfigStringRec& Rec, const QString& Root) override;
     void CreateAboutPage(TWinControl* Parent) override;
     int GetSettingsGroupCount() override { return 2; }
     void CreateEventLogFrame(TWinControl* Parent, const TNotifyEvent& OnChange) override;

@@ -1,0 +1,171 @@
+// Over a pseudo-terminal: the relay simulator serves the product database of a KV61RT and of a KV61G model.
+// The program's scan finds and names the relay, its window reads both settings groups and lists the event
+// log and the oscillograms.
+
+#include "ProductModelsFixture.h"
+
+#include "ComCtrls.h"
+#include "Grids.h"
+#include "KV61RT/Dev/Map.h"
+#include "KV61RT/Forms/Pages/Grids.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/MainForm.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TreeView.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QTableWidget>
+
+namespace ProductModelsLine_impl {
+
+QByteArray EmulData(const QString& Database, const char* Area)
+{
+    TSQLiteConnection db;
+    db.Open(Database, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = ?1"));
+    st.Bind(1, QString::fromLatin1(Area));
+    return st.Step() ? st.Column(0).toByteArray() : QByteArray();
+}
+
+// Shows a tab as a click on its title does.
+TTabSheet* ShowTab(QWidget* Window, const QString& Name)
+{
+    auto* sheet = Window->findChild<TTabSheet*>(Name);
+    if (!sheet || !sheet->PageControl()) return nullptr;
+    sheet->PageControl()->TabBar()->setCurrentIndex(sheet->TabIndex());
+    QCoreApplication::processEvents();
+    return sheet;
+}
+
+// Presses the read button of the log page on Tab and waits for Expected rows; the rows listed.
+int ReadLog(QWidget* Tab, int Expected)
+{
+    auto* read = Tab->findChild<TButton*>(QStringLiteral("btnReadRecords"));
+    auto* list = Tab->findChild<QTableWidget*>();
+    if (!read || !list) return -1;
+    read->Click();
+    scantest::WaitFor(10000, [&] { return list->rowCount() == Expected && !KV61RT::RequestIsRunning(); });
+    return list->rowCount();
+}
+
+} // namespace ProductModelsLine_impl
+
+class ProductModelsOverLine : public scantest::TProductModels<scantest::ModelPackagesOverLine>
+{
+protected:
+    static QString Models() { return scantest::ProductDevMap() + QStringLiteral("/KV61RT/"); }
+
+    // The relay with the maker's edit session over the settings (password 7) and the first AI block of
+    // the three tagged oscillograms.
+    void StartProductRelay(const QByteArray& ServerId, const QString& Database)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const int ust = int(ProductModelsLine_impl::EmulData(Models() + Database, "MapSetingsB_UST").size());
+        ASSERT_GT(ust, 0);
+        QJsonObject channels;
+        for (int tag = 1; tag <= 3; ++tag) {
+            const QByteArray block = QByteArray(1, char(tag)) + QByteArray(79, '\0');
+            channels.insert(QString::number(tag),
+                            QJsonObject{{"blocks", QJsonArray{QString::fromLatin1(block.toHex())}},
+                                        {"prehistory", "0xFFFF"}});
+        }
+        const QJsonObject memory{{"0xE000", "07"}, {"0x00F100", "0007"}};
+        const QJsonObject session{{"status", 7},
+                                  {"password", 7},
+                                  {"requireSession", true},
+                                  {"guarded", QJsonArray{QJsonArray{"0x010000", ust}}}};
+        const QJsonObject scenario{{"memory", memory},
+                                   {"server_id", QString::fromLatin1(ServerId.toHex())},
+                                   {"kv61rtSession", session},
+                                   {"ai", QJsonObject{{"channels", channels}}}};
+        ASSERT_TRUE(fSlave.StartRelaySim({Models() + Database, Models() + QStringLiteral("KV61RT_Global.db")},
+                                         scenario, fData.path()))
+            << fSlave.Error().toStdString();
+    }
+
+    QWidget* ScanAndOpen(const QString& Name)
+    {
+        Scan();
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+        EXPECT_EQ(dev ? dev->DeviceName() : QString(), Name);
+        MainScan->CreateDevForm(0);
+        return Windows().size() == 1 ? Windows()[0] : nullptr;
+    }
+
+    QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
+};
+
+TEST_F(ProductModelsOverLine, KV61RTModelReadsBothGroupsAndListsItsLogs)
+{
+    using namespace ProductModelsLine_impl;
+    StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
+    if (IsSkipped()) return;
+    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+    ASSERT_NE(w, nullptr) << qPrintable(Log());
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
+               !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+
+    // Both groups as the relay holds them.
+    const QByteArray stored = EmulData(Models() + QStringLiteral("71EBA52C.db"), "MapSetingsB_UST");
+    KV61RT::TCluster* settings = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"));
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(QByteArray(settings->Data()->Bytes()), stored);
+    TTabSheet* tab = ShowTab(window, QStringLiteral("tsSettings"));
+    ASSERT_NE(tab, nullptr);
+    auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
+    ASSERT_NE(tree, nullptr);
+    for (const char* name : {"tsSettings_grd_MTZ1", "tsSettings_grd_MTZ2"}) {
+        auto* grid = tab->findChild<KV61RT::TfrmPage_Grid*>(QString::fromLatin1(name));
+        ASSERT_NE(grid, nullptr) << name;
+        EXPECT_EQ(grid->grd()->DisplayText(1, 1), QByteArray(name).endsWith('1') ? u"5.00" : u"6.00") << name;
+    }
+
+    // The event log and the oscillogram list from the relay.
+    TTabSheet* events = ShowTab(window, QStringLiteral("tsEvents"));
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(ReadLog(events, 22), 22) << qPrintable(Log());
+    TTabSheet* oscil = ShowTab(window, QStringLiteral("tsOscil"));
+    ASSERT_NE(oscil, nullptr);
+    EXPECT_EQ(ReadLog(oscil, 3), 3) << qPrintable(Log());
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
+    KeepGrab(window, QStringLiteral("product-kv61rt-jr6-n4-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(ProductModelsOverLine, KV61GModelReadsBothGroupsAndListsItsLogs)
+{
+    using namespace ProductModelsLine_impl;
+    StartProductRelay(QByteArray("KV61G-Y6\xFF"), QStringLiteral("F39EDC62.db"));
+    if (IsSkipped()) return;
+    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61G-Y6"));
+    ASSERT_FALSE(window.isNull()) << qPrintable(Log());
+    // Both groups' first undervoltage stage as the relay holds them.
+    for (const auto& [name, value] : {std::pair{"pSettings_grd_ZN1", "70.0"}, std::pair{"pSettings_grd_ZN2", "70.0"}}) {
+        TStringGrid* grid = nullptr;
+        EXPECT_TRUE(scantest::WaitFor(15000, [&] {
+            QWidget* page = window ? window->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
+            grid = page ? page->findChild<TStringGrid*>() : nullptr;
+            return grid && grid->DisplayText(1, 1) == QString::fromLatin1(value);
+        })) << name << " " << (grid ? qPrintable(grid->DisplayText(1, 1)) : "no grid");
+    }
+    scantest::WaitFor(3000, [] { return !KV61RT::RequestIsRunning(); });
+    for (const auto& [tab, rows] : {std::pair{"pEventLog", 22}, std::pair{"pOscil", 3}}) {
+        TTabSheet* sheet = ShowTab(window, QString::fromLatin1(tab));
+        ASSERT_NE(sheet, nullptr) << tab;
+        EXPECT_EQ(ReadLog(sheet, rows), rows) << tab << qPrintable(Log());
+    }
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Text);
+    KeepGrab(window, QStringLiteral("product-kv61g-y6-pty.png"));
+    CloseWindow(window);
+}
