@@ -64,7 +64,7 @@ protected:
     void StartProductRelay(const QByteArray& ServerId, const QString& Database)
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
-            GTEST_SKIP() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const int ust = int(ProductModelsLine_impl::EmulData(Models() + Database, "MapSetingsB_UST").size());
         ASSERT_GT(ust, 0);
         QJsonObject channels;
