@@ -19,10 +19,7 @@ namespace {
 
 QStringList Lines(const TStrings& list)
 {
-    QStringList lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines << list.Get(i);
-    return lines;
+    return StringsToArrayOfStr(&list);
 }
 
 std::unique_ptr<TStringList> ListOf(const QStringList& lines)

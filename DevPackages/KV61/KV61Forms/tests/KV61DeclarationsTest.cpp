@@ -1,5 +1,6 @@
 // The family's string dictionaries, configuration store, mixed-radix routines and shared declarations.
 #include "KV61/KV61Forms/Units/uConfigStorage.h"
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "KV61/KV61Forms/Units/uKV61_Types.h"
 #include "KV61/KV61Forms/Units/uMathUtils.h"
@@ -13,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QStringList LinesOf(const TStrings& list)
-{
-    QStringList lines;
-    for (int i = 0; i < list.Count(); ++i)
-        lines << list.Get(i);
-    return lines;
-}
 
 class TPswdPage : public QObject, public IKV61_Pswd_interface
 {
@@ -49,7 +42,7 @@ TEST(KV61StrDict, LoadingReplacingAndSaving)
     TStringList saved;
     saved.Add("old");
     strict.SaveToStrings(&saved);
-    EXPECT_EQ(LinesOf(saved), (QStringList{"a=1", "b=2", "c=3"}));
+    EXPECT_EQ(KV61::StringsToArrayOfStr(&saved), (QStringList{"a=1", "b=2", "c=3"}));
 
     TStrStrList list;
     list.LoadFromStr("a=1");
