@@ -2,9 +2,7 @@
 
 #include "QueryList.h"
 
-TConfigStorage::TConfigStorage() : FQList(std::make_unique<TQueryGroupList>())
-{
-}
+TConfigStorage::TConfigStorage() : FQList(std::make_unique<TQueryGroupList>()) {}
 
 TConfigStorage::~TConfigStorage() = default;
 

@@ -110,8 +110,8 @@ using TIntCompareFunc = std::function<int(int, int)>;
 // Compare(element, item) of two items.
 using TItemCompareFunc = std::function<int(const void*, const void*)>;
 // Binary search over Values[0 .. Count-1]: the leftmost match or the insertion position.
-bool QuickFindItemPosition(const TIntegerDynArray& Values, int Count, int Value, const TIntCompareFunc& Compare,
-                           int& Index);
+bool QuickFindItemPosition(const TIntegerDynArray& Values, int Count, int Value,
+                           const TIntCompareFunc& Compare, int& Index);
 bool QuickFindItemIndex(const QList<const void*>& Items, int Count, const void* Item,
                         const TItemCompareFunc& Compare, int& Index);
 void QuickSortIntArray(TIntegerDynArray& Values, int L, int R, const TIntCompareFunc& Compare = {});

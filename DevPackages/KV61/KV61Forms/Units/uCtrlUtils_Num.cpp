@@ -229,8 +229,8 @@ QString SerialBytesToStr(const TBytes& Bytes)
 {
     if (Bytes.size() != 4) return QStringLiteral("00000000");
     const TConstMemBlock data = ConstMemBlock(Bytes);
-    const QString s = Format(QStringLiteral("%.4d%.4d"), {int(ArrayByte_To_UInt16(data, 0)),
-                                                          int(ArrayByte_To_UInt16(data, 2))});
+    const QString s = Format(QStringLiteral("%.4d%.4d"),
+                             {int(ArrayByte_To_UInt16(data, 0)), int(ArrayByte_To_UInt16(data, 2))});
     return s.right(8);
 }
 
@@ -285,7 +285,8 @@ bool BinSearchByte(TConstMemBlock Data, int Count, std::uint8_t Value, int& Inde
         Index = -1;
         return false;
     }
-    return LeftmostMatch(Count, [&](int i) { return int(Data[std::size_t(i)]) - int(Value); }, Index);
+    return LeftmostMatch(
+        Count, [&](int i) { return int(Data[std::size_t(i)]) - int(Value); }, Index);
 }
 
 bool BinSearchByte(const TBytes& Bytes, std::uint8_t Value, int& Index)
@@ -307,8 +308,8 @@ bool SearchByte(const TBytes& Bytes, std::uint8_t Value, int& Index)
     return Index >= 0;
 }
 
-bool QuickFindItemPosition(const TIntegerDynArray& Values, int Count, int Value, const TIntCompareFunc& Compare,
-                           int& Index)
+bool QuickFindItemPosition(const TIntegerDynArray& Values, int Count, int Value,
+                           const TIntCompareFunc& Compare, int& Index)
 {
     CheckBlockRange("QuickFindItemPosition", 0, Count, Values.size());
     const auto cmp = [&](int i) { return Compare ? Compare(Values[i], Value) : Values[i] - Value; };
@@ -320,7 +321,8 @@ bool QuickFindItemIndex(const QList<const void*>& Items, int Count, const void* 
 {
     if (!Compare) throw Exception(QStringLiteral("QuickFindItemIndex: SCompare func is not defined"));
     CheckBlockRange("QuickFindItemIndex", 0, Count, Items.size());
-    return LeftmostMatch(Count, [&](int i) { return Compare(Items[i], Item); }, Index);
+    return LeftmostMatch(
+        Count, [&](int i) { return Compare(Items[i], Item); }, Index);
 }
 
 void QuickSortIntArray(TIntegerDynArray& Values, int L, int R, const TIntCompareFunc& Compare)

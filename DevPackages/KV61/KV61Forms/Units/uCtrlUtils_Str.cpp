@@ -464,7 +464,8 @@ QString DeMaskStrWithPageNameRec(const QString& S, const TPageNameRec& Rec)
 
 QString TranslateWithDigits(const QString& Text, const TTranslateFunc& Translate)
 {
-    const qsizetype p = std::find_if(Text.begin(), Text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) - Text.begin();
+    const qsizetype p =
+        std::find_if(Text.begin(), Text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }) - Text.begin();
     if (p == Text.size()) return Translate(Text);
     const QString head = Text.left(p);
     const QString tail = Text.mid(p);

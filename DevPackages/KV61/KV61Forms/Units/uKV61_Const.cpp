@@ -29,7 +29,8 @@ struct TDialogTextsReset
 {
     ~TDialogTextsReset()
     {
-        for (QString* s : {&setTitleSave, &setTitleOpen, &setFilter, &conTitleSave, &conTitleOpen, &conFilter})
+        for (QString* s :
+             {&setTitleSave, &setTitleOpen, &setFilter, &conTitleSave, &conTitleOpen, &conFilter})
             s->clear();
     }
 } DialogTextsReset;

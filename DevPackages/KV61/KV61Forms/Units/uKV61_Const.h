@@ -11,10 +11,11 @@
 namespace KV61 {
 
 // Every information register of a device, and the two the user may edit.
-inline const std::array<QString, 5> cUserInfoTotal{QStringLiteral("INFO_COD"), QStringLiteral("INFO_SN"),
-                                                   QStringLiteral("INFO_VERPO"), QStringLiteral("INFO_Station"),
+inline const std::array<QString, 5> cUserInfoTotal{
+    QStringLiteral("INFO_COD"), QStringLiteral("INFO_SN"), QStringLiteral("INFO_VERPO"),
+    QStringLiteral("INFO_Station"), QStringLiteral("INFO_Fider")};
+inline const std::array<QString, 2> cUserInfoArray{QStringLiteral("INFO_Station"),
                                                    QStringLiteral("INFO_Fider")};
-inline const std::array<QString, 2> cUserInfoArray{QStringLiteral("INFO_Station"), QStringLiteral("INFO_Fider")};
 
 // The register name of each information-register type.
 QString InfoRegName(TInfoRegValueType Type);

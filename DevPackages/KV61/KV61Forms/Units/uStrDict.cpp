@@ -56,7 +56,8 @@ void TStrStrReplaceDic::LoadFromStrings(const TStrings* AStrings)
 void TStrStrList::LoadFromStrings(const TStrings* AStrings, bool DoClear)
 {
     if (DoClear) Clear();
-    ForEachNameValue(AStrings, [this](const QString& name, const QString& value) { AddConverion(name, value); });
+    ForEachNameValue(AStrings,
+                     [this](const QString& name, const QString& value) { AddConverion(name, value); });
 }
 
 void TStrStrList::LoadFromStr(const QString& S)
@@ -71,10 +72,9 @@ QString TStrStrList::Trasform(const QString& Value, const QString& Default) cons
     return GetConversion(Value, Default);
 }
 
-TStringTrasform::TStringTrasform() : FStrInt(std::make_unique<TStrIntDictionary>()),
-                                     FIntStr(std::make_unique<TIntStrDictionary>())
-{
-}
+TStringTrasform::TStringTrasform()
+    : FStrInt(std::make_unique<TStrIntDictionary>()), FIntStr(std::make_unique<TIntStrDictionary>())
+{}
 
 TStringTrasform::~TStringTrasform() = default;
 

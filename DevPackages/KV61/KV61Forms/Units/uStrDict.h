@@ -33,12 +33,10 @@ private:
 };
 
 class TStrIntDictionary : public TKV61Dictionary<QString, int>
-{
-};
+{};
 
 class TIntStrDictionary : public TKV61Dictionary<int, QString>
-{
-};
+{};
 
 class TStrStrDictionary : public TKV61Dictionary<QString, QString>
 {

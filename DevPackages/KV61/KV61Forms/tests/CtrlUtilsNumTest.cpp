@@ -108,10 +108,8 @@ TEST(KV61CtrlUtilsNum, SerialNumberTexts)
         const char* reverse;
     };
     const Case cases[] = {
-        {"000C3039", "01212345", "959450112", "00798777"},
-        {"39300C00", "46403072", "00798777", "959450112"},
-        {"000000FF", "00000255", "-16777216", "00000255"},
-        {"000C30", "00000000", "00000000", "00000000"},
+        {"000C3039", "01212345", "959450112", "00798777"}, {"39300C00", "46403072", "00798777", "959450112"},
+        {"000000FF", "00000255", "-16777216", "00000255"}, {"000C30", "00000000", "00000000", "00000000"},
         {"", "00000000", "00000000", "00000000"},
     };
     for (const Case& c : cases) {
@@ -147,7 +145,7 @@ TEST(KV61CtrlUtilsNum, ByteSearches)
         int index;
     };
     const Case cases[] = {
-        {"010305", 4, false, 2}, {"01030305", 3, true, 1}, {"01030305", 0, false, 0},
+        {"010305", 4, false, 2},   {"01030305", 3, true, 1}, {"01030305", 0, false, 0},
         {"01030305", 9, false, 4}, {"", 1, false, -1},
     };
     for (const Case& c : cases) {
@@ -246,7 +244,7 @@ TEST(KV61CtrlUtilsNum, AnglesAndPolarCoordinates)
         double magnitude, angle;
     };
     const Case cases[] = {
-        {0, 5, false, 5, Pi / 2},        {-1, 0, false, 1, Pi},         {0, 0, false, 0, 0},
+        {0, 5, false, 5, Pi / 2},         {-1, 0, false, 1, Pi},      {0, 0, false, 0, 0},
         {1, 1, true, std::sqrt(2.0), 45}, {0, -5, false, 5, -Pi / 2}, {-1, -1, true, std::sqrt(2.0), -135},
     };
     for (const Case& c : cases) {

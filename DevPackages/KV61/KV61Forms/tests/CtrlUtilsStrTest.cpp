@@ -47,16 +47,11 @@ TEST(KV61CtrlUtilsStr, SplitAtCharactersAndPositions)
         int flag;
     };
     const Case cases[] = {
-        {SplitStr("abc", u'='), "abc", "", 1},
-        {SplitStr("=abc", u'='), "", "abc", 2},
-        {SplitStr("a=b=c", u'='), "a", "b=c", 3},
-        {SplitStr("", u'='), "", "", 0},
-        {SplitStr("abc", 0, 0), "abc", "", 1},
-        {SplitStrFast("abc", 0, 0), "", "", 0},
-        {SplitStr("abcdef", 3, 1), "ab", "cdef", 3},
-        {SplitStr("abcdef", 3, 0), "ab", "def", 3},
-        {SplitStr("abc", -1, 0), "", "", 0},
-        {SplitStrFast("a=b", u'='), "a", "b", 3},
+        {SplitStr("abc", u'='), "abc", "", 1},       {SplitStr("=abc", u'='), "", "abc", 2},
+        {SplitStr("a=b=c", u'='), "a", "b=c", 3},    {SplitStr("", u'='), "", "", 0},
+        {SplitStr("abc", 0, 0), "abc", "", 1},       {SplitStrFast("abc", 0, 0), "", "", 0},
+        {SplitStr("abcdef", 3, 1), "ab", "cdef", 3}, {SplitStr("abcdef", 3, 0), "ab", "def", 3},
+        {SplitStr("abc", -1, 0), "", "", 0},         {SplitStrFast("a=b", u'='), "a", "b", 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.result.s1, c.s1) << c.s1 << "|" << c.s2;
@@ -98,7 +93,8 @@ TEST(KV61CtrlUtilsStr, NumberListsAndRanges)
         const char* s;
         const char* expanded;
     };
-    const Case cases[] = {{"1-3,7", "1,2,3,7"}, {"x", ""}, {"-5", "5"}, {"3-1", ""}, {"2,x,4", "2,4"}, {"", ""}};
+    const Case cases[] = {{"1-3,7", "1,2,3,7"}, {"x", ""},        {"-5", "5"},
+                          {"3-1", ""},          {"2,x,4", "2,4"}, {"", ""}};
     for (const Case& c : cases)
         EXPECT_EQ(ExpandStringAsIntArray(c.s), c.expanded) << c.s;
 

@@ -117,7 +117,9 @@ TEST(KV61MathUtils, ChainProductsAndDivisions)
     EXPECT_EQ(quotients, (KV61::TCardinalArray{9}));
     EXPECT_EQ(remainders, (KV61::TCardinalArray{9}));
 
-    EXPECT_EQ(ExceptionText([&] { KV61::ExecChainDivision(6, {1, 0}, quotients, remainders, 2); }),
+    EXPECT_EQ(ExceptionText([&] {
+                  KV61::ExecChainDivision(6, {1, 0}, quotients, remainders, 2);
+              }),
               "ExecChainDivision: divisor 0 at position 1");
     EXPECT_EQ(quotients, (KV61::TCardinalArray{9}));
     EXPECT_NE(ExceptionText([&] { KV61::ExecChainProduct({2}, products, 2); }), "<no exception>");

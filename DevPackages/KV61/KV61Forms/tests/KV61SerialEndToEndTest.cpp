@@ -27,12 +27,12 @@ TEST_F(KV61SerialOnLibmodbus, SerialRegisterGivesTheSerialText)
     TServerReply reply = srNone;
     TBytes values;
     bool heard = false;
-    client.OnReadList.Add(this, [&](TMBClient*, TServerReply r, std::uint8_t, std::uint32_t, const TBytes& v,
-                                    TLetterOwner) {
-        reply = r;
-        values = v;
-        heard = true;
-    });
+    client.OnReadList.Add(
+        this, [&](TMBClient*, TServerReply r, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
+            reply = r;
+            values = v;
+            heard = true;
+        });
     const int owner = 0;
     client.Read(3, 16, 4, &owner);
     ASSERT_TRUE(ProcessEventsUntil([&] { return heard; }, 5000));
