@@ -178,3 +178,20 @@ TEST_F(KV61DBUtils, RecordWalks)
     });
     EXPECT_EQ(seen, (QStringList{"Osc", "Help"}));
 }
+
+TEST(KV61FormsDatabase, ShippedFileHasTheFamilyTablesAndItsVersion)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath("KV610Forms.db");
+    ASSERT_TRUE(QFile::copy(KV61_FORMS_DB, copy));
+    QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    TFDConnection con;
+    KV61::InitConnection(&con, copy);
+    EXPECT_TRUE(KV61::TableExists(&con, "Storage"));
+    EXPECT_TRUE(KV61::TableExists(&con, "Language"));
+    TStringList version;
+    EXPECT_TRUE(KV61::LoadListByDBCon(&con, "Storage", "Value", {"Section", "Key"}, {"KV610Forms", "Version"},
+                                      &version));
+    EXPECT_EQ(version.Text(), "1\r\n");
+    EXPECT_EQ(con.ExecSQLScalar("SELECT count(*) FROM pragma_table_info('Language')").toInt(), 8);
+}
