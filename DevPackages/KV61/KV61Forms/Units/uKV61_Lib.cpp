@@ -1,7 +1,18 @@
 #include "uKV61_Lib.h"
 
+#include "KV61/KV61Forms/Units/uDBUtils.h"
+#include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "TEncoding.h"
+#include "TFDConnection.h"
+#include "TFDTable.h"
+#include "TStrings.h"
+#include "uKVLib.h"
+#include "uKVPaths.h"
+#include "uKVStorageRows.h"
 #include "uLibObjects.h"
+#include "uTranslator.h"
+
+#include <QFileInfo>
 
 namespace KV61 {
 
@@ -51,5 +62,136 @@ QString DecodeArray(const TBytes& Buf, int Count, int)
 {
     return ::DecodeSymbols(Buf, Count);
 }
+
+// --- the family library -------------------------------------------------------------------------
+
+TKV61_Lib* KV61_Lib = nullptr;
+
+TKV61_Lib::TKV61_Lib() : fMainDir(TKVPaths::ProgramDir())
+{
+    if (!fMainDir.isEmpty() && !fMainDir.endsWith(u'/')) fMainDir += u'/';
+    // The forms database of the current vendor; a stored name that leaves the program folder opens nothing.
+    const QString name = KVLib ? KVLib->GetCommonDBName(1) : QStringLiteral("KV610Forms.db");
+    const QString path = TKVPaths::ProgramFilePath(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
+    InitDB(path);
+    if (KVLib) {
+        fLangList = TTranslator::CreateStdLangList();
+        fTranslator = std::make_unique<TTranslator>();
+        fTranslator->Init(KVLib->GetLangDataSet(lngWords), KVLib->GetLangDataSet(lngUnics), fLangList.get());
+    }
+}
+
+TKV61_Lib::~TKV61_Lib()
+{
+    fTranslator.reset();
+    if (fTable) fTable->Close();
+    if (fDBCon) fDBCon->Close();
+}
+
+void TKV61_Lib::InitDB(const QString& Path)
+{
+    if (!fDBCon) fDBCon = std::make_unique<TFDConnection>();
+    KV61::InitConnection(fDBCon.get(), Path);
+    if (!fTable) {
+        fTable = std::make_unique<TFDTable>();
+        fTable->SetConnection(fDBCon.get());
+        fTable->SetTableName(QStringLiteral("Storage"));
+    }
+    fTable->Open();
+}
+
+bool TKV61_Lib::DBConnected()
+{
+    return KV61_Lib && KV61_Lib->fDBCon && KV61_Lib->fDBCon->Connected();
+}
+
+QString TKV61_Lib::LangIdent()
+{
+    return KVLib ? KVLib->LangIdent() : QString();
+}
+
+QString TKV61_Lib::ReadString(const QString& Section, const QString& Key, const QString& Default) const
+{
+    return KVStorageRows::Read(fTable.get(), Section + u'\\' + Key, Default);
+}
+
+QString TKV61_Lib::ReadStr(const QString& SectionKey) const
+{
+    return KVStorageRows::Read(fTable.get(), SectionKey, QString());
+}
+
+bool TKV61_Lib::IsTranslatedProp(const QString& PropName)
+{
+    return PropName == u"-" || PropName == u"Caption" || PropName == u"Hint";
+}
+
+QString TKV61_Lib::GetLangPropValue(const QString& PropName, const QString& PropValue) const
+{
+    if (!fTranslator || !IsTranslatedProp(PropName)) return PropValue;
+    return fTranslator->GetTranslation(PropValue, LangIdent());
+}
+
+QString TKV61_Lib::GetLangPropValue(const QString& PropValue) const
+{
+    return GetLangPropValue(QStringLiteral("-"), PropValue);
+}
+
+QString TKV61_Lib::GetLangPropValueLong(const QString& PropName, const QString& PropValue) const
+{
+    if (!fTranslator || !IsTranslatedProp(PropName)) return PropValue;
+    return fTranslator->GetTranslationLong(PropValue, LangIdent());
+}
+
+QString TKV61_Lib::GetChartImageFileName(const QString& DevName, const QString& Caption, const QString& Title)
+{
+    QString title = Title;
+    while (!title.isEmpty() && title.back() == u' ')
+        title.chop(1);
+    return DevName + QStringLiteral(" - ") + Caption + QStringLiteral(" - ") + title;
+}
+
+void TKV61_Lib::LoadSetConVarValues() const
+{
+    setTitleSave = GetLangPropValue(QStringLiteral("Сохранить уставки как")) + QStringLiteral(" ...");
+    setTitleOpen = GetLangPropValue(QStringLiteral("Открыть уставки из файла")) + QStringLiteral(" ...");
+    setFilter = GetLangPropValue(QStringLiteral("Уставки")) + QStringLiteral(" (*.set)|*.set");
+    conTitleSave = GetLangPropValue(QStringLiteral("Сохранить конфигурацию как")) + QStringLiteral(" ...");
+    conTitleOpen = GetLangPropValue(QStringLiteral("Открыть конфигурацию из файла")) + QStringLiteral(" ...");
+    conFilter = GetLangPropValue(QStringLiteral("Конфигурации")) + QStringLiteral(" (*.con)|*.con");
+}
+
+void CreateKV61_Lib()
+{
+    if (!KV61_Lib) KV61_Lib = new TKV61_Lib();
+}
+
+void DestroyKV61_Lib()
+{
+    delete KV61_Lib;
+    KV61_Lib = nullptr;
+    for (QString* text : {&setTitleSave, &setTitleOpen, &setFilter, &conTitleSave, &conTitleOpen, &conFilter})
+        text->clear();
+}
+
+namespace {
+
+// A package loaded by the program finds the program's service object and creates the family library;
+// tests and the package registration create it themselves. It goes when the library unloads.
+struct TKV61_LibLifetime
+{
+    TKV61_LibLifetime()
+    {
+        if (KVLib) CreateKV61_Lib();
+    }
+    // The dialog texts of the constants unit empty themselves: they may be gone already.
+    ~TKV61_LibLifetime()
+    {
+        delete KV61_Lib;
+        KV61_Lib = nullptr;
+    }
+} KV61_LibLifetime;
+
+} // namespace
 
 } // namespace KV61

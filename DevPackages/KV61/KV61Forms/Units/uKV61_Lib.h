@@ -7,6 +7,12 @@
 #include "DynArrays.h"
 
 #include <QString>
+#include <memory>
+
+class TFDConnection;
+class TFDTable;
+class TStringList;
+class TTranslator;
 
 namespace KV61 {
 
@@ -20,5 +26,60 @@ void DecodeSymbols(TBytes& Buf, int Count, int Encoding);
 // The display text of the first Count codes: a code of the display set gives its text (up to three
 // characters), any other byte its Windows-1251 character.
 QString DecodeArray(const TBytes& Buf, int Count, int Encoding);
+
+// The family's one service object over the forms database installed beside the program: settings by
+// "Section\Key", translation of captions into the program language, chart-image file names and the
+// family's file-dialog texts. Without the forms database it stays unconnected and translates nothing.
+class TKV61_Lib
+{
+public:
+    TKV61_Lib();
+    ~TKV61_Lib();
+    TKV61_Lib(const TKV61_Lib&) = delete;
+    TKV61_Lib& operator=(const TKV61_Lib&) = delete;
+
+    // The program folder, with "/".
+    const QString& MainDir() const { return fMainDir; }
+    // Opens the forms database read-write with the family's connection settings and its Storage table.
+    void InitDB(const QString& Path);
+
+    // The instance exists and its database is open.
+    static bool DBConnected();
+    // The program's current language ("Ru", "En", "Ua"); "" without the program's service object.
+    static QString LangIdent();
+
+    // The stored value of Section\Key, Default when there is none.
+    QString ReadString(const QString& Section, const QString& Key, const QString& Default) const;
+    // The stored value of a full "Section\Key", "" when there is none.
+    QString ReadStr(const QString& SectionKey) const;
+
+    // PropValue translated into the program language for the property names "-", "Caption" and "Hint";
+    // any other property, or no translator, gives PropValue itself.
+    QString GetLangPropValue(const QString& PropName, const QString& PropValue) const;
+    QString GetLangPropValue(const QString& PropValue) const;
+    // The same with the long-text translation (the text and its numbered parameters apart).
+    QString GetLangPropValueLong(const QString& PropName, const QString& PropValue) const;
+
+    // "<DevName> - <Caption> - <Title>", the title without its trailing blanks.
+    static QString GetChartImageFileName(const QString& DevName, const QString& Caption, const QString& Title);
+    // Fills the family's six file-dialog texts in the program language.
+    void LoadSetConVarValues() const;
+
+private:
+    static bool IsTranslatedProp(const QString& PropName);
+
+    QString fMainDir;
+    std::unique_ptr<TFDConnection> fDBCon;
+    std::unique_ptr<TFDTable> fTable;
+    std::unique_ptr<TStringList> fLangList;
+    std::unique_ptr<TTranslator> fTranslator;
+};
+
+// The instance; nullptr before CreateKV61_Lib and after DestroyKV61_Lib.
+extern TKV61_Lib* KV61_Lib;
+// Creates the instance unless it exists.
+void CreateKV61_Lib();
+// Frees the instance; the family's file-dialog texts are emptied.
+void DestroyKV61_Lib();
 
 } // namespace KV61
