@@ -4,12 +4,15 @@
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "TEncoding.h"
 #include "TFDConnection.h"
+#include "TFDQuery.h"
 #include "TFDTable.h"
 #include "TStrings.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uKVStorageRows.h"
+#include "uLanguage.h"
 #include "uLibObjects.h"
+#include "uProgSettings.h"
 #include "uTranslator.h"
 
 #include <QFileInfo>
@@ -85,6 +88,7 @@ TKV61_Lib::TKV61_Lib() : fMainDir(TKVPaths::ProgramDir())
 TKV61_Lib::~TKV61_Lib()
 {
     fTranslator.reset();
+    if (fStorageQuery) fStorageQuery->Close();
     if (fTable) fTable->Close();
     if (fDBCon) fDBCon->Close();
 }
@@ -141,6 +145,32 @@ QString TKV61_Lib::GetLangPropValueLong(const QString& PropName, const QString& 
 {
     if (!fTranslator || !IsTranslatedProp(PropName)) return PropValue;
     return fTranslator->GetTranslationLong(PropValue, LangIdent());
+}
+
+TDataSet* TKV61_Lib::GetGroupDataSet(const QString& Filter)
+{
+    if (!fDBCon || !fDBCon->Connected()) return nullptr;
+    if (!fStorageQuery) {
+        fStorageQuery = std::make_unique<TFDQuery>();
+        fStorageQuery->SetConnection(fDBCon.get());
+    }
+    fStorageQuery->Close();
+    fStorageQuery->Open(QStringLiteral("SELECT Section, [Key], SubKey, Value, Comments FROM Storage st "
+                                       "WHERE ((? = '') OR (? = st.Section)) ORDER BY st.[Key], st.SubKey"),
+                        {Filter, Filter});
+    return fStorageQuery->IsEmpty() ? nullptr : fStorageQuery.get();
+}
+
+QString TKV61_Lib::GetDevCharTitle(const QString& DevName, int ID) const
+{
+    if (!fDBCon || !fDBCon->Connected()) return {};
+    return TLang::LangReadStr(DevName, QStringLiteral("CharNames"), QStringLiteral("Char") + QString::number(ID),
+                              QString::number(ID), ProgLanguage, fDBCon.get(), true, QString());
+}
+
+QString TKV61_Lib::GetCharTitle(int ID) const
+{
+    return GetDevCharTitle(QStringLiteral("KV61Forms"), ID);
 }
 
 QString TKV61_Lib::GetChartImageFileName(const QString& DevName, const QString& Caption, const QString& Title)

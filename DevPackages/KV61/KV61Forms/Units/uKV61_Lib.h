@@ -9,7 +9,9 @@
 #include <QString>
 #include <memory>
 
+class TDataSet;
 class TFDConnection;
+class TFDQuery;
 class TFDTable;
 class TStringList;
 class TTranslator;
@@ -60,6 +62,15 @@ public:
     // The same with the long-text translation (the text and its numbered parameters apart).
     QString GetLangPropValueLong(const QString& PropName, const QString& PropValue) const;
 
+    // The storage rows of the section Filter (every row for ""), ordered by key and subkey; nullptr when
+    // there are none. The dataset stays the library's.
+    TDataSet* GetGroupDataSet(const QString& Filter);
+
+    // The title of protection characteristic ID of device section DevName in the program language
+    // (the family database's language rows, form "CharNames", element "Char<ID>"); "" when absent.
+    QString GetDevCharTitle(const QString& DevName, int ID) const;
+    QString GetCharTitle(int ID) const;
+
     // "<DevName> - <Caption> - <Title>", the title without its trailing blanks.
     static QString GetChartImageFileName(const QString& DevName, const QString& Caption, const QString& Title);
     // Fills the family's six file-dialog texts in the program language.
@@ -71,6 +82,7 @@ private:
     QString fMainDir;
     std::unique_ptr<TFDConnection> fDBCon;
     std::unique_ptr<TFDTable> fTable;
+    std::unique_ptr<TFDQuery> fStorageQuery;
     std::unique_ptr<TStringList> fLangList;
     std::unique_ptr<TTranslator> fTranslator;
 };

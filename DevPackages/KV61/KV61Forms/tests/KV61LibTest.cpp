@@ -5,6 +5,8 @@
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "SQLite.h"
+#include "TDataSet.h"
+#include "TField.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +104,33 @@ TEST_F(KV61Lib, SettingsComeFromTheVendorsFormsDatabaseBelowTheProgramFolder)
     KVLib->SetStorageStrValue(key, name);
     KV61::CreateKV61_Lib();
     EXPECT_FALSE(KV61::TKV61_Lib::DBConnected());
+}
+
+TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
+{
+    InstallForms();
+    Run(ProgFile("KV610Forms.db"), "INSERT INTO Storage (Section, Key, SubKey, Value, Comments) VALUES "
+                                   "('Presets', 'lblA', 'Width', '120', 'i'), ('Presets', 'Self', 'Caption', 'Окно', 's')");
+    Run(ProgFile("KV610Forms.db"), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En) VALUES "
+                                   "('KV61Forms', 'CharNames', 'Char3', '3', 'Зависимая', 'Inverse')");
+    StartLib();
+    TDataSet* presets = KV61::KV61_Lib->GetGroupDataSet("Presets");
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->RecordCount(), 2);
+    presets->First();
+    EXPECT_EQ(presets->FieldByName("Key")->AsString(), "Self"); // ordered by key
+    TDataSet* all = KV61::KV61_Lib->GetGroupDataSet("");
+    ASSERT_NE(all, nullptr);
+    EXPECT_EQ(all->RecordCount(), 3);
+    EXPECT_EQ(KV61::KV61_Lib->GetGroupDataSet("None"), nullptr);
+    // A filter is a value, never statement text.
+    EXPECT_EQ(KV61::KV61_Lib->GetGroupDataSet("x' OR '1'='1"), nullptr);
+
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Зависимая");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(4), "");
+    EXPECT_EQ(KV61::KV61_Lib->GetDevCharTitle("Other", 3), "");
+    ProgLanguage.Ident = QStringLiteral("En");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Inverse");
 }
 
 TEST_F(KV61Lib, CaptionsAndHintsAreTranslatedIntoTheProgramLanguage)
