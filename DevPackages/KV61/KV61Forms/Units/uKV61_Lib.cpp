@@ -5,6 +5,8 @@
 #include "TEncoding.h"
 #include "TFDConnection.h"
 #include "TFDQuery.h"
+#include "TField.h"
+#include "Classes.h"
 #include "TFDTable.h"
 #include "TStrings.h"
 #include "uKVLib.h"
@@ -13,6 +15,7 @@
 #include "uLanguage.h"
 #include "uLibObjects.h"
 #include "uProgSettings.h"
+#include "uPropUtils.h"
 #include "uTranslator.h"
 
 #include <QFileInfo>
@@ -159,6 +162,47 @@ TDataSet* TKV61_Lib::GetGroupDataSet(const QString& Filter)
                                        "WHERE ((? = '') OR (? = st.Section)) ORDER BY st.[Key], st.SubKey"),
                         {Filter, Filter});
     return fStorageQuery->IsEmpty() ? nullptr : fStorageQuery.get();
+}
+
+void TKV61_Lib::InitPropValues(QObject* AOwner, const QString& Filter, const QString& CompField,
+                               const QString& PropField, const QString& ValueField, const QString& TypeField)
+{
+    if (!AOwner) return;
+    TDataSet* rows = GetGroupDataSet(Filter);
+    if (!rows) return;
+    TField* comp = rows->FindField(CompField);
+    TField* prop = rows->FindField(PropField);
+    TField* value = rows->FindField(ValueField);
+    TField* type = rows->FindField(TypeField);
+    if (!comp || !prop || !value) return;
+    const auto* owner = dynamic_cast<const TComponentBase*>(AOwner);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const QString name = comp->AsString();
+        QObject* target = name == u"Self" ? AOwner : owner ? owner->FindComponent(name) : nullptr;
+        if (!target || prop->AsString().isEmpty()) continue;
+        const QString kind = type ? type->AsString() : QString();
+        QVariant v = kind == u"i" ? QVariant(value->AsInteger())
+                     : kind == u"s" ? QVariant(value->AsString())
+                                    : value->Value();
+        PPropInfo info;
+        GetSetPropValue(target, prop->AsString(), v, info, voSet);
+    }
+}
+
+void TKV61_Lib::ReadLocalizedCaptions(const QString& DevName, const QString& FormName,
+                                      const QList<QObject*>& Components) const
+{
+    if (!fDBCon || !fDBCon->Connected()) return;
+    for (QObject* c : Components) {
+        if (!c) continue;
+        const auto* base = dynamic_cast<const TComponentBase*>(c);
+        const QString name = base ? base->Name() : c->objectName();
+        QVariant text = TLang::LangReadStr(DevName, FormName, name, QStringLiteral("Caption"), ProgLanguage,
+                                           fDBCon.get(), true, QString());
+        if (text.toString().isEmpty()) continue;
+        PPropInfo info;
+        GetSetPropValue(c, QStringLiteral("Caption"), text, info, voSet);
+    }
 }
 
 QString TKV61_Lib::GetDevCharTitle(const QString& DevName, int ID) const

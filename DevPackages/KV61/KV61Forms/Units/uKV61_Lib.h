@@ -6,9 +6,11 @@
 
 #include "DynArrays.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
 
+class QObject;
 class TDataSet;
 class TFDConnection;
 class TFDQuery;
@@ -65,6 +67,17 @@ public:
     // The storage rows of the section Filter (every row for ""), ordered by key and subkey; nullptr when
     // there are none. The dataset stays the library's.
     TDataSet* GetGroupDataSet(const QString& Filter);
+
+    // Sets properties of AOwner ("Self") and of the components it owns from the storage rows of the section
+    // Filter: the component, property and value of each row come from the fields CompField, PropField and
+    // ValueField; TypeField, when the rows have it, converts the value ("i" integer, "s" text). Rows naming
+    // no component or property of it are skipped; a nil owner (the library has none) sets nothing.
+    void InitPropValues(QObject* AOwner, const QString& Filter, const QString& CompField, const QString& PropField,
+                        const QString& ValueField, const QString& TypeField);
+    // Each component's Caption from the family database's language rows (DevName, FormName, the
+    // component's name, "Caption") in the program language, where there is a text.
+    void ReadLocalizedCaptions(const QString& DevName, const QString& FormName,
+                               const QList<QObject*>& Components) const;
 
     // The title of protection characteristic ID of device section DevName in the program language
     // (the family database's language rows, form "CharNames", element "Char<ID>"); "" when absent.

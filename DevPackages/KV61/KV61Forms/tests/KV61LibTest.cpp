@@ -4,7 +4,9 @@
 
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "Forms.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
 #include "TDataSet.h"
 #include "TField.h"
 
@@ -131,6 +133,38 @@ TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
     EXPECT_EQ(KV61::KV61_Lib->GetDevCharTitle("Other", 3), "");
     ProgLanguage.Ident = QStringLiteral("En");
     EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Inverse");
+}
+
+TEST_F(KV61Lib, PresetsAndLocalizedCaptionsReachTheFormsComponents)
+{
+    InstallForms();
+    Run(ProgFile("KV610Forms.db"), "INSERT INTO Storage (Section, Key, SubKey, Value, Comments) VALUES "
+                                   "('Presets', 'Self', 'Caption', 'Окно', 's'), ('Presets', 'lblA', 'Width', '120', 'i'), "
+                                   "('Presets', 'nosuch', 'Width', '1', 'i')");
+    Run(ProgFile("KV610Forms.db"), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En) VALUES "
+                                   "('KV61', 'Main', 'lblA', 'Caption', 'Ток', 'Current')");
+    StartLib();
+    TForm form;
+    form.SetName("Form1");
+    auto* label = new TLabel(&form);
+    label->SetName("lblA");
+    label->SetParent(&form);
+    label->SetWidth(30);
+
+    // A field name the rows lack, or no owner: nothing is set.
+    KV61::KV61_Lib->InitPropValues(&form, "Presets", "Key", "SubKey", "Nothing", "Comments");
+    KV61::KV61_Lib->InitPropValues(nullptr, "Presets", "Key", "SubKey", "Value", "Comments");
+    EXPECT_EQ(form.Caption(), "");
+    EXPECT_EQ(label->Width(), 30);
+
+    KV61::KV61_Lib->InitPropValues(&form, "Presets", "Key", "SubKey", "Value", "Comments");
+    EXPECT_EQ(form.Caption(), "Окно");
+    EXPECT_EQ(label->Width(), 120);
+
+    ProgLanguage.Ident = QStringLiteral("En");
+    KV61::KV61_Lib->ReadLocalizedCaptions("KV61", "Main", {label, &form});
+    EXPECT_EQ(label->Caption(), "Current");
+    EXPECT_EQ(form.Caption(), "Окно"); // no text for the form
 }
 
 TEST_F(KV61Lib, CaptionsAndHintsAreTranslatedIntoTheProgramLanguage)
