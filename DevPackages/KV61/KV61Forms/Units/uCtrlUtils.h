@@ -1,0 +1,244 @@
+#pragma once
+
+// The utility routines of the KV61 family library: words, bits, byte arrays, serial-number texts,
+// searching and sorting, angles, splitting, tokens, number lists, page names and string lists. None
+// keeps state. The device packages of the KV61 and KV24 models call them directly and rely on their
+// exact results.
+//
+// Bytes handed in from relay replies come as sized blocks: a bit index, offset or count beyond a block
+// raises the range error instead of reading past it. Bytes of a reply are high byte first. Character
+// positions count from 1, list and array indexes from 0.
+
+#include "DateUtils.h"
+#include "DynArrays.h"
+#include "SysUtils.h"
+#include "uBaseTypes.h"
+
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QMetaEnum;
+class QVariant;
+class TStrings;
+class TStringList;
+
+namespace KV61 {
+
+using ::TConstMemBlock;
+using ::TMemBlock;
+using ::TSplitResult;
+
+// The parts of a page name "<First>_<Source>_<Target>_<Level>".
+struct TPageNameRec
+{
+    QString First;
+    QString Source;
+    QString Target;
+    QString Level;
+};
+
+// ---------------------------------------------------------------------------------------------------
+// Words and bits
+
+std::uint16_t MakeWord(std::uint8_t Lo, std::uint8_t Hi);
+std::uint32_t MakeLong(std::uint16_t Lo, std::uint16_t Hi);
+std::uint16_t HiWord(std::uint32_t Value);
+std::uint8_t HiByte(std::uint16_t Value);
+std::uint16_t WSwap(std::uint16_t Value);
+void SwapArgs(std::int32_t& A, std::int32_t& B);
+
+// Bit N of the block seen as little-endian 32-bit words: bit N mod 8 of byte N div 8.
+int GetBit(TConstMemBlock Data, int N);
+void SetBit(TMemBlock Data, int N, bool Value);
+// Bits 0 .. Count-1: "0:1,1:0,2:1" with WithIndex, "101" without.
+QString GetBitStr(TConstMemBlock Data, int Count, bool WithIndex);
+// Count entries of 0 or 1: bit Start + i of Value (0 beyond bit 31).
+TBytes Bit_Get(std::uint32_t Value, int Start, int Count);
+// Bits 0 .. Count-1 as "0" and "1", bit 0 first.
+QString DataToBinStr(TConstMemBlock Data, int Count);
+// As many bits as the array has bytes (not eight per byte).
+QString BytesToBinStr(const TBytes& Bytes);
+
+// ---------------------------------------------------------------------------------------------------
+// Byte arrays
+
+// The big-endian 16-bit value at byte Offset.
+std::uint16_t ArrayByte_To_UInt16(TConstMemBlock Data, int Offset);
+std::int16_t ArrayByte_To_Int16(TConstMemBlock Data, int Offset);
+// Bit StartBit + i of the memory from byte Offset, each digit followed by Separator (also the last).
+QString ArrayByte_To_String_Binary(TConstMemBlock Data, int Offset, int StartBit, int Count,
+                                   const QString& Separator);
+// Bits StartBit .. StartBit + Count - 1 of the big-endian 16-bit value at Offset, each digit followed by
+// Separator.
+QString ArrayByte_To_String_Binary_Inverse(TConstMemBlock Data, int Offset, int StartBit, int Count,
+                                           const QString& Separator);
+// The same of the last two of ByteCount bytes from Offset (one byte when ByteCount is 1).
+QString ArrayByte_To_String_Binary_Inverse(TConstMemBlock Data, int Offset, int ByteCount, int StartBit,
+                                           int Count, const QString& Separator);
+// Upper-case hexadecimal pairs, Text between them, Separator (unless QChar()) in front.
+QString ConvertBytesToStr(const TBytes& Bytes, const QString& Text, QChar Separator = QChar());
+TBytes ReverseBytesArray(const TBytes& Bytes);
+// Four bytes: "%.4d%.4d" of the two big-endian words, the last eight characters; else "00000000".
+QString SerialBytesToStr(const TBytes& Bytes);
+// Four bytes: "%.8d" of the little-endian signed 32-bit value; else "00000000".
+QString FastSerialBytesToStr(const TBytes& Bytes);
+// Four bytes: the big-endian value as "%.8d"; else "00000000".
+QString ReverseSerialBytesToStr(const TBytes& Bytes);
+// Each byte through Format (one integer); an empty Format gives the bytes' Windows-1251 characters.
+// SkipLeadingZeros leaves the leading zero bytes out of a formatted text.
+QString ByteArrayToString(const TBytes& Bytes, const QString& Format, bool SkipLeadingZeros);
+TDateTime KV61_DateTimeToValue(const TBytes& Bytes);
+// The big-endian unsigned fixed-point number of IntBytes + FracBytes bytes from Start, times Factor.
+double ConvertArrayToFloat(const TBytes& Bytes, int IntBytes, int FracBytes, double Factor, int Start);
+
+// ---------------------------------------------------------------------------------------------------
+// Searching and sorting
+
+// Binary search over the first Count bytes (ascending): Index is the first equal byte or where Value
+// would go; Count 0 gives false and Index -1.
+bool BinSearchByte(TConstMemBlock Data, int Count, std::uint8_t Value, int& Index);
+bool BinSearchByte(const TBytes& Bytes, std::uint8_t Value, int& Index);
+// Index of the first byte equal to Value among the first Count; -1 when none.
+int SearchByte(std::uint8_t Value, TConstMemBlock Data, int Count);
+bool SearchByte(const TBytes& Bytes, std::uint8_t Value, int& Index);
+
+// Compare(element, value): negative, zero or positive. Without one the element difference.
+using TIntCompareFunc = std::function<int(int, int)>;
+// Compare(element, item) of two items.
+using TItemCompareFunc = std::function<int(const void*, const void*)>;
+// Binary search over Values[0 .. Count-1]: the leftmost match or the insertion position.
+bool QuickFindItemPosition(const TIntegerDynArray& Values, int Count, int Value,
+                           const TIntCompareFunc& Compare, int& Index);
+bool QuickFindItemIndex(const QList<const void*>& Items, int Count, const void* Item,
+                        const TItemCompareFunc& Compare, int& Index);
+void QuickSortIntArray(TIntegerDynArray& Values, int L, int R, const TIntCompareFunc& Compare = {});
+void QuickSortItemArray(QList<const void*>& Items, int L, int R, const TItemCompareFunc& Compare);
+
+// Compares two records by the field of Size bytes at Offset: 1 the byte difference, 2 the big-endian
+// words' difference, 4 the little-endian signed values' difference. A record too short for the field
+// raises the range error.
+using TRecordComparer = std::function<int(TConstMemBlock, TConstMemBlock)>;
+// Empty (no comparer) for any other Size.
+TRecordComparer GetCustomRecordComparer(int Offset, int Size);
+
+// ---------------------------------------------------------------------------------------------------
+// Numbers
+
+int VarToIntDef(const QVariant& Value, int Default);
+// arcsin(Opp / Hyp) when Hyp > 0 and |Opp| <= Hyp, else 0.
+void CalcArcSin(double Hyp, double Opp, double& Angle, bool InDegrees);
+// Magnitude and angle in -pi .. pi of the vector (X, Y); the zero vector gives 0, 0.
+void CalcPolarCoords(double X, double Y, double& Magnitude, double& Angle, bool InDegrees);
+// Pairs of 16-bit integers (hundredths) as complex values; magnitudes below MinMagnitude are not
+// valid. With two valid pairs or more the angles are relative to the first valid one. Only the first
+// 32 pairs can be valid.
+void CalculateComplexValues(const QList<std::int16_t>& Pairs, QList<double>& Re, QList<double>& Im,
+                            QList<double>& Magnitude, QList<double>& Angle, double MinMagnitude);
+
+// ---------------------------------------------------------------------------------------------------
+// Splitting
+
+// Pos 0 is the place after the end; a negative Pos gives the empty result. s1 = characters before
+// Pos, s2 = from Pos + 1 - Back.
+TSplitResult SplitStr(const QString& S, int Pos, int Back);
+// At the first Ch; without Ch s1 = S.
+TSplitResult SplitStr(const QString& S, QChar Ch);
+// As SplitStr, but Pos 0 also gives the empty result.
+TSplitResult SplitStrFast(const QString& S, int Pos, int Back);
+TSplitResult SplitStrFast(const QString& S, QChar Ch);
+// At every character of Delimiters; adjacent delimiters give empty elements.
+TStringDynArray SplitString(const QString& S, const QString& Delimiters);
+void SplitStrToStrings(const QString& S, const QString& Delimiters, TStrings* Strings, bool DoClear);
+// The numbers of S (split at ","): a part that is not a number raises the conversion error when
+// Default >= 0 and gives Default otherwise; Sorted keeps them ascending without repeats.
+TBytes SplitStrToBytes(const QString& S, int Default, bool Sorted);
+// "MASK!1,2": Mask "MASK!", Bytes 1, 2; false when nothing precedes "!".
+bool SplitMaskAndArray(const QString& S, QString& Mask, TBytes& Bytes, bool Sorted = false);
+// "1-3,7": 1, 2, 3, 7. A descending range adds nothing; one of more than 2^20 values raises.
+TBytes ExpandStrToBytes(const QString& S, const QString& ListSep, const QString& RangeSep);
+// "1-3,7" -> "1,2,3,7"; parts that are no numbers are left out.
+QString ExpandStringAsIntArray(const QString& S);
+// Lo and Hi of "lo<Ch>hi"; a part that is no number gives 0.
+TLongRec GetBoundsFromStr(const QString& S, QChar Ch);
+// True when both parts are numbers; Lo is written even when Hi is not one.
+bool TryGetBoundsFromStr(TLongRec& Bounds, const QString& S, QChar Ch);
+
+// ---------------------------------------------------------------------------------------------------
+// Tokens and markers
+
+// The trimmed text before the first Ch; S itself without Ch.
+QString FirstToken(const QString& S, QChar Ch);
+// The characters strictly between the two positions.
+QString CopyToken(const QString& S, int StartPos, int EndPos);
+// The text between the opening bracket at or after Pos and the next closing one.
+QString ExtractOptionsWithBrackets(const QString& S, const QString& Brackets, int Pos = 1);
+// "Name(1,2)": Str "Name", result "1,2".
+QString ExtractStrAndOptionsWithBrackets(QString& Str, const QString& Values, const QString& Brackets);
+// Per occurrence of Marker: the marker and the character after it (only that character with Skip).
+TStringDynArray ExtractMarkerValues(const QString& S, const QString& Marker, bool Skip = false);
+QString ExtractMarkerChars(const QString& S, const QString& Marker);
+QString GetLastCharsOf(const QString& S, const QString& Chars);
+QString GetNextCharsOf(const QString& S, const QString& Chars, int Pos);
+int GetLastNumberOf(const QString& S, const QString& Digits, int Default);
+int GetNextNumberOf(const QString& S, int Pos, const QString& Digits, int Default);
+// The first (last) character dropped when it is Ch, letters compared without regard to case.
+QString DeleteFirstChar(const QString& S, QChar Ch);
+QString DeleteLastChar(const QString& S, QChar Ch);
+// For each character of Chars in turn, the last character dropped when it is that one.
+QString DeleteLastChars(const QString& S, const QString& Chars);
+// Each end dropped on its own: the first quote at the front, the second (or the first) at the back.
+QString DequoteStr(const QString& S, const QString& Quotes);
+QString StuffStr(const QString& S, int Pos, int Len, const QString& Sub);
+// "A@B", then "@C" when C is not empty.
+QString JoinParts(const QString& A, const QString& B, const QString& C);
+// The first "$" replaced by S1, then the first "#" by S2, then the first "!" by S3.
+QString ApplyFormatStr(const QString& Text, const QString& S1, const QString& S2, const QString& S3);
+// FormatFloat with "." as decimal point whatever the settings say.
+QString ValueToStr(double Value, const QString& Format);
+// The name of an enumeration value without its first PrefixLen characters.
+QString GoodObjTypeName(const QMetaEnum& TypeInfo, int Value, int PrefixLen);
+// Strings := the names of all values (a set type passes its element enumeration).
+void AddOrdTypeNames(const QMetaEnum& TypeInfo, TStrings* Strings, int PrefixLen);
+
+// ---------------------------------------------------------------------------------------------------
+// Lists and arrays
+
+// With a Delimiter the delimited text of S, otherwise its lines.
+std::unique_ptr<TStringList> ListFromStr(const QString& S, QChar Delimiter = QChar());
+void StringsToArray(const TStrings* Strings, TStringDynArray& Arr);
+TStringDynArray StringsToArrayOfStr(const TStrings* Strings);
+// Arr grows by the line count, line i at the old length + i; with Unique a line already in Arr leaves
+// its slot empty.
+void AddStringsToArray(const TStrings* Strings, TStringDynArray& Arr, bool Unique);
+void ObjectsToArray(const TStrings* Strings, TIntegerDynArray& Arr);
+void StringsAndObjectsToArrays(const TStrings* Strings, TStringDynArray& Texts, TIntegerDynArray& Objects);
+// Arr[0 .. High] into Strings, within one update bracket.
+void ArrayToStrings(const TStringDynArray& Arr, int High, TStrings* Strings, bool DoClear, bool Unique);
+// Arr[First .. Last] (Last -1: to the end) joined by Separator.
+QString ArrayToStringEx(const TStringDynArray& Arr, const QString& Separator, int First, int Last);
+// The first line (forward from Start, or backward over at most the last Count lines) that contains
+// Text without regard to case, at character Pos when Pos is not 0; -1 when none.
+int GetContainsPosIndex(const TStrings* Strings, const QString& Text, int Pos, int Count, bool Forward,
+                        int Start);
+void ReplaceCharInList(const TStrings* Source, TStrings* Dest, QChar Old, QChar New);
+// With Channel > 0 and a Dest: Dest holds Source with every "!" replaced by the channel number;
+// otherwise the result is Source.
+const TStrings* ReplaceChannelInList(const TStrings* Source, TStrings* Dest, int Channel);
+// Each "name=value" of Source replaces the value of Dest's line of that name, or is appended.
+void UpdateKeysAndValuesInStrings(const TStrings* Source, TStrings* Dest);
+
+// ---------------------------------------------------------------------------------------------------
+// Page names and translation
+
+bool SplitPageName(const QString& Name, TPageNameRec& Rec);
+// The first "!" replaced by Target, then the first "$L" by Level, then the first "$S" by Source.
+QString DeMaskStrWithPageNameRec(const QString& S, const TPageNameRec& Rec);
+
+using TTranslateFunc = std::function<QString(const QString&)>;
+// Translates the text before the first digit and keeps the digits ("Ступень 1" -> "Stage 1").
+QString TranslateWithDigits(const QString& Text, const TTranslateFunc& Translate);
+
+} // namespace KV61
