@@ -170,8 +170,10 @@ class FunctionTest(Fixture):
         ("41 02 02 00 02", "41 02 02 00 02 22 22 33 33"),
         # 0x14 and 0x18 with the maker's four bytes
         ("18 00 00 00 00", "18 00 32 00 01"),
-        ("18 00 01 00 00", "18 00 06 D1 D2 D3"),
-        ("14 00 00 00 00", "14 00 00 00 00"),
+        ("18 00 01 00 01", "18 00 03 D1 D2 D3"),
+        ("14 00 00 00 00", "14 00 08 00 01"),
+        ("14 00 02 00 00", "14 05 01 02 03 04 05"),
+        ("14 02 02 00 02", "14 02 02 00 01 22 22 33 33"),
     ]
 
     def test_replies(self):
@@ -230,7 +232,7 @@ class FunctionTest(Fixture):
             sim = self.sim()
         finally:
             del SCENARIO["layouts"]
-        self.assertEqual(self.reply_pdu(sim, "20 00 02 00 00"), "20 00 05 B1 B2")
+        self.assertEqual(self.reply_pdu(sim, "20 00 02 00 01"), "20 00 02 B1 B2")
         self.assertEqual(self.reply_pdu(sim, "41 01 02 00 03"), "41 01 02 00 02 33 33")
 
     def test_log_erase_with_three_bytes(self):
