@@ -405,6 +405,214 @@ class EditSessionTest(unittest.TestCase):
         self.assertEqual(self.pdu("44 00 E0 02 02"), "44 00 E0 02 02 FF FF")
 
 
+# What every family's forms answer from: logs of the KV61 layouts (records begin with their size byte; the
+# second 0x18 record is a short one), the KV24 load log, two oscillograms (header: number from 0, record
+# count, one more byte), the KV61-Y7 calibration table, the KV610 journal files, AI journal and board text.
+AI_RECORDS = ["%02X03050A141E%04X%08X%04X" % (0x18 | (0x80 if i % 2 else 0), 100 * i, 0x2D000000 + i, 7 * i)
+              for i in range(6)]
+FAMILY_SCENARIO = {
+    "registers": {"200": "1234 5678", "0x0100": "0000 0000 0000"},
+    "memory": {"0x010000": "00 01 02 03 04 05 06 07"},
+    "logs": {"0x20": {"capacity": 100, "records": ["05 11 12 13 14", "05 21 22 23 24", "05 31 32 33 34"]},
+             "0x18": {"capacity": 200, "records": ["04 E1 E2 E3", "02 F1"]},
+             "0x17": {"capacity": 20, "records": ["03 A1 A2", "03 B1 B2", "03 C1 C2"]},
+             "0x24": {"capacity": 50, "records": ["04 21 22 23", "04 31 32 33"]}},
+    "oscillograms": {"capacity": 4, "descriptions": {"1": "00 00 03 AA", "2": "01 00 01 BB"},
+                     "records": {"1": ["1111", "2222", "3333"], "2": ["4444"]}},
+    "files": {"256": {"0": "0101 0202", "1": "0303 0404", "2": "0505 0606"},
+              "512": {"0": "0001 0002", "1": "0002 0001"},
+              "1": {"0": "0000 AAAA BBBB", "1": "0000 CCCC DDDD"}},
+    "blocks45": ["AA", "BBCC"],
+    "ai": {"channels": {"3": {"blocks": ["0102", "0304"], "prehistory": "0xFFFF"}}, "coefficients": "C0C1C2"},
+    "calibration": {"capacity": 10, "records": ["0001 0002 0003 0004 0005 0006 0007 0008",
+                                                "0009 000A 000B 000C"]},
+    "aiJournal": {"code": "0x1234", "records": AI_RECORDS},
+    "boardAnswer": "OK",
+}
+
+# One row per request form of each family, in the order the rows run on one simulator per family: the
+# request PDU and the reply PDU (the frames around them are built and checked with the CRC). A form the
+# family does not use answers exception 01 when the family has no such function, else 03.
+FORMS = [
+    # without a family: every form known before families, the log readers' layouts for 0x20/0x24/0x41
+    (None, "20 00 02 00 02", "20 05 21 22 23 24 05 31 32 33 34"),
+    (None, "41 02 01 00 01", "41 02 01 00 01 11 11 22 22"),
+    (None, "18 00 01 00 01", "18 00 04 04 E1 E2 E3"),
+    (None, "14 00 01 00 00", "14 04 00 00 03 AA"),
+    (None, "47 01 00 00 03 06 18 03 05 0A 14 1E", "C7 01"),
+    (None, "64 00 00 00 00", "E4 01"),
+    # KV61RT and KV61G: standard functions, memory, AI blocks, commands, clock; no log functions
+    ("KV61RT", "03 00 C8 00 02", "03 04 12 34 56 78"),
+    ("KV61RT", "44 01 00 00 04", "44 01 00 00 04 00 01 02 03"),
+    ("KV61RT", "66 01 00 02 02 EE FF", "66 01 00 02 02"),
+    ("KV61RT", "45 03 02 01 01", "45 03 02 02 BB CC"),
+    ("KV61RT", "46 01 03 00 01", "46 01 00 03 00 01 03 04 FF FF"),
+    ("KV61RT", "46 04", "46 04 00 C0 C1 C2"),
+    ("KV61RT", "42 01 02 03 04", "42 01 02 03 04"),
+    ("KV61RT", "67 02 FE FF 00", "67 02 FE FF 00"),
+    ("KV61RT", "67 03 FE FF", "67 03 FE FF"),
+    ("KV61RT", "68 12 34", "68 12 34"),
+    ("KV61RT", "69 F0 01 00 01 7A", "69 F0 01 00 01"),
+    ("KV61RT", "17 00 C8 00 01 00 C9 00 01 02 00 07", "17 02 12 34"),
+    ("KV61RT", "20 00 00 00 00", "A0 01"),
+    ("KV61RT", "18 00 00 00 00", "98 01"),
+    ("KV61RT", "41 00 00 00 00", "C1 01"),
+    ("KV61RT", "14 00 00 00 00", "94 03"),
+    ("KV61RT", "47 01 00 00 03 06 18 03 05 0A 14 1E", "C7 01"),
+    ("KV61G", "45 03 02 00 01", "45 03 02 01 AA"),
+    ("KV61G", "68 33 00", "68 33 00"),
+    ("KV61G", "24 00 00 00 00", "A4 01"),
+    # KV61 (RK5, VS5, E5P, E58, Y7): logs, journals, oscillograms over 0x14, file records, calibration
+    ("KV61", "20 00 00 00 00", "20 00 64 00 03"),
+    ("KV61", "20 00 01 00 01", "20 00 05 05 11 12 13 14"),
+    ("KV61", "20 00 03 00 01", "20 00 05 05 31 32 33 34"),
+    ("KV61", "20 00 04 00 01", "A0 02"),
+    ("KV61", "20 00 01 00 00", "A0 03"),
+    ("KV61", "18 00 00 00 00", "18 00 C8 00 02"),
+    ("KV61", "18 00 02 00 01", "18 00 02 02 F1"),
+    ("KV61", "18 00 01", "98 01"),
+    ("KV61", "17 00 00 00 00", "17 00 14 00 03"),
+    ("KV61", "17 00 02 00 04", "17 00 0C 03 B1 B2 03 C1 C2 00 00 00 00 00 00"),
+    ("KV61", "17 00 C8 00 01 00 C9 00 01 02 00 07", "97 03"),
+    ("KV61", "14 00 00 00 00", "14 00 04 00 02"),
+    ("KV61", "14 00 02 00 00", "14 04 01 00 01 BB"),
+    ("KV61", "14 00 03 00 00", "94 02"),
+    ("KV61", "14 00 01 00 01", "94 03"),
+    ("KV61", "14 01 01 00 01", "14 01 01 00 00 11 11"),
+    ("KV61", "14 01 01 00 03", "14 01 01 00 02 33 33"),
+    ("KV61", "14 02 01 00 02", "14 02 01 00 01 22 22 33 33"),
+    ("KV61", "14 09 01 00 03", "14 01 01 00 02 33 33"),
+    ("KV61", "14 01 01 00 04", "94 02"),
+    ("KV61", "14 07 06 01 00 00 01 00 02", "14 06 05 06 03 03 04 04"),
+    ("KV61", "64 00 00 00 00", "64 00 0A 00 02"),
+    ("KV61", "64 00 00 00 02", "64 00 08 00 09 00 0A 00 0B 00 0C"),
+    ("KV61", "64 00 00 00 03", "E4 02"),
+    ("KV61", "64 64 46 00 09 00 09 00 0A 00 0B 00 0C 00 0D 00 0E 00 0F 00 10",
+     "64 64 46 00 09"),
+    ("KV61", "64 00 00 00 02", "64 00 10 00 09 00 0A 00 0B 00 0C 00 0D 00 0E 00 0F 00 10"),
+    ("KV61", "64 64 46 00 01 00 02 00 00 00 00 00 00 00 00 00 00 00 00 00 00", "E4 03"),
+    ("KV61", "67 02 FE FF 00", "67 02 FE FF 00"),
+    ("KV61", "67 03 FE FF", "E7 03"),
+    ("KV61", "24 00 00 00 00", "A4 01"),
+    ("KV61", "41 00 00 00 00", "C1 01"),
+    ("KV61", "45 03 02 01 01", "C5 01"),
+    ("KV61", "46 04", "C6 01"),
+    # KV24 (SQZ, SOLK): alarm and event logs over 0x20, the load log over 0x24, oscillograms over 0x41
+    ("KV24", "20 00 00 00 00", "20 00 64 00 03"),
+    ("KV24", "20 00 02 00 01", "20 00 05 05 21 22 23 24"),
+    ("KV24", "24 00 00 00 00", "24 00 32 00 02"),
+    ("KV24", "24 00 02 00 01", "24 00 04 31 32 33"),
+    ("KV24", "24 00 01 00 02", "A4 03"),
+    ("KV24", "24 00 03 00 01", "A4 02"),
+    ("KV24", "41 00 00 00 00", "41 00 04 00 02"),
+    ("KV24", "41 00 01 00 00", "41 00 00 03 AA"),
+    ("KV24", "41 02 01 00 02", "41 02 01 00 02 22 22 33 33"),
+    ("KV24", "41 00 03 00 00", "C1 02"),
+    ("KV24", "18 00 00 00 00", "98 01"),
+    ("KV24", "14 00 00 00 00", "94 03"),
+    ("KV24", "17 00 00 00 00", "97 03"),
+    ("KV24", "67 01 FE FF 00", "67 01 FE FF 00"),
+    # KV610 (and the models on its pattern): journals as file records, AI journal, clock, board commands
+    ("KV610", "14 0E 06 01 00 00 00 00 02 06 01 00 00 02 00 02",
+     "14 0C 05 06 01 01 02 02 05 06 05 05 06 06"),
+    ("KV610", "14 07 06 02 00 00 01 00 02", "14 06 05 06 00 02 00 01"),
+    ("KV610", "14 07 06 00 01 00 01 00 03", "14 08 07 06 00 00 CC CC DD DD"),
+    ("KV610", "14 07 06 01 00 00 03 00 02", "94 02"),
+    ("KV610", "45 04 12 34 05 FF", "45 04 12 34 05 FF 00 05"),
+    ("KV610", "45 04 12 34 00 04", "45 04 12 34 00 04 " + AI_RECORDS[4] + AI_RECORDS[5]),
+    ("KV610", "45 04 12 34 00 06", "C5 02"),
+    ("KV610", "45 04 12 35 05 FF", "C5 03"),
+    ("KV610", "45 03 02 01 01", "C5 03"),
+    ("KV610", "47 01 00 00 03 06 18 03 05 0A 14 1E", "47 01 00 00 03"),
+    ("KV610", "03 01 00 00 03", "03 06 18 03 05 0A 14 1E"),
+    ("KV610", "47 02 00 00 03 06 18 03 05 0A 14 1E", "C7 02"),
+    ("KV610", "68 33 00", "68 33 00 02 4F 4B"),
+    ("KV610", "68 33 11", "68 33 11"),
+    ("KV610", "68 12 34", "E8 03"),
+    ("KV610", "65 01 00 02 02 EE FF", "65 01 00 02 02"),
+    ("KV610", "43 01 00 02 02", "43 01 00 02 02 EE FF"),
+    ("KV610", "67 02 FE FF 00", "67 02 FE FF 00"),
+    ("KV610", "46 04", "46 04 00 C0 C1 C2"),
+    ("KV610", "20 00 00 00 00", "A0 01"),
+    ("KV610", "64 00 00 00 00", "E4 01"),
+    ("KV610", "7F 00", "FF 01"),
+]
+
+
+class FamilyFormsTest(Fixture):
+    def family_sim(self, family, *extra):
+        with open(self.scenario, "w") as f:
+            json.dump(FAMILY_SCENARIO, f)
+        return self.sim(*((["--family", family] if family else []) + list(extra)))
+
+    def test_every_form_of_every_family(self):
+        sims = {}
+        for family, request, expected in FORMS:
+            with self.subTest(family=family, request=request):
+                if family not in sims:
+                    sims[family] = self.family_sim(family)
+                self.assertEqual(self.reply_pdu(sims[family], request), bytes.fromhex(expected).hex(" ").upper())
+        self.assertEqual(set(sims), {None} | set(relaysim.FAMILIES))
+
+    def test_family_from_the_scenario(self):
+        FAMILY_SCENARIO["family"] = "KV24"
+        try:
+            sim = self.family_sim(None)
+            self.assertEqual(self.reply_pdu(sim, "24 00 02 00 01"), "24 00 04 31 32 33")
+            self.assertEqual(self.family_sim("KV61").relay.family, "KV61", "the option wins")
+        finally:
+            del FAMILY_SCENARIO["family"]
+        FAMILY_SCENARIO["family"] = "KV99"
+        try:
+            with self.assertRaises(ValueError):
+                self.family_sim(None)
+        finally:
+            del FAMILY_SCENARIO["family"]
+
+    def test_framing_by_family(self):
+        # The journal of 0x17 and the AI journal of 0x45 have fixed lengths of their own in their family;
+        # 0x47 and the calibration write carry their length.
+        cases = [("KV61", "17 00 01 00 04"), ("KV610", "45 04 12 34 05 FF"),
+                 ("KV610", "47 01 00 00 03 06 18 03 05 0A 14 1E"),
+                 ("KV61", "64 64 46 00 09" + " 00" * 16), ("KV61", "64 00 00 00 01")]
+        for family, request in cases:
+            with self.subTest(family=family, request=request):
+                joined = frame(request) + frame("03 00 00 00 01")
+                frames, rest = relaysim.split_frames(joined, family)
+                self.assertEqual(frames, [frame(request), frame("03 00 00 00 01")])
+                self.assertEqual(rest, b"")
+
+    def test_faults_on_the_new_forms(self):
+        # --corrupt count raises the count each form carries (the length word of a log item, the records
+        # of an oscillogram step, the byte count of a header or of the board's text); forms without one
+        # lose their last byte. Drop, exception and the CRC fault hit every form alike.
+        cases = [("KV61", "20 00 01 00 01", "20 00 06 05 11 12 13 14"),
+                 ("KV61", "14 02 01 00 02", "14 03 01 00 01 22 22 33 33"),
+                 ("KV61", "14 00 01 00 00", "14 05 00 00 03 AA"),
+                 ("KV61", "64 00 00 00 02", "64 00 09 00 09 00 0A 00 0B 00 0C"),
+                 ("KV61", "17 00 00 00 00", "17 00 14 00"),
+                 ("KV24", "24 00 02 00 01", "24 00 04 31 32"),
+                 ("KV24", "41 02 01 00 02", "41 03 01 00 02 22 22 33 33"),
+                 ("KV610", "68 33 00", "68 33 00 03 4F 4B"),
+                 ("KV610", "45 04 12 34 05 FF", "45 04 12 34 05 FF 00")]
+        for family, request, expected in cases:
+            with self.subTest(family=family, request=request):
+                reply, _ = self.family_sim(family, "--corrupt", "count").handle(frame(request))
+                self.assertEqual(reply[1:-2].hex(" ").upper(), expected)
+                self.assertEqual(relaysim.crc16(reply[:-2]), int.from_bytes(reply[-2:], "little"))
+        for family, request, _ in FORMS:
+            with self.subTest(fault="others", family=family, request=request):
+                self.assertIsNone(self.family_sim(family, "--drop").handle(frame(request))[0])
+                bad, _ = self.family_sim(family, "--exception", "4").handle(frame(request))
+                self.assertEqual(bad, frame("%02X 04" % (bytes.fromhex(request)[0] | 0x80)))
+                good, _ = self.family_sim(family).handle(frame(request))
+                flipped, _ = self.family_sim(family, "--corrupt:crc").handle(frame(request))
+                self.assertEqual(flipped[:-1] + bytes((flipped[-1] ^ 0xFF,)), good)
+                delayed = self.family_sim(family, "--delay", "30", "--fault-functions",
+                                          "0x" + request[:2]).handle(frame(request))[1]
+                self.assertEqual(delayed, 30)
+
+
 @unittest.skipUnless(shutil.which("socat"), "socat is not installed")
 class PtyTest(Fixture):
     def test_serves_over_pty_and_stops_on_sigterm(self):
