@@ -650,5 +650,131 @@ class PtyTest(Fixture):
             socat.wait(5)
 
 
+@unittest.skipUnless(shutil.which("socat"), "socat is not installed")
+class FamilyReadTest(Fixture):
+    """Each family's log and oscillogram read over a pty, as a few lines of Python of its own read them."""
+
+    LOG_AREA = "".join("%02X" % (i * 7 & 0xFF) for i in range(48))  # the KV61RT log area at 0x050000
+
+    def serve(self, family):
+        """Starts socat and the simulator of `family`; returns ask(pdu hex) -> reply PDU bytes."""
+        scenario = dict(FAMILY_SCENARIO, memory={"0x050000": self.LOG_AREA})
+        with open(self.scenario, "w") as f:
+            json.dump(scenario, f)
+        master, line = (os.path.join(self.dir.name, name) for name in ("master", "line"))
+        socat = subprocess.Popen(["socat", "pty,raw,echo=0,link=" + master, "pty,raw,echo=0,link=" + line])
+        self.addCleanup(lambda: (socat.terminate(), socat.wait(5)))
+        deadline = time.time() + 5
+        while not (os.path.exists(master) and os.path.exists(line)) and time.time() < deadline:
+            time.sleep(0.02)
+        sim = subprocess.Popen([sys.executable, os.path.join(os.path.dirname(HERE), "relaysim.py"), "--port", line,
+                                "--scenario", self.scenario, "--family", family], stdout=subprocess.PIPE, text=True)
+        self.addCleanup(lambda: (sim.terminate(), sim.wait(5), sim.stdout.close()))
+        self.assertEqual(sim.stdout.readline().strip(), "READY")
+        fd = os.open(master, os.O_RDWR | os.O_NOCTTY)
+        self.addCleanup(os.close, fd)
+
+        def ask(hexpdu):
+            os.write(fd, frame(hexpdu))
+            reply, deadline = b"", time.time() + 3
+            while time.time() < deadline:  # a reply ends with 60 ms of silence
+                if select.select([fd], [], [], 0.06)[0]:
+                    reply += os.read(fd, 512)
+                elif reply:
+                    break
+            self.assertEqual(relaysim.crc16(reply[:-2]), int.from_bytes(reply[-2:], "little"), hexpdu)
+            self.assertEqual(reply[0], 1)
+            self.assertFalse(reply[1] & 0x80, "exception %s to %s" % (reply.hex(), hexpdu))
+            return reply[1:-2]
+        return ask
+
+    @staticmethod
+    def sized(body):
+        """Records that begin with their size byte, up to the first empty one."""
+        records, p = [], 0
+        while p < len(body) and body[p]:
+            records.append(body[p:p + body[p]])
+            p += body[p]
+        return records
+
+    def kv61_log(self, ask, function, step=1):
+        stored = int.from_bytes(ask("%02X 00 00 00 00" % function)[3:5], "big")
+        records = []
+        for first in range(1, stored + 1, step):
+            reply = ask("%02X 00 %02X 00 %02X" % (function, first, step))
+            records += self.sized(reply[3:3 + int.from_bytes(reply[1:3], "big")])
+        return [r.hex().upper() for r in records[:stored]]
+
+    def oscillograms(self, ask, function, header_at, shift, step):
+        """Headers, then the records of each oscillogram in steps; the header gives its record count."""
+        count = int.from_bytes(ask("%02X 00 00 00 00" % function)[3:5], "big")
+        read = {}
+        for n in range(1, count + 1):
+            header = header_at(ask("%02X 00 %02X 00 00" % (function, n)))
+            total, first, records = int.from_bytes(header[1:3], "big"), 1, []
+            while first <= total:
+                reply = ask("%02X %02X %02X %04X" % (function, step, n, first))
+                k, size = reply[1], (len(reply) - 5) // reply[1]
+                self.assertEqual((reply[2], int.from_bytes(reply[3:5], "big") + shift), (n, first))
+                records += [reply[5 + i * size:5 + (i + 1) * size].hex().upper() for i in range(k)]
+                first += k
+            read[str(n)] = (header.hex().upper(), records)
+        return read
+
+    def expected_oscillograms(self):
+        osc = FAMILY_SCENARIO["oscillograms"]
+        return {n: (osc["descriptions"][n].replace(" ", ""), osc["records"][n]) for n in osc["descriptions"]}
+
+    def logs(self, function):
+        return [r.replace(" ", "") for r in FAMILY_SCENARIO["logs"]["0x%02X" % function]["records"]]
+
+    def test_kv61(self):
+        ask = self.serve("KV61")
+        for function, step in ((0x20, 1), (0x18, 1), (0x17, 4)):
+            self.assertEqual(self.kv61_log(ask, function, step), self.logs(function), hex(function))
+        self.assertEqual(self.oscillograms(ask, 0x14, lambda r: r[2:2 + r[1]], 1, 2),
+                         self.expected_oscillograms())
+
+    def test_kv24(self):
+        ask = self.serve("KV24")
+        self.assertEqual(self.kv61_log(ask, 0x20), self.logs(0x20))
+        stored = int.from_bytes(ask("24 00 00 00 00")[3:5], "big")
+        loads = [ask("24 00 %02X 00 01" % n)[2:] for n in range(1, stored + 1)]
+        self.assertEqual([r.hex().upper() for r in loads], self.logs(0x24))
+        self.assertEqual(self.oscillograms(ask, 0x41, lambda r: r[1:], 0, 9), self.expected_oscillograms())
+
+    def test_kv610(self):
+        ask = self.serve("KV610")
+
+        def file_records(file_no, numbers, length):
+            body = "".join("06 %04X %04X %04X" % (file_no, n, length) for n in numbers)
+            reply, out, p = ask("14 %02X %s" % (7 * len(numbers), body)), [], 2
+            while p < len(reply):
+                out.append(reply[p + 2:p + 1 + reply[p]].hex().upper())
+                p += 1 + reply[p]
+            return out
+        files = FAMILY_SCENARIO["files"]
+        self.assertEqual(file_records(256, (0, 1), 2) + file_records(256, (2,), 2),
+                         [files["256"][n].replace(" ", "") for n in ("0", "1", "2")])
+        self.assertEqual(file_records(512, (0, 1), 2), [files["512"][n].replace(" ", "") for n in ("0", "1")])
+        self.assertEqual(file_records(1, (0,), 3) + file_records(1, (1,), 3),
+                         [files["1"][n].replace(" ", "") for n in ("0", "1")])
+        last = int.from_bytes(ask("45 04 12 34 05 FF")[6:8], "big")
+        journal = b"".join(ask("45 04 12 34 %04X" % i)[6:] for i in range(0, last + 1, 4))
+        self.assertEqual(journal.hex().upper(), "".join(AI_RECORDS).upper())
+
+    def test_kv61rt_and_kv61g(self):
+        for family in ("KV61RT", "KV61G"):
+            with self.subTest(family=family):
+                ask = self.serve(family)
+                area = ask("44 05 00 00 18")[5:] + ask("44 05 00 18 18")[5:]
+                self.assertEqual(area.hex().upper(), self.LOG_AREA)
+                self.assertEqual(ask("46 04")[3:].hex().upper(), "C0C1C2")
+                blocks = [ask("46 01 03 %04X" % b)[6:-2].hex().upper() for b in (0, 1)]
+                self.assertEqual(blocks, ["0102", "0304"])
+                self.assertEqual(ask("45 03 02 01 01")[4:].hex().upper(), "BBCC")
+                self.doCleanups()
+
+
 if __name__ == "__main__":
     unittest.main()
