@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """A protection-relay Modbus RTU slave for tests: standard functions from a model database's register
-map, the maker's memory, command, analog-input, log and oscillogram functions, and injected faults.
+map, the maker's memory, command, analog-input, clock, log and oscillogram functions in the request
+forms of each device family, and injected faults.
 
 Python standard library and python3-serial only; nothing of the program is imported, so the program's
 tests talk to something they did not write. See README.md for the scenario format and the layouts.

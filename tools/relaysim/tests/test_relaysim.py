@@ -600,18 +600,25 @@ class FamilyFormsTest(Fixture):
                 reply, _ = self.family_sim(family, "--corrupt", "count").handle(frame(request))
                 self.assertEqual(reply[1:-2].hex(" ").upper(), expected)
                 self.assertEqual(relaysim.crc16(reply[:-2]), int.from_bytes(reply[-2:], "little"))
+        # One simulator per family and fault, each seeing every row in turn, so each stays in step with
+        # the fault-free one.
+        sims = {}
+
+        def sim(family, *fault):
+            if (family, fault) not in sims:
+                sims[family, fault] = self.family_sim(family, *fault)
+            return sims[family, fault]
         for family, request, _ in FORMS:
             with self.subTest(fault="others", family=family, request=request):
-                self.assertIsNone(self.family_sim(family, "--drop").handle(frame(request))[0])
-                bad, _ = self.family_sim(family, "--exception", "4").handle(frame(request))
+                self.assertIsNone(sim(family, "--drop").handle(frame(request))[0])
+                bad, _ = sim(family, "--exception", "4").handle(frame(request))
                 self.assertEqual(bad, frame("%02X 04" % (bytes.fromhex(request)[0] | 0x80)))
-                good, _ = self.family_sim(family).handle(frame(request))
-                flipped, _ = self.family_sim(family, "--corrupt:crc").handle(frame(request))
+                good, _ = sim(family).handle(frame(request))
+                flipped, _ = sim(family, "--corrupt:crc").handle(frame(request))
                 self.assertEqual(flipped[:-1] + bytes((flipped[-1] ^ 0xFF,)), good)
-                delayed = self.family_sim(family, "--delay", "30", "--fault-functions",
-                                          "0x" + request[:2]).handle(frame(request))[1]
-                self.assertEqual(delayed, 30)
-
+                self.assertEqual(sim(family, "--delay", "30").handle(frame(request))[1], 30)
+                self.assertEqual(sim(family, "--delay", "30", "--fault-functions", "0x" + request[:2])
+                                 .handle(frame(request))[1], 30)
 
 @unittest.skipUnless(shutil.which("socat"), "socat is not installed")
 class PtyTest(Fixture):
