@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """A protection-relay Modbus RTU slave for tests: standard functions from a model database's register
-map, the maker's memory, command, analog-input, log and oscillogram functions, and injected faults.
+map, the maker's memory, command, analog-input, clock, log and oscillogram functions in the request
+forms of each device family, and injected faults.
 
 Python standard library and python3-serial only; nothing of the program is imported, so the program's
 tests talk to something they did not write. See README.md for the scenario format and the layouts.
@@ -66,6 +67,24 @@ class ModbusError(Exception):
 LAYOUT_DEFAULT = "default"
 LAYOUT_KV61 = "kv61"
 
+# The device families. Without one the relay answers every form it knew before families existed, with the
+# layouts of the log readers and the `layouts` switch; with one it answers that family's forms alone.
+FAMILIES = ("KV61RT", "KV61G", "KV61", "KV24", "KV610")
+STANDARD = {0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x0F, 0x10, 0x11, 0x14, 0x17}
+MEMORY = {0x43, 0x44, 0x65, 0x66, 0x67}
+FAMILY_FUNCTIONS = {
+    None: STANDARD | MEMORY | {0x18, 0x20, 0x24, 0x41, 0x42, 0x45, 0x46, 0x68, 0x69},
+    "KV61RT": STANDARD | MEMORY | {0x42, 0x45, 0x46, 0x68, 0x69},
+    "KV61G": STANDARD | MEMORY | {0x42, 0x45, 0x46, 0x68, 0x69},
+    "KV61": STANDARD | MEMORY | {0x18, 0x20, 0x64},
+    "KV24": STANDARD | MEMORY | {0x20, 0x24, 0x41},
+    "KV610": STANDARD | MEMORY | {0x42, 0x45, 0x46, 0x47, 0x68, 0x69},
+}
+
+# Where a reply carries its count (PDU offset, width): `--corrupt count` raises it by one.
+COUNT_FIELDS = {0x01: (1, 1), 0x02: (1, 1), 0x03: (1, 1), 0x04: (1, 1), 0x11: (1, 1), 0x14: (1, 1),
+                0x17: (1, 1), 0x43: (4, 1), 0x44: (4, 1), 0x65: (4, 1), 0x66: (4, 1)}
+
 
 # --------------------------------------------------------------------------------------------- data
 
@@ -88,6 +107,10 @@ class RelayData:
         self.echo = set()     # functions answered with the request PDU unchanged
         self.replies = []     # (request-PDU prefix, reply PDU), the first match answers
         self.session = None   # the edit session of the maker's relays (EditSession), when configured
+        self.family = None    # the device family the scenario names (--family overrides it)
+        self.calibration = {"capacity": 0, "records": []}  # the KV61-Y7 calibration table (0x64)
+        self.ai_journal = {"code": None, "records": []}     # the KV610 analog-input board journal (0x45)
+        self.board_answer = b""  # the communication board's answer text to its confirmation query (0x68 33 00)
 
     # -- model database
     def load_db(self, path):
@@ -177,6 +200,20 @@ class RelayData:
                         for prefix, reply in scenario.get("replies", {}).items()]
         if "kv61rtSession" in scenario:
             self.session = EditSession(scenario["kv61rtSession"], self.memory)
+        family = scenario.get("family")
+        if family is not None and family not in FAMILIES:
+            raise ValueError("unknown family %s" % family)
+        self.family = family
+        if "calibration" in scenario:
+            records = [parse_hex(r) for r in scenario["calibration"].get("records", [])]
+            self.calibration = {"capacity": int(scenario["calibration"].get("capacity", len(records))),
+                                "records": records}
+        if "aiJournal" in scenario:
+            code = scenario["aiJournal"].get("code")
+            self.ai_journal = {"code": None if code is None else parse_int(code) & 0xFFFF,
+                               "records": [parse_hex(r) for r in scenario["aiJournal"].get("records", [])]}
+        if "boardAnswer" in scenario:
+            self.board_answer = scenario["boardAnswer"].encode("cp1251")
         for function, layout in scenario.get("layouts", {}).items():
             if layout not in (LAYOUT_DEFAULT, LAYOUT_KV61):
                 raise ValueError("unknown layout %s" % layout)
@@ -279,21 +316,29 @@ class EditSession:
 
 # ------------------------------------------------------------------------------------------ framing
 
-def request_length(buf):
+def request_length(buf, family=None):
     """Length of the request frame that starts `buf`: > 0 known, -1 header incomplete, 0 ends by silence."""
     if len(buf) < 2:
         return -1
     function = buf[1]
     fixed = {1: 8, 2: 8, 3: 8, 4: 8, 5: 8, 6: 8, 0x11: 4, 0x20: 8, 0x24: 8, 0x41: 8, 0x42: 8,
              0x43: 8, 0x44: 8, 0x45: 8, 0x67: 8, 0x68: 6}
+    if family == "KV61":
+        fixed[0x17] = 8   # the tap-switching journal: four bytes after the function code
+    if family == "KV610":
+        fixed[0x45] = 9   # the analog-input journal: five bytes after the function code
     if function in fixed:
         return fixed[function]
-    if function in (0x0F, 0x10):
+    if function in (0x0F, 0x10, 0x47):
         return -1 if len(buf) < 7 else 9 + buf[6]
     if function == 0x17:
         return -1 if len(buf) < 11 else 13 + buf[10]
     if function in (0x65, 0x66):
         return -1 if len(buf) < 6 else 8 + buf[5]
+    if function == 0x64:
+        if len(buf) < 4:
+            return -1
+        return 24 if buf[2:4] == b"\x64\x46" else 8   # a calibration record write, else a read
     if function == 0x46:
         if len(buf) < 3:
             return -1
@@ -305,13 +350,17 @@ def request_length(buf):
 # ---------------------------------------------------------------------------------------- functions
 
 class Relay:
-    def __init__(self, data, slave):
+    def __init__(self, data, slave, family=None):
         self.data = data
         self.slave = slave
+        self.family = family
+        self.functions = FAMILY_FUNCTIONS[family]
+        self.count_at = None  # where the last normal reply carries its count (PDU offset, width)
 
     def answer(self, pdu):
         """The reply PDU for a request PDU; raises ModbusError for an exception reply."""
         function = pdu[0]
+        self.count_at = COUNT_FIELDS.get(function)
         # Canned replies come before every other rule, then the functions echoed as they came.
         for prefix, reply in self.data.replies:
             if pdu[:len(prefix)] == prefix:
@@ -319,12 +368,21 @@ class Relay:
         if function in self.data.echo:
             return bytes(pdu)
         handler = getattr(self, "f%02x" % function, None)
-        if handler is None:
+        if handler is None or function not in self.functions:
             raise ModbusError(1)
         try:
             return handler(pdu)
         except (IndexError, ValueError):
             raise ModbusError(3)
+
+    def counted(self, reply, offset, width=1):
+        """The reply, noting where it carries its count."""
+        self.count_at = (offset, width)
+        return reply
+
+    def uncounted(self, reply):
+        self.count_at = None
+        return reply
 
     # -- standard functions
     def _read_bits(self, pdu):
@@ -398,6 +456,8 @@ class Relay:
         return bytes((0x11, len(self.data.server_id))) + self.data.server_id
 
     def f17(self, pdu):
+        if self.family == "KV61":
+            return self._kv61_log(pdu)
         rstart, rcount = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big")
         wstart, wcount, nbytes = int.from_bytes(pdu[5:7], "big"), int.from_bytes(pdu[7:9], "big"), pdu[9]
         if (not 1 <= rcount <= 125 or not 1 <= wcount <= 121 or nbytes != 2 * wcount
@@ -413,7 +473,9 @@ class Relay:
 
     def f14(self, pdu):
         if len(pdu) == 5:
-            return self._maker_log(pdu)
+            if self.family not in (None, "KV61"):
+                raise ModbusError(3)  # a file-record request has at least one 7-byte sub-request
+            return self._maker_oscillogram(pdu)
         nbytes = pdu[1]
         if nbytes < 7 or nbytes > 0xF5 or nbytes % 7 or len(pdu) != 2 + nbytes:
             raise ModbusError(3)
@@ -435,7 +497,7 @@ class Relay:
     def f18(self, pdu):
         if len(pdu) != 5:  # the standard FIFO read: not served
             raise ModbusError(1)
-        return self._maker_log(pdu)
+        return self._kv61_log(pdu)
 
     # -- maker functions
     def _space(self, function):
@@ -481,24 +543,92 @@ class Relay:
     f42 = _echo4
 
     def f67(self, pdu):
-        # The maker's commands carry four bytes; its log erase a key and a two-byte code.
-        if len(pdu) not in (4, 5):
+        # The maker's commands carry four bytes; the KV61RT platform's log erase a key and a two-byte code.
+        sizes = (4, 5) if self.family in (None, "KV61RT", "KV61G") else (5,)
+        if len(pdu) not in sizes:
             raise ModbusError(3)
         return bytes(pdu)
 
     def f68(self, pdu):
         if len(pdu) != 3:
             raise ModbusError(3)
-        return bytes(pdu)
+        if self.family != "KV610":
+            return bytes(pdu)  # a two-byte argument, echoed
+        # The KV610 family's board commands: a marker and a command; the confirmation query (command 0)
+        # answers the board's text, the other commands are echoed.
+        if pdu[1] != 0x33:
+            raise ModbusError(3)
+        if pdu[2] != 0:
+            return bytes(pdu)
+        text = self.data.board_answer[:249]
+        return self.counted(bytes((0x68, 0x33, 0, len(text))) + text, 3)
 
     def f45(self, pdu):
+        if self.family == "KV610":
+            return self._ai_journal(pdu)
         if len(pdu) != 5 or pdu[2] != 2:
             raise ModbusError(3)
         index = pdu[3]
         if index >= len(self.data.blocks45):
             raise ModbusError(2)
         block = self.data.blocks45[index]
-        return bytes((0x45, pdu[1], 2, len(block))) + block
+        return self.counted(bytes((0x45, pdu[1], 2, len(block))) + block, 3)
+
+    def _ai_journal(self, pdu):
+        """The KV610 analog-input journal: 04, a two-byte code, then 05 FF for the count or the index of
+        the first record; the reply repeats those five bytes, then the last index (FFFF: empty) or up to
+        four 14-byte records."""
+        if len(pdu) != 6 or pdu[1] != 4:
+            raise ModbusError(3)
+        journal = self.data.ai_journal
+        if journal["code"] is not None and int.from_bytes(pdu[2:4], "big") != journal["code"]:
+            raise ModbusError(3)
+        records = journal["records"]
+        head = bytes(pdu)
+        if pdu[4:6] == b"\x05\xFF":
+            return self.uncounted(head + word(len(records) - 1 if records else 0xFFFF))
+        first = int.from_bytes(pdu[4:6], "big")
+        if first >= len(records):
+            raise ModbusError(2)
+        return self.uncounted(head + b"".join(records[first:first + 4]))
+
+    def f47(self, pdu):
+        """The KV610 family's clock write: a register address, 00, the register count, the byte count
+        and the bytes; written like 0x10 and answered with the address and the count."""
+        start, count, nbytes = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big"), pdu[5]
+        if not 1 <= count <= 123 or nbytes != 2 * count or len(pdu) != 6 + nbytes:
+            raise ModbusError(3)
+        if any(a not in self.data.registers for a in range(start, start + count)):
+            raise ModbusError(2)
+        for i in range(count):
+            self.data.registers[start + i] = int.from_bytes(pdu[6 + 2 * i:8 + 2 * i], "big")
+        return bytes(pdu[:5])
+
+    def f64(self, pdu):
+        """The KV61-Y7 calibration table: count, one record by its number, or a record written (marker
+        64 46, the record's first word, then its eight words)."""
+        table = self.data.calibration
+        records = table["records"]
+        if len(pdu) == 21 and pdu[1:3] == b"\x64\x46":
+            record = bytes(pdu[5:])
+            if record[:2] != pdu[3:5]:
+                raise ModbusError(3)
+            for i, old in enumerate(records):
+                if old[:2] == record[:2]:
+                    records[i] = record
+                    break
+            else:
+                records.append(record)
+            return bytes(pdu[:5])
+        if len(pdu) != 5 or pdu[1:3] != b"\0\0":
+            raise ModbusError(3)
+        number = int.from_bytes(pdu[3:5], "big")
+        if number == 0:
+            return self.uncounted(b"\x64" + word(table["capacity"]) + word(len(records)))
+        if number > len(records):
+            raise ModbusError(2)
+        record = records[number - 1]
+        return self.counted(b"\x64" + word(len(record)) + record, 1, 2)
 
     def f46(self, pdu):
         sub = pdu[1]
@@ -525,62 +655,119 @@ class Relay:
 
     # -- logs and oscillograms
     def f20(self, pdu):
+        if self.family in ("KV61", "KV24"):
+            return self._kv61_log(pdu)
         return self._log(pdu)
 
-    f24 = f20
+    def f24(self, pdu):
+        if self.family == "KV24":
+            return self._kv24_load_log(pdu)
+        return self._log(pdu)
+
+    def _counts(self, function, capacity, stored):
+        return self.uncounted(bytes((function,)) + word(capacity) + word(stored))
 
     def _log(self, pdu):
+        """The log readers' layouts (or, switched by `layouts`, the KV61 family's)."""
         if len(pdu) != 5:
             raise ModbusError(3)
         log = self.data.logs.get(pdu[0], {"capacity": 0, "records": []})
         records = log["records"]
         if pdu[1:] == b"\0\0\0\0":
-            return bytes((pdu[0],)) + word(log["capacity"]) + word(len(records))
+            return self._counts(pdu[0], log["capacity"], len(records))
+        if self.data.layout(pdu[0]) == LAYOUT_KV61:
+            return self._kv61_log(pdu)
         first, count = pdu[2], pdu[4]
         if pdu[1] or pdu[3] or first < 1:
             raise ModbusError(3)
-        if self.data.layout(pdu[0]) == LAYOUT_KV61:
-            return self._kv61_item(pdu[0], records, first)
         chosen = records[first - 1:first - 1 + count]
         if not chosen:
             raise ModbusError(2)
-        return bytes((pdu[0],)) + b"".join(chosen)
+        return self.uncounted(bytes((pdu[0],)) + b"".join(chosen))
 
-    @staticmethod
-    def _kv61_item(function, records, number):
-        # One item per request: a word naming where the record ends (counted from the function code).
-        if number > len(records):
+    def _kv61_log(self, pdu):
+        """The KV61 family's logs (0x17, 0x18, 0x20; the KV24 alarm and event logs): 00 00 00 00 asks the
+        counts, 00 a 00 n records a … a+n−1. The reply's word L counts the record bytes that follow, each
+        record starting with its own size byte; a request running past the stored records is filled with
+        empty records (zeros) as long as the longest stored one."""
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        function = pdu[0]
+        log = self.data.logs.get(function, {"capacity": 0, "records": []})
+        records = log["records"]
+        if pdu[1:] == b"\0\0\0\0":
+            return self._counts(function, log["capacity"], len(records))
+        first, count = pdu[2], pdu[4]
+        if pdu[1] or pdu[3] or first < 1 or count < 1:
+            raise ModbusError(3)
+        if first > len(records):
             raise ModbusError(2)
-        record = records[number - 1]
-        return bytes((function,)) + word(3 + len(record)) + record
+        chosen = records[first - 1:first - 1 + count]
+        slot = max(len(r) for r in records)
+        body = b"".join(chosen) + bytes(slot * (count - len(chosen)))
+        if 3 + len(body) > 253:
+            raise ModbusError(3)
+        return self.counted(bytes((function,)) + word(len(body)) + body, 1, 2)
+
+    def _kv24_load_log(self, pdu):
+        """The KV24 load log (0x24): counts as above; 00 a 00 01 answers one zero byte, then record a, whose
+        size byte completes the length word the family's reader takes from reply bytes 2-3."""
+        if len(pdu) != 5:
+            raise ModbusError(3)
+        log = self.data.logs.get(0x24, {"capacity": 0, "records": []})
+        records = log["records"]
+        if pdu[1:] == b"\0\0\0\0":
+            return self._counts(0x24, log["capacity"], len(records))
+        first = pdu[2]
+        if pdu[1] or pdu[3] or pdu[4] != 1 or first < 1:
+            raise ModbusError(3)
+        if first > len(records):
+            raise ModbusError(2)
+        return self.uncounted(b"\x24\0" + records[first - 1])
 
     def f41(self, pdu):
         if len(pdu) != 5:
             raise ModbusError(3)
         osc = self.data.oscillograms
         if pdu[1:] == b"\0\0\0\0":
-            return b"\x41" + word(osc["capacity"]) + word(len(osc["descriptions"]))
+            return self._counts(0x41, osc["capacity"], len(osc["descriptions"]))
         count, number, first = pdu[1], pdu[2], int.from_bytes(pdu[3:5], "big")
         if count == 0:
             if first or number not in osc["descriptions"]:
                 raise ModbusError(2)
-            return b"\x41" + osc["descriptions"][number]
-        records = osc["records"].get(number)
+            return self.uncounted(b"\x41" + osc["descriptions"][number])
+        shift = 1 if self.family is None and self.data.layout(0x41) == LAYOUT_KV61 else 0
+        return self._samples(0x41, count, number, first, shift)
+
+    def _samples(self, function, count, number, first, shift):
+        """Records first … first+count−1 of oscillogram `number` (as far as stored): how many were sent,
+        the number, the first record's number − shift, the records."""
+        records = self.data.oscillograms["records"].get(number)
         if records is None or first < 1 or first > len(records):
             raise ModbusError(2)
         chosen = records[first - 1:first - 1 + count]
-        shown = first - 1 if self.data.layout(0x41) == LAYOUT_KV61 else first
-        return bytes((0x41, len(chosen), number)) + word(shown) + b"".join(chosen)
-
-    def _maker_log(self, pdu):
-        """0x14 and 0x18 with the maker's four bytes use the KV61 layouts whatever the switch says."""
-        function = pdu[0]
-        log = self.data.logs.get(function, {"capacity": 0, "records": []})
-        if pdu[1:] == b"\0\0\0\0":
-            return bytes((function,)) + word(log["capacity"]) + word(len(log["records"]))
-        if pdu[1] or pdu[3] or pdu[4] or pdu[2] < 1:
+        reply = bytes((function, len(chosen), number)) + word(first - shift) + b"".join(chosen)
+        if len(reply) > 253:
             raise ModbusError(3)
-        return self._kv61_item(function, log["records"], pdu[2])
+        return self.counted(reply, 1)
+
+    def _maker_oscillogram(self, pdu):
+        """The KV61 family's oscillograms over 0x14 with four bytes: 00 00 00 00 the counts, 00 n 00 00 header
+        n (a byte count, then the header), k o rh rl k records of oscillogram o from record r (its number
+        − 1 in the reply, as the records are counted from 0 there)."""
+        osc = self.data.oscillograms
+        if pdu[1:] == b"\0\0\0\0":
+            return self._counts(0x14, osc["capacity"], len(osc["descriptions"]))
+        if pdu[1] == 0:
+            if pdu[3] or pdu[4]:
+                raise ModbusError(3)
+            header = osc["descriptions"].get(pdu[2])
+            if header is None:
+                raise ModbusError(2)
+            if len(header) > 250:
+                raise ModbusError(3)
+            return self.counted(bytes((0x14, len(header))) + header, 1)
+        return self._samples(0x14, pdu[1], pdu[2], int.from_bytes(pdu[3:5], "big"), 1)
 
 
 # ------------------------------------------------------------------------------------------- faults
@@ -608,25 +795,24 @@ def parse_fault(spec, kind):
     return fault
 
 
-def corrupt_count(frame):
+def corrupt_count(frame, count_at):
     """The count (or echoed count) one above the data present, CRC valid; without a count, one byte less."""
     body = bytearray(frame[:-2])
-    function = body[1]
-    if function in (0x01, 0x02, 0x03, 0x04, 0x11, 0x14, 0x17) or (function == 0x45 and len(body) > 4):
-        index = 4 if function == 0x45 else 2
-        body[index] = (body[index] + 1) & 0xFF
-    elif function in (0x43, 0x44, 0x65, 0x66):
-        body[5] = (body[5] + 1) & 0xFF
-    else:
+    if count_at is None:
         body = body[:-1]
+    else:
+        offset, width = count_at
+        at = 1 + offset  # the slave address comes first
+        value = (int.from_bytes(body[at:at + width], "big") + 1) % (1 << (8 * width))
+        body[at:at + width] = value.to_bytes(width, "big")
     return with_crc(bytes(body))
 
 
-def apply_corruption(frame, kind):
+def apply_corruption(frame, kind, count_at=None):
     if kind == "crc":
         return frame[:-1] + bytes((frame[-1] ^ 0xFF,))
     if kind == "count":
-        return corrupt_count(frame)
+        return corrupt_count(frame, count_at)
     body = frame[:-2]  # short: one data byte removed
     if len(body) > 3:
         body = body[:-1]
@@ -638,7 +824,8 @@ def apply_corruption(frame, kind):
 class Simulator:
     def __init__(self, args, data):
         self.args = args
-        self.relay = Relay(data, args.slave)
+        self.family = args.family or data.family
+        self.relay = Relay(data, args.slave, self.family)
         self.random = random.Random(args.seed)
         self.request_number = 0
         self.fault_at = set(parse_int(n) for n in args.fault_at.split(",")) if args.fault_at else None
@@ -689,11 +876,14 @@ class Simulator:
         names = ",".join("%s=%s" % (k, f.value) for k, f in faults) or "none"
         try:
             reply_pdu = self.relay.answer(pdu)
+            count_at = self.relay.count_at
         except ModbusError as e:
             reply_pdu = bytes((pdu[0] | 0x80, e.code))
+            count_at = None
         for kind, fault in faults:
             if kind == "exception":
                 reply_pdu = bytes((pdu[0] | 0x80, fault.value))
+                count_at = None
         reply = with_crc(bytes((address,)) + reply_pdu)
         delay = 0
         for kind, fault in faults:
@@ -702,7 +892,7 @@ class Simulator:
             elif kind == "delay":
                 delay = fault.value
             elif kind == "corrupt" and reply is not None:
-                reply = apply_corruption(reply, fault.value)
+                reply = apply_corruption(reply, fault.value, count_at)
         if address == 0:
             reply = None
         self.write_log("request %d %s fault %s reply %s" % (
@@ -710,11 +900,11 @@ class Simulator:
         return reply, delay
 
 
-def split_frames(buf):
+def split_frames(buf, family=None):
     """Whole requests at the front of `buf` whose length is known; returns (frames, rest)."""
     frames = []
     while True:
-        length = request_length(buf)
+        length = request_length(buf, family)
         if length <= 0 or len(buf) < length:
             return frames, buf
         frames.append(bytes(buf[:length]))
@@ -745,7 +935,7 @@ def serve(sim, port, gap_ms):
                 time.sleep(0.05)  # the other side of the pty is gone; wait for SIGTERM
                 continue
             buf += chunk
-            frames, buf = split_frames(buf)
+            frames, buf = split_frames(buf, sim.family)
         elif buf:
             frames, buf = [buf], b""  # silence ends a frame of unknown length
         else:
@@ -772,6 +962,9 @@ def make_parser():
                    help="model database (AddressMap, RegData, RegDataInfo, tblAdresMap); may be given more "
                         "than once, later ones adding to and overriding earlier ones")
     p.add_argument("--scenario", help="JSON file that overrides and adds data")
+    p.add_argument("--family", choices=FAMILIES,
+                   help="answer this device family's request forms alone (default: the scenario's family, "
+                        "else every form the simulator knows, with the log readers' layouts)")
     p.add_argument("--log", help="file that gets one line per request")
     p.add_argument("--gap-ms", type=float, default=5.0, help="silence that ends a frame of unknown length")
     p.add_argument("--drop", nargs="?", const="1", help="answer nothing [:P]")
