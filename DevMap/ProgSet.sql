@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '25'),
+    ('MainProg', 'ProgSetVersion', '26'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -476,6 +476,10 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Загрузить их в это устройство?',
      'Load them into this device?',
      'Завантажити їх у цей пристрій?'),
+    ('MainProg', '-', 'MainProg', 'SettingsIncomplete', 'string',
+     'Ошибка загрузки уставок|Объем данных неполный',
+     'Error loading settings|Data volume incomplete',
+     'Помилка завантаження уставок|Обсяг даних неповний'),
     ('MainProg', '-', 'MainProg', 'LoadSettingsFrom', 'string',
      'Загрузить уставки из файла',
      'Load settings from file',

@@ -10,6 +10,7 @@
 #include "ExtCtrls.h"
 #include "Format.h"
 #include "KV61G/Forms/CopyColumn.h"
+#include "KV61RT/PropLanguage.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
@@ -114,6 +115,7 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     fCursorOverridden = true;
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Устройство KV61G"));
+    KV61RT::InstallPropLanguage();
     SetKeyPreview(true);
     TimeCounter = std::make_unique<TJclCounter>();
     ElapseCounter = std::make_unique<TJclCounter>();

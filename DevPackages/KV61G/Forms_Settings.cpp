@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "KV61RT/PropLanguage.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Lib/Procs.h"
@@ -370,7 +371,7 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
         EnableMainMenu(true);
         HideCancelWindow();
         fLoadSettingsCount = 0;
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка загрузки уставок"), QStringLiteral("Объем данных неполный"));
+        KV61RT::ShowSettingsIncompleteError();
         RestoreFatalHandler();
         return;
     }

@@ -50,6 +50,11 @@ TModBusInfoRec& TRequestRunner::Info()
 void TRequestRunner::Run()
 {
     fDone = 0;
+    // A cancel given before the run (between two runs of one operation) ends it before its first frame.
+    if (fQueue->Cancelling()) {
+        Finish();
+        return;
+    }
     fQueue->Progress(*this, -Info().TotalSize, TModBusQueue::TProgressKind::Start);
     SendPart(0, 0);
 }
@@ -258,6 +263,9 @@ TRequestRunner* TModBusQueue::AddRequestRunner(const TBytes& Req, TModbusDataPro
 
 void TModBusQueue::Execute()
 {
+    // A cancel is over once it was reported; one not yet reported (given between two runs, or its
+    // report dropped with a cleared run) stays for this run, which reports it once.
+    if (fCancelReported) fCancel->SetValue(false);
     fCancelReported = false;
     SetRequestState(true);
     RunRequest(0);
@@ -277,7 +285,7 @@ void TModBusQueue::Clear()
     EnableLogMessages = false;
     OnCancelRunning = nullptr;
     CheckMemFunc = nullptr;
-    fCancel->SetValue(false);
+    if (fCancelReported) fCancel->SetValue(false); // a pending cancel stays for the next run
     fCancelReported = false;
     // A run cleared before its end is over: the program-wide request flag must say so too, or every
     // window would refuse its commands from then on.

@@ -28,6 +28,7 @@
 #include "StdCtrlsExt.h"
 #include "uTextViewer.h"
 #include "uBaseInputQuery.h"
+#include "uProgSettings.h"
 #include "ExtCtrls.h"
 #include "ufrmSelectItem.h"
 #include "BitBtn.h"
@@ -438,11 +439,21 @@ TEST_F(KV61RTSettingsFiles, TextLoadSectionsErrorsAndDifferences)
     const std::size_t shown = boxes.Requests().size();
     LoadText({"[MapSetingsB_UserInfo]", "Dev_STATION_C=$41"});
     EXPECT_EQ(boxes.Requests().size(), shown);
-    Ust()[2] = 0x77;
-    LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
-    ASSERT_EQ(boxes.Requests().size(), shown + 1);
-    EXPECT_EQ(boxes.Requests().back().Caption, "Error loading settings");
-    EXPECT_EQ(boxes.Requests().back().Text, "Data volume incomplete");
+    // The error follows the program's language.
+    const TLangInfo language = ProgLanguage;
+    const std::pair<const char*, std::pair<const char*, const char*>> languages[] = {
+        {"Ru", {"Ошибка загрузки уставок", "Объем данных неполный"}},
+        {"En", {"Error loading settings", "Data volume incomplete"}}};
+    std::size_t expected = shown;
+    for (const auto& [ident, texts] : languages) {
+        ProgLanguage.Ident = QString::fromLatin1(ident);
+        Ust()[2] = 0x77;
+        LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
+        ASSERT_EQ(boxes.Requests().size(), ++expected) << ident;
+        EXPECT_EQ(boxes.Requests().back().Caption, QString::fromUtf8(texts.first));
+        EXPECT_EQ(boxes.Requests().back().Text, QString::fromUtf8(texts.second));
+    }
+    ProgLanguage = language;
 }
 
 TEST_F(KV61RTSettingsFiles, IdentCheckOfTextFiles)
