@@ -2,8 +2,8 @@
 // cluster records with a trailing CRC, and loaded back from such a file or from the model's defaults.
 // A load fills the image and the pages only; writing it to the relay stays the user's next step.
 
-#include "KV61RT/PropLanguage.h"
 #include "KV61RT/MainForm.h"
+#include "KV61RT/PropLanguage.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"

@@ -44,7 +44,8 @@ TTranslator* Translator()
 
 QString PropLanguageText(const QString& Section, const QString& Key)
 {
-    static const QStringList translated = {QStringLiteral("-"), QStringLiteral("Caption"), QStringLiteral("Hint")};
+    static const QStringList translated = {QStringLiteral("-"), QStringLiteral("Caption"),
+                                           QStringLiteral("Hint")};
     if (Key.isEmpty() || !translated.contains(Section)) return Key;
     const QString lang = ProgLanguage.Ident;
     if (lang.isEmpty() || lang == QLatin1String("Ru")) return Key; // the page texts are written in Russian
@@ -64,7 +65,8 @@ void InstallPropLanguage()
 void ShowSettingsIncompleteError()
 {
     const QStringList texts =
-        (KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("SettingsIncomplete")) : QString())
+        (KVLib ? KVLib->LangStrFunc(QStringLiteral("MainProg"), QStringLiteral("SettingsIncomplete"))
+               : QString())
             .split(u'|');
     if (texts.size() == 2)
         ShowErrorDialog(texts[0], texts[1]);

@@ -159,10 +159,11 @@ class MainWindowFamilyRows : public TProgramFixture
 protected:
     QString ShippedSQL() const override
     {
-        return QStringLiteral("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) "
-                              "VALUES (301, 'NVL', 1, 61, 'KV61-NEW', 'KV61-NEW', 'KV61/libkvgKV61_NEW.so', "
-                              "'NEW.db');"
-                              "INSERT INTO LibInfo (LibID, Active) VALUES (301, 1);");
+        return QStringLiteral(
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) "
+            "VALUES (301, 'NVL', 1, 61, 'KV61-NEW', 'KV61-NEW', 'KV61/libkvgKV61_NEW.so', "
+            "'NEW.db');"
+            "INSERT INTO LibInfo (LibID, Active) VALUES (301, 1);");
     }
     QStringList DeviceNames() const
     {

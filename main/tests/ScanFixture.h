@@ -83,8 +83,9 @@ protected:
         if (!ShippedSQL().isEmpty()) db.ExecScript(ShippedSQL());
         db.ExecScript(
             // The shipped device packages stay out unless a test asks for them, whichever family ships them.
-            (WithModelPackages() ? QString()
-                                 : QStringLiteral("DELETE FROM LibInfo; DELETE FROM LibNames; DELETE FROM AltInfo;")) +
+            (WithModelPackages()
+                 ? QString()
+                 : QStringLiteral("DELETE FROM LibInfo; DELETE FROM LibNames; DELETE FROM AltInfo;")) +
             QStringLiteral(
                 "INSERT INTO DirList (DirID, DirName) VALUES (7, '');"
                 "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "

@@ -150,10 +150,11 @@ void MergeUserRows(TSQLiteConnection& Db, const QString& Table, const QString& K
     for (const QString& c : mine) {
         if (c == Key || !base.contains(c)) continue;
         const QString q = QuoteIdentifier(c);
-        Db.ExecScript(QStringLiteral("UPDATE main.%1 SET %3 = (SELECT m.%3 FROM temp.Mine m WHERE m.%2 = "
-                                     "main.%1.%2) WHERE %2 IN (SELECT m.%2 FROM temp.Mine m JOIN base.%1 b ON "
-                                     "b.%2 = m.%2 WHERE m.%3 IS NOT b.%3)")
-                          .arg(t, k, q));
+        Db.ExecScript(
+            QStringLiteral("UPDATE main.%1 SET %3 = (SELECT m.%3 FROM temp.Mine m WHERE m.%2 = "
+                           "main.%1.%2) WHERE %2 IN (SELECT m.%2 FROM temp.Mine m JOIN base.%1 b ON "
+                           "b.%2 = m.%2 WHERE m.%3 IS NOT b.%3)")
+                .arg(t, k, q));
     }
     QStringList quoted;
     for (const QString& c : mine)

@@ -215,8 +215,7 @@ void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRa
         if (ExcludeRange) {
             highest = StrToInt(answer);
             if (qint64(highest) + 1 > cMaxMaskNames) TooManyNames(AMask);
-        }
-        else
+        } else
             content = answer;
     }
     rec.Fmt = ReplaceSpan(AMask, gOpen, gClose, QStringLiteral("%s"));

@@ -35,8 +35,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
-#include <QTimer>
 #include <QJsonObject>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -168,7 +168,8 @@ TEST_F(KV61GSettingsLine, RefreshWaitsWhileSettingsAreWritten)
     QObject::connect(&ticks, &QTimer::timeout, w, [w] { w->tmrAutoUpdateTimer(); });
     w->MenuItem("mnuLoadFromFile")->Click();
     ticks.start();
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << NewFrames().join('\n').toStdString();
     ticks.stop();
     const QStringList frames = NewFrames();
     qsizetype first = -1, last = -1;

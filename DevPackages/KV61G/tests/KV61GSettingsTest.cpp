@@ -17,15 +17,15 @@
 #include "KeyState.h"
 #include "Menus.h"
 #include "ModalDriver.h"
-#include "TJclCounter.h"
-#include "TestWait.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TJclCounter.h"
+#include "TestWait.h"
 #include "uBaseInputQuery.h"
 #include "uCancelWindow.h"
 #include "uKVPassword.h"
-#include "uTextViewer.h"
 #include "uProgSettings.h"
+#include "uTextViewer.h"
 
 #include <QAction>
 #include <QCoreApplication>

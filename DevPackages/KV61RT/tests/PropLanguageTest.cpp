@@ -1,8 +1,8 @@
 // The device windows' property translation through the word tables of the language database.
 
+#include "KV61RT/PropLanguage.h"
 #include "../../../shared/devwin/tests/FormsOnKVLib.h"
 #include "KV61RT/Lib/Common.h"
-#include "KV61RT/PropLanguage.h"
 #include "SQLite.h"
 
 #include <gtest/gtest.h>
@@ -17,11 +17,12 @@ protected:
         FormsOnKVLib::SetUp();
         TSQLiteConnection db;
         db.Open(fProg.filePath("LangData.db"), TSQLiteConnection::TOpenMode::CreateUTF8);
-        db.ExecScript("CREATE TABLE Storage (Section TEXT, Key TEXT, Ru TEXT, En TEXT, Ua TEXT);"
-                      "CREATE TABLE tblWords (ID INTEGER PRIMARY KEY, Ru TEXT, IsNum INTEGER, IsTree INTEGER, "
-                      "Ua TEXT, En TEXT);"
-                      "CREATE TABLE tblUnics (ID INTEGER PRIMARY KEY, Ru TEXT, Ua TEXT, En TEXT);"
-                      "INSERT INTO tblWords VALUES (1, 'Прочитать', 0, 0, 'Прочитати', 'Read');");
+        db.ExecScript(
+            "CREATE TABLE Storage (Section TEXT, Key TEXT, Ru TEXT, En TEXT, Ua TEXT);"
+            "CREATE TABLE tblWords (ID INTEGER PRIMARY KEY, Ru TEXT, IsNum INTEGER, IsTree INTEGER, "
+            "Ua TEXT, En TEXT);"
+            "CREATE TABLE tblUnics (ID INTEGER PRIMARY KEY, Ru TEXT, Ua TEXT, En TEXT);"
+            "INSERT INTO tblWords VALUES (1, 'Прочитать', 0, 0, 'Прочитати', 'Read');");
     }
     void TearDown() override
     {
@@ -41,8 +42,8 @@ TEST_F(KV61RTPropLanguage, CaptionsFollowTheProgramsLanguage)
         const char* text;
     };
     const Case cases[] = {
-        {"Ru", "-", "Прочитать"},       {"En", "-", "Read"},       {"Ua", "Caption", "Прочитати"},
-        {"En", "Hint", "Read"},         {"En", "Text", "Прочитать"}, // other properties stay
+        {"Ru", "-", "Прочитать"}, {"En", "-", "Read"},         {"Ua", "Caption", "Прочитати"},
+        {"En", "Hint", "Read"},   {"En", "Text", "Прочитать"}, // other properties stay
     };
     for (const Case& c : cases) {
         ProgLanguage.Ident = QString::fromLatin1(c.lang);

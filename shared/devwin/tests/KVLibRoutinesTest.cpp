@@ -493,8 +493,12 @@ TEST_F(KVLibRoutinesOnModel, EmulatedWordWriteStoresRegistersOfEverySize)
     const QString Col = TKVLibRoutines::GetEmulColName(&Con).EmulDataColName;
     TMBClient Client;
     Client.Connection()->SetConnectionType(mbEmul);
-    Client.OnGetEmulData = [&](TMBReg* Reg, TBytes& Data) { TKVLibRoutines::GetEmulData(Reg, Data, Col, &Con); };
-    Client.OnSetEmulData = [&](TMBReg* Reg, TBytes& Data) { TKVLibRoutines::SetEmulData(Reg, Data, Col, &Con); };
+    Client.OnGetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::GetEmulData(Reg, Data, Col, &Con);
+    };
+    Client.OnSetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::SetEmulData(Reg, Data, Col, &Con);
+    };
     struct Case
     {
         const char* name;

@@ -468,13 +468,14 @@ TEST_F(KVLibTest, UpgradeKeepsTheUsersLibraryValuesAndTakesTheShippedOnes)
         DestroyKVLib();
     }
     const int version = Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toInt();
-    Exec(Shipped(), QStringLiteral("UPDATE Storage SET Value = '%1' WHERE Key = 'ProgSetVersion';"
-                                   "UPDATE LibNames SET DBName = 'KV1v2.db' WHERE LibID = 10;"
-                                   "UPDATE LibNames SET Ident = 'ID2v2' WHERE LibID = 11;"
-                                   "UPDATE LibInfo SET Alias = 'Two' WHERE LibID = 11;"
-                                   "INSERT INTO LibNames VALUES (14, 'NVL', 1, 1, 'KV-4', 'ID4', 'libkv4.so', "
-                                   "'KV4.db', 0);")
-                        .arg(version + 1));
+    Exec(Shipped(),
+         QStringLiteral("UPDATE Storage SET Value = '%1' WHERE Key = 'ProgSetVersion';"
+                        "UPDATE LibNames SET DBName = 'KV1v2.db' WHERE LibID = 10;"
+                        "UPDATE LibNames SET Ident = 'ID2v2' WHERE LibID = 11;"
+                        "UPDATE LibInfo SET Alias = 'Two' WHERE LibID = 11;"
+                        "INSERT INTO LibNames VALUES (14, 'NVL', 1, 1, 'KV-4', 'ID4', 'libkv4.so', "
+                        "'KV4.db', 0);")
+             .arg(version + 1));
     TKVLib& lib = Start();
     const auto libName = [&](int id, const char* column) {
         return Scalar(Working(), QStringLiteral("SELECT %1 FROM LibNames WHERE LibID = ?").arg(column), {id})
