@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -499,6 +500,41 @@ TEST_F(KVLibTest, LibraryOfTheRootFolderLiesInTheRootAlone)
     const QString prog = fProg.path() + "/";
     EXPECT_EQ(lib.GetDBPath(13), prog + "DevMap/KV0.db");
     EXPECT_EQ(lib.GetDBPath(10), prog + "DevMap/KV1/KV1.db");
+}
+
+// A newer installed model database replaces the data folder's copy, and what the program wrote into the
+// copy (stored settings, emulation data) comes along.
+TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsTheProgramsWrites)
+{
+    const QString installed = fProg.filePath("DevMap/KV1/KV1.db");
+    QDir().mkpath(QFileInfo(installed).absolutePath());
+    const QString schema = "CREATE TABLE tblStorage (Section TEXT, Key TEXT, Value TEXT);"
+                           "CREATE TABLE tblAdresMap (Name TEXT PRIMARY KEY, EmulData BLOB);"
+                           "INSERT INTO tblAdresMap VALUES ('A', X'01'), ('B', X'02');"
+                           "INSERT INTO tblStorage VALUES ('Model', 'Version', '%1'), ('Dev', 'Shipped', '%1');";
+    Exec(installed, schema.arg(1));
+    TFDConnection con;
+    con.Params().Add("Database=" + installed);
+    con.Open();
+    ASSERT_TRUE(TKVPaths::MakeWritable(&con));
+    con.ExecSQL("UPDATE tblAdresMap SET EmulData = X'AA' WHERE Name = 'A'");
+    con.ExecSQL("INSERT INTO tblStorage VALUES ('MainForm', 'SettingsFileName', 'my.set')");
+    con.ExecSQL("UPDATE tblStorage SET Value = 'mine' WHERE Key = 'Shipped'");
+    con.Close();
+    const QString copy = TKVPaths::DataDir() + "DevMap/KV1/KV1.db";
+    EXPECT_EQ(TKVPaths::ProgramFilePath("DevMap/KV1/KV1.db"), copy);
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "1");
+
+    QFile::remove(installed);
+    Exec(installed, schema.arg(2) + "INSERT INTO tblAdresMap VALUES ('C', X'03');");
+    EXPECT_EQ(TKVPaths::ProgramFilePath("DevMap/KV1/KV1.db"), copy);
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "2");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'C'").toByteArray(), "\x03");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'A'").toByteArray(), "\xAA");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'B'").toByteArray(), "\x02");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'SettingsFileName'").toString(), "my.set");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Shipped'").toString(), "mine");
+    EXPECT_EQ(Scalar(copy, "SELECT count(*) FROM tblStorage WHERE Key = 'Version'").toInt(), 1);
 }
 
 TEST_F(KVLibTest, SerialSettingsRoundTripAndThePortThatIsKept)
