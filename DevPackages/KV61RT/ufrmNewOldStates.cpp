@@ -114,7 +114,8 @@ TfrmNewOldStates::TfrmNewOldStates(TWinControl* AParent, TKV61RT_Dev* Dev) : TFr
     QObject::connect(mnuShowInfo, &QAction::triggered, this,
                      [this] { ShowCellInfo(grd->currentColumn(), grd->currentRow()); });
 
-    if (fMap) ExtraKeys = ReadEventExtraData(fMap->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")));
+    if (fMap)
+        ExtraKeys = ReadEventExtraData(fMap->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")));
     QString fmts = KVGlobal::FormLangStr(QStringLiteral("MainProg\\EventLogStatusFmt"));
     if (fmts.isEmpty()) fmts = QStringLiteral("Код: %d|Запись: %d|Строк: %d");
     fStatusFmts = fmts.split(u'|');

@@ -5,9 +5,9 @@
 #include "TFDConnection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
@@ -71,8 +71,8 @@ namespace {
 
 bool HasTable(TSQLiteConnection& Db, const QString& Schema, const QString& Table)
 {
-    TSQLiteStatement st(Db, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
-                                .arg(Schema));
+    TSQLiteStatement st(
+        Db, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(Schema));
     st.Bind(1, Table);
     return st.Step();
 }
@@ -106,25 +106,29 @@ int ModelVersion(TSQLiteConnection& Db, const QString& Schema)
 void CarryOverProgramRows(TSQLiteConnection& Db)
 {
     for (const QString& table : cStorageTables) {
-        if (!HasTable(Db, QStringLiteral("main"), table) || !HasTable(Db, QStringLiteral("old"), table)) continue;
+        if (!HasTable(Db, QStringLiteral("main"), table) || !HasTable(Db, QStringLiteral("old"), table))
+            continue;
         const QString t = QuoteIdentifier(table);
-        Db.ExecScript(QStringLiteral(
-                          "UPDATE main.%1 SET Value = (SELECT o.Value FROM old.%1 o WHERE o.Section = "
-                          "main.%1.Section AND o.Key = main.%1.Key) WHERE NOT (Section = 'Model' AND Key = "
-                          "'Version') AND EXISTS (SELECT 1 FROM old.%1 o WHERE o.Section = main.%1.Section AND "
-                          "o.Key = main.%1.Key);"
-                          "INSERT INTO main.%1 (Section, Key, Value) SELECT o.Section, o.Key, o.Value FROM old.%1 o "
-                          "WHERE NOT EXISTS (SELECT 1 FROM main.%1 m WHERE m.Section = o.Section AND m.Key = "
-                          "o.Key)")
-                          .arg(t));
+        Db.ExecScript(
+            QStringLiteral(
+                "UPDATE main.%1 SET Value = (SELECT o.Value FROM old.%1 o WHERE o.Section = "
+                "main.%1.Section AND o.Key = main.%1.Key) WHERE NOT (Section = 'Model' AND Key = "
+                "'Version') AND EXISTS (SELECT 1 FROM old.%1 o WHERE o.Section = main.%1.Section AND "
+                "o.Key = main.%1.Key);"
+                "INSERT INTO main.%1 (Section, Key, Value) SELECT o.Section, o.Key, o.Value FROM old.%1 o "
+                "WHERE NOT EXISTS (SELECT 1 FROM main.%1 m WHERE m.Section = o.Section AND m.Key = "
+                "o.Key)")
+                .arg(t));
     }
     const std::pair<const char*, const char*> emulated[] = {{"RegData", "RegName"}, {"tblAdresMap", "Name"}};
     for (const auto& [table, key] : emulated) {
         const QString name = QString::fromLatin1(table);
-        if (!HasTable(Db, QStringLiteral("main"), name) || !HasTable(Db, QStringLiteral("old"), name)) continue;
+        if (!HasTable(Db, QStringLiteral("main"), name) || !HasTable(Db, QStringLiteral("old"), name))
+            continue;
         for (const char* column : {"EmulData", "Emul", "DevUstData", "DevUst"}) {
             const QString c = QString::fromLatin1(column);
-            if (!HasColumn(Db, QStringLiteral("main"), name, c) || !HasColumn(Db, QStringLiteral("old"), name, c))
+            if (!HasColumn(Db, QStringLiteral("main"), name, c) ||
+                !HasColumn(Db, QStringLiteral("old"), name, c))
                 continue;
             Db.ExecScript(QStringLiteral("UPDATE main.%1 SET %3 = (SELECT o.%3 FROM old.%1 o WHERE o.%2 = "
                                          "main.%1.%2) WHERE %2 IN (SELECT %2 FROM old.%1)")

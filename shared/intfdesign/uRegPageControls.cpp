@@ -2,6 +2,7 @@
 
 #include "FormStreaming.h"
 #include "uRegCheck.h"
+#include "uRegCodeProperty.h"
 #include "uRegCombo.h"
 #include "uRegDataImage.h"
 #include "uRegEdit.h"
@@ -9,14 +10,11 @@
 #include "uRegImgList.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
-#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPager.h"
-#include "uRegCodeProperty.h"
 #include "uRegPanel.h"
+#include "uRegPglist.h"
 #include "uRegToolBar.h"
-
-
 
 void RegisterPageValueControls()
 {

@@ -12,7 +12,6 @@
 
 #include <QStringList>
 
-
 void RegisterPictureControls()
 {
     static bool done = false;

@@ -50,11 +50,6 @@ TModBusInfoRec& TRequestRunner::Info()
 void TRequestRunner::Run()
 {
     fDone = 0;
-    // A cancel given before the run (between two runs of one operation) ends it before its first frame.
-    if (fQueue->Cancelling()) {
-        Finish();
-        return;
-    }
     fQueue->Progress(*this, -Info().TotalSize, TModBusQueue::TProgressKind::Start);
     SendPart(0, 0);
 }
@@ -263,9 +258,6 @@ TRequestRunner* TModBusQueue::AddRequestRunner(const TBytes& Req, TModbusDataPro
 
 void TModBusQueue::Execute()
 {
-    // A cancel is over once it was reported; one not yet reported (given between two runs, or its
-    // report dropped with a cleared run) stays for this run, which reports it once.
-    if (fCancelReported) fCancel->SetValue(false);
     fCancelReported = false;
     SetRequestState(true);
     RunRequest(0);
@@ -285,7 +277,7 @@ void TModBusQueue::Clear()
     EnableLogMessages = false;
     OnCancelRunning = nullptr;
     CheckMemFunc = nullptr;
-    if (fCancelReported) fCancel->SetValue(false); // a pending cancel stays for the next run
+    fCancel->SetValue(false);
     fCancelReported = false;
     // A run cleared before its end is over: the program-wide request flag must say so too, or every
     // window would refuse its commands from then on.

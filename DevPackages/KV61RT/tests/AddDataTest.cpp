@@ -190,8 +190,7 @@ TEST_F(AddDataWindow, StoredSplitterAndVirtualMode)
 // is a decimal number, and the options run to the description's last "]".
 TEST(KV61RTEventExtraData, CodesAndDescriptions)
 {
-    const QHash<int, QString> codes =
-        KV61RT::ReadEventExtraData("007=A\\B[x]\r\n12 = C\\D\n\nx=E\\F\n=G\\H");
+    const QHash<int, QString> codes = KV61RT::ReadEventExtraData("007=A\\B[x]\r\n12 = C\\D\n\nx=E\\F\n=G\\H");
     EXPECT_EQ(codes.size(), 2);
     EXPECT_EQ(codes.value(7), "A\\B[x]");
     EXPECT_EQ(codes.value(12), " C\\D");

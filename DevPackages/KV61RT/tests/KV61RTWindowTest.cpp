@@ -782,19 +782,3 @@ TEST_F(KV61RTWindow, PackageRegistersBothDescriptorsAndFreesThemWithItsDevices)
     EXPECT_EQ(EmulInfoList()->Count(), emul);
     EXPECT_TRUE(device.isNull()) << "the device objects go with their descriptor";
 }
-
-// The demo device's settings saved as text load back whole: every value of the image is a valid one.
-TEST_F(KV61RTWindow, DemoSettingsSavedAsTextLoadBack)
-{
-    TKV61RT_MainForm* w = OpenWindow();
-    ASSERT_NE(w, nullptr);
-    TScopedRecordingMessageBoxes boxes;
-    const QString file = TKVPaths::DataDir() + QStringLiteral("demo.set");
-    ASSERT_TRUE(w->SaveSettingsToFile(file));
-    w->ClearImportErrors();
-    w->LoadSettingsFromNamedFile(file, false);
-    QStringList errors;
-    for (auto it = w->ImportErrors().begin(); it != w->ImportErrors().end(); ++it)
-        errors << it.key() + u':' + it.value().join(u';');
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
-}

@@ -57,6 +57,7 @@ TEST_F(KV61RTPropLanguage, CaptionsFollowTheProgramsLanguage)
     DestroyKVLib();
     EXPECT_EQ(KV61RT::CommonLangValue(QStringLiteral("Прочитать")), "Прочитать");
     Start();
+    ProgLanguage.Ident = QStringLiteral("En"); // the new service object read the stored language
     EXPECT_EQ(KV61RT::CommonLangValue(QStringLiteral("Прочитать")), "Read");
 }
 

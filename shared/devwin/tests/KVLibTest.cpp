@@ -508,10 +508,11 @@ TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsThePrograms
 {
     const QString installed = fProg.filePath("DevMap/KV1/KV1.db");
     QDir().mkpath(QFileInfo(installed).absolutePath());
-    const QString schema = "CREATE TABLE tblStorage (Section TEXT, Key TEXT, Value TEXT);"
-                           "CREATE TABLE tblAdresMap (Name TEXT PRIMARY KEY, EmulData BLOB);"
-                           "INSERT INTO tblAdresMap VALUES ('A', X'01'), ('B', X'02');"
-                           "INSERT INTO tblStorage VALUES ('Model', 'Version', '%1'), ('Dev', 'Shipped', '%1');";
+    const QString schema =
+        "CREATE TABLE tblStorage (Section TEXT, Key TEXT, Value TEXT);"
+        "CREATE TABLE tblAdresMap (Name TEXT PRIMARY KEY, EmulData BLOB);"
+        "INSERT INTO tblAdresMap VALUES ('A', X'01'), ('B', X'02');"
+        "INSERT INTO tblStorage VALUES ('Model', 'Version', '%1'), ('Dev', 'Shipped', '%1');";
     Exec(installed, schema.arg(1));
     TFDConnection con;
     con.Params().Add("Database=" + installed);
@@ -532,7 +533,8 @@ TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsThePrograms
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'C'").toByteArray(), "\x03");
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'A'").toByteArray(), "\xAA");
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'B'").toByteArray(), "\x02");
-    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'SettingsFileName'").toString(), "my.set");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'SettingsFileName'").toString(),
+              "my.set");
     EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Shipped'").toString(), "mine");
     EXPECT_EQ(Scalar(copy, "SELECT count(*) FROM tblStorage WHERE Key = 'Version'").toInt(), 1);
 }

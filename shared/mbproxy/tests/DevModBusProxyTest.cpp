@@ -180,31 +180,6 @@ TEST_F(ProxyLine, CancelEndsTheRunAtTheNextReplyOrWait)
     }
 }
 
-// An operation of several runs clears the queue between them: a cancel given in that gap ends the next
-// run before its first frame and is reported once; the run after that goes through.
-TEST_F(ProxyLine, CancelGivenBeforeAClearIsReportedOnce)
-{
-    int cancels = 0;
-    proxy->InitWithClient(proxy->MBClient(), [&](TObject*) { ++cancels; });
-    proxy->GetCancelObj()->SetValue(true);
-    int completions = 0;
-    for (int run = 0; run < 2; ++run) {
-        SCOPED_TRACE(run);
-        RestartQueue();
-        slave->ClearRequests();
-        states.clear();
-        auto image = std::make_shared<TBytes>(16, '\0');
-        proxy->AddQueueModBusInfo(0x44, 0, 16, 16, image, 0, 0, 0, 0, 0x010000, {}, {},
-                                  [&](TObject*) { ++completions; });
-        proxy->RunModBusQueue();
-        ASSERT_TRUE(WaitStopped());
-        ProcessEventsUntil([] { return false; }, 50);
-        EXPECT_EQ(cancels, 1);
-        EXPECT_EQ(completions, run);
-        EXPECT_EQ(slave->Requests().size(), run);
-    }
-}
-
 TEST_F(ProxyLine, ProgressByRequestOrByBytesDirectOrPosted)
 {
     struct Case
