@@ -22,6 +22,7 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/PropLanguage.h"
 #include "Menus.h"
 #include "Messages.h"
 #include "ModbusClient.h"
@@ -114,6 +115,7 @@ TKV61G_MainForm::TKV61G_MainForm(QObject* AOwner) : TForm(AOwner)
     fCursorOverridden = true;
     setObjectName(QStringLiteral("MainForm"));
     SetCaption(QStringLiteral("Устройство KV61G"));
+    KV61RT::InstallPropLanguage();
     SetKeyPreview(true);
     TimeCounter = std::make_unique<TJclCounter>();
     ElapseCounter = std::make_unique<TJclCounter>();

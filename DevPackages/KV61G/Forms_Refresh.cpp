@@ -8,6 +8,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
@@ -163,6 +164,9 @@ TfrmPage_Grid* TKV61G_MainForm::GetActiveGridControl() const
 void TKV61G_MainForm::tmrAutoUpdateTimer()
 {
     if (IsBusy || (!IsEmul() && fComPortState == 0)) return;
+    // The window is busy while settings are written: a read between the write's frames would clear the
+    // running request and break the load apart.
+    if (fLoadRunning || KV61RT::RequestIsRunning()) return;
     if (GetActivePage() != pMeas) return;
     IsBusy = true;
     if (!fMenus.value(QStringLiteral("mnuEnableAutoRefresh"))->Checked()) return;

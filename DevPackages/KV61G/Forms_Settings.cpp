@@ -11,16 +11,17 @@
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info.h"
-#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
-#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Num.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/PropLanguage.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
 #include "Messages.h"
@@ -29,14 +30,14 @@
 #include "TJclCounter.h"
 #include "TKeybdUtils.h"
 #include "uAppErrorForm.h"
-#include "uBaseTypes.h"
-#include "uLibTypes.h"
 #include "uBaseInputQuery.h"
+#include "uBaseTypes.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uKVPaths.h"
 #include "uLibObjects.h"
+#include "uLibTypes.h"
 #include "uModBusQueue.h"
 #include "uSafeObjects.h"
 #include "uTextViewer.h"
@@ -370,7 +371,7 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
         EnableMainMenu(true);
         HideCancelWindow();
         fLoadSettingsCount = 0;
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка загрузки уставок"), QStringLiteral("Объем данных неполный"));
+        KV61RT::ShowSettingsIncompleteError();
         RestoreFatalHandler();
         return;
     }

@@ -1,4 +1,5 @@
 #include "KV61RT/MainForm.h"
+#include "KV61RT/PropLanguage.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -164,6 +165,7 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     setObjectName(QStringLiteral("KV61RT_MainForm"));
     SetCaption(QStringLiteral("Устройство KV61-XXX"));
+    InstallPropLanguage();
     fCompList = std::make_unique<TCompListHolder>(this, nullptr);
     fCtlManager = new TRegCtlManager(this);
     fCtlManager->setObjectName(QStringLiteral("CtlManager"));

@@ -3,6 +3,7 @@
 // A load fills the image and the pages only; writing it to the relay stays the user's next step.
 
 #include "KV61RT/MainForm.h"
+#include "KV61RT/PropLanguage.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -534,7 +535,7 @@ bool TKV61RT_MainForm::LoadFromIniList(const QStringList& List, const QString& F
         return true;
     }
     EnableMainMenu(true);
-    ShowErrorDialog(QStringLiteral("Error loading settings"), QStringLiteral("Data volume incomplete"));
+    ShowSettingsIncompleteError();
     return false;
 }
 

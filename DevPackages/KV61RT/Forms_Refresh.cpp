@@ -6,6 +6,7 @@
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
 #include "KV61RT/MeasChSelect.h"
@@ -134,6 +135,8 @@ void TKV61RT_MainForm::LaunchAutoUpdateProc(bool Force, TWinControl* Page)
     if (!fWellKnown.value(QStringLiteral("tsMeas")) && !fWellKnown.value(QStringLiteral("tsMonitoring")))
         return;
     if (fIsBusy) return;
+    // Busy while another request (a settings write among them) runs: a read would clear its queue.
+    if (RequestIsRunning()) return;
     if (!fComPortState && !IsEmul()) return;
     TWinControl* target =
         Page ? qobject_cast<TWinControl*>(GetCurrentPage(GetActivePageHolder(Page))) : ActivePage();

@@ -159,6 +159,8 @@ void TKV61RT_MainForm::SaveAfterGate(bool ApplyFirst)
 
 void TKV61RT_MainForm::StartSaveDataToDevice()
 {
+    // No refresh tick between the write's steps; the session's end resumes it.
+    PauseAutoUpdate();
     if (IsEmul()) {
         SaveDataToDevice();
         return;

@@ -24,6 +24,7 @@
 #include "uBaseInputQuery.h"
 #include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
+#include "uKVLibRoutines.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -297,7 +298,14 @@ void TfrmMeasChView::UpdateMeasValues(const std::function<void()>& OnCompleteEve
         // A model without the analog cluster has nothing to read.
     }
     TDevModBusProxyExt* ext = fDevExt ? fDevExt : fMap->DevExt();
-    if (!cluster || !cluster->Data() || cluster->Data()->GetCount() <= 0 || !ext) return;
+    if (!cluster || !cluster->Data() || cluster->Data()->GetCount() <= 0 || !ext) {
+        // Nothing to read, but the window must not stay busy: the refresh that waits for us goes on.
+        WriteLogMessage(QStringLiteral("Measurements not read: ") +
+                        (ext ? QStringLiteral("the model has no analog cluster %1").arg(cMeasClusterName)
+                             : QStringLiteral("no request proxy")));
+        UpdateViewValues(this);
+        return;
+    }
     fBusy = true;
     ext->ClearModBusQueue();
     // Each reply lands in bytes of its own and is copied into its cluster only if that still exists.

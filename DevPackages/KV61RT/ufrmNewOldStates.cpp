@@ -6,6 +6,7 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/EventExtraData.h"
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -22,7 +23,6 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpression>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <limits>
@@ -114,14 +114,8 @@ TfrmNewOldStates::TfrmNewOldStates(TWinControl* AParent, TKV61RT_Dev* Dev) : TFr
     QObject::connect(mnuShowInfo, &QAction::triggered, this,
                      [this] { ShowCellInfo(grd->currentColumn(), grd->currentRow()); });
 
-    if (fMap) {
-        const QString text = fMap->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData"));
-        for (const QString& line :
-             text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
-            const qsizetype eq = line.indexOf(u'=');
-            if (eq > 0) ExtraKeys.insert(line.left(eq).trimmed(), line.mid(eq + 1));
-        }
-    }
+    if (fMap)
+        ExtraKeys = ReadEventExtraData(fMap->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")));
     QString fmts = KVGlobal::FormLangStr(QStringLiteral("MainProg\\EventLogStatusFmt"));
     if (fmts.isEmpty()) fmts = QStringLiteral("Код: %d|Запись: %d|Строк: %d");
     fStatusFmts = fmts.split(u'|');
@@ -197,22 +191,15 @@ void TfrmNewOldStates::ShowAddData(int& DataLength, const quint8* Src, int Count
     fRowCount = 0;
     DataLength = 0;
     if (Code == 4) fOptions |= int(TDisplayOption::doAfterEmpty);
-    const auto it = ExtraKeys.constFind(QString::number(Code));
+    const auto it = ExtraKeys.constFind(Code);
     if (it == ExtraKeys.constEnd() || !fMap) {
         ClearAddData();
         return;
     }
-    const QString value = it.value();
-    QString head, rest;
-    const qsizetype open = value.indexOf(u'[');
-    if (value.size() > 2 && open >= 0) {
-        head = value.left(open);
-        const qsizetype close = value.indexOf(u']', open + 1);
-        rest = close < 0 ? value.mid(open + 1) : value.mid(open + 1, close - open - 1);
-    }
-    const qsizetype slash = head.indexOf(u'\\');
-    const QString clusterName = (slash < 0 ? head : head.left(slash)).trimmed();
-    const QString fragment = slash < 0 ? QString() : head.mid(slash + 1).trimmed();
+    const TEventExtraData desc = SplitEventExtraData(it.value());
+    const QString& clusterName = desc.ClusterName;
+    const QString& fragment = desc.RegPath;
+    const QString& rest = desc.Options;
 
     TCluster* cluster = clusterName.isEmpty() ? nullptr : fMap->FindCluster(clusterName);
     if (!cluster && !clusterName.isEmpty()) {

@@ -101,7 +101,7 @@ private:
     QPointer<TKV61RT_Dev_Map> fMap;
     QPointer<TCluster> Root;
     QStringList fClusterNames;
-    QHash<QString, QString> ExtraKeys;
+    QHash<int, QString> ExtraKeys;
     QList<TRegInfo*> fRowRegs; // per data row
     QList<TNewOldStates> fStates;
     QStringList fStatusFmts;

@@ -152,6 +152,49 @@ protected:
 
 } // namespace
 
+// A device family that ships its own package rows changes no device list of these tests; a test that
+// asks for the shipped packages gets them all.
+class MainWindowFamilyRows : public TProgramFixture
+{
+protected:
+    QString ShippedSQL() const override
+    {
+        return QStringLiteral(
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) "
+            "VALUES (301, 'NVL', 1, 61, 'KV61-NEW', 'KV61-NEW', 'KV61/libkvgKV61_NEW.so', "
+            "'NEW.db');"
+            "INSERT INTO LibInfo (LibID, Active) VALUES (301, 1);");
+    }
+    QStringList DeviceNames() const
+    {
+        TNameIDList on;
+        KVLib->LoadDevNames(&on, nullptr);
+        QStringList names;
+        for (const TNameID& n : on)
+            names << n.Name;
+        return names;
+    }
+};
+
+class MainWindowFamilyRowsKept : public MainWindowFamilyRows
+{
+protected:
+    bool WithModelPackages() const override { return true; }
+};
+
+TEST_F(MainWindowFamilyRows, ShippedPackageRowsStayOut)
+{
+    EXPECT_EQ(DeviceNames(), QStringList({"TestDevA", "TestDevB"}));
+}
+
+TEST_F(MainWindowFamilyRowsKept, ShippedPackageRowsComeWhenAsked)
+{
+    const QStringList names = DeviceNames();
+    EXPECT_TRUE(names.contains("KV61-NEW"));
+    EXPECT_TRUE(names.contains("KV61G-JR6"));
+    EXPECT_TRUE(names.contains("TestDevA"));
+}
+
 TEST_F(MainWindowFirstStart, ShowsNeitherListNorPanelAndThePortIsClosed)
 {
     TfrmMain* main = new TfrmMain();

@@ -61,8 +61,10 @@ class TProgramFixture : public ::testing::Test
 protected:
     // Extra SQL run on the shipped copy before the program starts.
     virtual QString ExtraSQL() const { return QString(); }
-    // Keeps the relay-model packages the shipped program database lists.
+    // Keeps the device packages the shipped program database lists.
     virtual bool WithModelPackages() const { return false; }
+    // Stands for rows a device family ships in the program database, run before the fixture's own SQL.
+    virtual QString ShippedSQL() const { return QString(); }
 
     void SetUp() override
     {
@@ -78,7 +80,12 @@ protected:
                                     fProg.filePath(QString::fromLatin1(link))));
         TSQLiteConnection db;
         db.Open(shipped, TSQLiteConnection::TOpenMode::ReadWrite);
+        if (!ShippedSQL().isEmpty()) db.ExecScript(ShippedSQL());
         db.ExecScript(
+            // The shipped device packages stay out unless a test asks for them, whichever family ships them.
+            (WithModelPackages()
+                 ? QString()
+                 : QStringLiteral("DELETE FROM LibInfo; DELETE FROM LibNames; DELETE FROM AltInfo;")) +
             QStringLiteral(
                 "INSERT INTO DirList (DirID, DirName) VALUES (7, '');"
                 "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
@@ -86,10 +93,6 @@ protected:
                 "(2, 'NVL', 1, 7, 'TestDevB', 'TESTDEV-B', 'libTestPluginB.so', 'TestModel.db');"
                 "INSERT INTO LibInfo (LibID, Active) VALUES (1, 1), (2, 1);")
                 .arg(IdentA()) +
-            // The shipped relay-model packages stay out unless a test asks for them.
-            (WithModelPackages() ? QString()
-                                 : QStringLiteral("DELETE FROM LibInfo WHERE LibID BETWEEN 201 AND 210;"
-                                                  "DELETE FROM LibNames WHERE LibID BETWEEN 201 AND 210;")) +
             ExtraSQL());
         db.Close();
         SetSerialPortSource([] {

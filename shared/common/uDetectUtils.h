@@ -40,6 +40,7 @@ struct TDetectNumParams
     QString StrVal; // the text around the number
     QString dqs;    // the value text without its quotes
     QString s;      // the text to translate
+    QChar MaskDelim; // uLangUtils: between a caption and its mask; set by the caller, kept when cleared
     int IntVal = 0; // the number (two numbers: where they stood)
     bool Inverse = false;
     bool UseNumTitle = false;

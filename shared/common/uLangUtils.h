@@ -19,19 +19,8 @@ struct TLangParams
     QString IntFormat;
 };
 
-struct TDetectNumParams
-{
-    QString Quotes;
-    QString MskVal;
-    QString fmt;
-    QString StrVal;
-    QString s;
-    QChar MaskDelim; // set by the caller; kept when the record is cleared
-    int IntVal = 0;
-    bool Inverse = false;
-    bool UseNumTitle = false;
-    TDetectFormatType FormatType = dftNone;
-};
+// The detection's result record is the one of uDetectUtils.
+using TDetectNumParams = ::TDetectNumParams;
 
 int GetRegNumTitleStart(const QString& Title, const TLangParams& L);
 bool IsNumTitleParams(QString& Title, const TLangParams& L);

@@ -100,22 +100,94 @@ QStringList TableNames(TSQLiteConnection& Db, const QString& Schema)
     return names;
 }
 
+QStringList ColumnNames(TSQLiteConnection& Db, const QString& Schema, const QString& Table, bool KeyOnly)
+{
+    TSQLiteStatement st(Db, QStringLiteral("SELECT name FROM pragma_table_info(?, ?)%1")
+                                .arg(KeyOnly ? QStringLiteral(" WHERE pk > 0") : QString()));
+    st.Bind(1, Table);
+    st.Bind(2, Schema);
+    QStringList names;
+    while (st.Step())
+        names.append(st.Column(0).toString());
+    return names;
+}
+
+// The shipped file the working copy was last made from: what the user changed since is what differs
+// from it.
+QString ShippedBasePath()
+{
+    return TKVPaths::DataDir() + QStringLiteral("ProgSet.base.db");
+}
+
+void KeepShippedBase(const QString& ShippedPath)
+{
+    const QString base = ShippedBasePath();
+    QDir().mkpath(TKVPaths::DataDir());
+    QFile::remove(base);
+    QFile::copy(ShippedPath, base);
+    QFile::setPermissions(base, QFile::permissions(base) | QFileDevice::WriteOwner);
+}
+
+void AttachAs(TSQLiteConnection& Db, const QString& Path, const QString& Schema)
+{
+    TSQLiteStatement attach(Db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(Schema));
+    attach.Bind(1, Path);
+    attach.Step();
+}
+
+// Three-way merge of one table keyed by a single column, after main.Table was refilled from the
+// shipped file: temp.Mine holds the working copy's rows, base.Table those of the file they came from.
+// A value the user changed stays, a row the user added stays, a row the user removed stays removed;
+// everything else is the shipped file's.
+void MergeUserRows(TSQLiteConnection& Db, const QString& Table, const QString& Key)
+{
+    const QString t = QuoteIdentifier(Table);
+    const QString k = QuoteIdentifier(Key);
+    const QStringList now = ColumnNames(Db, QStringLiteral("main"), Table, false);
+    const QStringList base = ColumnNames(Db, QStringLiteral("base"), Table, false);
+    QStringList mine = ColumnNames(Db, QStringLiteral("temp"), QStringLiteral("Mine"), false);
+    mine.removeIf([&](const QString& c) { return !now.contains(c); });
+    for (const QString& c : mine) {
+        if (c == Key || !base.contains(c)) continue;
+        const QString q = QuoteIdentifier(c);
+        Db.ExecScript(
+            QStringLiteral("UPDATE main.%1 SET %3 = (SELECT m.%3 FROM temp.Mine m WHERE m.%2 = "
+                           "main.%1.%2) WHERE %2 IN (SELECT m.%2 FROM temp.Mine m JOIN base.%1 b ON "
+                           "b.%2 = m.%2 WHERE m.%3 IS NOT b.%3)")
+                .arg(t, k, q));
+    }
+    QStringList quoted;
+    for (const QString& c : mine)
+        quoted << QuoteIdentifier(c);
+    const QString cols = quoted.join(u", ");
+    Db.ExecScript(QStringLiteral("INSERT OR REPLACE INTO main.%1 (%3) SELECT %3 FROM temp.Mine WHERE %2 NOT "
+                                 "IN (SELECT %2 FROM base.%1);"
+                                 "DELETE FROM main.%1 WHERE %2 IN (SELECT %2 FROM base.%1 WHERE %2 NOT IN "
+                                 "(SELECT %2 FROM temp.Mine))")
+                      .arg(t, k, cols));
+}
+
 // The shipped file's newer tables replace the working copy's program-owned ones; the user's choices
-// (variables, stored settings, which libraries are active) stay.
-void UpgradeWorkingCopy(TSQLiteConnection& Db, const QString& ShippedPath)
+// (variables, stored settings, the values and rows the user changed in the library tables) stay. The
+// changes are told by the shipped file the copy came from (BasePath); without it only the active flags
+// of the libraries are known to be the user's.
+void UpgradeWorkingCopy(TSQLiteConnection& Db, const QString& ShippedPath, const QString& BasePath)
 {
     static const QStringList replaced = {"LibNames",  "LibInfo",  "Vendors",         "DirList",  "AltInfo",
                                          "AllowLang", "Language", "LanguageStrings", "HexCodes", "BinData"};
-    {
-        TSQLiteStatement attach(Db, QStringLiteral("ATTACH DATABASE ? AS shipped"));
-        attach.Bind(1, ShippedPath);
-        attach.Step();
-    }
+    AttachAs(Db, ShippedPath, QStringLiteral("shipped"));
+    const bool haveBase = !BasePath.isEmpty();
+    if (haveBase) AttachAs(Db, BasePath, QStringLiteral("base"));
+    const auto detach = [&] {
+        Db.ExecScript(QStringLiteral("DETACH DATABASE shipped"));
+        if (haveBase) Db.ExecScript(QStringLiteral("DETACH DATABASE base"));
+    };
     try {
         Db.ExecScript(QStringLiteral("BEGIN"));
         const QStringList mine = TableNames(Db, QStringLiteral("main"));
         const QStringList shipped = TableNames(Db, QStringLiteral("shipped"));
-        const bool keepActive = mine.contains(u"LibInfo") && shipped.contains(u"LibInfo");
+        const QStringList based = haveBase ? TableNames(Db, QStringLiteral("base")) : QStringList();
+        const bool keepActive = !haveBase && mine.contains(u"LibInfo") && shipped.contains(u"LibInfo");
         if (keepActive)
             Db.ExecScript(
                 QStringLiteral("CREATE TEMP TABLE KeptActive AS SELECT LibID, Active FROM main.LibInfo"));
@@ -130,9 +202,18 @@ void UpgradeWorkingCopy(TSQLiteConnection& Db, const QString& ShippedPath)
                 if (st.Step()) create = st.Column(0).toString();
             }
             if (create.isEmpty()) continue;
+            const QStringList key = ColumnNames(Db, QStringLiteral("shipped"), table, true);
+            const bool merge = mine.contains(table) && based.contains(table) && key.size() == 1 &&
+                               ColumnNames(Db, QStringLiteral("base"), table, true) == key;
+            if (merge)
+                Db.ExecScript(QStringLiteral("CREATE TEMP TABLE Mine AS SELECT * FROM main.%1").arg(q));
             if (mine.contains(table)) Db.ExecScript(QStringLiteral("DROP TABLE main.%1").arg(q));
             Db.ExecScript(create);
             Db.ExecScript(QStringLiteral("INSERT INTO main.%1 SELECT * FROM shipped.%1").arg(q));
+            if (merge) {
+                MergeUserRows(Db, table, key.first());
+                Db.ExecScript(QStringLiteral("DROP TABLE temp.Mine"));
+            }
         }
         if (keepActive)
             Db.ExecScript(QStringLiteral(
@@ -165,10 +246,10 @@ void UpgradeWorkingCopy(TSQLiteConnection& Db, const QString& ShippedPath)
             Db.ExecScript(QStringLiteral("ROLLBACK"));
         } catch (...) {
         }
-        Db.ExecScript(QStringLiteral("DETACH DATABASE shipped"));
+        detach();
         throw;
     }
-    Db.ExecScript(QStringLiteral("DETACH DATABASE shipped"));
+    detach();
 }
 
 // A character device, followed through links (a pty link of a test or a /dev/serial/by-id name).
@@ -413,15 +494,28 @@ bool TKVLib::OpenProgDB()
             haveWorking = false;
         }
     }
-    if (!haveWorking) LoadFileIntoMemory(shipped);
+    if (!haveWorking) {
+        LoadFileIntoMemory(shipped);
+        KeepShippedBase(shipped);
+    }
     bool changed = !haveWorking;
     if (haveWorking && haveShipped) {
         TSQLiteConnection file;
         file.Open(shipped, TSQLiteConnection::TOpenMode::ReadOnly);
-        if (StorageVersion(file, QStringLiteral("main")) >
-            StorageVersion(fDBCon->Database(), QStringLiteral("main"))) {
+        const int version = StorageVersion(fDBCon->Database(), QStringLiteral("main"));
+        if (StorageVersion(file, QStringLiteral("main")) > version) {
             file.Close();
-            UpgradeWorkingCopy(fDBCon->Database(), shipped);
+            // The base counts only when it is the file of the copy's own version.
+            QString base = ShippedBasePath();
+            if (QFileInfo::exists(base)) {
+                TSQLiteConnection baseFile;
+                baseFile.Open(base, TSQLiteConnection::TOpenMode::ReadOnly);
+                if (StorageVersion(baseFile, QStringLiteral("main")) != version) base.clear();
+            } else {
+                base.clear();
+            }
+            UpgradeWorkingCopy(fDBCon->Database(), shipped, base);
+            KeepShippedBase(shipped);
             changed = true;
         }
     }
@@ -520,7 +614,8 @@ void TKVLib::OpenLibTables()
     fdqLibInfo->SQL().SetText(QStringLiteral(
         "SELECT n.LibID, n.Vendor, n.VendorID, n.DirID, n.Name, n.Ident, n.LibName, n.DBName, "
         "COALESCE(i.Active, 0) AS Active, i.Alias, i.FormClass, i.DBPath, v.LibDir, v.GlobalCode, "
-        "d.DirName, r.DirName AS RootDir, COALESCE(r.DirName, '') || COALESCE(d.DirName, '') AS DBDir "
+        "d.DirName, r.DirName AS RootDir, COALESCE(r.DirName, '') || CASE WHEN n.DirID = 0 THEN '' ELSE "
+        "COALESCE(d.DirName, '') END AS DBDir "
         "FROM LibNames n "
         "JOIN Vendors v ON v.VendorName = n.Vendor AND v.VendorID = n.VendorID "
         "LEFT JOIN LibInfo i ON i.LibID = n.LibID "

@@ -98,6 +98,28 @@ QString NameAtAddress(TFDConnection* Con, std::uint32_t RegAdres)
     return Name.toString();
 }
 
+// Where a register of the map lies and how much it holds; Address -1 for a name the map lacks.
+struct TMapSpan
+{
+    qint64 Address = -1;
+    int Units = 0; // addresses it takes
+    int Bytes = 0;
+};
+
+TMapSpan MapSpanOf(TFDConnection* Con, const QString& Name)
+{
+    TMapSpan Span;
+    if (Name.isEmpty()) return Span;
+    std::unique_ptr<TDataSet> Row;
+    Con->ExecSQL(QStringLiteral("SELECT Address, Size, Count FROM AddressMap WHERE Name = ?"), {Name}, Row);
+    if (!Row || Row->RecordCount() != 1) return Span;
+    Row->First();
+    Span.Address = Row->Fields(0)->AsLargeInt();
+    Span.Units = Row->Fields(2)->AsInteger();
+    Span.Bytes = Row->Fields(1)->AsInteger() * Span.Units;
+    return Span;
+}
+
 void CheckStoreTarget(TFDConnection* Con, const QString& Table, const QString& NameCol,
                       const QString& DataCol)
 {
@@ -198,14 +220,27 @@ void TKVLibRoutines::SetEmulData(TMBReg* Reg, TBytes& Data, const QString& EmulD
         StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Reg->Name(), Data);
         return;
     }
-    // One word per register, each under the name its address has in the map.
-    const int Words = int(Data.size() / 2);
+    // The written bytes go to the registers in address order, each taking as many bytes as the map
+    // gives it (a 1-byte register its byte, a 4-byte one all four); a write that ends inside a register
+    // stores nothing.
     TSavepoint Tx(Con);
-    for (int i = 0; i < Words; ++i) {
-        const QString Name = NameAtAddress(Con, Reg->Adress() + std::uint32_t(i));
-        StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Name, Data.mid(2 * i, 2));
+    std::uint32_t Address = Reg->Adress();
+    QString Name = Reg->Name();
+    for (qsizetype Pos = 0; Pos < Data.size();) {
+        TMapSpan Span = MapSpanOf(Con, Name);
+        if (Span.Address != qint64(Address)) {
+            Name = NameAtAddress(Con, Address);
+            Span = MapSpanOf(Con, Name);
+        }
+        if (Span.Bytes <= 0 || Span.Units <= 0 || Pos + Span.Bytes > Data.size())
+            throw Exception(QStringLiteral("TKVLib.SetEmulData - Error while writing emulation data"));
+        StoreByName(Con, RegDataTable, RegNameField, EmulDataColName, Name, Data.mid(Pos, Span.Bytes));
+        Pos += Span.Bytes;
+        Address += std::uint32_t(Span.Units);
+        Name.clear();
     }
     Tx.Commit();
+    const int Words = int((Data.size() + 1) / 2);
     Data = TBytes();
     Data.append(char(std::uint8_t(Words >> 8)));
     Data.append(char(std::uint8_t(Words & 0xFF)));

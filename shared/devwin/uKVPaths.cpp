@@ -1,12 +1,17 @@
 #include "uKVPaths.h"
 
+#include "Exception.h"
+#include "SQLite.h"
 #include "TFDConnection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QStandardPaths>
+#include <cstdio>
 
 namespace {
 
@@ -62,12 +67,130 @@ QString TKVPaths::ResolveBelow(const QString& Dir, const QString& Relative)
     return WithSlash(Dir) + rel;
 }
 
+namespace {
+
+bool HasTable(TSQLiteConnection& Db, const QString& Schema, const QString& Table)
+{
+    TSQLiteStatement st(
+        Db, QStringLiteral("SELECT 1 FROM %1.sqlite_master WHERE type = 'table' AND name = ?").arg(Schema));
+    st.Bind(1, Table);
+    return st.Step();
+}
+
+bool HasColumn(TSQLiteConnection& Db, const QString& Schema, const QString& Table, const QString& Column)
+{
+    TSQLiteStatement st(Db, QStringLiteral("SELECT 1 FROM pragma_table_info(?, ?) WHERE name = ?"));
+    st.Bind(1, Table);
+    st.Bind(2, Schema);
+    st.Bind(3, Column);
+    return st.Step();
+}
+
+const QString cStorageTables[] = {QStringLiteral("tblStorage"), QStringLiteral("Storage")};
+
+// The row "Model\Version" of the storage table; 0 for a file without one.
+int ModelVersion(TSQLiteConnection& Db, const QString& Schema)
+{
+    for (const QString& table : cStorageTables) {
+        if (!HasTable(Db, Schema, table)) continue;
+        TSQLiteStatement st(Db, QStringLiteral("SELECT Value FROM %1.%2 WHERE Section = 'Model' AND Key = "
+                                               "'Version'")
+                                    .arg(Schema, QuoteIdentifier(table)));
+        if (st.Step()) return st.Column(0).toString().trimmed().toInt();
+    }
+    return 0;
+}
+
+// What the program writes into a model database: its stored settings and the emulation data; a newer
+// installed file takes them over from the old copy.
+void CarryOverProgramRows(TSQLiteConnection& Db)
+{
+    for (const QString& table : cStorageTables) {
+        if (!HasTable(Db, QStringLiteral("main"), table) || !HasTable(Db, QStringLiteral("old"), table))
+            continue;
+        const QString t = QuoteIdentifier(table);
+        Db.ExecScript(
+            QStringLiteral(
+                "UPDATE main.%1 SET Value = (SELECT o.Value FROM old.%1 o WHERE o.Section = "
+                "main.%1.Section AND o.Key = main.%1.Key) WHERE NOT (Section = 'Model' AND Key = "
+                "'Version') AND EXISTS (SELECT 1 FROM old.%1 o WHERE o.Section = main.%1.Section AND "
+                "o.Key = main.%1.Key);"
+                "INSERT INTO main.%1 (Section, Key, Value) SELECT o.Section, o.Key, o.Value FROM old.%1 o "
+                "WHERE NOT EXISTS (SELECT 1 FROM main.%1 m WHERE m.Section = o.Section AND m.Key = "
+                "o.Key)")
+                .arg(t));
+    }
+    const std::pair<const char*, const char*> emulated[] = {{"RegData", "RegName"}, {"tblAdresMap", "Name"}};
+    for (const auto& [table, key] : emulated) {
+        const QString name = QString::fromLatin1(table);
+        if (!HasTable(Db, QStringLiteral("main"), name) || !HasTable(Db, QStringLiteral("old"), name))
+            continue;
+        for (const char* column : {"EmulData", "Emul", "DevUstData", "DevUst"}) {
+            const QString c = QString::fromLatin1(column);
+            if (!HasColumn(Db, QStringLiteral("main"), name, c) ||
+                !HasColumn(Db, QStringLiteral("old"), name, c))
+                continue;
+            Db.ExecScript(QStringLiteral("UPDATE main.%1 SET %3 = (SELECT o.%3 FROM old.%1 o WHERE o.%2 = "
+                                         "main.%1.%2) WHERE %2 IN (SELECT %2 FROM old.%1)")
+                              .arg(QuoteIdentifier(name), QuoteIdentifier(QString::fromLatin1(key)),
+                                   QuoteIdentifier(c)));
+        }
+    }
+}
+
+// A copy in the data folder made from an older installed file is made again from the installed one,
+// with what the program wrote into the old copy; checked once per installed file and process.
+void RefreshCopy(const QString& Installed, const QString& Copy)
+{
+    static QSet<QString> checked;
+    const QFileInfo info(Installed);
+    if (!info.exists()) return;
+    const QString stamp = Copy + u'|' + QString::number(info.lastModified().toMSecsSinceEpoch()) + u'|' +
+                          QString::number(info.size());
+    if (checked.contains(stamp)) return;
+    checked.insert(stamp);
+    const QString fresh = Copy + QStringLiteral(".new");
+    try {
+        {
+            TSQLiteConnection installed, copy;
+            installed.Open(Installed, TSQLiteConnection::TOpenMode::ReadOnly);
+            copy.Open(Copy, TSQLiteConnection::TOpenMode::ReadOnly);
+            if (ModelVersion(installed, QStringLiteral("main")) <= ModelVersion(copy, QStringLiteral("main")))
+                return;
+        }
+        QFile::remove(fresh);
+        if (!QFile::copy(Installed, fresh)) return;
+        QFile::setPermissions(fresh, QFile::permissions(fresh) | QFileDevice::WriteOwner);
+        {
+            TSQLiteConnection db;
+            db.Open(fresh, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement attach(db, QStringLiteral("ATTACH DATABASE ? AS old"));
+            attach.Bind(1, Copy);
+            attach.Step();
+            db.ExecScript(QStringLiteral("BEGIN"));
+            CarryOverProgramRows(db);
+            db.ExecScript(QStringLiteral("COMMIT"));
+            db.ExecScript(QStringLiteral("DETACH DATABASE old"));
+        }
+        // rename() replaces the copy in one step: a crash leaves the old copy or the new one.
+        if (std::rename(QFile::encodeName(fresh).constData(), QFile::encodeName(Copy).constData()) != 0)
+            QFile::remove(fresh);
+    } catch (const Exception&) {
+        QFile::remove(fresh); // the old copy stays in use
+    }
+}
+
+} // namespace
+
 QString TKVPaths::ProgramFilePath(const QString& Relative)
 {
     const QString rel = SafeRelativePath(Relative);
     if (rel.isEmpty()) return {};
     const QString copy = DataDir() + rel;
-    if (QFileInfo::exists(copy)) return copy;
+    if (QFileInfo::exists(copy)) {
+        RefreshCopy(ProgramDir() + rel, copy);
+        return copy;
+    }
     return ProgramDir() + rel;
 }
 

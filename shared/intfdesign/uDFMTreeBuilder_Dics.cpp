@@ -37,7 +37,9 @@ TDicState& State()
 
 constexpr int cLastKey = 2147483647;
 
-bool IsValidCaption(const QString& s)
+// The dictionary builder's rule, stricter than the page helpers' IsValidCaption: the placeholders
+// "<NULL>" and "-" and "@" references are no captions either.
+bool IsValidDicCaption(const QString& s)
 {
     if (s.isEmpty() || s == QLatin1String("<NULL>") || s == QLatin1String("-")) return false;
     const QChar c = s.front();
@@ -244,7 +246,7 @@ void EncodeBeforeTranslation(TStrings* Src, TStrings* Dst)
         const TLangItemRec r = ParseLangLine(Src->Get(n - 1), a);
         for (QString& t : a)
             t = CutAtBackquote(t);
-        if (a.isEmpty() || !uDFMTreeBuilder_Dics_impl::IsValidCaption(a.at(0))) continue;
+        if (a.isEmpty() || !uDFMTreeBuilder_Dics_impl::IsValidDicCaption(a.at(0))) continue;
         if (IsDBCaptionKey(r.Key)) {
             if (r.CompType != QLatin1String("TRegNumber")) {
                 const int b = GetBitIndex(Src, n);

@@ -436,6 +436,7 @@ QString ReplaceBreaks(const QString& S, bool DoRead)
     return res.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
 }
 
+// The page helpers' rule: empty texts and those starting with "?" or the pilcrow are no captions.
 bool IsValidCaption(const QString& Caption)
 {
     return !Caption.isEmpty() && Caption.at(0) != u'?' && Caption.at(0) != QChar(0xB6);

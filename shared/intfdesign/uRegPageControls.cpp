@@ -2,6 +2,7 @@
 
 #include "FormStreaming.h"
 #include "uRegCheck.h"
+#include "uRegCodeProperty.h"
 #include "uRegCombo.h"
 #include "uRegDataImage.h"
 #include "uRegEdit.h"
@@ -9,47 +10,14 @@
 #include "uRegImgList.h"
 #include "uRegLabel.h"
 #include "uRegList.h"
-#include "uRegPglist.h"
 #include "uRegNumber.h"
 #include "uRegPager.h"
 #include "uRegPanel.h"
+#include "uRegPglist.h"
 #include "uRegToolBar.h"
-
-#include <array>
-
-namespace uRegPageControls_impl {
-
-const std::array<const char*, 10> ApplyDataTypeNames = {"adNone",      "adCaption", "adEnabled", "adVisible",
-                                                        "adCurIndex",  "adFloat",   "adText",    "adToken",
-                                                        "adItemIndex", "adTabIndex"};
-
-// "ApplyDataType = adToken" in form text; the value is kept in the control's ApplyDataTypeCode.
-void RegisterApplyDataType(const QMetaObject* cls, int initial)
-{
-    RegisterDefinedProperty(
-        cls,
-        {QStringLiteral("ApplyDataType"),
-         [](QObject* obj, const TFormValue& value) {
-             for (std::size_t i = 0; i < ApplyDataTypeNames.size(); ++i)
-                 if (value.Text.compare(QLatin1String(ApplyDataTypeNames[i]), Qt::CaseInsensitive) == 0) {
-                     obj->setProperty("ApplyDataTypeCode", int(i));
-                     return;
-                 }
-             throw Exception(QStringLiteral("Invalid property value %1").arg(value.Text));
-         },
-         [initial](const QObject* obj, TFormValue& value) {
-             const int code = obj->property("ApplyDataTypeCode").toInt();
-             if (code == initial || code < 0 || code >= int(ApplyDataTypeNames.size())) return false;
-             value = TFormValue::Ident(QLatin1String(ApplyDataTypeNames[std::size_t(code)]));
-             return true;
-         }});
-}
-
-} // namespace uRegPageControls_impl
 
 void RegisterPageValueControls()
 {
-    using namespace uRegPageControls_impl;
     static bool done = false;
     if (done) return;
     done = true;
@@ -78,8 +46,8 @@ void RegisterNavigationControls()
     RegisterClass<TRegEmbPnl>();
     RegisterClass<TRegTab>();
     RegisterClass<TRegPager>();
-    uRegPageControls_impl::RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
-    uRegPageControls_impl::RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegPglist::staticMetaObject, adCurIndex);
+    RegisterApplyDataType(&TRegEmbPnl::staticMetaObject, adNone);
 }
 
 void RegisterSideControls()
@@ -90,6 +58,6 @@ void RegisterSideControls()
     RegisterClass<TRegImgList>();
     RegisterClass<TRegDataImage>();
     RegisterClass<TRegToolBar>();
-    uRegPageControls_impl::RegisterApplyDataType(&TRegImgList::staticMetaObject, adNone);
-    uRegPageControls_impl::RegisterApplyDataType(&TRegToolBar::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegImgList::staticMetaObject, adNone);
+    RegisterApplyDataType(&TRegToolBar::staticMetaObject, adNone);
 }

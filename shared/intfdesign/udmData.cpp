@@ -119,8 +119,9 @@ TdmData::TdmData(QObject* AOwner) : TDataModule(AOwner)
         QStringLiteral(
             "SELECT L.*, V.LibDir, I.Active, D.DirName, "
             "(SELECT R.DirName FROM DirList R WHERE R.DirID = 0) AS RootDir, "
-            "COALESCE((SELECT R.DirName FROM DirList R WHERE R.DirID = 0), '') || COALESCE(D.DirName, '') AS "
-            "DBDir "
+            "COALESCE((SELECT R.DirName FROM DirList R WHERE R.DirID = 0), '') || CASE WHEN L.DirID = 0 THEN "
+            "'' "
+            "ELSE COALESCE(D.DirName, '') END AS DBDir "
             "FROM LibNames L JOIN Vendors V ON V.VendorName = L.Vendor JOIN LibInfo I ON I.LibID = L.LibID "
             "LEFT JOIN DirList D ON D.DirID = L.DirID "
             "WHERE L.Vendor = :Vendor AND L.EditIntf = 1 AND (:Active < 0 OR I.Active = :Active) "

@@ -10,6 +10,45 @@ namespace uExpandStrings_impl {
 
 const QString DecodeChars[3] = {QStringLiteral("[]"), QStringLiteral("{}"), QStringLiteral("<>")};
 const int DecodeBases[3] = {-1, 1, 0};
+// Masks come from databases: one mask names at most this many registers, so a stray "{2000000000}"
+// is refused instead of filling the memory.
+const qint64 cMaxMaskNames = 65536;
+
+// How many values TIntegerUtils::UnGroupIntegers makes of a text, counted without making them: a later
+// number counts only above the one before it, a run "a-b" counts b - a.
+qint64 UngroupedCount(const QString& s)
+{
+    bool whole = false;
+    s.toInt(&whole);
+    if (whole) return 1;
+    const auto digit = [&s](qsizetype i) { return s[i] >= u'0' && s[i] <= u'9'; };
+    qint64 count = 0, previous = 0;
+    for (qsizetype i = 0; i < s.size();) {
+        if (!digit(i)) {
+            ++i;
+            continue;
+        }
+        const qsizetype start = i;
+        while (i < s.size() && digit(i))
+            ++i;
+        const qint64 number = s.mid(start, i - start).toLongLong();
+        if (count > 0 && number <= previous) continue;
+        const QChar before = start > 0 ? s[start - 1] : QChar();
+        if (count == 0 || number == previous + 1 || before == u',')
+            ++count;
+        else if (before == u'-')
+            count += number - previous;
+        previous = number;
+    }
+    return count;
+}
+
+[[noreturn]] void TooManyNames(const QString& Mask)
+{
+    throw Exception(QStringLiteral("Error in TStringRec.AddMask: more than %1 names in: %2")
+                        .arg(cMaxMaskNames)
+                        .arg(Mask));
+}
 
 // The first pair of kind t at or after From: opening and closing position (0-based), or false.
 bool FindPair(const QString& s, int t, int From, int& Open, int& Close)
@@ -173,9 +212,10 @@ void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRa
         if (!BitFunc || rec.decType != dtIndex)
             throw Exception(QStringLiteral("Error in TStringRec.AddMask: Invalid usage * in: ") + content);
         const QString answer = BitFunc(FirstParName + rec.FPrefix, -1);
-        if (ExcludeRange)
+        if (ExcludeRange) {
             highest = StrToInt(answer);
-        else
+            if (qint64(highest) + 1 > cMaxMaskNames) TooManyNames(AMask);
+        } else
             content = answer;
     }
     rec.Fmt = ReplaceSpan(AMask, gOpen, gClose, QStringLiteral("%s"));
@@ -188,6 +228,7 @@ void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRa
         rec.FMin = 0;
         rec.FMax = int(rec.FTokens.size()) - 1;
     } else {
+        if (UngroupedCount(content) > cMaxMaskNames) TooManyNames(AMask);
         const TIntegerDynArray values = TIntegerUtils::UnGroupIntegers(content);
         if (ExcludeRange) {
             TIntegerUtils::ExcludeIntArray(values, 0, highest, rec.IdxArray);
@@ -197,6 +238,7 @@ void TStringRec::AddMask(const QString& AMask, TDecodeRecs& Recs, bool ExcludeRa
         } else if (values.size() == 1) {
             rec.FMin = DecodeBases[rec.decType];
             rec.FMax = values[0];
+            if (qint64(rec.FMax) - rec.FMin + 1 > cMaxMaskNames) TooManyNames(AMask);
         } else if (TIntegerUtils::CheckForOneSegment(values)) {
             rec.FMin = values.front();
             rec.FMax = values.back();

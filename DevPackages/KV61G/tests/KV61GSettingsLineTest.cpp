@@ -36,6 +36,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -147,6 +148,38 @@ TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmatio
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Загрузка уставок устройства");
     EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки устройства загружены из файла 'relay.set'.\rВремя загрузки 0.1 c");
     EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
+}
+
+// Refresh ticks as often as the event loop turns, on the measurement page, while a file is written: no
+// measurement read falls between the write's first and last frame.
+TEST_F(KV61GSettingsLine, RefreshWaitsWhileSettingsAreWritten)
+{
+    ASSERT_TRUE(StartLine());
+    KV61GDemo::TKV61G_TestForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    w->SetAutoUpdatePeriod(600000);
+    w->pgcMain->SetActivePage(w->pMeasPager);
+    w->pgcMeasPager->SetActivePage(w->pMeas);
+    int clockCalls = 0;
+    w->LoadCounter()->SetClock([&clockCalls] { return clockCalls++ == 0 ? 0 : 100'000'000; });
+    WriteSettings("0258");
+    QTimer ticks;
+    ticks.setInterval(0);
+    QObject::connect(&ticks, &QTimer::timeout, w, [w] { w->tmrAutoUpdateTimer(); });
+    w->MenuItem("mnuLoadFromFile")->Click();
+    ticks.start();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << NewFrames().join('\n').toStdString();
+    ticks.stop();
+    const QStringList frames = NewFrames();
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < frames.size(); ++i) {
+        if (first < 0 && frames[i].startsWith("01 66")) first = i;
+        if (frames[i].startsWith("01 67")) last = i;
+    }
+    ASSERT_GE(first, 0) << frames.join('\n').toStdString();
+    ASSERT_EQ(last - first, 3) << frames.join('\n').toStdString();
+    EXPECT_EQ(Boxes->Requests()[0].Caption, "Загрузка уставок устройства");
 }
 
 TEST_F(KV61GSettingsLine, RepeatedLoadsCountDownAndACancelStopsAfterTheCurrentLoad)

@@ -17,13 +17,14 @@
 #include "KeyState.h"
 #include "Menus.h"
 #include "ModalDriver.h"
-#include "TJclCounter.h"
-#include "TestWait.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TJclCounter.h"
+#include "TestWait.h"
 #include "uBaseInputQuery.h"
 #include "uCancelWindow.h"
 #include "uKVPassword.h"
+#include "uProgSettings.h"
 #include "uTextViewer.h"
 
 #include <QAction>
@@ -240,6 +241,19 @@ TEST_F(KV61GSettings, ARefusedFileChangesNothing)
     }
     // The other model's question is a No by default; Yes loads.
     EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
+    // The incomplete file's error follows the program's language.
+    {
+        const TLangInfo language = ProgLanguage;
+        ProgLanguage.Ident = QStringLiteral("En");
+        Boxes->Service().Requests.clear();
+        AnswerFileDialog(WriteFile("refused.set", cases[0].Text));
+        w->MenuItem("mnuLoadFromFile")->Click();
+        ProgLanguage = language;
+        ASSERT_EQ(Boxes->Requests().size(), 1u);
+        EXPECT_EQ(Boxes->Requests()[0].Caption, "Error loading settings");
+        EXPECT_EQ(Boxes->Requests()[0].Text, "Data volume incomplete");
+        EXPECT_EQ(StoredUst(), stored);
+    }
     Boxes->Service().Requests.clear();
     Boxes->Answer({IDYES});
     AnswerFileDialog(WriteFile("other.set", KV61GSettingsText("KV61G-Y6", changed)));

@@ -8,6 +8,7 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/EventExtraData.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -16,7 +17,6 @@
 #include "TreeView.h"
 #include "uSimpleTypes.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 #include <QVariant>
 
@@ -89,14 +89,8 @@ void TfrmKV61RT_AddData::Init(TKV61RT_Dev* Dev, const QString& ACaption)
     SetCaption(ACaption);
     ExtraKeys.clear();
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
-    const QString text = db ? db->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")) : QString();
-    for (const QString& line :
-         text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)) {
-        const qsizetype eq = line.indexOf(u'=');
-        bool ok = false;
-        const int code = eq > 0 ? line.left(eq).trimmed().toInt(&ok) : 0;
-        if (ok) ExtraKeys.insert(code, line.mid(eq + 1));
-    }
+    ExtraKeys =
+        ReadEventExtraData(db ? db->GetStorageStrValue(QStringLiteral("EventPage\\ExtraData")) : QString());
 }
 
 bool TfrmKV61RT_AddData::VisibleAddData() const
@@ -129,14 +123,10 @@ void TfrmKV61RT_AddData::ShowAddData(int& DataLength, const quint8* Src, int Cou
     ClearAddData();
     DataLength = 0;
     if (!ExtraKeys.contains(Code) || !fMap) return;
-    const QString desc = ExtraKeys.value(Code);
-    const qsizetype open = desc.indexOf(u'[');
-    const qsizetype close = desc.lastIndexOf(u']');
-    const QString pathText = open < 0 ? desc : desc.left(open);
-    const QString options = open >= 0 && close > open ? desc.mid(open + 1, close - open - 1) : QString();
-    const qsizetype slash = pathText.indexOf(u'\\');
-    const QString clusterName = slash < 0 ? pathText : pathText.left(slash);
-    const QString regPath = slash < 0 ? QString() : pathText.mid(slash + 1);
+    const TEventExtraData desc = SplitEventExtraData(ExtraKeys.value(Code));
+    const QString& clusterName = desc.ClusterName;
+    const QString& regPath = desc.RegPath;
+    const QString& options = desc.Options;
 
     Root = fMap->FindCluster(clusterName);
     if (!Root) {

@@ -1,6 +1,7 @@
 #include "KV61RT/Forms/AddData.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/EventExtraData.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -184,3 +185,32 @@ TEST_F(AddDataWindow, StoredSplitterAndVirtualMode)
 }
 
 #include "AddDataTest.moc"
+
+// One reading of "EventPage\ExtraData" for the event-states view and the additional-data form: the code
+// is a decimal number, and the options run to the description's last "]".
+TEST(KV61RTEventExtraData, CodesAndDescriptions)
+{
+    const QHash<int, QString> codes = KV61RT::ReadEventExtraData("007=A\\B[x]\r\n12 = C\\D\n\nx=E\\F\n=G\\H");
+    EXPECT_EQ(codes.size(), 2);
+    EXPECT_EQ(codes.value(7), "A\\B[x]");
+    EXPECT_EQ(codes.value(12), " C\\D");
+    struct Case
+    {
+        const char* text;
+        const char* cluster;
+        const char* path;
+        const char* options;
+    };
+    const Case cases[] = {
+        {"Map\\Grp_1[@MTZ1|Ступень\\Mask=[1];Cap=У]", "Map", "Grp_1", "@MTZ1|Ступень\\Mask=[1];Cap=У"},
+        {" Map \\ Grp [opts", "Map", "Grp", "opts"},
+        {"Map\\Grp", "Map", "Grp", ""},
+        {"Map[o]", "Map", "", "o"},
+    };
+    for (const Case& c : cases) {
+        const KV61RT::TEventExtraData d = KV61RT::SplitEventExtraData(QString::fromUtf8(c.text));
+        EXPECT_EQ(d.ClusterName, QString::fromUtf8(c.cluster)) << c.text;
+        EXPECT_EQ(d.RegPath, QString::fromUtf8(c.path)) << c.text;
+        EXPECT_EQ(d.Options, QString::fromUtf8(c.options)) << c.text;
+    }
+}

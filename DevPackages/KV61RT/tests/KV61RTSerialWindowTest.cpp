@@ -1,38 +1,39 @@
-#include "ModalDriver.h"
 #include "../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "BitBtn.h"
+#include "Classes.h"
+#include "ExtCtrls.h"
 #include "FileDialogs.h"
-#include "KeyState.h"
-#include "ModbusClient.h"
-#include "ModbusConnection.h"
-#include "PtyConnection.h"
 #include "ExternalTools.h"
-#include "PtyModbusSlave.h"
-#include "TestWait.h"
-#include "KV61RT/Lib/RegInfo/DevModBus.h"
-#include "TFDConnection.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/InfoCreate.h"
-#include "uKVDevInfo.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/MainForm.h"
-#include "Menus.h"
 #include "KV61RTDBSupport.h"
 #include "KV61RTTestSupport.h"
+#include "KeyState.h"
+#include "Menus.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "ModbusClient.h"
+#include "ModbusConnection.h"
 #include "Ok_Cancel_Dlg.h"
+#include "PtyConnection.h"
+#include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
-#include "uTextViewer.h"
+#include "TFDConnection.h"
+#include "TestWait.h"
 #include "uBaseInputQuery.h"
-#include "ExtCtrls.h"
+#include "uKVDevInfo.h"
+#include "uProgSettings.h"
+#include "uTextViewer.h"
 #include "ufrmSelectItem.h"
-#include "BitBtn.h"
-#include "Classes.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -439,11 +440,21 @@ TEST_F(KV61RTSettingsFiles, TextLoadSectionsErrorsAndDifferences)
     const std::size_t shown = boxes.Requests().size();
     LoadText({"[MapSetingsB_UserInfo]", "Dev_STATION_C=$41"});
     EXPECT_EQ(boxes.Requests().size(), shown);
-    Ust()[2] = 0x77;
-    LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
-    ASSERT_EQ(boxes.Requests().size(), shown + 1);
-    EXPECT_EQ(boxes.Requests().back().Caption, "Error loading settings");
-    EXPECT_EQ(boxes.Requests().back().Text, "Data volume incomplete");
+    // The error follows the program's language.
+    const TLangInfo language = ProgLanguage;
+    const std::pair<const char*, std::pair<const char*, const char*>> languages[] = {
+        {"Ru", {"Ошибка загрузки уставок", "Объем данных неполный"}},
+        {"En", {"Error loading settings", "Data volume incomplete"}}};
+    std::size_t expected = shown;
+    for (const auto& [ident, texts] : languages) {
+        ProgLanguage.Ident = QString::fromLatin1(ident);
+        Ust()[2] = 0x77;
+        LoadText({"[MapSetingsB_UST]", "ToAI_Ix_GRP1_Tset=$0001"});
+        ASSERT_EQ(boxes.Requests().size(), ++expected) << ident;
+        EXPECT_EQ(boxes.Requests().back().Caption, QString::fromUtf8(texts.first));
+        EXPECT_EQ(boxes.Requests().back().Text, QString::fromUtf8(texts.second));
+    }
+    ProgLanguage = language;
 }
 
 TEST_F(KV61RTSettingsFiles, IdentCheckOfTextFiles)

@@ -21,6 +21,7 @@
 #include "TStrings.h"
 #include "TestWait.h"
 #include "uDevModBusProxyExt.h"
+#include "uKVLibRoutines.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,24 @@ TEST_F(KV61RTMeasLineNoAnalog, ReadWithoutTheAnalogClusterStillCompletes)
     EXPECT_EQ(calls, 1);
     QCoreApplication::processEvents();
     EXPECT_EQ(Sent("44 01 60 00 10"), 0);
+}
+
+TEST_F(KV61RTMeasLineNoAnalog, MeasurementListWithoutTheAnalogClusterCompletesAndSaysWhy)
+{
+    SetLogFile("Meas.log", false, false);
+    View = std::make_unique<TfrmMeasChView>();
+    View->Init(Map, Map->DevExt());
+    int done = 0;
+    View->UpdateMeasValues([&done] { ++done; });
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(View->Busy());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Sent("44 01 60 00 10"), 0);
+    QFile log(LogFileName());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("Measurements not read: the model has no analog cluster "
+                                       "MapRamAIRx_vrIOAI_RX"));
+    SetLogFile("", false, false);
 }
 
 // A test window holding the list and the diagram of the demo device in emulation.

@@ -47,6 +47,18 @@ TEST(KV61RTRegTypeNumber, DecodesSignAndMagnitudeAndEncodesBack)
     EXPECT_EQ(t.tnCurrent.DataToStr(KV61RTBytes("0C8000")), cErrorText);
 }
 
+// The model databases' version type (one integer byte, one fraction byte, step 0.01): the fraction byte
+// counts 1/256 like that of every fixed-point number, so 02 0D is 2 + 13/256 and shows as "2.05".
+TEST(KV61RTRegTypeNumber, VersionBytesAreFixedPoint)
+{
+    KV61RTDecimalScope scope(u'.');
+    TRegTypeNumber version(QStringLiteral("tnVer"));
+    version.Init(0, 255, 1, 1, 0.01, 1, 0, QString());
+    const std::pair<const char*, const char*> cases[] = {{"020D", "2.05"}, {"011A", "1.10"}};
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(version.DataToStr(KV61RTBytes(bytes)), QString::fromLatin1(text)) << bytes;
+}
+
 TEST(KV61RTRegTypeNumber, TextsFollowTheDecimalSeparator)
 {
     KV61RTTypes t;

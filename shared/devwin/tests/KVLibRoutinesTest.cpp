@@ -342,16 +342,20 @@ TEST_F(KVLibRoutinesOnModel, SetEmulDataByWriteFunction)
     EXPECT_EQ(Stored("BF_A"), Hex("05"));
 }
 
-// A function-16 write that reaches an address without a register leaves the database as it was.
+// A function-16 write that reaches an address without a register, or ends inside a register, leaves the
+// database as it was.
 TEST_F(KVLibRoutinesOnModel, FunctionSixteenWritesAllWordsOrNone)
 {
-    auto Reg = MakeReg("NUM_SIGNED", 11, 6, 16); // 11, 12 exist, 13 does not
-    TBytes Data = Hex("AAAABBBBCCCC");
+    auto Reg = MakeReg("NUM_SIGNED", 11, 8, 16); // 11 and the 4 bytes of 12-13 exist, 14 does not
+    TBytes Data = Hex("AAAABBBBCCCCDDDD");
     EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SetEmulData(Reg.get(), Data, "EmulData", &Con); }),
-              "Reg with adress 13not in DB");
+              "Reg with adress 14not in DB");
+    Data = Hex("AAAABBBB");
+    EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SetEmulData(Reg.get(), Data, "EmulData", &Con); }),
+              "TKVLib.SetEmulData - Error while writing emulation data");
     EXPECT_EQ(Stored("NUM_SIGNED"), Hex("FF9C"));
     EXPECT_EQ(Stored("NUM_IDX"), Hex("00000064"));
-    EXPECT_EQ(Data, Hex("AAAABBBBCCCC"));
+    EXPECT_EQ(Data, Hex("AAAABBBB"));
 }
 
 TEST_F(KVLibRoutinesOnModel, DataToDBAndRegisterLists)
@@ -480,6 +484,53 @@ TEST_F(KVLibRoutinesOnModel, EmulatedGroupReadsAndWritesTheDataFolderCopy)
     TFDConnection Original;
     Open(Original, Shipped);
     EXPECT_EQ(Stored("NUM_RANGE", &Original), Hex("01F4"));
+}
+
+// An emulated function-16 write stores the bytes it carries whatever the register's size, and a read
+// of the register afterwards gives them back.
+TEST_F(KVLibRoutinesOnModel, EmulatedWordWriteStoresRegistersOfEverySize)
+{
+    const QString Col = TKVLibRoutines::GetEmulColName(&Con).EmulDataColName;
+    TMBClient Client;
+    Client.Connection()->SetConnectionType(mbEmul);
+    Client.OnGetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::GetEmulData(Reg, Data, Col, &Con);
+    };
+    Client.OnSetEmulData = [&](TMBReg* Reg, TBytes& Data) {
+        TKVLibRoutines::SetEmulData(Reg, Data, Col, &Con);
+    };
+    struct Case
+    {
+        const char* name;
+        int address, bytesInOneReg, count;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"BF_A", 30, 1, 1, "5A"},
+        {"NUM_SIGNED", 11, 2, 1, "1234"},
+        {"NUM_IDX", 12, 2, 2, "0A0B0C0D"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TMBLetter Group;
+        Group.SetClient(&Client);
+        int WriteAll = 0;
+        Group.OnWriteAllRegs = [&](TMBLetter*) { ++WriteAll; };
+        TMBReg* Reg = Group.Regs()->Add();
+        Reg->SetName(c.name);
+        Reg->SetAdress(std::uint32_t(c.address));
+        Reg->SetMBFuncWrite(16);
+        Reg->SetBytesInOneReg(c.bytesInOneReg);
+        Reg->SetCount(c.count);
+        Group.WriteReg(Reg, 0, Hex(c.written));
+        ASSERT_TRUE(ProcessEventsUntil([&] { return WriteAll > 0; }));
+        EXPECT_EQ(Stored(c.name), Hex(c.written));
+        TBytes back;
+        Client.OnGetEmulData(Reg, back);
+        EXPECT_EQ(back, Hex(c.written));
+    }
+    EXPECT_EQ(Stored("BF_B"), Hex("A0")); // the neighbours keep their bytes
+    EXPECT_EQ(Stored("UST_GRP1_I"), Hex("0064"));
 }
 
 // --- close helpers and deferred work ---

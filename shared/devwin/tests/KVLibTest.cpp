@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -284,6 +285,7 @@ TEST_F(KVLibTest, EveryTextTheProgramAsksForIsThereInEachLanguage)
         {"MainProg", "NoConnectionMsg", 0},     {"MainProg", "NewConnectionCap", 0},
         {"MainProg", "NewConnectionMsg1", 0},   {"MainProg", "NewConnectionMsg2", 0},
         {"MainProg", "NewConnectionMsg3", 0},   {"PasswordForm", "IncorrectPassword", 0},
+        {"MainProg", "SettingsIncomplete", 1},
     };
     TKVLib& lib = Start();
     for (const char* ident : {"Ru", "En", "Ua"}) {
@@ -453,6 +455,88 @@ TEST_F(KVLibTest, PathsStayBelowTheProgramAndDataFolders)
     for (const auto& [stored, safe] : cases)
         EXPECT_EQ(TKVPaths::SafeRelativePath(QString::fromLatin1(stored)), QString::fromLatin1(safe))
             << stored;
+}
+
+// What the user changed in the library tables (an identification written from the terminal, a library
+// switched on) survives a newer shipped file; what the user left alone takes the shipped values.
+TEST_F(KVLibTest, UpgradeKeepsTheUsersLibraryValuesAndTakesTheShippedOnes)
+{
+    Exec(Shipped(), cLibraries);
+    {
+        TKVLib& lib = Start();
+        lib.DBCon()->ExecSQL("UPDATE LibNames SET Ident = ? WHERE LibID = ?", {"MYID", 10});
+        lib.SaveDevNames({"KV-1", "KV-2", "KV-3"});
+        DestroyKVLib();
+    }
+    const int version = Scalar(Working(), "SELECT Value FROM Storage WHERE Key = 'ProgSetVersion'").toInt();
+    Exec(Shipped(),
+         QStringLiteral("UPDATE Storage SET Value = '%1' WHERE Key = 'ProgSetVersion';"
+                        "UPDATE LibNames SET DBName = 'KV1v2.db' WHERE LibID = 10;"
+                        "UPDATE LibNames SET Ident = 'ID2v2' WHERE LibID = 11;"
+                        "UPDATE LibInfo SET Alias = 'Two' WHERE LibID = 11;"
+                        "INSERT INTO LibNames VALUES (14, 'NVL', 1, 1, 'KV-4', 'ID4', 'libkv4.so', "
+                        "'KV4.db', 0);")
+             .arg(version + 1));
+    TKVLib& lib = Start();
+    const auto libName = [&](int id, const char* column) {
+        return Scalar(Working(), QStringLiteral("SELECT %1 FROM LibNames WHERE LibID = ?").arg(column), {id})
+            .toString();
+    };
+    EXPECT_EQ(lib.GetLibIDByIdentName("MYID"), 10);
+    EXPECT_EQ(libName(10, "Ident"), "MYID");
+    EXPECT_EQ(libName(10, "DBName"), "KV1v2.db");
+    EXPECT_EQ(libName(11, "Ident"), "ID2v2");
+    EXPECT_EQ(libName(14, "Name"), "KV-4");
+    EXPECT_EQ(Scalar(Working(), "SELECT Active FROM LibInfo WHERE LibID = 11").toInt(), 1);
+    EXPECT_EQ(Scalar(Working(), "SELECT Alias FROM LibInfo WHERE LibID = 11").toString(), "Two");
+}
+
+TEST_F(KVLibTest, LibraryOfTheRootFolderLiesInTheRootAlone)
+{
+    Exec(Shipped(), cLibraries);
+    Exec(Shipped(), "INSERT INTO LibNames VALUES (13, 'NVL', 1, 0, 'KV-0', 'ID0', 'libkv0.so', 'KV0.db', 0);"
+                    "INSERT INTO LibInfo VALUES (13, 1, '', '', '');");
+    TKVLib& lib = Start();
+    const QString prog = fProg.path() + "/";
+    EXPECT_EQ(lib.GetDBPath(13), prog + "DevMap/KV0.db");
+    EXPECT_EQ(lib.GetDBPath(10), prog + "DevMap/KV1/KV1.db");
+}
+
+// A newer installed model database replaces the data folder's copy, and what the program wrote into the
+// copy (stored settings, emulation data) comes along.
+TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsTheProgramsWrites)
+{
+    const QString installed = fProg.filePath("DevMap/KV1/KV1.db");
+    QDir().mkpath(QFileInfo(installed).absolutePath());
+    const QString schema =
+        "CREATE TABLE tblStorage (Section TEXT, Key TEXT, Value TEXT);"
+        "CREATE TABLE tblAdresMap (Name TEXT PRIMARY KEY, EmulData BLOB);"
+        "INSERT INTO tblAdresMap VALUES ('A', X'01'), ('B', X'02');"
+        "INSERT INTO tblStorage VALUES ('Model', 'Version', '%1'), ('Dev', 'Shipped', '%1');";
+    Exec(installed, schema.arg(1));
+    TFDConnection con;
+    con.Params().Add("Database=" + installed);
+    con.Open();
+    ASSERT_TRUE(TKVPaths::MakeWritable(&con));
+    con.ExecSQL("UPDATE tblAdresMap SET EmulData = X'AA' WHERE Name = 'A'");
+    con.ExecSQL("INSERT INTO tblStorage VALUES ('MainForm', 'SettingsFileName', 'my.set')");
+    con.ExecSQL("UPDATE tblStorage SET Value = 'mine' WHERE Key = 'Shipped'");
+    con.Close();
+    const QString copy = TKVPaths::DataDir() + "DevMap/KV1/KV1.db";
+    EXPECT_EQ(TKVPaths::ProgramFilePath("DevMap/KV1/KV1.db"), copy);
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "1");
+
+    QFile::remove(installed);
+    Exec(installed, schema.arg(2) + "INSERT INTO tblAdresMap VALUES ('C', X'03');");
+    EXPECT_EQ(TKVPaths::ProgramFilePath("DevMap/KV1/KV1.db"), copy);
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "2");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'C'").toByteArray(), "\x03");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'A'").toByteArray(), "\xAA");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'B'").toByteArray(), "\x02");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'SettingsFileName'").toString(),
+              "my.set");
+    EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Shipped'").toString(), "mine");
+    EXPECT_EQ(Scalar(copy, "SELECT count(*) FROM tblStorage WHERE Key = 'Version'").toInt(), 1);
 }
 
 TEST_F(KVLibTest, SerialSettingsRoundTripAndThePortThatIsKept)

@@ -132,3 +132,20 @@ TEST(ExpandStrings, FirstRowAndColumnAndGridPositions)
     g.Decode(record);
     EXPECT_EQ(calls, QStringList({"0,0,GRP1_A", "0,1,GRP1_B", "1,0,GRP2_A", "1,1,GRP2_B"}));
 }
+
+TEST(ExpandStrings, MasksFromADatabaseExpandToABoundedCount)
+{
+    using namespace ExpandStringsTest_impl;
+    for (const char* mask : {"GRP{2000000000}", "GRP{0-2000000000}", "GRP{.1-65537}", "R{3,5-70000}"}) {
+        try {
+            Parents(QString::fromLatin1(mask));
+            ADD_FAILURE() << mask << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Error in TStringRec.AddMask: more than 65536 names in: %1").arg(mask));
+        }
+    }
+    EXPECT_THROW(Children("GRP1", {"R<70000>"}), Exception);
+    EXPECT_EQ(Parents("GRP{65536}").size(), 65536);
+    EXPECT_EQ(Parents("K{1,2000000000}"), QStringList({"K1", "K2000000000"}));
+}
