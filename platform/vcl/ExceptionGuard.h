@@ -35,15 +35,14 @@ template <class F> void Guarded(F&& f) noexcept
 }
 
 // Wraps a callable for Qt's connect(): the slot runs guarded. A callable that takes no arguments
-// may be connected to a signal that has some.
+// may be connected to a signal that has some. The choice is made outside the guarded lambda: inside
+// it, a branch that does not depend on the signal's arguments would be compiled even when discarded.
 template <class F> auto GuardedSlot(F f)
 {
     return [f = std::move(f)](auto&&... args) {
-        Guarded([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();
-        });
+        if constexpr (std::is_invocable_v<const F&, decltype(args)...>)
+            Guarded([&] { f(std::forward<decltype(args)>(args)...); });
+        else
+            Guarded([&] { f(); });
     };
 }

@@ -19,18 +19,28 @@ QString TSheetData::At(int Row, int Col) const
     return Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)];
 }
 
-void TSheetData::Resize(int ARows, int ACols)
+namespace xlsio_impl {
+
+void CheckSheetSize(qint64 ARows, qint64 ACols)
 {
-    if (ARows < 0 || ACols < 0 || ARows > cMaxRows || ACols > cMaxCols || qint64(ARows) * ACols > cMaxCells)
+    if (ARows < 0 || ACols < 0 || ARows > cMaxRows || ACols > cMaxCols || ARows * ACols > cMaxCells)
         throw Exception(QStringLiteral("Sheet size %1 x %2 out of range").arg(ARows).arg(ACols),
                         ExceptionKind::File);
+}
+
+} // namespace xlsio_impl
+
+void TSheetData::Resize(int ARows, int ACols)
+{
+    xlsio_impl::CheckSheetSize(ARows, ACols);
     if (ACols == Cols) {
         Cells.resize(std::size_t(ARows) * std::size_t(ACols));
     } else {
         std::vector<QString> cells(std::size_t(ARows) * std::size_t(ACols));
         for (int r = 0; r < qMin(Rows, ARows); ++r)
             for (int c = 0; c < qMin(Cols, ACols); ++c)
-                cells[std::size_t(r) * std::size_t(ACols) + std::size_t(c)] = At(r, c);
+                cells[std::size_t(r) * std::size_t(ACols) + std::size_t(c)] =
+                    std::move(Cells[std::size_t(r) * std::size_t(Cols) + std::size_t(c)]);
         Cells.swap(cells);
     }
     Rows = ARows;
@@ -42,6 +52,31 @@ void TSheetData::Set(int Row, int Col, const QString& Text)
     if (Row < 0 || Col < 0) return;
     if (Row >= Rows || Col >= Cols) Resize(qMax(Rows, Row + 1), qMax(Cols, Col + 1));
     Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)] = Text;
+}
+
+void TSheetBuilder::Set(int Row, int Col, QString Text)
+{
+    if (Row < 0 || Col < 0) return;
+    const int rows = qMax(fRows, Row + 1);
+    const int cols = qMax(fCols, Col + 1);
+    xlsio_impl::CheckSheetSize(rows, cols);
+    // Duplicates of one place do not grow the table, but they must not grow the list without end.
+    if (qint64(fCells.size()) >= cMaxCells)
+        throw Exception(QStringLiteral("Sheet holds more than %1 cells").arg(cMaxCells), ExceptionKind::File);
+    fRows = rows;
+    fCols = cols;
+    fCells.push_back({Row, Col, std::move(Text)});
+}
+
+TSheetData TSheetBuilder::Take()
+{
+    TSheetData sheet;
+    sheet.Resize(fRows, fCols);
+    for (TCell& c : fCells)
+        sheet.Cells[std::size_t(c.Row) * std::size_t(fCols) + std::size_t(c.Col)] = std::move(c.Text);
+    fCells.clear();
+    fRows = fCols = 0;
+    return sheet;
 }
 
 QString NumberText(double Value)

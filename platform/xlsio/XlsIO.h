@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -63,5 +64,46 @@ TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress);
 QString NumberText(double Value);
 std::vector<TNamedSheet> ReadAllSheetsXlsx(const QString& FileName);
 std::vector<TNamedSheet> ReadAllSheetsXls(const QString& FileName);
+
+// Collects a sheet's cells in the order a file gives them and builds the table once at the end, so
+// reading stays linear in the cells however wide the sheet turns out. A cell beyond the sheet limits
+// raises as TSheetData::Resize does, as soon as it arrives; a later cell of the same place wins.
+class TSheetBuilder
+{
+public:
+    void Set(int Row, int Col, QString Text);
+    int Rows() const { return fRows; }
+    int Cols() const { return fCols; }
+    TSheetData Take();
+
+private:
+    struct TCell
+    {
+        int Row;
+        int Col;
+        QString Text;
+    };
+    std::vector<TCell> fCells;
+    int fRows = 0;
+    int fCols = 0;
+};
+
+// The legacy reader runs FreeXL in a short-lived child process (vorna-xlsread beside the running
+// program): a fault inside the library ends that process, not this one. The child has a time limit and
+// an address-space limit; a crash, a limit, an unknown exit or output that does not follow the child's
+// format raises the reader's file error and returns nothing.
+struct TXlsChild
+{
+    QString Program;                             // the reader program
+    QStringList Arguments;                       // put before the file name and the mode
+    int TimeoutMs = 30000;                       // the whole run, start to exit
+    qint64 MemoryLimit = 1024LL * 1024 * 1024;   // address space of the child; 0: no limit
+    qint64 OutputLimit = 512LL * 1024 * 1024;    // bytes of output taken before the child is stopped
+};
+// The installed reader program with the default limits.
+TXlsChild DefaultXlsChild();
+// Every sheet (AllSheets) or the first one (its name left empty) of a legacy workbook, read by Child.
+std::vector<TNamedSheet> RunXlsChild(const QString& FileName, bool AllSheets, const TXlsChild& Child,
+                                     const TProgressProc& Progress = nullptr);
 
 } // namespace xlsio
