@@ -18,7 +18,7 @@ void ReadSheet(benchmark::State& state, int Rows, int Cols)
     for (auto _ : state) {
         const xlsio::TSheetData s = xlsio::ReadFirstSheet(path);
         if (s.Rows != Rows || s.Cols != Cols) state.SkipWithError("sheet read wrong");
-        benchmark::DoNotOptimize(s.Cells.data());
+        benchmark::DoNotOptimize(s.RowCells.data());
     }
     state.counters["cells"] = benchmark::Counter(double(Rows) * Cols, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -38,7 +38,7 @@ void BM_ReadWideRowFile(benchmark::State& state)
     for (auto _ : state) {
         const xlsio::TSheetData s = xlsio::ReadFirstSheet(QStringLiteral(VORNA_XLSX_WIDE_ROW));
         if (s.Cols != 16384) state.SkipWithError("wide row lost");
-        benchmark::DoNotOptimize(s.Cells.data());
+        benchmark::DoNotOptimize(s.RowCells.data());
     }
     state.counters["cells"] = benchmark::Counter(600 + 16384, benchmark::Counter::kIsIterationInvariantRate);
 }

@@ -31,14 +31,21 @@ struct TWriteOptions
 void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell,
                const TWriteOptions& Options = {});
 
+// A sheet of Rows x Cols texts. Each stored row is only as long as its last cell that was set, so a
+// sparse or ragged sheet (a few rows of thousands of cells below short ones) costs what it holds, and
+// setting cells in file order takes amortised constant time per cell. Rows and Cols stay within the
+// format's limits and their product within the cells a grid can hold; beyond, the file error is raised.
 struct TSheetData
 {
     int Rows = 0;
     int Cols = 0;
-    std::vector<QString> Cells; // row-major, Rows * Cols
+    std::vector<std::vector<QString>> RowCells; // at most Rows rows, each at most Cols cells
 
+    // Empty outside the sheet and where nothing was set.
     QString At(int Row, int Col) const;
+    // Cells outside the new size are dropped.
     void Resize(int ARows, int ACols);
+    // Grows the sheet to hold the cell; a negative place is ignored.
     void Set(int Row, int Col, const QString& Text);
 };
 
@@ -64,29 +71,6 @@ TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress);
 QString NumberText(double Value);
 std::vector<TNamedSheet> ReadAllSheetsXlsx(const QString& FileName);
 std::vector<TNamedSheet> ReadAllSheetsXls(const QString& FileName);
-
-// Collects a sheet's cells in the order a file gives them and builds the table once at the end, so
-// reading stays linear in the cells however wide the sheet turns out. A cell beyond the sheet limits
-// raises as TSheetData::Resize does, as soon as it arrives; a later cell of the same place wins.
-class TSheetBuilder
-{
-public:
-    void Set(int Row, int Col, QString Text);
-    int Rows() const { return fRows; }
-    int Cols() const { return fCols; }
-    TSheetData Take();
-
-private:
-    struct TCell
-    {
-        int Row;
-        int Col;
-        QString Text;
-    };
-    std::vector<TCell> fCells;
-    int fRows = 0;
-    int fCols = 0;
-};
 
 // The legacy reader runs FreeXL in a short-lived child process (vorna-xlsread beside the running
 // program): a fault inside the library ends that process, not this one. The child has a time limit and

@@ -11,6 +11,7 @@
 #include <sys/resource.h>
 
 #include <climits>
+#include <utility>
 
 namespace xlsio {
 namespace xlsreader_impl {
@@ -35,12 +36,13 @@ constexpr bool cAddressSanitizer = false;
 constexpr bool cAddressSanitizer = false;
 #endif
 
-// Runs the child to its end within the limits and returns everything it wrote to standard output.
-QByteArray RunChild(const QString& FileName, bool AllSheets, const TXlsChild& Child)
+// Runs the child on the file at Path to its end within the limits and returns everything it wrote to
+// standard output; errors name the file as the caller did (FileName).
+QByteArray RunChild(const QString& FileName, const QString& Path, bool AllSheets, const TXlsChild& Child)
 {
     QProcess p;
     p.setProgram(Child.Program);
-    p.setArguments(Child.Arguments + QStringList{FileName, AllSheets ? QStringLiteral("all") : QStringLiteral("first")});
+    p.setArguments(Child.Arguments + QStringList{Path, AllSheets ? QStringLiteral("all") : QStringLiteral("first")});
     p.setStandardInputFile(QProcess::nullDevice());
     p.setStandardErrorFile(QProcess::nullDevice());
     const qint64 memory = cAddressSanitizer ? 0 : Child.MemoryLimit;
@@ -152,7 +154,7 @@ private:
         if (fProgress && row != fLastRow) fProgress(1, 1, row + 1, fRows);
         fLastRow = row;
         ++fCells;
-        if (!text.isEmpty()) fBuilder.Set(row, col, std::move(text));
+        if (!text.isEmpty()) fSheet.Set(row, col, text);
     }
 
     QString Text(const QByteArray& Base64) const
@@ -165,7 +167,7 @@ private:
     void Close()
     {
         if (!fOpen) return;
-        fSheets.push_back({fSheetName, fBuilder.Take()});
+        fSheets.push_back({fSheetName, std::exchange(fSheet, TSheetData())});
         fOpen = false;
         fLastRow = -1;
     }
@@ -173,7 +175,7 @@ private:
     QString fFile;
     TProgressProc fProgress;
     std::vector<TNamedSheet> fSheets;
-    TSheetBuilder fBuilder;
+    TSheetData fSheet;
     QString fSheetName;
     int fRows = 0;
     int fCols = 0;
@@ -199,7 +201,8 @@ std::vector<TNamedSheet> RunXlsChild(const QString& FileName, bool AllSheets, co
     using namespace xlsreader_impl;
     if (!QFileInfo(FileName).isFile())
         throw Exception(QStringLiteral("Cannot open file \"%1\".").arg(FileName), ExceptionKind::File);
-    return TOutputParser(FileName, Progress).Parse(RunChild(QFileInfo(FileName).absoluteFilePath(), AllSheets, Child));
+    const QString path = QFileInfo(FileName).absoluteFilePath();
+    return TOutputParser(FileName, Progress).Parse(RunChild(FileName, path, AllSheets, Child));
 }
 
 TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress)

@@ -170,7 +170,7 @@ namespace xlsxreader_impl {
 TSheetData ReadSheetXml(const QByteArray& data, const QStringList& shared, const QString& FileName,
                         const TProgressProc& Progress)
 {
-    TSheetBuilder sheet;
+    TSheetData sheet;
     QXmlStreamReader xml(data);
     int nextRow = 0;
     int nextCol = 0;
@@ -198,14 +198,14 @@ TSheetData ReadSheetXml(const QByteArray& data, const QStringList& shared, const
                 else if (xml.isStartElement() && xml.name() == QLatin1String("is"))
                     inlineText = ReadStringItem(xml);
             }
-            QString text = CellText(type, value, inlineText, shared);
-            if (!text.isEmpty()) sheet.Set(row, col, std::move(text));
+            const QString text = CellText(type, value, inlineText, shared);
+            if (!text.isEmpty()) sheet.Set(row, col, text);
             nextRow = row;
             nextCol = col + 1;
         }
     }
     CheckXml(xml, FileName);
-    return sheet.Take();
+    return sheet;
 }
 
 // Every sheet's name and part path, in workbook order.

@@ -161,24 +161,36 @@ TEST(XlsIO, HostileFilesReadQuicklyOrFailCleanly)
     }
 }
 
-// Cells arrive in any order; the table is as large as the farthest cell and a later cell of one place wins.
-TEST(XlsIO, SheetBuilderPlacesCellsAndKeepsTheLimits)
+// Cells arrive in any order; the sheet is as large as the farthest cell, a later cell of one place wins,
+// a smaller size drops what lies outside it, and the limits hold as cells arrive.
+TEST(XlsIO, SheetDataGrowsWithItsCellsWithinTheLimits)
 {
-    xlsio::TSheetBuilder b;
-    b.Set(2, 1, "c");
-    b.Set(0, 3, "a");
-    b.Set(0, 3, "b");
-    b.Set(-1, 0, "ignored");
-    const xlsio::TSheetData s = b.Take();
+    xlsio::TSheetData s;
+    s.Set(2, 1, "c");
+    s.Set(0, 3, "a");
+    s.Set(0, 3, "b");
+    s.Set(-1, 0, "ignored");
     EXPECT_EQ(s.Rows, 3);
     EXPECT_EQ(s.Cols, 4);
     EXPECT_EQ(s.At(0, 3), "b");
     EXPECT_EQ(s.At(2, 1), "c");
     EXPECT_EQ(s.At(1, 1), "");
+    EXPECT_EQ(s.At(2, 3), "");
+    EXPECT_EQ(s.At(3, 0), "");
+    s.Resize(2, 3);
+    EXPECT_EQ(s.At(0, 3), "");
+    s.Resize(5, 5);
+    EXPECT_EQ(s.At(0, 3), "") << "dropped cells do not come back";
+    EXPECT_EQ(s.At(4, 4), "");
 
-    xlsio::TSheetBuilder far;
-    EXPECT_THROW(far.Set(1048575, 16383, "x"), Exception) << "beyond the cell limit of the grid";
+    xlsio::TSheetData far;
+    EXPECT_THROW(far.Set(1048575, 16383, "x"), Exception) << "beyond the cells a grid can hold";
     EXPECT_THROW(far.Set(0, 16384, "x"), Exception);
+    EXPECT_THROW(far.Resize(-1, 1), Exception);
+    far.Set(1048575, 0, "last row");
+    far.Set(0, 8, "x");
+    EXPECT_EQ(far.Rows, 1048576);
+    EXPECT_EQ(far.At(1048575, 0), "last row");
 }
 
 // The legacy reader's child process: its failures are the reader's file error, never the program's.
