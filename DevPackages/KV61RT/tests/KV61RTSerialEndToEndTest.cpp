@@ -158,9 +158,11 @@ TEST_F(KV61RTSerialEndToEnd, SettingsReadTwiceFromTheRelayShowItsValues)
     ASSERT_TRUE(StartRelay());
     KV61RT::TKV61RT_MainForm* w = OpenRelayWindow();
     ASSERT_NE(w, nullptr);
-    auto* iset = w->findChild<TWinControl*>("numIset");
-    ASSERT_NE(iset, nullptr);
-    const auto text = [iset] { return iset->property("Text").toString(); };
+    // The pages are built once the relay has answered.
+    const auto text = [w] {
+        auto* iset = w->findChild<TWinControl*>("numIset");
+        return iset ? iset->property("Text").toString() : QString();
+    };
     ASSERT_TRUE(SpinUntil([&] { return text() == "500" && w->DevPassword() >= 0 && !KV61RT::RequestIsRunning(); },
                           10000))
         << text().toStdString();
