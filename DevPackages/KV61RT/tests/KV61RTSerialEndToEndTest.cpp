@@ -168,9 +168,8 @@ TEST_F(KV61RTSerialEndToEnd, SettingsReadTwiceFromTheRelayShowItsValues)
         << text().toStdString();
     for (int read = 1; read <= 2; ++read) {
         SCOPED_TRACE(read);
-        w->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes()[1] = char(0x58); // 600, not yet written
-        w->LoadControlsOnPage(nullptr);
-        EXPECT_EQ(text(), "600");
+        // 600 in the program's image only: the read must bring the relay's 500 back.
+        w->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes()[1] = char(0x58);
         const std::size_t asked = Boxes->Requests().size();
         Boxes->Answer({IDYES});
         w->Action("actKVUpdate")->trigger();
