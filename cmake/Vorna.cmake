@@ -51,8 +51,22 @@ function(vorna_add_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   list(FILTER sources EXCLUDE REGEX "/tests/")
-  # A folder with its own CMakeLists (the model packages below a platform) builds its own targets.
+  # A folder with its own CMakeLists (the model packages below a platform, a library's helper program)
+  # builds its own targets.
   list(FILTER sources EXCLUDE REGEX "/KV61RT/models/")
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list_file IN LISTS own_lists)
+    get_filename_component(own_dir ${list_file} DIRECTORY)
+    string(LENGTH "${own_dir}/" own_len)
+    set(kept)
+    foreach(s IN LISTS sources)
+      string(SUBSTRING "${s}" 0 ${own_len} head)
+      if(NOT head STREQUAL "${own_dir}/")
+        list(APPEND kept ${s})
+      endif()
+    endforeach()
+    set(sources ${kept})
+  endforeach()
   if(NOT sources)
     # A library founded before its first unit lands still links.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)

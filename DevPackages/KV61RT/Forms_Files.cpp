@@ -631,6 +631,8 @@ void TKV61RT_MainForm::OnApplyDataEvent()
 bool TKV61RT_MainForm::LoadControlsByManager()
 {
     if (!fIsLoaded) return true;
+    // A cluster whose buffer had to move since the last load must not leave the controls on the old bytes.
+    BindCtlSources(true);
     fCtlManager->LoadAllControlsEx(nullptr, {}, true);
     return true;
 }

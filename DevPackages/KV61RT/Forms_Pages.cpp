@@ -199,16 +199,24 @@ void KV61RTReleaseBitmaps()
     SetWriteCompFunc(nullptr);
 }
 
-void TKV61RT_MainForm::InitCtlManager()
+void TKV61RT_MainForm::BindCtlSources(bool Repoint)
 {
     for (const TMainClusterEntry& e : MainClusterTable) {
         if (!(e.Flags & mcfSource)) continue;
         TCluster* c = Cluster(QString::fromLatin1(e.Name));
         if (!c || !c->Data() || c->Data()->GetCount() == 0) continue;
-        fCtlManager->AddSourceWithName(
-            c->objectName(), reinterpret_cast<std::uint8_t*>(c->Data()->Bytes().data()),
-            c->Data()->GetCount(), e.Flags & mcfMainSource, e.Flags & mcfStatusSource);
+        std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(c->Data()->Bytes().data());
+        if (Repoint)
+            fCtlManager->RepointSource(c->objectName(), bytes, c->Data()->GetCount());
+        else
+            fCtlManager->AddSourceWithName(c->objectName(), bytes, c->Data()->GetCount(), e.Flags & mcfMainSource,
+                                           e.Flags & mcfStatusSource);
     }
+}
+
+void TKV61RT_MainForm::InitCtlManager()
+{
+    BindCtlSources(false);
     fCtlManager->SetLoadCount(0);
     fCtlManager->SetDirectSave(true);
     fCtlManager->SetOutOfRangeEvent(TNotifyEvent([this](QObject* c) { CheckActiveValue(c, true); }));

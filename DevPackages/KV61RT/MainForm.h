@@ -595,6 +595,9 @@ private:
     void CreatePages();
     bool CreateAndInitIntfData();
     void InitCtlManager();
+    // Hands the source clusters' bytes to the control manager; Repoint only moves known sources to where
+    // their bytes are now.
+    void BindCtlSources(bool Repoint);
     void LoadBitmapList();
     void BuildPageTree();
     static void FreeChildrenOf(TWinControl* Parent);

@@ -34,16 +34,25 @@ template <class F> void Guarded(F&& f) noexcept
     }
 }
 
+namespace ExceptionGuard_impl {
+
+// The slot with the signal's arguments when it takes them, else without any. A function template of
+// its own, so that the branch not taken depends on its parameters and is never compiled.
+template <class F, class... A> void CallSlot(const F& f, A&&... args)
+{
+    if constexpr (std::is_invocable_v<const F&, A...>)
+        f(std::forward<A>(args)...);
+    else
+        f();
+}
+
+} // namespace ExceptionGuard_impl
+
 // Wraps a callable for Qt's connect(): the slot runs guarded. A callable that takes no arguments
 // may be connected to a signal that has some.
 template <class F> auto GuardedSlot(F f)
 {
     return [f = std::move(f)](auto&&... args) {
-        Guarded([&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                f(std::forward<decltype(args)>(args)...);
-            else
-                f();
-        });
+        Guarded([&] { ExceptionGuard_impl::CallSlot(f, std::forward<decltype(args)>(args)...); });
     };
 }

@@ -13,26 +13,30 @@ constexpr int cMaxCols = 16384;
 // A table the grid can hold; a damaged file naming a far cell must not exhaust memory.
 constexpr qint64 cMaxCells = 10'000'000;
 
+namespace xlsio_impl {
+
+void CheckSheetSize(qint64 ARows, qint64 ACols)
+{
+    if (ARows < 0 || ACols < 0 || ARows > cMaxRows || ACols > cMaxCols || ARows * ACols > cMaxCells)
+        throw Exception(QStringLiteral("Sheet size %1 x %2 out of range").arg(ARows).arg(ACols),
+                        ExceptionKind::File);
+}
+
+} // namespace xlsio_impl
+
 QString TSheetData::At(int Row, int Col) const
 {
-    if (Row < 0 || Col < 0 || Row >= Rows || Col >= Cols) return QString();
-    return Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)];
+    if (Row < 0 || Col < 0 || Row >= Rows || Col >= Cols || std::size_t(Row) >= RowCells.size()) return QString();
+    const std::vector<QString>& row = RowCells[std::size_t(Row)];
+    return std::size_t(Col) < row.size() ? row[std::size_t(Col)] : QString();
 }
 
 void TSheetData::Resize(int ARows, int ACols)
 {
-    if (ARows < 0 || ACols < 0 || ARows > cMaxRows || ACols > cMaxCols || qint64(ARows) * ACols > cMaxCells)
-        throw Exception(QStringLiteral("Sheet size %1 x %2 out of range").arg(ARows).arg(ACols),
-                        ExceptionKind::File);
-    if (ACols == Cols) {
-        Cells.resize(std::size_t(ARows) * std::size_t(ACols));
-    } else {
-        std::vector<QString> cells(std::size_t(ARows) * std::size_t(ACols));
-        for (int r = 0; r < qMin(Rows, ARows); ++r)
-            for (int c = 0; c < qMin(Cols, ACols); ++c)
-                cells[std::size_t(r) * std::size_t(ACols) + std::size_t(c)] = At(r, c);
-        Cells.swap(cells);
-    }
+    xlsio_impl::CheckSheetSize(ARows, ACols);
+    if (RowCells.size() > std::size_t(ARows)) RowCells.resize(std::size_t(ARows));
+    for (std::vector<QString>& row : RowCells)
+        if (row.size() > std::size_t(ACols)) row.resize(std::size_t(ACols));
     Rows = ARows;
     Cols = ACols;
 }
@@ -40,8 +44,16 @@ void TSheetData::Resize(int ARows, int ACols)
 void TSheetData::Set(int Row, int Col, const QString& Text)
 {
     if (Row < 0 || Col < 0) return;
-    if (Row >= Rows || Col >= Cols) Resize(qMax(Rows, Row + 1), qMax(Cols, Col + 1));
-    Cells[std::size_t(Row) * std::size_t(Cols) + std::size_t(Col)] = Text;
+    if (Row >= Rows || Col >= Cols) {
+        xlsio_impl::CheckSheetSize(qMax(Rows, Row + 1), qMax(Cols, Col + 1));
+        Rows = qMax(Rows, Row + 1);
+        Cols = qMax(Cols, Col + 1);
+    }
+    // std::vector grows its capacity geometrically: a row filled cell by cell is not copied per cell.
+    if (RowCells.size() <= std::size_t(Row)) RowCells.resize(std::size_t(Row) + 1);
+    std::vector<QString>& row = RowCells[std::size_t(Row)];
+    if (row.size() <= std::size_t(Col)) row.resize(std::size_t(Col) + 1);
+    row[std::size_t(Col)] = Text;
 }
 
 QString NumberText(double Value)

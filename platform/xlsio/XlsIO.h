@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -30,14 +31,21 @@ struct TWriteOptions
 void WriteXlsx(const QString& FileName, int Rows, int Cols, const TCellFunc& Cell,
                const TWriteOptions& Options = {});
 
+// A sheet of Rows x Cols texts. Each stored row is only as long as its last cell that was set, so a
+// sparse or ragged sheet (a few rows of thousands of cells below short ones) costs what it holds, and
+// setting cells in file order takes amortised constant time per cell. Rows and Cols stay within the
+// format's limits and their product within the cells a grid can hold; beyond, the file error is raised.
 struct TSheetData
 {
     int Rows = 0;
     int Cols = 0;
-    std::vector<QString> Cells; // row-major, Rows * Cols
+    std::vector<std::vector<QString>> RowCells; // at most Rows rows, each at most Cols cells
 
+    // Empty outside the sheet and where nothing was set.
     QString At(int Row, int Col) const;
+    // Cells outside the new size are dropped.
     void Resize(int ARows, int ACols);
+    // Grows the sheet to hold the cell; a negative place is ignored.
     void Set(int Row, int Col, const QString& Text);
 };
 
@@ -63,5 +71,23 @@ TSheetData ReadXls(const QString& FileName, const TProgressProc& Progress);
 QString NumberText(double Value);
 std::vector<TNamedSheet> ReadAllSheetsXlsx(const QString& FileName);
 std::vector<TNamedSheet> ReadAllSheetsXls(const QString& FileName);
+
+// The legacy reader runs FreeXL in a short-lived child process (vorna-xlsread beside the running
+// program): a fault inside the library ends that process, not this one. The child has a time limit and
+// an address-space limit; a crash, a limit, an unknown exit or output that does not follow the child's
+// format raises the reader's file error and returns nothing.
+struct TXlsChild
+{
+    QString Program;                             // the reader program
+    QStringList Arguments;                       // put before the file name and the mode
+    int TimeoutMs = 30000;                       // the whole run, start to exit
+    qint64 MemoryLimit = 1024LL * 1024 * 1024;   // address space of the child; 0: no limit
+    qint64 OutputLimit = 512LL * 1024 * 1024;    // bytes of output taken before the child is stopped
+};
+// The installed reader program with the default limits.
+TXlsChild DefaultXlsChild();
+// Every sheet (AllSheets) or the first one (its name left empty) of a legacy workbook, read by Child.
+std::vector<TNamedSheet> RunXlsChild(const QString& FileName, bool AllSheets, const TXlsChild& Child,
+                                     const TProgressProc& Progress = nullptr);
 
 } // namespace xlsio

@@ -427,7 +427,8 @@ bool SaveListAsText(TStrings* List, const QString& DlgCaption, const QString& De
 TMenuItem* AddCustomMenuItem(TMenuItem* Root, const QString& ACaption, const TNotifyEvent& Event, QObject*)
 {
     if (!Root) return nullptr;
-    auto* item = new TMenuItem(Root->Owner());
+    // A popup menu's root item has no owner of its own: the menu holding it frees the new item then.
+    auto* item = new TMenuItem(Root->Owner() ? Root->Owner() : Root->parent());
     item->SetCaption(ACaption);
     item->SetOnClick(Event);
     Root->Add(item);

@@ -420,10 +420,10 @@ bool TfrmExcelExportBase::XLSImport(const QString& FileName, bool DoModal)
         sgData->ClearAllCells();
         sgData->SetRowCount(qMax(sheet.Rows, 1) + fixedRows);
         sgData->SetColCount(qMax(sheet.Cols, 1) + fixedCols);
-        for (int r = 0; r < sheet.Rows; ++r)
-            for (int c = 0; c < sheet.Cols; ++c) {
-                const QString& text = sheet.Cells[std::size_t(r) * std::size_t(sheet.Cols) + std::size_t(c)];
-                if (!text.isEmpty()) sgData->SetCells(c + fixedCols, r + fixedRows, text);
+        for (std::size_t r = 0; r < sheet.RowCells.size(); ++r)
+            for (std::size_t c = 0; c < sheet.RowCells[r].size(); ++c) {
+                const QString& text = sheet.RowCells[r][c];
+                if (!text.isEmpty()) sgData->SetCells(int(c) + fixedCols, int(r) + fixedRows, text);
             }
         fImportErrors = TExcelImportErrors();
         if (fOnAfterOpenFile.Assigned()) fOnAfterOpenFile(this);

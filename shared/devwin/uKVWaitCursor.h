@@ -3,9 +3,9 @@
 #include "Classes.h"
 
 #include <QPointer>
+#include <QWidget>
 
 class QTimer;
-class QWidget;
 class TMBClient;
 
 // Shows the wait cursor and locks a window while a client has requests pending, and gives both back

@@ -149,18 +149,29 @@ std::uint8_t TDiagStreamReader::ReadByte()
     return std::uint8_t(ReadBytes(1)[0]);
 }
 
+std::int32_t TDiagStreamReader::ReadCoord()
+{
+    const std::int32_t v = ReadInt32();
+    if (v < -MaxStoredCoord || v > MaxStoredCoord)
+        throw Exception(QStringLiteral("Stream read error: %1 lies outside the diagram (%2)")
+                            .arg(FElement.isEmpty() ? QStringLiteral("a point") : FElement)
+                            .arg(v),
+                        ExceptionKind::Stream);
+    return v;
+}
+
 QPoint TDiagStreamReader::ReadPoint()
 {
-    const int x = ReadInt32();
-    return QPoint(x, ReadInt32());
+    const int x = ReadCoord();
+    return QPoint(x, ReadCoord());
 }
 
 QRect TDiagStreamReader::ReadRect()
 {
-    const int l = ReadInt32();
-    const int t = ReadInt32();
-    const int r = ReadInt32();
-    const int b = ReadInt32();
+    const int l = ReadCoord();
+    const int t = ReadCoord();
+    const int r = ReadCoord();
+    const int b = ReadCoord();
     return EdgeRect(l, t, r, b);
 }
 
@@ -192,8 +203,9 @@ TDiagObjectRec TDiagStreamReader::ReadDiagObjectRec()
     TDiagObjectRec rec;
     rec.ObjType = ReadByte();
     if (rec.ObjType < doText || rec.ObjType > doRSTrigger) uDiagStream_impl::ReadError();
+    FElement = QStringLiteral("element \"%1\"").arg(GoodDiagObjTypeName(TDiagObjectType(rec.ObjType)));
     rec.Bounds = ReadRect();
-    rec.DeltaWidth = ReadInt32();
+    rec.DeltaWidth = ReadCoord();
     const std::int32_t labels = ReadCount(13);
     rec.Labels.reserve(std::max(0, labels));
     for (std::int32_t i = 0; i < labels; ++i) {
@@ -206,6 +218,7 @@ TDiagObjectRec TDiagStreamReader::ReadDiagObjectRec()
     rec.Inputs = uDiagStream_impl::ReadMarkers(*this);
     rec.Outputs = uDiagStream_impl::ReadMarkers(*this);
     rec.Key = std::uint32_t(ReadInt32());
+    FElement.clear();
     return rec;
 }
 
@@ -214,6 +227,7 @@ TDiagConnectionRec TDiagStreamReader::ReadDiagConnectionRec()
     TDiagConnectionRec rec;
     rec.SrcKey = std::uint32_t(ReadInt32());
     rec.DstKey = std::uint32_t(ReadInt32());
+    FElement = QStringLiteral("connection %1-%2").arg(rec.SrcKey).arg(rec.DstKey);
     rec.SrcCrossInfo = std::uint32_t(ReadInt32());
     rec.DstCrossInfo = std::uint32_t(ReadInt32());
     const std::int32_t n = ReadCount(8);
@@ -223,6 +237,7 @@ TDiagConnectionRec TDiagStreamReader::ReadDiagConnectionRec()
     rec.SrcConIdx = ReadInt32();
     rec.DstConIdx = ReadInt32();
     rec.SelectedIndex = ReadInt32();
+    FElement.clear();
     return rec;
 }
 
@@ -230,7 +245,9 @@ TControlRec TDiagStreamReader::ReadControlRec()
 {
     TControlRec rec;
     rec.Name = ReadString();
+    FElement = QStringLiteral("control \"%1\"").arg(rec.Name);
     rec.Bounds = ReadRect();
+    FElement.clear();
     return rec;
 }
 

@@ -26,6 +26,9 @@ inline constexpr std::uint32_t DiagramSignature = 0x98F35D4E;
 inline constexpr int MinDiagObjectRecSize = 37;
 inline constexpr int MinDiagConnectionRecSize = 32;
 inline constexpr int MinControlRecSize = 20;
+// Every stored coordinate and size lies within plus or minus this, far beyond any page, so that the
+// geometry worked out from what was read cannot overflow.
+inline constexpr std::int32_t MaxStoredCoord = 1'000'000;
 
 // One element as stored.
 struct TDiagObjectRec
@@ -69,7 +72,8 @@ void WriteDiagObjectRec(QIODevice& Stream, const TDiagObjectRec& rec);
 void WriteDiagConnectionRec(QIODevice& Stream, const TDiagConnectionRec& rec);
 
 // --- reading: each read checks the bytes left and raises the stream read error when they are short or
-// when a value cannot be right (an element type outside 1..4, a count below -1) ---
+// when a value cannot be right (an element type outside 1..4, a count below -1, a coordinate or size
+// beyond MaxStoredCoord: that error names the element read) ---
 class TDiagStreamReader
 {
 public:
@@ -90,8 +94,10 @@ public:
 
 private:
     QByteArray ReadBytes(qint64 count);
+    std::int32_t ReadCoord();
 
     QIODevice& FStream;
+    QString FElement; // what is being read, for the range error
 };
 
 // Walks the whole layout (signature, elements, connections, controls, selection) without building

@@ -89,6 +89,14 @@ void TRegCtlManager::AddSourceWithName(const QString& AName, std::uint8_t* ASour
     if (IsStatus) fStatusSrcName = AName;
 }
 
+bool TRegCtlManager::RepointSource(const QString& AName, std::uint8_t* ASource, int ASize)
+{
+    auto it = SrcDic.find(AName);
+    if (it == SrcDic.end()) return false;
+    *it = TSourceRec{ASource, ASize};
+    return true;
+}
+
 void TRegCtlManager::SetDataSizeRec(const TDataSizeRec& Value)
 {
     if (!SrcDic.contains(Value.FName)) {

@@ -54,6 +54,9 @@ public:
     ~TRegCtlManager() override;
 
     void AddSourceWithName(const QString& AName, std::uint8_t* ASource, int ASize, bool IsMain, bool IsStatus);
+    // A known source's bytes moved (the host's buffer was replaced): the next load binds the controls to
+    // the new bytes. False for an unknown name.
+    bool RepointSource(const QString& AName, std::uint8_t* ASource, int ASize);
     void SetDataSizeRec(const TDataSizeRec& Value);
     bool TryGetDataSizeRec(const QString& AName, TDataSizeRec& DataSizeRec);
     TDataSizeRec GetDataSizeRec(bool IsMain);

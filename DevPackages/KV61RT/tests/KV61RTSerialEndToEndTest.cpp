@@ -1,6 +1,7 @@
 #include "KV61RTWindowFixture.h"
 #include "Exception.h"
 #include "FileDialogs.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
@@ -150,6 +151,37 @@ TEST_F(KV61RTSerialEndToEnd, RelaySettingsSavedChangedAndLoadedBack)
     EXPECT_TRUE(w->grab().save(VORNA_BUILD_DIR "/artefacts/kv61rt-serial.png"));
 }
 
+// Reading the settings from the relay again puts the relay's values back on the page each time, however
+// often the cluster's bytes were replaced since the controls were bound.
+TEST_F(KV61RTSerialEndToEnd, SettingsReadTwiceFromTheRelayShowItsValues)
+{
+    ASSERT_TRUE(StartRelay());
+    KV61RT::TKV61RT_MainForm* w = OpenRelayWindow();
+    ASSERT_NE(w, nullptr);
+    // The pages are built once the relay has answered.
+    const auto text = [w] {
+        auto* iset = w->findChild<TWinControl*>("numIset");
+        return iset ? iset->property("Text").toString() : QString();
+    };
+    ASSERT_TRUE(SpinUntil([&] { return text() == "500" && w->DevPassword() >= 0 && !KV61RT::RequestIsRunning(); },
+                          10000))
+        << text().toStdString();
+    for (int read = 1; read <= 2; ++read) {
+        SCOPED_TRACE(read);
+        // 600 in the program's image only: the read must bring the relay's 500 back.
+        w->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes()[1] = char(0x58);
+        const std::size_t asked = Boxes->Requests().size();
+        Boxes->Answer({IDYES});
+        w->Action("actKVUpdate")->trigger();
+        ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= asked + 2 && !KV61RT::RequestIsRunning(); },
+                              10000))
+            << Line->RelaySimLog().join("\n").toStdString();
+        EXPECT_EQ(Boxes->Requests()[asked + 1].Text, "Уставки прочитаны из устройства");
+        EXPECT_EQ(text(), "500");
+        EXPECT_EQ(Ust(), RelayUst);
+    }
+}
+
 namespace {
 
 class KV61RTUpdateAction : public KV61RTWindowFixture
@@ -157,16 +189,43 @@ class KV61RTUpdateAction : public KV61RTWindowFixture
 
 } // namespace
 
-// "Обновить" on the settings page reads the settings back: in emulation from the emulation data.
+// "Обновить" on the settings page reads the settings back: in emulation from the emulation data. Each read
+// replaces the cluster's bytes while the page's controls are bound to them, so the second read, of changed
+// data, shows whether the controls still read the cluster's live bytes.
 TEST_F(KV61RTUpdateAction, SettingsPageReadsTheSettingsBack)
 {
     KV61RT::TKV61RT_MainForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    w->SetSettingChanged(true);
-    Boxes->Answer({IDYES});
-    w->Action("actKVUpdate")->trigger();
-    ASSERT_EQ(Boxes->Requests().size(), 2u);
-    EXPECT_EQ(Boxes->Requests()[0].Caption, "Чтение уставок");
-    EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки прочитаны из данных эмуляции");
-    EXPECT_FALSE(w->SettingChanged());
+    auto* iset = w->findChild<TWinControl*>("numIset");
+    ASSERT_NE(iset, nullptr);
+    KV61RT::TKV61RT_Dev_DB* db = w->Map()->DBDev();
+    ASSERT_NE(db, nullptr);
+    const QString emul = db->DBFieldNames().EmulData_FieldName;
+    TBytes stored;
+    ASSERT_GT(db->ReadClusterBytesDef("MapSetingsB_UST", stored), 257);
+
+    const struct
+    {
+        quint16 Value;
+        const char* Shown;
+    } reads[] = {{100, "100"}, {250, "250"}, {7, "7"}};
+    for (const auto& r : reads) {
+        SCOPED_TRACE(r.Shown);
+        stored[0] = char(r.Value >> 8);
+        stored[1] = char(r.Value & 0xFF);
+        const quint16 crc = KV61RT::TLib_Num::CRC16(stored.left(256));
+        stored[256] = char(crc & 0xFF);
+        stored[257] = char(crc >> 8);
+        ASSERT_TRUE(db->SaveClusterData(stored, "MapSetingsB_UST", emul));
+        w->SetSettingChanged(true);
+        const std::size_t asked = Boxes->Requests().size();
+        Boxes->Answer({IDYES});
+        w->Action("actKVUpdate")->trigger();
+        ASSERT_EQ(Boxes->Requests().size(), asked + 2);
+        EXPECT_EQ(Boxes->Requests()[asked].Caption, "Чтение уставок");
+        EXPECT_EQ(Boxes->Requests()[asked + 1].Text, "Уставки прочитаны из данных эмуляции");
+        EXPECT_FALSE(w->SettingChanged());
+        EXPECT_EQ(iset->property("Text").toString(), r.Shown);
+        EXPECT_EQ(w->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes().left(2), stored.left(2));
+    }
 }

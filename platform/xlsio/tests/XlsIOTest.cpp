@@ -4,6 +4,7 @@
 #include "Exception.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -129,6 +130,148 @@ TEST(XlsIO, DamagedFilesRaiseAndFailedWritesKeepTheOldFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), good);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".regs.xlsx").size(), 0);
+}
+
+// Files that once hung or corrupted the program: the wide row reads at once, the workbook that makes
+// FreeXL read past its own buffer gives the reader's error, and the program goes on.
+TEST(XlsIO, HostileFilesReadQuicklyOrFailCleanly)
+{
+    const QString wide = VORNA_TEST_DATA_DIR "/data/xlsx-wide-row.xlsx";
+    QElapsedTimer clock;
+    clock.start();
+    const xlsio::TSheetData s = xlsio::ReadFirstSheet(wide);
+    // Minutes when each new column copied the table; a loose bound, the benchmark measures.
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(s.Cols, 16384);
+    EXPECT_GT(s.Rows, 600);
+    EXPECT_FALSE(s.At(s.Rows - 1, 16383).isEmpty());
+
+    const QString overread = VORNA_TEST_DATA_DIR "/data/xls-freexl-overread.xls";
+    for (int i = 0; i < 2; ++i) {
+        try {
+            xlsio::ReadFirstSheet(overread);
+            ADD_FAILURE() << "read";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot read \"%1\"").arg(overread)))
+                << e.Message().toStdString();
+        }
+        EXPECT_THROW(xlsio::ReadAllSheets(overread), Exception);
+    }
+}
+
+// Cells arrive in any order; the sheet is as large as the farthest cell, a later cell of one place wins,
+// a smaller size drops what lies outside it, and the limits hold as cells arrive.
+TEST(XlsIO, SheetDataGrowsWithItsCellsWithinTheLimits)
+{
+    xlsio::TSheetData s;
+    s.Set(2, 1, "c");
+    s.Set(0, 3, "a");
+    s.Set(0, 3, "b");
+    s.Set(-1, 0, "ignored");
+    EXPECT_EQ(s.Rows, 3);
+    EXPECT_EQ(s.Cols, 4);
+    EXPECT_EQ(s.At(0, 3), "b");
+    EXPECT_EQ(s.At(2, 1), "c");
+    EXPECT_EQ(s.At(1, 1), "");
+    EXPECT_EQ(s.At(2, 3), "");
+    EXPECT_EQ(s.At(3, 0), "");
+    s.Resize(2, 3);
+    EXPECT_EQ(s.At(0, 3), "");
+    s.Resize(5, 5);
+    EXPECT_EQ(s.At(0, 3), "") << "dropped cells do not come back";
+    EXPECT_EQ(s.At(4, 4), "");
+
+    xlsio::TSheetData far;
+    EXPECT_THROW(far.Set(1048575, 16383, "x"), Exception) << "beyond the cells a grid can hold";
+    EXPECT_THROW(far.Set(0, 16384, "x"), Exception);
+    EXPECT_THROW(far.Resize(-1, 1), Exception);
+    far.Set(1048575, 0, "last row");
+    far.Set(0, 8, "x");
+    EXPECT_EQ(far.Rows, 1048576);
+    EXPECT_EQ(far.At(1048575, 0), "last row");
+}
+
+// The legacy reader's child process: its failures are the reader's file error, never the program's.
+TEST(XlsIO, LegacyReaderChildFailuresAreFileErrors)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("any.xls");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    const auto shell = [](const QString& Script) {
+        xlsio::TXlsChild c;
+        c.Program = "/bin/sh";
+        c.Arguments = {"-c", Script, "sh"};
+        c.TimeoutMs = 3000;
+        return c;
+    };
+    const QString head = "printf 'VORNA-XLS 1\\nSHEET %s 2 2\\n' $(printf Regs | base64); ";
+    // A well-formed answer first, so each case below differs from it by its one fault.
+    const QString good = head + "printf '1 1 %s\\nEND 1 1\\n' $(printf tTok | base64)";
+    const std::vector<xlsio::TNamedSheet> sheets = xlsio::RunXlsChild(file, true, shell(good));
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Name, "Regs");
+    EXPECT_EQ(sheets[0].Data.At(1, 1), "Tok");
+
+    struct
+    {
+        const char* Name;
+        QString Script;
+        const char* Why;
+    } cases[] = {
+        {"crash", "kill -SEGV $$", "the reader stopped"},
+        {"exit code", head + "exit 3", "the reader stopped"},
+        {"refused", "echo 'ERROR -12'; exit 2", "error -12"},
+        {"time", "sleep 20", "the reader took too long"},
+        {"garbage", "echo hello", "the reader's output is damaged"},
+        {"no end", head, "the reader's output is damaged"},
+        {"cell outside", head + "printf '2 0 %s\\nEND 1 1\\n' $(printf t1 | base64)", "the reader's output is damaged"},
+        {"bad base64", head + "printf '0 0 ***\\nEND 1 1\\n'", "the reader's output is damaged"},
+        {"wrong count", head + "printf 'END 1 5\\n'", "the reader's output is damaged"},
+        {"unknown kind", head + "printf '0 0 %s\\nEND 1 1\\n' $(printf x1 | base64)", "the reader's output is damaged"},
+        {"endless", "yes", "the reader wrote too much"},
+    };
+    for (const auto& c : cases) {
+        xlsio::TXlsChild child = shell(c.Script);
+        child.TimeoutMs = 1500;
+        child.OutputLimit = 1 << 20;
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            xlsio::RunXlsChild(file, false, child);
+            ADD_FAILURE() << c.Name << " read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Cannot read \"%1\": not a readable .xls workbook (%2)")
+                                       .arg(file, QString::fromUtf8(c.Why)))
+                << c.Name;
+        }
+        EXPECT_LT(clock.elapsed(), 10000) << c.Name;
+    }
+}
+
+// The child's address space is limited: a reader that grows without end is stopped by the system.
+TEST(XlsIO, LegacyReaderChildHasAMemoryLimit)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "no address-space limit under AddressSanitizer";
+#endif
+    QTemporaryDir dir;
+    const QString file = dir.filePath("any.xls");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("x");
+    f.close();
+    xlsio::TXlsChild child;
+    child.Program = "/usr/bin/python3";
+    // Prints the header only when 2 GB could be had.
+    child.Arguments = {"-c", "import sys\nb = bytearray(2 << 30)\nprint('VORNA-XLS 1')\nprint('END 0 0')"};
+    child.MemoryLimit = 256LL << 20;
+    EXPECT_THROW(xlsio::RunXlsChild(file, true, child), Exception);
+    child.MemoryLimit = 0;
+    child.Arguments = {"-c", "print('VORNA-XLS 1')\nprint('END 0 0')"};
+    EXPECT_TRUE(xlsio::RunXlsChild(file, true, child).empty());
 }
 
 } // namespace

@@ -86,7 +86,7 @@ TEST(ImageUtilsLoad, OnlyJfifJpegsAreRecognised)
     EXPECT_FALSE(FromBytes(exif, 0));
 
     // a damaged image behind a valid signature is an error, not a silent nil
-    EXPECT_THROW(FromBytes(QByteArray("\x89PNG\r\n\x1a\n garbage", 18), 0), Exception);
+    EXPECT_THROW(FromBytes(QByteArray("\x89PNG\r\n\x1a\n garbage"), 0), Exception);
 }
 
 TEST(ImageUtilsSave, EachKindWritesWhatItsTableSays)

@@ -3,6 +3,7 @@
 #include "Exception.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QtEndian>
 
 namespace DiagEdit {
@@ -222,6 +223,145 @@ TEST_F(DiagStreamTest, CheckerRefusesCorruptStreams)
     buf.open(QIODevice::ReadOnly);
     EXPECT_THROW(objects->LoadFromStream(buf, nullptr, -1), Exception);
     EXPECT_EQ(objects->Count(), 1);
+}
+
+// A stored coordinate or size beyond the bound is refused by the reader, naming what it was reading; a
+// whole diagram with one is refused before anything changes.
+TEST_F(DiagStreamTest, CoordinatesBeyondTheBoundAreRefused)
+{
+    QFile repro(VORNA_TEST_DATA_DIR "/data/diagram-huge-rect.bin");
+    ASSERT_TRUE(repro.open(QIODevice::ReadOnly));
+    const QByteArray huge = repro.readAll();
+    auto* grid = new TPanel(form.get());
+    grid->SetParent(panel);
+    grid->SetName(QStringLiteral("pnlGrid"));
+    grid->SetBounds(5, 5, 20, 20);
+    controls->Add(grid);
+    EXPECT_FALSE(Check(huge));
+    EXPECT_EQ(Load(huge, Lists()), TDiagramLoadResult::InvalidFormat);
+    EXPECT_EQ(grid->geometry(), QRect(5, 5, 20, 20));
+
+    const QByteArray fixture = TwoBlocksDiagram();
+    const std::int32_t beyond = MaxStoredCoord + 1;
+    const struct
+    {
+        const char* what;
+        int offset;
+        std::int32_t value;
+        int skip; // bytes before the record the case reads directly
+        const char* message;
+    } cases[] = {
+        {"element left", 9, beyond, 8, "element \"AndLogic\" lies outside the diagram (1000001)"},
+        {"element bottom", 21, -beyond, 8, "element \"AndLogic\" lies outside the diagram (-1000001)"},
+        {"element margin", 25, INT32_MIN, 8, "element \"AndLogic\" lies outside the diagram (-2147483648)"},
+        {"label start", 33, beyond, 8, "element \"AndLogic\" lies outside the diagram (1000001)"},
+        {"input pin", 56, INT32_MAX, 8, "element \"AndLogic\" lies outside the diagram (2147483647)"},
+        {"connection point", 212, -beyond, 188, "connection 7-9 lies outside the diagram (-1000001)"},
+    };
+    for (const auto& c : cases) {
+        QByteArray b = fixture;
+        b.replace(c.offset, 4, Int32(c.value));
+        EXPECT_FALSE(Check(b)) << c.what;
+        objects->CreateObjByDiagType(doText, QRect(0, 0, 150, 50));
+        const int before = objects->Count();
+        EXPECT_EQ(Load(b, Lists()), TDiagramLoadResult::InvalidFormat) << c.what;
+        EXPECT_EQ(objects->Count(), before) << c.what;
+        QBuffer buf;
+        buf.setData(b.mid(c.skip));
+        buf.open(QIODevice::ReadOnly);
+        TDiagStreamReader r(buf);
+        try {
+            if (c.skip == 8)
+                r.ReadDiagObjectRec();
+            else
+                r.ReadDiagConnectionRec();
+            ADD_FAILURE() << c.what << " read";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Kind(), ExceptionKind::Stream);
+            EXPECT_EQ(e.Message(), QStringLiteral("Stream read error: ") + QString::fromUtf8(c.message)) << c.what;
+        }
+    }
+}
+
+// Every corner of the bound loads, lays out, hit-tests and paints without overflow (run under UBSan by
+// the sanitizer build).
+TEST_F(DiagStreamTest, CornersOfTheBoundLoadAndPaint)
+{
+    const std::int32_t m = MaxStoredCoord;
+    QBuffer buf;
+    buf.open(QIODevice::ReadWrite);
+    WriteInt32(buf, std::int32_t(DiagramSignature));
+    const std::int32_t ends[] = {-m, m};
+    QList<TDiagObjectRec> recs;
+    std::uint32_t key = 1;
+    for (std::uint8_t type = doText; type <= doRSTrigger; ++type)
+        for (int l : ends)
+            for (int t : ends)
+                for (int r : ends)
+                    for (int b : ends) {
+                        TDiagObjectRec rec;
+                        rec.ObjType = type;
+                        rec.Bounds = EdgeRect(l, t, r, b);
+                        rec.DeltaWidth = (key % 2) ? m : -m;
+                        rec.Labels = {TDiagLabel{QPoint(l, b), QStringLiteral("x"), 12}};
+                        rec.Inputs = {TDotMarker{QPoint(l, t), itInversion, 255, {0, 0}}};
+                        rec.Outputs = {TDotMarker{QPoint(r, b), itArrow, 255, {0, 0}}};
+                        rec.Key = key++;
+                        recs.append(rec);
+                    }
+    WriteInt32(buf, std::int32_t(recs.size()));
+    for (const TDiagObjectRec& rec : std::as_const(recs))
+        WriteDiagObjectRec(buf, rec);
+    TDiagConnectionRec con;
+    con.SrcKey = 1;
+    con.DstKey = key - 1;
+    con.SrcConIdx = 1;
+    con.DstConIdx = -1;
+    con.Points = {{-m, -m}, {m, -m}, {m, m}, {-m, m}, {-m, -m}};
+    WriteInt32(buf, 1);
+    WriteDiagConnectionRec(buf, con);
+    WriteInt32(buf, 0);
+    WriteInt32(buf, 0);
+    WriteInt32(buf, 0);
+    ASSERT_EQ(Load(buf.data(), Lists()), TDiagramLoadResult::Loaded);
+    ASSERT_EQ(objects->Count(), 64);
+    ASSERT_EQ(cons->Count(), 1);
+
+    TDiagConnection* c = cons->Items(0);
+    double dist = 0;
+    for (const QPoint& p : {QPoint(-m, -m), QPoint(m, m), QPoint(0, 0), QPoint(m, -m)}) {
+        c->FindNearestSegment(p, &dist, false, 0);
+        QPoint cross = p;
+        for (int i = 0; i < c->SegmentCount(); ++i) {
+            QRect r;
+            c->GetSegmentRect(i, r, 5);
+            c->PointInSegmentRect(i, p, 5);
+            c->FindCrossPoint(i, cross, 1);
+            c->FindCrossPoint(i, cross, 2);
+        }
+    }
+    c->Paint();
+    for (int i = 0; i < objects->Count(); ++i) {
+        TDiagObject* obj = objects->Items(i);
+        obj->SetSelected(true);
+        obj->SetDeltaWidth(obj->DeltaWidth());
+    }
+    const QImage painted = Grab();
+    EXPECT_FALSE(painted.isNull());
+
+    // The hosted controls take corner bounds as well.
+    auto* grid = new TPanel(form.get());
+    grid->SetParent(panel);
+    grid->SetName(QStringLiteral("pnlGrid"));
+    controls->Add(grid);
+    QBuffer cb;
+    cb.open(QIODevice::ReadWrite);
+    WriteInt32(cb, 1);
+    WriteString(cb, QStringLiteral("pnlGrid"));
+    WriteRect(cb, EdgeRect(-m, -m, m, m));
+    cb.seek(0);
+    controls->LoadFromStream(cb);
+    EXPECT_EQ(grid->geometry().topLeft(), QPoint(-m, -m));
 }
 
 TEST_F(DiagStreamTest, ShortWriteRaises)

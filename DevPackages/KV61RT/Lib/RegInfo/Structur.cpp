@@ -6,6 +6,8 @@
 #include "uBaseTypes.h"
 #include "uMemCheck.h"
 
+#include <cstring>
+
 namespace KV61RT {
 
 // --- TStructur ---
@@ -159,15 +161,18 @@ void TStructurData::AssignData(const TBytes& Value)
                                           .arg(Value.size())
                                           .arg(fData.size())
                                           .arg(OwnerClusterName()));
-    fData = Value;
+    // Copied into the buffer the cluster already has: the page's controls hold addresses inside it.
+    if (!Value.isEmpty() && Value.constData() != fData.constData()) std::memcpy(fData.data(), Value.constData(), std::size_t(Value.size()));
 }
 
 void TStructurData::AssignData(const TStructurData* DataReg, const TIntProgressEvent& ProgressEvent)
 {
     if (!DataReg) throw TKV61RT_Exception(this, QStringLiteral("DataReg not assigned"));
-    const TBytes source = DataReg->fData;
+    // A deep copy: a shared one would make the writes below move this block's buffer.
+    const TBytes source(DataReg->fData.constData(), DataReg->fData.size());
     if (ProgressEvent) ProgressEvent(-int(source.size()));
-    fData = TBytes(source.size(), '\0');
+    // A block of the same size keeps its buffer (bound controls point into it); only another size moves it.
+    if (fData.size() != source.size()) fData = TBytes(source.size(), '\0');
     for (int i = 0; i < source.size(); ++i) {
         fData[i] = source[i];
         if (ProgressEvent) ProgressEvent(i + 1);
