@@ -595,14 +595,7 @@ class Relay:
     def f47(self, pdu):
         """The KV610 family's clock write: a register address, 00, the register count, the byte count
         and the bytes; written like 0x10 and answered with the address and the count."""
-        start, count, nbytes = int.from_bytes(pdu[1:3], "big"), int.from_bytes(pdu[3:5], "big"), pdu[5]
-        if not 1 <= count <= 123 or nbytes != 2 * count or len(pdu) != 6 + nbytes:
-            raise ModbusError(3)
-        if any(a not in self.data.registers for a in range(start, start + count)):
-            raise ModbusError(2)
-        for i in range(count):
-            self.data.registers[start + i] = int.from_bytes(pdu[6 + 2 * i:8 + 2 * i], "big")
-        return bytes(pdu[:5])
+        return self.f10(pdu)
 
     def f64(self, pdu):
         """The KV61-Y7 calibration table: count, one record by its number, or a record written (marker
