@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
@@ -8,9 +9,9 @@
 
 // A Modbus client at slave address 1 on a fresh pseudo-terminal line to tools/mbslave, or to the relay
 // simulator when SlaveOptions() asks for it (115200 8N1,
-// 3 retries, 400 ms). Header only, for test programs that link the Modbus library; skipped where
-// the slave cannot run. A fixture that adds to SetUp calls this one first and returns when it
-// skipped or failed.
+// 3 retries, 400 ms). Header only, for test programs that link the Modbus library; it fails, naming
+// the missing package, where the slave cannot run. A fixture that adds to SetUp calls this one first
+// and returns when it failed.
 class PtyClientFixture : public ::testing::Test
 {
 protected:
@@ -37,6 +38,26 @@ protected:
     }
 
     bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    // ByteCount bytes of a function-3 read from Address at the client's slave address; empty unless
+    // a normal reply came within 5 s.
+    TBytes ReadHolding(std::uint32_t Address, std::uint32_t ByteCount)
+    {
+        TServerReply reply = srNone;
+        TBytes values;
+        bool heard = false;
+        client.OnReadList.Add(
+            this, [&](TMBClient*, TServerReply r, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
+                reply = r;
+                values = v;
+                heard = true;
+            });
+        const int owner = 0;
+        client.Read(3, Address, ByteCount, &owner);
+        const bool done = ProcessEventsUntil([&] { return heard; }, 5000);
+        client.OnReadList.Remove(this);
+        return done && reply == srNormalReply ? values : TBytes();
+    }
     QByteArray SlaveOutput() { return line.Output(); }
 
     TPtyModbusSlave line;

@@ -24,20 +24,7 @@ protected:
 
 TEST_F(KV61SerialOnLibmodbus, SerialRegisterGivesTheSerialText)
 {
-    TServerReply reply = srNone;
-    TBytes values;
-    bool heard = false;
-    client.OnReadList.Add(
-        this, [&](TMBClient*, TServerReply r, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
-            reply = r;
-            values = v;
-            heard = true;
-        });
-    const int owner = 0;
-    client.Read(3, 16, 4, &owner);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return heard; }, 5000));
-    client.OnReadList.Remove(this);
-    ASSERT_EQ(reply, srNormalReply);
+    const TBytes values = ReadHolding(16, 4);
     ASSERT_EQ(values, QByteArray::fromHex("39300C00"));
     EXPECT_EQ(KV61::SerialBytesToStr(KV61::ReverseBytesArray(values)), "01212345");
 }

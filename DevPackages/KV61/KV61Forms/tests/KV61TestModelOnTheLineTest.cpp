@@ -31,23 +31,7 @@ protected:
     }
 
     // The bytes of Count registers from Address of slave 3; empty when no normal reply came.
-    TBytes Read(std::uint32_t Address, std::uint32_t Count)
-    {
-        TServerReply reply = srNone;
-        TBytes values;
-        bool heard = false;
-        client.OnReadList.Add(
-            this, [&](TMBClient*, TServerReply r, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
-                reply = r;
-                values = v;
-                heard = true;
-            });
-        const int owner = 0;
-        client.Read(3, Address, Count * 2, &owner);
-        const bool done = ProcessEventsUntil([&] { return heard; }, 5000);
-        client.OnReadList.Remove(this);
-        return done && reply == srNormalReply ? values : TBytes();
-    }
+    TBytes Read(std::uint32_t Address, std::uint32_t Count) { return ReadHolding(Address, Count * 2); }
 
     QTemporaryDir dir;
     QString copy;
