@@ -53,7 +53,6 @@ TFDQuery* NewQuery(QObject* Owner, const QString& Name, const QString& Sql)
 
 TdmAddrMap::TdmAddrMap(QObject* AOwner) : TDataModule(AOwner), fNumber(std::make_unique<TMBRegTypeNumber>())
 {
-    setObjectName(QStringLiteral("dmAddrMap"));
     fdqParams = NewQuery(this, QStringLiteral("fdqParams"),
                          QStringLiteral("SELECT Name, Address, ChanelIndex as Channel, ValueType, TypeName, Count, "
                                         "Ru, En, Ua FROM AddressMap ORDER BY Address"));
