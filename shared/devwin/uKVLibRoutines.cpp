@@ -2,10 +2,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "FileDialogs.h"
+#include "Forms.h"
 #include "Format.h"
 #include "MessageBoxService.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
+#include "TImageUtils.h"
 #include "uDBGridPrintDialog.h"
 #include "TFDConnection.h"
 #include "TMBReg.h"
@@ -25,9 +28,12 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMutex>
+#include <QPainter>
 #include <QThread>
 #include <QTime>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -575,6 +581,56 @@ void TKVLibRoutines::PrintGrid(QWidget* Grid)
     TfrmDBGridPrintDialog dialog(Grid ? Grid->window() : nullptr);
     dialog.SetDBGrid(qobject_cast<QTableView*>(Grid));
     TfrmDBGridPrintDialog::Execute(dialog);
+}
+
+namespace {
+
+// FileName with its extension (from the last "." of the name part) replaced by Ext, or Ext appended.
+QString ChangeFileExt(const QString& FileName, const QString& Ext)
+{
+    const qsizetype slash = std::max(FileName.lastIndexOf(u'/'), FileName.lastIndexOf(u'\\'));
+    const qsizetype dot = FileName.lastIndexOf(u'.');
+    return (dot > slash ? FileName.left(dot) : FileName) + Ext;
+}
+
+// The widget as it shows, drawn on white (a chart's transparent parts come out white in a JPEG too).
+TGraphic WidgetOnWhite(QWidget* Widget)
+{
+    TGraphic picture;
+    picture.Kind = gkBitmap;
+    picture.Image = QImage(Widget->size(), QImage::Format_ARGB32);
+    picture.Image.fill(Qt::white);
+    if (!Widget->size().isEmpty()) {
+        QPainter painter(&picture.Image);
+        painter.drawPixmap(0, 0, Widget->grab());
+    }
+    return picture;
+}
+
+} // namespace
+
+QString TKVLibRoutines::SaveChartImageToFile(QObject* Chart, const QString& FileName,
+                                             const std::function<void(TSaveDialog*)>& UpdateProc)
+{
+    auto* widget = qobject_cast<QWidget*>(Chart);
+    if (!widget) throw Exception(QStringLiteral("Chart is not inherited from class: TCustomTeePanel"));
+    TSaveDialog dialog(Application()->MainWindow());
+    dialog.SetFilter(QStringLiteral("JPEG Image File (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|"
+                                    "Bitmaps (*.bmp)|*.bmp"));
+    dialog.SetDefaultExt(QStringLiteral("jpg"));
+    dialog.SetFileName(ChangeFileExt(FileName, QStringLiteral(".jpg")));
+    if (UpdateProc) UpdateProc(&dialog);
+    if (!dialog.Execute()) return {};
+    const QString chosen = dialog.FileName();
+    const TGraphic picture = WidgetOnWhite(widget);
+    bool saved = false;
+    try {
+        saved = TImageUtils::SaveImageToFile(&picture, chosen);
+    } catch (const Exception&) {
+        saved = false;
+    }
+    if (!saved) throw Exception(QStringLiteral("Failed to save image to file: ") + chosen);
+    return chosen;
 }
 
 // --- diagnostic log ---

@@ -19,6 +19,7 @@ class TFDConnection;
 class TMBClient;
 class TMBReg;
 class TRegNameCollection;
+class TSaveDialog;
 
 using TKVProcedure = std::function<void()>;
 
@@ -120,6 +121,13 @@ public:
     static void SaveGrid(QWidget* Grid);
     // Shows the grid print dialog modally for the grid (a QTableView) and frees it afterwards.
     static void PrintGrid(QWidget* Grid);
+    // Asks where to save a picture of the chart (JPEG, PNG or bitmap; the name offered is FileName with
+    // the extension ".jpg") and saves the chart widget's image on white there, in the kind of the chosen
+    // extension. UpdateProc, when given, sees the dialog before it shows. The chosen name, or "" when
+    // the user cancels. Raises "Chart is not inherited from class: TCustomTeePanel" for anything but a
+    // widget and "Failed to save image to file: <name>" when the file cannot be written.
+    static QString SaveChartImageToFile(QObject* Chart, const QString& FileName,
+                                        const std::function<void(TSaveDialog*)>& UpdateProc = {});
 
     // The program database, for ReadBlobDataToMemStream; not owned.
     void SetProgDBCon(TFDConnection* Con);

@@ -3,6 +3,7 @@
 #include "DateUtils.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "FileDialogs.h"
 #include "MessageBoxService.h"
 #include "ModbusLoopTransport.h"
 #include "StdCtrlsExt.h"
@@ -26,6 +27,7 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -649,6 +651,91 @@ TEST(KVLibRoutines, MdiChildIndexAndKeyboard)
 
     EXPECT_FALSE(TKVLibRoutines::TestKeyboardState(false, false, false));
     EXPECT_FALSE(TKVLibRoutines::TestKeyboardState(true, false, false)); // nothing is held down here
+}
+
+// --- chart pictures ---
+
+namespace {
+// A chart that paints a red square on an otherwise transparent face.
+class TRedSquareChart : public QWidget
+{
+public:
+    TRedSquareChart()
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        resize(200, 100);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(20, 20, 40, 40, Qt::red); }
+};
+
+// Answers the chart dialog with a name (or cancels with ""), keeping what the dialog offered.
+struct TChartDialogAnswer
+{
+    explicit TChartDialogAnswer(QString Answer)
+    {
+        fPrev = TFileDialog::SetRunner([this, Answer](TFileDialog& D) {
+            Filter = D.Filter();
+            DefaultExt = D.DefaultExt();
+            Offered = D.FileName();
+            Title = D.Title();
+            Save = D.IsSaveDialog();
+            if (Answer.isEmpty()) return false;
+            D.SetFileName(Answer);
+            return true;
+        });
+    }
+    ~TChartDialogAnswer() { TFileDialog::SetRunner(fPrev); }
+    QString Filter, DefaultExt, Offered, Title;
+    bool Save = false;
+
+private:
+    TFileDialog::TRunner fPrev;
+};
+} // namespace
+
+TEST(KVLibRoutines, ChartPictureIsSavedWhereTheDialogAnswers)
+{
+    QTemporaryDir Dir;
+    TRedSquareChart Chart;
+    const QString Png = Dir.filePath("x.png");
+    {
+        TChartDialogAnswer Answer(Png);
+        const QString Saved = TKVLibRoutines::SaveChartImageToFile(
+            &Chart, "/data/KV61 - Диаграмма - Вид.chart", [](TSaveDialog* D) { D->SetTitle("asked"); });
+        EXPECT_EQ(Saved, Png);
+        EXPECT_EQ(Answer.Filter, "JPEG Image File (*.jpg)|*.jpg|Portable Network Graphics (*.png)|*.png|"
+                                 "Bitmaps (*.bmp)|*.bmp");
+        EXPECT_EQ(Answer.DefaultExt, "jpg");
+        EXPECT_EQ(Answer.Offered, "/data/KV61 - Диаграмма - Вид.jpg");
+        EXPECT_EQ(Answer.Title, "asked"); // the caller's touch came before the dialog showed
+        EXPECT_TRUE(Answer.Save);
+    }
+    QFile File(Png);
+    ASSERT_TRUE(File.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(File.read(4) == QByteArray("\x89PNG", 4)); // a PNG, as the extension asks
+    const QImage Image(Png);
+    ASSERT_EQ(Image.size(), QSize(200, 100));
+    EXPECT_EQ(Image.pixelColor(30, 30), QColor(Qt::red));
+    EXPECT_EQ(Image.pixelColor(150, 80), QColor(Qt::white)); // the unpainted face is white
+
+    {
+        TChartDialogAnswer Answer("");
+        EXPECT_EQ(TKVLibRoutines::SaveChartImageToFile(&Chart, "chart"), "");
+        EXPECT_EQ(Answer.Offered, "chart.jpg");
+    }
+
+    QObject NotAWidget;
+    for (QObject* Wrong : {static_cast<QObject*>(nullptr), &NotAWidget})
+        EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SaveChartImageToFile(Wrong, "c"); }),
+                  "Chart is not inherited from class: TCustomTeePanel");
+    // A folder that is not there, and a kind no picture is written as.
+    for (const QString& Bad : {Dir.filePath("missing/x.png"), Dir.filePath("x.gif")}) {
+        TChartDialogAnswer Answer(Bad);
+        EXPECT_EQ(ErrorOf([&] { TKVLibRoutines::SaveChartImageToFile(&Chart, "c"); }),
+                  "Failed to save image to file: " + Bad);
+    }
 }
 
 // --- diagnostic log ---

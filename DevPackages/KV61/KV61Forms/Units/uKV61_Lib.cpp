@@ -225,6 +225,12 @@ QString TKV61_Lib::GetChartImageFileName(const QString& DevName, const QString& 
     return DevName + QStringLiteral(" - ") + Caption + QStringLiteral(" - ") + title;
 }
 
+QString TKV61_Lib::SaveChartImageToFile(QObject* Chart, const QString& FileName,
+                                        const std::function<void(TSaveDialog*)>& UpdateProc)
+{
+    return TKVLib::SaveChartImageToFile(Chart, FileName, UpdateProc);
+}
+
 void TKV61_Lib::LoadSetConVarValues() const
 {
     setTitleSave = GetLangPropValue(QStringLiteral("Сохранить уставки как")) + QStringLiteral(" ...");

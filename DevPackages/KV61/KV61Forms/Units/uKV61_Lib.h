@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -15,6 +16,7 @@ class TDataSet;
 class TFDConnection;
 class TFDQuery;
 class TFDTable;
+class TSaveDialog;
 class TStringList;
 class TTranslator;
 
@@ -86,6 +88,10 @@ public:
 
     // "<DevName> - <Caption> - <Title>", the title without its trailing blanks.
     static QString GetChartImageFileName(const QString& DevName, const QString& Caption, const QString& Title);
+    // Asks where to save a picture of the chart and saves it there: the program service object's saver
+    // (TKVLibRoutines::SaveChartImageToFile), with its texts and errors.
+    static QString SaveChartImageToFile(QObject* Chart, const QString& FileName,
+                                        const std::function<void(TSaveDialog*)>& UpdateProc = {});
     // Fills the family's six file-dialog texts in the program language.
     void LoadSetConVarValues() const;
 
