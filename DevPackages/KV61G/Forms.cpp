@@ -10,6 +10,7 @@
 #include "ExtCtrls.h"
 #include "Format.h"
 #include "KV61G/Forms/CopyColumn.h"
+#include "KV61RT/ComModuleMenu.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Info.h"
@@ -22,6 +23,7 @@
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "KV61RT/MenuTable.h"
 #include "KV61RT/PropLanguage.h"
 #include "Menus.h"
 #include "Messages.h"
@@ -55,12 +57,7 @@ namespace KV61G {
 
 namespace KV61GForms_impl {
 
-struct TMenuDef
-{
-    const char* Name;
-    const char* Caption;
-    std::vector<std::pair<const char*, const char*>> Items;
-};
+using KV61RT::TMenuDef;
 
 // The menus of the window and their items (name, caption); "-" is a separator.
 const std::vector<TMenuDef>& MenuDefs()
@@ -237,31 +234,7 @@ void TKV61G_MainForm::CreateComponents()
 void TKV61G_MainForm::CreateMenus()
 {
     using namespace KV61GForms_impl;
-    // The menu bar sits in a top panel so that the aligned controls keep clear of it.
-    auto* pnlMenu = new TPanel(this);
-    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
-    pnlMenu->SetParent(this);
-    pnlMenu->SetAlign(alTop);
-    mm = new QMenuBar(pnlMenu);
-    mm->setObjectName(QStringLiteral("mm"));
-    auto* layout = new QVBoxLayout(pnlMenu);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mm);
-    for (const TMenuDef& def : MenuDefs()) {
-        auto* root = new TMenuItem(this);
-        root->setObjectName(QString::fromLatin1(def.Name));
-        root->SetCaption(QString::fromUtf8(def.Caption));
-        fMenus.insert(root->objectName(), root);
-        for (const auto& [name, caption] : def.Items) {
-            auto* item = new TMenuItem(this);
-            item->setObjectName(QString::fromLatin1(name));
-            item->SetCaption(QString::fromUtf8(caption));
-            root->Add(item);
-            fMenus.insert(item->objectName(), item);
-        }
-        mm->addMenu(root->SubMenu());
-    }
-    pnlMenu->SetHeight(mm->sizeHint().height());
+    mm = KV61RT::CreateMenuBar(this, QStringLiteral("mm"), MenuDefs(), fMenus);
     for (const char* name : {"mnuSaveDefaults", "mnuSplitter", "mnuLogs"})
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
     for (const char* name : {"mnuEnableAutoRefresh", "mnuShowReconnectDlg", "mnuShowStatusBar"})
@@ -331,8 +304,7 @@ void TKV61G_MainForm::Init(TKV61G_Dev* Dev)
     // The oscillogram reads of the proxy are cut by the model's channel layout.
     if (fChVars && fMap->DevExt())
         fMap->DevExt()->SetAICoefAndBlockSize(fChVars->GetAICoefSize(), fChVars->GetAIBlockSize());
-    SetComModuleCaption();
-    AddComModuleMenuItem();
+    fComMenu->ApplyModel(fMap);
     SetCaption(GetDefaultCaption());
     DisConnectPort(-1);
     fLoadedFlags = 0;

@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "KV61RT/ComModuleMenu.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KeyState.h"
@@ -20,36 +21,8 @@ namespace KV61G {
 
 void TKV61G_MainForm::ConnectComModuleMenus()
 {
-    // The settings item comes from the window's menu table; here it gets its command.
-    if (TMenuItem* settings = fMenus.value(QStringLiteral("mnuComModuleSettings")))
-        settings->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { EditComModuleSettings(); }); }));
-}
-
-void TKV61G_MainForm::SetComModuleCaption()
-{
-    TMenuItem* menu = fMenus.value(QStringLiteral("mnuComModule"));
-    if (!menu || !fMap) return;
-    const QString caption = fMap->GetStorageStrValue(QStringLiteral("IEC60870\\ComModuleCaption"));
-    if (!caption.isEmpty()) menu->SetCaption(caption);
-}
-
-void TKV61G_MainForm::AddComModuleMenuItem()
-{
-    TMenuItem* menu = fMenus.value(QStringLiteral("mnuComModule"));
-    if (!menu || !fMap || fMenus.contains(QStringLiteral("mnuSaveEthData"))) return;
-    if (fMap->GetStorageIntValue(QStringLiteral("IEC60870\\EnableComModule")) == 0) return;
-    mnuSaveEthData = new TMenuItem(this);
-    mnuSaveEthData->setObjectName(QStringLiteral("mnuSaveEthData"));
-    mnuSaveEthData->SetCaption(QStringLiteral("Save Eth. Data"));
-    mnuSaveEthData->SetAutoCheck(true);
-    menu->Add(mnuSaveEthData);
-    fMenus.insert(mnuSaveEthData->objectName(), mnuSaveEthData);
-    auto* save = new TMenuItem(this);
-    save->setObjectName(QStringLiteral("mnuSaveComModuleData"));
-    save->SetCaption(QStringLiteral("Save ComModule Data"));
-    save->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { SaveComModuleData(); }); }));
-    menu->Add(save);
-    fMenus.insert(save->objectName(), save);
+    fComMenu = std::make_unique<KV61RT::TComModuleMenu>(this, fMenus, [this] { return GetMemDataFunc(); });
+    fComMenu->ConnectSettings([this] { EditComModuleSettings(); });
 }
 
 KV61RT::TDevHolder* TKV61G_MainForm::ComModuleHolder()
@@ -105,27 +78,12 @@ void TKV61G_MainForm::EditComModuleSettings()
 
 void TKV61G_MainForm::SaveComModuleData()
 {
-    const KV61RT::TMemDataFunc func = GetMemDataFunc();
-    if (!func) return;
-    // The dump owns its stream until it is saved; a window closed meanwhile drops it with itself.
-    auto stream = std::make_shared<QBuffer>();
-    stream->open(QIODevice::ReadWrite);
-    DataStream = stream;
-    const bool eth = mnuSaveEthData && mnuSaveEthData->Checked();
-    QPointer<TKV61G_MainForm> self(this);
-    const TNotifyEvent done([self, stream](QObject*) {
-        if (self) Guarded([&] { self->OnReadComModuleData(stream); });
-    });
-    if (eth)
-        func(stream.get(), 0xA000, 0x8000, KV61RT::mdfRead | KV61RT::mdfEthParams | KV61RT::mdfEthTransfer, done);
-    else
-        func(stream.get(), 8, 423, KV61RT::mdfRead, done);
+    fComMenu->SaveData();
 }
 
-void TKV61G_MainForm::OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream)
+QBuffer* TKV61G_MainForm::ComModuleDataStream() const
 {
-    if (Stream && DataStream == Stream) DataStream.reset();
-    KV61RT::TDevHolder::SaveComModuleDump(this, Stream.get(), mnuSaveEthData && mnuSaveEthData->Checked());
+    return fComMenu ? fComMenu->DataStream() : nullptr;
 }
 
 } // namespace KV61G

@@ -513,14 +513,11 @@ void TKV61G_MainForm::SaveClusterData()
     const bool chosen = dialog.Execute();
     if (pause) AssignBusyState(false);
     if (!chosen) return;
-    QFile file(dialog.FileName());
-    const TBytes bytes = cluster->Data()->Bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (!KV61RT::WriteWholeFile(dialog.FileName(), cluster->Data()->Bytes())) {
         KV61RT::ShowErrorDialog(QStringLiteral("Save Cluster Data"),
-                                QStringLiteral("Failed to write ") + file.fileName());
+                                QStringLiteral("Failed to write ") + dialog.FileName());
         return;
     }
-    file.close();
     ShowFileSizeAndTime(dialog.FileName());
 }
 

@@ -279,13 +279,10 @@ void TKV61G_MainForm::QueryAndSaveDebugOption()
 {
     KV61RT::TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
     if (!db) return;
-    const int value = db->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption"));
-    const int answer = KV61RT::ShowYesNoCancelDialog(
-        QStringLiteral("Saving Debug Option Value"),
-        QString::asprintf("Now Debug Option is %s. Enable it now and for the next program start (this module only)?",
-                          value == 1 ? "enabled" : "disabled"));
+    const int answer =
+        KV61RT::WindowState::AskDebugOption(db->GetStorageIntValue(QStringLiteral("MainForm\\DebugOption")) == 1);
     if (answer < 0) return;
-    db->SetStorageIntValue(QStringLiteral("MainForm\\DebugOption"), answer == 1 ? 1 : 0);
+    db->SetStorageIntValue(QStringLiteral("MainForm\\DebugOption"), answer);
     ShowDebugMenuItems(answer == 1);
 }
 

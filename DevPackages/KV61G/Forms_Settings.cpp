@@ -50,7 +50,6 @@
 #include <QIcon>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTimer>
 
 namespace KV61G {
@@ -204,17 +203,9 @@ void TKV61G_MainForm::mnuSaveToFileClick()
 
 bool TKV61G_MainForm::SaveSettingsToFile(const QString& FileName)
 {
-    // ASCII: a character outside it becomes "?".
-    QByteArray text;
-    for (const QString& line : SettingsFileLines()) {
-        for (QChar ch : line)
-            text.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
-        text.append("\r\n");
-    }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Сохранение уставок устройства"),
-                                file.errorString().isEmpty() ? FileName : file.errorString());
+    QString error;
+    if (!KV61RT::WriteWholeFile(FileName, KV61RT::AsciiFileLines(SettingsFileLines()), &error)) {
+        KV61RT::ShowErrorDialog(QStringLiteral("Сохранение уставок устройства"), error);
         return false;
     }
     SettingsFileName = FileName;

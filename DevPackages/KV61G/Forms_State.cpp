@@ -152,20 +152,11 @@ namespace KV61G {
 
 void TKV61G_MainForm::LoadFormSizeAndState()
 {
-    using KV61RT::WindowState::TPlacementText;
     if (!fMap || !fMap->DBDev()) return;
     KV61RT::WindowState::TPlacement placement;
-    switch (KV61RT::WindowState::ParsePlacement(
-        fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")), placement)) {
-    case TPlacementText::Ignored:
+    if (!KV61RT::WindowState::PlacementToApply(
+            fMap->DBDev()->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")), placement))
         return;
-    case TPlacementText::Refused:
-        KV61RT::ShowErrorDialog(QStringLiteral("Loading Error"),
-                                QStringLiteral("Failed to restore placement"));
-        return;
-    case TPlacementText::Valid:
-        break;
-    }
     SetBoundsRect(placement.Normal);
     if (placement.ShowCmd == 2) showMinimized();
     if (placement.ShowCmd == 3) showMaximized();
@@ -174,9 +165,8 @@ void TKV61G_MainForm::LoadFormSizeAndState()
 void TKV61G_MainForm::SaveFormSizeAndState()
 {
     if (!fMap || !fMap->DBDev()) return;
-    const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
     fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"),
-                                      KV61RT::WindowState::PlacementText({show, BoundsRect()}));
+                                      KV61RT::WindowState::WindowPlacementText(this, BoundsRect()));
 }
 
 void TKV61G_MainForm::LoadPageIndexes()

@@ -6,23 +6,14 @@
 
 namespace KV61G {
 
-QWidget* TKV61G_InfoCreate::KV61GChild() const
-{
-    return fKV61GChild.data();
-}
-
 TKV61G_MainForm* TKV61G_InfoCreate::CreateKV61GMainForm(QObject*)
 {
     return nullptr;
 }
 
-QWidget* TKV61G_InfoCreate::CreateDevForm(QObject* AOwner, QObject* DevInfo)
+QWidget* TKV61G_InfoCreate::OpenDevForm(QObject* AOwner, KV61RT::TKV61RT_Dev* Dev)
 {
-    KV61RT::TKV61RT_Dev* dev = FindDevObjByDevInfo(DevInfo);
-    if (!dev) return nullptr;
-    TKV61G_MainForm* form = InitDevForm(CreateKV61GMainForm(AOwner), dev);
-    fKV61GChild = form;
-    return form;
+    return InitDevForm(CreateKV61GMainForm(AOwner), Dev);
 }
 
 } // namespace KV61G

@@ -60,6 +60,7 @@ struct TComModuleDlgParams;
 
 namespace KV61RT {
 class TCluster;
+class TComModuleMenu;
 class TfrmExcelExport;
 class TfrmKV61RT_RemoteControl;
 class TfrmKV61RT_WorkData;
@@ -361,13 +362,10 @@ public:
     KV61RT::TMemDataFunc GetMemDataFunc();
     void FillEthMeasRegArray(TEtherFloatEditParamsArray& Params);
     TFDConnection* GetDBConnection() const;
-    void SetComModuleCaption();
-    void AddComModuleMenuItem();
     // Dumps the module memory (with "Save Eth. Data" the Ethernet table) into a file the user picks.
     void SaveComModuleData();
-    void OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream);
     // The stream of the dump still running, null when none.
-    QBuffer* ComModuleDataStream() const { return DataStream.get(); }
+    QBuffer* ComModuleDataStream() const;
 
     // --- device commands and diagnostic views (Forms_Commands.cpp) ---
     void mnuClearFailsLogsClick();
@@ -574,9 +572,7 @@ private:
     void ConnectComModuleMenus();
     KV61RT::TDevHolder* ComModuleHolder();
     std::shared_ptr<KV61RT::TDevHolder> fComHolder;
-    // Kept while a dump runs: the read fills it after the command has returned.
-    std::shared_ptr<QBuffer> DataStream;
-    TMenuItem* mnuSaveEthData = nullptr;
+    std::unique_ptr<KV61RT::TComModuleMenu> fComMenu;
     // Forms_Commands.cpp
     void ConnectCommandMenus();
     TMenuItem* AddCommandItem(TMenuItem* Parent, const QString& Name, const QString& Caption,

@@ -11,6 +11,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/InfoCreate.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -27,7 +28,6 @@
 #include "uProgSettings.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QIODevice>
 
 namespace KV61RT {
@@ -368,13 +368,10 @@ void TDevHolder::SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth)
     dialog.SetFileName(QStringLiteral("ComModuleData") + ext);
     if (!dialog.Execute()) return;
     const QByteArray bytes = DevHolder_impl::StreamBytes(Stream);
-    QFile file(dialog.FileName());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        ShowErrorDialog(QStringLiteral("OnReadComModuleData"),
-                        QStringLiteral("Failed to write ") + file.fileName());
+    if (!WriteWholeFile(dialog.FileName(), bytes)) {
+        ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("Failed to write ") + dialog.FileName());
         return;
     }
-    file.close();
     ShowInfoDialog(QStringLiteral("OnReadComModuleData"),
                    QStringLiteral("DataStream saved to file %1 with size %2 bytes")
                        .arg(dialog.FileName())

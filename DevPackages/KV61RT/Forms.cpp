@@ -5,6 +5,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "KV61RT/ComModuleMenu.h"
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/DB/Global.h"
@@ -15,6 +16,7 @@
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
+#include "KV61RT/MenuTable.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "KV61RT/udmIntfData.h"
 #include "KeyState.h"
@@ -50,13 +52,6 @@ namespace KV61RT {
 namespace Forms_impl {
 
 // The menus of the window and their items (name, caption, sub-items) in their order; "-" is a separator.
-struct TMenuDef
-{
-    const char* Name;
-    const char* Caption;
-    std::vector<TMenuDef> Items = {};
-};
-
 const std::vector<TMenuDef>& MenuDefs()
 {
     static const std::vector<TMenuDef> defs = {
@@ -172,7 +167,8 @@ TKV61RT_MainForm::TKV61RT_MainForm(QObject* AOwner) : TForm(AOwner)
     fFatalHandler = TNotifyEvent(this, &TKV61RT_MainForm::FatalExceptionHandler);
     CreateComponents();
     CreateLogMenus();
-    CreateComModuleMenus();
+    fComMenu = std::make_unique<TComModuleMenu>(this, fMenus, [this] { return GetMemDataFunc(); });
+    fComMenu->ConnectSettings([this] { EditComModuleSettings(); });
     CreateExcelMenus();
     Insert_Images_In_ToolBar();
     AddActionsToToolBar();
@@ -211,28 +207,7 @@ void TKV61RT_MainForm::CreateComponents()
     using namespace Forms_impl;
     SetClientWidth(fDesignSize.width());
     SetClientHeight(fDesignSize.height());
-    // The menu bar sits in a top panel so that the aligned controls keep clear of it.
-    auto* pnlMenu = new TPanel(this);
-    pnlMenu->setObjectName(QStringLiteral("pnlMenu"));
-    pnlMenu->SetParent(this);
-    pnlMenu->SetAlign(alTop);
-    mmMain = new QMenuBar(pnlMenu);
-    mmMain->setObjectName(QStringLiteral("mmMain"));
-    auto* menuLayout = new QVBoxLayout(pnlMenu);
-    menuLayout->setContentsMargins(0, 0, 0, 0);
-    menuLayout->addWidget(mmMain);
-    const std::function<TMenuItem*(const TMenuDef&)> make = [&](const TMenuDef& def) {
-        auto* item = new TMenuItem(this);
-        item->setObjectName(QString::fromLatin1(def.Name));
-        item->SetCaption(QString::fromUtf8(def.Caption));
-        fMenus.insert(item->objectName(), item);
-        for (const TMenuDef& sub : def.Items)
-            item->Add(make(sub));
-        return item;
-    };
-    for (const TMenuDef& def : MenuDefs())
-        mmMain->addMenu(make(def)->SubMenu());
-    pnlMenu->SetHeight(mmMain->sizeHint().height());
+    mmMain = CreateMenuBar(this, QStringLiteral("mmMain"), MenuDefs(), fMenus);
     for (const char* name : ServiceItems)
         fMenus.value(QString::fromLatin1(name))->SetVisible(false);
     fMenus.value(QStringLiteral("mnuTools"))->SetVisible(false);
@@ -391,8 +366,7 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
 
     LoadBitwiseColors();
     LoadMenuCaptions();
-    SetComModuleCaption();
-    AddComModuleMenuItem();
+    ApplyComModuleModel();
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();

@@ -39,7 +39,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QPointer>
 #include <QTimer>
@@ -234,10 +233,9 @@ TBytes TKV61RT_MainForm::SettingsBinImage()
 
 bool TKV61RT_MainForm::SaveSettingsAsBinFile(const QString& FileName)
 {
-    QSaveFile file(FileName);
-    const TBytes bytes = SettingsBinImage();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ShowErrorDialog(QStringLiteral("SaveSettingsAsBinFile"), file.errorString());
+    QString error;
+    if (!WriteWholeFile(FileName, SettingsBinImage(), &error)) {
+        ShowErrorDialog(QStringLiteral("SaveSettingsAsBinFile"), error);
         return false;
     }
     return true;
@@ -269,16 +267,9 @@ QStringList TKV61RT_MainForm::SettingsTextLines()
 
 bool TKV61RT_MainForm::SaveSettingsAsTextFile(const QString& FileName)
 {
-    // Written in ASCII: a character outside it becomes "?".
-    QByteArray text;
-    for (const QString& line : SettingsTextLines()) {
-        for (QChar ch : line)
-            text.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
-        text.append("\r\n");
-    }
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        ShowErrorDialog(QStringLiteral("SaveSettingsAsTextFile"), file.errorString());
+    QString error;
+    if (!WriteWholeFile(FileName, AsciiFileLines(SettingsTextLines()), &error)) {
+        ShowErrorDialog(QStringLiteral("SaveSettingsAsTextFile"), error);
         return false;
     }
     return true;
@@ -823,11 +814,11 @@ void TKV61RT_MainForm::SaveClusterDataByName(const QString& ClusterName, const Q
     const int size = db ? db->GetClusterSize(ClusterName) : 0;
     if (size <= 0) return;
     auto write = [this, FileName](const TBytes& Bytes) {
-        QSaveFile file(FileName);
-        if (file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit())
+        QString error;
+        if (WriteWholeFile(FileName, Bytes, &error))
             ShowFileSizeAndTime(FileName);
         else
-            ShowErrorDialog(QStringLiteral("SaveClusterData"), file.errorString());
+            ShowErrorDialog(QStringLiteral("SaveClusterData"), error);
     };
     if (IsEmul()) {
         TCluster* c = fMap->LoadClusterFromDevDB(ClusterName);

@@ -33,16 +33,8 @@ void TKV61RT_MainForm::LoadFormSizeAndState()
 {
     if (!fMap) return;
     WindowState::TPlacement placement;
-    switch (WindowState::ParsePlacement(fMap->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")),
-                                        placement)) {
-    case WindowState::TPlacementText::Ignored:
+    if (!WindowState::PlacementToApply(fMap->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")), placement))
         return;
-    case WindowState::TPlacementText::Refused:
-        ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
-        return;
-    case WindowState::TPlacementText::Valid:
-        break;
-    }
     SetBoundsRect(placement.Normal);
     fDesignSize = placement.Normal.size();
 }
@@ -50,9 +42,8 @@ void TKV61RT_MainForm::LoadFormSizeAndState()
 void TKV61RT_MainForm::SaveFormSizeAndState()
 {
     if (!fMap || !fMap->DBDev()) return;
-    const int show = isMaximized() ? 3 : isMinimized() ? 2 : 1;
     fMap->DBDev()->SetStorageStrValue(QStringLiteral("MainForm\\FormSize"),
-                                      WindowState::PlacementText({show, BoundsRect()}));
+                                      WindowState::WindowPlacementText(this, BoundsRect()));
 }
 
 QList<int> TKV61RT_MainForm::ActivePageIndexes() const
@@ -269,14 +260,9 @@ void TKV61RT_MainForm::QueryAndSaveDebugOption()
 {
     if (!fMap || !fMap->DBDev()) return;
     const QString key = QStringLiteral("MainForm\\DebugOption");
-    const bool enabled = fMap->GetStorageIntValue(key) == 1;
-    const int answer = ShowYesNoCancelDialog(
-        QStringLiteral("Saving Debug Option Value"),
-        QStringLiteral(
-            "Now Debug Option is %1. Enable it now and for the next program start (this module only)?")
-            .arg(enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+    const int answer = WindowState::AskDebugOption(fMap->GetStorageIntValue(key) == 1);
     if (answer < 0) return;
-    fMap->DBDev()->SetStorageIntValue(key, answer == 1 ? 1 : 0);
+    fMap->DBDev()->SetStorageIntValue(key, answer);
     ShowDebugMenuItems(answer == 1);
 }
 

@@ -124,9 +124,14 @@ QWidget* TKV61RT_InfoCreate::CreateDevForm(QObject* AOwner, QObject* DevInfo)
 {
     TKV61RT_Dev* dev = FindDevObjByDevInfo(DevInfo);
     if (!dev) return nullptr;
-    TKV61RT_MainForm* form = InitDevForm(CreateMainForm(AOwner), dev);
+    QWidget* form = OpenDevForm(AOwner, dev);
     fChild = form;
     return form;
+}
+
+QWidget* TKV61RT_InfoCreate::OpenDevForm(QObject* AOwner, TKV61RT_Dev* Dev)
+{
+    return InitDevForm(CreateMainForm(AOwner), Dev);
 }
 
 QWidget* TKV61RT_InfoCreate::CreateCustomForm(QObject* AOwner, QObject* DevInfo, std::int32_t Option)

@@ -63,6 +63,9 @@ protected:
     virtual void CreateAndFillHeadReg();
     // Every model overrides this to make its own window class.
     virtual TKV61RT_MainForm* CreateMainForm(QObject* AOwner);
+    // The window of Dev, initialised (InitDevForm): the platform's window class by default; a platform
+    // with another window class (KV61G) makes that one here.
+    virtual QWidget* OpenDevForm(QObject* AOwner, TKV61RT_Dev* Dev);
     virtual TKV61RT_Dev* CreateDev(const QMetaObject* MapClass);
     // Runs Form's Init with Dev and makes it an MDI child; a window whose Init raises is freed and the
     // exception passed on, so a half-initialised window never stays among the owner's children.

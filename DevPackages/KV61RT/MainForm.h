@@ -52,6 +52,8 @@ class TObject;
 
 namespace KV61RT {
 
+class TComModuleMenu;
+
 class TCluster;
 class TNamedReply;
 class TKV61RT_Dev;
@@ -505,10 +507,10 @@ public:
 
     // --- communication module ---
     void EditComModuleSettings();
-    void SetComModuleCaption();
-    void AddComModuleMenuItem();
+    // The module menu as the model gives it: hidden with "IEC60870\Hide", else its caption and dump items.
+    void ApplyComModuleModel();
+    // The module menu's dump of the module memory into a file the user picks.
     void SaveComModuleData();
-    void OnReadComModuleData(const std::shared_ptr<QBuffer>& Stream);
     // The module memory function of this window's device (the holder's, on the window's proxy).
     std::function<int(QIODevice*, int, int, int, const TNotifyEvent&)> GetMemDataFunc();
     TDevHolder* ComModuleHolder();
@@ -783,9 +785,7 @@ private:
     QPointer<TWinControl> WorkLogPage;
     std::shared_ptr<TUserInfoList> UserInfoList;
     QPointer<TfrmKV61RT_WorkData> fWorkData;
-    void CreateComModuleMenus();
-    TMenuItem* mnuSaveEthData = nullptr;
-    std::shared_ptr<QBuffer> DataStream;
+    std::unique_ptr<TComModuleMenu> fComMenu;
     std::shared_ptr<TDevHolder> fComHolder;
     // Excel export and import.
     void CreateExcelMenus();

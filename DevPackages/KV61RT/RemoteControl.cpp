@@ -68,14 +68,7 @@ void TfrmKV61RT_RemoteControl::ReadOscilParams()
         return;
     }
     gbxOscil_Start->SetVisible(true);
-    TRegWithData* time = TfrmRemCont::FindClusterReg(cluster, QStringLiteral("OSC_TZAP"));
-    lbl_Oscil_Time->SetCaption(time ? Format(QStringLiteral("%s мс"), {time->ValueAsString()})
-                                    : QStringLiteral("<Not found>"));
-    TRegWithData* start = TfrmRemCont::FindClusterReg(cluster, QStringLiteral("EnsTC[OSC]"));
-    if (!start)
-        lblStartEnabled->SetCaption(QStringLiteral("<Not found>"));
-    else
-        lblStartEnabled->SetCaption(fMap->Emul() ? start->GetBitName(0) : start->ValueAsString());
+    TfrmRemCont::ShowOscilLabels(cluster, lbl_Oscil_Time, lblStartEnabled, QStringLiteral("%s мс"), fMap->Emul());
 }
 
 void TfrmKV61RT_RemoteControl::SetEnabledValue(bool Enabled)

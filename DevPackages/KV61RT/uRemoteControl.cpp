@@ -558,10 +558,17 @@ void TfrmRemCont::ReadOscilParams()
     gbxOsc->SetVisible(true);
     QString mask = fPropDic.value(QStringLiteral("lbl_Oscil_Time.CaptionMask"));
     if (mask.isEmpty()) mask = QStringLiteral("%s мс");
-    TRegWithData* time = FindClusterReg(cluster, QStringLiteral("OSC_TZAP"));
-    lbl_Oscil_Time->SetCaption(time ? Format(mask, {time->ValueAsString()}) : QStringLiteral("<Not found>"));
-    TRegWithData* start = FindClusterReg(cluster, QStringLiteral("EnsTC[OSC]"));
-    lblStartEnabled->SetCaption(start ? start->ValueAsString() : QStringLiteral("<Not found>"));
+    ShowOscilLabels(cluster, lbl_Oscil_Time, lblStartEnabled, mask, false);
+}
+
+void TfrmRemCont::ShowOscilLabels(const TCluster* Settings, TLabel* Time, TLabel* Start, const QString& TimeMask,
+                                  bool StartBitName)
+{
+    const QString absent = QStringLiteral("<Not found>");
+    TRegWithData* time = FindClusterReg(Settings, QStringLiteral("OSC_TZAP"));
+    if (Time) Time->SetCaption(time ? Format(TimeMask, {time->ValueAsString()}) : absent);
+    TRegWithData* start = FindClusterReg(Settings, QStringLiteral("EnsTC[OSC]"));
+    if (Start) Start->SetCaption(!start ? absent : StartBitName ? start->GetBitName(0) : start->ValueAsString());
 }
 
 void TfrmRemCont::showEvent(QShowEvent* Event)

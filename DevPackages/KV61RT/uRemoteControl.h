@@ -113,6 +113,11 @@ public:
     // A register of the cluster by its path, else the first whose path ends in "_" + Name (settings keep
     // their registers inside structures).
     static TRegWithData* FindClusterReg(const TCluster* Cluster, const QString& Name);
+    // The oscillograph labels of a remote control, shared by both platforms' frames: the duration (register
+    // OSC_TZAP through TimeMask) and the start permission (EnsTC[OSC]: its value, or with StartBitName its
+    // first bit's name); "<Not found>" for a register the settings lack.
+    static void ShowOscilLabels(const TCluster* Settings, TLabel* Time, TLabel* Start, const QString& TimeMask,
+                                bool StartBitName);
 
     // --- what the page holds, for the window and tests ---
     const std::vector<TRemContInfo>& RCA() const { return fRCA; }

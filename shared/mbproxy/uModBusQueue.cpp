@@ -265,6 +265,12 @@ void TModBusQueue::Execute()
 
 void TModBusQueue::Clear()
 {
+    // A cancel given to the run that is cleared, and not reported yet, is reported once here: the run's
+    // caller learns of it although the run's own report is dropped with the run. A flag set while nothing
+    // runs (a cancel window between two runs) is no run's cancel; it is reset like the rest, so it can
+    // never end a later run before its first frame.
+    const TModBusNotifyEvent reportCancel =
+        fRunning && Cancelling() && !fCancelReported ? OnCancelRunning : TModBusNotifyEvent();
     ++fGeneration;
     fGoodCount = 0;
     fLogCount = 0;
@@ -282,6 +288,7 @@ void TModBusQueue::Clear()
     // A run cleared before its end is over: the program-wide request flag must say so too, or every
     // window would refuse its commands from then on.
     if (fRunning) SetRequestState(false);
+    if (reportCancel) reportCancel(this);
 }
 
 TModBusInfoRec* TModBusQueue::GetLastInfoRec()

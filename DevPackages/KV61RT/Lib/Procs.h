@@ -77,6 +77,11 @@ std::uint32_t ReadIntValueBySize(TConstMemBlock& P, int Size);
 void SaveBytes(TConstMemBlock Buf, int Count, const QString& FileName);
 void SaveBytes(const TBytes& A, const TBytes& B, const QString& FileName);
 void SaveBytes(QIODevice* Stream, const TBytes& Bytes);
+// The one writer of whole files: the file is written whole or not at all (the old one stays until the new
+// one is complete). False, with the reason in Error when asked for, where it cannot be written.
+bool WriteWholeFile(const QString& FileName, const QByteArray& Bytes, QString* Error = nullptr);
+// Lines as the settings files keep them: ASCII (another character becomes "?"), each ended by CR LF.
+QByteArray AsciiFileLines(const QStringList& Lines);
 // The rest of the stream from its current position.
 void LoadBytes(QIODevice* Stream, TBytes& Bytes);
 // Count zero bytes for an empty Buf.

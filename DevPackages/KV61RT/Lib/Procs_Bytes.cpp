@@ -9,8 +9,9 @@
 #include "uLibObjects.h"
 #include "uLibTypes.h"
 
-#include <QFile>
 #include <QIODevice>
+#include <QSaveFile>
+#include <QStringList>
 #include <algorithm>
 #include <cstring>
 
@@ -30,11 +31,9 @@ void NeedBytes(std::size_t Size, qint64 Count, const char* Routine)
 
 void WriteFile(const QString& FileName, const QByteArray& Data)
 {
-    QFile f(FileName);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, f.errorString()));
-    if (f.write(Data) != Data.size())
-        throw Exception(QStringLiteral("Stream write error on \"%1\"").arg(FileName));
+    QString error;
+    if (!WriteWholeFile(FileName, Data, &error))
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(FileName, error));
 }
 
 } // namespace Procs_Bytes_impl
@@ -261,6 +260,28 @@ void SaveBytes(const TBytes& A, const TBytes& B, const QString& FileName)
 void SaveBytes(QIODevice* Stream, const TBytes& Bytes)
 {
     if (Stream && Stream->write(Bytes) != Bytes.size()) throw Exception(QStringLiteral("Stream write error"));
+}
+
+bool WriteWholeFile(const QString& FileName, const QByteArray& Bytes, QString* Error)
+{
+    QSaveFile file(FileName);
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(Bytes) == Bytes.size() && file.commit();
+    if (!written) {
+        if (Error) *Error = file.errorString().isEmpty() ? FileName : file.errorString();
+        file.cancelWriting();
+    }
+    return written;
+}
+
+QByteArray AsciiFileLines(const QStringList& Lines)
+{
+    QByteArray text;
+    for (const QString& line : Lines) {
+        for (QChar ch : line)
+            text.append(ch.unicode() < 0x80 ? char(ch.unicode()) : '?');
+        text.append("\r\n");
+    }
+    return text;
 }
 
 void LoadBytes(QIODevice* Stream, TBytes& Bytes)

@@ -105,6 +105,35 @@ QString PlacementText(const TPlacement& Placement)
         .arg(r.top() + r.height());
 }
 
+bool PlacementToApply(const QString& Text, TPlacement& Placement)
+{
+    switch (ParsePlacement(Text, Placement)) {
+    case TPlacementText::Ignored:
+        return false;
+    case TPlacementText::Refused:
+        ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
+        return false;
+    case TPlacementText::Valid:
+        break;
+    }
+    return true;
+}
+
+QString WindowPlacementText(const QWidget* Window, const QRect& Bounds)
+{
+    const int show = Window && Window->isMaximized() ? 3 : Window && Window->isMinimized() ? 2 : 1;
+    return PlacementText({show, Bounds});
+}
+
+int AskDebugOption(bool Enabled)
+{
+    const int answer = ShowYesNoCancelDialog(
+        QStringLiteral("Saving Debug Option Value"),
+        QStringLiteral("Now Debug Option is %1. Enable it now and for the next program start (this module only)?")
+            .arg(Enabled ? QStringLiteral("enabled") : QStringLiteral("disabled")));
+    return answer < 0 ? -1 : answer == 1 ? 1 : 0;
+}
+
 void CountCloseAndCloseMainWindow(QWidget* Child)
 {
     // The main window of the program: the top-level window around the child's document area.

@@ -56,6 +56,15 @@ enum class TPlacementText
 };
 TPlacementText ParsePlacement(const QString& Text, TPlacement& Placement);
 QString PlacementText(const TPlacement& Placement);
+// The placement of Text that a window takes: false for a text to ignore, and for a refused one after the
+// message "Loading Error" / "Failed to restore placement".
+bool PlacementToApply(const QString& Text, TPlacement& Placement);
+// The placement text of Window, whose normal rectangle is Bounds.
+QString WindowPlacementText(const QWidget* Window, const QRect& Bounds);
+
+// "MainForm\DebugOption": asks whether the debug items show from now on and at the next program start
+// (Enabled: the stored value is 1). -1 when cancelled, else the value to store, 1 or 0.
+int AskDebugOption(bool Enabled);
 
 // When the main window closes all device windows and some save first, each of those counts itself in the
 // main window's "Tag" on its next close request; the one that brings the count to the number of device

@@ -4,7 +4,6 @@
 #include "KV61RT/Lib/Procs.h"
 #include "TEncoding.h"
 
-#include <QSaveFile>
 #include <algorithm>
 #include <cstdlib>
 
@@ -171,14 +170,7 @@ bool WriteComTradeTextFile(const QString& FileName, const QStringList& Lines)
         text += line;
         text += QLatin1String("\r\n");
     }
-    const QByteArray bytes = TEncoding::OEM866()->GetBytes(text);
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return WriteWholeFile(FileName, TEncoding::OEM866()->GetBytes(text));
 }
 
 } // namespace KV61RT

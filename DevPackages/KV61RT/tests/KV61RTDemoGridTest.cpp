@@ -254,7 +254,7 @@ TEST_F(KV61RTDemoGrid, WriteInEmulationStoresTheEditAndTheGroupsCRC)
     const QByteArray ust = StoredImage("MapSetingsB_UST");
     ASSERT_EQ(ust.size(), 300);
     EXPECT_EQ(ust.mid(264, 2), QByteArray::fromHex("1980"));
-    EXPECT_EQ(StoredImage("MapSetingsB_UstCRC16"), QByteArray::fromHex("9274"));
+    EXPECT_EQ(StoredImage("MapSetingsB_UstCRC16"), QByteArray::fromHex("4416"));
 }
 
 namespace {
@@ -376,7 +376,7 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     KV61RT::TfrmPage_GridsWithTopBtn* group1 = pages[0];
     EXPECT_EQ(group1->grd()->DisplayText(1, rowDemoUst), "12.5");
     EXPECT_EQ(group1->grd()->DisplayText(1, rowDemoMode), "Отключение");
-    EXPECT_EQ(pages[1]->grd()->DisplayText(1, rowDemoUst), "0.0");
+    EXPECT_EQ(pages[1]->grd()->DisplayText(1, rowDemoUst), "0.5");
 
     // A refresh reads the page's 20 bytes.
     int seen = int(Frames().size());
@@ -406,7 +406,7 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     const QStringList writes = Frames().mid(seen);
     ASSERT_EQ(writes.size(), 3) << writes.join('\n').toStdString();
     EXPECT_TRUE(writes[0].startsWith("66 01 01 02 14 02 0C 80 0A 01 00 1E 00")) << writes[0].toStdString();
-    EXPECT_EQ(writes[1], "66 01 02 00 02 52 33");
+    EXPECT_EQ(writes[1], "66 01 02 00 02 84 51");
     EXPECT_EQ(writes[2], "67 02 FE FF 00");
     // The page's listener follows the write of its one block and hears its end.
     ASSERT_TRUE(SpinUntil([&] { return Progress.contains("end"); }, 5000)) << Progress.join(' ').toStdString();
@@ -422,7 +422,7 @@ TEST_F(KV61RTDemoGridLine, SettingsTreeWritesTheRelayAndReadsItBack)
     EXPECT_GT(colours.size(), 3);
 
     EXPECT_EQ(RelayBytes(dev, 0x010108, 2, "MapSetingsB_UST"), QByteArray::fromHex("1E00"));
-    EXPECT_EQ(RelayBytes(dev, 0x010200, 2, "MapSetingsB_UstCRC16"), QByteArray::fromHex("5233"));
+    EXPECT_EQ(RelayBytes(dev, 0x010200, 2, "MapSetingsB_UstCRC16"), QByteArray::fromHex("8451"));
 
     KV61RT::TKV61RT_Dev* fresh = ReadDevice();
     ASSERT_NE(fresh, nullptr);
@@ -454,7 +454,7 @@ TEST_F(KV61RTDemoGridLine, PageWriteSendsItsBytesTheCRCAndTheConfirmation)
     const QStringList writes = Frames().mid(seen);
     ASSERT_EQ(writes.size(), 3) << writes.join('\n').toStdString();
     EXPECT_TRUE(writes[0].startsWith("66 01 01 02 14 02 0C 80 0A 01 00 19 80")) << writes[0].toStdString();
-    EXPECT_EQ(writes[1], "66 01 02 00 02 92 74");
+    EXPECT_EQ(writes[1], "66 01 02 00 02 44 16");
     EXPECT_EQ(writes[2], "67 02 FE FF 00");
     EXPECT_EQ(Boxes->Requests().back().Text, "Уставки сохранены и применены для устройства");
     EXPECT_EQ(Boxes->Requests().back().Caption, "Запись уставок устройства");

@@ -14,6 +14,8 @@
 #include "KV61RT/Lib/RegInfo/Structur.h"
 #include "KV61RT/uKV61RT_Password.h"
 #include "Menus.h"
+#include "ModalDriver.h"
+#include "Ok_Cancel_Dlg.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "TStrings.h"
@@ -781,4 +783,27 @@ TEST_F(KV61RTWindow, PackageRegistersBothDescriptorsAndFreesThemWithItsDevices)
     EXPECT_EQ(DevInfoList()->Count(), real);
     EXPECT_EQ(EmulInfoList()->Count(), emul);
     EXPECT_TRUE(device.isNull()) << "the device objects go with their descriptor";
+}
+
+// The demo device's settings saved as text load back whole: every value of the image is a valid one, so
+// the load shows no error list (the list's question is answered with Cancel should it come, so a fault
+// fails the test instead of holding it).
+TEST_F(KV61RTWindow, DemoSettingsSavedAsTextLoadBack)
+{
+    TKV61RT_MainForm* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = TKVPaths::DataDir() + QStringLiteral("demo.set");
+    ASSERT_TRUE(w->SaveSettingsToFile(file));
+    auto listShown = std::make_shared<bool>(false);
+    WhenModal<TOkCancelDlg>([listShown](TOkCancelDlg* d) {
+        *listShown = true;
+        d->CancelBtn->Click();
+    });
+    w->LoadSettingsFromNamedFile(file, false);
+    EXPECT_FALSE(*listShown);
+    QStringList errors;
+    for (auto it = w->ImportErrors().begin(); it != w->ImportErrors().end(); ++it)
+        errors << it.key() + u':' + it.value().join(u';');
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'\n').toStdString();
 }

@@ -6,6 +6,7 @@
 #include "uLibTypes.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -266,6 +267,27 @@ TEST(KV61RTProcsFiles, SearchPathsAndFileNames)
     EXPECT_EQ(rec.Size, 2);
     EXPECT_EQ(rec.CRC, -1);
     EXPECT_EQ(GetFileDateSizeRec(dir.filePath("missing")).Size, -1);
+}
+
+// The one writer of whole files replaces a file with all of the new bytes, and where it cannot write
+// it says why and raises nothing; the settings files' lines are ASCII, each ended by CR LF.
+TEST(KV61RTProcsFiles, WholeFilesAndSettingsLines)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath("a.bin");
+    ASSERT_TRUE(WriteWholeFile(name, QByteArray("old bytes")));
+    ASSERT_TRUE(WriteWholeFile(name, QByteArray("new", 3)));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("new"));
+    QString error;
+    EXPECT_FALSE(WriteWholeFile(dir.filePath("missing/a.bin"), QByteArray("x"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_THROW(SaveBytes(KV61RTBytes("01"), TBytes(), dir.filePath("missing/b.bin")), Exception);
+
+    EXPECT_EQ(AsciiFileLines({QStringLiteral("[DevInfo]"), QStringLiteral("Ident=Реле 1"), QString()}),
+              QByteArray("[DevInfo]\r\nIdent=???? 1\r\n\r\n"));
 }
 
 } // namespace

@@ -180,6 +180,36 @@ TEST_F(ProxyLine, CancelEndsTheRunAtTheNextReplyOrWait)
     }
 }
 
+// A cancel given to a run that its caller clears before the run could report it is reported then, once;
+// the flag goes down with the run, so neither it nor a flag raised while nothing runs ends a later run.
+TEST_F(ProxyLine, CancelOfAClearedRunIsReportedOnceAndEndsNoLaterRun)
+{
+    RestartQueue();
+    int cancels = 0;
+    proxy->InitWithClient(proxy->MBClient(), [&](TObject*) { ++cancels; });
+    auto image = std::make_shared<TBytes>(64, '\0');
+    proxy->AddQueueModBusInfo(0x44, 0, 64, 16, image, 0, 0, 0, 1000, 0x010000, {}, {}, {});
+    proxy->RunModBusQueue();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return quint8((*image)[0]) == slave->Memory(0x010000); }));
+    proxy->GetCancelObj()->SetValue(true); // in the wait after the first part
+    RestartQueue();
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(proxy->GetCancelObj()->GetValue());
+    EXPECT_EQ(states, (QList<bool>{true, false}));
+    RestartQueue();
+    proxy->GetCancelObj()->SetValue(true); // between runs
+    RestartQueue();
+    EXPECT_EQ(cancels, 1);
+
+    slave->ClearRequests();
+    bool done = false;
+    proxy->AddQueueModBusInfo(0x44, 0, 64, 16, image, 0, 0, 0, 0, 0x010000, {}, {}, [&](TObject*) { done = true; });
+    proxy->RunModBusQueue();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return done; }));
+    EXPECT_EQ(slave->Requests().size(), 4);
+    EXPECT_EQ(cancels, 1);
+}
+
 TEST_F(ProxyLine, ProgressByRequestOrByBytesDirectOrPosted)
 {
     struct Case

@@ -22,11 +22,6 @@ namespace uKV61GLogEvents_impl {
 // The code and the time stamp; the additional data follow.
 constexpr int AddDataOffset = 9;
 
-void PutCell(TfrmExcelExportBase* Form, int Col, int Row, const QString& Text)
-{
-    Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Text);
-}
-
 } // namespace uKV61GLogEvents_impl
 
 TKV61G_LogEventsPage::TKV61G_LogEventsPage(QObject* AOwner) : TKV61RT_LogEventsPage(AOwner, KV61GLogVariant())
@@ -142,43 +137,10 @@ void TKV61G_LogEventsPage::ClearFrameList(bool DoClearTree)
 
 bool TKV61G_LogEventsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
 {
-    using uKV61GLogEvents_impl::PutCell;
-    if (!Form || lvRecList->rowCount() <= 0) return false;
-    int row = PrepareXLSTable(Form);
-    int first = 0, count = 0;
-    ExportRowRange(first, count);
-    lvRecList->setUpdatesEnabled(false);
-    // The records' trees are built in the shared export tree and their states in a form of their own.
-    ProcessTreeBigWhenExport(false);
-    DoProgress(-count);
-    const auto finish = [&] {
-        ClearTreeBig(true, false);
-        ProcessTreeBigWhenExport(true);
-        SetExportRow(-1);
-        DoProgress(0);
-        lvRecList->setUpdatesEnabled(true);
-    };
-    try {
-        for (int n = 0; n < count; ++n) {
-            const int i = first + n;
-            SetExportRow(i);
-            for (int c = 0; c < lvRecList->columnCount(); ++c)
-                PutCell(Form, c, row, lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
-            ++row;
-            Guarded([&] {
-                RecListSelectRow(i);
-                if (virt_AddData && virt_AddData->VisibleAddData()) ExportTreeBig(Form, 1, row, virt_AddData);
-            });
-            DoProgress(n + 1);
-            // A blank row between records.
-            if (n + 1 < count) ++row;
-        }
-    } catch (...) {
-        finish();
-        throw;
-    }
-    finish();
-    return true;
+    // The records' states come from a form of their own, the export's.
+    return ExportRecordTrees(Form, [this, Form](int& Row) {
+        if (virt_AddData && virt_AddData->VisibleAddData()) ExportTreeBig(Form, 1, Row, virt_AddData);
+    });
 }
 
 void TKV61G_LogEventsPage::ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row,
@@ -188,34 +150,18 @@ void TKV61G_LogEventsPage::ExportTreeBig(TfrmExcelExportBase* Form, int Col, int
     TTreeNodes* nodes = Data->GetExtDataTreeNodes(false);
     TTreeNode* first = nodes ? nodes->GetFirstNode() : nullptr;
     if (!first) return;
-    ShowItemContents(Form, Data->GetExtDataGrid(false), Data->GetExtDataGrid(true), first, Col, Row);
-}
-
-void TKV61G_LogEventsPage::ShowItemContents(TfrmExcelExportBase* Form, TfrmTreeGridBig* Frame,
-                                            TfrmTreeGridBig* Frame2, TTreeNode* Node, int Col, int& Row)
-{
-    uKV61GLogEvents_impl::PutCell(Form, Col, Row, Node->Text());
-    ++Row;
-    if (!Node->HasChildren()) {
-        ExportItemGrids(Form, Frame, Frame2, Node, Col, Row);
-        return;
-    }
-    for (TTreeNode* child = Node->GetFirstChild(); child; child = child->GetNextSibling())
-        ShowItemContents(Form, Frame, Frame2, child, Col + 1, Row);
-}
-
-void TKV61G_LogEventsPage::ExportItemGrids(TfrmExcelExportBase* Form, TfrmTreeGridBig* Frame,
-                                           TfrmTreeGridBig* Frame2, TTreeNode* Node, int Col, int& Row)
-{
-    KV61RT::TfrmPage_Grid* grid = Frame ? Frame->GetGridControlByNode(Node) : nullptr;
-    if (!grid) return;
-    // The same page of the new state: the node at the same place of its tree.
-    KV61RT::TfrmPage_Grid* grid2 = nullptr;
-    if (Frame2)
-        if (TTreeNode* twin = Frame2->GetNodeObject(Node->AbsoluteIndex()))
-            grid2 = Frame2->GetGridControlByNode(twin);
-    ExportGridCells(Form, grid->grd(), grid2 ? grid2->grd() : nullptr, Col, Row);
-    ++Row;
+    TfrmTreeGridBig* frame = Data->GetExtDataGrid(false);
+    TfrmTreeGridBig* frame2 = Data->GetExtDataGrid(true);
+    // A leaf's old state, and the same page of the new state: the node at the same place of its tree.
+    const TLeafGrids grids = [frame, frame2](TTreeNode* Leaf) {
+        KV61RT::TfrmPage_Grid* grid = frame ? frame->GetGridControlByNode(Leaf) : nullptr;
+        KV61RT::TfrmPage_Grid* grid2 = nullptr;
+        if (grid && frame2)
+            if (TTreeNode* twin = frame2->GetNodeObject(Leaf->AbsoluteIndex()))
+                grid2 = frame2->GetGridControlByNode(twin);
+        return std::pair<TStringGrid*, TStringGrid*>(grid ? grid->grd() : nullptr, grid2 ? grid2->grd() : nullptr);
+    };
+    ExportTreeNodes(Form, first, false, grids, Col, Row);
 }
 
 TfrmExcelExportBase* TKV61G_LogEventsPage::CreateExportForm()

@@ -52,10 +52,6 @@ protected:
     using TKV61RT_LogEventsPage::ExportTreeBig;
     // The exported record's additional data from Row on; Row ends after the last row written.
     void ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row, TfrmKV61G_AddData* Data);
-    void ShowItemContents(TfrmExcelExportBase* Form, TfrmTreeGridBig* Frame, TfrmTreeGridBig* Frame2,
-                          TTreeNode* Node, int Col, int& Row);
-    void ExportItemGrids(TfrmExcelExportBase* Form, TfrmTreeGridBig* Frame, TfrmTreeGridBig* Frame2,
-                         TTreeNode* Node, int Col, int& Row);
 
 private:
     QList<quint8> fHiddenStateCodes;

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -266,6 +267,13 @@ public:
     void ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Grid, TStringGrid* Grid2, int Col, int& Row);
     // Every top-level node of the record tree with what lies below it, from (Col, Row) on.
     void ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row);
+    // The grids a leaf of an exported tree shows: its own, and for a state log the same page of the new
+    // state (nullptr where there is none).
+    using TLeafGrids = std::function<std::pair<TStringGrid*, TStringGrid*>(TTreeNode* Leaf)>;
+    // Node's text at (Col, Row), below it its children one column to the right or, for a leaf, its grids
+    // (ExportGridCells); with Siblings the nodes after Node the same way. Row ends after the last row.
+    void ExportTreeNodes(TfrmExcelExportBase* Form, TTreeNode* Node, bool Siblings, const TLeafGrids& Grids,
+                         int Col, int& Row);
     int ExportRowCount() const { return fExportRowCount; }
 
 protected:
@@ -316,6 +324,11 @@ protected:
     int PrepareXLSTable(TfrmExcelExportBase* Form);
     // Rows to export: from the selected row on, ExportRowCount of them when asked for with Ctrl.
     void ExportRowRange(int& First, int& Count) const;
+    // The export of a log whose records show as trees: each record's list row, then, with the record
+    // selected, what ExportRecord writes from the next row on (Row ends after it); a blank row between
+    // records. The trees are built in the shared export tree, the page's own stays as it is. False with
+    // nothing to export.
+    bool ExportRecordTrees(TfrmExcelExportBase* Form, const std::function<void(int& Row)>& ExportRecord);
     virtual void mnuExprortToCSVClick() {}
 
     // Reads Size bytes at Offset of the log area into its image, for pages whose area starts with a header

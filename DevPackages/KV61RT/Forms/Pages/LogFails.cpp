@@ -291,36 +291,6 @@ TBytes TKV61RT_LogFailsPage::ReadLogDataFromMemory()
 
 bool TKV61RT_LogFailsPage::PrepareXLSExport(TfrmExcelExportBase* Form)
 {
-    if (!Form || lvRecList->rowCount() <= 0) return false;
-    const auto put = [Form](int Col, int Row, const QString& Text) {
-        Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Text);
-    };
-    int row = PrepareXLSTable(Form);
-    int first = 0, count = 0;
-    ExportRowRange(first, count);
-    lvRecList->setUpdatesEnabled(false);
-    // The records' trees are built in the shared export tree, the page's own stays as it is.
-    ProcessTreeBigWhenExport(false);
-    DoProgress(-count);
-    for (int n = 0; n < count; ++n) {
-        const int i = first + n;
-        for (int c = 0; c < lvRecList->columnCount(); ++c)
-            put(c, row, lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
-        Guarded([&] {
-            SetExportRow(i);
-            RecListSelectRow(i);
-            ++row;
-            ExportTreeBig(Form, 1, row);
-        });
-        DoProgress(n + 1);
-        // A blank row between records.
-        if (n + 1 < count) row += 1;
-    }
-    ClearTreeBig(true, false);
-    ProcessTreeBigWhenExport(true);
-    SetExportRow(-1);
-    DoProgress(0);
-    lvRecList->setUpdatesEnabled(true);
-    return true;
+    return ExportRecordTrees(Form, [this, Form](int& Row) { ExportTreeBig(Form, 1, Row); });
 }
 } // namespace KV61RT

@@ -1,5 +1,6 @@
 #include "KV61RT/Forms/Pages/Log.h"
 
+#include "ExceptionGuard.h"
 #include "FileDialogs.h"
 #include "Grids.h"
 #include "JvPageList.h"
@@ -212,25 +213,69 @@ void TKV61RT_LogPage::ExportGridCells(TfrmExcelExportBase* Form, TStringGrid* Gr
 
 void TKV61RT_LogPage::ExportTreeBig(TfrmExcelExportBase* Form, int Col, int& Row)
 {
-    const auto put = [Form](int C, int R, const QString& Text) {
-        Form->ImportStr(C + Form->sgData->FixedCols(), R + Form->sgData->FixedRows(), Text);
+    const TLeafGrids grids = [this](TTreeNode* Leaf) {
+        TfrmPage_Grid* grid = frmTreeBig->GetGridControlByNode(Leaf);
+        return std::pair<TStringGrid*, TStringGrid*>(grid ? grid->grd() : nullptr, nullptr);
     };
-    std::function<void(TTreeNode*, int)> write = [&](TTreeNode* Node, int C) {
-        put(C, Row, Node->Text());
-        if (!Node->HasChildren()) {
-            if (TfrmPage_Grid* grid = frmTreeBig->GetGridControlByNode(Node)) {
-                ++Row;
-                ExportGridCells(Form, grid->grd(), nullptr, C, Row);
-            }
-            ++Row;
-            return;
-        }
+    ExportTreeNodes(Form, frmTreeBig->tv->Items()->GetFirstNode(), true, grids, Col, Row);
+}
+
+void TKV61RT_LogPage::ExportTreeNodes(TfrmExcelExportBase* Form, TTreeNode* Node, bool Siblings,
+                                      const TLeafGrids& Grids, int Col, int& Row)
+{
+    if (!Form) return;
+    for (; Node; Node = Siblings ? Node->GetNextSibling() : nullptr) {
+        Form->ImportStr(Col + Form->sgData->FixedCols(), Row + Form->sgData->FixedRows(), Node->Text());
         ++Row;
-        for (TTreeNode* child = Node->GetFirstChild(); child; child = child->GetNextSibling())
-            write(child, C + 1);
+        if (Node->HasChildren()) {
+            ExportTreeNodes(Form, Node->GetFirstChild(), true, Grids, Col + 1, Row);
+            continue;
+        }
+        const auto [grid, grid2] = Grids ? Grids(Node) : std::pair<TStringGrid*, TStringGrid*>();
+        if (!grid) continue;
+        ExportGridCells(Form, grid, grid2, Col, Row);
+        ++Row;
+    }
+}
+
+bool TKV61RT_LogPage::ExportRecordTrees(TfrmExcelExportBase* Form, const std::function<void(int& Row)>& ExportRecord)
+{
+    if (!Form || lvRecList->rowCount() <= 0) return false;
+    int row = PrepareXLSTable(Form);
+    int first = 0, count = 0;
+    ExportRowRange(first, count);
+    lvRecList->setUpdatesEnabled(false);
+    ProcessTreeBigWhenExport(false);
+    DoProgress(-count);
+    const auto finish = [&] {
+        ClearTreeBig(true, false);
+        ProcessTreeBigWhenExport(true);
+        SetExportRow(-1);
+        DoProgress(0);
+        lvRecList->setUpdatesEnabled(true);
     };
-    for (TTreeNode* node = frmTreeBig->tv->Items()->GetFirstNode(); node; node = node->GetNextSibling())
-        write(node, Col);
+    try {
+        for (int n = 0; n < count; ++n) {
+            const int i = first + n;
+            SetExportRow(i);
+            for (int c = 0; c < lvRecList->columnCount(); ++c)
+                Form->ImportStr(c + Form->sgData->FixedCols(), row + Form->sgData->FixedRows(),
+                                lvRecList->item(i, c) ? lvRecList->item(i, c)->text() : QString());
+            ++row;
+            // A record whose tree cannot be built keeps its list row.
+            Guarded([&] {
+                RecListSelectRow(i);
+                if (ExportRecord) ExportRecord(row);
+            });
+            DoProgress(n + 1);
+            if (n + 1 < count) ++row;
+        }
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
+    return true;
 }
 
 } // namespace KV61RT

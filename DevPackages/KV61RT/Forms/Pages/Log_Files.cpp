@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 #include <memory>
@@ -41,18 +40,6 @@ namespace uLogFiles_impl {
 void ShowLogMessage(const QString& Text)
 {
     MessageBox(Text, QCoreApplication::applicationName(), MB_OK | MB_ICONINFORMATION);
-}
-
-// Written whole or not at all: the old file stays until the new one is complete.
-bool WriteWholeFile(const QString& FileName, const TBytes& Bytes)
-{
-    QSaveFile file(FileName);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(Bytes) != Bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 void WriteOrRaise(const QString& FileName, const TBytes& Bytes)
