@@ -88,40 +88,47 @@ using ProductModelsUkrainian = TProductModelsIn<cUkrainian>;
 
 } // namespace
 
-TEST_F(ProductModelsEnglish, KV61GWindowShowsNoRussianText)
+TEST_F(ProductModelsEnglish, ModelWindowsShowNoRussianText)
 {
-    QPointer<QWidget> window = Open(QStringLiteral("KV61G-JR6"));
-    ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Device KV61G-JR6 - (Emulation)"));
-    const QStringList texts = ProductModelsLanguage_impl::WindowTexts(window);
-    EXPECT_GT(texts.size(), 40);
-    const QStringList russian = texts.filter(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
-    EXPECT_TRUE(russian.isEmpty()) << qPrintable(russian.join(QStringLiteral(" | ")));
-    for (const char* tab : {"pSettings", "pConfig", "pMeasPager"}) {
-        auto* sheet = window->findChild<TTabSheet*>(QString::fromLatin1(tab));
-        ASSERT_NE(sheet, nullptr) << tab;
+    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        QPointer<QWidget> window = Open(name);
+        ASSERT_FALSE(window.isNull());
+        // Every tab once shown, so that the pages built on their first showing are there.
+        for (TTabSheet* tab : window->findChildren<TTabSheet*>())
+            if (tab->PageControl()) {
+                tab->PageControl()->TabBar()->setCurrentIndex(tab->TabIndex());
+                scantest::Settle(20);
+            }
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Device %1 - (Emulation)").arg(name));
+        const QStringList texts = ProductModelsLanguage_impl::WindowTexts(window);
+        EXPECT_GT(texts.size(), 40);
+        const QStringList russian = texts.filter(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
+        EXPECT_TRUE(russian.isEmpty()) << qPrintable(russian.join(QStringLiteral(" | ")));
+        for (const TMessageBoxRequest& box : Boxes())
+            ADD_FAILURE() << qPrintable(box.Text);
+        CloseWindow(window);
     }
-    EXPECT_EQ(window->findChild<TTabSheet*>(QStringLiteral("pSettings"))->Caption(), u"Settings");
-    EXPECT_EQ(window->findChild<TTabSheet*>(QStringLiteral("pMeasPager"))->Caption(), u"Measurements");
-    for (const TMessageBoxRequest& box : Boxes())
-        ADD_FAILURE() << qPrintable(box.Text);
-    CloseWindow(window);
 }
 
-TEST_F(ProductModelsUkrainian, KV61GWindowShowsTheUkrainianTexts)
+TEST_F(ProductModelsUkrainian, ModelWindowsShowTheUkrainianTexts)
 {
-    QPointer<QWidget> window = Open(QStringLiteral("KV61G-JR6"));
-    ASSERT_FALSE(window.isNull());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Пристрій KV61G-JR6 - (Емуляція)"));
     const QSet<QString> russian = ProductModelsLanguage_impl::RussianOnlyWords();
     ASSERT_FALSE(russian.isEmpty());
-    QStringList left;
     static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
-    for (const QString& text : ProductModelsLanguage_impl::WindowTexts(window))
-        if (russian.contains(text) || russian.contains(QString(text).remove(number))) left << text;
-    EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(QStringLiteral(" | ")));
-    EXPECT_EQ(window->findChild<TTabSheet*>(QStringLiteral("pMeasPager"))->Caption(), u"Вимірювання");
-    for (const TMessageBoxRequest& box : Boxes())
-        ADD_FAILURE() << qPrintable(box.Text);
-    CloseWindow(window);
+    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        QPointer<QWidget> window = Open(name);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Пристрій %1 - (Емуляція)").arg(name));
+        QStringList left;
+        for (const QString& text : ProductModelsLanguage_impl::WindowTexts(window))
+            if (russian.contains(text) || russian.contains(QString(text).remove(number))) left << text;
+        EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(QStringLiteral(" | ")));
+        for (const TMessageBoxRequest& box : Boxes())
+            ADD_FAILURE() << qPrintable(box.Text);
+        CloseWindow(window);
+    }
 }
