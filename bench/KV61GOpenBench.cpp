@@ -1,6 +1,8 @@
 // Opening the "KV61G-TEST" KV61G window in emulation with a settings tree of 22 nodes over two groups
 // (352 registers) until it is complete: target under 300 ms. The counters split the time between the
-// start-up reads (until the pages start) and the page construction.
+// start-up reads (until the pages start) and the page construction. A second case opens the window over
+// the product database the program ships for the same key (771 bytes of settings, the whole tree of the
+// KV61G-JR6 model), with the window's own settings tree.
 #include "KV61GDemo.h"
 #include "KV61RT/Lib/Procs.h"
 #include "SQLite.h"
@@ -25,12 +27,13 @@ class KV61GOpenBenchForm : public KV61GDemo::TKV61G_TestForm
 {
 public:
     using TKV61G_TestForm::TKV61G_TestForm;
+    static inline bool OwnTree = false;
 
 protected:
     void InitTreeInfoRecArrayFull(KV61G::TTreeInfoRecArray& Recs, const QString& ConfigKey,
                                   const QString& RootName) override
     {
-        if (ConfigKey != u"Settings")
+        if (OwnTree || ConfigKey != u"Settings")
             return TKV61G_TestForm::InitTreeInfoRecArrayFull(Recs, ConfigKey, RootName);
         Recs.clear();
         for (int i = 0; i < 22; ++i)
@@ -52,8 +55,10 @@ protected:
     }
 };
 
-void BM_KV61GOpenTestWindow(benchmark::State& state)
+// Opens the window of the model database Database (beside the test package's global database) five times.
+void KV61GOpenWindow(benchmark::State& state, const QString& Database, bool OwnTree)
 {
+    KV61GOpenBenchForm::OwnTree = OwnTree;
     QTemporaryDir prog, data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     TKVPaths::SetProgramDir(prog.path());
@@ -62,7 +67,7 @@ void BM_KV61GOpenTestWindow(benchmark::State& state)
     const std::pair<QString, QString> files[] = {
         {QStringLiteral(VORNA_BIN_DIR "/ProgSet.db"), "ProgSet.db"},
         {demo + "KV61RT_Global.db", "DevMap/KV61RT/KV61RT_Global.db"},
-        {demo + "71EBA52C.db", "DevMap/KV61RT/71EBA52C.db"},
+        {Database, "DevMap/KV61RT/71EBA52C.db"},
     };
     for (const auto& [from, to] : files) {
         QFile::copy(from, prog.filePath(to));
@@ -102,6 +107,17 @@ void BM_KV61GOpenTestWindow(benchmark::State& state)
     DestroyKVLib();
     TKVPaths::SetProgramDir({});
 }
+
+void BM_KV61GOpenTestWindow(benchmark::State& state)
+{
+    KV61GOpenWindow(state, QStringLiteral(KV61G_DEMO_DIR "/71EBA52C.db"), false);
+}
 BENCHMARK(BM_KV61GOpenTestWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_KV61GOpenProductDatabase(benchmark::State& state)
+{
+    KV61GOpenWindow(state, QStringLiteral(VORNA_BIN_DIR "/DevMap/KV61RT/71EBA52C.db"), true);
+}
+BENCHMARK(BM_KV61GOpenProductDatabase)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

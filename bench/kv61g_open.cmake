@@ -4,7 +4,7 @@ if(TARGET kvgKV61G_Demo)
   vorna_add_benchmark(bench_kv61g_open ${CMAKE_CURRENT_LIST_DIR}/KV61GOpenBench.cpp
       ${CMAKE_SOURCE_DIR}/DevPackages/KV61G/tests/demo/KV61GDemo.cpp MAIN GUI LINKS kvgKV61G_Global)
   target_include_directories(bench_kv61g_open PRIVATE ${CMAKE_SOURCE_DIR}/DevPackages/KV61G/tests/demo)
-  add_dependencies(bench_kv61g_open kvgKV61G_Demo ProgSetDB)
+  add_dependencies(bench_kv61g_open kvgKV61G_Demo ProgSetDB KV61RT_71EBA52C_DB)
   target_compile_definitions(bench_kv61g_open PRIVATE
       KV61G_DEMO_DIR="${CMAKE_BINARY_DIR}/bin/TestPlugins/KV61RT" VORNA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 endif()

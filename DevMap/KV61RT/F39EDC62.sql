@@ -108,6 +108,9 @@ INSERT INTO tblBinData (Section, "Key", Value) VALUES
 -- DevInfoSpec\Spec.Ru: what each position of the type code means ([CodeNames]: position 0
 -- is the whole code; [CodeN]: the characters of position N).
 INSERT INTO tblStorage (Section, Key, Value) VALUES
+    -- The file's version: raised with every change of the file, so that the copies in the users' data
+    -- folders are made again from it.
+    ('Model', 'Version', '1'),
     ('Dev', 'BasicInfo\Name', 'KV61G-Y6'),
     ('Dev', 'BasicInfo\Ident', 'KV61G-Y6'),
     ('Dev', 'BasicInfo\Alias', 'KV61G_Y6'),

@@ -18,6 +18,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
@@ -168,6 +169,19 @@ void TKV61G_MainForm::ReleaseCursor()
 }
 
 // --- components ---
+
+void TKV61G_MainForm::TranslateFixedTexts()
+{
+    // The tabs and menus are written in Russian, as form text would hold them (also those the model's
+    // database names); the language hook gives them in the program's language. A text that is already
+    // translated has no row of its own and stays.
+    QList<QObject*> texts;
+    for (TTabSheet* tab : findChildren<TTabSheet*>())
+        texts << tab;
+    for (TMenuItem* item : findChildren<TMenuItem*>())
+        texts << item;
+    KV61RT::SetPropLangValues(texts, QStringLiteral("Caption"));
+}
 
 TTabSheet* TKV61G_MainForm::AddTab(TPageControl* Pager, const QString& Name, const QString& Caption)
 {
@@ -536,6 +550,7 @@ void TKV61G_MainForm::CompleteInit()
     CloseSplashForm();
     if (ProgressUpdater) ProgressUpdater->Stop();
     ApplyCustomPropList();
+    TranslateFixedTexts();
     if (!IsEmul() && fModBusDict)
         fModBusDict->LoadFromString(fMap->GetStorageStrValue(QStringLiteral("Flash\\CommandList")));
     ShowLoadingTime();
@@ -638,7 +653,7 @@ QString TKV61G_MainForm::GetDeviceNameDef()
         devName.isEmpty())
         devName = DevName();
     if (IsEmul()) {
-        fDeviceName = devName + QStringLiteral(" - (%1)").arg(QStringLiteral("Эмуляция"));
+        fDeviceName = devName + QStringLiteral(" - (%1)").arg(KV61RT::CommonLangValue(QStringLiteral("Эмуляция")));
     } else {
         quint8 address = 0;
         if (fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
@@ -646,14 +661,16 @@ QString TKV61G_MainForm::GetDeviceNameDef()
         // The first letter is the Latin A, as the device lists have it.
         fDeviceName =
             devName +
-            QStringLiteral(" - (%1 %2)").arg(QStringLiteral("A") + QStringLiteral("дрес")).arg(address);
+            QStringLiteral(" - (%1 %2)")
+                .arg(KV61RT::CommonLangValue(QStringLiteral("A") + QStringLiteral("дрес")))
+                .arg(address);
     }
     return fDeviceName;
 }
 
 QString TKV61G_MainForm::GetDefaultCaption()
 {
-    QString caption = QStringLiteral("Устройство ") + GetDeviceNameDef();
+    QString caption = KV61RT::CommonLangValue(QStringLiteral("Устройство")) + u' ' + GetDeviceNameDef();
     if (ShowHiddenRegs && fMap && fMap->DBGlobal())
         caption +=
             QStringLiteral(" - ") + fMap->DBGlobal()->GetStorageStrValue(

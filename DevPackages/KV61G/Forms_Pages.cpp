@@ -13,6 +13,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/UserInfo.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/ClusterLib.h"
@@ -380,7 +381,8 @@ TfrmTreeBig* TKV61G_MainForm::CreateSettingsFrameEx(TWinControl* Parent)
         InitTreeInfoRecArrayFull(recs, QStringLiteral("Settings"), rec.RootName);
         for (int g = 1; g <= GetSettingsGroupCount(); ++g) {
             TMainTreeInfo info;
-            info.Init(QStringLiteral("Группа %1").arg(g), QString(), QString(), nullptr);
+            info.Init(KV61RT::CommonLangValue(QStringLiteral("Группа")) + u' ' + QString::number(g), QString(),
+                      QString(), nullptr);
             TTreeInfoRecArray copy = recs;
             ApplyInfoRecArray(info, copy, QString(), g, rec.IsReadOnly, Parent->objectName(),
                               rec.RootName + u'\\' + rec.RootPath);

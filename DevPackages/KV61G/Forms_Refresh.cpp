@@ -9,6 +9,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
@@ -85,7 +86,7 @@ void TKV61G_MainForm::SetAutoUpdatePeriod(int Period)
     FTimerCycle = 0;
     fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
         ->SetCaption(KV61RT::WindowState::RefreshPeriodCaption(
-            KV61RT::WindowState::DefaultRefreshPeriodCaption(), Period));
+            KV61RT::CommonLangValue(KV61RT::WindowState::DefaultRefreshPeriodCaption()), Period));
     if (running) tmrAutoUpdate->start();
 }
 

@@ -459,6 +459,8 @@ protected:
 private:
     // Forms.cpp
     void CreateComponents();
+    // The tabs' and menus' captions in the program's language.
+    void TranslateFixedTexts();
     TTabSheet* AddTab(TPageControl* Pager, const QString& Name, const QString& Caption);
     void CreateMenus();
     void CreateToolBar();

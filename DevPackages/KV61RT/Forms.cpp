@@ -30,6 +30,7 @@
 #include "uModBusDict.h"
 #include "uMDIWorkArea.h"
 #include "uProgSettings.h"
+#include "KV61RT/Lib/Common.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
@@ -367,6 +368,9 @@ void TKV61RT_MainForm::Init(TKV61RT_Dev* Dev)
     LoadBitwiseColors();
     LoadMenuCaptions();
     ApplyComModuleModel();
+    // Menu texts that no caption row of the platform database gives in the program's language come out
+    // in it through the language hook, as the form text's captions do.
+    SetPropLangValues(QList<QObject*>(fMenus.cbegin(), fMenus.cend()), QStringLiteral("Caption"));
     SetFormStyle(fsMDIChild);
     LoadFormSizeAndState();
     RegisterPageClasses();

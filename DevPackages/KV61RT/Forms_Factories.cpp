@@ -16,6 +16,7 @@
 #include "KV61RT/Forms/Trees/Big.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/HWSysInfo.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Map.h"
@@ -312,7 +313,7 @@ TfrmTreeBig* TKV61RT_MainForm::CreateSettingsFrameEx(TWinControl* Parent)
     QList<TMainTreeInfo> groups;
     const QString root = rec.RootName + u'\\' + rec.RootPath;
     for (int g = 1; g <= GetSettingsGroupCount(); ++g) {
-        TMainTreeInfo node = TMainTreeInfo::Create(QStringLiteral("Группа ") + QString::number(g), QString(),
+        TMainTreeInfo node = TMainTreeInfo::Create(CommonLangValue(QStringLiteral("Группа")) + u' ' + QString::number(g), QString(),
                                                    QString(), nullptr);
         ApplyInfoRecArray(node, arr, rec.RootName, g, false, Parent->Name(), root);
         groups << node;

@@ -7,6 +7,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
 #include "KV61RT/MeasChSelect.h"
@@ -78,7 +79,7 @@ void TKV61RT_MainForm::SetAutoUpdatePeriod(int Period)
 void TKV61RT_MainForm::SetRefreshPeriodCaption(int Period)
 {
     const QString mask = CtlCaption(QStringLiteral("mnuAutoRefreshPeriod"), QStringLiteral("Caption"),
-                                    WindowState::DefaultRefreshPeriodCaption());
+                                    CommonLangValue(WindowState::DefaultRefreshPeriodCaption()));
     fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
         ->SetCaption(WindowState::RefreshPeriodCaption(mask, Period));
 }

@@ -130,8 +130,11 @@ void CarryOverProgramRows(TSQLiteConnection& Db)
             if (!HasColumn(Db, QStringLiteral("main"), name, c) ||
                 !HasColumn(Db, QStringLiteral("old"), name, c))
                 continue;
+            // Emulation data of another length belongs to another layout of the area: the new file's stays.
             Db.ExecScript(QStringLiteral("UPDATE main.%1 SET %3 = (SELECT o.%3 FROM old.%1 o WHERE o.%2 = "
-                                         "main.%1.%2) WHERE %2 IN (SELECT %2 FROM old.%1)")
+                                         "main.%1.%2) WHERE EXISTS (SELECT 1 FROM old.%1 o WHERE o.%2 = "
+                                         "main.%1.%2 AND NOT (typeof(o.%3) = 'blob' AND typeof(main.%1.%3) = "
+                                         "'blob' AND length(o.%3) <> length(main.%1.%3)))")
                               .arg(QuoteIdentifier(name), QuoteIdentifier(QString::fromLatin1(key)),
                                    QuoteIdentifier(c)));
         }

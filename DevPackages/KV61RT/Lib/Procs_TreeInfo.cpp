@@ -139,7 +139,7 @@ void AssignOption(TTreeInfoRec& Rec, const QString& Key, const QString& Value)
     else if (Key == u"Exc")
         Rec.Excluded = Value;
     else if (Key == u"Cap")
-        Rec.ACaption = Value;
+        Rec.ACaption = CommonLangValue(Value);
     else if (Key == u"Rep")
         Rec.RepItems = Value;
     else if (Key == u"Dig")
@@ -195,6 +195,8 @@ void ParseStrToAddConfigCustomChildren(TTreeInfoRecArray& Arr, QString& Caption,
     Arr.clear();
     QString items;
     SplitStrWithChar(Text, u'\\', Caption, items, false);
+    // The branch caption is shown as the node texts of the tables are: through the language hook.
+    Caption = CommonLangValue(Caption);
     if (items.isEmpty()) return;
     for (const QString& item : items.split(u'|'))
         ParseStrToAddConfigCustomChild(Arr, item);

@@ -1,7 +1,8 @@
 // Over a pseudo-terminal: the relay simulator serves the product database of a KV61RT and of a KV61G model.
 // The program's scan finds and names the relay, its window reads both settings groups and lists the event
-// log and the oscillograms.
+// log and the oscillograms; one setting written to the relay is read back equal by a window opened anew.
 
+#include "ProductModelsAccess.h"
 #include "ProductModelsFixture.h"
 
 #include "ComCtrls.h"
@@ -9,9 +10,14 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
+#include "KV61RT/Dev.h"
+#include "KV61RT/Dev/Info.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/MainForm.h"
+#include "KV61RT/uKV61RT_Password.h"
+#include "Menus.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
 #include "TreeView.h"
@@ -61,7 +67,8 @@ protected:
 
     // The relay with the maker's edit session over the settings (password 7) and the first AI block of
     // the three tagged oscillograms.
-    void StartProductRelay(const QByteArray& ServerId, const QString& Database)
+    // Without Session the relay takes settings writes outside an edit session, as a KV61G relay does.
+    void StartProductRelay(const QByteArray& ServerId, const QString& Database, bool Session = true)
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -79,10 +86,10 @@ protected:
                                   {"password", 7},
                                   {"requireSession", true},
                                   {"guarded", QJsonArray{QJsonArray{"0x010000", ust}}}};
-        const QJsonObject scenario{{"memory", memory},
-                                   {"server_id", QString::fromLatin1(ServerId.toHex())},
-                                   {"kv61rtSession", session},
-                                   {"ai", QJsonObject{{"channels", channels}}}};
+        QJsonObject scenario{{"memory", memory},
+                             {"server_id", QString::fromLatin1(ServerId.toHex())},
+                             {"ai", QJsonObject{{"channels", channels}}}};
+        if (Session) scenario.insert(QStringLiteral("kv61rtSession"), session);
         ASSERT_TRUE(fSlave.StartRelaySim({Models() + Database, Models() + QStringLiteral("KV61RT_Global.db")},
                                          scenario, fData.path()))
             << fSlave.Error().toStdString();
@@ -99,6 +106,20 @@ protected:
     }
 
     QString Log() const { return fSlave.RelaySimLog().join(u'\n'); }
+
+    // The window opened again from the scan list, once it shows the grid Name of its settings tab.
+    TStringGrid* ReopenAndFindGrid(const QString& Name, QPointer<QWidget>& Window)
+    {
+        MainScan->CreateDevForm(0);
+        Window = Windows().size() == 1 ? Windows()[0] : nullptr;
+        TStringGrid* grid = nullptr;
+        scantest::WaitFor(15000, [&] {
+            QWidget* page = Window ? Window->findChild<QWidget*>(Name) : nullptr;
+            grid = page ? page->findChild<TStringGrid*>() : nullptr;
+            return grid && !grid->DisplayText(1, 1).isEmpty() && !KV61RT::RequestIsRunning();
+        });
+        return grid;
+    }
 };
 
 TEST_F(ProductModelsOverLine, KV61RTModelReadsBothGroupsAndListsItsLogs)
@@ -167,5 +188,82 @@ TEST_F(ProductModelsOverLine, KV61GModelReadsBothGroupsAndListsItsLogs)
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
     KeepGrab(window, QStringLiteral("product-kv61g-y6-pty.png"));
+    CloseWindow(window);
+}
+
+// The KV61RT window writes the whole settings image inside the relay's edit session; the relay holds the
+// new first stage of the first group, and a window opened anew shows it.
+TEST_F(ProductModelsOverLine, KV61RTModelWritesOneSettingAndReadsItBack)
+{
+    using namespace ProductModelsLine_impl;
+    StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
+    if (IsSkipped()) return;
+    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+    ASSERT_NE(w, nullptr) << qPrintable(Log());
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
+               !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+    ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
+    auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+    ASSERT_NE(grid, nullptr);
+    // The grid takes edits once the device password was entered.
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
+    grid->ApplyChange();
+    w->MenuItem(QStringLiteral("mnuSaveToDevice"))->Click();
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] { return w->CompletedWrites() == 1 && !KV61RT::RequestIsRunning(); }))
+        << qPrintable(Log());
+    ASSERT_FALSE(Boxes().empty());
+    EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки записаны в устройство и приняты им"));
+    const QByteArray written = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+    EXPECT_NE(written, EmulData(Models() + QStringLiteral("71EBA52C.db"), "MapSetingsB_UST"));
+    const std::size_t boxes = Boxes().size();
+    CloseWindow(window);
+
+    MainScan->CreateDevForm(0);
+    window = Windows().size() == 1 ? Windows()[0] : nullptr;
+    w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+    EXPECT_EQ(QByteArray(w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes()), written);
+    ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
+    grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->grd()->DisplayText(1, 1), u"5.50");
+    EXPECT_EQ(Boxes().size(), boxes) << qPrintable(Boxes().back().Text);
+    CloseWindow(window);
+}
+
+// The KV61G window writes one settings page with the CRC of the new image and the confirmation; a window
+// opened anew reads the new value from the relay.
+TEST_F(ProductModelsOverLine, KV61GModelWritesOneSettingAndReadsItBack)
+{
+    StartProductRelay(QByteArray("KV61G-Y6\xFF"), QStringLiteral("F39EDC62.db"), false);
+    if (IsSkipped()) return;
+    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61G-Y6"));
+    ASSERT_FALSE(window.isNull()) << qPrintable(Log());
+    KV61RT::TfrmPage_GridsWithTopBtn* grid = nullptr;
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        grid = window ? window->findChild<KV61RT::TfrmPage_GridsWithTopBtn*>(QStringLiteral("pSettings_grd_ZN1"))
+                      : nullptr;
+        return grid && grid->grd()->DisplayText(1, 1) == u"70.0" && !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+    ASSERT_TRUE(scantest::GrantDeviceAccess(window));
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("75.5")));
+    grid->SaveChange(false, nullptr);
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] { return !Boxes().empty() && !KV61RT::RequestIsRunning(); }))
+        << qPrintable(Log());
+    EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки сохранены и применены для устройства")) << qPrintable(Log());
+    const std::size_t boxes = Boxes().size();
+    CloseWindow(window);
+
+    TStringGrid* again = ReopenAndFindGrid(QStringLiteral("pSettings_grd_ZN1"), window);
+    ASSERT_NE(again, nullptr) << qPrintable(Log());
+    EXPECT_EQ(again->DisplayText(1, 1), u"75.5");
+    EXPECT_EQ(Boxes().size(), boxes) << "no CRC question: " << qPrintable(Boxes().back().Text);
     CloseWindow(window);
 }

@@ -513,7 +513,7 @@ TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsThePrograms
         "CREATE TABLE tblAdresMap (Name TEXT PRIMARY KEY, EmulData BLOB);"
         "INSERT INTO tblAdresMap VALUES ('A', X'01'), ('B', X'02');"
         "INSERT INTO tblStorage VALUES ('Model', 'Version', '%1'), ('Dev', 'Shipped', '%1');";
-    Exec(installed, schema.arg(1));
+    Exec(installed, schema.arg(1) + "INSERT INTO tblAdresMap VALUES ('D', X'04');");
     TFDConnection con;
     con.Params().Add("Database=" + installed);
     con.Open();
@@ -527,12 +527,14 @@ TEST_F(KVLibTest, NewerInstalledModelDatabaseRefreshesTheCopyAndKeepsThePrograms
     EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "1");
 
     QFile::remove(installed);
-    Exec(installed, schema.arg(2) + "INSERT INTO tblAdresMap VALUES ('C', X'03');");
+    // Area D grew in the new file: the old copy's emulation data of the old layout is not carried over.
+    Exec(installed, schema.arg(2) + "INSERT INTO tblAdresMap VALUES ('C', X'03'), ('D', X'0505');");
     EXPECT_EQ(TKVPaths::ProgramFilePath("DevMap/KV1/KV1.db"), copy);
     EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Version'").toString(), "2");
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'C'").toByteArray(), "\x03");
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'A'").toByteArray(), "\xAA");
     EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'B'").toByteArray(), "\x02");
+    EXPECT_EQ(Scalar(copy, "SELECT EmulData FROM tblAdresMap WHERE Name = 'D'").toByteArray(), "\x05\x05");
     EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'SettingsFileName'").toString(),
               "my.set");
     EXPECT_EQ(Scalar(copy, "SELECT Value FROM tblStorage WHERE Key = 'Shipped'").toString(), "mine");

@@ -1,0 +1,134 @@
+// The program started in English or Ukrainian with the language database it ships: a KV61G model window
+// shows its caption, tabs, menus and tree nodes in that language, the texts coming from the language
+// database's word tables.
+
+#include "ProductModelsFixture.h"
+
+#include "ComCtrls.h"
+#include "KV61RT/Forms/Trees/Big.h"
+#include "Menus.h"
+#include "SQLite.h"
+#include "TreeView.h"
+#include "uProgSettings.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace ProductModelsLanguage_impl {
+
+QString BuiltLangData()
+{
+    return QStringLiteral(VORNA_BUILD_DIR "/bin/LangData.db");
+}
+
+// The texts the window shows of its own: caption, tab and menu captions, the nodes of its trees.
+QStringList WindowTexts(QWidget* Window)
+{
+    QStringList texts{Window->windowTitle()};
+    for (TTabSheet* tab : Window->findChildren<TTabSheet*>())
+        texts << tab->Caption();
+    for (TMenuItem* item : Window->findChildren<TMenuItem*>())
+        if (!item->IsLine()) texts << item->Caption();
+    for (TTreeView* tree : Window->findChildren<TTreeView*>())
+        for (TTreeNode* node = tree->Items()->GetFirstNode(); node; node = node->GetNext())
+            texts << node->Text();
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The Russian words whose Ukrainian text differs, from the shipped word table.
+QSet<QString> RussianOnlyWords()
+{
+    QSet<QString> words;
+    TSQLiteConnection db;
+    db.Open(BuiltLangData(), TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(db, QStringLiteral("SELECT Ru FROM tblWords WHERE Ua <> Ru"));
+    while (st.Step())
+        words << st.Column(0).toString();
+    return words;
+}
+
+} // namespace ProductModelsLanguage_impl
+
+namespace {
+
+// The program with its language database, started with the language Lang chosen.
+template <const char* Lang> class TProductModelsIn : public scantest::ProductModelsEmulation
+{
+protected:
+    QString ExtraSQL() const override
+    {
+        return QStringLiteral("UPDATE Variables SET SValue = '%1' WHERE FormName = 'Lang' AND Name = 'Language';")
+            .arg(QString::fromLatin1(Lang));
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(ProductModelsLanguage_impl::BuiltLangData(), fProg.filePath(QStringLiteral("LangData.db"))));
+        scantest::ProductModelsEmulation::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(ProgLanguage.Ident, QString::fromLatin1(Lang));
+    }
+
+    // The window of Model once its pages are built and its settings tab shown.
+    QPointer<QWidget> Open(const QString& Model)
+    {
+        QPointer<QWidget> window = OpenEmulated(Model);
+        if (!window) return window;
+        window->resize(1100, 700);
+        scantest::WaitFor(5000, [&] { return window && window->findChild<KV61RT::TfrmTreeBig*>(); });
+        scantest::Settle(100);
+        return window;
+    }
+};
+
+constexpr char cEnglish[] = "En";
+constexpr char cUkrainian[] = "Ua";
+using ProductModelsEnglish = TProductModelsIn<cEnglish>;
+using ProductModelsUkrainian = TProductModelsIn<cUkrainian>;
+
+} // namespace
+
+TEST_F(ProductModelsEnglish, ModelWindowsShowNoRussianText)
+{
+    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        QPointer<QWidget> window = Open(name);
+        ASSERT_FALSE(window.isNull());
+        // Every tab once shown, so that the pages built on their first showing are there.
+        for (TTabSheet* tab : window->findChildren<TTabSheet*>())
+            if (tab->PageControl()) {
+                tab->PageControl()->TabBar()->setCurrentIndex(tab->TabIndex());
+                scantest::Settle(20);
+            }
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Device %1 - (Emulation)").arg(name));
+        const QStringList texts = ProductModelsLanguage_impl::WindowTexts(window);
+        EXPECT_GT(texts.size(), 40);
+        const QStringList russian = texts.filter(QRegularExpression(QStringLiteral("[\\x{0400}-\\x{04FF}]")));
+        EXPECT_TRUE(russian.isEmpty()) << qPrintable(russian.join(QStringLiteral(" | ")));
+        for (const TMessageBoxRequest& box : Boxes())
+            ADD_FAILURE() << qPrintable(box.Text);
+        CloseWindow(window);
+    }
+}
+
+TEST_F(ProductModelsUkrainian, ModelWindowsShowTheUkrainianTexts)
+{
+    const QSet<QString> russian = ProductModelsLanguage_impl::RussianOnlyWords();
+    ASSERT_FALSE(russian.isEmpty());
+    static const QRegularExpression number(QStringLiteral("\\s*\\d+$"));
+    for (const char* model : {"KV61G-JR6", "KV61RT-JR6-N4"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        QPointer<QWidget> window = Open(name);
+        ASSERT_FALSE(window.isNull());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Пристрій %1 - (Емуляція)").arg(name));
+        QStringList left;
+        for (const QString& text : ProductModelsLanguage_impl::WindowTexts(window))
+            if (russian.contains(text) || russian.contains(QString(text).remove(number))) left << text;
+        EXPECT_TRUE(left.isEmpty()) << qPrintable(left.join(QStringLiteral(" | ")));
+        for (const TMessageBoxRequest& box : Boxes())
+            ADD_FAILURE() << qPrintable(box.Text);
+        CloseWindow(window);
+    }
+}
