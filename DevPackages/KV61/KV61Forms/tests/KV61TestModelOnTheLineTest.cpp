@@ -3,6 +3,12 @@
 // and turned into the texts the device window shows.
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "uDBAutoFill.h"
+#include "uKVDevInfo.h"
 
 #include "ModbusTestSlave.h"
 #include "PtyClientFixture.h"
@@ -36,6 +42,17 @@ protected:
     QTemporaryDir dir;
     QString copy;
     bool copied = false;
+};
+
+// A descriptor that knows only its names: enough for the program's check of the identification reply.
+class TIdentOnly : public TKVDevInfo
+{
+public:
+    QString DeviceName() const override { return QStringLiteral("KV61-Test"); }
+    QString DevIdentName() const override { return QStringLiteral("KV61-TEST"); }
+    TMBReg* GetHeadReg() override { return nullptr; }
+    QObject* CreateDevInfo(std::uint8_t) override { return nullptr; }
+    QWidget* CreateDevForm(QObject*, QObject*) override { return nullptr; }
 };
 
 } // namespace
@@ -75,4 +92,39 @@ TEST_F(KV61TestModelOnTheLine, NamePlateTextsAndSerialNumberComeAsTheModelHoldsT
 
     // The channel registers of both channels.
     EXPECT_EQ(Read(96, 2), QByteArray::fromHex("006400C8"));
+}
+
+// The register map's group on the line: the identification register names the model, and a station
+// name comes back decoded by the family's hook.
+TEST_F(KV61TestModelOnTheLine, TheMapsIdentRegisterNamesTheModelAndItsTextsDecode)
+{
+    ASSERT_TRUE(Ready());
+    client.SetAdres(3);
+    // The map as Init_KV61 leaves it, on the simulator's model (there is no program here to name it).
+    TKV61_ModBusMap map;
+    map.InitDB(copy);
+    map.AddRegListAndFillRegInfo();
+    map.SetDataToValueFunc();
+    map.DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Station"));
+    map.DBAutoFill->FillRegs();
+    ASSERT_EQ(map.DBLetter->Regs()->Count(), 2);
+    map.DBLetter->SetClient(&client);
+
+    int read = 0;
+    map.DBLetter->OnReadAllRegs = [&](TMBLetter*) { ++read; };
+    map.DBLetter->ReadAllRegs();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return read > 0; }, 10000));
+    EXPECT_FALSE(map.DBLetter->RunFailed());
+
+    TMBReg* ident = map.DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_DEVNAME"));
+    ASSERT_NE(ident, nullptr);
+    EXPECT_EQ(ident->DataAr(), QByteArray("KV61-TEST       "));
+    const TIdentOnly descriptor;
+    EXPECT_TRUE(descriptor.CheckHeadReg(ident->DataAr()));
+    EXPECT_FALSE(descriptor.CheckHeadReg(QByteArray("KV61-OTHER      ")));
+
+    TMBReg* station = map.DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_Station"));
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->Value().Srt, "ПС Северная");
+    EXPECT_EQ(station->Value().Int, 0);
 }
