@@ -1,5 +1,6 @@
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "uKVLib.h"
 #include "uPropUtils.h"
 
@@ -20,8 +21,9 @@ void TKV61_Password::Second_Pass_Enter(TfrmPage* Page)
 
 void TKV61_Password::ResetAccess()
 {
-    ClearPages();
+    // Access first, while the pages are still known, so that they are locked again.
     SetAccess(false);
+    ClearPages();
 }
 
 void TKV61_Password::SetFormCaption(QObject* Form)
@@ -40,3 +42,11 @@ TNotifyEvent TKV61_Password::GetUpdateEvent()
 }
 
 TfrmKV61_Page::TfrmKV61_Page(QObject* AOwner) : TfrmPage(AOwner) {}
+
+TKV61_Password* GetPagePassword(QObject* Page, TKV61Common_Info* Info)
+{
+    auto* page = qobject_cast<IKV61_Pswd_interface*>(Page);
+    if (!page || !Info) return nullptr;
+    Info->KVPasswordKey = page->GetKVPasswordKey();
+    return Info->GetKVPassword();
+}

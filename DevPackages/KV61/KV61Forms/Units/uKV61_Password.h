@@ -8,6 +8,7 @@
 #include "uKVPassword.h"
 
 class QObject;
+class TKV61Common_Info;
 
 // A level's password. The dialog of each level carries its own caption (language section
 // "PasswordForm", key the level). Like the framework's password, a convenience against accidental
@@ -25,7 +26,8 @@ public:
     void First_Pass_Enter(TfrmPage* Page);
     // The same entry once the first has happened, while there is no access.
     void Second_Pass_Enter(TfrmPage* Page);
-    // Forgets the pages and withdraws the access (the change event fires when it had been granted).
+    // Withdraws the access, locking the registered pages (the change event fires when it had been
+    // granted), and forgets the pages.
     void ResetAccess();
     // The level's caption on the dialog Form, when the language table has one.
     void SetFormCaption(QObject* Form);
@@ -43,3 +45,8 @@ public:
     Q_INVOKABLE explicit TfrmKV61_Page(QObject* AOwner = nullptr);
     int GetKVPasswordKey() override { return 0; }
 };
+
+// The password that guards Page on the device of Info: the page's level becomes the device object's
+// KVPasswordKey and that level's password is answered; nullptr for a page without a level (0), an
+// unknown level or a page that names none.
+TKV61_Password* GetPagePassword(QObject* Page, TKV61Common_Info* Info);

@@ -4,13 +4,16 @@
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_DataFlow.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
 #include "ModbusTestSlave.h"
+#include "StdCtrls.h"
 #include "SQLite.h"
 #include "SysUtils.h"
 #include "TMBClient.h"
@@ -71,6 +74,38 @@ public:
         return QObject::event(e);
     }
 };
+
+// A model's page guarded by a password level.
+class TLevelPage : public TfrmKV61_Page
+{
+public:
+    explicit TLevelPage(int Key) : fKey(Key) {}
+    int GetKVPasswordKey() override { return fKey; }
+
+private:
+    int fKey;
+};
+
+// Answers the next password dialog: its caption, then the text typed, or cancelled for an empty one.
+void AnswerPassword(int& Shown, QString& Caption, const QString& Typed)
+{
+    WhenModal<TfrmPassword>([&Shown, &Caption, Typed](TfrmPassword* d) {
+        ++Shown;
+        Caption = d->Caption();
+        if (Typed.isEmpty()) {
+            d->btnCancel->Click();
+            return;
+        }
+        d->edtPassword->SetText(Typed);
+        d->btnOk->Click();
+    });
+}
+
+// Lets queued work run for a while (nothing is expected to happen).
+void Settle()
+{
+    ProcessEventsUntil([] { return false; }, 300);
+}
 
 class KV61DeviceObject : public FormsOnKVLib
 {
@@ -458,4 +493,99 @@ TEST_F(KV61DeviceObject, ADescriptorThatCannotBeMadeRegistersNothing)
     EXPECT_EQ(fRegistration->Rec().ModBusMap, nullptr);
     EXPECT_EQ(DevInfoList()->Count(), real);
     EXPECT_EQ(EmulInfoList()->Count(), emul);
+}
+
+TEST_F(KV61DeviceObject, ALevelsPasswordIsAskedOnceForItsPages)
+{
+    StartModel();
+    const auto info = Device();
+    int changes = 0;
+    info->InitDevInfo(nullptr, {}, {}, {}, TNotifyEvent([&changes](QObject*) { ++changes; }));
+
+    TfrmKV61_Page plain;
+    EXPECT_EQ(plain.GetKVPasswordKey(), 0);
+    EXPECT_EQ(GetPagePassword(&plain, info.get()), nullptr);
+    TLevelPage page(1);
+    TKV61_Password* pswd = GetPagePassword(&page, info.get());
+    ASSERT_NE(pswd, nullptr);
+    EXPECT_EQ(pswd->PasswordKey, 1);
+    pswd->AddPage(&page);
+
+    int shown = 0;
+    QString caption;
+    AnswerPassword(shown, caption, "0007"); // SET_PSWD holds 00 00 00 07
+    pswd->First_Pass_Enter(&page);
+    EXPECT_FALSE(pswd->IsFirst());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return pswd->Access(); }, 5000));
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(caption, "Пароль доступа к уставкам");
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(page.Access());
+
+    // Entered once, the level stays open.
+    pswd->First_Pass_Enter(&page);
+    pswd->Second_Pass_Enter(&page);
+    Settle();
+    EXPECT_EQ(shown, 1);
+
+    pswd->ResetAccess();
+    EXPECT_FALSE(pswd->Access());
+    EXPECT_EQ(pswd->PageCount(), 0);
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(page.Access());
+    pswd->AddPage(&page);
+    AnswerPassword(shown, caption, "");
+    pswd->First_Pass_Enter(&page);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return shown == 2; }, 5000));
+    EXPECT_FALSE(pswd->Access());
+}
+
+TEST_F(KV61DeviceObject, TheSecondEntryFollowsAFirstOneAndALevelWithoutCaptionKeepsTheDefault)
+{
+    Exec("DELETE FROM Language WHERE FormName = '-' AND ElementName = 'PasswordForm' AND Name = '2'");
+    StartModel();
+    const auto info = Device();
+    info->InitDevInfo(nullptr, {}, {}, {}, {});
+    TLevelPage page(2);
+    TKV61_Password* pswd = GetPagePassword(&page, info.get());
+    ASSERT_NE(pswd, nullptr);
+    EXPECT_EQ(pswd->PasswordKey, 2);
+    pswd->AddPage(&page);
+
+    int shown = 0;
+    QString caption;
+    AnswerPassword(shown, caption, "");
+    pswd->Second_Pass_Enter(&page);
+    Settle();
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(pswd->IsFirst());
+
+    pswd->First_Pass_Enter(&page); // cancelled
+    ASSERT_TRUE(ProcessEventsUntil([&] { return shown == 1; }, 5000));
+    EXPECT_EQ(caption, "Пароль");
+    AnswerPassword(shown, caption, "0005"); // SET_PSWD_C holds 00 00 00 05
+    pswd->Second_Pass_Enter(&page);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return pswd->Access(); }, 5000));
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(KV61DeviceObject, ASettingsFileOfAnotherDeviceIsRefusedWithTheModelsMessage)
+{
+    Run(Model(), "INSERT INTO Storage (Section, \"Key\", SubKey, Value) VALUES ('Messages;Ru', 'Strings', '', ?)",
+        {QStringLiteral("DataFlow\\SettingsFileCheck=Проверка|Файл другого устройства")});
+    StartModel();
+    const auto info = Device();
+    info->ReadLangTranslations();
+    TKV61_FileToDev flow;
+    flow.InitWithInfo(info.get());
+    EXPECT_EQ(flow.Info(), info.get());
+    flow.DevName = info->DeviceName();
+
+    TScopedRecordingMessageBoxes boxes;
+    EXPECT_FALSE(flow.CheckDevInfoStr("KV61-OTHER"));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, "Проверка");
+    EXPECT_EQ(boxes.Requests()[0].Text, "Файл другого устройства");
+    EXPECT_TRUE(flow.CheckDevInfoStr("KV61-Test"));
+    EXPECT_EQ(boxes.Requests().size(), 1u);
 }
