@@ -27,6 +27,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiArea>
 
 namespace {
 
@@ -73,6 +74,26 @@ public:
         if (int(e->type()) == WM_UPDATE_USER_INFO) ++Received;
         return QObject::event(e);
     }
+};
+
+// The test model's device window: it shows its relay's address and files itself in the program's
+// document area, as the program's windows do.
+class TKV61Test_Main : public TForm
+{
+public:
+    TKV61Test_Main(QObject* AOwner, TKV61Common_Info* Info) : TForm(AOwner), Adres(Info->GetAdres())
+    {
+        if (QMdiArea* area = KVLib ? KVLib->MDIArea() : nullptr) area->addSubWindow(this);
+    }
+    const int Adres;
+};
+
+// The page control of a device window, counting its refreshes.
+class TCountingFrame : public TfrmKV61_Page
+{
+public:
+    int Updates = 0;
+    void KVUpdate() override { ++Updates; }
 };
 
 // A model's page guarded by a password level.
@@ -588,4 +609,53 @@ TEST_F(KV61DeviceObject, ASettingsFileOfAnotherDeviceIsRefusedWithTheModelsMessa
     EXPECT_EQ(boxes.Requests()[0].Text, "Файл другого устройства");
     EXPECT_TRUE(flow.CheckDevInfoStr("KV61-Test"));
     EXPECT_EQ(boxes.Requests().size(), 1u);
+}
+
+TEST_F(KV61DeviceObject, EachRelayGetsItsOwnWindowAndAskingAgainShowsIt)
+{
+    StartModel();
+    QMdiArea area;
+    KVLib->SetMDIArea(&area);
+    TKV61Test_DevInfo real(false);
+    real.ModBusMap = fMap.get();
+    real.cKV61_DevMain = KV61_DevMainClass<TKV61Test_Main>();
+    std::unique_ptr<QObject> three(real.CreateDevInfo(3)), five(real.CreateDevInfo(5));
+    auto* w3 = dynamic_cast<TKV61Test_Main*>(real.CreateDevForm(nullptr, three.get()));
+    auto* w5 = dynamic_cast<TKV61Test_Main*>(real.CreateDevForm(nullptr, five.get()));
+    ASSERT_NE(w3, nullptr);
+    ASSERT_NE(w5, nullptr);
+    EXPECT_NE(w3, w5);
+    EXPECT_EQ(w3->Adres, 3);
+    EXPECT_EQ(w5->Adres, 5);
+    EXPECT_EQ(real.CreateDevForm(nullptr, three.get()), w3);
+
+    // Emulated relays all answer at address 0: the emulated descriptor keeps one window.
+    TKV61Test_DevInfo emul(true);
+    emul.ModBusMap = fMap.get();
+    emul.cKV61_DevMain = real.cKV61_DevMain;
+    std::unique_ptr<QObject> a(emul.CreateDevInfo(0)), b(emul.CreateDevInfo(0));
+    QWidget* first = emul.CreateDevForm(nullptr, a.get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(emul.CreateDevForm(nullptr, b.get()), first);
+
+    // A closed window is made anew.
+    delete w3;
+    QWidget* again = real.CreateDevForm(nullptr, three.get());
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, w5);
+    KVLib->SetMDIArea(nullptr);
+}
+
+TEST_F(KV61DeviceObject, ASettingsChangeRefreshesThePagesWhenConfirmed)
+{
+    StartModel();
+    const auto info = Device();
+    TCountingFrame frame;
+    info->frmMainPgc = &frame;
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES, IDNO});
+    info->OnUstChangeEvent(nullptr);
+    info->OnUstChangeEvent(nullptr);
+    EXPECT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(frame.Updates, 1);
 }
