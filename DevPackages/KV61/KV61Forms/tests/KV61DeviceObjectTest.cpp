@@ -27,6 +27,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLibrary>
 #include <QMdiArea>
 
 namespace {
@@ -658,4 +660,44 @@ TEST_F(KV61DeviceObject, ASettingsChangeRefreshesThePagesWhenConfirmed)
     info->OnUstChangeEvent(nullptr);
     EXPECT_EQ(boxes.Requests().size(), 2u);
     EXPECT_EQ(frame.Updates, 1);
+}
+
+TEST_F(KV61DeviceObject, LoadingTheTestPackageRegistersItsDescriptorsAndUnloadingTakesThemBack)
+{
+    Start();
+    SetDeviceID(61); // the program names the device before it loads the package
+    const int real = DevInfoList()->Count(), emul = EmulInfoList()->Count();
+    QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/TestPlugins/KV61/libkvgKV61Test.so"));
+    ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+    ASSERT_EQ(DevInfoList()->Count(), real + 1);
+    ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+    auto* realInfo = dynamic_cast<TKV61Common_DevInfo*>(DevInfoList()->Last());
+    auto* emulInfo = dynamic_cast<TKV61Common_DevInfo*>(EmulInfoList()->Last());
+    ASSERT_TRUE(realInfo && emulInfo);
+    EXPECT_FALSE(realInfo->Emul());
+    EXPECT_TRUE(emulInfo->Emul());
+    EXPECT_EQ(realInfo->DeviceName(), "KV61-Test");
+    EXPECT_EQ(realInfo->DevIdentName(), "KV61-TEST");
+    EXPECT_TRUE(realInfo->DBConnected());
+    QPointer<TKV61_ModBusMap> map = realInfo->ModBusMap;
+    ASSERT_FALSE(map.isNull());
+    EXPECT_EQ(emulInfo->ModBusMap, map);
+    ASSERT_NE(realInfo->GetHeadReg(), nullptr);
+    EXPECT_EQ(realInfo->GetHeadReg()->Name(), "INFO_DEVNAME");
+
+    // The package's window shows the emulated relay's identity.
+    std::unique_ptr<QObject> device(emulInfo->CreateDevInfo(0));
+    std::unique_ptr<QWidget> window(emulInfo->CreateDevForm(nullptr, device.get()));
+    ASSERT_NE(window, nullptr);
+    auto* text = window->findChild<QLabel*>();
+    ASSERT_NE(text, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !text->text().isEmpty(); }, 5000));
+    EXPECT_EQ(text->text(), "2104\n01212345\n1.05\nПС Северная\nФидер 12");
+    window.reset();
+    device.reset();
+
+    ASSERT_TRUE(package.unload());
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
+    EXPECT_TRUE(map.isNull());
 }
