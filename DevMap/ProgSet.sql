@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '26'),
+    ('MainProg', 'ProgSetVersion', '27'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -913,3 +913,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'ImportSet', 'Dialog_Caption', 'string',
      'Импорт уставок', 'Settings import', 'Імпорт уставок'),
     ('MainProg', '-', 'ImportError', 'Good', 'string', '', '', '');
+-- The KV61 family's password dialogs, one caption per password level.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'PasswordForm', '1', 'string',
+     'Пароль доступа к уставкам', 'Settings password', 'Пароль доступу до уставок'),
+    ('MainProg', '-', 'PasswordForm', '2', 'string',
+     'Пароль доступа к конфигурации', 'Configuration password', 'Пароль доступу до конфігурації');

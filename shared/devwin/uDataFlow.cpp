@@ -164,6 +164,12 @@ TDataFlow::~TDataFlow()
     }
 }
 
+int TDataFlow::ShowDialog(const QString& Key, TCustomDialogType DlgType) const
+{
+    if (DialogFunc) return DialogFunc(Key, DlgType);
+    return TDialogUtils::ShowCustomLangDialog(Key, uDataFlow_impl::LangFunc(), DlgType);
+}
+
 QString TDataFlow::LangText(const QString& Key)
 {
     return KVLib ? KVLib->LangStrFunc(Key) : QString();
@@ -486,13 +492,11 @@ bool TFileToDev::CheckDevInfoStr(const QString& Line)
     const QStringList parts = Line.split(u'|');
     if (Line.isEmpty()) return false;
     if (parts[0] != DevName) {
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\SettingsFileCheck"),
-                                           uDataFlow_impl::LangFunc(), dlgError);
+        ShowDialog(QStringLiteral("DataFlow\\SettingsFileCheck"), dlgError);
         return false;
     }
     if (parts.size() == 2 && parts[1] != Ver_PO_CPU && CheckCPUVersion)
-        return TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\SettingsFileCPUError"),
-                                                  uDataFlow_impl::LangFunc(), dlgQuery) == 1;
+        return ShowDialog(QStringLiteral("DataFlow\\SettingsFileCPUError"), dlgQuery) == 1;
     return true;
 }
 
@@ -567,12 +571,10 @@ bool TFileToDev::Run()
 
     const int regCount = Letter().Regs()->Count();
     if (fileNames.Count() < regCount &&
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenLessData"),
-                                           uDataFlow_impl::LangFunc(), dlgQuery) != 1)
+        ShowDialog(QStringLiteral("DataFlow\\ConfirmWhenLessData"), dlgQuery) != 1)
         return false;
     if (fileNames.Count() > regCount &&
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("DataFlow\\ConfirmWhenMoreData"),
-                                           uDataFlow_impl::LangFunc(), dlgQuery) != 1)
+        ShowDialog(QStringLiteral("DataFlow\\ConfirmWhenMoreData"), dlgQuery) != 1)
         return false;
 
     Letter().RemoveNotFoundRegNames(&fileNames);

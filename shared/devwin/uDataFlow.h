@@ -3,6 +3,7 @@
 #include "Classes.h"
 #include "DynArrays.h"
 #include "Forms.h"
+#include "uBaseTypes.h"
 
 #include <QPointer>
 #include <QString>
@@ -74,6 +75,9 @@ public:
     QString DevName;
     QString Ver_PO_CPU;
     std::function<void(QObject* Sender)> AfterGetRegNameList;
+    // Shows the message of Key ("DataFlow\SettingsFileCheck", ...) in a box of that kind and answers
+    // the box's result (1 for yes). Unset: the program's language texts.
+    std::function<int(const QString& Key, TCustomDialogType DlgType)> DialogFunc;
 
     // Raises "TDataFlow.Init: оne of working objects is not assigned" for a missing object.
     virtual void Init(TFDConnection* DBCon, TMBClient* MBClient, TMBTypeInfo* MBTypeInfo);
@@ -111,6 +115,8 @@ protected:
     virtual void OnReadAllRegs(TMBLetter* Letter);
     virtual void OnWriteReg(TMBLetter* Letter, TMBReg* Reg);
 
+    // The message of Key through DialogFunc.
+    int ShowDialog(const QString& Key, TCustomDialogType DlgType) const;
     TfrmDataFlow& Form() const;
     TMBLetter& Letter() const;
     // Progress of the container's work: a negative count restarts the bar, anything else advances it.

@@ -115,6 +115,8 @@ public:
 
 protected:
     virtual TNotifyEvent GetUpdateEvent() { return TNotifyEvent(); }
+    // Forgets the registered pages.
+    void ClearPages() { fPages.clear(); }
 
 private:
     void ReadDone(TMBLetter* Sender);

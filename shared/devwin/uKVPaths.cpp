@@ -233,3 +233,12 @@ bool TKVPaths::MakeWritable(TFDConnection* Con)
     Con->Open();
     return true;
 }
+
+QString TKVPaths::SafeFileNamePart(const QString& Text)
+{
+    QString s = Text;
+    for (QChar& c : s)
+        if (c.unicode() < 0x20 || c == QChar(0x7F) || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    return s;
+}

@@ -22,6 +22,9 @@ public:
     static void SetProgramDir(const QString& Dir); // "" restores the executable's folder
     static QString DataDir();                      // created when missing
 
+    // A text from a relay or a user as part of a file name: separators, control characters and the
+    // characters no file system takes become "_".
+    static QString SafeFileNamePart(const QString& Text);
     // "\" turned into "/"; "" for an empty, absolute or drive-qualified name or one with a ".." part.
     static QString SafeRelativePath(const QString& Stored);
     // Dir + the safe form of Relative, or "" when Relative is not safe.

@@ -15,6 +15,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <utility>
 
 namespace uKV_ModBusMap_impl {
 
@@ -54,10 +55,17 @@ TKV_ModBusMap::TKV_ModBusMap(QObject* AOwner)
     DBCon->SetOnTrace([this](const QString& Sql) { Trace(Sql); });
     // The store follows the connection, also when a first write moves it to the data folder's copy.
     connect(DBCon, &TFDConnection::AfterConnect, this, [this] {
-        Guarded([this] {
+        // InitDB raises what opening the store raised (a file that is no database); any other
+        // reconnection hands it to the application.
+        try {
             Trace(QStringLiteral("Connected: ") + DBCon->Database().Path());
             OpenStorage();
-        });
+        } catch (...) {
+            if (fInitDBRunning)
+                fInitDBError = std::current_exception();
+            else
+                HandleCurrentException();
+        }
     });
     DBCon->Open();
 }
@@ -99,7 +107,16 @@ void TKV_ModBusMap::InitDB(const QString& Path)
 {
     if (DBCon->Connected()) DBCon->Close();
     uKV_ModBusMap_impl::SetConnectionParams(DBCon, Path);
-    DBCon->Open();
+    fInitDBRunning = true;
+    fInitDBError = nullptr;
+    try {
+        DBCon->Open();
+    } catch (...) {
+        fInitDBRunning = false;
+        throw;
+    }
+    fInitDBRunning = false;
+    if (std::exception_ptr error = std::exchange(fInitDBError, nullptr)) std::rethrow_exception(error);
 }
 
 bool TKV_ModBusMap::DBConnected() const

@@ -3,6 +3,7 @@
 #include "Classes.h"
 
 #include <QString>
+#include <exception>
 #include <memory>
 
 class QFile;
@@ -35,7 +36,8 @@ public:
     // The SQL log's file name, below the user's data folder.
     QString SQLLogFileName() const { return fLogFileName; }
 
-    // Reopens the connection on the file Path.
+    // Reopens the connection on the file Path and opens its store; raises SQLite's error when the file
+    // cannot be opened or read (the connection may then be open: close it).
     void InitDB(const QString& Path);
     bool DBConnected() const;
     // An empty alias takes the device name.
@@ -58,4 +60,6 @@ private:
     QString fLogFileName;
     int fTraceNumber = 0;
     std::unique_ptr<QFile> fLog;
+    bool fInitDBRunning = false;
+    std::exception_ptr fInitDBError;
 };

@@ -19,15 +19,9 @@ namespace uKV61RTDevInfoBasic_impl {
 
 const QString cErrorValue = QStringLiteral("<Error>");
 
-// A relay text as part of a file name: separators, control characters and the characters no file
-// system takes become "_".
 QString SafeFileNamePart(const QString& Text)
 {
-    QString s = Text;
-    for (QChar& c : s)
-        if (c.unicode() < 0x20 || c == QChar(0x7F) || QStringLiteral("/\\\\:*?\"<>|").contains(c))
-            c = QLatin1Char('_');
-    return s;
+    return TKVPaths::SafeFileNamePart(Text);
 }
 
 bool ReadsAsNumber(const QString& Text)

@@ -1,0 +1,86 @@
+// The family's test model package "KV61-Test": its device object, descriptor and a plain window standing in
+// for the model's device main window. Loading the package registers the two descriptors over the model's
+// register map; unloading takes them back.
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
+#include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
+#include "KV61/KV61Forms/Units/uKV61_Password.h"
+#include "Forms.h"
+#include "TStrings.h"
+#include "uDBAutoFill.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+class TKV61Test_Info : public TKV61Common_Info
+{
+public:
+    explicit TKV61Test_Info(QObject* AOwner = nullptr) : TKV61Common_Info(AOwner)
+    {
+        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Station"));
+        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Fider"));
+    }
+    QString DevStatus(bool& Halth) override
+    {
+        Halth = true;
+        return QStringLiteral("Норма");
+    }
+    int DICount() override { return 4; }
+    int KLCount() override { return 5; }
+    void CreateKVPassword() override
+    {
+        if (!Passwords().empty()) return;
+        TKV61Common_Info::CreateKVPassword();
+        AddPassword(QStringLiteral("SET_PSWD_C"))->PasswordKey = 2;
+    }
+};
+
+// Shows the relay's identity once it has been read.
+class TfrmKV61Test_Main : public TForm
+{
+public:
+    TfrmKV61Test_Main(QObject* AOwner, TKV61Common_Info* DevInfo) : TForm(AOwner), fInfo(DevInfo)
+    {
+        SetCaption(DevInfo->DeviceName());
+        fText = new QLabel(this);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(fText);
+        // The device object may outlive its window.
+        const QPointer<QWidget> self(this);
+        DevInfo->InitDevInfo(this, TNotifyEvent([self, this](QObject*) {
+                                 if (self) ShowIdentity();
+                             }),
+                             {}, {}, {});
+        DevInfo->ReadAllRegs();
+    }
+
+private:
+    void ShowIdentity()
+    {
+        if (!fInfo) return;
+        fText->setText(QStringList{fInfo->Spec(), fInfo->Serial(), fInfo->GetPoVersion(), fInfo->SubStation(),
+                                   fInfo->Fider()}
+                           .join(QLatin1Char('\n')));
+    }
+
+    QPointer<TKV61Common_Info> fInfo;
+    QLabel* fText;
+};
+
+class TKV61Test_DevInfo : public TKV61Common_DevInfo
+{
+public:
+    explicit TKV61Test_DevInfo(bool IsEmul) : TKV61Common_DevInfo(IsEmul)
+    {
+        cKV61Common_Info = KV61Common_InfoClass<TKV61Test_Info>();
+        cKV61_DevMain = KV61_DevMainClass<TfrmKV61Test_Main>();
+    }
+};
+
+const TDev61_Registration Registration(KV61_ModBusMapClass<TKV61_ModBusMap>(),
+                                       KV61Common_DevInfoClass<TKV61Test_DevInfo>());
+
+} // namespace
