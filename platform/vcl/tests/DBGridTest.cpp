@@ -126,7 +126,7 @@ TEST_F(DBGrid, GivenColumnsReplaceTheDefaultOnesAndShapeTheView)
     grid.Column(1)->SetFieldName("Name");
     EXPECT_FALSE(grid.DefaultColumns());
     EXPECT_EQ(FieldNames(), QStringList({"Name", "Name"}));
-    EXPECT_EQ(Cell(0, 1), "INFO_DEVNAME");
+    EXPECT_EQ(Heading(1), "Name");
 }
 
 TEST_F(DBGrid, TheChosenRowIsTheDatasetsCurrentRecord)
