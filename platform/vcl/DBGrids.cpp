@@ -64,7 +64,8 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         const TColumn* column = orientation == Qt::Horizontal ? fGrid->Column(section) : nullptr;
-        if (!column || section >= columnCount()) return QAbstractTableModel::headerData(section, orientation, role);
+        if (!column || section >= columnCount())
+            return QAbstractTableModel::headerData(section, orientation, role);
         switch (role) {
         case Qt::DisplayRole:
             return column->Title()->Caption();
@@ -193,9 +194,9 @@ void TColumn::TitleChanged()
 // --- TDBGrid ---
 
 TDBGrid::TDBGrid(QObject* AOwner)
-    : TCustomControl(AOwner), fSource(new TDataSetTableModel(nullptr, this)), fModel(new TDBGridModel(this, fSource)),
-      fView(new QTableView(this)), fColumns(new TCollection(this, &TColumn::staticMetaObject)),
-      fTitleFont(new TFont(this))
+    : TCustomControl(AOwner), fSource(new TDataSetTableModel(nullptr, this)),
+      fModel(new TDBGridModel(this, fSource)), fView(new QTableView(this)),
+      fColumns(new TCollection(this, &TColumn::staticMetaObject)), fTitleFont(new TFont(this))
 {
     SetTabStop(true);
     SetInitialBounds(320, 120);
@@ -209,7 +210,8 @@ TDBGrid::TDBGrid(QObject* AOwner)
     fView->horizontalHeader()->setHighlightSections(false);
 
     // The grid's model follows the dataset's first, then the grid fits its columns to the new fields.
-    connect(fSource, &QAbstractItemModel::modelAboutToBeReset, fModel, [this] { fModel->BeginSourceReset(); });
+    connect(fSource, &QAbstractItemModel::modelAboutToBeReset, fModel,
+            [this] { fModel->BeginSourceReset(); });
     connect(fSource, &QAbstractItemModel::modelReset, fModel, [this] { fModel->EndSourceReset(); });
     connect(fSource, &QAbstractItemModel::modelReset, this, GuardedSlot([this] { DataLayoutChanged(); }));
     connect(fView->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -361,8 +363,8 @@ void TDBGrid::ShowCurrentRecord()
     if (!index.isValid()) return;
     ++fBusy;
     const auto done = qScopeGuard([this] { --fBusy; });
-    fView->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                         QItemSelectionModel::Rows);
+    fView->selectionModel()->setCurrentIndex(index,
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 // The user chose a row: the dataset moves there, unless it is being edited or walked by code.

@@ -12,7 +12,9 @@ class TDataSet;
 class TDataSetTableModel;
 class TDBGrid;
 class TField;
-namespace DBGrids_impl { class TDBGridModel; }
+namespace DBGrids_impl {
+class TDBGridModel;
+}
 
 // The heading of a grid column: its caption and font. The caption is the field's display label until
 // one is set; the font follows the grid's TitleFont until it is changed itself.

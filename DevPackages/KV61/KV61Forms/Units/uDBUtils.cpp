@@ -285,7 +285,8 @@ void SetColumnTitles(TDBGrid* Grid, const TStringDynArray& Titles, bool VisibleO
     const int count = Grid ? std::min(Grid->ColumnCount(), int(Titles.size())) : 0;
     for (int i = 0; i < count; ++i) {
         TColumn* column = Grid->Column(i);
-        if (!Titles[i].isEmpty() && (!VisibleOnly || column->Visible())) column->Title()->SetCaption(Titles[i]);
+        if (!Titles[i].isEmpty() && (!VisibleOnly || column->Visible()))
+            column->Title()->SetCaption(Titles[i]);
     }
 }
 

@@ -2,8 +2,9 @@
 
 // The database routines of the KV61 family: opening a model or forms database, creating and finding
 // tables, blobs stored under a section and a key, a text list kept as a blob, walks over the rows of a
-// dataset, and the widths and titles of data grid columns. Values always travel as statement parameters; a table or column name that reaches SQL
-// text is a plain identifier, and one that is read from must exist in the schema.
+// dataset, and the widths and titles of data grid columns. Values always travel as statement parameters; a
+// table or column name that reaches SQL text is a plain identifier, and one that is read from must exist in
+// the schema.
 
 #include "DynArrays.h"
 

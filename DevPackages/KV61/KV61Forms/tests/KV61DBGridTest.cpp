@@ -92,7 +92,8 @@ TEST_F(KV61DBGrid, FittingMeasuresEveryRecordInTheGridsFontsAndKeepsTheCurrentRe
     // A title wider than every text counts only with WithTitle.
     grid->Column(2)->Title()->SetCaption(QString(60, u'Ш'));
     const int titled = KV61::SetMaxColumnWidth(grid.get(), "Ru", true, 0);
-    EXPECT_EQ(titled, QFontMetrics(grid->Column(2)->Title()->Font()->ToQFont()).horizontalAdvance(QString(60, u'Ш')));
+    EXPECT_EQ(titled,
+              QFontMetrics(grid->Column(2)->Title()->Font()->ToQFont()).horizontalAdvance(QString(60, u'Ш')));
     EXPECT_EQ(KV61::SetMaxColumnWidth(grid.get(), "Ru", false, 0), width - 8);
 }
 
@@ -106,8 +107,8 @@ TEST_F(KV61DBGrid, ColumnsAreShownHiddenSizedAndSummed)
         bool visible;
         int width; // 0: unchanged
     };
-    const Step steps[] = {{-1, false, 0}, {-1, true, 0}, {0, false, 0}, {0, false, 0}, {120, true, 120},
-                          {0, false, 120}, {1, true, 120},  {maxInt, true, WidestRu() + 5}};
+    const Step steps[] = {{-1, false, 0},   {-1, true, 0},   {0, false, 0},  {0, false, 0},
+                          {120, true, 120}, {0, false, 120}, {1, true, 120}, {maxInt, true, WidestRu() + 5}};
     for (const Step& s : steps) {
         const int before = ru->Width();
         KV61::SetColumnWidth(grid.get(), "ru", s.mode, 5);
