@@ -80,6 +80,17 @@ TEST_F(DBGrid, WithoutColumnsOfItsOwnTheGridShowsEveryFieldAndFollowsTheFields)
 
     grid.SetDataSet(nullptr);
     EXPECT_EQ(grid.ColumnCount(), 0);
+
+    // A dataset freed before the grid leaves it empty.
+    auto* freed = new TFDMemTable;
+    freed->FieldDefs().Add("Name", ftWideString, 20);
+    freed->CreateDataSet();
+    grid.SetDataSet(freed);
+    EXPECT_EQ(grid.ColumnCount(), 1);
+    delete freed;
+    EXPECT_EQ(grid.DataSet(), nullptr);
+    EXPECT_EQ(grid.ColumnCount(), 0);
+    EXPECT_EQ(grid.View()->model()->rowCount(), 0);
 }
 
 TEST_F(DBGrid, GivenColumnsReplaceTheDefaultOnesAndShapeTheView)
