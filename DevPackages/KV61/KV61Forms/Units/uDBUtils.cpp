@@ -1,5 +1,6 @@
 #include "uDBUtils.h"
 
+#include "DBGrids.h"
 #include "Exception.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -9,13 +10,23 @@
 
 #include <QBuffer>
 #include <QFileDevice>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace KV61 {
 
 namespace {
+
+// The family's forms and dialogs name data grids in their texts.
+const bool gDBGridRegistered = [] {
+    RegisterClass<TDBGrid>();
+    return true;
+}();
 
 const QString BlobFieldName = QStringLiteral("Value");
 const QString KeyFieldNames = QStringLiteral("Section;Key");
@@ -195,6 +206,88 @@ void EnumerateRecords(TDataSet* DataSet, const std::function<int(TDataSet*)>& Fu
     if (!DataSet || !Func) return;
     for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
         if (Func(DataSet) == 0) return;
+}
+
+// --- data grids ---
+
+TColumn* FindDBGridColumn(QObject* Control, const QString& FieldName)
+{
+    const auto* grid = qobject_cast<TDBGrid*>(Control);
+    if (!grid) return nullptr;
+    for (int i = 0; i < grid->ColumnCount(); ++i)
+        if (grid->Column(i)->FieldName().compare(FieldName, Qt::CaseInsensitive) == 0) return grid->Column(i);
+    return nullptr;
+}
+
+namespace {
+
+// The widest text of the column's field over all records, in the grid's font. The walk moves the
+// dataset's cursor, so its controls are disabled meanwhile and the record is found again after it.
+int WidestFieldText(const TColumn* Column)
+{
+    TDataSet* dataSet = Column->Grid()->DataSet();
+    TField* field = Column->Field();
+    if (!field) return 0;
+    const QFontMetrics metrics(Column->Grid()->Font()->ToQFont());
+    const int recNo = dataSet->RecNo();
+    int widest = 0;
+    dataSet->DisableControls();
+    const auto enable = qScopeGuard([dataSet] { dataSet->EnableControls(); });
+    for (dataSet->First(); !dataSet->Eof(); dataSet->Next())
+        widest = std::max(widest, metrics.horizontalAdvance(field->AsString()));
+    if (recNo > 0) dataSet->SetRecNo(recNo);
+    return widest;
+}
+
+} // namespace
+
+int SetMaxColumnWidth(QObject* Control, const QString& FieldName, bool WithTitle, int Margin)
+{
+    TColumn* column = FindDBGridColumn(Control, FieldName);
+    if (!column) return 0;
+    int widest = WidestFieldText(column);
+    if (WithTitle) {
+        const QFontMetrics metrics(column->Title()->Font()->ToQFont());
+        widest = std::max(widest, metrics.horizontalAdvance(column->Title()->Caption()));
+    }
+    if (widest <= 0) return 0;
+    column->SetWidth(widest + Margin);
+    return column->Width();
+}
+
+void SetColumnWidth(TDBGrid* Grid, const QString& FieldName, int Mode, int Margin)
+{
+    TColumn* column = FindDBGridColumn(Grid, FieldName);
+    if (!column) return;
+    if (Mode == std::numeric_limits<int>::max()) {
+        column->SetVisible(true);
+        SetMaxColumnWidth(Grid, FieldName, true, Margin);
+    } else if (Mode > 1) {
+        column->SetVisible(true);
+        column->SetWidth(Mode);
+    } else if (Mode == 1 || Mode == 0) {
+        column->SetVisible(Mode == 1);
+    } else if (Mode == -1) {
+        column->SetVisible(!column->Visible());
+    }
+}
+
+int TotalGridWidth(TDBGrid* Grid, bool VisibleOnly)
+{
+    int total = 0;
+    for (int i = 0; Grid && i < Grid->ColumnCount(); ++i)
+        if (!VisibleOnly || Grid->Column(i)->Visible()) total += Grid->Column(i)->Width();
+    return total;
+}
+
+void SetColumnTitles(TDBGrid* Grid, const TStringDynArray& Titles, bool VisibleOnly)
+{
+    const int count = Grid ? std::min(Grid->ColumnCount(), int(Titles.size())) : 0;
+    for (int i = 0; i < count; ++i) {
+        TColumn* column = Grid->Column(i);
+        if (!Titles[i].isEmpty() && (!VisibleOnly || column->Visible()))
+            column->Title()->SetCaption(Titles[i]);
+    }
 }
 
 } // namespace KV61

@@ -1,9 +1,10 @@
 #pragma once
 
 // The database routines of the KV61 family: opening a model or forms database, creating and finding
-// tables, blobs stored under a section and a key, a text list kept as a blob, and walks over the rows
-// of a dataset. Values always travel as statement parameters; a table or column name that reaches SQL
-// text is a plain identifier, and one that is read from must exist in the schema.
+// tables, blobs stored under a section and a key, a text list kept as a blob, walks over the rows of a
+// dataset, and the widths and titles of data grid columns. Values always travel as statement parameters; a
+// table or column name that reaches SQL text is a plain identifier, and one that is read from must exist in
+// the schema.
 
 #include "DynArrays.h"
 
@@ -13,7 +14,10 @@
 #include <type_traits>
 
 class QIODevice;
+class QObject;
+class TColumn;
 class TDataSet;
+class TDBGrid;
 class TFDConnection;
 class TStrings;
 
@@ -68,5 +72,25 @@ requires std::invocable<F&, TDataSet*> &&
         EnumerateRecords(DataSet, func);
     }
 }
+
+// --- data grids (TDBGrid; the family registers the class for its form texts) ---
+
+// The first column of a data grid whose field name equals FieldName without regard to case; nullptr
+// for any other control or no such column.
+TColumn* FindDBGridColumn(QObject* Control, const QString& FieldName);
+// Fits the column of that field to the widest text of the field over all records, measured in the
+// grid's font, and with WithTitle also to its title in the title's font: the width becomes that plus
+// Margin and is returned. The dataset's controls are disabled while its records are walked, and its
+// current record is restored. Without such a column, or with nothing wider than 0, the width stays and
+// 0 is returned.
+int SetMaxColumnWidth(QObject* Control, const QString& FieldName, bool WithTitle, int Margin);
+// For the column of that field: Mode -1 toggles whether it is shown, 0 hides it, 1 shows it, a value
+// above 1 shows it that wide, and the largest integer shows it and fits it (with its title, plus Margin).
+void SetColumnWidth(TDBGrid* Grid, const QString& FieldName, int Mode, int Margin);
+// The sum of the column widths, of the shown columns only when VisibleOnly.
+int TotalGridWidth(TDBGrid* Grid, bool VisibleOnly);
+// Column i takes Titles[i] as its caption, for the columns both reach by position; an empty title, or
+// a hidden column when VisibleOnly, keeps its caption.
+void SetColumnTitles(TDBGrid* Grid, const TStringDynArray& Titles, bool VisibleOnly);
 
 } // namespace KV61
