@@ -64,8 +64,6 @@ TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
     DBAutoFill->SetMBLetter(DBLetter);
     DBAutoFill->SetChanelID(-1);
     DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
-    for (const QString& name : KV61RK5::cDevInfoRegs())
-        DBAutoFill->RegNameList()->Add(name);
 
     fMap = KV61RK5_ModBusMap;
     if (!fMap) return;
@@ -79,7 +77,25 @@ TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
     Client->OnSetEmulData = [this](TMBReg* Reg, TBytes& Data) { SetEmulData(Reg, Data); };
     DBAutoFill->SetDBConnection(fMap->DBCon);
     DBLetter->Regs()->SetMBTypeInfo(fMap->ti);
-    if (fMap->DBConnected()) DBAutoFill->FillRegs();
+    FillGroup();
+}
+
+void TKV61RK5_Info::FillGroup()
+{
+    if (!fMap || !fMap->DBConnected()) return;
+    // One name at a time: a model database without one of them leaves just that register out.
+    const QStringList names = KV61RK5::cDevInfoRegs();
+    for (const QString& name : names) {
+        DBAutoFill->RegNameList()->Clear();
+        DBAutoFill->RegNameList()->Add(name);
+        try {
+            DBAutoFill->FillRegs();
+        } catch (const Exception&) {
+        }
+    }
+    DBAutoFill->RegNameList()->Clear();
+    for (const QString& name : names)
+        DBAutoFill->RegNameList()->Add(name);
 }
 
 TKV61RK5_Info::~TKV61RK5_Info() = default;
@@ -191,7 +207,7 @@ void TKV61RK5_Info::GetKTInfo()
 
 void TKV61RK5_Info::ReadAllRegs()
 {
-    if (fMap && fMap->DBConnected()) DBAutoFill->FillRegs();
+    FillGroup();
     DBLetter->ReadAllRegs();
 }
 

@@ -155,6 +155,8 @@ public:
 
 private:
     void DBLetterReadAllRegs(TMBLetter* Sender);
+    // The group's registers from the model database; names the database lacks are left out.
+    void FillGroup();
     TMBReg* FindReg(const QString& Name) const;
     // Byte Index of the register's data, 0 when the register is shorter.
     static int ByteAt(const TMBReg* Reg, int Index);

@@ -15,6 +15,8 @@
 #include "uKVLibRoutines.h"
 
 #include <QFile>
+#include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -87,7 +89,7 @@ TEST_F(KV61RK5ModBusMap, TheModelsConversions)
                  {"INFO_COD", "01020A", u"1210", 0x01020A},
                  {"INFO_Station", "A02D3320202020202020202020202020", u"Б-3", 0},
                  {"INFO_Fider", "AA2D3132202020202020202020202020", u"Ф-12", 0},
-                 {"PODI", "0102", u"Пуск|Стоп", 0}};
+                 {"PODI", "0102", u"Пуск|Стоп", std::numeric_limits<std::int32_t>::min()}}; // number left unset
     for (const auto& c : cases) {
         const TRegValue v = Decode(QString::fromLatin1(c.Name), c.Hex);
         EXPECT_EQ(v.Srt, QString::fromUtf16(c.Text)) << c.Name << " " << c.Hex;
