@@ -23,7 +23,7 @@ CREATE TABLE AddressMap (
 INSERT INTO AddressMap VALUES ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '',
     'Наименование устройства', 'Device name', 'Найменування пристрою');
 INSERT INTO AddressMap VALUES ('INFO_COD', 8, -1, 3, 16, 2, 4, 'str', '',
-    'Спецификация', 'Specification', 'Специфікація');
+    'Спецификация', 'Type code', 'Специфікація');
 INSERT INTO AddressMap VALUES ('INFO_SN', 12, -1, 3, 0, 2, 2, 'none', '',
     'Серийный номер', 'Serial number', 'Серійний номер');
 INSERT INTO AddressMap VALUES ('INFO_VERPO', 14, -1, 3, 0, 2, 1, 'none', '',
@@ -100,7 +100,7 @@ CREATE TABLE RegData (
     DevUstData BLOB,
     DevUst     INTEGER     NOT NULL DEFAULT 0
 );
--- "KV61-RK5", specification "21431120", serial 123, version 1.36, station "Б-3", feeder "Ф-12", password 7.
+-- "KV61-RK5", type code "21431120", serial 123, version 1.36, station "Б-3", feeder "Ф-12", password 7.
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D524B352020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3231343331313230', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_SN', X'0000007B', 1, NULL, 0);

@@ -96,7 +96,7 @@ public:
     void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
     // Reads the five identity registers; the handlers get the object when they have come.
     void GetAdditionalReg() override;
-    // The specification: INFO_COD's bytes as text; "<Error>" without the register.
+    // The device's type code: INFO_COD's bytes as text; "<Error>" without the register.
     QString Spec() override;
     // INFO_SN as a number of at least eight digits; "<Error>" without the register.
     QString Serial() override;

@@ -1,5 +1,5 @@
 // The device object on an emulated client over a copy of the built model database: what it reads for the
-// scan list, how it shows the identity registers, the virtual specification, its handler list, the
+// scan list, how it shows the identity registers, the virtual type code, its handler list, the
 // user-info message to its window and the model's translations.
 
 #include "RK5Fixture.h"
@@ -156,7 +156,7 @@ TEST_F(KV61RK5Info, WithoutTheVersionRegisterNothingIsReadOutside)
     EXPECT_FALSE(fInfo->Need_KTN0());
 }
 
-TEST_F(KV61RK5Info, AVirtualSpecificationLandsInTheDataFoldersCopy)
+TEST_F(KV61RK5Info, AVirtualTypeCodeLandsInTheDataFoldersCopy)
 {
     StartInfo();
     const QByteArray shipped = StoredSpec(Model());
@@ -171,7 +171,7 @@ TEST_F(KV61RK5Info, AVirtualSpecificationLandsInTheDataFoldersCopy)
     EXPECT_EQ(StoredSpec(Model()), shipped);
 }
 
-TEST_F(KV61RK5Info, AVirtualSpecificationNeedsItsRegister)
+TEST_F(KV61RK5Info, AVirtualTypeCodeNeedsItsRegister)
 {
     Run(Model(), "DELETE FROM AddressMap WHERE Name = 'INFO_COD'");
     StartInfo();
