@@ -13,6 +13,9 @@
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
 #include "uKVMessages.h"
+#include "uMBErrorForm.h"
+#include "StdCtrlsExt.h"
+#include "TStrings.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -235,4 +238,27 @@ TEST_F(KV61RK5Info, TranslationsOfTheModel)
     EXPECT_EQ(fInfo->GetLangTranslation("Пуск"), "Start");
     EXPECT_EQ(fInfo->GetLangTranslation(""), "");
     EXPECT_EQ(fInfo->GetLangTranslation("Стоп"), "Стоп");
+}
+
+TEST_F(KV61RK5Info, AnExceptionAnswerIsRaisedBeforeItIsReported)
+{
+    StartInfo();
+    QObject* sender = nullptr;
+    int raised = 0;
+    fInfo->OnMBConError = TNotifyEvent([&](QObject* s) {
+        ++raised;
+        sender = s;
+        // Reported afterwards.
+        EXPECT_EQ(frmMBError(), nullptr);
+    });
+    // A missing answer is only reported.
+    fInfo->Client->OnNoneAnswer(fInfo->Client, srNone, 3, 0x0100);
+    EXPECT_EQ(raised, 0);
+    delete frmMBError();
+    fInfo->Client->OnExeptionAnswer(fInfo->Client, srExceptionReply, 3, 0x0100);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(sender, fInfo.get());
+    ASSERT_NE(frmMBError(), nullptr);
+    EXPECT_EQ(frmMBError()->mm->Lines()->Count(), 1);
+    delete frmMBError();
 }
