@@ -869,6 +869,11 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
     (210, 1, 'KV61G_Y6', 'TKV61G_Y6_FORM');
 INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
     ('F39EDC62', '-', 'DevMapPath', 'DevMap/KV61RT/F39EDC62.db', NULL);
+-- The KV61-RK5 package of the KV61 family. The relay's identification text is not known here: the model
+-- name stands in for it until it is confirmed.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (301, 'NVL', 1, 62, 'KV61-RK5', 'KV61-RK5', 'KV61/RK5/libkgKV61RK5.so', 'KV61_RK5.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (301, 1, 'KV61-RK5', 'TFRMKV61RK5');
 COMMIT;
 
 -- The work data page of the KV61RT device window: the load log's start time.

@@ -161,9 +161,9 @@ protected:
     {
         return QStringLiteral(
             "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) "
-            "VALUES (301, 'NVL', 1, 61, 'KV61-NEW', 'KV61-NEW', 'KV61/libkvgKV61_NEW.so', "
+            "VALUES (399, 'NVL', 1, 61, 'KV61-NEW', 'KV61-NEW', 'KV61/libkvgKV61_NEW.so', "
             "'NEW.db');"
-            "INSERT INTO LibInfo (LibID, Active) VALUES (301, 1);");
+            "INSERT INTO LibInfo (LibID, Active) VALUES (399, 1);");
     }
     QStringList DeviceNames() const
     {

@@ -133,7 +133,10 @@ protected:
 
     // Connects the program to Port at 115200 with one retry and a 300 ms reply wait, scans address 1 alone
     // and waits for the scan to end.
-    void ScanAddressOne(const QString& Port)
+    void ScanAddressOne(const QString& Port) { ScanAddress(Port, 1); }
+
+    // The same for address Adres alone.
+    void ScanAddress(const QString& Port, int Adres)
     {
         Main();
         ASSERT_NE(MainScan, nullptr);
@@ -145,8 +148,8 @@ protected:
         set.ReceiveTimeout = 300;
         con->SetComSettings(set);
         TfrmScan* frame = MainScan->ScanFrame();
-        frame->edtMax->setValue(1);
-        frame->edtMin->setValue(1);
+        frame->edtMax->setValue(Adres);
+        frame->edtMin->setValue(Adres);
         Main()->ComPortExecute();
         ASSERT_TRUE(con->Active());
         frame->btnScan->click();

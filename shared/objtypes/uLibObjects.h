@@ -92,3 +92,5 @@ void EncodeSymbols(QByteArray& data, int count);
 // The readable text of the first count display codes: codes of the dictionary give their text, any other
 // byte its Windows-1251 character.
 QString DecodeSymbols(const QByteArray& data, int count);
+// The same over a table of one's own (a model whose display shows other signs at some codes).
+QString DecodeSymbols(const QByteArray& data, int count, const TByteStrDictionary& dict);

@@ -98,17 +98,23 @@ void EncodeSymbols(QByteArray& data, int count)
         data[i] = char(table[std::uint8_t(data[i])]);
 }
 
-QString DecodeSymbols(const QByteArray& data, int count)
+QString DecodeSymbols(const QByteArray& data, int count, const TByteStrDictionary& dict)
 {
     const qsizetype n = qMin<qsizetype>(count, data.size());
     QString result;
     for (qsizetype i = 0; i < n; ++i) {
         const std::uint8_t code = std::uint8_t(data[i]);
-        const auto it = KV61G_Lib ? KV61G_Lib->RusDict.constFind(code) : TByteStrDictionary::const_iterator();
-        if (KV61G_Lib && it != KV61G_Lib->RusDict.cend())
+        const auto it = dict.constFind(code);
+        if (it != dict.cend())
             result += *it;
         else
             result += QChar(Cp1251ToUnicode(code));
     }
     return result;
+}
+
+QString DecodeSymbols(const QByteArray& data, int count)
+{
+    static const TByteStrDictionary none;
+    return DecodeSymbols(data, count, KV61G_Lib ? KV61G_Lib->RusDict : none);
 }

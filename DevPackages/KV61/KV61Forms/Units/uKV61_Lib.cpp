@@ -110,7 +110,12 @@ void TKV61_Lib::InitDB(const QString& Path)
 
 bool TKV61_Lib::DBConnected()
 {
-    return KV61_Lib && KV61_Lib->fDBCon && KV61_Lib->fDBCon->Connected();
+    return KV61_Lib && KV61_Lib->Connected();
+}
+
+bool TKV61_Lib::Connected() const
+{
+    return fDBCon && fDBCon->Connected();
 }
 
 QString TKV61_Lib::LangIdent()

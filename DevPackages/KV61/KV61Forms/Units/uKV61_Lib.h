@@ -51,6 +51,8 @@ public:
 
     // The instance exists and its database is open.
     static bool DBConnected();
+    // This library's database is open (a model library deriving from this one has its own instance).
+    bool Connected() const;
     // The program's current language ("Ru", "En", "Ua"); "" without the program's service object.
     static QString LangIdent();
 

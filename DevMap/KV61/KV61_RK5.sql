@@ -1,0 +1,156 @@
+-- The register database of the KV61-RK5 relay. The relay's register map is not documented here: the
+-- addresses, sizes and emulation values below stand in for it (identity, password, transformer ratios
+-- and the measurement mode) until the map of the installed relays is confirmed. Texts of INFO_Station and
+-- INFO_Fider are in the relay's display character code, blank-padded. Raise Storage "Model\Version" with
+-- every change here.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+
+CREATE TABLE AddressMap (
+    Name        VARCHAR(50) NOT NULL UNIQUE,
+    Address     INTEGER     NOT NULL,
+    ChanelIndex INTEGER     NOT NULL DEFAULT -1,
+    FuncRead    INTEGER     NOT NULL DEFAULT 3,
+    FuncWrite   INTEGER     NOT NULL DEFAULT 16,
+    Size        INTEGER     NOT NULL DEFAULT 2,
+    Count       INTEGER     NOT NULL DEFAULT 1,
+    ValueType   VARCHAR(20) NOT NULL DEFAULT 'none',
+    TypeName    VARCHAR(50) NOT NULL DEFAULT '',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+INSERT INTO AddressMap VALUES ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '',
+    'Наименование устройства', 'Device name', 'Найменування пристрою');
+INSERT INTO AddressMap VALUES ('INFO_COD', 8, -1, 3, 16, 2, 4, 'str', '',
+    'Спецификация', 'Type code', 'Специфікація');
+INSERT INTO AddressMap VALUES ('INFO_SN', 12, -1, 3, 0, 2, 2, 'none', '',
+    'Серийный номер', 'Serial number', 'Серійний номер');
+INSERT INTO AddressMap VALUES ('INFO_VERPO', 14, -1, 3, 0, 2, 1, 'none', '',
+    'Версия ПО', 'Firmware version', 'Версія ПЗ');
+INSERT INTO AddressMap VALUES ('INFO_Station', 16, -1, 3, 16, 2, 8, 'str', '',
+    'Подстанция', 'Substation', 'Підстанція');
+INSERT INTO AddressMap VALUES ('INFO_Fider', 24, -1, 3, 16, 2, 8, 'str', '',
+    'Присоединение', 'Feeder', 'Приєднання');
+INSERT INTO AddressMap VALUES ('SET_PSWD', 32, -1, 3, 0, 2, 2, 'none', '',
+    'Пароль', 'Password', 'Пароль');
+INSERT INTO AddressMap VALUES ('CONFIG_KTT1', 256, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Ктт первичный', 'CT primary', 'Ктс первинний');
+INSERT INTO AddressMap VALUES ('CONFIG_KTT0', 257, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Ктт нулевой последовательности', 'CT zero sequence', 'Ктс нульової послідовності');
+INSERT INTO AddressMap VALUES ('CONFIG_KTN1', 258, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Ктн первичный', 'VT primary', 'Ктн первинний');
+INSERT INTO AddressMap VALUES ('CONFIG_KTN0', 259, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Ктн нулевой последовательности', 'VT zero sequence', 'Ктн нульової послідовності');
+INSERT INTO AddressMap VALUES ('Meas_Mode', 260, -1, 3, 16, 2, 1, 'list', 'F3_Bit_in_list_Meas_Mode',
+    'Режим измерений', 'Measurement mode', 'Режим вимірювань');
+
+CREATE TABLE TypeCollection (
+    TypeName VARCHAR(50) NOT NULL,
+    RegName  VARCHAR(50) NOT NULL
+);
+
+CREATE TABLE TypeList (
+    ListName VARCHAR(50) NOT NULL,
+    Value    INTEGER     NOT NULL,
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_Meas_Mode', 0, 'Первичные', 'Primary', 'Первинні');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_Meas_Mode', 1, 'Вторичные', 'Secondary', 'Вторинні');
+
+CREATE TABLE TypeBinary (
+    BinName  VARCHAR(50) NOT NULL,
+    Count    INTEGER     NOT NULL,
+    ListName VARCHAR(50),
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+
+CREATE TABLE TypeNumber (
+    NumName    VARCHAR(50) NOT NULL,
+    MinValue   REAL        NOT NULL DEFAULT 0,
+    MaxValue   REAL        NOT NULL DEFAULT 0,
+    IntPart    INTEGER     NOT NULL DEFAULT 2,
+    realPart   INTEGER     NOT NULL DEFAULT 0,
+    Step       REAL        NOT NULL DEFAULT 1,
+    Multiplier REAL        NOT NULL DEFAULT 1,
+    Format     VARCHAR(20)
+);
+INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL);
+
+CREATE TABLE TypeStructur (
+    StrucrurName VARCHAR(50) NOT NULL,
+    Name         VARCHAR(50) NOT NULL,
+    "Offset"     INTEGER     NOT NULL,
+    Size         INTEGER     NOT NULL,
+    ValueType    VARCHAR(20) NOT NULL DEFAULT 'none',
+    TypeName     VARCHAR(50) NOT NULL DEFAULT '',
+    Ru           TEXT,
+    En           TEXT,
+    Ua           TEXT
+);
+
+CREATE TABLE RegData (
+    RegName    VARCHAR(50) NOT NULL PRIMARY KEY,
+    EmulData   BLOB,
+    Emul       INTEGER     NOT NULL DEFAULT 0,
+    DevUstData BLOB,
+    DevUst     INTEGER     NOT NULL DEFAULT 0
+);
+-- "KV61-RK5", type code "21431120", serial 123, version 1.36, station "Б-3", feeder "Ф-12", password 7.
+INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D524B352020202020202020', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_COD', X'3231343331313230', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_SN', X'0000007B', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_VERPO', X'0124', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_Station', X'A02D3320202020202020202020202020', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_Fider', X'AA2D3132202020202020202020202020', 1, NULL, 0);
+INSERT INTO RegData VALUES ('SET_PSWD', X'00000007', 1, NULL, 0);
+INSERT INTO RegData VALUES ('CONFIG_KTT1', X'00C8', 1, X'00C8', 1);
+INSERT INTO RegData VALUES ('CONFIG_KTT0', X'000A', 1, X'000A', 1);
+INSERT INTO RegData VALUES ('CONFIG_KTN1', X'0064', 1, X'0064', 1);
+INSERT INTO RegData VALUES ('CONFIG_KTN0', X'0064', 1, X'0064', 1);
+INSERT INTO RegData VALUES ('Meas_Mode', X'0000', 1, X'0000', 1);
+
+CREATE TABLE RegDataInfo (
+    InfoType     VARCHAR(20) NOT NULL,
+    ValueColumn  VARCHAR(50) NOT NULL,
+    StatusColumn VARCHAR(50) NOT NULL
+);
+INSERT INTO RegDataInfo VALUES ('emul', 'EmulData', 'Emul');
+
+-- The model's settings by section and key.
+CREATE TABLE Storage (
+    Section  VARCHAR(100) NOT NULL,
+    "Key"    VARCHAR(100) NOT NULL,
+    SubKey   VARCHAR(100) NOT NULL DEFAULT '',
+    Value    TEXT,
+    Comments TEXT,
+    PRIMARY KEY (Section, "Key")
+);
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
+VALUES ('Model', 'Version', '', '1', 'raised with every change of this file');
+
+-- The model's own texts, one column per language.
+CREATE TABLE Language (
+    DevName     VARCHAR(50)  NOT NULL DEFAULT '',
+    FormName    VARCHAR(100) NOT NULL,
+    ElementName VARCHAR(100) NOT NULL,
+    Name        VARCHAR(100) NOT NULL,
+    Type        VARCHAR(20)  NOT NULL DEFAULT 'string',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+
+-- Stored files of the model (oscillogram streams and the like) by section and key.
+CREATE TABLE BinData (
+    Section VARCHAR(100) NOT NULL,
+    "Key"   VARCHAR(100) NOT NULL,
+    Value   BLOB,
+    PRIMARY KEY (Section, "Key")
+);
+
+COMMIT;
