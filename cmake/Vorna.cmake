@@ -107,8 +107,9 @@ function(vorna_add_tests lib)
   endforeach()
   vorna_test_path(db_dir ${CMAKE_CURRENT_BINARY_DIR}/testdb)
   target_compile_definitions(${exe} PRIVATE VORNA_TEST_DB_DIR="${db_dir}")
+  # Listing the tests of a large program built with the sanitizers takes longer than the default 5 s.
   gtest_discover_tests(${exe}
-      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

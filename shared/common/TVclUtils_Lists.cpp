@@ -553,7 +553,8 @@ TMenuItem* TVclUtils::CreateMenuItem(TMenuItem* Root, const QString& AName, cons
                                      const TNotifyEvent& OnClickEvent, QObject* EventOwner, int AtIndex)
 {
     if (!Root) return nullptr;
-    auto* item = new TMenuItem(Root->Owner());
+    // A popup menu's root item has no owner of its own: the menu holding it frees the new item then.
+    auto* item = new TMenuItem(Root->Owner() ? Root->Owner() : Root->parent());
     item->SetName(AName);
     item->SetCaption(ACaption);
     TNotifyEvent event;

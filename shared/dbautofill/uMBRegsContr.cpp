@@ -5,6 +5,7 @@
 #include "TFDQuery.h"
 #include "TField.h"
 #include "TMBReg.h"
+#include "uCommonObj.h"
 
 #include <algorithm>
 #include <limits>
@@ -47,12 +48,6 @@ void Report(const TMBProgressProc& Progress, int Value)
 }
 
 } // namespace
-
-TSortedStringList::TSortedStringList()
-{
-    SetSorted(true);
-    SetDuplicates(TDuplicates::dupIgnore);
-}
 
 TMBRegsContainer::TMBRegsContainer(TFDConnection* AConnection, TRegByNameFunc AFunc)
     : fQuery(std::make_unique<TFDQuery>()), fFunc(std::move(AFunc)), fConnection(AConnection),

@@ -13,6 +13,7 @@
 class TFDConnection;
 class TFDQuery;
 class TMBReg;
+class TSortedStringList;
 
 // Finds a register by name in the caller's register list (for example TMBRegs::TryGetRegByName).
 using TRegByNameFunc = std::function<bool(const QString& RegName, TMBReg*& MBReg)>;
@@ -21,13 +22,6 @@ using TRegByNameFunc = std::function<bool(const QString& RegName, TMBReg*& MBReg
 using TEnumerateRegsProc = std::function<void(TMBReg* MainReg, TMBReg* LinkReg, int Offset, int Index)>;
 using TEnumerateNamesProc =
     std::function<void(const QString& LinkName, const QString& MainName, int MainIndex, int LinkIndex)>;
-
-// A string list created sorted that ignores duplicates.
-class TSortedStringList : public TStringList
-{
-public:
-    TSortedStringList();
-};
 
 // The members of the database's collection registers and their main registers. A collection register
 // is read and written as one block; the container adds the main registers a list of members needs

@@ -31,15 +31,13 @@ protected:
 };
 
 // Answers the next password dialog: types Text and presses OK, or cancels for a null text.
-int KV61RTAnswerPasswordDialog(const QString& Text)
+void KV61RTAnswerPasswordDialog(const QString& Text)
 {
-    auto* dialogs = new int(0);
     auto* timer = new QTimer;
     timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, dialogs, Text] {
+    QObject::connect(timer, &QTimer::timeout, [timer, Text] {
         auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
         if (!f) return;
-        ++*dialogs;
         timer->stop();
         timer->deleteLater();
         if (Text.isNull()) {
@@ -50,7 +48,6 @@ int KV61RTAnswerPasswordDialog(const QString& Text)
         f->btnOk->Click();
     });
     timer->start();
-    return 0;
 }
 
 void KV61RTFlushPosted()
