@@ -404,11 +404,13 @@ void TKV61G_MainForm::LoadMainClusterData()
         for (const auto& [name, key] : cEmulAreas) {
             const QString n = QString::fromLatin1(name);
             const bool baseInfo = n == u"MapStatic_EROtherData" || n == u"GlobalState";
-            fClusterKeys.insert(n, key);
+            // A named copy: clang 14 does not let a lambda capture a structured binding.
+            const auto areaKey = key;
+            fClusterKeys.insert(n, areaKey);
             // An area the model lacks never reports: the window then stays without pages.
             Guarded([&] {
                 fMap->LoadClusterFromDevDB(
-                    n, key,
+                    n, areaKey,
                     [this, baseInfo](KV61RT::TCluster* C, int Key) {
                         if (baseInfo) {
                             C->CustomKey = Key;
@@ -653,17 +655,17 @@ QString TKV61G_MainForm::GetDeviceNameDef()
         devName.isEmpty())
         devName = DevName();
     if (IsEmul()) {
-        fDeviceName = devName + QStringLiteral(" - (%1)").arg(KV61RT::CommonLangValue(QStringLiteral("Эмуляция")));
+        fDeviceName =
+            devName + QStringLiteral(" - (%1)").arg(KV61RT::CommonLangValue(QStringLiteral("Эмуляция")));
     } else {
         quint8 address = 0;
         if (fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
             address = fMap->ModBus()->MBClient()->ServerAddress();
         // The first letter is the Latin A, as the device lists have it.
         fDeviceName =
-            devName +
-            QStringLiteral(" - (%1 %2)")
-                .arg(KV61RT::CommonLangValue(QStringLiteral("A") + QStringLiteral("дрес")))
-                .arg(address);
+            devName + QStringLiteral(" - (%1 %2)")
+                          .arg(KV61RT::CommonLangValue(QStringLiteral("A") + QStringLiteral("дрес")))
+                          .arg(address);
     }
     return fDeviceName;
 }

@@ -14,6 +14,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "KV61RT/Lib/RegInfo/RegWithData.h"
 #include "KV61RT/MenuTable.h"
@@ -24,18 +25,17 @@
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
 #include "TFDQuery.h"
+#include "uDevModBusProxyExt.h"
 #include "uKVLib.h"
 #include "uKVMessages.h"
 #include "uKVWaitCursor.h"
-#include "uModBusDict.h"
 #include "uMDIWorkArea.h"
+#include "uModBusDict.h"
 #include "uProgSettings.h"
-#include "KV61RT/Lib/Common.h"
 #include "uRegCommon.h"
 #include "uRegControls.h"
 #include "uRegCtlManager.h"
 #include "uRegPageControls.h"
-#include "uDevModBusProxyExt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -142,9 +142,9 @@ const std::vector<TMenuDef>& MenuDefs()
 }
 
 // Items hidden from the start besides the service items and the debug part of "Действия".
-const char* const HiddenItems[] = {"mnuSaveDefaults",    "mnuStartEdit",       "mnuCompleteEdit",
-                                   "mnuCancelEdit",      "mnuShowImportIniList", "mnuSpreadValue",
-                                   "mnuShowEditStatus",  "mnuShowDeviceIdent", "mnuShowModbusTimer"};
+const char* const HiddenItems[] = {"mnuSaveDefaults",   "mnuStartEdit",         "mnuCompleteEdit",
+                                   "mnuCancelEdit",     "mnuShowImportIniList", "mnuSpreadValue",
+                                   "mnuShowEditStatus", "mnuShowDeviceIdent",   "mnuShowModbusTimer"};
 // The debug part of "Действия": the separator and what follows it.
 const char* const DebugItems[] = {"mnuDebugSeparator", "mnuSaveClusterData", "mnuSaveAIBuffer",
                                   "mnuShowFunctions",  "mnuPageFunctions",   "mnuFunctionsKV61G"};
@@ -223,12 +223,15 @@ void TKV61RT_MainForm::CreateComponents()
     TMenuItem* refresh = fMenus.value(QStringLiteral("mnuEnableAutoRefresh"));
     refresh->SetAutoCheck(true);
     refresh->SetOnClick(TNotifyEvent([this](QObject*) { UpdateRefreshActivity(); }));
-    fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))
-        ->SetOnClick(TNotifyEvent([this](QObject*) { EnableAutoUpdate(true, true, true); }));
-    fMenus.value(QStringLiteral("mnuScaleFactor"))
-        ->SetOnClick(TNotifyEvent([this](QObject*) { ShowScaleFactorDialog(); }));
-    fMenus.value(QStringLiteral("mnuShowCRCValues"))
-        ->SetOnClick(TNotifyEvent([this](QObject*) { Show_Mem_CRC_Values(); }));
+    fMenus.value(QStringLiteral("mnuAutoRefreshPeriod"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        EnableAutoUpdate(true, true, true);
+    }));
+    fMenus.value(QStringLiteral("mnuScaleFactor"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        ShowScaleFactorDialog();
+    }));
+    fMenus.value(QStringLiteral("mnuShowCRCValues"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        Show_Mem_CRC_Values();
+    }));
     for (const char* name : {"mnuShowReconnectDlg", "mnuFullFileName"})
         fMenus.value(QString::fromLatin1(name))->SetAutoCheck(true);
     fMenus.value(QStringLiteral("mnuSaveDefaults"))->SetVisible(false);
@@ -245,8 +248,12 @@ void TKV61RT_MainForm::CreateComponents()
         {"mnuSaveClusterData", [this] { SaveClusterData(); }},
     };
     for (const auto& [name, proc] : fileItems)
-        fMenus.value(QString::fromLatin1(name))->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
-    fMenus.value(QStringLiteral("mnuFirmwareDate"))->SetOnClick(TNotifyEvent([this](QObject*) { ShowFirmwareDate(); }));
+        fMenus.value(QString::fromLatin1(name))->SetOnClick(TNotifyEvent([proc = proc](QObject*) {
+            proc();
+        }));
+    fMenus.value(QStringLiteral("mnuFirmwareDate"))->SetOnClick(TNotifyEvent([this](QObject*) {
+        ShowFirmwareDate();
+    }));
     TMenuItem* statusBar = fMenus.value(QStringLiteral("mnuStatusBar"));
     statusBar->SetAutoCheck(true);
     statusBar->SetChecked(true);
@@ -626,7 +633,8 @@ void TKV61RT_MainForm::showEvent(QShowEvent* e)
     // An emulated device has no line to report its password state: the access picture is set from
     // the password object's present state once the window is up.
     TKV61RT_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
-    if (IsEmul() && pswd) QCoreApplication::postEvent(this, new TKV61RTPasswordEvent(pswd->GetAccess(), pswd));
+    if (IsEmul() && pswd)
+        QCoreApplication::postEvent(this, new TKV61RTPasswordEvent(pswd->GetAccess(), pswd));
 }
 
 TNotifyEvent TKV61RT_MainForm::CreateCompEvent()

@@ -93,7 +93,7 @@ void TKV61RT_MainForm::CreateExcelMenus()
     };
     for (const auto& [name, proc] : items)
         if (TMenuItem* item = fMenus.value(QString::fromLatin1(name)))
-            item->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
+            item->SetOnClick(TNotifyEvent([proc = proc](QObject*) { proc(); }));
 }
 
 // --- configuration ---
@@ -456,8 +456,8 @@ void TKV61RT_MainForm::DetectExcelHeadersRow(TfrmExcelExport* Grid, int InfoLine
     if (!allowed.contains(language))
         throw Exception(QStringLiteral("Language %1 is not available").arg(language));
     TfrmExcelExport::TSettingsColumns columns;
-    const TExcelImportErrors errors =
-        Grid->CheckSettingsSheet(InfoLines, GetDevInfoPageColTokens(), GetDevInfoPageHeaders(language), columns);
+    const TExcelImportErrors errors = Grid->CheckSettingsSheet(InfoLines, GetDevInfoPageColTokens(),
+                                                               GetDevInfoPageHeaders(language), columns);
     ExcelHeadersRow = columns.HeadersRow;
     ExcelNumberCol = columns.NumberCol;
     ExcelValueCol = columns.ValueCol;

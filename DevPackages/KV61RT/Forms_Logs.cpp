@@ -86,7 +86,7 @@ void TKV61RT_MainForm::CreateLogMenus()
     };
     for (const auto& [name, proc] : items)
         if (TMenuItem* item = fMenus.value(QString::fromLatin1(name)))
-            item->SetOnClick(TNotifyEvent([proc](QObject*) { proc(); }));
+            item->SetOnClick(TNotifyEvent([proc = proc](QObject*) { proc(); }));
 }
 
 void TKV61RT_MainForm::mnuClearFailsLogsClick()

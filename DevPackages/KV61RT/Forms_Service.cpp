@@ -6,10 +6,10 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
-#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/DateTimeEditor.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KeyState.h"
 #include "Keys.h"
@@ -25,8 +25,8 @@
 #include <QDateTime>
 #include <QMenuBar>
 #include <QPointer>
-#include <QToolBar>
 #include <QTimer>
+#include <QToolBar>
 
 namespace KV61RT {
 
@@ -75,7 +75,7 @@ void TKV61RT_MainForm::WireServiceMenus()
     };
     for (const auto& [name, proc] : items)
         if (TMenuItem* m = fMenus.value(QString::fromLatin1(name)))
-            m->SetOnClick(TNotifyEvent([proc](QObject*) { Guarded(proc); }));
+            m->SetOnClick(TNotifyEvent([proc = proc](QObject*) { Guarded(proc); }));
     SetKeyPreview(true);
     SetOnKeyUp(TKeyEvent([this](QObject*, TKeyCode& Key, TShiftState Shift) {
         Qt::KeyboardModifiers mods;
@@ -137,7 +137,8 @@ void TKV61RT_MainForm::InsertCommands()
         item->SetCaption(QString::fromLatin1(def.Caption));
         item->setProperty("Command", def.Command);
         const int command = def.Command;
-        item->SetOnClick(TNotifyEvent([this, command](QObject*) { Guarded([this, command] { WMSysCommand(command); }); }));
+        item->SetOnClick(
+            TNotifyEvent([this, command](QObject*) { Guarded([this, command] { WMSysCommand(command); }); }));
         root->Add(item);
         fMenus.insert(item->objectName(), item);
     }
@@ -193,11 +194,12 @@ void TKV61RT_MainForm::WalkNestedStep()
     ResetProgress();
     const int children = int(fNestedWalk.size());
     fNestedWalk.clear();
-    ShowInfoDialog(Caption(), QStringLiteral("Components: %1 ; Children: %2\nCompL. Items: %3 ; RegL. Items: %4")
-                                  .arg(ComponentCount())
-                                  .arg(children)
-                                  .arg(fCompList->Count())
-                                  .arg(fCtlManager->RegListCount()));
+    ShowInfoDialog(Caption(),
+                   QStringLiteral("Components: %1 ; Children: %2\nCompL. Items: %3 ; RegL. Items: %4")
+                       .arg(ComponentCount())
+                       .arg(children)
+                       .arg(fCompList->Count())
+                       .arg(fCtlManager->RegListCount()));
 }
 
 // --- captions and tool buttons ---
@@ -222,7 +224,8 @@ QString TKV61RT_MainForm::ToolButtonPropsText() const
         lines << QString::number(index++);
         lines << QStringLiteral("\tName=") + a->objectName();
         lines << QStringLiteral("\tCaption=") + a->text();
-        lines << QStringLiteral("\tEnabled=") + (a->isEnabled() ? QStringLiteral("True") : QStringLiteral("False"));
+        lines << QStringLiteral("\tEnabled=") +
+                     (a->isEnabled() ? QStringLiteral("True") : QStringLiteral("False"));
     }
     return lines.join(QStringLiteral("\r\n"));
 }
