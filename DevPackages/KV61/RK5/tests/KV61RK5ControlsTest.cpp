@@ -12,9 +12,11 @@
 
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "PtyModbusSlave.h"
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TMBClient.h"
+#include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
@@ -476,4 +478,58 @@ TEST_F(KV61RK5Controls, APageReadsWritesAndReadsAgain)
     EXPECT_EQ(mode->Text(), "Сигнал");
     EXPECT_FALSE(Bold(mode));
     EXPECT_FALSE(Bold(station));
+}
+
+// The same list and bit writes on a serial line to a Modbus slave this project did not write: the
+// frames as the relay receives them.
+TEST_F(KV61RK5Controls, WritesOnTheLineAreTheRelaysFrames)
+{
+    TPtyModbusSlave slave;
+    const QString why = TPtyModbusSlave::Unavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    TPtyModbusSlave::TOptions options;
+    options.Registers = {{0x10, QByteArray::fromHex("00000001")}, {0x12, QByteArray::fromHex("1238")}};
+    ASSERT_TRUE(slave.Start(options)) << slave.Error().toStdString();
+    TMBRTUConnection rtu;
+    rtu.SetComSettings(TComSet{slave.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+    rtu.Open();
+    TMBClient client;
+    client.Connection()->SetRTU(&rtu);
+    client.SetAdres(1);
+    TMBTypeInfo types;
+    Tdm dm;
+    dm.Init(&client, &types, fCon.get());
+    int reads = 0;
+    dm.DBLetter->OnReadAllRegs = [&](TMBLetter*) { ++reads; };
+
+    auto* mode = new TKVComboBoxRK5(fForm.get());
+    auto* bit2 = new TKVComboBoxRK5(fForm.get());
+    for (TKVComboBoxRK5* c : {mode, bit2}) {
+        c->SetParent(fForm.get());
+        c->SetMBRegsAutoFill(dm.DBAutoFill);
+        c->SetMBLetterAutoFill(dm.DBLetter);
+    }
+    mode->SetRegName("LST_MODE");
+    bit2->SetRegName("BIN_BLOCK");
+    bit2->SetBitNumber(2);
+    bit2->SetHiFirst(true);
+    dm.DBAutoFill->FillRegs();
+    dm.DBLetter->ReadAllRegs();
+    ASSERT_TRUE(SpinUntil([&] { return reads == 1; }, 5000));
+    ASSERT_EQ(mode->Text(), "Введено");
+    ASSERT_EQ(bit2->Text(), "Нет");
+
+    const auto frames = [&](const QByteArray& Frame) { return int(slave.Output().toLower().count(Frame)); };
+    mode->SetItemIndex(2);
+    mode->WriteToDev();
+    EXPECT_TRUE(SpinUntil([&] { return frames("request 01 10 00 10 00 02 04 00 00 00 05 32 a0") == 1; }, 5000))
+        << slave.Output().toStdString();
+    bit2->SetItemIndex(1);
+    bit2->WriteToDev();
+    EXPECT_TRUE(SpinUntil([&] { return frames("request 01 06 00 12 12 3c 25 7e") == 1; }, 5000))
+        << slave.Output().toStdString();
+    delete mode;
+    delete bit2;
+    rtu.Close();
+    slave.Stop();
 }
