@@ -9,7 +9,9 @@ TKVEditRK5::TKVEditRK5(QObject* AOwner) : TKVEdit(AOwner) {}
 TBytes TKVEditRK5::RegBytes(const TMBReg& Reg)
 {
     const bool display = Reg.Name() == QLatin1String("INFO_Station") || Reg.Name() == QLatin1String("INFO_Fider");
-    if (!display || Reg.RegType() != rtStr || !KV61_LibRK5) return TKVEdit::RegBytes(Reg);
+    if (!display || Reg.RegType() != rtStr) return TKVEdit::RegBytes(Reg);
+    // Without the display table the name would reach the relay in the wrong code: better not at all.
+    if (!KV61_LibRK5) return {};
     const int size = Reg.CountInByte();
     QString text = Text();
     if (text.size() > size) {

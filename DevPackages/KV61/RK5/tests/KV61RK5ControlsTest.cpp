@@ -352,6 +352,12 @@ TEST_F(KV61RK5Controls, TheEditWritesStationNamesInDisplayCodesAndOtherTextsInWi
     note->WriteToDev();
     EXPECT_EQ(NextWrite(), "41 42 43 44 45 46 47 48");
     EXPECT_EQ(note->Text(), "ABCDEFGH");
+
+    // Without the display table a station name is not written at all rather than in the wrong code.
+    DestroyKV61_LibRK5();
+    station->SetText("Сеть");
+    station->WriteToDev();
+    EXPECT_EQ(NextWrite(200), "none");
 }
 
 TEST_F(KV61RK5Controls, TheEditWritesANumberOnlyThroughOnWrite)
