@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '1', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '2', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -144,6 +144,12 @@ CREATE TABLE Language (
     En          TEXT,
     Ua          TEXT
 );
+-- The bit errors of the register combo boxes' writes; %d is the highest bit number.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eMaxBitNumberErr',
+    'Максимальный номер бита = %d', 'Max bit number = %d', 'Максимальний номер біта = %d');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eBitNumberMustBeIn',
+    'Номер бита должен быть в [0..%d]', 'Bit number must be in [0..%d]', 'Номер біта має бути в [0..%d]');
+
 
 -- Stored files of the model (oscillogram streams and the like) by section and key.
 CREATE TABLE BinData (

@@ -188,7 +188,8 @@ void TBasicLib::SetAccessToAllCntrl(TWinControl* Cntrl, bool Value)
 
 void TBasicLib::AccessToKVCntrl(TControl* Cntrl, bool Value)
 {
-    if (auto* cb = qobject_cast<TKVComboBox*>(Cntrl))
+    // Every family's register combo box, not only the shared one.
+    if (auto* cb = qobject_cast<TKVRegComboBox*>(Cntrl))
         cb->SetReadOnly(!Value);
     else if (auto* ed = qobject_cast<TKVEdit*>(Cntrl))
         ed->SetReadOnly(!Value);

@@ -6,7 +6,11 @@
 #include "uKV61RK5_RootInfo.h"
 #include "uKV61_LibRK5.h"
 #include "uKV61_RK5_StatusQueue.h"
+#include "uKVComboBoxRK5.h"
+#include "uKVEditRK5.h"
+#include "uKVSpinEditRK5.h"
 
+#include "Classes.h"
 #include "ExceptionGuard.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
@@ -51,6 +55,10 @@ TKV61RK5_Package::TKV61RK5_Package()
     try {
         CreateKV61_LibRK5();
         CreateRK5_Queue();
+        // Page descriptions create the package's controls by class name.
+        RegisterClass<TKVComboBoxRK5>();
+        RegisterClass<TKVEditRK5>();
+        RegisterClass<TKVSpinEditRK5>();
         TDB_KV61RK5Forms::Create_DB_KV61RK5Forms();
         // The map reads the current device ID the program set before loading the package.
         KV61RK5_ModBusMap = new TKV61RK5_ModBusMap(nullptr);
@@ -77,6 +85,9 @@ void TKV61RK5_Package::Release()
     KV61RK5_ModBusMap = nullptr;
     // The main window owns the forms module, but its code goes with the package.
     delete DB_KV61RK5Forms.data();
+    UnRegisterClass(&TKVSpinEditRK5::staticMetaObject);
+    UnRegisterClass(&TKVEditRK5::staticMetaObject);
+    UnRegisterClass(&TKVComboBoxRK5::staticMetaObject);
     DestroyRK5_Queue();
     DestroyKV61_LibRK5();
 }

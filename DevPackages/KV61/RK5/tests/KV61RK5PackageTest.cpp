@@ -4,7 +4,9 @@
 
 #include "RK5Fixture.h"
 
+#include "Classes.h"
 #include "Forms.h"
+#include "uMBAutoFillIntf.h"
 #include "uKVDevInfo.h"
 
 #include <QFile>
@@ -88,7 +90,19 @@ TEST_F(KV61RK5Package, LoadingRegistersBothDescriptorsAndUnloadingTakesThemBack)
     EXPECT_EQ(r->CreateDevForm(fMain.get(), dev.get()), nullptr);
     dev.reset();
 
+    // Page descriptions create the package's controls by class name while it is loaded.
+    for (const char* name : {"TKVComboBoxRK5", "TKVEditRK5", "TKVSpinEditRK5"}) {
+        const TClass cls = GetClass(QString::fromLatin1(name));
+        ASSERT_NE(cls, nullptr) << name;
+        std::unique_ptr<QObject> control(CreateComponent(cls, nullptr));
+        ASSERT_NE(control, nullptr) << name;
+        EXPECT_STREQ(control->metaObject()->className(), name);
+        EXPECT_NE(qobject_cast<IMBAutoFill*>(control.get()), nullptr) << name;
+    }
+
     ASSERT_TRUE(lib.unload());
+    for (const char* name : {"TKVComboBoxRK5", "TKVEditRK5", "TKVSpinEditRK5"})
+        EXPECT_EQ(GetClass(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(DevInfoList()->Count(), real);
     EXPECT_EQ(EmulInfoList()->Count(), emul);
     EXPECT_EQ(FormsModules(), 0);
