@@ -12,25 +12,9 @@
 #include "uLanguage.h"
 #include "uLibObjects.h"
 
-#include <QFileInfo>
-#include <exception>
-
 TKV61RK5_ModBusMap* KV61RK5_ModBusMap = nullptr;
 
 namespace {
-
-QString CurrentErrorText()
-{
-    try {
-        throw;
-    } catch (const Exception& e) {
-        return e.Message();
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
 
 bool IsDisplayText(const QString& RegName)
 {
@@ -49,22 +33,8 @@ TKV61RK5_ModBusMap_Base::~TKV61RK5_ModBusMap_Base()
 void TKV61RK5_ModBusMap_Base::Init_KV61RK5(const QString&, int Inc_DevID)
 {
     DBCon->Close();
-    QString path;
-    try {
-        if (fDevID == 0) fDevID = GetDeviceID();
-        QString name, ident, alias;
-        GetCurrentDeviceAndIdentNames(name, ident, &alias);
-        SetDevIdent(name, ident, QString());
-        path = GetDeviceDBName(fDevID + Inc_DevID);
-        if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-        InitDB(path);
-        AddRegListAndFillRegInfo();
-        SetDataToValueFunc();
-    } catch (...) {
-        // Stays unconnected, so the relay is not recognised: say why in the diagnostic log.
-        WriteLogMessage(QStringLiteral("%1: model database %2 not opened: %3").arg(DevName(), path, CurrentErrorText()));
-        DBCon->Close();
-    }
+    if (fDevID == 0) fDevID = GetDeviceID();
+    OpenModelDatabase(fDevID + Inc_DevID);
 }
 
 void TKV61RK5_ModBusMap_Base::LoadRegExpArray(const QString& EnableKey, const QString& StorageKey,
@@ -88,10 +58,11 @@ void TKV61RK5_ModBusMap_Base::SetDataToValueFunc()
     };
 }
 
-TRegValue TKV61RK5_ModBusMap_Base::tiDataToValue(TRegType RegType, const QString& TypeName, const TBytes& Data,
-                                                 bool& Done, const QString& RegName)
+TRegValue TKV61RK5_ModBusMap_Base::tiDataToValue(TRegType RegType, const QString& TypeName,
+                                                 const TBytes& Data, bool& Done, const QString& RegName)
 {
-    if (RegType == rtList && TypeName == u"fPODI") return Std_DataToValue(RegType, TypeName, Data, Done, RegName);
+    if (RegType == rtList && TypeName == u"fPODI")
+        return Std_DataToValue(RegType, TypeName, Data, Done, RegName);
     if (RegName == u"INFO_COD") {
         Done = true;
         return TKVLibRoutines::DevCode(Data);
@@ -108,7 +79,8 @@ TRegValue TKV61RK5_ModBusMap_Base::tiDataToValue(TRegType RegType, const QString
     return {};
 }
 
-TKV61RK5_ModBusMap::TKV61RK5_ModBusMap(QObject* AOwner) : TKV61RK5_ModBusMap_Base(AOwner), Lang(new TLang(this))
+TKV61RK5_ModBusMap::TKV61RK5_ModBusMap(QObject* AOwner)
+    : TKV61RK5_ModBusMap_Base(AOwner), Lang(new TLang(this))
 {
     Lang->SetDBConnection(DBCon);
     Init_KV61RK5(QStringLiteral("KV61-RK5"), 0);

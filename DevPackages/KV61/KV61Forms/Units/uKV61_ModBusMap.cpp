@@ -1,8 +1,8 @@
 #include "uKV61_ModBusMap.h"
 
-#include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "DateUtils.h"
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "MBRegTypeCollections.h"
 #include "MBRegTypeItems.h"
 #include "SysUtils.h"
@@ -87,8 +87,14 @@ TKV61_ModBusMap::~TKV61_ModBusMap()
 
 void TKV61_ModBusMap::Init_KV61(const QString&)
 {
+    OpenModelDatabase(0);
+}
+
+void TKV61_ModBusMap::OpenModelDatabase(int DeviceID)
+{
+    QString path;
     try {
-        const QString path = GetDeviceDBName(0);
+        path = GetDeviceDBName(DeviceID);
         QString name, ident, alias;
         GetCurrentDeviceAndIdentNames(name, ident, &alias);
         SetDevIdent(name, ident, alias);
@@ -101,7 +107,8 @@ void TKV61_ModBusMap::Init_KV61(const QString&)
         AddRegListAndFillRegInfo();
         SetDataToValueFunc();
     } catch (...) {
-        WriteLogMessage(QStringLiteral("%1: model database not opened: %2").arg(DevName(), CurrentErrorText()));
+        WriteLogMessage(
+            QStringLiteral("%1: model database %2 not opened: %3").arg(DevName(), path, CurrentErrorText()));
         DBCon->Close();
     }
 }
@@ -124,7 +131,8 @@ void TKV61_ModBusMap::SetDataToValueFunc()
 TRegValue TKV61_ModBusMap::StrTypeDataToValue(TRegType RegType, const QString& TypeName, const TBytes& Data,
                                               bool& Done, const QString& RegName)
 {
-    if (RegType != rtStr || TypeName != u"StrType") return tiDataToValue(RegType, TypeName, Data, Done, RegName);
+    if (RegType != rtStr || TypeName != u"StrType")
+        return tiDataToValue(RegType, TypeName, Data, Done, RegName);
     TRegValue v;
     v.Srt = Trim(KV61::DecodeString(Data, fEncoding));
     v.Int = 0;
@@ -132,8 +140,8 @@ TRegValue TKV61_ModBusMap::StrTypeDataToValue(TRegType RegType, const QString& T
     return v;
 }
 
-TRegValue TKV61_ModBusMap::tiDataToValue(TRegType RegType, const QString& TypeName, const TBytes& Data, bool& Done,
-                                         const QString& RegName)
+TRegValue TKV61_ModBusMap::tiDataToValue(TRegType RegType, const QString& TypeName, const TBytes& Data,
+                                         bool& Done, const QString& RegName)
 {
     if (RegType == rtNone && TypeName == u"pswd") return PasswordValue(Data, Done);
     if (TypeName == u"ALDataTime") return AlarmTimeValue(Data, Done);

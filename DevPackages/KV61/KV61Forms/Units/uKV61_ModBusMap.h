@@ -30,6 +30,10 @@ public:
     // identification register. DevNameInDB is not used: the device ID decides. Nothing escapes: a
     // failure goes to the diagnostic log and leaves the map unconnected.
     void Init_KV61(const QString& DevNameInDB);
+    // Opens the model database of device DeviceID (0: the current device) under the current device's
+    // names and fills the identification register; a missing file leaves the map unconnected, a file that
+    // cannot be opened as well, with one diagnostic line naming it. Nothing escapes.
+    void OpenModelDatabase(int DeviceID);
     // The register group holds exactly INFO_DEVNAME, filled from the database.
     void AddRegListAndFillRegInfo();
     // Installs the conversion chain in the type container; models override it to install their own.
