@@ -195,6 +195,35 @@ TEST_F(KV61RegisterPage, StructureFieldsByTheirFirstBit)
     EXPECT_EQ(GetStrValueByReg(s, 3, true, &v), ti->TypeBins()->GetItemByName("FLAGS16")->GetValue(3, true));
     EXPECT_EQ(v, 1);
     EXPECT_EQ(GetStrValueByReg(s, 4, true, &v), "");
+
+    // Controls on the fields: the list field takes the control's value in its two bits, the bit field
+    // its one bit; the number field has no size and takes nothing.
+    auto field = [&](const QString& Name, int Bit, int Value) {
+        auto* c = new TKVComboBox(&B.Form);
+        c->SetParent(&B.Form);
+        c->setObjectName(Name);
+        c->SetRegName("S_BITS");
+        c->SetBitNumber(Bit);
+        for (int i = 0; i < 4; ++i)
+            c->Items()->AddIntObject(QString::number(i), i);
+        Select(c, Value);
+        return c;
+    };
+    field("ModeField", 0, 2);
+    field("FlagsField", 2, 1);
+    field("LevelField", 4, 3);
+    bool found = false;
+    EXPECT_EQ(GetValueByRegName(&B.Form, B.Group.Regs(), "S_BITS", found), 0x1D06u);
+    EXPECT_TRUE(found);
+
+    TRegsListContainer page;
+    page.InitQueryList(&B.Form, B.Group.Regs(), true);
+    s->DataToValue();
+    const auto base = std::uint32_t(s->ValueInt());
+    int count = 0;
+    EXPECT_EQ(TRegsListContainer::GetValueByCompList(page.QList.GetItemStrings("S_BITS"), count, {}),
+              (base & ~0x7u) | 0x6u);
+    EXPECT_EQ(count, 3);
 }
 
 TEST_F(KV61RegisterPage, ValueComposedFromTheBoundControls)
