@@ -265,7 +265,8 @@ QString TranslateWithDigits(const QString& Text, const TTranslateFunc& Translate
 void InitAutoFillObjects(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter,
                          std::uint8_t ChannelID, bool DoFill);
 // Loads one type into the map's type container; 1 when it was found, else 0.
-int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType Kind, const QString& TypeName);
+int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType Kind,
+                   const QString& TypeName);
 // A page that names a password level makes it the device's KVPasswordKey and gets that level's
 // password; any other page gets nullptr and leaves the device alone.
 TKV61_Password* GetPasswordObjByPage(QObject* Page, TKV61Common_Info* Info);
@@ -288,7 +289,8 @@ QString GetRegText(const QString& RegName, const TMBLetter* Letter, int Index, c
 int GetStrucItemSize(const QList<TMBRegTypeStructure*>& Items, int Bit);
 // The value of register RegName with what the bound controls below Parent show put into it; Found
 // tells whether any control contributed. 0 and false for a register Regs does not hold.
-std::uint32_t GetValueByRegName(TWinControl* Parent, const TMBRegs* Regs, const QString& RegName, bool& Found);
+std::uint32_t GetValueByRegName(TWinControl* Parent, const TMBRegs* Regs, const QString& RegName,
+                                bool& Found);
 // Writes the value GetValueByRegName composes, high byte first in the register's own byte count (up
 // to four); nothing when no control contributed.
 void WriteBinValuesByRegName(TWinControl* Parent, TMBLetterAutoFill* Letter, const QString& RegName);
@@ -308,7 +310,8 @@ using TRegUpdateFunc = std::function<void(TMBReg* Reg)>;
 // HiFirst, a negative one leaves it.
 void CreateKVControls(TControlList& Controls, TWinControl* Parent, const QStringList& RegNames,
                       TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter, bool Access, int StartTop,
-                      int RightSpace, int CntrlWidth, int CntrlHeight, int BetweenCntrlSpace, int HiFirstMode);
+                      int RightSpace, int CntrlWidth, int CntrlHeight, int BetweenCntrlSpace,
+                      int HiFirstMode);
 void CreateKVControlsWithBounds(TControlList& Controls, TWinControl* Parent, const QStringList& RegNames,
                                 TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter, bool Access,
                                 int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
@@ -323,12 +326,12 @@ void SaveRegNamesToList(TWinControl* Parent, TStrings* List, const QString& Prop
                         bool DoClear);
 // One child list per register name below Root: "@Reg" with the register, then the names of the bound
 // controls with the controls. Raises "ModBus RegName not found: " + name for a register Regs lacks.
-void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQueryList* List,
-                                  bool ListIsRoot, bool DoClear);
+void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQueryList* List, bool ListIsRoot,
+                                  bool DoClear);
 // The controls below Parent: each one's identity text (an object handle, see ObjectHandles.h), or with
 // DBLetter those bound to its registers with the register as object (OnlyChanged: changed ones only).
-void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStrings* Dest,
-                          bool OnlyChanged, bool DoClear, bool ControlAsObject);
+void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStrings* Dest, bool OnlyChanged,
+                          bool DoClear, bool ControlAsObject);
 
 // Saved log data: count and record size, then chunks of a length and its bytes; every number W bytes,
 // little-endian.
@@ -346,7 +349,8 @@ int LoadStreamData(QIODevice& Stream, int N, int W, int ExpectedSize, TBytes& Da
 
 // Texts of the model's storage under Section\Key; LineSep (unless QChar()) stands for line breaks.
 QString LoadStrFromStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key, QChar LineSep);
-void SaveStrToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key, const QString& Value);
+void SaveStrToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
+                      const QString& Value);
 void LoadStringsFromStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
                             TStrings* Strings, QChar LineSep);
 void SaveStringsToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,

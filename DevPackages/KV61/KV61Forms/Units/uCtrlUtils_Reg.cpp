@@ -4,11 +4,11 @@
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 
+#include "Controls.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "KV61/KV61Forms/Units/uKV61_Types.h"
-#include "Controls.h"
 #include "MBRegTypeItems.h"
 #include "ObjectHandles.h"
 #include "QueryList.h"
@@ -53,8 +53,7 @@ TMBReg* RegOf(const TMBLetter* Letter, const QString& Name)
 template <class TItem> TItem* TypeOf(const TMBReg* Reg)
 {
     TMBTypeInfo* ti = Reg->TypeInfo();
-    if (!ti)
-        return nullptr;
+    if (!ti) return nullptr;
     if constexpr (std::is_same_v<TItem, TMBRegTypeList>)
         return ti->TypeLists()->GetItemByName(Reg->RegTypeName());
     else
@@ -95,8 +94,7 @@ bool HasProp(QObject* Obj, const QString& PropName)
 
 void AddOnce(TStrings* List, const QString& Text)
 {
-    if (List->IndexOf(Text) < 0)
-        List->Add(Text);
+    if (List->IndexOf(Text) < 0) List->Add(Text);
 }
 
 QString RegNameOf(IMBWrite* W)
@@ -106,8 +104,7 @@ QString RegNameOf(IMBWrite* W)
 
 TKV61_ModBusMap* MapOf(TKV61Common_Info* Info)
 {
-    if (!Info || !Info->ModBusMap())
-        throw Exception(QStringLiteral("ModBusMap not assigned"));
+    if (!Info || !Info->ModBusMap()) throw Exception(QStringLiteral("ModBusMap not assigned"));
     return Info->ModBusMap();
 }
 
@@ -123,8 +120,7 @@ void WriteField(QIODevice& Stream, std::uint64_t Value, int W)
 bool ReadField(QIODevice& Stream, int W, std::uint64_t& Value)
 {
     const QByteArray b = Stream.read(W);
-    if (b.size() != W)
-        return false;
+    if (b.size() != W) return false;
     Value = 0;
     for (int i = std::min(W, 8) - 1; i >= 0; --i)
         Value = (Value << 8) | std::uint8_t(b[i]);
@@ -141,16 +137,15 @@ void InitAutoFillObjects(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TM
 {
     TKV61_ModBusMap* map = MapOf(Info);
     AutoFill->SetDBConnection(map->DBCon);
-    if (!AutoFill->MBLetter())
-        AutoFill->SetMBLetter(Letter);
+    if (!AutoFill->MBLetter()) AutoFill->SetMBLetter(Letter);
     AutoFill->SetChanelID(ChannelID);
     Letter->SetClient(Info->Client);
     Letter->Regs()->SetMBTypeInfo(map->ti);
-    if (DoFill)
-        AutoFill->FillRegs();
+    if (DoFill) AutoFill->FillRegs();
 }
 
-int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType Kind, const QString& TypeName)
+int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType Kind,
+                   const QString& TypeName)
 {
     return AutoFill->LoadType(Kind, TypeName, MapOf(Info)->ti) ? 1 : 0;
 }
@@ -158,8 +153,7 @@ int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType
 TKV61_Password* GetPasswordObjByPage(QObject* Page, TKV61Common_Info* Info)
 {
     auto* page = qobject_cast<IKV61_Pswd_interface*>(Page);
-    if (!page || !Info)
-        return nullptr;
+    if (!page || !Info) return nullptr;
     Info->KVPasswordKey = page->GetKVPasswordKey();
     return Info->GetKVPassword();
 }
@@ -174,50 +168,40 @@ int GetBitValueFromReg(const TMBReg* Reg, int Bit, bool HiFirst)
 
 QString GetStrValueByReg(const TMBReg* Reg, int Index, bool HiFirst, int* PValue)
 {
-    if (!Reg)
-        return {};
+    if (!Reg) return {};
     const auto raw = std::uint32_t(Reg->ValueInt());
     // The value's low word with its two bytes exchanged: a structure's bytes as the relay sends them.
     const std::uint32_t v = (raw & 0xFFFF0000u) | ((raw & 0xFFu) << 8) | ((raw >> 8) & 0xFFu);
     switch (Reg->RegType()) {
     case rtList: {
         auto* list = TypeOf<TMBRegTypeList>(Reg);
-        if (!list)
-            return {};
-        if (PValue)
-            *PValue = Reg->ValueInt();
+        if (!list) return {};
+        if (PValue) *PValue = Reg->ValueInt();
         return list->GetValue(Reg->ValueInt());
     }
     case rtBin: {
         auto* bin = TypeOf<TMBRegTypeBin>(Reg);
-        if (!bin || !InBits(Reg, Index))
-            return {};
+        if (!bin || !InBits(Reg, Index)) return {};
         const int bit = GetBitValueFromReg(Reg, Index, HiFirst);
-        if (PValue)
-            *PValue = bit;
+        if (PValue) *PValue = bit;
         return bin->GetValue(Index, bit != 0);
     }
     case rtStructur:
         for (TMBRegTypeStructure* item : StrucItems(Reg)) {
             if (auto* list = dynamic_cast<TMBRegTypeList*>(item->MBRegTypeItem)) {
-                if (item->Offset != Index)
-                    continue;
+                if (item->Offset != Index) continue;
                 std::uint32_t field = v;
                 if (item->Size > 0 && Index >= 0 && Index < 32)
                     field = SetFieldOf(0, 0, item->Size, v >> Index);
-                if (PValue)
-                    *PValue = int(field);
+                if (PValue) *PValue = int(field);
                 return list->GetValue(field);
             }
             if (auto* bin = dynamic_cast<TMBRegTypeBin*>(item->MBRegTypeItem)) {
-                if (Index < item->Offset || Index >= item->Offset + item->Size)
-                    continue;
-                if (!InBits(Reg, Index))
-                    return {};
+                if (Index < item->Offset || Index >= item->Offset + item->Size) continue;
+                if (!InBits(Reg, Index)) return {};
                 const int bit = std::int32_t(v) < 0 || Index > 31 ? GetBitValueFromReg(Reg, Index, HiFirst)
                                                                   : int((v >> Index) & 1u);
-                if (PValue)
-                    *PValue = bit;
+                if (PValue) *PValue = bit;
                 return bin->GetValue(Index, bit != 0);
             }
         }
@@ -231,25 +215,19 @@ QString GetRegText(const QString& RegName, const TMBLetter* Letter, int Index, c
                    bool OnlyWhenSet, const TBitValueFunc& BitValueFunc, const TListTextFunc& ListTextFunc)
 {
     const TMBReg* reg = RegOf(Letter, RegName);
-    if (!reg)
-        return {};
+    if (!reg) return {};
     if (reg->RegType() == rtList) {
-        if (ListTextFunc)
-            return ListTextFunc(reg->RegTypeName(), reg->ValueInt());
+        if (ListTextFunc) return ListTextFunc(reg->RegTypeName(), reg->ValueInt());
         auto* list = TypeOf<TMBRegTypeList>(reg);
-        if (!list)
-            return {};
+        if (!list) return {};
         return reg->ValueInt() == 0 && !Default.isEmpty() ? Default : list->GetValue(reg->ValueInt());
     }
-    if (reg->RegType() != rtBin || !InBits(reg, Index) || Index > 31)
-        return {};
+    if (reg->RegType() != rtBin || !InBits(reg, Index) || Index > 31) return {};
     const auto value = std::uint32_t(BitValueFunc ? BitValueFunc(RegName) : reg->ValueInt());
     const bool set = ((value >> Index) & 1u) != 0;
     auto* bin = TypeOf<TMBRegTypeBin>(reg);
-    if (!bin)
-        return {};
-    if (OnlyWhenSet)
-        return set ? Default : QString();
+    if (!bin) return {};
+    if (OnlyWhenSet) return set ? Default : QString();
     return set || Default.isEmpty() ? bin->GetValue(Index, set) : Default;
 }
 
@@ -257,11 +235,9 @@ int GetStrucItemSize(const QList<TMBRegTypeStructure*>& Items, int Bit)
 {
     for (const TMBRegTypeStructure* item : Items) {
         if (dynamic_cast<TMBRegTypeList*>(item->MBRegTypeItem)) {
-            if (item->Offset == Bit)
-                return item->Size;
+            if (item->Offset == Bit) return item->Size;
         } else if (dynamic_cast<TMBRegTypeBin*>(item->MBRegTypeItem)) {
-            if (Bit >= item->Offset && Bit < item->Offset + item->Size)
-                return 1;
+            if (Bit >= item->Offset && Bit < item->Offset + item->Size) return 1;
         }
     }
     return 0;
@@ -271,15 +247,13 @@ std::uint32_t GetValueByRegName(TWinControl* Parent, const TMBRegs* Regs, const 
 {
     Found = false;
     const TMBReg* reg = RegOf(Regs, RegName);
-    if (!reg)
-        return 0;
+    if (!reg) return 0;
     const QList<TMBRegTypeStructure*> items =
         reg->RegType() == rtStructur ? StrucItems(reg) : QList<TMBRegTypeStructure*>();
     auto value = std::uint32_t(reg->ValueInt());
     TKVControlsLib::ChildProcControl(Parent, [&](TControl* c) {
         auto* w = qobject_cast<IMBWrite*>(c);
-        if (!w || RegNameOf(w) != RegName)
-            return;
+        if (!w || RegNameOf(w) != RegName) return;
         const int b = w->GetRegBitNumber();
         const std::uint32_t cv = w->GetRegValue();
         switch (reg->RegType()) {
@@ -333,8 +307,7 @@ void WriteBinValuesByRegName(TWinControl* Parent, TMBLetterAutoFill* Letter, con
 void SaveDateTimeToReg(TMBLetter* Letter, const QString& RegName, TDateTime Date, TDateTime Time)
 {
     TMBReg* reg = RegOf(Letter, RegName);
-    if (!reg)
-        return;
+    if (!reg) return;
     int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
     DecodeDate(Date, y, mo, d);
     DecodeTime(Time, h, mi, s, ms);
@@ -351,12 +324,11 @@ void SaveDateTimeToReg(TMBLetter* Letter, const QString& RegName, TDateTime Date
 TDateTime GetDateTimeFromReg(const TMBLetter* Letter, const QString& RegName, TDateTime Default)
 {
     const TMBReg* reg = RegOf(Letter, RegName);
-    if (!reg || reg->CountInByte() < 6)
-        return Default;
+    if (!reg || reg->CountInByte() < 6) return Default;
     const TBytes& b = reg->DataAr();
     TDateTime result = Default;
-    if (!TryEncodeDateTime(std::uint8_t(b[0]) + 2000, std::uint8_t(b[1]), std::uint8_t(b[2]), std::uint8_t(b[3]),
-                           std::uint8_t(b[4]), std::uint8_t(b[5]), 0, result))
+    if (!TryEncodeDateTime(std::uint8_t(b[0]) + 2000, std::uint8_t(b[1]), std::uint8_t(b[2]),
+                           std::uint8_t(b[3]), std::uint8_t(b[4]), std::uint8_t(b[5]), 0, result))
         return Default;
     return result;
 }
@@ -368,11 +340,9 @@ namespace {
 
 void ApplyHiFirst(const TControlList& Controls, int HiFirstMode)
 {
-    if (HiFirstMode < 0)
-        return;
+    if (HiFirstMode < 0) return;
     for (TControl* c : Controls)
-        if (c && HasProp(c, QStringLiteral("HiFirst")))
-            c->setProperty("HiFirst", HiFirstMode == 1);
+        if (c && HasProp(c, QStringLiteral("HiFirst"))) c->setProperty("HiFirst", HiFirstMode == 1);
 }
 
 } // namespace
@@ -381,8 +351,9 @@ void CreateKVControls(TControlList& Controls, TWinControl* Parent, const QString
                       TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter, bool Access, int StartTop,
                       int RightSpace, int CntrlWidth, int CntrlHeight, int BetweenCntrlSpace, int HiFirstMode)
 {
-    const TControlArray made = TBasicLib::AddKVControlsEx(Parent, RegNames, AutoFill, Letter, Access, StartTop,
-                                                          RightSpace, CntrlWidth, CntrlHeight, BetweenCntrlSpace);
+    const TControlArray made =
+        TBasicLib::AddKVControlsEx(Parent, RegNames, AutoFill, Letter, Access, StartTop, RightSpace,
+                                   CntrlWidth, CntrlHeight, BetweenCntrlSpace);
     Controls = TControlList(made.begin(), made.end());
     ApplyHiFirst(Controls, HiFirstMode);
 }
@@ -393,9 +364,9 @@ void CreateKVControlsWithBounds(TControlList& Controls, TWinControl* Parent, con
                                 int BetweenCntrlSpace, int HiFirstMode, const TBoundFunc& BoundFunc,
                                 const TRegUpdateFunc& RegUpdateProc)
 {
-    const TControlArray made = TBasicLib::AddKVControlsWithBounds(Parent, RegNames, AutoFill, Letter, Access,
-                                                                  StartTop, RightSpace, CntrlWidth, CntrlHeight,
-                                                                  BetweenCntrlSpace, BoundFunc, RegUpdateProc);
+    const TControlArray made = TBasicLib::AddKVControlsWithBounds(
+        Parent, RegNames, AutoFill, Letter, Access, StartTop, RightSpace, CntrlWidth, CntrlHeight,
+        BetweenCntrlSpace, BoundFunc, RegUpdateProc);
     Controls = TControlList(made.begin(), made.end());
     ApplyHiFirst(Controls, HiFirstMode);
 }
@@ -405,11 +376,9 @@ void CreateKVControlsWithBounds(TControlList& Controls, TWinControl* Parent, con
 
 void SaveChildRegNamesToList(TWinControl* AParent, TStrings* AList, const QString& PropName, bool DoClear)
 {
-    if (DoClear)
-        AList->Clear();
+    if (DoClear) AList->Clear();
     TKVControlsLib::ChildProcControl(AParent, [&](TControl* c) {
-        if (HasProp(c, PropName))
-            AddOnce(AList, PropText(c, PropName));
+        if (HasProp(c, PropName)) AddOnce(AList, PropText(c, PropName));
     });
 }
 
@@ -435,8 +404,7 @@ void VisitRegNames(TControl* C, std::intptr_t InheritedTag, TStrings* List, cons
         return;
     }
     auto* w = qobject_cast<TWinControl*>(C);
-    if (!w || w->Tag() < 0)
-        return;
+    if (!w || w->Tag() < 0) return;
     for (TControl* child : w->ControlList())
         VisitRegNames(child, w->Tag(), List, PropName, UseChannels);
 }
@@ -446,10 +414,8 @@ void VisitRegNames(TControl* C, std::intptr_t InheritedTag, TStrings* List, cons
 void SaveRegNamesToList(TWinControl* Parent, TStrings* List, const QString& PropName, bool UseChannels,
                         bool DoClear)
 {
-    if (DoClear)
-        List->Clear();
-    if (Parent)
-        VisitRegNames(Parent, Parent->Tag(), List, PropName, UseChannels);
+    if (DoClear) List->Clear();
+    if (Parent) VisitRegNames(Parent, Parent->Tag(), List, PropName, UseChannels);
 }
 
 void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQueryList* List, bool ListIsRoot,
@@ -457,32 +423,27 @@ void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQue
 {
     TQueryList* root = ListIsRoot ? List : List->FindItemList(Parent->Name(), true);
     root->SetSorted(true);
-    if (DoClear)
-        root->Clear();
+    if (DoClear) root->Clear();
     TKVControlsLib::ChildProcControl(Parent, [&](TControl* c) {
         auto* w = qobject_cast<IMBWrite*>(c);
         const QString name = w ? RegNameOf(w) : QString();
-        if (name.isEmpty())
-            return;
+        if (name.isEmpty()) return;
         TStrings* child = root->FindItemStrings(name, false, qlNewStringList);
         if (!child) {
             child = root->FindItemStrings(name, true, qlNewStringList);
             static_cast<TStringList*>(child)->SetSorted(true);
             TMBReg* reg = RegOf(Regs, name);
-            if (!reg)
-                throw Exception(QStringLiteral("ModBus RegName not found: ") + name);
+            if (!reg) throw Exception(QStringLiteral("ModBus RegName not found: ") + name);
             child->AddObject(QStringLiteral("@Reg"), static_cast<TObject*>(reg));
         }
-        if (child->IndexOf(c->Name()) < 0)
-            child->AddObject(c->Name(), static_cast<QObject*>(c));
+        if (child->IndexOf(c->Name()) < 0) child->AddObject(c->Name(), static_cast<QObject*>(c));
     });
 }
 
 void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStrings* Dest, bool OnlyChanged,
                           bool DoClear, bool ControlAsObject)
 {
-    if (DoClear)
-        Dest->Clear();
+    if (DoClear) Dest->Clear();
     TKVControlsLib::ChildProcControl(Parent, [&](TControl* c) {
         if (!DBLetter) {
             if (ControlAsObject)
@@ -493,12 +454,10 @@ void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStr
         }
         auto* bound = qobject_cast<IMBAutoFill*>(c);
         TMBReg* reg = bound ? RegOf(DBLetter, TKVControlsLib::FirstRegName(bound->MBRegNames())) : nullptr;
-        if (!reg)
-            return;
+        if (!reg) return;
         if (OnlyChanged) {
             auto* w = qobject_cast<IMBWrite*>(c);
-            if (w && !w->IsValueChange())
-                return;
+            if (w && !w->IsValueChange()) return;
         }
         Dest->AddObject(ObjectHandleText(c), static_cast<TObject*>(reg));
     });
@@ -524,8 +483,7 @@ void WriteHeaderToStream(QIODevice& Stream, int Count, int RecSize, int W)
 void WriteDataToStream(QIODevice& Stream, const void* Data, int Len, int W)
 {
     WriteField(Stream, std::uint64_t(std::max(Len, 0)), W);
-    if (Data && Len > 0)
-        Stream.write(static_cast<const char*>(Data), Len);
+    if (Data && Len > 0) Stream.write(static_cast<const char*>(Data), Len);
 }
 
 void WriteBytesToStream(QIODevice& Stream, const TBytes& Bytes, int W, int Offset)
@@ -536,11 +494,9 @@ void WriteBytesToStream(QIODevice& Stream, const TBytes& Bytes, int W, int Offse
 
 int CheckVarSize(QIODevice& Stream, int W, qint64 Limit, bool ReadSize)
 {
-    if (Limit - Stream.pos() < W)
-        return 0;
+    if (Limit - Stream.pos() < W) return 0;
     std::uint64_t len = std::uint64_t(W);
-    if (ReadSize && !ReadField(Stream, W, len))
-        return 0;
+    if (ReadSize && !ReadField(Stream, W, len)) return 0;
     len = std::min<std::uint64_t>(len, std::uint64_t(std::max<qint64>(Limit - Stream.pos(), 0)));
     Stream.seek(Stream.pos() + qint64(len));
     return int(len);
@@ -549,11 +505,9 @@ int CheckVarSize(QIODevice& Stream, int W, qint64 Limit, bool ReadSize)
 int ReadArray(QIODevice& Stream, TBytes& Data, int W, qint64 Limit, bool ReadSize)
 {
     Data.clear();
-    if (Limit - Stream.pos() < W)
-        return 0;
+    if (Limit - Stream.pos() < W) return 0;
     std::uint64_t len = std::uint64_t(W);
-    if (ReadSize && !ReadField(Stream, W, len))
-        return 0;
+    if (ReadSize && !ReadField(Stream, W, len)) return 0;
     len = std::min<std::uint64_t>(len, std::uint64_t(std::max<qint64>(Limit - Stream.pos(), 0)));
     Data = Stream.read(qint64(len));
     return int(Data.size());
@@ -562,21 +516,17 @@ int ReadArray(QIODevice& Stream, TBytes& Data, int W, qint64 Limit, bool ReadSiz
 int CheckDataStream(QIODevice& Stream, int W, int ExpectedCount, int ExpectedSize)
 {
     const qint64 size = Stream.size();
-    if (size <= 2 * qint64(W) || !Stream.seek(0))
-        return -1;
+    if (size <= 2 * qint64(W) || !Stream.seek(0)) return -1;
     std::uint64_t count = 0, recsize = 0;
-    if (!ReadField(Stream, W, count) || !ReadField(Stream, W, recsize))
-        return -1;
+    if (!ReadField(Stream, W, count) || !ReadField(Stream, W, recsize)) return -1;
     if ((ExpectedCount != 0 && count != std::uint64_t(ExpectedCount)) ||
         (ExpectedSize != 0 && recsize != std::uint64_t(ExpectedSize)))
         return -1;
     int n = 0;
     for (;;) {
         const int len = CheckVarSize(Stream, W, size, true);
-        if (std::uint64_t(len) >= recsize)
-            ++n;
-        if (len == 0)
-            break;
+        if (std::uint64_t(len) >= recsize) ++n;
+        if (len == 0) break;
     }
     return n >= 1 ? int(count) : -1;
 }
@@ -585,22 +535,17 @@ int LoadStreamData(QIODevice& Stream, int N, int W, int ExpectedSize, TBytes& Da
 {
     Data.clear();
     const qint64 size = Stream.size();
-    if (N <= 0 || size <= 2 * qint64(W) || !Stream.seek(0))
-        return -1;
+    if (N <= 0 || size <= 2 * qint64(W) || !Stream.seek(0)) return -1;
     std::uint64_t count = 0, recsize = 0;
-    if (!ReadField(Stream, W, count) || count < std::uint64_t(N) || !ReadField(Stream, W, recsize))
-        return -1;
-    if (ExpectedSize != 0 && recsize != std::uint64_t(ExpectedSize))
-        return -1;
+    if (!ReadField(Stream, W, count) || count < std::uint64_t(N) || !ReadField(Stream, W, recsize)) return -1;
+    if (ExpectedSize != 0 && recsize != std::uint64_t(ExpectedSize)) return -1;
     int read = 0;
     while (read < N) {
         const int len = ReadArray(Stream, Data, 2, size, true);
-        if (len == 0 || len != ExpectedSize)
-            break;
+        if (len == 0 || len != ExpectedSize) break;
         ++read;
     }
-    if (read == N)
-        return ExpectedSize;
+    if (read == N) return ExpectedSize;
     Data.clear();
     return -1;
 }
@@ -611,12 +556,12 @@ int LoadStreamData(QIODevice& Stream, int N, int W, int ExpectedSize, TBytes& Da
 QString LoadStrFromStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key, QChar LineSep)
 {
     QString s = MapOf(Info)->GetStorageStrValue(Section + u'\\' + Key);
-    if (!LineSep.isNull())
-        s.replace(LineSep, u'\n');
+    if (!LineSep.isNull()) s.replace(LineSep, u'\n');
     return s;
 }
 
-void SaveStrToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key, const QString& Value)
+void SaveStrToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
+                      const QString& Value)
 {
     MapOf(Info)->SetStorageStrValue(Section + u'\\' + Key, Value);
 }
@@ -641,11 +586,11 @@ QString GetDevInfoStorageStr()
 
 QStringList CustomRegNamesArray()
 {
-    return {QStringLiteral("UseNameAlg_DI%|1|44|2"),  QStringLiteral("UseNameAlg_KL%|1|40|2"),
-            QStringLiteral("UseNameAlg_DF%|1|8"),     QStringLiteral("UseNameAlg_ZMN%|1|4"),
-            QStringLiteral("UseNameAlg_ZPN%|1|4"),    QStringLiteral("UseNameAlg_ZNZ%|1|4"),
-            QStringLiteral("UseNameAlg_AChR%|1|4"),   QStringLiteral("UseNameAlg_ChAPV%|1|4"),
-            QStringLiteral("UseNameAlg_OBR%|1|2"),    QStringLiteral("UseNameAlg_BNN%|1|2")};
+    return {QStringLiteral("UseNameAlg_DI%|1|44|2"), QStringLiteral("UseNameAlg_KL%|1|40|2"),
+            QStringLiteral("UseNameAlg_DF%|1|8"),    QStringLiteral("UseNameAlg_ZMN%|1|4"),
+            QStringLiteral("UseNameAlg_ZPN%|1|4"),   QStringLiteral("UseNameAlg_ZNZ%|1|4"),
+            QStringLiteral("UseNameAlg_AChR%|1|4"),  QStringLiteral("UseNameAlg_ChAPV%|1|4"),
+            QStringLiteral("UseNameAlg_OBR%|1|2"),   QStringLiteral("UseNameAlg_BNN%|1|2")};
 }
 
 } // namespace KV61

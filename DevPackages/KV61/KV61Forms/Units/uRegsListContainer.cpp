@@ -1,8 +1,8 @@
 #include "KV61/KV61Forms/Units/uRegsListContainer.h"
 
-#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "Controls.h"
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "MBRegTypeItems.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -21,8 +21,7 @@ const QString RegKey = QStringLiteral("@Reg");
 // The register of a child list that begins with "@Reg"; nullptr otherwise.
 TMBReg* ListReg(const TStrings* List)
 {
-    if (!List || List->Count() == 0 || List->Get(0) != RegKey)
-        return nullptr;
+    if (!List || List->Count() == 0 || List->Get(0) != RegKey) return nullptr;
     return dynamic_cast<TMBReg*>(List->Objects(0));
 }
 
@@ -53,14 +52,12 @@ void TRegsListContainer::InitQueryList(TWinControl* AParent, const TMBRegs* Regs
 void TRegsListContainer::InitRegListFast()
 {
     for (int i = 0; i < QList.Count(); ++i)
-        if (TMBReg* reg = ListReg(QList.GetData(i)))
-            RegsList.append(reg);
+        if (TMBReg* reg = ListReg(QList.GetData(i))) RegsList.append(reg);
 }
 
 void TRegsListContainer::InitRegList(const TMBLetter* MBLetter, const QStringList* RegNames, bool DoClear)
 {
-    if (DoClear)
-        RegsList.clear();
+    if (DoClear) RegsList.clear();
     QStringList names;
     if (RegNames)
         names = *RegNames;
@@ -69,8 +66,7 @@ void TRegsListContainer::InitRegList(const TMBLetter* MBLetter, const QStringLis
             names << QList.Get(i);
     for (const QString& name : names) {
         TMBReg* reg = MBLetter ? MBLetter->Regs()->GetItemByName(name) : nullptr;
-        if (reg && (DoClear || !RegsList.contains(reg)))
-            RegsList.append(reg);
+        if (reg && (DoClear || !RegsList.contains(reg))) RegsList.append(reg);
     }
 }
 
@@ -78,11 +74,9 @@ bool TRegsListContainer::IsValueChanged() const
 {
     for (int i = 0; i < QList.Count(); ++i) {
         const TStrings* list = QList.GetData(i);
-        if (!ListReg(list))
-            continue;
+        if (!ListReg(list)) continue;
         for (int j = 1; j < list->Count(); ++j)
-            if (IMBWrite* w = Writer(list->QObjects(j)); w && w->IsValueChange())
-                return true;
+            if (IMBWrite* w = Writer(list->QObjects(j)); w && w->IsValueChange()) return true;
     }
     return false;
 }
@@ -100,33 +94,28 @@ void TRegsListContainer::SetReadOnly(bool Value)
 TControl* TRegsListContainer::FindFirstComp(const QString& RegName) const
 {
     int index = -1;
-    if (!QList.FindItem(RegName, index))
-        return nullptr;
+    if (!QList.FindItem(RegName, index)) return nullptr;
     const TStrings* list = QList.GetData(index);
-    if (!ListReg(list) || list->Count() < 2)
-        return nullptr;
+    if (!ListReg(list) || list->Count() < 2) return nullptr;
     return qobject_cast<TControl*>(list->QObjects(1));
 }
 
 void TRegsListContainer::IncWriteCount()
 {
-    if (EnableWriteCount)
-        ++WriteCount;
+    if (EnableWriteCount) ++WriteCount;
 }
 
 int TRegsListContainer::InsertAddress(std::uint32_t Addr)
 {
     const auto it = std::lower_bound(fAddresses.begin(), fAddresses.end(), Addr);
-    if (it == fAddresses.end() || *it != Addr)
-        fAddresses.insert(it, Addr);
+    if (it == fAddresses.end() || *it != Addr) fAddresses.insert(it, Addr);
     return int(fAddresses.size());
 }
 
 int TRegsListContainer::RemoveAddress(std::uint32_t Addr)
 {
     const auto it = std::lower_bound(fAddresses.begin(), fAddresses.end(), Addr);
-    if (it != fAddresses.end() && *it == Addr)
-        fAddresses.erase(it);
+    if (it != fAddresses.end() && *it == Addr) fAddresses.erase(it);
     return int(fAddresses.size());
 }
 
@@ -149,16 +138,15 @@ void TRegsListContainer::ClearChanges()
     fAddresses.clear();
 }
 
-std::uint32_t TRegsListContainer::GetValueByCompList(TStrings* List, int& CompCount, const TRegValueFunc& ValueFunc)
+std::uint32_t TRegsListContainer::GetValueByCompList(TStrings* List, int& CompCount,
+                                                     const TRegValueFunc& ValueFunc)
 {
     CompCount = List ? List->Count() - 1 : 0;
     TMBReg* reg = ListReg(List);
-    if (!reg || List->Count() == 1)
-        return 0;
+    if (!reg || List->Count() == 1) return 0;
     reg->DataToValue();
     auto value = std::uint32_t(reg->ValueInt());
-    if (ValueFunc)
-        value = ValueFunc(reg, value, true);
+    if (ValueFunc) value = ValueFunc(reg, value, true);
     const ::QList<TMBRegTypeStructure*> items =
         reg->RegType() == rtStructur && reg->TypeInfo()
             ? reg->TypeInfo()->TypeStructurs()->ItemsByStructurName(reg->RegTypeName())
@@ -167,20 +155,16 @@ std::uint32_t TRegsListContainer::GetValueByCompList(TStrings* List, int& CompCo
     for (int i = 1; i < List->Count(); ++i) {
         QObject* c = List->QObjects(i);
         IMBWrite* w = Writer(c);
-        if (!w || !w->IsValueChange())
-            continue;
+        if (!w || !w->IsValueChange()) continue;
         const std::uint32_t cv = w->GetRegValue();
         if (reg->RegType() == rtList) {
             CompCount = 1;
             return cv;
         }
         const int bit = w->GetRegBitNumber();
-        if (reg->RegType() != rtBin && reg->RegType() != rtStructur)
-            continue;
-        if (bit >= 32)
-            throw Exception(QStringLiteral("Invalid BitNumber in : ") + c->objectName());
-        if (bit < 0)
-            continue;
+        if (reg->RegType() != rtBin && reg->RegType() != rtStructur) continue;
+        if (bit >= 32) throw Exception(QStringLiteral("Invalid BitNumber in : ") + c->objectName());
+        if (bit < 0) continue;
         if (reg->RegType() == rtBin) {
             value = SetBit(value, bit, cv != 0);
         } else {
@@ -204,24 +188,20 @@ void TRegsListContainer::WriteToDevAllControls(TMBLetter* MBLetter, const TRegVa
     for (int i = 0; i < QList.Count(); ++i) {
         TStrings* list = QList.GetData(i);
         TMBReg* reg = ListReg(list);
-        if (!reg)
-            continue;
+        if (!reg) continue;
         if (reg->RegType() == rtBin || reg->RegType() == rtStructur) {
             int count = 0;
             std::uint32_t value = GetValueByCompList(list, count, ValueFunc);
-            if (count == 0)
-                continue;
+            if (count == 0) continue;
             AddChangedReg(reg);
-            if (ValueFunc)
-                value = ValueFunc(reg, value, false);
+            if (ValueFunc) value = ValueFunc(reg, value, false);
             IncWriteCount();
             MBLetter->WriteReg(reg, 0, KV61::RegValueBytes(reg, value, NeedByteSwap));
             continue;
         }
         for (int j = 1; j < list->Count(); ++j) {
             IMBWrite* w = Writer(list->QObjects(j));
-            if (!w || !w->IsValueChange())
-                continue;
+            if (!w || !w->IsValueChange()) continue;
             AddChangedReg(reg);
             IncWriteCount();
             w->WriteToDev();
@@ -243,16 +223,15 @@ TRegsListContainer* TRegsListContainers::AddContainer(const QString& AName, cons
     TRegsListContainer* c = DoFind ? GetContainer(AName) : nullptr;
     const bool created = !c;
     auto fresh = created ? std::make_unique<TRegsListContainer>() : nullptr;
-    if (created)
-        c = fresh.get();
+    if (created) c = fresh.get();
     c->InitRegList(MBLetter, RegNames, DoClear);
-    if (created)
-        AddObject(AName, static_cast<TObject*>(fresh.release()));
+    if (created) AddObject(AName, static_cast<TObject*>(fresh.release()));
     return c;
 }
 
-TRegsListContainer* TRegsListContainers::AddContainerWithRegNames(TWinControl* AOwner, const TMBLetter* MBLetter,
-                                                                  bool DoFind, bool DoClear)
+TRegsListContainer* TRegsListContainers::AddContainerWithRegNames(TWinControl* AOwner,
+                                                                  const TMBLetter* MBLetter, bool DoFind,
+                                                                  bool DoClear)
 {
     TRegsListContainer* c = DoFind ? GetContainer(AOwner->Name()) : nullptr;
     std::unique_ptr<TRegsListContainer> fresh;
@@ -261,11 +240,9 @@ TRegsListContainer* TRegsListContainers::AddContainerWithRegNames(TWinControl* A
         c = fresh.get();
     }
     c->InitQueryList(AOwner, MBLetter ? MBLetter->Regs() : nullptr, DoClear);
-    if (DoClear)
-        c->RegsList.clear();
+    if (DoClear) c->RegsList.clear();
     c->InitRegListFast();
-    if (fresh)
-        AddObject(AOwner->Name(), static_cast<TObject*>(fresh.release()));
+    if (fresh) AddObject(AOwner->Name(), static_cast<TObject*>(fresh.release()));
     return c;
 }
 
@@ -275,8 +252,7 @@ TRegsListContainer* TRegsListContainers::AddContainerWithRegNames(TWinControl* A
 void TNotifyEventList::AddEvent(const TNotifyEvent& Event, QObject* Owner)
 {
     for (const TNotifyEventData& d : *this)
-        if (d.Owner == Owner && d.Event == Event)
-            return;
+        if (d.Owner == Owner && d.Event == Event) return;
     append({Event, Owner});
 }
 
@@ -285,8 +261,7 @@ void TNotifyEventList::Execute(QObject* AOwner) const
     // A copy: a handler may change the list.
     const QList<TNotifyEventData> events = *this;
     for (const TNotifyEventData& d : events)
-        if (!AOwner || d.Owner == AOwner)
-            d.Event(d.Owner);
+        if (!AOwner || d.Owner == AOwner) d.Event(d.Owner);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -326,8 +301,7 @@ void TKV61_RegList::DBLetterReadAllRegs(TMBLetter* Sender)
     fByIndex.clear();
     for (const auto& [name, reg] : fIndex)
         fByIndex.append(reg);
-    if (fReadAllRegsEvent.Assigned())
-        fReadAllRegsEvent(Sender);
+    if (fReadAllRegsEvent.Assigned()) fReadAllRegsEvent(Sender);
 }
 
 TMBReg* TKV61_RegList::GetRegObject(const QString& AName) const
@@ -339,8 +313,7 @@ TMBReg* TKV61_RegList::GetRegObject(const QString& AName) const
 TMBReg* TKV61_RegList::GetRegObject(int Index, bool DoCheck) const
 {
     if (Index < 0 || Index >= fByIndex.size()) {
-        if (DoCheck)
-            return nullptr;
+        if (DoCheck) return nullptr;
         throw Exception::ListIndexError(Index);
     }
     return fByIndex[Index];
@@ -358,32 +331,25 @@ std::int32_t TKV61_RegList::GetRegValue(const QString& AName) const
 void TKV61_QueryGroupList::FillValuesByKey(TQueryList* Values, const QString& Key, int MaxNum, int Start,
                                            int SrcIndex)
 {
-    if (!Values || SrcIndex >= Start)
-        return;
+    if (!Values || SrcIndex >= Start) return;
     for (int a = 0; a < Count(); ++a) {
         const TQueryList* second = GetDataList(a);
         for (int b = 0; second && b < second->Count(); ++b) {
             const TStrings* third = second->GetData(b);
-            if (!third || third->Count() <= Start || third->Count() <= SrcIndex)
-                continue;
+            if (!third || third->Count() <= Start || third->Count() <= SrcIndex) continue;
             QString src = third->Get(SrcIndex);
-            if (src.startsWith(u'['))
-                src.remove(0, 1);
-            if (src.endsWith(u']'))
-                src.chop(1);
+            if (src.startsWith(u'[')) src.remove(0, 1);
+            if (src.endsWith(u']')) src.chop(1);
             for (int i = Start; i < third->Count(); ++i) {
                 const QStringList parts = third->Get(i).split(u'@');
-                if (parts.size() < 3 || parts[0] != Key)
-                    continue;
+                if (parts.size() < 3 || parts[0] != Key) continue;
                 bool ok = false;
                 const int num = parts[2].toInt(&ok);
-                if (!ok || num <= 0 || num > MaxNum)
-                    continue;
+                if (!ok || num <= 0 || num > MaxNum) continue;
                 TStrings* dest = Values->FindItemList(Key, true)->FindItemStrings(QString::number(num), true,
-                                                                                   qlNewQueryList);
+                                                                                  qlNewQueryList);
                 const QString line = src + u';' + parts[1];
-                if (dest->IndexOf(line) < 0)
-                    dest->Add(line);
+                if (dest->IndexOf(line) < 0) dest->Add(line);
             }
         }
     }

@@ -87,8 +87,8 @@ public:
     TRegsListContainers() : TUpCaseStringList(true) {}
 
     TRegsListContainer* GetContainer(const QString& AName) const;
-    TRegsListContainer* AddContainer(const QString& AName, const TMBLetter* MBLetter, const QStringList* RegNames,
-                                     bool DoFind, bool DoClear);
+    TRegsListContainer* AddContainer(const QString& AName, const TMBLetter* MBLetter,
+                                     const QStringList* RegNames, bool DoFind, bool DoClear);
     TRegsListContainer* AddContainerWithRegNames(TWinControl* AOwner, const TMBLetter* MBLetter, bool DoFind,
                                                  bool DoClear);
 };

@@ -4,6 +4,7 @@
 
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
+#include "ExtCtrls.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
@@ -11,7 +12,6 @@
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "KV61/KV61Forms/Units/uRegsListContainer.h"
-#include "ExtCtrls.h"
 #include "MBRegTypeItems.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"

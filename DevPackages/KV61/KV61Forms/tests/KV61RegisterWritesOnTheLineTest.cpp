@@ -2,9 +2,9 @@
 // a pseudo-terminal pair): read, changed, written through the page's register container and the
 // routines of bit and date-time registers, and read again.
 
+#include "ExtCtrls.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uRegsListContainer.h"
-#include "ExtCtrls.h"
 #include "PtyClientFixture.h"
 #include "SysUtils.h"
 #include "TFDConnection.h"
@@ -77,8 +77,7 @@ protected:
         C->SetParent(&Page);
         C->setObjectName(Name);
         C->SetBounds(200, Top, 200, 24);
-        if constexpr (std::is_same_v<T, TKVComboBox>)
-            C->SetBitNumber(Bit);
+        if constexpr (std::is_same_v<T, TKVComboBox>) C->SetBitNumber(Bit);
         C->SetRegName(RegName);
         C->SetMBRegsAutoFill(&Fill);
         C->SetMBLetterAutoFill(&Group);

@@ -5,10 +5,10 @@
 
 #include "../../../../shared/controls/tests/KVControlsTestSupport.h"
 
+#include "ExtCtrls.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61_BitWriter.h"
 #include "KV61/KV61Forms/Units/uRegsListContainer.h"
-#include "ExtCtrls.h"
 #include "MBRegTypeItems.h"
 #include "ObjectHandles.h"
 #include "QueryList.h"
@@ -106,9 +106,9 @@ protected:
     }
 
     static inline const std::vector<std::pair<QString, QByteArray>> Device = {
-        {"SET_I1", "01F4"},        {"SET_MODE", "0003"},   {"SET_FLAGS", "1236"},
-        {"SET_FLAGS32", "00000000"}, {"DEV_DT", "1A03050E0709"},
-        {"INFO_Station", "CFD120D1E5E2E5F0EDE0FF2020202020"}};
+        {"SET_I1", "01F4"},         {"SET_MODE", "0003"},
+        {"SET_FLAGS", "1236"},      {"SET_FLAGS32", "00000000"},
+        {"DEV_DT", "1A03050E0709"}, {"INFO_Station", "CFD120D1E5E2E5F0EDE0FF2020202020"}};
 
     TLangInfo fSavedLang;
     QTemporaryDir fDir;
@@ -148,14 +148,22 @@ TEST_F(KV61RegisterPage, TextsOfRegistersBitsAndLists)
 
     TMBTypeInfo* ti = Reg("SET_FLAGS")->TypeInfo();
     const QString clear3 = ti->TypeBins()->GetItemByName("FLAGS16")->GetValue(3, false);
-    struct Case { QString Reg; int Index; QString Default; bool OnlyWhenSet; QString Expected; };
+    struct Case
+    {
+        QString Reg;
+        int Index;
+        QString Default;
+        bool OnlyWhenSet;
+        QString Expected;
+    };
     const Case cases[] = {
         {"SET_FLAGS32", 0, "-", false, "-"}, {"SET_FLAGS32", 0, "-", true, ""},
         {"SET_FLAGS", 3, "", false, clear3}, {"SET_FLAGS", 40, "", false, ""},
         {"NOPE", 0, "x", false, ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetRegText(c.Reg, &B.Group, c.Index, c.Default, c.OnlyWhenSet), c.Expected) << c.Reg.toStdString();
+        EXPECT_EQ(GetRegText(c.Reg, &B.Group, c.Index, c.Default, c.OnlyWhenSet), c.Expected)
+            << c.Reg.toStdString();
     TKVBench::Receive(Reg("SET_MODE"), "0000");
     EXPECT_EQ(GetRegText("SET_MODE", &B.Group, 0, "нет", false), "нет");
     EXPECT_EQ(GetRegText("SET_MODE", &B.Group, 0, "", false), "On");
@@ -188,7 +196,11 @@ TEST_F(KV61RegisterPage, StructureFieldsByTheirFirstBit)
     TMBReg* s = B.AddReg("S_BITS", rtStructur, "STRUC_BITS", 2, 1);
     s->SetTypeInfo(ti);
     s->SetDataAr(QByteArray::fromHex("1D00"));
-    s->SetValue([] { TRegValue v; v.Int = 0x1D00; return v; }());
+    s->SetValue([] {
+        TRegValue v;
+        v.Int = 0x1D00;
+        return v;
+    }());
     int v = -1;
     EXPECT_EQ(GetStrValueByReg(s, 0, true, &v), "Alarm");
     EXPECT_EQ(v, 1);
@@ -380,7 +392,8 @@ TEST_F(KV61RegisterPage, ContainerOfThePageFindsChangesAndWritesThemOnce)
     Select(Flags8, 1);
     EXPECT_TRUE(c->IsValueChanged());
     int count = -1;
-    EXPECT_EQ(TRegsListContainer::GetValueByCompList(c->QList.GetItemStrings("SET_FLAGS"), count, {}), 0x1336u);
+    EXPECT_EQ(TRegsListContainer::GetValueByCompList(c->QList.GetItemStrings("SET_FLAGS"), count, {}),
+              0x1336u);
     EXPECT_EQ(count, 1);
     Select(Mode, 1);
     EXPECT_EQ(TRegsListContainer::GetValueByCompList(c->QList.GetItemStrings("SET_MODE"), count, {}), 1u);
@@ -410,7 +423,6 @@ TEST_F(KV61RegisterPage, ContainerOfThePageFindsChangesAndWritesThemOnce)
     c->WriteToDevAllControls(&B.Group, {});
     ASSERT_TRUE(SpinUntil([&] { return B.Writes.size() > next; }, 2000));
     EXPECT_EQ(WritesSince(next).value(0), "SET_FLAGS:36 13");
-
 
     c->SetReadOnly(true);
     EXPECT_TRUE(I1->property("ReadOnly").toBool());
@@ -474,8 +486,11 @@ TEST(KV61BitWriter, BitsOfImportedRowsBecomeTheRegistersValue)
     EXPECT_FALSE(found);
     EXPECT_TRUE(w.AddBinData("0x0010[09]", "SET_FLAGS", "1", 2, &found));
     EXPECT_TRUE(found);
-    for (const auto& [addr, value] : std::vector<std::pair<QString, QString>>{
-             {"0x0010[01]", "2"}, {"0xZZ[01]", "1"}, {"0x0010[32]", "1"}, {"0x0010[16]", "1"}, {"0x0010", "1"}})
+    for (const auto& [addr, value] : std::vector<std::pair<QString, QString>>{{"0x0010[01]", "2"},
+                                                                              {"0xZZ[01]", "1"},
+                                                                              {"0x0010[32]", "1"},
+                                                                              {"0x0010[16]", "1"},
+                                                                              {"0x0010", "1"}})
         EXPECT_FALSE(w.AddBinData(addr, "SET_FLAGS", value, 2)) << addr.toStdString();
     EXPECT_EQ(w.Count(), 1);
 
