@@ -11,19 +11,35 @@
 
 #include "DateUtils.h"
 #include "DynArrays.h"
+#include "MBRegTypes.h"
 #include "SysUtils.h"
 #include "uBaseTypes.h"
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
+class QIODevice;
 class QMetaEnum;
+class QObject;
 class QVariant;
+class TControl;
+class TDBMBRegsAutoFill;
+class TKV61Common_Info;
+class TKV61_Password;
+class TMBLetter;
+class TMBLetterAutoFill;
+class TMBReg;
+class TMBRegs;
+class TMBRegTypeStructure;
+class TQueryList;
 class TStrings;
 class TStringList;
+class TWinControl;
+struct TSmallBound;
 
 namespace KV61 {
 
@@ -240,5 +256,107 @@ QString DeMaskStrWithPageNameRec(const QString& S, const TPageNameRec& Rec);
 using TTranslateFunc = std::function<QString(const QString&)>;
 // Translates the text before the first digit and keeps the digits ("Ступень 1" -> "Stage 1").
 QString TranslateWithDigits(const QString& Text, const TTranslateFunc& Translate);
+
+// ---------------------------------------------------------------------------------------------------
+// Registers and the controls bound to them (uCtrlUtils_Reg.cpp)
+
+// Binds a page's fill and group to the device: the map's database and type container, the device's
+// client; the fill takes Letter only when it has no group yet. DoFill fills Letter's registers.
+void InitAutoFillObjects(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter,
+                         std::uint8_t ChannelID, bool DoFill);
+// Loads one type into the map's type container; 1 when it was found, else 0.
+int AddRegTypeItem(TKV61Common_Info* Info, TDBMBRegsAutoFill* AutoFill, TRegType Kind,
+                   const QString& TypeName);
+// A page that names a password level makes it the device's KVPasswordKey and gets that level's
+// password; any other page gets nullptr and leaves the device alone.
+TKV61_Password* GetPasswordObjByPage(QObject* Page, TKV61Common_Info* Info);
+
+// Bit Bit of the register's bytes (from the last byte with HiFirst); raises "BitNum error" beyond them.
+int GetBitValueFromReg(const TMBReg* Reg, int Bit, bool HiFirst);
+// The text of a list register's value, of bit Index of a bin register or of the structure field that
+// begins at (list) or holds (bin) bit Index; PValue, when given, gets the value the text stands for.
+QString GetStrValueByReg(const TMBReg* Reg, int Index, bool HiFirst, int* PValue = nullptr);
+using TBitValueFunc = std::function<int(const QString& RegName)>;
+using TListTextFunc = std::function<QString(const QString& TypeName, int Value)>;
+// The text of list register RegName or of bit Index of bin register RegName; Default stands for a list
+// value 0 and for a clear bit (with OnlyWhenSet: Default for a set bit, "" for a clear one). Bits
+// above 31 have no value to come from and give "".
+QString GetRegText(const QString& RegName, const TMBLetter* Letter, int Index, const QString& Default,
+                   bool OnlyWhenSet, const TBitValueFunc& BitValueFunc = {},
+                   const TListTextFunc& ListTextFunc = {});
+// The bits of the structure field at Bit: a list field's Size when it begins there, 1 inside a bin
+// field, 0 when none.
+int GetStrucItemSize(const QList<TMBRegTypeStructure*>& Items, int Bit);
+// The value of register RegName with what the bound controls below Parent show put into it; Found
+// tells whether any control contributed. 0 and false for a register Regs does not hold.
+std::uint32_t GetValueByRegName(TWinControl* Parent, const TMBRegs* Regs, const QString& RegName,
+                                bool& Found);
+// Writes the value GetValueByRegName composes, high byte first in the register's own byte count (up
+// to four); nothing when no control contributed.
+void WriteBinValuesByRegName(TWinControl* Parent, TMBLetterAutoFill* Letter, const QString& RegName);
+// The register's bytes for Value, as many as it has (at most four): high byte first when HiFirst,
+// low byte first otherwise.
+TBytes RegValueBytes(const TMBReg* Reg, std::uint32_t Value, bool HiFirst);
+
+// Date-time registers: year - 2000, month, day, hour, minute, second.
+void SaveDateTimeToReg(TMBLetter* Letter, const QString& RegName, TDateTime Date, TDateTime Time);
+// Default for a missing register and for bytes that are no moment.
+TDateTime GetDateTimeFromReg(const TMBLetter* Letter, const QString& RegName, TDateTime Default);
+
+using TControlList = QList<TControl*>;
+using TBoundFunc = std::function<bool(int Key, TSmallBound& Bound)>;
+using TRegUpdateFunc = std::function<void(TMBReg* Reg)>;
+// Controls for the named registers laid out from StartTop; HiFirstMode 0 or 1 sets every control's
+// HiFirst, a negative one leaves it.
+void CreateKVControls(TControlList& Controls, TWinControl* Parent, const QStringList& RegNames,
+                      TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter, bool Access, int StartTop,
+                      int RightSpace, int CntrlWidth, int CntrlHeight, int BetweenCntrlSpace,
+                      int HiFirstMode);
+void CreateKVControlsWithBounds(TControlList& Controls, TWinControl* Parent, const QStringList& RegNames,
+                                TDBMBRegsAutoFill* AutoFill, TMBLetterAutoFill* Letter, bool Access,
+                                int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
+                                int BetweenCntrlSpace, int HiFirstMode, const TBoundFunc& BoundFunc,
+                                const TRegUpdateFunc& RegUpdateProc);
+
+// Each control below AParent with a published property PropName adds its text once.
+void SaveChildRegNamesToList(TWinControl* AParent, TStrings* AList, const QString& PropName, bool DoClear);
+// As SaveChildRegNamesToList, but a control's Tag (or the nearest container's) of w*100 + n with
+// UseChannels gives n names, "!" replaced by 1..n in w digits; a container of negative Tag is skipped.
+void SaveRegNamesToList(TWinControl* Parent, TStrings* List, const QString& PropName, bool UseChannels,
+                        bool DoClear);
+// One child list per register name below Root: "@Reg" with the register, then the names of the bound
+// controls with the controls. Raises "ModBus RegName not found: " + name for a register Regs lacks.
+void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQueryList* List, bool ListIsRoot,
+                                  bool DoClear);
+// The controls below Parent: each one's identity text (an object handle, see ObjectHandles.h), or with
+// DBLetter those bound to its registers with the register as object (OnlyChanged: changed ones only).
+void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStrings* Dest, bool OnlyChanged,
+                          bool DoClear, bool ControlAsObject);
+
+// Saved log data: count and record size, then chunks of a length and its bytes; every number W bytes,
+// little-endian.
+void WriteHeaderToStream(QIODevice& Stream, int Count, int RecSize, int W);
+void WriteDataToStream(QIODevice& Stream, const void* Data, int Len, int W);
+void WriteBytesToStream(QIODevice& Stream, const TBytes& Bytes, int W, int Offset);
+// The next chunk's length (W without reading it when not ReadSize), cut to what is left before Limit;
+// the position moves over the chunk. 0 when fewer than W bytes are left.
+int CheckVarSize(QIODevice& Stream, int W, qint64 Limit, bool ReadSize);
+int ReadArray(QIODevice& Stream, TBytes& Data, int W, qint64 Limit, bool ReadSize);
+// The header's record count when the stream holds at least one whole record; -1 otherwise.
+int CheckDataStream(QIODevice& Stream, int W, int ExpectedCount, int ExpectedSize);
+// ExpectedSize with Data the N-th chunk when N chunks of that size are there; -1 otherwise.
+int LoadStreamData(QIODevice& Stream, int N, int W, int ExpectedSize, TBytes& Data);
+
+// Texts of the model's storage under Section\Key; LineSep (unless QChar()) stands for line breaks.
+QString LoadStrFromStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key, QChar LineSep);
+void SaveStrToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
+                      const QString& Value);
+void LoadStringsFromStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
+                            TStrings* Strings, QChar LineSep);
+void SaveStringsToStorage(TKV61Common_Info* Info, const QString& Section, const QString& Key,
+                          const TStrings* Strings);
+// The program storage's device-information text of the current language.
+QString GetDevInfoStorageStr();
+QStringList CustomRegNamesArray();
 
 } // namespace KV61
