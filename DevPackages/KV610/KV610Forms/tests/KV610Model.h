@@ -45,6 +45,7 @@ protected:
     QString Forms() const { return fProg.filePath(QStringLiteral("KV610Forms.db")); }
     void InstallForms()
     {
+        if (QFile::exists(Forms())) return;
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV610_FORMS_DB), Forms()));
         QFile::setPermissions(Forms(), QFile::ReadOwner | QFile::WriteOwner);
     }
