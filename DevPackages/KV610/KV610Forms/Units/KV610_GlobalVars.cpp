@@ -12,7 +12,8 @@ QPointer<TDB_KV610Forms> DB_KV610Forms;
 namespace {
 
 // Made when the library is loaded and freed when it goes. The forms database is made here too when the
-// service object already exists (a package loaded by the program); its owner, the service object, frees it.
+// service object already exists (a package loaded by the program). Its owner is the service object, but
+// its code goes with this library: it is freed here when the library is unloaded before its owner.
 struct TLibraryState
 {
     TLibraryState()
@@ -21,7 +22,7 @@ struct TLibraryState
     {
         if (KVLib) TDB_KV610Forms::Create_DB_KV610Forms();
     }
-    ~TLibraryState() { DB_KV610Forms = nullptr; }
+    ~TLibraryState() { delete DB_KV610Forms.data(); }
 
     std::unique_ptr<TSafeBoolObject> Request_Is_Running;
     std::unique_ptr<TSafeBoolObject> EnableUpdateValues;

@@ -27,25 +27,6 @@
 
 namespace {
 
-class TKV610Test_Appointment : public TKV610_Appointment
-{
-public:
-    using TKV610_Appointment::TKV610_Appointment;
-    QStringList KTRegNameAr() const override { return {"UST_KTT", "UST_KTN"}; }
-};
-
-class TKV610Test_RootInfo : public TKV610_RootInfo
-{
-public:
-    using TKV610_RootInfo::TKV610_RootInfo;
-    std::uint8_t DevSettingsGroupCount() override { return 2; }
-    void CreateAppointment() override
-    {
-        Appointment = new TKV610Test_Appointment(this);
-        Appointment->Init(Client, GetMBTypeInfo(), GetDevDBCon());
-    }
-};
-
 // A model whose database lacks the specification register.
 class TNoSpecRootInfo : public TKV610Test_RootInfo
 {

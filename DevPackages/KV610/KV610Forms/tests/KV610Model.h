@@ -6,18 +6,12 @@
 
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
+#include "KV610Test.h"
 #include "uKVDevInfo.h"
 
 #include <QDir>
 #include <QVariantList>
 #include <memory>
-
-// The test package's map: every KV610 map opens its model in its constructor.
-class TKV610Test_ModBusMap : public TKV610_ModBusMap
-{
-public:
-    TKV610Test_ModBusMap() { Init_KV610(QStringLiteral("KV610-Test"), 0); }
-};
 
 class KV610Model : public FormsOnKVLib
 {
