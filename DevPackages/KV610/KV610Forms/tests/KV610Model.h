@@ -23,7 +23,8 @@ protected:
         Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
              "(64, 'NVL', 1, 63, 'KV610-Test', 'KV610-TEST-DEV01', 'KV610/libkvgKV610Test.so', "
              "'KV610Test.db')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (64, 1, 'TFRMKV610TEST_MAIN')");
+        Exec("INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (64, 1, 'KV610-Test', "
+             "'TFRMKV610TEST_MAIN')");
         ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV610"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), Model()));
         QFile::setPermissions(Model(), QFile::ReadOwner | QFile::WriteOwner);

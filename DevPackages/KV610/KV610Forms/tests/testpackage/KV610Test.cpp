@@ -7,7 +7,6 @@
 #include "uKVLib.h"
 
 #include <QLabel>
-#include <QMdiArea>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -34,6 +33,8 @@ TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info)
       lblCPU(new QLabel(this)), lblStation(new QLabel(this)), lblFider(new QLabel(this)), fInfo(Info)
 {
     setObjectName(QStringLiteral("frmKV610Test_Main"));
+    // A closed device window is freed, as the family's windows are.
+    OnClose = [](QObject*, TCloseAction& Action) { Action = caFree; };
     SetCaption(Info ? Info->DeviceName() : QString());
     auto* layout = new QVBoxLayout(this);
     for (QLabel* label : {lblSpec, lblSerial, lblCPU, lblStation, lblFider})
@@ -41,7 +42,6 @@ TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info)
     Pgc->SetParent(this);
     layout->addWidget(Pgc, 1);
     resize(480, 360);
-    if (QMdiArea* area = KVLib ? KVLib->MDIArea() : nullptr) area->addSubWindow(this);
     if (!Info) return;
     Info->frmMainPgc = Pgc;
     Info->SetDevRootCtl(this);
