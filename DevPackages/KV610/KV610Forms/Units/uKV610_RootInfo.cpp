@@ -1,12 +1,15 @@
 #include "uKV610_RootInfo.h"
 
 #include "ComCtrls.h"
+#include "Dialogs.h"
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Units/uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_Const.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
+#include "Menus.h"
+#include "MessageBoxService.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -25,7 +28,9 @@
 #include "uKVPassword.h"
 #include "uKVPaths.h"
 #include "uKVWaitCursor.h"
+#include "uLanguage.h"
 #include "uPOVersionText.h"
+#include "uProgSettings.h"
 
 #include <QDateTime>
 #include <QMdiArea>
@@ -421,6 +426,66 @@ void TKV610_RootInfo::UpdateUserInfo()
 {
     if (IsEmul() || !fDevRootCtl) return;
     PostUpdateUserInfo(this, fDevRootCtl);
+}
+
+// --- menu items ---
+
+TMenuItem* TKV610_RootInfo::CreateMenuItem(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                                           const TNotifyEvent& ClickEvent, const TNotifyEvent& DefaultEvent)
+{
+    if (!Root) return nullptr;
+    // A root without an owner keeps the item itself.
+    auto* item = new TMenuItem(Root->Owner() ? Root->Owner() : static_cast<QObject*>(Root));
+    item->SetName(AName);
+    QString caption;
+    if (DB_KV610_Connected())
+        caption = TLang::LangReadStr(KV610::cFormsDevName, QStringLiteral("TfrmDevMain"), AName,
+                                     QStringLiteral("Caption"), ProgLanguage, DB_KV610Forms->DBCon, true,
+                                     QString());
+    item->SetCaption(caption.isEmpty() ? ACaption : caption);
+    // The handlers reach this object through the event's own weak link, never through the item's tag.
+    item->SetOnClick(ClickEvent.Assigned() ? ClickEvent : DefaultEvent);
+    Root->Add(item);
+    return item;
+}
+
+TMenuItem* TKV610_RootInfo::CreateMenuForSpecValue(TMenuItem* Root, const QString& AName,
+                                                   const QString& ACaption, const TNotifyEvent& ClickEvent)
+{
+    return CreateMenuItem(Root, AName, ACaption, ClickEvent,
+                          TNotifyEvent(this, &TKV610_RootInfo::AskSpecValue));
+}
+
+TMenuItem* TKV610_RootInfo::CreateMenuForVerPOCPU(TMenuItem* Root, const QString& AName,
+                                                  const QString& ACaption, const TNotifyEvent& ClickEvent)
+{
+    return CreateMenuItem(Root, AName, ACaption, ClickEvent,
+                          TNotifyEvent(this, &TKV610_RootInfo::AskVerPOCPU));
+}
+
+void TKV610_RootInfo::AskSpecValue(QObject*)
+{
+    QString value = Spec();
+    if (InputQuery(QStringLiteral("Назначение спецификации"), QStringLiteral("Значение"), value))
+        SetVirtualSpec(value);
+}
+
+void TKV610_RootInfo::AskVerPOCPU(QObject*)
+{
+    const QString caption = QStringLiteral("Версия ПО CPU");
+    QString value = QString::number(POVer.CPU);
+    if (!InputQuery(caption, QStringLiteral("Значение"), value)) return;
+    // Digits only, and within the register's 16 bits.
+    bool ok = !value.isEmpty();
+    for (const QChar c : value)
+        ok = ok && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    const uint number = ok ? value.toUInt(&ok) : 0;
+    if (!ok || number > 0xFFFF) {
+        MessageBox(QStringLiteral("Недопустимое значение версии ПО. Только цифры!"), caption,
+                   MB_OK | MB_ICONERROR);
+        return;
+    }
+    SetVerCPU(std::uint16_t(number));
 }
 
 // --- passwords and board check ---

@@ -33,6 +33,7 @@ class TMBLetter;
 class TMBLetterAutoFill;
 class TMBReg;
 class TMBTypeInfo;
+class TMenuItem;
 
 enum TPOVerStatus
 {
@@ -159,6 +160,15 @@ public:
     // Over a line: posts message 2054 to the device window with this object.
     void UpdateUserInfo();
 
+    // --- menu items of the device window ---
+    // One item AName under Root (owner: Root's owner), captioned by the forms database's text of
+    // TfrmDevMain/AName or ACaption; ClickEvent, or without one the object's own prompt: a specification
+    // written with SetVirtualSpec, a processor version (digits only) with SetVerCPU.
+    TMenuItem* CreateMenuForSpecValue(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                                      const TNotifyEvent& ClickEvent);
+    TMenuItem* CreateMenuForVerPOCPU(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                                     const TNotifyEvent& ClickEvent);
+
     // --- passwords and board check ---
     void CreateKVPasword();
     void CreateChekComInDev();
@@ -190,6 +200,10 @@ protected:
 
 private:
     QString RegText(const QString& Name);
+    TMenuItem* CreateMenuItem(TMenuItem* Root, const QString& AName, const QString& ACaption,
+                              const TNotifyEvent& ClickEvent, const TNotifyEvent& DefaultEvent);
+    void AskSpecValue(QObject* Sender);
+    void AskVerPOCPU(QObject* Sender);
     void SwitchWatcher(bool On);
 
     QPointer<TKV610_ModBusMap> fKV610_ModBusMap;

@@ -3,9 +3,11 @@
 // listeners, the device window's message, reply errors and the confirmed settings refresh.
 #include "KV610Model.h"
 
+#include "Dialogs.h"
 #include "KV610/KV610Forms/Units/uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "Menus.h"
 #include "MessageBoxService.h"
 #include "ModbusTestSlave.h"
 #include "SQLite.h"
@@ -383,4 +385,59 @@ TEST_F(KV610DeviceObject, ThePasswordObjectGuardsTheSettingsPasswordRegister)
     // The board check module is not made yet: the call leaves the member empty.
     info->CreateChekComInDev();
     EXPECT_EQ(info->ComCheckInDev, nullptr);
+}
+
+TEST_F(KV610DeviceObject, MenuItemsForTheSpecificationAndTheProcessorVersion)
+{
+    InstallForms();
+    Run(Forms(), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES "
+                 "('KV610Forms', 'TfrmDevMain', 'mnuY', 'Caption', 'Версия', 'Version', 'Версія')");
+    StartModel();
+    const auto info = Device();
+    ASSERT_TRUE(Await(*info, [&] { info->GetAdditionalReg(); }));
+    QObject owner;
+    auto* root = new TMenuItem(&owner);
+
+    TMenuItem* spec = info->CreateMenuForSpecValue(root, "mnuX", "Назначить …", TNotifyEvent());
+    TMenuItem* version = info->CreateMenuForVerPOCPU(root, "mnuY", "Версия ПО", TNotifyEvent());
+    ASSERT_EQ(root->Count(), 2);
+    EXPECT_EQ(spec->Name(), "mnuX");
+    EXPECT_EQ(spec->Caption(), "Назначить …");
+    EXPECT_EQ(version->Caption(), "Версия");
+    EXPECT_EQ(spec->Owner(), root->Owner() ? root->Owner() : root);
+
+    QStringList asked;
+    QString answer;
+    const TInputQueryRunner old =
+        SetInputQueryRunner([&](const QString& Caption, const QString& Prompt, QString& Value) {
+            asked << Caption << Prompt << Value;
+            Value = answer;
+            return true;
+        });
+    answer = "1204";
+    ASSERT_TRUE(Await(*info, [&] { spec->Click(); }));
+    EXPECT_EQ(asked, QStringList({"Назначение спецификации", "Значение", "12341100"}));
+    EXPECT_EQ(info->Spec(), "12040000");
+
+    // Not digits: refused, nothing written.
+    answer = "12a";
+    {
+        TScopedRecordingMessageBoxes boxes;
+        version->Click();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.Requests().size(), 1u);
+        EXPECT_EQ(boxes.Requests()[0].Text, "Недопустимое значение версии ПО. Только цифры!");
+    }
+    EXPECT_EQ(EmulBytes("INFO_VERCPU").toHex(), "007b");
+    answer = "258";
+    ASSERT_TRUE(Await(*info, [&] { version->Click(); }));
+    EXPECT_EQ(EmulBytes("INFO_VERCPU").toHex(), "0102");
+
+    // A click event given is the item's.
+    int clicks = 0;
+    TMenuItem* own =
+        info->CreateMenuForSpecValue(root, "mnuZ", "Z", TNotifyEvent([&clicks](QObject*) { ++clicks; }));
+    own->Click();
+    EXPECT_EQ(clicks, 1);
+    SetInputQueryRunner(old);
 }
