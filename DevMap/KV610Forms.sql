@@ -24,3 +24,28 @@ CREATE TABLE Language (
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
 VALUES ('KV610Forms', 'Version', '', '1', 'raised with every change, as ProgSet''s version');
+
+-- Texts by number, read through getLangValue in the program language's column.
+CREATE TABLE LanguageStrings (
+    id INTEGER PRIMARY KEY,
+    Ru TEXT,
+    En TEXT,
+    Ua TEXT
+);
+INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (600, 'Значение', 'Value', 'Значення'),
+    (3385, 'Открыть уставки из файла', 'Open settings file', 'Відкрити уставки з файлу'),
+    (3386, 'Уставки (*.ust)|*.ust', 'Settings (*.ust)|*.ust', 'Уставки (*.ust)|*.ust'),
+    (3387, 'Сохранить уставки в файл', 'Save settings to file', 'Зберегти уставки у файл'),
+    (4054, 'Канал', 'Channel', 'Канал');
+
+-- The KV610 main window's status texts and the caption of an emulated device's window.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmDevMain', 'sbSpecCaption', 'Value', 'Спецификация: {Spec}', 'Specification: {Spec}',
+     'Специфікація: {Spec}'),
+    ('KV610Forms', 'TfrmDevMain', 'sbSerialCaption', 'Value', 'Серийный номер: {Serial}',
+     'Serial number: {Serial}', 'Серійний номер: {Serial}'),
+    ('KV610Forms', 'TfrmDevMain', 'sbDevPOVerCaption', 'Value', 'Версия ПО CPU: {CPU}', 'CPU software: {CPU}',
+     'Версія ПЗ CPU: {CPU}'),
+    ('KV610', 'frmMain', 'EmulCaption', 'Caption', '@DevName - (Эмуляция)', '@DevName - (Emulation)',
+     '@DevName - (Емуляція)');

@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '27'),
+    ('MainProg', 'ProgSetVersion', '28'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -845,6 +845,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO DirList (DirID, DirName) VALUES (61, 'KV61RT/');
 -- The KV61 family's folder: its model packages (DevMap/KV61/) and the family's test model register under it.
 INSERT INTO DirList (DirID, DirName) VALUES (62, 'KV61/');
+-- The KV610 family's folder: its model packages (DevMap/KV610/) and the family's test model register under it.
+INSERT INTO DirList (DirID, DirName) VALUES (63, 'KV610/');
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (201, 'NVL', 1, 61, 'KV61G-JR6', 'KV61G-JR6', 'KV61RT/models/libkvgKV61G_JR6.so', '71EBA52C.db'),
     (202, 'NVL', 1, 61, 'KV61RT-JR6-N4', 'KV61RT-JR6-N4', 'KV61RT/models/libkvgKV61RT_JR6_N4.so', '71EBA52C.db'),
