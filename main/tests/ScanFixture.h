@@ -136,10 +136,24 @@ protected:
     void ScanAddressOne(const QString& Port) { ScanAddress(Port, 1); }
 
     // The same for address Adres alone.
-    void ScanAddress(const QString& Port, int Adres)
+    void ScanAddress(const QString& Port, int Adres) { ScanRange(Port, Adres, Adres); }
+
+    // The same for the addresses Min to Max.
+    void ScanRange(const QString& Port, int Min, int Max)
     {
         Main();
         ASSERT_NE(MainScan, nullptr);
+        TfrmScan* frame = MainScan->ScanFrame();
+        frame->edtMax->setValue(Max);
+        frame->edtMin->setValue(Min);
+        Connect(Port);
+        frame->btnScan->click();
+        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
+    }
+
+    // Connects the program to Port at 115200 with one retry and a 300 ms reply wait.
+    void Connect(const QString& Port)
+    {
         TMBRTUConnection* con = KVLib->RTUConnection();
         TComSet set = con->ComSettings();
         set.Name = Port;
@@ -147,13 +161,8 @@ protected:
         set.MaxRetries = 1;
         set.ReceiveTimeout = 300;
         con->SetComSettings(set);
-        TfrmScan* frame = MainScan->ScanFrame();
-        frame->edtMax->setValue(Adres);
-        frame->edtMin->setValue(Adres);
         Main()->ComPortExecute();
         ASSERT_TRUE(con->Active());
-        frame->btnScan->click();
-        ASSERT_TRUE(WaitFor(15000, [] { return !MainScan->Scanning(); }));
     }
 
     // The device windows of the MDI area.

@@ -67,6 +67,13 @@ protected:
     QStringList Faults() const override { return {"--exception", "2", "--fault-at", "1"}; }
 };
 
+// The first request of the line is not answered at all.
+class KV61TestModelWithADrop : public KV61TestModelOnTheLine
+{
+protected:
+    QStringList Faults() const override { return {"--drop", "--fault-at", "1"}; }
+};
+
 // A device object of the test model that reads station and feeder with its identity.
 class TLineInfo : public TKV61Common_Info
 {
@@ -233,4 +240,24 @@ TEST_F(KV61TestModelWithAnException, AnExceptionReplyIsReportedAsTheDevicesError
     info.GetAdditionalReg();
     ASSERT_TRUE(ProcessEventsUntil([&] { return reads > 0; }, 10000));
     EXPECT_EQ(errors, QList<QObject*>{&info});
+}
+
+// A missing answer is the line's matter, not a refusal by the device: no device error is reported.
+TEST_F(KV61TestModelWithADrop, AMissingAnswerIsNoDeviceError)
+{
+    ASSERT_TRUE(Ready());
+    TKV61_ModBusMap map;
+    OpenMap(map);
+    TLineInfo info;
+    info.Client->Connection()->SetRTU(&rtu);
+    info.SetAdres(3);
+    info.AssignModBusMap(&map);
+    QList<QObject*> errors;
+    info.OnMBConError = TNotifyEvent([&errors](QObject* Sender) { errors << Sender; });
+
+    int reads = 0;
+    info.SetOnAdditionalRegResive(TNotifyEvent([&reads](QObject*) { ++reads; }));
+    info.GetAdditionalReg();
+    ProcessEventsUntil([&] { return reads > 0; }, 3000);
+    EXPECT_TRUE(errors.isEmpty());
 }
