@@ -248,6 +248,9 @@ INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES
     (195, 'Цвет', 0, 0, 'Колір', 'Colour'),
     (196, 'ЧАПВ', 0, 0, 'ЧАПВ', 'FAR'),
     (197, 'ЧАПВЧ', 0, 0, 'ЧАПВЧ', 'FAR F'),
+    (200, 'Экспорт в CSV', 0, 0, 'Експорт в CSV', 'Export to CSV'),
+    (201, 'Экспорт в Excel', 0, 0, 'Експорт в Excel', 'Export to Excel'),
+    (202, 'Экспорт в PDF', 0, 0, 'Експорт в PDF', 'Export to PDF'),
     (198, 'Экспорт в Excel...', 0, 0, 'Експорт в Excel...', 'Export to Excel...'),
     (199, 'Эмуляция', 0, 0, 'Емуляція', 'Emulation');
 

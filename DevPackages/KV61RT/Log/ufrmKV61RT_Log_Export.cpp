@@ -13,6 +13,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Menus.h"
 #include "TVclUtils.h"
@@ -88,9 +89,12 @@ void TfrmKV61RT_Log::CreateExportControls()
             pm->Items(), QString::fromLatin1(Name), Caption,
             TNotifyEvent([this, Proc](QObject*) { Guarded([&] { (this->*Proc)(); }); }), this, -1);
     };
-    actToCSV = item("actToCSV", QStringLiteral("Экспорт в CSV"), &TfrmKV61RT_Log::ExportToCSV);
-    actToExcel = item("actToExcel", QStringLiteral("Экспорт в Excel"), &TfrmKV61RT_Log::ExportToExcel);
-    actToPDF = item("actToPDF", QStringLiteral("Экспорт в PDF"), &TfrmKV61RT_Log::ExportToPDF);
+    actToCSV = item("actToCSV", KV61RT::CommonLangValue(QStringLiteral("Экспорт в CSV")),
+                    &TfrmKV61RT_Log::ExportToCSV);
+    actToExcel = item("actToExcel", KV61RT::CommonLangValue(QStringLiteral("Экспорт в Excel")),
+                      &TfrmKV61RT_Log::ExportToExcel);
+    actToPDF = item("actToPDF", KV61RT::CommonLangValue(QStringLiteral("Экспорт в PDF")),
+                    &TfrmKV61RT_Log::ExportToPDF);
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) {
         const QPoint at = btnSave->mapToGlobal(QPoint(0, btnSave->height()));
         pm->Popup(at.x(), at.y());
@@ -155,7 +159,8 @@ void TfrmKV61RT_Log::ExportToExcel()
         WriteXLSX(file);
     } catch (const std::exception& e) {
         // The file is left as it was: the new workbook replaces it only when complete.
-        ShowErrorDialog(QStringLiteral("Экспорт в Excel"), QString::fromUtf8(e.what()));
+        ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Экспорт в Excel")),
+                        QString::fromUtf8(e.what()));
         return;
     }
     if (fMap && fMap->DBDev())
