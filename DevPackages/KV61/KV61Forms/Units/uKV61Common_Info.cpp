@@ -583,7 +583,7 @@ void TKV61Common_Info::ClientExeptionAnswer(TMBClient* Sender, TServerReply Serv
     if (KVLib) KVLib->OnMBClientExeptionAnswer(Sender, ServerReply, Command, StartAdres);
 }
 
-// --- specification of an emulated device ---
+// --- type code of an emulated device ---
 
 void TKV61Common_Info::ReadLastVirtualSpec()
 {

@@ -187,7 +187,7 @@ public:
     // After a settings change: refreshes the page control when the engineer confirms it.
     void OnUstChangeEvent(QObject* Sender);
 
-    // --- specification of an emulated device ---
+    // --- type code of an emulated device ---
     QString LastSpec() const { return fLastSpec; }
     void ReadLastVirtualSpec();
     void WriteLastVirtualSpec();

@@ -1,6 +1,6 @@
 // The family's device object and descriptor over the test model, emulated: identity registers, the
 // relay's file names and token texts, message and caption translations, passwords, listeners, the
-// emulated specification, and the package's registration of its descriptors.
+// emulated type code, and the package's registration of its descriptors.
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
@@ -433,7 +433,7 @@ TEST_F(KV61DeviceObject, EmulatedSpecificationIsWrittenDigitByDigitAndRemembered
 TEST_F(KV61DeviceObject, SpecificationNeedsItsRegister)
 {
     StartModel();
-    // A model whose group does not hold the specification register.
+    // A model whose group does not hold the type code register.
     TKV61Test_Info info;
     info.DBAutoFill->RegNameList()->Delete(info.DBAutoFill->RegNameList()->IndexOf("INFO_COD"));
     info.SetEmul(true);

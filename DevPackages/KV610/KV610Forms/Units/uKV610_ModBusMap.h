@@ -8,7 +8,7 @@
 
 // The register map of one KV610 model: the model database of the package's library row (or of a row a
 // fixed step above it, for an older firmware generation), the identification register INFO_DEVNAME in its
-// register group, and the family's decoding of board versions, specification and serial number hooked into
+// register group, and the family's decoding of board versions, type code and serial number hooked into
 // the type container. Each model package derives one map and calls Init_KV610 in its constructor.
 class TKV610_ModBusMap : public TKV_ModBusMap
 {

@@ -162,7 +162,7 @@ public:
 
     // --- menu items of the device window ---
     // One item AName under Root (owner: Root's owner), captioned by the forms database's text of
-    // TfrmDevMain/AName or ACaption; ClickEvent, or without one the object's own prompt: a specification
+    // TfrmDevMain/AName or ACaption; ClickEvent, or without one the object's own prompt: a type code
     // written with SetVirtualSpec, a processor version (digits only) with SetVerCPU.
     TMenuItem* CreateMenuForSpecValue(TMenuItem* Root, const QString& AName, const QString& ACaption,
                                       const TNotifyEvent& ClickEvent);
@@ -192,8 +192,8 @@ public:
 
 protected:
     virtual void DBLetterReadAllRegs(TMBLetter* Sender);
-    // Position Pos (from 1) of the specification as a count of boards of Multiplier each; -1 outside
-    // 1..MaxValue, for a short specification or a character that is no digit.
+    // Position Pos (from 1) of the type code as a count of boards of Multiplier each; -1 outside
+    // 1..MaxValue, for a short type code or a character that is no digit.
     int DevCount(int Pos, int Multiplier, int MaxValue);
     // The register of the group; raises "not foung in ModBus map" (the family's own wording) without it.
     TMBReg* RequireReg(const QString& Name) const;

@@ -1,5 +1,5 @@
 // The family's device object over the emulated test model: identity, board counts, firmware versions,
-// written specification and processor version, register lists, storage, token texts and file names,
+// written type code and processor version, register lists, storage, token texts and file names,
 // listeners, the device window's message, reply errors and the confirmed settings refresh.
 #include "KV610Model.h"
 
@@ -29,7 +29,7 @@
 
 namespace {
 
-// A model whose database lacks the specification register.
+// A model whose database lacks the type code register.
 class TNoSpecRootInfo : public TKV610Test_RootInfo
 {
 public:
@@ -41,7 +41,7 @@ public:
     }
 };
 
-// A device object whose specification is the text given, for the board counts.
+// A device object whose type code is the text given, for the board counts.
 class TSpecRootInfo : public TKV610Test_RootInfo
 {
 public:

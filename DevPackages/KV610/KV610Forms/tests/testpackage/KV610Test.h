@@ -41,7 +41,7 @@ public:
 };
 
 // The device window until the family's main window exists: the page control handed to the device
-// object and labels with the relay's specification, serial, processor version, substation and feeder.
+// object and labels with the relay's type code, serial, processor version, substation and feeder.
 class TfrmKV610Test_Main : public TForm
 {
     Q_OBJECT
