@@ -31,6 +31,10 @@ class TDBMBRegsAutoFill;
 class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
+class TMenuItem;
+class TFont;
+class TProgressBar;
+struct QMetaObject;
 class TMBLetterAutoFill;
 class TMBReg;
 class TMBRegs;
@@ -358,5 +362,57 @@ void SaveStringsToStorage(TKV61Common_Info* Info, const QString& Section, const 
 // The program storage's device-information text of the current language.
 QString GetDevInfoStorageStr();
 QStringList CustomRegNamesArray();
+
+// ---------------------------------------------------------------------------------------------------
+// Controls, menus and layout (uCtrlUtils_Ctl.cpp). Searches answer nullptr (or the default) when
+// nothing is found.
+
+using TControlPredicate = std::function<bool(TControl*)>;
+using TMenuItemPredicate = std::function<bool(TMenuItem*)>;
+
+// The first component Owner owns (in ownership order) of AClass or a descendant.
+QObject* FirstCompOfClass(QObject* Owner, const QMetaObject* AClass);
+// The nearest owner up the owner chain, Component itself left out, of AClass.
+QObject* FirstOwnerOfClass(QObject* Component, const QMetaObject* AClass);
+// The first direct child of AClass.
+TControl* FirstChildOfClass(TWinControl* Parent, const QMetaObject* AClass);
+// The direct child at Index when it exists and (no AClass or) is of AClass.
+TControl* GetChildByIndex(TWinControl* Parent, int Index, const QMetaObject* AClass);
+// The first direct child of that Name (with ByCaption: of that published "Caption").
+TControl* FindChildByName(TWinControl* Parent, const QString& Name, bool ByCaption);
+// Every control below Parent, any depth, by Name without regard to case: the last one visited.
+TControl* FindControlByName(TWinControl* Parent, const QString& Name);
+QString FindTextOfControlByName(TWinControl* Parent, const QString& Name, const QString& Default);
+// The ItemIndex of the control of that name when it is a combo box, else Default.
+int FindIndexOfComboByName(TWinControl* Parent, const QString& Name, int Default);
+QString GetTextOfControl(TControl* Control);
+// Level 0: Control; else the first-child chain followed Level times, the last windowed control met.
+TWinControl* GetGroupControlByLevel(int Level, TWinControl* Control);
+// Format ("%s", "%d") of the class name without its first letter and the first Index from Index on
+// that the owner holds no component of; "" without an owner.
+QString NewInstanceName(QObject* Component, int Index, const QString& Format);
+// Control, then its children depth first; stops at and answers the first true.
+bool EnumNestedChildren(TControl* Control, const TControlPredicate& Func);
+bool EnumNestedMenuItems(TMenuItem* Item, const TMenuItemPredicate& Func);
+void ProcessListWithProc(const std::function<void(TStrings*)>& Proc);
+// The width in pixels of Text drawn with Font, with the screen's font metrics.
+int GetTextWidth(const QString& Text, TFont* Font);
+
+// The first direct sub-item of that Name (with ByCaption: that Caption).
+TMenuItem* FindMenuItemByName(TMenuItem* Parent, const QString& Name, bool ByCaption);
+// The first Token in the captions of Item and of its direct sub-items becomes Value.
+void ReplaceTokensInMenu(TMenuItem* Item, const QString& Token, const QString& Value);
+
+// A negative Value sets the bar's maximum to -Value, any other its position.
+void IntProgressEvent(TProgressBar* Bar, int Value);
+
+// Layout of direct children; a child counts when it is visible and not client-aligned.
+// The summed heights of the counting children, Except left out, margins of margin-aligned ones added.
+int GetTotalChildrenHeight(TWinControl* Parent, TControl* Except);
+// The largest right edge of the non-aligned children, visible or not; 0 for nil.
+int GetAutoWidthForParent(TWinControl* Parent);
+// The counting children at equal gaps along one direction (Start -1: equal gaps at both ends too);
+// a child at a position another already holds stays where it is.
+void SpreadControlsWithEqualIntervals(TWinControl* Parent, bool Horizontal, int Start);
 
 } // namespace KV61
