@@ -32,6 +32,8 @@ class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
 class TMenuItem;
+class TTreeNode;
+class TTreeNodes;
 class TFont;
 class TProgressBar;
 struct QMetaObject;
@@ -414,5 +416,30 @@ int GetAutoWidthForParent(TWinControl* Parent);
 // The counting children at equal gaps along one direction (Start -1: equal gaps at both ends too);
 // a child at a position another already holds stays where it is.
 void SpreadControlsWithEqualIntervals(TWinControl* Parent, bool Horizontal, int Start);
+
+// Tree views and their nodes. Page trees carry a page index on their page-index nodes only.
+TTreeNodes* GetTreeNodes(TControl* Control);
+// The first node in absolute order whose text equals Text without regard to case; MakeVisible
+// expands its ancestors.
+TTreeNode* GetNodeByText(TTreeNodes* Nodes, const QString& Text, bool MakeVisible);
+void ClearDataForNodes(TTreeNodes* Nodes);
+// The node of that absolute index of a tree view.
+TTreeNode* FindObjectInTree(TControl* Control, int Index);
+bool IsParentOfNode(const TTreeNode* Parent, const TTreeNode* Node);
+// The same parent; two top nodes are siblings.
+bool IsSiblingOfNode(const TTreeNode* A, const TTreeNode* B);
+// Every ancestor gets Node's image and selected image.
+void PropagateImageIndexes(TTreeNode* Node);
+// The node standing for the page: of the first run of page-index nodes with PageIndex (plain nodes
+// passed over), the last one.
+TTreeNode* FindBestNode(TTreeNodes* Nodes, int PageIndex);
+// The page index of the first node when it is a page-index node; -1 otherwise.
+int GetFirstNodePageIndex(TTreeNodes* Nodes);
+TTreeNode* FindBestNodeInTreeView(TControl* Control, int PageIndex);
+// "Name(A;B)": the node's text "Name", child i the i-th part; without "(" the text as it is.
+void ReplaceTreeNodeCaptions(TTreeNode* Node, const QString& Text);
+// With Translate every node's text translated with its digits kept; otherwise the i-th top node
+// takes ReplaceTreeNodeCaptions of line i of Strings.
+void ReplaceCaptionsOfTreeNodes(TTreeNodes* Nodes, const TStrings* Strings, const TTranslateFunc& Translate);
 
 } // namespace KV61
