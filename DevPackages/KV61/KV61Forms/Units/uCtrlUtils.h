@@ -14,6 +14,8 @@
 #include "MBRegTypes.h"
 #include "SysUtils.h"
 #include "uBaseTypes.h"
+#include "Events.h"
+#include "Format.h"
 
 #include <QList>
 #include <QString>
@@ -441,5 +443,36 @@ void ReplaceTreeNodeCaptions(TTreeNode* Node, const QString& Text);
 // With Translate every node's text translated with its digits kept; otherwise the i-th top node
 // takes ReplaceTreeNodeCaptions of line i of Strings.
 void ReplaceCaptionsOfTreeNodes(TTreeNodes* Nodes, const TStrings* Strings, const TTranslateFunc& Translate);
+
+// Menu items bound to events: "the code of Event bound to X" is Event's code run on X.
+// The source's sub-item Name must have a click handler; the copy runs it on Source's owner.
+TMenuItem* CopyCustomMenuItem(TMenuItem* Source, TMenuItem* Dest, const QString& Name, const QString& NewName,
+                              const QString& Caption);
+// The sub-item Name of Parent, made when missing, with that caption, AutoCheck and click code.
+TMenuItem* CreateCustomMenuItem(TMenuItem* Parent, const QString& Name, const QString& Caption, bool AutoCheck,
+                                const TNotifyEvent& Event);
+// An item whose Tag holds the device object's handle; without Event's code a click asks for the
+// specification (AssignSpecValueFunc).
+TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                                            TKV61Common_Info* Info, const TNotifyEvent& Event);
+// Asks for the specification of the device held in Sender's Tag and applies it when confirmed; -2
+// without a device.
+int AssignSpecValueFunc(QObject* Sender);
+
+// Held modifier keys as the application's key state tells them.
+bool Ctrl_Is_Down();
+bool Shift_Is_Down();
+
+// Dialogs with texts from the language tables ("caption|text").
+// Shows nothing unless the key's text has exactly a caption and a text; Arg fills the text's "%s".
+void ShowCustomMessageDlg(const QString& Key, const QString& Arg, int Flags);
+void ShowLangErrorDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                         const std::vector<TVarRec>& Args);
+void ShowLangCustomDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                          const std::vector<TVarRec>& Args, int Flags);
+// Above 0 when confirmed; Value holds the initial and the edited text.
+int ShowCustomInputQueryDlg(const QString& Key, QString& Value);
+int ShowCustomLangDlg(const QString& Key, TCustomDialogType DlgType);
+int ShowCustomInfoDialogFast(const QString& Caption, const QString& Text, TCustomDialogType DlgType);
 
 } // namespace KV61
