@@ -34,6 +34,8 @@ class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
 class TMenuItem;
+class TPageControl;
+class TListView;
 class TTreeNode;
 class TTreeNodes;
 class TFont;
@@ -474,5 +476,27 @@ void ShowLangCustomDialog(const QString& Section, const QString& TextKey, const 
 int ShowCustomInputQueryDlg(const QString& Key, QString& Value);
 int ShowCustomLangDlg(const QString& Key, TCustomDialogType DlgType);
 int ShowCustomInfoDialogFast(const QString& Caption, const QString& Text, TCustomDialogType DlgType);
+
+// Property values kept as a query list. With ByComponents each line names a component ("@Self":
+// Component itself, else the one Component owns of that name) whose child list is assigned; without,
+// each line with a property path and a value sets that property (Func may rewrite the value first).
+using TPropValueFunc = std::function<QString(const QString& Name, const QString& Value)>;
+void AssignPropValues(QObject* Component, const TStrings* Strings, bool ByComponents,
+                      const TPropValueFunc& Func = {});
+
+// Page controls: only the tab of page Index shown; the tabs Options enables by page name shown.
+void ActivateOnlyOnePage(TPageControl* PageControl, int Index);
+void SetVisibleTabsForPageControl(TPageControl* PageControl, TQueryList* Options);
+
+// Column captions and grid text: Text split at Separator, part i for column i.
+void SetListViewColumnCaptions(TListView* ListView, const QString& Text, QChar Separator);
+// A string grid's rows from its first non-fixed row, each delimited by Separator, joined by CR LF;
+// Separator QChar(0) gives empty rows; any other control an empty text.
+QString GetCustomGridText(TControl* Grid, QChar Separator);
+void SetCustomGridColumnCaptions(TControl* Grid, const QString& Text, QChar Separator);
+
+// Moves Parent's children into a panel inside a client-aligned scroll box, keeping their positions;
+// the panel reaches Margin beyond the widest right edge and the lowest bottom.
+void PutChildrenInScrollableArea(TWinControl* Parent, int Margin);
 
 } // namespace KV61
