@@ -34,6 +34,8 @@ class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
 class TMenuItem;
+class TCanvas;
+struct TGraphic;
 class TPageControl;
 class TListView;
 class TTreeNode;
@@ -498,5 +500,16 @@ void SetCustomGridColumnCaptions(TControl* Grid, const QString& Text, QChar Sepa
 // Moves Parent's children into a panel inside a client-aligned scroll box, keeping their positions;
 // the panel reaches Margin beyond the widest right edge and the lowest bottom.
 void PutChildrenInScrollableArea(TWinControl* Parent, int Margin);
+
+// Every register-writing control below AParent with a method property ProcName runs Event's code on
+// AParent's owner (an Event without code clears the property).
+void AssignEventToChildren(TWinControl* AParent, const QString& ProcName, const TNotifyEvent& Event);
+// The direct register-writing children's OnKeyDown bound to the "SaveKeyDownEvent" of Parent or its
+// nearest ancestor that has one; the search stops at a device window.
+void SetDefKeyDownEventsToChildren(TWinControl* Parent);
+// The canvas of a control that paints on one of its own; nullptr for any other.
+TCanvas* GetControlCanvas(TControl* Control);
+// The program's image Name into Bitmap; false for no bitmap, an unknown name or any failure.
+bool AssignBitmapFromResource(TGraphic* Bitmap, const QString& Name);
 
 } // namespace KV61
