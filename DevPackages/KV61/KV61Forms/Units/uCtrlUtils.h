@@ -34,6 +34,7 @@ class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
 class TMenuItem;
+class TRichEdit;
 class TCanvas;
 struct TGraphic;
 class TPageControl;
@@ -511,5 +512,18 @@ void SetDefKeyDownEventsToChildren(TWinControl* Parent);
 TCanvas* GetControlCanvas(TControl* Control);
 // The program's image Name into Bitmap; false for no bitmap, an unknown name or any failure.
 bool AssignBitmapFromResource(TGraphic* Bitmap, const QString& Name);
+
+// Assignment and target entries "A@B@C;extra" (optionally in brackets) shown with translated names:
+// "DI@Блок@3" as "DI3 Блок", others as "A B" with C unless it is "0", then the extra text. A style
+// below 0 (or no GetStyle) adds the text to Dest; style 0 (italic) or 1 (bold) inserts it into
+// RichEdit and adds an empty line to Dest. Text is not used.
+using TEntryStyleFunc = std::function<int(const QString& NameAndIndex)>;
+void AddStringsWithFormat(TRichEdit* RichEdit, const TStrings* Source, TStrings* Dest, const QString& Text,
+                          const TEntryStyleFunc& GetStyle, const TTranslateFunc& Translate);
+
+// Layout helpers over the platform's routines.
+void SetAutoHeightForParent(TWinControl* Parent, int Extra);
+void AdjustParentSizeByControl(TWinControl* Parent, TWinControl* Control, int Margin);
+bool SaveLoadControlPos(QString& Text, TControl* Control, bool Save);
 
 } // namespace KV61
