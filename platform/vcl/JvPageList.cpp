@@ -125,6 +125,11 @@ void TJvPageListTreeView::SetPageIndexOf(TTreeNode* node, int index)
     if (node && node->WidgetItem()) node->WidgetItem()->setData(0, JvPageList_impl::kPageIndexRole, index);
 }
 
+bool TJvPageListTreeView::IsPageIndexNode(const TTreeNode* node)
+{
+    return node && node->WidgetItem() && node->WidgetItem()->data(0, JvPageList_impl::kPageIndexRole).isValid();
+}
+
 bool TJvPageListTreeView::ShowNodePage(TTreeNode* node)
 {
     if (!fPageList || !node) return false;

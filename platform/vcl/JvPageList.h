@@ -76,6 +76,8 @@ public:
     void SetPageList(TJvPageList* value) { fPageList = value; }
     static int PageIndexOf(const TTreeNode* node);
     static void SetPageIndexOf(TTreeNode* node, int index);
+    // True once SetPageIndexOf gave the node an index (PageIndexOf answers 0 for any other node).
+    static bool IsPageIndexNode(const TTreeNode* node);
     // Shows the node's page; false when the page list refused or has no such page.
     bool ShowNodePage(TTreeNode* node);
 

@@ -14,6 +14,8 @@
 #include "MBRegTypes.h"
 #include "SysUtils.h"
 #include "uBaseTypes.h"
+#include "Events.h"
+#include "Format.h"
 
 #include <QList>
 #include <QString>
@@ -31,6 +33,17 @@ class TDBMBRegsAutoFill;
 class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
+class TMenuItem;
+class TRichEdit;
+class TCanvas;
+struct TGraphic;
+class TPageControl;
+class TListView;
+class TTreeNode;
+class TTreeNodes;
+class TFont;
+class TProgressBar;
+struct QMetaObject;
 class TMBLetterAutoFill;
 class TMBReg;
 class TMBRegs;
@@ -358,5 +371,159 @@ void SaveStringsToStorage(TKV61Common_Info* Info, const QString& Section, const 
 // The program storage's device-information text of the current language.
 QString GetDevInfoStorageStr();
 QStringList CustomRegNamesArray();
+
+// ---------------------------------------------------------------------------------------------------
+// Controls, menus and layout (uCtrlUtils_Ctl.cpp). Searches answer nullptr (or the default) when
+// nothing is found.
+
+using TControlPredicate = std::function<bool(TControl*)>;
+using TMenuItemPredicate = std::function<bool(TMenuItem*)>;
+
+// The first component Owner owns (in ownership order) of AClass or a descendant.
+QObject* FirstCompOfClass(QObject* Owner, const QMetaObject* AClass);
+// The nearest owner up the owner chain, Component itself left out, of AClass.
+QObject* FirstOwnerOfClass(QObject* Component, const QMetaObject* AClass);
+// The first direct child of AClass.
+TControl* FirstChildOfClass(TWinControl* Parent, const QMetaObject* AClass);
+// The direct child at Index when it exists and (no AClass or) is of AClass.
+TControl* GetChildByIndex(TWinControl* Parent, int Index, const QMetaObject* AClass);
+// The first direct child of that Name (with ByCaption: of that published "Caption").
+TControl* FindChildByName(TWinControl* Parent, const QString& Name, bool ByCaption);
+// Every control below Parent, any depth, by Name without regard to case: the last one visited.
+TControl* FindControlByName(TWinControl* Parent, const QString& Name);
+QString FindTextOfControlByName(TWinControl* Parent, const QString& Name, const QString& Default);
+// The ItemIndex of the control of that name when it is a combo box, else Default.
+int FindIndexOfComboByName(TWinControl* Parent, const QString& Name, int Default);
+QString GetTextOfControl(TControl* Control);
+// Level 0: Control; else the first-child chain followed Level times, the last windowed control met.
+TWinControl* GetGroupControlByLevel(int Level, TWinControl* Control);
+// Format ("%s", "%d") of the class name without its first letter and the first Index from Index on
+// that the owner holds no component of; "" without an owner.
+QString NewInstanceName(QObject* Component, int Index, const QString& Format);
+// Control, then its children depth first; stops at and answers the first true.
+bool EnumNestedChildren(TControl* Control, const TControlPredicate& Func);
+bool EnumNestedMenuItems(TMenuItem* Item, const TMenuItemPredicate& Func);
+void ProcessListWithProc(const std::function<void(TStrings*)>& Proc);
+// The width in pixels of Text drawn with Font, with the screen's font metrics.
+int GetTextWidth(const QString& Text, TFont* Font);
+
+// The first direct sub-item of that Name (with ByCaption: that Caption).
+TMenuItem* FindMenuItemByName(TMenuItem* Parent, const QString& Name, bool ByCaption);
+// The first Token in the captions of Item and of its direct sub-items becomes Value.
+void ReplaceTokensInMenu(TMenuItem* Item, const QString& Token, const QString& Value);
+
+// A negative Value sets the bar's maximum to -Value, any other its position.
+void IntProgressEvent(TProgressBar* Bar, int Value);
+
+// Layout of direct children; a child counts when it is visible and not client-aligned.
+// The summed heights of the counting children, Except left out, margins of margin-aligned ones added.
+int GetTotalChildrenHeight(TWinControl* Parent, TControl* Except);
+// The largest right edge of the non-aligned children, visible or not; 0 for nil.
+int GetAutoWidthForParent(TWinControl* Parent);
+// The counting children at equal gaps along one direction (Start -1: equal gaps at both ends too);
+// a child at a position another already holds stays where it is.
+void SpreadControlsWithEqualIntervals(TWinControl* Parent, bool Horizontal, int Start);
+
+// Tree views and their nodes. Page trees carry a page index on their page-index nodes only.
+TTreeNodes* GetTreeNodes(TControl* Control);
+// The first node in absolute order whose text equals Text without regard to case; MakeVisible
+// expands its ancestors.
+TTreeNode* GetNodeByText(TTreeNodes* Nodes, const QString& Text, bool MakeVisible);
+void ClearDataForNodes(TTreeNodes* Nodes);
+// The node of that absolute index of a tree view.
+TTreeNode* FindObjectInTree(TControl* Control, int Index);
+bool IsParentOfNode(const TTreeNode* Parent, const TTreeNode* Node);
+// The same parent; two top nodes are siblings.
+bool IsSiblingOfNode(const TTreeNode* A, const TTreeNode* B);
+// Every ancestor gets Node's image and selected image.
+void PropagateImageIndexes(TTreeNode* Node);
+// The node standing for the page: of the first run of page-index nodes with PageIndex (plain nodes
+// passed over), the last one.
+TTreeNode* FindBestNode(TTreeNodes* Nodes, int PageIndex);
+// The page index of the first node when it is a page-index node; -1 otherwise.
+int GetFirstNodePageIndex(TTreeNodes* Nodes);
+TTreeNode* FindBestNodeInTreeView(TControl* Control, int PageIndex);
+// "Name(A;B)": the node's text "Name", child i the i-th part; without "(" the text as it is.
+void ReplaceTreeNodeCaptions(TTreeNode* Node, const QString& Text);
+// With Translate every node's text translated with its digits kept; otherwise the i-th top node
+// takes ReplaceTreeNodeCaptions of line i of Strings.
+void ReplaceCaptionsOfTreeNodes(TTreeNodes* Nodes, const TStrings* Strings, const TTranslateFunc& Translate);
+
+// Menu items bound to events: "the code of Event bound to X" is Event's code run on X.
+// The source's sub-item Name must have a click handler; the copy runs it on Source's owner.
+TMenuItem* CopyCustomMenuItem(TMenuItem* Source, TMenuItem* Dest, const QString& Name, const QString& NewName,
+                              const QString& Caption);
+// The sub-item Name of Parent, made when missing, with that caption, AutoCheck and click code.
+TMenuItem* CreateCustomMenuItem(TMenuItem* Parent, const QString& Name, const QString& Caption, bool AutoCheck,
+                                const TNotifyEvent& Event);
+// An item whose Tag holds the device object's handle; without Event's code a click asks for the
+// specification (AssignSpecValueFunc).
+TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                                            TKV61Common_Info* Info, const TNotifyEvent& Event);
+// Asks for the specification of the device held in Sender's Tag and applies it when confirmed; -2
+// without a device.
+int AssignSpecValueFunc(QObject* Sender);
+
+// Held modifier keys as the application's key state tells them.
+bool Ctrl_Is_Down();
+bool Shift_Is_Down();
+
+// Dialogs with texts from the language tables ("caption|text").
+// Shows nothing unless the key's text has exactly a caption and a text; Arg fills the text's "%s".
+void ShowCustomMessageDlg(const QString& Key, const QString& Arg, int Flags);
+void ShowLangErrorDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                         const std::vector<TVarRec>& Args);
+void ShowLangCustomDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                          const std::vector<TVarRec>& Args, int Flags);
+// Above 0 when confirmed; Value holds the initial and the edited text.
+int ShowCustomInputQueryDlg(const QString& Key, QString& Value);
+int ShowCustomLangDlg(const QString& Key, TCustomDialogType DlgType);
+int ShowCustomInfoDialogFast(const QString& Caption, const QString& Text, TCustomDialogType DlgType);
+
+// Property values kept as a query list. With ByComponents each line names a component ("@Self":
+// Component itself, else the one Component owns of that name) whose child list is assigned; without,
+// each line with a property path and a value sets that property (Func may rewrite the value first).
+using TPropValueFunc = std::function<QString(const QString& Name, const QString& Value)>;
+void AssignPropValues(QObject* Component, const TStrings* Strings, bool ByComponents,
+                      const TPropValueFunc& Func = {});
+
+// Page controls: only the tab of page Index shown; the tabs Options enables by page name shown.
+void ActivateOnlyOnePage(TPageControl* PageControl, int Index);
+void SetVisibleTabsForPageControl(TPageControl* PageControl, TQueryList* Options);
+
+// Column captions and grid text: Text split at Separator, part i for column i.
+void SetListViewColumnCaptions(TListView* ListView, const QString& Text, QChar Separator);
+// A string grid's rows from its first non-fixed row, each delimited by Separator, joined by CR LF;
+// Separator QChar(0) gives empty rows; any other control an empty text.
+QString GetCustomGridText(TControl* Grid, QChar Separator);
+void SetCustomGridColumnCaptions(TControl* Grid, const QString& Text, QChar Separator);
+
+// Moves Parent's children into a panel inside a client-aligned scroll box, keeping their positions;
+// the panel reaches Margin beyond the widest right edge and the lowest bottom.
+void PutChildrenInScrollableArea(TWinControl* Parent, int Margin);
+
+// Every register-writing control below AParent with a method property ProcName runs Event's code on
+// AParent's owner (an Event without code clears the property).
+void AssignEventToChildren(TWinControl* AParent, const QString& ProcName, const TNotifyEvent& Event);
+// The direct register-writing children's OnKeyDown bound to the "SaveKeyDownEvent" of Parent or its
+// nearest ancestor that has one; the search stops at a device window.
+void SetDefKeyDownEventsToChildren(TWinControl* Parent);
+// The canvas of a control that paints on one of its own; nullptr for any other.
+TCanvas* GetControlCanvas(TControl* Control);
+// The program's image Name into Bitmap; false for no bitmap, an unknown name or any failure.
+bool AssignBitmapFromResource(TGraphic* Bitmap, const QString& Name);
+
+// Assignment and target entries "A@B@C;extra" (optionally in brackets) shown with translated names:
+// "DI@Блок@3" as "DI3 Блок", others as "A B" with C unless it is "0", then the extra text. A style
+// below 0 (or no GetStyle) adds the text to Dest; style 0 (italic) or 1 (bold) inserts it into
+// RichEdit and adds an empty line to Dest. Text is not used.
+using TEntryStyleFunc = std::function<int(const QString& NameAndIndex)>;
+void AddStringsWithFormat(TRichEdit* RichEdit, const TStrings* Source, TStrings* Dest, const QString& Text,
+                          const TEntryStyleFunc& GetStyle, const TTranslateFunc& Translate);
+
+// Layout helpers over the platform's routines.
+void SetAutoHeightForParent(TWinControl* Parent, int Extra);
+void AdjustParentSizeByControl(TWinControl* Parent, TWinControl* Control, int Margin);
+bool SaveLoadControlPos(QString& Text, TControl* Control, bool Save);
 
 } // namespace KV61
