@@ -457,10 +457,10 @@ TMenuItem* CopyCustomMenuItem(TMenuItem* Source, TMenuItem* Dest, const QString&
 TMenuItem* CreateCustomMenuItem(TMenuItem* Parent, const QString& Name, const QString& Caption, bool AutoCheck,
                                 const TNotifyEvent& Event);
 // An item whose Tag holds the device object's handle; without Event's code a click asks for the
-// specification (AssignSpecValueFunc).
+// type code (AssignSpecValueFunc).
 TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Name, const QString& Caption,
                                             TKV61Common_Info* Info, const TNotifyEvent& Event);
-// Asks for the specification of the device held in Sender's Tag and applies it when confirmed; -2
+// Asks for the type code of the device held in Sender's Tag and applies it when confirmed; -2
 // without a device.
 int AssignSpecValueFunc(QObject* Sender);
 
