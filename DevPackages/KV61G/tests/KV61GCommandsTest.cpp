@@ -179,7 +179,9 @@ TEST_F(KV61GCommands, EraseOnTheRelayInOrderAndOnlyWhenAllowed)
 
     Ready(w);
     w->MenuItem("mnuClearFailsLogs")->Click();
-    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() == 2; }, 8000));
+    // A loaded machine can slow the simulated relay's answer down well past a second.
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() == 2; }, 20000))
+        << Frames().mid(before).join('\n').toStdString();
     EXPECT_EQ(BoxTexts().last().toStdString(), "Журнал аварий очищен") << Str(BoxTexts());
     EXPECT_EQ(Cleared(), QStringList({"2", "1", "1"}));
 
