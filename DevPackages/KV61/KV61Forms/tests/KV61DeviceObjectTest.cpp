@@ -3,18 +3,19 @@
 // emulated type code, and the package's registration of its descriptors.
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
+#include "ExceptionGuard.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DataFlow.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
-#include "ExceptionGuard.h"
+#include "KV61/KV61Forms/tests/testpackage/KV61TestInfo.h"
 #include "MessageBoxService.h"
 #include "ModalDriver.h"
 #include "ModbusTestSlave.h"
-#include "StdCtrls.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
 #include "SysUtils.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
@@ -32,30 +33,6 @@
 #include <QMdiArea>
 
 namespace {
-
-// The test model's device object: station and feeder read with the identity, and a second password.
-class TKV61Test_Info : public TKV61Common_Info
-{
-public:
-    explicit TKV61Test_Info(QObject* AOwner = nullptr) : TKV61Common_Info(AOwner)
-    {
-        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Station"));
-        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Fider"));
-    }
-    QString DevStatus(bool& Halth) override
-    {
-        Halth = true;
-        return QStringLiteral("Норма");
-    }
-    int DICount() override { return 4; }
-    int KLCount() override { return 5; }
-    void CreateKVPassword() override
-    {
-        if (!Passwords().empty()) return;
-        TKV61Common_Info::CreateKVPassword();
-        AddPassword(QStringLiteral("SET_PSWD_C"))->PasswordKey = 2;
-    }
-};
 
 class TKV61Test_DevInfo : public TKV61Common_DevInfo
 {
@@ -285,9 +262,10 @@ TEST_F(KV61DeviceObject, MessagesAndCaptionsComeFromTheModelOverTheFamily)
         {QStringLiteral("AskSave=Семья|Текст семьи\r\nReady=Готово|Готово")});
     Run(fProg.filePath("KV610Forms.db"),
         "INSERT INTO Storage (Section, Key, SubKey, Value) VALUES ('Lib', 'Only', '', 'family')");
-    Run(Model(), "INSERT INTO Storage (Section, \"Key\", SubKey, Value, BinData_Ru) VALUES "
-                 "('Messages;Ru', 'Strings', '', 'AskSave=Модель|Текст модели', NULL), "
-                 "('Help', 'Text', '', 'model', ?)",
+    Run(Model(),
+        "INSERT INTO Storage (Section, \"Key\", SubKey, Value, BinData_Ru) VALUES "
+        "('Messages;Ru', 'Strings', '', 'AskSave=Модель|Текст модели', NULL), "
+        "('Help', 'Text', '', 'model', ?)",
         {QByteArray("Первая строка\r\nВторая строка")});
     StartModel();
     const auto info = Device();
@@ -369,8 +347,8 @@ TEST_F(KV61DeviceObject, ListenersRunOnceEachInOrderWhateverTheyDo)
         calls << "clear";
         info->SetOnAdditionalRegResive(TNotifyEvent());
     }));
-    info->SetOnAdditionalRegResive(TNotifyEvent(static_cast<TKV61Common_Info*>(gone.get()),
-                                                &TKV61Common_Info::UpdateUserInfoEvent));
+    info->SetOnAdditionalRegResive(
+        TNotifyEvent(static_cast<TKV61Common_Info*>(gone.get()), &TKV61Common_Info::UpdateUserInfoEvent));
     info->SetOnAdditionalRegResive(a);
     gone.reset();
     ASSERT_TRUE(ReadAll(*info));
@@ -407,7 +385,8 @@ TEST_F(KV61DeviceObject, EmulatedSpecificationIsWrittenDigitByDigitAndRemembered
     ASSERT_TRUE(ReadAll(*info));
 
     info->SetVirtualSpec("12A4");
-    ASSERT_TRUE(ProcessEventsUntil([&] { return info->Spec() == "12 4"; }, 5000)) << info->Spec().toStdString();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return info->Spec() == "12 4"; }, 5000))
+        << info->Spec().toStdString();
     EXPECT_EQ(info->DBLetter->Regs()->GetItemByName("INFO_COD")->DataAr(), QByteArray("12 4    "));
 
     int written = 0;
@@ -473,7 +452,8 @@ TEST_F(KV61DeviceObject, APackageRegistersBothDescriptorsOverOneMapAndTakesThemB
     EXPECT_EQ(rec.DevInfo->CreateDevForm(nullptr, nullptr), nullptr); // no window class yet
 
     TDev61_Info_Rec second;
-    CreateDeviceModules(KV61_ModBusMapClass<TKV61_ModBusMap>(), KV61Common_DevInfoClass<TKV61Test_DevInfo>(), second);
+    CreateDeviceModules(KV61_ModBusMapClass<TKV61_ModBusMap>(), KV61Common_DevInfoClass<TKV61Test_DevInfo>(),
+                        second);
     EXPECT_EQ(DevInfoList()->Count(), real + 2);
     FreeDeviceModules(second);
     EXPECT_EQ(second.ModBusMap, nullptr);
@@ -594,7 +574,8 @@ TEST_F(KV61DeviceObject, TheSecondEntryFollowsAFirstOneAndALevelWithoutCaptionKe
 
 TEST_F(KV61DeviceObject, ASettingsFileOfAnotherDeviceIsRefusedWithTheModelsMessage)
 {
-    Run(Model(), "INSERT INTO Storage (Section, \"Key\", SubKey, Value) VALUES ('Messages;Ru', 'Strings', '', ?)",
+    Run(Model(),
+        "INSERT INTO Storage (Section, \"Key\", SubKey, Value) VALUES ('Messages;Ru', 'Strings', '', ?)",
         {QStringLiteral("DataFlow\\SettingsFileCheck=Проверка|Файл другого устройства")});
     StartModel();
     const auto info = Device();

@@ -1,11 +1,12 @@
 // The family's test model package "KV61-Test": its device object, descriptor and a plain window standing in
 // for the model's device main window. Loading the package registers the two descriptors over the model's
 // register map; unloading takes them back.
+#include "Forms.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
-#include "Forms.h"
+#include "KV61/KV61Forms/tests/testpackage/KV61TestInfo.h"
 #include "TStrings.h"
 #include "uDBAutoFill.h"
 
@@ -14,29 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-class TKV61Test_Info : public TKV61Common_Info
-{
-public:
-    explicit TKV61Test_Info(QObject* AOwner = nullptr) : TKV61Common_Info(AOwner)
-    {
-        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Station"));
-        DBAutoFill->RegNameList()->Add(QStringLiteral("INFO_Fider"));
-    }
-    QString DevStatus(bool& Halth) override
-    {
-        Halth = true;
-        return QStringLiteral("Норма");
-    }
-    int DICount() override { return 4; }
-    int KLCount() override { return 5; }
-    void CreateKVPassword() override
-    {
-        if (!Passwords().empty()) return;
-        TKV61Common_Info::CreateKVPassword();
-        AddPassword(QStringLiteral("SET_PSWD_C"))->PasswordKey = 2;
-    }
-};
 
 // Shows the relay's identity once it has been read.
 class TfrmKV61Test_Main : public TForm
