@@ -9,6 +9,7 @@
 #include "TreeView.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 
 TJvPageListProxy::TJvPageListProxy(QObject* PageList, const QString& Key) : FPageList(PageList), FKey(Key) {}
@@ -119,7 +120,9 @@ void SetNodesText(TTreeView* TreeView, const QString& Text)
 
 void CopyNodesText(TTreeView* TreeView)
 {
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(GetNodesText(TreeView));
+    // The clipboard exists only in a graphical application.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    QGuiApplication::clipboard()->setText(GetNodesText(TreeView));
 }
 
 void SetPageIndexForAllParents(TTreeNode* Node, int Index)
