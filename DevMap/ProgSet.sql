@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '29'),
+    ('MainProg', 'ProgSetVersion', '30'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -926,3 +926,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Пароль доступа к уставкам', 'Settings password', 'Пароль доступу до уставок'),
     ('MainProg', '-', 'PasswordForm', '2', 'string',
      'Пароль доступа к конфигурации', 'Configuration password', 'Пароль доступу до конфігурації');
+-- The type code an emulated KV61 device is given from its menu (caption|prompt).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'AssignSpecValue', 'string',
+     'Код исполнения|Введите код исполнения', 'Specification|Enter the specification code',
+     'Код виконання|Введіть код виконання');

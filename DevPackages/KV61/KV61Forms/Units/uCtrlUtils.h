@@ -18,6 +18,7 @@
 #include "Format.h"
 
 #include <QList>
+#include <qnamespace.h>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,6 +35,8 @@ class TKV61Common_Info;
 class TKV61_Password;
 class TMBLetter;
 class TMenuItem;
+class TPopupMenu;
+struct TKVCenter;
 class TRichEdit;
 class TCanvas;
 struct TGraphic;
@@ -464,6 +467,11 @@ TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Na
 // without a device.
 int AssignSpecValueFunc(QObject* Sender);
 
+// Opens Menu at X, Y of Control for a right click (with UseCtrlKey only while Shift holds Ctrl); true
+// when it opened.
+bool InvokePopupMenu(TControl* Control, TPopupMenu* Menu, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y, bool UseCtrlKey);
+
 // Held modifier keys as the application's key state tells them.
 bool Ctrl_Is_Down();
 bool Shift_Is_Down();
@@ -494,8 +502,10 @@ void SetVisibleTabsForPageControl(TPageControl* PageControl, TQueryList* Options
 // Column captions and grid text: Text split at Separator, part i for column i.
 void SetListViewColumnCaptions(TListView* ListView, const QString& Text, QChar Separator);
 // A string grid's rows from its first non-fixed row, each delimited by Separator, joined by CR LF;
-// Separator QChar(0) gives empty rows; any other control an empty text.
+// a value-list editor's rows, title row included, as key and value so delimited. Separator QChar(0)
+// gives empty rows; any other control an empty text.
 QString GetCustomGridText(TControl* Grid, QChar Separator);
+// Part i of Text into row 0 of a string grid's column i, or as a value-list editor's title caption i.
 void SetCustomGridColumnCaptions(TControl* Grid, const QString& Text, QChar Separator);
 
 // Moves Parent's children into a panel inside a client-aligned scroll box, keeping their positions;
@@ -525,5 +535,7 @@ void AddStringsWithFormat(TRichEdit* RichEdit, const TStrings* Source, TStrings*
 void SetAutoHeightForParent(TWinControl* Parent, int Extra);
 void AdjustParentSizeByControl(TWinControl* Parent, TWinControl* Control, int Margin);
 bool SaveLoadControlPos(QString& Text, TControl* Control, bool Save);
+// Every direct child centred in Parent along the sides Sides names.
+void CenterChildControls(TWinControl* Parent, const TKVCenter& Sides);
 
 } // namespace KV61

@@ -103,6 +103,12 @@ int AssignSpecValueFunc(QObject* Sender)
     return answer;
 }
 
+bool InvokePopupMenu(TControl* Control, TPopupMenu* Menu, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X,
+                     int Y, bool UseCtrlKey)
+{
+    return TVclUtils::InvokePopupMenu(Control, Menu, Button, Shift, X, Y, UseCtrlKey);
+}
+
 bool Ctrl_Is_Down()
 {
     return KeyState::HeldModifiers().testFlag(Qt::ControlModifier);

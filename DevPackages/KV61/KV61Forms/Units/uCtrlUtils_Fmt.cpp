@@ -74,6 +74,12 @@ void AdjustParentSizeByControl(TWinControl* Parent, TWinControl* Control, int Ma
     Parent->SetClientWidth(Margin + GetAutoWidthForParent(Control) + Margin);
 }
 
+void CenterChildControls(TWinControl* Parent, const TKVCenter& Sides)
+{
+    if (!Parent) return;
+    for (TControl* child : Parent->ControlList()) TBasicLib::ControlToCenter(child, Sides);
+}
+
 bool SaveLoadControlPos(QString& Text, TControl* Control, bool Save)
 {
     return TVclUtils::SaveLoadControlPos(Text, Control, Save);

@@ -11,6 +11,7 @@
 #include "QueryList.h"
 #include "ScrollBox.h"
 #include "TStrings.h"
+#include "ValEdit.h"
 #include "uPropUtils.h"
 
 #include <algorithm>
@@ -26,6 +27,16 @@ QString Unquoted(const QString& Value)
     if (Value.size() >= 2 && Value.front() == u'\'' && Value.back() == u'\'') return Value.mid(1, Value.size() - 2);
     if (Value.size() >= 2 && Value.front() == u'"' && Value.back() == u'"') return Value.mid(1, Value.size() - 2);
     return Value;
+}
+
+// The cells joined by the list's delimited-text rule; Separator QChar(0) gives an empty row.
+QString DelimitedRow(const QStringList& Cells, QChar Separator)
+{
+    if (Separator.isNull()) return QString();
+    TStringList row;
+    row.SetDelimiter(Separator);
+    row.AddStrings(Cells);
+    return row.DelimitedText();
 }
 
 } // namespace
@@ -78,28 +89,31 @@ void SetListViewColumnCaptions(TListView* ListView, const QString& Text, QChar S
 
 QString GetCustomGridText(TControl* Grid, QChar Separator)
 {
-    auto* grid = qobject_cast<TStringGrid*>(Grid);
-    if (!grid) return QString();
     QStringList rows;
-    for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
-        if (Separator.isNull()) {
-            rows << QString();
-            continue;
+    // A value-list editor is a string grid too: its own rule first.
+    if (auto* list = qobject_cast<TValueListEditor*>(Grid)) {
+        for (int r = 0; r < list->RowCount(); ++r)
+            rows << DelimitedRow({list->Keys(r), list->Cells(1, r)}, Separator);
+    } else if (auto* grid = qobject_cast<TStringGrid*>(Grid)) {
+        for (int r = grid->FixedRows(); r < grid->RowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < grid->ColCount(); ++c) cells << grid->Cells(c, r);
+            rows << DelimitedRow(cells, Separator);
         }
-        TStringList cells;
-        cells.SetDelimiter(Separator);
-        for (int c = 0; c < grid->ColCount(); ++c) cells.Add(grid->Cells(c, r));
-        rows << cells.DelimitedText();
     }
     return rows.join(QStringLiteral("\r\n"));
 }
 
 void SetCustomGridColumnCaptions(TControl* Grid, const QString& Text, QChar Separator)
 {
-    auto* grid = qobject_cast<TStringGrid*>(Grid);
-    if (!grid || Text.isEmpty()) return;
+    if (Text.isEmpty()) return;
     const QStringList parts = Text.split(Separator);
-    for (int i = 0; i < parts.size() && i < grid->ColCount(); ++i) grid->SetCells(i, 0, parts[i]);
+    if (auto* list = qobject_cast<TValueListEditor*>(Grid)) {
+        TStrings* titles = list->TitleCaptions();
+        for (int i = 0; i < parts.size() && i < titles->Count(); ++i) titles->Put(i, parts[i]);
+    } else if (auto* grid = qobject_cast<TStringGrid*>(Grid)) {
+        for (int i = 0; i < parts.size() && i < grid->ColCount(); ++i) grid->SetCells(i, 0, parts[i]);
+    }
 }
 
 void PutChildrenInScrollableArea(TWinControl* Parent, int Margin)

@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "TStrings.h"
 #include "TVclUtils.h"
+#include "uBasicLib.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,30 @@ TEST(KV61CtrlUtilsCtl, SpreadsChildrenWithEqualGaps)
         SpreadControlsWithEqualIntervals(&host, true, c.start);
         EXPECT_EQ(QList<int>({a.Left(), b.Left(), d.Left()}), QList<int>({c.l1, c.l2, c.l3})) << c.start;
     }
+}
+
+TEST(KV61CtrlUtilsCtl, ChildrenCentredAlongTheGivenSides)
+{
+    const struct { TKVCenter sides; QRect small, wide; } cases[] = {
+        // a 20 x 10 child and one wider than its 100 x 60 parent, both first at 3, 4
+        {{true, false}, {40, 4, 20, 10}, {0, 4, 120, 10}},
+        {{false, true}, {3, 25, 20, 10}, {3, 25, 120, 10}},
+        {{true, true}, {40, 25, 20, 10}, {0, 25, 120, 10}},
+        {{false, false}, {3, 4, 20, 10}, {3, 4, 120, 10}},
+    };
+    for (const auto& c : cases) {
+        TPanel host(nullptr);
+        host.SetBounds(0, 0, 100, 60);
+        TPanel small(nullptr), wide(nullptr);
+        small.SetParent(&host);
+        small.SetBounds(3, 4, 20, 10);
+        wide.SetParent(&host);
+        wide.SetBounds(3, 4, 120, 10);
+        CenterChildControls(&host, c.sides);
+        EXPECT_EQ(small.BoundsRect(), c.small) << c.sides.Hor << c.sides.Vert;
+        EXPECT_EQ(wide.BoundsRect(), c.wide) << c.sides.Hor << c.sides.Vert;
+    }
+    CenterChildControls(nullptr, {true, true});
 }
 
 TEST(KV61CtrlUtilsCtl, ChildAtATakenPositionStaysAndCountsInTheTotal)

@@ -7,8 +7,14 @@
 #include "KeyState.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "uBaseInputQuery.h"
 
 #include <gtest/gtest.h>
+
+#include <QPushButton>
 
 #include <memory>
 
@@ -32,6 +38,25 @@ public:
 TNotifyEvent ClickOf(TClickHost* host)
 {
     return TNotifyEvent(host, &TClickHost::ItemClick);
+}
+
+// What the next input dialog showed; it is then confirmed with Typed, or cancelled without Typed.
+struct TInputSeen
+{
+    QString Caption, Prompt, Initial;
+};
+
+void AnswerInput(TInputSeen& Seen, const QString& Typed)
+{
+    WhenModal<TfmBaseInputQuery>([&Seen, Typed](TfmBaseInputQuery* f) {
+        Seen = {f->Caption(), f->lbeValue->EditLabel()->Caption(), f->lbeValue->Text()};
+        if (Typed.isNull()) {
+            f->CancelBtn->PushButton()->click();
+            return;
+        }
+        f->lbeValue->SetText(Typed);
+        f->OKBtn->PushButton()->click();
+    });
 }
 
 class KV61CtrlUtilsDlg : public FormsOnKVLib
@@ -106,6 +131,28 @@ TEST(KV61CtrlUtilsMenu, SpecItemWithoutADeviceAsksNothing)
     EXPECT_EQ(host.Clicks, 1); // the given event unchanged, its own object
 }
 
+TEST(KV61CtrlUtilsMenu, PopupOnARightClickWithCtrlWhenAsked)
+{
+    TPanel panel(nullptr);
+    TPopupMenu menu(nullptr);
+    int shown = 0;
+    menu.SetOnPopup(TNotifyEvent([&shown](QObject*) { ++shown; }));
+    const struct { Qt::MouseButton button; Qt::KeyboardModifiers shift; bool useCtrl, opens; } cases[] = {
+        {Qt::RightButton, Qt::NoModifier, false, true},
+        {Qt::LeftButton, Qt::NoModifier, false, false},
+        {Qt::RightButton, Qt::NoModifier, true, false},
+        {Qt::RightButton, Qt::ControlModifier, true, true},
+        {Qt::LeftButton, Qt::ControlModifier, true, false},
+    };
+    int opened = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(InvokePopupMenu(&panel, &menu, c.button, c.shift, 5, 5, c.useCtrl), c.opens);
+        opened += c.opens;
+        EXPECT_EQ(shown, opened);
+    }
+    EXPECT_FALSE(InvokePopupMenu(&panel, nullptr, Qt::RightButton, Qt::NoModifier, 5, 5, false));
+}
+
 TEST(KV61CtrlUtilsMenu, ModifiersFollowTheKeyState)
 {
     Qt::KeyboardModifiers held;
@@ -154,6 +201,27 @@ TEST_F(KV61CtrlUtilsDlg, MessagesFromLanguageTexts)
     boxes.Answer({IDNO});
     EXPECT_EQ(ShowCustomInfoDialogFast("Вопрос", "Да?", dlgQuery), 0);
     EXPECT_EQ(boxes.Requests().back().Caption, "Вопрос");
+}
+
+TEST_F(KV61CtrlUtilsDlg, InputQueryTakesCaptionAndPromptFromTheLanguageText)
+{
+    TInputSeen seen;
+    QString value = "12 4";
+    AnswerInput(seen, "12A4");
+    EXPECT_EQ(ShowCustomInputQueryDlg("AssignSpecValue", value), 1);
+    EXPECT_EQ(seen.Caption, "Код исполнения");
+    EXPECT_EQ(seen.Prompt, "Введите код исполнения");
+    EXPECT_EQ(seen.Initial, "12 4");
+    EXPECT_EQ(value, "12A4");
+
+    AnswerInput(seen, QString());
+    EXPECT_EQ(ShowCustomInputQueryDlg("AssignSpecValue", value), 0);
+    EXPECT_EQ(value, "12A4"); // cancelled: unchanged
+
+    seen = {};
+    EXPECT_LT(ShowCustomInputQueryDlg("MainProg\\ThreeMsg", value), 0); // not a caption and a prompt
+    EXPECT_LT(ShowCustomInputQueryDlg("MainProg\\Missing", value), 0);
+    EXPECT_EQ(value, "12A4");
 }
 
 #include "KV61CtrlUtilsDlgTest.moc"

@@ -11,6 +11,7 @@
 #include "StdCtrls.h"
 #include "TKVEdit.h"
 #include "TypInfo.h"
+#include "uKVDevInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,18 @@ public:
     int Changes = 0;
     Q_INVOKABLE void EditChange(QObject*) { ++Changes; }
     Q_INVOKABLE void SaveKeyDownEvent(QObject*, TKeyCode&, TShiftState) {}
+};
+
+// A device window: the key-down host search ends there.
+class TDeviceWindow : public TPanel, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevFormInfo)
+public:
+    using TPanel::TPanel;
+    std::uint8_t DevAdres() override { return 1; }
+    QString DevName() override { return QStringLiteral("KV61-Test"); }
+    void DoOnClose() override {}
 };
 
 TMethod MethodOf(QObject* c, const char* name)
@@ -82,6 +95,24 @@ TEST(KV61CtrlUtilsEvt, KeyDownsGoToTheNearestHost)
     lone->SetParent(&orphan);
     SetDefKeyDownEventsToChildren(&orphan); // no host: nothing bound
     EXPECT_FALSE(MethodOf(lone, "OnKeyDown").Assigned());
+}
+
+TEST(KV61CtrlUtilsEvt, NoKeyDownHostBeyondADeviceWindow)
+{
+    TEventHost host(nullptr);
+    auto* window = new TDeviceWindow(&host);
+    window->SetParent(&host);
+    auto* page = new TPanel(&host);
+    page->SetParent(window);
+    auto* edit = new TKVEdit(&host);
+    edit->SetParent(page);
+
+    SetDefKeyDownEventsToChildren(page);
+    EXPECT_FALSE(MethodOf(edit, "OnKeyDown").Assigned()); // the host above the device window is not used
+
+    page->SetParent(&host); // the same page straight on the host finds it
+    SetDefKeyDownEventsToChildren(page);
+    EXPECT_EQ(MethodOf(edit, "OnKeyDown").Data, &host);
 }
 
 TEST(KV61CtrlUtilsEvt, CanvasesAndProgramImages)

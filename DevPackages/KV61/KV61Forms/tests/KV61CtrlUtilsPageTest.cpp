@@ -12,6 +12,8 @@
 #include "QueryList.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"
+#include "TStrings.h"
+#include "ValEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +99,24 @@ TEST(KV61CtrlUtilsPage, GridTextAndCaptions)
     for (int i = 0; i < 2; ++i) lv.Columns()->Add();
     SetListViewColumnCaptions(&lv, "Имя|Значение|Лишнее", u'|');
     EXPECT_EQ(qobject_cast<TListColumn*>(lv.Columns()->Items(1))->Caption(), "Значение");
+}
+
+TEST(KV61CtrlUtilsPage, ValueListTextHasTheTitleRowFirst)
+{
+    TValueListEditor vle(nullptr);
+    vle.Strings()->Add("a=1");
+    vle.Strings()->Add("b c=2");
+    EXPECT_EQ(GetCustomGridText(&vle, u';'), "Key;Value\r\na;1\r\n\"b c\";2");
+    EXPECT_EQ(GetCustomGridText(&vle, QChar(0)), "\r\n\r\n");
+
+    SetCustomGridColumnCaptions(&vle, "Имя|Значение|Лишнее", u'|');
+    EXPECT_EQ(vle.TitleCaptions()->Count(), 2);
+    EXPECT_EQ(GetCustomGridText(&vle, u'|').section("\r\n", 0, 0), "Имя|Значение");
+    SetCustomGridColumnCaptions(&vle, "", u'|');
+    EXPECT_EQ(vle.Keys(0), "Имя");
+
+    TValueListEditor empty(nullptr);
+    EXPECT_EQ(GetCustomGridText(&empty, u';'), "Key;Value");
 }
 
 TEST(KV61CtrlUtilsPage, ChildrenMoveIntoAScrollableArea)

@@ -2,6 +2,7 @@
 #include "KV61/KV61Forms/Units/uConfigStorage.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
+#include "KV61/KV61Forms/Units/uKV61_Messages.h"
 #include "KV61/KV61Forms/Units/uKV61_Types.h"
 #include "KV61/KV61Forms/Units/uMathUtils.h"
 #include "KV61/KV61Forms/Units/uStrDict.h"
@@ -10,6 +11,7 @@
 #include "TStrings.h"
 #include "TestExceptions.h"
 
+#include <QCoreApplication>
 #include <QMetaEnum>
 #include <gtest/gtest.h>
 
@@ -23,7 +25,30 @@ public:
     int GetKVPasswordKey() override { return 2; }
 };
 
+// Keeps the key and access of every password-check message it gets.
+class TPswdCheckSink : public QObject
+{
+public:
+    QList<QPair<qintptr, qintptr>> Checks;
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::Type(WM_KV61_PSWD_CHECK)) return QObject::event(e);
+        const auto* check = static_cast<TKV61PswdCheckEvent*>(e);
+        Checks.append({check->Message.WParam, check->Message.LParam});
+        return true;
+    }
+};
+
 } // namespace
+
+TEST(KV61Declarations, PasswordChecksArriveAsPostedMessages)
+{
+    TPswdCheckSink window;
+    ASSERT_TRUE(PostMessage(&window, WM_KV61_PSWD_CHECK, 2, 1));
+    EXPECT_TRUE(window.Checks.isEmpty()); // posted, not sent
+    QCoreApplication::sendPostedEvents(&window);
+    EXPECT_EQ(window.Checks, (QList<QPair<qintptr, qintptr>>{{2, 1}}));
+}
 
 TEST(KV61StrDict, LoadingReplacingAndSaving)
 {

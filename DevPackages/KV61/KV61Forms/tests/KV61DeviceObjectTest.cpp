@@ -4,6 +4,9 @@
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DataFlow.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
@@ -13,6 +16,7 @@
 #include "KV61/KV61Forms/tests/testpackage/KV61TestInfo.h"
 #include "MessageBoxService.h"
 #include "ModalDriver.h"
+#include "Menus.h"
 #include "ModbusTestSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
@@ -23,6 +27,7 @@
 #include "TStrings.h"
 #include "uDBAutoFill.h"
 #include "uKVDevInfo.h"
+#include "uBaseInputQuery.h"
 #include "uKVMessages.h"
 
 #include <QCoreApplication>
@@ -31,6 +36,7 @@
 #include <QLabel>
 #include <QLibrary>
 #include <QMdiArea>
+#include <QPushButton>
 
 namespace {
 
@@ -407,6 +413,34 @@ TEST_F(KV61DeviceObject, EmulatedSpecificationIsWrittenDigitByDigitAndRemembered
     real->WriteLastVirtualSpec();
     EXPECT_EQ(written, 1);
     EXPECT_EQ(fMap->GetStorageStrValue("SpecialEmulData\\LastDevCode"), "");
+}
+
+TEST_F(KV61DeviceObject, ATypeCodeTypedIntoTheMenuIsAppliedAndThePreviousOneRemembered)
+{
+    StartModel();
+    auto info = Device();
+    ASSERT_TRUE(ReadAll(*info));
+    const QString before = info->Spec();
+    ASSERT_NE(before, "12 4");
+
+    TForm window(nullptr);
+    auto* root = new TMenuItem(&window);
+    TMenuItem* item = KV61::CreateMenuForSpecValueAssignment(root, "miSpec", "Исполнение", info.get(), {});
+    QString caption, shown;
+    WhenModal<TfmBaseInputQuery>([&](TfmBaseInputQuery* f) {
+        caption = f->Caption();
+        shown = f->lbeValue->Text();
+        f->lbeValue->SetText("12A4");
+        f->OKBtn->PushButton()->click();
+    });
+    EXPECT_EQ(KV61::AssignSpecValueFunc(item), 1);
+    EXPECT_EQ(caption, "Код исполнения");
+    EXPECT_EQ(shown, before);
+    EXPECT_EQ(fMap->GetStorageStrValue("SpecialEmulData\\LastDevCode"), before); // kept before the change
+    ASSERT_TRUE(ProcessEventsUntil([&] { return info->Spec() == "12 4"; }, 5000)) << info->Spec().toStdString();
+
+    info.reset(); // the item's device is gone: nothing is asked
+    EXPECT_EQ(KV61::AssignSpecValueFunc(item), -2);
 }
 
 TEST_F(KV61DeviceObject, SpecificationNeedsItsRegister)
