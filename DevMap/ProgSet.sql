@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '29'),
+    ('MainProg', 'ProgSetVersion', '30'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -926,3 +926,15 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Пароль доступа к уставкам', 'Settings password', 'Пароль доступу до уставок'),
     ('MainProg', '-', 'PasswordForm', '2', 'string',
      'Пароль доступа к конфигурации', 'Configuration password', 'Пароль доступу до конфігурації');
+
+-- The KV610 settings window: the group strip's label and the texts of the stage and group copy.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmSettingsGroupBtn', 'lblGroup', 'Caption', 'string',
+     'Группа уставок:', 'Setting group:', 'Група уставок:'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Confirm', 'string', 'Подтверждение', 'Confirmation', 'Підтвердження'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'CopySettings', 'string',
+     'Скопировать уставки?', 'Copy the settings?', 'Скопіювати уставки?'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Attention', 'string', 'Внимание', 'Attention', 'Увага'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'NoSaveData', 'string',
+     'Сохраните изменения перед копированием', 'Save the changes before copying',
+     'Збережіть зміни перед копіюванням');
