@@ -132,6 +132,13 @@ void TfrmSettingsPage::ClearCntlLst()
     CntlLst.clear();
 }
 
+TNotifyEvent TfrmSettingsPage::ControlChangeEvent()
+{
+    return TNotifyEvent([self = QPointer<TfrmSettingsPage>(this)](QObject*) {
+        if (self) self->btnSave->SetEnabled(self->IsChange());
+    });
+}
+
 void TfrmSettingsPage::OnReadAllRegs(TMBLetter*)
 {
     btnSave->SetEnabled(IsChange());

@@ -61,4 +61,7 @@ protected:
     TControlArray CntlLst;
     // Frees the editors of the module before.
     void ClearCntlLst();
+    // For the editors a descendant makes: "Сохранить" follows each edit at once. A read shows the relay's
+    // values in the editors again, so a read alone never finds an edit to save.
+    TNotifyEvent ControlChangeEvent();
 };

@@ -16,6 +16,7 @@
 #include "KV610TestSettings.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
+#include "ScrollBox.h"
 #include "StdCtrlsExt.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -337,7 +338,7 @@ TEST_F(KV610Settings, TheCopyButtonAsksConfirmsAccessAndSaving)
 
     // An unsaved editor: the save question; "Отмена" stops before the copy.
     chanel->KVAccess(true);
-    auto* spin = qobject_cast<TKVSpinEdit*>(page->sb->findChild<TKVSpinEdit*>());
+    auto* spin = page->sb->findChild<TKVSpinEdit*>();
     ASSERT_NE(spin, nullptr);
     spin->SetValue(777);
     ASSERT_TRUE(page->IsChange());
@@ -408,10 +409,12 @@ TEST_F(KV610Settings, SaveFollowsTheReadsOfTheBoundGroup)
     ASSERT_NE(spin, nullptr);
     EXPECT_EQ(spin->Value(), 500);
     spin->SetValue(600);
-    EXPECT_FALSE(page->btnSave->Enabled()); // only a read sets it
-    ASSERT_TRUE(read());
     EXPECT_TRUE(page->btnSave->Enabled());
-
+    // A read shows the relay's value again: nothing left to save.
+    ASSERT_TRUE(read());
+    EXPECT_EQ(spin->Value(), 500);
+    EXPECT_FALSE(page->btnSave->Enabled());
+    spin->SetValue(600);
     page->btnSave->Click();
     ASSERT_TRUE(Idle(*info));
     EXPECT_EQ(EmulBytes("UST_GRP01_MTZ1_I").toHex(), "0258");

@@ -26,7 +26,7 @@ void TKV610Test_SettingsPage::SetDM(Tdm* Value)
     ClearCntlLst();
     if (!Value) return;
     CntlLst = TBasicLib::AddKVControls(sb, Value->DBAutoFill->RegNameList()->ToStringList(), Value->DBAutoFill,
-                                       Value->DBLetter, TNotifyEvent(), Access(), 10, 10, 120, 5);
+                                       Value->DBLetter, ControlChangeEvent(), Access(), 10, 10, 120, 5);
 }
 
 void TKV610Test_SettingsPage::KVUpdate()
