@@ -32,6 +32,7 @@
 #include "uMBLetters.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
@@ -608,4 +609,53 @@ TEST_F(KV610Settings, AGroupCopyToAllSkipsTheSourceGroupAndNeedsOnlyChannels)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), "Error type");
     }
+}
+
+TEST_F(KV610Settings, AGroupCopyWaitsForTheGroupsReadsAndAWindowClosedMeanwhileCopiesNothing)
+{
+    StartSettingsModel();
+    const auto info = Device();
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDNO});
+    {
+        TfrmKV610Test_Settings settings;
+        settings.Init(info.get());
+        settings.KVActive();
+        auto* mtz = qobject_cast<TfrmSettingsChanel*>(settings.frmLstPage->GetPage(0));
+        auto* znz = qobject_cast<TfrmSettingsChanel*>(settings.frmLstPage->GetPage(1));
+        ASSERT_TRUE(mtz && znz);
+        ASSERT_TRUE(Idle(*info));
+        TfrmSettingsPage* page = PageOf(mtz);
+        page->rbCopyGroup->SetChecked(true);
+        page->btnCopy->Click();
+        // The question waits for the reads of group 1 of every function, the other function's included.
+        EXPECT_TRUE(boxes.Requests().empty());
+        EXPECT_GT(info->Client->CountPendingTransactions(), 0);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 5000));
+        EXPECT_EQ(info->Client->CountPendingTransactions(), 0);
+        EXPECT_EQ(znz->DMOf(0, 0)->DBLetter->Regs()->GetItem(0)->DataAr().toHex(), "0032");
+    }
+    // Closed while waiting: nothing is asked and nothing written.
+    const QByteArray group2 = EmulBytes("UST_GRP02_MTZ1_I");
+    {
+        auto settings = std::make_unique<TfrmKV610Test_Settings>();
+        settings->Init(info.get());
+        settings->KVActive();
+        ASSERT_TRUE(Idle(*info));
+        auto* mtz = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(0));
+        TfrmSettingsPage* page = PageOf(mtz);
+        page->rbCopyGroup->SetChecked(true);
+        page->cbbCopyGroup->SetItemIndex(1);
+        boxes.Answer({IDYES});
+        const size_t asked = boxes.Requests().size();
+        page->btnCopy->Click();
+        ASSERT_GT(info->Client->CountPendingTransactions(), 0);
+        settings.reset();
+        QElapsedTimer t;
+        t.start();
+        ProcessEventsUntil([&] { return t.elapsed() > 300; }, 1000);
+        EXPECT_EQ(boxes.Requests().size(), asked);
+    }
+    ASSERT_TRUE(Idle(*info));
+    EXPECT_EQ(EmulBytes("UST_GRP02_MTZ1_I"), group2);
 }
