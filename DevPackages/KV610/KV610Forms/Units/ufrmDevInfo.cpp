@@ -103,7 +103,7 @@ void TfrmDevInfo::Init(TKV610_RootInfo* Info)
         DBAutoFill->SetDBConnection(Info->GetDevDBCon());
         FrmStoreg.Bind(Info->KV610_ModBusMap(), QString::fromLatin1(metaObject()->className()));
     }
-    if (DB_KV610Forms && DB_KV610Forms->Lang) {
+    if (DB_KV610_Connected()) {
         DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmDevInfo"), this);
         fVersionMask = DB_KV610Forms->Lang->LangReadStr(QStringLiteral("KV610"),
                                                         QString::fromLatin1(metaObject()->className()),
@@ -119,7 +119,7 @@ void TfrmDevInfo::Init(TKV610_RootInfo* Info)
 void TfrmDevInfo::FirstActive()
 {
     TfrmPage::FirstActive();
-    if (fInfo && DB_KV610Forms && DB_KV610Forms->Lang)
+    if (fInfo && DB_KV610_Connected())
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(fInfo->DevIdentName(), this);
     if (DBAutoFill->DBConnection()) DBAutoFill->FillRegs();
     if (fInfo && !fInfo->OnLetterReadAllRegs.contains(fListener)) fInfo->OnLetterReadAllRegs.append(fListener);
@@ -197,6 +197,8 @@ void TfrmDevInfo::SetComRows()
     if (!fCom_Mod_Name.isEmpty()) lstPoVer->SetCells(1, 7, fCom_Mod_Name);
 }
 
+// The keys of rows 7 and 8 come from the communication-board check's registers; until the device object
+// has that check the rows keep their "-" keys.
 void TfrmDevInfo::InitComCaptions() {}
 
 void TfrmDevInfo::SetValueIntoVersionTable(const QString& KeyOrNum, const QString& Value)

@@ -52,7 +52,7 @@ void TfrmDevSettings::Init(TKV610_RootInfo* Info)
     fDevInfo = Info;
     const int count = GetGroupCount();
     Init(Info ? Info->GetClient() : nullptr, Info ? Info->KV610_ModBusMap() : nullptr, count);
-    if (Info && DB_KV610Forms && DB_KV610Forms->Lang)
+    if (Info && DB_KV610_Connected())
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
 }
 

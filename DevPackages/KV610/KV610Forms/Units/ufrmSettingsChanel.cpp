@@ -148,7 +148,7 @@ void TfrmSettingsChanel::PgcChange(QObject* Sender)
 void TfrmSettingsChanel::KVAccess(bool Value)
 {
     TfrmPageControl::KVAccess(Value);
-    if (fFrmPage) static_cast<IKVFrame*>(fFrmPage.data())->KVAccess(Value);
+    if (fFrmPage) fFrmPage->KVAccess(Value);
 }
 
 void TfrmSettingsChanel::SetPageParentDM()

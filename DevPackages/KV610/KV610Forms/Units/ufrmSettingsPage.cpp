@@ -111,7 +111,7 @@ TfrmSettingsPage::TfrmSettingsPage(QObject* AOwner) : TfrmPage(AOwner)
 void TfrmSettingsPage::Init(TKV610_RootInfo* Info)
 {
     fInfo = Info;
-    if (!DB_KV610Forms || !DB_KV610Forms->Lang) return;
+    if (!DB_KV610_Connected()) return;
     DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("TfrmSettingsPage"), this);
     if (Info) DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
 }

@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Forms.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -25,6 +26,7 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "ModbusTestSlave.h"
+#include "TestImages.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uJumpAllow.h"
@@ -32,7 +34,9 @@
 #include "uMBLetters.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTimer>
 
 namespace {
@@ -658,4 +662,70 @@ TEST_F(KV610Settings, AGroupCopyWaitsForTheGroupsReadsAndAWindowClosedMeanwhileC
     }
     ASSERT_TRUE(Idle(*info));
     EXPECT_EQ(EmulBytes("UST_GRP02_MTZ1_I"), group2);
+}
+
+TEST_F(KV610Settings, TheWindowShowsTheFirstFunctionOfTheStoredGroupWithTheRelaysValue)
+{
+    StartSettingsModel();
+    const auto info = Device();
+    TForm window;
+    window.resize(760, 480);
+    auto* settings = new TfrmKV610Test_Settings(&window);
+    settings->SetParent(&window);
+    settings->Init(info.get());
+    window.show();
+    settings->KVActive();
+    settings->KVUpdate();
+    ASSERT_EQ(settings->frmLstPage->SelectIndex(), 0);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), "МТЗ");
+    EXPECT_TRUE(settings->GroupBtn->Button(0)->Down());
+    auto* mtz = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(0));
+    ASSERT_NE(mtz, nullptr);
+    EXPECT_TRUE(mtz->isVisible());
+    auto* spin = qobject_cast<TfrmSettingsPage*>(mtz->frmPage())->sb->findChild<TKVSpinEdit*>();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return spin->Value() == 500; }, 5000));
+
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    const QImage grab = window.grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-settings-emul.png")));
+}
+
+TEST_F(KV610Settings, EditorsAreShownAndStackedByMask)
+{
+    StartSettingsModel();
+    const auto info = Device();
+    QWidget owner;
+    auto* chanel = Mtz(&owner, *info);
+    TfrmSettingsPage* page = PageOf(chanel);
+    TControl* current = nullptr;
+    ASSERT_TRUE(page->CntrlByRegMask("UST_GRP!_MTZ%_I", current));
+    current->SetHeight(21);
+    struct Case
+    {
+        const char* mask;
+        bool visible;
+        int fromTop, top, fromTopAfter; // top -1: not placed
+    };
+    const Case cases[] = {
+        {"UST_GRP!_NONE%_I", true, 10, -1, 10},
+        {"UST_GRP!_MTZ%_I", false, 10, -1, 10},
+        {"UST_GRP!_MTZ%_I", true, 10, 15, 36},
+    };
+    for (const Case& c : cases) {
+        current->SetTop(100);
+        int fromTop = c.fromTop;
+        page->CntrlVisibleByRegMask(QString::fromLatin1(c.mask), c.visible, fromTop);
+        EXPECT_EQ(fromTop, c.fromTopAfter) << c.mask << c.visible;
+        if (QString::fromLatin1(c.mask).contains("MTZ")) EXPECT_EQ(current->Visible(), c.visible) << c.mask;
+        EXPECT_EQ(current->Top(), c.top < 0 ? 100 : c.top) << c.mask << c.visible;
+    }
+    // The editors follow the bound stage.
+    TControl* second = nullptr;
+    EXPECT_FALSE(page->CntrlByRegMask("UST_GRP!_MTZ2_Mode", second));
+    EXPECT_EQ(second, nullptr);
+    chanel->pgc->SetActivePageIndex(1);
+    chanel->pgc->OnChange()(chanel->pgc);
+    EXPECT_TRUE(page->CntrlByRegMask("UST_GRP!_MTZ2_Mode", second));
 }
