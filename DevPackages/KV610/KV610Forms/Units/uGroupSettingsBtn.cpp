@@ -23,6 +23,8 @@ TfrmSettingsGroupBtn::TfrmSettingsGroupBtn(QObject* AOwner) : TFrame(AOwner)
     pnlGroupBtn->SetAlign(alClient);
     pnlGroupBtn->SetBevelOuter(bvNone);
     pnlGroupBtn->SetCaption(QString());
+    // The label's 10 pixels of space on its right.
+    pnlGroupBtn->Padding()->SetLeft(10);
 }
 
 TfrmSettingsGroupBtn::~TfrmSettingsGroupBtn()
@@ -44,8 +46,7 @@ void TfrmSettingsGroupBtn::SetGroupCount(int Value)
     const int stored = FrmStoreg.ReadInteger(QStringLiteral("ActiveGroupBtnIndex"), 0);
     qDeleteAll(fButtons);
     fButtons.clear();
-    // Each new button aligned left goes left of the ones before; made in reverse, "1" ends up first.
-    for (int i = Value - 1; i >= 0; --i) {
+    for (int i = 0; i < Value; ++i) {
         auto* btn = new TSpeedButton(this);
         btn->SetName(QStringLiteral("btnGroup_%1").arg(i + 1));
         btn->SetParent(pnlGroupBtn);
@@ -58,7 +59,7 @@ void TfrmSettingsGroupBtn::SetGroupCount(int Value)
         btn->SetCaption(QString::number(i + 1));
         btn->SetDown(i == stored);
         btn->SetOnClick(TNotifyEvent([this](QObject* Sender) { Guarded([&] { bntDownChange(Sender); }); }));
-        fButtons.prepend(btn);
+        fButtons.append(btn);
     }
 }
 

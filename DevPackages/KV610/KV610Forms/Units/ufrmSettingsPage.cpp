@@ -88,12 +88,14 @@ TfrmSettingsPage::TfrmSettingsPage(QObject* AOwner) : TfrmPage(AOwner)
     pnlCopyChanel->SetWidth(136);
     cbbCopyChanel = NewCopyCombo(this, pnlCopyChanel, lblCopyChanel, QStringLiteral("cbbCopyChanel"),
                                  QStringLiteral("в ступень"));
+    // The button keeps to the right edge in a strip of its own.
+    auto* pnlCopyBtn = NewPanel(this, pnlCopy, QStringLiteral("pnlCopyBtn"), alRight);
+    pnlCopyBtn->SetWidth(140);
     btnCopy = new TButton(this);
     btnCopy->SetName(QStringLiteral("btnCopy"));
-    btnCopy->SetParent(pnlCopy);
+    btnCopy->SetParent(pnlCopyBtn);
     btnCopy->SetCaption(QStringLiteral("Копировать"));
-    btnCopy->SetBounds(440, 8, 130, 25);
-    btnCopy->SetAnchors(TAnchors(akTop) | akRight);
+    btnCopy->SetBounds(2, 8, 130, 25);
 
     pnlMain = NewPanel(this, this, QStringLiteral("pnlMain"), alClient);
     pnlAppointment = NewPanel(this, pnlMain, QStringLiteral("pnlAppointment"), alRight);
