@@ -33,7 +33,8 @@ void CreateModel(TFDConnection& con)
 {
     con.Database().ExecScript(QStringLiteral(
         "CREATE TABLE AddressMap (Name VARCHAR(50) UNIQUE, Address INTEGER, ChanelIndex INTEGER, FuncRead "
-        "INTEGER, FuncWrite INTEGER, Size INTEGER, Count INTEGER, ValueType VARCHAR(20), TypeName VARCHAR(50),"
+        "INTEGER, FuncWrite INTEGER, Size INTEGER, Count INTEGER, ValueType VARCHAR(20), TypeName "
+        "VARCHAR(50),"
         " Ru TEXT, En TEXT, Ua TEXT);"
         "CREATE TABLE TypeList (ListName VARCHAR(50), Value INTEGER, Ru TEXT, En TEXT, Ua TEXT);"
         "CREATE TABLE TypeBinary (BinName VARCHAR(50), Count INTEGER, ListName VARCHAR(50), Ru TEXT, En TEXT,"
@@ -51,10 +52,12 @@ void CreateModel(TFDConnection& con)
         for (int s = 1; s <= Stages; ++s)
             for (int m = 0; m < Masks; ++m) {
                 const bool list = m % 2 != 0;
-                con.ExecSQL(QStringLiteral("INSERT INTO AddressMap VALUES (?, ?, -1, 3, 16, 2, 1, ?, ?, 'У', 'S', 'У')"),
-                            {QStringLiteral("UST_GRP%1_F%2_P%3").arg(g, 2, 10, QLatin1Char('0')).arg(s).arg(m),
-                             address++, list ? QStringLiteral("list") : QStringLiteral("num"),
-                             list ? QStringLiteral("MODE") : QStringLiteral("NUM_I")});
+                con.ExecSQL(
+                    QStringLiteral(
+                        "INSERT INTO AddressMap VALUES (?, ?, -1, 3, 16, 2, 1, ?, ?, 'У', 'S', 'У')"),
+                    {QStringLiteral("UST_GRP%1_F%2_P%3").arg(g, 2, 10, QLatin1Char('0')).arg(s).arg(m),
+                     address++, list ? QStringLiteral("list") : QStringLiteral("num"),
+                     list ? QStringLiteral("MODE") : QStringLiteral("NUM_I")});
             }
     con.ExecSQL(QStringLiteral("COMMIT"));
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The relay's order (specification) code decoded into readable options. The rules come from the model's
-// register database as JSON: {"DevCode": [{"NumbersPos": "5|6", "Caption": "...", "Values": {"2|3": "..."}}]}.
-// Each rule is one part of the code: the digits at its positions (counted from 1) select its caption.
+// register database as JSON: {"DevCode": [{"NumbersPos": "5|6", "Caption": "...", "Values": {"2|3":
+// "..."}}]}. Each rule is one part of the code: the digits at its positions (counted from 1) select its
+// caption.
 
 #include "Classes.h"
 #include "Events.h"

@@ -36,8 +36,8 @@ void TfrmSettingsGroupBtn::Init(TKV_ModBusMap* Storage, const QString& FormName)
 {
     FrmStoreg.Bind(Storage, FormName);
     if (KVLib && KVLib->Lang())
-        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("TfrmSettingsGroupBtn"),
-                                            this);
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV610Forms"),
+                                            QStringLiteral("TfrmSettingsGroupBtn"), this);
 }
 
 void TfrmSettingsGroupBtn::SetGroupCount(int Value)

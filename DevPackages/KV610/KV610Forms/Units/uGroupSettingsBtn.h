@@ -3,8 +3,8 @@
 // The strip of setting-group buttons above the protection settings: "Группа уставок:" 1, 2, ... N. The
 // pressed button's index is the setting group of the page it serves; it is kept across windows.
 
-#include "Forms.h"
 #include "Events.h"
+#include "Forms.h"
 #include "uKV610_FormStorage.h"
 
 #include <QList>

@@ -180,7 +180,8 @@ void TfrmLstPage::OnGroupDataCopy(TfrmSettingsChanel* Sender, int FromGroupNumbe
         if (g != FromGroupNumber) CopyGroup(channels, FromGroupNumber, g);
 }
 
-void TfrmLstPage::CopyGroup(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber, int ToGroupNumber)
+void TfrmLstPage::CopyGroup(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber,
+                            int ToGroupNumber)
 {
     for (TfrmSettingsChanel* channel : Channels) {
         const int from = FromGroupNumber - 1;

@@ -104,14 +104,15 @@ void TfrmDevInfo::Init(TKV610_RootInfo* Info)
         FrmStoreg.Bind(Info->KV610_ModBusMap(), QString::fromLatin1(metaObject()->className()));
     }
     if (DB_KV610_Connected()) {
-        DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmDevInfo"), this);
-        fVersionMask = DB_KV610Forms->Lang->LangReadStr(QStringLiteral("KV610"),
-                                                        QString::fromLatin1(metaObject()->className()),
-                                                        QStringLiteral("VersionMask"), QStringLiteral("Value"),
-                                                        QStringLiteral("Error"));
+        DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmDevInfo"),
+                                                  this);
+        fVersionMask = DB_KV610Forms->Lang->LangReadStr(
+            QStringLiteral("KV610"), QString::fromLatin1(metaObject()->className()),
+            QStringLiteral("VersionMask"), QStringLiteral("Value"), QStringLiteral("Error"));
     }
     if (Info) {
-        const QString rules = Info->GetMapStorageStrValue(QStringLiteral("KV_Init\\DevCodeInfo_") + ProgLanguage.Ident);
+        const QString rules =
+            Info->GetMapStorageStrValue(QStringLiteral("KV_Init\\DevCodeInfo_") + ProgLanguage.Ident);
         if (!rules.isEmpty()) CodeInfo->Init(rules);
     }
 }
@@ -122,14 +123,19 @@ void TfrmDevInfo::FirstActive()
     if (fInfo && DB_KV610_Connected())
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(fInfo->DevIdentName(), this);
     if (DBAutoFill->DBConnection()) DBAutoFill->FillRegs();
-    if (fInfo && !fInfo->OnLetterReadAllRegs.contains(fListener)) fInfo->OnLetterReadAllRegs.append(fListener);
+    if (fInfo && !fInfo->OnLetterReadAllRegs.contains(fListener))
+        fInfo->OnLetterReadAllRegs.append(fListener);
     EnsureRows(lstPoVer, PoVerRows);
     lstPoVer->SetCells(0, 0, RegCaption(QStringLiteral("INFO_VERCPU")));
     lstPoVer->SetCells(0, 1, RegCaption(QStringLiteral("INFO_VERAI")));
     lstPoVer->SetCells(0, 2, RegCaption(QStringLiteral("INFO_VERPW")));
     for (int i = 0; i < 2; ++i) {
-        lstPoVer->SetCells(0, 3 + i, RegCaption(QStringLiteral("MB_VERDI12")).replace(QLatin1Char('%'), QString::number(1 + i)));
-        lstPoVer->SetCells(0, 5 + i, RegCaption(QStringLiteral("MB_VERDI34")).replace(QLatin1Char('%'), QString::number(3 + i)));
+        lstPoVer->SetCells(
+            0, 3 + i,
+            RegCaption(QStringLiteral("MB_VERDI12")).replace(QLatin1Char('%'), QString::number(1 + i)));
+        lstPoVer->SetCells(
+            0, 5 + i,
+            RegCaption(QStringLiteral("MB_VERDI34")).replace(QLatin1Char('%'), QString::number(3 + i)));
     }
     InitComCaptions();
     EnsureRows(lstSpec, 1);

@@ -55,8 +55,9 @@ int TfrmSettingsChanel::StageCount(int GroupNumber) const
     return int(DictionaryList[GroupNumber - 1].size());
 }
 
-void TfrmSettingsChanel::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon, int GroupCount,
-                              int ChanelCount, const QString& ChanelMask, TKVPassword* KVPassword)
+void TfrmSettingsChanel::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon,
+                              int GroupCount, int ChanelCount, const QString& ChanelMask,
+                              TKVPassword* KVPassword)
 {
     fKVPassword = KVPassword;
     for (int i = 0; i < ChanelCount; ++i) {
@@ -167,8 +168,8 @@ void TfrmSettingsChanel::SetPageParentDM()
 QString TfrmSettingsChanel::MsgText(const QString& Name) const
 {
     if (!KVLib || !KVLib->Lang()) return QStringLiteral("Error");
-    return KVLib->Lang()->LangReadStr(QStringLiteral("KV610Forms"), QStringLiteral("ChnlFrame"), QStringLiteral("Msg"),
-                                      Name, QStringLiteral("Error"));
+    return KVLib->Lang()->LangReadStr(QStringLiteral("KV610Forms"), QStringLiteral("ChnlFrame"),
+                                      QStringLiteral("Msg"), Name, QStringLiteral("Error"));
 }
 
 void TfrmSettingsChanel::btnCopyClick()
@@ -262,7 +263,8 @@ void TfrmSettingsChanel::CopyChanelToChanel(Tdm* FromDM, int ToGroupNumber, int 
         }
     }
     if (!skipped.isEmpty())
-        MessageBox(skipped.join(QStringLiteral(", ")), MsgText(QStringLiteral("Attention")), MB_OK | MB_ICONWARNING);
+        MessageBox(skipped.join(QStringLiteral(", ")), MsgText(QStringLiteral("Attention")),
+                   MB_OK | MB_ICONWARNING);
 }
 
 // Register by register through the masks, so a register one module lacks never shifts the others.

@@ -21,7 +21,8 @@ class TMBTypeInfo;
 class TfrmSettingsChanel;
 class Tdm;
 
-using TOnGroupDataCopy = std::function<void(TfrmSettingsChanel* Sender, int FromGroupNumber, int ToGroupNumber)>;
+using TOnGroupDataCopy =
+    std::function<void(TfrmSettingsChanel* Sender, int FromGroupNumber, int ToGroupNumber)>;
 using TOnBeforCopy = std::function<void(TfrmSettingsChanel* Sender, int FromGroupNumber)>;
 
 class TfrmSettingsChanel : public TfrmPageControl

@@ -114,7 +114,8 @@ void TfrmSettingsPage::Init(TKV610_RootInfo* Info)
 {
     fInfo = Info;
     if (!DB_KV610_Connected()) return;
-    DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("TfrmSettingsPage"), this);
+    DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"),
+                                              QStringLiteral("TfrmSettingsPage"), this);
     if (Info) DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
 }
 
@@ -168,7 +169,8 @@ bool TfrmSettingsPage::CntrlByRegMask(const QString& RegMask, TControl*& ResultC
 {
     ResultCntrl = nullptr;
     if (!DM()) return false;
-    return TKVControlsLib::CntrlByRegMask(sb, RegMask, DM()->GroupIndex + 1, DM()->IndexInList + 1, ResultCntrl);
+    return TKVControlsLib::CntrlByRegMask(sb, RegMask, DM()->GroupIndex + 1, DM()->IndexInList + 1,
+                                          ResultCntrl);
 }
 
 void TfrmSettingsPage::CntrlVisibleByRegMask(const QString& RegMask, bool CntrlVisible, int& FromTop)

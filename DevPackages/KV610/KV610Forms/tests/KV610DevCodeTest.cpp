@@ -7,8 +7,8 @@
 
 namespace {
 
-const QString cOnePart =
-    QStringLiteral(R"({"DevCode":[{"NumbersPos":"3|4","Caption":"Исполнение","Values":{"1|2":"Вариант A"}}]})");
+const QString cOnePart = QStringLiteral(
+    R"({"DevCode":[{"NumbersPos":"3|4","Caption":"Исполнение","Values":{"1|2":"Вариант A"}}]})");
 
 } // namespace
 
@@ -54,7 +54,8 @@ TEST(KV610DevCode, ASecondInitAddsPartsAndNonRulesAddNone)
 {
     TDevCodeInfo info;
     info.Init(cOnePart);
-    info.Init(QStringLiteral(R"({"DevCode":[{"NumbersPos":"1","Caption":"Платы","Values":{"2":"2 платы"}}]})"));
+    info.Init(
+        QStringLiteral(R"({"DevCode":[{"NumbersPos":"1","Caption":"Платы","Values":{"2":"2 платы"}}]})"));
     ASSERT_EQ(info.NumbersInfo.size(), 2);
     info.SetCode("2012");
     EXPECT_EQ(info.NumbersInfo[0]->ValueCaption, "Вариант A");

@@ -55,10 +55,12 @@ protected:
         Info.SetOnAdditionalRegResive(TNotifyEvent([&heard](QObject*) { ++heard; }));
         Info.GetAdditionalReg();
         Page.KVUpdate();
-        return ProcessEventsUntil([&] {
-            return heard > 0 && Info.Client->CountPendingTransactions() == 0 && !Page.DBLetter->RunActive() &&
-                   Page.lstPoVer->Cells(1, 3) != "";
-        }, 5000);
+        return ProcessEventsUntil(
+            [&] {
+                return heard > 0 && Info.Client->CountPendingTransactions() == 0 &&
+                       !Page.DBLetter->RunActive() && Page.lstPoVer->Cells(1, 3) != "";
+            },
+            5000);
     }
 };
 

@@ -16,8 +16,9 @@
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
 #include "KV610TestSettings.h"
 #include "MessageBoxService.h"
-#include "StdCtrls.h"
+#include "ModbusTestSlave.h"
 #include "ScrollBox.h"
+#include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -25,7 +26,6 @@
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
-#include "ModbusTestSlave.h"
 #include "TestImages.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
@@ -183,7 +183,8 @@ TEST(KV610SettingsMasks, GroupWithTwoDigitsThenStage)
         dm.GroupIndex = c.group - 1;
         dm.IndexInList = c.stage - 1;
         chanel.InitDMInfo(&dm);
-        EXPECT_EQ(dm.DBAutoFill->RegNameList()->ToStringList(), QStringList{QString::fromLatin1(c.name)}) << c.mask;
+        EXPECT_EQ(dm.DBAutoFill->RegNameList()->ToStringList(), QStringList{QString::fromLatin1(c.name)})
+            << c.mask;
     }
 }
 
@@ -209,10 +210,10 @@ TEST_F(KV610Settings, StageTabsAndOneFilledModulePerGroupAndStageBoundToTheCurre
             EXPECT_EQ(dm->IndexInList, k);
             EXPECT_EQ(dm->DBAutoFill->ChanelID(), k);
             ASSERT_EQ(dm->DBLetter->Regs()->Count(), 2);
-            EXPECT_NE(dm->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_GRP%1_MTZ%2_Mode")
-                                                              .arg(g + 1, 2, 10, QLatin1Char('0'))
-                                                              .arg(k + 1)),
-                      nullptr);
+            EXPECT_NE(
+                dm->DBLetter->Regs()->GetItemByName(
+                    QStringLiteral("UST_GRP%1_MTZ%2_Mode").arg(g + 1, 2, 10, QLatin1Char('0')).arg(k + 1)),
+                nullptr);
         }
     TfrmSettingsPage* page = PageOf(chanel);
     EXPECT_EQ(page->DM(), chanel->DMOf(0, 0));
@@ -267,8 +268,10 @@ TEST_F(KV610Settings, AStageCopyWritesExactlyTheChosenTargets)
     for (int i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         // A value of its own per case tells this copy's targets from the earlier ones'.
-        const QByteArray currentBytes = QByteArray::fromHex(QByteArray::number(0x0200 + i, 16).rightJustified(4, '0'));
-        const QByteArray modeBytes = QByteArray::fromHex(QByteArray::number(0x10 + i, 16).rightJustified(4, '0'));
+        const QByteArray currentBytes =
+            QByteArray::fromHex(QByteArray::number(0x0200 + i, 16).rightJustified(4, '0'));
+        const QByteArray modeBytes =
+            QByteArray::fromHex(QByteArray::number(0x10 + i, 16).rightJustified(4, '0'));
         current->SetDataAr(currentBytes);
         mode->SetDataAr(modeBytes);
         chanel->CopyChanelToChanel(source, c.group, c.stage);
@@ -276,7 +279,8 @@ TEST_F(KV610Settings, AStageCopyWritesExactlyTheChosenTargets)
         for (int g = 0; g < 2; ++g)
             for (int k = 0; k < 2; ++k) {
                 const QString dm = QStringLiteral("DM_%1_%2").arg(g).arg(k);
-                const QString prefix = QStringLiteral("UST_GRP%1_MTZ%2_").arg(g + 1, 2, 10, QLatin1Char('0')).arg(k + 1);
+                const QString prefix =
+                    QStringLiteral("UST_GRP%1_MTZ%2_").arg(g + 1, 2, 10, QLatin1Char('0')).arg(k + 1);
                 const bool target = c.written.contains(dm);
                 EXPECT_EQ(EmulBytes(prefix + "I") == currentBytes, target) << i << " " << dm.toStdString();
                 EXPECT_EQ(EmulBytes(prefix + "Mode") == modeBytes, target) << i << " " << dm.toStdString();
@@ -570,15 +574,19 @@ TEST_F(KV610Settings, ListSelectionRunsOnlyOnAChangeAndACancelKeepsThePage)
 TEST_F(KV610Settings, AGroupCopyToAllSkipsTheSourceGroupAndNeedsOnlyChannels)
 {
     // Groups 3 and 4 of both functions in the model copy.
-    const char* functions[][2] = {{"MTZ1_I", "num"}, {"MTZ1_Mode", "list"}, {"MTZ2_I", "num"},
-                                  {"MTZ2_Mode", "list"}, {"ZNZ1_I", "num"}};
+    const char* functions[][2] = {{"MTZ1_I", "num"},
+                                  {"MTZ1_Mode", "list"},
+                                  {"MTZ2_I", "num"},
+                                  {"MTZ2_Mode", "list"},
+                                  {"ZNZ1_I", "num"}};
     int address = 300;
     for (int g = 3; g <= 4; ++g)
         for (const auto& f : functions) {
             const QString name = QStringLiteral("UST_GRP%1_%2").arg(g, 2, 10, QLatin1Char('0')).arg(f[0]);
             const bool num = QString(f[1]) == "num";
             Run(Model(),
-                "INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, "
+                "INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, "
+                "TypeName, Ru, "
                 "En, Ua) VALUES (?, ?, 3, 16, 2, 1, ?, ?, 'x', 'x', 'x')",
                 {name, address++, num ? "num" : "list", num ? "NUM_I" : "MODE_LIST"});
             Run(Model(), "INSERT INTO RegData VALUES (?, X'0001', 1, NULL, 0)", {name});

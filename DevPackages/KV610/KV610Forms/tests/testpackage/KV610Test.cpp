@@ -1,8 +1,8 @@
 #include "KV610Test.h"
 
+#include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610TestSettings.h"
-#include "ComCtrls.h"
 #include "uKVPassword.h"
 
 #include "TMBReg.h"

@@ -57,8 +57,8 @@ public:
     QLabel* lblCPU;
     QLabel* lblStation;
     QLabel* lblFider;
-    TfrmDevInfo* frmDevInfo = nullptr;                // on tsInfo
-    TfrmKV610Test_Settings* frmSettings = nullptr;    // on tsSetting
+    TfrmDevInfo* frmDevInfo = nullptr;             // on tsInfo
+    TfrmKV610Test_Settings* frmSettings = nullptr; // on tsSetting
 
     // Reads the identity and the versions again.
     void Refresh();

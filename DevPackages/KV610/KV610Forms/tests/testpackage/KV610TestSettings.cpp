@@ -9,10 +9,10 @@
 #include "uDM.h"
 #include "uMBLetters.h"
 
-TKV610Test_SettingsChanel::TKV610Test_SettingsChanel(QObject* AOwner, const QStringList& Masks, int StageCount)
+TKV610Test_SettingsChanel::TKV610Test_SettingsChanel(QObject* AOwner, const QStringList& Masks,
+                                                     int StageCount)
     : TfrmSettingsChanel(AOwner), fMasks(Masks), fStageCount(StageCount)
-{
-}
+{}
 
 void TKV610Test_SettingsChanel::InitChanel(TKV610_RootInfo* Info, int GroupCount)
 {
@@ -25,17 +25,20 @@ void TKV610Test_SettingsPage::SetDM(Tdm* Value)
     TfrmSettingsPage::SetDM(Value);
     ClearCntlLst();
     if (!Value) return;
-    CntlLst = TBasicLib::AddKVControls(sb, Value->DBAutoFill->RegNameList()->ToStringList(), Value->DBAutoFill,
-                                       Value->DBLetter, ControlChangeEvent(), Access(), 10, 10, 120, 5);
+    CntlLst =
+        TBasicLib::AddKVControls(sb, Value->DBAutoFill->RegNameList()->ToStringList(), Value->DBAutoFill,
+                                 Value->DBLetter, ControlChangeEvent(), Access(), 10, 10, 120, 5);
 }
 
 void TKV610Test_SettingsPage::KVUpdate()
 {
-    if (DM() && DM()->DBLetter->Client() && DM()->DBLetter->Regs()->Count() > 0) DM()->DBLetter->ReadAllRegs();
+    if (DM() && DM()->DBLetter->Client() && DM()->DBLetter->Regs()->Count() > 0)
+        DM()->DBLetter->ReadAllRegs();
 }
 
 TfrmKV610TestMTZ_SettingsChanel::TfrmKV610TestMTZ_SettingsChanel(QObject* AOwner)
-    : TKV610Test_SettingsChanel(AOwner, {QStringLiteral("UST_GRP!_MTZ%_I"), QStringLiteral("UST_GRP!_MTZ%_Mode")}, 2)
+    : TKV610Test_SettingsChanel(AOwner,
+                                {QStringLiteral("UST_GRP!_MTZ%_I"), QStringLiteral("UST_GRP!_MTZ%_Mode")}, 2)
 {
     SetName(QStringLiteral("frmMTZ"));
 }
