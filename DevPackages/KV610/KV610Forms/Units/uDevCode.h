@@ -1,6 +1,6 @@
 #pragma once
 
-// The relay's order (specification) code decoded into readable options. The rules come from the model's
+// The relay's order code (its type code) decoded into readable options. The rules come from the model's
 // register database as JSON: {"DevCode": [{"NumbersPos": "5|6", "Caption": "...", "Values": {"2|3":
 // "..."}}]}. Each rule is one part of the code: the digits at its positions (counted from 1) select its
 // caption.

@@ -161,10 +161,10 @@ void TfrmDevInfo::KVUpdate()
 void TfrmDevInfo::OnInfoReadAllReg(QObject*)
 {
     if (!fInfo) return;
-    const QString spec = fInfo->Spec();
+    const QString typeCode = fInfo->Spec();
     EnsureRows(lstSpec, 1);
-    lstSpec->SetCells(1, 0, spec);
-    CodeInfo->SetCode(spec);
+    lstSpec->SetCells(1, 0, typeCode);
+    CodeInfo->SetCode(typeCode);
     for (int n = 1; n <= CodeInfo->NumbersInfo.size(); ++n) {
         const TDevCodeNumberInfo* part = CodeInfo->NumbersInfo[n - 1];
         EnsureRows(lstSpec, n + 1);

@@ -1,4 +1,4 @@
-// The information page of the test model in emulation: the decoded specification, the firmware versions
+// The information page of the test model in emulation: the decoded type code, the firmware versions
 // of every board, the device version line and a board-version value that does not parse.
 #include "KV610Model.h"
 
@@ -66,7 +66,7 @@ protected:
 
 } // namespace
 
-TEST_F(KV610DevInfo, TheReadShowsTheDecodedSpecificationAndEveryBoardsVersion)
+TEST_F(KV610DevInfo, TheReadShowsTheDecodedTypeCodeAndEveryBoardsVersion)
 {
     StartModel();
     const auto info = Device();
@@ -91,7 +91,7 @@ TEST_F(KV610DevInfo, TheReadShowsTheDecodedSpecificationAndEveryBoardsVersion)
     EXPECT_EQ(page.lblDevVersion->Caption(), "Версия устройства: 01");
     EXPECT_FALSE(page.IsChange());
 
-    // Another specification and a named module: the rows change in place.
+    // Another type code and a named module: the rows change in place.
     fMap->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'0102020302030000' WHERE RegName = 'INFO_COD'");
     page.SetCom_Mod_Name("MDL01");
     ASSERT_TRUE(Refresh(*info, page));
