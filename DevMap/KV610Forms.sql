@@ -49,3 +49,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Версія ПЗ CPU: {CPU}'),
     ('KV610', 'frmMain', 'EmulCaption', 'Caption', '@DevName - (Эмуляция)', '@DevName - (Emulation)',
      '@DevName - (Емуляція)');
+
+-- The device-version line of the information page (%s: the last two characters of the device ident).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610', 'TfrmDevInfo', 'VersionMask', 'Value', 'Версия устройства: %s', 'Device version: %s',
+     'Версія пристрою: %s');

@@ -929,5 +929,17 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 -- The type code an emulated KV61 device is given from its menu (caption|prompt).
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'MainProg', 'AssignSpecValue', 'string',
-     'Код исполнения|Введите код исполнения', 'Specification|Enter the specification code',
+     'Код исполнения|Введите код исполнения', 'Type code|Enter the type code',
      'Код виконання|Введіть код виконання');
+
+-- The KV610 settings window: the group strip's label and the texts of the stage and group copy.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmSettingsGroupBtn', 'lblGroup', 'Caption', 'string',
+     'Группа уставок:', 'Setting group:', 'Група уставок:'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Confirm', 'string', 'Подтверждение', 'Confirmation', 'Підтвердження'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'CopySettings', 'string',
+     'Скопировать уставки?', 'Copy the settings?', 'Скопіювати уставки?'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Attention', 'string', 'Внимание', 'Attention', 'Увага'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'NoSaveData', 'string',
+     'Сохраните изменения перед копированием', 'Save the changes before copying',
+     'Збережіть зміни перед копіюванням');

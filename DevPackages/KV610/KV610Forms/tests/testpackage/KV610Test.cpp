@@ -1,5 +1,10 @@
 #include "KV610Test.h"
 
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610TestSettings.h"
+#include "uKVPassword.h"
+
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
@@ -47,6 +52,18 @@ TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info)
     Info->SetDevRootCtl(this);
     fListener = TNotifyEvent(this, &TfrmKV610Test_Main::ShowInfo);
     Info->SetOnAdditionalRegResive(fListener);
+    if (!Info->KVPassword) Info->CreateKVPasword();
+    frmDevInfo = new TfrmDevInfo(this);
+    frmDevInfo->SetParent(Pgc->tsInfo);
+    frmDevInfo->Init(Info);
+    frmSettings = new TfrmKV610Test_Settings(this);
+    frmSettings->SetName(QStringLiteral("frmSettings"));
+    frmSettings->SetParent(Pgc->tsSetting);
+    frmSettings->Init(Info);
+    if (Info->KVPassword) {
+        Info->KVPassword->AddPage(frmDevInfo);
+        Info->KVPassword->AddPage(frmSettings);
+    }
     Refresh();
 }
 

@@ -14,6 +14,8 @@
 #include <QPointer>
 
 class QLabel;
+class TfrmDevInfo;
+class TfrmKV610Test_Settings;
 class TfrmMainPgc;
 
 class TKV610Test_ModBusMap : public TKV610_ModBusMap
@@ -55,6 +57,8 @@ public:
     QLabel* lblCPU;
     QLabel* lblStation;
     QLabel* lblFider;
+    TfrmDevInfo* frmDevInfo = nullptr;             // on tsInfo
+    TfrmKV610Test_Settings* frmSettings = nullptr; // on tsSetting
 
     // Reads the identity and the versions again.
     void Refresh();
