@@ -379,7 +379,8 @@ bool Tfrm61_TreePage::ExecuteScriptDef(const QString& PageName, bool DoStyles, b
 {
     EnableStyles = false;
     TPropInfoCompiler* compiler = CompilerOf(PageName);
-    if (!compiler) return false;
+    // A script that failed to compile holds only the lines before the fault: it runs nothing.
+    if (!compiler || !compiler->IsCompiled()) return false;
     const bool matched = compiler->ExecuteCodes({kNormal, kEvent}) == 2;
     if (!matched || !DoStyles) return matched;
     EnableStyles = true;

@@ -218,6 +218,20 @@ TEST_F(TreePage, ACommonScriptLackingAPartFailsEveryPage)
     EXPECT_FALSE(page->ExecuteScriptDef(QStringLiteral("pgMTZ1"), true, true));
 }
 
+TEST_F(TreePage, AScriptThatFailsToCompileRunsNothing)
+{
+    page->FillCompilers();
+    // The common part and the first line compile; the second names no component.
+    page->LoadScripts(Lines({"--Pages--", "pgMTZ!", "--pgTO--", "Node.SelectedIndex = Ready, Event",
+                             "Enabled = TCustomCombo(cbb_Nope).ItemIndex", "Node.ImageIndex = Ready, Update"})
+                          .get());
+    EXPECT_FALSE(Compiler("pgTO")->IsCompiled());
+    EXPECT_FALSE(page->ExecuteScriptDef(QStringLiteral("pgTO"), true, true));
+    EXPECT_FALSE(page->ExecuteScript(QStringLiteral("pgTO"), 1));
+    EXPECT_EQ(toNode->SelectedIndex(), -1);
+    EXPECT_FALSE(page->EnableStyles);
+}
+
 TEST_F(TreePage, APageScriptDecidesWhetherItsStageIsOn)
 {
     Load();
