@@ -101,7 +101,9 @@ INSERT INTO AddressMap VALUES ('COM_SerialNumber', 0x500002, -1, 67, 0, 1, 4, 'n
 INSERT INTO AddressMap VALUES ('COM_VerPO_BootLoad', 0x500006, -1, 67, 0, 1, 2, 'num', 'COM_VER',
     'Версия загрузчика платы связи', 'Communication board boot loader version',
     'Версія завантажувача плати зв''язку');
-INSERT INTO AddressMap VALUES ('COM_103_Tbl_AI', 0x520000, -1, 67, 101, 1, 1024, 'none', '',
+-- The board's 103/104 analog table takes 1024 bytes from 0x520000; a register holds at most 250 data bytes,
+-- so its row gives the table's start and write function and one byte, and the table goes out by address.
+INSERT INTO AddressMap VALUES ('COM_103_Tbl_AI', 0x520000, -1, 67, 101, 1, 1, 'none', '',
     'Таблица AI 103/104', 'AI table 103/104', 'Таблиця AI 103/104');
 INSERT INTO AddressMap VALUES ('COM_103_FuncType', 0x520400, -1, 67, 101, 1, 1, 'num', 'COM_BYTE',
     'Тип функции 103', 'Function type 103', 'Тип функції 103');

@@ -5,13 +5,20 @@
 
 #include "KV610/KV610Forms/IEC/uComComands.h"
 #include "KV610/KV610Forms/IEC/udmComCheck.h"
+#include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/Units/uChekUstUpdate.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"
 #include "TMBClient.h"
+#include "TFDConnection.h"
+#include "TFDMemTable.h"
 #include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uDM.h"
+#include "uMBLetters.h"
 #include "uKVMessages.h"
 #include "uMBErrorForm.h"
 
@@ -42,10 +49,13 @@ protected:
     virtual QJsonObject Scenario() const { return {}; }
     // Run on the simulator's copy of the model before it starts.
     virtual QString ModelPatch() const { return {}; }
+    // A patch file applied to the program's and the simulator's copies of the model.
+    virtual QString PatchFile() const { return {}; }
 
     void SetUp() override
     {
         KV610Model::SetUp();
+        if (!PatchFile().isEmpty()) ApplyPatch(Model(), PatchFile());
         StartModel();
         const QString why = TPtyModbusSlave::RelaySimUnavailable();
         if (!why.isEmpty()) FAIL() << why.toStdString();
@@ -53,6 +63,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         if (!ModelPatch().isEmpty()) Run(copy, ModelPatch());
+        if (!PatchFile().isEmpty()) ApplyPatch(copy, PatchFile());
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, Scenario(), fSim.path(), Faults());
         options.SlaveAddress = 5;
         ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
@@ -125,6 +136,19 @@ protected:
     }
     // Waits until no wait window is left.
     static bool WaitWindowGone() { return ProcessEventsUntil([] { return frmIECWaitForm.isNull(); }, 10000); }
+};
+
+// The same relay with the test model's three channels tagged for 103/104.
+class KV610Board103OnTheLine : public KV610BoardOnTheLine
+{
+protected:
+    QString PatchFile() const override { return QStringLiteral("Board103.sql"); }
+    // The PDUs of the requests sent since the count Since.
+    QStringList PdusSince(int Since) const { return fLine.RelaySimRequests(true).mid(Since); }
+    bool AwaitRequests(int Count) const
+    {
+        return ProcessEventsUntil([&] { return int(fLine.RelaySimRequests().size()) >= Count; }, 5000);
+    }
 };
 
 // The board does not answer its commands.
@@ -251,6 +275,58 @@ TEST_F(KV610BoardOnTheLineDropping, AnUnansweredCommandIsTriedTwiceAtMostAndNotR
     EXPECT_LE(sent, 2) << fLine.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(noneAnswers, 0);
     EXPECT_EQ(fRtu.MaxRetries(), 3);
+}
+
+TEST_F(KV610Board103OnTheLine, TheAnalogTableNameAndFunctionTypeAreWrittenIntoTheBoard)
+{
+    TdmComInit_103_104 init;
+    init.Init(fInfo.get());
+    init.GetBinDataTbl();
+    init.WriteBinDataTblToDev();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 00 00 20 03 00 00 00 00 00 00 00 03 30 01 02 e8 03 00 00 "
+                                                     "05 31 00 83 80 0c 00 00 07 33 00 02 02 00 00 00 f7 d0") == 1;
+                                   }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+
+    init.WriteDevNameToDev();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 01 08 4b 56 36 31 30 2d 54 31 52 5a") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+    // The board keeps it: a read of the register gives it back.
+    TMBReg* name = init.dmForms->DBLetter->Regs()->GetItemByName("COM_103_DevName");
+    ASSERT_NE(name, nullptr);
+    init.dmForms->DBLetter->ReadRegsByName({"COM_103_DevName"});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 43 52 04 01 08 14 ae") == 1; }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return name->DataAr() == QByteArray("KV610-T1"); }, 5000));
+
+    init.SetDevName("Рел-5");
+    init.WriteDevNameToDev();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 01 08 d0 e5 eb 2d 35 20 20 20 2d 02") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+    init.WriteDevFuncIdToDev();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 00 01 a2 7f 20") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+}
+
+// A table longer than one piece goes out in pieces of at most 120 bytes at advancing addresses.
+TEST_F(KV610Board103OnTheLine, ALongTableIsWrittenInPieces)
+{
+    for (int i = 0; i < 17; ++i)
+        fMap->DBCon->ExecSQL("INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Prot_103_104_Tag) "
+                             "VALUES (?, ?, 'T103_U', 'U', ?)",
+                             {200 + i, 200 + i, 10 + i});
+    TdmComInit_103_104 init;
+    init.Init(fInfo.get());
+    ASSERT_EQ(init.GetBinDataTbl()->RecordCount(), 20);
+    const int before = int(fLine.RelaySimRequests().size());
+    init.WriteBinDataTblToDev();
+    ASSERT_TRUE(AwaitRequests(before + 2)) << fLine.RelaySimLog().join('\n').toStdString();
+    ProcessEventsUntil([] { return false; }, 100);
+    const QStringList pdus = PdusSince(before);
+    ASSERT_EQ(pdus.size(), 2) << pdus.join('\n').toStdString();
+    EXPECT_TRUE(pdus[0].startsWith("65 52 00 00 78 14 00 00 00 00 00 00 00 ")) << pdus[0].toStdString();
+    EXPECT_EQ(pdus[0].split(' ').size(), 5 + 120);
+    EXPECT_TRUE(pdus[1].startsWith("65 52 00 78 30 ")) << pdus[1].toStdString();
+    EXPECT_EQ(pdus[1].split(' ').size(), 5 + 48);
 }
 
 TEST_F(KV610OnTheLine, IdentityProcessorVersionAndTheWatchersPolling)
