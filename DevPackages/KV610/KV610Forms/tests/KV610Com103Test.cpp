@@ -10,6 +10,8 @@
 #include "TField.h"
 #include "TMBClient.h"
 
+#include <ostream>
+
 namespace {
 
 class KV610Com103 : public KV610Model
@@ -118,6 +120,12 @@ struct TBadRowCase
     const char* Error;
     int Filled;
 };
+
+// Test names and failure lines show the case's name.
+void PrintTo(const TBadRowCase& Case, std::ostream* Out)
+{
+    *Out << Case.Name;
+}
 
 class KV610Com103BadRow : public KV610Com103, public ::testing::WithParamInterface<TBadRowCase>
 {
