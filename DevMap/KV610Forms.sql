@@ -54,3 +54,63 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610', 'TfrmDevInfo', 'VersionMask', 'Value', 'Версия устройства: %s', 'Device version: %s',
      'Версія пристрою: %s');
+
+-- Register descriptions of the communication board of a KV610 relay, read through the family forms
+-- database's fill and type container (the same columns as a model's register database). Board memory is
+-- read with 0x43 and written with 0x65 at 24-bit byte addresses, one byte per unit.
+CREATE TABLE AddressMap (
+    Name        VARCHAR(50) NOT NULL UNIQUE,
+    Address     INTEGER     NOT NULL,
+    ChanelIndex INTEGER     NOT NULL DEFAULT -1,
+    FuncRead    INTEGER     NOT NULL DEFAULT 3,
+    FuncWrite   INTEGER     NOT NULL DEFAULT 16,
+    Size        INTEGER     NOT NULL DEFAULT 2,
+    Count       INTEGER     NOT NULL DEFAULT 1,
+    ValueType   VARCHAR(20) NOT NULL DEFAULT 'none',
+    TypeName    VARCHAR(50) NOT NULL DEFAULT '',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+CREATE TABLE TypeList (
+    ListName VARCHAR(50) NOT NULL,
+    Value    INTEGER     NOT NULL,
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+CREATE TABLE TypeNumber (
+    NumName    VARCHAR(50) NOT NULL,
+    MinValue   REAL        NOT NULL DEFAULT 0,
+    MaxValue   REAL        NOT NULL DEFAULT 0,
+    IntPart    INTEGER     NOT NULL DEFAULT 2,
+    realPart   INTEGER     NOT NULL DEFAULT 0,
+    Step       REAL        NOT NULL DEFAULT 1,
+    Multiplier REAL        NOT NULL DEFAULT 1,
+    Format     VARCHAR(20)
+);
+CREATE TABLE TypeBinary (
+    BinName  VARCHAR(50) NOT NULL,
+    Count    INTEGER     NOT NULL,
+    ListName VARCHAR(50),
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+INSERT INTO TypeNumber VALUES ('COM_VER', 0, 65535, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('COM_BYTE', 0, 255, 1, 0, 1, 1, NULL);
+INSERT INTO AddressMap VALUES ('COM_Ver', 0x500000, -1, 67, 0, 1, 2, 'num', 'COM_VER',
+    'Версия ПО платы связи', 'Communication board software version', 'Версія ПЗ плати зв''язку');
+INSERT INTO AddressMap VALUES ('COM_SerialNumber', 0x500002, -1, 67, 0, 1, 4, 'none', '',
+    'Серийный номер платы связи', 'Communication board serial number', 'Серійний номер плати зв''язку');
+INSERT INTO AddressMap VALUES ('COM_VerPO_BootLoad', 0x500006, -1, 67, 0, 1, 2, 'num', 'COM_VER',
+    'Версия загрузчика платы связи', 'Communication board boot loader version',
+    'Версія завантажувача плати зв''язку');
+-- The board's 103/104 analog table takes 1024 bytes from 0x520000; a register holds at most 250 data bytes,
+-- so its row gives the table's start and write function and one byte, and the table goes out by address.
+INSERT INTO AddressMap VALUES ('COM_103_Tbl_AI', 0x520000, -1, 67, 101, 1, 1, 'none', '',
+    'Таблица AI 103/104', 'AI table 103/104', 'Таблиця AI 103/104');
+INSERT INTO AddressMap VALUES ('COM_103_FuncType', 0x520400, -1, 67, 101, 1, 1, 'num', 'COM_BYTE',
+    'Тип функции 103', 'Function type 103', 'Тип функції 103');
+INSERT INTO AddressMap VALUES ('COM_103_DevName', 0x520401, -1, 67, 101, 1, 8, 'str', '',
+    'Имя устройства 103', 'Device name 103', 'Ім''я пристрою 103');

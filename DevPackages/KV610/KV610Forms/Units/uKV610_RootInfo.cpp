@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "ExceptionGuard.h"
+#include "KV610/KV610Forms/IEC/udmComCheck.h"
 #include "KV610/KV610Forms/Units/uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_Const.h"
@@ -138,6 +139,8 @@ TKV610_RootInfo::~TKV610_RootInfo()
     DBLetter->OnReadAllRegs = nullptr;
     Client->OnRead = nullptr;
     Client->OnExeptionAnswer = nullptr;
+    // Its group listens to the client: gone before the client is.
+    delete ComCheckInDev.data();
 }
 
 bool TKV610_RootInfo::DB_KV610_Connected()
@@ -500,8 +503,12 @@ void TKV610_RootInfo::CreateKVPasword()
 
 void TKV610_RootInfo::CreateChekComInDev()
 {
-    // The board check module is not part of this library yet: the member stays empty.
     if (ComCheckInDev) return;
+    // The board's registers are described in the family forms database, read with this device's client.
+    auto check = std::make_unique<TdmComCheck>(this);
+    check->Init(Client, DB_KV610Forms ? DB_KV610Forms->ti : nullptr,
+                DB_KV610Forms ? DB_KV610Forms->DBCon : nullptr, Spec());
+    ComCheckInDev = check.release();
 }
 
 // --- storage ---

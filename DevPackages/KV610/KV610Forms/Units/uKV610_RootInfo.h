@@ -21,6 +21,7 @@
 #include <cstdint>
 
 class TChekUstUpdate;
+class TdmComCheck;
 class TDBMBRegsAutoFill;
 class TFDConnection;
 class TfrmMainPgc;
@@ -94,8 +95,8 @@ public:
     TChekUstUpdate* ChekUstUpdate = nullptr; // owned, made by InitKV610_ModBusMap
     // The device window's main page control; not owned.
     QPointer<TfrmMainPgc> frmMainPgc;
-    // The communication-board check; made by CreateChekComInDev once that module exists.
-    QPointer<QObject> ComCheckInDev;
+    // The communication-board check (owned); made by CreateChekComInDev.
+    QPointer<TdmComCheck> ComCheckInDev;
     TKV610_POVer POVer;
     TKVPassword* KVPassword = nullptr;         // owned, made by CreateKVPasword
     TKV610_Appointment* Appointment = nullptr; // owned, made by CreateAppointment

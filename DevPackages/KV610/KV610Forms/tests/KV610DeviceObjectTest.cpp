@@ -382,9 +382,6 @@ TEST_F(KV610DeviceObject, ThePasswordObjectGuardsTheSettingsPasswordRegister)
     info->CreateKVPasword();
     ASSERT_NE(info->KVPassword, nullptr);
     EXPECT_FALSE(info->KVPassword->Access());
-    // The board check module is not made yet: the call leaves the member empty.
-    info->CreateChekComInDev();
-    EXPECT_EQ(info->ComCheckInDev, nullptr);
 }
 
 TEST_F(KV610DeviceObject, MenuItemsForTheSpecificationAndTheProcessorVersion)

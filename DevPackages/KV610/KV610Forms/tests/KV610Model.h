@@ -54,6 +54,15 @@ protected:
             st.Bind(i + 1, Values[i]);
         st.Step();
     }
+    // Runs the SQL text of the file Name of the tests' patches on the database at Path.
+    static void ApplyPatch(const QString& Path, const QString& Name)
+    {
+        QFile file(QStringLiteral(KV610_TEST_PATCHES "/") + Name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Name.toStdString();
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(QString::fromUtf8(file.readAll()));
+    }
     // The program with the family forms database and the model's map, as a loaded package has them.
     void StartModel()
     {

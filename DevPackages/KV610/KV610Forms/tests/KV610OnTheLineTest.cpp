@@ -3,17 +3,30 @@
 // message and exception replies.
 #include "KV610Model.h"
 
+#include "KV610/KV610Forms/IEC/uComComands.h"
+#include "KV610/KV610Forms/IEC/udmComCheck.h"
+#include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/Units/uChekUstUpdate.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"
 #include "TMBClient.h"
+#include "TFDConnection.h"
+#include "TFDMemTable.h"
 #include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uDM.h"
+#include "uMBLetters.h"
 #include "uKVMessages.h"
 #include "uMBErrorForm.h"
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonObject>
+#include <QPointer>
+#include <QWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -33,17 +46,25 @@ class KV610OnTheLine : public KV610Model
 {
 protected:
     virtual QStringList Faults() const { return {}; }
+    virtual QJsonObject Scenario() const { return {}; }
+    // Run on the simulator's copy of the model before it starts.
+    virtual QString ModelPatch() const { return {}; }
+    // A patch file applied to the program's and the simulator's copies of the model.
+    virtual QString PatchFile() const { return {}; }
 
     void SetUp() override
     {
         KV610Model::SetUp();
+        if (!PatchFile().isEmpty()) ApplyPatch(Model(), PatchFile());
         StartModel();
         const QString why = TPtyModbusSlave::RelaySimUnavailable();
         if (!why.isEmpty()) FAIL() << why.toStdString();
         const QString copy = fSim.filePath("KV610Test.db");
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, Faults());
+        if (!ModelPatch().isEmpty()) Run(copy, ModelPatch());
+        if (!PatchFile().isEmpty()) ApplyPatch(copy, PatchFile());
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, Scenario(), fSim.path(), Faults());
         options.SlaveAddress = 5;
         ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
         fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
@@ -91,7 +112,222 @@ protected:
     QStringList Faults() const override { return {"--exception", "2", "--fault-functions", "0x43"}; }
 };
 
+// A relay of the family with a communication board (specification "12222300") whose memory holds the
+// board's versions and serial and an empty 103/104 table.
+class KV610BoardOnTheLine : public KV610OnTheLine
+{
+protected:
+    QStringList Faults() const override { return {"--family", "KV610"}; }
+    QJsonObject Scenario() const override
+    {
+        return QJsonObject{{"memory", QJsonObject{{"0x500000", "00 7B 00 17 2A 01 00 65"},
+                                                  {"0x520000", QString(QByteArray(1280, 0).toHex())}}}};
+    }
+    QString ModelPatch() const override
+    {
+        return QStringLiteral("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
+    }
+    void SetUp() override
+    {
+        KV610OnTheLine::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Await([&] { fInfo->GetAdditionalReg(); }));
+        ASSERT_EQ(fInfo->Spec(), "12222300");
+    }
+    // Waits until no wait window is left.
+    static bool WaitWindowGone() { return ProcessEventsUntil([] { return frmIECWaitForm.isNull(); }, 10000); }
+};
+
+// The same relay with the test model's three channels tagged for 103/104.
+class KV610Board103OnTheLine : public KV610BoardOnTheLine
+{
+protected:
+    QString PatchFile() const override { return QStringLiteral("Board103.sql"); }
+    // The PDUs of the requests sent since the count Since.
+    QStringList PdusSince(int Since) const { return fLine.RelaySimRequests(true).mid(Since); }
+    bool AwaitRequests(int Count) const
+    {
+        return ProcessEventsUntil([&] { return int(fLine.RelaySimRequests().size()) >= Count; }, 5000);
+    }
+};
+
+// The board does not answer its commands.
+class KV610BoardOnTheLineDropping : public KV610BoardOnTheLine
+{
+protected:
+    QStringList Faults() const override
+    {
+        return {"--family", "KV610", "--drop", "--fault-functions", "0x68"};
+    }
+};
+
 } // namespace
+
+TEST_F(KV610BoardOnTheLine, TheBoardIsReadWithOneRequestOfItsMemory)
+{
+    fInfo->CreateChekComInDev();
+    TdmComCheck* check = fInfo->ComCheckInDev;
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->DezUdivuInDev(), cpidYes);
+    int calls = 0;
+    check->SendRequest([&calls](TdmComCheck*) { ++calls; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return calls > 0; }, 10000)) << fLine.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Sent("05 43 50 00 00 08 55 47"), 1) << fLine.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(check->Version(), "1.23");
+    EXPECT_EQ(check->SerialNumber(), "0.23.42.1");
+    EXPECT_EQ(check->VerPOBootLoad(), "1.01");
+}
+
+// Each board command is one request; during its wait the line tries once more at most and the client
+// reports no missing answer; afterwards both are as they were.
+TEST_F(KV610BoardOnTheLine, BoardCommandsSendOneRequestAndRestoreTheLineAfterTheirWait)
+{
+    fRtu.SetMaxRetries(3);
+    int noneAnswers = 0;
+    fInfo->Client->OnNoneAnswer = [&noneAnswers](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {
+        ++noneAnswers;
+    };
+    struct TCase
+    {
+        const char* Name;
+        void (*Command)(TMBClient*, QObject*, const TComComands::TProc&);
+        const char* Frame;
+        int PlannedMs;
+    };
+    const TCase cases[] = {
+        {"Reload", &TComComands::Reload, "05 68 33 11 55 c8", 1500},
+        {"ComDefaultSettings", &TComComands::ComDefaultSettings, "05 68 33 12 15 c9", 2100},
+        {"EraseGooseTable", &TComComands::EraseGooseTable, "05 68 33 02 14 05", 500},
+        {"EraseGooseLog", &TComComands::EraseGooseLog, "05 68 33 0d 54 01", 500},
+    };
+    QWidget owner;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int done = 0;
+        c.Command(fInfo->Client, &owner, [&done] { ++done; });
+        ASSERT_NE(frmIECWaitForm, nullptr);
+        EXPECT_EQ(frmIECWaitForm->PlannedMs(), c.PlannedMs);
+        EXPECT_EQ(fRtu.MaxRetries(), 1);
+        EXPECT_FALSE(fInfo->Client->OnNoneAnswer);
+        ASSERT_TRUE(WaitWindowGone());
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(Sent(c.Frame), 1) << fLine.RelaySimLog().join('\n').toStdString();
+        EXPECT_EQ(fRtu.MaxRetries(), 3);
+        ASSERT_TRUE(fInfo->Client->OnNoneAnswer);
+    }
+    EXPECT_EQ(noneAnswers, 0);
+
+    // A second command during the wait takes the window over; the line is given back once, after it.
+    int first = 0, second = 0;
+    TComComands::Reload(fInfo->Client, &owner, [&first] { ++first; });
+    QPointer<TfrmIECWaitForm> replaced = frmIECWaitForm.data();
+    TComComands::EraseGooseLog(fInfo->Client, &owner, [&second] { ++second; });
+    EXPECT_TRUE(replaced.isNull());
+    EXPECT_EQ(fRtu.MaxRetries(), 1);
+    ASSERT_TRUE(WaitWindowGone());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(fRtu.MaxRetries(), 3);
+    EXPECT_TRUE(fInfo->Client->OnNoneAnswer);
+
+    // Slave address 0 is nobody's: nothing is sent, no window.
+    fInfo->SetAdres(0);
+    const int before = int(fLine.RelaySimRequests().size());
+    TComComands::Reload(fInfo->Client, &owner);
+    EXPECT_EQ(frmIECWaitForm, nullptr);
+    ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(int(fLine.RelaySimRequests().size()), before);
+}
+
+// Freeing the owner ends the wait at once: the line and the client's report are given back, the
+// completion never runs.
+TEST_F(KV610BoardOnTheLine, FreeingTheOwnerDuringAWaitEndsItWithoutItsCompletion)
+{
+    fRtu.SetMaxRetries(3);
+    const auto report = [](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {};
+    fInfo->Client->OnNoneAnswer = report;
+    auto* window = new QWidget;
+    int done = 0;
+    TComComands::Reload(fInfo->Client, window, [&done] { ++done; });
+    ProcessEventsUntil([] { return false; }, 200);
+    ASSERT_NE(frmIECWaitForm, nullptr);
+    delete window;
+    EXPECT_EQ(frmIECWaitForm, nullptr);
+    EXPECT_EQ(fRtu.MaxRetries(), 3);
+    EXPECT_TRUE(fInfo->Client->OnNoneAnswer);
+    ProcessEventsUntil([] { return false; }, 1600);
+    EXPECT_EQ(done, 0);
+}
+
+TEST_F(KV610BoardOnTheLineDropping, AnUnansweredCommandIsTriedTwiceAtMostAndNotReported)
+{
+    fRtu.SetMaxRetries(3);
+    int noneAnswers = 0;
+    fInfo->Client->OnNoneAnswer = [&noneAnswers](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {
+        ++noneAnswers;
+    };
+    QWidget owner;
+    TComComands::Reload(fInfo->Client, &owner);
+    ASSERT_TRUE(WaitWindowGone());
+    ProcessEventsUntil([] { return false; }, 300);
+    const int sent = Sent("05 68 33 11 55 c8");
+    EXPECT_GE(sent, 1);
+    EXPECT_LE(sent, 2) << fLine.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(noneAnswers, 0);
+    EXPECT_EQ(fRtu.MaxRetries(), 3);
+}
+
+TEST_F(KV610Board103OnTheLine, TheAnalogTableNameAndFunctionTypeAreWrittenIntoTheBoard)
+{
+    TdmComInit_103_104 init;
+    init.Init(fInfo.get());
+    init.GetBinDataTbl();
+    init.WriteBinDataTblToDev();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 00 00 20 03 00 00 00 00 00 00 00 03 30 01 02 e8 03 00 00 "
+                                                     "05 31 00 83 80 0c 00 00 07 33 00 02 02 00 00 00 f7 d0") == 1;
+                                   }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+
+    init.WriteDevNameToDev();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 01 08 4b 56 36 31 30 2d 54 31 52 5a") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+    // The board keeps it: a read of the register gives it back.
+    TMBReg* name = init.dmForms->DBLetter->Regs()->GetItemByName("COM_103_DevName");
+    ASSERT_NE(name, nullptr);
+    init.dmForms->DBLetter->ReadRegsByName({"COM_103_DevName"});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Sent("05 43 52 04 01 08 14 ae") == 1; }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return name->DataAr() == QByteArray("KV610-T1"); }, 5000));
+
+    init.SetDevName("Рел-5");
+    init.WriteDevNameToDev();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 01 08 d0 e5 eb 2d 35 20 20 20 2d 02") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+    init.WriteDevFuncIdToDev();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return Sent("05 65 52 04 00 01 a2 7f 20") == 1; }, 5000))
+        << fLine.RelaySimLog().join('\n').toStdString();
+}
+
+// A table longer than one piece goes out in pieces of at most 120 bytes at advancing addresses.
+TEST_F(KV610Board103OnTheLine, ALongTableIsWrittenInPieces)
+{
+    for (int i = 0; i < 17; ++i)
+        fMap->DBCon->ExecSQL("INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Prot_103_104_Tag) "
+                             "VALUES (?, ?, 'T103_U', 'U', ?)",
+                             {200 + i, 200 + i, 10 + i});
+    TdmComInit_103_104 init;
+    init.Init(fInfo.get());
+    ASSERT_EQ(init.GetBinDataTbl()->RecordCount(), 20);
+    const int before = int(fLine.RelaySimRequests().size());
+    init.WriteBinDataTblToDev();
+    ASSERT_TRUE(AwaitRequests(before + 2)) << fLine.RelaySimLog().join('\n').toStdString();
+    ProcessEventsUntil([] { return false; }, 100);
+    const QStringList pdus = PdusSince(before);
+    ASSERT_EQ(pdus.size(), 2) << pdus.join('\n').toStdString();
+    EXPECT_TRUE(pdus[0].startsWith("65 52 00 00 78 14 00 00 00 00 00 00 00 ")) << pdus[0].toStdString();
+    EXPECT_EQ(pdus[0].split(' ').size(), 5 + 120);
+    EXPECT_TRUE(pdus[1].startsWith("65 52 00 78 30 ")) << pdus[1].toStdString();
+    EXPECT_EQ(pdus[1].split(' ').size(), 5 + 48);
+}
 
 TEST_F(KV610OnTheLine, IdentityProcessorVersionAndTheWatchersPolling)
 {

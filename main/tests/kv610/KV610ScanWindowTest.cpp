@@ -1,0 +1,302 @@
+// End to end through the program's scan: the relay simulator serves the KV610 family's test model at
+// address 5 on a pseudo-terminal; the scan of addresses 1-6 finds it, its window opens in the MDI area and
+// drives the device object over the line: the processor version written and read back, the settings
+// watcher polling while a settings page of the active window is shown, the window told of new user texts.
+// The device object's page switching and its password are checked on the same window.
+
+#include "ScanFixture.h"
+#include "TestImages.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/uChekUstUpdate.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "ModalDriver.h"
+#include "PtyModbusSlave.h"
+#include "StdCtrls.h"
+#include "TEncoding.h"
+#include "TMBClient.h"
+#include "uFrmPageControl.h"
+#include "uKVMessages.h"
+#include "uKVPassword.h"
+#include "uMBErrorForm.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+using namespace scantest;
+
+namespace {
+
+// Counts the user-information messages a window receives.
+class TUserInfoCounter : public QObject
+{
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (int(e->type()) == WM_UPDATE_USER_INFO) ++Count;
+        return false;
+    }
+};
+
+QStringList ShownTexts(const QWidget* Window)
+{
+    QStringList texts;
+    for (const QLabel* label : Window->findChildren<QLabel*>())
+        texts << label->text();
+    return texts;
+}
+
+class KV610Program : public TProgramFixture
+{
+protected:
+    QString ExtraSQL() const override
+    {
+        return QStringLiteral(
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(64, 'NVL', 1, 63, 'KV610-Test', 'KV610-TEST-DEV01', 'KV610/libkvgKV610Test.so', "
+            "'KV610Test.db');"
+            "INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (64, 1, 'KV610-Test', "
+            "'TFRMKV610TEST_MAIN');");
+    }
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+        // This program links the family library, loaded before the service object existed.
+        TDB_KV610Forms::Create_DB_KV610Forms();
+    }
+    void TearDown() override
+    {
+        delete frmMBError();
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        TProgramFixture::TearDown();
+    }
+
+    // The device window shown in the MDI area and its device object, once the identity is on it.
+    void AwaitWindow(const QString& Text)
+    {
+        ASSERT_EQ(Windows().size(), 1);
+        fWindow = Windows()[0];
+        ASSERT_EQ(fWindow->metaObject()->className(), QByteArray("TfrmKV610Test_Main"));
+        ASSERT_TRUE(WaitFor(5000, [&] { return fWindow && ShownTexts(fWindow).contains(Text); }))
+            << ShownTexts(fWindow).join(", ").toStdString() << fSlave.RelaySimLog().join('\n').toStdString();
+        fPgc = fWindow->findChild<TfrmMainPgc*>();
+        ASSERT_NE(fPgc, nullptr);
+    }
+    void CloseWindow()
+    {
+        if (!fWindow) return;
+        fWindow->close();
+        WaitFor(3000, [&] { return fWindow.isNull(); });
+    }
+
+    TPtyModbusSlave fSlave;
+    QPointer<QWidget> fWindow;
+    QPointer<TfrmMainPgc> fPgc;
+};
+
+class KV610Scan : public KV610Program
+{
+protected:
+    void StartRelay()
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString model = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(), {});
+        options.SlaveAddress = 5;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    // How many requests of these bytes the simulator has logged.
+    int Sent(const char* Hex) const
+    {
+        return int(fSlave.RelaySimLog().join('\n').count(QStringLiteral(" %1 fault").arg(QLatin1String(Hex))));
+    }
+    // Scans Min..Max, opens the one relay found and answers its device object once the window shows
+    // its identity.
+    TKV610_RootInfo* OpenFound(int Min, int Max)
+    {
+        StartRelay();
+        ScanRange(fSlave.MasterPath(), Min, Max);
+        if (MainScan->FoundDevices().size() != 1) {
+            ADD_FAILURE() << fSlave.RelaySimLog().join('\n').toStdString();
+            return nullptr;
+        }
+        auto* info = qobject_cast<TKV610_RootInfo*>(MainScan->FoundDevices()[0].data());
+        if (!info) return nullptr;
+        MainScan->CreateDevForm(0);
+        AwaitWindow(QStringLiteral("1.23"));
+        return fPgc && info->frmMainPgc == fPgc ? info : nullptr;
+    }
+    int Polls() const { return Sent("05 03 00 12 00 01 25 8b"); }
+};
+
+} // namespace
+
+TEST_F(KV610Scan, FindsTheRelayAt5AndItsWindowDrivesItOverTheLine)
+{
+    TKV610_RootInfo* info = OpenFound(1, 6);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetAdres(), 5);
+    EXPECT_EQ(info->DeviceName(), QStringLiteral("KV610-Test"));
+    EXPECT_EQ(info->SubStation(), QStringLiteral("ПС Северная"));
+    EXPECT_EQ(info->Fider(), QStringLiteral("Фидер 12"));
+    EXPECT_EQ(ShownTexts(fWindow), QStringList({"12341100", "123456", "1.23", "ПС Северная", "Фидер 12"}));
+
+    // The processor version goes out high byte first and is read back.
+    info->SetVerCPU(0x0102);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Sent("05 03 00 0e 00 01 e4 4d") == 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Sent("05 10 00 0e 00 01 02 01 02 15 ef"), 1);
+    info->GetPoVersion();
+    EXPECT_TRUE(WaitFor(5000, [&] { return ShownTexts(fWindow).contains(QStringLiteral("2.58")); }))
+        << ShownTexts(fWindow).join(", ").toStdString();
+
+    // With the first page shown in the active window every reply keeps the watcher polling.
+    ASSERT_NE(info->ChekUstUpdate, nullptr);
+    info->ChekUstUpdate->SetInterval(50);
+    fPgc->pgc->SetActivePageIndex(0);
+    Main()->MdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(fWindow->parentWidget()));
+    info->GetPoVersion();
+    const int before = Polls();
+    ASSERT_TRUE(WaitFor(5000, [&] { return Polls() >= before + 3; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_TRUE(info->ChekUstUpdate->Enabel());
+    // The fourth page is no settings page: the next reply stops it.
+    fPgc->pgc->SetActivePageIndex(3);
+    ASSERT_TRUE(WaitFor(3000, [&] { return !info->ChekUstUpdate->Enabel(); }));
+    Settle(100);
+    const int stopped = Polls();
+    Settle(400);
+    EXPECT_EQ(Polls(), stopped);
+
+    // A new feeder name written to the relay: the window hears of it once.
+    TUserInfoCounter counter;
+    fWindow->installEventFilter(&counter);
+    QByteArray link = TEncoding::ANSI()->GetBytes(QStringLiteral("Фидер 14"));
+    link = link.leftJustified(16, ' ');
+    int written = 0;
+    info->Client->OnWriteList.Add(this, [&](TMBClient*, TServerReply Reply, std::uint8_t, std::uint32_t,
+                                            const TBytes&, TLetterOwner) { written += Reply == srNormalReply; });
+    const int owner = 0;
+    info->Client->Write(16, 28, link, &owner);
+    ASSERT_TRUE(WaitFor(5000, [&] { return written == 1; })) << fSlave.RelaySimLog().join('\n').toStdString();
+    info->Client->OnWriteList.Remove(this);
+    info->UpdateUserInfo();
+    EXPECT_TRUE(WaitFor(3000, [&] { return counter.Count > 0; }));
+    Settle(100);
+    EXPECT_EQ(counter.Count, 1);
+    info->GetAdditionalReg();
+    EXPECT_TRUE(WaitFor(5000, [&] { return ShownTexts(fWindow).contains(QStringLiteral("Фидер 14")); }));
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+
+    fWindow->parentWidget()->resize(420, 320);
+    QCoreApplication::processEvents();
+    QDir().mkpath(ArtefactDir());
+    const QImage grab = Main()->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-test-pty.png")));
+    CloseWindow();
+    // A closed window hears nothing more.
+    info->UpdateUserInfo();
+    Settle(50);
+}
+
+// Every normal reply of the client switches the watcher by what the main window shows: on while the
+// device's window is the active one with one of its first three pages; off otherwise. Other replies
+// and a freed page control change nothing.
+TEST_F(KV610Scan, RepliesSwitchTheWatcherByTheActiveWindowAndPage)
+{
+    TKV610_RootInfo* info = OpenFound(5, 5);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->ChekUstUpdate, nullptr);
+    QMdiArea* area = Main()->MdiArea();
+    auto* own = qobject_cast<QMdiSubWindow*>(fWindow->parentWidget());
+    ASSERT_NE(own, nullptr);
+    QMdiSubWindow* other = area->addSubWindow(new QWidget);
+    other->show();
+
+    struct TCase
+    {
+        int Page;
+        bool OwnActive;
+        TServerReply Reply;
+        bool Before;
+        bool After;
+    };
+    const TCase cases[] = {
+        {0, true, srNormalReply, false, true},       {1, true, srNormalReply, false, true},
+        {2, true, srNormalReply, false, true},       {3, true, srNormalReply, true, false},
+        {6, true, srNormalReply, true, false},       {0, false, srNormalReply, true, false},
+        {0, true, srExceptionReply, false, false},   {3, true, srNone, true, true},
+        {3, true, srInvalidFrame, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "page " << c.Page << " own " << c.OwnActive << " reply " << int(c.Reply));
+        fPgc->pgc->SetActivePageIndex(c.Page);
+        area->setActiveSubWindow(c.OwnActive ? own : other);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(area->activeSubWindow(), c.OwnActive ? own : other);
+        info->ChekUstUpdate->SetEnabel(c.Before);
+        info->ClientRead(info->Client, c.Reply, 3, 18, TBytes(), nullptr);
+        EXPECT_EQ(info->ChekUstUpdate->Enabel(), c.After);
+    }
+    info->ChekUstUpdate->SetEnabel(false);
+    delete other;
+
+    // Without its page control the object leaves the watcher alone.
+    area->setActiveSubWindow(own);
+    fPgc->pgc->SetActivePageIndex(0);
+    delete fPgc.data();
+    info->ClientRead(info->Client, srNormalReply, 3, 18, TBytes(), nullptr);
+    EXPECT_FALSE(info->ChekUstUpdate->Enabel());
+    CloseWindow();
+}
+
+// The settings password of the relay ("0007" in its register) opens access; another number does not.
+TEST_F(KV610Scan, TheSettingsPasswordGrantsAccessOnlyForTheRelaysNumber)
+{
+    TKV610_RootInfo* info = OpenFound(5, 5);
+    ASSERT_NE(info, nullptr);
+    struct TCase
+    {
+        const char* Typed;
+        bool Access;
+    };
+    for (const TCase& c : {TCase{"0008", false}, TCase{"0007", true}}) {
+        SCOPED_TRACE(c.Typed);
+        info->CreateKVPasword();
+        ASSERT_NE(info->KVPassword, nullptr);
+        bool read = false;
+        info->KVPassword->UpdatePassword([&read] { read = true; });
+        ASSERT_TRUE(WaitFor(5000, [&] { return read; }));
+        ASSERT_TRUE(info->KVPassword->HasPassword());
+        QString status;
+        WhenModal<TfrmPassword>([&](TfrmPassword* f) {
+            f->edtPassword->SetText(QString::fromLatin1(c.Typed));
+            f->btnOk->Click();
+            // A wrong number keeps the dialog open with its error text.
+            if (f->isVisible()) {
+                status = f->lblStatus->Caption();
+                f->btnCancel->Click();
+            }
+        });
+        EXPECT_EQ(info->KVPassword->CheckAccess(), c.Access);
+        EXPECT_EQ(info->KVPassword->Access(), c.Access);
+        EXPECT_EQ(status.isEmpty(), c.Access) << status.toStdString();
+    }
+    CloseWindow();
+}
