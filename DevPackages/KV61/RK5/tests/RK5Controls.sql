@@ -189,5 +189,9 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_
     'Уставки в пристрої було змінено. Оновити поточну вкладку?');
 INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_msg', 'progmsg', 'strHeadermsg',
     'Внимание', 'Attention', 'Увага');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eQuickFindItemIndex',
+    'Поиск: не задана функция сравнения', 'Search: no comparer given', 'Пошук: не задано функцію порівняння');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eQuickSortItemArray',
+    'Сортировка: не задана функция сравнения', 'Sort: no comparer given', 'Сортування: не задано функцію порівняння');
 
 COMMIT;

@@ -1,0 +1,197 @@
+#pragma once
+
+// The KV61-RK5 text, array, bit, stream, search and phasor routines. Where the family library's routine
+// of the same name does exactly this, the package answers through it, so the family's checks apply
+// (a bit index or offset beyond a block raises the range error instead of reading past it). The package
+// keeps its own code where it differs: page names need all three parts, duplicates are not appended,
+// a bit is a Boolean, and the missing-comparer errors are the model's texts.
+
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
+
+#include <QIODevice>
+#include <QList>
+#include <QMetaEnum>
+#include <QString>
+#include <QVariant>
+#include <cstdint>
+
+class TStrings;
+
+namespace KV61RK5 {
+
+using KV61::TIntCompareFunc;
+using KV61::TItemCompareFunc;
+using KV61::TPageNameRec;
+using KV61::TTranslateFunc;
+
+// --- bits and words ---
+inline std::uint16_t MakeWord(std::uint8_t Lo, std::uint8_t Hi) { return KV61::MakeWord(Lo, Hi); }
+inline std::uint32_t MakeLong(std::uint16_t Lo, std::uint16_t Hi) { return KV61::MakeLong(Lo, Hi); }
+inline std::uint16_t HiWord(std::uint32_t X) { return KV61::HiWord(X); }
+inline std::uint8_t HiByte(std::uint16_t W) { return KV61::HiByte(W); }
+inline std::uint16_t WSwap(std::uint16_t W) { return KV61::WSwap(W); }
+inline void SwapArgs(std::int32_t& A, std::int32_t& B) { KV61::SwapArgs(A, B); }
+// Bit N of a run of 32-bit words (word N div 32, bit N mod 32).
+bool GetBit(TConstMemBlock Bits, int N);
+inline void SetBit(TMemBlock Bits, int N, bool Value) { KV61::SetBit(Bits, N, Value); }
+inline QString GetBitStr(TConstMemBlock Bits, int Count, bool AdvMode) { return KV61::GetBitStr(Bits, Count, AdvMode); }
+inline TBytes Bit_Get(std::uint32_t Value, int StartBit, int Count) { return KV61::Bit_Get(Value, StartBit, Count); }
+inline std::uint16_t ArrayByte_To_UInt16(TConstMemBlock P, int Offset) { return KV61::ArrayByte_To_UInt16(P, Offset); }
+inline std::int16_t ArrayByte_To_Int16(TConstMemBlock P, int Offset) { return KV61::ArrayByte_To_Int16(P, Offset); }
+inline QString ArrayByte_To_String_Binary_Inverse(TConstMemBlock P, int Offset, int StartBit, int Count,
+                                                  const QString& Sep)
+{
+    return KV61::ArrayByte_To_String_Binary_Inverse(P, Offset, StartBit, Count, Sep);
+}
+inline QString ArrayByte_To_String_Binary_Inverse(TConstMemBlock P, int Start, int ByteCount, int StartBit, int Count,
+                                                  const QString& Sep)
+{
+    return KV61::ArrayByte_To_String_Binary_Inverse(P, Start, ByteCount, StartBit, Count, Sep);
+}
+inline double ConvertArrayToFloat(const TBytes& Data, int IntPart, int RealPart, double Scale, int First)
+{
+    return KV61::ConvertArrayToFloat(Data, IntPart, RealPart, Scale, First);
+}
+inline TDateTime KV61_DateTimeToValue(const TBytes& Data) { return KV61::KV61_DateTimeToValue(Data); }
+
+// --- streams: the oscillogram files; never past Limit, never backwards ---
+inline int CheckVarSize(QIODevice& Stream, int Size, qint64 Limit, bool ReadSize)
+{
+    return KV61::CheckVarSize(Stream, Size, Limit, ReadSize);
+}
+inline int ReadArray(QIODevice& Stream, TBytes& Data, int Size, qint64 Limit, bool ReadSize)
+{
+    return KV61::ReadArray(Stream, Data, Size, Limit, ReadSize);
+}
+
+// --- search and sort ---
+inline bool QuickFindItemPosition(const TIntegerDynArray& Items, int Count, int Value, const TIntCompareFunc& Compare,
+                                  int& Pos)
+{
+    return KV61::QuickFindItemPosition(Items, Count, Value, Compare, Pos);
+}
+// Without a comparer: the model's "eQuickFindItemIndex" text.
+bool QuickFindItemIndex(const QList<const void*>& Items, int Count, const void* Item, const TItemCompareFunc& Comparer,
+                        int& Pos);
+inline void QuickSortIntArray(TIntegerDynArray& Items, int L, int R, const TIntCompareFunc& Compare = {})
+{
+    KV61::QuickSortIntArray(Items, L, R, Compare);
+}
+// Without a comparer: the model's "eQuickSortItemArray" text.
+void QuickSortItemArray(QList<const void*>& Items, int L, int R, const TItemCompareFunc& Comparer);
+
+// --- arrays and string lists ---
+inline void StringsToArray(const TStrings* List, TStringDynArray& Ar) { KV61::StringsToArray(List, Ar); }
+// Appends List's strings; with SkipDuplicates a string Ar already holds (also one just appended) is left out.
+void AddStringsToArray(const TStrings* List, TStringDynArray& Ar, bool SkipDuplicates);
+inline void ObjectsToArray(const TStrings* List, TIntegerDynArray& Ar) { KV61::ObjectsToArray(List, Ar); }
+inline void StringsAndObjectsToArrays(const TStrings* List, TStringDynArray& Strs, TIntegerDynArray& Objs)
+{
+    KV61::StringsAndObjectsToArrays(List, Strs, Objs);
+}
+inline void ArrayToStrings(const TStringDynArray& Values, TStrings* List, bool ClearFirst, bool SkipDuplicates)
+{
+    KV61::ArrayToStrings(Values, int(Values.size()) - 1, List, ClearFirst, SkipDuplicates);
+}
+inline QString ArrayToStringEx(const TStringDynArray& Src, const QString& Delim, int BegIndex, int EndIndex)
+{
+    return KV61::ArrayToStringEx(Src, Delim, BegIndex, EndIndex);
+}
+inline TStringDynArray SplitString(const QString& S, const QString& Delimiters) { return KV61::SplitString(S, Delimiters); }
+inline void SplitStrToStrings(const QString& S, const QString& Delimiters, TStrings* List, bool ClearFirst)
+{
+    KV61::SplitStrToStrings(S, Delimiters, List, ClearFirst);
+}
+inline QString ExpandStringAsIntArray(const QString& S) { return KV61::ExpandStringAsIntArray(S); }
+inline QString ByteArrayToString(const TBytes& Value, const QString& Format, bool FirstNonZero)
+{
+    return KV61::ByteArrayToString(Value, Format, FirstNonZero);
+}
+inline void ReplaceCharInList(const TStrings* Source, TStrings* Dest, QChar Old, QChar New)
+{
+    KV61::ReplaceCharInList(Source, Dest, Old, New);
+}
+inline const TStrings* ReplaceChannelInList(const TStrings* Source, TStrings* Dest, int Channel)
+{
+    return KV61::ReplaceChannelInList(Source, Dest, Channel);
+}
+inline void UpdateKeysAndValuesInStrings(const TStrings* Source, TStrings* Dest)
+{
+    KV61::UpdateKeysAndValuesInStrings(Source, Dest);
+}
+inline int GetContainsPosIndex(const TStrings* List, const QString& Text, int Pos, int Limit, bool Forward,
+                               int StartIndex)
+{
+    return KV61::GetContainsPosIndex(List, Text, Pos, Limit, Forward, StartIndex);
+}
+
+// --- text ---
+inline TSplitResult SplitStr(const QString& S, int Pos, int Shift) { return KV61::SplitStr(S, Pos, Shift); }
+inline TSplitResult SplitStr(const QString& S, QChar Delim) { return KV61::SplitStr(S, Delim); }
+inline QString CopyToken(const QString& S, int Start, int Stop) { return KV61::CopyToken(S, Start, Stop); }
+inline QString StuffStr(const QString& S, int Index, int Count, const QString& Sub)
+{
+    return KV61::StuffStr(S, Index, Count, Sub);
+}
+inline QString JoinParts(const QString& A, const QString& B, const QString& C) { return KV61::JoinParts(A, B, C); }
+inline QString DeleteFirstChar(const QString& S, QChar Ch) { return KV61::DeleteFirstChar(S, Ch); }
+inline QString DeleteLastChar(const QString& S, QChar Ch) { return KV61::DeleteLastChar(S, Ch); }
+inline QString DeleteLastChars(const QString& S, const QString& Chars) { return KV61::DeleteLastChars(S, Chars); }
+inline QString DequoteStr(const QString& S, const QString& Quotes) { return KV61::DequoteStr(S, Quotes); }
+inline QString ExtractOptionsWithBrackets(const QString& S, const QString& Brackets, int StartPos = 1)
+{
+    return KV61::ExtractOptionsWithBrackets(S, Brackets, StartPos);
+}
+inline QString ExtractStrAndOptionsWithBrackets(QString& Head, const QString& S, const QString& Brackets)
+{
+    return KV61::ExtractStrAndOptionsWithBrackets(Head, S, Brackets);
+}
+inline TLongRec GetBoundsFromStr(const QString& S, QChar Delim) { return KV61::GetBoundsFromStr(S, Delim); }
+inline bool TryGetBoundsFromStr(TLongRec& Bounds, const QString& S, QChar Delim)
+{
+    return KV61::TryGetBoundsFromStr(Bounds, S, Delim);
+}
+inline TStringDynArray ExtractMarkerValues(const QString& S, const QString& Marker, bool OnlyNext)
+{
+    return KV61::ExtractMarkerValues(S, Marker, OnlyNext);
+}
+inline QString ExtractMarkerChars(const QString& S, const QString& Marker) { return KV61::ExtractMarkerChars(S, Marker); }
+inline QString GetLastCharsOf(const QString& S, const QString& Chars) { return KV61::GetLastCharsOf(S, Chars); }
+inline QString GetNextCharsOf(const QString& S, const QString& Chars, int Index)
+{
+    return KV61::GetNextCharsOf(S, Chars, Index);
+}
+inline int GetLastNumberOf(const QString& S, const QString& Digits, int Default)
+{
+    return KV61::GetLastNumberOf(S, Digits, Default);
+}
+inline int GetNextNumberOf(const QString& S, int Index, const QString& Digits, int Default)
+{
+    return KV61::GetNextNumberOf(S, Index, Digits, Default);
+}
+inline QString GoodObjTypeName(const QMetaEnum& TypeInfo, int Value, int Skip)
+{
+    return KV61::GoodObjTypeName(TypeInfo, Value, Skip);
+}
+inline void AddOrdTypeNames(const QMetaEnum& TypeInfo, TStrings* List, int Skip) { KV61::AddOrdTypeNames(TypeInfo, List, Skip); }
+inline int VarToIntDef(const QVariant& V, int Default) { return KV61::VarToIntDef(V, Default); }
+inline QString ValueToStr(double Value, const QString& Format) { return KV61::ValueToStr(Value, Format); }
+inline QString TranslateWithDigits(const QString& Text, const TTranslateFunc& Translate)
+{
+    return KV61::TranslateWithDigits(Text, Translate);
+}
+// "<First>_<Source>_<Target>_<Level>" with Target and Level whole numbers; false (Rec cleared) otherwise.
+bool SplitPageName(const QString& Name, TPageNameRec& Rec);
+inline QString DeMaskStrWithPageNameRec(const QString& S, const TPageNameRec& Rec)
+{
+    return KV61::DeMaskStrWithPageNameRec(S, Rec);
+}
+
+// --- phasors: relative to the first valid pair ---
+inline void CalculateComplexValues(const QList<std::int16_t>& Raw, QList<double>& Re, QList<double>& Im,
+                                   QList<double>& Modulus, QList<double>& Phase, double MinModulus)
+{
+    KV61::CalculateComplexValues(Raw, Re, Im, Modulus, Phase, MinModulus);
+}
+
+} // namespace KV61RK5
