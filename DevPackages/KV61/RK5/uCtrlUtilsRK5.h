@@ -7,6 +7,7 @@
 // a bit is a Boolean, and the missing-comparer errors are the model's texts.
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "uBasicLibRK5.h"
 
 #include <QIODevice>
 #include <QList>
@@ -15,7 +16,13 @@
 #include <QVariant>
 #include <cstdint>
 
+class TMBLetter;
+class TMBLetterAutoFill;
+class TMBReg;
+class TMBRegs;
+class TDBMBRegsAutoFill;
 class TStrings;
+class TWinControl;
 
 namespace KV61RK5 {
 
@@ -193,5 +200,47 @@ inline void CalculateComplexValues(const QList<std::int16_t>& Raw, QList<double>
 {
     KV61::CalculateComplexValues(Raw, Re, Im, Modulus, Phase, MinModulus);
 }
+
+// --- registers through the controls bound to them ---
+// The register's value with every control below Parent bound to RegName applied; Found when one did.
+inline std::uint32_t GetValueByRegName(TWinControl* Parent, const TMBRegs* Regs, const QString& RegName, bool& Found)
+{
+    return KV61::GetValueByRegName(Parent, Regs, RegName, Found);
+}
+// Writes that value, high byte first; nothing when no control contributed.
+inline void WriteBinValuesByRegName(TWinControl* Parent, TMBLetterAutoFill* DBLetter, const QString& RegName)
+{
+    KV61::WriteBinValuesByRegName(Parent, DBLetter, RegName);
+}
+// Six bytes: year - 2000, month, day, hour, minute, second.
+inline void SaveDateTimeToReg(TMBLetter* Letter, const QString& RegName, TDateTime Date, TDateTime Time)
+{
+    KV61::SaveDateTimeToReg(Letter, RegName, Date, Time);
+}
+inline TDateTime GetDateTimeFromReg(const TMBLetter* Letter, const QString& RegName, TDateTime Default)
+{
+    return KV61::GetDateTimeFromReg(Letter, RegName, Default);
+}
+inline QString GetRegText(const QString& RegName, const TMBLetter* Letter, int BitNum, const QString& Default,
+                          bool OnlyMark, const KV61::TBitValueFunc& GetBinValue = {},
+                          const KV61::TListTextFunc& GetListText = {})
+{
+    return KV61::GetRegText(RegName, Letter, BitNum, Default, OnlyMark, GetBinValue, GetListText);
+}
+inline QStringList CustomRegNamesArray() { return KV61::CustomRegNamesArray(); }
+// The display text of a register value; of a bit-name register always the text of the bit's value.
+QString GetStrValueByReg(TMBReg* Reg, int BitNum, bool HiFirst, std::int32_t* PValue = nullptr);
+int GetStrucItemSize(const TMBRegTypeStructureArray& Items, int Index);
+// The controls of AddKVControlsEx1 into Controls; HiFirst 0 or 1 sets every created box's HiFirst, a
+// negative one leaves it. OnControlChange is not bound.
+void CreateKVControls(TControlArray& Controls, TWinControl* Parent, const QStringList& RegNameList,
+                      TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, const TNotifyEvent& OnControlChange,
+                      bool Access, int StartTop, int RightSpace, int CntrlWidth, int CntrlHeight,
+                      int BetweenCntrlSpace, int HiFirst);
+
+// --- strings in the model's storage (Section\Key) ---
+// "" when absent; LineChar (unless QChar()) stands for line feeds.
+QString LoadStrFromDBStorage(const QString& Section, const QString& Key, QChar LineChar);
+void SaveStrToDBStorage(const QString& Section, const QString& Key, const QString& Value);
 
 } // namespace KV61RK5

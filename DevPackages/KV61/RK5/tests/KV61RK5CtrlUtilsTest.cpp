@@ -4,6 +4,7 @@
 #include "RK5ControlsFixture.h"
 
 #include "uCtrlUtilsRK5.h"
+#include "uKVComboBoxRK5.h"
 
 #include "Exception.h"
 #include "TStrings.h"
@@ -140,4 +141,60 @@ TEST_F(KV61RK5Controls, SearchAndSortWithoutAComparerRaiseTheModelsTexts)
     fMap->Lang->SetDBConnection(fCon.get());
     EXPECT_EQ(raised(find), "Error");
     EXPECT_EQ(raised(sort), "Error");
+}
+
+// A register composed from its bit boxes, a date register, texts and stored strings of the model.
+TEST_F(KV61RK5Controls, RegistersThroughTheirControlsAndTheModelsStorage)
+{
+    auto* bit1 = Bound<TKVComboBoxRK5>("BIN_KL", 10);
+    auto* bit4 = Bound<TKVComboBoxRK5>("BIN_KL", 40);
+    bit1->SetBitNumber(1);
+    bit4->SetBitNumber(4);
+    for (const char* n : {"DT_REG", "LST_MODE", "NUM_T"})
+        fDM->DBAutoFill->RegNameList()->Add(n);
+    fDM->DBAutoFill->FillRegs();
+    Receive("BIN_KL", "1234");
+    bit1->SetItemIndex(1);
+    bit4->SetItemIndex(1);
+    bool found = false;
+    EXPECT_EQ(KV61RK5::GetValueByRegName(fForm.get(), fDM->DBLetter->Regs(), "BIN_KL", found), 0x1236u);
+    EXPECT_TRUE(found);
+    KV61RK5::WriteBinValuesByRegName(fForm.get(), fDM->DBLetter, "BIN_KL");
+    EXPECT_EQ(NextWrite(), "12 36");
+
+    // A bit-name register gives the text of the bit's value, never its name.
+    Receive("BIN_KL", "1234");
+    EXPECT_EQ(TBasicLibRK5::GetStrValueByReg(Reg("BIN_KL"), 9, true, true), "Реле 10");
+    EXPECT_EQ(KV61RK5::GetStrValueByReg(Reg("BIN_KL"), 9, true), "Да");
+    Receive("LST_MODE", "00000005");
+    EXPECT_EQ(KV61RK5::GetStrValueByReg(Reg("LST_MODE"), 0, true), "Сигнал");
+
+    KV61RK5::SaveDateTimeToReg(fDM->DBLetter, "DT_REG", EncodeDate(2025, 3, 5), EncodeTime(14, 7, 9, 0));
+    EXPECT_EQ(NextWrite(), "19 03 05 0e 07 09");
+    Receive("DT_REG", "190d01000000"); // month 13
+    EXPECT_EQ(KV61RK5::GetDateTimeFromReg(fDM->DBLetter, "DT_REG", 42.0), 42.0);
+    Receive("DT_REG", "190305000000");
+    EXPECT_EQ(KV61RK5::GetDateTimeFromReg(fDM->DBLetter, "DT_REG", 42.0), EncodeDate(2025, 3, 5));
+
+    for (int hiFirst : {1, -1}) {
+        SCOPED_TRACE(hiFirst);
+        TControlArray made;
+        KV61RK5::CreateKVControls(made, fForm.get(), {"BIN_KL[0,1]", "NUM_T"}, fDM->DBAutoFill, fDM->DBLetter,
+                                  TNotifyEvent(), true, 10, 10, 150, 21, 10, hiFirst);
+        ASSERT_EQ(made.size(), 3);
+        for (int i : {0, 1})
+            EXPECT_EQ(qobject_cast<TKVComboBoxRK5*>(made[i])->HiFirst(), hiFirst == 1);
+        qDeleteAll(made);
+    }
+
+    const QStringList masks = KV61RK5::CustomRegNamesArray();
+    ASSERT_EQ(masks.size(), 10);
+    EXPECT_EQ(masks.front(), "UseNameAlg_DI%|1|44|2");
+    EXPECT_EQ(masks.back(), "UseNameAlg_BNN%|1|2");
+
+    fMap->InitDB(Fixture());
+    KV61RK5::SaveStrToDBStorage("A", "B", "x|y");
+    EXPECT_EQ(KV61RK5::LoadStrFromDBStorage("A", "B", '|'), "x\ny");
+    EXPECT_EQ(KV61RK5::LoadStrFromDBStorage("A", "B", QChar()), "x|y");
+    EXPECT_EQ(KV61RK5::LoadStrFromDBStorage("A", "none", '|'), "");
 }

@@ -32,6 +32,7 @@ INSERT INTO AddressMap VALUES ('STR_WIDE', 50, -1, 3, 16, 2, 2, 'structur', 'sWi
 INSERT INTO AddressMap VALUES ('COL_X', 52, -1, 3, 16, 2, 1, 'collection', 'col_X', 'Набор', 'Set', 'Набір');
 INSERT INTO AddressMap VALUES ('NONE_X', 53, -1, 3, 16, 2, 1, 'none', '', 'Нет типа', 'No type', 'Без типу');
 INSERT INTO AddressMap VALUES ('NUM_T%', 54, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'Время %', 'Time %', 'Час %');
+INSERT INTO AddressMap VALUES ('DT_REG', 64, -1, 3, 16, 2, 3, 'none', '', 'Дата', 'Date', 'Дата');
 
 CREATE TABLE TypeCollection (
     TypeName VARCHAR(50) NOT NULL,
@@ -135,6 +136,7 @@ INSERT INTO RegData VALUES ('NUM_T', X'01F4', 1, NULL, 0);
 INSERT INTO RegData VALUES ('BIN_KL', X'1234', 1, NULL, 0);
 INSERT INTO RegData VALUES ('STR_WIDE', X'00000000', 1, NULL, 0);
 INSERT INTO RegData VALUES ('NUM_T%', X'0000', 1, NULL, 0);
+INSERT INTO RegData VALUES ('DT_REG', X'000000000000', 1, NULL, 0);
 
 CREATE TABLE RegDataInfo (
     InfoType     VARCHAR(20) NOT NULL,
