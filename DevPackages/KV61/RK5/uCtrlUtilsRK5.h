@@ -21,6 +21,8 @@ class TMBLetterAutoFill;
 class TMBReg;
 class TMBRegs;
 class TDBMBRegsAutoFill;
+class TFont;
+class TProgressBar;
 class TStrings;
 class TWinControl;
 
@@ -242,5 +244,60 @@ void CreateKVControls(TControlArray& Controls, TWinControl* Parent, const QStrin
 // "" when absent; LineChar (unless QChar()) stands for line feeds.
 QString LoadStrFromDBStorage(const QString& Section, const QString& Key, QChar LineChar);
 void SaveStrToDBStorage(const QString& Section, const QString& Key, const QString& Value);
+
+// --- controls, components and layout ---
+inline TControl* FindControlByName(TWinControl* AParent, const QString& AName)
+{
+    return TBasicLibRK5::FindControlByName(AParent, AName);
+}
+inline TControl* FindChildByName(TWinControl* Parent, const QString& Name, bool ByCaption)
+{
+    return KV61::FindChildByName(Parent, Name, ByCaption);
+}
+inline QString FindTextOfControlByName(TWinControl* AParent, const QString& AName, const QString& Default)
+{
+    return TBasicLibRK5::FindTextOfControlByName(AParent, AName, Default);
+}
+inline int FindIndexOfComboByName(TWinControl* AParent, const QString& AName, int Default)
+{
+    return KV61::FindIndexOfComboByName(AParent, AName, Default);
+}
+inline QString GetTextOfControl(TControl* Control) { return TBasicLibRK5::GetTextOfControl(Control); }
+inline QObject* FirstCompOfClass(QObject* Owner, const QMetaObject* Class) { return KV61::FirstCompOfClass(Owner, Class); }
+inline QObject* FirstOwnerOfClass(QObject* Component, const QMetaObject* Class)
+{
+    return KV61::FirstOwnerOfClass(Component, Class);
+}
+inline TControl* FirstChildOfClass(TWinControl* Parent, const QMetaObject* Class)
+{
+    return KV61::FirstChildOfClass(Parent, Class);
+}
+inline TControl* GetChildByIndex(TWinControl* Parent, int Index, const QMetaObject* Class)
+{
+    return KV61::GetChildByIndex(Parent, Index, Class);
+}
+inline QString NewInstanceName(QObject* Component, int Index, const QString& Format)
+{
+    return KV61::NewInstanceName(Component, Index, Format);
+}
+inline TWinControl* GetGroupControlByLevel(int Level, TWinControl* Control)
+{
+    return KV61::GetGroupControlByLevel(Level, Control);
+}
+inline int GetAutoWidthForParent(TWinControl* Parent) { return KV61::GetAutoWidthForParent(Parent); }
+inline int GetTotalChildrenHeight(TWinControl* Parent, TControl* Except)
+{
+    return KV61::GetTotalChildrenHeight(Parent, Except);
+}
+inline void SpreadControlsWithEqualIntervals(TWinControl* Parent, bool Horizontal, int Interval)
+{
+    KV61::SpreadControlsWithEqualIntervals(Parent, Horizontal, Interval);
+}
+inline bool EnumNestedChildren(TControl* Control, const KV61::TControlPredicate& Func)
+{
+    return KV61::EnumNestedChildren(Control, Func);
+}
+inline int GetTextWidth(const QString& Text, TFont* Font) { return KV61::GetTextWidth(Text, Font); }
+inline void IntProgressEvent(TProgressBar* PB, int Value) { TBasicLibRK5::IntProgressEvent(PB, Value); }
 
 } // namespace KV61RK5

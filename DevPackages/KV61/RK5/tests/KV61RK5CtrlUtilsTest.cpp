@@ -198,3 +198,23 @@ TEST_F(KV61RK5Controls, RegistersThroughTheirControlsAndTheModelsStorage)
     EXPECT_EQ(KV61RK5::LoadStrFromDBStorage("A", "B", QChar()), "x|y");
     EXPECT_EQ(KV61RK5::LoadStrFromDBStorage("A", "none", '|'), "");
 }
+
+TEST(KV61RK5CtrlUtils, ControlsAreFoundWhateverTheCaseAndSpreadEvenly)
+{
+    TPanel panel(nullptr);
+    panel.SetBounds(0, 0, 300, 100);
+    QList<TPanel*> children;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new TPanel(&panel);
+        c->SetParent(&panel);
+        c->SetName(QStringLiteral("pnlChild%1").arg(i));
+        c->SetBounds(i * 60, 0, 50, 20);
+        children.append(c);
+    }
+    EXPECT_EQ(KV61RK5::FindControlByName(&panel, "PNLCHILD1"), children[1]);
+    EXPECT_EQ(KV61RK5::FindChildByName(&panel, "pnlChild2", false), children[2]);
+    KV61RK5::SpreadControlsWithEqualIntervals(&panel, true, -1);
+    EXPECT_EQ(children[0]->Left(), 37);
+    EXPECT_EQ(children[1]->Left(), 124);
+    EXPECT_EQ(children[2]->Left(), 211);
+}
