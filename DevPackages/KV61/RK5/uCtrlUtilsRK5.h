@@ -22,6 +22,8 @@ class TMBReg;
 class TMBRegs;
 class TDBMBRegsAutoFill;
 class TFont;
+class TKV61RK5_Info;
+class TMenuItem;
 class TProgressBar;
 class TStrings;
 class TWinControl;
@@ -299,5 +301,15 @@ inline bool EnumNestedChildren(TControl* Control, const KV61::TControlPredicate&
 }
 inline int GetTextWidth(const QString& Text, TFont* Font) { return KV61::GetTextWidth(Text, Font); }
 inline void IntProgressEvent(TProgressBar* PB, int Value) { TBasicLibRK5::IntProgressEvent(PB, Value); }
+
+// --- the type-code menu item ---
+// An item of Parent (owned by Parent's owner) for Info; without OnClick a click asks for the type code.
+// Its caption is the model's text ("TfrmKV61RK5", Name, "Caption"), or Caption without one.
+TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                                            TKV61RK5_Info* Info, const TNotifyEvent& OnClick);
+// Asks for the type code of the item's device object and gives it to the object; false when cancelled
+// or when the item has no (more) device object.
+bool AssignSpecValueFunc(QObject* Sender);
+void AssignSpecValue(QObject* Sender);
 
 } // namespace KV61RK5
