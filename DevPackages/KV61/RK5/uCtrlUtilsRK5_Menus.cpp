@@ -49,9 +49,9 @@ bool AssignSpecValueFunc(QObject* Sender)
     if (!Sender) return false;
     auto* info = qobject_cast<TKV61RK5_Info*>(Sender->property(cSpecInfoProperty).value<QPointer<QObject>>().data());
     if (!info) return false;
-    QString spec = info->Spec();
-    if (KV61::ShowCustomInputQueryDlg(QStringLiteral("AssignSpecValue"), spec) <= 0) return false;
-    info->SetVirtualSpec(spec);
+    QString code = info->Spec();
+    if (KV61::ShowCustomInputQueryDlg(QStringLiteral("AssignSpecValue"), code) <= 0) return false;
+    info->SetVirtualSpec(code);
     return true;
 }
 
