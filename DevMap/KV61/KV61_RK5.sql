@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '2', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '3', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -149,6 +149,33 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_m
     'Максимальный номер бита = %d', 'Max bit number = %d', 'Максимальний номер біта = %d');
 INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eBitNumberMustBeIn',
     'Номер бита должен быть в [0..%d]', 'Bit number must be in [0..%d]', 'Номер біта має бути в [0..%d]');
+-- The texts of the page builders, the register writes and the two questions about the relay's settings.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eCreateItem',
+    'Не удалось создать элемент', 'Cannot create item', 'Не вдалося створити елемент');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eShowSaveChangeForm',
+    'Неизвестный ответ', 'Unknown answer', 'Невідома відповідь');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eKVChangeConfirm',
+    'Неизвестный выбор', 'Unknown choice', 'Невідомий вибір');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eWriteAllReg',
+    'Ошибка записи: нет аргумента', 'Write error: argument missing', 'Помилка запису: немає аргументу');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eInvalidBitNum',
+    'Неверный номер бита ', 'Invalid bit number ', 'Невірний номер біта ');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_msg', 'applmsgbox', 'strBodymsgbox',
+    'Все уставки в устройстве будут заменены заводскими значениями. Продолжить?',
+    'All settings of the device will be replaced by the factory settings. Continue?',
+    'Усі уставки в пристрої буде замінено заводськими значеннями. Продовжити?');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_msg', 'applmsgbox', 'strHeadermsgbox',
+    'Внимание', 'Warning', 'Увага');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_msg', 'progmsg', 'strBodymsg',
+    'Уставки в устройстве были изменены. Обновить текущую вкладку?',
+    'The settings of the device have changed. Refresh the current page?',
+    'Уставки в пристрої було змінено. Оновити поточну вкладку?');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('ProgSys_msg', 'progmsg', 'strHeadermsg',
+    'Внимание', 'Attention', 'Увага');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eQuickFindItemIndex',
+    'Поиск: не задана функция сравнения', 'Search: no comparer given', 'Пошук: не задано функцію порівняння');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eQuickSortItemArray',
+    'Сортировка: не задана функция сравнения', 'Sort: no comparer given', 'Сортування: не задано функцію порівняння');
 
 
 -- Stored files of the model (oscillogram streams and the like) by section and key.

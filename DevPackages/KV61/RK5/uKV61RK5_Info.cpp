@@ -1,5 +1,6 @@
 #include "uKV61RK5_Info.h"
 
+#include "uBasicLibRK5.h"
 #include "uKV61RK5_Const.h"
 #include "uKV61RK5_ModBusMap.h"
 #include "uKV61_LibRK5.h"
@@ -215,6 +216,12 @@ void TKV61RK5_Info::UpdateAllRegValues()
 {
     for (const QString& name : KV61RK5::cUserInfoTotal())
         if (TMBReg* reg = FindReg(name)) reg->DataToValue();
+}
+
+void TKV61RK5_Info::OnUstChangeEvent(QObject*)
+{
+    if (!TBasicLibRK5::ShowConfirmUpdateDevUstForm()) return;
+    if (auto* frame = qobject_cast<IKVFrame*>(frmMainPgcRK5.data())) frame->KVUpdate();
 }
 
 void TKV61RK5_Info::SetOnAdditionalRegResive(const TNotifyEvent& Value)

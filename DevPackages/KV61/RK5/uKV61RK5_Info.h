@@ -116,6 +116,10 @@ public:
     void GetKTInfo();
     void ReadAllRegs();
     void UpdateAllRegValues();
+    // The relay's settings changed: when the user agrees, the window's main page control reads again.
+    void OnUstChangeEvent(QObject* Sender);
+    // The window's main page control, set by the window; it may go before the object.
+    QPointer<QObject> frmMainPgcRK5;
     // For a real relay whose window is there: posts the user-info message to that window.
     void UpdateUserInfo();
     // Writes the digits of Value (blanks elsewhere) into INFO_COD and reads it back.

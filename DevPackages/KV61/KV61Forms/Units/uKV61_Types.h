@@ -103,7 +103,8 @@ enum TKV61LogWorkType
     lwtNone,
     lwtReadCount,
     lwtReadItems,
-    lwtReadSubItems
+    lwtReadSubItems,
+    lwtReadCustomData
 };
 Q_ENUM_NS(TKV61LogWorkType)
 

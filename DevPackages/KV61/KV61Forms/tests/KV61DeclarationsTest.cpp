@@ -155,7 +155,7 @@ TEST(KV61Declarations, EnumerationsConstantsAndInterfaces)
     const QMetaEnum dest = QMetaEnum::fromType<KV61::TAssignDestType>();
     EXPECT_EQ(QString::fromLatin1(dest.valueToKey(KV61::adtAChR)), "adtAChR");
     EXPECT_EQ(dest.keyCount(), 8);
-    EXPECT_EQ(QMetaEnum::fromType<KV61::TKV61LogWorkType>().keyCount(), 4);
+    EXPECT_EQ(QMetaEnum::fromType<KV61::TKV61LogWorkType>().keyCount(), 5); // lwtReadCustomData last
     EXPECT_EQ(QMetaEnum::fromType<KV61::TAssignDI_DestKind>().value(2), KV61::adkInverse);
 
     EXPECT_EQ(KV61::cUserInfoTotal[4], "INFO_Fider");

@@ -7,8 +7,12 @@
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"
 #include "uKV61_LibRK5.h"
+#include "uCtrlUtilsRK5.h"
 
+#include "Menus.h"
+#include "ModalDriver.h"
 #include "TMBClient.h"
+#include "uBaseInputQuery.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
@@ -261,4 +265,55 @@ TEST_F(KV61RK5Info, AnExceptionAnswerIsRaisedBeforeItIsReported)
     ASSERT_NE(frmMBError(), nullptr);
     EXPECT_EQ(frmMBError()->mm->Lines()->Count(), 1);
     delete frmMBError();
+}
+
+// The menu item of an emulated relay's type code: accepted, the code lands in the data folder's copy;
+// cancelled, or after the device object went, nothing is written.
+TEST_F(KV61RK5Info, TheTypeCodeMenuItemGivesTheEmulatedRelayAnotherCode)
+{
+    Run(ProgFile("LangData.db"), "INSERT INTO Storage VALUES ('MainProg', 'AssignSpecValue', "
+                                 "'Код исполнения|Введите код исполнения', 'Type code|Enter the type code', "
+                                 "'Код виконання|Введіть код виконання')");
+    StartInfo();
+    fInfo->GetAdditionalReg();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431120"; })) << fInfo->Spec().toStdString();
+    TPopupMenu menu(nullptr);
+    auto* device = new TMenuItem(&menu);
+    menu.Items()->Add(device);
+    TMenuItem* item = KV61RK5::CreateMenuForSpecValueAssignment(device, "mnuAssignSpecValue", "Type code",
+                                                                fInfo.get(), {});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Caption(), "Type code"); // the model has no row for it
+    EXPECT_EQ(item->Owner(), &menu);
+
+    QString offered;
+    WhenModal<TfmBaseInputQuery>([&](TfmBaseInputQuery* f) {
+        offered = f->lbeValue->Text();
+        f->lbeValue->SetText("21431150");
+        f->OKBtn->Click();
+    });
+    item->OnClick()(item);
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431150"; })) << fInfo->Spec().toStdString();
+    EXPECT_EQ(offered, "21431120");
+    QDirIterator copies(fData.path(), {"KV61_RK5.db"}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(copies.hasNext());
+    const QString copy = copies.next();
+    EXPECT_EQ(StoredSpec(copy), "32 31 34 33 31 31 35 30");
+
+    WhenModal<TfmBaseInputQuery>([](TfmBaseInputQuery* f) {
+        f->lbeValue->SetText("11111111");
+        f->CancelBtn->Click();
+    });
+    EXPECT_FALSE(KV61RK5::AssignSpecValueFunc(item));
+    EXPECT_EQ(StoredSpec(copy), "32 31 34 33 31 31 35 30");
+
+    fInfo.reset();
+    EXPECT_FALSE(KV61RK5::AssignSpecValueFunc(item)); // no dialog: it would wait for an answer
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    int clicks = 0;
+    TMenuItem* own = KV61RK5::CreateMenuForSpecValueAssignment(device, "mnuOwn", "Own", nullptr,
+                                                               TNotifyEvent([&](QObject*) { ++clicks; }));
+    own->OnClick()(own);
+    EXPECT_EQ(clicks, 1);
 }
