@@ -589,7 +589,7 @@ TEST_F(KV610Settings, AGroupCopyToAllSkipsTheSourceGroupAndNeedsOnlyChannels)
                 "TypeName, Ru, "
                 "En, Ua) VALUES (?, ?, 3, 16, 2, 1, ?, ?, 'x', 'x', 'x')",
                 {name, address++, num ? "num" : "list", num ? "NUM_I" : "MODE_LIST"});
-            Run(Model(), "INSERT INTO RegData VALUES (?, X'0001', 1, NULL, 0)", {name});
+            Run(Model(), "INSERT INTO RegData (RegName, EmulData, Emul) VALUES (?, X'0001', 1)", {name});
         }
     StartSettingsModel();
     const auto info = Device();
