@@ -190,18 +190,19 @@ using TCountArray = QList<int>;
 
 } // namespace KV61
 
-// The page list of a tree page, hidden behind the operations page-tree builders need.
+// The page list of a tree page, hidden behind the operations page-tree builders need. Pages are
+// controls, so they travel as QObjects.
 class IPageListProxy
 {
 public:
     virtual ~IPageListProxy() = default;
-    virtual TComponent* AddPage(const QString& AName, TTreeNode* Node) = 0;
-    virtual TComponent* AddNewPage(const QString& AName, TTreeNode* Node, bool Decorate) = 0;
-    virtual void LinkPage(TComponent* Page, TTreeNode* Node) = 0;
-    virtual int PageIndex(TComponent* Page) = 0;
+    virtual QObject* AddPage(const QString& AName, TTreeNode* Node) = 0;
+    virtual QObject* AddNewPage(const QString& AName, TTreeNode* Node, bool Decorate) = 0;
+    virtual void LinkPage(QObject* Page, TTreeNode* Node) = 0;
+    virtual int PageIndex(QObject* Page) = 0;
     virtual int PageIndexByNode(TTreeNode* Node) = 0;
     virtual int PageCount() = 0;
-    virtual TComponent* GetPage(int Index) = 0;
+    virtual QObject* GetPage(int Index) = 0;
 };
 
 // The password level a page asks for: 0 none, 1 on "SET_PSWD", 2 on "SET_PSWD_C".
