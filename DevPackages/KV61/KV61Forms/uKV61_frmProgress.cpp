@@ -65,7 +65,7 @@ void TKV61_frmProgress::RunProgress()
 {
     if (IsRunning || !FProc) return;
     IsRunning = true;
-    QTimer::singleShot(0, this, [this] { RunItem(1); });
+    ScheduleItem(1);
 }
 
 void TKV61_frmProgress::RunItem(int Index)
@@ -81,7 +81,14 @@ void TKV61_frmProgress::RunItem(int Index)
     }
     fInItem = false;
     SetProgressValue(Index);
-    if (!DoStop && Index < FCount) QTimer::singleShot(0, this, [this, Index] { RunItem(Index + 1); });
+    if (!DoStop && Index < FCount) ScheduleItem(Index + 1);
+}
+
+void TKV61_frmProgress::ScheduleItem(int Index)
+{
+    // A timer, not a posted call: timers fire in the order they fall due, so the program's other timers
+    // that came due during an item run before the next one.
+    QTimer::singleShot(1, Qt::PreciseTimer, this, [this, Index] { RunItem(Index); });
 }
 
 void TKV61_frmProgress::btnCancelClick(QObject*)

@@ -67,6 +67,7 @@ public:
     bool IsRunning = false;
 
 private:
+    void ScheduleItem(int Index);
     void RunItem(int Index);
     void Finish();
 
