@@ -5,6 +5,7 @@
 
 #include "Classes.h"
 #include "JvPageList.h"
+#include "KV61PageListAdapter.h"
 #include "TStrings.h"
 #include "TreeView.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
@@ -265,47 +266,6 @@ TEST(KV61TreePruning, NodesBelowTheTopGoWithThePagesOfEveryLeafTheyTake)
     EXPECT_EQ(f.proxy.Log.filter("free"), QStringList({"free S1", "free S2"}));
     EXPECT_EQ(f.proxy.PageCount(), 2);
 }
-
-namespace KV61TreeViewCreatorTest_impl {
-
-// The platform page list behind the proxy interface, as a tree page sets it up: pages named
-// "jvpg_<key>_<name>", a node linked by its page index.
-class TPageListAdapter : public IPageListProxy
-{
-public:
-    TPageListAdapter(TJvPageList* List, const QString& Key) : fList(List), fKey(Key) {}
-
-    QObject* AddPage(const QString& AName, TTreeNode* Node) override { return AddNewPage(AName, Node, true); }
-    QObject* AddNewPage(const QString& AName, TTreeNode* Node, bool) override
-    {
-        auto* page = new TJvStandardPage(fList);
-        page->SetName("jvpg_" + fKey + "_" + AName);
-        page->SetPageList(fList);
-        LinkPage(page, Node);
-        return page;
-    }
-    void LinkPage(QObject* Page, TTreeNode* Node) override
-    {
-        if (Node) TJvPageListTreeView::SetPageIndexOf(Node, PageIndex(Page));
-    }
-    int PageIndex(QObject* Page) override
-    {
-        auto* page = qobject_cast<TJvStandardPage*>(Page);
-        return page ? page->PageIndex() : -1;
-    }
-    int PageIndexByNode(TTreeNode* Node) override
-    {
-        return TJvPageListTreeView::IsPageIndexNode(Node) ? TJvPageListTreeView::PageIndexOf(Node) : -1;
-    }
-    int PageCount() override { return fList->PageCount(); }
-    QObject* GetPage(int Index) override { return fList->Pages(Index); }
-
-private:
-    TJvPageList* fList;
-    QString fKey;
-};
-
-} // namespace KV61TreeViewCreatorTest_impl
 
 TEST(KV61TreeOnAPageList, PagesAreNamedAfterTheKeyAndPrunedOnesLeaveTheRestShowingFromTheirNodes)
 {
