@@ -8,7 +8,6 @@
 
 #include <QHash>
 #include <QPointer>
-#include <algorithm>
 
 namespace KV61 {
 
