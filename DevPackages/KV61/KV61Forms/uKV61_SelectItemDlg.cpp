@@ -24,9 +24,13 @@ void TKV61_SelectItemDlg::SetColumnWidth(const QString& FieldName, int Width, in
 
 void TKV61_SelectItemDlg::AdjustFormWidth(int Space, int Margin)
 {
+    const int width = KV61::TotalGridWidth(dbgItems, true) + Space;
+    // Out of client alignment, so that the width holds; anchored, so that it follows later resizes. The
+    // dialog is sized first: its anchored grid moves with it.
     dbgItems->SetAlign(alNone);
-    dbgItems->SetWidth(KV61::TotalGridWidth(dbgItems, true) + Space);
-    SetClientWidth(dbgItems->Width() + Margin);
+    dbgItems->SetAnchors(TAnchors(akLeft | akTop | akRight | akBottom));
+    SetClientWidth(width + Margin);
+    dbgItems->SetWidth(width);
 }
 
 void TKV61_SelectItemDlg::SetCaptionAndTitles(const QString& Caption, const QString& GroupTitle,
