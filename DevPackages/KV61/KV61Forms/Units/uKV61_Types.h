@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 
-class TComponent;
 class TMBReg;
 class TTreeNode;
 
