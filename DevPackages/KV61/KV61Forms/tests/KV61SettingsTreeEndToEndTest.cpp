@@ -11,7 +11,7 @@
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uTreeViewCreator.h"
 #include "KV61/KV61Forms/uKV61_frmProgress.h"
-#include "KV61PageListAdapter.h"
+#include "KV61/KV61Forms/Units/uJVUtils.h"
 #include "ModbusTestSlave.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
@@ -113,7 +113,7 @@ TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTree
     pages->SetParent(page);
     pages->SetBounds(220, 0, 340, 220);
     tree->SetPageList(pages);
-    TPageListAdapter proxy(pages, "Set");
+    TJvPageListProxy proxy(pages, "Set");
 
     AddTreeNodesFromList(tree->Items(), &levels, &proxy, nullptr);
     EXPECT_EQ(NodeTexts(tree->Items()), "General,Protections,.~MTZ 1,.~MTZ 2,.~ZMN,Service");

@@ -5,7 +5,7 @@
 
 #include "Classes.h"
 #include "JvPageList.h"
-#include "KV61PageListAdapter.h"
+#include "KV61/KV61Forms/Units/uJVUtils.h"
 #include "TStrings.h"
 #include "TreeView.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
@@ -272,7 +272,7 @@ TEST(KV61TreeOnAPageList, PagesAreNamedAfterTheKeyAndPrunedOnesLeaveTheRestShowi
     TJvPageList pages;
     TJvPageListTreeView tree;
     tree.SetPageList(&pages);
-    TPageListAdapter proxy(&pages, "Set");
+    TJvPageListProxy proxy(&pages, "Set");
     const auto list = Description(TwoLevels);
     AddTreeNodesFromList(tree.Items(), list.get(), &proxy, nullptr);
     QStringList names;
@@ -283,7 +283,7 @@ TEST(KV61TreeOnAPageList, PagesAreNamedAfterTheKeyAndPrunedOnesLeaveTheRestShowi
     TJvPageListTreeView pruned;
     TJvPageList prunedPages;
     pruned.SetPageList(&prunedPages);
-    TPageListAdapter prunedProxy(&prunedPages, "Set");
+    TJvPageListProxy prunedProxy(&prunedPages, "Set");
     const auto explicitPages = Description({"Options", "|Index=1-2", "|Mask=Level%d", "Level1", "|~A", "|B",
                                             "Level2", "|~S1", "|~S2", "|~S3"});
     AddTreeNodesFromList(pruned.Items(), explicitPages.get(), &prunedProxy, nullptr);
