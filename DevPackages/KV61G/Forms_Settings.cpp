@@ -96,13 +96,7 @@ void TKV61G_MainForm::ConnectSettingsCommands()
             m->SetOnClick(TNotifyEvent([this, h](QObject*) { Guarded([this, h] { (this->*h)(); }); }));
         }
     if (QAction* a = fActions.value(QStringLiteral("actAccess")))
-        connect(a, &QAction::triggered, this, [this] {
-            Guarded([this] {
-                // A window never activated has not taken its relay's password yet.
-                if (!fPasswordInitDone) InitPasswordValue();
-                ChangePasswordAccess();
-            });
-        });
+        connect(a, &QAction::triggered, this, [this] { Guarded([this] { ChangePasswordAccess(); }); });
 }
 
 // --- the gate every whole-area load passes ---
@@ -125,8 +119,6 @@ bool TKV61G_MainForm::OperationDisabled(bool ShowMessages)
     TKV61G_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!pswd || pswd->GetAccess()) return false;
     if (!ShowMessages) return true;
-    // A window never activated has not taken its relay's password yet.
-    if (!fPasswordInitDone) InitPasswordValue();
     try {
         return !pswd->CheckAccess();
     } catch (const Exception& e) {

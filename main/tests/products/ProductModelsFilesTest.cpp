@@ -14,6 +14,8 @@
 #include "uKVPassword.h"
 #include "uKVPaths.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -127,6 +129,10 @@ TEST_F(ProductModelsEmulation, KV61GTakesTheEmulatedPasswordAndExportsItsTreePag
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-JR6"));
     ASSERT_FALSE(window.isNull());
     scantest::Settle(200);
+    // Activated, the window takes the password of the emulated relay.
+    QApplication::setActiveWindow(window->window());
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window, &activation);
     QString offered;
     WhenModal<TfrmPassword>([&offered](TfrmPassword* F) {
         offered = F->Password();
