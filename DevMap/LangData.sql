@@ -3,7 +3,8 @@
 -- become the language table "Storage" (section, key, one column per language), so that the program reads
 -- the same texts from either; the program database's tables are then dropped. The word tables translate
 -- the fixed texts of the device windows (page tabs, menus, the nodes of the settings, configuration,
--- information, measurement and log trees) from Russian into the other languages.
+-- information, measurement and log trees, the buttons, boxes, labels and list titles inside the pages)
+-- from Russian into the other languages.
 
 BEGIN;
 
@@ -252,7 +253,38 @@ INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES
     (201, 'Экспорт в Excel', 0, 0, 'Експорт в Excel', 'Export to Excel'),
     (202, 'Экспорт в PDF', 0, 0, 'Експорт в PDF', 'Export to PDF'),
     (198, 'Экспорт в Excel...', 0, 0, 'Експорт в Excel...', 'Export to Excel...'),
-    (199, 'Эмуляция', 0, 0, 'Емуляція', 'Emulation');
+    (199, 'Эмуляция', 0, 0, 'Емуляція', 'Emulation'),
+-- The texts inside the pages: buttons, boxes, labels, tool buttons and list titles.
+    (203, 'Применить', 0, 0, 'Застосувати', 'Apply'),
+    (204, 'Отмена', 0, 0, 'Скасування', 'Cancel'),
+    (205, 'Редактирование', 0, 0, 'Редагування', 'Editing'),
+    (206, '&Записать', 0, 0, '&Записати', '&Write'),
+    (207, 'Прочитать', 0, 0, 'Прочитати', 'Read'),
+    (208, 'Записей', 0, 0, 'Записів', 'Records'),
+    (209, 'Экспорт...', 0, 0, 'Експорт...', 'Export...'),
+    (210, 'Экспорт в CSV...', 0, 0, 'Експорт в CSV...', 'Export to CSV...'),
+    (211, 'Отменить', 0, 0, 'Скасувати', 'Undo'),
+    (212, 'Вернуть прежние значения', 0, 0, 'Повернути попередні значення', 'Restore the previous values'),
+    (213, 'Сохранить изменения в памяти', 0, 0, 'Зберегти зміни в пам''яті', 'Keep the changes in memory'),
+    (214, 'Сохр. точки', 0, 0, 'Збер. точки', 'Save points'),
+    (215, 'Задать время старта', 0, 0, 'Задати час старту', 'Set start time'),
+    (216, 'Задать', 0, 0, 'Задати', 'Set'),
+    (217, 'Взять тек. дату/время', 0, 0, 'Взяти пот. дату/час', 'Take current date/time'),
+    (218, 'Авария', 0, 0, 'Аварія', 'Fault'),
+    (219, 'Статус:', 0, 0, 'Статус:', 'Status:'),
+    (220, 'Старт осциллографа', 0, 0, 'Старт осцилографа', 'Oscillograph start'),
+    (221, 'Старт', 0, 0, 'Старт', 'Start'),
+    (222, 'Ресурс выключателя', 0, 0, 'Ресурс вимикача', 'Breaker life'),
+    (223, 'Расшифровка спецификации:', 0, 0, 'Розшифровка специфікації:', 'Type code decoding:'),
+    (224, 'Первичные', 0, 0, 'Первинні', 'Primary'),
+    (225, 'Вторичные', 0, 0, 'Вторинні', 'Secondary'),
+    (226, 'Значение', 0, 0, 'Значення', 'Value'),
+    (227, 'Запуск:', 0, 0, 'Запуск:', 'Start:'),
+    (228, 'Длительность:', 0, 0, 'Тривалість:', 'Duration:'),
+    (229, 'Видимость', 0, 0, 'Видимість', 'Visibility'),
+    (230, 'Версия ПО:', 0, 0, 'Версія ПЗ:', 'Firmware version:'),
+    (231, 'Чтение данных', 0, 0, 'Читання даних', 'Reading data'),
+    (232, 'Время чтения: * с', 0, 0, 'Час читання: * с', 'Read time: * s');
 
 COMMIT;
 VACUUM;

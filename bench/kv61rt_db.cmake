@@ -16,7 +16,10 @@ if(TARGET kvgKV61RT_Demo)
   vorna_add_benchmark(bench_kv61rt_open ${CMAKE_CURRENT_LIST_DIR}/KV61RTOpenBench.cpp
       ${CMAKE_SOURCE_DIR}/DevPackages/KV61RT/tests/demo/RTDemo.cpp MAIN GUI LINKS kvgKV61RT)
   target_include_directories(bench_kv61rt_open PRIVATE ${CMAKE_SOURCE_DIR}/DevPackages/KV61RT/tests/demo)
-  add_dependencies(bench_kv61rt_open kvgKV61RT_Demo ProgSetDB IntfDataDB)
+  # The product case stands in for a model package: the packages' common code, the installed databases.
+  target_link_libraries(bench_kv61rt_open PRIVATE kvgModelsCommon)
+  add_dependencies(bench_kv61rt_open kvgKV61RT_Demo ProgSetDB IntfDataDB KV61RTGlobalDB KV61RT_71EBA52C_DB
+      KV61RT_F39EDC62_DB KV61RT_F_71EBA52C_DB KV61RT_F_F39EDC62_DB)
   target_compile_definitions(bench_kv61rt_open PRIVATE
       KV61RT_DEMO_DIR="${CMAKE_BINARY_DIR}/bin/TestPlugins/KV61RT" VORNA_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
 endif()

@@ -276,9 +276,12 @@ COMMIT;
 
 -- The relay's named requests (edit status and session, timer, identification, raw memory), which the
 -- KV61RT window needs before it reads a relay's settings: without "ShowEditStatus" it cannot start.
+-- CRC_WholeImage: the settings area holds no CRC word of its own; the separate CRC area holds one word over
+-- the whole settings image, high byte first, for the KV61RT window as for the KV61G window.
 BEGIN;
 
 INSERT INTO tblStorage (Section, Key, Value) VALUES
+    ('Flash', 'CRC_WholeImage', '1'),
     ('Flash', 'CommandList',
      'ShowEditStatus' || char(13, 10) || char(9) || 'Request=[44 00 E0 00 01]' || char(13, 10) || char(9) || 'ReplySize=5' || char(13, 10)
      || 'StartEditSettings' || char(13, 10) || char(9) || 'Request=[66 00 E0 10 02]' || char(13, 10) || char(9) || 'ReplySize=4' || char(13, 10)

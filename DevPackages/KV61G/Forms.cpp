@@ -181,6 +181,7 @@ void TKV61G_MainForm::TranslateFixedTexts()
     for (TMenuItem* item : findChildren<TMenuItem*>())
         texts << item;
     KV61RT::SetPropLangValues(texts, QStringLiteral("Caption"));
+    KV61RT::TranslateControlTexts(this);
 }
 
 TTabSheet* TKV61G_MainForm::AddTab(TPageControl* Pager, const QString& Name, const QString& Caption)

@@ -3,6 +3,7 @@
 // frame reads the oscillograph parameters when its tab is chosen.
 
 #include "KV61G/MainForm.h"
+#include "KV61RT/PropLanguage.h"
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
@@ -88,6 +89,8 @@ void TKV61G_MainForm::pgcMainChange()
 {
     // Back on the measurement tab: its inner pager decides whether the timer runs again.
     if (pgcMain->ActivePage() == pMeasPager) pgcMeasPagerChange();
+    // A page built on its first showing comes with its texts in Russian.
+    KV61RT::TranslateControlTexts(pgcMain->ActivePage());
 }
 
 void TKV61G_MainForm::pgcMeasPagerChange()

@@ -30,6 +30,7 @@
 #include <QColor>
 #include <QMetaProperty>
 #include <QRegularExpression>
+#include <vector>
 
 namespace KV61G {
 
@@ -304,6 +305,15 @@ void TKV61G_MainForm::ApplyInfoRecArray(TMainTreeInfo& TreeInfo, TTreeInfoRecArr
         grid->LoadDirMaskRegWithData(set);
         TreeInfo.AddInfoItems(r.ACaption, r.ADesc, QString(), grid);
         grid->SetIsReadOnly(ReadOnly);
+        // The settings shown on these pages are what the workbook export lists, as for pages built from
+        // the device database; a register shown on two pages is listed once.
+        if (clusterName == KV61GPages_impl::cUST && !r.UseMeasRoot) {
+            std::vector<KV61RT::TRegWithData*> regs;
+            for (KV61RT::TPathMaskRegWithData* row : set->Items)
+                for (KV61RT::TRegWithData* reg : row->RegWithDataArray)
+                    if (reg) regs.push_back(reg);
+            fRegSorter.AddList(regs, false);
+        }
     }
 }
 

@@ -577,13 +577,22 @@ void TKV61G_MainForm::InitPasswordValue()
 {
     TKV61G_Password* pswd = fDev && fDev->Info() ? fDev->Info()->pswd() : nullptr;
     if (!fMap || !pswd) return;
-    if (KV61RT::TRegWithData* reg = fMap->RegDataByCustomPath(QStringLiteral("EEPROM_User\\PSW"))) {
-        bool ok = false;
-        const int value = reg->SafeValue().toInt(&ok);
-        if (ok) {
-            pswd->Init(QString::asprintf("%.5d", value), this);
-            fPasswordInitDone = true;
+    KV61RT::TRegWithData* reg = fMap->RegDataByCustomPath(QStringLiteral("EEPROM_User\\PSW"));
+    bool ok = false;
+    int value = reg ? reg->SafeValue().toInt(&ok) : 0;
+    if (!ok && IsEmul()) {
+        // No relay sends its user area in emulation: the emulated relay's one is the platform database's.
+        // Without it there is no password to take, as with a relay that did not answer.
+        try {
+            fMap->LoadClusterFromGlobalDB(QStringLiteral("EEPROM_User"));
+        } catch (const std::exception&) {
         }
+        reg = fMap->RegDataByCustomPath(QStringLiteral("EEPROM_User\\PSW"));
+        value = reg ? reg->SafeValue().toInt(&ok) : 0;
+    }
+    if (ok) {
+        pswd->Init(QString::asprintf("%.5d", value), this);
+        fPasswordInitDone = true;
     }
     RefreshActiveGrid();
 }

@@ -541,6 +541,7 @@ void TKV61RT_MainForm::CreateFrames()
 void TKV61RT_MainForm::CompleteInit()
 {
     ResetProgress();
+    TranslateControlTexts(this);
     LoadPageIndexes();
     ReadScaleFactor();
     fCtlManager->SetNeedShow(true);

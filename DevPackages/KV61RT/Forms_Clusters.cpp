@@ -415,11 +415,49 @@ int TKV61RT_MainForm::Get_CRC_Offset() const
     return int(info->fOffset);
 }
 
+bool TKV61RT_MainForm::WholeImageCRC() const
+{
+    return fMap && Cluster(Forms_Clusters_impl::cUstCRC) && Get_CRC_Offset() < 0 &&
+           fMap->GetStorageIntValue(QStringLiteral("Flash\\CRC_WholeImage")) != 0;
+}
+
+TBytes TKV61RT_MainForm::CRCWordBytes(int Crc) const
+{
+    TBytes word;
+    if (WholeImageCRC()) {
+        word.append(char((Crc >> 8) & 0xFF));
+        word.append(char(Crc & 0xFF));
+    } else {
+        PutCRC16(quint16(Crc), word);
+    }
+    return word;
+}
+
+bool TKV61RT_MainForm::ReadCRCWord(const TBytes& Holder, int At, quint16& Word) const
+{
+    Word = 0;
+    if (!WholeImageCRC()) return GetCRC16(Holder, At, Word);
+    if (At < 0 || Holder.size() < At + 2) return false;
+    Word = quint16((quint8(Holder[At]) << 8) | quint8(Holder[At + 1]));
+    return true;
+}
+
+void TKV61RT_MainForm::WriteCRCWord(TBytes& Holder, int At, int Crc) const
+{
+    const TBytes word = CRCWordBytes(Crc);
+    if (At < 0 || Holder.size() < At + word.size()) return;
+    std::copy(word.cbegin(), word.cend(), Holder.begin() + At);
+}
+
 bool TKV61RT_MainForm::Get_CRC_Range(int Type, int& Offset, int& Size) const
 {
     Offset = 0;
     Size = 0;
     TCluster* c = Cluster(Forms_Clusters_impl::cUST);
+    if (c && c->Data() && Type == 1 && WholeImageCRC()) {
+        Size = c->Data()->GetCount();
+        return Size > 0;
+    }
     const int crc = Get_CRC_Offset();
     if (!c || !c->Data() || crc < 0) return false;
     const int total = c->Data()->GetCount();
@@ -456,7 +494,7 @@ int TKV61RT_MainForm::Calc_CRC_Value(int Type, int* Stored) const
         TCluster* holder = Get_CRC_Cluster(Type);
         const int at = Type == 0 ? Get_CRC_Offset() : 0;
         quint16 word = 0;
-        if (holder && holder->Data() && GetCRC16(holder->Data()->Bytes(), at, word)) *Stored = word;
+        if (holder && holder->Data() && ReadCRCWord(holder->Data()->Bytes(), at, word)) *Stored = word;
     }
     return crc;
 }
@@ -473,8 +511,7 @@ int TKV61RT_MainForm::Update_Mem_CRC_Values(int Index, int* Stored, bool Write)
         const int at = type == 0 ? Get_CRC_Offset() : 0;
         // A word of 0 means "never computed": it is taken as equal and filled in.
         if (Write || stored == 0) {
-            TBytes& bytes = holder->Data()->Bytes();
-            if (at >= 0 && at + 2 <= bytes.size()) PutCRC16(quint16(crc), bytes, at);
+            WriteCRCWord(holder->Data()->Bytes(), at, crc);
             if (stored == 0) stored = crc;
         }
         if (type == Index) {
@@ -502,7 +539,7 @@ int TKV61RT_MainForm::Get_CRC_Address(int Type) const
 {
     TCluster* holder = Get_CRC_Cluster(Type);
     TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr;
-    if (!holder || !db) return -1;
+    if (!holder || !db || (Type == 0 && Get_CRC_Offset() < 0)) return -1;
     const int base = db->GetClusterAddress(holder->objectName());
     return Type == 0 ? base + Get_CRC_Offset() : base;
 }

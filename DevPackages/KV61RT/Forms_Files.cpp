@@ -641,9 +641,15 @@ void TKV61RT_MainForm::LoadSaveMainDataBlock(bool Save)
     fDataBlock.Clear();
     fDataBlockSaved = false;
     int o0 = 0, s0 = 0, o1 = 0, s1 = 0;
-    if (!ust || !ust->Data() || !Get_CRC_Range(0, o0, s0) || !Get_CRC_Range(1, o1, s1)) return;
+    if (!ust || !ust->Data() || !Get_CRC_Range(1, o1, s1)) return;
     TBytes& bytes = ust->Data()->Bytes();
-    fDataBlock.SaveData(0, bytes, o0, s0, &bytes, Get_CRC_Offset());
+    if (WholeImageCRC())
+        // One word over the whole image: the first block is empty, the second holds the image and its word.
+        fDataBlock.SaveData(0, bytes, 0, 0);
+    else if (Get_CRC_Range(0, o0, s0))
+        fDataBlock.SaveData(0, bytes, o0, s0, &bytes, Get_CRC_Offset());
+    else
+        return;
     if (crc && crc->Data() && crc->Data()->GetCount() >= 2)
         fDataBlock.SaveData(1, bytes, o1, s1, &crc->Data()->Bytes(), 0);
     else

@@ -42,14 +42,6 @@ namespace KV61RT {
 
 namespace Forms_GridServices_impl {
 
-// A CRC word as its two bytes, low byte first (its order in memory).
-QString CrcBytes(int Crc)
-{
-    TBytes b;
-    b.append(char(Crc & 0xFF));
-    b.append(char((Crc >> 8) & 0xFF));
-    return TStringUtils::BytesToHexDelim(b);
-}
 
 qint64 MonotonicMs()
 {
@@ -225,9 +217,10 @@ void TKV61RT_MainForm::Show_CRC_Value()
     }
     int stored = 0;
     const int real = Calc_CRC_Value(type, &stored);
-    const QString text =
-        QStringLiteral("MemCRC: %1 | RealCRC: %2")
-            .arg(Forms_GridServices_impl::CrcBytes(stored), Forms_GridServices_impl::CrcBytes(real));
+    // Both words as their two bytes in the order the relay's memory holds them.
+    const QString text = QStringLiteral("MemCRC: %1 | RealCRC: %2")
+                             .arg(TStringUtils::BytesToHexDelim(CRCWordBytes(stored)),
+                                  TStringUtils::BytesToHexDelim(CRCWordBytes(real)));
     TextViewer::ShowTextViewer(this, nullptr, text,
                                QStringLiteral("Show CRC Value - ") +
                                    (type == 0 ? QStringLiteral("AI") : QStringLiteral("Full")));
@@ -340,9 +333,7 @@ void TKV61RT_MainForm::SavePageToDevice()
     }
     const quint8 func = FuncOf(fModBusDict.get(), name);
     const TBytes page(reinterpret_cast<const char*>(data), size);
-    TBytes crcBytes;
-    crcBytes.append(char(crc & 0xFF));
-    crcBytes.append(char((crc >> 8) & 0xFF));
+    const TBytes crcBytes = CRCWordBytes(crc);
     const quint32 address = ust->Adres + quint32(offset);
     // The write's reply echoes its four request bytes; only that reply lets the CRC follow.
     auto request = [name, func, this](quint32 Address, const TBytes& Bytes, std::function<void()> OnDone) {

@@ -2,6 +2,7 @@
 // equations and pictures, the host requests of the page framework and page changes with pending edits.
 
 #include "KV61RT/MainForm.h"
+#include "KV61RT/PropLanguage.h"
 
 #include "ComCtrls.h"
 #include "Exception.h"
@@ -543,6 +544,8 @@ void TKV61RT_MainForm::PageChangeEvent(QObject*)
 {
     if (fIsClosed || !fCtlManager->EnableChanges()) return;
     LoadControlsOnPage(nullptr);
+    // A page built on its first showing comes with its texts in Russian.
+    TranslateControlTexts(this);
 }
 
 void TKV61RT_MainForm::PageChangingEvent(QObject*, bool& Allow)

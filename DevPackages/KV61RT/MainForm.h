@@ -184,7 +184,13 @@ public:
     TCluster* Get_CRC_Cluster(int Type) const;
     // The offset of the CRC word in the settings cluster; -1 when unknown.
     int Get_CRC_Offset() const;
-    // The range a CRC type covers: type 0 before the CRC word, type 1 after it. False when unknown.
+    // True when the model keeps one CRC word over the whole settings image in the separate CRC cluster,
+    // high byte first, and none inside the settings ("Flash\CRC_WholeImage"; no CRC register).
+    bool WholeImageCRC() const;
+    // The CRC word as its two bytes in the order the relay's memory holds it for this model.
+    TBytes CRCWordBytes(int Crc) const;
+    // The range a CRC type covers: type 0 before the CRC word, type 1 after it (with one word over the
+    // whole image: only type 1, the whole image). False when unknown.
     bool Get_CRC_Range(int Type, int& Offset, int& Size) const;
     int Detect_CRC_Type(int Offset, int Size) const;
     // The CRC of the type's range; Stored gets the stored word (0 when absent). -1 when unknown.
@@ -633,6 +639,9 @@ private:
     bool CheckLoadGate();
     static bool ReadIniFile(const QString& FileName, QStringList& Lines);
     bool CheckMemCRCValuesNoFix() const;
+    // The stored CRC word at At of a CRC holder, and its replacement, in the model's byte order.
+    bool ReadCRCWord(const TBytes& Holder, int At, quint16& Word) const;
+    void WriteCRCWord(TBytes& Holder, int At, int Crc) const;
     void AddCRCErrors();
     bool LoadControlsByManager();
     void ShowIniListNames();

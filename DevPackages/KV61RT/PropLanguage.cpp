@@ -2,14 +2,20 @@
 
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
+#include "StdCtrls.h"
 #include "TDataSet.h"
 #include "TStrings.h"
 #include "uKVLib.h"
 #include "uProgSettings.h"
 #include "uTranslator.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QPointer>
 #include <QStringList>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QWidget>
 #include <memory>
 
 namespace KV61RT {
@@ -54,6 +60,30 @@ QString PropLanguageText(const QString& Section, const QString& Key)
         return translator ? translator->GetTranslation(Key, lang) : Key;
     } catch (...) {
         return Key; // a language database without word tables translates nothing
+    }
+}
+
+void TranslateControlTexts(QWidget* Root)
+{
+    const QString lang = ProgLanguage.Ident;
+    if (!Root || lang.isEmpty() || lang == QLatin1String("Ru")) return;
+    const auto text = [](const QString& Value) { return Value.isEmpty() ? Value : CommonLangValue(Value); };
+    for (QWidget* w : Root->findChildren<QWidget*>()) {
+        if (qobject_cast<TButton*>(w) || qobject_cast<TCheckBox*>(w) || qobject_cast<TGroupBox*>(w) ||
+            qobject_cast<TLabel*>(w))
+            SetPropLangValues(w, {QStringLiteral("Caption")});
+        else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            // A tool button of an action shows the action's text, translated with the action.
+            auto* tool = qobject_cast<QToolButton*>(b);
+            if (!(tool && tool->defaultAction())) b->setText(text(b->text()));
+        }
+        if (auto* list = qobject_cast<QTableWidget*>(w))
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (QTableWidgetItem* h = list->horizontalHeaderItem(c)) h->setText(text(h->text()));
+    }
+    for (QAction* a : Root->findChildren<QAction*>()) {
+        a->setText(text(a->text()));
+        a->setToolTip(text(a->toolTip()));
     }
 }
 

@@ -22,6 +22,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace {
@@ -138,16 +139,32 @@ TEST_F(KV61GExcelExchange, ExportWritesTheBlockTitlesAndOneRowPerRegister)
     EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ShowExportDlg"), "0");
 }
 
-TEST_F(KV61GExcelExchange, SettingsFromTreeTablesExportNothing)
+// Pages built from the model's tree tables list their settings registers too: each once, in address order.
+TEST_F(KV61GExcelExchange, SettingsFromTreeTablesAreExported)
 {
     KV61GDemo::TKV61G_TestForm* w = OpenWindow();
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(w->RegSorter().Count(), 0);
-    const QString file = Out.filePath("none.xlsx");
-    EXPECT_FALSE(w->ExportMainClusterToExcel(file));
-    EXPECT_FALSE(QFileInfo::exists(file));
+    ASSERT_GT(w->RegSorter().Count(), 0);
+    QStringList paths;
+    int lastOffset = -1;
+    for (const auto& item : w->RegSorter().Items) {
+        KV61RT::TRegInfo* info = item.Reg->RegInfo();
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(item.Reg->Cluster()->objectName(), "MapSetingsB_UST");
+        EXPECT_GE(item.Offset, lastOffset) << info->FullPath().toStdString();
+        lastOffset = item.Offset;
+        const QString caption = info->ShortCaption().GetCaption();
+        if (!caption.isEmpty() && !caption.startsWith('?')) paths << info->FullPath();
+    }
+    EXPECT_EQ(QSet<QString>(paths.cbegin(), paths.cend()).size(), paths.size());
+    const QString file = Out.filePath("tree.xlsx");
+    ASSERT_TRUE(w->ExportMainClusterToExcel(file));
+    const QJsonArray rows = ReadSheet(file)["rows"].toArray();
+    ASSERT_EQ(rows.size(), cKV61GFirstRegRow + paths.size());
+    for (int i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(Row(rows[cKV61GFirstRegRow + i]).value(8), paths[i]);
     EXPECT_TRUE(Boxes->Requests().empty());
-    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), "");
+    EXPECT_EQ(w->Map()->DBDev()->GetStorageStrValue("MainForm\\ExportFileName"), file);
 }
 
 namespace {

@@ -16,6 +16,7 @@
 #include "uSplashForm.h"
 #include "uTwoPanels.h"
 
+#include <utility>
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
@@ -251,11 +252,12 @@ TEST_F(KV61GWindowFixture, SettingsAndInformationPagesFromTheDatabase)
     // The mode line shows only with the hidden registers.
     EXPECT_EQ(second->grd()->RowCount(), 3);
 
-    // Every settings register the pages show, ordered by address.
+    // Every settings register the pages show, ordered by address: the 8 of the two groups' pages and the
+    // 10 of the configuration pages the window built from the tree tables.
     const auto& items = w->RegSorter().Items;
-    ASSERT_EQ(items.size(), 8u);
+    ASSERT_EQ(items.size(), 18u);
     for (std::size_t i = 1; i < items.size(); ++i)
-        EXPECT_LT(items[i - 1].Offset, items[i].Offset);
+        EXPECT_LT(std::pair(items[i - 1].Offset, items[i - 1].BitNum), std::pair(items[i].Offset, items[i].BitNum));
 
     // The user information from the database: the station and feeder names.
     auto* names = Find<TfrmPage_Grid>("pUserInfo_Имена");

@@ -8,9 +8,14 @@
 #include "FileDialogs.h"
 #include "KV61RT/MainForm.h"
 #include "Menus.h"
+#include "ModalDriver.h"
 #include "SQLite.h"
+#include "StdCtrls.h"
+#include "uKVPassword.h"
 #include "uKVPaths.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -113,5 +118,62 @@ TEST_F(ProductModelsEmulation, KV61RTWorkbookShowsTheSettingsValues)
     EXPECT_EQ(QString::fromUtf8(read).trimmed(), QStringLiteral("True 5.00")) << read.toStdString();
     for (const TMessageBoxRequest& box : Boxes())
         ADD_FAILURE() << qPrintable(box.Text);
+    CloseWindow(window);
+}
+
+// In emulation the KV61G window knows the emulated relay's password (the platform's user area, "00000"): a
+// settings load asks for it and goes on to its file. The workbook export lists the settings of the pages the
+// window built from the model's tree tables, both groups, with the values the grids show.
+TEST_F(ProductModelsEmulation, KV61GTakesTheEmulatedPasswordAndExportsItsTreePages)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61G-JR6"));
+    ASSERT_FALSE(window.isNull());
+    scantest::Settle(200);
+    // Activated, the window takes the password of the emulated relay.
+    QApplication::setActiveWindow(window->window());
+    QEvent activation(QEvent::ActivationChange);
+    QCoreApplication::sendEvent(window, &activation);
+    QString offered;
+    WhenModal<TfrmPassword>([&offered](TfrmPassword* F) {
+        offered = F->Password();
+        F->edtPassword->SetText(QStringLiteral("00000"));
+        F->btnOk->Click();
+    });
+    bool fileAsked = false;
+    auto old = TFileDialog::SetRunner([&fileAsked](TFileDialog&) {
+        fileAsked = true;
+        return false;
+    });
+    auto* load = window->findChild<TMenuItem*>(QStringLiteral("mnuLoadFromFile"));
+    ASSERT_NE(load, nullptr);
+    load->Click();
+    scantest::Settle(100);
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(offered, QStringLiteral("00000"));
+    EXPECT_TRUE(fileAsked);
+    for (const TMessageBoxRequest& box : Boxes())
+        ADD_FAILURE() << qPrintable(box.Caption + u'/' + box.Text);
+
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString book = out.filePath(QStringLiteral("jr6.xlsx"));
+    ProductModelsFiles_impl::RunWithFile(window, "mnuExportToExcel", book);
+    ASSERT_TRUE(QFileInfo::exists(book));
+    const QByteArray read = TestTools::RunPython(
+        QStringLiteral("import openpyxl,sys\n"
+                       "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                       "rows=[[('' if c is None else str(c)) for c in r] for r in ws.iter_rows(values_only=True)]\n"
+                       "grp=lambda n:[r for r in rows if any(c.startswith('ToAI_Ix_GRP%d_' % n) for c in r)]\n"
+                       "hit=[r for r in rows if 'ToAI_Ix_GRP1_MTZ1_Ust' in r]\n"
+                       "print(len(grp(1)), len(grp(2)), len(hit), '5.00' in (hit[0] if hit else []))\n"),
+        {book});
+    const QStringList counts = QString::fromUtf8(read).trimmed().split(u' ');
+    ASSERT_EQ(counts.size(), 4) << read.toStdString();
+    EXPECT_GT(counts[0].toInt(), 100) << read.toStdString();
+    EXPECT_EQ(counts[1], counts[0]) << read.toStdString();
+    EXPECT_EQ(counts[2], QStringLiteral("1")) << read.toStdString();
+    EXPECT_EQ(counts[3], QStringLiteral("True")) << read.toStdString();
+    for (const TMessageBoxRequest& box : Boxes())
+        EXPECT_FALSE(box.Text.contains(QStringLiteral("rror"))) << qPrintable(box.Text);
     CloseWindow(window);
 }

@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "Grids.h"
+#include "JvPageList.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
@@ -14,6 +15,7 @@
 #include "KV61RT/Dev.h"
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/MainForm.h"
 #include "KV61RT/uKV61RT_Password.h"
@@ -24,6 +26,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 namespace ProductModelsLine_impl {
@@ -35,6 +38,16 @@ QByteArray EmulData(const QString& Database, const char* Area)
     TSQLiteStatement st(db, QStringLiteral("SELECT EmulData FROM tblAdresMap WHERE Name = ?1"));
     st.Bind(1, QString::fromLatin1(Area));
     return st.Step() ? st.Column(0).toByteArray() : QByteArray();
+}
+
+// The product models' CRC word: CRC-16/MODBUS of the whole settings image, high byte first.
+QByteArray ImageCRCWord(const QByteArray& Image)
+{
+    const quint16 crc = KV61RT::TLib_Num::CRC16(Image);
+    QByteArray word;
+    word.append(char(crc >> 8));
+    word.append(char(crc & 0xFF));
+    return word;
 }
 
 // Shows a tab as a click on its title does.
@@ -230,11 +243,88 @@ TEST_F(ProductModelsOverLine, KV61RTModelWritesOneSettingAndReadsItBack)
         return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && !KV61RT::RequestIsRunning();
     })) << qPrintable(Log());
     EXPECT_EQ(QByteArray(w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes()), written);
+    // The write carried the CRC of the new image, high byte first.
+    EXPECT_EQ(QByteArray(w->Map()->FindCluster(QStringLiteral("MapSetingsB_UstCRC16"))->Data()->Bytes()).toHex(),
+              ImageCRCWord(written).toHex());
     ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
     grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
     ASSERT_NE(grid, nullptr);
     EXPECT_EQ(grid->grd()->DisplayText(1, 1), u"5.50");
     EXPECT_EQ(Boxes().size(), boxes) << qPrintable(Boxes().back().Text);
+    CloseWindow(window);
+}
+
+// "Save Page to Device" on a product model: the page in focus (the first group's first overcurrent stage)
+// goes to the relay inside its edit session, then the one CRC word of the whole settings image, high byte
+// first. A window opened anew reads both, finds them agreeing (no CRC question) and shows the new value.
+TEST_F(ProductModelsOverLine, KV61RTModelSavesOnePageAndTheImagesCRC)
+{
+    using namespace ProductModelsLine_impl;
+    StartProductRelay(QByteArray("KV61RT-JR6-N4\xFF"), QStringLiteral("71EBA52C.db"));
+    if (IsSkipped()) return;
+    QPointer<QWidget> window = ScanAndOpen(QStringLiteral("KV61RT-JR6-N4"));
+    auto* w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+    ASSERT_NE(w, nullptr) << qPrintable(Log());
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && w->DevPassword() == 7 &&
+               !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+    TTabSheet* tab = ShowTab(window, QStringLiteral("tsSettings"));
+    ASSERT_NE(tab, nullptr);
+    auto* tree = tab->findChild<KV61RT::TfrmTreeBig*>();
+    auto* grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+    ASSERT_NE(tree, nullptr);
+    ASSERT_NE(grid, nullptr);
+    TTreeNode* node = tree->tv->Items()->GetFirstNode();
+    while (node && tree->GetGridControlByNode(node) != grid)
+        node = node->GetNext();
+    ASSERT_NE(node, nullptr);
+    ASSERT_TRUE(tree->ActivatePageByNode(node));
+    ASSERT_EQ(w->GetActiveGridControl(), grid);
+    w->DevObj()->Info()->pswd()->SetAccess(true);
+    ASSERT_TRUE(grid->grd()->EditCellText(1, 1, QStringLiteral("5.50")));
+    grid->ApplyChange();
+    const int seen = int(fSlave.RelaySimRequests(true).size());
+    const std::size_t boxes = Boxes().size();
+    w->MenuItem(QStringLiteral("mnuSavePageToDevice"))->Click();
+    const auto sent = [&] { return fSlave.RelaySimRequests(true).mid(seen); };
+    const auto crcFrame = [&] {
+        for (const QString& f : sent())
+            if (f.startsWith(u"66 01 04 00 02 ")) return f;
+        return QString();
+    };
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] { return !crcFrame().isEmpty() && !KV61RT::RequestIsRunning(); }))
+        << qPrintable(sent().join(u'\n'));
+    scantest::WaitFor(3000, [] { return !KV61RT::RequestIsRunning(); });
+    // The relay took the page and closed its session; nothing else was said.
+    ASSERT_EQ(Boxes().size(), boxes + 1);
+    EXPECT_EQ(Boxes().back().Text, QStringLiteral("Уставки записаны в устройство и приняты им"));
+    const QByteArray written = w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes();
+    const QByteArray word = ImageCRCWord(written);
+    EXPECT_EQ(crcFrame(), QStringLiteral("66 01 04 00 02 ") + QString::fromLatin1(word.toHex(' ').toUpper()));
+    // The page itself went before its CRC, from the stage's first byte (71 bytes into the group).
+    const QStringList frames = sent();
+    const qsizetype page = frames.indexOf(QRegularExpression(QStringLiteral("66 01 00 47 .*")));
+    EXPECT_GE(page, 0) << qPrintable(frames.join(u'\n'));
+    EXPECT_LT(page, frames.indexOf(crcFrame()));
+    const std::size_t before = Boxes().size();
+    CloseWindow(window);
+
+    MainScan->CreateDevForm(0);
+    window = Windows().size() == 1 ? Windows()[0] : nullptr;
+    w = qobject_cast<KV61RT::TKV61RT_MainForm*>(window);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(scantest::WaitFor(15000, [&] {
+        return window && window->findChild<TTabSheet*>(QStringLiteral("tsSettings")) && !KV61RT::RequestIsRunning();
+    })) << qPrintable(Log());
+    EXPECT_EQ(QByteArray(w->Map()->FindCluster(QStringLiteral("MapSetingsB_UST"))->Data()->Bytes()), written);
+    EXPECT_EQ(QByteArray(w->Map()->FindCluster(QStringLiteral("MapSetingsB_UstCRC16"))->Data()->Bytes()).toHex(),
+              word.toHex());
+    ASSERT_NE(ShowTab(window, QStringLiteral("tsSettings")), nullptr);
+    grid = window->findChild<KV61RT::TfrmPage_Grid*>(QStringLiteral("tsSettings_grd_MTZ1"));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->grd()->DisplayText(1, 1), u"5.50");
+    EXPECT_EQ(Boxes().size(), before) << "no CRC question: " << qPrintable(Boxes().back().Text);
     CloseWindow(window);
 }
 

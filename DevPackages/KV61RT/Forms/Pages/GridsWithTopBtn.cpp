@@ -1,5 +1,7 @@
 #include "KV61RT/Forms/Pages/GridsWithTopBtn.h"
 
+#include "KV61RT/Lib/Common.h"
+
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -32,11 +34,11 @@ TfrmPage_GridsWithTopBtn::TfrmPage_GridsWithTopBtn(QObject* AOwner) : TfrmPage_G
     pnlBtn->SetAlign(alTop);
     pnlBtn->SetHeight(32);
     pnlBtn->SetCaption(QString());
-    btnApply = AddTopControl<TButton>(this, pnlBtn, "btnApply", QStringLiteral("Применить"), 3, 150);
-    btnCancel = AddTopControl<TButton>(this, pnlBtn, "btnCancel", QStringLiteral("Отмена"), 158, 131);
-    chkCanEdit = AddTopControl<TCheckBox>(this, pnlBtn, "chkCanEdit", QStringLiteral("Редактирование"), 300, 130);
+    btnApply = AddTopControl<TButton>(this, pnlBtn, "btnApply", CommonLangValue(QStringLiteral("Применить")), 3, 150);
+    btnCancel = AddTopControl<TButton>(this, pnlBtn, "btnCancel", CommonLangValue(QStringLiteral("Отмена")), 158, 131);
+    chkCanEdit = AddTopControl<TCheckBox>(this, pnlBtn, "chkCanEdit", CommonLangValue(QStringLiteral("Редактирование")), 300, 130);
     chkCanEdit->SetVisible(false);
-    btnSave = AddTopControl<TButton>(this, pnlBtn, "btnSave", QStringLiteral("&Записать"), 300, 96);
+    btnSave = AddTopControl<TButton>(this, pnlBtn, "btnSave", CommonLangValue(QStringLiteral("&Записать")), 300, 96);
     btnSave->SetAnchors(TAnchors(akTop | akRight));
     btnSave->SetVisible(false);
     btnApply->SetOnClick(TNotifyEvent([this](QObject*) { ApplyChange(); }));

@@ -290,7 +290,9 @@ void TKV61RT_LogPage::PrepareFileTypeList()
 void TKV61RT_LogPage::SetRecordCountCaption(int Count)
 {
     if (fVariant.FixedTexts) {
-        gbxRecList->SetCaption(QStringLiteral("Записей: ") + QString::number(Count));
+        // The form's own text, which the form-text language hook gives in the program's language.
+        gbxRecList->SetCaption(CommonLangValue(QStringLiteral("Записей")) + QStringLiteral(": ") +
+                               QString::number(Count));
         return;
     }
     gbxRecList->SetCaption(CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Записей")) +
