@@ -4,6 +4,7 @@
 #include "FormStreaming.h"
 
 #include <QObject>
+#include <QVariant>
 
 void RegisterCodeProperty(const QMetaObject* cls, const QString& Name, const char* CodeProperty,
                           const QStringList& Names, int Initial)
