@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '3', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '4', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -176,6 +176,8 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_m
     'Поиск: не задана функция сравнения', 'Search: no comparer given', 'Пошук: не задано функцію порівняння');
 INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eQuickSortItemArray',
     'Сортировка: не задана функция сравнения', 'Sort: no comparer given', 'Сортування: не задано функцію порівняння');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_msg', 'exmsg', 'eMBRegNameNotF',
+    'Не найден регистр ModBus: ', 'ModBus register not found: ', 'Не знайдено регістр ModBus: ');
 
 
 -- Stored files of the model (oscillogram streams and the like) by section and key.

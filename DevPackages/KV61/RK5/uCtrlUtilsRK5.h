@@ -15,6 +15,8 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 class TMBLetter;
 class TMBLetterAutoFill;
@@ -27,6 +29,14 @@ class TMenuItem;
 class TProgressBar;
 class TStrings;
 class TWinControl;
+class TQueryList;
+class TPageControl;
+class TPopupMenu;
+class TRichEdit;
+class TCanvas;
+class TGraphic;
+class TTreeNode;
+class TTreeNodes;
 
 namespace KV61RK5 {
 
@@ -232,6 +242,36 @@ inline QString GetRegText(const QString& RegName, const TMBLetter* Letter, int B
     return KV61::GetRegText(RegName, Letter, BitNum, Default, OnlyMark, GetBinValue, GetListText);
 }
 inline QStringList CustomRegNamesArray() { return KV61::CustomRegNamesArray(); }
+// Each control below Parent with a property PropName adds its text once.
+inline void SaveChildRegNamesToList(TWinControl* Parent, TStrings* List, const QString& PropName, bool ClearFirst)
+{
+    KV61::SaveChildRegNamesToList(Parent, List, PropName, ClearFirst);
+}
+// As SaveChildRegNamesToList; with Expand a Tag of w*100 + n (the control's, or its container's when
+// 0) gives n names, the first "!" replaced by 1..n in w digits. A container of negative Tag is skipped.
+inline void SaveRegNamesToList(TWinControl* Parent, TStrings* List, const QString& PropName, bool ClearFirst,
+                               bool Expand)
+{
+    KV61::SaveRegNamesToList(Parent, List, PropName, Expand, ClearFirst);
+}
+// One sub-list per register name below the root (List, or its sub-list named after Parent): "@Reg" with
+// the register, then the names of the bound controls with the controls. A register Regs lacks raises
+// the model's "eMBRegNameNotF" text followed by the name; what was added before stays.
+void SaveChildRegNamesToQueryList(TWinControl* Parent, const TMBRegs* Regs, TQueryList* List, bool UseListAsRoot,
+                                  bool ClearFirst);
+// The controls below Parent by their object handle text, or with DBLetter those bound to one of its
+// registers, with the register as object (OnlyChanged: changed ones only).
+inline void AddParentControlRegs(TWinControl* Parent, TMBLetterAutoFill* DBLetter, TStrings* Dest, bool OnlyChanged,
+                                 bool ClearFirst, bool ControlAsObject)
+{
+    KV61::AddParentControlRegs(Parent, DBLetter, Dest, OnlyChanged, ClearFirst, ControlAsObject);
+}
+
+// --- register groups ---
+// Binds a page's fill and group to the device: the map's database and type information, the device's
+// client; the fill takes DBLetter only when it has no group yet. DoFill creates the registers at once.
+void InitAutoFillObjects_RK5(TKV61RK5_Info* Info, TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter,
+                             std::uint8_t ChanelID, bool DoFill);
 // The display text of a register value; of a bit-name register always the text of the bit's value.
 QString GetStrValueByReg(TMBReg* Reg, int BitNum, bool HiFirst, std::int32_t* PValue = nullptr);
 int GetStrucItemSize(const TMBRegTypeStructureArray& Items, int Index);
@@ -301,6 +341,114 @@ inline bool EnumNestedChildren(TControl* Control, const KV61::TControlPredicate&
 }
 inline int GetTextWidth(const QString& Text, TFont* Font) { return KV61::GetTextWidth(Text, Font); }
 inline void IntProgressEvent(TProgressBar* PB, int Value) { TBasicLibRK5::IntProgressEvent(PB, Value); }
+inline bool EnumNestedMenuItems(TMenuItem* Item, const KV61::TMenuItemPredicate& Func)
+{
+    return KV61::EnumNestedMenuItems(Item, Func);
+}
+inline void ProcessListWithProc(const std::function<void(TStrings*)>& Proc) { KV61::ProcessListWithProc(Proc); }
+inline void SetAutoHeightForParent(TWinControl* Parent, int Extra) { KV61::SetAutoHeightForParent(Parent, Extra); }
+inline void AdjustParentSizeByControl(TWinControl* Parent, TWinControl* Control, int Margin)
+{
+    KV61::AdjustParentSizeByControl(Parent, Control, Margin);
+}
+inline void CenterChildControls(TWinControl* Parent, const TKVCenter& Sides) { KV61::CenterChildControls(Parent, Sides); }
+inline void PutChildrenInScrollableArea(TWinControl* Parent, int Margin)
+{
+    KV61::PutChildrenInScrollableArea(Parent, Margin);
+}
+inline void ActivateOnlyOnePage(TPageControl* PageControl, int Index) { KV61::ActivateOnlyOnePage(PageControl, Index); }
+inline void SetVisibleTabsForPageControl(TPageControl* PageControl, TQueryList* Keys)
+{
+    KV61::SetVisibleTabsForPageControl(PageControl, Keys);
+}
+inline void AssignPropValues(QObject* Component, const TStrings* Lines, bool Nested, const KV61::TPropValueFunc& Func = {})
+{
+    KV61::AssignPropValues(Component, Lines, Nested, Func);
+}
+inline bool SaveLoadControlPos(QString& S, TControl* Control, bool Save) { return KV61::SaveLoadControlPos(S, Control, Save); }
+inline bool InvokePopupMenu(TControl* Control, TPopupMenu* Menu, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                            int X, int Y, bool OnlyWithCtrl)
+{
+    return KV61::InvokePopupMenu(Control, Menu, Button, Shift, X, Y, OnlyWithCtrl);
+}
+inline bool Ctrl_Is_Down() { return KV61::Ctrl_Is_Down(); }
+inline bool Shift_Is_Down() { return KV61::Shift_Is_Down(); }
+inline TCanvas* GetControlCanvas(TControl* Control) { return KV61::GetControlCanvas(Control); }
+inline bool AssignBitmapFromResource(TGraphic* Bitmap, const QString& Name)
+{
+    return KV61::AssignBitmapFromResource(Bitmap, Name);
+}
+
+// --- menus ---
+inline TMenuItem* FindMenuItemByName(TMenuItem* Item, const QString& Name, bool ByCaption)
+{
+    return KV61::FindMenuItemByName(Item, Name, ByCaption);
+}
+inline void ReplaceTokensInMenu(TMenuItem* Item, const QString& Old, const QString& New)
+{
+    KV61::ReplaceTokensInMenu(Item, Old, New);
+}
+inline TMenuItem* CopyCustomMenuItem(TMenuItem* Source, TMenuItem* Target, const QString& Name, const QString& NewName,
+                                     const QString& Caption)
+{
+    return KV61::CopyCustomMenuItem(Source, Target, Name, NewName, Caption);
+}
+inline TMenuItem* CreateCustomMenuItem(TMenuItem* Parent, const QString& Name, const QString& Caption, bool AutoCheck,
+                                       const TNotifyEvent& OnClick)
+{
+    return KV61::CreateCustomMenuItem(Parent, Name, Caption, AutoCheck, OnClick);
+}
+inline void AssignEventToChildren(TWinControl* Parent, const QString& EventName, const TNotifyEvent& Event)
+{
+    KV61::AssignEventToChildren(Parent, EventName, Event);
+}
+
+// --- tree views; page trees carry a page index on their page-index nodes only ---
+inline TTreeNodes* GetTreeNodes(TControl* Control) { return KV61::GetTreeNodes(Control); }
+inline TTreeNode* GetNodeByText(TTreeNodes* Nodes, const QString& Text, bool MakeVisible)
+{
+    return KV61::GetNodeByText(Nodes, Text, MakeVisible);
+}
+inline void ClearDataForNodes(TTreeNodes* Nodes) { KV61::ClearDataForNodes(Nodes); }
+inline TTreeNode* FindObjectInTree(TControl* Control, int Index) { return KV61::FindObjectInTree(Control, Index); }
+inline bool IsParentOfNode(const TTreeNode* Parent, const TTreeNode* Node) { return KV61::IsParentOfNode(Parent, Node); }
+inline bool IsSiblingOfNode(const TTreeNode* A, const TTreeNode* B) { return KV61::IsSiblingOfNode(A, B); }
+inline void PropagateImageIndexes(TTreeNode* Node) { KV61::PropagateImageIndexes(Node); }
+// Of the first run of page-index nodes showing PageIndex (plain nodes passed over), the last one.
+inline TTreeNode* FindBestNode(TTreeNodes* Nodes, int PageIndex) { return KV61::FindBestNode(Nodes, PageIndex); }
+inline TTreeNode* FindBestNodeInTreeView(TControl* Control, int PageIndex)
+{
+    return KV61::FindBestNodeInTreeView(Control, PageIndex);
+}
+inline void ReplaceTreeNodeCaptions(TTreeNode* Node, const QString& Text) { KV61::ReplaceTreeNodeCaptions(Node, Text); }
+inline void ReplaceCaptionsOfTreeNodes(TTreeNodes* Nodes, const TStrings* Captions, const TTranslateFunc& Translate)
+{
+    KV61::ReplaceCaptionsOfTreeNodes(Nodes, Captions, Translate);
+}
+
+// --- dialogs and text output, texts from the language tables ---
+// Shows nothing unless Key's text is a caption and a text ("caption|text"); the first "\n" breaks the line.
+inline void ShowCustomMessageDlg(const QString& Key, const QString& Arg, int Flags)
+{
+    KV61::ShowCustomMessageDlg(Key, Arg, Flags);
+}
+inline void ShowLangErrorDialog(const QString& Section, const QString& TextKey, const QString& CaptionKey,
+                                const std::vector<TVarRec>& Args)
+{
+    KV61::ShowLangErrorDialog(Section, TextKey, CaptionKey, Args);
+}
+// 1 accepted, 0 cancelled, -1 a key without a caption and a prompt.
+inline int ShowCustomInputQueryDlg(const QString& Key, QString& Value) { return KV61::ShowCustomInputQueryDlg(Key, Value); }
+inline int ShowCustomLangDlg(const QString& Key, TCustomDialogType DlgType) { return KV61::ShowCustomLangDlg(Key, DlgType); }
+inline int ShowCustomInfoDialogFast(const QString& Caption, const QString& Text, TCustomDialogType DlgType)
+{
+    return KV61::ShowCustomInfoDialogFast(Caption, Text, DlgType);
+}
+inline void AddStringsWithFormat(TRichEdit* RichEdit, const TStrings* Source, TStrings* Dest, const QString& Title,
+                                 const KV61::TEntryStyleFunc& GetStyle, const TTranslateFunc& Translate)
+{
+    KV61::AddStringsWithFormat(RichEdit, Source, Dest, Title, GetStyle, Translate);
+}
 
 // --- the type-code menu item ---
 // An item of Parent (owned by Parent's owner) for Info; without OnClick a click asks for the type code.

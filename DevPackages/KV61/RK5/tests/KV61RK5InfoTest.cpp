@@ -9,6 +9,7 @@
 #include "uKV61_LibRK5.h"
 #include "uCtrlUtilsRK5.h"
 
+#include "Exception.h"
 #include "Menus.h"
 #include "ModalDriver.h"
 #include "TMBClient.h"
@@ -316,4 +317,31 @@ TEST_F(KV61RK5Info, TheTypeCodeMenuItemGivesTheEmulatedRelayAnotherCode)
                                                                TNotifyEvent([&](QObject*) { ++clicks; }));
     own->OnClick()(own);
     EXPECT_EQ(clicks, 1);
+}
+
+// A page's fill and group bound to the device: the model's database and types, the device's client.
+TEST_F(KV61RK5Info, APagesRegisterGroupIsBoundToTheDevice)
+{
+    StartInfo();
+    TMBLetterAutoFill letter, other, filled;
+    TDBMBRegsAutoFill fill, filling;
+    KV61RK5::InitAutoFillObjects_RK5(fInfo.get(), &fill, &letter, 7, false);
+    EXPECT_EQ(fill.DBConnection(), fInfo->GetDevDBCon());
+    EXPECT_NE(fill.DBConnection(), nullptr);
+    EXPECT_EQ(fill.MBLetter(), &letter);
+    EXPECT_EQ(fill.ChanelID(), 7);
+    EXPECT_EQ(letter.Client(), fInfo->Client);
+    EXPECT_EQ(letter.Regs()->MBTypeInfo(), fInfo->GetMBTypeInfo());
+    EXPECT_EQ(letter.Regs()->Count(), 0); // no registers without DoFill
+
+    // A fill that has its group keeps it; the other group still gets the client.
+    KV61RK5::InitAutoFillObjects_RK5(fInfo.get(), &fill, &other, 0, false);
+    EXPECT_EQ(fill.MBLetter(), &letter);
+    EXPECT_EQ(other.Client(), fInfo->Client);
+
+    filling.RegNameList()->Add("INFO_COD");
+    KV61RK5::InitAutoFillObjects_RK5(fInfo.get(), &filling, &filled, 0, true);
+    EXPECT_NE(filled.Regs()->GetItemByName("INFO_COD"), nullptr);
+
+    EXPECT_THROW(KV61RK5::InitAutoFillObjects_RK5(nullptr, &fill, &letter, 0, false), Exception);
 }
