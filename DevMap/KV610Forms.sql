@@ -54,3 +54,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610', 'TfrmDevInfo', 'VersionMask', 'Value', 'Версия устройства: %s', 'Device version: %s',
      'Версія пристрою: %s');
+
+-- The journal page's tabs.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій'),
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsComGoose', 'Caption', 'Журнал GOOSE', 'GOOSE log', 'Журнал GOOSE');
