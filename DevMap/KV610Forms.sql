@@ -114,3 +114,9 @@ INSERT INTO AddressMap VALUES ('COM_103_FuncType', 0x520400, -1, 67, 101, 1, 1, 
     'Тип функции 103', 'Function type 103', 'Тип функції 103');
 INSERT INTO AddressMap VALUES ('COM_103_DevName', 0x520401, -1, 67, 101, 1, 8, 'str', '',
     'Имя устройства 103', 'Device name 103', 'Ім''я пристрою 103');
+
+-- The journal page's tabs.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій'),
+    ('KV610Forms', 'frmKV610_pgcLog', 'tsComGoose', 'Caption', 'Журнал GOOSE', 'GOOSE log', 'Журнал GOOSE');

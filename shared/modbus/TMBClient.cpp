@@ -10,6 +10,8 @@
 #include "TRTUClient.h"
 #include "TTCPClient.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype CrcSize = 2;
@@ -249,6 +251,14 @@ int TMBClient::ReadFileRecord(const TModbusFileRecordList& FileRecList, TLetterO
     return sent;
 }
 
+int FileRecordsPerRequest(int RecordBytes)
+{
+    constexpr int frameData = 245; // a 0x14 PDU's byte count is one byte and the frame 256 at most
+    if (RecordBytes <= 0) return 0;
+    const int replyBytes = 2 + 2 * ((RecordBytes + 1) / 2);
+    return std::min(frameData / 7, frameData / replyBytes);
+}
+
 int TMBClient::ReadFileByStructur(std::uint16_t FileId, std::uint16_t FirstRecordIndex,
                                   std::uint16_t NeedRecords, const TMBRegTypeStructureArray& StructurInfoAr,
                                   TLetterOwner LetterOwner)
@@ -256,12 +266,10 @@ int TMBClient::ReadFileByStructur(std::uint16_t FileId, std::uint16_t FirstRecor
     if (StructurInfoAr.isEmpty() || !StructurInfoAr.last())
         throw Exception(QStringLiteral("ReadFileByStructur: empty structure"));
     const TMBRegTypeStructure* last = StructurInfoAr.last();
-    const int size = (last->Offset + last->Size) & 0xFF;
-    const int perRequest = 251 / (size + 2);
+    const int size = last->Offset + last->Size;
+    const int perRequest = FileRecordsPerRequest(size);
     const int registers = (size + 1) / 2;
-    // Both the request (7 bytes per record) and the reply (2 + 2 x registers per record) must fit 256 bytes.
-    if (perRequest == 0 || 5 + 7 * perRequest > MaxRtuFrameSize ||
-        5 + perRequest * (2 + 2 * registers) > MaxRtuFrameSize)
+    if (perRequest == 0)
         throw Exception(
             QStringLiteral("ReadFileByStructur: record size %1 does not fit a Modbus frame").arg(size));
     TModbusFileRecordList records;

@@ -36,6 +36,11 @@ using TCustomTransactionCompleteSignature = void(TModbusClient* Sender, TModbusT
 // The one object through which the system talks Modbus to a relay. Callers hand it a function, an address
 // and an owner; every reply, of every kind, comes back later to the listeners, which pick out their own by
 // the owner. With an emulation connection the emulation client answers instead, also asynchronously.
+// How many records of RecordBytes bytes one file-record request may ask for: the request (7 bytes a
+// record) and the reply (2 head bytes and the record's registers, each) both keep within the 245 data
+// bytes a frame carries. 0 when a single record does not fit (or RecordBytes is not positive).
+int FileRecordsPerRequest(int RecordBytes);
+
 class TMBClient : public TComponent
 {
     Q_OBJECT

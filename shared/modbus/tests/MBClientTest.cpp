@@ -215,14 +215,15 @@ TEST_F(ClientOnLoop, FileRecordsByStructure)
     EXPECT_EQ(sent[2].Items(0).RecordNumber, 20);
     EXPECT_EQ(sent[2].Count(), 20);
 
-    // Record sizes: the refused ones send nothing; the accepted ones keep 251 div (s + 2) per request.
+    // Record sizes: the refused ones send nothing; the accepted ones ask for as many records as keep both the
+    // request (7 bytes each) and the reply (2 + the registers' bytes each) within 245 bytes.
     struct Size
     {
         int s;
         int perRequest; // 0: refused
     };
-    for (const Size& c : {Size{0, 0}, Size{4, 0}, Size{9, 0}, Size{249, 0}, Size{250, 0}, Size{6, 31},
-                          Size{10, 20}, Size{19, 11}, Size{248, 1}}) {
+    for (const Size& c : {Size{0, 0}, Size{4, 35}, Size{9, 20}, Size{249, 0}, Size{250, 0}, Size{6, 30},
+                          Size{10, 20}, Size{19, 11}, Size{48, 4}, Size{242, 1}, Size{243, 0}, Size{248, 0}}) {
         item->Offset = 0;
         item->Size = std::uint16_t(c.s);
         if (c.perRequest == 0) {

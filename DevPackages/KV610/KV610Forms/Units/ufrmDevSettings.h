@@ -5,13 +5,13 @@
 // its own window, answers its number of setting groups and adds one settings channel per function.
 
 #include "uFrmPage.h"
+#include "TMBClient.h"
 #include "uKV610_FormStorage.h"
 
 #include <QPointer>
 
 class TKV610_RootInfo;
 class TKV_ModBusMap;
-class TMBClient;
 class TfrmLstPage;
 class TfrmSettingsGroupBtn;
 
