@@ -15,6 +15,7 @@
 
 #include "Exception.h"
 
+#include <QScrollArea>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -25,6 +26,7 @@ TKV61RK5_StageFrame::TKV61RK5_StageFrame(QObject* AOwner) : TPnlFrame(AOwner)
     sbxMain->SetParent(this);
     sbxMain->SetAlign(alClient);
     pnlMain->SetParent(sbxMain);
+    sbxMain->ScrollArea()->viewport()->installEventFilter(this);
 
     pnlAll = new TPanel(this);
     pnlAll->SetName(QStringLiteral("pnlAll"));
@@ -183,4 +185,13 @@ void TKV61RK5_StageFrame::wheelEvent(QWheelEvent* Event)
     // A notch (120) moves the page by 12 pixels.
     SetVertScrollPosition(VertScrollPosition() - Event->angleDelta().y() / 10);
     Event->accept();
+}
+
+bool TKV61RK5_StageFrame::eventFilter(QObject* Watched, QEvent* Event)
+{
+    if (Event->type() == QEvent::Wheel && Watched == sbxMain->ScrollArea()->viewport()) {
+        wheelEvent(static_cast<QWheelEvent*>(Event));
+        return true;
+    }
+    return TPnlFrame::eventFilter(Watched, Event);
 }

@@ -88,6 +88,8 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* Event) override;
+    // The scroll box's own wheel steps give way to the page's.
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     // The first steps of every stage page: the register list without empty lines, its registers filled
     // from the model database.

@@ -26,6 +26,11 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TestWait.h"
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include "TMBConnection.h"
+#include "ScrollBox.h"
+#include <QScrollArea>
 #include "uDBAutoFill.h"
 #include "uKVControlsLib.h"
 #include "uMBLetters.h"
@@ -390,6 +395,12 @@ TEST_F(KV61RK5MTZPage, TheWheelScrollsThePageAndThePanelsSplitInHalf)
         EXPECT_TRUE(e.isAccepted());
         EXPECT_EQ(page->VertScrollPosition(), s.Position) << s.Delta;
     }
+    // A notch over the scroll box moves the page by the same step, not by the box's own.
+    QWidget* viewport = page->sbxMain->ScrollArea()->viewport();
+    QWheelEvent over(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                     Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &over);
+    EXPECT_EQ(page->VertScrollPosition(), 52);
 
     TfrmSettingsMTZ4_1 fresh;
     fresh.pnlMain->SetWidth(600);
@@ -407,6 +418,11 @@ TEST_F(KV61RK5MTZPage, SavingWritesBitRegistersWholeThenTheChangedListsAndReadsA
     work->SetItemIndex(work->Items()->IndexOf("Выведена"));
     chr->SetItemIndex(chr->Items()->IndexOf("Зависимая"));
     EXPECT_TRUE(page->btnSave->Enabled());
+    EXPECT_TRUE(Bold(work));
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    const QImage grab = page->grab().toImage();
+    ASSERT_TRUE(grab.save(VORNA_BUILD_DIR "/artefacts/rk5-mtz1-1.png"));
+    EXPECT_GT(grab.convertToFormat(QImage::Format_Indexed8).colorCount(), 2);
     const int reads = fReads;
     page->btnSave->Click();
     ASSERT_TRUE(SpinUntil([&] { return fWrites.size() >= 6 && fReads > reads; }, 3000)) << fWrites.join(' ').toStdString();
@@ -543,4 +559,65 @@ TEST_F(KV61RK5MTZPage, AnEmptyLeftColumnFailsTheFirstActivationOnce)
     EXPECT_NE(page.findChild<TKVComboBoxRK5*>("cbMTZ4_2_Run_U"), nullptr);
     EXPECT_NO_THROW(page.KVActive());
     EXPECT_EQ(page.Builds, 1);
+}
+
+// The same page on a serial line to the relay simulator serving a copy of the model database.
+TEST_F(KV61RK5MTZPage, OnTheLineThePageShowsTheRelaysValuesAndSavesWithItsFrames)
+{
+    StartInfo();
+    TPtyModbusSlave line;
+    const QString why = TPtyModbusSlave::RelaySimUnavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    const QString db = fData.filePath("relay.db");
+    ASSERT_TRUE(QFile::copy(Model(), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    ASSERT_TRUE(line.StartRelaySim({db})) << line.Error().toStdString();
+    TMBRTUConnection rtu;
+    rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+    rtu.Open();
+    TMBClient client;
+    client.Connection()->SetRTU(&rtu);
+    client.SetAdres(1);
+
+    auto page = std::make_unique<TfrmSettingsMTZ1_1>();
+    page->SetAlign(alNone);
+    page->SetBounds(0, 0, 900, 700);
+    page->Init(fInfo.get());
+    page->InitFrame(&client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    page->KVAccess(true);
+    int reads = 0;
+    auto handler = page->DBLetter->OnReadAllRegs;
+    page->DBLetter->OnReadAllRegs = [&](TMBLetter* Sender) {
+        handler(Sender);
+        ++reads;
+    };
+    page->show();
+    page->KVActive();
+    page->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return reads == 1; }, 8000)) << line.Output().toStdString();
+    auto* time = page->findChild<TKVSpinEditRK5*>("sedtMTZ1_1_T_Work");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->Text(), "1.00");
+    EXPECT_EQ(page->findChild<TKVSpinEditRK5*>("sedtMTZ1_1_I_Work")->Text(), "5.00");
+    EXPECT_EQ(page->findChild<TKVComboBoxRK5*>("cbBitMTZ1_1_KL_UROV3")->Text(), "Да");
+
+    time->SetValue(2.5);
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([&] { return reads == 2; }, 8000)) << line.Output().toStdString();
+    EXPECT_EQ(time->Text(), "2.50");
+    EXPECT_FALSE(Bold(time));
+    // One write per bit-name register (addresses 0x1001, 0x1009-0x100B), then the time's frame.
+    const QStringList log = line.RelaySimLog();
+    QStringList writes;
+    for (const QString& l : log)
+        if (l.contains(QLatin1String("01 10 10"))) writes << l;
+    ASSERT_EQ(writes.size(), 5) << log.join('\n').toStdString();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(writes[i].contains(QStringLiteral("01 10 10 %1 00 01 02").arg(QStringList{"01", "09", "0a", "0b"}[i]),
+                                       Qt::CaseInsensitive))
+            << writes[i].toStdString();
+    EXPECT_TRUE(writes[4].contains("01 10 10 03 00 01 02 00 FA 37 E1", Qt::CaseInsensitive)) << writes[4].toStdString();
+    page.reset();
+    rtu.Close();
+    line.Stop();
 }
