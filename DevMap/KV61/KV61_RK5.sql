@@ -180,6 +180,78 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES ('Except_m
     'Не найден регистр ModBus: ', 'ModBus register not found: ', 'Не знайдено регістр ModBus: ');
 
 
+
+-- The MTZ stages: for setting group g (1, 2) and stage s (1-4) register MTZs_g_<name> at
+-- 4096*g + 32*(s-1) + position, one 2-byte word each. 4096*g + 0x80 and 0xC0 on belong to the ZNZ and OBR
+-- stages, 4096*g + 0x100 on to the remaining stage pages.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH stage(s) AS (VALUES (1), (2), (3), (4)),
+     grp(g) AS (VALUES (1), (2)),
+     pos(p, n, vt, tn, ru, en, ua) AS (VALUES
+        (0, 'Work', 'list', 'lst_Work', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        (1, 'DI_Block', 'bit', 'bin_DI16', 'Блокировка от ДВ', 'Blocking by inputs', 'Блокування від ДВ'),
+        (2, 'I_Work', 'num', 'F4_I_MTZ', 'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А'),
+        (3, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        (4, 'Char', 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+        (5, 'Accel', 'list', 'lst_Work', 'Ускорение', 'Acceleration', 'Прискорення'),
+        (6, 'T_Accel', 'num', 'F_Time', 'Время ускорения, с', 'Acceleration time, s', 'Час прискорення, с'),
+        (7, 'Block2H', 'list', 'lst_Work', 'Блокировка по 2-й гармонике', 'Second harmonic blocking',
+            'Блокування за 2-ю гармонікою'),
+        (8, 'APV_Run', 'list', 'lst_Work', 'Пуск АПВ', 'Reclosing start', 'Пуск АПВ'),
+        (9, 'KL_UROV', 'bit', 'bin_KL16', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+        (10, 'KL_LZSH', 'bit', 'bin_KL16', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+        (11, 'KL_Work', 'bit', 'bin_KL16', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+        (12, 'Operation', 'list', 'lst_MTZ_Direction', 'Направленность', 'Direction', 'Спрямованість'),
+        (13, 'Maxmumset', 'num', 'F_Angle', 'Угол максимальной чувствительности, °', 'Maximum sensitivity angle, °',
+            'Кут максимальної чутливості, °'),
+        (14, 'Angle_wight', 'num', 'F_Angle_Width', 'Ширина сектора, °', 'Sector width, °', 'Ширина сектора, °'),
+        (15, 'Run_U', 'list', 'lst_Work', 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'))
+SELECT 'MTZ' || s || '_' || g || '_' || n, 4096 * g + 32 * (s - 1) + p, -1, 3, 16, 2, 1, vt, tn, ru, en, ua
+FROM grp, stage, pos ORDER BY g, s, p;
+
+INSERT INTO TypeList VALUES ('lst_Work', 0, 'Выведена', 'Выведена', 'Выведена');
+INSERT INTO TypeList VALUES ('lst_Work', 1, 'Введена', 'Введена', 'Введена');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_MTZ_Char', 0, 'Независимая', 'Независимая', 'Независимая');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_MTZ_Char', 1, 'Зависимая', 'Зависимая', 'Зависимая');
+INSERT INTO TypeList VALUES ('lst_MTZ_Direction', 0, 'Ненаправленная', 'Ненаправленная', 'Ненаправленная');
+INSERT INTO TypeList VALUES ('lst_MTZ_Direction', 1, 'Направленная', 'Направленная', 'Направленная');
+INSERT INTO TypeList VALUES ('lst_NoYes', 0, 'Нет', 'Нет', 'Нет');
+INSERT INTO TypeList VALUES ('lst_NoYes', 1, 'Да', 'Да', 'Да');
+-- Bits 0-15: inputs "ДВ1" ... "ДВ16" and relays "Реле 1" ... "Реле 16".
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15)
+SELECT 'bin_DI16', b, 'lst_NoYes', 'ДВ' || (b + 1), 'ДВ' || (b + 1), 'ДВ' || (b + 1) FROM bit
+UNION ALL
+SELECT 'bin_KL16', b, 'lst_NoYes', 'Реле ' || (b + 1), 'Реле ' || (b + 1), 'Реле ' || (b + 1) FROM bit;
+-- Limits in device units; the multiplier scales them and the value.
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ', 5, 15000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Time', 0, 10000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Angle', -180, 180, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Angle_Width', 10, 180, 2, 0, 1, 1, NULL);
+
+-- Every MTZ stage in emulation: in service, 5.00 A, 1.00 s, directional at 45° with a 90° sector.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+WITH stage(s) AS (VALUES (1), (2), (3), (4)),
+     grp(g) AS (VALUES (1), (2)),
+     pos(n, d) AS (VALUES ('Work', X'0001'), ('DI_Block', X'0000'), ('I_Work', X'01F4'), ('T_Work', X'0064'),
+        ('Char', X'0000'), ('Accel', X'0000'), ('T_Accel', X'000A'), ('Block2H', X'0000'), ('APV_Run', X'0000'),
+        ('KL_UROV', X'0008'), ('KL_LZSH', X'0000'), ('KL_Work', X'0001'), ('Operation', X'0001'),
+        ('Maxmumset', X'002D'), ('Angle_wight', X'005A'), ('Run_U', X'0000'))
+SELECT 'MTZ' || s || '_' || g || '_' || n, d, 1, NULL, 0 FROM grp, stage, pos;
+
+-- The stage pages' group captions and their error texts.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmConfigDIRK5', 'grpBaseTag8', 'Caption', 'Параметры ступени', 'Stage settings', 'Параметри ступеня'),
+    ('TfrmSettings1Ust', 'UROVCapt', 'Caption', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+    ('TfrmSettings1Ust', 'LeshCapt', 'Caption', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+    ('TfrmSettings1Ust', 'WorkCaption', 'Caption', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+    ('TfrmSettings1Ust', 'NapravCapt', 'Caption', 'Направленность', 'Direction', 'Спрямованість'),
+    ('TfrmSettings1Ust', 'CircleCapt', 'Caption', 'Характеристика', 'Characteristic', 'Характеристика'),
+    ('TfrmSettingsMTZ1_1', 'grpBaseTag1', 'Caption', 'Блокировка от дискретных входов', 'Blocking by inputs',
+        'Блокування від дискретних входів'),
+    ('Except_msg', 'exmsg', 'NotComponentControll', 'Нет элементов управления', 'No controls on the page',
+        'Немає елементів керування');
+
 -- Stored files of the model (oscillogram streams and the like) by section and key.
 CREATE TABLE BinData (
     Section VARCHAR(100) NOT NULL,
