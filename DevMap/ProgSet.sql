@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '30'),
+    ('MainProg', 'ProgSetVersion', '31'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -943,3 +943,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV610Forms', 'ChnlFrame', 'Msg', 'NoSaveData', 'string',
      'Сохраните изменения перед копированием', 'Save the changes before copying',
      'Збережіть зміни перед копіюванням');
+
+-- The KV61 family's database tree page: its Save button and the box around the section tree.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', '-', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
+    ('KV61Forms', '-', 'gbxCategories', 'Caption', 'string', 'Разделы', 'Sections', 'Розділи');
