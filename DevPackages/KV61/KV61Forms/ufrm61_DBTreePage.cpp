@@ -282,10 +282,7 @@ void Tfrm61_DBTreePage::LoadActivePage(const QString& PageName)
 QObject* Tfrm61_DBTreePage::ActivatePageByName(const QString& PageName, bool DoFindMatch)
 {
     QObject* found = nullptr;
-    if (!PageName.isEmpty()) {
-        for (QObject* child : children())
-            if (child->objectName() == PageName) found = child;
-    }
+    if (!PageName.isEmpty()) found = FindComponent(PageName);
     if (!found && pgPageList->PageCount() > 0) found = pgPageList->Pages(0);
     auto* page = qobject_cast<TJvStandardPage*>(found);
     if (DoFindMatch && page) {
@@ -584,7 +581,10 @@ void Tfrm61_DBTreePage::WriteBinValues(const QString& RegName)
     TMBReg* reg = DBLetter->Regs()->GetItemByName(RegName);
     if (!reg) return;
     fActiveCont->IncWriteCount();
-    DBLetter->WriteReg(reg, 0, TBytes{std::uint8_t((value >> 8) & 0xFF), std::uint8_t(value & 0xFF)});
+    TBytes bytes;
+    bytes.append(char((value >> 8) & 0xFF));
+    bytes.append(char(value & 0xFF));
+    DBLetter->WriteReg(reg, 0, bytes);
 }
 
 void Tfrm61_DBTreePage::WriteBinValuesByRegNames(const QStringList& RegNames)
@@ -633,7 +633,7 @@ void Tfrm61_DBTreePage::FillUserInfoRecs()
     for (const char* name : {"INFO_Station", "INFO_Fider"}) {
         TMBReg* reg = DBLetter->Regs()->GetItemByName(QString::fromLatin1(name));
         if (!reg) continue;
-        TUserInfoRec rec;
+        KV61::TUserInfoRec rec;
         rec.Reg = reg;
         rec.Lo = std::uint16_t(reg->Adress());
         rec.Hi = std::uint16_t(reg->Adress() + std::uint32_t(std::max(reg->GetRegsCount(), 1)) - 1);
@@ -641,9 +641,9 @@ void Tfrm61_DBTreePage::FillUserInfoRecs()
     }
 }
 
-TUserInfoRec* Tfrm61_DBTreePage::GetUserInfoRecPtr(std::uint32_t Address)
+KV61::TUserInfoRec* Tfrm61_DBTreePage::GetUserInfoRecPtr(std::uint32_t Address)
 {
-    for (TUserInfoRec& rec : fUserInfoRecs)
+    for (KV61::TUserInfoRec& rec : fUserInfoRecs)
         if (rec.Hi == Address) return &rec;
     return nullptr;
 }
@@ -654,7 +654,7 @@ int Tfrm61_DBTreePage::NeedUpdateUserInfoCount() const
     int count = 0;
     for (const TMBReg* reg : fActiveCont->ChangedRegsPtr()) {
         const std::uint32_t last = reg->Adress() + std::uint32_t(std::max(reg->GetRegsCount(), 1)) - 1;
-        for (const TUserInfoRec& rec : fUserInfoRecs)
+        for (const KV61::TUserInfoRec& rec : fUserInfoRecs)
             if (rec.Hi == last) {
                 ++count;
                 break;
@@ -665,7 +665,7 @@ int Tfrm61_DBTreePage::NeedUpdateUserInfoCount() const
 
 void Tfrm61_DBTreePage::ClearUserInfoStatus()
 {
-    for (TUserInfoRec& rec : fUserInfoRecs)
+    for (KV61::TUserInfoRec& rec : fUserInfoRecs)
         rec.Status = 0;
 }
 

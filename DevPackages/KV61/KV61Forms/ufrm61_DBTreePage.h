@@ -6,6 +6,7 @@
 // writes the registers whose controls changed and reads them back, keeps the Save button in step and
 // asks for the device password before a guarded page may be edited.
 
+#include "KV61/KV61Forms/Units/uKV61_Types.h"
 #include "KV61/KV61Forms/Units/uRegsListContainer.h"
 #include "KV61/KV61Forms/ufrm61_TreePage.h"
 
@@ -31,15 +32,6 @@ class TMBReg;
 class TMBTypeInfo;
 class TStringList;
 class TWinControl;
-
-// A station or feeder name register: its first and last register address and a status.
-struct TUserInfoRec
-{
-    std::uint16_t Lo = 0;
-    std::uint16_t Hi = 0;
-    TMBReg* Reg = nullptr;
-    std::uint8_t Status = 0;
-};
 
 class Tfrm61_DBTreePage : public Tfrm61_TreePage
 {
@@ -129,7 +121,7 @@ public:
 
     // --- station and feeder names ---
     void FillUserInfoRecs();
-    TUserInfoRec* GetUserInfoRecPtr(std::uint32_t Address);
+    KV61::TUserInfoRec* GetUserInfoRecPtr(std::uint32_t Address);
     int NeedUpdateUserInfoCount() const;
     void ClearUserInfoStatus();
     void UpdateUserDevInfoInMainApp();
@@ -166,7 +158,7 @@ private:
     std::unique_ptr<TStringList> fHiFirstRegList;
     TRegsListContainers fRLContainers;
     TNotifyEventList fEventList;
-    std::vector<TUserInfoRec> fUserInfoRecs;
+    std::vector<KV61::TUserInfoRec> fUserInfoRecs;
     TRegsListContainer* fActiveCont = nullptr;
     QPointer<TKV61Common_Info> fInfo;
     QPointer<TMBClient> fWriteClient;
