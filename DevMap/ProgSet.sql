@@ -948,3 +948,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KV610Forms', 'frmLogEventTable', 'SheetName', 'Value', 'string', 'Журнал событий', 'Event log',
      'Журнал подій');
+
+-- The KV61 family's database tree page: its Save button and the box around the section tree.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', '-', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
+    ('KV61Forms', '-', 'gbxCategories', 'Caption', 'string', 'Разделы', 'Sections', 'Розділи');

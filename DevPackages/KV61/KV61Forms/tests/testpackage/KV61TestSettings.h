@@ -1,0 +1,112 @@
+// The test model's settings and configuration frames: database tree pages built in code over the test
+// model's registers. The settings frame is guarded by password level 1, the configuration by level 2.
+#pragma once
+
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+
+#include "JvPageList.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
+#include "TKVSpinEdit.h"
+#include "TreeView.h"
+#include "uDBAutoFill.h"
+
+#include <QString>
+
+// Internal linkage, as the device object of KV61TestInfo.h.
+namespace {
+
+template <class T> T* KV61TestBind(Tfrm61_DBTreePage* Frame, QWidget* Parent, const char* Name, const char* RegName)
+{
+    auto* c = new T(Frame);
+    c->SetName(QString::fromLatin1(Name));
+    c->SetParent(static_cast<TWinControl*>(Parent));
+    c->SetRegName(QString::fromLatin1(RegName));
+    c->SetMBRegsAutoFill(Frame->DBAutoFill);
+    c->SetMBLetterAutoFill(Frame->DBLetter);
+    return c;
+}
+
+inline TJvStandardPage* KV61TestPage(Tfrm61_DBTreePage* Frame, const char* Name, int Tag)
+{
+    auto* p = new TJvStandardPage(Frame);
+    p->SetName(QString::fromLatin1(Name));
+    p->SetPageList(Frame->pgPageList);
+    p->SetTag(Tag);
+    return p;
+}
+
+inline TTreeNode* KV61TestNode(Tfrm61_DBTreePage* Frame, TTreeNode* Parent, const QString& Text, int PageIndex)
+{
+    TTreeNode* node = Frame->pgTreeView->Items()->AddChild(Parent, Text);
+    TJvPageListTreeView::SetPageIndexOf(node, PageIndex);
+    return node;
+}
+
+class TfrmKV61Test_Settings : public Tfrm61_DBTreePage
+{
+public:
+    explicit TfrmKV61Test_Settings(QObject* AOwner) : Tfrm61_DBTreePage(AOwner)
+    {
+        SetName(QStringLiteral("frmSettings"));
+        TJvStandardPage* main = KV61TestPage(this, "pgMain", 0);
+        I1 = KV61TestBind<TKVSpinEdit>(this, main, "seI1", "SET_I1");
+        T1 = KV61TestBind<TKVSpinEdit>(this, main, "seT1", "SET_T1");
+        Mode = KV61TestBind<TKVComboBox>(this, main, "cbMode", "SET_MODE");
+        Flags0 = KV61TestBind<TKVComboBox>(this, main, "cbFlags0", "SET_FLAGS");
+        Flags0->SetBitNumber(0);
+        Flags8 = KV61TestBind<TKVComboBox>(this, main, "cbFlags8", "SET_FLAGS");
+        Flags8->SetBitNumber(8);
+        Station = KV61TestBind<TKVEdit>(this, main, "edStation", "INFO_Station");
+        MTZ1 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ1", 1), "seMTZ1", "SET_MTZ1_I");
+        MTZ2 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ2", 2), "seMTZ2", "SET_MTZ2_I");
+        KV61TestPage(this, "pgEmpty", 0);
+        int y = 8;
+        for (QWidget* w : {static_cast<QWidget*>(I1), static_cast<QWidget*>(T1), static_cast<QWidget*>(Mode),
+                           static_cast<QWidget*>(Flags0), static_cast<QWidget*>(Flags8),
+                           static_cast<QWidget*>(Station)}) {
+            w->setGeometry(8, y, 160, 22);
+            y += 28;
+        }
+
+        KV61TestNode(this, nullptr, QStringLiteral("Общие"), 0);
+        TTreeNode* mtz = KV61TestNode(this, nullptr, QStringLiteral("МТЗ"), 1);
+        KV61TestNode(this, mtz, QStringLiteral("МТЗ 1"), 1);
+        KV61TestNode(this, mtz, QStringLiteral("МТЗ 2"), 2);
+        KV61TestNode(this, nullptr, QStringLiteral("Пусто"), 3);
+    }
+    int GetKVPasswordKey() override { return 1; }
+
+    // The name-register count each read-back after a save saw.
+    QList<int> UserInfoCounts;
+    void AfterReadActiveRegs() override
+    {
+        if (NeedUpdateUserInfoCount() >= 0) UserInfoCounts.append(NeedUpdateUserInfoCount());
+        Tfrm61_DBTreePage::AfterReadActiveRegs();
+    }
+
+    TKVSpinEdit* I1;
+    TKVSpinEdit* T1;
+    TKVComboBox* Mode;
+    TKVComboBox* Flags0;
+    TKVComboBox* Flags8;
+    TKVEdit* Station;
+    TKVSpinEdit* MTZ1;
+    TKVSpinEdit* MTZ2;
+};
+
+class TfrmKV61Test_Config : public Tfrm61_DBTreePage
+{
+public:
+    explicit TfrmKV61Test_Config(QObject* AOwner) : Tfrm61_DBTreePage(AOwner)
+    {
+        SetName(QStringLiteral("frmConfig"));
+        Mode = KV61TestBind<TKVComboBox>(this, KV61TestPage(this, "pgConfig", 0), "cbConfigMode", "SET_MODE");
+        KV61TestNode(this, nullptr, QStringLiteral("Конфигурация"), 0);
+    }
+    int GetKVPasswordKey() override { return 2; }
+
+    TKVComboBox* Mode;
+};
+
+} // namespace
