@@ -1,7 +1,7 @@
 #pragma once
 
 // The communication board of a KV610 relay: whether one is fitted and which protocols it speaks, as the
-// relay's specification says, and the board's firmware, serial and boot-loader versions read from its
+// relay's type code says, and the board's firmware, serial and boot-loader versions read from its
 // memory. The board's registers are described in the family forms database; the device's client reads them.
 
 #include "uDM.h"

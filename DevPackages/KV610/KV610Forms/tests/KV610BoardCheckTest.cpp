@@ -1,4 +1,4 @@
-// The communication board check of a KV610 relay: what the specification says about a board, the board's
+// The communication board check of a KV610 relay: what the type code says about a board, the board's
 // versions and serial read through the emulated relay, erased values, a forms database without one of
 // the board's registers, and the device object making its checker once.
 #include "KV610Model.h"
@@ -21,7 +21,7 @@ namespace {
 class KV610BoardCheck : public KV610Model
 {
 protected:
-    // The emulated relay with the specification bytes given, its identity read.
+    // The emulated relay with the type-code bytes given, its identity read.
     std::unique_ptr<TKV610_RootInfo> Device(const QByteArray& Cod = QByteArray::fromHex("0102020202030000"))
     {
         Run(Model(), "UPDATE RegData SET EmulData = ? WHERE RegName = 'INFO_COD'", {Cod});

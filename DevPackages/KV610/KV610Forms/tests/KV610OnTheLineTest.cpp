@@ -112,7 +112,7 @@ protected:
     QStringList Faults() const override { return {"--exception", "2", "--fault-functions", "0x43"}; }
 };
 
-// A relay of the family with a communication board (specification "12222300") whose memory holds the
+// A relay of the family with a communication board (type code "12222300") whose memory holds the
 // board's versions and serial and an empty 103/104 table.
 class KV610BoardOnTheLine : public KV610OnTheLine
 {
