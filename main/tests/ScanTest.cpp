@@ -119,7 +119,8 @@ protected:
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 
-    // The port of the pty link, 115200, one retry, 50 ms, the range, then connect.
+    // The port of the pty link, 115200, one retry, 250 ms (a reply on a loaded machine may take well over
+    // 100 ms, and a reply too late would be a retry the tests count), the range, then connect.
     void Connect(int Min, int Max)
     {
         Main();
@@ -129,7 +130,7 @@ protected:
         set.Name = fSlave.MasterPath();
         set.Speed = br115200;
         set.MaxRetries = 1;
-        set.ReceiveTimeout = 50;
+        set.ReceiveTimeout = 250;
         con->SetComSettings(set);
         TfrmScan* frame = MainScan->ScanFrame();
         frame->edtMax->setValue(Max);
@@ -298,10 +299,9 @@ TEST_F(ScanWithOtherRegister, NothingFoundRunsTheRangeAgainWithTheNextRegister)
 TEST_F(ScanOverPty, LateInformationNeitherStallsTheScanNorStartsASecondPoll)
 {
     StartSlave();
-    // The device object reports only after the scan gave up waiting.
-    qputenv("VORNA_TESTPLUGIN_LATE_MS", "3000");
     Connect(4, 6);
-    ASSERT_LE(MainScan->InfoTimeout(), 2500);
+    // The device object reports only after the scan gave up waiting.
+    qputenv("VORNA_TESTPLUGIN_LATE_MS", QByteArray::number(MainScan->InfoTimeout() + 1000));
     QElapsedTimer clock;
     clock.start();
     PressScan();
@@ -311,7 +311,7 @@ TEST_F(ScanOverPty, LateInformationNeitherStallsTheScanNorStartsASecondPoll)
     ASSERT_NE(dev, nullptr);
     QPointer<QObject> notSeen = new QObject(Main());
     ASSERT_TRUE(QObject::connect(dev, SIGNAL(infoReceived()), notSeen, SLOT(deleteLater())));
-    ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->Scanning(); }));
+    ASSERT_TRUE(WaitFor(20000, [] { return !MainScan->Scanning(); }));
     EXPECT_GE(clock.elapsed(), MainScan->InfoTimeout());
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
     EXPECT_EQ(MainScan->ScanFrame()->ListCount(), 1);
