@@ -5,7 +5,6 @@
 
 #include "FileDialogs.h"
 #include "Grids.h"
-#include "KV61RT/GlobalVars.h"
 #include "KeyState.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
@@ -119,12 +118,10 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
         TStringGrid* grid = page ? page->findChild<TStringGrid*>() : nullptr;
         return grid && grid->DisplayText(1, 1) == u"5.00";
     }));
-    // Each command is gated by the relay's password: the dialog, when it comes, gets it. A command waits
-    // for the window's reads to end: on a loaded machine they may still run, and a busy line refuses it.
+    // Each command is gated by the relay's password: the dialog, when it comes, gets it.
     const auto click = [&](const char* Name) {
         auto* item = window->findChild<TMenuItem*>(QString::fromLatin1(Name));
         ASSERT_NE(item, nullptr) << Name;
-        ASSERT_TRUE(WaitFor(20000, [] { return !KV61RT::RequestIsRunning(); })) << Name;
         WhenModal<TfrmPassword>([](TfrmPassword* F) {
             F->edtPassword->SetText(F->Password());
             F->btnOk->Click();
