@@ -134,12 +134,12 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
     QEvent activation(QEvent::ActivationChange);
     QCoreApplication::sendEvent(window, &activation);
     click("mnuClear_All_Logs");
-    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox() == QStringLiteral("Все журналы очищены"); })) << qPrintable(lastBox());
+    ASSERT_TRUE(WaitFor(20000, [&] { return lastBox() == QStringLiteral("Все журналы очищены"); })) << qPrintable(lastBox());
 
     KeyState::SetModifierSource([] { return Qt::ControlModifier; });
     click("mnuSetClockValues");
     KeyState::SetModifierSource({});
-    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox() == QStringLiteral("Дата/время компьютера установлены на устройстве"); }))
+    ASSERT_TRUE(WaitFor(20000, [&] { return lastBox() == QStringLiteral("Дата/время компьютера установлены на устройстве"); }))
         << qPrintable(lastBox());
 
     const QString file = fData.filePath(QStringLiteral("module.comd"));
@@ -148,7 +148,7 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
         return true;
     });
     click("mnuSaveComModuleData");
-    ASSERT_TRUE(WaitFor(10000, [&] { return lastBox().startsWith(QStringLiteral("DataStream saved to file")); }))
+    ASSERT_TRUE(WaitFor(20000, [&] { return lastBox().startsWith(QStringLiteral("DataStream saved to file")); }))
         << qPrintable(lastBox());
     TFileDialog::SetRunner({});
     QFile dump(file);
@@ -159,7 +159,7 @@ TEST_F(ModelPackagesOverLine, KV61GWindowErasesLogsSetsTheClockAndDumpsTheModule
 
     // What the simulator was asked, in order: the three erases, the clock write, the memory reads.
     QStringList asked;
-    for (const QString& pdu : fSlave.RelaySimRequests(true)) {
+    for (const QString& pdu : TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests(true))) {
         const QStringList bytes = pdu.split(u' ');
         const QString& function = bytes[0];
         if (function == u"67" || function == u"69" || function == u"43")

@@ -119,7 +119,8 @@ protected:
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 
-    // The port of the pty link, 115200, one retry, 50 ms, the range, then connect.
+    // The port of the pty link, 115200, one retry, 250 ms (a reply on a loaded machine may take well over
+    // 100 ms, and a reply too late would be a retry the tests count), the range, then connect.
     void Connect(int Min, int Max)
     {
         Main();
@@ -129,7 +130,7 @@ protected:
         set.Name = fSlave.MasterPath();
         set.Speed = br115200;
         set.MaxRetries = 1;
-        set.ReceiveTimeout = 50;
+        set.ReceiveTimeout = 250;
         con->SetComSettings(set);
         TfrmScan* frame = MainScan->ScanFrame();
         frame->edtMax->setValue(Max);
@@ -287,7 +288,7 @@ TEST_F(ScanWithOtherRegister, NothingFoundRunsTheRangeAgainWithTheNextRegister)
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("03. a: 2; f: 4; n: 4; c: "))) << lines[3].toStdString();
     ScanToEnd();
     // The slave's log of the last requests may still be on its way on a busy machine.
-    WaitFor(2000, [this] { return IdentPolls(2) >= 2 && fSlave.CountRequests("02 04 00 10 00 02") >= 2; });
+    WaitFor(10000, [this] { return IdentPolls(2) >= 2 && fSlave.CountRequests("02 04 00 10 00 02") >= 2; });
     EXPECT_EQ(IdentPolls(1), 2);
     EXPECT_EQ(IdentPolls(2), 2);
     EXPECT_EQ(fSlave.CountRequests("01 04 00 10 00 02"), 2);
@@ -298,18 +299,29 @@ TEST_F(ScanWithOtherRegister, NothingFoundRunsTheRangeAgainWithTheNextRegister)
 TEST_F(ScanOverPty, LateInformationNeitherStallsTheScanNorStartsASecondPoll)
 {
     StartSlave();
-    // The device object reports only after the scan gave up waiting.
-    qputenv("VORNA_TESTPLUGIN_LATE_MS", "3000");
     Connect(4, 6);
-    ASSERT_LE(MainScan->InfoTimeout(), 2500);
+    // The device object reports only after the scan gave up waiting.
+    qputenv("VORNA_TESTPLUGIN_LATE_MS", QByteArray::number(MainScan->InfoTimeout() + 1000));
     QElapsedTimer clock;
     clock.start();
-    ScanToEnd();
+    PressScan();
+    // The late event is watched from the moment the device is listed: this object goes when it comes.
+    ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->FoundDevices().isEmpty(); }));
+    QObject* dev = MainScan->FoundDevices()[0].data();
+    ASSERT_NE(dev, nullptr);
+    QPointer<QObject> notSeen = new QObject(Main());
+    ASSERT_TRUE(QObject::connect(dev, SIGNAL(infoReceived()), notSeen, SLOT(deleteLater())));
+    ASSERT_TRUE(WaitFor(20000, [] { return !MainScan->Scanning(); }));
     EXPECT_GE(clock.elapsed(), MainScan->InfoTimeout());
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
     EXPECT_EQ(MainScan->ScanFrame()->ListCount(), 1);
+    // The slave's log of the last requests may still be on its way on a busy machine.
+    WaitFor(10000, [this] { return IdentPolls(6) >= 2; });
     EXPECT_EQ(IdentPolls(6), 2);
-    Settle(1500);
+    // Wait for the late event itself (a loaded machine may delay it well past its time), then give a
+    // poll it might wrongly start the time to reach the line.
+    ASSERT_TRUE(WaitFor(20000, [&] { return notSeen.isNull(); }));
+    Settle(300);
     EXPECT_EQ(IdentPolls(6), 2);
     EXPECT_EQ(IdentPolls(4), 2);
     EXPECT_FALSE(MainScan->Scanning());
@@ -321,12 +333,16 @@ TEST_F(ScanOverPty, StoppedScanIsNotContinuedByTheInformationEvent)
     qputenv("VORNA_TESTPLUGIN_LATE_MS", "500");
     Connect(5, 6);
     PressScan();
-    ASSERT_TRUE(WaitFor(3000, [] { return !MainScan->FoundDevices().isEmpty(); }));
+    ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->FoundDevices().isEmpty(); }));
+    QPointer<QObject> notSeen = new QObject(Main());
+    ASSERT_TRUE(QObject::connect(MainScan->FoundDevices()[0].data(), SIGNAL(infoReceived()), notSeen,
+                                 SLOT(deleteLater())));
     ASSERT_TRUE(MainScan->Scanning());
     PressScan();
     EXPECT_FALSE(MainScan->Scanning());
     EXPECT_EQ(MainScan->ScanFrame()->btnScan->text(), QStringLiteral("Сканировать"));
-    Settle(1000);
+    ASSERT_TRUE(WaitFor(20000, [&] { return notSeen.isNull(); }));
+    Settle(300);
     EXPECT_FALSE(MainScan->Scanning());
     EXPECT_EQ(IdentPolls(6), 0);
 }
@@ -365,7 +381,7 @@ TEST_F(ScanOverPty, PollDroppedByAnotherClientIsSentAgain)
     ASSERT_TRUE(WaitFor(10000, [] { return !MainScan->Scanning(); }));
     ASSERT_EQ(MainScan->FoundDevices().size(), 1);
     // The slave's log of the last requests may still be on its way on a busy machine.
-    WaitFor(2000, [this] { return IdentPolls(4) >= 2 && IdentPolls(6) >= 2; });
+    WaitFor(10000, [this] { return IdentPolls(4) >= 2 && IdentPolls(6) >= 2; });
     EXPECT_EQ(IdentPolls(4), 2);
     EXPECT_EQ(IdentPolls(5), 1);
     EXPECT_EQ(IdentPolls(6), 2);

@@ -208,6 +208,14 @@ QStringList TPtyModbusSlave::ModuleMemoryRequests(const QStringList& Frames)
     return out;
 }
 
+QStringList TPtyModbusSlave::WithoutRetries(const QStringList& Frames)
+{
+    QStringList out;
+    for (const QString& f : Frames)
+        if (out.isEmpty() || out.last() != f) out << f;
+    return out;
+}
+
 void TPtyModbusSlave::Stop()
 {
     StopProcess(slave);

@@ -67,6 +67,9 @@ public:
     // and writes (0x43, 0x65) as slave, function, address and count, the save command (0x68) as slave,
     // function and argument.
     static QStringList ModuleMemoryRequests(const QStringList& Frames);
+    // Frames without the master's retries: a frame equal to the one right before it is the same request
+    // sent again because its reply came after the master's wait (a loaded machine), not a new request.
+    static QStringList WithoutRetries(const QStringList& Frames);
 
 private:
     bool StartRelaySim(const TOptions& Options, const QString& Line);

@@ -175,13 +175,23 @@ int main(int argc, char** argv)
     for (;;) {
         const int rc = ReadFrame(fd, query, (int)sizeof query);
         if (rc < 0) break;
-        if (rc < 4 || Crc16(query, rc - 2) != (uint16_t)(query[rc - 2] | query[rc - 1] << 8)) continue;
-        printf("request");
-        for (int i = 0; i < rc; ++i)
-            printf(" %02X", query[i]);
-        printf("\n");
-        fflush(stdout);
-        if (query[0] == slave || query[0] == 0) modbus_reply(ctx, query, rc, map);
+        /* A slave kept from running (a loaded machine) finds a request and its retry, or the next
+         * request, in one read with no pause between them: each frame ends where its CRC first fits. */
+        int start = 0;
+        while (rc - start >= 4) {
+            const uint8_t* frame = query + start;
+            int len = 4;
+            while (len <= rc - start && Crc16(frame, len - 2) != (uint16_t)(frame[len - 2] | frame[len - 1] << 8))
+                ++len;
+            if (len > rc - start) break;
+            printf("request");
+            for (int i = 0; i < len; ++i)
+                printf(" %02X", frame[i]);
+            printf("\n");
+            fflush(stdout);
+            if (frame[0] == slave || frame[0] == 0) modbus_reply(ctx, frame, len, map);
+            start += len;
+        }
     }
     modbus_mapping_free(map);
     modbus_close(ctx);

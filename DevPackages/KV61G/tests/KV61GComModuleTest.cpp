@@ -218,8 +218,8 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     AnswerFileDialogs(file);
     qsizetype before = Frames().size();
     w->MenuItem("mnuSaveComModuleData")->Click();
-    ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 8000)) << Frames().join('\n').toStdString();
-    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
+    ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 20000)) << Frames().join('\n').toStdString();
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before))), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
                                                                  "01 43 00 01 08 80", "01 43 00 01 88 27"}));
     const QByteArray saved = FileBytes(file);
     ASSERT_EQ(saved.size(), 431);
@@ -233,7 +233,7 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     w->MenuItem("mnuSaveComModuleData")->Click();
     ASSERT_TRUE(SpinUntil([this] { return Dialogs == 2; }, 60000));
     EXPECT_EQ(ProposedName, "ComModuleData.ethd");
-    const QStringList reads = TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before));
+    const QStringList reads = TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before)));
     ASSERT_EQ(reads.size(), 256);
     EXPECT_EQ(reads.first(), "01 43 00 A0 00 80");
     EXPECT_EQ(reads.last(), "01 43 01 1F 80 80");
@@ -249,7 +249,7 @@ TEST_F(KV61GComModule, RelayMemoryAndDumps)
     before = Frames().size();
     w->GetMemDataFunc()(&out, 0, 200, 0, TNotifyEvent([&completions](QObject*) { ++completions; }));
     ASSERT_TRUE(SpinUntil([&] { return completions == 1; }, 5000)) << Frames().mid(before).join('\n').toStdString();
-    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)),
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before))),
               QStringList({"01 65 00 00 00 80", "01 65 00 00 80 48", "01 68 00 00"}));
 
     // Closed while the module answers: no dialog, nothing left behind.

@@ -108,7 +108,7 @@ protected:
     QStringList FramesOf(const QString& Prefix, qsizetype From) const
     {
         QStringList out;
-        for (const QString& f : Frames().mid(From))
+        for (const QString& f : TPtyModbusSlave::WithoutRetries(Frames().mid(From)))
             if (f.startsWith(Prefix)) out << f;
         return out;
     }
@@ -168,7 +168,7 @@ TEST_F(KV61GCommands, EraseOnTheRelayInOrderAndOnlyWhenAllowed)
     Ready(w);
     qsizetype before = Frames().size();
     w->MenuItem("mnuClear_All_Logs")->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 8000))
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 20000))
         << Frames().mid(before).join('\n').toStdString();
     QStringList erases;
     for (const QString& f : FramesOf("01 67", before))

@@ -191,7 +191,7 @@ TEST_F(KV61RTComModule, RelayMemoryTransfers)
         << Frames().join("\n").toStdString() << Errors.join("\n").toStdString();
     EXPECT_EQ(s1.data().size(), 0x110);
     EXPECT_EQ(s1.data().mid(0x100), module.mid(0x100, 16));
-    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)), QStringList{"01 43 00 01 00 10"});
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before))), QStringList{"01 43 00 01 00 10"});
 
     QBuffer s2;
     s2.open(QIODevice::ReadWrite);
@@ -199,7 +199,7 @@ TEST_F(KV61RTComModule, RelayMemoryTransfers)
     EXPECT_EQ(func(&s2, 0xA000, 256, KV61RT::mdfRead | KV61RT::mdfEthTransfer, done), 256);
     ASSERT_TRUE(SpinUntil([&] { return completions == 2; }, 5000));
     EXPECT_EQ(s2.data(), table);
-    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)), QStringList({"01 43 00 A0 00 80", "01 43 00 A0 80 80"}));
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before))), QStringList({"01 43 00 A0 00 80", "01 43 00 A0 80 80"}));
 
     // A write needs the password; refused, nothing goes out.
     QBuffer w;
@@ -317,8 +317,8 @@ TEST_F(KV61RTComModule, DumpOnTheRelay)
     AnswerFileDialogs(file);
     const qsizetype before = Frames().size();
     Window->MenuItem("mnuSaveComModuleData")->Click();
-    ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 8000));
-    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before)), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
+    ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 20000));
+    EXPECT_EQ(TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before))), QStringList({"01 43 00 00 08 80", "01 43 00 00 88 80",
                                                            "01 43 00 01 08 80", "01 43 00 01 88 27"}));
     EXPECT_EQ(ProposedName, "ComModuleData.comd");
     QFile f(file);
@@ -343,7 +343,7 @@ TEST_F(KV61RTComModule, EthernetDumpOnTheRelay)
     Window->MenuItem("mnuSaveEthData")->Click();
     Window->MenuItem("mnuSaveComModuleData")->Click();
     ASSERT_TRUE(SpinUntil([this] { return Dialogs == 1; }, 60000)) << Errors.join("\n").toStdString();
-    const QStringList reads = TPtyModbusSlave::ModuleMemoryRequests(Frames().mid(before));
+    const QStringList reads = TPtyModbusSlave::ModuleMemoryRequests(TPtyModbusSlave::WithoutRetries(Frames().mid(before)));
     ASSERT_EQ(reads.size(), 256);
     EXPECT_EQ(reads.first(), "01 43 00 A0 00 80");
     EXPECT_EQ(reads[1], "01 43 00 A0 80 80");

@@ -93,15 +93,25 @@ private:
     void RaiseInfo()
     {
         const int late = qEnvironmentVariableIntValue("VORNA_TESTPLUGIN_LATE_MS");
-        auto raise = [self = QPointer<TTestDevObj>(this)] {
-            if (!self) return;
-            emit self->infoReceived();
-            if (self->fOnInfo.Assigned()) self->fOnInfo(self);
-        };
-        if (late > 0)
-            QTimer::singleShot(late, this, raise);
-        else
-            raise();
+        if (late <= 0) {
+            RaiseInfoNow();
+            return;
+        }
+        // A timer of the object's own, not a single shot: a single shot still pending outlives the object
+        // and would run (or free) this library's code after the program unloaded the package.
+        if (!fLateTimer) {
+            fLateTimer = new QTimer(this);
+            fLateTimer->setSingleShot(true);
+            connect(fLateTimer, &QTimer::timeout, this, [this] { RaiseInfoNow(); });
+        }
+        fLateTimer->start(late);
+    }
+
+    void RaiseInfoNow()
+    {
+        QPointer<TTestDevObj> self(this);
+        emit infoReceived();
+        if (self && fOnInfo.Assigned()) fOnInfo(this);
     }
 
     void ReadEmulData(TMBReg* Reg, TBytes& Data)
@@ -122,6 +132,7 @@ private:
     TMBReg fIdentReg;
     TNotifyEvent fOnInfo;
     QPointer<TMBClient> fClient;
+    QTimer* fLateTimer = nullptr;
     TKVDevInfo* fOwner = nullptr;
 };
 

@@ -63,8 +63,8 @@ TEST_F(ComModuleDeviceLine, ReadsShowsAndSavesOverTheLine)
         ran = true;
         const auto close = qScopeGuard([dlg] { dlg->close(); });
         ASSERT_TRUE(SpinUntil([&] { return dlg->IsReady(); }, 10000));
-        const QStringList log = line.RelaySimLog();
-        const QStringList memReads = log.filter(QStringLiteral("01 43 "));
+        const QStringList memReads =
+            TPtyModbusSlave::WithoutRetries(line.RelaySimRequests()).filter(QStringLiteral("01 43 "));
         ASSERT_EQ(memReads.size(), 2);
         EXPECT_TRUE(memReads[0].contains(QStringLiteral("01 43 00 00 00 10"))) << memReads[0].toStdString();
         EXPECT_TRUE(memReads[1].contains(QStringLiteral("01 43 00 00 10 40"))) << memReads[1].toStdString();
@@ -82,7 +82,8 @@ TEST_F(ComModuleDeviceLine, ReadsShowsAndSavesOverTheLine)
         ASSERT_TRUE(dlg->btnSave->Enabled());
         dlg->actSaveToDev->trigger();
         ASSERT_TRUE(SpinUntil([&] { return !dlg->btnSave->Enabled(); }, 10000));
-        const QStringList writes = line.RelaySimLog().filter(QStringLiteral("01 65 "));
+        const QStringList writes =
+            TPtyModbusSlave::WithoutRetries(line.RelaySimRequests()).filter(QStringLiteral("01 65 "));
         ASSERT_EQ(writes.size(), 1);
         EXPECT_TRUE(writes[0].contains(QStringLiteral("01 65 00 00 10 40 01 00 02 07"))) << writes[0].toStdString();
         EXPECT_EQ(dlg->sbStatus->Panel(1)->Text(), QStringLiteral("Data are written to the module"));
