@@ -762,16 +762,6 @@ TEST_F(LogOscilTest, HandOverWithoutAReadingDoesNothing)
     EXPECT_EQ(handed, 0);
 }
 
-// In emulation the points are not read.
-TEST_F(LogOscilTest, SavingPointsInEmulationIsNotAvailable)
-{
-    Open();
-    Read();
-    Page->btnSaveAIPoints->Click();
-    ASSERT_EQ(Boxes->Requests().size(), 1u);
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Sorry, this function is not implemented yet!");
-}
-
 // --- the COMTRADE pair and the service files ---
 
 namespace {
@@ -1020,6 +1010,73 @@ QJsonObject ReadComTradeIndependently(const QString& CfgName, QString& Error)
 }
 
 } // namespace
+
+// "Сохр. точки" in emulation writes the pair through the same assembly as the line: the coefficients and the
+// record's first AI block from the model database, the CPU points from the emulated ring. The AI points after
+// the stored block never come and are empty samples; with no coefficients stored the save still writes.
+TEST_F(LogOscilTest, SavingPointsInEmulationWritesAComtradePair)
+{
+    {
+        TSQLiteConnection db;
+        db.Open(ModelDB(), TSQLiteConnection::TOpenMode::ReadWrite);
+        TSQLiteStatement add(db, QStringLiteral("INSERT INTO tblBinData (Section, Key, Value) "
+                                                "VALUES ('OscilData', 'AICoefs', ?1)"));
+        add.Bind(1, QVariant(QByteArray::fromHex("03E803E803E803E87FFF7FFF7FFF8000")));
+        add.Step();
+    }
+    SetScales({0.5, 0.5, 0.5, 0.1});
+    Open();
+    Page->Map()->LoadClusterFromDevDB("MapSetingsB_UST");
+    Read();
+    ASSERT_EQ(Page->lvRecList->rowCount(), 3);
+    QTemporaryDir dir;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath("emul.cfg"));
+        return true;
+    });
+    Page->lvRecList->setCurrentCell(1, 0);
+    Page->btnSaveAIPoints->Click();
+    TFileDialog::SetRunner(previous);
+    ASSERT_EQ(Boxes->Requests().size(), 1u);
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Точки осциллограммы сохранены в " + dir.filePath("emul") + "(*.cfg;*.dat)");
+
+    QString error;
+    const QJsonObject pair = ReadComTradeIndependently(dir.filePath("emul.cfg"), error);
+    ASSERT_FALSE(pair.isEmpty()) << error.toStdString();
+    EXPECT_EQ(pair["analog"].toArray().size(), 4);
+    EXPECT_EQ(pair["digital"].toArray().size(), 12);
+    EXPECT_DOUBLE_EQ(pair["analog"].toArray()[0].toObject()["a"].toDouble(), 0.05);
+    EXPECT_EQ(pair["trigger"].toString(), "15/03/2024,10:00:00.000");
+    const QJsonArray samples = pair["samples"].toArray();
+    ASSERT_EQ(samples.size(), pair["rates"].toArray()[0].toArray()[1].toInt());
+    ASSERT_GT(samples.size(), 10);
+    // The stored first block of the record's slot: ten points of four words, most significant byte first.
+    const int slot = Page->fRecIndexes[1];
+    const QByteArray block = Page->AIBuffer().mid(qsizetype(slot) * 80, 80);
+    ASSERT_EQ(block.size(), 80);
+    const auto raw = [](int W) { return W == 0 || W == 0xFFFF ? 32768 : W - 32767; };
+    const auto word = [&](int I) { return (quint8(block[2 * I]) << 8) | quint8(block[2 * I + 1]); };
+    // The emulated pre-fault buffer is full and the leading empty points are left out of the files: the
+    // stream's first point is the first sample.
+    const int first = 0;
+    int filled = 0;
+    for (int k = 0; k < samples.size(); ++k) {
+        const QJsonArray v = samples[k].toArray();
+        ASSERT_EQ(v.size(), 2 + 4 + 12);
+        const int point = k - first;
+        for (int c = 0; c < 4; ++c) {
+            const int expected = point >= 0 && point < 10 ? raw(word(point * 4 + c)) : raw(0xFFFF);
+            ASSERT_EQ(v[2 + c].toInt(), expected) << "sample " << k << " channel " << c;
+        }
+        if (point >= 0 && point < 10) ++filled;
+    }
+    EXPECT_EQ(filled, 10);
+    // The CPU points come from the emulated ring, not from a reading that never came (0xFF).
+    const QByteArray cpu = Page->ComTrade().CPUPoints;
+    ASSERT_FALSE(cpu.isEmpty());
+    EXPECT_NE(cpu, QByteArray(cpu.size(), char(0xFF)));
+}
 
 // "Сохр. точки" on the 10:00 record over the line: the pair an independent reader accepts, 300 samples
 // (the 60 leading empty points left out) with the trigger at sample 61, 50 ms after the start.

@@ -68,6 +68,8 @@ public:
     void GetAICoefsAndPointsInQueue(int Row);
     // Joins what was read: CPU points in time order and the AI sample buffer, then hands both over.
     void GetAIPointsEvent();
+    // The emulated relay's answers to the reading of one oscillogram, from the model database.
+    void ReadEmulatedAIPoints();
     // Hands the AI sample buffer over again with the CPU points as they are (message 2077, 200 ms after it).
     void HandOverAIPoints();
     // Receives the assembled AI sample buffer and the CPU point buffer (the oscillogram files).

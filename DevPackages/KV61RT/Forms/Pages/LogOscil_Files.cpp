@@ -339,11 +339,6 @@ bool TKV61RT_LogOscilPage::DoSaveAIPoints()
 
 void TKV61RT_LogOscilPage::SaveAIPoints()
 {
-    if (fMap && fMap->Emul()) {
-        ::MessageBox(QStringLiteral("Sorry, this function is not implemented yet!"),
-                     QStringLiteral("Warning"), MB_OK | MB_ICONWARNING);
-        return;
-    }
     if (cmbAIPointOptions->ItemIndex() == 0 && !DoSaveAIPoints()) return;
     GetAICoefsAndPointsInQueue(lvRecList->currentRow());
 }

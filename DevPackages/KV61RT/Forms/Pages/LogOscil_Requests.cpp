@@ -241,9 +241,9 @@ void TKV61RT_LogOscilPage::ReadEveryFirstAIPointsEx(const std::function<void()>&
 void TKV61RT_LogOscilPage::btnSaveAIPointsClick()
 {
     if (!fMap) return;
+    // The emulated relay overwrites nothing: no check of the records first.
     if (fMap->Emul()) {
-        ::MessageBox(QStringLiteral("Sorry, this function is not implemented yet!"),
-                     QStringLiteral("Warning"), MB_OK | MB_ICONWARNING);
+        SaveAIPoints();
         return;
     }
     TDevModBusProxyExt* proxy = fMap->DevExt();
@@ -401,6 +401,11 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
     fOscDataIndex = fUseIndexAsIdent ? (fPointIndex & 0xFF) : h.TagOsc;
     // Ctrl held, or points that are not read from the relay: the plan only.
     if (fCtrlDown || fEmul_AIData) return;
+    if (fMap->Emul()) {
+        ReadEmulatedAIPoints();
+        GetAIPointsEvent();
+        return;
+    }
     if (!fMap->DevExt()) fMap->CreateDevExt();
     TDevModBusProxyExt* proxy = fMap->DevExt();
     if (!proxy || !fChVars || fPlan.AITotalSize <= 0) return;

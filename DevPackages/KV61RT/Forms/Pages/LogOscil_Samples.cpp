@@ -4,6 +4,7 @@
 
 #include "ComCtrls.h"
 #include "KV61RT/ChannelVars.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -43,6 +44,25 @@ void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
                        .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
+void TKV61RT_LogOscilPage::ReadEmulatedAIPoints()
+{
+    if (!fMap || !fMap->DBDev()) return;
+    // The coefficients the relay would answer; without them the words stay unanswered (0xFF), as on the line.
+    const TBytes coefs = fMap->DBDev()->GetBinDataValue(QStringLiteral("OscilData\\AICoefs"));
+    if (coefs.size() == fAICoefs->size()) *fAICoefs = coefs;
+    // The CPU point ring from the emulated memory of the points area.
+    if (fDataCluster && !fRing->isEmpty())
+        fMap->ReadClusterDataDef(fDataCluster, reinterpret_cast<quint8*>(fRing->data()), 0, int(fRing->size()), {});
+    // The AI stream of the oscillogram: the emulated relay keeps the first block of every header slot; the
+    // points after it never come and stay 0xFF, which the files show as empty samples.
+    const int block = fChVars ? fChVars->GetAIBlockSize() : 0;
+    const TBytes stored = fMap->DBDev()->GetBinDataValue(QStringLiteral("OscilData\\AIBuffer"));
+    if (block <= 0 || fPointIndex < 0) return;
+    const qint64 at = qint64(fPointIndex) * block;
+    const qint64 n = qMin<qint64>(qMin<qint64>(block, fAIPoints->size()), stored.size() - at);
+    if (n > 0) std::memcpy(fAIPoints->data(), stored.constData() + at, size_t(n));
+}
+
 void TKV61RT_LogOscilPage::GetAIPointsEvent()
 {
     AssembleAIPoints(true);
@@ -70,7 +90,10 @@ void TKV61RT_LogOscilPage::AssembleAIPoints(bool JoinCPUPoints)
         fCPUPointsOrdered = true;
     }
     const TDevModBusProxyExt* proxy = fMap ? fMap->DevExt() : nullptr;
-    const int reported = proxy ? proxy->AIPredCount() : 0;
+    // The emulated relay's pre-fault points are the record's own, at most a full pre-fault buffer: its
+    // stream starts with the record's first point.
+    const int reported = fMap && fMap->Emul() ? qMin(fPlan.PredBufCount, fPlan.IndOsnCor) * fPlan.P
+                                              : (proxy ? proxy->AIPredCount() : 0);
     const int empty = RebuildOscAIBuffer(*fAIPoints, reported, fPlan, fSampleBuffer);
     if (empty >= 0) fFirstEmptyCount = empty;
     btnSaveAIPoints->SetEnabled(true);
