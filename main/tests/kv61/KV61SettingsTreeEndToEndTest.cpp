@@ -113,6 +113,7 @@ TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTree
     QPointer<QWidget> window;
     TKV61Common_Info* info = nullptr;
     OpenFromTheEmulatedList(window, info);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(window);
     auto* identity = window->findChild<QLabel*>();
     ASSERT_TRUE(identity && WaitFor(5000, [&] { return !identity->text().isEmpty(); }));
