@@ -1,34 +1,37 @@
-// End to end on the emulated test device: the test package's window gets a settings page whose tree
-// grows from a level text kept in the model's storage, loses the node the model hides, shows the page
-// of a clicked node (a group: its first leaf's), and a progress window runs over three settings lines.
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+// End to end from the program's emulated-device list: the KV61 family's test package "KV61-Test" is
+// opened there; its window gets a settings page whose tree grows from a level text kept in the model's
+// storage, loses the node the model hides, shows the page of a clicked node (a group: its first leaf's),
+// and a progress window runs over three settings lines.
+#include "ScanFixture.h"
+#include "TestImages.h"
+
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "JvPageList.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "KV61/KV61Forms/Units/uJVUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
-#include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uTreeViewCreator.h"
 #include "KV61/KV61Forms/uKV61_frmProgress.h"
-#include "KV61/KV61Forms/Units/uJVUtils.h"
-#include "ModbusTestSlave.h"
 #include "StdCtrls.h"
 #include "TStrings.h"
-#include "TestImages.h"
-#include "uKVDevInfo.h"
+#include "uDevInfoTools.h"
+#include "uVirtualList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
-#include <QLibrary>
+#include <QListWidget>
+#include <QPointer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
-#include <memory>
-
 using namespace KV61;
+using scantest::WaitFor;
 
 namespace KV61SettingsTreeEndToEndTest_impl {
 
@@ -38,27 +41,51 @@ const QString cLevels = QStringLiteral("Options\n\tIndex=1-2\n\tMask=Level%d\n"
                                        "Level1\n\t~General\n\tProtections\n\t~Service\n"
                                        "Level2\n\t~MTZ %d=1-2\n\t~ZMN\n");
 
-class KV61SettingsTreeEndToEnd : public FormsOnKVLib
+class KV61SettingsTreeEndToEnd : public scantest::TProgramFixture
 {
 protected:
+    // The package's row under the family folder, which the fixture's links lead to the test packages'
+    // folder; the family's forms database beside the program database.
+    QString ExtraSQL() const override
+    {
+        return QStringLiteral(
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db');"
+            "INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test');");
+    }
     void SetUp() override
     {
-        FormsOnKVLib::SetUp();
-        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-             "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test')");
-        ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV61"));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV61/KV61Test.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KV61_FORMS_DB), fProg.filePath("KV610Forms.db")));
-        QFile::setPermissions(fProg.filePath("KV610Forms.db"), QFile::ReadOwner | QFile::WriteOwner);
+        TProgramFixture::SetUp();
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
     }
+    // This program links the family library, so its instance outlives the package: free it with the
+    // program folder it reads.
     void TearDown() override
     {
+        TProgramFixture::TearDown();
         KV61::DestroyKV61_Lib();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
+    }
+    // Opens the model from the emulated list; answers its window and device object.
+    void OpenFromTheEmulatedList(QPointer<QWidget>& Window, TKV61Common_Info*& Info)
+    {
+        QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+        if (!action->isChecked()) action->trigger();
+        TfrmVirtualList* list = Main()->VirtualList();
+        ASSERT_NE(list, nullptr);
+        const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
+        ASSERT_EQ(rows.size(), 1);
+        list->List()->setCurrentItem(rows[0]);
+        rows[0]->setSelected(true);
+        list->OpenDevForm();
+        ASSERT_EQ(Windows().size(), 1);
+        Window = Windows()[0];
+        int id = -1;
+        ASSERT_TRUE(EmulTypeList->FindDevInfo(list->EntryInfo(list->List()->row(rows[0])), id));
+        // The object the list made for the window (address 0 of the emulation).
+        Info = qobject_cast<TKV61Common_Info*>(EmulTypeList->CreateDevObject(id, 0));
+        ASSERT_NE(Info, nullptr);
     }
 };
 
@@ -83,19 +110,14 @@ using namespace KV61SettingsTreeEndToEndTest_impl;
 
 TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTreeAndRunsAProgressWindow)
 {
-    Start();
-    SetDeviceID(61);
-    QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/TestPlugins/KV61/libkvgKV61Test.so"));
-    ASSERT_TRUE(package.load()) << package.errorString().toStdString();
-    auto* emulInfo = dynamic_cast<TKV61Common_DevInfo*>(EmulInfoList()->Last());
-    ASSERT_TRUE(emulInfo && emulInfo->Emul());
-    std::unique_ptr<QObject> device(emulInfo->CreateDevInfo(0));
-    auto* info = qobject_cast<TKV61Common_Info*>(device.get());
-    ASSERT_NE(info, nullptr);
-    std::unique_ptr<QWidget> window(emulInfo->CreateDevForm(nullptr, device.get()));
-    ASSERT_NE(window, nullptr);
+    QPointer<QWidget> window;
+    TKV61Common_Info* info = nullptr;
+    OpenFromTheEmulatedList(window, info);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(window);
     auto* identity = window->findChild<QLabel*>();
-    ASSERT_TRUE(identity && ProcessEventsUntil([&] { return !identity->text().isEmpty(); }, 5000));
+    ASSERT_TRUE(identity && WaitFor(5000, [&] { return !identity->text().isEmpty(); }));
+    EXPECT_TRUE(Boxes().empty());
 
     // The row the model's settings page reads its tree from.
     SaveStrToStorage(info, "SettingsTree", "Levels", cLevels);
@@ -103,8 +125,9 @@ TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTree
     LoadStringsFromStorage(info, "SettingsTree", "Levels", &levels, QChar());
 
     window->resize(560, 300);
-    auto* page = new TPanel(window.get());
-    page->SetParent(qobject_cast<TWinControl*>(window.get()));
+    if (window->parentWidget()) window->parentWidget()->resize(580, 340);
+    auto* page = new TPanel(window.data());
+    page->SetParent(qobject_cast<TWinControl*>(window.data()));
     page->SetBounds(0, 80, 560, 220);
     auto* tree = new TJvPageListTreeView(page);
     tree->SetParent(page);
@@ -168,8 +191,6 @@ TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTree
     EXPECT_TRUE(ImageNotBlank(progressGrab));
     EXPECT_TRUE(progressGrab.save(ArtefactPath("kv61-progress.png")));
 
-    window.reset();
-    device.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(package.unload());
+    window->close();
+    WaitFor(3000, [&] { return window.isNull(); });
 }
