@@ -2,7 +2,9 @@
 // address 5 on a pseudo-terminal; the scan of addresses 1-6 finds it, its window opens in the MDI area and
 // drives the device object over the line: the processor version written and read back, the settings
 // watcher polling while a settings page of the active window is shown, the window told of new user texts.
-// The device object's page switching and its password are checked on the same window.
+// The device object's page switching and its password are checked on the same window. The protection
+// settings window on the settings tab is driven both from the emulated-device list (edits land in the data
+// folder's copy of the model) and over the line (the write, its re-read and the relay's apply command).
 
 #include "ScanFixture.h"
 #include "TestImages.h"
@@ -14,17 +16,34 @@
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
+#include "Buttons.h"
+#include "ScrollBox.h"
+#include "StdCtrlsExt.h"
 #include "TEncoding.h"
 #include "TMBClient.h"
 #include "uFrmPageControl.h"
 #include "uKVMessages.h"
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
+#include "uVirtualList.h"
+#include "uDevInfoTools.h"
+#include "Grids.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "SQLite.h"
+#include "TKVSpinEdit.h"
+#include "TMBConnection.h"
+#include "uKVLib.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -71,6 +90,14 @@ protected:
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
         QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+        {
+            // The test package's function captions, which the shipped texts do not carry.
+            TSQLiteConnection db;
+            db.Open(forms, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement(db, QStringLiteral("INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES "
+                                                "(5001, 'МТЗ', 'OC', 'МСЗ'), (5002, 'ЗНЗ', 'EF', 'ЗНЗ')"))
+                .Step();
+        }
         // This program links the family library, loaded before the service object existed.
         TDB_KV610Forms::Create_DB_KV610Forms();
     }
@@ -98,6 +125,51 @@ protected:
         if (!fWindow) return;
         fWindow->close();
         WaitFor(3000, [&] { return fWindow.isNull(); });
+    }
+
+    // Shows a tab of the device window the way a click on it does.
+    void ShowTab(TTabSheet* Tab)
+    {
+        fPgc->pgc->SetActivePage(Tab);
+        fPgc->pgc->OnChange()(fPgc->pgc);
+    }
+    // The settings window on the settings tab, its first function and the stage page's current editor.
+    struct TSettingsView
+    {
+        TfrmDevSettings* Settings = nullptr;
+        TfrmSettingsPage* Page = nullptr;
+        TKVSpinEdit* Current = nullptr;
+    };
+    TSettingsView SettingsTab()
+    {
+        TSettingsView view;
+        ShowTab(fPgc->tsSetting);
+        view.Settings = fWindow->findChild<TfrmDevSettings*>();
+        if (!view.Settings || !view.Settings->frmLstPage) return view;
+        auto* chanel = qobject_cast<TfrmSettingsChanel*>(view.Settings->frmLstPage->GetPage(0));
+        view.Page = chanel ? qobject_cast<TfrmSettingsPage*>(chanel->frmPage()) : nullptr;
+        view.Current = view.Page ? view.Page->sb->findChild<TKVSpinEdit*>() : nullptr;
+        return view;
+    }
+    // The relay's settings password typed into the dialog the device object shows.
+    bool EnterPassword(TKV610_RootInfo& Info, const char* Typed)
+    {
+        if (!Info.KVPassword) Info.CreateKVPasword();
+        WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
+            f->edtPassword->SetText(QString::fromLatin1(Typed));
+            f->btnOk->Click();
+        });
+        Info.KVPassword->ShowEnterPasswordForm();
+        return WaitFor(5000, [&] { return Info.KVPassword->Access(); });
+    }
+    void Grab(QWidget* Widget, const char* Name)
+    {
+        Widget->resize(760, 480);
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = Widget->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(ArtefactDir() + QLatin1Char('/') + QLatin1String(Name)));
     }
 
     TPtyModbusSlave fSlave;
@@ -141,7 +213,39 @@ protected:
         return fPgc && info->frmMainPgc == fPgc ? info : nullptr;
     }
     int Polls() const { return Sent("05 03 00 12 00 01 25 8b"); }
+    // Where the simulator logged a request of these bytes after position From, -1 when it did not.
+    qsizetype At(const char* Hex, qsizetype From = 0) const
+    {
+        return fSlave.RelaySimLog().join('\n').indexOf(QStringLiteral(" %1 ").arg(QLatin1String(Hex)), From);
+    }
+    int Count(const char* Hex) const
+    {
+        return int(fSlave.RelaySimLog().join('\n').count(QStringLiteral(" %1 ").arg(QLatin1String(Hex))));
+    }
 };
+
+using KV610Emulation = KV610Program;
+
+constexpr int kKV610TestID = 64; // the library ID the fixture lists the package under
+
+QByteArray StoredEmulBytes(const QString& Path, const QString& Name)
+{
+    TSQLiteConnection db;
+    db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
+    query.Bind(1, Name);
+    return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+}
+
+using TRows = QList<QPair<QString, QString>>;
+
+TRows Rows(const TStringGrid* Grid)
+{
+    TRows rows;
+    for (int r = 0; r < Grid->RowCount(); ++r)
+        rows.append({Grid->Cells(0, r), Grid->Cells(1, r)});
+    return rows;
+}
 
 } // namespace
 
@@ -298,5 +402,106 @@ TEST_F(KV610Scan, TheSettingsPasswordGrantsAccessOnlyForTheRelaysNumber)
         EXPECT_EQ(info->KVPassword->Access(), c.Access);
         EXPECT_EQ(status.isEmpty(), c.Access) << status.toStdString();
     }
+    CloseWindow();
+}
+
+// "KV610-Test" opened from the emulated-device list: the information tab decodes the relay's type code and
+// lists every board's version; the settings tab shows the first function of group 1 with the relay's set
+// point, and a saved edit lands in the data folder's copy of the model, not on a line.
+TEST_F(KV610Emulation, TheInformationAndSettingsTabsShowTheRelayAndASaveLandsInTheDataFolder)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    AwaitWindow(QStringLiteral("1.23"));
+    auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->frmMainPgc, fPgc);
+
+    ShowTab(fPgc->tsInfo);
+    auto* devInfo = fWindow->findChild<TfrmDevInfo*>();
+    ASSERT_NE(devInfo, nullptr);
+    const TRows spec = {{"Спецификация", "12341100"}, {"Платы KL", "3 платы"}, {"Платы DI", "4 платы"},
+                        {"Плата связи", "Нет"}};
+    ASSERT_TRUE(WaitFor(5000, [&] { return Rows(devInfo->lstSpec) == spec; }));
+    ASSERT_GE(devInfo->lstPoVer->RowCount(), 7);
+    const QStringList versions = {"1.23", "0.45", "1.26", "1.1", "3.0", "1.0", "-"};
+    for (int r = 0; r < versions.size(); ++r)
+        EXPECT_EQ(devInfo->lstPoVer->Cells(1, r), versions[r]) << r;
+    EXPECT_EQ(devInfo->lstPoVer->Cells(0, 0), QStringLiteral("Версия ПО CPU"));
+    EXPECT_EQ(devInfo->lblDevVersion->Caption(), QStringLiteral("Версия устройства: 01"));
+
+    const TSettingsView view = SettingsTab();
+    ASSERT_NE(view.Current, nullptr);
+    EXPECT_EQ(view.Settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("МТЗ"));
+    EXPECT_EQ(view.Settings->frmLstPage->SelectIndex(), 0);
+    EXPECT_TRUE(view.Settings->GroupBtn->Button(0)->Down());
+    EXPECT_FALSE(view.Settings->GroupBtn->Button(1)->Down());
+    ASSERT_TRUE(WaitFor(5000, [&] { return view.Current->Value() == 500; }));
+
+    ASSERT_TRUE(EnterPassword(*info, "0007"));
+    view.Current->SetValue(600);
+    ASSERT_TRUE(view.Page->btnSave->Enabled());
+    view.Page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    // Emulated: the client's connection is the model's database, nothing goes to a port.
+    EXPECT_TRUE(info->Client->Connection()->IsEmul());
+    const QString copy = KVLib->GetDBPath(kKV610TestID);
+    EXPECT_TRUE(copy.startsWith(fData.path())) << copy.toStdString();
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("UST_GRP01_MTZ1_I")).toHex(), "0258");
+    EXPECT_TRUE(WaitFor(5000, [&] { return view.Current->Value() == 600 && !view.Page->IsChange(); }));
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+
+    Grab(fWindow->parentWidget(), "kv610-settings-emul.png");
+    CloseWindow();
+}
+
+// Over the line: the settings tab reads stage 1 of group 1; with the relay's password a saved set point is
+// written, read back and applied by the relay's command, in that order; a stage copy writes the target
+// stage and applies nothing.
+TEST_F(KV610Scan, TheSettingsTabReadsSavesWithTheApplyCommandAndCopiesAStageWithout)
+{
+    TKV610_RootInfo* info = OpenFound(5, 5);
+    ASSERT_NE(info, nullptr);
+    const TSettingsView view = SettingsTab();
+    ASSERT_NE(view.Current, nullptr);
+    ASSERT_TRUE(WaitFor(10000, [&] { return view.Current->Value() == 500; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_GE(At("05 03 01 00 00 02 c4 73"), 0);
+
+    ASSERT_TRUE(EnterPassword(*info, "0007"));
+    const qsizetype start = fSlave.RelaySimLog().join('\n').size();
+    view.Current->SetValue(600);
+    ASSERT_TRUE(view.Page->btnSave->Enabled());
+    view.Page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype write = At("05 10 01 00 00 01 02 02 58 84 ca", start);
+    ASSERT_GE(write, 0) << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype reread = At("05 03 01 00 00 02 c4 73", write);
+    ASSERT_GE(reread, 0);
+    EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), reread);
+    EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), 1);
+    ASSERT_TRUE(WaitFor(10000, [&] { return view.Current->Value() == 600 && !view.Page->IsChange(); }));
+
+    // Stage 1 onto stage 2: both of its registers written, no apply command.
+    AnswerBoxes({IDYES});
+    view.Page->cbbCopyChanel->SetItemIndex(1);
+    view.Page->btnCopy->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return At("05 10 01 03 00 01 02 00 00 84 63") >= 0; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Count("05 10 01 02 00 01 02 02 58 85 28"), 1);
+    Settle(200);
+    EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), 1);
+    EXPECT_EQ(frmMBError(), nullptr);
+
+    Grab(fWindow->parentWidget(), "kv610-settings-pty.png");
     CloseWindow();
 }
