@@ -135,5 +135,5 @@ TEST_F(KV610SettingsOnTheLine, AStageIsReadSavedWithTheApplyCommandAndCopiedWith
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
     const QImage grab = owner.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-settings-pty.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-settings-window-pty.png")));
 }

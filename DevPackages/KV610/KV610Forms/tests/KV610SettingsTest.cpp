@@ -697,7 +697,7 @@ TEST_F(KV610Settings, TheWindowShowsTheFirstFunctionOfTheStoredGroupWithTheRelay
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
     const QImage grab = window.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-settings-emul.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-settings-window-emul.png")));
 }
 
 TEST_F(KV610Settings, EditorsAreShownAndStackedByMask)
