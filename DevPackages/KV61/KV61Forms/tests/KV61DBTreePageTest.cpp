@@ -2,7 +2,7 @@
 // the model, reads the whole group once and then the page on screen, writes only what changed and reads
 // it back, keeps the Save button in step and asks for the device password. What the emulated relay
 // reads and stores is recorded at its emulation hooks.
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "KV61TestModelFixture.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
@@ -84,27 +84,15 @@ public:
     }
 };
 
-class KV61DBTreePage : public FormsOnKVLib
+class KV61DBTreePage : public KV61TestModelFixture
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-             "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test')");
-        ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV61"));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV61/KV61Test.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        Start();
-        KV61::CreateKV61_Lib();
-        SetDeviceID(61);
-        fMap = KV61_ModBusMapClass<TKV61_ModBusMap>()();
-        ASSERT_TRUE(fMap->DBConnected());
-        TKV61DBTree_DevInfo descriptor(true);
-        descriptor.ModBusMap = fMap.get();
-        Info.reset(static_cast<TKV61Test_Info*>(descriptor.CreateDevInfo(0)));
+        StartOnTheTestModel();
+        if (HasFatalFailure()) return;
+        Info = MakeEmulatedInfo<TKV61DBTree_DevInfo, TKV61Test_Info>();
         ASSERT_NE(Info, nullptr);
         Info->CreateKVPassword();
         ASSERT_EQ(Info->Passwords().size(), 2u);
@@ -172,7 +160,6 @@ protected:
         return Page->pgTreeView->Items()->Item(Index)->Text();
     }
 
-    std::unique_ptr<TKV61_ModBusMap> fMap;
     std::unique_ptr<TKV61Test_Info> Info;
     std::unique_ptr<TForm> fWindow;
     QStringList Reads;

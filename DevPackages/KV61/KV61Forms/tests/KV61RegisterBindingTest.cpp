@@ -2,7 +2,7 @@
 // and storage, the device's client and passwords, controls made for named registers, and the register
 // list module read over the emulated client.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "KV61TestModelFixture.h"
 
 #include "ExtCtrls.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
@@ -69,28 +69,15 @@ private:
     int fKey;
 };
 
-class KV61RegisterBinding : public FormsOnKVLib
+class KV61RegisterBinding : public KV61TestModelFixture
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-             "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test')");
-        ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV61"));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV61/KV61Test.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        Start();
-        ProgLanguage.Ident = QStringLiteral("En");
-        CreateKV61_Lib();
-        SetDeviceID(61);
-        fMap = KV61_ModBusMapClass<TKV61_ModBusMap>()();
-        ASSERT_TRUE(fMap->DBConnected());
-        TKV61Bound_DevInfo descriptor(true);
-        descriptor.ModBusMap = fMap.get();
-        fInfo.reset(static_cast<TKV61Bound_Info*>(descriptor.CreateDevInfo(0)));
+        StartOnTheTestModel(QStringLiteral("En"));
+        if (HasFatalFailure()) return;
+        fInfo = MakeEmulatedInfo<TKV61Bound_DevInfo, TKV61Bound_Info>();
         ASSERT_NE(fInfo, nullptr);
     }
     void TearDown() override
@@ -102,7 +89,6 @@ protected:
         FormsOnKVLib::TearDown();
     }
 
-    std::unique_ptr<TKV61_ModBusMap> fMap;
     std::unique_ptr<TKV61Bound_Info> fInfo;
 };
 

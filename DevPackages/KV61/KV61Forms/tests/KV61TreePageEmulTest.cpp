@@ -1,7 +1,7 @@
 // The tree page in a window on the family's emulated test device: three work combos on SET_MODE are
 // bound to the device through the family's page binding and read from it, the page scripts paint the
 // tree from what was read, and a new choice repaints the stage's node and its parent.
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "KV61TestModelFixture.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
@@ -50,27 +50,15 @@ const QStringList PageScripts = {
     "--pgTO--", "Enabled = TCustomCombo(cbb_TO_Work).ItemIndex", "Enabled = Enabled > 0",
     "Node.SelectedIndex = Enabled, Event", "Node.ImageIndex = Enabled, Update"};
 
-class KV61TreePageEmul : public FormsOnKVLib
+class KV61TreePageEmul : public KV61TestModelFixture
 {
 protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        Exec("INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-             "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db')");
-        Exec("INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test')");
-        ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV61"));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV61/KV61Test.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        Start();
-        KV61::CreateKV61_Lib();
-        SetDeviceID(61);
-        fMap = KV61_ModBusMapClass<TKV61_ModBusMap>()();
-        ASSERT_TRUE(fMap->DBConnected());
-        TKV61TreeTest_DevInfo descriptor(true);
-        descriptor.ModBusMap = fMap.get();
-        fInfo.reset(static_cast<TKV61Test_Info*>(descriptor.CreateDevInfo(0)));
+        StartOnTheTestModel();
+        if (HasFatalFailure()) return;
+        fInfo = MakeEmulatedInfo<TKV61TreeTest_DevInfo, TKV61Test_Info>();
         ASSERT_NE(fInfo, nullptr);
         BuildPage();
     }
@@ -157,7 +145,6 @@ protected:
         return nullptr;
     }
 
-    std::unique_ptr<TKV61_ModBusMap> fMap;
     std::unique_ptr<TKV61Test_Info> fInfo;
     std::unique_ptr<TMBLetterAutoFill> fLetter;
     std::unique_ptr<TDBMBRegsAutoFill> fFill;
