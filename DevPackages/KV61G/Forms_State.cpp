@@ -9,6 +9,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
@@ -67,9 +68,10 @@ void TKV61G_MainForm::DisConnectPort(int Mode)
 void TKV61G_MainForm::UpdateAfterReconnect()
 {
     if (IsEmul()) return;
-    if (!KV61RT::ShowYesNoQuestionDialog(QStringLiteral("Восстановление уставок устройства"),
-                                         QStringLiteral("Уставки устройства могли измениться со времени последнего "
-                                                        "подключения. Обновить уставки устройства?"))) {
+    if (!KV61RT::ShowYesNoQuestionDialog(
+            KV61RT::CommonLangValue(QStringLiteral("Восстановление уставок устройства")),
+            KV61RT::CommonLangValue(QStringLiteral("Уставки устройства могли измениться со времени последнего "
+                                                   "подключения. Обновить уставки устройства?")))) {
         mnuEnableAutoRefreshClick();
         return;
     }
@@ -119,8 +121,8 @@ void TKV61G_MainForm::UpdateAfterReconnectEvent()
     ResetProgress();
     if (ProgressUpdater) ProgressUpdater->Stop();
     mnuEnableAutoRefreshClick();
-    KV61RT::ShowInfoDialog(QStringLiteral("Информация"),
-                           QStringLiteral("Уставки устройства прочитаны заново после подключения."));
+    KV61RT::ShowInfoDialog(KV61RT::CommonLangValue(QStringLiteral("Информация")),
+                           KV61RT::CommonLangValue(QStringLiteral("Уставки устройства прочитаны заново после подключения.")));
 }
 
 void TKV61G_MainForm::BindDisconnectEvent()

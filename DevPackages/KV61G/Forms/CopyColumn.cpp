@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Spin.h"
 #include "StdCtrls.h"
@@ -149,7 +150,9 @@ void TfrmCopyColumn::SetState(const QString& Text)
 
 void TfrmCopyColumn::Refuse(const QString& Text)
 {
-    KV61RT::ShowErrorDialog(QStringLiteral("Недопустимые параметры"), Text);
+    // The reasons come as written; they are translated with the caption.
+    KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Недопустимые параметры")),
+                            KV61RT::CommonLangValue(Text));
 }
 
 void TfrmCopyColumn::AcceptParams(KV61RT::TfrmTreeBig* TreeBig, KV61RT::TfrmPage_Grid* Grid, int Group,
@@ -294,7 +297,8 @@ void TfrmCopyColumn::ShowCopyResult(bool Success, KV61RT::TfrmPage_Grid* Source)
     }
     sbNodeInfo->Panel(1)->SetText(QString());
     SetState(QStringLiteral("Ошибка"));
-    KV61RT::ShowErrorDialog(QStringLiteral("Ошибка"), QStringLiteral("Ошибка копирования данных"));
+    KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка")),
+                            KV61RT::CommonLangValue(QStringLiteral("Ошибка копирования данных")));
 }
 
 TfrmCopyColumn* ShowCopyColumnDlg(QObject* AOwner, KV61RT::TfrmTreeBig* TreeBig, KV61RT::TfrmPage_Grid* Grid)
