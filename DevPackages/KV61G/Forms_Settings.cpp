@@ -207,7 +207,8 @@ bool TKV61G_MainForm::SaveSettingsToFile(const QString& FileName)
 {
     QString error;
     if (!KV61RT::WriteWholeFile(FileName, KV61RT::AsciiFileLines(SettingsFileLines()), &error)) {
-        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Сохранение уставок устройства")), error);
+        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Сохранение уставок устройства")),
+                                error);
         return false;
     }
     SettingsFileName = FileName;
@@ -255,7 +256,8 @@ void TKV61G_MainForm::LoadSettingsFromFile(bool NamesOnly)
     TempFileName = dialog.FileName();
     QFile file(TempFileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка загрузки уставок")), file.errorString());
+        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка загрузки уставок")),
+                                file.errorString());
         fLoadSettingsCount = 0;
         return;
     }
@@ -299,14 +301,14 @@ bool TKV61G_MainForm::CheckIniListBySection(const QStringList& List, const QStri
     TStringList info;
     ToStrings(ItemsList, info);
     if (!fMap || fMap->CheckDevInfoFromList(info, {QStringLiteral("Ident")}) == 0) return true;
-    const QString source = KV61RT::CommonLangValue(TempFileName.isEmpty() ? QStringLiteral("из уставок по умолчанию")
-                                                                          : QStringLiteral("файла"));
+    const QString source = KV61RT::CommonLangValue(
+        TempFileName.isEmpty() ? QStringLiteral("из уставок по умолчанию") : QStringLiteral("файла"));
     const QString text =
         KV61RT::CommonLangValue(QStringLiteral("Идентификатор устройства из %1 (%2) не совпадает с текущим."))
             .arg(source, info.Values(QStringLiteral("Ident"))) +
         QStringLiteral("\r\n") + KV61RT::CommonLangValue(QStringLiteral("Продолжить загрузку уставок?"));
-    return KV61RT::ShowYesNoQuestionDialog(KV61RT::CommonLangValue(QStringLiteral("Проверка версии устройства")),
-                                           text);
+    return KV61RT::ShowYesNoQuestionDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Проверка версии устройства")), text);
 }
 
 void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& FileName)
@@ -385,14 +387,17 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
 void TKV61G_MainForm::SetApplyDataStrings()
 {
     if (ImportFromExcelMode) {
-        ApplyDataMessage = KV61RT::CommonLangValue(QStringLiteral("Уставки устройства импортированы из XLS файла."));
+        ApplyDataMessage =
+            KV61RT::CommonLangValue(QStringLiteral("Уставки устройства импортированы из XLS файла."));
         ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Импорт уставок устройства"));
     } else if (!TempFileName.isEmpty()) {
-        ApplyDataMessage = KV61RT::FormatLangValue(QStringLiteral("Уставки устройства загружены из файла '*'."),
-                                                   QStringLiteral("%s"), {QFileInfo(TempFileName).fileName()});
+        ApplyDataMessage =
+            KV61RT::FormatLangValue(QStringLiteral("Уставки устройства загружены из файла '*'."),
+                                    QStringLiteral("%s"), {QFileInfo(TempFileName).fileName()});
         ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Загрузка уставок устройства"));
     } else {
-        ApplyDataMessage = KV61RT::CommonLangValue(QStringLiteral("Загружены уставки устройства по умолчанию."));
+        ApplyDataMessage =
+            KV61RT::CommonLangValue(QStringLiteral("Загружены уставки устройства по умолчанию."));
         ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Загрузка уставок устройства"));
     }
 }
@@ -514,8 +519,8 @@ void TKV61G_MainForm::OnApplyDataEvent()
         if (text.isEmpty()) text = LangText(QStringLiteral("MainProg"), QStringLiteral("SaveSettingsErrorMessage"));
         KV61RT::ShowInfoDialog(ApplyDataCaption,
                                text + u'\r' +
-                                   KV61RT::FormatLangValue(QStringLiteral("Время загрузки * c"), QStringLiteral("%.1f"),
-                                                           {perLoad}));
+                                   KV61RT::FormatLangValue(QStringLiteral("Время загрузки * c"),
+                                                           QStringLiteral("%.1f"), {perLoad}));
     }
     ResetProgress();
     EnableMainMenu(true);
@@ -552,10 +557,10 @@ void TKV61G_MainForm::LoadDefaults()
     if (!namesOnly &&
         !KV61RT::ShowYesNoQuestionDialog(
             KV61RT::CommonLangValue(QStringLiteral("Подтвердите перезапись уставок устройства")),
-            KV61RT::CommonLangValue(
-                QStringLiteral("Загрузка уставок по умолчанию перезапишет текущие уставки устройства. В целях "
-                               "безопасности рекомендуется предварительно сохранить их в файле на диске. Вы согласны "
-                               "применить уставки по умолчанию ?"))))
+            KV61RT::CommonLangValue(QStringLiteral(
+                "Загрузка уставок по умолчанию перезапишет текущие уставки устройства. В целях "
+                "безопасности рекомендуется предварительно сохранить их в файле на диске. Вы согласны "
+                "применить уставки по умолчанию ?"))))
         return;
     fLoadSettingsCount = 0;
     fLoadCountTotal = 1;

@@ -5,6 +5,7 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Log.h"
@@ -16,7 +17,6 @@
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
-#include "KV61RT/Dev/DB.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uLibObjects.h"
@@ -70,8 +70,9 @@ void TKV61G_MainForm::UpdateAfterReconnect()
     if (IsEmul()) return;
     if (!KV61RT::ShowYesNoQuestionDialog(
             KV61RT::CommonLangValue(QStringLiteral("Восстановление уставок устройства")),
-            KV61RT::CommonLangValue(QStringLiteral("Уставки устройства могли измениться со времени последнего "
-                                                   "подключения. Обновить уставки устройства?")))) {
+            KV61RT::CommonLangValue(
+                QStringLiteral("Уставки устройства могли измениться со времени последнего "
+                               "подключения. Обновить уставки устройства?")))) {
         mnuEnableAutoRefreshClick();
         return;
     }
@@ -121,8 +122,9 @@ void TKV61G_MainForm::UpdateAfterReconnectEvent()
     ResetProgress();
     if (ProgressUpdater) ProgressUpdater->Stop();
     mnuEnableAutoRefreshClick();
-    KV61RT::ShowInfoDialog(KV61RT::CommonLangValue(QStringLiteral("Информация")),
-                           KV61RT::CommonLangValue(QStringLiteral("Уставки устройства прочитаны заново после подключения.")));
+    KV61RT::ShowInfoDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Информация")),
+        KV61RT::CommonLangValue(QStringLiteral("Уставки устройства прочитаны заново после подключения.")));
 }
 
 void TKV61G_MainForm::BindDisconnectEvent()

@@ -55,7 +55,8 @@ const QString cUstCRC = QStringLiteral("MapSetingsB_UstCRC16");
 const QString cUserInfo = QStringLiteral("MapSetingsB_UserInfo");
 const QString cDevInfo = QStringLiteral("DevInfo");
 // The file kinds after the translated name of the settings files.
-const QString cOpenFilter = QStringLiteral(" (*.set)|*.set|Binary files (*.bin)|*.bin|Text files (*.txt)|*.txt");
+const QString cOpenFilter =
+    QStringLiteral(" (*.set)|*.set|Binary files (*.bin)|*.bin|Text files (*.txt)|*.txt");
 const QString cSaveFilter = QStringLiteral(" (*.set)|*.set|Binary files (*.bin)|*.bin");
 constexpr int cMaxLoadCount = 100;
 
@@ -708,10 +709,10 @@ QString TKV61RT_MainForm::ImportListText() const
 void TKV61RT_MainForm::ShowImportList()
 {
     const QString caption = CommonLangValue(QStringLiteral("Ошибки загрузки/импорта"));
-    const int answer = QueryOkCancelHelpReply(caption, CommonLangValue(QStringLiteral("Файл уставок содержит ошибки")),
-                                              CommonLangValue(QStringLiteral("Продолжить")),
-                                              CommonLangValue(QStringLiteral("Отменить")),
-                                              CommonLangValue(QStringLiteral("Показать")));
+    const int answer = QueryOkCancelHelpReply(
+        caption, CommonLangValue(QStringLiteral("Файл уставок содержит ошибки")),
+        CommonLangValue(QStringLiteral("Продолжить")), CommonLangValue(QStringLiteral("Отменить")),
+        CommonLangValue(QStringLiteral("Показать")));
     if (answer == 1) {
         ImportStatusOK = LoadControlsByManager();
         fCtlManager->ChangeAllControls();

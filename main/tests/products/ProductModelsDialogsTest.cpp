@@ -129,11 +129,12 @@ QList<std::pair<qsizetype, qsizetype>> CallSpans(const QString& S, const QString
 
 const QString cLangCalls = QStringLiteral("CommonLangValue|FormatLangValue|CommonLangFunc");
 // The boxes, input dialogs and file dialogs the pages raise, and the message fields they show later.
-const QString cDialogCalls =
-    QStringLiteral("ShowErrorDialog|ShowInfoDialog|ShowWarningDialog|ShowYesNoQuestionDialog|ShowYesNoCancelDialog|"
-                   "MessageBox|InputInteger|InputQuery|ShowStrQueryDialog|QueryOkCancelHelpReply|ShowCancelWindow|"
-                   "ViewListAsText|InitFileSettingsDialog|ChooseExportFile|SetFilter|SetTitle");
-const QRegularExpression cMessageFields(QStringLiteral("\\b(ApplyDataMessage|ApplyDataCaption|CustomMessage)\\s*=[^=]"));
+const QString cDialogCalls = QStringLiteral(
+    "ShowErrorDialog|ShowInfoDialog|ShowWarningDialog|ShowYesNoQuestionDialog|ShowYesNoCancelDialog|"
+    "MessageBox|InputInteger|InputQuery|ShowStrQueryDialog|QueryOkCancelHelpReply|ShowCancelWindow|"
+    "ViewListAsText|InitFileSettingsDialog|ChooseExportFile|SetFilter|SetTitle");
+const QRegularExpression
+    cMessageFields(QStringLiteral("\\b(ApplyDataMessage|ApplyDataCaption|CustomMessage)\\s*=[^=]"));
 
 struct TSourceFile
 {
@@ -148,8 +149,9 @@ QList<TSourceFile> PackageSources()
     QList<TSourceFile> files;
     const QDir root(QStringLiteral(VORNA_PACKAGE_SOURCES));
     for (const char* package : {"KV61RT", "KV61G"}) {
-        QDirIterator it(root.filePath(QString::fromLatin1(package)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(root.filePath(QString::fromLatin1(package)),
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
         while (it.hasNext()) {
             const QString path = it.next();
             if (path.contains(QLatin1String("/tests/"))) continue;
@@ -175,7 +177,8 @@ QHash<QString, TTranslation> ShippedWords()
     db.Open(scantest::BuiltLangData(), TSQLiteConnection::TOpenMode::ReadOnly);
     TSQLiteStatement st(db, QStringLiteral("SELECT Ru, Ua, En FROM tblWords WHERE IsNum = 0"));
     while (st.Step())
-        words.insert(st.Column(0).toString().trimmed().toLower(), {st.Column(1).toString(), st.Column(2).toString()});
+        words.insert(st.Column(0).toString().trimmed().toLower(),
+                     {st.Column(1).toString(), st.Column(2).toString()});
     return words;
 }
 
@@ -223,6 +226,26 @@ TEST(ProductModelsDialogs, EveryRussianMessageTextOfThePackagesIsTranslated)
         }
     }
     EXPECT_TRUE(bare.isEmpty()) << qPrintable(bare.join(u'\n'));
+}
+
+// A window's texts pass the word tables again on every page change: no translation may itself be the
+// Russian text of another word, or a second pass would change it.
+TEST(ProductModelsDialogs, NoTranslationIsTheRussianTextOfAnotherWord)
+{
+    using namespace ProductModelsDialogs_impl;
+    const QHash<QString, TTranslation> words = ShippedWords();
+    ASSERT_GT(words.size(), 300);
+    QStringList clashes;
+    const auto again = [&words](const QString& Key, QString TTranslation::*Lang) {
+        return words.contains(Key) ? (words[Key].*Lang).trimmed().toLower() : Key;
+    };
+    for (auto it = words.cbegin(); it != words.cend(); ++it)
+        for (QString TTranslation::*lang : {&TTranslation::Ua, &TTranslation::En}) {
+            const QString key = ((*it).*lang).trimmed().toLower();
+            if (!key.isEmpty() && key != it.key() && again(key, lang) != key)
+                clashes << it.key() + QStringLiteral(" -> ") + (*it).*lang;
+        }
+    EXPECT_TRUE(clashes.isEmpty()) << qPrintable(clashes.join(u'\n'));
 }
 
 namespace ProductModelsDialogs_impl {
@@ -296,8 +319,8 @@ template <class Base> void TDialogWalk<Base>::WalkDialogs(const ProductModelsDia
         size_t first = T.Boxes().size();
         EXPECT_EQ(RunWithFile(window, "mnuSaveToFile", file),
                   QStringList({QString::fromUtf8(Want.SaveTitle), QString::fromUtf8(Want.SettingsFilter)}));
-        EXPECT_EQ(BoxTexts(T.Boxes(), first),
-                  QStringList{QString::fromUtf8(Want.SavedCaption) + u'/' + QString::fromUtf8(Want.SavedText)});
+        EXPECT_EQ(BoxTexts(T.Boxes(), first), QStringList{QString::fromUtf8(Want.SavedCaption) + u'/' +
+                                                          QString::fromUtf8(Want.SavedText)});
 
         first = T.Boxes().size();
         RunWithFile(window, "mnuLoadFromFile", file);
@@ -311,7 +334,8 @@ template <class Base> void TDialogWalk<Base>::WalkDialogs(const ProductModelsDia
         // The fault log read, its top-left cell asks for a row.
         auto* tab = window->findChild<TTabSheet*>(QStringLiteral("pAlarmLog"));
         ASSERT_NE(tab, nullptr);
-        for (TTabSheet* t = tab; t && t->PageControl(); t = qobject_cast<TTabSheet*>(t->PageControl()->parentWidget()))
+        for (TTabSheet* t = tab; t && t->PageControl();
+             t = qobject_cast<TTabSheet*>(t->PageControl()->parentWidget()))
             t->PageControl()->TabBar()->setCurrentIndex(t->TabIndex());
         scantest::Settle(50);
         auto* page = tab->findChild<KV61RT::TKV61RT_LogPage*>();
@@ -336,7 +360,8 @@ template <class Base> void TDialogWalk<Base>::WalkDialogs(const ProductModelsDia
         scantest::Settle(100);
         const QStringList cleared = BoxTexts(T.Boxes(), first);
         ASSERT_EQ(cleared.size(), 1) << qPrintable(cleared.join(u'\n'));
-        EXPECT_TRUE(cleared[0].endsWith(u'/' + QString::fromUtf8(Want.LogsCleared))) << qPrintable(cleared[0]);
+        EXPECT_TRUE(cleared[0].endsWith(u'/' + QString::fromUtf8(Want.LogsCleared)))
+            << qPrintable(cleared[0]);
         T.CloseWindow(window);
     }
     {
@@ -346,7 +371,8 @@ template <class Base> void TDialogWalk<Base>::WalkDialogs(const ProductModelsDia
         scantest::Settle(200);
         ASSERT_TRUE(scantest::GrantDeviceAccess(window));
         auto old = TFileDialog::SetRunner([&Want](TFileDialog& D) {
-            EXPECT_TRUE(D.Filter().startsWith(QString::fromUtf8(Want.SettingsFilter) + u'|')) << qPrintable(D.Filter());
+            EXPECT_TRUE(D.Filter().startsWith(QString::fromUtf8(Want.SettingsFilter) + u'|'))
+                << qPrintable(D.Filter());
             return false;
         });
         window->findChild<TMenuItem*>(QStringLiteral("mnuLoadFromFile"))->Click();
@@ -372,15 +398,15 @@ using ProductModelsDialogsUkrainian = TDialogWalk<ProductModelsUkrainian>;
 TEST_F(ProductModelsDialogsEnglish, PageBoxesAndDialogsAreEnglish)
 {
     WalkDialogs({"Save settings as...", "Settings (*.set)|*.set", "Saving the device settings",
-                        "Device settings saved to the file 'jr6.set'", "Loading the device settings",
-                        "Device settings loaded from the file 'jr6.set'.\rLoad time ", "Table row selection",
-                        "Row selection error", "All logs cleared"});
+                 "Device settings saved to the file 'jr6.set'", "Loading the device settings",
+                 "Device settings loaded from the file 'jr6.set'.\rLoad time ", "Table row selection",
+                 "Row selection error", "All logs cleared"});
 }
 
 TEST_F(ProductModelsDialogsUkrainian, PageBoxesAndDialogsAreUkrainian)
 {
     WalkDialogs({"Зберегти налаштування як...", "Уставки (*.set)|*.set", "Збереження уставок пристрою",
-                        "Уставки пристрою збережено у файл 'jr6.set'", "Завантаження уставок пристрою",
-                        "Уставки пристрою завантажено з файлу 'jr6.set'.\rЧас завантаження ", "Вибір рядка таблиці",
-                        "Помилка вибору рядка", "Усі журнали очищено"});
+                 "Уставки пристрою збережено у файл 'jr6.set'", "Завантаження уставок пристрою",
+                 "Уставки пристрою завантажено з файлу 'jr6.set'.\rЧас завантаження ", "Вибір рядка таблиці",
+                 "Помилка вибору рядка", "Усі журнали очищено"});
 }

@@ -25,7 +25,8 @@ template <const char* Lang> class TProductModelsIn : public ProductModelsEmulati
 protected:
     QString ExtraSQL() const override
     {
-        return QStringLiteral("UPDATE Variables SET SValue = '%1' WHERE FormName = 'Lang' AND Name = 'Language';")
+        return QStringLiteral(
+                   "UPDATE Variables SET SValue = '%1' WHERE FormName = 'Lang' AND Name = 'Language';")
             .arg(QString::fromLatin1(Lang));
     }
     void SetUp() override

@@ -35,9 +35,10 @@ void TKV61G_LogFailsPage::BuildTreeItems()
 void TKV61G_LogFailsPage::CheckBadItemIndex()
 {
     if (fBadItemIndex < 0) return;
-    KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка преобразования данных")),
-                            KV61RT::FormatLangValue(QStringLiteral("Не удалось расшифровать код аварии для записи #*"),
-                                                    QStringLiteral("%d"), {fBadItemIndex + 1}));
+    KV61RT::ShowErrorDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Ошибка преобразования данных")),
+        KV61RT::FormatLangValue(QStringLiteral("Не удалось расшифровать код аварии для записи #*"),
+                                QStringLiteral("%d"), {fBadItemIndex + 1}));
 }
 
 TfrmExcelExportBase* TKV61G_LogFailsPage::CreateExportForm()

@@ -27,8 +27,9 @@ QString TKV61G_LogOscilPage::GetDefaultFileName(const QString& Ext) const
 
 bool TKV61G_LogOscilPage::PrepareXLSExport(TfrmExcelExportBase*)
 {
-    KV61RT::ShowWarningDialog(KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS")),
-                              KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS еще не реализован")));
+    KV61RT::ShowWarningDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS")),
+        KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS еще не реализован")));
     return false;
 }
 

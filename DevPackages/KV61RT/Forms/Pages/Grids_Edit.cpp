@@ -10,8 +10,8 @@
 #include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/GlobalProcs.h"
 #include "KV61RT/GlobalVars.h"
-#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Common.h"
+#include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/PathMask.h"
@@ -402,8 +402,9 @@ void TfrmPage_Grid::SetApplyDataStrings(TCluster* Cluster)
 void TfrmPage_Grid::SetApplyDataTexts()
 {
     if (fHideApplyDataMessage || !fMap) return;
-    ApplyDataMessage = CommonLangValue(fMap->Emul() ? QStringLiteral("Уставки устройства сохранены в базу данных")
-                                                    : QStringLiteral("Уставки сохранены и применены для устройства"));
+    ApplyDataMessage =
+        CommonLangValue(fMap->Emul() ? QStringLiteral("Уставки устройства сохранены в базу данных")
+                                     : QStringLiteral("Уставки сохранены и применены для устройства"));
     ApplyDataCaption = CommonLangValue(QStringLiteral("Запись уставок устройства"));
 }
 

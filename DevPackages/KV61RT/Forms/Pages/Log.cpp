@@ -641,8 +641,9 @@ void TKV61RT_LogPage::lvRecListFixedCellClick()
     const int start = lvRecList->currentRow() + 1;
     const bool ok =
         fVariant.FixedTexts
-            ? InputInteger(CommonLangValue(QStringLiteral("Выбор строки таблицы")), QStringLiteral("%d..%d"), {},
-                           CommonLangValue(QStringLiteral("Ошибка выбора строки")), start, 1, count, value)
+            ? InputInteger(CommonLangValue(QStringLiteral("Выбор строки таблицы")), QStringLiteral("%d..%d"),
+                           {}, CommonLangValue(QStringLiteral("Ошибка выбора строки")), start, 1, count,
+                           value)
             : CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), start, 1, count, value);
     if (ok) RecListSelectRow(value - 1);
 }
