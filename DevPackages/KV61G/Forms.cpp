@@ -740,11 +740,12 @@ void TKV61G_MainForm::OnReadIdentFatalException()
         if (!IsEmul() && fMap && fMap->ModBus() && fMap->ModBus()->MBClient())
             if (TModbusConnection* line = fMap->ModBus()->MBClient()->Connection(); line && line->Active())
                 line->Close();
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка восстановления связи"),
-                                QStringLiteral("Связь с устройством отсутствует!"));
+        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка восстановления связи")),
+                                KV61RT::CommonLangValue(QStringLiteral("Связь с устройством отсутствует!")));
     } else
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка работы устройства"),
-                                QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!"));
+        KV61RT::ShowErrorDialog(
+            KV61RT::CommonLangValue(QStringLiteral("Ошибка работы устройства")),
+            KV61RT::CommonLangValue(QStringLiteral("Ошибочный ответ или связь с устройством отсутствует!")));
     fReadIdentMode = false;
     FatalExceptionHandler(this);
 }

@@ -22,6 +22,7 @@
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/DB/Tree.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -239,7 +240,8 @@ void TKV61G_MainForm::ClearLogActionByFlags(int Flags, bool Individual)
     for (const TLogEraseDef& d : cLogErase) {
         if (!(Flags & d.Flag())) continue;
         remaining &= ~d.Flag();
-        if (!Individual && remaining == 0) CustomMessage = QStringLiteral("Все журналы очищены");
+        if (!Individual && remaining == 0)
+            CustomMessage = KV61RT::CommonLangValue(QStringLiteral("Все журналы очищены"));
         ClearLogAction(d.Key, Individual);
     }
 }
@@ -253,7 +255,7 @@ void TKV61G_MainForm::ClearLogAction(int Key, bool Individual)
                                               {QStringLiteral("pOscil"), pOscil},
                                               {QStringLiteral("pEventLog"), pEventLog}};
     WorkLogPage = pages.value(QString::fromLatin1(def->Page));
-    if (Individual) CustomMessage = QString::fromUtf8(def->Message);
+    if (Individual) CustomMessage = KV61RT::CommonLangValue(QString::fromUtf8(def->Message));
     if (!UserInfoList) UserInfoList = std::make_unique<KV61RT::TUserInfoList>();
     KV61RT::TUserInfoItem* item = UserInfoList->AddItem(Key, 0, WorkLogPage.data());
     if (IsEmul()) {
@@ -331,7 +333,8 @@ void TKV61G_MainForm::SetClockValues()
                              if (self)
                                  KV61RT::ShowInfoDialog(
                                      self->Caption(),
-                                     QStringLiteral("Дата/время компьютера установлены на устройстве"));
+                                     KV61RT::CommonLangValue(
+                                         QStringLiteral("Дата/время компьютера установлены на устройстве")));
                          });
 }
 
@@ -654,7 +657,7 @@ void TKV61G_MainForm::GetRegNames()
         return;
     }
     TOpenDialog dialog(this);
-    InitFileSettingsDialog(dialog, QStringLiteral("Загрузить настройки из..."));
+    InitFileSettingsDialog(dialog, KV61RT::CommonLangValue(QStringLiteral("Загрузить настройки из...")));
     if (!dialog.Execute()) return;
     QFile file(dialog.FileName());
     if (!file.open(QIODevice::ReadOnly)) {

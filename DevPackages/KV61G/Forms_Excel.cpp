@@ -16,6 +16,7 @@
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/ExcelExport.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
@@ -110,7 +111,7 @@ void TKV61G_MainForm::mnuExportToExcelClick()
     Ctrl_Down = (KeyState::HeldModifiers() & Qt::ControlModifier) != 0;
     TSaveDialog dlg(this);
     dlg.SetTitle(KV61RT::GetLangStrValue(QStringLiteral("ExportSet"), QStringLiteral("File_Dlg_Caption")));
-    dlg.SetFilter(QStringLiteral("Файлы Excel|*.xlsx"));
+    dlg.SetFilter(KV61RT::CommonLangValue(QStringLiteral("Файлы Excel")) + QStringLiteral("|*.xlsx"));
     dlg.SetDefaultExt(QStringLiteral("xlsx"));
     const QFileInfo proposal(GenerateFileName(QStringLiteral("Settings_"), QStringLiteral("xlsx")));
     dlg.SetInitialDir(proposal.path());
@@ -126,7 +127,7 @@ void TKV61G_MainForm::mnuImportFromExcelClick()
     Ctrl_Down = (KeyState::HeldModifiers() & Qt::ControlModifier) != 0;
     TOpenDialog dlg(this);
     dlg.SetTitle(KV61RT::GetLangStrValue(QStringLiteral("ImportSet"), QStringLiteral("File_Dlg_Caption")));
-    dlg.SetFilter(QStringLiteral("Файлы Excel|*.xlsx;*.xls"));
+    dlg.SetFilter(KV61RT::CommonLangValue(QStringLiteral("Файлы Excel")) + QStringLiteral("|*.xlsx;*.xls"));
     dlg.SetDefaultExt(QStringLiteral("xlsx"));
     const QFileInfo proposal(GenerateFileName(QStringLiteral("Settings_"), QStringLiteral("xlsx")));
     dlg.SetInitialDir(proposal.path());

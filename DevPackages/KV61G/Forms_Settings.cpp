@@ -14,6 +14,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -59,7 +60,8 @@ namespace KV61GSettings_impl {
 const QString cUST = QStringLiteral("MapSetingsB_UST");
 const QString cUstCRC = QStringLiteral("MapSetingsB_UstCRC16");
 const QString cDevInfo = QStringLiteral("DevInfo");
-const QString cFilter = QStringLiteral("Уставки (*.set)|*.set");
+// The settings files, after their translated name.
+const QString cFilter = QStringLiteral(" (*.set)|*.set");
 constexpr int cMaxLoadCount = 100;
 
 QString LangText(const QString& Section, const QString& Key)
@@ -148,8 +150,8 @@ void TKV61G_MainForm::ShowLoadCancelWindow()
     ReleaseCursor();
     // A run that ended before the message came needs no window.
     if (!fLoadRunning) return;
-    ShowCancelWindow(QStringLiteral("Ожидание окончания операции"), QStringLiteral("Отмена"), LoadCancel(),
-                     ShowCancelStatus);
+    ShowCancelWindow(KV61RT::CommonLangValue(QStringLiteral("Ожидание окончания операции")),
+                     KV61RT::CommonLangValue(QStringLiteral("Отмена")), LoadCancel(), ShowCancelStatus);
 }
 
 // --- saving ---
@@ -158,7 +160,7 @@ bool TKV61G_MainForm::InitFileSettingsDialog(TFileDialog& Dialog, const QString&
 {
     using namespace KV61GSettings_impl;
     Dialog.SetTitle(Title);
-    Dialog.SetFilter(cFilter);
+    Dialog.SetFilter(KV61RT::CommonLangValue(QStringLiteral("Уставки")) + cFilter);
     Dialog.SetDefaultExt(QStringLiteral("set"));
     Dialog.SetFilterIndex(1);
     if (KV61RT::TKV61RT_Dev_DB* db = fMap ? fMap->DBDev() : nullptr)
@@ -196,7 +198,7 @@ QStringList TKV61G_MainForm::SettingsFileLines()
 void TKV61G_MainForm::mnuSaveToFileClick()
 {
     TSaveDialog dialog(this);
-    InitFileSettingsDialog(dialog, QStringLiteral("Сохранить настройки как..."));
+    InitFileSettingsDialog(dialog, KV61RT::CommonLangValue(QStringLiteral("Сохранить настройки как...")));
     if (!dialog.Execute()) return;
     SaveSettingsToFile(dialog.FileName());
 }
@@ -205,15 +207,16 @@ bool TKV61G_MainForm::SaveSettingsToFile(const QString& FileName)
 {
     QString error;
     if (!KV61RT::WriteWholeFile(FileName, KV61RT::AsciiFileLines(SettingsFileLines()), &error)) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Сохранение уставок устройства"), error);
+        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Сохранение уставок устройства")),
+                                error);
         return false;
     }
     SettingsFileName = FileName;
     if (KV61RT::TKV61RT_Dev_DB* db = fMap->DBDev())
         db->SetStorageStrValue(QStringLiteral("MainForm\\SettingsFileName"), FileName);
-    KV61RT::ShowInfoDialog(QStringLiteral("Сохранение уставок устройства"),
-                           QStringLiteral("Уставки устройства сохранены в файл '") +
-                               QFileInfo(FileName).fileName() + u'\'');
+    KV61RT::ShowInfoDialog(KV61RT::CommonLangValue(QStringLiteral("Сохранение уставок устройства")),
+                           KV61RT::FormatLangValue(QStringLiteral("Уставки устройства сохранены в файл '*'"),
+                                                   QStringLiteral("%s"), {QFileInfo(FileName).fileName()}));
     return true;
 }
 
@@ -245,7 +248,7 @@ void TKV61G_MainForm::LoadSettingsFromFile(bool NamesOnly)
     }
     if (fLoadSettingsCount <= 0) return;
     TOpenDialog dialog(this);
-    InitFileSettingsDialog(dialog, QStringLiteral("Загрузить настройки из..."));
+    InitFileSettingsDialog(dialog, KV61RT::CommonLangValue(QStringLiteral("Загрузить настройки из...")));
     if (!dialog.Execute()) {
         fLoadSettingsCount = 0;
         return;
@@ -253,7 +256,8 @@ void TKV61G_MainForm::LoadSettingsFromFile(bool NamesOnly)
     TempFileName = dialog.FileName();
     QFile file(TempFileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        KV61RT::ShowErrorDialog(QStringLiteral("Ошибка загрузки уставок"), file.errorString());
+        KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка загрузки уставок")),
+                                file.errorString());
         fLoadSettingsCount = 0;
         return;
     }
@@ -297,11 +301,14 @@ bool TKV61G_MainForm::CheckIniListBySection(const QStringList& List, const QStri
     TStringList info;
     ToStrings(ItemsList, info);
     if (!fMap || fMap->CheckDevInfoFromList(info, {QStringLiteral("Ident")}) == 0) return true;
-    const QString source = TempFileName.isEmpty() ? QStringLiteral("из уставок по умолчанию") : QStringLiteral("файла");
-    const QString text = QStringLiteral("Идентификатор устройства из %1 (%2) не совпадает с текущим.")
-                             .arg(source, info.Values(QStringLiteral("Ident"))) +
-                         QStringLiteral("\r\nПродолжить загрузку уставок?");
-    return KV61RT::ShowYesNoQuestionDialog(QStringLiteral("Проверка версии устройства"), text);
+    const QString source = KV61RT::CommonLangValue(
+        TempFileName.isEmpty() ? QStringLiteral("из уставок по умолчанию") : QStringLiteral("файла"));
+    const QString text =
+        KV61RT::CommonLangValue(QStringLiteral("Идентификатор устройства из %1 (%2) не совпадает с текущим."))
+            .arg(source, info.Values(QStringLiteral("Ident"))) +
+        QStringLiteral("\r\n") + KV61RT::CommonLangValue(QStringLiteral("Продолжить загрузку уставок?"));
+    return KV61RT::ShowYesNoQuestionDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Проверка версии устройства")), text);
 }
 
 void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& FileName)
@@ -380,15 +387,18 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
 void TKV61G_MainForm::SetApplyDataStrings()
 {
     if (ImportFromExcelMode) {
-        ApplyDataMessage = QStringLiteral("Уставки устройства импортированы из XLS файла.");
-        ApplyDataCaption = QStringLiteral("Импорт уставок устройства");
+        ApplyDataMessage =
+            KV61RT::CommonLangValue(QStringLiteral("Уставки устройства импортированы из XLS файла."));
+        ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Импорт уставок устройства"));
     } else if (!TempFileName.isEmpty()) {
-        ApplyDataMessage = QStringLiteral("Уставки устройства загружены из файла '") +
-                           QFileInfo(TempFileName).fileName() + QStringLiteral("'.");
-        ApplyDataCaption = QStringLiteral("Загрузка уставок устройства");
+        ApplyDataMessage =
+            KV61RT::FormatLangValue(QStringLiteral("Уставки устройства загружены из файла '*'."),
+                                    QStringLiteral("%s"), {QFileInfo(TempFileName).fileName()});
+        ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Загрузка уставок устройства"));
     } else {
-        ApplyDataMessage = QStringLiteral("Загружены уставки устройства по умолчанию.");
-        ApplyDataCaption = QStringLiteral("Загрузка уставок устройства");
+        ApplyDataMessage =
+            KV61RT::CommonLangValue(QStringLiteral("Загружены уставки устройства по умолчанию."));
+        ApplyDataCaption = KV61RT::CommonLangValue(QStringLiteral("Загрузка уставок устройства"));
     }
 }
 
@@ -507,7 +517,10 @@ void TKV61G_MainForm::OnApplyDataEvent()
         const double perLoad = seconds / qMax(fLoadCountTotal, 1);
         QString text = ApplyDataMessage;
         if (text.isEmpty()) text = LangText(QStringLiteral("MainProg"), QStringLiteral("SaveSettingsErrorMessage"));
-        KV61RT::ShowInfoDialog(ApplyDataCaption, text + u'\r' + QString::asprintf("Время загрузки %.1f c", perLoad));
+        KV61RT::ShowInfoDialog(ApplyDataCaption,
+                               text + u'\r' +
+                                   KV61RT::FormatLangValue(QStringLiteral("Время загрузки * c"),
+                                                           QStringLiteral("%.1f"), {perLoad}));
     }
     ResetProgress();
     EnableMainMenu(true);
@@ -543,10 +556,11 @@ void TKV61G_MainForm::LoadDefaults()
     const bool namesOnly = TKeybdUtils::Ctrl_Is_Down();
     if (!namesOnly &&
         !KV61RT::ShowYesNoQuestionDialog(
-            QStringLiteral("Подтвердите перезапись уставок устройства"),
-            QStringLiteral("Загрузка уставок по умолчанию перезапишет текущие уставки устройства. В целях "
-                           "безопасности рекомендуется предварительно сохранить их в файле на диске. Вы согласны "
-                           "применить уставки по умолчанию ?")))
+            KV61RT::CommonLangValue(QStringLiteral("Подтвердите перезапись уставок устройства")),
+            KV61RT::CommonLangValue(QStringLiteral(
+                "Загрузка уставок по умолчанию перезапишет текущие уставки устройства. В целях "
+                "безопасности рекомендуется предварительно сохранить их в файле на диске. Вы согласны "
+                "применить уставки по умолчанию ?"))))
         return;
     fLoadSettingsCount = 0;
     fLoadCountTotal = 1;

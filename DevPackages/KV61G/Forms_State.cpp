@@ -5,17 +5,18 @@
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "KV61RT/Dev/DB.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Log.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Lib/WindowState.h"
 #include "Menus.h"
 #include "ModbusClient.h"
 #include "ModbusConnection.h"
-#include "KV61RT/Dev/DB.h"
 #include "uCancelWindow.h"
 #include "uDevModBusProxyExt.h"
 #include "uLibObjects.h"
@@ -67,9 +68,11 @@ void TKV61G_MainForm::DisConnectPort(int Mode)
 void TKV61G_MainForm::UpdateAfterReconnect()
 {
     if (IsEmul()) return;
-    if (!KV61RT::ShowYesNoQuestionDialog(QStringLiteral("Восстановление уставок устройства"),
-                                         QStringLiteral("Уставки устройства могли измениться со времени последнего "
-                                                        "подключения. Обновить уставки устройства?"))) {
+    if (!KV61RT::ShowYesNoQuestionDialog(
+            KV61RT::CommonLangValue(QStringLiteral("Восстановление уставок устройства")),
+            KV61RT::CommonLangValue(
+                QStringLiteral("Уставки устройства могли измениться со времени последнего "
+                               "подключения. Обновить уставки устройства?")))) {
         mnuEnableAutoRefreshClick();
         return;
     }
@@ -119,8 +122,9 @@ void TKV61G_MainForm::UpdateAfterReconnectEvent()
     ResetProgress();
     if (ProgressUpdater) ProgressUpdater->Stop();
     mnuEnableAutoRefreshClick();
-    KV61RT::ShowInfoDialog(QStringLiteral("Информация"),
-                           QStringLiteral("Уставки устройства прочитаны заново после подключения."));
+    KV61RT::ShowInfoDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Информация")),
+        KV61RT::CommonLangValue(QStringLiteral("Уставки устройства прочитаны заново после подключения.")));
 }
 
 void TKV61G_MainForm::BindDisconnectEvent()

@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "FileDialogs.h"
 #include "KV61RT/Dev/DB.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
@@ -53,8 +54,10 @@ const QString cUST = QStringLiteral("MapSetingsB_UST");
 const QString cUstCRC = QStringLiteral("MapSetingsB_UstCRC16");
 const QString cUserInfo = QStringLiteral("MapSetingsB_UserInfo");
 const QString cDevInfo = QStringLiteral("DevInfo");
-const QString cOpenFilter = QStringLiteral("Уставки (*.set)|*.set|Binary files (*.bin)|*.bin|Text files (*.txt)|*.txt");
-const QString cSaveFilter = QStringLiteral("Уставки (*.set)|*.set|Binary files (*.bin)|*.bin");
+// The file kinds after the translated name of the settings files.
+const QString cOpenFilter =
+    QStringLiteral(" (*.set)|*.set|Binary files (*.bin)|*.bin|Text files (*.txt)|*.txt");
+const QString cSaveFilter = QStringLiteral(" (*.set)|*.set|Binary files (*.bin)|*.bin");
 constexpr int cMaxLoadCount = 100;
 
 // The names of the value-conversion results, as the import list groups them.
@@ -162,7 +165,7 @@ QString TKV61RT_MainForm::DefaultSettingsFolder() const
 bool TKV61RT_MainForm::InitFileSettingsDialog(TFileDialog& Dialog, const QString& Title, bool ForSave)
 {
     using namespace Forms_Files_impl;
-    const QString filter = ForSave ? cSaveFilter : cOpenFilter;
+    const QString filter = CommonLangValue(QStringLiteral("Уставки")) + (ForSave ? cSaveFilter : cOpenFilter);
     Dialog.SetFilter(filter);
     Dialog.SetDefaultExt(QStringLiteral("set"));
     Dialog.SetFilterIndex(fCtrlDown ? 2 : 1);
@@ -705,10 +708,11 @@ QString TKV61RT_MainForm::ImportListText() const
 
 void TKV61RT_MainForm::ShowImportList()
 {
-    const int answer = QueryOkCancelHelpReply(QStringLiteral("Ошибки загрузки/импорта"),
-                                              QStringLiteral("Файл уставок содержит ошибки"),
-                                              QStringLiteral("Продолжить"), QStringLiteral("Отменить"),
-                                              QStringLiteral("Показать"));
+    const QString caption = CommonLangValue(QStringLiteral("Ошибки загрузки/импорта"));
+    const int answer = QueryOkCancelHelpReply(
+        caption, CommonLangValue(QStringLiteral("Файл уставок содержит ошибки")),
+        CommonLangValue(QStringLiteral("Продолжить")), CommonLangValue(QStringLiteral("Отменить")),
+        CommonLangValue(QStringLiteral("Показать")));
     if (answer == 1) {
         ImportStatusOK = LoadControlsByManager();
         fCtlManager->ChangeAllControls();
@@ -717,7 +721,7 @@ void TKV61RT_MainForm::ShowImportList()
         return;
     }
     LoadSaveMainDataBlock(false);
-    if (answer == mrHelp) ViewListAsText(nullptr, ImportListText(), QStringLiteral("Ошибки загрузки/импорта"));
+    if (answer == mrHelp) ViewListAsText(nullptr, ImportListText(), caption);
 }
 
 void TKV61RT_MainForm::ShowImportFileName()

@@ -8,6 +8,7 @@
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/GlobalVars.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/LogPageHooks.h"
@@ -37,11 +38,11 @@ QString LogClearedMessage(int Type)
 {
     switch (Type) {
     case cLogTypeOscil:
-        return QStringLiteral("Осциллограммы очищены");
+        return CommonLangValue(QStringLiteral("Осциллограммы очищены"));
     case cLogTypeFails:
-        return QStringLiteral("Журнал аварий очищен");
+        return CommonLangValue(QStringLiteral("Журнал аварий очищен"));
     case cLogTypeEvents:
-        return QStringLiteral("Журнал событий очищен");
+        return CommonLangValue(QStringLiteral("Журнал событий очищен"));
     default:
         return {};
     }
@@ -110,7 +111,7 @@ void TKV61RT_MainForm::mnuClearOscilLogsClick()
 void TKV61RT_MainForm::Clear_All_Logs()
 {
     fClear_All_Logs = true;
-    CustomMessage = QStringLiteral("Все журналы очищены");
+    CustomMessage = CommonLangValue(QStringLiteral("Все журналы очищены"));
     ClearLogActionByFlags(Forms_Logs_impl::cAllLogFlags, false);
 }
 

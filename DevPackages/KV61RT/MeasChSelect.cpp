@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "ExtCtrls.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/uMeasViewData.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -67,7 +68,7 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
 {
     using namespace MeasChSelect_impl;
     SetName(QStringLiteral("frmMeasChSelect"));
-    SetCaption(QStringLiteral("Видимость каналов"));
+    SetCaption(KV61RT::CommonLangValue(QStringLiteral("Видимость каналов")));
     SetBounds(0, 0, 520, 420);
 
     auto* bottom = NewPanel(this, this, QStringLiteral("pnlBottom"), QString(), alBottom, 520);
@@ -75,12 +76,12 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
     btnClose = new TButton(this);
     btnClose->SetName(QStringLiteral("btnClose"));
     btnClose->SetParent(bottom);
-    btnClose->SetCaption(QStringLiteral("Закрыть"));
+    btnClose->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Закрыть")));
     btnClose->SetBounds(420, 6, 90, 25);
     btnClose->SetOnClick(TNotifyEvent([this](QObject*) { SetModalResult(mrCancel); }));
 
-    pnlTree =
-        NewPanel(this, this, QStringLiteral("pnlTree"), QStringLiteral("Дерево видимости"), alRight, 200);
+    pnlTree = NewPanel(this, this, QStringLiteral("pnlTree"),
+                       KV61RT::CommonLangValue(QStringLiteral("Дерево видимости")), alRight, 200);
     tv = new TTreeView(this);
     tv->SetName(QStringLiteral("tv"));
     tv->SetParent(pnlTree);
@@ -94,10 +95,10 @@ TfrmMeasChSelect::TfrmMeasChSelect(QObject* AOwner) : TForm(AOwner)
     });
 
     pnlChannels = NewPanel(this, this, QStringLiteral("pnlChannels"), QString(), alClient, 320);
-    pnlLeft =
-        NewPanel(this, pnlChannels, QStringLiteral("pnlLeft"), QStringLiteral("Видимые каналы"), alLeft, 140);
-    pnlRight = NewPanel(this, pnlChannels, QStringLiteral("pnlRight"), QStringLiteral("Скрытые каналы"),
-                        alRight, 140);
+    pnlLeft = NewPanel(this, pnlChannels, QStringLiteral("pnlLeft"),
+                       KV61RT::CommonLangValue(QStringLiteral("Видимые каналы")), alLeft, 140);
+    pnlRight = NewPanel(this, pnlChannels, QStringLiteral("pnlRight"),
+                        KV61RT::CommonLangValue(QStringLiteral("Скрытые каналы")), alRight, 140);
     pnlMiddle = NewPanel(this, pnlChannels, QStringLiteral("pnlMiddle"), QString(), alClient, 40);
     lstLeft = NewList(this, pnlLeft, QStringLiteral("lstLeft"));
     lstRight = NewList(this, pnlRight, QStringLiteral("lstRight"));

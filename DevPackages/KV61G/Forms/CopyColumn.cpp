@@ -1,13 +1,14 @@
 #include "KV61G/Forms/CopyColumn.h"
 
 #include "ComCtrls.h"
+#include "Grids.h"
+#include "JvPageList.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Trees/Big.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "Spin.h"
 #include "StdCtrls.h"
-#include "Grids.h"
-#include "JvPageList.h"
 #include "TreeView.h"
 
 namespace KV61G {
@@ -83,7 +84,7 @@ TfrmCopyColumn::TfrmCopyColumn(QObject* AOwner) : TForm(AOwner)
 {
     using namespace CopyColumn_impl;
     setObjectName(QStringLiteral("frmCopyColumn"));
-    SetCaption(QStringLiteral("Копирование ступени"));
+    SetCaption(KV61RT::CommonLangValue(QStringLiteral("Копирование ступени")));
     SetPosition(poScreenCenter);
     SetClientWidth(400);
     SetClientHeight(190);
@@ -91,48 +92,56 @@ TfrmCopyColumn::TfrmCopyColumn(QObject* AOwner) : TForm(AOwner)
     gbxFromGroup = new TGroupBox(this);
     gbxFromGroup->SetName(QStringLiteral("gbxFromGroup"));
     gbxFromGroup->SetParent(this);
-    gbxFromGroup->SetCaption(QStringLiteral("Источник"));
+    gbxFromGroup->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Источник")));
     gbxFromGroup->SetBounds(8, 8, 180, 80);
-    lblFromGroup = NewLabel(this, gbxFromGroup, QStringLiteral("lblFromGroup"), QStringLiteral("Из группы"), 20);
+    lblFromGroup = NewLabel(this, gbxFromGroup, QStringLiteral("lblFromGroup"),
+                            KV61RT::CommonLangValue(QStringLiteral("Из группы")), 20);
     seFromGroup = NewSpinEdit(this, gbxFromGroup, QStringLiteral("seFromGroup"), 1, 20);
-    lblFromColumn = NewLabel(this, gbxFromGroup, QStringLiteral("lblFromColumn"), QStringLiteral("Из ступени"), 48);
+    lblFromColumn = NewLabel(this, gbxFromGroup, QStringLiteral("lblFromColumn"),
+                             KV61RT::CommonLangValue(QStringLiteral("Из ступени")), 48);
     seFromColumn = NewSpinEdit(this, gbxFromGroup, QStringLiteral("seFromColumn"), 2, 48);
 
     gbxToGroup = new TGroupBox(this);
     gbxToGroup->SetName(QStringLiteral("gbxToGroup"));
     gbxToGroup->SetParent(this);
-    gbxToGroup->SetCaption(QStringLiteral("Назначение"));
+    gbxToGroup->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Назначение")));
     gbxToGroup->SetBounds(200, 8, 180, 80);
-    lblToGroup = NewLabel(this, gbxToGroup, QStringLiteral("lblToGroup"), QStringLiteral("В группу"), 20);
+    lblToGroup = NewLabel(this, gbxToGroup, QStringLiteral("lblToGroup"),
+                          KV61RT::CommonLangValue(QStringLiteral("В группу")), 20);
     seToGroup = NewSpinEdit(this, gbxToGroup, QStringLiteral("seToGroup"), 1, 20);
-    lblToColumn = NewLabel(this, gbxToGroup, QStringLiteral("lblToColumn"), QStringLiteral("В ступень"), 48);
+    lblToColumn = NewLabel(this, gbxToGroup, QStringLiteral("lblToColumn"),
+                           KV61RT::CommonLangValue(QStringLiteral("В ступень")), 48);
     seToColumn = NewSpinEdit(this, gbxToGroup, QStringLiteral("seToColumn"), 2, 48);
 
-    btnCopyColumn = NewButton(this, this, QStringLiteral("btnCopyColumn"), QStringLiteral("Копировать ступень"), 8, 96, 180);
+    btnCopyColumn = NewButton(this, this, QStringLiteral("btnCopyColumn"),
+                              KV61RT::CommonLangValue(QStringLiteral("Копировать ступень")), 8, 96, 180);
     cbxAllColumns = new TCheckBox(this);
     cbxAllColumns->SetName(QStringLiteral("cbxAllColumns"));
     cbxAllColumns->SetParent(this);
-    cbxAllColumns->SetCaption(QStringLiteral("Все ступени"));
+    cbxAllColumns->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Все ступени")));
     cbxAllColumns->SetBounds(200, 96, 180, 17);
     cbxSaveToDevice = new TCheckBox(this);
     cbxSaveToDevice->SetName(QStringLiteral("cbxSaveToDevice"));
     cbxSaveToDevice->SetParent(this);
-    cbxSaveToDevice->SetCaption(QStringLiteral("Сохр. в устройство"));
+    cbxSaveToDevice->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Сохр. в устройство")));
     cbxSaveToDevice->SetBounds(200, 116, 180, 17);
     cbxSaveToDevice->SetChecked(true);
-    btnTakeSource = NewButton(this, this, QStringLiteral("btnTakeSource"), QStringLiteral("Взять источник"), 8, 128, 120);
-    btnTakeDest = NewButton(this, this, QStringLiteral("btnTakeDest"), QStringLiteral("Взять назначение"), 136, 128, 120);
-    btnClose = NewButton(this, this, QStringLiteral("btnClose"), QStringLiteral("Закрыть"), 300, 128, 80);
+    btnTakeSource = NewButton(this, this, QStringLiteral("btnTakeSource"),
+                              KV61RT::CommonLangValue(QStringLiteral("Взять источник")), 8, 128, 120);
+    btnTakeDest = NewButton(this, this, QStringLiteral("btnTakeDest"),
+                            KV61RT::CommonLangValue(QStringLiteral("Взять назначение")), 136, 128, 120);
+    btnClose = NewButton(this, this, QStringLiteral("btnClose"),
+                         KV61RT::CommonLangValue(QStringLiteral("Закрыть")), 300, 128, 80);
 
     sbNodeInfo = new TStatusBar(this);
     sbNodeInfo->SetName(QStringLiteral("sbNodeInfo"));
     sbNodeInfo->SetParent(this);
     sbNodeInfo->SetAlign(alBottom);
-    sbNodeInfo->AddPanel(50, QStringLiteral("Размер"));
+    sbNodeInfo->AddPanel(50, KV61RT::CommonLangValue(QStringLiteral("Размер")));
     sbNodeInfo->AddPanel(50);
-    sbNodeInfo->AddPanel(70, QStringLiteral("Состояние"));
+    sbNodeInfo->AddPanel(70, KV61RT::CommonLangValue(QStringLiteral("Состояние")));
     sbNodeInfo->AddPanel(150);
-    sbNodeInfo->AddPanel(50, QStringLiteral("Узел"));
+    sbNodeInfo->AddPanel(50, KV61RT::CommonLangValue(QStringLiteral("Узел")));
     sbNodeInfo->AddPanel(50);
 
     cbxAllColumns->SetOnClick(TNotifyEvent([this](QObject*) { AllColumnsClick(); }));
@@ -149,7 +158,7 @@ void TfrmCopyColumn::SetState(const QString& Text)
 
 void TfrmCopyColumn::Refuse(const QString& Text)
 {
-    KV61RT::ShowErrorDialog(QStringLiteral("Недопустимые параметры"), Text);
+    KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Недопустимые параметры")), Text);
 }
 
 void TfrmCopyColumn::AcceptParams(KV61RT::TfrmTreeBig* TreeBig, KV61RT::TfrmPage_Grid* Grid, int Group,
@@ -159,7 +168,7 @@ void TfrmCopyColumn::AcceptParams(KV61RT::TfrmTreeBig* TreeBig, KV61RT::TfrmPage
     fGrid = Grid;
     const bool enabled = Group > 0 && GroupCount >= Group;
     btnCopyColumn->SetEnabled(enabled);
-    if (!enabled) SetState(QStringLiteral("(Не выбр. узел)"));
+    if (!enabled) SetState(KV61RT::CommonLangValue(QStringLiteral("(Не выбр. узел)")));
     fRowCount = RowCount;
     InitTwoParents(Group > 0 ? Group : 1, GroupCount, Column, ColumnCount);
     sbNodeInfo->Panel(1)->SetText(QString::asprintf("%dx%d", ColumnCount, RowCount));
@@ -206,11 +215,11 @@ void TfrmCopyColumn::GetGroupAndColumnsInfo(bool Destination)
     const int stage = qMax(1, column - grid->grd()->FixedCols() + 1);
     if (Destination) {
         if (nodeText != fNodeText) {
-            Refuse(QStringLiteral("Узлы источника и назначения не совпадают"));
+            Refuse(KV61RT::CommonLangValue(QStringLiteral("Узлы источника и назначения не совпадают")));
             return;
         }
         if (rowCount != fRowCount) {
-            Refuse(QStringLiteral("Размеры источника и назначения не совпадают"));
+            Refuse(KV61RT::CommonLangValue(QStringLiteral("Размеры источника и назначения не совпадают")));
             return;
         }
         SetNodeText(nodeText);
@@ -233,7 +242,8 @@ void TfrmCopyColumn::AllColumnsClick()
     const bool all = cbxAllColumns->Checked();
     for (TControl* c : std::initializer_list<TControl*>{seFromColumn, seToColumn, lblFromColumn, lblToColumn})
         c->SetEnabled(!all);
-    btnCopyColumn->SetCaption(all ? QStringLiteral("Копировать группу") : QStringLiteral("Копировать ступень"));
+    btnCopyColumn->SetCaption(all ? KV61RT::CommonLangValue(QStringLiteral("Копировать группу"))
+                                  : KV61RT::CommonLangValue(QStringLiteral("Копировать ступень")));
 }
 
 void TfrmCopyColumn::CopyClick()
@@ -248,10 +258,10 @@ void TfrmCopyColumn::CopyColumn(int FromGroup, int FromColumn, int ToGroup, int 
 {
     using namespace CopyColumn_impl;
     if (FromGroup == ToGroup && FromColumn == ToColumn) {
-        Refuse(QStringLiteral("Источник и назначение совпадают"));
+        Refuse(KV61RT::CommonLangValue(QStringLiteral("Источник и назначение совпадают")));
         return;
     }
-    SetState(QStringLiteral("Работа..."));
+    SetState(KV61RT::CommonLangValue(QStringLiteral("Работа...")));
     KV61RT::TfrmPage_Grid* source = FindGridByGroup(FromGroup);
     KV61RT::TfrmPage_Grid* dest = FindGridByGroup(ToGroup);
     const bool ok = source && dest && FromColumn >= 1 && ToColumn >= 1 &&
@@ -264,7 +274,7 @@ void TfrmCopyColumn::CopyGroup(int FromGroup, int FromCount, int ToGroup, int To
 {
     using namespace CopyColumn_impl;
     if (FromGroup == ToGroup) {
-        Refuse(QStringLiteral("Источник и назначение совпадают"));
+        Refuse(KV61RT::CommonLangValue(QStringLiteral("Источник и назначение совпадают")));
         return;
     }
     KV61RT::TfrmPage_Grid* source = FindGridByGroup(FromGroup);
@@ -273,10 +283,10 @@ void TfrmCopyColumn::CopyGroup(int FromGroup, int FromCount, int ToGroup, int To
     const int fromStages = source ? source->grd()->ColCount() - source->grd()->FixedCols() : FromCount;
     const int toStages = dest ? dest->grd()->ColCount() - dest->grd()->FixedCols() : ToCount;
     if (FromCount != ToCount || fromStages != toStages) {
-        Refuse(QStringLiteral("Размеры источника и назначения не совпадают"));
+        Refuse(KV61RT::CommonLangValue(QStringLiteral("Размеры источника и назначения не совпадают")));
         return;
     }
-    SetState(QStringLiteral("Работа..."));
+    SetState(KV61RT::CommonLangValue(QStringLiteral("Работа...")));
     bool ok = source && dest && source->grd()->RowCount() == dest->grd()->RowCount();
     for (int stage = 1; ok && stage <= fromStages; ++stage)
         ok = dest->AssignColumnData(source, StageColumn(source, stage), StageColumn(dest, stage), cKeepChanges);
@@ -289,12 +299,13 @@ void TfrmCopyColumn::ShowCopyResult(bool Success, KV61RT::TfrmPage_Grid* Source)
     if (Success && Source) {
         sbNodeInfo->Panel(1)->SetText(
             QString::asprintf("%dx%d", Source->grd()->ColCount() - 1, Source->grd()->RowCount() - 1));
-        SetState(QStringLiteral("Готово"));
+        SetState(KV61RT::CommonLangValue(QStringLiteral("Готово")));
         return;
     }
     sbNodeInfo->Panel(1)->SetText(QString());
-    SetState(QStringLiteral("Ошибка"));
-    KV61RT::ShowErrorDialog(QStringLiteral("Ошибка"), QStringLiteral("Ошибка копирования данных"));
+    SetState(KV61RT::CommonLangValue(QStringLiteral("Ошибка")));
+    KV61RT::ShowErrorDialog(KV61RT::CommonLangValue(QStringLiteral("Ошибка")),
+                            KV61RT::CommonLangValue(QStringLiteral("Ошибка копирования данных")));
 }
 
 TfrmCopyColumn* ShowCopyColumnDlg(QObject* AOwner, KV61RT::TfrmTreeBig* TreeBig, KV61RT::TfrmPage_Grid* Grid)

@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "Spin.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -49,13 +50,13 @@ TKV61RT_DateTimeEdit::TKV61RT_DateTimeEdit(QObject* AOwner) : TFrame(AOwner), fN
     grpDeviceDataTime = new TGroupBox(this);
     grpDeviceDataTime->SetName(QStringLiteral("grpDeviceDataTime"));
     grpDeviceDataTime->SetParent(this);
-    grpDeviceDataTime->SetCaption(QStringLiteral("Сейчас задано в устройстве:"));
+    grpDeviceDataTime->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Сейчас задано в устройстве:")));
     grpDeviceDataTime->SetBounds(8, 8, 371, 73);
-    lblDateCap =
-        NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDateCap"), QStringLiteral("Дата:"), 16, 24);
+    lblDateCap = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDateCap"),
+                          KV61RT::CommonLangValue(QStringLiteral("Дата:")), 16, 24);
     lblDate = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblDate"), QString(), 90, 24);
-    lblTimeCap =
-        NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTimeCap"), QStringLiteral("Время:"), 16, 46);
+    lblTimeCap = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTimeCap"),
+                          KV61RT::CommonLangValue(QStringLiteral("Время:")), 16, 46);
     lblTime = NewLabel(this, grpDeviceDataTime, QStringLiteral("lblTime"), QString(), 90, 46);
 
     pnlSinhron = new TPanel(this);
@@ -65,7 +66,7 @@ TKV61RT_DateTimeEdit::TKV61RT_DateTimeEdit(QObject* AOwner) : TFrame(AOwner), fN
     pnlSinhron->SetBounds(8, 88, 371, 36);
     btnSinhron = new QToolButton(pnlSinhron);
     btnSinhron->setObjectName(QStringLiteral("btnSinhron"));
-    btnSinhron->setText(QStringLiteral("Синхронизировать"));
+    btnSinhron->setText(KV61RT::CommonLangValue(QStringLiteral("Синхронизировать")));
     btnSinhron->setCheckable(true);
     btnSinhron->setGeometry(8, 5, 170, 26);
     connect(btnSinhron, &QToolButton::toggled, this, GuardedSlot([this](bool Down) { SetSinhron(Down); }));
@@ -79,27 +80,34 @@ TKV61RT_DateTimeEdit::TKV61RT_DateTimeEdit(QObject* AOwner) : TFrame(AOwner), fN
     rg = new TRadioGroup(this);
     rg->SetName(QStringLiteral("rg"));
     rg->SetParent(pnlSetDate);
-    rg->SetCaption(QStringLiteral("Источник даты и времени:"));
+    rg->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Источник даты и времени:")));
     rg->SetBounds(0, 4, 371, 72);
-    rg->Items()->Add(QStringLiteral("Взять значения даты и времени с ПК"));
-    rg->Items()->Add(QStringLiteral("Ввести значения даты и времени вручную"));
+    rg->Items()->Add(KV61RT::CommonLangValue(QStringLiteral("Взять значения даты и времени с ПК")));
+    rg->Items()->Add(KV61RT::CommonLangValue(QStringLiteral("Ввести значения даты и времени вручную")));
     rg->SetItemIndex(0);
     rg->SetOnClick(TNotifyEvent([this](QObject*) { ApplySource(); }));
     grpDateTime = new TGroupBox(this);
     grpDateTime->SetName(QStringLiteral("grpDateTime"));
     grpDateTime->SetParent(pnlSetDate);
-    grpDateTime->SetCaption(QStringLiteral("Записываемое значение:"));
+    grpDateTime->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Записываемое значение:")));
     grpDateTime->SetBounds(0, 82, 371, 130);
-    edtDay = NewSpin(QStringLiteral("edtDay"), QStringLiteral("День"), 16, 40, 1, 31);
-    edtMonth = NewSpin(QStringLiteral("edtMonth"), QStringLiteral("Месяц"), 130, 40, 1, 12);
-    edtYear = NewSpin(QStringLiteral("edtYear"), QStringLiteral("Год"), 244, 40, 2000, 2099);
+    edtDay =
+        NewSpin(QStringLiteral("edtDay"), KV61RT::CommonLangValue(QStringLiteral("День")), 16, 40, 1, 31);
+    edtMonth =
+        NewSpin(QStringLiteral("edtMonth"), KV61RT::CommonLangValue(QStringLiteral("Месяц")), 130, 40, 1, 12);
+    edtYear = NewSpin(QStringLiteral("edtYear"), KV61RT::CommonLangValue(QStringLiteral("Год")), 244, 40,
+                      2000, 2099);
+    // "Час" has no row in the word tables: it is also the Ukrainian text of "Время", which a second pass
+    // over a translated window would turn into "Година".
     edtHour = NewSpin(QStringLiteral("edtHour"), QStringLiteral("Час"), 16, 92, 0, 24);
-    edtMin = NewSpin(QStringLiteral("edtMin"), QStringLiteral("Минута"), 130, 92, 0, 60);
-    edtSec = NewSpin(QStringLiteral("edtSec"), QStringLiteral("Секунда"), 244, 92, 0, 60);
+    edtMin =
+        NewSpin(QStringLiteral("edtMin"), KV61RT::CommonLangValue(QStringLiteral("Минута")), 130, 92, 0, 60);
+    edtSec =
+        NewSpin(QStringLiteral("edtSec"), KV61RT::CommonLangValue(QStringLiteral("Секунда")), 244, 92, 0, 60);
     btnSave = new TButton(this);
     btnSave->SetName(QStringLiteral("btnSave"));
     btnSave->SetParent(pnlSetDate);
-    btnSave->SetCaption(QStringLiteral("Запись в устройство"));
+    btnSave->SetCaption(KV61RT::CommonLangValue(QStringLiteral("Запись в устройство")));
     btnSave->SetBounds(0, 222, 371, 30);
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) { SaveDateTime(); }));
     ApplySource();

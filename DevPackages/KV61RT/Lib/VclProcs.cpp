@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "Forms.h"
 #include "Grids.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/Str.h"
 #include "NodeHandles.h"
@@ -84,7 +85,8 @@ int ShowCustomInfoDialog(const QString& Caption, const QString& Text, TCustomDia
 
 void ShowConnectionErrorDlgDef()
 {
-    ShowErrorDialog(QStringLiteral("Ошибка в работе программы"), QStringLiteral("Нет связи с устройством"));
+    ShowErrorDialog(CommonLangValue(QStringLiteral("Ошибка в работе программы")),
+                    CommonLangValue(QStringLiteral("Нет связи с устройством")));
 }
 
 void ShowInfoWaitForEndDialogDef()

@@ -10,6 +10,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "KV61RT/Forms/TextViewer.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Log/uColumnStates.h"
 #include "KV61RT/Log/uLogObjects.h"
@@ -35,11 +36,12 @@ public:
     explicit TfrmLogDualList(QObject* AOwner) : TForm(AOwner)
     {
         SetName(QStringLiteral("DualLst"));
-        SetCaption(QStringLiteral("Видимость"));
+        SetCaption(KV61RT::CommonLangValue(QStringLiteral("Видимость")));
         SetClientWidth(460);
         SetClientHeight(360);
-        SrcList = MakeList(QStringLiteral("SrcList"), QStringLiteral("Видимые"), 8);
-        DstList = MakeList(QStringLiteral("DstList"), QStringLiteral("Скрытые"), 262);
+        SrcList = MakeList(QStringLiteral("SrcList"), KV61RT::CommonLangValue(QStringLiteral("Видимые")), 8);
+        DstList =
+            MakeList(QStringLiteral("DstList"), KV61RT::CommonLangValue(QStringLiteral("Скрытые")), 262);
         IncBtn = MakeButton(QStringLiteral("IncBtn"), QStringLiteral(">"), 60);
         IncAllBtn = MakeButton(QStringLiteral("IncAllBtn"), QStringLiteral(">>"), 95);
         ExclBtn = MakeButton(QStringLiteral("ExclBtn"), QStringLiteral("<"), 130);
@@ -52,12 +54,14 @@ public:
                          [this] { Guarded([this] { Move(SrcList, DstList, false); }); });
         QObject::connect(DstList->ListWidget(), &QListWidget::itemDoubleClicked, this,
                          [this] { Guarded([this] { Move(DstList, SrcList, false); }); });
-        OKBtn = MakeButton(QStringLiteral("OKBtn"), QStringLiteral("Применить"), 290);
+        OKBtn =
+            MakeButton(QStringLiteral("OKBtn"), KV61RT::CommonLangValue(QStringLiteral("Применить")), 290);
         OKBtn->SetWidth(100);
         OKBtn->SetLeft(250);
         OKBtn->SetTop(328);
         OKBtn->SetModalResult(mrOk);
-        CancelBtn = MakeButton(QStringLiteral("CancelBtn"), QStringLiteral("Отмена"), 290);
+        CancelBtn =
+            MakeButton(QStringLiteral("CancelBtn"), KV61RT::CommonLangValue(QStringLiteral("Отмена")), 290);
         CancelBtn->SetWidth(100);
         CancelBtn->SetLeft(352);
         CancelBtn->SetTop(328);

@@ -141,8 +141,9 @@ bool TfrmKV61RT_Log::ChooseExportFile(const QString& Title, const QString& Ext, 
 void TfrmKV61RT_Log::ExportToCSV()
 {
     QString file;
-    if (!ChooseExportFile(QStringLiteral("Сохранить данные в CSV файл"), QStringLiteral("csv"),
-                          QStringLiteral("Файлы CSV|*.csv"), file))
+    if (!ChooseExportFile(
+            KV61RT::CommonLangValue(QStringLiteral("Сохранить данные в CSV файл")), QStringLiteral("csv"),
+            KV61RT::CommonLangValue(QStringLiteral("Файлы CSV")) + QStringLiteral("|*.csv"), file))
         return;
     WriteCSV(file);
     if (fMap && fMap->DBDev())
@@ -152,8 +153,9 @@ void TfrmKV61RT_Log::ExportToCSV()
 void TfrmKV61RT_Log::ExportToExcel()
 {
     QString file;
-    if (!ChooseExportFile(QStringLiteral("Сохранить данные в Excel"), QStringLiteral("xlsx"),
-                          QStringLiteral("Файлы Excel|*.xlsx"), file))
+    if (!ChooseExportFile(
+            KV61RT::CommonLangValue(QStringLiteral("Сохранить данные в Excel")), QStringLiteral("xlsx"),
+            KV61RT::CommonLangValue(QStringLiteral("Файлы Excel")) + QStringLiteral("|*.xlsx"), file))
         return;
     try {
         WriteXLSX(file);
@@ -171,8 +173,9 @@ void TfrmKV61RT_Log::ExportToExcel()
 void TfrmKV61RT_Log::ExportToPDF()
 {
     QString file;
-    if (!ChooseExportFile(QStringLiteral("Сохранить данные в PDF"), QStringLiteral("pdf"),
-                          QStringLiteral("Файлы PDF|*.pdf"), file))
+    if (!ChooseExportFile(
+            KV61RT::CommonLangValue(QStringLiteral("Сохранить данные в PDF")), QStringLiteral("pdf"),
+            KV61RT::CommonLangValue(QStringLiteral("Файлы PDF")) + QStringLiteral("|*.pdf"), file))
         return;
     WritePDF(file);
     if (fMap && fMap->DBDev())

@@ -2,7 +2,7 @@
 // model window show their caption, tabs, menus, tree nodes and the texts inside their pages (buttons, boxes,
 // labels, list titles) in that language, the texts coming from the language database's word tables.
 
-#include "ProductModelsFixture.h"
+#include "ProductModelsLanguage.h"
 
 #include "ComCtrls.h"
 #include "KV61RT/Forms/Trees/Big.h"
@@ -18,11 +18,6 @@
 #include <QTableWidget>
 
 namespace ProductModelsLanguage_impl {
-
-QString BuiltLangData()
-{
-    return QStringLiteral(VORNA_BUILD_DIR "/bin/LangData.db");
-}
 
 // The texts the window shows of its own: caption, tab and menu captions, the nodes of its trees.
 QStringList WindowTexts(QWidget* Window)
@@ -65,7 +60,7 @@ QSet<QString> RussianOnlyWords()
 {
     QSet<QString> words;
     TSQLiteConnection db;
-    db.Open(BuiltLangData(), TSQLiteConnection::TOpenMode::ReadOnly);
+    db.Open(scantest::BuiltLangData(), TSQLiteConnection::TOpenMode::ReadOnly);
     TSQLiteStatement st(db, QStringLiteral("SELECT Ru FROM tblWords WHERE Ua <> Ru"));
     while (st.Step())
         words << st.Column(0).toString();
@@ -73,44 +68,6 @@ QSet<QString> RussianOnlyWords()
 }
 
 } // namespace ProductModelsLanguage_impl
-
-namespace {
-
-// The program with its language database, started with the language Lang chosen.
-template <const char* Lang> class TProductModelsIn : public scantest::ProductModelsEmulation
-{
-protected:
-    QString ExtraSQL() const override
-    {
-        return QStringLiteral("UPDATE Variables SET SValue = '%1' WHERE FormName = 'Lang' AND Name = 'Language';")
-            .arg(QString::fromLatin1(Lang));
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(QFile::copy(ProductModelsLanguage_impl::BuiltLangData(), fProg.filePath(QStringLiteral("LangData.db"))));
-        scantest::ProductModelsEmulation::SetUp();
-        if (HasFatalFailure()) return;
-        ASSERT_EQ(ProgLanguage.Ident, QString::fromLatin1(Lang));
-    }
-
-    // The window of Model once its pages are built and its settings tab shown.
-    QPointer<QWidget> Open(const QString& Model)
-    {
-        QPointer<QWidget> window = OpenEmulated(Model);
-        if (!window) return window;
-        window->resize(1100, 700);
-        scantest::WaitFor(5000, [&] { return window && window->findChild<KV61RT::TfrmTreeBig*>(); });
-        scantest::Settle(100);
-        return window;
-    }
-};
-
-constexpr char cEnglish[] = "En";
-constexpr char cUkrainian[] = "Ua";
-using ProductModelsEnglish = TProductModelsIn<cEnglish>;
-using ProductModelsUkrainian = TProductModelsIn<cUkrainian>;
-
-} // namespace
 
 TEST_F(ProductModelsEnglish, ModelWindowsShowNoRussianText)
 {

@@ -1,5 +1,6 @@
 #include "KV61G/Forms/Pages/LogFails.h"
 
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Log/Types.h"
@@ -34,9 +35,10 @@ void TKV61G_LogFailsPage::BuildTreeItems()
 void TKV61G_LogFailsPage::CheckBadItemIndex()
 {
     if (fBadItemIndex < 0) return;
-    KV61RT::ShowErrorDialog(QStringLiteral("Ошибка преобразования данных"),
-                            QStringLiteral("Не удалось расшифровать код аварии для записи #") +
-                                QString::number(fBadItemIndex + 1));
+    KV61RT::ShowErrorDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Ошибка преобразования данных")),
+        KV61RT::FormatLangValue(QStringLiteral("Не удалось расшифровать код аварии для записи #*"),
+                                QStringLiteral("%d"), {fBadItemIndex + 1}));
 }
 
 TfrmExcelExportBase* TKV61G_LogFailsPage::CreateExportForm()

@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/VclProcs.h"
 #include "KV61RT/Log/Types.h"
@@ -26,8 +27,9 @@ QString TKV61G_LogOscilPage::GetDefaultFileName(const QString& Ext) const
 
 bool TKV61G_LogOscilPage::PrepareXLSExport(TfrmExcelExportBase*)
 {
-    KV61RT::ShowWarningDialog(QStringLiteral("Экспорт журнала в формате XLS"),
-                              QStringLiteral("Экспорт журнала в формате XLS еще не реализован"));
+    KV61RT::ShowWarningDialog(
+        KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS")),
+        KV61RT::CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS еще не реализован")));
     return false;
 }
 

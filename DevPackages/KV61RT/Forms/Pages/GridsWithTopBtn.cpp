@@ -148,7 +148,8 @@ void TfrmPage_GridsWithTopBtn::SaveChange(bool HideCompleteMessage, QWidget* Own
         return;
     }
     btnSave->SetEnabled(EnableSaveAction);
-    ShowErrorDialog(QStringLiteral("Ошибка записи уставок"), QStringLiteral("Нет связи с устройством"));
+    ShowErrorDialog(CommonLangValue(QStringLiteral("Ошибка записи уставок")),
+                    CommonLangValue(QStringLiteral("Нет связи с устройством")));
 }
 
 void TfrmPage_GridsWithTopBtn::AllowFrameExit(int& AllowChange, QWidget* OwnerWindow, bool DoConfirm)

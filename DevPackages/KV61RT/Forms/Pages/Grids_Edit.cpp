@@ -10,6 +10,7 @@
 #include "KV61RT/Forms/TextViewer.h"
 #include "KV61RT/GlobalProcs.h"
 #include "KV61RT/GlobalVars.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Num.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
@@ -346,7 +347,7 @@ void TfrmPage_Grid::SaveToDev()
     if (!cluster || !fMap) {
         // Said, not silent: the edits would otherwise never reach the relay without a word.
         ::MessageBox(QStringLiteral("Cluster with name not found: ") + fClusterName,
-                     QStringLiteral("Ошибка записи уставок"), MB_OK | MB_ICONERROR);
+                     CommonLangValue(QStringLiteral("Ошибка записи уставок")), MB_OK | MB_ICONERROR);
         SaveNotStarted();
         return;
     }
@@ -401,9 +402,10 @@ void TfrmPage_Grid::SetApplyDataStrings(TCluster* Cluster)
 void TfrmPage_Grid::SetApplyDataTexts()
 {
     if (fHideApplyDataMessage || !fMap) return;
-    ApplyDataMessage = fMap->Emul() ? QStringLiteral("Уставки устройства сохранены в базу данных")
-                                    : QStringLiteral("Уставки сохранены и применены для устройства");
-    ApplyDataCaption = QStringLiteral("Запись уставок устройства");
+    ApplyDataMessage =
+        CommonLangValue(fMap->Emul() ? QStringLiteral("Уставки устройства сохранены в базу данных")
+                                     : QStringLiteral("Уставки сохранены и применены для устройства"));
+    ApplyDataCaption = CommonLangValue(QStringLiteral("Запись уставок устройства"));
 }
 
 void TfrmPage_Grid::OnApplyData(TCluster* Cluster)

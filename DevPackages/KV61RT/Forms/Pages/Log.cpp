@@ -641,8 +641,9 @@ void TKV61RT_LogPage::lvRecListFixedCellClick()
     const int start = lvRecList->currentRow() + 1;
     const bool ok =
         fVariant.FixedTexts
-            ? InputInteger(QStringLiteral("Выбор строки таблицы"), QStringLiteral("%d..%d"), {},
-                           QStringLiteral("Ошибка выбора строки"), start, 1, count, value)
+            ? InputInteger(CommonLangValue(QStringLiteral("Выбор строки таблицы")), QStringLiteral("%d..%d"),
+                           {}, CommonLangValue(QStringLiteral("Ошибка выбора строки")), start, 1, count,
+                           value)
             : CustomInputInteger(QStringLiteral("MainProg\\SelectRowError"), start, 1, count, value);
     if (ok) RecListSelectRow(value - 1);
 }
@@ -809,7 +810,7 @@ void TKV61RT_LogPage::OnFatalException(const QString& Message)
     RestoreGUI();
     QString caption =
         fVariant.FixedTexts ? QString() : KVGlobal::FormLangStr(QStringLiteral("MainProg\\ProgramWorkError"));
-    if (caption.isEmpty()) caption = QStringLiteral("Ошибка в работе программы");
+    if (caption.isEmpty()) caption = CommonLangValue(QStringLiteral("Ошибка в работе программы"));
     ShowErrorDialog(caption, Message.isEmpty() ? QStringLiteral("Failed to read the device") : Message);
 }
 

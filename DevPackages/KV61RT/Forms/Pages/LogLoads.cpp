@@ -2,6 +2,7 @@
 
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Forms/Pages/Meas_Grid.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/Procs.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/VclProcs.h"
@@ -176,8 +177,8 @@ QString TKV61RT_LogLoadsPage::GetDefaultFileName(const QString& Ext) const
 
 bool TKV61RT_LogLoadsPage::PrepareXLSExport(TfrmExcelExportBase*)
 {
-    ShowWarningDialog(QStringLiteral("Экспорт журнала в формате XLS"),
-                      QStringLiteral("Экспорт журнала в формате XLS еще не реализован"));
+    ShowWarningDialog(CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS")),
+                      CommonLangValue(QStringLiteral("Экспорт журнала в формате XLS еще не реализован")));
     return false;
 }
 

@@ -300,7 +300,7 @@ void TKV61RT_LogOscilPage::SaveComTradeFiles(const QString& FileName)
                          : GetLangStrValue(QStringLiteral("SavingTime"), QStringLiteral("Message"));
     if (format.isEmpty()) format = fixed;
     if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(Format(format, {TimeCounter()->TimeMark}));
-    ::MessageBox(QStringLiteral("Точки осциллограммы сохранены в ") + WithoutExt(FileName) +
+    ::MessageBox(CommonLangValue(QStringLiteral("Точки осциллограммы сохранены в ")) + WithoutExt(FileName) +
                      QStringLiteral("(*.cfg;*.dat)"),
                  QCoreApplication::applicationName(), MB_OK | MB_ICONINFORMATION);
     DoProgress(0);

@@ -264,9 +264,10 @@ void TKV61RT_LogOscilPage::SaveAIPointEvent(QObject* Sender)
 {
     bool save = true;
     if (!Sender || !CorrectOscTag(-1, false))
-        save =
-            ::MessageBox(QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?"),
-                         QStringLiteral("Запрос на сохранение данных"), MB_YESNO | MB_ICONQUESTION) == IDYES;
+        save = ::MessageBox(CommonLangValue(
+                                QStringLiteral("Часть данных может быть перезаписана. Все равно сохранить?")),
+                            CommonLangValue(QStringLiteral("Запрос на сохранение данных")),
+                            MB_YESNO | MB_ICONQUESTION) == IDYES;
     if (save) SaveAIPoints();
     SetCycleTaskDisabled(false);
 }

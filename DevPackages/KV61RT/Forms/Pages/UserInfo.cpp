@@ -1,6 +1,7 @@
 #include "KV61RT/Forms/Pages/UserInfo.h"
 
 #include "KV61RT/Dev/Map.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 
 namespace KV61RT {
@@ -20,9 +21,9 @@ void TfrmPage_GridsUserInfo::ShowDataMessage(TCluster* Cluster)
     if (!Cluster) return;
     Cluster->OnAfterApplyDataList().clear();
     const bool emul = !fMap || fMap->Emul();
-    ApplyDataMessage = emul ? QStringLiteral("Польз. информация сохранена в базу данных")
-                            : QStringLiteral("Польз. информация сохранена на устройстве");
-    ApplyDataCaption = QStringLiteral("Запись польз. информации");
+    ApplyDataMessage = CommonLangValue(emul ? QStringLiteral("Польз. информация сохранена в базу данных")
+                                            : QStringLiteral("Польз. информация сохранена на устройстве"));
+    ApplyDataCaption = CommonLangValue(QStringLiteral("Запись польз. информации"));
     // The page's save is reported whichever way it was started.
     SetHideApplyDataMessage(false);
     RunApplyDataStep(Cluster);

@@ -9,6 +9,7 @@
 #include "KV61RT/Dev/DB/Global.h"
 #include "KV61RT/Dev/Map.h"
 #include "KV61RT/Lib/Cnst.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/DevModBus.h"
 #include "KV61RT/Lib/RegInfo/RegInfoDesc.h"
@@ -448,8 +449,8 @@ void TfrmKV61RT_WorkData::WriteControlsData(const QList<QObject*>& Controls)
         if (entered.isEmpty() || range.Kind != tiNum || !range.Reg)
             code = rcNoSource;
         else if (control->property("ReadOnly").toBool() &&
-                 !TDialogUtils::ShowStrQueryDialog(QStringLiteral("Ввод данных"), QStringLiteral("Значение"),
-                                                   entered))
+                 !TDialogUtils::ShowStrQueryDialog(CommonLangValue(QStringLiteral("Ввод данных")),
+                                                   CommonLangValue(QStringLiteral("Значение")), entered))
             code = rcCancelled;
         if (code == rcOk) {
             bool ok = false;
@@ -559,8 +560,9 @@ void TfrmKV61RT_WorkData::ShowResult(int Code, const QString& Value, double Min,
     }
     const QString message = GetCaptionMessageStr(Code);
     const qsizetype bar = message.indexOf(u'|');
-    const QString caption = bar < 0 ? QString() : message.left(bar);
-    QString text = bar < 0 ? message : message.mid(bar + 1);
+    // The parts are translated before the values are put in, so that the texts stay whole words.
+    const QString caption = bar < 0 ? QString() : CommonLangValue(message.left(bar));
+    QString text = CommonLangValue(bar < 0 ? message : message.mid(bar + 1));
     if (Code == rcNotANumber) {
         text.replace(QStringLiteral("%s"), Value);
     } else if (Code == rcOutOfRange) {
