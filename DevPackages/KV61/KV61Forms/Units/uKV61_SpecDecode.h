@@ -1,6 +1,6 @@
 #pragma once
 
-// Decoding of a relay's specification code into rows of a name/value list, by rules kept as INI text in
+// Decoding of a relay's type code into rows of a name/value list, by rules kept as INI text in
 // the model's storage: section "CodeNames" lists the rows as position=caption (position 0: the whole
 // code; "~Name" in the first caption stands for the device name), and a section "Code<position>" gives
 // the text of each character that may stand at that position. The information pages of the family and

@@ -66,7 +66,7 @@ TEST(KV61RK5SpecDecode, EachRuleLineGivesTheRowOfItsIndex)
 class KV61RK5InfoPage : public RK5StagePageFixture
 {
 protected:
-    // The page as the device window sets it up; every call of its spec callback is counted.
+    // The page as the device window sets it up; every call of its type-code callback is counted.
     template <class P> std::unique_ptr<P> Page()
     {
         auto page = std::make_unique<P>();
