@@ -106,11 +106,11 @@ QStringList TKV61RK5_StageFrame::GroupRegNames(const TStageGroup& Group) const
 TGroupBox* TKV61RK5_StageFrame::BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler)
 {
     TWinControl* column = Group.RightColumn ? pnlRight : pnlLeft;
-    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(QStringLiteral("grpBase"), Group.Number, column);
+    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(GroupPrefix(), Group.Number, column);
     box->SetCaption(TBasicLibRK5::LangText(Group.FormName, Group.ElementName, QStringLiteral("Caption")));
     box->SetLeft(0);
     TBasicLibRK5::AddKVControls(box, GroupRegNames(Group), DBAutoFill, DBLetter, ChangeEvent(), Access(), 10, 10,
-                                150, 10, false, KeyHandler);
+                                Group.CntrlWidth, 10, false, KeyHandler);
     return box;
 }
 

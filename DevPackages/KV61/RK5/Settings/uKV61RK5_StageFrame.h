@@ -46,6 +46,7 @@ struct TStageGroup
     QString FormName;
     QString ElementName;
     QList<TStageReg> Regs;
+    int CntrlWidth = 150; // width of each control the group builds
 };
 
 struct TStageFamily
@@ -97,6 +98,8 @@ protected:
     // The group box of Group with its caption and its controls (names in ascending bit order).
     TGroupBox* BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler);
     QStringList GroupRegNames(const TStageGroup& Group) const;
+    // The name prefix of the page's group boxes ("grpBase" + number).
+    virtual QString GroupPrefix() const { return QStringLiteral("grpBase"); }
     static int ContentWidth(TWinControl* Container);
     static int ContentHeight(TWinControl* Container);
     // Width k x both columns' content; height to the left column's last child and the button strip.
