@@ -259,6 +259,17 @@ TEST_F(KV61DBTreePage, SaveWritesTheChangedRegistersOnlyAndReadsThemBack)
     EXPECT_FALSE(page->btnSave->Enabled());
     EXPECT_TRUE(page->DataSaved());
 
+    // A bit combo: the register as the combos compose it, high byte first.
+    Writes.clear();
+    Reads.clear();
+    for (int i = 0; i < page->Flags8->Items()->Count(); ++i)
+        if (page->Flags8->Items()->IntObjects(i) == 1) page->Flags8->SetItemIndex(i);
+    EXPECT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
+    EXPECT_EQ(Writes, QStringList{"SET_FLAGS:13 36"});
+    EXPECT_EQ(Reads, QStringList{"SET_FLAGS"});
+
     // The page's listed bit registers: the value the bit combos compose, high byte first; a page without
     // a list writes nothing.
     Writes.clear();

@@ -54,9 +54,12 @@ public:
         T1 = KV61TestBind<TKVSpinEdit>(this, main, "seT1", "SET_T1");
         Mode = KV61TestBind<TKVComboBox>(this, main, "cbMode", "SET_MODE");
         Flags0 = KV61TestBind<TKVComboBox>(this, main, "cbFlags0", "SET_FLAGS");
+        // Bits count from the low end of the register's value, whose high byte comes first.
         Flags0->SetBitNumber(0);
+        Flags0->SetHiFirst(true);
         Flags8 = KV61TestBind<TKVComboBox>(this, main, "cbFlags8", "SET_FLAGS");
         Flags8->SetBitNumber(8);
+        Flags8->SetHiFirst(true);
         Station = KV61TestBind<TKVEdit>(this, main, "edStation", "INFO_Station");
         MTZ1 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ1", 1), "seMTZ1", "SET_MTZ1_I");
         MTZ2 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ2", 2), "seMTZ2", "SET_MTZ2_I");
