@@ -42,6 +42,15 @@ private:
     Tfrm61_TreePage* fPage;
 };
 
+// The registers a write completion covers. A multiple-register write answers with the count it
+// wrote (a big-endian word), not with the data; a single-register write echoes its two bytes.
+std::uint32_t WrittenRegisters(std::uint8_t Function, const TBytes& Data)
+{
+    if (Function == 16 && Data.size() == 2)
+        return (std::uint32_t(std::uint8_t(Data[0])) << 8) | std::uint8_t(Data[1]);
+    return std::uint32_t(Data.size() / 2);
+}
+
 } // namespace
 
 Tfrm61_DBTreePage::Tfrm61_DBTreePage(QObject* AOwner)
@@ -526,12 +535,12 @@ void Tfrm61_DBTreePage::SetClientWriteEvent(bool On)
     });
 }
 
-void Tfrm61_DBTreePage::OnUserInfoWrite(TMBClient*, TServerReply Reply, std::uint8_t, std::uint32_t Address,
-                                        const TBytes& Data, TLetterOwner)
+void Tfrm61_DBTreePage::OnUserInfoWrite(TMBClient*, TServerReply Reply, std::uint8_t Function,
+                                        std::uint32_t Address, const TBytes& Data, TLetterOwner)
 {
     if (Reply != srNormalReply || !fActiveCont) return;
     if (GetNeedRead()) {
-        fActiveCont->RemoveAddress(Address + std::uint32_t(Data.size() / 2));
+        fActiveCont->RemoveAddress(Address + WrittenRegisters(Function, Data));
         if (!fActiveCont->Addresses().isEmpty()) return;
         if (DBLetter->ChekAllRegsResive() && !fActiveCont->ChangedRegsPtr().isEmpty()) {
             DBLetter->ReadRegsByArray(fActiveCont->ChangedRegsPtr());

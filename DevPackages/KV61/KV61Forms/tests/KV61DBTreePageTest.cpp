@@ -308,7 +308,7 @@ TEST_F(KV61DBTreePage, StationNameWritesAreTextsOfTheRegistersLength)
 {
     GrantAccess(1);
     auto* page = NewSettings();
-    page->FirstActiveEx("pgMain");
+    page->FirstActive(); // the first node's page, pgMain; the name registers are listed
     ASSERT_TRUE(Update(page));
     TMBReg* station = page->DBLetter->Regs()->GetItemByName("INFO_Station");
     ASSERT_NE(station, nullptr);
@@ -334,6 +334,18 @@ TEST_F(KV61DBTreePage, StationNameWritesAreTextsOfTheRegistersLength)
     bool changed = true;
     EXPECT_TRUE(Tfrm61_DBTreePage::GetWriteInfoBytes(page->I1, station, changed, encoding).isEmpty());
     EXPECT_FALSE(changed);
+
+    // Saved through the page: one write of the whole register, its read-back counts one name register.
+    page->Station->SetText("ПС1");
+    Writes.clear();
+    Reads.clear();
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
+    EXPECT_EQ(Writes, QStringList{"INFO_Station:cf d1 31 20 20 20 20 20 20 20 20 20 20 20 20 20"});
+    EXPECT_EQ(Reads, QStringList{"INFO_Station"});
+    EXPECT_EQ(page->UserInfoCounts, QList<int>{1});
+    EXPECT_TRUE(page->DataSaved());
+    EXPECT_FALSE(page->btnSave->Enabled());
 }
 
 TEST_F(KV61DBTreePage, AWriteCompletionWithoutASaveIsAnErrorThatStaysInTheGuard)
