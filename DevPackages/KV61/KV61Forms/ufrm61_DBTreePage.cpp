@@ -355,11 +355,13 @@ void Tfrm61_DBTreePage::ReadAllRegsOnActivePage()
     fIsBusy = true;
     if (fUseActivePage) {
         TRegsListContainer* c = ActiveContainer();
-        if (!c || c->RegsList.isEmpty()) {
+        // A register whose control holds an edit not saved yet is not read again: the refresh would
+        // put the relay's value over the user's.
+        TMBRegList regs = c ? c->RegsWithoutChange() : TMBRegList(); // the group sorts what it is given
+        if (regs.isEmpty()) {
             fIsBusy = false;
             return;
         }
-        TMBRegList regs = c->RegsList; // the group sorts what it is given
         DBLetter->ReadRegs(regs);
         return;
     }

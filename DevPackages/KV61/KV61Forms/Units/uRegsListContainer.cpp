@@ -81,6 +81,25 @@ bool TRegsListContainer::IsValueChanged() const
     return false;
 }
 
+TMBRegPtrList TRegsListContainer::RegsWithoutChange() const
+{
+    TMBRegPtrList changed;
+    for (int i = 0; i < QList.Count(); ++i) {
+        const TStrings* list = QList.GetData(i);
+        TMBReg* reg = ListReg(list);
+        if (!reg) continue;
+        for (int j = 1; j < list->Count(); ++j)
+            if (IMBWrite* w = Writer(list->QObjects(j)); w && w->IsValueChange()) {
+                changed.append(reg);
+                break;
+            }
+    }
+    TMBRegPtrList out;
+    for (TMBReg* reg : RegsList)
+        if (!changed.contains(reg)) out.append(reg);
+    return out;
+}
+
 void TRegsListContainer::SetReadOnly(bool Value)
 {
     for (int i = 0; i < QList.Count(); ++i) {

@@ -53,6 +53,8 @@ public:
     // RegNames nullptr: the names of QList.
     void InitRegList(const TMBLetter* MBLetter, const QStringList* RegNames, bool DoClear);
     bool IsValueChanged() const;
+    // The registers of RegsList none of whose controls holds an unsaved change.
+    TMBRegPtrList RegsWithoutChange() const;
     void SetReadOnly(bool Value);
     TControl* FindFirstComp(const QString& RegName) const;
 

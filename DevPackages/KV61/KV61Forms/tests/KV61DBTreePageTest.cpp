@@ -288,6 +288,7 @@ TEST_F(KV61DBTreePage, SaveDuringAReadSendsNothingAndLeavesTheChangePending)
     page->FirstActiveEx("pgMain");
     ASSERT_TRUE(Update(page));
     page->I1->SetValue(600);
+    Reads.clear();
 
     page->KVUpdate();
     ASSERT_TRUE(page->IsBusy());
@@ -297,8 +298,9 @@ TEST_F(KV61DBTreePage, SaveDuringAReadSendsNothingAndLeavesTheChangePending)
     ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
     EXPECT_TRUE(Writes.isEmpty());
 
-    // The read shows the relay's value again; the edit made after it is saved once.
-    page->I1->SetValue(600);
+    // The refresh leaves the edited register alone: the edit survives and is saved once.
+    EXPECT_EQ(page->I1->Text(), "600");
+    EXPECT_FALSE(Reads.contains("SET_I1"));
     page->SaveChange();
     ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
     EXPECT_EQ(Writes, QStringList{"SET_I1:02 58"});
