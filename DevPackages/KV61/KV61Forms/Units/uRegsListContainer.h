@@ -77,7 +77,12 @@ public:
 
 private:
     void ClearChanges();
+    // A bound control freed while the page lives is dropped from the lists.
+    void WatchControls();
+    void ForgetControl(const QObject* Control);
 
+    // Context of the controls' destruction watches: they end with the container.
+    std::unique_ptr<QObject> fWatch;
     TAddressList fAddresses;
     TMBRegPtrList fChangedRegs;
 };
