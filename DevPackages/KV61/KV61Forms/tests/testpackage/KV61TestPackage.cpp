@@ -29,6 +29,8 @@ public:
         auto* layout = new QVBoxLayout(this);
         layout->addWidget(fText);
         layout->addWidget(new TKV61TestFrameTabs(this, DevInfo));
+        // Changed names are told to this window, which passes them on.
+        DevInfo->SetDevRootCtl(this);
         // The device object may outlive its window.
         const QPointer<QWidget> self(this);
         DevInfo->InitDevInfo(this, TNotifyEvent([self, this](QObject*) {
