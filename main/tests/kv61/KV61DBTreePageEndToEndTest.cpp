@@ -6,10 +6,10 @@
 #include "ScanFixture.h"
 #include "TestImages.h"
 
+#include "JvPageList.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
-#include "JvPageList.h"
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
@@ -167,7 +167,8 @@ TEST_F(KV61DBTreePageProgram, FromTheEmulatedListTheSettingsTabSavesIntoTheDataF
     if (!action->isChecked()) action->trigger();
     TfrmVirtualList* list = Main()->VirtualList();
     ASSERT_NE(list, nullptr);
-    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> rows =
+        list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
     ASSERT_EQ(rows.size(), 1);
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);
@@ -195,7 +196,8 @@ TEST_F(KV61DBTreePageProgram, FromTheEmulatedListTheSettingsTabSavesIntoTheDataF
 
 TEST_F(KV61DBTreePageProgram, OverTheLineThePageReadsWritesOnlyTheChangeAndTellsTheScanList)
 {
-    if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+    if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+        FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
     const QString model = fData.filePath(QStringLiteral("relay.db"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
     QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
@@ -247,8 +249,10 @@ TEST_F(KV61DBTreePageProgram, OverTheLineThePageReadsWritesOnlyTheChangeAndTells
     ASSERT_FALSE(HasFatalFailure());
     pdus = PdusFrom(mark);
     ASSERT_FALSE(pdus.isEmpty());
-    EXPECT_TRUE(pdus[0].startsWith(QStringLiteral("10 00 10 00 08 10 CF D1 20 DE E6 ED E0 FF 20"))) << pdus[0].toStdString();
-    EXPECT_TRUE(WaitFor(5000, [&] { return counter.Count > 0; })) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_TRUE(pdus[0].startsWith(QStringLiteral("10 00 10 00 08 10 CF D1 20 DE E6 ED E0 FF 20")))
+        << pdus[0].toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return counter.Count > 0; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
     Main()->removeEventFilter(&counter);
     EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Южная"); }));
     EXPECT_EQ(frmMBError(), nullptr);

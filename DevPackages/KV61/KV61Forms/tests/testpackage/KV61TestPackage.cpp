@@ -1,6 +1,6 @@
 // The family's test model package "KV61-Test": its device object, descriptor and a plain window standing in
-// for the model's device main window, with the settings and configuration frames on tabs. Loading the package registers the two descriptors over the model's
-// register map; unloading takes them back.
+// for the model's device main window, with the settings and configuration frames on tabs. Loading the package
+// registers the two descriptors over the model's register map; unloading takes them back.
 #include "Forms.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
