@@ -1,27 +1,37 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "KV61/KV61Forms/Units/uJVUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Messages.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
+#include "KV61/KV61Forms/Units/uStrDict.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "JvPageList.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "Messages.h"
+#include "ObjectHandles.h"
+#include "QueryList.h"
 #include "StdCtrls.h"
-#include "Exception.h"
 #include "TKVEdit.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TMBTypeInfo.h"
+#include "TMiscUtils.h"
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uDBAutoFill.h"
+#include "uKVControlsLib.h"
 #include "uKVLib.h"
 #include "uKVPassword.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
+#include "uWaitProcs.h"
 
 #include <algorithm>
 
@@ -42,13 +52,27 @@ private:
     Tfrm61_TreePage* fPage;
 };
 
+// The registers a write completion covers. A multiple-register write answers with the count it
+// wrote (a big-endian word), not with the data; a single-register write echoes its two bytes.
+std::uint32_t WrittenRegisters(std::uint8_t Function, const TBytes& Data)
+{
+    if (Function == 16 && Data.size() == 2)
+        return (std::uint32_t(std::uint8_t(Data[0])) << 8) | std::uint8_t(Data[1]);
+    return std::uint32_t(Data.size() / 2);
+}
+
 } // namespace
 
 Tfrm61_DBTreePage::Tfrm61_DBTreePage(QObject* AOwner)
     : Tfrm61_TreePage(AOwner), fTemp(std::make_unique<TStringList>()),
-      fPagesForBinValues(std::make_unique<TStringList>()), fHiFirstRegList(std::make_unique<TStringList>())
+      fCaptions(std::make_unique<TStringList>()), fOptionsList(std::make_unique<TQueryList>()),
+      fRegObjList(std::make_unique<TStringList>()), fPagesForBinValues(std::make_unique<TStringList>()),
+      fHiFirstRegList(std::make_unique<TStringList>())
 {
     SetName(QStringLiteral("frm61_DBTreePage"));
+    sthCaptions = fCaptions.get();
+    OptionsList = fOptionsList.get();
+    RegObjList = fRegObjList.get();
     SetBounds(Left(), Top(), 741, 477);
     fHiFirstRegList->SetSorted(true);
     fHiFirstRegList->SetDuplicates(TDuplicates::dupIgnore);
@@ -160,6 +184,7 @@ void Tfrm61_DBTreePage::Init(TKV61Common_Info* Info)
     UpdateButtons();
 
     TUpdateSuppression bracket(this);
+    if (LoadOptionsList) DoLoadOptionsList(Info);
     CreateRunTimeComponents();
     FillInitNodeNames();
     FillAllRegNames();
@@ -257,6 +282,7 @@ void Tfrm61_DBTreePage::FirstActiveEx(const QString& PageName)
                 if (node) node->SetText(captions.ValueFromIndex(i));
             }
         }
+        if (sthCaptions->Count() > 0) ReplaceTextOfTreeNodes(sthCaptions);
         fUseActivePage = false;
         LoadActivePage(PageName);
         AssignOnChangeEvents();
@@ -346,11 +372,13 @@ void Tfrm61_DBTreePage::ReadAllRegsOnActivePage()
     fIsBusy = true;
     if (fUseActivePage) {
         TRegsListContainer* c = ActiveContainer();
-        if (!c || c->RegsList.isEmpty()) {
+        // A register whose control holds an edit not saved yet is not read again: the refresh would
+        // put the relay's value over the user's.
+        TMBRegList regs = c ? c->RegsWithoutChange() : TMBRegList(); // the group sorts what it is given
+        if (regs.isEmpty()) {
             fIsBusy = false;
             return;
         }
-        TMBRegList regs = c->RegsList; // the group sorts what it is given
         DBLetter->ReadRegs(regs);
         return;
     }
@@ -453,6 +481,8 @@ void Tfrm61_DBTreePage::ClearSaveStatus()
 {
     fDataSaved = true;
     fIsBusy = false;
+    if (fWaitingThread) StopLongTaskThread(fWaitingThread);
+    fWaitingThread = nullptr;
     fCustomFlags = 0;
 }
 
@@ -526,12 +556,12 @@ void Tfrm61_DBTreePage::SetClientWriteEvent(bool On)
     });
 }
 
-void Tfrm61_DBTreePage::OnUserInfoWrite(TMBClient*, TServerReply Reply, std::uint8_t, std::uint32_t Address,
-                                        const TBytes& Data, TLetterOwner)
+void Tfrm61_DBTreePage::OnUserInfoWrite(TMBClient*, TServerReply Reply, std::uint8_t Function,
+                                        std::uint32_t Address, const TBytes& Data, TLetterOwner)
 {
     if (Reply != srNormalReply || !fActiveCont) return;
     if (GetNeedRead()) {
-        fActiveCont->RemoveAddress(Address + std::uint32_t(Data.size() / 2));
+        fActiveCont->RemoveAddress(Address + WrittenRegisters(Function, Data));
         if (!fActiveCont->Addresses().isEmpty()) return;
         if (DBLetter->ChekAllRegsResive() && !fActiveCont->ChangedRegsPtr().isEmpty()) {
             DBLetter->ReadRegsByArray(fActiveCont->ChangedRegsPtr());
@@ -675,6 +705,208 @@ void Tfrm61_DBTreePage::UpdateUserDevInfoInMainApp()
 }
 
 // ---------------------------------------------------------------------------------------------------
+// Options, page containers and the tree from storage
+
+void Tfrm61_DBTreePage::DoLoadOptionsList(TKV61Common_Info* Info)
+{
+    if (!fInfo) fInfo = Info;
+    fOptionsList->Clear();
+    const QString text = Storage(Name(), QStringLiteral("Options"));
+    if (!text.isEmpty()) fOptionsList->ImportFromStrWithTabs(text, false);
+}
+
+void Tfrm61_DBTreePage::ResetPageRegNames(QObject* Page, TWinControl*, TStrings*, bool DoFind, bool DoClear)
+{
+    if (auto* page = qobject_cast<TWinControl*>(Page))
+        fRLContainers.AddContainerWithRegNames(page, DBLetter, DoFind, DoClear);
+}
+
+void Tfrm61_DBTreePage::InitPageWithRegNames(QObject* Page, TMBLetter*, const QStringList& RegNames,
+                                             bool DoFind, bool DoClear)
+{
+    if (!Page) return;
+    fTemp->Clear();
+    for (const QString& name : RegNames)
+        fTemp->Add(name);
+    QStringList names;
+    for (int i = 0; i < fTemp->Count(); ++i)
+        names << fTemp->Get(i);
+    fRLContainers.AddContainer(Page->objectName(), DBLetter, &names, DoFind, DoClear);
+}
+
+void Tfrm61_DBTreePage::AddChangedRegsFast(QObject* Page)
+{
+    if (TRegsListContainer* c = ContainerOf(Page)) c->InitChangedRegsFast();
+}
+
+void Tfrm61_DBTreePage::ResolveActiveRegs()
+{
+    if (DBAutoFill->RegNameList()->Count() == 0) return;
+    DBAutoFill->SetChanelID(GetChanelID());
+    if (TMBLetter* letter = DBAutoFill->MBLetter()) letter->ReadAllRegs();
+}
+
+void Tfrm61_DBTreePage::AddTreeViewNodesFast()
+{
+    if (pgTreeView->Items()->Count() > 0 ||
+        fOptionsList->GetIntValueByKey(QStringLiteral("LoadTreeView"), 0) == 0)
+        return;
+    const QString text = Storage(Name(), QStringLiteral("TreeView"));
+    if (!text.isEmpty()) KV61::SetNodesText(pgTreeView, text);
+}
+
+void Tfrm61_DBTreePage::AddTreeViewPages()
+{
+    if (!PageListProxy) return;
+    // Leaves in index order; the list is taken first, as adding pages does not touch the tree.
+    QList<TTreeNode*> leaves;
+    for (int i = 0; i < pgTreeView->Items()->Count(); ++i)
+        if (TTreeNode* node = pgTreeView->Items()->Item(i); node && !node->HasChildren()) leaves.append(node);
+    for (TTreeNode* leaf : leaves)
+        PageListProxy->AddPage(leaf->Text(), leaf);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Number types
+
+TMBRegTypeNumber* Tfrm61_DBTreePage::AddRegTypeNumber(const QString& TypeName)
+{
+    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    if (!map || !map->ti) return nullptr;
+    auto* number = dynamic_cast<TMBRegTypeNumber*>(DBAutoFill->LoadType(rtNum, TypeName, map->ti));
+    if (number && number->Name() != TypeName) {
+        // The model has no such type: the blank entry the load appended goes again.
+        TMBRegTypeNumbers* numbers = map->ti->TypeNumbers();
+        if (numbers->Count() > 0 && numbers->GetItem(numbers->Count() - 1) == number)
+            numbers->Delete(numbers->Count() - 1);
+        return nullptr;
+    }
+    return number;
+}
+
+TMBRegTypeNumber* Tfrm61_DBTreePage::AssignTypeNameOfTypeNumReg(TMBReg* Reg, const QString& TypeName)
+{
+    if (!Reg || !Reg->TypeInfo()) return nullptr;
+    TMBTypeInfo* own = Reg->TypeInfo();
+    TMBRegTypeNumber* number = own->TypeNumbers()->GetItemByName(TypeName);
+    if (Reg->RegTypeName() == TypeName && number) return number;
+    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    TMBTypeInfo* mapTypes = map ? map->ti : nullptr;
+    if (!number && mapTypes) number = mapTypes->TypeNumbers()->GetItemByName(TypeName);
+    if (!number) number = AddRegTypeNumber(TypeName);
+    if (!number) return nullptr;
+    Reg->SetRegTypeName(TypeName);
+    if (own == mapTypes || own->TypeNumbers()->GetItemByName(TypeName) == number) return number;
+    // The register's own type information gets a copy of the number type.
+    TMBRegTypeNumber* copy = own->TypeNumbers()->Add();
+    copy->Assign(*number);
+    return copy;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Control values
+
+void Tfrm61_DBTreePage::AddActiveKVControls(bool OnlyChanged)
+{
+    fRegObjList->Clear();
+    if (TJvStandardPage* page = ActiveStdPage())
+        KV61::AddParentControlRegs(page, DBLetter, fRegObjList.get(), OnlyChanged, true, false);
+}
+
+void Tfrm61_DBTreePage::UpdateValuesOfKVControls(bool DoSave)
+{
+    for (int i = 0; i < fRegObjList->Count(); ++i) {
+        // The texts are object handles: a control freed since the list was made resolves to nothing.
+        QObject* control = ObjectFromHandleText(fRegObjList->Get(i));
+        if (!control) continue;
+        if (DoSave) {
+            if (auto* w = qobject_cast<IMBWrite*>(control)) w->WriteToDev();
+            continue;
+        }
+        auto* bound = qobject_cast<IMBAutoFill*>(control);
+        auto* reg = dynamic_cast<TMBReg*>(fRegObjList->Objects(i));
+        if (bound && reg) bound->SetRegValue(*reg);
+    }
+}
+
+void Tfrm61_DBTreePage::SaveValuesOfKVControls()
+{
+    AddActiveKVControls(true);
+    UpdateValuesOfKVControls(true);
+}
+
+void Tfrm61_DBTreePage::LoadValuesOfKVControls()
+{
+    AddActiveKVControls(false);
+    UpdateValuesOfKVControls(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Export captions
+
+void Tfrm61_DBTreePage::AddRegNamesOfPage(TWinControl* Page, TStrStrDictionary* Dic, const QString& Value,
+                                          const TExportCaptionFunc& ExtraFunc, bool SkipRegister)
+{
+    if (!Page || !Dic) return;
+    const TMBRegs* regs = DBLetter->Regs();
+    const int tag = int(Page->Tag());
+    TKVControlsLib::ChildProcControl(Page, [&](TControl* c) {
+        if (!KV61::AddRegNameAndBitNumByControl(c, regs, Dic, Value, QString(), SkipRegister) && ExtraFunc)
+            ExtraFunc(tag, c, regs, Dic, Value);
+    });
+}
+
+void Tfrm61_DBTreePage::AddRegNamesFromPage(TWinControl* Page, TStrStrDictionary* Dic, const QString& Value,
+                                            const TExportCaptionFunc& ExtraFunc)
+{
+    AddRegNamesOfPage(Page, Dic, Value, ExtraFunc, fOnlyExtraFunc);
+}
+
+void Tfrm61_DBTreePage::AddRegNamesAndCaptionsFromPage(TWinControl* Page, TStrStrDictionary* Dic,
+                                                       const QStringList&, const QString& Value,
+                                                       const TExportCaptionFunc& ExtraFunc)
+{
+    AddRegNamesOfPage(Page, Dic, Value, ExtraFunc, false);
+}
+
+void Tfrm61_DBTreePage::AddExportCaptionsDef(TTreeNode* Node, TStrStrDictionary* Dic, const QString& Value)
+{
+    AddExportCaptions(Node, Dic, Value, nullptr, -1);
+}
+
+void Tfrm61_DBTreePage::AddExportCaptions(TTreeNode* Node, TStrStrDictionary* Dic, const QString& Value,
+                                          const TExportCaptionFunc& ExtraFunc, int ExtraFuncOption)
+{
+    if (!Node) Node = pgTreeView->Selected();
+    if (!Node) return;
+    if (ExtraFuncOption >= 0) fOnlyExtraFunc = ExtraFuncOption != 0;
+    const int index = TJvPageListTreeView::PageIndexOf(Node);
+    if (index < 0 || index >= pgPageList->PageCount()) return;
+    AddRegNamesFromPage(pgPageList->Pages(index), Dic, Value, ExtraFunc);
+}
+
+void Tfrm61_DBTreePage::CollectExportCaptions(TStrStrDictionary* Dic, const QString& TabSheetCaption,
+                                              const QString& GroupName, bool DoClear,
+                                              const TExportCaptionFunc& ExtraFunc, bool OnlyExtraFunc)
+{
+    if (!Dic) return;
+    if (DoClear) Dic->Clear();
+    fOnlyExtraFunc = OnlyExtraFunc;
+    const auto join = [&](TTreeNode* Top, TTreeNode* Leaf) {
+        return TMiscUtils::JoinRegCaptions({TabSheetCaption, Top->Text(), GroupName, Leaf->Text()});
+    };
+    for (TTreeNode* top = pgTreeView->Items()->GetFirstNode(); top; top = top->GetNextSibling()) {
+        TTreeNode* leaf = KV61::GetLastChildNode(top);
+        if (leaf == top) {
+            AddExportCaptions(top, Dic, join(top, top), ExtraFunc, -1);
+            continue;
+        }
+        for (TTreeNode* l = leaf; l; l = l->GetNextSibling())
+            AddExportCaptions(l, Dic, join(top, l), ExtraFunc, -1);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
 // Password
 
 TKV61_Password* Tfrm61_DBTreePage::PagePassword()
@@ -729,6 +961,23 @@ void CheckPasswordForPages(Tfrm61_DBTreePage* Page1, Tfrm61_DBTreePage* Page2, Q
             second->CheckPasswordWithDlgAndMessage(host, AfterProc);
         }
     });
+}
+
+bool AddRegNameAndBitNumByControl(QObject* Control, const TMBRegs* Regs, TStrStrDictionary* Dic,
+                                  const QString& Value, const QString& AddBitSuffix, bool SkipRegister)
+{
+    auto* w = Control ? qobject_cast<IMBWrite*>(Control) : nullptr;
+    if (!w) return false;
+    if (SkipRegister || !Dic) return true;
+    const QVariant bitProperty = Control->property("BitNumber");
+    const int bit = bitProperty.isValid() && !bitProperty.isNull() ? bitProperty.toInt() : -1;
+    QString name = TKVControlsLib::FirstRegName(w->MBRegNames());
+    const TMBReg* reg = Regs && !name.isEmpty() ? Regs->GetItemByName(name) : nullptr;
+    if (!reg) return true;
+    if (reg->RegType() == rtBin && bit >= 0)
+        name += (AddBitSuffix.isEmpty() ? QStringLiteral("@") : QStringLiteral("&")) + QString::number(bit);
+    if (!Dic->ContainsKey(name)) Dic->AddOrSetValue(name, Value);
+    return true;
 }
 
 } // namespace KV61

@@ -29,9 +29,18 @@ class TKV61_Password;
 class TMBLetter;
 class TMBLetterAutoFill;
 class TMBReg;
+class TMBRegs;
+class TMBRegTypeNumber;
 class TMBTypeInfo;
+class TQueryList;
+class TStrStrDictionary;
 class TStringList;
 class TWinControl;
+
+// Called for a control that writes no register while export captions are collected: the page's Tag,
+// the control, the group's registers, the dictionary and the caption; True when it added something.
+using TExportCaptionFunc = std::function<bool(int Tag, QObject* Control, const TMBRegs* Regs,
+                                              TStrStrDictionary* Dic, const QString& Value)>;
 
 class Tfrm61_DBTreePage : public Tfrm61_TreePage
 {
@@ -50,6 +59,14 @@ public:
     bool LoadOptionsList = true;
     // Suppresses the handling of completed reads and the save-status update.
     bool DisableEvents = false;
+    // Captions of the top-level tree nodes: lines of an initial node text, "=" and the caption.
+    TStringList* sthCaptions;
+    // The page's options, from the storage at Init.
+    TQueryList* OptionsList;
+    // The page list's proxy for descendants that build pages at run time.
+    std::shared_ptr<IPageListProxy> PageListProxy;
+    // Controls of the active page with their registers, for saving or loading control values.
+    TStringList* RegObjList;
 
     // --- hooks of the descendants, continuing the tree page's order ---
     QString GetTranslation(const QString& Text) override;
@@ -97,6 +114,16 @@ public:
     // The bytes a text register gets from a register edit: the text cut to the register's bytes, in the
     // device's character coding, blank-padded; empty (IsChange False) for any other sender or no text.
     static TBytes GetWriteInfoBytes(QObject* Sender, const TMBReg* Reg, bool& IsChange, int Encoding);
+    TMBRegTypeNumber* AddRegTypeNumber(const QString& TypeName);
+    TMBRegTypeNumber* AssignTypeNameOfTypeNumReg(TMBReg* Reg, const QString& TypeName);
+    // Captions of the registers of Node's page (Node nullptr: the selected node) into Dic.
+    void AddExportCaptionsDef(TTreeNode* Node, TStrStrDictionary* Dic, const QString& Value);
+    void AddExportCaptions(TTreeNode* Node, TStrStrDictionary* Dic, const QString& Value,
+                           const TExportCaptionFunc& ExtraFunc, int ExtraFuncOption);
+    // Every page's registers captioned "tab sheet|top node|group|leaf node".
+    void CollectExportCaptions(TStrStrDictionary* Dic, const QString& TabSheetCaption,
+                               const QString& GroupName, bool DoClear, const TExportCaptionFunc& ExtraFunc,
+                               bool OnlyExtraFunc);
     bool CheckPasswordWithDialog(bool ReadPassword, const std::function<void(TKVPassword*)>& AfterPasswordCheck);
     // Tells Host the outcome of the page's password check (message WM_KV61_PSWD_CHECK), then runs
     // AfterProc when access is granted; a page without a password object does neither.
@@ -118,6 +145,27 @@ public:
     void SaveActivePageName();
     void FillAllRegNames();
     void FillPageRegNames();
+    void ResetPageRegNames(QObject* Page, TWinControl* Parent, TStrings* List, bool DoFind, bool DoClear);
+    void InitPageWithRegNames(QObject* Page, TMBLetter* Letter, const QStringList& RegNames, bool DoFind,
+                              bool DoClear);
+    void AddChangedRegsFast(QObject* Page);
+    // The channel of the active page is set on the auto-fill and its group reads everything.
+    void ResolveActiveRegs();
+    void AddTreeViewNodesFast();
+    void AddTreeViewPages();
+    void DoLoadOptionsList(TKV61Common_Info* Info);
+    // --- control values ---
+    void AddActiveKVControls(bool OnlyChanged);
+    void UpdateValuesOfKVControls(bool DoSave);
+    void SaveValuesOfKVControls();
+    void LoadValuesOfKVControls();
+    void AddRegNamesFromPage(TWinControl* Page, TStrStrDictionary* Dic, const QString& Value,
+                             const TExportCaptionFunc& ExtraFunc);
+    void AddRegNamesAndCaptionsFromPage(TWinControl* Page, TStrStrDictionary* Dic,
+                                        const QStringList& Captions, const QString& Value,
+                                        const TExportCaptionFunc& ExtraFunc);
+    // The wait thread of a save, stopped when the save ends.
+    void SetWaitingThread(QObject* Thread) { fWaitingThread = Thread; }
 
     // --- station and feeder names ---
     void FillUserInfoRecs();
@@ -153,7 +201,15 @@ private:
     TRegsListContainer* ActiveContainer() const;
     QString Storage(const QString& Section, const QString& Key) const;
 
+    void AddRegNamesOfPage(TWinControl* Page, TStrStrDictionary* Dic, const QString& Value,
+                           const TExportCaptionFunc& ExtraFunc, bool SkipRegister);
+
     std::unique_ptr<TStringList> fTemp;
+    std::unique_ptr<TStringList> fCaptions;
+    std::unique_ptr<TQueryList> fOptionsList;
+    std::unique_ptr<TStringList> fRegObjList;
+    QPointer<QObject> fWaitingThread;
+    bool fOnlyExtraFunc = false;
     std::unique_ptr<TStringList> fPagesForBinValues;
     std::unique_ptr<TStringList> fHiFirstRegList;
     TRegsListContainers fRLContainers;
@@ -178,5 +234,10 @@ namespace KV61 {
 // WM_KV61_PSWD_CHECK to Host. A refused check stops the chain.
 void CheckPasswordForPages(Tfrm61_DBTreePage* Page1, Tfrm61_DBTreePage* Page2, QObject* Host,
                            const std::function<void()>& AfterProc);
+
+// Adds Control's register (a bit register's bit as "name@bit") to Dic with Value, unless the key is
+// there; False when the control writes no register. AddBitSuffix not empty: "name&bit" instead.
+bool AddRegNameAndBitNumByControl(QObject* Control, const TMBRegs* Regs, TStrStrDictionary* Dic,
+                                  const QString& Value, const QString& AddBitSuffix, bool SkipRegister);
 
 } // namespace KV61

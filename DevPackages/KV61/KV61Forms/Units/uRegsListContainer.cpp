@@ -12,6 +12,7 @@
 #include "uMBLetters.h"
 
 #include <QMetaProperty>
+#include <QObject>
 #include <algorithm>
 
 namespace {
@@ -40,13 +41,33 @@ std::uint32_t SetBit(std::uint32_t Value, int Bit, bool On)
 // ---------------------------------------------------------------------------------------------------
 // TRegsListContainer
 
-TRegsListContainer::TRegsListContainer() = default;
+TRegsListContainer::TRegsListContainer() : fWatch(std::make_unique<QObject>()) {}
 
 TRegsListContainer::~TRegsListContainer() = default;
 
 void TRegsListContainer::InitQueryList(TWinControl* AParent, const TMBRegs* Regs, bool DoClear)
 {
     KV61::SaveChildRegNamesToQueryList(AParent, Regs, &QList, true, DoClear);
+    WatchControls();
+}
+
+void TRegsListContainer::WatchControls()
+{
+    for (int i = 0; i < QList.Count(); ++i) {
+        const TStrings* list = QList.GetData(i);
+        for (int j = 1; list && j < list->Count(); ++j)
+            if (QObject* c = list->QObjects(j))
+                QObject::connect(c, &QObject::destroyed, fWatch.get(), [this, c] { ForgetControl(c); });
+    }
+}
+
+void TRegsListContainer::ForgetControl(const QObject* Control)
+{
+    for (int i = 0; i < QList.Count(); ++i) {
+        TStrings* list = QList.GetData(i);
+        for (int j = (list ? list->Count() : 0) - 1; j >= 1; --j)
+            if (list->QObjects(j) == Control) list->Delete(j);
+    }
 }
 
 void TRegsListContainer::InitRegListFast()
@@ -79,6 +100,25 @@ bool TRegsListContainer::IsValueChanged() const
             if (IMBWrite* w = Writer(list->QObjects(j)); w && w->IsValueChange()) return true;
     }
     return false;
+}
+
+TMBRegPtrList TRegsListContainer::RegsWithoutChange() const
+{
+    TMBRegPtrList changed;
+    for (int i = 0; i < QList.Count(); ++i) {
+        const TStrings* list = QList.GetData(i);
+        TMBReg* reg = ListReg(list);
+        if (!reg) continue;
+        for (int j = 1; j < list->Count(); ++j)
+            if (IMBWrite* w = Writer(list->QObjects(j)); w && w->IsValueChange()) {
+                changed.append(reg);
+                break;
+            }
+    }
+    TMBRegPtrList out;
+    for (TMBReg* reg : RegsList)
+        if (!changed.contains(reg)) out.append(reg);
+    return out;
 }
 
 void TRegsListContainer::SetReadOnly(bool Value)

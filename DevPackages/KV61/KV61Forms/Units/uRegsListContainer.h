@@ -53,6 +53,8 @@ public:
     // RegNames nullptr: the names of QList.
     void InitRegList(const TMBLetter* MBLetter, const QStringList* RegNames, bool DoClear);
     bool IsValueChanged() const;
+    // The registers of RegsList none of whose controls holds an unsaved change.
+    TMBRegPtrList RegsWithoutChange() const;
     void SetReadOnly(bool Value);
     TControl* FindFirstComp(const QString& RegName) const;
 
@@ -75,7 +77,12 @@ public:
 
 private:
     void ClearChanges();
+    // A bound control freed while the page lives is dropped from the lists.
+    void WatchControls();
+    void ForgetControl(const QObject* Control);
 
+    // Context of the controls' destruction watches: they end with the container.
+    std::unique_ptr<QObject> fWatch;
     TAddressList fAddresses;
     TMBRegPtrList fChangedRegs;
 };

@@ -5,11 +5,13 @@
 #include "KV61TestModelFixture.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "KV61/KV61Forms/Units/uJVUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Messages.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
+#include "KV61/KV61Forms/Units/uStrDict.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestInfo.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestSettings.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
@@ -18,7 +20,10 @@
 #include "ExceptionGuard.h"
 #include "Forms.h"
 #include "JvPageList.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "Messages.h"
+#include "ObjectHandles.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
@@ -26,8 +31,10 @@
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TMBTypeInfo.h"
 #include "TreeView.h"
 #include "uDBAutoFill.h"
+#include "uKVControlsLib.h"
 #include "uKVPassword.h"
 #include "uMBLetters.h"
 
@@ -259,6 +266,17 @@ TEST_F(KV61DBTreePage, SaveWritesTheChangedRegistersOnlyAndReadsThemBack)
     EXPECT_FALSE(page->btnSave->Enabled());
     EXPECT_TRUE(page->DataSaved());
 
+    // A bit combo: the register as the combos compose it, high byte first.
+    Writes.clear();
+    Reads.clear();
+    for (int i = 0; i < page->Flags8->Items()->Count(); ++i)
+        if (page->Flags8->Items()->IntObjects(i) == 1) page->Flags8->SetItemIndex(i);
+    EXPECT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
+    EXPECT_EQ(Writes, QStringList{"SET_FLAGS:13 36"});
+    EXPECT_EQ(Reads, QStringList{"SET_FLAGS"});
+
     // The page's listed bit registers: the value the bit combos compose, high byte first; a page without
     // a list writes nothing.
     Writes.clear();
@@ -277,6 +295,7 @@ TEST_F(KV61DBTreePage, SaveDuringAReadSendsNothingAndLeavesTheChangePending)
     page->FirstActiveEx("pgMain");
     ASSERT_TRUE(Update(page));
     page->I1->SetValue(600);
+    Reads.clear();
 
     page->KVUpdate();
     ASSERT_TRUE(page->IsBusy());
@@ -286,8 +305,9 @@ TEST_F(KV61DBTreePage, SaveDuringAReadSendsNothingAndLeavesTheChangePending)
     ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
     EXPECT_TRUE(Writes.isEmpty());
 
-    // The read shows the relay's value again; the edit made after it is saved once.
-    page->I1->SetValue(600);
+    // The refresh leaves the edited register alone: the edit survives and is saved once.
+    EXPECT_EQ(page->I1->Text(), "600");
+    EXPECT_FALSE(Reads.contains("SET_I1"));
     page->SaveChange();
     ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
     EXPECT_EQ(Writes, QStringList{"SET_I1:02 58"});
@@ -297,7 +317,7 @@ TEST_F(KV61DBTreePage, StationNameWritesAreTextsOfTheRegistersLength)
 {
     GrantAccess(1);
     auto* page = NewSettings();
-    page->FirstActiveEx("pgMain");
+    page->FirstActive(); // the first node's page, pgMain; the name registers are listed
     ASSERT_TRUE(Update(page));
     TMBReg* station = page->DBLetter->Regs()->GetItemByName("INFO_Station");
     ASSERT_NE(station, nullptr);
@@ -323,6 +343,18 @@ TEST_F(KV61DBTreePage, StationNameWritesAreTextsOfTheRegistersLength)
     bool changed = true;
     EXPECT_TRUE(Tfrm61_DBTreePage::GetWriteInfoBytes(page->I1, station, changed, encoding).isEmpty());
     EXPECT_FALSE(changed);
+
+    // Saved through the page: one write of the whole register, its read-back counts one name register.
+    page->Station->SetText("ПС1");
+    Writes.clear();
+    Reads.clear();
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
+    EXPECT_EQ(Writes, QStringList{"INFO_Station:cf d1 31 20 20 20 20 20 20 20 20 20 20 20 20 20"});
+    EXPECT_EQ(Reads, QStringList{"INFO_Station"});
+    EXPECT_EQ(page->UserInfoCounts, QList<int>{1});
+    EXPECT_TRUE(page->DataSaved());
+    EXPECT_FALSE(page->btnSave->Enabled());
 }
 
 TEST_F(KV61DBTreePage, AWriteCompletionWithoutASaveIsAnErrorThatStaysInTheGuard)
@@ -393,4 +425,121 @@ TEST_F(KV61DBTreePage, PagesWithoutALevelFollowAnUnnumberedPasswordOrPassFreely)
     Settle(100);
     EXPECT_EQ(runs, 0);
     EXPECT_TRUE(host.Checks.isEmpty());
+}
+
+TEST_F(KV61DBTreePage, ExportCaptionsNameEveryRegisterAfterItsNodes)
+{
+    Store("Translations.frmSettings.Ru", "Strings", "Общие=Общие параметры");
+    auto* page = NewSettings();
+    page->FirstActive();
+
+    TStrStrDictionary dic;
+    page->CollectExportCaptions(&dic, "Уставки", "Группа 1", true, nullptr, false);
+    const QString general = "Уставки|Общие параметры|Группа 1|Общие параметры";
+    for (const char* key : {"SET_I1", "SET_T1", "SET_MODE", "SET_FLAGS@0", "SET_FLAGS@8", "INFO_Station"})
+        EXPECT_EQ(dic.Items().value(key), general) << key;
+    EXPECT_EQ(dic.Items().value("SET_MTZ1_I"), "Уставки|МТЗ|Группа 1|МТЗ 1");
+    EXPECT_EQ(dic.Items().value("SET_MTZ2_I"), "Уставки|МТЗ|Группа 1|МТЗ 2");
+    EXPECT_FALSE(dic.ContainsKey("SET_FLAGS"));
+
+    // A key already there keeps its caption; a control that writes nothing is no register's, and the
+    // other suffix names the bit with "&".
+    const TMBRegs* regs = page->DBLetter->Regs();
+    EXPECT_TRUE(KV61::AddRegNameAndBitNumByControl(page->I1, regs, &dic, "x", "", false));
+    EXPECT_EQ(dic.Items().value("SET_I1"), general);
+    EXPECT_TRUE(KV61::AddRegNameAndBitNumByControl(page->Flags8, regs, &dic, "y", "+", false));
+    EXPECT_EQ(dic.Items().value("SET_FLAGS&8"), "y");
+    EXPECT_FALSE(KV61::AddRegNameAndBitNumByControl(page->btnSave, regs, &dic, "z", "", false));
+
+    // Only the extra function: registers are left out, the controls without registers go to it.
+    int extra = 0;
+    page->CollectExportCaptions(
+        &dic, "Уставки", "Группа 1", true,
+        [&extra](int, QObject* Control, const TMBRegs*, TStrStrDictionary*, const QString&) {
+            EXPECT_EQ(qobject_cast<IMBWrite*>(Control), nullptr);
+            ++extra;
+            return false;
+        },
+        true);
+    EXPECT_EQ(dic.Count(), 0);
+    EXPECT_GT(extra, 0);
+}
+
+TEST_F(KV61DBTreePage, ControlValueListsSaveChangedControlsAndLoadThoseStillThere)
+{
+    GrantAccess(1);
+    auto* page = NewSettings();
+    page->FirstActiveEx("pgMain");
+    ASSERT_TRUE(Update(page));
+
+    page->I1->SetValue(600);
+    page->AddActiveKVControls(true);
+    ASSERT_EQ(page->RegObjList->Count(), 1);
+    EXPECT_EQ(page->RegObjList->Get(0), ObjectHandleText(page->I1));
+    Writes.clear();
+    page->SaveValuesOfKVControls();
+    ASSERT_TRUE(SpinUntil([this] { return !Writes.isEmpty(); }, 5000));
+    EXPECT_EQ(Writes, QStringList{"SET_I1:02 58"});
+
+    // A control freed after the list was made is passed over; the others show their registers again.
+    page->AddActiveKVControls(false);
+    EXPECT_GE(page->RegObjList->Count(), 6);
+    page->T1->SetValue(9);
+    delete page->I1;
+    page->I1 = nullptr;
+    page->UpdateValuesOfKVControls(false);
+    EXPECT_EQ(page->T1->Text(), "2.5");
+}
+
+TEST_F(KV61DBTreePage, NumberTypesComeFromTheModelAndRegistersOfOtherTypesGetACopy)
+{
+    auto* page = NewSettings();
+    TMBRegTypeNumber* number = page->AddRegTypeNumber("NUM_I");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->Name(), "NUM_I");
+    EXPECT_EQ(page->AddRegTypeNumber("NO_SUCH_TYPE"), nullptr);
+
+    TMBTypeInfo own;
+    TMBReg reg;
+    reg.SetTypeInfo(&own);
+    TMBRegTypeNumber* copy = page->AssignTypeNameOfTypeNumReg(&reg, "NUM_I");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, number);
+    EXPECT_EQ(own.TypeNumbers()->Count(), 1);
+    EXPECT_EQ(copy->Name(), "NUM_I");
+    EXPECT_EQ(reg.RegTypeName(), "NUM_I");
+    // Asked again, the register's own copy answers and nothing more is added.
+    EXPECT_EQ(page->AssignTypeNameOfTypeNumReg(&reg, "NUM_I"), copy);
+    EXPECT_EQ(own.TypeNumbers()->Count(), 1);
+    EXPECT_EQ(page->AssignTypeNameOfTypeNumReg(&reg, "NO_SUCH_TYPE"), nullptr);
+}
+
+TEST_F(KV61DBTreePage, AStoredTreeBuildsAnEmptyFrameWithAPagePerLeaf)
+{
+    Store("frmTree", "TreeView", "A\n\tA1\n\tA2\nB");
+    struct Case
+    {
+        QString Options;
+        int Nodes;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"LoadTreeView\n\t1", 4}}) {
+        Store("frmTree", "Options", c.Options);
+        Tfrm61_DBTreePage frame(fWindow.get());
+        frame.SetName("frmTree");
+        frame.Init(Info.get());
+        frame.AddTreeViewNodesFast();
+        ASSERT_EQ(frame.pgTreeView->Items()->Count(), c.Nodes) << c.Options.toStdString();
+        if (c.Nodes == 0) continue;
+
+        frame.PageListProxy = std::make_shared<TJvPageListProxy>(frame.pgPageList, "T");
+        frame.AddTreeViewPages();
+        ASSERT_EQ(frame.pgPageList->PageCount(), 3);
+        QStringList names;
+        for (int i = 0; i < 3; ++i)
+            names << frame.pgPageList->Pages(i)->Name();
+        EXPECT_EQ(names, QStringList({"jvpg_T_A1", "jvpg_T_A2", "jvpg_T_B"}));
+        // A branch shows the page of its first leaf.
+        EXPECT_EQ(TJvPageListTreeView::PageIndexOf(frame.pgTreeView->Items()->Item(0)), 0);
+        EXPECT_EQ(TJvPageListTreeView::PageIndexOf(frame.pgTreeView->Items()->Item(2)), 1);
+    }
 }

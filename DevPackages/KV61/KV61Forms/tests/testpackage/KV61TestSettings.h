@@ -12,6 +12,7 @@
 #include "uDBAutoFill.h"
 
 #include <QString>
+#include <QTabWidget>
 
 // Internal linkage, as the device object of KV61TestInfo.h.
 namespace {
@@ -54,9 +55,12 @@ public:
         T1 = KV61TestBind<TKVSpinEdit>(this, main, "seT1", "SET_T1");
         Mode = KV61TestBind<TKVComboBox>(this, main, "cbMode", "SET_MODE");
         Flags0 = KV61TestBind<TKVComboBox>(this, main, "cbFlags0", "SET_FLAGS");
+        // Bits count from the low end of the register's value, whose high byte comes first.
         Flags0->SetBitNumber(0);
+        Flags0->SetHiFirst(true);
         Flags8 = KV61TestBind<TKVComboBox>(this, main, "cbFlags8", "SET_FLAGS");
         Flags8->SetBitNumber(8);
+        Flags8->SetHiFirst(true);
         Station = KV61TestBind<TKVEdit>(this, main, "edStation", "INFO_Station");
         MTZ1 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ1", 1), "seMTZ1", "SET_MTZ1_I");
         MTZ2 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ2", 2), "seMTZ2", "SET_MTZ2_I");
@@ -107,6 +111,36 @@ public:
     int GetKVPasswordKey() override { return 2; }
 
     TKVComboBox* Mode;
+};
+
+// The settings and configuration frames on tabs after a device tab: a frame is first activated and read
+// when its tab is chosen.
+class TKV61TestFrameTabs : public QTabWidget
+{
+public:
+    TKV61TestFrameTabs(QWidget* Parent, TKV61Common_Info* Info) : QTabWidget(Parent)
+    {
+        setObjectName(QStringLiteral("pgcFrames"));
+        addTab(new QWidget(this), QStringLiteral("Устройство"));
+        Settings = new TfrmKV61Test_Settings(this);
+        Settings->Init(Info);
+        addTab(Settings, QStringLiteral("Уставки"));
+        Config = new TfrmKV61Test_Config(this);
+        Config->Init(Info);
+        addTab(Config, QStringLiteral("Конфигурация"));
+        connect(this, &QTabWidget::currentChanged, this, [this](int) { ActivateFrame(); });
+    }
+
+    void ActivateFrame()
+    {
+        auto* frame = qobject_cast<Tfrm61_DBTreePage*>(currentWidget());
+        if (!frame) return;
+        if (!frame->WasActive()) frame->FirstActive();
+        frame->KVUpdate();
+    }
+
+    TfrmKV61Test_Settings* Settings;
+    TfrmKV61Test_Config* Config;
 };
 
 } // namespace
