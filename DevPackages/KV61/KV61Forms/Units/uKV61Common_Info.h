@@ -14,6 +14,7 @@
 #include "MBRegTypes.h"
 #include "uBaseTypes.h"
 #include "uDevToEmulData.h"
+#include "uBaseConst.h"
 #include "uKVDevInfo.h"
 
 #include <QList>
@@ -30,6 +31,9 @@ class TConfigStorage;
 class TDBMBRegsAutoFill;
 class TFDConnection;
 class TKV61_ModBusMap;
+namespace KV61 {
+class TKV61_Lib;
+}
 class TKV61_Password;
 class TKVWaitCursor;
 class TMBClient;
@@ -119,7 +123,8 @@ public:
     QString Get_CPU_Version();
     QString GetRegValue(TInfoRegValueType RegValueType, bool GetCaption, const QString& DefValue);
     bool GetRegValues(TInfoRegValueType RegValueType, QString& ACaption, QString& AValue);
-    void GetKTInfo();
+    // Reads the transformer ratios.
+    virtual void GetKTInfo();
     QStringList GetMeasRegList() override { return {}; }
     int MaxDICount() override { return 4; }
     int MaxKLCount() override { return 5; }
@@ -154,7 +159,7 @@ public:
     QString ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName);
 
     // --- translations and messages ---
-    void ReadLangTranslations();
+    virtual void ReadLangTranslations();
     // The family's message texts of SectionKey, then the model's; the model's win.
     void AddTranslateMessages(const QString& SectionKey);
     void AddLangTranslations(const QString& ATranslations, bool AsShort);
@@ -196,6 +201,10 @@ public:
 protected:
     // The registers of the information types.
     TMBReg* FindReg(const QString& Name) const;
+    // The forms library the texts and translations come from; a package with its own library answers it.
+    virtual KV61::TKV61_Lib* Lib() const;
+    // The error text of a register the object needs but its group lacks.
+    virtual QString RegNotFoundText(const QString& Name) const;
 
 private:
     void DBLetterReadAllRegs(TMBLetter* Sender);
@@ -216,6 +225,22 @@ private:
     std::vector<std::unique_ptr<TKV61_Password>> fPasswords;
     QList<TNotifyEvent> fSaveActivePageProcs;
 };
+
+namespace KV61 {
+
+// A device's answer to a token of the common token list; ReplaceDevInfoTokens answers the log type, the
+// date and time, the language and the program version itself.
+using TDevTokenAnswer = std::function<QString(TDevInfoTokenKind Token)>;
+// AText with every token of the common list replaced.
+QString ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName, const TDevTokenAnswer& Answer);
+// A version text rewritten in the program's number format ("2.50" as 2.5), other texts as they are.
+QString VersionAsNumber(const QString& Version);
+// In the user's data folder: "%s%s_%s.%s" of Prefix, device name "_" serial, feeder "_" station and Ext,
+// every part made safe for a file name (station and feeder are texts anyone may store in the relay).
+QString DevInfoFileName(const QString& Prefix, const QString& DevName, const QString& Serial,
+                        const QString& Feeder, const QString& Station, const QString& Ext);
+
+} // namespace KV61
 
 // Makes a model's device object; the caller owns it.
 using TKV61Common_InfoClass = std::function<TKV61Common_Info*(QObject* AOwner)>;
