@@ -3,7 +3,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
-#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_DevInfoTexts.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
 #include "SysUtils.h"

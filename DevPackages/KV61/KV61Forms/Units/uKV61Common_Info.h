@@ -9,12 +9,13 @@
 #include "DynArrays.h"
 #include "Events.h"
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uKV61_DevInfoTexts.h"
+#include "KV61/KV61Forms/Units/uKV61_RegNotFound.h"
 #include "KV61/KV61Forms/Units/uKV61_Types.h"
 #include "KV61/KV61Forms/Units/uStrDict.h"
 #include "MBRegTypes.h"
 #include "uBaseTypes.h"
 #include "uDevToEmulData.h"
-#include "uBaseConst.h"
 #include "uKVDevInfo.h"
 
 #include <QList>
@@ -44,12 +45,6 @@ class TMBRegTypeStructurs;
 class TMBTypeInfo;
 class TStrings;
 
-// A register the device object needs is not in its register group.
-class ERegNotFoundException : public Exception
-{
-public:
-    using Exception::Exception;
-};
 
 // The model's answer to Get_Target_Functions.
 using TGetTargetFunctions =
@@ -225,22 +220,6 @@ private:
     std::vector<std::unique_ptr<TKV61_Password>> fPasswords;
     QList<TNotifyEvent> fSaveActivePageProcs;
 };
-
-namespace KV61 {
-
-// A device's answer to a token of the common token list; ReplaceDevInfoTokens answers the log type, the
-// date and time, the language and the program version itself.
-using TDevTokenAnswer = std::function<QString(TDevInfoTokenKind Token)>;
-// AText with every token of the common list replaced.
-QString ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName, const TDevTokenAnswer& Answer);
-// A version text rewritten in the program's number format ("2.50" as 2.5), other texts as they are.
-QString VersionAsNumber(const QString& Version);
-// In the user's data folder: "%s%s_%s.%s" of Prefix, device name "_" serial, feeder "_" station and Ext,
-// every part made safe for a file name (station and feeder are texts anyone may store in the relay).
-QString DevInfoFileName(const QString& Prefix, const QString& DevName, const QString& Serial,
-                        const QString& Feeder, const QString& Station, const QString& Ext);
-
-} // namespace KV61
 
 // Makes a model's device object; the caller owns it.
 using TKV61Common_InfoClass = std::function<TKV61Common_Info*(QObject* AOwner)>;

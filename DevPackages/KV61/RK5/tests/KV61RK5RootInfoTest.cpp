@@ -93,15 +93,19 @@ TEST_F(KV61RK5RootInfo, InputAndRelayCountsComeFromTheTypeCode)
 {
     StartPackage();
     const auto root = MakeRoot();
+    // The model's map shows the type code's bytes as their decimal values.
     struct TCase
     {
+        const char* Data;
         const char* Spec;
         int DI, KL;
     } cases[] = {
-        {"21431120", 33, 40}, {"21151120", -1, 10}, {"214X1120", -1, 40}, {"21", -1, -1}, {"2103", -1, -1},
+        {"0201040301010200", "21431120", 33, 40}, {"0201040501010200", "21451120", -1, 40},
+        {"0201010101010200", "21111120", 11, 10}, {"02010A03", "21103", -1, 10},
+        {"0201", "21", -1, -1},
     };
     for (const TCase& c : cases) {
-        SetData(*root, "INFO_COD", QByteArray(c.Spec));
+        SetData(*root, "INFO_COD", QByteArray::fromHex(c.Data));
         ASSERT_EQ(root->Spec(), c.Spec);
         EXPECT_EQ(root->DICount(), c.DI) << c.Spec;
         EXPECT_EQ(root->KLCount(), c.KL) << c.Spec;
@@ -324,6 +328,7 @@ TEST_F(KV61RK5RootInfo, MenuItemsOfTheEmulatedRelay)
     StartPackage();
     auto root = MakeRoot<TTestRootInfoRK5Boards>();
     ASSERT_TRUE(Await(*root, [&] { root->GetPoVersion(); }));
+    SetData(*root, "INFO_COD", QByteArray::fromHex("0201040301010200"));
     TPopupMenu menu(nullptr);
     auto* device = new TMenuItem(&menu);
     menu.Items()->Add(device);

@@ -1,5 +1,6 @@
--- Applied to the tests' copy of the built KV610Forms.db, which holds only the storage and the texts: the
--- register tables with the communication module's three registers, as the module check reads them.
+-- Applied to the tests' copy of the built KV610Forms.db: the register tables it lacks, and the
+-- communication module's three registers as plain holding registers of the relay (the family's rows
+-- describe another module's memory), as the module check reads them.
 BEGIN TRANSACTION;
 
 CREATE TABLE IF NOT EXISTS AddressMap (
@@ -76,6 +77,7 @@ CREATE TABLE IF NOT EXISTS RegDataInfo (
     StatusColumn VARCHAR(50) NOT NULL
 );
 
+DELETE FROM AddressMap WHERE Name IN ('COM_Ver', 'COM_SerialNumber', 'COM_VerPO_BootLoad');
 INSERT INTO AddressMap VALUES ('COM_Ver', 72, -1, 3, 16, 2, 2, 'str', '', 'Версия модуля', 'Module version', 'Версія модуля');
 INSERT INTO AddressMap VALUES ('COM_SerialNumber', 74, -1, 3, 16, 2, 2, 'none', '', 'Номер модуля', 'Module serial', 'Номер модуля');
 INSERT INTO AddressMap VALUES ('COM_VerPO_BootLoad', 76, -1, 3, 16, 2, 2, 'str', '', 'Загрузчик', 'Boot loader', 'Завантажувач');
