@@ -9,7 +9,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <functional>
 
@@ -42,9 +41,6 @@ public:
     // --- emulation data (the connection is the model's register database) ---
     // Empty for no connection; raises "Column with emul data must be unique" for two "emul" rows
     // (TDevDataToDB::GetEmulColName holds the one lookup).
-    // Names, in their order, that have a row in the AddressMap of DBCon; none without an open connection.
-    // A register fill gets only these where a missing register is reported by its user, not by the fill.
-    static QStringList RegNamesInDB(TFDConnection* DBCon, const QStringList& Names);
     static TEmulColName GetEmulColName(TFDConnection* DBConection);
     // Data := the bytes stored for the register: by name, else (address above 2) through AddressMap.
     // Raises "RegName '<n>' is not found in table 'RegData'" / "... is not unique in table 'RegData'".

@@ -7,8 +7,8 @@
 #include "TMBRegs.h"
 #include "TStrings.h"
 #include "uDBAutoFill.h"
-#include "uKVLibRoutines.h"
 #include "uMBLetters.h"
+#include "uRegNamesInDB.h"
 
 #include <QStringList>
 
@@ -38,7 +38,7 @@ void TdmComCheck::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnecti
     Tdm::Init(MBClient, MBTypeInfo, DBCon);
     DBAutoFill->RegNameList()->Clear();
     DBLetter->Regs()->Clear();
-    const QStringList names = TKVLibRoutines::RegNamesInDB(DBCon, {cRegVer, cRegSerial, cRegBootLoad});
+    const QStringList names = RegNamesInDB(DBCon, {cRegVer, cRegSerial, cRegBootLoad});
     for (const QString& name : names)
         DBAutoFill->RegNameList()->Add(name);
     if (!names.isEmpty()) DBAutoFill->FillRegs();

@@ -1,12 +1,12 @@
 #include "uIECDBNames.h"
 
-#include "uKVLibRoutines.h"
+#include "uRegNamesInDB.h"
 
 namespace KV610IEC {
 
 QStringList NamesInDB(TFDConnection* DBCon, const QStringList& Names)
 {
-    return TKVLibRoutines::RegNamesInDB(DBCon, Names);
+    return RegNamesInDB(DBCon, Names);
 }
 
 } // namespace KV610IEC
