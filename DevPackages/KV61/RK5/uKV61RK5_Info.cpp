@@ -45,10 +45,6 @@ const char* RegNameOf(TRK5InfoRegValueType t)
 
 } // namespace
 
-ERegNotFoundException::ERegNotFoundException(const QString& RegName)
-    : Exception(QStringLiteral("Reg with name '%1' not found in ModBus map").arg(RegName))
-{}
-
 TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
     : TDataModule(AOwner), DBLetter(new TMBLetterAutoFill(this)), DBAutoFill(new TDBMBRegsAutoFill(this)),
       Client(new TMBClient(this)), TransDict(std::make_unique<TStrStrList>()), WaitCursor(new TKVWaitCursor(this))
@@ -260,7 +256,7 @@ void TKV61RK5_Info::UpdateUserInfo()
 void TKV61RK5_Info::SetVirtualSpec(const QString& Value)
 {
     TMBReg* reg = FindReg(QStringLiteral("INFO_COD"));
-    if (!reg) throw ERegNotFoundException(QStringLiteral("INFO_COD"));
+    if (!reg) throw ERegNotFoundException(QStringLiteral("Reg with name 'INFO_COD' not found in ModBus map"));
     TBytes buffer(reg->CountInByte(), ' ');
     for (int i = 0; i < qMin(int(Value.size()), int(buffer.size())); ++i)
         if (Value[i] >= u'0' && Value[i] <= u'9') buffer[i] = char(Value[i].unicode());

@@ -9,6 +9,7 @@
 #include "DynArrays.h"
 #include "Events.h"
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uKV61_RegNotFound.h"
 #include "MBRegTypes.h"
 #include "ModbusTypes.h"
 #include "uDevToEmulData.h"
@@ -34,13 +35,6 @@ class TMBReg;
 class TMBRegTypeStructurs;
 class TMBTypeInfo;
 class TStrStrList;
-
-// Raised when the device object's group lacks a register the operation needs.
-class ERegNotFoundException : public Exception
-{
-public:
-    explicit ERegNotFoundException(const QString& RegName);
-};
 
 namespace KV61RK5 {
 

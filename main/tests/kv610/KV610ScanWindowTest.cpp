@@ -10,7 +10,7 @@
 #include "TestImages.h"
 
 #include "ComCtrls.h"
-#include "KV610/KV610Forms/Units/uChekUstUpdate.h"
+#include "uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "ModalDriver.h"

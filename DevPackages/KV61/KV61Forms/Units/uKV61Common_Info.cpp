@@ -155,6 +155,16 @@ TMBReg* TKV61Common_Info::FindReg(const QString& Name) const
     return DBLetter->Regs()->GetItemByName(Name);
 }
 
+KV61::TKV61_Lib* TKV61Common_Info::Lib() const
+{
+    return KV61::KV61_Lib;
+}
+
+QString TKV61Common_Info::RegNotFoundText(const QString& Name) const
+{
+    return QStringLiteral("Reg with name '") + Name + QStringLiteral("' not found in ModBus map");
+}
+
 QString TKV61Common_Info::RegValueStr(const QString& Name) const
 {
     const TMBReg* reg = FindReg(Name);
@@ -313,8 +323,8 @@ void TKV61Common_Info::SetMapStorageIntValue(const QString& Key, int Value)
 QString TKV61Common_Info::GetDevOrLibStrValue(const QString& SectionKey) const
 {
     const QString value = GetStorageStrValue(SectionKey);
-    if (!value.isEmpty() || !KV61::KV61_Lib) return value;
-    return KV61::KV61_Lib->ReadStr(SectionKey);
+    if (!value.isEmpty() || !Lib()) return value;
+    return Lib()->ReadStr(SectionKey);
 }
 
 bool TKV61Common_Info::LoadCustomList(const QString& ATable, const QString& DataField, const QStringList& WhereNames,
@@ -333,6 +343,9 @@ bool TKV61Common_Info::LoadCustomListFromBinData(TStrings* List, const QString& 
 {
     const QStringList parts = SectionAndKey.split(QLatin1Char('\\'));
     if (parts.size() != 2) return false;
+    // The language names a column: only the program's three languages have one.
+    const QString lang = LangIdent();
+    if (lang != QLatin1String("Ru") && lang != QLatin1String("Ua") && lang != QLatin1String("En")) return false;
     return LoadCustomList(QStringLiteral("Storage"), QStringLiteral("BinData_") + LangIdent(),
                           {QStringLiteral("Section"), QStringLiteral("Key")}, parts, List);
 }
@@ -346,51 +359,29 @@ QString TKV61Common_Info::LoadCustomStrFromBinData(const QString& SectionAndKey)
 
 QString TKV61Common_Info::GenerateFileNameEx(const QString& Prefix, const QString& Ext)
 {
-    // Every part can come from the relay (station and feeder are editable texts).
-    const auto safe = [](const QString& Part) { return TKVPaths::SafeFileNamePart(Part); };
-    return TKVPaths::DataDir() + safe(Prefix) + safe(DeviceName()) + QLatin1Char('_') + safe(Serial()) +
-           QLatin1Char('_') + safe(Fider()) + QLatin1Char('_') + safe(SubStation()) + QLatin1Char('.') + safe(Ext);
+    return KV61::DevInfoFileName(Prefix, DeviceName(), Serial(), Fider(), SubStation(), Ext);
 }
 
 QString TKV61Common_Info::ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName)
 {
-    const auto cpuVersion = [this] {
-        const QString version = Get_CPU_Version();
-        double number = 0;
-        if (TryStrToFloat(version, number) ||
-            TryStrToFloat(QString(version).replace(QLatin1Char('.'), QLatin1Char(',')), number))
-            return FloatToStr(number);
-        return version;
-    };
-    const auto value = [&](int Token) -> QString {
-        switch (TDevInfoTokenKind(Token)) {
+    return KV61::ReplaceDevInfoTokens(AText, LogTypeName, [this](TDevInfoTokenKind Token) -> QString {
+        switch (Token) {
         case dtkDevName:
             return DeviceName();
         case dtkSerial:
             return Serial();
+        // The family's order: the first place names the feeder, the second the station.
         case dtkStation:
             return Fider();
         case dtkLink:
             return SubStation();
-        case dtkLogType:
-            return LogTypeName;
-        case dtkDateTime:
-            return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         case dtkCPUVer:
-            return cpuVersion();
-        case dtkLang:
-            return LangIdent();
-        case dtkSoft:
-            return KVLib ? KVLib->ProductVersion() : QString();
+            return KV61::VersionAsNumber(Get_CPU_Version());
         case dtkSpec:
             return Spec();
+        default:
+            return {};
         }
-        return {};
-    };
-    const TStringDynArray tokens(cDevInfoTokens.begin(), cDevInfoTokens.end());
-    return TParseUtils::ReplaceTokens(AText, tokens, [&](const QString& Text, int Token, int) {
-        // The first question asks for a length beyond the token: there is none.
-        return Text.isEmpty() ? value(Token) : QString();
     });
 }
 
@@ -399,8 +390,8 @@ QString TKV61Common_Info::ReplaceDevInfoTokens(const QString& AText, const QStri
 void TKV61Common_Info::ReadLangTranslations()
 {
     const QString lang = LangIdent();
-    const auto family = [](const QString& SectionKey) {
-        return KV61::KV61_Lib ? KV61::KV61_Lib->ReadStr(SectionKey) : QString();
+    const auto family = [this](const QString& SectionKey) {
+        return Lib() ? Lib()->ReadStr(SectionKey) : QString();
     };
     ShortTransDict.Clear();
     ShortTransDict.LoadFromStr(family(QStringLiteral("ShortTrans;") + lang + QStringLiteral("\\Strings")));
@@ -412,7 +403,7 @@ void TKV61Common_Info::ReadLangTranslations()
 void TKV61Common_Info::AddTranslateMessages(const QString& SectionKey)
 {
     TransMsgDic.Clear();
-    LoadLines(TransMsgDic, KV61::KV61_Lib ? KV61::KV61_Lib->ReadStr(SectionKey) : QString());
+    LoadLines(TransMsgDic, Lib() ? Lib()->ReadStr(SectionKey) : QString());
     LoadLines(TransMsgDic, GetStorageStrValue(SectionKey));
 }
 
@@ -426,7 +417,7 @@ QString TKV61Common_Info::GetLangTranslation(const QString& s) const
     if (s.isEmpty()) return {};
     const QString source = TransDict.Trasform(s, s);
     const QString translated =
-        KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("-"), source) : source;
+        Lib() ? Lib()->GetLangPropValue(QStringLiteral("-"), source) : source;
     return translated.isEmpty() ? s : translated;
 }
 
@@ -434,7 +425,7 @@ QString TKV61Common_Info::GetLangTranslationShort(const QString& s) const
 {
     const QString shortText = ShortTransDict.Trasform(s, QString());
     if (shortText.isEmpty()) return GetLangTranslation(s);
-    return KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("-"), shortText) : shortText;
+    return Lib() ? Lib()->GetLangPropValue(QStringLiteral("-"), shortText) : shortText;
 }
 
 QString TKV61Common_Info::TransMsg(const QString& Key) const
@@ -603,9 +594,7 @@ void TKV61Common_Info::SetVirtualSpec(const QString& Value)
 {
     const QString name = KV61::InfoRegName(irvSpec);
     TMBReg* reg = FindReg(name);
-    if (!reg)
-        throw ERegNotFoundException(QStringLiteral("Reg with name '") + name +
-                                    QStringLiteral("' not found in ModBus map"));
+    if (!reg) throw ERegNotFoundException(RegNotFoundText(name));
     TBytes buffer(reg->DataAr().size(), ' ');
     const qsizetype n = std::min(Value.size(), buffer.size());
     for (qsizetype i = 0; i < n; ++i)

@@ -9,6 +9,8 @@
 #include "DynArrays.h"
 #include "Events.h"
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uKV61_DevInfoTexts.h"
+#include "KV61/KV61Forms/Units/uKV61_RegNotFound.h"
 #include "KV61/KV61Forms/Units/uKV61_Types.h"
 #include "KV61/KV61Forms/Units/uStrDict.h"
 #include "MBRegTypes.h"
@@ -30,6 +32,9 @@ class TConfigStorage;
 class TDBMBRegsAutoFill;
 class TFDConnection;
 class TKV61_ModBusMap;
+namespace KV61 {
+class TKV61_Lib;
+}
 class TKV61_Password;
 class TKVWaitCursor;
 class TMBClient;
@@ -40,12 +45,6 @@ class TMBRegTypeStructurs;
 class TMBTypeInfo;
 class TStrings;
 
-// A register the device object needs is not in its register group.
-class ERegNotFoundException : public Exception
-{
-public:
-    using Exception::Exception;
-};
 
 // The model's answer to Get_Target_Functions.
 using TGetTargetFunctions =
@@ -119,7 +118,8 @@ public:
     QString Get_CPU_Version();
     QString GetRegValue(TInfoRegValueType RegValueType, bool GetCaption, const QString& DefValue);
     bool GetRegValues(TInfoRegValueType RegValueType, QString& ACaption, QString& AValue);
-    void GetKTInfo();
+    // Reads the transformer ratios.
+    virtual void GetKTInfo();
     QStringList GetMeasRegList() override { return {}; }
     int MaxDICount() override { return 4; }
     int MaxKLCount() override { return 5; }
@@ -154,7 +154,7 @@ public:
     QString ReplaceDevInfoTokens(const QString& AText, const QString& LogTypeName);
 
     // --- translations and messages ---
-    void ReadLangTranslations();
+    virtual void ReadLangTranslations();
     // The family's message texts of SectionKey, then the model's; the model's win.
     void AddTranslateMessages(const QString& SectionKey);
     void AddLangTranslations(const QString& ATranslations, bool AsShort);
@@ -196,6 +196,10 @@ public:
 protected:
     // The registers of the information types.
     TMBReg* FindReg(const QString& Name) const;
+    // The forms library the texts and translations come from; a package with its own library answers it.
+    virtual KV61::TKV61_Lib* Lib() const;
+    // The error text of a register the object needs but its group lacks.
+    virtual QString RegNotFoundText(const QString& Name) const;
 
 private:
     void DBLetterReadAllRegs(TMBLetter* Sender);

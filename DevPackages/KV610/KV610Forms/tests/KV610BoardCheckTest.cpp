@@ -5,7 +5,7 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
-#include "KV610/KV610Forms/IEC/udmComCheck.h"
+#include "udmComCheck.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
 #include "TFDConnection.h"

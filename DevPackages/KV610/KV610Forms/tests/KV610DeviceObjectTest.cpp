@@ -4,7 +4,7 @@
 #include "KV610Model.h"
 
 #include "Dialogs.h"
-#include "KV610/KV610Forms/Units/uChekUstUpdate.h"
+#include "uChekUstUpdate.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "Menus.h"

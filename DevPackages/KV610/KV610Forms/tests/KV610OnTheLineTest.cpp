@@ -4,10 +4,10 @@
 #include "KV610Model.h"
 
 #include "KV610/KV610Forms/IEC/uComComands.h"
-#include "KV610/KV610Forms/IEC/udmComCheck.h"
+#include "udmComCheck.h"
 #include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
-#include "KV610/KV610Forms/Units/uChekUstUpdate.h"
+#include "uChekUstUpdate.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"

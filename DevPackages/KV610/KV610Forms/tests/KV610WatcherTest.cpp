@@ -2,7 +2,7 @@
 // model database between the watcher's reads.
 #include "KV610Model.h"
 
-#include "KV610/KV610Forms/Units/uChekUstUpdate.h"
+#include "uChekUstUpdate.h"
 #include "ModbusTestSlave.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"

@@ -1,7 +1,6 @@
 #include "uChekUstUpdate.h"
 
 #include "ExceptionGuard.h"
-#include "KV610/KV610Forms/Units/uKV610_Const.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -12,11 +11,18 @@
 
 #include <QTimer>
 
+namespace {
+
+// The relays change the counter at most once a second.
+constexpr int cDefaultInterval = 1000;
+
+} // namespace
+
 TChekUstUpdate::TChekUstUpdate(QObject* AOwner)
     : TComponent(AOwner), DM(new Tdm(this)), fTimer(new QTimer(this))
 {
     DM->DBLetter->OnReadAllRegs = [this](TMBLetter* Letter) { OnReadAllRegs(Letter); };
-    fTimer->setInterval(KV610::cUstCheckInterval);
+    fTimer->setInterval(cDefaultInterval);
     connect(fTimer, &QTimer::timeout, this, GuardedSlot([this] { OnTimer(); }));
 }
 

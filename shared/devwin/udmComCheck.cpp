@@ -2,13 +2,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
-#include "KV610/KV610Forms/IEC/uIECDBNames.h"
 #include "SysUtils.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
 #include "uDBAutoFill.h"
 #include "uMBLetters.h"
+#include "uRegNamesInDB.h"
 
 #include <QStringList>
 
@@ -38,7 +38,7 @@ void TdmComCheck::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnecti
     Tdm::Init(MBClient, MBTypeInfo, DBCon);
     DBAutoFill->RegNameList()->Clear();
     DBLetter->Regs()->Clear();
-    const QStringList names = KV610IEC::NamesInDB(DBCon, {cRegVer, cRegSerial, cRegBootLoad});
+    const QStringList names = RegNamesInDB(DBCon, {cRegVer, cRegSerial, cRegBootLoad});
     for (const QString& name : names)
         DBAutoFill->RegNameList()->Add(name);
     if (!names.isEmpty()) DBAutoFill->FillRegs();
@@ -92,11 +92,16 @@ void TdmComCheck::DBLetterReadAllRegs(TMBLetter*)
     if (after) after(this);
 }
 
+QString TdmComCheck::MissingRegText(const QString& Name) const
+{
+    return QStringLiteral("Reg not found: '%1'").arg(Name);
+}
+
 void TdmComCheck::TakeValues()
 {
     const auto reg = [this](const QString& Name) {
         TMBReg* r = DBLetter->Regs()->GetItemByName(Name);
-        if (!r) throw Exception(QStringLiteral("Reg not found: '%1'").arg(Name));
+        if (!r) throw Exception(MissingRegText(Name));
         return r;
     };
     fVersion = reg(cRegVer)->DataToValue().Srt;

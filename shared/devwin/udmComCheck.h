@@ -1,6 +1,6 @@
 #pragma once
 
-// The communication board of a KV610 relay: whether one is fitted and which protocols it speaks, as the
+// The communication board of a relay: whether one is fitted and which protocols it speaks, as the
 // relay's type code says, and the board's firmware, serial and boot-loader versions read from its
 // memory. The board's registers are described in the family forms database; the device's client reads them.
 
@@ -54,6 +54,8 @@ public:
 protected:
     // The read has completed: the texts of the three registers; AfterResponse runs whatever happens.
     virtual void DBLetterReadAllRegs(TMBLetter* Sender);
+    // The error text of a board register missing from the group after a read.
+    virtual QString MissingRegText(const QString& Name) const;
 
 private:
     void DecodeSpec(const QString& DevSpec);
