@@ -73,6 +73,11 @@ function(vorna_add_library name)
     file(WRITE ${sources} "")
   endif()
   add_library(${name} SHARED ${sources})
+  # Only the plug-ins are ever unmapped. A library stays until the process ends, so a timer or
+  # connection its code left pending (a window's single shot still queued when the program unloads the
+  # packages at exit) never calls or frees unmapped code. GCC's unique symbols made this so already;
+  # the flag makes it so with every compiler.
+  target_link_options(${name} PRIVATE -Wl,-z,nodelete)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
   target_precompile_headers(${name} REUSE_FROM vorna_pch_lib)

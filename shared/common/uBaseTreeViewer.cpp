@@ -35,7 +35,8 @@ QPointer<TBaseTreeViewer> gViewer;
 
 TMenuItem* AddMenuItem(TPopupMenu* Menu, const QString& Caption, std::function<void()> Action)
 {
-    auto* item = new TMenuItem(Menu->Owner());
+    // A menu without an owner frees its items itself.
+    auto* item = new TMenuItem(Menu->Owner() ? Menu->Owner() : Menu);
     item->SetCaption(Caption);
     item->SetOnClick(TNotifyEvent([Action](QObject*) { Action(); }));
     Menu->Items()->Add(item);

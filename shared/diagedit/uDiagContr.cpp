@@ -34,13 +34,12 @@ namespace DiagEdit {
 
 namespace uDiagContr_impl {
 
-// "a,b,c,d" (each trimmed) into left, top, right, bottom; missing numbers stay 0.
+// "a,b,c,d" (each trimmed) into left, top, right, bottom; missing numbers stay 0, numbers beyond the
+// diagram's bound raise the conversion error.
 QRect RectFromText(const QString& text)
 {
     int v[4] = {0, 0, 0, 0};
-    const QStringList parts = text.split(QLatin1Char(','));
-    for (int i = 0; i < 4 && i < parts.size(); ++i)
-        v[i] = StrToInt(parts[i].trimmed());
+    StringToIntArray(text, v, 4);
     return EdgeRect(v[0], v[1], v[2], v[3]);
 }
 

@@ -91,8 +91,14 @@ void StringToIntArray(const QString& text, int* values, int count)
 {
     const QStringList parts = text.split(u',');
     const int n = std::min<int>(count, int(parts.size()));
-    for (int i = 0; i < n; ++i)
-        values[i] = StrToInt(Trim(parts[i]));
+    for (int i = 0; i < n; ++i) {
+        const QString part = Trim(parts[i]);
+        const int v = StrToInt(part);
+        // Texts come from files and the user: a coordinate past the bound would overflow the geometry.
+        if (v < -MaxStoredCoord || v > MaxStoredCoord)
+            throw Exception::ConvertError(QStringLiteral("'%1' lies outside the diagram").arg(part));
+        values[i] = v;
+    }
 }
 
 // --- TDiagObject ---

@@ -82,7 +82,8 @@ QPoint DefaultObjectSize(TDiagObjectType type);
 QPoint StrToPoint(const QString& text);
 TLongRec StrToLongRec(const QString& text);
 QString IntArrayToString(const int* values, int count);
-// Fills at most count values from the parts of text split at ","; the rest stay as they were.
+// Fills at most count values from the parts of text split at ","; the rest stay as they were. A part that
+// is no number, or lies beyond MaxStoredCoord, raises the conversion error.
 void StringToIntArray(const QString& text, int* values, int count);
 
 // A rectangle from the platform's edges (right and bottom exclusive).

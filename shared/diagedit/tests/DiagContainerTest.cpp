@@ -1,5 +1,6 @@
 #include "DiagPageFixture.h"
 #include "Dialogs.h"
+#include "Exception.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
@@ -329,6 +330,42 @@ TEST_F(ContainerPage, TextFormNamesEverySectionAndReadsBack)
     container->Clear(false);
     container->LoadDiagramFromText(file);
     EXPECT_EQ(container->ObjList()->Count(), 0);
+}
+
+// Bounds in a text diagram or typed by the user are checked as the stream's are: a number past the bound
+// would overflow the width (right - left) and everything drawn from it.
+TEST_F(ContainerPage, TextBoundsBeyondTheDiagramAreRefused)
+{
+    MakeContainer(true, false);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("diagram.txt"));
+    const auto load = [&](const QByteArray& bounds) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[E]\r\nType=doAndLogic\r\nBounds=" + bounds + "\r\n");
+        f.close();
+        container->Clear(false);
+        container->LoadDiagramFromText(file);
+    };
+    const QByteArray refused[] = {"0,0,1000001,10", "-1000001,0,10,10", "-2147483648,0,2147483647,10",
+                                  "0,0,10,99999999999"};
+    for (const QByteArray& bounds : refused) {
+        try {
+            load(bounds);
+            ADD_FAILURE() << "accepted " << bounds.constData();
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Kind(), ExceptionKind::Convert) << bounds.constData();
+        }
+        EXPECT_EQ(container->ObjList()->Count(), 0) << bounds.constData();
+    }
+    load("-1000000,-1000000,1000000,1000000");
+    ASSERT_EQ(container->ObjList()->Count(), 1);
+    EXPECT_EQ(Obj(0)->BoundsRect(), QRect(-1000000, -1000000, 2000000, 2000000));
+
+    // The element's own bounds text: refused whole, the element keeps its place.
+    const QRect before = Obj(0)->BoundsRect();
+    EXPECT_THROW(Obj(0)->LoadBoundsFromStr(QStringLiteral("0,0,2000000,10")), Exception);
+    EXPECT_EQ(Obj(0)->BoundsRect(), before);
 }
 
 TEST_F(ContainerPage, DesignModeOffDropsSelectionAndHandlers)

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "StdCtrlsExt.h"
+#include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uMBLetters.h"
 #include "ufrmSettingsChanel.h"
