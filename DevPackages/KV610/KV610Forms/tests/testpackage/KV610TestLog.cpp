@@ -66,8 +66,12 @@ void TfrmKV610Test_Alarms::Init(TKV610_RootInfo* Info)
     };
     dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes&) { RecordAdded(); };
     // A count that does not come ends the read before it began.
-    dm->DBLetter->OnExeptionAnswer = [this](TMBLetter*, std::uint8_t) { if (fWantLog) Finish(); };
-    dm->DBLetter->OnNoneAnswer = [this](TMBLetter*, std::uint8_t) { if (fWantLog) Finish(); };
+    dm->DBLetter->OnExeptionAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
+    dm->DBLetter->OnNoneAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
     // A failed journal reply also empties the client's queue: the rest of the journal will not come.
     if (fClient)
         fClient->OnReadFile.Add(this, [this, dm](TMBClient*, TServerReply Reply, const TModbusFileRecordList&,
@@ -80,7 +84,8 @@ void TfrmKV610Test_Alarms::KVUpdate()
 {
     TfrmKV610_LogAlarmTable::KVUpdate();
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
-    if (!Reading() && dm->DBLetter->Client() && dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
+    if (!Reading() && dm->DBLetter->Client() && dm->DBLetter->Regs()->Count() > 0)
+        dm->DBLetter->ReadAllRegs();
 }
 
 void TfrmKV610Test_Alarms::ReadLog()
@@ -154,8 +159,12 @@ void TfrmKV610Test_Events::Init(TKV610_RootInfo* Info)
         lblCountRegValue(Sender, Reg, IsChange);
         if (fWantLog) CountArrived(Reg.GetValueInt());
     };
-    dm->DBLetter->OnExeptionAnswer = [this](TMBLetter*, std::uint8_t) { if (fWantLog) Finish(); };
-    dm->DBLetter->OnNoneAnswer = [this](TMBLetter*, std::uint8_t) { if (fWantLog) Finish(); };
+    dm->DBLetter->OnExeptionAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
+    dm->DBLetter->OnNoneAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
     if (fClient)
         fClient->OnReadFile.Add(this, [this, dm](TMBClient*, TServerReply Reply, const TModbusFileRecordList&,
                                                  TLetterOwner Owner) {
@@ -167,7 +176,8 @@ void TfrmKV610Test_Events::KVUpdate()
 {
     TfrmKV610_LogEventTable::KVUpdate();
     TdmLogEventTable* dm = dmLogEventTable;
-    if (!Reading() && dm->DBLetter->Client() && dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
+    if (!Reading() && dm->DBLetter->Client() && dm->DBLetter->Regs()->Count() > 0)
+        dm->DBLetter->ReadAllRegs();
 }
 
 void TfrmKV610Test_Events::ReadLog()
@@ -203,9 +213,9 @@ void TfrmKV610Test_Events::RecordAdded()
         return field ? field->AsString() : QString();
     };
     // The model's records carry no time of their own.
-    auto* top = new QTreeWidgetItem(tree, {QString::asprintf("%.3d. (%s) - %s",
-                                                             cds->FieldByName(QStringLiteral("Item"))->AsInteger(),
-                                                             "-", qUtf8Printable(text("Code")))});
+    auto* top = new QTreeWidgetItem(
+        tree, {QString::asprintf("%.3d. (%s) - %s", cds->FieldByName(QStringLiteral("Item"))->AsInteger(),
+                                 "-", qUtf8Printable(text("Code")))});
     auto* values = new QTreeWidgetItem(top, {QStringLiteral("Значения")});
     new QTreeWidgetItem(values, {QStringLiteral("Значение"), text("Befor"), text("After")});
     pb->setValue(pb->value() + 1);
@@ -248,9 +258,8 @@ TfrmKV610Test_Osc::TfrmKV610Test_Osc(QObject* AOwner) : TfrmKV610_OscilRead(AOwn
 {
     SetName(QStringLiteral("frmOsc"));
     grd->SetTypyInfoName(QStringLiteral("sOscilInfo"));
-    btnSave->SetOnClick(TNotifyEvent([this](QObject*) {
-        Guarded([this] { SaveOscil(grd->Row() - grd->FixedRows()); });
-    }));
+    btnSave->SetOnClick(
+        TNotifyEvent([this](QObject*) { Guarded([this] { SaveOscil(grd->Row() - grd->FixedRows()); }); }));
 }
 
 void TfrmKV610Test_Osc::Init(TKV610_RootInfo* Info)
@@ -265,7 +274,8 @@ void TfrmKV610Test_Osc::Init(TKV610_RootInfo* Info)
     Reader->SetClient(Info->GetClient());
     Reader->FileIDInfo = kOscilInfoFile;
     Reader->PointsPerCycle = PointsPerCycle();
-    Reader->OnInfo = [this](TOscilRead*, const TMBRegTypeStructureArray&, std::uint16_t, const TBytes& Data, bool) {
+    Reader->OnInfo = [this](TOscilRead*, const TMBRegTypeStructureArray&, std::uint16_t, const TBytes& Data,
+                            bool) {
         Infos << Data;
         grd->AddData(Data);
     };
@@ -295,7 +305,8 @@ void TfrmKV610Test_Osc::FirstActive()
 void TfrmKV610Test_Osc::KVUpdate()
 {
     TfrmKV610_OscilRead::KVUpdate();
-    if (dmCount->DBLetter->Client() && dmCount->DBLetter->Regs()->Count() > 0) dmCount->DBLetter->ReadAllRegs();
+    if (dmCount->DBLetter->Client() && dmCount->DBLetter->Regs()->Count() > 0)
+        dmCount->DBLetter->ReadAllRegs();
 }
 
 void TfrmKV610Test_Osc::CountArrived()
