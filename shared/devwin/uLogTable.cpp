@@ -87,6 +87,8 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
     btnGet = new TButton(this);
     btnGet->setObjectName(QStringLiteral("btnGet"));
     btnGet->SetCaption(QStringLiteral("Прочитать"));
+    // A layout knows no size of this button but the one it is given.
+    btnGet->setMinimumSize(btnGet->PushButton()->sizeHint().expandedTo(btnGet->size()));
     btnSave = new QToolButton(this);
     btnSave->setText(QStringLiteral("Экспорт..."));
     btnSave->setPopupMode(QToolButton::InstantPopup);
@@ -121,8 +123,8 @@ TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
     bottom->addWidget(new QLabel(QStringLiteral("Кол-во записей:"), this));
     lblCount = new TKVRegLable(this);
     lblCount->OnRegValue = [](QObject*, const TMBReg&, bool&) {};
-    bottom->addWidget(lblCount);
-    bottom->addStretch();
+    // The count takes the rest of the line: the layout knows no size of its own for it.
+    bottom->addWidget(lblCount, 1);
     layout->addLayout(bottom);
     fModel = new TDataSetTableModel(nullptr, this);
     fProxy = new uLogTable_impl::TCenteredProxy(this);

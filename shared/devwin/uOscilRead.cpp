@@ -36,6 +36,9 @@ TfrmOscilRead::TfrmOscilRead(QObject* AOwner) : TfrmPage(AOwner)
     btnSaveAll = new TButton(this);
     btnSaveAll->setObjectName(QStringLiteral("btnSaveAll"));
     btnSaveAll->SetCaption(QStringLiteral("Сохранить все"));
+    // A layout knows no size of these buttons but the one they are given.
+    for (TButton* button : {btnSave, btnSaveAll})
+        button->setMinimumSize(button->PushButton()->sizeHint().expandedTo(button->size()));
     bottom->addWidget(lblTotal);
     bottom->addStretch();
     bottom->addWidget(btnSave);

@@ -11,6 +11,14 @@
 
 #include "ComCtrls.h"
 #include "uChekUstUpdate.h"
+#include "ExternalTools.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/udmLogEventTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Log/ufrmLogComGoose.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "ModalDriver.h"
@@ -36,17 +44,28 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "SQLite.h"
 #include "TKVSpinEdit.h"
+#include "TFDMemTable.h"
+#include "TField.h"
+#include "TKVGrid.h"
+#include "TKVRegLable.h"
 #include "TMBConnection.h"
+#include "uLogTable.h"
+#include "uMBStructurDataSet.h"
 #include "uKVLib.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QProgressBar>
+#include <QTableView>
+#include <QTreeWidget>
 
 using namespace scantest;
 
@@ -64,10 +83,11 @@ public:
     }
 };
 
+// The window's own labels: the relay's identity (the pages on its tabs have labels of their own).
 QStringList ShownTexts(const QWidget* Window)
 {
     QStringList texts;
-    for (const QLabel* label : Window->findChildren<QLabel*>())
+    for (const QLabel* label : Window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
         texts << label->text();
     return texts;
 }
@@ -180,14 +200,14 @@ protected:
 class KV610Scan : public KV610Program
 {
 protected:
-    void StartRelay()
+    void StartRelay(const QJsonObject& Scenario = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString model = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(), {});
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, Scenario, fData.path(), {});
         options.SlaveAddress = 5;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
@@ -198,9 +218,9 @@ protected:
     }
     // Scans Min..Max, opens the one relay found and answers its device object once the window shows
     // its identity.
-    TKV610_RootInfo* OpenFound(int Min, int Max)
+    TKV610_RootInfo* OpenFound(int Min, int Max, const QJsonObject& Scenario = {})
     {
-        StartRelay();
+        StartRelay(Scenario);
         ScanRange(fSlave.MasterPath(), Min, Max);
         if (MainScan->FoundDevices().size() != 1) {
             ADD_FAILURE() << fSlave.RelaySimLog().join('\n').toStdString();
@@ -503,5 +523,216 @@ TEST_F(KV610Scan, TheSettingsTabReadsSavesWithTheApplyCommandAndCopiesAStageWith
     EXPECT_EQ(frmMBError(), nullptr);
 
     Grab(fWindow->parentWidget(), "kv610-settings-pty.png");
+    CloseWindow();
+}
+
+// --- journals and oscillograms ---
+
+namespace {
+
+QJsonObject JournalScenario()
+{
+    QFile file(QStringLiteral(KV610_JOURNALS_SCENARIO));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+QStringList Column(TDataSet* DataSet, const QString& Field)
+{
+    QStringList out;
+    for (DataSet->First(); !DataSet->Eof(); DataSet->Next())
+        out << DataSet->FieldByName(Field)->AsString();
+    return out;
+}
+
+QStringList TopNodes(const QTreeWidget* Tree)
+{
+    QStringList out;
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+        out << Tree->topLevelItem(i)->text(0);
+    return out;
+}
+
+// The journal pages of an open test window: the family's classes the test package derives from.
+struct TJournalView
+{
+    TfrmKV610_pgcLog* Log = nullptr;
+    TfrmKV610_LogAlarmTable* Alarms = nullptr;
+    TfrmKV610_LogEventTable* Events = nullptr;
+    TfrmKV610_OscilRead* Osc = nullptr;
+    bool Complete() const { return Log && Alarms && Events && Osc; }
+};
+
+TJournalView JournalView(QWidget* Window)
+{
+    TJournalView view;
+    view.Log = Window->findChild<TfrmKV610_pgcLog*>();
+    view.Alarms = Window->findChild<TfrmKV610_LogAlarmTable*>();
+    view.Events = Window->findChild<TfrmKV610_LogEventTable*>();
+    view.Osc = Window->findChild<TfrmKV610_OscilRead*>();
+    return view;
+}
+
+// Selects a tab of the journal page the way a click on it does.
+void ShowLogTab(TfrmKV610_pgcLog* Log, TTabSheet* Tab)
+{
+    Log->pgc->SetActivePage(Tab);
+    Log->pgc->OnChange()(Log->pgc);
+}
+
+int OscilRows(TfrmKV610_OscilRead* Osc)
+{
+    return Osc->grd->RowCount() - Osc->grd->FixedRows() - 1; // the grid keeps an empty last row
+}
+
+} // namespace
+
+// "KV610-Test" from the emulated-device list: the journal tab shows the relay's record counts; reading a
+// journal or the oscillogram list sends nothing (file records go over a serial line only), so the grids stay
+// empty and every page is ready again.
+TEST_F(KV610Emulation, TheJournalTabsShowTheCountsAndReadNothingWithoutALine)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    AwaitWindow(QStringLiteral("1.23"));
+    auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
+    ASSERT_NE(info, nullptr);
+    const TJournalView view = JournalView(fWindow);
+    ASSERT_TRUE(view.Complete());
+
+    ShowTab(fPgc->tsLog);
+    EXPECT_EQ(view.Log->tsLogAlarmTable->Caption(), QStringLiteral("Журнал аварий"));
+    EXPECT_FALSE(view.Log->tsComGoose->TabVisible());
+    ASSERT_TRUE(WaitFor(5000, [&] { return view.Alarms->lblCount->Text() == "5"; }))
+        << view.Alarms->lblCount->Text().toStdString();
+    view.Alarms->btnGet->Click();
+    ASSERT_TRUE(WaitFor(3000, [&] { return view.Alarms->btnGet->isEnabled(); }));
+    EXPECT_TRUE(view.Alarms->pb->isHidden());
+    EXPECT_EQ(view.Alarms->dmLogAlarmTable()->mbCDS->RecordCount(), 0);
+
+    ShowLogTab(view.Log, view.Log->tsLogEventTable);
+    ASSERT_TRUE(WaitFor(5000, [&] { return view.Events->lblCount->Text() == "30"; }))
+        << view.Events->lblCount->Text().toStdString();
+    view.Events->btnGet->Click();
+    ASSERT_TRUE(WaitFor(3000, [&] { return view.Events->btnGet->isEnabled(); }));
+    EXPECT_TRUE(view.Events->pnlPB->isHidden());
+    EXPECT_EQ(view.Events->tree->topLevelItemCount(), 0);
+
+    ShowTab(fPgc->tsOscil);
+    Settle(200);
+    EXPECT_EQ(OscilRows(view.Osc), 0);
+    EXPECT_EQ(info->Client->CountPendingTransactions(), 0);
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+
+    ShowTab(fPgc->tsLog);
+    Grab(fWindow->parentWidget(), "kv610-journals-emul.png");
+    CloseWindow();
+}
+
+// Over the line at slave 5: the alarm grid shows the five records, the event tree thirty nodes in journal
+// order and its export opens as a workbook, the oscillogram grid lists the five stored oscillograms and
+// "Сохранить" reads the selected one's data file, the GOOSE tab shows the board's two items; the settings
+// tab of the same window still reads and writes.
+TEST_F(KV610Scan, TheJournalAndOscillogramTabsReadTheRelaysFilesOverTheLine)
+{
+    const QJsonObject scenario = JournalScenario();
+    ASSERT_FALSE(scenario.isEmpty()) << KV610_JOURNALS_SCENARIO;
+    TKV610_RootInfo* info = OpenFound(5, 5, scenario);
+    ASSERT_NE(info, nullptr);
+    const TJournalView view = JournalView(fWindow);
+    ASSERT_TRUE(view.Complete());
+    const auto log = [&] { return fSlave.RelaySimLog().join('\n').toStdString(); };
+
+    // Alarms: three requests of two, two and one record.
+    ShowTab(fPgc->tsLog);
+    ASSERT_TRUE(WaitFor(5000, [&] { return view.Alarms->lblCount->Text() == "5"; })) << log();
+    view.Alarms->btnGet->Click();
+    TMBStructurDataSet* alarms = view.Alarms->dmLogAlarmTable()->mbCDS;
+    ASSERT_TRUE(WaitFor(10000, [&] { return view.Alarms->btnGet->isEnabled(); })) << log();
+    EXPECT_EQ(Count("05 14 0e 06 01 00 00 00 00 32 06 01 00 00 01 00 32 d3 a4"), 1) << log();
+    EXPECT_EQ(Count("05 14 07 06 01 00 00 04 00 32 79 34"), 1);
+    EXPECT_EQ(Column(alarms, "Value"), QStringList({"100", "101", "102", "103", "104"}));
+    EXPECT_EQ(Column(alarms, "Code")[1], QStringLiteral("Отключение МТЗ"));
+    EXPECT_EQ(view.Alarms->grd->model()->rowCount(), 5);
+    EXPECT_TRUE(view.Alarms->pb->isHidden());
+
+    // Events: the tree in journal order, each record's values below it.
+    ShowLogTab(view.Log, view.Log->tsLogEventTable);
+    ASSERT_TRUE(WaitFor(5000, [&] { return view.Events->lblCount->Text() == "30"; })) << log();
+    view.Events->btnGet->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return view.Events->btnGet->isEnabled(); })) << log();
+    const QStringList nodes = TopNodes(view.Events->tree);
+    ASSERT_EQ(nodes.size(), 30) << log();
+    EXPECT_EQ(nodes.first(), QStringLiteral("001. (-) - Изменение уставки"));
+    EXPECT_EQ(nodes[1], QStringLiteral("002. (-) - Вход DI1"));
+    EXPECT_EQ(nodes.last(), QStringLiteral("030. (-) - Вход DI1"));
+    const QTreeWidgetItem* last = view.Events->tree->topLevelItem(29);
+    ASSERT_EQ(last->childCount(), 1);
+    ASSERT_EQ(last->child(0)->childCount(), 1);
+    EXPECT_EQ(last->child(0)->child(0)->text(1), "29");
+    EXPECT_EQ(last->child(0)->child(0)->text(2), "30");
+    EXPECT_TRUE(view.Events->pnlPB->isHidden());
+
+    QStringList opened;
+    const TOpenFileHook previous = SetOpenFileHook([&](const QString& File) { opened << File; });
+    const QString book = fData.filePath(QStringLiteral("events.xlsx"));
+    view.Events->ToExcel(book);
+    SetOpenFileHook(previous);
+    EXPECT_EQ(opened, QStringList({book}));
+    const QString dump = QString::fromUtf8(TestTools::RunPython(
+        "import sys, openpyxl\n"
+        "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+        "print(ws.title + '|' + str(ws.cell(1, 1).value) + '|' + str(ws.cell(2, 3).value))\n",
+        {book}));
+    EXPECT_EQ(dump.trimmed(), QStringLiteral("Журнал событий|001. (-) - Изменение уставки|Событие"));
+
+    // Oscillograms: the list, then the first one's data file of three periods.
+    ShowTab(fPgc->tsOscil);
+    ASSERT_TRUE(WaitFor(10000, [&] { return OscilRows(view.Osc) == 5; })) << log();
+    EXPECT_EQ(Count("05 14 23 06 02 00 00 00 00 05 06 02 00 00 01 00 05 06 02 00 00 02 00 05 06 02 00 00 03 00 05 06 "
+                    "02 00 00 04 00 05 b4 bc"),
+              1);
+    view.Osc->grd->SetRow(view.Osc->grd->FixedRows());
+    view.Osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return Count("05 14 07 06 02 01 00 02 00 25 e4 c8") == 1; })) << log();
+    EXPECT_EQ(Count("05 14 07 06 02 01 00 00 00 25 45 08"), 1);
+    EXPECT_TRUE(WaitFor(5000, [&] { return view.Osc->pnlWait->isHidden(); }));
+
+    // The board's GOOSE journal once a board is known.
+    ShowTab(fPgc->tsLog);
+    view.Log->CreateComLog();
+    ASSERT_NE(view.Log->frmLogComGoose, nullptr);
+    ShowLogTab(view.Log, view.Log->tsComGoose);
+    TfrmLogComGoose* goose = view.Log->frmLogComGoose;
+    goose->btnGet->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return goose->tbl->RecordCount() == 2 && goose->btnGet->isEnabled(); }))
+        << log();
+    EXPECT_EQ(Count("05 43 60 00 00 80 5a 21"), 1);
+    EXPECT_EQ(Column(goose->tbl, "DT"),
+              QStringList({"1970.01.01 00:00:00.500", "2024.03.14 12:00:00.250"}));
+    EXPECT_EQ(Column(goose->tbl, "SourceStr"), QStringList({"Отправлен GOOSE 2", ""}));
+    EXPECT_TRUE(goose->pb->isHidden());
+    ShowLogTab(view.Log, view.Log->tsLogEventTable);
+    EXPECT_TRUE(WaitFor(5000, [&] { return view.Events->lblCount->Text() == "30"; }));
+    Grab(fWindow->parentWidget(), "kv610-journals-pty.png");
+
+    // The settings tab of the same window: group 1 read, 600 written and read back.
+    const TSettingsView settings = SettingsTab();
+    ASSERT_NE(settings.Current, nullptr);
+    ASSERT_TRUE(WaitFor(10000, [&] { return settings.Current->Value() == 500; })) << log();
+    ASSERT_TRUE(EnterPassword(*info, "0007"));
+    settings.Current->SetValue(600);
+    settings.Page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return Count("05 10 01 00 00 01 02 02 58 84 ca") == 1; })) << log();
+    EXPECT_TRUE(WaitFor(10000, [&] { return settings.Current->Value() == 600 && !settings.Page->IsChange(); }));
+    EXPECT_EQ(frmMBError(), nullptr);
     CloseWindow();
 }

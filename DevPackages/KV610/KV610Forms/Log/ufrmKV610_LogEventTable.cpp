@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -39,6 +40,9 @@ TfrmKV610_LogEventTable::TfrmKV610_LogEventTable(QObject* AOwner)
     btnSave->setObjectName(QStringLiteral("btnSave"));
     btnSave->SetCaption(QStringLiteral("Экспорт в Excel"));
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveClick(); }); }));
+    // A layout knows no size of these buttons but the one they are given.
+    for (TButton* button : {btnGet, btnSave})
+        button->setMinimumSize(button->PushButton()->sizeHint().expandedTo(button->size()));
     top->addWidget(btnGet);
     top->addWidget(btnSave);
     top->addStretch();
@@ -57,8 +61,8 @@ TfrmKV610_LogEventTable::TfrmKV610_LogEventTable(QObject* AOwner)
         lblCountRegValue(Sender, Reg, IsChange);
     };
     bottom->addWidget(lblCountCaption);
-    bottom->addWidget(lblCount);
-    bottom->addStretch();
+    // The count takes the rest of the line: the layout knows no size of its own for it.
+    bottom->addWidget(lblCount, 1);
     layout->addLayout(bottom);
     pnlPB = new QWidget(this);
     pnlPB->setObjectName(QStringLiteral("pnlPB"));

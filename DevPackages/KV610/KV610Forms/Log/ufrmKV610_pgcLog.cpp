@@ -4,6 +4,8 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "ufrmLogComGoose.h"
+#include "ExceptionGuard.h"
+#include "uKVLib.h"
 #include "uLanguage.h"
 
 #include <QTimer>
@@ -19,6 +21,17 @@ TTabSheet* Sheet(TPageControl* Pgc, QObject* Owner, const char* Name, const char
     return sheet;
 }
 
+// The control at the end of Names, each found among the descendants of the one before.
+QObject* ControlByPath(QObject* Root, const QStringList& Names)
+{
+    QObject* at = Root;
+    for (const QString& name : Names) {
+        at = at ? at->findChild<QObject*>(name) : nullptr;
+        if (!at) return nullptr;
+    }
+    return at;
+}
+
 } // namespace
 
 TfrmKV610_pgcLog::TfrmKV610_pgcLog(QObject* AOwner)
@@ -30,10 +43,49 @@ TfrmKV610_pgcLog::TfrmKV610_pgcLog(QObject* AOwner)
     tsComGoose->SetTabVisible(false);
 }
 
+TfrmKV610_pgcLog::~TfrmKV610_pgcLog()
+{
+    Guarded([this] { SaveStoredProps(); });
+}
+
+void TfrmKV610_pgcLog::FirstActive()
+{
+    TfrmPageControl::FirstActive();
+    RestoreStoredProps();
+}
+
+void TfrmKV610_pgcLog::SaveStoredProps()
+{
+    if (!KVLib || KVLib->DBFailed()) return;
+    for (const QString& path : std::as_const(StoredProps)) {
+        QStringList names = path.split(u'.');
+        const QByteArray property = names.takeLast().toLatin1();
+        QObject* control = ControlByPath(this, names);
+        if (!control) continue;
+        bool ok = false;
+        const int value = control->property(property.constData()).toInt(&ok);
+        if (ok) KVLib->SetStorageIntValue(Name() + QLatin1Char('\\') + path, value);
+    }
+}
+
+void TfrmKV610_pgcLog::RestoreStoredProps()
+{
+    if (!KVLib || KVLib->DBFailed()) return;
+    for (const QString& path : std::as_const(StoredProps)) {
+        QStringList names = path.split(u'.');
+        const QByteArray property = names.takeLast().toLatin1();
+        QObject* control = ControlByPath(this, names);
+        const int stored = KVLib->StorageIntValueDef(Name() + QLatin1Char('\\') + path, -1);
+        if (control && stored >= 0) control->setProperty(property.constData(), stored);
+    }
+}
+
 void TfrmKV610_pgcLog::Init(TKV610_RootInfo* Info)
 {
     tmrLoad->stop();
     fDevInfo = Info;
+    if (!StoredProps.contains(QStringLiteral("frmLogIvent.pnlTree.Width")))
+        StoredProps << QStringLiteral("frmLogIvent.pnlTree.Width");
     if (DB_KV610_Connected())
         DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("KV610Forms"), QStringLiteral("frmKV610_pgcLog"),
                                                   this);

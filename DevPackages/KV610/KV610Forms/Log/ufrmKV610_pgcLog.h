@@ -3,6 +3,7 @@
 #include "uFrmPageControl.h"
 
 #include <QPointer>
+#include <QStringList>
 
 class TKV610_RootInfo;
 class TTabSheet;
@@ -15,6 +16,7 @@ class TfrmKV610_pgcLog : public TfrmPageControl
     Q_OBJECT
 public:
     explicit TfrmKV610_pgcLog(QObject* AOwner = nullptr);
+    ~TfrmKV610_pgcLog() override;
 
     TTabSheet* tsLogAlarmTable;
     TTabSheet* tsLogEventTable;
@@ -26,6 +28,16 @@ public:
     // Shows the GOOSE tab with its page; a second call keeps the page made by the first.
     void CreateComLog();
 
+    // Integer properties of the pages' controls kept between runs, each as the path of control names
+    // and the property ("frmLogIvent.pnlTree.Width"), stored under the frame's name. A path whose
+    // control does not exist is left alone.
+    QStringList StoredProps;
+    void SaveStoredProps();
+    void RestoreStoredProps();
+
 protected:
+    // The package's pages exist by the first showing: their stored properties come back then.
+    void FirstActive() override;
+
     QPointer<TKV610_RootInfo> fDevInfo; // not owned
 };

@@ -3,6 +3,7 @@
 #include "KV610Model.h"
 
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "ExternalTools.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
@@ -215,6 +216,35 @@ TEST_F(KV610JournalPages, TabsWithTheGooseJournalShownOnlyOnceTheBoardIsFound)
     EXPECT_FALSE(goose->Reading());
     EXPECT_TRUE(goose->btnGet->isEnabled());
     EXPECT_EQ(goose->tbl->RecordCount(), 0);
+}
+
+// A package's event page "frmLogIvent" with its tree panel: the panel's width is kept between runs.
+TEST_F(KV610JournalPages, TheEventTreePanelsWidthComesBackAfterReopening)
+{
+    const auto open = [](TfrmKV610_pgcLog& Pgc) {
+        Pgc.Init(nullptr);
+        auto* page = new TfrmPage(&Pgc);
+        page->SetName(QStringLiteral("frmLogIvent"));
+        page->SetParent(Pgc.tsLogEventTable);
+        auto* panel = new TPanel(page);
+        panel->SetName(QStringLiteral("pnlTree"));
+        panel->SetParent(page);
+        panel->SetWidth(150);
+        Pgc.KVActive();
+        return panel;
+    };
+    {
+        TfrmKV610_pgcLog pgc;
+        TPanel* panel = open(pgc);
+        EXPECT_EQ(panel->Width(), 150); // nothing stored yet
+        panel->SetWidth(230);
+    }
+    TfrmKV610_pgcLog pgc;
+    EXPECT_EQ(open(pgc)->Width(), 230);
+    // Not a control of the page: nothing to keep, nothing raised.
+    pgc.StoredProps << QStringLiteral("frmNone.pnlTree.Width");
+    pgc.SaveStoredProps();
+    pgc.RestoreStoredProps();
 }
 
 TEST_F(KV610JournalPages, TheOscillogramListKeepsOnlyItsFirstRowCaption)

@@ -2,6 +2,7 @@
 
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610TestLog.h"
 #include "KV610TestSettings.h"
 #include "uKVPassword.h"
 
@@ -60,6 +61,13 @@ TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info)
     frmSettings->SetName(QStringLiteral("frmSettings"));
     frmSettings->SetParent(Pgc->tsSetting);
     frmSettings->Init(Info);
+    frmLog = new TfrmKV610Test_Log(this);
+    frmLog->SetParent(Pgc->tsLog);
+    frmLog->Init(Info);
+    frmOsc = new TfrmKV610Test_Osc(this);
+    frmOsc->SetParent(Pgc->tsOscil);
+    frmOsc->SetAlign(alClient);
+    frmOsc->Init(Info);
     if (Info->KVPassword) {
         Info->KVPassword->AddPage(frmDevInfo);
         Info->KVPassword->AddPage(frmSettings);

@@ -16,6 +16,8 @@
 class QLabel;
 class TfrmDevInfo;
 class TfrmKV610Test_Settings;
+class TfrmKV610Test_Log;
+class TfrmKV610Test_Osc;
 class TfrmMainPgc;
 
 class TKV610Test_ModBusMap : public TKV610_ModBusMap
@@ -59,6 +61,8 @@ public:
     QLabel* lblFider;
     TfrmDevInfo* frmDevInfo = nullptr;             // on tsInfo
     TfrmKV610Test_Settings* frmSettings = nullptr; // on tsSetting
+    TfrmKV610Test_Log* frmLog = nullptr;           // on tsLog
+    TfrmKV610Test_Osc* frmOsc = nullptr;           // on tsOscil
 
     // Reads the identity and the versions again.
     void Refresh();
