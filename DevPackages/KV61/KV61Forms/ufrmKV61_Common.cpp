@@ -112,6 +112,8 @@ TfrmMain61_Pgc* TfrmKV61_DevMain::CreatePageControl(const TfrmMain61_Pgc_Class& 
     control->SetParent(AParent);
     if (FindComponent(QStringLiteral("frmMainPgc")) != control)
         throw Exception(QStringLiteral("Comp not found: frmMainPgc"));
+    // The model's pages go onto the tabs once the control is whole.
+    control->CreateFrames();
     return control;
 }
 
@@ -206,7 +208,8 @@ void TfrmKV61_DevMain::OnInfoReadAllReg(QObject*) {}
 
 void TfrmKV61_DevMain::OnInfoAllLetterRegsResive(QObject*)
 {
-    FillStatusBar(7);
+    // The identity read brings type code, feeder and substation: the caption follows with the status bar.
+    UpdateVisibleItems(7);
 }
 
 void TfrmKV61_DevMain::OnMBConError(QObject*) {}

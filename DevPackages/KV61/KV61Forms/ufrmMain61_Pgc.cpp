@@ -66,7 +66,15 @@ void TfrmMain61_Pgc::SetVisibleTabs(TQueryList* List)
 {
     if (!List) return;
     FVisibleTabs->AssignFrom(List);
-    KV61::SetVisibleTabsForPageControl(pgc, FVisibleTabs.get());
+    // Only the tabs the list names (and does not switch off) stay: every tab gets its explicit value.
+    TQueryList options;
+    for (int i = 0; i < pgc->PageCount(); ++i) {
+        const QString name = pgc->Pages(i)->Name();
+        int index = -1;
+        const bool named = FVisibleTabs->FindItem(name, index) && FVisibleTabs->IsKeyEnabled(name);
+        options.SetValueByKey(name, named ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    KV61::SetVisibleTabsForPageControl(pgc, &options);
 }
 
 void TfrmMain61_Pgc::LoadTabCaptions()
