@@ -43,12 +43,22 @@ public:
     }
 };
 
+// The answers still waiting for their dialog, and the test they belong to: an answer left over from
+// one test never types into the next one's dialog.
+int gPendingAnswers = 0;
+int gAnswerGeneration = 0;
+
 // Answers the password dialogs that come, in turn: a typed password, or Escape for an empty one.
 void AnswerPasswords(QStringList Typed)
 {
     if (Typed.isEmpty()) return;
-    WhenModal<TfrmPassword>([Typed](TfrmPassword* d) mutable {
+    gPendingAnswers += int(Typed.size());
+    const int generation = gAnswerGeneration;
+    WhenModal<TfrmPassword>([Typed, generation](TfrmPassword* d) mutable {
+        if (generation != gAnswerGeneration) return;
         const QString typed = Typed.takeFirst();
+        --gPendingAnswers;
+        gPendingAnswers -= int(Typed.size());
         AnswerPasswords(Typed);
         if (typed.isEmpty()) {
             d->btnCancel->Click();
@@ -81,6 +91,8 @@ protected:
     }
     void TearDown() override
     {
+        ++gAnswerGeneration;
+        gPendingAnswers = 0;
         SetApplicationExceptionHandler(fPreviousHandler);
         delete Window.data();
         Info.reset();
@@ -261,10 +273,13 @@ TEST_F(KV61DevMainWindow, ExecWithPasswordRunsOnlyAfterAGrantedEntry)
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
 
     // Withdrawn: asked at once, then again after the re-read; Escape at both runs nothing.
-    Info->ResetPasswordAccess();
+    Info->GetKVPassword()->SetAccess(false);
+    EXPECT_FALSE(w->actAccess->isChecked());
+    EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 1);
     AnswerPasswords({"", ""});
     w->ExecWithPassword([&runs] { ++runs; });
-    SpinUntil([] { return false; }, 1500);
+    EXPECT_TRUE(SpinUntil([] { return gPendingAnswers == 0; }, 5000)) << "both dialogs shown";
+    SpinUntil([] { return false; }, 300);
     EXPECT_EQ(runs, 1);
     EXPECT_FALSE(w->actAccess->isChecked());
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 1);
