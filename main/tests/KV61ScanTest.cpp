@@ -120,7 +120,9 @@ TEST_F(KV61Scan, FindsTheRelayAtItsAddressAndOpensItsWindowOverTheLine)
     EXPECT_EQ(ShownTexts(window).split(QLatin1Char('\n')),
               QStringList({"3. KV61-Test_2104_Фидер 12_ПС Северная", "Спецификация: 2104", "Серийный №: 01212345",
                            "Версия ПО CPU: 1.05"}));
-    // The window's reads went to the relay's address alone, all of them register reads.
+    // The window reads the identity again; its reads went to the relay's address alone, all of them
+    // register reads.
+    EXPECT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().size() > scanRequests; }));
     const QStringList requests = fSlave.RelaySimRequests();
     EXPECT_GT(requests.size(), scanRequests);
     for (int i = scanRequests; i < requests.size(); ++i)
