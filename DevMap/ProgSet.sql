@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '31'),
+    ('MainProg', 'ProgSetVersion', '32'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -953,3 +953,15 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('KV61Forms', '-', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
     ('KV61Forms', '-', 'gbxCategories', 'Caption', 'string', 'Разделы', 'Sections', 'Розділи');
+
+-- The KV61 family's device window: the emulated window's caption, the question after a new type code,
+-- and the filter of the settings-file dialogs.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'frmMain', 'EmulCaption', 'Caption', 'string', '@DevName - (Эмуляция)', '@DevName - (Emulation)',
+     '@DevName - (Емуляція)'),
+    ('MainProg', '-', 'MainProg', 'ApplyNewSpecValue', 'string',
+     'Спецификация|Закрыть окно устройства, чтобы применить новую спецификацию?',
+     'Specification|Close the device window to apply the new specification?',
+     'Специфікація|Закрити вікно пристрою, щоб застосувати нову специфікацію?'),
+    ('MainProg', '-', 'DataFlow', 'DialogFilter', 'string', 'Уставки (*.set)|*.set', 'Settings (*.set)|*.set',
+     'Уставки (*.set)|*.set');

@@ -4,13 +4,13 @@
 #include "ScanFixture.h"
 #include "TestImages.h"
 
+#include "ComCtrls.h"
 #include "uVirtualList.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 
@@ -18,10 +18,10 @@ using namespace scantest;
 
 namespace {
 
-// The identity the test model's emulation data gives: type code, serial, software version, substation
-// and feeder.
-const QStringList cEmulIdentity{QStringLiteral("2104"), QStringLiteral("01212345"), QStringLiteral("1.05"),
-                                QStringLiteral("ПС Северная"), QStringLiteral("Фидер 12")};
+// The window's caption and the identity the test model's emulation data gives in its status bar: type
+// code, serial and software version.
+const QStringList cEmulIdentity{QStringLiteral("KV61-Test - (Эмуляция)"), QStringLiteral("Спецификация: 2104"),
+                                QStringLiteral("Серийный №: 01212345"), QStringLiteral("Версия ПО CPU: 1.05")};
 
 class KV61Emulation : public TProgramFixture
 {
@@ -57,11 +57,12 @@ protected:
     }
 };
 
-QString LabelTexts(const QWidget* Window)
+QString EmulShownTexts(const QWidget* Window)
 {
-    QStringList texts;
-    for (const QLabel* label : Window->findChildren<QLabel*>())
-        texts << label->text();
+    QStringList texts{Window->windowTitle()};
+    if (const auto* bar = Window->findChild<TStatusBar*>())
+        for (int i = 0; i < 3; ++i)
+            texts << (bar->Panel(i) ? bar->Panel(i)->Text() : QString());
     return texts.join(QLatin1Char('\n'));
 }
 
@@ -77,15 +78,14 @@ TEST_F(KV61Emulation, OpensFromTheEmulatedListAndShowsTheModelsIdentity)
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
     // The window reads the identity from the emulation data of the data folder's copy of the model.
-    EXPECT_TRUE(WaitFor(5000, [&] { return window && LabelTexts(window).contains(cEmulIdentity.last()); }))
-        << (window ? LabelTexts(window).toStdString() : std::string("window closed"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return window && EmulShownTexts(window).contains(cEmulIdentity.last()); }))
+        << (window ? EmulShownTexts(window).toStdString() : std::string("window closed"));
     ASSERT_TRUE(window);
-    EXPECT_EQ(LabelTexts(window).split(QLatin1Char('\n')), cEmulIdentity);
+    EXPECT_EQ(EmulShownTexts(window).split(QLatin1Char('\n')), cEmulIdentity);
     EXPECT_TRUE(Boxes().empty()) << Boxes().front().Caption.toStdString() << " / "
                                  << Boxes().front().Text.toStdString();
 
-    // The stand-in window keeps the size it was placed with, before its texts came: make room for them.
-    window->parentWidget()->resize(360, 200);
+    window->parentWidget()->resize(640, 480);
     QCoreApplication::processEvents();
     QDir().mkpath(ArtefactDir());
     const QImage grab = Main()->grab().toImage();

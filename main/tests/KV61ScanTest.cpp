@@ -6,6 +6,7 @@
 #include "ScanFixture.h"
 #include "TestImages.h"
 
+#include "ComCtrls.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TMBRTUConnection.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QPointer>
 
 using namespace scantest;
@@ -88,9 +88,10 @@ protected:
 
 QString ShownTexts(const QWidget* Window)
 {
-    QStringList texts;
-    for (const QLabel* label : Window->findChildren<QLabel*>())
-        texts << label->text();
+    QStringList texts{Window->windowTitle()};
+    if (const auto* bar = Window->findChild<TStatusBar*>())
+        for (int i = 0; i < 3; ++i)
+            texts << (bar->Panel(i) ? bar->Panel(i)->Text() : QString());
     return texts.join(QLatin1Char('\n'));
 }
 
@@ -113,12 +114,15 @@ TEST_F(KV61Scan, FindsTheRelayAtItsAddressAndOpensItsWindowOverTheLine)
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
     EXPECT_TRUE(WaitFor(5000, [&] {
-        return window && ShownTexts(window).contains(QStringLiteral("Фидер 12"));
+        return window && ShownTexts(window).contains(QStringLiteral("1.05"));
     })) << fSlave.RelaySimLog().join('\n').toStdString();
     ASSERT_TRUE(window);
     EXPECT_EQ(ShownTexts(window).split(QLatin1Char('\n')),
-              QStringList({"2104", "01212345", "1.05", "ПС Северная", "Фидер 12"}));
-    // The window's reads went to the relay's address alone, all of them register reads.
+              QStringList({"3. KV61-Test_2104_Фидер 12_ПС Северная", "Спецификация: 2104", "Серийный №: 01212345",
+                           "Версия ПО CPU: 1.05"}));
+    // The window reads the identity again; its reads went to the relay's address alone, all of them
+    // register reads.
+    EXPECT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().size() > scanRequests; }));
     const QStringList requests = fSlave.RelaySimRequests();
     EXPECT_GT(requests.size(), scanRequests);
     for (int i = scanRequests; i < requests.size(); ++i)
@@ -126,8 +130,7 @@ TEST_F(KV61Scan, FindsTheRelayAtItsAddressAndOpensItsWindowOverTheLine)
     EXPECT_TRUE(Boxes().empty()) << Boxes().front().Text.toStdString();
     EXPECT_EQ(frmMBError(), nullptr);
 
-    // The stand-in window keeps the size it was placed with, before its texts came: make room for them.
-    window->parentWidget()->resize(360, 200);
+    window->parentWidget()->resize(640, 480);
     QCoreApplication::processEvents();
     QDir().mkpath(ArtefactDir());
     const QImage grab = Main()->grab().toImage();

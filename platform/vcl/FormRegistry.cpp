@@ -89,6 +89,14 @@ void RegisterBuiltIns(TRegistry& r)
                               return menuItems(static_cast<const TPopupMenu*>(parent)->Items());
                           },
                           menuItemParent});
+    r.children.push_back({&TMainMenu::staticMetaObject, &TMenuItem::staticMetaObject,
+                          [addMenuItem](QObject* parent, QObject* child) {
+                              addMenuItem(static_cast<TMainMenu*>(parent)->Items(), child);
+                          },
+                          [menuItems](const QObject* parent) {
+                              return menuItems(static_cast<const TMainMenu*>(parent)->Items());
+                          },
+                          menuItemParent});
     r.children.push_back(
         {&TMenuItem::staticMetaObject, &TMenuItem::staticMetaObject,
          [addMenuItem](QObject* parent, QObject* child) {

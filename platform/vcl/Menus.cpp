@@ -2,10 +2,14 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <functional>
 
 TMenuItem::TMenuItem(QObject* AOwner) : TComponent(AOwner), fAction(new QAction(this))
 {
@@ -136,6 +140,7 @@ QMenu* TMenuItem::SubMenu()
 
 void TMenuItem::RebuildSubMenu()
 {
+    emit ItemsChanged();
     if (fItems.empty()) {
         fAction->setMenu(nullptr);
         if (fSubMenu) fSubMenu->clear();
@@ -164,4 +169,63 @@ void TPopupMenu::Popup(int x, int y)
 {
     if (fOnPopup.Assigned()) Guarded([this] { fOnPopup(this); });
     fItems->SubMenu()->popup(QPoint(x, y));
+}
+
+TMainMenu::TMainMenu(QObject* AOwner) : TComponent(AOwner), fItems(new TMenuItem(nullptr))
+{
+    fItems->setParent(this);
+    connect(fItems, &TMenuItem::ItemsChanged, this, [this] { RebuildBar(); });
+    auto* form = qobject_cast<TWinControl*>(AOwner);
+    if (!form) return;
+    fPanel = new TPanel(form);
+    fPanel->setObjectName(QStringLiteral("pnlMainMenu"));
+    fPanel->SetParent(form);
+    fPanel->SetAlign(alTop);
+    fBar = new QMenuBar(fPanel);
+    auto* layout = new QVBoxLayout(fPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(fBar);
+    fPanel->SetHeight(fBar->sizeHint().height());
+}
+
+TMainMenu::~TMainMenu()
+{
+    delete fItems;
+    delete fPanel;
+}
+
+QMenuBar* TMainMenu::MenuBar() const
+{
+    return fPanel ? fBar : nullptr;
+}
+
+TMenuItem* TMainMenu::FindItem(const QString& Name) const
+{
+    const std::function<TMenuItem*(const TMenuItem*)> find = [&](const TMenuItem* Parent) -> TMenuItem* {
+        for (int i = 0; i < Parent->Count(); ++i) {
+            TMenuItem* item = Parent->Items(i);
+            if (item->objectName() == Name) return item;
+            if (TMenuItem* sub = find(item)) return sub;
+        }
+        return nullptr;
+    };
+    return Name.isEmpty() ? nullptr : find(fItems);
+}
+
+void TMainMenu::RebuildBar()
+{
+    if (!MenuBar()) return;
+    for (const QPointer<QAction>& a : std::as_const(fShown))
+        if (a) fBar->removeAction(a);
+    fShown.clear();
+    // Menus others put on the bar stay after the root's items.
+    const QList<QAction*> others = fBar->actions();
+    QAction* before = others.isEmpty() ? nullptr : others.first();
+    for (int i = 0; i < fItems->Count(); ++i) {
+        TMenuItem* item = fItems->Items(i);
+        if (item->Count() > 0) item->Action()->setMenu(item->SubMenu());
+        fBar->insertAction(before, item->Action());
+        fShown << item->Action();
+    }
+    fPanel->SetHeight(fBar->sizeHint().height());
 }

@@ -3,11 +3,14 @@
 #include "Classes.h"
 #include "Events.h"
 
+#include <QList>
 #include <QPointer>
 #include <vector>
 
 class QAction;
 class QMenu;
+class QMenuBar;
+class TPanel;
 
 // A menu command with sub-items. It is a non-visual component of its form; the tree of items is a
 // separate link (Parent, Items) and each item shows through a QAction (and a QMenu for sub-items).
@@ -71,6 +74,10 @@ public:
     // The sub-menu that shows the items (made on first use).
     QMenu* SubMenu();
 
+signals:
+    // The list of sub-items changed (an item was added, inserted or removed).
+    void ItemsChanged();
+
 private:
     void RebuildSubMenu();
 
@@ -114,4 +121,29 @@ private:
     TMenuItem* fItems;
     bool fAutoPopup = true;
     TNotifyEvent fOnPopup;
+};
+
+// The main menu of a form: its root item's sub-items show as the menus of a menu bar at the top of the
+// owner form (in a top-aligned panel, so that the aligned controls keep clear of it). Menus added to
+// the bar by other code stay after the root's items.
+class TMainMenu : public TComponent
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TMainMenu(QObject* AOwner = nullptr);
+    ~TMainMenu() override;
+
+    TMenuItem* Items() const { return fItems; }
+    // The bar that shows the menu; nullptr when the owner is not a windowed control.
+    QMenuBar* MenuBar() const;
+    // The item of that name among the root's items and their sub-items, depth first; nullptr when none.
+    TMenuItem* FindItem(const QString& Name) const;
+
+private:
+    void RebuildBar();
+
+    TMenuItem* fItems;
+    QPointer<TPanel> fPanel;
+    QMenuBar* fBar = nullptr; // a child of fPanel
+    QList<QPointer<QAction>> fShown;
 };

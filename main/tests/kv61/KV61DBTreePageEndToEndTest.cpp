@@ -10,6 +10,8 @@
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "KV61/KV61Forms/ufrmKV61_Common.h"
+#include "KV61/KV61Forms/ufrmMain61_Pgc.h"
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
@@ -30,10 +32,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
-#include <QTabWidget>
 #include <gtest/gtest.h>
 
 using scantest::WaitFor;
@@ -96,17 +96,15 @@ protected:
         KV61::DestroyKV61_Lib();
     }
 
-    // The window once it shows the relay's substation, and its settings frame.
+    // The window once it shows the relay's identity, and its settings frame.
     void AwaitWindow()
     {
         ASSERT_EQ(Windows().size(), 1);
-        fWindow = Windows()[0];
+        fWindow = qobject_cast<TfrmKV61_DevMain*>(Windows()[0]);
+        ASSERT_NE(fWindow, nullptr);
         ASSERT_TRUE(WaitFor(5000, [&] {
-            const QLabel* label = fWindow ? fWindow->findChild<QLabel*>() : nullptr;
-            return label && label->text().contains(QStringLiteral("ПС Северная"));
+            return fWindow && fWindow->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05"));
         })) << fSlave.RelaySimLog().join('\n').toStdString();
-        fTabs = fWindow->findChild<QTabWidget*>(QStringLiteral("pgcFrames"));
-        ASSERT_NE(fTabs, nullptr);
         fSettings = fWindow->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
         ASSERT_NE(fSettings, nullptr);
         fI1 = qobject_cast<TKVSpinEdit*>(fSettings->FindComponent(QStringLiteral("seI1")));
@@ -120,7 +118,9 @@ protected:
             d->edtPassword->SetText(QStringLiteral("0007"));
             d->btnOk->Click();
         });
-        fTabs->setCurrentWidget(fSettings);
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        ASSERT_NE(pgc, nullptr);
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
         ASSERT_TRUE(WaitFor(5000, [&] { return fSettings->Access() && !fSettings->IsBusy(); }))
             << fSlave.RelaySimLog().join('\n').toStdString();
         EXPECT_EQ(fI1->Text(), QStringLiteral("500"));
@@ -150,8 +150,7 @@ protected:
     }
 
     TPtyModbusSlave fSlave;
-    QPointer<QWidget> fWindow;
-    QPointer<QTabWidget> fTabs;
+    QPointer<TfrmKV61_DevMain> fWindow;
     QPointer<Tfrm61_DBTreePage> fSettings;
     TKVSpinEdit* fI1 = nullptr;
     TKVEdit* fStation = nullptr;

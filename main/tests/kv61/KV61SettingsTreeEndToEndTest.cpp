@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QTreeWidget>
@@ -115,8 +114,8 @@ TEST_F(KV61SettingsTreeEndToEnd, TheTestWindowGrowsPrunesAndShowsItsSettingsTree
     OpenFromTheEmulatedList(window, info);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(window);
-    auto* identity = window->findChild<QLabel*>();
-    ASSERT_TRUE(identity && WaitFor(5000, [&] { return !identity->text().isEmpty(); }));
+    auto* identity = window->findChild<TStatusBar*>();
+    ASSERT_TRUE(identity && WaitFor(5000, [&] { return identity->Panel(2)->Text().endsWith("1.05"); }));
     EXPECT_TRUE(Boxes().empty());
 
     // The row the model's settings page reads its tree from.

@@ -33,7 +33,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
+#include "ComCtrls.h"
 #include <QLibrary>
 #include <QMdiArea>
 #include <QPushButton>
@@ -700,14 +700,15 @@ TEST_F(KV61DeviceObject, LoadingTheTestPackageRegistersItsDescriptorsAndUnloadin
     ASSERT_NE(realInfo->GetHeadReg(), nullptr);
     EXPECT_EQ(realInfo->GetHeadReg()->Name(), "INFO_DEVNAME");
 
-    // The package's window shows the emulated relay's identity.
+    // The package's window shows the emulated relay's identity in its status bar.
     std::unique_ptr<QObject> device(emulInfo->CreateDevInfo(0));
     std::unique_ptr<QWidget> window(emulInfo->CreateDevForm(nullptr, device.get()));
     ASSERT_NE(window, nullptr);
-    auto* text = window->findChild<QLabel*>();
-    ASSERT_NE(text, nullptr);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !text->text().isEmpty(); }, 5000));
-    EXPECT_EQ(text->text(), "2104\n01212345\n1.05\nПС Северная\nФидер 12");
+    auto* bar = window->findChild<TStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return bar->Panel(2)->Text().endsWith("1.05"); }, 5000));
+    EXPECT_EQ(bar->Panel(0)->Text(), "Спецификация: 2104");
+    EXPECT_EQ(bar->Panel(1)->Text(), "Серийный №: 01212345");
     window.reset();
     device.reset();
 

@@ -12,7 +12,6 @@
 #include "uDBAutoFill.h"
 
 #include <QString>
-#include <QTabWidget>
 
 // Internal linkage, as the device object of KV61TestInfo.h.
 namespace {
@@ -111,36 +110,6 @@ public:
     int GetKVPasswordKey() override { return 2; }
 
     TKVComboBox* Mode;
-};
-
-// The settings and configuration frames on tabs after a device tab: a frame is first activated and read
-// when its tab is chosen.
-class TKV61TestFrameTabs : public QTabWidget
-{
-public:
-    TKV61TestFrameTabs(QWidget* Parent, TKV61Common_Info* Info) : QTabWidget(Parent)
-    {
-        setObjectName(QStringLiteral("pgcFrames"));
-        addTab(new QWidget(this), QStringLiteral("Устройство"));
-        Settings = new TfrmKV61Test_Settings(this);
-        Settings->Init(Info);
-        addTab(Settings, QStringLiteral("Уставки"));
-        Config = new TfrmKV61Test_Config(this);
-        Config->Init(Info);
-        addTab(Config, QStringLiteral("Конфигурация"));
-        connect(this, &QTabWidget::currentChanged, this, [this](int) { ActivateFrame(); });
-    }
-
-    void ActivateFrame()
-    {
-        auto* frame = qobject_cast<Tfrm61_DBTreePage*>(currentWidget());
-        if (!frame) return;
-        if (!frame->WasActive()) frame->FirstActive();
-        frame->KVUpdate();
-    }
-
-    TfrmKV61Test_Settings* Settings;
-    TfrmKV61Test_Config* Config;
 };
 
 } // namespace
