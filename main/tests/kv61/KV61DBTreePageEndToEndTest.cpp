@@ -12,6 +12,7 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "ComCtrls.h"
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
