@@ -103,14 +103,15 @@ QStringList TKV61RK5_StageFrame::GroupRegNames(const TStageGroup& Group) const
     return names;
 }
 
-TGroupBox* TKV61RK5_StageFrame::BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler)
+TGroupBox* TKV61RK5_StageFrame::BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler,
+                                           const QString& Prefix)
 {
     TWinControl* column = Group.RightColumn ? pnlRight : pnlLeft;
-    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(QStringLiteral("grpBase"), Group.Number, column);
+    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(Prefix, Group.Number, column);
     box->SetCaption(TBasicLibRK5::LangText(Group.FormName, Group.ElementName, QStringLiteral("Caption")));
     box->SetLeft(0);
     TBasicLibRK5::AddKVControls(box, GroupRegNames(Group), DBAutoFill, DBLetter, ChangeEvent(), Access(), 10, 10,
-                                150, 10, false, KeyHandler);
+                                Group.ControlWidth, 10, false, KeyHandler);
     return box;
 }
 
@@ -124,7 +125,7 @@ int TKV61RK5_StageFrame::ContentHeight(TWinControl* Container)
     return TBasicLibRK5::AutoHigth(Container);
 }
 
-void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor)
+void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor, int BottomSpace)
 {
     pnlMain->SetWidth(int(std::nearbyint(WidthFactor * (ContentWidth(pnlLeft) + ContentWidth(pnlRight)))));
     pnlMain->SetLeft(0);
@@ -132,7 +133,7 @@ void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor)
         throw Exception(TBasicLibRK5::LangText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"),
                                                QStringLiteral("NotComponentControll")));
     TControl* last = pnlLeft->Controls(pnlLeft->ControlCount() - 1);
-    pnlMain->SetHeight(last->Top() + last->Height() + pnlBtn->Height() + 20);
+    pnlMain->SetHeight(last->Top() + last->Height() + pnlBtn->Height() + BottomSpace);
 }
 
 TNotifyEvent TKV61RK5_StageFrame::ChangeEvent()
