@@ -52,13 +52,13 @@ void TKV61RK5_DirStageFrame::FirstActive()
     int m = 0;
     // Builds group i, measures it and gives it its top and height; the width follows per column.
     auto build = [&](int i, int Top, int Height, int ExtraHeight) {
-        TGroupBox* box = BuildGroup(family.Groups.at(i), key, family.GroupPrefix);
+        TGroupBox* box = BuildGroup(family.Groups.at(i), key);
         box->SetTop(Top);
         box->SetHeight(Height >= 0 ? Height : ContentHeight(box) + ExtraHeight);
         m = std::max(m, ContentWidth(box));
         return box;
     };
-    TGroupBox* g1 = BuildGroup(family.Groups.at(Group1), key, family.GroupPrefix);
+    TGroupBox* g1 = BuildGroup(family.Groups.at(Group1), key);
     g1->SetTop(0);
     g1->SetHeight(Group1Height(ContentHeight(g1)));
     m = std::max(m, ContentWidth(g1));
@@ -143,7 +143,7 @@ void TKV61RK5_DirStageFrame::FillDiagCircles()
 void TKV61RK5_DirStageFrame::UpdateDiagCircleEvent(QObject* Sender)
 {
     // Without the circle or an angle edit (an angle typed other than a number) only the button follows.
-    auto* group6 = findChild<TWinControl*>(StageFamily().GroupPrefix + QLatin1Char('6'));
+    auto* group6 = findChild<TWinControl*>(GroupPrefix() + QLatin1Char('6'));
     TfrmKV61RK5_Circle* circle = DiagCircles.isEmpty() ? nullptr : DiagCircles.first().data();
     TKVSpinEditRK5* angle = AngleEdit(group6, QStringLiteral("Maxmumset"));
     TKVSpinEditRK5* width = AngleEdit(group6, QStringLiteral("Angle_wight"));

@@ -27,8 +27,7 @@ const TStageFamily& TfrmSettingsOBR::Family()
             {4, true, "TfrmSettings1Ust", "LeshCapt", {{7, "[%]|2|2"}, {7, "[%]|5|5"}}},
             {5, true, "TfrmSettings1Ust", "WorkCaption",
              {{8, "[%]|0|0"}, {8, "[%]|2|3"}, {8, "[%]|5|6"}, {8, "[%]|8|15"}}},
-        },
-        QStringLiteral("grpBaseOBR")};
+        }};
     return family;
 }
 
@@ -52,7 +51,7 @@ void TfrmSettingsOBR::FirstActive()
     int m = 0;
     // Every group is as wide as the widest content built so far.
     auto build = [&](int i, int Top, int Height) {
-        TGroupBox* box = BuildGroup(family.Groups.at(i), TKeyEvent(), family.GroupPrefix);
+        TGroupBox* box = BuildGroup(family.Groups.at(i), TKeyEvent());
         box->SetTop(Top);
         box->SetHeight(Height >= 0 ? Height : ContentHeight(box) + 10);
         m = std::max(m, ContentWidth(box));
@@ -68,5 +67,7 @@ void TfrmSettingsOBR::FirstActive()
     pnlRight->SetHeight(ContentHeight(pnlRight) + 20);
     pnlLeft->SetWidth(ContentWidth(pnlLeft));
     pnlRight->SetWidth(ContentWidth(pnlRight));
-    SizeMainPanel(factor.WidthFactor, 30);
+    SizeMainPanel(factor.WidthFactor);
+    // The button strip takes 30 below the left column here.
+    pnlMain->SetHeight(bottom(g2) + pnlBtn->Height() + 30);
 }

@@ -19,6 +19,9 @@ public:
 
     void FirstActive() override;
 
+protected:
+    QString GroupPrefix() const override { return QStringLiteral("grpBaseOBR"); }
+
 private:
     QString fPrefix;
 };

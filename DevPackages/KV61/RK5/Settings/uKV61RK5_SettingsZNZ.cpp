@@ -26,8 +26,7 @@ const TStageFamily& TfrmSettingsZNZ::Family()
             {5, true, "TfrmSettings1Ust", "WorkCaption",
              {{7, "[%]|0|0"}, {7, "[%]|2|3"}, {7, "[%]|5|6"}, {7, "[%]|8|15"}}},
             {6, true, "TfrmSettings1Ust", "NapravCapt", {{8}, {9}, {10}}},
-        },
-        QStringLiteral("grpBaseZNZ")};
+        }};
     return family;
 }
 

@@ -24,6 +24,7 @@ public:
 
 protected:
     const TStageFamily& StageFamily() const override { return Family(); }
+    QString GroupPrefix() const override { return QStringLiteral("grpBaseZNZ"); }
     // Twice the content and room for the circle of group 6 in the same row.
     int Group1Height(int ContentHeight) const override { return 2 * ContentHeight + 50; }
     // The relay variant on the mode box and the current edit.

@@ -103,15 +103,14 @@ QStringList TKV61RK5_StageFrame::GroupRegNames(const TStageGroup& Group) const
     return names;
 }
 
-TGroupBox* TKV61RK5_StageFrame::BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler,
-                                           const QString& Prefix)
+TGroupBox* TKV61RK5_StageFrame::BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler)
 {
     TWinControl* column = Group.RightColumn ? pnlRight : pnlLeft;
-    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(Prefix, Group.Number, column);
+    TGroupBox* box = TBasicLibRK5::CreateGBKVControls(GroupPrefix(), Group.Number, column);
     box->SetCaption(TBasicLibRK5::LangText(Group.FormName, Group.ElementName, QStringLiteral("Caption")));
     box->SetLeft(0);
     TBasicLibRK5::AddKVControls(box, GroupRegNames(Group), DBAutoFill, DBLetter, ChangeEvent(), Access(), 10, 10,
-                                Group.ControlWidth, 10, false, KeyHandler);
+                                Group.CntrlWidth, 10, false, KeyHandler);
     return box;
 }
 
@@ -125,7 +124,7 @@ int TKV61RK5_StageFrame::ContentHeight(TWinControl* Container)
     return TBasicLibRK5::AutoHigth(Container);
 }
 
-void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor, int BottomSpace)
+void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor)
 {
     pnlMain->SetWidth(int(std::nearbyint(WidthFactor * (ContentWidth(pnlLeft) + ContentWidth(pnlRight)))));
     pnlMain->SetLeft(0);
@@ -133,7 +132,7 @@ void TKV61RK5_StageFrame::SizeMainPanel(double WidthFactor, int BottomSpace)
         throw Exception(TBasicLibRK5::LangText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"),
                                                QStringLiteral("NotComponentControll")));
     TControl* last = pnlLeft->Controls(pnlLeft->ControlCount() - 1);
-    pnlMain->SetHeight(last->Top() + last->Height() + pnlBtn->Height() + BottomSpace);
+    pnlMain->SetHeight(last->Top() + last->Height() + pnlBtn->Height() + 20);
 }
 
 TNotifyEvent TKV61RK5_StageFrame::ChangeEvent()

@@ -46,14 +46,13 @@ struct TStageGroup
     QString FormName;
     QString ElementName;
     QList<TStageReg> Regs;
-    int ControlWidth = 150;
+    int CntrlWidth = 150; // width of each control the group builds
 };
 
 struct TStageFamily
 {
     QList<TStageLangFactor> Factors; // "En" stands in for a language the table lacks
     QList<TStageGroup> Groups;
-    QString GroupPrefix = QStringLiteral("grpBase"); // group n is the box GroupPrefix + n
 };
 
 class TKV61RK5_StageFrame : public TPnlFrame
@@ -96,15 +95,16 @@ protected:
     // The first steps of every stage page: the register list without empty lines, its registers filled
     // from the model database.
     void CommonFirstSteps();
-    // The group box Prefix + number of Group with its caption and its controls (names in ascending bit order).
-    TGroupBox* BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler,
-                          const QString& Prefix = QStringLiteral("grpBase"));
+    // The group box of Group with its caption and its controls (names in ascending bit order).
+    TGroupBox* BuildGroup(const TStageGroup& Group, const TKeyEvent& KeyHandler);
     QStringList GroupRegNames(const TStageGroup& Group) const;
+    // The name prefix of the page's group boxes ("grpBase" + number).
+    virtual QString GroupPrefix() const { return QStringLiteral("grpBase"); }
     static int ContentWidth(TWinControl* Container);
     static int ContentHeight(TWinControl* Container);
-    // Width k x both columns' content; height to the left column's last child, the button strip and
-    // BottomSpace. Raises the model's "NotComponentControll" text when the left column is empty.
-    void SizeMainPanel(double WidthFactor, int BottomSpace = 20);
+    // Width k x both columns' content; height to the left column's last child and the button strip.
+    // Raises the model's "NotComponentControll" text when the left column is empty.
+    void SizeMainPanel(double WidthFactor);
     TNotifyEvent ChangeEvent();
 
 private:

@@ -145,7 +145,7 @@ TEST(KV61RK5Circle, AnglesOutOfRangeLeaveThePictureAsItWas)
 // ---------------------------------------------------------------------------------------------------
 // The MTZ pages on the emulated relay
 
-class KV61RK5MTZPage : public RK5StagePages
+class KV61RK5MTZPage : public RK5StagePageFixture
 {
 };
 

@@ -53,7 +53,7 @@ QStringList KVChildNames(TWinControl* Parent)
 
 } // namespace
 
-class KV61RK5ZnzObrPage : public RK5StagePages
+class KV61RK5ZnzObrPage : public RK5StagePageFixture
 {
 protected:
     // The relay's type code as the device object reads it.

@@ -1,29 +1,29 @@
 #pragma once
 
-// Stage pages on a device object whose emulated client reads and writes the data folder's copy of the
-// built model database: pages opened as the group page control opens them, their reads counted and the
-// emulated writes recorded by register name.
+// A stage page test: the program folder of the package, the model's register map and a device object
+// whose emulated client reads and writes the data folder's copy of the built model database. Pages are
+// opened as the group page control opens them, and every write of the emulated relay is recorded.
 
 #include "RK5Fixture.h"
 
-#include "TestWait.h"
+#include "ExtCtrls.h"
+#include "Graphics.h"
+#include "TFDConnection.h"
 #include "TMBClient.h"
 #include "TMBReg.h"
-#include "TFDConnection.h"
-#include "Graphics.h"
+#include "TestWait.h"
 #include "uFrmPage.h"
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"
 #include "uKV61_LibRK5.h"
 #include "uMBLetters.h"
-#include "uDBAutoFill.h"
-#include "Controls.h"
+#include "uProgSettings.h"
 
 #include <QDirIterator>
 #include <memory>
 #include <vector>
 
-class RK5StagePages : public RK5Program
+class RK5StagePageFixture : public RK5Program
 {
 protected:
     void TearDown() override
@@ -114,4 +114,3 @@ protected:
     QStringList fWrites;
     int fReads = 0;
 };
-
