@@ -89,9 +89,9 @@ bool MatchRegEx(const QRegularExpression* R, const QString& Text)
 int CodeDigit7(TKV61RK5_Info* Info)
 {
     if (!Info) return 0;
-    const QString spec = Info->Spec();
-    if (spec.size() < 7) return 0;
-    const QChar c = spec.at(6);
+    const QString code = Info->Spec();
+    if (code.size() < 7) return 0;
+    const QChar c = code.at(6);
     return c >= QLatin1Char('0') && c <= QLatin1Char('9') ? c.digitValue() : 0;
 }
 

@@ -91,7 +91,7 @@ TEST_F(KV61RK5ZnzObrPage, TheRelayVariantPicksTheModesAndTheCurrentRange)
     const QStringList five{"3I0", "3U0", "3I0 и 3U0", "Направленная", "Сигнал"};
     const struct
     {
-        const char* Spec;
+        const char* Code;
         QStringList Modes;
         double Max;
         int Tag;
@@ -107,8 +107,8 @@ TEST_F(KV61RK5ZnzObrPage, TheRelayVariantPicksTheModesAndTheCurrentRange)
     };
     StartInfo();
     for (const auto& k : cases) {
-        SCOPED_TRACE(k.Spec);
-        SetSpec(k.Spec);
+        SCOPED_TRACE(k.Code);
+        SetSpec(k.Code);
         auto* page = Open<TfrmSettingsZNZ1_1>();
         auto* mode = Find<TKVComboBoxRK5>(page, "cbZNZ1_1_Work");
         auto* current = Find<TKVSpinEditRK5>(page, "sedtZNZ1_1_I_Work");
