@@ -332,6 +332,147 @@ WITH win(w) AS (VALUES ('TfrmSubSettingsRK5Ust1'), ('TfrmSubSettingsRK5Ust2')),
         ('tsUROV1', 'УРОВ', 'UROV', 'ПРВВ'))
 SELECT w, t, 'Caption', ru, en, ua FROM win, tab;
 
+-- The ZMN, ZPN, APV and UROV stages: for setting group g (1, 2) register <stage>_g_<name> at
+-- 4096*g + 0x100 + 32*k + position, k = 0 ZMN1, 1 ZMN2, 2 ZPN1, 3 ZPN2, 4 APV1, 5 APV2, 6 UROV1.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH grp(g) AS (VALUES (1), (2)),
+     stage(k, st) AS (VALUES (0, 'ZMN1'), (1, 'ZMN2'), (2, 'ZPN1'), (3, 'ZPN2'), (4, 'APV1'), (5, 'APV2'),
+        (6, 'UROV1')),
+     pos(fam, p, n, vt, tn, ru, en, ua) AS (VALUES
+        ('Z', 0, 'Work', 'list', 'lst_Work', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        ('Z', 1, 'DI_Block', 'bit', 'bin_DI16', 'Блокировка от ДВ', 'Blocking by inputs', 'Блокування від ДВ'),
+        ('Z', 2, 'Logic_Work', 'list', 'lst_Logic', 'Логика срабатывания', 'Operate logic', 'Логіка спрацювання'),
+        ('Z', 3, 'U_Work', 'num', 'F_U_Work', 'Напряжение срабатывания, В', 'Pickup voltage, V',
+            'Напруга спрацювання, В'),
+        ('Z', 4, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        ('Z', 5, 'KL_Work', 'bit', 'bin_KL16', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+        ('Z', 6, 'AVR_Block', 'list', 'lst_NoYes', 'Блокировка АВР', 'Transfer blocking', 'Блокування АВР'),
+        ('Z', 7, 'ZOCN_Block', 'list', 'lst_NoYes', 'Блокировка ЗОЦН', 'VT circuit blocking', 'Блокування ЗОЦН'),
+        ('A1', 0, 'Work', 'list', 'lst_Work', 'Работа АПВ', 'Reclosing', 'Робота АПВ'),
+        ('A1', 1, 'DI_Block', 'bit', 'bin_DI16', 'Блокировка от ДВ', 'Blocking by inputs', 'Блокування від ДВ'),
+        ('A1', 2, 'T_Ready', 'num', 'F_Time', 'Время готовности, с', 'Reclaim time, s', 'Час готовності, с'),
+        ('A1', 3, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Dead time, s', 'Час спрацювання, с'),
+        ('A1', 4, 'ChAPV', 'list', 'lst_NoYes', 'ЧАПВ', 'Frequency reclosing', 'ЧАПВ'),
+        ('A2', 0, 'Work', 'list', 'lst_Work', 'Работа АПВ', 'Reclosing', 'Робота АПВ'),
+        ('A2', 1, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Dead time, s', 'Час спрацювання, с'),
+        ('U', 0, 'T_Work', 'num', 'F_Time', 'Время УРОВ, с', 'Breaker failure time, s', 'Час ПРВВ, с'))
+SELECT st || '_' || g || '_' || n, 4096 * g + 256 + 32 * k + p, -1, 3, 16, 2, 1, vt, tn, ru, en, ua
+FROM grp, stage, pos
+WHERE fam = CASE WHEN k < 4 THEN 'Z' WHEN k = 4 THEN 'A1' WHEN k = 5 THEN 'A2' ELSE 'U' END
+ORDER BY g, k, p;
+
+INSERT INTO TypeList VALUES ('lst_Logic', 0, 'И', 'И', 'И');
+INSERT INTO TypeList VALUES ('lst_Logic', 1, 'ИЛИ', 'ИЛИ', 'ИЛИ');
+INSERT INTO TypeNumber VALUES ('F_U_Work', 10, 120, 2, 0, 1, 1, NULL);
+
+-- In emulation: ZMN and ZPN in service at 57 V, 5.00 s, blocked by input 3; APV1 in service (1.00 s ready,
+-- 2.00 s dead time, frequency reclosing), APV2 out of service, UROV 0.10 s.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+WITH grp(g) AS (VALUES (1), (2)),
+     stage(st, fam) AS (VALUES ('ZMN1', 'Z'), ('ZMN2', 'Z'), ('ZPN1', 'Z'), ('ZPN2', 'Z'), ('APV1', 'A1'),
+        ('APV2', 'A2'), ('UROV1', 'U')),
+     pos(fam, n, d) AS (VALUES ('Z', 'Work', X'0001'), ('Z', 'DI_Block', X'0004'), ('Z', 'Logic_Work', X'0000'),
+        ('Z', 'U_Work', X'0039'), ('Z', 'T_Work', X'01F4'), ('Z', 'KL_Work', X'0000'), ('Z', 'AVR_Block', X'0000'),
+        ('Z', 'ZOCN_Block', X'0000'),
+        ('A1', 'Work', X'0001'), ('A1', 'DI_Block', X'0000'), ('A1', 'T_Ready', X'0064'), ('A1', 'T_Work', X'00C8'),
+        ('A1', 'ChAPV', X'0001'),
+        ('A2', 'Work', X'0000'), ('A2', 'T_Work', X'0032'),
+        ('U', 'T_Work', X'000A'))
+SELECT st || '_' || g || '_' || n, d, 1, NULL, 0 FROM grp, stage JOIN pos USING (fam);
+
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmConfigDIRK5', 'grpBaseTag0', 'Caption', 'Блокировка от дискретных входов', 'Blocking by inputs',
+        'Блокування від дискретних входів');
+
+-- The device information pages: their group captions, and the rules that decode the type code per language
+-- (position 0: the whole code; a section CodeN: the text of each character at position N).
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua)
+WITH page(f) AS (VALUES ('TKV61_RK5_frmDevInfo'), ('TKV61_RK5frmInfo')),
+     item(e, ru, en, ua) AS (VALUES
+        ('grpSpec', 'Расшифровка спецификации:', 'Type code:', 'Розшифровка специфікації:'),
+        ('grpPOVersion', 'Версия ПО:', 'Firmware:', 'Версія ПЗ:'),
+        ('grpStationFider', 'Станция/подстанция:', 'Substation/feeder:', 'Станція/підстанція:'))
+SELECT f, e, 'Caption', ru, en, ua FROM page, item;
+
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES ('Decode', 'Spec.Ru', '', '[CodeNames]
+0=Спецификация ~Name
+3=Номинальный ток
+4=Оперативное питание
+5=Дискретные входы
+6=Связь
+7=Исполнение корпуса
+[Code3]
+2=1 А
+4=5 А
+[Code4]
+1=24 В пост.
+2=110 В пост.
+3=220 В
+[Code5]
+1=8 входов
+2=16 входов
+[Code6]
+1=RS-485
+2=RS-485 и Ethernet
+[Code7]
+0=Стандартное
+1=Утопленный монтаж
+2=Навесной монтаж
+5=Стойка 19"
+', 'type code rules'),
+('Decode', 'Spec.En', '', '[CodeNames]
+0=~Name type code
+3=Rated current
+4=Auxiliary supply
+5=Digital inputs
+6=Communication
+7=Case
+[Code3]
+2=1 A
+4=5 A
+[Code4]
+1=24 V DC
+2=110 V DC
+3=220 V AC/DC
+[Code5]
+1=8 inputs
+2=16 inputs
+[Code6]
+1=RS-485
+2=RS-485 and Ethernet
+[Code7]
+0=Standard
+1=Flush mounting
+2=Surface mounting
+5=19" rack
+', 'type code rules'),
+('Decode', 'Spec.Ua', '', '[CodeNames]
+0=Специфікація ~Name
+3=Номінальний струм
+4=Оперативне живлення
+5=Дискретні входи
+6=Зв''язок
+7=Виконання корпусу
+[Code3]
+2=1 А
+4=5 А
+[Code4]
+1=24 В пост.
+2=110 В пост.
+3=220 В
+[Code5]
+1=8 входів
+2=16 входів
+[Code6]
+1=RS-485
+2=RS-485 і Ethernet
+[Code7]
+0=Стандартне
+1=Утоплений монтаж
+2=Навісний монтаж
+5=Стійка 19"
+', 'type code rules');
+
 -- Stored files of the model (oscillogram streams and the like) by section and key.
 CREATE TABLE BinData (
     Section VARCHAR(100) NOT NULL,

@@ -82,6 +82,8 @@ public:
 
     // Raised before an exception answer of the relay is reported; the device object is the sender.
     TNotifyEvent OnMBConError;
+    // Called with the object each time its group has read all its registers; pages add and remove theirs.
+    QList<TNotifyEvent> OnLetterReadAllRegs;
 
     // The device window, set by the window; it may go before the object.
     QWidget* DevRootCtl() const;
@@ -172,5 +174,4 @@ private:
     QPointer<QObject> fDevRootCtl; // a QWidget
     std::unique_ptr<TStrStrList> TransDict;
     TKVWaitCursor* WaitCursor; // owned
-    QList<TNotifyEvent> OnLetterReadAllRegs;
 };

@@ -4,8 +4,10 @@
 #include "ExceptionGuard.h"
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"
+#include "uKV61RK5_SettingsAPVUROV.h"
 #include "uKV61RK5_SettingsMTZ.h"
 #include "uKV61RK5_SettingsOBR.h"
+#include "uKV61RK5_SettingsZMNZPN.h"
 #include "uKV61RK5_SettingsZNZ.h"
 #include "uLanguage.h"
 
@@ -33,13 +35,13 @@ const QList<TStageTab>& TfrmSubSettingsRK5Ust::Tabs()
         {"tsZNZ2", "ZNZ2", S::Always, Maker<TfrmSettingsZNZ2_1>(), Maker<TfrmSettingsZNZ2_2>()},
         {"tsOBR1", "OBR1", S::BeforeV2, Maker<TfrmSettingsOBR1_1>(), Maker<TfrmSettingsOBR1_2>()},
         {"tsOBR2", "OBR2", S::BeforeV2, Maker<TfrmSettingsOBR2_1>(), Maker<TfrmSettingsOBR2_2>()},
-        {"tsZMN1", "ZMN1", S::Always, {}, {}},
-        {"tsZMN2", "ZMN2", S::Always, {}, {}},
-        {"tsZPN1", "ZPN1", S::FromV2, {}, {}},
-        {"tsZPN2", "ZPN2", S::FromV2, {}, {}},
-        {"tsAPV1", "APV1", S::Always, {}, {}},
-        {"tsAPV2", "APV2", S::Always, {}, {}},
-        {"tsUROV1", "UROV1", S::Always, {}, {}},
+        {"tsZMN1", "ZMN1", S::Always, Maker<TfrmSettingsZMN1_1>(), Maker<TfrmSettingsZMN1_2>()},
+        {"tsZMN2", "ZMN2", S::Always, Maker<TfrmSettingsZMN2_1>(), Maker<TfrmSettingsZMN2_2>()},
+        {"tsZPN1", "ZPN1", S::FromV2, Maker<TfrmSettingsZPN1_1>(), Maker<TfrmSettingsZPN1_2>()},
+        {"tsZPN2", "ZPN2", S::FromV2, Maker<TfrmSettingsZPN2_1>(), Maker<TfrmSettingsZPN2_2>()},
+        {"tsAPV1", "APV1", S::Always, Maker<TfrmAPV1_1RK5>(), Maker<TfrmAPV1_2RK5>()},
+        {"tsAPV2", "APV2", S::Always, Maker<TfrmAPV2_1RK5>(), Maker<TfrmAPV2_2RK5>()},
+        {"tsUROV1", "UROV1", S::Always, Maker<TfrmUROV1RK5>(), Maker<TfrmUROV2RK5>()},
     };
     return tabs;
 }

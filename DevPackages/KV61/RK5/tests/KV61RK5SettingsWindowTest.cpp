@@ -8,7 +8,9 @@
 #include "uBasicLib.h"
 #include "uJumpAllow.h"
 #include "uKV61RK5_SettingsMTZ.h"
+#include "uKV61RK5_SettingsAPVUROV.h"
 #include "uKV61RK5_SettingsOBR.h"
+#include "uKV61RK5_SettingsZMNZPN.h"
 #include "uKV61RK5_SettingsZNZ.h"
 #include "uKV61RK5_frmSettings.h"
 #include "uKV61RK5_frmSubSettingsUst.h"
@@ -24,8 +26,8 @@
 
 namespace {
 
-// The tabs that hold a page on a relay before version 2: the MTZ, ZNZ and OBR stages.
-const QList<int> PagedTabs{0, 1, 2, 3, 4, 5, 6, 7};
+// The tabs that hold a page on a relay before version 2: all but the ZPN stages.
+const QList<int> PagedTabs{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14};
 
 // Lets the page controls' timers and the reads they start run their course.
 void Settle(int Ms)
@@ -136,9 +138,11 @@ TEST_F(KV61RK5SettingsWindow, BothGroupsReadTheirFirstStageAndTheOtherPagesWaitF
         EXPECT_EQ(paged, PagedTabs);
         EXPECT_EQ(g->Page(0)->objectName(), QStringLiteral("frameMTZ1_%1").arg(g->Group()));
         EXPECT_STREQ(g->Page(4)->metaObject()->className(), g->Group() == 1 ? "TfrmSettingsZNZ1_1" : "TfrmSettingsZNZ1_2");
+        EXPECT_STREQ(g->Page(14)->metaObject()->className(), g->Group() == 1 ? "TfrmUROV1RK5" : "TfrmUROV2RK5");
     }
     // No other stage was read from the relay.
-    for (const char* p : {"MTZ2_", "MTZ3_", "MTZ4_", "ZNZ", "OBR"}) EXPECT_TRUE(ReadOf(p).isEmpty()) << p;
+    for (const char* p : {"MTZ2_", "MTZ3_", "MTZ4_", "ZNZ", "OBR", "ZMN", "ZPN", "APV", "UROV"})
+        EXPECT_TRUE(ReadOf(p).isEmpty()) << p;
     EXPECT_EQ(w->frmSettings1Ust->findChild<TKVSpinEditRK5*>("sedtMTZ1_1_I_Work")->Text(), "5.00");
 }
 
@@ -169,7 +173,7 @@ TEST_F(KV61RK5SettingsWindow, TheSoftwareVersionChoosesBetweenTheObrAndTheZpnTab
             }
             for (int zpn : {10, 11}) {
                 EXPECT_EQ(g->Sheet(zpn)->TabVisible(), k.V2) << zpn;
-                if (!k.V2) EXPECT_EQ(g->Page(zpn), nullptr) << zpn;
+                EXPECT_EQ(qobject_cast<TfrmSettingsZMNZPN*>(g->Page(zpn)) != nullptr, k.V2) << zpn;
             }
         }
     }

@@ -11,6 +11,8 @@
 #include "ufrmKV61RK5_Circle.h"
 
 #include "ExtCtrls.h"
+#include "ExtCtrlsExt.h"
+#include "Graphics.h"
 #include "MBRegTypeCollections.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
