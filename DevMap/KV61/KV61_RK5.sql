@@ -252,6 +252,86 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('Except_msg', 'exmsg', 'NotComponentControll', 'Нет элементов управления', 'No controls on the page',
         'Немає елементів керування');
 
+-- The ZNZ stages (s = 1, 2) at 4096*g + 0x80 + 32*(s-1) + position and the OBR stages at
+-- 4096*g + 0xC0 + 32*(s-1) + position, one 2-byte word each.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH stage(s) AS (VALUES (1), (2)),
+     grp(g) AS (VALUES (1), (2)),
+     pos(f, base, p, n, vt, tn, ru, en, ua) AS (VALUES
+        ('ZNZ', 128, 0, 'Work', 'list', 'lst_ZNZ_Work', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        ('ZNZ', 128, 1, 'DI_Block', 'bit', 'bin_DI16', 'Блокировка от ДВ', 'Blocking by inputs', 'Блокування від ДВ'),
+        ('ZNZ', 128, 2, 'I_Work', 'num', 'F4_I_ZNZ_Work', 'Ток срабатывания, А', 'Pickup current, A',
+            'Струм спрацювання, А'),
+        ('ZNZ', 128, 3, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        ('ZNZ', 128, 4, 'APV_Run', 'list', 'lst_Work', 'Пуск АПВ', 'Reclosing start', 'Пуск АПВ'),
+        ('ZNZ', 128, 5, 'KL_UROV', 'bit', 'bin_KL16', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+        ('ZNZ', 128, 6, 'KL_LZSH', 'bit', 'bin_KL16', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+        ('ZNZ', 128, 7, 'KL_Work', 'bit', 'bin_KL16', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+        ('ZNZ', 128, 8, 'Operation', 'list', 'lst_MTZ_Direction', 'Направленность', 'Direction', 'Спрямованість'),
+        ('ZNZ', 128, 9, 'Maxmumset', 'num', 'F_Angle', 'Угол максимальной чувствительности, °',
+            'Maximum sensitivity angle, °', 'Кут максимальної чутливості, °'),
+        ('ZNZ', 128, 10, 'Angle_wight', 'num', 'F_Angle_Width', 'Ширина сектора, °', 'Sector width, °',
+            'Ширина сектора, °'),
+        ('ZNZ', 128, 11, 'Run_U', 'list', 'lst_Work', 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+        ('OBR', 192, 0, 'Work', 'list', 'lst_Work', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        ('OBR', 192, 1, 'DI_Block', 'bit', 'bin_DI16', 'Блокировка от ДВ', 'Blocking by inputs', 'Блокування від ДВ'),
+        ('OBR', 192, 2, 'I_Work', 'num', 'F4_I_MTZ', 'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А'),
+        ('OBR', 192, 3, 'T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        ('OBR', 192, 4, 'Char', 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+        ('OBR', 192, 5, 'APV_Run', 'list', 'lst_Work', 'Пуск АПВ', 'Reclosing start', 'Пуск АПВ'),
+        ('OBR', 192, 6, 'KL_UROV', 'bit', 'bin_KL16', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+        ('OBR', 192, 7, 'KL_LZSH', 'bit', 'bin_KL16', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+        ('OBR', 192, 8, 'KL_Work', 'bit', 'bin_KL16', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'))
+SELECT f || s || '_' || g || '_' || n, 4096 * g + base + 32 * (s - 1) + p, -1, 3, 16, 2, 1, vt, tn, ru, en, ua
+FROM grp, stage, pos ORDER BY g, base, s, p;
+
+-- The ZNZ work modes and current ranges; the relay variant picks the "_2", "in_list" and numbered ones.
+INSERT INTO TypeList VALUES ('lst_ZNZ_Work', 0, 'Выведена', 'Выведена', 'Выведена');
+INSERT INTO TypeList VALUES ('lst_ZNZ_Work', 1, 'Введена', 'Введена', 'Введена');
+INSERT INTO TypeList VALUES ('lst_ZNZ_Work_2', 0, 'Выведена', 'Выведена', 'Выведена');
+INSERT INTO TypeList VALUES ('lst_ZNZ_Work_2', 1, '3I0', '3I0', '3I0');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_ZNZ', 0, '3I0', '3I0', '3I0');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_ZNZ', 1, '3U0', '3U0', '3U0');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_ZNZ', 2, '3I0 и 3U0', '3I0 и 3U0', '3I0 и 3U0');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_ZNZ', 3, 'Направленная', 'Направленная', 'Направленная');
+INSERT INTO TypeList VALUES ('F3_Bit_in_list_ZNZ', 4, 'Сигнал', 'Сигнал', 'Сигнал');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work', 1, 50, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_0', 1, 100, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_1', 1, 200, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_2', 1, 500, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_3', 1, 1000, 2, 0, 1, 0.01, NULL);
+
+-- Every ZNZ stage in emulation: in service, 0.50 A, 1.00 s, directional at -45° with a 60° sector;
+-- every OBR stage as the MTZ stages.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+WITH stage(s) AS (VALUES (1), (2)),
+     grp(g) AS (VALUES (1), (2)),
+     pos(f, n, d) AS (VALUES ('ZNZ', 'Work', X'0001'), ('ZNZ', 'DI_Block', X'0000'), ('ZNZ', 'I_Work', X'0032'),
+        ('ZNZ', 'T_Work', X'0064'), ('ZNZ', 'APV_Run', X'0000'), ('ZNZ', 'KL_UROV', X'0008'),
+        ('ZNZ', 'KL_LZSH', X'0000'), ('ZNZ', 'KL_Work', X'0001'), ('ZNZ', 'Operation', X'0001'),
+        ('ZNZ', 'Maxmumset', X'FFD3'), ('ZNZ', 'Angle_wight', X'003C'), ('ZNZ', 'Run_U', X'0000'),
+        ('OBR', 'Work', X'0001'), ('OBR', 'DI_Block', X'0000'), ('OBR', 'I_Work', X'01F4'), ('OBR', 'T_Work', X'0064'),
+        ('OBR', 'Char', X'0000'), ('OBR', 'APV_Run', X'0000'), ('OBR', 'KL_UROV', X'0008'),
+        ('OBR', 'KL_LZSH', X'0000'), ('OBR', 'KL_Work', X'0001'))
+SELECT f || s || '_' || g || '_' || n, d, 1, NULL, 0 FROM grp, stage, pos;
+
+-- The settings windows of the two setting groups and their stage tabs.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmSettingsRK5', 'tsSettings1Ust', 'Caption', '1 группа уставок', 'Setting group 1', '1 група уставок'),
+    ('TfrmSettingsRK5', 'tsSettings2Ust', 'Caption', '2 группа уставок', 'Setting group 2', '2 група уставок');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua)
+WITH win(w) AS (VALUES ('TfrmSubSettingsRK5Ust1'), ('TfrmSubSettingsRK5Ust2')),
+     tab(t, ru, en, ua) AS (VALUES
+        ('tsMTZ1', 'МТЗ 1', 'MTZ 1', 'МСЗ 1'), ('tsMTZ2', 'МТЗ 2', 'MTZ 2', 'МСЗ 2'),
+        ('tsMTZ3', 'МТЗ 3', 'MTZ 3', 'МСЗ 3'), ('tsMTZ4', 'МТЗ 4', 'MTZ 4', 'МСЗ 4'),
+        ('tsZNZ1', 'ЗНЗ 1', 'ZNZ 1', 'ЗНЗ 1'), ('tsZNZ2', 'ЗНЗ 2', 'ZNZ 2', 'ЗНЗ 2'),
+        ('tsOBR1', 'ОБР 1', 'OBR 1', 'ОБР 1'), ('tsOBR2', 'ОБР 2', 'OBR 2', 'ОБР 2'),
+        ('tsZMN1', 'ЗМН 1', 'ZMN 1', 'ЗМН 1'), ('tsZMN2', 'ЗМН 2', 'ZMN 2', 'ЗМН 2'),
+        ('tsZPN1', 'ЗПН 1', 'ZPN 1', 'ЗПН 1'), ('tsZPN2', 'ЗПН 2', 'ZPN 2', 'ЗПН 2'),
+        ('tsAPV1', 'АПВ 1', 'APV 1', 'АПВ 1'), ('tsAPV2', 'АПВ 2', 'APV 2', 'АПВ 2'),
+        ('tsUROV1', 'УРОВ', 'UROV', 'ПРВВ'))
+SELECT w, t, 'Caption', ru, en, ua FROM win, tab;
+
 -- The ZMN, ZPN, APV and UROV stages: for setting group g (1, 2) register <stage>_g_<name> at
 -- 4096*g + 0x100 + 32*k + position, k = 0 ZMN1, 1 ZMN2, 2 ZPN1, 3 ZPN2, 4 APV1, 5 APV2, 6 UROV1.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)

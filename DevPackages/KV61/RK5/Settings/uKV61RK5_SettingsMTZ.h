@@ -2,41 +2,30 @@
 
 // The MTZ stage pages: one design over stage (1-4) and setting group (1, 2). Six groups in two columns:
 // the stage's main settings, the breaker failure, bus protection and trip relays, the input blocking and
-// the direction, whose circle shows the operating sector while the two angles are typed.
+// the direction with its circle.
 
 #include "Controls.h"
-#include "uKV61RK5_StageFrame.h"
+#include "uKV61RK5_DirStageFrame.h"
 
-class TKVSpinEditRK5;
-
-class TfrmSettingsMTZ : public TKV61RK5_StageFrame
+class TfrmSettingsMTZ : public TKV61RK5_DirStageFrame
 {
     Q_OBJECT
 public:
     TfrmSettingsMTZ(int Stage, int Group, QObject* AOwner = nullptr);
     ~TfrmSettingsMTZ() override;
 
-    // The register-name prefix of the page: MTZ<stage>_<group>_.
-    QString Prefix() const { return fPrefix; }
     static const TStageFamily& Family();
 
-    void FirstActive() override;
-    void DBLetterReadAllRegs(TMBLetter* Sender) override;
     // Enter in a spin edit: the value into its range, then save and read again (first stage, first group).
     void FormKeyPress(QObject* Sender, TKeyCode& Key, TShiftState Shift);
 
 protected:
+    const TStageFamily& StageFamily() const override { return Family(); }
+    // Room below the main settings for the circle beside them.
+    int Group1Height(int ContentHeight) const override { return ContentHeight + 80; }
+    TKeyEvent KeyHandler() override;
     // Only the first stage of the first group saves on Enter.
     virtual bool SavesOnEnter() const { return false; }
-
-private:
-    void Add_MTZ_Objects();
-    void FillDiagCircles();
-    void UpdateDiagCircleEvent(QObject* Sender);
-    void AddCircleGroup(TGroupBox* Group6, int H1, int W2);
-    TKVSpinEditRK5* AngleEdit(TWinControl* Below, const QString& Name) const;
-
-    QString fPrefix;
 };
 
 class TfrmSettingsMTZ1_1 : public TfrmSettingsMTZ
