@@ -406,5 +406,22 @@ INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES
     (348, 'Сохр. в устройство', 0, 0, 'Збер. у пристрій', 'Save to device'),
     (349, 'Узел', 0, 0, 'Вузол', 'Node');
 
+-- The status-bar and progress texts of the device windows and of the event data window.
+INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES
+    (350, 'Загрузки: *', 0, 0, 'Завантаження: *', 'Loads: *'),
+    (351, 'Загрузка уставок...', 0, 0, 'Завантаження уставок...', 'Loading settings...'),
+    (352, 'Масштаб: %d %', 0, 0, 'Масштаб: %d %', 'Scale: %d %'),
+    (353, 'Старое состояние', 0, 0, 'Старий стан', 'Old state'),
+    (354, 'Новое состояние', 0, 0, 'Новий стан', 'New state'),
+    (355, 'Код: *', 0, 0, 'Код: *', 'Code: *'),
+    (356, 'Индекс: *', 0, 0, 'Індекс: *', 'Index: *'),
+    (357, 'Размер: *', 0, 0, 'Розмір: *', 'Size: *'),
+    (358, 'Текущий: Чтение точек CPU', 0, 0, 'Поточний: читання точок CPU', 'Current: reading CPU points'),
+    (359, 'Текущий: Чтение точек AI', 0, 0, 'Поточний: читання точок AI', 'Current: reading AI points'),
+    (360, 'Чтение коэф. AI: * с', 0, 0, 'Читання коеф. AI: * с', 'AI coefficients read: * s'),
+    (361, 'Чтение точек CPU: * с', 0, 0, 'Читання точок CPU: * с', 'CPU points read: * s'),
+    (362, 'Запись точек AI: * с', 0, 0, 'Запис точок AI: * с', 'AI points written: * s'),
+    (363, 'Время записи: %.2f с', 0, 0, 'Час запису: %.2f с', 'Write time: %.2f s');
+
 COMMIT;
 VACUUM;

@@ -327,7 +327,7 @@ void TKV61G_MainForm::LoadFromIniList(const QStringList& List, const QString& Fi
             if (self) self->OnApplyFailEvent();
         };
     NotFoundRegNames.clear();
-    if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(QStringLiteral("Загрузка уставок..."));
+    if (TStatusPanel* p = sbStatus->Panel(1)) p->SetText(KV61RT::CommonLangValue(QStringLiteral("Загрузка уставок...")));
 
     QStringList names;
     const QHash<QString, QStringList> sections = KV61RT::SplitIniSections(List, names);
@@ -471,7 +471,9 @@ void TKV61G_MainForm::OnLoadSettingsEvent()
     const int total = qMax(fLoadCountTotal, 1);
     const double done = double(total - fLoadSettingsCount) / total;
     const double elapsed = ElapseCounter->RunElapsedTime();
-    SetStatusStrings({QString::asprintf("Загрузки: %d", fLoadSettingsCount)}, 1);
+    SetStatusStrings(
+        {KV61RT::FormatLangValue(QStringLiteral("Загрузки: *"), QStringLiteral("%d"), {fLoadSettingsCount})},
+        1);
     if (done > 0) SetRemainedTime(elapsed / done - elapsed);
     // The next load starts from the event loop, so a cancel pressed in between is seen.
     QPointer<TKV61G_MainForm> self(this);

@@ -587,7 +587,8 @@ void TKV61RT_MainForm::OnLoadSettingsEvent()
         ShowCancelWindow(ApplyDataCaption.isEmpty() ? Caption() : ApplyDataCaption,
                          Forms_Files_impl::LangText(QStringLiteral("MainProg"), QStringLiteral("CancelCaption")),
                          cancel, true);
-    SetStatusStrings({QString::asprintf("Загрузки: %d", fLoadSettingsCount)}, 1);
+    SetStatusStrings(
+        {FormatLangValue(QStringLiteral("Загрузки: *"), QStringLiteral("%d"), {fLoadSettingsCount})}, 1);
     if (done > 0) SetRemainedTime(elapsed / done - elapsed);
     // The next load runs from the event loop, so the cancel button can be pressed in between.
     QPointer<TKV61RT_MainForm> self(this);

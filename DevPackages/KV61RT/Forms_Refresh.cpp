@@ -212,7 +212,7 @@ void TKV61RT_MainForm::SetScaleFactor(double Value)
 {
     if (Value <= 0) return;
     const QString text = CtlCaption(QStringLiteral("mnuScaleFactor"), QStringLiteral("Caption"),
-                                    QStringLiteral("Масштаб: %d %"));
+                                    CommonLangValue(QStringLiteral("Масштаб: %d %")));
     fMenus.value(QStringLiteral("mnuScaleFactor"))
         ->SetCaption(text.contains(QLatin1String("%d"))
                          ? QString(text).replace(QLatin1String("%d"), QString::number(qRound(Value * 100)))

@@ -11,6 +11,7 @@
 #include "KV61RT/EventExtraData.h"
 #include "KV61RT/Forms/Pages/Grids.h"
 #include "KV61RT/Forms/Pages/TreeGrid.h"
+#include "KV61RT/Lib/Common.h"
 #include "KV61RT/Lib/RegInfo/Cluster.h"
 #include "KV61RT/Lib/RegInfo/Exceptions.h"
 #include "TStrings.h"
@@ -64,9 +65,11 @@ TfrmKV61RT_AddData::TfrmKV61RT_AddData(QObject* AOwner, const QList<quint8>& Hid
     Splitter1->SetAlign(alLeft);
     Splitter1->SetLeft(351);
     pnlNewState = NewPanel(this, this, QStringLiteral("pnlNewState"), alClient, QString());
-    NewPanel(this, pnlOldState, QStringLiteral("pnlOldStateTitle"), alTop, QStringLiteral("Старое состояние"))
+    NewPanel(this, pnlOldState, QStringLiteral("pnlOldStateTitle"), alTop,
+             CommonLangValue(QStringLiteral("Старое состояние")))
         ->SetHeight(22);
-    NewPanel(this, pnlNewState, QStringLiteral("pnlNewStateTitle"), alTop, QStringLiteral("Новое состояние"))
+    NewPanel(this, pnlNewState, QStringLiteral("pnlNewStateTitle"), alTop,
+             CommonLangValue(QStringLiteral("Новое состояние")))
         ->SetHeight(22);
     fOldBody = NewPanel(this, pnlOldState, QStringLiteral("pnlOldStateBody"), alClient, QString());
     fNewBody = NewPanel(this, pnlNewState, QStringLiteral("pnlNewStateBody"), alClient, QString());
@@ -118,8 +121,9 @@ void TfrmKV61RT_AddData::ClearAddData()
 void TfrmKV61RT_AddData::ShowAddData(int& DataLength, const quint8* Src, int Count, int Code, int Key)
 {
     fSrcCode = Code;
-    sbStatus->Panel(0)->SetText(QStringLiteral("Код: %1").arg(Code));
-    sbStatus->Panel(2)->SetText(QStringLiteral("Индекс: %1").arg(Key + 1));
+    sbStatus->Panel(0)->SetText(FormatLangValue(QStringLiteral("Код: *"), QStringLiteral("%d"), {Code}));
+    sbStatus->Panel(2)->SetText(
+        FormatLangValue(QStringLiteral("Индекс: *"), QStringLiteral("%d"), {Key + 1}));
     ClearAddData();
     DataLength = 0;
     if (!ExtraKeys.contains(Code) || !fMap) return;
@@ -167,7 +171,8 @@ bool TfrmKV61RT_AddData::ShowState(bool NewData, const quint8* Src, int Count, c
         return false;
     image.replace(rec.Offset, rec.Size, reinterpret_cast<const char*>(Src + from), rec.Size);
     Root->Data()->SetDataAr(image);
-    sbStatus->Panel(1)->SetText(QStringLiteral("Размер: %1").arg(rec.Size));
+    sbStatus->Panel(1)->SetText(
+        FormatLangValue(QStringLiteral("Размер: *"), QStringLiteral("%d"), {rec.Size}));
 
     TPanel* body = StateBody(NewData);
     auto* tg = new TfrmTreeGridBig(this);

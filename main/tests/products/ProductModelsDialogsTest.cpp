@@ -1,7 +1,8 @@
-// The message boxes and dialogs the model windows' pages raise speak the program's language: every Russian
-// text the two model packages hand to the language function has its English and Ukrainian texts in the
-// shipped language database, no box or dialog of theirs is given a Russian text past it, and a few
-// representative boxes and dialogs, raised in English and in Ukrainian, show the texts of that language.
+// The message boxes, dialogs and status texts the model windows' pages show speak the program's language:
+// every Russian text the two model packages hand to the language function has its English and Ukrainian
+// texts in the shipped language database, no box, dialog or status bar of theirs is given a Russian text past
+// it, and a few representative boxes, dialogs and status lines, raised in English and in Ukrainian, show the
+// texts of that language.
 
 #include "ProductModelsAccess.h"
 #include "ProductModelsLanguage.h"
@@ -127,12 +128,19 @@ QList<std::pair<qsizetype, qsizetype>> CallSpans(const QString& S, const QString
     return spans;
 }
 
-const QString cLangCalls = QStringLiteral("CommonLangValue|FormatLangValue|CommonLangFunc");
+// The language function, and the pages' time line that hands its text to it.
+const QString cLangCalls = QStringLiteral("CommonLangValue|FormatLangValue|CommonLangFunc|ShowSavingTime");
 // The boxes, input dialogs and file dialogs the pages raise, and the message fields they show later.
 const QString cDialogCalls = QStringLiteral(
     "ShowErrorDialog|ShowInfoDialog|ShowWarningDialog|ShowYesNoQuestionDialog|ShowYesNoCancelDialog|"
     "MessageBox|InputInteger|InputQuery|ShowStrQueryDialog|QueryOkCancelHelpReply|ShowCancelWindow|"
     "ViewListAsText|InitFileSettingsDialog|ChooseExportFile|SetFilter|SetTitle");
+// The status bars, the cancel window's status, the scale menu's default caption and the event data window's
+// state titles.
+const QString cStatusCalls = QStringLiteral("SetStatusStrings|CtlCaption|NewPanel");
+// A status panel's text: "Panel(n)->SetText(...)", or a statement that takes a "TStatusPanel*" first.
+const QRegularExpression cStatusPanel(
+    QStringLiteral("->\\s*Panel\\s*\\([^()]*\\)\\s*->\\s*SetText\\s*\\(|\\bTStatusPanel\\s*\\*"));
 const QRegularExpression
     cMessageFields(QStringLiteral("\\b(ApplyDataMessage|ApplyDataCaption|CustomMessage)\\s*=[^=]"));
 
@@ -208,10 +216,14 @@ TEST(ProductModelsDialogs, EveryRussianMessageTextOfThePackagesIsTranslated)
     EXPECT_GT(passed, 100);
     EXPECT_TRUE(untranslated.isEmpty()) << qPrintable(untranslated.join(u'\n'));
 
-    // No box, dialog or message field is given a Russian text past the language function.
+    // No box, dialog, message field or status text is given a Russian text past the language function.
     QStringList bare;
     for (const TSourceFile& f : files) {
-        QList<std::pair<qsizetype, qsizetype>> spans = CallSpans(f.Code, cDialogCalls);
+        QList<std::pair<qsizetype, qsizetype>> spans = CallSpans(f.Code, cDialogCalls + u'|' + cStatusCalls);
+        for (auto it = cStatusPanel.globalMatch(f.Code); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            spans.append({m.capturedStart(), f.Code.indexOf(u';', m.capturedEnd())});
+        }
         for (auto it = cMessageFields.globalMatch(f.Code); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             spans.append({m.capturedEnd() - 1, f.Code.indexOf(u';', m.capturedEnd())});
@@ -262,6 +274,7 @@ struct TDialogTexts
     const char* RowCaption;
     const char* RowError;
     const char* LogsCleared;
+    const char* ReadTime; // the fault log's status line once read; the seconds follow
 };
 
 // Clicks a menu command of the window with the file dialog answered by File; the dialog's title and filter.
@@ -342,6 +355,11 @@ template <class Base> void TDialogWalk<Base>::WalkDialogs(const ProductModelsDia
         ASSERT_NE(page, nullptr);
         page->btnReadRecords->Click();
         ASSERT_TRUE(scantest::WaitFor(5000, [&] { return page->lvRecList->rowCount() > 1; }));
+        TStatusPanel* status = page->sbStatus->Panel(1);
+        ASSERT_NE(status, nullptr);
+        EXPECT_TRUE(scantest::WaitFor(5000, [&] {
+            return status->Text().startsWith(QString::fromUtf8(Want.ReadTime));
+        })) << qPrintable(status->Text());
         QString caption;
         WhenModal<TfmBaseInputQuery>([&caption](TfmBaseInputQuery* F) {
             caption = F->Caption();
@@ -400,7 +418,7 @@ TEST_F(ProductModelsDialogsEnglish, PageBoxesAndDialogsAreEnglish)
     WalkDialogs({"Save settings as...", "Settings (*.set)|*.set", "Saving the device settings",
                  "Device settings saved to the file 'jr6.set'", "Loading the device settings",
                  "Device settings loaded from the file 'jr6.set'.\rLoad time ", "Table row selection",
-                 "Row selection error", "All logs cleared"});
+                 "Row selection error", "All logs cleared", "Read time: "});
 }
 
 TEST_F(ProductModelsDialogsUkrainian, PageBoxesAndDialogsAreUkrainian)
@@ -408,5 +426,5 @@ TEST_F(ProductModelsDialogsUkrainian, PageBoxesAndDialogsAreUkrainian)
     WalkDialogs({"Зберегти налаштування як...", "Уставки (*.set)|*.set", "Збереження уставок пристрою",
                  "Уставки пристрою збережено у файл 'jr6.set'", "Завантаження уставок пристрою",
                  "Уставки пристрою завантажено з файлу 'jr6.set'.\rЧас завантаження ", "Вибір рядка таблиці",
-                 "Помилка вибору рядка", "Усі журнали очищено"});
+                 "Помилка вибору рядка", "Усі журнали очищено", "Час читання: "});
 }

@@ -364,7 +364,7 @@ void TKV61RT_LogPage::PrepareReading()
     fTimeCounter->Start();
     if (TStatusPanel* p = sbStatus->Panel(1))
         p->SetText(fVariant.FixedTexts
-                       ? QStringLiteral("Чтение данных...")
+                       ? CommonLangValue(QStringLiteral("Чтение данных")) + QStringLiteral("...")
                        : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
                              QStringLiteral("..."));
     if (TStatusPanel* p = sbStatus->Panel(2)) p->SetText(QString());
@@ -765,11 +765,10 @@ void TKV61RT_LogPage::RestoreGUI()
     ProgressUpdater->Stop();
     const double seconds = fTimeCounter->Stop();
     if (TStatusPanel* p = sbStatus->Panel(1))
-        p->SetText(fVariant.FixedTexts
-                       ? QStringLiteral("Время чтения: ") + QString::asprintf("%.2f", seconds) +
-                             QStringLiteral(" с")
-                       : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Время чтения: * с"))
-                             .replace(u'*', QString::asprintf("%.2f", seconds)));
+        p->SetText((fVariant.FixedTexts
+                        ? CommonLangValue(QStringLiteral("Время чтения: * с"))
+                        : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Время чтения: * с")))
+                       .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
 void TKV61RT_LogPage::DisableGUI()

@@ -293,8 +293,8 @@ void TKV61RT_LogOscilPage::SaveComTradeFiles(const QString& FileName)
         throw Exception(QStringLiteral("Failed to write file: ") + WithoutExt(FileName) +
                         QStringLiteral(".cfg/.dat"));
     TimeCounter()->SetTimeMark(false);
-    // The KV61G build shows its own fixed text, whatever the language tables hold.
-    const QString fixed = QStringLiteral("Время записи: %.2f с");
+    // The KV61G build shows its own fixed text, whatever the model's language tables hold.
+    const QString fixed = CommonLangValue(QStringLiteral("Время записи: %.2f с"));
     QString format = fVariant.FixedTexts
                          ? fixed
                          : GetLangStrValue(QStringLiteral("SavingTime"), QStringLiteral("Message"));

@@ -387,7 +387,7 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
     TimeCounter()->Start();
     if (TStatusPanel* p = sbStatus->Panel(1))
         p->SetText(fVariant.FixedTexts
-                       ? QStringLiteral("Чтение данных...")
+                       ? CommonLangValue(QStringLiteral("Чтение данных")) + QStringLiteral("...")
                        : CommonLangFunc(QStringLiteral("Caption"), QStringLiteral("Чтение данных")) +
                              QStringLiteral("..."));
     fPlan = TKV61RT_OscReadPlan();
@@ -428,7 +428,8 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
                                         if (!self || !Sender) return;
                                         self->ShowSavingTime(1, QStringLiteral("Чтение коэф. AI: * с"));
                                         if (TStatusPanel* p = self->sbStatus->Panel(2))
-                                            p->SetText(QStringLiteral("Текущий: Чтение точек CPU"));
+                                            p->SetText(
+                                                CommonLangValue(QStringLiteral("Текущий: Чтение точек CPU")));
                                     }),
           "AIReadCoefs");
     named(proxy->AddQueueModBusInfo(0x44, 0, fPlan.CPUDataSize, MaxBufSize(), fRing, fOscDataIndex,
@@ -437,7 +438,8 @@ void TKV61RT_LogOscilPage::GetAICoefsAndPointsInQueue(int Row)
                                         if (!self || !Sender) return;
                                         self->ShowSavingTime(1, QStringLiteral("Чтение точек CPU: * с"));
                                         if (TStatusPanel* p = self->sbStatus->Panel(2))
-                                            p->SetText(QStringLiteral("Текущий: Чтение точек AI"));
+                                            p->SetText(
+                                                CommonLangValue(QStringLiteral("Текущий: Чтение точек AI")));
                                     }),
           "ReadCPUPoints - 1");
     const auto done = [self](TObject* Sender) {

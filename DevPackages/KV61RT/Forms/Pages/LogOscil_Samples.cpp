@@ -40,8 +40,9 @@ void TKV61RT_LogOscilPage::ShowSavingTime(int Panel, const QString& Text)
     TimeCounter()->SetTimeMark(false);
     const double seconds = TimeCounter()->TimeMark;
     if (TStatusPanel* p = sbStatus->Panel(Panel))
-        p->SetText((fVariant.FixedTexts ? QString(Text) : CommonLangFunc(QStringLiteral("Caption"), Text))
-                       .replace(u'*', QString::asprintf("%.2f", seconds)));
+        p->SetText(
+            (fVariant.FixedTexts ? CommonLangValue(Text) : CommonLangFunc(QStringLiteral("Caption"), Text))
+                .replace(u'*', QString::asprintf("%.2f", seconds)));
 }
 
 void TKV61RT_LogOscilPage::ReadEmulatedAIPoints()
@@ -52,7 +53,8 @@ void TKV61RT_LogOscilPage::ReadEmulatedAIPoints()
     if (coefs.size() == fAICoefs->size()) *fAICoefs = coefs;
     // The CPU point ring from the emulated memory of the points area.
     if (fDataCluster && !fRing->isEmpty())
-        fMap->ReadClusterDataDef(fDataCluster, reinterpret_cast<quint8*>(fRing->data()), 0, int(fRing->size()), {});
+        fMap->ReadClusterDataDef(fDataCluster, reinterpret_cast<quint8*>(fRing->data()), 0,
+                                 int(fRing->size()), {});
     // The AI stream of the oscillogram: the emulated relay keeps the first block of every header slot; the
     // points after it never come and stay 0xFF, which the files show as empty samples.
     const int block = fChVars ? fChVars->GetAIBlockSize() : 0;
