@@ -1,7 +1,7 @@
 // A KV61 database tree page of 40 pages with 25 spin edits each, over a copy of the family's test model
 // grown by 1 000 number registers, on an emulated device. Targets: Init and the first activation up to the
 // end of the first full read under 500 ms; a page switch (change events, save status, the page's read)
-// under 30 ms.
+// under 30 ms. The frame's construction is timed apart.
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
@@ -150,8 +150,11 @@ void BM_KV61DBTreePageFirstRead(benchmark::State& state)
     TForm window;
     window.SetBounds(0, 0, 741, 477);
     for (auto _ : state) {
+        // Building the frame's 1 000 controls is measured on its own (BM_KV61DBTreePageBuild).
+        state.PauseTiming();
         auto page = std::make_unique<TBenchPage>(&window);
         page->SetParent(&window);
+        state.ResumeTiming();
         page->Init(program.Info.get());
         page->FirstActive();
         page->KVUpdate();
@@ -162,6 +165,22 @@ void BM_KV61DBTreePageFirstRead(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KV61DBTreePageFirstRead)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The frame's construction: its pages and spin edits, before Init.
+void BM_KV61DBTreePageBuild(benchmark::State& state)
+{
+    TBenchProgram program;
+    TForm window;
+    window.SetBounds(0, 0, 741, 477);
+    for (auto _ : state) {
+        auto page = std::make_unique<TBenchPage>(&window);
+        page->SetParent(&window);
+        state.PauseTiming();
+        page.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_KV61DBTreePageBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_KV61DBTreePageSwitch(benchmark::State& state)
 {

@@ -208,50 +208,60 @@ void TJvSpinEdit::SetValueType(TValueType value)
     fApplying = false;
 }
 
+// A setter that keeps its setting changes nothing: the boxes already hold it, and a number field that
+// takes its register's type with every value would otherwise rebuild both boxes several times per value.
 void TJvSpinEdit::SetMinValue(double value)
 {
+    if (fMinValue == value) return;
     fMinValue = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetMaxValue(double value)
 {
+    if (fMaxValue == value) return;
     fMaxValue = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetCheckMinValue(bool value)
 {
+    if (fCheckMinValue == value) return;
     fCheckMinValue = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetCheckMaxValue(bool value)
 {
+    if (fCheckMaxValue == value) return;
     fCheckMaxValue = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetIncrement(double value)
 {
+    if (fIncrement == value) return;
     fIncrement = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetDecimal(int value)
 {
+    if (fDecimal == value) return;
     fDecimal = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetMaxLength(int value)
 {
+    if (fMaxLength == value) return;
     fMaxLength = value;
     ApplySettings();
 }
 
 void TJvSpinEdit::SetReadOnly(bool value)
 {
+    if (fReadOnly == value) return;
     fReadOnly = value;
     ApplySettings();
 }

@@ -143,20 +143,47 @@ private:
 
 void TKVControlList::Add(QObject* Control)
 {
-    if (AutoFillOf(Control)) fItems.append(Control);
+    if (IMBAutoFill* fill = AutoFillOf(Control)) fItems.append({Control, fill, Control->metaObject()});
 }
 
 void TKVControlList::Remove(QObject* Control)
 {
-    fItems.removeIf([Control](const QPointer<QObject>& p) { return !p || p.data() == Control; });
+    fItems.removeIf([Control](const TEntry& e) { return !e.Control || e.Control.data() == Control; });
 }
 
 QList<QObject*> TKVControlList::Items() const
 {
     QList<QObject*> r;
     r.reserve(fItems.size());
-    for (const auto& p : fItems)
-        if (p) r.append(p.data());
+    for (const TEntry& e : fItems)
+        if (e.Control) r.append(e.Control.data());
+    return r;
+}
+
+IMBAutoFill* TKVControlList::FillOf(const TEntry& Entry)
+{
+    QObject* control = Entry.Control.data();
+    if (!control) return nullptr;
+    return control->metaObject() == Entry.Meta ? Entry.Fill : AutoFillOf(control);
+}
+
+QList<QPointer<QObject>> TKVControlList::ControlsShowing(const QString& RegName) const
+{
+    QList<QPointer<QObject>> r;
+    for (const TEntry& e : fItems) {
+        const IMBAutoFill* fill = FillOf(e);
+        if (!fill) continue;
+        const QString names = fill->MBRegNames();
+        for (qsizetype from = 0; from <= names.size();) {
+            qsizetype to = names.indexOf(QLatin1Char(','), from);
+            if (to < 0) to = names.size();
+            if (QStringView(names).sliced(from, to - from) == RegName) {
+                r.append(e.Control);
+                break;
+            }
+            from = to + 1;
+        }
+    }
     return r;
 }
 
@@ -180,14 +207,9 @@ void TMBLetterAutoFill::RegDataChange(TMBReg* Reg)
     QPointer<TMBLetterAutoFill> self(this);
     // A control's new value may free other bound controls (a page that closes), so each one is
     // checked before it is told.
-    const QList<QObject*> controls = fControlList.Items();
-    const QList<QPointer<QObject>> guarded(controls.cbegin(), controls.cend());
-    for (const QPointer<QObject>& control : guarded) {
+    for (const QPointer<QObject>& control : fControlList.ControlsShowing(Reg->Name())) {
         if (!self) return;
-        IMBAutoFill* fill = AutoFillOf(control);
-        if (!fill) continue;
-        const QStringList names = fill->MBRegNames().split(QLatin1Char(','));
-        if (names.contains(Reg->Name())) fill->SetRegValue(*Reg);
+        if (IMBAutoFill* fill = AutoFillOf(control)) fill->SetRegValue(*Reg);
     }
 }
 
@@ -399,11 +421,8 @@ void TDBMBRegsAutoFill::GetRegInfoWithOutType(TMBReg* Reg, bool& Done)
 
 void TDBMBRegsAutoFill::NotifyTypeInfo(const TMBReg* Reg)
 {
-    for (QObject* control : fControlList.Items()) {
-        IMBAutoFill* fill = AutoFillOf(control);
-        if (fill && fill->MBRegNames().split(QLatin1Char(',')).contains(Reg->Name()))
-            fill->SetRegTypeInfo(*Reg);
-    }
+    for (const QPointer<QObject>& control : fControlList.ControlsShowing(Reg->Name()))
+        if (IMBAutoFill* fill = AutoFillOf(control)) fill->SetRegTypeInfo(*Reg);
 }
 
 void TDBMBRegsAutoFill::FillRegInfoFromName(TMBReg* Reg, bool WithType)

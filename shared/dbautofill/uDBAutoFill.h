@@ -2,6 +2,7 @@
 
 #include "TFDConnection.h"
 #include "TMBRegsAutoFill.h"
+#include "uMBAutoFillIntf.h"
 #include "uMBLetters.h"
 
 #include <QList>
@@ -36,9 +37,23 @@ public:
     void Clear() { fItems.clear(); }
     // The live controls, in order.
     QList<QObject*> Items() const;
+    // The live controls whose names (MBRegNames) include RegName, in order. Each name is compared in
+    // place: a group tells its controls about every register it reads, so this runs registers x controls
+    // times and must not build lists.
+    QList<QPointer<QObject>> ControlsShowing(const QString& RegName) const;
 
 private:
-    QList<QPointer<QObject>> fItems;
+    struct TEntry
+    {
+        QPointer<QObject> Control;
+        // The control's interface and class when it was bound: the cast is only repeated when the class
+        // differs, as it does while the control is being destroyed.
+        IMBAutoFill* Fill = nullptr;
+        const QMetaObject* Meta = nullptr;
+    };
+    static IMBAutoFill* FillOf(const TEntry& Entry);
+
+    QList<TEntry> fItems;
 };
 
 // A register group that hands every register whose data changed to the controls bound to it.

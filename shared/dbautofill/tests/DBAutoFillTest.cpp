@@ -428,6 +428,40 @@ TEST_F(DBAutoFill, ControlFreedByAnotherControlsValueIsSkipped)
     EXPECT_EQ(group.ControlList().Items().size(), 1);
 }
 
+TEST_F(DBAutoFill, ControlsAreFoundByWholeNamesInTheirCurrentList)
+{
+    TRecordingControl pair(QStringLiteral("NUM_RANGE,LIST_MODE"));
+    TRecordingControl single(QStringLiteral("LIST"));
+    TRecordingControl later(QStringLiteral("NUM_STEP"));
+    TKVControlList list;
+    for (QObject* control : {static_cast<QObject*>(&pair), static_cast<QObject*>(&single),
+                             static_cast<QObject*>(&later)})
+        list.Add(control);
+    later.names = QStringLiteral("LIST_MODE,NUM_STEP"); // renamed after binding
+
+    const auto found = [&](const char* Name) {
+        QList<QObject*> r;
+        for (const QPointer<QObject>& c : list.ControlsShowing(QString::fromLatin1(Name)))
+            r.append(c.data());
+        return r;
+    };
+    const struct
+    {
+        const char* name;
+        QList<QObject*> controls;
+    } cases[] = {
+        {"NUM_RANGE", {&pair}},
+        {"LIST_MODE", {&pair, &later}},
+        {"LIST", {&single}},
+        {"NUM_STEP", {&later}},
+        {"MODE", {}},
+        {"NUM_RANGE,LIST_MODE", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(found(c.name), c.controls) << c.name;
+}
+
 TEST_F(DBAutoFill, FillPreparesEachStatementOnce)
 {
     QStringList sent;
