@@ -17,6 +17,7 @@
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
@@ -255,7 +256,14 @@ TEST_F(KV61DBTreePageProgram, OverTheLineThePageReadsWritesOnlyTheChangeAndTells
         << fSlave.RelaySimLog().join('\n').toStdString();
     Main()->removeEventFilter(&counter);
     EXPECT_TRUE(WaitFor(5000, [&] { return info->SubStation() == QStringLiteral("ПС Южная"); }));
-    EXPECT_EQ(frmMBError(), nullptr);
+    if (TfrmMBError* errors = frmMBError()) {
+        QStringList lines;
+        for (int i = 0; i < errors->mm->Lines()->Count(); ++i)
+            lines << errors->mm->Lines()->Strings(i);
+        ADD_FAILURE() << "line errors:\n"
+                      << lines.join('\n').toStdString() << '\n'
+                      << fSlave.RelaySimLog().join('\n').toStdString();
+    }
     EXPECT_TRUE(Boxes().empty());
     Grab("kv61-settings-pty.png");
 }
