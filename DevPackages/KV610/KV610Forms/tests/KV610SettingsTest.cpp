@@ -4,6 +4,7 @@
 #include "KV610Model.h"
 
 #include "Buttons.h"
+#include "Classes.h"
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -142,8 +143,9 @@ protected:
         rows->First();
         return rows->Fields(0)->Value().toByteArray();
     }
-    // An overcurrent channel with its page, bound to group 1 and activated.
-    TfrmKV610TestMTZ_SettingsChanel* Mtz(QObject* Owner, TKV610_RootInfo& Info, int Groups = 2)
+    // An overcurrent channel with its page, bound to group 1 and activated. Only a component owner frees
+    // a control: with a plain QObject as owner the channel and its page would outlive the test.
+    TfrmKV610TestMTZ_SettingsChanel* Mtz(TComponent* Owner, TKV610_RootInfo& Info, int Groups = 2)
     {
         auto* chanel = new TfrmKV610TestMTZ_SettingsChanel(Owner);
         auto* page = new TfrmKV610TestMTZ_SettingsPage(Owner);
@@ -192,7 +194,7 @@ TEST_F(KV610Settings, StageTabsAndOneFilledModulePerGroupAndStageBoundToTheCurre
 {
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
 
     ASSERT_EQ(chanel->pgc->PageCount(), 2);
@@ -246,7 +248,7 @@ TEST_F(KV610Settings, AStageCopyWritesExactlyTheChosenTargets)
 {
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
     struct Case
     {
@@ -294,7 +296,7 @@ TEST_F(KV610Settings, ACopyGoesByRegisterNameAndNamesWhatTheModelLacks)
     Run(Model(), "DELETE FROM AddressMap WHERE Name = 'UST_GRP01_MTZ2_I'");
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
     Tdm* source = chanel->DMOf(0, 0);
     ASSERT_EQ(chanel->DMOf(0, 1)->DBLetter->Regs()->Count(), 1);
@@ -317,7 +319,7 @@ TEST_F(KV610Settings, TheCopyButtonAsksConfirmsAccessAndSaving)
 {
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
     TfrmSettingsPage* page = PageOf(chanel);
     TScopedRecordingMessageBoxes boxes;
@@ -379,7 +381,7 @@ TEST_F(KV610Settings, TheCopyButtonAsksConfirmsAccessAndSaving)
 
     // Without a password object the click is refused.
     auto* bare = new TMaskChanel;
-    bare->setParent(&owner);
+    owner.InsertComponent(bare);
     bare->Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon(), 1, 1, "!", nullptr);
     EXPECT_THROW(
         {
@@ -397,7 +399,7 @@ TEST_F(KV610Settings, SaveFollowsTheReadsOfTheBoundGroup)
 {
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
     chanel->KVAccess(true);
     TfrmSettingsPage* page = PageOf(chanel);
@@ -704,7 +706,7 @@ TEST_F(KV610Settings, EditorsAreShownAndStackedByMask)
 {
     StartSettingsModel();
     const auto info = Device();
-    QWidget owner;
+    TComponent owner;
     auto* chanel = Mtz(&owner, *info);
     TfrmSettingsPage* page = PageOf(chanel);
     TControl* current = nullptr;
