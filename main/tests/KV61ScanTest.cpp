@@ -8,6 +8,7 @@
 
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TMBRTUConnection.h"
 #include "TStrings.h"
 #include "uKVDevInfo.h"
