@@ -9,6 +9,7 @@
 #include "ComCtrls.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TMBRTUConnection.h"
 #include "TStrings.h"
 #include "uKVDevInfo.h"

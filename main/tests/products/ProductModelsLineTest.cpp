@@ -186,7 +186,7 @@ TEST_F(ProductModelsOverLine, KV61GModelReadsBothGroupsAndListsItsLogs)
     // Both groups' first undervoltage stage as the relay holds them.
     for (const auto& [name, value] : {std::pair{"pSettings_grd_ZN1", "70.0"}, std::pair{"pSettings_grd_ZN2", "70.0"}}) {
         TStringGrid* grid = nullptr;
-        EXPECT_TRUE(scantest::WaitFor(15000, [&] {
+        EXPECT_TRUE(scantest::WaitFor(15000, [&, name = name, value = value] {
             QWidget* page = window ? window->findChild<QWidget*>(QString::fromLatin1(name)) : nullptr;
             grid = page ? page->findChild<TStringGrid*>() : nullptr;
             return grid && grid->DisplayText(1, 1) == QString::fromLatin1(value);

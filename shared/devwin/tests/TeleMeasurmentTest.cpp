@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QListView>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
