@@ -253,6 +253,22 @@ void TfrmKV61_DevMain::RemoveRegsReceiveEvent()
 
 bool TfrmKV61_DevMain::FormCloseQuery()
 {
+    // A close during a save would drop the writes still queued: the window waits for the save to end
+    // and closes then.
+    if (frmMainPgc && frmMainPgc->IsSaving()) {
+        if (!fCloseAfterSave) {
+            fCloseAfterSave = new QTimer(this);
+            fCloseAfterSave->setInterval(50);
+            connect(fCloseAfterSave, &QTimer::timeout, this, [this] {
+                if (frmMainPgc && frmMainPgc->IsSaving()) return;
+                fCloseAfterSave->deleteLater();
+                fCloseAfterSave = nullptr;
+                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+            });
+            fCloseAfterSave->start();
+        }
+        return false;
+    }
     return TBasicLib::KVChangeConfirmWithNeedRead(frmMainPgc.data(), QString(), false);
 }
 

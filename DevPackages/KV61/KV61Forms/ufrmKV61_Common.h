@@ -12,6 +12,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <functional>
 
@@ -137,4 +138,6 @@ private:
     bool fCreated = false;
     bool CommandsReady = false;
     bool fClosed = false;
+    // Polls the page control while a close waits for a running save to end.
+    QPointer<QTimer> fCloseAfterSave;
 };

@@ -126,9 +126,35 @@ void TfrmMain61_Pgc::OnPgc_Change(QObject*)
     ChangePasswordStatus(password);
 }
 
+bool TfrmMain61_Pgc::IsSaving() const
+{
+    const auto pages = findChildren<Tfrm61_DBTreePage*>();
+    for (const Tfrm61_DBTreePage* page : pages)
+        if (page->IsBusy() && !page->DataSaved()) return true;
+    return false;
+}
+
+void TfrmMain61_Pgc::PgcChanging(QObject* Sender, bool& AllowChange)
+{
+    if (!IsSaving()) {
+        TfrmPageControl::PgcChanging(Sender, AllowChange);
+        return;
+    }
+    // The page's change is on its way to the relay: no save question, the tab may change at once.
+    AllowChange = true;
+    for (const TTabChangingEvent& e : OnPgcChanging) {
+        if (e) e(this, AllowChange);
+        if (!AllowChange) return;
+    }
+    if (auto* active = qobject_cast<IKVActive*>(ActivePageControl())) active->KVDeActive();
+}
+
 void TfrmMain61_Pgc::OnPgc_Changing(QObject*, bool& AllowChange)
 {
     AllowChange = true;
+    // The reads of the tab left are dropped so that the new tab reads at once; a running save keeps
+    // its writes and read-back.
+    if (IsSaving()) return;
     if (fInfo && fInfo->Client) fInfo->Client->ClearWaitQueueAllLetters();
 }
 

@@ -43,6 +43,9 @@ public:
     Tfrm61_DBTreePage* GetConfigPage(bool DoActivate);
 
     void RefreshPageControl();
+    // True while a family page of the control writes a save and reads it back: its requests must
+    // reach the relay, or the relay is left half-written.
+    bool IsSaving() const;
     // nullptr for an empty tab; raises for a tab holding something else than a family page.
     TKV61_Password* GetPasswordObj();
     void ChangePasswordStatus(TKV61_Password* Password);
@@ -52,6 +55,9 @@ public:
     void ActionAccessExecute();
     void AddChangeEvents();
     void DelChangeEvents();
+
+protected:
+    void PgcChanging(QObject* Sender, bool& AllowChange) override;
 
 private:
     Tfrm61_DBTreePage* TreePageOn(TTabSheet* Sheet, bool DoActivate);

@@ -19,6 +19,8 @@
 #include "Messages.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TMBClient.h"
+#include "TMBRegs.h"
 #include "TStrings.h"
 #include "ValEdit.h"
 #include "uBaseTextViewer.h"
@@ -30,6 +32,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <memory>
 
 namespace {
@@ -319,6 +323,70 @@ TEST_F(KV61DevMainWindow, TheAccessActionFollowsThePageShownAndVisibleTabsComeFr
     // The hidden tab shown gives way to the first visible one at the next change.
     pgc->RefreshPageControl();
     EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsSetting);
+}
+
+TEST_F(KV61DevMainWindow, ASaveRunningAtATabChangeOrACloseReachesTheRelayAndTheCloseWaitsForIt)
+{
+    TfrmKV61Test_Main* w = Open();
+    w->show();
+    TfrmKV61Test_Pgc* pgc = w->Pgc;
+    // What the emulated relay is written and asked for, in order, and every emptying of the queue.
+    QStringList log;
+    int clears = 0;
+    const TOnEmul set = Info->Client->OnSetEmulData;
+    Info->Client->OnSetEmulData = [&log, set](TMBReg* Reg, TBytes& Data) {
+        log.append("W " + Reg->Name() + ":" +
+                   QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(Data.data()), int(Data.size())).toHex(' ')));
+        if (set) set(Reg, Data);
+    };
+    const TOnEmul get = Info->Client->OnGetEmulData;
+    Info->Client->OnGetEmulData = [&log, get](TMBReg* Reg, TBytes& Data) {
+        log.append("R " + Reg->Name());
+        if (get) get(Reg, Data);
+    };
+    QObject listener;
+    Info->Client->OnClearWaitQueue.Add(&listener, [&clears](QObject*) { ++clears; });
+
+    AnswerPasswords({"0007"});
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+    auto* page = static_cast<TfrmKV61Test_Settings*>(pgc->GetSettingsPage(false));
+    ASSERT_TRUE(SpinUntil([&] { return gPendingAnswers == 0 && !page->IsBusy() && page->I1->Text() == "500"; }, 8000));
+    // Two registers changed and saved; the check comes while their writes are still queued.
+    const auto save = [page](int I1) {
+        page->I1->SetValue(I1);
+        page->Mode->SetItemIndex(page->Mode->ItemIndex() == 0 ? 1 : 0);
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        ASSERT_TRUE(page->IsBusy());
+    };
+    // Both writes, each before the read that checks it.
+    const auto writtenAndReadBack = [&log](const QString& I1) {
+        const qsizetype i1 = log.indexOf("W SET_I1:" + I1);
+        const qsizetype mode = log.indexOf(QRegularExpression("W SET_MODE:.*"));
+        return i1 >= 0 && mode >= 0 && log.indexOf("R SET_I1", i1) > i1 && log.indexOf("R SET_MODE", mode) > mode;
+    };
+
+    log.clear();
+    clears = 0;
+    save(600);
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    EXPECT_EQ(clears, 0);
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy() && page->DataSaved(); }, 5000));
+    EXPECT_TRUE(writtenAndReadBack("02 58")) << log.join('\n').toStdString();
+    EXPECT_EQ(page->I1->Text(), "600");
+    // With no save running a tab change drops the queued reads.
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+    EXPECT_EQ(clears, 1);
+    ASSERT_TRUE(SpinUntil([page] { return !page->IsBusy(); }, 5000));
+
+    log.clear();
+    save(700);
+    w->Close();
+    EXPECT_TRUE(w->isVisible()) << "the close waits for the save";
+    ASSERT_TRUE(SpinUntil([this] { return Window.isNull(); }, 5000)) << "closed once the save ended";
+    EXPECT_TRUE(writtenAndReadBack("02 bc")) << log.join('\n').toStdString();
+    EXPECT_TRUE(Boxes.Requests().empty()) << "no save question after the save";
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
 TEST_F(KV61DevMainWindow, CaptionListsAreForRussianOnly)
