@@ -4,7 +4,7 @@
 #include "ExtCtrls.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
-#include "KV61/KV61Forms/Units/uKV61_SpecDecode.h"
+#include "KV61/KV61Forms/Units/uKV61_TypeCodeDecode.h"
 #include "Menus.h"
 #include "StdCtrls.h"
 #include "TDialogUtils.h"

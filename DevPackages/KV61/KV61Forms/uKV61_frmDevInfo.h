@@ -32,7 +32,7 @@ public:
     TPopupMenu* pmSpec;
     TMenuItem* mnuCopySpecLines;
 
-    // Called with the device object after a specification change (the window refreshes itself).
+    // Called with the device object after a type code change (the window refreshes itself).
     TNotifyEvent OnSetSpecValue;
 
     // Keeps the device object and reads its information registers.

@@ -1,6 +1,6 @@
 #include "uKV61_RK5_frmDevInfo.h"
 
-#include "KV61/KV61Forms/Units/uKV61_SpecDecode.h"
+#include "KV61/KV61Forms/Units/uKV61_TypeCodeDecode.h"
 #include "uBasicLibRK5.h"
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"

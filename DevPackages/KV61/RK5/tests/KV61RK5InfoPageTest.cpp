@@ -3,7 +3,7 @@
 
 #include "RK5StagePageFixture.h"
 
-#include "KV61/KV61Forms/Units/uKV61_SpecDecode.h"
+#include "KV61/KV61Forms/Units/uKV61_TypeCodeDecode.h"
 #include "uKV61_RK5_frmDevInfo.h"
 #include "uKV61_RK5frmInfo.h"
 

@@ -1,4 +1,4 @@
-#include "uKV61_SpecDecode.h"
+#include "uKV61_TypeCodeDecode.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 
