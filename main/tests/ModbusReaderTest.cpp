@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -232,12 +233,10 @@ TEST_F(ModbusReaderLine, DeviceToFileAndToDatabase)
     QFile written(file);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), DeviceCluster());
+    // A late reply on a loaded machine makes the master send a request again: that is no new read.
     const QStringList reads =
-        line.RelaySimLog().filter(QStringLiteral(" request ")).filter(QStringLiteral(" 01 44 "));
-    ASSERT_EQ(reads.size(), 3);
-    EXPECT_TRUE(reads[0].contains(QStringLiteral("01 44 01 00 00 78")));
-    EXPECT_TRUE(reads[1].contains(QStringLiteral("01 44 01 00 78 78")));
-    EXPECT_TRUE(reads[2].contains(QStringLiteral("01 44 01 00 f0 3c")));
+        TPtyModbusSlave::WithoutRetries(line.RelaySimRequests(true)).filter(QRegularExpression(QStringLiteral("^44 ")));
+    EXPECT_EQ(reads, (QStringList{"44 01 00 00 78", "44 01 00 78 78", "44 01 00 F0 3C"}));
 
     const QByteArray shipped = StoredCluster(folders.shipped);
     reader->cmbSaveTo->setCurrentIndex(TModbusReader::stDatabase);
