@@ -81,6 +81,13 @@ protected:
         auto* ts = Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
         return ts ? ts->Caption() : QString();
     }
+    // The main window wide enough for the device window, once the reads have let the window go.
+    void Grab(QWidget* Window, const QString& File)
+    {
+        Main()->resize(1120, 620);
+        WaitFor(3000, [Window] { return Window->isEnabled(); });
+        KeepGrab(Main(), File);
+    }
     QByteArray EmulData(const QString& Reg)
     {
         QDirIterator copies(fData.path(), {QStringLiteral("KV61_RK5.db")}, QDir::Files, QDirIterator::Subdirectories);
@@ -137,7 +144,7 @@ TEST_F(KV61RK5Window, OpensFromTheEmulatedListAndSavesAStageTimeAfterThePassword
         << Text(window, "sedtMTZ1_1_I_Work").toStdString();
     ASSERT_TRUE(WaitFor(3000, [&] { return Edit(window, "sedtMTZ1_1_T_Work") && !Edit(window, "sedtMTZ1_1_T_Work")->ReadOnly(); }));
     EXPECT_EQ(TabCaption(window, "tsMTZ1"), QStringLiteral("МТЗ 1"));
-    KeepGrab(Main(), QStringLiteral("rk5-emul.png"));
+    Grab(window, QStringLiteral("rk5-emul.png"));
 
     SaveTWork(window, 2.5);
     EXPECT_EQ(EmulData(QStringLiteral("MTZ1_1_T_Work")), "00 FA");
@@ -167,7 +174,7 @@ TEST_F(KV61RK5Window, OverTheLineCaptionsFromTheIdentityAndWritesOneStageRegiste
     ASSERT_TRUE(WaitFor(3000, [&] { return !Edit(window, "sedtMTZ1_1_T_Work")->ReadOnly(); }));
     // The reads of the tabs shown end first.
     WaitFor(500, [] { return false; });
-    KeepGrab(Main(), QStringLiteral("rk5-pty.png"));
+    Grab(window, QStringLiteral("rk5-pty.png"));
     const qsizetype before = fSlave.RelaySimRequests().size();
     SaveTWork(window, 2.5);
     ASSERT_TRUE(WaitFor(3000, [&] { return Text(window, "sedtMTZ1_1_T_Work") == QStringLiteral("2.50"); }));

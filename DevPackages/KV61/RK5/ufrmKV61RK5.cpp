@@ -483,12 +483,17 @@ bool TfrmKV61RK5::event(QEvent* e)
 
 void TfrmKV61RK5::RestorePlacement()
 {
-    if (!KV61RK5_ModBusMap) return;
-    const int w = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Width"), -1);
-    const int h = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Height"), -1);
-    if (w < 200 || h < 150 || w > 10000 || h > 10000) return;
-    QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-    host->resize(w, h);
+    // The work area sizes a new sub-window by its contents' hint, which a form of aligned controls does not
+    // give: the window comes back at its stored size, or at its initial client size inside the frame.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* host = sub ? static_cast<QWidget*>(sub) : this;
+    QSize target = sub ? QSize(cClientWidth, cClientHeight) + (sub->size() - size()) : QSize(cClientWidth, cClientHeight);
+    if (KV61RK5_ModBusMap) {
+        const int w = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Width"), -1);
+        const int h = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Height"), -1);
+        if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
+    }
+    host->resize(target);
 }
 
 void TfrmKV61RK5::SavePlacement()
