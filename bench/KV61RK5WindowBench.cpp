@@ -7,6 +7,7 @@
 
 #include "ComCtrls.h"
 #include "Forms.h"
+#include "MessageBoxService.h"
 #include "TKVSpinEdit.h"
 #include "uFrmPageControl.h"
 #include "uKVDevInfo.h"
@@ -80,6 +81,8 @@ bool WaitFor(const std::function<bool()>& Done)
 void BM_KV61RK5WindowOpenClose(benchmark::State& state)
 {
     TBenchProgram program;
+    // No main window with a control bar here: the activation's complaint goes to a box nobody sees.
+    TScopedRecordingMessageBoxes boxes;
     for (auto _ : state) {
         auto* w = new TfrmKV61RK5(nullptr, program.Info.get());
         // Access granted before: the settings tab shows without the password dialog.
