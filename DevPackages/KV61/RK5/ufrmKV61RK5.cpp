@@ -170,6 +170,9 @@ TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
     if (TKVPassword* password = Password()) {
         password->AddPage(frmConfigRK5);
         password->AddPage(frmSettingsRK5);
+        // The device object outlives its windows: access granted in an earlier one holds here too.
+        password->UpdatePageAccessInList();
+        OnAfterPaswordChange(nullptr);
     }
 
     if (info->Emul()) {

@@ -368,6 +368,11 @@ TEST_F(KV61RK5DevMainWindow, ClosingAsksAboutChangesAndLeavesTheDeviceObjectUnwi
     Settle(50);
     EXPECT_TRUE(fMain->UserInfo.isEmpty());
     EXPECT_TRUE(fMain->Area->subWindowList().isEmpty());
+
+    // The access granted stays with the device object: a new window starts with it.
+    TfrmKV61RK5* again = Open();
+    EXPECT_TRUE(again->actAccess->isChecked());
+    EXPECT_TRUE(again->frmSettingsRK5->Access());
 }
 
 // Message 2054 of a real relay's object: the caption again and one message with the object to the main
