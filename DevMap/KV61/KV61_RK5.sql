@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '5', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '6', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -480,5 +480,349 @@ CREATE TABLE BinData (
     Value   BLOB,
     PRIMARY KEY (Section, "Key")
 );
+
+-- The device window: its captions, status bar, menus, settings-file dialogs and errors.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmKV61RK5', 'FormCaption', 'Emul', '@DevName — эмуляция', '@DevName — emulation', '@DevName — емуляція'),
+    ('TfrmKV61RK5', 'ACaption', 'Emul', '@DevName (@Spec) — эмуляция', '@DevName (@Spec) — emulation',
+        '@DevName (@Spec) — емуляція'),
+    ('TfrmKV61RK5', 'sb', 'SpecCaption', 'Спецификация: {Spec}', 'Type code: {Spec}', 'Специфікація: {Spec}'),
+    ('TfrmKV61RK5', 'sb', 'SerialCaption', 'Зав. №: {Serial}', 'Serial No.: {Serial}', 'Зав. №: {Serial}'),
+    ('TfrmKV61RK5', 'sb', 'DevPOVerCaption', 'Версия ПО: {CPU}', 'Firmware: {CPU}', 'Версія ПЗ: {CPU}'),
+    ('TfrmKV61RK5', 'sbCaptAr', 'strItemSB', 'Спецификация|Зав. №|Версия ПО', 'Type code|Serial No.|Firmware',
+        'Специфікація|Зав. №|Версія ПЗ'),
+    ('TfrmKV61RK5', 'mnuAssignSpecValue', 'Caption', 'Назначить спецификацию ...', 'Assign type code ...',
+        'Призначити специфікацію ...'),
+    ('TfrmKV61RK5', 'mmDevName', 'Caption', '@DevName', '@DevName', '@DevName'),
+    ('TfrmKV61RK5', 'mmSaveUstToPC', 'Caption', 'Сохранить все уставки @DevName на ПК',
+        'Save all settings of @DevName to the PC', 'Зберегти всі уставки @DevName на ПК'),
+    ('TfrmKV61RK5', 'mmLoadUstToKV610', 'Caption', 'Записать все уставки с ПК в @DevName',
+        'Write all settings from the PC to @DevName', 'Записати всі уставки з ПК до @DevName'),
+    ('TfrmKV61RK5', 'mmDefaultUstToDev', 'Caption', 'Записать заводские уставки в @DevName',
+        'Write the factory settings to @DevName', 'Записати заводські уставки до @DevName'),
+    ('TfrmKV61RK5', 'mmKalibLog', 'Caption', 'Калибровка логометра', 'Gauge calibration', 'Калібрування логометра'),
+    ('TfrmKV61RK5', 'mmConfigurator', 'Caption', 'Конфигуратор', 'Configurator', 'Конфігуратор'),
+    ('TfrmKV61RK5', 'mmSaveUstAsDefault', 'Caption', 'Сохранить уставки @DevName как заводские',
+        'Save the settings of @DevName as factory settings', 'Зберегти уставки @DevName як заводські'),
+    ('TfrmKV61RK5', 'mmDevDataToEmul', 'Caption', 'Записать уставки @DevName в эмулятор',
+        'Write the settings of @DevName into the emulated device', 'Записати уставки @DevName до емулятора'),
+    ('Dialog_msg', 'dlgmsg', 'dTitleSave', 'Сохранить уставки в файл', 'Save the settings to a file',
+        'Зберегти уставки у файл'),
+    ('Dialog_msg', 'dlgmsg', 'dTitleOpen', 'Открыть файл уставок', 'Open a settings file', 'Відкрити файл уставок'),
+    ('Dialog_msg', 'dlgmsg', 'dRazsh', 'ust', 'ust', 'ust'),
+    ('Dialog_msg', 'dlgmsg', 'dFilter', 'Уставки (*.ust)|*.ust', 'Settings (*.ust)|*.ust', 'Уставки (*.ust)|*.ust'),
+    ('Except_msg', 'exmsg', 'DevInfo', 'Объект устройства не является объектом KV61-RK5',
+        'The device object is not a KV61-RK5 device object', 'Об''єкт пристрою не є об''єктом KV61-RK5'),
+    ('Except_msg', 'exmsg', 'IControlBar', 'Главное окно программы не поддерживает IControlBar',
+        'The main window of the program does not support IControlBar',
+        'Головне вікно програми не підтримує IControlBar');
+
+-- Every stage and configuration register belongs to the whole settings, with the emulated relay's values
+-- as the stored device values; the identity and the password do not.
+UPDATE RegData SET DevUst = 1, DevUstData = EmulData
+WHERE RegName NOT LIKE 'INFO\_%' ESCAPE '\' AND RegName <> 'SET_PSWD';
+UPDATE RegData SET DevUst = 0, DevUstData = NULL WHERE RegName LIKE 'INFO\_%' ESCAPE '\' OR RegName = 'SET_PSWD';
+
+-- The factory settings of the relays whose type code has a 2 in its seventh place, as the settings file
+-- lists them: the emulated relay's values, with MTZ 1 of group 1 at 3.00 s.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES ('DefConfig_DevUst', 'setDefValues_2', '', 'KV61-RK5
+CONFIG_KTT1=$C800
+CONFIG_KTT0=$0A00
+CONFIG_KTN1=$6400
+CONFIG_KTN0=$6400
+Meas_Mode=$0000
+MTZ1_1_Work=$0100
+MTZ1_1_DI_Block=$0000
+MTZ1_1_I_Work=$F401
+MTZ1_1_T_Work=$2C01
+MTZ1_1_Char=$0000
+MTZ1_1_Accel=$0000
+MTZ1_1_T_Accel=$0A00
+MTZ1_1_Block2H=$0000
+MTZ1_1_APV_Run=$0000
+MTZ1_1_KL_UROV=$0800
+MTZ1_1_KL_LZSH=$0000
+MTZ1_1_KL_Work=$0100
+MTZ1_1_Operation=$0100
+MTZ1_1_Maxmumset=$2D00
+MTZ1_1_Angle_wight=$5A00
+MTZ1_1_Run_U=$0000
+MTZ2_1_Work=$0100
+MTZ2_1_DI_Block=$0000
+MTZ2_1_I_Work=$F401
+MTZ2_1_T_Work=$6400
+MTZ2_1_Char=$0000
+MTZ2_1_Accel=$0000
+MTZ2_1_T_Accel=$0A00
+MTZ2_1_Block2H=$0000
+MTZ2_1_APV_Run=$0000
+MTZ2_1_KL_UROV=$0800
+MTZ2_1_KL_LZSH=$0000
+MTZ2_1_KL_Work=$0100
+MTZ2_1_Operation=$0100
+MTZ2_1_Maxmumset=$2D00
+MTZ2_1_Angle_wight=$5A00
+MTZ2_1_Run_U=$0000
+MTZ3_1_Work=$0100
+MTZ3_1_DI_Block=$0000
+MTZ3_1_I_Work=$F401
+MTZ3_1_T_Work=$6400
+MTZ3_1_Char=$0000
+MTZ3_1_Accel=$0000
+MTZ3_1_T_Accel=$0A00
+MTZ3_1_Block2H=$0000
+MTZ3_1_APV_Run=$0000
+MTZ3_1_KL_UROV=$0800
+MTZ3_1_KL_LZSH=$0000
+MTZ3_1_KL_Work=$0100
+MTZ3_1_Operation=$0100
+MTZ3_1_Maxmumset=$2D00
+MTZ3_1_Angle_wight=$5A00
+MTZ3_1_Run_U=$0000
+MTZ4_1_Work=$0100
+MTZ4_1_DI_Block=$0000
+MTZ4_1_I_Work=$F401
+MTZ4_1_T_Work=$6400
+MTZ4_1_Char=$0000
+MTZ4_1_Accel=$0000
+MTZ4_1_T_Accel=$0A00
+MTZ4_1_Block2H=$0000
+MTZ4_1_APV_Run=$0000
+MTZ4_1_KL_UROV=$0800
+MTZ4_1_KL_LZSH=$0000
+MTZ4_1_KL_Work=$0100
+MTZ4_1_Operation=$0100
+MTZ4_1_Maxmumset=$2D00
+MTZ4_1_Angle_wight=$5A00
+MTZ4_1_Run_U=$0000
+MTZ1_2_Work=$0100
+MTZ1_2_DI_Block=$0000
+MTZ1_2_I_Work=$F401
+MTZ1_2_T_Work=$6400
+MTZ1_2_Char=$0000
+MTZ1_2_Accel=$0000
+MTZ1_2_T_Accel=$0A00
+MTZ1_2_Block2H=$0000
+MTZ1_2_APV_Run=$0000
+MTZ1_2_KL_UROV=$0800
+MTZ1_2_KL_LZSH=$0000
+MTZ1_2_KL_Work=$0100
+MTZ1_2_Operation=$0100
+MTZ1_2_Maxmumset=$2D00
+MTZ1_2_Angle_wight=$5A00
+MTZ1_2_Run_U=$0000
+MTZ2_2_Work=$0100
+MTZ2_2_DI_Block=$0000
+MTZ2_2_I_Work=$F401
+MTZ2_2_T_Work=$6400
+MTZ2_2_Char=$0000
+MTZ2_2_Accel=$0000
+MTZ2_2_T_Accel=$0A00
+MTZ2_2_Block2H=$0000
+MTZ2_2_APV_Run=$0000
+MTZ2_2_KL_UROV=$0800
+MTZ2_2_KL_LZSH=$0000
+MTZ2_2_KL_Work=$0100
+MTZ2_2_Operation=$0100
+MTZ2_2_Maxmumset=$2D00
+MTZ2_2_Angle_wight=$5A00
+MTZ2_2_Run_U=$0000
+MTZ3_2_Work=$0100
+MTZ3_2_DI_Block=$0000
+MTZ3_2_I_Work=$F401
+MTZ3_2_T_Work=$6400
+MTZ3_2_Char=$0000
+MTZ3_2_Accel=$0000
+MTZ3_2_T_Accel=$0A00
+MTZ3_2_Block2H=$0000
+MTZ3_2_APV_Run=$0000
+MTZ3_2_KL_UROV=$0800
+MTZ3_2_KL_LZSH=$0000
+MTZ3_2_KL_Work=$0100
+MTZ3_2_Operation=$0100
+MTZ3_2_Maxmumset=$2D00
+MTZ3_2_Angle_wight=$5A00
+MTZ3_2_Run_U=$0000
+MTZ4_2_Work=$0100
+MTZ4_2_DI_Block=$0000
+MTZ4_2_I_Work=$F401
+MTZ4_2_T_Work=$6400
+MTZ4_2_Char=$0000
+MTZ4_2_Accel=$0000
+MTZ4_2_T_Accel=$0A00
+MTZ4_2_Block2H=$0000
+MTZ4_2_APV_Run=$0000
+MTZ4_2_KL_UROV=$0800
+MTZ4_2_KL_LZSH=$0000
+MTZ4_2_KL_Work=$0100
+MTZ4_2_Operation=$0100
+MTZ4_2_Maxmumset=$2D00
+MTZ4_2_Angle_wight=$5A00
+MTZ4_2_Run_U=$0000
+ZNZ1_1_Work=$0100
+ZNZ1_1_DI_Block=$0000
+ZNZ1_1_I_Work=$3200
+ZNZ1_1_T_Work=$6400
+ZNZ1_1_APV_Run=$0000
+ZNZ1_1_KL_UROV=$0800
+ZNZ1_1_KL_LZSH=$0000
+ZNZ1_1_KL_Work=$0100
+ZNZ1_1_Operation=$0100
+ZNZ1_1_Maxmumset=$D3FF
+ZNZ1_1_Angle_wight=$3C00
+ZNZ1_1_Run_U=$0000
+OBR1_1_Work=$0100
+OBR1_1_DI_Block=$0000
+OBR1_1_I_Work=$F401
+OBR1_1_T_Work=$6400
+OBR1_1_Char=$0000
+OBR1_1_APV_Run=$0000
+OBR1_1_KL_UROV=$0800
+OBR1_1_KL_LZSH=$0000
+OBR1_1_KL_Work=$0100
+ZNZ2_1_Work=$0100
+ZNZ2_1_DI_Block=$0000
+ZNZ2_1_I_Work=$3200
+ZNZ2_1_T_Work=$6400
+ZNZ2_1_APV_Run=$0000
+ZNZ2_1_KL_UROV=$0800
+ZNZ2_1_KL_LZSH=$0000
+ZNZ2_1_KL_Work=$0100
+ZNZ2_1_Operation=$0100
+ZNZ2_1_Maxmumset=$D3FF
+ZNZ2_1_Angle_wight=$3C00
+ZNZ2_1_Run_U=$0000
+OBR2_1_Work=$0100
+OBR2_1_DI_Block=$0000
+OBR2_1_I_Work=$F401
+OBR2_1_T_Work=$6400
+OBR2_1_Char=$0000
+OBR2_1_APV_Run=$0000
+OBR2_1_KL_UROV=$0800
+OBR2_1_KL_LZSH=$0000
+OBR2_1_KL_Work=$0100
+ZNZ1_2_Work=$0100
+ZNZ1_2_DI_Block=$0000
+ZNZ1_2_I_Work=$3200
+ZNZ1_2_T_Work=$6400
+ZNZ1_2_APV_Run=$0000
+ZNZ1_2_KL_UROV=$0800
+ZNZ1_2_KL_LZSH=$0000
+ZNZ1_2_KL_Work=$0100
+ZNZ1_2_Operation=$0100
+ZNZ1_2_Maxmumset=$D3FF
+ZNZ1_2_Angle_wight=$3C00
+ZNZ1_2_Run_U=$0000
+OBR1_2_Work=$0100
+OBR1_2_DI_Block=$0000
+OBR1_2_I_Work=$F401
+OBR1_2_T_Work=$6400
+OBR1_2_Char=$0000
+OBR1_2_APV_Run=$0000
+OBR1_2_KL_UROV=$0800
+OBR1_2_KL_LZSH=$0000
+OBR1_2_KL_Work=$0100
+ZNZ2_2_Work=$0100
+ZNZ2_2_DI_Block=$0000
+ZNZ2_2_I_Work=$3200
+ZNZ2_2_T_Work=$6400
+ZNZ2_2_APV_Run=$0000
+ZNZ2_2_KL_UROV=$0800
+ZNZ2_2_KL_LZSH=$0000
+ZNZ2_2_KL_Work=$0100
+ZNZ2_2_Operation=$0100
+ZNZ2_2_Maxmumset=$D3FF
+ZNZ2_2_Angle_wight=$3C00
+ZNZ2_2_Run_U=$0000
+OBR2_2_Work=$0100
+OBR2_2_DI_Block=$0000
+OBR2_2_I_Work=$F401
+OBR2_2_T_Work=$6400
+OBR2_2_Char=$0000
+OBR2_2_APV_Run=$0000
+OBR2_2_KL_UROV=$0800
+OBR2_2_KL_LZSH=$0000
+OBR2_2_KL_Work=$0100
+ZMN1_1_Work=$0100
+ZMN1_1_DI_Block=$0400
+ZMN1_1_Logic_Work=$0000
+ZMN1_1_U_Work=$3900
+ZMN1_1_T_Work=$F401
+ZMN1_1_KL_Work=$0000
+ZMN1_1_AVR_Block=$0000
+ZMN1_1_ZOCN_Block=$0000
+ZMN2_1_Work=$0100
+ZMN2_1_DI_Block=$0400
+ZMN2_1_Logic_Work=$0000
+ZMN2_1_U_Work=$3900
+ZMN2_1_T_Work=$F401
+ZMN2_1_KL_Work=$0000
+ZMN2_1_AVR_Block=$0000
+ZMN2_1_ZOCN_Block=$0000
+ZPN1_1_Work=$0100
+ZPN1_1_DI_Block=$0400
+ZPN1_1_Logic_Work=$0000
+ZPN1_1_U_Work=$3900
+ZPN1_1_T_Work=$F401
+ZPN1_1_KL_Work=$0000
+ZPN1_1_AVR_Block=$0000
+ZPN1_1_ZOCN_Block=$0000
+ZPN2_1_Work=$0100
+ZPN2_1_DI_Block=$0400
+ZPN2_1_Logic_Work=$0000
+ZPN2_1_U_Work=$3900
+ZPN2_1_T_Work=$F401
+ZPN2_1_KL_Work=$0000
+ZPN2_1_AVR_Block=$0000
+ZPN2_1_ZOCN_Block=$0000
+APV1_1_Work=$0100
+APV1_1_DI_Block=$0000
+APV1_1_T_Ready=$6400
+APV1_1_T_Work=$C800
+APV1_1_ChAPV=$0100
+APV2_1_Work=$0000
+APV2_1_T_Work=$3200
+UROV1_1_T_Work=$0A00
+ZMN1_2_Work=$0100
+ZMN1_2_DI_Block=$0400
+ZMN1_2_Logic_Work=$0000
+ZMN1_2_U_Work=$3900
+ZMN1_2_T_Work=$F401
+ZMN1_2_KL_Work=$0000
+ZMN1_2_AVR_Block=$0000
+ZMN1_2_ZOCN_Block=$0000
+ZMN2_2_Work=$0100
+ZMN2_2_DI_Block=$0400
+ZMN2_2_Logic_Work=$0000
+ZMN2_2_U_Work=$3900
+ZMN2_2_T_Work=$F401
+ZMN2_2_KL_Work=$0000
+ZMN2_2_AVR_Block=$0000
+ZMN2_2_ZOCN_Block=$0000
+ZPN1_2_Work=$0100
+ZPN1_2_DI_Block=$0400
+ZPN1_2_Logic_Work=$0000
+ZPN1_2_U_Work=$3900
+ZPN1_2_T_Work=$F401
+ZPN1_2_KL_Work=$0000
+ZPN1_2_AVR_Block=$0000
+ZPN1_2_ZOCN_Block=$0000
+ZPN2_2_Work=$0100
+ZPN2_2_DI_Block=$0400
+ZPN2_2_Logic_Work=$0000
+ZPN2_2_U_Work=$3900
+ZPN2_2_T_Work=$F401
+ZPN2_2_KL_Work=$0000
+ZPN2_2_AVR_Block=$0000
+ZPN2_2_ZOCN_Block=$0000
+APV1_2_Work=$0100
+APV1_2_DI_Block=$0000
+APV1_2_T_Ready=$6400
+APV1_2_T_Work=$C800
+APV1_2_ChAPV=$0100
+APV2_2_Work=$0000
+APV2_2_T_Work=$3200
+UROV1_2_T_Work=$0A00
+', 'factory settings');
 
 COMMIT;

@@ -9,11 +9,15 @@
 #include "uKVComboBoxRK5.h"
 #include "uKVEditRK5.h"
 #include "uKVSpinEditRK5.h"
+#include "ufrmKV61RK5.h"
 
 #include "Classes.h"
 #include "ExceptionGuard.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
+#include "uKVLib.h"
+
+QPointer<QWidget> frmKV61RK5_Emul;
 
 QString TKV61RK5_DevInfo::DeviceName() const
 {
@@ -40,9 +44,16 @@ QObject* TKV61RK5_DevInfo::CreateDevInfo(std::uint8_t Adres)
     return info;
 }
 
-QWidget* TKV61RK5_DevInfo::CreateDevForm(QObject*, QObject*)
+QWidget* TKV61RK5_DevInfo::CreateDevForm(QObject* AOwner, QObject* DevInfo)
 {
-    return nullptr;
+    if (!fEmul) return new TfrmKV61RK5(AOwner, DevInfo);
+    // The reference may outlive its window: it counts only while the work area holds it.
+    if (frmKV61RK5_Emul && KVLib && KVLib->IndexOfMDIChild(frmKV61RK5_Emul) >= 0) {
+        frmKV61RK5_Emul->show();
+        return frmKV61RK5_Emul;
+    }
+    frmKV61RK5_Emul = new TfrmKV61RK5(AOwner, DevInfo);
+    return frmKV61RK5_Emul;
 }
 
 bool TKV61RK5_DevInfo::DBConnected()

@@ -9,7 +9,11 @@
 #include <QPointer>
 #include <memory>
 
+class QWidget;
 class TKV61RK5_Info;
+
+// The window of the emulated KV61-RK5 while it exists.
+extern QPointer<QWidget> frmKV61RK5_Emul;
 
 class TKV61RK5_DevInfo : public TKVDevInfo
 {
@@ -24,7 +28,8 @@ public:
     TMBReg* GetHeadReg() override;
     // A new device object at Adres on the serial or the emulation connection; the caller owns it.
     QObject* CreateDevInfo(std::uint8_t Adres) override;
-    // No window yet.
+    // A new window for a real relay. The emulated relay has at most one: while it is open in the work
+    // area it is shown and answered again.
     QWidget* CreateDevForm(QObject* AOwner, QObject* DevInfo) override;
     // The forms module and the register map are both connected.
     bool DBConnected() override;

@@ -65,6 +65,8 @@ public:
     TDBMBRegsAutoFill* DBAutoFill; // owned
     TMBClient* Client;             // owned
     TKVPassword* KVPassword = nullptr; // owned once CreateKVPasword made it
+    // Locks the device window while the client is busy; the window names itself as the one to lock.
+    TKVWaitCursor* GetWaitCursor() const { return WaitCursor; }
 
     bool Emul() const { return fEmul; }
     // The program's serial connection, or its emulation connection for an emulated relay.

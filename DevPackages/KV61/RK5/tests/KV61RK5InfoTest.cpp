@@ -284,7 +284,7 @@ TEST_F(KV61RK5Info, TheTypeCodeMenuItemGivesTheEmulatedRelayAnotherCode)
     TMenuItem* item = KV61RK5::CreateMenuForSpecValueAssignment(device, "mnuAssignSpecValue", "Type code",
                                                                 fInfo.get(), {});
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->Caption(), "Type code"); // the model has no row for it
+    EXPECT_EQ(item->Caption(), "Назначить спецификацию ..."); // the model's row, not the caption given
     EXPECT_EQ(item->Owner(), &menu);
 
     QString offered;

@@ -87,7 +87,10 @@ TEST_F(KV61RK5Package, LoadingRegistersBothDescriptorsAndUnloadingTakesThemBack)
     EXPECT_EQ(info->GetAdres(), 5);
     EXPECT_EQ(info->DeviceName(), "KV61-RK5");
     EXPECT_TRUE(r->AssignBaseOwner(dev.get()));
-    EXPECT_EQ(r->CreateDevForm(fMain.get(), dev.get()), nullptr);
+    std::unique_ptr<QWidget> window(r->CreateDevForm(fMain.get(), dev.get()));
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(window->metaObject()->className(), "TfrmKV61RK5");
+    window.reset();
     dev.reset();
 
     // Page descriptions create the package's controls by class name while it is loaded.

@@ -1,0 +1,510 @@
+// The device window's construction, its pages, activation, password, closing and message 2054.
+#include "ufrmKV61RK5.h"
+
+#include "uBasicLibRK5.h"
+#include "uKV61RK5_Info.h"
+#include "uKV61RK5_ModBusMap.h"
+#include "uKV61RK5_frmSettings.h"
+#include "uKV61_RK5frmInfo.h"
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "Menus.h"
+#include "TMBClient.h"
+#include "uFrmPageControl.h"
+#include "uKVImages.h"
+#include "uKVMessages.h"
+#include "uKVPassword.h"
+#include "uKVWaitCursor.h"
+#include "uLanguage.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QToolBar>
+
+namespace ufrmKV61RK5_impl {
+
+// What CreateFrames does with a page beside making it and giving it the device object.
+enum TFrameStep : unsigned
+{
+    fsPlaceBeforeInit = 1, // placement bound before the device object is given
+    fsPlaceAfterInit = 2,  // placement bound (and restored) after it
+    fsAllEnabled = 4,      // every control enabled: the page needs no password
+    fsSpecEvent = 8,       // the window hears of a newly decoded type code (set before the device object)
+};
+
+// One page of the main page control: how it is made, where it goes, what follows. Later pages of the
+// package replace a placeholder's factory in its row and change nothing else.
+struct TFrameRow
+{
+    const char* Name;
+    TTabSheet* TfrmMainPgc::*Sheet;
+    QPointer<TfrmPage> TfrmKV61RK5::*Field;
+    TfrmPage* (*Create)(TfrmKV61RK5* Owner);
+    void (*Init)(TfrmPage* Page, TKV61RK5_Info* Info);
+    void (*Place)(TfrmPage* Page);
+    unsigned Steps;
+};
+
+TfrmPage* Placeholder(TfrmKV61RK5* Owner)
+{
+    return new TfrmPage(Owner);
+}
+
+void NoInit(TfrmPage*, TKV61RK5_Info*) {}
+
+TfrmPage* CreateSettings(TfrmKV61RK5* Owner)
+{
+    return new TfrmSettingsRK5(Owner);
+}
+
+void InitSettings(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmSettingsRK5*>(Page)->Init(Info);
+}
+
+void PlaceSettings(TfrmPage* Page)
+{
+    static_cast<TfrmSettingsRK5*>(Page)->SetPlacementStorage(KV61RK5_ModBusMap);
+}
+
+TfrmPage* CreateInfo(TfrmKV61RK5* Owner)
+{
+    return new TKV61_RK5frmInfo(Owner);
+}
+
+void InitInfo(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TKV61_RK5frmInfo*>(Page)->Init(Info);
+}
+
+const TFrameRow cFrames[] = {
+    {"frmConfigRK5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, Placeholder, NoInit, nullptr,
+     fsPlaceAfterInit},
+    {"frmSettingsRK5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
+     PlaceSettings, fsPlaceAfterInit},
+    {"frmMeasurementRK5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
+     nullptr, fsAllEnabled},
+    {"frmpgcLogRK5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
+     fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
+    {"frmOscilRK5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, Placeholder, NoInit, nullptr,
+     fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
+    {"frmInfoDevice", &TfrmMainPgc::tsInfo, &TfrmKV61RK5::frmInfoDevice, CreateInfo, InitInfo, nullptr,
+     fsSpecEvent | fsAllEnabled},
+};
+
+// The order the pages are freed in.
+QPointer<TfrmPage> TfrmKV61RK5::*const cDestroyOrder[] = {
+    &TfrmKV61RK5::frmSettingsRK5, &TfrmKV61RK5::frmConfigRK5,  &TfrmKV61RK5::frmInfoDevice,
+    &TfrmKV61RK5::frmpgcLogRK5,   &TfrmKV61RK5::frmOscilRK5,   &TfrmKV61RK5::frmMeasurementRK5,
+};
+
+constexpr int cClientWidth = 759;
+constexpr int cClientHeight = 386;
+
+} // namespace ufrmKV61RK5_impl
+
+using namespace ufrmKV61RK5_impl;
+
+TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
+{
+    fInfoRK5 = qobject_cast<TKV61RK5_Info*>(DevInfo);
+    if (!fInfoRK5) throw Exception(ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("DevInfo")));
+    SetKeyPreview(true);
+    resize(cClientWidth, cClientHeight);
+
+    sb = new TStatusBar(this);
+    sb->SetName(QStringLiteral("sb"));
+    sb->SetParent(this);
+    sb->SetAlign(alBottom);
+    for (int width : {180, 150, 300, 150})
+        sb->AddPanel(width);
+    CreateActions();
+    CreateMenu();
+    OnCloseQuery = [this](QObject*, bool& CanClose) { CanClose = FormCloseQuery(); };
+    OnClose = [this](QObject*, TCloseAction& Action) {
+        DoOnClose();
+        Action = caFree;
+        // The work area's frame goes with the window.
+        if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            QMetaObject::invokeMethod(
+                sub, [sub] { if (sub) sub->close(); }, Qt::QueuedConnection);
+    };
+
+    // The device object reports to the window while it is open.
+    TKV61RK5_Info* info = fInfoRK5;
+    info->ReadLangTranslations();
+    fAllRegsHandler = TNotifyEvent(this, &TfrmKV61RK5::OnInfoAllLetterRegsResive);
+    info->OnLetterReadAllRegs.append(fAllRegsHandler);
+    info->GetWaitCursor()->SetFormToLock(this);
+    const QPointer<TfrmKV61RK5> self(this);
+    info->Client->OnWorkStart = [self](QObject* Sender) {
+        if (self) Guarded([&] { self->ClientWorkStart(Sender); });
+    };
+    info->OnMBConError = TNotifyEvent(this, &TfrmKV61RK5::OnMBConError);
+    info->CreateKVPasword();
+    if (TKVPassword* password = Password())
+        password->OnPasswordChange = TNotifyEvent(this, &TfrmKV61RK5::OnAfterPaswordChange);
+
+    TKVImages::AddResImgsToImageList(ilToolBar, {QStringLiteral("ImgKVUpdate"), QStringLiteral("ImgLock"),
+                                                 QStringLiteral("ImgUnLock"), QStringLiteral("ImgKvit")},
+                                     clWhite);
+    TKVImages::AddResImgsToImageList(ilMainMenu, {QStringLiteral("ImgSave"), QStringLiteral("ImgOpen")}, clWhite);
+    actmgr->SetImages(ilToolBar);
+
+    if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang) KV61RK5_ModBusMap->Lang->LangLoadFormClassCaptions(this);
+    ApplyDeviceNameToMenu();
+    AddConfigMenuItems();
+    fSpecCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("SpecCaption"));
+    fSerialCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("SerialCaption"));
+    fDevPOVerCaption =
+        ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("DevPOVerCaption"));
+
+    CreateMainPgc();
+    CreateFrames();
+    if (TKVPassword* password = Password()) {
+        password->AddPage(frmConfigRK5);
+        password->AddPage(frmSettingsRK5);
+        // The device object outlives its windows: access granted in an earlier one holds here too.
+        password->UpdatePageAccessInList();
+        OnAfterPaswordChange(nullptr);
+    }
+
+    if (info->Emul()) {
+        SetName(QStringLiteral("frmKV61_RK5_Emul"));
+        MaskFormCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("FormCaption"), QStringLiteral("Emul"));
+    } else {
+        SetName(QStringLiteral("frmKV61_RK5_") + QString::number(info->GetAdres()));
+        MaskFormCaption = QStringLiteral("@Adres. @DevName_@Spec_@Fider_@Substation");
+    }
+    UpdateCaption();
+    FillStatusBar1();
+    info->CreateAppointment();
+    info->SetDevRootCtl(this);
+}
+
+TfrmKV61RK5::~TfrmKV61RK5()
+{
+    // A window freed without closing still leaves the device object unwired.
+    Guarded([this] { DoOnClose(); });
+}
+
+TKV61RK5_Info* TfrmKV61RK5::InfoRK5() const
+{
+    return fInfoRK5.data();
+}
+
+TfrmSettingsRK5* TfrmKV61RK5::SettingsWindow() const
+{
+    return qobject_cast<TfrmSettingsRK5*>(frmSettingsRK5.data());
+}
+
+TKV61_RK5frmInfo* TfrmKV61RK5::InfoPage() const
+{
+    return qobject_cast<TKV61_RK5frmInfo*>(frmInfoDevice.data());
+}
+
+TKVPassword* TfrmKV61RK5::Password() const
+{
+    return fInfoRK5 ? fInfoRK5->KVPassword : nullptr;
+}
+
+QString TfrmKV61RK5::ModelText(const QString& Form, const QString& Element, const QString& Name)
+{
+    if (!KV61RK5_ModBusMap || !KV61RK5_ModBusMap->Lang) return QStringLiteral("Error");
+    return KV61RK5_ModBusMap->Lang->LangReadStr(Form, Element, Name);
+}
+
+void TfrmKV61RK5::CreateActions()
+{
+    actmgr = new TActionManager(this);
+    actmgr->SetName(QStringLiteral("actmgr"));
+    actKVUpdate = actmgr->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"),
+                                    QStringLiteral("ToolBar"), 0);
+    actKVUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
+    actAccess = actmgr->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("ToolBar"), 1);
+    actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
+    actAccess->setCheckable(true);
+    actConfiguratorView = actmgr->AddAction(QStringLiteral("actConfiguratorView"), QString());
+    actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    actConfiguratorView->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(actConfiguratorView);
+    connect(actKVUpdate, &QAction::triggered, this, GuardedSlot([this] { actKVUpdateExecute(); }));
+    connect(actAccess, &QAction::triggered, this, GuardedSlot([this] { actAccessExecute(); }));
+    connect(actConfiguratorView, &QAction::triggered, this, GuardedSlot([this] { actConfiguratorViewExecute(); }));
+
+    // Handed to the main window's control bar on activation.
+    tbKV61RK5 = new QToolBar(this);
+    tbKV61RK5->setObjectName(QStringLiteral("tbKV61RK5"));
+    tbKV61RK5->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    tbKV61RK5->addAction(actKVUpdate);
+    tbKV61RK5->addAction(actAccess);
+    tbKV61RK5->hide();
+}
+
+void TfrmKV61RK5::CreateMainPgc()
+{
+    auto* pgc = new TfrmMainPgc(this);
+    pgc->SetParent(this);
+    pgc->SetAlign(alClient);
+    pgc->LoadPgcImage();
+    pgc->OnPgcChange.append(TNotifyEvent(this, &TfrmKV61RK5::OnPgcChange));
+    const QPointer<TfrmKV61RK5> self(this);
+    pgc->OnPgcChanging.append([self](QObject* Sender, bool& AllowChange) {
+        if (self) self->OnPgcChanging(Sender, AllowChange);
+    });
+    // The control's first load stands for its first activation: refreshes on activation follow it.
+    pgc->OnAfterLoad = TNotifyEvent(std::function<void(QObject*)>([self](QObject*) {
+        if (self) self->fPgcLoaded = true;
+    }));
+    pgc->tsWiring->SetTabVisible(false);
+    frmMainPgcRK5 = pgc;
+    fInfoRK5->frmMainPgcRK5 = pgc;
+}
+
+void TfrmKV61RK5::CreateFrames()
+{
+    for (const TFrameRow& row : cFrames) {
+        TfrmPage* page = row.Create(this);
+        page->SetName(QString::fromLatin1(row.Name));
+        page->SetParent(frmMainPgcRK5.data()->*row.Sheet);
+        page->SetAlign(alClient);
+        this->*row.Field = page;
+        if ((row.Steps & fsPlaceBeforeInit) && row.Place) row.Place(page);
+        if (row.Steps & fsSpecEvent)
+            if (auto* info = qobject_cast<TKV61_RK5_frmDevInfo*>(page))
+                info->SetOnSetSpecValue(TNotifyEvent(this, &TfrmKV61RK5::OnSetSpecValue));
+        row.Init(page, fInfoRK5);
+        if ((row.Steps & fsPlaceAfterInit) && row.Place) row.Place(page);
+        if (row.Steps & fsAllEnabled) TBasicLibRK5::SetAccessToAllCntrl(page, true);
+    }
+}
+
+void TfrmKV61RK5::DestroyFrames()
+{
+    for (QPointer<TfrmPage> TfrmKV61RK5::*field : cDestroyOrder) {
+        delete (this->*field).data();
+        (this->*field).clear();
+    }
+}
+
+void TfrmKV61RK5::FreeMainPgc()
+{
+    if (!frmMainPgcRK5) return;
+    frmMainPgcRK5->OnPgcChange.clear();
+    frmMainPgcRK5->OnPgcChanging.clear();
+    frmMainPgcRK5->OnAfterLoad = TNotifyEvent();
+    delete frmMainPgcRK5.data();
+}
+
+TTabSheet* TfrmKV61RK5::ActiveSheet() const
+{
+    return frmMainPgcRK5 ? frmMainPgcRK5->pgc->ActivePage() : nullptr;
+}
+
+std::uint8_t TfrmKV61RK5::DevAdres()
+{
+    return fInfoRK5 ? fInfoRK5->GetAdres() : 0;
+}
+
+QString TfrmKV61RK5::DevName()
+{
+    return fInfoRK5 ? fInfoRK5->DeviceName() : QString();
+}
+
+// --- activation ---
+
+void TfrmKV61RK5::showEvent(QShowEvent* e)
+{
+    TForm::showEvent(e);
+    if (fPlacementRestored) return;
+    fPlacementRestored = true;
+    Guarded([this] { RestorePlacement(); });
+    // In the work area the sub-window tells when the window becomes the active one.
+    if (QPointer<QMdiSubWindow> sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+        connect(sub, &QMdiSubWindow::windowStateChanged, this,
+                GuardedSlot([this](Qt::WindowStates Old, Qt::WindowStates New) {
+                    if (New.testFlag(Qt::WindowActive) && !Old.testFlag(Qt::WindowActive)) FormActivate();
+                }));
+        // It may have become active before the window showed.
+        QMetaObject::invokeMethod(
+            this,
+            [this, sub] {
+                if (sub && sub->windowState().testFlag(Qt::WindowActive)) Guarded([this] { FormActivate(); });
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TfrmKV61RK5::changeEvent(QEvent* e)
+{
+    TForm::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isWindow() && isActiveWindow())
+        Guarded([this] { FormActivate(); });
+}
+
+void TfrmKV61RK5::FormActivate()
+{
+    if (fClosed) return;
+    QWidget* main = Application() ? Application()->MainWindow() : nullptr;
+    auto* controlBar = main ? qobject_cast<IfrmMain*>(main) : nullptr;
+    if (!controlBar)
+        throw Exception(ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("IControlBar")));
+    if (tbKV61RK5) controlBar->InsertToolBar(tbKV61RK5);
+    if (!tbKV61RK5) return;
+    if (tbKV61RK5->parentWidget() && tbKV61RK5->parentWidget() != this) {
+        tbKV61RK5->show();
+        if (fInfoRK5)
+            controlBar->SelectDevInList(fInfoRK5->DeviceName(), fInfoRK5->GetAdres(), fInfoRK5->Spec(),
+                                        fInfoRK5->Emul());
+    }
+    if (fPgcLoaded && frmMainPgcRK5) frmMainPgcRK5->KVUpdate();
+}
+
+// --- password and tabs ---
+
+void TfrmKV61RK5::actKVUpdateExecute()
+{
+    if (frmMainPgcRK5) frmMainPgcRK5->KVUpdate();
+}
+
+void TfrmKV61RK5::actAccessExecute()
+{
+    TKVPassword* password = Password();
+    if (!password) return;
+    if (!password->Access()) {
+        password->ShowEnterPasswordForm();
+    } else if (TBasicLibRK5::KVChangeConfirm(frmMainPgcRK5 ? frmMainPgcRK5->ActivePageControl() : nullptr, QString())) {
+        password->SetAccess(false);
+        if (frmMainPgcRK5) frmMainPgcRK5->KVUpdate();
+    }
+    // The action shows the access, not the click: the entry may still be on its way.
+    actAccess->setChecked(password->Access());
+}
+
+void TfrmKV61RK5::OnAfterPaswordChange(QObject*)
+{
+    TKVPassword* password = Password();
+    const bool access = password && password->Access();
+    actAccess->setChecked(access);
+    actmgr->SetImageIndex(actAccess, access ? 2 : 1);
+    TBasicLibRK5::SetAccessToAllCntrl(frmConfigRK5, access);
+    TBasicLibRK5::SetAccessToAllCntrl(frmSettingsRK5, access);
+}
+
+void TfrmKV61RK5::actConfiguratorViewExecute()
+{
+    mmConfigurator->SetVisible(!mmConfigurator->Visible());
+}
+
+void TfrmKV61RK5::OnPgcChange(QObject*)
+{
+    TTabSheet* sheet = ActiveSheet();
+    TKVPassword* password = Password();
+    if (!sheet || !password || sheet->ControlCount() == 0) return;
+    // Only the pages registered with the password ask for it.
+    password->FirstPassEnter(qobject_cast<TfrmPage*>(sheet->Controls(0)));
+}
+
+void TfrmKV61RK5::OnPgcChanging(QObject*, bool&)
+{
+    if (fInfoRK5) fInfoRK5->Client->ClearWaitQueueAllLetters();
+}
+
+void TfrmKV61RK5::ClientWorkStart(QObject*)
+{
+    if (!fInfoRK5 || !frmMainPgcRK5) return;
+    // The measurement tab refreshes on its own: no wait cursor over it.
+    if (ActiveSheet() == frmMainPgcRK5->tsMeasurements) return;
+    fInfoRK5->GetWaitCursor()->SetClient(fInfoRK5->Client);
+}
+
+void TfrmKV61RK5::OnMBConError(QObject*) {}
+
+void TfrmKV61RK5::OnInfoAllLetterRegsResive(QObject*)
+{
+    FillStatusBar1();
+}
+
+void TfrmKV61RK5::OnSetSpecValue(QObject*)
+{
+    UpdateVisibleItems(3);
+}
+
+// --- closing ---
+
+bool TfrmKV61RK5::FormCloseQuery()
+{
+    return TBasicLibRK5::KVChangeConfirm(static_cast<QObject*>(frmMainPgcRK5.data()), QString());
+}
+
+void TfrmKV61RK5::DoOnClose()
+{
+    if (fClosed) return;
+    fClosed = true;
+    SavePlacement();
+    // The pages' requests go before the pages do.
+    if (fInfoRK5) fInfoRK5->Client->ClearWaitQueueAllLetters();
+    DestroyFrames();
+    if (fInfoRK5) {
+        TKV61RK5_Info* info = fInfoRK5;
+        info->OnLetterReadAllRegs.removeAll(fAllRegsHandler);
+        info->Client->OnWorkStart = nullptr;
+        info->OnMBConError = TNotifyEvent();
+        if (info->DevRootCtl() == this) info->SetDevRootCtl(nullptr);
+        if (info->GetWaitCursor()->FormToLock() == this) info->GetWaitCursor()->SetFormToLock(nullptr);
+        if (TKVPassword* password = Password()) password->OnPasswordChange = TNotifyEvent();
+        info->frmMainPgcRK5 = nullptr;
+    }
+    FreeMainPgc();
+    if (tbKV61RK5 && tbKV61RK5->parentWidget() != this) {
+        // The tool bar went to the main window: it goes with this window.
+        tbKV61RK5->hide();
+        tbKV61RK5->deleteLater();
+    }
+}
+
+bool TfrmKV61RK5::event(QEvent* e)
+{
+    if (e->type() == QEvent::Type(WM_UPDATE_USER_INFO)) {
+        Guarded([this] {
+            if (fClosed || !fInfoRK5) return;
+            UpdateCaption();
+            PostUpdateUserInfo(fInfoRK5.data());
+        });
+        return true;
+    }
+    return TForm::event(e);
+}
+
+// --- placement ---
+
+void TfrmKV61RK5::RestorePlacement()
+{
+    // The work area sizes a new sub-window by its contents' hint, which a form of aligned controls does not
+    // give: the window comes back at its stored size, or at its initial client size inside the frame.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* host = sub ? static_cast<QWidget*>(sub) : this;
+    QSize target = sub ? QSize(cClientWidth, cClientHeight) + (sub->size() - size()) : QSize(cClientWidth, cClientHeight);
+    if (KV61RK5_ModBusMap) {
+        const int w = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Width"), -1);
+        const int h = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Height"), -1);
+        if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
+    }
+    host->resize(target);
+}
+
+void TfrmKV61RK5::SavePlacement()
+{
+    if (!KV61RK5_ModBusMap || !isVisible()) return;
+    QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+    Guarded([&] {
+        KV61RK5_ModBusMap->SetStorageIntValue(QStringLiteral("frmKV61Y7\\Width"), host->width());
+        KV61RK5_ModBusMap->SetStorageIntValue(QStringLiteral("frmKV61Y7\\Height"), host->height());
+    });
+}
