@@ -173,11 +173,12 @@ CREATE TABLE Storage (
     BinData_Ua BLOB,
     PRIMARY KEY (Section, "Key", SubKey)
 );
--- The tabs of the device window: every tab is named, those not built yet are switched off.
-INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '',
-    'VisibleTabs' || char(10) || char(9) || 'tsInfo = 1' || char(10) || char(9) || 'tsWiring = 1' || char(10) ||
-    char(9) || 'tsConfig = 0' || char(10) || char(9) || 'tsSetting = 0' || char(10) || char(9) || 'tsLog = 0' ||
-    char(10) || char(9) || 'tsMeasurements = 0' || char(10) || char(9) || 'tsOscil = 0');
+-- The tabs of the device window, a query list: every tab is named with its value one level deeper; those
+-- not built yet are switched off.
+-- Written with "~" for a line break and ">" for a tab.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>1~>tsConfig~>>0~>tsSetting~>>0~>tsLog~>>0~>tsMeasurements~>>0~>tsOscil~>>0',
+    '>', char(9)), '~', char(10)));
 -- The type code: character 1 the relay's variant, character 7 its rated current.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.Ru', '',
     '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Исполнение' || char(10) || '7=Номинальный ток' ||

@@ -57,6 +57,7 @@ TfrmKV61_E5P::TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain
     setMinimumSize(600, 400);
     SetClientWidth(1016);
     SetClientHeight(621);
+    fDesignedSize = size();
     if (sb && sb->Panels()->Count() > 0) sb->Panel(0)->SetWidth(250);
     fDisableDiagActions = true;
     CreateActions();
@@ -235,8 +236,8 @@ void TfrmKV61_E5P::LoadConfigToKV61(const QString& ATitle, const QString& ADefau
             } refresh{self};
             TKV61Common_Info* devInfo = self->Info();
             if (!devInfo) return;
-            auto transfer = std::make_unique<TKV61_FileToDev>(self.data());
             TStringList list;
+            auto transfer = std::make_unique<TKV61_FileToDev>(self.data());
             transfer->InitWithInfo(devInfo);
             transfer->DevName = devInfo->DevIdentName();
             transfer->Ver_PO_CPU = devInfo->Spec();
@@ -300,8 +301,8 @@ void TfrmKV61_E5P::SaveConfigFromKV61(const QString& ATitle, const QString& ADef
     }
     if (name.isEmpty()) return;
 
-    std::unique_ptr<TUstToFile> transfer(CreateUstToFile());
     TStringList list;
+    std::unique_ptr<TUstToFile> transfer(CreateUstToFile());
     transfer->Init(info->GetDevDBCon(), info->Client, info->GetMBTypeInfo());
     transfer->DevName = info->DevIdentName() + u'|' + info->Spec();
     transfer->Ver_PO_CPU.clear();

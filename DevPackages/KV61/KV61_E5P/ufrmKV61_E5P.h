@@ -8,6 +8,7 @@
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 class QAction;
@@ -87,7 +88,11 @@ public:
     void actKVUpdateExecute();
     void actConfiguratorViewExecute();
 
+    // The designed size: the sub-window the program puts the window in starts at it.
+    QSize sizeHint() const override { return fDesignedSize.isValid() ? fDesignedSize : TfrmKV61_DevMain::sizeHint(); }
+
 private:
+    QSize fDesignedSize;
     void CreateActions();
     void CreateMenu();
     TMenuItem* AddItem(TMenuItem* Parent, const char* Name, const QString& Caption, bool Visible,
