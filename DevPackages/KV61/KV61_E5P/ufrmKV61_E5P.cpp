@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QMetaObject>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <memory>
@@ -221,8 +222,11 @@ void TfrmKV61_E5P::LoadConfigToKV61(const QString& ATitle, const QString& ADefau
     if (!password) return;
     const QPointer<TfrmKV61_E5P> self(this);
     const QPointer<TKV61_Password> guard(password);
+    // The transfer runs its own modal window: it starts once the password read has been handed over,
+    // never inside the client's handling of that reply, or the client could not take the transfer's.
     password->UpdatePassword([=] {
-        Guarded([&] {
+        if (!self) return;
+        QMetaObject::invokeMethod(self.data(), [=] { Guarded([&] {
             if (!self || !guard || !guard->CheckAccess()) return;
             if (ATitle.isEmpty() && AFileName == cDefValues && !TBasicLib::ConfirmDefaultUstWriteToDev()) return;
             // The page in front is re-read whatever the transfer did.
@@ -271,7 +275,7 @@ void TfrmKV61_E5P::LoadConfigToKV61(const QString& ATitle, const QString& ADefau
             if (!self) return;
             self->IsConfigAccepted = transfer->ModalResult() == mrOk;
             if (self->IsConfigAccepted && OnConfigAccepted.Assigned()) OnConfigAccepted(self.data());
-        });
+        }); }, Qt::QueuedConnection);
     });
 }
 
@@ -381,8 +385,10 @@ void TfrmKV61_E5P::mmDefaultUstToDevClick()
     if (!password) return;
     const QPointer<TfrmKV61_E5P> self(this);
     const QPointer<TKV61_Password> guard(password);
+    // As in LoadConfigToKV61: the transfer starts after the password reply has been handled.
     password->UpdatePassword([self, guard] {
-        Guarded([&] {
+        if (!self) return;
+        QMetaObject::invokeMethod(self.data(), [self, guard] { Guarded([&] {
             if (!self || !guard || !guard->CheckAccess()) return;
             TKV61Common_Info* info = self->Info();
             if (info && TBasicLib::ConfirmDefaultUstWriteToDev()) {
@@ -393,7 +399,7 @@ void TfrmKV61_E5P::mmDefaultUstToDevClick()
                 transfer->frmDataFlow()->ShowModal();
             }
             if (self) self->RefreshActivePage();
-        });
+        }); }, Qt::QueuedConnection);
     });
 }
 

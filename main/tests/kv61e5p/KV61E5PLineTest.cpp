@@ -118,6 +118,9 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
     ASSERT_TRUE(WaitWrites(from, 7)) << BoxTexts().toStdString();
     EXPECT_EQ(fSlave.RelaySimRequests().mid(from).value(0), "01 03 00 2A 00 02 E5 C3");
     EXPECT_TRUE(Writes(from).contains("01 10 00 50 00 01 02 00 C8 AB 96")) << Writes(from).join('\n').toStdString();
+    // Each register once, every reply taken: the transfer is accepted.
+    EXPECT_EQ(Writes(from).size(), 7) << Writes(from).join('\n').toStdString();
+    EXPECT_TRUE(Accepted(window)) << BoxTexts().toStdString();
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\SetFromFile"), DataFile("relay.set"));
     EXPECT_EQ(SaveSettings(window, "check.set").mid(1), changed.mid(1));
 
@@ -127,10 +130,11 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
     Click(window, "mmLoadUstFromPC");
     EXPECT_TRUE(Writes(from).isEmpty());
     EXPECT_FALSE(Accepted(window));
+    EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
     CloseFrame(window.data());
 }
 
-TEST_F(KV61E5PLine, SaveAllWritesTheConfigurationAfterTheSettingsAndARefusedLoadAllLoadsNoConfiguration)
+TEST_F(KV61E5PLine, SaveAllWritesTheConfigurationAfterTheSettingsAndLoadAllFollowsTheSettings)
 {
     QPointer<TfrmKV61_DevMain> window = OpenRelay();
     ASSERT_TRUE(window);
@@ -146,6 +150,24 @@ TEST_F(KV61E5PLine, SaveAllWritesTheConfigurationAfterTheSettingsAndARefusedLoad
     EXPECT_EQ(fDialogs, 2);
     EXPECT_EQ(Lines(DataFile("relay.set")), cSettingsLines);
     EXPECT_EQ(Lines(DataFile("relay.con")), cSettingsLines);
+
+    // Load all: the settings, then the configuration file of the same name.
+    QStringList config = cSettingsLines;
+    config[5] = "CONFIG_KTN=$2C01";
+    WriteLines(DataFile("relay.con"), config);
+    AnswerPassword("2222");
+    qsizetype loaded = RequestCount();
+    Click(window, "mmLoadAllFromPC");
+    ASSERT_TRUE(WaitWrites(loaded, 8)) << BoxTexts().toStdString();
+    EXPECT_TRUE(Accepted(window));
+    EXPECT_EQ(SaveSettings(window, "check.set").value(5), "CONFIG_KTN=$2C01");
+    // Without a configuration file of that name only the settings load.
+    ASSERT_TRUE(QFile::remove(DataFile("relay.con")));
+    loaded = RequestCount();
+    Click(window, "mmLoadAllFromPC");
+    EXPECT_TRUE(WaitWrites(loaded, 7));
+    Settle(1000);
+    EXPECT_EQ(Writes(loaded).size(), 7);
 
     // A transfer the password refuses loads no configuration.
     WriteLines(DataFile("relay.con"), cSettingsLines);
@@ -187,6 +209,7 @@ TEST_F(KV61E5PLine, DefaultSettingsAreKeptPerRatedCurrentVariant)
     AnswerBoxes({IDYES});
     Click(window, "mmLoadDefUstFromPC");
     EXPECT_TRUE(WaitWrites(from, 7)) << BoxTexts().toStdString();
+    EXPECT_TRUE(Accepted(window));
     CloseFrame(window.data());
 }
 
