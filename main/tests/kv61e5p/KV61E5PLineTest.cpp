@@ -80,6 +80,8 @@ protected:
 
 TEST_F(KV61E5PLine, TheScanFindsTheRelayAndItsWindowCaptionsItself)
 {
+    // Room for the window's designed size in the main window's work area.
+    Main()->resize(1400, 1000);
     QPointer<TfrmKV61_DevMain> window = OpenRelay();
     ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(window->Name(), "frmKV61_E5P_1");
@@ -87,7 +89,7 @@ TEST_F(KV61E5PLine, TheScanFindsTheRelayAndItsWindowCaptionsItself)
         << window->Caption().toStdString();
     EXPECT_EQ(window->DevAdres(), 1);
     EXPECT_EQ(window->sb->Panel(0)->Text(), "Спецификация: 11000020");
-    if (window->parentWidget()) window->parentWidget()->resize(1040, 700);
+    EXPECT_TRUE(WaitFor(3000, [&] { return window->isEnabled(); }));
     KeepGrab(Main(), QStringLiteral("e5p-pty.png"));
     CloseFrame(window.data());
 }
@@ -124,11 +126,12 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\SetFromFile"), DataFile("relay.set"));
     EXPECT_EQ(SaveSettings(window, "check.set").mid(1), changed.mid(1));
 
-    // A cancelled dialog transfers nothing.
+    // A cancelled dialog transfers nothing, and the information page is read again.
     AnswerDialogs(QString());
     from = RequestCount();
     Click(window, "mmLoadUstFromPC");
     EXPECT_TRUE(Writes(from).isEmpty());
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(from).contains("01 03 00 08 00 07 85 CA"));
     EXPECT_FALSE(Accepted(window));
     EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
     CloseFrame(window.data());

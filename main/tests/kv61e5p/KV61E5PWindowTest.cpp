@@ -100,6 +100,14 @@ TEST_F(KV61E5PWindow, BothModelsOpenFromTheEmulatedListWithTheirIdentityMenuAndI
         EXPECT_EQ(info->lstSpec->Strings()->Strings(0), name + u'=' + m.Spec);
         EXPECT_EQ(info->lstSpec->Strings()->Strings(1), "Исполнение=Фидерное");
         EXPECT_EQ(info->lstSpec->Strings()->Strings(2), QStringLiteral("Номинальный ток=") + m.RatedCurrent);
+        // The type-code columns keep their 42:43 share of the list's width.
+        const int key = info->lstSpec->ColWidths(0), value = info->lstSpec->ColWidths(1);
+        EXPECT_GT(key, 42);
+        EXPECT_NEAR(double(key) / value, 42.0 / 43.0, 0.02);
+        // A type code set from the page refreshes the status bar.
+        window->sb->Panel(0)->SetText(QStringLiteral("-"));
+        info->OnSetSpecValue(window->Info());
+        EXPECT_EQ(window->sb->Panel(0)->Text(), QStringLiteral("Спецификация: ") + m.Spec);
         // actKVUpdate reads the page again.
         info->lstPoVer->Strings()->Put(0, QStringLiteral("-=-"));
         actions->FindAction(QStringLiteral("actKVUpdate"))->trigger();
