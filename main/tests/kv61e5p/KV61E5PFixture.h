@@ -105,6 +105,7 @@ protected:
         TFileDialog::SetRunner([this, Name](TFileDialog& d) {
             ++fDialogs;
             fDialogTitles << d.Title();
+            fDialogDirs << d.InitialDir();
             if (Name.isEmpty()) return false;
             d.SetFileName(Name);
             return true;
@@ -150,6 +151,7 @@ protected:
 
     int fDialogs = 0;
     QStringList fDialogTitles;
+    QStringList fDialogDirs;
 };
 
 } // namespace kv61e5p

@@ -100,6 +100,12 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
     ASSERT_TRUE(window);
     EXPECT_EQ(SaveSettings(window, "relay.set"), cSettingsLines);
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\UstToFile"), DataFile("relay.set"));
+    // The first dialog starts in the documents folder (the program folder is read-only), the next in the
+    // folder of the file stored.
+    ASSERT_EQ(fDialogTitles.value(0), "Сохранить настройки как ...");
+    EXPECT_NE(fDialogDirs.value(0), fData.path());
+    EXPECT_EQ(SaveSettings(window, "again.set"), cSettingsLines);
+    EXPECT_EQ(fDialogDirs.value(1), fData.path());
 
     // Two settings changed in the file go to the relay with the configuration password only.
     QStringList changed = cSettingsLines;
