@@ -120,3 +120,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'frmKV610_pgcLog', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
     ('KV610Forms', 'frmKV610_pgcLog', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій'),
     ('KV610Forms', 'frmKV610_pgcLog', 'tsComGoose', 'Caption', 'Журнал GOOSE', 'GOOSE log', 'Журнал GOOSE');
+
+-- Group "Main": properties the KV61-E5P and KV61-E58 device windows apply to their components when they
+-- are made (Key the component, SubKey the property, Value its value, Comments its kind). The configuration
+-- file and the save-all and load-all commands of the model menu are shown.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('Main', 'mmSaveConfigToPC', 'Visible', 'True', ''),
+    ('Main', 'mmSepConfig', 'Visible', 'True', ''),
+    ('Main', 'mmSaveAllToPC', 'Visible', 'True', ''),
+    ('Main', 'mmLoadAllFromPC', 'Visible', 'True', ''),
+    ('Main', 'mmSepAll', 'Visible', 'True', '');

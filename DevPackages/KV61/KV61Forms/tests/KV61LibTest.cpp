@@ -111,6 +111,15 @@ TEST_F(KV61Lib, SettingsComeFromTheVendorsFormsDatabaseBelowTheProgramFolder)
 TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
 {
     InstallForms();
+    // The shipped rows of every group, besides the two added here.
+    qint64 shipped = 0;
+    {
+        TSQLiteConnection db;
+        db.Open(ProgFile("KV610Forms.db"), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement count(db, QStringLiteral("SELECT COUNT(*) FROM Storage"));
+        ASSERT_TRUE(count.Step());
+        shipped = count.Column(0).toLongLong();
+    }
     Run(ProgFile("KV610Forms.db"), "INSERT INTO Storage (Section, Key, SubKey, Value, Comments) VALUES "
                                    "('Presets', 'lblA', 'Width', '120', 'i'), ('Presets', 'Self', 'Caption', 'Окно', 's')");
     Run(ProgFile("KV610Forms.db"), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En) VALUES "
@@ -123,7 +132,7 @@ TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
     EXPECT_EQ(presets->FieldByName("Key")->AsString(), "Self"); // ordered by key
     TDataSet* all = KV61::KV61_Lib->GetGroupDataSet("");
     ASSERT_NE(all, nullptr);
-    EXPECT_EQ(all->RecordCount(), 3);
+    EXPECT_EQ(all->RecordCount(), shipped + 2);
     EXPECT_EQ(KV61::KV61_Lib->GetGroupDataSet("None"), nullptr);
     // A filter is a value, never statement text.
     EXPECT_EQ(KV61::KV61_Lib->GetGroupDataSet("x' OR '1'='1"), nullptr);

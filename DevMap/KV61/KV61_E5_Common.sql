@@ -1,0 +1,196 @@
+-- The register databases of the KV61-E5P and KV61-E58 relays: the tables and the rows both models share.
+-- Each model's own file (KV61_E5P.sql, KV61_E58.sql) follows this one and adds its identity and version.
+-- The relays' register map is not documented here: the addresses, sizes and emulation values below stand
+-- in for it until the map of the installed relays is confirmed. Identity and service registers lie below
+-- address 80, configuration and settings registers in 80-1295 (the parameter range of the family's log
+-- address map), measurement, clock and command registers above 1295. INFO_Station and INFO_Fider hold
+-- texts in the relay's display character code, blank-padded.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+
+CREATE TABLE AddressMap (
+    Name        VARCHAR(50) NOT NULL UNIQUE,
+    Address     INTEGER     NOT NULL,
+    ChanelIndex INTEGER     NOT NULL DEFAULT -1,
+    FuncRead    INTEGER     NOT NULL DEFAULT 3,
+    FuncWrite   INTEGER     NOT NULL DEFAULT 16,
+    Size        INTEGER     NOT NULL DEFAULT 2,
+    Count       INTEGER     NOT NULL DEFAULT 1,
+    ValueType   VARCHAR(20) NOT NULL DEFAULT 'none',
+    TypeName    VARCHAR(50) NOT NULL DEFAULT '',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+INSERT INTO AddressMap VALUES ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '',
+    'Наименование устройства', 'Device name', 'Найменування пристрою');
+INSERT INTO AddressMap VALUES ('INFO_COD', 8, -1, 3, 16, 2, 4, 'str', '',
+    'Спецификация', 'Type code', 'Специфікація');
+INSERT INTO AddressMap VALUES ('INFO_SN', 12, -1, 3, 0, 2, 2, 'none', '',
+    'Серийный номер', 'Serial number', 'Серійний номер');
+INSERT INTO AddressMap VALUES ('INFO_VERPO', 14, -1, 3, 0, 2, 1, 'none', '',
+    'Версия ПО', 'Firmware version', 'Версія ПЗ');
+INSERT INTO AddressMap VALUES ('INFO_Station', 16, -1, 3, 16, 2, 8, 'str', 'StrType',
+    'Подстанция', 'Substation', 'Підстанція');
+INSERT INTO AddressMap VALUES ('INFO_Fider', 24, -1, 3, 16, 2, 8, 'str', 'StrType',
+    'Присоединение', 'Feeder', 'Приєднання');
+INSERT INTO AddressMap VALUES ('Dev_Status', 32, -1, 3, 0, 2, 1, 'bit', 'DevStatusBits',
+    'Состояние устройства', 'Device status', 'Стан пристрою');
+-- Passwords: the digits of the password, one a byte.
+INSERT INTO AddressMap VALUES ('SET_PSWD', 40, -1, 3, 0, 2, 2, 'none', 'pswd',
+    'Пароль уставок', 'Settings password', 'Пароль уставок');
+INSERT INTO AddressMap VALUES ('SET_PSWD_C', 42, -1, 3, 0, 2, 2, 'none', 'pswd',
+    'Пароль конфигурации', 'Configuration password', 'Пароль конфігурації');
+-- Transformer ratios.
+INSERT INTO AddressMap VALUES ('CONFIG_KTT', 80, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Коэффициент ТТ', 'CT ratio', 'Коефіцієнт ТС');
+INSERT INTO AddressMap VALUES ('CONFIG_KTT0', 81, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Коэффициент ТТНП', 'Zero-sequence CT ratio', 'Коефіцієнт ТСНП');
+INSERT INTO AddressMap VALUES ('CONFIG_KTN', 82, -1, 3, 16, 2, 1, 'num', 'NUM_KT',
+    'Коэффициент ТН', 'VT ratio', 'Коефіцієнт ТН');
+-- The first overcurrent stage of setting group 1.
+INSERT INTO AddressMap VALUES ('MTZ1_1_I_Work', 256, -1, 3, 16, 2, 1, 'num', 'F4_I_MTZ_5A',
+    'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А');
+INSERT INTO AddressMap VALUES ('MTZ1_1_T_Work', 257, -1, 3, 16, 2, 1, 'num', 'F4_T_Work',
+    'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с');
+
+CREATE TABLE TypeCollection (
+    TypeName VARCHAR(50) NOT NULL,
+    RegName  VARCHAR(50) NOT NULL
+);
+
+CREATE TABLE TypeList (
+    ListName VARCHAR(50) NOT NULL,
+    Value    INTEGER     NOT NULL,
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+INSERT INTO TypeList VALUES ('BIT_WORDS', 0, 'Нет', 'No', 'Ні');
+INSERT INTO TypeList VALUES ('BIT_WORDS', 1, 'Да', 'Yes', 'Так');
+
+CREATE TABLE TypeBinary (
+    BinName  VARCHAR(50) NOT NULL,
+    Count    INTEGER     NOT NULL,
+    ListName VARCHAR(50),
+    Ru       TEXT,
+    En       TEXT,
+    Ua       TEXT
+);
+-- The status word's named bits; a set bit without a name here is not a fault.
+INSERT INTO TypeBinary VALUES ('DevStatusBits', 0, 'BIT_WORDS', 'Неисправность АЦП', 'ADC failure', 'Несправність АЦП');
+INSERT INTO TypeBinary VALUES ('DevStatusBits', 2, 'BIT_WORDS', 'Ошибка уставок', 'Settings error', 'Помилка уставок');
+
+CREATE TABLE TypeNumber (
+    NumName    VARCHAR(50) NOT NULL,
+    MinValue   REAL        NOT NULL DEFAULT 0,
+    MaxValue   REAL        NOT NULL DEFAULT 0,
+    IntPart    INTEGER     NOT NULL DEFAULT 2,
+    realPart   INTEGER     NOT NULL DEFAULT 0,
+    Step       REAL        NOT NULL DEFAULT 1,
+    Multiplier REAL        NOT NULL DEFAULT 1,
+    Format     VARCHAR(20)
+);
+INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 5, 0, 1, 1, NULL);
+-- Raw values are hundredths: the relay shows raw x Multiplier.
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ_5A', 50, 10000, 3, 2, 0.01, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_T_Work', 0, 10000, 3, 2, 0.01, 0.01, '%.2f');
+
+CREATE TABLE TypeStructur (
+    StrucrurName VARCHAR(50) NOT NULL,
+    Name         VARCHAR(50) NOT NULL,
+    "Offset"     INTEGER     NOT NULL,
+    Size         INTEGER     NOT NULL,
+    ValueType    VARCHAR(20) NOT NULL DEFAULT 'none',
+    TypeName     VARCHAR(50) NOT NULL DEFAULT '',
+    Ru           TEXT,
+    En           TEXT,
+    Ua           TEXT
+);
+
+-- Emulation values (Emul, EmulData) and the factory settings (DevUst, DevUstData). The registers of
+-- DevUst = 1 are the ones the settings files, the stored default settings and the factory settings carry,
+-- in this order. INFO_DEVNAME and INFO_COD come with each model's file.
+CREATE TABLE RegData (
+    RegName    VARCHAR(50) NOT NULL PRIMARY KEY,
+    EmulData   BLOB,
+    Emul       INTEGER     NOT NULL DEFAULT 0,
+    DevUstData BLOB,
+    DevUst     INTEGER     NOT NULL DEFAULT 0
+);
+-- Serial 42, software 3.07, station "Б-1", feeder "Ф-12", passwords 1111 (settings) and 2222 (configuration).
+INSERT INTO RegData VALUES ('INFO_SN', X'2A000000', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_VERPO', X'0307', 1, NULL, 0);
+INSERT INTO RegData VALUES ('INFO_Station', X'A02D3120202020202020202020202020', 1,
+    X'A02D3120202020202020202020202020', 1);
+INSERT INTO RegData VALUES ('INFO_Fider', X'AA2D3132202020202020202020202020', 1,
+    X'AA2D3132202020202020202020202020', 1);
+INSERT INTO RegData VALUES ('Dev_Status', X'0000', 1, NULL, 0);
+INSERT INTO RegData VALUES ('SET_PSWD', X'01010101', 1, NULL, 0);
+INSERT INTO RegData VALUES ('SET_PSWD_C', X'02020202', 1, NULL, 0);
+INSERT INTO RegData VALUES ('CONFIG_KTT', X'0064', 1, X'0064', 1);
+INSERT INTO RegData VALUES ('CONFIG_KTT0', X'000A', 1, X'000A', 1);
+INSERT INTO RegData VALUES ('CONFIG_KTN', X'0064', 1, X'0064', 1);
+INSERT INTO RegData VALUES ('MTZ1_1_I_Work', X'01F4', 1, X'01F4', 1);
+INSERT INTO RegData VALUES ('MTZ1_1_T_Work', X'0064', 1, X'0064', 1);
+
+CREATE TABLE RegDataInfo (
+    InfoType     VARCHAR(20) NOT NULL,
+    ValueColumn  VARCHAR(50) NOT NULL,
+    StatusColumn VARCHAR(50) NOT NULL
+);
+INSERT INTO RegDataInfo VALUES ('emul', 'EmulData', 'Emul');
+
+-- The model's own texts, one column per language.
+CREATE TABLE Language (
+    DevName     VARCHAR(50),
+    FormName    VARCHAR(50)  NOT NULL,
+    ElementName VARCHAR(50)  NOT NULL,
+    Name        VARCHAR(50)  NOT NULL,
+    Type        VARCHAR(15)  NOT NULL DEFAULT 'string',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+
+-- Stored binary data of the logs and oscillograms (emulation and saved reads).
+CREATE TABLE BinData (
+    Section VARCHAR(100) NOT NULL,
+    "Key"   VARCHAR(100) NOT NULL,
+    Value   BLOB,
+    PRIMARY KEY (Section, "Key")
+);
+
+-- The model's settings by section and key, with texts per language as blobs.
+CREATE TABLE Storage (
+    Section    VARCHAR(100) NOT NULL,
+    "Key"      VARCHAR(100) NOT NULL,
+    SubKey     VARCHAR(100) NOT NULL DEFAULT '',
+    Value      TEXT,
+    Comments   TEXT,
+    BinData_Ru BLOB,
+    BinData_En BLOB,
+    BinData_Ua BLOB,
+    PRIMARY KEY (Section, "Key", SubKey)
+);
+-- The tabs of the device window, a query list: every tab is named with its value one level deeper; those
+-- not built yet are switched off.
+-- Written with "~" for a line break and ">" for a tab.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>1~>tsConfig~>>0~>tsSetting~>>0~>tsLog~>>0~>tsMeasurements~>>0~>tsOscil~>>0',
+    '>', char(9)), '~', char(10)));
+-- The type code: character 1 the relay's variant, character 7 its rated current.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.Ru', '',
+    '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Исполнение' || char(10) || '7=Номинальный ток' ||
+    char(10) || '[Code1]' || char(10) || '1=Фидерное' || char(10) || '2=Вводное' || char(10) || '5=Секционное' ||
+    char(10) || '[Code7]' || char(10) || '1=1 А' || char(10) || '2=5 А' || char(10) || '5=1 А / 5 А');
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.En', '',
+    '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Variant' || char(10) || '7=Rated current' ||
+    char(10) || '[Code1]' || char(10) || '1=Feeder' || char(10) || '2=Incomer' || char(10) || '5=Bus section' ||
+    char(10) || '[Code7]' || char(10) || '1=1 A' || char(10) || '2=5 A' || char(10) || '5=1 A / 5 A');
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.Ua', '',
+    '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Виконання' || char(10) || '7=Номінальний струм' ||
+    char(10) || '[Code1]' || char(10) || '1=Фідерне' || char(10) || '2=Вводове' || char(10) || '5=Секційне' ||
+    char(10) || '[Code7]' || char(10) || '1=1 А' || char(10) || '2=5 А' || char(10) || '5=1 А / 5 А');
+
+COMMIT;

@@ -1,0 +1,13 @@
+#pragma once
+
+// The KV61-E58 device window: the KV61-E5P window under the E58 class name, which its captions are
+// stored by.
+
+#include "ufrmKV61_E5P.h"
+
+class TfrmKV61_E58 : public TfrmKV61_E5P
+{
+    Q_OBJECT
+public:
+    TfrmKV61_E58(QObject* AOwner, QObject* DevInfo) : TfrmKV61_E5P(AOwner, DevInfo) {}
+};
