@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '32'),
+    ('MainProg', 'ProgSetVersion', '33'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -965,3 +965,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Специфікація|Закрити вікно пристрою, щоб застосувати нову специфікацію?'),
     ('MainProg', '-', 'DataFlow', 'DialogFilter', 'string', 'Уставки (*.set)|*.set', 'Settings (*.set)|*.set',
      'Уставки (*.set)|*.set');
+-- The KV61 family's settings workbook: the result messages of its export ("%s" is the file) and the
+-- caption of the import's error window.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'ExportSet', 'Export_OK_Msg', 'string', 'Уставки сохранены в файл %s',
+     'Settings saved to file %s', 'Уставки збережено у файл %s'),
+    ('MainProg', '-', 'ExportSet', 'Export_No_Msg', 'string', 'Не удалось сохранить уставки в файл %s',
+     'Failed to save the settings to file %s', 'Не вдалося зберегти уставки у файл %s'),
+    ('MainProg', '-', 'ImportError', 'AppErrorCaption', 'string', 'Импорт уставок', 'Settings import',
+     'Імпорт уставок');
