@@ -16,8 +16,8 @@ TfrmExcelExport::TfrmExcelExport(QObject* AOwner) : TfrmExcelExportBase(AOwner)
     setObjectName(QStringLiteral("frmExcelExport"));
 }
 
-void TfrmExcelExport::Init(TKV61Common_Info* DevInfo, const TStorageStrFunc& StorageFunc, const QString& DBSection,
-                           const QString& LogTypeName)
+void TfrmExcelExport::Init(TKV61Common_Info* DevInfo, const TStorageStrFunc& StorageFunc,
+                           const QString& DBSection, const QString& LogTypeName)
 {
     fDevInfo = DevInfo;
     InitExportMessages(StorageFunc, DBSection, LogTypeName);

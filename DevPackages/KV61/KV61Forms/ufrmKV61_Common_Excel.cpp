@@ -12,6 +12,7 @@
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "MBRegTypeItems.h"
+#include "QueryList.h"
 #include "TEventUtils.h"
 #include "TFileUtils.h"
 #include "TMBLib.h"
@@ -20,7 +21,6 @@
 #include "TMBTypeInfo.h"
 #include "TMiscUtils.h"
 #include "TVclUtils.h"
-#include "QueryList.h"
 #include "uAppErrorForm.h"
 #include "uDBAutoFill.h"
 #include "uDataFlow.h"
@@ -46,6 +46,7 @@ const QString cUstFolderKey = QStringLiteral("DataFlow\\UstToFile");
 const QString cSettingsPrefix = QStringLiteral("Settings_");
 constexpr int cExcelProgressPanel = 3;
 constexpr int cExcelDefaultColWidth = 100;
+constexpr int cExcelCellPadding = 16;
 
 QString ExcelLang(const QString& Section, const QString& Key)
 {
@@ -153,8 +154,8 @@ TStrings* TfrmKV61_DevMain::GlobalDataList() const
 
 // ------------------------------------------------------------------ settings read and ".ust" files
 
-bool TfrmKV61_DevMain::SaveRegsToCompEx(TUstToFile* Transfer, const QString& StatusCol, const TNotifyEvent& OnComplete,
-                                        bool AskFile)
+bool TfrmKV61_DevMain::SaveRegsToCompEx(TUstToFile* Transfer, const QString& StatusCol,
+                                        const TNotifyEvent& OnComplete, bool AskFile)
 {
     if (!Transfer || !fInfo) return false;
     Transfer->Init(fInfo->GetDevDBCon(), fInfo->GetClient(), fInfo->GetMBTypeInfo());
@@ -182,7 +183,8 @@ bool TfrmKV61_DevMain::SaveRegsToCompEx(TUstToFile* Transfer, const QString& Sta
     return Transfer->ModalResult() == mrOk;
 }
 
-bool TfrmKV61_DevMain::SaveRegsToComp(const TNotifyEvent& OnComplete, const std::function<void(QObject*)>& Proc)
+bool TfrmKV61_DevMain::SaveRegsToComp(const TNotifyEvent& OnComplete,
+                                      const std::function<void(QObject*)>& Proc)
 {
     std::unique_ptr<TUstToFile> transfer(CreateUstToFile());
     SaveRegsToCompProc = Proc;
@@ -197,10 +199,11 @@ void TfrmKV61_DevMain::SaveRegsToCompEvent(QObject* Sender)
 
 QString TfrmKV61_DevMain::GetFileDialogTitle(bool Save)
 {
-    const QString text = ExcelLang(QStringLiteral("DataFlow"),
-                                  Save ? QStringLiteral("SaveSettingsAs") : QStringLiteral("OpenSettingsFrom"));
+    const QString text = ExcelLang(QStringLiteral("DataFlow"), Save ? QStringLiteral("SaveSettingsAs")
+                                                                    : QStringLiteral("OpenSettingsFrom"));
     if (!text.isEmpty()) return text;
-    return Save ? QStringLiteral("Сохранить настройки как ...") : QStringLiteral("Открыть настройки из файла ...");
+    return Save ? QStringLiteral("Сохранить настройки как ...")
+                : QStringLiteral("Открыть настройки из файла ...");
 }
 
 QString TfrmKV61_DevMain::GenerateFileName(const QString& Prefix, const QString& Ext)
@@ -214,11 +217,13 @@ void TfrmKV61_DevMain::ProcessCustomFile(TFileDialog* Dialog, const std::functio
                                          const QString& Prefix, bool ShowInfo)
 {
     if (!Dialog) {
-        TVclUtils::ShowErrorDialog(QStringLiteral("ProcessCustomFile"), QStringLiteral("File dialog is not created"));
+        TVclUtils::ShowErrorDialog(QStringLiteral("ProcessCustomFile"),
+                                   QStringLiteral("File dialog is not created"));
         return;
     }
     if (!Proc) {
-        TVclUtils::ShowErrorDialog(QStringLiteral("ProcessCustomFile"), QStringLiteral("FileName Proc is not assigned"));
+        TVclUtils::ShowErrorDialog(QStringLiteral("ProcessCustomFile"),
+                                   QStringLiteral("FileName Proc is not assigned"));
         return;
     }
     const QString start =
@@ -244,7 +249,8 @@ QString TfrmKV61_DevMain::ExportTypeName()
 QStringList TfrmKV61_DevMain::GetDevInfoPageHeaders(const QString& Lang)
 {
     const QString text =
-        KVLib ? KVLib->LangStrFuncEx(QStringLiteral("DevInfoPage"), QStringLiteral("Headers"), Lang) : QString();
+        KVLib ? KVLib->LangStrFuncEx(QStringLiteral("DevInfoPage"), QStringLiteral("Headers"), Lang)
+              : QString();
     QStringList titles = text.split(u'|');
     while (titles.size() < ckBinValue + 1)
         titles << QString();
@@ -289,7 +295,8 @@ TColOrders TfrmKV61_DevMain::GetDevInfoPageColOrders()
 
 void TfrmKV61_DevMain::ImportGridColWidths()
 {
-    if (KV61::TfrmExcelExport* form = KV61::ExcelExportInstance()) form->ImportGridColWidthsEx(1, StoredColWidths(fInfo));
+    if (KV61::TfrmExcelExport* form = KV61::ExcelExportInstance())
+        form->ImportGridColWidthsEx(1, StoredColWidths(fInfo));
 }
 
 int TfrmKV61_DevMain::GetColOrdersAndTitles(TColOrders& Orders, QStringList& Titles, QList<int>& Widths)
@@ -308,7 +315,8 @@ int TfrmKV61_DevMain::GetColOrdersAndTitles(TColOrders& Orders, QStringList& Tit
         Titles << titles.value(i);
         TStrings* value = list.FindItemStrings(names[i], false, 0);
         bool ok = false;
-        const int width = value && value->Count() > 0 ? value->Get(0).section(u'|', 1, 1).trimmed().toInt(&ok) : 0;
+        const int width =
+            value && value->Count() > 0 ? value->Get(0).section(u'|', 1, 1).trimmed().toInt(&ok) : 0;
         Widths << (ok && width > 0 ? width : cExcelDefaultColWidth);
     }
     return int(Titles.size());
@@ -421,7 +429,8 @@ void TfrmKV61_DevMain::SaveRegsToExcelEvent(QObject* Sender)
     TMBLetter* letter = fill ? fill->MBLetter() : nullptr;
     const int regCount = letter && letter->Regs() ? letter->Regs()->Count() : 0;
     if (TotalRegList->Count() == 0 || TotalRegList->Count() != regCount)
-        throw Exception(QStringLiteral("SaveRegsToExcelEvent: Bad TotalRegList.Count = %1").arg(TotalRegList->Count()));
+        throw Exception(
+            QStringLiteral("SaveRegsToExcelEvent: Bad TotalRegList.Count = %1").arg(TotalRegList->Count()));
     Prepare_Export_Captions();
     FillRegSorter(letter);
     KV61::TfrmExcelExport* form = KV61::ExcelExportInstance();
@@ -437,8 +446,8 @@ void TfrmKV61_DevMain::SaveRegsToExcelEvent(QObject* Sender)
     TColOrders orders{};
     TMiscUtils::FillColOrders(orders, tokens);
     QStringList titles;
-    TfrmExcelExportBase::TranslateHeadersToTitles(tokens, GetDevInfoPageHeaders(KVLib ? KVLib->LangIdent() : QString()),
-                                                  orders, titles);
+    TfrmExcelExportBase::TranslateHeadersToTitles(
+        tokens, GetDevInfoPageHeaders(KVLib ? KVLib->LangIdent() : QString()), orders, titles);
     int row = form->NextRow();
     form->PutRow(row++, 0, titles);
 
@@ -465,11 +474,13 @@ void TfrmKV61_DevMain::SaveRegsToExcelEvent(QObject* Sender)
             const auto* bin = dynamic_cast<const TMBRegTypeBin*>(item);
             if (!bin) continue;
             for (std::uint8_t b : RegSorter.GetBitNums(reg)) {
-                const TExportRowCaptions caps = ExportRowCaptions(CapRegDic, reg->Name() + u'@' + QString::number(b));
+                const TExportRowCaptions caps =
+                    ExportRowCaptions(CapRegDic, reg->Name() + u'@' + QString::number(b));
                 const TRegValue bit = bin->BitNumToValue(reg->DataAr(), b, false);
                 const QString value = bit.Int == TRegValue::NoInt ? QString() : QString::number(bit.Int);
-                put({QString::number(number), QString::asprintf("0x%.4x[%.2d]", unsigned(reg->Adress()), int(b)),
-                     caps.TabSheet, caps.Node, groupText, caps.Protection,
+                put({QString::number(number),
+                     QString::asprintf("0x%.4x[%.2d]", unsigned(reg->Adress()), int(b)), caps.TabSheet,
+                     caps.Node, groupText, caps.Protection,
                      QStringLiteral("%1 [%2]").arg(caption, bin->GetBitName(b)), value, bin->BitValues(b),
                      reg->Name(), value});
             }
@@ -482,9 +493,10 @@ void TfrmKV61_DevMain::SaveRegsToExcelEvent(QObject* Sender)
             // Bytes the type cannot read: those of the settings line, read again.
             if (value.IsCleared() && types)
                 value = types->DataToValue(reg->RegType(), typeName, UstLineBytes(hex), reg->Name());
-            const QString text = reg->RegType() == rtList
-                                     ? (value.Int == TRegValue::NoInt ? QString() : QString::number(value.Int))
-                                     : value.Srt;
+            const QString text =
+                reg->RegType() == rtList
+                    ? (value.Int == TRegValue::NoInt ? QString() : QString::number(value.Int))
+                    : value.Srt;
             put({QString::number(number), QString::asprintf("0x%.4x", unsigned(reg->Adress())), caps.TabSheet,
                  caps.Node, groupText, caps.Protection, caption.section(u',', 0, 0), text,
                  types ? types->ConstraintStr(reg->RegType(), typeName) : QString(), reg->Name(),
@@ -526,7 +538,8 @@ bool TfrmKV61_DevMain::ExportSettingsToExcel(const QString& FileName)
     TFreeExcelExport freeForm;
     form->Init(fInfo, ExcelLangFunc(), QStringLiteral("ExportSet"), QString());
     if (!PrepareXLSExport()) return false;
-    form->AutoSizeColumns(false);
+    // Fitted to the texts with room for the cell's own margins, so that no value shows cut.
+    form->sgData->AutoSizeColumns(cExcelCellPadding);
     form->SetHideNextTime(!fInfo || fInfo->GetStorageIntValue(cShowExportDlgKey) != 1);
     const bool show = !form->HideNextTime() || Ctrl_Down;
     bool done = false;
@@ -547,7 +560,8 @@ bool TfrmKV61_DevMain::ExportSettingsToExcel(const QString& FileName)
 void TfrmKV61_DevMain::ExportAsXLS()
 {
     Ctrl_Down = KV61::Ctrl_Is_Down();
-    std::unique_ptr<TFileDialog> dialog(TFileUtils::CreateFileDialogEx(nullptr, QStringLiteral("Excel"), false));
+    std::unique_ptr<TFileDialog> dialog(
+        TFileUtils::CreateFileDialogEx(nullptr, QStringLiteral("Excel"), false));
     if (dialog) {
         const QString title = ExcelLang(QStringLiteral("ExportSet"), QStringLiteral("File_Dlg_Caption"));
         if (!title.isEmpty()) dialog->SetTitle(title);
@@ -564,7 +578,8 @@ void TfrmKV61_DevMain::ShowCompleteExportMsg(bool Success)
     if (Success) {
         sb->Panel(cExcelProgressPanel)->SetText(ExcelFileName);
         KV61::ShowLangCustomDialog(QStringLiteral("ExportSet"), QStringLiteral("Export_OK_Msg"),
-                                   QStringLiteral("Export_Caption"), {QFileInfo(ExcelFileName).fileName()}, dlgInfo);
+                                   QStringLiteral("Export_Caption"), {QFileInfo(ExcelFileName).fileName()},
+                                   dlgInfo);
     } else {
         KV61::ShowLangCustomDialog(QStringLiteral("ExportSet"), QStringLiteral("Export_No_Msg"),
                                    QStringLiteral("Export_Caption"), {fExcelTarget}, dlgError);
@@ -618,7 +633,8 @@ bool TfrmKV61_DevMain::ImportSettingsFromExcel(const QString& FileName)
 void TfrmKV61_DevMain::ImportFromXLS()
 {
     Ctrl_Down = KV61::Ctrl_Is_Down();
-    std::unique_ptr<TFileDialog> dialog(TFileUtils::CreateFileDialogEx(nullptr, QStringLiteral("Excel"), true));
+    std::unique_ptr<TFileDialog> dialog(
+        TFileUtils::CreateFileDialogEx(nullptr, QStringLiteral("Excel"), true));
     if (dialog) {
         const QString title = ExcelLang(QStringLiteral("ImportSet"), QStringLiteral("File_Dlg_Caption"));
         if (!title.isEmpty()) dialog->SetTitle(title);
@@ -663,7 +679,8 @@ void TfrmKV61_DevMain::DetectExcelHeadersRow()
     QString language = languageRow >= 0 ? form->CellValue(2, languageRow).trimmed() : QString();
     if (language.isEmpty()) language = QStringLiteral("Ru");
     const QStringList allowed = KVLib ? KVLib->GetAllowLangNames() : QStringList{QStringLiteral("Ru")};
-    if (!allowed.contains(language)) throw Exception(QStringLiteral("Language %1 is not available").arg(language));
+    if (!allowed.contains(language))
+        throw Exception(QStringLiteral("Language %1 is not available").arg(language));
     QStringList names, titles;
     GetColNamesAndTitles(names, titles);
     const TExcelImportErrors errors =
@@ -675,7 +692,8 @@ void TfrmKV61_DevMain::DetectExcelHeadersRow()
 
 void TfrmKV61_DevMain::ShowImportErrors(TExcelImportErrors Errors)
 {
-    const QString text = TfrmExcelExportBase::ImportErrorTexts(Errors, ExcelLangFunc()).join(QStringLiteral("\r\n"));
+    const QString text =
+        TfrmExcelExportBase::ImportErrorTexts(Errors, ExcelLangFunc()).join(QStringLiteral("\r\n"));
     if (text.trimmed().isEmpty()) return;
     TfrmAppError::AddError(text, ExcelLang(QStringLiteral("ImportError"), QStringLiteral("AppErrorTitle")),
                            ExcelLang(QStringLiteral("ImportError"), QStringLiteral("AppErrorCaption")));
@@ -690,7 +708,8 @@ bool TfrmKV61_DevMain::CompleteXLSImport()
     return XLSImportToList(GetDevInfoItems(), fGlobalDataList.get(), orders);
 }
 
-bool TfrmKV61_DevMain::XLSImportToList(const QStringList& InfoList, TStrings* DataList, const TColOrders& ColOrders)
+bool TfrmKV61_DevMain::XLSImportToList(const QStringList& InfoList, TStrings* DataList,
+                                       const TColOrders& ColOrders)
 {
     TotalRegList->Clear();
     bool converted = false;
@@ -772,8 +791,9 @@ bool TfrmKV61_DevMain::XLSImportToListEx(QObject* Sender, const QStringList& Inf
             CheckNumberRange(item, value);
             bytes = item->StrToData(value, std::uint8_t(size));
         } catch (const Exception& e) {
-            throw Exception(QStringLiteral("Error in XLSImportToList: ") + e.Message() + QStringLiteral(" ; RegName: ") +
-                            name + QStringLiteral(" ; TypeName: ") + typeName);
+            throw Exception(QStringLiteral("Error in XLSImportToList: ") + e.Message() +
+                            QStringLiteral(" ; RegName: ") + name + QStringLiteral(" ; TypeName: ") +
+                            typeName);
         }
         if (bytes.size() != size) continue;
         if (LittleEndianKind(reg->RegType())) std::reverse(bytes.begin(), bytes.end());

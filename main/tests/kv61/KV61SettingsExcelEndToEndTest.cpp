@@ -32,10 +32,11 @@ using namespace scantest;
 
 namespace KV61SettingsExcelEndToEndTest_impl {
 
-const char* const cSetCell = "import sys, openpyxl\n"
-                             "wb = openpyxl.load_workbook(sys.argv[1])\n"
-                             "wb.worksheets[0].cell(row=int(sys.argv[2]), column=int(sys.argv[3])).value = sys.argv[4]\n"
-                             "wb.save(sys.argv[1])\n";
+const char* const cSetCell =
+    "import sys, openpyxl\n"
+    "wb = openpyxl.load_workbook(sys.argv[1])\n"
+    "wb.worksheets[0].cell(row=int(sys.argv[2]), column=int(sys.argv[3])).value = sys.argv[4]\n"
+    "wb.save(sys.argv[1])\n";
 
 class KV61SettingsExcelEndToEnd : public TProgramFixture
 {
@@ -73,7 +74,8 @@ protected:
         if (Windows().size() != 1) return nullptr;
         QPointer<TfrmKV61_DevMain> window = qobject_cast<TfrmKV61_DevMain*>(Windows()[0]);
         if (!window) return nullptr;
-        WaitFor(5000, [&] { return window && window->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05")); });
+        WaitFor(5000,
+                [&] { return window && window->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05")); });
         return window;
     }
     static void Click(TfrmKV61_DevMain* Window, const QString& Item)
@@ -116,7 +118,8 @@ TEST_F(KV61SettingsExcelEndToEnd, SettingsGoToAFileAndAWorkbookAndAnEditedWorkbo
     Click(window, QStringLiteral("mnuSaveUstToFile"));
     QFile file(ust);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << fSlave.RelaySimLog().join('\n').toStdString();
-    const QStringList lines = QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
     EXPECT_EQ(lines, (QStringList{"KV61-TEST|v1.05", "SET_I1=$F401", "SET_T1=$8002", "SET_MODE=$0300",
                                   "SET_FLAGS=$3612", "SET_MTZ1_I=$6400", "SET_MTZ2_I=$C800"}));
 

@@ -21,8 +21,8 @@
 #include "TStrings.h"
 #include "uAppErrorForm.h"
 #include "uBaseTextViewer.h"
-#include "uDataFlow.h"
 #include "uDBAutoFill.h"
+#include "uDataFlow.h"
 #include "uKVPaths.h"
 
 #include "ExternalTools.h"
@@ -57,7 +57,8 @@ protected:
     {
         const TNotifyEvent done = OnCompleteReadEvent;
         OnCompleteReadEvent = TNotifyEvent([this, done](QObject* Sender) {
-            if (GetDataList() && GetDataList()->Count() > 0) GetDataList()->Delete(GetDataList()->Count() - 1);
+            if (GetDataList() && GetDataList()->Count() > 0)
+                GetDataList()->Delete(GetDataList()->Count() - 1);
             if (done.Assigned()) done(Sender);
         });
         TUstToFile::SaveData();
@@ -90,7 +91,7 @@ const char* const cEditSheet = "import sys, openpyxl\n"
                                "    ws.cell(row=int(a[i]), column=int(a[i + 1])).value = a[i + 2] or None\n"
                                "wb.save(sys.argv[1])\n";
 
-const QStringList cUstLines = {"SET_I1=$F401",   "SET_T1=$8002",     "SET_MODE=$0300",
+const QStringList cUstLines = {"SET_I1=$F401",    "SET_T1=$8002",     "SET_MODE=$0300",
                                "SET_FLAGS=$3612", "SET_MTZ1_I=$6400", "SET_MTZ2_I=$C800"};
 
 QStringList Lines(const TStrings* List)
@@ -111,7 +112,8 @@ protected:
         if (HasFatalFailure()) return;
         Info = MakeEmulatedInfo<TKV61Excel_DevInfo, TKV61Test_Info>();
         ASSERT_NE(Info, nullptr);
-        fPreviousHandler = SetApplicationExceptionHandler([this](const Exception& e) { Errors << e.Message(); });
+        fPreviousHandler =
+            SetApplicationExceptionHandler([this](const Exception& e) { Errors << e.Message(); });
         fPreviousRunner = TFileDialog::SetRunner([this](TFileDialog& D) {
             Asked << D.Title() + u'|' + D.DefaultExt() + u'|' + D.Filter() + u'|' + D.InitialDir() + u'|' +
                          D.FileName();
@@ -149,11 +151,15 @@ protected:
     }
     QStringList Sheet() const
     {
-        QStringList lines = QString::fromUtf8(TestTools::RunPython(cDumpSheet, {Workbook()}, 30000)).split('\n');
+        QStringList lines =
+            QString::fromUtf8(TestTools::RunPython(cDumpSheet, {Workbook()}, 30000)).split('\n');
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         return lines;
     }
-    void EditSheet(const QStringList& Args) const { TestTools::RunPython(cEditSheet, QStringList{Workbook()} + Args, 30000); }
+    void EditSheet(const QStringList& Args) const
+    {
+        TestTools::RunPython(cEditSheet, QStringList{Workbook()} + Args, 30000);
+    }
     // Imports the workbook; the lines it gave.
     QStringList Import()
     {
@@ -205,7 +211,8 @@ TEST_F(KV61SettingsExcel, SettingsFileHoldsTheDeviceLineAndEachRegisterLastByteF
     ASSERT_TRUE(Window->SaveRegsToCompEx(transfer.get(), QStringLiteral("DevSet"), {}, true));
     QFile file(Answer);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), "\xEF\xBB\xBF" + (QStringList{"KV61-TEST|v1.05"} + cUstLines).join("\r\n").toUtf8() + "\r\n");
+    EXPECT_EQ(file.readAll(),
+              "\xEF\xBB\xBF" + (QStringList{"KV61-TEST|v1.05"} + cUstLines).join("\r\n").toUtf8() + "\r\n");
     EXPECT_EQ(Info->GetStorageStrValue(QStringLiteral("DataFlow\\UstToFile")), other);
 
     // Without a file: the procedure runs once with the transfer's auto-fill, the lines stay in the window.
@@ -287,7 +294,8 @@ TEST_F(KV61SettingsExcel, AnExportWithoutSettingsOrWithABadReadFailsWithTheFullN
         const std::size_t before = Boxes.Requests().size();
         Export();
         ASSERT_EQ(Boxes.Requests().size(), before + 1);
-        EXPECT_EQ(BoxTexts().last(), "Экспорт уставок устройства|Не удалось сохранить уставки в файл " + Workbook());
+        EXPECT_EQ(BoxTexts().last(),
+                  "Экспорт уставок устройства|Не удалось сохранить уставки в файл " + Workbook());
         EXPECT_FALSE(QFile::exists(Workbook()));
     }
     // The failed read's error is the export's failure, not an error of the program.
@@ -378,18 +386,26 @@ TEST_F(KV61SettingsExcel, SheetsThatDoNotFitImportNothing)
     {
         const char* Name;
         QStringList Edit;
-        QString Error;   // through the program's error handler
-        QString Box;     // caption|text of a message box
-        QString AppError; // the application-error window's text
+        QString Error;      // through the program's error handler
+        QString Box;        // caption|text of a message box
+        QString AppError;   // the application-error window's text
         QString Block = {}; // the program's device block at the import, when not the shipped one
     };
     const Case cases[] = {
         {"no language row", {"3", "2", "", "3", "3", ""}, {}, {}, {}},
         {"an unknown language", {"3", "3", "De"}, "Language De is not available", {}, {}},
         {"another device", {"1", "3", "KV61-OTHER"}, {}, {}, {}},
-        {"a block without the device line", {}, {}, {}, {},
+        {"a block without the device line",
+         {},
+         {},
+         {},
+         {},
          "Прибор|$Name\r\nСерийный номер|$Serial\r\nLanguage|$Lang"},
-        {"an empty value", {"10", "8", ""}, {}, "Error in TfrmKV61_DevMain.XLSImportToListEx|Empty value for: Line 5 , RegName 'SET_FLAGS'", {}},
+        {"an empty value",
+         {"10", "8", ""},
+         {},
+         "Error in TfrmKV61_DevMain.XLSImportToListEx|Empty value for: Line 5 , RegName 'SET_FLAGS'",
+         {}},
         {"a value out of range", {"6", "8", "2500"}, "Error in XLSImportToList: ", {}, {}},
         {"four rows", {"rows", "4"}, {}, {}, "В листе слишком мало строк"},
         {"a header changed", {"5", "8", "Величина"}, {}, {}, "Нет столбца значений"},
@@ -416,7 +432,8 @@ TEST_F(KV61SettingsExcel, SheetsThatDoNotFitImportNothing)
         EXPECT_TRUE(lines.isEmpty()) << lines.join('\n').toStdString();
         EXPECT_EQ(Errors.join('\n').left(c.Error.size()), c.Error);
         if (!c.Error.isEmpty() && c.Error.startsWith("Error in XLSImportToList"))
-            EXPECT_TRUE(Errors.value(0).endsWith(" ; RegName: SET_I1 ; TypeName: NUM_I")) << Errors.value(0).toStdString();
+            EXPECT_TRUE(Errors.value(0).endsWith(" ; RegName: SET_I1 ; TypeName: NUM_I"))
+                << Errors.value(0).toStdString();
         if (c.Box.isEmpty())
             EXPECT_EQ(Boxes.Requests().size(), boxes);
         else
@@ -425,7 +442,8 @@ TEST_F(KV61SettingsExcel, SheetsThatDoNotFitImportNothing)
             EXPECT_EQ(frmAppError(), nullptr);
         } else {
             ASSERT_NE(frmAppError(), nullptr);
-            EXPECT_TRUE(frmAppError()->mm->Text().contains(c.AppError)) << frmAppError()->mm->Text().toStdString();
+            EXPECT_TRUE(frmAppError()->mm->Text().contains(c.AppError))
+                << frmAppError()->mm->Text().toStdString();
             EXPECT_EQ(frmAppError()->Caption(), "Импорт уставок");
         }
     }
@@ -435,10 +453,11 @@ TEST_F(KV61SettingsExcel, AColumnListWithTheAddressFirstImportsTheSameLines)
 {
     if (const QString missing = TestTools::MissingPythonModules({"openpyxl"}); !missing.isEmpty())
         FAIL() << missing.toStdString();
-    Info->SetMapStorageStrValue(QStringLiteral("DevInfoPage\\ColOrder"),
-                                "Address=Адрес|80\nIndex=№|40\nTabSheet=Вкладка|100\nNode=Узел|100\nGroup=Группа|60\n"
-                                "Protection=Защита|100\nParameter=Параметр|200\nTextValue=Значение|100\n"
-                                "Constraint=Диапазон|150\nParamPath=Путь|120\nBinValue=Код|80");
+    Info->SetMapStorageStrValue(
+        QStringLiteral("DevInfoPage\\ColOrder"),
+        "Address=Адрес|80\nIndex=№|40\nTabSheet=Вкладка|100\nNode=Узел|100\nGroup=Группа|60\n"
+        "Protection=Защита|100\nParameter=Параметр|200\nTextValue=Значение|100\n"
+        "Constraint=Диапазон|150\nParamPath=Путь|120\nBinValue=Код|80");
     Open();
     Export();
     EXPECT_EQ(Sheet().value(5).section(u'|', 0, 1), "Адрес|№");
