@@ -973,3 +973,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Специфікація|Закрити вікно пристрою, щоб застосувати нову специфікацію?'),
     ('MainProg', '-', 'DataFlow', 'DialogFilter', 'string', 'Уставки (*.set)|*.set', 'Settings (*.set)|*.set',
      'Уставки (*.set)|*.set');
+-- The KV61 family's settings workbook: the result messages of its export ("%s" is the file) and the
+-- caption of the import's error window.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'ExportSet', 'Export_OK_Msg', 'string', 'Уставки сохранены в файл %s',
+     'Settings saved to file %s', 'Уставки збережено у файл %s'),
+    ('MainProg', '-', 'ExportSet', 'Export_No_Msg', 'string', 'Не удалось сохранить уставки в файл %s',
+     'Failed to save the settings to file %s', 'Не вдалося зберегти уставки у файл %s'),
+    ('MainProg', '-', 'ImportError', 'AppErrorCaption', 'string', 'Импорт уставок', 'Settings import',
+     'Імпорт уставок');

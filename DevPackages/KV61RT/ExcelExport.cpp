@@ -49,85 +49,29 @@ void TfrmExcelExport::Init(TKV61RT_Dev_Info_Basic* Basic, TKV61RT_Dev_Map* Map,
     InitExportMessages(StorageFunc, DBSection, LogTypeName);
 }
 
-void TfrmExcelExport::PutRow(int DataRow, int StartCol, const QStringList& Cells)
-{
-    const int row = DataRow + sgData->FixedRows();
-    const int last = StartCol + int(Cells.size()) + sgData->FixedCols();
-    if (sgData->RowCount() <= row) sgData->SetRowCount(row + 1);
-    if (sgData->ColCount() < last) sgData->SetColCount(last);
-    for (int i = 0; i < Cells.size(); ++i)
-        sgData->SetCells(StartCol + i + sgData->FixedCols(), row, Cells[i]);
-}
-
-int TfrmExcelExport::NextRow() const
-{
-    int col = 0, row = 0;
-    GetCurrentCell(col, row);
-    return row;
-}
-
-void TfrmExcelExport::SetNextRow(int Row)
-{
-    SetCurrentCell(0, Row);
-}
-
-void TfrmExcelExport::PutInfoLine(int StartCol, const QStringList& Cells)
-{
-    PutRow(NextRow(), StartCol, Cells);
-    GotoNextRow(0, 1);
-}
-
 void TfrmExcelExport::ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName)
 {
     auto* basic = qobject_cast<TKV61RT_Dev_Info_Basic*>(fBasic.data());
-    for (const QString& line : Items) {
-        QStringList cells = line.split(u'|');
-        if (basic)
-            for (QString& cell : cells)
-                cell = basic->ReplaceDevInfoTokens(cell, LogTypeName);
-        PutInfoLine(StartCol, cells);
-    }
-    GotoNextRow(0, 1);
+    PutInfoLines(StartCol, Items, [basic, &LogTypeName](const QString& Cell) {
+        return basic ? basic->ReplaceDevInfoTokens(Cell, LogTypeName) : Cell;
+    });
 }
 
 void TfrmExcelExport::ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName)
 {
     if (!List) return;
     auto* basic = qobject_cast<TKV61RT_Dev_Info_Basic*>(fBasic.data());
-    for (int i = 0; i < List->Count(); ++i) {
-        QStringList cells = List->Get(i).split(u'|');
-        for (QString& cell : cells) {
-            if (!cell.startsWith(u'$') || !basic) continue;
-            cell = cell == QLatin1String("$CPUVer") ? basic->GetExcelVerCpuStr()
-                                                    : basic->ReplaceDevInfoTokens(cell, LogTypeName);
-        }
-        PutInfoLine(StartCol, cells);
-    }
-    GotoNextRow(0, 1);
+    QStringList lines;
+    for (int i = 0; i < List->Count(); ++i)
+        lines << List->Get(i);
+    PutInfoLines(StartCol, lines, [basic, &LogTypeName](const QString& Cell) {
+        if (!Cell.startsWith(u'$') || !basic) return Cell;
+        return Cell == QLatin1String("$CPUVer") ? basic->GetExcelVerCpuStr()
+                                                : basic->ReplaceDevInfoTokens(Cell, LogTypeName);
+    });
 }
 
 // --- a settings sheet read back ---
-
-TExcelImportErrors TfrmExcelExport::CheckSettingsSheet(int InfoLines, const QStringList& Tokens,
-                                                       const QStringList& Titles, TSettingsColumns& Columns)
-{
-    Columns = TSettingsColumns();
-    SetMinRowCount(InfoLines + 2);
-    // The grid counts its fixed row; the sheet is what lies below it.
-    if (sgData->RowCount() - sgData->FixedRows() < MinRowCount()) {
-        SetImportErrors(TExcelImportErrors{errBadRowCount});
-        return ImportErrors();
-    }
-    return CheckDataStructure(Tokens, Titles, 0, Columns.HeadersRow, Columns.NumberCol, Columns.ValueCol,
-                              Columns.ParamCol, Columns.AddressCol);
-}
-
-QString TfrmExcelExport::SheetDevName(const QStringList& InfoLines) const
-{
-    for (int i = 0; i < InfoLines.size(); ++i)
-        if (InfoLines[i].contains(QStringLiteral("|$DevName"))) return ExportStr(2, i).trimmed();
-    return {};
-}
 
 bool TfrmExcelExport::AcceptSheetDevice(const QStringList& InfoLines, const QString& DevName) const
 {
@@ -159,14 +103,8 @@ QString TfrmExcelExport::SheetValueForLoading(const TRegWithData* Reg, const QSt
 
 QStringList TfrmExcelExport::ImportErrorTexts(TExcelImportErrors Errors)
 {
-    QStringList texts;
-    for (int k = errGood; k <= errNoAddress; ++k) {
-        if (!Errors.Contains(TExcelImportError(k))) continue;
-        const QString text = GetLangStrValue(QStringLiteral("ImportError"),
-                                             TMiscUtils::GoodImportErrorValue(TExcelImportError(k)));
-        if (!text.isEmpty()) texts << text;
-    }
-    return texts;
+    return TfrmExcelExportBase::ImportErrorTexts(
+        Errors, [](const QString& Section, const QString& Key) { return GetLangStrValue(Section, Key); });
 }
 
 TfrmExcelExport* CreateExcelExport()

@@ -30,25 +30,8 @@ public:
     void ExportDeviceInfo(int StartCol, const QStringList& Items, const QString& LogTypeName);
     // The same, replacing only cells that begin with "$"; "$CPUVer" is the CPU version text of exports.
     void ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName) override;
-    // Sets the cells of one data row from data column StartCol, growing the grid as needed.
-    void PutRow(int DataRow, int StartCol, const QStringList& Cells);
-    // The cursor's data row: where the next block goes.
-    int NextRow() const;
-    void SetNextRow(int Row);
 
     // --- a settings sheet read back (the checks both platforms' windows make before an import) ---
-    // The columns an import reads and the row of the titles, in data coordinates; -1 when not found.
-    struct TSettingsColumns
-    {
-        int HeadersRow = -1, NumberCol = -1, ValueCol = -1, ParamCol = -1, AddressCol = -1;
-    };
-    // At least the device-information block (InfoLines lines) and two rows more, else errBadRowCount;
-    // then the title row against the column list (Tokens) and the titles of the column kinds.
-    TExcelImportErrors CheckSettingsSheet(int InfoLines, const QStringList& Tokens, const QStringList& Titles,
-                                          TSettingsColumns& Columns);
-    // The device the sheet was made for: data column 2 of the block line that holds "|$DevName"; empty
-    // when the block has no such line or the cell is empty.
-    QString SheetDevName(const QStringList& InfoLines) const;
     // Whether the sheet may go to the device named DevName: a sheet without a name is refused with a
     // message, one made for another device only when the user agrees.
     bool AcceptSheetDevice(const QStringList& InfoLines, const QString& DevName) const;
@@ -57,11 +40,9 @@ public:
     static QString SheetValueForLoading(const TRegWithData* Reg, const QString& Text);
     // The language texts of the errors of a refused sheet, in the order of the error values.
     static QStringList ImportErrorTexts(TExcelImportErrors Errors);
+    using TfrmExcelExportBase::ImportErrorTexts;
 
 private:
-    // Writes one line of the block at the cursor's row and moves the cursor to the next row.
-    void PutInfoLine(int StartCol, const QStringList& Cells);
-
     QPointer<QObject> fBasic;
     QPointer<TKV61RT_Dev_Map> fMap;
 };

@@ -313,14 +313,16 @@ TExcelImportErrors TfrmExcelExportBase::CheckDataStructure(const QStringList& AT
         return finish();
     }
 
-    // A title list shorter than the kinds counts as a missing title, never a read past its end.
+    // The number column sits where the column list names it; its title is the one of its kind, as for
+    // the other columns, wherever the list puts it. A title list shorter than the kinds counts as a
+    // missing title, never a read past its end.
     NumberCol = int(ATokens.indexOf(TMiscUtils::GoodColumnKindValue(ckIndex)));
-    if (NumberCol < 0 || NumberCol >= AValues.size()) {
+    if (NumberCol < 0 || ckIndex >= AValues.size()) {
         NumberCol = -1;
         result.Include(errNoNumber);
         return finish();
     }
-    const QString title = AValues[NumberCol];
+    const QString title = AValues[ckIndex];
     HeadersRow = FindRowOfCell(NumberCol, 0, MaxRow == 0 ? fMinRowCount : MaxRow, title);
     if (HeadersRow < 0) {
         result.Include(errBadHeader);
@@ -338,6 +340,79 @@ TExcelImportErrors TfrmExcelExportBase::CheckDataStructure(const QStringList& AT
     if (ParamCol < 0) result.Include(errNoParamPath);
     if (AddressCol < 0) result.Include(errNoAddress);
     return finish();
+}
+
+// --- rows written at the cursor and a settings sheet read back ---
+
+void TfrmExcelExportBase::PutRow(int DataRow, int StartCol, const QStringList& Cells)
+{
+    if (DataRow < 0 || StartCol < 0) return;
+    const int row = DataRow + sgData->FixedRows();
+    const int last = StartCol + int(Cells.size()) + sgData->FixedCols();
+    if (sgData->RowCount() <= row) sgData->SetRowCount(row + 1);
+    if (sgData->ColCount() < last) sgData->SetColCount(last);
+    for (int i = 0; i < Cells.size(); ++i)
+        sgData->SetCells(StartCol + i + sgData->FixedCols(), row, Cells[i]);
+}
+
+int TfrmExcelExportBase::NextRow() const
+{
+    int col = 0, row = 0;
+    GetCurrentCell(col, row);
+    return row;
+}
+
+void TfrmExcelExportBase::SetNextRow(int Row)
+{
+    SetCurrentCell(0, Row);
+}
+
+void TfrmExcelExportBase::PutInfoLines(int StartCol, const QStringList& Lines,
+                                       const std::function<QString(const QString& Cell)>& CellText)
+{
+    for (const QString& line : Lines) {
+        QStringList cells = line.split(u'|');
+        if (CellText)
+            for (QString& cell : cells)
+                cell = CellText(cell);
+        PutRow(NextRow(), StartCol, cells);
+        GotoNextRow(0, 1);
+    }
+    GotoNextRow(0, 1);
+}
+
+TExcelImportErrors TfrmExcelExportBase::CheckSettingsSheet(int InfoLines, const QStringList& Tokens,
+                                                           const QStringList& Titles, TSettingsColumns& Columns)
+{
+    Columns = TSettingsColumns();
+    SetMinRowCount(InfoLines + 2);
+    // The grid counts its fixed row; the sheet is what lies below it.
+    if (sgData->RowCount() - sgData->FixedRows() < MinRowCount()) {
+        SetImportErrors(TExcelImportErrors{errBadRowCount});
+        return ImportErrors();
+    }
+    return CheckDataStructure(Tokens, Titles, 0, Columns.HeadersRow, Columns.NumberCol, Columns.ValueCol,
+                              Columns.ParamCol, Columns.AddressCol);
+}
+
+QString TfrmExcelExportBase::SheetDevName(const QStringList& InfoLines) const
+{
+    for (int i = 0; i < InfoLines.size(); ++i)
+        if (InfoLines[i].contains(QStringLiteral("|$DevName"))) return ExportStr(2, i).trimmed();
+    return {};
+}
+
+QStringList TfrmExcelExportBase::ImportErrorTexts(TExcelImportErrors Errors, const TStorageStrFunc& LangFunc)
+{
+    QStringList texts;
+    if (!LangFunc) return texts;
+    for (int k = errGood; k <= errNoAddress; ++k) {
+        if (!Errors.Contains(TExcelImportError(k))) continue;
+        const QString text =
+            LangFunc(QStringLiteral("ImportError"), TMiscUtils::GoodImportErrorValue(TExcelImportError(k)));
+        if (!text.isEmpty()) texts << text;
+    }
+    return texts;
 }
 
 void TfrmExcelExportBase::TranslateHeadersToTitles(const QStringList& TypeHeaders,

@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TButton;
 class TCheckBox;
@@ -113,6 +114,32 @@ public:
 
     // Writes the device-information block; nothing in the base window.
     virtual void ExportDeviceInfoEx(int StartCol, TStrings* List, const QString& LogTypeName);
+
+    // --- rows written at the cursor and a settings sheet read back (the device windows share them) ---
+    // Sets the cells of one data row from data column StartCol, growing the grid as needed.
+    void PutRow(int DataRow, int StartCol, const QStringList& Cells);
+    // The cursor's data row: where the next block goes.
+    int NextRow() const;
+    void SetNextRow(int Row);
+    // One row per line from data column StartCol, the line split into cells at "|" and each cell passed
+    // through CellText (when given); the cursor ends at column 0 of the row after one empty row.
+    void PutInfoLines(int StartCol, const QStringList& Lines,
+                      const std::function<QString(const QString& Cell)>& CellText);
+    // The columns an import reads and the row of the titles, in data coordinates; -1 when not found.
+    struct TSettingsColumns
+    {
+        int HeadersRow = -1, NumberCol = -1, ValueCol = -1, ParamCol = -1, AddressCol = -1;
+    };
+    // At least the device-information block (InfoLines lines) and two rows more, else errBadRowCount;
+    // then the title row against the column list (Tokens) and the titles of the column kinds.
+    TExcelImportErrors CheckSettingsSheet(int InfoLines, const QStringList& Tokens, const QStringList& Titles,
+                                          TSettingsColumns& Columns);
+    // The device the sheet was made for: data column 2 of the block line that holds "|$DevName"; empty
+    // when the block has no such line or the cell is empty.
+    QString SheetDevName(const QStringList& InfoLines) const;
+    // The texts of section "ImportError" keyed by the errors' names without "err", in the order of the
+    // error values; errors without a text are left out.
+    static QStringList ImportErrorTexts(TExcelImportErrors Errors, const TStorageStrFunc& LangFunc);
 
     // Button and show handlers.
     void CopyClick();

@@ -6,6 +6,11 @@
 // settings and configuration pages, and hosts the device page control.
 
 #include "Forms.h"
+#include "KV61/KV61Forms/Units/uKV61_BitWriter.h"
+#include "KV61/KV61Forms/Units/uStrDict.h"
+#include "TMBRegSorter.h"
+#include "TStrings.h"
+#include "uBaseTypes.h"
 #include "uKVDevInfo.h"
 
 #include <QImage>
@@ -15,9 +20,11 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
 class TActionManager;
+class TFileDialog;
 class TKV61Common_Info;
 class TMainMenu;
 class TMenuItem;
@@ -104,6 +111,88 @@ public:
     void ShowMenuCaptions();
     void ShowTabCaptions();
     void ShowActionCaptions();
+
+    // --- settings files and Excel exchange of settings (ufrmKV61_Common_Excel.cpp) ---
+    // Hooks of the model windows.
+    virtual QString GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey);
+    // After a successful Excel import; the model shows or writes fGlobalDataList.
+    virtual void LoadAllTextData(TStrings* List);
+    virtual void FillTotalRegList();
+    // Register name (or name, "@" and bit number) to "tab|node|-|protection" of the export rows.
+    virtual void CollectExportCaptions(TStrStrDictionary* Dictionary);
+    virtual int DefineGroupIndex(const QString& RegName);
+    virtual void ShowCompleteExportMsg(bool Success);
+
+    // The settings registers (status column StatusCol of "RegData") read into TotalRegList and, with
+    // AskFile, saved to the ".ust" file the user chooses; false when cancelled or the read failed.
+    bool SaveRegsToCompEx(TUstToFile* Transfer, const QString& StatusCol, const TNotifyEvent& OnComplete,
+                          bool AskFile);
+    // A read without a file; Proc, when given, runs instead of OnComplete with the transfer's auto-fill.
+    bool SaveRegsToComp(const TNotifyEvent& OnComplete, const std::function<void(QObject*)>& Proc);
+    void SaveRegsToCompEvent(QObject* Sender);
+    QString GetFileDialogTitle(bool Save);
+    QString GenerateFileName(const QString& Prefix, const QString& Ext);
+    void ProcessCustomFile(TFileDialog* Dialog, const std::function<void(const QString&)>& Proc,
+                           const QString& Prefix, bool ShowInfo);
+    virtual void ShowFileSizeAndTime(const QString& FileName);
+
+    // Excel export: the settings read, one row per setting (per listed bit of a bit register).
+    bool PrepareXLSExport();
+    // Raises "SaveRegsToExcelEvent: Bad TotalRegList.Count = <n>" when the lines do not match the read.
+    void SaveRegsToExcelEvent(QObject* Sender);
+    bool ExportSettingsToExcel(const QString& FileName);
+    void ExportAsXLS();
+
+    // Excel import: a sheet back into fGlobalDataList (device line, then "name=$hex" lines).
+    bool ImportSettingsFromExcel(const QString& FileName);
+    void ImportFromXLS();
+    void OnAfterOpenXlsFile(QObject* Sender);
+    void DetectExcelHeadersRow();
+    void ShowImportErrors(TExcelImportErrors Errors);
+    bool XLSImportToList(const QStringList& InfoList, TStrings* DataList, const TColOrders& ColOrders);
+    bool XLSImportToListEx(QObject* Sender, const QStringList& InfoList, TStrings* DataList,
+                           const TColOrders& ColOrders);
+    bool CompleteXLSImport();
+    void XlsProgressEvent() {}
+    void SetExcelImportResult(TExcelImportError Value);
+
+    // Column list of the workbook ("DevInfoPage\ColOrder", "DevInfoPage\ColWidths").
+    TColOrders GetDevInfoPageColOrders();
+    QStringList GetDevInfoPageHeaders(const QString& Lang);
+    void ImportGridColWidths();
+    int GetColOrdersAndTitles(TColOrders& Orders, QStringList& Titles, QList<int>& Widths);
+    void GetColNamesAndTitles(QStringList& Names, QStringList& Titles);
+    QStringList GetDevInfoItems();
+    QString ExportTypeName();
+    void ExportDeviceInfo(int StartCol);
+    void Prepare_Export_Captions();
+    void FillRegSorter(QObject* Letter);
+    void AddExtraRegItems();
+
+    TStrings* TotalRegs() const;
+    TStrings* GlobalDataList() const;
+    QString LastExcelFileName() const { return ExcelFileName; }
+    TExcelImportErrors ImportErrors() const { return ExcelImportErrors; }
+
+protected:
+    TMBRegBitSorter RegSorter{QChar(u'@')};
+    TKV61_BitWriter BitWriter{true};
+    int fMBRegsCount = 0;
+    std::function<void(QObject*)> SaveRegsToCompProc;
+    int ExcelHeadersRow = -1, ExcelNumberCol = -1, ExcelAddrCol = -1, ExcelValueCol = -1, ExcelParamCol = -1;
+    TExcelImportError FExcelImportResult = errGood;
+    TExcelImportErrors ExcelImportErrors;
+    bool Ctrl_Down = false;
+    bool Captions_Ready = false;
+    std::unique_ptr<TStringList> TotalRegList = std::make_unique<TStringList>();
+    TStrStrDictionary TotalRegDic;
+    TStrStrDictionary CapRegDic;
+    std::unique_ptr<TStringList> fGlobalDataList = std::make_unique<TStringList>();
+    QString ExcelFileName;
+    // The file of the running export, named in its failure message.
+    QString fExcelTarget;
+    // The import stopped on an error already shown (an unknown sheet language).
+    bool fExcelImportAborted = false;
 
 protected:
     bool event(QEvent* e) override;

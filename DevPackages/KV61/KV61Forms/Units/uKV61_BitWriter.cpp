@@ -50,6 +50,11 @@ bool TKV61_BitWriter::AddBinData(const QString& Address, const QString& RegName,
     return true;
 }
 
+void TKV61_BitWriter::SeedImage(const QString& RegName, const TBytes& Bytes)
+{
+    fImages.insert(RegName, Bytes);
+}
+
 void TKV61_BitWriter::ApplyBinData(TStrings* DataList) const
 {
     if (!DataList) return;

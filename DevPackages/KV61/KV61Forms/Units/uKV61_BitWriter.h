@@ -25,6 +25,10 @@ public:
     // false and no image is touched. PFound, when given, tells whether the register had an image.
     bool AddBinData(const QString& Address, const QString& RegName, const QString& StrData, int RegSize,
                     bool* PFound = nullptr);
+    // Starts the image of RegName from Bytes (the register's data as read), so that the rows of a sheet
+    // change only the bits they list; replaces an image already there.
+    void SeedImage(const QString& RegName, const TBytes& Bytes);
+    bool HasImage(const QString& RegName) const { return fImages.contains(RegName); }
     // Every "name=" line with an empty value whose name has an image gets the image as hexadecimal
     // text, last byte first (as a settings line holds a register).
     void ApplyBinData(TStrings* DataList) const;

@@ -10,6 +10,8 @@
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
 
 #include "ActnList.h"
+#include "uBaseTextViewer.h"
+#include "uDataFlow.h"
 #include "ComCtrls.h"
 #include "Menus.h"
 #include "uMDIWorkArea.h"
@@ -69,6 +71,16 @@ public:
         KV61TestMenuItem(this, device, "mmSaveDefUstFromPC", "Сохранить ~Name ...")
             ->SetOnClick(TNotifyEvent([this](QObject*) { ++SaveDefUstClicks; }));
         KV61TestMenuItem(this, mmMain->Items(), "mmConfigurator", "Конфигуратор ~Name");
+        // Settings to a ".ust" file, and the Excel exchange of settings.
+        KV61TestMenuItem(this, device, "mnuSaveUstToFile", "Сохранить уставки в файл...")
+            ->SetOnClick(TNotifyEvent([this](QObject*) {
+                std::unique_ptr<TUstToFile> transfer(CreateUstToFile());
+                SaveRegsToCompEx(transfer.get(), QStringLiteral("DevSet"), {}, true);
+            }));
+        KV61TestMenuItem(this, device, "mnuExportAsXLS", "В Excel файл...")
+            ->SetOnClick(TNotifyEvent([this](QObject*) { ExportAsXLS(); }));
+        KV61TestMenuItem(this, device, "mnuImportFromXLS", "Из Excel файла...")
+            ->SetOnClick(TNotifyEvent([this](QObject*) { ImportFromXLS(); }));
 
         amMain = new TActionManager(this);
         amMain->SetName(QStringLiteral("amMain"));
@@ -86,6 +98,30 @@ public:
         resize(640, 480);
     }
 
+    // The settings of the workbook: the general settings and the two overcurrent stages.
+    void CollectExportCaptions(TStrStrDictionary* Dictionary) override
+    {
+        if (!Dictionary || NoExportCaptions) return;
+        const QString general = QStringLiteral("Уставки|Общие||Общие");
+        for (const char* key : {"SET_I1", "SET_T1", "SET_MODE", "SET_FLAGS@0", "SET_FLAGS@3", "SET_FLAGS@8",
+                                "SET_FLAGS@9"})
+            Dictionary->AddOrSetValue(QString::fromLatin1(key), general);
+        Dictionary->AddOrSetValue(QStringLiteral("SET_MTZ1_I"), QStringLiteral("Уставки|МТЗ||МТЗ 1"));
+        Dictionary->AddOrSetValue(QStringLiteral("SET_MTZ2_I"), QStringLiteral("Уставки|МТЗ||МТЗ 2"));
+    }
+    int DefineGroupIndex(const QString& RegName) override
+    {
+        if (RegName == QLatin1String("SET_MTZ1_I")) return 1;
+        if (RegName == QLatin1String("SET_MTZ2_I")) return 2;
+        return 0;
+    }
+    void LoadAllTextData(TStrings*) override
+    {
+        uBaseTextViewer::ViewListAsText(fGlobalDataList.get(), QString(), QStringLiteral("Импорт уставок"));
+    }
+
+    // Set by tests: a window whose model lists no setting for the workbook.
+    bool NoExportCaptions = false;
     TMainMenu* mmMain;
     TActionManager* amMain;
     QAction* actAccess;
