@@ -580,8 +580,11 @@ TEST_F(KV61DevMainWindow, InformationPageShowsVersionsAndTheDecodedTypeCode)
     w->Pgc->pgc->SetActivePage(w->Pgc->tsInfo);
     w->Pgc->RefreshPageControl();
     EXPECT_EQ(Rows(page->lstPoVer).size(), 2);
+    // The page's read tells the window, which shows the type code again.
+    w->sb->Panel(0)->SetText("x");
     page->KVUpdate();
     SpinUntil([page] { return Rows(page->lstSpec).size() == 5; }, 5000);
+    EXPECT_TRUE(SpinUntil([w] { return w->sb->Panel(0)->Text() == "Спецификация: 2104"; }, 3000));
     EXPECT_EQ(Rows(page->lstSpec),
               (QStringList{"KV61-Test=2104", "Тип=Фидерная", "Ток=1 А", "Вариант=0", "Лишнее="}));
     EXPECT_TRUE(Rows(page->lstPoVer)[0].endsWith("=1.05")) << Rows(page->lstPoVer).join(',').toStdString();
