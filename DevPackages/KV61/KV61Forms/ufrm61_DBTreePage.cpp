@@ -560,13 +560,13 @@ void Tfrm61_DBTreePage::OnUserInfoWrite(TMBClient*, TServerReply Reply, std::uin
                                         std::uint32_t Address, const TBytes& Data, TLetterOwner)
 {
     if (Reply != srNormalReply || !fActiveCont) return;
-    if (GetNeedRead()) {
-        fActiveCont->RemoveAddress(Address + WrittenRegisters(Function, Data));
-        if (!fActiveCont->Addresses().isEmpty()) return;
-        if (DBLetter->ChekAllRegsResive() && !fActiveCont->ChangedRegsPtr().isEmpty()) {
-            DBLetter->ReadRegsByArray(fActiveCont->ChangedRegsPtr());
-            return;
-        }
+    // A save without read-back still lasts until its last write is answered: a window that closes once
+    // the save is over must not drop the writes still queued.
+    fActiveCont->RemoveAddress(Address + WrittenRegisters(Function, Data));
+    if (!fActiveCont->Addresses().isEmpty()) return;
+    if (GetNeedRead() && DBLetter->ChekAllRegsResive() && !fActiveCont->ChangedRegsPtr().isEmpty()) {
+        DBLetter->ReadRegsByArray(fActiveCont->ChangedRegsPtr());
+        return;
     }
     SetClientWriteEvent(false);
     ClearSaveStatus();

@@ -254,22 +254,35 @@ void TfrmKV61_DevMain::RemoveRegsReceiveEvent()
 bool TfrmKV61_DevMain::FormCloseQuery()
 {
     // A close during a save would drop the writes still queued: the window waits for the save to end
-    // and closes then.
+    // and closes then. The same holds for the save the question below may start.
+    if (fSavedAtClose) return true;
     if (frmMainPgc && frmMainPgc->IsSaving()) {
-        if (!fCloseAfterSave) {
-            fCloseAfterSave = new QTimer(this);
-            fCloseAfterSave->setInterval(50);
-            connect(fCloseAfterSave, &QTimer::timeout, this, [this] {
-                if (frmMainPgc && frmMainPgc->IsSaving()) return;
-                fCloseAfterSave->deleteLater();
-                fCloseAfterSave = nullptr;
-                QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
-            });
-            fCloseAfterSave->start();
-        }
+        CloseOnceSaved(false);
         return false;
     }
-    return TBasicLib::KVChangeConfirmWithNeedRead(frmMainPgc.data(), QString(), false);
+    if (!TBasicLib::KVChangeConfirmWithNeedRead(frmMainPgc.data(), QString(), false)) return false;
+    if (frmMainPgc && frmMainPgc->IsSaving()) {
+        CloseOnceSaved(true);
+        return false;
+    }
+    return true;
+}
+
+void TfrmKV61_DevMain::CloseOnceSaved(bool Answered)
+{
+    if (fCloseAfterSave) return;
+    fCloseAfterSave = new QTimer(this);
+    fCloseAfterSave->setInterval(50);
+    connect(fCloseAfterSave, &QTimer::timeout, this, [this, Answered] {
+        if (frmMainPgc && frmMainPgc->IsSaving()) return;
+        fCloseAfterSave->deleteLater();
+        fCloseAfterSave = nullptr;
+        // The save the user chose at the question is not read back: its controls still show a change,
+        // and the question must not come again.
+        fSavedAtClose = Answered;
+        QMetaObject::invokeMethod(this, [this] { close(); }, Qt::QueuedConnection);
+    });
+    fCloseAfterSave->start();
 }
 
 void TfrmKV61_DevMain::DoOnClose()

@@ -202,6 +202,9 @@ protected:
     // The placement host: the MDI sub-window when there is one, else the window itself.
     QWidget* PlacementWidget();
     void SetMaskFormCaption();
+    // In the main window's work area: runs FormActivate each time this window's sub-window becomes the
+    // active one.
+    void FollowSubWindowActivation();
 
     QPointer<TfrmMain61_Pgc> frmMainPgc;
     bool fDisableDiagActions = false;
@@ -216,6 +219,9 @@ private:
     void UpdateUserInfoMessage();
     void AddDiagramMenuItems(TMenuItem* Parent);
     void RemoveRegsReceiveEvent();
+    // Polls the page control and closes the window once no page is saving; Answered: the save is the
+    // one the close question started.
+    void CloseOnceSaved(bool Answered);
 
     QPointer<TKV61Common_Info> fInfo;
     QString fMaskFormCaption;
@@ -229,4 +235,5 @@ private:
     bool fClosed = false;
     // Polls the page control while a close waits for a running save to end.
     QPointer<QTimer> fCloseAfterSave;
+    bool fSavedAtClose = false;
 };

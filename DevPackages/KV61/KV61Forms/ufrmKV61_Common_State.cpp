@@ -18,6 +18,7 @@
 #include "uSplashForm.h"
 
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
@@ -55,12 +56,30 @@ void TfrmKV61_DevMain::FormShow()
 {
     LoadFormSizeAndState();
     InsertCommands();
+    FollowSubWindowActivation();
+}
+
+void TfrmKV61_DevMain::FollowSubWindowActivation()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+    if (!area) return;
+    // A sub-window gets no activation change of its own when the user switches between device
+    // windows: the area says which one became active.
+    connect(area, &QMdiArea::subWindowActivated, this, GuardedSlot([this, sub](QMdiSubWindow* active) {
+                if (active == sub) FormActivate();
+            }));
+    // The area may have activated the sub-window before it was first shown.
+    if (area->activeSubWindow() == sub) FormActivate();
 }
 
 void TfrmKV61_DevMain::changeEvent(QEvent* e)
 {
     TForm::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow()) Guarded([this] { FormActivate(); });
+    // A top-level window only: every sub-window of the main window sees the main window's activation,
+    // the one in front among them included, and the area reports that one.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        Guarded([this] { FormActivate(); });
 }
 
 void TfrmKV61_DevMain::FormActivate()

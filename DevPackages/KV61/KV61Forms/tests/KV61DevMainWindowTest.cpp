@@ -3,6 +3,7 @@
 // step with the tab shown, the developer caption lists, and the information page's type-code table.
 #include "KV61TestModelFixture.h"
 
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
@@ -24,12 +25,17 @@
 #include "TStrings.h"
 #include "ValEdit.h"
 #include "uBaseTextViewer.h"
+#include "uDMDiagActions.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 
 #include "ModalDriver.h"
 #include "TestWait.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QRegularExpression>
@@ -87,7 +93,8 @@ protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        StartOnTheTestModel(QStringLiteral("Ru"));
+        BeforeStart();
+        StartOnTheTestModel(Language());
         if (HasFatalFailure()) return;
         Info = MakeEmulatedInfo<TKV61Main_DevInfo, TKV61Test_Info>();
         ASSERT_NE(Info, nullptr);
@@ -105,12 +112,42 @@ protected:
         SetDeviceID(0);
         FormsOnKVLib::TearDown();
     }
+    // Changes to the shipped program database, and the program's language.
+    virtual void BeforeStart() {}
+    virtual QString Language() const { return QStringLiteral("Ru"); }
     // The test model's window, made and its identity read.
     TfrmKV61Test_Main* Open()
     {
         Window = new TfrmKV61Test_Main(nullptr, Info.get());
         SpinUntil([this] { return Window->sb->Panel(2)->Text().endsWith("1.05"); }, 5000);
         return Window;
+    }
+    // Logs what the emulated relay is written ("W name:bytes") and asked for ("R name"), in order.
+    void RecordTraffic(QStringList& Log)
+    {
+        const TOnEmul set = Info->Client->OnSetEmulData;
+        Info->Client->OnSetEmulData = [&Log, set](TMBReg* Reg, TBytes& Data) {
+            Log.append("W " + Reg->Name() + ":" +
+                       QString::fromLatin1(
+                           QByteArray(reinterpret_cast<const char*>(Data.data()), int(Data.size())).toHex(' ')));
+            if (set) set(Reg, Data);
+        };
+        const TOnEmul get = Info->Client->OnGetEmulData;
+        Info->Client->OnGetEmulData = [&Log, get](TMBReg* Reg, TBytes& Data) {
+            Log.append("R " + Reg->Name());
+            if (get) get(Reg, Data);
+        };
+    }
+    // Shows the settings tab as a click on it does, answering the settings password, and waits for the
+    // page's first read to show I1.
+    TfrmKV61Test_Settings* ShowSettings(TfrmKV61Test_Main* W, const QString& I1 = QStringLiteral("500"))
+    {
+        AnswerPasswords({"0007"});
+        W->Pgc->pgc->TabBar()->setCurrentIndex(W->Pgc->tsSetting->TabIndex());
+        auto* page = static_cast<TfrmKV61Test_Settings*>(W->Pgc->GetSettingsPage(false));
+        EXPECT_TRUE(SpinUntil([&] { return gPendingAnswers == 0 && !page->IsBusy() && page->I1->Text() == I1; }, 8000))
+            << page->I1->Text().toStdString();
+        return page;
     }
     static QString Viewed(const std::function<void()>& Action)
     {
@@ -190,6 +227,11 @@ TEST_F(KV61DevMainWindow, NamesCaptionsAndFillsItsStatusBarAndMenusFromTheIdenti
         EXPECT_EQ(e.Message(),
                   "AssignSpecValueEvent: AssignSpecValueFunc failed.\r\nMay be lang entry for ApplyNewSpecValue not found");
     }
+    // Chosen in the menu, the error goes to the exception guard.
+    item("mnuAssignSpecValue")->SetTag(0);
+    item("mnuAssignSpecValue")->Action()->trigger();
+    EXPECT_EQ(Errors, QStringList{"AssignSpecValueEvent: AssignSpecValueFunc failed.\r\nMay be lang entry for "
+                                  "ApplyNewSpecValue not found"});
 }
 
 TEST_F(KV61DevMainWindow, PlacementRecordRestoresOnlyAWholeRecordAndIsWrittenAtClose)
@@ -225,8 +267,10 @@ TEST_F(KV61DevMainWindow, PlacementRecordRestoresOnlyAWholeRecordAndIsWrittenAtC
         delete w;
     }
     TfrmKV61Test_Main* w = Open();
+    EXPECT_NE(DiagEdit::DiagActionsList(), nullptr) << "made after the placement came back";
     w->setGeometry(10, 20, 600, 400);
     w->DoOnClose();
+    EXPECT_EQ(DiagEdit::DiagActionsList(), nullptr) << "saved and freed at close";
     EXPECT_EQ(Info->GetStorageStrValue("MainForm\\FormSize"), "44,0,1,-1,-1,-1,-1,10,20,610,420");
     EXPECT_EQ(w->MainPgc(), nullptr) << "freed at close";
 }
@@ -333,24 +377,12 @@ TEST_F(KV61DevMainWindow, ASaveRunningAtATabChangeOrACloseReachesTheRelayAndTheC
     // What the emulated relay is written and asked for, in order, and every emptying of the queue.
     QStringList log;
     int clears = 0;
-    const TOnEmul set = Info->Client->OnSetEmulData;
-    Info->Client->OnSetEmulData = [&log, set](TMBReg* Reg, TBytes& Data) {
-        log.append("W " + Reg->Name() + ":" +
-                   QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(Data.data()), int(Data.size())).toHex(' ')));
-        if (set) set(Reg, Data);
-    };
-    const TOnEmul get = Info->Client->OnGetEmulData;
-    Info->Client->OnGetEmulData = [&log, get](TMBReg* Reg, TBytes& Data) {
-        log.append("R " + Reg->Name());
-        if (get) get(Reg, Data);
-    };
+    RecordTraffic(log);
     QObject listener;
     Info->Client->OnClearWaitQueue.Add(&listener, [&clears](QObject*) { ++clears; });
 
-    AnswerPasswords({"0007"});
-    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
-    auto* page = static_cast<TfrmKV61Test_Settings*>(pgc->GetSettingsPage(false));
-    ASSERT_TRUE(SpinUntil([&] { return gPendingAnswers == 0 && !page->IsBusy() && page->I1->Text() == "500"; }, 8000));
+    TfrmKV61Test_Settings* page = ShowSettings(w);
+    ASSERT_FALSE(HasFailure());
     // Two registers changed and saved; the check comes while their writes are still queued.
     const auto save = [page](int I1) {
         page->I1->SetValue(I1);
@@ -389,9 +421,138 @@ TEST_F(KV61DevMainWindow, ASaveRunningAtATabChangeOrACloseReachesTheRelayAndTheC
     EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
 }
 
+// Closing with a setting changed and not saved asks the save question: "Отмена" keeps the window and the
+// change, "Сохранить" writes every changed register and closes once the relay has them, "Не сохранять"
+// closes at once and writes nothing.
+TEST_F(KV61DevMainWindow, ClosingWithAnUnsavedChangeAsksTheSaveQuestion)
+{
+    QStringList log;
+    const auto closeAnswering = [this](const char* Button) {
+        QString question;
+        WhenModal<TfrmJumpAllow>([&question, Button](TfrmJumpAllow* f) {
+            question = f->lbl->Caption();
+            f->findChild<TButton*>(QString::fromLatin1(Button))->Click();
+        });
+        Window->Close();
+        return question;
+    };
+    const auto writes = [&log] { return log.filter(QRegularExpression("^W ")); };
+
+    TfrmKV61Test_Main* w = Open();
+    w->show();
+    RecordTraffic(log);
+    TfrmKV61Test_Settings* page = ShowSettings(w);
+    ASSERT_FALSE(HasFailure());
+    page->I1->SetValue(650);
+    page->Mode->SetItemIndex(page->Mode->ItemIndex() == 0 ? 1 : 0);
+    log.clear();
+    EXPECT_EQ(closeAnswering("btnCancel"), "   Вкладка содержит несохраненные данные. Сохранить?");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(page->IsChange());
+
+    closeAnswering("btnSave");
+    EXPECT_TRUE(w->isVisible()) << "the close waits for the writes";
+    ASSERT_TRUE(SpinUntil([this] { return Window.isNull(); }, 5000)) << log.join('\n').toStdString();
+    EXPECT_EQ(writes().size(), 2) << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("W SET_I1:02 8a")) << log.join('\n').toStdString();
+    EXPECT_EQ(KV61::LoadStrFromStorage(Info.get(), "frmSettings", "ActiveTabSheet", QChar()), "pgMain");
+
+    // A new window, the change dropped.
+    w = Open();
+    w->show();
+    page = ShowSettings(w, "650");
+    ASSERT_FALSE(HasFailure()) << "the save reached the relay";
+    page->I1->SetValue(700);
+    log.clear();
+    closeAnswering("btnNoSave");
+    EXPECT_TRUE(SpinUntil([this] { return Window.isNull(); }, 3000));
+    EXPECT_TRUE(writes().isEmpty()) << log.join('\n').toStdString();
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+// The access button on the settings tab: unlocked with a change not saved, it asks the save question
+// first, then withdraws access; locked, it asks for the password.
+TEST_F(KV61DevMainWindow, TheAccessButtonAsksBeforeLockingAndAsksThePasswordToUnlock)
+{
+    TfrmKV61Test_Main* w = Open();
+    w->show();
+    TfrmKV61Test_Settings* page = ShowSettings(w);
+    ASSERT_FALSE(HasFailure());
+    TKV61_Password* password = KV61::GetPasswordObjByPage(page, Info.get());
+    ASSERT_NE(password, nullptr);
+    ASSERT_TRUE(password->Access());
+    ASSERT_TRUE(w->actAccess->isChecked());
+
+    page->I1->SetValue(650);
+    int questions = 0;
+    WhenModal<TfrmJumpAllow>([&questions](TfrmJumpAllow* f) {
+        ++questions;
+        f->btnCancel->Click();
+    });
+    w->actAccess->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_TRUE(password->Access()) << "kept after Cancel";
+    EXPECT_TRUE(w->actAccess->isChecked());
+
+    WhenModal<TfrmJumpAllow>([&questions](TfrmJumpAllow* f) {
+        ++questions;
+        f->btnNoSave->Click();
+    });
+    w->actAccess->trigger();
+    EXPECT_EQ(questions, 2);
+    EXPECT_FALSE(password->Access());
+    EXPECT_FALSE(w->actAccess->isChecked());
+    EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 1);
+
+    // The password is read again before its dialog.
+    AnswerPasswords({"0007"});
+    w->actAccess->trigger();
+    EXPECT_TRUE(SpinUntil([password] { return gPendingAnswers == 0 && password->Access(); }, 5000));
+    EXPECT_TRUE(w->actAccess->isChecked());
+    EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
+    EXPECT_TRUE(Errors.isEmpty()) << Errors.join('\n').toStdString();
+}
+
+// The family window alone, without the model's menu, action manager or pages: its menu steps do nothing,
+// the action list says there is no action manager, and a page control it does not own is refused.
+TEST_F(KV61DevMainWindow, ABareWindowHasNoMenusAndRefusesAPageControlItDoesNotOwn)
+{
+    TfrmKV61_DevMain bare(nullptr, Info.get());
+    EXPECT_NO_THROW(bare.FormCreate());
+    EXPECT_EQ(bare.GetSpecMenuItem(), nullptr);
+    EXPECT_EQ(bare.GetConfigMenuItem(), nullptr);
+    EXPECT_NO_THROW(bare.ReplaceDevNameTokens());
+    bare.ShowActionCaptions();
+    ASSERT_EQ(Boxes.Requests().size(), 1u);
+    EXPECT_EQ(Boxes.Requests()[0].Caption, "Show ActionCaptions");
+    EXPECT_EQ(Boxes.Requests()[0].Text, "Failed to get ActionManager!");
+    try {
+        bare.CreatePageControl(
+            [](QObject*, TKV61Common_Info* I, QAction* A) -> TfrmMain61_Pgc* { return new TfrmMain61_Pgc(nullptr, I, A); },
+            &bare, nullptr);
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Comp not found: frmMainPgc");
+    }
+    bare.DoOnClose();
+}
+
 TEST_F(KV61DevMainWindow, CaptionListsAreForRussianOnly)
 {
     TfrmKV61Test_Main* w = Open();
+    // The developer commands come once, however often the window is shown.
+    for (int i = 0; i < 2; ++i) {
+        w->show();
+        w->hide();
+    }
+    int services = 0;
+    for (QAction* a : w->mmMain->MenuBar()->actions())
+        if (a->text() == "Service") {
+            ++services;
+            ASSERT_NE(a->menu(), nullptr);
+            EXPECT_EQ(a->menu()->actions().size(), 4) << "a separator and three commands";
+        }
+    EXPECT_EQ(services, 1);
     const QString menus = Viewed([w] { w->WMSysCommand(2028); });
     EXPECT_TRUE(menus.startsWith("TfrmKV61_DevMain.ShowMenuCaptions|")) << menus.toStdString();
     EXPECT_TRUE(menus.contains("mmSaveDefUstFromPC\tСохранить ~Name ...\t - Visible")) << menus.toStdString();
@@ -419,8 +580,11 @@ TEST_F(KV61DevMainWindow, InformationPageShowsVersionsAndTheDecodedTypeCode)
     w->Pgc->pgc->SetActivePage(w->Pgc->tsInfo);
     w->Pgc->RefreshPageControl();
     EXPECT_EQ(Rows(page->lstPoVer).size(), 2);
+    // The page's read tells the window, which shows the type code again.
+    w->sb->Panel(0)->SetText("x");
     page->KVUpdate();
     SpinUntil([page] { return Rows(page->lstSpec).size() == 5; }, 5000);
+    EXPECT_TRUE(SpinUntil([w] { return w->sb->Panel(0)->Text() == "Спецификация: 2104"; }, 3000));
     EXPECT_EQ(Rows(page->lstSpec),
               (QStringList{"KV61-Test=2104", "Тип=Фидерная", "Ток=1 А", "Вариант=0", "Лишнее="}));
     EXPECT_TRUE(Rows(page->lstPoVer)[0].endsWith("=1.05")) << Rows(page->lstPoVer).join(',').toStdString();
@@ -431,6 +595,31 @@ TEST_F(KV61DevMainWindow, InformationPageShowsVersionsAndTheDecodedTypeCode)
     ASSERT_FALSE(Boxes.Requests().empty());
     EXPECT_EQ(Boxes.Requests().back().Caption, "Information");
     EXPECT_EQ(Boxes.Requests().back().Text, "Spec Info is copied");
+}
+
+// Under "En" with a status-bar pattern and a tab caption of its own, and without the rows of the emulated
+// caption and of the settings-file filter.
+class KV61DevMainWindowTexts : public KV61DevMainWindow
+{
+protected:
+    void BeforeStart() override
+    {
+        Exec("INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES "
+             "('KV61Forms', 'TfrmKV61', 'sbSpecCaption', 'Value', 'string', 'Спец. {Spec}', 'Spec. {Spec}', ''), "
+             "('KV61Forms', 'PageItems', 'tsSetting', 'Caption', 'string', 'Уставки', 'Settings', '')");
+        Exec("DELETE FROM Language WHERE (FormName = 'frmMain' AND ElementName = 'EmulCaption') OR "
+             "(ElementName = 'DataFlow' AND Name = 'DialogFilter')");
+    }
+    QString Language() const override { return QStringLiteral("En"); }
+};
+
+TEST_F(KV61DevMainWindowTexts, ComeFromTheLanguageRowsOrFallBack)
+{
+    TfrmKV61Test_Main* w = Open();
+    EXPECT_EQ(w->sb->Panel(0)->Text(), "Spec. 2104");
+    EXPECT_EQ(w->Pgc->tsSetting->Caption(), "Settings");
+    EXPECT_EQ(w->Caption(), "Error");
+    EXPECT_EQ(KV61::setFilter, "");
 }
 
 TEST(KV61DevInfoDecoding, RowsTakeCaptionsAndCodeMeaningsKeepingExtraOldRows)

@@ -10,6 +10,7 @@
 #include "uCtrlUtilsRK5.h"
 
 #include "Exception.h"
+#include "Forms.h"
 #include "Menus.h"
 #include "ModalDriver.h"
 #include "TMBClient.h"
@@ -22,7 +23,10 @@
 #include "StdCtrlsExt.h"
 #include "TStrings.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -81,6 +85,13 @@ protected:
         fInfo = std::make_unique<TKV61RK5_Info>();
         fInfo->SetEmul(Emul);
         fInfo->SetAdres(5);
+    }
+    // The language row of the type-code input query.
+    void AddTypeCodeQuery()
+    {
+        Run(ProgFile("LangData.db"), "INSERT INTO Storage VALUES ('MainProg', 'AssignSpecValue', "
+                                     "'Код исполнения|Введите код исполнения', 'Type code|Enter the type code', "
+                                     "'Код виконання|Введіть код виконання')");
     }
     void SetData(const char* Name, const char* Hex)
     {
@@ -272,9 +283,7 @@ TEST_F(KV61RK5Info, AnExceptionAnswerIsRaisedBeforeItIsReported)
 // cancelled, or after the device object went, nothing is written.
 TEST_F(KV61RK5Info, TheTypeCodeMenuItemGivesTheEmulatedRelayAnotherCode)
 {
-    Run(ProgFile("LangData.db"), "INSERT INTO Storage VALUES ('MainProg', 'AssignSpecValue', "
-                                 "'Код исполнения|Введите код исполнения', 'Type code|Enter the type code', "
-                                 "'Код виконання|Введіть код виконання')");
+    AddTypeCodeQuery();
     StartInfo();
     fInfo->GetAdditionalReg();
     ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431120"; })) << fInfo->Spec().toStdString();
@@ -317,6 +326,40 @@ TEST_F(KV61RK5Info, TheTypeCodeMenuItemGivesTheEmulatedRelayAnotherCode)
                                                                TNotifyEvent([&](QObject*) { ++clicks; }));
     own->OnClick()(own);
     EXPECT_EQ(clicks, 1);
+}
+
+// The type-code item in a window's main menu, where the device window puts it: under the device's menu
+// of the window's menu bar, owned by the window; chosen there, it gives the relay the code typed.
+TEST_F(KV61RK5Info, TheTypeCodeItemWorksFromTheWindowsMainMenu)
+{
+    AddTypeCodeQuery();
+    StartInfo();
+    fInfo->GetAdditionalReg();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431120"; })) << fInfo->Spec().toStdString();
+    TForm window;
+    TMainMenu mm(&window);
+    auto* device = new TMenuItem(&window);
+    device->SetName("mmDevName");
+    device->SetCaption("KV61-RK5");
+    mm.Items()->Add(device);
+    TMenuItem* item = KV61RK5::CreateMenuForSpecValueAssignment(device, "mnuAssignSpecValue",
+                                                                "Назначить спецификацию ...", fInfo.get(), {});
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Owner(), &window);
+    EXPECT_EQ(mm.FindItem("mnuAssignSpecValue"), item);
+    ASSERT_NE(mm.MenuBar(), nullptr);
+    const QList<QAction*> bar = mm.MenuBar()->actions();
+    ASSERT_FALSE(bar.isEmpty());
+    EXPECT_EQ(bar[0]->text(), "KV61-RK5");
+    ASSERT_NE(bar[0]->menu(), nullptr);
+    EXPECT_TRUE(bar[0]->menu()->actions().contains(item->Action()));
+
+    WhenModal<TfmBaseInputQuery>([](TfmBaseInputQuery* f) {
+        f->lbeValue->SetText("21431150");
+        f->OKBtn->Click();
+    });
+    item->Action()->trigger();
+    EXPECT_TRUE(SpinUntil([&] { return fInfo->Spec() == "21431150"; })) << fInfo->Spec().toStdString();
 }
 
 // A page's fill and group bound to the device: the model's database and types, the device's client.

@@ -5,13 +5,17 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 
 #include "JvPageList.h"
+#include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TreeView.h"
 #include "uDBAutoFill.h"
 
+#include <QEvent>
+#include <QList>
 #include <QString>
+#include <algorithm>
 
 // Internal linkage, as the device object of KV61TestInfo.h.
 namespace {
@@ -64,13 +68,9 @@ public:
         MTZ1 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ1", 1), "seMTZ1", "SET_MTZ1_I");
         MTZ2 = KV61TestBind<TKVSpinEdit>(this, KV61TestPage(this, "pgMTZ2", 2), "seMTZ2", "SET_MTZ2_I");
         KV61TestPage(this, "pgEmpty", 0);
-        int y = 8;
-        for (QWidget* w : {static_cast<QWidget*>(I1), static_cast<QWidget*>(T1), static_cast<QWidget*>(Mode),
-                           static_cast<QWidget*>(Flags0), static_cast<QWidget*>(Flags8),
-                           static_cast<QWidget*>(Station)}) {
-            w->setGeometry(8, y, 160, 22);
-            y += 28;
-        }
+        for (TLabel* label : Captions())
+            label->installEventFilter(this);
+        LayOutEditors();
 
         KV61TestNode(this, nullptr, QStringLiteral("Общие"), 0);
         TTreeNode* mtz = KV61TestNode(this, nullptr, QStringLiteral("МТЗ"), 1);
@@ -80,12 +80,40 @@ public:
     }
     int GetKVPasswordKey() override { return 1; }
 
+    // The editors of the first page in one column, their caption labels left of it and inside the page.
+    // The captions become the registers' own once their types are known, so the column follows them.
+    void LayOutEditors()
+    {
+        int labels = 0;
+        for (const TLabel* label : Captions())
+            labels = std::max(labels, label->Width());
+        const int left = 8 + labels + I1->RegCaptionIdent();
+        int y = 8;
+        for (QWidget* w : {static_cast<QWidget*>(I1), static_cast<QWidget*>(T1), static_cast<QWidget*>(Mode),
+                           static_cast<QWidget*>(Flags0), static_cast<QWidget*>(Flags8),
+                           static_cast<QWidget*>(Station)}) {
+            w->setGeometry(left, y, 160, 22);
+            y += 28;
+        }
+    }
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::Resize && Captions().contains(qobject_cast<TLabel*>(Watched))) LayOutEditors();
+        return Tfrm61_DBTreePage::eventFilter(Watched, Event);
+    }
+
     // The name-register count each read-back after a save saw.
     QList<int> UserInfoCounts;
     void AfterReadActiveRegs() override
     {
         if (NeedUpdateUserInfoCount() >= 0) UserInfoCounts.append(NeedUpdateUserInfoCount());
         Tfrm61_DBTreePage::AfterReadActiveRegs();
+    }
+
+    QList<TLabel*> Captions() const
+    {
+        return {I1->RegCaption(), T1->RegCaption(), Mode->RegCaption(), Flags0->RegCaption(), Flags8->RegCaption(),
+                Station->RegCaption()};
     }
 
     TKVSpinEdit* I1;
@@ -106,6 +134,11 @@ public:
         SetName(QStringLiteral("frmConfig"));
         Mode = KV61TestBind<TKVComboBox>(this, KV61TestPage(this, "pgConfig", 0), "cbConfigMode", "SET_MODE");
         KV61TestNode(this, nullptr, QStringLiteral("Конфигурация"), 0);
+        // Input pages, as the input views open them by name.
+        KV61TestPage(this, "jvpg_Cfg_DI", 0);
+        KV61TestPage(this, "jvpg_Cfg_DI5", 0);
+        TTreeNode* inputs = KV61TestNode(this, nullptr, QStringLiteral("Входы"), 1);
+        KV61TestNode(this, inputs, QStringLiteral("Вход 5"), 2);
     }
     int GetKVPasswordKey() override { return 2; }
 
