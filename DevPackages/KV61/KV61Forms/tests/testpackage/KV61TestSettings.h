@@ -106,6 +106,12 @@ public:
         SetName(QStringLiteral("frmConfig"));
         Mode = KV61TestBind<TKVComboBox>(this, KV61TestPage(this, "pgConfig", 0), "cbConfigMode", "SET_MODE");
         KV61TestNode(this, nullptr, QStringLiteral("Конфигурация"), 0);
+        // The output relays' pages, opened from the measurements tab by channel.
+        TTreeNode* relays = KV61TestNode(this, nullptr, QStringLiteral("Реле"), 1);
+        for (int kl = 1; kl <= 4; ++kl) {
+            KV61TestPage(this, QStringLiteral("jvpg_Cfg_KL%1").arg(kl).toLatin1().constData(), kl);
+            KV61TestNode(this, relays, QStringLiteral("KL%1").arg(kl), kl);
+        }
     }
     int GetKVPasswordKey() override { return 2; }
 
