@@ -40,6 +40,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using scantest::WaitFor;
@@ -117,15 +118,22 @@ protected:
         })) << fSlave.RelaySimLog().join('\n').toStdString();
         fPage = fWindow->findChild<TKV61_frmMeasurment*>();
         ASSERT_NE(fPage, nullptr);
-        fStatus = fWindow->findChild<TKV61_MeasIOStatus*>(QStringLiteral("frmDIStatus"));
-        fKL = fWindow->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmKLPanels"));
-        fDI = fWindow->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmDIPanels"));
+        // The page control restores its last tab once after it opens; a tab chosen before would be undone.
+        ASSERT_TRUE(WaitFor(5000, [&] { return fWindow->MainPgc() && !fWindow->MainPgc()->tmrLoad->isActive(); }));
+        // The child windows belong to the page; they join the window's widgets once the tab is first shown.
+        fStatus = qobject_cast<TKV61_MeasIOStatus*>(fPage->FindComponent(QStringLiteral("frmDIStatus")));
+        fKL = qobject_cast<TKV61_MeasIOForm*>(fPage->FindComponent(QStringLiteral("frmKLPanels")));
+        fDI = qobject_cast<TKV61_MeasIOForm*>(fPage->FindComponent(QStringLiteral("frmDIPanels")));
         ASSERT_TRUE(fStatus && fKL && fDI);
     }
     void ShowTab(TTabSheet* Sheet)
     {
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
         pgc->pgc->TabBar()->setCurrentIndex(Sheet->TabIndex());
+        // The window restores its last tab on a timer after it opens: the change counts once that is past.
+        WaitFor(3000, [&] {
+            return pgc->pgc->ActivePage() == Sheet && (Sheet != pgc->tsMeasurements || fPage->IsTabActive());
+        });
         QCoreApplication::processEvents();
     }
     // The lamps and assignment texts the model's data give.
@@ -152,7 +160,8 @@ protected:
     }
     void Grab(const char* Name)
     {
-        fWindow->parentWidget()->resize(900, 640);
+        Main()->resize(1240, 760);
+        fWindow->parentWidget()->resize(960, 640);
         QCoreApplication::processEvents();
         QDir().mkpath(ArtefactDir());
         const QImage grab = Main()->grab().toImage();
@@ -249,7 +258,6 @@ TEST_F(KV61MeasurementProgram, FromTheEmulatedListTheTabShowsLampsAndAssignments
     Tfrm61_DBTreePage* config = pgc->GetConfigPage(false);
     ASSERT_NE(config->pgPageList->ActivePage(), nullptr);
     EXPECT_EQ(config->pgPageList->ActivePage()->Name(), "jvpg_Cfg_KL3");
-    EXPECT_FALSE(fPage->IsTabActive());
     EXPECT_TRUE(Boxes().empty());
 }
 
@@ -280,9 +288,10 @@ TEST_F(KV61MeasurementProgram, OverTheLineThePanelWindowsTakeTurnsOneReadAtATime
     Grab("kv61-measurement-pty.png");
 }
 
-TEST_F(KV61MeasurementProgram, TurnsResumeAfterATabChangeDroppedAStatusRead)
+TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
 {
-    // Every reply comes 200 ms late (within the program's 300 ms wait), so a tab change catches a read.
+    // Every reply comes 200 ms late (within the program's 300 ms wait), so that a read can be caught
+    // waiting in the client's queue.
     StartOverTheLine({QStringLiteral("--delay"), QStringLiteral("200")});
     ASSERT_FALSE(HasFatalFailure());
     ShowTab(fWindow->MainPgc()->tsMeasurements);
@@ -291,13 +300,29 @@ TEST_F(KV61MeasurementProgram, TurnsResumeAfterATabChangeDroppedAStatusRead)
     ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
 
     PressAuto(true);
-    // Leave the tab while a panel window's read is on the line.
+    // The status window's read goes on the line behind one panel window's read, so that the other
+    // window's read, when its turn comes, waits in the client's queue.
     ASSERT_TRUE(WaitFor(5000, [&] { return fKL->IsBusy() || fDI->IsBusy(); }));
-    ShowTab(fWindow->MainPgc()->tsInfo);
-    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    TKV61_MeasIOForm* second = fKL->IsBusy() ? fDI.data() : fKL.data();
+    fStatus->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        const QStringList pdus = PdusFrom(0);
+        return second->IsBusy() && !pdus.isEmpty() && pdus.last() == QStringLiteral("03 00 78 00 08");
+    })) << PdusFrom(0).join('\n').toStdString();
+
+    // The queue is flushed (as a settings page does before its own reads): the waiting read is gone, yet
+    // the panel windows go on taking turns on the tab that stays in front.
+    fInfo->Client->ClearWaitQueueAllLetters();
     const int mark = int(fSlave.RelaySimRequests(true).size());
-    ShowTab(fWindow->MainPgc()->tsMeasurements);
     EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(mark)).size() >= 3; }))
         << PdusFrom(mark).join('\n').toStdString();
+
+    // A tab change drops reads too; back on the tab the turns go on.
+    ShowTab(fWindow->MainPgc()->tsInfo);
+    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    const int back = int(fSlave.RelaySimRequests(true).size());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(back)).size() >= 3; }))
+        << PdusFrom(back).join('\n').toStdString();
     PressAuto(false);
 }

@@ -153,6 +153,28 @@ void TKV61_frmMeasurment::OnAutoUpdate(QObject*)
     UpdateNextUpdatableObject();
 }
 
+void TKV61_frmMeasurment::StatusReadsDropped()
+{
+    // The flush is still running: the line is looked at once it is over.
+    QPointer<TKV61_frmMeasurment> self = this;
+    QTimer::singleShot(0, this, [self] {
+        if (self) Guarded([&] { self->ResumeWhenIdle(50); });
+    });
+}
+
+void TKV61_frmMeasurment::ResumeWhenIdle(int Attempts)
+{
+    if (!fIsUpdating || !FIsTabActive || !fDevInfo || Attempts <= 0) return;
+    if (fDevInfo->Client && fDevInfo->Client->CountPendingTransactions() > 0) {
+        QPointer<TKV61_frmMeasurment> self = this;
+        QTimer::singleShot(100, this, [self, Attempts] {
+            if (self) Guarded([&] { self->ResumeWhenIdle(Attempts - 1); });
+        });
+        return;
+    }
+    OnAutoUpdate(this);
+}
+
 void TKV61_frmMeasurment::SaveChildFormPos()
 {
     if (!fDevInfo || !frmMDIWithBtn) return;

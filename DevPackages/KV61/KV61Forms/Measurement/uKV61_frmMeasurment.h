@@ -40,6 +40,9 @@ public:
     void OnAutoUpdateChange(bool Value);
     // The model's status queue moves on (nothing in the base).
     virtual void UpdateNextUpdatableObject() {}
+    // A status window's read was dropped by the client (a queue flush, a port closing): once the line
+    // is idle the refresh goes on, while "Авто." is down and the tab shown.
+    void StatusReadsDropped();
     // "frmMeasurement\ChildFormPos" of the model's storage: "<form>=left,top,right,bottom" per child.
     virtual void SaveChildFormPos();
     void LoadChildFormPos();
@@ -55,6 +58,8 @@ protected:
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr;
 
 private:
+    void ResumeWhenIdle(int Attempts);
+
     bool fIsUpdating = false;
     bool FIsTabActive = false;
     bool fWasActivated = false;

@@ -18,6 +18,7 @@
 #include "uStatusQueue.h"
 
 #include <QImage>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <memory>
 
@@ -104,7 +105,10 @@ public:
             panels->OnUpdateStatus = [this](QObject* Sender, TUpdateStatusKind Kind) {
                 return Queue->UpdateStatus(Sender, Kind);
             };
-            panels->WatchClientQueue(Info->Client, [this] { Queue->ResetInProgress(); });
+            panels->WatchClientQueue(Info->Client, [this] {
+                Queue->ResetInProgress();
+                StatusReadsDropped();
+            });
         }
     }
 
@@ -118,6 +122,15 @@ public:
         frmMDIWithBtn->AddFormWithBtn(DIStatus, DIStatus->Caption(), QImage(), DIStatus->Caption());
         frmMDIWithBtn->AddFormWithBtn(KLPanels, KLPanels->Caption(), QImage(), KLPanels->Hint());
         frmMDIWithBtn->AddFormWithBtn(DIPanels, DIPanels->Caption(), QImage(), DIPanels->Hint());
+        // The inputs' tiles on the left, the relays' panels beside them, the inputs' panels below.
+        TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
+        QMdiSubWindow* status = area->SubWindowOf(DIStatus);
+        QMdiSubWindow* relays = area->SubWindowOf(KLPanels);
+        if (status && relays) {
+            status->move(0, 0);
+            relays->move(status->width(), 0);
+            if (QMdiSubWindow* inputs = area->SubWindowOf(DIPanels)) inputs->move(status->width(), relays->height());
+        }
         LoadChildFormPos();
     }
     void UpdateNextUpdatableObject() override
