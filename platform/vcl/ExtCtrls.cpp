@@ -1,12 +1,40 @@
 #include "ExtCtrls.h"
 
 #include <QPainter>
+#include <algorithm>
 
 // --- TPanel ---
 
 TPanel::TPanel(QObject* AOwner) : TCustomControl(AOwner)
 {
     SetInitialBounds(185, 41);
+}
+
+TFlowPanel::TFlowPanel(QObject* AOwner) : TPanel(AOwner)
+{
+    SetShowCaption(false);
+}
+
+QRect TFlowPanel::AlignControls(QRect rect)
+{
+    rect = TPanel::AlignControls(rect);
+    int x = rect.left();
+    int y = rect.top();
+    int rowHeight = 0;
+    for (TControl* c : ControlList()) {
+        if (c->Align() != alNone || !c->Visible()) continue;
+        const int w = c->Width();
+        // A child wider than the panel still gets a row of its own.
+        if (x > rect.left() && x + w > rect.right() + 1) {
+            x = rect.left();
+            y += rowHeight;
+            rowHeight = 0;
+        }
+        c->SetBoundsDirect(QRect(x, y, w, c->Height()));
+        x += w;
+        rowHeight = std::max(rowHeight, c->Height());
+    }
+    return rect;
 }
 
 QRect TPanel::AdjustClientRect(QRect rect) const

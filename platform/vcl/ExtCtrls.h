@@ -53,6 +53,19 @@ private:
     bool fShowCaption = true;
 };
 
+// A panel that places its unaligned visible children in rows, left to right in child order, starting
+// a new row when the next child would cross the right edge.
+class TFlowPanel : public TPanel
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TFlowPanel(QObject* AOwner = nullptr);
+
+protected:
+    QRect AlignControls(QRect rect) override;
+    void ControlsChanged() override { Realign(); }
+};
+
 // The caption label that belongs to a control (a labeled edit, a page control's title); it is streamed
 // as a part of that control ("EditLabel.Caption = ...").
 class TBoundLabel : public TLabel

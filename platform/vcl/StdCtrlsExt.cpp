@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -43,6 +44,26 @@ QString FromPlatformText(QString s)
     return s.replace(u'\r', u'\n');
 }
 
+// The editor's viewport takes the mouse: a double click there is the memo's double click (the editor
+// still selects the word under it).
+class TMemoDblClickFilter : public QObject
+{
+public:
+    TMemoDblClickFilter(TMemo* Memo, QObject* Parent) : QObject(Parent), fMemo(Memo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && fMemo->OnDblClick().Assigned())
+            Guarded([this] { fMemo->OnDblClick()(fMemo); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TMemo* fMemo;
+};
+
 } // namespace
 
 // --- TMemo ---
@@ -57,6 +78,7 @@ TMemo::TMemo(QObject* AOwner)
     SetWantTabs(false);
     fLines->OnChange = [this](TStrings*) { LinesChanged(); };
     connect(fEditor, &QPlainTextEdit::textChanged, this, GuardedSlot([this] { EditorChanged(); }));
+    fEditor->viewport()->installEventFilter(new TMemoDblClickFilter(this, fEditor));
 }
 
 TMemo::~TMemo()

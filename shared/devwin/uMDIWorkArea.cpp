@@ -50,12 +50,18 @@ QMdiSubWindow* TfrmMDIWorkArea::SubWindowOf(QWidget* frm) const
 void TfrmMDIWorkArea::AddForm(TForm* frm)
 {
     if (!frm) return;
+    const QSize size = frm->size();
     QMdiSubWindow* sub = sb->addSubWindow(frm);
     // A closed child is only hidden: its button can show it again.
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->installEventFilter(this);
     frm->setVisible(true);
     sub->show();
+    // A form has no layout to size its sub-window by: the frame is fitted around the form's own size.
+    if (size.isValid() && !size.isEmpty()) {
+        const QMargins frame = sub->contentsMargins();
+        sub->resize(size.width() + frame.left() + frame.right(), size.height() + frame.top() + frame.bottom());
+    }
     DeActiveAllWin();
     ActiveWin(frm);
     if (OnFormAdd) OnFormAdd(frm);

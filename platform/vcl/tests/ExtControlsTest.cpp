@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -249,4 +250,38 @@ TEST(ExtControls, PictureDataAndShapes)
     shape.SetBounds(0, 0, 80, 40);
     shape.SetShape(stCircle);
     EXPECT_EQ(shape.ShapeRect().width(), shape.ShapeRect().height());
+}
+
+TEST(ExtControls, FlowPanelWrapsChildrenIntoRows)
+{
+    TFlowPanel flow;
+    flow.SetBevelOuter(bvNone);
+    flow.SetBounds(0, 0, 250, 300);
+    std::vector<TPanel*> panels;
+    for (int i = 0; i < 5; ++i) {
+        auto* p = new TPanel(&flow);
+        p->SetBounds(0, 0, 100, i == 1 ? 60 : 40);
+        p->SetParent(&flow);
+        panels.push_back(p);
+    }
+    // Two a row; the second row starts below the tallest of the first.
+    const QPoint expected[] = {{0, 0}, {100, 0}, {0, 60}, {100, 60}, {0, 100}};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(panels[i]->pos(), expected[i]) << i;
+    panels[1]->SetVisible(false);
+    EXPECT_EQ(panels[2]->pos(), QPoint(100, 0));
+    EXPECT_EQ(panels[3]->pos(), QPoint(0, 40));
+}
+
+TEST(ExtControls, MemoDoubleClickReachesItsHandler)
+{
+    TMemo memo;
+    int clicks = 0;
+    memo.SetOnDblClick(TNotifyEvent([&clicks](QObject*) { ++clicks; }));
+    QWidget* viewport = memo.Editor()->viewport();
+    const QPoint at(3, 3);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &dbl);
+    EXPECT_EQ(clicks, 1);
 }

@@ -139,6 +139,12 @@ public:
         KV61TestPage(this, "jvpg_Cfg_DI5", 0);
         TTreeNode* inputs = KV61TestNode(this, nullptr, QStringLiteral("Входы"), 1);
         KV61TestNode(this, inputs, QStringLiteral("Вход 5"), 2);
+        // The output relays' pages, opened from the measurements tab by channel.
+        TTreeNode* relays = KV61TestNode(this, nullptr, QStringLiteral("Реле"), 3);
+        for (int kl = 1; kl <= 4; ++kl) {
+            KV61TestPage(this, QStringLiteral("jvpg_Cfg_KL%1").arg(kl).toLatin1().constData(), kl);
+            KV61TestNode(this, relays, QStringLiteral("KL%1").arg(kl), 2 + kl);
+        }
     }
     int GetKVPasswordKey() override { return 2; }
 

@@ -1,0 +1,159 @@
+// The test model's measurements tab: a status window of the eight discrete inputs in tile groups, a
+// panel window of the four output relays with the functions the relay assigns to each, and a panel
+// window of the first four inputs. The two panel windows take turns on the line through the page's
+// status queue.
+#pragma once
+
+#include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_AssignDetector.h"
+#include "KV61/KV61Forms/Units/uKV61_Targets.h"
+#include "ExtCtrls.h"
+#include "RichEdit.h"
+#include "TMBClient.h"
+#include "uDBAutoFill.h"
+#include "uMDIWorkArea.h"
+#include "uStatusQueue.h"
+
+#include <QImage>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <memory>
+
+// Internal linkage, as the device object of KV61TestInfo.h.
+namespace {
+
+class TKV61Test_MeasIOStatus : public TKV61_MeasIOStatus
+{
+public:
+    explicit TKV61Test_MeasIOStatus(QObject* AOwner) : TKV61_MeasIOStatus(AOwner)
+    {
+        SetName(QStringLiteral("frmDIStatus"));
+        GroupRegNameMask = QStringLiteral("Status_DI%d");
+        GroupCaptionMask = QStringLiteral("DI %d-%d");
+    }
+    void KVAutoUpdate() override
+    {
+        if (isVisible()) DIStatusLetter->ReadAllRegs();
+    }
+};
+
+// A panel window whose status steps go to the page's queue.
+class TKV61Test_PanelForm : public TKV61_MeasIOForm
+{
+public:
+    TKV61Test_PanelForm(QObject* AOwner, const char* Name, bool Relays) : TKV61_MeasIOForm(AOwner), fRelays(Relays)
+    {
+        SetName(QString::fromLatin1(Name));
+    }
+    // Runs once the relays' assignments are known.
+    std::function<void()> OnFirstActive;
+
+    void FillTargets() override
+    {
+        if (!SourceTargets()) return;
+        for (int i = 0; i < PanelCount(); ++i)
+            if (TKV61_frmMeasIO* frame = GetMeasIO(GetPanel(i)))
+                SourceTargets()->SaveTargetInLines(TargetKey(), QString::number(i + 1), QString(),
+                                                   frame->meTargets->Lines());
+    }
+
+protected:
+    TKVRegImageClass GetRegImageClass() override
+    {
+        return fRelays ? KVRegImageClass<TKVRegKL>() : KVRegImageClass<TKVRegDI>();
+    }
+    void FirstActive() override
+    {
+        if (OnFirstActive) OnFirstActive();
+    }
+
+private:
+    bool fRelays;
+};
+
+class TKV61Test_frmMeasurment : public TKV61_frmMeasurment
+{
+public:
+    explicit TKV61Test_frmMeasurment(QObject* AOwner) : TKV61_frmMeasurment(AOwner), Targets(new KV61::TKV61_TargetsList)
+    {
+        Queue = new TStatusQueue(this);
+    }
+
+    void Init(TKV61Common_Info* Info) override
+    {
+        TKV61_frmMeasurment::Init(Info);
+        DIStatus = new TKV61Test_MeasIOStatus(this);
+        DIStatus->InitIOState(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
+        DIStatus->SetDIKLCount(8);
+        KLPanels = new TKV61Test_PanelForm(this, "frmKLPanels", true);
+        KLPanels->Init(Info, Targets.get(), QStringLiteral("KL"), QString(), QStringLiteral("Status_KL"));
+        DIPanels = new TKV61Test_PanelForm(this, "frmDIPanels", false);
+        DIPanels->Init(Info, nullptr, QStringLiteral("DI"), QStringLiteral("Status_DI%d"), QString());
+        Detector = new TKV61_AssignDetector(this);
+        Detector->Init(Info);
+        Detector->InitRecArrays({KV61::astKL}, {4});
+        QPointer<TKV61Test_PanelForm> kl = KLPanels;
+        KLPanels->OnFirstActive = [this, kl] {
+            Detector->DetectAssignments(Targets.get(), TNotifyEvent([kl](QObject*) {
+                                            if (kl) kl->FillTargets();
+                                        }));
+        };
+        for (TKV61Test_PanelForm* panels : {KLPanels, DIPanels}) {
+            panels->OnUpdateStatus = [this](QObject* Sender, TUpdateStatusKind Kind) {
+                return Queue->UpdateStatus(Sender, Kind);
+            };
+            panels->WatchClientQueue(Info->Client, [this] {
+                Queue->ResetInProgress();
+                StatusReadsDropped();
+            });
+        }
+    }
+
+    void FirstActive() override
+    {
+        TKV61_frmMeasurment::FirstActive();
+        // Registered before they show: their first read asks the queue.
+        Queue->AddStatusObject(KLPanels);
+        Queue->AddStatusObject(DIPanels);
+        Queue->CountStatusObjects();
+        frmMDIWithBtn->AddFormWithBtn(DIStatus, DIStatus->Caption(), QImage(), DIStatus->Caption());
+        frmMDIWithBtn->AddFormWithBtn(KLPanels, KLPanels->Caption(), QImage(), KLPanels->Hint());
+        frmMDIWithBtn->AddFormWithBtn(DIPanels, DIPanels->Caption(), QImage(), DIPanels->Hint());
+        // The inputs' tiles on the left, the relays' panels beside them, the inputs' panels below.
+        TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
+        QMdiSubWindow* status = area->SubWindowOf(DIStatus);
+        QMdiSubWindow* relays = area->SubWindowOf(KLPanels);
+        if (status && relays) {
+            status->move(0, 0);
+            relays->move(status->width(), 0);
+            if (QMdiSubWindow* inputs = area->SubWindowOf(DIPanels)) inputs->move(status->width(), relays->height());
+        }
+        LoadChildFormPos();
+    }
+    void UpdateNextUpdatableObject() override
+    {
+        if (IsTabActive()) Queue->UpdateNextUpdatableObject();
+    }
+    void KVActive() override
+    {
+        Queue->PauseAutoUpdate(false);
+        TKV61_frmMeasurment::KVActive();
+    }
+    void KVDeActive() override
+    {
+        TKV61_frmMeasurment::KVDeActive();
+        Queue->PauseAutoUpdate(true);
+    }
+
+    TStatusQueue* Queue;
+    std::unique_ptr<KV61::TKV61_TargetsList> Targets;
+    TKV61_AssignDetector* Detector = nullptr;
+    TKV61Test_MeasIOStatus* DIStatus = nullptr;
+    TKV61Test_PanelForm* KLPanels = nullptr;
+    TKV61Test_PanelForm* DIPanels = nullptr;
+};
+
+} // namespace

@@ -1,0 +1,328 @@
+// The family's measurements tab through the program: the test package's window shows the discrete
+// inputs in tile groups, the output relays in panels with the functions the relay assigns to each, and
+// the first inputs in panels. Opened from the emulated-device list it reads the model's copy; over a line
+// the relay simulator at slave 3 sees the two panel windows take turns once "Авто." is down, one status
+// read at a time, and the turns resume after a tab change dropped a read.
+#include "ScanFixture.h"
+#include "TestImages.h"
+
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "KV61/KV61Forms/ufrmKV61_Common.h"
+#include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "JvPageList.h"
+#include "ModalDriver.h"
+#include "PtyModbusSlave.h"
+#include "RichEdit.h"
+#include "TMBClient.h"
+#include "TMBConnection.h"
+#include "TMBRTUConnection.h"
+#include "TStrings.h"
+#include "uKVLib.h"
+#include "uKVPassword.h"
+#include "uMBErrorForm.h"
+#include "uMDIWorkArea.h"
+#include "uScan.h"
+#include "uStatusQueue.h"
+#include "uVirtualList.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using scantest::WaitFor;
+
+namespace KV61MeasurementEndToEndTest_impl {
+
+QStringList MemoLines(TKV61_MeasIOForm* Form, int Panel)
+{
+    QStringList lines;
+    TKV61_frmMeasIO* frame = GetMeasIO(Form->GetPanel(Panel));
+    if (!frame) return lines;
+    TStrings* memo = frame->meTargets->Lines();
+    for (int i = 0; i < memo->Count(); ++i)
+        lines << memo->Get(i);
+    return lines;
+}
+
+bool Lit(TKV61_MeasIOForm* Form, int Panel)
+{
+    TKV61_frmMeasIO* frame = GetMeasIO(Form->GetPanel(Panel));
+    return frame && frame->VD_Image && frame->VD_Image->IOEnable();
+}
+
+// The status reads of the two panel windows among request PDUs: "KL" for the relays' state word,
+// "DI" for the first four inputs.
+QStringList PanelReads(const QStringList& Pdus)
+{
+    QStringList reads;
+    for (const QString& pdu : Pdus)
+        if (pdu == QStringLiteral("03 00 80 00 01"))
+            reads << QStringLiteral("KL");
+        else if (pdu == QStringLiteral("03 00 78 00 04"))
+            reads << QStringLiteral("DI");
+    return reads;
+}
+
+class KV61MeasurementProgram : public scantest::TProgramFixture
+{
+protected:
+    QString ExtraSQL() const override
+    {
+        return QStringLiteral(
+            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
+            "(61, 'NVL', 1, 62, 'KV61-Test', 'KV61-TEST', 'KV61/libkvgKV61Test.so', 'KV61Test.db');"
+            "INSERT INTO LibInfo (LibID, Active, Alias) VALUES (61, 1, 'KV61Test');");
+    }
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    void TearDown() override
+    {
+        if (fWindow) {
+            fWindow->close();
+            WaitFor(3000, [&] { return fWindow.isNull(); });
+        }
+        EnableAutoUpdate(0);
+        delete frmMBError();
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        TProgramFixture::TearDown();
+        KV61::DestroyKV61_Lib();
+    }
+
+    void AwaitWindow()
+    {
+        ASSERT_EQ(Windows().size(), 1);
+        fWindow = qobject_cast<TfrmKV61_DevMain*>(Windows()[0]);
+        ASSERT_NE(fWindow, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            return fWindow && fWindow->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05"));
+        })) << fSlave.RelaySimLog().join('\n').toStdString();
+        fPage = fWindow->findChild<TKV61_frmMeasurment*>();
+        ASSERT_NE(fPage, nullptr);
+        // The page control restores its last tab once after it opens; a tab chosen before would be undone.
+        ASSERT_TRUE(WaitFor(5000, [&] { return fWindow->MainPgc() && !fWindow->MainPgc()->tmrLoad->isActive(); }));
+        // The child windows belong to the page; they join the window's widgets once the tab is first shown.
+        fStatus = qobject_cast<TKV61_MeasIOStatus*>(fPage->FindComponent(QStringLiteral("frmDIStatus")));
+        fKL = qobject_cast<TKV61_MeasIOForm*>(fPage->FindComponent(QStringLiteral("frmKLPanels")));
+        fDI = qobject_cast<TKV61_MeasIOForm*>(fPage->FindComponent(QStringLiteral("frmDIPanels")));
+        ASSERT_TRUE(fStatus && fKL && fDI);
+    }
+    void ShowTab(TTabSheet* Sheet)
+    {
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        pgc->pgc->TabBar()->setCurrentIndex(Sheet->TabIndex());
+        // The window restores its last tab on a timer after it opens: the change counts once that is past.
+        WaitFor(3000, [&] {
+            return pgc->pgc->ActivePage() == Sheet && (Sheet != pgc->tsMeasurements || fPage->IsTabActive());
+        });
+        QCoreApplication::processEvents();
+    }
+    // The lamps and assignment texts the model's data give.
+    void ExpectTheRelaysState()
+    {
+        const bool shown = WaitFor(8000, [&] {
+            return Lit(fKL, 0) && Lit(fKL, 2) && MemoLines(fKL, 2) == QStringList{"DI2 Block"} && Lit(fDI, 0) &&
+                   fStatus->Chanel(8) && fStatus->Chanel(8)->GetButtonImage()->IOEnable();
+        });
+        EXPECT_TRUE(shown) << fSlave.RelaySimLog().join('\n').toStdString();
+        for (int n = 1; n <= 8; ++n) {
+            TfrmMeasIOChanel* tile = fStatus->Chanel(n);
+            ASSERT_NE(tile, nullptr);
+            EXPECT_EQ(tile->GetButtonImage()->IOEnable(), n == 1 || n == 3 || n == 8) << "DI" << n;
+        }
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(Lit(fKL, k), k == 0 || k == 2) << "KL" << k + 1;
+            EXPECT_EQ(Lit(fDI, k), k == 0 || k == 2) << "DI panel " << k + 1;
+        }
+        EXPECT_EQ(MemoLines(fKL, 0), QStringList({"MTZ1 Work", "TO1 Work"}));
+        EXPECT_EQ(MemoLines(fKL, 1), QStringList());
+        EXPECT_EQ(MemoLines(fKL, 2), QStringList({"DI2 Block"}));
+        EXPECT_EQ(MemoLines(fKL, 3), QStringList({"MTZ1 Work"}));
+    }
+    void Grab(const char* Name)
+    {
+        Main()->resize(1240, 760);
+        fWindow->parentWidget()->resize(960, 640);
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = Main()->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(ArtefactDir() + QLatin1Char('/') + QLatin1String(Name)));
+    }
+    void StartOverTheLine(const QStringList& Extra)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString model = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV61TEST_DB), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(), Extra);
+        options.SlaveAddress = 3;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+        ScanRange(fSlave.MasterPath(), 1, 5);
+        ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+        fInfo = qobject_cast<TKV61Common_Info*>(MainScan->FoundDevices()[0].data());
+        ASSERT_NE(fInfo, nullptr);
+        MainScan->CreateDevForm(0);
+        AwaitWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(WaitFor(8000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    }
+    QStringList PdusFrom(int From) const
+    {
+        return TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests(true).mid(From));
+    }
+    void PressAuto(bool Down)
+    {
+        TToolButton* button = fPage->MDIWithBtn()->btnAutoUpdate;
+        button->SetDown(Down);
+        button->Click();
+    }
+    void ReportLineErrors()
+    {
+        if (TfrmMBError* errors = frmMBError()) {
+            QStringList lines;
+            for (int i = 0; i < errors->mm->Lines()->Count(); ++i)
+                lines << errors->mm->Lines()->Strings(i);
+            ADD_FAILURE() << "line errors:\n" << lines.join('\n').toStdString();
+        }
+    }
+
+    TPtyModbusSlave fSlave;
+    QPointer<TfrmKV61_DevMain> fWindow;
+    QPointer<TKV61Common_Info> fInfo;
+    QPointer<TKV61_frmMeasurment> fPage;
+    QPointer<TKV61_MeasIOStatus> fStatus;
+    QPointer<TKV61_MeasIOForm> fKL;
+    QPointer<TKV61_MeasIOForm> fDI;
+};
+
+} // namespace KV61MeasurementEndToEndTest_impl
+
+using namespace KV61MeasurementEndToEndTest_impl;
+
+TEST_F(KV61MeasurementProgram, FromTheEmulatedListTheTabShowsLampsAndAssignments)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    AwaitWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    EXPECT_TRUE(fPage->IsTabActive());
+    EXPECT_EQ(fPage->MDIWithBtn()->ButtonCount(), 3);
+    ExpectTheRelaysState();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(fKL->Caption(), "KL1-KL4");
+    EXPECT_EQ(fStatus->GroupList.size(), 2);
+    Grab("kv61-measurement-emul.png");
+
+    // A double click on a relay's memo opens that relay's configuration page, behind its password.
+    WhenModal<TfrmPassword>([](TfrmPassword* d) {
+        d->edtPassword->SetText(QStringLiteral("0005"));
+        d->btnOk->Click();
+    });
+    TKV61_frmMeasIO* kl3 = GetMeasIO(fKL->GetPanel(2));
+    QWidget* viewport = kl3->meTargets->Editor()->viewport();
+    const QPoint at(5, 5);
+    QMouseEvent press(QEvent::MouseButtonDblClick, at, viewport->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &press);
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    ASSERT_TRUE(WaitFor(5000, [&] { return pgc->pgc->ActivePage() == pgc->tsConfig; }));
+    Tfrm61_DBTreePage* config = pgc->GetConfigPage(false);
+    ASSERT_NE(config->pgPageList->ActivePage(), nullptr);
+    EXPECT_EQ(config->pgPageList->ActivePage()->Name(), "jvpg_Cfg_KL3");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(KV61MeasurementProgram, OverTheLineThePanelWindowsTakeTurnsOneReadAtATime)
+{
+    StartOverTheLine({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    ExpectTheRelaysState();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+
+    const int mark = int(fSlave.RelaySimRequests(true).size());
+    PressAuto(true);
+    int mostPending = 0;
+    WaitFor(3000, [&] {
+        mostPending = std::max(mostPending, fInfo->Client->CountPendingTransactions());
+        return PanelReads(PdusFrom(mark)).size() >= 6;
+    });
+    const QStringList reads = PanelReads(PdusFrom(mark));
+    ASSERT_GE(reads.size(), 6) << PdusFrom(mark).join('\n').toStdString();
+    for (int i = 1; i < reads.size(); ++i)
+        EXPECT_NE(reads[i], reads[i - 1]) << reads.join(' ').toStdString();
+    EXPECT_LE(mostPending, 1);
+    PressAuto(false);
+    ReportLineErrors();
+    EXPECT_TRUE(Boxes().empty());
+    Grab("kv61-measurement-pty.png");
+}
+
+TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
+{
+    // Every reply comes 200 ms late (within the program's 300 ms wait), so that a read can be caught
+    // waiting in the client's queue.
+    StartOverTheLine({QStringLiteral("--delay"), QStringLiteral("200")});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    ExpectTheRelaysState();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+
+    PressAuto(true);
+    // The status window's read goes on the line behind one panel window's read, so that the other
+    // window's read, when its turn comes, waits in the client's queue.
+    ASSERT_TRUE(WaitFor(5000, [&] { return fKL->IsBusy() || fDI->IsBusy(); }));
+    TKV61_MeasIOForm* second = fKL->IsBusy() ? fDI.data() : fKL.data();
+    fStatus->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        const QStringList pdus = PdusFrom(0);
+        return second->IsBusy() && !pdus.isEmpty() && pdus.last() == QStringLiteral("03 00 78 00 08");
+    })) << PdusFrom(0).join('\n').toStdString();
+
+    // The queue is flushed (as a settings page does before its own reads): the waiting read is gone, yet
+    // the panel windows go on taking turns on the tab that stays in front.
+    fInfo->Client->ClearWaitQueueAllLetters();
+    const int mark = int(fSlave.RelaySimRequests(true).size());
+    EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(mark)).size() >= 3; }))
+        << PdusFrom(mark).join('\n').toStdString();
+
+    // A tab change drops reads too; back on the tab the turns go on.
+    ShowTab(fWindow->MainPgc()->tsInfo);
+    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    const int back = int(fSlave.RelaySimRequests(true).size());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(back)).size() >= 3; }))
+        << PdusFrom(back).join('\n').toStdString();
+    PressAuto(false);
+}
