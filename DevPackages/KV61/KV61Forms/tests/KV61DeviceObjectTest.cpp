@@ -108,7 +108,7 @@ void AnswerPassword(int& Shown, QString& Caption, const QString& Typed)
 }
 
 // Lets queued work run for a while (nothing is expected to happen).
-void Settle()
+void SettleAWhile()
 {
     ProcessEventsUntil([] { return false; }, 300);
 }
@@ -562,7 +562,7 @@ TEST_F(KV61DeviceObject, ALevelsPasswordIsAskedOnceForItsPages)
     // Entered once, the level stays open.
     pswd->First_Pass_Enter(&page);
     pswd->Second_Pass_Enter(&page);
-    Settle();
+    SettleAWhile();
     EXPECT_EQ(shown, 1);
 
     pswd->ResetAccess();
@@ -593,7 +593,7 @@ TEST_F(KV61DeviceObject, TheSecondEntryFollowsAFirstOneAndALevelWithoutCaptionKe
     QString caption;
     AnswerPassword(shown, caption, "");
     pswd->Second_Pass_Enter(&page);
-    Settle();
+    SettleAWhile();
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(pswd->IsFirst());
 

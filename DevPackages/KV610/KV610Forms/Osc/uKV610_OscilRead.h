@@ -43,7 +43,9 @@ public:
     TOnOscilDataItemRead OnData;
     TOnOscilException OnExcept;
     int PointsPerCycle = 3;
+    // Points and oscillograms still expected by the running job; both -1 after a failed reply.
     int PointsInDataFile() const { return fPointsInDataFile; }
+    int OscilsExpected() const { return fOscilCount; }
 
     void GetInfo(std::uint8_t OscilCount);
     void GetData(std::uint16_t OscilFileId, std::uint16_t NeedRecords);
@@ -52,6 +54,7 @@ private:
     void InfoReply(TServerReply ServerReply, const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner);
     void DataReply(TServerReply ServerReply, const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner);
     void CheckClient() const;
+    void Failed(TServerReply ServerReply);
 
     QPointer<TMBClient> fClient;
     QString fWorkType;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/tests/testpackage/KV61TestLog.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestSettings.h"
 #include "KV61/KV61Forms/uKV61_frmDevInfo.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
@@ -40,11 +41,16 @@ public:
         frmDevInfo->Init(Info());
         if (auto* window = qobject_cast<TfrmKV61_DevMain*>(Owner()))
             frmDevInfo->OnSetSpecValue = TNotifyEvent(window, &TfrmKV61_DevMain::OnSetSpecValue);
+        frmLog = new TfrmKV61Test_Log(this);
+        frmLog->SetParent(tsLog);
+        frmLog->SetAlign(alClient);
+        frmLog->Init(Info());
     }
 
     TfrmKV61Test_Settings* frmSettings = nullptr;
     TfrmKV61Test_Config* frmConfig = nullptr;
     TKV61_frmDevInfo* frmDevInfo = nullptr;
+    TfrmKV61Test_Log* frmLog = nullptr;
 };
 
 inline TMenuItem* KV61TestMenuItem(TForm* Owner, TMenuItem* Parent, const char* Name, const char* Caption)
