@@ -36,6 +36,12 @@ void TfrmKV61_pgcLog::Init(TKV61Common_Info* Info)
     tmrLoad->stop();
     tsLoadLog->SetTabVisible(false);
     fInfo = Info;
+    // The load timer restores the tab chosen last; stopped here, the tab comes back at once.
+    if (KVLib && !KVLib->DBFailed()) {
+        const int stored = KVLib->StorageIntValueDef(TabIndexKey(), -1);
+        if (stored >= 0 && stored < pgc->PageCount() && pgc->Pages(stored)->TabVisible())
+            pgc->SetActivePage(pgc->Pages(stored));
+    }
     if (KVLib && KVLib->Lang())
         KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("frmLog"), this);
 }

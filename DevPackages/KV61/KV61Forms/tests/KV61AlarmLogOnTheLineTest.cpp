@@ -89,6 +89,15 @@ protected:
     bool copied = false;
     TKV61_ModBusMap map;
     TKV61Test_Info info;
+    TScopedRecordingMessageBoxes Boxes;
+    // Every message shown, for a failing expectation.
+    QString Shown() const
+    {
+        QStringList texts;
+        for (const auto& r : Boxes.Requests())
+            texts << r.Text;
+        return texts.join('\n');
+    }
 };
 
 } // namespace KV61AlarmLogOnTheLineTest_impl
@@ -165,6 +174,7 @@ TEST_F(KV61AlarmLogOnTheLine, TheViewShowsTheRecordsInOrderKeepsEveryReplyAndSto
     view->btnGet->Click();
     TdmKV61_LogAlarmTable* dm = view->dmLogAlarmTable();
     ASSERT_TRUE(ProcessEventsUntil([&] { return !view->Reading(); }, 5000));
+    EXPECT_TRUE(Boxes.Requests().empty()) << Shown().toStdString();
     EXPECT_EQ(Requests().size(), 5); // the count twice, three items
     EXPECT_TRUE(steps.contains(3) && !steps.contains(4)) << steps.size();
     EXPECT_TRUE(view->pb->isHidden());
@@ -220,8 +230,8 @@ TEST_F(KV61AlarmLogUnanswered, TheReadEndsAndTheNextReadAsksAgain)
     const int before = int(Requests().size());
     EXPECT_GE(before, 1);
     view.btnGet->Click();
-    EXPECT_GT(Requests().size(), before);
-    EXPECT_EQ(Requests().last(), "01 20 00 00 00 00 80 0D");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Requests().size() > before; }, 5000));
+    EXPECT_EQ(Requests()[before], "01 20 00 00 00 00 80 0D");
     ASSERT_TRUE(ProcessEventsUntil([&] { return !view.Reading(); }, 10000));
     EXPECT_TRUE(view.pb->isHidden());
     EXPECT_EQ(Requests().filter("01 20 00 01").size(), 0);

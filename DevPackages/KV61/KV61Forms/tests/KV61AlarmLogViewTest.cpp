@@ -301,11 +301,12 @@ TEST_F(KV61AlarmLogView, HiddenColumnsComeBackInANewViewAndTheViewNeedsItsDevice
     {
         auto view = Shown();
         EXPECT_GE(view->GridColCount(), 5);
-        view->SetHideColsIndex({"2", "4"});
+        view->SetHideColsIndex({"1", "3"});
+        ASSERT_EQ(view->GetHideColsIndex(), (TStringDynArray{"1", "3"}));
     }
     auto view = Shown();
-    EXPECT_EQ(view->GetHideColsIndex(), (TStringDynArray{"2", "4"}));
-    EXPECT_EQ(Info->GetMapStorageStrValue(view->HiddenColumnsKey()), "2,4");
+    EXPECT_EQ(view->GetHideColsIndex(), (TStringDynArray{"1", "3"}));
+    EXPECT_EQ(Info->GetMapStorageStrValue(view->HiddenColumnsKey()), "1,3");
 
     TfrmKV61Test_Alarms unbound(nullptr);
     EXPECT_EQ(ExceptionText([&] { unbound.InitWithInfo(nullptr); }),

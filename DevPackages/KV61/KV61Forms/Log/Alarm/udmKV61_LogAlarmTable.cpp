@@ -7,8 +7,10 @@
 #include "TFDQuery.h"
 #include "TLetterOwnerInfo.h"
 #include "TMBClient.h"
+#include "uAdvProcs.h"
 #include "uDBAutoFill.h"
 #include "uKVLib.h"
+#include "uKVPaths.h"
 #include "uMBStructurDataSet.h"
 #include "uProgSettings.h"
 
@@ -71,13 +73,17 @@ void TdmKV61_LogAlarmTable::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, T
                     CustomTransactionComplete(Sender, t, Command);
                 });
     }
+    fDBCon = DBCon;
     if (!DBCon) return;
+    // An older model database has no table for stored streams yet; it is made in the data folder's copy of
+    // the model, the program folder's file stays as installed. The move reopens the connection, so the
+    // dictionaries are opened after it.
+    const bool tableThere =
+        KV61::TableExists(DBCon, QStringLiteral("BinData")) ||
+        (TKVPaths::MakeWritable(DBCon) &&
+         KV61::CreateTable(DBCon, QStringLiteral("BinData"), QStringLiteral("Section\\Key"), QStringLiteral("Value")));
     AddrMap->Init(DBCon, udmKV61_LogAlarmTable_impl::LanguageColumn());
-    // An older model database has no table for stored streams yet; writing it moves the model to the
-    // data folder's copy, the program folder's file stays as installed.
-    if (!KV61::TableExists(DBCon, QStringLiteral("BinData")) &&
-        !KV61::CreateTable(DBCon, QStringLiteral("BinData"), QStringLiteral("Section\\Key"), QStringLiteral("Value")))
-        return;
+    if (!tableThere) return;
     delete fBinData;
     fBinData = new TFDQuery(this);
     fBinData->setObjectName(QStringLiteral("fdqBinData"));
@@ -94,6 +100,17 @@ int TdmKV61_LogAlarmTable::GetRecNumber(int RecSize)
 TDataSet* TdmKV61_LogAlarmTable::GetBinDataSet() const
 {
     return fBinData && fBinData->Active() ? fBinData : nullptr;
+}
+
+TDataSet* TdmKV61_LogAlarmTable::GetWritableBinDataSet()
+{
+    if (!fBinData || !fDBCon) return nullptr;
+    const QString before = fDBCon->Database().Path();
+    if (!TKVPaths::MakeWritable(fDBCon)) return nullptr;
+    // Moving the model to the data folder reopens the connection and closes its queries.
+    if (fDBCon->Database().Path() != before) AddrMap->Init(fDBCon, udmKV61_LogAlarmTable_impl::LanguageColumn());
+    if (!fBinData->Active()) fBinData->Open();
+    return GetBinDataSet();
 }
 
 int TdmKV61_LogAlarmTable::LoadBinData(const QString& SectionKey, TBytes& AData, int Size, int Start)
@@ -123,7 +140,7 @@ void TdmKV61_LogAlarmTable::ReadLogItems(int MBFunc, int ItemsInLog, int RecSize
     fWorkType = KV61::lwtReadItems;
     const int func = MBFunc == 0 ? fMBCommand : MBFunc;
     if (RecSize != 0) fRec_Size = RecSize;
-    if (mbCDS->Active()) mbCDS->CreateDataSet(); // emptied
+    if (mbCDS->Active()) EmptyDataSet(mbCDS);
     // The item number travels in one byte.
     const int items = std::min(ItemsInLog, 255);
     fPendingItems = 0;

@@ -17,6 +17,7 @@
 
 class QIODevice;
 class TDataSet;
+class TFDConnection;
 class TFDQuery;
 class TModbusClient;
 class TModbusTransaction;
@@ -67,6 +68,9 @@ public:
 
     // The BinData query when it exists and is open, else nullptr.
     TDataSet* GetBinDataSet() const;
+    // The same, on the data folder's copy of the model (made first when the model is still the installed
+    // file); nullptr when there is none or it cannot be written.
+    TDataSet* GetWritableBinDataSet();
     // The bytes stored under "Section\Key"; a value <= 0 when nothing was loaded.
     int LoadBinData(const QString& SectionKey, TBytes& AData, int Size = 0, int Start = 0);
     int LoadBinData(const QString& SectionKey, QIODevice* Stream);
@@ -98,6 +102,7 @@ private:
     void ItemCompleted(bool Normal, std::uint32_t StartReg, TBytes Frame);
 
     TFDQuery* fBinData = nullptr; // owned
+    QPointer<TFDConnection> fDBCon;
     QPointer<TMBClient> fListened; // the client whose custom-transaction listeners hold this module
     int fMBCommand = 0x20;
     KV61::TKV61LogWorkType fWorkType = KV61::lwtNone;

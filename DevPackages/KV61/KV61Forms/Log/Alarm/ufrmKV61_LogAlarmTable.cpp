@@ -18,6 +18,7 @@
 #include "TKVRegLable.h"
 #include "TMBClient.h"
 #include "TMBTypeInfo.h"
+#include "uAdvProcs.h"
 #include "uDBAutoFill.h"
 #include "uKVLib.h"
 #include "uKVLibRoutines.h"
@@ -254,7 +255,7 @@ void TfrmKV61_LogAlarmTable::SortAllRecords(bool WithProgress)
 
     TMBStructurDataSet* cds = dm->mbCDS;
     if (WithProgress) {
-        if (cds->Active()) cds->CreateDataSet(); // emptied
+        if (cds->Active()) EmptyDataSet(cds);
         PBStart(int(sorted.size()));
     }
     const int shown = std::min<int>(int(sorted.size()), count);
@@ -307,7 +308,7 @@ void TfrmKV61_LogAlarmTable::SaveStreamToDB()
         ShowStreamMessage(caption, QStringLiteral("Data Stream is empty!"));
         return;
     }
-    TDataSet* target = dmLogAlarmTable()->GetBinDataSet();
+    TDataSet* target = dmLogAlarmTable()->GetWritableBinDataSet();
     if (!target) {
         ShowStreamMessage(caption, QStringLiteral("Target TDataSet object was not found"));
         return;
@@ -398,22 +399,23 @@ void TfrmKV61_Ext_LogAlarmTable::FirstActive()
     cds->OnAddFieldDef = [](TFieldDefs::TFieldDef& Def) {
         if (Def.Name == QLatin1String("NewValue")) Def.Size = 200;
     };
-    cds->OnAddFieldObj = [](TField* Field) { Field->SetAlignment(Qt::AlignLeft); };
     const QString structur = GetStructurName();
     TMBTypeInfo* types = cds->MBTypeInfo();
     dm->DBAutoFill->LoadStructurType(structur, types, 0);
-    cds->SetStructurName(structur);
-    cds->CreateMemTableByStructurName();
-    // Every column centred but a code shown as text, which reads from the left.
+    // Every column centred but a code shown as text, which reads from the left; the fields are made
+    // again whenever the table is emptied for a read.
     const TMBRegTypeStructure* code =
         types ? types->TypeStructurs()->GetItemByName(QStringLiteral("AlarmCode"), structur) : nullptr;
     const bool codeAsText = code && !(code->MBRegTypeItem && code->MBRegTypeItem->RegType() == rtNum);
-    for (const TMBFieldInfo& field : cds->FieldInfoAr())
-        if (TField* f = cds->FindField(field.FieldName))
-            f->SetAlignment(codeAsText && field.StructurItem == code ? Qt::AlignLeft : Qt::AlignHCenter);
-    SetFieldAlignment(true);
+    cds->OnAddFieldObj = [codeAsText](TField* Field) {
+        Field->SetAlignment(codeAsText && Field->FieldName() == QLatin1String("AlarmCode") ? Qt::AlignLeft
+                                                                                         : Qt::AlignHCenter);
+    };
+    cds->SetStructurName(structur);
+    cds->CreateMemTableByStructurName();
     cds->SetHiFirst(true);
     if (!cds->Active()) cds->Open();
+    SetFieldAlignment(true);
     OnAfterDataSetOpen(cds);
     grd->verticalHeader()->setFixedWidth(40);
     grd->resizeColumnsToContents();

@@ -121,7 +121,10 @@ public:
     void ReadLog()
     {
         tv->ClearNodes();
-        if (dmLogEventTable->mbCDS->Active()) dmLogEventTable->mbCDS->CreateDataSet(); // emptied
+        for (TMBStructurDataSet* cds = dmLogEventTable->mbCDS; cds->Active() && cds->RecordCount() > 0;) {
+            cds->First();
+            cds->Delete();
+        }
         pb->setValue(0);
         dmLogEventTable->ReadLogItems(cFileID, pb->maximum());
     }
