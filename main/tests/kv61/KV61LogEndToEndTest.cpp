@@ -102,8 +102,10 @@ protected:
             out << cds->RecordValue(r, cds->FindField("ID")->Index()).toString();
         return out;
     }
+    // The window is locked while its requests run; the picture is of the window ready again.
     void Grab(TfrmKV61_DevMain* Window, const QString& Name)
     {
+        EXPECT_TRUE(WaitFor(3000, [Window] { return Window->isEnabled(); }));
         if (Window->parentWidget()) Window->parentWidget()->resize(760, 480);
         QCoreApplication::processEvents();
         QDir().mkpath(ArtefactDir());

@@ -26,6 +26,9 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLayout>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QTableView>
 
 namespace KV61AlarmLogViewTest_impl {
@@ -251,7 +254,16 @@ TEST_F(KV61AlarmLogView, TheCollectorCountsOnlyRecordsInsideTheReply)
 TEST_F(KV61AlarmLogView, TheHiddenMenuSavesOnlyWhatThereIsWhereItMayGo)
 {
     auto view = Shown();
-    QStringList texts;
+    // The menu opens on a right click with Ctrl above the grid, and only so.
+    view->resize(600, 300);
+    view->layout()->activate();
+    for (const Qt::KeyboardModifiers keys : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(3, 3), view->mapToGlobal(QPointF(3, 3)), Qt::RightButton,
+                          Qt::RightButton, keys);
+        QCoreApplication::sendEvent(view.get(), &click);
+        EXPECT_EQ(view->pmHidden->isVisible(), keys == Qt::ControlModifier);
+    }
+    view->pmHidden->hide();
     const auto lastText = [&] { return Boxes.Requests().empty() ? QString() : Boxes.Requests().back().Text; };
 
     view->SaveStreamToFile();
