@@ -16,4 +16,8 @@ class TKV61_OscilRead : public TOscilRead
     Q_OBJECT
 public:
     explicit TKV61_OscilRead(QObject* AOwner = nullptr);
+
+protected:
+    // Nothing more of the job will come: neither count waits on.
+    void Failed(TServerReply ServerReply) override;
 };

@@ -86,9 +86,6 @@ void TOscilRead::GetData(std::uint16_t OscilFileId, std::uint16_t NeedRecords)
 
 void TOscilRead::Failed(TServerReply ServerReply)
 {
-    // Nothing more of this job will come: neither count waits on.
-    fOscilCount = -1;
-    fPointsInDataFile = -1;
     if (OnExcept) OnExcept(this, ServerReply);
 }
 

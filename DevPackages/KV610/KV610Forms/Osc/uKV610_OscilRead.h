@@ -43,7 +43,7 @@ public:
     TOnOscilDataItemRead OnData;
     TOnOscilException OnExcept;
     int PointsPerCycle = 3;
-    // Points and oscillograms still expected by the running job; both -1 after a failed reply.
+    // Points and oscillograms still expected by the running job.
     int PointsInDataFile() const { return fPointsInDataFile; }
     int OscilsExpected() const { return fOscilCount; }
 
@@ -54,11 +54,15 @@ private:
     void InfoReply(TServerReply ServerReply, const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner);
     void DataReply(TServerReply ServerReply, const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner);
     void CheckClient() const;
-    void Failed(TServerReply ServerReply);
 
     QPointer<TMBClient> fClient;
     QString fWorkType;
-    int fOscilCount = 0;
     int fStartCount = -1;
+
+protected:
+    // A reply that is not normal: the counters stay, the owner is told.
+    virtual void Failed(TServerReply ServerReply);
+
+    int fOscilCount = 0;
     int fPointsInDataFile = 0;
 };
