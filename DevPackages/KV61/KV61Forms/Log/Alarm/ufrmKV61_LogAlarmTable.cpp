@@ -442,13 +442,14 @@ void TfrmKV61_Ext_LogAlarmTable::ReadLogAlarmCount()
     TdmKV61_LogAlarmTable* dm = dmLogAlarmTable();
     if (!Info()) return;
     if (!Info()->IsEmul()) {
+        // Without a line the count known so far stands (none yet: 0).
         if (Info()->Client && Info()->Client->Active() == 1)
             dm->ReadLogCount(0);
         else
-            ChangeTotalCount(dm->LogItemCount & 0xFFFF);
+            ChangeTotalCount(std::max(0, dm->LogItemCount));
         return;
     }
-    ChangeTotalCount(dm->LogItemCount & 0xFFFF);
+    ChangeTotalCount(std::max(0, dm->LogItemCount));
     if (fEnableRead && fReadDataAfterCount) {
         fReadDataAfterCount = false;
         SortAllRecords(true);
