@@ -15,6 +15,9 @@ TFieldType FieldTypeFromDecl(const QString& declType, int* size)
     if (t == QLatin1String("DATETIME") || t == QLatin1String("TIMESTAMP")) return ftDateTime;
     if (t == QLatin1String("SMALLINT")) return ftSmallint;
     if (t == QLatin1String("BIGINT") || t == QLatin1String("INT64")) return ftLargeint;
+    // Tables made by the device libraries declare text columns "STRING" (numeric affinity in SQLite, but
+    // their values are names and keys).
+    if (t == QLatin1String("STRING")) return ftWideString;
     // SQLite's affinity rules, in their order.
     if (t.contains(QLatin1String("INT"))) return ftInteger;
     if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||

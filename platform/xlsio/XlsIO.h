@@ -57,6 +57,9 @@ struct TNamedSheet
 {
     QString Name;
     TSheetData Data;
+    // Column widths in characters, as the spreadsheet shows them; missing or non-positive ones keep the
+    // default. Not read back by ReadAllSheets.
+    std::vector<double> ColWidths;
 };
 
 // Every sheet of an .xlsx or .xls file with its name, in workbook order (cell values only).

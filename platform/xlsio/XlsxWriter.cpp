@@ -10,6 +10,7 @@
 
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -131,6 +132,12 @@ void WriteXlsxSheets(const QString& FileName, const std::vector<TNamedSheet>& Sh
             if (!sheet) Fail(FileName, QStringLiteral("the sheet could not be created"));
             for (int r = 0; r < data.Rows; ++r)
                 for (int c = 0; c < data.Cols; ++c) WriteCell(sheet, r, c, data.At(r, c));
+            // The writer adds a cell's padding (5 pixels of a 7-pixel character) to the width it is given.
+            const std::vector<double>& widths = Sheets[i].ColWidths;
+            for (std::size_t c = 0; c < widths.size() && c <= LXW_COL_MAX; ++c)
+                if (widths[c] > 0)
+                    worksheet_set_column(sheet, lxw_col_t(c), lxw_col_t(c), std::max(1.0, widths[c] - 5.0 / 7.0),
+                                         nullptr);
             if (int(i) == ActiveSheet) worksheet_activate(sheet);
         }
         const lxw_error e = book.Close();

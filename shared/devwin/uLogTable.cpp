@@ -47,14 +47,15 @@ TOpenFileHook& OpenHook()
     return hook;
 }
 
-// Cells centred, as the headers.
+// Cells centred, as the headers; or, for a page that aligns its fields itself, as the fields say.
 class TCenteredProxy : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
+    bool FieldAlignment = false;
     QVariant data(const QModelIndex& Index, int Role) const override
     {
-        if (Role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
+        if (Role == Qt::TextAlignmentRole && !FieldAlignment) return int(Qt::AlignCenter);
         return QIdentityProxyModel::data(Index, Role);
     }
 };
@@ -77,6 +78,38 @@ void OpenExportedFile(const QString& FileName)
         uLogTable_impl::OpenHook()(FileName);
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(FileName));
+}
+
+QString AddSheetToWorkbook(const QString& FileName, xlsio::TNamedSheet Sheet)
+{
+    std::vector<xlsio::TNamedSheet> sheets;
+    QString target = FileName;
+    if (QFileInfo::exists(FileName)) {
+        // The writer cannot extend a workbook: its cell values are read and written anew with the new
+        // sheet (formulas, charts and formatting of the old sheets are not kept). A legacy .xls stays as
+        // it is; the result goes beside it as .xlsx.
+        sheets = xlsio::ReadAllSheets(FileName);
+        if (QFileInfo(FileName).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
+            target = QFileInfo(FileName).path() + u'/' + QFileInfo(FileName).completeBaseName() +
+                     QStringLiteral(".xlsx");
+    }
+    // A workbook may not hold two sheets of one name.
+    QStringList names;
+    for (const xlsio::TNamedSheet& sheet : sheets)
+        names << sheet.Name;
+    if (Sheet.Name.isEmpty()) {
+        int n = int(sheets.size()) + 1;
+        do
+            Sheet.Name = QStringLiteral("Sheet%1").arg(n++);
+        while (names.contains(Sheet.Name, Qt::CaseInsensitive));
+    } else {
+        const QString base = Sheet.Name;
+        for (int n = 2; names.contains(Sheet.Name, Qt::CaseInsensitive); ++n)
+            Sheet.Name = QStringLiteral("%1 (%2)").arg(base).arg(n);
+    }
+    sheets.push_back(std::move(Sheet));
+    xlsio::WriteXlsxSheets(target, sheets, int(sheets.size()) - 1);
+    return target;
 }
 
 TfrmLogTable::TfrmLogTable(QObject* AOwner) : TfrmPage(AOwner)
@@ -168,6 +201,12 @@ void TfrmLogTable::OnAfterDataSetOpen(TDataSet*)
 void TfrmLogTable::SetDataSetEnabled(bool Value)
 {
     fModel->SetDataSet(Value && fdmLog ? fdmLog->mbCDS : nullptr);
+}
+
+void TfrmLogTable::SetFieldAlignment(bool Value)
+{
+    static_cast<uLogTable_impl::TCenteredProxy*>(fProxy)->FieldAlignment = Value;
+    grd->viewport()->update();
 }
 
 void TfrmLogTable::PBStart(int Max)
@@ -361,27 +400,7 @@ QString TfrmLogTable::ExportToExcel(const QString& FileName)
             added.Data.Set(start + r, c, table[r][c]);
     if (added.Data.Rows == 0) added.Data.Resize(1, 1);
 
-    std::vector<xlsio::TNamedSheet> sheets;
-    QString target = FileName;
-    if (QFileInfo::exists(FileName)) {
-        // The writer cannot extend a workbook: its cell values are read and written anew with the new
-        // sheet (formulas, charts and formatting of the old sheets are not kept). A legacy .xls stays as
-        // it is; the result goes beside it as .xlsx.
-        sheets = xlsio::ReadAllSheets(FileName);
-        if (QFileInfo(FileName).suffix().compare(QStringLiteral("xlsx"), Qt::CaseInsensitive) != 0)
-            target = QFileInfo(FileName).path() + u'/' + QFileInfo(FileName).completeBaseName() +
-                     QStringLiteral(".xlsx");
-    }
-    QStringList names;
-    for (const xlsio::TNamedSheet& sheet : sheets)
-        names << sheet.Name;
-    int n = int(sheets.size()) + 1;
-    do
-        added.Name = QStringLiteral("Sheet%1").arg(n++);
-    while (names.contains(added.Name, Qt::CaseInsensitive));
-    sheets.push_back(std::move(added));
-    xlsio::WriteXlsxSheets(target, sheets, int(sheets.size()) - 1);
-    return target;
+    return AddSheetToWorkbook(FileName, std::move(added));
 }
 
 void TfrmLogTable::ExportToPDF(const QString& FileName)

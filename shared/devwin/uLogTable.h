@@ -26,6 +26,14 @@ using TOpenFileHook = std::function<void(const QString& FileName)>;
 TOpenFileHook SetOpenFileHook(TOpenFileHook Hook);
 void OpenExportedFile(const QString& FileName);
 
+namespace xlsio {
+struct TNamedSheet;
+}
+// Writes Sheet as the last and active sheet of the workbook FileName: a new workbook, or an existing one
+// whose sheets' values are kept (a legacy .xls stays and the result takes its name with .xlsx). A sheet
+// without a name becomes "Sheet<n>"; a name taken gets " (2)", " (3)", ... Returns the file written.
+QString AddSheetToWorkbook(const QString& FileName, xlsio::TNamedSheet Sheet);
+
 // The common shell of the device packages' log pages: the log data module's records in a grid, the
 // record counter bound to a register, user-chosen hidden columns stored between runs, and export to
 // CSV, Excel and PDF. Grid column 0 is the row header; data column c is grid column c + 1.
@@ -50,6 +58,8 @@ public:
     virtual void OnAfterDataSetOpen(TDataSet* DataSet);
     bool IsChange() const { return false; }
 
+    // Cells aligned as their fields say (TField::Alignment) rather than all centred.
+    void SetFieldAlignment(bool Value);
     void PBStart(int Max);
     void PBInc();
     void PBStop();

@@ -84,12 +84,17 @@ void TOscilRead::GetData(std::uint16_t OscilFileId, std::uint16_t NeedRecords)
     }
 }
 
+void TOscilRead::Failed(TServerReply ServerReply)
+{
+    if (OnExcept) OnExcept(this, ServerReply);
+}
+
 void TOscilRead::InfoReply(TServerReply ServerReply, const TModbusFileRecordList& FileRecList,
                            TLetterOwner LetterOwner)
 {
     if (LetterOwner != this || fWorkType != NeedInfo) return;
     if (ServerReply != srNormalReply) {
-        if (OnExcept) OnExcept(this, ServerReply);
+        Failed(ServerReply);
         return;
     }
     if (!OnInfo) return;
@@ -113,7 +118,7 @@ void TOscilRead::DataReply(TServerReply ServerReply, const TModbusFileRecordList
     if (fWorkType != NeedData) return;
     if (ServerReply == srNormalReply && LetterOwner != this) return;
     if (ServerReply != srNormalReply) {
-        if (OnExcept) OnExcept(this, ServerReply);
+        Failed(ServerReply);
         return;
     }
     if (!OnData) return;

@@ -43,7 +43,9 @@ public:
     TOnOscilDataItemRead OnData;
     TOnOscilException OnExcept;
     int PointsPerCycle = 3;
+    // Points and oscillograms still expected by the running job.
     int PointsInDataFile() const { return fPointsInDataFile; }
+    int OscilsExpected() const { return fOscilCount; }
 
     void GetInfo(std::uint8_t OscilCount);
     void GetData(std::uint16_t OscilFileId, std::uint16_t NeedRecords);
@@ -55,7 +57,12 @@ private:
 
     QPointer<TMBClient> fClient;
     QString fWorkType;
-    int fOscilCount = 0;
     int fStartCount = -1;
+
+protected:
+    // A reply that is not normal: the counters stay, the owner is told.
+    virtual void Failed(TServerReply ServerReply);
+
+    int fOscilCount = 0;
     int fPointsInDataFile = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestMeasurment.h"
+#include "KV61/KV61Forms/tests/testpackage/KV61TestLog.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestSettings.h"
 #include "KV61/KV61Forms/uKV61_frmDevInfo.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
@@ -46,12 +47,17 @@ public:
         frmMeasurment = new TKV61Test_frmMeasurment(this);
         frmMeasurment->SetParent(tsMeasurements);
         frmMeasurment->Init(Info());
+        frmLog = new TfrmKV61Test_Log(this);
+        frmLog->SetParent(tsLog);
+        frmLog->SetAlign(alClient);
+        frmLog->Init(Info());
     }
 
     TfrmKV61Test_Settings* frmSettings = nullptr;
     TfrmKV61Test_Config* frmConfig = nullptr;
     TKV61_frmDevInfo* frmDevInfo = nullptr;
     TKV61Test_frmMeasurment* frmMeasurment = nullptr;
+    TfrmKV61Test_Log* frmLog = nullptr;
 };
 
 inline TMenuItem* KV61TestMenuItem(TForm* Owner, TMenuItem* Parent, const char* Name, const char* Caption)
