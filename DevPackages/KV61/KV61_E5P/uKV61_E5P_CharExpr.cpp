@@ -4,7 +4,6 @@
 #include "udmKV61_E5P_Config.h"
 #include "TField.h"
 
-#include <algorithm>
 
 int TKV61_E5P_CharExpr::PrepareVars()
 {
@@ -83,8 +82,10 @@ bool TKV61_E5P_CharExpr::PrepareEqn(TDBExprInfo& ExprInfo)
     const int id = FDS->FieldByName(QStringLiteral("ID"))->AsInteger();
     if (id != 0 && id != FEqnID) return true;
     if (!TKV61_E5P_DBParseExpr::PrepareEqn(ExprInfo)) return false;
-    // A negative rank is a fault of the table; such a row takes the first place.
-    const size_t rank = size_t(std::max(ExprInfo.Rank, 0));
+    // The rank places the row in its vector; one outside 0..MaxRank is a fault of the table and is not
+    // allowed to size the vector.
+    if (ExprInfo.Rank < 0 || ExprInfo.Rank > MaxRank) return false;
+    const size_t rank = size_t(ExprInfo.Rank);
     TExprInfoVector& vector = AExprIdx[ExprInfo.ID > 0 ? 1 : 0];
     if (vector.size() < rank + 1) vector.resize(rank + 1);
     vector[rank] = ExprInfo.Expr;

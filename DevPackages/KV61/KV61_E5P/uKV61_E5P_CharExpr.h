@@ -27,6 +27,9 @@ public:
     // part alone); the parser's missing value when nothing could be computed.
     double ComputeValue(double Ri, bool DoPrepare);
 
+    // The highest rank a row may have.
+    static constexpr int MaxRank = 255;
+
     int StartIdx() const { return FStartIdx; }
     int EqnID() const { return FEqnID; }
     const TExprInfoSquare& ExprIdx() const { return AExprIdx; }

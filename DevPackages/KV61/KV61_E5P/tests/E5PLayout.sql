@@ -49,6 +49,7 @@ INSERT INTO Equations (Context, ExprType, ID, Rank, Name, Formula) VALUES
     ('Solo', 2, 3, 0, 'T3', 'Tu*Ri'), ('Solo', 2, 3, 1, 'T3b', 'Tu*1000'),
     ('Solo', 2, 4, 0, 'T4', 'sqrt(1-Ri)'),
     ('Solo', 2, 5, 0, 'T5', 'Tu*('),
+    ('Solo', 2, 6, 2000000000, 'T6', 'Tu'), ('Solo', 2, 7, -1, 'T7', 'Tu'), ('Solo', 2, 8, 0, '1x', 'Tu'),
     -- a common part Kq that is NaN when Ia = Iu = 0
     ('Common', 0, 0, 0, 'Tu', NULL), ('Common', 0, 0, 1, 'Ia', NULL), ('Common', 0, 0, 2, 'Iu', NULL),
     ('Common', 0, 0, 3, 'Ri', NULL),

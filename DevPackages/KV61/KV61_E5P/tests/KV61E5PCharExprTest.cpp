@@ -65,9 +65,11 @@ TEST_F(KV61E5PCharExpr, ACharacteristicWithoutCommonPart)
     EXPECT_DOUBLE_EQ(expr.ComputeValue(0.75, true), 0.5);
     EXPECT_FALSE(TKV61_E5P_CharExpr::ValidValue(expr.ComputeValue(2, true)));
 
-    // A formula the parser rejects, or no such characteristic: nothing prepared.
-    EXPECT_FALSE(expr.PrepareEquations(5));
-    EXPECT_FALSE(expr.PrepareEquations(42));
+    // A formula the parser rejects, a rank out of range, a result name the parser refuses, or no such
+    // characteristic: nothing prepared.
+    for (int id : {5, 6, 7, 8, 42})
+        EXPECT_FALSE(expr.PrepareEquations(id)) << id;
+    EXPECT_TRUE(std::isnan(expr.ComputeValue(1.5, true)));
 }
 
 TEST_F(KV61E5PCharExpr, TheCommonPartComesFirstAndANaNStopsTheCharacteristic)
