@@ -1,9 +1,8 @@
 #include "uKV61_E5P_CharExpr.h"
 
 #include "TDataSet.h"
-#include "udmKV61_E5P_Config.h"
 #include "TField.h"
-
+#include "udmKV61_E5P_Config.h"
 
 int TKV61_E5P_CharExpr::PrepareVars()
 {

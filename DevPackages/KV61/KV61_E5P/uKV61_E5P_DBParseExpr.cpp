@@ -6,11 +6,11 @@
 #include "UCommonVarList.h"
 #include "udmKV61_E5P_Config.h"
 
-TKV61_E5P_DBParseExpr::TKV61_E5P_DBParseExpr(TdmKV61_E5P_Config* AConfig, const QString& AContext, const QString& ALang)
-    : FContext(AContext), FLang(ALang), dmConfig(AConfig), VL(std::make_unique<TCommonVarList>(nullptr, true)),
-      EP(std::make_unique<TExpressionParser>())
-{
-}
+TKV61_E5P_DBParseExpr::TKV61_E5P_DBParseExpr(TdmKV61_E5P_Config* AConfig, const QString& AContext,
+                                             const QString& ALang)
+    : FContext(AContext), FLang(ALang), dmConfig(AConfig),
+      VL(std::make_unique<TCommonVarList>(nullptr, true)), EP(std::make_unique<TExpressionParser>())
+{}
 
 TKV61_E5P_DBParseExpr::~TKV61_E5P_DBParseExpr()
 {
@@ -97,7 +97,8 @@ double TKV61_E5P_DBParseExpr::EvaluateExpr(int ExprID)
         for (FDS->First(); !FDS->Eof(); FDS->Next()) {
             if (FDS->FieldByName(QStringLiteral("ExprType"))->AsInteger() != 1) continue;
             const QString formula = RowFormula();
-            if (double* var = FindVar(RowName(), false); var && !formula.isEmpty()) *var = EvaluateText(formula);
+            if (double* var = FindVar(RowName(), false); var && !formula.isEmpty())
+                *var = EvaluateText(formula);
         }
     }
     return EvalExpr(ExprID);

@@ -32,7 +32,8 @@ struct TDBExprInfo
 };
 
 // Equation row types, as bits of the type mask of InitExprDataSet.
-enum : int {
+enum : int
+{
     exprVariables = 1, // ExprType 0: a variable, computed by its formula when it has one
     exprEvaluated = 2, // ExprType 1: an equation also re-evaluated into its variable by EvaluateExpr
     exprEquations = 4  // ExprType 2: an equation

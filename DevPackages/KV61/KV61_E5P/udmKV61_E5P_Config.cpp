@@ -31,7 +31,8 @@ WHERE rg.ConfigName = :CfgName AND cg.ID > 0 AND (:GroupID = 0 OR rg.GroupID = :
   AND (:ButtonID = 0 OR bp.ButtonID = :ButtonID)
 ORDER BY rg.GroupID, cg.ID)";
 
-const char* const NamesSql = R"(SELECT ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName
+const char* const NamesSql =
+    R"(SELECT ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName
 FROM TabNames
 WHERE (:UseNeg = 0 OR (:UseNeg = 1 AND Channel >= 0) OR (:UseNeg = -1 AND Channel < 0))
   AND (:Filter = '' OR TabName = :Filter) AND (:KeyName = '' OR KeyName = :KeyName)
@@ -39,13 +40,15 @@ ORDER BY ID)";
 
 const char* const RegNamesSql = "SELECT DISTINCT Name AS RegName FROM AddressMap ORDER BY Name";
 
-const char* const ButtonsSql = "SELECT * FROM BtnGroups WHERE ConfigName = :CfgName AND ButtonID > 0 ORDER BY ButtonID";
+const char* const ButtonsSql =
+    "SELECT * FROM BtnGroups WHERE ConfigName = :CfgName AND ButtonID > 0 ORDER BY ButtonID";
 
 const char* const HiddenSql = R"(SELECT ButtonID, Hidden, First, Source, Target, Level FROM BtnHidden
 WHERE (Target = '0' OR Target = :Target) AND Source = :Source AND First = :First
   AND (Level = '0' OR Level = :Level) AND Hidden = 1)";
 
-const char* const DialogsSql = "SELECT * FROM BtnDialogs WHERE ID = :ID AND BitNumber = :BitNum AND GrpName = :GrpName";
+const char* const DialogsSql =
+    "SELECT * FROM BtnDialogs WHERE ID = :ID AND BitNumber = :BitNum AND GrpName = :GrpName";
 
 // Bit n of :Types selects the rows of ExprType n.
 const char* const ParseExprSql = R"(SELECT Context, ExprType, ID, Rank, Name, Formula FROM Equations
@@ -92,10 +95,13 @@ TKV61Common_Info* TdmKV61_E5P_Config::SharedInfo() const
 void TdmKV61_E5P_Config::Init(TKV61Common_Info* AInfo)
 {
     TKV61Common_Info* info = AInfo ? AInfo : SharedInfo();
-    if (!info) throw Exception(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".Init: no device object"));
+    if (!info)
+        throw Exception(QString::fromLatin1(metaObject()->className()) +
+                        QStringLiteral(".Init: no device object"));
     fInfo = info;
     TFDConnection* con = info->GetDevDBCon();
-    for (TFDQuery* query : {fdqGroups, fdqNames, fdqRegNames, fdqButtons, fdqHidden, fdqDialogs, fdqParseExpr}) {
+    for (TFDQuery* query :
+         {fdqGroups, fdqNames, fdqRegNames, fdqButtons, fdqHidden, fdqDialogs, fdqParseExpr}) {
         query->Close();
         query->SetConnection(con);
     }
@@ -111,8 +117,9 @@ TDataSet* TdmKV61_E5P_Config::GetGroupDataSet(int UseNeg)
 
 int TdmKV61_E5P_Config::AcceptFilter(const QString& Filter)
 {
-    Reopen(fdqNames, {QStringLiteral("UseNeg"), 0, QStringLiteral("Filter"), Filter.isNull() ? QString("") : Filter,
-                      QStringLiteral("KeyName"), FKeyName.isNull() ? QString("") : FKeyName});
+    Reopen(fdqNames,
+           {QStringLiteral("UseNeg"), 0, QStringLiteral("Filter"), Filter.isNull() ? QString("") : Filter,
+            QStringLiteral("KeyName"), FKeyName.isNull() ? QString("") : FKeyName});
     FConfigName.clear();
     if (fdqNames->RecordCount() != 1) return 0;
     fdqNames->First();
@@ -160,8 +167,8 @@ TDataSet* TdmKV61_E5P_Config::InitButtonDataSet(int ButtonID)
     return fdqButtons->Locate(QStringLiteral("ButtonID"), ButtonID) ? fdqButtons : nullptr;
 }
 
-TDataSet* TdmKV61_E5P_Config::InitHiddenDataSet(const QString& First, const QString& Source, const QString& Target,
-                                                const QString& Level)
+TDataSet* TdmKV61_E5P_Config::InitHiddenDataSet(const QString& First, const QString& Source,
+                                                const QString& Target, const QString& Level)
 {
     const auto text = [](const QString& s) { return s.isNull() ? QString("") : s; };
     Reopen(fdqHidden, {QStringLiteral("Target"), text(Target), QStringLiteral("Source"), text(Source),
@@ -186,8 +193,8 @@ TDataSet* TdmKV61_E5P_Config::InitDlgDataSet(int ID, const QString& GrpName, int
 
 TDataSet* TdmKV61_E5P_Config::InitExprDataSet(const QString& Context, int ATypes)
 {
-    Reopen(fdqParseExpr,
-           {QStringLiteral("Context"), Context.isNull() ? QString("") : Context, QStringLiteral("Types"), ATypes});
+    Reopen(fdqParseExpr, {QStringLiteral("Context"), Context.isNull() ? QString("") : Context,
+                          QStringLiteral("Types"), ATypes});
     if (fdqParseExpr->IsEmpty()) return nullptr;
     fdqParseExpr->First();
     return fdqParseExpr;
@@ -206,7 +213,8 @@ bool TdmKV61_E5P_Config::RegNameExists(const QString& RegName)
     return false;
 }
 
-QString TdmKV61_E5P_Config::Accept_Custom_ZNZ_Type_Name(const QString& StorageKey, const QString& EmptyMessage) const
+QString TdmKV61_E5P_Config::Accept_Custom_ZNZ_Type_Name(const QString& StorageKey,
+                                                        const QString& EmptyMessage) const
 {
     QString typeName;
     if (fInfo) {

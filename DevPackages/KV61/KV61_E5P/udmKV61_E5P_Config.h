@@ -68,8 +68,10 @@ public:
     // The ZNZ register filters (owned by the caller) and the type names given to matching registers.
     // Storing a filter picks the type name for the relay's type code and then calls the event; an empty
     // name raises "ZNZ_TypeName is empty" / "ZNZ_ListName is empty" with the filter kept.
-    void Accept_ZNZ_RegEx_Number(const QRegularExpression* Value, const std::function<void(QObject*)>& ZNZ_TypeEvent);
-    void Accept_ZNZ_RegEx_List(const QRegularExpression* Value, const std::function<void(QObject*)>& ZNZ_TypeEvent);
+    void Accept_ZNZ_RegEx_Number(const QRegularExpression* Value,
+                                 const std::function<void(QObject*)>& ZNZ_TypeEvent);
+    void Accept_ZNZ_RegEx_List(const QRegularExpression* Value,
+                               const std::function<void(QObject*)>& ZNZ_TypeEvent);
     const QRegularExpression* ZNZ_RegEx_Num = nullptr;
     const QRegularExpression* ZNZ_RegEx_List = nullptr;
     QString ZNZ_Num_Type_Name;
@@ -127,7 +129,10 @@ public:
         delete fShared.data();
         fShared = nullptr;
     }
-    static TDataSet* GetGroupDataSet(int UseNeg) { return fShared ? fShared->GetGroupDataSet(UseNeg) : nullptr; }
+    static TDataSet* GetGroupDataSet(int UseNeg)
+    {
+        return fShared ? fShared->GetGroupDataSet(UseNeg) : nullptr;
+    }
 
 private:
     static inline QPointer<TModule> fShared;

@@ -5,9 +5,9 @@
 
 #include "E5PFixture.h"
 
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "uKV61_E58_DevInfo.h"
 #include "uKV61_E5P_DevInfo.h"
-#include "KV61/KV61Forms/Units/uKV61_Lib.h"
 
 #include <QFile>
 #include <memory>

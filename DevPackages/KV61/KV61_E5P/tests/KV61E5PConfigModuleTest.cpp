@@ -52,7 +52,8 @@ TEST_F(KV61E5PConfigModule, AcceptFilterAnswersTheOneMatchingTab)
                  {"frmConfig", "Nothing", 0, ""}};
     for (const auto& c : cases) {
         module->SetKeyName(QString::fromLatin1(c.KeyName));
-        EXPECT_EQ(module->AcceptFilter(QString::fromLatin1(c.Filter)), c.Result) << c.KeyName << " " << c.Filter;
+        EXPECT_EQ(module->AcceptFilter(QString::fromLatin1(c.Filter)), c.Result)
+            << c.KeyName << " " << c.Filter;
         EXPECT_EQ(module->ConfigName(), QString::fromLatin1(c.Config)) << c.KeyName << " " << c.Filter;
     }
 }
@@ -76,14 +77,16 @@ TEST_F(KV61E5PConfigModule, GroupRowsOfTheConfigurationByGroupAndButton)
     TDataSet* ds = module->GroupQuery();
     ds->First();
     QStringList layout;
-    for (const char* f : {"ButtonID", "FLeft", "FTop", "FWidth", "FHeight", "FSpace", "FMargin", "HOrder", "VOrder"})
+    for (const char* f :
+         {"ButtonID", "FLeft", "FTop", "FWidth", "FHeight", "FSpace", "FMargin", "HOrder", "VOrder"})
         layout << ds->FieldByName(QString::fromLatin1(f))->AsString();
     EXPECT_EQ(layout, QStringList({"7", "11", "21", "22", "23", "24", "25", "26", "27"}));
 
     module->SetButtonID(0);
     module->AcceptFilterEx(0, false);
     QList<int> walked;
-    module->EnumRecords([&](TDataSet* D) { walked << D->FieldByName(QStringLiteral("GroupID"))->AsInteger(); });
+    module->EnumRecords(
+        [&](TDataSet* D) { walked << D->FieldByName(QStringLiteral("GroupID"))->AsInteger(); });
     EXPECT_EQ(walked, QList<int>({2, 3, 4, 5, 5, 6, 7, 8, 9}));
     walked.clear();
     module->EnumRecords(std::function<int(TDataSet*)>([&](TDataSet* D) {
@@ -118,10 +121,12 @@ TEST_F(KV61E5PConfigModule, TabsRegisterNamesDialogsHiddenButtonsAndEquationRows
     module->InitHiddenDataSet("jvpg", "ZNZ", "2", "1");
     EXPECT_TRUE(module->FindButtonInHiddenSet(10));
 
-    EXPECT_EQ(Column(module->InitExprDataSet("Char", 1), "Name"), QStringList({"Tu", "Ia", "Iu", "Ri", "Kp"}));
+    EXPECT_EQ(Column(module->InitExprDataSet("Char", 1), "Name"),
+              QStringList({"Tu", "Ia", "Iu", "Ri", "Kp"}));
     EXPECT_EQ(Column(module->InitExprDataSet("Char", 4), "Name"),
               QStringList({"T1", "T2", "T3", "T4", "T5", "T6", "T7", "T8"}));
-    EXPECT_EQ(Column(module->InitExprDataSet("Common", 2 | 4), "Name"), QStringList({"Kq", "Kz", "K2", "T2"}));
+    EXPECT_EQ(Column(module->InitExprDataSet("Common", 2 | 4), "Name"),
+              QStringList({"Kq", "Kz", "K2", "T2"}));
     EXPECT_EQ(module->InitExprDataSet("Unknown", 7), nullptr);
     EXPECT_EQ(module->GetExprTitle("Char", 2, "Ru"), "Нормально инверсная");
 }
@@ -225,7 +230,8 @@ TEST_F(KV61E5PConfigModule, TheUnitsSharedInstance)
 
 // The E58 module has no ZNZ operations.
 template <class T>
-concept HasZnzOperations = requires(T& M) {
+concept HasZnzOperations = requires(T& M)
+{
     M.Accept_ZNZ_RegEx_Number(nullptr, {});
     M.Accept_ZNZ_RegEx_List(nullptr, {});
 };
