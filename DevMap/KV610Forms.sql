@@ -130,3 +130,15 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Main', 'mmSaveAllToPC', 'Visible', 'True', ''),
     ('Main', 'mmLoadAllFromPC', 'Visible', 'True', ''),
     ('Main', 'mmSepAll', 'Visible', 'True', '');
+
+-- The titles of the protection characteristics (Name: the characteristic's number).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV61Forms', 'CharNames', 'Char1', '1', 'Независимая', 'Definite time', 'Незалежна'),
+    ('KV61Forms', 'CharNames', 'Char2', '2', 'Нормально инверсная', 'Normal inverse', 'Нормально інверсна'),
+    ('KV61Forms', 'CharNames', 'Char3', '3', 'Сильно инверсная', 'Very inverse', 'Сильно інверсна'),
+    ('KV61Forms', 'CharNames', 'Char4', '4', 'Чрезвычайно инверсная', 'Extremely inverse', 'Надзвичайно інверсна'),
+    ('KV61Forms', 'CharNames', 'Char5', '5', 'Длительно инверсная', 'Long-time inverse', 'Тривало інверсна'),
+    ('KV61Forms', 'CharNames', 'Char6', '6', 'RI-характеристика', 'RI characteristic', 'RI-характеристика'),
+    ('KV61Forms', 'CharNames', 'Char7', '7', 'Крутая', 'Steep', 'Крута'),
+    ('KV61Forms', 'CharNames', 'Char8', '8', 'Тепловая с учетом предварительного тока',
+     'Thermal with pre-fault current', 'Теплова з урахуванням попереднього струму');

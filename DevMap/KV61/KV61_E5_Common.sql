@@ -193,4 +193,141 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.Ua',
     char(10) || '[Code1]' || char(10) || '1=Фідерне' || char(10) || '2=Вводове' || char(10) || '5=Секційне' ||
     char(10) || '[Code7]' || char(10) || '1=1 А' || char(10) || '2=5 А' || char(10) || '5=1 А / 5 А');
 
+
+-- The layout of the configuration and settings pages: one row per tab of a page tree (TabNames), per
+-- group box of a configuration (RegGroups), per item of a group (CtrlGroups), per group placed in a
+-- button's dialog (BtnParams), per button opening such a dialog (BtnGroups), per button hidden on pages
+-- whose name parts match (BtnHidden) and per small action button beside an item (BtnDialogs).
+CREATE TABLE TabNames (
+    ID         INTEGER     NOT NULL,
+    KeyName    VARCHAR(50) NOT NULL DEFAULT '',
+    TabName    VARCHAR(50) NOT NULL DEFAULT '',
+    Channel    INTEGER     NOT NULL DEFAULT -1,
+    Level      INTEGER     NOT NULL DEFAULT 0,
+    Source     VARCHAR(50) NOT NULL DEFAULT '',
+    LinkName   VARCHAR(50) NOT NULL DEFAULT '',
+    Ru         TEXT,
+    En         TEXT,
+    Ua         TEXT,
+    ConfigName VARCHAR(50) NOT NULL DEFAULT ''
+);
+CREATE TABLE RegGroups (
+    ConfigName  VARCHAR(50) NOT NULL,
+    GroupID     INTEGER     NOT NULL,
+    GrpName     VARCHAR(50) NOT NULL,
+    GrpWidth    INTEGER,
+    MinHeight   INTEGER,
+    HiFirst     INTEGER,
+    FontSize    INTEGER,
+    CapFontSize INTEGER,
+    GrpFontSize INTEGER,
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT,
+    FLeft       INTEGER,
+    FTop        INTEGER,
+    FWidth      INTEGER,
+    FHeight     INTEGER,
+    FSpace      INTEGER,
+    FMargin     INTEGER,
+    CSpace      INTEGER,
+    CMargin     INTEGER,
+    HOrder      INTEGER,
+    VOrder      INTEGER
+);
+CREATE TABLE CtrlGroups (
+    GrpName   VARCHAR(50) NOT NULL,
+    ID        INTEGER     NOT NULL,
+    RegName   VARCHAR(50) NOT NULL DEFAULT '',
+    BitNumber INTEGER     NOT NULL DEFAULT -1,
+    BitNums   TEXT,
+    ALeft     INTEGER,
+    ATop      INTEGER,
+    AWidth    INTEGER,
+    AHeight   INTEGER,
+    Space     INTEGER,
+    Margin    INTEGER,
+    UseDialog INTEGER,
+    Disabled  TEXT,
+    Hidden    TEXT
+);
+CREATE TABLE BtnParams (
+    ConfigName VARCHAR(50) NOT NULL,
+    GrpName    VARCHAR(50) NOT NULL,
+    ButtonID   INTEGER     NOT NULL,
+    FTop       INTEGER,
+    FWidth     INTEGER,
+    FHeight    INTEGER,
+    FSpace     INTEGER,
+    FMargin    INTEGER,
+    HOrder     INTEGER,
+    VOrder     INTEGER
+);
+CREATE TABLE BtnGroups (
+    ConfigName VARCHAR(50) NOT NULL,
+    ButtonID   INTEGER     NOT NULL,
+    Ru         TEXT,
+    En         TEXT,
+    Ua         TEXT,
+    FLeft      INTEGER,
+    FTop       INTEGER,
+    FWidth     INTEGER,
+    FHeight    INTEGER,
+    HOrder     INTEGER,
+    VOrder     INTEGER,
+    FSpace     INTEGER,
+    FMargin    INTEGER,
+    FontSize   INTEGER
+);
+CREATE TABLE BtnHidden (
+    ButtonID INTEGER     NOT NULL,
+    Hidden   INTEGER     NOT NULL DEFAULT 1,
+    First    VARCHAR(50) NOT NULL DEFAULT '',
+    Source   VARCHAR(50) NOT NULL DEFAULT '',
+    Target   VARCHAR(50) NOT NULL DEFAULT '0',
+    Level    VARCHAR(50) NOT NULL DEFAULT '0'
+);
+CREATE TABLE BtnDialogs (
+    ID        INTEGER     NOT NULL,
+    BitNumber INTEGER     NOT NULL DEFAULT -1,
+    GrpName   VARCHAR(50) NOT NULL,
+    ImgName   VARCHAR(50),
+    ProcName  VARCHAR(50),
+    Context   VARCHAR(50),
+    Ru        TEXT,
+    En        TEXT,
+    Ua        TEXT,
+    FLeft     INTEGER,
+    FTop      INTEGER,
+    FWidth    INTEGER,
+    FHeight   INTEGER,
+    FontSize  INTEGER
+);
+
+-- Variables (ExprType 0) and equations (1 and 2) by context, in muparser syntax. Context "Char": the
+-- trip time of a protection stage at the current ratio Ri = I/Iy, Tu the stage's time setting (s), Ia the
+-- pre-fault current and Iu the stage's current setting (A); ID n is the characteristic n.
+CREATE TABLE Equations (
+    Context  VARCHAR(50) NOT NULL,
+    ExprType INTEGER     NOT NULL,
+    ID       INTEGER     NOT NULL,
+    Rank     INTEGER     NOT NULL DEFAULT 0,
+    Name     VARCHAR(50) NOT NULL,
+    Formula  TEXT
+);
+INSERT INTO Equations (Context, ExprType, ID, Rank, Name, Formula) VALUES
+    ('Char', 0, 0, 0, 'Tu', NULL),
+    ('Char', 0, 0, 1, 'Ia', NULL),
+    ('Char', 0, 0, 2, 'Iu', NULL),
+    ('Char', 0, 0, 3, 'Ri', NULL),
+    ('Char', 0, 0, 4, 'Kp', 'Ia/Iu'),
+    ('Char', 2, 1, 0, 'T1', 'Tu'),
+    ('Char', 2, 2, 0, 'T2', 'Tu*0.14/(Ri^0.02-1)'),
+    ('Char', 2, 3, 0, 'T3', 'Tu*13.5/(Ri-1)'),
+    ('Char', 2, 4, 0, 'T4', 'Tu*80/(Ri^2-1)'),
+    ('Char', 2, 5, 0, 'T5', 'Tu*120/(Ri-1)'),
+    ('Char', 2, 6, 0, 'T6', 'Tu/(0.339-0.236/Ri)'),
+    ('Char', 2, 7, 0, 'T7', 'Tu*0.05/(Ri^0.04-1)'),
+    ('Char', 2, 8, 0, 'T8', 'Tu*ln((Ri^2-Kp^2)/(Ri^2-1))');
+
 COMMIT;

@@ -123,7 +123,7 @@ TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
     Run(ProgFile("KV610Forms.db"), "INSERT INTO Storage (Section, Key, SubKey, Value, Comments) VALUES "
                                    "('Presets', 'lblA', 'Width', '120', 'i'), ('Presets', 'Self', 'Caption', 'Окно', 's')");
     Run(ProgFile("KV610Forms.db"), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En) VALUES "
-                                   "('KV61Forms', 'CharNames', 'Char3', '3', 'Зависимая', 'Inverse')");
+                                   "('KV61Forms', 'CharNames', 'Char9', '9', 'Зависимая', 'Inverse')");
     StartLib();
     TDataSet* presets = KV61::KV61_Lib->GetGroupDataSet("Presets");
     ASSERT_NE(presets, nullptr);
@@ -137,11 +137,13 @@ TEST_F(KV61Lib, StorageGroupsAndCharacteristicTitles)
     // A filter is a value, never statement text.
     EXPECT_EQ(KV61::KV61_Lib->GetGroupDataSet("x' OR '1'='1"), nullptr);
 
-    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Зависимая");
-    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(4), "");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(9), "Зависимая");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Сильно инверсная"); // shipped
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(10), "");
     EXPECT_EQ(KV61::KV61_Lib->GetDevCharTitle("Other", 3), "");
     ProgLanguage.Ident = QStringLiteral("En");
-    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Inverse");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(9), "Inverse");
+    EXPECT_EQ(KV61::KV61_Lib->GetCharTitle(3), "Very inverse");
 }
 
 TEST_F(KV61Lib, PresetsAndLocalizedCaptionsReachTheFormsComponents)
