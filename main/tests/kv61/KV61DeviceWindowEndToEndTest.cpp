@@ -208,7 +208,8 @@ TEST_F(KV61DeviceWindowEndToEnd, ATypeCodeTypedIntoTheMenuReopensTheWindowUnderI
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Caption, "Спецификация");
     EXPECT_EQ(Boxes()[0].Text, "Закрыть окно устройства, чтобы применить новую спецификацию?");
-    ASSERT_TRUE(WaitFor(3000, [&] { return window && window->Info()->Spec() == "2105"; })) << "No keeps the window";
+    ASSERT_TRUE(WaitFor(3000, [&] { return window && window->Info()->Spec() == "2105"; }))
+        << "No keeps the window: " << (window ? window->Info()->Spec().toStdString() : std::string("gone"));
 
     EXPECT_EQ(typeCode(QStringLiteral("12A4"), IDYES), "2105");
     ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); })) << "Yes closes the window";

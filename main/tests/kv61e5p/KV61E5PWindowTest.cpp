@@ -114,8 +114,12 @@ TEST_F(KV61E5PWindow, BothModelsOpenFromTheEmulatedListWithTheirIdentityMenuAndI
         EXPECT_TRUE(WaitFor(3000, [&] { return info->lstPoVer->Strings()->Strings(0) == "Версия ПО=3.07"; }));
         EXPECT_EQ(actions->FindAction(QStringLiteral("actKVUpdate"))->property("ImageIndex").toInt(), 0);
         // The access picture follows the password (1 locked, 2 open); both actions are on the tool bar.
-        auto* bar = window->findChild<QToolBar*>(QStringLiteral("tbMain"));
-        if (!bar) bar = Main()->findChild<QToolBar*>(QStringLiteral("tbMain"));
+        // Opened in front, the window may have handed its tool bar to the main window already, and the
+        // main window has a tool bar of that name of its own.
+        QAction* update = actions->FindAction(QStringLiteral("actKVUpdate"));
+        QToolBar* bar = nullptr;
+        for (QToolBar* b : window->findChildren<QToolBar*>() + Main()->findChildren<QToolBar*>())
+            if (!bar && b->actions().contains(update)) bar = b;
         ASSERT_NE(bar, nullptr);
         EXPECT_TRUE(bar->actions().contains(actions->FindAction(QStringLiteral("actKVUpdate"))));
         EXPECT_TRUE(bar->actions().contains(actions->FindAction(QStringLiteral("actAccess"))));
