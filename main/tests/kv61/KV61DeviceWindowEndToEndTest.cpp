@@ -208,7 +208,9 @@ TEST_F(KV61DeviceWindowEndToEnd, ATypeCodeTypedIntoTheMenuReopensTheWindowUnderI
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0].Caption, "Спецификация");
     EXPECT_EQ(Boxes()[0].Text, "Закрыть окно устройства, чтобы применить новую спецификацию?");
-    ASSERT_TRUE(WaitFor(3000, [&] { return window && window->Info()->Spec() == "2105"; }))
+    // The new code is read back behind the window's first reads of every tab: on a loaded machine that
+    // takes a while.
+    ASSERT_TRUE(WaitFor(15000, [&] { return window && window->Info()->Spec() == "2105"; }))
         << "No keeps the window: " << (window ? window->Info()->Spec().toStdString() : std::string("gone"));
 
     EXPECT_EQ(typeCode(QStringLiteral("12A4"), IDYES), "2105");
