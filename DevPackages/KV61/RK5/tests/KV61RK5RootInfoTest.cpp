@@ -13,8 +13,10 @@
 #include "TMBClient.h"
 #include "uBaseInputQuery.h"
 #include "uChekUstUpdate.h"
+#include "uDM.h"
 #include "uFrmPageControl.h"
 #include "uKV61RK5_ChekUstUpdate.h"
+#include "uKVPassword.h"
 #include "uKVPaths.h"
 #include "uMBErrorForm.h"
 
