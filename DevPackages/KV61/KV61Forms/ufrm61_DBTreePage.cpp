@@ -102,6 +102,9 @@ Tfrm61_DBTreePage::Tfrm61_DBTreePage(QObject* AOwner)
     pgPageList->SetOnChange(TNotifyEvent(this, &Tfrm61_DBTreePage::pgPageListChange));
 }
 
+// Out of line: the guarded pointer needs the complete class, which the header only declares.
+TKV61Common_Info* Tfrm61_DBTreePage::Info() const { return fInfo; }
+
 Tfrm61_DBTreePage::~Tfrm61_DBTreePage()
 {
     SetClientWriteEvent(false);

@@ -94,7 +94,7 @@ public:
     bool IsBusy() const { return fIsBusy; }
     bool DataSaved() const { return fDataSaved; }
     TNotifyEventList* EventList() { return &fEventList; }
-    TKV61Common_Info* Info() const { return fInfo; }
+    TKV61Common_Info* Info() const;
     QString ActivePagePath() const { return fActivePagePath; }
     QString ActivePageName() const { return fActivePageName; }
     int RegWriteCount() const { return fRegWriteCount; }

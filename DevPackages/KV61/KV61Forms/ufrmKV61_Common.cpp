@@ -73,6 +73,9 @@ TfrmKV61_DevMain::TfrmKV61_DevMain(QObject* AOwner, QObject* DevInfo) : TForm(AO
         this, [self] { Guarded([self] { if (self) self->FormCreate(); }); }, Qt::QueuedConnection);
 }
 
+// Out of line: the guarded pointer needs the complete class, which the header only declares.
+TKV61Common_Info* TfrmKV61_DevMain::Info() const { return fInfo; }
+
 TfrmKV61_DevMain::~TfrmKV61_DevMain()
 {
     if (fInfo) fInfo->OnLetterReadAllRegs.removeAll(fReadAllRegsListener);

@@ -50,7 +50,7 @@ public:
     QList<QImage> ilToolBar;  // "ImgKVUpdate", "ImgLock", "ImgUnLock", "ImgKvit"
     QList<QImage> ilMainMenu; // "ImgSave", "ImgOpen"
 
-    TKV61Common_Info* Info() const { return fInfo; }
+    TKV61Common_Info* Info() const;
     TfrmMain61_Pgc* MainPgc() const { return frmMainPgc; }
     QString MaskFormCaption() const { return fMaskFormCaption; }
 

@@ -28,6 +28,9 @@ TfrmMain61_Pgc::TfrmMain61_Pgc(QObject* AOwner, TKV61Common_Info* AInfo, QAction
     if (fInfo) fInfo->frmMainPgc = this;
 }
 
+// Out of line: the guarded pointer needs the complete class, which the header only declares.
+TKV61Common_Info* TfrmMain61_Pgc::Info() const { return fInfo; }
+
 TfrmMain61_Pgc::~TfrmMain61_Pgc()
 {
     DestroyFrames();

@@ -28,7 +28,7 @@ public:
     // Takes the change listeners away; the window calls it before freeing the control.
     virtual void DestroyFrames();
 
-    TKV61Common_Info* Info() const { return fInfo; }
+    TKV61Common_Info* Info() const;
     QAction* AccessAction() const { return actAccess; }
     TQueryList* VisibleTabs() const { return FVisibleTabs.get(); }
 

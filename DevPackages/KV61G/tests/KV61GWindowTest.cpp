@@ -311,7 +311,9 @@ TEST_F(KV61GWindowFixture, InformationPagesOfTheTreeTables)
     // The stored divider share: 5..95 kept, anything else 70.
     for (const auto& [stored, shown] : {std::pair{4, 70}, {5, 5}, {95, 95}, {96, 70}}) {
         w->Map()->DBDev()->SetStorageIntValue("DevInfoPage\\FrameDivider", stored);
-        QCoreApplication::sendEvent(w, new QEvent(QEvent::Type(KV61G::TKV61G_MainForm::WM_ControlProps)));
+        // sendEvent does not take the event: it lives on the stack.
+        QEvent props(QEvent::Type(KV61G::TKV61G_MainForm::WM_ControlProps));
+        QCoreApplication::sendEvent(w, &props);
         EXPECT_EQ(panels->GetSharePos(), shown) << stored;
     }
 }

@@ -10,6 +10,7 @@
 #include "uCtrlUtilsRK5.h"
 
 #include "Exception.h"
+#include "ExtCtrls.h"
 #include "Forms.h"
 #include "Menus.h"
 #include "ModalDriver.h"

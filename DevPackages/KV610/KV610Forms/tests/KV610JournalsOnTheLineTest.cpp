@@ -8,6 +8,7 @@
 #include "KV610/KV610Forms/Log/ufrmLogComGoose.h"
 #include "KV610/KV610Forms/Osc/uKV610_OscilRead.h"
 #include "KV610Test.h"
+#include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"
 #include "TFDMemTable.h"
 #include "StdCtrls.h"
@@ -21,6 +22,7 @@
 #include "uMBStructurDataSet.h"
 
 #include <QJsonObject>
+#include <QCoreApplication>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <limits>
