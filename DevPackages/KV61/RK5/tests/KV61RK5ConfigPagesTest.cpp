@@ -4,6 +4,9 @@
 #include "RK5StagePageFixture.h"
 
 #include "ComCtrls.h"
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include "uKVMessages.h"
 #include "StdCtrls.h"
 #include "TKVRegLable.h"
 #include "TMBRegs.h"
@@ -19,6 +22,7 @@
 #include "uKVSpinEditRK5.h"
 
 #include <QComboBox>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
 
@@ -376,4 +380,85 @@ TEST_F(KV61RK5Config, PagesWithoutTheirRegistersAndTheAcknowledgementLine)
     line.SetCaption("DI4");
     EXPECT_EQ(line.Caption(), "DI4");
     EXPECT_EQ(line.lbl->Caption(), "DI4");
+}
+
+namespace {
+
+// Counts the user-info messages a device window gets.
+class TUserInfoCounter : public QWidget
+{
+public:
+    int Count = 0;
+
+protected:
+    bool event(QEvent* E) override
+    {
+        if (E->type() == QEvent::Type(WM_UPDATE_USER_INFO)) ++Count;
+        return QWidget::event(E);
+    }
+};
+
+} // namespace
+
+// On a real relay the station and feeder names go to the device window's list entry only when the page's
+// read came back whole; a lost reply must not hand on stale or empty names.
+TEST_F(KV61RK5Config, OnTheLineStationNamesArePostedOnlyAfterAWholeRead)
+{
+    const struct
+    {
+        const char* Name;
+        QStringList Faults;
+        bool Copied;
+    } cases[] = {{"whole read", {}, true},
+                 {"lost reply", {"--drop", "--fault-at", "1,2,3,4"}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        StartInfo();
+        const QString why = TPtyModbusSlave::RelaySimUnavailable();
+        ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+        QTemporaryDir sim;
+        const QString db = sim.filePath("relay.db");
+        ASSERT_TRUE(QFile::copy(Model(), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave line;
+        ASSERT_TRUE(line.StartRelaySim({db}, {}, sim.path(), c.Faults)) << line.Error().toStdString();
+        TMBRTUConnection rtu;
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 1, 300});
+        rtu.Open();
+        TMBClient client;
+        client.Connection()->SetRTU(&rtu);
+        client.SetAdres(1);
+        TUserInfoCounter window;
+        fInfo->SetEmul(false);
+        fInfo->SetDevRootCtl(&window);
+        {
+            TfrmConfigStatFiderRK5 page;
+            page.SetBounds(0, 0, 600, 300);
+            page.Init(fInfo.get());
+            page.InitFrame(&client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+            int reads = 0;
+            auto handler = page.DBLetter->OnReadAllRegs;
+            page.DBLetter->OnReadAllRegs = [&](TMBLetter* Sender) {
+                handler(Sender);
+                ++reads;
+            };
+            page.KVActive();
+            page.KVUpdate();
+            ASSERT_TRUE(SpinUntil([&] { return reads == 1; }, 8000)) << line.RelaySimLog().join('\n').toStdString();
+            SpinUntil([] { return false; }, 100); // a posted message arrives
+            // INFO_Station and INFO_Fider are adjacent: one request for both.
+            EXPECT_EQ(line.RelaySimRequests(true).first(), "03 00 10 00 10");
+            EXPECT_EQ(fInfo->SubStation() == QString::fromUtf8("Б-3"), c.Copied) << fInfo->SubStation().toStdString();
+            EXPECT_EQ(window.Count, c.Copied ? 1 : 0);
+        }
+        fInfo->SetDevRootCtl(nullptr);
+        rtu.Close();
+        line.Stop();
+        fPages.clear();
+        fInfo.reset();
+        delete KV61RK5_ModBusMap;
+        KV61RK5_ModBusMap = nullptr;
+        DestroyKV61_LibRK5();
+        RK5Program::TearDown();
+    }
 }
