@@ -117,37 +117,30 @@ TEST_F(KV61RK5Config, TenVisibleTabsEachWithOnePageAndTheHiddenTwoWithNone)
 }
 
 // The firmware version decides whether the zero-sequence VT ratio is shown.
-TEST_F(KV61RK5Config, BasicPageListFollowsTheFirmware)
+class KV61RK5ConfigBasic : public KV61RK5Config, public testing::WithParamInterface<std::tuple<const char*, int, bool>>
 {
-    const struct
-    {
-        QByteArray Version;
-        int Count;
-        bool HasKTN0;
-    } cases[] = {{"0124", 14, true}, {"0122", 13, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Version.toStdString());
-        StartInfo();
-        SetEmul("INFO_VERPO", c.Version);
-        fInfo->GetPoVersion();
-        ASSERT_TRUE(SpinUntil([&] { return fInfo->Need_KTN0() == c.HasKTN0; }, 3000));
-        auto* page = Open<TfrmConfigBasicRK5>();
-        const QStringList names = page->RegList();
-        EXPECT_EQ(names.size(), c.Count);
-        EXPECT_EQ(names.last(), "WriteByNetwork");
-        EXPECT_EQ(names.indexOf("CONFIG_KTN0"), c.HasKTN0 ? 3 : -1);
-        const QStringList controls = RegControls(page->pnlMain);
-        EXPECT_EQ(controls.size(), c.Count);
-        for (const QString& n : controls) EXPECT_EQ(Find<TControl>(page, n)->Width(), 200) << n.toStdString();
-        EXPECT_EQ(page->pnlMain->Width(), Content(page->pnlMain));
-        fPages.clear();
-        fInfo.reset();
-        delete KV61RK5_ModBusMap;
-        KV61RK5_ModBusMap = nullptr;
-        DestroyKV61_LibRK5();
-        RK5Program::TearDown();
-    }
+};
+
+TEST_P(KV61RK5ConfigBasic, PageListFollowsTheFirmware)
+{
+    const auto [version, count, hasKTN0] = GetParam();
+    StartInfo();
+    SetEmul("INFO_VERPO", version);
+    fInfo->GetPoVersion();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Need_KTN0() == hasKTN0; }, 3000));
+    auto* page = Open<TfrmConfigBasicRK5>();
+    const QStringList names = page->RegList();
+    EXPECT_EQ(names.size(), count);
+    EXPECT_EQ(names.last(), "WriteByNetwork");
+    EXPECT_EQ(names.indexOf("CONFIG_KTN0"), hasKTN0 ? 3 : -1);
+    const QStringList controls = RegControls(page->pnlMain);
+    EXPECT_EQ(controls.size(), count);
+    for (const QString& n : controls) EXPECT_EQ(Find<TControl>(page, n)->Width(), 200) << n.toStdString();
+    EXPECT_EQ(page->pnlMain->Width(), Content(page->pnlMain));
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, KV61RK5ConfigBasic,
+                         testing::Values(std::make_tuple("0124", 14, true), std::make_tuple("0122", 13, false)));
 
 TEST_F(KV61RK5Config, GroupBoxPagesKLAndOscil)
 {
@@ -402,17 +395,20 @@ protected:
 
 // On a real relay the station and feeder names go to the device window's list entry only when the page's
 // read came back whole; a lost reply must not hand on stale or empty names.
-TEST_F(KV61RK5Config, OnTheLineStationNamesArePostedOnlyAfterAWholeRead)
+class KV61RK5ConfigStatFiderLine : public KV61RK5Config, public testing::WithParamInterface<bool>
 {
-    const struct
+};
+
+TEST_P(KV61RK5ConfigStatFiderLine, NamesArePostedOnlyAfterAWholeRead)
+{
+    struct TCase
     {
-        const char* Name;
         QStringList Faults;
         bool Copied;
-    } cases[] = {{"whole read", {}, true},
-                 {"lost reply", {"--drop", "--fault-at", "1,2,3,4"}, false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
+    };
+    // A lost reply: the first request and its retries go unanswered.
+    const TCase c = GetParam() ? TCase{{"--drop", "--fault-at", "1,2,3,4"}, false} : TCase{{}, true};
+    {
         StartInfo();
         const QString why = TPtyModbusSlave::RelaySimUnavailable();
         ASSERT_TRUE(why.isEmpty()) << why.toStdString();
@@ -454,11 +450,52 @@ TEST_F(KV61RK5Config, OnTheLineStationNamesArePostedOnlyAfterAWholeRead)
         fInfo->SetDevRootCtl(nullptr);
         rtu.Close();
         line.Stop();
-        fPages.clear();
-        fInfo.reset();
-        delete KV61RK5_ModBusMap;
-        KV61RK5_ModBusMap = nullptr;
-        DestroyKV61_LibRK5();
-        RK5Program::TearDown();
     }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reads, KV61RK5ConfigStatFiderLine, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& I) { return I.param ? "LostReply" : "WholeRead"; });
+
+// Over a line the inputs page reads its registers in one request and shows the option words' items.
+TEST_F(KV61RK5Config, OnTheLineTheInputsPageShowsTheOptionItems)
+{
+    StartInfo();
+    const QString why = TPtyModbusSlave::RelaySimUnavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    QTemporaryDir sim;
+    const QString db = sim.filePath("relay.db");
+    ASSERT_TRUE(QFile::copy(Model(), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    Run(db, "UPDATE RegData SET EmulData = X'0010' WHERE RegName = 'DI5_Options'");
+    TPtyModbusSlave line;
+    ASSERT_TRUE(line.StartRelaySim({db}, {}, sim.path())) << line.Error().toStdString();
+    TMBRTUConnection rtu;
+    rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+    rtu.Open();
+    TMBClient client;
+    client.Connection()->SetRTU(&rtu);
+    client.SetAdres(1);
+    {
+        TfrmConfigDIRK5 page;
+        page.SetBounds(0, 0, 900, 700);
+        page.Init(fInfo.get());
+        page.InitFrame(&client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+        page.KVAccess(true);
+        int reads = 0;
+        auto handler = page.DBLetter->OnReadAllRegs;
+        page.DBLetter->OnReadAllRegs = [&](TMBLetter* Sender) {
+            handler(Sender);
+            ++reads;
+        };
+        page.KVActive();
+        page.KVUpdate();
+        ASSERT_TRUE(SpinUntil([&] { return reads == 1; }, 8000)) << line.RelaySimLog().join('\n').toStdString();
+        EXPECT_EQ(line.RelaySimRequests(true), QStringList{"03 00 69 00 3B"});
+        EXPECT_EQ(Cb(&page, "cbBitDI3_Options0")->ItemIndex(), 0);
+        EXPECT_EQ(Cb(&page, "cbBitDI5_Options4")->ItemIndex(), 1);
+        EXPECT_FALSE(Cb(&page, "cbBitDI5_Options1")->Enabled());
+        EXPECT_FALSE(page.btnSave->Enabled());
+    }
+    rtu.Close();
+    line.Stop();
 }
