@@ -12,6 +12,7 @@
 #include "TKVSpinEdit.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uKVMessages.h"
 #include "uKVPassword.h"
 
 #include <QDirIterator>
@@ -20,6 +21,24 @@
 using namespace scantest;
 
 namespace KV61RK5WindowTest_impl {
+
+// Counts the events of one type an object gets.
+class TEventCounter : public QObject
+{
+public:
+    explicit TEventCounter(QEvent::Type Type) : fType(Type) {}
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == fType) ++Count;
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QEvent::Type fType;
+};
 
 class KV61RK5Window : public ModelPackagesEmulation
 {
@@ -53,6 +72,46 @@ protected:
             d->btnOk->Click();
         });
         pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+    }
+    // Shows the configuration tab as a click does, answering the password, then the page on Sheet.
+    static void ShowConfig(QWidget* Window, const char* Sheet)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
+        ASSERT_NE(pgc, nullptr);
+        WhenModal<TfrmPassword>([](TfrmPassword* d) {
+            d->edtPassword->SetText(QStringLiteral("0007"));
+            d->btnOk->Click();
+        });
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
+        TfrmPageControl* config = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            config = Window->findChild<TfrmPageControl*>(QStringLiteral("frmConfigRK5"));
+            return config && Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
+        }));
+        auto* ts = Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
+        config->pgc->TabBar()->setCurrentIndex(ts->TabIndex());
+    }
+    // The configuration tabs shown, in order.
+    static QStringList ConfigTabs(QWidget* Window)
+    {
+        QStringList tabs;
+        auto* config = Window->findChild<TfrmPageControl*>(QStringLiteral("frmConfigRK5"));
+        if (!config) return tabs;
+        for (int i = 0; i < config->pgc->PageCount(); ++i)
+            if (config->pgc->Pages(i)->TabVisible()) tabs << config->pgc->Pages(i)->objectName();
+        return tabs;
+    }
+    static TComboBox* Combo(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TComboBox*>(QString::fromLatin1(Name));
+    }
+    // Chooses an item as the user does; the change event follows.
+    static void Choose(QWidget* Window, const char* Name, int Item)
+    {
+        TComboBox* cb = Combo(Window, Name);
+        ASSERT_NE(cb, nullptr) << Name;
+        cb->SetItemIndex(Item);
+        if (cb->OnChange().Assigned()) cb->OnChange()(cb);
     }
     static TKVSpinEdit* Edit(QWidget* Window, const char* Name)
     {
@@ -220,4 +279,82 @@ TEST_F(KV61RK5Window, AWindowClosedBeforeThePasswordReplyWritesNothing)
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     for (const QString& r : fSlave.RelaySimRequests().mid(before))
         EXPECT_FALSE(r.startsWith(QStringLiteral("05 10"))) << r.toStdString();
+}
+
+// The configuration tab of the emulated relay: ten tabs; the inputs page locks DI5's options when its
+// option 4 is set, and the save lands in the data folder's copy.
+TEST_F(KV61RK5Window, ConfigurationTabFromTheEmulatedListLocksAndSavesTheInputOptions)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-RK5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 1.36"); }));
+    ShowConfig(window, "tsBasic");
+    ASSERT_TRUE(WaitFor(5000, [&] { return Text(window, "sedtCONFIG_KTT1") == QStringLiteral("200"); }))
+        << Text(window, "sedtCONFIG_KTT1").toStdString();
+    EXPECT_EQ(ConfigTabs(window), (QStringList{"tsBasic", "tsDI", "tsKL", "tsDT", "tsNCEVO", "tsZOCH", "tsSignal",
+                                               "tsOMP", "tsStationFider", "tsOscilParams"}));
+    EXPECT_EQ(TabCaption(window, "tsDI"), QStringLiteral("Входы DI"));
+    Grab(window, QStringLiteral("rk5-config.png"));
+
+    ShowConfig(window, "tsDI");
+    ASSERT_TRUE(WaitFor(5000, [&] { return Combo(window, "cbBitDI5_Options4") != nullptr; }));
+    ASSERT_TRUE(WaitFor(3000, [&] { return Combo(window, "cbBitDI5_Options4")->ItemIndex() == 0; }));
+    Choose(window, "cbBitDI5_Options1", 1);
+    Choose(window, "cbBitDI5_Options4", 1);
+    EXPECT_FALSE(Combo(window, "cbBitDI5_Options1")->Enabled());
+    EXPECT_EQ(Combo(window, "cbBitDI5_Options1")->ItemIndex(), 0);
+    auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigDIRK5"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->btnSave->Enabled());
+    Grab(window, QStringLiteral("rk5-config-di.png"));
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [page] { return !page->btnSave->Enabled(); }));
+    EXPECT_EQ(EmulData(QStringLiteral("DI5_Options")), "00 10");
+    EXPECT_FALSE(Combo(window, "cbBitDI5_Options1")->Enabled());
+    CloseWindow(window);
+}
+
+// Over the line: the inputs page reads its 59 adjacent registers in one request, a DI5 option goes as one
+// structure word after the relay-action words, and the station page hands the names to the window.
+TEST_F(KV61RK5Window, OverTheLineTheInputsPageReadsInOneRequestAndWritesTheOptionWord)
+{
+    StartRelay();
+    ScanAddress(fSlave.MasterPath(), 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    ShowConfig(window, "tsDI");
+    ASSERT_TRUE(WaitFor(8000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("05 03 00 69 00 3B D5 81")); }))
+        << fSlave.RelaySimRequests().join('\n').toStdString();
+    auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigDIRK5"));
+    ASSERT_NE(page, nullptr);
+    // Access comes with the relay's password reply.
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        auto* cb = window->findChild<TJvComboBox*>(QStringLiteral("cbBitDI5_Options1"));
+        return cb && !cb->ReadOnly() && window->isEnabled();
+    }));
+    WaitFor(500, [] { return false; });
+    Grab(window, QStringLiteral("rk5-config-pty.png"));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Choose(window, "cbBitDI5_Options1", 1);
+    ASSERT_TRUE(page->btnSave->Enabled()) << Combo(window, "cbBitDI5_Options1")->ItemIndex();
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(8000, [page] { return !page->btnSave->Enabled(); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    QStringList writes;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("05 10"))) writes << r;
+    ASSERT_EQ(writes.size(), 15) << writes.join('\n').toStdString();
+    EXPECT_EQ(writes[14], QStringLiteral("05 10 00 74 00 01 02 00 02 1F E5"));
+
+    // The station page's read posts the names to the window, which passes them to the device list.
+    TEventCounter userInfo{QEvent::Type(WM_UPDATE_USER_INFO)};
+    window->installEventFilter(&userInfo);
+    ShowConfig(window, "tsStationFider");
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("05 03 00 10 00 10 44 47"));
+    })) << fSlave.RelaySimRequests().join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return userInfo.Count == 1; })) << userInfo.Count;
+    window->removeEventFilter(&userInfo);
+    CloseWindow(window);
 }

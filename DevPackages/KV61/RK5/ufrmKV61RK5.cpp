@@ -5,6 +5,7 @@
 #include "uKV61RK5_Info.h"
 #include "uKV61RK5_ModBusMap.h"
 #include "uKV61RK5_frmSettings.h"
+#include "uKV61RK5_frmConfig.h"
 #include "uKV61_RK5frmInfo.h"
 
 #include "ActnList.h"
@@ -73,6 +74,16 @@ void PlaceSettings(TfrmPage* Page)
     static_cast<TfrmSettingsRK5*>(Page)->SetPlacementStorage(KV61RK5_ModBusMap);
 }
 
+TfrmPage* CreateConfig(TfrmKV61RK5* Owner)
+{
+    return new TfrmConfigRK5(Owner);
+}
+
+void InitConfig(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmConfigRK5*>(Page)->Init(Info);
+}
+
 TfrmPage* CreateInfo(TfrmKV61RK5* Owner)
 {
     return new TKV61_RK5frmInfo(Owner);
@@ -84,7 +95,7 @@ void InitInfo(TfrmPage* Page, TKV61RK5_Info* Info)
 }
 
 const TFrameRow cFrames[] = {
-    {"frmConfigRK5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, Placeholder, NoInit, nullptr,
+    {"frmConfigRK5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
     {"frmSettingsRK5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
      PlaceSettings, fsPlaceAfterInit},

@@ -197,7 +197,7 @@ TEST_F(KV61RK5DevMainWindow, BuildsItsPagesCaptionsAndStatusBarAndWiresTheDevice
         TTabSheet* Sheet;
         TfrmPage* Page;
         const char* Class;
-    } sheets[] = {{pgc->tsConfig, w->frmConfigRK5, "TfrmPage"},
+    } sheets[] = {{pgc->tsConfig, w->frmConfigRK5, "TfrmConfigRK5"},
                   {pgc->tsSetting, w->frmSettingsRK5, "TfrmSettingsRK5"},
                   {pgc->tsMeasurements, w->frmMeasurementRK5, "TfrmPage"},
                   {pgc->tsLog, w->frmpgcLogRK5, "TfrmPage"},
