@@ -50,6 +50,48 @@ const QString MainFormName = QStringLiteral("frmMain");
 constexpr int ToolBarWidth = 196;
 constexpr int ToolBarWidthWithTerminal = 232;
 
+// Closes a device window's frame in the work area once the window has closed itself (its own close(),
+// not the frame's): the frame is otherwise left empty. A click on the frame's close button closes the
+// window from inside the frame's own close and needs nothing from here.
+class TSubWindowFollower : public QObject
+{
+public:
+    TSubWindowFollower(QMdiSubWindow* Sub, QWidget* Form) : QObject(Sub), fSub(Sub), fForm(Form)
+    {
+        Form->installEventFilter(this);
+        connect(Form, &QObject::destroyed, this, [this] { FollowLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == fForm && event->type() == QEvent::Close) {
+            // The window answers the close in its own handler, after this filter: look once it has.
+            fShownAtClose = !fForm->isHidden();
+            FollowLater();
+        }
+        return false;
+    }
+
+private:
+    void FollowLater()
+    {
+        QMetaObject::invokeMethod(this, [this] { Follow(); }, Qt::QueuedConnection);
+    }
+    void Follow()
+    {
+        if (!fSub || fSub->isHidden()) return; // the frame is closing, or was closed, by itself
+        // A window that refused stays shown; a minimised frame hides its window without any close.
+        if (fForm && !(fShownAtClose && fForm->isHidden())) return;
+        fSub->hide();
+        fSub->deleteLater();
+    }
+
+    QPointer<QMdiSubWindow> fSub;
+    QPointer<QWidget> fForm;
+    bool fShownAtClose = false;
+};
+
 QString SpeedName(TBaudRate Speed)
 {
     static const char* const names[] = {"110",   "300",   "600",    "1200",   "2400",
@@ -482,6 +524,7 @@ QWidget* TfrmMain::AddDevForm(QWidget* Form)
     if (!Form) return nullptr;
     QMdiSubWindow* sub = mdi->addSubWindow(Form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    new TSubWindowFollower(sub, Form);
     sub->setWindowTitle(Form->windowTitle());
     sub->show();
     Form->show();

@@ -271,6 +271,20 @@ TEST_F(KV61DeviceWindowEndToEnd, ActivateConfigPageShowsTheNamedPageOfTheWindowI
     WaitFor(3000, [&] { return window.isNull(); });
 }
 
+// A device window that closes itself (its own close(), as the type-code question does) takes its
+// frame in the work area with it.
+TEST_F(KV61DeviceWindowEndToEnd, AWindowClosedByItselfTakesItsFrameFromTheWorkArea)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulated();
+    ASSERT_TRUE(window);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_TRUE(frame);
+    window->close();
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+    EXPECT_TRUE(WaitFor(3000, [&] { return frame.isNull(); })) << "an empty frame is left in the work area";
+    EXPECT_TRUE(Main()->MdiArea()->subWindowList().isEmpty());
+}
+
 TEST_F(KV61DeviceWindowEndToEnd, OverTheLineCaptionsFromTheIdentityAndWritesOneRegister)
 {
     if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
