@@ -560,14 +560,34 @@ void TfrmMain::UpdateUserDevInfo(QObject* Obj)
 
 void TfrmMain::InsertToolBar(QWidget* ToolBar)
 {
+    // A bar whose window is gone went with it.
+    fToolBarOwners.removeIf([](const auto& entry) { return entry.value().isNull(); });
     for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
-        if (bar != tbMain && bar != ToolBar) removeToolBar(bar);
+        if (bar != tbMain && bar != ToolBar) HandBackToolBar(bar);
     auto* bar = qobject_cast<QToolBar*>(ToolBar);
     if (!bar) return;
+    QWidget* owner = bar->parentWidget();
+    if (owner && owner != this) {
+        // Its actions belong to the device window: when that window goes, so does the bar.
+        fToolBarOwners.insert(bar, owner);
+        connect(owner, &QObject::destroyed, bar, [bar] {
+            bar->hide();
+            bar->deleteLater();
+        });
+    }
     bar->setParent(this);
     addToolBar(Qt::TopToolBarArea, bar);
     bar->setFixedHeight(tbMain->height());
     bar->show();
+}
+
+void TfrmMain::HandBackToolBar(QToolBar* Bar)
+{
+    removeToolBar(Bar);
+    const QPointer<QWidget> owner = fToolBarOwners.take(Bar);
+    if (!owner) return;
+    Bar->setParent(owner);
+    Bar->hide();
 }
 
 void TfrmMain::SelectDevInList(const QString& DevName, std::uint8_t DevAdres, const QString& DevSpec,

@@ -285,6 +285,25 @@ TEST_F(KV61DeviceWindowEndToEnd, AWindowClosedByItselfTakesItsFrameFromTheWorkAr
     EXPECT_TRUE(Main()->MdiArea()->subWindowList().isEmpty());
 }
 
+// The tool bar a device window hands to the main window while in front leaves with the window.
+TEST_F(KV61DeviceWindowEndToEnd, TheHandedOverToolBarGoesWhenItsWindowCloses)
+{
+    const auto barsBesideMain = [this] {
+        int n = 0;
+        for (QToolBar* bar : Main()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+            if (bar != Main()->MainToolBar() && !bar->isHidden()) ++n;
+        return n;
+    };
+    QPointer<TfrmKV61_DevMain> window = OpenEmulated();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(3000, [this] { return ToolBarHandedOver(); }));
+    ASSERT_EQ(barsBesideMain(), 1);
+    window->parentWidget()->close();
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barsBesideMain(), 0) << "the closed window's tool bar is left in the main window";
+}
+
 TEST_F(KV61DeviceWindowEndToEnd, OverTheLineCaptionsFromTheIdentityAndWritesOneRegister)
 {
     if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
