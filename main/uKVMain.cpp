@@ -50,6 +50,48 @@ const QString MainFormName = QStringLiteral("frmMain");
 constexpr int ToolBarWidth = 196;
 constexpr int ToolBarWidthWithTerminal = 232;
 
+// Closes a device window's frame in the work area once the window has closed itself (its own close(),
+// not the frame's): the frame is otherwise left empty. A click on the frame's close button closes the
+// window from inside the frame's own close and needs nothing from here.
+class TSubWindowFollower : public QObject
+{
+public:
+    TSubWindowFollower(QMdiSubWindow* Sub, QWidget* Form) : QObject(Sub), fSub(Sub), fForm(Form)
+    {
+        Form->installEventFilter(this);
+        connect(Form, &QObject::destroyed, this, [this] { FollowLater(); });
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == fForm && event->type() == QEvent::Close) {
+            // The window answers the close in its own handler, after this filter: look once it has.
+            fShownAtClose = !fForm->isHidden();
+            FollowLater();
+        }
+        return false;
+    }
+
+private:
+    void FollowLater()
+    {
+        QMetaObject::invokeMethod(this, [this] { Follow(); }, Qt::QueuedConnection);
+    }
+    void Follow()
+    {
+        if (!fSub || fSub->isHidden()) return; // the frame is closing, or was closed, by itself
+        // A window that refused stays shown; a minimised frame hides its window without any close.
+        if (fForm && !(fShownAtClose && fForm->isHidden())) return;
+        fSub->hide();
+        fSub->deleteLater();
+    }
+
+    QPointer<QMdiSubWindow> fSub;
+    QPointer<QWidget> fForm;
+    bool fShownAtClose = false;
+};
+
 QString SpeedName(TBaudRate Speed)
 {
     static const char* const names[] = {"110",   "300",   "600",    "1200",   "2400",
@@ -482,6 +524,7 @@ QWidget* TfrmMain::AddDevForm(QWidget* Form)
     if (!Form) return nullptr;
     QMdiSubWindow* sub = mdi->addSubWindow(Form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    new TSubWindowFollower(sub, Form);
     sub->setWindowTitle(Form->windowTitle());
     sub->show();
     Form->show();
@@ -517,14 +560,34 @@ void TfrmMain::UpdateUserDevInfo(QObject* Obj)
 
 void TfrmMain::InsertToolBar(QWidget* ToolBar)
 {
+    // A bar whose window is gone went with it.
+    fToolBarOwners.removeIf([](const auto& entry) { return entry.value().isNull(); });
     for (QToolBar* bar : findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
-        if (bar != tbMain && bar != ToolBar) removeToolBar(bar);
+        if (bar != tbMain && bar != ToolBar) HandBackToolBar(bar);
     auto* bar = qobject_cast<QToolBar*>(ToolBar);
     if (!bar) return;
+    QWidget* owner = bar->parentWidget();
+    if (owner && owner != this) {
+        // Its actions belong to the device window: when that window goes, so does the bar.
+        fToolBarOwners.insert(bar, owner);
+        connect(owner, &QObject::destroyed, bar, [bar] {
+            bar->hide();
+            bar->deleteLater();
+        });
+    }
     bar->setParent(this);
     addToolBar(Qt::TopToolBarArea, bar);
     bar->setFixedHeight(tbMain->height());
     bar->show();
+}
+
+void TfrmMain::HandBackToolBar(QToolBar* Bar)
+{
+    removeToolBar(Bar);
+    const QPointer<QWidget> owner = fToolBarOwners.take(Bar);
+    if (!owner) return;
+    Bar->setParent(owner);
+    Bar->hide();
 }
 
 void TfrmMain::SelectDevInList(const QString& DevName, std::uint8_t DevAdres, const QString& DevSpec,

@@ -4,6 +4,7 @@
 #include "uScan.h"
 #include "uVirtualList.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -113,6 +114,8 @@ private:
     void TileVertical();
     void UpdateWindowMenu();
     bool HandleHiddenKeys(QKeyEvent* event);
+    // Takes a device window's tool bar out of the main window and gives it back to its window.
+    void HandBackToolBar(QToolBar* Bar);
     QString LangText(const QString& Element, const QString& Name,
                      const QString& Default = QStringLiteral("Error"));
     int ReadStoredInt(const QString& Name, int Default);
@@ -141,6 +144,8 @@ private:
     QAction* mnuEnableScaling;
     QAction* mnuInsertExtraCommands;
     std::map<QString, QAction*> fActions;
+    // The window each device tool bar came from while the main window shows it.
+    QHash<QToolBar*, QPointer<QWidget>> fToolBarOwners;
 
     TKVComEvent* FKVComEvent;
     QPointer<TfrmVirtualList> fVirtualList;

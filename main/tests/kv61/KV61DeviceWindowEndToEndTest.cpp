@@ -274,6 +274,39 @@ TEST_F(KV61DeviceWindowEndToEnd, ActivateConfigPageShowsTheNamedPageOfTheWindowI
     WaitFor(3000, [&] { return window.isNull(); });
 }
 
+// A device window that closes itself (its own close(), as the type-code question does) takes its
+// frame in the work area with it.
+TEST_F(KV61DeviceWindowEndToEnd, AWindowClosedByItselfTakesItsFrameFromTheWorkArea)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulated();
+    ASSERT_TRUE(window);
+    QPointer<QMdiSubWindow> frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_TRUE(frame);
+    window->close();
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+    EXPECT_TRUE(WaitFor(3000, [&] { return frame.isNull(); })) << "an empty frame is left in the work area";
+    EXPECT_TRUE(Main()->MdiArea()->subWindowList().isEmpty());
+}
+
+// The tool bar a device window hands to the main window while in front leaves with the window.
+TEST_F(KV61DeviceWindowEndToEnd, TheHandedOverToolBarGoesWhenItsWindowCloses)
+{
+    const auto barsBesideMain = [this] {
+        int n = 0;
+        for (QToolBar* bar : Main()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+            if (bar != Main()->MainToolBar() && !bar->isHidden()) ++n;
+        return n;
+    };
+    QPointer<TfrmKV61_DevMain> window = OpenEmulated();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(3000, [this] { return ToolBarHandedOver(); }));
+    ASSERT_EQ(barsBesideMain(), 1);
+    window->parentWidget()->close();
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(barsBesideMain(), 0) << "the closed window's tool bar is left in the main window";
+}
+
 TEST_F(KV61DeviceWindowEndToEnd, OverTheLineCaptionsFromTheIdentityAndWritesOneRegister)
 {
     if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())

@@ -1,6 +1,7 @@
 #include "KV61/KV61Forms/Units/uKV61_ConfigTargets.h"
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "TFDQuery.h"
 #include "TMBReg.h"
 #include "TStrings.h"
