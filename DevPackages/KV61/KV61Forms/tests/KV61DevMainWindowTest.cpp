@@ -320,7 +320,11 @@ TEST_F(KV61DevMainWindow, ExecWithPasswordRunsOnlyAfterAGrantedEntry)
     EXPECT_TRUE(w->actAccess->isChecked());
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
 
-    // Withdrawn: asked at once, then again after the re-read; Escape at both runs nothing.
+    // Withdrawn: asked at once, then again after the re-read; Escape at both runs nothing. The current
+    // key follows whichever page last asked for its password (the log and measurement pages read too), so
+    // the settings level is named again.
+    Info->KVPasswordKey = 1;
+    ASSERT_NE(Info->GetKVPassword(), nullptr);
     Info->GetKVPassword()->SetAccess(false);
     EXPECT_FALSE(w->actAccess->isChecked());
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 1);
