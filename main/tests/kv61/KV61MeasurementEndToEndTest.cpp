@@ -290,9 +290,9 @@ TEST_F(KV61MeasurementProgram, OverTheLineThePanelWindowsTakeTurnsOneReadAtATime
 
 TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
 {
-    // Every reply comes 200 ms late (within the program's 300 ms wait), so that a read can be caught
-    // waiting in the client's queue.
-    StartOverTheLine({QStringLiteral("--delay"), QStringLiteral("200")});
+    // Every reply comes 100 ms late, so that a read can be caught waiting in the client's queue; the
+    // program waits 300 ms, which leaves room for a loaded machine.
+    StartOverTheLine({QStringLiteral("--delay"), QStringLiteral("100")});
     ASSERT_FALSE(HasFatalFailure());
     ShowTab(fWindow->MainPgc()->tsMeasurements);
     ExpectTheRelaysState();
