@@ -358,3 +358,32 @@ TEST_F(KV61RK5Window, OverTheLineTheInputsPageReadsInOneRequestAndWritesTheOptio
     window->removeEventFilter(&userInfo);
     CloseWindow(window);
 }
+
+// The package's library goes with the program and is loaded again when the program starts again in the
+// same process: the inputs page of the relay opened then is bound to its registers as the first one was,
+// shows the relay's options and has nothing to save.
+TEST_F(KV61RK5Window, TheInputsPageAfterThePackageIsLoadedAgainShowsTheRelaysOptions)
+{
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(testing::Message() << "window " << pass);
+        QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-RK5"));
+        ASSERT_TRUE(window);
+        ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 1.36"); }));
+        ShowConfig(window, "tsDI");
+        ASSERT_TRUE(WaitFor(5000, [&] { return Combo(window, "cbLstDI5_Options8") != nullptr; }));
+        ASSERT_TRUE(WaitFor(3000, [&] {
+            return Combo(window, "cbBitDI5_Options4")->ItemIndex() == 0 &&
+                   Combo(window, "cbLstDI5_Options8")->ItemIndex() == 0 &&
+                   Combo(window, "cbBitDI16_Options15")->ItemIndex() == 0;
+        })) << Combo(window, "cbBitDI5_Options4")->ItemIndex();
+        auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigDIRK5"));
+        ASSERT_NE(page, nullptr);
+        EXPECT_FALSE(page->btnSave->Enabled());
+        CloseWindow(window);
+        if (pass == 1) {
+            delete fMain.data();
+            DoneMainProgram();
+            InitMainProgram();
+        }
+    }
+}

@@ -98,7 +98,31 @@ struct TColumn
     }
 };
 
-// A structure field box bound by property name and through its register interface.
+// Binds a register control to the page's letter and filler through its own setters. A pointer property
+// written by name would go through a meta type of the pointer that this library registers with Qt; the
+// record stays behind, dead, when the package library is unloaded with the program's package list, and the
+// package loaded again in the same process gets no valid meta type: every such write fails, so the controls
+// are never bound, never get the device's values and show blank.
+template <class T>
+bool BindAs(QObject* C, TMBLetterAutoFill* DBLetter, TDBMBRegsAutoFill* DBAutoFill, bool Access)
+{
+    auto* typed = qobject_cast<T*>(C);
+    if (!typed) return false;
+    typed->SetMBLetterAutoFill(DBLetter);
+    typed->SetMBRegsAutoFill(DBAutoFill);
+    typed->SetReadOnly(!Access);
+    typed->SetShowRegCaption(true);
+    return true;
+}
+
+void BindControl(QObject* C, TMBLetterAutoFill* DBLetter, TDBMBRegsAutoFill* DBAutoFill, bool Access)
+{
+    if (BindAs<TKVRegComboBox>(C, DBLetter, DBAutoFill, Access)) return;
+    if (BindAs<TKVSpinEdit>(C, DBLetter, DBAutoFill, Access)) return;
+    BindAs<TKVEdit>(C, DBLetter, DBAutoFill, Access);
+}
+
+// A structure field box bound to the page and through its register interface.
 TKVComboBoxRK5* StructureBox(TWinControl* Parent, const TEntry& e, const TMBReg& Reg, int Index, int Size,
                              TDBMBRegsAutoFill* DBAutoFill, TMBLetterAutoFill* DBLetter, bool Access)
 {
@@ -110,10 +134,7 @@ TKVComboBoxRK5* StructureBox(TWinControl* Parent, const TEntry& e, const TMBReg&
     }
     cb->SetBitNumber(Index);
     cb->SetParent(Parent);
-    cb->setProperty("MBLetterAutoFill", QVariant::fromValue(DBLetter));
-    cb->setProperty("MBRegsAutoFill", QVariant::fromValue(DBAutoFill));
-    cb->setProperty("ReadOnly", !Access);
-    cb->setProperty("ShowRegCaption", true);
+    BindControl(cb, DBLetter, DBAutoFill, Access);
     auto* af = qobject_cast<IMBAutoFill*>(cb);
     af->SetRegNames(e.Name);
     af->SetRegTypeInfo(Reg);
@@ -134,10 +155,7 @@ TControlArray BuildEx(TWinControl* Parent, const QStringList& RegNameList, TDBMB
         if (!reg) break;
         auto settle = [&](TControl* c) {
             c->SetParent(Parent);
-            c->setProperty("MBLetterAutoFill", QVariant::fromValue(DBLetter));
-            c->setProperty("MBRegsAutoFill", QVariant::fromValue(DBAutoFill));
-            c->setProperty("ReadOnly", !Access);
-            c->setProperty("ShowRegCaption", true);
+            BindControl(c, DBLetter, DBAutoFill, Access);
             if (auto* af = qobject_cast<IMBAutoFill*>(c)) {
                 af->SetRegNames(e.Name);
                 af->SetRegTypeInfo(*reg);
