@@ -39,7 +39,7 @@ TEmulClient::~TEmulClient() = default;
 void TEmulClient::ReadRegs(TMBReg* Reg, TLetterOwner LetterOwner)
 {
     if (!Reg) return;
-    fReadQueue.push_back(TEmulToRead{CopyOf(*Reg), LetterOwner});
+    fReadQueue.push_back(TEmulToRead{CopyOf(*Reg), LetterOwner, fNextOrder++});
     // Posting cannot fail here, so the queue is never left without its event. While the queue drains,
     // the running walk answers the new entry.
     if (fReadQueue.size() == 1 && !fDrainingReads)
@@ -49,7 +49,7 @@ void TEmulClient::ReadRegs(TMBReg* Reg, TLetterOwner LetterOwner)
 void TEmulClient::WriteReg(TMBReg* Reg, const TBytes& Value, TLetterOwner LetterOwner)
 {
     if (!Reg || Value.isEmpty()) return;
-    fWriteQueue.push_back(TEmulToWrite{CopyOf(*Reg), Value, LetterOwner});
+    fWriteQueue.push_back(TEmulToWrite{CopyOf(*Reg), Value, LetterOwner, fNextOrder++});
     if (fWriteQueue.size() == 1 && !fDrainingWrites)
         QCoreApplication::postEvent(this, new TEmulMessage(eqWrite));
 }
@@ -70,6 +70,14 @@ void TEmulClient::DrainReads()
     QPointer<TEmulClient> self(this);
     fDrainingReads = true;
     while (self && !fReadQueue.empty()) {
+        // A write asked before this read is carried out first, so that the read sees it, as a line
+        // answers requests in the order they were sent (a value written and read back at once).
+        if (!fDrainingWrites && !fWriteQueue.empty() && fWriteQueue.front().Order < fReadQueue.front().Order) {
+            DrainWrites(fReadQueue.front().Order);
+            // Writes its handlers asked for are left to their own event.
+            if (self && !fWriteQueue.empty()) QCoreApplication::postEvent(this, new TEmulMessage(eqWrite));
+            continue;
+        }
         TEmulToRead entry = std::move(fReadQueue.front());
         fReadQueue.pop_front();
         if (OnRead) CallModbusHandler("Emulated read", [&] { OnRead(entry.Reg.get(), entry.LetterOwner); });
@@ -77,11 +85,11 @@ void TEmulClient::DrainReads()
     if (self) fDrainingReads = false;
 }
 
-void TEmulClient::DrainWrites()
+void TEmulClient::DrainWrites(std::uint64_t Before)
 {
     QPointer<TEmulClient> self(this);
     fDrainingWrites = true;
-    while (self && !fWriteQueue.empty()) {
+    while (self && !fWriteQueue.empty() && fWriteQueue.front().Order < Before) {
         TEmulToWrite entry = std::move(fWriteQueue.front());
         fWriteQueue.pop_front();
         if (OnWrite)

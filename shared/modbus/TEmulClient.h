@@ -4,6 +4,7 @@
 #include "DynArrays.h"
 #include "TLetterOwnerInfo.h"
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -16,6 +17,7 @@ struct TEmulToRead
 {
     std::unique_ptr<TMBReg> Reg;
     TLetterOwner LetterOwner = nullptr;
+    std::uint64_t Order = 0; // when it was asked, across reads and writes
 };
 
 // A queued emulated write: a private copy of the register and of the bytes.
@@ -24,6 +26,7 @@ struct TEmulToWrite
     std::unique_ptr<TMBReg> Reg;
     TBytes Value;
     TLetterOwner LetterOwner = nullptr;
+    std::uint64_t Order = 0;
 };
 
 using TEmulEvent = std::function<void(TMBReg* MBReg, TLetterOwner LetterOwner)>;
@@ -54,10 +57,12 @@ protected:
 
 private:
     void DrainReads();
-    void DrainWrites();
+    // Writes asked before Before; all of them without a limit.
+    void DrainWrites(std::uint64_t Before = UINT64_MAX);
 
     std::deque<TEmulToRead> fReadQueue;
     std::deque<TEmulToWrite> fWriteQueue;
     bool fDrainingReads = false;
     bool fDrainingWrites = false;
+    std::uint64_t fNextOrder = 0;
 };

@@ -153,3 +153,30 @@ TEST_F(EmulatedClient, AnEntryWithoutDataIsAnsweredAsInvalidAndTheDrainGoesOn)
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors[0].contains(QStringLiteral("not found in table 'RegData'")));
 }
+
+// A read asked after a write sees the written value even when an earlier read's event is still on
+// its way: reads and writes are answered in the order they were asked.
+TEST_F(EmulatedClient, AReadAskedAfterAWriteSeesTheWrittenValue)
+{
+    auto reg = Reg("Spec", 5, 3, 0x10);
+    TBytes stored("2104");
+    client.OnGetEmulData = [&](TMBReg*, TBytes& data) { data = stored; };
+    client.OnSetEmulData = [&](TMBReg*, TBytes& data) { stored = data; };
+    QStringList order;
+    client.OnReadList.Add(
+        &order, [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
+            order.append(QStringLiteral("read ") + QString::fromLatin1(v));
+        });
+    client.OnWriteList.Add(
+        &order, [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t, const TBytes& v, TLetterOwner) {
+            order.append(QStringLiteral("write ") + QString::fromLatin1(v));
+        });
+    client.ReadEmul(reg.get(), &ownerObject); // a poll already queued
+    client.WriteEmul(reg.get(), TBytes("2105"), &ownerObject);
+    client.ReadEmul(reg.get(), &ownerObject); // the read-back
+    EXPECT_EQ(client.CountPendingTransactions(), 3);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, (QStringList{"read 2104", "write 2105", "read 2105"}));
+    client.OnReadList.Remove(&order);
+    client.OnWriteList.Remove(&order);
+}
