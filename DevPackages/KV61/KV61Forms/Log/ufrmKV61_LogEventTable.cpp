@@ -3,6 +3,7 @@
 #include "AdvTreeView.h"
 #include "ExceptionGuard.h"
 #include "FileDialogs.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV61/KV61Forms/Log/udmKV61_LogEventTable.h"
 #include "StdCtrls.h"
 #include "TKVRegLable.h"
@@ -109,22 +110,7 @@ void TfrmKV61_LogEventTable::lblCountRegValue(QObject*, const TMBReg& Reg, bool&
 
 void TfrmKV61_LogEventTable::SortTree()
 {
-    QTreeWidget* tree = tv->TreeWidget();
-    tree->setUpdatesEnabled(false);
-    QList<QPair<QString, QTreeWidgetItem*>> keyed;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        keyed.append({tree->topLevelItem(i)->text(0).left(3), tree->topLevelItem(i)});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [key, item] : keyed) {
-        bool ok = false;
-        const int place = key.toInt(&ok) - 1;
-        if (!ok || place < 0 || place >= tree->topLevelItemCount()) continue;
-        const bool expanded = item->isExpanded();
-        tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
-        tree->insertTopLevelItem(place, item);
-        item->setExpanded(expanded);
-    }
-    tree->setUpdatesEnabled(true);
+    SortEventTreeByRecordNumber(tv->TreeWidget());
 }
 
 void TfrmKV61_LogEventTable::TreeToWorkBook(xlsio::TNamedSheet& Sheet, int StartRow, TAdvTreeView* TreeView)

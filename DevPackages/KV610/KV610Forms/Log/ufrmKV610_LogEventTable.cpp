@@ -104,23 +104,29 @@ void TfrmKV610_LogEventTable::lblCountRegValue(QObject*, const TMBReg& Reg, bool
     if (btnGet->isEnabled()) pb->setMaximum(std::max(0, int(Reg.GetValueInt())));
 }
 
-void TfrmKV610_LogEventTable::SortTree()
+void SortEventTreeByRecordNumber(QTreeWidget* Tree)
 {
-    tree->setUpdatesEnabled(false);
+    if (!Tree) return;
+    Tree->setUpdatesEnabled(false);
     QList<QPair<QString, QTreeWidgetItem*>> keyed;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        keyed.append({tree->topLevelItem(i)->text(0).left(3), tree->topLevelItem(i)});
+    for (int i = 0; i < Tree->topLevelItemCount(); ++i)
+        keyed.append({Tree->topLevelItem(i)->text(0).left(3), Tree->topLevelItem(i)});
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [key, item] : keyed) {
         bool ok = false;
         const int place = key.toInt(&ok) - 1;
-        if (!ok || place < 0 || place >= tree->topLevelItemCount()) continue;
+        if (!ok || place < 0 || place >= Tree->topLevelItemCount()) continue;
         const bool expanded = item->isExpanded();
-        tree->takeTopLevelItem(tree->indexOfTopLevelItem(item));
-        tree->insertTopLevelItem(place, item);
+        Tree->takeTopLevelItem(Tree->indexOfTopLevelItem(item));
+        Tree->insertTopLevelItem(place, item);
         item->setExpanded(expanded);
     }
-    tree->setUpdatesEnabled(true);
+    Tree->setUpdatesEnabled(true);
+}
+
+void TfrmKV610_LogEventTable::SortTree()
+{
+    SortEventTreeByRecordNumber(tree);
 }
 
 void TfrmKV610_LogEventTable::TreeToWorkBook(xlsio::TSheetData& Sheet, int StartRow, QTreeWidget* TreeView)

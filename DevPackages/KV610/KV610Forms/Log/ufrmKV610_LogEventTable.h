@@ -20,6 +20,11 @@ struct TSheetData;
 // The family's event-journal page: one top node a journal record with its detail rows below, a record
 // counter bound to the relay's count register, and an export of the tree to a workbook. A device
 // package derives its page from it, creates the tree's columns and fills the tree.
+
+// Puts the event tree's top-level records in the order of their record numbers (the first three
+// characters of a row); a row without a number in range stays where it is.
+void SortEventTreeByRecordNumber(QTreeWidget* Tree);
+
 class TfrmKV610_LogEventTable : public TfrmPage
 {
     Q_OBJECT
