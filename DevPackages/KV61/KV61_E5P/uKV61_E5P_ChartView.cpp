@@ -99,11 +99,12 @@ TLabel* NewLabel(TForm* Owner, TWinControl* Parent, const char* Name, const QStr
     return label;
 }
 
-TJvSpinEdit* NewFloatEdit(TForm* Owner, TWinControl* Parent, const char* Name, const QRect& Bounds, double Step)
+TJvSpinEdit* NewFloatEdit(TForm* Owner, TWinControl* Parent, const char* Name, const QRect& Bounds, double Step,
+                          int Decimals = 2)
 {
     auto* edit = NewControl<TJvSpinEdit>(Owner, Parent, Name);
     edit->SetValueType(vtFloat);
-    edit->SetDecimal(2);
+    edit->SetDecimal(Decimals);
     edit->SetIncrement(Step);
     edit->SetBoundsRect(Bounds);
     return edit;
@@ -210,10 +211,10 @@ void TfrmKV61_E5P_ChartView::CreateControls()
     grpX->SetCaption(QStringLiteral("Ось X"));
     grpX->SetBounds(6, 26, 188, 52);
     lblXMin = NewLabel(this, grpX, "lblXMin", QStringLiteral("Мин."), 8, 24);
-    seXMin = NewFloatEdit(this, grpX, "seXMin", QRect(38, 20, 54, 22), 0.1);
+    seXMin = NewFloatEdit(this, grpX, "seXMin", QRect(38, 20, 54, 22), 0.1, 1);
     SetLimits(seXMin, 0, 9);
     lblXMax = NewLabel(this, grpX, "lblXMax", QStringLiteral("Макс."), 98, 24);
-    seXMax = NewFloatEdit(this, grpX, "seXMax", QRect(130, 20, 54, 22), 0.1);
+    seXMax = NewFloatEdit(this, grpX, "seXMax", QRect(130, 20, 54, 22), 0.1, 1);
     SetLimits(seXMax, 1, 10);
     SetQuiet(seXMax, 10);
 
@@ -221,10 +222,10 @@ void TfrmKV61_E5P_ChartView::CreateControls()
     grpY->SetCaption(QStringLiteral("Ось Y"));
     grpY->SetBounds(6, 82, 188, 52);
     lblYMin = NewLabel(this, grpY, "lblYMin", QStringLiteral("Мин."), 8, 24);
-    seYMin = NewFloatEdit(this, grpY, "seYMin", QRect(38, 20, 54, 22), 1);
+    seYMin = NewFloatEdit(this, grpY, "seYMin", QRect(38, 20, 54, 22), 1, 0);
     SetLimits(seYMin, 0, 590);
     lblYMax = NewLabel(this, grpY, "lblYMax", QStringLiteral("Макс."), 98, 24);
-    seYMax = NewFloatEdit(this, grpY, "seYMax", QRect(130, 20, 54, 22), 10);
+    seYMax = NewFloatEdit(this, grpY, "seYMax", QRect(130, 20, 54, 22), 10, 0);
     SetLimits(seYMax, 10, 600);
     SetQuiet(seYMax, 600);
 
