@@ -2,8 +2,8 @@
 
 #include "uKV61_E58_CharExpr.h"
 
-TfrmKV61_E58_ChartView::TfrmKV61_E58_ChartView(QObject* AOwner, const QString& Section, int ChartID, double IMTZ,
-                                               double TMTZ, double IBef, const QString& ACaption,
+TfrmKV61_E58_ChartView::TfrmKV61_E58_ChartView(QObject* AOwner, const QString& Section, int ChartID,
+                                               double IMTZ, double TMTZ, double IBef, const QString& ACaption,
                                                const QString& ALang, TdmKV61_E5P_Config* AConfig)
     : TfrmKV61_E5P_ChartView(AOwner, Section, ChartID, IMTZ, TMTZ, IBef, ACaption,
                              std::make_unique<TKV61_E58_CharExpr>(AConfig, QStringLiteral("Char"), ALang))

@@ -1,7 +1,9 @@
 #include "uKV61_E5P_ChartView.h"
 
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "uKV61_E58_ChartView.h"
 #include "uKV61_E5P_CharExpr.h"
+#include "udmKV61_E58_Config.h"
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
@@ -90,7 +92,8 @@ template <class T> T* NewControl(TForm* Owner, TWinControl* Parent, const char* 
     return control;
 }
 
-TLabel* NewLabel(TForm* Owner, TWinControl* Parent, const char* Name, const QString& Caption, int Left, int Top)
+TLabel* NewLabel(TForm* Owner, TWinControl* Parent, const char* Name, const QString& Caption, int Left,
+                 int Top)
 {
     auto* label = NewControl<TLabel>(Owner, Parent, Name);
     label->SetCaption(Caption);
@@ -99,8 +102,8 @@ TLabel* NewLabel(TForm* Owner, TWinControl* Parent, const char* Name, const QStr
     return label;
 }
 
-TJvSpinEdit* NewFloatEdit(TForm* Owner, TWinControl* Parent, const char* Name, const QRect& Bounds, double Step,
-                          int Decimals = 2)
+TJvSpinEdit* NewFloatEdit(TForm* Owner, TWinControl* Parent, const char* Name, const QRect& Bounds,
+                          double Step, int Decimals = 2)
 {
     auto* edit = NewControl<TJvSpinEdit>(Owner, Parent, Name);
     edit->SetValueType(vtFloat);
@@ -127,23 +130,23 @@ QString TimeText(double Value)
 std::pair<double, double> YRange(const QList<QPointF>& Points)
 {
     if (Points.isEmpty()) return {0, 0};
-    const auto [lo, hi] = std::minmax_element(Points.begin(), Points.end(),
-                                              [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
+    const auto [lo, hi] = std::minmax_element(
+        Points.begin(), Points.end(), [](const QPointF& a, const QPointF& b) { return a.y() < b.y(); });
     return {lo->y(), hi->y()};
 }
 
 } // namespace
 
-TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID, double IMTZ,
-                                               double TMTZ, double IBef, const QString& ACaption,
+TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID,
+                                               double IMTZ, double TMTZ, double IBef, const QString& ACaption,
                                                const QString& ALang, TdmKV61_E5P_Config* AConfig)
     : TfrmKV61_E5P_ChartView(AOwner, Section, ChartID, IMTZ, TMTZ, IBef, ACaption,
                              std::make_unique<TKV61_E5P_CharExpr>(AConfig, QStringLiteral("Char"), ALang))
-{
-}
+{}
 
-TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID, double IMTZ,
-                                               double TMTZ, double IBef, const QString& /*ACaption*/,
+TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID,
+                                               double IMTZ, double TMTZ, double IBef,
+                                               const QString& /*ACaption*/,
                                                std::unique_ptr<TKV61_E5P_CharExpr> Expr)
     : TForm(AOwner), FChartID(ChartID), fIMTZ(IMTZ), fTMTZ(TMTZ), fSection(Section), CharExpr(std::move(Expr))
 {
@@ -159,9 +162,8 @@ TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& S
     SetClientHeight(561);
     SetOnShow(TNotifyEvent(this, &TfrmKV61_E5P_ChartView::FormShow));
     OnClose = [this](QObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
-    SetOnKeyDown(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) {
-        FormKeyDown(Sender, Key, Shift);
-    }));
+    SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); }));
 
     // A current setting of zero or less (or none at all) has no curve: the ratios would divide by it.
     const bool settingUsable = std::isfinite(IMTZ) && IMTZ > 0;
@@ -204,7 +206,8 @@ void TfrmKV61_E5P_ChartView::CreateControls()
     pnlChartSettings->SetCaption(QString());
     pnlChartSettings->SetHeight(200);
     pnlChartSettings->SetAlign(alTop);
-    lblChartSettings = NewLabel(this, pnlChartSettings, "lblChartSettings", QStringLiteral("Настройки отображения"), 8, 6);
+    lblChartSettings =
+        NewLabel(this, pnlChartSettings, "lblChartSettings", QStringLiteral("Настройки отображения"), 8, 6);
     lblChartSettings->Font()->SetStyle(TFontStyles(fsBold));
 
     grpX = NewControl<TGroupBox>(this, pnlChartSettings, "grpX");
@@ -231,9 +234,8 @@ void TfrmKV61_E5P_ChartView::CreateControls()
 
     lblIBef = NewLabel(this, pnlChartSettings, "lblIBef", QStringLiteral("Ток Iдоавар, A"), 8, 144);
     seIBef = NewFloatEdit(this, pnlChartSettings, "seIBef", QRect(110, 140, 84, 22), 0.01);
-    seIBef->SetOnKeyDown(TKeyEvent([this](QObject* Sender, TKeyCode& Key, TShiftState Shift) {
-        seIBefKeyPress(Sender, Key, Shift);
-    }));
+    seIBef->SetOnKeyDown(TKeyEvent(
+        [this](QObject* Sender, TKeyCode& Key, TShiftState Shift) { seIBefKeyPress(Sender, Key, Shift); }));
     btnReset = NewControl<TButton>(this, pnlChartSettings, "btnReset");
     btnReset->SetCaption(QStringLiteral("Сбросить"));
     btnReset->SetBounds(6, 168, 188, 25);
@@ -249,7 +251,8 @@ void TfrmKV61_E5P_ChartView::CreateControls()
     seIoe = NewFloatEdit(this, grpCalculate, "seIoe", QRect(96, 50, 88, 22), 0.01);
     seIoe->SetCheckMinValue(true);
     seIoe->SetMinValue(MinMarkerRatio);
-    lblCalcTitle = NewLabel(this, grpCalculate, "lblCalcTitle", QStringLiteral("Время срабатывания, с:"), 8, 80);
+    lblCalcTitle =
+        NewLabel(this, grpCalculate, "lblCalcTitle", QStringLiteral("Время срабатывания, с:"), 8, 80);
     lblCalcValue = NewLabel(this, grpCalculate, "lblCalcValue", QStringLiteral("0.00"), 8, 98);
     lblCalcValue->Font()->SetStyle(TFontStyles(fsBold));
 
@@ -342,7 +345,8 @@ void TfrmKV61_E5P_ChartView::LoadCaptions()
     QList<QObject*> components{this};
     for (int i = 0; i < ComponentCount(); ++i)
         components.append(Components(i));
-    KV61::KV61_Lib->ReadLocalizedCaptions(QStringLiteral("KV61Forms"), QStringLiteral("ChartView"), components);
+    KV61::KV61_Lib->ReadLocalizedCaptions(QStringLiteral("KV61Forms"), QStringLiteral("ChartView"),
+                                          components);
 }
 
 void TfrmKV61_E5P_ChartView::SetQuiet(TJvSpinEdit* Edit, double Value)
@@ -448,11 +452,14 @@ void TfrmKV61_E5P_ChartView::FormKeyDown(QObject*, TKeyCode& Key, TShiftState)
 
 void TfrmKV61_E5P_ChartView::chtMouseMove(const QPointF& Value)
 {
-    pnlXCoord->SetCaption(QStringLiteral("  ") + AxisX->titleText() + QStringLiteral(": ") + TimeText(Value.x()));
-    pnlYCoord->SetCaption(QStringLiteral("  ") + AxisY->titleText() + QStringLiteral(": ") + TimeText(Value.y()));
+    pnlXCoord->SetCaption(QStringLiteral("  ") + AxisX->titleText() + QStringLiteral(": ") +
+                          TimeText(Value.x()));
+    pnlYCoord->SetCaption(QStringLiteral("  ") + AxisY->titleText() + QStringLiteral(": ") +
+                          TimeText(Value.y()));
 }
 
-void TfrmKV61_E5P_ChartView::chtMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPointF& Value)
+void TfrmKV61_E5P_ChartView::chtMouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                                        const QPointF& Value)
 {
     if (Button != Qt::LeftButton || !(Shift & (Qt::ShiftModifier | Qt::ControlModifier))) return;
     if (!FIsReady || !(Value.x() > MinMarkerRatio)) return;
@@ -579,7 +586,8 @@ void TfrmKV61_E5P_ChartView::ShowCtlCaptions()
         if (caption.isValid()) list.Add(control->Name() + u'\t' + caption.toString());
     }
     TDialogUtils::ViewListAsText(&list, QString(),
-                                 QString::fromLatin1(metaObject()->className()) + QStringLiteral(".ShowCtlCaptions"));
+                                 QString::fromLatin1(metaObject()->className()) +
+                                     QStringLiteral(".ShowCtlCaptions"));
 }
 
 QMenu* TfrmKV61_E5P_ChartView::SystemMenu()
@@ -609,6 +617,11 @@ void TfrmKV61_E5P_ChartView::contextMenuEvent(QContextMenuEvent* Event)
 void ShowChartViewDialog(const QString& Section, int ChartID, double IMTZ, double TMTZ, double IBef,
                          const QString& ACaption, const QString& ALang, TdmKV61_E5P_Config* AConfig)
 {
+    // The KV61-E58 pages run this package's page code on their own configuration module.
+    if (qobject_cast<TdmKV61_E58_Config*>(AConfig)) {
+        KV61_E58::ShowChartViewDialog(Section, ChartID, IMTZ, TMTZ, IBef, ACaption, ALang, AConfig);
+        return;
+    }
     const std::unique_ptr<TfrmKV61_E5P_ChartView> dialog = std::make_unique<TfrmKV61_E5P_ChartView>(
         nullptr, Section, ChartID, IMTZ, TMTZ, IBef, ACaption, ALang, AConfig);
     dialog->ShowModal();

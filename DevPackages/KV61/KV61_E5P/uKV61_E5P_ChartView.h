@@ -128,7 +128,8 @@ private:
     // Sets an edit's value without its change handler.
     void SetQuiet(TJvSpinEdit* Edit, double Value);
     void ReplaceMarker(const QList<QPointF>& Points);
-    void AxisEditChange(QObject* Sender, TJvSpinEdit* MinEdit, TJvSpinEdit* MaxEdit, QValueAxis* Axis, double Gap);
+    void AxisEditChange(QObject* Sender, TJvSpinEdit* MinEdit, TJvSpinEdit* MaxEdit, QValueAxis* Axis,
+                        double Gap);
     void FormKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift);
 
     int FChartID = 0;
@@ -143,6 +144,7 @@ private:
     QMenu* fSystemMenu = nullptr;
 };
 
-// Shows the chart dialog modally and frees it afterwards (also when it fails).
+// Shows the chart dialog modally and frees it afterwards (also when it fails); on a KV61-E58
+// configuration module the KV61-E58 dialog.
 void ShowChartViewDialog(const QString& Section, int ChartID, double IMTZ, double TMTZ, double IBef,
                          const QString& ACaption, const QString& ALang, TdmKV61_E5P_Config* AConfig);

@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QChart>
 #include <QChartView>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -57,8 +58,8 @@ void ReleaseAt(TfrmKV61_E5P_ChartView* D, double X, double Y, Qt::KeyboardModifi
     QChartView* view = D->ChartView();
     const QPointF scene = D->Chart()->mapToScene(D->Chart()->mapToPosition(QPointF(X, Y), D->Series));
     const QPointF local = view->viewportTransform().map(scene);
-    QMouseEvent release(QEvent::MouseButtonRelease, local, view->viewport()->mapToGlobal(local), Qt::LeftButton,
-                        Qt::NoButton, Mods);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, view->viewport()->mapToGlobal(local),
+                        Qt::LeftButton, Qt::NoButton, Mods);
     QCoreApplication::sendEvent(view->viewport(), &release);
 }
 
@@ -94,7 +95,8 @@ protected:
             fModule = std::make_unique<TdmKV61_E58_Config>();
         fModule->Init(MakeInfo(DeviceID));
     }
-    // Shows the dialog of this model as a page does, runs Inspect on it while it is up, then closes it.
+    // Shows the dialog as a page does (the page's configuration module picks the model's dialog), runs
+    // Inspect on it while it is up, then closes it.
     void Run(int ChartID, double IMTZ, double TMTZ, double IBef, const TInspect& Inspect, bool E58 = false)
     {
         bool seen = false;
@@ -104,12 +106,8 @@ protected:
             D->SetModalResult(mrOk);
         });
         const QString section = E58 ? QStringLiteral("KV61-E58") : QStringLiteral("KV61-E5P");
-        if (E58)
-            KV61_E58::ShowChartViewDialog(section, ChartID, IMTZ, TMTZ, IBef, QStringLiteral("Характеристика"),
-                                          QStringLiteral("Ru"), fModule.get());
-        else
-            ShowChartViewDialog(section, ChartID, IMTZ, TMTZ, IBef, QStringLiteral("Характеристика"),
-                                QStringLiteral("Ru"), fModule.get());
+        ShowChartViewDialog(section, ChartID, IMTZ, TMTZ, IBef, QStringLiteral("Характеристика"),
+                            QStringLiteral("Ru"), fModule.get());
         EXPECT_TRUE(seen) << "the dialog never came up";
     }
     std::unique_ptr<TdmKV61_E5P_Config> fModule;
@@ -121,6 +119,7 @@ TEST_F(KV61E5PChartView, TheCurveTheMarkerAndTheReadoutOfACharacteristic)
     int shortPanel = 0;
     Run(2, 5, 1, 4, [&](TfrmKV61_E5P_ChartView* D) {
         ASSERT_TRUE(D->IsReady());
+        EXPECT_EQ(qobject_cast<TfrmKV61_E58_ChartView*>(D), nullptr);
         EXPECT_EQ(D->Chart()->title(), "Нормально инверсная");
         EXPECT_EQ(D->windowTitle(), "График ВТХ");
         // I from 5.1 A to 50.1 A in steps of 0.1 A: ratios 1.02 .. 10.02, the first beyond 10 included.
@@ -241,7 +240,8 @@ TEST_F(KV61E5PChartView, AxisRangesKeepTheirOrderAndResetRestoresEverything)
         {"X max above its maximum", &TfrmKV61_E5P_ChartView::seXMax, 15, nullptr, 0, 10},
         {"Y min above its maximum", &TfrmKV61_E5P_ChartView::seYMin, 700, nullptr, 0, 590},
         {"X min not below X max", &TfrmKV61_E5P_ChartView::seXMin, 5, &TfrmKV61_E5P_ChartView::seXMax, 4, 3},
-        {"Y max not above Y min", &TfrmKV61_E5P_ChartView::seYMax, 20, &TfrmKV61_E5P_ChartView::seYMin, 30, 40},
+        {"Y max not above Y min", &TfrmKV61_E5P_ChartView::seYMax, 20, &TfrmKV61_E5P_ChartView::seYMin, 30,
+         40},
     };
     Run(8, 5, 1, 4, [&](TfrmKV61_E5P_ChartView* D) {
         for (const TCase& c : cases) {
@@ -330,6 +330,12 @@ TEST_F(KV61E5PChartView, SavesPrintsClosesOnEscapeAndListsItsCaptions)
             if (a->data().toInt() == 2027) entry = a;
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->text(), "Show Ctl. Captions...");
+        // A right click on the chart brings the menu up.
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                                D->ChartView()->mapToGlobal(QPoint(200, 200)));
+        QCoreApplication::sendEvent(D->ChartView()->viewport(), &click);
+        EXPECT_TRUE(D->SystemMenu()->isVisible());
+        D->SystemMenu()->hide();
         QString title, text;
         WhenModal<TBaseTextViewer>([&](TBaseTextViewer* V) {
             title = V->windowTitle();
