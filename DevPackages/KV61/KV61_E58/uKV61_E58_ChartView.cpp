@@ -5,11 +5,10 @@
 TfrmKV61_E58_ChartView::TfrmKV61_E58_ChartView(QObject* AOwner, const QString& Section, int ChartID,
                                                double IMTZ, double TMTZ, double IBef, const QString& ACaption,
                                                const QString& ALang, TdmKV61_E5P_Config* AConfig)
-    : TfrmKV61_E5P_ChartView(AOwner, Section, ChartID, IMTZ, TMTZ, IBef, ACaption,
+    : TfrmKV61_E5P_ChartView(AOwner, QStringLiteral("frmKV61_E58_ChartView"), Section, ChartID, IMTZ, TMTZ,
+                             IBef, ACaption,
                              std::make_unique<TKV61_E58_CharExpr>(AConfig, QStringLiteral("Char"), ALang))
-{
-    SetName(QStringLiteral("frmKV61_E58_ChartView"));
-}
+{}
 
 namespace KV61_E58 {
 

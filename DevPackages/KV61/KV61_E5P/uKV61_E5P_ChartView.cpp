@@ -140,17 +140,18 @@ std::pair<double, double> YRange(const QList<QPointF>& Points)
 TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID,
                                                double IMTZ, double TMTZ, double IBef, const QString& ACaption,
                                                const QString& ALang, TdmKV61_E5P_Config* AConfig)
-    : TfrmKV61_E5P_ChartView(AOwner, Section, ChartID, IMTZ, TMTZ, IBef, ACaption,
+    : TfrmKV61_E5P_ChartView(AOwner, QStringLiteral("frmKV61_E5P_ChartView"), Section, ChartID, IMTZ, TMTZ,
+                             IBef, ACaption,
                              std::make_unique<TKV61_E5P_CharExpr>(AConfig, QStringLiteral("Char"), ALang))
 {}
 
-TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID,
-                                               double IMTZ, double TMTZ, double IBef,
+TfrmKV61_E5P_ChartView::TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& AName, const QString& Section,
+                                               int ChartID, double IMTZ, double TMTZ, double IBef,
                                                const QString& /*ACaption*/,
                                                std::unique_ptr<TKV61_E5P_CharExpr> Expr)
     : TForm(AOwner), FChartID(ChartID), fIMTZ(IMTZ), fTMTZ(TMTZ), fSection(Section), CharExpr(std::move(Expr))
 {
-    SetName(QStringLiteral("frmKV61_E5P_ChartView"));
+    SetName(AName); // the form's caption is stored under it
     SetCaption(QStringLiteral("График ВТХ"));
     SetBorderStyle(bsSizeable);
     SetPosition(poOwnerFormCenter);

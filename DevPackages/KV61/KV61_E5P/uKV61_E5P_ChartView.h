@@ -116,9 +116,10 @@ public:
     TButton* btnClose = nullptr;
 
 protected:
-    // The KV61-E58 dialog brings its own equation object.
-    TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& Section, int ChartID, double IMTZ, double TMTZ,
-                           double IBef, const QString& ACaption, std::unique_ptr<TKV61_E5P_CharExpr> Expr);
+    // The KV61-E58 dialog brings its own name and equation object.
+    TfrmKV61_E5P_ChartView(QObject* AOwner, const QString& AName, const QString& Section, int ChartID,
+                           double IMTZ, double TMTZ, double IBef, const QString& ACaption,
+                           std::unique_ptr<TKV61_E5P_CharExpr> Expr);
     void contextMenuEvent(QContextMenuEvent* Event) override;
 
 private:

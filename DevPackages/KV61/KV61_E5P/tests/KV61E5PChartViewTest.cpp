@@ -383,6 +383,18 @@ TEST_F(KV61E5PChartView, TheKV61E58DialogBehavesTheSameUnderItsName)
             SaveShot(D, "kv61-e58-chartview.png");
         },
         true);
+
+    // In English the captions and the title come in English, stored under the E58 dialog's name.
+    ProgLanguage.Ident = QStringLiteral("En");
+    Run(
+        2, 5, 1, 4,
+        [&](TfrmKV61_E5P_ChartView* D) {
+            EXPECT_EQ(D->windowTitle(), "Time-current curve");
+            EXPECT_EQ(D->btnSave->Caption(), "Save");
+            EXPECT_EQ(D->grpCalculate->Caption(), "Calculated value");
+            EXPECT_EQ(D->Chart()->title(), "Normal inverse");
+        },
+        true);
 }
 
 } // namespace
