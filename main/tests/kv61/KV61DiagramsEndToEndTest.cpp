@@ -8,6 +8,7 @@
 #include "AdvTreeView.h"
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "ExtCtrlsExt.h"
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmChart.h"
@@ -226,17 +227,24 @@ TEST_F(KV61DiagramsProgram, OverTheLineTheDiagramReadsTheSimulator)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor(8000, [&] { return info->Client->CountPendingTransactions() == 0; }));
 
-    const int mark = int(fSlave.RelaySimRequests(true).size());
+    // The tab's first refresh asked already; a refresh while that read is under way asks nothing more.
     fChart->PCUpdate();
     ExpectThePhases();
-    // The six registers at 140-147 in one read.
-    const QStringList pdus = TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests(true).mid(mark));
-    EXPECT_TRUE(pdus.contains(QStringLiteral("03 00 8C 00 08"))) << pdus.join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(8000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    // Once it is complete the next refresh reads the channels' registers again: 140-141 and 144-147.
+    const int mark = int(fSlave.RelaySimRequests(true).size());
+    fChart->PCUpdate();
+    const QStringList reads = {QStringLiteral("03 00 8C 00 02"), QStringLiteral("03 00 90 00 04")};
+    auto pdus = [&] { return TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests(true).mid(mark)); };
+    EXPECT_TRUE(WaitFor(5000, [&] { return pdus().contains(reads[0]) && pdus().contains(reads[1]); }))
+        << pdus().join('\n').toStdString();
+    EXPECT_EQ(Value("Ia"), "1.50 < 330");
     if (TfrmMBError* errors = frmMBError()) {
         QStringList lines;
         for (int i = 0; i < errors->mm->Lines()->Count(); ++i)
             lines << errors->mm->Lines()->Strings(i);
-        ADD_FAILURE() << "line errors:\n" << lines.join('\n').toStdString();
+        ADD_FAILURE() << "line errors:\n"
+                      << lines.join('\n').toStdString() << '\n' << fSlave.RelaySimLog().join('\n').toStdString();
     }
     EXPECT_TRUE(Boxes().empty());
     GrabChart("kv61-vector-pty.png");

@@ -127,6 +127,8 @@ void TKV61_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreeParen
     node->SetCheckable(0, true);
     node->SetChecked(0, true);
     if (HaveNode) return;
+    // The channels' values are what the window is for: their group stands open.
+    if (parent) parent->SetExpanded(true);
     node->SetIcon(0, ColorIcon(ChanelInfo->ChanelColor));
     node->SetText(1, QStringLiteral("0 < 0"));
     if (ChanelInfo->ChanelType == ctU)

@@ -299,13 +299,13 @@ TEST_F(KV61SchemeWindow, CaptionsPaintSavingAndTheTitledPicture)
     scheme.SetPaintEvent(TNotifyEvent([&](QObject* Sender) {
         sender = Sender;
         ++paints;
-        scheme.SAnd(QRect(20, 20, 60, 80));
+        scheme.SAnd(QRect(20, 100, 60, 80));
     }));
     scheme.show();
     const QImage shown = scheme.pbMain->grab().toImage();
     EXPECT_GT(paints, 0);
     EXPECT_EQ(sender, scheme.pbMain);
-    EXPECT_EQ(Rgb(shown, {40, 60}), Grey);
+    EXPECT_EQ(Rgb(shown, {40, 140}), Grey);
 
     QTemporaryDir dir;
     const QString file = dir.filePath("mtz1");
@@ -318,7 +318,7 @@ TEST_F(KV61SchemeWindow, CaptionsPaintSavingAndTheTitledPicture)
     saved.close();
     QImage bitmap(file + ".bmp");
     EXPECT_EQ(bitmap.size(), scheme.pbMain->size());
-    EXPECT_EQ(Rgb(bitmap, {40, 60}), Grey);
+    EXPECT_EQ(Rgb(bitmap, {40, 140}), Grey);
     // The next dialog starts in the folder chosen, kept in the model's storage.
     TFileDialog::SetRunner(fPreviousRunner);
     AnswerSave(dir.filePath("again.bmp"));
