@@ -962,6 +962,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV61Forms', '-', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти'),
     ('KV61Forms', '-', 'gbxCategories', 'Caption', 'string', 'Разделы', 'Sections', 'Розділи');
 
+-- The KV61 family's logic scheme window: its caption and buttons.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'Scheme', '-', 'Caption', 'string', 'Блок схема', 'Block diagram', 'Блок-схема'),
+    ('KV61Forms', 'Scheme', 'btnClose', 'Caption', 'string', 'Закрыть', 'Close', 'Закрити'),
+    ('KV61Forms', 'Scheme', 'btnPrint', 'Caption', 'string', 'Печать', 'Print', 'Друк'),
+    ('KV61Forms', 'Scheme', 'btnSave', 'Caption', 'string', 'Сохранить', 'Save', 'Зберегти');
+
 -- The KV61 family's device window: the emulated window's caption, the question after a new type code,
 -- and the filter of the settings-file dialogs.
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES

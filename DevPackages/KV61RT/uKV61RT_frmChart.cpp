@@ -8,10 +8,8 @@
 #include "KV61RT/uKV61RT_frmRoundChart.h"
 #include "Menus.h"
 #include "QBPanel.h"
-#include "uAdvNodeIcons.h"
 #include "uKVLib.h"
 
-#include <QColorDialog>
 #include <QPixmap>
 #include <cmath>
 #include <functional>
@@ -22,88 +20,23 @@ namespace KV61RT {
 
 namespace frmChart_impl {
 
-bool RunColorDialog(TColor& Color)
+QString ColumnTitle(const QString& Key, const char* Default)
 {
-    const QColor start(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF);
-    const QColor c = QColorDialog::getColor(start);
-    if (!c.isValid()) return false;
-    Color = TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
-    return true;
-}
-
-void EnumNodes(TAdvTreeViewNode* Node, const std::function<void(TAdvTreeViewNode*)>& Proc)
-{
-    Proc(Node);
-    for (int i = 0; i < Node->Count(); ++i)
-        EnumNodes(Node->Child(i), Proc);
-}
-
-TAdvTreeViewNode* FindByText(TAdvTreeViewNode* Node, const QString& Text)
-{
-    // Children are searched before the node itself.
-    for (int i = 0; i < Node->Count(); ++i)
-        if (TAdvTreeViewNode* n = FindByText(Node->Child(i), Text)) return n;
-    return Node->Text(0) == Text ? Node : nullptr;
+    const QString title = KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), Key) : QString();
+    return title.isEmpty() ? QString::fromLatin1(Default) : title;
 }
 
 } // namespace frmChart_impl
 
 TKV61RT_frmChart::TKV61RT_frmChart(QObject* AOwner)
-    : TForm(AOwner), ColorRunner(&frmChart_impl::RunColorDialog)
+    : TChanelTreeForm(AOwner, frmChart_impl::ColumnTitle(QStringLiteral("Channel"), "ChanelName"),
+                      frmChart_impl::ColumnTitle(QStringLiteral("Value"), "ChanelValue"))
 {
     SetName(QStringLiteral("KV61RT_frmChart"));
     SetCaption(QStringLiteral("Диаграмма"));
     SetHint(QStringLiteral("Векторная диаграмма измереных значений"));
     SetColor(clWhite);
     SetBounds(0, 0, 700, 420);
-
-    pnlInfo = new TQBPanel(this);
-    pnlInfo->SetName(QStringLiteral("pnlInfo"));
-    pnlInfo->SetParent(this);
-    pnlInfo->SetAlign(alRight);
-    pnlInfo->SetWidth(261);
-    pnlInfo->SetCaption(QString());
-    splitter = new TSplitter(this);
-    splitter->SetName(QStringLiteral("splitter"));
-    splitter->SetParent(this);
-    splitter->SetAlign(alRight);
-    pnlChart = new TQBPanel(this);
-    pnlChart->SetName(QStringLiteral("pnlChart"));
-    pnlChart->SetParent(this);
-    pnlChart->SetAlign(alClient);
-    pnlChart->SetCaption(QString());
-
-    tree = new TAdvTreeView(this);
-    tree->SetName(QStringLiteral("tree"));
-    tree->SetParent(pnlInfo);
-    tree->SetAlign(alClient);
-    const QString chanCap =
-        KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Channel")) : QString();
-    const QString valueCap =
-        KVLib ? KVLib->LangStrFunc(QStringLiteral("ColumnCaption"), QStringLiteral("Value")) : QString();
-    tree->AddColumn(chanCap.isEmpty() ? QStringLiteral("ChanelName") : chanCap, 130);
-    tree->AddColumn(valueCap.isEmpty() ? QStringLiteral("ChanelValue") : valueCap, 120);
-    tree->SetStretchLastColumn(true);
-    tree->OnNodeCheckChanged = [this](TAdvTreeViewNode* Node, int, bool Checked) {
-        NodeCheckChanged(Node, Checked);
-    };
-    tree->OnNodeDblClick = [this](TAdvTreeViewNode* Node, int) { NodeDblClick(Node); };
-
-    pmTree = new TPopupMenu(this);
-    pmTree->SetName(QStringLiteral("pmTree"));
-    for (const auto& [caption, proc] :
-         {std::pair<QString, std::function<void()>>{QStringLiteral("Развернуть все"),
-                                                    [this] { ExpandAll(); }},
-          std::pair<QString, std::function<void()>>{QStringLiteral("Свернуть все"),
-                                                    [this] { CollapseAll(); }},
-          std::pair<QString, std::function<void()>>{QStringLiteral("-"), {}},
-          std::pair<QString, std::function<void()>>{QStringLiteral("Показать все"), [this] { ShowAll(); }},
-          std::pair<QString, std::function<void()>>{QStringLiteral("Скрыть все"), [this] { HideAll(); }}}) {
-        auto* item = new TMenuItem(pmTree);
-        item->SetCaption(caption);
-        if (proc) item->SetOnClick(TNotifyEvent([p = proc](QObject*) { p(); }));
-        pmTree->Items()->Add(item);
-    }
 
     frmRoundChart = new TfrmRoundChart(this);
     frmRoundChart->SetParent(pnlChart);
@@ -123,13 +56,6 @@ TChanelInfo* TKV61RT_frmChart::CreateClearChanelInfo()
 TChanelInfo* TKV61RT_frmChart::InfoOf(const TAdvTreeViewNode* Node)
 {
     return Node ? static_cast<TChanelInfo*>(Node->DataObject()) : nullptr;
-}
-
-QIcon TKV61RT_frmChart::ColorIcon(TColor Color)
-{
-    QPixmap pm(12, 12);
-    pm.fill(QColor(Color & 0xFF, (Color >> 8) & 0xFF, (Color >> 16) & 0xFF));
-    return TAdvPictureList::ClonePictureAsIcon(pm);
 }
 
 void TKV61RT_frmChart::AddParentChanel(const QString& ChanelCaption, TChanelType ChanelType,
@@ -194,24 +120,10 @@ void TKV61RT_frmChart::ClearAllChanelInfo()
     });
 }
 
-void TKV61RT_frmChart::EnumTreeNodes(const std::function<void(TAdvTreeViewNode*)>& Proc) const
-{
-    if (!Proc) return;
-    for (int i = 0; i < tree->TopCount(); ++i)
-        frmChart_impl::EnumNodes(tree->TopNode(i), Proc);
-}
-
 void TKV61RT_frmChart::EnumDataObjects(const std::function<void(TChanelInfo*)>& Proc) const
 {
     if (!Proc) return;
     EnumTreeNodes([&Proc](TAdvTreeViewNode* Node) { Proc(InfoOf(Node)); });
-}
-
-TAdvTreeViewNode* TKV61RT_frmChart::TreeNodeByText(const QString& Text) const
-{
-    for (int i = 0; i < tree->TopCount(); ++i)
-        if (TAdvTreeViewNode* n = frmChart_impl::FindByText(tree->TopNode(i), Text)) return n;
-    return nullptr;
 }
 
 bool TKV61RT_frmChart::IsChannelActive(const QString& Name) const
@@ -337,25 +249,14 @@ void TKV61RT_frmChart::SetAllChecked(bool Checked)
     });
 }
 
-void TKV61RT_frmChart::ExpandAll()
-{
-    tree->ExpandAll();
-}
-
-void TKV61RT_frmChart::CollapseAll()
-{
-    tree->CollapseAll();
-}
-
 void TKV61RT_frmChart::NodeDblClick(TAdvTreeViewNode* Node)
 {
     if (!Node || Node->Count() > 0) return;
     TChanelInfo* info = InfoOf(Node);
     if (!info) throw Exception(QStringLiteral("Chanel info not assigned"));
     TColor color = info->ChanelColor;
-    if (!ColorRunner || !ColorRunner(color)) return;
+    if (!AskNodeColor(Node, color)) return;
     info->ChanelColor = color;
-    Node->SetIcon(0, ColorIcon(color));
     frmRoundChart->ChangeArrowColor(info->Name, color);
 }
 

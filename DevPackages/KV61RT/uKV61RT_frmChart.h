@@ -4,19 +4,15 @@
 // magnitude and an angle register; the tree shows "magnitude ∠ angle" and a check box that decides
 // whether its phasor is drawn. Descendants fill the tree and ask for values.
 
-#include "Forms.h"
 #include "Graphics.h"
 #include "TObject.h"
+#include "uChanelTreeForm.h"
 
 #include <QSize>
 #include <QString>
 #include <functional>
 
-class TAdvTreeView;
 class TAdvTreeViewNode;
-class TPopupMenu;
-class TQBPanel;
-class TSplitter;
 
 namespace KV61RT {
 
@@ -48,10 +44,9 @@ public:
     QString ArrowNameFromValue, ArrowNameFromAngle, ArrowNameToValue, ArrowNameToAngle;
 };
 
-// Asks the user for a colour starting from Color; false when cancelled.
-using TColorRunner = std::function<bool(TColor& Color)>;
+using TColorRunner = ::TColorRunner;
 
-class TKV61RT_frmChart : public TForm
+class TKV61RT_frmChart : public TChanelTreeForm
 {
     Q_OBJECT
 public:
@@ -66,28 +61,18 @@ public:
     // Takes ChanelInfo (the node's data from now on).
     void AddChanel(TChanelInfo* ChanelInfo, const QString& TreeParentName, bool HaveNode);
     void ClearAllChanelInfo();
-    // A node before its children.
-    void EnumTreeNodes(const std::function<void(TAdvTreeViewNode*)>& Proc) const;
     void EnumDataObjects(const std::function<void(TChanelInfo*)>& Proc) const;
 
     // The user's actions.
-    void ShowAll() { SetAllChecked(true); }
-    void HideAll() { SetAllChecked(false); }
-    void ExpandAll();
-    void CollapseAll();
-    void NodeDblClick(TAdvTreeViewNode* Node);
+    void ShowAll() override { SetAllChecked(true); }
+    void HideAll() override { SetAllChecked(false); }
+    void NodeDblClick(TAdvTreeViewNode* Node) override;
 
-    TAdvTreeViewNode* TreeNodeByText(const QString& Text) const;
+    // Children are searched before their parent.
+    TAdvTreeViewNode* TreeNodeByText(const QString& Text) const { return FindNodeByText(Text, true); }
     static TChanelInfo* InfoOf(const TAdvTreeViewNode* Node);
-    // The colour dialog; replaceable.
-    TColorRunner ColorRunner;
 
     TfrmRoundChart* frmRoundChart = nullptr;
-    TQBPanel* pnlInfo = nullptr;
-    TQBPanel* pnlChart = nullptr;
-    TSplitter* splitter = nullptr;
-    TAdvTreeView* tree = nullptr;
-    TPopupMenu* pmTree = nullptr;
 
 protected:
     void AddVector(TAdvTreeViewNode* Node);
@@ -95,12 +80,11 @@ protected:
     void TreeCheckedChange(TAdvTreeViewNode* Node, bool Checked);
     void ResetAllMaxValues();
     bool IsChannelActive(const QString& Name) const;
-    void NodeCheckChanged(TAdvTreeViewNode* Node, bool Checked);
+    void NodeCheckChanged(TAdvTreeViewNode* Node, bool Checked) override;
 
 private:
     void SetAllChecked(bool Checked);
     void ResetMaxOf(TChanelType Type);
-    static QIcon ColorIcon(TColor Color);
 };
 
 } // namespace KV61RT

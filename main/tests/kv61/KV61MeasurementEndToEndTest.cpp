@@ -235,7 +235,7 @@ TEST_F(KV61MeasurementProgram, FromTheEmulatedListTheTabShowsLampsAndAssignments
     ASSERT_FALSE(HasFatalFailure());
     ShowTab(fWindow->MainPgc()->tsMeasurements);
     EXPECT_TRUE(fPage->IsTabActive());
-    EXPECT_EQ(fPage->MDIWithBtn()->ButtonCount(), 3);
+    EXPECT_EQ(fPage->MDIWithBtn()->ButtonCount(), 4);
     ExpectTheRelaysState();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(fKL->Caption(), "KL1-KL4");

@@ -1,9 +1,14 @@
 // The test model's measurements tab: a status window of the eight discrete inputs in tile groups, a
 // panel window of the four output relays with the functions the relay assigns to each, and a panel
 // window of the first four inputs. The two panel windows take turns on the line through the page's
-// status queue.
+// status queue. A vector diagram window shows the phase voltages and current; the page also opens the
+// logic scheme window of the first overcurrent stage.
 #pragma once
 
+#include "KV61/KV61Forms/Measurement/uKV61_frmChart.h"
+#include "KV61/KV61Forms/ufrmKV61_Scheme.h"
+#include "Canvas.h"
+#include "uDM.h"
 #include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
@@ -74,6 +79,41 @@ private:
     bool fRelays;
 };
 
+// The scheme of the first overcurrent stage: the start input and the current threshold into an AND gate,
+// the timer, the trigger and the trip output, joined by arrows from the points the elements return.
+class TKV61Test_Scheme : public TfrmKV61_Scheme
+{
+public:
+    explicit TKV61Test_Scheme(QObject* AOwner) : TfrmKV61_Scheme(AOwner)
+    {
+        SetPaintEvent(TNotifyEvent([this](QObject*) { PaintMTZ1(); }));
+    }
+    void PaintMTZ1()
+    {
+        const int head = 8;
+        const QPoint start = InPut(QRect(20, 50, 110, 40), QStringLiteral("DI1"), QStringLiteral("Пуск"));
+        const QPoint threshold = Step(QRect(20, 130, 110, 70), QStringLiteral("I>"), QStringLiteral("5.0"));
+        const QRect gate(190, 70, 60, 80);
+        Arrow(start, QPoint(gate.x(), start.y()), head);
+        TCanvas* c = Canvas();
+        c->MoveTo(threshold.x(), threshold.y());
+        c->LineTo(160, threshold.y());
+        c->LineTo(160, 130);
+        Arrow(QPoint(160, 130), QPoint(gate.x(), 130), head);
+        const QPoint gated = SAnd(gate);
+        const QRect timer(300, 80, 80, 60);
+        Arrow(gated, QPoint(timer.x(), gated.y()), head);
+        const QPoint delayed = Delay(timer, QStringLiteral("T1 = 0.5 с"));
+        QPoint set;
+        const QPoint latched = Triger(QRect(440, 70, 90, 80), set);
+        c->MoveTo(delayed.x(), delayed.y());
+        c->LineTo(410, delayed.y());
+        c->LineTo(410, set.y());
+        Arrow(QPoint(410, set.y()), set, head);
+        ArrowWithCaption(latched, QPoint(650, latched.y()), head, QStringLiteral("Откл."));
+    }
+};
+
 class TKV61Test_frmMeasurment : public TKV61_frmMeasurment
 {
 public:
@@ -92,6 +132,8 @@ public:
         KLPanels->Init(Info, Targets.get(), QStringLiteral("KL"), QString(), QStringLiteral("Status_KL"));
         DIPanels = new TKV61Test_PanelForm(this, "frmDIPanels", false);
         DIPanels->Init(Info, nullptr, QStringLiteral("DI"), QStringLiteral("Status_DI%d"), QString());
+        InitChart(Info);
+        Scheme = CreateScheme();
         Detector = new TKV61_AssignDetector(this);
         Detector->Init(Info);
         Detector->InitRecArrays({KV61::astKL}, {4});
@@ -122,6 +164,7 @@ public:
         frmMDIWithBtn->AddFormWithBtn(DIStatus, DIStatus->Caption(), QImage(), DIStatus->Caption());
         frmMDIWithBtn->AddFormWithBtn(KLPanels, KLPanels->Caption(), QImage(), KLPanels->Hint());
         frmMDIWithBtn->AddFormWithBtn(DIPanels, DIPanels->Caption(), QImage(), DIPanels->Hint());
+        frmMDIWithBtn->AddFormWithBtn(Chart, Chart->Caption(), QImage(), Chart->Hint());
         // The inputs' tiles on the left, the relays' panels beside them, the inputs' panels below.
         TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
         QMdiSubWindow* status = area->SubWindowOf(DIStatus);
@@ -130,6 +173,7 @@ public:
             status->move(0, 0);
             relays->move(status->width(), 0);
             if (QMdiSubWindow* inputs = area->SubWindowOf(DIPanels)) inputs->move(status->width(), relays->height());
+            if (QMdiSubWindow* chart = area->SubWindowOf(Chart)) chart->move(0, status->height());
         }
         LoadChildFormPos();
     }
@@ -147,6 +191,36 @@ public:
         TKV61_frmMeasurment::KVDeActive();
         Queue->PauseAutoUpdate(true);
     }
+
+    // The vector diagram of the phase A and B voltages and the phase A current, filled as the packages'
+    // contract says: the registers first, then the groups and channels.
+    void InitChart(TKV61Common_Info* Info)
+    {
+        using namespace KV61;
+        Chart = new TKV61_frmChart(this);
+        Chart->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
+        for (const char* name : {"Meas_Ua", "Meas_UaAng", "Meas_Ub", "Meas_UbAng", "Meas_Ia", "Meas_IaAng"})
+            Chart->DM->DBAutoFill->RegNameList()->Add(QString::fromLatin1(name));
+        Chart->DM->DBAutoFill->FillRegs();
+        Chart->AddParentChanel(QStringLiteral("Напряжения"), ctU);
+        Chart->AddChildeChanel(QStringLiteral("Ua"), QStringLiteral("Напряжения"), QStringLiteral("Meas_Ua"),
+                               QStringLiteral("Meas_UaAng"), clRed, ctU);
+        Chart->AddChildeChanel(QStringLiteral("Ub"), QStringLiteral("Напряжения"), QStringLiteral("Meas_Ub"),
+                               QStringLiteral("Meas_UbAng"), clGreen, ctU);
+        Chart->AddParentChanel(QStringLiteral("Токи"), ctI);
+        Chart->AddChildeChanel(QStringLiteral("Ia"), QStringLiteral("Токи"), QStringLiteral("Meas_Ia"),
+                               QStringLiteral("Meas_IaAng"), clPurple, ctI);
+    }
+    // The scheme window of the first overcurrent stage, as a package opens it (hidden until shown).
+    TKV61Test_Scheme* CreateScheme()
+    {
+        auto* scheme = new TKV61Test_Scheme(this);
+        scheme->Init(DevInfo());
+        scheme->SetCaption(QStringLiteral("МТЗ 1"));
+        return scheme;
+    }
+    KV61::TKV61_frmChart* Chart = nullptr;
+    TKV61Test_Scheme* Scheme = nullptr;
 
     TStatusQueue* Queue;
     std::unique_ptr<KV61::TKV61_TargetsList> Targets;
