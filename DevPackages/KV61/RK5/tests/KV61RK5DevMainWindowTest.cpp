@@ -389,6 +389,8 @@ TEST_F(KV61RK5DevMainWindow, ARealRelaysUserInfoMessageReachesTheMainWindowOnce)
     EXPECT_EQ(w->Name(), "frmKV61_RK5_5");
     EXPECT_TRUE(w->Caption().startsWith("5. KV61-RK5_")) << w->Caption().toStdString();
     real.UpdateUserInfo();
+    // Posted: on a loaded machine it may take longer than one short settle to arrive.
+    ASSERT_TRUE(SpinUntil([&] { return !fMain->UserInfo.isEmpty(); }, 3000));
     Settle(50);
     ASSERT_EQ(fMain->UserInfo.size(), 1);
     EXPECT_EQ(fMain->UserInfo[0], &real);
