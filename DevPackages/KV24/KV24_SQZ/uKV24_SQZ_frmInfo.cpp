@@ -1,0 +1,36 @@
+#include "uKV24_SQZ_frmInfo.h"
+
+#include "ExtCtrls.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
+#include "StdCtrls.h"
+#include "ValEdit.h"
+#include "uDBAutoFill.h"
+
+TKV24_SQZ_frmInfo::TKV24_SQZ_frmInfo(QObject* AOwner)
+    : TKV61_frmDevInfo(AOwner), fAutoFill(new TDBMBRegsAutoFill(this))
+{
+    SetWidth(451);
+    SetHeight(304);
+    lstSpec->SetColWidths(0, 51);
+    lstSpec->SetColWidths(1, 51);
+}
+
+void TKV24_SQZ_frmInfo::FirstActive()
+{
+    TKV61_frmDevInfo::FirstActive();
+}
+
+void TKV24_SQZ_frmInfo::DecodeSpecification()
+{
+    TKV61_frmDevInfo::DecodeSpecification();
+}
+
+void TKV24_SQZ_frmInfo::LoadCustomDataTypes()
+{
+    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    if (!map || !map->DBConnected()) return;
+    fAutoFill->SetDBConnection(map->DBCon);
+    for (const char* name : {"F_ZNZ_I1", "F_ZNZ_I2"})
+        fAutoFill->LoadType(rtNum, QString::fromLatin1(name), map->ti);
+}
