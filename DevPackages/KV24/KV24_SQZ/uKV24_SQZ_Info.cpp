@@ -150,9 +150,10 @@ void TKV24_SQZ_Info::KL_Destination_ReadAllRegs(TdmIODestonation* KL_Destination
             const TMBRegTypeBin* bits = types ? types->TypeBins()->GetItemByName(type) : nullptr;
             if (!bits) throw Exception(type + QStringLiteral(" not found in type collection"));
             // A relay switched on for good shows that alone.
-            if (const TMBReg* onOff = FindReg(QStringLiteral("KL%1_Work_On_Off").arg(channel));
-                onOff && RegNumber(onOff) == 1)
-                continue;
+            const QString onOffName = QStringLiteral("KL%1_Work_On_Off").arg(channel);
+            const TMBReg* onOff = Letter->Regs()->GetItemByName(onOffName);
+            if (!onOff) onOff = FindReg(onOffName);
+            if (onOff && RegNumber(onOff) == 1) continue;
             const auto& work = type == u"F18" ? cF18Work : cF18AWork;
             const int bitCount = std::min(8 * reg->CountInByte(), 64);
             for (int j = 0; j < bitCount; ++j) {

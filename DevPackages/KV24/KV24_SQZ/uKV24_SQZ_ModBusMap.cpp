@@ -101,7 +101,7 @@ bool TKV24_SQZ_ModBusMap::SelectConfigItems(QString& AColumn, QString& ACaption)
             Dialog->AdjustFormWidth(20, 50);
             Dialog->HorizSpreadButtons(10, 20);
             Dialog->SetCaptionAndTitles(QStringLiteral("Выбор конф."), QStringLiteral("Список конфигураций"),
-                                        {QStringLiteral("Конфигурация")});
+                                        {QString(), QStringLiteral("Конфигурация")});
         });
     fdqMenus->Close();
     if (!chosen) return false;
@@ -142,7 +142,8 @@ int TKV24_SQZ_ModBusMap::WriteConfigDataFromList(TStrings* List, const QString& 
             qint64 value = 0;
             if (bytes != 2 || eq < 0 || !ParseFileInt(line.mid(eq + 1), value)) continue;
             const auto word = std::uint16_t(value & 0xFFFF);
-            const QByteArray data{char(word >> 8), char(word & 0xFF)};
+            QByteArray data;
+            data.append(char(word >> 8)).append(char(word & 0xFF));
             DBCon->ExecSQL(QStringLiteral("UPDATE RegData SET %1 = ? WHERE RegName = ?").arg(ConfName),
                            {data, name});
             ++written;

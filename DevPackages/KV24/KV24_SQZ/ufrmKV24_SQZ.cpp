@@ -45,8 +45,9 @@ TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain
     pgc->SetAlign(alClient);
     pgc->LoadVisibleTabs();
     if (KV61::KV61_Lib)
-        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Comments"), QStringLiteral("Value"),
-                                       QStringLiteral("SubKey"), QStringLiteral("Key"));
+        // Component, property, value and kind of the form's rows under "Main" of the family database.
+        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Key"), QStringLiteral("SubKey"),
+                                       QStringLiteral("Value"), QStringLiteral("Comments"));
     CreateFrames();
     dmAddrNames = new TdmAddrNames(this);
 }

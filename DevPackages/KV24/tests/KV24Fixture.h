@@ -8,6 +8,7 @@
 
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "MessageBoxService.h"
+#include "QtPrinters.h"
 #include "SQLite.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -28,9 +29,8 @@ protected:
     void SetUp() override
     {
         FormsOnKVLib::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TESTLANG_DB), ProgFile("LangData.db")));
-        QFile::setPermissions(ProgFile("LangData.db"), QFile::ReadOwner | QFile::WriteOwner);
-        Run(ProgFile("LangData.db"), "CREATE TABLE Storage (Section TEXT, Key TEXT, Ru TEXT, En TEXT, Ua TEXT)");
+        // The shipped language database: the transfers' questions and messages are its texts.
+        Install(VORNA_BUILD_DIR "/bin/LangData.db", "LangData.db");
         ASSERT_TRUE(QDir(fProg.path()).mkpath("DevMap/KV24"));
         Install(VORNA_BUILD_DIR "/bin/KV610Forms.db", "KV610Forms.db");
         Install(VORNA_BUILD_DIR "/bin/DevMap/KV24/KV24_SQZ.db", "DevMap/KV24/KV24_SQZ.db");

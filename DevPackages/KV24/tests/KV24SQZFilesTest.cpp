@@ -161,8 +161,8 @@ TEST_F(KV24SQZFiles, ABadValueRefusesTheWholeFile)
     EXPECT_EQ(transfer->ModalResult(), 2);
     EXPECT_TRUE(BoxTexts().join(u'\n').contains("MTZ1_T_Work=abc")) << BoxTexts().join(u'\n').toStdString();
     // Nothing was written: the emulated relay still has its settings.
-    fInfo->ReadAllRegs();
-    SetRegs(*fInfo, {{"Ktt", QByteArray()}});
+    fInfo->DBAutoFill->RegNameList()->Add(QStringLiteral("Ktt"));
+    fInfo->DBAutoFill->FillRegs();
     fInfo->DBLetter->ReadRegsByName({QStringLiteral("Ktt")});
     EXPECT_TRUE(SpinUntil([&] { return fInfo->DBLetter->Regs()->GetItemByName("Ktt")->DataAr() == QByteArray::fromHex("0064"); }, 3000));
 }

@@ -5,6 +5,7 @@
 #include "KV24Fixture.h"
 
 #include "DBGrids.h"
+#include "TDataSet.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/uKV61_SelectItemDlg.h"
 #include "ModalDriver.h"
@@ -60,7 +61,7 @@ TEST_F(KV24SQZPackage, ThePresetMenuAndTheSelectionDialogOfferTheModelsPresets)
     QString seen;
     WhenModal<TKV61_SelectItemDlg>([&](TKV61_SelectItemDlg* d) {
         seen = d->Caption() + u'|' + d->gbxData->Caption() + u'|' + d->dbgItems->Column(1)->Title()->Caption() +
-               u'|' + QString::number(d->dbgItems->Column(0)->Width()) + u'|' + d->btnOK->Caption() + u'@' +
+               u'|' + QString::number(d->dbgItems->Column(0)->Visible()) + u'|' + d->btnOK->Caption() + u'@' +
                QString::number(d->btnOK->Left()) + u'|' + d->btnCancel->Caption() + u'@' +
                QString::number(d->btnCancel->Left());
         d->btnCancel->Click();

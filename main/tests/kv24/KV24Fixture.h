@@ -14,6 +14,7 @@
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
 #include "Menus.h"
 #include "ModalDriver.h"
+#include "QtPrinters.h"
 #include "StdCtrls.h"
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"

@@ -7,6 +7,7 @@
 
 #include "KV61/KV61Forms/uKV61_SelectItemDlg.h"
 #include "DBGrids.h"
+#include "TDataSet.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
 
 #include <algorithm>

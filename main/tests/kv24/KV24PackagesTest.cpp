@@ -10,6 +10,7 @@
 #include "SQLite.h"
 #include "TMBReg.h"
 #include "ValEdit.h"
+#include "uBaseTextViewer.h"
 #include "uKVPaths.h"
 
 #include <QDir>
@@ -36,7 +37,7 @@ protected:
     QString NextModalCaption()
     {
         fModalCaption.clear();
-        WhenModal<TForm>([this](TForm* f) {
+        WhenModal<TBaseTextViewer>([this](TBaseTextViewer* f) {
             fModalCaption = f->Caption();
             f->Close();
         });
