@@ -19,6 +19,11 @@ public:
     // that the earth-fault currents can be re-typed by hardware variant.
     void LoadCustomDataTypes();
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
+    // The two specification columns keep their designed equal share of the list's width.
+    void FitSpecColumns();
     TDBMBRegsAutoFill* fAutoFill;
 };

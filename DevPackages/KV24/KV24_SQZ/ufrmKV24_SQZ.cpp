@@ -193,14 +193,24 @@ TUstToFile* TfrmKV24_SQZ::CreateUstToFile()
     return new TKV24_SQZ_UstToFile(this);
 }
 
+namespace {
+
+// The page tree on a tab; nullptr while the tab has none.
+Tfrm61_DBTreePage* TreePageOf(TTabSheet* Sheet)
+{
+    return Sheet && Sheet->ControlCount() > 0 ? qobject_cast<Tfrm61_DBTreePage*>(Sheet->Controls(0)) : nullptr;
+}
+
+} // namespace
+
 Tfrm61_DBTreePage* TfrmKV24_SQZ::GetFrameByPassword(int Key) const
 {
     TfrmMain61_Pgc* pgc = MainPgc();
     if (!pgc) return nullptr;
     // The configuration page is guarded by the configuration password (key 2 of the device object),
     // the settings page by the settings password.
-    if (Key == 1) return pgc->GetConfigPage(false);
-    if (Key == 2) return pgc->GetSettingsPage(false);
+    if (Key == 1) return TreePageOf(pgc->tsConfig);
+    if (Key == 2) return TreePageOf(pgc->tsSetting);
     return nullptr;
 }
 
@@ -298,10 +308,7 @@ void TfrmKV24_SQZ::mmShowRegListOfPageClick()
     if (!pgc || !pgc->pgc) return;
     TTabSheet* tab = pgc->pgc->ActivePage();
     Tfrm61_DBTreePage* page = nullptr;
-    if (tab == pgc->tsConfig)
-        page = pgc->GetConfigPage(false);
-    else if (tab == pgc->tsSetting)
-        page = pgc->GetSettingsPage(false);
+    if (tab == pgc->tsConfig || tab == pgc->tsSetting) page = TreePageOf(tab);
     if (!page || !page->pgTreeView) return;
     TTreeNode* node = page->pgTreeView->Selected();
     while (node && node->GetLastChild())

@@ -63,7 +63,7 @@ QString TfrmKV24_SQZ::DialogStartFile(const QString& StorageKey, const QString& 
     const QString alias = info ? info->AliasName() : QString();
     // Without a stored file, or one whose folder is gone, the dialog starts in the user's data folder.
     const QString name = !stored.isEmpty() && QFileInfo(stored).dir().exists() ? stored
-                                                                                 : TKVPaths::DataDir() + u'/' + alias;
+                                                                                 : QDir(TKVPaths::DataDir()).filePath(alias);
     return WithExtension(name, DefaultExt);
 }
 

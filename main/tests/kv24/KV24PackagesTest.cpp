@@ -22,6 +22,15 @@ namespace {
 class KV24Emulated : public KV24Windows
 {
 protected:
+    void SetUp() override
+    {
+        KV24Windows::SetUp();
+        // The forms database's "Main" rows are the KV61-E5P window's: the KV24-SQZ window keeps its own
+        // start visibility without them.
+        TSQLiteConnection db;
+        db.Open(fProg.filePath(QStringLiteral("KV610Forms.db")), TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(QStringLiteral("DELETE FROM Storage WHERE Section = 'Main';"));
+    }
     // The column of a register in the data folder's copy of the model database.
     QByteArray StoredInCopy(const QString& Column, const QString& RegName) const
     {
