@@ -115,7 +115,8 @@ bool TKV24_SQZ_ModBusMap::IsPresetBlobColumn(const QString& Column) const
     if (!PresetColumns().contains(Column)) return false;
     std::unique_ptr<TDataSet> info;
     DBCon->ExecSQL(QStringLiteral("PRAGMA table_info(RegData)"), info);
-    for (info->First(); info && !info->Eof(); info->Next())
+    if (!info) return false;
+    for (info->First(); !info->Eof(); info->Next())
         if (info->FieldByName(QStringLiteral("name"))->AsString() == Column)
             return info->FieldByName(QStringLiteral("type"))->AsString().compare(u"BLOB", Qt::CaseInsensitive) == 0;
     return false;

@@ -206,6 +206,13 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     EXPECT_TRUE(WaitFor(5000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
     EXPECT_EQ(Boxes().back().Text, "Загружены уставки по умолчанию");
     EXPECT_EQ(window->sb->Panel(3)->Text(), "");
+    // Without stored default settings for the variant nothing loads and nothing more is shown.
+    window->Info()->SetMapStorageStrValue(QStringLiteral("DefConfig_DevSet\\setDefValues_1"), QString());
+    const size_t asked = Boxes().size();
+    AnswerBoxes({IDYES});
+    LoadSteps(window, QString(), QString(), QStringLiteral("setDefValues"), QStringLiteral("DevSet"));
+    EXPECT_FALSE(Accepted(window));
+    EXPECT_EQ(Boxes().size(), asked + 1) << BoxTexts().toStdString();
     CloseFrame(window.data());
 }
 
