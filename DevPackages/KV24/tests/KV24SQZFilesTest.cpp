@@ -8,6 +8,7 @@
 #include "TStrings.h"
 #include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_frmInfo.h"
+#include "udmAddrNames.h"
 
 namespace {
 
@@ -91,6 +92,22 @@ TEST_F(KV24SQZFiles, OldNamesOfThePreviousGenerationAreTranslated)
     auto current = Transfer();
     EXPECT_EQ(current->OpenTextFile(QStringLiteral("KV24-SQ_111\nT_MTZ1=$0096"), Translate, true), 0);
     EXPECT_EQ(current->GetDataList()->Strings(1), "T_MTZ1=$0096");
+}
+
+TEST_F(KV24SQZFiles, TheModelDatabaseNamesTheOldRegisters)
+{
+    MakeMap();
+    TdmAddrNames names;
+    EXPECT_EQ(names.FindNewAddrName(QStringLiteral("T_MTZ1")), "");
+    names.SetConnection(fMap->DBCon);
+    ASSERT_TRUE(names.IsActive());
+    EXPECT_EQ(names.FindNewAddrName(QStringLiteral("T_MTZ1")), "MTZ1_T_Work");
+    // An old register whose address has no register today, and a name that is no old one.
+    EXPECT_EQ(names.FindNewAddrName(QStringLiteral("OLD_GONE")), "");
+    EXPECT_EQ(names.FindNewAddrName(QStringLiteral("MTZ1_T_Work")), "");
+    names.SetConnection(nullptr);
+    EXPECT_FALSE(names.IsActive());
+    EXPECT_EQ(names.FindNewAddrName(QStringLiteral("T_MTZ1")), "");
 }
 
 TEST_F(KV24SQZFiles, ValuesAreHexOrDecimalAndTheEarthFaultCurrentFollowsTheVariant)
