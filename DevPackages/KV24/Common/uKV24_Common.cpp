@@ -1,8 +1,8 @@
 #include "uKV24_Common.h"
 
-#include "KV610Command.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
+#include "KV610Command.h"
 #include "TMBClient.h"
 
 namespace KV24 {

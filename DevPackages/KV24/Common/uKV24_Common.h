@@ -29,7 +29,12 @@ void CreatePasswords(TKV61Common_Info& Info);
 QString SerialText(const TBytes& Data, int Width);
 
 // The relay's erase commands on function 0x67: the code and the erase guard.
-enum TEraseCommand : std::uint8_t { ecOscillograms = 0x01, ecAlarmLog = 0x03, ecEventLog = 0x04 };
+enum TEraseCommand : std::uint8_t
+{
+    ecOscillograms = 0x01,
+    ecAlarmLog = 0x03,
+    ecEventLog = 0x04
+};
 // Sends the command through the device's client; an emulated device (or a client without a line) sends
 // nothing. True when the request was queued.
 bool SendEraseCommand(TMBClient* Client, bool Emul, TEraseCommand Command);

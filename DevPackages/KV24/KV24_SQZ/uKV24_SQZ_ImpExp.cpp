@@ -26,7 +26,8 @@ int VariantOf(const QString& Spec)
 
 bool IsDecimal(const QString& Text)
 {
-    return !Text.isEmpty() && std::all_of(Text.begin(), Text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return !Text.isEmpty() &&
+           std::all_of(Text.begin(), Text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 } // namespace
@@ -52,8 +53,8 @@ void TKV24_SQZ_FileToDev::InitWithInfo(TKV61Common_Info* Info)
     DialogFunc = [this](const QString& Key, TCustomDialogType DlgType) {
         TKV61Common_Info* info = this->Info();
         if (info && !info->TransMsg(Key).isEmpty()) return info->ShowTranslateDlg(Key, DlgType);
-        return TDialogUtils::ShowCustomLangDialog(Key, [](const QString& K) { return TDataFlow::LangText(K); },
-                                                  DlgType);
+        return TDialogUtils::ShowCustomLangDialog(
+            Key, [](const QString& K) { return TDataFlow::LangText(K); }, DlgType);
     };
 }
 
@@ -117,8 +118,9 @@ bool TKV24_SQZ_FileToDev::CheckDevInfoStr(const QString& Line)
     const QString spec = bar < 0 ? QString() : Line.mid(bar + 1).trimmed();
     FVersion = VariantOf(spec);
     if (FVersion < 1 || FVersion > 3) {
-        TDialogUtils::ShowCustomLangDialog(QStringLiteral("MainProg\\CPUVersionErrorShort"),
-                                           [](const QString& K) { return TDataFlow::LangText(K); }, dlgError);
+        TDialogUtils::ShowCustomLangDialog(
+            QStringLiteral("MainProg\\CPUVersionErrorShort"),
+            [](const QString& K) { return TDataFlow::LangText(K); }, dlgError);
         return false;
     }
     FOldVersion = false;
@@ -134,9 +136,10 @@ bool TKV24_SQZ_FileToDev::CheckDevInfoStr(const QString& Line)
         TKV61Common_Info* info = Info();
         int answer = info ? info->ShowTranslateDlg(QStringLiteral("CPUVersionCheck"), dlgQuery) : -1;
         if (answer < 0)
-            answer = MessageBox(QStringLiteral("Файл настроек сгенерирован для устройства с другой версией ПО CPU. "
-                                               "Продолжить?"),
-                                QStringLiteral("Подтверждение действия"), MB_YESNO | MB_ICONWARNING) == IDYES
+            answer = MessageBox(
+                         QStringLiteral("Файл настроек сгенерирован для устройства с другой версией ПО CPU. "
+                                        "Продолжить?"),
+                         QStringLiteral("Подтверждение действия"), MB_YESNO | MB_ICONWARNING) == IDYES
                          ? 1
                          : 0;
         if (answer != 1) return false;
@@ -153,8 +156,8 @@ bool TKV24_SQZ_FileToDev::ValidValueFor(const TMBReg* Reg, const QString& Value)
 
 void TKV24_SQZ_FileToDev::GetOrSetRegData(TMBReg* Reg, const QString& Value, TBytes& DataAr, int)
 {
-    const QString hex = Value.startsWith(u'$') ? Value
-                                               : QStringLiteral("$%1").arg(Value.toUInt(), 4, 16, QChar(u'0'));
+    const QString hex =
+        Value.startsWith(u'$') ? Value : QStringLiteral("$%1").arg(Value.toUInt(), 4, 16, QChar(u'0'));
     DataAr = TMBLib::HexStrToByteArray(hex, true);
     if (!Reg) return;
     const int device = DeviceVariant();

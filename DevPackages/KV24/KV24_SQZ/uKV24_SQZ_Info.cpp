@@ -20,14 +20,12 @@
 namespace {
 
 // Bit j of an output relay's function register: the work register that switches that function on.
-const std::array<const char*, 16> cF18Work = {"MTZ1_Work", "MTZ2_Work", nullptr,    nullptr,     nullptr,
-                                              nullptr,     "ZNZ2_Work", "MTZ2_Work", "MTZ1_Work", "TO1_Work",
-                                              "TO2_Work",  "ZNZ1_Work", "VZ_Work",   "AChR_Work", "APV_Work",
-                                              nullptr};
-const std::array<const char*, 16> cF18AWork = {nullptr,     nullptr,     nullptr,    nullptr,     nullptr,
-                                               nullptr,     "ZNZ2_Work", "MTZ2_Work", "MTZ1_Work", "TO1_Work",
-                                               "TO2_Work",  "ZNZ1_Work", "VZ_Work",   "AChR_Work", nullptr,
-                                               nullptr};
+const std::array<const char*, 16> cF18Work = {
+    "MTZ1_Work", "MTZ2_Work", nullptr,    nullptr,     nullptr,   nullptr,     "ZNZ2_Work", "MTZ2_Work",
+    "MTZ1_Work", "TO1_Work",  "TO2_Work", "ZNZ1_Work", "VZ_Work", "AChR_Work", "APV_Work",  nullptr};
+const std::array<const char*, 16> cF18AWork = {
+    nullptr,     nullptr,    nullptr,    nullptr,     nullptr,   nullptr,     "ZNZ2_Work", "MTZ2_Work",
+    "MTZ1_Work", "TO1_Work", "TO2_Work", "ZNZ1_Work", "VZ_Work", "AChR_Work", nullptr,     nullptr};
 
 // The register's bytes as one unsigned number, first byte highest.
 quint64 RegNumber(const TMBReg* Reg)
@@ -71,11 +69,10 @@ QString TKV24_SQZ_Info::SerialByReg(const TMBReg* Reg) const
 
 QStringList TKV24_SQZ_Info::ProtectStatusRegNames()
 {
-    return TMBLib::RegStrDynArDecode({QStringLiteral("MTZ%_Work|1|2"), QStringLiteral("TO%_Work|1|2"),
-                                      QStringLiteral("ZNZ%_Work|1|2"), QStringLiteral("AChR_Work"),
-                                      QStringLiteral("APV_Work"), QStringLiteral("VZ_Work")},
-                                     QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), -1,
-                                     QStringLiteral("%d"));
+    return TMBLib::RegStrDynArDecode(
+        {QStringLiteral("MTZ%_Work|1|2"), QStringLiteral("TO%_Work|1|2"), QStringLiteral("ZNZ%_Work|1|2"),
+         QStringLiteral("AChR_Work"), QStringLiteral("APV_Work"), QStringLiteral("VZ_Work")},
+        QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), -1, QStringLiteral("%d"));
 }
 
 void TKV24_SQZ_Info::UpdateProtectStatus()
@@ -114,7 +111,8 @@ void TKV24_SQZ_Info::DI_Destination_ReadAllRegs(TdmIODestonation* DI_Destination
             channel = int(v - 100);
         else
             throw Exception(
-                QStringLiteral("TKV24_SQZ_Info.DI_Destination_ReadAllRegs - Error of F22A format in the register: %1")
+                QStringLiteral(
+                    "TKV24_SQZ_Info.DI_Destination_ReadAllRegs - Error of F22A format in the register: %1")
                     .arg(reg->Name()));
         const QString value = reg->ValueStr();
         const int blank = value.indexOf(u' ');
@@ -160,7 +158,8 @@ void TKV24_SQZ_Info::KL_Destination_ReadAllRegs(TdmIODestonation* KL_Destination
                 if (!((value >> j) & 1u)) continue;
                 const char* workReg = j < int(work.size()) ? work[std::size_t(j)] : nullptr;
                 const QString* name = bits->Bits().Lookup(j);
-                list->append(TIOValue{name ? *name : QString(), workReg && WorkEnabled(QString::fromLatin1(workReg))});
+                list->append(
+                    TIOValue{name ? *name : QString(), workReg && WorkEnabled(QString::fromLatin1(workReg))});
             }
         }
     }

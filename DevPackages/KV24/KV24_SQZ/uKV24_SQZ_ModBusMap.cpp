@@ -39,7 +39,8 @@ TKV24_SQZ_ModBusMap::TKV24_SQZ_ModBusMap(QObject* AOwner)
     fdqMenus = new TFDQuery(this);
     fdqMenus->SetName(QStringLiteral("fdqMenus"));
     fdqMenus->SetConnection(DBCon);
-    fdqMenus->SQL().SetText(QStringLiteral("SELECT ValueColumn, Caption\nFROM RegDataInfo\nWHERE InfoType = :InfoType"));
+    fdqMenus->SQL().SetText(
+        QStringLiteral("SELECT ValueColumn, Caption\nFROM RegDataInfo\nWHERE InfoType = :InfoType"));
     fdqConfig = new TFDQuery(this);
     fdqConfig->SetName(QStringLiteral("fdqConfig"));
     fdqConfig->SetConnection(DBCon);
@@ -118,7 +119,9 @@ bool TKV24_SQZ_ModBusMap::IsPresetBlobColumn(const QString& Column) const
     if (!info) return false;
     for (info->First(); !info->Eof(); info->Next())
         if (info->FieldByName(QStringLiteral("name"))->AsString() == Column)
-            return info->FieldByName(QStringLiteral("type"))->AsString().compare(u"BLOB", Qt::CaseInsensitive) == 0;
+            return info->FieldByName(QStringLiteral("type"))
+                       ->AsString()
+                       .compare(u"BLOB", Qt::CaseInsensitive) == 0;
     return false;
 }
 

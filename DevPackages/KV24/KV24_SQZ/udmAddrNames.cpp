@@ -6,8 +6,9 @@
 TdmAddrNames::TdmAddrNames(QObject* AOwner) : TDataModule(AOwner), fdqMap(new TFDQuery(this))
 {
     fdqMap->SetName(QStringLiteral("fdqMap"));
-    fdqMap->SQL().SetText(QStringLiteral("SELECT Addr,\nAName,\nIFNULL(Name, '') as Name\nFROM OldAddrMap o_map\n"
-                                         "left join AddressMap a_map\non o_map.Addr = a_map.Address\nORDER BY AName"));
+    fdqMap->SQL().SetText(
+        QStringLiteral("SELECT Addr,\nAName,\nIFNULL(Name, '') as Name\nFROM OldAddrMap o_map\n"
+                       "left join AddressMap a_map\non o_map.Addr = a_map.Address\nORDER BY AName"));
 }
 
 TdmAddrNames::~TdmAddrNames()

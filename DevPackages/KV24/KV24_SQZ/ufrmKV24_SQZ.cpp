@@ -3,6 +3,7 @@
 #include "ActnList.h"
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
+#include "JvPageList.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
@@ -12,15 +13,14 @@
 #include "TMBReg.h"
 #include "TStrings.h"
 #include "TreeView.h"
-#include "JvPageList.h"
 #include "uBasicLib.h"
 #include "uDataFlow.h"
 #include "uKV24_Common.h"
-#include "uMDIWorkArea.h"
 #include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_Info.h"
 #include "uKV24_SQZ_ModBusMap.h"
 #include "uKV24_SQZ_frmInfo.h"
+#include "uMDIWorkArea.h"
 #include "uTextViewer.h"
 #include "udmAddrNames.h"
 
@@ -46,8 +46,9 @@ TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain
     pgc->LoadVisibleTabs();
     if (KV61::KV61_Lib)
         // Component, property, value and kind of the form's rows under "Main" of the family database.
-        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Key"), QStringLiteral("SubKey"),
-                                       QStringLiteral("Value"), QStringLiteral("Comments"));
+        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Key"),
+                                       QStringLiteral("SubKey"), QStringLiteral("Value"),
+                                       QStringLiteral("Comments"));
     CreateFrames();
     dmAddrNames = new TdmAddrNames(this);
 }
@@ -62,17 +63,20 @@ void TfrmKV24_SQZ::CreateActions()
     amMain = new TActionManager(this);
     amMain->SetName(QStringLiteral("amMain"));
     amMain->SetImages(ilToolBar);
-    actKVUpdate = amMain->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"), QStringLiteral("Basic"), 0);
+    actKVUpdate = amMain->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"),
+                                    QStringLiteral("Basic"), 0);
     actKVUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
     connect(actKVUpdate, &QAction::triggered, this, [this] { Guarded([this] { actKVUpdateExecute(); }); });
-    actAccess = amMain->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("Basic"), 1);
+    actAccess =
+        amMain->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("Basic"), 1);
     actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
-    actConfiguratorView =
-        amMain->AddAction(QStringLiteral("actConfiguratorView"), QStringLiteral("actConfiguratorView"), QStringLiteral("mm"));
+    actConfiguratorView = amMain->AddAction(QStringLiteral("actConfiguratorView"),
+                                            QStringLiteral("actConfiguratorView"), QStringLiteral("mm"));
     actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
     actConfiguratorView->setShortcutContext(Qt::WindowShortcut);
     addAction(actConfiguratorView);
-    connect(actConfiguratorView, &QAction::triggered, this, [this] { Guarded([this] { actConfiguratorViewExecute(); }); });
+    connect(actConfiguratorView, &QAction::triggered, this,
+            [this] { Guarded([this] { actConfiguratorViewExecute(); }); });
 
     tbMain = new QToolBar(this);
     tbMain->setObjectName(QStringLiteral("tbMain"));
@@ -86,7 +90,9 @@ TMenuItem* TfrmKV24_SQZ::AddItem(TMenuItem* Parent, const char* Name, const QStr
     item->SetName(QString::fromLatin1(Name));
     item->SetCaption(Caption);
     item->SetVisible(Visible);
-    if (Handler) item->SetOnClick(TNotifyEvent([this, Handler](QObject*) { Guarded([this, Handler] { (this->*Handler)(); }); }));
+    if (Handler)
+        item->SetOnClick(
+            TNotifyEvent([this, Handler](QObject*) { Guarded([this, Handler] { (this->*Handler)(); }); }));
     Parent->Add(item);
     return item;
 }
@@ -99,49 +105,57 @@ void TfrmKV24_SQZ::CreateMenu()
     // The family finds the model menu by this name and puts the device's name for "~Name".
     mniKV61 = AddItem(mmMain->Items(), "mniKV61", QStringLiteral("KV24-SQ"), true, nullptr);
     TMenuItem* m = mniKV61;
-    mmSaveUstToPC = AddItem(m, "mmSaveUstToPC", QStringLiteral("Сохранить уставки ~Name на ПК"), true, &W::mmSaveUstToPCClick);
-    mmLoadUstFromPC =
-        AddItem(m, "mmLoadUstFromPC", QStringLiteral("Загрузить уставки из ПК на ~Name"), true, &W::mmLoadUstFromPCClick);
-    mmLoadDefUstFromPC =
-        AddItem(m, "mmLoadDefUstFromPC", QStringLiteral("Загрузить уст. по умолчанию"), true, &W::mmLoadDefUstFromPCClick);
-    mmSaveDefUstToPC =
-        AddItem(m, "mmSaveDefUstToPC", QStringLiteral("Сохранить как уст. по умолчанию"), false, &W::mmSaveDefUstToPCClick);
+    mmSaveUstToPC = AddItem(m, "mmSaveUstToPC", QStringLiteral("Сохранить уставки ~Name на ПК"), true,
+                            &W::mmSaveUstToPCClick);
+    mmLoadUstFromPC = AddItem(m, "mmLoadUstFromPC", QStringLiteral("Загрузить уставки из ПК на ~Name"), true,
+                              &W::mmLoadUstFromPCClick);
+    mmLoadDefUstFromPC = AddItem(m, "mmLoadDefUstFromPC", QStringLiteral("Загрузить уст. по умолчанию"), true,
+                                 &W::mmLoadDefUstFromPCClick);
+    mmSaveDefUstToPC = AddItem(m, "mmSaveDefUstToPC", QStringLiteral("Сохранить как уст. по умолчанию"),
+                               false, &W::mmSaveDefUstToPCClick);
     AddItem(m, "mmSepConfig", QStringLiteral("-"), false, nullptr);
-    mmSaveConfigToPC =
-        AddItem(m, "mmSaveConfigToPC", QStringLiteral("Сохранить конфиг. ~Name на ПК"), false, &W::mmSaveConfigToPCClick);
-    mmLoadConfigFromPC = AddItem(m, "mmLoadConfigFromPC", QStringLiteral("Загрузить конфиг. из ПК на ~Name"), false,
-                                 &W::mmLoadConfigFromPCClick);
+    mmSaveConfigToPC = AddItem(m, "mmSaveConfigToPC", QStringLiteral("Сохранить конфиг. ~Name на ПК"), false,
+                               &W::mmSaveConfigToPCClick);
+    mmLoadConfigFromPC = AddItem(m, "mmLoadConfigFromPC", QStringLiteral("Загрузить конфиг. из ПК на ~Name"),
+                                 false, &W::mmLoadConfigFromPCClick);
     AddItem(m, "mmSepDefault", QStringLiteral("-"), false, nullptr);
-    mmDefaultUstToDev = AddItem(m, "mmDefaultUstToDev", QStringLiteral("Записать типовые уставки в ~Name"), false,
-                                &W::mmDefaultUstToDevClick);
+    mmDefaultUstToDev = AddItem(m, "mmDefaultUstToDev", QStringLiteral("Записать типовые уставки в ~Name"),
+                                false, &W::mmDefaultUstToDevClick);
     AddItem(m, "mmSepAll", QStringLiteral("-"), false, nullptr);
-    mmSaveAllToPC = AddItem(m, "mmSaveAllToPC", QStringLiteral("Сохранить все из ~Name на ПК"), false, &W::mmSaveAllToPCClick);
-    mmLoadAllFromPC =
-        AddItem(m, "mmLoadAllFromPC", QStringLiteral("Загрузить все из ПК на ~Name"), false, &W::mmLoadAllFromPCClick);
+    mmSaveAllToPC = AddItem(m, "mmSaveAllToPC", QStringLiteral("Сохранить все из ~Name на ПК"), false,
+                            &W::mmSaveAllToPCClick);
+    mmLoadAllFromPC = AddItem(m, "mmLoadAllFromPC", QStringLiteral("Загрузить все из ПК на ~Name"), false,
+                              &W::mmLoadAllFromPCClick);
     AddItem(m, "mmSepDir", QStringLiteral("-"), false, nullptr);
-    mmLoadConfigFromDir =
-        AddItem(m, "mmLoadConfigFromDir", QStringLiteral("Load Config From Dir ..."), false, &W::mmLoadConfigFromDirClick);
+    mmLoadConfigFromDir = AddItem(m, "mmLoadConfigFromDir", QStringLiteral("Load Config From Dir ..."), false,
+                                  &W::mmLoadConfigFromDirClick);
     AddItem(m, "mmSepExcel", QStringLiteral("-"), false, nullptr);
-    mnuExportUstToPC = AddItem(m, "mnuExportUstToPC", QStringLiteral("Экспортировать уставки"), true, nullptr);
+    mnuExportUstToPC =
+        AddItem(m, "mnuExportUstToPC", QStringLiteral("Экспортировать уставки"), true, nullptr);
     mnuExportAsXLS = AddItem(mnuExportUstToPC, "mnuExportAsXLS", QStringLiteral("В Excel файл..."), true,
                              &W::mnuExportAsXLSClick);
-    mnuImportUstFromPC = AddItem(m, "mnuImportUstFromPC", QStringLiteral("Импортировать уставки"), true, nullptr);
-    mnuImportFromXLS = AddItem(mnuImportUstFromPC, "mnuImportFromXLS", QStringLiteral("Из Excel файла..."), true,
-                               &W::mnuImportFromXLSClick);
-    mnuPrepare_Export_Captions =
-        AddItem(m, "mnuPrepare_Export_Captions", QStringLiteral("Prepare Export Captions..."), false, nullptr);
+    mnuImportUstFromPC =
+        AddItem(m, "mnuImportUstFromPC", QStringLiteral("Импортировать уставки"), true, nullptr);
+    mnuImportFromXLS = AddItem(mnuImportUstFromPC, "mnuImportFromXLS", QStringLiteral("Из Excel файла..."),
+                               true, &W::mnuImportFromXLSClick);
+    mnuPrepare_Export_Captions = AddItem(m, "mnuPrepare_Export_Captions",
+                                         QStringLiteral("Prepare Export Captions..."), false, nullptr);
     mnuOnlyExtraFunc = AddItem(m, "mnuOnlyExtraFunc", QStringLiteral("Use Only ExtraFunc"), false, nullptr);
     mnuOnlyExtraFunc->SetAutoCheck(true);
-    mnuOnlyCurrentPage = AddItem(m, "mnuOnlyCurrentPage", QStringLiteral("Only Current Page"), false, nullptr);
+    mnuOnlyCurrentPage =
+        AddItem(m, "mnuOnlyCurrentPage", QStringLiteral("Only Current Page"), false, nullptr);
     mnuOnlyCurrentPage->SetAutoCheck(true);
 
-    mmConfigurator = AddItem(mmMain->Items(), "mmConfigurator", QStringLiteral("Конфигуратор"), false, nullptr);
+    mmConfigurator =
+        AddItem(mmMain->Items(), "mmConfigurator", QStringLiteral("Конфигуратор"), false, nullptr);
     mmDevDataToEmul = AddItem(mmConfigurator, "mmDevDataToEmul",
-                              QStringLiteral("Записать уставки ~Name в эмулированое устр."), true, &W::mmDevDataToEmulClick);
-    mmShowRegListOfPage = AddItem(mmConfigurator, "mmShowRegListOfPage", QStringLiteral("Show RegList Of Page..."), true,
-                                  &W::mmShowRegListOfPageClick);
-    mmShowTotalRegList = AddItem(mmConfigurator, "mmShowTotalRegList", QStringLiteral("Show Total RegList..."), true,
-                                 &W::mmShowTotalRegListClick);
+                              QStringLiteral("Записать уставки ~Name в эмулированое устр."), true,
+                              &W::mmDevDataToEmulClick);
+    mmShowRegListOfPage =
+        AddItem(mmConfigurator, "mmShowRegListOfPage", QStringLiteral("Show RegList Of Page..."), true,
+                &W::mmShowRegListOfPageClick);
+    mmShowTotalRegList = AddItem(mmConfigurator, "mmShowTotalRegList",
+                                 QStringLiteral("Show Total RegList..."), true, &W::mmShowTotalRegListClick);
 }
 
 void TfrmKV24_SQZ::CreateFrames()
@@ -152,7 +166,8 @@ void TfrmKV24_SQZ::CreateFrames()
     // page control.
     frmInfo = new TKV24_SQZ_frmInfo(this);
     frmInfo->SetParent(pgc->tsInfo);
-    frmInfo->OnSetSpecValue = TNotifyEvent(static_cast<TfrmKV61_DevMain*>(this), &TfrmKV61_DevMain::OnSetSpecValue);
+    frmInfo->OnSetSpecValue =
+        TNotifyEvent(static_cast<TfrmKV61_DevMain*>(this), &TfrmKV61_DevMain::OnSetSpecValue);
     frmInfo->KVAccess(true);
     frmInfo->Init(Info());
 }
@@ -198,7 +213,8 @@ namespace {
 // The page tree on a tab; nullptr while the tab has none.
 Tfrm61_DBTreePage* TreePageOf(TTabSheet* Sheet)
 {
-    return Sheet && Sheet->ControlCount() > 0 ? qobject_cast<Tfrm61_DBTreePage*>(Sheet->Controls(0)) : nullptr;
+    return Sheet && Sheet->ControlCount() > 0 ? qobject_cast<Tfrm61_DBTreePage*>(Sheet->Controls(0))
+                                              : nullptr;
 }
 
 } // namespace
@@ -262,19 +278,25 @@ void TfrmKV24_SQZ::mmDefaultUstToDevClick()
     // inside the client's handling of that reply.
     password->UpdatePassword([self, guard, column] {
         if (!self) return;
-        QMetaObject::invokeMethod(self.data(), [self, guard, column] { Guarded([&] {
-            if (!self) return;
-            TKV61Common_Info* devInfo = self->Info();
-            if (guard && guard->CheckAccess() && devInfo && TBasicLib::ConfirmDefaultUstWriteToDev()) {
-                auto transfer = std::make_unique<TDBToDev>(self.data());
-                transfer->Init(devInfo->GetDevDBCon(), devInfo->Client, devInfo->GetMBTypeInfo());
-                transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("DevConf"),
-                                        column);
-                transfer->frmDataFlow()->ShowModal();
-                if (self) self->IsConfigAccepted = transfer->ModalResult() == mrOk;
-            }
-            if (self) self->RefreshActivePage();
-        }); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, guard, column] {
+                Guarded([&] {
+                    if (!self) return;
+                    TKV61Common_Info* devInfo = self->Info();
+                    if (guard && guard->CheckAccess() && devInfo &&
+                        TBasicLib::ConfirmDefaultUstWriteToDev()) {
+                        auto transfer = std::make_unique<TDBToDev>(self.data());
+                        transfer->Init(devInfo->GetDevDBCon(), devInfo->Client, devInfo->GetMBTypeInfo());
+                        transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"),
+                                                QStringLiteral("DevConf"), column);
+                        transfer->frmDataFlow()->ShowModal();
+                        if (self) self->IsConfigAccepted = transfer->ModalResult() == mrOk;
+                    }
+                    if (self) self->RefreshActivePage();
+                });
+            },
+            Qt::QueuedConnection);
     });
 }
 
@@ -292,7 +314,8 @@ void TfrmKV24_SQZ::mmDevDataToEmulClick()
 void TfrmKV24_SQZ::FillTotalRegList()
 {
     TotalRegList->Clear();
-    SaveConfigFromKV24(QString(), QString(), TNotifyEvent(), QString(), QStringLiteral("DevConf;DevUst"), QString());
+    SaveConfigFromKV24(QString(), QString(), TNotifyEvent(), QString(), QStringLiteral("DevConf;DevUst"),
+                       QString());
 }
 
 void TfrmKV24_SQZ::mmShowTotalRegListClick()
@@ -320,20 +343,24 @@ void TfrmKV24_SQZ::mmShowRegListOfPageClick()
     for (auto it = items.cbegin(); it != items.cend(); ++it)
         lines.Add(it.key() + u'=' + it.value());
     ViewListAsText(&lines, QString(),
-                   QStringLiteral("Page: ") + tab->Name() + QStringLiteral(" ; Count: ") + QString::number(lines.Count()));
+                   QStringLiteral("Page: ") + tab->Name() + QStringLiteral(" ; Count: ") +
+                       QString::number(lines.Count()));
 }
 
 void TfrmKV24_SQZ::mmClearLogAlarmClick()
 {
-    if (TKV61Common_Info* info = Info()) KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecAlarmLog);
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecAlarmLog);
 }
 
 void TfrmKV24_SQZ::mmClearLogEventClick()
 {
-    if (TKV61Common_Info* info = Info()) KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecEventLog);
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecEventLog);
 }
 
 void TfrmKV24_SQZ::mmClearOscilClick()
 {
-    if (TKV61Common_Info* info = Info()) KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecOscillograms);
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecOscillograms);
 }

@@ -89,20 +89,24 @@ public:
 
     // --- the file workers (ufrmKV24_SQZ_Files.cpp) ---
     // Under the password of the first page of Keys: LoadConfigSteps.
-    void LoadConfigToKV24(const QString& ATitle, const QString& ADefaultExt, const TNotifyEvent& OnConfigAcceptedEvent,
-                          int Keys, const QString& AFileName, const QString& AStatusCol, const QString& AFilter);
+    void LoadConfigToKV24(const QString& ATitle, const QString& ADefaultExt,
+                          const TNotifyEvent& OnConfigAcceptedEvent, int Keys, const QString& AFileName,
+                          const QString& AStatusCol, const QString& AFilter);
     // The load itself: a file (ATitle set: chosen in the open dialog unless AFileName names it), the
     // stored default settings AFileName "setDefValues" (no title), or the window's text data list (no
     // title, no name) into the device.
     // IsConfigAccepted tells whether the transfer closed with OK.
-    Q_INVOKABLE void LoadConfigSteps(const QString& ATitle, const QString& ADefaultExt, const QString& AFileName,
-                                     const QString& AStatusCol, const QString& AFilter);
+    Q_INVOKABLE void LoadConfigSteps(const QString& ATitle, const QString& ADefaultExt,
+                                     const QString& AFileName, const QString& AStatusCol,
+                                     const QString& AFilter);
     // The device's registers of AStatusCol into a file (ATitle set), the stored default settings AFileName
     // (no title) or the total register list (neither).
-    void SaveConfigFromKV24(const QString& ATitle, const QString& ADefaultExt, const TNotifyEvent& OnConfigAcceptedEvent,
-                            const QString& AFileName, const QString& AStatusCol, const QString& AFilter);
-    Q_INVOKABLE void SaveConfigFromKV24(const QString& ATitle, const QString& ADefaultExt, const QString& AFileName,
-                                        const QString& AStatusCol, const QString& AFilter)
+    void SaveConfigFromKV24(const QString& ATitle, const QString& ADefaultExt,
+                            const TNotifyEvent& OnConfigAcceptedEvent, const QString& AFileName,
+                            const QString& AStatusCol, const QString& AFilter);
+    Q_INVOKABLE void SaveConfigFromKV24(const QString& ATitle, const QString& ADefaultExt,
+                                        const QString& AFileName, const QString& AStatusCol,
+                                        const QString& AFilter)
     {
         SaveConfigFromKV24(ATitle, ADefaultExt, TNotifyEvent(), AFileName, AStatusCol, AFilter);
     }
@@ -134,7 +138,10 @@ public:
     // The total register list as the register-list viewer shows it.
     Q_INVOKABLE QStringList TotalRegLines() const;
 
-    QSize sizeHint() const override { return fDesignedSize.isValid() ? fDesignedSize : TfrmKV61_DevMain::sizeHint(); }
+    QSize sizeHint() const override
+    {
+        return fDesignedSize.isValid() ? fDesignedSize : TfrmKV61_DevMain::sizeHint();
+    }
 
 private:
     void CreateActions();

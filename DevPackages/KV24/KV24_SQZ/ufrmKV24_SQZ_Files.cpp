@@ -9,8 +9,8 @@
 #include "Forms.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
-#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "KV61/KV61Forms/uKV61_frmProgress.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "TDialogUtils.h"
 #include "TFileUtils.h"
 #include "TStrings.h"
@@ -62,14 +62,16 @@ QString TfrmKV24_SQZ::DialogStartFile(const QString& StorageKey, const QString& 
     const QString stored = info ? info->GetStorageStrValue(StorageKey) : QString();
     const QString alias = info ? info->AliasName() : QString();
     // Without a stored file, or one whose folder is gone, the dialog starts in the user's data folder.
-    const QString name = !stored.isEmpty() && QFileInfo(stored).dir().exists() ? stored
-                                                                                 : QDir(TKVPaths::DataDir()).filePath(alias);
+    const QString name = !stored.isEmpty() && QFileInfo(stored).dir().exists()
+                             ? stored
+                             : QDir(TKVPaths::DataDir()).filePath(alias);
     return WithExtension(name, DefaultExt);
 }
 
 void TfrmKV24_SQZ::LoadConfigToKV24(const QString& ATitle, const QString& ADefaultExt,
-                                    const TNotifyEvent& OnConfigAcceptedEvent, int Keys, const QString& AFileName,
-                                    const QString& AStatusCol, const QString& AFilter)
+                                    const TNotifyEvent& OnConfigAcceptedEvent, int Keys,
+                                    const QString& AFileName, const QString& AStatusCol,
+                                    const QString& AFilter)
 {
     IsConfigAccepted = false;
     Tfrm61_DBTreePage* pages[2];
@@ -80,12 +82,14 @@ void TfrmKV24_SQZ::LoadConfigToKV24(const QString& ATitle, const QString& ADefau
     CheckPasswordForConfigPages(pages[0], nullptr, keySum, [=] {
         if (!self) return;
         self->LoadConfigSteps(ATitle, ADefaultExt, AFileName, AStatusCol, AFilter);
-        if (self && self->IsConfigAccepted && OnConfigAcceptedEvent.Assigned()) OnConfigAcceptedEvent(self.data());
+        if (self && self->IsConfigAccepted && OnConfigAcceptedEvent.Assigned())
+            OnConfigAcceptedEvent(self.data());
     });
 }
 
-void TfrmKV24_SQZ::LoadConfigSteps(const QString& ATitle, const QString& ADefaultExt, const QString& AFileName,
-                                   const QString& AStatusCol, const QString& AFilter)
+void TfrmKV24_SQZ::LoadConfigSteps(const QString& ATitle, const QString& ADefaultExt,
+                                   const QString& AFileName, const QString& AStatusCol,
+                                   const QString& AFilter)
 {
     // The page in front is read again whatever the load did.
     struct TRefresh
@@ -123,8 +127,8 @@ void TfrmKV24_SQZ::LoadConfigSteps(const QString& ATitle, const QString& ADefaul
         info->SetMapStorageStrValue(QStringLiteral("DataFlow\\SetFromFile"), source);
         ConfigFileName = source;
     } else if (defaults) {
-        source = info->GetStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + AFileName + u'_' +
-                                          SpecText().left(1));
+        source = info->GetStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + AFileName +
+                                          u'_' + SpecText().left(1));
         dmAddrNames->SetConnection(info->GetDevDBCon());
     } else {
         // The lines the Excel import made.
@@ -158,7 +162,8 @@ void TfrmKV24_SQZ::LoadCompleted(bool Defaults)
         if (LastExcelFileName().isEmpty()) return;
         if (panel) panel->SetText(LastExcelFileName());
         TDialogUtils::ShowCustomInfoDialogEx(QStringLiteral("ImportSet\\Export_OK_Msg"),
-                                             QFileInfo(LastExcelFileName()).fileName(), ProgramTexts(), dlgInfo);
+                                             QFileInfo(LastExcelFileName()).fileName(), ProgramTexts(),
+                                             dlgInfo);
     } else {
         if (panel) panel->SetText(ConfigFileName);
         ShowFileMessage(QStringLiteral("MainProg\\LoadSettingsMsg"), ConfigFileName);
@@ -207,7 +212,8 @@ void TfrmKV24_SQZ::SaveConfigFromKV24(const QString& ATitle, const QString& ADef
             if (TStatusPanel* panel = sb ? sb->Panel(3) : nullptr) panel->SetText(ConfigFileName);
             ShowFileMessage(QStringLiteral("MainProg\\SaveSettingsMsg"), ConfigFileName);
         } else if (!name.isEmpty()) {
-            info->SetMapStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + name, list.Text());
+            info->SetMapStorageStrValue(QStringLiteral("DefConfig_") + AStatusCol + u'\\' + name,
+                                        list.Text());
         } else {
             TotalRegList->Clear();
             for (int i = 1; i < list.Count(); ++i)
@@ -219,19 +225,20 @@ void TfrmKV24_SQZ::SaveConfigFromKV24(const QString& ATitle, const QString& ADef
 
 void TfrmKV24_SQZ::mmSaveUstToPCClick()
 {
-    SaveConfigFromKV24(KV61::setTitleSave, QStringLiteral(".set"), TNotifyEvent(), QString(), QStringLiteral("DevSet"),
-                       KV61::setFilter);
+    SaveConfigFromKV24(KV61::setTitleSave, QStringLiteral(".set"), TNotifyEvent(), QString(),
+                       QStringLiteral("DevSet"), KV61::setFilter);
 }
 
 void TfrmKV24_SQZ::mmLoadUstFromPCClick()
 {
-    LoadConfigToKV24(KV61::setTitleOpen, QStringLiteral(".set"), TNotifyEvent(), 2, QString(), QStringLiteral("DevSet"),
-                     KV61::setFilter);
+    LoadConfigToKV24(KV61::setTitleOpen, QStringLiteral(".set"), TNotifyEvent(), 2, QString(),
+                     QStringLiteral("DevSet"), KV61::setFilter);
 }
 
 void TfrmKV24_SQZ::mmLoadDefUstFromPCClick()
 {
-    LoadConfigToKV24(QString(), QString(), TNotifyEvent(), 513, cDefValues, QStringLiteral("DevSet"), QString());
+    LoadConfigToKV24(QString(), QString(), TNotifyEvent(), 513, cDefValues, QStringLiteral("DevSet"),
+                     QString());
 }
 
 void TfrmKV24_SQZ::mmSaveDefUstToPCClick()
@@ -241,8 +248,8 @@ void TfrmKV24_SQZ::mmSaveDefUstToPCClick()
 
 void TfrmKV24_SQZ::mmSaveConfigToPCClick()
 {
-    SaveConfigFromKV24(KV61::conTitleSave, QStringLiteral(".con"), TNotifyEvent(), QString(), QStringLiteral("DevConf"),
-                       KV61::conFilter);
+    SaveConfigFromKV24(KV61::conTitleSave, QStringLiteral(".con"), TNotifyEvent(), QString(),
+                       QStringLiteral("DevConf"), KV61::conFilter);
 }
 
 void TfrmKV24_SQZ::mmLoadConfigFromPCClick()
@@ -253,21 +260,24 @@ void TfrmKV24_SQZ::mmLoadConfigFromPCClick()
 
 void TfrmKV24_SQZ::mmSaveAllToPCClick()
 {
-    SaveConfigFromKV24(KV61::setTitleSave, QStringLiteral(".set"), TNotifyEvent(this, &TfrmKV24_SQZ::SaveConfigAcceptedEvent),
-                       QString(), QStringLiteral("DevUst"), KV61::setFilter);
+    SaveConfigFromKV24(KV61::setTitleSave, QStringLiteral(".set"),
+                       TNotifyEvent(this, &TfrmKV24_SQZ::SaveConfigAcceptedEvent), QString(),
+                       QStringLiteral("DevUst"), KV61::setFilter);
 }
 
 void TfrmKV24_SQZ::SaveConfigAcceptedEvent(QObject*)
 {
     if (!IsConfigAccepted || ConfigFileName.isEmpty()) return;
     SaveConfigFromKV24(KV61::conTitleOpen, QStringLiteral(".con"), TNotifyEvent(),
-                       WithExtension(ConfigFileName, QStringLiteral(".con")), QStringLiteral("DevConf"), KV61::conFilter);
+                       WithExtension(ConfigFileName, QStringLiteral(".con")), QStringLiteral("DevConf"),
+                       KV61::conFilter);
 }
 
 void TfrmKV24_SQZ::mmLoadAllFromPCClick()
 {
-    LoadConfigToKV24(KV61::setTitleOpen, QStringLiteral(".set"), TNotifyEvent(this, &TfrmKV24_SQZ::LoadConfigAcceptedEvent),
-                     2, QString(), QStringLiteral("DevUst"), KV61::setFilter);
+    LoadConfigToKV24(KV61::setTitleOpen, QStringLiteral(".set"),
+                     TNotifyEvent(this, &TfrmKV24_SQZ::LoadConfigAcceptedEvent), 2, QString(),
+                     QStringLiteral("DevUst"), KV61::setFilter);
 }
 
 void TfrmKV24_SQZ::LoadConfigAcceptedEvent(QObject*)
@@ -275,8 +285,8 @@ void TfrmKV24_SQZ::LoadConfigAcceptedEvent(QObject*)
     if (ConfigFileName.isEmpty()) return;
     const QString config = WithExtension(ConfigFileName, QStringLiteral(".con"));
     if (!QFileInfo(config).isFile()) return;
-    LoadConfigToKV24(KV61::conTitleOpen, QStringLiteral(".con"), TNotifyEvent(), 1, config, QStringLiteral("DevConf"),
-                     KV61::conFilter);
+    LoadConfigToKV24(KV61::conTitleOpen, QStringLiteral(".con"), TNotifyEvent(), 1, config,
+                     QStringLiteral("DevConf"), KV61::conFilter);
 }
 
 void TfrmKV24_SQZ::LoadAllTextData(TStrings* List)
@@ -305,7 +315,8 @@ void TfrmKV24_SQZ::mnuImportFromXLSClick()
 void TfrmKV24_SQZ::mmLoadConfigFromDirClick()
 {
     QString dir = TKVPaths::DataDir();
-    if (!TFileUtils::SelectDirectory(QStringLiteral("Select Directory"), TKVPaths::DataDir(), dir, 0, this)) return;
+    if (!TFileUtils::SelectDirectory(QStringLiteral("Select Directory"), TKVPaths::DataDir(), dir, 0, this))
+        return;
     LoadConfigFromDir(dir);
 }
 
@@ -341,28 +352,32 @@ void TfrmKV24_SQZ::LoadConfigFromDir(const QString& Dir)
     if (!missing.isEmpty()) {
         TStringList lines;
         lines.SetText(missing.join(u'\n'));
-        ViewListAsText(&lines, QString(), QStringLiteral("Not found Values: ") + QString::number(missing.size()));
+        ViewListAsText(&lines, QString(),
+                       QStringLiteral("Not found Values: ") + QString::number(missing.size()));
         return;
     }
     dmAddrNames->SetConnection(info->GetDevDBCon());
     int written = 0;
     const int count = int(paths.size());
     const QPointer<TfrmKV24_SQZ> self(this);
-    KV61::RunProgress(count, QStringLiteral("Обработка файлов"), QStringLiteral("Отмена"), true, nullptr, [&](int Item) {
-        if (Item < 1 || Item > count || !self) return;
-        const QString path = paths[Item - 1];
-        if (!QFileInfo::exists(path)) return;
-        TStringList lines;
-        if (TFileUtils::LoadTextFromFile(path, &lines) < 0) return;
-        map->WriteConfigDataFromList(&lines, targets[Item - 1],
-                                     [names = QPointer<TdmAddrNames>(dmAddrNames)](const QString& Name) {
-                                         const QString found = names ? names->FindNewAddrName(Name) : QString();
-                                         return found.isEmpty() ? Name : found;
-                                     },
-                                     1);
-        ++written;
-    });
+    KV61::RunProgress(count, QStringLiteral("Обработка файлов"), QStringLiteral("Отмена"), true, nullptr,
+                      [&](int Item) {
+                          if (Item < 1 || Item > count || !self) return;
+                          const QString path = paths[Item - 1];
+                          if (!QFileInfo::exists(path)) return;
+                          TStringList lines;
+                          if (TFileUtils::LoadTextFromFile(path, &lines) < 0) return;
+                          map->WriteConfigDataFromList(
+                              &lines, targets[Item - 1],
+                              [names = QPointer<TdmAddrNames>(dmAddrNames)](const QString& Name) {
+                                  const QString found = names ? names->FindNewAddrName(Name) : QString();
+                                  return found.isEmpty() ? Name : found;
+                              },
+                              1);
+                          ++written;
+                      });
     if (!self) return;
     dmAddrNames->SetConnection(nullptr);
-    TDialogUtils::ShowInfoDialog(QString(), QStringLiteral("Files processed: %1 of %2").arg(written).arg(count));
+    TDialogUtils::ShowInfoDialog(QString(),
+                                 QStringLiteral("Files processed: %1 of %2").arg(written).arg(count));
 }

@@ -102,7 +102,8 @@ protected:
     // The bytes stored for a register in a column of the model database the map works on.
     QByteArray Stored(const QString& Column, const QString& RegName) const
     {
-        return fMap->DBCon->ExecSQLScalar(QStringLiteral("SELECT %1 FROM RegData WHERE RegName = ?").arg(Column), {RegName})
+        return fMap->DBCon
+            ->ExecSQLScalar(QStringLiteral("SELECT %1 FROM RegData WHERE RegName = ?").arg(Column), {RegName})
             .toByteArray();
     }
     QStringList BoxTexts() const

@@ -25,7 +25,8 @@ protected:
         fill->SetDBConnection(fMap->DBCon);
         fill->SetMBLetter(letter.get());
         letter->Regs()->SetMBTypeInfo(fInfo->GetMBTypeInfo());
-        fill->LoadRegNameListFromDB(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("DevConf"));
+        fill->LoadRegNameListFromDB(QStringLiteral("RegData"), QStringLiteral("RegName"),
+                                    QStringLiteral("DevConf"));
         fill->FillRegs();
         for (const auto& [name, bytes] : Values)
             if (TMBReg* reg = letter->Regs()->GetItemByName(name)) {
@@ -88,7 +89,12 @@ TEST_F(KV24SQZDeviceObject, TheProtectionStatusReadsTheNineWorkRegisters)
     for (const QString& name : names)
         ASSERT_NE(info->DBLetter->Regs()->GetItemByName(name), nullptr) << name.toStdString();
     // Emulated: MTZ1 and ZNZ1 on, ZNZ2 off.
-    EXPECT_TRUE(SpinUntil([&] { return info->DBLetter->Regs()->GetItemByName("MTZ1_Work")->DataAr() == QByteArray::fromHex("0001"); }, 3000));
+    EXPECT_TRUE(SpinUntil(
+        [&] {
+            return info->DBLetter->Regs()->GetItemByName("MTZ1_Work")->DataAr() ==
+                   QByteArray::fromHex("0001");
+        },
+        3000));
     EXPECT_EQ(info->DBLetter->Regs()->GetItemByName("ZNZ1_Work")->DataAr(), QByteArray::fromHex("0001"));
     EXPECT_EQ(info->DBLetter->Regs()->GetItemByName("ZNZ2_Work")->DataAr(), QByteArray::fromHex("0000"));
 }
@@ -123,8 +129,8 @@ TEST_F(KV24SQZDeviceObject, AssignmentListsOfInputsAndOutputRelays)
             info->DI_Destination_ReadAllRegs(&dest, letter.get());
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(),
-                      "TKV24_SQZ_Info.DI_Destination_ReadAllRegs - Error of F22A format in the register: MTZ1_DI_Block");
+            EXPECT_EQ(e.Message(), "TKV24_SQZ_Info.DI_Destination_ReadAllRegs - Error of F22A format in the "
+                                   "register: MTZ1_DI_Block");
         }
     }
     // Output relays: function bits with their work registers, a relay switched on for good, KLD's bits,

@@ -29,7 +29,8 @@ protected:
         transfer->Old_DevName = QStringLiteral("KV24-SQ-OLD");
         transfer->DevName = QStringLiteral("KV24-SQ");
         transfer->Ver_PO_CPU = Spec;
-        transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("DevSet"), QString());
+        transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"),
+                                QStringLiteral("DevSet"), QString());
         return transfer;
     }
     static QString Translate(const QString& Old)
@@ -57,14 +58,26 @@ TEST_F(KV24SQZFiles, TheDeviceLineIsCheckedBeforeAnythingIsRead)
         const char* Box; // the text of the last box, "" for none
     } cases[] = {
         {"KV24-SQ_111\nMTZ1_T_Work=150", {}, 0, ""},
-        {"KV24-SQ_411\nMTZ1_T_Work=150", {}, -1, "Файл уставок создан для неизвестного исполнения устройства."},
-        {"KV24-SQ_x11\nMTZ1_T_Work=150", {}, -1, "Файл уставок создан для неизвестного исполнения устройства."},
+        {"KV24-SQ_411\nMTZ1_T_Work=150",
+         {},
+         -1,
+         "Файл уставок создан для неизвестного исполнения устройства."},
+        {"KV24-SQ_x11\nMTZ1_T_Work=150",
+         {},
+         -1,
+         "Файл уставок создан для неизвестного исполнения устройства."},
         {"OTHER_111\nMTZ1_T_Work=150", {}, -1, "Файл уставок создан для другого устройства."},
-        {"KV24-SQ_211\nMTZ1_T_Work=150", {IDNO}, -1,
+        {"KV24-SQ_211\nMTZ1_T_Work=150",
+         {IDNO},
+         -1,
          "Файл настроек сгенерирован для устройства с другой версией ПО CPU. Продолжить?"},
-        {"KV24-SQ_211\nMTZ1_T_Work=150", {IDYES}, 0,
+        {"KV24-SQ_211\nMTZ1_T_Work=150",
+         {IDYES},
+         0,
          "Файл настроек сгенерирован для устройства с другой версией ПО CPU. Продолжить?"},
-        {"KV24-SQ-OLD_111\nT_MTZ1=$0096", {IDNO}, -1,
+        {"KV24-SQ-OLD_111\nT_MTZ1=$0096",
+         {IDNO},
+         -1,
          "Файл уставок создан для устройства прошлого поколения. Загрузить его с переводом имён регистров?"},
     };
     for (const auto& c : cases) {
@@ -82,9 +95,10 @@ TEST_F(KV24SQZFiles, OldNamesOfThePreviousGenerationAreTranslated)
 {
     auto transfer = Transfer();
     fBoxes->Answer({IDYES});
-    EXPECT_EQ(transfer->OpenTextFile(QStringLiteral("KV24-SQ-OLD_111\nT_MTZ1=$0096\nOLD_GONE=$0001\nKtt=$0064"), Translate,
-                                     true),
-              2);
+    EXPECT_EQ(
+        transfer->OpenTextFile(QStringLiteral("KV24-SQ-OLD_111\nT_MTZ1=$0096\nOLD_GONE=$0001\nKtt=$0064"),
+                               Translate, true),
+        2);
     EXPECT_TRUE(transfer->FOldVersion);
     EXPECT_EQ(transfer->GetDataList()->Strings(1), "MTZ1_T_Work=$0096");
     EXPECT_EQ(transfer->GetDataList()->Strings(2), "OLD_GONE=$0001");
@@ -135,7 +149,9 @@ TEST_F(KV24SQZFiles, ValuesAreHexOrDecimalAndTheEarthFaultCurrentFollowsTheVaria
         SCOPED_TRACE(std::string(c.FileLine) + " " + c.Reg + "=" + c.Value);
         auto transfer = Transfer(QString::fromLatin1(c.DeviceSpec));
         fBoxes->Answer({IDYES});
-        ASSERT_EQ(transfer->OpenTextFile(QString::fromLatin1(c.FileLine) + QStringLiteral("\nX=1"), nullptr, true), 0);
+        ASSERT_EQ(
+            transfer->OpenTextFile(QString::fromLatin1(c.FileLine) + QStringLiteral("\nX=1"), nullptr, true),
+            0);
         TMBReg& reg = Reg(c.Reg);
         reg.SetDataAr(TBytes(2, '\0'));
         TBytes data;
@@ -181,7 +197,11 @@ TEST_F(KV24SQZFiles, ABadValueRefusesTheWholeFile)
     fInfo->DBAutoFill->RegNameList()->Add(QStringLiteral("Ktt"));
     fInfo->DBAutoFill->FillRegs();
     fInfo->DBLetter->ReadRegsByName({QStringLiteral("Ktt")});
-    EXPECT_TRUE(SpinUntil([&] { return fInfo->DBLetter->Regs()->GetItemByName("Ktt")->DataAr() == QByteArray::fromHex("0064"); }, 3000));
+    EXPECT_TRUE(SpinUntil(
+        [&] {
+            return fInfo->DBLetter->Regs()->GetItemByName("Ktt")->DataAr() == QByteArray::fromHex("0064");
+        },
+        3000));
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "KV24Fixture.h"
 
 #include "DBGrids.h"
-#include "TDataSet.h"
 #include "KV61/KV61Forms/Units/uKV61_DevInfo.h"
 #include "KV61/KV61Forms/uKV61_SelectItemDlg.h"
 #include "ModalDriver.h"
 #include "StdCtrls.h"
+#include "TDataSet.h"
 #include "TStrings.h"
 #include "uCommonObj.h"
 
@@ -18,8 +18,7 @@
 namespace {
 
 class KV24SQZPackage : public KV24Program
-{
-};
+{};
 
 TEST_F(KV24SQZPackage, LoadingRegistersOneDescriptorOfEachKindAndUnloadingTakesThemBack)
 {
@@ -60,8 +59,9 @@ TEST_F(KV24SQZPackage, ThePresetMenuAndTheSelectionDialogOfferTheModelsPresets)
     QString column = QStringLiteral("kept"), caption = QStringLiteral("kept too");
     QString seen;
     WhenModal<TKV61_SelectItemDlg>([&](TKV61_SelectItemDlg* d) {
-        seen = d->Caption() + u'|' + d->gbxData->Caption() + u'|' + d->dbgItems->Column(1)->Title()->Caption() +
-               u'|' + QString::number(d->dbgItems->Column(0)->Visible()) + u'|' + d->btnOK->Caption() + u'@' +
+        seen = d->Caption() + u'|' + d->gbxData->Caption() + u'|' +
+               d->dbgItems->Column(1)->Title()->Caption() + u'|' +
+               QString::number(d->dbgItems->Column(0)->Visible()) + u'|' + d->btnOK->Caption() + u'@' +
                QString::number(d->btnOK->Left()) + u'|' + d->btnCancel->Caption() + u'@' +
                QString::number(d->btnCancel->Left());
         d->btnCancel->Click();
@@ -85,8 +85,9 @@ TEST_F(KV24SQZPackage, AConfigurationFileFillsAPresetColumnWordByWord)
     TKV24_SQZ_ModBusMap* map = MakeMap();
     const QByteArray before = Stored("KV24W5_9", "KL4_Mode");
     TStringList lines;
-    lines.SetText(QStringLiteral("KV24-SQ_111\nKL1_Mode=1\nKL2_Mode=70000\nKL3_Mode=-1\nNOPE=5\nKL1_Time_On=$0002\n"
-                                 "KL1_TU=abc\nLoadList_StartDate=7"));
+    lines.SetText(
+        QStringLiteral("KV24-SQ_111\nKL1_Mode=1\nKL2_Mode=70000\nKL3_Mode=-1\nNOPE=5\nKL1_Time_On=$0002\n"
+                       "KL1_TU=abc\nLoadList_StartDate=7"));
     EXPECT_EQ(map->WriteConfigDataFromList(&lines, QStringLiteral("KV24W5_9"), nullptr, 1), 4);
     const struct
     {
@@ -115,11 +116,10 @@ TEST_F(KV24SQZPackage, AConfigurationFileFillsAPresetColumnWordByWord)
     // The translation maps a file's names first.
     TStringList old;
     old.SetText(QStringLiteral("KV24-SQ-OLD_111\nMODE_KL2=$0001"));
-    EXPECT_EQ(map->WriteConfigDataFromList(&old, QStringLiteral("KV24W5_9"),
-                                           [](const QString& Name) {
-                                               return Name == u"MODE_KL2" ? QStringLiteral("KL2_Mode") : Name;
-                                           },
-                                           1),
+    EXPECT_EQ(map->WriteConfigDataFromList(
+                  &old, QStringLiteral("KV24W5_9"),
+                  [](const QString& Name) { return Name == u"MODE_KL2" ? QStringLiteral("KL2_Mode") : Name; },
+                  1),
               1);
     EXPECT_EQ(Stored("KV24W5_9", "KL2_Mode"), QByteArray::fromHex("0001"));
 }

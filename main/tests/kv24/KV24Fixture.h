@@ -52,8 +52,8 @@ protected:
         const QString model = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV24/KV24_SQZ.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(),
-                                                                  {QStringLiteral("--family"), QStringLiteral("KV24")})))
+        ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions(
+            {model}, {}, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV24")})))
             << fSlave.Error().toStdString();
         ScanRange(fSlave.MasterPath(), 1, 3);
     }

@@ -5,10 +5,10 @@
 
 #include "KV24Fixture.h"
 
-#include "KV61/KV61Forms/uKV61_SelectItemDlg.h"
 #include "DBGrids.h"
-#include "TDataSet.h"
 #include "KV61/KV61Forms/Units/uKV61_Const.h"
+#include "KV61/KV61Forms/uKV61_SelectItemDlg.h"
+#include "TDataSet.h"
 
 #include <algorithm>
 
@@ -60,8 +60,9 @@ TEST_F(KV24Line, SettingsAreReadIntoAFileAndAFileIsWrittenBack)
     EXPECT_TRUE(lines.contains("MTZ1_T_Work=$0064"));
     // The settings were read from the relay with function 3.
     const QStringList reads = fSlave.RelaySimRequests().mid(from);
-    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const QString& r) { return r.startsWith("01 03 00 C8"); }))
-        << reads.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(reads.begin(), reads.end(), [](const QString& r) {
+        return r.startsWith("01 03 00 C8");
+    })) << reads.join('\n').toStdString();
 
     // A value that is neither "$" with two digits a byte nor a decimal word refuses the whole file.
     for (const char* bad : {"MTZ1_T_Work=abc", "MTZ1_T_Work=$096"}) {
@@ -81,7 +82,8 @@ TEST_F(KV24Line, SettingsAreReadIntoAFileAndAFileIsWrittenBack)
     const qsizetype before = RequestCount();
     LoadSteps(window, KV61::setTitleOpen, ".set", DataFile("good.set"), "DevSet", KV61::setFilter);
     EXPECT_TRUE(WaitFor(15000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
-    EXPECT_TRUE(Writes(before).contains("01 10 00 CD 00 01 02 00 96 36 23")) << Writes(before).join('\n').toStdString();
+    EXPECT_TRUE(Writes(before).contains("01 10 00 CD 00 01 02 00 96 36 23"))
+        << Writes(before).join('\n').toStdString();
     EXPECT_EQ(Boxes().back().Text, "Уставки загружены из файла:\ngood.set");
     EXPECT_EQ(window->sb->Panel(3)->Text(), DataFile("good.set"));
     EXPECT_TRUE(SaveSettings(window, "check.set").contains("MTZ1_T_Work=$0096"));
@@ -101,7 +103,8 @@ TEST_F(KV24Line, APresetGoesToTheRelayAndTheEraseCommandsCarryTheirGuard)
     const qsizetype from = RequestCount();
     Click(window, "mmDefaultUstToDev");
     EXPECT_TRUE(WaitFor(20000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
-    EXPECT_TRUE(Writes(from).contains("01 10 00 7F 00 01 02 00 01 6C 5F")) << Writes(from).join('\n').toStdString();
+    EXPECT_TRUE(Writes(from).contains("01 10 00 7F 00 01 02 00 01 6C 5F"))
+        << Writes(from).join('\n').toStdString();
 
     AnswerDialogs(DataFile("relay.con"));
     Click(window, "mmSaveConfigToPC");

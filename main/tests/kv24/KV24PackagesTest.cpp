@@ -76,8 +76,10 @@ TEST_F(KV24Emulated, TheWindowOpensWithItsIdentityInformationPageAndMenus)
     auto* info = window->findChild<TKV61_frmDevInfo*>();
     ASSERT_NE(info, nullptr);
     pgc->pgc->SetActivePage(pgc->tsInfo);
-    ASSERT_TRUE(WaitFor(3000, [&] { return info->lstPoVer->Strings()->Count() >= 2 &&
-                                           info->lstPoVer->Strings()->ValueFromIndex(0) == "1.05"; }));
+    ASSERT_TRUE(WaitFor(3000, [&] {
+        return info->lstPoVer->Strings()->Count() >= 2 &&
+               info->lstPoVer->Strings()->ValueFromIndex(0) == "1.05";
+    }));
     EXPECT_EQ(info->lstPoVer->Strings()->ValueFromIndex(1), "0000125");
     ASSERT_GE(info->lstSpec->Strings()->Count(), 4);
     EXPECT_EQ(info->lstSpec->Strings()->Strings(0), "KV24-SQ=111");
@@ -87,12 +89,13 @@ TEST_F(KV24Emulated, TheWindowOpensWithItsIdentityInformationPageAndMenus)
 
     EXPECT_EQ(Item(window, "mniKV61")->Caption(), "KV24-SQ");
     EXPECT_EQ(Item(window, "mmSaveUstToPC")->Caption(), "Сохранить уставки KV24-SQ на ПК");
-    for (const char* visible : {"mmSaveUstToPC", "mmLoadUstFromPC", "mmLoadDefUstFromPC", "mnuExportUstToPC",
-                                "mnuImportUstFromPC"})
+    for (const char* visible :
+         {"mmSaveUstToPC", "mmLoadUstFromPC", "mmLoadDefUstFromPC", "mnuExportUstToPC", "mnuImportUstFromPC"})
         EXPECT_TRUE(Item(window, visible)->Visible()) << visible;
-    for (const char* hidden : {"mmSaveDefUstToPC", "mmSaveConfigToPC", "mmLoadConfigFromPC", "mmDefaultUstToDev",
-                               "mmSaveAllToPC", "mmLoadAllFromPC", "mmLoadConfigFromDir", "mnuPrepare_Export_Captions",
-                               "mnuOnlyExtraFunc", "mnuOnlyCurrentPage", "mmSepConfig", "mmConfigurator"})
+    for (const char* hidden :
+         {"mmSaveDefUstToPC", "mmSaveConfigToPC", "mmLoadConfigFromPC", "mmDefaultUstToDev", "mmSaveAllToPC",
+          "mmLoadAllFromPC", "mmLoadConfigFromDir", "mnuPrepare_Export_Captions", "mnuOnlyExtraFunc",
+          "mnuOnlyCurrentPage", "mmSepConfig", "mmConfigurator"})
         EXPECT_FALSE(Item(window, hidden)->Visible()) << hidden;
     QAction* configurator = window->GetActionManager()->FindAction(QStringLiteral("actConfiguratorView"));
     ASSERT_NE(configurator, nullptr);
@@ -147,8 +150,9 @@ TEST_F(KV24Emulated, HooksRegisterListsAndTheEmulationCopy)
 
     // The device's values go to the emulation data of the data folder's copy.
     Click(window, "mmDevDataToEmul");
-    EXPECT_TRUE(WaitFor(5000, [&] { return StoredInCopy("EmulData", "MTZ1_T_Work") == QByteArray::fromHex("0064"); }))
-        << StoredInCopy("EmulData", "MTZ1_T_Work").toHex().toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return StoredInCopy("EmulData", "MTZ1_T_Work") == QByteArray::fromHex("0064");
+    })) << StoredInCopy("EmulData", "MTZ1_T_Work").toHex().toStdString();
     CloseFrame(window.data());
     EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
 }
@@ -188,18 +192,20 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     EXPECT_TRUE(config.contains("KL2_Signal_Function=$0300"));
 
     // The hidden save of the default settings keeps the text in the model's storage.
-    QMetaObject::invokeMethod(window, "SaveConfigFromKV24", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
-                              Q_ARG(QString, QStringLiteral("setDefValues")), Q_ARG(QString, QStringLiteral("DevUst")),
-                              Q_ARG(QString, QString()));
+    QMetaObject::invokeMethod(window, "SaveConfigFromKV24", Q_ARG(QString, QString()),
+                              Q_ARG(QString, QString()), Q_ARG(QString, QStringLiteral("setDefValues")),
+                              Q_ARG(QString, QStringLiteral("DevUst")), Q_ARG(QString, QString()));
     Settle();
-    EXPECT_EQ(window->Info()->GetStorageStrValue("DefConfig_DevUst\\setDefValues").split("\r\n").value(0), "KV24-SQ_111");
+    EXPECT_EQ(window->Info()->GetStorageStrValue("DefConfig_DevUst\\setDefValues").split("\r\n").value(0),
+              "KV24-SQ_111");
 
     // Loading the default settings of variant 1 asks first; "no" loads nothing.
     const size_t boxes = Boxes().size();
     AnswerBoxes({IDNO});
     LoadSteps(window, QString(), QString(), QStringLiteral("setDefValues"), QStringLiteral("DevSet"));
     ASSERT_EQ(Boxes().size(), boxes + 1);
-    EXPECT_EQ(Boxes().back().Text, "Все уставки в устройстве будут заменены заводскими значениями. Продолжить?");
+    EXPECT_EQ(Boxes().back().Text,
+              "Все уставки в устройстве будут заменены заводскими значениями. Продолжить?");
     EXPECT_FALSE(Accepted(window));
     AnswerBoxes({IDYES});
     LoadSteps(window, QString(), QString(), QStringLiteral("setDefValues"), QStringLiteral("DevSet"));
@@ -228,7 +234,8 @@ TEST_F(KV24Emulated, PresetsComeFromAFolderOfConfigurationFiles)
         QString File;
         const char* Column;
         const char* Value;
-    } files[] = {{"KV24W5R-1.con", "KV24W5R_1", "3"}, {"аналог 9.con", "KV24W5_9", "4"},
+    } files[] = {{"KV24W5R-1.con", "KV24W5R_1", "3"},
+                 {"аналог 9.con", "KV24W5_9", "4"},
                  {"KV24W5-24С.con", "KV24W5_24C", "$0002"}};
     for (const auto& f : files)
         WriteLines(dir + u'/' + f.File, {"KV24-SQ_111", QStringLiteral("KL1_Mode=") + f.Value});

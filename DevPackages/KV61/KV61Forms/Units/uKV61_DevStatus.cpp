@@ -21,7 +21,8 @@ QString DecodeDevStatus(const TMBReg* Reg, TMBTypeInfo* Types, bool& Halth)
     if (!bits) throw Exception(QStringLiteral("Dev_Status reg type not found in Type collection"));
     try {
         const TBytes& data = Reg->DataAr();
-        const unsigned word = data.size() >= 2 ? (unsigned(std::uint8_t(data[0])) << 8) | std::uint8_t(data[1])
+        const unsigned word = data.size() >= 2
+                                  ? (unsigned(std::uint8_t(data[0])) << 8) | std::uint8_t(data[1])
                               : data.size() == 1 ? unsigned(std::uint8_t(data[0])) << 8
                                                  : 0u;
         QStringList names;
