@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '33'),
+    ('MainProg', 'ProgSetVersion', '34'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -989,3 +989,30 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Failed to save the settings to file %s', 'Не вдалося зберегти уставки у файл %s'),
     ('MainProg', '-', 'ImportError', 'AppErrorCaption', 'string', 'Импорт уставок', 'Settings import',
      'Імпорт уставок');
+
+-- The KV24 family: its folder, the KV24-SQZ package and its texts. The relay's identification text is not
+-- known here: the model name stands in for it (Name and Ident alike) until it is confirmed.
+INSERT INTO DirList (DirID, DirName) VALUES (24, 'KV24/');
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (401, 'NVL', 1, 24, 'KV24-SQ', 'KV24-SQ', 'KV24/KV24_SQZ/libkgKV24_SQZ.so', 'KV24_SQZ.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (401, 1, 'KV24-SQ', 'TFRMKV24_SQZ');
+-- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
+-- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
+INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'CPUVersionErrorShort', 'string',
+     'Ошибка|Файл уставок создан для неизвестного исполнения устройства.',
+     'Error|The settings file was made for an unknown device variant.',
+     'Помилка|Файл уставок створено для невідомого виконання пристрою.'),
+    ('MainProg', '-', 'DataFlow', 'OldKV24DeviceCheck', 'string',
+     'Внимание|Файл уставок создан для устройства прошлого поколения. Загрузить его с переводом имён регистров?',
+     'Warning|The settings file was made for a device of the previous generation. Load it with the register names translated?',
+     'Увага|Файл уставок створено для пристрою попереднього покоління. Завантажити його з перекладом імен регістрів?'),
+    ('MainProg', '-', 'MainProg', 'LoadSettingsMsg', 'string',
+     'Загрузка|Уставки загружены из файла:' || char(10) || '%s',
+     'Loading|Settings loaded from file:' || char(10) || '%s',
+     'Завантаження|Уставки завантажено з файлу:' || char(10) || '%s'),
+    ('MainProg', '-', 'MainProg', 'ReplaceDefValues', 'string',
+     'Внимание|Все уставки в устройстве будут заменены заводскими значениями. Продолжить?',
+     'Warning|Every setting in the device will be replaced by its factory value. Continue?',
+     'Увага|Усі уставки в пристрої буде замінено заводськими значеннями. Продовжити?');

@@ -9,6 +9,12 @@ TBytes& Guard()
     return guard;
 }
 
+TBytes& EraseGuard()
+{
+    static TBytes guard = DefaultGuard;
+    return guard;
+}
+
 TBytes& Func42()
 {
     static TBytes arg(4, '\0');
@@ -43,6 +49,21 @@ void SetKV610CommandGuard(const TBytes& guard)
 TBytes KV610CommandData(std::uint8_t code)
 {
     return char(code) + Guard();
+}
+
+TBytes KV610EraseGuard()
+{
+    return EraseGuard();
+}
+
+void SetKV610EraseGuard(const TBytes& guard)
+{
+    EraseGuard() = guard.size() == 3 ? guard : DefaultGuard;
+}
+
+TBytes KV610EraseCommandData(std::uint8_t code)
+{
+    return char(code) + EraseGuard();
 }
 
 TBytes KV610Func42Arg()

@@ -16,6 +16,15 @@ void SetKV610CommandGuard(const TBytes& guard);
 // The PDU data of command `code`: the code, then the guard.
 TBytes KV610CommandData(std::uint8_t code);
 
+// The erase commands of the relays' logs and oscillograms (alarm log 0x03, event log 0x04, oscillograms
+// 0x01) carry a guard of their own, apart from the apply command's: FE FF 00 unless the program settings
+// give another.
+TBytes KV610EraseGuard();
+// Three bytes; any other length restores the default.
+void SetKV610EraseGuard(const TBytes& guard);
+// The PDU data of erase command `code`: the code, then the erase guard.
+TBytes KV610EraseCommandData(std::uint8_t code);
+
 // The fixed arguments of the maker's functions 0x42 (four bytes) and 0x68 (two bytes) are device
 // constants as well, set from the program settings at start-up; until then, and for a value of another
 // length, they are zero bytes.

@@ -481,7 +481,7 @@ void TFileToDev::GetOrSetRegDataProc(TMBReg* Reg, const QString& Value, TBytes& 
             Reg->SetData(i, std::uint8_t(DataAr[i]));
 }
 
-bool TFileToDev::ValidValueFor(const TMBReg* Reg, const QString& Value)
+bool TFileToDev::ValidValueFor(const TMBReg* Reg, const QString& Value) const
 {
     return Reg && Value.size() == 1 + 2 * Reg->CountInByte() && Value.startsWith(u'$') &&
            uDataFlow_impl::IsHexDigits(QStringView(Value).mid(1));

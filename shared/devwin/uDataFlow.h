@@ -211,8 +211,9 @@ public:
     static void GetOrSetRegDataProc(TMBReg* Reg, const QString& Value, TBytes& DataAr, int Option);
     // Whether the file's device line fits this device (asks about another CPU version).
     virtual bool CheckDevInfoStr(const QString& Line);
-    // "$" and exactly two hex digits per byte of the register.
-    static bool ValidValueFor(const TMBReg* Reg, const QString& Value);
+    // "$" and exactly two hex digits per byte of the register; a model whose files may hold other forms
+    // of a value widens it (and parses them in GetOrSetRegData).
+    virtual bool ValidValueFor(const TMBReg* Reg, const QString& Value) const;
 
 protected:
     void AfterShow(QObject* Sender) override;

@@ -398,6 +398,8 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
     LoadStatusList();
     SetKV610CommandGuard(
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\CmdGuard")).toLatin1()));
+    SetKV610EraseGuard(
+        QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\EraseGuard")).toLatin1()));
     SetKV610Func42Arg(
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\Func42Arg")).toLatin1()));
     SetKV610Func68Arg(

@@ -1,6 +1,7 @@
 #include "uKV61_E5P_DevInfo.h"
 
 #include "Exception.h"
+#include "KV61/KV61Forms/Units/uKV61_DevStatus.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "MBRegTypeCollections.h"
 #include "MBRegTypeItems.h"
@@ -39,32 +40,7 @@ void TKV61_E5P_Info::CreateKVPassword()
 
 QString TKV61_E5P_Info::DevStatus(bool& Halth)
 {
-    QString result = StatusList[slUnKnown];
-    const TMBReg* reg = FindReg(QStringLiteral("Dev_Status"));
-    if (!reg) throw Exception(QStringLiteral("Dev_Status reg not found"));
-    if (reg->RegType() != rtBin) throw Exception(QStringLiteral("Dev_Status reg type must be rtBin"));
-    TMBTypeInfo* types = GetTypeInfo();
-    const TMBRegTypeBin* bits = types ? types->TypeBins()->GetItemByName(reg->RegTypeName()) : nullptr;
-    if (!bits) throw Exception(QStringLiteral("Dev_Status reg type not found in Type collection"));
-    try {
-        const TBytes& data = reg->DataAr();
-        const unsigned word = data.size() >= 2 ? (unsigned(std::uint8_t(data[0])) << 8) | std::uint8_t(data[1])
-                              : data.size() == 1 ? unsigned(std::uint8_t(data[0])) << 8
-                                                 : 0u;
-        QStringList names;
-        const TTypeDictionary& dict = bits->Bits();
-        for (int i = 0; i < dict.Count(); ++i) {
-            bool isNumber = false;
-            const int bit = dict.Names(i).toInt(&isNumber);
-            // Only the 16 bits of the word can be set.
-            if (isNumber && bit >= 0 && bit < 16 && (word >> bit) & 1u) names << dict.ValueFromIndex(i);
-        }
-        Halth = names.isEmpty();
-        result = Halth ? StatusList[slNormal] : names.join(QStringLiteral(" ,"));
-    } catch (...) {
-        throw Exception(QStringLiteral("Error Dev_Status reg parse"));
-    }
-    return result;
+    return KV61::DecodeDevStatus(FindReg(QStringLiteral("Dev_Status")), GetTypeInfo(), Halth);
 }
 
 TKV61_E5P_DevInfo::TKV61_E5P_DevInfo(bool IsEmul) : TKV61Common_DevInfo(IsEmul)

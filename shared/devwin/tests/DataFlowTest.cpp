@@ -169,13 +169,14 @@ TEST(DataFlowBasics, InitNeedsEveryObjectAndValuesConvertBothWays)
     TMBReg reg;
     reg.SetBytesInOneReg(2);
     reg.SetCount(1);
+    const TFileToDev fileToDev;
     for (const auto& [value, ok] : std::vector<std::pair<QString, bool>>{{"$12F4", true},
                                                                          {"$12G4", false},
                                                                          {"$0012F4", false},
                                                                          {"12F4", false},
                                                                          {"$1", false},
                                                                          {"", false}})
-        EXPECT_EQ(TFileToDev::ValidValueFor(&reg, value), ok) << value.toStdString();
+        EXPECT_EQ(fileToDev.ValidValueFor(&reg, value), ok) << value.toStdString();
 }
 
 TEST(DataFlowBasics, CaptionPercentage)

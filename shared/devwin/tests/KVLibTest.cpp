@@ -641,6 +641,21 @@ TEST_F(KVLibTest, StoredCommandGuardAndFileNamesReachTheirUsers)
     EXPECT_EQ(KV610LogEraseCode(), QByteArray::fromHex("FEFF"));
 }
 
+// The erase commands' guard is a setting of its own: the apply command's guard does not change it.
+TEST_F(KVLibTest, StoredEraseGuardReachesTheEraseCommands)
+{
+    Exec(Shipped(), "UPDATE Storage SET Value = '0D0E0F' WHERE Key = 'EraseGuard';"
+                    "UPDATE Storage SET Value = '0A0B0C' WHERE Key = 'CmdGuard';");
+    Start();
+    EXPECT_EQ(KV610EraseCommandData(0x03), QByteArray::fromHex("030D0E0F"));
+    EXPECT_EQ(KV610CommandData(0x02), QByteArray::fromHex("020A0B0C"));
+    DestroyKVLib();
+    SetKV610CommandGuard({});
+    // Another length than three bytes is the default.
+    SetKV610EraseGuard(QByteArray::fromHex("0102"));
+    EXPECT_EQ(KV610EraseCommandData(0x01), QByteArray::fromHex("01FEFF00"));
+}
+
 TEST_F(KVLibTest, BlobsOfTheProgramDatabase)
 {
     Exec(Shipped(), "INSERT INTO BinData VALUES ('Splash', '1', 'JPG', 'NVL', X'FFD8FFE0');");

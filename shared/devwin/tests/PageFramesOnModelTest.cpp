@@ -289,7 +289,9 @@ TEST_F(PagesOnModel, TabIndexIsKeptAndTextsComeFromTheServiceObject)
     EXPECT_EQ(seen->Asked[0].Caption, "Внимание");
     EXPECT_EQ(seen->Asked[0].Text,
               "Все уставки в устройстве будут заменены заводскими значениями. Продолжить?");
+    // The stored text (the program database ships one) replaces the built-in default.
     KVLib->DBCon()->ExecSQL(
+        "DELETE FROM Language WHERE ElementName = 'MainProg' AND Name = 'ReplaceDefValues';"
         "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) "
         "VALUES ('MainProg', '-', 'MainProg', 'ReplaceDefValues', 'Заголовок|Текст', 'T|X', 'T|X')");
     seen->Answer = IDNO;

@@ -1,0 +1,575 @@
+-- The KV24-SQZ relay's register database, over the tables of KV24_Base.sql. The relay's register map is
+-- not documented here: the addresses, sizes, types and emulation values below stand in for it until the
+-- map of the installed relays is confirmed. Identity and clock registers lie below address 100, the
+-- configuration registers from 100, the settings registers from 200. Texts are Windows-1251, blank-padded.
+-- Raise Storage "Model\Version" with every change here or in KV24_Base.sql.
+BEGIN TRANSACTION;
+
+-- The configuration presets: one BLOB column per hardware variant, in the order the register map reads them.
+ALTER TABLE RegData ADD COLUMN KV24W5R_1 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_1i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_2 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_2i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_3 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_3i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_4 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_4i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_5 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_5i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_6 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_6i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_7 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_7i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_8 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_8i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_9 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_10 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_11 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_11i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_12 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_12i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_13 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_13i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_14 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_14i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_15 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5R_15i BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_16 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_17 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_18 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_19 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_20 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_21 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_24 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_24C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_25 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_25C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_26 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_26C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_27 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_27C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_28 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_28C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_29 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_29C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_30 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_30C BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_31 BLOB;
+ALTER TABLE RegData ADD COLUMN KV24W5_31C BLOB;
+
+INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('INFO_DEVNAME', 0, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
+    ('INFO_COD', 8, 3, 16, 2, 4, 'str', 'StrType', 'Спецификация', 'Specification', 'Специфікація'),
+    ('INFO_SN', 12, 3, 0, 2, 2, 'none', '', 'Серийный номер', 'Serial number', 'Серійний номер'),
+    ('INFO_VERPO', 14, 3, 0, 2, 1, 'none', '', 'Версия ПО', 'Firmware version', 'Версія ПЗ'),
+    ('INFO_Station', 16, 3, 16, 2, 8, 'str', 'StrType', 'Подстанция', 'Substation', 'Підстанція'),
+    ('INFO_Fider', 24, 3, 16, 2, 8, 'str', 'StrType', 'Присоединение', 'Feeder', 'Приєднання'),
+    ('SET_PSWD', 32, 3, 16, 2, 2, 'none', 'pswd', 'Пароль уставок', 'Settings password', 'Пароль уставок'),
+    ('SET_PSWD_C', 34, 3, 16, 2, 2, 'none', 'pswd', 'Пароль конфигурации', 'Configuration password', 'Пароль конфігурації'),
+    ('Dev_Status', 36, 3, 0, 2, 1, 'bit', 'DevStatusBits', 'Состояние устройства', 'Device status', 'Стан пристрою'),
+    ('DateTime_YearMonth', 40, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('DateTime_DayHour', 41, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('DateTime_MinSec', 42, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('DateTime_Res', 43, 3, 16, 2, 1, 'none', '', 'Резерв часов', 'Clock reserve', 'Резерв годинника'),
+    ('MTZ1_DI_Block', 100, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка МТЗ1', 'OC1 blocking', 'Блокування МТЗ1'),
+    ('MTZ2_DI_Block', 101, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка МТЗ2', 'OC2 blocking', 'Блокування МТЗ2'),
+    ('TO1_DI_Block', 102, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка ТО1', 'HS1 blocking', 'Блокування ТО1'),
+    ('TO2_DI_Block', 103, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка ТО2', 'HS2 blocking', 'Блокування ТО2'),
+    ('ZNZ1_DI_Block', 104, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка ЗНЗ1', 'EF1 blocking', 'Блокування ЗНЗ1'),
+    ('ZNZ2_DI_Block', 105, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка ЗНЗ2', 'EF2 blocking', 'Блокування ЗНЗ2'),
+    ('APV_DI_Block', 106, 3, 16, 2, 1, 'list', 'F22A', 'Блокировка АПВ', 'AR blocking', 'Блокування АПВ'),
+    ('APV_DI_BKV', 107, 3, 16, 2, 1, 'list', 'F22', 'Вход БКВ АПВ', 'AR breaker contact input', 'Вхід БКВ АПВ'),
+    ('APV_DI_Start', 108, 3, 16, 2, 1, 'list', 'F22', 'Пуск АПВ', 'AR start input', 'Пуск АПВ'),
+    ('AChR_DI_Function', 109, 3, 16, 2, 1, 'list', 'F22', 'Вход АЧР', 'UFLS input', 'Вхід АЧР'),
+    ('VZ_DI_Function', 110, 3, 16, 2, 1, 'list', 'F22', 'Вход ВЗ', 'External protection input', 'Вхід ВЗ'),
+    ('DI_ForKvit', 111, 3, 16, 2, 1, 'list', 'F22', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('DI_T_Demf', 112, 3, 16, 2, 1, 'num', 'NUM_TDI', 'Время подавления дребезга входов, мс', 'Input debounce time, ms', 'Час придушення брязкоту входів, мс'),
+    ('KL1_Signal_Function', 113, 3, 16, 2, 1, 'bit', 'F18', 'Функции реле KL1', 'Relay KL1 functions', 'Функції реле KL1'),
+    ('KL2_Signal_Function', 114, 3, 16, 2, 1, 'bit', 'F18', 'Функции реле KL2', 'Relay KL2 functions', 'Функції реле KL2'),
+    ('KL3_Signal_Function', 115, 3, 16, 2, 1, 'bit', 'F18', 'Функции реле KL3', 'Relay KL3 functions', 'Функції реле KL3'),
+    ('KL4_Signal_Function', 116, 3, 16, 2, 1, 'bit', 'F18', 'Функции реле KL4', 'Relay KL4 functions', 'Функції реле KL4'),
+    ('KLD_Signal_Function', 117, 3, 16, 2, 1, 'bit', 'F18A', 'Функции реле KLD', 'Relay KLD functions', 'Функції реле KLD'),
+    ('KL1_TU', 118, 3, 16, 2, 1, 'list', 'TKL_TU', 'Телеуправление KL1', 'KL1 remote control', 'Телекерування KL1'),
+    ('KL2_TU', 119, 3, 16, 2, 1, 'list', 'TKL_TU', 'Телеуправление KL2', 'KL2 remote control', 'Телекерування KL2'),
+    ('KL3_TU', 120, 3, 16, 2, 1, 'list', 'TKL_TU', 'Телеуправление KL3', 'KL3 remote control', 'Телекерування KL3'),
+    ('KL4_TU', 121, 3, 16, 2, 1, 'list', 'TKL_TU', 'Телеуправление KL4', 'KL4 remote control', 'Телекерування KL4'),
+    ('KLD_TU', 122, 3, 16, 2, 1, 'list', 'TKL_TU', 'Телеуправление KLD', 'KLD remote control', 'Телекерування KLD'),
+    ('KL1_Work_On_Off', 123, 3, 16, 2, 1, 'list', 'TKL_Work_ON_Of', 'Режим работы KL1', 'KL1 operation', 'Режим роботи KL1'),
+    ('KL2_Work_On_Off', 124, 3, 16, 2, 1, 'list', 'TKL_Work_ON_Of', 'Режим работы KL2', 'KL2 operation', 'Режим роботи KL2'),
+    ('KL3_Work_On_Off', 125, 3, 16, 2, 1, 'list', 'TKL_Work_ON_Of', 'Режим работы KL3', 'KL3 operation', 'Режим роботи KL3'),
+    ('KL4_Reset', 126, 3, 16, 2, 1, 'list', 'TKL_Reset', 'Сброс KL4', 'KL4 reset', 'Скидання KL4'),
+    ('KL1_Mode', 127, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL1', 'KL1 output mode', 'Режим виходу KL1'),
+    ('KL2_Mode', 128, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL2', 'KL2 output mode', 'Режим виходу KL2'),
+    ('KL3_Mode', 129, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL3', 'KL3 output mode', 'Режим виходу KL3'),
+    ('KL1_Time_On', 130, 3, 16, 2, 1, 'num', 'NUM_T', 'Время включения KL1, с', 'KL1 on time, s', 'Час увімкнення KL1, с'),
+    ('KL1_Time_Off_Delay', 131, 3, 16, 2, 1, 'num', 'NUM_T', 'Задержка отключения KL1, с', 'KL1 off delay, s', 'Затримка вимкнення KL1, с'),
+    ('KL2_Time_On', 132, 3, 16, 2, 1, 'num', 'NUM_T', 'Время включения KL2, с', 'KL2 on time, s', 'Час увімкнення KL2, с'),
+    ('KL2_Time_Off_Delay', 133, 3, 16, 2, 1, 'num', 'NUM_T', 'Задержка отключения KL2, с', 'KL2 off delay, s', 'Затримка вимкнення KL2, с'),
+    ('KL3_Time_On', 134, 3, 16, 2, 1, 'num', 'NUM_T', 'Время включения KL3, с', 'KL3 on time, s', 'Час увімкнення KL3, с'),
+    ('KL3_Time_Off_Delay', 135, 3, 16, 2, 1, 'num', 'NUM_T', 'Задержка отключения KL3, с', 'KL3 off delay, s', 'Затримка вимкнення KL3, с'),
+    ('VD1_Mode', 136, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD1', 'LED VD1 mode', 'Режим світлодіода VD1'),
+    ('VD2_Mode', 137, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD2', 'LED VD2 mode', 'Режим світлодіода VD2'),
+    ('VD3_Mode', 138, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD3', 'LED VD3 mode', 'Режим світлодіода VD3'),
+    ('VD4_Mode', 139, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD4', 'LED VD4 mode', 'Режим світлодіода VD4'),
+    ('VD5_Mode', 140, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD5', 'LED VD5 mode', 'Режим світлодіода VD5'),
+    ('VD6_Mode', 141, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD6', 'LED VD6 mode', 'Режим світлодіода VD6'),
+    ('VD7_Mode', 142, 3, 16, 2, 1, 'list', 'TVD_Mode', 'Режим светодиода VD7', 'LED VD7 mode', 'Режим світлодіода VD7'),
+    ('VD1_Signal_Function', 143, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD1', 'LED VD1 functions', 'Функції світлодіода VD1'),
+    ('VD2_Signal_Function', 144, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD2', 'LED VD2 functions', 'Функції світлодіода VD2'),
+    ('VD3_Signal_Function', 145, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD3', 'LED VD3 functions', 'Функції світлодіода VD3'),
+    ('VD4_Signal_Function', 146, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD4', 'LED VD4 functions', 'Функції світлодіода VD4'),
+    ('VD5_Signal_Function', 147, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD5', 'LED VD5 functions', 'Функції світлодіода VD5'),
+    ('VD6_Signal_Function', 148, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD6', 'LED VD6 functions', 'Функції світлодіода VD6'),
+    ('VD7_Signal_Function', 149, 3, 16, 2, 1, 'bit', 'F19', 'Функции светодиода VD7', 'LED VD7 functions', 'Функції світлодіода VD7'),
+    ('VD1_DI', 150, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD1', 'LED VD1 inputs', 'Входи світлодіода VD1'),
+    ('VD2_DI', 151, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD2', 'LED VD2 inputs', 'Входи світлодіода VD2'),
+    ('VD3_DI', 152, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD3', 'LED VD3 inputs', 'Входи світлодіода VD3'),
+    ('VD4_DI', 153, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD4', 'LED VD4 inputs', 'Входи світлодіода VD4'),
+    ('VD5_DI', 154, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD5', 'LED VD5 inputs', 'Входи світлодіода VD5'),
+    ('VD6_DI', 155, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD6', 'LED VD6 inputs', 'Входи світлодіода VD6'),
+    ('VD7_DI', 156, 3, 16, 2, 1, 'bit', 'F_DI', 'Входы светодиода VD7', 'LED VD7 inputs', 'Входи світлодіода VD7'),
+    ('Osc_Time_Write', 157, 3, 16, 2, 1, 'num', 'NUM_T', 'Длительность записи осциллограммы, с', 'Oscillogram length, s', 'Тривалість запису осцилограми, с'),
+    ('Osc_Time_Start', 158, 3, 16, 2, 1, 'num', 'NUM_T', 'Предыстория осциллограммы, с', 'Oscillogram pre-trigger, s', 'Передісторія осцилограми, с'),
+    ('Oscil_Start', 159, 3, 16, 2, 1, 'bit', 'F_OSC', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа'),
+    ('Oscil_Start_DI', 160, 3, 16, 2, 1, 'bit', 'F_DI', 'Пуск осциллографа от входов', 'Oscillograph start by inputs', 'Пуск осцилографа від входів'),
+    ('LoadList_StartDate', 161, 3, 16, 2, 3, 'none', 'DateTime6', 'Дата старта журнала нагрузки', 'Load log start date', 'Дата старту журналу навантаження'),
+    ('HV_Res_Value', 164, 3, 16, 2, 1, 'num', 'NUM_CNT', 'Ресурс выключателя', 'Breaker life', 'Ресурс вимикача'),
+    ('HV_Res_Min', 165, 3, 16, 2, 1, 'num', 'NUM_CNT', 'Минимальный ресурс выключателя', 'Minimum breaker life', 'Мінімальний ресурс вимикача'),
+    ('HV_Max_Off_Cnt', 166, 3, 16, 2, 1, 'num', 'NUM_CNT', 'Число отключений', 'Trip count', 'Кількість вимкнень'),
+    ('HV_Max_MaxOff_Cnt', 167, 3, 16, 2, 1, 'num', 'NUM_CNT', 'Число отключений КЗ', 'Fault trip count', 'Кількість вимкнень КЗ'),
+    ('HV_Res_Run_account', 168, 3, 16, 2, 1, 'bit', 'F_HV', 'Учёт ресурса выключателя', 'Breaker life counting', 'Облік ресурсу вимикача'),
+    ('Ktt', 200, 3, 16, 2, 1, 'num', 'NUM_KT', 'Коэффициент ТТ', 'CT ratio', 'Коефіцієнт ТС'),
+    ('Ktt0', 201, 3, 16, 2, 1, 'num', 'NUM_KT', 'Коэффициент ТТНП', 'Zero-sequence CT ratio', 'Коефіцієнт ТСНП'),
+    ('Ktn0', 202, 3, 16, 2, 1, 'num', 'NUM_KT', 'Коэффициент ТННП', 'Zero-sequence VT ratio', 'Коефіцієнт ТННП'),
+    ('MTZ1_Work', 203, 3, 16, 2, 1, 'list', 'WorkList', 'МТЗ1: работа', 'OC1: operation', 'МТЗ1: робота'),
+    ('MTZ1_I_Work', 204, 3, 16, 2, 1, 'num', 'NUM_I', 'МТЗ1: ток срабатывания, А', 'OC1: pickup current, A', 'МТЗ1: струм спрацювання, А'),
+    ('MTZ1_T_Work', 205, 3, 16, 2, 1, 'num', 'NUM_T', 'МТЗ1: время срабатывания, с', 'OC1: operate time, s', 'МТЗ1: час спрацювання, с'),
+    ('MTZ1_Chart', 206, 3, 16, 2, 1, 'list', 'CharList', 'МТЗ1: характеристика', 'OC1: characteristic', 'МТЗ1: характеристика'),
+    ('MTZ1_Speed', 207, 3, 16, 2, 1, 'list', 'WorkList', 'МТЗ1: ускорение', 'OC1: acceleration', 'МТЗ1: прискорення'),
+    ('MTZ1_T_Speed', 208, 3, 16, 2, 1, 'num', 'NUM_T', 'МТЗ1: время ускорения, с', 'OC1: acceleration time, s', 'МТЗ1: час прискорення, с'),
+    ('MTZ1_K_Return', 209, 3, 16, 2, 1, 'num', 'NUM_K', 'МТЗ1: коэффициент возврата', 'OC1: reset ratio', 'МТЗ1: коефіцієнт повернення'),
+    ('MTZ2_Work', 210, 3, 16, 2, 1, 'list', 'WorkList', 'МТЗ2: работа', 'OC2: operation', 'МТЗ2: робота'),
+    ('MTZ2_I_Work', 211, 3, 16, 2, 1, 'num', 'NUM_I', 'МТЗ2: ток срабатывания, А', 'OC2: pickup current, A', 'МТЗ2: струм спрацювання, А'),
+    ('MTZ2_T_Work', 212, 3, 16, 2, 1, 'num', 'NUM_T', 'МТЗ2: время срабатывания, с', 'OC2: operate time, s', 'МТЗ2: час спрацювання, с'),
+    ('MTZ2_Chart', 213, 3, 16, 2, 1, 'list', 'CharList', 'МТЗ2: характеристика', 'OC2: characteristic', 'МТЗ2: характеристика'),
+    ('MTZ2_Speed', 214, 3, 16, 2, 1, 'list', 'WorkList', 'МТЗ2: ускорение', 'OC2: acceleration', 'МТЗ2: прискорення'),
+    ('MTZ2_T_Speed', 215, 3, 16, 2, 1, 'num', 'NUM_T', 'МТЗ2: время ускорения, с', 'OC2: acceleration time, s', 'МТЗ2: час прискорення, с'),
+    ('MTZ2_K_Return', 216, 3, 16, 2, 1, 'num', 'NUM_K', 'МТЗ2: коэффициент возврата', 'OC2: reset ratio', 'МТЗ2: коефіцієнт повернення'),
+    ('TO1_Work', 217, 3, 16, 2, 1, 'list', 'WorkList', 'ТО1: работа', 'HS1: operation', 'ТО1: робота'),
+    ('TO1_I_Work', 218, 3, 16, 2, 1, 'num', 'NUM_I', 'ТО1: ток срабатывания, А', 'HS1: pickup current, A', 'ТО1: струм спрацювання, А'),
+    ('TO1_T_Work', 219, 3, 16, 2, 1, 'num', 'NUM_T', 'ТО1: время срабатывания, с', 'HS1: operate time, s', 'ТО1: час спрацювання, с'),
+    ('TO1_K_Return', 220, 3, 16, 2, 1, 'num', 'NUM_K', 'ТО1: коэффициент возврата', 'HS1: reset ratio', 'ТО1: коефіцієнт повернення'),
+    ('TO2_Work', 221, 3, 16, 2, 1, 'list', 'WorkList', 'ТО2: работа', 'HS2: operation', 'ТО2: робота'),
+    ('TO2_I_Work', 222, 3, 16, 2, 1, 'num', 'NUM_I', 'ТО2: ток срабатывания, А', 'HS2: pickup current, A', 'ТО2: струм спрацювання, А'),
+    ('TO2_T_Work', 223, 3, 16, 2, 1, 'num', 'NUM_T', 'ТО2: время срабатывания, с', 'HS2: operate time, s', 'ТО2: час спрацювання, с'),
+    ('TO2_K_Return', 224, 3, 16, 2, 1, 'num', 'NUM_K', 'ТО2: коэффициент возврата', 'HS2: reset ratio', 'ТО2: коефіцієнт повернення'),
+    ('ZNZ1_Work', 225, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ1: работа', 'EF1: operation', 'ЗНЗ1: робота'),
+    ('ZNZ1_I0_Start', 226, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ1: пуск по 3I0', 'EF1: 3I0 start', 'ЗНЗ1: пуск за 3I0'),
+    ('ZNZ1_I_Work', 227, 3, 16, 2, 1, 'num', 'F_ZNZ_I1', 'ЗНЗ1: ток срабатывания 3I0, А', 'EF1: 3I0 pickup current, A', 'ЗНЗ1: струм спрацювання 3I0, А'),
+    ('ZNZ1_T_Work', 228, 3, 16, 2, 1, 'num', 'NUM_T', 'ЗНЗ1: время срабатывания, с', 'EF1: operate time, s', 'ЗНЗ1: час спрацювання, с'),
+    ('ZNZ1_U0_Start', 229, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ1: пуск по 3U0', 'EF1: 3U0 start', 'ЗНЗ1: пуск за 3U0'),
+    ('ZNZ1_U_Work', 230, 3, 16, 2, 1, 'num', 'NUM_U', 'ЗНЗ1: напряжение срабатывания 3U0, В', 'EF1: 3U0 pickup voltage, V', 'ЗНЗ1: напруга спрацювання 3U0, В'),
+    ('ZNZ1_Direction', 231, 3, 16, 2, 1, 'list', 'DirList', 'ЗНЗ1: направленность', 'EF1: direction', 'ЗНЗ1: спрямованість'),
+    ('ZNZ1_Angle', 232, 3, 16, 2, 1, 'num', 'NUM_ANG', 'ЗНЗ1: угол максимальной чувствительности, град', 'EF1: characteristic angle, deg', 'ЗНЗ1: кут максимальної чутливості, град'),
+    ('ZNZ1_Angle_Width', 233, 3, 16, 2, 1, 'num', 'NUM_ANG', 'ЗНЗ1: ширина зоны, град', 'EF1: sector width, deg', 'ЗНЗ1: ширина зони, град'),
+    ('ZNZ2_Work', 234, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ2: работа', 'EF2: operation', 'ЗНЗ2: робота'),
+    ('ZNZ2_I0_Start', 235, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ2: пуск по 3I0', 'EF2: 3I0 start', 'ЗНЗ2: пуск за 3I0'),
+    ('ZNZ2_I_Work', 236, 3, 16, 2, 1, 'num', 'F_ZNZ_I1', 'ЗНЗ2: ток срабатывания 3I0, А', 'EF2: 3I0 pickup current, A', 'ЗНЗ2: струм спрацювання 3I0, А'),
+    ('ZNZ2_T_Work', 237, 3, 16, 2, 1, 'num', 'NUM_T', 'ЗНЗ2: время срабатывания, с', 'EF2: operate time, s', 'ЗНЗ2: час спрацювання, с'),
+    ('ZNZ2_U0_Start', 238, 3, 16, 2, 1, 'list', 'WorkList', 'ЗНЗ2: пуск по 3U0', 'EF2: 3U0 start', 'ЗНЗ2: пуск за 3U0'),
+    ('ZNZ2_U_Work', 239, 3, 16, 2, 1, 'num', 'NUM_U', 'ЗНЗ2: напряжение срабатывания 3U0, В', 'EF2: 3U0 pickup voltage, V', 'ЗНЗ2: напруга спрацювання 3U0, В'),
+    ('ZNZ2_Direction', 240, 3, 16, 2, 1, 'list', 'DirList', 'ЗНЗ2: направленность', 'EF2: direction', 'ЗНЗ2: спрямованість'),
+    ('ZNZ2_Angle', 241, 3, 16, 2, 1, 'num', 'NUM_ANG', 'ЗНЗ2: угол максимальной чувствительности, град', 'EF2: characteristic angle, deg', 'ЗНЗ2: кут максимальної чутливості, град'),
+    ('ZNZ2_Angle_Width', 242, 3, 16, 2, 1, 'num', 'NUM_ANG', 'ЗНЗ2: ширина зоны, град', 'EF2: sector width, deg', 'ЗНЗ2: ширина зони, град'),
+    ('VZ_Work', 243, 3, 16, 2, 1, 'list', 'WorkList', 'ВЗ: работа', 'External protection: operation', 'ВЗ: робота'),
+    ('VZ_T_Work', 244, 3, 16, 2, 1, 'num', 'NUM_T', 'ВЗ: время срабатывания, с', 'External protection: operate time, s', 'ВЗ: час спрацювання, с'),
+    ('APV_Start_MTZ1', 245, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от МТЗ1', 'AR: start by OC1', 'АПВ: пуск від МТЗ1'),
+    ('APV_Start_MTZ2', 246, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от МТЗ2', 'AR: start by OC2', 'АПВ: пуск від МТЗ2'),
+    ('APV_Start_TO1', 247, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от ТО1', 'AR: start by HS1', 'АПВ: пуск від ТО1'),
+    ('APV_Start_TO2', 248, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от ТО2', 'AR: start by HS2', 'АПВ: пуск від ТО2'),
+    ('APV_Start_ZNZ1', 249, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от ЗНЗ1', 'AR: start by EF1', 'АПВ: пуск від ЗНЗ1'),
+    ('APV_Start_ZNZ2', 250, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от ЗНЗ2', 'AR: start by EF2', 'АПВ: пуск від ЗНЗ2'),
+    ('APV_Start_VZ', 251, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: пуск от ВЗ', 'AR: start by external protection', 'АПВ: пуск від ВЗ'),
+    ('ChAPV', 252, 3, 16, 2, 1, 'list', 'WorkList', 'ЧАПВ', 'Frequency AR', 'ЧАПВ'),
+    ('APV_T_Ready', 253, 3, 16, 2, 1, 'num', 'NUM_T', 'АПВ: время готовности, с', 'AR: reclaim time, s', 'АПВ: час готовності, с'),
+    ('APV_T1_Work', 254, 3, 16, 2, 1, 'num', 'NUM_T', 'АПВ: время 1 цикла, с', 'AR: cycle 1 time, s', 'АПВ: час 1 циклу, с'),
+    ('APV_T2_Work', 255, 3, 16, 2, 1, 'num', 'NUM_T', 'АПВ: время 2 цикла, с', 'AR: cycle 2 time, s', 'АПВ: час 2 циклу, с'),
+    ('APV_Work', 256, 3, 16, 2, 1, 'list', 'WorkList', 'АПВ: работа', 'AR: operation', 'АПВ: робота'),
+    ('AChR_Work', 257, 3, 16, 2, 1, 'list', 'WorkList', 'АЧР: работа', 'UFLS: operation', 'АЧР: робота'),
+    ('DI1_Name', 260, 3, 16, 2, 8, 'str', 'StrType', 'Название входа DI1', 'Input DI1 name', 'Назва входу DI1'),
+    ('DI2_Name', 268, 3, 16, 2, 8, 'str', 'StrType', 'Название входа DI2', 'Input DI2 name', 'Назва входу DI2'),
+    ('DI3_Name', 276, 3, 16, 2, 8, 'str', 'StrType', 'Название входа DI3', 'Input DI3 name', 'Назва входу DI3'),
+    ('DI4_Name', 284, 3, 16, 2, 8, 'str', 'StrType', 'Название входа DI4', 'Input DI4 name', 'Назва входу DI4'),
+    ('KL1_Name', 292, 3, 16, 2, 8, 'str', 'StrType', 'Название реле KL1', 'Relay KL1 name', 'Назва реле KL1'),
+    ('KL2_Name', 300, 3, 16, 2, 8, 'str', 'StrType', 'Название реле KL2', 'Relay KL2 name', 'Назва реле KL2'),
+    ('KL3_Name', 308, 3, 16, 2, 8, 'str', 'StrType', 'Название реле KL3', 'Relay KL3 name', 'Назва реле KL3'),
+    ('KL4_Name', 316, 3, 16, 2, 8, 'str', 'StrType', 'Название реле KL4', 'Relay KL4 name', 'Назва реле KL4'),
+    ('KL5_Name', 324, 3, 16, 2, 8, 'str', 'StrType', 'Название реле KL5', 'Relay KL5 name', 'Назва реле KL5');
+
+-- DevSet and DevUst: the settings file and the stored default settings; DevConf: the configuration file
+-- and the presets. Every register is emulated. KV24W5R_1 holds the configuration as emulated, except
+-- that its KL1 output is impulse.
+INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1) VALUES
+    ('INFO_DEVNAME', 0, 0, 0, 1, X'4B5632342D5351202020202020202020', NULL),
+    ('INFO_COD', 0, 0, 0, 1, X'3131312020202020', NULL),
+    ('INFO_SN', 0, 0, 0, 1, X'00000C05', NULL),
+    ('INFO_VERPO', 0, 0, 0, 1, X'0105', NULL),
+    ('INFO_Station', 0, 0, 0, 1, X'CFD120D1E5E2E5F0EDE0FF2020202020', NULL),
+    ('INFO_Fider', 0, 0, 0, 1, X'D4E8E4E5F02031322020202020202020', NULL),
+    ('SET_PSWD', 0, 0, 0, 1, X'00000007', NULL),
+    ('SET_PSWD_C', 0, 0, 0, 1, X'00000005', NULL),
+    ('Dev_Status', 0, 0, 0, 1, X'0000', NULL),
+    ('DateTime_YearMonth', 0, 0, 0, 1, X'1A01', NULL),
+    ('DateTime_DayHour', 0, 0, 0, 1, X'0F0C', NULL),
+    ('DateTime_MinSec', 0, 0, 0, 1, X'1E00', NULL),
+    ('DateTime_Res', 0, 0, 0, 1, X'0000', NULL),
+    ('MTZ1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('MTZ2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('TO1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('TO2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('ZNZ1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('ZNZ2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('APV_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('APV_DI_BKV', 0, 0, 1, 1, X'0000', X'0000'),
+    ('APV_DI_Start', 0, 0, 1, 1, X'0000', X'0000'),
+    ('AChR_DI_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VZ_DI_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('DI_ForKvit', 0, 0, 1, 1, X'0004', X'0004'),
+    ('DI_T_Demf', 0, 0, 1, 1, X'000A', X'000A'),
+    ('KL1_Signal_Function', 0, 0, 1, 1, X'0100', X'0100'),
+    ('KL2_Signal_Function', 0, 0, 1, 1, X'0300', X'0300'),
+    ('KL3_Signal_Function', 0, 0, 1, 1, X'0800', X'0800'),
+    ('KL4_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KLD_Signal_Function', 0, 0, 1, 1, X'0040', X'0040'),
+    ('KL1_TU', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL2_TU', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL3_TU', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL4_TU', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KLD_TU', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL1_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL2_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL3_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL4_Reset', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL1_Mode', 0, 0, 1, 1, X'0000', X'0001'),
+    ('KL2_Mode', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL3_Mode', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL1_Time_On', 0, 0, 1, 1, X'0032', X'0032'),
+    ('KL1_Time_Off_Delay', 0, 0, 1, 1, X'0014', X'0014'),
+    ('KL2_Time_On', 0, 0, 1, 1, X'0032', X'0032'),
+    ('KL2_Time_Off_Delay', 0, 0, 1, 1, X'0014', X'0014'),
+    ('KL3_Time_On', 0, 0, 1, 1, X'0032', X'0032'),
+    ('KL3_Time_Off_Delay', 0, 0, 1, 1, X'0014', X'0014'),
+    ('VD1_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD2_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD3_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD4_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD5_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD6_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD7_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD1_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD2_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD3_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD4_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD5_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD6_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD7_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD1_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD2_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD3_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD4_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD5_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD6_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('VD7_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('Osc_Time_Write', 0, 0, 1, 1, X'0064', X'0064'),
+    ('Osc_Time_Start', 0, 0, 1, 1, X'000A', X'000A'),
+    ('Oscil_Start', 0, 0, 1, 1, X'0000', X'0000'),
+    ('Oscil_Start_DI', 0, 0, 1, 1, X'0000', X'0000'),
+    ('LoadList_StartDate', 0, 0, 0, 1, X'1A010F0C0000', NULL),
+    ('HV_Res_Value', 0, 0, 1, 1, X'2710', X'2710'),
+    ('HV_Res_Min', 0, 0, 1, 1, X'0064', X'0064'),
+    ('HV_Max_Off_Cnt', 0, 0, 1, 1, X'0064', X'0064'),
+    ('HV_Max_MaxOff_Cnt', 0, 0, 1, 1, X'0064', X'0064'),
+    ('HV_Res_Run_account', 0, 0, 1, 1, X'0000', X'0000'),
+    ('Ktt', 1, 1, 0, 1, X'0064', NULL),
+    ('Ktt0', 1, 1, 0, 1, X'000A', NULL),
+    ('Ktn0', 1, 1, 0, 1, X'0064', NULL),
+    ('MTZ1_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('MTZ1_I_Work', 1, 1, 0, 1, X'01F4', NULL),
+    ('MTZ1_T_Work', 1, 1, 0, 1, X'0064', NULL),
+    ('MTZ1_Chart', 1, 1, 0, 1, X'0000', NULL),
+    ('MTZ1_Speed', 1, 1, 0, 1, X'0000', NULL),
+    ('MTZ1_T_Speed', 1, 1, 0, 1, X'000A', NULL),
+    ('MTZ1_K_Return', 1, 1, 0, 1, X'005F', NULL),
+    ('MTZ2_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('MTZ2_I_Work', 1, 1, 0, 1, X'03E8', NULL),
+    ('MTZ2_T_Work', 1, 1, 0, 1, X'0032', NULL),
+    ('MTZ2_Chart', 1, 1, 0, 1, X'0000', NULL),
+    ('MTZ2_Speed', 1, 1, 0, 1, X'0000', NULL),
+    ('MTZ2_T_Speed', 1, 1, 0, 1, X'000A', NULL),
+    ('MTZ2_K_Return', 1, 1, 0, 1, X'005F', NULL),
+    ('TO1_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('TO1_I_Work', 1, 1, 0, 1, X'07D0', NULL),
+    ('TO1_T_Work', 1, 1, 0, 1, X'0005', NULL),
+    ('TO1_K_Return', 1, 1, 0, 1, X'005F', NULL),
+    ('TO2_Work', 1, 1, 0, 1, X'0000', NULL),
+    ('TO2_I_Work', 1, 1, 0, 1, X'07D0', NULL),
+    ('TO2_T_Work', 1, 1, 0, 1, X'0005', NULL),
+    ('TO2_K_Return', 1, 1, 0, 1, X'005F', NULL),
+    ('ZNZ1_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('ZNZ1_I0_Start', 1, 1, 0, 1, X'0001', NULL),
+    ('ZNZ1_I_Work', 1, 1, 0, 1, X'00C8', NULL),
+    ('ZNZ1_T_Work', 1, 1, 0, 1, X'0032', NULL),
+    ('ZNZ1_U0_Start', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ1_U_Work', 1, 1, 0, 1, X'001E', NULL),
+    ('ZNZ1_Direction', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ1_Angle', 1, 1, 0, 1, X'005A', NULL),
+    ('ZNZ1_Angle_Width', 1, 1, 0, 1, X'003C', NULL),
+    ('ZNZ2_Work', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ2_I0_Start', 1, 1, 0, 1, X'0001', NULL),
+    ('ZNZ2_I_Work', 1, 1, 0, 1, X'00C8', NULL),
+    ('ZNZ2_T_Work', 1, 1, 0, 1, X'0032', NULL),
+    ('ZNZ2_U0_Start', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ2_U_Work', 1, 1, 0, 1, X'001E', NULL),
+    ('ZNZ2_Direction', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ2_Angle', 1, 1, 0, 1, X'005A', NULL),
+    ('ZNZ2_Angle_Width', 1, 1, 0, 1, X'003C', NULL),
+    ('VZ_Work', 1, 1, 0, 1, X'0000', NULL),
+    ('VZ_T_Work', 1, 1, 0, 1, X'0064', NULL),
+    ('APV_Start_MTZ1', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_MTZ2', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_TO1', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_TO2', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_ZNZ1', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_ZNZ2', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_Start_VZ', 1, 1, 0, 1, X'0000', NULL),
+    ('ChAPV', 1, 1, 0, 1, X'0000', NULL),
+    ('APV_T_Ready', 1, 1, 0, 1, X'03E8', NULL),
+    ('APV_T1_Work', 1, 1, 0, 1, X'0064', NULL),
+    ('APV_T2_Work', 1, 1, 0, 1, X'00C8', NULL),
+    ('APV_Work', 1, 1, 0, 1, X'0000', NULL),
+    ('AChR_Work', 1, 1, 0, 1, X'0000', NULL),
+    ('DI1_Name', 1, 1, 0, 1, X'C2F5EEE4203120202020202020202020', NULL),
+    ('DI2_Name', 1, 1, 0, 1, X'C2F5EEE4203220202020202020202020', NULL),
+    ('DI3_Name', 1, 1, 0, 1, X'C2F5EEE4203320202020202020202020', NULL),
+    ('DI4_Name', 1, 1, 0, 1, X'C2F5EEE4203420202020202020202020', NULL),
+    ('KL1_Name', 1, 1, 0, 1, X'D0E5EBE5203120202020202020202020', NULL),
+    ('KL2_Name', 1, 1, 0, 1, X'D0E5EBE5203220202020202020202020', NULL),
+    ('KL3_Name', 1, 1, 0, 1, X'D0E5EBE5203320202020202020202020', NULL),
+    ('KL4_Name', 1, 1, 0, 1, X'D0E5EBE5203420202020202020202020', NULL),
+    ('KL5_Name', 1, 1, 0, 1, X'D0E5EBE5203520202020202020202020', NULL);
+
+-- The presets offered in the window's menu (the others have no data yet).
+INSERT INTO RegDataInfo (InfoType, ValueColumn, Caption, StatusColumn) VALUES
+    ('conf', 'KV24W5R_1', 'KV24W5R-1', 'DevConf'),
+    ('conf', 'KV24W5R_1i', 'KV24W5R-1i', 'DevConf'),
+    ('conf', 'KV24W5_9', 'Аналогично 9', 'DevConf'),
+    ('conf', 'KV24W5_24C', 'KV24W5-24C', 'DevConf');
+
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('WorkList', 0, 'Выведено', 'Off', 'Виведено'),
+    ('WorkList', 1, 'Введено', 'On', 'Введено'),
+    ('CharList', 0, 'Независимая', 'Definite time', 'Незалежна'),
+    ('CharList', 1, 'Нормально инверсная', 'Normal inverse', 'Нормально інверсна'),
+    ('CharList', 2, 'Сильно инверсная', 'Very inverse', 'Сильно інверсна'),
+    ('CharList', 3, 'Чрезвычайно инверсная', 'Extremely inverse', 'Надзвичайно інверсна'),
+    ('CharList', 4, 'Крутая', 'Steep', 'Крута'),
+    ('DirList', 0, 'Ненаправленная', 'Non-directional', 'Неспрямована'),
+    ('DirList', 1, 'Направленная', 'Directional', 'Спрямована'),
+    ('F22A', 0, 'Нет', 'None', 'Немає'),
+    ('F22A', 1, 'Вход DI1', 'Input DI1', 'Вхід DI1'),
+    ('F22A', 2, 'Вход DI2', 'Input DI2', 'Вхід DI2'),
+    ('F22A', 3, 'Вход DI3', 'Input DI3', 'Вхід DI3'),
+    ('F22A', 4, 'Вход DI4', 'Input DI4', 'Вхід DI4'),
+    ('F22A', 101, 'Инверсный DI1', 'Inverted DI1', 'Інверсний DI1'),
+    ('F22A', 102, 'Инверсный DI2', 'Inverted DI2', 'Інверсний DI2'),
+    ('F22A', 103, 'Инверсный DI3', 'Inverted DI3', 'Інверсний DI3'),
+    ('F22A', 104, 'Инверсный DI4', 'Inverted DI4', 'Інверсний DI4'),
+    ('F22', 0, 'Нет', 'None', 'Немає'),
+    ('F22', 1, 'Вход DI1', 'Input DI1', 'Вхід DI1'),
+    ('F22', 2, 'Вход DI2', 'Input DI2', 'Вхід DI2'),
+    ('F22', 3, 'Вход DI3', 'Input DI3', 'Вхід DI3'),
+    ('F22', 4, 'Вход DI4', 'Input DI4', 'Вхід DI4'),
+    ('TKL_TU', 0, 'нет', 'none', 'немає'),
+    ('TKL_TU', 1, 'телеуправление', 'remote control', 'телекерування'),
+    ('TKL_Work_ON_Of', 0, 'по сигналу', 'by signal', 'за сигналом'),
+    ('TKL_Work_ON_Of', 1, 'постоянно включено', 'always on', 'постійно увімкнено'),
+    ('TKL_Reset', 0, 'нет', 'none', 'немає'),
+    ('TKL_Reset', 1, 'по квитированию', 'on acknowledgement', 'за квитуванням'),
+    ('TKL_Mode', 0, 'потенциальный', 'steady', 'потенційний'),
+    ('TKL_Mode', 1, 'импульсный', 'pulse', 'імпульсний'),
+    ('TVD_Mode', 0, 'не используется', 'not used', 'не використовується'),
+    ('TVD_Mode', 1, 'с памятью', 'latched', 'з пам''яттю'),
+    ('TVD_Mode', 2, 'без памяти', 'unlatched', 'без пам''яті'),
+    ('BIT_WORDS', 0, 'Нет', 'No', 'Ні'),
+    ('BIT_WORDS', 1, 'Да', 'Yes', 'Так');
+
+-- Bit names of the bit registers (a set bit without a name here means nothing).
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('DevStatusBits', 0, 'BIT_WORDS', 'Неисправность АЦП', 'ADC failure', 'Несправність АЦП'),
+    ('DevStatusBits', 2, 'BIT_WORDS', 'Ошибка уставок', 'Settings error', 'Помилка уставок'),
+    ('F18', 0, 'BIT_WORDS', 'Пуск МТЗ1', 'OC1 start', 'Пуск МТЗ1'),
+    ('F18', 1, 'BIT_WORDS', 'Пуск МТЗ2', 'OC2 start', 'Пуск МТЗ2'),
+    ('F18', 6, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('F18', 7, 'BIT_WORDS', 'МТЗ2', 'OC2', 'МТЗ2'),
+    ('F18', 8, 'BIT_WORDS', 'МТЗ1', 'OC1', 'МТЗ1'),
+    ('F18', 9, 'BIT_WORDS', 'ТО1', 'HS1', 'ТО1'),
+    ('F18', 10, 'BIT_WORDS', 'ТО2', 'HS2', 'ТО2'),
+    ('F18', 11, 'BIT_WORDS', 'ЗНЗ1', 'EF1', 'ЗНЗ1'),
+    ('F18', 12, 'BIT_WORDS', 'ВЗ', 'EXT', 'ВЗ'),
+    ('F18', 13, 'BIT_WORDS', 'АЧР', 'UFLS', 'АЧР'),
+    ('F18', 14, 'BIT_WORDS', 'АПВ', 'AR', 'АПВ'),
+    ('F18A', 6, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('F18A', 7, 'BIT_WORDS', 'МТЗ2', 'OC2', 'МТЗ2'),
+    ('F18A', 8, 'BIT_WORDS', 'МТЗ1', 'OC1', 'МТЗ1'),
+    ('F18A', 9, 'BIT_WORDS', 'ТО1', 'HS1', 'ТО1'),
+    ('F18A', 10, 'BIT_WORDS', 'ТО2', 'HS2', 'ТО2'),
+    ('F18A', 11, 'BIT_WORDS', 'ЗНЗ1', 'EF1', 'ЗНЗ1'),
+    ('F18A', 12, 'BIT_WORDS', 'ВЗ', 'EXT', 'ВЗ'),
+    ('F18A', 13, 'BIT_WORDS', 'АЧР', 'UFLS', 'АЧР'),
+    ('F19', 0, 'BIT_WORDS', 'Пуск МТЗ1', 'OC1 start', 'Пуск МТЗ1'),
+    ('F19', 1, 'BIT_WORDS', 'Пуск МТЗ2', 'OC2 start', 'Пуск МТЗ2'),
+    ('F19', 6, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('F19', 7, 'BIT_WORDS', 'МТЗ2', 'OC2', 'МТЗ2'),
+    ('F19', 8, 'BIT_WORDS', 'МТЗ1', 'OC1', 'МТЗ1'),
+    ('F19', 9, 'BIT_WORDS', 'ТО1', 'HS1', 'ТО1'),
+    ('F19', 10, 'BIT_WORDS', 'ТО2', 'HS2', 'ТО2'),
+    ('F19', 11, 'BIT_WORDS', 'ЗНЗ1', 'EF1', 'ЗНЗ1'),
+    ('F19', 12, 'BIT_WORDS', 'ВЗ', 'EXT', 'ВЗ'),
+    ('F19', 13, 'BIT_WORDS', 'АЧР', 'UFLS', 'АЧР'),
+    ('F19', 14, 'BIT_WORDS', 'АПВ', 'AR', 'АПВ'),
+    ('F_DI', 0, 'BIT_WORDS', 'DI1', 'DI1', 'DI1'),
+    ('F_DI', 1, 'BIT_WORDS', 'DI2', 'DI2', 'DI2'),
+    ('F_DI', 2, 'BIT_WORDS', 'DI3', 'DI3', 'DI3'),
+    ('F_DI', 3, 'BIT_WORDS', 'DI4', 'DI4', 'DI4'),
+    ('F_OSC', 0, 'BIT_WORDS', 'Пуск МТЗ1', 'OC1 start', 'Пуск МТЗ1'),
+    ('F_OSC', 1, 'BIT_WORDS', 'Пуск МТЗ2', 'OC2 start', 'Пуск МТЗ2'),
+    ('F_OSC', 2, 'BIT_WORDS', 'Пуск ТО1', 'HS1 start', 'Пуск ТО1'),
+    ('F_OSC', 3, 'BIT_WORDS', 'Пуск ТО2', 'HS2 start', 'Пуск ТО2'),
+    ('F_OSC', 4, 'BIT_WORDS', 'Пуск ЗНЗ1', 'EF1 start', 'Пуск ЗНЗ1'),
+    ('F_OSC', 5, 'BIT_WORDS', 'Пуск ЗНЗ2', 'EF2 start', 'Пуск ЗНЗ2'),
+    ('F_OSC', 6, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('F_OSC', 7, 'BIT_WORDS', 'МТЗ2', 'OC2', 'МТЗ2'),
+    ('F_OSC', 8, 'BIT_WORDS', 'МТЗ1', 'OC1', 'МТЗ1'),
+    ('F_OSC', 9, 'BIT_WORDS', 'ТО1', 'HS1', 'ТО1'),
+    ('F_OSC', 10, 'BIT_WORDS', 'ТО2', 'HS2', 'ТО2'),
+    ('F_OSC', 11, 'BIT_WORDS', 'ЗНЗ1', 'EF1', 'ЗНЗ1'),
+    ('F_OSC', 12, 'BIT_WORDS', 'ВЗ', 'EXT', 'ВЗ'),
+    ('F_OSC', 13, 'BIT_WORDS', 'АЧР', 'UFLS', 'АЧР'),
+    ('F_OSC', 14, 'BIT_WORDS', 'АПВ', 'AR', 'АПВ'),
+    ('F_HV', 0, 'BIT_WORDS', 'МТЗ1', 'OC1', 'МТЗ1'),
+    ('F_HV', 1, 'BIT_WORDS', 'МТЗ2', 'OC2', 'МТЗ2'),
+    ('F_HV', 2, 'BIT_WORDS', 'ТО1', 'HS1', 'ТО1'),
+    ('F_HV', 3, 'BIT_WORDS', 'ТО2', 'HS2', 'ТО2'),
+    ('F_HV', 4, 'BIT_WORDS', 'ЗНЗ1', 'EF1', 'ЗНЗ1'),
+    ('F_HV', 5, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('F_HV', 6, 'BIT_WORDS', 'Отключение ТУ', 'Remote trip', 'Вимкнення ТК');
+
+-- Number types: raw limits, integer and fraction bytes, step and multiplier (shown = raw x Multiplier).
+-- The earth-fault current of each hardware variant has its own type: F_ZNZ_I<variant>.
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL),
+    ('NUM_I', 10, 20000, 2, 0, 0.01, 0.01, '%.2f'),
+    ('NUM_T', 0, 10000, 2, 0, 0.01, 0.01, '%.2f'),
+    ('NUM_K', 50, 100, 2, 0, 0.01, 0.01, '%.2f'),
+    ('NUM_U', 1, 100, 2, 0, 1, 1, NULL),
+    ('NUM_ANG', 0, 359, 2, 0, 1, 1, NULL),
+    ('NUM_TDI', 1, 100, 2, 0, 1, 1, NULL),
+    ('NUM_CNT', 0, 65535, 2, 0, 1, 1, NULL),
+    ('F_ZNZ_I1', 2, 500, 2, 0, 0.01, 0.01, '%.2f'),
+    ('F_ZNZ_I2', 20, 2000, 2, 0, 0.001, 0.001, '%.3f'),
+    ('F_ZNZ_I3', 1, 100, 2, 0, 0.1, 0.1, '%.1f');
+
+-- Register names of the previous device generation: its files name registers by these.
+INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
+
+-- The tabs of the device window, a query list: the pages not built yet are switched off.
+-- Written with "~" for a line break and ">" for a tab.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>0~>tsSetting~>>0~>tsLog~>>0~>tsMeasurements~>>0~>tsOscil~>>0',
+    '>', char(9)), '~', char(10)));
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('Model', 'Version', '', '1', 'raised with every change of this file or of KV24_Base.sql'),
+    -- Files of the previous device generation carry this identification name.
+    ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
+    -- The device's own message texts (key=caption|text).
+    ('Messages;Ru', 'Strings', '', 'CPUVersionCheck=Подтверждение действия|Файл настроек сгенерирован для устройства с другой версией ПО CPU. Продолжить?', NULL),
+    ('Messages;En', 'Strings', '', 'CPUVersionCheck=Confirm action|The settings file was made for a device with another CPU firmware version. Continue?', NULL),
+    ('Messages;Ua', 'Strings', '', 'CPUVersionCheck=Підтвердження дії|Файл налаштувань створено для пристрою з іншою версією ПЗ CPU. Продовжити?', NULL);
+-- The default settings of hardware variant 1, a settings file's text.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DefConfig_DevSet', 'setDefValues_1', '',
+    'KV24-SQ_111' || char(13) || char(10) ||
+    'Ktt=$0064' || char(13) || char(10) ||
+    'Ktt0=$000A' || char(13) || char(10) ||
+    'Ktn0=$0064' || char(13) || char(10) ||
+    'MTZ1_Work=$0001' || char(13) || char(10) ||
+    'MTZ1_I_Work=$01F4' || char(13) || char(10) ||
+    'MTZ1_T_Work=$0064' || char(13) || char(10) ||
+    'MTZ1_Chart=$0000' || char(13) || char(10) ||
+    'MTZ1_Speed=$0000' || char(13) || char(10) ||
+    'MTZ1_T_Speed=$000A' || char(13) || char(10) ||
+    'MTZ1_K_Return=$005F' || char(13) || char(10) ||
+    'MTZ2_Work=$0001' || char(13) || char(10) ||
+    'MTZ2_I_Work=$03E8' || char(13) || char(10) ||
+    'MTZ2_T_Work=$0032' || char(13) || char(10) ||
+    'MTZ2_Chart=$0000' || char(13) || char(10) ||
+    'MTZ2_Speed=$0000' || char(13) || char(10) ||
+    'MTZ2_T_Speed=$000A' || char(13) || char(10) ||
+    'MTZ2_K_Return=$005F' || char(13) || char(10) ||
+    'TO1_Work=$0001' || char(13) || char(10) ||
+    'TO1_I_Work=$07D0' || char(13) || char(10) ||
+    'TO1_T_Work=$0005' || char(13) || char(10) ||
+    'TO1_K_Return=$005F' || char(13) || char(10) ||
+    'TO2_Work=$0000' || char(13) || char(10) ||
+    'TO2_I_Work=$07D0' || char(13) || char(10) ||
+    'TO2_T_Work=$0005' || char(13) || char(10) ||
+    'TO2_K_Return=$005F' || char(13) || char(10) ||
+    'ZNZ1_Work=$0001' || char(13) || char(10) ||
+    'ZNZ1_I0_Start=$0001' || char(13) || char(10) ||
+    'ZNZ1_I_Work=$00C8' || char(13) || char(10) ||
+    'ZNZ1_T_Work=$0032' || char(13) || char(10) ||
+    'ZNZ1_U0_Start=$0000' || char(13) || char(10) ||
+    'ZNZ1_U_Work=$001E' || char(13) || char(10) ||
+    'ZNZ1_Direction=$0000' || char(13) || char(10) ||
+    'ZNZ1_Angle=$005A' || char(13) || char(10) ||
+    'ZNZ1_Angle_Width=$003C' || char(13) || char(10) ||
+    'ZNZ2_Work=$0000' || char(13) || char(10) ||
+    'ZNZ2_I0_Start=$0001' || char(13) || char(10) ||
+    'ZNZ2_I_Work=$00C8' || char(13) || char(10) ||
+    'ZNZ2_T_Work=$0032' || char(13) || char(10) ||
+    'ZNZ2_U0_Start=$0000' || char(13) || char(10) ||
+    'ZNZ2_U_Work=$001E' || char(13) || char(10) ||
+    'ZNZ2_Direction=$0000' || char(13) || char(10) ||
+    'ZNZ2_Angle=$005A' || char(13) || char(10) ||
+    'ZNZ2_Angle_Width=$003C' || char(13) || char(10) ||
+    'VZ_Work=$0000' || char(13) || char(10) ||
+    'VZ_T_Work=$0064' || char(13) || char(10) ||
+    'APV_Start_MTZ1=$0000' || char(13) || char(10) ||
+    'APV_Start_MTZ2=$0000' || char(13) || char(10) ||
+    'APV_Start_TO1=$0000' || char(13) || char(10) ||
+    'APV_Start_TO2=$0000' || char(13) || char(10) ||
+    'APV_Start_ZNZ1=$0000' || char(13) || char(10) ||
+    'APV_Start_ZNZ2=$0000' || char(13) || char(10) ||
+    'APV_Start_VZ=$0000' || char(13) || char(10) ||
+    'ChAPV=$0000' || char(13) || char(10) ||
+    'APV_T_Ready=$03E8' || char(13) || char(10) ||
+    'APV_T1_Work=$0064' || char(13) || char(10) ||
+    'APV_T2_Work=$00C8' || char(13) || char(10) ||
+    'APV_Work=$0000' || char(13) || char(10) ||
+    'AChR_Work=$0000' || char(13) || char(10) ||
+    'DI1_Name=$C2F5EEE4203120202020202020202020' || char(13) || char(10) ||
+    'DI2_Name=$C2F5EEE4203220202020202020202020' || char(13) || char(10) ||
+    'DI3_Name=$C2F5EEE4203320202020202020202020' || char(13) || char(10) ||
+    'DI4_Name=$C2F5EEE4203420202020202020202020' || char(13) || char(10) ||
+    'KL1_Name=$D0E5EBE5203120202020202020202020' || char(13) || char(10) ||
+    'KL2_Name=$D0E5EBE5203220202020202020202020' || char(13) || char(10) ||
+    'KL3_Name=$D0E5EBE5203320202020202020202020' || char(13) || char(10) ||
+    'KL4_Name=$D0E5EBE5203420202020202020202020' || char(13) || char(10) ||
+    'KL5_Name=$D0E5EBE5203520202020202020202020');
+-- The specification code: character 1 the hardware variant, 2 the analog inputs' voltage, 3 the inputs'
+-- bypass.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Decode', 'Spec.Ru', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Аналоговые входы' || char(10) || '2=Напряжение DI' || char(10) || '3=Дешунтирование' || char(10) || '[Code1]' || char(10) || '1=3I + 3I0' || char(10) || '2=2I + 3I0' || char(10) || '3=3I + 3I0, без ЗНЗ' || char(10) || '[Code2]' || char(10) || '1==220 В' || char(10) || '2=~220 В' || char(10) || '3==110 В' || char(10) || '[Code3]' || char(10) || '1=Нет' || char(10) || '2=Есть'),
+    ('Decode', 'Spec.En', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Analog inputs' || char(10) || '2=DI voltage' || char(10) || '3=Trip by bypass' || char(10) || '[Code1]' || char(10) || '1=3I + 3I0' || char(10) || '2=2I + 3I0' || char(10) || '3=3I + 3I0, no EF' || char(10) || '[Code2]' || char(10) || '1==220 V' || char(10) || '2=~220 V' || char(10) || '3==110 V' || char(10) || '[Code3]' || char(10) || '1=No' || char(10) || '2=Yes'),
+    ('Decode', 'Spec.Ua', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Аналогові входи' || char(10) || '2=Напруга DI' || char(10) || '3=Дешунтування' || char(10) || '[Code1]' || char(10) || '1=3I + 3I0' || char(10) || '2=2I + 3I0' || char(10) || '3=3I + 3I0, без ЗНЗ' || char(10) || '[Code2]' || char(10) || '1==220 В' || char(10) || '2=~220 В' || char(10) || '3==110 В' || char(10) || '[Code3]' || char(10) || '1=Ні' || char(10) || '2=Є');
+
+COMMIT;

@@ -1,0 +1,366 @@
+#include "ufrmKV24_SQZ.h"
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "ExceptionGuard.h"
+#include "JvPageList.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "KV61/KV61Forms/Units/uKV61_Password.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "Menus.h"
+#include "TMBReg.h"
+#include "TStrings.h"
+#include "TreeView.h"
+#include "uBasicLib.h"
+#include "uDataFlow.h"
+#include "uKV24_Common.h"
+#include "uKV24_SQZ_ImpExp.h"
+#include "uKV24_SQZ_Info.h"
+#include "uKV24_SQZ_ModBusMap.h"
+#include "uKV24_SQZ_frmInfo.h"
+#include "uMDIWorkArea.h"
+#include "uTextViewer.h"
+#include "udmAddrNames.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMetaObject>
+#include <QToolBar>
+#include <memory>
+
+TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain(AOwner, DevInfo)
+{
+    SetCaption(QStringLiteral("KV24-SQ"));
+    setMinimumSize(600, 400);
+    SetClientWidth(1016);
+    SetClientHeight(600);
+    fDesignedSize = size();
+    fDisableDiagActions = true;
+    CreateActions();
+    CreateMenu();
+    InitDeviceInfo(actAccess);
+    TfrmMain61_Pgc* pgc = CreatePageControl(MainPgcClass<TfrmMain61_Pgc>(), this, actAccess);
+    pgc->SetAlign(alClient);
+    pgc->LoadVisibleTabs();
+    if (KV61::KV61_Lib)
+        // Component, property, value and kind of the form's rows under "Main" of the family database.
+        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Key"),
+                                       QStringLiteral("SubKey"), QStringLiteral("Value"),
+                                       QStringLiteral("Comments"));
+    CreateFrames();
+    dmAddrNames = new TdmAddrNames(this);
+}
+
+TfrmKV24_SQZ::~TfrmKV24_SQZ()
+{
+    delete dmAddrNames;
+}
+
+void TfrmKV24_SQZ::CreateActions()
+{
+    amMain = new TActionManager(this);
+    amMain->SetName(QStringLiteral("amMain"));
+    amMain->SetImages(ilToolBar);
+    actKVUpdate = amMain->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"),
+                                    QStringLiteral("Basic"), 0);
+    actKVUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
+    connect(actKVUpdate, &QAction::triggered, this, [this] { Guarded([this] { actKVUpdateExecute(); }); });
+    actAccess =
+        amMain->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("Basic"), 1);
+    actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
+    actConfiguratorView = amMain->AddAction(QStringLiteral("actConfiguratorView"),
+                                            QStringLiteral("actConfiguratorView"), QStringLiteral("mm"));
+    actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    actConfiguratorView->setShortcutContext(Qt::WindowShortcut);
+    addAction(actConfiguratorView);
+    connect(actConfiguratorView, &QAction::triggered, this,
+            [this] { Guarded([this] { actConfiguratorViewExecute(); }); });
+
+    tbMain = new QToolBar(this);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    AddActionsToToolBarEx(tbMain, {actKVUpdate, actAccess}, QStringLiteral("Basic"), false);
+}
+
+TMenuItem* TfrmKV24_SQZ::AddItem(TMenuItem* Parent, const char* Name, const QString& Caption, bool Visible,
+                                 void (TfrmKV24_SQZ::*Handler)())
+{
+    auto* item = new TMenuItem(this);
+    item->SetName(QString::fromLatin1(Name));
+    item->SetCaption(Caption);
+    item->SetVisible(Visible);
+    if (Handler)
+        item->SetOnClick(
+            TNotifyEvent([this, Handler](QObject*) { Guarded([this, Handler] { (this->*Handler)(); }); }));
+    Parent->Add(item);
+    return item;
+}
+
+void TfrmKV24_SQZ::CreateMenu()
+{
+    mmMain = new TMainMenu(this);
+    mmMain->SetName(QStringLiteral("mmMain"));
+    using W = TfrmKV24_SQZ;
+    // The family finds the model menu by this name and puts the device's name for "~Name".
+    mniKV61 = AddItem(mmMain->Items(), "mniKV61", QStringLiteral("KV24-SQ"), true, nullptr);
+    TMenuItem* m = mniKV61;
+    mmSaveUstToPC = AddItem(m, "mmSaveUstToPC", QStringLiteral("Сохранить уставки ~Name на ПК"), true,
+                            &W::mmSaveUstToPCClick);
+    mmLoadUstFromPC = AddItem(m, "mmLoadUstFromPC", QStringLiteral("Загрузить уставки из ПК на ~Name"), true,
+                              &W::mmLoadUstFromPCClick);
+    mmLoadDefUstFromPC = AddItem(m, "mmLoadDefUstFromPC", QStringLiteral("Загрузить уст. по умолчанию"), true,
+                                 &W::mmLoadDefUstFromPCClick);
+    mmSaveDefUstToPC = AddItem(m, "mmSaveDefUstToPC", QStringLiteral("Сохранить как уст. по умолчанию"),
+                               false, &W::mmSaveDefUstToPCClick);
+    AddItem(m, "mmSepConfig", QStringLiteral("-"), false, nullptr);
+    mmSaveConfigToPC = AddItem(m, "mmSaveConfigToPC", QStringLiteral("Сохранить конфиг. ~Name на ПК"), false,
+                               &W::mmSaveConfigToPCClick);
+    mmLoadConfigFromPC = AddItem(m, "mmLoadConfigFromPC", QStringLiteral("Загрузить конфиг. из ПК на ~Name"),
+                                 false, &W::mmLoadConfigFromPCClick);
+    AddItem(m, "mmSepDefault", QStringLiteral("-"), false, nullptr);
+    mmDefaultUstToDev = AddItem(m, "mmDefaultUstToDev", QStringLiteral("Записать типовые уставки в ~Name"),
+                                false, &W::mmDefaultUstToDevClick);
+    AddItem(m, "mmSepAll", QStringLiteral("-"), false, nullptr);
+    mmSaveAllToPC = AddItem(m, "mmSaveAllToPC", QStringLiteral("Сохранить все из ~Name на ПК"), false,
+                            &W::mmSaveAllToPCClick);
+    mmLoadAllFromPC = AddItem(m, "mmLoadAllFromPC", QStringLiteral("Загрузить все из ПК на ~Name"), false,
+                              &W::mmLoadAllFromPCClick);
+    AddItem(m, "mmSepDir", QStringLiteral("-"), false, nullptr);
+    mmLoadConfigFromDir = AddItem(m, "mmLoadConfigFromDir", QStringLiteral("Load Config From Dir ..."), false,
+                                  &W::mmLoadConfigFromDirClick);
+    AddItem(m, "mmSepExcel", QStringLiteral("-"), false, nullptr);
+    mnuExportUstToPC =
+        AddItem(m, "mnuExportUstToPC", QStringLiteral("Экспортировать уставки"), true, nullptr);
+    mnuExportAsXLS = AddItem(mnuExportUstToPC, "mnuExportAsXLS", QStringLiteral("В Excel файл..."), true,
+                             &W::mnuExportAsXLSClick);
+    mnuImportUstFromPC =
+        AddItem(m, "mnuImportUstFromPC", QStringLiteral("Импортировать уставки"), true, nullptr);
+    mnuImportFromXLS = AddItem(mnuImportUstFromPC, "mnuImportFromXLS", QStringLiteral("Из Excel файла..."),
+                               true, &W::mnuImportFromXLSClick);
+    mnuPrepare_Export_Captions = AddItem(m, "mnuPrepare_Export_Captions",
+                                         QStringLiteral("Prepare Export Captions..."), false, nullptr);
+    mnuOnlyExtraFunc = AddItem(m, "mnuOnlyExtraFunc", QStringLiteral("Use Only ExtraFunc"), false, nullptr);
+    mnuOnlyExtraFunc->SetAutoCheck(true);
+    mnuOnlyCurrentPage =
+        AddItem(m, "mnuOnlyCurrentPage", QStringLiteral("Only Current Page"), false, nullptr);
+    mnuOnlyCurrentPage->SetAutoCheck(true);
+
+    mmConfigurator =
+        AddItem(mmMain->Items(), "mmConfigurator", QStringLiteral("Конфигуратор"), false, nullptr);
+    mmDevDataToEmul = AddItem(mmConfigurator, "mmDevDataToEmul",
+                              QStringLiteral("Записать уставки ~Name в эмулированое устр."), true,
+                              &W::mmDevDataToEmulClick);
+    mmShowRegListOfPage =
+        AddItem(mmConfigurator, "mmShowRegListOfPage", QStringLiteral("Show RegList Of Page..."), true,
+                &W::mmShowRegListOfPageClick);
+    mmShowTotalRegList = AddItem(mmConfigurator, "mmShowTotalRegList",
+                                 QStringLiteral("Show Total RegList..."), true, &W::mmShowTotalRegListClick);
+}
+
+void TfrmKV24_SQZ::CreateFrames()
+{
+    TfrmMain61_Pgc* pgc = MainPgc();
+    if (!pgc) return;
+    // The other tabs' pages come with their own units; each is created here in the tab order of the
+    // page control.
+    frmInfo = new TKV24_SQZ_frmInfo(this);
+    frmInfo->SetParent(pgc->tsInfo);
+    frmInfo->OnSetSpecValue =
+        TNotifyEvent(static_cast<TfrmKV61_DevMain*>(this), &TfrmKV61_DevMain::OnSetSpecValue);
+    frmInfo->KVAccess(true);
+    frmInfo->Init(Info());
+}
+
+void TfrmKV24_SQZ::RefreshActivePage()
+{
+    if (TfrmMain61_Pgc* pgc = MainPgc()) pgc->KVUpdate();
+}
+
+void TfrmKV24_SQZ::actKVUpdateExecute()
+{
+    RefreshActivePage();
+}
+
+void TfrmKV24_SQZ::actConfiguratorViewExecute()
+{
+    if (mmConfigurator) mmConfigurator->SetVisible(!mmConfigurator->Visible());
+}
+
+QString TfrmKV24_SQZ::SpecText() const
+{
+    return Info() ? Info()->Spec().trimmed() : QString();
+}
+
+QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey)
+{
+    const QString name = TfrmKV61_DevMain::GetRegTypeName(Reg, CPUVersion, SubKey);
+    if (!Reg || (Reg->Name() != u"ZNZ1_I_Work" && Reg->Name() != u"ZNZ2_I_Work")) return name;
+    const QString source = SubKey.isEmpty() ? SpecText() : SubKey;
+    const QString typeName = QStringLiteral("F_ZNZ_I") + source.left(1);
+    if (Tfrm61_DBTreePage* settings = GetFrameByPassword(KV24::cSettingsPasswordKey))
+        settings->AssignTypeNameOfTypeNumReg(Reg, typeName);
+    return typeName;
+}
+
+TUstToFile* TfrmKV24_SQZ::CreateUstToFile()
+{
+    return new TKV24_SQZ_UstToFile(this);
+}
+
+namespace {
+
+// The page tree on a tab; nullptr while the tab has none.
+Tfrm61_DBTreePage* TreePageOf(TTabSheet* Sheet)
+{
+    return Sheet && Sheet->ControlCount() > 0 ? qobject_cast<Tfrm61_DBTreePage*>(Sheet->Controls(0))
+                                              : nullptr;
+}
+
+} // namespace
+
+Tfrm61_DBTreePage* TfrmKV24_SQZ::GetFrameByPassword(int Key) const
+{
+    TfrmMain61_Pgc* pgc = MainPgc();
+    if (!pgc) return nullptr;
+    // The configuration page is guarded by the configuration password (key 2 of the device object),
+    // the settings page by the settings password.
+    if (Key == 1) return TreePageOf(pgc->tsConfig);
+    if (Key == 2) return TreePageOf(pgc->tsSetting);
+    return nullptr;
+}
+
+int TfrmKV24_SQZ::GetFramesByPassword(int Keys, Tfrm61_DBTreePage* Pages[2]) const
+{
+    int result = 0;
+    for (int i = 0; i < 2; ++i) {
+        Pages[i] = nullptr;
+        const int key = (Keys >> (8 * i)) & 0xFF;
+        if (key == 0) continue;
+        Pages[i] = GetFrameByPassword(key);
+        if (Pages[i]) result |= key;
+    }
+    if (!Pages[0]) {
+        Pages[0] = Pages[1];
+        Pages[1] = nullptr;
+    }
+    return result;
+}
+
+int TfrmKV24_SQZ::GetFramesByPassword(int Keys) const
+{
+    Tfrm61_DBTreePage* pages[2];
+    return GetFramesByPassword(Keys, pages);
+}
+
+QStringList TfrmKV24_SQZ::TotalRegLines() const
+{
+    QStringList lines;
+    for (int i = 0; i < TotalRegList->Count(); ++i)
+        lines << TotalRegList->Strings(i);
+    return lines;
+}
+
+void TfrmKV24_SQZ::mmDefaultUstToDevClick()
+{
+    TKV61Common_Info* info = Info();
+    auto* map = info ? qobject_cast<TKV24_SQZ_ModBusMap*>(info->ModBusMap()) : nullptr;
+    if (!map) return;
+    QString column, caption;
+    if (!map->SelectConfigItems(column, caption)) return;
+    IsConfigAccepted = false;
+    info->KVPasswordKey = KV24::cSettingsPasswordKey;
+    TKV61_Password* password = info->GetKVPassword();
+    if (!password) return;
+    const QPointer<TfrmKV24_SQZ> self(this);
+    const QPointer<TKV61_Password> guard(password);
+    // The transfer runs its own modal window: it starts once the password reply has been handled, never
+    // inside the client's handling of that reply.
+    password->UpdatePassword([self, guard, column] {
+        if (!self) return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, guard, column] {
+                Guarded([&] {
+                    if (!self) return;
+                    TKV61Common_Info* devInfo = self->Info();
+                    if (guard && guard->CheckAccess() && devInfo &&
+                        TBasicLib::ConfirmDefaultUstWriteToDev()) {
+                        auto transfer = std::make_unique<TDBToDev>(self.data());
+                        transfer->Init(devInfo->GetDevDBCon(), devInfo->Client, devInfo->GetMBTypeInfo());
+                        transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"),
+                                                QStringLiteral("DevConf"), column);
+                        transfer->frmDataFlow()->ShowModal();
+                        if (self) self->IsConfigAccepted = transfer->ModalResult() == mrOk;
+                    }
+                    if (self) self->RefreshActivePage();
+                });
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void TfrmKV24_SQZ::mmDevDataToEmulClick()
+{
+    TKV61Common_Info* info = Info();
+    if (!info) return;
+    auto transfer = std::make_unique<TDevToDB>(this);
+    transfer->Init(info->GetDevDBCon(), info->Client, info->GetMBTypeInfo());
+    transfer->SetColumnName(QStringLiteral("RegData"), QStringLiteral("RegName"), QStringLiteral("Emul"),
+                            QStringLiteral("EmulData"));
+    transfer->frmDataFlow()->ShowModal();
+}
+
+void TfrmKV24_SQZ::FillTotalRegList()
+{
+    TotalRegList->Clear();
+    SaveConfigFromKV24(QString(), QString(), TNotifyEvent(), QString(), QStringLiteral("DevConf;DevUst"),
+                       QString());
+}
+
+void TfrmKV24_SQZ::mmShowTotalRegListClick()
+{
+    FillTotalRegList();
+    ViewListAsText(TotalRegList.get(), QString(),
+                   QStringLiteral("TotalRegList, Count: ") + QString::number(TotalRegList->Count()));
+}
+
+void TfrmKV24_SQZ::mmShowRegListOfPageClick()
+{
+    TfrmMain61_Pgc* pgc = MainPgc();
+    if (!pgc || !pgc->pgc) return;
+    TTabSheet* tab = pgc->pgc->ActivePage();
+    Tfrm61_DBTreePage* page = nullptr;
+    if (tab == pgc->tsConfig || tab == pgc->tsSetting) page = TreePageOf(tab);
+    if (!page || !page->pgTreeView) return;
+    TTreeNode* node = page->pgTreeView->Selected();
+    while (node && node->GetLastChild())
+        node = node->GetLastChild();
+    CapRegDic.Clear();
+    if (node) page->AddExportCaptionsDef(node, &CapRegDic, QString());
+    TStringList lines;
+    const auto& items = CapRegDic.Items();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        lines.Add(it.key() + u'=' + it.value());
+    ViewListAsText(&lines, QString(),
+                   QStringLiteral("Page: ") + tab->Name() + QStringLiteral(" ; Count: ") +
+                       QString::number(lines.Count()));
+}
+
+void TfrmKV24_SQZ::mmClearLogAlarmClick()
+{
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecAlarmLog);
+}
+
+void TfrmKV24_SQZ::mmClearLogEventClick()
+{
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecEventLog);
+}
+
+void TfrmKV24_SQZ::mmClearOscilClick()
+{
+    if (TKV61Common_Info* info = Info())
+        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecOscillograms);
+}
