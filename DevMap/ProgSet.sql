@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '33'),
+    ('MainProg', 'ProgSetVersion', '34'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -982,3 +982,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Failed to save the settings to file %s', 'Не вдалося зберегти уставки у файл %s'),
     ('MainProg', '-', 'ImportError', 'AppErrorCaption', 'string', 'Импорт уставок', 'Settings import',
      'Імпорт уставок');
+-- The KV61 family's oscillogram page: the errors of a save (no header for the oscillogram, a conversion
+-- that failed, both under one caption) and the title of the duration column.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'OscErrorMessage', 'string', 'Нет заголовка осциллограммы',
+     'The oscillogram header is missing', 'Немає заголовка осцилограми'),
+    ('MainProg', '-', 'MainProg', 'OscErrorCaption', 'string', 'Осциллограмма', 'Oscillogram', 'Осцилограма'),
+    ('MainProg', '-', 'MainProg', 'OscParseError', 'string', 'Не удалось преобразовать осциллограмму',
+     'The oscillogram could not be converted', 'Не вдалося перетворити осцилограму'),
+    ('MainProg', '-', 'MainProg', 'Duration', 'string', 'Длительность, с', 'Duration, s', 'Тривалість, с');
