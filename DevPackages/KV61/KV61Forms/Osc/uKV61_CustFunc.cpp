@@ -162,7 +162,7 @@ void TKV61_CustomFunction::CustomTransactionComplete(TModbusClient*, TModbusTran
     const auto* info = dynamic_cast<const TLetterOwnerInfo*>(Transaction.Info().UserData.get());
     if (!info) return;
     const void* expected = fWorkType == KV61::lwtReadSubItems ? DataOwner() : static_cast<const void*>(this);
-    if (info->LetterOwner != expected) return;
+    if (info->LetterOwner != expected || !AnswersCurrentRequest(Transaction.RequestBuffer())) return;
     if (Transaction.Reply() != srNormalReply) {
         Failed();
         return;
@@ -180,6 +180,24 @@ void TKV61_CustomFunction::CustomTransactionComplete(TModbusClient*, TModbusTran
         break;
     default:
         break;
+    }
+}
+
+bool TKV61_CustomFunction::AnswersCurrentRequest(const TBytes& Request) const
+{
+    // A reply still on its way from an earlier series (a count asked twice, a read started anew) must not
+    // be taken for the one now awaited: the request says what it asked.
+    if (Request.size() < 6) return false;
+    const auto at = [&](int i) { return int(std::uint8_t(Request[2 + i])); };
+    switch (fWorkType) {
+    case KV61::lwtReadCount:
+        return at(0) == 0 && at(1) == 0 && at(2) == 0 && at(3) == 0;
+    case KV61::lwtReadItems:
+        return at(0) == 0 && at(1) == (fCurrIndex & 0xFF) && at(2) == 0 && at(3) == 0;
+    case KV61::lwtReadSubItems:
+        return at(0) > 0 && at(1) == (fOscilNumber & 0xFF) && (at(2) << 8 | at(3)) == fCurrIndex;
+    default:
+        return false;
     }
 }
 

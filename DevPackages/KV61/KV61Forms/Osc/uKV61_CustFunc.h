@@ -111,6 +111,7 @@ private:
     void ItemReply(const TBytes& Frame);
     void DataReply(const TBytes& Frame);
     void Failed();
+    bool AnswersCurrentRequest(const TBytes& Request) const;
     void Post(int Msg, std::intptr_t WParam, std::intptr_t LParam);
     // The owner the data steps travel with: the component that owns the reader, else the reader.
     const void* DataOwner() const;

@@ -259,7 +259,8 @@ TEST_F(KV61OscPageEmul, SaveAllGoesOnPastAMissingHeaderAndAStreamThatDoesNotLoad
     EXPECT_FALSE(page->Busy());
 
     Store({{"OscData\\Headers", Stream(2, 12, {Header(0, 3, "18030F0A141E00FA"), Header(1, 2, "18030F0B00000000")})},
-           {"OscData\\Data_01", RawStream(1, 3)}});
+           {"OscData\\Data_01", RawStream(1, 3)},
+           {"OscData\\Data_02", RawStream(2, 2).left(20)}});
     auto second = Shown();
     second->sbnRead->Click();
     TScopedRecordingMessageBoxes boxes2;
