@@ -306,7 +306,7 @@ TEST_F(ClientOnLoop, MakerBodiesOnFileRecordAndFifoCodesArriveWhole)
         {"0x18 records", 0x18, "01020003", "18 01 02 0002 1388 0000 0064 0003 0004 02"},
     };
     for (const Case& c : cases) {
-        slave->CustomHandler = [&](const QByteArray&) { return std::optional<QByteArray>(Hex(c.reply)); };
+        slave->QueueReply(TModbusTestSlave::Pdu(1, Hex(c.reply)));
         QList<QByteArray> frames;
         QList<TServerReply> replies;
         client.OnCastomTrunsaction.Add(this, [&](TModbusClient*, TModbusTransaction& t, std::uint8_t) {

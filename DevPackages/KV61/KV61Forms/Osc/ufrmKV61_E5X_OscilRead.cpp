@@ -533,7 +533,8 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
     fBusy = true;
     fReadEnd = fDataReady = false;
     fReader->ReadOscilData(number, records, RecordsInStep());
-    if (fReader->WorkType() == KV61::lwtNone && records > 0) OscFuncErrorAnswer(fReader); // nothing went out
+    // Nothing went out (no records, no line): no reply will end this read.
+    if (records <= 0 || fReader->WorkType() == KV61::lwtNone) OscFuncErrorAnswer(fReader);
 }
 
 void TfrmKV61_E5X_OscilRead::OscProgress(int Value)

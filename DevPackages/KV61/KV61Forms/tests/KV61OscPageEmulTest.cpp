@@ -201,6 +201,16 @@ TEST_F(KV61OscPageEmul, NothingStoredListsNothing)
     EXPECT_TRUE(page->HasBinData());
     EXPECT_EQ(page->lblTotal->Caption(), "Сохраненных осцилограмм: 0");
     EXPECT_FALSE(page->btnSave->Enabled());
+
+    // One stored: listed, but saving all has nothing to go through.
+    Store({{"OscData\\Headers", Stream(1, 12, {Header(0, 3, "18030F0A141E00FA")})}});
+    auto one = Shown();
+    one->sbnRead->Click();
+    EXPECT_TRUE(one->btnSaveAll->Enabled());
+    int dialogs = 0;
+    TFileDialog::SetRunner([&](TFileDialog&) { return ++dialogs, false; });
+    one->btnSaveAll->Click();
+    EXPECT_EQ(dialogs, 0);
 }
 
 TEST_F(KV61OscPageEmul, SavingOneWritesTheConfigurationTheSamplesInCodePage866AndTheRawStream)
