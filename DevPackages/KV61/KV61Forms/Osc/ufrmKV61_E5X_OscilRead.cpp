@@ -116,6 +116,7 @@ TfrmKV61_E5X_OscilRead::TfrmKV61_E5X_OscilRead(QObject* AOwner) : TfrmOscilRead(
     connect(actSaveRecords, &QAction::triggered, this, GuardedSlot([this] { SaveRecordsToFile(); }));
     connect(actAllFilesToDB, &QAction::triggered, this, GuardedSlot([this] { AllFilesToDB(); }));
     pnlTop->installEventFilter(this);
+    sbnRead->PushButton()->installEventFilter(this);
 
     sbnRead->SetOnClick(TNotifyEvent([this](QObject*) { sbnReadClick(); }));
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) { btnSaveClick(); }));
@@ -267,11 +268,14 @@ bool TfrmKV61_E5X_OscilRead::event(QEvent* Event)
 
 bool TfrmKV61_E5X_OscilRead::eventFilter(QObject* Watched, QEvent* Event)
 {
-    if (Watched == pnlTop && Event->type() == QEvent::MouseButtonRelease) {
-        // The hidden service menu: a right click with Ctrl and Shift on the panel above the grid.
+    const bool onRead = sbnRead && Watched == sbnRead->PushButton();
+    if ((Watched == pnlTop || onRead) && Event->type() == QEvent::MouseButtonRelease) {
+        // The hidden service menu: a right click with Ctrl and Shift on the panel above the grid, or with
+        // Ctrl on the read button.
         auto* mouse = static_cast<QMouseEvent*>(Event);
-        const Qt::KeyboardModifiers both = Qt::ControlModifier | Qt::ShiftModifier;
-        if (mouse->button() == Qt::RightButton && (mouse->modifiers() & both) == both) {
+        const Qt::KeyboardModifiers needed =
+            onRead ? Qt::KeyboardModifiers(Qt::ControlModifier) : Qt::ControlModifier | Qt::ShiftModifier;
+        if (mouse->button() == Qt::RightButton && (mouse->modifiers() & needed) == needed) {
             pmHidden->popup(mouse->globalPosition().toPoint());
             return true;
         }

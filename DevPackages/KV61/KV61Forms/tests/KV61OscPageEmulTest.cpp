@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace KV61OscPageEmulTest_impl {
@@ -291,14 +292,23 @@ TEST_F(KV61OscPageEmul, HiddenMenuFilesAndTheStoreOfATruncatedHeaderFile)
     EXPECT_TRUE(Shown(boxes).contains("Data Stream is empty!"));
     EXPECT_TRUE(Shown(boxes).contains("OscilStream Stream is empty!"));
 
-    // The menu opens on a right click with Ctrl and Shift on the top panel, not with Ctrl alone.
+    // The menu opens on a right click with Ctrl and Shift on the top panel (Ctrl alone is not enough
+    // there), or with Ctrl on the read button.
     page->show();
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::ControlModifier),
-                                             Qt::ControlModifier | Qt::ShiftModifier}) {
-        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), page->pnlTop->mapToGlobal(QPointF(5, 5)),
-                          Qt::RightButton, Qt::NoButton, mods);
-        QCoreApplication::sendEvent(page->pnlTop, &click);
-        EXPECT_EQ(page->pmHidden->isVisible(), mods.testFlag(Qt::ShiftModifier));
+    struct Click
+    {
+        QWidget* target;
+        Qt::KeyboardModifiers mods;
+        bool opens;
+    };
+    for (const Click& c : {Click{page->pnlTop, Qt::ControlModifier, false},
+                           Click{page->pnlTop, Qt::ControlModifier | Qt::ShiftModifier, true},
+                           Click{page->sbnRead->PushButton(), Qt::NoModifier, false},
+                           Click{page->sbnRead->PushButton(), Qt::ControlModifier, true}}) {
+        QMouseEvent click(QEvent::MouseButtonRelease, QPointF(5, 5), c.target->mapToGlobal(QPointF(5, 5)),
+                          Qt::RightButton, Qt::NoButton, c.mods);
+        QCoreApplication::sendEvent(c.target, &click);
+        EXPECT_EQ(page->pmHidden->isVisible(), c.opens) << c.target->metaObject()->className() << c.mods;
         page->pmHidden->hide();
     }
 
