@@ -504,8 +504,11 @@ void TfrmKV61_E5X_OscilRead::SaveAll(const QString& FileName)
     fAutoSaveRecs = actAutoSaveRecs->isChecked();
     fReads.clear();
     if (fAutoSaveRecs) OscWriteFile(OscChangeFileExt(FileName, QStringLiteral(".hdr")), fHeaders->data());
-    fFileMask = QFileInfo(FileName).dir().filePath(QStringLiteral("OscRecords_%1.osc"));
-    SaveOscil(1, fFileMask.arg(1, 2, 10, QLatin1Char('0')));
+    fSaveAllFolder = QFileInfo(FileName).path(); // where the run's "OscRecords_NN" files go
+    SaveOscil(1, QDir(fSaveAllFolder).filePath(OscRecordsFileName(1)));
+    // Stored oscillograms are saved at once, one after the other; a relay's follow its replies.
+    while (fSaveNext && fInfo && fInfo->IsEmul())
+        SaveNextOcilRecs();
 }
 
 void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
@@ -520,7 +523,7 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
         if (!fEnableRead || LoadBinData(OscDataKey(number), fOscStream) <= 0 ||
             !fReader->LoadTempDataFromStream(fOscStream)) {
             OscShowMessage(QStringLiteral("Failed to load osc. data record for #") + QString::number(number));
-            SaveNextOcilRecs();
+            if (!fSaveNext) ProgBarReset();
             return;
         }
     }
@@ -532,7 +535,6 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
     if (!fReads.contains(number)) fReads.insert(number, records);
     if (emul) {
         WriteOscilSamples();
-        SaveNextOcilRecs();
         return;
     }
     fReader->OnReadSubItems = [this](QObject*, int Value) { OscProgress(Value); };
@@ -574,7 +576,7 @@ void TfrmKV61_E5X_OscilRead::SaveNextOcilRecs()
     const int row = fSaveRow + 1;
     if (row < grd->RowCount() && !grd->Cells(0, row).isEmpty()) {
         grd->SetRow(row);
-        SaveOscil(row, fFileMask.arg(row, 2, 10, QLatin1Char('0')));
+        SaveOscil(row, QDir(fSaveAllFolder).filePath(OscRecordsFileName(row)));
         return;
     }
     fSaveNext = false;

@@ -136,7 +136,7 @@ private:
     QMap<int, int> fReads; // oscillogram number -> record count
     std::unique_ptr<TStringList> fDataLines;
     QString fComTradeName;
-    QString fFileMask;
+    QString fSaveAllFolder;
     int fDateTimeCol = -1;
     int fRecordsCol = -1;
     int fSourceCol = -1;
