@@ -42,11 +42,11 @@ QJsonObject Scenario()
 {
     const QString rec = QStringLiteral("1388 0000 0064 0003 0004 02");
     return {{"family", "KV61"},
-            {"oscillograms",
-             QJsonObject{{"capacity", 32},
-                         {"descriptions", QJsonObject{{"1", "00 0003 18030F0A141E00FA 01"},
-                                                      {"2", "01 0002 18030F0B00000000 02"}}},
-                         {"records", QJsonObject{{"1", QJsonArray{rec, rec, rec}}, {"2", QJsonArray{rec, rec}}}}}}};
+            {"oscillograms", QJsonObject{{"capacity", 32},
+                                         {"descriptions", QJsonObject{{"1", "00 0003 18030F0A141E00FA 01"},
+                                                                      {"2", "01 0002 18030F0B00000000 02"}}},
+                                         {"records", QJsonObject{{"1", QJsonArray{rec, rec, rec}},
+                                                                 {"2", QJsonArray{rec, rec}}}}}}};
 }
 
 class KV61OscEndToEnd : public TProgramFixture
@@ -80,7 +80,8 @@ protected:
         if (Windows().size() != 1) return nullptr;
         QPointer<TfrmKV61_DevMain> window = qobject_cast<TfrmKV61_DevMain*>(Windows()[0]);
         if (!window) return nullptr;
-        WaitFor(5000, [&] { return window && window->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05")); });
+        WaitFor(5000,
+                [&] { return window && window->sb->Panel(2)->Text().endsWith(QStringLiteral("1.05")); });
         return window;
     }
     static TfrmKV61_E5X_OscilRead* ShowOscil(TfrmKV61_DevMain* Window)
@@ -135,8 +136,9 @@ TEST_F(KV61OscEndToEnd, TheOscillogramTabSavesEveryOscillogramAndTheEmulatedDevi
     ASSERT_TRUE(WaitFor(5000, [&] { return page->Reader()->ItemCount == 2; }))
         << fSlave.RelaySimLog().join('\n').toStdString();
     page->sbnRead->Click();
-    ASSERT_TRUE(WaitFor(5000, [&] { return !page->Busy() && Numbers(page) == QStringList{"1", "2"}; }))
-        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return !page->Busy() && Numbers(page) == QStringList{"1", "2"};
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
     Grab(window, QStringLiteral("kv61-oscillograms.png"));
 
     // Save all, raw streams too, into a folder of the test's own.
@@ -148,14 +150,16 @@ TEST_F(KV61OscEndToEnd, TheOscillogramTabSavesEveryOscillogramAndTheEmulatedDevi
         return true;
     });
     page->btnSaveAll->Click();
-    ASSERT_TRUE(WaitFor(8000, [&] { return QFile::exists(dir.filePath("OscRecords_02.dat")) && !page->Busy(); }))
-        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return QFile::exists(dir.filePath("OscRecords_02.dat")) && !page->Busy();
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(dir.entryList({"*.cfg"}, QDir::Files).size(), 2);
     EXPECT_EQ(dir.entryList({"*.dat"}, QDir::Files).size(), 2);
     EXPECT_EQ(dir.entryList({"*.osc"}, QDir::Files).size(), 2);
     EXPECT_EQ(dir.entryList({"*.hdr"}, QDir::Files), QStringList{"relay.hdr"});
-    const QStringList lines = QString::fromUtf8(TestTools::RunPython(cDecode, {dir.filePath("OscRecords_01.dat")}))
-                                  .split('\n', Qt::SkipEmptyParts);
+    const QStringList lines =
+        QString::fromUtf8(TestTools::RunPython(cDecode, {dir.filePath("OscRecords_01.dat")}))
+            .split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 13) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "00000001, 0000000000,00000100,00000004,0,1,0,0,0,0,0,0");
     EXPECT_EQ(lines[2], "00000003, 0000010000,-00000100,-00000004,0,1,0,0,0,0,0,0");
@@ -171,7 +175,8 @@ TEST_F(KV61OscEndToEnd, TheOscillogramTabSavesEveryOscillogramAndTheEmulatedDevi
     if (!action->isChecked()) action->trigger();
     TfrmVirtualList* list = Main()->VirtualList();
     ASSERT_NE(list, nullptr);
-    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> rows =
+        list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
     ASSERT_EQ(rows.size(), 1);
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);

@@ -64,10 +64,10 @@ void TKV61_CustFunc::SetMBClientEx(TMBClient* Client)
     if (fMBClient) fMBClient->OnCastomTrunsaction.Remove(this);
     fMBClient = Client;
     if (Client)
-        Client->OnCastomTrunsaction.Add(this, [this](TModbusClient* Sender, TModbusTransaction& t,
-                                                     std::uint8_t Command) {
-            CustomTransactionComplete(Sender, t, Command);
-        });
+        Client->OnCastomTrunsaction.Add(
+            this, [this](TModbusClient* Sender, TModbusTransaction& t, std::uint8_t Command) {
+                CustomTransactionComplete(Sender, t, Command);
+            });
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -132,7 +132,8 @@ void TKV61_CustomFunction::AskDataStep(int First)
 {
     const int last = std::min(First + fRecordsInStep - 1, fRecordCount);
     const int k = last - First + 1;
-    if (!Send(OscilDataStart, DataOwner(), CfData4(k, fOscilNumber & 0xFF, (First >> 8) & 0xFF, First & 0xFF)))
+    if (!Send(OscilDataStart, DataOwner(),
+              CfData4(k, fOscilNumber & 0xFF, (First >> 8) & 0xFF, First & 0xFF)))
         fWorkType = KV61::lwtNone;
 }
 

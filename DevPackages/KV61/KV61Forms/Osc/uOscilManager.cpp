@@ -174,7 +174,8 @@ bool TOscilManager::BuildOscilSamples(TStrings* Strings, int Samples, double Tim
             const qint64 start = qint64(std::nearbyint(TimeScale * l / f));
             const qint64 step = qint64(std::nearbyint(TimeScale / f / Samples));
             for (int k = 0; k < Samples; ++k) {
-                QString line = Num8(double(++sample)) + QStringLiteral(", 00") + Num8(double(start + k * step));
+                QString line =
+                    Num8(double(++sample)) + QStringLiteral(", 00") + Num8(double(start + k * step));
                 for (int c = 0; c < fBufferSize; ++c) {
                     if (!GetOscilAmp(l, c, k, amp)) continue;
                     line += u',' + Num8(amp.A * std::sin(k * 2 * cPi / Samples + amp.H));

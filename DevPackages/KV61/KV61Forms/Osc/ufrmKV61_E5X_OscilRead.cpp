@@ -56,7 +56,8 @@ QString OscRecordsFileName(int Number)
 QString OscChangeFileExt(const QString& FileName, const QString& Ext)
 {
     const QFileInfo info(FileName);
-    const QString base = info.suffix().isEmpty() ? FileName : FileName.left(FileName.size() - info.suffix().size() - 1);
+    const QString base =
+        info.suffix().isEmpty() ? FileName : FileName.left(FileName.size() - info.suffix().size() - 1);
     return base + Ext;
 }
 
@@ -122,7 +123,8 @@ TfrmKV61_E5X_OscilRead::TfrmKV61_E5X_OscilRead(QObject* AOwner) : TfrmOscilRead(
     btnSave->SetOnClick(TNotifyEvent([this](QObject*) { btnSaveClick(); }));
     btnSaveAll->SetOnClick(TNotifyEvent([this](QObject*) { btnSaveAllClick(); }));
     grd->OnDataToValue = [this](TMBRegTypeStructurs*, TMBRegTypeStructure* Item, const TBytes& ItemData,
-                                const TBytes& Data, bool& Done) { return grdDataToValue(Item, ItemData, Data, Done); };
+                                const TBytes& Data,
+                                bool& Done) { return grdDataToValue(Item, ItemData, Data, Done); };
 }
 
 TfrmKV61_E5X_OscilRead::~TfrmKV61_E5X_OscilRead()
@@ -166,16 +168,18 @@ void TfrmKV61_E5X_OscilRead::Init(TKV61Common_Info* AInfo)
     fReader->MBFuncValue = 0x14;
     fReader->OscilInfoLength = OscInfoLength();
     fReader->OscilDataLength = OscDataLength();
-    fReader->OnGetItemData = [this](QObject* Sender, const TBytes& Data) { OscFuncGetOscilInfo(Sender, Data); };
-    fReader->OnGetCountInfo = [this](QObject* Sender) { OscFuncGetCountInfo(Sender); };
-    fReader->OnGetOscilData = [this](QObject* Sender, std::uint16_t Number, std::uint16_t Item, const TBytes& Data) {
-        OscFuncGetOscilData(Sender, Number, Item, Data);
+    fReader->OnGetItemData = [this](QObject* Sender, const TBytes& Data) {
+        OscFuncGetOscilInfo(Sender, Data);
     };
+    fReader->OnGetCountInfo = [this](QObject* Sender) { OscFuncGetCountInfo(Sender); };
+    fReader->OnGetOscilData = [this](QObject* Sender, std::uint16_t Number, std::uint16_t Item,
+                                     const TBytes& Data) { OscFuncGetOscilData(Sender, Number, Item, Data); };
     fReader->OnErorAnswer = [this](QObject* Sender) { OscFuncErrorAnswer(Sender); };
     fReader->EndEventHandle = this;
     fReader->SetMBClientEx(AInfo->Client);
     if (KVLib && KVLib->Lang())
-        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("KV61_E5X_OscilRead"), this);
+        KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("KV61_E5X_OscilRead"),
+                                            this);
 }
 
 void TfrmKV61_E5X_OscilRead::OpenBinData()
@@ -199,7 +203,8 @@ int TfrmKV61_E5X_OscilRead::LoadBinData(const QString& SectionKey, QBuffer* Stre
     return KV61::LoadBinData(fBinData, SectionKey, Stream);
 }
 
-void TfrmKV61_E5X_OscilRead::SetOscDataParams(std::uint8_t Func, std::uint8_t ShiftRecNumber, std::uint8_t OscilDataStart)
+void TfrmKV61_E5X_OscilRead::SetOscDataParams(std::uint8_t Func, std::uint8_t ShiftRecNumber,
+                                              std::uint8_t OscilDataStart)
 {
     if (!fReader) return;
     fReader->MBFuncValue = Func;
@@ -319,8 +324,10 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetCountInfo(QObject*)
     SetTotalCountCaption(mask, fReader->TotalItem, count);
     // The label sizes itself to its text; the row it sits in only knows the size it is given.
     lblTotal->setMinimumSize(lblTotal->size());
-    if (count > 0 && fReadHeadersAfterCount) ReadOscilHeaders();
-    else UpdateButtons();
+    if (count > 0 && fReadHeadersAfterCount)
+        ReadOscilHeaders();
+    else
+        UpdateButtons();
 }
 
 void TfrmKV61_E5X_OscilRead::ReadOscilHeaders()
@@ -339,7 +346,8 @@ void TfrmKV61_E5X_OscilRead::ReadOscilHeaders()
         if (fReader->WorkType() == KV61::lwtNone) OscFuncErrorAnswer(fReader); // nothing went out
         return;
     }
-    if (fEnableRead && LoadBinData(QString::fromLatin1(oscHeadersKey), fHeaders) > 0) LoadHeadersFromDataStream();
+    if (fEnableRead && LoadBinData(QString::fromLatin1(oscHeadersKey), fHeaders) > 0)
+        LoadHeadersFromDataStream();
     ProgBarReset();
 }
 
@@ -347,7 +355,8 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetOscilInfo(QObject*, const TBytes& Data)
 {
     if (!fEnableWrite) return;
     fHeaders->seek(fHeaders->size());
-    if (fHeaders->size() == 0) KV61::WriteHeaderToStream(*fHeaders, fReader->ItemCount, fReader->DataSize, oscLenWidth);
+    if (fHeaders->size() == 0)
+        KV61::WriteHeaderToStream(*fHeaders, fReader->ItemCount, fReader->DataSize, oscLenWidth);
     KV61::WriteBytesToStream(*fHeaders, Data, oscLenWidth, 0);
     pbWait->setValue(pbWait->value() + 1);
 }
@@ -377,8 +386,10 @@ void TfrmKV61_E5X_OscilRead::LoadHeadersFromDataStream()
     const KV61::TRecordComparer compare = GetRecordComparer();
     if (compare)
         std::stable_sort(headers.begin(), headers.end(), [&](const TBytes& a, const TBytes& b) {
-            return compare(TConstMemBlock(reinterpret_cast<const std::uint8_t*>(a.constData()), size_t(a.size())),
-                           TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()), size_t(b.size()))) < 0;
+            return compare(
+                       TConstMemBlock(reinterpret_cast<const std::uint8_t*>(a.constData()), size_t(a.size())),
+                       TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()),
+                                      size_t(b.size()))) < 0;
         });
     pbWait->setMaximum(limit);
     grd->SetRowCount(2);
@@ -428,7 +439,8 @@ TRegValue TfrmKV61_E5X_OscilRead::grdDataToValue(TMBRegTypeStructure* Item, cons
             value.Srt = DateTimeToQDateTime(dt).toString(QStringLiteral("dd.MM.yyyy hh:mm:ss.zzz"));
         } else if (name == QLatin1String("Duration")) {
             if (Data.size() < 4) return value;
-            value.Srt = QString::number((std::uint8_t(Data[2]) << 8 | std::uint8_t(Data[3])) * oscPeriodSeconds, 'f', 3);
+            value.Srt = QString::number(
+                (std::uint8_t(Data[2]) << 8 | std::uint8_t(Data[3])) * oscPeriodSeconds, 'f', 3);
         } else {
             return value;
         }
@@ -589,7 +601,8 @@ void TfrmKV61_E5X_OscilRead::WriteOscilSamples()
     if (!fReads.contains(number) || fReads.value(number) != fSaveRecords) return;
     const QString datName = OscChangeFileExt(fComTradeName, QStringLiteral(".dat"));
     pbWait->setMaximum(fSaveRecords);
-    if (fAutoSaveRecs) OscWriteFile(OscChangeFileExt(fComTradeName, QStringLiteral(".osc")), fOscStream->data());
+    if (fAutoSaveRecs)
+        OscWriteFile(OscChangeFileExt(fComTradeName, QStringLiteral(".osc")), fOscStream->data());
     fDataLines->Clear();
     if (ConvertToLines(datName)) {
         QString text;
@@ -614,7 +627,8 @@ bool TfrmKV61_E5X_OscilRead::ConvertToLines(const QString& DatName)
         ShowError(QStringLiteral("OscErrorMessage"));
         return false;
     }
-    SetOscText_FileName(OscChangeFileExt(fLastFile.isEmpty() ? fComTradeName : fLastFile, QStringLiteral(".ost")));
+    SetOscText_FileName(
+        OscChangeFileExt(fLastFile.isEmpty() ? fComTradeName : fLastFile, QStringLiteral(".ost")));
     const TBytes data = fOscStream->data();
     bool done = false;
     try {
@@ -645,7 +659,8 @@ void TfrmKV61_E5X_OscilRead::OscFuncErrorAnswer(QObject*)
 // ---------------------------------------------------------------------------------------------------
 // Phasor records and sample lines
 
-void TfrmKV61_E5X_OscilRead::OscFuncGetOscilData(QObject*, std::uint16_t, std::uint16_t RecordItem, const TBytes& Data)
+void TfrmKV61_E5X_OscilRead::OscFuncGetOscilData(QObject*, std::uint16_t, std::uint16_t RecordItem,
+                                                 const TBytes& Data)
 {
     if (Data.size() < 2) return;
     const int frequency = std::uint8_t(Data[0]) << 8 | std::uint8_t(Data[1]);
@@ -656,7 +671,8 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetOscilData(QObject*, std::uint16_t, std::u
         fInfo->GetTypeInfo()->TypeStructurs()->ValuesByStructurNameEx(
             QStringLiteral("OscilData"), Data, fInfo->GetTypeInfo(),
             [this](TMBRegTypeStructurs* Sender, TMBRegTypeStructure* Item, const TBytes& ItemData,
-                   const TBytes& Whole, bool& Done) { return OnDataToValue(Sender, Item, ItemData, Whole, Done); },
+                   const TBytes& Whole,
+                   bool& Done) { return OnDataToValue(Sender, Item, ItemData, Whole, Done); },
             QStringLiteral("DI"), values);
     values.removeAll(QString());
     // The frequency word goes with the line as it lies in memory, low byte first.
@@ -677,7 +693,8 @@ TRegValue TfrmKV61_E5X_OscilRead::OnDataToValue(TMBRegTypeStructurs*, TMBRegType
             number |= std::uint32_t(std::uint8_t(ItemData[i])) << (8 * i);
         QStringList bits;
         for (int b = 0; b < 8 * int(ItemData.size()); ++b)
-            bits << ((std::uint8_t(ItemData[b / 8]) >> (b % 8)) & 1 ? QStringLiteral("1") : QStringLiteral("0"));
+            bits << ((std::uint8_t(ItemData[b / 8]) >> (b % 8)) & 1 ? QStringLiteral("1")
+                                                                    : QStringLiteral("0"));
         value.Int = int(number);
         value.Srt = bits.join(u'|');
         Done = true;
@@ -715,7 +732,9 @@ void TfrmKV61_E5X_OscilRead::SaveHeadersToFile()
     dlg.SetDefaultExt(QStringLiteral("hdr"));
     dlg.SetFilter(QStringLiteral("Headers (*.hdr)|*.hdr"));
     dlg.SetInitialDir(fLastFile.isEmpty() ? TKVPaths::DataDir() : QFileInfo(fLastFile).path());
-    dlg.SetFileName(fLastFile.isEmpty() ? QStringLiteral("Osc.hdr") : QFileInfo(OscChangeFileExt(fLastFile, QStringLiteral(".hdr"))).fileName());
+    dlg.SetFileName(fLastFile.isEmpty()
+                        ? QStringLiteral("Osc.hdr")
+                        : QFileInfo(OscChangeFileExt(fLastFile, QStringLiteral(".hdr"))).fileName());
     if (!dlg.Execute()) return;
     OscWriteFile(OscChangeFileExt(dlg.FileName(), QStringLiteral(".hdr")), fHeaders->data());
 }

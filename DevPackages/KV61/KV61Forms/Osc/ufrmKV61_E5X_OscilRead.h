@@ -94,7 +94,8 @@ protected:
     virtual void AppendDurationValue(const TBytes& Header);
     virtual KV61::TRecordComparer GetRecordComparer() { return KV61::GetCustomRecordComparer(0, 1); }
     virtual void SetOscText_FileName(const QString& FileName) = 0;
-    virtual bool ConvertOscilDataToList(const TBytes& Header, const TBytes& Data, int Size, TStrings* List) = 0;
+    virtual bool ConvertOscilDataToList(const TBytes& Header, const TBytes& Data, int Size,
+                                        TStrings* List) = 0;
     virtual void SaveComTradeCfg(const QString& FileName, int Row, int OscilNumber) = 0;
     virtual int OscInfoLength() = 0;
     virtual int OscDataLength() = 0;
@@ -117,14 +118,15 @@ private:
     void SaveNextOcilRecs();
     void UpdateButtons();
     void LocateColumns();
-    TRegValue grdDataToValue(TMBRegTypeStructure* Item, const TBytes& ItemData, const TBytes& Data, bool& Done);
+    TRegValue grdDataToValue(TMBRegTypeStructure* Item, const TBytes& ItemData, const TBytes& Data,
+                             bool& Done);
     void OpenBinData();
     int LoadBinData(const QString& SectionKey, QBuffer* Stream);
     QString StartFolder() const;
     QString ProposedName(int Row) const;
     void ShowError(const QString& TextKey);
 
-    TFDQuery* fBinData = nullptr; // owned
+    TFDQuery* fBinData = nullptr;  // owned
     QBuffer* fHeaders = nullptr;   // owned
     QBuffer* fOscStream = nullptr; // owned
     bool fEnableRead = false;

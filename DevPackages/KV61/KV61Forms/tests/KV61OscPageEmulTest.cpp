@@ -54,8 +54,8 @@ TBytes RawStream(int Number, int Records)
 {
     TBytes frames;
     for (int r = 0; r < Records; ++r)
-        frames += QByteArray::fromHex("011401") + char(Number) + char(0) + char(r) + QByteArray::fromHex(Record) +
-                  QByteArray(2, '\0');
+        frames += QByteArray::fromHex("011401") + char(Number) + char(0) + char(r) +
+                  QByteArray::fromHex(Record) + QByteArray(2, '\0');
     TBytes s;
     const int len = int(frames.size());
     s.append(char(Records)).append(char(0)).append(char(19)).append(char(0));
@@ -114,7 +114,8 @@ protected:
     void StoreTwo()
     {
         // Stored in the order the relay gave them: the second one first.
-        Store({{"OscData\\Headers", Stream(2, 12, {Header(1, 2, "18030F0B00000000"), Header(0, 3, "18030F0A141E00FA")})},
+        Store({{"OscData\\Headers",
+                Stream(2, 12, {Header(1, 2, "18030F0B00000000"), Header(0, 3, "18030F0A141E00FA")})},
                {"OscData\\Data_01", RawStream(1, 3)}});
     }
     std::unique_ptr<TfrmKV61Test_Osc> Shown()
@@ -269,14 +270,16 @@ TEST_F(KV61OscPageEmul, SaveAllGoesOnPastAMissingHeaderAndAStreamThatDoesNotLoad
     EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath("OscRecords_01.cfg")));
     EXPECT_FALSE(page->Busy());
 
-    Store({{"OscData\\Headers", Stream(2, 12, {Header(0, 3, "18030F0A141E00FA"), Header(1, 2, "18030F0B00000000")})},
+    Store({{"OscData\\Headers",
+            Stream(2, 12, {Header(0, 3, "18030F0A141E00FA"), Header(1, 2, "18030F0B00000000")})},
            {"OscData\\Data_01", RawStream(1, 3)},
            {"OscData\\Data_02", RawStream(2, 2).left(20)}});
     auto second = Shown();
     second->sbnRead->Click();
     TScopedRecordingMessageBoxes boxes2;
     second->btnSaveAll->Click();
-    EXPECT_TRUE(Shown(boxes2).contains("Failed to load osc. data record for #2")) << Shown(boxes2).toStdString();
+    EXPECT_TRUE(Shown(boxes2).contains("Failed to load osc. data record for #2"))
+        << Shown(boxes2).toStdString();
     EXPECT_TRUE(QFile::exists(QDir(out.path()).filePath("OscRecords_01.dat")));
     EXPECT_FALSE(QFile::exists(QDir(out.path()).filePath("OscRecords_02.dat")));
     EXPECT_FALSE(second->Busy());
@@ -314,7 +317,8 @@ TEST_F(KV61OscPageEmul, HiddenMenuFilesAndTheStoreOfATruncatedHeaderFile)
 
     // A header file whose second chunk runs past its end: stored, and the first header listed.
     QTemporaryDir files;
-    const TBytes truncated = Stream(2, 12, {Header(0, 3, "18030F0A141E00FA"), Header(1, 2, "18030F0B00000000")}, 40);
+    const TBytes truncated =
+        Stream(2, 12, {Header(0, 3, "18030F0A141E00FA"), Header(1, 2, "18030F0B00000000")}, 40);
     QFile hdr(QDir(files.path()).filePath("Osc.hdr"));
     ASSERT_TRUE(hdr.open(QIODevice::WriteOnly));
     hdr.write(truncated);

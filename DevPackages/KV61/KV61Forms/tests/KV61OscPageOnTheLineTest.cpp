@@ -43,7 +43,10 @@ protected:
             out << page->grd->Cells(0, r);
         return out;
     }
-    bool Listed() { return ProcessEventsUntil([&] { return !page->Busy() && Numbers().size() == 2; }, 5000); }
+    bool Listed()
+    {
+        return ProcessEventsUntil([&] { return !page->Busy() && Numbers().size() == 2; }, 5000);
+    }
     void SaveAllInto(const QString& Folder)
     {
         TFileDialog::SetRunner([Folder](TFileDialog& d) {
@@ -66,8 +69,8 @@ TEST_F(KV61OscPageOnTheLine, CountFirstThenHeadersOnEitherFunction)
 
     page->sbnRead->Click();
     ASSERT_TRUE(Listed()) << line.RelaySimLog().join('\n').toStdString();
-    EXPECT_EQ(Requests().mid(1), (QStringList{"01 14 00 00 00 00 31 C9", "01 14 00 01 00 00 60 09",
-                                              "01 14 00 02 00 00 90 09"}));
+    EXPECT_EQ(Requests().mid(1),
+              (QStringList{"01 14 00 00 00 00 31 C9", "01 14 00 01 00 00 60 09", "01 14 00 02 00 00 90 09"}));
     EXPECT_EQ(Numbers(), (QStringList{"1", "2"}));
     EXPECT_TRUE(page->btnSaveAll->Enabled());
     // The headers stream: count, size, then each header with its length.

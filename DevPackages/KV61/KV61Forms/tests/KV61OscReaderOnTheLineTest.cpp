@@ -73,8 +73,8 @@ TEST_F(KV61OscReaderOnTheLine, RecordsInStepsBecomeOneFrameEach)
     reader.OnReadSubItems = [&](QObject*, int Value) { progress << Value; };
     reader.ReadOscilData(3, 5, 2);
     ASSERT_TRUE(ProcessEventsUntil([&] { return sink.Count(WM_KV61_OSC_DATA_READ) > 0; }, 5000));
-    EXPECT_EQ(Requests(), (QStringList{"01 14 02 03 00 01 01 B1", "01 14 02 03 00 03 80 70",
-                                       "01 14 01 03 00 05 00 36"}));
+    EXPECT_EQ(Requests(),
+              (QStringList{"01 14 02 03 00 01 01 B1", "01 14 02 03 00 03 80 70", "01 14 01 03 00 05 00 36"}));
     EXPECT_EQ(progress, (QList<int>{-5, 2, 4, 5}));
     ASSERT_EQ(sink.Messages.size(), 1);
     EXPECT_EQ(sink.Messages[0].WParam, 5);
@@ -148,7 +148,8 @@ TEST_F(KV61OscReaderOnTheLine, TwoReadersOnOneClientTakeOnlyTheirOwnReplies)
     reader.OnGetCountInfo = [&](QObject*) { ++firstCounts; };
     second.OnGetCountInfo = [&](QObject*) { ++secondCounts; };
     QList<int> firstRecords, secondRecords;
-    reader.OnGetOscilData = second.OnGetOscilData = [](QObject*, std::uint16_t, std::uint16_t, const TBytes&) {};
+    reader.OnGetOscilData =
+        second.OnGetOscilData = [](QObject*, std::uint16_t, std::uint16_t, const TBytes&) {};
     reader.OnReadSubItems = [&](QObject*, int v) { firstRecords << v; };
     second.OnReadSubItems = [&](QObject*, int v) { secondRecords << v; };
 
@@ -189,7 +190,8 @@ TEST_F(KV61OscReaderCannedReplies, TooManyRecordsRaiseARecordBeyondTheEndStillCo
 
     reader.ReadOscilData(1, 3, 2);
     ASSERT_TRUE(ProcessEventsUntil([&] { return !errors.isEmpty(); }, 5000));
-    EXPECT_TRUE(errors[0].contains("TKV61_CustomFunction: fRecordsInStep is 3 but must be <= than 2")) << errors[0].toStdString();
+    EXPECT_TRUE(errors[0].contains("TKV61_CustomFunction: fRecordsInStep is 3 but must be <= than 2"))
+        << errors[0].toStdString();
     EXPECT_EQ(reader.WorkType(), KV61::lwtNone);
 
     reader.ReadOscilData(2, 3, 3);

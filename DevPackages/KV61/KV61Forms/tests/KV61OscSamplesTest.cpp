@@ -172,7 +172,8 @@ TEST_F(KV61OscRecords, RecordsOfTheModelBecomeSampleLines)
     ASSERT_EQ(page.DataLines()->Count(), 12);
     EXPECT_EQ(page.DataLines()->Strings(0), "00000001, 0000000000,00000100,00000004,0,1,0,0,0,0,0,0");
 
-    TMBRegTypeStructure* ch1 = Info->GetTypeStructurs()->GetItemByName(QStringLiteral("Ch1X"), QStringLiteral("OscilData"));
+    TMBRegTypeStructure* ch1 =
+        Info->GetTypeStructurs()->GetItemByName(QStringLiteral("Ch1X"), QStringLiteral("OscilData"));
     ASSERT_NE(ch1, nullptr);
     bool done = false;
     EXPECT_EQ(page.OnDataToValue(nullptr, ch1, QByteArray::fromHex("8000"), record, done).Int, -32767);

@@ -28,9 +28,10 @@ inline QJsonObject Scenario(const QJsonObject& Replies = {}, bool WithThird = fa
     QJsonObject descriptions{{"1", Header1}, {"2", Header2}};
     QJsonObject records{{"1", QJsonArray{Record, Record, Record}}, {"2", QJsonArray{Record, Record}}};
     if (WithThird) records.insert("3", QJsonArray{Record, Record, Record, Record, Record});
-    QJsonObject scenario{{"family", "KV61"},
-                         {"oscillograms", QJsonObject{{"capacity", 32}, {"descriptions", descriptions},
-                                                      {"records", records}}}};
+    QJsonObject scenario{
+        {"family", "KV61"},
+        {"oscillograms",
+         QJsonObject{{"capacity", 32}, {"descriptions", descriptions}, {"records", records}}}};
     if (!Replies.isEmpty()) scenario.insert("replies", Replies);
     return scenario;
 }
@@ -56,7 +57,8 @@ public:
     }
     int Count(int Msg) const
     {
-        return int(std::count_if(Messages.begin(), Messages.end(), [&](const TMsg& m) { return m.Msg == Msg; }));
+        return int(
+            std::count_if(Messages.begin(), Messages.end(), [&](const TMsg& m) { return m.Msg == Msg; }));
     }
 };
 

@@ -8,8 +8,8 @@
 
 #include "TStrings.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 // Internal linkage, as the device object of KV61TestInfo.h.
