@@ -1016,3 +1016,13 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Внимание|Все уставки в устройстве будут заменены заводскими значениями. Продолжить?',
      'Warning|Every setting in the device will be replaced by its factory value. Continue?',
      'Увага|Усі уставки в пристрої буде замінено заводськими значеннями. Продовжити?');
+
+-- The KV61 family's oscillogram page: the errors of a save (no header for the oscillogram, a conversion
+-- that failed, both under one caption) and the title of the duration column.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'OscErrorMessage', 'string', 'Нет заголовка осциллограммы',
+     'The oscillogram header is missing', 'Немає заголовка осцилограми'),
+    ('MainProg', '-', 'MainProg', 'OscErrorCaption', 'string', 'Осциллограмма', 'Oscillogram', 'Осцилограма'),
+    ('MainProg', '-', 'MainProg', 'OscParseError', 'string', 'Не удалось преобразовать осциллограмму',
+     'The oscillogram could not be converted', 'Не вдалося перетворити осцилограму'),
+    ('MainProg', '-', 'MainProg', 'Duration', 'string', 'Длительность, с', 'Duration, s', 'Тривалість, с');

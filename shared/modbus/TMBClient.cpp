@@ -121,9 +121,10 @@ bool TMBClient::BindRTU()
     return rtu != nullptr;
 }
 
-int TMBClient::Send(std::uint8_t Func, const TBytes& Data, const std::shared_ptr<TLetterOwnerInfo>& Info)
+int TMBClient::Send(std::uint8_t Func, const TBytes& Data, const std::shared_ptr<TLetterOwnerInfo>& Info,
+                    TReplyFraming Framing)
 {
-    return fRTUClient->InitCustomTransaction(Func, Data, Info) ? 1 : 0;
+    return fRTUClient->InitCustomTransaction(Func, Data, Info, Framing) ? 1 : 0;
 }
 
 void TMBClient::WorkStart()
@@ -158,6 +159,10 @@ int TMBClient::Read(std::uint8_t Func, std::uint32_t Start, std::uint16_t CountI
         break;
     case 0x14:
     case 0x18:
+        // The maker's four-byte bodies on the file-record and FIFO codes: their replies follow neither
+        // standard layout, so they end by silence and their callers check them.
+        if (!Data.isEmpty()) sent = Send(Func, Data, info, TReplyFraming::Silence());
+        break;
     case 0x20:
     case 0x24:
     case 0x41:

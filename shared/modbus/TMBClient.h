@@ -102,7 +102,8 @@ public:
 private:
     TMBRTUConnection* ActiveRTU() const;
     bool BindRTU();
-    int Send(std::uint8_t Func, const TBytes& Data, const std::shared_ptr<TLetterOwnerInfo>& Info);
+    int Send(std::uint8_t Func, const TBytes& Data, const std::shared_ptr<TLetterOwnerInfo>& Info,
+             TReplyFraming Framing = {});
     void WorkStart();
 
     void CustomTransactionComplete(TModbusClient* Sender, TModbusTransaction& Transaction, std::uint8_t Func);

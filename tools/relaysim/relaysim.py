@@ -497,6 +497,10 @@ class Relay:
     def f18(self, pdu):
         if len(pdu) != 5:  # the standard FIFO read: not served
             raise ModbusError(1)
+        # A KV61 relay without a 0x18 log hands out its oscillograms on 0x18 as on 0x14, numbering the
+        # records of a step from 1 (its readers shift by 0).
+        if self.family == "KV61" and 0x18 not in self.data.logs and self.data.oscillograms["descriptions"]:
+            return self._maker_oscillogram(pdu, 0)
         return self._kv61_log(pdu)
 
     # -- maker functions
@@ -744,13 +748,14 @@ class Relay:
             raise ModbusError(3)
         return self.counted(reply, 1)
 
-    def _maker_oscillogram(self, pdu):
-        """The KV61 family's oscillograms over 0x14 with four bytes: 00 00 00 00 the counts, 00 n 00 00 header
-        n (a byte count, then the header), k o rh rl k records of oscillogram o from record r (its number
-        − 1 in the reply, as the records are counted from 0 there)."""
+    def _maker_oscillogram(self, pdu, shift=1):
+        """The KV61 family's oscillograms over 0x14 (or 0x18) with four bytes: 00 00 00 00 the counts,
+        00 n 00 00 header n (a byte count, then the header), k o rh rl k records of oscillogram o from
+        record r (its number − shift in the reply: on 0x14 the records are counted from 0 there)."""
+        function = pdu[0]
         osc = self.data.oscillograms
         if pdu[1:] == b"\0\0\0\0":
-            return self._counts(0x14, osc["capacity"], len(osc["descriptions"]))
+            return self._counts(function, osc["capacity"], len(osc["descriptions"]))
         if pdu[1] == 0:
             if pdu[3] or pdu[4]:
                 raise ModbusError(3)
@@ -759,8 +764,8 @@ class Relay:
                 raise ModbusError(2)
             if len(header) > 250:
                 raise ModbusError(3)
-            return self.counted(bytes((0x14, len(header))) + header, 1)
-        return self._samples(0x14, pdu[1], pdu[2], int.from_bytes(pdu[3:5], "big"), 1)
+            return self.counted(bytes((function, len(header))) + header, 1)
+        return self._samples(function, pdu[1], pdu[2], int.from_bytes(pdu[3:5], "big"), shift)
 
 
 # ------------------------------------------------------------------------------------------- faults

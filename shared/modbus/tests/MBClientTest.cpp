@@ -289,6 +289,38 @@ TEST_F(ClientOnLoop, CustomFunctionsReachOnlyTheRawListeners)
     EXPECT_TRUE(writes.isEmpty());
 }
 
+// The maker's four-byte bodies on 0x14 and 0x18: their replies follow neither standard layout and end by
+// silence, reaching the raw listeners whole.
+TEST_F(ClientOnLoop, MakerBodiesOnFileRecordAndFifoCodesArriveWhole)
+{
+    struct Case
+    {
+        const char* what;
+        std::uint8_t function;
+        const char* request;
+        const char* reply;
+    };
+    const Case cases[] = {
+        {"0x14 counts", 0x14, "00000000", "14 0020 0002"},
+        {"0x14 header", 0x14, "00010000", "14 0C 00 0003 18030F0A141E00FA 01"},
+        {"0x18 records", 0x18, "01020003", "18 01 02 0002 1388 0000 0064 0003 0004 02"},
+    };
+    for (const Case& c : cases) {
+        slave->QueueReply(TModbusTestSlave::Pdu(1, Hex(c.reply)));
+        QList<QByteArray> frames;
+        QList<TServerReply> replies;
+        client.OnCastomTrunsaction.Add(this, [&](TModbusClient*, TModbusTransaction& t, std::uint8_t) {
+            replies << t.Reply();
+            frames << t.ReplyBuffer();
+        });
+        EXPECT_EQ(client.Read(c.function, 0, 4, owner, Hex(c.request)), 1) << c.what;
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !frames.isEmpty(); })) << c.what;
+        EXPECT_EQ(replies.value(0), srNormalReply) << c.what;
+        EXPECT_EQ(frames.value(0), BuildRtuFrame(1, Hex(c.reply))) << c.what;
+        client.OnCastomTrunsaction.Remove(this);
+    }
+}
+
 TEST_F(ClientOnLoop, ConfirmationCommandCarriesTheGuardAndReachesNoListener)
 {
     int raw = 0;

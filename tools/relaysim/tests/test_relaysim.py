@@ -569,6 +569,17 @@ class FamilyFormsTest(Fixture):
         finally:
             del FAMILY_SCENARIO["family"]
 
+    def test_kv61_oscillograms_on_0x18_without_a_0x18_log(self):
+        # The same three forms as on 0x14; a step's word is its first record itself.
+        scenario = {k: v for k, v in FAMILY_SCENARIO.items() if k != "logs"}
+        with open(self.scenario, "w") as f:
+            json.dump(scenario, f)
+        sim = self.sim("--family", "KV61")
+        for request, expected in [("18 00 00 00 00", "18 00 04 00 02"), ("18 00 02 00 00", "18 04 01 00 01 BB"),
+                                  ("18 02 01 00 02", "18 02 01 00 02 22 22 33 33")]:
+            with self.subTest(request=request):
+                self.assertEqual(self.reply_pdu(sim, request), expected)
+
     def test_framing_by_family(self):
         # The journal of 0x17 and the AI journal of 0x45 have fixed lengths of their own in their family;
         # 0x47 and the calibration write carry their length.

@@ -6,6 +6,7 @@
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestMeasurment.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestLog.h"
+#include "KV61/KV61Forms/tests/testpackage/KV61TestOsc.h"
 #include "KV61/KV61Forms/tests/testpackage/KV61TestSettings.h"
 #include "KV61/KV61Forms/uKV61_frmDevInfo.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
@@ -51,6 +52,10 @@ public:
         frmLog->SetParent(tsLog);
         frmLog->SetAlign(alClient);
         frmLog->Init(Info());
+        frmOsc = new TfrmKV61Test_Osc(this);
+        frmOsc->SetParent(tsOscil);
+        frmOsc->SetAlign(alClient);
+        frmOsc->Init(Info());
     }
 
     TfrmKV61Test_Settings* frmSettings = nullptr;
@@ -58,6 +63,7 @@ public:
     TKV61_frmDevInfo* frmDevInfo = nullptr;
     TKV61Test_frmMeasurment* frmMeasurment = nullptr;
     TfrmKV61Test_Log* frmLog = nullptr;
+    TfrmKV61Test_Osc* frmOsc = nullptr;
 };
 
 inline TMenuItem* KV61TestMenuItem(TForm* Owner, TMenuItem* Parent, const char* Name, const char* Caption)
