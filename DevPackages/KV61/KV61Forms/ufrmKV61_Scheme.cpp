@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 #include "uBaseTextViewer.h"
 #include "uKVLib.h"
+#include "uLanguage.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>
