@@ -85,6 +85,8 @@ void TfrmLog::ProgBarReset()
 void TfrmLog::SetTotalCountCaption(const QString& Mask, int Max, int Real)
 {
     lblTotal->SetCaption(TotalCountCaption(Mask, Max, Real));
+    // The label sizes itself to its text; the row it sits in only knows the size it is given.
+    lblTotal->setMinimumSize(lblTotal->size());
 }
 
 void TfrmLog::SaveGrdToCSV(const QString& FileName)

@@ -21,6 +21,8 @@
 #include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProcess>
@@ -228,6 +230,21 @@ TEST_F(LogFrames, OscillogramAndLogPages)
     TfrmLog log;
     log.SetTotalCountCaption("{max}/{REAL}", 3, 2);
     EXPECT_EQ(log.lblTotal->Caption(), "3/2");
+
+    // In the page's bottom row the total line keeps the width of its text.
+    for (QWidget* page : {static_cast<QWidget*>(&oscil), static_cast<QWidget*>(&log)}) {
+        page->resize(900, 300);
+        page->show();
+    }
+    oscil.SetTotalCountCaption("Сохраненных осциллограмм: {real} из {max}", 40, 12);
+    log.SetTotalCountCaption("Всего записей {max}, прочитано {real}", 300, 120);
+    QCoreApplication::processEvents();
+    for (QWidget* page : {static_cast<QWidget*>(&oscil), static_cast<QWidget*>(&log)})
+        page->resize(1000, 300); // the row is laid out again
+    QCoreApplication::processEvents();
+    for (TLabel* total : {oscil.lblTotal, log.lblTotal})
+        EXPECT_GE(total->width(), QFontMetrics(total->Font()->ToQFont()).horizontalAdvance(total->Caption()))
+            << total->Caption().toStdString();
     log.grd->SetColCount(2);
     log.grd->SetRowCount(2);
     log.grd->SetCells(0, 0, "A");

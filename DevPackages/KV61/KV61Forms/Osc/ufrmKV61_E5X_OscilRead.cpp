@@ -322,8 +322,6 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetCountInfo(QObject*)
     QString mask = KVGlobal::FormLangStr(QStringLiteral("MainProg\\OscCountInfo"));
     if (mask.isEmpty()) mask = QStringLiteral("Сохраненных осцилограмм: {real}");
     SetTotalCountCaption(mask, fReader->TotalItem, count);
-    // The label sizes itself to its text; the row it sits in only knows the size it is given.
-    lblTotal->setMinimumSize(lblTotal->size());
     if (count > 0 && fReadHeadersAfterCount)
         ReadOscilHeaders();
     else
