@@ -91,10 +91,11 @@ CREATE TABLE TypeNumber (
     Multiplier REAL        NOT NULL DEFAULT 1,
     Format     VARCHAR(20)
 );
-INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 5, 0, 1, 1, NULL);
--- Raw values are hundredths: the relay shows raw x Multiplier.
-INSERT INTO TypeNumber VALUES ('F4_I_MTZ_5A', 50, 10000, 3, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_T_Work', 0, 10000, 3, 2, 0.01, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL);
+-- Every number register is one 16-bit word (IntPart 2 bytes, no fraction bytes); raw values are hundredths
+-- where the Multiplier says so: the relay shows raw x Multiplier, in steps of one raw unit.
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ_5A', 50, 10000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_T_Work', 0, 10000, 2, 0, 1, 0.01, '%.2f');
 
 CREATE TABLE TypeStructur (
     StrucrurName VARCHAR(50) NOT NULL,
@@ -357,12 +358,12 @@ INSERT INTO TypeList VALUES ('lst_Char', 4, 'Длительно инверсна
 INSERT INTO TypeList VALUES ('lst_Char', 5, 'RI-характеристика', 'RI characteristic', 'RI-характеристика');
 INSERT INTO TypeList VALUES ('lst_Char', 6, 'Крутая', 'Steep', 'Крута');
 INSERT INTO TypeList VALUES ('lst_Char', 7, 'Тепловая', 'Thermal', 'Теплова');
-INSERT INTO TypeNumber VALUES ('F4_T_DI', 0, 10000, 3, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_K_Return', 80, 99, 1, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_I_ZNZ1_Work', 5, 1000, 2, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_I_ZNZ2_Work', 10, 2000, 2, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_I_ZNZ3_Work', 5, 500, 1, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_I_ZNZ4_Work', 20, 4000, 2, 2, 0.01, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_T_DI', 0, 10000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_K_Return', 80, 99, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ1_Work', 5, 1000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ2_Work', 10, 2000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ3_Work', 5, 500, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ4_Work', 20, 4000, 2, 0, 1, 0.01, '%.2f');
 -- Emulated and factory values: inputs without options and a 0.10 s delay, stages on with 5.00 A, 1.00 s,
 -- the normal inverse characteristic, trip, no blocking, reset ratio 0.95 and reset time 0.10 s.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)

@@ -103,9 +103,14 @@ TKV61_E5P_CustomGroup::~TKV61_E5P_CustomGroup()
 // ---------------------------------------------------------------------------------------------------
 
 std::uint32_t TKV61_E5P_CustomGroup::GetSetRegValueFunc(const TStrings* HiFirstRegList, const TMBReg* Reg,
-                                                        std::uint32_t Value, bool)
+                                                        std::uint32_t Value, bool Flag)
 {
-    if (Reg && HiFirstRegList && HiFirstRegList->IndexOf(Reg->Name()) >= 0) return Value;
+    return GetSetRegValue(Reg && HiFirstRegList && HiFirstRegList->IndexOf(Reg->Name()) >= 0, Value, Flag);
+}
+
+std::uint32_t TKV61_E5P_CustomGroup::GetSetRegValue(bool HiFirst, std::uint32_t Value, bool)
+{
+    if (HiFirst) return Value;
     return (Value & 0xFFFF0000u) | ((Value & 0xFFu) << 8) | ((Value >> 8) & 0xFFu);
 }
 

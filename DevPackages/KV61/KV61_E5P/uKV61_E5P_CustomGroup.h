@@ -44,6 +44,7 @@ public:
     // write high byte first.
     static std::uint32_t GetSetRegValueFunc(const TStrings* HiFirstRegList, const TMBReg* Reg, std::uint32_t Value,
                                             bool Flag);
+    static std::uint32_t GetSetRegValue(bool HiFirst, std::uint32_t Value, bool Flag);
     bool IsRegHiFirst(const QString& RegName) const;
     TWinControl* GroupControl(int Level);
     void InitKVControls();

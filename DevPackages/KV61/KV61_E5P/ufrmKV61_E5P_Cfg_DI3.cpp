@@ -258,6 +258,9 @@ void TfrmKV61_E5P_Cfg_DI3::FillRegNameArray()
         if (!entry) return;
         TStringList names;
         entry->ReplaceTokens(names, true);
+        // Captions are kept beside their names: the items before this one have none of their own.
+        while (CaptionArray.size() < RegNameArray.size())
+            CaptionArray.append(QString());
         for (int i = 0; i < names.Count(); ++i) {
             if (names.Strings(i).startsWith(u'@') || names.Strings(i).isEmpty()) continue;
             const QString name = ApplyChannel(names.Strings(i));
@@ -265,9 +268,12 @@ void TfrmKV61_E5P_Cfg_DI3::FillRegNameArray()
             RegNameArray.append(name);
         }
         DBAutoFill->FillRegs();
-        if (TQueryList* captions = entry->GetItemList(QStringLiteral("@Captions"))) {
+        if (TStrings* captions = entry->GetItemStrings(QStringLiteral("@Captions"))) {
             TStringList texts;
-            captions->ReplaceTokens(texts, true);
+            if (auto* list = dynamic_cast<TQueryList*>(captions))
+                list->ReplaceTokens(texts, true);
+            else
+                texts.Assign(*captions);
             for (int i = 0; i < texts.Count(); ++i)
                 CaptionArray.append(ApplyChannel(texts.Strings(i)));
         }
@@ -344,7 +350,12 @@ void TfrmKV61_E5P_Cfg_DI3::CreateGroupsByRecords()
     };
     KV61::TRegUpdateFunc regUpdate;
     if (UsesRegUpdateProc()) regUpdate = [this](TMBReg* Reg) { RegUpdateProc(Reg); };
-    KV61::CreateKVControlsWithBounds(controls, AGroup, RegNameArray, DBAutoFill, DBLetter, FAccess,
+    // The builder keeps a bit list until the next one: a name without its own list says so with an empty
+    // one, else a number item after a bit item would get one control per bit of that item.
+    QStringList names = RegNameArray;
+    for (QString& name : names)
+        if (!name.contains(u']')) name += QStringLiteral("[]");
+    KV61::CreateKVControlsWithBounds(controls, AGroup, names, DBAutoFill, DBLetter, FAccess,
                                      InfoRec.PosRec.FTop, InfoRec.CMargin, InfoRec.PosRec.FWidth,
                                      InfoRec.PosRec.FHeight, InfoRec.CSpace, InfoRec.HiFirst ? 1 : 0, bounds,
                                      regUpdate);
@@ -364,17 +375,31 @@ void TfrmKV61_E5P_Cfg_DI3::CreateGroupsByRecords()
 
 void TfrmKV61_E5P_Cfg_DI3::ApplyFontSizes(const KV61::TControlList& Controls)
 {
-    for (int i = 0; i < Controls.size(); ++i) {
-        TControl* c = Controls[i];
+    const QList<int> entries = EntryIndexes(Controls);
+    for (int n = 0; n < Controls.size(); ++n) {
+        TControl* c = Controls[n];
+        const int i = entries[n];
         if (InfoRec.PosRec.FontSize > 0) SetObjPropInt(c, QStringLiteral("Font.Size"), InfoRec.PosRec.FontSize);
         if (InfoRec.CapFontSize > 0) SetObjPropInt(c, QStringLiteral("RegCaption.Font.Size"), InfoRec.CapFontSize);
         QString caption;
-        if (i < CaptionArray.size())
+        if (i >= 0 && i < CaptionArray.size() && !CaptionArray[i].isEmpty())
             caption = CaptionArray[i];
         else
             caption = ApplyChannel(GetObjPropString(c, QStringLiteral("RegCaption.Caption")));
         SetObjPropString(c, QStringLiteral("RegCaption.Caption"), caption);
+        // A control captions itself again from its register whenever a value arrives: the page's caption
+        // is put back each time.
+        const QString fixed = i >= 0 && i < CaptionArray.size() ? CaptionArray[i] : QString();
+        const TMBRegEvent keepCaption = [this, fixed](QObject* Sender, const TMBReg&) {
+            const QString own = GetObjPropString(Sender, QStringLiteral("RegCaption.Caption"));
+            SetObjPropString(Sender, QStringLiteral("RegCaption.Caption"), fixed.isEmpty() ? ApplyChannel(own) : fixed);
+        };
+        if (auto* spin = qobject_cast<TKVSpinEdit*>(c))
+            spin->OnRegTypeInfo = keepCaption;
+        else if (auto* combo = qobject_cast<TKVRegComboBox*>(c))
+            combo->OnRegTypeInfo = keepCaption;
         auto* edit = qobject_cast<TKVEdit*>(c);
+        if (edit) edit->OnRegTypeInfo = keepCaption;
         if (!edit) continue;
         const QString reg = edit->RegName();
         if (reg.compare(u"INFO_Station", Qt::CaseInsensitive) != 0 && reg.compare(u"INFO_Fider", Qt::CaseInsensitive) != 0)
@@ -389,16 +414,34 @@ void TfrmKV61_E5P_Cfg_DI3::ApplyFontSizes(const KV61::TControlList& Controls)
 
 void TfrmKV61_E5P_Cfg_DI3::SetControlsDisabledProp(const KV61::TControlList& Controls)
 {
+    if (FChannel > 255) return;
+    const QList<int> entries = EntryIndexes(Controls);
     for (auto it = RegNameDisChs.cbegin(); it != RegNameDisChs.cend(); ++it) {
         const int index = int(RegNameArray.indexOf(ApplyChannel(it.key())));
-        if (index < 0 || index >= Controls.size()) continue;
-        if (FChannel > 255) continue;
-        TControl* c = Controls[index];
-        if (it.value().Hidden.test(FChannel))
-            c->SetVisible(false);
-        else if (it.value().Disabled.test(FChannel))
-            c->SetEnabled(false);
+        if (index < 0) continue;
+        for (int i = 0; i < Controls.size(); ++i) {
+            if (entries[i] != index) continue;
+            if (it.value().Hidden.test(FChannel))
+                Controls[i]->SetVisible(false);
+            else if (it.value().Disabled.test(FChannel))
+                Controls[i]->SetEnabled(false);
+        }
     }
+}
+
+QList<int> TfrmKV61_E5P_Cfg_DI3::EntryIndexes(const KV61::TControlList& Controls) const
+{
+    // The controls come in the order of the entries, one or more (a bit list) per entry.
+    QList<int> entries;
+    int entry = 0;
+    for (TControl* c : Controls) {
+        const QString reg = c->property("RegName").toString();
+        while (entry < RegNameArray.size() &&
+               RegNameArray[entry].section(u'[', 0, 0).compare(reg, Qt::CaseInsensitive) != 0)
+            ++entry;
+        entries.append(entry < RegNameArray.size() ? entry : -1);
+    }
+    return entries;
 }
 
 // ---------------------------------------------------------------------------------------------------

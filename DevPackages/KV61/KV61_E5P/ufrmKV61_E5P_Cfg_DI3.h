@@ -73,6 +73,9 @@ public:
 
     // A register mask of this page: the page-name parts, else the channel, put in place of "!".
     QString ApplyChannel(const QString& Mask, bool Translate = false) const;
+    // The register must be in the frame's letter (else "RegName not found: " and the name); it gets the
+    // page's format, and a bit register of a hi-first group goes into the hi-first list.
+    void CheckRegName(const QString& Name, bool HasBits);
     // The caption of the frame's language, masks applied.
     QString GetLangCaption(const KV61::TLangRec& LangRec, bool Translate) const;
 
@@ -120,7 +123,6 @@ protected:
 private:
     void HandleGroupRow(int AButtonID);
     void FillRegNameArray();
-    void CheckRegName(const QString& Name, bool HasBits);
     void AssignCorrectFormat(TMBReg* Reg);
     QString GetExpandedStr() const;
     void CreateGroupsByRecords();
@@ -128,6 +130,8 @@ private:
     void ApplyFontSizes(const KV61::TControlList& Controls);
     void AddButons_From_IDList(const KV61::TControlList& Controls);
     void SetControlsDisabledProp(const KV61::TControlList& Controls);
+    // The register-name entry each made control belongs to (-1: none).
+    QList<int> EntryIndexes(const KV61::TControlList& Controls) const;
     void CreateGroupButtons();
     void CreateGroupButton(int ButtonID, TLongRec Shift);
     void ShowButtonDialog(QObject* Sender);
