@@ -142,3 +142,26 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV61Forms', 'CharNames', 'Char7', '7', 'Крутая', 'Steep', 'Крута'),
     ('KV61Forms', 'CharNames', 'Char8', '8', 'Тепловая с учетом предварительного тока',
      'Thermal with pre-fault current', 'Теплова з урахуванням попереднього струму');
+
+-- The characteristic chart dialog of the KV61-E5P and KV61-E58 settings pages (element: component name).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV61Forms', 'ChartView', 'frmKV61_E5P_ChartView', 'Caption', 'График ВТХ', 'Time-current curve', 'Графік ВСХ'),
+    ('KV61Forms', 'ChartView', 'frmKV61_E58_ChartView', 'Caption', 'График ВТХ', 'Time-current curve', 'Графік ВСХ'),
+    ('KV61Forms', 'ChartView', 'lblChartSettings', 'Caption', 'Настройки отображения', 'Display settings',
+     'Налаштування відображення'),
+    ('KV61Forms', 'ChartView', 'grpX', 'Caption', 'Ось X', 'X axis', 'Вісь X'),
+    ('KV61Forms', 'ChartView', 'lblXMin', 'Caption', 'Мин.', 'Min.', 'Мін.'),
+    ('KV61Forms', 'ChartView', 'lblXMax', 'Caption', 'Макс.', 'Max.', 'Макс.'),
+    ('KV61Forms', 'ChartView', 'grpY', 'Caption', 'Ось Y', 'Y axis', 'Вісь Y'),
+    ('KV61Forms', 'ChartView', 'lblYMin', 'Caption', 'Мин.', 'Min.', 'Мін.'),
+    ('KV61Forms', 'ChartView', 'lblYMax', 'Caption', 'Макс.', 'Max.', 'Макс.'),
+    ('KV61Forms', 'ChartView', 'lblIBef', 'Caption', 'Ток Iдоавар, A', 'Current Iprefault, A', 'Струм Iдоавар, A'),
+    ('KV61Forms', 'ChartView', 'btnReset', 'Caption', 'Сбросить', 'Reset', 'Скинути'),
+    ('KV61Forms', 'ChartView', 'grpCalculate', 'Caption', 'Расчетное значение', 'Calculated value',
+     'Розрахункове значення'),
+    ('KV61Forms', 'ChartView', 'lblI', 'Caption', 'Ток I, А:', 'Current I, A:', 'Струм I, А:'),
+    ('KV61Forms', 'ChartView', 'lblIoe', 'Caption', 'I/Iy:', 'I/Iy:', 'I/Iy:'),
+    ('KV61Forms', 'ChartView', 'lblCalcTitle', 'Caption', 'Время срабатывания, с:', 'Operating time, s:',
+     'Час спрацювання, с:'),
+    ('KV61Forms', 'ChartView', 'btnSave', 'Caption', 'Сохранить', 'Save', 'Зберегти'),
+    ('KV61Forms', 'ChartView', 'btnClose', 'Caption', 'Закрыть', 'Close', 'Закрити');

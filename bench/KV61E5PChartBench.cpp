@@ -2,12 +2,16 @@
 // the chart dialog walks it: I in steps of 0.1 A up to ten times the setting, about 45 000 evaluations
 // through ComputeValue on the shipped model database. The points are collected into one list, as the
 // series receives them in one replace. Target: under 100 ms per curve; nothing compiled per point.
+// BM_ChartDialogCurve times the dialog's own build of that curve: the walk, the series' one replace and
+// the points' colours.
 #include "TExpressionParser.h"
 #include "TFDConnection.h"
 #include "uKV61_E5P_CharExpr.h"
+#include "uKV61_E5P_ChartView.h"
 #include "uKV61_E5P_DevInfo.h"
 #include "udmKV61_E5P_Config.h"
 
+#include <QLineSeries>
 #include <QList>
 #include <QPointF>
 #include <benchmark/benchmark.h>
@@ -61,5 +65,22 @@ void BM_CharacteristicCurve(benchmark::State& State)
     State.counters["points"] = double(count);
 }
 BENCHMARK(BM_CharacteristicCurve)->Unit(benchmark::kMillisecond);
+
+void BM_ChartDialogCurve(benchmark::State& State)
+{
+    TBenchInfo info;
+    TdmKV61_E5P_Config module;
+    module.Init(&info);
+    TfrmKV61_E5P_ChartView dialog(nullptr, QStringLiteral("KV61-E5P"), 2, 500, 1, 400, QString(),
+                                  QStringLiteral("Ru"), &module);
+    if (!dialog.IsReady()) {
+        State.SkipWithError("characteristic 2 not prepared");
+        return;
+    }
+    for (auto _ : State)
+        dialog.BuildChart();
+    State.counters["points"] = double(dialog.Series->count());
+}
+BENCHMARK(BM_ChartDialogCurve)->Unit(benchmark::kMillisecond);
 
 } // namespace
