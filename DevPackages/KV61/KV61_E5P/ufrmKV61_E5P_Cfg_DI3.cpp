@@ -4,6 +4,7 @@
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "udmKV61_E5P_Config.h"
+#include "uKV61_E5P_ChartView.h"
 #include "uKV61_E5P_CustomGroup.h"
 
 #include "Buttons.h"
@@ -42,9 +43,10 @@ const QString cCfgGroupFormat = QStringLiteral("%s_%d");
 // The actions a dialog row may bind its button to; any other name leaves the button without one.
 const QStringList cCfgDialogActions = {QStringLiteral("MTZ_Char_Proc"), QStringLiteral("Run_APV_Proc")};
 
+// The characteristic chart dialog, unless a test puts its own recorder in its place.
 TShowChartViewFunc& ChartViewHook()
 {
-    static TShowChartViewFunc hook;
+    static TShowChartViewFunc hook = ShowChartViewDialog;
     return hook;
 }
 

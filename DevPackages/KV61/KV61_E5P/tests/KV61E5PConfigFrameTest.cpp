@@ -11,6 +11,7 @@
 #include "TKVComboBox.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
+#include "uKV61_E5P_ChartView.h"
 #include "uMBLetters.h"
 #include "uPropUtils.h"
 
@@ -293,6 +294,17 @@ TEST_F(KV61E5PConfigFrame, TheCharacteristicButtonShowsTheStageCharacteristic)
     EXPECT_DOUBLE_EQ(calls[0].IBef, 4.0);
     EXPECT_EQ(calls[0].Caption, "Характеристика");
     EXPECT_EQ(calls[0].Lang, "Ru");
+    // The dialog of the chart itself, as the frame opens it by default.
+    SetDefShowChartViewDialog(fPreviousChart);
+    bool chart = false;
+    WhenModal<TfrmKV61_E5P_ChartView>([&](TfrmKV61_E5P_ChartView* d) {
+        chart = d->ChartID() == 2;
+        d->SetModalResult(mrCancel);
+    });
+    button->Click();
+    EXPECT_TRUE(chart);
+    SetDefShowChartViewDialog([&](const QString& S, int ID, double I, double T, double IBef, const QString& C,
+                                  const QString& L, TdmKV61_E5P_Config*) { calls.append({S, C, L, ID, I, T, IBef}); });
     // Without the time spin edit: the message again.
     delete Control(frame, "MTZ1_2_T_Work");
     button->Click();
