@@ -379,6 +379,10 @@ INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
           FROM AddressMap WHERE Name GLOB 'MTZ[0-9]_[0-9]_*' OR Name GLOB 'ZNZ[0-9]_[0-9]_*')
      WHERE Name NOT IN (SELECT RegName FROM RegData);
 
+-- The stage codes of the settings pages in the captions of the program language.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Translations.frmSettings.Ru', 'Strings', '', 'MTZ=МТЗ' || char(10) || 'ZNZ=ЗНЗ'),
+    ('Translations.frmSettings.Ua', 'Strings', '', 'MTZ=МСЗ' || char(10) || 'ZNZ=ЗНЗ');
 INSERT INTO TabNames (ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName) VALUES
     (1, 'frmConfig', 'jvpg_Cfg_Main', 0, 0, 'Main', '', 'Общие', 'General', 'Загальні', 'CFG_Main');
 INSERT INTO TabNames (ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName)
@@ -398,8 +402,8 @@ INSERT INTO RegGroups (ConfigName, GroupID, GrpName, GrpWidth, MinHeight, HiFirs
      0, 20, 140, 21, 8, 8, 6, 10, 1, 1),
     ('CFG_DI', 2, 'DI_Params', 420, 60, 1, 9, 8, 9, 'Параметры', 'Parameters', 'Параметри',
      0, 20, 140, 21, 8, 8, 6, 10, 1, 2),
-    ('SRC_Settings', 1, 'SET_Start', 420, 80, 0, 9, 8, 9, '$S-! группа $L', '$S-! group $L', '$S-! група $L',
-     0, 20, 140, 21, 8, 8, 6, 10, 1, 1),
+    ('SRC_Settings', 1, 'SET_Start', 460, 80, 0, 9, 8, 9, '$S-! группа $L', '$S-! group $L', '$S-! група $L',
+     0, 20, 180, 21, 8, 8, 6, 10, 1, 1),
     ('SRC_Settings', 2, 'SET_Block', 300, 60, 0, 9, 8, 9, 'Блокировки', 'Blockings', 'Блокування',
      0, 20, 120, 21, 8, 8, 6, 10, 2, 1),
     ('SRC_Settings', 3, 'SET_Extra', 420, 60, 0, 9, 8, 9, 'Дополнительно', 'Additional', 'Додатково',

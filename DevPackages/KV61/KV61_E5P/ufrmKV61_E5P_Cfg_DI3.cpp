@@ -215,6 +215,17 @@ void TfrmKV61_E5P_Cfg_DI3::CreateGroupsForCustomParent(int MinMaxID, int AButton
         if (AGroup->ClientHeight() < InfoRec.MinHeight) AGroup->SetClientHeight(InfoRec.MinHeight);
     }
     if (AButtonID == 0) CreateGroupButtons();
+    for (const auto& keeper : fCaptionKeepers) {
+        TControl* c = keeper.first;
+        if (!c) continue;
+        // Naming a control shows the name on its label; a combo box takes its caption (the register's or
+        // its bit's) again from its register's type.
+        auto* combo = qobject_cast<TKVRegComboBox*>(c);
+        TMBReg* reg = combo && DBLetter ? DBLetter->Regs()->GetItemByName(combo->RegName()) : nullptr;
+        if (reg && GetObjPropString(c, QStringLiteral("RegCaption.Caption")) == combo->RegName())
+            combo->SetRegTypeInfo(*reg);
+        keeper.second(c);
+    }
 }
 
 void TfrmKV61_E5P_Cfg_DI3::HandleGroupRow(int AButtonID)
@@ -383,23 +394,23 @@ void TfrmKV61_E5P_Cfg_DI3::ApplyFontSizes(const KV61::TControlList& Controls)
         const int i = entries[n];
         if (InfoRec.PosRec.FontSize > 0) SetObjPropInt(c, QStringLiteral("Font.Size"), InfoRec.PosRec.FontSize);
         if (InfoRec.CapFontSize > 0) SetObjPropInt(c, QStringLiteral("RegCaption.Font.Size"), InfoRec.CapFontSize);
-        QString caption;
-        if (i >= 0 && i < CaptionArray.size() && !CaptionArray[i].isEmpty())
-            caption = CaptionArray[i];
-        else
-            caption = ApplyChannel(GetObjPropString(c, QStringLiteral("RegCaption.Caption")));
-        SetObjPropString(c, QStringLiteral("RegCaption.Caption"), caption);
-        // A control captions itself again from its register whenever a value arrives: the page's caption
-        // is put back each time.
+        // A control captions itself again from its register whenever a type or value arrives: the page's
+        // caption (the explicit one, else the register's with the page's masks) is put back each time.
         const QString fixed = i >= 0 && i < CaptionArray.size() ? CaptionArray[i] : QString();
-        const TMBRegEvent keepCaption = [this, fixed](QObject* Sender, const TMBReg&) {
-            const QString own = GetObjPropString(Sender, QStringLiteral("RegCaption.Caption"));
-            SetObjPropString(Sender, QStringLiteral("RegCaption.Caption"), fixed.isEmpty() ? ApplyChannel(own) : fixed);
+        const auto applyCaption = [this, fixed](QObject* Control) {
+            const QString shown = GetObjPropString(Control, QStringLiteral("RegCaption.Caption"));
+            const QString caption = fixed.isEmpty() ? ApplyChannel(shown) : fixed;
+            if (caption != shown) SetObjPropString(Control, QStringLiteral("RegCaption.Caption"), caption);
         };
+        applyCaption(c);
+        const TMBRegEvent keepCaption = [applyCaption](QObject* Sender, const TMBReg&) { applyCaption(Sender); };
         if (auto* spin = qobject_cast<TKVSpinEdit*>(c))
             spin->OnRegTypeInfo = keepCaption;
         else if (auto* combo = qobject_cast<TKVRegComboBox*>(c))
             combo->OnRegTypeInfo = keepCaption;
+        // The fill names its controls again when later items add registers, and a combo box learns its
+        // caption back only from a new type: all captions are put back once the groups stand.
+        fCaptionKeepers.append({QPointer<TControl>(c), applyCaption});
         auto* edit = qobject_cast<TKVEdit*>(c);
         if (edit) edit->OnRegTypeInfo = keepCaption;
         if (!edit) continue;

@@ -156,6 +156,7 @@ private:
     QList<int> fButtonIDs;
     TRegsListContainer* FCont = nullptr;
     TNotifyEvent FOnControlChange;
+    QList<QPair<QPointer<TControl>, std::function<void(QObject*)>>> fCaptionKeepers;
 };
 
 // Builds APage's frame when the page's name identifies one tab with groups; nothing otherwise. The

@@ -73,6 +73,9 @@ TEST_F(KV61E5PConfigFrame, AStagePageGetsOneFrameWithTheGroupsOfItsTab)
     EXPECT_EQ(RegNames(boxes[1]), (QStringList{"MTZ1_2_Block[2]", "MTZ1_2_Block[4]", "MTZ1_2_Block[5]",
                                                "MTZ1_2_Block[6]"}));
     EXPECT_EQ(Control(frame, "MTZ1_2_Extra"), nullptr);
+    // Every control keeps its register's caption.
+    EXPECT_EQ(GetObjPropString(Control(frame, "MTZ1_2_Mode"), "RegCaption.Caption"), "Режим работы");
+    EXPECT_EQ(GetObjPropString(Control(frame, "MTZ1_2_Block", 4), "RegCaption.Caption"), "Бит 4");
     auto* current = qobject_cast<TKVSpinEdit*>(Control(frame, "MTZ1_2_I_Work"));
     ASSERT_NE(current, nullptr);
     EXPECT_EQ(current->Text(), "5.00");
