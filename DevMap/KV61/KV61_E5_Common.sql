@@ -365,13 +365,14 @@ INSERT INTO TypeNumber VALUES ('F4_I_ZNZ2_Work', 10, 2000, 2, 0, 1, 0.01, '%.2f'
 INSERT INTO TypeNumber VALUES ('F4_I_ZNZ3_Work', 5, 500, 2, 0, 1, 0.01, '%.2f');
 INSERT INTO TypeNumber VALUES ('F4_I_ZNZ4_Work', 20, 4000, 2, 0, 1, 0.01, '%.2f');
 -- Emulated and factory values: inputs without options and a 0.10 s delay, stages on with 5.00 A, 1.00 s,
--- the normal inverse characteristic, trip, no blocking, reset ratio 0.95 and reset time 0.10 s.
+-- the normal inverse characteristic, trip, no blocking, reset ratio 0.95 and reset time 0.10 s. They are not
+-- yet among the registers the settings files carry (DevUst 0): the page trees that offer them add them.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
     SELECT Name, CASE WHEN Name LIKE '%_Options' THEN X'0000' ELSE X'000A' END, 1,
-           CASE WHEN Name LIKE '%_Options' THEN X'0000' ELSE X'000A' END, 1
+           CASE WHEN Name LIKE '%_Options' THEN X'0000' ELSE X'000A' END, 0
       FROM AddressMap WHERE Name GLOB 'DI[0-9]*_Options' OR Name GLOB 'DI[0-9]*_T_Work';
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
-    SELECT Name, v, 1, v, 1 FROM (
+    SELECT Name, v, 1, v, 0 FROM (
         SELECT Name, CASE substr(Name, 8)
                        WHEN 'Mode' THEN X'0001' WHEN 'I_Work' THEN X'01F4' WHEN 'T_Work' THEN X'0064'
                        WHEN 'Char' THEN X'0001' WHEN 'Work' THEN X'0001' WHEN 'Block' THEN X'0000'
