@@ -6,5 +6,5 @@ BEGIN TRANSACTION;
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D4535382020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3131303030303330', 1, NULL, 0);
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '1', 'raised with every change of this file or of KV61_E5_Common.sql');
+VALUES ('Model', 'Version', '', '2', 'raised with every change of this file or of KV61_E5_Common.sql');
 COMMIT;

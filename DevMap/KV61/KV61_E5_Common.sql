@@ -91,10 +91,11 @@ CREATE TABLE TypeNumber (
     Multiplier REAL        NOT NULL DEFAULT 1,
     Format     VARCHAR(20)
 );
-INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 5, 0, 1, 1, NULL);
--- Raw values are hundredths: the relay shows raw x Multiplier.
-INSERT INTO TypeNumber VALUES ('F4_I_MTZ_5A', 50, 10000, 3, 2, 0.01, 0.01, '%.2f');
-INSERT INTO TypeNumber VALUES ('F4_T_Work', 0, 10000, 3, 2, 0.01, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL);
+-- Every number register is one 16-bit word (IntPart 2 bytes, no fraction bytes); raw values are hundredths
+-- where the Multiplier says so: the relay shows raw x Multiplier, in steps of one raw unit.
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ_5A', 50, 10000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_T_Work', 0, 10000, 2, 0, 1, 0.01, '%.2f');
 
 CREATE TABLE TypeStructur (
     StrucrurName VARCHAR(50) NOT NULL,
@@ -303,6 +304,133 @@ CREATE TABLE BtnDialogs (
     FHeight   INTEGER,
     FontSize  INTEGER
 );
+
+-- The pages of the configuration tree ("frmConfig") and of the settings tree ("frmSettings") built from the
+-- layout tables, with their registers. Configuration: "jvpg_Cfg_Main" (transformer ratios, station and
+-- feeder) and one page per discrete input "jvpg_Cfg_DI1".."DI15" (its options word and delay; bit 4 of the
+-- word switches the input to its special function, which leaves its other settings unused). Settings: one
+-- tab "jvpg_Set_$S_$T_$L" for every stage page "jvpg_Set_<stage>_<number>_<setting group>" of the MTZ and
+-- ZNZ stages 1-2 (MTZ 1-3) in setting groups 1-2: the starting element with the characteristic button, the
+-- blockings by the inputs, and further settings behind button 7, which the ZNZ pages do not offer.
+INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+    SELECT 'DI' || n || '_Options', 100 + n, 3, 16, 2, 1, 'bit', 'DI_Options_Bits',
+           'Параметры входа ' || n, 'Input ' || n || ' options', 'Параметри входу ' || n
+      FROM (WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 15) SELECT n FROM i);
+INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+    SELECT 'DI' || n || '_T_Work', 120 + n, 3, 16, 2, 1, 'num', 'F4_T_DI',
+           'Задержка, с', 'Delay, s', 'Затримка, с'
+      FROM (WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 15) SELECT n FROM i);
+-- Stage registers: 8 per stage and setting group from 300 on (MTZ1_1_I_Work and _T_Work stay where they are).
+WITH RECURSIVE
+    stage(code, num, base) AS (VALUES ('MTZ', 1, 0), ('MTZ', 2, 1), ('MTZ', 3, 2), ('ZNZ', 1, 3), ('ZNZ', 2, 4)),
+    grp(g) AS (SELECT 1 UNION ALL SELECT g + 1 FROM grp WHERE g < 2),
+    item(suffix, offs, vtype, tname, ru, en, ua) AS (VALUES
+        ('Mode', 0, 'list', 'lst_Stage_Mode', 'Режим работы', 'Mode', 'Режим роботи'),
+        ('I_Work', 1, 'num', 'F4_I_MTZ_5A', 'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А'),
+        ('T_Work', 2, 'num', 'F4_T_Work', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        ('Char', 3, 'list', 'lst_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+        ('Work', 4, 'list', 'lst_Stage_Work', 'Действие', 'Action', 'Дія'),
+        ('Block', 5, 'bit', 'bin_Block', 'Блокировка', 'Blocking', 'Блокування'),
+        ('K_Return', 6, 'num', 'F4_K_Return', 'Коэффициент возврата', 'Reset ratio', 'Коефіцієнт повернення'),
+        ('T_Return', 7, 'num', 'F4_T_Work', 'Время возврата, с', 'Reset time, s', 'Час повернення, с'))
+INSERT OR IGNORE INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+    SELECT code || num || '_' || g || '_' || suffix, 300 + (base * 2 + g - 1) * 8 + offs, 3, 16, 2, 1, vtype,
+           CASE WHEN code = 'ZNZ' AND suffix = 'I_Work' THEN 'F4_I_ZNZ1_Work' ELSE tname END, ru, en, ua
+      FROM stage, grp, item;
+INSERT INTO TypeBinary VALUES ('DI_Options_Bits', 0, 'BIT_WORDS', 'Инверсия', 'Inversion', 'Інверсія');
+INSERT INTO TypeBinary VALUES ('DI_Options_Bits', 1, 'BIT_WORDS', 'Квитирование', 'Acknowledgement', 'Квитування');
+INSERT INTO TypeBinary VALUES ('DI_Options_Bits', 2, 'BIT_WORDS', 'Фиксация', 'Latching', 'Фіксація');
+INSERT INTO TypeBinary VALUES ('DI_Options_Bits', 3, 'BIT_WORDS', 'Блокировка', 'Blocking', 'Блокування');
+INSERT INTO TypeBinary VALUES ('DI_Options_Bits', 4, 'BIT_WORDS', 'Спец. функция', 'Special function', 'Спец. функція');
+INSERT INTO TypeBinary VALUES ('bin_Block', 0, 'BIT_WORDS', 'От входа 1', 'By input 1', 'Від входу 1');
+INSERT INTO TypeBinary VALUES ('bin_Block', 1, 'BIT_WORDS', 'От входа 2', 'By input 2', 'Від входу 2');
+INSERT INTO TypeBinary VALUES ('bin_Block', 2, 'BIT_WORDS', 'От входа 3', 'By input 3', 'Від входу 3');
+INSERT INTO TypeBinary VALUES ('bin_Block', 3, 'BIT_WORDS', 'От входа 4', 'By input 4', 'Від входу 4');
+INSERT INTO TypeList VALUES ('lst_Stage_Mode', 0, 'Выведена', 'Off', 'Виведена');
+INSERT INTO TypeList VALUES ('lst_Stage_Mode', 1, 'Введена', 'On', 'Введена');
+INSERT INTO TypeList VALUES ('lst_Stage_Work', 0, 'Сигнал', 'Alarm', 'Сигнал');
+INSERT INTO TypeList VALUES ('lst_Stage_Work', 1, 'Отключение', 'Trip', 'Вимкнення');
+INSERT INTO TypeList VALUES ('lst_Char', 0, 'Независимая', 'Definite time', 'Незалежна');
+INSERT INTO TypeList VALUES ('lst_Char', 1, 'Нормально инверсная', 'Normal inverse', 'Нормально інверсна');
+INSERT INTO TypeList VALUES ('lst_Char', 2, 'Сильно инверсная', 'Very inverse', 'Сильно інверсна');
+INSERT INTO TypeList VALUES ('lst_Char', 3, 'Чрезвычайно инверсная', 'Extremely inverse', 'Надзвичайно інверсна');
+INSERT INTO TypeList VALUES ('lst_Char', 4, 'Длительно инверсная', 'Long-time inverse', 'Тривало інверсна');
+INSERT INTO TypeList VALUES ('lst_Char', 5, 'RI-характеристика', 'RI characteristic', 'RI-характеристика');
+INSERT INTO TypeList VALUES ('lst_Char', 6, 'Крутая', 'Steep', 'Крута');
+INSERT INTO TypeList VALUES ('lst_Char', 7, 'Тепловая', 'Thermal', 'Теплова');
+INSERT INTO TypeNumber VALUES ('F4_T_DI', 0, 10000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_K_Return', 80, 99, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ1_Work', 5, 1000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ2_Work', 10, 2000, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ3_Work', 5, 500, 2, 0, 1, 0.01, '%.2f');
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ4_Work', 20, 4000, 2, 0, 1, 0.01, '%.2f');
+-- Emulated and factory values: inputs without options and a 0.10 s delay, stages on with 5.00 A, 1.00 s,
+-- the normal inverse characteristic, trip, no blocking, reset ratio 0.95 and reset time 0.10 s. They are not
+-- yet among the registers the settings files carry (DevUst 0): the page trees that offer them add them.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+    SELECT Name, CASE WHEN Name LIKE '%_Options' THEN X'0000' ELSE X'000A' END, 1,
+           CASE WHEN Name LIKE '%_Options' THEN X'0000' ELSE X'000A' END, 0
+      FROM AddressMap WHERE Name GLOB 'DI[0-9]*_Options' OR Name GLOB 'DI[0-9]*_T_Work';
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+    SELECT Name, v, 1, v, 0 FROM (
+        SELECT Name, CASE substr(Name, 8)
+                       WHEN 'Mode' THEN X'0001' WHEN 'I_Work' THEN X'01F4' WHEN 'T_Work' THEN X'0064'
+                       WHEN 'Char' THEN X'0001' WHEN 'Work' THEN X'0001' WHEN 'Block' THEN X'0000'
+                       WHEN 'K_Return' THEN X'005F' ELSE X'000A' END AS v
+          FROM AddressMap WHERE Name GLOB 'MTZ[0-9]_[0-9]_*' OR Name GLOB 'ZNZ[0-9]_[0-9]_*')
+     WHERE Name NOT IN (SELECT RegName FROM RegData);
+
+-- The stage codes of the settings pages in the captions of the program language.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Translations.frmSettings.Ru', 'Strings', '', 'MTZ=МТЗ' || char(10) || 'ZNZ=ЗНЗ'),
+    ('Translations.frmSettings.Ua', 'Strings', '', 'MTZ=МСЗ' || char(10) || 'ZNZ=ЗНЗ');
+INSERT INTO TabNames (ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName) VALUES
+    (1, 'frmConfig', 'jvpg_Cfg_Main', 0, 0, 'Main', '', 'Общие', 'General', 'Загальні', 'CFG_Main');
+INSERT INTO TabNames (ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName)
+    SELECT 1 + n, 'frmConfig', 'jvpg_Cfg_DI' || n, n, 0, 'DI', '', 'Вход ' || n, 'Input ' || n, 'Вхід ' || n,
+           'CFG_DI'
+      FROM (WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 15) SELECT n FROM i);
+INSERT INTO TabNames (ID, KeyName, TabName, Channel, Level, Source, LinkName, Ru, En, Ua, ConfigName) VALUES
+    (20, 'frmSettings', 'jvpg_Set_$S_$T_$L', -1, 0, '', '', 'Ступень', 'Stage', 'Ступінь', 'SRC_Settings');
+INSERT INTO RegGroups (ConfigName, GroupID, GrpName, GrpWidth, MinHeight, HiFirst, FontSize, CapFontSize,
+                       GrpFontSize, Ru, En, Ua, FLeft, FTop, FWidth, FHeight, FSpace, FMargin, CSpace, CMargin,
+                       HOrder, VOrder) VALUES
+    ('CFG_Main', 1, 'Main_KT', 420, 60, 0, 9, 8, 9, 'Трансформаторы', 'Transformers', 'Трансформатори',
+     0, 20, 120, 21, 8, 8, 6, 10, 1, 1),
+    ('CFG_Main', 2, 'Main_User', 420, 60, 0, 9, 8, 9, 'Объект', 'Site', 'Об''єкт',
+     0, 20, 200, 21, 8, 8, 6, 10, 1, 2),
+    ('CFG_DI', 1, 'DI_Special', 420, 50, 1, 9, 8, 9, 'Вход ! — режим', 'Input ! — mode', 'Вхід ! — режим',
+     0, 20, 140, 21, 8, 8, 6, 10, 1, 1),
+    ('CFG_DI', 2, 'DI_Params', 420, 60, 1, 9, 8, 9, 'Параметры', 'Parameters', 'Параметри',
+     0, 20, 140, 21, 8, 8, 6, 10, 1, 2),
+    ('SRC_Settings', 1, 'SET_Start', 460, 80, 0, 9, 8, 9, '$S-! группа $L', '$S-! group $L', '$S-! група $L',
+     0, 20, 180, 21, 8, 8, 6, 10, 1, 1),
+    ('SRC_Settings', 2, 'SET_Block', 300, 60, 0, 9, 8, 9, 'Блокировки', 'Blockings', 'Блокування',
+     0, 20, 120, 21, 8, 8, 6, 10, 2, 1),
+    ('SRC_Settings', 3, 'SET_Extra', 420, 60, 0, 9, 8, 9, 'Дополнительно', 'Additional', 'Додатково',
+     0, 20, 140, 21, 8, 8, 6, 10, 1, 1);
+INSERT INTO CtrlGroups (GrpName, ID, RegName, BitNumber, BitNums, UseDialog) VALUES
+    ('Main_KT', 1, 'CONFIG_KTT', -1, NULL, 0), ('Main_KT', 2, 'CONFIG_KTT0', -1, NULL, 0),
+    ('Main_KT', 3, 'CONFIG_KTN', -1, NULL, 0),
+    ('Main_User', 1, 'INFO_Station', -1, NULL, 0), ('Main_User', 2, 'INFO_Fider', -1, NULL, 0),
+    ('DI_Special', 1, 'DI!_Options', 4, NULL, 0),
+    ('DI_Params', 1, 'DI!_Options', 0, '1-3', 0), ('DI_Params', 2, 'DI!_T_Work', -1, NULL, 0),
+    ('SET_Start', 1, '$S!_$L_Mode', -1, NULL, 0), ('SET_Start', 2, '$S!_$L_I_Work', -1, NULL, 0),
+    ('SET_Start', 3, '$S!_$L_T_Work', -1, NULL, 0), ('SET_Start', 4, '$S!_$L_Char', -1, NULL, 1),
+    ('SET_Start', 5, '$S!_$L_Work', -1, NULL, 0),
+    ('SET_Block', 1, '$S!_$L_Block', 0, '1-3', 0),
+    ('SET_Extra', 1, '$S!_$L_K_Return', -1, NULL, 0), ('SET_Extra', 2, '$S!_$L_T_Return', -1, NULL, 0);
+INSERT INTO BtnParams (ConfigName, GrpName, ButtonID, FTop, FWidth, FHeight, FSpace, FMargin, HOrder, VOrder) VALUES
+    ('SRC_Settings', 'SET_Extra', 7, 20, 140, 21, 8, 8, 1, 1);
+INSERT INTO BtnGroups (ConfigName, ButtonID, Ru, En, Ua, FLeft, FTop, FWidth, FHeight, HOrder, VOrder, FSpace,
+                       FMargin, FontSize) VALUES
+    ('SRC_Settings', 7, 'Дополнительно...', 'Additional...', 'Додатково...', 0, 0, 140, 27, 1, 1, 8, 8, 9);
+INSERT INTO BtnHidden (ButtonID, Hidden, First, Source, Target, Level) VALUES
+    (7, 1, 'jvpg_Set', 'ZNZ', '0', '0');
+INSERT INTO BtnDialogs (ID, BitNumber, GrpName, ImgName, ProcName, Context, Ru, En, Ua, FLeft, FTop, FWidth,
+                        FHeight, FontSize) VALUES
+    (4, -1, 'SET_Start', 'ImgCharView', 'MTZ_Char_Proc', 'Char', 'Пусковой орган', 'Starting element',
+     'Пусковий орган', 2, 0, 24, 21, 0);
 
 -- Variables (ExprType 0) and equations (1 and 2) by context, in muparser syntax. Context "Char": the
 -- trip time of a protection stage at the current ratio Ri = I/Iy, Tu the stage's time setting (s), Ia the

@@ -119,7 +119,8 @@ struct TCreateGroupRec
 {
     TNotifyEventList* EventList = nullptr;
     TNotifyEvent OnDisableEvents;
-    std::function<void(QObject*)> HandleObjProc;
+    // The page's format hook: the query-list node of an item and its register.
+    std::function<void(TQueryList* List, TMBReg* Reg)> HandleObjProc;
     TQueryList* Handle_QList = nullptr;
     TQueryList* CustomRegList = nullptr;
     TControl* SpecialControl = nullptr;

@@ -103,7 +103,8 @@ TEST_F(KV61E5PConfigModule, GroupRowsOfTheConfigurationByGroupAndButton)
 TEST_F(KV61E5PConfigModule, TabsRegisterNamesDialogsHiddenButtonsAndEquationRows)
 {
     auto module = MakeModule();
-    EXPECT_EQ(Column(module->GetGroupDataSet(1), "ID"), QStringList({"1", "2", "4", "5"}));
+    EXPECT_EQ(Column(module->GetGroupDataSet(1), "ID"),
+              QStringList({"1", "2", "4", "5", "12", "14", "15", "20", "21", "22", "23", "24", "25"}));
     EXPECT_EQ(Column(module->GetGroupDataSet(-1), "ID"), QStringList({"3"}));
 
     EXPECT_TRUE(module->RegNameExists(QStringLiteral("MTZ1_1_I_Work")));
