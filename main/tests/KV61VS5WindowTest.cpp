@@ -246,6 +246,14 @@ TEST_F(KV61VS5Window, OpensFromTheEmulatedListWithItsTabsStatusBarAndInformation
     EXPECT_TRUE(Item(window, "mmConfigurator")->Visible());
     configurator->trigger();
     EXPECT_FALSE(Item(window, "mmConfigurator")->Visible());
+
+    // Without access the access button asks for the relay's password and then shows it granted.
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_NE(access, nullptr);
+    EXPECT_FALSE(access->isChecked());
+    AnswerPassword(QStringLiteral("0007"));
+    access->trigger();
+    EXPECT_TRUE(WaitFor(3000, [&] { return access->isChecked(); }));
     CloseWindow(window);
 }
 

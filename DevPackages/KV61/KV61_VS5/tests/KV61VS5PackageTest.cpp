@@ -4,10 +4,15 @@
 
 #include "VS5Fixture.h"
 
+#include "Exception.h"
 #include "Forms.h"
+#include "uKVLib.h"
 #include "TMBReg.h"
 
 #include <QLibrary>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
 #include <memory>
 
@@ -155,4 +160,47 @@ TEST_F(KV61VS5Package, BesideTheRK5PackageEachRegistersItsOwnPairAndReadsItsOwnM
     EXPECT_EQ(EmulatedSpec(EmulInfoList()->Last()), "21431120");
     ASSERT_TRUE(rk5.unload());
     EXPECT_EQ(EmulInfoList()->Count(), emul);
+}
+
+// The emulated relay has one window while the work area holds it; a real relay's window coming and going
+// leaves that window kept. A device object of another model makes no window.
+TEST_F(KV61VS5Package, TheEmulatedWindowIsKeptWhileOpenWhateverRealWindowsDo)
+{
+    StartProgram();
+    auto* area = new QMdiArea(fMain.get());
+    KVLib->SetMDIArea(area);
+    QLibrary lib(QStringLiteral(VORNA_VS5_DIR "/libkgKV61_VS5.so"));
+    ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
+    TKVDevInfo* r = DevInfoList()->Last();
+    TKVDevInfo* e = EmulInfoList()->Last();
+    std::unique_ptr<QObject> emulDev(e->CreateDevInfo(0));
+    std::unique_ptr<QObject> realDev(r->CreateDevInfo(5));
+
+    QPointer<QWidget> first = e->CreateDevForm(fMain.get(), emulDev.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->objectName(), "frmKV61_VS5_Emul");
+    area->addSubWindow(first);
+    EXPECT_EQ(e->CreateDevForm(fMain.get(), emulDev.get()), first.data());
+
+    QMdiSubWindow* realSub = area->addSubWindow(r->CreateDevForm(fMain.get(), realDev.get()));
+    delete realSub;
+    EXPECT_EQ(e->CreateDevForm(fMain.get(), emulDev.get()), first.data());
+
+    delete first->parentWidget();
+    ASSERT_TRUE(first.isNull());
+    QPointer<QWidget> second = e->CreateDevForm(fMain.get(), emulDev.get());
+    ASSERT_TRUE(second);
+    delete second.data();
+
+    QObject stranger;
+    try {
+        delete r->CreateDevForm(fMain.get(), &stranger);
+        ADD_FAILURE() << "a window for another device object";
+    } catch (const Exception& ex) {
+        EXPECT_EQ(ex.Message(), QStringLiteral("Объект устройства не является объектом KV61-VS5"));
+    }
+    emulDev.reset();
+    realDev.reset();
+    KVLib->SetMDIArea(nullptr);
+    ASSERT_TRUE(lib.unload());
 }
