@@ -18,7 +18,8 @@ constexpr const char* cSpecInfoProperty = "KV61RK5SpecInfo";
 // The window's texts are kept under its class name, without the namespace a sister model's class has.
 QString WindowForm(const QObject* Window)
 {
-    if (!Window) return QStringLiteral("TfrmKV61RK5");
+    // A menu outside a device window takes this package's window texts.
+    if (!Window || !Window->isWidgetType()) return QStringLiteral("TfrmKV61RK5");
     const QString name = QString::fromLatin1(Window->metaObject()->className());
     const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
     return colons < 0 ? name : name.mid(colons + 2);

@@ -173,7 +173,6 @@ protected:
     static QString ModelText(const QString& Form, const QString& Element, const QString& Name);
     QString FormKey() const { return QString::fromLatin1(fModel.FormKey); }
     TKVPassword* Password() const;
-    bool Closed() const { return fClosed; }
 
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
