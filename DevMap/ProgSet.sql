@@ -876,6 +876,11 @@ INSERT INTO Variables (DevName, FormName, Name, SValue, IValue) VALUES
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (301, 'NVL', 1, 62, 'KV61-RK5', 'KV61-RK5', 'KV61/RK5/libkgKV61RK5.so', 'KV61_RK5.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (301, 1, 'KV61-RK5', 'TFRMKV61RK5');
+-- The KV61-VS5 package of the KV61 family. The relay's identification text is not known here: the model
+-- name stands in for it (Name and Ident alike) until it is confirmed.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (302, 'NVL', 1, 62, 'KV61-VS5', 'KV61-VS5', 'KV61/KV61_VS5/libkgKV61_VS5.so', 'KV61_VS5.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (302, 1, 'KV61-VS5', 'TFRMKV61VS5');
 -- The KV61-E5P and KV61-E58 packages of the KV61 family. The relays' identification texts are not known
 -- here: the model names stand in for them (Name and Ident alike) until they are confirmed.
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES

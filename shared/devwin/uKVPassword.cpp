@@ -15,6 +15,7 @@
 #include "uLanguage.h"
 
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 
@@ -183,12 +184,20 @@ void TKVPassword::ReadDone(TMBLetter* Sender)
                           : QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
     const std::function<void()> after = std::move(fAfterUpdate);
     fAfterUpdate = nullptr;
-    try {
-        if (after) after();
-        if (OnPasswordUpdate.Assigned()) OnPasswordUpdate(this);
-    } catch (const Exception& e) {
-        ReportModbusError(e.Message());
-    }
+    // The step runs from the event loop, not inside the reply's handling: it may open modal windows
+    // (the password, a transfer's progress) whose own requests need the line's replies, which the
+    // connection does not deliver while it is still handing this one out.
+    QMetaObject::invokeMethod(
+        this,
+        [this, after] {
+            try {
+                if (after) after();
+                if (OnPasswordUpdate.Assigned()) OnPasswordUpdate(this);
+            } catch (const Exception& e) {
+                ReportModbusError(e.Message());
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 bool TKVPassword::EnterPassword()

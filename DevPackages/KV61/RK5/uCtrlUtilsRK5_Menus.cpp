@@ -15,12 +15,22 @@ namespace {
 // The device object rides on the item as a guarded pointer: a click after the object went finds none.
 constexpr const char* cSpecInfoProperty = "KV61RK5SpecInfo";
 
-QString ItemCaption(const QString& Name, const QString& Caption)
+// The window's texts are kept under its class name, without the namespace a sister model's class has.
+QString WindowForm(const QObject* Window)
+{
+    // A menu outside a device window takes this package's window texts.
+    if (!Window || !Window->isWidgetType()) return QStringLiteral("TfrmKV61RK5");
+    const QString name = QString::fromLatin1(Window->metaObject()->className());
+    const qsizetype colons = name.lastIndexOf(QStringLiteral("::"));
+    return colons < 0 ? name : name.mid(colons + 2);
+}
+
+QString ItemCaption(const QObject* Window, const QString& Name, const QString& Caption)
 {
     QString text;
     if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang)
-        text = KV61RK5_ModBusMap->Lang->LangReadStr(QString(), QStringLiteral("TfrmKV61RK5"), Name,
-                                                    QStringLiteral("Caption"), QString());
+        text = KV61RK5_ModBusMap->Lang->LangReadStr(QString(), WindowForm(Window), Name, QStringLiteral("Caption"),
+                                                    QString());
     return text.isEmpty() ? Caption : text;
 }
 
@@ -35,7 +45,7 @@ TMenuItem* CreateMenuForSpecValueAssignment(TMenuItem* Parent, const QString& Na
     auto* item = new TMenuItem(Parent->Owner());
     Parent->Add(item);
     item->SetName(Name);
-    item->SetCaption(ItemCaption(Name, Caption));
+    item->SetCaption(ItemCaption(Parent->Owner(), Name, Caption));
     item->setProperty(cSpecInfoProperty, QVariant::fromValue(QPointer<QObject>(Info)));
     if (OnClick.Assigned())
         item->SetOnClick(OnClick);

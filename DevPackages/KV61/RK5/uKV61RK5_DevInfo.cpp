@@ -62,6 +62,15 @@ bool TKV61RK5_DevInfo::DBConnected()
 }
 
 TKV61RK5_Package::TKV61RK5_Package()
+    : TKV61RK5_Package([](bool Emul) {
+          auto info = std::make_unique<TKV61RK5_DevInfo>();
+          info->SetEmul(Emul);
+          return info;
+      })
+{
+}
+
+TKV61RK5_Package::TKV61RK5_Package(const TDevInfoFactory& MakeDevInfo)
 {
     try {
         CreateKV61_LibRK5();
@@ -73,10 +82,8 @@ TKV61RK5_Package::TKV61RK5_Package()
         TDB_KV61RK5Forms::Create_DB_KV61RK5Forms();
         // The map reads the current device ID the program set before loading the package.
         KV61RK5_ModBusMap = new TKV61RK5_ModBusMap(nullptr);
-        auto real = std::make_unique<TKV61RK5_DevInfo>();
-        real->SetEmul(false);
-        auto emul = std::make_unique<TKV61RK5_DevInfo>();
-        emul->SetEmul(true);
+        std::unique_ptr<TKVDevInfo> real = MakeDevInfo(false);
+        std::unique_ptr<TKVDevInfo> emul = MakeDevInfo(true);
         fRegistration = std::make_unique<TDevInfoRegistration>(std::move(real), std::move(emul));
     } catch (...) {
         Release();

@@ -7,6 +7,7 @@
 #include "uKVDevInfo.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -44,7 +45,12 @@ private:
 class TKV61RK5_Package
 {
 public:
+    // Makes the descriptor of a real (false) or an emulated (true) relay.
+    using TDevInfoFactory = std::function<std::unique_ptr<TKV61RK5_DevInfo>(bool Emul)>;
+
     TKV61RK5_Package();
+    // A sister model carrying this package's units registers its own descriptors.
+    explicit TKV61RK5_Package(const TDevInfoFactory& MakeDevInfo);
     ~TKV61RK5_Package();
     TKV61RK5_Package(const TKV61RK5_Package&) = delete;
     TKV61RK5_Package& operator=(const TKV61RK5_Package&) = delete;

@@ -45,9 +45,12 @@ const char* RegNameOf(TRK5InfoRegValueType t)
 
 } // namespace
 
-TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
+TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner) : TKV61RK5_Info(AOwner, KV61RK5::cDevInfoRegs()) {}
+
+TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner, const QStringList& RegNames)
     : TDataModule(AOwner), DBLetter(new TMBLetterAutoFill(this)), DBAutoFill(new TDBMBRegsAutoFill(this)),
-      Client(new TMBClient(this)), TransDict(std::make_unique<TStrStrList>()), WaitCursor(new TKVWaitCursor(this))
+      Client(new TMBClient(this)), fRegNames(RegNames), TransDict(std::make_unique<TStrStrList>()),
+      WaitCursor(new TKVWaitCursor(this))
 {
     Client->SetAdres(1);
     Client->OnExeptionAnswer = [this](TMBClient* Sender, TServerReply Reply, std::uint8_t Command,
@@ -62,9 +65,7 @@ TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
     DBAutoFill->SetChanelID(-1);
     DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
 
-    fMap = KV61RK5_ModBusMap;
-    if (!fMap) return;
-    if (fMap->DBConnected()) fEmulColName = TKVLibRoutines::GetEmulColName(fMap->DBCon);
+    if (!KV61RK5_ModBusMap) return;
     if (KVLib)
         Client->OnNoneAnswer = [](TMBClient* Sender, TServerReply Reply, std::uint8_t Command,
                                   std::uint32_t StartAdres) {
@@ -72,6 +73,14 @@ TKV61RK5_Info::TKV61RK5_Info(QObject* AOwner)
         };
     Client->OnGetEmulData = [this](TMBReg* Reg, TBytes& Data) { GetEmulData(Reg, Data); };
     Client->OnSetEmulData = [this](TMBReg* Reg, TBytes& Data) { SetEmulData(Reg, Data); };
+    BindMap(KV61RK5_ModBusMap);
+}
+
+void TKV61RK5_Info::BindMap(TKV61RK5_ModBusMap* Map)
+{
+    fMap = Map;
+    if (!fMap) return;
+    fEmulColName = fMap->DBConnected() ? TKVLibRoutines::GetEmulColName(fMap->DBCon) : TEmulColName();
     DBAutoFill->SetDBConnection(fMap->DBCon);
     DBLetter->Regs()->SetMBTypeInfo(fMap->ti);
     FillGroup();
@@ -81,7 +90,7 @@ void TKV61RK5_Info::FillGroup()
 {
     if (!fMap || !fMap->DBConnected()) return;
     // One name at a time: a model database without one of them leaves just that register out.
-    const QStringList names = KV61RK5::cDevInfoRegs();
+    const QStringList& names = fRegNames;
     for (const QString& name : names) {
         DBAutoFill->RegNameList()->Clear();
         DBAutoFill->RegNameList()->Add(name);

@@ -111,7 +111,7 @@ public:
     // The minor version is above 34; false without INFO_VERPO.
     bool Need_KTN0();
     void GetPoVersion();
-    void GetKTInfo();
+    virtual void GetKTInfo();
     void ReadAllRegs();
     void UpdateAllRegValues();
     // The relay's settings changed: when the user agrees, the window's main page control reads again.
@@ -121,7 +121,7 @@ public:
     // For a real relay whose window is there: posts the user-info message to that window.
     void UpdateUserInfo();
     // Writes the digits of Value (blanks elsewhere) into INFO_COD and reads it back.
-    void SetVirtualSpec(const QString& Value);
+    virtual void SetVirtualSpec(const QString& Value);
 
     TMBReg* GetRegByType(TRK5InfoRegValueType t) const;
     bool GetRegValues(TRK5InfoRegValueType t, QString& ACaption, QString& AValue);
@@ -155,14 +155,21 @@ public:
     void ClientExeptionAnswer(TMBClient* Sender, TServerReply ServerReply, std::uint8_t Command,
                               std::uint32_t StartAdres);
 
-private:
-    void DBLetterReadAllRegs(TMBLetter* Sender);
+protected:
+    // A sister model's object: the same wiring over its own register names (in the group's order).
+    TKV61RK5_Info(QObject* AOwner, const QStringList& RegNames);
+    // Rebinds the group to Map's database and types and fills it again; the emulation columns follow.
+    void BindMap(TKV61RK5_ModBusMap* Map);
     // The group's registers from the model database; names the database lacks are left out.
     void FillGroup();
+
+private:
+    void DBLetterReadAllRegs(TMBLetter* Sender);
     TMBReg* FindReg(const QString& Name) const;
     // Byte Index of the register's data, 0 when the register is shorter.
     static int ByteAt(const TMBReg* Reg, int Index);
 
+    QStringList fRegNames;
     bool fEmul = false;
     TEmulColName fEmulColName;
     QPointer<TKV61RK5_ModBusMap> fMap;

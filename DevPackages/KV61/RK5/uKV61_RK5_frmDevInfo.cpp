@@ -105,7 +105,8 @@ void TKV61_RK5_frmDevInfo::FirstActive()
     if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang) KV61RK5_ModBusMap->Lang->LangLoadFormClassCaptions(this);
     for (TValueListEditor* list : {lstPoVer, lstStationFider})
         while (list->Strings()->Count() < 2) list->InsertRow(QStringLiteral("-"), QStringLiteral("-"), true);
-    OnInfoReadAllReg(this);
+    // Without a device object the rows keep their dashes until one is given and has read.
+    if (fInfo) OnInfoReadAllReg(this);
     if (fInfo && !fInfo->OnLetterReadAllRegs.contains(fReadAllHandler))
         fInfo->OnLetterReadAllRegs.append(fReadAllHandler);
 }

@@ -27,37 +27,15 @@
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QToolBar>
+#include <iterator>
+#include <span>
 
 namespace ufrmKV61RK5_impl {
 
-// What CreateFrames does with a page beside making it and giving it the device object.
-enum TFrameStep : unsigned
-{
-    fsPlaceBeforeInit = 1, // placement bound before the device object is given
-    fsPlaceAfterInit = 2,  // placement bound (and restored) after it
-    fsAllEnabled = 4,      // every control enabled: the page needs no password
-    fsSpecEvent = 8,       // the window hears of a newly decoded type code (set before the device object)
-};
+using TFrameRow = TKV61RK5FrameRow;
 
-// One page of the main page control: how it is made, where it goes, what follows. Later pages of the
-// package replace a placeholder's factory in its row and change nothing else.
-struct TFrameRow
-{
-    const char* Name;
-    TTabSheet* TfrmMainPgc::*Sheet;
-    QPointer<TfrmPage> TfrmKV61RK5::*Field;
-    TfrmPage* (*Create)(TfrmKV61RK5* Owner);
-    void (*Init)(TfrmPage* Page, TKV61RK5_Info* Info);
-    void (*Place)(TfrmPage* Page);
-    unsigned Steps;
-};
-
-TfrmPage* Placeholder(TfrmKV61RK5* Owner)
-{
-    return new TfrmPage(Owner);
-}
-
-void NoInit(TfrmPage*, TKV61RK5_Info*) {}
+constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
+constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
 
 TfrmPage* CreateSettings(TfrmKV61RK5* Owner)
 {
@@ -118,11 +96,24 @@ QPointer<TfrmPage> TfrmKV61RK5::*const cDestroyOrder[] = {
 constexpr int cClientWidth = 759;
 constexpr int cClientHeight = 386;
 
+const TKV61RK5WindowModel cRK5Window = {"TfrmKV61RK5", "frmKV61_RK5_", "frmKV61Y7\\", "tbKV61RK5",
+                                        cFrames, int(std::size(cFrames))};
+
 } // namespace ufrmKV61RK5_impl
 
 using namespace ufrmKV61RK5_impl;
 
-TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
+TfrmPage* TfrmKV61RK5::PlaceholderPage(TfrmKV61RK5* Owner)
+{
+    return new TfrmPage(Owner);
+}
+
+void TfrmKV61RK5::NoPageInit(TfrmPage*, TKV61RK5_Info*) {}
+
+TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TfrmKV61RK5(AOwner, DevInfo, cRK5Window) {}
+
+TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo, const TKV61RK5WindowModel& Model)
+    : TForm(AOwner), fModel(Model)
 {
     fInfoRK5 = qobject_cast<TKV61RK5_Info*>(DevInfo);
     if (!fInfoRK5) throw Exception(ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("DevInfo")));
@@ -171,10 +162,10 @@ TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
     if (KV61RK5_ModBusMap && KV61RK5_ModBusMap->Lang) KV61RK5_ModBusMap->Lang->LangLoadFormClassCaptions(this);
     ApplyDeviceNameToMenu();
     AddConfigMenuItems();
-    fSpecCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("SpecCaption"));
-    fSerialCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("SerialCaption"));
+    fSpecCaption = ModelText(FormKey(), QStringLiteral("sb"), QStringLiteral("SpecCaption"));
+    fSerialCaption = ModelText(FormKey(), QStringLiteral("sb"), QStringLiteral("SerialCaption"));
     fDevPOVerCaption =
-        ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sb"), QStringLiteral("DevPOVerCaption"));
+        ModelText(FormKey(), QStringLiteral("sb"), QStringLiteral("DevPOVerCaption"));
 
     CreateMainPgc();
     CreateFrames();
@@ -187,10 +178,10 @@ TfrmKV61RK5::TfrmKV61RK5(QObject* AOwner, QObject* DevInfo) : TForm(AOwner)
     }
 
     if (info->Emul()) {
-        SetName(QStringLiteral("frmKV61_RK5_Emul"));
-        MaskFormCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("FormCaption"), QStringLiteral("Emul"));
+        SetName(QString::fromLatin1(fModel.NamePrefix) + QStringLiteral("Emul"));
+        MaskFormCaption = ModelText(FormKey(), QStringLiteral("FormCaption"), QStringLiteral("Emul"));
     } else {
-        SetName(QStringLiteral("frmKV61_RK5_") + QString::number(info->GetAdres()));
+        SetName(QString::fromLatin1(fModel.NamePrefix) + QString::number(info->GetAdres()));
         MaskFormCaption = QStringLiteral("@Adres. @DevName_@Spec_@Fider_@Substation");
     }
     UpdateCaption();
@@ -208,6 +199,11 @@ TfrmKV61RK5::~TfrmKV61RK5()
 TKV61RK5_Info* TfrmKV61RK5::InfoRK5() const
 {
     return fInfoRK5.data();
+}
+
+TfrmMainPgc* TfrmKV61RK5::MainPgc() const
+{
+    return frmMainPgcRK5.data();
 }
 
 TfrmSettingsRK5* TfrmKV61RK5::SettingsWindow() const
@@ -251,7 +247,7 @@ void TfrmKV61RK5::CreateActions()
 
     // Handed to the main window's control bar on activation.
     tbKV61RK5 = new QToolBar(this);
-    tbKV61RK5->setObjectName(QStringLiteral("tbKV61RK5"));
+    tbKV61RK5->setObjectName(QString::fromLatin1(fModel.ToolBarName));
     tbKV61RK5->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tbKV61RK5->addAction(actKVUpdate);
     tbKV61RK5->addAction(actAccess);
@@ -280,7 +276,7 @@ void TfrmKV61RK5::CreateMainPgc()
 
 void TfrmKV61RK5::CreateFrames()
 {
-    for (const TFrameRow& row : cFrames) {
+    for (const TFrameRow& row : std::span(fModel.Frames, std::size_t(fModel.FrameCount))) {
         TfrmPage* page = row.Create(this);
         page->SetName(QString::fromLatin1(row.Name));
         page->SetParent(frmMainPgcRK5.data()->*row.Sheet);
@@ -503,8 +499,8 @@ void TfrmKV61RK5::RestorePlacement()
     QWidget* host = sub ? static_cast<QWidget*>(sub) : this;
     QSize target = sub ? QSize(cClientWidth, cClientHeight) + (sub->size() - size()) : QSize(cClientWidth, cClientHeight);
     if (KV61RK5_ModBusMap) {
-        const int w = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Width"), -1);
-        const int h = KV61RK5_ModBusMap->StorageIntValueDef(QStringLiteral("frmKV61Y7\\Height"), -1);
+        const int w = KV61RK5_ModBusMap->StorageIntValueDef(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Width"), -1);
+        const int h = KV61RK5_ModBusMap->StorageIntValueDef(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Height"), -1);
         if (w >= 200 && h >= 150 && w <= 10000 && h <= 10000) target = QSize(w, h);
     }
     host->resize(target);
@@ -515,7 +511,7 @@ void TfrmKV61RK5::SavePlacement()
     if (!KV61RK5_ModBusMap || !isVisible()) return;
     QWidget* host = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
     Guarded([&] {
-        KV61RK5_ModBusMap->SetStorageIntValue(QStringLiteral("frmKV61Y7\\Width"), host->width());
-        KV61RK5_ModBusMap->SetStorageIntValue(QStringLiteral("frmKV61Y7\\Height"), host->height());
+        KV61RK5_ModBusMap->SetStorageIntValue(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Width"), host->width());
+        KV61RK5_ModBusMap->SetStorageIntValue(QString::fromLatin1(fModel.PlacementKey) + QStringLiteral("Height"), host->height());
     });
 }

@@ -35,6 +35,41 @@ class TfrmMainPgc;
 class TfrmPage;
 class TfrmSettingsRK5;
 
+class TfrmKV61RK5;
+
+// What CreateFrames does with a page beside making it and giving it the device object.
+enum TKV61RK5FrameStep : unsigned
+{
+    fsPlaceBeforeInit = 1, // placement bound before the device object is given
+    fsPlaceAfterInit = 2,  // placement bound (and restored) after it
+    fsAllEnabled = 4,      // every control enabled: the page needs no password
+    fsSpecEvent = 8,       // the window hears of a newly decoded type code (set before the device object)
+};
+
+// One page of the main page control: how it is made, where it goes, what follows. Later pages of a
+// package replace a placeholder's factory in its row and change nothing else.
+struct TKV61RK5FrameRow
+{
+    const char* Name;
+    TTabSheet* TfrmMainPgc::*Sheet;
+    QPointer<TfrmPage> TfrmKV61RK5::*Field;
+    TfrmPage* (*Create)(TfrmKV61RK5* Owner);
+    void (*Init)(TfrmPage* Page, TKV61RK5_Info* Info);
+    void (*Place)(TfrmPage* Page);
+    unsigned Steps;
+};
+
+// What a model's window built on this one names differently, and the pages it makes.
+struct TKV61RK5WindowModel
+{
+    const char* FormKey;      // the window's texts in the model's language table
+    const char* NamePrefix;   // the window's name before the address or "Emul"
+    const char* PlacementKey; // storage section of the window's size
+    const char* ToolBarName;
+    const TKV61RK5FrameRow* Frames;
+    int FrameCount;
+};
+
 class TfrmKV61RK5 : public TForm, public IDevFormInfo
 {
     Q_OBJECT
@@ -43,6 +78,10 @@ public:
     // DevInfo must be a KV61-RK5 device object (else the model's "DevInfo" text is raised).
     TfrmKV61RK5(QObject* AOwner, QObject* DevInfo);
     ~TfrmKV61RK5() override;
+
+    // A placeholder page for a tab whose page is not made yet, and an Init that gives it nothing.
+    static TfrmPage* PlaceholderPage(TfrmKV61RK5* Owner);
+    static void NoPageInit(TfrmPage* Page, TKV61RK5_Info* Info);
 
     TStatusBar* sb;
     // Handed to the main window while this window is active; it goes with this window.
@@ -77,7 +116,7 @@ public:
     bool IsConfigAccepted = false;
 
     TKV61RK5_Info* InfoRK5() const;
-    TfrmMainPgc* MainPgc() const { return frmMainPgcRK5.data(); }
+    TfrmMainPgc* MainPgc() const;
     TfrmSettingsRK5* SettingsWindow() const;
     TKV61_RK5frmInfo* InfoPage() const;
 
@@ -113,7 +152,7 @@ public:
     // The whole-settings transfers of the menus.
     void mmSaveUstToPCClick();
     void mmLoadUstToKV610Click();
-    void mmDefaultUstToDevClick();
+    virtual void mmDefaultUstToDevClick();
     void mmSaveUstAsDefaultClick();
     void mmDevDataToEmulClick();
     // Reads the password, then (with access) writes a settings file, or with no title the factory settings
@@ -124,6 +163,17 @@ public:
     static QString DefaultSettingsKey(const QString& AStatusCol, const QString& AFileName, const QString& Spec);
 
 protected:
+    // A sister model's window: its own names and pages over this window's code.
+    TfrmKV61RK5(QObject* AOwner, QObject* DevInfo, const TKV61RK5WindowModel& Model);
+    // A transfer on the map's database and the relay's client, its register table and columns set.
+    void InitTransfer(TDataFlow* Flow, const QString& StatusCol, const QString& DataCol) const;
+    // Reads the password again, then runs Step when the window is still open and access is granted.
+    void AfterPassword(const std::function<void()>& Step);
+    // A text of the model's language table ("Error" when it has none).
+    static QString ModelText(const QString& Form, const QString& Element, const QString& Name);
+    QString FormKey() const { return QString::fromLatin1(fModel.FormKey); }
+    TKVPassword* Password() const;
+
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -135,22 +185,18 @@ private:
     void CreateFrames();
     void DestroyFrames();
     void FreeMainPgc();
-    // Size and place from the map's store under "frmKV61Y7\".
+    // Size and place from the map's store under the model's placement key.
     void RestorePlacement();
     void SavePlacement();
     void LoadUstAfterPassword();
     void LoadConfigAfterPassword(const QString& ATitle, const QString& ADefaultExt, const QString& AFileName,
                                  const QString& AStatusCol, const QString& AFilter,
                                  const TNotifyEvent& OnConfigAccepted);
-    // A transfer on the map's database and the relay's client, its register table and columns set.
-    void InitTransfer(TDataFlow* Flow, const QString& StatusCol, const QString& DataCol) const;
     // The device's settings into a column of the data folder's model database.
     void DevToDB(const QString& StatusCol, const QString& DataCol);
-    // A text of the model's language table ("Error" when it has none).
-    static QString ModelText(const QString& Form, const QString& Element, const QString& Name);
-    TKVPassword* Password() const;
     TTabSheet* ActiveSheet() const;
 
+    TKV61RK5WindowModel fModel;
     QPointer<TKV61RK5_Info> fInfoRK5;
     QPointer<TfrmMainPgc> frmMainPgcRK5;
     QString fSpecCaption;

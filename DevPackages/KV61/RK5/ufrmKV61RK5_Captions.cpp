@@ -128,7 +128,7 @@ void TfrmKV61RK5::UpdateVisibleItems(int Mask)
         const QString ident = QString(fInfoRK5->DevIdentName()).replace(u'-', u'_');
         if (fInfoRK5->Emul()) {
             SetName(QStringLiteral("frm") + ident + QStringLiteral("_Emul"));
-            MaskFormCaption = ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("ACaption"), QStringLiteral("Emul"));
+            MaskFormCaption = ModelText(FormKey(), QStringLiteral("ACaption"), QStringLiteral("Emul"));
         } else {
             SetName(QStringLiteral("frm") + ident + u'_' + QString::number(fInfoRK5->GetAdres()));
             MaskFormCaption = QStringLiteral("@Adres. @DevName_@Spec_@Fider_@Substation");
@@ -152,7 +152,7 @@ void TfrmKV61RK5::FillStatusBar1()
 void TfrmKV61RK5::FillStatusBar(int Mask)
 {
     const QStringList items =
-        ModelText(QStringLiteral("TfrmKV61RK5"), QStringLiteral("sbCaptAr"), QStringLiteral("strItemSB")).split(u'|');
+        ModelText(FormKey(), QStringLiteral("sbCaptAr"), QStringLiteral("strItemSB")).split(u'|');
     if (!sb || !fInfoRK5) return;
     TKV61RK5_Info* info = fInfoRK5;
     const char* const names[] = {"sbSpecCaption", "sbSerialCaption", "sbDevPOVerCaption"};

@@ -210,3 +210,19 @@ void TfrmKV61RK5::mmDevDataToEmulClick()
 {
     DevToDB(QStringLiteral("Emul"), QStringLiteral("EmulData"));
 }
+
+void TfrmKV61RK5::AfterPassword(const std::function<void()>& Step)
+{
+    TKVPassword* password = Password();
+    if (!password) return;
+    // The reply may come after the window closed: then nothing is left to do.
+    const QPointer<TfrmKV61RK5> self(this);
+    password->UpdatePassword([self, Step] {
+        if (!self) return;
+        Guarded([&] {
+            TKVPassword* p = self->Password();
+            if (self->fClosed || !p || !p->CheckAccess()) return;
+            Step();
+        });
+    });
+}

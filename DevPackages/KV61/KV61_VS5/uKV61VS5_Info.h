@@ -1,0 +1,37 @@
+#pragma once
+
+// The device object of one KV61-VS5 relay: the KV61-RK5 device object over this model's register group
+// (identity, the four transformer ratios, station and feeder). The model assigns no type code to its
+// emulated relay, reads its own ratio registers, may be moved to another register map, and keeps the
+// scan list's handler apart from the window's and pages' own listeners.
+
+#include "uKV61VS5_Const.h"
+
+#include <QList>
+
+namespace KV61VS5 {
+
+class TKV61VS5_Info : public TKV61RK5_Info
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKV61VS5_Info(QObject* AOwner = nullptr);
+
+    // Adds Value unless it is there; an unassigned one takes back every handler added this way (the
+    // scan list and the emulated list detach so before they go). The window's and pages' own entries
+    // of OnLetterReadAllRegs stay.
+    void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
+    // Reads CONFIG_KTT_vn, CONFIG_KTT_nn, CONFIG_KTT0 and CONFIG_KTN.
+    void GetKTInfo() override;
+    // The model keeps no assigned type code: nothing is stored or written.
+    void SetVirtualSpec(const QString& Value) override;
+    // Works on Map from now on: its emulation columns, database and types, the group filled again.
+    void AssignModBusMap(TKV61VS5_ModBusMap* Map);
+
+private:
+    QList<TNotifyEvent> fAdditional;
+};
+
+} // namespace KV61VS5
+
+using TKV61VS5_Info = KV61VS5::TKV61VS5_Info;

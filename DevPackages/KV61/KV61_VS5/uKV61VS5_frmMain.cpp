@@ -1,0 +1,88 @@
+#include "uKV61VS5_frmMain.h"
+
+#include "uBasicLibVS5.h"
+#include "uKV61VS5_Info.h"
+#include "uKV61_VS5_frmDevInfo.h"
+
+#include "Exception.h"
+#include "uDataFlow.h"
+#include "uFrmPageControl.h"
+
+#include <iterator>
+#include <memory>
+
+namespace KV61VS5 {
+
+namespace {
+
+TfrmPage* CreateInfo(TfrmKV61RK5* Owner)
+{
+    return new TKV61_VS5frmInfo(Owner);
+}
+
+void InitInfo(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TKV61_VS5frmInfo*>(Page)->Init(Info);
+}
+
+constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
+constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
+
+// The pages in the order they are made; the configuration, settings, measurement, log and oscillogram
+// pages of the model take their rows' placeholders.
+const TKV61RK5FrameRow cFrames[] = {
+    {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, Placeholder, NoInit, nullptr,
+     fsPlaceAfterInit},
+    {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, Placeholder, NoInit, nullptr,
+     fsPlaceAfterInit},
+    {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
+     nullptr, fsAllEnabled},
+    {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
+     fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
+    {"frmOscilVS5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, Placeholder, NoInit, nullptr,
+     fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
+    {"frmInfoDevice", &TfrmMainPgc::tsInfo, &TfrmKV61RK5::frmInfoDevice, CreateInfo, InitInfo, nullptr,
+     fsSpecEvent | fsAllEnabled},
+};
+
+const TKV61RK5WindowModel cVS5Window = {"TfrmKV61VS5", "frmKV61_VS5_", "frmKV61VS5\\", "tbKV61VS5",
+                                        cFrames, int(std::size(cFrames))};
+
+} // namespace
+
+QObject* TfrmKV61VS5::CheckedInfo(QObject* DevInfo)
+{
+    if (qobject_cast<TKV61VS5_Info*>(DevInfo)) return DevInfo;
+    throw Exception(ModelText(QStringLiteral("Except_msg"), QStringLiteral("exmsg"), QStringLiteral("DevInfo")));
+}
+
+TfrmKV61VS5::TfrmKV61VS5(QObject* AOwner, QObject* DevInfo)
+    : TfrmKV61RK5(AOwner, CheckedInfo(DevInfo), cVS5Window)
+{
+}
+
+TKV61VS5_Info* TfrmKV61VS5::InfoVS5() const
+{
+    return qobject_cast<TKV61VS5_Info*>(InfoRK5());
+}
+
+void TfrmKV61VS5::mmDefaultUstToDevClick()
+{
+    const QPointer<TfrmKV61VS5> self(this);
+    AfterPassword([self] {
+        if (self) self->WriteFactorySettings();
+    });
+}
+
+void TfrmKV61VS5::WriteFactorySettings()
+{
+    if (!TBasicLibVS5::ConfirmDefaultUstWriteToDev()) return;
+    {
+        std::unique_ptr<TDBToDev> flow(new TDBToDev(this));
+        InitTransfer(flow.get(), QStringLiteral("DevUst"), QStringLiteral("DevUstData"));
+        flow->frmDataFlow()->ShowModal();
+    }
+    if (MainPgc()) MainPgc()->KVUpdate();
+}
+
+} // namespace KV61VS5

@@ -1,0 +1,477 @@
+// End to end with the shipped KV61-VS5 package: its device window opened from the emulated-device list
+// and, over a pty, from a scan of the relay simulator at address 5. The window captions itself from the
+// relay's identity, fills its status bar and information page, keeps one emulated window, and moves the
+// whole settings between relay, file and model database behind the relay's password.
+
+#include "ModelPackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "FileDialogs.h"
+#include "Menus.h"
+#include "ModalDriver.h"
+#include "StdCtrls.h"
+#include "TStrings.h"
+#include "ValEdit.h"
+#include "uBaseInputQuery.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uKVMessages.h"
+#include "uKVPassword.h"
+
+#include <QDirIterator>
+#include <QTabBar>
+#include <QToolBar>
+
+using namespace scantest;
+
+namespace KV61VS5WindowTest_impl {
+
+// Counts the events of one type an object gets.
+class TEventCounter : public QObject
+{
+public:
+    explicit TEventCounter(QEvent::Type Type) : fType(Type) {}
+    int Count = 0;
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == fType) ++Count;
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    QEvent::Type fType;
+};
+
+void AnswerPassword(const QString& Text)
+{
+    WhenModal<TfrmPassword>([Text](TfrmPassword* d) {
+        d->edtPassword->SetText(Text);
+        d->btnOk->Click();
+    });
+}
+
+// A wrong password leaves the dialog open with its error: the user gives up.
+void RefusePassword(const QString& Wrong)
+{
+    WhenModal<TfrmPassword>([Wrong](TfrmPassword* d) {
+        d->edtPassword->SetText(Wrong);
+        d->btnOk->Click();
+        d->btnCancel->Click();
+    });
+}
+
+class KV61VS5Window : public ModelPackagesEmulation
+{
+protected:
+    void SetUp() override
+    {
+        ModelPackagesEmulation::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
+                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        QFile::setPermissions(fProg.filePath(QStringLiteral("KV610Forms.db")), QFile::ReadOwner | QFile::WriteOwner);
+        fOldRunner = TFileDialog::SetRunner([this](TFileDialog& d) {
+            fDialogs << d.Title() + u'|' + d.FileName();
+            if (fDialogFile.isEmpty()) return false;
+            d.SetFileName(fDialogFile);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        TFileDialog::SetRunner(fOldRunner);
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        ModelPackagesEmulation::TearDown();
+    }
+    static TStatusBar* Bar(QWidget* Window) { return Window->findChild<TStatusBar*>(QStringLiteral("sb")); }
+    static QString Panel(QWidget* Window, int i)
+    {
+        TStatusBar* sb = Bar(Window);
+        return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
+    }
+    static TfrmMainPgc* Pgc(QWidget* Window) { return Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc")); }
+    static void ShowInfo(QWidget* Window)
+    {
+        TfrmMainPgc* pgc = Pgc(Window);
+        ASSERT_NE(pgc, nullptr);
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    }
+    // The rows of one list of the information page, "key=value".
+    static QStringList Rows(QWidget* Window, const char* List)
+    {
+        auto* list = Window->findChild<TValueListEditor*>(QString::fromLatin1(List));
+        QStringList rows;
+        if (!list) return {QStringLiteral("no list")};
+        for (int i = 0; i < list->Strings()->Count(); ++i)
+            rows << list->Strings()->Strings(i);
+        return rows;
+    }
+    static TMenuItem* Item(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
+    }
+    void Grab(QWidget* Window, const QString& File)
+    {
+        Main()->resize(1120, 660);
+        WaitFor(3000, [Window] { return Window->isEnabled(); });
+        KeepGrab(Main(), File);
+    }
+    // The relay simulator at address 5 on a copy of the shipped model database.
+    void StartRelay(const QStringList& Extra = {})
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString model = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_VS5.db"), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path(), Extra);
+        options.SlaveAddress = 5;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    // The relay's window, opened from the scan list once its status bar shows the identity.
+    QPointer<QWidget> OpenScanned()
+    {
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        MainScan->CreateDevForm(0);
+        QPointer<QWidget> window;
+        for (QWidget* w : Windows())
+            if (w->objectName() == u"frmKV61_VS5_5") window = w;
+        if (!window) return nullptr;
+        WaitFor(8000, [&] { return window && Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); });
+        return window;
+    }
+    // The requests on the line from From on that start with Prefix.
+    QStringList Requests(qsizetype From, const QString& Prefix) const
+    {
+        QStringList found;
+        for (const QString& r : fSlave.RelaySimRequests().mid(From))
+            if (r.startsWith(Prefix)) found << r;
+        return found;
+    }
+    // A column of the data folder's copy of the model database.
+    QByteArray Column(const QString& Reg, const char* Col)
+    {
+        QDirIterator copies(fData.path(), {QStringLiteral("KV61_VS5.db")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!copies.hasNext()) return "no copy";
+        TSQLiteConnection db;
+        db.Open(copies.next(), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT %1 FROM RegData WHERE RegName = ?").arg(QString::fromLatin1(Col)));
+        st.Bind(1, Reg);
+        if (!st.Step()) return "none";
+        return st.Column(0).isNull() ? QByteArray("NULL") : st.Column(0).toByteArray().toHex(' ').toUpper();
+    }
+    QString Stored(const QString& Section, const QString& Key)
+    {
+        QDirIterator copies(fData.path(), {QStringLiteral("KV61_VS5.db")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!copies.hasNext()) return QStringLiteral("no copy");
+        TSQLiteConnection db;
+        db.Open(copies.next(), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT Value FROM Storage WHERE Section = ? AND \"Key\" = ?"));
+        st.Bind(1, Section);
+        st.Bind(2, Key);
+        return st.Step() ? st.Column(0).toString() : QString();
+    }
+    static QStringList FileLines(const QString& Path)
+    {
+        QFile file(Path);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).remove(QChar(0xFEFF)).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    }
+
+    TPtyModbusSlave fSlave;
+    TFileDialog::TRunner fOldRunner;
+    QStringList fDialogs;
+    QString fDialogFile;
+};
+
+} // namespace KV61VS5WindowTest_impl
+
+using namespace KV61VS5WindowTest_impl;
+
+TEST_F(KV61VS5Window, OpensFromTheEmulatedListWithItsTabsStatusBarAndInformationPage)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    EXPECT_STREQ(window->metaObject()->className(), "KV61VS5::TfrmKV61VS5");
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmKV61_VS5_Emul"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }))
+        << Panel(window, 2).toStdString();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("KV61-VS5 (эмуляция)"));
+    EXPECT_EQ(Panel(window, 0), QStringLiteral("Спецификация: 341120"));
+    EXPECT_EQ(Panel(window, 1), QStringLiteral("Зав. №: 00000042"));
+    QList<int> widths;
+    for (int i = 0; i < Bar(window)->Panels()->Count(); ++i)
+        widths << Bar(window)->Panel(i)->Width();
+    EXPECT_EQ(widths, (QList<int>{180, 150, 300, 150}));
+
+    // Every tab but the wiring one, each with its page.
+    TfrmMainPgc* pgc = Pgc(window);
+    ASSERT_NE(pgc, nullptr);
+    for (TTabSheet* ts : {pgc->tsMeasurements, pgc->tsConfig, pgc->tsSetting, pgc->tsLog, pgc->tsOscil, pgc->tsInfo}) {
+        EXPECT_TRUE(ts->TabVisible()) << ts->objectName().toStdString();
+        EXPECT_EQ(ts->ControlCount(), 1) << ts->objectName().toStdString();
+    }
+    EXPECT_FALSE(pgc->tsWiring->TabVisible());
+    // The tool bar works from the main window; the menus name the model.
+    auto* bar = Main()->findChild<QToolBar*>(QStringLiteral("tbKV61VS5"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(WaitFor(3000, [&] { return bar->parentWidget() != window.data() && bar->isVisible(); }));
+    EXPECT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(Item(window, "mmSaveUstToPC")->Caption(), QStringLiteral("Сохранить все уставки KV61-VS5 на ПК"));
+    ASSERT_NE(Item(window, "mnuAssignSpecValue"), nullptr);
+    EXPECT_EQ(Item(window, "mnuAssignSpecValue")->Caption(), QStringLiteral("Назначить спецификацию ..."));
+
+    ShowInfo(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Rows(window, "lstSpec").size() == 4; }))
+        << Rows(window, "lstSpec").join('\n').toStdString();
+    EXPECT_EQ(Rows(window, "lstSpec"), (QStringList{"KV61-VS5 specification=341120", "Inputs=0", "Outputs=4 relays",
+                                                    "Option="}));
+    EXPECT_EQ(Rows(window, "lstPoVer"), (QStringList{"Версия ПО=3.07", "Серийный номер=00000042"}));
+    EXPECT_EQ(Rows(window, "lstStationFider"), (QStringList{"Подстанция=Б-5", "Присоединение=Ф-4"}));
+    // After the decoding the panels take the program's templates, here their default names.
+    EXPECT_EQ(Panel(window, 0), QStringLiteral("Спецификация 341120"));
+    EXPECT_EQ(Panel(window, 1), QStringLiteral("Зав. № 00000042"));
+    EXPECT_EQ(Panel(window, 2), QStringLiteral("Версия ПО 3.07"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmKV61_VS5_Emul"));
+    Grab(window, QStringLiteral("vs5-emul.png"));
+
+    // The hidden service menu comes and goes with Ctrl+Shift+F10.
+    auto* configurator = window->findChild<QAction*>(QStringLiteral("actConfiguratorView"));
+    ASSERT_NE(configurator, nullptr);
+    EXPECT_EQ(configurator->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    EXPECT_FALSE(Item(window, "mmConfigurator")->Visible());
+    configurator->trigger();
+    EXPECT_TRUE(Item(window, "mmConfigurator")->Visible());
+    configurator->trigger();
+    EXPECT_FALSE(Item(window, "mmConfigurator")->Visible());
+
+    // Without access the access button asks for the relay's password and then shows it granted.
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_NE(access, nullptr);
+    EXPECT_FALSE(access->isChecked());
+    AnswerPassword(QStringLiteral("0007"));
+    access->trigger();
+    EXPECT_TRUE(WaitFor(3000, [&] { return access->isChecked(); }));
+    CloseWindow(window);
+}
+
+// The emulated list detaches its handler from the device objects when it refreshes and when it goes:
+// the window's own listener stays, and no read reaches a freed list.
+TEST_F(KV61VS5Window, TheWindowKeepsItsListenerWhenTheEmulatedListRefreshesAndGoes)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }));
+    Main()->VirtualList()->LoadDevItems();
+    Main()->VirtualList()->LoadDevItems();
+    Main()->Action(QStringLiteral("actVirtual"))->trigger();
+    ASSERT_EQ(Main()->VirtualList(), nullptr);
+    Bar(window)->Panel(2)->SetText(QString());
+    auto* update = window->findChild<QAction*>(QStringLiteral("actKVUpdate"));
+    ASSERT_NE(update, nullptr);
+    ShowInfo(window);
+    update->trigger();
+    EXPECT_TRUE(WaitFor(5000, [&] { return !Panel(window, 2).isEmpty(); }));
+    CloseWindow(window);
+}
+
+// The assigned specification is asked for and the window offers to close; the relay keeps its own.
+TEST_F(KV61VS5Window, AssigningASpecificationClosesTheWindowAndKeepsTheRelaysOwn)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 0) == QStringLiteral("Спецификация: 341120"); }));
+    QString asked;
+    WhenModal<TfmBaseInputQuery>([&](TfmBaseInputQuery* f) {
+        asked = f->lbeValue->Text();
+        f->lbeValue->SetText(QStringLiteral("1234"));
+        f->OKBtn->Click();
+    });
+    AnswerBoxes({IDYES});
+    Item(window, "mnuAssignSpecValue")->Click();
+    EXPECT_EQ(asked, QStringLiteral("341120"));
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+
+    window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }));
+    EXPECT_EQ(Panel(window, 0), QStringLiteral("Спецификация: 341120"));
+    CloseWindow(window);
+}
+
+TEST_F(KV61VS5Window, OverTheLineTheScanFindsItAndTheWindowCaptionsFromTheIdentity)
+{
+    StartRelay();
+    ScanRange(fSlave.MasterPath(), 1, 6);
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 00 00 00 08 45 88")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->GetAdres(), 5);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61-VS5"));
+
+    // An emulated window is open beside the real relay's.
+    QPointer<QWidget> emulated = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(emulated);
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return window->windowTitle() == QStringLiteral("5. KV61-VS5_341120_Ф-4_Б-5"); }))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(Panel(window, 0), QStringLiteral("Спецификация: 341120"));
+    EXPECT_EQ(Panel(window, 1), QStringLiteral("Зав. №: 00000042"));
+
+    // The device object's news of station and feeder: the window re-captions and tells the main window.
+    TEventCounter forwarded{QEvent::Type(WM_UPDATE_USER_INFO)};
+    Main()->installEventFilter(&forwarded);
+    QCoreApplication::postEvent(window, new TUpdateUserInfoEvent(MainScan->FoundDevices()[0].data()));
+    EXPECT_TRUE(WaitFor(3000, [&] { return forwarded.Count == 1; })) << forwarded.Count;
+    Main()->removeEventFilter(&forwarded);
+
+    ShowInfo(window);
+    ASSERT_TRUE(WaitFor(8000, [&] { return Rows(window, "lstSpec").size() == 4; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Rows(window, "lstStationFider"), (QStringList{"Подстанция=Б-5", "Присоединение=Ф-4"}));
+    WaitFor(500, [] { return false; });
+    // The relay's window in front, where the emulated one stood.
+    if (QWidget* frame = window->parentWidget()) {
+        frame->move(0, 0);
+        frame->raise();
+    }
+    Grab(window, QStringLiteral("vs5-pty.png"));
+
+    // The real relay's window closing leaves the emulated one kept: asked again, it is the one shown.
+    CloseWindow(window);
+    ASSERT_TRUE(emulated);
+    const qsizetype open = Windows().size();
+    Main()->VirtualList()->OpenDevForm();
+    EXPECT_EQ(Windows().size(), open);
+    EXPECT_TRUE(Windows().contains(emulated.data()));
+    CloseWindow(emulated);
+}
+
+// Save the whole settings to a file, write them back after the password, write the factory settings.
+TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySettingsIn)
+{
+    StartRelay();
+    ScanAddress(fSlave.MasterPath(), 5);
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    WaitFor(500, [] { return false; });
+
+    // A cancelled dialog changes nothing.
+    Item(window, "mmSaveUstToPC")->Click();
+    ASSERT_EQ(fDialogs.size(), 1);
+    EXPECT_EQ(fDialogs[0], QStringLiteral("Сохранить уставки в файл|KV61-VS5"));
+    const QString stored = Stored(QStringLiteral("DataFlow"), QStringLiteral("UstToFile"));
+    EXPECT_TRUE(stored.isEmpty() || stored == u"no copy") << stored.toStdString();
+    EXPECT_FALSE(QFile::exists(fData.filePath(QStringLiteral("folder/vs5.ust"))));
+
+    QDir().mkpath(fData.filePath(QStringLiteral("folder")));
+    fDialogFile = fData.filePath(QStringLiteral("folder/vs5.ust"));
+    Item(window, "mmSaveUstToPC")->Click();
+    QStringList lines = FileLines(fDialogFile);
+    EXPECT_EQ(lines, (QStringList{"KV61-VS5", "CONFIG_KTT_vn=$9001", "CONFIG_KTT_nn=$C800", "CONFIG_KTT0=$3200",
+                                  "CONFIG_KTN=$6400"}))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(Stored(QStringLiteral("DataFlow"), QStringLiteral("UstToFile")), fData.filePath(QStringLiteral("folder")));
+
+    // Two values changed in the file go back to the relay after its password is read again.
+    lines.replaceInStrings(QStringLiteral("CONFIG_KTT_vn=$9001"), QStringLiteral("CONFIG_KTT_vn=$2C01"));
+    lines.replaceInStrings(QStringLiteral("CONFIG_KTN=$6400"), QStringLiteral("CONFIG_KTN=$C800"));
+    {
+        QFile file(fDialogFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+    }
+    qsizetype before = fSlave.RelaySimRequests().size();
+    RefusePassword(QStringLiteral("1234"));
+    Item(window, "mmLoadUstToKV610")->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return !Requests(before, QStringLiteral("05 03 00 20 00 02")).isEmpty(); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    WaitFor(800, [] { return false; });
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 06")).isEmpty());
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 10")).isEmpty());
+    EXPECT_EQ(Requests(before, QStringLiteral("05 03")).size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+
+    before = fSlave.RelaySimRequests().size();
+    AnswerPassword(QStringLiteral("0007"));
+    Item(window, "mmLoadUstToKV610")->Click();
+    ASSERT_TRUE(WaitFor(8000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 4; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 00 01 2C")).size() == 1)
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 03 00 C8")).size() == 1);
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 01 00 C8")).size() == 1);
+
+    // The factory settings: No sends nothing; Yes writes the model's stored values.
+    WaitFor(500, [] { return false; });
+    before = fSlave.RelaySimRequests().size();
+    const std::size_t boxes = Boxes().size();
+    AnswerBoxes({IDNO});
+    Item(window, "mmDefaultUstToDev")->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return Boxes().size() == boxes + 1; }));
+    EXPECT_TRUE(Boxes().back().Text.contains(QStringLiteral("KV61-VS5"))) << Boxes().back().Text.toStdString();
+    WaitFor(300, [] { return false; });
+    EXPECT_TRUE(Requests(before, QStringLiteral("05 06")).isEmpty());
+
+    AnswerBoxes({IDYES});
+    Item(window, "mmDefaultUstToDev")->Click();
+    ASSERT_TRUE(WaitFor(8000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 4; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 00 01 90")).size(), 1);
+    EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 03 00 64")).size(), 1);
+
+    // The configurator keeps the relay's bytes as factory settings.
+    WaitFor(500, [] { return false; });
+    Item(window, "mmSaveUstAsDefault")->Click();
+    EXPECT_EQ(Column(QStringLiteral("CONFIG_KTT_vn"), "DevUstData"), "01 90");
+    EXPECT_EQ(Column(QStringLiteral("SET_PSWD"), "DevUstData"), "NULL");
+    CloseWindow(window);
+}
+
+// The password read is still on the line when the window closes: its reply must not reach the window.
+TEST_F(KV61VS5Window, AWindowClosedBeforeThePasswordReplyWritesNothing)
+{
+    StartRelay({QStringLiteral("--delay"), QStringLiteral("500")});
+    Main();
+    TfrmScan* frame = MainScan->ScanFrame();
+    frame->edtMax->setValue(5);
+    frame->edtMin->setValue(5);
+    TMBRTUConnection* con = KVLib->RTUConnection();
+    TComSet set = con->ComSettings();
+    set.Name = fSlave.MasterPath();
+    set.Speed = br115200;
+    set.MaxRetries = 1;
+    set.ReceiveTimeout = 2000;
+    con->SetComSettings(set);
+    Main()->ComPortExecute();
+    ASSERT_TRUE(con->Active());
+    frame->btnScan->click();
+    ASSERT_TRUE(WaitFor(20000, [] { return !MainScan->Scanning(); }));
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    WaitFor(1500, [] { return false; });
+
+    for (const char* command : {"mmLoadUstToKV610", "mmDefaultUstToDev"}) {
+        SCOPED_TRACE(command);
+        if (!window) {
+            window = nullptr;
+            MainScan->CreateDevForm(0);
+            for (QWidget* w : Windows())
+                if (w->objectName() == u"frmKV61_VS5_5") window = w;
+            ASSERT_TRUE(window);
+            WaitFor(2500, [] { return false; });
+        }
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        Item(window, command)->Click();
+        window->close();
+        ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+        WaitFor(1500, [] { return false; });
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(Requests(before, QStringLiteral("05 06")).isEmpty());
+        EXPECT_TRUE(Requests(before, QStringLiteral("05 10")).isEmpty());
+    }
+}
