@@ -347,7 +347,11 @@ void TKV61_frmTeleMeasurment::ProcessValueRow(bool& CalcMet)
         TMBReg* kt = DBLetter->Regs()->GetItemByName(tbl->FieldByName(QStringLiteral("KTRegName"))->AsString());
         if (fShowRawValues && fmMeasRawValues) fmMeasRawValues->AddValue(name, GetRawValue(name));
         double v = 0;
-        if (!GetFloatValueByName(id, name, v)) throw Exception(QStringLiteral("ValueReg not assigned"));
+        if (!GetFloatValueByName(id, name, v)) {
+            // A "#" value is the model's to compute; without it the channel shows no value.
+            if (!name.startsWith(u'#')) throw Exception(QStringLiteral("ValueReg not assigned"));
+            v = TRegValue::NoReal;
+        }
         const double kP = double(tbl->FieldByName(QStringLiteral("KUnit"))->AsInteger() * ScaleCoef(name, 'P'));
         const double kUnitS = fHasKUnitS ? tbl->FieldByName(QStringLiteral("KUnit_S"))->AsFloat() : 1.0;
         const double kS = double(kUnitS * ScaleCoef(name, 'S'));
