@@ -211,6 +211,18 @@ void TKV61_frmTeleMeasurment::Init(TKV61Common_Info* Info)
     FOnKVAutoUpdate = [this] { KVAutoUpdate(); };
 }
 
+bool TKV61_frmTeleMeasurment::EnsureQueryOpen()
+{
+    // The device window may reopen the model database after this window opened its query; a closed
+    // query follows the map's current connection.
+    if (tbl->Active()) return true;
+    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
+    if (!map || !map->DBCon) return false;
+    tbl->SetConnection(map->DBCon);
+    tbl->Open();
+    return true;
+}
+
 void TKV61_frmTeleMeasurment::LoadRegNames()
 {
     tblValue->DisableControls();
@@ -249,6 +261,7 @@ void TKV61_frmTeleMeasurment::LoadRegNames()
 
 void TKV61_frmTeleMeasurment::LoadFromTableToListView()
 {
+    if (!EnsureQueryOpen()) return;
     TListItems* items = lv->Items();
     items->BeginUpdate();
     items->Clear();
@@ -286,7 +299,7 @@ void TKV61_frmTeleMeasurment::actSecondExecute()
 
 void TKV61_frmTeleMeasurment::UpdateListView()
 {
-    if (!tbl->Active()) return;
+    if (!EnsureQueryOpen()) return;
     TListItems* items = lv->Items();
     items->BeginUpdate();
     try {
@@ -377,6 +390,7 @@ void TKV61_frmTeleMeasurment::ProcessValueRow(bool& CalcMet)
 
 void TKV61_frmTeleMeasurment::ProcessRegsAfterRead()
 {
+    if (!EnsureQueryOpen()) return;
     const bool raw = fShowRawValues && fmMeasRawValues;
     if (raw) fmMeasRawValues->BeginAddValues();
     try {
@@ -437,6 +451,7 @@ void TKV61_frmTeleMeasurment::resizeEvent(QResizeEvent* event)
 
 void TKV61_frmTeleMeasurment::actViewExecute()
 {
+    if (!EnsureQueryOpen()) return;
     auto* dialog = new TfrmTeleMeaseView(this);
     fViewDialog = dialog;
     dialog->frmStorage = frmStorage;
@@ -458,6 +473,7 @@ void TKV61_frmTeleMeasurment::actViewExecute()
 
 void TKV61_frmTeleMeasurment::OnViewChange(QObject*, TDataSet* Data)
 {
+    if (!EnsureQueryOpen()) return;
     TfrmTeleMeaseView::PluckTblRec(tbl, true, [Data](TDataSet* D) {
         const QVariant id(D->FieldByName(QStringLiteral("IndexInTeleMease"))->AsInteger());
         if (!Data->Locate(QStringLiteral("Id"), id)) return;

@@ -6,6 +6,7 @@
 // and shows each channel in primary or secondary units. A hidden menu (right click with Ctrl on the
 // tool bar) opens a window of the registers' raw bytes.
 
+#include "KV61/KV61Forms/Measurement/uMeasRawValues.h"
 #include "KV61/KV61Forms/Measurement/uTeleMeaseView.h"
 #include "uBasicLib.h"
 #include "uKVDevInfo.h"
@@ -25,7 +26,6 @@ class TMBLetter;
 
 class TMenuItem;
 class TPopupMenu;
-class TfmMeasRawValues;
 
 class TKV61_frmTeleMeasurment : public TfrmTeleMeasurment, public IUpdateStatus, public IMDIMeasurment
 {
@@ -104,6 +104,7 @@ protected:
 
 private:
     void AppendQuerySQL();
+    bool EnsureQueryOpen();
     void ProcessValueRow(bool& CalcMet);
     QString FormatValue(const QString& Fmt, double Value) const;
 
