@@ -374,15 +374,19 @@ protected:
         EXPECT_EQ(fProt->Lines()[0]->VDBlock->RegName(), "Status_DI2");
         EXPECT_TRUE(fProt->Lines()[0]->VDBlock->IORevers());
     }
+    // The list and the stage lines side by side, the bit grid and the remote control below them.
     void ArrangeViews()
     {
         TfrmMDIWorkArea* area = fPage->MDIWithBtn()->frmMDIWorkArea;
-        int x = 0;
-        for (QWidget* w : std::initializer_list<QWidget*>{fTele, fProt, fGrid, fTU})
-            if (QMdiSubWindow* sub = area->SubWindowOf(w)) {
-                sub->move(x % 900, x >= 900 ? 330 : 0);
-                x += sub->width();
-            }
+        QMdiSubWindow* tele = area->SubWindowOf(fTele);
+        QMdiSubWindow* prot = area->SubWindowOf(fProt);
+        QMdiSubWindow* grid = area->SubWindowOf(fGrid);
+        QMdiSubWindow* tu = area->SubWindowOf(fTU);
+        if (!tele || !prot || !grid || !tu) return;
+        tele->setGeometry(0, 0, 330, 250);
+        prot->move(tele->width(), 0);
+        grid->move(0, tele->height());
+        tu->move(tele->width(), prot->height());
         QCoreApplication::processEvents();
     }
 

@@ -86,7 +86,7 @@ TKV61_frmTU::TKV61_frmTU(QObject* AOwner) : TForm(AOwner)
     pnlRigth->SetWidth(btnGroup->ButtonWidth() * 5 + 6);
     btnQGroup->SetButtonWidth(btnQGroup->Width() / 2);
     SetClientWidth(cLeftWidth + pnlRigth->Width());
-    SetClientHeight(grpKvit->Top() + grpKvit->Height() + 10);
+    SetClientHeight(grpOscil->Top() + grpOscil->Height() + 10);
 }
 
 TKV61_frmTU::~TKV61_frmTU() = default;
@@ -101,7 +101,7 @@ void TKV61_frmTU::BuildLeftPanel()
 
     grpOscil = Make<TGroupBox>(this, pnlLeft, "grpOscil");
     grpOscil->SetCaption(QStringLiteral("Осцилограф:"));
-    grpOscil->SetBounds(5, 5, 160, 80);
+    grpOscil->SetBounds(5, 170, 160, 80);
     btnOscilStart = Make<TButton>(this, grpOscil, "btnOscilStart");
     btnOscilStart->SetCaption(QStringLiteral("Запись"));
     btnOscilStart->SetBounds(10, 20, 80, 25);
@@ -121,7 +121,7 @@ void TKV61_frmTU::BuildLeftPanel()
 
     grpQ = Make<TGroupBox>(this, pnlLeft, "grpQ");
     grpQ->SetCaption(QStringLiteral("Выключатель:"));
-    grpQ->SetBounds(5, 90, 160, 105);
+    grpQ->SetBounds(5, 5, 160, 105);
     imgQ = Make<TImage>(this, grpQ, "imgQ");
     imgQ->SetBounds(60, 18, 40, 40);
     imgQ->SetCenter(true);
@@ -136,7 +136,7 @@ void TKV61_frmTU::BuildLeftPanel()
 
     grpKvit = Make<TGroupBox>(this, pnlLeft, "grpKvit");
     grpKvit->SetCaption(QStringLiteral("Квитирование:"));
-    grpKvit->SetBounds(5, 200, 160, 55);
+    grpKvit->SetBounds(5, 112, 160, 55);
     btnKvit = Make<TButton>(this, grpKvit, "btnKvit");
     btnKvit->SetCaption(QStringLiteral("Сквитировать"));
     btnKvit->SetBounds(10, 20, 140, 25);
@@ -173,8 +173,13 @@ void TKV61_frmTU::InitForm(TKV61Common_Info* Info)
 {
     TKV61_ModBusMap* map = Info ? Info->ModBusMap() : nullptr;
     Init(Info ? Info->Client : nullptr, map ? map->ti : nullptr, map ? map->DBCon : nullptr);
-    if (!grpQ->isVisibleTo(this))
+    if (!grpQ->isVisibleTo(this)) {
+        // The groups below the breaker close up, as top-aligned groups do.
+        const int shift = grpQ->Height() + (grpKvit->Top() - grpQ->Top() - grpQ->Height());
+        for (TGroupBox* g : {grpKvit, grpOscil})
+            g->SetTop(g->Top() - shift);
         SetClientHeight(grpOscil->Top() + grpOscil->Height() + grpOscil->Parent()->Top() + 5);
+    }
 }
 
 void TKV61_frmTU::LoadQBtnCaption()
