@@ -3,6 +3,7 @@
 #include "Controls.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -12,6 +13,7 @@ class QTableWidget;
 class QTableWidgetItem;
 class QWidget;
 class TObject;
+class TImageList;
 namespace GridsEditors_impl { class TGridCellDelegate; }
 
 // The in-place editor a cell gets (the TMS grid's editor kinds this system uses).
@@ -129,6 +131,16 @@ public:
     // Whether the user may toggle the boxes of the cell.
     void SetCheckBoxEnabled(int col, int row, bool enabled);
     // The integer kept with a cell (0 when none); writing outside the grid raises the index error.
+    // Picture cells: an index into Images drawn centred in the cell, changed in place (status grids
+    // show a lamp per cell this way). ImageIdx is -1 for a cell without a picture; SetImageIdx changes
+    // only a cell that has one. A picture index outside Images draws nothing.
+    TImageList* Images() const;
+    void SetImages(TImageList* value);
+    void AddImageIdx(int col, int row, int imageIndex);
+    void SetImageIdx(int col, int row, int imageIndex);
+    int ImageIdx(int col, int row) const;
+    bool HasImage(int col, int row) const { return ImageIdx(col, row) >= 0; }
+
     std::intptr_t CellObject(int col, int row) const;
     void SetCellObject(int col, int row, std::intptr_t value);
 
@@ -209,6 +221,7 @@ private:
     TColor fHoverRowColor = clCream;
 
     QTableWidget* fTable;
+    QPointer<QObject> fImages; // a TImageList
     int fFixedCols = 1;
     int fFixedRows = 1;
     int fDefaultColWidth = 64;

@@ -1,6 +1,7 @@
 // The string grid's check-box cells, cell integers and cell hints.
 #include "Exception.h"
 #include "Grids.h"
+#include "ImgList.h"
 
 #include <QEvent>
 #include <QHelpEvent>
@@ -12,6 +13,8 @@ namespace GridsCells_impl {
 // The state last seen on a box cell, so a text change is not taken for a click.
 constexpr int kLastCheckRole = Qt::UserRole + 41;
 constexpr int kObjectRole = Qt::UserRole + 42;
+// Must match the delegate's picture role (GridsEditors.cpp).
+constexpr int kImageRole = Qt::UserRole + 43;
 
 Qt::CheckState ToQt(TCheckBoxState state)
 {
@@ -157,4 +160,43 @@ void TStringGrid::CellItemChanged(QTableWidgetItem* item)
     item->setData(GridsCells_impl::kLastCheckRole, now);
     if (OnCheckBoxClick)
         OnCheckBoxClick(item->column(), item->row(), GridsCells_impl::FromQt(Qt::CheckState(now)));
+}
+
+void TStringGrid::SetImages(TImageList* value)
+{
+    fImages = value;
+    fTable->viewport()->update();
+}
+
+void TStringGrid::AddImageIdx(int col, int row, int imageIndex)
+{
+    QTableWidgetItem* item = CheckedItem(col, row);
+    const bool was = fSettingCheck;
+    fSettingCheck = true;
+    item->setData(GridsCells_impl::kImageRole, std::max(0, imageIndex));
+    fSettingCheck = was;
+}
+
+void TStringGrid::SetImageIdx(int col, int row, int imageIndex)
+{
+    if (!HasImage(col, row)) return;
+    QTableWidgetItem* item = fTable->item(row, col);
+    if (item->data(GridsCells_impl::kImageRole).toInt() == std::max(0, imageIndex)) return;
+    const bool was = fSettingCheck;
+    fSettingCheck = true;
+    item->setData(GridsCells_impl::kImageRole, std::max(0, imageIndex));
+    fSettingCheck = was;
+}
+
+int TStringGrid::ImageIdx(int col, int row) const
+{
+    const QTableWidgetItem* item = fTable->item(row, col);
+    if (!item) return -1;
+    const QVariant v = item->data(GridsCells_impl::kImageRole);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+TImageList* TStringGrid::Images() const
+{
+    return qobject_cast<TImageList*>(fImages.data());
 }

@@ -3,11 +3,13 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "Grids.h"
+#include "ImgList.h"
 #include "TObject.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QSpinBox>
 #include <QStyleOptionViewItem>
@@ -31,6 +33,9 @@ template <class F> void RunGuarded(F&& f)
 {
     Guarded(std::forward<F>(f));
 }
+
+// The picture of a picture cell (GridsCells.cpp keeps the same role).
+constexpr int kImageRole = Qt::UserRole + 43;
 
 class TGridCellDelegate : public QStyledItemDelegate
 {
@@ -78,6 +83,19 @@ public:
     }
 
     QWidget* Editor() const { return fEditor; }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, index);
+        const QVariant picture = index.data(kImageRole);
+        TImageList* images = fGrid->Images();
+        if (!picture.isValid() || !images) return;
+        const QImage image = images->GetImage(picture.toInt());
+        if (image.isNull()) return;
+        QRect target(QPoint(0, 0), image.size().scaled(option.rect.size(), Qt::KeepAspectRatio).boundedTo(image.size()));
+        target.moveCenter(option.rect.center());
+        painter->drawImage(target, image);
+    }
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override

@@ -11,6 +11,16 @@
 #include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "KV61/KV61Forms/Measurement/uKV61_ProtectionStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_ProtectionStatusLine.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmProtectStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmTU.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmTeleMeasurment.h"
+#include "ButtonGroup.h"
+#include "Grids.h"
+#include "ListView.h"
+#include "StdCtrls.h"
+#include "TKVRegImage.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
@@ -235,7 +245,7 @@ TEST_F(KV61MeasurementProgram, FromTheEmulatedListTheTabShowsLampsAndAssignments
     ASSERT_FALSE(HasFatalFailure());
     ShowTab(fWindow->MainPgc()->tsMeasurements);
     EXPECT_TRUE(fPage->IsTabActive());
-    EXPECT_EQ(fPage->MDIWithBtn()->ButtonCount(), 4);
+    EXPECT_EQ(fPage->MDIWithBtn()->ButtonCount(), 8);
     ExpectTheRelaysState();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(fKL->Caption(), "KL1-KL4");
@@ -325,4 +335,136 @@ TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
     EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(back)).size() >= 3; }))
         << PdusFrom(back).join('\n').toStdString();
     PressAuto(false);
+}
+
+namespace KV61MeasurementEndToEndTest_impl {
+
+// The measurement tab's remote-control, measurement and protection status windows.
+class KV61MeasurementViewsProgram : public KV61MeasurementProgram
+{
+protected:
+    void FindViews()
+    {
+        fTU = qobject_cast<TKV61_frmTU*>(fPage->FindComponent(QStringLiteral("frmTU")));
+        fTele = qobject_cast<TKV61_frmTeleMeasurment*>(fPage->FindComponent(QStringLiteral("frmTeleMeasurment")));
+        fProt = qobject_cast<TKV61_ProtectionStatus*>(fPage->FindComponent(QStringLiteral("ProtectionStatus")));
+        fGrid = qobject_cast<TKV61_frmProtectStatus*>(fPage->FindComponent(QStringLiteral("frmProtectStatus")));
+        ASSERT_TRUE(fTU && fTele && fProt && fGrid);
+    }
+    QString TeleValue(int Row) const
+    {
+        TListItems* items = fTele->lv->Items();
+        return Row < items->Count() ? items->Item(Row)->SubItems()->Get(0) : QString();
+    }
+    // Ia in primary values, ZNZ1's trip current and MTZ1 blocked through DI2 inverted.
+    void ExpectTheViewsFilled()
+    {
+        const bool filled = WaitFor(8000, [&] {
+            const QList<TKV61_ProtectionStatusLine*> lines = fProt->Lines();
+            return TeleValue(0) == QStringLiteral("30.00") && lines.size() == 10 &&
+                   lines[4]->lblI->Caption() == QStringLiteral("7.5") && lines[0]->VDBlock->IOEnable();
+        });
+        const QList<TKV61_ProtectionStatusLine*> lines = fProt->Lines();
+        EXPECT_TRUE(filled) << "Ia " << TeleValue(0).toStdString() << ", ZNZ1 "
+                            << (lines.size() == 10 ? lines[4]->lblI->Caption().toStdString() : std::string("?"))
+                            << ", MTZ1 block " << (lines.size() == 10 && lines[0]->VDBlock->IOEnable()) << " visible "
+                            << fTele->isVisible() << " busy " << fTele->IsBusy() << " boxes " << Boxes().size() << "\n"
+                            << fSlave.RelaySimLog().join('\n').toStdString();
+        ASSERT_EQ(fProt->Lines().size(), 10);
+        EXPECT_EQ(fProt->Lines()[0]->VDBlock->RegName(), "Status_DI2");
+        EXPECT_TRUE(fProt->Lines()[0]->VDBlock->IORevers());
+    }
+    // The list and the stage lines side by side, the bit grid and the remote control below them.
+    void ArrangeViews()
+    {
+        TfrmMDIWorkArea* area = fPage->MDIWithBtn()->frmMDIWorkArea;
+        QMdiSubWindow* tele = area->SubWindowOf(fTele);
+        QMdiSubWindow* prot = area->SubWindowOf(fProt);
+        QMdiSubWindow* grid = area->SubWindowOf(fGrid);
+        QMdiSubWindow* tu = area->SubWindowOf(fTU);
+        if (!tele || !prot || !grid || !tu) return;
+        tele->setGeometry(0, 0, 330, 250);
+        prot->move(tele->width(), 0);
+        grid->move(0, tele->height());
+        tu->move(tele->width(), prot->height());
+        QCoreApplication::processEvents();
+    }
+
+    QPointer<TKV61_frmTU> fTU;
+    QPointer<TKV61_frmTeleMeasurment> fTele;
+    QPointer<TKV61_ProtectionStatus> fProt;
+    QPointer<TKV61_frmProtectStatus> fGrid;
+};
+
+// The register range of a function-3 request PDU "03 hh ll nn nn", or an empty pair.
+QPair<int, int> ReadRange(const QString& Pdu)
+{
+    const QStringList b = Pdu.split(u' ');
+    if (b.size() != 5 || b[0] != QStringLiteral("03")) return {-1, -1};
+    const int start = (b[1] + b[2]).toInt(nullptr, 16);
+    return {start, start + (b[3] + b[4]).toInt(nullptr, 16) - 1};
+}
+
+} // namespace KV61MeasurementEndToEndTest_impl
+
+TEST_F(KV61MeasurementViewsProgram, FromTheEmulatedListTheViewsShowValuesStatesAndTheBitGrid)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV61-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    AwaitWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    FindViews();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectTheViewsFilled();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(WaitFor(5000, [&] { return fGrid->grd->ImageIdx(2, 2) == 2; }));
+    EXPECT_EQ(fGrid->grd->ImageIdx(1, 1), 1);
+    EXPECT_EQ(fTU->btnGroup->Count(), 4);
+    ArrangeViews();
+    Grab("kv61-measurement-views-emul.png");
+    EXPECT_TRUE(Boxes().empty());
+}
+
+TEST_F(KV61MeasurementViewsProgram, OverTheLineTheListReadsItsRegistersInBlocksAndARelayPressStaysWithTheModel)
+{
+    StartOverTheLine({});
+    ASSERT_FALSE(HasFatalFailure());
+    ShowTab(fWindow->MainPgc()->tsMeasurements);
+    FindViews();
+    ASSERT_FALSE(HasFatalFailure());
+    ExpectTheViewsFilled();
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The list's reads: function 3 over 140-143 and the ratio at 37, nothing else of its registers.
+    bool ratio = false, ia = false;
+    for (const QString& pdu : PdusFrom(0)) {
+        const QPair<int, int> r = ReadRange(pdu);
+        if (r.first < 0) continue;
+        if (r.first == 37) ratio = ratio || r.second == 37;
+        if (r.first >= 140 && r.first <= 143) {
+            EXPECT_LE(r.second, 143) << pdu.toStdString();
+            ia = ia || r.first == 140;
+        }
+    }
+    EXPECT_TRUE(ratio && ia) << PdusFrom(0).join('\n').toStdString();
+
+    ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    const int pressed = int(fSlave.RelaySimRequests(true).size());
+    fTU->btnGroup->ClickButton(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fTU->property("SentCommands").toStringList(), QStringList{"KL3:0"});
+    for (const QString& pdu : PdusFrom(pressed))
+        EXPECT_TRUE(pdu.startsWith(QStringLiteral("03"))) << pdu.toStdString();
+    ArrangeViews();
+    ReportLineErrors();
+    EXPECT_TRUE(Boxes().empty());
+    Grab("kv61-measurement-views-pty.png");
 }

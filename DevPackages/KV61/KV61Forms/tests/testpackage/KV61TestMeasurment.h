@@ -12,6 +12,10 @@
 #include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "KV61/KV61Forms/Measurement/uKV61_ProtectionStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmProtectStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmTU.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmTeleMeasurment.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_AssignDetector.h"
 #include "KV61/KV61Forms/Units/uKV61_Targets.h"
@@ -114,6 +118,38 @@ public:
     }
 };
 
+// The remote-control window records the commands its buttons give, as "KL<n>:<off>" and "Q<i>:<state>"
+// lines of its property "SentCommands" (the program's tests see the window only through the library).
+class TKV61Test_frmTU : public TKV61_frmTU
+{
+public:
+    explicit TKV61Test_frmTU(QObject* AOwner) : TKV61_frmTU(AOwner) {}
+
+protected:
+    void SendComandKL(int Number, bool Off) override { Record(QStringLiteral("KL%1:%2").arg(Number).arg(int(Off))); }
+    void SendComandQ(int Index, bool State) override { Record(QStringLiteral("Q%1:%2").arg(Index).arg(int(State))); }
+
+private:
+    void Record(const QString& Line)
+    {
+        QStringList sent = property("SentCommands").toStringList();
+        sent << Line;
+        setProperty("SentCommands", sent);
+    }
+};
+
+class TKV61Test_ProtectionStatus : public TKV61_ProtectionStatus
+{
+public:
+    explicit TKV61Test_ProtectionStatus(QObject* AOwner) : TKV61_ProtectionStatus(AOwner) {}
+
+protected:
+    QString GetStatusStr() override
+    {
+        return QStringLiteral("МТЗ-1|МТЗ-2|ТО-1|ТО-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР");
+    }
+};
+
 class TKV61Test_frmMeasurment : public TKV61_frmMeasurment
 {
 public:
@@ -137,6 +173,16 @@ public:
         Detector = new TKV61_AssignDetector(this);
         Detector->Init(Info);
         Detector->InitRecArrays({KV61::astKL}, {4});
+        // Remote control, measurements and the two protection status views.
+        TU = new TKV61Test_frmTU(this);
+        TU->InitForm(Info);
+        TU->SetKLCount(4);
+        Tele = new TKV61_frmTeleMeasurment(this);
+        Tele->Init(Info);
+        ProtStatus = new TKV61Test_ProtectionStatus(this);
+        ProtStatus->Init(Info);
+        ProtGrid = new TKV61_frmProtectStatus(this);
+        ProtGrid->Init(Info);
         QPointer<TKV61Test_PanelForm> kl = KLPanels;
         KLPanels->OnFirstActive = [this, kl] {
             Detector->DetectAssignments(Targets.get(), TNotifyEvent([kl](QObject*) {
@@ -165,6 +211,8 @@ public:
         frmMDIWithBtn->AddFormWithBtn(KLPanels, KLPanels->Caption(), QImage(), KLPanels->Hint());
         frmMDIWithBtn->AddFormWithBtn(DIPanels, DIPanels->Caption(), QImage(), DIPanels->Hint());
         frmMDIWithBtn->AddFormWithBtn(Chart, Chart->Caption(), QImage(), Chart->Hint());
+        for (TForm* form : std::initializer_list<TForm*>{TU, Tele, ProtStatus, ProtGrid})
+            frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), QImage(), form->Hint());
         // The inputs' tiles on the left, the relays' panels beside them, the inputs' panels below.
         TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
         QMdiSubWindow* status = area->SubWindowOf(DIStatus);
@@ -228,6 +276,10 @@ public:
     TKV61Test_MeasIOStatus* DIStatus = nullptr;
     TKV61Test_PanelForm* KLPanels = nullptr;
     TKV61Test_PanelForm* DIPanels = nullptr;
+    TKV61Test_frmTU* TU = nullptr;
+    TKV61_frmTeleMeasurment* Tele = nullptr;
+    TKV61Test_ProtectionStatus* ProtStatus = nullptr;
+    TKV61_frmProtectStatus* ProtGrid = nullptr;
 };
 
 } // namespace
