@@ -159,7 +159,7 @@ void TfrmDevMain::ShowListWithTreeObjects()
     TQueryUtils::FillWithObjects(&tree, &items, u'-');
     QStringList lines;
     for (int i = 0; i < items.Count(); ++i) {
-        QObject* object = items.Objects(i);
+        QObject* object = items.QObjects(i);
         auto* control = qobject_cast<TControl*>(object);
         lines << items.Strings(i) + u'\t' + TVclUtils::GetMinControlInfo(object) + u'\t' +
                      (control ? TVclUtils::GetControlText(control) : QString());

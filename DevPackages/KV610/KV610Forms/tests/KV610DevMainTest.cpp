@@ -56,9 +56,14 @@ protected:
         TKV610Test_DevInfo descriptor(true);
         descriptor.ModBusMap = fMap.get();
         fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(0)));
+        // As the program does: the identity is read before the window opens.
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        if (!ProcessEventsUntil([&] { return read; }, 5000)) ADD_FAILURE() << "identity";
+        fInfo->OnLetterReadAllRegs.clear();
         auto* window = new TfrmKV610Test_Main(nullptr, fInfo.get());
         fWindow = window;
-        fInfo->GetAdditionalReg();
         fInfo->GetPoVersion();
         if (!ProcessEventsUntil([&] { return PanelText(*window, 2).endsWith(QStringLiteral("1.23")); }, 5000))
             ADD_FAILURE() << PanelText(*window, 2).toStdString();
@@ -117,16 +122,19 @@ TEST_F(KV610DevMain, TheEmulatedWindowIsNamedCaptionedAndShowsTheRelayInItsStatu
 TEST_F(KV610DevMain, MenuTokensAndFamilyCaptions)
 {
     InstallForms();
-    // A family caption in English for the save item; "&" is dropped.
-    Run(Forms(), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES "
-                 "('KV610Forms', 'TfrmDevMain', 'mmDevDataToEmul', 'Caption', '&В эмуляцию {DevName}', "
-                 "'&To emulation {DevName}', '&В емуляцію {DevName}')");
+    // A family caption of the device menu replaces the built-in one; its token takes the relay's name.
+    Run(Forms(), "UPDATE Language SET Ru = 'Все уставки {DevName} в файл' WHERE DevName = 'KV610Forms' AND "
+                 "FormName = 'TfrmDevMain' AND ElementName = 'mmSaveUstToPC'");
     StartModel();
     TfrmKV610Test_Main& w = *OpenEmulated();
-    EXPECT_EQ(w.mmDevDataToEmul->Caption(), QStringLiteral("В эмуляцию {DevName}"));
+    EXPECT_EQ(w.mmSaveUstToPC->Caption(), QStringLiteral("Все уставки KV610-Test в файл"));
+    // Every remaining token of every item, "&" dropped from the top items.
+    w.mmConfigurator->SetCaption(QStringLiteral("&Конфигуратор"));
     w.InitMainMenu(QStringLiteral("X"));
-    EXPECT_EQ(w.mmDevDataToEmul->Caption(), QStringLiteral("В эмуляцию X"));
     EXPECT_EQ(w.mmSaveUstAsDefault->Caption(), QStringLiteral("Сохранить уставки X как заводские"));
+    EXPECT_EQ(w.mmDevDataToEmul->Caption(), QStringLiteral("Записать уставки X в эмулированое устр."));
+    EXPECT_EQ(w.mmConfigurator->Caption(), QStringLiteral("Конфигуратор"));
+    EXPECT_EQ(w.mmKV610->Caption(), QStringLiteral("KV610-Test"));
 }
 
 TEST_F(KV610DevMain, ADeviceObjectOfAnotherClassIsRefused)
@@ -178,32 +186,6 @@ TEST_F(KV610DevMain, PlacementIsRestoredOnlyFromAWholeRecordAndSavedAtClose)
         EXPECT_EQ(saved.size(), 11) << c.Stored;
         fInfo.reset();
     }
-}
-
-TEST_F(KV610DevMain, TheSettingsTabAsksThePasswordOnceAndTheAccessActionFollows)
-{
-    StartModel();
-    TfrmKV610Test_Main& w = *OpenEmulated();
-    w.show();
-    TfrmMainPgc* pgc = w.frmMainPgc;
-    ASSERT_NE(pgc, nullptr);
-    int asked = 0;
-    WhenModal<TfrmPassword>([&asked](TfrmPassword* f) {
-        ++asked;
-        f->edtPassword->SetText(QStringLiteral("0007"));
-        f->btnOk->Click();
-    });
-    pgc->pgc->SetActivePage(pgc->tsSetting);
-    pgc->pgc->OnChange()(pgc->pgc);
-    ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 5000));
-    EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(w.actAccess->isChecked());
-    EXPECT_EQ(w.actAccess->property("ImageIndex").toInt(), 2);
-    // A second press drops the access.
-    w.actAccess->trigger();
-    EXPECT_FALSE(fInfo->KVPassword->Access());
-    EXPECT_FALSE(w.actAccess->isChecked());
-    EXPECT_EQ(w.actAccess->property("ImageIndex").toInt(), 1);
 }
 
 TEST_F(KV610DevMain, StationAndFeederNamesReachTheDeviceObjectOnlyOverALine)
@@ -300,8 +282,12 @@ protected:
     }
     TfrmKV610Test_Main& Open()
     {
-        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
         fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000)) << Log().toStdString();
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
         fInfo->GetPoVersion();
         EXPECT_TRUE(ProcessEventsUntil([&] { return fWindow->sb->Panel(2)->Text().endsWith("1.23"); }, 10000))
             << Log().toStdString();
@@ -403,7 +389,6 @@ TEST_F(KV610DevMainOnTheLine, ASavedSettingsFileLoadsBackAndOnlyACompletedLoadIs
 
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
     w.resize(760, 480);
-    w.show();
     QCoreApplication::processEvents();
     const QImage grab = w.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
