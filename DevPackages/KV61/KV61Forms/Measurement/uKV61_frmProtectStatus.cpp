@@ -187,16 +187,35 @@ void TKV61_frmProtectStatus::KVUpdate()
     QStringList names;
     for (const QString& n : fRegNames)
         if (!n.isEmpty()) names << n;
-    if (names.isEmpty() || !DBLetter->Client()) return;
     fIsBusy = true;
-    DBLetter->ReadRegsByName(names);
+    try {
+        if (!names.isEmpty() && DBLetter->Client()) DBLetter->ReadRegsByName(names);
+    } catch (...) {
+        EndTurnWithoutReply();
+        throw;
+    }
+    EndTurnWithoutReply();
+}
+
+void TKV61_frmProtectStatus::EndTurnWithoutReply()
+{
+    // A turn that put nothing on the line (no column register the model knows, no line) gets no reply
+    // to end it, and the queue would wait for it for good.
+    if (!fIsBusy || DBLetter->RunActive()) return;
+    fIsBusy = false;
+    UpdateStatus(TUpdateStatusKind::usAfter);
 }
 
 void TKV61_frmProtectStatus::DBLetterReadAllRegs(TMBLetter*)
 {
     fIsBusy = false;
-    if (!UpdateStatus(TUpdateStatusKind::usBefore)) return;
-    ProcessRegsAfterRead();
+    // The turn moves on even when the bits cannot be shown.
+    try {
+        if (UpdateStatus(TUpdateStatusKind::usBefore)) ProcessRegsAfterRead();
+    } catch (...) {
+        UpdateStatus(TUpdateStatusKind::usAfter);
+        throw;
+    }
     UpdateStatus(TUpdateStatusKind::usAfter);
 }
 

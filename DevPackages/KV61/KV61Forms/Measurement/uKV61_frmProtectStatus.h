@@ -82,6 +82,7 @@ protected:
     QString KvitRegName;
 
 private:
+    void EndTurnWithoutReply();
     void FixWidth();
 
     bool fIsBusy = false;
