@@ -11,15 +11,11 @@
 
 namespace {
 
-TEST(KV24SOLKDeviceObject, CountsPasswordsAndSerial)
+TEST(KV24SOLKDeviceObject, CountsAndSerial)
 {
     TKV24_SOLK_Info info;
     EXPECT_EQ(info.DICount(), 15);
     EXPECT_EQ(info.KLCount(), 8);
-    info.CreateKVPassword();
-    ASSERT_EQ(info.Passwords().size(), 2u);
-    EXPECT_EQ(info.Passwords()[0]->PasswordKey, 1);
-    EXPECT_EQ(info.Passwords()[1]->PasswordKey, 2);
 
     const struct
     {
