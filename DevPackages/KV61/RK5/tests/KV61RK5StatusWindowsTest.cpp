@@ -1,0 +1,332 @@
+// The measurement windows of the model in emulation: the lamp windows, the protection status grid and
+// the remote control, each reading through the package's status queue or its own register group.
+#include "RK5StagePageFixture.h"
+#include "ButtonGroup.h"
+#include "ExceptionGuard.h"
+#include "Grids.h"
+#include "MessageBoxService.h"
+#include "Messages.h"
+#include "StdCtrls.h"
+#include "TKVRegImage.h"
+#include "uKV61RK5_frmTU.h"
+#include "uKV61_RK5_ProtectStatus.h"
+#include "uKV61_RK5_StatusForm.h"
+#include "Measurement/uKV61_RK5_StatusQueue.h"
+#include "uMDIWorkArea.h"
+#include <QDir>
+#include <QEvent>
+#include <QTimer>
+
+namespace {
+
+// Counts the status messages a window is posted.
+class TStatusCounter : public QObject
+{
+public:
+    int Count = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (int(e->type()) == WM_UPDATE_STATUS) ++Count;
+        return false;
+    }
+};
+
+QString Lamp(QObject* Form, const QString& Frame)
+{
+    auto* f = Form->findChild<QObject*>(Frame);
+    if (!f) return QStringLiteral("no frame");
+    auto* lamp = f->findChild<TKVRegImage*>(QStringLiteral("img"));
+    if (!lamp || lamp->IOState() < 0) return QStringLiteral("unknown");
+    if (!lamp->IOEnable()) return lamp->OffResourceName();
+    return lamp->UseMidState() && lamp->MidStateFunc && lamp->MidStateFunc(lamp) ? lamp->MidResourceName()
+                                                                                   : lamp->OnResourceName();
+}
+
+} // namespace
+
+class KV61RK5StatusWindows : public RK5StagePageFixture
+{
+protected:
+    void SetUp() override
+    {
+        RK5StagePageFixture::SetUp();
+        StartInfo(QStringLiteral("Ru"));
+        CreateRK5_Queue();
+        EnableAutoUpdate(0);
+    }
+    void TearDown() override
+    {
+        fWindows.clear();
+        DestroyRK5_Queue();
+        EnableAutoUpdate(0);
+        RK5StagePageFixture::TearDown();
+    }
+    template <class W> W* Window()
+    {
+        auto w = std::make_unique<W>();
+        W* p = w.get();
+        p->Init(fInfo.get());
+        RK5_Queue->AddStatusObject(p);
+        fWindows.push_back(std::move(w));
+        return p;
+    }
+    // Shows the window (which reads it once with automatic update off) and waits for the reply.
+    template <class W> bool ShowAndRead(W* Window)
+    {
+        int done = 0;
+        auto handler = Window->DBLetter->OnReadAllRegs;
+        Window->DBLetter->OnReadAllRegs = [&, handler](TMBLetter* Sender) {
+            handler(Sender);
+            ++done;
+        };
+        Window->show();
+        const bool ok = SpinUntil([&] { return done > 0; }, 3000);
+        Window->DBLetter->OnReadAllRegs = handler;
+        return ok;
+    }
+    std::vector<std::unique_ptr<QWidget>> fWindows;
+};
+
+TEST_F(KV61RK5StatusWindows, DiAndKlWindowsLayOutTheirLampsAndLightTheSetBits)
+{
+    auto* di = Window<TKV61_RK5_frmDIStatus>();
+    auto* g1 = Find<TGroupBox>(di, "KV61_RK5_frmDI_Group_1");
+    auto* g2 = Find<TGroupBox>(di, "KV61_RK5_frmDI_Group_2");
+    ASSERT_TRUE(g1 && g2);
+    EXPECT_EQ(g1->Caption(), "DI1-DI9");
+    EXPECT_EQ(g2->Caption(), "DI10-DI18");
+    EXPECT_EQ(g1->Left(), 0);
+    EXPECT_EQ(g2->Left(), g1->Width() + 1);
+    EXPECT_EQ(g1->ClientWidth(), 80);
+    auto* f1 = Find(di, "KV61_RK5_frmDI_1");
+    auto* f2 = Find(di, "KV61_RK5_frmDI_2");
+    ASSERT_TRUE(f1 && f2);
+    EXPECT_EQ(f1->Height(), 28);
+    EXPECT_EQ(f2->Top(), f1->Top() + 29);
+    EXPECT_EQ(Find<TLabel>(Find<QObject>(di, "KV61_RK5_frmDI_18"), "lbl")->Caption(), "DI18");
+    ASSERT_TRUE(ShowAndRead(di));
+    QStringList lit;
+    for (int n = 1; n <= 18; ++n)
+        if (Lamp(di, QString("KV61_RK5_frmDI_%1").arg(n)) == "LedRed") lit << QString::number(n);
+        else EXPECT_EQ(Lamp(di, QString("KV61_RK5_frmDI_%1").arg(n)), "LedOff") << n;
+    // MEAS_DI 00 05 and MEAS_HV 01 00: bit 8 of MEAS_HV is input 17.
+    EXPECT_EQ(lit, QStringList({"1", "3", "17"}));
+
+    auto* kl = Window<TKV61_RK5_frmKLStatus>();
+    EXPECT_EQ(Find<TGroupBox>(kl, "KV61_RK5_frmKL_Group_2")->Caption(), "KL9-KL16");
+    EXPECT_EQ(Find(kl, "KV61_RK5_frmKL_1")->Height(), 38);
+    ASSERT_TRUE(ShowAndRead(kl));
+    EXPECT_EQ(Lamp(kl, "KV61_RK5_frmKL_1"), "KLOn");
+    EXPECT_EQ(Lamp(kl, "KV61_RK5_frmKL_2"), "KLOff");
+    EXPECT_EQ(Lamp(kl, "KV61_RK5_frmKL_3"), "KLOn");
+}
+
+TEST_F(KV61RK5StatusWindows, VdLampsTakeTheirColourAndLed8BlinksOnlyAtCompletedReads)
+{
+    qint64 now = 0;
+    auto* vd = Window<TKV61_RK5_frmVDStatus>();
+    vd->Clock = [&] { return now; };
+    const struct
+    {
+        const char* What;
+        QByteArray Vd, Colors;
+        const char* Vd1;
+    } cases[] = {
+        {"colour bit set: red", "0083", "0001", "LedRed"},
+        {"colour bit clear: green", "0083", "0000", "LedGreen"},
+        {"lamp bit clear: off", "0082", "0000", "LedOff"},
+    };
+    bool shown = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetEmul("MEAS_VD", c.Vd);
+        SetEmul("VD_Colors", c.Colors);
+        if (!shown) {
+            ASSERT_TRUE(ShowAndRead(vd));
+            shown = true;
+        } else {
+            vd->hide();
+            ASSERT_TRUE(ShowAndRead(vd));
+        }
+        EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_1"), c.Vd1);
+    }
+    // MEAS_HV 01 00: VD17 (bit 1) off, VD18 (bit 0) off; byte 1 is 0, so VD8 blinks.
+    SetEmul("MEAS_VD", "0083");
+    SetEmul("MEAS_HV", "0003");
+    QString phases;
+    for (int read = 1; read <= 7; ++read) {
+        now = (read - 1) * 300;
+        vd->hide();
+        ASSERT_TRUE(ShowAndRead(vd));
+        phases += vd->HV_VD_On ? '1' : '0';
+    }
+    // Reads 300 ms apart, each phase at least 700 ms: on at reads 1-3, off from read 4, on at read 7.
+    EXPECT_EQ(phases, "1110001");
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_17"), "LedRed");
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_18"), "LedGreen");
+    SetEmul("MEAS_HV", "0001");
+    vd->hide();
+    ASSERT_TRUE(ShowAndRead(vd));
+    EXPECT_FALSE(vd->HV_VD_Blinking);
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_8"), "LedGreen");
+}
+
+TEST_F(KV61RK5StatusWindows, ProtectionGridShowsStartOperationAndTheSettingGroup)
+{
+    auto* ps = Window<TKV61_RK5_ProtectStatus>();
+    EXPECT_EQ(ps->LayoutKeyUsed(), "ProtectStatus");
+    EXPECT_EQ(ps->grd->ColCount(), 4);
+    EXPECT_EQ(ps->grd->RowCount(), 13);
+    EXPECT_EQ(ps->grd->Cells(0, 1), "МТЗ1");
+    EXPECT_EQ(ps->grd->Cells(0, 7), "ОБР1");
+    EXPECT_EQ(ps->grd->Cells(1, 0), "Пуск");
+    EXPECT_EQ(ps->RegNames().mid(1), QStringList({"Prot_Start", "Prot_Work", "Work_Set_Group"}));
+    ASSERT_TRUE(ShowAndRead(ps));
+    EXPECT_EQ(ps->grd->ImageIdx(1, 1), 1);
+    EXPECT_EQ(ps->grd->ImageIdx(1, 3), 1);
+    EXPECT_EQ(ps->grd->ImageIdx(1, 2), 0);
+    EXPECT_EQ(ps->grd->ImageIdx(2, 1), 2);
+    EXPECT_EQ(ps->grd->ImageIdx(3, 1), -1);
+    for (int row = 1; row <= 12; ++row)
+        EXPECT_EQ(ps->grd->Cells(3, row), "1 гр.") << row;
+    SetEmul("Work_Set_Group", "0001");
+    ps->hide();
+    ASSERT_TRUE(ShowAndRead(ps));
+    EXPECT_EQ(ps->grd->Cells(3, 1), "2 гр.");
+    EXPECT_EQ(ps->grd->Cells(3, 2), "1 гр.");
+    EXPECT_EQ(ps->minimumWidth(), ps->maximumWidth());
+    EXPECT_EQ(TKV61_RK5_frmProtectBase::LayoutKey("2.05"), "ProtectStatus_ZPN");
+}
+
+TEST_F(KV61RK5StatusWindows, AFailingLayoutStillHandsTheTurnOn)
+{
+    EnableAutoUpdate(1);
+    auto* ps = Window<TKV61_RK5_ProtectStatus>();
+    ps->LoadLayoutFromText("Columns\n\t- = Защита\n\tNope = Пуск\nRows\n\t40 = МТЗ1\n");
+    ps->DBAutoFill->FillRegs();
+    auto* kl = Window<TKV61_RK5_frmKLStatus>();
+    TStatusCounter counter;
+    kl->installEventFilter(&counter);
+    kl->show();
+    ps->show();
+    RK5_Queue->SetObjectAsCurrent(ps);
+    ASSERT_TRUE(RK5_Queue->AppendStatusObject(ps));
+    // The grid's own read of nothing completes at once through the letter; hand-run the reply.
+    ps->DBLetterReadAllRegs(ps->DBLetter);
+    EXPECT_TRUE(SpinUntil([&] { return counter.Count > 0; }, 2000));
+    EXPECT_EQ(ps->grd->ImageIdx(1, 1), 0); // bit 40 is outside the word: an empty cell
+}
+
+TEST_F(KV61RK5StatusWindows, RemoteControlSwitchesEmulatedRelaysAndWaitsForTheOscillograph)
+{
+    auto tu = std::make_unique<TfrmTURK5>();
+    TKV61RK5_ModBusMap* map = fInfo->ModBusMap();
+    tu->Init(fInfo->Client, map->ti, map->DBCon, fInfo.get());
+    tu->FirstActive();
+    ASSERT_EQ(tu->btnGroup->Count(), 16);
+    EXPECT_EQ(tu->btnGroup->Item(1)->Caption(), "KL02");
+    EXPECT_EQ(tu->btnGroup->Item(0)->ImageIndex(), -1);
+    int reads = 0;
+    auto handler = tu->DBLetter->OnReadAllRegs;
+    tu->DBLetter->OnReadAllRegs = [&, handler](TMBLetter* S) {
+        handler(S);
+        ++reads;
+    };
+    // Before the first read a click sends and stores nothing.
+    tu->SendComandKL(2, false);
+    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 05");
+    tu->show();
+    ASSERT_TRUE(SpinUntil([&] { return reads > 0 && tu->btnGroup->Item(0)->ImageIndex() == 1; }, 3000));
+    EXPECT_EQ(tu->btnGroup->Item(1)->ImageIndex(), 0);
+    EXPECT_EQ(tu->lblOscilInfo->Caption(), "Tзаписи: 3 с");
+    EXPECT_TRUE(tu->btnOscilStart->Enabled());
+    tu->btnGroupButtonClicked(1);
+    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 07");
+    ASSERT_TRUE(SpinUntil([&] { return tu->btnGroup->Item(1)->ImageIndex() == 1; }, 3000));
+    tu->btnGroupButtonClicked(0);
+    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 06");
+    tu->btnKvitClick();
+    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 80");
+    ASSERT_TRUE(SpinUntil([&] { return tu->btnGroup->Item(7)->ImageIndex() == 1; }, 3000));
+
+    // The start waits on a timer: the program keeps running, then the message follows.
+    QStringList shown;
+    tu->OnOscilReady = [&](const QString& Text) { shown << Text; };
+    tu->btnOscilStartClick();
+    EXPECT_TRUE(tu->tmrOscil->isActive());
+    EXPECT_EQ(tu->tmrOscil->interval(), 3000);
+    EXPECT_FALSE(tu->btnOscilStart->Enabled());
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(10);
+    EXPECT_TRUE(SpinUntil([&] { return ticks >= 3; }, 2000));
+    QMetaObject::invokeMethod(tu->tmrOscil, "timeout");
+    EXPECT_EQ(shown.size(), 1);
+
+    // Eight buttons: the eight are set, then the ninth bit raises the error once.
+    std::vector<QString> errors;
+    auto previous = SetApplicationExceptionHandler([&](const Exception& e) { errors.push_back(e.Message()); });
+    tu->SetKLCountRK5(8);
+    reads = 0;
+    tu->KVUpdate();
+    SpinUntil([&] { return reads > 0; }, 3000);
+    SetApplicationExceptionHandler(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].endsWith("9)")) << errors[0].toStdString();
+}
+
+TEST_F(KV61RK5StatusWindows, InTheWorkAreaWithAutoUpdateTheWindowsReadInTurn)
+{
+    TfrmMDIWithBtn area;
+    area.resize(900, 520);
+    auto* di = Window<TKV61_RK5_frmDIStatus>();
+    auto* kl = Window<TKV61_RK5_frmKLStatus>();
+    auto* vd = Window<TKV61_RK5_frmVDStatus>();
+    auto* ps = Window<TKV61_RK5_ProtectStatus>();
+    std::map<QObject*, int> reads;
+    QObject* pending = nullptr;
+    bool overlapped = false;
+    auto count = [&](auto* W) {
+        auto handler = W->DBLetter->OnReadAllRegs;
+        W->DBLetter->OnReadAllRegs = [&, W, handler](TMBLetter* S) {
+            ++reads[W];
+            pending = nullptr;
+            handler(S);
+        };
+        auto* filter = new TStatusCounter;
+        filter->setParent(W);
+        W->installEventFilter(filter);
+    };
+    count(di);
+    count(kl);
+    count(vd);
+    count(ps);
+    const QImage none;
+    for (TForm* w : std::initializer_list<TForm*>{di, kl, vd, ps})
+        area.AddFormWithBtn(w, w->Name(), none, w->Name());
+    area.show();
+    EnableAutoUpdate(1);
+    for (TForm* w : std::initializer_list<TForm*>{di, kl, vd, ps})
+        w->show();
+    ASSERT_GE(RK5_Queue->SetObjectAsCurrent(di), 0);
+    di->PostUpdateStatusMessage();
+    // Never two status reads pending at once.
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        int busy = 0;
+        for (auto* w : {static_cast<TKV61_RK5_StatusForm*>(di), static_cast<TKV61_RK5_StatusForm*>(kl),
+                        static_cast<TKV61_RK5_StatusForm*>(vd)})
+            busy += w->IsBusy() ? 1 : 0;
+        busy += ps->IsBusy() ? 1 : 0;
+        if (busy > 1) overlapped = true;
+    });
+    watch.start(1);
+    SpinUntil([] { return false; }, 2000);
+    EXPECT_FALSE(overlapped);
+    for (QObject* w : std::initializer_list<QObject*>{di, kl, vd, ps})
+        EXPECT_GE(reads[w], 2) << w->objectName().toStdString();
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    area.grab().save(VORNA_BUILD_DIR "/artefacts/rk5-status.png");
+    EnableAutoUpdate(0);
+}
