@@ -149,12 +149,13 @@ void TKV61_RK5_StatusForm::FillRegsWith(const QStringList& RegNames, bool DoClea
 
 void TKV61_RK5_StatusForm::CreateGroups(int GroupCount, int, int, int, const TGroupMaker& Proc)
 {
+    // Side by side, one pixel apart; Space and the margins do not change the placement.
     int x = 0;
     for (int i = 0; i < GroupCount; ++i) {
         TWinControl* c = Proc(i, pnlMain);
         if (!c) continue;
         c->SetLeft(x);
-        c->SetAlign(alLeft);
+        c->SetTop(0);
         x += c->Width() + 1;
     }
 }
@@ -165,15 +166,20 @@ void TKV61_RK5_StatusForm::SetLayout(int ItemsInGroup, int TotalCount, const TIt
     int y = 0;
     for (int i = 0; i < TotalCount; ++i) {
         const int g = i / ItemsInGroup;
-        if (i % ItemsInGroup == 0) y = 0;
         if (g >= pnlMain->ControlCount()) break;
         auto* group = dynamic_cast<TWinControl*>(pnlMain->Controls(g));
         if (!group) continue;
         TControl* item = Proc(i, group);
         if (!item) continue;
-        item->SetTop(y);
-        item->SetAlign(alTop);
-        y = item->Top() + item->Height() + 1;
+        if (i % ItemsInGroup == 0) {
+            // The first item of a group goes where top alignment puts it, below the caption.
+            item->SetTop(0);
+            item->SetAlign(alTop);
+            y = item->Top();
+            item->SetAlign(alNone);
+        }
+        item->SetBounds(group->ClientRect().left(), y, group->ClientWidth(), item->Height());
+        y += item->Height() + 1;
     }
 }
 
@@ -284,8 +290,10 @@ void SizeToGroups(TKV61_RK5_StatusForm* Form)
         if (auto* g = dynamic_cast<TWinControl*>(c))
             for (int k = 0; k < g->ControlCount(); ++k)
                 bottom = std::max(bottom, g->Controls(k)->Top() + g->Controls(k)->Height());
-        h = std::max(h, bottom + 24);
+        h = std::max(h, bottom + 6);
     }
+    for (int i = 0; i < Form->pnlMain->ControlCount(); ++i)
+        Form->pnlMain->Controls(i)->SetHeight(h);
     Form->SetClientWidth(w);
     Form->SetClientHeight(h);
 }

@@ -84,6 +84,12 @@ protected:
         Window->DBLetter->OnReadAllRegs = handler;
         return ok;
     }
+    QString EmulKL() const
+    {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar("SELECT hex(EmulData) FROM RegData WHERE RegName = 'MEAS_KL'")
+            .toString();
+    }
     std::vector<std::unique_ptr<QWidget>> fWindows;
 };
 
@@ -150,9 +156,9 @@ TEST_F(KV61RK5StatusWindows, VdLampsTakeTheirColourAndLed8BlinksOnlyAtCompletedR
         }
         EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_1"), c.Vd1);
     }
-    // MEAS_HV 01 00: VD17 (bit 1) off, VD18 (bit 0) off; byte 1 is 0, so VD8 blinks.
+    // Byte 1 of MEAS_HV is 0: VD8 blinks.
     SetEmul("MEAS_VD", "0083");
-    SetEmul("MEAS_HV", "0003");
+    SetEmul("MEAS_HV", "0100");
     QString phases;
     for (int read = 1; read <= 7; ++read) {
         now = (read - 1) * 300;
@@ -161,14 +167,20 @@ TEST_F(KV61RK5StatusWindows, VdLampsTakeTheirColourAndLed8BlinksOnlyAtCompletedR
         phases += vd->HV_VD_On ? '1' : '0';
     }
     // Reads 300 ms apart, each phase at least 700 ms: on at reads 1-3, off from read 4, on at read 7.
-    EXPECT_EQ(phases, "1110001");
-    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_17"), "LedRed");
-    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_18"), "LedGreen");
+    EXPECT_EQ(phases, QString("1110001"));
+    // A non-zero byte 1 stops the blinking at once: steady green. VD18 is bit 0 (green), VD17 bit 1.
     SetEmul("MEAS_HV", "0001");
     vd->hide();
     ASSERT_TRUE(ShowAndRead(vd));
     EXPECT_FALSE(vd->HV_VD_Blinking);
     EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_8"), "LedGreen");
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_18"), "LedGreen");
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_17"), "LedOff");
+    SetEmul("MEAS_HV", "0002");
+    vd->hide();
+    ASSERT_TRUE(ShowAndRead(vd));
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_17"), "LedRed");
+    EXPECT_EQ(Lamp(vd, "KV61_RK5_frmVD_18"), "LedOff");
 }
 
 TEST_F(KV61RK5StatusWindows, ProtectionGridShowsStartOperationAndTheSettingGroup)
@@ -203,15 +215,14 @@ TEST_F(KV61RK5StatusWindows, AFailingLayoutStillHandsTheTurnOn)
     EnableAutoUpdate(1);
     auto* ps = Window<TKV61_RK5_ProtectStatus>();
     ps->LoadLayoutFromText("Columns\n\t- = Защита\n\tNope = Пуск\nRows\n\t40 = МТЗ1\n");
-    ps->DBAutoFill->FillRegs();
     auto* kl = Window<TKV61_RK5_frmKLStatus>();
+    RK5_Queue->CountStatusObjects();
     TStatusCounter counter;
     kl->installEventFilter(&counter);
-    kl->show();
+    // The grid alone is showing: it becomes current and reads; then the relay window shows, waiting.
     ps->show();
-    RK5_Queue->SetObjectAsCurrent(ps);
-    ASSERT_TRUE(RK5_Queue->AppendStatusObject(ps));
-    // The grid's own read of nothing completes at once through the letter; hand-run the reply.
+    kl->show();
+    // Whether or not the letter already reported the read of nothing, the turn must reach the relays.
     ps->DBLetterReadAllRegs(ps->DBLetter);
     EXPECT_TRUE(SpinUntil([&] { return counter.Count > 0; }, 2000));
     EXPECT_EQ(ps->grd->ImageIdx(1, 1), 0); // bit 40 is outside the word: an empty cell
@@ -220,8 +231,7 @@ TEST_F(KV61RK5StatusWindows, AFailingLayoutStillHandsTheTurnOn)
 TEST_F(KV61RK5StatusWindows, RemoteControlSwitchesEmulatedRelaysAndWaitsForTheOscillograph)
 {
     auto tu = std::make_unique<TfrmTURK5>();
-    TKV61RK5_ModBusMap* map = fInfo->ModBusMap();
-    tu->Init(fInfo->Client, map->ti, map->DBCon, fInfo.get());
+    tu->Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon(), fInfo.get());
     tu->FirstActive();
     ASSERT_EQ(tu->btnGroup->Count(), 16);
     EXPECT_EQ(tu->btnGroup->Item(1)->Caption(), "KL02");
@@ -233,20 +243,20 @@ TEST_F(KV61RK5StatusWindows, RemoteControlSwitchesEmulatedRelaysAndWaitsForTheOs
         ++reads;
     };
     // Before the first read a click sends and stores nothing.
-    tu->SendComandKL(2, false);
-    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 05");
+    tu->btnGroupButtonClicked(1);
+    EXPECT_EQ(EmulKL(), "0005");
     tu->show();
     ASSERT_TRUE(SpinUntil([&] { return reads > 0 && tu->btnGroup->Item(0)->ImageIndex() == 1; }, 3000));
     EXPECT_EQ(tu->btnGroup->Item(1)->ImageIndex(), 0);
     EXPECT_EQ(tu->lblOscilInfo->Caption(), "Tзаписи: 3 с");
     EXPECT_TRUE(tu->btnOscilStart->Enabled());
     tu->btnGroupButtonClicked(1);
-    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 07");
+    EXPECT_EQ(EmulKL(), "0007");
     ASSERT_TRUE(SpinUntil([&] { return tu->btnGroup->Item(1)->ImageIndex() == 1; }, 3000));
     tu->btnGroupButtonClicked(0);
-    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 06");
+    EXPECT_EQ(EmulKL(), "0006");
     tu->btnKvitClick();
-    EXPECT_EQ(Emul(Copy(), "MEAS_KL"), "00 80");
+    EXPECT_EQ(EmulKL(), "0080");
     ASSERT_TRUE(SpinUntil([&] { return tu->btnGroup->Item(7)->ImageIndex() == 1; }, 3000));
 
     // The start waits on a timer: the program keeps running, then the message follows.
@@ -306,6 +316,7 @@ TEST_F(KV61RK5StatusWindows, InTheWorkAreaWithAutoUpdateTheWindowsReadInTurn)
     for (TForm* w : std::initializer_list<TForm*>{di, kl, vd, ps})
         area.AddFormWithBtn(w, w->Name(), none, w->Name());
     area.show();
+    RK5_Queue->CountStatusObjects();
     EnableAutoUpdate(1);
     for (TForm* w : std::initializer_list<TForm*>{di, kl, vd, ps})
         w->show();
@@ -329,4 +340,10 @@ TEST_F(KV61RK5StatusWindows, InTheWorkAreaWithAutoUpdateTheWindowsReadInTurn)
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     area.grab().save(VORNA_BUILD_DIR "/artefacts/rk5-status.png");
     EnableAutoUpdate(0);
+    watch.stop();
+    // The windows belong to the test, not to the area.
+    for (TForm* w : std::initializer_list<TForm*>{di, kl, vd, ps}) {
+        w->hide();
+        w->setParent(nullptr);
+    }
 }
