@@ -13,6 +13,9 @@
 #include "uKV61_RK5_StatusForm.h"
 #include "Measurement/uKV61_RK5_StatusQueue.h"
 #include "uMDIWorkArea.h"
+#include "PtyModbusSlave.h"
+#include "TMBRTUConnection.h"
+#include <QTemporaryDir>
 #include <QDir>
 #include <QEvent>
 #include <QTimer>
@@ -346,4 +349,56 @@ TEST_F(KV61RK5StatusWindows, InTheWorkAreaWithAutoUpdateTheWindowsReadInTurn)
         w->hide();
         w->setParent(nullptr);
     }
+}
+
+// Over a line the remote control sends coil commands: off for a relay shown on, on for one shown off,
+// the acknowledgement and the oscillograph start, after which it waits the recording time.
+TEST_F(KV61RK5StatusWindows, OnTheLineTheRemoteControlSendsCoilCommands)
+{
+    const QString why = TPtyModbusSlave::RelaySimUnavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    QTemporaryDir sim;
+    const QString db = sim.filePath("relay.db");
+    ASSERT_TRUE(QFile::copy(Model(), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    TPtyModbusSlave line;
+    ASSERT_TRUE(line.StartRelaySim({db}, {}, sim.path())) << line.Error().toStdString();
+    TMBRTUConnection rtu;
+    rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+    rtu.Open();
+    TMBClient client;
+    client.Connection()->SetRTU(&rtu);
+    client.SetAdres(1);
+    fInfo->SetEmul(false);
+    {
+        TfrmTURK5 tu;
+        tu.Init(&client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon(), fInfo.get());
+        tu.FirstActive();
+        QStringList shown;
+        tu.OnOscilReady = [&](const QString& Text) { shown << Text; };
+        tu.show();
+        ASSERT_TRUE(SpinUntil([&] { return tu.btnGroup->Item(2)->ImageIndex() == 1; }, 8000))
+            << line.RelaySimLog().join('\n').toStdString();
+        ASSERT_TRUE(SpinUntil([&] { return tu.lblOscilInfo->Caption() == "Tзаписи: 3 с"; }, 4000));
+        const auto sent = [&](const QString& Request) {
+            return SpinUntil([&] { return line.RelaySimRequests(true).contains(Request); }, 4000);
+        };
+        tu.btnGroupButtonClicked(2); // KL03, shown on
+        EXPECT_TRUE(sent("05 00 02 00 00")) << line.RelaySimRequests(true).join('|').toStdString();
+        tu.btnGroupButtonClicked(6); // KL07, shown off
+        EXPECT_TRUE(sent("05 00 06 FF 00"));
+        tu.btnKvitClick();
+        EXPECT_TRUE(sent("05 00 10 FF 00"));
+        tu.btnOscilStartClick();
+        EXPECT_TRUE(sent("05 00 11 FF 00"));
+        EXPECT_EQ(tu.tmrOscil->interval(), 3000);
+        EXPECT_TRUE(tu.tmrOscil->isActive());
+        // Closing the window cancels the wait: no message.
+        tu.hide();
+        EXPECT_FALSE(tu.tmrOscil->isActive());
+        EXPECT_TRUE(shown.isEmpty());
+        SpinUntil([] { return false; }, 200);
+    }
+    rtu.Close();
+    line.Stop();
 }
