@@ -402,3 +402,60 @@ TEST_F(KV61RK5StatusWindows, OnTheLineTheRemoteControlSendsCoilCommands)
     rtu.Close();
     line.Stop();
 }
+
+// Over a line with automatic update on, the lamp windows and the grid read one at a time, in turn.
+TEST_F(KV61RK5StatusWindows, OnTheLineTheWindowsReadOneAtATime)
+{
+    const QString why = TPtyModbusSlave::RelaySimUnavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    QTemporaryDir sim;
+    const QString db = sim.filePath("relay.db");
+    ASSERT_TRUE(QFile::copy(Model(), db));
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    TPtyModbusSlave line;
+    ASSERT_TRUE(line.StartRelaySim({db}, {}, sim.path())) << line.Error().toStdString();
+    TMBRTUConnection rtu;
+    rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+    rtu.Open();
+    TMBClient client;
+    client.Connection()->SetRTU(&rtu);
+    client.SetAdres(1);
+    auto* di = Window<TKV61_RK5_frmDIStatus>();
+    auto* kl = Window<TKV61_RK5_frmKLStatus>();
+    auto* ps = Window<TKV61_RK5_ProtectStatus>();
+    std::map<QObject*, int> reads;
+    int busyMax = 0;
+    for (TMBLetterAutoFill* letter : {di->DBLetter, kl->DBLetter, ps->DBLetter}) {
+        letter->SetClient(&client);
+        QObject* owner = letter->parent();
+        auto handler = letter->OnReadAllRegs;
+        letter->OnReadAllRegs = [&reads, owner, handler](TMBLetter* S) {
+            ++reads[owner];
+            handler(S);
+        };
+    }
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        busyMax = std::max(busyMax, int(di->IsBusy()) + int(kl->IsBusy()) + int(ps->IsBusy()));
+    });
+    watch.start(1);
+    RK5_Queue->CountStatusObjects();
+    EnableAutoUpdate(1);
+    di->show();
+    kl->show();
+    ps->show();
+    SpinUntil([&] { return reads[di] >= 2 && reads[kl] >= 2 && reads[ps] >= 2; }, 6000);
+    EnableAutoUpdate(0);
+    SpinUntil([] { return false; }, 300);
+    for (QObject* w : std::initializer_list<QObject*>{di, kl, ps})
+        EXPECT_GE(reads[w], 2) << w->objectName().toStdString() << "\n"
+                               << line.RelaySimRequests(true).join('|').toStdString();
+    EXPECT_EQ(busyMax, 1);
+    EXPECT_EQ(Lamp(di, "KV61_RK5_frmDI_3"), "LedRed");
+    EXPECT_EQ(ps->grd->ImageIdx(2, 1), 2);
+    watch.stop();
+    for (TForm* w : std::initializer_list<TForm*>{di, kl, ps})
+        w->hide();
+    rtu.Close();
+    line.Stop();
+}
