@@ -39,6 +39,7 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
 
     TBytes bytes = PreValue;
     bool met = false;
+    bool unread = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
@@ -51,6 +52,13 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
         }
         if (!reg || reg->RegType() != rtBin) return;
         if (bytes.isEmpty()) bytes = reg->DataAr();
+        if (bytes.isEmpty()) {
+            // Never read: there are no bits of the relay's to keep around the page's, so nothing is written.
+            if (!unread) ReportModbusError(QStringLiteral("TBasicLibRK5.WriteBinRegToDev - register %1 was not read")
+                                               .arg(name));
+            unread = true;
+            return;
+        }
         met = true;
         const int bit = cb->GetRegBitNumber();
         if (bit < 0 || bit >= bytes.size() * 8) {

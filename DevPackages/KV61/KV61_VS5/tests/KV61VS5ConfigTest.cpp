@@ -6,9 +6,12 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "ModbusErrors.h"
+#include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TFDConnection.h"
 #include "TMBClient.h"
+#include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "uKV61VS5_ConfigBasic.h"
 #include "uKV61VS5_ConfigConnect.h"
@@ -27,9 +30,11 @@
 #include "uKVEditRK5.h"
 #include "uKVSpinEditRK5.h"
 #include "uKV61_LibRK5.h"
+#include "uKVMessages.h"
 #include "uMBLetters.h"
 
 #include <QDirIterator>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
 #include <memory>
@@ -432,4 +437,96 @@ TEST_F(KV61VS5Config, WheelOverTheDIAndOscillographPagesScrollsATenthOfTheDelta)
             EXPECT_EQ(page->VertScrollPosition(), 100 - delta / 10) << page->objectName().toStdString();
         }
     }
+}
+
+namespace {
+
+// Counts the user-info messages a device window gets.
+class TUserInfoCounter : public QWidget
+{
+public:
+    int Count = 0;
+
+protected:
+    bool event(QEvent* E) override
+    {
+        if (E->type() == QEvent::Type(WM_UPDATE_USER_INFO)) ++Count;
+        return QWidget::event(E);
+    }
+};
+
+} // namespace
+
+// Over a line whose first request and its retries go unanswered: the station page hands no stale names to
+// the window, and a bit register that was never read is not written from nothing but named.
+TEST_F(KV61VS5Config, OnALineAPageWhoseReadFailedHandsOnAndWritesNothing)
+{
+    StartInfo();
+    const QString why = TPtyModbusSlave::RelaySimUnavailable();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    QStringList errors;
+    SetModbusErrorHook([&](const QString& M) { errors << M; });
+    // The lost reply first: the device object holds no names yet.
+    for (const bool lost : {true, false}) {
+        SCOPED_TRACE(lost ? "lost reply" : "whole read");
+        QTemporaryDir sim;
+        const QString db = sim.filePath("relay.db");
+        ASSERT_TRUE(QFile::copy(Model(), db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave line;
+        const QStringList faults = lost ? QStringList{"--drop", "--fault-at", "1,2,3,4,5,6,7,8"} : QStringList{};
+        ASSERT_TRUE(line.StartRelaySim({db}, {}, sim.path(), faults)) << line.Error().toStdString();
+        TMBRTUConnection rtu;
+        rtu.SetComSettings(TComSet{line.MasterPath(), br115200, psNone, db8, sb1, 1, 300});
+        rtu.Open();
+        TMBClient client;
+        client.Connection()->SetRTU(&rtu);
+        client.SetAdres(1);
+        TUserInfoCounter window;
+        fInfo->SetEmul(false);
+        fInfo->SetDevRootCtl(&window);
+        errors.clear();
+        {
+            // The station page and the NCEVO page read one after the other.
+            TfrmConfigStatFiderVS5 station;
+            TfrmConfigNCEVOVS5 ncevo;
+            int reads = 0;
+            for (TKV61RK5_StageFrame* page : std::initializer_list<TKV61RK5_StageFrame*>{&station, &ncevo}) {
+                page->SetBounds(0, 0, 600, 300);
+                page->Init(fInfo.get());
+                page->InitFrame(&client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+                page->KVAccess(true);
+                auto handler = page->DBLetter->OnReadAllRegs;
+                page->DBLetter->OnReadAllRegs = [&reads, handler](TMBLetter* Sender) {
+                    handler(Sender);
+                    ++reads;
+                };
+                page->KVActive();
+                const int before = reads;
+                page->KVUpdate();
+                ASSERT_TRUE(SpinUntil([&] { return reads > before; }, 8000))
+                    << line.RelaySimLog().join('\n').toStdString();
+            }
+            SpinUntil([] { return false; }, 100); // a posted message arrives
+            EXPECT_EQ(line.RelaySimRequests(true).first(), "03 00 10 00 10");
+            EXPECT_EQ(fInfo->SubStation() == QString::fromUtf8("Б-5"), !lost) << fInfo->SubStation().toStdString();
+            EXPECT_EQ(window.Count, lost ? 0 : 1);
+
+            Choose(Cb(&ncevo, "cbBitNCEVO_Asgn9"), 1);
+            const qsizetype sent = line.RelaySimRequests(true).size();
+            ncevo.SaveChange();
+            SpinUntil([] { return false; }, 600);
+            const QStringList writes = line.RelaySimRequests(true).mid(sent).filter(QStringLiteral("06 01 7C"));
+            if (lost) {
+                EXPECT_TRUE(writes.isEmpty()) << writes.join('\n').toStdString();
+                EXPECT_FALSE(errors.filter(QStringLiteral("NCEVO_Asgn")).isEmpty()) << errors.join('\n').toStdString();
+            } else {
+                EXPECT_EQ(writes, QStringList{"06 01 7C 02 93"});
+            }
+        }
+        fInfo->SetDevRootCtl(nullptr);
+        rtu.Close();
+        line.Stop();
+    }
+    SetModbusErrorHook({});
 }
