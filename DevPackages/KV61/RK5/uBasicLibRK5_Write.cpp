@@ -51,9 +51,10 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
             reg = TKVControlsLib::RegByExactName(letter, name);
         }
         if (!reg || reg->RegType() != rtBin) return;
-        if (bytes.isEmpty()) bytes = reg->DataAr();
+        // A register whose group's last read did not come back whole holds no bytes of the relay's to keep
+        // around the page's bits (its bytes are zeros or stale): nothing is written for it.
+        if (bytes.isEmpty() && letter->RunAllNormal()) bytes = reg->DataAr();
         if (bytes.isEmpty()) {
-            // Never read: there are no bits of the relay's to keep around the page's, so nothing is written.
             if (!unread) ReportModbusError(QStringLiteral("TBasicLibRK5.WriteBinRegToDev - register %1 was not read")
                                                .arg(name));
             unread = true;

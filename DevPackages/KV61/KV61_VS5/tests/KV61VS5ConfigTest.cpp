@@ -518,7 +518,7 @@ TEST_F(KV61VS5Config, OnALineAPageWhoseReadFailedHandsOnAndWritesNothing)
             SpinUntil([] { return false; }, 600);
             const QStringList writes = line.RelaySimRequests(true).mid(sent).filter(QStringLiteral("06 01 7C"));
             if (lost) {
-                EXPECT_TRUE(writes.isEmpty()) << writes.join('\n').toStdString();
+                EXPECT_TRUE(writes.isEmpty()) << line.RelaySimLog().join(QLatin1Char(10)).toStdString();
                 EXPECT_FALSE(errors.filter(QStringLiteral("NCEVO_Asgn")).isEmpty()) << errors.join('\n').toStdString();
             } else {
                 EXPECT_EQ(writes, QStringList{"06 01 7C 02 93"});
