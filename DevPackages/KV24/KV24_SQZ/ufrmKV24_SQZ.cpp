@@ -1,5 +1,8 @@
 #include "ufrmKV24_SQZ.h"
 
+#include "Log/ufrmKV24_SQZ_pgcLog.h"
+#include "Osc/ufrmKV24_SQZ_OscilRead.h"
+
 #include "ActnList.h"
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
@@ -170,6 +173,17 @@ void TfrmKV24_SQZ::CreateFrames()
         TNotifyEvent(static_cast<TfrmKV61_DevMain*>(this), &TfrmKV61_DevMain::OnSetSpecValue);
     frmInfo->KVAccess(true);
     frmInfo->Init(Info());
+
+    frmpgcLog = new TfrmKV24_SQZ_pgcLog(this);
+    frmpgcLog->SetParent(pgc->tsLog);
+    frmpgcLog->SetAlign(alClient);
+    frmpgcLog->Init(Info());
+
+    // The oscillogram tab's page comes last, after the pages whose registers it names.
+    frmGetOscil = new TfrmKV24_SQZ_OscilRead(this);
+    frmGetOscil->SetParent(pgc->tsOscil);
+    frmGetOscil->SetAlign(alClient);
+    frmGetOscil->Init(Info());
 }
 
 void TfrmKV24_SQZ::RefreshActivePage()
