@@ -184,6 +184,16 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->SetParent(pgc->tsOscil);
     frmGetOscil->SetAlign(alClient);
     frmGetOscil->Init(Info());
+
+    // The tab shown at start was chosen before the pages existed, possibly one the model hides: the first
+    // visible tab takes its place, and its page is activated now.
+    TTabSheet* active = pgc->pgc->ActivePage();
+    for (int i = 0; (!active || !active->TabVisible()) && i < pgc->pgc->PageCount(); ++i)
+        if (pgc->pgc->Pages(i)->TabVisible()) {
+            active = pgc->pgc->Pages(i);
+            pgc->pgc->SetActivePage(active);
+        }
+    if (auto* shown = qobject_cast<IKVActive*>(pgc->ActivePageControl())) shown->KVActive();
 }
 
 void TfrmKV24_SQZ::RefreshActivePage()

@@ -7,14 +7,17 @@
 
 #include "KV24Fixture.h"
 
+#include "KV61/KV61Forms/Log/Alarm/udmKV61_LogAlarmTable.h"
 #include "KV61/KV61Forms/Log/Alarm/ufrmKV61_LogAlarmTable.h"
 #include "KV61/KV61Forms/Log/ufrmKV61_pgcLog.h"
+#include "TMBClient.h"
 #include "KV61/KV61Forms/Osc/ufrmKV61_E5X_OscilRead.h"
 #include "TField.h"
 #include "TKVGrid.h"
 #include "uMBStructurDataSet.h"
 
 #include <QJsonArray>
+
 
 using namespace kv24;
 

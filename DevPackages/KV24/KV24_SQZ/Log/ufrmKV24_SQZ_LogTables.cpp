@@ -132,6 +132,18 @@ void TfrmKV24_SQZ_LogAlarmTable::Init(TKV61Common_Info* Info)
     fSpec3 = LogSpecBeginsWith3(Info);
 }
 
+void TfrmKV24_SQZ_LogAlarmTable::showEvent(QShowEvent* Event)
+{
+    TfrmKV61_Ext_LogAlarmTable::showEvent(Event);
+    if (IsFirstActive() && Info()) Guarded([this] { KVActive(); });
+}
+
+void TfrmKV24_SQZ_LogAlarmTable::btnGetClick()
+{
+    fSpec3 = LogSpecBeginsWith3(Info());
+    TfrmKV61_Ext_LogAlarmTable::btnGetClick();
+}
+
 int TfrmKV24_SQZ_LogAlarmTable::BinDataRecSize()
 {
     return int(sizeof(TKV24_SQZ_LogAlarmRec));
@@ -172,6 +184,18 @@ void TfrmKV24_SQZ_LogLoadTable::Init(TKV61Common_Info* Info)
 {
     InitWithInfo(Info);
     fSpec3 = LogSpecBeginsWith3(Info);
+}
+
+void TfrmKV24_SQZ_LogLoadTable::showEvent(QShowEvent* Event)
+{
+    TfrmKV61_Ext_LogAlarmTable::showEvent(Event);
+    if (IsFirstActive() && Info()) Guarded([this] { KVActive(); });
+}
+
+void TfrmKV24_SQZ_LogLoadTable::btnGetClick()
+{
+    fSpec3 = LogSpecBeginsWith3(Info());
+    TfrmKV61_Ext_LogAlarmTable::btnGetClick();
 }
 
 int TfrmKV24_SQZ_LogLoadTable::BinDataRecSize()

@@ -41,6 +41,12 @@ public:
     TRegValue OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem, const TBytes& Data,
                                const TBytes& Line, bool& Done) override;
 
+protected:
+    // The relay's specification may arrive after Init: each read takes the one read by then.
+    void btnGetClick() override;
+    // Shown the first time, the page activates itself (its tab's control does not always do it).
+    void showEvent(QShowEvent* Event) override;
+
 private:
     bool fSpec3 = false;
 };
@@ -62,6 +68,12 @@ public:
     bool VerifyChunkSize(int ChunkLength, const TBytes& Rec, int RecSize) override;
     TRegValue OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem, const TBytes& Data,
                                const TBytes& Line, bool& Done) override;
+
+protected:
+    // The relay's specification may arrive after Init: each read takes the one read by then.
+    void btnGetClick() override;
+    // Shown the first time, the page activates itself (its tab's control does not always do it).
+    void showEvent(QShowEvent* Event) override;
 
 private:
     bool fSpec3 = false;

@@ -1,6 +1,7 @@
 #include "ufrmKV24_SQZ_pgcLog.h"
 
 #include "ComCtrls.h"
+#include "ExceptionGuard.h"
 #include "Log/ufrmKV24_SQZ_LogTables.h"
 
 TfrmKV24_SQZ_pgcLog::TfrmKV24_SQZ_pgcLog(QObject* AOwner)
@@ -25,4 +26,10 @@ void TfrmKV24_SQZ_pgcLog::Init(TKV61Common_Info* Info)
     frmLogLoadTable->SetParent(tsLogLoadTable);
     frmLogLoadTable->SetAlign(alClient);
     frmLogLoadTable->Init(Info);
+}
+
+void TfrmKV24_SQZ_pgcLog::showEvent(QShowEvent* Event)
+{
+    TfrmKV61_pgcLog::showEvent(Event);
+    if (Info()) Guarded([this] { KVActive(); });
 }

@@ -25,4 +25,9 @@ public:
     QPointer<TfrmKV24_SQZ_LogLoadTable> frmLogLoadTable;
 
     void Init(TKV61Common_Info* Info) override;
+
+protected:
+    // The device window's tabs do not all activate their pages: shown, this page activates the log in
+    // front.
+    void showEvent(QShowEvent* Event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "DateUtils.h"
 #include "Exception.h"
+#include "ExceptionGuard.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "MBRegTypeItems.h"
@@ -84,6 +85,12 @@ void TfrmKV24_SQZ_OscilRead::FirstActive()
     TfrmKV61_E5X_OscilRead::FirstActive();
     // The ".cfg" names the inputs and relays: their names are read when the page is first shown.
     if (auto* sqz = qobject_cast<TKV24_SQZ_Info*>(Info())) sqz->ReadIONames();
+}
+
+void TfrmKV24_SQZ_OscilRead::showEvent(QShowEvent* Event)
+{
+    TfrmKV61_E5X_OscilRead::showEvent(Event);
+    if (IsFirstActive() && Info()) Guarded([this] { KVActive(); });
 }
 
 int TfrmKV24_SQZ_OscilRead::OscInfoLength()

@@ -39,6 +39,9 @@ public:
 
 protected:
     void FirstActive() override;
+    // The device window's tabs do not all activate their pages: a page shown the first time activates
+    // itself.
+    void showEvent(QShowEvent* Event) override;
 
 private:
     // The text of structure member Name on grid row Row ("" without such a column).
