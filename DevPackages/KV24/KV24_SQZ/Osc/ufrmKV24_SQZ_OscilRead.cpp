@@ -45,11 +45,22 @@ int OscBEWord(const TBytes& Bytes, qsizetype Pos)
     return std::uint8_t(Bytes[Pos]) << 8 | std::uint8_t(Bytes[Pos + 1]);
 }
 
-// A number of at least Digits digits, with a minus sign in front of the digits for a negative one.
-void OscAppendPadded(QString& Out, qint64 Value, int Digits)
+// A number of at least Digits digits, with a minus sign in front of the digits for a negative one, written
+// at Out, which moves past it.
+void OscPutPadded(char16_t*& Out, qint64 Value, int Digits)
 {
-    if (Value < 0) Out += u'-';
-    Out += QString::number(Value < 0 ? -Value : Value).rightJustified(Digits, u'0');
+    char16_t digits[24];
+    int n = 0;
+    quint64 v = Value < 0 ? quint64(-Value) : quint64(Value);
+    do {
+        digits[n++] = char16_t(u'0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (Value < 0) *Out++ = u'-';
+    for (int i = n; i < Digits; ++i)
+        *Out++ = u'0';
+    while (n)
+        *Out++ = digits[--n];
 }
 
 // A text in a comma-separated COMTRADE field: a comma or a line break would start another field or line.
@@ -150,32 +161,36 @@ bool TfrmKV24_SQZ_OscilRead::ConvertOscilDataToList(const TBytes& Header, const 
     pbWait->setMaximum(n + 1);
     pbWait->setValue(1);
     pnlWait->show();
-    QString text;
-    text.reserve(qsizetype(n) * cOscMaxLineLength);
+    // One buffer for the whole file, written through a pointer and cut to what was written.
+    QString text(qsizetype(n) * cOscMaxLineLength, Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    char16_t* out = begin;
     for (int k = 1; k <= n; ++k) {
         const qsizetype at = KV24::cOscStreamHeader + qsizetype(k - 1) * KV24::cOscStoredRecSize;
         const int number = OscBEWord(Data, at + cOscStoredNumber);
         if (number != k) throw Exception(QString::asprintf("Record_Index = %d, but must be %d", number, k));
-        OscAppendPadded(text, k, 8);
-        text += u',';
+        OscPutPadded(out, k, 8);
+        *out++ = u',';
         // Microseconds from the first sample, rounded from the sample period.
-        OscAppendPadded(text, std::llround(double(k - 1) * 1e6 / KV24::cOscSampleRate), 10);
-        text += u',';
+        OscPutPadded(out, std::llround(double(k - 1) * 1e6 / KV24::cOscSampleRate), 10);
+        *out++ = u',';
         for (int ch = 0; ch < KV24::cOscAnalogChannels; ++ch) {
-            OscAppendPadded(text, std::int16_t(OscBEWord(Data, at + cOscStoredAnalog + 2 * ch)), 8);
-            text += u',';
+            OscPutPadded(out, std::int16_t(OscBEWord(Data, at + cOscStoredAnalog + 2 * ch)), 8);
+            *out++ = u',';
         }
         for (const TOscDigitalByte& d : cOscDigital) {
             const int bits = std::uint8_t(Data[at + cOscStoredDigital + d.Offset]);
             for (int b = d.FirstBit; b < d.FirstBit + d.Count; ++b) {
-                text += (bits >> b) & 1 ? u'1' : u'0';
-                text += u',';
+                *out++ = (bits >> b) & 1 ? u'1' : u'0';
+                *out++ = u',';
             }
         }
-        text.chop(1);
-        text += QStringLiteral("\r\n");
+        --out; // the last comma of the line
+        *out++ = u'\r';
+        *out++ = u'\n';
         if ((k & 0xFF) == 0 || k == n) pbWait->setValue(k);
     }
+    text.truncate(out - begin);
     List->SetText(text);
     return true;
 }

@@ -5,7 +5,8 @@
 // ".cfg" made from the template the model database keeps, the ".dat" with one line a sample at 1200
 // samples a second (five analog and 22 digital channels).
 
-// The reader's inline members need the whole client.
+// The family page's inline members need the whole device object and client.
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "TMBClient.h"
 #include "KV61/KV61Forms/Osc/ufrmKV61_E5X_OscilRead.h"
 
