@@ -19,6 +19,8 @@ class TMainMenu;
 class TMenuItem;
 class TdmAddrNames;
 class Tfrm61_DBTreePage;
+class TfrmKV24_SQZ_OscilRead;
+class TfrmKV24_SQZ_pgcLog;
 
 class TfrmKV24_SQZ : public TfrmKV61_DevMain
 {
@@ -62,6 +64,8 @@ public:
     // Old register names of the previous device generation.
     TdmAddrNames* dmAddrNames = nullptr;
     QPointer<TKV24_SQZ_frmInfo> frmInfo;
+    QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
+    QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.
