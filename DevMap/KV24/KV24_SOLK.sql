@@ -164,7 +164,7 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>0~>tsMeasurements~>>0~>tsOscil~>>0',
     '>', char(9)), '~', char(10)));
--- The page trees' node texts (nodes keyed by their page's name) and the specification code: character 1
+-- The page trees' node texts (nodes keyed by their page's name) and the type code: character 1
 -- the design, 2 the supply voltage, 3 the inputs.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Model', 'Version', '', '1', 'raised with every change of this file or of KV24_Base.sql'),

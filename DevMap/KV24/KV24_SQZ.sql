@@ -565,7 +565,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DefConfig_DevSet', 
     'KL3_Name=$D0E5EBE5203320202020202020202020' || char(13) || char(10) ||
     'KL4_Name=$D0E5EBE5203420202020202020202020' || char(13) || char(10) ||
     'KL5_Name=$D0E5EBE5203520202020202020202020');
--- The specification code: character 1 the hardware variant, 2 the analog inputs' voltage, 3 the inputs'
+-- The type code: character 1 the hardware variant, 2 the analog inputs' voltage, 3 the inputs'
 -- bypass.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
     ('Decode', 'Spec.Ru', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Аналоговые входы' || char(10) || '2=Напряжение DI' || char(10) || '3=Дешунтирование' || char(10) || '[Code1]' || char(10) || '1=3I + 3I0' || char(10) || '2=2I + 3I0' || char(10) || '3=3I + 3I0, без ЗНЗ' || char(10) || '[Code2]' || char(10) || '1==220 В' || char(10) || '2=~220 В' || char(10) || '3==110 В' || char(10) || '[Code3]' || char(10) || '1=Нет' || char(10) || '2=Есть'),

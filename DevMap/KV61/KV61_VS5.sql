@@ -97,7 +97,7 @@ CREATE TABLE RegData (
     DevUstData BLOB,
     DevUst     INTEGER     NOT NULL DEFAULT 0
 );
--- "KV61-VS5", specification "341120", serial 42, version 3.07, station "Б-5", feeder "Ф-4", password 7; the
+-- "KV61-VS5", type code "341120", serial 42, version 3.07, station "Б-5", feeder "Ф-4", password 7; the
 -- ratios 400, 200, 50 and 100 belong to the whole settings, with the same factory values.
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D5653352020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3334313132302020', 1, NULL, 0);
@@ -185,8 +185,8 @@ CREATE TABLE BinData (
 );
 
 
--- The rules that decode the specification per language (position 0: the whole code; a section CodeN: the
--- text of each character at position N). The model's specification positions are not documented here:
+-- The rules that decode the type code per language (position 0: the whole code; a section CodeN: the
+-- text of each character at position N). The model's type-code positions are not documented here:
 -- these rules stand in for them, alike in every language, until they are confirmed.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Decode', 'Spec.Ru', '', '[CodeNames]

@@ -16,7 +16,7 @@ TKV24_SOLK_frmInfo::TKV24_SOLK_frmInfo(QObject* AOwner) : TKV61_frmDevInfo(AOwne
 void TKV24_SOLK_frmInfo::resizeEvent(QResizeEvent* e)
 {
     TKV61_frmDevInfo::resizeEvent(e);
-    // The two specification columns share the list's width once it is laid out.
+    // The two type-code columns share the list's width once it is laid out.
     QTimer::singleShot(0, this, [this] {
         const int width = lstSpec->Table()->viewport()->width();
         if (width <= 102) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The information page of the KV24-SOLK window: the family's page (firmware lines and the decoded
-// specification).
+// type code).
 
 #include "KV61/KV61Forms/uKV61_frmDevInfo.h"
 
