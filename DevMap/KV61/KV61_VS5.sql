@@ -200,7 +200,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules'),
+', 'type-code rules'),
     ('Decode', 'Spec.En', '', '[CodeNames]
 0=~Name specification
 2=Inputs
@@ -212,7 +212,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules'),
+', 'type-code rules'),
     ('Decode', 'Spec.Ua', '', '[CodeNames]
 0=~Name specification
 2=Inputs
@@ -224,7 +224,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules');
+', 'type-code rules');
 -- Texts of the relay the device object translates, per language.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Translations;En', 'Strings', '', 'Пуск=Start

@@ -75,7 +75,7 @@ public:
 
     // --- hooks of the family window ---
     // ZNZ1_I_Work and ZNZ2_I_Work are typed by hardware variant: "F_ZNZ_I" and the first character of
-    // SubKey (a file's specification), or of the device's specification without one.
+    // SubKey (a file's type code), or of the device's type code without one.
     QString GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey) override;
     // Lines of the Excel import into the device (configuration password).
     void LoadAllTextData(TStrings* List) override;

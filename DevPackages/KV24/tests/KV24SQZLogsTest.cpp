@@ -133,7 +133,7 @@ TEST_F(KV24SQZLogPages, TheStoredRecordsShowDecodedOnTheAlarmAndLoadTabs)
     EXPECT_EQ(pgc->frmLogAlarmTable->Owner(), pgc);
     EXPECT_EQ(pgc->frmLogLoadTable->dmLogAlarmTable()->GetFunctionCode(), 0x24);
     EXPECT_EQ(pgc->frmLogAlarmTable->dmLogAlarmTable()->GetFunctionCode(), 0x20);
-    EXPECT_FALSE(pgc->frmLogAlarmTable->Spec3()); // the emulated relay's specification is "111"
+    EXPECT_FALSE(pgc->frmLogAlarmTable->Spec3()); // the emulated relay's type code is "111"
 
     const QList<QStringList> alarms =
         Rows(pgc->frmLogAlarmTable, {"ID", "Ia", "Ib", "Ic", "3I0", "3U0", "I_Work", "T_Work"});

@@ -15,7 +15,7 @@ namespace KV24 {
 enum class TLogKind { Alarm, Load };
 
 // The text of a measured value of a log record, or false when Member is not one the log decodes (the
-// register type formats it then). A zero divisor gives "<Error>". Spec3: the device's specification begins
+// register type formats it then). A zero divisor gives "<Error>". Spec3: the device's type code begins
 // with "3", and 3I0 takes the phase-current multiplier instead of the zero-sequence one.
 bool DecodeLogMeasuredValue(TLogKind Kind, const QString& Member, const TBytes& Record, bool Spec3,
                             QString& Text);
@@ -42,7 +42,7 @@ public:
                                const TBytes& Line, bool& Done) override;
 
 protected:
-    // The relay's specification may arrive after Init: each read takes the one read by then.
+    // The relay's type code may arrive after Init: each read takes the one read by then.
     void btnGetClick() override;
     // Shown the first time, the page activates itself (its tab's control does not always do it).
     void showEvent(QShowEvent* Event) override;
@@ -70,7 +70,7 @@ public:
                                const TBytes& Line, bool& Done) override;
 
 protected:
-    // The relay's specification may arrive after Init: each read takes the one read by then.
+    // The relay's type code may arrive after Init: each read takes the one read by then.
     void btnGetClick() override;
     // Shown the first time, the page activates itself (its tab's control does not always do it).
     void showEvent(QShowEvent* Event) override;
