@@ -117,7 +117,7 @@ TfrmDevMain::TfrmDevMain(QObject* AOwner, QObject* DevInfoObject) : TForm(AOwner
     frmMainPgc->OnPgcChanging.append([this](QObject* Sender, bool& Allow) { PgcChanging(Sender, Allow); });
     fInfo->frmMainPgc = frmMainPgc;
     frmMainPgc->tsWiring->SetTabVisible(false);
-    resize(760, 520);
+    resize(sizeHint());
 
     // The package's constructor adds its frames first; a package that does not call AfterConstruction
     // gets it from the event loop.
@@ -434,11 +434,12 @@ void TfrmDevMain::changeEvent(QEvent* e)
 void TfrmDevMain::FormShow()
 {
     LoadFormSizeAndState();
-    if (fInfo && !fInfo->IsEmul()) {
-        // The first step of the real device's probe: its firmware versions and assignment tables.
-        fInfo->GetPoVersion();
-        if (!fInfo->Appointment) fInfo->CreateAppointment();
-    }
+    if (!fInfo) return;
+    // The firmware versions are read for an emulated relay too: they cost no line, and the status bar
+    // and the settings files name the version the emulation pretends to have.
+    fInfo->GetPoVersion();
+    // The first step of the real device's probe: its assignment tables.
+    if (!fInfo->IsEmul() && !fInfo->Appointment) fInfo->CreateAppointment();
 }
 
 void TfrmDevMain::FormActivate()

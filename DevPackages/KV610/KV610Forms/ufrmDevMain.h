@@ -149,6 +149,8 @@ protected:
     virtual void OnAfterFirstVerPoResive(QObject*) {}
     virtual void OnInfoAllLetterRegsResive(QObject* Sender);
 
+    // The form's designed size: a sub-window sizes itself from it when no placement is stored.
+    QSize sizeHint() const override { return {760, 520}; }
     bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void showEvent(QShowEvent* e) override;

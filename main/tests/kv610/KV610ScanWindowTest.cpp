@@ -469,7 +469,7 @@ TEST_F(KV610Emulation, TheInformationAndSettingsTabsShowTheRelayAndASaveLandsInT
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);
     list->OpenDevForm();
-    AwaitWindow(QStringLiteral("1.23"));
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
     auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->frmMainPgc, fPgc);
@@ -515,6 +515,8 @@ TEST_F(KV610Emulation, TheInformationAndSettingsTabsShowTheRelayAndASaveLandsInT
     EXPECT_EQ(ShownTexts(fWindow), QStringList({"KV610-Test - (Эмуляция)", "Спецификация: 12341100",
                                                 "Серийный номер: 123456", "Версия ПО CPU: 1.23", ""}));
     ShowTab(fPgc->tsInfo);
+    // The window is locked while the page reads.
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0 && fWindow->isEnabled(); }));
     Grab(fWindow->parentWidget(), "kv610-window-emul.png");
     CloseWindow();
 }
@@ -656,7 +658,7 @@ TEST_F(KV610Emulation, TheJournalTabsShowTheCountsAndReadNothingWithoutALine)
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);
     list->OpenDevForm();
-    AwaitWindow(QStringLiteral("1.23"));
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
     auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
     ASSERT_NE(info, nullptr);
     const TJournalView view = JournalView(fWindow);
