@@ -50,6 +50,16 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610', 'frmMain', 'EmulCaption', 'Caption', '@DevName - (Эмуляция)', '@DevName - (Emulation)',
      '@DevName - (Емуляція)');
 
+-- The KV610 main window's device menu ("{DevName}": the relay's name).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmDevMain', 'mmSaveUstToPC', 'Caption', 'Сохранить все уставки {DevName} на ПК',
+     'Save all settings of {DevName}', 'Зберегти всі уставки {DevName} на ПК'),
+    ('KV610Forms', 'TfrmDevMain', 'mmLoadUstToKV610', 'Caption', 'Записать все уставки с ПК в {DevName}',
+     'Write all settings from the PC to {DevName}', 'Записати всі уставки з ПК до {DevName}'),
+    ('KV610Forms', 'TfrmDevMain', 'mmDefaultUstToDev', 'Caption', 'Записать заводские уставки в {DevName}',
+     'Write factory settings to {DevName}', 'Записати заводські уставки до {DevName}'),
+    ('KV610Forms', 'TfrmDevMain', 'mmConfigurator', 'Caption', 'Конфигуратор', 'Configurator', 'Конфігуратор');
+
 -- The device-version line of the information page (%s: the last two characters of the device ident).
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610', 'TfrmDevInfo', 'VersionMask', 'Value', 'Версия устройства: %s', 'Device version: %s',

@@ -1073,3 +1073,17 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Статус захистів'),
     ('KV61Forms', 'frmProtectStatus', '-', 'Hint', 'string', 'Статус защит', 'Protection status',
      'Статус захистів');
+
+-- The processor firmware version an emulated KV610 device is given from its menu (caption|prompt,
+-- caption|text).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'AssignCPUVersion', 'string', 'Версия ПО CPU|Новая версия',
+     'CPU software version|New version', 'Версія ПЗ CPU|Нова версія'),
+    ('MainProg', '-', 'MainProg', 'CPUVersionError', 'string',
+     'Версия ПО CPU|Недопустимое значение версии ПО. Только цифры!',
+     'CPU software version|Invalid software version. Digits only!',
+     'Версія ПЗ CPU|Неприпустиме значення версії ПЗ. Тільки цифри!'),
+    ('MainProg', '-', 'MainProg', 'ApplyNewCPUVersion', 'string',
+     'Версия ПО CPU|Закрыть окно устройства, чтобы применить новую версию ПО?',
+     'CPU software version|Close the device window to apply the new software version?',
+     'Версія ПЗ CPU|Закрити вікно пристрою, щоб застосувати нову версію ПЗ?');

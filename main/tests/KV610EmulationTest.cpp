@@ -1,14 +1,15 @@
 // End to end: the KV610 family's test package "KV610-Test" listed by the main window's emulated-device list
-// and opened from it, its window showing the emulated relay's identity.
+// and opened from it, its window showing the emulated relay's type code, serial and processor version.
 
 #include "ScanFixture.h"
 #include "TestImages.h"
 
+#include "ComCtrls.h"
 #include "uVirtualList.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
-#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 
@@ -28,6 +29,15 @@ protected:
             "'KV610Test.db');"
             "INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (64, 1, 'KV610-Test', "
             "'TFRMKV610TEST_MAIN');");
+    }
+    // The family's forms database lies beside the program, as installed: the window's captions and its
+    // status bar's templates come from it.
+    void SetUp() override
+    {
+        TProgramFixture::SetUp();
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
     }
 };
 
@@ -49,21 +59,19 @@ TEST_F(KV610Emulation, OpensFromTheEmulatedListAndShowsTheRelaysIdentity)
     ASSERT_EQ(Windows().size(), 1);
     QPointer<QWidget> window = Windows()[0];
     EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610Test_Main"));
-    const QStringList expected = {QStringLiteral("12341100"), QStringLiteral("123456"),
-                                  QStringLiteral("1.23"), QStringLiteral("ПС Северная"),
-                                  QStringLiteral("Фидер 12")};
+    // The window shows the relay in its caption and status bar; an emulated caption names no station or
+    // feeder (the line's caption does, see the family's scan tests).
+    const QStringList expected = {QStringLiteral("KV610-Test - (Эмуляция)"), QStringLiteral("Спецификация: 12341100"),
+                                  QStringLiteral("Серийный номер: 123456"), QStringLiteral("Версия ПО CPU: 1.23"),
+                                  QString()};
     const auto shown = [&window] {
-        QStringList texts;
-        for (const QLabel* label : window->findChildren<QLabel*>())
-            texts << label->text();
+        QStringList texts{window->windowTitle()};
+        if (auto* sb = window->findChild<TStatusBar*>(QStringLiteral("sb")))
+            for (int i = 0; i < sb->Panels()->Count(); ++i)
+                texts << sb->Panel(i)->Text();
         return texts;
     };
-    ASSERT_TRUE(WaitFor(5000, [&] {
-        const QStringList texts = shown();
-        for (const QString& text : expected)
-            if (!texts.contains(text)) return false;
-        return true;
-    })) << shown().join(", ").toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return shown() == expected; })) << shown().join(", ").toStdString();
     EXPECT_TRUE(Boxes().empty());
 
     QCoreApplication::processEvents();

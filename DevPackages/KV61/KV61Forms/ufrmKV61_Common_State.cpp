@@ -10,6 +10,7 @@
 #include "TDialogUtils.h"
 #include "TFDTable.h"
 #include "uDMDiagActions.h"
+#include "uFormPlacement.h"
 #include "uKVLib.h"
 #include "uKVMessages.h"
 #include "uLanguage.h"
@@ -20,16 +21,6 @@
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-namespace {
-
-constexpr int cPlacementLength = 44;
-// Show commands of the placement record.
-constexpr int cShowNormal = 1;
-constexpr int cShowMinimized = 2;
-constexpr int cShowMaximized = 3;
-
-} // namespace
 
 void TfrmKV61_DevMain::FormCreate()
 {
@@ -115,46 +106,19 @@ void TfrmKV61_DevMain::UpdateUserInfoMessage()
 
 QWidget* TfrmKV61_DevMain::PlacementWidget()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) return sub;
-    return this;
+    return FormPlacement::Host(this);
 }
 
 void TfrmKV61_DevMain::LoadFormSizeAndState()
 {
     if (!fInfo) return;
-    const QStringList parts = fInfo->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
-    QList<int> values;
-    for (const QString& part : parts) {
-        bool ok = false;
-        const int v = part.trimmed().toInt(&ok);
-        if (!ok) return;
-        values << v;
-    }
-    if (values.size() != 11 || values[0] != cPlacementLength) return;
-    const int left = values[7], top = values[8], right = values[9], bottom = values[10];
-    if (right <= left || bottom <= top) {
-        TDialogUtils::ShowErrorDialog(QStringLiteral("Loading Error"), QStringLiteral("Failed to restore placement"));
-        return;
-    }
-    QWidget* host = PlacementWidget();
-    host->setGeometry(left, top, right - left, bottom - top);
-    if (values[2] == cShowMaximized) host->showMaximized();
-    else if (values[2] == cShowMinimized) host->showMinimized();
+    FormPlacement::Apply(PlacementWidget(), fInfo->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")));
 }
 
 void TfrmKV61_DevMain::SaveFormSizeAndState()
 {
     if (!fInfo) return;
-    QWidget* host = PlacementWidget();
-    const int show = host->isMaximized() ? cShowMaximized : host->isMinimized() ? cShowMinimized : cShowNormal;
-    // A sub-window shows its normal rectangle again once restored; a top-level window keeps it apart.
-    const QRect r = host->isWindow() && show != cShowNormal ? host->normalGeometry() : host->geometry();
-    const QList<int> values{cPlacementLength, 0, show, -1, -1, -1, -1, r.left(), r.top(), r.left() + r.width(),
-                            r.top() + r.height()};
-    QStringList texts;
-    for (int v : values)
-        texts << QString::number(v);
-    fInfo->SetMapStorageStrValue(QStringLiteral("MainForm\\FormSize"), texts.join(u','));
+    fInfo->SetMapStorageStrValue(QStringLiteral("MainForm\\FormSize"), FormPlacement::Text(PlacementWidget()));
 }
 
 void TfrmKV61_DevMain::FrmStoregAfterRestorePlacement()

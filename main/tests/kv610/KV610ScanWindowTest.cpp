@@ -12,6 +12,8 @@
 #include "ComCtrls.h"
 #include "uChekUstUpdate.h"
 #include "ExternalTools.h"
+#include "FileDialogs.h"
+#include "Menus.h"
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/udmLogEventTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
@@ -37,6 +39,7 @@
 #include "uDevInfoTools.h"
 #include "Grids.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
@@ -83,13 +86,21 @@ public:
     }
 };
 
-// The window's own labels: the relay's identity (the pages on its tabs have labels of their own).
+// What the window shows of the relay: its caption and the four status-bar panels.
 QStringList ShownTexts(const QWidget* Window)
 {
     QStringList texts;
-    for (const QLabel* label : Window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
-        texts << label->text();
+    if (!Window) return texts;
+    texts << Window->windowTitle();
+    if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
+        for (int i = 0; i < sb->Panels()->Count(); ++i)
+            texts << sb->Panel(i)->Text();
     return texts;
+}
+
+bool Shows(const QWidget* Window, const QString& Text)
+{
+    return ShownTexts(Window).join(u'\n').contains(Text);
 }
 
 class KV610Program : public TProgramFixture
@@ -117,6 +128,10 @@ protected:
             TSQLiteStatement(db, QStringLiteral("INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES "
                                                 "(5001, 'МТЗ', 'OC', 'МСЗ'), (5002, 'ЗНЗ', 'EF', 'ЗНЗ')"))
                 .Step();
+            TSQLiteStatement(db, QStringLiteral("INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, "
+                                                "Ua) VALUES ('KV610-TEST-DEV01', 'TKV610Test_frmDiagram', 'lblTitle', "
+                                                "'Caption', 'Импульсный режим', 'Pulse mode', 'Імпульсний режим')"))
+                .Step();
         }
         // This program links the family library, loaded before the service object existed.
         TDB_KV610Forms::Create_DB_KV610Forms();
@@ -135,7 +150,7 @@ protected:
         ASSERT_EQ(Windows().size(), 1);
         fWindow = Windows()[0];
         ASSERT_EQ(fWindow->metaObject()->className(), QByteArray("TfrmKV610Test_Main"));
-        ASSERT_TRUE(WaitFor(5000, [&] { return fWindow && ShownTexts(fWindow).contains(Text); }))
+        ASSERT_TRUE(WaitFor(5000, [&] { return fWindow && Shows(fWindow, Text); }))
             << ShownTexts(fWindow).join(", ").toStdString() << fSlave.RelaySimLog().join('\n').toStdString();
         fPgc = fWindow->findChild<TfrmMainPgc*>();
         ASSERT_NE(fPgc, nullptr);
@@ -163,6 +178,14 @@ protected:
     TSettingsView SettingsTab()
     {
         TSettingsView view;
+        // The tab is password-protected: its first entry asks for the relay's number.
+        auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+        TKV610_RootInfo* info = window ? window->DevInfo() : nullptr;
+        if (info && info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst())
+            WhenModal<TfrmPassword>([](TfrmPassword* f) {
+                f->edtPassword->SetText(QStringLiteral("0007"));
+                f->btnOk->Click();
+            });
         ShowTab(fPgc->tsSetting);
         view.Settings = fWindow->findChild<TfrmDevSettings*>();
         if (!view.Settings || !view.Settings->frmLstPage) return view;
@@ -175,6 +198,8 @@ protected:
     bool EnterPassword(TKV610_RootInfo& Info, const char* Typed)
     {
         if (!Info.KVPassword) Info.CreateKVPasword();
+        // Given at the tab's first entry already.
+        if (WaitFor(3000, [&] { return Info.KVPassword->Access(); })) return true;
         WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
             f->edtPassword->SetText(QString::fromLatin1(Typed));
             f->btnOk->Click();
@@ -277,7 +302,9 @@ TEST_F(KV610Scan, FindsTheRelayAt5AndItsWindowDrivesItOverTheLine)
     EXPECT_EQ(info->DeviceName(), QStringLiteral("KV610-Test"));
     EXPECT_EQ(info->SubStation(), QStringLiteral("ПС Северная"));
     EXPECT_EQ(info->Fider(), QStringLiteral("Фидер 12"));
-    EXPECT_EQ(ShownTexts(fWindow), QStringList({"12341100", "123456", "1.23", "ПС Северная", "Фидер 12"}));
+    EXPECT_EQ(ShownTexts(fWindow),
+              QStringList({"5. KV610-Test_12341100_Фидер 12_ПС Северная", "Спецификация: 12341100",
+                           "Серийный номер: 123456", "Версия ПО CPU: 1.23", ""}));
 
     // The processor version goes out high byte first and is read back.
     info->SetVerCPU(0x0102);
@@ -285,7 +312,7 @@ TEST_F(KV610Scan, FindsTheRelayAt5AndItsWindowDrivesItOverTheLine)
         << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(Sent("05 10 00 0e 00 01 02 01 02 15 ef"), 1);
     info->GetPoVersion();
-    EXPECT_TRUE(WaitFor(5000, [&] { return ShownTexts(fWindow).contains(QStringLiteral("2.58")); }))
+    EXPECT_TRUE(WaitFor(5000, [&] { return Shows(fWindow, QStringLiteral("2.58")); }))
         << ShownTexts(fWindow).join(", ").toStdString();
 
     // With the first page shown in the active window every reply keeps the watcher polling.
@@ -322,8 +349,11 @@ TEST_F(KV610Scan, FindsTheRelayAt5AndItsWindowDrivesItOverTheLine)
     EXPECT_TRUE(WaitFor(3000, [&] { return counter.Count > 0; }));
     Settle(100);
     EXPECT_EQ(counter.Count, 1);
+    // Read again, the new name reaches the caption with the next message.
     info->GetAdditionalReg();
-    EXPECT_TRUE(WaitFor(5000, [&] { return ShownTexts(fWindow).contains(QStringLiteral("Фидер 14")); }));
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Fider() == QStringLiteral("Фидер 14"); }));
+    info->UpdateUserInfo();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Shows(fWindow, QStringLiteral("_Фидер 14_")); }));
     EXPECT_EQ(frmMBError(), nullptr);
     EXPECT_TRUE(Boxes().empty());
 
@@ -439,7 +469,7 @@ TEST_F(KV610Emulation, TheInformationAndSettingsTabsShowTheRelayAndASaveLandsInT
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);
     list->OpenDevForm();
-    AwaitWindow(QStringLiteral("1.23"));
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
     auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
     ASSERT_NE(info, nullptr);
     ASSERT_EQ(info->frmMainPgc, fPgc);
@@ -480,6 +510,14 @@ TEST_F(KV610Emulation, TheInformationAndSettingsTabsShowTheRelayAndASaveLandsInT
     EXPECT_TRUE(Boxes().empty());
 
     Grab(fWindow->parentWidget(), "kv610-settings-emul.png");
+    // The window itself: its caption and status bar, on the information tab.
+    EXPECT_EQ(fWindow->metaObject()->className(), QByteArray("TfrmKV610Test_Main"));
+    EXPECT_EQ(ShownTexts(fWindow), QStringList({"KV610-Test - (Эмуляция)", "Спецификация: 12341100",
+                                                "Серийный номер: 123456", "Версия ПО CPU: 1.23", ""}));
+    ShowTab(fPgc->tsInfo);
+    // The window is locked while the page reads.
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0 && fWindow->isEnabled(); }));
+    Grab(fWindow->parentWidget(), "kv610-window-emul.png");
     CloseWindow();
 }
 
@@ -523,6 +561,25 @@ TEST_F(KV610Scan, TheSettingsTabReadsSavesWithTheApplyCommandAndCopiesAStageWith
     EXPECT_EQ(frmMBError(), nullptr);
 
     Grab(fWindow->parentWidget(), "kv610-settings-pty.png");
+
+    // All settings to a file and back: the load ends with the relay's apply command.
+    const QString ust = fData.filePath(QStringLiteral("KV610-Test.ust"));
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(ust);
+        return true;
+    });
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    window->mmSaveUstToPC->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return QFile::exists(ust) && info->Client->CountPendingTransactions() == 0; }));
+    const int applied = Count("05 67 02 fe ff 00 14 3e");
+    window->mmLoadUstToKV610->Click();
+    const bool loaded = WaitFor(15000, [&] { return Count("05 67 02 fe ff 00 14 3e") == applied + 1; });
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(loaded) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(frmMBError(), nullptr);
+    ShowTab(fPgc->tsInfo);
+    Grab(fWindow->parentWidget(), "kv610-window-pty.png");
     CloseWindow();
 }
 
@@ -601,7 +658,7 @@ TEST_F(KV610Emulation, TheJournalTabsShowTheCountsAndReadNothingWithoutALine)
     list->List()->setCurrentItem(rows[0]);
     rows[0]->setSelected(true);
     list->OpenDevForm();
-    AwaitWindow(QStringLiteral("1.23"));
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
     auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
     ASSERT_NE(info, nullptr);
     const TJournalView view = JournalView(fWindow);

@@ -43,6 +43,10 @@ protected:
         if (QFile::exists(Forms())) return;
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV610_FORMS_DB), Forms()));
         QFile::setPermissions(Forms(), QFile::ReadOwner | QFile::WriteOwner);
+        // The test package's own caption: the title of its configuration page's time diagram.
+        Run(Forms(), "INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES "
+                     "('KV610-TEST-DEV01', 'TKV610Test_frmDiagram', 'lblTitle', 'Caption', 'Импульсный режим', "
+                     "'Pulse mode', 'Імпульсний режим')");
     }
     // Runs one statement on the database at Path with the values bound in order.
     static void Run(const QString& Path, const QString& Sql, const QVariantList& Values = {})

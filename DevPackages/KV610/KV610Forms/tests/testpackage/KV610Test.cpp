@@ -1,6 +1,9 @@
 #include "KV610Test.h"
 
+#include "ActnList.h"
 #include "ComCtrls.h"
+#include "StdCtrls.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610TestLog.h"
 #include "KV610TestSettings.h"
@@ -12,8 +15,6 @@
 #include "uFrmPageControl.h"
 #include "uKVLib.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
 #include <memory>
 
 TKV610Test_ModBusMap::TKV610Test_ModBusMap(QObject* AOwner) : TKV610_ModBusMap(AOwner)
@@ -34,75 +35,86 @@ void TKV610Test_RootInfo::CreateAppointment()
 
 // --- window ---
 
-TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info)
-    : TForm(AOwner), Pgc(new TfrmMainPgc(this)), lblSpec(new QLabel(this)), lblSerial(new QLabel(this)),
-      lblCPU(new QLabel(this)), lblStation(new QLabel(this)), lblFider(new QLabel(this)), fInfo(Info)
+TKV610Test_frmDiagram::TKV610Test_frmDiagram(QObject* AOwner) : TKV610_frmDiagram(AOwner), lblTitle(new TLabel(this))
+{
+    lblTitle->SetName(QStringLiteral("lblTitle"));
+    lblTitle->SetParent(this);
+    lblTitle->SetAlign(alTop);
+    lblTitle->SetCaption(QStringLiteral("lblTitle"));
+}
+
+void TKV610Test_frmDiagram::Init(TKV610_RootInfo* Info)
+{
+    ++InitCount;
+    TKV610_frmDiagram::Init(Info);
+}
+
+TKV610Test_ConfigPage::TKV610Test_ConfigPage(QObject* AOwner)
+    : TKV610_TfrmPage(AOwner), frmDiagram(new TKV610Test_frmDiagram(this))
+{
+    SetName(QStringLiteral("frmImpulsePage"));
+    frmDiagram->SetName(QStringLiteral("frmDiagram"));
+    frmDiagram->SetParent(this);
+    frmDiagram->SetAlign(alClient);
+}
+
+TfrmKV610Test_Config::TfrmKV610Test_Config(QObject* AOwner) : TfrmDevConfig(AOwner), Page(nullptr)
+{
+    TTabSheet* tab = new TTabSheet(this);
+    tab->SetName(QStringLiteral("tsImpulse"));
+    tab->SetCaption(QStringLiteral("Режимы реле"));
+    tab->SetPageControl(pgc);
+    Page = new TKV610Test_ConfigPage(this);
+    Page->SetParent(tab);
+    Page->SetAlign(alClient);
+}
+
+void TfrmKV610Test_Config::Init(TKV610_RootInfo* Info)
+{
+    TfrmDevConfig::Init(Info);
+    Page->SetInfo(Info);
+}
+
+TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, QObject* Info)
+    : TfrmDevMain(AOwner, Info), amMain(new TActionManager(this))
 {
     setObjectName(QStringLiteral("frmKV610Test_Main"));
-    // A closed device window is freed, as the family's windows are.
-    OnClose = [](QObject*, TCloseAction& Action) { Action = caFree; };
-    SetCaption(Info ? Info->DeviceName() : QString());
-    auto* layout = new QVBoxLayout(this);
-    for (QLabel* label : {lblSpec, lblSerial, lblCPU, lblStation, lblFider})
-        layout->addWidget(label);
-    Pgc->SetParent(this);
-    layout->addWidget(Pgc, 1);
-    resize(480, 360);
-    if (!Info) return;
-    Info->frmMainPgc = Pgc;
-    Info->SetDevRootCtl(this);
-    fListener = TNotifyEvent(this, &TfrmKV610Test_Main::ShowInfo);
-    Info->SetOnAdditionalRegResive(fListener);
-    if (!Info->KVPassword) Info->CreateKVPasword();
-    frmDevInfo = new TfrmDevInfo(this);
-    frmDevInfo->SetParent(Pgc->tsInfo);
-    frmDevInfo->Init(Info);
-    frmSettings = new TfrmKV610Test_Settings(this);
-    frmSettings->SetName(QStringLiteral("frmSettings"));
-    frmSettings->SetParent(Pgc->tsSetting);
-    frmSettings->Init(Info);
-    frmLog = new TfrmKV610Test_Log(this);
-    frmLog->SetParent(Pgc->tsLog);
-    frmLog->Init(Info);
-    frmOsc = new TfrmKV610Test_Osc(this);
-    frmOsc->SetParent(Pgc->tsOscil);
-    frmOsc->SetAlign(alClient);
-    frmOsc->Init(Info);
-    if (Info->KVPassword) {
-        Info->KVPassword->AddPage(frmDevInfo);
-        Info->KVPassword->AddPage(frmSettings);
-    }
-    Refresh();
+    amMain->SetName(QStringLiteral("amMain"));
+    AfterConstruction();
 }
 
-TfrmKV610Test_Main::~TfrmKV610Test_Main()
+void TfrmKV610Test_Main::CreateFrames()
 {
-    if (fInfo) fInfo->OnLetterReadAllRegs.removeAll(fListener);
+    frmInfo = new TfrmDevInfo(this);
+    frmConfig = new TfrmKV610Test_Config(this);
+    frmConfig->SetName(QStringLiteral("frmConfig"));
+    auto* settings = new TfrmKV610Test_Settings(this);
+    settings->SetName(QStringLiteral("frmSettings"));
+    frmSettings = settings;
+    frmMeasurement = new TKV610_frmMeasurment(this);
+    frmMeasurement->SetName(QStringLiteral("frmMeasurement"));
+    frmpgcLog = new TfrmKV610Test_Log(this);
+    frmGetOscil = new TfrmKV610Test_Osc(this);
 }
 
-void TfrmKV610Test_Main::Refresh()
+TfrmKV610Test_Config* TfrmKV610Test_Main::frmTestConfig() const
 {
-    if (!fInfo) return;
-    fInfo->GetAdditionalReg();
-    fInfo->GetPoVersion();
+    return qobject_cast<TfrmKV610Test_Config*>(frmConfig);
 }
 
-void TfrmKV610Test_Main::ShowInfo(QObject*)
+TfrmKV610Test_Settings* TfrmKV610Test_Main::frmTestSettings() const
 {
-    if (!fInfo) return;
-    // A model without one of the registers shows nothing for it.
-    const auto text = [](const std::function<QString()>& Read) {
-        try {
-            return Read();
-        } catch (...) {
-            return QString();
-        }
-    };
-    lblSpec->setText(text([this] { return fInfo->Spec(); }));
-    lblSerial->setText(text([this] { return fInfo->Serial(); }));
-    lblCPU->setText(fInfo->POVer.CPU_AsString());
-    lblStation->setText(text([this] { return fInfo->SubStation(); }));
-    lblFider->setText(text([this] { return fInfo->Fider(); }));
+    return qobject_cast<TfrmKV610Test_Settings*>(frmSettings);
+}
+
+TfrmKV610Test_Log* TfrmKV610Test_Main::frmLog() const
+{
+    return qobject_cast<TfrmKV610Test_Log*>(frmpgcLog);
+}
+
+TfrmKV610Test_Osc* TfrmKV610Test_Main::frmOsc() const
+{
+    return qobject_cast<TfrmKV610Test_Osc*>(frmGetOscil);
 }
 
 // --- descriptor ---

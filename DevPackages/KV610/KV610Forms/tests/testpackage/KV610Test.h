@@ -1,19 +1,25 @@
 #pragma once
 
-// The KV610 family's test model "KV610-Test": its map, appointment, device object, descriptors and a
-// plain device window. The package plug-in registers the descriptors; the family's tests use the same
+// The KV610 family's test model "KV610-Test": its map, appointment, device object, descriptors and its
+// device window. The package plug-in registers the descriptors; the family's tests use the same
 // classes directly.
 
 #include "Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uKV610_TfrmPage.h"
+#include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uKVDevInfo.h"
 
 #include <QMap>
 #include <QPointer>
 
 class QLabel;
+class TActionManager;
+class TLabel;
 class TfrmDevInfo;
 class TfrmKV610Test_Settings;
 class TfrmKV610Test_Log;
@@ -44,34 +50,51 @@ public:
     void CreateAppointment() override;
 };
 
-// The device window until the family's main window exists: the page control handed to the device
-// object and labels with the relay's type code, serial, processor version, substation and feeder.
-class TfrmKV610Test_Main : public TForm
+// The test model's configuration: one tab with a page holding the impulse-mode time diagram.
+class TKV610Test_frmDiagram : public TKV610_frmDiagram
 {
     Q_OBJECT
 public:
-    TfrmKV610Test_Main(QObject* AOwner, TKV610_RootInfo* Info);
-    ~TfrmKV610Test_Main() override;
+    explicit TKV610Test_frmDiagram(QObject* AOwner = nullptr);
+    TLabel* lblTitle;
+    int InitCount = 0;
+    void Init(TKV610_RootInfo* Info) override;
+};
 
-    TfrmMainPgc* Pgc;
-    QLabel* lblSpec;
-    QLabel* lblSerial;
-    QLabel* lblCPU;
-    QLabel* lblStation;
-    QLabel* lblFider;
-    TfrmDevInfo* frmDevInfo = nullptr;             // on tsInfo
-    TfrmKV610Test_Settings* frmSettings = nullptr; // on tsSetting
-    TfrmKV610Test_Log* frmLog = nullptr;           // on tsLog
-    TfrmKV610Test_Osc* frmOsc = nullptr;           // on tsOscil
+class TKV610Test_ConfigPage : public TKV610_TfrmPage
+{
+    Q_OBJECT
+public:
+    explicit TKV610Test_ConfigPage(QObject* AOwner = nullptr);
+    TKV610Test_frmDiagram* frmDiagram;
+};
 
-    // Reads the identity and the versions again.
-    void Refresh();
+class TfrmKV610Test_Config : public TfrmDevConfig
+{
+    Q_OBJECT
+public:
+    explicit TfrmKV610Test_Config(QObject* AOwner = nullptr);
+    void Init(TKV610_RootInfo* Info) override;
+    TKV610Test_ConfigPage* Page;
+};
 
-private:
-    void ShowInfo(QObject* Sender);
+// The test model's device window: the family window with the six pages of the test package.
+class TfrmKV610Test_Main : public TfrmDevMain
+{
+    Q_OBJECT
+public:
+    TfrmKV610Test_Main(QObject* AOwner, QObject* Info);
 
-    QPointer<TKV610_RootInfo> fInfo;
-    TNotifyEvent fListener;
+    TActionManager* amMain;
+    TfrmDevInfo* frmDevInfo() const { return frmInfo; }
+    TfrmKV610Test_Config* frmTestConfig() const;
+    TfrmKV610Test_Settings* frmTestSettings() const;
+    TfrmKV610Test_Log* frmLog() const;
+    TfrmKV610Test_Osc* frmOsc() const;
+
+protected:
+    TActionManager* GetActionManager() override { return amMain; }
+    void CreateFrames() override;
 };
 
 class TKV610Test_DevInfo : public TKVDevInfo

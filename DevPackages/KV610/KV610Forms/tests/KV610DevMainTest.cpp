@@ -1,0 +1,416 @@
+// The family's device window over the emulated test model: name, caption, status bar, menus, the
+// configurator's keys, placement, the password pages, the configuration and diagram bases; over a line
+// the erase commands and the settings files.
+#include "KV610Model.h"
+
+#include "ActnList.h"
+#include "ComCtrls.h"
+#include "Exception.h"
+#include "FileDialogs.h"
+#include "KeyState.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610Command.h"
+#include "Menus.h"
+#include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "PtyModbusSlave.h"
+#include "SQLite.h"
+#include "StdCtrls.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+#include "TestImages.h"
+#include "uBaseInputQuery.h"
+#include "uFrmPageControl.h"
+#include "uKVMessages.h"
+#include "uKVPassword.h"
+#include "uMBErrorForm.h"
+#include "uMBLetters.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+QString PanelText(TfrmDevMain& Window, int Index)
+{
+    return Window.sb->Panel(Index)->Text();
+}
+
+class KV610DevMain : public KV610Model
+{
+protected:
+    void TearDown() override
+    {
+        delete fWindow.data();
+        delete frmMBError();
+        fInfo.reset();
+        KV610Model::TearDown();
+    }
+    // The test window of an emulated relay, its identity and versions read.
+    TfrmKV610Test_Main* OpenEmulated()
+    {
+        TKV610Test_DevInfo descriptor(true);
+        descriptor.ModBusMap = fMap.get();
+        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(0)));
+        // As the program does: the identity is read before the window opens.
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        if (!ProcessEventsUntil([&] { return read; }, 5000)) ADD_FAILURE() << "identity";
+        fInfo->OnLetterReadAllRegs.clear();
+        auto* window = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        fWindow = window;
+        fInfo->GetPoVersion();
+        if (!ProcessEventsUntil([&] { return PanelText(*window, 2).endsWith(QStringLiteral("1.23")); }, 5000))
+            ADD_FAILURE() << PanelText(*window, 2).toStdString();
+        return window;
+    }
+
+    std::unique_ptr<TKV610_RootInfo> fInfo;
+    QPointer<TfrmKV610Test_Main> fWindow;
+};
+
+} // namespace
+
+TEST_F(KV610DevMain, TheEmulatedWindowIsNamedCaptionedAndShowsTheRelayInItsStatusBar)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = *OpenEmulated();
+    EXPECT_EQ(w.Name(), QStringLiteral("frmKV610_TEST_DEV01_Emul"));
+    EXPECT_EQ(w.Caption(), QStringLiteral("KV610-Test - (Эмуляция)"));
+    ASSERT_EQ(w.sb->Panels()->Count(), 4);
+    const int widths[] = {250, 150, 300, 150};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.sb->Panel(i)->Width(), widths[i]) << i;
+    EXPECT_EQ(PanelText(w, 0), QStringLiteral("Спецификация: 12341100"));
+    EXPECT_EQ(PanelText(w, 1), QStringLiteral("Серийный номер: 123456"));
+    EXPECT_EQ(PanelText(w, 2), QStringLiteral("Версия ПО CPU: 1.23"));
+    EXPECT_EQ(PanelText(w, 3), QString());
+    EXPECT_TRUE(boxes.Requests().empty());
+
+    // The device menu, the emulated relay's two extra items behind a separator.
+    EXPECT_EQ(w.mmKV610->Caption(), QStringLiteral("KV610-Test"));
+    EXPECT_EQ(w.mmSaveUstToPC->Caption(), QStringLiteral("Сохранить все уставки KV610-Test на ПК"));
+    EXPECT_EQ(w.mmLoadUstToKV610->Caption(), QStringLiteral("Записать все уставки с ПК в KV610-Test"));
+    EXPECT_EQ(w.mmDefaultUstToDev->Caption(), QStringLiteral("Записать заводские уставки в KV610-Test"));
+    const int n = w.mmKV610->Count();
+    ASSERT_GE(n, 3);
+    EXPECT_EQ(w.mmKV610->Items(n - 3)->Name(), QStringLiteral("mmSepMenuItem1"));
+    EXPECT_EQ(w.mmKV610->Items(n - 2)->Name(), QStringLiteral("mnuAssignSpecValue"));
+    EXPECT_EQ(w.mmKV610->Items(n - 2)->Caption(), QStringLiteral("Назначить спецификацию ..."));
+    EXPECT_EQ(w.mmKV610->Items(n - 1)->Caption(), QStringLiteral("Назначить версию ПО CPU ..."));
+
+    // Ctrl+Shift+F10 shows the configurator and hides it again.
+    EXPECT_EQ(w.actConfiguratorView->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
+    EXPECT_FALSE(w.mmConfigurator->Visible());
+    w.actConfiguratorView->trigger();
+    EXPECT_TRUE(w.mmConfigurator->Visible());
+    w.actConfiguratorView->trigger();
+    EXPECT_FALSE(w.mmConfigurator->Visible());
+
+    // The configuration tab's page: its diagram initialised once, captioned from the forms database.
+    ASSERT_NE(w.frmTestConfig(), nullptr);
+    EXPECT_EQ(w.frmTestConfig()->Page->frmDiagram->InitCount, 1);
+    EXPECT_EQ(w.frmTestConfig()->Page->frmDiagram->lblTitle->Caption(), QStringLiteral("Импульсный режим"));
+}
+
+TEST_F(KV610DevMain, MenuTokensAndFamilyCaptions)
+{
+    InstallForms();
+    // A family caption of the device menu replaces the built-in one; its token takes the relay's name.
+    Run(Forms(), "UPDATE Language SET Ru = 'Все уставки {DevName} в файл' WHERE DevName = 'KV610Forms' AND "
+                 "FormName = 'TfrmDevMain' AND ElementName = 'mmSaveUstToPC'");
+    StartModel();
+    TfrmKV610Test_Main& w = *OpenEmulated();
+    EXPECT_EQ(w.mmSaveUstToPC->Caption(), QStringLiteral("Все уставки KV610-Test в файл"));
+    // Every remaining token of every item, "&" dropped from the top items.
+    w.mmConfigurator->SetCaption(QStringLiteral("&Конфигуратор"));
+    w.InitMainMenu(QStringLiteral("X"));
+    EXPECT_EQ(w.mmSaveUstAsDefault->Caption(), QStringLiteral("Сохранить уставки X как заводские"));
+    EXPECT_EQ(w.mmDevDataToEmul->Caption(), QStringLiteral("Записать уставки X в эмулированое устр."));
+    EXPECT_EQ(w.mmConfigurator->Caption(), QStringLiteral("Конфигуратор"));
+    EXPECT_EQ(w.mmKV610->Caption(), QStringLiteral("KV610-Test"));
+}
+
+TEST_F(KV610DevMain, ADeviceObjectOfAnotherClassIsRefused)
+{
+    StartModel();
+    QObject other;
+    try {
+        TfrmKV610Test_Main window(nullptr, &other);
+        FAIL() << "created";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("DevInfo object is not of TKV610_RootInfo class"));
+    }
+}
+
+TEST_F(KV610DevMain, AnInitFlagWithoutItsBitIsAFatalError)
+{
+    Run(Model(), "UPDATE RegData SET EmulData = X'8000' WHERE RegName = 'INFO_INITFLAG'");
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = *OpenEmulated();
+    EXPECT_EQ(PanelText(w, 3), QStringLiteral("Fatal error"));
+    ASSERT_FALSE(boxes.Requests().empty());
+    EXPECT_EQ(boxes.Requests().front().Caption, QStringLiteral("Error"));
+    EXPECT_EQ(boxes.Requests().front().Text, QStringLiteral("Init flag not set"));
+}
+
+TEST_F(KV610DevMain, PlacementIsRestoredOnlyFromAWholeRecordAndSavedAtClose)
+{
+    StartModel();
+    struct TCase
+    {
+        const char* Stored;
+        QRect Expected;
+    };
+    const TCase cases[] = {{"44,0,1,-1,-1,-1,-1,10,20,610,420", QRect(10, 20, 600, 400)},
+                           {"44,0,1,-1,-1,-1,-1,10,20,610", QRect(0, 0, 0, 0)},
+                           {"43,0,1,-1,-1,-1,-1,10,20,610,420", QRect(0, 0, 0, 0)}};
+    for (const TCase& c : cases) {
+        TfrmKV610Test_Main& w = *OpenEmulated();
+        w.resize(300, 200);
+        w.move(70, 80);
+        const QRect before = w.geometry();
+        fInfo->SetMapStorageStrValue(QStringLiteral("MainForm\\FormSize"), QString::fromLatin1(c.Stored));
+        w.LoadFormSizeAndState();
+        EXPECT_EQ(w.geometry(), c.Expected.isEmpty() ? before : c.Expected) << c.Stored;
+        w.close();
+        ProcessEventsUntil([&] { return fWindow.isNull(); }, 2000);
+        const QStringList saved = fInfo->GetStorageStrValue(QStringLiteral("MainForm\\FormSize")).split(u',');
+        EXPECT_EQ(saved.size(), 11) << c.Stored;
+        fInfo.reset();
+    }
+}
+
+TEST_F(KV610DevMain, StationAndFeederNamesReachTheDeviceObjectOnlyOverALine)
+{
+    StartModel();
+    TfrmKV610Test_Main& w = *OpenEmulated();
+    TfrmDevConfig* config = w.frmTestConfig();
+    ASSERT_NE(config, nullptr);
+    // The device object's own group holds both names. Emulated, or without a group: nothing is posted.
+    int posted = 0;
+    struct TSink : QObject
+    {
+        int* Count;
+        bool event(QEvent* e) override
+        {
+            if (int(e->type()) == WM_UPDATE_USER_INFO) ++*Count;
+            return QObject::event(e);
+        }
+    } sink;
+    sink.Count = &posted;
+    fInfo->SetDevRootCtl(&sink);
+    config->UpdateUserCustomInfo(fInfo->DBLetter);
+    config->UpdateUserCustomInfo(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posted, 0);
+    // Over a line the copied names are posted once.
+    fInfo->SetEmul(false);
+    config->UpdateUserCustomInfo(fInfo->DBLetter);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posted, 1);
+    // A group holding neither register posts nothing.
+    TMBLetter empty;
+    config->UpdateUserCustomInfo(&empty);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(posted, 1);
+    fInfo->SetEmul(true);
+}
+
+// --- over a line ---
+
+namespace {
+
+class KV610DevMainOnTheLine : public KV610Model
+{
+protected:
+    void SetUp() override
+    {
+        KV610Model::SetUp();
+        StartModel();
+        const QString why = TPtyModbusSlave::RelaySimUnavailable();
+        if (!why.isEmpty()) FAIL() << why.toStdString();
+        const QString copy = fSim.filePath("KV610Test.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, {});
+        options.SlaveAddress = 5;
+        ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
+        fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+        fRtu.Open();
+        TKV610Test_DevInfo descriptor(false);
+        descriptor.ModBusMap = fMap.get();
+        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(5)));
+        fInfo->Client->Connection()->SetRTU(&fRtu);
+        fPrevious = TFileDialog::SetRunner([this](TFileDialog& D) {
+            fTitles << D.Title();
+            fFilters << D.Filter();
+            if (fChosen.isEmpty()) return false;
+            D.SetFileName(fChosen);
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        TFileDialog::SetRunner(fPrevious);
+        delete fWindow.data();
+        delete frmMBError();
+        fInfo.reset();
+        fRtu.Close();
+        fLine.Stop();
+        KV610Model::TearDown();
+    }
+    bool Idle()
+    {
+        return ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 10000);
+    }
+    QString Log() const { return fLine.RelaySimLog().join('\n'); }
+    qsizetype At(const char* Hex, qsizetype From = 0) const
+    {
+        return Log().indexOf(QStringLiteral(" %1 ").arg(QLatin1String(Hex)), From);
+    }
+    int Count(const char* Hex) const
+    {
+        return int(Log().count(QStringLiteral(" %1 ").arg(QLatin1String(Hex))));
+    }
+    TfrmKV610Test_Main& Open()
+    {
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000)) << Log().toStdString();
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        fInfo->GetPoVersion();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return fWindow->sb->Panel(2)->Text().endsWith("1.23"); }, 10000))
+            << Log().toStdString();
+        EXPECT_TRUE(Idle());
+        return *fWindow;
+    }
+    static void Password()
+    {
+        WhenModal<TfrmPassword>([](TfrmPassword* f) {
+            f->edtPassword->SetText(QStringLiteral("0007"));
+            f->btnOk->Click();
+        });
+    }
+
+    QTemporaryDir fSim;
+    TPtyModbusSlave fLine;
+    TMBRTUConnection fRtu;
+    std::unique_ptr<TKV610_RootInfo> fInfo;
+    QPointer<TfrmKV610Test_Main> fWindow;
+    TFileDialog::TRunner fPrevious;
+    QString fChosen;
+    QStringList fTitles, fFilters;
+};
+
+} // namespace
+
+TEST_F(KV610DevMainOnTheLine, EraseCommandsGoOutInOrderWithTheirGuardThenThePagesRefresh)
+{
+    TfrmKV610Test_Main& w = Open();
+    EXPECT_EQ(w.Name(), QStringLiteral("frmKV610_TEST_DEV01_5"));
+    EXPECT_EQ(w.Caption(), QStringLiteral("5. KV610-Test_12341100_Фидер 12_ПС Северная"));
+    const qsizetype start = Log().size();
+    w.mmCkearAll->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 01 fe ff 00 14 7a", start) >= 0; }, 10000))
+        << Log().toStdString();
+    const qsizetype alarm = At("05 67 03 fe ff 00 15 c2", start);
+    const qsizetype events = At("05 67 04 fe ff 00 14 b6", start);
+    ASSERT_GE(alarm, 0);
+    EXPECT_GT(events, alarm);
+    EXPECT_GT(At("05 67 01 fe ff 00 14 7a", start), events);
+    ASSERT_TRUE(Idle());
+    // One each.
+    w.mmClearLogEvent->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Count("05 67 04 fe ff 00 14 b6"), 2);
+    EXPECT_EQ(Count("05 67 03 fe ff 00 15 c2"), 1);
+}
+
+TEST_F(KV610DevMainOnTheLine, ASavedSettingsFileLoadsBackAndOnlyACompletedLoadIsApplied)
+{
+    TfrmKV610Test_Main& w = Open();
+    TScopedRecordingMessageBoxes boxes;
+    fChosen = fSim.filePath(QStringLiteral("KV610-Test.ust"));
+    w.mmSaveUstToPCClick();
+    ASSERT_TRUE(Idle());
+    QFile file(fChosen);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << Log().toStdString();
+    const QString text = QString::fromUtf8(file.readAll());
+    file.close();
+    EXPECT_TRUE(text.section(u'\n', 0, 0).contains(QStringLiteral("KV610-TEST-DEV01|1.23"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("UST_GRP01_MTZ1_I=$F401"))) << text.toStdString();
+    ASSERT_FALSE(fTitles.isEmpty());
+    EXPECT_EQ(fTitles.last(), QStringLiteral("Сохранить уставки в файл"));
+    EXPECT_EQ(fFilters.last(), QStringLiteral("Уставки (*.ust)|*.ust"));
+    EXPECT_EQ(fInfo->GetStorageStrValue(QStringLiteral("DataFlow\\UstToFile")), fSim.path());
+
+    // Loaded back: the settings written, then the relay's apply command.
+    const qsizetype start = Log().size();
+    Password();
+    w.mmLoadUstToKV610Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 15000))
+        << Log().toStdString();
+    const qsizetype write = At("05 10 01 00 00 01 02 01 f4", start);
+    EXPECT_GE(write, 0) << Log().toStdString();
+    EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), write);
+    ASSERT_TRUE(Idle());
+
+    // A file of another device is refused: nothing written, nothing applied.
+    QFile other(fSim.filePath(QStringLiteral("other.ust")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("KV610-OTHER|1.23\r\nUST_GRP01_MTZ1_I=$F401\r\n");
+    other.close();
+    fChosen = other.fileName();
+    const int applied = Count("05 67 02 fe ff 00 14 3e");
+    boxes.Answer({IDOK, IDOK, IDOK});
+    w.mmLoadUstToKV610Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 10000));
+    ASSERT_TRUE(Idle());
+    ProcessEventsUntil([] { return false; }, 200);
+    EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), applied) << Log().toStdString();
+
+    // Ctrl held: the file is read into a list and loaded from it.
+    fChosen = fSim.filePath(QStringLiteral("KV610-Test.ust"));
+    KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
+    w.mmLoadUstToKV610Click();
+    KeyState::SetModifierSource({});
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Count("05 67 02 fe ff 00 14 3e") == applied + 1; }, 15000))
+        << Log().toStdString();
+
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    w.resize(760, 480);
+    QCoreApplication::processEvents();
+    const QImage grab = w.grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-devmain-pty.png")));
+}
+
+TEST_F(KV610DevMainOnTheLine, FactorySettingsAskThePasswordThenTheQuestion)
+{
+    TfrmKV610Test_Main& w = Open();
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDNO});
+    Password();
+    w.mmDefaultUstToDevClick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 10000));
+    EXPECT_EQ(boxes.Requests().front().Text,
+              QStringLiteral("Все уставки в устройстве будут заменены заводскими значениями. Продолжить?"));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), 0);
+
+    boxes.Answer({IDYES});
+    w.mmDefaultUstToDevClick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Count("05 67 02 fe ff 00 14 3e") == 1; }, 15000))
+        << Log().toStdString();
+    EXPECT_GE(At("05 10 01 00 00 01 02 00 64"), 0) << Log().toStdString();
+}

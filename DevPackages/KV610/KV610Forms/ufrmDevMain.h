@@ -1,0 +1,202 @@
+#pragma once
+
+// The device window of every KV610-pattern relay, real or emulated: it binds to the device object, names
+// and captions itself from the relay's identity, shows specification, serial and firmware in its status
+// bar, hosts the six pages, guards the configuration and settings pages with the relay password and
+// carries the device menu (settings files, factory settings, the hidden configurator).
+// Each package derives its window, creates the six page frames in CreateFrames, returns its action
+// manager and calls AfterConstruction at the end of its constructor.
+
+#include "Forms.h"
+#include "uKVDevInfo.h"
+
+#include <QImage>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QAction;
+class QToolBar;
+class QTimer;
+class TActionManager;
+class TfrmDevConfig;
+class TfrmDevInfo;
+class TfrmDevSettings;
+class TfrmKV610_OscilRead;
+class TfrmKV610_pgcLog;
+class TfrmMainPgc;
+class TIEC61850;
+class TKV610_frmMeasurment;
+class TKV610_RootInfo;
+class TMainMenu;
+class TMenuItem;
+class TOpenDialog;
+class TStatusBar;
+class TStrings;
+
+class TfrmDevMain : public TForm, public IDevFormInfo
+{
+    Q_OBJECT
+    Q_INTERFACES(IDevFormInfo)
+public:
+    // DevInfoObject must be a TKV610_RootInfo ("DevInfo object is not of TKV610_RootInfo class").
+    TfrmDevMain(QObject* AOwner, QObject* DevInfoObject);
+    ~TfrmDevMain() override;
+
+    TStatusBar* sb;
+    QToolBar* tbKV610;
+    QList<QImage> ilToolBar;  // "ImgKVUpdate", "ImgLock", "ImgUnLock", "ImgKvit"
+    QList<QImage> ilMainMenu; // "ImgSave", "ImgOpen"
+    TActionManager* actlst;
+    QAction* actKVUpdate;
+    QAction* actAccess;
+    QAction* actConfiguratorView;
+    TMainMenu* mm;
+    TMenuItem* mmKV610;
+    TMenuItem* mmSaveUstToPC;
+    TMenuItem* mmLoadUstToKV610;
+    TMenuItem* mmDefaultUstToDev;
+    TMenuItem* mnuShowNACount;
+    TMenuItem* mmConfigurator;
+    TMenuItem* mmSaveUstAsDefault;
+    TMenuItem* mmDevDataToEmul;
+    TMenuItem* mmClear;
+    TMenuItem* mmClearLogEvent;
+    TMenuItem* mmClearLogAlarm;
+    TMenuItem* mmClearOscil;
+    TMenuItem* mmClearCtrlSizeAndPos;
+    TMenuItem* mmCkearAll;
+    TMenuItem* mnuEnableDiagramEdit;
+    TMenuItem* mnuShowPageListTree;
+    TMenuItem* mnuShowActivePageTree;
+    TMenuItem* mnuFillWithObjects;
+
+    QPointer<TfrmMainPgc> frmMainPgc;
+    // Filled by board detection.
+    QPointer<TIEC61850> IEC61850;
+
+    // Runs the steps that need the package's frames (CreateFrames, InitFrames, password pages, name and
+    // caption, status bar, the emulation items); once.
+    void AfterConstruction();
+
+    TKV610_RootInfo* DevInfo() const;
+    QString MaskFormCaption() const { return fMaskFormCaption; }
+
+    // IDevFormInfo
+    std::uint8_t DevAdres() override;
+    QString DevName() override;
+    void DoOnClose() override;
+
+    // Replaces "{DevName}" in the captions of every main-menu item and its children.
+    void InitMainMenu(const QString& DevCaption);
+    virtual void FillStatusBar();
+    void UpdateCaption();
+
+    // --- window life ---
+    void FormShow();
+    void FormActivate();
+    void FormDeactivate();
+    bool FormCloseQuery();
+    void LoadFormSizeAndState();
+    void SaveFormSizeAndState();
+
+    // --- actions ---
+    void actKVUpdateExecute();
+    void actAccessExecute();
+    void actConfiguratorViewExecute();
+    void OnAfterPasswordChange(QObject* Sender);
+
+    // --- settings files and factory settings ---
+    void mmSaveUstToPCClick();
+    void mmLoadUstToKV610Click();
+    void mmDefaultUstToDevClick();
+    void mmSaveUstAsDefaultClick();
+    void mmDevDataToEmulClick();
+    void LoadUstFromList(TStrings* List);
+    void LoadUstFromFile(const QString& FileName);
+    void LoadUstWithDialog();
+    QString GenerateFileName(const QString& Prefix, const QString& Ext);
+    QString GetDefaultFileName(const QString& Prefix, const QString& Ext);
+    void ProcessCustomFile(TOpenDialog* Dialog, const std::function<void(const QString&)>& Proc, bool ShowInfo,
+                           const QString& Prefix);
+    virtual void ShowFileSizeAndTime(const QString&) {}
+
+    // --- service and configurator commands ---
+    void mmClearLogAlarmClick();
+    void mmClearLogEventClick();
+    void mmClearOscilClick();
+    void mmCkearAllClick();
+    void mmClearCtrlSizeAndPosClick();
+    void mnuEnableDiagramEditClick();
+    void mnuShowNACountClick();
+    // 1 alarm journal, 2 event journal, 3 oscillograms.
+    void SendClearComand(std::uint8_t ComType);
+    void ShowPagesTree();
+    void ShowActivePageTree();
+    void ShowListWithTreeObjects();
+    void AssignSpecValueEvent(QObject* Sender);
+    void AssignCPUVersionEvent(QObject* Sender);
+
+protected:
+    // The package's action manager: its "ToolBar" actions join the tool bar.
+    virtual TActionManager* GetActionManager() = 0;
+    // The package makes all six page frames.
+    virtual void CreateFrames() {}
+    virtual void InitFrames();
+    virtual void DestroyFrames() {}
+    virtual void OnAfterFirstVerPoResive(QObject*) {}
+    virtual void OnInfoAllLetterRegsResive(QObject* Sender);
+
+    // The form's designed size: a sub-window sizes itself from it when no placement is stored.
+    QSize sizeHint() const override { return {760, 520}; }
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+    TfrmDevInfo* frmInfo = nullptr;
+    TfrmDevConfig* frmConfig = nullptr;
+    TfrmDevSettings* frmSettings = nullptr;
+    TKV610_frmMeasurment* frmMeasurement = nullptr;
+    TfrmKV610_pgcLog* frmpgcLog = nullptr;
+    TfrmKV610_OscilRead* frmGetOscil = nullptr;
+
+    bool Ctrl_Down = false;
+    int FNoneAnswerCount = 0;
+
+private:
+    TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption,
+                       void (TfrmDevMain::*Handler)() = nullptr);
+    void CreateMenu();
+    void CreateActions();
+    void LoadMenuCaptions(TMenuItem* Item);
+    void SetNameAndCaptionMask();
+    void AddEmulMenuItems();
+    void PgcChanging(QObject* Sender, bool& AllowChange);
+    void PgcChange(QObject* Sender);
+    void ClientWorkStart(QObject* Sender);
+    void SwitchWatcher(bool On);
+    // Runs Proc once the re-read password grants access.
+    void ExecWithPassword(const std::function<void()>& Proc);
+    // The relay's apply command after a completed transfer; the pages are refreshed either way.
+    void ApplyAfterTransfer(int Result);
+    // The stored folder of Key, else the user's data folder.
+    QString StoredFolder(const QString& Key) const;
+    // Closes the window once the queued writes have ended.
+    void CloseOnceWritten();
+    bool WritesPending() const;
+    void PostClose();
+
+    QPointer<TKV610_RootInfo> fInfo;
+    QString fMaskFormCaption;
+    QString fsbSpecCaption, fsbSerialCaption, fsbDevPOVerCaption;
+    int fSepMenuItemCount = 1;
+    bool fFirstPOVer = false;
+    bool fConstructed = false;
+    bool fShown = false;
+    bool fClosed = false;
+    bool fPgcActivated = false;
+    QPointer<QTimer> fCloseAfterWrites;
+    TNotifyEvent fReadAllListener;
+};
