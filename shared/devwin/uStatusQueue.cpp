@@ -124,9 +124,9 @@ bool TStatusQueue::AppendStatusObject(QObject* Obj)
 
     std::lock_guard lock(fQueueLock);
     fEnableQueue->SetValue(false);
-    // A manual read queues behind the reads still outstanding rather than forgetting them: the replies
-    // come back in the order of the reads on the one line, so each window still finds its own at the
-    // head. Forgetting them left every window but the last one shown without its data.
+    // A manual read queues beside the reads still outstanding rather than forgetting them, so each
+    // window still processes its own reply. Forgetting them left every window but the last one shown
+    // without its data.
     const bool accept = fInProgress.isEmpty() || fAutoUpdatePaused || HeadLocked() != Obj;
     // A window already waiting for its reply reads again into the same register group, which reports
     // both reads with one completion: a second entry would never leave the queue.
@@ -136,8 +136,11 @@ bool TStatusQueue::AppendStatusObject(QObject* Obj)
 
 bool TStatusQueue::CheckStatusObject(QObject* Obj) const
 {
+    // With manual refresh several reads are outstanding, and their replies need not come back in the
+    // order of the reads: a register group of several requests completes after a group of one that
+    // went on the line after it. A reply is its window's to process as long as its read is queued.
     std::lock_guard lock(fQueueLock);
-    return Obj && !fInProgress.isEmpty() && HeadLocked() == Obj;
+    return Obj && fInProgress.contains(QPointer<QObject>(Obj));
 }
 
 int TStatusQueue::SetObjectAsCurrent(QObject* Obj)
@@ -153,10 +156,12 @@ int TStatusQueue::SetObjectAsCurrent(QObject* Obj)
 
 bool TStatusQueue::RemoveStatusObject(QObject* Obj)
 {
+    // The entry leaves wherever it sits: one left behind a reply that came out of order, or behind a
+    // turn that sent nothing, would hold the queue for good. The next automatic read waits until no
+    // read is outstanding.
     std::lock_guard lock(fQueueLock);
-    if (!Obj || fInProgress.isEmpty() || HeadLocked() != Obj) return false;
-    fInProgress.removeFirst();
-    fEnableQueue->SetValue(true);
+    if (!Obj || !fInProgress.removeOne(QPointer<QObject>(Obj))) return false;
+    if (fInProgress.isEmpty()) fEnableQueue->SetValue(true);
     return true;
 }
 
@@ -194,12 +199,12 @@ void TStatusQueue::ResetInProgress()
 void TStatusQueue::ObjectDestroyed(QObject*)
 {
     // The weak references of the destroyed object are already empty.
-    bool headGone = false;
+    bool lastGone = false;
     {
         std::lock_guard lock(fQueueLock);
-        headGone = !fInProgress.isEmpty() && fInProgress.first().isNull();
-        fInProgress.removeIf([](const QPointer<QObject>& p) { return p.isNull(); });
-        if (headGone) fEnableQueue->SetValue(true);
+        const bool gone = fInProgress.removeIf([](const QPointer<QObject>& p) { return p.isNull(); }) > 0;
+        lastGone = gone && fInProgress.isEmpty();
+        if (lastGone) fEnableQueue->SetValue(true);
     }
     {
         std::lock_guard lock(fListLock);
@@ -211,7 +216,7 @@ void TStatusQueue::ObjectDestroyed(QObject*)
             }
         if (fStatusIndex >= fStatusCount) fStatusIndex = 0;
     }
-    if (headGone && StatusQueueIsEmpty()) UpdateNextUpdatableObject();
+    if (lastGone && StatusQueueIsEmpty()) UpdateNextUpdatableObject();
 }
 
 bool TStatusQueue::UpdateStatus(QObject* Obj, TUpdateStatusKind Kind)

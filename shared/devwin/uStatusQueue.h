@@ -22,8 +22,8 @@ constexpr int WM_UPDATE_STATUS = 0x0400 + 4100;
 // with automatic refresh on at most one of them has a read outstanding, and when its reply has been
 // processed the next window that wants fresh data is told to read, round robin. Windows take part
 // through IUpdateStatus and report every step with UpdateStatus. With manual refresh every registered
-// window may read; the reads queue in the order they went on the line and each reply is processed by
-// the window at the head.
+// window may read; each window processes its own reply whatever order the replies come back in, and
+// leaves the queue with its usAfter. Automatic refresh goes on once no read is outstanding.
 //
 // Registered windows and queued readers are held weakly: a window destroyed while registered or while
 // its read is outstanding leaves both lists, and the turn moves on as if it had reported usAfter.
@@ -51,7 +51,7 @@ public:
     bool RemoveStatusObject(QObject* Obj);
     void UpdateNextUpdatableObject();
     void UpdateNextStatusObject(QObject* Obj);
-    // Pops Obj when it is at the head (DoRemove) or only checks it; true when it was at the head.
+    // Withdraws Obj's outstanding read (DoRemove) or only checks for it; true when it had one.
     bool ProcessStatusObject(QObject* Obj, bool DoRemove);
     // A status window whose client discarded its transactions calls this: the reads that will never be
     // answered leave the queue, so the turn does not stall.

@@ -1,8 +1,9 @@
 // The family's measurements tab through the program: the test package's window shows the discrete
 // inputs in tile groups, the output relays in panels with the functions the relay assigns to each, and
 // the first inputs in panels. Opened from the emulated-device list it reads the model's copy; over a line
-// the relay simulator at slave 3 sees the two panel windows take turns once "Авто." is down, one status
-// read at a time, and the turns resume after a tab change dropped a read.
+// the relay simulator at slave 3 sees the two panel windows, the measurement list and the protection bit
+// grid take turns once "Авто." is down, one status read at a time, and the turns resume after a queue
+// flush or a tab change dropped a read.
 #include "ScanFixture.h"
 #include "TestImages.h"
 
@@ -74,9 +75,10 @@ bool Lit(TKV61_MeasIOForm* Form, int Panel)
     return frame && frame->VD_Image && frame->VD_Image->IOEnable();
 }
 
-// The status reads of the two panel windows among request PDUs: "KL" for the relays' state word,
-// "DI" for the first four inputs.
-QStringList PanelReads(const QStringList& Pdus)
+// The reads of the windows that take turns, among request PDUs: "KL" for the relays' state word, "DI"
+// for the first four inputs, "Meas" for the measurement list's values, "Grid" for the bit grid's
+// state words.
+QStringList TurnReads(const QStringList& Pdus)
 {
     QStringList reads;
     for (const QString& pdu : Pdus)
@@ -84,7 +86,19 @@ QStringList PanelReads(const QStringList& Pdus)
             reads << QStringLiteral("KL");
         else if (pdu == QStringLiteral("03 00 78 00 04"))
             reads << QStringLiteral("DI");
+        else if (pdu.startsWith(QStringLiteral("03 00 8C ")))
+            reads << QStringLiteral("Meas");
+        else if (pdu.startsWith(QStringLiteral("03 00 BE ")))
+            reads << QStringLiteral("Grid");
     return reads;
+}
+
+// Every window that takes turns read at least once.
+bool AllTookTurns(const QStringList& Reads)
+{
+    for (const char* w : {"KL", "DI", "Meas", "Grid"})
+        if (!Reads.contains(QLatin1String(w))) return false;
+    return true;
 }
 
 class KV61MeasurementProgram : public scantest::TProgramFixture
@@ -145,6 +159,15 @@ protected:
             return pgc->pgc->ActivePage() == Sheet && (Sheet != pgc->tsMeasurements || fPage->IsTabActive());
         });
         QCoreApplication::processEvents();
+    }
+    // The remote-control, measurement and protection status windows of the tab.
+    void FindViews()
+    {
+        fTU = qobject_cast<TKV61_frmTU*>(fPage->FindComponent(QStringLiteral("frmTU")));
+        fTele = qobject_cast<TKV61_frmTeleMeasurment*>(fPage->FindComponent(QStringLiteral("frmTeleMeasurment")));
+        fProt = qobject_cast<TKV61_ProtectionStatus*>(fPage->FindComponent(QStringLiteral("ProtectionStatus")));
+        fGrid = qobject_cast<TKV61_frmProtectStatus*>(fPage->FindComponent(QStringLiteral("frmProtectStatus")));
+        ASSERT_TRUE(fTU && fTele && fProt && fGrid);
     }
     // The lamps and assignment texts the model's data give.
     void ExpectTheRelaysState()
@@ -224,6 +247,10 @@ protected:
     QPointer<TKV61_MeasIOStatus> fStatus;
     QPointer<TKV61_MeasIOForm> fKL;
     QPointer<TKV61_MeasIOForm> fDI;
+    QPointer<TKV61_frmTU> fTU;
+    QPointer<TKV61_frmTeleMeasurment> fTele;
+    QPointer<TKV61_ProtectionStatus> fProt;
+    QPointer<TKV61_frmProtectStatus> fGrid;
 };
 
 } // namespace KV61MeasurementEndToEndTest_impl
@@ -271,7 +298,7 @@ TEST_F(KV61MeasurementProgram, FromTheEmulatedListTheTabShowsLampsAndAssignments
     EXPECT_TRUE(Boxes().empty());
 }
 
-TEST_F(KV61MeasurementProgram, OverTheLineThePanelWindowsTakeTurnsOneReadAtATime)
+TEST_F(KV61MeasurementProgram, OverTheLineTheStatusWindowsTakeTurnsOneReadAtATime)
 {
     StartOverTheLine({});
     ASSERT_FALSE(HasFatalFailure());
@@ -280,18 +307,26 @@ TEST_F(KV61MeasurementProgram, OverTheLineThePanelWindowsTakeTurnsOneReadAtATime
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
 
+    FindViews();
+    ASSERT_FALSE(HasFatalFailure());
     const int mark = int(fSlave.RelaySimRequests(true).size());
     PressAuto(true);
-    int mostPending = 0;
-    WaitFor(3000, [&] {
+    int mostPending = 0, mostBusy = 0;
+    WaitFor(6000, [&] {
         mostPending = std::max(mostPending, fInfo->Client->CountPendingTransactions());
-        return PanelReads(PdusFrom(mark)).size() >= 6;
+        mostBusy = std::max(mostBusy, int(fKL->IsBusy()) + int(fDI->IsBusy()) + int(fTele->IsBusy()) +
+                                          int(fGrid->IsBusy()));
+        return TurnReads(PdusFrom(mark)).size() >= 12;
     });
-    const QStringList reads = PanelReads(PdusFrom(mark));
-    ASSERT_GE(reads.size(), 6) << PdusFrom(mark).join('\n').toStdString();
-    for (int i = 1; i < reads.size(); ++i)
-        EXPECT_NE(reads[i], reads[i - 1]) << reads.join(' ').toStdString();
-    EXPECT_LE(mostPending, 1);
+    const QStringList reads = TurnReads(PdusFrom(mark));
+    ASSERT_GE(reads.size(), 12) << PdusFrom(mark).join('\n').toStdString();
+    // The panel windows, the measurement list and the bit grid in turn, round after round.
+    for (int i = 4; i < reads.size(); ++i)
+        EXPECT_EQ(reads[i], reads[i - 4]) << reads.join(' ').toStdString();
+    EXPECT_TRUE(AllTookTurns(reads.mid(0, 4))) << reads.join(' ').toStdString();
+    // One window reads at a time; the list's read is its three requests (37, 140-141, 143).
+    EXPECT_LE(mostBusy, 1);
+    EXPECT_LE(mostPending, 3);
     PressAuto(false);
     ReportLineErrors();
     EXPECT_TRUE(Boxes().empty());
@@ -309,30 +344,40 @@ TEST_F(KV61MeasurementProgram, TurnsResumeAfterTheClientDroppedAStatusRead)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
 
+    FindViews();
+    ASSERT_FALSE(HasFatalFailure());
+    const auto busy = [&] {
+        return fKL->IsBusy() || fDI->IsBusy() || fTele->IsBusy() || fGrid->IsBusy();
+    };
     PressAuto(true);
-    // The status window's read goes on the line behind one panel window's read, so that the other
-    // window's read, when its turn comes, waits in the client's queue.
-    ASSERT_TRUE(WaitFor(5000, [&] { return fKL->IsBusy() || fDI->IsBusy(); }));
-    TKV61_MeasIOForm* second = fKL->IsBusy() ? fDI.data() : fKL.data();
+    // The status window's read goes on the line behind the read of the window that has the turn, so
+    // that the read of the window after it, when its turn comes, waits in the client's queue.
+    ASSERT_TRUE(WaitFor(5000, busy));
+    const QList<QObject*> first{fKL->IsBusy() ? fKL.data() : nullptr, fDI->IsBusy() ? fDI.data() : nullptr,
+                                fTele->IsBusy() ? fTele.data() : nullptr, fGrid->IsBusy() ? fGrid.data() : nullptr};
     fStatus->KVUpdate();
     ASSERT_TRUE(WaitFor(5000, [&] {
         const QStringList pdus = PdusFrom(0);
-        return second->IsBusy() && !pdus.isEmpty() && pdus.last() == QStringLiteral("03 00 78 00 08");
+        const bool next = (fKL->IsBusy() && !first.contains(fKL.data())) ||
+                          (fDI->IsBusy() && !first.contains(fDI.data())) ||
+                          (fTele->IsBusy() && !first.contains(fTele.data())) ||
+                          (fGrid->IsBusy() && !first.contains(fGrid.data()));
+        return next && !pdus.isEmpty() && pdus.last() == QStringLiteral("03 00 78 00 08");
     })) << PdusFrom(0).join('\n').toStdString();
 
     // The queue is flushed (as a settings page does before its own reads): the waiting read is gone, yet
-    // the panel windows go on taking turns on the tab that stays in front.
+    // the windows go on taking turns on the tab that stays in front.
     fInfo->Client->ClearWaitQueueAllLetters();
     const int mark = int(fSlave.RelaySimRequests(true).size());
-    EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(mark)).size() >= 3; }))
+    EXPECT_TRUE(WaitFor(8000, [&] { return AllTookTurns(TurnReads(PdusFrom(mark))); }))
         << PdusFrom(mark).join('\n').toStdString();
 
-    // A tab change drops reads too; back on the tab the turns go on.
+    // A tab change drops reads too; back on the tab the turns go on, the bit grid's among them.
     ShowTab(fWindow->MainPgc()->tsInfo);
     ASSERT_TRUE(WaitFor(5000, [&] { return fInfo->Client->CountPendingTransactions() == 0; }));
     const int back = int(fSlave.RelaySimRequests(true).size());
     ShowTab(fWindow->MainPgc()->tsMeasurements);
-    EXPECT_TRUE(WaitFor(6000, [&] { return PanelReads(PdusFrom(back)).size() >= 3; }))
+    EXPECT_TRUE(WaitFor(8000, [&] { return AllTookTurns(TurnReads(PdusFrom(back))); }))
         << PdusFrom(back).join('\n').toStdString();
     PressAuto(false);
 }
@@ -343,14 +388,6 @@ namespace KV61MeasurementEndToEndTest_impl {
 class KV61MeasurementViewsProgram : public KV61MeasurementProgram
 {
 protected:
-    void FindViews()
-    {
-        fTU = qobject_cast<TKV61_frmTU*>(fPage->FindComponent(QStringLiteral("frmTU")));
-        fTele = qobject_cast<TKV61_frmTeleMeasurment*>(fPage->FindComponent(QStringLiteral("frmTeleMeasurment")));
-        fProt = qobject_cast<TKV61_ProtectionStatus*>(fPage->FindComponent(QStringLiteral("ProtectionStatus")));
-        fGrid = qobject_cast<TKV61_frmProtectStatus*>(fPage->FindComponent(QStringLiteral("frmProtectStatus")));
-        ASSERT_TRUE(fTU && fTele && fProt && fGrid);
-    }
     QString TeleValue(int Row) const
     {
         TListItems* items = fTele->lv->Items();
@@ -389,11 +426,6 @@ protected:
         tu->move(tele->width(), prot->height());
         QCoreApplication::processEvents();
     }
-
-    QPointer<TKV61_frmTU> fTU;
-    QPointer<TKV61_frmTeleMeasurment> fTele;
-    QPointer<TKV61_ProtectionStatus> fProt;
-    QPointer<TKV61_frmProtectStatus> fGrid;
 };
 
 // The register range of a function-3 request PDU "03 hh ll nn nn", or an empty pair.

@@ -2,6 +2,7 @@
 #include "uStatusQueue.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -95,20 +96,65 @@ TEST_F(StatusQueueTest, ManualModeAcceptsAnyRegisteredWindow)
     EXPECT_FALSE(Q.UpdateStatus(W(0), TUpdateStatusKind::usUpdate)); // its read is still outstanding
     // B reads again before its reply: the group reports both reads at once, so B stays queued once.
     EXPECT_TRUE(Q.UpdateStatus(W(1), TUpdateStatusKind::usUpdate));
-    // Both reads are outstanding and their replies are processed in the order of the reads, each by its
-    // own window.
-    EXPECT_FALSE(Q.UpdateStatus(W(1), TUpdateStatusKind::usBefore));
-    EXPECT_TRUE(Q.UpdateStatus(W(0), TUpdateStatusKind::usBefore));
-    Q.UpdateStatus(W(0), TUpdateStatusKind::usAfter);
+    // Both reads are outstanding and each window processes its own reply, the later read's first.
+    EXPECT_FALSE(Q.UpdateStatus(W(2), TUpdateStatusKind::usBefore));
     EXPECT_TRUE(Q.UpdateStatus(W(1), TUpdateStatusKind::usBefore));
     Q.UpdateStatus(W(1), TUpdateStatusKind::usAfter);
+    EXPECT_FALSE(Q.StatusQueueIsEmpty());
+    EXPECT_FALSE(Q.UpdateStatus(W(1), TUpdateStatusKind::usBefore)); // its read is done
+    EXPECT_TRUE(Q.UpdateStatus(W(0), TUpdateStatusKind::usBefore));
+    Q.UpdateStatus(W(0), TUpdateStatusKind::usAfter);
     EXPECT_TRUE(Q.StatusQueueIsEmpty());
+    EXPECT_TRUE(Q.EnableStatusQueue(-1));
     EXPECT_FALSE(Q.UpdateStatus(&stranger, TUpdateStatusKind::usUpdate));
     // An object without the interface is never registered.
     QObject plain;
     Q.AddStatusObject(&plain);
     Q.AddStatusObject(W(0));
     EXPECT_EQ(Q.RegisteredCount(), 3);
+}
+
+// Windows shown together read at once; the replies come back out of order (a group of several requests
+// completes last) and one window's read sent nothing. Once "automatic" is on, the turns go round; an
+// entry left behind any of these refused every later reply and stopped them after one read.
+TEST_F(StatusQueueTest, ManualReadsEndingInAnyOrderLeaveTheTurnsGoing)
+{
+    EnableAutoUpdate(0);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(Q.UpdateStatus(W(i), TUpdateStatusKind::usUpdate));
+    EXPECT_TRUE(Q.UpdateStatus(W(2), TUpdateStatusKind::usBefore));
+    Q.UpdateStatus(W(2), TUpdateStatusKind::usAfter);
+    Q.UpdateStatus(W(1), TUpdateStatusKind::usAfter); // nothing went on the line
+    // "Automatic" goes on while the first window's read is still outstanding: no second read joins it.
+    EnableAutoUpdate(1);
+    for (auto& w : Wins)
+        w->Wants = true;
+    Q.UpdateNextUpdatableObject();
+    Deliver();
+    EXPECT_EQ(W(1)->Posted, 1);
+    W(1)->Posted = 0;
+    EXPECT_FALSE(Q.UpdateStatus(W(1), TUpdateStatusKind::usUpdate));
+    EXPECT_TRUE(Q.UpdateStatus(W(0), TUpdateStatusKind::usBefore));
+    Q.UpdateStatus(W(0), TUpdateStatusKind::usAfter);
+    EXPECT_TRUE(Q.StatusQueueIsEmpty());
+
+    // Two rounds, each window in turn reading and processing its own reply.
+    QList<int> order;
+    for (int turn = 0; turn < 6; ++turn) {
+        Deliver();
+        int posted = -1;
+        for (int i = 0; i < 3; ++i)
+            if (W(i)->Posted > 0) {
+                posted = i;
+                W(i)->Posted = 0;
+            }
+        ASSERT_GE(posted, 0) << "turn " << turn;
+        order << posted;
+        ASSERT_TRUE(Q.UpdateStatus(W(posted), TUpdateStatusKind::usUpdate)) << "turn " << turn;
+        ASSERT_TRUE(Q.UpdateStatus(W(posted), TUpdateStatusKind::usBefore));
+        Q.UpdateStatus(W(posted), TUpdateStatusKind::usAfter);
+    }
+    EXPECT_EQ(order, QList<int>({2, 0, 1, 2, 0, 1}));
 }
 
 TEST_F(StatusQueueTest, AutomaticModeLetsOneReadAtATime)

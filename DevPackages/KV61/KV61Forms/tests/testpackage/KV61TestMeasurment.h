@@ -1,8 +1,10 @@
 // The test model's measurements tab: a status window of the eight discrete inputs in tile groups, a
 // panel window of the four output relays with the functions the relay assigns to each, and a panel
-// window of the first four inputs. The two panel windows take turns on the line through the page's
-// status queue. A vector diagram window shows the phase voltages and current; the page also opens the
-// logic scheme window of the first overcurrent stage.
+// window of the first four inputs. A remote-control window, the analog measurement list, the protection
+// stage lines and the protection bit grid complete the tab. The two panel windows, the measurement list
+// and the bit grid take turns on the line through the page's status queue. A vector diagram window shows
+// the phase voltages and current; the page also opens the logic scheme window of the first overcurrent
+// stage.
 #pragma once
 
 #include "KV61/KV61Forms/Measurement/uKV61_frmChart.h"
@@ -189,23 +191,31 @@ public:
                                             if (kl) kl->FillTargets();
                                         }));
         };
+        // The panel windows, the measurement list and the bit grid take turns on the line; a queue flush
+        // drops whichever read was outstanding and the turns go on once the line is idle.
+        const auto toQueue = [this](QObject* Sender, TUpdateStatusKind Kind) {
+            return Queue->UpdateStatus(Sender, Kind);
+        };
+        const auto dropped = [this] {
+            Queue->ResetInProgress();
+            StatusReadsDropped();
+        };
         for (TKV61Test_PanelForm* panels : {KLPanels, DIPanels}) {
-            panels->OnUpdateStatus = [this](QObject* Sender, TUpdateStatusKind Kind) {
-                return Queue->UpdateStatus(Sender, Kind);
-            };
-            panels->WatchClientQueue(Info->Client, [this] {
-                Queue->ResetInProgress();
-                StatusReadsDropped();
-            });
+            panels->OnUpdateStatus = toQueue;
+            panels->WatchClientQueue(Info->Client, dropped);
         }
+        Tele->OnUpdateStatus = toQueue;
+        Tele->WatchClientQueue(dropped);
+        ProtGrid->OnUpdateStatus = toQueue;
+        ProtGrid->WatchClientQueue(Info->Client, dropped);
     }
 
     void FirstActive() override
     {
         TKV61_frmMeasurment::FirstActive();
         // Registered before they show: their first read asks the queue.
-        Queue->AddStatusObject(KLPanels);
-        Queue->AddStatusObject(DIPanels);
+        for (QObject* status : std::initializer_list<QObject*>{KLPanels, DIPanels, Tele, ProtGrid})
+            Queue->AddStatusObject(status);
         Queue->CountStatusObjects();
         frmMDIWithBtn->AddFormWithBtn(DIStatus, DIStatus->Caption(), QImage(), DIStatus->Caption());
         frmMDIWithBtn->AddFormWithBtn(KLPanels, KLPanels->Caption(), QImage(), KLPanels->Hint());
