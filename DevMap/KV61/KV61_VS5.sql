@@ -128,7 +128,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '2', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '3', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -430,4 +430,138 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmConfigSignalVS5', 'TfrmConfigSignalVS5', 'Caption', 'Сигнализация', 'Signalling', 'Сигналізація'),
     ('TfrmConfigStatFiderVS5', 'TfrmConfigStatFiderVS5', 'Caption', 'Название станции/присоед.', 'Substation/feeder', 'Назва станції/приєдн.'),
     ('TfrmConfigOscil', 'TfrmConfigOscil', 'Caption', 'Параметры осциллографа', 'Oscillograph', 'Параметри осцилографа');
+-- The protection stages of the two setting groups: register <stage>_<g>_<name> (the LED register
+-- Action_<stage>_<g>_VD) at 0x200 + 0x100*(g-1) + the stage's base + position, one 2-byte word each:
+-- MTZ1-4 from 0x00 by 16, ZNZ1-2 from 0x40, OBR1-2 from 0x60, DO1 0x80, DT1 0x90, APV1 0xA0, APV2 0xA8 and
+-- the breaker failure 0xAC (its stage number 1 in both groups). Every one belongs to the whole settings.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH grp(g) AS (VALUES (1), (2)),
+     stage(fam, code, s, base) AS (VALUES
+        ('MTZ', 'MTZ', 1, 0), ('MTZ', 'MTZ', 2, 16), ('MTZ', 'MTZ', 3, 32), ('MTZ', 'MTZ', 4, 48),
+        ('ZNZ', 'ZNZ', 1, 64), ('ZNZ', 'ZNZ', 2, 80), ('OBR', 'OBR', 1, 96), ('OBR', 'OBR', 2, 112),
+        ('DO', 'DO', 1, 128), ('DT', 'DT', 1, 144), ('APV1', 'APV', 1, 160), ('APV2', 'APV', 2, 168),
+        ('UROV', 'UROV', 1, 172)),
+     item(n, vt, tn, ru, en, ua) AS (VALUES
+        ('Work', 'list', 'lst_OffOn', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        ('ZNZWork', 'list', 'lst_ZNZ_Work', 'Работа ступени', 'Stage', 'Робота ступеня'),
+        ('DI_Block', 'bit', 'bin_DI16', 'Блокировка от DI', 'Blocking by inputs', 'Блокування від DI'),
+        ('I_Work', 'num', 'F4_I_MTZ', 'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А'),
+        ('ZNZI_Work', 'num', 'F4_I_ZNZ_Work_1', 'Ток срабатывания, А', 'Pickup current, A', 'Струм спрацювання, А'),
+        ('T_Work', 'num', 'F_Time', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с'),
+        ('Char', 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+        ('Accel', 'list', 'lst_OffOn', 'Ускорение', 'Acceleration', 'Прискорення'),
+        ('T_Accel', 'num', 'F_Time', 'Время ускорения, с', 'Acceleration time, s', 'Час прискорення, с'),
+        ('Block2H', 'list', 'lst_OffOn', 'Блокировка по 2-й гармонике', 'Second harmonic blocking',
+            'Блокування за 2-ю гармонікою'),
+        ('UstBlocI2', 'num', 'F_Harm_Block', 'Уставка блокировки по 2-й гармонике, %', 'Second harmonic level, %',
+            'Уставка блокування за 2-ю гармонікою, %'),
+        ('Block5H', 'list', 'lst_OffOn', 'Блокировка по 5-й гармонике', 'Fifth harmonic blocking',
+            'Блокування за 5-ю гармонікою'),
+        ('UstBlocI5', 'num', 'F_Harm_Block', 'Уставка блокировки по 5-й гармонике, %', 'Fifth harmonic level, %',
+            'Уставка блокування за 5-ю гармонікою, %'),
+        ('StartI_Work', 'num', 'F_Diff_Start', 'Начальный ток срабатывания, Iном', 'Initial pickup, In',
+            'Початковий струм спрацювання, Iном'),
+        ('It_tormoz', 'num', 'F_Diff_Brake', 'Ток начала торможения, Iном', 'Braking start current, In',
+            'Струм початку гальмування, Iном'),
+        ('Coef_Tormiz', 'num', 'F_Diff_Coef', 'Коэффициент торможения', 'Braking factor', 'Коефіцієнт гальмування'),
+        ('Coef_Tormiz_Razpred', 'num', 'F_Diff_Coef', 'Коэффициент торможения при распределении',
+            'Braking factor, distributed', 'Коефіцієнт гальмування при розподілі'),
+        ('APV_Run', 'list', 'lst_OffOn', 'Пуск АПВ', 'Reclosing start', 'Пуск АПВ'),
+        ('KL_UROV', 'bit', 'bin_KL16', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+        ('KL_LZSH', 'bit', 'bin_KL16', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+        ('KL_Work', 'bit', 'bin_KL16', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+        ('Operation', 'list', 'lst_Direction', 'Направленность', 'Direction', 'Спрямованість'),
+        ('Maxmumset', 'num', 'F_Angle', 'Угол макс. чувствительности, °', 'Max. sensitivity angle, °',
+            'Кут макс. чутливості, °'),
+        ('Angle_wight', 'num', 'F_Angle_Width', 'Ширина сектора, °', 'Sector width, °', 'Ширина сектора, °'),
+        ('Run_U', 'list', 'lst_OffOn', 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+        ('T_Ready', 'num', 'F_Time', 'Время готовности, с', 'Reclaim time, s', 'Час готовності, с'),
+        ('ChAPV', 'list', 'lst_OffOn', 'ЧАПВ', 'Frequency reclosing', 'ЧАПВ'),
+        ('VD', 'list', 'lst_DI_VD', 'Действие на светодиоды', 'LED action', 'Дія на світлодіоди')),
+     pos(fam, p, n) AS (VALUES
+        ('MTZ', 0, 'Work'), ('MTZ', 1, 'DI_Block'), ('MTZ', 2, 'I_Work'), ('MTZ', 3, 'T_Work'), ('MTZ', 4, 'Char'),
+        ('MTZ', 5, 'Accel'), ('MTZ', 6, 'T_Accel'), ('MTZ', 7, 'Block2H'), ('MTZ', 8, 'APV_Run'),
+        ('MTZ', 9, 'KL_UROV'), ('MTZ', 10, 'KL_LZSH'), ('MTZ', 11, 'KL_Work'), ('MTZ', 12, 'VD'),
+        ('ZNZ', 0, 'ZNZWork'), ('ZNZ', 1, 'DI_Block'), ('ZNZ', 2, 'ZNZI_Work'), ('ZNZ', 3, 'T_Work'),
+        ('ZNZ', 4, 'APV_Run'), ('ZNZ', 5, 'KL_UROV'), ('ZNZ', 6, 'KL_LZSH'), ('ZNZ', 7, 'KL_Work'),
+        ('ZNZ', 8, 'Operation'), ('ZNZ', 9, 'Maxmumset'), ('ZNZ', 10, 'Angle_wight'), ('ZNZ', 11, 'Run_U'),
+        ('ZNZ', 12, 'VD'),
+        ('OBR', 0, 'Work'), ('OBR', 1, 'DI_Block'), ('OBR', 2, 'I_Work'), ('OBR', 3, 'T_Work'), ('OBR', 4, 'Char'),
+        ('OBR', 5, 'APV_Run'), ('OBR', 6, 'KL_UROV'), ('OBR', 7, 'KL_LZSH'), ('OBR', 8, 'KL_Work'), ('OBR', 9, 'VD'),
+        ('DO', 0, 'Work'), ('DO', 1, 'DI_Block'), ('DO', 2, 'I_Work'), ('DO', 3, 'T_Work'), ('DO', 4, 'Block2H'),
+        ('DO', 5, 'UstBlocI2'), ('DO', 6, 'Block5H'), ('DO', 7, 'UstBlocI5'), ('DO', 8, 'APV_Run'),
+        ('DO', 9, 'KL_UROV'), ('DO', 10, 'KL_LZSH'), ('DO', 11, 'KL_Work'), ('DO', 12, 'VD'),
+        ('DT', 0, 'Work'), ('DT', 1, 'DI_Block'), ('DT', 2, 'StartI_Work'), ('DT', 3, 'It_tormoz'),
+        ('DT', 4, 'T_Work'), ('DT', 5, 'Coef_Tormiz'), ('DT', 6, 'Coef_Tormiz_Razpred'), ('DT', 7, 'Block2H'),
+        ('DT', 8, 'UstBlocI2'), ('DT', 9, 'Block5H'), ('DT', 10, 'UstBlocI5'), ('DT', 11, 'APV_Run'),
+        ('DT', 12, 'KL_UROV'), ('DT', 13, 'KL_LZSH'), ('DT', 14, 'KL_Work'), ('DT', 15, 'VD'),
+        ('APV1', 0, 'Work'), ('APV1', 1, 'DI_Block'), ('APV1', 2, 'T_Ready'), ('APV1', 3, 'T_Work'),
+        ('APV1', 4, 'ChAPV'), ('APV1', 5, 'VD'),
+        ('APV2', 0, 'Work'), ('APV2', 1, 'T_Work'),
+        ('UROV', 0, 'T_Work'), ('UROV', 1, 'VD'))
+SELECT CASE pos.n WHEN 'VD' THEN 'Action_' || code || s || '_' || g || '_VD'
+                  ELSE code || s || '_' || g || '_' || replace(pos.n, 'ZNZ', '') END,
+       512 + 256 * (g - 1) + base + p, -1, 3, 16, 2, 1, vt, tn, ru, en, ua
+FROM grp, stage JOIN pos USING (fam) JOIN item ON item.n = pos.n ORDER BY g, base, p;
+-- In service, 5.00 A (the earth-fault stages out of service, 0.50 A, at 45° with a 60° sector), 1.00 s and
+-- relay 4 for the breaker failure; zero elsewhere.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, v, 1, v, 1 FROM (
+    SELECT Name, CASE
+            WHEN Name LIKE 'ZNZ%\_Work' ESCAPE '\' AND Name NOT LIKE '%\_T\_Work' ESCAPE '\'
+                 AND Name NOT LIKE '%\_I\_Work' ESCAPE '\' THEN X'0000'
+            WHEN Name LIKE 'ZNZ%\_I\_Work' ESCAPE '\' THEN X'0032'
+            WHEN Name LIKE '%\_I\_Work' ESCAPE '\' THEN X'01F4'
+            WHEN Name LIKE '%\_T\_Work' ESCAPE '\' THEN X'0064'
+            WHEN Name LIKE '%\_KL\_UROV' ESCAPE '\' THEN X'0008'
+            WHEN Name LIKE '%\_Maxmumset' ESCAPE '\' THEN X'002D'
+            WHEN Name LIKE '%\_Angle\_wight' ESCAPE '\' THEN X'003C'
+            WHEN Name LIKE '%\_Work' ESCAPE '\' AND Name NOT LIKE '%\_KL\_Work' ESCAPE '\'
+                 AND Name NOT LIKE '%StartI\_Work' ESCAPE '\' THEN X'0001'
+            ELSE X'0000' END AS v
+    FROM AddressMap WHERE Address BETWEEN 512 AND 1023 ORDER BY Address);
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lst_OffOn', 0, 'Выведена', 'Off', 'Виведена'), ('lst_OffOn', 1, 'Введена', 'On', 'Введена'),
+    ('lst_ZNZ_Work', 0, 'Выведена', 'Off', 'Виведена'), ('lst_ZNZ_Work', 1, '3I0', '3I0', '3I0'),
+    ('lst_ZNZ_Work', 2, '3I0 напр.', '3I0 dir.', '3I0 напр.'),
+    ('F3_Bit_in_list_MTZ_Char', 0, 'Независимая', 'Definite time', 'Незалежна'),
+    ('F3_Bit_in_list_MTZ_Char', 1, 'Зависимая', 'Inverse time', 'Залежна'),
+    ('lst_Direction', 0, 'Ненаправленная', 'Non-directional', 'Неспрямована'),
+    ('lst_Direction', 1, 'Направленная', 'Directional', 'Спрямована');
+-- Limits in device units; the multiplier scales them and the value. The two other current ranges of the
+-- earth-fault stages are loaded when their mode is chosen.
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ', 5, 15000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_1', 1, 200, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_2', 1, 200, 2, 0, 1, 0.1, NULL);
+INSERT INTO TypeNumber VALUES ('F4_I_ZNZ_Work_3', 1, 200, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Angle', -180, 180, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Angle_Width', 10, 180, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Harm_Block', 5, 50, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Diff_Start', 10, 200, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Diff_Brake', 50, 500, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Diff_Coef', 10, 90, 2, 0, 1, 0.01, NULL);
+-- The settings tab: its group tabs, the stage tabs of each group and the stage pages' captions.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmSettingsVS5', 'tsSettings1Ust', 'Caption', '1 группа уставок', 'Setting group 1', '1 група уставок'),
+    ('TfrmSettingsVS5', 'tsSettings2Ust', 'Caption', '2 группа уставок', 'Setting group 2', '2 група уставок'),
+    ('TfrmSettings1Ust', 'UROVCapt', 'Caption', 'Реле УРОВ', 'Breaker failure relays', 'Реле ПРВВ'),
+    ('TfrmSettings1Ust', 'LeshCapt', 'Caption', 'Реле ЛЗШ', 'Bus protection relays', 'Реле ЛЗШ'),
+    ('TfrmSettings1Ust', 'WorkCaption', 'Caption', 'Реле срабатывания', 'Trip relays', 'Реле спрацювання'),
+    ('TfrmSettings1Ust', 'NapravCapt', 'Caption', 'Направленность', 'Direction', 'Спрямованість'),
+    ('TfrmSettings1Ust', 'CircleCapt', 'Caption', 'Характеристика', 'Characteristic', 'Характеристика'),
+    ('TfrmSettingsMTZ1_1', 'grpBaseTag1', 'Caption', 'Блокировка от дискретных входов', 'Blocking by inputs',
+        'Блокування від дискретних входів'),
+    ('Except_msg', 'exmsg', 'NotComponentControll', 'Нет элементов управления', 'No controls on the page',
+        'Немає елементів керування');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua)
+WITH win(w) AS (VALUES ('TfrmSubSettingsVS5Ust1'), ('TfrmSubSettingsVS5Ust2')),
+     tab(t, ru, en, ua) AS (VALUES
+        ('tsMTZ1', 'МТЗ 1', 'MTZ 1', 'МСЗ 1'), ('tsMTZ2', 'МТЗ 2', 'MTZ 2', 'МСЗ 2'),
+        ('tsMTZ3', 'МТЗ 3', 'MTZ 3', 'МСЗ 3'), ('tsMTZ4', 'МТЗ 4', 'MTZ 4', 'МСЗ 4'),
+        ('tsZNZ1', 'ЗНЗ 1', 'ZNZ 1', 'ЗНЗ 1'), ('tsZNZ2', 'ЗНЗ 2', 'ZNZ 2', 'ЗНЗ 2'),
+        ('tsOBR1', 'ОБР 1', 'OBR 1', 'ОБР 1'), ('tsOBR2', 'ОБР 2', 'OBR 2', 'ОБР 2'),
+        ('tsDO1', 'ДО', 'DO', 'ДВ'), ('tsDT1', 'ДТ', 'DT', 'ДТ'),
+        ('tsAPV1', 'АПВ 1', 'APV 1', 'АПВ 1'), ('tsAPV2', 'АПВ 2', 'APV 2', 'АПВ 2'),
+        ('tsUROV1', 'УРОВ', 'UROV', 'ПРВВ'))
+SELECT w, t, 'Caption', ru, en, ua FROM win, tab;
 COMMIT;

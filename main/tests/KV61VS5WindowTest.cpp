@@ -17,6 +17,7 @@
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uKVMessages.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 
 #include <QDirIterator>
@@ -51,6 +52,12 @@ void AnswerPassword(const QString& Text)
         d->edtPassword->SetText(Text);
         d->btnOk->Click();
     });
+}
+
+// The leave-page question answered with one of its buttons.
+void AnswerJump(int ModalResult)
+{
+    WhenModal<TfrmJumpAllow>([ModalResult](TfrmJumpAllow* d) { d->SetModalResult(ModalResult); });
 }
 
 // A wrong password leaves the dialog open with its error: the user gives up.
@@ -133,6 +140,28 @@ protected:
         }));
         auto* ts = Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
         config->pgc->TabBar()->setCurrentIndex(ts->TabIndex());
+    }
+    // Shows the settings tab as a click does, answering the password unless Answer is false, then the stage
+    // tab Stage of the group tab Group.
+    static void ShowSettings(QWidget* Window, const char* Group, const char* Stage, bool Answer = true)
+    {
+        TfrmMainPgc* pgc = Pgc(Window);
+        ASSERT_NE(pgc, nullptr);
+        if (Answer) AnswerPassword(QStringLiteral("0007"));
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+        TfrmPageControl* settings = nullptr;
+        TTabSheet* group = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            settings = Window->findChild<TfrmPageControl*>(QStringLiteral("frmSettingsVS5"));
+            group = Window->findChild<TTabSheet*>(QString::fromLatin1(Group));
+            return settings && group && group->ControlCount() == 1;
+        }));
+        settings->pgc->TabBar()->setCurrentIndex(group->TabIndex());
+        auto* stages = qobject_cast<TfrmPageControl*>(group->Controls(0));
+        ASSERT_NE(stages, nullptr);
+        TTabSheet* stage = stages->findChild<TTabSheet*>(QString::fromLatin1(Stage));
+        ASSERT_NE(stage, nullptr);
+        stages->pgc->TabBar()->setCurrentIndex(stage->TabIndex());
     }
     static TComboBox* Combo(QWidget* Window, const char* Name)
     {
@@ -405,13 +434,15 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     fDialogFile = fData.filePath(QStringLiteral("folder/vs5.ust"));
     Item(window, "mmSaveUstToPC")->Click();
     QStringList lines = FileLines(fDialogFile);
-    // The name line, the four ratios, then the 130 configuration registers.
-    ASSERT_EQ(lines.size(), 135) << lines.join('\n').toStdString();
+    // The name line, the four ratios, the 130 configuration registers and the 274 of the two setting groups.
+    ASSERT_EQ(lines.size(), 409) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(0, 5), (QStringList{"KV61-VS5", "CONFIG_KTT_vn=$9001", "CONFIG_KTT_nn=$C800",
                                            "CONFIG_KTT0=$3200", "CONFIG_KTN=$6400"}))
         << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("DevAdres=$0500"))) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("NCEVO_Asgn=$9300")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("MTZ1_2_I_Work=$F401")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ZNZ1_1_Maxmumset=$2D00")));
     EXPECT_EQ(Stored(QStringLiteral("DataFlow"), QStringLiteral("UstToFile")), fData.filePath(QStringLiteral("folder")));
 
     // Two values changed in the file go back to the relay after its password is read again.
@@ -435,8 +466,10 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     before = fSlave.RelaySimRequests().size();
     AnswerPassword(QStringLiteral("0007"));
     Item(window, "mmLoadUstToKV610")->Click();
-    ASSERT_TRUE(WaitFor(20000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 134; }))
-        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(30000, [&] {
+        return Requests(before, QStringLiteral("05 06")).size() >= 134 &&
+               Requests(before, QStringLiteral("05 10")).size() >= 274;
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 00 01 2C")).size() == 1)
         << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 03 00 C8")).size() == 1);
@@ -455,8 +488,10 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
 
     AnswerBoxes({IDYES});
     Item(window, "mmDefaultUstToDev")->Click();
-    ASSERT_TRUE(WaitFor(20000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 134; }))
-        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(30000, [&] {
+        return Requests(before, QStringLiteral("05 06")).size() >= 134 &&
+               Requests(before, QStringLiteral("05 10")).size() >= 274;
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 00 01 90")).size(), 1);
     EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 03 00 64")).size(), 1);
 
@@ -600,5 +635,146 @@ TEST_F(KV61VS5Window, OverTheLineTheConfigurationPagesReadAndWriteTheRelay)
     EXPECT_EQ(userInfo.Count, 1);
     window->removeEventFilter(&userInfo);
     EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Б-5"))) << window->windowTitle().toStdString();
+    CloseWindow(window);
+}
+
+// With a changed page the access button and closing the window ask first and "Отмена" keeps both; the
+// configuration tab shown when the window closed is the one shown in the next window.
+TEST_F(KV61VS5Window, AChangedPageIsAskedForBeforeAccessGoesOrTheWindowClosesAndItsTabIsRemembered)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }));
+    ShowConfig(window, "tsBasic");
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* e = Edit(window, "sedtCONFIG_KTT_vn");
+        return e && e->Text() == u"400" && !e->ReadOnly();
+    }));
+    auto* basic = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasicVS5"));
+    ASSERT_NE(basic, nullptr);
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_NE(access, nullptr);
+    ASSERT_TRUE(access->isChecked());
+    Edit(window, "sedtCONFIG_KTT_vn")->SetValue(500);
+    ASSERT_TRUE(basic->btnSave->Enabled());
+
+    AnswerJump(mrCancel);
+    access->trigger();
+    EXPECT_TRUE(access->isChecked());
+    EXPECT_FALSE(Edit(window, "sedtCONFIG_KTT_vn")->ReadOnly());
+    AnswerJump(mrCancel);
+    window->close();
+    WaitFor(300, [] { return false; });
+    ASSERT_TRUE(window);
+    EXPECT_EQ(Edit(window, "sedtCONFIG_KTT_vn")->Value(), 500);
+
+    // Leaving without saving withdraws access and reads the page again.
+    AnswerJump(mrIgnore);
+    access->trigger();
+    EXPECT_FALSE(access->isChecked());
+    EXPECT_TRUE(WaitFor(3000, [&] { return Edit(window, "sedtCONFIG_KTT_vn")->Value() == 400; }));
+    EXPECT_TRUE(Edit(window, "sedtCONFIG_KTT_vn")->ReadOnly());
+    // Nothing was written (the data folder holds no copy until a write).
+    EXPECT_NE(Column(QStringLiteral("CONFIG_KTT_vn"), "EmulData"), "01 F4");
+
+    ShowConfig(window, "tsKL", false);
+    ASSERT_TRUE(WaitFor(5000, [&] { return window->findChild<TGroupBox*>(QStringLiteral("grpBaseParamKL1")); }));
+    CloseWindow(window);
+
+    window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    AnswerPassword(QStringLiteral("0007"));
+    TfrmMainPgc* pgc = Pgc(window);
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
+    TfrmPageControl* config = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        config = window->findChild<TfrmPageControl*>(QStringLiteral("frmConfigVS5"));
+        return config && window->findChild<TGroupBox*>(QStringLiteral("grpBaseParamKL1"));
+    }));
+    EXPECT_EQ(config->pgc->ActivePage()->objectName(), QStringLiteral("tsKL"));
+    CloseWindow(window);
+}
+
+// The settings tab of the emulated relay: a stage value typed shows bold, Save lands it in the data
+// folder's copy (the installed file unchanged) and the re-read shows it in normal type; the earth-fault
+// page draws its direction chart.
+TEST_F(KV61VS5Window, SettingsTabFromTheEmulatedListSavesAStageAndDrawsTheEarthFaultChart)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }));
+    ShowSettings(window, "tsSettings1Ust", "tsMTZ1");
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* e = Edit(window, "sedtMTZ1_1_I_Work");
+        return e && e->Text() == u"5.00" && !e->ReadOnly();
+    }));
+    TKVSpinEdit* current = Edit(window, "sedtMTZ1_1_I_Work");
+    auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frameMTZ1_1"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(current->Font()->Style().testFlag(fsBold));
+    current->SetValue(6);
+    EXPECT_TRUE(current->Font()->Style().testFlag(fsBold));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    Grab(window, QStringLiteral("vs5-settings.png"));
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [page] { return !page->btnSave->Enabled(); }));
+    EXPECT_EQ(Column(QStringLiteral("MTZ1_1_I_Work"), "EmulData"), "02 58");
+    EXPECT_EQ(current->Text(), QStringLiteral("6.00"));
+    EXPECT_FALSE(current->Font()->Style().testFlag(fsBold));
+    TSQLiteConnection installed;
+    installed.Open(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_VS5.db"), TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(installed, QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'MTZ1_1_I_Work'"));
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).toString(), QStringLiteral("01F4"));
+
+    ShowSettings(window, "tsSettings1Ust", "tsZNZ1", false);
+    QWidget* chart = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        chart = window->findChild<QWidget*>(QStringLiteral("DiagCircle1"));
+        return chart && Edit(window, "sedtZNZ1_1_Maxmumset") && Edit(window, "sedtZNZ1_1_Maxmumset")->Text() == u"45";
+    }));
+    WaitFor(300, [] { return false; });
+    Grab(window, QStringLiteral("vs5-settings-znz1.png"));
+    KeepGrab(chart, QStringLiteral("vs5-znz1.png"));
+    CloseWindow(window);
+}
+
+// Over the line: group 2's first stage reads its 13 registers in one request; a changed current goes after
+// the page's four bit registers, as one write, before the re-read.
+TEST_F(KV61VS5Window, OverTheLineASettingsPageReadsInOneRequestAndSavesBitRegistersFirst)
+{
+    StartRelay();
+    ScanAddress(fSlave.MasterPath(), 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    ShowSettings(window, "tsSettings2Ust", "tsMTZ1");
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("05 03 03 00 00 0D 85 CF"));
+    })) << fSlave.RelaySimRequests().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        TKVSpinEdit* e = Edit(window, "sedtMTZ1_2_I_Work");
+        return e && e->Text() == u"5.00" && !e->ReadOnly() && window->isEnabled();
+    }));
+    auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frameMTZ1_2"));
+    ASSERT_NE(page, nullptr);
+    WaitFor(500, [] { return false; });
+    Grab(window, QStringLiteral("vs5-settings-pty.png"));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Edit(window, "sedtMTZ1_2_I_Work")->SetValue(6);
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(8000, [page] { return !page->btnSave->Enabled(); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    QStringList after = fSlave.RelaySimRequests().mid(before);
+    // The four bit registers (DI_Block, KL_UROV, KL_LZSH, KL_Work), then the current, then the re-read.
+    QStringList writes;
+    for (const QString& r : after)
+        if (r.startsWith(QStringLiteral("05 10"))) writes << r.mid(0, 11);
+    EXPECT_EQ(writes, (QStringList{"05 10 03 01", "05 10 03 09", "05 10 03 0A", "05 10 03 0B", "05 10 03 02"}))
+        << after.join('\n').toStdString();
+    const qsizetype write = after.indexOf(QStringLiteral("05 10 03 02 00 01 02 02 58 A6 E8"));
+    ASSERT_GE(write, 0) << after.join('\n').toStdString();
+    EXPECT_GT(after.lastIndexOf(QStringLiteral("05 03 03 00 00 0D 85 CF")), write);
     CloseWindow(window);
 }

@@ -4,6 +4,7 @@
 #include "uKV61VS5_Info.h"
 #include "uKV61_VS5_frmDevInfo.h"
 #include "uKV61VS5_frmConfig.h"
+#include "uKV61VS5_frmSettings.h"
 
 #include "Exception.h"
 #include "uDataFlow.h"
@@ -36,16 +37,32 @@ void InitConfig(TfrmPage* Page, TKV61RK5_Info* Info)
     static_cast<TfrmConfigVS5*>(Page)->Init(Info);
 }
 
+TfrmPage* CreateSettings(TfrmKV61RK5* Owner)
+{
+    return new TfrmSettingsVS5(Owner);
+}
+
+void InitSettings(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmSettingsVS5*>(Page)->Init(Info);
+}
+
+// The group last shown is kept in the model's settings store.
+void PlaceSettings(TfrmPage* Page)
+{
+    static_cast<TfrmSettingsVS5*>(Page)->SetPlacementStorage(KV61VS5_ModBusMap);
+}
+
 constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
 constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
 
-// The pages in the order they are made; the settings, measurement, log and oscillogram pages of the model
-// take their rows' placeholders.
+// The pages in the order they are made; the measurement, log and oscillogram pages of the model take their
+// rows' placeholders.
 const TKV61RK5FrameRow cFrames[] = {
     {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
-    {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, Placeholder, NoInit, nullptr,
-     fsPlaceAfterInit},
+    {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
+     PlaceSettings, fsPlaceAfterInit},
     {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
      nullptr, fsAllEnabled},
     {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,

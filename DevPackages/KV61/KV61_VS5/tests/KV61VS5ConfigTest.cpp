@@ -2,7 +2,7 @@
 // model database: the page control, each page's layout, the standard and typed saves, the discrete-input
 // option locks and the option structures' bytes.
 
-#include "VS5Fixture.h"
+#include "VS5PageFixture.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -13,6 +13,8 @@
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TMBReg.h"
+#include "uBasicLibRK5.h"
+#include "uJumpAllow.h"
 #include "uKV61VS5_ConfigBasic.h"
 #include "uKV61VS5_ConfigConnect.h"
 #include "uKV61VS5_ConfigDI.h"
@@ -33,7 +35,10 @@
 #include "uKVMessages.h"
 #include "uMBLetters.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <QTabBar>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <cmath>
@@ -44,121 +49,10 @@ using namespace KV61VS5;
 
 namespace {
 
-int Content(TWinControl* C)
-{
-    return TKVControlsLib::MaxWidthAllKVControls(C, 1.15);
-}
+using namespace vs5test;
 
-QStringList RegControls(TWinControl* Parent)
+class KV61VS5Config : public VS5Pages
 {
-    QStringList names;
-    for (int i = 0; i < Parent->ControlCount(); ++i) {
-        const QString n = Parent->Controls(i)->objectName();
-        if (n.startsWith("cb") || n.startsWith("sedt") || n.startsWith("edt")) names << n;
-    }
-    return names;
-}
-
-QStringList Named(const QString& Prefix, std::initializer_list<int> Numbers)
-{
-    QStringList names;
-    for (int n : Numbers) names << Prefix + QString::number(n);
-    return names;
-}
-
-class KV61VS5Config : public VS5Program
-{
-protected:
-    void TearDown() override
-    {
-        fPages.clear();
-        fInfo.reset();
-        delete KV61VS5_ModBusMap;
-        KV61VS5_ModBusMap = nullptr;
-        DestroyKV61_LibRK5();
-        VS5Program::TearDown();
-    }
-    void StartInfo()
-    {
-        StartProgram(QStringLiteral("Ru"));
-        CreateKV61_LibRK5();
-        KV61VS5_ModBusMap = new TKV61VS5_ModBusMap(nullptr);
-        fInfo = std::make_unique<TKV61VS5_Info>();
-        fInfo->SetEmul(true);
-        fInfo->SetAdres(5);
-        TMBClient* client = fInfo->GetClient();
-        auto store = client->OnSetEmulData;
-        client->OnSetEmulData = [this, store](TMBReg* Reg, TBytes& Bytes) {
-            fWrites << Reg->Name() + u' ' + QString::fromLatin1(QByteArray(Bytes).toHex(' ').toUpper());
-            store(Reg, Bytes);
-        };
-    }
-    template <class P> P* Open(bool Access = true)
-    {
-        auto page = std::make_unique<P>();
-        P* p = page.get();
-        p->SetAlign(alNone);
-        p->SetBounds(0, 0, 900, 700);
-        p->Init(fInfo.get());
-        p->KVAccess(Access);
-        auto handler = p->DBLetter->OnReadAllRegs;
-        p->DBLetter->OnReadAllRegs = [this, handler](TMBLetter* Sender) {
-            handler(Sender);
-            ++fReads;
-        };
-        fPages.push_back(std::move(page));
-        p->show();
-        p->KVActive();
-        EXPECT_TRUE(Read(p));
-        return p;
-    }
-    bool Read(TPnlFrame* Page)
-    {
-        const int before = fReads;
-        Page->KVUpdate();
-        return SpinUntil([&] { return fReads > before; }, 3000);
-    }
-    void Save(TKV61RK5_StageFrame* Page)
-    {
-        const int reads = fReads;
-        Page->btnSaveClick(Page->btnSave);
-        ASSERT_TRUE(SpinUntil([&] { return fReads > reads; }, 3000));
-    }
-    template <class T = TControl> T* Find(QObject* Page, const QString& Name)
-    {
-        auto* c = Page->findChild<T*>(Name);
-        EXPECT_NE(c, nullptr) << Name.toStdString();
-        return c;
-    }
-    TKVComboBoxRK5* Cb(QObject* Page, const QString& Name) { return Find<TKVComboBoxRK5>(Page, Name); }
-    static void Choose(TKVComboBoxRK5* Cb, int Item)
-    {
-        Cb->SetItemIndex(Item);
-        if (Cb->OnChange().Assigned()) Cb->OnChange()(Cb);
-    }
-    QString Copy() const
-    {
-        QDirIterator copies(fData.path(), {"KV61_VS5.db"}, QDir::Files, QDirIterator::Subdirectories);
-        return copies.hasNext() ? copies.next() : QString();
-    }
-    QByteArray Emul(const QString& Reg)
-    {
-        TSQLiteConnection db;
-        db.Open(Copy(), TSQLiteConnection::TOpenMode::ReadOnly);
-        TSQLiteStatement st(db, "SELECT EmulData FROM RegData WHERE RegName = ?");
-        st.Bind(1, Reg);
-        return st.Step() ? st.Column(0).toByteArray().toHex(' ').toUpper() : QByteArray("none");
-    }
-    void SetEmul(const QString& Reg, const QByteArray& Hex)
-    {
-        fInfo->GetDevDBCon()->ExecSQL("UPDATE RegData SET EmulData = ? WHERE RegName = ?",
-                                      {QByteArray::fromHex(Hex), Reg});
-    }
-
-    std::unique_ptr<TKV61VS5_Info> fInfo;
-    std::vector<std::unique_ptr<TPnlFrame>> fPages;
-    QStringList fWrites;
-    int fReads = 0;
 };
 
 } // namespace
@@ -529,4 +423,113 @@ TEST_F(KV61VS5Config, OnALineAPageWhoseReadFailedHandsOnAndWritesNothing)
         line.Stop();
     }
     SetModbusErrorHook({});
+}
+
+
+// Leaving a changed page asks: "Отмена" stays, "Не сохранять" leaves the value shown until the next read,
+// "Сохранить" writes before the tab changes.
+TEST_F(KV61VS5Config, LeavingAChangedPageAsksAndEachAnswerDoesItsOwn)
+{
+    StartInfo();
+    const struct
+    {
+        int Answer;
+        bool Moves;
+        QStringList Writes;
+    } answers[] = {
+        {mrCancel, false, {}},
+        {mrIgnore, true, {}},
+        {mrOk, true, {"CONFIG_KTT_vn 01 F4"}},
+    };
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.Answer);
+        SetEmul("CONFIG_KTT_vn", "0190");
+        TfrmConfigVS5 frm;
+        frm.SetAlign(alNone);
+        frm.SetBounds(0, 0, 900, 700);
+        frm.Init(fInfo.get());
+        frm.KVAccess(true);
+        frm.show();
+        frm.KVActive();
+        ASSERT_TRUE(SpinUntil([&] {
+            auto* e = frm.findChild<TKVSpinEditRK5*>("sedtCONFIG_KTT_vn");
+            return e && e->Value() == 400;
+        }));
+        auto* ktt = frm.findChild<TKVSpinEditRK5*>("sedtCONFIG_KTT_vn");
+        ktt->SetValue(500);
+        ASSERT_TRUE(frm.frmConfigBasic->btnSave->Enabled());
+        fWrites.clear();
+        {
+            TJumpAnswer answer(a.Answer);
+            frm.pgc->TabBar()->setCurrentIndex(frm.tsDI->TabIndex());
+            SpinUntil([] { return false; }, 100);
+            EXPECT_EQ(answer.Asked, 1);
+        }
+        EXPECT_EQ(frm.pgc->ActivePage(), a.Moves ? frm.tsDI : frm.tsBasic);
+        EXPECT_EQ(fWrites, a.Writes);
+        if (a.Answer == mrIgnore) {
+            EXPECT_EQ(ktt->Value(), 500);
+            // Back on the page, its read shows the relay's value again.
+            frm.pgc->TabBar()->setCurrentIndex(frm.tsBasic->TabIndex());
+            EXPECT_TRUE(SpinUntil([&] { return ktt->Value() == 400; }));
+        } else {
+            EXPECT_EQ(ktt->Value(), 500);
+        }
+    }
+}
+
+// Without access every control is read-only and nothing can be saved; access makes them editable.
+TEST_F(KV61VS5Config, BeforeThePasswordEveryControlIsReadOnly)
+{
+    StartInfo();
+    TfrmConfigVS5 frm;
+    frm.SetAlign(alNone);
+    frm.SetBounds(0, 0, 900, 700);
+    frm.Init(fInfo.get());
+    frm.KVAccess(false);
+    frm.show();
+    frm.KVActive();
+    for (TTabSheet* ts : {frm.tsBasic, frm.tsDI, frm.tsStationFider}) {
+        frm.pgc->TabBar()->setCurrentIndex(ts->TabIndex());
+        ASSERT_TRUE(SpinUntil([&] { return !RegControls(qobject_cast<TPnlFrame*>(ts->Controls(0))->pnlMain).isEmpty() ||
+                                           !ts->findChildren<TKVComboBoxRK5*>().isEmpty(); }));
+        SpinUntil([] { return false; }, 50);
+        auto* page = qobject_cast<TPnlFrame*>(ts->Controls(0));
+        EXPECT_TRUE(Editable(page).isEmpty()) << Editable(page).join(", ").toStdString();
+        EXPECT_FALSE(page->btnSave->Enabled());
+    }
+    TBasicLibRK5::SetAccessToAllCntrl(&frm, true);
+    EXPECT_TRUE(Editable(frm.frmConfigBasic).contains("sedtCONFIG_KTT_vn"));
+    EXPECT_TRUE(Editable(frm.frmConfigDI).contains("cbBitDI5_Options4"));
+    EXPECT_TRUE(Editable(frm.frmConfigStatFider).contains("edtINFO_Station"));
+}
+
+// The station name goes in the relay's own character table, blank-padded, and comes back on the re-read;
+// a new network address is written alone and the line keeps the old one until the device is reopened.
+TEST_F(KV61VS5Config, StationNameAndNetworkAddressSaves)
+{
+    StartInfo();
+    auto* station = Open<TfrmConfigStatFiderVS5>();
+    auto* name = Find<TKVEditRK5>(station, "edtINFO_Station");
+    name->SetText(QString::fromUtf8("Ячейка"));
+    ASSERT_TRUE(station->btnSave->Enabled());
+    fWrites.clear();
+    Save(station);
+    ASSERT_EQ(fWrites.size(), 1) << fWrites.join('\n').toStdString();
+    EXPECT_TRUE(fWrites[0].startsWith("INFO_Station B1 C0 65 B9 BA 61 20")) << fWrites[0].toStdString();
+    EXPECT_EQ(fWrites[0].count(" 20"), 10) << fWrites[0].toStdString();
+    // The relay's table has the Latin forms of the letters both alphabets share: they come back so.
+    const QString reread = QString::fromUtf8("Яч") + u'e' + QString::fromUtf8("йк") + u'a';
+    EXPECT_EQ(name->Text(), reread);
+    EXPECT_EQ(fInfo->SubStation(), reread);
+    EXPECT_FALSE(station->btnSave->Enabled());
+
+    auto* connect = Open<TfrmConfigConnectVS5>();
+    auto* adres = Find<TKVSpinEditRK5>(connect, "sedtDevAdres");
+    adres->SetValue(6);
+    fWrites.clear();
+    Save(connect);
+    EXPECT_EQ(fWrites, QStringList{"DevAdres 00 06"});
+    EXPECT_EQ(adres->Value(), 6);
+    EXPECT_EQ(fInfo->GetClient()->Adres(), 5);
 }

@@ -76,7 +76,7 @@ void TKV61RK5_DirStageFrame::FirstActive()
 
     // The right column lines up with the rows of the left one.
     TGroupBox* g4 = build(Group4, g2->Top(), g2->Height(), 0);
-    const int w2 = m + factor.ExtraWidth;
+    const int w2 = m + RightExtraWidth(factor);
     g4->SetWidth(w2);
     TGroupBox* g5 = build(Group5, g3->Top(), g3->Height(), 0);
     g5->SetWidth(w2);

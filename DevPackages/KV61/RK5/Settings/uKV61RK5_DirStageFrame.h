@@ -32,6 +32,8 @@ protected:
     // Called once group 1 is sized.
     virtual void Group1Built(TGroupBox*) {}
     virtual TKeyEvent KeyHandler() { return TKeyEvent(); }
+    // What the right column's boxes add to the widest content measured so far.
+    virtual int RightExtraWidth(const TStageLangFactor& Factor) const { return Factor.ExtraWidth; }
 
     // The redraw of the sector for the angles typed, then the save button.
     void UpdateDiagCircleEvent(QObject* Sender);

@@ -39,11 +39,17 @@ TfrmSettingsAPV1::TfrmSettingsAPV1(int Group, QObject* AOwner)
     TMBLib::StrDynArrayToList(DBAutoFill->RegNameList(), names, true);
 }
 
+TfrmSettingsAPV1::TfrmSettingsAPV1(const QString& Prefix, const QStringList& RegNames, QObject* AOwner)
+    : TKV61RK5_StageFrame(AOwner), fPrefix(Prefix)
+{
+    TMBLib::StrDynArrayToList(DBAutoFill->RegNameList(), RegNames, true);
+}
+
 void TfrmSettingsAPV1::FirstActive()
 {
     TKV61RK5_StageFrame::FirstActive();
     CommonFirstSteps();
-    const TStageFamily& family = Family();
+    const TStageFamily& family = StageFamily();
     const TStageLangFactor factor = LanguageFactor(family, ProgLanguage.Ident);
     int m = 0;
     auto build = [&](int i) {

@@ -23,6 +23,11 @@ public:
 
     void FirstActive() override;
 
+protected:
+    // A sister model's page: the register names, each whole, in the order its table counts them.
+    TfrmSettingsAPV1(const QString& Prefix, const QStringList& RegNames, QObject* AOwner);
+    virtual const TStageFamily& StageFamily() const { return Family(); }
+
 private:
     QString fPrefix;
 };

@@ -40,13 +40,19 @@ TfrmSettingsOBR::TfrmSettingsOBR(int Stage, int Group, QObject* AOwner)
     TMBLib::StrDynArrayToList(DBAutoFill->RegNameList(), names, true);
 }
 
+TfrmSettingsOBR::TfrmSettingsOBR(const QString& Prefix, const QStringList& RegNames, QObject* AOwner)
+    : TKV61RK5_StageFrame(AOwner), fPrefix(Prefix)
+{
+    TMBLib::StrDynArrayToList(DBAutoFill->RegNameList(), RegNames, true);
+}
+
 TfrmSettingsOBR::~TfrmSettingsOBR() = default;
 
 void TfrmSettingsOBR::FirstActive()
 {
     TKV61RK5_StageFrame::FirstActive();
     CommonFirstSteps();
-    const TStageFamily& family = Family();
+    const TStageFamily& family = StageFamily();
     const TStageLangFactor factor = LanguageFactor(family, ProgLanguage.Ident);
     int m = 0;
     // Every group is as wide as the widest content built so far.
@@ -62,7 +68,7 @@ void TfrmSettingsOBR::FirstActive()
     TGroupBox* g1 = build(0, 0, -1);
     TGroupBox* g2 = build(1, bottom(g1) + 10, -1);
     TGroupBox* g3 = build(2, 0, -1);
-    TGroupBox* g4 = build(3, bottom(g3) + 10, -1);
+    TGroupBox* g4 = build(3, bottom(g3) + RightGap(), -1);
     build(4, bottom(g4) + 10, g2->Height());
     pnlRight->SetHeight(ContentHeight(pnlRight) + 20);
     pnlLeft->SetWidth(ContentWidth(pnlLeft));

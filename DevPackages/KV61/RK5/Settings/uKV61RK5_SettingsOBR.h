@@ -20,7 +20,12 @@ public:
     void FirstActive() override;
 
 protected:
+    // A sister model's page: the register names, each whole, in the order its table counts them.
+    TfrmSettingsOBR(const QString& Prefix, const QStringList& RegNames, QObject* AOwner);
     QString GroupPrefix() const override { return QStringLiteral("grpBaseOBR"); }
+    virtual const TStageFamily& StageFamily() const { return Family(); }
+    // The gap between the breaker-failure box and the bus-protection box below it.
+    virtual int RightGap() const { return 10; }
 
 private:
     QString fPrefix;

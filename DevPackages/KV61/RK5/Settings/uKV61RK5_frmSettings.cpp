@@ -49,12 +49,18 @@ void TfrmSettingsRK5::LoadWindow()
 void TfrmSettingsRK5::FirstActive()
 {
     TfrmPageControl::FirstActive();
-    frmSettings1Ust = new TfrmSubSettingsRK5Ust1(this);
+    frmSettings1Ust = CreateGroup(1);
     frmSettings1Ust->SetParent(tsSettings1Ust);
     frmSettings1Ust->Init(fInfoRK5);
-    frmSettings2Ust = new TfrmSubSettingsRK5Ust2(this);
+    frmSettings2Ust = CreateGroup(2);
     frmSettings2Ust->SetParent(tsSettings2Ust);
     frmSettings2Ust->Init(fInfoRK5);
+}
+
+TfrmSubSettingsRK5Ust* TfrmSettingsRK5::CreateGroup(int Group)
+{
+    if (Group == 1) return new TfrmSubSettingsRK5Ust1(this);
+    return new TfrmSubSettingsRK5Ust2(this);
 }
 
 void TfrmSettingsRK5::KVAccess(bool Value)

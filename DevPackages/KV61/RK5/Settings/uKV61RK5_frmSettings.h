@@ -10,8 +10,7 @@
 class TKV61RK5_Info;
 class TKV_ModBusMap;
 class TTabSheet;
-class TfrmSubSettingsRK5Ust1;
-class TfrmSubSettingsRK5Ust2;
+class TfrmSubSettingsRK5Ust;
 
 class TfrmSettingsRK5 : public TfrmPageControl
 {
@@ -23,8 +22,8 @@ public:
 
     TTabSheet* tsSettings1Ust;
     TTabSheet* tsSettings2Ust;
-    TfrmSubSettingsRK5Ust1* frmSettings1Ust = nullptr; // owned as a component, from the first activation
-    TfrmSubSettingsRK5Ust2* frmSettings2Ust = nullptr;
+    TfrmSubSettingsRK5Ust* frmSettings1Ust = nullptr; // owned as a component, from the first activation
+    TfrmSubSettingsRK5Ust* frmSettings2Ust = nullptr;
     TKV61RK5_Info* fInfoRK5 = nullptr; // not owned
 
     void Init(TKV61RK5_Info* Info) { fInfoRK5 = Info; }
@@ -34,6 +33,10 @@ public:
     void KVAccess(bool Value) override;
     // Makes the page controls of the two groups, each placed and given the device object.
     void FirstActive() override;
+
+protected:
+    // Makes the page control of setting group 1 or 2, owned by this control; a sister model gives its own.
+    virtual TfrmSubSettingsRK5Ust* CreateGroup(int Group);
 
 private:
     // Reopens on the stored group, then activates and reads the page on it.

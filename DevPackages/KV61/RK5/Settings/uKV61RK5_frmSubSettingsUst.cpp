@@ -46,9 +46,14 @@ const QList<TStageTab>& TfrmSubSettingsRK5Ust::Tabs()
     return tabs;
 }
 
-TfrmSubSettingsRK5Ust::TfrmSubSettingsRK5Ust(int Group, QObject* AOwner) : TfrmPageControl(AOwner), fGroup(Group)
+TfrmSubSettingsRK5Ust::TfrmSubSettingsRK5Ust(int Group, QObject* AOwner) : TfrmSubSettingsRK5Ust(Group, Tabs(), AOwner)
 {
-    for (const TStageTab& t : Tabs()) {
+}
+
+TfrmSubSettingsRK5Ust::TfrmSubSettingsRK5Ust(int Group, const QList<TStageTab>& StageTabs, QObject* AOwner)
+    : TfrmPageControl(AOwner), fGroup(Group), fTabs(&StageTabs)
+{
+    for (const TStageTab& t : StageTabs) {
         auto* sheet = new TTabSheet(this);
         sheet->SetName(t.Tab);
         sheet->SetPageControl(pgc);
@@ -82,8 +87,8 @@ void TfrmSubSettingsRK5Ust::FirstActive()
 {
     TfrmPageControl::FirstActive();
     const bool v2 = fInfoRK5 && IsV2(fInfoRK5->POVers());
-    for (int i = 0; i < Tabs().size(); ++i) {
-        const TStageTab& t = Tabs().at(i);
+    for (int i = 0; i < fTabs->size(); ++i) {
+        const TStageTab& t = fTabs->at(i);
         const bool shown = t.Shown == TStageTabShown::Always || (t.Shown == TStageTabShown::FromV2) == v2;
         if (!shown) {
             fSheets.at(i)->SetTabVisible(false);

@@ -44,8 +44,10 @@ class TfrmSubSettingsRK5Ust : public TfrmPageControl
 public:
     TfrmSubSettingsRK5Ust(int Group, QObject* AOwner = nullptr);
 
-    // The fifteen stage tabs in their order.
+    // The fifteen stage tabs of this model in their order.
     static const QList<TStageTab>& Tabs();
+    // The stage tabs this group page shows (another model's table on a sister model's page).
+    const QList<TStageTab>& StageTabs() const { return *fTabs; }
     // A software version text that selects the ZPN stages instead of the OBR stages.
     static bool IsV2(const QString& POVers) { return POVers.startsWith(QLatin1Char('2')); }
 
@@ -61,6 +63,8 @@ public:
     void FirstActive() override;
 
 protected:
+    // A sister model's group page: its own table of stage tabs, which must outlive the page.
+    TfrmSubSettingsRK5Ust(int Group, const QList<TStageTab>& StageTabs, QObject* AOwner);
     // The captions of the model's language table; called by the group's own class.
     void LoadCaptions();
 
@@ -69,6 +73,7 @@ private:
     void LoadGroup();
 
     int fGroup;
+    const QList<TStageTab>* fTabs;
     QList<TTabSheet*> fSheets;
     QList<QPointer<TfrmPage>> fPages;
 };
