@@ -1,7 +1,7 @@
-// The KV61-E5P device window, made by the model's descriptor as the program's lists make it, with the
-// configuration and settings pages of the shipped model database built on its tabs: in emulation and
-// over a serial line to the relay simulator answering from a copy of the shipped model. Each run leaves a
-// picture of both tabs in the build's artefacts folder.
+// The KV61-E5P and KV61-E58 device windows, made by the model's descriptor as the program's lists make
+// them, with the configuration and settings page trees the windows build from the shipped model database:
+// in emulation and over a serial line to the relay simulator answering from a copy of the shipped model.
+// Each run leaves pictures of both tabs in the build's artefacts folder.
 
 #include "E5PFixture.h"
 
@@ -10,13 +10,21 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "ufrmKV61_E5P.h"
 #include "ufrmKV61_E5P_Cfg_DI3.h"
+#include "ufrmKV61_E5P_Config.h"
+#include "ufrmKV61_E5P_Settings.h"
+#include "uKV61_E58_DevInfo.h"
 #include "uKV61_E5P_DevInfo.h"
 #include "udmKV61_E5P_Config.h"
 
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "JvPageList.h"
+#include "ModalDriver.h"
+#include "TFDConnection.h"
+#include "uKVPassword.h"
+#include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
@@ -26,48 +34,24 @@
 #include "uKVLib.h"
 
 #include <QDir>
+#include <QTabBar>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace {
 
-// A page tree of the window holding the named pages of the shipped layout, built at its first activation.
-class TShippedPages : public Tfrm61_DBTreePage
+// Answers the next password dialog with Text (empty: cancels it).
+void AnswerPassword(const QString& Text)
 {
-public:
-    TShippedPages(QObject* AOwner, const QString& AName, TdmKV61_E5P_Config* Config, const QStringList& Pages)
-        : Tfrm61_DBTreePage(AOwner), fConfig(Config), fPages(Pages)
-    {
-        SetName(AName);
-        LoadOptionsList = false;
-    }
-    void CreateRunTimeComponents() override
-    {
-        for (const QString& name : fPages) {
-            auto* page = new TJvStandardPage(this);
-            page->SetName(name);
-            page->SetPageList(pgPageList);
-        }
-    }
-    void CreateGroupsForAllPages() override
-    {
-        // The stage codes of the captions in the program language.
-        AddLangTranslations();
-        TCreateGroupRec rec;
-        rec.EventList = EventList();
-        rec.Access = true;
-        rec.Lang = QStringLiteral("Ru");
-        for (int i = 0; i < pgPageList->PageCount(); ++i) {
-            rec.AFrameParentName.clear();
-            CreateGroupFrame(fConfig, pgPageList->Pages(i), DBLetter, rec, nullptr);
-        }
-    }
-
-private:
-    TdmKV61_E5P_Config* fConfig;
-    QStringList fPages;
-};
+    WhenModal<TfrmPassword>([Text](TfrmPassword* d) {
+        d->edtPassword->SetText(Text);
+        if (Text.isEmpty())
+            d->btnCancel->Click();
+        else
+            d->btnOk->Click();
+    });
+}
 
 class KV61E5PWindowPages : public E5PProgram
 {
@@ -92,48 +76,57 @@ protected:
         E5PProgram::TearDown();
     }
 
-    // The window of a relay of the descriptor (Emul: the emulated one) with the shipped pages on its
-    // configuration and settings tabs.
-    void OpenWindow(bool Emul, bool Start = true)
+    // The window of a relay of the model (Emul: the emulated one) as the program's lists open it.
+    void OpenWindow(bool Emul, bool Start = true, bool E58 = false)
     {
-        if (Start) StartProgram();
+        if (Start) StartProgram(E58 ? 304 : 303);
         KV61::CreateKV61_Lib();
-        fMap = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
-        TKV61_E5P_DevInfo descriptor(Emul);
-        descriptor.ModBusMap = fMap.get();
-        fInfo.reset(qobject_cast<TKV61Common_Info*>(descriptor.CreateDevInfo(Emul ? 0 : 1)));
+        if (E58) {
+            fMap = KV61_E5X_ModBusMapClass<TKV61_E58_ModBusMap>()();
+            TKV61_E58_DevInfo descriptor(Emul);
+            descriptor.ModBusMap = fMap.get();
+            Create(descriptor, Emul);
+        } else {
+            fMap = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
+            TKV61_E5P_DevInfo descriptor(Emul);
+            descriptor.ModBusMap = fMap.get();
+            Create(descriptor, Emul);
+        }
+    }
+    template <class TDescriptor> void Create(TDescriptor& Descriptor, bool Emul)
+    {
+        fInfo.reset(qobject_cast<TKV61Common_Info*>(Descriptor.CreateDevInfo(Emul ? 0 : 1)));
         ASSERT_TRUE(fInfo);
-        fWindow = qobject_cast<TfrmKV61_DevMain*>(descriptor.CreateDevForm(fMain.get(), fInfo.get()));
+        fWindow = qobject_cast<TfrmKV61_DevMain*>(Descriptor.CreateDevForm(fMain.get(), fInfo.get()));
         ASSERT_TRUE(fWindow);
         fWindow->setParent(fMain.get());
         fWindow->setGeometry(0, 0, 1300, 950);
         fWindow->show();
-        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
-        ASSERT_NE(pgc, nullptr);
-        fConfig = Tree(pgc->tsConfig, "frmConfig", {"jvpg_Cfg_Main", "jvpg_Cfg_DI4"});
-        fSettings = Tree(pgc->tsSetting, "frmSettings", {"jvpg_Set_MTZ_1_1", "jvpg_Set_ZNZ_1_1"});
+        auto* window = qobject_cast<TfrmKV61_E5P*>(fWindow);
+        ASSERT_NE(window, nullptr);
+        fConfig = window->frmConfig;
+        fSettings = window->frmSettings;
+        ASSERT_NE(fConfig, nullptr);
+        ASSERT_NE(fSettings, nullptr);
     }
-    TShippedPages* Tree(TTabSheet* Tab, const char* Key, const QStringList& Pages)
+    // Shows the tab as a click does, answering its password with Password, then the page, read.
+    static void Show(TfrmMain61_Pgc* Pgc, TTabSheet* Tab, Tfrm61_DBTreePage* Tree, const QString& Page,
+                     const QString& Password = QString())
     {
-        Tab->SetTabVisible(true);
-        auto* module = new TdmKV61_E5P_Config(fWindow);
-        module->Init(fInfo.get());
-        module->SetKeyName(QString::fromLatin1(Key));
-        auto* tree = new TShippedPages(fWindow, QString::fromLatin1(Key), module, Pages);
-        tree->SetParent(Tab);
-        tree->SetAlign(alClient);
-        tree->Init(fInfo.get());
-        return tree;
-    }
-    // Shows the page of the tree on its tab and reads it.
-    static void Show(TfrmMain61_Pgc* Pgc, TTabSheet* Tab, Tfrm61_DBTreePage* Tree, const QString& Page)
-    {
-        Pgc->pgc->SetActivePage(Tab);
+        if (Pgc->pgc->ActivePage() != Tab) {
+            if (!Password.isNull()) AnswerPassword(Password);
+            Pgc->pgc->TabBar()->setCurrentIndex(Tab->TabIndex());
+        }
         if (!Tree->WasActive()) Tree->FirstActive();
         Tree->ActivatePageByName(Page, true);
         SpinUntil([Tree] { return !Tree->IsBusy(); }, 5000);
         Tree->KVUpdate();
         SpinUntil([Tree] { return !Tree->IsBusy(); }, 5000);
+        SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+    }
+    static QWidget* PageOf(Tfrm61_DBTreePage* Tree, const QString& Name)
+    {
+        return Tree->findChild<QWidget*>(Name);
     }
     template <class T> static T* Bound(QWidget* Parent, const QString& RegName, int Bit = -1)
     {
@@ -158,8 +151,8 @@ protected:
     void CheckPages(const QString& Prefix)
     {
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
-        Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
-        auto* inputs = fConfig->FindComponent("jvpg_Cfg_DI4") ? qobject_cast<QWidget*>(fConfig->FindComponent("jvpg_Cfg_DI4")) : nullptr;
+        Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4", QStringLiteral("2222"));
+        auto* inputs = PageOf(fConfig, "jvpg_Cfg_DI4");
         ASSERT_NE(inputs, nullptr);
         auto* frame = inputs->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(frame, nullptr);
@@ -177,8 +170,8 @@ protected:
         EXPECT_EQ(special->RegCaption()->Caption(), "Спец. функция");
         KeepGrab(Prefix + "-config-di4.png");
 
-        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
-        auto* stage = qobject_cast<QWidget*>(fSettings->FindComponent("jvpg_Set_MTZ_1_1"));
+        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
+        auto* stage = PageOf(fSettings, "jvpg_Set_MTZ_1_1");
         ASSERT_NE(stage, nullptr);
         auto* stageFrame = stage->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(stageFrame, nullptr);
@@ -199,17 +192,44 @@ protected:
 
         // The earth-fault page has no button 7.
         Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_ZNZ_1_1");
-        auto* znz = qobject_cast<QWidget*>(fSettings->FindComponent("jvpg_Set_ZNZ_1_1"))->findChild<TfrmKV61_E5P_Cfg_DI3*>();
+        ASSERT_NE(PageOf(fSettings, "jvpg_Set_ZNZ_1_1"), nullptr);
+        auto* znz = PageOf(fSettings, "jvpg_Set_ZNZ_1_1")->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(znz, nullptr);
         EXPECT_EQ(znz->findChild<TButton*>(QStringLiteral("btnGroup7")), nullptr);
+    }
+
+    // The first stage's pickup current 6.00 saved from its page; the page reads it back.
+    void SaveStageCurrent(const QString& Picture)
+    {
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
+        auto* current = Bound<TKVSpinEdit>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_I_Work");
+        ASSERT_NE(current, nullptr);
+        ASSERT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 5000)) << current->Text().toStdString();
+        current->SetValue(6.0);
+        EXPECT_TRUE(fSettings->btnSave->Enabled());
+        fSettings->btnSave->Click();
+        EXPECT_TRUE(SpinUntil([&] { return !fSettings->btnSave->Enabled() && !fSettings->IsBusy(); }, 5000));
+        fSettings->KVUpdate();
+        SpinUntil([&] { return !fSettings->IsBusy(); }, 5000);
+        EXPECT_EQ(current->Text(), "6.00");
+        KeepGrab(Picture);
+    }
+    // The node texts of a tree, top to bottom.
+    static QStringList NodeTexts(Tfrm61_DBTreePage* Tree)
+    {
+        QStringList texts;
+        for (int i = 0; i < Tree->pgTreeView->Items()->Count(); ++i)
+            texts << Tree->pgTreeView->Items()->Item(i)->Text();
+        return texts;
     }
 
     std::unique_ptr<QWidget> fMain;
     std::unique_ptr<TKV61_ModBusMap> fMap;
     std::unique_ptr<TKV61Common_Info> fInfo;
     QPointer<TfrmKV61_DevMain> fWindow;
-    TShippedPages* fConfig = nullptr;
-    TShippedPages* fSettings = nullptr;
+    QPointer<TKV61_E5P_frmConfig> fConfig;
+    QPointer<TKV61_E5P_frmSettings> fSettings;
     TPtyModbusSlave fLine;
     QTemporaryDir fData;
 };
@@ -220,7 +240,19 @@ TEST_F(KV61E5PWindowPages, TheEmulatedWindowShowsTheShippedPages)
 {
     OpenWindow(true);
     if (HasFatalFailure()) return;
+    // The trees as the model database describes them; firmware 3.07 has no second earth-fault stage.
+    EXPECT_EQ(fConfig->pgPageList->PageCount(), 16);
     CheckPages(QStringLiteral("e5p-pages-emul"));
+    // Node captions from the tabs' rows once the tree was first shown.
+    EXPECT_EQ(NodeTexts(fConfig).mid(0, 6), QStringList({"Общие", "Общие", "Входы", "Вход 1", "Вход 2", "Вход 3"}));
+    EXPECT_EQ(fSettings->pgPageList->PageCount(), 8);
+    EXPECT_EQ(PageOf(fSettings, "jvpg_Set_ZNZ_2_1"), nullptr);
+    EXPECT_NE(PageOf(fSettings, "jvpg_Set_ZNZ_1_2"), nullptr);
+    SaveStageCurrent(QStringLiteral("e5p-settings.png"));
+    TFDConnection* db = fInfo->ModBusMap()->DBCon;
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'MTZ1_1_I_Work'"))
+                  .toString(),
+              "0258");
 }
 
 TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
@@ -237,6 +269,18 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
     OpenWindow(false, false);
     if (HasFatalFailure()) return;
     CheckPages(QStringLiteral("e5p-pages-line"));
-    // The relay was asked for the pages' registers.
-    EXPECT_FALSE(fLine.RelaySimRequests().isEmpty());
+    SaveStageCurrent(QStringLiteral("e5p-settings-pty.png"));
+    const QStringList requests = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests());
+    EXPECT_EQ(requests.count("01 10 01 00 00 01 02 02 58 B6 0A"), 1) << requests.join('\n').toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, TheEmulatedE58WindowBuildsItsOwnTrees)
+{
+    OpenWindow(true, true, true);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(fConfig->inherits("TKV61_E58_frmConfig"));
+    EXPECT_TRUE(fSettings->inherits("TKV61_E58_frmSettings"));
+    // Its own tree: the overcurrent stages only.
+    EXPECT_EQ(fSettings->pgPageList->PageCount(), 6);
+    SaveStageCurrent(QStringLiteral("e58-settings.png"));
 }
