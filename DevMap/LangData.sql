@@ -423,5 +423,8 @@ INSERT INTO tblWords (ID, Ru, IsNum, IsTree, Ua, En) VALUES
     (362, 'Запись точек AI: * с', 0, 0, 'Запис точок AI: * с', 'AI points written: * s'),
     (363, 'Время записи: %.2f с', 0, 0, 'Час запису: %.2f с', 'Write time: %.2f s');
 
+-- The title of a saved protection scheme picture (the ID follows the rows above).
+INSERT INTO tblWords (Ru, IsNum, IsTree, Ua, En) VALUES ('Блок схема', 0, 0, 'Блок-схема', 'Block diagram');
+
 COMMIT;
 VACUUM;

@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '34'),
+    ('MainProg', 'ProgSetVersion', '35'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1001,6 +1001,10 @@ INSERT INTO DirList (DirID, DirName) VALUES (24, 'KV24/');
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (401, 'NVL', 1, 24, 'KV24-SQ', 'KV24-SQ', 'KV24/KV24_SQZ/libkgKV24_SQZ.so', 'KV24_SQZ.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (401, 1, 'KV24-SQ', 'TFRMKV24_SQZ');
+-- The KV24-SOLK package; its identification text stands in as for KV24-SQZ.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (402, 'NVL', 1, 24, 'KV24-SOLK', 'KV24-SOLK', 'KV24/KV24_SOLK/libkgKV24_SOLK.so', 'KV24_SOLK.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (402, 1, 'KV24-SOLK', 'TFRMKV24_SOLK');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

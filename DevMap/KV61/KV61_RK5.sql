@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '7', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '8', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1233,6 +1233,113 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmConfigOscil', 'grpPusk', 'Caption', 'Пуск от срабатывания', 'Start on operation', 'Пуск від спрацювання'),
     ('TfrmConfigOscil', 'grpBaseOscilDIStupeni2', 'Caption', 'Пуск от ДВ (продолжение)', 'Start on inputs (more)', 'Пуск від ДВ (продовження)'),
     ('TfrmRK5VD_cbb', 'EmptyText', 'Value', 'Не выбрано', 'Not chosen', 'Не вибрано');
+
+
+-- Measurements from 0x0400, one 2-byte bit-name word each: inputs, the word of inputs 17-18 and of
+-- LEDs 17-18 and the blinking LED 8 (byte 1), relays, LEDs, LED colours, protection start and operation,
+-- and the setting group each protection works with.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15)
+SELECT 'bin_MEAS_DI', b, 'lst_NoYes', 'DI' || (b + 1), 'DI' || (b + 1), 'DI' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_MEAS_KL', b, 'lst_NoYes', 'KL' || (b + 1), 'KL' || (b + 1), 'KL' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_MEAS_VD', b, 'lst_NoYes', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_VD_Colors', b, 'lst_NoYes', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bin_MEAS_HV', 0, 'lst_NoYes', 'VD18', 'VD18', 'VD18'),
+    ('bin_MEAS_HV', 1, 'lst_NoYes', 'VD17', 'VD17', 'VD17'),
+    ('bin_MEAS_HV', 8, 'lst_NoYes', 'DI17', 'DI17', 'DI17'),
+    ('bin_MEAS_HV', 9, 'lst_NoYes', 'DI18', 'DI18', 'DI18');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 11)
+SELECT 'bin_Prot', b, 'lst_NoYes', 'Защита ' || (b + 1), 'Protection ' || (b + 1), 'Захист ' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_WSG', b, 'lst_WSG', 'Защита ' || (b + 1), 'Protection ' || (b + 1), 'Захист ' || (b + 1) FROM bit;
+INSERT INTO TypeList VALUES ('lst_WSG', 0, '1 гр.', '1 гr.', '1 гр.');
+INSERT INTO TypeList VALUES ('lst_WSG', 1, '2 гр.', '2 gr.', '2 гр.');
+INSERT INTO AddressMap VALUES
+    ('MEAS_DI', 1024, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_DI', 'Дискретные входы', 'Discrete inputs', 'Дискретні входи'),
+    ('MEAS_HV', 1025, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_HV', 'Входы 17-18, светодиоды 17-18', 'Inputs 17-18, LEDs 17-18', 'Входи 17-18, світлодіоди 17-18'),
+    ('MEAS_KL', 1026, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_KL', 'Выходные реле', 'Output relays', 'Вихідні реле'),
+    ('MEAS_VD', 1027, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_VD', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('VD_Colors', 1028, -1, 3, 0, 2, 1, 'bit', 'bin_VD_Colors', 'Цвета светодиодов', 'LED colours', 'Кольори світлодіодів'),
+    ('Prot_Start', 1029, -1, 3, 0, 2, 1, 'bit', 'bin_Prot', 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    ('Prot_Work', 1030, -1, 3, 0, 2, 1, 'bit', 'bin_Prot', 'Срабатывание защит', 'Protection operation', 'Спрацювання захистів'),
+    ('Work_Set_Group', 1031, -1, 3, 0, 2, 1, 'bit', 'bin_WSG', 'Рабочая группа уставок', 'Active setting group', 'Робоча група уставок');
+-- Remote control: coil commands at 0-17, each written as FF 00 (on) or 00 00 (off).
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE kl(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM kl WHERE n < 16)
+SELECT printf('TU_KL%02d', n), n - 1, -1, 1, 5, 1, 1, 'none', '', 'ТУ реле ' || n, 'Relay ' || n || ' command',
+       'ТК реле ' || n FROM kl;
+INSERT INTO AddressMap VALUES
+    ('TU_Kvit', 16, -1, 1, 5, 1, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування'),
+    ('TU_Oscil_Start', 17, -1, 1, 5, 1, 1, 'none', '', 'ТУ пуск осциллографа', 'Oscillograph start command', 'ТК пуск осцилографа');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('MEAS_DI', X'0005', 1, NULL, 0),
+    ('MEAS_HV', X'0100', 1, NULL, 0),
+    ('MEAS_KL', X'0005', 1, NULL, 0),
+    ('MEAS_VD', X'0083', 1, NULL, 0),
+    ('VD_Colors', X'0001', 1, NULL, 0),
+    ('Prot_Start', X'0005', 1, NULL, 0),
+    ('Prot_Work', X'0001', 1, NULL, 0),
+    ('Work_Set_Group', X'0000', 1, NULL, 0),
+    ('TU_Kvit', X'00', 1, NULL, 0),
+    ('TU_Oscil_Start', X'00', 1, NULL, 0);
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+WITH RECURSIVE kl(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM kl WHERE n < 16)
+SELECT printf('TU_KL%02d', n), X'00', 1, NULL, 0 FROM kl;
+-- The protection status grid: "register = caption" columns ("-" has no register), "bit = caption" rows;
+-- firmware 2.xx has ZPN in place of OBR.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmMeasurement', 'ProtectStatus', '', 'Columns
+	- = Защита
+	Prot_Start = Пуск
+	Prot_Work = Сраб.
+	Work_Set_Group = Группа
+Rows
+	0 = МТЗ1
+	1 = МТЗ2
+	2 = МТЗ3
+	3 = МТЗ4
+	4 = ЗНЗ1
+	5 = ЗНЗ2
+	6 = ОБР1
+	7 = ОБР2
+	8 = ЗМН1
+	9 = ЗМН2
+	10 = АПВ
+	11 = УРОВ
+', 'protection status grid'),
+    ('frmMeasurement', 'ProtectStatus_ZPN', '', 'Columns
+	- = Защита
+	Prot_Start = Пуск
+	Prot_Work = Сраб.
+	Work_Set_Group = Группа
+Rows
+	0 = МТЗ1
+	1 = МТЗ2
+	2 = МТЗ3
+	3 = МТЗ4
+	4 = ЗНЗ1
+	5 = ЗНЗ2
+	6 = ЗПН1
+	7 = ЗПН2
+	8 = ЗМН1
+	9 = ЗМН2
+	10 = АПВ
+	11 = УРОВ
+', 'protection status grid, firmware 2.xx');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('frmDIStatus', '-', 'Caption', 'Дискретные входы', 'Discrete inputs', 'Дискретні входи'),
+    ('frmKLStatus', '-', 'Caption', 'Выходные реле', 'Output relays', 'Вихідні реле'),
+    ('frmVDStatus', '-', 'Caption', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('TKV61_RK5_ProtectStatus', '-', 'Caption', 'Состояние защит', 'Protection status', 'Стан захистів'),
+    ('TfrmTURK5', '-', 'Caption', 'ТУ', 'Remote control', 'ТК'),
+    ('TfrmTURK5', 'grpKvit', 'Caption', 'Квитирование:', 'Acknowledge:', 'Квитування:'),
+    ('TfrmTURK5', 'btnKvit', 'Caption', 'Сквитировать', 'Acknowledge', 'Сквитувати'),
+    ('TfrmTURK5', 'grpOscil', 'Caption', 'Осцилограф:', 'Oscillograph:', 'Осцилограф:'),
+    ('TfrmTURK5', 'btnOscilStart', 'Caption', 'Запись', 'Record', 'Запис'),
+    ('TfrmTURK5', 'TWriteOsc', 'NormValue', 'Tзаписи: %.0f с', 'Trec: %.0f s', 'Tзапису: %.0f с'),
+    ('TfrmTURK5', 'TWriteOsc', 'EmptyValue', 'Tзаписи: %s с', 'Trec: %s s', 'Tзапису: %s с'),
+    ('Except_msg', 'exmsg', 'eKLName', 'Нет кнопки реле (KL', 'No relay button (KL', 'Немає кнопки реле (KL');
 
 
 COMMIT;

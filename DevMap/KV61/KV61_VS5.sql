@@ -97,7 +97,7 @@ CREATE TABLE RegData (
     DevUstData BLOB,
     DevUst     INTEGER     NOT NULL DEFAULT 0
 );
--- "KV61-VS5", specification "341120", serial 42, version 3.07, station "Б-5", feeder "Ф-4", password 7; the
+-- "KV61-VS5", type code "341120", serial 42, version 3.07, station "Б-5", feeder "Ф-4", password 7; the
 -- ratios 400, 200, 50 and 100 belong to the whole settings, with the same factory values.
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D5653352020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3334313132302020', 1, NULL, 0);
@@ -128,7 +128,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '1', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '2', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -185,8 +185,8 @@ CREATE TABLE BinData (
 );
 
 
--- The rules that decode the specification per language (position 0: the whole code; a section CodeN: the
--- text of each character at position N). The model's specification positions are not documented here:
+-- The rules that decode the type code per language (position 0: the whole code; a section CodeN: the
+-- text of each character at position N). The model's type-code positions are not documented here:
 -- these rules stand in for them, alike in every language, until they are confirmed.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Decode', 'Spec.Ru', '', '[CodeNames]
@@ -200,7 +200,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules'),
+', 'type-code rules'),
     ('Decode', 'Spec.En', '', '[CodeNames]
 0=~Name specification
 2=Inputs
@@ -212,7 +212,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules'),
+', 'type-code rules'),
     ('Decode', 'Spec.Ua', '', '[CodeNames]
 0=~Name specification
 2=Inputs
@@ -224,7 +224,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
 [Code3]
 1=4 relays
 2=8 relays
-', 'specification rules');
+', 'type-code rules');
 -- Texts of the relay the device object translates, per language.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Translations;En', 'Strings', '', 'Пуск=Start
@@ -274,4 +274,160 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('Except_msg', 'exmsg', 'IControlBar', 'Главное окно программы не поддерживает IControlBar',
         'The main window of the program does not support IControlBar',
         'Головне вікно програми не підтримує IControlBar');
+-- The configuration pages from 260 on, one 2-byte word each, in the pages' tab order and each page's list
+-- order: general settings 260-269, discrete inputs 270-328, output relays 329-373, communication 374-377,
+-- clock 378-379, NCEVO 380, acknowledgement 381, signalling 382 and the oscillograph 383-389. Every one
+-- belongs to the whole settings; its factory value is its emulation value.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH basic(i, n, vt, tn, ru, en, ua) AS (VALUES
+        (0, 'Coef_Vuravn_VN', 'num', 'F_Coef', 'Коэффициент выравнивания ВН', 'Matching factor, HV side', 'Коефіцієнт вирівнювання ВН'),
+        (1, 'Coef_Vuravn_NN', 'num', 'F_Coef', 'Коэффициент выравнивания НН', 'Matching factor, LV side', 'Коефіцієнт вирівнювання НН'),
+        (2, 'TSimDelayOn', 'num', 'F_Time', 'Задержка сигнала ТС, с', 'Telesignal delay, s', 'Затримка сигналу ТС, с'),
+        (3, 'Enable_VV_Control', 'list', 'lst_NoYes', 'Контроль выключателя', 'Breaker supervision', 'Контроль вимикача'),
+        (4, 'Gister_Angle', 'num', 'F_Angle_Res', 'Гистерезис угла, °', 'Angle hysteresis, °', 'Гістерезис кута, °'),
+        (5, 'Group_Soedineni', 'list', 'lst_Group_Soed', 'Группа соединения', 'Connection group', 'Група з''єднання'),
+        (6, 'LCD_Led_Allarm', 'list', 'lst_NoYes', 'Подсветка ЖКИ при аварии', 'Display light on fault', 'Підсвічування РКІ при аварії'),
+        (7, 'TimeOn_Led_LCD', 'num', 'F_Sec', 'Время подсветки ЖКИ, с', 'Display light time, s', 'Час підсвічування РКІ, с'),
+        (8, 'SetGroupNum', 'list', 'lst_SetGroup', 'Активная группа уставок', 'Active setting group', 'Активна група уставок'),
+        (9, 'TU_Enable', 'list', 'lst_NoYes', 'Телеуправление', 'Remote control', 'Телекерування')),
+     di(i, n, vt, tn, ru, en, ua) AS (VALUES
+        (0, 'Inversion_DI1', 'list', 'lst_NoYes', 'Инверсия DI1', 'DI1 inverted', 'Інверсія DI1'),
+        (1, 'Inversion_DI2', 'list', 'lst_NoYes', 'Инверсия DI2', 'DI2 inverted', 'Інверсія DI2'),
+        (2, 'DI_T_Dempf', 'num', 'F_Time', 'Время демпфирования DI, с', 'Input debounce time, s', 'Час демпфування DI, с')),
+     input(k) AS (SELECT 3 UNION ALL SELECT k + 1 FROM input WHERE k < 16),
+     perinput(p, n, vt, tn, ru, en, ua) AS (VALUES
+        (0, '_Options', 'structur', 'sDI_Options', 'Параметры DI', 'Options of DI', 'Параметри DI'),
+        (1, 'T_Work_DI', 'num', 'F_Time', 'Время срабатывания DI', 'Operate time of DI', 'Час спрацювання DI'),
+        (2, 'Action_DI_on_VD', 'list', 'lst_DI_VD', 'Действие на светодиоды DI', 'LED action of DI', 'Дія на світлодіоди DI'),
+        (3, 'Action_DI_on_KL', 'bit', 'bin_KL16', 'Действие на реле DI', 'Relay action of DI', 'Дія на реле DI')),
+     relay(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM relay WHERE k < 16),
+     mode(j, k) AS (VALUES (0, 1), (1, 3), (2, 4), (3, 6), (4, 7), (5, 9), (6, 10), (7, 11), (8, 12), (9, 13),
+        (10, 14), (11, 15), (12, 16)),
+     rest(a, n, vt, tn, ru, en, ua) AS (VALUES
+        (374, 'DevAdres', 'num', 'F_Adres', 'Адрес в сети', 'Network address', 'Адреса в мережі'),
+        (375, 'DevSpeed', 'list', 'lst_DevSpeed', 'Скорость обмена', 'Baud rate', 'Швидкість обміну'),
+        (376, 'DevInterface', 'list', 'lst_DevInterface', 'Интерфейс', 'Interface', 'Інтерфейс'),
+        (377, 'WriteByNetwork', 'list', 'lst_NoYes', 'Запись уставок по сети', 'Settings written over the network', 'Запис уставок через мережу'),
+        (378, 'Time_Summer_To_Winter', 'list', 'lst_NoYes', 'Переход на летнее время', 'Daylight saving time', 'Перехід на літній час'),
+        (379, 'CONFIG_TimeSet', 'list', 'lst_TimeSet', 'Синхронизация времени', 'Clock synchronisation', 'Синхронізація часу'),
+        (380, 'NCEVO_Asgn', 'bit', 'bin_Asgn16', 'Назначение НЦЭВО', 'NCEVO assignment', 'Призначення НЦЕВО'),
+        (381, 'DI_ForKvit', 'list', 'lst_DI_None', 'Вход квитирования', 'Acknowledgement input', 'Вхід квитування'),
+        (382, 'KL_Signal_Asgn', 'bit', 'bin_Asgn16', 'Назначение сигнализации', 'Signalling assignment', 'Призначення сигналізації'),
+        (383, 'Osc_Time_Write', 'num', 'F_Osc_Time', 'Время записи, с', 'Recording time, s', 'Час запису, с'),
+        (384, 'Osc_Time_Start', 'num', 'F_Osc_Time', 'Время предыстории, с', 'Pre-trigger time, s', 'Час передісторії, с'),
+        (385, 'Src_Oscil_Run_Stypenei_Povtor', 'list', 'lst_Osc_Repeat', 'Повторный пуск', 'Repeated start', 'Повторний пуск'),
+        (386, 'Src_Oscil_Run_Stypenei', 'bit', 'bin_OscStage16', 'Пуск от пуска ступеней', 'Start on stage pickup', 'Пуск від пуску ступенів'),
+        (387, 'Src_Oscil_Work_Stypenei', 'bit', 'bin_OscStage16', 'Пуск от срабатывания ступеней', 'Start on stage operation', 'Пуск від спрацювання ступенів'),
+        (388, 'Src_Oscil_Start_DI_Stypenei', 'bit', 'bin_DI16', 'Пуск от DI', 'Start on inputs', 'Пуск від DI'),
+        (389, 'Src_Oscil_Start_DI_Stypenei2', 'bit', 'bin_DI16', 'Пуск от DI (2)', 'Start on inputs (2)', 'Пуск від DI (2)'))
+SELECT n, 260 + i, -1, 3, 6, 2, 1, vt, tn, ru, en, ua FROM basic
+UNION ALL SELECT n, 270 + i, -1, 3, 6, 2, 1, vt, tn, ru, en, ua FROM di
+UNION ALL
+SELECT CASE p WHEN 0 THEN 'DI' || k || n ELSE replace(n, '_DI', '_DI' || k) END, 273 + 4 * (k - 3) + p, -1, 3, 6,
+       2, 1, vt, tn, ru || k, en || k, ua || k
+FROM input, perinput
+UNION ALL
+SELECT 'TimeOn_KL' || k, 328 + k, -1, 3, 6, 2, 1, 'num', 'F_Time', 'Задержка включения KL' || k || ', с',
+       'KL' || k || ' on delay, s', 'Затримка ввімкнення KL' || k || ', с' FROM relay
+UNION ALL
+SELECT 'TimeOff_KL' || k, 344 + k, -1, 3, 6, 2, 1, 'num', 'F_Time', 'Задержка отключения KL' || k || ', с',
+       'KL' || k || ' off delay, s', 'Затримка вимкнення KL' || k || ', с' FROM relay
+UNION ALL
+SELECT 'WorkMode_KL' || k, 361 + j, -1, 3, 6, 2, 1, 'list', 'lst_KL_Mode', 'Режим работы KL' || k,
+       'KL' || k || ' mode', 'Режим роботи KL' || k FROM mode
+UNION ALL SELECT n, a, -1, 3, 6, 2, 1, vt, tn, ru, en, ua FROM rest;
+-- Zero everywhere but the network address 5, a recording time of 3 s and the NCEVO bits 0, 1, 4 and 7.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, v, 1, v, 1 FROM (
+    SELECT Name, CASE Name WHEN 'DevAdres' THEN X'0005' WHEN 'Osc_Time_Write' THEN X'0003'
+                           WHEN 'NCEVO_Asgn' THEN X'0093' ELSE X'0000' END AS v
+    FROM AddressMap WHERE Address BETWEEN 260 AND 389 ORDER BY Address);
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 16),
+     g(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM g WHERE k < 11),
+     m(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM m WHERE k < 7),
+     fixed(l, v, ru, en, ua) AS (VALUES
+        ('lst_NoYes', 0, 'Нет', 'No', 'Ні'), ('lst_NoYes', 1, 'Да', 'Yes', 'Так'),
+        ('lst_SetGroup', 0, '1 группа', '1 группа', '1 група'), ('lst_SetGroup', 1, '2 группа', '2 группа', '2 група'),
+        ('lst_DevSpeed', 0, '9600', '9600', '9600'), ('lst_DevSpeed', 1, '19200', '19200', '19200'),
+        ('lst_DevSpeed', 2, '38400', '38400', '38400'), ('lst_DevSpeed', 3, '57600', '57600', '57600'),
+        ('lst_DevSpeed', 4, '115200', '115200', '115200'),
+        ('lst_DevInterface', 0, 'RS-485', 'RS-485', 'RS-485'), ('lst_DevInterface', 1, 'RS-232', 'RS-232', 'RS-232'),
+        ('lst_TimeSet', 0, 'Нет', 'None', 'Немає'), ('lst_TimeSet', 1, 'По сети', 'Over the network', 'Через мережу'),
+        ('lst_TimeSet', 2, 'От DI', 'By input', 'Від DI'),
+        ('lst_DI_None', 0, 'Нет', 'Нет', 'Немає'), ('lst_DI_VD', 0, 'Нет', 'Нет', 'Немає'),
+        ('lst_KL_Mode', 0, 'Без фиксации', 'Not latched', 'Без фіксації'),
+        ('lst_KL_Mode', 1, 'С фиксацией', 'Latched', 'З фіксацією'),
+        ('lst_KL_Mode', 2, 'Импульсный', 'Pulse', 'Імпульсний'),
+        ('lst_Osc_Repeat', 0, 'Запрещен', 'Blocked', 'Заборонено'),
+        ('lst_Osc_Repeat', 1, 'Разрешен', 'Allowed', 'Дозволено'))
+SELECT l, v, ru, en, ua FROM fixed
+UNION ALL SELECT 'lst_DI_None', k, 'DI' || k, 'DI' || k, 'DI' || k FROM n
+UNION ALL SELECT 'lst_DI_VD', k, 'VD' || k, 'VD' || k, 'VD' || k FROM n
+UNION ALL SELECT 'lst_Group_Soed', k, k || ' группа', 'Group ' || k, k || ' група' FROM g
+UNION ALL SELECT 'lst_DI_Mode', k, 'Режим ' || k, 'Mode ' || k, 'Режим ' || k FROM m;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15),
+     opt(b, ru, en, ua) AS (VALUES
+        (0, 'Инверсия', 'Inverted', 'Інверсія'), (1, 'Блокировка АПВ', 'Reclosing blocked', 'Блокування АПВ'),
+        (2, 'Запись в журнал', 'Logged', 'Запис у журнал'), (3, 'Осциллограмма', 'Oscillogram', 'Осцилограма'),
+        (4, 'Внешнее отключение', 'External trip', 'Зовнішнє вимкнення'), (5, 'Фиксация', 'Latched', 'Фіксація'),
+        (6, 'Сброс индикации', 'Indication reset', 'Скидання індикації'))
+SELECT 'bin_DI_Options', b, 'lst_NoYes', ru, en, ua FROM opt
+UNION ALL SELECT 'bin_DI_Option15', 15, 'lst_NoYes', 'Телесигнализация', 'Telesignal', 'Телесигналізація'
+UNION ALL SELECT 'bin_KL16', b, 'lst_NoYes', 'KL' || (b + 1), 'KL' || (b + 1), 'KL' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_DI16', b, 'lst_NoYes', 'DI' || (b + 1), 'DI' || (b + 1), 'DI' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_Asgn16', b, 'lst_NoYes', 'Назначение ' || b, 'Assignment ' || b, 'Призначення ' || b FROM bit
+UNION ALL SELECT 'bin_OscStage16', b, 'lst_NoYes', 'Ступень ' || (b + 1), 'Stage ' || (b + 1), 'Ступінь ' || (b + 1)
+FROM bit;
+-- Option word of an input: option bits 0-6, the input's mode in bits 8-10, the telesignal bit 15.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sDI_Options', 'Options', 0, 7, 'bit', 'bin_DI_Options', 'Параметры', 'Options', 'Параметри'),
+    ('sDI_Options', 'Mode', 8, 3, 'list', 'lst_DI_Mode', 'Режим входа', 'Input mode', 'Режим входу'),
+    ('sDI_Options', 'TS', 15, 1, 'bit', 'bin_DI_Option15', 'Телесигнализация', 'Telesignal', 'Телесигналізація');
+-- Limits in device units; the multiplier scales them and the value.
+INSERT INTO TypeNumber VALUES ('F_Coef', 0, 10000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Time', 0, 10000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Angle_Res', 0, 30, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Sec', 0, 3600, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Adres', 1, 247, 2, 0, 1, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Osc_Time', 0, 10, 2, 0, 1, 1, NULL);
+-- The configuration tab's captions: its tabs, the input and group boxes and the pages' own.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua)
+WITH RECURSIVE tag(t) AS (SELECT 0 UNION ALL SELECT t + 1 FROM tag WHERE t < 15)
+SELECT 'TfrmConfigDIVS5', 'grpBaseTag' || t, 'Caption',
+       CASE t WHEN 0 THEN 'DI1, DI2' WHEN 8 THEN 'Общие' ELSE 'DI' || (CASE WHEN t < 8 THEN t + 2 ELSE t + 1 END) END,
+       CASE t WHEN 0 THEN 'DI1, DI2' WHEN 8 THEN 'Common' ELSE 'DI' || (CASE WHEN t < 8 THEN t + 2 ELSE t + 1 END) END,
+       CASE t WHEN 0 THEN 'DI1, DI2' WHEN 8 THEN 'Загальні' ELSE 'DI' || (CASE WHEN t < 8 THEN t + 2 ELSE t + 1 END) END
+FROM tag;
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmConfigVS5', 'tsBasic', 'Caption', 'Общие настройки', 'General', 'Загальні налаштування'),
+    ('TfrmConfigVS5', 'tsDI', 'Caption', 'Входы DI', 'Inputs DI', 'Входи DI'),
+    ('TfrmConfigVS5', 'tsKL', 'Caption', 'Выходы KL', 'Outputs KL', 'Виходи KL'),
+    ('TfrmConfigVS5', 'tsConnect', 'Caption', 'Связь', 'Communication', 'Зв''язок'),
+    ('TfrmConfigVS5', 'tsDT', 'Caption', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('TfrmConfigVS5', 'tsNCEVO', 'Caption', 'НЦЭВО', 'NCEVO', 'НЦЕВО'),
+    ('TfrmConfigVS5', 'tsKvit', 'Caption', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('TfrmConfigVS5', 'tsSignal', 'Caption', 'Сигнализация', 'Signalling', 'Сигналізація'),
+    ('TfrmConfigVS5', 'tsStationFider', 'Caption', 'Название станции/присоед.', 'Substation/feeder', 'Назва станції/приєдн.'),
+    ('TfrmConfigVS5', 'tsOscilParams', 'Caption', 'Параметры осциллографа', 'Oscillograph', 'Параметри осцилографа'),
+    ('TfrmConfigKL', 'grpBaseTimeOn', 'Caption', 'Задержка включения', 'On delay', 'Затримка ввімкнення'),
+    ('TfrmConfigKL', 'grpBaseTimeOff', 'Caption', 'Задержка отключения', 'Off delay', 'Затримка вимкнення'),
+    ('TfrmConfigKL', 'grpBaseTypeWork', 'Caption', 'Режим работы', 'Mode', 'Режим роботи'),
+    ('TfrmConfigOscil', 'grpBaseOscilTime', 'Caption', 'Время', 'Times', 'Час'),
+    ('TfrmConfigOscil', 'grpStart', 'Caption', 'Пуск от пуска ступеней', 'Start on pickup', 'Пуск від пуску ступенів'),
+    ('TfrmConfigOscil', 'grpBaseOscilDIStupeni', 'Caption', 'Пуск от DI', 'Start on inputs', 'Пуск від DI'),
+    ('TfrmConfigOscil', 'grpBaseObshie', 'Caption', 'Общие', 'Common', 'Загальні'),
+    ('TfrmConfigOscil', 'grpPusk', 'Caption', 'Пуск от срабатывания', 'Start on operation', 'Пуск від спрацювання'),
+    ('TfrmConfigOscil', 'grpBaseOscilDIStupeni2', 'Caption', 'Пуск от DI (продолжение)', 'Start on inputs (more)', 'Пуск від DI (продовження)'),
+    ('TfrmConfigBasicVS5', 'TfrmConfigBasicVS5', 'Caption', 'Общие настройки', 'General', 'Загальні налаштування'),
+    ('TfrmConfigDIVS5', 'TfrmConfigDIVS5', 'Caption', 'Входы DI', 'Inputs DI', 'Входи DI'),
+    ('TfrmConfigKLVS5', 'TfrmConfigKLVS5', 'Caption', 'Выходы KL', 'Outputs KL', 'Виходи KL'),
+    ('TfrmConfigConnectVS5', 'TfrmConfigConnectVS5', 'Caption', 'Связь', 'Communication', 'Зв''язок'),
+    ('TfrmConfigDTVS5', 'TfrmConfigDTVS5', 'Caption', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('TfrmConfigNCEVOVS5', 'TfrmConfigNCEVOVS5', 'Caption', 'НЦЭВО', 'NCEVO', 'НЦЕВО'),
+    ('TfrmConfigKvitVS5', 'TfrmConfigKvitVS5', 'Caption', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('TfrmConfigSignalVS5', 'TfrmConfigSignalVS5', 'Caption', 'Сигнализация', 'Signalling', 'Сигналізація'),
+    ('TfrmConfigStatFiderVS5', 'TfrmConfigStatFiderVS5', 'Caption', 'Название станции/присоед.', 'Substation/feeder', 'Назва станції/приєдн.'),
+    ('TfrmConfigOscil', 'TfrmConfigOscil', 'Caption', 'Параметры осциллографа', 'Oscillograph', 'Параметри осцилографа');
 COMMIT;

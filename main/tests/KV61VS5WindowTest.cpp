@@ -1,7 +1,7 @@
 // End to end with the shipped KV61-VS5 package: its device window opened from the emulated-device list
 // and, over a pty, from a scan of the relay simulator at address 5. The window captions itself from the
-// relay's identity, fills its status bar and information page, keeps one emulated window, and moves the
-// whole settings between relay, file and model database behind the relay's password.
+// relay's identity, fills its status bar, information page and configuration tab, keeps one emulated
+// window, and moves the whole settings between relay, file and model database behind the relay's password.
 
 #include "ModelPackagesFixture.h"
 
@@ -10,6 +10,7 @@
 #include "Menus.h"
 #include "ModalDriver.h"
 #include "StdCtrls.h"
+#include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "ValEdit.h"
 #include "uBaseInputQuery.h"
@@ -117,6 +118,37 @@ protected:
         Main()->resize(1120, 660);
         WaitFor(3000, [Window] { return Window->isEnabled(); });
         KeepGrab(Main(), File);
+    }
+    // Shows the configuration tab as a click does, answering the password, then the page on Sheet.
+    static void ShowConfig(QWidget* Window, const char* Sheet, bool Answer = true)
+    {
+        TfrmMainPgc* pgc = Pgc(Window);
+        ASSERT_NE(pgc, nullptr);
+        if (Answer) AnswerPassword(QStringLiteral("0007"));
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
+        TfrmPageControl* config = nullptr;
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            config = Window->findChild<TfrmPageControl*>(QStringLiteral("frmConfigVS5"));
+            return config && Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
+        }));
+        auto* ts = Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
+        config->pgc->TabBar()->setCurrentIndex(ts->TabIndex());
+    }
+    static TComboBox* Combo(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TComboBox*>(QString::fromLatin1(Name));
+    }
+    // Chooses an item as the user does; the change event follows.
+    static void Choose(QWidget* Window, const char* Name, int Item)
+    {
+        TComboBox* cb = Combo(Window, Name);
+        ASSERT_NE(cb, nullptr) << Name;
+        cb->SetItemIndex(Item);
+        if (cb->OnChange().Assigned()) cb->OnChange()(cb);
+    }
+    static TKVSpinEdit* Edit(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TKVSpinEdit*>(QString::fromLatin1(Name));
     }
     // The relay simulator at address 5 on a copy of the shipped model database.
     void StartRelay(const QStringList& Extra = {})
@@ -373,9 +405,13 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     fDialogFile = fData.filePath(QStringLiteral("folder/vs5.ust"));
     Item(window, "mmSaveUstToPC")->Click();
     QStringList lines = FileLines(fDialogFile);
-    EXPECT_EQ(lines, (QStringList{"KV61-VS5", "CONFIG_KTT_vn=$9001", "CONFIG_KTT_nn=$C800", "CONFIG_KTT0=$3200",
-                                  "CONFIG_KTN=$6400"}))
+    // The name line, the four ratios, then the 130 configuration registers.
+    ASSERT_EQ(lines.size(), 135) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines.mid(0, 5), (QStringList{"KV61-VS5", "CONFIG_KTT_vn=$9001", "CONFIG_KTT_nn=$C800",
+                                           "CONFIG_KTT0=$3200", "CONFIG_KTN=$6400"}))
         << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("DevAdres=$0500"))) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("NCEVO_Asgn=$9300")));
     EXPECT_EQ(Stored(QStringLiteral("DataFlow"), QStringLiteral("UstToFile")), fData.filePath(QStringLiteral("folder")));
 
     // Two values changed in the file go back to the relay after its password is read again.
@@ -399,7 +435,7 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     before = fSlave.RelaySimRequests().size();
     AnswerPassword(QStringLiteral("0007"));
     Item(window, "mmLoadUstToKV610")->Click();
-    ASSERT_TRUE(WaitFor(8000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 4; }))
+    ASSERT_TRUE(WaitFor(20000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 134; }))
         << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_TRUE(Requests(before, QStringLiteral("05 06 01 00 01 2C")).size() == 1)
         << fSlave.RelaySimLog().join('\n').toStdString();
@@ -419,7 +455,7 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
 
     AnswerBoxes({IDYES});
     Item(window, "mmDefaultUstToDev")->Click();
-    ASSERT_TRUE(WaitFor(8000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 4; }))
+    ASSERT_TRUE(WaitFor(20000, [&] { return Requests(before, QStringLiteral("05 06")).size() >= 134; }))
         << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 00 01 90")).size(), 1);
     EXPECT_EQ(Requests(before, QStringLiteral("05 06 01 03 00 64")).size(), 1);
@@ -474,4 +510,95 @@ TEST_F(KV61VS5Window, AWindowClosedBeforeThePasswordReplyWritesNothing)
         EXPECT_TRUE(Requests(before, QStringLiteral("05 06")).isEmpty());
         EXPECT_TRUE(Requests(before, QStringLiteral("05 10")).isEmpty());
     }
+}
+
+// The configuration tab of the emulated relay: the password asked once, the inputs page locks DI5's
+// options, and a save of the general page lands in the data folder's copy, not in the installed file.
+TEST_F(KV61VS5Window, ConfigurationTabFromTheEmulatedListLocksTheInputOptionsAndSaves)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); }));
+    ShowConfig(window, "tsDI");
+    ASSERT_TRUE(WaitFor(5000, [&] { return Combo(window, "cbBitDI5_Options4") != nullptr; }));
+    ASSERT_TRUE(WaitFor(3000, [&] {
+        auto* cb = window->findChild<TJvComboBox*>(QStringLiteral("cbBitDI5_Options4"));
+        return cb && !cb->ReadOnly();
+    }));
+    Choose(window, "cbBitDI5_Options1", 1);
+    Choose(window, "cbBitDI5_Options4", 1);
+    EXPECT_FALSE(Combo(window, "cbBitDI5_Options1")->Enabled());
+    EXPECT_EQ(Combo(window, "cbBitDI5_Options1")->ItemIndex(), 0);
+    auto* di = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigDIVS5"));
+    ASSERT_NE(di, nullptr);
+    EXPECT_TRUE(di->btnSave->Enabled());
+    Grab(window, QStringLiteral("vs5-config.png"));
+    di->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [di] { return !di->btnSave->Enabled(); }));
+    EXPECT_EQ(Column(QStringLiteral("DI5_Options"), "EmulData"), "00 10");
+
+    ShowConfig(window, "tsBasic", false);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Edit(window, "sedtCONFIG_KTT_vn") && Edit(window, "sedtCONFIG_KTT_vn")->Text() == u"400"; }));
+    auto* basic = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasicVS5"));
+    ASSERT_NE(basic, nullptr);
+    Grab(window, QStringLiteral("vs5-config-basic.png"));
+    EXPECT_FALSE(Edit(window, "sedtCONFIG_KTT_vn")->ReadOnly());
+    Edit(window, "sedtCONFIG_KTT_vn")->SetValue(500);
+    ASSERT_TRUE(basic->btnSave->Enabled());
+    basic->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [basic] { return !basic->btnSave->Enabled(); }));
+    EXPECT_EQ(Column(QStringLiteral("CONFIG_KTT_vn"), "EmulData"), "01 F4");
+    TSQLiteConnection installed;
+    installed.Open(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_VS5.db"), TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(installed, QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'CONFIG_KTT_vn'"));
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).toString(), QStringLiteral("0190"));
+    CloseWindow(window);
+}
+
+// Over the line: the inputs page reads its 59 adjacent registers in one request, DI5's item 1 goes as one
+// structure word before the re-read, and the station page posts the names to the window once.
+TEST_F(KV61VS5Window, OverTheLineTheConfigurationPagesReadAndWriteTheRelay)
+{
+    StartRelay();
+    ScanAddress(fSlave.MasterPath(), 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    QPointer<QWidget> window = OpenScanned();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    ShowConfig(window, "tsDI");
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("05 03 01 0E 00 3B 65 A2"));
+    })) << fSlave.RelaySimRequests().join('\n').toStdString();
+    auto* page = window->findChild<TPnlFrame*>(QStringLiteral("frmConfigDIVS5"));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        auto* cb = window->findChild<TJvComboBox*>(QStringLiteral("cbBitDI5_Options1"));
+        return cb && !cb->ReadOnly() && window->isEnabled();
+    }));
+    WaitFor(500, [] { return false; });
+    Grab(window, QStringLiteral("vs5-config-pty.png"));
+    qsizetype before = fSlave.RelaySimRequests().size();
+    Choose(window, "cbBitDI5_Options1", 1);
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(8000, [page] { return !page->btnSave->Enabled(); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    const QStringList after = fSlave.RelaySimRequests().mid(before);
+    const qsizetype write = after.indexOf(QStringLiteral("05 06 01 19 00 02 D9 B4"));
+    ASSERT_GE(write, 0) << after.join('\n').toStdString();
+    EXPECT_GT(after.lastIndexOf(QStringLiteral("05 03 01 0E 00 3B 65 A2")), write);
+
+    TEventCounter userInfo{QEvent::Type(WM_UPDATE_USER_INFO)};
+    window->installEventFilter(&userInfo);
+    before = fSlave.RelaySimRequests().size();
+    ShowConfig(window, "tsStationFider", false);
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("05 03 00 10 00 10 44 47"));
+    })) << fSlave.RelaySimRequests().join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return userInfo.Count == 1; })) << userInfo.Count;
+    WaitFor(300, [] { return false; });
+    EXPECT_EQ(userInfo.Count, 1);
+    window->removeEventFilter(&userInfo);
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("Б-5"))) << window->windowTitle().toStdString();
+    CloseWindow(window);
 }

@@ -124,9 +124,13 @@ bool TStatusQueue::AppendStatusObject(QObject* Obj)
 
     std::lock_guard lock(fQueueLock);
     fEnableQueue->SetValue(false);
-    if (!automatic) fInProgress.clear();
+    // A manual read queues behind the reads still outstanding rather than forgetting them: the replies
+    // come back in the order of the reads on the one line, so each window still finds its own at the
+    // head. Forgetting them left every window but the last one shown without its data.
     const bool accept = fInProgress.isEmpty() || fAutoUpdatePaused || HeadLocked() != Obj;
-    if (accept) fInProgress.append(QPointer<QObject>(Obj));
+    // A window already waiting for its reply reads again into the same register group, which reports
+    // both reads with one completion: a second entry would never leave the queue.
+    if (accept && !fInProgress.contains(QPointer<QObject>(Obj))) fInProgress.append(QPointer<QObject>(Obj));
     return accept;
 }
 

@@ -21,7 +21,9 @@ constexpr int WM_UPDATE_STATUS = 0x0400 + 4100;
 // Lets the status, measurement and chart windows of one device window take turns on the shared line:
 // with automatic refresh on at most one of them has a read outstanding, and when its reply has been
 // processed the next window that wants fresh data is told to read, round robin. Windows take part
-// through IUpdateStatus and report every step with UpdateStatus.
+// through IUpdateStatus and report every step with UpdateStatus. With manual refresh every registered
+// window may read; the reads queue in the order they went on the line and each reply is processed by
+// the window at the head.
 //
 // Registered windows and queued readers are held weakly: a window destroyed while registered or while
 // its read is outstanding leaves both lists, and the turn moves on as if it had reported usAfter.

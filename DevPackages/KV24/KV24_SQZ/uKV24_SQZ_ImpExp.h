@@ -1,6 +1,6 @@
 #pragma once
 
-// The KV24-SQZ settings (".set") and configuration (".con") files: a device line "<name>_<specification>"
+// The KV24-SQZ settings (".set") and configuration (".con") files: a device line "<name>_<type code>"
 // and one line "register=$hex" per register, the bytes in register order. Reading also takes decimal
 // values, files of the previous device generation (old register names translated) and files of another
 // hardware variant (the earth-fault currents re-coded or left out).
@@ -36,7 +36,7 @@ public:
 
     // Identification name of the previous device generation whose files are accepted.
     QString Old_DevName;
-    // Hardware variant of the file being read (first character of its specification; 0 for none).
+    // Hardware variant of the file being read (first character of its type code; 0 for none).
     int FVersion = 0;
     bool FOldVersion = false;
     bool FIsChecked = false;
@@ -57,7 +57,7 @@ public:
     // Variant 3 relays and files exchange no earth-fault settings.
     void AfterGetRegNameListEvent(QObject* Sender);
 
-    // The device's hardware variant: the first character of its specification (0 for none).
+    // The device's hardware variant: the first character of its type code (0 for none).
     int DeviceVariant() const;
 
 private:

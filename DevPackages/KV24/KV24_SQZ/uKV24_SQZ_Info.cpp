@@ -89,6 +89,32 @@ void TKV24_SQZ_Info::UpdateProtectStatus()
     DBLetter->ReadRegsByName(names);
 }
 
+QStringList TKV24_SQZ_Info::IONameRegNames()
+{
+    return {QStringLiteral("DI1_Name"), QStringLiteral("DI2_Name"), QStringLiteral("DI3_Name"),
+            QStringLiteral("DI4_Name"), QStringLiteral("KL1_Name"), QStringLiteral("KL2_Name"),
+            QStringLiteral("KL3_Name"), QStringLiteral("KL4_Name"), QStringLiteral("KL5_Name")};
+}
+
+void TKV24_SQZ_Info::ReadIONames()
+{
+    const QStringList names = IONameRegNames();
+    bool missing = false;
+    for (const QString& name : names)
+        if (!FindReg(name) && DBAutoFill->RegNameList()->IndexOf(name) < 0) {
+            DBAutoFill->RegNameList()->Add(name);
+            missing = true;
+        }
+    if (missing) DBAutoFill->FillRegs();
+    DBLetter->ReadRegsByName(names);
+}
+
+QString TKV24_SQZ_Info::RegText(const QString& Name) const
+{
+    const TMBReg* reg = FindReg(Name);
+    return reg ? reg->ValueStr() : QString();
+}
+
 bool TKV24_SQZ_Info::WorkEnabled(const QString& Name) const
 {
     const TMBReg* reg = FindReg(Name);

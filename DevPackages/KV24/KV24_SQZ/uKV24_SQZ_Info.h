@@ -36,6 +36,12 @@ public:
     // fifth list ends with the parts of the status text.
     void KL_Destination_ReadAllRegs(TdmIODestonation* KL_Destination, TMBLetter* Letter);
 
+    // The names of the inputs and output relays (DI1_Name .. DI4_Name, KL1_Name .. KL5_Name) read into the
+    // object's group; RegText gives a register's current text ("" when the group does not hold it).
+    static QStringList IONameRegNames();
+    void ReadIONames();
+    QString RegText(const QString& Name) const;
+
 private:
     // Whether the work register Name of this object is switched on (false when it is missing).
     bool WorkEnabled(const QString& Name) const;

@@ -34,3 +34,27 @@ using PKV24_SQZ_LogAlarmRec = TKV24_SQZ_LogAlarmRec*;
 using PKV24_SQZ_LogLoadRec = TKV24_SQZ_LogLoadRec*;
 using PKV24_SQZ_OscilInfoRec = TKV24_SQZ_OscilInfoRec*;
 using PKV24_SQZ_OscilDataRec = TKV24_SQZ_OscilDataRec*;
+
+namespace KV24 {
+
+// Where a record begins in a stored log reply, counted from the function code: the alarm reply has a
+// two-byte length in front of it, the load reply one byte.
+constexpr int cAlarmRecStart = 3;
+constexpr int cLoadRecStart = 2;
+// The length a stored reply must have to carry one record: function code, the bytes in front of the
+// record, the record and the CRC.
+constexpr int cAlarmChunkSize = int(sizeof(TKV24_SQZ_LogAlarmRec)) + 5;
+constexpr int cLoadChunkSize = int(sizeof(TKV24_SQZ_LogLoadRec)) + 4;
+// The alarm record's measured values are decoded only when its size byte says 40.
+constexpr int cAlarmDecodedSize = 40;
+
+// Oscillograms: one sample a record at 1200 samples a second, five analog and 22 digital channels; a
+// stored data record is the 6 bytes of its reply frame in front of the record, the record and 2 bytes.
+constexpr int cOscSampleRate = 1200;
+constexpr int cOscAnalogChannels = 5;
+constexpr int cOscDigitalChannels = 22;
+constexpr int cOscStreamHeader = 6;
+constexpr int cOscStoredRecPrefix = 6;
+constexpr int cOscStoredRecSize = cOscStoredRecPrefix + int(sizeof(TKV24_SQZ_OscilDataRec)) + 2;
+
+} // namespace KV24

@@ -1,7 +1,7 @@
 #pragma once
 
 // The information page of the KV24-SQZ window: the family's page (firmware lines and the decoded
-// specification), which also brings the model's earth-fault current types into the register map.
+// type code), which also brings the model's earth-fault current types into the register map.
 
 #include "KV61/KV61Forms/uKV61_frmDevInfo.h"
 
@@ -23,7 +23,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    // The two specification columns keep their designed equal share of the list's width.
+    // The two type-code columns keep their designed equal share of the list's width.
     void FitSpecColumns();
     TDBMBRegsAutoFill* fAutoFill;
 };

@@ -1,5 +1,8 @@
 #include "ufrmKV24_SQZ.h"
 
+#include "Log/ufrmKV24_SQZ_pgcLog.h"
+#include "Osc/ufrmKV24_SQZ_OscilRead.h"
+
 #include "ActnList.h"
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
@@ -170,6 +173,27 @@ void TfrmKV24_SQZ::CreateFrames()
         TNotifyEvent(static_cast<TfrmKV61_DevMain*>(this), &TfrmKV61_DevMain::OnSetSpecValue);
     frmInfo->KVAccess(true);
     frmInfo->Init(Info());
+
+    frmpgcLog = new TfrmKV24_SQZ_pgcLog(this);
+    frmpgcLog->SetParent(pgc->tsLog);
+    frmpgcLog->SetAlign(alClient);
+    frmpgcLog->Init(Info());
+
+    // The oscillogram tab's page comes last, after the pages whose registers it names.
+    frmGetOscil = new TfrmKV24_SQZ_OscilRead(this);
+    frmGetOscil->SetParent(pgc->tsOscil);
+    frmGetOscil->SetAlign(alClient);
+    frmGetOscil->Init(Info());
+
+    // The tab shown at start was chosen before the pages existed, possibly one the model hides: the first
+    // visible tab takes its place, and its page is activated now.
+    TTabSheet* active = pgc->pgc->ActivePage();
+    for (int i = 0; (!active || !active->TabVisible()) && i < pgc->pgc->PageCount(); ++i)
+        if (pgc->pgc->Pages(i)->TabVisible()) {
+            active = pgc->pgc->Pages(i);
+            pgc->pgc->SetActivePage(active);
+        }
+    if (auto* shown = qobject_cast<IKVActive*>(pgc->ActivePageControl())) shown->KVActive();
 }
 
 void TfrmKV24_SQZ::RefreshActivePage()

@@ -19,6 +19,8 @@ class TMainMenu;
 class TMenuItem;
 class TdmAddrNames;
 class Tfrm61_DBTreePage;
+class TfrmKV24_SQZ_OscilRead;
+class TfrmKV24_SQZ_pgcLog;
 
 class TfrmKV24_SQZ : public TfrmKV61_DevMain
 {
@@ -62,6 +64,8 @@ public:
     // Old register names of the previous device generation.
     TdmAddrNames* dmAddrNames = nullptr;
     QPointer<TKV24_SQZ_frmInfo> frmInfo;
+    QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
+    QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.
@@ -71,7 +75,7 @@ public:
 
     // --- hooks of the family window ---
     // ZNZ1_I_Work and ZNZ2_I_Work are typed by hardware variant: "F_ZNZ_I" and the first character of
-    // SubKey (a file's specification), or of the device's specification without one.
+    // SubKey (a file's type code), or of the device's type code without one.
     QString GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey) override;
     // Lines of the Excel import into the device (configuration password).
     void LoadAllTextData(TStrings* List) override;

@@ -15,7 +15,7 @@ namespace {
 class KV24SQZFiles : public KV24Program
 {
 protected:
-    // A transfer into the emulated device of specification Spec, the earth-fault types loaded.
+    // A transfer into the emulated device of type code Spec, the earth-fault types loaded.
     std::unique_ptr<TKV24_SQZ_FileToDev> Transfer(const QString& Spec = QStringLiteral("111"))
     {
         if (!fInfo) {

@@ -3,6 +3,7 @@
 #include "uBasicLibVS5.h"
 #include "uKV61VS5_Info.h"
 #include "uKV61_VS5_frmDevInfo.h"
+#include "uKV61VS5_frmConfig.h"
 
 #include "Exception.h"
 #include "uDataFlow.h"
@@ -25,13 +26,23 @@ void InitInfo(TfrmPage* Page, TKV61RK5_Info* Info)
     static_cast<TKV61_VS5frmInfo*>(Page)->Init(Info);
 }
 
+TfrmPage* CreateConfig(TfrmKV61RK5* Owner)
+{
+    return new TfrmConfigVS5(Owner);
+}
+
+void InitConfig(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmConfigVS5*>(Page)->Init(Info);
+}
+
 constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
 constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
 
-// The pages in the order they are made; the configuration, settings, measurement, log and oscillogram
-// pages of the model take their rows' placeholders.
+// The pages in the order they are made; the settings, measurement, log and oscillogram pages of the model
+// take their rows' placeholders.
 const TKV61RK5FrameRow cFrames[] = {
-    {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, Placeholder, NoInit, nullptr,
+    {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
     {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, Placeholder, NoInit, nullptr,
      fsPlaceAfterInit},

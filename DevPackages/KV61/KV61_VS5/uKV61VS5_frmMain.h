@@ -1,8 +1,8 @@
 #pragma once
 
 // The window of one KV61-VS5 relay: the KV61-RK5 device window under this model's names, with this
-// model's information page and, until their pages come, empty pages on the configuration, settings,
-// measurement, log and oscillogram tabs. The factory settings come from the model database's stored
+// model's information page and configuration tab and, until their pages come, empty pages on the
+// settings, measurement, log and oscillogram tabs. The factory settings come from the model database's stored
 // device values (the relay's own password left out of them).
 
 #include "ufrmKV61RK5.h"

@@ -39,6 +39,7 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
 
     TBytes bytes = PreValue;
     bool met = false;
+    bool unread = false;
     TMBLetterAutoFill* letter = nullptr;
     TMBReg* reg = nullptr;
     TKVControlsLib::ChildProcControl(Owner, [&](TControl* c) {
@@ -50,7 +51,15 @@ void TBasicLibRK5::WriteBinRegToDev(TWinControl* Owner, const QString& RegName, 
             reg = TKVControlsLib::RegByExactName(letter, name);
         }
         if (!reg || reg->RegType() != rtBin) return;
-        if (bytes.isEmpty()) bytes = reg->DataAr();
+        // A register whose group's last read did not come back whole holds no bytes of the relay's to keep
+        // around the page's bits (its bytes are zeros or stale): nothing is written for it.
+        if (bytes.isEmpty() && letter->RunAllNormal()) bytes = reg->DataAr();
+        if (bytes.isEmpty()) {
+            if (!unread) ReportModbusError(QStringLiteral("TBasicLibRK5.WriteBinRegToDev - register %1 was not read")
+                                               .arg(name));
+            unread = true;
+            return;
+        }
         met = true;
         const int bit = cb->GetRegBitNumber();
         if (bit < 0 || bit >= bytes.size() * 8) {

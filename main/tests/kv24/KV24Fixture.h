@@ -20,6 +20,7 @@
 #include "uMBErrorForm.h"
 
 #include <QFile>
+#include <QJsonObject>
 #include <QMetaObject>
 
 namespace kv24 {
@@ -45,7 +46,7 @@ protected:
     }
 
     // The relay simulator of the KV24 family at slave 1 over a copy of the shipped model, then the scan.
-    void StartKV24()
+    void StartKV24(const QJsonObject& Scenario = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -53,7 +54,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV24/KV24_SQZ.db"), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
         ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions(
-            {model}, {}, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV24")})))
+            {model}, Scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV24")})))
             << fSlave.Error().toStdString();
         ScanRange(fSlave.MasterPath(), 1, 3);
     }

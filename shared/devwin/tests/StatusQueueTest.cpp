@@ -92,9 +92,17 @@ TEST_F(StatusQueueTest, ManualModeAcceptsAnyRegisteredWindow)
     TQueueWin stranger;
     EXPECT_TRUE(Q.UpdateStatus(W(0), TUpdateStatusKind::usUpdate));
     EXPECT_TRUE(Q.UpdateStatus(W(1), TUpdateStatusKind::usUpdate));
-    // The second request emptied the queue first, so only the last one is outstanding.
-    EXPECT_FALSE(Q.UpdateStatus(W(0), TUpdateStatusKind::usBefore));
+    EXPECT_FALSE(Q.UpdateStatus(W(0), TUpdateStatusKind::usUpdate)); // its read is still outstanding
+    // B reads again before its reply: the group reports both reads at once, so B stays queued once.
+    EXPECT_TRUE(Q.UpdateStatus(W(1), TUpdateStatusKind::usUpdate));
+    // Both reads are outstanding and their replies are processed in the order of the reads, each by its
+    // own window.
+    EXPECT_FALSE(Q.UpdateStatus(W(1), TUpdateStatusKind::usBefore));
+    EXPECT_TRUE(Q.UpdateStatus(W(0), TUpdateStatusKind::usBefore));
+    Q.UpdateStatus(W(0), TUpdateStatusKind::usAfter);
     EXPECT_TRUE(Q.UpdateStatus(W(1), TUpdateStatusKind::usBefore));
+    Q.UpdateStatus(W(1), TUpdateStatusKind::usAfter);
+    EXPECT_TRUE(Q.StatusQueueIsEmpty());
     EXPECT_FALSE(Q.UpdateStatus(&stranger, TUpdateStatusKind::usUpdate));
     // An object without the interface is never registered.
     QObject plain;

@@ -171,19 +171,45 @@ void TKV61_MeasIOForm::KVUpdate()
 {
     if (!UpdateStatus(TUpdateStatusKind::usUpdate)) return;
     fIsBusy = true;
-    DBLetter->ReadAllRegs();
+    try {
+        DBLetter->ReadAllRegs();
+    } catch (...) {
+        EndTurnWithoutReply();
+        throw;
+    }
+    EndTurnWithoutReply();
+}
+
+void TKV61_MeasIOForm::EndTurnWithoutReply()
+{
+    // A turn that put nothing on the line (no registers, the line closed) gets no reply to end it, and
+    // the queue would wait for it for good.
+    if (!fIsBusy || DBLetter->RunActive()) return;
+    fIsBusy = false;
+    UpdateStatus(TUpdateStatusKind::usAfter);
 }
 
 void TKV61_MeasIOForm::DBLetterReadAllRegs(TMBLetter*)
 {
     fIsBusy = false;
-    // A read that finishes while another window holds the turn changes nothing.
-    if (UpdateStatus(TUpdateStatusKind::usBefore)) AfterReadAllRegs();
+    // A read that finishes while another window holds the turn changes nothing; its usAfter leaves the
+    // other window's turn alone.
+    if (!UpdateStatus(TUpdateStatusKind::usBefore)) {
+        UpdateStatus(TUpdateStatusKind::usAfter);
+        return;
+    }
+    AfterReadAllRegs();
 }
 
 void TKV61_MeasIOForm::AfterReadAllRegs()
 {
-    ProcessRegsAfterRead();
+    // The turn moves on even when the data cannot be shown.
+    try {
+        ProcessRegsAfterRead();
+    } catch (...) {
+        UpdateStatus(TUpdateStatusKind::usAfter);
+        throw;
+    }
     UpdateStatus(TUpdateStatusKind::usAfter);
 }
 

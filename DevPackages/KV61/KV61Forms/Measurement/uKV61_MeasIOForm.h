@@ -101,6 +101,8 @@ protected:
     KV61::TTranslationFunc FTransFunc;
 
 private:
+    void EndTurnWithoutReply();
+
     QPointer<TMBClient> fWatched;
 };
 

@@ -102,15 +102,12 @@ void TKV61_frmProtectStatus::LoadLayout()
     grd->SetRowCount(rowCount + 1);
     grd->SetFixedRows(1);
     grd->SetFixedCols(colCount > 1 ? 1 : 0);
-    QPointer<TKV61Common_Info> info = fInfo;
-    const KV61::TTranslateFunc translate = [info](const QString& S) {
-        return info ? info->GetLangTranslationShort(S) : S;
-    };
     fBitIndexes.fill(0, rowCount);
     for (int r = 0; r < rowCount; ++r) {
         QString key, value;
         rows->GetKeyAndValue(r, QStringLiteral("0"), key, value);
-        grd->SetCells(0, r + 1, KV61::TranslateWithDigits(key, translate));
+        if (fLayoutKeyFirst) std::swap(key, value);
+        grd->SetCells(0, r + 1, RowCaption(key));
         bool ok = false;
         const int bit = value.trimmed().toInt(&ok);
         // A bit outside a 32-bit state word never lights.
@@ -121,7 +118,8 @@ void TKV61_frmProtectStatus::LoadLayout()
     for (int c = 0; c < colCount; ++c) {
         QString key, value;
         columns->GetKeyAndValue(c, QStringLiteral("-"), key, value);
-        grd->SetCells(c, 0, KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("-"), key) : key);
+        if (fLayoutKeyFirst) std::swap(key, value);
+        grd->SetCells(c, 0, ColCaption(key));
         if (value.isEmpty() || value == QStringLiteral("-")) continue;
         DBAutoFill->RegNameList()->Add(value);
         fRegNames[c] = value;
@@ -129,6 +127,19 @@ void TKV61_frmProtectStatus::LoadLayout()
             AddBitImage(c, row, false);
     }
     FixWidth();
+}
+
+QString TKV61_frmProtectStatus::RowCaption(const QString& Caption)
+{
+    QPointer<TKV61Common_Info> info = fInfo;
+    return KV61::TranslateWithDigits(Caption, [info](const QString& S) {
+        return info ? info->GetLangTranslationShort(S) : S;
+    });
+}
+
+QString TKV61_frmProtectStatus::ColCaption(const QString& Caption)
+{
+    return KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("-"), Caption) : Caption;
 }
 
 void TKV61_frmProtectStatus::FixWidth()
@@ -187,16 +198,30 @@ void TKV61_frmProtectStatus::KVUpdate()
     QStringList names;
     for (const QString& n : fRegNames)
         if (!n.isEmpty()) names << n;
-    if (names.isEmpty() || !DBLetter->Client()) return;
     fIsBusy = true;
-    DBLetter->ReadRegsByName(names);
+    try {
+        if (!names.isEmpty() && DBLetter->Client()) DBLetter->ReadRegsByName(names);
+    } catch (...) {
+        EndTurnWithoutReply();
+        throw;
+    }
+    EndTurnWithoutReply();
+}
+
+void TKV61_frmProtectStatus::EndTurnWithoutReply()
+{
+    // A turn that put nothing on the line (no column register the model knows, no line) gets no reply
+    // to end it, and the queue would wait for it for good.
+    if (!fIsBusy || DBLetter->RunActive()) return;
+    fIsBusy = false;
+    UpdateStatus(TUpdateStatusKind::usAfter);
 }
 
 void TKV61_frmProtectStatus::DBLetterReadAllRegs(TMBLetter*)
 {
     fIsBusy = false;
-    if (!UpdateStatus(TUpdateStatusKind::usBefore)) return;
-    ProcessRegsAfterRead();
+    // The turn moves on even when the bits cannot be shown: a failure goes to the exception guard.
+    if (UpdateStatus(TUpdateStatusKind::usBefore)) Guarded([this] { ProcessRegsAfterRead(); });
     UpdateStatus(TUpdateStatusKind::usAfter);
 }
 

@@ -75,6 +75,12 @@ protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
 
+    // Model differences of the layout: whether an entry is "register = caption" and "bit = caption"
+    // (key first) rather than "caption = register", and how captions are translated.
+    bool fLayoutKeyFirst = false;
+    virtual QString RowCaption(const QString& Caption);
+    virtual QString ColCaption(const QString& Caption);
+
     QPointer<TKV61Common_Info> fInfo;
     std::unique_ptr<TQueryGroupList> QList;
     QVector<int> fBitIndexes;
@@ -82,6 +88,7 @@ protected:
     QString KvitRegName;
 
 private:
+    void EndTurnWithoutReply();
     void FixWidth();
 
     bool fIsBusy = false;

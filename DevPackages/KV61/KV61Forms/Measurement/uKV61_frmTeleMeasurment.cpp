@@ -327,19 +327,38 @@ void TKV61_frmTeleMeasurment::KVUpdate()
 {
     if (!fInfo || !UpdateStatus(TUpdateStatusKind::usUpdate)) return;
     fIsBusy = true;
-    if (fInfo->IsEmul())
-        DBLetter->ReadRegsByName(fValueRegNamesArray);
-    else if (fOptimRegList)
-        DBLetter->ReadOptimizeRegs(*fOptimRegList, 3);
-    else
-        fIsBusy = false;
+    try {
+        if (fInfo->IsEmul())
+            DBLetter->ReadRegsByName(fValueRegNamesArray);
+        else if (fOptimRegList)
+            DBLetter->ReadOptimizeRegs(*fOptimRegList, 3);
+    } catch (...) {
+        EndTurnWithoutReply();
+        throw;
+    }
+    EndTurnWithoutReply();
+}
+
+void TKV61_frmTeleMeasurment::EndTurnWithoutReply()
+{
+    // A turn that put nothing on the line (no registers to read, the line closed) gets no reply to end
+    // it, and the queue would wait for it for good.
+    if (!fIsBusy || DBLetter->RunActive()) return;
+    fIsBusy = false;
+    UpdateStatus(TUpdateStatusKind::usAfter);
 }
 
 void TKV61_frmTeleMeasurment::DBLetterReadAllRegs(TMBLetter*)
 {
     fIsBusy = false;
-    if (!UpdateStatus(TUpdateStatusKind::usBefore)) return;
-    ProcessRegsAfterRead();
+    // The turn moves on even when a channel cannot be shown: the error is reported, the other windows
+    // keep their turns.
+    try {
+        if (UpdateStatus(TUpdateStatusKind::usBefore)) ProcessRegsAfterRead();
+    } catch (...) {
+        UpdateStatus(TUpdateStatusKind::usAfter);
+        throw;
+    }
     UpdateStatus(TUpdateStatusKind::usAfter);
 }
 

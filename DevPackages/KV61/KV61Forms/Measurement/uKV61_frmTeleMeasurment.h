@@ -106,6 +106,7 @@ private:
     void AppendQuerySQL();
     bool EnsureQueryOpen();
     void ProcessValueRow(bool& CalcMet);
+    void EndTurnWithoutReply();
     QString FormatValue(const QString& Fmt, double Value) const;
 
     QStringList fQueryLines;

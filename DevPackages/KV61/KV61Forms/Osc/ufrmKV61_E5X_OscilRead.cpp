@@ -541,7 +541,15 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
     fManager->SetBufferSize(AIChannelCount());
     fManager->SetCalcOptions(0xFFFF, 2, true);
     fComTradeName = FileName;
-    SaveComTradeCfg(FileName, Row, number);
+    // A configuration that cannot be made stops the save before any data are asked for.
+    try {
+        SaveComTradeCfg(FileName, Row, number);
+    } catch (const Exception& E) {
+        OscShowMessage(E.Message());
+        fSaveNext = false;
+        ProgBarReset();
+        return;
+    }
     if (!fReads.contains(number)) fReads.insert(number, records);
     if (emul) {
         WriteOscilSamples();

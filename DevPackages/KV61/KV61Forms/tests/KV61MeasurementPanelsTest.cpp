@@ -22,6 +22,7 @@
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TDataSet.h"
+#include "TFDConnection.h"
 #include "TFDMemTable.h"
 #include "TFDQuery.h"
 #include "TField.h"
@@ -32,6 +33,8 @@
 #include "TreeView.h"
 #include "TVclUtils.h"
 #include "uKVImages.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
 #include "uStatusQueue.h"
 
 #include <QRadioButton>
@@ -208,10 +211,30 @@ TEST(KV61RemoteControl, BreakerButtonsReportTheirPictureAndThePictureFollowsTheS
 
 TEST_F(KV61MeasPanels, RemoteControlCaptionsFromTheLanguageTableAndReadsItsRegisters)
 {
-    TRecordingTU tu;
-    tu.InitForm(fInfo.get());
-    EXPECT_EQ(tu.btnQGroup->Item(0)->Caption(), "Включить");
-    EXPECT_EQ(tu.btnQGroup->Item(1)->Caption(), "Отключить");
+    // The program holds its settings database in memory from its start on: the language row is changed
+    // there, as the program itself would change it, not in the file it started from.
+    TFDConnection* prog = KVLib->Lang()->DBConnection();
+    ASSERT_NE(prog, nullptr);
+    const QString where = QStringLiteral(" WHERE DevName = 'KV61Forms' AND FormName = 'frmTU' AND "
+                                         "ElementName = 'btnQGroupCaptions' AND Name = 'Items'");
+    struct Case
+    {
+        const char* Sql; // run before the window is made; empty for the shipped row
+        QString First, Second;
+    };
+    const Case cases[] = {
+        {"", QStringLiteral("Включить"), QStringLiteral("Отключить")},
+        {"UPDATE Language SET Ru = 'Включить|Отключить|Лишнее'", QStringLiteral("Включить"),
+         QStringLiteral("Отключить")},
+        {"DELETE FROM Language", QStringLiteral("Error"), QStringLiteral("Error")},
+    };
+    for (const Case& c : cases) {
+        if (*c.Sql) prog->ExecSQL(QString::fromUtf8(c.Sql) + where);
+        TRecordingTU tu;
+        tu.InitForm(fInfo.get());
+        EXPECT_EQ(tu.btnQGroup->Item(0)->Caption(), c.First) << c.Sql;
+        EXPECT_EQ(tu.btnQGroup->Item(1)->Caption(), c.Second) << c.Sql;
+    }
 
     TRecordingTU noBreaker;
     noBreaker.grpQ->SetVisible(false);
@@ -518,4 +541,39 @@ TEST(KV61StatusGrid, PictureCellsChangeInPlace)
     grid.SetImageIdx(1, 1, 2);
     EXPECT_EQ(grid.ImageIdx(1, 1), 2);
     EXPECT_TRUE(grid.Cells(1, 1).isEmpty());
+}
+
+// The measurement list and the bit grid share the page's status queue with the panel windows: a turn
+// must end even when the window cannot show its data or has nothing to put on the line, or no other
+// window would read again.
+TEST_F(KV61MeasPanels, StatusTurnEndsWhenTheListCannotShowItsDataOrTheGridHasNothingToRead)
+{
+    TStatusQueue queue;
+    const auto toQueue = [&queue](QObject* Sender, TUpdateStatusKind Kind) { return queue.UpdateStatus(Sender, Kind); };
+    EnableAutoUpdate(0); // every registered window may start a read
+
+    TKV61_frmTeleMeasurment list;
+    list.Init(fInfo.get());
+    ASSERT_TRUE(list.DBLetter->Regs()->DeleteByName(QStringLiteral("Meas_Ua"))); // "ValueReg not assigned"
+    list.OnUpdateStatus = toQueue;
+    queue.AddStatusObject(&list);
+
+    TKV61_frmProtectStatus grid;
+    grid.Init(fInfo.get());
+    for (const char* name : {"Status_Start", "Status_Work", "Status_Block"})
+        ASSERT_TRUE(grid.DBLetter->Regs()->DeleteByName(QString::fromLatin1(name)));
+    grid.OnUpdateStatus = toQueue;
+    queue.AddStatusObject(&grid);
+    queue.CountStatusObjects();
+
+    // The list holds the turn and its reply arrives.
+    ASSERT_TRUE(queue.UpdateStatus(&list, TUpdateStatusKind::usUpdate));
+    EXPECT_THROW(list.DBLetterReadAllRegs(list.DBLetter), Exception);
+    EXPECT_TRUE(queue.StatusQueueIsEmpty());
+    EXPECT_TRUE(queue.EnableStatusQueue(-1));
+
+    grid.KVUpdate();
+    EXPECT_TRUE(queue.StatusQueueIsEmpty());
+    EXPECT_TRUE(queue.EnableStatusQueue(-1));
+    EXPECT_FALSE(grid.IsBusy());
 }

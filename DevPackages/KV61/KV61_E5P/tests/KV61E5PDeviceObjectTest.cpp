@@ -101,18 +101,20 @@ TEST_F(KV61E5PDeviceObject, AModelWithoutTheStatusBitsRaisesTheDecodingErrors)
 
 TEST(KV61E5PRecords, WordsAreReadHighByteFirstAndAShortBufferGivesNothing)
 {
+    // The records are packed to the relay's layout, so a word field may sit at an odd address: the
+    // checks compare copies of the fields (unary +), as binding a reference to one is undefined.
     QByteArray alarm(68, '\0');
     alarm[15] = char(0x01);
     alarm[16] = char(0x90);
     alarm[65] = char(0x07);
     TKV61_E5P_LogAlarmRec rec;
     ASSERT_TRUE(rec.Read(alarm));
-    EXPECT_EQ(rec.w_Ia, 400);
+    EXPECT_EQ(+rec.w_Ia, 400);
     EXPECT_EQ(rec.Mode_TC, 7);
 
     TKV61_E5P_LogAlarmRec untouched;
     EXPECT_FALSE(untouched.Read(alarm.left(15)));
-    EXPECT_EQ(untouched.w_Ia, 0);
+    EXPECT_EQ(+untouched.w_Ia, 0);
     EXPECT_EQ(untouched.Size, 0);
 
     QByteArray header(22, '\0');
@@ -122,8 +124,8 @@ TEST(KV61E5PRecords, WordsAreReadHighByteFirstAndAShortBufferGivesNothing)
     header[4] = char(0x64);
     TKV61_E5P_OscilInfoRec info;
     ASSERT_TRUE(info.Read(header));
-    EXPECT_EQ(info.Records, 300);
-    EXPECT_EQ(info.KT_Rec.Ktt, 100);
+    EXPECT_EQ(+info.Records, 300);
+    EXPECT_EQ(+info.KT_Rec.Ktt, 100);
     EXPECT_FALSE(TKV61_E5P_OscilInfoRec().Read(header.left(21)));
 
     // The E58 layouts: the alarm record's mode byte and the oscillogram header's source word.
@@ -133,15 +135,15 @@ TEST(KV61E5PRecords, WordsAreReadHighByteFirstAndAShortBufferGivesNothing)
     e58Alarm[35] = char(0x03);
     TKV61_E58_LogAlarmRec e58;
     ASSERT_TRUE(e58.Read(e58Alarm));
-    EXPECT_EQ(e58.w_Ia, 400);
-    EXPECT_EQ(e58.w_Mode, 3);
+    EXPECT_EQ(+e58.w_Ia, 400);
+    EXPECT_EQ(+e58.w_Mode, 3);
     EXPECT_FALSE(TKV61_E58_LogAlarmRec().Read(e58Alarm.left(37)));
     QByteArray e58Header(20, '\0');
     e58Header[17] = char(0x12);
     e58Header[18] = char(0x34);
     TKV61_E58_OscilInfoRec e58Info;
     ASSERT_TRUE(e58Info.Read(e58Header));
-    EXPECT_EQ(e58Info.Source, 0x1234);
+    EXPECT_EQ(+e58Info.Source, 0x1234);
 }
 
 } // namespace

@@ -86,7 +86,9 @@ void TfrmConfigDIRK5::FirstActive()
 {
     TKV61RK5_StageFrame::FirstActive();
     CommonFirstSteps();
-    const QString form = QStringLiteral("TfrmConfigDIRK5");
+    // The box captions are texts of the page's own class: each model carries its own.
+    QString form = ClassName();
+    form = form.mid(form.lastIndexOf(QLatin1String("::")) + 1).remove(QLatin1Char(':'));
     auto fill = [&](TGroupBox* box, const QStringList& names) {
         box->SetCaption(TBasicLibRK5::LangText(form, QStringLiteral("grpBaseTag%1").arg(box->Tag()),
                                                QStringLiteral("Caption")));

@@ -1,0 +1,1 @@
+#include "uKV24_SOLK_ModBusMap.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+// Building the KV24-SOLK page trees in code: a page of the page list, a register editor bound to the
+// page's register group, laid out one per row with its caption on the left.
+
+#include "JvPageList.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "uDBAutoFill.h"
+
+namespace KV24 {
+
+constexpr int cEditorLeft = 340;
+constexpr int cEditorWidth = 200;
+constexpr int cRowHeight = 28;
+
+inline TJvStandardPage* AddTreePage(Tfrm61_DBTreePage* Frame, const QString& Name, int Tag)
+{
+    auto* page = new TJvStandardPage(Frame);
+    page->SetName(Name);
+    page->SetPageList(Frame->pgPageList);
+    page->SetTag(Tag);
+    return page;
+}
+
+template <class T> T* AddEditor(Tfrm61_DBTreePage* Frame, TWinControl* Page, const QString& Name,
+                                const QString& RegName, int Row)
+{
+    auto* editor = new T(Frame);
+    editor->SetName(Name);
+    editor->SetParent(Page);
+    editor->SetRegName(RegName);
+    editor->SetMBRegsAutoFill(Frame->DBAutoFill);
+    editor->SetMBLetterAutoFill(Frame->DBLetter);
+    editor->setGeometry(cEditorLeft, 12 + Row * cRowHeight, cEditorWidth, 22);
+    return editor;
+}
+
+} // namespace KV24
