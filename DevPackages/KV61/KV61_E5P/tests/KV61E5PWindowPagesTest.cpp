@@ -30,6 +30,13 @@
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uMBLetters.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "MessageBoxService.h"
+#include "TreeView.h"
 #include "TestImages.h"
 #include "uKVLib.h"
 
@@ -215,6 +222,46 @@ protected:
         EXPECT_EQ(current->Text(), "6.00");
         KeepGrab(Picture);
     }
+    // A fresh emulated window whose relay reports the type code Spec (blank-padded, as a relay sends a
+    // shorter one). The code goes into the emulation data of the model copy the device object works on
+    // before the window opens: a window opens on the tab that was in front when the last one closed, and
+    // the settings tab builds its pages as it shows.
+    void OpenWithSpec(const QString& Spec, bool E58 = false)
+    {
+        if (!fWindow) OpenEmulatedAgain(E58);
+        if (HasFatalFailure()) return;
+        const QByteArray code = (Spec.toLatin1() + QByteArray(8, ' ')).left(8);
+        fInfo->ModBusMap()->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'" + QString::fromLatin1(code.toHex()) +
+                                           "' WHERE RegName = 'INFO_COD'");
+        OpenEmulatedAgain(E58);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
+    }
+    void OpenEmulatedAgain(bool E58)
+    {
+        delete fWindow.data();
+        fInfo.reset();
+        fMap.reset();
+        KV61::DestroyKV61_Lib();
+        // The window may open on the configuration tab, whose password is asked: cancelled here.
+        auto asked = std::make_shared<bool>(false);
+        WhenModal<TfrmPassword>([asked](TfrmPassword* d) { *asked = true; d->btnCancel->Click(); }, 300);
+        OpenWindow(true, !fStarted, E58);
+        fStarted = true;
+        if (HasFatalFailure()) return;
+        SpinUntil([asked] { return *asked; }, 3500);
+    }
+    // The settings tab in front with its password given, the frames built and page Name read.
+    void ShowSettings(const QString& Name)
+    {
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        Show(pgc, pgc->tsSetting, fSettings, Name, QStringLiteral("1111"));
+    }
+    QString TypeOf(const QString& RegName) const
+    {
+        TMBReg* reg = fSettings->DBLetter->Regs()->GetItemByName(RegName);
+        return reg ? reg->RegTypeName() : QStringLiteral("<no register>");
+    }
     // The node texts of a tree, top to bottom.
     static QStringList NodeTexts(Tfrm61_DBTreePage* Tree)
     {
@@ -232,6 +279,7 @@ protected:
     QPointer<TKV61_E5P_frmSettings> fSettings;
     TPtyModbusSlave fLine;
     QTemporaryDir fData;
+    bool fStarted = false;
 };
 
 } // namespace
@@ -276,11 +324,129 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
 
 TEST_F(KV61E5PWindowPages, TheEmulatedE58WindowBuildsItsOwnTrees)
 {
-    OpenWindow(true, true, true);
+    OpenEmulatedAgain(true);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(fConfig->inherits("TKV61_E58_frmConfig"));
     EXPECT_TRUE(fSettings->inherits("TKV61_E58_frmSettings"));
+    ShowSettings("jvpg_Set_MTZ_1_1");
     // Its own tree: the overcurrent stages only.
     EXPECT_EQ(fSettings->pgPageList->PageCount(), 6);
     SaveStageCurrent(QStringLiteral("e58-settings.png"));
+}
+
+TEST_F(KV61E5PWindowPages, ThePickupCurrentTakesTheNumberFormatOfTheTypeCode)
+{
+    // Character 1 the variant, character 7 the rated current; a variant "3" counts as rated current "0".
+    const struct
+    {
+        const char* Spec;
+        const char* Type;
+    } cases[] = {{"11000020", "F4_I_MTZ_5A"},
+                 {"11000010", "F4_I_MTZ_1A"},
+                 {"31000010", "F4_I_MTZ_5A"},
+                 // No item for rated current 5: the register keeps its own type.
+                 {"11000050", "F4_I_MTZ_5A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Spec);
+        OpenWithSpec(QString::fromLatin1(c.Spec));
+        if (HasFatalFailure()) return;
+        ShowSettings("jvpg_Set_MTZ_1_1");
+        EXPECT_EQ(TypeOf("MTZ1_1_I_Work"), c.Type);
+    }
+}
+
+TEST_F(KV61E5PWindowPages, TheE58PageTakesNoNumberFormatFromAShortTypeCode)
+{
+    // Too short for a seventh character: no format applies, nothing is read past the code's end.
+    for (const char* spec : {"11000010", "1100", ""}) {
+        SCOPED_TRACE(spec);
+        OpenWithSpec(QString::fromLatin1(spec), true);
+        if (HasFatalFailure()) return;
+        ShowSettings("jvpg_Set_MTZ_1_1");
+        EXPECT_EQ(TypeOf("MTZ1_1_I_Work"), spec == QLatin1String("11000010") ? "F4_I_MTZ_1A" : "F4_I_MTZ_5A");
+        // Straight through the handler too, with the stage's format entry.
+        TMBReg* reg = fSettings->DBLetter->Regs()->GetItemByName(QStringLiteral("MTZ1_1_I_Work"));
+        ASSERT_NE(reg, nullptr);
+        TQueryList* group = fSettings->ZNZ_QueryList.GetItemList(QStringLiteral("SET_Start"));
+        ASSERT_NE(group, nullptr);
+        TQueryList* entry = group->GetItemList(QStringLiteral("2")) ? group->GetItemList(QStringLiteral("2"))
+                                                                             ->GetItemList(QStringLiteral("MTZ"))
+                                                                       : nullptr;
+        ASSERT_NE(entry, nullptr);
+        reg->SetRegTypeName(QStringLiteral("F4_I_MTZ_5A"));
+        fSettings->Handle_With_ZNZ_QueryList(entry, reg);
+        EXPECT_EQ(reg->RegTypeName(), spec == QLatin1String("11000010") ? "F4_I_MTZ_1A" : "F4_I_MTZ_5A");
+        // The E58 page has no earth-fault handling.
+        EXPECT_FALSE(fSettings->OnCustomValueChange.Assigned());
+    }
+}
+
+TEST_F(KV61E5PWindowPages, TheEarthFaultCurrentFollowsItsCharacteristic)
+{
+    OpenWithSpec(QStringLiteral("11000020"));
+    if (HasFatalFailure()) return;
+    ShowSettings("jvpg_Set_ZNZ_1_1");
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ2_Work");
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_List_Type_Name, "ZNZ_Char_2");
+    QWidget* page = PageOf(fSettings, "jvpg_Set_ZNZ_1_1");
+    ASSERT_NE(page, nullptr);
+    auto* characteristic = Bound<TKVComboBox>(page, "ZNZ1_1_Work");
+    auto* current = Bound<TKVSpinEdit>(page, "ZNZ1_1_I_Work");
+    ASSERT_NE(characteristic, nullptr);
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(fSettings->OnCustomValueChange.Assigned());
+
+    // The combo's index as a code: 2 the fourth range, none the first. (The list has four items; an index
+    // of 4 and more is code -4 and beyond, below.)
+    const struct
+    {
+        int Index;
+        const char* Type;
+    } changes[] = {{2, "F4_I_ZNZ4_Work"}, {-1, "F4_I_ZNZ1_Work"}, {0, "F4_I_ZNZ3_Work"}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Index);
+        characteristic->SetItemIndex(c.Index);
+        fSettings->OnCustomValueChange(characteristic);
+        EXPECT_EQ(TypeOf("ZNZ1_1_I_Work"), c.Type);
+    }
+
+    // The codes straight: 0, -1, -2, -3 the table's 3, 2, 4, 1; 1, 2 and 5 the types 1, 2 and 4; others none.
+    const struct
+    {
+        int Code;
+        const char* Type;
+    } codes[] = {{0, "F4_I_ZNZ3_Work"}, {-1, "F4_I_ZNZ2_Work"}, {-2, "F4_I_ZNZ4_Work"}, {-3, "F4_I_ZNZ1_Work"},
+                 {-4, "F4_I_ZNZ1_Work"}, {1, "F4_I_ZNZ1_Work"}, {2, "F4_I_ZNZ2_Work"}, {5, "F4_I_ZNZ4_Work"},
+                 {7, "F4_I_ZNZ4_Work"}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.Code);
+        fSettings->Apply_Num_Type_By_Code(current, c.Code);
+        EXPECT_EQ(TypeOf("ZNZ1_1_I_Work"), c.Type);
+    }
+
+    // Another rated current: no handler, the range stays.
+    OpenWithSpec(QStringLiteral("11000050"));
+    if (HasFatalFailure()) return;
+    ShowSettings("jvpg_Set_ZNZ_1_1");
+    EXPECT_FALSE(fSettings->OnCustomValueChange.Assigned());
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ3_Work");
+}
+
+TEST_F(KV61E5PWindowPages, ARatedCurrentWithoutEarthFaultRangesStopsTheSettingsTab)
+{
+    OpenWithSpec(QStringLiteral("11000090"));
+    if (HasFatalFailure()) return;
+    QStringList errors;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    AnswerPassword(QStringLiteral("1111"));
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+    SpinUntil([&] { return !errors.isEmpty(); }, 5000);
+    SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(errors.value(0), "ZNZ_TypeName is empty");
+    EXPECT_EQ(fSettings->pgPageList->PageCount() > 0 ? PageOf(fSettings, "jvpg_Set_MTZ_1_1")->findChild<TfrmKV61_E5P_Cfg_DI3*>()
+                                                     : nullptr,
+              nullptr);
 }
