@@ -40,7 +40,11 @@
 #include "TestImages.h"
 #include "uKVLib.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QImage>
 #include <QTemporaryDir>
@@ -237,7 +241,8 @@ protected:
         if (HasFatalFailure()) return;
         ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
     }
-    void OpenEmulatedAgain(bool E58)
+    // ConfigPassword answers the configuration page's question as the window opens (none: cancelled).
+    void OpenEmulatedAgain(bool E58, const QString& ConfigPassword = QString())
     {
         delete fWindow.data();
         fInfo.reset();
@@ -245,7 +250,13 @@ protected:
         KV61::DestroyKV61_Lib();
         // The window may open on the configuration tab, whose password is asked: cancelled here.
         auto asked = std::make_shared<bool>(false);
-        WhenModal<TfrmPassword>([asked](TfrmPassword* d) { *asked = true; d->btnCancel->Click(); }, 300);
+        WhenModal<TfrmPassword>(
+            [asked, ConfigPassword](TfrmPassword* d) {
+                *asked = true;
+                d->edtPassword->SetText(ConfigPassword);
+                (ConfigPassword.isEmpty() ? d->btnCancel : d->btnOk)->Click();
+            },
+            300);
         OpenWindow(true, !fStarted, E58);
         fStarted = true;
         if (HasFatalFailure()) return;
@@ -256,6 +267,12 @@ protected:
     {
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
         Show(pgc, pgc->tsSetting, fSettings, Name, QStringLiteral("1111"));
+    }
+    TTreeNode* NodeOf(Tfrm61_DBTreePage* Tree, const QString& Text) const
+    {
+        for (int i = 0; i < Tree->pgTreeView->Items()->Count(); ++i)
+            if (Tree->pgTreeView->Items()->Item(i)->Text() == Text) return Tree->pgTreeView->Items()->Item(i);
+        return nullptr;
     }
     QString TypeOf(const QString& RegName) const
     {
@@ -319,6 +336,8 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
     CheckPages(QStringLiteral("e5p-pages-line"));
     SaveStageCurrent(QStringLiteral("e5p-settings-pty.png"));
     const QStringList requests = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests());
+    // The settings page read the settings password before it asked for it.
+    EXPECT_TRUE(requests.contains("01 03 00 28 00 02 44 03")) << requests.join('\n').toStdString();
     EXPECT_EQ(requests.count("01 10 01 00 00 01 02 02 58 B6 0A"), 1) << requests.join('\n').toStdString();
 }
 
@@ -449,4 +468,94 @@ TEST_F(KV61E5PWindowPages, ARatedCurrentWithoutEarthFaultRangesStopsTheSettingsT
     EXPECT_EQ(fSettings->pgPageList->PageCount() > 0 ? PageOf(fSettings, "jvpg_Set_MTZ_1_1")->findChild<TfrmKV61_E5P_Cfg_DI3*>()
                                                      : nullptr,
               nullptr);
+}
+
+TEST_F(KV61E5PWindowPages, TheConfigurationTreePopUpInspectsAndDeletesPages)
+{
+    OpenEmulatedAgain(false, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    TScopedRecordingMessageBoxes boxes;
+    const auto lastBox = [&] { return boxes.Requests().empty() ? QString() : boxes.Requests().back().Text; };
+    TTreeNode* input4 = NodeOf(fConfig, "Вход 4");
+    ASSERT_NE(input4, nullptr);
+    QWidget* page4 = PageOf(fConfig, "jvpg_Cfg_DI4");
+    ASSERT_NE(page4, nullptr);
+    // A node whose page index lies past the page list.
+    TTreeNode* stray = fConfig->pgTreeView->Items()->AddChild(nullptr, QStringLiteral("Лишний"));
+    TJvPageListTreeView::SetPageIndexOf(stray, 99);
+
+    const QString index4 = QString::number(qobject_cast<TJvStandardPage*>(page4)->PageIndex());
+    fConfig->GetPageIndex(input4);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Вход 4: ") + index4 +
+                                   QStringLiteral(", jvpg_Cfg_DI4, frmKV61_E5P_Cfg_DI3_\\d+$"))
+                    .match(lastBox())
+                    .hasMatch())
+        << lastBox().toStdString();
+    const struct
+    {
+        void (TKV61_E5P_frmConfig::*Command)(TTreeNode*);
+        const char* Text;
+    } strays[] = {{&TKV61_E5P_frmConfig::GetPageIndex, "Лишний: 99, <Uknown Page>, <Uknown Control>"},
+                  {&TKV61_E5P_frmConfig::GoToLinkPage, "Page not found: 99"},
+                  {&TKV61_E5P_frmConfig::DeleteRootControl, "Page not found: 99"}};
+    for (const auto& c : strays) {
+        (fConfig->*c.Command)(stray);
+        EXPECT_EQ(lastBox(), c.Text);
+    }
+    fConfig->CopyNodesTextToClipboard();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Вход 4")));
+    const std::size_t shown = boxes.Requests().size();
+    fConfig->mnuSavetoFile->trigger();
+    EXPECT_EQ(boxes.Requests().size(), shown);
+
+    // Deleting the frame forgets its container and special control; the page, then another, still save.
+    fConfig->DeleteRootControl(input4);
+    EXPECT_EQ(page4->findChild<TfrmKV61_E5P_Cfg_DI3*>(), nullptr);
+    EXPECT_EQ(fConfig->Containers()->IndexOf(QStringLiteral("jvpg_Cfg_DI4")), -1);
+    EXPECT_FALSE(fConfig->SpecialObjDic.contains(page4));
+    fConfig->DeleteRootControl(input4);
+    EXPECT_EQ(lastBox(), "Error: Page.ControlCount = 0");
+    fConfig->UpdateBySpecialControl(nullptr);
+    fConfig->SaveChangeEvent(nullptr);
+    fConfig->KVUpdate();
+    SpinUntil([&] { return !fConfig->IsBusy(); }, 5000);
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI3");
+    auto* delay3 = Bound<TKVSpinEdit>(PageOf(fConfig, "jvpg_Cfg_DI3"), "DI3_T_Work");
+    ASSERT_NE(delay3, nullptr);
+    delay3->SetValue(0.2);
+    fConfig->SaveChangeEvent(nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return !fConfig->IsBusy() && fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI3_T_Work'")).toString() == "0014"; }, 5000));
+}
+
+TEST_F(KV61E5PWindowPages, TheE58ConfigurationSaveTakesTheTextStillBeingTyped)
+{
+    OpenEmulatedAgain(true, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    auto* delay = Bound<TKVSpinEdit>(PageOf(fConfig, "jvpg_Cfg_DI4"), "DI4_T_Work");
+    ASSERT_NE(delay, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return delay->Text() == "0.10"; }, 5000));
+    QLineEdit* line = delay->LineEdit();
+    QWidget* editor = delay->Editor();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(editor, nullptr);
+    fMain->show();
+    // The editor takes the focus (the offscreen platform activates the window on request).
+    const auto focused = [&] { return delay->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_TRUE(SpinUntil([&] { fMain->activateWindow(); editor->setFocus(); return focused(); }, 2000));
+    // Typed, not yet committed: the editor still holds the focus.
+    line->selectAll();
+    line->insert(QStringLiteral("0.50"));
+    ASSERT_TRUE(focused());
+    fConfig->SaveChangeEvent(nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return !fConfig->IsBusy() && fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString() == "0032"; }, 5000))
+        << fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+               QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString().toStdString();
 }
