@@ -458,4 +458,32 @@ INSERT INTO Equations (Context, ExprType, ID, Rank, Name, Formula) VALUES
     ('Char', 2, 7, 0, 'T7', 'Tu*0.05/(Ri^0.04-1)'),
     ('Char', 2, 8, 0, 'T8', 'Tu*ln((Ri^2-Kp^2)/(Ri^2-1))');
 
+-- The configuration and settings tabs. Their page trees ("frmConfig", "frmSettings") read their options,
+-- nodes and number formats from here; the stand-in values below follow the shipped layout above.
+UPDATE Storage SET Value = replace(Value, 'tsConfig' || char(10) || char(9) || char(9) || '0',
+                                   'tsConfig' || char(10) || char(9) || char(9) || '1')
+ WHERE Section = 'MainForm' AND "Key" = 'frmMainPgc';
+UPDATE Storage SET Value = replace(Value, 'tsSetting' || char(10) || char(9) || char(9) || '0',
+                                   'tsSetting' || char(10) || char(9) || char(9) || '1')
+ WHERE Section = 'MainForm' AND "Key" = 'frmMainPgc';
+-- Configuration tree: nodes from "TreeView", one page per leaf, node captions from the tabs' rows.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('frmConfig', 'Options', '',
+    'LoadTreeView' || char(10) || char(9) || '1' || char(10) || 'CreateGroups' || char(10) || char(9) || '1' ||
+    char(10) || 'ReplaceText' || char(10) || char(9) || '1');
+INSERT INTO Storage (Section, "Key", SubKey, Value)
+    SELECT 'frmConfig', 'TreeView', '', 'Общие' || char(10) || char(9) || 'Main' || char(10) || 'Входы' ||
+           group_concat(char(10) || char(9) || 'DI' || n, '')
+      FROM (WITH RECURSIVE i(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM i WHERE n < 15) SELECT n FROM i);
+-- Settings: the number format of a stage's pickup current by the type code's first character (variant)
+-- and seventh (rated current): group, item, stage code, "D1=", "D7=", number type. A variant "3" counts
+-- as rated current "0".
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('frmSettings', 'EditFormats', '', replace(replace(
+    'SET_Start~>2~>>MTZ~>>>D1=1~>>>>D7=2~>>>>>F4_I_MTZ_5A~>>>>D7=1~>>>>>F4_I_MTZ_1A~>>>D1=3~>>>>D7=0~>>>>>F4_I_MTZ_5A',
+    '>', char(9)), '~', char(10)));
+INSERT INTO TypeNumber VALUES ('F4_I_MTZ_1A', 10, 2000, 2, 0, 1, 0.01, '%.2f');
+-- The configuration and stage registers travel in the settings files.
+UPDATE RegData SET DevUst = 1
+ WHERE RegName GLOB 'DI[0-9]*_Options' OR RegName GLOB 'DI[0-9]*_T_Work' OR RegName GLOB 'MTZ[0-9]_[0-9]_*'
+    OR RegName GLOB 'ZNZ[0-9]_[0-9]_*';
+
 COMMIT;

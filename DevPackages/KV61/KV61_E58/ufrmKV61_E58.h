@@ -4,10 +4,16 @@
 // stored by.
 
 #include "ufrmKV61_E5P.h"
+#include "ufrmKV61_E58_Config.h"
+#include "ufrmKV61_E58_Settings.h"
 
 class TfrmKV61_E58 : public TfrmKV61_E5P
 {
     Q_OBJECT
 public:
-    TfrmKV61_E58(QObject* AOwner, QObject* DevInfo) : TfrmKV61_E5P(AOwner, DevInfo) {}
+    TfrmKV61_E58(QObject* AOwner, QObject* DevInfo)
+        : TfrmKV61_E5P(AOwner, DevInfo,
+                       {[](QObject* O) -> TKV61_E5P_frmConfig* { return new TKV61_E58_frmConfig(O); },
+                        [](QObject* O) -> TKV61_E5P_frmSettings* { return new TKV61_E58_frmSettings(O); }})
+    {}
 };

@@ -17,6 +17,8 @@
 #include "uBasicLib.h"
 #include "uDataFlow.h"
 #include "uKV61_E5P_frmInfo.h"
+#include "ufrmKV61_E5P_Config.h"
+#include "ufrmKV61_E5P_Settings.h"
 #include "uMDIWorkArea.h"
 
 #include <QAction>
@@ -53,7 +55,20 @@ QString DocumentsDir()
 
 } // namespace
 
-TfrmKV61_E5P::TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain(AOwner, DevInfo)
+namespace {
+
+TKV61_E5X_PageClasses E5PPages()
+{
+    return {[](QObject* AOwner) { return new TKV61_E5P_frmConfig(AOwner); },
+            [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); }};
+}
+
+} // namespace
+
+TfrmKV61_E5P::TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo) : TfrmKV61_E5P(AOwner, DevInfo, E5PPages()) {}
+
+TfrmKV61_E5P::TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo, const TKV61_E5X_PageClasses& Pages)
+    : TfrmKV61_DevMain(AOwner, DevInfo), fPageClasses(Pages)
 {
     setMinimumSize(600, 400);
     SetClientWidth(1016);
@@ -164,7 +179,24 @@ void TfrmKV61_E5P::CreateFrames()
 
 void TfrmKV61_E5P::CreateFramesAfterReadInfo(QObject*)
 {
-    // The configuration, settings, log, measurement and oscillogram pages come with their own units.
+    TfrmMain61_Pgc* pgc = MainPgc();
+    if (!pgc) return;
+    // These two pages get no access here: their passwords give it.
+    if (pgc->tsConfig->TabVisible() && fPageClasses.NewConfig) {
+        frmConfig = fPageClasses.NewConfig(this);
+        frmConfig->SetName(QStringLiteral("frmConfig"));
+        frmConfig->SetParent(pgc->tsConfig);
+        frmConfig->SetAlign(alClient);
+        frmConfig->Init(Info());
+    }
+    if (pgc->tsSetting->TabVisible() && fPageClasses.NewSettings) {
+        frmSettings = fPageClasses.NewSettings(this);
+        frmSettings->SetName(QStringLiteral("frmSettings"));
+        frmSettings->SetParent(pgc->tsSetting);
+        frmSettings->SetAlign(alClient);
+        frmSettings->Init(Info());
+    }
+    // The log, measurement and oscillogram pages come with their own units.
 }
 
 void TfrmKV61_E5P::RefreshActivePage()

@@ -10,14 +10,24 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QToolBar;
 class TActionManager;
 class TKV61Common_Info;
 class TKV61_E5P_frmInfo;
+class TKV61_E5P_frmConfig;
+class TKV61_E5P_frmSettings;
 class TMainMenu;
 class TMenuItem;
+
+// The page classes a model's window builds on its configuration and settings tabs.
+struct TKV61_E5X_PageClasses
+{
+    std::function<TKV61_E5P_frmConfig*(QObject* AOwner)> NewConfig;
+    std::function<TKV61_E5P_frmSettings*(QObject* AOwner)> NewSettings;
+};
 
 class TfrmKV61_E5P : public TfrmKV61_DevMain
 {
@@ -27,6 +37,8 @@ class TfrmKV61_E5P : public TfrmKV61_DevMain
     Q_PROPERTY(bool IsConfigAccepted MEMBER IsConfigAccepted)
 public:
     TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo);
+    // A model's window with its own page classes.
+    TfrmKV61_E5P(QObject* AOwner, QObject* DevInfo, const TKV61_E5X_PageClasses& Pages);
     ~TfrmKV61_E5P() override;
 
     TMainMenu* mmMain = nullptr;
@@ -50,6 +62,8 @@ public:
     TMenuItem* mmDevDataToEmul = nullptr;
 
     QPointer<TKV61_E5P_frmInfo> frmInfo;
+    QPointer<TKV61_E5P_frmConfig> frmConfig;
+    QPointer<TKV61_E5P_frmSettings> frmSettings;
     // The last settings file chosen in a dialog.
     QString ConfigFileName;
     // The last transfer into the device was confirmed.
@@ -93,6 +107,7 @@ public:
 
 private:
     QSize fDesignedSize;
+    TKV61_E5X_PageClasses fPageClasses;
     void CreateActions();
     void CreateMenu();
     TMenuItem* AddItem(TMenuItem* Parent, const char* Name, const QString& Caption, bool Visible,

@@ -10,6 +10,7 @@
 #include "SQLite.h"
 
 #include <QSet>
+#include <memory>
 #include <algorithm>
 
 using namespace kv61e5p;
@@ -24,9 +25,9 @@ QString FileValue(const QByteArray& Bytes)
     return u'$' + QString::fromLatin1(reversed.toHex().toUpper());
 }
 
-// The settings file of the relay as shipped: the device line, then the registers of the settings set in
-// the model's table order.
-const QStringList cSettingsLines{
+// The start of the relay's settings file as shipped: the device line, then the information and
+// configuration registers and the first stage's pickup current and time.
+const QStringList cFirstSettingsLines{
     "KV61-E5P|11000020",
     "INFO_Station=" + FileValue(QByteArray::fromHex("A02D31") + QByteArray(13, ' ')),
     "INFO_Fider=" + FileValue(QByteArray::fromHex("AA2D3132") + QByteArray(12, ' ')),
@@ -36,16 +37,45 @@ const QStringList cSettingsLines{
     "MTZ1_1_I_Work=$F401",
     "MTZ1_1_T_Work=$6400"};
 
+// The whole settings file of the relay as shipped: the device line, then every register the settings
+// set carries (the configuration and settings trees' registers too), in the model's table order, with
+// the values the simulator answers.
+const QStringList& SettingsLines()
+{
+    static const QStringList lines = [] {
+        QStringList l{cFirstSettingsLines.first()};
+        TSQLiteConnection shipped;
+        shipped.Open(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_E5P.db"), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(shipped, "SELECT RegName, EmulData FROM RegData WHERE DevUst = 1 ORDER BY rowid");
+        while (st.Step())
+            l << st.Column(0).toString() + u'=' + FileValue(st.Column(1).toByteArray());
+        return l;
+    }();
+    return lines;
+}
+// The registers a settings transfer writes.
+int SettingsRegs()
+{
+    return int(SettingsLines().size()) - 1;
+}
+
 class KV61E5PLine : public E5PWindows
 {
 protected:
-    // The window of the relay at slave 1, its information page read.
+    // The window of the relay at slave 1, its information page read. It opens on its first tab, the
+    // configuration page, which asks for its password: cancelled, the page stays read-only and every
+    // command below asks again.
     QPointer<TfrmKV61_DevMain> OpenRelay()
     {
         StartE5P();
         if (HasFatalFailure()) return nullptr;
+        auto asked = std::make_shared<bool>(false);
+        WhenModal<TfrmPassword>([asked](TfrmPassword* d) { *asked = true; d->btnCancel->Click(); }, 1000);
         QPointer<TfrmKV61_DevMain> window = OpenFound();
-        if (window) Settle();
+        if (!window) return window;
+        EXPECT_TRUE(WaitFor(10000, [&] { return *asked; })) << "the configuration page asked for no password";
+        EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsConfig);
+        Settle();
         return window;
     }
     bool Accepted(QWidget* Window) const { return Window->property("IsConfigAccepted").toBool(); }
@@ -98,17 +128,21 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
 {
     QPointer<TfrmKV61_DevMain> window = OpenRelay();
     ASSERT_TRUE(window);
-    EXPECT_EQ(SaveSettings(window, "relay.set"), cSettingsLines);
+    EXPECT_EQ(SaveSettings(window, "relay.set"), SettingsLines());
+    // The known registers first, then those of the configuration and settings trees.
+    EXPECT_EQ(SettingsLines().mid(0, cFirstSettingsLines.size()), cFirstSettingsLines);
+    EXPECT_TRUE(SettingsLines().contains("DI4_T_Work=$0A00"));
+    EXPECT_TRUE(SettingsLines().contains("ZNZ2_2_K_Return=$5F00"));
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\UstToFile"), DataFile("relay.set"));
     // The first dialog starts in the documents folder (the program folder is read-only), the next in the
     // folder of the file stored.
     ASSERT_EQ(fDialogTitles.value(0), "Сохранить настройки как ...");
     EXPECT_NE(fDialogDirs.value(0), fData.path());
-    EXPECT_EQ(SaveSettings(window, "again.set"), cSettingsLines);
+    EXPECT_EQ(SaveSettings(window, "again.set"), SettingsLines());
     EXPECT_EQ(fDialogDirs.value(1), fData.path());
 
     // Two settings changed in the file go to the relay with the configuration password only.
-    QStringList changed = cSettingsLines;
+    QStringList changed = SettingsLines();
     changed[3] = "CONFIG_KTT=$C800";
     changed[6] = "MTZ1_1_I_Work=$E803";
     WriteLines(DataFile("relay.set"), changed);
@@ -123,16 +157,18 @@ TEST_F(KV61E5PLine, SettingsGoToAFileAndBackBehindTheConfigurationPassword)
     from = RequestCount();
     AnswerPassword("2222");
     Click(window, "mmLoadUstFromPC");
-    ASSERT_TRUE(WaitWrites(from, 7)) << BoxTexts().toStdString();
+    ASSERT_TRUE(WaitWrites(from, SettingsRegs())) << BoxTexts().toStdString();
     EXPECT_EQ(fSlave.RelaySimRequests().mid(from).value(0), "01 03 00 2A 00 02 E5 C3");
     EXPECT_TRUE(Writes(from).contains("01 10 00 50 00 01 02 00 C8 AB 96")) << Writes(from).join('\n').toStdString();
     // Each register once, every reply taken: the transfer is accepted.
-    EXPECT_EQ(Writes(from).size(), 7) << Writes(from).join('\n').toStdString();
+    EXPECT_EQ(Writes(from).size(), SettingsRegs()) << Writes(from).join('\n').toStdString();
     EXPECT_TRUE(Accepted(window)) << BoxTexts().toStdString();
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\SetFromFile"), DataFile("relay.set"));
     EXPECT_EQ(SaveSettings(window, "check.set").mid(1), changed.mid(1));
 
-    // A cancelled dialog transfers nothing, and the information page is read again.
+    // A cancelled dialog transfers nothing, and the page in front, the information page, is read again.
+    window->MainPgc()->pgc->SetActivePage(window->MainPgc()->tsInfo);
+    Settle(800);
     AnswerDialogs(QString());
     from = RequestCount();
     Click(window, "mmLoadUstFromPC");
@@ -157,29 +193,29 @@ TEST_F(KV61E5PLine, SaveAllWritesTheConfigurationAfterTheSettingsAndLoadAllFollo
     Click(window, "mmSaveAllToPC");
     ASSERT_TRUE(WaitFor(5000, [&] { return QFile::exists(DataFile("relay.con")); }));
     EXPECT_EQ(fDialogs, 2);
-    EXPECT_EQ(Lines(DataFile("relay.set")), cSettingsLines);
-    EXPECT_EQ(Lines(DataFile("relay.con")), cSettingsLines);
+    EXPECT_EQ(Lines(DataFile("relay.set")), SettingsLines());
+    EXPECT_EQ(Lines(DataFile("relay.con")), SettingsLines());
 
     // Load all: the settings, then the configuration file of the same name.
-    QStringList config = cSettingsLines;
+    QStringList config = SettingsLines();
     config[5] = "CONFIG_KTN=$2C01";
     WriteLines(DataFile("relay.con"), config);
     AnswerPassword("2222");
     qsizetype loaded = RequestCount();
     Click(window, "mmLoadAllFromPC");
-    ASSERT_TRUE(WaitWrites(loaded, 8)) << BoxTexts().toStdString();
+    ASSERT_TRUE(WaitWrites(loaded, SettingsRegs() + 1)) << BoxTexts().toStdString();
     EXPECT_TRUE(Accepted(window));
     EXPECT_EQ(SaveSettings(window, "check.set").value(5), "CONFIG_KTN=$2C01");
     // Without a configuration file of that name only the settings load.
     ASSERT_TRUE(QFile::remove(DataFile("relay.con")));
     loaded = RequestCount();
     Click(window, "mmLoadAllFromPC");
-    EXPECT_TRUE(WaitWrites(loaded, 7));
+    EXPECT_TRUE(WaitWrites(loaded, SettingsRegs()));
     Settle(1000);
-    EXPECT_EQ(Writes(loaded).size(), 7);
+    EXPECT_EQ(Writes(loaded).size(), SettingsRegs());
 
     // A transfer the password refuses loads no configuration.
-    WriteLines(DataFile("relay.con"), cSettingsLines);
+    WriteLines(DataFile("relay.con"), SettingsLines());
     AnswerDialogs(DataFile("relay.set"));
     window->Info()->ResetPasswordAccess();
     AnswerPassword("1111");
@@ -197,7 +233,7 @@ TEST_F(KV61E5PLine, DefaultSettingsAreKeptPerRatedCurrentVariant)
     TKV61Common_Info* info = window->Info();
     Click(window, "mmSaveDefUstToPC");
     const QString stored2 = info->GetStorageStrValue("DefConfig_DevUst\\setDefValues_2");
-    EXPECT_EQ(stored2.split("\r\n", Qt::SkipEmptyParts), cSettingsLines);
+    EXPECT_EQ(stored2.split("\r\n", Qt::SkipEmptyParts), SettingsLines());
 
     info->SetVirtualSpec("11000050");
     Settle(800);
@@ -217,7 +253,7 @@ TEST_F(KV61E5PLine, DefaultSettingsAreKeptPerRatedCurrentVariant)
     AnswerPassword("2222");
     AnswerBoxes({IDYES});
     Click(window, "mmLoadDefUstFromPC");
-    EXPECT_TRUE(WaitWrites(from, 7)) << BoxTexts().toStdString();
+    EXPECT_TRUE(WaitWrites(from, SettingsRegs())) << BoxTexts().toStdString();
     EXPECT_TRUE(Accepted(window));
     CloseFrame(window.data());
 }
@@ -269,7 +305,7 @@ TEST_F(KV61E5PLine, FactorySettingsWithTheInformationTabInFrontTakeTheConfigurat
     AnswerBoxes({IDYES});
     Click(window, "mmDefaultUstToDev");
     // The factory bytes of the model database go to the relay.
-    EXPECT_TRUE(WaitWrites(from, 7)) << BoxTexts().toStdString();
+    EXPECT_TRUE(WaitWrites(from, SettingsRegs())) << BoxTexts().toStdString();
     EXPECT_TRUE(Writes(from).contains("01 10 00 50 00 01 02 00 64 AB EB")) << Writes(from).join('\n').toStdString();
     CloseFrame(window.data());
 }
@@ -278,14 +314,14 @@ TEST_F(KV61E5PLine, TheConfiguratorStoresTheRelaysSettingsInTheDataFolderCopy)
 {
     QPointer<TfrmKV61_DevMain> window = OpenRelay();
     ASSERT_TRUE(window);
-    QStringList changed = cSettingsLines;
+    QStringList changed = SettingsLines();
     changed[4] = "CONFIG_KTT0=$1400";
     WriteLines(DataFile("relay.set"), changed);
     AnswerDialogs(DataFile("relay.set"));
     const qsizetype from = RequestCount();
     AnswerPassword("2222");
     Click(window, "mmLoadUstFromPC");
-    ASSERT_TRUE(WaitWrites(from, 7));
+    ASSERT_TRUE(WaitWrites(from, SettingsRegs()));
 
     Click(window, "mmSaveUstAsDefault");
     Click(window, "mmDevDataToEmul");

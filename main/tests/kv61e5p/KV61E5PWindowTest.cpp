@@ -54,13 +54,20 @@ TEST_F(KV61E5PWindow, BothModelsOpenFromTheEmulatedListWithTheirIdentityMenuAndI
         EXPECT_EQ(window->DevAdres(), 0);
         EXPECT_EQ(window->DevName(), m.Name);
 
-        // Only the information tab: the wiring tab stays hidden although the model stores it as shown.
+        // The configuration, settings and information tabs: the wiring tab stays hidden although the model
+        // stores it as shown. The page trees sit on their tabs under their own names.
         TfrmMain61_Pgc* pgc = window->MainPgc();
         ASSERT_NE(pgc, nullptr);
         QStringList shown;
         for (int i = 0; i < pgc->pgc->PageCount(); ++i)
             if (pgc->pgc->Pages(i)->TabVisible()) shown << pgc->pgc->Pages(i)->Name();
-        EXPECT_EQ(shown, QStringList{"tsInfo"});
+        EXPECT_EQ(shown, (QStringList{"tsConfig", "tsSetting", "tsInfo"}));
+        EXPECT_FALSE(pgc->tsWiring->TabVisible());
+        for (TTabSheet* tab : {pgc->tsConfig, pgc->tsSetting}) {
+            ASSERT_EQ(tab->ControlCount(), 1) << tab->Name().toStdString();
+            EXPECT_EQ(tab->Controls(0)->objectName(),
+                      tab == pgc->tsConfig ? QStringLiteral("frmConfig") : QStringLiteral("frmSettings"));
+        }
 
         // The model menu with the device's name, and the items the family forms database shows.
         TMenuItem* device = Item(window, "mniKV61");

@@ -165,11 +165,32 @@ QObject* PageOfNode(IPageListProxy* Proxy, TTreeNode* Node)
     return Proxy->GetPage(index);
 }
 
+// Whether a line of a level stands for Node: its text, or for a range line one of the texts the range
+// made under Node's top-level ancestor (a page marker aside).
+bool LineNamesNode(const QString& Text, const TTreeNode* Node)
+{
+    if (Text == Node->Text()) return true;
+    const TLineForm form = ParseLine(Text);
+    if (!form.IsRange) return false;
+    const TTreeNode* top = Node;
+    while (top->Parent())
+        top = top->Parent();
+    QString mask = form.Mask;
+    if (mask.startsWith(u'~')) mask.remove(0, 1);
+    const int at = mask.indexOf(QStringLiteral("@L"));
+    if (at >= 0) mask.replace(at, 2, QString::number(Node->Parent() ? top->Index() + 1 : 0));
+    QString text = Node->Text();
+    if (text.startsWith(u'~')) text.remove(0, 1);
+    for (int v = form.Lo; v <= form.Hi; ++v)
+        if (Format(mask, {v}) == text) return true;
+    return false;
+}
+
 bool IsHiddenBy(const TStrings* Lines, const TTreeNodeTextFunc& Func, TTreeNode* Node, int LevelNumber)
 {
     for (int k = 0; k < Lines->Count(); ++k) {
         const QString line = Lines->Strings(k);
-        if (Func(line, MakeLong(0, std::uint16_t(LevelNumber))).isEmpty() && Func(line, 0) == Node->Text())
+        if (Func(line, MakeLong(0, std::uint16_t(LevelNumber))).isEmpty() && LineNamesNode(Func(line, 0), Node))
             return true;
     }
     return false;

@@ -54,7 +54,8 @@ void AddTreeNodesFromList(TTreeNodes* Nodes, const TStrings* List, IPageListProx
 // Removes the nodes a model hides, with their pages, then links the remaining leaves again to the
 // pages they had (page indexes shift as pages go). The level item of a node at depth L is the one
 // numbered L + 1; the node goes when a line of it gives "" from Func(line, MakeLong(0, L + 1)) and
-// Func(line, 0) equals the node's text. Level > 0 restricts the work to the level item of that number.
+// Func(line, 0) equals the node's text (for a range line: is one of the texts the range made under the
+// node's top-level ancestor). Level > 0 restricts the work to the level item of that number.
 // Without Func nothing is removed.
 void DelTreeNodesFromList(TTreeNodes* Nodes, const TStrings* List, IPageListProxy* Proxy,
                           const TTreeNodeTextFunc& Func, int Level);

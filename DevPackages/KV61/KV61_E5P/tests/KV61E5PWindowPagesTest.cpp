@@ -1,7 +1,7 @@
-// The KV61-E5P device window, made by the model's descriptor as the program's lists make it, with the
-// configuration and settings pages of the shipped model database built on its tabs: in emulation and
-// over a serial line to the relay simulator answering from a copy of the shipped model. Each run leaves a
-// picture of both tabs in the build's artefacts folder.
+// The KV61-E5P and KV61-E58 device windows, made by the model's descriptor as the program's lists make
+// them, with the configuration and settings page trees the windows build from the shipped model database:
+// in emulation and over a serial line to the relay simulator answering from a copy of the shipped model.
+// Each run leaves pictures of both tabs in the build's artefacts folder.
 
 #include "E5PFixture.h"
 
@@ -10,64 +10,59 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "KV61/KV61Forms/ufrmKV61_Common.h"
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "ufrmKV61_E5P.h"
 #include "ufrmKV61_E5P_Cfg_DI3.h"
+#include "ufrmKV61_E5P_Config.h"
+#include "ufrmKV61_E5P_Settings.h"
+#include "uKV61_E58_DevInfo.h"
 #include "uKV61_E5P_DevInfo.h"
 #include "udmKV61_E5P_Config.h"
 
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "JvPageList.h"
+#include "ModalDriver.h"
+#include "TFDConnection.h"
+#include "uKVPassword.h"
+#include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBRTUConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uMBLetters.h"
+#include "Exception.h"
+#include "ExceptionGuard.h"
+#include "MessageBoxService.h"
+#include "TreeView.h"
 #include "TestImages.h"
 #include "uKVLib.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QImage>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace {
 
-// A page tree of the window holding the named pages of the shipped layout, built at its first activation.
-class TShippedPages : public Tfrm61_DBTreePage
+// Answers the next password dialog with Text (empty: cancels it).
+void AnswerPassword(const QString& Text)
 {
-public:
-    TShippedPages(QObject* AOwner, const QString& AName, TdmKV61_E5P_Config* Config, const QStringList& Pages)
-        : Tfrm61_DBTreePage(AOwner), fConfig(Config), fPages(Pages)
-    {
-        SetName(AName);
-        LoadOptionsList = false;
-    }
-    void CreateRunTimeComponents() override
-    {
-        for (const QString& name : fPages) {
-            auto* page = new TJvStandardPage(this);
-            page->SetName(name);
-            page->SetPageList(pgPageList);
-        }
-    }
-    void CreateGroupsForAllPages() override
-    {
-        // The stage codes of the captions in the program language.
-        AddLangTranslations();
-        TCreateGroupRec rec;
-        rec.EventList = EventList();
-        rec.Access = true;
-        rec.Lang = QStringLiteral("Ru");
-        for (int i = 0; i < pgPageList->PageCount(); ++i) {
-            rec.AFrameParentName.clear();
-            CreateGroupFrame(fConfig, pgPageList->Pages(i), DBLetter, rec, nullptr);
-        }
-    }
-
-private:
-    TdmKV61_E5P_Config* fConfig;
-    QStringList fPages;
-};
+    WhenModal<TfrmPassword>([Text](TfrmPassword* d) {
+        d->edtPassword->SetText(Text);
+        if (Text.isEmpty())
+            d->btnCancel->Click();
+        else
+            d->btnOk->Click();
+    });
+}
 
 class KV61E5PWindowPages : public E5PProgram
 {
@@ -92,48 +87,57 @@ protected:
         E5PProgram::TearDown();
     }
 
-    // The window of a relay of the descriptor (Emul: the emulated one) with the shipped pages on its
-    // configuration and settings tabs.
-    void OpenWindow(bool Emul, bool Start = true)
+    // The window of a relay of the model (Emul: the emulated one) as the program's lists open it.
+    void OpenWindow(bool Emul, bool Start = true, bool E58 = false)
     {
-        if (Start) StartProgram();
+        if (Start) StartProgram(E58 ? 304 : 303);
         KV61::CreateKV61_Lib();
-        fMap = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
-        TKV61_E5P_DevInfo descriptor(Emul);
-        descriptor.ModBusMap = fMap.get();
-        fInfo.reset(qobject_cast<TKV61Common_Info*>(descriptor.CreateDevInfo(Emul ? 0 : 1)));
+        if (E58) {
+            fMap = KV61_E5X_ModBusMapClass<TKV61_E58_ModBusMap>()();
+            TKV61_E58_DevInfo descriptor(Emul);
+            descriptor.ModBusMap = fMap.get();
+            Create(descriptor, Emul);
+        } else {
+            fMap = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
+            TKV61_E5P_DevInfo descriptor(Emul);
+            descriptor.ModBusMap = fMap.get();
+            Create(descriptor, Emul);
+        }
+    }
+    template <class TDescriptor> void Create(TDescriptor& Descriptor, bool Emul)
+    {
+        fInfo.reset(qobject_cast<TKV61Common_Info*>(Descriptor.CreateDevInfo(Emul ? 0 : 1)));
         ASSERT_TRUE(fInfo);
-        fWindow = qobject_cast<TfrmKV61_DevMain*>(descriptor.CreateDevForm(fMain.get(), fInfo.get()));
+        fWindow = qobject_cast<TfrmKV61_DevMain*>(Descriptor.CreateDevForm(fMain.get(), fInfo.get()));
         ASSERT_TRUE(fWindow);
         fWindow->setParent(fMain.get());
         fWindow->setGeometry(0, 0, 1300, 950);
         fWindow->show();
-        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
-        ASSERT_NE(pgc, nullptr);
-        fConfig = Tree(pgc->tsConfig, "frmConfig", {"jvpg_Cfg_Main", "jvpg_Cfg_DI4"});
-        fSettings = Tree(pgc->tsSetting, "frmSettings", {"jvpg_Set_MTZ_1_1", "jvpg_Set_ZNZ_1_1"});
+        auto* window = qobject_cast<TfrmKV61_E5P*>(fWindow);
+        ASSERT_NE(window, nullptr);
+        fConfig = window->frmConfig;
+        fSettings = window->frmSettings;
+        ASSERT_NE(fConfig, nullptr);
+        ASSERT_NE(fSettings, nullptr);
     }
-    TShippedPages* Tree(TTabSheet* Tab, const char* Key, const QStringList& Pages)
+    // Shows the tab as a click does, answering its password with Password, then the page, read.
+    static void Show(TfrmMain61_Pgc* Pgc, TTabSheet* Tab, Tfrm61_DBTreePage* Tree, const QString& Page,
+                     const QString& Password = QString())
     {
-        Tab->SetTabVisible(true);
-        auto* module = new TdmKV61_E5P_Config(fWindow);
-        module->Init(fInfo.get());
-        module->SetKeyName(QString::fromLatin1(Key));
-        auto* tree = new TShippedPages(fWindow, QString::fromLatin1(Key), module, Pages);
-        tree->SetParent(Tab);
-        tree->SetAlign(alClient);
-        tree->Init(fInfo.get());
-        return tree;
-    }
-    // Shows the page of the tree on its tab and reads it.
-    static void Show(TfrmMain61_Pgc* Pgc, TTabSheet* Tab, Tfrm61_DBTreePage* Tree, const QString& Page)
-    {
-        Pgc->pgc->SetActivePage(Tab);
+        if (Pgc->pgc->ActivePage() != Tab) {
+            if (!Password.isNull()) AnswerPassword(Password);
+            Pgc->pgc->TabBar()->setCurrentIndex(Tab->TabIndex());
+        }
         if (!Tree->WasActive()) Tree->FirstActive();
         Tree->ActivatePageByName(Page, true);
         SpinUntil([Tree] { return !Tree->IsBusy(); }, 5000);
         Tree->KVUpdate();
         SpinUntil([Tree] { return !Tree->IsBusy(); }, 5000);
+        SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+    }
+    static QWidget* PageOf(Tfrm61_DBTreePage* Tree, const QString& Name)
+    {
+        return Tree->findChild<QWidget*>(Name);
     }
     template <class T> static T* Bound(QWidget* Parent, const QString& RegName, int Bit = -1)
     {
@@ -158,8 +162,8 @@ protected:
     void CheckPages(const QString& Prefix)
     {
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
-        Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
-        auto* inputs = fConfig->FindComponent("jvpg_Cfg_DI4") ? qobject_cast<QWidget*>(fConfig->FindComponent("jvpg_Cfg_DI4")) : nullptr;
+        Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4", QStringLiteral("2222"));
+        auto* inputs = PageOf(fConfig, "jvpg_Cfg_DI4");
         ASSERT_NE(inputs, nullptr);
         auto* frame = inputs->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(frame, nullptr);
@@ -177,8 +181,8 @@ protected:
         EXPECT_EQ(special->RegCaption()->Caption(), "Спец. функция");
         KeepGrab(Prefix + "-config-di4.png");
 
-        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
-        auto* stage = qobject_cast<QWidget*>(fSettings->FindComponent("jvpg_Set_MTZ_1_1"));
+        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
+        auto* stage = PageOf(fSettings, "jvpg_Set_MTZ_1_1");
         ASSERT_NE(stage, nullptr);
         auto* stageFrame = stage->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(stageFrame, nullptr);
@@ -199,19 +203,100 @@ protected:
 
         // The earth-fault page has no button 7.
         Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_ZNZ_1_1");
-        auto* znz = qobject_cast<QWidget*>(fSettings->FindComponent("jvpg_Set_ZNZ_1_1"))->findChild<TfrmKV61_E5P_Cfg_DI3*>();
+        ASSERT_NE(PageOf(fSettings, "jvpg_Set_ZNZ_1_1"), nullptr);
+        auto* znz = PageOf(fSettings, "jvpg_Set_ZNZ_1_1")->findChild<TfrmKV61_E5P_Cfg_DI3*>();
         ASSERT_NE(znz, nullptr);
         EXPECT_EQ(znz->findChild<TButton*>(QStringLiteral("btnGroup7")), nullptr);
+    }
+
+    // The first stage's pickup current 6.00 saved from its page; the page reads it back.
+    void SaveStageCurrent(const QString& Picture)
+    {
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
+        auto* current = Bound<TKVSpinEdit>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_I_Work");
+        ASSERT_NE(current, nullptr);
+        ASSERT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 5000)) << current->Text().toStdString();
+        current->SetValue(6.0);
+        EXPECT_TRUE(fSettings->btnSave->Enabled());
+        fSettings->btnSave->Click();
+        EXPECT_TRUE(SpinUntil([&] { return !fSettings->btnSave->Enabled() && !fSettings->IsBusy(); }, 5000));
+        fSettings->KVUpdate();
+        SpinUntil([&] { return !fSettings->IsBusy(); }, 5000);
+        EXPECT_EQ(current->Text(), "6.00");
+        KeepGrab(Picture);
+    }
+    // A fresh emulated window whose relay reports the type code Spec (blank-padded, as a relay sends a
+    // shorter one). The code goes into the emulation data of the model copy the device object works on
+    // before the window opens: a window opens on the tab that was in front when the last one closed, and
+    // the settings tab builds its pages as it shows.
+    void OpenWithSpec(const QString& Spec, bool E58 = false)
+    {
+        if (!fWindow) OpenEmulatedAgain(E58);
+        if (HasFatalFailure()) return;
+        const QByteArray code = (Spec.toLatin1() + QByteArray(8, ' ')).left(8);
+        fInfo->ModBusMap()->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'" + QString::fromLatin1(code.toHex()) +
+                                           "' WHERE RegName = 'INFO_COD'");
+        OpenEmulatedAgain(E58);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
+    }
+    // ConfigPassword answers the configuration page's question as the window opens (none: cancelled).
+    void OpenEmulatedAgain(bool E58, const QString& ConfigPassword = QString())
+    {
+        delete fWindow.data();
+        fInfo.reset();
+        fMap.reset();
+        KV61::DestroyKV61_Lib();
+        // The window may open on the configuration tab, whose password is asked: cancelled here.
+        auto asked = std::make_shared<bool>(false);
+        WhenModal<TfrmPassword>(
+            [asked, ConfigPassword](TfrmPassword* d) {
+                *asked = true;
+                d->edtPassword->SetText(ConfigPassword);
+                (ConfigPassword.isEmpty() ? d->btnCancel : d->btnOk)->Click();
+            },
+            300);
+        OpenWindow(true, !fStarted, E58);
+        fStarted = true;
+        if (HasFatalFailure()) return;
+        SpinUntil([asked] { return *asked; }, 3500);
+    }
+    // The settings tab in front with its password given, the frames built and page Name read.
+    void ShowSettings(const QString& Name)
+    {
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        Show(pgc, pgc->tsSetting, fSettings, Name, QStringLiteral("1111"));
+    }
+    TTreeNode* NodeOf(Tfrm61_DBTreePage* Tree, const QString& Text) const
+    {
+        for (int i = 0; i < Tree->pgTreeView->Items()->Count(); ++i)
+            if (Tree->pgTreeView->Items()->Item(i)->Text() == Text) return Tree->pgTreeView->Items()->Item(i);
+        return nullptr;
+    }
+    QString TypeOf(const QString& RegName) const
+    {
+        TMBReg* reg = fSettings->DBLetter->Regs()->GetItemByName(RegName);
+        return reg ? reg->RegTypeName() : QStringLiteral("<no register>");
+    }
+    // The node texts of a tree, top to bottom.
+    static QStringList NodeTexts(Tfrm61_DBTreePage* Tree)
+    {
+        QStringList texts;
+        for (int i = 0; i < Tree->pgTreeView->Items()->Count(); ++i)
+            texts << Tree->pgTreeView->Items()->Item(i)->Text();
+        return texts;
     }
 
     std::unique_ptr<QWidget> fMain;
     std::unique_ptr<TKV61_ModBusMap> fMap;
     std::unique_ptr<TKV61Common_Info> fInfo;
     QPointer<TfrmKV61_DevMain> fWindow;
-    TShippedPages* fConfig = nullptr;
-    TShippedPages* fSettings = nullptr;
+    QPointer<TKV61_E5P_frmConfig> fConfig;
+    QPointer<TKV61_E5P_frmSettings> fSettings;
     TPtyModbusSlave fLine;
     QTemporaryDir fData;
+    bool fStarted = false;
 };
 
 } // namespace
@@ -220,7 +305,19 @@ TEST_F(KV61E5PWindowPages, TheEmulatedWindowShowsTheShippedPages)
 {
     OpenWindow(true);
     if (HasFatalFailure()) return;
+    // The trees as the model database describes them; firmware 3.07 has no second earth-fault stage.
+    EXPECT_EQ(fConfig->pgPageList->PageCount(), 16);
     CheckPages(QStringLiteral("e5p-pages-emul"));
+    // Node captions from the tabs' rows once the tree was first shown.
+    EXPECT_EQ(NodeTexts(fConfig).mid(0, 6), QStringList({"Общие", "Общие", "Входы", "Вход 1", "Вход 2", "Вход 3"}));
+    EXPECT_EQ(fSettings->pgPageList->PageCount(), 8);
+    EXPECT_EQ(PageOf(fSettings, "jvpg_Set_ZNZ_2_1"), nullptr);
+    EXPECT_NE(PageOf(fSettings, "jvpg_Set_ZNZ_1_2"), nullptr);
+    SaveStageCurrent(QStringLiteral("e5p-settings.png"));
+    TFDConnection* db = fInfo->ModBusMap()->DBCon;
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'MTZ1_1_I_Work'"))
+                  .toString(),
+              "0258");
 }
 
 TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
@@ -237,6 +334,228 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
     OpenWindow(false, false);
     if (HasFatalFailure()) return;
     CheckPages(QStringLiteral("e5p-pages-line"));
-    // The relay was asked for the pages' registers.
-    EXPECT_FALSE(fLine.RelaySimRequests().isEmpty());
+    SaveStageCurrent(QStringLiteral("e5p-settings-pty.png"));
+    const QStringList requests = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests());
+    // The settings page read the settings password before it asked for it.
+    EXPECT_TRUE(requests.contains("01 03 00 28 00 02 44 03")) << requests.join('\n').toStdString();
+    EXPECT_EQ(requests.count("01 10 01 00 00 01 02 02 58 B6 0A"), 1) << requests.join('\n').toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, TheEmulatedE58WindowBuildsItsOwnTrees)
+{
+    OpenEmulatedAgain(true);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(fConfig->inherits("TKV61_E58_frmConfig"));
+    EXPECT_TRUE(fSettings->inherits("TKV61_E58_frmSettings"));
+    ShowSettings("jvpg_Set_MTZ_1_1");
+    // Its own tree: the overcurrent stages only.
+    EXPECT_EQ(fSettings->pgPageList->PageCount(), 6);
+    SaveStageCurrent(QStringLiteral("e58-settings.png"));
+}
+
+TEST_F(KV61E5PWindowPages, ThePickupCurrentTakesTheNumberFormatOfTheTypeCode)
+{
+    // Character 1 the variant, character 7 the rated current; a variant "3" counts as rated current "0".
+    const struct
+    {
+        const char* Spec;
+        const char* Type;
+    } cases[] = {{"11000020", "F4_I_MTZ_5A"},
+                 {"11000010", "F4_I_MTZ_1A"},
+                 {"31000010", "F4_I_MTZ_5A"},
+                 // No item for rated current 5: the register keeps its own type.
+                 {"11000050", "F4_I_MTZ_5A"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Spec);
+        OpenWithSpec(QString::fromLatin1(c.Spec));
+        if (HasFatalFailure()) return;
+        ShowSettings("jvpg_Set_MTZ_1_1");
+        EXPECT_EQ(TypeOf("MTZ1_1_I_Work"), c.Type);
+    }
+}
+
+TEST_F(KV61E5PWindowPages, TheE58PageTakesNoNumberFormatFromAShortTypeCode)
+{
+    // Too short for a seventh character: no format applies, nothing is read past the code's end.
+    for (const char* spec : {"11000010", "1100", ""}) {
+        SCOPED_TRACE(spec);
+        OpenWithSpec(QString::fromLatin1(spec), true);
+        if (HasFatalFailure()) return;
+        ShowSettings("jvpg_Set_MTZ_1_1");
+        EXPECT_EQ(TypeOf("MTZ1_1_I_Work"), spec == QLatin1String("11000010") ? "F4_I_MTZ_1A" : "F4_I_MTZ_5A");
+        // Straight through the handler too, with the stage's format entry.
+        TMBReg* reg = fSettings->DBLetter->Regs()->GetItemByName(QStringLiteral("MTZ1_1_I_Work"));
+        ASSERT_NE(reg, nullptr);
+        TQueryList* group = fSettings->ZNZ_QueryList.GetItemList(QStringLiteral("SET_Start"));
+        ASSERT_NE(group, nullptr);
+        TQueryList* entry = group->GetItemList(QStringLiteral("2")) ? group->GetItemList(QStringLiteral("2"))
+                                                                             ->GetItemList(QStringLiteral("MTZ"))
+                                                                       : nullptr;
+        ASSERT_NE(entry, nullptr);
+        reg->SetRegTypeName(QStringLiteral("F4_I_MTZ_5A"));
+        fSettings->Handle_With_ZNZ_QueryList(entry, reg);
+        EXPECT_EQ(reg->RegTypeName(), spec == QLatin1String("11000010") ? "F4_I_MTZ_1A" : "F4_I_MTZ_5A");
+        // The E58 page has no earth-fault handling.
+        EXPECT_FALSE(fSettings->OnCustomValueChange.Assigned());
+    }
+}
+
+TEST_F(KV61E5PWindowPages, TheEarthFaultCurrentFollowsItsCharacteristic)
+{
+    OpenWithSpec(QStringLiteral("11000020"));
+    if (HasFatalFailure()) return;
+    ShowSettings("jvpg_Set_ZNZ_1_1");
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ2_Work");
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_List_Type_Name, "ZNZ_Char_2");
+    QWidget* page = PageOf(fSettings, "jvpg_Set_ZNZ_1_1");
+    ASSERT_NE(page, nullptr);
+    auto* characteristic = Bound<TKVComboBox>(page, "ZNZ1_1_Work");
+    auto* current = Bound<TKVSpinEdit>(page, "ZNZ1_1_I_Work");
+    ASSERT_NE(characteristic, nullptr);
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(fSettings->OnCustomValueChange.Assigned());
+
+    // The combo's index as a code: 2 the fourth range, none the first. (The list has four items; an index
+    // of 4 and more is code -4 and beyond, below.)
+    const struct
+    {
+        int Index;
+        const char* Type;
+    } changes[] = {{2, "F4_I_ZNZ4_Work"}, {-1, "F4_I_ZNZ1_Work"}, {0, "F4_I_ZNZ3_Work"}};
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.Index);
+        characteristic->SetItemIndex(c.Index);
+        fSettings->OnCustomValueChange(characteristic);
+        EXPECT_EQ(TypeOf("ZNZ1_1_I_Work"), c.Type);
+    }
+
+    // The codes straight: 0, -1, -2, -3 the table's 3, 2, 4, 1; 1, 2 and 5 the types 1, 2 and 4; others none.
+    const struct
+    {
+        int Code;
+        const char* Type;
+    } codes[] = {{0, "F4_I_ZNZ3_Work"}, {-1, "F4_I_ZNZ2_Work"}, {-2, "F4_I_ZNZ4_Work"}, {-3, "F4_I_ZNZ1_Work"},
+                 {-4, "F4_I_ZNZ1_Work"}, {1, "F4_I_ZNZ1_Work"}, {2, "F4_I_ZNZ2_Work"}, {5, "F4_I_ZNZ4_Work"},
+                 {7, "F4_I_ZNZ4_Work"}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.Code);
+        fSettings->Apply_Num_Type_By_Code(current, c.Code);
+        EXPECT_EQ(TypeOf("ZNZ1_1_I_Work"), c.Type);
+    }
+
+    // Another rated current: no handler, the range stays.
+    OpenWithSpec(QStringLiteral("11000050"));
+    if (HasFatalFailure()) return;
+    ShowSettings("jvpg_Set_ZNZ_1_1");
+    EXPECT_FALSE(fSettings->OnCustomValueChange.Assigned());
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ3_Work");
+}
+
+TEST_F(KV61E5PWindowPages, ARatedCurrentWithoutEarthFaultRangesStopsTheSettingsTab)
+{
+    OpenWithSpec(QStringLiteral("11000090"));
+    if (HasFatalFailure()) return;
+    QStringList errors;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    AnswerPassword(QStringLiteral("1111"));
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
+    SpinUntil([&] { return !errors.isEmpty(); }, 5000);
+    SpinUntil([] { return QApplication::activeModalWidget() == nullptr; }, 3000);
+    SetApplicationExceptionHandler(previous);
+    EXPECT_EQ(errors.value(0), "ZNZ_TypeName is empty");
+    EXPECT_EQ(fSettings->pgPageList->PageCount() > 0 ? PageOf(fSettings, "jvpg_Set_MTZ_1_1")->findChild<TfrmKV61_E5P_Cfg_DI3*>()
+                                                     : nullptr,
+              nullptr);
+}
+
+TEST_F(KV61E5PWindowPages, TheConfigurationTreePopUpInspectsAndDeletesPages)
+{
+    OpenEmulatedAgain(false, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    TScopedRecordingMessageBoxes boxes;
+    const auto lastBox = [&] { return boxes.Requests().empty() ? QString() : boxes.Requests().back().Text; };
+    TTreeNode* input4 = NodeOf(fConfig, "Вход 4");
+    ASSERT_NE(input4, nullptr);
+    QWidget* page4 = PageOf(fConfig, "jvpg_Cfg_DI4");
+    ASSERT_NE(page4, nullptr);
+    // A node whose page index lies past the page list.
+    TTreeNode* stray = fConfig->pgTreeView->Items()->AddChild(nullptr, QStringLiteral("Лишний"));
+    TJvPageListTreeView::SetPageIndexOf(stray, 99);
+
+    const QString index4 = QString::number(qobject_cast<TJvStandardPage*>(page4)->PageIndex());
+    fConfig->GetPageIndex(input4);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Вход 4: ") + index4 +
+                                   QStringLiteral(", jvpg_Cfg_DI4, frmKV61_E5P_Cfg_DI3_\\d+$"))
+                    .match(lastBox())
+                    .hasMatch())
+        << lastBox().toStdString();
+    const struct
+    {
+        void (TKV61_E5P_frmConfig::*Command)(TTreeNode*);
+        const char* Text;
+    } strays[] = {{&TKV61_E5P_frmConfig::GetPageIndex, "Лишний: 99, <Uknown Page>, <Uknown Control>"},
+                  {&TKV61_E5P_frmConfig::GoToLinkPage, "Page not found: 99"},
+                  {&TKV61_E5P_frmConfig::DeleteRootControl, "Page not found: 99"}};
+    for (const auto& c : strays) {
+        (fConfig->*c.Command)(stray);
+        EXPECT_EQ(lastBox(), c.Text);
+    }
+    fConfig->CopyNodesTextToClipboard();
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(QStringLiteral("Вход 4")));
+    const std::size_t shown = boxes.Requests().size();
+    fConfig->mnuSavetoFile->trigger();
+    EXPECT_EQ(boxes.Requests().size(), shown);
+
+    // Deleting the frame forgets its container and special control; the page, then another, still save.
+    fConfig->DeleteRootControl(input4);
+    EXPECT_EQ(page4->findChild<TfrmKV61_E5P_Cfg_DI3*>(), nullptr);
+    EXPECT_EQ(fConfig->Containers()->IndexOf(QStringLiteral("jvpg_Cfg_DI4")), -1);
+    EXPECT_FALSE(fConfig->SpecialObjDic.contains(page4));
+    fConfig->DeleteRootControl(input4);
+    EXPECT_EQ(lastBox(), "Error: Page.ControlCount = 0");
+    fConfig->UpdateBySpecialControl(nullptr);
+    fConfig->SaveChangeEvent(nullptr);
+    fConfig->KVUpdate();
+    SpinUntil([&] { return !fConfig->IsBusy(); }, 5000);
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI3");
+    auto* delay3 = Bound<TKVSpinEdit>(PageOf(fConfig, "jvpg_Cfg_DI3"), "DI3_T_Work");
+    ASSERT_NE(delay3, nullptr);
+    delay3->SetValue(0.2);
+    fConfig->SaveChangeEvent(nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return !fConfig->IsBusy() && fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI3_T_Work'")).toString() == "0014"; }, 5000));
+}
+
+TEST_F(KV61E5PWindowPages, TheE58ConfigurationSaveTakesTheTextStillBeingTyped)
+{
+    OpenEmulatedAgain(true, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    auto* delay = Bound<TKVSpinEdit>(PageOf(fConfig, "jvpg_Cfg_DI4"), "DI4_T_Work");
+    ASSERT_NE(delay, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return delay->Text() == "0.10"; }, 5000));
+    QLineEdit* line = delay->LineEdit();
+    QWidget* editor = delay->Editor();
+    ASSERT_NE(line, nullptr);
+    ASSERT_NE(editor, nullptr);
+    fMain->show();
+    // The editor takes the focus (the offscreen platform activates the window on request).
+    const auto focused = [&] { return delay->isAncestorOf(QApplication::focusWidget()); };
+    ASSERT_TRUE(SpinUntil([&] { fMain->activateWindow(); editor->setFocus(); return focused(); }, 2000));
+    // Typed, not yet committed: the editor still holds the focus.
+    line->selectAll();
+    line->insert(QStringLiteral("0.50"));
+    ASSERT_TRUE(focused());
+    fConfig->SaveChangeEvent(nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return !fConfig->IsBusy() && fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+        QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString() == "0032"; }, 5000))
+        << fInfo->ModBusMap()->DBCon->ExecSQLScalar(
+               QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString().toStdString();
 }

@@ -1,0 +1,128 @@
+// The KV61-E5P window on the emulated relay: made, its configuration tree (16 pages) and its settings
+// tree (8 pages on firmware 3.07) first activated, so that every frame and page container is built,
+// then closed. Target: under 300 ms per cycle for both trees.
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
+#include "KV61/KV61Forms/Units/uKV61_Password.h"
+#include "KV61/KV61Forms/ufrmKV61_Common.h"
+#include "uKV61_E5P_DevInfo.h"
+#include "ufrmKV61_E5P.h"
+#include "ufrmKV61_E5P_Config.h"
+#include "ufrmKV61_E5P_Settings.h"
+
+#include "Forms.h"
+#include "JvPageList.h"
+#include "MessageBoxService.h"
+#include "uKVLib.h"
+#include "uKVPaths.h"
+#include "uProgSettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+namespace {
+
+void Install(const QString& From, const QString& To)
+{
+    QFile::copy(From, To);
+    QFile::setPermissions(To, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The program folder with the shipped databases and the emulated relay's model.
+struct TBenchProgram
+{
+    TBenchProgram()
+    {
+        qputenv("XDG_DATA_HOME", Data.path().toUtf8());
+        TKVPaths::SetProgramDir(Prog.path());
+        QDir(Prog.path()).mkpath(QStringLiteral("DevMap/KV61"));
+        Install(QStringLiteral(VORNA_BIN_DIR "/ProgSet.db"), Prog.filePath(QStringLiteral("ProgSet.db")));
+        Install(QStringLiteral(VORNA_BIN_DIR "/KV610Forms.db"), Prog.filePath(QStringLiteral("KV610Forms.db")));
+        Install(QStringLiteral(VORNA_BIN_DIR "/DevMap/KV61/KV61_E5P.db"),
+                Prog.filePath(QStringLiteral("DevMap/KV61/KV61_E5P.db")));
+        ProgLanguage = {QStringLiteral("Ru"), QStringLiteral("Русский")};
+        CreateKVLib();
+        SetDeviceID(303);
+        KV61::CreateKV61_Lib();
+    }
+    ~TBenchProgram()
+    {
+        KV61::DestroyKV61_Lib();
+        SetDeviceID(0);
+        DestroyKVLib();
+        TKVPaths::SetProgramDir({});
+    }
+
+    QTemporaryDir Prog;
+    QTemporaryDir Data;
+};
+
+bool WaitFor(const std::function<bool()>& Done)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!Done() && t.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return Done();
+}
+
+// Both passwords open: the trees activate without asking.
+void OpenPasswords(TKV61Common_Info* Info)
+{
+    for (int key : {1, 2}) {
+        Info->KVPasswordKey = key;
+        if (TKV61_Password* p = Info->GetKVPassword()) p->SetAccess(true);
+    }
+}
+
+void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
+{
+    TBenchProgram program;
+    TScopedRecordingMessageBoxes boxes;
+    // A password question that comes all the same is cancelled rather than left waiting.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* modal = qobject_cast<TForm*>(QApplication::activeModalWidget())) modal->SetModalResult(mrCancel);
+    });
+    guard.start(20);
+    int configPages = 0, settingsPages = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<TKV61_ModBusMap> map = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
+        TKV61_E5P_DevInfo descriptor(true);
+        descriptor.ModBusMap = map.get();
+        std::unique_ptr<TKV61Common_Info> info(qobject_cast<TKV61Common_Info*>(descriptor.CreateDevInfo(0)));
+        auto* window = qobject_cast<TfrmKV61_E5P*>(descriptor.CreateDevForm(nullptr, info.get()));
+        if (!window || !window->frmConfig || !window->frmSettings) {
+            state.SkipWithError("the window has no page trees");
+            break;
+        }
+        // The trees pick number formats and ranges by the type code: it is read first.
+        if (!WaitFor([&] { return info->Spec().trimmed() == QStringLiteral("11000020"); })) {
+            state.SkipWithError("the type code was not read");
+            break;
+        }
+        OpenPasswords(info.get());
+        state.ResumeTiming();
+        if (!window->frmConfig->WasActive()) window->frmConfig->FirstActive();
+        if (!window->frmSettings->WasActive()) window->frmSettings->FirstActive();
+        state.PauseTiming();
+        configPages = window->frmConfig->pgPageList->PageCount();
+        settingsPages = window->frmSettings->pgPageList->PageCount();
+        window->DoOnClose();
+        delete window;
+        state.ResumeTiming();
+    }
+    state.counters["config_pages"] = configPages;
+    state.counters["settings_pages"] = settingsPages;
+}
+BENCHMARK(BM_KV61E5PTreesFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+} // namespace
