@@ -5,6 +5,9 @@
 #include "QBPanel.h"
 #include "StdCtrls.h"
 #include "uTimeChart.h"
+#include "ExceptionGuard.h"
+
+#include <QMetaObject>
 
 #include <QList>
 
@@ -40,7 +43,6 @@ TKV24_SQZ_TimeDiagram::TKV24_SQZ_TimeDiagram(QObject* AOwner) : TfrmDiagram(AOwn
     SetTag(1);
     pnl->SetBounds(0, 16, 633, 353);
     pnlRatio = double(pnl->Width()) / pnl->Height();
-    pnl->SetOnPaint(TNotifyEvent(this, &TKV24_SQZ_TimeDiagram::pnlPaint));
     lblSignal = NewLabel("lblSignal", QStringLiteral("Вынуждающий сигнал"), 20, 16, 26);
     lblPotentialMode = NewLabel("lblPotentialMode", QStringLiteral("Работа реле в потенциальном режиме"), 20, 80, 49);
     lblImpulseMode = NewLabel("lblImpulseMode", QStringLiteral("Работа реле в импульсном режиме"), 28, 184, 49);
@@ -53,10 +55,7 @@ TKV24_SQZ_TimeDiagram::TKV24_SQZ_TimeDiagram(QObject* AOwner) : TfrmDiagram(AOwn
     pnlOffset->SetAlign(alLeft);
 }
 
-TKV24_SQZ_TimeDiagram::~TKV24_SQZ_TimeDiagram()
-{
-    pnl->SetOnPaint(TNotifyEvent());
-}
+TKV24_SQZ_TimeDiagram::~TKV24_SQZ_TimeDiagram() = default;
 
 TLabel* TKV24_SQZ_TimeDiagram::NewLabel(const char* Name, const QString& Caption, int Left, int Top, int Height)
 {
@@ -102,6 +101,29 @@ void TKV24_SQZ_TimeDiagram::resizeEvent(QResizeEvent* event)
         TFrame::resizeEvent(event);
     else
         TfrmDiagram::resizeEvent(event);
+    ScheduleRedraw();
+}
+
+void TKV24_SQZ_TimeDiagram::ScheduleRedraw()
+{
+    // The drawing moves and shows the row labels, which repaints the panel: it is made on the panel's
+    // surface outside its paint, once per change, and stays there.
+    if (fRedrawPending) return;
+    fRedrawPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            fRedrawPending = false;
+            Guarded([this] { Redraw(); });
+        },
+        Qt::QueuedConnection);
+}
+
+void TKV24_SQZ_TimeDiagram::Redraw()
+{
+    pnl->ClearImage();
+    pnlPaint(pnl);
+    pnl->Repaint();
 }
 
 void TKV24_SQZ_TimeDiagram::SetDiagramType(TTimeDiagramType Value)
@@ -109,7 +131,7 @@ void TKV24_SQZ_TimeDiagram::SetDiagramType(TTimeDiagramType Value)
     if (Value == fDiagramType) return;
     fDiagramType = Value;
     ++fInvalidateCount;
-    pnl->Repaint();
+    ScheduleRedraw();
 }
 
 void TKV24_SQZ_TimeDiagram::pnlPaint(QObject*)

@@ -50,6 +50,8 @@ public:
     TTimeDiagramType DiagramType() const { return fDiagramType; }
     // A new type is kept and the panel repainted later; the same type again changes nothing.
     void SetDiagramType(TTimeDiagramType Value);
+    // Draws the current type on the panel's surface now.
+    void Redraw();
     // Repaints asked for by type changes.
     int InvalidateCount() const { return fInvalidateCount; }
 
@@ -80,7 +82,10 @@ private:
     // A bar without text and lines.
     static void PlainBar(DiagEdit::TTimeChart* Chart, int X1, int X2);
 
+    void ScheduleRedraw();
+
     TTimeDiagramType fDiagramType = tdNone;
+    bool fRedrawPending = false;
     int fInvalidateCount = 0;
     bool fExtended = false;
 };

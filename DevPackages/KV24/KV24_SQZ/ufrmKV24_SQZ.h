@@ -140,6 +140,8 @@ public:
     void mmShowRegListOfPageClick();
     void mmShowTotalRegListClick();
     void mnuPrepare_Export_CaptionsClick();
+    // The keys of the window's caption dictionary as the last collection left them.
+    Q_INVOKABLE QStringList CapRegDicKeys() const { return CapRegDic.Items().keys(); }
     void actKVUpdateExecute();
     void actConfiguratorViewExecute();
     // The relay's erase commands; nothing in emulation.

@@ -21,6 +21,7 @@
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uKV24_SQZ_CfgKLAssigns.h"
+#include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_TimeDiagram.h"
 #include "uKV24_SQZ_frmConfig.h"
 
@@ -340,6 +341,31 @@ TEST_F(KV24SQZConfig, WithoutItsTextTheLoadLogGroupSaysSo)
 {
     Page("DELETE FROM Storage WHERE Section = 'frmConfig_LoadLog';");
     EXPECT_EQ(fPage->gbxLoadLog->Caption(), "Failed to load MemoText");
+}
+
+} // namespace kv24sqz_config_test
+
+namespace kv24sqz_config_test {
+
+// The Excel import's lines become this model's file text: the type code on the device line, each value's
+// bytes in register order (list values come that way already).
+TEST(KV24SQZExcelLines, TheImportsLinesBecomeTheModelsText)
+{
+    TStringList lines;
+    for (const char* l : {"KV24-SQ", "MTZ1_T_Work=$9600", "MTZ1_Chart=$0002", "KL1_Signal_Function=$0001",
+                          "INFO_Station=$2020CF", "Bad=abc", "Odd=$096"})
+        lines.Add(QString::fromLatin1(l));
+    KV24::ExcelLinesToModelText(&lines, "111", [](const QString& Name) { return Name == u"MTZ1_Chart"; });
+    QStringList text;
+    for (int i = 0; i < lines.Count(); ++i)
+        text << lines.Get(i);
+    EXPECT_EQ(text, QStringList({"KV24-SQ_111", "MTZ1_T_Work=$0096", "MTZ1_Chart=$0002", "KL1_Signal_Function=$0100",
+                                 "INFO_Station=$CF2020", "Bad=abc", "Odd=$096"}));
+    // A sheet that named its type code keeps it.
+    TStringList named;
+    named.Add("KV24-SQ_211");
+    KV24::ExcelLinesToModelText(&named, "111", {});
+    EXPECT_EQ(named.Get(0), "KV24-SQ_211");
 }
 
 } // namespace kv24sqz_config_test

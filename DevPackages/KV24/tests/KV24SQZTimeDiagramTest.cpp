@@ -189,6 +189,7 @@ TEST_F(KV24SQZTimeDiagram, TheSameTypeTwiceRepaintsOnceAndEveryTypeDrawsSomethin
         diagram->resize(633, 353);
         diagram->SetDiagramType(t.Type);
         diagram->show();
+        QCoreApplication::processEvents();
         const QImage image = diagram->grab().toImage();
         EXPECT_TRUE(ImageNotBlank(image)) << t.Name;
         // The bar colour is on the panel.

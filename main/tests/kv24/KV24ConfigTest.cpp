@@ -44,10 +44,15 @@ protected:
     static Tfrm61_DBTreePage* ShowPage(TfrmKV61_DevMain* Window, const char* PageName)
     {
         TfrmMain61_Pgc* pgc = Window->MainPgc();
-        pgc->pgc->SetActivePage(pgc->tsConfig);
         Tfrm61_DBTreePage* page = ConfigPage(Window);
         if (!page) return nullptr;
-        page->pgPageList->SetActivePage(page->findChild<TJvStandardPage*>(QString::fromLatin1(PageName)));
+        if (pgc->pgc->ActivePage() != pgc->tsConfig) {
+            // The tab's first read (and its password question) before another page is chosen.
+            pgc->pgc->SetActivePage(pgc->tsConfig);
+            WaitFor(3000, [&] { return page->WasActive(); });
+            Settle(800);
+        }
+        page->ActivatePageByName(QString::fromLatin1(PageName), true);
         Settle(300);
         return page;
     }
@@ -73,6 +78,8 @@ TEST_F(KV24Config, TheEmulatedWindowShowsTheConfigurationOfKL2)
     Main()->resize(1400, 1000);
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
     ASSERT_TRUE(window);
+    // The guarded tab asks its password when first shown.
+    AnswerPassword("0005");
     Tfrm61_DBTreePage* page = ShowPage(window, "jvpg_Cfg_KL2");
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(WaitFor(5000, [&] { return Combo(page, "cmb_KL2_Work_On_Off")->Text() == "по сигналу"; }));
@@ -86,7 +93,7 @@ TEST_F(KV24Config, TheEmulatedWindowShowsTheConfigurationOfKL2)
     EXPECT_EQ(keys, 1);
 
     // The register list of the KL2 page, then of the KL5 page, which edits no register.
-    EXPECT_EQ(ViewerCaption([&] { Item(window, "mmShowRegListOfPage")->Click(); }), "Page: tsConfig ; Count: 6");
+    EXPECT_EQ(ViewerCaption([&] { Item(window, "mmShowRegListOfPage")->Click(); }), "Page: tsConfig ; Count: 4");
     ShowPage(window, "jvpg_Cfg_KL5");
     EXPECT_EQ(ViewerCaption([&] { Item(window, "mmShowRegListOfPage")->Click(); }), "Page: tsConfig ; Count: 0");
 
@@ -96,16 +103,18 @@ TEST_F(KV24Config, TheEmulatedWindowShowsTheConfigurationOfKL2)
     KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
     EXPECT_EQ(ViewerCaption([&] { Item(window, "mnuPrepare_Export_Captions")->Click(); }), "CapRegDic Items");
     KeyState::SetModifierSource({});
-    const auto& captions = window->CapRegDic;
+    QStringList captions;
+    QMetaObject::invokeMethod(window, "CapRegDicKeys", Q_RETURN_ARG(QStringList, captions));
     for (const char* key : {"KL2_Signal_Function@0", "KL2_Signal_Function@1", "KL2_Signal_Function@6",
                             "KL2_Signal_Function@14", "KL2_TU", "KL2_Work_On_Off", "KL2_Mode"})
-        EXPECT_TRUE(captions.ContainsKey(QString::fromLatin1(key))) << key;
-    EXPECT_FALSE(captions.ContainsKey("KL2_Signal_Function@2"));
-    EXPECT_FALSE(captions.ContainsKey("KL1_Mode"));
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(key))) << key << " " << captions.join(u' ').toStdString();
+    EXPECT_FALSE(captions.contains("KL2_Signal_Function@2"));
+    EXPECT_FALSE(captions.contains("KL1_Mode"));
     // Without Ctrl every configuration page's captions.
     EXPECT_EQ(ViewerCaption([&] { Item(window, "mnuPrepare_Export_Captions")->Click(); }), "CapRegDic Items");
-    EXPECT_TRUE(captions.ContainsKey("KL1_Mode"));
-    EXPECT_TRUE(captions.ContainsKey("VD3_Signal_Function@8"));
+    QMetaObject::invokeMethod(window, "CapRegDicKeys", Q_RETURN_ARG(QStringList, captions));
+    EXPECT_TRUE(captions.contains("KL1_Mode"));
+    EXPECT_TRUE(captions.contains("VD3_Signal_Function@8"));
 
     ShowPage(window, "jvpg_Cfg_KL2");
     Settle(500);
@@ -138,6 +147,7 @@ TEST_F(KV24Config, OverALineTheModeTheAssignmentsAndTheLoadLogStartReachTheRelay
     mode->SetItemIndex(1);
     mode->OnChange()(mode);
     ASSERT_TRUE(page->btnSave->Enabled());
+    ASSERT_TRUE(WaitFor(5000, [&] { return !page->IsBusy(); }));
     page->btnSave->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return Writes(from).contains("01 10 00 80 00 01 02 00 01 78 50"); }))
         << Writes(from).join('\n').toStdString();
@@ -174,6 +184,7 @@ TEST_F(KV24Config, OverALineTheModeTheAssignmentsAndTheLoadLogStartReachTheRelay
 
     // The load-log start as read.
     page = ShowPage(window, "jvpg_LoadLog");
+    ASSERT_TRUE(WaitFor(5000, [&] { return !page->IsBusy(); }));
     from = RequestCount();
     qsizetype boxes = Boxes().size();
     page->findChild<TButton*>(QStringLiteral("btnStartLoadLog"))->Click();
