@@ -198,10 +198,14 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->Init(Info());
 
     // The tab shown at start was chosen before the pages existed, possibly one the model hides: the first
-    // visible tab takes its place, and its page is activated now.
+    // visible tab takes its place, and its page is activated now. A tab guarded by a password is not
+    // shown at start, so that opening the window asks nothing.
+    const auto startable = [pgc](TTabSheet* Tab) {
+        return Tab && Tab->TabVisible() && Tab != pgc->tsConfig && Tab != pgc->tsSetting;
+    };
     TTabSheet* active = pgc->pgc->ActivePage();
-    for (int i = 0; (!active || !active->TabVisible()) && i < pgc->pgc->PageCount(); ++i)
-        if (pgc->pgc->Pages(i)->TabVisible()) {
+    for (int i = 0; !startable(active) && i < pgc->pgc->PageCount(); ++i)
+        if (startable(pgc->pgc->Pages(i))) {
             active = pgc->pgc->Pages(i);
             pgc->pgc->SetActivePage(active);
         }

@@ -162,9 +162,12 @@ TEST_F(KV24Config, OverALineTheModeTheAssignmentsAndTheLoadLogStartReachTheRelay
     WhenModal<QWidget>([&saved](QWidget* d) {
         if (d->objectName() != "frmKLAssigns") return;
         QList<TKVComboBox*> boxes = d->findChildren<TKVComboBox*>();
+        // The relay's value first: its bit 8 is set.
+        for (TKVComboBox* b : boxes)
+            if (b->RegName() == "KL2_Signal_Function" && b->BitNumber() == 8)
+                WaitFor(5000, [&] { return b->ItemIndex() == 1; });
         for (TKVComboBox* b : boxes)
             if (b->RegName() == "KL2_Signal_Function" && b->BitNumber() == 9) {
-                WaitFor(3000, [&] { return b->ItemIndex() == 0; });
                 b->SetItemIndex(1);
                 b->OnChange()(b);
             }
