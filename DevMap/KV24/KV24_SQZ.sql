@@ -98,9 +98,9 @@ INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueTy
     ('KL2_Work_On_Off', 124, 3, 16, 2, 1, 'list', 'TKL_Work_ON_Of', 'Режим работы KL2', 'KL2 operation', 'Режим роботи KL2'),
     ('KL3_Work_On_Off', 125, 3, 16, 2, 1, 'list', 'TKL_Work_ON_Of', 'Режим работы KL3', 'KL3 operation', 'Режим роботи KL3'),
     ('KL4_Reset', 126, 3, 16, 2, 1, 'list', 'TKL_Reset', 'Сброс KL4', 'KL4 reset', 'Скидання KL4'),
-    ('KL1_Mode', 127, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL1', 'KL1 output mode', 'Режим виходу KL1'),
-    ('KL2_Mode', 128, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL2', 'KL2 output mode', 'Режим виходу KL2'),
-    ('KL3_Mode', 129, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим выхода KL3', 'KL3 output mode', 'Режим виходу KL3'),
+    ('KL1_Mode', 127, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим KL1', 'KL1 mode', 'Режим KL1'),
+    ('KL2_Mode', 128, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим KL2', 'KL2 mode', 'Режим KL2'),
+    ('KL3_Mode', 129, 3, 16, 2, 1, 'list', 'TKL_Mode', 'Режим KL3', 'KL3 mode', 'Режим KL3'),
     ('KL1_Time_On', 130, 3, 16, 2, 1, 'num', 'NUM_T', 'Время включения KL1, с', 'KL1 on time, s', 'Час увімкнення KL1, с'),
     ('KL1_Time_Off_Delay', 131, 3, 16, 2, 1, 'num', 'NUM_T', 'Задержка отключения KL1, с', 'KL1 off delay, s', 'Затримка вимкнення KL1, с'),
     ('KL2_Time_On', 132, 3, 16, 2, 1, 'num', 'NUM_T', 'Время включения KL2, с', 'KL2 on time, s', 'Час увімкнення KL2, с'),
@@ -237,7 +237,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('DI_ForKvit', 0, 0, 1, 1, X'0004', X'0004'),
     ('DI_T_Demf', 0, 0, 1, 1, X'000A', X'000A'),
     ('KL1_Signal_Function', 0, 0, 1, 1, X'0100', X'0100'),
-    ('KL2_Signal_Function', 0, 0, 1, 1, X'0300', X'0300'),
+    ('KL2_Signal_Function', 0, 0, 1, 1, X'0100', X'0300'),
     ('KL3_Signal_Function', 0, 0, 1, 1, X'0800', X'0800'),
     ('KL4_Signal_Function', 0, 0, 1, 1, X'0000', X'0000'),
     ('KLD_Signal_Function', 0, 0, 1, 1, X'0040', X'0040'),
@@ -248,7 +248,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('KLD_TU', 0, 0, 1, 1, X'0000', X'0000'),
     ('KL1_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
     ('KL2_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
-    ('KL3_Work_On_Off', 0, 0, 1, 1, X'0000', X'0000'),
+    ('KL3_Work_On_Off', 0, 0, 1, 1, X'0001', X'0000'),
     ('KL4_Reset', 0, 0, 1, 1, X'0000', X'0000'),
     ('KL1_Mode', 0, 0, 1, 1, X'0000', X'0001'),
     ('KL2_Mode', 0, 0, 1, 1, X'0000', X'0000'),
@@ -261,7 +261,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('KL3_Time_Off_Delay', 0, 0, 1, 1, X'0014', X'0014'),
     ('VD1_Mode', 0, 0, 1, 1, X'0001', X'0001'),
     ('VD2_Mode', 0, 0, 1, 1, X'0001', X'0001'),
-    ('VD3_Mode', 0, 0, 1, 1, X'0001', X'0001'),
+    ('VD3_Mode', 0, 0, 1, 1, X'0002', X'0001'),
     ('VD4_Mode', 0, 0, 1, 1, X'0001', X'0001'),
     ('VD5_Mode', 0, 0, 1, 1, X'0001', X'0001'),
     ('VD6_Mode', 0, 0, 1, 1, X'0001', X'0001'),
@@ -284,7 +284,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('Osc_Time_Start', 0, 0, 1, 1, X'000A', X'000A'),
     ('Oscil_Start', 0, 0, 1, 1, X'0000', X'0000'),
     ('Oscil_Start_DI', 0, 0, 1, 1, X'0000', X'0000'),
-    ('LoadList_StartDate', 0, 0, 0, 1, X'1A010F0C0000', NULL),
+    ('LoadList_StartDate', 0, 0, 0, 1, X'1803050A141E', NULL),
     ('HV_Res_Value', 0, 0, 1, 1, X'2710', X'2710'),
     ('HV_Res_Min', 0, 0, 1, 1, X'0064', X'0064'),
     ('HV_Max_Off_Cnt', 0, 0, 1, 1, X'0064', X'0064'),
@@ -485,16 +485,22 @@ INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
 -- The tabs of the device window, a query list: the pages not built yet are switched off.
 -- Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>0~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '2', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '3', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
-    ('Messages;Ru', 'Strings', '', 'CPUVersionCheck=Подтверждение действия|Файл настроек сгенерирован для устройства с другой версией ПО CPU. Продолжить?', NULL),
-    ('Messages;En', 'Strings', '', 'CPUVersionCheck=Confirm action|The settings file was made for a device with another CPU firmware version. Continue?', NULL),
-    ('Messages;Ua', 'Strings', '', 'CPUVersionCheck=Підтвердження дії|Файл налаштувань створено для пристрою з іншою версією ПЗ CPU. Продовжити?', NULL);
+    ('Messages;Ru', 'Strings', '', 'CPUVersionCheck=Подтверждение действия|Файл настроек сгенерирован для устройства с другой версией ПО CPU. Продолжить?' || char(10) ||
+     'ApplyLoadLogTime=Журнал нагрузок|Время старта журнала нагрузок записано.' || char(10) ||
+     'ApplyLoadLogTimeEmul=Журнал нагрузок|Время старта журнала нагрузок записано (эмуляция).', NULL),
+    ('Messages;En', 'Strings', '', 'CPUVersionCheck=Confirm action|The settings file was made for a device with another CPU firmware version. Continue?' || char(10) ||
+     'ApplyLoadLogTime=Load log|The load log start time has been written.' || char(10) ||
+     'ApplyLoadLogTimeEmul=Load log|The load log start time has been written (emulation).', NULL),
+    ('Messages;Ua', 'Strings', '', 'CPUVersionCheck=Підтвердження дії|Файл налаштувань створено для пристрою з іншою версією ПЗ CPU. Продовжити?' || char(10) ||
+     'ApplyLoadLogTime=Журнал навантажень|Час старту журналу навантажень записано.' || char(10) ||
+     'ApplyLoadLogTimeEmul=Журнал навантажень|Час старту журналу навантажень записано (емуляція).', NULL);
 -- The default settings of hardware variant 1, a settings file's text.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DefConfig_DevSet', 'setDefValues_1', '',
     'KV24-SQ_111' || char(13) || char(10) ||
@@ -686,5 +692,57 @@ INSERT INTO BinData (Section, "Key", Value) VALUES ('frmOscil', 'ComTradeMask', 
     '{timestamp2}' || char(13) || char(10) ||
     'ASCII' || char(13) || char(10) ||
     '1' || char(13) || char(10) AS BLOB));
+
+-- The configuration page. The assignment dialog's layouts: per dialog type the register-name masks (through
+-- "@Const", "!" standing for the output's number) and the bits of them its boxes edit, -1 moving on to the
+-- next register. Written with "~" for a line break and ">" for a tab.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('KLAssigns', 'Config', '', replace(replace(
+    '@Const~>KL_Func~>>KL!_Signal_Function~>KL_TU~>>KL!_TU~>KL4_Reset~>>KL4_Reset~>KLD_Func~>>KLD_Signal_Function~>VD_Func~>>VD!_Signal_Function~>VD_DI~>>VD!_DI~' ||
+    'KLToOff~>RegNames~>>KL_Func~>BitNumbers~>>0,1,6,7,8,9,10,11,12,13,14~' ||
+    'KLToOn~>RegNames~>>KL_TU~>BitNumbers~>>0~' ||
+    'KL4~>RegNames~>>KL_Func~>BitNumbers~>>0,1,6,7,8,9,10,11,12,13,14~' ||
+    'KL4Reset~>RegNames~>>KL4_Reset~>BitNumbers~>>0~' ||
+    'KLDeshunt~>RegNames~>>KLD_Func~>BitNumbers~>>6,7,8,9,10,11,12,13~' ||
+    'KLVD_Set~>RegNames~>>VD_Func~>BitNumbers~>>0,1,6,7,8,9,10,11,12,13,14~' ||
+    'KLVD_DI_Set~>RegNames~>>VD_DI~>BitNumbers~>>0,1,2,3',
+    '>', char(9)), '~', char(10)));
+-- The load-log page's explanation, per language.
+INSERT INTO Storage (Section, "Key", SubKey, Value, BinData_Ru, BinData_En, BinData_Ua) VALUES
+    ('frmConfig_LoadLog', 'MemoText', '', NULL,
+     CAST('Запись журнала нагрузок начинается, когда наступят заданные дата и время.' || char(13) || char(10) ||
+          'Значения записываются один раз в час.' || char(13) || char(10) ||
+          'Журнал хранит 24 последних значения.' AS BLOB),
+     CAST('The load log starts recording when the given date and time are reached.' || char(13) || char(10) ||
+          'Values are recorded once an hour.' || char(13) || char(10) ||
+          'The log keeps the last 24 values.' AS BLOB),
+     CAST('Запис журналу навантажень починається, коли настануть задані дата і час.' || char(13) || char(10) ||
+          'Значення записуються один раз на годину.' || char(13) || char(10) ||
+          'Журнал зберігає 24 останні значення.' AS BLOB));
+-- The configuration tree's node texts.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Translations.frmConfig.Ru', 'Strings', '', 'DI=Входы' || char(10) || 'KL=Выходные реле' || char(10) ||
+     'KL_1=Реле KL1' || char(10) || 'KL_2=Реле KL2' || char(10) || 'KL_3=Реле KL3' || char(10) ||
+     'KL_4=Реле KL4' || char(10) || 'Deshunt=Дешунтирование' || char(10) || 'VD=Светодиоды' || char(10) ||
+     'VD_1=Светодиод VD1' || char(10) || 'VD_2=Светодиод VD2' || char(10) || 'VD_3=Светодиод VD3' || char(10) ||
+     'VD_4=Светодиод VD4' || char(10) || 'VD_5=Светодиод VD5' || char(10) || 'VD_6=Светодиод VD6' || char(10) ||
+     'VD_7=Светодиод VD7' || char(10) || 'Oscilloscope=Осциллограф' || char(10) || 'Params=Параметры' || char(10) ||
+     'MTZ=МТЗ' || char(10) || 'TO=ТО' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'VZ=ВЗ' || char(10) ||
+     'Osc_DI=Входы' || char(10) || 'LoadLog=Журнал нагрузок' || char(10) || 'HV_Res=Ресурс выключателя'),
+    ('Translations.frmConfig.En', 'Strings', '', 'DI=Inputs' || char(10) || 'KL=Output relays' || char(10) ||
+     'KL_1=Relay KL1' || char(10) || 'KL_2=Relay KL2' || char(10) || 'KL_3=Relay KL3' || char(10) ||
+     'KL_4=Relay KL4' || char(10) || 'Deshunt=Bypass trip' || char(10) || 'VD=LEDs' || char(10) ||
+     'VD_1=LED VD1' || char(10) || 'VD_2=LED VD2' || char(10) || 'VD_3=LED VD3' || char(10) ||
+     'VD_4=LED VD4' || char(10) || 'VD_5=LED VD5' || char(10) || 'VD_6=LED VD6' || char(10) ||
+     'VD_7=LED VD7' || char(10) || 'Oscilloscope=Oscillograph' || char(10) || 'Params=Parameters' || char(10) ||
+     'MTZ=OC' || char(10) || 'TO=HS' || char(10) || 'ZNZ=EF' || char(10) || 'VZ=EXT' || char(10) ||
+     'Osc_DI=Inputs' || char(10) || 'LoadLog=Load log' || char(10) || 'HV_Res=Breaker life'),
+    ('Translations.frmConfig.Ua', 'Strings', '', 'DI=Входи' || char(10) || 'KL=Вихідні реле' || char(10) ||
+     'KL_1=Реле KL1' || char(10) || 'KL_2=Реле KL2' || char(10) || 'KL_3=Реле KL3' || char(10) ||
+     'KL_4=Реле KL4' || char(10) || 'Deshunt=Дешунтування' || char(10) || 'VD=Світлодіоди' || char(10) ||
+     'VD_1=Світлодіод VD1' || char(10) || 'VD_2=Світлодіод VD2' || char(10) || 'VD_3=Світлодіод VD3' || char(10) ||
+     'VD_4=Світлодіод VD4' || char(10) || 'VD_5=Світлодіод VD5' || char(10) || 'VD_6=Світлодіод VD6' || char(10) ||
+     'VD_7=Світлодіод VD7' || char(10) || 'Oscilloscope=Осцилограф' || char(10) || 'Params=Параметри' || char(10) ||
+     'MTZ=МСЗ' || char(10) || 'TO=СВ' || char(10) || 'ZNZ=ЗОЗ' || char(10) || 'VZ=ЗВ' || char(10) ||
+     'Osc_DI=Входи' || char(10) || 'LoadLog=Журнал навантажень' || char(10) || 'HV_Res=Ресурс вимикача');
 
 COMMIT;

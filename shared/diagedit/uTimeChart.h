@@ -34,14 +34,15 @@ public:
     void SetTextHeight(std::uint8_t Value) { fTextHeight = Value; }
 
     virtual void Paint();
-    void PaintLines(const QList<std::uint8_t>& Positions, int Width, TPenStyle Style);
+    // The drawing steps of a diagram; virtual so that a diagram's steps can be recorded.
+    virtual void PaintLines(const QList<std::uint8_t>& Positions, int Width, TPenStyle Style);
     void FillBetweenLines(int X1, int X2, int Y, TColor Color);
     void TextBetweenLines(int X1, int X2, int Y, const QString& Text, TColor Color);
     void PaintArrow(int X, int Y, int Size, bool PointLeft);
-    void PrepareRectArea(int TextHeight, int DeltaWidth, int Left, int Top, int Width, int Height, TLabel* Label,
+    virtual void PrepareRectArea(int TextHeight, int DeltaWidth, int Left, int Top, int Width, int Height, TLabel* Label,
                          const QString& HorizCaption, TColor ParentColor, bool ArrowY);
-    void ShiftRectArea(int DX, int DY, int Width, int Height, TLabel* Label, const QString& Text, bool ArrowY);
-    void ShowRectWithArrow(int X1, int X2, int FillHeight, int TextY, TColor FillColor, TColor TextColor,
+    virtual void ShiftRectArea(int DX, int DY, int Width, int Height, TLabel* Label, const QString& Text, bool ArrowY);
+    virtual void ShowRectWithArrow(int X1, int X2, int FillHeight, int TextY, TColor FillColor, TColor TextColor,
                            const QString& Text, bool ShowLines, int LineWidth, TPenStyle LineStyle);
 
 private:

@@ -188,3 +188,27 @@ void TKV24_SQZ_FileToDev::AfterGetRegNameListEvent(QObject*)
     for (int i = names->Count() - 1; i >= 0; --i)
         if (names->Strings(i).contains(cZNZ1) || names->Strings(i).contains(cZNZ2)) names->Delete(i);
 }
+
+namespace KV24 {
+
+void ExcelLinesToModelText(TStrings* Lines, const QString& Spec, const std::function<bool(const QString&)>& IsListReg)
+{
+    if (!Lines || Lines->Count() == 0) return;
+    const QString device = Lines->Get(0);
+    if (!device.contains(u'_')) Lines->Put(0, device + u'_' + Spec);
+    for (int i = 1; i < Lines->Count(); ++i) {
+        const QString line = Lines->Get(i);
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0) continue;
+        const QString name = line.left(eq);
+        const QString value = line.mid(eq + 1).trimmed();
+        // Anything but "$" and whole bytes is left for the reader to refuse.
+        if (!value.startsWith(u'$') || (value.size() - 1) % 2 != 0 || (IsListReg && IsListReg(name))) continue;
+        QString turned = QStringLiteral("$");
+        for (qsizetype p = value.size() - 2; p >= 1; p -= 2)
+            turned += value.mid(p, 2);
+        Lines->Put(i, name + u'=' + turned);
+    }
+}
+
+} // namespace KV24

@@ -7,7 +7,9 @@
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "JvPageList.h"
+#include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uStrDict.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
@@ -22,6 +24,7 @@
 #include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_Info.h"
 #include "uKV24_SQZ_ModBusMap.h"
+#include "uKV24_SQZ_frmConfig.h"
 #include "uKV24_SQZ_frmInfo.h"
 #include "uMDIWorkArea.h"
 #include "uTextViewer.h"
@@ -179,6 +182,15 @@ void TfrmKV24_SQZ::CreateFrames()
     frmpgcLog->SetAlign(alClient);
     frmpgcLog->Init(Info());
 
+    frmConfig = new TKV24_SQZ_frmConfig(this);
+    frmConfig->SetParent(pgc->tsConfig);
+    frmConfig->SetAlign(alClient);
+    frmConfig->Init(Info());
+    frmConfig->KVActive();
+    if (mnuPrepare_Export_Captions)
+        mnuPrepare_Export_Captions->SetOnClick(TNotifyEvent(
+            [this](QObject*) { Guarded([this] { mnuPrepare_Export_CaptionsClick(); }); }));
+
     // The oscillogram tab's page comes last, after the pages whose registers it names.
     frmGetOscil = new TfrmKV24_SQZ_OscilRead(this);
     frmGetOscil->SetParent(pgc->tsOscil);
@@ -186,10 +198,14 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->Init(Info());
 
     // The tab shown at start was chosen before the pages existed, possibly one the model hides: the first
-    // visible tab takes its place, and its page is activated now.
+    // visible tab takes its place, and its page is activated now. A tab guarded by a password is not
+    // shown at start, so that opening the window asks nothing.
+    const auto startable = [pgc](TTabSheet* Tab) {
+        return Tab && Tab->TabVisible() && Tab != pgc->tsConfig && Tab != pgc->tsSetting;
+    };
     TTabSheet* active = pgc->pgc->ActivePage();
-    for (int i = 0; (!active || !active->TabVisible()) && i < pgc->pgc->PageCount(); ++i)
-        if (pgc->pgc->Pages(i)->TabVisible()) {
+    for (int i = 0; !startable(active) && i < pgc->pgc->PageCount(); ++i)
+        if (startable(pgc->pgc->Pages(i))) {
             active = pgc->pgc->Pages(i);
             pgc->pgc->SetActivePage(active);
         }
@@ -387,4 +403,41 @@ void TfrmKV24_SQZ::mmClearOscilClick()
 {
     if (TKV61Common_Info* info = Info())
         KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecOscillograms);
+}
+
+void TfrmKV24_SQZ::CollectExportCaptions(TStrStrDictionary* Dictionary)
+{
+    if (!Dictionary) return;
+    Dictionary->Clear();
+    TfrmMain61_Pgc* pgc = MainPgc();
+    if (!pgc) return;
+    const bool onlyExtra = (mnuOnlyExtraFunc && mnuOnlyExtraFunc->Checked()) || OnlyExtraFuncFlag;
+    const bool onlyPage = (mnuOnlyCurrentPage && mnuOnlyCurrentPage->Checked()) || OnlyCurPageFlag;
+    QPointer<TKV24_SQZ_frmConfig> config = frmConfig;
+    const TExportCaptionFunc extra = [config](int Tag, QObject* Control, const TMBRegs* Regs, TStrStrDictionary* Dic,
+                                              const QString& Value) {
+        return config && config->AddRegNamesToDicFunc(Tag, Control, Regs, Dic, Value);
+    };
+    if (onlyPage) {
+        if (frmConfig) frmConfig->AddExportCaptions(nullptr, Dictionary, QString(), extra, 0);
+        return;
+    }
+    if (frmConfig) frmConfig->CollectExportCaptions(Dictionary, pgc->tsConfig->Caption(), QString(), false, extra, onlyExtra);
+    if (onlyExtra) return;
+    if (Tfrm61_DBTreePage* settings = GetFrameByPassword(KV24::cSettingsPasswordKey))
+        settings->CollectExportCaptions(Dictionary, pgc->tsSetting->Caption(), QString(), false, TExportCaptionFunc(),
+                                        false);
+}
+
+void TfrmKV24_SQZ::mnuPrepare_Export_CaptionsClick()
+{
+    const bool ctrl = KV61::Ctrl_Is_Down();
+    OnlyExtraFuncFlag = ctrl;
+    OnlyCurPageFlag = ctrl;
+    CollectExportCaptions(&CapRegDic);
+    TStringList lines;
+    const auto& items = CapRegDic.Items();
+    for (auto it = items.cbegin(); it != items.cend(); ++it)
+        lines.Add(it.key() + u'=' + it.value());
+    ViewListAsText(&lines, QString(), QStringLiteral("CapRegDic Items"));
 }

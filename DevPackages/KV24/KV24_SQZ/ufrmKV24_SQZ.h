@@ -14,6 +14,7 @@
 class QAction;
 class QToolBar;
 class TActionManager;
+class TKV24_SQZ_frmConfig;
 class TKV24_SQZ_frmInfo;
 class TMainMenu;
 class TMenuItem;
@@ -66,6 +67,7 @@ public:
     QPointer<TKV24_SQZ_frmInfo> frmInfo;
     QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
     QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
+    QPointer<TKV24_SQZ_frmConfig> frmConfig;
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.
@@ -82,6 +84,10 @@ public:
     // Every configuration and settings register of the device into the total register list.
     void FillTotalRegList() override;
     TUstToFile* CreateUstToFile() override;
+    // Captions of the registers for the Excel export: the current configuration page's (with its assignment
+    // buttons' registers), or the configuration page's under its tab's caption, then (unless only the extra
+    // function counts) the settings page's under its tab's caption.
+    void CollectExportCaptions(TStrStrDictionary* Dictionary) override;
 
     // --- password keys and pages ---
     // 1: the configuration page, 2: the settings page; nullptr for another key or a page not built.
@@ -133,6 +139,9 @@ public:
     void mmDevDataToEmulClick();
     void mmShowRegListOfPageClick();
     void mmShowTotalRegListClick();
+    void mnuPrepare_Export_CaptionsClick();
+    // The keys of the window's caption dictionary as the last collection left them.
+    Q_INVOKABLE QStringList CapRegDicKeys() const { return CapRegDic.Items().keys(); }
     void actKVUpdateExecute();
     void actConfiguratorViewExecute();
     // The relay's erase commands; nothing in emulation.

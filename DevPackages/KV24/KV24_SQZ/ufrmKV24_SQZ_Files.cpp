@@ -12,6 +12,7 @@
 #include "KV61/KV61Forms/uKV61_frmProgress.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "TDialogUtils.h"
+#include "TFDConnection.h"
 #include "TFileUtils.h"
 #include "TStrings.h"
 #include "uBasicLib.h"
@@ -292,6 +293,11 @@ void TfrmKV24_SQZ::LoadConfigAcceptedEvent(QObject*)
 void TfrmKV24_SQZ::LoadAllTextData(TStrings* List)
 {
     if (List) fGlobalDataList->Assign(*List);
+    TFDConnection* db = Info() && Info()->ModBusMap() ? Info()->ModBusMap()->DBCon : nullptr;
+    KV24::ExcelLinesToModelText(fGlobalDataList.get(), SpecText(), [db](const QString& Name) {
+        return db && db->ExecSQLScalar(QStringLiteral("SELECT ValueType FROM AddressMap WHERE Name = ?"), {Name})
+                             .toString() == u"list";
+    });
     LoadConfigToKV24(QString(), QString(), TNotifyEvent(), 1, QString(), QStringLiteral("DevSet"), QString());
 }
 

@@ -98,6 +98,9 @@ public:
     QString ActivePagePath() const { return fActivePagePath; }
     QString ActivePageName() const { return fActivePageName; }
     int RegWriteCount() const { return fRegWriteCount; }
+    // Flags a descendant keeps for the save under way; a finished or new save clears them.
+    std::uint32_t CustomFlags() const { return fCustomFlags; }
+    void SetCustomFlags(std::uint32_t Value) { fCustomFlags = Value; }
     TRegsListContainers* Containers() { return &fRLContainers; }
     TRegsListContainer* ContainerOf(const QObject* Page) const;
 

@@ -189,7 +189,7 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     EXPECT_EQ(config.value(0), "KV24-SQ_111");
     EXPECT_EQ(config.size(), 67);
     EXPECT_TRUE(config.contains("KL1_Mode=$0000"));
-    EXPECT_TRUE(config.contains("KL2_Signal_Function=$0300"));
+    EXPECT_TRUE(config.contains("KL2_Signal_Function=$0100")); // bit 8: overcurrent stage 1
 
     // The hidden save of the default settings keeps the text in the model's storage.
     QMetaObject::invokeMethod(window, "SaveConfigFromKV24", Q_ARG(QString, QString()),

@@ -210,6 +210,13 @@ void TKV61_Lib::ReadLocalizedCaptions(const QString& DevName, const QString& For
     }
 }
 
+QString TKV61_Lib::LangReadStr(const QString& DevName, const QString& FormName, const QString& ElementName,
+                               const QString& Name, const QString& Default) const
+{
+    if (!fDBCon || !fDBCon->Connected()) return Default;
+    return TLang::LangReadStr(DevName, FormName, ElementName, Name, ProgLanguage, fDBCon.get(), true, Default);
+}
+
 QString TKV61_Lib::GetDevCharTitle(const QString& DevName, int ID) const
 {
     if (!fDBCon || !fDBCon->Connected()) return {};

@@ -83,6 +83,11 @@ public:
     void ReadLocalizedCaptions(const QString& DevName, const QString& FormName,
                                const QList<QObject*>& Components) const;
 
+    // The text of the family database's language row (DevName, FormName, ElementName, Name) in the program
+    // language; Default when there is none or the database is not open.
+    QString LangReadStr(const QString& DevName, const QString& FormName, const QString& ElementName,
+                        const QString& Name, const QString& Default) const;
+
     // The title of protection characteristic ID of device section DevName in the program language
     // (the family database's language rows, form "CharNames", element "Char<ID>"); "" when absent.
     QString GetDevCharTitle(const QString& DevName, int ID) const;
