@@ -128,7 +128,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '3', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '4', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -564,4 +564,162 @@ WITH win(w) AS (VALUES ('TfrmSubSettingsVS5Ust1'), ('TfrmSubSettingsVS5Ust2')),
         ('tsAPV1', 'АПВ 1', 'APV 1', 'АПВ 1'), ('tsAPV2', 'АПВ 2', 'APV 2', 'АПВ 2'),
         ('tsUROV1', 'УРОВ', 'UROV', 'ПРВВ'))
 SELECT w, t, 'Caption', ru, en, ua FROM win, tab;
+-- The measurement tab. Status words from 0x0400, one 2-byte bit-name word each: inputs, the word of inputs
+-- 17-18 and LEDs 17-18, relays, LEDs, LED colours, protection start and operation and the setting group
+-- each protection works with.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15)
+SELECT 'bin_MEAS_DI', b, 'lst_NoYes', 'DI' || (b + 1), 'DI' || (b + 1), 'DI' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_MEAS_KL', b, 'lst_NoYes', 'KL' || (b + 1), 'KL' || (b + 1), 'KL' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_MEAS_VD', b, 'lst_NoYes', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_VD_Colors', b, 'lst_NoYes', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bin_MEAS_HV', 0, 'lst_NoYes', 'VD18', 'VD18', 'VD18'),
+    ('bin_MEAS_HV', 1, 'lst_NoYes', 'VD17', 'VD17', 'VD17'),
+    ('bin_MEAS_HV', 8, 'lst_NoYes', 'DI17', 'DI17', 'DI17'),
+    ('bin_MEAS_HV', 9, 'lst_NoYes', 'DI18', 'DI18', 'DI18');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 11)
+SELECT 'bin_Prot', b, 'lst_NoYes', 'Защита ' || (b + 1), 'Protection ' || (b + 1), 'Захист ' || (b + 1) FROM bit
+UNION ALL SELECT 'bin_WSG', b, 'lst_WSG', 'Защита ' || (b + 1), 'Protection ' || (b + 1), 'Захист ' || (b + 1) FROM bit;
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lst_WSG', 0, '1 гр.', '1 gr.', '1 гр.'), ('lst_WSG', 1, '2 гр.', '2 gr.', '2 гр.');
+INSERT INTO AddressMap VALUES
+    ('MEAS_DI', 1024, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_DI', 'Дискретные входы', 'Discrete inputs', 'Дискретні входи'),
+    ('MEAS_HV', 1025, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_HV', 'Входы 17-18, светодиоды 17-18', 'Inputs 17-18, LEDs 17-18', 'Входи 17-18, світлодіоди 17-18'),
+    ('MEAS_KL', 1026, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_KL', 'Выходные реле', 'Output relays', 'Вихідні реле'),
+    ('MEAS_VD', 1027, -1, 3, 0, 2, 1, 'bit', 'bin_MEAS_VD', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('VD_Colors', 1028, -1, 3, 0, 2, 1, 'bit', 'bin_VD_Colors', 'Цвета светодиодов', 'LED colours', 'Кольори світлодіодів'),
+    ('Prot_Start', 1029, -1, 3, 0, 2, 1, 'bit', 'bin_Prot', 'Пуск защит', 'Protection start', 'Пуск захистів'),
+    ('Prot_Work', 1030, -1, 3, 0, 2, 1, 'bit', 'bin_Prot', 'Срабатывание защит', 'Protection operation', 'Спрацювання захистів'),
+    ('Work_Set_Group', 1031, -1, 3, 0, 2, 1, 'bit', 'bin_WSG', 'Рабочая группа уставок', 'Active setting group', 'Робоча група уставок');
+-- The vector diagram's sixteen registers from 0x0410: currents and 3U0 in hundredths, the two angles of the
+-- zero sequence signed degrees (a word outside -180..180 means the relay has no angle).
+INSERT INTO TypeNumber VALUES ('F_Meas_I', 0, 65535, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeNumber VALUES ('F_Meas_U', 0, 65535, 2, 0, 1, 0.01, NULL);
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH v(n, name, type, ru, en, ua) AS (VALUES
+    (0, 'Meas_Ia_vn', 'F_Meas_I', 'Ia ВН', 'Ia HV', 'Ia ВН'),
+    (1, 'Meas_Ib_vn', 'F_Meas_I', 'Ib ВН', 'Ib HV', 'Ib ВН'),
+    (2, 'Meas_Ic_vn', 'F_Meas_I', 'Ic ВН', 'Ic HV', 'Ic ВН'),
+    (3, 'Meas_Ia_nn', 'F_Meas_I', 'Ia НН', 'Ia LV', 'Ia НН'),
+    (4, 'Meas_Ib_nn', 'F_Meas_I', 'Ib НН', 'Ib LV', 'Ib НН'),
+    (5, 'Meas_Ic_nn', 'F_Meas_I', 'Ic НН', 'Ic LV', 'Ic НН'),
+    (6, 'Meas_3I0_meas', 'F_Meas_I', '3I0 измеренный', '3I0 measured', '3I0 виміряний'),
+    (7, 'Meas_3I0_calc', 'F_Meas_I', '3I0 расчётный', '3I0 calculated', '3I0 розрахунковий'),
+    (8, 'Meas_I2_vn', 'F_Meas_I', 'I2 ВН', 'I2 HV', 'I2 ВН'),
+    (9, 'Meas_I2_nn', 'F_Meas_I', 'I2 НН', 'I2 LV', 'I2 НН'),
+    (10, 'Meas_I_da', 'F_Meas_I', 'Ida', 'Ida', 'Ida'),
+    (11, 'Meas_I_db', 'F_Meas_I', 'Idb', 'Idb', 'Idb'),
+    (12, 'Meas_I_dc', 'F_Meas_I', 'Idc', 'Idc', 'Idc'),
+    (13, 'Meas_3U0', 'F_Meas_U', '3U0', '3U0', '3U0'),
+    (14, 'Meas_I0mU0', 'F_Angle', 'Угол 3I0 изм. к 3U0', 'Angle of measured 3I0 to 3U0', 'Кут 3I0 вим. до 3U0'),
+    (15, 'Meas_I0cU0', 'F_Angle', 'Угол 3I0 расч. к 3U0', 'Angle of calculated 3I0 to 3U0', 'Кут 3I0 розр. до 3U0'))
+SELECT name, 1040 + n, -1, 3, 0, 2, 1, 'num', type, ru, en, ua FROM v;
+-- The relay's clock from 0x0430: year - 2000 and month, day and hour, minute and second, milliseconds.
+INSERT INTO AddressMap VALUES
+    ('Meas_DateTime_YearMonth', 1072, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 1073, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 1074, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('Meas_DateTime_Milisec', 1075, -1, 3, 16, 2, 1, 'none', '', 'Миллисекунды', 'Milliseconds', 'Мілісекунди');
+-- Remote control from 0x0440: two-byte commands, FF 00 (on) or 00 00 (off); TU_Oscil_Start reads 1 while
+-- a recording runs.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE kl(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM kl WHERE n < 16)
+SELECT printf('TU_KL%02d', n), 1087 + n, -1, 3, 6, 2, 1, 'none', '', 'ТУ реле ' || n, 'Relay ' || n || ' command',
+       'ТК реле ' || n FROM kl;
+INSERT INTO AddressMap VALUES
+    ('TU_Kvit', 1104, -1, 3, 6, 2, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування'),
+    ('TU_Oscil_Start', 1105, -1, 3, 6, 2, 1, 'none', '', 'ТУ пуск осциллографа', 'Oscillograph start command', 'ТК пуск осцилографа');
+-- The emulated relay: inputs 1, 3 and 17, relays 1 and 3, LEDs 1, 2 and 8 (LED 1 green), protections 1 and 3
+-- started, 1 operated; 3I0 measured 1.50 at 87°, 3I0 calculated 1.00 without angle, Ia HV 5.00; the clock
+-- 2025-01-02 03:04:05.500.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('MEAS_DI', X'0005', 1, NULL, 0),
+    ('MEAS_HV', X'0100', 1, NULL, 0),
+    ('MEAS_KL', X'0005', 1, NULL, 0),
+    ('MEAS_VD', X'0083', 1, NULL, 0),
+    ('VD_Colors', X'0001', 1, NULL, 0),
+    ('Prot_Start', X'0005', 1, NULL, 0),
+    ('Prot_Work', X'0001', 1, NULL, 0),
+    ('Work_Set_Group', X'0000', 1, NULL, 0),
+    ('Meas_Ia_vn', X'01F4', 1, NULL, 0),
+    ('Meas_3I0_meas', X'0096', 1, NULL, 0),
+    ('Meas_I0mU0', X'0057', 1, NULL, 0),
+    ('Meas_3I0_calc', X'0064', 1, NULL, 0),
+    ('Meas_I0cU0', X'7FFF', 1, NULL, 0),
+    ('Meas_DateTime_YearMonth', X'1901', 1, NULL, 0),
+    ('Meas_DateTime_DayHour', X'0203', 1, NULL, 0),
+    ('Meas_DateTime_MinSec', X'0405', 1, NULL, 0),
+    ('Meas_DateTime_Milisec', X'01F4', 1, NULL, 0),
+    ('TU_Kvit', X'0000', 1, NULL, 0),
+    ('TU_Oscil_Start', X'0000', 1, NULL, 0);
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, X'0000', 1, NULL, 0 FROM AddressMap
+WHERE (Address BETWEEN 1040 AND 1055 OR Address BETWEEN 1088 AND 1103)
+  AND Name NOT IN (SELECT RegName FROM RegData);
+-- The protection status grid: "register = caption" columns ("-" has no register), "bit = caption" rows.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmMeasurement', 'ProtectStatus', '', 'Columns
+	- = Защита
+	Prot_Start = Пуск
+	Prot_Work = Сраб.
+	Work_Set_Group = Группа
+Rows
+	0 = МТЗ1
+	1 = МТЗ2
+	2 = МТЗ3
+	3 = МТЗ4
+	4 = ЗНЗ1
+	5 = ЗНЗ2
+	6 = ОБР1
+	7 = ОБР2
+	8 = ДО
+	9 = ДТ
+	10 = АПВ
+	11 = УРОВ
+', 'protection status grid');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmMeasurementVS5', '-', 'Caption', 'Измерения', 'Measurements', 'Вимірювання'),
+    ('frmDIStatus', '-', 'Caption', 'Дискретные входы', 'Discrete inputs', 'Дискретні входи'),
+    ('frmKLStatus', '-', 'Caption', 'Выходные реле', 'Output relays', 'Вихідні реле'),
+    ('frmVDStatus', '-', 'Caption', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('TKV61_RK5_ProtectStatus', '-', 'Caption', 'Состояние защит', 'Protection status', 'Стан захистів'),
+    ('TUpdDateTimeFrame', '-', 'Caption', 'Часы устройства', 'Device clock', 'Годинник пристрою'),
+    ('TKV61VS5_frmChart', '-', 'Caption', 'Векторная диаграмма', 'Vector diagram', 'Векторна діаграма'),
+    ('TKV61VS5_frmChart', 'GrpTreeProps', 'ItemCapt', 'Канал|Значение', 'Channel|Value', 'Канал|Значення'),
+    ('TfrmTUVS5', '-', 'Caption', 'ТУ', 'Remote control', 'ТК'),
+    ('TfrmTUVS5', '-', 'Hint', 'Телеуправление', 'Remote control', 'Телекерування'),
+    ('TfrmTUVS5', 'grpKvit', 'Caption', 'Квитирование:', 'Acknowledge:', 'Квитування:'),
+    ('TfrmTUVS5', 'btnKvit', 'Caption', 'Сквитировать', 'Acknowledge', 'Сквитувати'),
+    ('TfrmTUVS5', 'grpOscil', 'Caption', 'Осцилограф:', 'Oscillograph:', 'Осцилограф:'),
+    ('TfrmTUVS5', 'btnOscilStart', 'Caption', 'Запись', 'Record', 'Запис'),
+    ('TfrmTUVS5', 'TWriteOsc', 'NormValue', 'Tзаписи: %.0f с', 'Trec: %.0f s', 'Tзапису: %.0f с'),
+    ('TfrmTUVS5', 'TWriteOsc', 'EmptyValue', 'Tзаписи: %s с', 'Trec: %s s', 'Tзапису: %s с'),
+    ('Sys_msg', 'sysmsg', 'mIvn', 'Iвн', 'Ihv', 'Iвн'),
+    ('Sys_msg', 'sysmsg', 'mIavn', 'Ia вн', 'Ia hv', 'Ia вн'),
+    ('Sys_msg', 'sysmsg', 'mIbvn', 'Ib вн', 'Ib hv', 'Ib вн'),
+    ('Sys_msg', 'sysmsg', 'mIcvn', 'Ic вн', 'Ic hv', 'Ic вн'),
+    ('Sys_msg', 'sysmsg', 'mInn', 'Iнн', 'Ilv', 'Iнн'),
+    ('Sys_msg', 'sysmsg', 'mIann', 'Ia нн', 'Ia lv', 'Ia нн'),
+    ('Sys_msg', 'sysmsg', 'mIbnn', 'Ib нн', 'Ib lv', 'Ib нн'),
+    ('Sys_msg', 'sysmsg', 'mIcnn', 'Ic нн', 'Ic lv', 'Ic нн'),
+    ('Sys_msg', 'sysmsg', 'm3Io', '3I0', '3I0', '3I0'),
+    ('Sys_msg', 'sysmsg', 'mI2', 'I2', 'I2', 'I2'),
+    ('Sys_msg', 'sysmsg', 'mI2vn', 'I2 вн', 'I2 hv', 'I2 вн'),
+    ('Sys_msg', 'sysmsg', 'mI2nn', 'I2 нн', 'I2 lv', 'I2 нн'),
+    ('Sys_msg', 'sysmsg', 'mId', 'Id', 'Id', 'Id'),
+    ('Sys_msg', 'sysmsg', 'mIda', 'Ida', 'Ida', 'Ida'),
+    ('Sys_msg', 'sysmsg', 'mIdb', 'Idb', 'Idb', 'Idb'),
+    ('Sys_msg', 'sysmsg', 'mIdc', 'Idc', 'Idc', 'Idc'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Iom', '3I0 изм.', '3I0 meas.', '3I0 вим.'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Ioc', '3I0 расч.', '3I0 calc.', '3I0 розр.'),
+    ('Except_msg', 'exmsg', 'eKLName', 'Нет кнопки реле (KL', 'No relay button (KL', 'Немає кнопки реле (KL'),
+    ('Except_msg', 'exmsg', 'eNotInTree', 'Канала нет в дереве: ', 'Channel not in the tree: ', 'Каналу немає в дереві: '),
+    ('Except_msg', 'exmsg', 'eNotParrentTree', 'Нет родительского узла: ', 'No parent node: ', 'Немає батьківського вузла: '),
+    ('Except_msg', 'exmsg', 'eEmptyDataTree', 'Узел без данных канала', 'Node without channel data', 'Вузол без даних каналу'),
+    ('Except_msg', 'exmsg', 'eNotRegLetter', 'Регистра нет в группе: ', 'Register not in the group: ', 'Регістра немає в групі: '),
+    ('Except_msg', 'exmsg', 'eNotRegInList', 'Регистра нет в списке: ', 'Register not in the list: ', 'Регістра немає в списку: '),
+    ('Except_msg', 'exmsg', 'eChNotAssigned', 'Канал не назначен', 'Channel not assigned', 'Канал не призначено');
+
 COMMIT;

@@ -170,10 +170,10 @@ void TfrmTURK5::ReadAllRegsDone()
             const QString text = regs->RegValueByName(name).Srt;
             lblOscilInfo->SetCaption(
                 text.isEmpty()
-                    ? Format(ModelText(fInfoRK5, QStringLiteral("TfrmTURK5"), QStringLiteral("TWriteOsc"),
+                    ? Format(ModelText(fInfoRK5, LangForm(), QStringLiteral("TWriteOsc"),
                                        QStringLiteral("EmptyValue")),
                              {QStringLiteral("-")})
-                    : Format(ModelText(fInfoRK5, QStringLiteral("TfrmTURK5"), QStringLiteral("TWriteOsc"),
+                    : Format(ModelText(fInfoRK5, LangForm(), QStringLiteral("TWriteOsc"),
                                        QStringLiteral("NormValue")),
                              {regs->RegValueByName(name).R}));
         }

@@ -28,7 +28,7 @@ public:
     void KVAutoUpdate() override;
 
     void btnKvitClick();
-    void btnOscilStartClick();
+    virtual void btnOscilStartClick();
     void SetKLCountRK5(int N);
 
     // The wait between the oscillograph start and its message; running while it lasts.
@@ -37,6 +37,9 @@ public:
     std::function<void(const QString&)> OnOscilReady;
 
 protected:
+    // The language form of the window's own texts (a sister model keys them under its class).
+    virtual QString LangForm() const { return QStringLiteral("TfrmTURK5"); }
+    void WriteCommand(const QString& RegName, bool On);
     void SendComandKL(int KLNumber, bool) override;
     void GetKLColRowCount(int& Cols, int& Rows) override;
     void hideEvent(QHideEvent* event) override;
@@ -44,7 +47,6 @@ protected:
 private:
     void ReadAllRegsDone();
     void OscilWaitDone();
-    void WriteCommand(const QString& RegName, bool On);
     void StoreEmulKL(const TBytes& Data);
 
     QPointer<TKV61RK5_Info> fInfoRK5;
