@@ -8,6 +8,7 @@
 #include "ModbusTransaction.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTimer>
 
 namespace {
@@ -92,6 +93,17 @@ void TModbusConnection::Close()
 int TModbusConnection::PendingTransactionCount() const
 {
     return int(fQueue.size()) + (fCurrent && !fCurrent->fAbandoned ? 1 : 0);
+}
+
+int TModbusConnection::PendingTransactionCount(const TModbusClient* Client,
+                                               const std::function<bool(quint8 Function)>& Which) const
+{
+    const auto counts = [&](const TTransactionPtr& t) {
+        return t && t->fClient == Client && t->fRequest.size() > 1 && (!Which || Which(quint8(t->fRequest[1])));
+    };
+    int count = int(std::count_if(fQueue.begin(), fQueue.end(), counts));
+    if (fCurrent && !fCurrent->fAbandoned && counts(fCurrent)) ++count;
+    return count;
 }
 
 void TModbusConnection::DiscardPendingTransactions()

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <deque>
+#include <functional>
 #include <memory>
 
 class QTimer;
@@ -54,6 +55,8 @@ public:
 
     // Queued transactions plus the one on the wire.
     int PendingTransactionCount() const;
+    // The same, of Client only and of the functions Which accepts.
+    int PendingTransactionCount(const TModbusClient* Client, const std::function<bool(quint8 Function)>& Which) const;
     // Drops every queued transaction and the one on the wire (its late reply is swallowed); no completion
     // follows, and every client that lost a transaction is told.
     void DiscardPendingTransactions();

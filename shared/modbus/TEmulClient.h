@@ -48,6 +48,7 @@ public:
     // Nothing for an empty value.
     void WriteReg(TMBReg* Reg, const TBytes& Value, TLetterOwner LetterOwner);
     int CountPendingTransactions() const { return int(fReadQueue.size() + fWriteQueue.size()); }
+    int CountPendingWrites() const { return int(fWriteQueue.size()); }
 
     TEmulEvent OnRead;
     TEmulWriteEvent OnWrite;

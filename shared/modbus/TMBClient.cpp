@@ -337,6 +337,34 @@ int TMBClient::CountPendingTransactions() const
     return 0;
 }
 
+int TMBClient::CountPendingWrites() const
+{
+    if (!fConnection) return 0;
+    switch (fConnection->ConnectionType()) {
+    case mbRtu:
+        return fConnection->RTU() ? fConnection->RTU()->PendingTransactionCount(fRTUClient, [](quint8 Func) {
+            switch (Func) {
+            case 0x05:
+            case 0x06:
+            case 0x10:
+            case 0x65:
+            case 0x66:
+            case 0x67:
+            case 0x6C:
+                return true;
+            default:
+                return false;
+            }
+        })
+                                  : 0;
+    case mbEmul:
+        return fEmulClient->CountPendingWrites();
+    case mbTCP:
+        break;
+    }
+    return 0;
+}
+
 void TMBClient::OtherClientDiscarded()
 {
     if (!fClearing) CallClearWaitQueue();

@@ -78,6 +78,9 @@ public:
     bool ConfirmComandKV610();
     void ClearWaitQueueAllLetters();
     int CountPendingTransactions() const;
+    // This client's writes (functions 5, 6, 0x10, 0x65, 0x66, 0x6C and the 0x67 command) from queueing to
+    // their completion of any kind: what a cleared queue would cut short.
+    int CountPendingWrites() const;
 
     TRTUClient* RTUClient() const { return fRTUClient; }
     TTCPClient* TCPClient() const { return fTCPClient; }

@@ -475,7 +475,7 @@ void TfrmDevMain::SwitchWatcher(bool On)
 
 bool TfrmDevMain::WritesPending() const
 {
-    return fInfo && fInfo->Client && fInfo->Client->CountPendingTransactions() > 0;
+    return fInfo && fInfo->Client && fInfo->Client->CountPendingWrites() > 0;
 }
 
 bool TfrmDevMain::FormCloseQuery()

@@ -381,6 +381,27 @@ TEST_F(ClientOnLoop, TwoClientsOnOneLineHearOnlyTheirOwnReplies)
     EXPECT_EQ(reads7[0].Reply, srNone);
 }
 
+// Writes and commands count from queueing until they end, the one on the wire included; reads and the
+// other client's writes do not.
+TEST_F(ClientOnLoop, PendingWritesAreThisClientsWritesAndCommandsUntilTheyEnd)
+{
+    TMBClient other;
+    QList<THeard> otherReads, otherWrites;
+    Listen(other, otherReads, otherWrites);
+    slave->QueueReply(TModbusTestSlave::Silence());
+    client.Write(0x10, 20, Hex("0001"), owner);
+    client.Read(3, 0, 2, owner);
+    other.Write(0x10, 20, Hex("0001"), owner);
+    ASSERT_TRUE(client.ConfirmComandKV610());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return slave->Requests().size() == 1; }));
+    EXPECT_EQ(client.CountPendingTransactions(), 4);
+    EXPECT_EQ(client.CountPendingWrites(), 2);
+    EXPECT_EQ(other.CountPendingWrites(), 1);
+    client.ClearWaitQueueAllLetters();
+    EXPECT_EQ(client.CountPendingWrites(), 0);
+    EXPECT_EQ(other.CountPendingWrites(), 0);
+}
+
 TEST_F(ClientOnLoop, ClearingTheQueueTellsEveryClientThatLostATransaction)
 {
     TMBClient other;

@@ -9,13 +9,24 @@
 #include "FileDialogs.h"
 #include "KeyState.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "TKVSpinEdit.h"
+#include "uBaseTextViewer.h"
+#include "uChekUstUpdate.h"
+#include "uKVLib.h"
+#include "uProgSettings.h"
 #include "KV610Command.h"
 #include "Menus.h"
 #include "MessageBoxService.h"
 #include "ModalDriver.h"
 #include "PtyModbusSlave.h"
 #include "SQLite.h"
+#include "ScrollBox.h"
 #include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TestImages.h"
@@ -31,6 +42,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 namespace {
@@ -38,6 +53,47 @@ namespace {
 QString PanelText(TfrmDevMain& Window, int Index)
 {
     return Window.sb->Panel(Index)->Text();
+}
+
+TfrmMainPgc* Pgc(TfrmDevMain& Window)
+{
+    return Window.frmMainPgc.data();
+}
+
+// Selects a tab of the window's page control the way a click on its tab does (the changing question first).
+void ClickTab(TfrmDevMain& Window, TTabSheet* Tab)
+{
+    Pgc(Window)->pgc->findChild<QTabBar*>()->setCurrentIndex(Tab->TabIndex());
+}
+
+TMenuItem* ItemNamed(TMenuItem* Parent, const QString& Name)
+{
+    for (int i = 0; i < Parent->Count(); ++i)
+        if (Parent->Items(i)->Name() == Name) return Parent->Items(i);
+    return nullptr;
+}
+
+// Types Text into the next input prompt and presses OK, or Cancel when Text is null; Preset gets what
+// the prompt offered.
+void AnswerPrompt(const QString& Text, QString* Preset = nullptr)
+{
+    WhenModal<TfmBaseInputQuery>([Text, Preset](TfmBaseInputQuery* f) {
+        if (Preset) *Preset = f->lbeValue->Text();
+        if (Text.isNull()) {
+            f->CancelBtn->PushButton()->click();
+            return;
+        }
+        f->lbeValue->SetText(Text);
+        f->OKBtn->PushButton()->click();
+    });
+}
+
+void TypePassword(const QString& Typed)
+{
+    WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
+        f->edtPassword->SetText(Typed);
+        f->btnOk->Click();
+    });
 }
 
 class KV610DevMain : public KV610Model
@@ -51,7 +107,7 @@ protected:
         KV610Model::TearDown();
     }
     // The test window of an emulated relay, its identity and versions read.
-    TfrmKV610Test_Main* OpenEmulated()
+    TfrmKV610Test_Main* OpenEmulated(const QString& Version = QStringLiteral("1.23"))
     {
         TKV610Test_DevInfo descriptor(true);
         descriptor.ModBusMap = fMap.get();
@@ -65,7 +121,7 @@ protected:
         auto* window = new TfrmKV610Test_Main(nullptr, fInfo.get());
         fWindow = window;
         fInfo->GetPoVersion();
-        if (!ProcessEventsUntil([&] { return PanelText(*window, 2).endsWith(QStringLiteral("1.23")); }, 5000))
+        if (!ProcessEventsUntil([&] { return PanelText(*window, 2).endsWith(Version); }, 5000))
             ADD_FAILURE() << PanelText(*window, 2).toStdString();
         return window;
     }
@@ -224,6 +280,178 @@ TEST_F(KV610DevMain, StationAndFeederNamesReachTheDeviceObjectOnlyOverALine)
     fInfo->SetEmul(true);
 }
 
+TEST_F(KV610DevMain, AnEmulatedRelayTakesANewTypeCodeAndProcessorVersionFromItsMenu)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main* w = OpenEmulated();
+    TMenuItem* spec = ItemNamed(w->mmKV610, QStringLiteral("mnuAssignSpecValue"));
+    ASSERT_NE(spec, nullptr);
+
+    // Cancelled: nothing changes and nothing more is asked.
+    AnswerPrompt(QString());
+    spec->Click();
+    EXPECT_TRUE(boxes.Requests().empty());
+    ASSERT_FALSE(fWindow.isNull());
+
+    // A new type code, applied by closing the window: the reopened window shows it.
+    QString preset;
+    AnswerPrompt(QStringLiteral("12A4"), &preset);
+    boxes.Answer({IDYES});
+    spec->Click();
+    EXPECT_EQ(preset, QStringLiteral("12341100"));
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Спецификация"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Закрыть окно устройства, чтобы применить новую спецификацию?"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fWindow.isNull(); }, 3000));
+    fInfo.reset();
+    w = OpenEmulated();
+    EXPECT_EQ(PanelText(*w, 0), QStringLiteral("Спецификация: 12040000"));
+
+    // The processor version takes digits only; a refused text changes nothing.
+    TMenuItem* cpu = ItemNamed(w->mmKV610, QStringLiteral("mnuAssignVerPOCPUValue"));
+    ASSERT_NE(cpu, nullptr);
+    AnswerPrompt(QStringLiteral("12a"), &preset);
+    cpu->Click();
+    EXPECT_EQ(preset, QStringLiteral("123"));
+    ASSERT_EQ(boxes.Requests().size(), 2u);
+    EXPECT_EQ(boxes.Requests()[1].Caption, QStringLiteral("Версия ПО CPU"));
+    EXPECT_EQ(boxes.Requests()[1].Text, QStringLiteral("Недопустимое значение версии ПО. Только цифры!"));
+    EXPECT_EQ(fInfo->POVer.CPU, 123);
+    ASSERT_FALSE(fWindow.isNull());
+
+    AnswerPrompt(QStringLiteral("258"));
+    boxes.Answer({IDYES});
+    cpu->Click();
+    ASSERT_EQ(boxes.Requests().size(), 3u);
+    EXPECT_EQ(boxes.Requests()[2].Text, QStringLiteral("Закрыть окно устройства, чтобы применить новую версию ПО?"));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fWindow.isNull(); }, 3000));
+    fInfo.reset();
+    w = OpenEmulated(QStringLiteral("2.58"));
+    EXPECT_EQ(PanelText(*w, 2), QStringLiteral("Версия ПО CPU: 2.58"));
+}
+
+TEST_F(KV610DevMain, TheConfiguratorsViewsShowThePageTreesAndTheNoAnswerCount)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main* w = OpenEmulated();
+    struct TCase
+    {
+        TMenuItem* Item;
+        const char* Title;
+        QStringList Lines;
+    };
+    const TCase cases[] = {
+        {w->mnuShowPageListTree, "Main Pages Tree", {}},
+        {w->mnuShowActivePageTree, "Active Page Tree", {"Step-Down Str: ", "Back Step-Down: "}},
+        {w->mnuFillWithObjects, "List With Tree Objects", {}},
+    };
+    for (const TCase& c : cases) {
+        QString title, text;
+        WhenModal<TBaseTextViewer>([&title, &text](TBaseTextViewer* v) {
+            title = v->Caption();
+            text = v->meTextViewer->Text();
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(v->meTextViewer->Editor(), &esc);
+        });
+        c.Item->Click();
+        EXPECT_EQ(title, QLatin1String(c.Title));
+        EXPECT_FALSE(text.trimmed().isEmpty()) << c.Title;
+        for (const QString& line : c.Lines)
+            EXPECT_TRUE(text.contains(line)) << c.Title << ": " << line.toStdString() << "\n" << text.toStdString();
+    }
+    w->mnuShowNACount->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("NoneAnswerCount: 0"));
+}
+
+TEST_F(KV610DevMain, SizesAndPositionsAreClearedOnlyWhileSchemeEditingIsOn)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main* w = OpenEmulated();
+    EXPECT_FALSE(w->mmClearCtrlSizeAndPos->Enabled());
+    w->mmClearCtrlSizeAndPos->Click();
+    EXPECT_TRUE(boxes.Requests().empty());
+
+    w->mnuEnableDiagramEdit->Click();
+    EXPECT_TRUE(w->mnuEnableDiagramEdit->Checked());
+    EXPECT_TRUE(w->mmClearCtrlSizeAndPos->Enabled());
+    boxes.Answer({IDCANCEL});
+    w->mmClearCtrlSizeAndPos->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Confirm action"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Clear Only Size & Position of Controls?"));
+    EXPECT_EQ(boxes.Requests()[0].Buttons(), MB_YESNOCANCEL);
+    EXPECT_EQ(boxes.Requests()[0].DefaultButton(), IDNO);
+
+    w->mnuEnableDiagramEdit->Click();
+    EXPECT_FALSE(w->mmClearCtrlSizeAndPos->Enabled());
+}
+
+// The settings watcher runs on the first three pages only and while the window is active; the settings
+// page asks the relay's password on its first entry, after which the access button shows the open lock
+// until it is pressed again.
+TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnce)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_NE(fInfo->ChekUstUpdate, nullptr);
+    ASSERT_NE(fInfo->KVPassword, nullptr);
+    TfrmMainPgc* pgc = Pgc(*w);
+    const auto watching = [&] { return fInfo->ChekUstUpdate->Enabel(); };
+
+    ClickTab(*w, pgc->tsMeasurements);
+    EXPECT_TRUE(watching());
+    ClickTab(*w, pgc->tsLog);
+    EXPECT_FALSE(watching());
+    ClickTab(*w, pgc->tsMeasurements);
+    EXPECT_TRUE(watching());
+    w->FormDeactivate();
+    EXPECT_FALSE(watching());
+    ClickTab(*w, pgc->tsOscil);
+    ClickTab(*w, pgc->tsMeasurements);
+    EXPECT_TRUE(watching());
+
+    // First entry of the settings page: the password, then the access button checked with image 2.
+    EXPECT_FALSE(fInfo->KVPassword->Access());
+    TypePassword(QStringLiteral("0007"));
+    ClickTab(*w, pgc->tsSetting);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 5000));
+    EXPECT_TRUE(w->actAccess->isChecked());
+    EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
+    // A second press drops the access.
+    w->actAccess->trigger();
+    EXPECT_FALSE(fInfo->KVPassword->Access());
+    EXPECT_FALSE(w->actAccess->isChecked());
+    EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 1);
+    // Entered again, the page asks nothing.
+    ClickTab(*w, pgc->tsInfo);
+    ClickTab(*w, pgc->tsSetting);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_FALSE(fInfo->KVPassword->Access());
+}
+
+// Under "En" the processor-version prompts and the device menu speak English.
+TEST_F(KV610DevMain, PromptsAndMenuCaptionsInEnglish)
+{
+    StartModel();
+    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
+    const std::pair<const char*, const char*> cases[] = {
+        {"AssignCPUVersion", "CPU software version|New version"},
+        {"CPUVersionError", "CPU software version|Invalid software version. Digits only!"},
+        {"ApplyNewCPUVersion", "CPU software version|Close the device window to apply the new software version?"},
+    };
+    for (const auto& [key, text] : cases)
+        EXPECT_EQ(KVLib->LangStrFunc(QStringLiteral("MainProg"), QLatin1String(key)), QLatin1String(text)) << key;
+    TfrmKV610Test_Main* w = OpenEmulated();
+    EXPECT_EQ(w->mmSaveUstToPC->Caption(), QStringLiteral("Save all settings of KV610-Test"));
+    EXPECT_EQ(w->mmDefaultUstToDev->Caption(), QStringLiteral("Write factory settings to KV610-Test"));
+}
+
 // --- over a line ---
 
 namespace {
@@ -365,19 +593,27 @@ TEST_F(KV610DevMainOnTheLine, ASavedSettingsFileLoadsBackAndOnlyACompletedLoadIs
     EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), write);
     ASSERT_TRUE(Idle());
 
-    // A file of another device is refused: nothing written, nothing applied.
-    QFile other(fSim.filePath(QStringLiteral("other.ust")));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.write("KV610-OTHER|1.23\r\nUST_GRP01_MTZ1_I=$F401\r\n");
-    other.close();
-    fChosen = other.fileName();
+    // A file of another device is refused, one of another version declined: nothing applied.
     const int applied = Count("05 67 02 fe ff 00 14 3e");
-    boxes.Answer({IDOK, IDOK, IDOK});
-    w.mmLoadUstToKV610Click();
-    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 10000));
-    ASSERT_TRUE(Idle());
-    ProcessEventsUntil([] { return false; }, 200);
-    EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), applied) << Log().toStdString();
+    struct TRefused
+    {
+        const char* Head;
+        int Answer;
+    };
+    for (const TRefused& c : {TRefused{"KV610-OTHER|1.23", IDOK}, TRefused{"KV610-TEST-DEV01|9.99", IDNO}}) {
+        QFile other(fSim.filePath(QStringLiteral("other.ust")));
+        ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        other.write(QByteArray(c.Head) + "\r\nUST_GRP01_MTZ1_I=$F401\r\n");
+        other.close();
+        fChosen = other.fileName();
+        const size_t asked = boxes.Requests().size();
+        boxes.Answer({c.Answer, c.Answer, c.Answer});
+        w.mmLoadUstToKV610Click();
+        ASSERT_TRUE(ProcessEventsUntil([&] { return boxes.Requests().size() > asked; }, 10000)) << c.Head;
+        ASSERT_TRUE(Idle());
+        ProcessEventsUntil([] { return false; }, 200);
+        EXPECT_EQ(Count("05 67 02 fe ff 00 14 3e"), applied) << c.Head << "\n" << Log().toStdString();
+    }
 
     // Ctrl held: the file is read into a list and loaded from it.
     fChosen = fSim.filePath(QStringLiteral("KV610-Test.ust"));
@@ -414,3 +650,4 @@ TEST_F(KV610DevMainOnTheLine, FactorySettingsAskThePasswordThenTheQuestion)
         << Log().toStdString();
     EXPECT_GE(At("05 10 01 00 00 01 02 00 64"), 0) << Log().toStdString();
 }
+
