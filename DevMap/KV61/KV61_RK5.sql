@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '9', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '10', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1438,5 +1438,44 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV61Forms', 'frmTeleMeaseView', 'lblTree', 'Caption', 'Дерево видимости', 'Visibility tree', 'Дерево видимості'),
     ('KV61Forms', 'frmTeleMeaseView', 'btnClose', 'Caption', 'Закрыть', 'Close', 'Закрити');
 
+
+-- Phase angles from 0x0428 in whole degrees (a value outside -180 .. 180 has none), the device clock from
+-- 0x0430: year - 2000 and month, day and hour, minute and second, milliseconds (big-endian), written in one.
+INSERT INTO AddressMap VALUES
+    ('Meas_IaUbc', 1064, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ia-Ubc', 'Angle Ia-Ubc', 'Кут Ia-Ubc'),
+    ('Meas_IbUca', 1065, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ib-Uca', 'Angle Ib-Uca', 'Кут Ib-Uca'),
+    ('Meas_IcUab', 1066, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ic-Uab', 'Angle Ic-Uab', 'Кут Ic-Uab'),
+    ('Meas_I0mU0', 1067, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол 3I0 изм.-3U0', 'Angle 3I0 meas.-3U0', 'Кут 3I0 вим.-3U0'),
+    ('Meas_I0cU0', 1068, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол 3I0 расч.-3U0', 'Angle 3I0 calc.-3U0', 'Кут 3I0 розр.-3U0'),
+    ('Meas_DateTime_YearMonth', 1072, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 1073, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 1074, -1, 3, 16, 2, 1, 'none', '', 'Минута, секунда', 'Minute, second', 'Хвилина, секунда'),
+    ('Meas_DateTime_Milisec', 1075, -1, 3, 16, 2, 1, 'none', '', 'Миллисекунды', 'Milliseconds', 'Мілісекунди');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('Meas_IaUbc', X'0000', 1, NULL, 0),
+    ('Meas_IbUca', X'FF88', 1, NULL, 0),
+    ('Meas_IcUab', X'0078', 1, NULL, 0),
+    ('Meas_I0mU0', X'7FFF', 1, NULL, 0),
+    ('Meas_I0cU0', X'0000', 1, NULL, 0),
+    ('Meas_DateTime_YearMonth', X'1903', 1, NULL, 0),
+    ('Meas_DateTime_DayHour', X'050E', 1, NULL, 0),
+    ('Meas_DateTime_MinSec', X'0709', 1, NULL, 0),
+    ('Meas_DateTime_Milisec', X'0000', 1, NULL, 0);
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TKV61RK5_frmChart', 'GrpTreeProps', 'ItemCapt', 'Канал|Значение', 'Channel|Value', 'Канал|Значення'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Iom', '3I0 изм.', '3I0 meas.', '3I0 вим.'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Ioc', '3I0 расч.', '3I0 calc.', '3I0 розр.'),
+    ('Except_msg', 'exmsg', 'eNotInTree', 'Узла %s нет в дереве', 'Node %s is not in the tree', 'Вузла %s немає в дереві'),
+    ('Except_msg', 'exmsg', 'eNotParrentTree', 'Нет родительского узла %s', 'No parent node %s', 'Немає батьківського вузла %s'),
+    ('Except_msg', 'exmsg', 'eEmptyDataTree', 'Узел %s без данных', 'Node %s has no data', 'Вузол %s без даних'),
+    ('Except_msg', 'exmsg', 'eNotRegLetter', 'Регистра %s нет в группе', 'Register %s is not in the group', 'Регістра %s немає в групі'),
+    ('Except_msg', 'exmsg', 'eNotARegLetter', 'Регистра угла %s нет в группе', 'Angle register %s is not in the group', 'Регістра кута %s немає в групі'),
+    ('Except_msg', 'exmsg', 'eNotRegInList', 'Регистра %s нет в списке', 'Register %s is not in the list', 'Регістра %s немає в списку'),
+    ('Except_msg', 'exmsg', 'eChNotAssigned', 'Канал %s не назначен', 'Channel %s not assigned', 'Канал %s не призначено'),
+    ('Except_msg', 'exmsg', 'eMaxValZero', 'Максимум должен быть больше 0', 'The maximum must be above 0', 'Максимум має бути більше 0'),
+    ('Except_msg', 'exmsg', 'eGroupArrow', 'Нет группы стрелок', 'No arrow group', 'Немає групи стрілок'),
+    ('TfrmChart', '-', 'Caption', 'Диаграмма', 'Diagram', 'Діаграма'),
+    ('TfrmChart', '-', 'Hint', 'Векторная диаграмма', 'Vector diagram', 'Векторна діаграма'),
+    ('TfrmMeasurementRK5', '-', 'Caption', 'Измерения', 'Measurements', 'Вимірювання');
 
 COMMIT;
