@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '8', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '10', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1341,5 +1341,141 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmTURK5', 'TWriteOsc', 'EmptyValue', 'Tзаписи: %s с', 'Trec: %s s', 'Tзапису: %s с'),
     ('Except_msg', 'exmsg', 'eKLName', 'Нет кнопки реле (KL', 'No relay button (KL', 'Немає кнопки реле (KL');
 
+
+-- Tele-measurements from 0x0410: currents, voltages and frequency as whole and 1/256 parts (F_Meas), then
+-- the impedance pair as signed hundredths. The channel table lists what the tele-measurement window
+-- shows: value and ratio registers, units and formats per language, divisors and the visibility tree's
+-- channel and phase. "#" channels are computed from the pair registers of NeedRegisters, "-" ones by the
+-- window's owner.
+INSERT INTO TypeNumber VALUES ('F_Meas', 0, 250, 1, 1, 0.01, 1, NULL);
+INSERT INTO TypeNumber VALUES ('F_Raw16', -32768, 32767, 2, 0, 1, 1, NULL);
+INSERT INTO AddressMap VALUES
+    ('Meas_Ia', 1040, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Ток Ia', 'Current Ia', 'Струм Ia'),
+    ('Meas_Ib', 1041, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Ток Ib', 'Current Ib', 'Струм Ib'),
+    ('Meas_Ic', 1042, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Ток Ic', 'Current Ic', 'Струм Ic'),
+    ('Meas_3I0_meas', 1043, -1, 3, 0, 2, 1, 'num', 'F_Meas', '3I0 изм.', '3I0 measured', '3I0 вим.'),
+    ('Meas_3I0_calc', 1044, -1, 3, 0, 2, 1, 'num', 'F_Meas', '3I0 расч.', '3I0 calculated', '3I0 розр.'),
+    ('Meas_I2', 1045, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Ток I2', 'Current I2', 'Струм I2'),
+    ('Meas_Uab', 1046, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Uab', 'Voltage Uab', 'Напруга Uab'),
+    ('Meas_Ubc', 1047, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Ubc', 'Voltage Ubc', 'Напруга Ubc'),
+    ('Meas_Uca', 1048, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Uca', 'Voltage Uca', 'Напруга Uca'),
+    ('Meas_3U0', 1049, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение 3U0', 'Voltage 3U0', 'Напруга 3U0'),
+    ('Meas_U2', 1050, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение U2', 'Voltage U2', 'Напруга U2'),
+    ('Meas_Ua', 1051, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Ua', 'Voltage Ua', 'Напруга Ua'),
+    ('Meas_Ub', 1052, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Ub', 'Voltage Ub', 'Напруга Ub'),
+    ('Meas_Uc', 1053, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Напряжение Uc', 'Voltage Uc', 'Напруга Uc'),
+    ('Meas_F', 1054, -1, 3, 0, 2, 1, 'num', 'F_Meas', 'Частота', 'Frequency', 'Частота'),
+    ('Meas_Z1_Re', 1055, -1, 3, 0, 2, 1, 'num', 'F_Raw16', 'Z1, действительная часть', 'Z1, real part', 'Z1, дійсна частина'),
+    ('Meas_Z1_Im', 1056, -1, 3, 0, 2, 1, 'num', 'F_Raw16', 'Z1, мнимая часть', 'Z1, imaginary part', 'Z1, уявна частина');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('Meas_Ia', X'0180', 1, NULL, 0),
+    ('Meas_Ib', X'0140', 1, NULL, 0),
+    ('Meas_Ic', X'0200', 1, NULL, 0),
+    ('Meas_3I0_meas', X'0180', 1, NULL, 0),
+    ('Meas_3I0_calc', X'0080', 1, NULL, 0),
+    ('Meas_I2', X'0040', 1, NULL, 0),
+    ('Meas_Uab', X'6400', 1, NULL, 0),
+    ('Meas_Ubc', X'6400', 1, NULL, 0),
+    ('Meas_Uca', X'6400', 1, NULL, 0),
+    ('Meas_3U0', X'0000', 1, NULL, 0),
+    ('Meas_U2', X'0000', 1, NULL, 0),
+    ('Meas_Ua', X'39B3', 1, NULL, 0),
+    ('Meas_Ub', X'39B3', 1, NULL, 0),
+    ('Meas_Uc', X'39B3', 1, NULL, 0),
+    ('Meas_F', X'3200', 1, NULL, 0),
+    ('Meas_Z1_Re', X'0000', 1, NULL, 0),
+    ('Meas_Z1_Im', X'00C8', 1, NULL, 0);
+CREATE TABLE AnalogChannels (
+    Id               INTEGER PRIMARY KEY,
+    IndexInTeleMease INTEGER     NOT NULL,
+    RegName          VARCHAR(50) NOT NULL,
+    Caption_Ru       TEXT,
+    Caption_En       TEXT,
+    Caption_Ua       TEXT,
+    KTRegName        VARCHAR(50) NOT NULL DEFAULT '',
+    UnitPrim_Ru      TEXT,
+    UnitPrim_En      TEXT,
+    UnitPrim_Ua      TEXT,
+    UnitPrimFormat   VARCHAR(20),
+    UnitSec_Ru       TEXT,
+    UnitSec_En       TEXT,
+    UnitSec_Ua       TEXT,
+    UnitSecFormat    VARCHAR(20),
+    KUnit            INTEGER     NOT NULL DEFAULT 1,
+    KUnit_S          REAL        NOT NULL DEFAULT 1,
+    Phase            VARCHAR(5)  NOT NULL DEFAULT '',
+    Chanel           VARCHAR(5)  NOT NULL DEFAULT '',
+    Visible          BOOLEAN     NOT NULL DEFAULT 1
+);
+INSERT INTO AnalogChannels VALUES
+    (1, 1, '#Z1_Mod', 'Z1', 'Z1', 'Z1', '', 'Ом', 'Ohm', 'Ом', '%.2f', 'Ом', 'Ohm', 'Ом', '%.2f', 1, 1, '', 'Z', 1),
+    (2, 2, '#Z1_Ang', 'φZ1', 'φZ1', 'φZ1', '', '°', '°', '°', '%.0f', '°', '°', '°', '%.0f', 1, 1, '', 'Z', 1),
+    (3, 3, 'Meas_Ia', 'Ia', 'Ia', 'Ia', 'CONFIG_KTT1', 'А', 'A', 'А', '%.1f', 'А', 'A', 'А', '%.2f', 1, 1, 'A', 'I', 1),
+    (4, 4, 'Meas_Ib', 'Ib', 'Ib', 'Ib', 'CONFIG_KTT1', 'А', 'A', 'А', '%.1f', 'А', 'A', 'А', '%.2f', 1, 1, 'B', 'I', 1),
+    (5, 5, 'Meas_Ic', 'Ic', 'Ic', 'Ic', 'CONFIG_KTT1', 'А', 'A', 'А', '%.1f', 'А', 'A', 'А', '%.2f', 1, 1, 'C', 'I', 1),
+    (6, 6, 'Meas_3I0_meas', '3I0 изм.', '3I0 meas.', '3I0 вим.', 'CONFIG_KTT0', 'А', 'A', 'А', '%.3f', 'А', 'A', 'А',
+     '%.3f', 1, 1, '0', 'I', 1),
+    (7, 7, 'Meas_Uab', 'Uab', 'Uab', 'Uab', 'CONFIG_KTN1', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 1,
+     'AB', 'U', 1),
+    (8, 8, 'Meas_3U0', '3U0', '3U0', '3U0', 'CONFIG_KTN0', 'кВ', 'kV', 'кВ', '%.2f', 'В', 'V', 'В', '%.1f', 1000, 1,
+     '0', 'U', 1),
+    (9, 9, '-', 'P', 'P', 'P', '', 'кВт', 'kW', 'кВт', '%.1f', 'Вт', 'W', 'Вт', '%.1f', 1, 1, '', '', 1),
+    (10, 10, 'Meas_F', 'F', 'F', 'F', '', 'Гц', 'Hz', 'Гц', '%.2f', 'Гц', 'Hz', 'Гц', '%.2f', 1, 1, '', '', 0);
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmTeleMeasurment', 'NeedRegisters', '', 'Meas_Z1_Re
+Meas_Z1_Im', 'register pairs of the "#" channels, real part first'),
+    ('frmTeleMeasurment', 'HelpRegisters', '', 'Meas_F', 'read along with the channels'),
+    ('TeleMeasurement', 'lvFontSize', '', '10', 'font size of the tele-measurement list');
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV61_RK5', 'frmTeleMesurment', '-', 'Caption', 'Телеизмерения', 'Measurements', 'Телевимірювання'),
+    ('KV61_RK5', 'frmTeleMesurment', '-', 'Hint', 'Окно с телеизмерениями', 'Measured values',
+     'Вікно з телевимірюваннями'),
+    ('', 'KV61_RK5', 'frmTeleMesurment', 'lv', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
+     'Канал|Значення|Од. вим.'),
+    ('KV61Forms', 'frmTeleMeaseView', '-', 'Caption', 'Видимость каналов', 'Channel visibility', 'Видимість каналів'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblLeft', 'Caption', 'Видимые каналы', 'Visible channels', 'Видимі канали'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblRight', 'Caption', 'Скрытые каналы', 'Hidden channels', 'Приховані канали'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblTree', 'Caption', 'Дерево видимости', 'Visibility tree', 'Дерево видимості'),
+    ('KV61Forms', 'frmTeleMeaseView', 'btnClose', 'Caption', 'Закрыть', 'Close', 'Закрити');
+
+
+-- Phase angles from 0x0428 in whole degrees (a value outside -180 .. 180 has none), the device clock from
+-- 0x0430: year - 2000 and month, day and hour, minute and second, milliseconds (big-endian), written in one.
+INSERT INTO AddressMap VALUES
+    ('Meas_IaUbc', 1064, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ia-Ubc', 'Angle Ia-Ubc', 'Кут Ia-Ubc'),
+    ('Meas_IbUca', 1065, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ib-Uca', 'Angle Ib-Uca', 'Кут Ib-Uca'),
+    ('Meas_IcUab', 1066, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол Ic-Uab', 'Angle Ic-Uab', 'Кут Ic-Uab'),
+    ('Meas_I0mU0', 1067, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол 3I0 изм.-3U0', 'Angle 3I0 meas.-3U0', 'Кут 3I0 вим.-3U0'),
+    ('Meas_I0cU0', 1068, -1, 3, 0, 2, 1, 'num', 'F_Angle', 'Угол 3I0 расч.-3U0', 'Angle 3I0 calc.-3U0', 'Кут 3I0 розр.-3U0'),
+    ('Meas_DateTime_YearMonth', 1072, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 1073, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 1074, -1, 3, 16, 2, 1, 'none', '', 'Минута, секунда', 'Minute, second', 'Хвилина, секунда'),
+    ('Meas_DateTime_Milisec', 1075, -1, 3, 16, 2, 1, 'none', '', 'Миллисекунды', 'Milliseconds', 'Мілісекунди');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('Meas_IaUbc', X'0000', 1, NULL, 0),
+    ('Meas_IbUca', X'FF88', 1, NULL, 0),
+    ('Meas_IcUab', X'0078', 1, NULL, 0),
+    ('Meas_I0mU0', X'7FFF', 1, NULL, 0),
+    ('Meas_I0cU0', X'0000', 1, NULL, 0),
+    ('Meas_DateTime_YearMonth', X'1903', 1, NULL, 0),
+    ('Meas_DateTime_DayHour', X'050E', 1, NULL, 0),
+    ('Meas_DateTime_MinSec', X'0709', 1, NULL, 0),
+    ('Meas_DateTime_Milisec', X'0000', 1, NULL, 0);
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TKV61RK5_frmChart', 'GrpTreeProps', 'ItemCapt', 'Канал|Значение', 'Channel|Value', 'Канал|Значення'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Iom', '3I0 изм.', '3I0 meas.', '3I0 вим.'),
+    ('Sys_msg', 'sysmsg', 'mfrmChart3Ioc', '3I0 расч.', '3I0 calc.', '3I0 розр.'),
+    ('Except_msg', 'exmsg', 'eNotInTree', 'Узла %s нет в дереве', 'Node %s is not in the tree', 'Вузла %s немає в дереві'),
+    ('Except_msg', 'exmsg', 'eNotParrentTree', 'Нет родительского узла %s', 'No parent node %s', 'Немає батьківського вузла %s'),
+    ('Except_msg', 'exmsg', 'eEmptyDataTree', 'Узел %s без данных', 'Node %s has no data', 'Вузол %s без даних'),
+    ('Except_msg', 'exmsg', 'eNotRegLetter', 'Регистра %s нет в группе', 'Register %s is not in the group', 'Регістра %s немає в групі'),
+    ('Except_msg', 'exmsg', 'eNotARegLetter', 'Регистра угла %s нет в группе', 'Angle register %s is not in the group', 'Регістра кута %s немає в групі'),
+    ('Except_msg', 'exmsg', 'eNotRegInList', 'Регистра %s нет в списке', 'Register %s is not in the list', 'Регістра %s немає в списку'),
+    ('Except_msg', 'exmsg', 'eChNotAssigned', 'Канал %s не назначен', 'Channel %s not assigned', 'Канал %s не призначено'),
+    ('Except_msg', 'exmsg', 'eMaxValZero', 'Максимум должен быть больше 0', 'The maximum must be above 0', 'Максимум має бути більше 0'),
+    ('Except_msg', 'exmsg', 'eGroupArrow', 'Нет группы стрелок', 'No arrow group', 'Немає групи стрілок'),
+    ('TfrmChart', '-', 'Caption', 'Диаграмма', 'Diagram', 'Діаграма'),
+    ('TfrmChart', '-', 'Hint', 'Векторная диаграмма', 'Vector diagram', 'Векторна діаграма'),
+    ('TfrmMeasurementRK5', '-', 'Caption', 'Измерения', 'Measurements', 'Вимірювання');
 
 COMMIT;

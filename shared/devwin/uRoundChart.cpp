@@ -217,7 +217,10 @@ void TRoundChart::SetMaxRoundValue(QChar Letter, double X)
         case TRoundNegativeMax::Ignore:
             return;
         case TRoundNegativeMax::Raise:
-            throw Exception(QStringLiteral("Max value mus be greate then 0"));
+        {
+            const QString text = QStringLiteral("Max value mus be greate then 0");
+            throw Exception(fRules.ErrorText ? fRules.ErrorText(QStringLiteral("eMaxValZero"), text) : text);
+        }
         }
     }
     if (X == q->Max) return;
@@ -382,10 +385,11 @@ void TRoundChartArea::PaintFigure(QPainter& P) const
     P.drawLine(QPointF(0, c.y()), QPointF(Width(), c.y()));
     P.drawLine(QPointF(c.x(), 0), QPointF(c.x(), Height()));
     P.setPen(Qt::black);
-    P.drawText(QRectF(Width() - 30, c.y() + 2, 28, 14), Qt::AlignRight, QStringLiteral("0"));
-    P.drawText(QRectF(c.x() + 3, 2, 30, 14), Qt::AlignLeft, QStringLiteral("90"));
-    P.drawText(QRectF(2, c.y() + 2, 30, 14), Qt::AlignLeft, QStringLiteral("180"));
-    P.drawText(QRectF(c.x() + 3, Height() - 16, 30, 14), Qt::AlignLeft, QStringLiteral("270"));
+    const TRoundChartRules& r = fChart->Rules();
+    P.drawText(QRectF(Width() - 30, c.y() + 2, 28, 14), Qt::AlignRight, r.BottomMaxLabel);
+    P.drawText(QRectF(c.x() + 3, 2, 30, 14), Qt::AlignLeft, r.LeftMaxLabel);
+    P.drawText(QRectF(2, c.y() + 2, 30, 14), Qt::AlignLeft, r.BottomMinLabel);
+    P.drawText(QRectF(c.x() + 3, Height() - 16, 30, 14), Qt::AlignLeft, r.LeftMinLabel);
 }
 
 void TRoundChartArea::PaintArrow(QPainter& P, const TRoundArrowSeries& Series, int Index) const

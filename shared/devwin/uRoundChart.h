@@ -13,6 +13,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct TRoundChartRules
     bool ValueRaisesMax = false; // a new arrow end beyond the maximum makes it the maximum
     double InitialAxisRange = 0; // each axis spans -r..r before the first maximum
     QSize FrameSize{300, 300};
+    // The labels at the ends of the axes: left maximum and minimum, bottom maximum and minimum.
+    QString LeftMaxLabel = QStringLiteral("90"), LeftMinLabel = QStringLiteral("270");
+    QString BottomMaxLabel = QStringLiteral("0"), BottomMinLabel = QStringLiteral("180");
+    // The text of an error by its code ("eMaxValZero"); empty: the built-in text.
+    std::function<QString(const QString& Code, const QString& Default)> ErrorText;
 };
 
 class TRoundChartArea;

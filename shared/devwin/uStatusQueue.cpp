@@ -1,5 +1,7 @@
 #include "uStatusQueue.h"
 
+#include <algorithm>
+
 #include "uSafeObjects.h"
 
 namespace uStatusQueue_impl {
@@ -132,6 +134,13 @@ bool TStatusQueue::AppendStatusObject(QObject* Obj)
     // both reads with one completion: a second entry would never leave the queue.
     if (accept && !fInProgress.contains(QPointer<QObject>(Obj))) fInProgress.append(QPointer<QObject>(Obj));
     return accept;
+}
+
+bool TStatusQueue::IsStatusObject(QObject* Obj) const
+{
+    std::lock_guard<std::recursive_mutex> lock(fListLock);
+    return Obj && std::any_of(fStatusObjects.begin(), fStatusObjects.end(),
+                              [Obj](const QPointer<QObject>& O) { return O.data() == Obj; });
 }
 
 bool TStatusQueue::CheckStatusObject(QObject* Obj) const

@@ -47,6 +47,8 @@ public:
     int UpdatingObjectsCount(QObject* SkipObject) const;
     bool AppendStatusObject(QObject* Obj);
     bool CheckStatusObject(QObject* Obj) const;
+    // Obj is one of the registered objects (CheckStatusObject looks only at the reads in progress).
+    bool IsStatusObject(QObject* Obj) const;
     int SetObjectAsCurrent(QObject* Obj);
     bool RemoveStatusObject(QObject* Obj);
     void UpdateNextUpdatableObject();

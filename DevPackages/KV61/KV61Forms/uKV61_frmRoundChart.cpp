@@ -2,9 +2,7 @@
 
 namespace KV61 {
 
-namespace {
-
-TRoundChartRules FamilyRules()
+TRoundChartRules TfrmRoundChart::FamilyRules()
 {
     TRoundChartRules r;
     r.Quantities = {
@@ -17,10 +15,10 @@ TRoundChartRules FamilyRules()
     return r;
 }
 
-} // namespace
+TfrmRoundChart::TfrmRoundChart(QObject* AOwner) : TfrmRoundChart(AOwner, FamilyRules()) {}
 
-TfrmRoundChart::TfrmRoundChart(QObject* AOwner)
-    : TRoundChart(AOwner, FamilyRules()), sUArrow(*Series(u'U')), sIArrow(*Series(u'I'))
+TfrmRoundChart::TfrmRoundChart(QObject* AOwner, TRoundChartRules Rules)
+    : TRoundChart(AOwner, std::move(Rules)), sUArrow(*Series(u'U')), sIArrow(*Series(u'I'))
 {
     SetAlign(alClient);
     lblUMax = MaxLabel(u'U');

@@ -17,6 +17,8 @@ class TfrmRoundChart : public TRoundChart
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmRoundChart(QObject* AOwner = nullptr);
+    // The family's scaling rules, which a model's frame adjusts.
+    static TRoundChartRules FamilyRules();
 
     void AddUArrow(const QString& Caption, TColor Color) { AddArrow(u'U', Caption, Color); }
     void AddIArrow(const QString& Caption, TColor Color) { AddArrow(u'I', Caption, Color); }
@@ -54,6 +56,9 @@ public:
     TLabel* lblIMax = nullptr;
     TSpeedButton* btnResetI = nullptr;
     TSpeedButton* btnResetU = nullptr;
+
+protected:
+    TfrmRoundChart(QObject* AOwner, TRoundChartRules Rules);
 };
 
 } // namespace KV61

@@ -22,6 +22,8 @@
 #include "uLanguage.h"
 
 #include <QAction>
+#include "Measurement/uKV61RK5_frmMeasurement.h"
+
 #include <QEvent>
 #include <QKeySequence>
 #include <QMdiSubWindow>
@@ -62,6 +64,16 @@ void InitConfig(TfrmPage* Page, TKV61RK5_Info* Info)
     static_cast<TfrmConfigRK5*>(Page)->Init(Info);
 }
 
+TfrmPage* CreateMeasurement(TfrmKV61RK5* Owner)
+{
+    return new TfrmMeasurementRK5(Owner);
+}
+
+void InitMeasurement(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmMeasurementRK5*>(Page)->Init(Info);
+}
+
 TfrmPage* CreateInfo(TfrmKV61RK5* Owner)
 {
     return new TKV61_RK5frmInfo(Owner);
@@ -77,7 +89,7 @@ const TFrameRow cFrames[] = {
      fsPlaceAfterInit},
     {"frmSettingsRK5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
      PlaceSettings, fsPlaceAfterInit},
-    {"frmMeasurementRK5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
+    {"frmMeasurementRK5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, CreateMeasurement, InitMeasurement,
      nullptr, fsAllEnabled},
     {"frmpgcLogRK5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},

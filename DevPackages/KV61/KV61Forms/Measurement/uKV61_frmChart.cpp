@@ -31,7 +31,7 @@ bool HasValue(std::int32_t Value)
 
 } // namespace frmChart_impl
 
-TKV61_frmChart::TKV61_frmChart(QObject* AOwner)
+TKV61_frmChart::TKV61_frmChart(QObject* AOwner, TfrmRoundChart* Chart)
     : TChanelTreeForm(AOwner, QStringLiteral("Канал"), QStringLiteral("Значение"))
 {
     SetName(QStringLiteral("KV61_frmChart"));
@@ -46,7 +46,8 @@ TKV61_frmChart::TKV61_frmChart(QObject* AOwner)
     DM = new Tdm(this);
     DM->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { TreeNodeInfo(); }); };
 
-    frmRoundChart = new TfrmRoundChart(this);
+    frmRoundChart = Chart ? Chart : new TfrmRoundChart(this);
+    frmRoundChart->setParent(this);
     frmRoundChart->SetParent(pnlChart);
     frmRoundChart->SetAlign(alClient);
     ClearAllChanelInfo();
@@ -61,6 +62,11 @@ TKV61_frmChart::~TKV61_frmChart()
 void TKV61_frmChart::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon)
 {
     DM->Init(MBClient, MBTypeInfo, DBCon);
+}
+
+QString TKV61_frmChart::ErrorText(const QString&, const QString& Default, const QString& Item)
+{
+    return Default.contains(u'%') ? Format(Default, {Item}) : Default;
 }
 
 TChanelInfo* TKV61_frmChart::CreateClearChanelInfo()
@@ -112,14 +118,19 @@ void TKV61_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreeParen
     if (HaveNode) {
         if (!TreeParentName.isEmpty()) {
             parent = NodeByText(TreeParentName);
-            if (!parent) throw Exception(Format(QStringLiteral("Node with name %s not in treeview"), {TreeParentName}));
+            if (!parent) throw Exception(ErrorText(QStringLiteral("eNotInTree"), QStringLiteral("Node with name %s not in treeview"), TreeParentName));
         }
     } else if (!TreeParentName.isEmpty()) {
         parent = NodeByText(TreeParentName);
-        if (!parent) throw Exception(Format(QStringLiteral("Tree parent node with name %s not exist"), {TreeParentName}));
-        if (!InfoOf(parent)) throw Exception(Format(QStringLiteral("Tree node (%s) data is empty"), {TreeParentName}));
-        for (const QString& reg : {ChanelInfo->ValueRegName, ChanelInfo->AngleRegName})
-            if (!LetterHolds(reg)) throw Exception(Format(QStringLiteral("Reg with name %s, not in Letters"), {reg}));
+        if (!parent) throw Exception(ErrorText(QStringLiteral("eNotParrentTree"), QStringLiteral("Tree parent node with name %s not exist"), TreeParentName));
+        if (!InfoOf(parent))
+            throw Exception(ErrorText(QStringLiteral("eEmptyDataTree"), QStringLiteral("Tree node (%s) data is empty"), TreeParentName));
+        if (!LetterHolds(ChanelInfo->ValueRegName))
+            throw Exception(ErrorText(QStringLiteral("eNotRegLetter"), QStringLiteral("Reg with name %s, not in Letters"),
+                                      ChanelInfo->ValueRegName));
+        if (!LetterHolds(ChanelInfo->AngleRegName))
+            throw Exception(ErrorText(QStringLiteral("eNotARegLetter"), QStringLiteral("Reg with name %s, not in Letters"),
+                                      ChanelInfo->AngleRegName));
     }
     TAdvTreeViewNode* node = tree->AddNode(parent);
     node->SetDataObject(owned.release());
@@ -167,11 +178,11 @@ void TKV61_frmChart::UpdateLeaf(TAdvTreeViewNode* Node)
 {
     using frmChart_impl::HasValue;
     const TChanelInfo* info = InfoOf(Node);
-    if (!info) throw Exception(Format(QStringLiteral("Tree node (%s) data is empty"), {Node->Text(0)}));
+    if (!info) throw Exception(ErrorText(QStringLiteral("eEmptyDataTree"), QStringLiteral("Tree node (%s) data is empty"), Node->Text(0)));
     if (info->ValueRegName.isEmpty() || info->AngleRegName.isEmpty() || info->ChanelType == ctNone) return;
     auto reg = [this](const QString& Name) {
         TMBReg* r = LetterReg(Name);
-        if (!r) throw Exception(Format(QStringLiteral("Reg with name %s not in reg list"), {Name}));
+        if (!r) throw Exception(ErrorText(QStringLiteral("eNotRegInList"), QStringLiteral("Reg with name %s not in reg list"), Name));
         return r;
     };
     TMBReg* valueReg = reg(info->ValueRegName);
@@ -258,7 +269,7 @@ void TKV61_frmChart::NodeDblClick(TAdvTreeViewNode* Node)
 {
     if (!Node || Node->Count() > 0) return;
     TChanelInfo* info = InfoOf(Node);
-    if (!info) throw Exception(QStringLiteral("Chanel info not assigned"));
+    if (!info) throw Exception(ErrorText(QStringLiteral("eChNotAssigned"), QStringLiteral("Chanel info not assigned"), Node->Text(0)));
     TColor color = info->ChanelColor;
     if (!AskNodeColor(Node, color)) return;
     info->ChanelColor = color;

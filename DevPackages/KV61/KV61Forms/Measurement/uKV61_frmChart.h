@@ -50,7 +50,8 @@ class TKV61_frmChart : public TChanelTreeForm, public IMDIMeasurment
     Q_OBJECT
     Q_INTERFACES(IMDIMeasurment)
 public:
-    Q_INVOKABLE explicit TKV61_frmChart(QObject* AOwner = nullptr);
+    // Chart: the phasor frame the window takes over (a model's frame); the family's one when nil.
+    Q_INVOKABLE explicit TKV61_frmChart(QObject* AOwner = nullptr, KV61::TfrmRoundChart* Chart = nullptr);
     ~TKV61_frmChart() override;
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon);
@@ -88,6 +89,8 @@ public:
     TfrmRoundChart* frmRoundChart = nullptr; // owned
 
 protected:
+    // The text of an error by its code ("eNotRegLetter"), formatted with the item named.
+    virtual QString ErrorText(const QString& Code, const QString& Default, const QString& Item);
     void NodeCheckChanged(TAdvTreeViewNode* Node, bool Checked) override;
     // After a completed read: every leaf's arrow and text, then the chart is repainted.
     void TreeNodeInfo();

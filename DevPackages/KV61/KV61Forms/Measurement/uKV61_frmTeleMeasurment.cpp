@@ -24,6 +24,7 @@
 #include "TStrings.h"
 #include "uDBAutoFill.h"
 #include "uKVLib.h"
+#include "uKVPaths.h"
 #include "uLanguage.h"
 #include "uProgSettings.h"
 #include "uStatusQueue.h"
@@ -122,6 +123,7 @@ TKV61_frmTeleMeasurment::TKV61_frmTeleMeasurment(QObject* AOwner) : TfrmTeleMeas
     pmHidden->Items()->Add(mniShowRawValues);
 
     DBLetter->OnReadAllRegs = [this](TMBLetter* Sender) { DBLetterReadAllRegs(Sender); };
+    fLang = CheckedLang();
     AppendQuerySQL();
     if (KVLib && KVLib->Lang()) KVLib->Lang()->LangLoadFormCaptions(cDev, cForm, this);
     LoadTblColumnCaptions();
@@ -130,13 +132,12 @@ TKV61_frmTeleMeasurment::TKV61_frmTeleMeasurment(QObject* AOwner) : TfrmTeleMeas
 TKV61_frmTeleMeasurment::~TKV61_frmTeleMeasurment()
 {
     DBLetter->OnReadAllRegs = nullptr;
-    if (fInfo && fInfo->Client) fInfo->Client->OnClearWaitQueue.Remove(this);
+    if (fDev.Client) fDev.Client->OnClearWaitQueue.Remove(this);
     delete fmMeasRawValues.data();
 }
 
 void TKV61_frmTeleMeasurment::AppendQuerySQL()
 {
-    fLang = CheckedLang();
     fQueryLines = QStringList{
         QStringLiteral("SELECT"),
         QStringLiteral("AnalogChannels.Id,"),
@@ -165,10 +166,17 @@ void TKV61_frmTeleMeasurment::AppendQuerySQL()
 void TKV61_frmTeleMeasurment::LoadTblColumnCaptions()
 {
     if (!KVLib || !KVLib->Lang()) return;
-    const QString text =
-        KVLib->Lang()->LangReadStr(cDev, cForm, QStringLiteral("lv"), QStringLiteral("ColumnsName"), QString());
-    if (text.isEmpty()) return;
-    const QStringList parts = text.split(u'|');
+    LoadCaptions(nullptr, QString(), QString(),
+                 KVLib->Lang()->LangReadStr(cDev, cForm, QStringLiteral("lv"), QStringLiteral("ColumnsName"), QString()));
+}
+
+void TKV61_frmTeleMeasurment::LoadCaptions(TLang* Lang, const QString& DevName, const QString& FormName,
+                                           const QString& ColumnsText)
+{
+    if (Lang) Lang->LangLoadFormCaptions(DevName, FormName, this);
+    // An absent text reads "Error" through some lookups: the built-in captions stay then.
+    if (ColumnsText.isEmpty() || ColumnsText == QStringLiteral("Error")) return;
+    const QStringList parts = ColumnsText.split(u'|');
     for (int i = 0; i < parts.size() && i < lv->Columns()->Count(); ++i)
         lv->Column(i)->SetCaption(parts[i]);
 }
@@ -176,31 +184,90 @@ void TKV61_frmTeleMeasurment::LoadTblColumnCaptions()
 void TKV61_frmTeleMeasurment::Init(TKV61Common_Info* Info)
 {
     fInfo = Info;
+    TTeleMeasDevice d;
+    d.Object = Info;
+    d.Client = Info ? Info->Client : nullptr;
+    QPointer<TKV61Common_Info> info = Info;
+    d.DBCon = [info]() -> TFDConnection* {
+        TKV61_ModBusMap* map = info ? info->ModBusMap() : nullptr;
+        return map ? map->DBCon : nullptr;
+    };
+    d.IsEmul = [info] { return info && info->IsEmul(); };
+    d.DeviceName = [info] { return info ? info->DeviceName() : QString(); };
+    d.Spec = [info] { return info ? info->Spec() : QString(); };
+    d.ReadStorage = [info](const QString& Key) { return info ? info->GetStorageStrValue(Key) : QString(); };
+    d.WriteStorage = [info](const QString& Key, const QString& Value) {
+        if (info) info->SetMapStorageStrValue(Key, Value);
+    };
+    d.BindLetter = [info](TDBMBRegsAutoFill* Fill, TMBLetterAutoFill* Letter) {
+        KV61::InitAutoFillObjects(info.data(), Fill, Letter, 0, false);
+    };
+    InitDevice(d);
+}
+
+TKV61Common_Info* TKV61_frmTeleMeasurment::Info() const
+{
+    return fInfo.data();
+}
+
+TFDConnection* TKV61_frmTeleMeasurment::ModelDBCon() const
+{
+    return fDev.DBCon ? fDev.DBCon() : nullptr;
+}
+
+bool TKV61_frmTeleMeasurment::ModelHasReg(const QString& Name) const
+{
+    TFDConnection* con = ModelDBCon();
+    if (!con) return false;
+    TFDQuery q;
+    q.SetConnection(con);
+    q.Open(QStringLiteral("SELECT COUNT(*) FROM AddressMap WHERE Name = :n"), {Name});
+    return q.Fields(0)->AsInteger() > 0;
+}
+
+QString TKV61_frmTeleMeasurment::CheckedColumnsLang(TFDConnection* Con) const
+{
+    const QString table = QStringLiteral("AnalogChannels");
+    for (const QString& lang : {fLang, QStringLiteral("Ru")}) {
+        bool all = true;
+        for (const char* prefix : {"Caption_", "UnitPrim_", "UnitSec_"})
+            all = all && HasColumn(Con, table, QString::fromLatin1(prefix) + lang);
+        if (all) return lang;
+    }
+    return fLang;
+}
+
+void TKV61_frmTeleMeasurment::InitDevice(const TTeleMeasDevice& Device)
+{
+    fDev = Device;
+    fMissingRegs.clear();
     lv->Items()->Clear();
-    KV61::InitAutoFillObjects(Info, DBAutoFill, DBLetter, 0, false);
-    const QString spec = Info->Spec();
+    if (fDev.BindLetter) fDev.BindLetter(DBAutoFill, DBLetter);
+    const QString spec = fDev.Spec ? fDev.Spec() : QString();
     Code7 = spec.size() >= 7 ? spec.at(6) : QChar();
     fKTRegNames.clear();
     fValueRegNames.clear();
-    SetValueUnitColNames(true);
 
-    TFDConnection* con = Info->ModBusMap()->DBCon;
+    TFDConnection* con = ModelDBCon();
+    if (!con) throw Exception(QStringLiteral("Model database not open"));
+    // The column names are built from the language code: only one the table has columns for is used.
+    const QString lang = CheckedColumnsLang(con);
+    if (lang != fLang) {
+        fLang = lang;
+        AppendQuerySQL();
+    }
+    SetValueUnitColNames(true);
     // Older model databases have no secondary divisor: it is 1 there.
     fHasKUnitS = HasColumn(con, QStringLiteral("AnalogChannels"), QStringLiteral("KUnit_S"));
-    if (!fHasKUnitS) {
-        tbl->SQL().Clear();
-        for (const QString& line : fQueryLines)
-            if (line != QStringLiteral("AnalogChannels.KUnit_S,")) tbl->SQL().Add(line);
-    }
+    tbl->SQL().Clear();
+    for (const QString& line : fQueryLines)
+        if (fHasKUnitS || line != QStringLiteral("AnalogChannels.KUnit_S,")) tbl->SQL().Add(line);
     tbl->SetConnection(con);
     tbl->Open();
     tblValue->CreateDataSet();
     tblValue->SetIndexFieldNames(QStringLiteral("Id"));
-    QPointer<TKV61Common_Info> info = Info;
-    frmStorage.Read = [info](const QString& Key) { return info ? info->GetStorageStrValue(Key) : QString(); };
-    frmStorage.Write = [info](const QString& Key, const QString& Value) {
-        if (info) info->SetMapStorageStrValue(Key, Value);
-    };
+    frmStorage.Read = fDev.ReadStorage;
+    frmStorage.Write = fDev.WriteStorage;
     frmStorage.Restore(this);
 
     LoadRegNames();
@@ -216,9 +283,9 @@ bool TKV61_frmTeleMeasurment::EnsureQueryOpen()
     // The device window may reopen the model database after this window opened its query; a closed
     // query follows the map's current connection.
     if (tbl->Active()) return true;
-    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
-    if (!map || !map->DBCon) return false;
-    tbl->SetConnection(map->DBCon);
+    TFDConnection* con = ModelDBCon();
+    if (!con) return false;
+    tbl->SetConnection(con);
     tbl->Open();
     return true;
 }
@@ -233,8 +300,10 @@ void TKV61_frmTeleMeasurment::LoadRegNames()
     fValueRegNames.clear();
     fKTRegNames.clear();
     TStringList* names = DBAutoFill->RegNameList();
-    auto addName = [names](const QString& Name) {
-        if (names->IndexOf(Name) < 0) names->Add(Name);
+    // A register the channel table names but the model's map lacks is not filled: a ratio is then left
+    // out, a value shows no value and is reported.
+    auto addName = [this, names](const QString& Name) {
+        if (names->IndexOf(Name) < 0 && ModelHasReg(Name)) names->Add(Name);
     };
     TfrmTeleMeaseView::PluckTblRec(tbl, true, [&](TDataSet* D) {
         tblValue->Append();
@@ -325,10 +394,10 @@ bool TKV61_frmTeleMeasurment::UpdateStatus(TUpdateStatusKind Kind)
 
 void TKV61_frmTeleMeasurment::KVUpdate()
 {
-    if (!fInfo || !UpdateStatus(TUpdateStatusKind::usUpdate)) return;
+    if (!fDev.Object || !UpdateStatus(TUpdateStatusKind::usUpdate)) return;
     fIsBusy = true;
     try {
-        if (fInfo->IsEmul())
+        if (fDev.IsEmul && fDev.IsEmul())
             DBLetter->ReadRegsByName(fValueRegNamesArray);
         else if (fOptimRegList)
             DBLetter->ReadOptimizeRegs(*fOptimRegList, 3);
@@ -364,42 +433,29 @@ void TKV61_frmTeleMeasurment::DBLetterReadAllRegs(TMBLetter*)
 
 QString TKV61_frmTeleMeasurment::FormatValue(const QString& Fmt, double Value) const
 {
-    return std::isfinite(Value) ? Format(Fmt, {Value}) : cDash;
+    if (!std::isfinite(Value)) return cDash;
+    // The format comes from the model database: one that does not take a single floating-point value
+    // shows no value for this channel and the others go on.
+    try {
+        return Format(Fmt, {Value});
+    } catch (const Exception&) {
+        return cDash;
+    }
 }
 
-void TKV61_frmTeleMeasurment::ProcessValueRow(bool& CalcMet)
+void TKV61_frmTeleMeasurment::ProcessValueRow(bool& CalcMet, QStringList& Missing)
 {
     const int id = tblValue->FieldByName(QStringLiteral("Id"))->AsInteger();
-    if (!tbl->Locate(QStringLiteral("IndexInTeleMease"), QVariant(id))) throw Exception(QStringLiteral("Id not in table"));
-    const QString name = tbl->FieldByName(QStringLiteral("RegName"))->AsString();
     QString prim = cDash, sec = cDash;
-    if (name == cDash) {
-        CalcMet = true;
+    // A row the query lost (the table changed under it) shows no value; the pass goes on.
+    if (!tbl->Locate(QStringLiteral("IndexInTeleMease"), QVariant(id))) {
+        Missing << QStringLiteral("Id not in table: %1").arg(id);
     } else {
-        TMBReg* kt = DBLetter->Regs()->GetItemByName(tbl->FieldByName(QStringLiteral("KTRegName"))->AsString());
-        if (fShowRawValues && fmMeasRawValues) fmMeasRawValues->AddValue(name, GetRawValue(name));
-        double v = 0;
-        if (!GetFloatValueByName(id, name, v)) {
-            // A "#" value is the model's to compute; without it the channel shows no value.
-            if (!name.startsWith(u'#')) throw Exception(QStringLiteral("ValueReg not assigned"));
-            v = TRegValue::NoReal;
-        }
-        const double kP = double(tbl->FieldByName(QStringLiteral("KUnit"))->AsInteger() * ScaleCoef(name, 'P'));
-        const double kUnitS = fHasKUnitS ? tbl->FieldByName(QStringLiteral("KUnit_S"))->AsFloat() : 1.0;
-        const double kS = double(kUnitS * ScaleCoef(name, 'S'));
-        if (v != TRegValue::NoReal) {
-            const QString primFmt = tbl->FieldByName(QStringLiteral("UnitPrimFormat"))->AsString();
-            // A zero divisor in the model's row shows no value rather than "inf" or "nan".
-            if (kP != 0) {
-                if (kt) {
-                    const double ratio = kt->DataToValue().R;
-                    if (ratio != TRegValue::NoReal) prim = FormatValue(primFmt, ratio * v / kP);
-                } else if (!name.isEmpty()) {
-                    prim = FormatValue(primFmt, v / kP);
-                }
-            }
-            if (kS != 0) sec = FormatValue(tbl->FieldByName(QStringLiteral("UnitSecFormat"))->AsString(), v / kS);
-        }
+        const QString name = tbl->FieldByName(QStringLiteral("RegName"))->AsString();
+        if (name == cDash)
+            CalcMet = true;
+        else
+            FormatRow(id, name, prim, sec, Missing);
     }
     tblValue->Edit();
     tblValue->FieldByName(QStringLiteral("ValuePrim"))->SetAsString(prim);
@@ -407,14 +463,54 @@ void TKV61_frmTeleMeasurment::ProcessValueRow(bool& CalcMet)
     tblValue->Post();
 }
 
+void TKV61_frmTeleMeasurment::FormatRow(int Id, const QString& Name, QString& Prim, QString& Sec, QStringList& Missing)
+{
+    const QString ktName = RatioRegName(tbl->FieldByName(QStringLiteral("KTRegName"))->AsString());
+    TMBReg* kt = ktName.isEmpty() ? nullptr : DBLetter->Regs()->GetItemByName(ktName);
+    if (fShowRawValues && fmMeasRawValues) fmMeasRawValues->AddValue(Name, GetRawValue(Name));
+    double v = 0;
+    if (!GetFloatValueByName(Id, Name, v)) {
+        // A "#" value is the model's to compute; a value register the model database lacks is reported.
+        if (!Name.startsWith(u'#')) Missing << QStringLiteral("ValueReg not assigned: ") + Name;
+        return;
+    }
+    if (v == TRegValue::NoReal) return;
+    const double kP = double(tbl->FieldByName(QStringLiteral("KUnit"))->AsInteger() * ScaleCoef(Name, 'P'));
+    const double kUnitS = fHasKUnitS ? tbl->FieldByName(QStringLiteral("KUnit_S"))->AsFloat() : 1.0;
+    const double kS = double(kUnitS * ScaleCoef(Name, 'S'));
+    const QString primFmt = tbl->FieldByName(QStringLiteral("UnitPrimFormat"))->AsString();
+    // A zero divisor in the model's row shows no value rather than "inf" or "nan".
+    if (kP != 0) {
+        if (kt) {
+            const double ratio = kt->DataToValue().R;
+            if (ratio != TRegValue::NoReal) Prim = FormatValue(primFmt, ratio * v / kP);
+        } else if (!Name.isEmpty()) {
+            Prim = FormatValue(primFmt, v / kP);
+        }
+    }
+    if (kS != 0) Sec = FormatValue(tbl->FieldByName(QStringLiteral("UnitSecFormat"))->AsString(), v / kS);
+}
+
+void TKV61_frmTeleMeasurment::ReportMissingRegs(const QStringList& Names)
+{
+    QStringList fresh;
+    for (const QString& n : Names)
+        if (!fMissingRegs.contains(n) && !fresh.contains(n)) fresh << n;
+    if (fresh.isEmpty()) return;
+    fMissingRegs << fresh;
+    // Once per window: the list goes on showing the other channels at every read.
+    throw Exception(fresh.join(u'\n'));
+}
+
 void TKV61_frmTeleMeasurment::ProcessRegsAfterRead()
 {
     if (!EnsureQueryOpen()) return;
     const bool raw = fShowRawValues && fmMeasRawValues;
     if (raw) fmMeasRawValues->BeginAddValues();
+    QStringList missing;
     try {
         bool calcMet = false;
-        TfrmTeleMeaseView::PluckTblRec(tblValue, true, [&](TDataSet*) { ProcessValueRow(calcMet); });
+        TfrmTeleMeaseView::PluckTblRec(tblValue, true, [&](TDataSet*) { ProcessValueRow(calcMet, missing); });
         if (calcMet && OnCalcValue.Assigned()) {
             TfrmTeleMeaseView::PluckTblRec(tblValue, true, [this](TDataSet* D) {
                 const QVariant id(D->FieldByName(QStringLiteral("Id"))->AsInteger());
@@ -429,6 +525,7 @@ void TKV61_frmTeleMeasurment::ProcessRegsAfterRead()
         throw;
     }
     if (raw) fmMeasRawValues->EndAddValues();
+    ReportMissingRegs(missing);
 }
 
 bool TKV61_frmTeleMeasurment::GetFloatValueByName(int, const QString& RegName, double& Value)
@@ -474,6 +571,8 @@ void TKV61_frmTeleMeasurment::actViewExecute()
     auto* dialog = new TfrmTeleMeaseView(this);
     fViewDialog = dialog;
     dialog->frmStorage = frmStorage;
+    dialog->frmStorage.Path.clear(); // the dialog's placement under its own name
+    PrepareViewDialog(dialog);
     dialog->OnViewChange = [this](QObject* Sender, TDataSet* Data) { OnViewChange(Sender, Data); };
     TFDMemTable* rows = dialog->tbl;
     TfrmTeleMeaseView::PluckTblRec(tbl, true, [rows](TDataSet* D) {
@@ -492,6 +591,8 @@ void TKV61_frmTeleMeasurment::actViewExecute()
 
 void TKV61_frmTeleMeasurment::OnViewChange(QObject*, TDataSet* Data)
 {
+    // The installed model database stays as shipped: the choice goes to the data folder's copy.
+    TKVPaths::MakeWritable(ModelDBCon());
     if (!EnsureQueryOpen()) return;
     TfrmTeleMeaseView::PluckTblRec(tbl, true, [Data](TDataSet* D) {
         const QVariant id(D->FieldByName(QStringLiteral("IndexInTeleMease"))->AsInteger());
@@ -510,7 +611,7 @@ void TKV61_frmTeleMeasurment::mniShowRawValuesClick()
     fShowRawValues = mniShowRawValues->Checked();
     if (fShowRawValues) {
         if (!fmMeasRawValues) {
-            const QString device = fInfo ? fInfo->DeviceName() : QString();
+            const QString device = fDev.DeviceName ? fDev.DeviceName() : QString();
             fmMeasRawValues = CreateMeasRawValues(QStringLiteral("MeasRawValues: ") + device,
                                                   TNotifyEvent([this](QObject* S) { OnCloseRawValues(S); }));
         }
@@ -550,7 +651,7 @@ bool TKV61_frmTeleMeasurment::IsUpdatePossible()
 
 void TKV61_frmTeleMeasurment::PostUpdateStatusMessage()
 {
-    if (fInfo && fInfo->IsEmul()) return;
+    if (fDev.IsEmul && fDev.IsEmul()) return;
     PostMessage(this, WM_UPDATE_STATUS);
 }
 
@@ -581,7 +682,7 @@ void TKV61_frmTeleMeasurment::closeEvent(QCloseEvent* event)
 
 void TKV61_frmTeleMeasurment::WatchClientQueue(const std::function<void()>& OnDiscarded)
 {
-    TMBClient* client = fInfo ? fInfo->Client : nullptr;
+    TMBClient* client = fDev.Client;
     if (!client) return;
     QPointer<TKV61_frmTeleMeasurment> self = this;
     client->OnClearWaitQueue.Add(this, [self, OnDiscarded](QObject*) {

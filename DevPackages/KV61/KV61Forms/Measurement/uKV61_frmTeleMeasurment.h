@@ -15,6 +15,7 @@
 
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class TDataSet;
@@ -26,6 +27,26 @@ class TMBLetter;
 
 class TMenuItem;
 class TPopupMenu;
+class TDBMBRegsAutoFill;
+class TFDConnection;
+class TLang;
+class TMBClient;
+class TMBLetterAutoFill;
+
+// What the list asks of the device it shows: each model's device object answers through these.
+struct TTeleMeasDevice
+{
+    QPointer<QObject> Object; // the device object; the list holds it weakly
+    QPointer<TMBClient> Client;
+    std::function<TFDConnection*()> DBCon; // the model database as it is now
+    std::function<bool()> IsEmul;
+    std::function<QString()> DeviceName;
+    std::function<QString()> Spec;
+    std::function<QString(const QString& Key)> ReadStorage;
+    std::function<void(const QString& Key, const QString& Value)> WriteStorage;
+    // Binds the window's register group and fill to the device.
+    std::function<void(TDBMBRegsAutoFill* Fill, TMBLetterAutoFill* Letter)> BindLetter;
+};
 
 class TKV61_frmTeleMeasurment : public TfrmTeleMeasurment, public IUpdateStatus, public IMDIMeasurment
 {
@@ -47,6 +68,11 @@ public:
     TNotifyEvent OnCalcValue;
 
     virtual void Init(TKV61Common_Info* Info);
+    // Sets the window up over any model's device.
+    void InitDevice(const TTeleMeasDevice& Device);
+    // The window's and the list columns' captions from a language table: the form's rows of (DevName,
+    // FormName) and the columns' texts split at "|".
+    void LoadCaptions(TLang* Lang, const QString& DevName, const QString& FormName, const QString& ColumnsText);
 
     // IMDIMeasurment
     void KVUpdate() override;
@@ -83,7 +109,10 @@ public:
     // The visibility dialog while it is open.
     TfrmTeleMeaseView* ViewDialog() const { return fViewDialog.data(); }
     bool IsBusy() const { return fIsBusy; }
-    TKV61Common_Info* Info() const { return fInfo.data(); }
+    TKV61Common_Info* Info() const;
+    const TTeleMeasDevice& Device() const { return fDev; }
+    // Registers named by the channel table that the model database lacks, as reported.
+    const QStringList& MissingRegs() const { return fMissingRegs; }
     // The client's queue reset drops this window's outstanding read: OnDiscarded lets the queue move on.
     void WatchClientQueue(const std::function<void()>& OnDiscarded);
 
@@ -91,6 +120,13 @@ protected:
     virtual bool UpdateStatus(TUpdateStatusKind Kind);
     virtual void AfterLoadRegNames() {}
     virtual void AssignHelpRegObjects() {}
+    // The ratio register actually read for the one the channel table names.
+    virtual QString RatioRegName(const QString& KTRegName) { return KTRegName; }
+    // Called with the visibility dialog before it is filled.
+    virtual void PrepareViewDialog(TfrmTeleMeaseView*) {}
+    TFDConnection* ModelDBCon() const;
+    // The model database's register map names Name.
+    bool ModelHasReg(const QString& Name) const;
 
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* event) override;
@@ -99,15 +135,20 @@ protected:
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     QPointer<TKV61Common_Info> fInfo;
+    TTeleMeasDevice fDev;
     QChar Code7;
     QStringList fValueRegNamesArray;
 
 private:
     void AppendQuerySQL();
     bool EnsureQueryOpen();
-    void ProcessValueRow(bool& CalcMet);
+    void ProcessValueRow(bool& CalcMet, QStringList& Missing);
+    void FormatRow(int Id, const QString& Name, QString& Prim, QString& Sec, QStringList& Missing);
     void EndTurnWithoutReply();
     QString FormatValue(const QString& Fmt, double Value) const;
+    // The language code the query's column names end in: one the table has all three columns for.
+    QString CheckedColumnsLang(TFDConnection* Con) const;
+    void ReportMissingRegs(const QStringList& Names);
 
     QStringList fQueryLines;
     QPointer<TfmMeasRawValues> fmMeasRawValues;
@@ -122,4 +163,5 @@ private:
     bool fShowRawValues = false;
     bool fIsBusy = false;
     bool fHasKUnitS = true;
+    QStringList fMissingRegs;
 };

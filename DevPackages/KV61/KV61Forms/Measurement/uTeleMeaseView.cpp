@@ -48,7 +48,7 @@ using namespace uTeleMeaseView_impl;
 void TFormPlacementStore::Restore(QWidget* Form) const
 {
     if (!Read || !Form) return;
-    const QStringList parts = Read(Form->objectName() + QStringLiteral("\\Placement")).split(u',');
+    const QStringList parts = Read(Key(Form)).split(u',');
     if (parts.size() != 4) return;
     int v[4];
     for (int i = 0; i < 4; ++i) {
@@ -64,8 +64,13 @@ void TFormPlacementStore::Save(const QWidget* Form) const
 {
     if (!Write || !Form) return;
     const QRect r = Form->geometry();
-    Write(Form->objectName() + QStringLiteral("\\Placement"),
+    Write(Key(Form),
           QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()));
+}
+
+QString TFormPlacementStore::Key(const QWidget* Form) const
+{
+    return (Path.isEmpty() ? Form->objectName() + u'\\' : Path) + QStringLiteral("Placement");
 }
 
 // ------------------------------------------------------------------------------ dialog
@@ -100,6 +105,11 @@ TfrmTeleMeaseView::TfrmTeleMeaseView(QObject* AOwner) : TForm(AOwner)
 }
 
 TfrmTeleMeaseView::~TfrmTeleMeaseView() = default;
+
+void TfrmTeleMeaseView::LoadCaptions(TLang* Lang)
+{
+    if (Lang) Lang->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("frmTeleMeaseView"), this);
+}
 
 void TfrmTeleMeaseView::BuildControls()
 {

@@ -14,6 +14,7 @@ class TDataSet;
 class TFDMemTable;
 class TImageList;
 class TLabel;
+class TLang;
 class TListBox;
 class TPanel;
 class TTreeNode;
@@ -27,10 +28,13 @@ struct TFormPlacementStore
 {
     std::function<QString(const QString& Key)> Read;
     std::function<void(const QString& Key, const QString& Value)> Write;
+    // The key's section with its trailing "\"; empty: the form's name.
+    QString Path;
 
-    // "<form name>\Placement" = "left,top,width,height"; a malformed or missing value changes nothing.
+    // "<path>Placement" = "left,top,width,height"; a malformed or missing value changes nothing.
     void Restore(QWidget* Form) const;
     void Save(const QWidget* Form) const;
+    QString Key(const QWidget* Form) const;
 };
 
 class TfrmTeleMeaseView : public TForm
@@ -72,6 +76,8 @@ public:
     TOnViewChange OnViewChange;
 
     void Init();
+    // The captions of the dialog from a model's language table (device "KV61Forms").
+    void LoadCaptions(TLang* Lang);
     void LoadVisibleToLst();
     void LoadToTree();
     void UpdateTreeViewChanelsVisible();

@@ -313,7 +313,7 @@ TEST_F(KV61MeasPanels, MeasurementListRaisesForBrokenRows)
             w.ProcessRegsAfterRead();
             ADD_FAILURE() << "ValueReg not assigned";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), "ValueReg not assigned");
+            EXPECT_EQ(e.Message(), "ValueReg not assigned: Meas_Ua");
         }
     }
     TKV61_frmTeleMeasurment w;
@@ -326,7 +326,7 @@ TEST_F(KV61MeasPanels, MeasurementListRaisesForBrokenRows)
             try {
                 w.ProcessRegsAfterRead();
             } catch (const Exception& e) {
-                EXPECT_EQ(e.Message(), "Id not in table");
+                EXPECT_EQ(e.Message(), "Id not in table: 99");
                 throw;
             }
         },

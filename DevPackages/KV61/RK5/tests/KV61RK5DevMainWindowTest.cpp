@@ -199,7 +199,7 @@ TEST_F(KV61RK5DevMainWindow, BuildsItsPagesCaptionsAndStatusBarAndWiresTheDevice
         const char* Class;
     } sheets[] = {{pgc->tsConfig, w->frmConfigRK5, "TfrmConfigRK5"},
                   {pgc->tsSetting, w->frmSettingsRK5, "TfrmSettingsRK5"},
-                  {pgc->tsMeasurements, w->frmMeasurementRK5, "TfrmPage"},
+                  {pgc->tsMeasurements, w->frmMeasurementRK5, "TfrmMeasurementRK5"},
                   {pgc->tsLog, w->frmpgcLogRK5, "TfrmPage"},
                   {pgc->tsOscil, w->frmOscilRK5, "TfrmPage"},
                   {pgc->tsInfo, w->frmInfoDevice, "TKV61_RK5frmInfo"}};

@@ -25,7 +25,9 @@ INSERT INTO RegData VALUES ('COM_Ver', X'312E3230', 1, NULL, 0);
 INSERT INTO RegData VALUES ('COM_SerialNumber', X'01020304', 1, NULL, 0);
 INSERT INTO RegData VALUES ('COM_VerPO_BootLoad', X'FFFFFFFF', 1, NULL, 0);
 
-CREATE TABLE IF NOT EXISTS AnalogChannels (ID INTEGER PRIMARY KEY, RegName VARCHAR(50));
+-- Its own channel rows in place of the model's.
+DROP TABLE IF EXISTS AnalogChannels;
+CREATE TABLE AnalogChannels (ID INTEGER PRIMARY KEY, RegName VARCHAR(50));
 INSERT INTO AnalogChannels (ID, RegName) VALUES (1, 'MEAS_Ia');
 INSERT INTO AnalogChannels (ID, RegName) VALUES (2, '');
 INSERT INTO AnalogChannels (ID, RegName) VALUES (3, 'MEAS_Ub');
