@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '8', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '9', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1340,6 +1340,67 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmTURK5', 'TWriteOsc', 'NormValue', 'Tзаписи: %.0f с', 'Trec: %.0f s', 'Tзапису: %.0f с'),
     ('TfrmTURK5', 'TWriteOsc', 'EmptyValue', 'Tзаписи: %s с', 'Trec: %s s', 'Tзапису: %s с'),
     ('Except_msg', 'exmsg', 'eKLName', 'Нет кнопки реле (KL', 'No relay button (KL', 'Немає кнопки реле (KL');
+
+-- The alarm and event logs. A record's fields by bit offset and bit size, as the model's other
+-- structures: the 68-byte alarm record and the 16-byte event record, each after its size byte and
+-- identifier. The first word of an alarm's text names the stage kind the characteristic belongs to.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Code', 80, 8, 'list', 'flstALCode', 'Авария', 'Alarm', 'Аварія'),
+    ('sAlarmLog', 'DIValues', 88, 16, 'bit', 'bin_MEAS_DI', 'ДВ', 'DI', 'ДВ'),
+    ('sAlarmLog', 'KLValues', 104, 16, 'bit', 'bin_MEAS_KL', 'Реле', 'Relays', 'Реле'),
+    ('sAlarmLog', 'Ia', 120, 16, 'none', '', 'Ia, А', 'Ia, A', 'Ia, А'),
+    ('sAlarmLog', 'Ib', 136, 16, 'none', '', 'Ib, А', 'Ib, A', 'Ib, А'),
+    ('sAlarmLog', 'Ic', 152, 16, 'none', '', 'Ic, А', 'Ic, A', 'Ic, А'),
+    ('sAlarmLog', 'I0_mc', 168, 16, 'none', '', '3I0 изм., А', '3I0 meas., A', '3I0 вим., А'),
+    ('sAlarmLog', 'I0_ec', 184, 16, 'none', '', '3I0 расч., А', '3I0 calc., A', '3I0 розр., А'),
+    ('sAlarmLog', 'I2', 200, 16, 'none', '', 'I2, А', 'I2, A', 'I2, А'),
+    ('sAlarmLog', 'Uab', 216, 16, 'none', '', 'Uab, В', 'Uab, V', 'Uab, В'),
+    ('sAlarmLog', 'Ubc', 232, 16, 'none', '', 'Ubc, В', 'Ubc, V', 'Ubc, В'),
+    ('sAlarmLog', 'Uca', 248, 16, 'none', '', 'Uca, В', 'Uca, V', 'Uca, В'),
+    ('sAlarmLog', 'U0', 264, 16, 'none', '', '3U0, В', '3U0, V', '3U0, В'),
+    ('sAlarmLog', 'U2', 280, 16, 'none', '', 'U2, В', 'U2, V', 'U2, В'),
+    ('sAlarmLog', 'Ua', 296, 16, 'none', '', 'Ua, В', 'Ua, V', 'Ua, В'),
+    ('sAlarmLog', 'Ub', 312, 16, 'none', '', 'Ub, В', 'Ub, V', 'Ub, В'),
+    ('sAlarmLog', 'Uc', 328, 16, 'none', '', 'Uc, В', 'Uc, V', 'Uc, В'),
+    ('sAlarmLog', 'IaUbc', 344, 16, 'none', '', '∠Ia Ubc, °', '∠Ia Ubc, °', '∠Ia Ubc, °'),
+    ('sAlarmLog', 'IbUca', 360, 16, 'none', '', '∠Ib Uca, °', '∠Ib Uca, °', '∠Ib Uca, °'),
+    ('sAlarmLog', 'IcUab', 376, 16, 'none', '', '∠Ic Uab, °', '∠Ic Uab, °', '∠Ic Uab, °'),
+    ('sAlarmLog', 'I0_mcU0', 392, 16, 'none', '', '∠3I0изм 3U0, °', '∠3I0meas 3U0, °', '∠3I0вим 3U0, °'),
+    ('sAlarmLog', 'I0_ecU0', 408, 16, 'none', '', '∠3I0расч 3U0, °', '∠3I0calc 3U0, °', '∠3I0розр 3U0, °'),
+    ('sAlarmLog', 'Ktt', 424, 16, 'none', '', 'Ктт', 'CT ratio', 'Ктс'),
+    ('sAlarmLog', 'Ktt0', 440, 16, 'none', '', 'Ктт0', 'CT0 ratio', 'Ктс0'),
+    ('sAlarmLog', 'Ktn', 456, 16, 'none', '', 'Ктн', 'VT ratio', 'Ктн'),
+    ('sAlarmLog', 'I_Work', 472, 16, 'none', '', 'Iср, А', 'Ipickup, A', 'Iспр, А'),
+    ('sAlarmLog', 'T_Work', 488, 16, 'none', '', 'Tср, с', 'Toperate, s', 'Tспр, с'),
+    ('sAlarmLog', 'T_Real', 504, 16, 'none', '', 'Tфакт, с', 'Treal, s', 'Tфакт, с'),
+    ('sAlarmLog', 'ModeChar', 520, 4, 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+    ('sAlarmLog', 'ModeU', 524, 1, 'list', 'F3_Bit_in_list_Meas_Mode', 'Измерения', 'Measurement', 'Вимірювання'),
+    ('sAlarmLog', 'Analog_Damage', 525, 3, 'none', '', 'Повреждение', 'Damaged phases', 'Пошкодження'),
+    ('sAlarmLog', 'Fault_Distance', 528, 16, 'none', '', 'ОМП', 'Fault distance', 'ВМП'),
+    ('sEventLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 80, 16, 'list', 'EventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'NewValue', 96, 16, 'none', '', 'Значение', 'Value', 'Значення'),
+    ('sEventLog', 'EventSrc', 112, 16, 'none', '', 'Источник', 'Source', 'Джерело');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('flstALCode', 1, 'МТЗ 1 ступень', 'MTZ 1 stage', 'МСЗ 1 ступінь'),
+    ('flstALCode', 2, 'МТЗ 2 ступень', 'MTZ 2 stage', 'МСЗ 2 ступінь'),
+    ('flstALCode', 5, 'ЗНЗ 1 ступень', 'ZNZ 1 stage', 'ЗНЗ 1 ступінь'),
+    ('flstALCode', 9, 'ОБР 1 ступень', 'OBR 1 stage', 'ОБР 1 ступінь'),
+    ('flstALCode', 20, 'Внешнее отключение', 'External trip', 'Зовнішнє відключення'),
+    ('EventCode', 1, 'Включение питания', 'Power on', 'Увімкнення живлення'),
+    ('EventCode', 7, 'Изменение DI', 'DI change', 'Зміна DI'),
+    ('EventCode', 8, 'Изменение KL', 'KL change', 'Зміна KL'),
+    ('EventCode', 13, 'Сброс', 'Reset', 'Скидання'),
+    ('EventCode', 80, 'Изменение параметра', 'Parameter change', 'Зміна параметра');
+-- The event log names a changed register by its caption; a number's caption carries its unit and step.
+UPDATE AddressMap SET Ru = 'T задержки (с) @step 0.01)', En = 'T delay (s) @step 0.01)',
+    Ua = 'T затримки (с) @step 0.01)' WHERE Name = 'TSimDelayOn';
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmLogAlarmTableRK5', 'minmaxVal', 'strMinMax', '{real} из {max}', '{real} of {max}', '{real} з {max}'),
+    ('LogAlarmTable', 'recminmax', 'strRecCount', 'Записей: ', 'Records: ', 'Записів: '),
+    ('TfrmpgcLogRK5', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('TfrmpgcLogRK5', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій');
 
 
 COMMIT;
