@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '36'),
+    ('MainProg', 'ProgSetVersion', '37'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1087,3 +1087,11 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Версия ПО CPU|Закрыть окно устройства, чтобы применить новую версию ПО?',
      'CPU software version|Close the device window to apply the new software version?',
      'Версія ПЗ CPU|Закрити вікно пристрою, щоб застосувати нову версію ПЗ?');
+-- The KV61-RK5 logs and oscillograms: what a reading shows instead of asking past the one-byte index of
+-- the relay's log and oscillogram requests ("%d" the number the relay holds).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'MainProg', 'LogRecordLimit', 'string',
+     'Прочитаны первые 255 записей из %d', 'The first 255 of %d records were read', 'Прочитано перші 255 записів з %d'),
+    ('MainProg', '-', 'MainProg', 'OscLimit', 'string',
+     'Прочитаны первые 255 осциллограмм из %d', 'The first 255 of %d oscillograms were read',
+     'Прочитано перші 255 осцилограм з %d');

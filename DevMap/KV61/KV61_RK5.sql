@@ -131,7 +131,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '10', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '11', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1340,6 +1340,628 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmTURK5', 'TWriteOsc', 'NormValue', 'Tзаписи: %.0f с', 'Trec: %.0f s', 'Tзапису: %.0f с'),
     ('TfrmTURK5', 'TWriteOsc', 'EmptyValue', 'Tзаписи: %s с', 'Trec: %s s', 'Tзапису: %s с'),
     ('Except_msg', 'exmsg', 'eKLName', 'Нет кнопки реле (KL', 'No relay button (KL', 'Немає кнопки реле (KL');
+
+-- The alarm and event logs. A record's fields by bit offset and bit size, as the model's other
+-- structures: the 68-byte alarm record and the 16-byte event record, each after its size byte and
+-- identifier. The first word of an alarm's text names the stage kind the characteristic belongs to.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Code', 80, 8, 'list', 'flstALCode', 'Авария', 'Alarm', 'Аварія'),
+    ('sAlarmLog', 'DIValues', 88, 16, 'bit', 'bin_MEAS_DI', 'ДВ', 'DI', 'ДВ'),
+    ('sAlarmLog', 'KLValues', 104, 16, 'bit', 'bin_MEAS_KL', 'Реле', 'Relays', 'Реле'),
+    ('sAlarmLog', 'Ia', 120, 16, 'none', '', 'Ia, А', 'Ia, A', 'Ia, А'),
+    ('sAlarmLog', 'Ib', 136, 16, 'none', '', 'Ib, А', 'Ib, A', 'Ib, А'),
+    ('sAlarmLog', 'Ic', 152, 16, 'none', '', 'Ic, А', 'Ic, A', 'Ic, А'),
+    ('sAlarmLog', 'I0_mc', 168, 16, 'none', '', '3I0 изм., А', '3I0 meas., A', '3I0 вим., А'),
+    ('sAlarmLog', 'I0_ec', 184, 16, 'none', '', '3I0 расч., А', '3I0 calc., A', '3I0 розр., А'),
+    ('sAlarmLog', 'I2', 200, 16, 'none', '', 'I2, А', 'I2, A', 'I2, А'),
+    ('sAlarmLog', 'Uab', 216, 16, 'none', '', 'Uab, В', 'Uab, V', 'Uab, В'),
+    ('sAlarmLog', 'Ubc', 232, 16, 'none', '', 'Ubc, В', 'Ubc, V', 'Ubc, В'),
+    ('sAlarmLog', 'Uca', 248, 16, 'none', '', 'Uca, В', 'Uca, V', 'Uca, В'),
+    ('sAlarmLog', 'U0', 264, 16, 'none', '', '3U0, В', '3U0, V', '3U0, В'),
+    ('sAlarmLog', 'U2', 280, 16, 'none', '', 'U2, В', 'U2, V', 'U2, В'),
+    ('sAlarmLog', 'Ua', 296, 16, 'none', '', 'Ua, В', 'Ua, V', 'Ua, В'),
+    ('sAlarmLog', 'Ub', 312, 16, 'none', '', 'Ub, В', 'Ub, V', 'Ub, В'),
+    ('sAlarmLog', 'Uc', 328, 16, 'none', '', 'Uc, В', 'Uc, V', 'Uc, В'),
+    ('sAlarmLog', 'IaUbc', 344, 16, 'none', '', '∠Ia Ubc, °', '∠Ia Ubc, °', '∠Ia Ubc, °'),
+    ('sAlarmLog', 'IbUca', 360, 16, 'none', '', '∠Ib Uca, °', '∠Ib Uca, °', '∠Ib Uca, °'),
+    ('sAlarmLog', 'IcUab', 376, 16, 'none', '', '∠Ic Uab, °', '∠Ic Uab, °', '∠Ic Uab, °'),
+    ('sAlarmLog', 'I0_mcU0', 392, 16, 'none', '', '∠3I0изм 3U0, °', '∠3I0meas 3U0, °', '∠3I0вим 3U0, °'),
+    ('sAlarmLog', 'I0_ecU0', 408, 16, 'none', '', '∠3I0расч 3U0, °', '∠3I0calc 3U0, °', '∠3I0розр 3U0, °'),
+    ('sAlarmLog', 'Ktt', 424, 16, 'none', '', 'Ктт', 'CT ratio', 'Ктс'),
+    ('sAlarmLog', 'Ktt0', 440, 16, 'none', '', 'Ктт0', 'CT0 ratio', 'Ктс0'),
+    ('sAlarmLog', 'Ktn', 456, 16, 'none', '', 'Ктн', 'VT ratio', 'Ктн'),
+    ('sAlarmLog', 'I_Work', 472, 16, 'none', '', 'Iср, А', 'Ipickup, A', 'Iспр, А'),
+    ('sAlarmLog', 'T_Work', 488, 16, 'none', '', 'Tср, с', 'Toperate, s', 'Tспр, с'),
+    ('sAlarmLog', 'T_Real', 504, 16, 'none', '', 'Tфакт, с', 'Treal, s', 'Tфакт, с'),
+    ('sAlarmLog', 'ModeChar', 520, 4, 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+    ('sAlarmLog', 'ModeU', 524, 1, 'list', 'F3_Bit_in_list_Meas_Mode', 'Измерения', 'Measurement', 'Вимірювання'),
+    ('sAlarmLog', 'Analog_Damage', 525, 3, 'none', '', 'Повреждение', 'Damaged phases', 'Пошкодження'),
+    ('sAlarmLog', 'Fault_Distance', 528, 16, 'none', '', 'ОМП', 'Fault distance', 'ВМП'),
+    ('sEventLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 80, 16, 'list', 'EventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'NewValue', 96, 16, 'none', '', 'Значение', 'Value', 'Значення'),
+    ('sEventLog', 'EventSrc', 112, 16, 'none', '', 'Источник', 'Source', 'Джерело');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('flstALCode', 1, 'МТЗ 1 ступень', 'MTZ 1 stage', 'МСЗ 1 ступінь'),
+    ('flstALCode', 2, 'МТЗ 2 ступень', 'MTZ 2 stage', 'МСЗ 2 ступінь'),
+    ('flstALCode', 5, 'ЗНЗ 1 ступень', 'ZNZ 1 stage', 'ЗНЗ 1 ступінь'),
+    ('flstALCode', 9, 'ОБР 1 ступень', 'OBR 1 stage', 'ОБР 1 ступінь'),
+    ('flstALCode', 20, 'Внешнее отключение', 'External trip', 'Зовнішнє відключення'),
+    ('EventCode', 1, 'Включение питания', 'Power on', 'Увімкнення живлення'),
+    ('EventCode', 7, 'Изменение DI', 'DI change', 'Зміна DI'),
+    ('EventCode', 8, 'Изменение KL', 'KL change', 'Зміна KL'),
+    ('EventCode', 13, 'Сброс', 'Reset', 'Скидання'),
+    ('EventCode', 80, 'Изменение параметра', 'Parameter change', 'Зміна параметра');
+-- The event log names a changed register by its caption; a number's caption carries its unit and step.
+UPDATE AddressMap SET Ru = 'T задержки (с) @step 0.01)', En = 'T delay (s) @step 0.01)',
+    Ua = 'T затримки (с) @step 0.01)' WHERE Name = 'TSimDelayOn';
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmLogAlarmTableRK5', 'minmaxVal', 'strMinMax', '{real} из {max}', '{real} of {max}', '{real} з {max}'),
+    ('LogAlarmTable', 'recminmax', 'strRecCount', 'Записей: ', 'Records: ', 'Записів: '),
+    ('TfrmpgcLogRK5', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('TfrmpgcLogRK5', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій');
+
+-- The oscillograms: the 22-byte header and the 50-byte phasor record by bit offset and size, the COMTRADE
+-- configuration templates in the three languages for the nine- and twelve-channel layouts, the page's
+-- texts, and two stored oscillograms for the emulated relay (written by tools/rk5_oscil_bindata.py).
+INSERT INTO TypeNumber VALUES ('OSC_NUM_W', 0, 65535, 2, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('OscilInfo', 'Number', 0, 8, 'none', '', '№', 'No.', '№'),
+    ('OscilInfo', 'Records', 8, 16, 'num', 'OSC_NUM_W', 'Записей', 'Records', 'Записів'),
+    ('OscilInfo', 'Ktt', 24, 16, 'num', 'OSC_NUM_W', 'Ктт', 'CT ratio', 'Ктс'),
+    ('OscilInfo', 'Ktt0', 40, 16, 'num', 'OSC_NUM_W', 'Ктт0', 'CT0 ratio', 'Ктс0'),
+    ('OscilInfo', 'Ktn', 56, 16, 'num', 'OSC_NUM_W', 'Ктн', 'VT ratio', 'Ктн'),
+    ('OscilInfo', 'TBefore', 72, 16, 'num', 'OSC_NUM_W', 'Предыстория, мс', 'Pre-trigger, ms', 'Передісторія, мс'),
+    ('OscilInfo', 'DateTime', 88, 64, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('OscilInfo', 'Source', 152, 16, 'num', 'OSC_NUM_W', 'Источник', 'Source', 'Джерело'),
+    ('OscilInfo', 'Mode', 168, 8, 'none', '', 'Режим', 'Mode', 'Режим'),
+    ('OscilData', 'Freq', 0, 16, 'num', 'OSC_NUM_W', 'Freq', 'Freq', 'Freq'),
+    ('OscilData', 'Ia_r', 16, 16, 'num', 'OSC_NUM_W', 'Ia_r', 'Ia_r', 'Ia_r'),
+    ('OscilData', 'Ia_m', 32, 16, 'num', 'OSC_NUM_W', 'Ia_m', 'Ia_m', 'Ia_m'),
+    ('OscilData', 'Ib_r', 48, 16, 'num', 'OSC_NUM_W', 'Ib_r', 'Ib_r', 'Ib_r'),
+    ('OscilData', 'Ib_m', 64, 16, 'num', 'OSC_NUM_W', 'Ib_m', 'Ib_m', 'Ib_m'),
+    ('OscilData', 'Ic_r', 80, 16, 'num', 'OSC_NUM_W', 'Ic_r', 'Ic_r', 'Ic_r'),
+    ('OscilData', 'Ic_m', 96, 16, 'num', 'OSC_NUM_W', 'Ic_m', 'Ic_m', 'Ic_m'),
+    ('OscilData', 'I0_r_mc', 112, 16, 'num', 'OSC_NUM_W', 'I0_r_mc', 'I0_r_mc', 'I0_r_mc'),
+    ('OscilData', 'I0_m_mc', 128, 16, 'num', 'OSC_NUM_W', 'I0_m_mc', 'I0_m_mc', 'I0_m_mc'),
+    ('OscilData', 'I0_r_ec', 144, 16, 'num', 'OSC_NUM_W', 'I0_r_ec', 'I0_r_ec', 'I0_r_ec'),
+    ('OscilData', 'I0_m_ec', 160, 16, 'num', 'OSC_NUM_W', 'I0_m_ec', 'I0_m_ec', 'I0_m_ec'),
+    ('OscilData', 'Ua_r', 176, 16, 'num', 'OSC_NUM_W', 'Ua_r', 'Ua_r', 'Ua_r'),
+    ('OscilData', 'Ua_m', 192, 16, 'num', 'OSC_NUM_W', 'Ua_m', 'Ua_m', 'Ua_m'),
+    ('OscilData', 'Ub_r', 208, 16, 'num', 'OSC_NUM_W', 'Ub_r', 'Ub_r', 'Ub_r'),
+    ('OscilData', 'Ub_m', 224, 16, 'num', 'OSC_NUM_W', 'Ub_m', 'Ub_m', 'Ub_m'),
+    ('OscilData', 'Uc_r', 240, 16, 'num', 'OSC_NUM_W', 'Uc_r', 'Uc_r', 'Uc_r'),
+    ('OscilData', 'Uc_m', 256, 16, 'num', 'OSC_NUM_W', 'Uc_m', 'Uc_m', 'Uc_m'),
+    ('OscilData', 'U0_r', 272, 16, 'num', 'OSC_NUM_W', 'U0_r', 'U0_r', 'U0_r'),
+    ('OscilData', 'U0_m', 288, 16, 'num', 'OSC_NUM_W', 'U0_m', 'U0_m', 'U0_m'),
+    ('OscilData', 'DI', 304, 16, 'num', 'OSC_NUM_W', 'DI', 'DI', 'DI'),
+    ('OscilData', 'KL', 320, 16, 'num', 'OSC_NUM_W', 'KL', 'KL', 'KL'),
+    ('OscilData', 'Start', 336, 16, 'num', 'OSC_NUM_W', 'Start', 'Start', 'Start'),
+    ('OscilData', 'Work', 352, 16, 'num', 'OSC_NUM_W', 'Work', 'Work', 'Work'),
+    ('OscilData', 'Work_ust_stypeni', 368, 16, 'num', 'OSC_NUM_W', 'Work_ust_stypeni', 'Work_ust_stypeni', 'Work_ust_stypeni'),
+    ('OscilData', 'Protection', 384, 16, 'num', 'OSC_NUM_W', 'Protection', 'Protection', 'Protection');
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmOscil', 'ComTradeMask9_Ru', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+75,009A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template'),
+    ('frmOscil', 'ComTradeMask9_En', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+75,009A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template'),
+    ('frmOscil', 'ComTradeMask9_Ua', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+75,009A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template'),
+    ('frmOscil', 'ComTradeMask12_Ru', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+78,012A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Uab,AB,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ubc,BC,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uca,CA,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+10,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+11,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+12,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template'),
+    ('frmOscil', 'ComTradeMask12_En', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+78,012A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Uab,AB,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ubc,BC,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uca,CA,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+10,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+11,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+12,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template'),
+    ('frmOscil', 'ComTradeMask12_Ua', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+78,012A,066D
+1,Ia,A,,A,{Ktt},0,0,-99999,99999,1,1,S
+2,Ib,B,,A,{Ktt},0,0,-99999,99999,1,1,S
+3,Ic,C,,A,{Ktt},0,0,-99999,99999,1,1,S
+4,3I0,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+5,3I0c,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+6,Uab,AB,,V,{Ktn},0,0,-99999,99999,1,1,S
+7,Ubc,BC,,V,{Ktn},0,0,-99999,99999,1,1,S
+8,Uca,CA,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,Ua,A,,V,{Ktn},0,0,-99999,99999,1,1,S
+10,Ub,B,,V,{Ktn},0,0,-99999,99999,1,1,S
+11,Uc,C,,V,{Ktn},0,0,-99999,99999,1,1,S
+12,U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Stage1,,,0
+54,Stage2,,,0
+55,Stage3,,,0
+56,Stage4,,,0
+57,Stage5,,,0
+58,Stage6,,,0
+59,Stage7,,,0
+60,Stage8,,,0
+61,Stage9,,,0
+62,Stage10,,,0
+63,Prot1,,,0
+64,Prot2,,,0
+65,Prot3,,,0
+66,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration template');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmKV61_RK5_OscilRead', 'strCOMTRADE', 'strCaptComTrade', 'Осциллограмма', 'Oscillogram', 'Осцилограма'),
+    ('TfrmKV61_RK5_OscilRead', 'sbnRead', 'Caption', 'Прочитать', 'Read', 'Прочитати');
+INSERT INTO BinData (Section, "Key", Value) VALUES
+    ('OscData', 'Headers', X'0200160016000000030FA003E8271000C81903050E0709007800010016000100010FA003E8271000C81903050E08000000000204'),
+    ('OscData', 'Data_01', X'03003A00AE000514010100001388000003E80000000000000000000000000000000003E80000000000000000000000000000000500010001000000000000458B0514010100011388000003E80000000000000000000000000000000003E8000000000000000000000000000000050001000100000000000099060514010100021388000007D00000000000000000000000000000000003E8000000000000000000000000000000050001000100000000000016FD'),
+    ('OscData', 'Data_02', X'01003A003A000514010200001388000003E80000000000000000000000000000000003E80000000000000000000000000000000500010001000000000000EE25');
 
 
 -- Tele-measurements from 0x0410: currents, voltages and frequency as whole and 1/256 parts (F_Meas), then

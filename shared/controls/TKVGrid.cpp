@@ -153,8 +153,11 @@ TMBRegTypeStructure* TKVGrid::GetMBStructurItem(int Index) const
 QStringList TKVGrid::ItemTexts(TMBRegTypeStructure* Item, const TBytes& Record)
 {
     // An item from the database may lie beyond the record; it is shown as no value, never read past.
-    if (Item->Offset < 0 || int(Item->Offset) + int(Item->Size) > Record.size()) return {QString()};
-    const TBytes bytes = Record.mid(Item->Offset, Item->Size);
+    const int unit = fOffsetsInBits ? 8 : 1;
+    const int offset = Item->Offset / unit;
+    const int size = Item->Size / unit;
+    if (Item->Offset < 0 || offset + size > Record.size()) return {QString()};
+    const TBytes bytes = Record.mid(offset, size);
     if (OnDataToValue) {
         bool done = false;
         const TRegValue v = OnDataToValue(fTypyInfo ? fTypyInfo->TypeStructurs() : nullptr, Item, bytes, Record, done);
@@ -197,7 +200,8 @@ void TKVGrid::AddData(const TBytes& Record)
 {
     if (Record.isEmpty() || fItems.empty()) return;
     const TMBRegTypeStructure& last = *fItems.back();
-    if (Record.size() != int(last.Offset) + int(last.Size)) return;
+    const int unit = fOffsetsInBits ? 8 : 1;
+    if (Record.size() != (int(last.Offset) + int(last.Size)) / unit) return;
     const int row = RowCount() - 1;
     for (int c = 0; c < ColCount(); ++c)
         if (!Cells(c, row).isEmpty()) SetCells(c, row, QString());

@@ -43,6 +43,8 @@ public:
     void SetBoolValueAs10(bool Value) { fBoolValueAs10 = Value; }
     bool HiByteFirst() const { return fHiByteFirst; }
     void SetHiByteFirst(bool Value) { fHiByteFirst = Value; }
+    // Item offsets and sizes counted in bits (whole bytes only), as some models' databases keep them.
+    void SetOffsetsInBits(bool Value) { fOffsetsInBits = Value; }
     // Entry 0: header of the fixed column; entry k: caption of data row k. Setting copies.
     TStrings* FixedColCaptions() const;
     void SetFixedColCaptions(TStrings* Value);
@@ -83,6 +85,7 @@ private:
     bool fFillBitType = true;
     bool fBoolValueAs10 = false;
     bool fHiByteFirst = true;
+    bool fOffsetsInBits = false;
     std::unique_ptr<TStringList> fFixedColCaptions;
     std::vector<std::unique_ptr<TMBRegTypeStructure>> fItems;
 };

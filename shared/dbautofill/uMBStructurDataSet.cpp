@@ -92,6 +92,18 @@ QString TMBStructurDataSet::ItemText(TMBFieldInfo& Info, const TBytes& Part, con
     return Info.Value.Srt.isEmpty() ? QStringLiteral("-") : Info.Value.Srt;
 }
 
+TBytes TMBStructurDataSet::ItemBytes(const TMBRegTypeStructure& Item, const TBytes& Data) const
+{
+    if (!fOffsetsInBits) return Data.mid(Item.Offset, Item.Size);
+    const int first = Item.Offset / 8;
+    const int shift = Item.Offset % 8;
+    if (shift == 0 && Item.Size % 8 == 0) return Data.mid(first, Item.Size / 8);
+    // A field inside one byte; one reaching into the next byte is not a layout the relays use.
+    if (first >= Data.size() || shift + Item.Size > 8) return {};
+    const int mask = (1 << Item.Size) - 1;
+    return TBytes(1, char((std::uint8_t(Data[first]) >> shift) & mask));
+}
+
 void TMBStructurDataSet::AppendData(const TBytes& Data)
 {
     // The container frees a structure's items when it loads the structure again and when it goes
@@ -105,7 +117,7 @@ void TMBStructurDataSet::AppendData(const TBytes& Data)
     for (TMBFieldInfo& info : fFieldInfoAr) {
         TMBRegTypeStructure* item = info.StructurItem;
         if (!item || item->Offset < 0) continue;
-        const TBytes part = Data.mid(item->Offset, item->Size);
+        const TBytes part = ItemBytes(*item, Data);
         TField* field = FindField(info.FieldName);
         if (!field) throw Exception(QStringLiteral("Field with name: %1 not in table").arg(info.FieldName));
         field->SetAsString(info.BitNumber >= 0 ? BitText(info, part) : ItemText(info, part, Data));

@@ -67,6 +67,12 @@ public:
     // Bit numbering of bit-field items: with HiFirst, bit 0 is the lowest bit of the item's last byte.
     bool HiFirst() const { return fHiFirst; }
     void SetHiFirst(bool Value) { fHiFirst = Value; }
+    // Item offsets and sizes counted in bits, as some models' databases keep them: an item on whole
+    // bytes gets those bytes, an item inside one byte that byte's bits shifted down to bit 0.
+    bool OffsetsInBits() const { return fOffsetsInBits; }
+    void SetOffsetsInBits(bool Value) { fOffsetsInBits = Value; }
+    // The bytes of Item in Data by the offset rule in force.
+    TBytes ItemBytes(const TMBRegTypeStructure& Item, const TBytes& Data) const;
 
     TOnStructurDataSetToValue OnDataToValue;
     TOnAddData OnAfterAddData;
@@ -102,4 +108,5 @@ private:
     std::uint8_t fBinDataSize = 10;
     std::uint8_t fDataSize = 30;
     bool fHiFirst = true;
+    bool fOffsetsInBits = false;
 };

@@ -7,6 +7,8 @@
 #include "uKV61RK5_frmSettings.h"
 #include "uKV61RK5_frmConfig.h"
 #include "uKV61_RK5frmInfo.h"
+#include "uKV61RK5_pgcLog.h"
+#include "uKV61_RK5_OscilRead.h"
 
 #include "ActnList.h"
 #include "ComCtrls.h"
@@ -84,6 +86,26 @@ void InitInfo(TfrmPage* Page, TKV61RK5_Info* Info)
     static_cast<TKV61_RK5frmInfo*>(Page)->Init(Info);
 }
 
+TfrmPage* CreateLog(TfrmKV61RK5* Owner)
+{
+    return new TfrmpgcLogRK5(Owner);
+}
+
+void InitLog(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmpgcLogRK5*>(Page)->Init(Info);
+}
+
+TfrmPage* CreateOscil(TfrmKV61RK5* Owner)
+{
+    return new TfrmKV61_RK5_OscilRead(Owner);
+}
+
+void InitOscil(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmKV61_RK5_OscilRead*>(Page)->Init(Info);
+}
+
 const TFrameRow cFrames[] = {
     {"frmConfigRK5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
@@ -91,9 +113,9 @@ const TFrameRow cFrames[] = {
      PlaceSettings, fsPlaceAfterInit},
     {"frmMeasurementRK5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, CreateMeasurement, InitMeasurement,
      nullptr, fsAllEnabled},
-    {"frmpgcLogRK5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
+    {"frmpgcLogRK5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, CreateLog, InitLog, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
-    {"frmOscilRK5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, Placeholder, NoInit, nullptr,
+    {"frmOscilRK5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, CreateOscil, InitOscil, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
     {"frmInfoDevice", &TfrmMainPgc::tsInfo, &TfrmKV61RK5::frmInfoDevice, CreateInfo, InitInfo, nullptr,
      fsSpecEvent | fsAllEnabled},

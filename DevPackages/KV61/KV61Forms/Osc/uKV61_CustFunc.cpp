@@ -55,19 +55,27 @@ TKV61_CustFunc::TKV61_CustFunc(QObject* AOwner) : TComponent(AOwner) {}
 
 TKV61_CustFunc::~TKV61_CustFunc()
 {
-    if (fMBClient) fMBClient->OnCastomTrunsaction.Remove(this);
+    if (fMBClient) {
+        fMBClient->OnCastomTrunsaction.Remove(this);
+        fMBClient->OnClearWaitQueue.Remove(this);
+    }
 }
 
 void TKV61_CustFunc::SetMBClientEx(TMBClient* Client)
 {
     if (fMBClient == Client) return;
-    if (fMBClient) fMBClient->OnCastomTrunsaction.Remove(this);
+    if (fMBClient) {
+        fMBClient->OnCastomTrunsaction.Remove(this);
+        fMBClient->OnClearWaitQueue.Remove(this);
+    }
     fMBClient = Client;
-    if (Client)
+    if (Client) {
         Client->OnCastomTrunsaction.Add(
             this, [this](TModbusClient* Sender, TModbusTransaction& t, std::uint8_t Command) {
                 CustomTransactionComplete(Sender, t, Command);
             });
+        Client->OnClearWaitQueue.Add(this, [this](QObject*) { WaitQueueCleared(); });
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -200,6 +208,11 @@ bool TKV61_CustomFunction::AnswersCurrentRequest(const TBytes& Request) const
     default:
         return false;
     }
+}
+
+void TKV61_CustomFunction::WaitQueueCleared()
+{
+    if (fWorkType != KV61::lwtNone) Failed();
 }
 
 void TKV61_CustomFunction::Failed()

@@ -51,6 +51,8 @@ protected:
     // One completed transaction of a function the client does not decode itself.
     virtual void CustomTransactionComplete(TModbusClient* Sender, TModbusTransaction& Transaction,
                                            std::uint8_t Command) = 0;
+    // The client dropped its waiting requests (a tab change): a series waiting for one has stopped.
+    virtual void WaitQueueCleared() {}
 
     QPointer<TMBClient> fMBClient;
 };
@@ -100,6 +102,7 @@ protected:
     std::uint8_t GetMBFunc() const override { return MBFuncValue; }
     void CustomTransactionComplete(TModbusClient* Sender, TModbusTransaction& Transaction,
                                    std::uint8_t Command) override;
+    void WaitQueueCleared() override;
 
 private:
     bool Send(std::uint32_t Start, const void* Owner, const TBytes& Data);

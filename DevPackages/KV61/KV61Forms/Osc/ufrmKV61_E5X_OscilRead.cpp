@@ -136,24 +136,44 @@ TfrmKV61_E5X_OscilRead::~TfrmKV61_E5X_OscilRead()
 void TfrmKV61_E5X_OscilRead::Init(TKV61Common_Info* AInfo)
 {
     fInfo = AInfo;
+    TKV61OscDevice device;
+    if (AInfo) {
+        device = {AInfo->Client, AInfo->GetTypeInfo(), AInfo->ModBusMap(), AInfo->IsEmul(),
+                  [AInfo] { return AInfo->DeviceName(); },
+                  [AInfo](const QString& Name) { AInfo->LoadStructurType(Name); }};
+    }
+    fHasDevice = AInfo != nullptr;
+    InitDevice(device);
+}
+
+void TfrmKV61_E5X_OscilRead::InitWithDevice(const TKV61OscDevice& Device)
+{
+    fHasDevice = true;
+    InitDevice(Device);
+}
+
+void TfrmKV61_E5X_OscilRead::InitDevice(const TKV61OscDevice& Device)
+{
+    fDevice = Device;
+    fMap = Device.Map;
     fReads.clear();
     fDateTimes.clear();
     fDataLines = std::make_unique<TStringList>();
     fManager = std::make_unique<TOscilManager>();
     delete fReader;
-    fReader = new TKV61_CustomFunction(this);
+    fReader = CreateReader();
     delete fHeaders;
     fHeaders = new QBuffer(this);
     fHeaders->open(QIODevice::ReadWrite);
     delete fOscStream;
     fOscStream = new QBuffer(this);
     fOscStream->open(QIODevice::ReadWrite);
-    if (!AInfo) return;
+    if (!fHasDevice) return;
 
-    fEnableWrite = !AInfo->IsEmul();
+    fEnableWrite = !Device.Emul;
     OpenBinData();
     fEnableRead = false;
-    if (AInfo->IsEmul()) {
+    if (Device.Emul) {
         TBytes head;
         int count = 0;
         if (fBinData && KV61::LoadBinData(fBinData, QString::fromLatin1(oscHeadersKey), head, 4) >= 4) {
@@ -176,7 +196,7 @@ void TfrmKV61_E5X_OscilRead::Init(TKV61Common_Info* AInfo)
                                      const TBytes& Data) { OscFuncGetOscilData(Sender, Number, Item, Data); };
     fReader->OnErorAnswer = [this](QObject* Sender) { OscFuncErrorAnswer(Sender); };
     fReader->EndEventHandle = this;
-    fReader->SetMBClientEx(AInfo->Client);
+    fReader->SetMBClientEx(Device.Client);
     if (KVLib && KVLib->Lang())
         KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("KV61_E5X_OscilRead"),
                                             this);
@@ -186,8 +206,7 @@ void TfrmKV61_E5X_OscilRead::OpenBinData()
 {
     delete fBinData;
     fBinData = nullptr;
-    TKV61_ModBusMap* map = fInfo ? fInfo->ModBusMap() : nullptr;
-    TFDConnection* con = map ? map->DBCon : nullptr;
+    TFDConnection* con = fMap ? fMap->DBCon : nullptr;
     // A model whose BinData table no view has made yet keeps nothing for oscillograms either.
     if (!con || !KV61::TableExists(con, QStringLiteral("BinData"))) return;
     fBinData = new TFDQuery(this);
@@ -215,11 +234,13 @@ void TfrmKV61_E5X_OscilRead::SetOscDataParams(std::uint8_t Func, std::uint8_t Sh
 void TfrmKV61_E5X_OscilRead::FirstActive()
 {
     TfrmOscilRead::FirstActive();
-    if (!fInfo || !fReader) return;
-    fInfo->LoadStructurType(QStringLiteral("OscilInfo"));
-    fInfo->LoadStructurType(QStringLiteral("OscilData"));
+    if (!fHasDevice || !fReader) return;
+    if (fDevice.LoadStructurType) {
+        fDevice.LoadStructurType(QStringLiteral("OscilInfo"));
+        fDevice.LoadStructurType(QStringLiteral("OscilData"));
+    }
     grd->SetTypyInfoName(QStringLiteral("OscilInfo"));
-    OscilInit(fInfo->GetTypeInfo());
+    OscilInit(fDevice.Types);
     LocateColumns();
     fReadHeadersAfterCount = false;
     UpdateOscilCount();
@@ -293,9 +314,9 @@ bool TfrmKV61_E5X_OscilRead::eventFilter(QObject* Watched, QEvent* Event)
 
 void TfrmKV61_E5X_OscilRead::UpdateOscilCount()
 {
-    if (!fReader || !fInfo) return;
+    if (!fReader || !fHasDevice) return;
     fDateTimes.clear();
-    if (fInfo->IsEmul()) {
+    if (fDevice.Emul) {
         OscFuncGetCountInfo(fReader);
         return;
     }
@@ -331,7 +352,7 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetCountInfo(QObject*)
 void TfrmKV61_E5X_OscilRead::ReadOscilHeaders()
 {
     ProgBarStart();
-    if (!fInfo->IsEmul()) {
+    if (!fDevice.Emul) {
         if (fReader->ItemCount <= 0) {
             ProgBarReset();
             return;
@@ -454,7 +475,7 @@ TRegValue TfrmKV61_E5X_OscilRead::grdDataToValue(TMBRegTypeStructure* Item, cons
 
 QString TfrmKV61_E5X_OscilRead::StartFolder() const
 {
-    const QString last = fInfo ? fInfo->GetMapStorageStrValue(QString::fromLatin1(oscFileKey)) : QString();
+    const QString last = fMap ? fMap->GetStorageStrValue(QString::fromLatin1(oscFileKey)) : QString();
     if (!last.isEmpty() && QFileInfo(last).dir().exists()) return QFileInfo(last).path();
     // The install folder is read only: files start in the user's data folder.
     return TKVPaths::DataDir();
@@ -462,7 +483,7 @@ QString TfrmKV61_E5X_OscilRead::StartFolder() const
 
 QString TfrmKV61_E5X_OscilRead::ProposedName(int Row) const
 {
-    QString name = TKVPaths::SafeFileNamePart(fInfo ? fInfo->DeviceName() : QString());
+    QString name = TKVPaths::SafeFileNamePart(fDevice.DeviceName ? fDevice.DeviceName() : QString());
     if (fDateTimeCol < 0) return name;
     QString when = grd->Cells(fDateTimeCol, Row);
     when.replace(u':', u'_').replace(u'.', u'_').replace(u' ', u'-');
@@ -472,7 +493,7 @@ QString TfrmKV61_E5X_OscilRead::ProposedName(int Row) const
 void TfrmKV61_E5X_OscilRead::btnSaveClick()
 {
     const int row = grd->Row();
-    if (fBusy || !fInfo || row < 1 || row >= grd->RowCount() || grd->Cells(0, row).isEmpty()) return;
+    if (fBusy || !fHasDevice || row < 1 || row >= grd->RowCount() || grd->Cells(0, row).isEmpty()) return;
     TSaveDialog dlg(this);
     dlg.SetDefaultExt(QStringLiteral("cfg"));
     dlg.SetFilter(QStringLiteral("ComTrade (*.cfg)|*.cfg"));
@@ -487,7 +508,11 @@ void TfrmKV61_E5X_OscilRead::btnSaveClick()
     fDataLines->Clear();
     fReads.clear();
     fLastFile = dlg.FileName();
-    SaveOscil(row, fLastFile);
+    fBusy = true; // until the save has started: no second click meanwhile
+    PrepareSave([this, row] {
+        fBusy = false;
+        if (row < grd->RowCount()) SaveOscil(row, fLastFile);
+    });
 }
 
 void TfrmKV61_E5X_OscilRead::btnSaveAllClick()
@@ -499,11 +524,16 @@ void TfrmKV61_E5X_OscilRead::btnSaveAllClick()
     dlg.SetFilterIndex(1);
     dlg.SetTitle(QStringLiteral("Сохранить как..."));
     dlg.SetInitialDir(StartFolder());
-    dlg.SetFileName(TKVPaths::SafeFileNamePart(fInfo ? fInfo->DeviceName() : QString()));
+    dlg.SetFileName(TKVPaths::SafeFileNamePart(fDevice.DeviceName ? fDevice.DeviceName() : QString()));
     if (!dlg.Execute()) return;
     pbWait->setMaximum(0);
     fDataLines->Clear();
-    SaveAll(dlg.FileName());
+    const QString name = dlg.FileName();
+    fBusy = true;
+    PrepareSave([this, name] {
+        fBusy = false;
+        SaveAll(name);
+    });
 }
 
 void TfrmKV61_E5X_OscilRead::SaveAll(const QString& FileName)
@@ -517,7 +547,7 @@ void TfrmKV61_E5X_OscilRead::SaveAll(const QString& FileName)
     fSaveAllFolder = QFileInfo(FileName).path(); // where the run's "OscRecords_NN" files go
     SaveOscil(1, QDir(fSaveAllFolder).filePath(OscRecordsFileName(1)));
     // Stored oscillograms are saved at once, one after the other; a relay's follow its replies.
-    while (fSaveNext && fInfo && fInfo->IsEmul())
+    while (fSaveNext && fHasDevice && fDevice.Emul)
         SaveNextOcilRecs();
 }
 
@@ -528,7 +558,7 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
     const int records = fRecordsCol >= 0 ? grd->Cells(fRecordsCol, Row).toInt() : 0;
     fSaveNumber = number;
     fSaveRecords = records;
-    const bool emul = fInfo && fInfo->IsEmul();
+    const bool emul = fHasDevice && fDevice.Emul;
     if (emul) {
         if (!fEnableRead || LoadBinData(OscDataKey(number), fOscStream) <= 0 ||
             !fReader->LoadTempDataFromStream(fOscStream)) {
@@ -616,7 +646,7 @@ void TfrmKV61_E5X_OscilRead::WriteOscilSamples()
             text += fDataLines->Strings(i) + QStringLiteral("\r\n");
         OscWriteFile(datName, TEncoding::OEM866()->GetBytes(text));
     }
-    if (fInfo) fInfo->SetMapStorageStrValue(QString::fromLatin1(oscFileKey), datName);
+    if (fMap) fMap->SetStorageStrValue(QString::fromLatin1(oscFileKey), datName);
     fDataLines->Clear();
     fReads.remove(number);
     if (fReads.isEmpty()) {
@@ -673,9 +703,9 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetOscilData(QObject*, std::uint16_t, std::u
     if (frequency == 0) return; // a period without a frequency has no place in time
     if (RecordItem == 1) pbWait->setMaximum(fSaveRecords);
     QStringList values;
-    if (fInfo && fInfo->GetTypeInfo())
-        fInfo->GetTypeInfo()->TypeStructurs()->ValuesByStructurNameEx(
-            QStringLiteral("OscilData"), Data, fInfo->GetTypeInfo(),
+    if (fDevice.Types)
+        fDevice.Types->TypeStructurs()->ValuesByStructurNameEx(
+            QStringLiteral("OscilData"), Data, fDevice.Types,
             [this](TMBRegTypeStructurs* Sender, TMBRegTypeStructure* Item, const TBytes& ItemData,
                    const TBytes& Whole,
                    bool& Done) { return OnDataToValue(Sender, Item, ItemData, Whole, Done); },

@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -31,6 +32,21 @@ class TKV61Common_Info;
 class TStringList;
 class TStrings;
 struct TRegValue;
+
+class TKV61_ModBusMap;
+class TMBClient;
+class TMBTypeInfo;
+
+// What the page takes from its device, for models whose device object is not the family's.
+struct TKV61OscDevice
+{
+    TMBClient* Client = nullptr;
+    TMBTypeInfo* Types = nullptr;
+    TKV61_ModBusMap* Map = nullptr; // the model's database and storage
+    bool Emul = false;
+    std::function<QString()> DeviceName;
+    std::function<void(const QString& Name)> LoadStructurType;
+};
 
 class TfrmKV61_E5X_OscilRead : public TfrmOscilRead
 {
@@ -51,6 +67,9 @@ public:
     TNotifyEvent OnAllDataRead;
 
     void Init(TKV61Common_Info* AInfo);
+    // The same set-up from the parts of any device object.
+    void InitWithDevice(const TKV61OscDevice& Device);
+    bool IsEmul() const { return fDevice.Emul; }
     void SetOscDataParams(std::uint8_t Func, std::uint8_t ShiftRecNumber, std::uint8_t OscilDataStart);
     void SaveAll(const QString& FileName);
     bool IsChange() override { return false; }
@@ -100,6 +119,10 @@ protected:
     virtual int OscInfoLength() = 0;
     virtual int OscDataLength() = 0;
     virtual int AIChannelCount() = 0;
+    // The reader of the maker's function; a model may preset its own.
+    virtual TKV61_CustomFunction* CreateReader() { return new TKV61_CustomFunction(this); }
+    // Runs Continue when a save may start (a model reads the registers its configuration needs first).
+    virtual void PrepareSave(const std::function<void()>& Continue) { Continue(); }
 
     void FirstActive() override;
     bool event(QEvent* Event) override;
@@ -120,6 +143,7 @@ private:
     void LocateColumns();
     TRegValue grdDataToValue(TMBRegTypeStructure* Item, const TBytes& ItemData, const TBytes& Data,
                              bool& Done);
+    void InitDevice(const TKV61OscDevice& Device);
     void OpenBinData();
     int LoadBinData(const QString& SectionKey, QBuffer* Stream);
     QString StartFolder() const;
@@ -135,6 +159,9 @@ private:
     TKV61_CustomFunction* fReader = nullptr; // owned
     QString fLastFile;
     QPointer<TKV61Common_Info> fInfo;
+    TKV61OscDevice fDevice;
+    QPointer<TKV61_ModBusMap> fMap;
+    bool fHasDevice = false;
     QMap<int, int> fReads; // oscillogram number -> record count
     std::unique_ptr<TStringList> fDataLines;
     QString fComTradeName;

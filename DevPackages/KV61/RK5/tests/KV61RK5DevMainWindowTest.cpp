@@ -200,8 +200,8 @@ TEST_F(KV61RK5DevMainWindow, BuildsItsPagesCaptionsAndStatusBarAndWiresTheDevice
     } sheets[] = {{pgc->tsConfig, w->frmConfigRK5, "TfrmConfigRK5"},
                   {pgc->tsSetting, w->frmSettingsRK5, "TfrmSettingsRK5"},
                   {pgc->tsMeasurements, w->frmMeasurementRK5, "TfrmMeasurementRK5"},
-                  {pgc->tsLog, w->frmpgcLogRK5, "TfrmPage"},
-                  {pgc->tsOscil, w->frmOscilRK5, "TfrmPage"},
+                  {pgc->tsLog, w->frmpgcLogRK5, "TfrmpgcLogRK5"},
+                  {pgc->tsOscil, w->frmOscilRK5, "TfrmKV61_RK5_OscilRead"},
                   {pgc->tsInfo, w->frmInfoDevice, "TKV61_RK5frmInfo"}};
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.Class);

@@ -51,7 +51,10 @@ TdmKV61_LogAlarmTable::TdmKV61_LogAlarmTable(QObject* AOwner)
 
 TdmKV61_LogAlarmTable::~TdmKV61_LogAlarmTable()
 {
-    if (fListened) fListened->OnCastomTrunsaction.Remove(this);
+    if (fListened) {
+        fListened->OnCastomTrunsaction.Remove(this);
+        fListened->OnClearWaitQueue.Remove(this);
+    }
 }
 
 TMBClient* TdmKV61_LogAlarmTable::Client() const
@@ -65,13 +68,21 @@ void TdmKV61_LogAlarmTable::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, T
     fMBCommand = GetFunctionCode();
     mbCDS->SetMBTypeInfo(MBTypeInfo);
     if (fListened != MBClient) {
-        if (fListened) fListened->OnCastomTrunsaction.Remove(this);
+        if (fListened) {
+            fListened->OnCastomTrunsaction.Remove(this);
+            fListened->OnClearWaitQueue.Remove(this);
+        }
         fListened = MBClient;
-        if (MBClient)
+        if (MBClient) {
             MBClient->OnCastomTrunsaction.Add(
                 this, [this](TModbusClient* Sender, TModbusTransaction& t, std::uint8_t Command) {
                     CustomTransactionComplete(Sender, t, Command);
                 });
+            // A cleared queue (a tab change) drops the request a one-by-one read waits for.
+            MBClient->OnClearWaitQueue.Add(this, [this](QObject*) {
+                if (OneRequestPerReply && fWorkType != KV61::lwtNone) ReadFailed();
+            });
+        }
     }
     fDBCon = DBCon;
     if (!DBCon) return;
@@ -144,9 +155,28 @@ void TdmKV61_LogAlarmTable::ReadLogItems(int MBFunc, int ItemsInLog, int RecSize
     // The item number travels in one byte.
     const int items = std::min(ItemsInLog, 255);
     fPendingItems = 0;
+    if (OneRequestPerReply) {
+        fMBCommand = func;
+        fNextItem = 1;
+        fLastItem = items;
+        if (!ReadNextLogItem()) fWorkType = KV61::lwtNone;
+        return;
+    }
     for (int i = 1; i <= items; ++i)
         fPendingItems += client->Read(std::uint8_t(func), cItemRequest, 2, this, udmKV61_LogAlarmTable_impl::Data4(0, i, 0, 1)) > 0 ? 1 : 0;
     if (fPendingItems == 0) fWorkType = KV61::lwtNone;
+}
+
+bool TdmKV61_LogAlarmTable::ReadNextLogItem()
+{
+    TMBClient* client = Client();
+    if (!client || fWorkType != KV61::lwtReadItems || fNextItem > fLastItem) return false;
+    if (client->Read(std::uint8_t(fMBCommand), cItemRequest, 2, this,
+                     udmKV61_LogAlarmTable_impl::Data4(0, fNextItem, 0, 1)) <= 0)
+        return false;
+    ++fNextItem;
+    fPendingItems = 1;
+    return true;
 }
 
 void TdmKV61_LogAlarmTable::AddData(const TBytes& Data)
@@ -188,8 +218,33 @@ void TdmKV61_LogAlarmTable::CustomTransactionComplete(TModbusClient*, TModbusTra
     const bool normal = Transaction.Reply() == srNormalReply;
     if (fWorkType == KV61::lwtReadCount && info->StartAdres == cCountRequest)
         CountCompleted(normal, Transaction.ReplyBuffer());
+    else if (fWorkType == KV61::lwtReadItems && info->StartAdres == cItemRequest && OneRequestPerReply)
+        NextItemCompleted(normal, info->StartAdres, Transaction.ReplyBuffer());
     else if (fWorkType == KV61::lwtReadItems && info->StartAdres == cItemRequest)
         ItemCompleted(normal, info->StartAdres, Transaction.ReplyBuffer());
+}
+
+void TdmKV61_LogAlarmTable::ReadFailed()
+{
+    fWorkType = KV61::lwtNone;
+    fPendingItems = 0;
+    fLastItem = 0;
+    if (OnReadFailed) OnReadFailed(this);
+}
+
+void TdmKV61_LogAlarmTable::NextItemCompleted(bool Normal, std::uint32_t StartReg, TBytes Frame)
+{
+    fPendingItems = 0;
+    if (!Normal) {
+        ReadFailed();
+        return;
+    }
+    if (OnBeforAddRecord) OnBeforAddRecord(this, std::uint16_t(StartReg), Frame);
+    if (OnAfterAddRecord) OnAfterAddRecord(this, std::uint16_t(StartReg), Frame);
+    // The view may have ended the read with this record; else the next one is asked.
+    if (fWorkType != KV61::lwtReadItems || ReadNextLogItem()) return;
+    if (OnItemsEnded) OnItemsEnded(this);
+    fWorkType = KV61::lwtNone;
 }
 
 void TdmKV61_LogAlarmTable::CountCompleted(bool Normal, const TBytes& Frame)
@@ -198,6 +253,7 @@ void TdmKV61_LogAlarmTable::CountCompleted(bool Normal, const TBytes& Frame)
     // A failed or short count ends the read; the client has reported the relay's answer already.
     if (!Normal || Frame.size() < udmKV61_LogAlarmTable_impl::cCountFrameSize) {
         if (OnCountFailed) OnCountFailed(this);
+        if (OneRequestPerReply && OnReadFailed) OnReadFailed(this);
         return;
     }
     LogItemCount = udmKV61_LogAlarmTable_impl::Word(Frame, 4);

@@ -48,6 +48,11 @@ public:
     std::function<void(QObject* Sender)> OnItemsEnded;
     KV61::TKV61_OnAddRecord OnBeforAddRecord;
     KV61::TKV61_OnAddRecord OnAfterAddRecord;
+    // One record a request, the next asked only after the reply to the one before (the KV61-RK5 and
+    // KV61-VS5 logs). A record or count that fails then, or a client whose wait queue is cleared, ends
+    // the read: the module is free again and OnReadFailed is called once.
+    bool OneRequestPerReply = false;
+    std::function<void(QObject* Sender)> OnReadFailed;
 
     int MBCommand() const { return fMBCommand; }
     KV61::TKV61LogWorkType WorkType() const { return fWorkType; }
@@ -80,6 +85,8 @@ public:
     void ReadLogCount(int MBFunc);
     // Asks records 1 .. ItemsInLog, one request each, all at once; RecSize 0 keeps Rec_Size.
     void ReadLogItems(int MBFunc, int ItemsInLog, int RecSize);
+    // With OneRequestPerReply: asks the next record of the read, if any is left; false when none is.
+    bool ReadNextLogItem();
     // Decodes one record into a new row of the structure dataset.
     void AddData(const TBytes& Data);
 
@@ -100,6 +107,9 @@ private:
     TMBClient* Client() const;
     void CountCompleted(bool Normal, const TBytes& Frame);
     void ItemCompleted(bool Normal, std::uint32_t StartReg, TBytes Frame);
+    void NextItemCompleted(bool Normal, std::uint32_t StartReg, TBytes Frame);
+    // Ends a one-request-per-reply read that cannot go on.
+    void ReadFailed();
 
     TFDQuery* fBinData = nullptr; // owned
     QPointer<TFDConnection> fDBCon;
@@ -107,4 +117,6 @@ private:
     int fMBCommand = 0x20;
     KV61::TKV61LogWorkType fWorkType = KV61::lwtNone;
     int fPendingItems = 0;
+    int fNextItem = 1; // one request per reply: the next record to ask and the last one
+    int fLastItem = 0;
 };

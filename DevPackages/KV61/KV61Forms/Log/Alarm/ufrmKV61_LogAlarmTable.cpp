@@ -133,22 +133,28 @@ bool TfrmKV61_LogAlarmTable::VerifyChunkSize(int Remaining, const TBytes&, int R
 void TfrmKV61_LogAlarmTable::InitWithInfo(TKV61Common_Info* Info)
 {
     if (!Info) throw Exception(QStringLiteral("TfrmKV61_LogAlarmTable.InitdmLog: TKV61Common_Info object is not assigned"));
-    TKV61_ModBusMap* map = Info->ModBusMap();
-    dmLogAlarmTable()->Init(Info->Client, Info->GetTypeInfo(), map ? map->DBCon : nullptr);
     fInfo = Info;
-    fSpec = Info->Spec();
+    InitWithDevice({Info->Client, Info->GetTypeInfo(), Info->ModBusMap(), Info->Spec(), Info->IsEmul()});
+}
+
+void TfrmKV61_LogAlarmTable::InitWithDevice(const TKV61LogDevice& Device)
+{
+    fMap = Device.Map;
+    fEmul = Device.Emul;
+    dmLogAlarmTable()->Init(Device.Client, Device.Types, fMap ? fMap->DBCon : nullptr);
+    fSpec = Device.Spec;
     fCode7 = fSpec.size() >= 7 && fSpec[6].isDigit() ? fSpec[6].digitValue() : 0;
     delete fDataStream;
     fDataStream = new QBuffer(this);
     fDataStream->open(QIODevice::ReadWrite);
-    fEnableWrite = !Info->IsEmul();
+    fEnableWrite = !fEmul;
     lblCountValue->show();
     int n = 0;
-    if (Info->IsEmul() && dmLogAlarmTable()->LoadBinData(BinDataSectionKey(), fDataStream) > 0)
+    if (fEmul && dmLogAlarmTable()->LoadBinData(BinDataSectionKey(), fDataStream) > 0)
         n = KV61::CheckDataStream(*fDataStream, cLenWidth, 0, BinDataRecSize());
     dmLogAlarmTable()->LogItemCount = n;
     fEnableRead = n > 0;
-    if (Info->IsEmul()) ShowLogCountValue(n);
+    if (fEmul) ShowLogCountValue(n);
 }
 
 void TfrmKV61_LogAlarmTable::FirstActive()
@@ -205,14 +211,15 @@ QString TfrmKV61_LogAlarmTable::HiddenColumnsKey() const
 
 void TfrmKV61_LogAlarmTable::SaveHiddenColumnsToStorage()
 {
-    if (!fInfo || !fInfo->DBConnected() || GridColCount() <= 1) return;
-    fInfo->SetMapStorageStrValue(HiddenColumnsKey(), GetHideColsIndex().join(u','));
+    if (!fMap || !fMap->DBConnected() || GridColCount() <= 1) return;
+    // An empty list is written too: columns shown again stay shown.
+    fMap->SetStorageStrValue(HiddenColumnsKey(), GetHideColsIndex().join(u','));
 }
 
 void TfrmKV61_LogAlarmTable::LoadHiddenColumnsFromStorage()
 {
-    if (!fInfo || !fInfo->DBConnected()) return;
-    const QString stored = fInfo->GetMapStorageStrValue(HiddenColumnsKey());
+    if (!fMap || !fMap->DBConnected()) return;
+    const QString stored = fMap->GetStorageStrValue(HiddenColumnsKey());
     if (!stored.isEmpty()) SetHideColsIndex(stored.split(u','));
 }
 
@@ -300,7 +307,7 @@ void TfrmKV61_LogAlarmTable::SaveStreamToFile()
 void TfrmKV61_LogAlarmTable::SaveStreamToDB()
 {
     const QString caption = QStringLiteral("Save Stream To DB");
-    if (!fInfo || fInfo->IsEmul()) {
+    if (!fMap || fEmul) {
         ShowStreamMessage(caption, QStringLiteral("Database is used for Data Stream itself!"));
         return;
     }

@@ -22,6 +22,9 @@ class QBuffer;
 class QLabel;
 class QMenu;
 class TKV61Common_Info;
+class TKV61_ModBusMap;
+class TMBClient;
+class TMBTypeInfo;
 class TMBRegTypeStructure;
 class TMBStructurDataSet;
 class TdmKV61_LogAlarmTable;
@@ -45,6 +48,16 @@ static_assert(sizeof(TKV61_Ext_Simple_LogAlarmRec) == 11);
 using TKV61_RecordComparer = std::function<int(const TBytes& A, const TBytes& B)>;
 // Makes the data module of a view (a class of TdmKV61_LogAlarmTable).
 using TdmKV61_LogAlarmTableClass = std::function<TdmKV61_LogAlarmTable*(QObject* Owner)>;
+// What a log view takes from its device, for models whose device object is not the family's.
+struct TKV61LogDevice
+{
+    TMBClient* Client = nullptr;
+    TMBTypeInfo* Types = nullptr;
+    TKV61_ModBusMap* Map = nullptr; // the model's database, its storage and its types
+    QString Spec;
+    bool Emul = false;
+};
+
 template <class TDm> TdmKV61_LogAlarmTableClass KV61LogAlarmTableClass()
 {
     return [](QObject* Owner) -> TdmKV61_LogAlarmTable* { return new TDm(Owner); };
@@ -81,6 +94,9 @@ public:
     // Whether another record is taken from a chunk with Remaining bytes left.
     virtual bool VerifyChunkSize(int Remaining, const TBytes& Rec, int RecSize);
     virtual void InitWithInfo(TKV61Common_Info* Info);
+    // The same set-up from the parts of any device object.
+    void InitWithDevice(const TKV61LogDevice& Device);
+    bool IsEmul() const { return fEmul; }
 
     // A comparer of the word at offset Shift, high byte first.
     static TKV61_RecordComparer GetShiftRecordComparer(int Shift);
@@ -114,6 +130,8 @@ protected:
 private:
     QStringList fColTitles;
     QPointer<TKV61Common_Info> fInfo;
+    QPointer<TKV61_ModBusMap> fMap;
+    bool fEmul = false;
     QString fSpec;
     int fCode7 = 0;
     QString fLastFile;

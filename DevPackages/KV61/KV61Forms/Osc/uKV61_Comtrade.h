@@ -1,0 +1,75 @@
+#pragma once
+
+// COMTRADE files of the KV61 family's phasor oscillograms. The relays record one record per 20 ms period:
+// the frequency and, per analog quantity, the two components of its phasor. The sample lines rebuild 32
+// samples a period from them (1600 a second); the configuration comes from a template text with
+// placeholders. Pure routines: records and a layout in, text out; each model passes its layout.
+
+#include "DynArrays.h"
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+namespace KV61Comtrade {
+
+// One analog channel: the phasor at RecOffset (r, then m, signed words high byte first), less the phasor
+// at MinusOffset when that is not negative (a line voltage from two phase voltages).
+struct TAnalogChannel
+{
+    int RecOffset = 0;
+    int MinusOffset = -1;
+};
+
+// A word of discrete states and how many of its bits (from bit 0) are channels.
+struct TDigitalField
+{
+    int RecOffset = 0;
+    int Bits = 16;
+};
+
+// Where things lie in the header, in the raw record stream and in each record.
+struct TPhasorLayout
+{
+    int InfoSize = 22;
+    int InfoRecordsOffset = 1; // the header's record count (word, high byte first)
+    int StreamHeaderSize = 6;  // record count, frame size, data length (words, low byte first)
+    int FrameSize = 58;        // one reply frame as received
+    int FrameIndexOffset = 4;  // the record's index from 0 in its frame (word, high byte first)
+    int FrameRecordOffset = 6; // the record in its frame
+    int FreqOffset = 0;        // the frequency in 0.01 Hz
+    std::vector<TAnalogChannel> Analog;
+    std::vector<TDigitalField> Digital;
+};
+
+constexpr int cSamplesPerPeriod = 32;
+constexpr int cSampleRate = 1600;
+
+// The KV61-RK5 record: nine channels (Ia, Ib, Ic, I0 measured, I0 second input, Ua, Ub, Uc, U0) or twelve
+// (the three line voltages after the five currents), and 66 discrete channels.
+TPhasorLayout RK5Layout(bool Twelve);
+
+// The sample lines of the header Info and the raw record stream Stream, joined by "\r\n" with none after
+// the last. False, and Text untouched, for a header of another size, a stream of another frame size or
+// too short, or a header whose record count is not the stream's. Raises "Record_Index = %d, but must be
+// %d" for a record out of sequence.
+bool SampleLines(const TBytes& Info, const TBytes& Stream, const TPhasorLayout& Layout, QString& Text);
+
+// What the configuration template's placeholders take.
+struct TCfgValues
+{
+    QString Station, Fider, Name, Serial, Caption, Source;
+    double Ktt = 0, Ktt0_m = 0, Ktt0_c = 0, Ktn = 0, Ktn0 = 0;
+    int Records = 0;
+    QDateTime Start;
+    int TBeforeMs = 0;
+};
+
+// The template with its placeholders filled (see the line rules in the source). Raises when the
+// template lacks its lines or its count line cannot be read.
+QString FillCfgTemplate(const QString& Template, const TCfgValues& Values);
+
+// "dd/mm/yyyy,hh:nn:ss.zzz000".
+QString CfgTimeStamp(const QDateTime& When);
+
+} // namespace KV61Comtrade
