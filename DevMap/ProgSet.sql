@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '35'),
+    ('MainProg', 'ProgSetVersion', '36'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1073,3 +1073,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Статус захистів'),
     ('KV61Forms', 'frmProtectStatus', '-', 'Hint', 'string', 'Статус защит', 'Protection status',
      'Статус захистів');
+-- The tab captions of the family log page control.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'frmLog', 'tsAlarmLog', 'Caption', 'string', 'Журнал аварий', 'Alarm Log', 'Журнал аварій'),
+    ('KV61Forms', 'frmLog', 'tsEventLog', 'Caption', 'string', 'Журнал событий', 'Event Log', 'Журнал подій'),
+    ('KV61Forms', 'frmLog', 'tsLoadLog', 'Caption', 'string', 'Журнал нагрузок', 'Load Log', 'Журнал навантажень');
