@@ -452,11 +452,6 @@ void TStringList::InsertItem(int index, const QString& s, const TListSlot& slot)
     Changed();
 }
 
-void TStringList::SetCapacity(int Capacity)
-{
-    if (Capacity > int(fItems.size())) fItems.reserve(std::size_t(Capacity));
-}
-
 void TStringList::Delete(int index)
 {
     CheckIndex(index);

@@ -36,8 +36,6 @@ public:
     virtual void InsertItem(int index, const QString& s, const TListSlot& slot) = 0;
     virtual void Delete(int index) = 0;
     virtual void Clear() = 0;
-    // Room for Capacity items before the storage grows again; a hint that changes no item.
-    virtual void SetCapacity(int Capacity) { (void)Capacity; }
 
     // --- items ---
     QString Strings(int index) const { return Get(index); }
@@ -152,7 +150,6 @@ public:
     void InsertItem(int index, const QString& s, const TListSlot& slot) override;
     void Delete(int index) override;
     void Clear() override;
-    void SetCapacity(int Capacity) override;
     int AddSlot(const QString& s, const TListSlot& slot) override;
     int IndexOf(const QString& s) const override;
     void Exchange(int index1, int index2) override;

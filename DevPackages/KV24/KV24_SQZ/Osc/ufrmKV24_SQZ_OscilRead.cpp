@@ -181,7 +181,6 @@ bool TfrmKV24_SQZ_OscilRead::ConvertOscilDataToList(const TBytes& Header, const 
     // whole file to build and split again.
     TStringsUpdate update(List);
     List->Clear();
-    List->SetCapacity(n);
     char16_t line[cOscMaxLineLength];
     for (int k = 1; k <= n; ++k) {
         const qsizetype at = KV24::cOscStreamHeader + qsizetype(k - 1) * KV24::cOscStoredRecSize;
