@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '37'),
+    ('MainProg', 'ProgSetVersion', '38'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1095,3 +1095,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('MainProg', '-', 'MainProg', 'OscLimit', 'string',
      'Прочитаны первые 255 осциллограмм из %d', 'The first 255 of %d oscillograms were read',
      'Прочитано перші 255 осцилограм з %d');
+-- The tab captions of the family log page control.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'frmLog', 'tsAlarmLog', 'Caption', 'string', 'Журнал аварий', 'Alarm Log', 'Журнал аварій'),
+    ('KV61Forms', 'frmLog', 'tsEventLog', 'Caption', 'string', 'Журнал событий', 'Event Log', 'Журнал подій'),
+    ('KV61Forms', 'frmLog', 'tsLoadLog', 'Caption', 'string', 'Журнал нагрузок', 'Load Log', 'Журнал навантажень');

@@ -157,7 +157,7 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
 -- Number types: raw limits, integer and fraction bytes, step and multiplier (shown = raw x Multiplier).
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('NUM_AVR_Scheme', 1, 4, 2, 0, 1, 1, NULL),
-    ('NUM_T_AVR', 0, 30000, 2, 0, 0.01, 0.01, '%.2f');
+    ('NUM_T_AVR', 0, 30000, 2, 0, 1, 0.01, '%.2f');
 
 -- The tabs of the device window, a query list: the log and measurement pages are switched off until they
 -- are built. Written with "~" for a line break and ">" for a tab.

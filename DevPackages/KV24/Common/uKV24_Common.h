@@ -1,13 +1,14 @@
 #pragma once
 
-// What both KV24 packages share: the two passwords of a KV24 relay, the serial-number text and the
-// relay's erase commands.
+// What both KV24 packages share: the two passwords of a KV24 relay, the serial-number text, the
+// relay's erase commands and the file the settings dialogs propose.
 
 #include "DynArrays.h"
 
 #include <QString>
 #include <cstdint>
 
+class TFileDialog;
 class TKV61Common_Info;
 class TMBClient;
 
@@ -38,5 +39,16 @@ enum TEraseCommand : std::uint8_t
 // Sends the command through the device's client; an emulated device (or a client without a line) sends
 // nothing. True when the request was queued.
 bool SendEraseCommand(TMBClient* Client, bool Emul, TEraseCommand Command);
+
+// Name with its extension replaced by Ext (".ust" or "ust"); an empty Ext keeps Name.
+QString WithExtension(const QString& Name, const QString& Ext);
+// The file a settings dialog proposes: the path stored under StorageKey ("DataFlow\SetFromFile",
+// "DataFlow\UstToFile") while its folder exists, else the device's alias name in the user's data
+// folder (the program folder is read-only); with the extension DefaultExt.
+QString DialogStartFile(TKV61Common_Info* Info, const QString& StorageKey, const QString& DefaultExt);
+// Dialog with the title, extension and filter, proposing DialogStartFile: the file chosen, empty when
+// the dialog was cancelled.
+QString ChooseFile(TFileDialog& Dialog, TKV61Common_Info* Info, const QString& StorageKey, const QString& Title,
+                   const QString& DefaultExt, const QString& Filter);
 
 } // namespace KV24

@@ -4,6 +4,8 @@
 // page's register group, laid out one per row with its caption on the left.
 
 #include "JvPageList.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "uDBAutoFill.h"
 
@@ -33,6 +35,15 @@ template <class T> T* AddEditor(Tfrm61_DBTreePage* Frame, TWinControl* Page, con
     editor->SetMBLetterAutoFill(Frame->DBLetter);
     editor->setGeometry(cEditorLeft, 12 + Row * cRowHeight, cEditorWidth, 22);
     return editor;
+}
+
+// The page's key becomes the device object's current one and the page joins that password's pages, so
+// that its editors follow the password's access.
+inline void JoinPagePassword(Tfrm61_DBTreePage* Page, TKV61Common_Info* Info)
+{
+    if (!Info || Page->GetKVPasswordKey() <= 0) return;
+    Info->KVPasswordKey = Page->GetKVPasswordKey();
+    if (TKV61_Password* password = Info->GetKVPassword()) password->AddPage(Page);
 }
 
 } // namespace KV24

@@ -2,7 +2,6 @@
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
-#include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TreeView.h"
@@ -114,10 +113,7 @@ int TKV24_SOLK_frmConfig::GetKVPasswordKey()
 void TKV24_SOLK_frmConfig::Init(TKV61Common_Info* Info)
 {
     Tfrm61_DBTreePage::Init(Info);
-    if (Info && GetKVPasswordKey() > 0) {
-        Info->KVPasswordKey = GetKVPasswordKey();
-        if (TKV61_Password* password = Info->GetKVPassword()) password->AddPage(this);
-    }
+    KV24::JoinPagePassword(this, Info);
     OnCustomValueChange = TNotifyEvent([this](QObject* Sender) { DoComboChange(Sender); });
 }
 

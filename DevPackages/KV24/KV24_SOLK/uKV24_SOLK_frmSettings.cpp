@@ -2,10 +2,10 @@
 
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
-#include "KV61/KV61Forms/Units/uKV61_Password.h"
 #include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
+#include "TMBReg.h"
 #include "TreeView.h"
 #include "uKV24_Common.h"
 #include "uKV24_SOLK_Pages.h"
@@ -32,9 +32,12 @@ TKV24_SOLK_frmSettings::TKV24_SOLK_frmSettings(QObject* AOwner)
     TJvStandardPage* place = KV24::AddTreePage(this, QStringLiteral("jvpg_Inst_Place"), 1);
     edStation = KV24::AddEditor<TKVEdit>(this, place, QStringLiteral("edStation"), QStringLiteral("INFO_Station"), 0);
     edFider = KV24::AddEditor<TKVEdit>(this, place, QStringLiteral("edFider"), QStringLiteral("INFO_Fider"), 1);
-    // Shown here, named elsewhere.
-    edStation->SetEnabled(false);
-    edFider->SetEnabled(false);
+    // Shown here, named elsewhere: a register editor enables itself when its value comes, these stay
+    // disabled.
+    for (TKVEdit* edit : {edStation, edFider}) {
+        edit->SetEnabled(false);
+        edit->OnRegValue = [edit](QObject*, const TMBReg&, bool&) { edit->SetEnabled(false); };
+    }
 
     TTreeNodes* nodes = pgTreeView->Items();
     TJvPageListTreeView::SetPageIndexOf(nodes->AddChild(nullptr, QStringLiteral("Time_Sets")), 0);
@@ -49,10 +52,7 @@ int TKV24_SOLK_frmSettings::GetKVPasswordKey()
 void TKV24_SOLK_frmSettings::Init(TKV61Common_Info* Info)
 {
     Tfrm61_DBTreePage::Init(Info);
-    if (Info && GetKVPasswordKey() > 0) {
-        Info->KVPasswordKey = GetKVPasswordKey();
-        if (TKV61_Password* password = Info->GetKVPassword()) password->AddPage(this);
-    }
+    KV24::JoinPagePassword(this, Info);
     if (!Info) return;
     const QString section = (Owner() ? Owner()->objectName() + u'.' : QString()) + Name();
     const QString scripts = KV61::LoadStrFromStorage(Info, section, QStringLiteral("sthPages.Strings"), QChar());
@@ -64,4 +64,13 @@ QString TKV24_SOLK_frmSettings::GetTargetFuncStr(const QString& Target, KV61::TT
 {
     TKV61Common_Info* info = Info();
     return info ? info->Get_Target_Functions(Target, Mode, Channel, Index).join(u',') : QString();
+}
+
+QString TKV24_SOLK_frmSettings::GetTargetFuncModeName(KV61::TTargetFuncMode Mode)
+{
+    static_assert(std::size(TargetFuncModeNames) == KV61::tfmName + 1);
+    const int index = int(Mode);
+    return index >= 0 && index < int(std::size(TargetFuncModeNames))
+               ? QString::fromLatin1(TargetFuncModeNames[index])
+               : QString();
 }

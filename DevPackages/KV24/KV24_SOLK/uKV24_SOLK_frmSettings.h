@@ -22,8 +22,12 @@ public:
     void Init(TKV61Common_Info* Info) override;
     // The device object's target functions joined with ",".
     QString GetTargetFuncStr(const QString& Target, KV61::TTargetFuncMode Mode, int Channel, int Index) const;
+    // The family's name of the target mode; empty for a mode out of range.
+    static QString GetTargetFuncModeName(KV61::TTargetFuncMode Mode);
     // The model shows no function targets.
     void FillTargets() {}
+    void ShowTargetsInMemos() {}
+    void UnassignedTranslation() {}
 
     // The page scripts, replaced by the stored "sthPages.Strings" of this page.
     TStringList* sthPages;

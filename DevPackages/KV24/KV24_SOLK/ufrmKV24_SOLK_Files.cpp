@@ -10,9 +10,8 @@
 #include "TStrings.h"
 #include "uBasicLib.h"
 #include "uDataFlow.h"
-#include "uKVPaths.h"
+#include "uKV24_Common.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QMetaObject>
 #include <memory>
@@ -26,24 +25,6 @@ const QString cConTitleSave = QStringLiteral("Сохранить конфигу�
 const QString cConTitleOpen = QStringLiteral("Открыть конфигурацию из файла ...");
 const QString cUstFilter = QStringLiteral("Уставки (*.ust)|*.ust");
 const QString cConFilter = QStringLiteral("Конфигурации (*.con)|*.con");
-
-QString WithExtension(const QString& Name, const QString& Ext)
-{
-    const QFileInfo info(Name);
-    const QString dir = Name.contains(u'/') ? info.path() + u'/' : QString();
-    return dir + info.completeBaseName() + Ext;
-}
-
-// The dialog's proposal: the stored path, else the device's alias name in the user's data folder (the
-// program folder is read-only).
-QString DialogStartFile(TKV61Common_Info* Info, const QString& StorageKey, const QString& DefaultExt)
-{
-    const QString stored = Info->GetStorageStrValue(StorageKey);
-    const QString name = !stored.isEmpty() && QFileInfo(stored).dir().exists()
-                             ? stored
-                             : QDir(TKVPaths::DataDir()).filePath(Info->AliasName());
-    return WithExtension(name, DefaultExt);
-}
 
 } // namespace
 
@@ -94,14 +75,8 @@ void TfrmKV24_SOLK::LoadSteps(const QString& ATitle, const QString& ADefaultExt,
     QString name = AFileName;
     if (!ATitle.isEmpty() && name.isEmpty()) {
         TOpenDialog dialog(this);
-        dialog.SetTitle(ATitle);
-        dialog.SetDefaultExt(ADefaultExt);
-        dialog.SetFilter(AFilter);
-        const QString start = DialogStartFile(info, QStringLiteral("DataFlow\\SetFromFile"), ADefaultExt);
-        dialog.SetInitialDir(QFileInfo(start).path());
-        dialog.SetFileName(QFileInfo(start).fileName());
-        if (!dialog.Execute()) return;
-        name = dialog.FileName();
+        name = KV24::ChooseFile(dialog, info, QStringLiteral("DataFlow\\SetFromFile"), ATitle, ADefaultExt, AFilter);
+        if (name.isEmpty()) return;
     }
     if (!ATitle.isEmpty()) {
         info->SetMapStorageStrValue(QStringLiteral("DataFlow\\SetFromFile"), name);
@@ -126,14 +101,8 @@ void TfrmKV24_SOLK::SaveConfigFromKV24(const QString& ATitle, const QString& ADe
     QString name = AFileName;
     if (!ATitle.isEmpty() && name.isEmpty()) {
         TSaveDialog dialog(this);
-        dialog.SetTitle(ATitle);
-        dialog.SetDefaultExt(ADefaultExt);
-        dialog.SetFilter(AFilter);
-        const QString start = DialogStartFile(info, QStringLiteral("DataFlow\\UstToFile"), ADefaultExt);
-        dialog.SetInitialDir(QFileInfo(start).path());
-        dialog.SetFileName(QFileInfo(start).fileName());
-        if (!dialog.Execute()) return;
-        name = dialog.FileName();
+        name = KV24::ChooseFile(dialog, info, QStringLiteral("DataFlow\\UstToFile"), ATitle, ADefaultExt, AFilter);
+        if (name.isEmpty()) return;
     }
     TStringList list;
     std::unique_ptr<TUstToFile> transfer(CreateUstToFile());
@@ -196,7 +165,7 @@ void TfrmKV24_SOLK::mmSaveAllToPCClick()
                            // The configuration file beside the settings file, without a dialog.
                            self->SaveConfigFromKV24(cConTitleOpen, QStringLiteral(".con"), cConFilter,
                                                     QStringLiteral("DevUst"),
-                                                    WithExtension(self->ConfigFileName, QStringLiteral(".con")));
+                                                    KV24::WithExtension(self->ConfigFileName, QStringLiteral(".con")));
                        });
 }
 
@@ -206,7 +175,7 @@ void TfrmKV24_SOLK::mmLoadAllFromPCClick()
     LoadConfigToKV24(cUstTitleOpen, QStringLiteral(".ust"), cUstFilter, QStringLiteral("DevUst"), QString(), 2,
                      [self] {
                          if (!self) return;
-                         const QString con = WithExtension(self->ConfigFileName, QStringLiteral(".con"));
+                         const QString con = KV24::WithExtension(self->ConfigFileName, QStringLiteral(".con"));
                          if (!QFileInfo::exists(con)) return;
                          QMetaObject::invokeMethod(
                              self.data(),

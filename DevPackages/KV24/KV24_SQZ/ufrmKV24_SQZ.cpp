@@ -3,7 +3,6 @@
 #include "Log/ufrmKV24_SQZ_pgcLog.h"
 #include "Osc/ufrmKV24_SQZ_OscilRead.h"
 
-#include "ActnList.h"
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "JvPageList.h"
@@ -30,32 +29,30 @@
 #include "uTextViewer.h"
 #include "udmAddrNames.h"
 
-#include <QAction>
-#include <QKeySequence>
 #include <QMetaObject>
-#include <QToolBar>
 #include <memory>
 
-TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV61_DevMain(AOwner, DevInfo)
+namespace {
+
+TKV24WindowLayout Layout()
 {
-    SetCaption(QStringLiteral("KV24-SQ"));
-    setMinimumSize(600, 400);
-    SetClientWidth(1016);
-    SetClientHeight(600);
-    fDesignedSize = size();
-    fDisableDiagActions = true;
-    CreateActions();
+    TKV24WindowLayout layout;
+    layout.Caption = QStringLiteral("KV24-SQ");
+    layout.ClientHeight = 600;
+    layout.ToolBarName = QStringLiteral("tbMain");
+    layout.ModelMenuCaption = QStringLiteral("KV24-SQ");
+    layout.StartOnGuardedTab = false;
+    return layout;
+}
+
+} // namespace
+
+TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV24_DevMain(AOwner, DevInfo, Layout())
+{
     CreateMenu();
-    InitDeviceInfo(actAccess);
-    TfrmMain61_Pgc* pgc = CreatePageControl(MainPgcClass<TfrmMain61_Pgc>(), this, actAccess);
-    pgc->SetAlign(alClient);
-    pgc->LoadVisibleTabs();
-    if (KV61::KV61_Lib)
-        // Component, property, value and kind of the form's rows under "Main" of the family database.
-        KV61::KV61_Lib->InitPropValues(this, QStringLiteral("Main"), QStringLiteral("Key"),
-                                       QStringLiteral("SubKey"), QStringLiteral("Value"),
-                                       QStringLiteral("Comments"));
+    CreateMainPgc();
     CreateFrames();
+    ShowFirstVisibleTab();
     dmAddrNames = new TdmAddrNames(this);
 }
 
@@ -64,52 +61,9 @@ TfrmKV24_SQZ::~TfrmKV24_SQZ()
     delete dmAddrNames;
 }
 
-void TfrmKV24_SQZ::CreateActions()
-{
-    amMain = new TActionManager(this);
-    amMain->SetName(QStringLiteral("amMain"));
-    amMain->SetImages(ilToolBar);
-    actKVUpdate = amMain->AddAction(QStringLiteral("actKVUpdate"), QStringLiteral("Обновить"),
-                                    QStringLiteral("Basic"), 0);
-    actKVUpdate->setToolTip(QStringLiteral("Обновить информацию на открытой вкладке"));
-    connect(actKVUpdate, &QAction::triggered, this, [this] { Guarded([this] { actKVUpdateExecute(); }); });
-    actAccess =
-        amMain->AddAction(QStringLiteral("actAccess"), QStringLiteral("Доступ"), QStringLiteral("Basic"), 1);
-    actAccess->setToolTip(QStringLiteral("Разрешение изменения уставок"));
-    actConfiguratorView = amMain->AddAction(QStringLiteral("actConfiguratorView"),
-                                            QStringLiteral("actConfiguratorView"), QStringLiteral("mm"));
-    actConfiguratorView->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F10));
-    actConfiguratorView->setShortcutContext(Qt::WindowShortcut);
-    addAction(actConfiguratorView);
-    connect(actConfiguratorView, &QAction::triggered, this,
-            [this] { Guarded([this] { actConfiguratorViewExecute(); }); });
-
-    tbMain = new QToolBar(this);
-    tbMain->setObjectName(QStringLiteral("tbMain"));
-    AddActionsToToolBarEx(tbMain, {actKVUpdate, actAccess}, QStringLiteral("Basic"), false);
-}
-
-TMenuItem* TfrmKV24_SQZ::AddItem(TMenuItem* Parent, const char* Name, const QString& Caption, bool Visible,
-                                 void (TfrmKV24_SQZ::*Handler)())
-{
-    auto* item = new TMenuItem(this);
-    item->SetName(QString::fromLatin1(Name));
-    item->SetCaption(Caption);
-    item->SetVisible(Visible);
-    if (Handler)
-        item->SetOnClick(
-            TNotifyEvent([this, Handler](QObject*) { Guarded([this, Handler] { (this->*Handler)(); }); }));
-    Parent->Add(item);
-    return item;
-}
-
 void TfrmKV24_SQZ::CreateMenu()
 {
-    mmMain = new TMainMenu(this);
-    mmMain->SetName(QStringLiteral("mmMain"));
     using W = TfrmKV24_SQZ;
-    // The family finds the model menu by this name and puts the device's name for "~Name".
-    mniKV61 = AddItem(mmMain->Items(), "mniKV61", QStringLiteral("KV24-SQ"), true, nullptr);
     TMenuItem* m = mniKV61;
     mmSaveUstToPC = AddItem(m, "mmSaveUstToPC", QStringLiteral("Сохранить уставки ~Name на ПК"), true,
                             &W::mmSaveUstToPCClick);
@@ -119,41 +73,39 @@ void TfrmKV24_SQZ::CreateMenu()
                                  &W::mmLoadDefUstFromPCClick);
     mmSaveDefUstToPC = AddItem(m, "mmSaveDefUstToPC", QStringLiteral("Сохранить как уст. по умолчанию"),
                                false, &W::mmSaveDefUstToPCClick);
-    AddItem(m, "mmSepConfig", QStringLiteral("-"), false, nullptr);
+    AddItem(m, "mmSepConfig", QStringLiteral("-"), false);
     mmSaveConfigToPC = AddItem(m, "mmSaveConfigToPC", QStringLiteral("Сохранить конфиг. ~Name на ПК"), false,
                                &W::mmSaveConfigToPCClick);
     mmLoadConfigFromPC = AddItem(m, "mmLoadConfigFromPC", QStringLiteral("Загрузить конфиг. из ПК на ~Name"),
                                  false, &W::mmLoadConfigFromPCClick);
-    AddItem(m, "mmSepDefault", QStringLiteral("-"), false, nullptr);
+    AddItem(m, "mmSepDefault", QStringLiteral("-"), false);
     mmDefaultUstToDev = AddItem(m, "mmDefaultUstToDev", QStringLiteral("Записать типовые уставки в ~Name"),
                                 false, &W::mmDefaultUstToDevClick);
-    AddItem(m, "mmSepAll", QStringLiteral("-"), false, nullptr);
+    AddItem(m, "mmSepAll", QStringLiteral("-"), false);
     mmSaveAllToPC = AddItem(m, "mmSaveAllToPC", QStringLiteral("Сохранить все из ~Name на ПК"), false,
                             &W::mmSaveAllToPCClick);
     mmLoadAllFromPC = AddItem(m, "mmLoadAllFromPC", QStringLiteral("Загрузить все из ПК на ~Name"), false,
                               &W::mmLoadAllFromPCClick);
-    AddItem(m, "mmSepDir", QStringLiteral("-"), false, nullptr);
+    AddItem(m, "mmSepDir", QStringLiteral("-"), false);
     mmLoadConfigFromDir = AddItem(m, "mmLoadConfigFromDir", QStringLiteral("Load Config From Dir ..."), false,
                                   &W::mmLoadConfigFromDirClick);
-    AddItem(m, "mmSepExcel", QStringLiteral("-"), false, nullptr);
+    AddItem(m, "mmSepExcel", QStringLiteral("-"), false);
     mnuExportUstToPC =
-        AddItem(m, "mnuExportUstToPC", QStringLiteral("Экспортировать уставки"), true, nullptr);
+        AddItem(m, "mnuExportUstToPC", QStringLiteral("Экспортировать уставки"), true);
     mnuExportAsXLS = AddItem(mnuExportUstToPC, "mnuExportAsXLS", QStringLiteral("В Excel файл..."), true,
                              &W::mnuExportAsXLSClick);
     mnuImportUstFromPC =
-        AddItem(m, "mnuImportUstFromPC", QStringLiteral("Импортировать уставки"), true, nullptr);
+        AddItem(m, "mnuImportUstFromPC", QStringLiteral("Импортировать уставки"), true);
     mnuImportFromXLS = AddItem(mnuImportUstFromPC, "mnuImportFromXLS", QStringLiteral("Из Excel файла..."),
                                true, &W::mnuImportFromXLSClick);
     mnuPrepare_Export_Captions = AddItem(m, "mnuPrepare_Export_Captions",
-                                         QStringLiteral("Prepare Export Captions..."), false, nullptr);
-    mnuOnlyExtraFunc = AddItem(m, "mnuOnlyExtraFunc", QStringLiteral("Use Only ExtraFunc"), false, nullptr);
+                                         QStringLiteral("Prepare Export Captions..."), false);
+    mnuOnlyExtraFunc = AddItem(m, "mnuOnlyExtraFunc", QStringLiteral("Use Only ExtraFunc"), false);
     mnuOnlyExtraFunc->SetAutoCheck(true);
     mnuOnlyCurrentPage =
-        AddItem(m, "mnuOnlyCurrentPage", QStringLiteral("Only Current Page"), false, nullptr);
+        AddItem(m, "mnuOnlyCurrentPage", QStringLiteral("Only Current Page"), false);
     mnuOnlyCurrentPage->SetAutoCheck(true);
 
-    mmConfigurator =
-        AddItem(mmMain->Items(), "mmConfigurator", QStringLiteral("Конфигуратор"), false, nullptr);
     mmDevDataToEmul = AddItem(mmConfigurator, "mmDevDataToEmul",
                               QStringLiteral("Записать уставки ~Name в эмулированое устр."), true,
                               &W::mmDevDataToEmulClick);
@@ -196,40 +148,7 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->SetParent(pgc->tsOscil);
     frmGetOscil->SetAlign(alClient);
     frmGetOscil->Init(Info());
-
-    // The tab shown at start was chosen before the pages existed, possibly one the model hides: the first
-    // visible tab takes its place, and its page is activated now. A tab guarded by a password is not
-    // shown at start, so that opening the window asks nothing.
-    const auto startable = [pgc](TTabSheet* Tab) {
-        return Tab && Tab->TabVisible() && Tab != pgc->tsConfig && Tab != pgc->tsSetting;
-    };
-    TTabSheet* active = pgc->pgc->ActivePage();
-    for (int i = 0; !startable(active) && i < pgc->pgc->PageCount(); ++i)
-        if (startable(pgc->pgc->Pages(i))) {
-            active = pgc->pgc->Pages(i);
-            pgc->pgc->SetActivePage(active);
-        }
-    if (auto* shown = qobject_cast<IKVActive*>(pgc->ActivePageControl())) shown->KVActive();
 }
-
-void TfrmKV24_SQZ::RefreshActivePage()
-{
-    if (TfrmMain61_Pgc* pgc = MainPgc()) pgc->KVUpdate();
-}
-
-void TfrmKV24_SQZ::actKVUpdateExecute()
-{
-    RefreshActivePage();
-}
-
-void TfrmKV24_SQZ::actConfiguratorViewExecute()
-{
-    if (mmConfigurator) mmConfigurator->SetVisible(!mmConfigurator->Visible());
-}
-
-QString TfrmKV24_SQZ::SpecText() const
-{
-    return Info() ? Info()->Spec().trimmed() : QString();
 }
 
 QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey)
@@ -385,24 +304,6 @@ void TfrmKV24_SQZ::mmShowRegListOfPageClick()
     ViewListAsText(&lines, QString(),
                    QStringLiteral("Page: ") + tab->Name() + QStringLiteral(" ; Count: ") +
                        QString::number(lines.Count()));
-}
-
-void TfrmKV24_SQZ::mmClearLogAlarmClick()
-{
-    if (TKV61Common_Info* info = Info())
-        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecAlarmLog);
-}
-
-void TfrmKV24_SQZ::mmClearLogEventClick()
-{
-    if (TKV61Common_Info* info = Info())
-        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecEventLog);
-}
-
-void TfrmKV24_SQZ::mmClearOscilClick()
-{
-    if (TKV61Common_Info* info = Info())
-        KV24::SendEraseCommand(info->Client, info->IsEmul(), KV24::ecOscillograms);
 }
 
 void TfrmKV24_SQZ::CollectExportCaptions(TStrStrDictionary* Dictionary)

@@ -4,26 +4,21 @@
 // menu (settings and configuration files, default settings, configuration presets) and the hidden
 // configurator menu (emulation data, register lists). The file commands are in ufrmKV24_SQZ_Files.cpp.
 
-#include "KV61/KV61Forms/ufrmKV61_Common.h"
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "ufrmKV24_DevMain.h"
 
 #include <QPointer>
-#include <QSize>
 #include <QString>
 
-class QAction;
-class QToolBar;
-class TActionManager;
 class TKV24_SQZ_frmConfig;
 class TKV24_SQZ_frmInfo;
-class TMainMenu;
 class TMenuItem;
 class TdmAddrNames;
 class Tfrm61_DBTreePage;
 class TfrmKV24_SQZ_OscilRead;
 class TfrmKV24_SQZ_pgcLog;
 
-class TfrmKV24_SQZ : public TfrmKV61_DevMain
+class TfrmKV24_SQZ : public TfrmKV24_DevMain
 {
     Q_OBJECT
     // Read by name, also where the window's class is not linked.
@@ -33,13 +28,6 @@ public:
     TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo);
     ~TfrmKV24_SQZ() override;
 
-    TMainMenu* mmMain = nullptr;
-    TActionManager* amMain = nullptr;
-    QToolBar* tbMain = nullptr;
-    QAction* actKVUpdate = nullptr;
-    QAction* actAccess = nullptr;
-    QAction* actConfiguratorView = nullptr;
-    TMenuItem* mniKV61 = nullptr;
     TMenuItem* mmSaveUstToPC = nullptr;
     TMenuItem* mmLoadUstFromPC = nullptr;
     TMenuItem* mmLoadDefUstFromPC = nullptr;
@@ -57,7 +45,6 @@ public:
     TMenuItem* mnuPrepare_Export_Captions = nullptr;
     TMenuItem* mnuOnlyExtraFunc = nullptr;
     TMenuItem* mnuOnlyCurrentPage = nullptr;
-    TMenuItem* mmConfigurator = nullptr;
     TMenuItem* mmDevDataToEmul = nullptr;
     TMenuItem* mmShowRegListOfPage = nullptr;
     TMenuItem* mmShowTotalRegList = nullptr;
@@ -142,32 +129,15 @@ public:
     void mnuPrepare_Export_CaptionsClick();
     // The keys of the window's caption dictionary as the last collection left them.
     Q_INVOKABLE QStringList CapRegDicKeys() const { return CapRegDic.Items().keys(); }
-    void actKVUpdateExecute();
-    void actConfiguratorViewExecute();
-    // The relay's erase commands; nothing in emulation.
-    Q_INVOKABLE void mmClearLogAlarmClick();
-    Q_INVOKABLE void mmClearLogEventClick();
-    Q_INVOKABLE void mmClearOscilClick();
     // The total register list as the register-list viewer shows it.
     Q_INVOKABLE QStringList TotalRegLines() const;
 
-    QSize sizeHint() const override
-    {
-        return fDesignedSize.isValid() ? fDesignedSize : TfrmKV61_DevMain::sizeHint();
-    }
-
 private:
-    void CreateActions();
     void CreateMenu();
     void CreateFrames();
-    TMenuItem* AddItem(TMenuItem* Parent, const char* Name, const QString& Caption, bool Visible,
-                       void (TfrmKV24_SQZ::*Handler)());
-    void RefreshActivePage();
     void SaveConfigAcceptedEvent(QObject* Sender);
     void LoadConfigAcceptedEvent(QObject* Sender);
     // Completion of an accepted load: status bar and message.
     void LoadCompleted(bool Defaults);
     QString DialogStartFile(const QString& StorageKey, const QString& DefaultExt) const;
-    QString SpecText() const;
-    QSize fDesignedSize;
 };

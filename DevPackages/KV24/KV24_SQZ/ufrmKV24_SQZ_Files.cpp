@@ -18,6 +18,7 @@
 #include "uBasicLib.h"
 #include "uCommonObj.h"
 #include "uDataFlow.h"
+#include "uKV24_Common.h"
 #include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_ModBusMap.h"
 #include "uKV24_SQZ_frmInfo.h"
@@ -34,15 +35,7 @@ namespace {
 
 const QString cDefValues = QStringLiteral("setDefValues");
 
-// Name with its extension replaced by Ext (".set").
-QString WithExtension(const QString& Name, const QString& Ext)
-{
-    if (Ext.isEmpty()) return Name;
-    const QFileInfo info(Name);
-    const QString base = info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
-    const QString dir = info.path() == u"." && !Name.startsWith(u'.') ? QString() : info.path() + u'/';
-    return dir + base + (Ext.startsWith(u'.') ? Ext : u'.' + Ext);
-}
+using KV24::WithExtension;
 
 TStrStrFunc ProgramTexts()
 {
@@ -59,14 +52,7 @@ void ShowFileMessage(const QString& Key, const QString& FileName)
 
 QString TfrmKV24_SQZ::DialogStartFile(const QString& StorageKey, const QString& DefaultExt) const
 {
-    TKV61Common_Info* info = Info();
-    const QString stored = info ? info->GetStorageStrValue(StorageKey) : QString();
-    const QString alias = info ? info->AliasName() : QString();
-    // Without a stored file, or one whose folder is gone, the dialog starts in the user's data folder.
-    const QString name = !stored.isEmpty() && QFileInfo(stored).dir().exists()
-                             ? stored
-                             : QDir(TKVPaths::DataDir()).filePath(alias);
-    return WithExtension(name, DefaultExt);
+    return KV24::DialogStartFile(Info(), StorageKey, DefaultExt);
 }
 
 void TfrmKV24_SQZ::LoadConfigToKV24(const QString& ATitle, const QString& ADefaultExt,

@@ -5,6 +5,7 @@
 #include "TMBReg.h"
 #include "uKV24_SOLK_Info.h"
 #include "uKV24_SOLK_Types.h"
+#include "uKV24_SOLK_frmSettings.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -45,6 +46,14 @@ TEST(KV24SOLKDeviceObject, EventRecordWordsComeHighByteFirst)
     EXPECT_EQ(KV24::RecWord(rec.DIValues), 0x0081);
     EXPECT_EQ(KV24::RecWord(rec.KLValues), 0x0100);
     EXPECT_EQ(KV24::RecWord(rec.AVR_State), 0x0FFF);
+}
+
+TEST(KV24SOLKPages, TheSettingsPageNamesTheTargetModesAsTheFamilyDoes)
+{
+    const QStringList names{"Enable", "Work", "RunKL", "RunDI", "Block", "BKV", "Name"};
+    for (int mode = KV61::tfmEnable; mode <= KV61::tfmName; ++mode)
+        EXPECT_EQ(TKV24_SOLK_frmSettings::GetTargetFuncModeName(KV61::TTargetFuncMode(mode)), names[mode]);
+    EXPECT_EQ(TKV24_SOLK_frmSettings::GetTargetFuncModeName(KV61::TTargetFuncMode(7)), "");
 }
 
 } // namespace

@@ -145,6 +145,10 @@ TEST_F(KV24SQZOsc, TheStoredSamplesBecomeOneDatLineEach)
             }
         },
         Exception);
+    // The list keeps what it held; a conversion again replaces it.
+    EXPECT_EQ(lines.Count(), 20);
+    ASSERT_TRUE(page->ConvertOscilDataToList(header, data, int(data.size()), &lines));
+    EXPECT_EQ(lines.Count(), 20);
     EXPECT_FALSE(page->ConvertOscilDataToList(header.left(25), data, int(data.size()), &lines));
     TBytes more = header;
     more[3] = 21;

@@ -80,6 +80,10 @@ public:
     TWinControl* ActiveParent = nullptr;
     TCanvas* ActiveCanvas = nullptr;
     QString ActiveName;
+    // The name of each target mode, in the order of KV61::TTargetFuncMode, as page scripts and the
+    // function-target texts spell it.
+    static constexpr const char* TargetFuncModeNames[] = {"Enable", "Work", "RunKL", "RunDI",
+                                                          "Block",  "BKV",  "Name"};
     // True while at least one page script produced a style.
     bool EnableStyles = false;
     // While True no diagrams are loaded for the active page.

@@ -19,9 +19,13 @@
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonObject>
 #include <QMetaObject>
+#include <QTabBar>
+#include <QTimer>
 
 namespace kv24 {
 
@@ -36,9 +40,11 @@ protected:
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
         QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+        StartModalWatchdog();
     }
     void TearDown() override
     {
+        fModalWatchdog.reset();
         TFileDialog::SetRunner(nullptr);
         delete frmMBError();
         ModelPackagesOverLine::TearDown();
@@ -88,6 +94,33 @@ protected:
         if (frame) frame->close();
         WaitFor(3000, [&] { return frame.isNull(); });
     }
+    // A modal window nobody answers would hold the test in its loop for ever: one left open for more than
+    // ten seconds fails the test and is closed.
+    void StartModalWatchdog()
+    {
+        fModalWatchdog = std::make_unique<QTimer>();
+        fModalWatchdog->setInterval(250);
+        QObject::connect(fModalWatchdog.get(), &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != fModal) {
+                fModal = modal;
+                fModalSince.restart();
+                return;
+            }
+            if (!modal || fModalSince.elapsed() < 10000) return;
+            ADD_FAILURE() << "a modal " << modal->metaObject()->className() << " was left open";
+            modal->close();
+            fModalSince.restart();
+        });
+        fModalSince.start();
+        fModalWatchdog->start();
+    }
+    // Chooses a tab as the engineer does, on the tab bar: the page control's change runs (setting the
+    // active page alone runs none).
+    static void ChooseTab(TfrmMain61_Pgc* Pgc, TTabSheet* Sheet)
+    {
+        Pgc->pgc->TabBar()->setCurrentIndex(Sheet->TabIndex());
+    }
     static TMenuItem* Item(QWidget* Window, const char* Name)
     {
         return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
@@ -100,13 +133,20 @@ protected:
         item->Click();
         Settle(800);
     }
-    static void AnswerPassword(const QString& Password)
+    // The next password window gets Password (an empty one is cancelled; a wrong one is refused and the
+    // window cancelled); Asked, when given, counts the windows answered.
+    static void AnswerPassword(const QString& Password, int* Asked = nullptr)
     {
-        WhenModal<TfrmPassword>([Password](TfrmPassword* d) {
-            d->edtPassword->SetText(Password);
-            d->btnOk->Click();
-            if (d->ModalResult() == mrNone) d->btnCancel->Click();
-        });
+        WhenModal<TfrmPassword>(
+            [Password, Asked](TfrmPassword* d) {
+                if (Asked) ++*Asked;
+                if (!Password.isEmpty()) {
+                    d->edtPassword->SetText(Password);
+                    d->btnOk->Click();
+                }
+                if (d->ModalResult() == mrNone) d->btnCancel->Click();
+            },
+            1000);
     }
     // Every file dialog answers Name (a cancel for an empty one) and counts itself.
     void AnswerDialogs(const QString& Name)
@@ -166,6 +206,9 @@ protected:
 
     int fDialogs = 0;
     QStringList fDialogDirs;
+    std::unique_ptr<QTimer> fModalWatchdog;
+    QPointer<QWidget> fModal;
+    QElapsedTimer fModalSince;
 };
 
 } // namespace kv24

@@ -157,6 +157,9 @@ TEST_F(KV24LogsOsc, TheEmulatedWindowShowsTheStoredLogsAndSavesTheStoredOscillog
     auto* osc = window->findChild<TfrmKV61_E5X_OscilRead*>();
     ASSERT_TRUE(logs && osc && AlarmView(logs) && LoadView(logs));
     EXPECT_FALSE(logs->tsEventLog->TabVisible());
+    // The tab captions of the program's language.
+    EXPECT_EQ(logs->tsAlarmLog->Caption(), "Журнал аварий");
+    EXPECT_EQ(logs->tsLoadLog->Caption(), "Журнал нагрузок");
 
     ReadLogs(window, logs, false);
     const QStringList cols = {"ID", "Ia", "Ib", "Ic", "3I0", "3U0", "I_Work", "T_Work"};

@@ -37,8 +37,18 @@ struct TOscDigitalByte
     int Offset, FirstBit, Count;
 };
 constexpr TOscDigitalByte cOscDigital[] = {{0, 0, 4}, {1, 0, 5}, {2, 0, 6}, {3, 0, 6}, {4, 2, 1}};
-// The longest line: 8 + 10 digits, five signed samples of 9, 22 channels and their commas, CR LF.
-constexpr int cOscMaxLineLength = 8 + 1 + 10 + 1 + 5 * (9 + 1) + 22 * 2 + 2;
+// The longest line: 8 + 10 digits, five signed samples of 9, 22 channels and their commas.
+constexpr int cOscMaxLineLength = 8 + 1 + 10 + 1 + 5 * (9 + 1) + 22 * 2;
+
+// BeginUpdate now, EndUpdate when the scope ends.
+struct TStringsUpdate
+{
+    explicit TStringsUpdate(TStrings* List) : fList(List) { fList->BeginUpdate(); }
+    ~TStringsUpdate() { fList->EndUpdate(); }
+    TStringsUpdate(const TStringsUpdate&) = delete;
+    TStringsUpdate& operator=(const TStringsUpdate&) = delete;
+    TStrings* fList;
+};
 
 int OscBEWord(const TBytes& Bytes, qsizetype Pos)
 {
@@ -161,14 +171,20 @@ bool TfrmKV24_SQZ_OscilRead::ConvertOscilDataToList(const TBytes& Header, const 
     pbWait->setMaximum(n + 1);
     pbWait->setValue(1);
     pnlWait->show();
-    // One buffer for the whole file, written through a pointer and cut to what was written.
-    QString text(qsizetype(n) * cOscMaxLineLength, Qt::Uninitialized);
-    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    char16_t* out = begin;
+    // The records come in order or the list is left as it was.
     for (int k = 1; k <= n; ++k) {
         const qsizetype at = KV24::cOscStreamHeader + qsizetype(k - 1) * KV24::cOscStoredRecSize;
         const int number = OscBEWord(Data, at + cOscStoredNumber);
         if (number != k) throw Exception(QString::asprintf("Record_Index = %d, but must be %d", number, k));
+    }
+    // Each line is formatted in one buffer on the stack and goes into the list as it is: no text of the
+    // whole file to build and split again.
+    TStringsUpdate update(List);
+    List->Clear();
+    char16_t line[cOscMaxLineLength];
+    for (int k = 1; k <= n; ++k) {
+        const qsizetype at = KV24::cOscStreamHeader + qsizetype(k - 1) * KV24::cOscStoredRecSize;
+        char16_t* out = line;
         OscPutPadded(out, k, 8);
         *out++ = u',';
         // Microseconds from the first sample, rounded from the sample period.
@@ -186,12 +202,9 @@ bool TfrmKV24_SQZ_OscilRead::ConvertOscilDataToList(const TBytes& Header, const 
             }
         }
         --out; // the last comma of the line
-        *out++ = u'\r';
-        *out++ = u'\n';
+        List->Add(QString(reinterpret_cast<const QChar*>(line), out - line));
         if ((k & 0xFF) == 0 || k == n) pbWait->setValue(k);
     }
-    text.truncate(out - begin);
-    List->SetText(text);
     return true;
 }
 

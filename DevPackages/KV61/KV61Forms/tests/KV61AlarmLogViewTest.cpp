@@ -331,8 +331,9 @@ TEST_F(KV61AlarmLogView, TheLogPageControlShowsAlarmsFirstAndKeepsTheChosenTab)
         TfrmKV61_pgcLog pgc(nullptr);
         pgc.Init(Info.get());
         EXPECT_EQ(pgc.pgc->ActivePage(), pgc.tsAlarmLog);
-        EXPECT_EQ(pgc.tsAlarmLog->Caption(), "Alarm Log");
-        EXPECT_EQ(pgc.tsEventLog->Caption(), "Event Log");
+        // The captions of the program's language table ("Alarm Log" and "Event Log" without it).
+        EXPECT_EQ(pgc.tsAlarmLog->Caption(), "Журнал аварий");
+        EXPECT_EQ(pgc.tsEventLog->Caption(), "Журнал событий");
         EXPECT_TRUE(pgc.tsEventLog->TabVisible());
         EXPECT_FALSE(pgc.tsLoadLog->TabVisible());
         EXPECT_EQ(pgc.tsEventLog->ImageIndex(), 3);
