@@ -39,6 +39,14 @@
 #include "uDevInfoTools.h"
 #include "Grids.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610/KV610Forms/IEC/uComComands.h"
+#include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
+#include "udmComCheck.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uMBLetters.h"
+#include "uDM.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
@@ -207,9 +215,9 @@ protected:
         Info.KVPassword->ShowEnterPasswordForm();
         return WaitFor(5000, [&] { return Info.KVPassword->Access(); });
     }
-    void Grab(QWidget* Widget, const char* Name)
+    void Grab(QWidget* Widget, const char* Name, QSize Size = QSize(760, 480))
     {
-        Widget->resize(760, 480);
+        Widget->resize(Size);
         QCoreApplication::processEvents();
         QDir().mkpath(ArtefactDir());
         const QImage grab = Widget->grab().toImage();
@@ -225,13 +233,19 @@ protected:
 class KV610Scan : public KV610Program
 {
 protected:
-    void StartRelay(const QJsonObject& Scenario = {})
+    // ModelSQL changes the relay's copy of the model before the simulator reads it.
+    void StartRelay(const QJsonObject& Scenario = {}, const QString& ModelSQL = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString model = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        if (!ModelSQL.isEmpty()) {
+            TSQLiteConnection db;
+            db.Open(model, TSQLiteConnection::TOpenMode::ReadWrite);
+            TSQLiteStatement(db, ModelSQL).Step();
+        }
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({model}, Scenario, fData.path(), {});
         options.SlaveAddress = 5;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
@@ -243,9 +257,9 @@ protected:
     }
     // Scans Min..Max, opens the one relay found and answers its device object once the window shows
     // its identity.
-    TKV610_RootInfo* OpenFound(int Min, int Max, const QJsonObject& Scenario = {})
+    TKV610_RootInfo* OpenFound(int Min, int Max, const QJsonObject& Scenario = {}, const QString& ModelSQL = {})
     {
-        StartRelay(Scenario);
+        StartRelay(Scenario, ModelSQL);
         ScanRange(fSlave.MasterPath(), Min, Max);
         if (MainScan->FoundDevices().size() != 1) {
             ADD_FAILURE() << fSlave.RelaySimLog().join('\n').toStdString();
@@ -792,4 +806,132 @@ TEST_F(KV610Scan, TheJournalAndOscillogramTabsReadTheRelaysFilesOverTheLine)
     EXPECT_TRUE(WaitFor(10000, [&] { return settings.Current->Value() == 600 && !settings.Page->IsChange(); }));
     EXPECT_EQ(frmMBError(), nullptr);
     CloseWindow();
+}
+
+namespace {
+
+// The type code of a relay with a communication board that speaks GOOSE.
+constexpr char kBoardCode[] = "12222300";
+
+// What board detection does once the relay's type code is known: the board check made and read, then the
+// information tab's board keys and a refresh. Returns the rows 7 and 8 once they show the board.
+bool ReadBoardOntoInfoTab(TKV610_RootInfo& Info, TfrmMainPgc& Pgc, TfrmDevInfo& Page)
+{
+    Info.CreateChekComInDev();
+    if (!Info.ComCheckInDev) return false;
+    int calls = 0;
+    Info.ComCheckInDev->SendRequest([&calls](TdmComCheck*) { ++calls; });
+    if (!WaitFor(5000, [&] { return calls == 1; })) return false;
+    Page.InitComCaptions();
+    Pgc.KVUpdate();
+    return WaitFor(5000, [&] {
+        return Info.Client->CountPendingTransactions() == 0 && Page.lstPoVer->Cells(1, 8) == u"1.01" &&
+               Page.lstPoVer->Cells(1, 7) == u"1.23 (0.23.42.1)";
+    });
+}
+
+const TRows kBoardRows = {{"Версия ПО платы связи", "1.23 (0.23.42.1)"}, {"Версия загрузчика платы связи", "1.01"}};
+
+} // namespace
+
+// "KV610-Test" from the emulated-device list with a board in its type code: the board's versions and serial
+// come from the model's emulation values onto rows 7 and 8 of the information tab.
+TEST_F(KV610Emulation, TheInformationTabShowsTheCommunicationBoardsVersions)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
+    auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
+    ASSERT_NE(info, nullptr);
+    // The emulated relay's type code bytes 01 02 02 02 02 03 00 00.
+    info->SetVirtualSpec(QLatin1String(kBoardCode));
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); })) << info->Spec().toStdString();
+
+    ShowTab(fPgc->tsInfo);
+    auto* devInfo = fWindow->findChild<TfrmDevInfo*>();
+    ASSERT_NE(devInfo, nullptr);
+    ASSERT_TRUE(ReadBoardOntoInfoTab(*info, *fPgc, *devInfo)) << Rows(devInfo->lstPoVer).size();
+    EXPECT_EQ(info->ComCheckInDev->DezUdivuInDev(), cpidYes);
+    EXPECT_EQ(Rows(devInfo->lstPoVer).mid(7), kBoardRows);
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_TRUE(WaitFor(5000, [&] { return fWindow->isEnabled(); }));
+    Grab(fWindow->parentWidget(), "kv610-board-emul.png", QSize(1010, 720));
+    CloseWindow();
+}
+
+// The relay found at 5 over the line with a board: one request reads the board's memory onto the information
+// tab; the 103 device name is written and read back; a reload gives the line back its retries, and closing
+// the window 200 ms into a second reload ends that wait at once with the line and the report restored.
+TEST_F(KV610Scan, TheBoardIsReadNamedAndReloadedThroughTheRelaysWindow)
+{
+    const QJsonObject scenario{{"family", "KV610"},
+                               {"memory", QJsonObject{{"0x500000", "00 7B 00 17 2A 01 00 65"},
+                                                      {"0x520000", QString(QByteArray(1280, 0).toHex())}}}};
+    TKV610_RootInfo* info = OpenFound(
+        5, 5, scenario, QStringLiteral("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'"));
+    ASSERT_NE(info, nullptr);
+    ASSERT_EQ(info->Spec(), QLatin1String(kBoardCode));
+
+    ShowTab(fPgc->tsInfo);
+    auto* devInfo = fWindow->findChild<TfrmDevInfo*>();
+    ASSERT_NE(devInfo, nullptr);
+    ASSERT_TRUE(ReadBoardOntoInfoTab(*info, *fPgc, *devInfo)) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Count("05 43 50 00 00 08 55 47"), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Rows(devInfo->lstPoVer).mid(7), kBoardRows);
+
+    // The 103 name into the board and back.
+    TdmComInit_103_104 init;
+    init.Init(info);
+    init.SetDevName(QStringLiteral("KV610-T1"));
+    init.WriteDevNameToDev();
+    ASSERT_TRUE(WaitFor(5000, [&] { return Count("05 65 52 04 01 08 4b 56 36 31 30 2d 54 31 52 5a") == 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    TMBReg* name = init.dmForms->DBLetter->Regs()->GetItemByName(QStringLiteral("COM_103_DevName"));
+    ASSERT_NE(name, nullptr);
+    init.dmForms->DBLetter->ReadRegsByName({QStringLiteral("COM_103_DevName")});
+    ASSERT_TRUE(WaitFor(5000, [&] { return Count("05 43 52 04 01 08 14 ae") == 1; }));
+    ASSERT_TRUE(WaitFor(5000, [&] { return name->DataAr() == QByteArray("KV610-T1"); }));
+
+    TModbusConnection* line = info->Client->Connection()->RTU();
+    ASSERT_NE(line, nullptr);
+    line->SetMaxRetries(3);
+    int noneAnswers = 0;
+    info->Client->OnNoneAnswer = [&noneAnswers](TMBClient*, TServerReply, std::uint8_t, std::uint32_t) {
+        ++noneAnswers;
+    };
+    int reloaded = 0;
+    TComComands::Reload(info->Client, fWindow, [&reloaded] { ++reloaded; });
+    EXPECT_EQ(line->MaxRetries(), 1);
+    ASSERT_NE(frmIECWaitForm, nullptr);
+    EXPECT_EQ(frmIECWaitForm->PlannedMs(), 1500);
+    ASSERT_TRUE(WaitFor(5000, [&] { return reloaded == 1; }));
+    EXPECT_EQ(Count("05 68 33 11 55 c8"), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(line->MaxRetries(), 3);
+    EXPECT_TRUE(info->Client->OnNoneAnswer);
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    ASSERT_TRUE(WaitFor(5000, [&] { return fWindow->isEnabled(); }));
+    Grab(fWindow->parentWidget(), "kv610-board-pty.png", QSize(1010, 720));
+
+    // The window closed during the wait: nothing of the window is touched afterwards.
+    TComComands::Reload(info->Client, fWindow, [&reloaded] { ++reloaded; });
+    Settle(200);
+    ASSERT_NE(frmIECWaitForm, nullptr);
+    CloseWindow();
+    ASSERT_TRUE(fWindow.isNull());
+    EXPECT_EQ(frmIECWaitForm, nullptr);
+    EXPECT_EQ(line->MaxRetries(), 3);
+    EXPECT_TRUE(info->Client->OnNoneAnswer);
+    Settle(1600);
+    EXPECT_EQ(reloaded, 1);
+    EXPECT_EQ(noneAnswers, 0);
+    info->Client->OnNoneAnswer = nullptr;
 }

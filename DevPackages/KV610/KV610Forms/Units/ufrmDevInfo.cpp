@@ -9,6 +9,7 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
+#include "udmComCheck.h"
 #include "uDevCode.h"
 #include "uKV610_DB_KV610Forms.h"
 #include "uKV610_ModBusMap.h"
@@ -63,6 +64,9 @@ TfrmDevInfo::TfrmDevInfo(QObject* AOwner) : TfrmPage(AOwner)
     grpSpec->SetHeight(297);
     lstSpec = NewKeyValueGrid(this, grpSpec, QStringLiteral("lstSpec"));
     lstSpec->SetAlign(alClient);
+    // Keys and values are read whole: a default column cuts "Спецификация" and every decoded caption.
+    lstSpec->SetColWidths(0, 260);
+    lstSpec->SetColWidths(1, 300);
 
     grpPOVersion = new TGroupBox(this);
     grpPOVersion->SetName(QStringLiteral("grpPOVersion"));
@@ -72,6 +76,8 @@ TfrmDevInfo::TfrmDevInfo(QObject* AOwner) : TfrmPage(AOwner)
     lstPoVer = NewKeyValueGrid(this, grpPOVersion, QStringLiteral("lstPoVer"));
     lstPoVer->SetAlign(alClient);
     lstPoVer->SetScrollBars(ssNone);
+    lstPoVer->SetColWidths(0, 205);
+    lstPoVer->SetColWidths(1, 115);
 
     DBAutoFill = new TDBMBRegsAutoFill(this);
     DBAutoFill->SetName(QStringLiteral("DBAutoFill"));
@@ -195,17 +201,37 @@ void TfrmDevInfo::SplitBoardVersions(const QString& RegName, int FirstRow)
     lstPoVer->SetCells(1, FirstRow + 1, parts[1]);
 }
 
-// The communication board's rows; its check is made by the board module, absent until then.
+// The communication board's rows from the device object's board check: its firmware version (with the
+// serial number when there is one) and its boot loader's; a named plug-in module wins over both.
 void TfrmDevInfo::SetComRows()
 {
     EnsureRows(lstPoVer, PoVerRows);
-    lstPoVer->SetCells(1, 7, QStringLiteral("Нет платы"));
+    TdmComCheck* check = fInfo ? fInfo->ComCheckInDev.data() : nullptr;
+    if (check && check->DezUdivuInDev() == cpidYes) {
+        const QString serial = check->SerialNumber();
+        lstPoVer->SetCells(1, 7, serial.isEmpty() ? check->Version()
+                                                  : Format(QStringLiteral("%s (%s)"), {check->Version(), serial}));
+        lstPoVer->SetCells(1, 8, check->VerPOBootLoad());
+    } else {
+        lstPoVer->SetCells(1, 7, QStringLiteral("Нет платы"));
+    }
     if (!fCom_Mod_Name.isEmpty()) lstPoVer->SetCells(1, 7, fCom_Mod_Name);
 }
 
-// The keys of rows 7 and 8 come from the communication-board check's registers; until the device object
-// has that check the rows keep their "-" keys.
-void TfrmDevInfo::InitComCaptions() {}
+// The keys of rows 7 and 8 are the captions of the board check's registers; until the device object has
+// a board check the rows keep their "-" keys.
+void TfrmDevInfo::InitComCaptions()
+{
+    TdmComCheck* check = fInfo ? fInfo->ComCheckInDev.data() : nullptr;
+    if (!check) return;
+    EnsureRows(lstPoVer, PoVerRows);
+    const auto caption = [check](const QString& Name) {
+        TMBReg* reg = check->DBLetter->Regs()->GetItemByName(Name);
+        return reg ? reg->Caption() : QStringLiteral("-");
+    };
+    lstPoVer->SetCells(0, 7, caption(QStringLiteral("COM_Ver")));
+    lstPoVer->SetCells(0, 8, caption(QStringLiteral("COM_VerPO_BootLoad")));
+}
 
 void TfrmDevInfo::SetValueIntoVersionTable(const QString& KeyOrNum, const QString& Value)
 {

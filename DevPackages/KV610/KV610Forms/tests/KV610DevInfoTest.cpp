@@ -14,6 +14,7 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uMBLetters.h"
+#include "udmComCheck.h"
 
 namespace {
 
@@ -99,6 +100,42 @@ TEST_F(KV610DevInfo, TheReadShowsTheDecodedTypeCodeAndEveryBoardsVersion)
                                          {"Платы KL", "2 платы"},
                                          {"Платы DI", "3 платы"},
                                          {"Плата связи", "С GOOSE"}}));
+    EXPECT_EQ(page.lstPoVer->Cells(1, 7), "MDL01");
+}
+
+// With a board in the type code the device object's board check gives rows 7 and 8 their keys and values;
+// a board the check finds absent shows "Нет платы", and a named module still wins.
+TEST_F(KV610DevInfo, TheBoardRowsComeFromTheDeviceObjectsBoardCheck)
+{
+    StartModel();
+    fMap->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
+    const auto info = Device();
+    TfrmDevInfo page;
+    page.Init(info.get());
+    page.KVActive();
+    ASSERT_TRUE(Refresh(*info, page));
+    // No check yet: the keys stay "-", row 7 says there is no board.
+    EXPECT_EQ(page.lstPoVer->Cells(0, 7), "-");
+    EXPECT_EQ(page.lstPoVer->Cells(1, 7), "Нет платы");
+
+    info->CreateChekComInDev();
+    int calls = 0;
+    info->ComCheckInDev->SendRequest([&calls](TdmComCheck*) { ++calls; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return calls > 0; }, 5000));
+    page.InitComCaptions();
+    ASSERT_TRUE(Refresh(*info, page));
+    EXPECT_EQ(Rows(page.lstPoVer).mid(7), TRows({{"Версия ПО платы связи", "1.23 (0.23.42.1)"},
+                                                 {"Версия загрузчика платы связи", "1.01"}}));
+
+    // Erased serial: the version alone.
+    fMap->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'FFFFFFFF' WHERE RegName = 'COM_SerialNumber'");
+    calls = 0;
+    info->ComCheckInDev->SendRequest([&calls](TdmComCheck*) { ++calls; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return calls > 0; }, 5000));
+    ASSERT_TRUE(Refresh(*info, page));
+    EXPECT_EQ(page.lstPoVer->Cells(1, 7), "1.23 (-)");
+    page.SetCom_Mod_Name("MDL01");
+    ASSERT_TRUE(Refresh(*info, page));
     EXPECT_EQ(page.lstPoVer->Cells(1, 7), "MDL01");
 }
 
