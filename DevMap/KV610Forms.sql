@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '1', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '2', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -124,6 +124,10 @@ INSERT INTO AddressMap VALUES ('COM_103_FuncType', 0x520400, -1, 67, 101, 1, 1, 
     'Тип функции 103', 'Function type 103', 'Тип функції 103');
 INSERT INTO AddressMap VALUES ('COM_103_DevName', 0x520401, -1, 67, 101, 1, 8, 'str', '',
     'Имя устройства 103', 'Device name 103', 'Ім''я пристрою 103');
+-- The board's GOOSE configuration area: its row gives the area byte (0x51) and the start within it; the
+-- binary goes out in chunks by address.
+INSERT INTO AddressMap VALUES ('COM_GooseInfo', 0x510000, -1, 67, 101, 1, 1, 'none', '',
+    'Конфигурация GOOSE', 'GOOSE configuration', 'Конфігурація GOOSE');
 
 -- The journal page's tabs.
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES

@@ -1,6 +1,10 @@
 #include "FileDialogs.h"
 
+#include "ExceptionGuard.h"
+
 #include <QFileDialog>
+#include <QToolButton>
+#include <memory>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -52,4 +56,35 @@ bool TFileDialog::Execute()
     fFilterIndex = int(filters.indexOf(dlg.selectedNameFilter())) + 1;
     if (fFilterIndex < 1) fFilterIndex = 1;
     return true;
+}
+
+// --- TJvFilenameEdit ---
+
+TJvFilenameEdit::TJvFilenameEdit(QObject* AOwner) : TCustomEdit(AOwner), fButton(new QToolButton(this))
+{
+    fButton->setText(QStringLiteral("..."));
+    fButton->setFocusPolicy(Qt::NoFocus);
+    connect(fButton, &QToolButton::clicked, this, GuardedSlot([this] { Browse(); }));
+}
+
+void TJvFilenameEdit::Browse()
+{
+    std::unique_ptr<TFileDialog> dialog;
+    if (fDialogKind == dkSave)
+        dialog = std::make_unique<TSaveDialog>(this);
+    else
+        dialog = std::make_unique<TOpenDialog>(this);
+    dialog->SetTitle(fDialogTitle);
+    dialog->SetFilter(fFilter);
+    dialog->SetDefaultExt(fDefaultExt.startsWith(u'.') ? fDefaultExt.mid(1) : fDefaultExt);
+    dialog->SetFileName(FileName());
+    if (dialog->Execute()) SetFileName(dialog->FileName());
+}
+
+void TJvFilenameEdit::SizeChanged(const QSize& oldSize)
+{
+    TCustomEdit::SizeChanged(oldSize);
+    const int side = height();
+    fEdit->setGeometry(0, 0, std::max(0, width() - side), side);
+    fButton->setGeometry(std::max(0, width() - side), 0, side, side);
 }

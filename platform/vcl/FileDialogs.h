@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Classes.h"
+#include "StdCtrls.h"
 
 #include <functional>
 
@@ -69,4 +70,51 @@ class TSaveDialog : public TOpenDialog
 public:
     Q_INVOKABLE explicit TSaveDialog(QObject* AOwner = nullptr) : TOpenDialog(AOwner) {}
     bool IsSaveDialog() const override { return true; }
+};
+
+class QToolButton;
+
+// A file name edit with a browse button at its right end that opens the platform's open or save dialog
+// with the edit's default extension, filter and title, starting at the name typed.
+class TJvFilenameEdit : public TCustomEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QString FileName READ FileName WRITE SetFileName)
+    Q_PROPERTY(QString DefaultExt READ DefaultExt WRITE SetDefaultExt)
+    Q_PROPERTY(QString Filter READ Filter WRITE SetFilter)
+    Q_PROPERTY(QString DialogTitle READ DialogTitle WRITE SetDialogTitle)
+public:
+    enum TDialogKind
+    {
+        dkOpen,
+        dkSave
+    };
+
+    Q_INVOKABLE explicit TJvFilenameEdit(QObject* AOwner = nullptr);
+
+    QString FileName() const { return Text(); }
+    void SetFileName(const QString& v) { SetText(v); }
+    QString DefaultExt() const { return fDefaultExt; }
+    void SetDefaultExt(const QString& v) { fDefaultExt = v; }
+    QString Filter() const { return fFilter; }
+    void SetFilter(const QString& v) { fFilter = v; }
+    QString DialogTitle() const { return fDialogTitle; }
+    void SetDialogTitle(const QString& v) { fDialogTitle = v; }
+    // A save dialog asks before an existing file is replaced.
+    TDialogKind DialogKind() const { return fDialogKind; }
+    void SetDialogKind(TDialogKind v) { fDialogKind = v; }
+
+    QToolButton* Button() const { return fButton; }
+    // What the browse button does: the dialog, and the chosen name into the edit.
+    void Browse();
+
+protected:
+    void SizeChanged(const QSize& oldSize) override;
+
+private:
+    QToolButton* fButton;
+    QString fDefaultExt;
+    QString fFilter;
+    QString fDialogTitle;
+    TDialogKind fDialogKind = dkOpen;
 };

@@ -42,6 +42,7 @@
 #include "KV610/KV610Forms/IEC/uComComands.h"
 #include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
+#include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "udmComCheck.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -934,4 +935,100 @@ TEST_F(KV610Scan, TheBoardIsReadNamedAndReloadedThroughTheRelaysWindow)
     EXPECT_EQ(reloaded, 1);
     EXPECT_EQ(noneAnswers, 0);
     info->Client->OnNoneAnswer = nullptr;
+}
+
+namespace {
+
+// A file of Bytes bytes in the data folder, each byte its offset's low byte.
+QString BinaryFile(const QTemporaryDir& Dir, int Bytes)
+{
+    QByteArray data;
+    for (int i = 0; i < Bytes; ++i)
+        data.append(char(i));
+    const QString path = Dir.filePath(QStringLiteral("goose.bin"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) return {};
+    return path;
+}
+
+} // namespace
+
+// The GOOSE writer for the emulated "KV610-Test": pressing "Записать" sends nothing and shows nothing.
+TEST_F(KV610Emulation, TheGooseWriterSendsNothingToAnEmulatedRelay)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
+    auto* info = qobject_cast<TKV610_RootInfo*>(EmulTypeList->CreateDevObject(kKV610TestID, 0));
+    ASSERT_NE(info, nullptr);
+    info->SetVirtualSpec(QLatin1String(kBoardCode));
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); }));
+
+    auto* writer = new TfrmBinFileToDev(fWindow);
+    writer->SetInfo(info);
+    writer->edtFileName->SetFileName(BinaryFile(fData, 300));
+    writer->Show();
+    writer->btnOk->Click();
+    Settle(300);
+    EXPECT_EQ(info->Client->CountPendingTransactions(), 0);
+    EXPECT_EQ(writer->mm->Text(), QString());
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(Boxes().empty());
+    Grab(writer, "kv610-goose-writer-emul.png", writer->size());
+    delete writer;
+    CloseWindow();
+}
+
+// Over the line the writer on the relay at 5 writes a 203-byte binary in two chunks, asks the board to
+// confirm and shows its answer; a read of the second chunk's area gives its bytes back.
+TEST_F(KV610Scan, TheGooseWriterWritesABinaryIntoTheBoardAndShowsItsAnswer)
+{
+    const QJsonObject scenario{
+        {"family", "KV610"},
+        {"memory", QJsonObject{{"0x500000", "00 7B 00 17 2A 01 00 65"}, {"0x510000", QString(QByteArray(1024, 0).toHex())}}},
+        {"replies", QJsonObject{{"68 33 00", "68 33 00 09 C7 E0 EF E8 F1 FC 20 4F 4B"}}}};
+    TKV610_RootInfo* info = OpenFound(
+        5, 5, scenario, QStringLiteral("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'"));
+    ASSERT_NE(info, nullptr);
+    TModbusConnection* line = info->Client->Connection()->RTU();
+    ASSERT_NE(line, nullptr);
+    line->SetReceiveTimeout(700);
+
+    auto* writer = new TfrmBinFileToDev(fWindow);
+    writer->SetInfo(info);
+    writer->edtFileName->SetFileName(BinaryFile(fData, 203));
+    writer->Show();
+    writer->btnOk->Click();
+    ASSERT_TRUE(WaitFor(8000, [&] { return writer->mm->Text() == QStringLiteral("Запись OK"); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(Count("05 68 33 00 95 c4"), 1);
+    const QString log = fSlave.RelaySimLog().join('\n');
+    EXPECT_GE(At("05 65 51 00 80 4b"), 0) << log.toStdString();
+    EXPECT_LT(At("05 65 51 00 00 80"), At("05 65 51 00 80 4b"));
+    EXPECT_EQ(line->ReceiveTimeout(), 700u);
+
+    // The board keeps the bytes: 75 of them read back from 0x510080.
+    QByteArray back;
+    info->Client->OnReadList.Add(this, [&back](TMBClient*, TServerReply Reply, std::uint8_t Func, std::uint32_t,
+                                               const TBytes& Values, TLetterOwner) {
+        if (Reply == srNormalReply && Func == 0x43) back = Values;
+    });
+    info->Client->Read(0x43, 0x510080, 75, this);
+    ASSERT_TRUE(WaitFor(5000, [&] { return !back.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
+    info->Client->OnReadList.Remove(this);
+    QByteArray expected;
+    for (int i = 128; i < 203; ++i)
+        expected.append(char(i));
+    EXPECT_EQ(back.toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(frmMBError(), nullptr);
+    Grab(writer, "kv610-goose-writer-pty.png", writer->size());
+    delete writer;
+    CloseWindow();
 }

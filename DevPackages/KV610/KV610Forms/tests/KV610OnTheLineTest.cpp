@@ -7,6 +7,11 @@
 #include "udmComCheck.h"
 #include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
+#include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
+#include "FileDialogs.h"
+#include "ModbusTransaction.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
 #include "uChekUstUpdate.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
@@ -386,4 +391,234 @@ TEST_F(KV610OnTheLineWith43Exceptions, OnlyTheOptionalReadsExceptionIsNoDeviceEr
     EXPECT_EQ(errors, 1);
     EXPECT_NE(frmMBError(), nullptr);
     fInfo->Client->OnReadList.Remove(this);
+}
+
+// --- the GOOSE configuration writer ---
+
+namespace {
+
+// The relay with a board whose GOOSE area is empty and whose confirmation answers "Запись OK"; the line's
+// receive time-out is 700 ms.
+class KV610GooseWriter : public KV610BoardOnTheLine
+{
+protected:
+    virtual QString Confirmation() const { return QStringLiteral("68 33 00 09 C7 E0 EF E8 F1 FC 20 4F 4B"); }
+    QJsonObject Scenario() const override
+    {
+        QJsonObject scenario = KV610BoardOnTheLine::Scenario();
+        QJsonObject memory = scenario.value("memory").toObject();
+        memory.insert("0x510000", QString(QByteArray(1024, 0).toHex()));
+        memory.insert("0x51FFC0", QString(QByteArray(64, 0).toHex()));
+        scenario.insert("memory", memory);
+        scenario.insert("replies", QJsonObject{{"68 33 00", Confirmation()}});
+        return scenario;
+    }
+    void SetUp() override
+    {
+        KV610BoardOnTheLine::SetUp();
+        if (HasFatalFailure()) return;
+        fRtu.SetReceiveTimeout(700);
+        // Listening before the window does: the confirmation's reply finds the time-out it was sent with.
+        fInfo->Client->OnCastomTrunsaction.Add(this, [this](TModbusClient*, TModbusTransaction&, std::uint8_t Cmd) {
+            if (Cmd == 0x68) fConfirmTimeout = int(fRtu.ReceiveTimeout());
+        });
+    }
+    void TearDown() override
+    {
+        if (fInfo) fInfo->Client->OnCastomTrunsaction.Remove(this);
+        KV610BoardOnTheLine::TearDown();
+    }
+    QString File(int Bytes)
+    {
+        QByteArray data;
+        for (int i = 0; i < Bytes; ++i)
+            data.append(char(i * 7 + 1));
+        const QString path = fSim.filePath(QStringLiteral("goose%1.bin").arg(Bytes));
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+        return path;
+    }
+    std::unique_ptr<TfrmBinFileToDev> Window()
+    {
+        auto w = std::make_unique<TfrmBinFileToDev>();
+        w->SetInfo(fInfo.get());
+        return w;
+    }
+    QStringList PdusSince(int Since) const { return fLine.RelaySimRequests(true).mid(Since); }
+    // Waits for the memo to show something, or for the line to go quiet.
+    bool Settled(const TfrmBinFileToDev& W)
+    {
+        return ProcessEventsUntil([&] { return !W.mm->Text().isEmpty() && fInfo->Client->CountPendingTransactions() == 0; },
+                                  8000);
+    }
+    int fConfirmTimeout = 0;
+};
+
+class KV610GooseWriterEmptyAnswer : public KV610GooseWriter
+{
+    QString Confirmation() const override { return QStringLiteral("68 33 00 00"); }
+};
+
+class KV610GooseWriterOtherAnswer : public KV610GooseWriter
+{
+    QString Confirmation() const override { return QStringLiteral("68 33 01 02 4F 4B"); }
+};
+
+class KV610GooseWriterNoConfirmation : public KV610GooseWriter
+{
+    QStringList Faults() const override { return {"--family", "KV610", "--drop", "--fault-functions", "0x68"}; }
+};
+
+class KV610GooseWriterRefused : public KV610GooseWriter
+{
+    QStringList Faults() const override { return {"--family", "KV610", "--exception", "4", "--fault-functions", "0x65"}; }
+};
+
+} // namespace
+
+// The binary goes out in chunks of 128 bytes at advancing addresses of the GOOSE area, all queued at once;
+// after the last chunk's reply the board confirms at a 500 ms time-out and its answer is shown.
+TEST_F(KV610GooseWriter, WritesTheFileInChunksThenShowsTheBoardsConfirmation)
+{
+    struct TCase
+    {
+        int Bytes;
+        QStringList Heads; // the PDUs' first five bytes
+    };
+    const TCase cases[] = {{300, {"65 51 00 00 80", "65 51 00 80 80", "65 51 01 00 2C"}},
+                           {128, {"65 51 00 00 80"}},
+                           {12, {"65 51 00 00 0C"}}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Bytes);
+        fConfirmTimeout = 0;
+        const auto w = Window();
+        EXPECT_EQ(w->Caption(), QStringLiteral("Записать бинарный файл в устройство"));
+        EXPECT_EQ(w->edtFileName->Filter(), QStringLiteral("Файл с данными|*.bin"));
+        EXPECT_EQ(w->edtFileName->DefaultExt(), QStringLiteral(".bin"));
+        const int before = int(fLine.RelaySimRequests().size());
+        w->edtFileName->SetFileName(File(c.Bytes));
+        w->btnOk->Click();
+        ASSERT_TRUE(Settled(*w)) << fLine.RelaySimLog().join('\n').toStdString();
+        EXPECT_EQ(w->mm->Text(), QStringLiteral("Запись OK"));
+        const QStringList pdus = PdusSince(before);
+        ASSERT_EQ(pdus.size(), c.Heads.size() + 1) << pdus.join('\n').toStdString();
+        for (int i = 0; i < c.Heads.size(); ++i)
+            EXPECT_TRUE(pdus[i].startsWith(c.Heads[i] + ' ')) << pdus[i].toStdString();
+        EXPECT_EQ(pdus.last(), "68 33 00");
+        EXPECT_EQ(fConfirmTimeout, 500);
+        EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+        // The last chunk carries the file's last bytes.
+        QFile f(w->edtFileName->FileName());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray data = f.readAll();
+        const qsizetype last = (data.size() - 1) / 128 * 128;
+        EXPECT_EQ(pdus[c.Heads.size() - 1], c.Heads.last() + ' ' + QString::fromLatin1(data.mid(last).toHex(' ').toUpper()));
+    }
+}
+
+// Nothing is sent for a file that does not exist or a forms database without the GOOSE register.
+// A register near the end of the area wraps within it; closing the window gives the
+// client back its write event.
+TEST_F(KV610GooseWriter, WritesNothingWithoutAFileRegisterOrLineAndWrapsWithinTheArea)
+{
+    bool oldHeard = false;
+    fInfo->Client->OnWrite = [&oldHeard](TMBClient*, TServerReply, std::uint8_t, std::uint32_t, const TBytes&,
+                                         TLetterOwner) { oldHeard = true; };
+    const int before = int(fLine.RelaySimRequests().size());
+    const void* key = nullptr;
+    {
+        const auto w = Window();
+        key = w.get();
+        w->edtFileName->SetFileName(fSim.filePath("missing.bin"));
+        w->btnOk->Click();
+        ProcessEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(int(fLine.RelaySimRequests().size()), before);
+        // A binary handed over goes out as the window shows.
+        w->BinAr = QByteArray(20, 1);
+        w->Show();
+        ASSERT_TRUE(Settled(*w)) << fLine.RelaySimLog().join('\n').toStdString();
+        ASSERT_FALSE(PdusSince(before).isEmpty());
+        EXPECT_EQ(PdusSince(before).first().left(14), "65 51 00 00 14");
+    }
+    EXPECT_TRUE(fInfo->Client->OnWrite);
+    EXPECT_FALSE(fInfo->Client->OnCastomTrunsaction.Contains(key));
+    // The event the client had before is its own again.
+    ASSERT_TRUE(fInfo->Client->OnWrite);
+    fInfo->Client->OnWrite(fInfo->Client, srNormalReply, 0x65, 0x510000, TBytes(), this);
+    EXPECT_TRUE(oldHeard);
+
+    Run(Forms(), "UPDATE AddressMap SET Address = 0x51FFC0 WHERE Name = 'COM_GooseInfo'");
+    {
+        const auto w = Window();
+        const int from = int(fLine.RelaySimRequests().size());
+        w->DataToDev(QByteArray(200, 2));
+        ASSERT_TRUE(Settled(*w));
+        const QStringList pdus = PdusSince(from);
+        ASSERT_GE(pdus.size(), 2);
+        EXPECT_TRUE(pdus[0].startsWith("65 51 FF C0 80 ")) << pdus[0].toStdString();
+        EXPECT_TRUE(pdus[1].startsWith("65 51 00 40 48 ")) << pdus[1].toStdString();
+    }
+    Run(Forms(), "DELETE FROM AddressMap WHERE Name = 'COM_GooseInfo'");
+    {
+        const auto w = Window();
+        const int from = int(fLine.RelaySimRequests().size());
+        w->DataToDev(QByteArray(200, 2));
+        ProcessEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(int(fLine.RelaySimRequests().size()), from);
+        EXPECT_EQ(w->mm->Text(), "");
+    }
+    fInfo->Client->OnWrite = nullptr;
+}
+
+TEST_F(KV610GooseWriterEmptyAnswer, AnEmptyAnswerClearsTheMemo)
+{
+    const auto w = Window();
+    w->mm->SetText("old");
+    w->DataToDev(QByteArray(12, 0));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return w->mm->Text().isEmpty() && fConfirmTimeout == 500; }, 8000));
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+}
+
+TEST_F(KV610GooseWriterOtherAnswer, AnAnswerOfAnotherCommandRestoresTheTimeOutAndShowsNothing)
+{
+    const auto w = Window();
+    w->DataToDev(QByteArray(12, 0));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fConfirmTimeout == 500; }, 8000));
+    ProcessEventsUntil([] { return false; }, 100);
+    EXPECT_EQ(w->mm->Text(), "");
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+}
+
+// A lost confirmation or a refused chunk: the user is told, the line keeps its time-out.
+TEST_F(KV610GooseWriterNoConfirmation, ALostConfirmationIsShownAndTheTimeOutRestored)
+{
+    const auto w = Window();
+    w->DataToDev(QByteArray(12, 0));
+    ASSERT_TRUE(Settled(*w)) << fLine.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(w->mm->Text(), QStringLiteral("Запись не выполнена"));
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+}
+
+TEST_F(KV610GooseWriterRefused, ARefusedChunkIsShownAndNoConfirmationAsked)
+{
+    const auto w = Window();
+    const int before = int(fLine.RelaySimRequests().size());
+    w->DataToDev(QByteArray(300, 0));
+    ASSERT_TRUE(Settled(*w)) << fLine.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(w->mm->Text(), QStringLiteral("Запись не выполнена"));
+    for (const QString& pdu : PdusSince(before))
+        EXPECT_FALSE(pdu.startsWith("68")) << pdu.toStdString();
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+}
+
+// Closed while the confirmation is under way: the line gets its time-out back at once.
+TEST_F(KV610GooseWriterNoConfirmation, ClosingDuringTheConfirmationRestoresTheTimeOut)
+{
+    auto w = Window();
+    w->DataToDev(QByteArray(12, 0));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fRtu.ReceiveTimeout() == 500u; }, 8000));
+    w.reset();
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+    ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 8000);
 }
