@@ -149,7 +149,6 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->SetAlign(alClient);
     frmGetOscil->Init(Info());
 }
-}
 
 QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey)
 {

@@ -403,6 +403,8 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     TfrmMainPgc* pgc = Pgc(*w);
     const auto watching = [&] { return fInfo->ChekUstUpdate->Enabel(); };
 
+    // The window may open on the measurement tab already: the first click leaves it, so the next is a change.
+    ClickTab(*w, pgc->tsLog);
     ClickTab(*w, pgc->tsMeasurements);
     EXPECT_TRUE(watching());
     ClickTab(*w, pgc->tsLog);
