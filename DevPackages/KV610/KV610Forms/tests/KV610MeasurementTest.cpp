@@ -197,6 +197,11 @@ TEST_F(KV610Measurement, TheEmulatedTabShowsItsWindowsFilled)
     ASSERT_TRUE(ProcessEventsUntil([&] { return on(meas->DIStatus, 2) && on(meas->KLStatus, 5); }, 5000));
     EXPECT_FALSE(on(meas->DIStatus, 1));
     EXPECT_FALSE(on(meas->KLStatus, 4));
+    // A refresh while the previous read is out is skipped.
+    const int reads = meas->DIStatus->ReadCount();
+    meas->DIStatus->KVAutoUpdate();
+    meas->DIStatus->KVAutoUpdate();
+    EXPECT_EQ(meas->DIStatus->ReadCount(), reads + 1);
     meas->Chart->PCUpdate();
     ASSERT_TRUE(ProcessEventsUntil([&] { return ChartValue(meas->Chart, "Ia") == "0.10 < 30"; }, 5000))
         << ChartValue(meas->Chart, "Ia").toStdString();

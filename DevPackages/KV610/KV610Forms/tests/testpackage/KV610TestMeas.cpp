@@ -117,7 +117,7 @@ void TKV610Test_frmMeasurment::FirstActive()
     fShown = true;
     for (TForm* form : std::initializer_list<TForm*>{DIStatus, KLStatus, TU, Chart})
         frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), QImage(), form->Caption());
-    // The inputs on the left, the relays beside them, the chart and the remote control below.
+    // The inputs on the left, the relays and the remote control beside them, the chart below.
     TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
     QMdiSubWindow* di = area->SubWindowOf(DIStatus);
     QMdiSubWindow* kl = area->SubWindowOf(KLStatus);
@@ -127,7 +127,7 @@ void TKV610Test_frmMeasurment::FirstActive()
         di->move(0, 0);
         kl->move(di->width(), 0);
         chart->move(0, di->height());
-        tu->move(chart->width(), di->height());
+        tu->move(di->width() + kl->width(), 0);
     }
 }
 
