@@ -224,3 +224,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Сигнал квитування'),
     ('KV61Forms', 'TimeDiagram', 'PotentialVDTime', '-', 'Светодиод без памяти', 'Unlatched LED',
      'Світлодіод без пам''яті');
+-- The measurement windows: the breaker buttons of the remote-control window, the telemeasurement columns.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'frmTU', 'btnQGroupCaptions', 'Items', 'Откл.|Вкл.', 'Off|On', 'Вимк.|Увімк.'),
+    ('KV610Forms', 'frmTeleMesurment', 'lv', 'ColumsName', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
+     'Канал|Значення|Од. вим.');

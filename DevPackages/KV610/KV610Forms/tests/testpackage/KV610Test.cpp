@@ -4,6 +4,7 @@
 #include "ComCtrls.h"
 #include "StdCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "KV610TestMeas.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
 #include "KV610TestLog.h"
 #include "KV610TestSettings.h"
@@ -91,10 +92,15 @@ void TfrmKV610Test_Main::CreateFrames()
     auto* settings = new TfrmKV610Test_Settings(this);
     settings->SetName(QStringLiteral("frmSettings"));
     frmSettings = settings;
-    frmMeasurement = new TKV610_frmMeasurment(this);
+    frmMeasurement = new TKV610Test_frmMeasurment(this);
     frmMeasurement->SetName(QStringLiteral("frmMeasurement"));
     frmpgcLog = new TfrmKV610Test_Log(this);
     frmGetOscil = new TfrmKV610Test_Osc(this);
+}
+
+TKV610Test_frmMeasurment* TfrmKV610Test_Main::frmTestMeas() const
+{
+    return qobject_cast<TKV610Test_frmMeasurment*>(frmMeasurement);
 }
 
 TfrmKV610Test_Config* TfrmKV610Test_Main::frmTestConfig() const

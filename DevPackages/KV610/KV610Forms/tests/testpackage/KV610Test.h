@@ -24,6 +24,7 @@ class TfrmDevInfo;
 class TfrmKV610Test_Settings;
 class TfrmKV610Test_Log;
 class TfrmKV610Test_Osc;
+class TKV610Test_frmMeasurment;
 class TfrmMainPgc;
 
 class TKV610Test_ModBusMap : public TKV610_ModBusMap
@@ -91,6 +92,7 @@ public:
     TfrmKV610Test_Settings* frmTestSettings() const;
     TfrmKV610Test_Log* frmLog() const;
     TfrmKV610Test_Osc* frmOsc() const;
+    TKV610Test_frmMeasurment* frmTestMeas() const;
 
 protected:
     TActionManager* GetActionManager() override { return amMain; }

@@ -1,0 +1,24 @@
+#pragma once
+
+// The input, relay and LED status window of the KV610 family: the KV61 tile groups with eleven inputs or
+// ten relays a group, one register a tile ("DI_State%.2d"). A refresh reads the whole group; a refresh
+// while the previous read is still out is skipped.
+
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOStatus.h"
+
+class TKV610_RootInfo;
+
+class TfrmMeasIOStatus : public TKV61_MeasIOStatus
+{
+    Q_OBJECT
+public:
+    explicit TfrmMeasIOStatus(QObject* AOwner = nullptr, TTileKind Kind = TTileKind::DI);
+
+    void Init(TKV610_RootInfo* Info);
+    // Reads shown while a read is pending are skipped.
+    void KVAutoUpdate() override;
+    int ReadCount() const { return fReadCount; }
+
+private:
+    int fReadCount = 0;
+};
