@@ -58,9 +58,13 @@ public:
         : QStyledItemDelegate(Tree->TreeWidget()), fFrame(Frame), fTree(Tree)
     {}
 
+    // The page is going: the tree's items are freed after it, and their removal still asks for sizes,
+    // so from now on nodes are painted without the page's pictures and code.
+    void Detach() { fFrame = nullptr; }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        TTreeNode* node = NodeAt(index);
+        TTreeNode* node = fFrame ? NodeAt(index) : nullptr;
         if (node && !fPainting) {
             fPainting = true;
             const int image = node->ImageIndex();
@@ -81,7 +85,7 @@ protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
-        const TTreeNode* node = NodeAt(index);
+        const TTreeNode* node = fFrame ? NodeAt(index) : nullptr;
         if (!node || !fFrame->il_Images) return;
         const bool selected = option->state.testFlag(QStyle::State_Selected);
         const QImage image = fFrame->il_Images->GetImage(selected ? node->SelectedIndex() : node->ImageIndex());
@@ -144,7 +148,11 @@ Tfrm61_TreePage::Tfrm61_TreePage(QObject* AOwner)
     fCommonLevels->LoadFromList(*sthCommon);
 }
 
-Tfrm61_TreePage::~Tfrm61_TreePage() = default;
+Tfrm61_TreePage::~Tfrm61_TreePage()
+{
+    if (pgTreeView)
+        if (auto* painter = dynamic_cast<TNodePainter*>(pgTreeView->TreeWidget()->itemDelegate())) painter->Detach();
+}
 
 void Tfrm61_TreePage::CreateComponents()
 {
