@@ -163,6 +163,13 @@ void TKVPassword::Init(const QString& PassRegName, TMBClient* MBClient, TMBTypeI
 
 void TKVPassword::UpdatePassword(const std::function<void()>& AfterUpdate)
 {
+    // A request while a read or the step after it is pending takes that one's place instead of starting
+    // again: a new read would clear the password the pending step is about to ask for, and that step
+    // would then refuse without showing anything.
+    if (fStepQueued || fDM->DBLetter->RunActive()) {
+        fAfterUpdate = AfterUpdate;
+        return;
+    }
     fPassword.clear();
     fAfterUpdate = AfterUpdate;
     fDM->DBLetter->ClearWaitQueue();
@@ -182,14 +189,16 @@ void TKVPassword::ReadDone(TMBLetter* Sender)
     const std::int32_t value = reg->DataToValue().Int;
     fPassword = value < 0 ? QStringLiteral("-%1").arg(-qint64(value), 4, 10, QLatin1Char('0'))
                           : QStringLiteral("%1").arg(value, 4, 10, QLatin1Char('0'));
-    const std::function<void()> after = std::move(fAfterUpdate);
-    fAfterUpdate = nullptr;
     // The step runs from the event loop, not inside the reply's handling: it may open modal windows
     // (the password, a transfer's progress) whose own requests need the line's replies, which the
-    // connection does not deliver while it is still handing this one out.
+    // connection does not deliver while it is still handing this one out. It runs the latest request.
+    fStepQueued = true;
     QMetaObject::invokeMethod(
         this,
-        [this, after] {
+        [this] {
+            fStepQueued = false;
+            const std::function<void()> after = std::move(fAfterUpdate);
+            fAfterUpdate = nullptr;
             try {
                 if (after) after();
                 if (OnPasswordUpdate.Assigned()) OnPasswordUpdate(this);

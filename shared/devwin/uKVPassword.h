@@ -126,6 +126,7 @@ private:
     bool fAccess = false;
     QString fPassword;
     std::function<void()> fAfterUpdate;
+    bool fStepQueued = false; // a read is done and its step waits in the event loop
     QList<QPointer<TfrmPage>> fPages;
     bool fSensitiveEntered = false;
     TMBSensitiveRead fSensitive;

@@ -100,6 +100,11 @@ TEST_F(ClockDialogOnLine, ShowsTheRelayClockAndReadsOneAtATime)
     Start("18 03 0F 0A 14 1E 01 F4");
     auto editor = NewEditor();
     KV61RT::TKV61RT_DateTimeEdit* e = editor->DateTimeEdit;
+    // The dialog refreshes every second; from here the test gives the ticks itself, as the dialog's own
+    // could come in between on a slow machine.
+    EXPECT_TRUE(e->tmr->isActive());
+    EXPECT_EQ(e->tmr->interval(), 1000);
+    e->tmr->stop();
     ASSERT_TRUE(SpinUntil([&] { return e->lblDate->Caption() == "15.03.2024"; }, 5000))
         << Errors.join('\n').toStdString();
     EXPECT_EQ(e->lblTime->Caption(), "10:20:30");
@@ -108,8 +113,6 @@ TEST_F(ClockDialogOnLine, ShowsTheRelayClockAndReadsOneAtATime)
     EXPECT_EQ(editor->Caption(), "Date/Time Editor");
     EXPECT_FALSE(e->pnlSetDate->Visible());
     EXPECT_EQ(editor->ClientHeight(), e->pnlSinhron->Top() + e->pnlSinhron->Height() + 10);
-    EXPECT_TRUE(e->tmr->isActive());
-    EXPECT_EQ(e->tmr->interval(), 1000);
 
     // A tick while the read is outstanding sends nothing more.
     e->ShowDateAndTime();
@@ -119,6 +122,7 @@ TEST_F(ClockDialogOnLine, ShowsTheRelayClockAndReadsOneAtATime)
     EXPECT_EQ(CountOf(cClockRead), 2);
 
     // Freeing the dialog stops the refresh.
+    e->tmr->start();
     QPointer<QTimer> timer = e->tmr;
     editor.reset();
     EXPECT_TRUE(timer.isNull());
@@ -132,9 +136,12 @@ TEST_F(ClockDialogOnLine, UnreadableClockShowsTheNoDateTexts)
     Start("FF FF FF FF FF FF FF FF");
     auto editor = NewEditor();
     KV61RT::TKV61RT_DateTimeEdit* e = editor->DateTimeEdit;
+    e->tmr->stop(); // a refresh tick on a slow machine would add a read of its own
     ASSERT_TRUE(SpinUntil([&] { return !e->Busy(); }, 5000));
     EXPECT_EQ(e->lblDate->Caption(), "Нет даты");
     EXPECT_EQ(e->lblTime->Caption(), "Нет времени");
+    // The bad reply is not retried on its own.
+    Settle(300);
     EXPECT_EQ(CountOf(cClockRead), 1);
 }
 
