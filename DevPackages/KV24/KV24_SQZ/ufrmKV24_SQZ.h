@@ -16,6 +16,7 @@ class QToolBar;
 class TActionManager;
 class TKV24_SQZ_frmConfig;
 class TKV24_SQZ_frmInfo;
+class TKV24_SQZ_frmSettings;
 class TMainMenu;
 class TMenuItem;
 class TdmAddrNames;
@@ -68,6 +69,7 @@ public:
     QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
     QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     QPointer<TKV24_SQZ_frmConfig> frmConfig;
+    QPointer<TKV24_SQZ_frmSettings> frmSettings;
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.
