@@ -15,6 +15,8 @@
 #include "uKV24_SQZ_frmSettings.h"
 #include "uMBLetters.h"
 
+#include <QDir>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace kv24sqz_settings_test {
@@ -77,6 +79,12 @@ TEST_F(KV24SQZSettings, TheShippedVariantTypesTheEarthFaultCurrentAndDrawsItsCir
     EXPECT_EQ(circle->Name(), "DiagCircle1");
     EXPECT_EQ(QPoint(circle->Left(), circle->Top()), QPoint(15, 30));
     EXPECT_EQ(circle->Width(), group->ClientWidth() - 45);
+
+    page->ActivatePageByName(QStringLiteral("jvpg_ZNZ1"), true);
+    SpinUntil([] { return false; }, 300);
+    const QImage shot = page->grab().toImage();
+    QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
+    EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv24-sqz-settings-page.png"));
 }
 
 } // namespace kv24sqz_settings_test
