@@ -223,14 +223,14 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('DateTime_DayHour', 0, 0, 0, 1, X'0F0C', NULL),
     ('DateTime_MinSec', 0, 0, 0, 1, X'1E00', NULL),
     ('DateTime_Res', 0, 0, 0, 1, X'0000', NULL),
-    ('MTZ1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
+    ('MTZ1_DI_Block', 0, 0, 1, 1, X'0002', X'0000'),
     ('MTZ2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
     ('TO1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
     ('TO2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
     ('ZNZ1_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
     ('ZNZ2_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
     ('APV_DI_Block', 0, 0, 1, 1, X'0000', X'0000'),
-    ('APV_DI_BKV', 0, 0, 1, 1, X'0000', X'0000'),
+    ('APV_DI_BKV', 0, 0, 1, 1, X'0003', X'0000'),
     ('APV_DI_Start', 0, 0, 1, 1, X'0000', X'0000'),
     ('AChR_DI_Function', 0, 0, 1, 1, X'0000', X'0000'),
     ('VZ_DI_Function', 0, 0, 1, 1, X'0000', X'0000'),
@@ -296,7 +296,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('MTZ1_Work', 1, 1, 0, 1, X'0001', NULL),
     ('MTZ1_I_Work', 1, 1, 0, 1, X'01F4', NULL),
     ('MTZ1_T_Work', 1, 1, 0, 1, X'0064', NULL),
-    ('MTZ1_Chart', 1, 1, 0, 1, X'0000', NULL),
+    ('MTZ1_Chart', 1, 1, 0, 1, X'0001', NULL),
     ('MTZ1_Speed', 1, 1, 0, 1, X'0000', NULL),
     ('MTZ1_T_Speed', 1, 1, 0, 1, X'000A', NULL),
     ('MTZ1_K_Return', 1, 1, 0, 1, X'005F', NULL),
@@ -317,11 +317,11 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('TO2_K_Return', 1, 1, 0, 1, X'005F', NULL),
     ('ZNZ1_Work', 1, 1, 0, 1, X'0001', NULL),
     ('ZNZ1_I0_Start', 1, 1, 0, 1, X'0001', NULL),
-    ('ZNZ1_I_Work', 1, 1, 0, 1, X'00C8', NULL),
+    ('ZNZ1_I_Work', 1, 1, 0, 1, X'000A', NULL),
     ('ZNZ1_T_Work', 1, 1, 0, 1, X'0032', NULL),
     ('ZNZ1_U0_Start', 1, 1, 0, 1, X'0000', NULL),
     ('ZNZ1_U_Work', 1, 1, 0, 1, X'001E', NULL),
-    ('ZNZ1_Direction', 1, 1, 0, 1, X'0000', NULL),
+    ('ZNZ1_Direction', 1, 1, 0, 1, X'0001', NULL),
     ('ZNZ1_Angle', 1, 1, 0, 1, X'005A', NULL),
     ('ZNZ1_Angle_Width', 1, 1, 0, 1, X'003C', NULL),
     ('ZNZ2_Work', 1, 1, 0, 1, X'0000', NULL),
@@ -488,7 +488,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '3', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '4', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -746,3 +746,9 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
      'Osc_DI=Входи' || char(10) || 'LoadLog=Журнал навантажень' || char(10) || 'HV_Res=Ресурс вимикача');
 
 COMMIT;
+
+-- The settings page's tree node texts.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Translations.frmSettings.Ru', 'Strings', '', 'Coef_TR=Коэффициенты трансформации' || char(10) || 'MTZ=МТЗ' || char(10) || 'MTZ_1=МТЗ 1' || char(10) || 'MTZ_2=МТЗ 2' || char(10) || 'TO=ТО' || char(10) || 'TO_1=ТО 1' || char(10) || 'TO_2=ТО 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ВЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Место установки' || char(10) || 'UserNames=Имена входов и выходов'),
+    ('Translations.frmSettings.En', 'Strings', '', 'Coef_TR=Transformer ratios' || char(10) || 'MTZ=OC' || char(10) || 'MTZ_1=OC 1' || char(10) || 'MTZ_2=OC 2' || char(10) || 'TO=IOC' || char(10) || 'TO_1=IOC 1' || char(10) || 'TO_2=IOC 2' || char(10) || 'ZNZ=EF' || char(10) || 'ZNZ_1=EF 1' || char(10) || 'ZNZ_2=EF 2' || char(10) || 'VZ=External protection' || char(10) || 'APV=AR' || char(10) || 'AChR=UFLS' || char(10) || 'Inst_Place=Installation place' || char(10) || 'UserNames=Input and output names'),
+    ('Translations.frmSettings.Ua', 'Strings', '', 'Coef_TR=Коефіцієнти трансформації' || char(10) || 'MTZ=МСЗ' || char(10) || 'MTZ_1=МСЗ 1' || char(10) || 'MTZ_2=МСЗ 2' || char(10) || 'TO=СВ' || char(10) || 'TO_1=СВ 1' || char(10) || 'TO_2=СВ 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ЗЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Місце встановлення' || char(10) || 'UserNames=Імена входів і виходів');

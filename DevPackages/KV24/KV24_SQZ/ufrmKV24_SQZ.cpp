@@ -24,6 +24,7 @@
 #include "uKV24_SQZ_Info.h"
 #include "uKV24_SQZ_ModBusMap.h"
 #include "uKV24_SQZ_frmConfig.h"
+#include "uKV24_SQZ_frmSettings.h"
 #include "uKV24_SQZ_frmInfo.h"
 #include "uMDIWorkArea.h"
 #include "uTextViewer.h"
@@ -143,6 +144,19 @@ void TfrmKV24_SQZ::CreateFrames()
         mnuPrepare_Export_Captions->SetOnClick(TNotifyEvent(
             [this](QObject*) { Guarded([this] { mnuPrepare_Export_CaptionsClick(); }); }));
 
+    frmSettings = new TKV24_SQZ_frmSettings(this);
+    frmSettings->SetParent(pgc->tsSetting);
+    frmSettings->SetAlign(alClient);
+    frmSettings->Init(Info());
+    frmSettings->KVActive();
+    // An emulated relay's new variant: the settings page keeps the earth-fault currents per variant.
+    if (TKV61Common_Info* info = Info()) {
+        const QPointer<TKV24_SQZ_frmSettings> settings = frmSettings;
+        info->OnWriteVirtualSpec = TNotifyEvent([settings](QObject* Sender) {
+            if (settings) settings->VirtualSpecEvent(Sender);
+        });
+    }
+
     // The oscillogram tab's page comes last, after the pages whose registers it names.
     frmGetOscil = new TfrmKV24_SQZ_OscilRead(this);
     frmGetOscil->SetParent(pgc->tsOscil);
@@ -156,8 +170,7 @@ QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, con
     if (!Reg || (Reg->Name() != u"ZNZ1_I_Work" && Reg->Name() != u"ZNZ2_I_Work")) return name;
     const QString source = SubKey.isEmpty() ? SpecText() : SubKey;
     const QString typeName = QStringLiteral("F_ZNZ_I") + source.left(1);
-    if (Tfrm61_DBTreePage* settings = GetFrameByPassword(KV24::cSettingsPasswordKey))
-        settings->AssignTypeNameOfTypeNumReg(Reg, typeName);
+    if (frmSettings) frmSettings->AssignTypeNameOfTypeNumReg(Reg, typeName);
     return typeName;
 }
 
@@ -324,7 +337,7 @@ void TfrmKV24_SQZ::CollectExportCaptions(TStrStrDictionary* Dictionary)
     }
     if (frmConfig) frmConfig->CollectExportCaptions(Dictionary, pgc->tsConfig->Caption(), QString(), false, extra, onlyExtra);
     if (onlyExtra) return;
-    if (Tfrm61_DBTreePage* settings = GetFrameByPassword(KV24::cSettingsPasswordKey))
+    if (Tfrm61_DBTreePage* settings = frmSettings.data())
         settings->CollectExportCaptions(Dictionary, pgc->tsSetting->Caption(), QString(), false, TExportCaptionFunc(),
                                         false);
 }

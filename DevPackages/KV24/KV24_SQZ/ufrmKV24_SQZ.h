@@ -12,6 +12,7 @@
 
 class TKV24_SQZ_frmConfig;
 class TKV24_SQZ_frmInfo;
+class TKV24_SQZ_frmSettings;
 class TMenuItem;
 class TdmAddrNames;
 class Tfrm61_DBTreePage;
@@ -55,6 +56,7 @@ public:
     QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
     QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     QPointer<TKV24_SQZ_frmConfig> frmConfig;
+    QPointer<TKV24_SQZ_frmSettings> frmSettings;
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.

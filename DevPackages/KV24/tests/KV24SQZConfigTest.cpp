@@ -196,14 +196,14 @@ TEST_F(KV24SQZConfig, TargetFunctionsNameTheOutputsAndInputsOfAFunction)
         {"MTZ", tfmWork, 3, 1, {}},       // KL3 has bit 8 clear
         {"ZNZ", tfmWork, 3, 1, {"KL3"}},  // and bit 11 set
         {"MTZ", tfmRunKL, 2, 3, {}},      // two run bits only
-        {"MTZ", tfmBlock, 0, 1, {"<0>"}}, // MTZ1_DI_Block's value text: 0 has the default
-        {"APV", tfmBKV, 0, 0, {"<0>"}},
+        {"MTZ", tfmBlock, 0, 1, {"Вход DI2"}}, // MTZ1_DI_Block's value text (emulated 2)
+        {"APV", tfmBKV, 0, 0, {"Вход DI3"}},   // APV_DI_BKV emulated 3
         {"APV", tfmName, 0, 0, {}},
         {"XYZ", tfmWork, 2, 1, {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fInfo->Get_Target_Functions(c.Target, c.Mode, c.Channel, c.Index), c.Result) << c.Target << c.Mode;
-    EXPECT_EQ(block, "<0>");
+    EXPECT_EQ(block, "Вход DI2");
     // A set input names its text.
     SetRegs(*fInfo, {});
     fPage->DBLetter->Regs()->GetItemByName("MTZ1_DI_Block")->SetDataAr(TBytes(QByteArray::fromHex("0002")));

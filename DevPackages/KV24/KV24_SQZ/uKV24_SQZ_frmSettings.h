@@ -1,0 +1,86 @@
+#pragma once
+
+// The KV24-SQZ settings page: the family's register tree page with the transformer ratios, two
+// overcurrent, two cut-off and two earth-fault stages, external protection, reclosing, load shedding,
+// the installation place and the names of inputs and outputs. Page scripts mark a stage's tree node as
+// working; the earth-fault pick-up current takes the number type of the hardware variant (the first
+// character of the specification code), and on variants 1 and 2 the earth-fault pages draw their
+// directional sector. Guarded by the settings password (key 1).
+
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+
+#include <QList>
+#include <QPointer>
+#include <memory>
+
+class TGroupBox;
+class TJvStandardPage;
+class TKVEdit;
+class TKVSpinEdit;
+class TStringList;
+class TfrmKV61_Circle;
+
+class TKV24_SQZ_frmSettings : public Tfrm61_DBTreePage
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TKV24_SQZ_frmSettings(QObject* AOwner = nullptr);
+    ~TKV24_SQZ_frmSettings() override;
+
+    // --- the family page's hooks ---
+    void FirstActive() override;
+    int GetKVPasswordKey() override;
+    bool UsePassword() override { return true; }
+    void UpdateActiveFields() override;
+    void AfterReadActiveRegs() override;
+    void AfterReadAllRegs() override;
+    void Init(TKV61Common_Info* Info) override;
+
+    // The device object's emulated specification changed: the earth-fault currents are kept under the
+    // variant now set.
+    void VirtualSpecEvent(QObject* Sender);
+
+    // The default page scripts, line by line.
+    static QStringList DefaultScripts();
+
+    // The number type "F_ZNZ_I<k>" of a variant code (k 1 for codes 0 and 1, 2, 3); other codes change
+    // nothing. False when the edit's register or the type is missing.
+    bool Apply_Num_Type_By_Code(TKVSpinEdit* Edit, int Code);
+    // Redraws the sector of circle N (every circle for 0) from its page's angle edits.
+    void UpdateDiagCircles(int N);
+    void Assigh_MTZ_Chart_Hint(QObject* Sender);
+
+    TJvStandardPage* PageByName(const QString& Name) const;
+    TTreeNode* NodeByText(const QString& Text) const;
+    int FCode1() const { return fCode1; }
+    int LastCode() const { return fLastCode; }
+    const QList<TfrmKV61_Circle*>& DiagCircles() const { return fDiagCircles; }
+    const QList<TKVSpinEdit*>& ZNZ_Num_Edits() const { return fZNZNumEdits; }
+
+    // The page scripts, replaced at Init by the stored "sthPages.Strings" of this page.
+    TStringList* sthPages;
+    TKVEdit* edtStation = nullptr;
+    TKVEdit* edtFider = nullptr;
+
+private:
+    void CreatePages();
+    void CreateStagePage(TJvStandardPage* Page, const QString& Stage, int N);
+    void Load_ZNZ_Num_Types();
+    void Check_SpecInfo_for_ZNZ();
+    void Add_ZNZ_Objects();
+    void Delete_ZNZ_Page();
+    void AssignEventsToControls();
+    void UpdateMinMax_ZNZ_Bounds();
+    void UpdateDiagCircleEvent(QObject* Sender);
+    void CustomValueChange(QObject* Sender);
+    void Save_ZNZ_Num_Values();
+    void Load_ZNZ_Num_Values();
+    QString ZNZKey(const TKVSpinEdit* Edit) const;
+    bool IsEmulated() const;
+
+    std::unique_ptr<TStringList> fPages;
+    QList<TfrmKV61_Circle*> fDiagCircles; // owned by their groups
+    QList<TKVSpinEdit*> fZNZNumEdits;
+    int fCode1 = 0;
+    int fLastCode = 0;
+};
