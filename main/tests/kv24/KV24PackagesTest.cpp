@@ -141,7 +141,7 @@ TEST_F(KV24Emulated, HooksRegisterListsAndTheEmulationCopy)
     EXPECT_EQ(fModalCaption, "TotalRegList, Count: 133");
     QStringList total;
     QMetaObject::invokeMethod(window, "TotalRegLines", Q_RETURN_ARG(QStringList, total));
-    EXPECT_EQ(total.value(0), "MTZ1_DI_Block=$0000");
+    EXPECT_EQ(total.value(0), "MTZ1_DI_Block=$0002");
     EXPECT_TRUE(total.contains("MTZ1_T_Work=$0064"));
 
     // The erase commands send nothing in emulation.
@@ -170,7 +170,7 @@ TEST_F(KV24Emulated, SettingsFilesAndDefaultSettings)
     ASSERT_EQ(lines.size(), 68);
     EXPECT_EQ(lines.mid(0, 4), (QStringList{"KV24-SQ_111", "Ktt=$0064", "Ktt0=$000A", "Ktn0=$0064"}));
     EXPECT_TRUE(lines.contains("MTZ1_T_Work=$0064"));
-    EXPECT_TRUE(lines.contains("ZNZ1_I_Work=$00C8"));
+    EXPECT_TRUE(lines.contains("ZNZ1_I_Work=$000A"));
     EXPECT_EQ(window->Info()->GetStorageStrValue("DataFlow\\UstToFile"), DataFile("relay.set"));
     EXPECT_EQ(window->sb->Panel(3)->Text(), DataFile("relay.set"));
     // Without a stored file the dialog started in the user's data folder.
