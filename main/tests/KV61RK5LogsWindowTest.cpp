@@ -33,28 +33,9 @@ const char* const cEvents[] = {"10 0001 1903050E07090C 0068 0001 0064",
                                "10 0002 1903050E08000C 000D 0000 0000",
                                "10 0003 1903050E09000C 0007 0005 0000"};
 
-class KV61RK5LogsWindow : public ModelPackagesEmulation
+class KV61RK5LogsWindow : public KV61FamilyWindows
 {
 protected:
-    void SetUp() override
-    {
-        ModelPackagesEmulation::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        QFile::setPermissions(fProg.filePath(QStringLiteral("KV610Forms.db")),
-                              QFile::ReadOwner | QFile::WriteOwner);
-    }
-    void TearDown() override
-    {
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        ModelPackagesEmulation::TearDown();
-    }
-    static QString Panel(QWidget* Window, int i)
-    {
-        auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb"));
-        return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
-    }
     // Shows the log tab as a click does; the log page control then activates the log in front.
     static TfrmPageControl* ShowLogs(QWidget* Window)
     {
@@ -104,7 +85,6 @@ protected:
     }
     QString Log() const { return fSlave.RelaySimLog().join('\n'); }
 
-    TPtyModbusSlave fSlave;
 };
 
 } // namespace KV61RK5LogsWindowTest_impl

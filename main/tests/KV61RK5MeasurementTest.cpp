@@ -26,22 +26,13 @@ using namespace scantest;
 
 namespace KV61RK5MeasurementTest_impl {
 
-class KV61RK5Measurement : public ModelPackagesEmulation
+class KV61RK5Measurement : public KV61FamilyWindows
 {
 protected:
-    void SetUp() override
-    {
-        ModelPackagesEmulation::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        QFile::setPermissions(fProg.filePath(QStringLiteral("KV610Forms.db")), QFile::ReadOwner | QFile::WriteOwner);
-    }
     void TearDown() override
     {
         EnableAutoUpdate(0);
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        ModelPackagesEmulation::TearDown();
+        KV61FamilyWindows::TearDown();
     }
     // The measurement tab shown as a click shows it; its work area once the list shows its channels.
     TfrmMDIWithBtn* ShowMeasurements(QWidget* Window)
@@ -127,7 +118,6 @@ protected:
 
     void ClockWriteFailureKeepsRefreshing(const QStringList& Faults);
 
-    TPtyModbusSlave fSlave;
 };
 
 } // namespace KV61RK5MeasurementTest_impl

@@ -33,28 +33,13 @@ QString Record(int IaM)
         .arg(IaM, 4, 16, QChar(u'0'));
 }
 
-class KV61RK5OscilWindow : public ModelPackagesEmulation
+class KV61RK5OscilWindow : public KV61FamilyWindows
 {
 protected:
-    void SetUp() override
-    {
-        ModelPackagesEmulation::SetUp();
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        QFile::setPermissions(fProg.filePath(QStringLiteral("KV610Forms.db")),
-                              QFile::ReadOwner | QFile::WriteOwner);
-    }
     void TearDown() override
     {
         TFileDialog::SetRunner({});
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        ModelPackagesEmulation::TearDown();
-    }
-    static QString Panel(QWidget* Window, int i)
-    {
-        auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb"));
-        return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
+        KV61FamilyWindows::TearDown();
     }
     static TfrmOscilRead* ShowOscil(QWidget* Window)
     {
@@ -123,7 +108,6 @@ protected:
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 
-    TPtyModbusSlave fSlave;
     QTemporaryDir fOut;
 };
 

@@ -5,6 +5,7 @@
 
 #include "ScanFixture.h"
 
+#include "ComCtrls.h"
 #include "PtyModbusSlave.h"
 #include "TMBRTUConnection.h"
 #include "TestImages.h"
@@ -101,6 +102,34 @@ protected:
             if (bytes.size() >= 4 && bytes[0] == u"44") starts << bytes.mid(1, 3).join(u' ');
         }
         return starts;
+    }
+
+    TPtyModbusSlave fSlave;
+};
+
+// A KV61-family window opened from the emulated list or over the relay simulator: the family's forms
+// database beside the program, the line closed and the simulator stopped after each test.
+class KV61FamilyWindows : public ModelPackagesEmulation
+{
+protected:
+    void SetUp() override
+    {
+        ModelPackagesEmulation::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
+                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        QFile::setPermissions(fProg.filePath(QStringLiteral("KV610Forms.db")), QFile::ReadOwner | QFile::WriteOwner);
+    }
+    void TearDown() override
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        ModelPackagesEmulation::TearDown();
+    }
+    // The text of status panel i of a device window.
+    static QString Panel(QWidget* Window, int i)
+    {
+        auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb"));
+        return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
     }
 
     TPtyModbusSlave fSlave;
