@@ -338,7 +338,7 @@ TEST_F(KV61VS5Window, TheWindowKeepsItsListenerWhenTheEmulatedListRefreshesAndGo
     CloseWindow(window);
 }
 
-// The assigned specification is asked for and the window offers to close; the relay keeps its own.
+// The assigned type code is asked for and the window offers to close; the relay keeps its own.
 TEST_F(KV61VS5Window, AssigningASpecificationClosesTheWindowAndKeepsTheRelaysOwn)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));

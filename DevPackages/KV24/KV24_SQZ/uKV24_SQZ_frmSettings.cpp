@@ -30,7 +30,7 @@ template <class T> T* Find(const QObject* Owner, const QString& Name)
     return Owner->findChild<T*>(Name);
 }
 
-// The digit a specification code starts with, 0 when it starts with anything else.
+// The digit a type code starts with, 0 when it starts with anything else.
 int FirstDigit(const QString& Text)
 {
     return !Text.isEmpty() && Text.at(0).isDigit() ? Text.at(0).digitValue() : 0;

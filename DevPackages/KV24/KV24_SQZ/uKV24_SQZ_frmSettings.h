@@ -4,7 +4,7 @@
 // overcurrent, two cut-off and two earth-fault stages, external protection, reclosing, load shedding,
 // the installation place and the names of inputs and outputs. Page scripts mark a stage's tree node as
 // working; the earth-fault pick-up current takes the number type of the hardware variant (the first
-// character of the specification code), and on variants 1 and 2 the earth-fault pages draw their
+// character of the type code), and on variants 1 and 2 the earth-fault pages draw their
 // directional sector. Guarded by the settings password (key 1).
 
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
@@ -36,7 +36,7 @@ public:
     void AfterReadAllRegs() override;
     void Init(TKV61Common_Info* Info) override;
 
-    // The device object's emulated specification changed: the earth-fault currents are kept under the
+    // The device object's emulated type code changed: the earth-fault currents are kept under the
     // variant now set.
     void VirtualSpecEvent(QObject* Sender);
 

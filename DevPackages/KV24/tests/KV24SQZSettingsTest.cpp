@@ -1,5 +1,5 @@
 // The KV24-SQZ settings page on an emulated device over the shipped model database: the default page
-// scripts, and what the relay's variant (the first character of its specification) does to the
+// scripts, and what the relay's variant (the first character of its type code) does to the
 // earth-fault pages: the pick-up current's number type, the circle diagrams, the tree without ZNZ.
 
 #include "KV24Fixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 // The device window of every KV610-pattern relay, real or emulated: it binds to the device object, names
-// and captions itself from the relay's identity, shows specification, serial and firmware in its status
+// and captions itself from the relay's identity, shows type code, serial and firmware in its status
 // bar, hosts the six pages, guards the configuration and settings pages with the relay password and
 // carries the device menu (settings files, factory settings, the hidden configurator).
 // Each package derives its window, creates the six page frames in CreateFrames, returns its action

@@ -1,5 +1,5 @@
 // The configurator's service commands: journal and oscillogram erase, scheme editing, the page-tree
-// views, and the specification and processor version an emulated relay pretends to have.
+// views, and the type code and processor version an emulated relay pretends to have.
 #include "KV610/KV610Forms/ufrmDevMain.h"
 
 #include "ComCtrls.h"

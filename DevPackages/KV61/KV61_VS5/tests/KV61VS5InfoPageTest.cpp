@@ -1,4 +1,4 @@
-// The KV61-VS5 information page: the model's decoding of the specification (only the first "~Name" is the
+// The KV61-VS5 information page: the model's decoding of the type code (only the first "~Name" is the
 // device, a bare rule line is a row, surplus rows of an earlier decoding stay), the rules' key per
 // language, and the dashes the version and station lists show before the first read.
 
