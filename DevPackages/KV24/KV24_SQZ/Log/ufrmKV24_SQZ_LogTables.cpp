@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace KV24 {
 
@@ -111,47 +112,52 @@ bool LogSpecBeginsWith3(TKV61Common_Info* Info)
 using namespace ufrmKV24_SQZ_LogTables_impl;
 
 // ---------------------------------------------------------------------------------------------------
-// TfrmKV24_SQZ_LogAlarmTable
+// TfrmKV24_SQZ_LogTable
 
-TfrmKV24_SQZ_LogAlarmTable::TfrmKV24_SQZ_LogAlarmTable(QObject* AOwner, const TdmKV61_LogAlarmTableClass& AdmLogClass)
-    : TfrmKV61_Ext_LogAlarmTable(AOwner,
-                                 AdmLogClass ? AdmLogClass : KV61LogAlarmTableClass<TdmKV24_SQZ_LogAlarmTable>())
+TfrmKV24_SQZ_LogTable::TfrmKV24_SQZ_LogTable(QObject* AOwner, const TdmKV61_LogAlarmTableClass& AdmLogClass,
+                                             TLayout Layout)
+    : TfrmKV61_Ext_LogAlarmTable(AOwner, AdmLogClass), fLayout(std::move(Layout))
 {
-    setObjectName(QStringLiteral("frmKV24_SQZ_LogAlarmTable"));
 }
 
-TfrmKV24_SQZ_LogAlarmTable::~TfrmKV24_SQZ_LogAlarmTable()
+TfrmKV24_SQZ_LogTable::~TfrmKV24_SQZ_LogTable()
 {
     // The hidden columns go to the storage while the page is still whole.
     Guarded([this] { SaveHiddenColumnsToStorage(); });
 }
 
-void TfrmKV24_SQZ_LogAlarmTable::Init(TKV61Common_Info* Info)
+void TfrmKV24_SQZ_LogTable::Init(TKV61Common_Info* Info)
 {
     InitWithInfo(Info);
     fSpec3 = LogSpecBeginsWith3(Info);
 }
 
-void TfrmKV24_SQZ_LogAlarmTable::showEvent(QShowEvent* Event)
+void TfrmKV24_SQZ_LogTable::showEvent(QShowEvent* Event)
 {
     TfrmKV61_Ext_LogAlarmTable::showEvent(Event);
     if (IsFirstActive() && Info()) Guarded([this] { KVActive(); });
 }
 
-void TfrmKV24_SQZ_LogAlarmTable::btnGetClick()
+void TfrmKV24_SQZ_LogTable::btnGetClick()
 {
     fSpec3 = LogSpecBeginsWith3(Info());
     TfrmKV61_Ext_LogAlarmTable::btnGetClick();
 }
 
-int TfrmKV24_SQZ_LogAlarmTable::BinDataRecSize()
+bool TfrmKV24_SQZ_LogTable::VerifyChunkSize(int ChunkLength, const TBytes&, int RecSize)
 {
-    return int(sizeof(TKV24_SQZ_LogAlarmRec));
+    return ChunkLength == RecSize + fLayout.ReplyOverhead;
 }
 
-bool TfrmKV24_SQZ_LogAlarmTable::VerifyChunkSize(int ChunkLength, const TBytes&, int RecSize)
+// ---------------------------------------------------------------------------------------------------
+// TfrmKV24_SQZ_LogAlarmTable
+
+TfrmKV24_SQZ_LogAlarmTable::TfrmKV24_SQZ_LogAlarmTable(QObject* AOwner, const TdmKV61_LogAlarmTableClass& AdmLogClass)
+    : TfrmKV24_SQZ_LogTable(AOwner, AdmLogClass ? AdmLogClass : KV61LogAlarmTableClass<TdmKV24_SQZ_LogAlarmTable>(),
+                            {QStringLiteral("ALItem"), QStringLiteral("BinData\\LogFails"),
+                             int(sizeof(TKV24_SQZ_LogAlarmRec)), 5})
 {
-    return ChunkLength == RecSize + 5;
+    setObjectName(QStringLiteral("frmKV24_SQZ_LogAlarmTable"));
 }
 
 TRegValue TfrmKV24_SQZ_LogAlarmTable::OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem,
@@ -169,43 +175,11 @@ TRegValue TfrmKV24_SQZ_LogAlarmTable::OnLogDataToValue(TMBStructurDataSet* Sende
 // TfrmKV24_SQZ_LogLoadTable
 
 TfrmKV24_SQZ_LogLoadTable::TfrmKV24_SQZ_LogLoadTable(QObject* AOwner, const TdmKV61_LogAlarmTableClass& AdmLogClass)
-    : TfrmKV61_Ext_LogAlarmTable(AOwner,
-                                 AdmLogClass ? AdmLogClass : KV61LogAlarmTableClass<TdmKV24_SQZ_LogLoadTable>())
+    : TfrmKV24_SQZ_LogTable(AOwner, AdmLogClass ? AdmLogClass : KV61LogAlarmTableClass<TdmKV24_SQZ_LogLoadTable>(),
+                            {QStringLiteral("LLItem"), QStringLiteral("BinData\\LogLoads"),
+                             int(sizeof(TKV24_SQZ_LogLoadRec)), 4})
 {
     setObjectName(QStringLiteral("frmKV24_SQZ_LogLoadTable"));
-}
-
-TfrmKV24_SQZ_LogLoadTable::~TfrmKV24_SQZ_LogLoadTable()
-{
-    Guarded([this] { SaveHiddenColumnsToStorage(); });
-}
-
-void TfrmKV24_SQZ_LogLoadTable::Init(TKV61Common_Info* Info)
-{
-    InitWithInfo(Info);
-    fSpec3 = LogSpecBeginsWith3(Info);
-}
-
-void TfrmKV24_SQZ_LogLoadTable::showEvent(QShowEvent* Event)
-{
-    TfrmKV61_Ext_LogAlarmTable::showEvent(Event);
-    if (IsFirstActive() && Info()) Guarded([this] { KVActive(); });
-}
-
-void TfrmKV24_SQZ_LogLoadTable::btnGetClick()
-{
-    fSpec3 = LogSpecBeginsWith3(Info());
-    TfrmKV61_Ext_LogAlarmTable::btnGetClick();
-}
-
-int TfrmKV24_SQZ_LogLoadTable::BinDataRecSize()
-{
-    return int(sizeof(TKV24_SQZ_LogLoadRec));
-}
-
-bool TfrmKV24_SQZ_LogLoadTable::VerifyChunkSize(int ChunkLength, const TBytes&, int RecSize)
-{
-    return ChunkLength == RecSize + 4;
 }
 
 TRegValue TfrmKV24_SQZ_LogLoadTable::OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem,

@@ -22,59 +22,60 @@ bool DecodeLogMeasuredValue(TLogKind Kind, const QString& Member, const TBytes& 
 
 } // namespace KV24
 
-class TfrmKV24_SQZ_LogAlarmTable : public TfrmKV61_Ext_LogAlarmTable
+// A KV24-SQZ log page: both logs read one record a request and decode their measured values by the
+// relay's type code; they differ only in the data their layout gives.
+class TfrmKV24_SQZ_LogTable : public TfrmKV61_Ext_LogAlarmTable
+{
+    Q_OBJECT
+public:
+    struct TLayout
+    {
+        QString StructurName;
+        QString BinDataSectionKey;
+        int RecSize = 0;
+        // Bytes of a stored reply besides its one record.
+        int ReplyOverhead = 0;
+    };
+    TfrmKV24_SQZ_LogTable(QObject* AOwner, const TdmKV61_LogAlarmTableClass& AdmLogClass, TLayout Layout);
+    ~TfrmKV24_SQZ_LogTable() override;
+
+    void Init(TKV61Common_Info* Info);
+    bool Spec3() const { return fSpec3; }
+
+    QString GetStructurName() override { return fLayout.StructurName; }
+    QString BinDataSectionKey() override { return fLayout.BinDataSectionKey; }
+    int BinDataRecSize() override { return fLayout.RecSize; }
+    // A stored reply carries one record and is exactly that long.
+    bool VerifyChunkSize(int ChunkLength, const TBytes& Rec, int RecSize) override;
+
+protected:
+    // The relay's type code may arrive after Init: each read takes the one read by then.
+    void btnGetClick() override;
+    // Shown the first time, the page activates itself (its tab's control does not always do it).
+    void showEvent(QShowEvent* Event) override;
+
+    bool fSpec3 = false;
+
+private:
+    TLayout fLayout;
+};
+
+class TfrmKV24_SQZ_LogAlarmTable : public TfrmKV24_SQZ_LogTable
 {
     Q_OBJECT
 public:
     explicit TfrmKV24_SQZ_LogAlarmTable(QObject* AOwner = nullptr,
                                         const TdmKV61_LogAlarmTableClass& AdmLogClass = {});
-    ~TfrmKV24_SQZ_LogAlarmTable() override;
-
-    void Init(TKV61Common_Info* Info);
-    bool Spec3() const { return fSpec3; }
-
-    QString GetStructurName() override { return QStringLiteral("ALItem"); }
-    QString BinDataSectionKey() override { return QStringLiteral("BinData\\LogFails"); }
-    int BinDataRecSize() override;
-    // A stored reply carries one record and is exactly that long.
-    bool VerifyChunkSize(int ChunkLength, const TBytes& Rec, int RecSize) override;
     TRegValue OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem, const TBytes& Data,
                                const TBytes& Line, bool& Done) override;
-
-protected:
-    // The relay's type code may arrive after Init: each read takes the one read by then.
-    void btnGetClick() override;
-    // Shown the first time, the page activates itself (its tab's control does not always do it).
-    void showEvent(QShowEvent* Event) override;
-
-private:
-    bool fSpec3 = false;
 };
 
-class TfrmKV24_SQZ_LogLoadTable : public TfrmKV61_Ext_LogAlarmTable
+class TfrmKV24_SQZ_LogLoadTable : public TfrmKV24_SQZ_LogTable
 {
     Q_OBJECT
 public:
     explicit TfrmKV24_SQZ_LogLoadTable(QObject* AOwner = nullptr,
                                        const TdmKV61_LogAlarmTableClass& AdmLogClass = {});
-    ~TfrmKV24_SQZ_LogLoadTable() override;
-
-    void Init(TKV61Common_Info* Info);
-    bool Spec3() const { return fSpec3; }
-
-    QString GetStructurName() override { return QStringLiteral("LLItem"); }
-    QString BinDataSectionKey() override { return QStringLiteral("BinData\\LogLoads"); }
-    int BinDataRecSize() override;
-    bool VerifyChunkSize(int ChunkLength, const TBytes& Rec, int RecSize) override;
     TRegValue OnLogDataToValue(TMBStructurDataSet* Sender, TMBRegTypeStructure* StructurItem, const TBytes& Data,
                                const TBytes& Line, bool& Done) override;
-
-protected:
-    // The relay's type code may arrive after Init: each read takes the one read by then.
-    void btnGetClick() override;
-    // Shown the first time, the page activates itself (its tab's control does not always do it).
-    void showEvent(QShowEvent* Event) override;
-
-private:
-    bool fSpec3 = false;
 };
