@@ -33,6 +33,7 @@
 #include "uBaseInputQuery.h"
 #include "uFrmPageControl.h"
 #include "uKVMessages.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
 #include "uMBLetters.h"
@@ -461,6 +462,8 @@ namespace {
 class KV610DevMainOnTheLine : public KV610Model
 {
 protected:
+    // Options of the simulator's faults.
+    virtual QStringList Faults() const { return {}; }
     void SetUp() override
     {
         KV610Model::SetUp();
@@ -470,7 +473,7 @@ protected:
         const QString copy = fSim.filePath("KV610Test.db");
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, {});
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, Faults());
         options.SlaveAddress = 5;
         ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
         fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
@@ -653,3 +656,77 @@ TEST_F(KV610DevMainOnTheLine, FactorySettingsAskThePasswordThenTheQuestion)
     EXPECT_GE(At("05 10 01 00 00 01 02 00 64"), 0) << Log().toStdString();
 }
 
+
+namespace {
+
+// The relay answers every multiple-register write 300 ms late.
+class KV610DevMainOnASlowLine : public KV610DevMainOnTheLine
+{
+protected:
+    QStringList Faults() const override { return {"--delay", "300", "--fault-functions", "0x10"}; }
+    // The settings page's set point editor, the tab entered (the password on its first entry).
+    TKVSpinEdit* SettingsEditor(TfrmKV610Test_Main& W, TfrmSettingsPage** Page)
+    {
+        if (fInfo->KVPassword && fInfo->KVPassword->IsFirst()) Password();
+        ClickTab(W, Pgc(W)->tsSetting);
+        auto* settings = W.findChild<TfrmDevSettings*>();
+        if (!settings || !settings->frmLstPage) return nullptr;
+        auto* chanel = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(0));
+        *Page = chanel ? qobject_cast<TfrmSettingsPage*>(chanel->frmPage()) : nullptr;
+        return *Page ? (*Page)->sb->findChild<TKVSpinEdit*>() : nullptr;
+    }
+    // The editor keeps its unsaved look until the relay's value is read back, so leaving the page at
+    // once asks the save question: answered "go on without saving", as the save is on its way already.
+    void GoOnWithoutSaving()
+    {
+        WhenModal<TfrmJumpAllow>([this](TfrmJumpAllow* f) {
+            ++fAsked;
+            f->btnNoSave->Click();
+        });
+    }
+
+    int fAsked = 0;
+};
+
+} // namespace
+
+// A save still on its way keeps its write and the apply command through a tab change, and a close
+// waits for them before the window goes.
+TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClose)
+{
+    TfrmKV610Test_Main& w = Open();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmSettingsPage* page = nullptr;
+    TKVSpinEdit* spin = SettingsEditor(w, &page);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return spin->Value() == 500 && fInfo->KVPassword->Access(); }, 10000))
+        << Log().toStdString();
+    ASSERT_TRUE(Idle());
+
+    qsizetype start = Log().size();
+    spin->SetValue(600);
+    page->btnSave->Click();
+    GoOnWithoutSaving();
+    ClickTab(w, Pgc(w)->tsInfo);
+    EXPECT_EQ(fAsked, 1);
+    EXPECT_EQ(Pgc(w)->pgc->ActivePage(), Pgc(w)->tsInfo);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 10000))
+        << Log().toStdString();
+    EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), At("05 10 01 00 00 01 02 02 58 84 ca", start));
+    EXPECT_GE(At("05 10 01 00 00 01 02 02 58 84 ca", start), 0);
+    ASSERT_TRUE(Idle());
+
+    spin = SettingsEditor(w, &page);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return spin->Value() == 600; }, 10000)) << Log().toStdString();
+    start = Log().size();
+    spin->SetValue(700);
+    page->btnSave->Click();
+    GoOnWithoutSaving();
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(fAsked, 2);
+    EXPECT_FALSE(fWindow.isNull());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fWindow.isNull(); }, 10000)) << Log().toStdString();
+    EXPECT_GE(At("05 10 01 00 00 01 02 02 bc 84 81", start), 0) << Log().toStdString();
+    EXPECT_GE(At("05 67 02 fe ff 00 14 3e", start), 0) << Log().toStdString();
+}
