@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "FileDialogs.h"
+#include "Forms.h"
 #include "KeyState.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -44,12 +45,33 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 
 namespace {
+
+// The program's main window as far as a device window needs it: a work area and a control bar.
+class TKV610DevMainHost : public QMainWindow, public IfrmMain
+{
+    Q_OBJECT
+    Q_INTERFACES(IfrmMain)
+public:
+    TKV610DevMainHost() : Area(new QMdiArea(this))
+    {
+        setCentralWidget(Area);
+        resize(1000, 700);
+    }
+    void InsertToolBar(QWidget*) override {}
+    void SelectDevInList(const QString&, std::uint8_t, const QString&, bool) override {}
+
+    QMdiArea* Area;
+};
 
 QString PanelText(TfrmDevMain& Window, int Index)
 {
@@ -332,21 +354,41 @@ TEST_F(KV610DevMain, AnEmulatedRelayTakesANewTypeCodeAndProcessorVersionFromItsM
     EXPECT_EQ(PanelText(*w, 2), QStringLiteral("Версия ПО CPU: 2.58"));
 }
 
+// The configurator's three views list the window's pages: properties indented by level (or, with Ctrl
+// held, the short description with index and level), the active page's children with its path, and the
+// tab sheets numbered by level.
 TEST_F(KV610DevMain, TheConfiguratorsViewsShowThePageTreesAndTheNoAnswerCount)
 {
     StartModel();
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main* w = OpenEmulated();
+    ClickTab(*w, Pgc(*w)->tsLog);
     struct TCase
     {
         TMenuItem* Item;
+        bool Ctrl;
         const char* Title;
-        QStringList Lines;
+        QStringList Lines; // whole lines the view holds
     };
     const TCase cases[] = {
-        {w->mnuShowPageListTree, "Main Pages Tree", {}},
-        {w->mnuShowActivePageTree, "Active Page Tree", {"Step-Down Str: ", "Back Step-Down: "}},
-        {w->mnuFillWithObjects, "List With Tree Objects", {}},
+        {w->mnuShowPageListTree,
+         false,
+         "Main Pages Tree",
+         {"Name=pgc", "ClassName=TPageControl", "\t$Children", "\t\tName=tsSetting", "\t\tCaption=Уставки",
+          "\t\t\t$Children", "\t\t\t\t\t\tName=Sheet_1", "\t\t\t\t\t\tCaption=Ступень 2",
+          "\t\t\t\t\t\tName=tsImpulse", "\t\tName=tsInfo", "\t\tAlign=alNone"}},
+        {w->mnuShowPageListTree, true, "Main Pages Tree", {"\t\ttsInfo:TTabSheet", "\t\tIndex: 6", "\t\tLevel: 2"}},
+        {w->mnuShowActivePageTree,
+         false,
+         "Active Page Tree",
+         {"Name=frmLogAlarm", "ClassName=TfrmKV610Test_Alarms", "Align=alClient", "Step-Down Str: 3-0",
+          "Back Step-Down: 3-0"}},
+        {w->mnuFillWithObjects,
+         false,
+         "List With Tree Objects",
+         {"0\ttsMeasurements:TTabSheet\tИзмерения и контроль", "1-0\ttsImpulse:TTabSheet\tРежимы реле",
+          "2-1\tSheet_1:TTabSheet\tСтупень 2", "3-2\ttsComGoose:TTabSheet\tЖурнал GOOSE",
+          "6\ttsInfo:TTabSheet\tИнформация"}},
     };
     for (const TCase& c : cases) {
         QString title, text;
@@ -356,15 +398,18 @@ TEST_F(KV610DevMain, TheConfiguratorsViewsShowThePageTreesAndTheNoAnswerCount)
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(v->meTextViewer->Editor(), &esc);
         });
+        if (c.Ctrl) KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
         c.Item->Click();
+        KeyState::SetModifierSource({});
         EXPECT_EQ(title, QLatin1String(c.Title));
-        EXPECT_FALSE(text.trimmed().isEmpty()) << c.Title;
+        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")));
         for (const QString& line : c.Lines)
-            EXPECT_TRUE(text.contains(line)) << c.Title << ": " << line.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(lines.contains(line)) << c.Title << (c.Ctrl ? " (Ctrl)" : "") << ": " << line.toStdString();
     }
     w->mnuShowNACount->Click();
-    ASSERT_EQ(boxes.Requests().size(), 1u);
-    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("NoneAnswerCount: 0"));
+    // (A window without a main window may also have reported its activation.)
+    ASSERT_FALSE(boxes.Requests().empty());
+    EXPECT_EQ(boxes.Requests().back().Text, QStringLiteral("NoneAnswerCount: 0"));
 }
 
 TEST_F(KV610DevMain, SizesAndPositionsAreClearedOnlyWhileSchemeEditingIsOn)
@@ -399,6 +444,12 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     StartModel();
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main* w = OpenEmulated();
+    // In its work area, as in the program: a modal prompt does not deactivate the sub-window.
+    TKV610DevMainHost host;
+    Application()->SetMainWindow(&host);
+    KVLib->SetMDIArea(host.Area);
+    host.show();
+    host.Area->addSubWindow(w)->show();
     ASSERT_NE(fInfo->ChekUstUpdate, nullptr);
     ASSERT_NE(fInfo->KVPassword, nullptr);
     TfrmMainPgc* pgc = Pgc(*w);
@@ -425,6 +476,12 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 5000));
     EXPECT_TRUE(w->actAccess->isChecked());
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
+    // The settings page is the third the watcher runs on; the information page stops it again.
+    EXPECT_TRUE(watching());
+    ClickTab(*w, pgc->tsInfo);
+    EXPECT_FALSE(watching());
+    ClickTab(*w, pgc->tsSetting);
+    EXPECT_TRUE(watching());
     // A second press drops the access.
     w->actAccess->trigger();
     EXPECT_FALSE(fInfo->KVPassword->Access());
@@ -436,23 +493,55 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(fInfo->KVPassword->Access());
+    delete fWindow.data();
+    KVLib->SetMDIArea(nullptr);
+    Application()->SetMainWindow(nullptr);
 }
 
-// Under "En" the processor-version prompts and the device menu speak English.
-TEST_F(KV610DevMain, PromptsAndMenuCaptionsInEnglish)
+// Under "En" and "Ua" the processor-version prompts, the device menu and the status bar speak the language.
+TEST_F(KV610DevMain, PromptsMenuCaptionsAndStatusBarInEnglishAndUkrainian)
 {
     StartModel();
-    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
-    const std::pair<const char*, const char*> cases[] = {
-        {"AssignCPUVersion", "CPU software version|New version"},
-        {"CPUVersionError", "CPU software version|Invalid software version. Digits only!"},
-        {"ApplyNewCPUVersion", "CPU software version|Close the device window to apply the new software version?"},
+    struct TCase
+    {
+        const char* Language;
+        const char* LanguageName;
+        const char* Prompts[3]; // AssignCPUVersion, CPUVersionError, ApplyNewCPUVersion
+        const char* SaveItem;
+        const char* FactoryItem;
+        const char* VersionPanel;
     };
-    for (const auto& [key, text] : cases)
-        EXPECT_EQ(KVLib->LangStrFunc(QStringLiteral("MainProg"), QLatin1String(key)), QLatin1String(text)) << key;
-    TfrmKV610Test_Main* w = OpenEmulated();
-    EXPECT_EQ(w->mmSaveUstToPC->Caption(), QStringLiteral("Save all settings of KV610-Test"));
-    EXPECT_EQ(w->mmDefaultUstToDev->Caption(), QStringLiteral("Write factory settings to KV610-Test"));
+    const TCase cases[] = {
+        {"En",
+         "English",
+         {"CPU software version|New version", "CPU software version|Invalid software version. Digits only!",
+          "CPU software version|Close the device window to apply the new software version?"},
+         "Save all settings of KV610-Test",
+         "Write factory settings to KV610-Test",
+         "CPU software: 1.23"},
+        {"Ua",
+         "Українська",
+         {"Версія ПЗ CPU|Нова версія", "Версія ПЗ CPU|Неприпустиме значення версії ПЗ. Тільки цифри!",
+          "Версія ПЗ CPU|Закрити вікно пристрою, щоб застосувати нову версію ПЗ?"},
+         "Зберегти всі уставки KV610-Test на ПК",
+         "Записати заводські уставки до KV610-Test",
+         "Версія ПЗ CPU: 1.23"},
+    };
+    const char* keys[] = {"AssignCPUVersion", "CPUVersionError", "ApplyNewCPUVersion"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        ProgLanguage = {QString::fromUtf8(c.Language), QString::fromUtf8(c.LanguageName)};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(KVLib->LangStrFunc(QStringLiteral("MainProg"), QLatin1String(keys[i])),
+                      QString::fromUtf8(c.Prompts[i]))
+                << keys[i];
+        TfrmKV610Test_Main* w = OpenEmulated();
+        EXPECT_EQ(w->mmSaveUstToPC->Caption(), QString::fromUtf8(c.SaveItem));
+        EXPECT_EQ(w->mmDefaultUstToDev->Caption(), QString::fromUtf8(c.FactoryItem));
+        EXPECT_EQ(PanelText(*w, 2), QString::fromUtf8(c.VersionPanel));
+        delete fWindow.data();
+        fInfo.reset();
+    }
 }
 
 // --- over a line ---
@@ -730,3 +819,5 @@ TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClo
     EXPECT_GE(At("05 10 01 00 00 01 02 02 bc 84 81", start), 0) << Log().toStdString();
     EXPECT_GE(At("05 67 02 fe ff 00 14 3e", start), 0) << Log().toStdString();
 }
+
+#include "KV610DevMainTest.moc"
