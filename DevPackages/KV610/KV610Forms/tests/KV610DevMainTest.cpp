@@ -7,6 +7,7 @@
 #include "ComCtrls.h"
 #include "Exception.h"
 #include "FileDialogs.h"
+#include "Forms.h"
 #include "KeyState.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -33,6 +34,7 @@
 #include "uBaseInputQuery.h"
 #include "uFrmPageControl.h"
 #include "uKVMessages.h"
+#include "uJumpAllow.h"
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
 #include "uMBLetters.h"
@@ -43,12 +45,33 @@
 #include <QFile>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTemporaryDir>
 
 namespace {
+
+// The program's main window as far as a device window needs it: a work area and a control bar.
+class TKV610DevMainHost : public QMainWindow, public IfrmMain
+{
+    Q_OBJECT
+    Q_INTERFACES(IfrmMain)
+public:
+    TKV610DevMainHost() : Area(new QMdiArea(this))
+    {
+        setCentralWidget(Area);
+        resize(1000, 700);
+    }
+    void InsertToolBar(QWidget*) override {}
+    void SelectDevInList(const QString&, std::uint8_t, const QString&, bool) override {}
+
+    QMdiArea* Area;
+};
 
 QString PanelText(TfrmDevMain& Window, int Index)
 {
@@ -331,21 +354,41 @@ TEST_F(KV610DevMain, AnEmulatedRelayTakesANewTypeCodeAndProcessorVersionFromItsM
     EXPECT_EQ(PanelText(*w, 2), QStringLiteral("Версия ПО CPU: 2.58"));
 }
 
+// The configurator's three views list the window's pages: properties indented by level (or, with Ctrl
+// held, the short description with index and level), the active page's children with its path, and the
+// tab sheets numbered by level.
 TEST_F(KV610DevMain, TheConfiguratorsViewsShowThePageTreesAndTheNoAnswerCount)
 {
     StartModel();
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main* w = OpenEmulated();
+    ClickTab(*w, Pgc(*w)->tsLog);
     struct TCase
     {
         TMenuItem* Item;
+        bool Ctrl;
         const char* Title;
-        QStringList Lines;
+        QStringList Lines; // whole lines the view holds
     };
     const TCase cases[] = {
-        {w->mnuShowPageListTree, "Main Pages Tree", {}},
-        {w->mnuShowActivePageTree, "Active Page Tree", {"Step-Down Str: ", "Back Step-Down: "}},
-        {w->mnuFillWithObjects, "List With Tree Objects", {}},
+        {w->mnuShowPageListTree,
+         false,
+         "Main Pages Tree",
+         {"Name=pgc", "ClassName=TPageControl", "\t$Children", "\t\tName=tsSetting", "\t\tCaption=Уставки",
+          "\t\t\t$Children", "\t\t\t\t\t\tName=Sheet_1", "\t\t\t\t\t\tCaption=Ступень 2",
+          "\t\t\t\t\t\tName=tsImpulse", "\t\tName=tsInfo", "\t\tAlign=alNone"}},
+        {w->mnuShowPageListTree, true, "Main Pages Tree", {"\t\ttsInfo:TTabSheet", "\t\tIndex: 6", "\t\tLevel: 2"}},
+        {w->mnuShowActivePageTree,
+         false,
+         "Active Page Tree",
+         {"Name=frmLogAlarm", "ClassName=TfrmKV610Test_Alarms", "Align=alClient", "Step-Down Str: 3-0",
+          "Back Step-Down: 3-0"}},
+        {w->mnuFillWithObjects,
+         false,
+         "List With Tree Objects",
+         {"0\ttsMeasurements:TTabSheet\tИзмерения и контроль", "1-0\ttsImpulse:TTabSheet\tРежимы реле",
+          "2-1\tSheet_1:TTabSheet\tСтупень 2", "3-2\ttsComGoose:TTabSheet\tЖурнал GOOSE",
+          "6\ttsInfo:TTabSheet\tИнформация"}},
     };
     for (const TCase& c : cases) {
         QString title, text;
@@ -355,15 +398,18 @@ TEST_F(KV610DevMain, TheConfiguratorsViewsShowThePageTreesAndTheNoAnswerCount)
             QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             QApplication::sendEvent(v->meTextViewer->Editor(), &esc);
         });
+        if (c.Ctrl) KeyState::SetModifierSource([] { return Qt::KeyboardModifiers(Qt::ControlModifier); });
         c.Item->Click();
+        KeyState::SetModifierSource({});
         EXPECT_EQ(title, QLatin1String(c.Title));
-        EXPECT_FALSE(text.trimmed().isEmpty()) << c.Title;
+        const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r?\n")));
         for (const QString& line : c.Lines)
-            EXPECT_TRUE(text.contains(line)) << c.Title << ": " << line.toStdString() << "\n" << text.toStdString();
+            EXPECT_TRUE(lines.contains(line)) << c.Title << (c.Ctrl ? " (Ctrl)" : "") << ": " << line.toStdString();
     }
     w->mnuShowNACount->Click();
-    ASSERT_EQ(boxes.Requests().size(), 1u);
-    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("NoneAnswerCount: 0"));
+    // (A window without a main window may also have reported its activation.)
+    ASSERT_FALSE(boxes.Requests().empty());
+    EXPECT_EQ(boxes.Requests().back().Text, QStringLiteral("NoneAnswerCount: 0"));
 }
 
 TEST_F(KV610DevMain, SizesAndPositionsAreClearedOnlyWhileSchemeEditingIsOn)
@@ -398,6 +444,12 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     StartModel();
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main* w = OpenEmulated();
+    // In its work area, as in the program: a modal prompt does not deactivate the sub-window.
+    TKV610DevMainHost host;
+    Application()->SetMainWindow(&host);
+    KVLib->SetMDIArea(host.Area);
+    host.show();
+    host.Area->addSubWindow(w)->show();
     ASSERT_NE(fInfo->ChekUstUpdate, nullptr);
     ASSERT_NE(fInfo->KVPassword, nullptr);
     TfrmMainPgc* pgc = Pgc(*w);
@@ -424,6 +476,12 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 5000));
     EXPECT_TRUE(w->actAccess->isChecked());
     EXPECT_EQ(w->actAccess->property("ImageIndex").toInt(), 2);
+    // The settings page is the third the watcher runs on; the information page stops it again.
+    EXPECT_TRUE(watching());
+    ClickTab(*w, pgc->tsInfo);
+    EXPECT_FALSE(watching());
+    ClickTab(*w, pgc->tsSetting);
+    EXPECT_TRUE(watching());
     // A second press drops the access.
     w->actAccess->trigger();
     EXPECT_FALSE(fInfo->KVPassword->Access());
@@ -435,23 +493,55 @@ TEST_F(KV610DevMain, TheWatcherFollowsThePagesAndThePasswordGuardsTheSettingsOnc
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_FALSE(fInfo->KVPassword->Access());
+    delete fWindow.data();
+    KVLib->SetMDIArea(nullptr);
+    Application()->SetMainWindow(nullptr);
 }
 
-// Under "En" the processor-version prompts and the device menu speak English.
-TEST_F(KV610DevMain, PromptsAndMenuCaptionsInEnglish)
+// Under "En" and "Ua" the processor-version prompts, the device menu and the status bar speak the language.
+TEST_F(KV610DevMain, PromptsMenuCaptionsAndStatusBarInEnglishAndUkrainian)
 {
     StartModel();
-    ProgLanguage = {QStringLiteral("En"), QStringLiteral("English")};
-    const std::pair<const char*, const char*> cases[] = {
-        {"AssignCPUVersion", "CPU software version|New version"},
-        {"CPUVersionError", "CPU software version|Invalid software version. Digits only!"},
-        {"ApplyNewCPUVersion", "CPU software version|Close the device window to apply the new software version?"},
+    struct TCase
+    {
+        const char* Language;
+        const char* LanguageName;
+        const char* Prompts[3]; // AssignCPUVersion, CPUVersionError, ApplyNewCPUVersion
+        const char* SaveItem;
+        const char* FactoryItem;
+        const char* VersionPanel;
     };
-    for (const auto& [key, text] : cases)
-        EXPECT_EQ(KVLib->LangStrFunc(QStringLiteral("MainProg"), QLatin1String(key)), QLatin1String(text)) << key;
-    TfrmKV610Test_Main* w = OpenEmulated();
-    EXPECT_EQ(w->mmSaveUstToPC->Caption(), QStringLiteral("Save all settings of KV610-Test"));
-    EXPECT_EQ(w->mmDefaultUstToDev->Caption(), QStringLiteral("Write factory settings to KV610-Test"));
+    const TCase cases[] = {
+        {"En",
+         "English",
+         {"CPU software version|New version", "CPU software version|Invalid software version. Digits only!",
+          "CPU software version|Close the device window to apply the new software version?"},
+         "Save all settings of KV610-Test",
+         "Write factory settings to KV610-Test",
+         "CPU software: 1.23"},
+        {"Ua",
+         "Українська",
+         {"Версія ПЗ CPU|Нова версія", "Версія ПЗ CPU|Неприпустиме значення версії ПЗ. Тільки цифри!",
+          "Версія ПЗ CPU|Закрити вікно пристрою, щоб застосувати нову версію ПЗ?"},
+         "Зберегти всі уставки KV610-Test на ПК",
+         "Записати заводські уставки до KV610-Test",
+         "Версія ПЗ CPU: 1.23"},
+    };
+    const char* keys[] = {"AssignCPUVersion", "CPUVersionError", "ApplyNewCPUVersion"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Language);
+        ProgLanguage = {QString::fromUtf8(c.Language), QString::fromUtf8(c.LanguageName)};
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(KVLib->LangStrFunc(QStringLiteral("MainProg"), QLatin1String(keys[i])),
+                      QString::fromUtf8(c.Prompts[i]))
+                << keys[i];
+        TfrmKV610Test_Main* w = OpenEmulated();
+        EXPECT_EQ(w->mmSaveUstToPC->Caption(), QString::fromUtf8(c.SaveItem));
+        EXPECT_EQ(w->mmDefaultUstToDev->Caption(), QString::fromUtf8(c.FactoryItem));
+        EXPECT_EQ(PanelText(*w, 2), QString::fromUtf8(c.VersionPanel));
+        delete fWindow.data();
+        fInfo.reset();
+    }
 }
 
 // --- over a line ---
@@ -461,6 +551,8 @@ namespace {
 class KV610DevMainOnTheLine : public KV610Model
 {
 protected:
+    // Options of the simulator's faults.
+    virtual QStringList Faults() const { return {}; }
     void SetUp() override
     {
         KV610Model::SetUp();
@@ -470,7 +562,7 @@ protected:
         const QString copy = fSim.filePath("KV610Test.db");
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, {});
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, Faults());
         options.SlaveAddress = 5;
         ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
         fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
@@ -653,3 +745,79 @@ TEST_F(KV610DevMainOnTheLine, FactorySettingsAskThePasswordThenTheQuestion)
     EXPECT_GE(At("05 10 01 00 00 01 02 00 64"), 0) << Log().toStdString();
 }
 
+
+namespace {
+
+// The relay answers every multiple-register write 300 ms late.
+class KV610DevMainOnASlowLine : public KV610DevMainOnTheLine
+{
+protected:
+    QStringList Faults() const override { return {"--delay", "300", "--fault-functions", "0x10"}; }
+    // The settings page's set point editor, the tab entered (the password on its first entry).
+    TKVSpinEdit* SettingsEditor(TfrmKV610Test_Main& W, TfrmSettingsPage** Page)
+    {
+        if (fInfo->KVPassword && fInfo->KVPassword->IsFirst()) Password();
+        ClickTab(W, Pgc(W)->tsSetting);
+        auto* settings = W.findChild<TfrmDevSettings*>();
+        if (!settings || !settings->frmLstPage) return nullptr;
+        auto* chanel = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(0));
+        *Page = chanel ? qobject_cast<TfrmSettingsPage*>(chanel->frmPage()) : nullptr;
+        return *Page ? (*Page)->sb->findChild<TKVSpinEdit*>() : nullptr;
+    }
+    // The editor keeps its unsaved look until the relay's value is read back, so leaving the page at
+    // once asks the save question: answered "go on without saving", as the save is on its way already.
+    void GoOnWithoutSaving()
+    {
+        WhenModal<TfrmJumpAllow>([this](TfrmJumpAllow* f) {
+            ++fAsked;
+            f->btnNoSave->Click();
+        });
+    }
+
+    int fAsked = 0;
+};
+
+} // namespace
+
+// A save still on its way keeps its write and the apply command through a tab change, and a close
+// waits for them before the window goes.
+TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClose)
+{
+    TfrmKV610Test_Main& w = Open();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmSettingsPage* page = nullptr;
+    TKVSpinEdit* spin = SettingsEditor(w, &page);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return spin->Value() == 500 && fInfo->KVPassword->Access(); }, 10000))
+        << Log().toStdString();
+    ASSERT_TRUE(Idle());
+
+    qsizetype start = Log().size();
+    spin->SetValue(600);
+    page->btnSave->Click();
+    GoOnWithoutSaving();
+    ClickTab(w, Pgc(w)->tsInfo);
+    EXPECT_EQ(fAsked, 1);
+    EXPECT_EQ(Pgc(w)->pgc->ActivePage(), Pgc(w)->tsInfo);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 10000))
+        << Log().toStdString();
+    EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), At("05 10 01 00 00 01 02 02 58 84 ca", start));
+    EXPECT_GE(At("05 10 01 00 00 01 02 02 58 84 ca", start), 0);
+    ASSERT_TRUE(Idle());
+
+    spin = SettingsEditor(w, &page);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return spin->Value() == 600; }, 10000)) << Log().toStdString();
+    start = Log().size();
+    spin->SetValue(700);
+    page->btnSave->Click();
+    GoOnWithoutSaving();
+    EXPECT_FALSE(w.close());
+    EXPECT_EQ(fAsked, 2);
+    EXPECT_FALSE(fWindow.isNull());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fWindow.isNull(); }, 10000)) << Log().toStdString();
+    EXPECT_GE(At("05 10 01 00 00 01 02 02 bc 84 81", start), 0) << Log().toStdString();
+    EXPECT_GE(At("05 67 02 fe ff 00 14 3e", start), 0) << Log().toStdString();
+}
+
+#include "KV610DevMainTest.moc"
