@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "Grids.h"
 #include "ListView.h"
+#include "Menus.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610TestMeas.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -122,6 +123,29 @@ TEST(KV610MeasIOStatus, GroupsFollowTheCountAndTheKind)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("GroupRegNameMask not set"));
     }
+}
+
+// Assignment lists by channel number, and a group hidden from the "Вид" menu keeps the window's width.
+TEST(KV610MeasIOStatus, ChannelListsAndTheViewMenu)
+{
+    TfrmMeasIOStatus status;
+    status.GroupRegNameMask = QStringLiteral("DI_State%.2d");
+    status.GroupCaptionMask = QStringLiteral("DI %d-%d");
+    status.SetDIKLCount(22);
+    TStringList empty;
+    status.SetChanelList(12, &empty);
+    EXPECT_EQ(status.GroupList[1]->ChanelList[0]->cbb->Text(), QStringLiteral("Нет назначений"));
+    for (int outside : {0, 23})
+        status.SetChanelList(outside, &empty);
+    EXPECT_EQ(status.GroupList[0]->ChanelList[0]->cbb->Items()->Count(), 0);
+    EXPECT_EQ(status.GroupList[1]->ChanelList[10]->cbb->Items()->Count(), 0);
+
+    const int width = status.ClientWidth();
+    TMenuItem* item = status.pm->Items()->Items(1);
+    ASSERT_EQ(item->Caption(), QStringLiteral("DI 12-22"));
+    item->Click();
+    EXPECT_FALSE(status.GroupList[1]->Visible());
+    EXPECT_EQ(status.ClientWidth(), width);
 }
 
 TEST(KV610RemoteControl, RelayGridNumbersAndCommands)
