@@ -175,7 +175,8 @@ void TKV61_MeasIOStatus::SetFormSize(bool)
         }
     if (GroupList.isEmpty()) return;
     const TGroupBox* box = GroupList.first()->grp;
-    const int width = box->Width() * GetVisibleGroupCount() + 10;
+    const int groups = fKeepWidthOnHide ? int(GroupList.size()) : GetVisibleGroupCount();
+    const int width = box->Width() * groups + 10;
     const int height = box->Height() + pnlTop->Height() + 10;
     if (box->Width() > 0) SetClientWidth(width);
     if (box->Height() > 0) SetClientHeight(height);

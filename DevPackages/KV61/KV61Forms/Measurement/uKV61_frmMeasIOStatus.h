@@ -82,4 +82,6 @@ protected:
     bool fApointmentVisible = true;
     std::uint8_t fDIGroupCount = 0;
     std::uint8_t fDIChanelInGroup = 0;
+    // Hiding a group keeps the window as wide as all groups (the KV610 family's windows).
+    bool fKeepWidthOnHide = false;
 };

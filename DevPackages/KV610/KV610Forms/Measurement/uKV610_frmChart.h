@@ -14,4 +14,6 @@ public:
     explicit TKV610_frmChart(QObject* AOwner = nullptr);
     // Binds the window to the device after the model has named its registers.
     void InitKV610(TKV610_RootInfo* Info);
+    // The tree's column captions: family texts 4054 and 600.
+    void SetTreeStartPropertes();
 };

@@ -8,9 +8,10 @@
 
 class TKV610_RootInfo;
 
-class TfrmMeasIOStatus : public TKV61_MeasIOStatus
+class TfrmMeasIOStatus : public TKV61_MeasIOStatus, public IUpdatePropValue
 {
     Q_OBJECT
+    Q_INTERFACES(IUpdatePropValue)
 public:
     explicit TfrmMeasIOStatus(QObject* AOwner = nullptr, TTileKind Kind = TTileKind::DI);
 
@@ -18,6 +19,8 @@ public:
     // Reads shown while a read is pending are skipped.
     void KVAutoUpdate() override;
     int ReadCount() const { return fReadCount; }
+    // IUpdatePropValue: the hint and caption of this window's element (its caption) in the family texts.
+    void UpdatePropValue(const QString& Name, QString& Value) override;
 
 private:
     int fReadCount = 0;

@@ -134,7 +134,7 @@ TEST_F(KV610DeviceObject, IdentityAndBoardCountsComeFromTheEmulatedRelay)
     EXPECT_EQ(info->KLCount(), 30);
     EXPECT_EQ(info->MaxDICount(), 44);
     EXPECT_EQ(info->MaxKLCount(), 40);
-    EXPECT_EQ(info->GetMeasRegList(), QStringList({"Meas_Ia", "Meas_Ua"}));
+    EXPECT_EQ(info->GetMeasRegList(), QStringList({"Meas_Ia", "Meas_Ib", "Meas_Ua", "-"}));
     EXPECT_EQ(info->DevUstStatusColNameByPO_CPU(), "DevUst");
 }
 

@@ -1,7 +1,10 @@
 #include "KV610TestMeas.h"
 
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "Grids.h"
+#include "TMBReg.h"
 #include "TMBRegs.h"
+#include "TStrings.h"
 #include "uDBAutoFill.h"
 #include "uMDIWorkArea.h"
 #include "uMBLetters.h"
@@ -36,6 +39,33 @@ void TKV610Test_frmTU::SendComandKL(int Number, std::uint8_t Value)
 void TKV610Test_frmTU::SendComandQ(bool On, bool State)
 {
     SentCommands << QStringLiteral("Q%1:%2").arg(int(On)).arg(int(State));
+}
+
+TKV610Test_frmProtectStatus::TKV610Test_frmProtectStatus(QObject* AOwner) : TfrmProtectStatus(AOwner) {}
+
+void TKV610Test_frmProtectStatus::Init(TKV610_RootInfo* Info)
+{
+    TfrmProtectStatus::Init(Info);
+    grd->SetCells(0, 1, QStringLiteral("MTZ1"));
+    grd->SetCells(0, 2, QStringLiteral("MTZ2"));
+    TStringList* names = DBAutoFill->RegNameList();
+    names->Clear();
+    for (const char* n : {"Prot_MTZ%_Start|1|2", "Prot_MTZ%_Work|1|2", "Prot_MTZ%_Kvit|1|2", "TU_Kvit"})
+        names->Add(QString::fromLatin1(n));
+    DBAutoFill->FillRegs();
+}
+
+// A set flag lights its lamp: start green, trip red, acknowledgement green.
+void TKV610Test_frmProtectStatus::ProcessRegsAfterRead()
+{
+    static const char* const flags[] = {"Start", "Work", "Kvit"};
+    for (int row = 1; row <= 2; ++row)
+        for (int col = 1; col <= 3; ++col) {
+            const QString name = QStringLiteral("Prot_MTZ%1_%2").arg(row).arg(QLatin1String(flags[col - 1]));
+            TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
+            const bool on = reg && reg->DataToValue().Int != 0;
+            grd->SetImageIdx(col, row, on ? (col == 2 ? 2 : 1) : 0);
+        }
 }
 
 TKV610Test_frmMeasurment::TKV610Test_frmMeasurment(QObject* AOwner) : TKV610_frmMeasurment(AOwner)
@@ -73,6 +103,12 @@ void TKV610Test_frmMeasurment::Init(TKV610_RootInfo* Info)
     TU->SetKLCount(12);
 
     InitChart(Info);
+
+    Protect = new TKV610Test_frmProtectStatus(this);
+    Protect->Init(Info);
+
+    Tele = new TfrmTeleMesurment(this);
+    Tele->InitKV610(Info);
 }
 
 // The registers first, then the groups and channels: currents, voltages (with the line voltage drawn
@@ -115,19 +151,28 @@ void TKV610Test_frmMeasurment::FirstActive()
     TKV610_frmMeasurment::FirstActive();
     if (!frmMDIWithBtn || fShown) return;
     fShown = true;
-    for (TForm* form : std::initializer_list<TForm*>{DIStatus, KLStatus, TU, Chart})
+    for (TForm* form : std::initializer_list<TForm*>{DIStatus, KLStatus, TU, Chart, Protect, Tele})
         frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), QImage(), form->Caption());
-    // The inputs on the left, the relays and the remote control beside them, the chart below.
+    // The inputs on the left, the relays and the remote control beside them, the chart, the list and the
+    // protection grid below.
     TfrmMDIWorkArea* area = frmMDIWithBtn->frmMDIWorkArea;
     QMdiSubWindow* di = area->SubWindowOf(DIStatus);
     QMdiSubWindow* kl = area->SubWindowOf(KLStatus);
     QMdiSubWindow* chart = area->SubWindowOf(Chart);
     QMdiSubWindow* tu = area->SubWindowOf(TU);
-    if (di && kl && chart && tu) {
+    QMdiSubWindow* protect = area->SubWindowOf(Protect);
+    QMdiSubWindow* tele = area->SubWindowOf(Tele);
+    if (di && kl && chart && tu && protect && tele) {
         di->move(0, 0);
         kl->move(di->width(), 0);
         chart->move(0, di->height());
         tu->move(di->width() + kl->width(), 0);
+        // The list and the protection grid share the row of the chart; the grid needs two rows only.
+        chart->resize(590, chart->height());
+        tele->resize(320, chart->height());
+        tele->move(chart->width(), di->height());
+        protect->resize(protect->width(), chart->height());
+        protect->move(tele->x() + tele->width(), di->height());
     }
 }
 
