@@ -9,9 +9,10 @@
 #include <QMap>
 #include <gtest/gtest.h>
 
-namespace {
+// Named: the test sources are compiled together, and helpers of the same name elsewhere must not meet.
+namespace kv610_channel_gen {
 
-template <class F> QString Raised(F&& Call)
+template <class F> QString RaisedText(F&& Call)
 {
     try {
         Call();
@@ -79,7 +80,7 @@ TEST(KV610ChannelEquations, AFaultyLineRaisesAndKeepsTheLinesBeforeIt)
         lines.Add(QStringLiteral("@8=@1-@2"));
         lines.Add(QString::fromLatin1(c.Line));
         lines.Add(QStringLiteral("@9=@4-@5"));
-        EXPECT_EQ(Raised([&] { gen.CompileWithOneFunc(lines); }), QString::fromLatin1(c.Error)) << c.Line;
+        EXPECT_EQ(RaisedText([&] { gen.CompileWithOneFunc(lines); }), QString::fromLatin1(c.Error)) << c.Line;
         EXPECT_EQ(gen.FuncList.size(), 1u) << c.Line;
     }
 }
@@ -109,11 +110,11 @@ TEST(KV610ChannelEquations, GenerateReadsOperandsFromTheSourceAndStaysInsideTheL
     outside.AddFunction(0, -1, 2, &Equate, false);
     outside.AddFunction(1, 2, 20, &Subtract, false);
     res = src;
-    EXPECT_EQ(Raised([&] { outside.Generate(src, res); }), "UMoreChannels.Generate: position 20 outside the line");
+    EXPECT_EQ(RaisedText([&] { outside.Generate(src, res); }), "UMoreChannels.Generate: position 20 outside the line");
     EXPECT_EQ(res, src);
     outside.FuncList.pop_back();
     outside.AddFunction(7, -1, 0, &Negate, false);
-    EXPECT_EQ(Raised([&] { outside.Generate(src, res); }), "UMoreChannels.Generate: position 7 outside the line");
+    EXPECT_EQ(RaisedText([&] { outside.Generate(src, res); }), "UMoreChannels.Generate: position 7 outside the line");
 }
 
 TEST(KV610ComtradeCounts, TheCountsLineReadsWritesAndGrowsByTheEquations)
@@ -249,7 +250,7 @@ TEST_F(KV610ChannelGen, CompileReadsTheDevicesRatiosAndShowsTheMarkedLines)
     Use(noScheme, false);
     EXPECT_EQ(gen.Compile(), -1);
     Use(noScheme);
-    EXPECT_EQ(Raised([&] { gen.Compile(); }), "ConvertSrcStr: Empty string");
+    EXPECT_EQ(RaisedText([&] { gen.Compile(); }), "ConvertSrcStr: Empty string");
 }
 
 TEST_F(KV610ChannelGen, FaultsOfTheRuleTextRaiseTheirTexts)
@@ -272,14 +273,14 @@ TEST_F(KV610ChannelGen, FaultsOfTheRuleTextRaiseTheirTexts)
     };
     for (const auto& c : cases) {
         Use(RulesWith(QString::fromLatin1(c.Section), QString::fromLatin1(c.Line)));
-        EXPECT_EQ(Raised([&] { gen.Compile(); }), QString::fromLatin1(c.Error)) << c.Line;
+        EXPECT_EQ(RaisedText([&] { gen.Compile(); }), QString::fromLatin1(c.Error)) << c.Line;
     }
     Use(RulesWith("Common", "x=-5"));
     EXPECT_EQ(gen.Compile(), 0);
     EXPECT_DOUBLE_EQ(gen.VarValue("x"), -5);
-    EXPECT_EQ(Raised([&] { gen.ConvertSrcStr({}, false, "x"); }), "ConvertSrcStr: Invalid string");
-    EXPECT_EQ(Raised([&] { gen.ConvertSrcStr({}, false, "x=1!a"); }), "ConvertSrcStr: No extra arguments available");
-    EXPECT_EQ(Raised([&] { gen.ConvertSrcStr({}, false, "x="); }), "ConvertSrcStr: Empty formula");
+    EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x"); }), "ConvertSrcStr: Invalid string");
+    EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x=1!a"); }), "ConvertSrcStr: No extra arguments available");
+    EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x="); }), "ConvertSrcStr: Empty formula");
 }
 
 TEST_F(KV610ChannelGen, BuildAddsTheDerivedValuesAndChannels)
@@ -311,8 +312,8 @@ TEST_F(KV610ChannelGen, BuildAddsTheDerivedValuesAndChannels)
     far.replaceInStrings("@9=@4-@5", "@8=@1-@2");
     Use(far);
     ASSERT_EQ(gen.Compile(), 0);
-    EXPECT_EQ(Raised([&] { gen.Build(); }), "UMoreChannels.Generate: position 20 outside the line");
+    EXPECT_EQ(RaisedText([&] { gen.Build(); }), "UMoreChannels.Generate: position 20 outside the line");
     EXPECT_TRUE(data.ToStringList().isEmpty());
 }
 
-} // namespace
+} // namespace kv610_channel_gen
