@@ -112,9 +112,8 @@ double TChannelValueGenerator::VarValue(const QString& Name, double Default) con
 
 // ------------------------------------------------------------------------------ formulas
 
-double TChannelValueGenerator::Operand(const QString& Text, const QString& Formula) const
+double TChannelValueGenerator::Operand(const QString& Text) const
 {
-    (void)Formula;
     if (const double* p = VarList->FindVar(Text)) return *p;
     double v = 0;
     if (ReadNumber(Text, v)) return v;
@@ -128,7 +127,7 @@ double TChannelValueGenerator::CalcFormula(const QString& Formula) const
     if (parts.isEmpty() || parts.size() > 2) throw invalid();
     if (parts.size() == 1) {
         if (!parts[0].Op.isNull()) throw invalid();
-        return Operand(parts[0].Text, Formula);
+        return Operand(parts[0].Text);
     }
     QChar op = parts[0].Op;
     QString left = parts[0].Text;
@@ -137,8 +136,8 @@ double TChannelValueGenerator::CalcFormula(const QString& Formula) const
         left = QString(op) + u'1';
         op = u'*';
     }
-    const double a = Operand(left, Formula);
-    const double b = Operand(parts[1].Text, Formula);
+    const double a = Operand(left);
+    const double b = Operand(parts[1].Text);
     switch (op.unicode()) {
     case u'*':
         return a * b;

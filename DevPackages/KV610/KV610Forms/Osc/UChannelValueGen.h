@@ -108,7 +108,7 @@ private:
     void ReadNames();
     void ReadOffsets();
     double GetExtValue(const QString& Formula) const;
-    double Operand(const QString& Text, const QString& Formula) const;
+    double Operand(const QString& Text) const;
     int ChannelOfKey(const QString& Key) const;
 
     TTransProgressEvent FTransProgressEvent;
