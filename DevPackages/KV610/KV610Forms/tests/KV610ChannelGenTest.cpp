@@ -278,6 +278,10 @@ TEST_F(KV610ChannelGen, FaultsOfTheRuleTextRaiseTheirTexts)
     Use(RulesWith("Common", "x=-5"));
     EXPECT_EQ(gen.Compile(), 0);
     EXPECT_DOUBLE_EQ(gen.VarValue("x"), -5);
+    // A name longer than 31 characters is cut.
+    Use(RulesWith("Names", "@8=" + QString(40, u'N')));
+    EXPECT_EQ(gen.Compile(), 0);
+    EXPECT_EQ(gen.Names()[8], QString(31, u'N'));
     EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x"); }), "ConvertSrcStr: Invalid string");
     EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x=1!a"); }), "ConvertSrcStr: No extra arguments available");
     EXPECT_EQ(RaisedText([&] { gen.ConvertSrcStr({}, false, "x="); }), "ConvertSrcStr: Empty formula");
