@@ -2,10 +2,13 @@
 
 #include "ComCtrls.h"
 #include "Events.h"
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/udmLogEventTable.h"
+#include "KV610/KV610Forms/Osc/UChannelValueGen.h"
 #include "KV610/KV610Forms/Osc/uKV610_OscilRead.h"
+#include "KV610TestComtrade.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
 #include "TField.h"
@@ -16,12 +19,15 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TMBTypeInfo.h"
+#include "TStrings.h"
 #include "uAdvProcs.h"
+#include "uKVPaths.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
 
+#include <QDir>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -254,7 +260,8 @@ void TfrmKV610Test_Log::Init(TKV610_RootInfo* Info)
 
 // --- oscillograms ---
 
-TfrmKV610Test_Osc::TfrmKV610Test_Osc(QObject* AOwner) : TfrmKV610_OscilRead(AOwner), dmCount(new Tdm(this))
+TfrmKV610Test_Osc::TfrmKV610Test_Osc(QObject* AOwner)
+    : TfrmKV610_OscilRead(AOwner), dmCount(new Tdm(this)), dmRatios(new Tdm(this))
 {
     SetName(QStringLiteral("frmOsc"));
     grd->SetTypyInfoName(QStringLiteral("sOscilInfo"));
@@ -270,6 +277,10 @@ void TfrmKV610Test_Osc::Init(TKV610_RootInfo* Info)
     dmCount->DBAutoFill->RegNameList()->Add(QStringLiteral("Oscil_Count"));
     dmCount->DBAutoFill->FillRegs();
     dmCount->DBLetter->OnReadAllRegs = [this](TMBLetter*) { CountArrived(); };
+    dmRatios->Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon());
+    for (const char* name : {"UST_KTT", "UST_KTN", "Scheme_N"})
+        dmRatios->DBAutoFill->RegNameList()->Add(QString::fromLatin1(name));
+    dmRatios->DBAutoFill->FillRegs();
     Reader = new TOscilRead(this);
     Reader->SetClient(Info->GetClient());
     Reader->FileIDInfo = kOscilInfoFile;
@@ -286,6 +297,7 @@ void TfrmKV610Test_Osc::Init(TKV610_RootInfo* Info)
         if (!LastItem) return;
         Saved = true;
         ProgBarReset();
+        Guarded([this] { WriteComtrade(); });
     };
     Reader->OnExcept = [this](TOscilRead*, TServerReply) { ProgBarReset(); };
 }
@@ -326,10 +338,52 @@ void TfrmKV610Test_Osc::SaveOscil(int Index)
     const int periods = info.size() >= 4 ? (quint8(info[2]) << 8 | quint8(info[3])) : 0;
     Points.clear();
     Saved = false;
+    SavedSource.clear();
+    SavedDerived.clear();
+    fSaving = Index;
     if (periods <= 0) return;
+    // The ratios and the scheme go out first: they have arrived when the last point has.
+    if (dmRatios->DBLetter->Client() && dmRatios->DBLetter->Regs()->Count() > 0) dmRatios->DBLetter->ReadAllRegs();
     pbWait->setRange(0, periods * std::max(1, Reader->PointsPerCycle));
     pbWait->setValue(0);
     pnlWait->show();
     Reader->GetData(std::uint16_t(kOscilFirstDataFile + Index), std::uint16_t(periods));
     if (!OnLine(Reader->Client())) ProgBarReset();
+}
+
+void TfrmKV610Test_Osc::WriteComtrade()
+{
+    using namespace KV610TestComtrade;
+    if (!fDevInfo || fSaving < 0) return;
+    const QString dir = TKVPaths::DataDir() + QStringLiteral("/Oscil");
+    QDir().mkpath(dir);
+    const QString base = dir + QStringLiteral("/%1_%2").arg(TKVPaths::SafeFileNamePart(fDevInfo->DeviceName())).arg(fSaving + 1);
+    TStringList dat, cfg;
+    dat.AddStrings(DatLines(Points));
+    cfg.AddStrings(CfgLines(fDevInfo->DeviceName(), QString::number(fSaving + 1), dat.Count(),
+                            QDateTime::currentDateTime()));
+    if (!WriteLines(base + QStringLiteral(".cfg"), cfg.ToStringList()) ||
+        !WriteLines(base + QStringLiteral(".dat"), dat.ToStringList()))
+        throw Exception(QStringLiteral("Cannot write ") + base);
+    SavedSource = base;
+
+    const QString ruleText = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmKV610Test_Osc\\ChannelRules"));
+    if (ruleText.isEmpty()) return;
+    TStringList rules, newCfg, newDat;
+    rules.SetText(ruleText);
+    TChannelValueGenerator gen;
+    gen.Init(
+        [this](const QString& Name) {
+            TMBReg* reg = dmRatios->DBLetter->Regs()->GetItemByName(Name);
+            return reg ? reg->DataToValue().R : 0.0;
+        },
+        &dat, &rules, &cfg, &newCfg, &newDat);
+    // Without the device's ratios there is nothing to derive.
+    if (gen.Compile() != 0) return;
+    gen.Build();
+    const QString derived = base + QStringLiteral("_ext");
+    if (!WriteLines(derived + QStringLiteral(".cfg"), newCfg.ToStringList()) ||
+        !WriteLines(derived + QStringLiteral(".dat"), newDat.ToStringList()))
+        throw Exception(QStringLiteral("Cannot write ") + derived);
+    SavedDerived = derived;
 }

@@ -78,10 +78,14 @@ public:
 };
 
 // The stored oscillograms, one grid row each; "Сохранить" reads the selected one's data file (513 + its
-// row) into Points.
+// row) into Points, then writes them as a COMTRADE pair into the data folder and, by the model's rule text
+// ("frmKV610Test_Osc\ChannelRules") and the device's ratios, the pair with the derived channels.
 class TfrmKV610Test_Osc : public TfrmKV610_OscilRead
 {
     Q_OBJECT
+    // For the program's tests, which reach the page through its family class.
+    Q_PROPERTY(QString SavedSource MEMBER SavedSource)
+    Q_PROPERTY(QString SavedDerived MEMBER SavedDerived)
 public:
     explicit TfrmKV610Test_Osc(QObject* AOwner = nullptr);
     void Init(TKV610_RootInfo* Info) override;
@@ -89,9 +93,12 @@ public:
 
     TOscilRead* Reader = nullptr; // owned
     Tdm* dmCount = nullptr;       // owned: the count register
+    Tdm* dmRatios = nullptr;      // owned: the registers the rule text reads
     QList<TBytes> Infos;          // the information records in grid order
     QList<TBytes> Points;         // the sample points of the last oscillogram read
     bool Saved = false;           // every point of it arrived
+    QString SavedSource;          // the written pairs, without ".cfg" and ".dat"
+    QString SavedDerived;
 
     // Reads the data file of the oscillogram in data row Index (from 0).
     void SaveOscil(int Index);
@@ -101,4 +108,6 @@ protected:
 
 private:
     void CountArrived();
+    void WriteComtrade();
+    int fSaving = -1;
 };
