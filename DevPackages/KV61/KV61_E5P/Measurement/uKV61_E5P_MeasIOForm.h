@@ -7,6 +7,8 @@
 // page). The evaluator of the assignments knows registers only through the callbacks it is given, so a
 // test drives it without a relay or a window.
 
+// The family window's inline members need the whole device object.
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
 #include "Measurement/uKV61_E5P_DecodeRecs.h"
 

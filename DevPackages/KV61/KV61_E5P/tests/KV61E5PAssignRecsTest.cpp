@@ -7,6 +7,7 @@
 #include "QueryList.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -208,4 +209,25 @@ TEST(KV61E5PAssign, TheE58RulesTakeTheMaskWholeAndWriteNameAndAddition)
     negative.RegText = regs.Func();
     negative.Load(Assignments(rec.arg(-2)).get());
     EXPECT_EQ(negative.GroupBackAssignStrings(1), "MTZ1\r\nMTZ2");
+}
+
+TEST(KV61E5PAssign, ARelaysSignalRegisterIsDecodedIntoItsFunctionsAndMode)
+{
+    QString rec = QStringLiteral("SrcKey\n>1-8\nSrcMask\n>KL!\nDstName\n>KL!\nDstKey\n>0-0\nDstMask\n>#_Signal\n"
+                                 "BackAnswer\n>1\nDecodes\n>Bits\n>>Values\n>>>0-7\n>>Ru\n");
+    for (int f = 0; f < 8; ++f)
+        rec += QStringLiteral(">>>F%1\n").arg(f);
+    rec += QStringLiteral(">Lists\n>>Mode\n>>>Range\n>>>>8-9\n>>>Ru\n>>>>0\n>>>>>M0\n>>>>1\n>>>>>M1\n");
+    auto list = std::make_unique<TQueryList>();
+    QString text = QStringLiteral("KL\n>Common\n>>StrNo\n>>>Ru\n>>>>-\n>Signal\n") +
+                   rec.split(u'\n', Qt::SkipEmptyParts).replaceInStrings(QRegularExpression("^"), ">>").join(u'\n');
+    list->ImportFromStrWithTabs(text.replace(u'>', u'\t'), false);
+    TKV61_E5X_AssignEvaluator e(QStringLiteral("KL"), QStringLiteral("Ru"));
+    TRegs regs{{{"KL3_Signal", 0x0103}}, {}};
+    e.RegText = regs.Func();
+    // Each tile reads only its own register.
+    EXPECT_EQ(e.Load(list.get()), (QStringList{"KL1_Signal", "KL2_Signal", "KL3_Signal", "KL4_Signal", "KL5_Signal",
+                                               "KL6_Signal", "KL7_Signal", "KL8_Signal"}));
+    EXPECT_EQ(e.GroupBackAssignStrings(3), "F0\r\nF1\r\nM1");
+    EXPECT_EQ(e.GroupBackAssignStrings(4), "-");
 }

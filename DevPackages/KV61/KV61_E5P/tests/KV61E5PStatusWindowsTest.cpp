@@ -13,6 +13,9 @@
 #include "RichEdit.h"
 #include "StdCtrls.h"
 #include "TKVRegImage.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uMBLetters.h"
 #include "uKV61_E5P_DevInfo.h"
 
 #include <memory>
@@ -34,7 +37,8 @@ const char* const cLayouts =
     ">ExtraBits\n>>Name\n>>>HV_State\n>>Start\n>>>0\n>ImageClass\n>>TKVRegVD\n";
 const char* const cAssignments =
     "DI\n>Common\n>>StrNo\n>>>Ru\n>>>>Нет назначений\n>Block\n>>SrcKey\n>>>1-15\n>>SrcMask\n>>>DI!\n>>DstName\n>>>MTZ!\n"
-    ">>DstKey\n>>>1-3\n>>DstMask\n>>>#_1_BlockDI\n>>Offset\n>>>-1\n>>BackAnswer\n>>>1\n"
+    ">>DstKey\n>>>1-3\n>>DstMask\n>>>#_1_BlockDI\n>>Offset\n>>>-1\n>>BackAnswer\n>>>1\n>>DefaultYes\n>>>Ru\n"
+    ">>>>Блокировка #\n"
     "KL\n>Common\n>>StrNo\n>>>Ru\n>>>>-\n"
     "VD\n>Common\n>>StrNo\n>>>Ru\n>>>>-\n";
 
@@ -175,10 +179,24 @@ TEST_F(KV61E5PStatusWindows, TheWindowsReadTheAssignmentRegistersAndTheLEDRegist
     const QStringList vd = Make<TKV61_E5P_VD_MeasIOForm>()->ReadList();
     EXPECT_TRUE(vd.contains("VD_Colors"));
     EXPECT_TRUE(vd.contains("VD_Status"));
-    // No register of the blocking record: every input shows that nothing is assigned.
+    // Input 3 blocks the first and the third stage (bit 2, in the bytes as the letter keeps them): its tile
+    // says so, the others that nothing is assigned.
     auto* window = Make<TKV61_E5P_DI_MeasIOForm>();
+    const auto set = [window](const char* Name, const char* Hex) {
+        TMBReg* reg = window->DBLetter->Regs()->GetItemByName(QString::fromLatin1(Name));
+        ASSERT_NE(reg, nullptr) << Name;
+        reg->SetDataAr(TBytes::fromHex(Hex));
+    };
+    set("MTZ1_1_BlockDI", "0400");
+    set("MTZ2_1_BlockDI", "0000");
+    set("MTZ3_1_BlockDI", "0400");
     window->FillTargetsFromTypeList();
-    EXPECT_EQ(window->Tile(3)->meTargets->Lines()->Text().trimmed(), "Нет назначений");
+    const auto memo = [window](int Key) { return window->Tile(Key)->meTargets->Lines()->Text().trimmed(); };
+    EXPECT_EQ(memo(3), "Блокировка MTZ1\r\nБлокировка MTZ3");
+    EXPECT_EQ(memo(1), "Нет назначений");
+    set("MTZ3_1_BlockDI", "0000");
+    window->FillTargetsFromTypeList();
+    EXPECT_EQ(memo(3), "Блокировка MTZ1");
 }
 
 TEST_F(KV61E5PStatusWindows, LEDsAreOnOnlyWhereTheRelaySwitchesThemOn)
