@@ -51,7 +51,11 @@ const char* const cRegisters =
     " ('MEAS_VD', 1402, 2, 1, 'bit', 'IO_Bits', 'VD'), ('HV_State', 1403, 2, 1, 'bit', 'IO_Bits', 'HV'),"
     " ('VD_Colors', 1404, 2, 1, 'bit', 'IO_Bits', 'C'), ('VD_Status', 1405, 2, 1, 'bit', 'IO_Bits', 'S'),"
     " ('MTZ1_1_BlockDI', 300, 2, 1, 'bit', 'IO_Bits', 'B1'), ('MTZ2_1_BlockDI', 301, 2, 1, 'bit', 'IO_Bits', 'B2'),"
-    " ('MTZ3_1_BlockDI', 302, 2, 1, 'bit', 'IO_Bits', 'B3');";
+    " ('MTZ3_1_BlockDI', 302, 2, 1, 'bit', 'IO_Bits', 'B3'), ('VD1_Mode', 303, 2, 1, 'bit', 'IO_Bits', 'M1');"
+    // The LEDs' tile values: a register reference for LED 1, fixed texts for the breaker's two tiles.
+    "INSERT INTO TypeList VALUES ('VD_Assign', 1, '@VD!_Mode|0|0', '@VD!_Mode|0|0', '@VD!_Mode|0|0'),"
+    " ('VD_Assign', 17, 'Выключатель включен', 'Breaker closed', 'Вимикач увімкнений'),"
+    " ('VD_Assign', 18, 'Выключатель отключен', 'Breaker open', 'Вимикач вимкнений');";
 
 class KV61E5PStatusWindows : public E5PProgram
 {
@@ -179,6 +183,12 @@ TEST_F(KV61E5PStatusWindows, TheWindowsReadTheAssignmentRegistersAndTheLEDRegist
     const QStringList vd = Make<TKV61_E5P_VD_MeasIOForm>()->ReadList();
     EXPECT_TRUE(vd.contains("VD_Colors"));
     EXPECT_TRUE(vd.contains("VD_Status"));
+    EXPECT_TRUE(vd.contains("VD1_Mode"));
+    auto* leds = Make<TKV61_E5P_VD_MeasIOForm>();
+    leds->FillTargetsFromTypeList();
+    EXPECT_EQ(leds->Tile(17)->meTargets->Lines()->Text().trimmed(), "Выключатель включен");
+    EXPECT_EQ(leds->Tile(18)->meTargets->Lines()->Text().trimmed(), "Выключатель отключен");
+    EXPECT_EQ(leds->Tile(2)->meTargets->Lines()->Text().trimmed(), "-");
     // Input 3 blocks the first and the third stage (bit 2, in the bytes as the letter keeps them): its tile
     // says so, the others that nothing is assigned.
     auto* window = Make<TKV61_E5P_DI_MeasIOForm>();
