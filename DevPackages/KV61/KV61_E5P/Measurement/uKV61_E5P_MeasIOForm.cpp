@@ -458,7 +458,16 @@ TKV61_E5P_MeasIOForm::TKV61_E5P_MeasIOForm(QObject* AOwner, const QString& FormK
     fAsgn->RegText = [this](const QString& Name, int Bit, bool HiFirst, QString& Text, int& Value) {
         const TMBReg* reg = ReadReg(Name);
         if (!reg) return false;
-        Text = KV61::GetStrValueByReg(reg, Bit, HiFirst, &Value);
+        if (Bit >= 0) {
+            Text = KV61::GetStrValueByReg(reg, Bit, HiFirst, &Value);
+            return true;
+        }
+        // The whole register: its bytes as the relay sends them, high first (a bit register has no value
+        // text of its own).
+        Value = 0;
+        for (char b : reg->DataAr().left(4))
+            Value = Value << 8 | std::uint8_t(b);
+        Text = QString::number(Value);
         return true;
     };
     fAsgn->Translate = [this](const QString& Text) { return GetTranslation(Text); };

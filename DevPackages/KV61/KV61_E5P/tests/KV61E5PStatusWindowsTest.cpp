@@ -42,8 +42,12 @@ const char* const cAssignments =
     "KL\n>Common\n>>StrNo\n>>>Ru\n>>>>-\n"
     "VD\n>Common\n>>StrNo\n>>>Ru\n>>>>-\n";
 
-// The status and assignment registers the windows bind, in the model copy of the work area.
+// The status and assignment registers the windows bind, in the model copy of the work area, in place of
+// the shipped ones.
 const char* const cRegisters =
+    "DELETE FROM AddressMap WHERE Name IN ('MEAS_DI', 'MEAS_KL', 'MEAS_VD', 'HV_State', 'VD_Colors', 'VD_Status',"
+    " 'MTZ1_1_BlockDI', 'MTZ2_1_BlockDI', 'MTZ3_1_BlockDI');"
+    "DELETE FROM TypeList WHERE ListName IN ('DI_Assign', 'KL_Assign', 'VD_Assign');"
     "WITH RECURSIVE i(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM i WHERE n < 15) "
     "INSERT INTO TypeBinary SELECT 'IO_Bits', n, 'BIT_WORDS', 'Бит ' || n, 'Bit ' || n, 'Біт ' || n FROM i;"
     "INSERT INTO AddressMap (Name, Address, Size, Count, ValueType, TypeName, Ru) VALUES"
@@ -240,4 +244,76 @@ TEST_F(KV61E5PStatusWindows, LEDsAreOnOnlyWhereTheRelaySwitchesThemOn)
     eight->FillTargetsFromTypeList();
     EXPECT_EQ(eight->Tile(8)->VD_Image->OnResourceName(), "LedRed");
     EXPECT_EQ(eight->Tile(9), nullptr);
+}
+
+// The shipped model: the windows built from the measurement page's stored layouts and assignments.
+class KV61E5PInstalledStatusWindows : public E5PProgram
+{
+protected:
+    void SetUp() override
+    {
+        E5PProgram::SetUp();
+        StartProgram();
+        fMap = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
+        fInfo = std::make_unique<TKV61_E5P_Info>();
+        fInfo->AssignModBusMap(fMap.get());
+        fArea = std::make_unique<QWidget>();
+        fPage = std::make_unique<TQueryList>();
+        fPage->ImportFromStrWithTabs(fInfo->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement")), false);
+    }
+    void TearDown() override
+    {
+        fArea.reset();
+        fInfo.reset();
+        fMap.reset();
+        E5PProgram::TearDown();
+    }
+    template <class TWindow> TWindow* Make()
+    {
+        auto* w = new TWindow(fArea.get());
+        w->Init(fInfo.get(), nullptr, fPage->FindItemList(QStringLiteral("Layouts"), false),
+                fPage->FindItemList(QStringLiteral("Assignments"), false));
+        return w;
+    }
+    // The register's bytes as the relay sends them.
+    static void Set(TKV61_E5P_MeasIOForm* W, const char* Name, const char* Hex)
+    {
+        TMBReg* reg = W->DBLetter->Regs()->GetItemByName(QString::fromLatin1(Name));
+        ASSERT_NE(reg, nullptr) << Name;
+        reg->SetDataAr(TBytes::fromHex(Hex));
+    }
+    static QString Memo(TKV61_E5P_MeasIOForm* W, int Key) { return W->Tile(Key)->meTargets->Lines()->Text().trimmed(); }
+
+    std::unique_ptr<TKV61_ModBusMap> fMap;
+    std::unique_ptr<TKV61_E5P_Info> fInfo;
+    std::unique_ptr<QWidget> fArea;
+    std::unique_ptr<TQueryList> fPage;
+};
+
+TEST_F(KV61E5PInstalledStatusWindows, TheShippedDescriptionsShowTheBackAssignmentOfEachTile)
+{
+    auto* di = Make<TKV61_E5P_DI_MeasIOForm>();
+    ASSERT_EQ(di->PanelCount(), 15);
+    const QStringList read = di->ReadList();
+    for (const char* name : {"MTZ1_1_BlockDI", "MTZ2_1_BlockDI", "MTZ3_1_BlockDI"})
+        EXPECT_EQ(read.count(QString::fromLatin1(name)), 1) << name;
+    Set(di, "MTZ1_1_BlockDI", "0004");
+    Set(di, "MTZ2_1_BlockDI", "0000");
+    Set(di, "MTZ3_1_BlockDI", "0004");
+    di->FillTargetsFromTypeList();
+    EXPECT_EQ(Memo(di, 3), "Блокировка MTZ1\r\nБлокировка MTZ3");
+    EXPECT_EQ(Memo(di, 1), "Нет назначений");
+
+    auto* kl = Make<TKV61_E5P_KL_MeasIOForm>();
+    ASSERT_EQ(kl->PanelCount(), 8);
+    Set(kl, "KL3_Signal", "0103");
+    kl->FillTargetsFromTypeList();
+    EXPECT_EQ(Memo(kl, 3), "МТЗ-1\r\nМТЗ-2\r\nРежим: с фиксацией");
+
+    auto* vd = Make<TKV61_E5P_VD_MeasIOForm>();
+    ASSERT_EQ(vd->PanelCount(), 18);
+    vd->FillTargetsFromTypeList();
+    EXPECT_EQ(Memo(vd, 17), "Выключатель включен");
+    EXPECT_EQ(Memo(vd, 18), "Выключатель отключен");
+    EXPECT_TRUE(vd->ReadList().contains("VD_Status"));
 }
