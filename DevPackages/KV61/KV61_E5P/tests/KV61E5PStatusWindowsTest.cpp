@@ -3,6 +3,7 @@
 // switches on.
 
 #include "E5PFixture.h"
+#include "TestImages.h"
 
 #include "Exception.h"
 #include "ExtCtrls.h"
@@ -18,6 +19,9 @@
 #include "uMBLetters.h"
 #include "uKV61_E5P_DevInfo.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <memory>
 
 namespace {
@@ -303,6 +307,12 @@ TEST_F(KV61E5PInstalledStatusWindows, TheShippedDescriptionsShowTheBackAssignmen
     di->FillTargetsFromTypeList();
     EXPECT_EQ(Memo(di, 3), "Блокировка MTZ1\r\nБлокировка MTZ3");
     EXPECT_EQ(Memo(di, 1), "Нет назначений");
+    di->show();
+    QCoreApplication::processEvents();
+    const QImage grab = di->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/e5p-di.png")));
 
     auto* kl = Make<TKV61_E5P_KL_MeasIOForm>();
     ASSERT_EQ(kl->PanelCount(), 8);
