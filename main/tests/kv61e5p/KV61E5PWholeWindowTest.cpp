@@ -108,29 +108,42 @@ TEST_F(KV61E5PWholeWindow, BothEmulatedWindowsShowEveryTabFilled)
     }
 }
 
-TEST_F(KV61E5PWholeWindow, OverTheLineTheE5PWindowShowsEveryTabFilled)
+TEST_F(KV61E5PWholeWindow, OverTheLineBothWindowsShowEveryTabFilled)
 {
-    // The relay answers from the shipped model: its stored logs are no relay's, so the relay simulator
-    // gets its logs and oscillogram from the same rows.
     if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-    const QString model = fData.filePath(QStringLiteral("relay.db"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/KV61_E5P.db"), model));
-    QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-    const QJsonObject scenario{
-        {"family", "KV61"},
-        {"logs", QJsonObject{{"0x20", QJsonObject{{"capacity", 100}, {"records", QJsonArray{"0F 0001 19030406000000 04 0001 0002"}}}},
-                             {"0x18", QJsonObject{{"capacity", 200}, {"records", QJsonArray{"10 0001 19030405070000 000D 0000 0000"}}}}}},
-        {"oscillograms", QJsonObject{{"capacity", 16},
-                                     {"descriptions", QJsonObject{{"1", "00 0001 0064 000A 0064 0064 190304050607037A 01 0014"}}},
-                                     {"records", QJsonObject{{"1", QJsonArray{QString(100, u'0')}}}}}}};
-    ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions({model}, scenario, fData.path())))
-        << fSlave.Error().toStdString();
-    ScanRange(fSlave.MasterPath(), 1, 1);
-    // The configuration tab in front asks for its password at once.
-    AnswerPassword(QStringLiteral("2222"));
-    QPointer<TfrmKV61_DevMain> window = OpenFound();
-    ASSERT_TRUE(window);
-    Settle();
-    Walk(window, QStringLiteral("e5p-whole-pty"));
-    CloseFrame(window.data());
+    const struct
+    {
+        const char* Model;
+        const char* Header;
+        int RecordSize;
+        const char* Prefix;
+    } models[] = {{"KV61_E5P", "00 0001 0064 000A 0064 0064 190304050607037A 01 0014", 50, "e5p-whole-pty"},
+                  {"KV61_E58", "00 0001 0064 000A 0064 190304050607037A 0001 00", 26, "e58-whole-pty"}};
+    for (const auto& m : models) {
+        SCOPED_TRACE(m.Model);
+        // The relay answers from a copy of the shipped model, with a log record of each kind and one
+        // oscillogram of one record.
+        const QString model = fData.filePath(QString::fromLatin1(m.Model) + QStringLiteral(".db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV61/") + m.Model + QStringLiteral(".db"), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        const QJsonObject scenario{
+            {"family", "KV61"},
+            {"logs", QJsonObject{{"0x20", QJsonObject{{"capacity", 100}, {"records", QJsonArray{"0F 0001 19030406000000 04 0001 0002"}}}},
+                                 {"0x18", QJsonObject{{"capacity", 200}, {"records", QJsonArray{"10 0001 19030405070000 000D 0000 0000"}}}}}},
+            {"oscillograms", QJsonObject{{"capacity", 16},
+                                         {"descriptions", QJsonObject{{"1", m.Header}}},
+                                         {"records", QJsonObject{{"1", QJsonArray{QString(2 * m.RecordSize, u'0')}}}}}}};
+        ASSERT_TRUE(fSlave.Start(TPtyModbusSlave::RelaySimOptions({model}, scenario, fData.path())))
+            << fSlave.Error().toStdString();
+        ScanRange(fSlave.MasterPath(), 1, 1);
+        // The configuration tab in front asks for its password at once.
+        AnswerPassword(QStringLiteral("2222"));
+        QPointer<TfrmKV61_DevMain> window = OpenFound();
+        ASSERT_TRUE(window);
+        Settle();
+        Walk(window, QString::fromLatin1(m.Prefix));
+        CloseFrame(window.data());
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+    }
 }
