@@ -195,6 +195,51 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('Decode', 'Spec.Ua',
     char(10) || '[Code7]' || char(10) || '1=1 А' || char(10) || '2=5 А' || char(10) || '5=1 А / 5 А');
 
 
+-- The logs both relays keep: the event record (16 bytes: size, number, time, code, new value, source,
+-- words high byte first), its codes, and the number types of the log and oscillogram records (byte
+-- offsets). A code in the parameter range 80-1295 is the register address of the changed parameter.
+INSERT INTO TypeNumber VALUES
+    ('LOG_NUM_B', 0, 255, 1, 0, 1, 1, NULL),
+    ('LOG_NUM_W', 0, 65535, 2, 0, 1, 1, NULL),
+    ('F_Angle', -32768, 32767, 2, 0, 1, 1, NULL),
+    ('F3_Oscil', -32768, 32767, 2, 0, 1, 1, NULL);
+INSERT INTO TypeList VALUES
+    ('EventCode', 1, 'Включение питания', 'Power on', 'Увімкнення живлення'),
+    ('EventCode', 7, 'Изменение DI', 'Input change', 'Зміна DI'),
+    ('EventCode', 8, 'Изменение KL', 'Relay change', 'Зміна KL'),
+    ('EventCode', 13, 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('EventCode', 80, 'Изменение параметра', 'Parameter change', 'Зміна параметра'),
+    ('flstALCode', 1, 'МТЗ-1', 'Overcurrent 1', 'МСЗ-1'),
+    ('flstALCode', 2, 'МТЗ-2', 'Overcurrent 2', 'МСЗ-2'),
+    ('flstALCode', 3, 'МТЗ-3', 'Overcurrent 3', 'МСЗ-3'),
+    ('flstALCode', 4, 'Отключение от входа', 'Trip by input', 'Вимкнення від входу'),
+    ('flstALCode', 5, 'ЗНЗ-1', 'Earth fault 1', 'ЗОЗ-1'),
+    ('flstALCode', 6, 'ЗНЗ-2', 'Earth fault 2', 'ЗОЗ-2'),
+    ('flstALCode', 7, 'ЗОФ', 'Broken conductor', 'ЗОФ'),
+    ('flstALCode', 8, 'УРОВ', 'Breaker failure', 'ПРВВ'),
+    ('flstALCode', 65, 'Пуск МТЗ-1', 'Overcurrent 1 start', 'Пуск МСЗ-1'),
+    ('flstALCode', 66, 'Пуск МТЗ-2', 'Overcurrent 2 start', 'Пуск МСЗ-2'),
+    ('flstALCode', 67, 'Пуск МТЗ-3', 'Overcurrent 3 start', 'Пуск МСЗ-3'),
+    ('flstALCode', 69, 'Пуск ЗНЗ-1', 'Earth fault 1 start', 'Пуск ЗОЗ-1'),
+    ('flstALCode', 70, 'Пуск ЗНЗ-2', 'Earth fault 2 start', 'Пуск ЗОЗ-2'),
+    ('flstALCode', 71, 'Пуск ЗОФ', 'Broken conductor start', 'Пуск ЗОФ'),
+    ('flstALCode', 72, 'Пуск УРОВ', 'Breaker failure start', 'Пуск ПРВВ'),
+    ('F3_Bit_in_list_Meas_Mode', 0, 'Ia, Ib, Ic', 'Ia, Ib, Ic', 'Ia, Ib, Ic'),
+    ('F3_Bit_in_list_Meas_Mode', 1, 'Ia, Ic', 'Ia, Ic', 'Ia, Ic'),
+    ('F3_Bit_in_list_Meas_Mode', 2, 'Ia, Ib', 'Ia, Ib', 'Ia, Ib'),
+    ('F3_Bit_in_list_Meas_Mode', 3, 'Ib, Ic', 'Ib, Ic', 'Ib, Ic'),
+    ('F3_Bit_in_list_Meas_Mode', 4, 'Ia', 'Ia', 'Ia'),
+    ('F3_Bit_in_list_Meas_Mode', 5, 'Ib', 'Ib', 'Ib'),
+    ('F3_Bit_in_list_Meas_Mode', 6, 'Ic', 'Ic', 'Ic'),
+    ('F3_Bit_in_list_Meas_Mode', 7, '3I0', '3I0', '3I0');
+INSERT INTO TypeStructur VALUES
+    ('EVItem', 'Size', 0, 1, 'num', 'LOG_NUM_B', 'Размер', 'Size', 'Розмір'),
+    ('EVItem', 'ID', 1, 2, 'num', 'LOG_NUM_W', 'Номер', 'No.', 'Номер'),
+    ('EVItem', 'DateTime', 3, 7, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('EVItem', 'Code', 10, 2, 'list', 'EventCode', 'Событие', 'Event', 'Подія'),
+    ('EVItem', 'NewValue', 12, 2, 'num', 'LOG_NUM_W', 'Новое значение', 'New value', 'Нове значення'),
+    ('EVItem', 'EventSrc', 14, 2, 'num', 'LOG_NUM_W', 'Источник', 'Source', 'Джерело');
+
 -- The layout of the configuration and settings pages: one row per tab of a page tree (TabNames), per
 -- group box of a configuration (RegGroups), per item of a group (CtrlGroups), per group placed in a
 -- button's dialog (BtnParams), per button opening such a dialog (BtnGroups), per button hidden on pages

@@ -3,6 +3,8 @@
 // The KV61-E58 device window: the KV61-E5P window under the E58 class name, which its captions are
 // stored by.
 
+#include "uKV61_E58_Log.h"
+#include "uKV61_E58_OscilRead.h"
 #include "ufrmKV61_E5P.h"
 #include "ufrmKV61_E58_Config.h"
 #include "ufrmKV61_E58_Settings.h"
@@ -14,6 +16,8 @@ public:
     TfrmKV61_E58(QObject* AOwner, QObject* DevInfo)
         : TfrmKV61_E5P(AOwner, DevInfo,
                        {[](QObject* O) -> TKV61_E5P_frmConfig* { return new TKV61_E58_frmConfig(O); },
-                        [](QObject* O) -> TKV61_E5P_frmSettings* { return new TKV61_E58_frmSettings(O); }})
+                        [](QObject* O) -> TKV61_E5P_frmSettings* { return new TKV61_E58_frmSettings(O); },
+                        [](QObject* O) -> TfrmKV61_E5P_pgcLog* { return new TfrmKV61_E58_pgcLog(O); },
+                        [](QObject* O) -> TfrmKV61_E5P_OscilRead* { return new TfrmKV61_E58_OscilRead(O); }})
     {}
 };

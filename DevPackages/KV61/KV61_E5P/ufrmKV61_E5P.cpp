@@ -16,6 +16,8 @@
 #include "TStrings.h"
 #include "uBasicLib.h"
 #include "uDataFlow.h"
+#include "uKV61_E5P_Log.h"
+#include "uKV61_E5P_OscilRead.h"
 #include "uKV61_E5P_frmInfo.h"
 #include "ufrmKV61_E5P_Config.h"
 #include "ufrmKV61_E5P_Settings.h"
@@ -60,7 +62,9 @@ namespace {
 TKV61_E5X_PageClasses E5PPages()
 {
     return {[](QObject* AOwner) { return new TKV61_E5P_frmConfig(AOwner); },
-            [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); }};
+            [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); },
+            [](QObject* AOwner) { return new TfrmKV61_E5P_pgcLog(AOwner); },
+            [](QObject* AOwner) { return new TfrmKV61_E5P_OscilRead(AOwner); }};
 }
 
 } // namespace
@@ -196,7 +200,22 @@ void TfrmKV61_E5P::CreateFramesAfterReadInfo(QObject*)
         frmSettings->SetAlign(alClient);
         frmSettings->Init(Info());
     }
-    // The log, measurement and oscillogram pages come with their own units.
+    if (pgc->tsLog->TabVisible() && fPageClasses.NewLog) {
+        frmLog = fPageClasses.NewLog(this);
+        frmLog->SetName(QStringLiteral("frmLog"));
+        frmLog->SetParent(pgc->tsLog);
+        frmLog->SetAlign(alClient);
+        frmLog->Init(Info(), pgc->VisibleTabs());
+        frmLog->KVAccess(true);
+    }
+    if (pgc->tsOscil->TabVisible() && fPageClasses.NewOscil) {
+        frmOscil = fPageClasses.NewOscil(this);
+        frmOscil->SetName(QStringLiteral("frmOscil"));
+        frmOscil->SetParent(pgc->tsOscil);
+        frmOscil->SetAlign(alClient);
+        frmOscil->Init(Info());
+        frmOscil->KVAccess(true);
+    }
 }
 
 void TfrmKV61_E5P::RefreshActivePage()

@@ -19,6 +19,8 @@ class TKV61Common_Info;
 class TKV61_E5P_frmInfo;
 class TKV61_E5P_frmConfig;
 class TKV61_E5P_frmSettings;
+class TfrmKV61_E5P_OscilRead;
+class TfrmKV61_E5P_pgcLog;
 class TMainMenu;
 class TMenuItem;
 
@@ -27,6 +29,8 @@ struct TKV61_E5X_PageClasses
 {
     std::function<TKV61_E5P_frmConfig*(QObject* AOwner)> NewConfig;
     std::function<TKV61_E5P_frmSettings*(QObject* AOwner)> NewSettings;
+    std::function<TfrmKV61_E5P_pgcLog*(QObject* AOwner)> NewLog;
+    std::function<TfrmKV61_E5P_OscilRead*(QObject* AOwner)> NewOscil;
 };
 
 class TfrmKV61_E5P : public TfrmKV61_DevMain
@@ -64,6 +68,8 @@ public:
     QPointer<TKV61_E5P_frmInfo> frmInfo;
     QPointer<TKV61_E5P_frmConfig> frmConfig;
     QPointer<TKV61_E5P_frmSettings> frmSettings;
+    QPointer<TfrmKV61_E5P_pgcLog> frmLog;
+    QPointer<TfrmKV61_E5P_OscilRead> frmOscil;
     // The last settings file chosen in a dialog.
     QString ConfigFileName;
     // The last transfer into the device was confirmed.

@@ -61,7 +61,7 @@ TEST_F(KV61E5PWindow, BothModelsOpenFromTheEmulatedListWithTheirIdentityMenuAndI
         QStringList shown;
         for (int i = 0; i < pgc->pgc->PageCount(); ++i)
             if (pgc->pgc->Pages(i)->TabVisible()) shown << pgc->pgc->Pages(i)->Name();
-        EXPECT_EQ(shown, (QStringList{"tsConfig", "tsSetting", "tsInfo"}));
+        EXPECT_EQ(shown, (QStringList{"tsConfig", "tsSetting", "tsLog", "tsOscil", "tsInfo"}));
         EXPECT_FALSE(pgc->tsWiring->TabVisible());
         for (TTabSheet* tab : {pgc->tsConfig, pgc->tsSetting}) {
             ASSERT_EQ(tab->ControlCount(), 1) << tab->Name().toStdString();

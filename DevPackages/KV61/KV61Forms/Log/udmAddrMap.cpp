@@ -192,6 +192,9 @@ QString TdmAddrMap::DecodeNumber(std::uint16_t Code, std::uint32_t Value, const 
     fNumber->RealPart = std::uint8_t(std::clamp(field("RealPart")->AsInteger(), 0, 8));
     fNumber->SetStep(field("Step")->AsFloat());
     fNumber->Multiplier = field("Multiplier")->AsFloat();
+    // A model that gives its numbers a display format ("%.2f") has them shown so in the log too.
+    TField* format = fdqNumber->FindField(QStringLiteral("Format"));
+    fNumber->DisplayFormat = format ? format->AsString() : QString();
     QString res = fNumber->DataToValue(AData).Srt;
     AssignResult(Code, -1, Value, res);
     return res;

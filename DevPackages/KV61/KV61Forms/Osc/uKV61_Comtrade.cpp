@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -71,9 +72,9 @@ void WritePeriod(QString& Text, int& Sample, const std::vector<TPhasor>& P, cons
 {
     QString digital;
     for (const TDigitalField& f : L.Digital) {
-        const int word = Word(Rec, f.RecOffset);
+        const int word = f.Width == 1 ? std::uint8_t(Rec[f.RecOffset]) : Word(Rec, f.RecOffset);
         for (int b = 0; b < f.Bits; ++b)
-            digital += (word >> b & 1) ? QLatin1String(",1") : QLatin1String(",0");
+            if (b != f.Skip) digital += (word >> b & 1) ? QLatin1String(",1") : QLatin1String(",0");
     }
     for (int j = 0; j < cSamplesPerPeriod; ++j) {
         const double t = j * cSampleStep;
@@ -151,6 +152,7 @@ bool SampleLines(const TBytes& Info, const TBytes& Stream, const TPhasorLayout& 
     std::vector<TPhasor> p(n);
     std::vector<double> c(n, 0.0);
     int sample = 0;
+    double w = 0; // the angular speed of the last step
     for (int k = 1; k <= records; ++k) {
         const int index =
             Word(Stream, L.StreamHeaderSize + qsizetype(k - 1) * L.FrameSize + L.FrameIndexOffset);
@@ -170,9 +172,12 @@ bool SampleLines(const TBytes& Info, const TBytes& Stream, const TPhasorLayout& 
             // The wave is bent so that the period ends at the next record's value.
             c[i] = (r2 - p[i].A * std::sin((wp + dw) * cPeriod + p[i].Phi)) / cSamplesPerPeriod;
         }
-        WritePeriod(text, sample, p, c, wp + dw, prev, L);
+        w = wp + dw;
+        WritePeriod(text, sample, p, c, w, prev, L);
     }
-    if (records > 0) {
+    if (records > 0 && L.LastPeriodContinues) {
+        WritePeriod(text, sample, p, c, w, record(records), L);
+    } else if (records > 0) {
         // The last period is the last record's own wave.
         const TBytes last = record(records);
         for (std::size_t i = 0; i < n; ++i) {
@@ -223,6 +228,49 @@ QString FillCfgTemplate(const QString& Template, const TCfgValues& V)
     ReplaceAll(lines[a + d + 5], "{timestamp1}", CfgTimeStamp(V.Start));
     ReplaceAll(lines[a + d + 6], "{timestamp2}", CfgTimeStamp(V.Start.addMSecs(V.TBeforeMs)));
     return lines.join(QStringLiteral("\r\n"));
+}
+
+double CfgCellNumber(const QString& Cell, double Scale)
+{
+    bool ok = false;
+    const double value = QString(Cell).replace(u',', u'.').trimmed().toDouble(&ok);
+    return ok ? value * Scale : 0.0;
+}
+
+QString CfgCoefText(double Value)
+{
+    // QString::number is locale-free: "." always.
+    return QString::number(Value, 'f', 5);
+}
+
+QString FillE5XCfgTemplate(const QString& Template, const TE5XCfgValues& V, const TAnalogLinesRule& AnalogLines)
+{
+    const auto error = [](int Line) {
+        return Exception(QString::asprintf("ComTrade template error: line %d", Line));
+    };
+    QStringList lines = Template.split(QRegularExpression(QStringLiteral("\r\n|\n")));
+    // A template ending with a line break has no empty last line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    if (lines.size() < 2) throw error(1);
+    ReplaceAll(lines[0], "{station}", Clean(V.Station));
+    ReplaceAll(lines[0], "{fider}", Clean(V.Fider));
+    ReplaceAll(lines[0], "{source}", Clean(V.Source));
+    ReplaceAll(lines[0], "{name}", Clean(V.Name));
+    ReplaceAll(lines[0], "{serial}", Clean(V.Serial));
+    const QStringList counts = lines[1].split(u',');
+    bool okA = false, okD = false;
+    const int a = counts.size() >= 3 ? counts[1].trimmed().left(3).toInt(&okA) : 0;
+    const int d = counts.size() >= 3 ? counts[2].trimmed().left(3).toInt(&okD) : 0;
+    if (!okA || !okD || a < 0 || d < 0) throw error(1);
+    const int last = a + d + 6;
+    // The first line the template lacks.
+    if (lines.size() <= last) throw error(int(lines.size()));
+    if (AnalogLines) AnalogLines(lines, a);
+    ReplaceAll(lines[a + d + 4], "{samp}", QString::number(cSampleRate));
+    ReplaceAll(lines[a + d + 4], "{end_samp}", QString::number(V.Records * cSamplesPerPeriod));
+    ReplaceAll(lines[a + d + 5], "{timestamp1}", CfgTimeStamp(V.Start));
+    ReplaceAll(lines[a + d + 6], "{timestamp2}", CfgTimeStamp(V.Start.addMSecs(V.TBeforeMs)));
+    return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
 } // namespace KV61Comtrade

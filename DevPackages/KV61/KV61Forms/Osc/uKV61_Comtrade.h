@@ -9,6 +9,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace KV61Comtrade {
@@ -21,11 +23,14 @@ struct TAnalogChannel
     int MinusOffset = -1;
 };
 
-// A word of discrete states and how many of its bits (from bit 0) are channels.
+// A word (or a byte) of discrete states and how many of its bits (from bit 0) are channels; Skip names a
+// bit inside that run which is no channel.
 struct TDigitalField
 {
     int RecOffset = 0;
     int Bits = 16;
+    int Width = 2; // bytes: a word high byte first, or one byte
+    int Skip = -1;
 };
 
 // Where things lie in the header, in the raw record stream and in each record.
@@ -40,6 +45,9 @@ struct TPhasorLayout
     int FreqOffset = 0;        // the frequency in 0.01 Hz
     std::vector<TAnalogChannel> Analog;
     std::vector<TDigitalField> Digital;
+    // The last period: false, the last record's own wave; true, the wave of the step before it goes on
+    // with the last record's discrete states (a single record gives zero analog values then).
+    bool LastPeriodContinues = false;
 };
 
 constexpr int cSamplesPerPeriod = 32;
@@ -68,6 +76,29 @@ struct TCfgValues
 // The template with its placeholders filled (see the line rules in the source). Raises when the
 // template lacks its lines or its count line cannot be read.
 QString FillCfgTemplate(const QString& Template, const TCfgValues& Values);
+
+// What the KV61-E5P and KV61-E58 templates take: line 0's names, the row's ratio cells as the header grid
+// shows them and the times.
+struct TE5XCfgValues
+{
+    QString Station, Fider, Name, Serial, Source;
+    int Records = 0;
+    QDateTime Start;
+    int TBeforeMs = 0;
+};
+// Fills the ratio placeholders of the analog lines 2 .. A + 1 (Lines counted from 0).
+using TAnalogLinesRule = std::function<void(QStringList& Lines, int A)>;
+
+// The KV61-E5P and KV61-E58 template: line 0's names (every occurrence, any case), the analog lines by
+// the model's rule, "{samp}" and "{end_samp}" in line A + D + 4, the start in A + D + 5 and the trigger in
+// A + D + 6. Raises "ComTrade template error: line %d" when line 1 does not give both counts or a line the
+// rules address is missing.
+QString FillE5XCfgTemplate(const QString& Template, const TE5XCfgValues& Values, const TAnalogLinesRule& AnalogLines);
+// A ratio cell as the header grid shows it ("," or "." before the decimals) times Scale; 0 when the cell
+// is no number.
+double CfgCellNumber(const QString& Cell, double Scale);
+// "0.00000" with "." whatever the locale.
+QString CfgCoefText(double Value);
 
 // "dd/mm/yyyy,hh:nn:ss.zzz000".
 QString CfgTimeStamp(const QDateTime& When);

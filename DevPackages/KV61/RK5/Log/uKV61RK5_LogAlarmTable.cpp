@@ -8,6 +8,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "FormatFloat.h"
+#include "KV61/KV61Forms/Log/uKV61_LogEventItems.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "MBRegTypeCollections.h"
@@ -556,41 +557,12 @@ TRegValue TfrmRK5_LogEventTable::OnLogDataToValue(TMBRegTypeStructure* Item, con
                                                   const TBytes& Rec, bool& Done)
 {
     TRegValue value = TfrmRK5_Ext_LogAlarmTable::OnLogDataToValue(Item, Data, Rec, Done);
-    if (Done || !Item || Byte(Rec, 0) != cEventRecSize) return value;
-    using R = TKV61_RK5_LogEventRec;
-    const int code = Word(Rec, offsetof(R, Code));
-    TdmRK5_BaseLogAlarmTable* dm = dmLogAlarmTable();
-    const QString name = Item->Name();
-    if (name == QLatin1String("Code")) {
-        value = Item->DataToValue(Data);
-        if (value.Srt.isEmpty()) {
-            value.Srt = dm->ParamNameByAddress(std::uint16_t(code));
-            value.Int = code;
-        }
-        Done = true;
-    } else if (name == QLatin1String("NewValue")) {
-        const TBytes bytes = Rec.mid(offsetof(R, NewValue), 2);
-        value.Int = Word(Rec, offsetof(R, NewValue));
-        if (code == 13)
-            value.Srt = QString();
-        else if (code == 7)
-            value.Srt = TMBLib::ByteArToBinStr(bytes, true);
-        else
-            value.Srt = dm->EventValueByCode(std::uint16_t(code), bytes);
-        Done = true;
-    } else if (name == QLatin1String("EventSrc")) {
-        value.Srt = FormatFloat(QStringLiteral("0.00"), Word(Rec, offsetof(R, EventSrc)));
-        Done = true;
-    }
+    if (Done) return value;
+    Done = KV61::DecodeEventLogItem(dmLogAlarmTable(), Item, Data, Rec, value);
     return value;
 }
 
 void TfrmRK5_LogEventTable::OnAssignResult(const KV61::TEventAssignRec& Rec, QString& Res)
 {
-    if (Rec.StrucName.isEmpty() && Rec.TypeName == QLatin1String("F_Angle_Res") && Rec.Value > 180)
-        Res = QString::number(Rec.Value - 65536);
-    else if (!Rec.StrucName.isEmpty() && Rec.TypeName == QLatin1String("lst_MTZ_Run_I") && Rec.Value == 0)
-        Res.clear();
-    else if (Rec.StrucName.isEmpty() && Rec.Code == 8 && Rec.TypeName.isEmpty())
-        Res = TMBLib::ByteArToBinStr(TBytes{char((Rec.Value >> 8) & 0xFF), char(Rec.Value & 0xFF)}, true);
+    KV61::CorrectEventAssignResult(Rec, Res);
 }

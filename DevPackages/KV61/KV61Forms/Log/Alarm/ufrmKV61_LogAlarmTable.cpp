@@ -125,6 +125,15 @@ TKV61_RecordComparer TfrmKV61_LogAlarmTable::GetRecordComparer()
     return GetShiftRecordComparer(1);
 }
 
+bool TfrmKV61_LogAlarmTable::RecordIsWhole(int K, int RecSize, int E, qsizetype Start, qsizetype End,
+                                           const TBytes& Frame)
+{
+    if (RecordInside(K, RecSize, E, Start, End)) return true;
+    const int shortSize = ShortRecordSize();
+    if (K != 0 || shortSize <= 0 || shortSize >= RecSize || Start >= Frame.size()) return false;
+    return std::uint8_t(Frame[Start]) == shortSize && RecordInside(0, shortSize, E, Start, End);
+}
+
 bool TfrmKV61_LogAlarmTable::VerifyChunkSize(int Remaining, const TBytes&, int RecSize)
 {
     return RecSize < Remaining;
@@ -154,7 +163,7 @@ void TfrmKV61_LogAlarmTable::InitWithDevice(const TKV61LogDevice& Device)
         n = KV61::CheckDataStream(*fDataStream, cLenWidth, 0, BinDataRecSize());
     dmLogAlarmTable()->LogItemCount = n;
     fEnableRead = n > 0;
-    if (fEmul) ShowLogCountValue(n);
+    if (fEmul) ShowLogCounts(n, 0);
 }
 
 void TfrmKV61_LogAlarmTable::FirstActive()
@@ -249,7 +258,7 @@ void TfrmKV61_LogAlarmTable::SortAllRecords(bool WithProgress)
         const int e = chunk.size() >= 3 ? Word(chunk, 1) : 0;
         int remaining = length;
         for (int k = 0; remaining > 0; ++k, remaining -= recSize) {
-            if (!RecordInside(k, recSize, e, recStart, chunk.size() - cCrcSize)) break;
+            if (!RecordIsWhole(k, recSize, e, recStart, chunk.size() - cCrcSize, chunk)) break;
             const TBytes rec = chunk.mid(recStart + qsizetype(k) * recSize, recSize);
             if (!VerifyChunkSize(remaining, rec, recSize)) break;
             if (std::uint8_t(rec[0]) == 0) continue; // an empty slot of a reply filled past the log's end
@@ -468,7 +477,7 @@ void TfrmKV61_Ext_LogAlarmTable::ChangeTotalCount(int Counts)
 {
     const int stored = Counts & 0xFFFF;
     // An emulated device's count is the stored stream's (-1 for one that does not fit).
-    ShowLogCountValue(Info() && Info()->IsEmul() ? dmLogAlarmTable()->LogItemCount : stored);
+    ShowLogCounts(Info() && Info()->IsEmul() ? dmLogAlarmTable()->LogItemCount : stored, (Counts >> 16) & 0xFFFF);
     if (!Info() || Info()->IsEmul()) return;
     if (fReadDataAfterCount)
         ReadLogAlarmData();
@@ -510,7 +519,7 @@ void TfrmKV61_Ext_LogAlarmTable::AddAllRecords(const TBytes& Frame, std::uint16_
     const qsizetype first = StartReg + dm->Rec_Start();
     const qsizetype crc = Frame.size() - cCrcSize;
     // A record counts when it lies inside the records the end word gives and before the CRC.
-    for (int k = 0; dm->DataIdx < dm->LogItemCount && RecordInside(k, dm->Rec_Size(), e, first, crc); ++k) {
+    for (int k = 0; dm->DataIdx < dm->LogItemCount && RecordIsWhole(k, dm->Rec_Size(), e, first, crc, Frame); ++k) {
         if (std::uint8_t(Frame[first + qsizetype(k) * dm->Rec_Size()]) == 0) continue;
         ++dm->DataIdx;
         PBInc();

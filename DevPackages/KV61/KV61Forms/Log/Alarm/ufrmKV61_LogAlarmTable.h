@@ -93,6 +93,9 @@ public:
     virtual TKV61_RecordComparer GetRecordComparer();
     // Whether another record is taken from a chunk with Remaining bytes left.
     virtual bool VerifyChunkSize(int Remaining, const TBytes& Rec, int RecSize);
+    // The size of the short records (date, code and states only) a log keeps besides its full ones; 0
+    // when it keeps none. A reply's only record may be that short.
+    virtual int ShortRecordSize() { return 0; }
     virtual void InitWithInfo(TKV61Common_Info* Info);
     // The same set-up from the parts of any device object.
     void InitWithDevice(const TKV61LogDevice& Device);
@@ -103,6 +106,8 @@ public:
     void SaveColTitles();
     void LoadColTitles();
     void ShowLogCountValue(int N);
+    // The count line after a count: the records stored and the log's capacity (0 when not known).
+    virtual void ShowLogCounts(int Stored, int Capacity) { Q_UNUSED(Capacity); ShowLogCountValue(Stored); }
 
     // Shows the records of the data stream in identifier order; raises when the stream's header does
     // not fit the data module.
@@ -118,6 +123,9 @@ public:
 protected:
     void FirstActive() override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
+    // Whether record K of the reply Frame (records from Start, the end word E, the CRC at End) is whole: a
+    // full record, or a reply's only record of the short size.
+    bool RecordIsWhole(int K, int RecSize, int E, qsizetype Start, qsizetype End, const TBytes& Frame);
     // The read button: the count, then the records.
     virtual void btnGetClick();
 
