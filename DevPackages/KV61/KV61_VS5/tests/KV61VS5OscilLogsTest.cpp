@@ -333,6 +333,23 @@ TEST_F(KV61VS5OscilPage, ATemplateThatCannotBeReadWritesNothing)
     EXPECT_TRUE(page->btnSave->Enabled());
 }
 
+// A 1000-record oscillogram: its raw stream is longer than the stream's 16-bit length field holds. Its
+// samples are written as usual; the raw records are not kept.
+TEST_F(KV61VS5OscilPage, ARawStreamLongerThanItsLengthFieldIsNotKept)
+{
+    const TBytes stream = Stream(QList<TBytes>(1000, Record(1000)));
+    EXPECT_EQ(Lines(Header(1000), stream).size(), 32000);
+    Start();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV61_VS5_OscilRead* page = OpenPage();
+    ASSERT_TRUE(List(page));
+    page->OscStream()->buffer() = stream;
+    Answer(fOut.filePath("long.osc"));
+    page->actSaveRecords->trigger();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_FALSE(QFile::exists(fOut.filePath("long.osc")));
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The alarm log
 
