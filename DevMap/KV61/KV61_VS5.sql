@@ -128,7 +128,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '4', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '5', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -721,5 +721,351 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('Except_msg', 'exmsg', 'eNotRegLetter', 'Регистра нет в группе: ', 'Register not in the group: ', 'Регістра немає в групі: '),
     ('Except_msg', 'exmsg', 'eNotRegInList', 'Регистра нет в списке: ', 'Register not in the list: ', 'Регістра немає в списку: '),
     ('Except_msg', 'exmsg', 'eChNotAssigned', 'Канал не назначен', 'Channel not assigned', 'Канал не призначено');
+
+-- The oscillograms and logs of the relay. The 23-byte oscillogram header and the 60-byte phasor record by
+-- bit offset and size, the COMTRADE configuration templates of the twelve-channel layout in the three
+-- languages, two stored oscillograms for the emulated relay (written by tools/rk5_oscil_bindata.py --vs5),
+-- the 70-byte alarm record and the 16-byte event record with their lists, and the pages' texts.
+INSERT INTO TypeNumber VALUES ('OSC_NUM_W', 0, 65535, 2, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('OscilInfo', 'Number', 0, 8, 'none', '', '№', 'No.', '№'),
+    ('OscilInfo', 'Records', 8, 16, 'num', 'OSC_NUM_W', 'Записей', 'Records', 'Записів'),
+    ('OscilInfo', 'Ktt_vn', 24, 16, 'num', 'OSC_NUM_W', 'Ктт вн', 'CT ratio HV', 'Ктс вн'),
+    ('OscilInfo', 'Ktt_nn', 40, 16, 'num', 'OSC_NUM_W', 'Ктт нн', 'CT ratio LV', 'Ктс нн'),
+    ('OscilInfo', 'Ktt0', 56, 16, 'num', 'OSC_NUM_W', 'Ктт0', 'CT0 ratio', 'Ктс0'),
+    ('OscilInfo', 'Ktn', 72, 16, 'num', 'OSC_NUM_W', 'Ктн', 'VT ratio', 'Ктн'),
+    ('OscilInfo', 'TBefore', 88, 16, 'num', 'OSC_NUM_W', 'Предыстория, мс', 'Pre-trigger, ms', 'Передісторія, мс'),
+    ('OscilInfo', 'DateTime', 104, 64, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('OscilInfo', 'Source', 168, 16, 'num', 'OSC_NUM_W', 'Источник', 'Source', 'Джерело'),
+    ('OscilData', 'Freq', 0, 16, 'num', 'OSC_NUM_W', 'Freq', 'Freq', 'Freq'),
+    ('OscilData', 'Ia_r_vn', 16, 16, 'num', 'OSC_NUM_W', 'Ia_r_vn', 'Ia_r_vn', 'Ia_r_vn'),
+    ('OscilData', 'Ia_m_vn', 32, 16, 'num', 'OSC_NUM_W', 'Ia_m_vn', 'Ia_m_vn', 'Ia_m_vn'),
+    ('OscilData', 'Ib_r_vn', 48, 16, 'num', 'OSC_NUM_W', 'Ib_r_vn', 'Ib_r_vn', 'Ib_r_vn'),
+    ('OscilData', 'Ib_m_vn', 64, 16, 'num', 'OSC_NUM_W', 'Ib_m_vn', 'Ib_m_vn', 'Ib_m_vn'),
+    ('OscilData', 'Ic_r_vn', 80, 16, 'num', 'OSC_NUM_W', 'Ic_r_vn', 'Ic_r_vn', 'Ic_r_vn'),
+    ('OscilData', 'Ic_m_vn', 96, 16, 'num', 'OSC_NUM_W', 'Ic_m_vn', 'Ic_m_vn', 'Ic_m_vn'),
+    ('OscilData', 'Ia_r_nn', 112, 16, 'num', 'OSC_NUM_W', 'Ia_r_nn', 'Ia_r_nn', 'Ia_r_nn'),
+    ('OscilData', 'Ia_m_nn', 128, 16, 'num', 'OSC_NUM_W', 'Ia_m_nn', 'Ia_m_nn', 'Ia_m_nn'),
+    ('OscilData', 'Ib_r_nn', 144, 16, 'num', 'OSC_NUM_W', 'Ib_r_nn', 'Ib_r_nn', 'Ib_r_nn'),
+    ('OscilData', 'Ib_m_nn', 160, 16, 'num', 'OSC_NUM_W', 'Ib_m_nn', 'Ib_m_nn', 'Ib_m_nn'),
+    ('OscilData', 'Ic_r_nn', 176, 16, 'num', 'OSC_NUM_W', 'Ic_r_nn', 'Ic_r_nn', 'Ic_r_nn'),
+    ('OscilData', 'Ic_m_nn', 192, 16, 'num', 'OSC_NUM_W', 'Ic_m_nn', 'Ic_m_nn', 'Ic_m_nn'),
+    ('OscilData', 'I0_r_m', 208, 16, 'num', 'OSC_NUM_W', 'I0_r_m', 'I0_r_m', 'I0_r_m'),
+    ('OscilData', 'I0_m_m', 224, 16, 'num', 'OSC_NUM_W', 'I0_m_m', 'I0_m_m', 'I0_m_m'),
+    ('OscilData', 'U0_r', 240, 16, 'num', 'OSC_NUM_W', 'U0_r', 'U0_r', 'U0_r'),
+    ('OscilData', 'U0_m', 256, 16, 'num', 'OSC_NUM_W', 'U0_m', 'U0_m', 'U0_m'),
+    ('OscilData', 'I0_r_c', 272, 16, 'num', 'OSC_NUM_W', 'I0_r_c', 'I0_r_c', 'I0_r_c'),
+    ('OscilData', 'I0_m_c', 288, 16, 'num', 'OSC_NUM_W', 'I0_m_c', 'I0_m_c', 'I0_m_c'),
+    ('OscilData', 'Ida_r_vn', 304, 16, 'num', 'OSC_NUM_W', 'Ida_r_vn', 'Ida_r_vn', 'Ida_r_vn'),
+    ('OscilData', 'Ida_m_vn', 320, 16, 'num', 'OSC_NUM_W', 'Ida_m_vn', 'Ida_m_vn', 'Ida_m_vn'),
+    ('OscilData', 'Idb_r_vn', 336, 16, 'num', 'OSC_NUM_W', 'Idb_r_vn', 'Idb_r_vn', 'Idb_r_vn'),
+    ('OscilData', 'Idb_m_vn', 352, 16, 'num', 'OSC_NUM_W', 'Idb_m_vn', 'Idb_m_vn', 'Idb_m_vn'),
+    ('OscilData', 'Idc_r_vn', 368, 16, 'num', 'OSC_NUM_W', 'Idc_r_vn', 'Idc_r_vn', 'Idc_r_vn'),
+    ('OscilData', 'Idc_m_vn', 384, 16, 'num', 'OSC_NUM_W', 'Idc_m_vn', 'Idc_m_vn', 'Idc_m_vn'),
+    ('OscilData', 'DI', 400, 16, 'num', 'OSC_NUM_W', 'DI', 'DI', 'DI'),
+    ('OscilData', 'KL', 416, 16, 'num', 'OSC_NUM_W', 'KL', 'KL', 'KL'),
+    ('OscilData', 'Start', 432, 16, 'num', 'OSC_NUM_W', 'Start', 'Start', 'Start'),
+    ('OscilData', 'Work', 448, 16, 'num', 'OSC_NUM_W', 'Work', 'Work', 'Work'),
+    ('OscilData', 'Protection', 464, 16, 'num', 'OSC_NUM_W', 'Protection', 'Protection', 'Protection'),
+    ('sAlarmLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Code', 80, 8, 'list', 'flstALCode', 'Авария', 'Alarm', 'Аварія'),
+    ('sAlarmLog', 'DIValues', 88, 16, 'bit', 'bin_MEAS_DI', 'ДВ', 'DI', 'ДВ'),
+    ('sAlarmLog', 'KLValues', 104, 16, 'bit', 'bin_MEAS_KL', 'Реле', 'Relays', 'Реле'),
+    ('sAlarmLog', 'Ia_vn', 120, 16, 'num', 'OSC_NUM_W', 'Ia вн, А', 'Ia HV, A', 'Ia вн, А'),
+    ('sAlarmLog', 'Ib_vn', 136, 16, 'num', 'OSC_NUM_W', 'Ib вн, А', 'Ib HV, A', 'Ib вн, А'),
+    ('sAlarmLog', 'Ic_vn', 152, 16, 'num', 'OSC_NUM_W', 'Ic вн, А', 'Ic HV, A', 'Ic вн, А'),
+    ('sAlarmLog', 'Ia_nn', 168, 16, 'num', 'OSC_NUM_W', 'Ia нн, А', 'Ia LV, A', 'Ia нн, А'),
+    ('sAlarmLog', 'Ib_nn', 184, 16, 'num', 'OSC_NUM_W', 'Ib нн, А', 'Ib LV, A', 'Ib нн, А'),
+    ('sAlarmLog', 'Ic_nn', 200, 16, 'num', 'OSC_NUM_W', 'Ic нн, А', 'Ic LV, A', 'Ic нн, А'),
+    ('sAlarmLog', 'Ida', 216, 16, 'num', 'OSC_NUM_W', 'Ida, А', 'Ida, A', 'Ida, А'),
+    ('sAlarmLog', 'Idb', 232, 16, 'num', 'OSC_NUM_W', 'Idb, А', 'Idb, A', 'Idb, А'),
+    ('sAlarmLog', 'Idc', 248, 16, 'num', 'OSC_NUM_W', 'Idc, А', 'Idc, A', 'Idc, А'),
+    ('sAlarmLog', 'I0_m', 264, 16, 'num', 'OSC_NUM_W', '3I0 изм., А', '3I0 meas., A', '3I0 вим., А'),
+    ('sAlarmLog', 'I0_c', 280, 16, 'num', 'OSC_NUM_W', '3I0 расч., А', '3I0 calc., A', '3I0 розр., А'),
+    ('sAlarmLog', 'I2_vn', 296, 16, 'num', 'OSC_NUM_W', 'I2 вн, А', 'I2 HV, A', 'I2 вн, А'),
+    ('sAlarmLog', 'I2_nn', 312, 16, 'num', 'OSC_NUM_W', 'I2 нн, А', 'I2 LV, A', 'I2 нн, А'),
+    ('sAlarmLog', 'U0', 328, 16, 'num', 'OSC_NUM_W', '3U0, В', '3U0, V', '3U0, В'),
+    ('sAlarmLog', 'I0_mcU0', 344, 16, 'num', 'OSC_NUM_W', '∠3I0изм 3U0, °', '∠3I0meas 3U0, °', '∠3I0вим 3U0, °'),
+    ('sAlarmLog', 'I0_ecU0', 360, 16, 'num', 'OSC_NUM_W', '∠3I0расч 3U0, °', '∠3I0calc 3U0, °', '∠3I0розр 3U0, °'),
+    ('sAlarmLog', 'Ktt_vn', 376, 16, 'num', 'OSC_NUM_W', 'Ктт вн', 'CT ratio HV', 'Ктс вн'),
+    ('sAlarmLog', 'Ktt_nn', 392, 16, 'num', 'OSC_NUM_W', 'Ктт нн', 'CT ratio LV', 'Ктс нн'),
+    ('sAlarmLog', 'Ktt0', 408, 16, 'num', 'OSC_NUM_W', 'Ктт0', 'CT0 ratio', 'Ктс0'),
+    ('sAlarmLog', 'Ktn', 424, 16, 'num', 'OSC_NUM_W', 'Ктн', 'VT ratio', 'Ктн'),
+    ('sAlarmLog', 'Kt', 440, 16, 'num', 'OSC_NUM_W', 'Кт', 'Kt', 'Кт'),
+    ('sAlarmLog', 'K', 456, 16, 'num', 'OSC_NUM_W', 'К', 'K', 'К'),
+    ('sAlarmLog', 'I_Work', 472, 16, 'num', 'OSC_NUM_W', 'Iср, А', 'Ipickup, A', 'Iспр, А'),
+    ('sAlarmLog', 'T_Work', 488, 16, 'num', 'OSC_NUM_W', 'Tср, с', 'Toperate, s', 'Tспр, с'),
+    ('sAlarmLog', 'T_Real', 504, 16, 'num', 'OSC_NUM_W', 'Tфакт, с', 'Treal, s', 'Tфакт, с'),
+    ('sAlarmLog', 'Ido', 520, 16, 'num', 'OSC_NUM_W', 'Iдо', 'Ido', 'Iдо'),
+    ('sAlarmLog', 'I_togr', 536, 16, 'num', 'OSC_NUM_W', 'Iт огр', 'I brake', 'Iт гальм'),
+    ('sAlarmLog', 'ModeChar', 552, 4, 'list', 'F3_Bit_in_list_MTZ_Char', 'Характеристика', 'Characteristic', 'Характеристика'),
+    ('sEventLog', 'DateTime', 24, 56, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 80, 16, 'list', 'EventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'NewValue', 96, 16, 'none', '', 'Значение', 'Value', 'Значення'),
+    ('sEventLog', 'EventSrc', 112, 16, 'none', '', 'Источник', 'Source', 'Джерело');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('flstALCode', 1, 'МТЗ 1 ступень', 'MTZ 1 stage', 'МСЗ 1 ступінь'),
+    ('flstALCode', 2, 'МТЗ 2 ступень', 'MTZ 2 stage', 'МСЗ 2 ступінь'),
+    ('flstALCode', 9, 'ОБР 1 ступень', 'OBR 1 stage', 'ОБР 1 ступінь'),
+    ('flstALCode', 11, 'ДТ', 'Differential', 'ДЗ'),
+    ('flstALCode', 20, 'Внешнее отключение', 'External trip', 'Зовнішнє відключення'),
+    ('EventCode', 1, 'Включение питания', 'Power on', 'Увімкнення живлення'),
+    ('EventCode', 7, 'Изменение DI', 'DI change', 'Зміна DI'),
+    ('EventCode', 8, 'Изменение KL', 'KL change', 'Зміна KL'),
+    ('EventCode', 13, 'Сброс', 'Reset', 'Скидання'),
+    ('EventCode', 80, 'Изменение параметра', 'Parameter change', 'Зміна параметра'),
+    ('F3_Bit_in_list_Meas_Mode', 0, 'Первичные', 'Primary', 'Первинні'),
+    ('F3_Bit_in_list_Meas_Mode', 1, 'Вторичные', 'Secondary', 'Вторинні');
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmOscil', 'ComTradeMask12_Ru', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+68,012A,056D
+1,Ia вн,A,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+2,Ib вн,B,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+3,Ic вн,C,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+4,Ia нн,A,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+5,Ib нн,B,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+6,Ic нн,C,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+7,3I0 изм,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+8,3U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,3I0 расч,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+10,Ida,A,,A,0.010000,0,0,-99999,99999,1,1,S
+11,Idb,B,,A,0.010000,0,0,-99999,99999,1,1,S
+12,Idc,C,,A,0.010000,0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Prot1,,,0
+54,Prot2,,,0
+55,Prot3,,,0
+56,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration, twelve channels'),
+    ('frmOscil', 'ComTradeMask12_En', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+68,012A,056D
+1,Ia HV,A,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+2,Ib HV,B,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+3,Ic HV,C,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+4,Ia LV,A,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+5,Ib LV,B,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+6,Ic LV,C,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+7,3I0 meas,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+8,3U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,3I0 calc,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+10,Ida,A,,A,0.010000,0,0,-99999,99999,1,1,S
+11,Idb,B,,A,0.010000,0,0,-99999,99999,1,1,S
+12,Idc,C,,A,0.010000,0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Prot1,,,0
+54,Prot2,,,0
+55,Prot3,,,0
+56,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration, twelve channels'),
+    ('frmOscil', 'ComTradeMask12_Ua', '', '{station} {fider},{name} {serial} {strCaptComTrade} {source},1999
+68,012A,056D
+1,Ia вн,A,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+2,Ib вн,B,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+3,Ic вн,C,,A,{Ktt_vn},0,0,-99999,99999,1,1,S
+4,Ia нн,A,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+5,Ib нн,B,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+6,Ic нн,C,,A,{Ktt_nn},0,0,-99999,99999,1,1,S
+7,3I0 вим,N,,A,{Ktt0_m},0,0,-99999,99999,1,1,S
+8,3U0,N,,V,{Ktn},0,0,-99999,99999,1,1,S
+9,3I0 розр,N,,A,{Ktt0_c},0,0,-99999,99999,1,1,S
+10,Ida,A,,A,0.010000,0,0,-99999,99999,1,1,S
+11,Idb,B,,A,0.010000,0,0,-99999,99999,1,1,S
+12,Idc,C,,A,0.010000,0,0,-99999,99999,1,1,S
+1,DI1,,,0
+2,DI2,,,0
+3,DI3,,,0
+4,DI4,,,0
+5,DI5,,,0
+6,DI6,,,0
+7,DI7,,,0
+8,DI8,,,0
+9,DI9,,,0
+10,DI10,,,0
+11,DI11,,,0
+12,DI12,,,0
+13,DI13,,,0
+14,DI14,,,0
+15,DI15,,,0
+16,DI16,,,0
+17,KL1,,,0
+18,KL2,,,0
+19,KL3,,,0
+20,KL4,,,0
+21,KL5,,,0
+22,KL6,,,0
+23,KL7,,,0
+24,KL8,,,0
+25,KL9,,,0
+26,KL10,,,0
+27,KL11,,,0
+28,KL12,,,0
+29,KL13,,,0
+30,KL14,,,0
+31,KL15,,,0
+32,KL16,,,0
+33,Start1,,,0
+34,Start2,,,0
+35,Start3,,,0
+36,Start4,,,0
+37,Start5,,,0
+38,Start6,,,0
+39,Start7,,,0
+40,Start8,,,0
+41,Start9,,,0
+42,Start10,,,0
+43,Work1,,,0
+44,Work2,,,0
+45,Work3,,,0
+46,Work4,,,0
+47,Work5,,,0
+48,Work6,,,0
+49,Work7,,,0
+50,Work8,,,0
+51,Work9,,,0
+52,Work10,,,0
+53,Prot1,,,0
+54,Prot2,,,0
+55,Prot3,,,0
+56,Prot4,,,0
+50
+1
+{samp},{end_samp}
+{timestamp1}
+{timestamp2}
+ASCII
+1', 'COMTRADE 1999 configuration, twelve channels');
+INSERT INTO BinData (Section, "Key", Value) VALUES
+    ('OscData', 'Headers', X'0200170017000000030FA007D003E8271000C81803050E07090078000117000100010FA007D003E8271000C81803050E080000000002'),
+    ('OscData', 'Data_01', X'03004400CC000514010100001388000003E80000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000500010001000000005D4B0514010100011388000003E8000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000050001000100000000A08B0514010100021388000007D0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000050001000100000000E067'),
+    ('OscData', 'Data_02', X'0100440044000514010200001388000003E80000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000500010001000000009E4B');
+-- The emulated relay's differential and harmonic-blocking settings within their types' limits (zero lies
+-- below every one of them): 15 % harmonic levels, 0.30 In initial pickup, braking from 1.00 In, factor 0.30.
+UPDATE RegData SET EmulData = X'000F', DevUstData = X'000F'
+    WHERE RegName LIKE '%\_UstBlocI2' ESCAPE '\' OR RegName LIKE '%\_UstBlocI5' ESCAPE '\';
+UPDATE RegData SET EmulData = X'001E', DevUstData = X'001E'
+    WHERE RegName LIKE '%\_StartI\_Work' ESCAPE '\' OR RegName LIKE '%\_Coef\_Tormiz' ESCAPE '\'
+       OR RegName LIKE '%\_Coef\_Tormiz\_Razpred' ESCAPE '\';
+UPDATE RegData SET EmulData = X'0064', DevUstData = X'0064' WHERE RegName LIKE '%\_It\_tormoz' ESCAPE '\';
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmKV61_VS5_OscilRead', 'strCOMTRADE', 'strCaptComTrade', 'Осциллограмма', 'Oscillogram', 'Осцилограма'),
+    ('TfrmKV61_VS5_OscilRead', 'sbnRead', 'Caption', 'Прочитать', 'Read', 'Прочитати'),
+    ('TfrmLogAlarmTableVS5', 'minmaxVal', 'strMinMax', '{real} из {max}', '{real} of {max}', '{real} з {max}'),
+    ('LogAlarmTable', 'recminmax', 'strRecCount', 'Записей: ', 'Records: ', 'Записів: '),
+    ('TfrmpgcLogVS5', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
+    ('TfrmpgcLogVS5', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій');
 
 COMMIT;

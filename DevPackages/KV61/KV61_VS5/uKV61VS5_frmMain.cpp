@@ -5,6 +5,8 @@
 #include "uKV61_VS5_frmDevInfo.h"
 #include "uKV61VS5_frmConfig.h"
 #include "uKV61VS5_frmSettings.h"
+#include "uKV61VS5_LogAlarmTable.h"
+#include "uKV61VS5_OscilRead.h"
 
 #include "Exception.h"
 #include "uDataFlow.h"
@@ -53,11 +55,30 @@ void PlaceSettings(TfrmPage* Page)
     static_cast<TfrmSettingsVS5*>(Page)->SetPlacementStorage(KV61VS5_ModBusMap);
 }
 
+TfrmPage* CreateLog(TfrmKV61RK5* Owner)
+{
+    return new TfrmpgcLogVS5(Owner);
+}
+
+void InitLog(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmpgcLogVS5*>(Page)->Init(Info);
+}
+
+TfrmPage* CreateOscil(TfrmKV61RK5* Owner)
+{
+    return new TfrmKV61_VS5_OscilRead(Owner);
+}
+
+void InitOscil(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmKV61_VS5_OscilRead*>(Page)->Init(Info);
+}
+
 constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
 constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
 
-// The pages in the order they are made; the measurement, log and oscillogram pages of the model take their
-// rows' placeholders.
+// The pages in the order they are made.
 const TKV61RK5FrameRow cFrames[] = {
     {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
@@ -65,9 +86,9 @@ const TKV61RK5FrameRow cFrames[] = {
      PlaceSettings, fsPlaceAfterInit},
     {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
      nullptr, fsAllEnabled},
-    {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
+    {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, CreateLog, InitLog, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
-    {"frmOscilVS5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, Placeholder, NoInit, nullptr,
+    {"frmOscilVS5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, CreateOscil, InitOscil, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
     {"frmInfoDevice", &TfrmMainPgc::tsInfo, &TfrmKV61RK5::frmInfoDevice, CreateInfo, InitInfo, nullptr,
      fsSpecEvent | fsAllEnabled},

@@ -136,6 +136,17 @@ TPhasorLayout RK5Layout(bool Twelve)
     return l;
 }
 
+TPhasorLayout VS5Layout()
+{
+    TPhasorLayout l;
+    l.InfoSize = 23;
+    l.FrameSize = 68;
+    for (int k = 0; k < 12; ++k)
+        l.Analog.push_back({2 + 4 * k, -1});
+    l.Digital = {{50, 16}, {52, 16}, {54, 10}, {56, 10}, {58, 4}};
+    return l;
+}
+
 bool SampleLines(const TBytes& Info, const TBytes& Stream, const TPhasorLayout& L, QString& Text)
 {
     if (Info.size() != L.InfoSize || Stream.size() < L.StreamHeaderSize) return false;
@@ -220,6 +231,8 @@ QString FillCfgTemplate(const QString& Template, const TCfgValues& V)
         QString& line = lines[i];
         ReplaceAll(line, "{Ktn}", Number6(line.contains(QLatin1String("U0")) ? V.Ktn0 : V.Ktn));
         ReplaceAll(line, "{Ktt}", Number6(V.Ktt));
+        ReplaceAll(line, "{Ktt_vn}", Number6(V.Ktt_vn));
+        ReplaceAll(line, "{Ktt_nn}", Number6(V.Ktt_nn));
         ReplaceAll(line, "{Ktt0_c}", Number6(V.Ktt0_c));
         ReplaceAll(line, "{Ktt0_m}", Number6(V.Ktt0_m));
     }

@@ -57,6 +57,10 @@ constexpr int cSampleRate = 1600;
 // (the three line voltages after the five currents), and 66 discrete channels.
 TPhasorLayout RK5Layout(bool Twelve);
 
+// The KV61-VS5 record: twelve channels (the high- and low-voltage side's phase currents, I0 measured, U0,
+// I0 calculated, the three differential currents) and 56 discrete channels; 23-byte headers, 68-byte frames.
+TPhasorLayout VS5Layout();
+
 // The sample lines of the header Info and the raw record stream Stream, joined by "\r\n" with none after
 // the last. False, and Text untouched, for a header of another size, a stream of another frame size or
 // too short, or a header whose record count is not the stream's. Raises "Record_Index = %d, but must be
@@ -68,6 +72,8 @@ struct TCfgValues
 {
     QString Station, Fider, Name, Serial, Caption, Source;
     double Ktt = 0, Ktt0_m = 0, Ktt0_c = 0, Ktn = 0, Ktn0 = 0;
+    // The two sides' current ratios of a transformer relay ("{Ktt_vn}", "{Ktt_nn}").
+    double Ktt_vn = 0, Ktt_nn = 0;
     int Records = 0;
     QDateTime Start;
     int TBeforeMs = 0;

@@ -359,7 +359,7 @@ void TfrmKV61_E5X_OscilRead::ReadOscilHeaders()
         }
         fReader->DataSize = OscInfoLength();
         fReader->OscilDataLength = OscDataLength();
-        fBusy = true;
+        SetBusy(true);
         pbWait->setMaximum(fReader->ItemCount);
         fReader->ReadAllItems();
         if (fReader->WorkType() == KV61::lwtNone) OscFuncErrorAnswer(fReader); // nothing went out
@@ -383,7 +383,7 @@ void TfrmKV61_E5X_OscilRead::OscFuncGetOscilInfo(QObject*, const TBytes& Data)
 void TfrmKV61_E5X_OscilRead::HeadersReceived()
 {
     // The read is over whatever the headers hold.
-    fBusy = false;
+    SetBusy(false);
     ProgBarReset();
     LoadHeadersFromDataStream();
 }
@@ -403,13 +403,18 @@ void TfrmKV61_E5X_OscilRead::LoadHeadersFromDataStream()
         pos += length;
     }
     const KV61::TRecordComparer compare = GetRecordComparer();
-    if (compare)
-        std::stable_sort(headers.begin(), headers.end(), [&](const TBytes& a, const TBytes& b) {
-            return compare(
-                       TConstMemBlock(reinterpret_cast<const std::uint8_t*>(a.constData()), size_t(a.size())),
-                       TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()),
-                                      size_t(b.size()))) < 0;
-        });
+    if (compare) {
+        const auto order = [&](const TBytes& a, const TBytes& b) {
+            return compare(TConstMemBlock(reinterpret_cast<const std::uint8_t*>(a.constData()), size_t(a.size())),
+                           TConstMemBlock(reinterpret_cast<const std::uint8_t*>(b.constData()), size_t(b.size())));
+        };
+        std::stable_sort(headers.begin(), headers.end(), [&](const TBytes& a, const TBytes& b) { return order(a, b) < 0; });
+        // One row a number: the header received first.
+        if (HeadersByNumber())
+            headers.erase(std::unique(headers.begin(), headers.end(),
+                                  [&](const TBytes& a, const TBytes& b) { return order(a, b) == 0; }),
+                      headers.end());
+    }
     pbWait->setMaximum(limit);
     grd->SetRowCount(2);
     grd->ClearGridData();
@@ -434,9 +439,16 @@ void TfrmKV61_E5X_OscilRead::AppendDurationValue(const TBytes& Header)
     grd->SetCells(fDurationCol, row, QString::number(records * oscPeriodSeconds, 'f', 3));
 }
 
+void TfrmKV61_E5X_OscilRead::SetBusy(bool Busy)
+{
+    fBusy = Busy;
+    UpdateButtons();
+}
+
 void TfrmKV61_E5X_OscilRead::UpdateButtons()
 {
-    const bool listed = fReader && fReader->ItemCount > 0 && !grd->Cells(0, 1).isEmpty();
+    // While a reading or a save runs the buttons are off, so no click can start a second one.
+    const bool listed = !fBusy && fReader && fReader->ItemCount > 0 && !grd->Cells(0, 1).isEmpty();
     btnSave->SetEnabled(listed);
     btnSaveAll->SetEnabled(listed);
 }
@@ -508,9 +520,9 @@ void TfrmKV61_E5X_OscilRead::btnSaveClick()
     fDataLines->Clear();
     fReads.clear();
     fLastFile = dlg.FileName();
-    fBusy = true; // until the save has started: no second click meanwhile
+    SetBusy(true); // until the save has started: no second click meanwhile
     PrepareSave([this, row] {
-        fBusy = false;
+        SetBusy(false);
         if (row < grd->RowCount()) SaveOscil(row, fLastFile);
     });
 }
@@ -529,9 +541,9 @@ void TfrmKV61_E5X_OscilRead::btnSaveAllClick()
     pbWait->setMaximum(0);
     fDataLines->Clear();
     const QString name = dlg.FileName();
-    fBusy = true;
+    SetBusy(true);
     PrepareSave([this, name] {
-        fBusy = false;
+        SetBusy(false);
         SaveAll(name);
     });
 }
@@ -586,7 +598,7 @@ void TfrmKV61_E5X_OscilRead::SaveOscil(int Row, const QString& FileName)
         return;
     }
     fReader->OnReadSubItems = [this](QObject*, int Value) { OscProgress(Value); };
-    fBusy = true;
+    SetBusy(true);
     fReadEnd = fDataReady = false;
     fReader->ReadOscilData(number, records, RecordsInStep());
     // Nothing went out (no records, no line): no reply will end this read.
@@ -610,7 +622,7 @@ void TfrmKV61_E5X_OscilRead::DataReadComplete()
     if (!fBusy) return; // a read this page no longer waits for
     fDataReady = fReadEnd = false;
     if (fEnableWrite) fReader->SaveTempDataToStream(fOscStream);
-    fBusy = false;
+    SetBusy(false);
     WriteOscilSamples();
     if (fSaveNext) SaveNextOcilRecs();
 }
@@ -637,7 +649,7 @@ void TfrmKV61_E5X_OscilRead::WriteOscilSamples()
     if (!fReads.contains(number) || fReads.value(number) != fSaveRecords) return;
     const QString datName = OscChangeFileExt(fComTradeName, QStringLiteral(".dat"));
     pbWait->setMaximum(fSaveRecords);
-    if (fAutoSaveRecs)
+    if (fAutoSaveRecs && RawStreamFits())
         OscWriteFile(OscChangeFileExt(fComTradeName, QStringLiteral(".osc")), fOscStream->data());
     fDataLines->Clear();
     if (ConvertToLines(datName)) {
@@ -658,8 +670,8 @@ void TfrmKV61_E5X_OscilRead::WriteOscilSamples()
 bool TfrmKV61_E5X_OscilRead::ConvertToLines(const QString& DatName)
 {
     Q_UNUSED(DatName);
-    TBytes header;
-    if (KV61::LoadStreamData(*fHeaders, fSaveNumber, oscLenWidth, OscInfoLength(), header) < 0) {
+    const TBytes header = HeaderOfNumber(fSaveNumber);
+    if (header.isEmpty()) {
         ShowError(QStringLiteral("OscErrorMessage"));
         return false;
     }
@@ -676,6 +688,35 @@ bool TfrmKV61_E5X_OscilRead::ConvertToLines(const QString& DatName)
     return done;
 }
 
+TBytes TfrmKV61_E5X_OscilRead::HeaderOfNumber(int Number)
+{
+    const int size = OscInfoLength();
+    if (!HeadersByNumber()) {
+        TBytes header;
+        if (!fHeaders || KV61::LoadStreamData(*fHeaders, Number, oscLenWidth, size, header) < 0) return {};
+        return header;
+    }
+    // The list is sorted by number while the stream keeps the relay's order: the header is found by the
+    // number it carries, never by its place.
+    const TBytes stream = fHeaders ? fHeaders->data() : TBytes();
+    for (qsizetype pos = 2 * oscLenWidth; pos + oscLenWidth <= stream.size();) {
+        const int length = OscLittleWord(stream, pos);
+        pos += oscLenWidth;
+        if (length <= 0 || pos + length > stream.size()) break;
+        if (length == size && std::uint8_t(stream[pos]) + 1 == Number) return stream.mid(pos, length);
+        pos += length;
+    }
+    return {};
+}
+
+bool TfrmKV61_E5X_OscilRead::RawStreamFits()
+{
+    // The stream's length field has 16 bits: a longer stream would be kept with a wrong length.
+    if (!fOscStream || fOscStream->size() <= qint64(2 * 3) + 0xFFFF) return true;
+    OscShowMessage(QStringLiteral("The oscillogram's raw records exceed 65535 bytes and are not kept"));
+    return false;
+}
+
 void TfrmKV61_E5X_OscilRead::ShowError(const QString& TextKey)
 {
     KV61::ShowCustomInfoDialogFast(KVGlobal::FormLangStr(QStringLiteral("MainProg\\OscErrorCaption")),
@@ -686,7 +727,7 @@ void TfrmKV61_E5X_OscilRead::OscFuncErrorAnswer(QObject*)
 {
     // The relay did not answer (or refused): the read has stopped, and so does a save-all run.
     ProgBarReset();
-    fBusy = false;
+    SetBusy(false);
     fReads.clear();
     fSaveNext = false;
     fReadEnd = fDataReady = false;
@@ -781,6 +822,7 @@ void TfrmKV61_E5X_OscilRead::SaveRecordsToFile()
         OscShowMessage(QStringLiteral("OscilStream Stream is empty!"));
         return;
     }
+    if (!RawStreamFits()) return;
     TSaveDialog dlg(this);
     dlg.SetDefaultExt(QStringLiteral("osc"));
     dlg.SetFilter(QStringLiteral("Osc raw data(*.osc)|*.osc"));

@@ -104,6 +104,8 @@ public:
     // 16-bit values.
     TRegValue OnDataToValue(TMBRegTypeStructurs* Sender, TMBRegTypeStructure* Item, const TBytes& ItemData,
                             const TBytes& Data, bool& Done);
+    // The header item of the oscillogram shown as Number; empty when none.
+    TBytes HeaderOfNumber(int Number);
     // The sample-file lines of the periods collected (see TOscilManager), the progress bar following.
     bool BuildOscilSamples(TStrings* Strings, int Samples, double TimeScale, bool AmpMode);
 
@@ -121,6 +123,9 @@ protected:
     virtual int AIChannelCount() = 0;
     // The reader of the maker's function; a model may preset its own.
     virtual TKV61_CustomFunction* CreateReader() { return new TKV61_CustomFunction(this); }
+    // True for a model whose header items begin with the oscillogram's number: the list keeps one row a
+    // number and a save takes the header carrying its number; otherwise the n-th item of the stream.
+    virtual bool HeadersByNumber() const { return false; }
     // Runs Continue when a save may start (a model reads the registers its configuration needs first).
     virtual void PrepareSave(const std::function<void()>& Continue) { Continue(); }
 
@@ -140,6 +145,9 @@ private:
     bool ConvertToLines(const QString& DatName);
     void SaveNextOcilRecs();
     void UpdateButtons();
+    void SetBusy(bool Busy);
+    // False, with one message, for a raw record stream too long for its 16-bit length field.
+    bool RawStreamFits();
     void LocateColumns();
     TRegValue grdDataToValue(TMBRegTypeStructure* Item, const TBytes& ItemData, const TBytes& Data,
                              bool& Done);

@@ -238,7 +238,7 @@ void TfrmRK5_Ext_LogAlarmTable::KVUpdate()
 
 QString TfrmRK5_Ext_LogAlarmTable::CountText(int Real, int Max) const
 {
-    QString text = ModelText(QStringLiteral("TfrmLogAlarmTableRK5"), QStringLiteral("minmaxVal"),
+    QString text = ModelText(CountForm(), QStringLiteral("minmaxVal"),
                              QStringLiteral("strMinMax"));
     if (text.isEmpty()) return {};
     text.replace(QStringLiteral("{max}"), QString::number(Max))

@@ -136,8 +136,9 @@ protected:
     void FirstActive() override;
     void btnGetClick() override;
     bool event(QEvent* Event) override;
-    // The count's caption for records and capacity.
+    // The count's caption for records and capacity, from the model's texts of CountForm().
     QString CountText(int Real, int Max) const;
+    virtual QString CountForm() const { return QStringLiteral("TfrmLogAlarmTableRK5"); }
     void ShowCountText(const QString& Text);
     // The reading stopped (a failed or lost reply, a cleared queue): the page is free again.
     void ReadStopped();

@@ -21,17 +21,15 @@ TTabSheet* Sheet(TPageControl* Pgc, QObject* Owner, const char* Name, const QStr
     return sheet;
 }
 
-QString TabCaption(const char* Tab, const QString& Default)
+QString TabCaption(const QString& Form, const char* Tab, const QString& Default)
 {
     if (!KV61RK5_ModBusMap || !KV61RK5_ModBusMap->Lang) return Default;
-    const QString text = KV61RK5_ModBusMap->Lang->LangReadStr(
-        QStringLiteral("TfrmpgcLogRK5"), QString::fromLatin1(Tab), QStringLiteral("Caption"));
+    const QString text = KV61RK5_ModBusMap->Lang->LangReadStr(Form, QString::fromLatin1(Tab), QStringLiteral("Caption"));
     return text.isEmpty() || text == QLatin1String("Error") ? Default : text;
 }
 
-template <class TPage> TPage* MakePage(QObject* Owner, TTabSheet* Sheet, TKV61RK5_Info* Info)
+TfrmRK5_Ext_LogAlarmTable* PlacePage(TfrmRK5_Ext_LogAlarmTable* page, TTabSheet* Sheet, TKV61RK5_Info* Info)
 {
-    auto* page = new TPage(Owner);
     page->SetParent(Sheet);
     page->SetAlign(alClient);
     page->Init(Info);
@@ -55,12 +53,20 @@ void TfrmpgcLogRK5::Init(TKV61RK5_Info* Info)
 {
     tmrLoad->stop();
     fInfoRK5 = Info;
-    tsLogAlarmTable->SetCaption(TabCaption("tsLogAlarmTable", tsLogAlarmTable->Caption()));
-    tsLogEventTable->SetCaption(TabCaption("tsLogEventTable", tsLogEventTable->Caption()));
-    if (tsLogAlarmTable->TabVisible())
-        frmLogAlarmTableRK5 = MakePage<TfrmRK5_LogAlarmTable>(this, tsLogAlarmTable, Info);
-    if (tsLogEventTable->TabVisible())
-        frmLogEventTableRK5 = MakePage<TfrmRK5_LogEventTable>(this, tsLogEventTable, Info);
+    tsLogAlarmTable->SetCaption(TabCaption(CaptionForm(), "tsLogAlarmTable", tsLogAlarmTable->Caption()));
+    tsLogEventTable->SetCaption(TabCaption(CaptionForm(), "tsLogEventTable", tsLogEventTable->Caption()));
+    if (tsLogAlarmTable->TabVisible()) frmLogAlarmTableRK5 = PlacePage(CreateAlarmPage(), tsLogAlarmTable, Info);
+    if (tsLogEventTable->TabVisible()) frmLogEventTableRK5 = PlacePage(CreateEventPage(), tsLogEventTable, Info);
+}
+
+TfrmRK5_Ext_LogAlarmTable* TfrmpgcLogRK5::CreateAlarmPage()
+{
+    return new TfrmRK5_LogAlarmTable(this);
+}
+
+TfrmRK5_Ext_LogAlarmTable* TfrmpgcLogRK5::CreateEventPage()
+{
+    return new TfrmRK5_LogEventTable(this);
 }
 
 void TfrmpgcLogRK5::showEvent(QShowEvent* Event)

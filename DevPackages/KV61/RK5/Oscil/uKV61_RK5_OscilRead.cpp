@@ -93,11 +93,5 @@ QString TfrmKV61_RK5_OscilRead::ComTradeCfgText(int OscilNumber)
 
 void TfrmKV61_RK5_OscilRead::SaveComTradeCfg(const QString& FileName, int, int OscilNumber)
 {
-    // Every line of the configuration ends with CR LF, the last one too.
-    const QString text = ComTradeCfgText(OscilNumber) + QStringLiteral("\r\n");
-    const QFileInfo fi(FileName);
-    QSaveFile file(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral(".cfg"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(TEncoding::OEM866()->GetBytes(text)) < 0 ||
-        !file.commit())
-        throw Exception(QStringLiteral("Cannot write ") + file.fileName());
+    WriteCfgText(FileName, ComTradeCfgText(OscilNumber));
 }

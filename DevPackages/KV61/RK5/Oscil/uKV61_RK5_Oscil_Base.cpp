@@ -4,7 +4,9 @@
 #include "uKV61RK5_ModBusMap.h"
 #include "uOscilRK5_CustomFunction.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
+#include "TEncoding.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
 #include "StdCtrls.h"
 #include "TKVGrid.h"
@@ -18,13 +20,14 @@
 #include "uMBLetters.h"
 
 #include <QBuffer>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
 namespace uKV61_RK5_Oscil_Base_impl {
 
-constexpr int cLenWidth = 2;
 // The pause between the ratio's reply and the save, as the relay's firmware expects it.
 constexpr int cSaveDelayMs = 100;
 
@@ -89,17 +92,19 @@ void TfrmKV61_RK5_Oscil_Base::FirstActive()
 {
     TfrmKV61_E5X_OscilRead::FirstActive();
     if (!fInfoRK5) return;
-    dmOsc = std::make_unique<Tdm>();
     TKV61RK5_ModBusMap* map = fInfoRK5->ModBusMap();
-    dmOsc->Init(fInfoRK5->Client, fInfoRK5->GetTypeInfo(), map ? map->DBCon : nullptr);
-    dmOsc->DBAutoFill->RegNameList()->Add(fKTN_Name);
-    dmOsc->DBAutoFill->FillRegs();
-    dmOsc->DBLetter->OnReadAllRegs = [this](TMBLetter*) {
-        QCoreApplication::postEvent(this, new TSaveAfterRatioEvent);
-    };
+    if (!RatioRegister().isEmpty()) {
+        dmOsc = std::make_unique<Tdm>();
+        dmOsc->Init(fInfoRK5->Client, fInfoRK5->GetTypeInfo(), map ? map->DBCon : nullptr);
+        dmOsc->DBAutoFill->RegNameList()->Add(RatioRegister());
+        dmOsc->DBAutoFill->FillRegs();
+        dmOsc->DBLetter->OnReadAllRegs = [this](TMBLetter*) {
+            QCoreApplication::postEvent(this, new TSaveAfterRatioEvent);
+        };
+    }
     if (map && map->Lang) {
-        const QString caption = map->Lang->LangReadStr(QString::fromLatin1(metaObject()->className()),
-                                                       QStringLiteral("sbnRead"), QStringLiteral("Caption"));
+        const QString caption =
+            map->Lang->LangReadStr(PageForm(), QStringLiteral("sbnRead"), QStringLiteral("Caption"));
         if (!caption.isEmpty() && caption != QLatin1String("Error")) sbnRead->SetCaption(caption);
     }
 }
@@ -107,28 +112,21 @@ void TfrmKV61_RK5_Oscil_Base::FirstActive()
 double TfrmKV61_RK5_Oscil_Base::KtnValue() const
 {
     TMBReg* reg = nullptr;
-    if (!dmOsc || !dmOsc->DBLetter->Regs() || !dmOsc->DBLetter->Regs()->TryGetRegByName(fKTN_Name, reg))
+    if (!dmOsc || !dmOsc->DBLetter->Regs() || !dmOsc->DBLetter->Regs()->TryGetRegByName(RatioRegister(), reg))
         return 0;
     return reg->GetValueRe();
 }
 
-TBytes TfrmKV61_RK5_Oscil_Base::HeaderOf(int Number) const
-{
-    TBytes header;
-    if (!HeadersStream() || KV61::LoadStreamData(*HeadersStream(), Number, cLenWidth, 22, header) < 0)
-        return {};
-    return header;
-}
 
 void TfrmKV61_RK5_Oscil_Base::PrepareSave(const std::function<void()>& Continue)
 {
-    // The configuration takes the voltage ratio as the relay has it now.
-    if (!dmOsc) {
-        Continue();
-        return;
-    }
+    // The configuration takes the voltage ratio as the relay has it now; without a register to read the
+    // save still starts after the pause.
     fAfterRatio = Continue;
-    dmOsc->DBLetter->ReadAllRegs();
+    if (dmOsc)
+        dmOsc->DBLetter->ReadAllRegs();
+    else
+        QCoreApplication::postEvent(this, new TSaveAfterRatioEvent);
 }
 
 bool TfrmKV61_RK5_Oscil_Base::event(QEvent* Event)
@@ -143,4 +141,14 @@ bool TfrmKV61_RK5_Oscil_Base::event(QEvent* Event)
         return true;
     }
     return TfrmKV61_E5X_OscilRead::event(Event);
+}
+
+void TfrmKV61_RK5_Oscil_Base::WriteCfgText(const QString& FileName, const QString& Text)
+{
+    // Every line of the configuration ends with CR LF, the last one too; the text goes in code page 866.
+    const QFileInfo fi(FileName);
+    QSaveFile file(fi.path() + u'/' + fi.completeBaseName() + QStringLiteral(".cfg"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(TEncoding::OEM866()->GetBytes(Text + QStringLiteral("\r\n"))) < 0 ||
+        !file.commit())
+        throw Exception(QStringLiteral("Cannot write ") + file.fileName());
 }

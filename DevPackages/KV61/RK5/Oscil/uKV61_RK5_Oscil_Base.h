@@ -50,15 +50,25 @@ public:
     QString KTN_Name() const { return fKTN_Name; }
     // The ratio register as last read (the missing-value marker until then).
     double KtnValue() const;
-    // The header entry of the oscillogram shown as Number (from 1) in the header stream; empty when none.
-    TBytes HeaderOf(int Number) const;
+    // The header of the oscillogram shown as Number (from 1) in the header stream; empty when none.
+    TBytes HeaderOf(int Number) { return HeaderOfNumber(Number); }
 
     TKV61_CustomFunction* CreateReader() override;
     int OscInfoLength() override { return 22; }
     int OscDataLength() override { return 50; }
     void SetOscText_FileName(const QString&) override {}
 
+    // Writes Text as the ".cfg" beside FileName; raises when it cannot.
+    static void WriteCfgText(const QString& FileName, const QString& Text);
+
 protected:
+    // The relay's headers begin with the oscillogram's number, whatever order they arrive in.
+    bool HeadersByNumber() const override { return true; }
+    // The form name of the page's texts in the model database.
+    virtual QString PageForm() const { return QStringLiteral("TfrmKV61_RK5_OscilRead"); }
+    // The register the configuration's zero-sequence voltage ratio is read from before a save; none for a
+    // model whose headers carry every ratio.
+    virtual QString RatioRegister() const { return fKTN_Name; }
     void FirstActive() override;
     void PrepareSave(const std::function<void()>& Continue) override;
     bool event(QEvent* Event) override;

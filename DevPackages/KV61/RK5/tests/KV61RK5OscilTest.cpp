@@ -9,17 +9,23 @@
 #include "FileDialogs.h"
 #include "KV61/KV61Forms/Osc/uKV61_Comtrade.h"
 #include "MessageBoxService.h"
+#include "Messages.h"
+#include "PtyClientFixture.h"
 #include "PtyModbusSlave.h"
 #include "StdCtrls.h"
 #include "TEncoding.h"
 #include "TKVGrid.h"
 #include "TMBRTUConnection.h"
 #include "uKV61_RK5_OscilRead.h"
+#include "uOscilRK5_CustomFunction.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace rk5_oscil_test {
@@ -286,6 +292,43 @@ TEST_F(KV61RK5OscilPage, AHeaderBlobOfAnotherHeaderSizeListsNothing)
     EXPECT_FALSE(page->btnSaveAll->Enabled());
 }
 
+// The relay's type code (its seventh digit) picks the zero-sequence multipliers; a model database without
+// the configuration template stops the save before anything is written.
+TEST_F(KV61RK5OscilPage, TheTypeCodeDigitAndAMissingTemplate)
+{
+    StartInfo(QStringLiteral("Ru"));
+    ReadIdentity();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV61_RK5_OscilRead* page = Open();
+    page->sbnRead->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !page->grd->Cells(0, 2).isEmpty(); }, 3000));
+
+    fInfo->SetVirtualSpec(QStringLiteral("21431130"));
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().startsWith(QStringLiteral("21431130")); }, 3000))
+        << fInfo->Spec().toStdString();
+    Answer(fOut.filePath("three.cfg"));
+    page->grd->SetRow(1);
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(fOut.filePath("three.dat")); }, 5000));
+    const QStringList lines =
+        TEncoding::OEM866()->GetString(Read(fOut.filePath("three.cfg"))).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.value(5).split(u',').value(5), "0.000000"); // I0 measured
+    EXPECT_EQ(lines.value(6).split(u',').value(5), "0.000000"); // I0 second input
+    EXPECT_EQ(lines.value(2).split(u',').value(5), "40.000000");
+    EXPECT_TRUE(boxes.Requests().empty());
+
+    // A template that is not there reads as an empty text.
+    KV61RK5_ModBusMap->SetStorageStrValue(QStringLiteral("frmOscil\\ComTradeMask9_Ru"), QString());
+    Answer(fOut.filePath("none.cfg"));
+    page->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !boxes.Requests().empty(); }, 5000));
+    SpinUntil([] { return false; }, 300);
+    EXPECT_FALSE(QFile::exists(fOut.filePath("none.cfg")));
+    EXPECT_FALSE(QFile::exists(fOut.filePath("none.dat")));
+    EXPECT_EQ(page->ReadsInProgress(), 0);
+    EXPECT_TRUE(page->btnSave->Enabled());
+}
+
 // ---------------------------------------------------------------------------------------------------
 // On the line
 
@@ -385,6 +428,184 @@ TEST_F(KV61RK5OscilOnTheLine, ALostRecordReplyEndsTheWaitAndTheSaveWorksAgain)
     page->btnSave->Click();
     ASSERT_TRUE(SpinUntil([&] { return QFile::exists(fOut.filePath("a.dat")); }, 8000))
         << Log().toStdString();
+}
+
+// The service menu opens on Ctrl + right click on the read button or Ctrl + Shift + right click on the panel
+// above the grid. What it keeps: the header stream read from the relay and, with "Auto Save Recs", the raw
+// record streams of a save-all run, which load back into the model so that the emulated relay lists them.
+TEST_F(KV61RK5OscilOnTheLine, TheServiceMenuKeepsTheStreamsAndLoadsThemIntoTheModel)
+{
+    StartLine();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV61_RK5_OscilRead* page = Open();
+    const struct
+    {
+        QWidget* Target;
+        Qt::KeyboardModifiers Keys;
+        bool Opens;
+    } clicks[] = {{page->sbnRead->PushButton(), Qt::ControlModifier, true},
+                  {page->sbnRead->PushButton(), Qt::NoModifier, false},
+                  {page->pnlTop, Qt::ControlModifier, false},
+                  {page->pnlTop, Qt::ControlModifier | Qt::ShiftModifier, true}};
+    for (const auto& c : clicks) {
+        QMouseEvent up(QEvent::MouseButtonRelease, QPointF(3, 3), c.Target->mapToGlobal(QPointF(3, 3)),
+                       Qt::RightButton, Qt::NoButton, c.Keys);
+        QCoreApplication::sendEvent(c.Target, &up);
+        EXPECT_EQ(page->pmHidden->isVisible(), c.Opens) << c.Target->objectName().toStdString() << int(c.Keys);
+        page->pmHidden->hide();
+    }
+    page->actSaveHeaders->trigger();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, "Data Stream is empty!");
+
+    page->sbnRead->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !page->grd->Cells(0, 2).isEmpty() && !page->Busy(); }, 8000))
+        << Log().toStdString();
+    const TBytes headers = page->HeadersStream()->data();
+    EXPECT_TRUE(headers.startsWith(Hex("0200 1600 1600"))) << headers.toHex().toStdString();
+
+    // Save all: the ratio once, then each oscillogram's records; the buttons stay off meanwhile.
+    const int before = int(PageRequests().size());
+    page->actAutoSaveRecs->setChecked(true);
+    Answer(fOut.filePath("all.cfg"));
+    page->btnSaveAll->Click();
+    EXPECT_FALSE(page->btnSave->Enabled());
+    EXPECT_FALSE(page->btnSaveAll->Enabled());
+    bool offWhileReading = true;
+    ASSERT_TRUE(SpinUntil(
+        [&] {
+            if (page->Busy() && page->btnSave->Enabled()) offWhileReading = false;
+            return QFile::exists(fOut.filePath("OscRecords_02.dat")) && !page->Busy();
+        },
+        10000))
+        << Log().toStdString();
+    EXPECT_TRUE(offWhileReading);
+    EXPECT_TRUE(page->btnSave->Enabled());
+    EXPECT_EQ(PageRequests().mid(before),
+              (QStringList{"05 03 01 03 00 01 74 72", "05 14 01 01 00 01 A1 B1", "05 14 01 01 00 02 E1 B0",
+                           "05 14 01 01 00 03 20 70", "05 14 01 02 00 01 51 B1"}));
+    for (const char* f : {"all.hdr", "OscRecords_01.cfg", "OscRecords_01.dat", "OscRecords_01.osc",
+                          "OscRecords_02.cfg", "OscRecords_02.dat", "OscRecords_02.osc"})
+        EXPECT_TRUE(QFile::exists(fOut.filePath(f))) << f;
+    EXPECT_EQ(Read(fOut.filePath("all.hdr")), headers);
+    EXPECT_TRUE(Read(fOut.filePath("OscRecords_01.osc")).startsWith(Hex("0300 3A00 AE00")));
+
+    Answer(fOut.filePath("saved.hdr"));
+    page->actSaveHeaders->trigger();
+    EXPECT_EQ(Read(fOut.filePath("saved.hdr")), headers);
+
+    // Into the model: the emulated relay lists what was loaded.
+    fInfo->GetDevDBCon()->ExecSQL("DELETE FROM BinData WHERE Section = 'OscData'");
+    Answer(fOut.filePath("all.hdr"));
+    page->actAllFilesToDB->trigger();
+    fPage.reset();
+    fInfo->GetClient()->Connection()->SetRTU(nullptr);
+    fInfo->SetEmul(true);
+    TfrmKV61_RK5_OscilRead* emulated = Open();
+    EXPECT_EQ(emulated->lblTotal->Caption(), QString::fromUtf8("Сохраненных осцилограмм: 2"));
+    emulated->sbnRead->Click();
+    ASSERT_TRUE(SpinUntil([&] { return !emulated->grd->Cells(0, 2).isEmpty(); }, 3000));
+    Answer(fOut.filePath("back.cfg"));
+    emulated->grd->SetRow(2);
+    emulated->btnSave->Click();
+    ASSERT_TRUE(SpinUntil([&] { return QFile::exists(fOut.filePath("back.dat")); }, 5000));
+    EXPECT_EQ(Read(fOut.filePath("back.dat")), Read(fOut.filePath("OscRecords_02.dat")));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The transport at slave 1
+
+class KV61RK5OscilTransport : public PtyClientFixture
+{
+protected:
+    // Oscillogram 1 of 300 records, oscillogram 2 of one.
+    TPtyModbusSlave::TOptions SlaveOptions() const override
+    {
+        QJsonArray many;
+        for (int i = 0; i < 300; ++i)
+            many.append(QString::fromLatin1(Record(1000).toHex()));
+        const QJsonObject scenario{
+            {"family", "KV61"},
+            {"oscillograms",
+             QJsonObject{{"capacity", 32},
+                         {"descriptions",
+                          QJsonObject{{"1", QString::fromLatin1(Header(300).toHex())},
+                                      {"2", QString::fromLatin1(Header(1).toHex())}}},
+                         {"records", QJsonObject{{"1", many}, {"2", QJsonArray{many[0]}}}}}}};
+        return TPtyModbusSlave::RelaySimOptions({}, scenario, fDir.path());
+    }
+    QStringList Requests() const { return line.RelaySimRequests(); }
+
+    // Keeps the completion messages posted to it.
+    class TSink : public QObject
+    {
+    public:
+        QList<TMessage> Messages;
+        bool event(QEvent* Event) override
+        {
+            if (TMessage* m = MessageOf(Event)) {
+                Messages << *m;
+                return true;
+            }
+            return QObject::event(Event);
+        }
+    };
+
+    QTemporaryDir fDir;
+    QObject fOwner;
+    TSink fSink;
+};
+
+TEST_F(KV61RK5OscilTransport, CountHeaderAndRecordsOneARequest)
+{
+    ASSERT_TRUE(Ready());
+    TOscilRK5_CustomFunction reader(&fOwner);
+    reader.EndEventHandle = &fSink;
+    reader.OnGetOscilData = [](QObject*, std::uint16_t, std::uint16_t, const TBytes&) {};
+    QList<TBytes> headers;
+    reader.OnGetItemData = [&](QObject*, const TBytes& Data) { headers << Data; };
+    reader.SetMBClientEx(&client);
+
+    reader.ReadCountItem();
+    ASSERT_TRUE(SpinUntil([&] { return reader.ItemCount == 2; }, 5000));
+    reader.ItemCount = 1;
+    reader.ReadAllItems();
+    ASSERT_TRUE(SpinUntil([&] { return headers.size() == 1; }, 5000));
+    EXPECT_EQ(headers[0], Header(300));
+    EXPECT_EQ(Requests(), (QStringList{"01 14 00 00 00 00 31 C9", "01 14 00 01 00 00 60 09"}));
+    ASSERT_TRUE(SpinUntil([&] { return !fSink.Messages.isEmpty(); }, 3000)); // the headers' end
+    fSink.Messages.clear();
+
+    // Nothing to read: nothing sent, nothing posted.
+    reader.ReadOscilData(1, 0, 1);
+    SpinUntil([] { return false; }, 100);
+    EXPECT_EQ(Requests().size(), 2);
+    EXPECT_TRUE(fSink.Messages.isEmpty());
+
+    reader.ReadOscilData(1, 300, 1);
+    ASSERT_TRUE(SpinUntil([&] { return !fSink.Messages.isEmpty(); }, 30000)) << Requests().size();
+    const QStringList sent = Requests();
+    ASSERT_EQ(sent.size(), 302);
+    EXPECT_EQ(sent[2], "01 14 01 01 00 01 A0 35");
+    EXPECT_EQ(sent[301], "01 14 01 01 01 2C 61 B8");
+    EXPECT_EQ(fSink.Messages[0].Msg, 1610);
+    EXPECT_EQ(fSink.Messages[0].WParam, 300);
+    EXPECT_EQ(fSink.Messages[0].LParam, 1);
+    QBuffer stream;
+    stream.open(QIODevice::ReadWrite);
+    reader.SaveTempDataToStream(&stream);
+    EXPECT_EQ(stream.data().left(6), Hex("2C01 3A00 F843"));
+    EXPECT_EQ(stream.data().size(), 6 + 300 * 58);
+
+    // One record: stored whole, nothing more asked, the completion posted with record 1.
+    fSink.Messages.clear();
+    reader.ReadOscilData(2, 1, 1);
+    ASSERT_TRUE(SpinUntil([&] { return !fSink.Messages.isEmpty(); }, 5000));
+    EXPECT_EQ(Requests().mid(302), QStringList{"01 14 01 02 00 01 50 35"});
+    EXPECT_EQ(fSink.Messages[0].WParam, 1);
+    EXPECT_EQ(fSink.Messages[0].LParam, 2);
+    EXPECT_EQ(reader.TempData().size(), 58);
+    EXPECT_EQ(reader.TempData().mid(6, 50), Record(1000));
 }
 
 } // namespace rk5_oscil_test
