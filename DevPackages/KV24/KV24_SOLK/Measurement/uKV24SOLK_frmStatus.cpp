@@ -4,6 +4,7 @@
 #include "ExtCtrls.h"
 #include "Messages.h"
 #include "StdCtrls.h"
+#include "SysUtils.h"
 #include "TKVRegImage.h"
 #include "TKVRegLable.h"
 #include "TMBClient.h"
@@ -17,7 +18,6 @@
 #include "uStatusQueue.h"
 
 #include <QEvent>
-#include <cmath>
 
 namespace uKV24SOLK_frmStatus_impl {
 
@@ -172,7 +172,7 @@ void TKV24SOLK_frmStatus::pnlMainAutoSize()
 void TKV24SOLK_frmStatus::pnlMainResize()
 {
     if (fColumns.isEmpty()) return;
-    const int width = int(std::lround(double(pnlMain->Width()) / double(fColumns.size())));
+    const int width = int(Round(double(pnlMain->Width()) / double(fColumns.size())));
     for (int i = 0; i < fColumns.size(); ++i)
         fColumns[i]->SetBounds(i * width, 0, width, pnlMain->Height());
 }
