@@ -412,14 +412,12 @@ protected:
         ScanRange(fSlave.MasterPath(), 1, 3);
         if (MainScan->FoundDevices().size() != 1) return nullptr;
         // The window opens on the measurement tab, which asks no password.
-        int asked = 0;
-        AnswerPassword(QString(), &asked);
         MainScan->CreateDevForm(0);
         if (Windows().isEmpty()) return nullptr;
         QPointer<TfrmKV61_DevMain> window = qobject_cast<TfrmKV61_DevMain*>(Windows().last());
         if (window) WaitFor(5000, [&] { return window && window->sb->Panel(2)->Text().endsWith(u"1.02"); });
         Settle();
-        EXPECT_EQ(asked, 0);
+        if (window) EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsMeasurements);
         return window;
     }
 };

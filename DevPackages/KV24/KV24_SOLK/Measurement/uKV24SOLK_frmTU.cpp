@@ -108,12 +108,15 @@ void TKV24_SOLK_frmTU::Init(TMBClient* Client, TMBTypeInfo* TypeInfo, TFDConnect
 {
     if (KVLib && KVLib->Lang())
         KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KV61Forms"), QStringLiteral("frmTU"), this);
-    if (KV61::KV61_Lib)
-        for (QObject* c : findChildren<QObject*>() << this) {
+    if (KV61::KV61_Lib) {
+        QList<QObject*> components = findChildren<QObject*>();
+        components << this;
+        for (QObject* c : std::as_const(components)) {
             const QString caption = c->property("Caption").toString();
             if (!caption.isEmpty())
                 c->setProperty("Caption", KV61::KV61_Lib->GetLangPropValue(QStringLiteral("Caption"), caption));
         }
+    }
     DBAutoFill->SetDBConnection(DBCon);
     DBLetter->SetClient(Client);
     DBLetter->Regs()->SetMBTypeInfo(TypeInfo);
