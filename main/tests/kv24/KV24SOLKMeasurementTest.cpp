@@ -15,6 +15,7 @@
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "TField.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVRegImage.h"
 #include "TKVSpinEdit.h"
 #include "ValEdit.h"
@@ -266,7 +267,83 @@ TEST_F(KV24SOLKMeasurement, OverTheLineTheWindowsReadInTurnCommandsAreWrittenAnd
     EXPECT_EQ(rows[1].mid(1), ones[0].mid(1)) << rows[1].join(u'|').toStdString();
     EXPECT_NE(rows[0].value(1), rows[1].value(1)) << rows[0].join(u'|').toStdString();
     EXPECT_NE(rows[2].value(3), rows[1].value(3)) << rows[2].join(u'|').toStdString();
+    EXPECT_TRUE(WaitFor(3000, [&] { return window->isEnabled() && events->btnGet->isEnabled(); }));
     KeepGrab(Main(), QStringLiteral("kv24-solk-pty.png"));
+    CloseFrame(window.data());
+    EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
+}
+
+
+// Every tab of the emulated window over the shipped model database, every page of its trees and every
+// window of its measurement tab shows content; no editor is without a value or outside its limits, and
+// no error box comes up. One picture per tab.
+TEST_F(KV24SOLKMeasurement, AWalkOverTheEmulatedWindowFindsEveryPageFilled)
+{
+    Main()->resize(1400, 1000);
+    OpenEmulated(QStringLiteral("KV24-SOLK"));
+    QPointer<TfrmKV61_DevMain> window = Window();
+    ASSERT_TRUE(window);
+    TfrmMain61_Pgc* pgc = window->MainPgc();
+    const struct
+    {
+        TTabSheet* Tab;
+        const char* Name;
+        const char* Password;
+    } tabs[] = {{pgc->tsMeasurements, "measurements", nullptr}, {pgc->tsConfig, "config", "0005"},
+                {pgc->tsSetting, "settings", "0007"},        {pgc->tsLog, "log", nullptr},
+                {pgc->tsInfo, "info", nullptr}};
+    for (const auto& t : tabs) {
+        SCOPED_TRACE(t.Name);
+        ASSERT_TRUE(t.Tab->TabVisible());
+        if (t.Password) AnswerPassword(QString::fromLatin1(t.Password));
+        ChooseTab(pgc, t.Tab);
+        Settle(800);
+        if (t.Tab == pgc->tsMeasurements) {
+            TfrmMDIWithBtn* area = Area(window);
+            ASSERT_NE(area, nullptr);
+            for (const char* name : cChildren) {
+                TForm* child = Child(window, name);
+                ShowChild(area, child);
+                EXPECT_TRUE(area->frmMDIWorkArea->FormShown(child)) << name;
+            }
+            EXPECT_TRUE(WaitFor(5000, [&] { return Lit(Child(window, "KV24_SOLK_frmVDStatus")) == QList<int>{6}; }));
+            EXPECT_TRUE(WaitFor(5000, [&] { return Rows(Child(window, "KV24_SOLK_QuitStatus"), "-").size() == 3; }));
+            EXPECT_TRUE(WaitFor(5000, [&] { return Rows(Child(window, "KV24_SOLK_AVR_Status"), "frm_AVR_Simple").size() == 4; }));
+            auto* clock = window->findChild<TUpdDateTimeFrame*>(QStringLiteral("frmDateTime"));
+            ASSERT_NE(clock, nullptr);
+            EXPECT_TRUE(WaitFor(5000, [&] { return clock->DevDate.date() == QDate(2026, 1, 15); }));
+            Tile(window, area);
+        }
+        for (Tfrm61_DBTreePage* tree : t.Tab->findChildren<Tfrm61_DBTreePage*>()) {
+            ASSERT_GT(tree->pgPageList->PageCount(), 0);
+            for (int i = 0; i < tree->pgPageList->PageCount(); ++i) {
+                tree->pgPageList->SetActivePageIndex(i);
+                Settle(150);
+                QWidget* page = tree->pgPageList->Pages(i);
+                const QString name = page->objectName();
+                const auto spins = page->findChildren<TKVSpinEdit*>();
+                const auto boxes = page->findChildren<TKVComboBox*>();
+                const auto edits = page->findChildren<TKVEdit*>();
+                EXPECT_FALSE(spins.isEmpty() && boxes.isEmpty() && edits.isEmpty()) << name.toStdString();
+                for (TKVEdit* e : edits)
+                    EXPECT_FALSE(e->Text().trimmed().isEmpty()) << name.toStdString() << " " << e->objectName().toStdString();
+                for (TKVSpinEdit* e : spins) {
+                    EXPECT_FALSE(e->Text().isEmpty()) << name.toStdString() << " " << e->objectName().toStdString();
+                    EXPECT_GE(e->Value(), e->MinValue()) << e->objectName().toStdString();
+                    EXPECT_LE(e->Value(), e->MaxValue()) << e->objectName().toStdString();
+                }
+                for (TKVComboBox* b : boxes)
+                    EXPECT_GE(b->ItemIndex(), 0) << name.toStdString() << " " << b->objectName().toStdString();
+            }
+        }
+        if (t.Tab == pgc->tsLog) {
+            TfrmKV61_Ext_LogAlarmTable* events = EventLog(window);
+            ASSERT_NE(events, nullptr);
+            events->btnGet->Click();
+            EXPECT_TRUE(WaitFor(5000, [&] { return LogRows(events, {"Count"}).size() == 2; }));
+        }
+        KeepGrab(Main(), QStringLiteral("kv24-solk-%1.png").arg(QString::fromLatin1(t.Name)));
+    }
     CloseFrame(window.data());
     EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
 }

@@ -89,6 +89,7 @@ TKV24SOLK_CtrlStatus::TKV24SOLK_CtrlStatus(QObject* AOwner) : TFrame(AOwner), fS
     vleStates->SetAlign(alClient);
     vleStates->TitleCaptions()->SetText(QStringLiteral("Параметр\nЗначение"));
     vleStates->SetColWidths(0, 200);
+    vleStates->SetColWidths(1, 200);
     DBLetter = new TMBLetterAutoFill(this);
     DBLetter->SetName(QStringLiteral("DBLetter"));
     DBAutoFill = new TDBMBRegsAutoFill(this);

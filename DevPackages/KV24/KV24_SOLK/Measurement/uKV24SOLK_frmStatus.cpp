@@ -81,6 +81,7 @@ TKV24SOLK_VDChanelFrame::TKV24SOLK_VDChanelFrame(QObject* AOwner, TKVRegImage* I
     lblName = new TKVRegLable(this);
     lblName->SetName(QStringLiteral("lblName"));
     lblName->SetParent(this);
+    lblName->SetAutoSize(false);
     lblName->SetLeft(cLabelWidth + cIndicatorSize + 8);
     lblName->SetLayout(tlCenter);
     lblName->SetShowRegStrValue(false);
@@ -95,7 +96,7 @@ void TKV24SOLK_VDChanelFrame::Init(TMBLetterAutoFill* DBLetter, TDBMBRegsAutoFil
     lblName->SetBitNumber(img->IOIndex());
     lblName->SetMBLetterAutoFill(DBLetter);
     lblName->SetMBRegsAutoFill(DBAutoFill);
-    lblName->SetBounds(cLabelWidth + cIndicatorSize + 8, 0, 180, ChanelHeight);
+    lblName->SetBounds(cLabelWidth + cIndicatorSize + 8, 0, 166, ChanelHeight);
 }
 
 // ---------------------------------------------------------------------------------------------------

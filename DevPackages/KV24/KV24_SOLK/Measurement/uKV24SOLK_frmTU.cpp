@@ -31,13 +31,14 @@ TframeTU::TframeTU(QObject* AOwner) : TFrame(AOwner)
     lbl = new TLabel(this);
     lbl->SetName(QStringLiteral("lbl"));
     lbl->SetParent(this);
+    lbl->SetAutoSize(false);
     lbl->SetBounds(20, 0, 40, 40);
     lbl->SetLayout(tlCenter);
     lbl->Font()->SetStyle(TFontStyles(fsBold));
     img = new TKVRegKL(this);
     img->SetName(QStringLiteral("img"));
     img->SetParent(this);
-    img->SetBounds(62, 0, 25, 38);
+    img->SetBounds(62, 1, 25, 38);
     img->SetCenter(true);
     img->SetOnResourceName(QStringLiteral("KLOn"));
     img->SetOffResourceName(QStringLiteral("KLOff"));
