@@ -1120,3 +1120,17 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV61Forms', 'frmTU', 'btnReset', 'Caption', 'string', 'Квитировать', 'Acknowledge', 'Квитувати'),
     ('KV61Forms', 'CtrlStatus', 'ColumnsName', 'Grid', 'string', 'Параметр|Значение', 'Parameter|Value',
      'Параметр|Значення');
+-- The KV24-SQZ remote control's answers.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'RemoteControl', 'RelayDisabled', 'string',
+     'Телеуправление|Команда реле недоступна в режиме эмуляции',
+     'Remote control|Relay commands are not available in emulation',
+     'Телекерування|Команда реле недоступна в режимі емуляції'),
+    ('MainProg', '-', 'RemoteControl', 'AckRunDisabled', 'string',
+     'Квитирование|Недоступно в режиме эмуляции',
+     'Acknowledgement|Not available in emulation',
+     'Квитування|Недоступно в режимі емуляції'),
+    ('MainProg', '-', 'RemoteControl', 'AckRunReady', 'string',
+     'Квитирование|Команда квитирования выполнена',
+     'Acknowledgement|Acknowledged',
+     'Квитування|Команду квитування виконано');
