@@ -10,6 +10,8 @@ class TKV24_SQZ_ProtectStatus : public TKV61_ProtectionStatus
     Q_OBJECT
 public:
     explicit TKV24_SQZ_ProtectStatus(QObject* AOwner = nullptr);
+    // The family's lines, then the window's own caption and size over the family's texts.
+    void Init(TKV61Common_Info* Info);
 
 protected:
     // "ProtectStatus\ProtectCaption.<language>" of the model's storage.
