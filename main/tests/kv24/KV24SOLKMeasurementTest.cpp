@@ -243,6 +243,25 @@ TEST_F(KV24SOLKMeasurement, OverTheLineTheWindowsReadInTurnCommandsAreWrittenAnd
         return sent.contains("01 06 01 C8 00 00 09 C8") && sent.contains("01 06 01 C2 FF 00 68 3A");
     })) << RequestsSince(from).join('\n').toStdString();
     EXPECT_EQ(asked, 1);
+
+    // The clock: the date set is written word by word with function 6, then read back.
+    auto* clock = window->findChild<TUpdDateTimeFrame*>(QStringLiteral("frmDateTime"));
+    ASSERT_NE(clock, nullptr);
+    ShowChild(area, clock);
+    Settle(300);
+    from = RequestCount();
+    clock->FillFields(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    clock->btnSave->Click();
+    const QStringList clockWrites{"01 06 00 28 18 03 43 C3", "01 06 00 29 05 0A DB 55", "01 06 00 2A 14 1E 27 0A",
+                                  "01 06 00 2B 00 00 F9 C2"};
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        const QStringList sent = RequestsSince(from);
+        for (const QString& w : clockWrites)
+            if (!sent.contains(w)) return false;
+        return true;
+    })) << RequestsSince(from).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return clock->DevDate == QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); }))
+        << clock->DevDate.toString().toStdString();
     Tile(window, area);
 
     // The log: the count, then every record on its own; the second record's states are missing.
