@@ -103,7 +103,20 @@ bool TKV24_SQZ_frmTU::RefusedInEmulation(const QString& Key)
 void TKV24_SQZ_frmTU::WriteCommand(const QString& RegName, bool Operate)
 {
     TKV61_Password* password = KV61::GetPasswordObjByPage(this, fInfo);
-    if (password && !password->CheckAccess()) return;
+    if (!password || password->Access()) {
+        WriteRegister(RegName, Operate);
+        return;
+    }
+    // Without access the relay's password is read first (it may have changed), then asked.
+    const QPointer<TKV24_SQZ_frmTU> self = this;
+    const QPointer<TKV61_Password> guard = password;
+    password->UpdatePassword([self, guard, RegName, Operate] {
+        if (self && guard && guard->CheckAccess()) self->WriteRegister(RegName, Operate);
+    });
+}
+
+void TKV24_SQZ_frmTU::WriteRegister(const QString& RegName, bool Operate)
+{
     TMBReg* reg = DBLetter->Regs()->GetItemByName(RegName);
     if (!reg) return;
     TBytes data(2, '\0');

@@ -51,6 +51,7 @@ protected:
 private:
     // The password step, then the write of operate (0xFF 0x00) or release (0x00 0x00).
     void WriteCommand(const QString& RegName, bool Operate);
+    void WriteRegister(const QString& RegName, bool Operate);
     // A warning of the language key and true when the device is emulated.
     bool RefusedInEmulation(const QString& Key);
     void DBLetterWriteReg(TMBLetter* Sender, TMBReg* Reg);
