@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '3', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '2', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -229,8 +229,3 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'frmTU', 'btnQGroupCaptions', 'Items', 'Откл.|Вкл.', 'Off|On', 'Вимк.|Увімк.'),
     ('KV610Forms', 'frmTeleMesurment', 'lv', 'ColumsName', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
      'Канал|Значення|Од. вим.');
--- Short texts of the KV24-SQZ status windows: the deshunting output's panel and the output window's caption.
-INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Translations;Ru', 'Strings', '', 'Desh=Деш.' || char(10) || 'KLD=KLD', NULL),
-    ('Translations;En', 'Strings', '', 'Desh=Byp.' || char(10) || 'KLD=KLD', NULL),
-    ('Translations;Ua', 'Strings', '', 'Desh=Деш.' || char(10) || 'KLD=KLD', NULL);

@@ -55,7 +55,8 @@ TEST(KV24SQZTeleMeasurement, TheRelaySendsTenthsInBothColumns)
 TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
 {
     TKV24_SQZ_Info* info = MakeInfo();
-    // The device window reads the family's short texts when it opens.
+    // The device window reads the family's short texts when it opens; without a translation of its own
+    // the deshunting panel keeps its key.
     KV61::CreateKV61_Lib();
     info->ReadLangTranslations();
     TStatusQueue* queue = KV24_SQZ_Queue();
@@ -89,7 +90,7 @@ TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
         QList<int> Keys;
     } windows[] = {
         {page.frm_DI_MeasIOForm, "DI1-DI4", {"DI1", "DI2", "DI3", "DI4"}, {0, 0, 0, 0}},
-        {page.frm_KL_MeasIOForm, "KL1-KLD", {"KL1", "KL2", "KL3", "KL4", "KL5", "Деш."}, {1, 2, 3, 4, -1, 5}},
+        {page.frm_KL_MeasIOForm, "KL1-KLD", {"KL1", "KL2", "KL3", "KL4", "KL5", "Desh"}, {1, 2, 3, 4, -1, 5}},
         {page.frm_VD_MeasIOForm,
          "VD1-VD8",
          {"VD1", "VD2", "VD3", "VD4", "VD5", "VD6", "VD7", "VD8"},
