@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '38'),
+    ('MainProg', 'ProgSetVersion', '39'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1100,3 +1100,37 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV61Forms', 'frmLog', 'tsAlarmLog', 'Caption', 'string', 'Журнал аварий', 'Alarm Log', 'Журнал аварій'),
     ('KV61Forms', 'frmLog', 'tsEventLog', 'Caption', 'string', 'Журнал событий', 'Event Log', 'Журнал подій'),
     ('KV61Forms', 'frmLog', 'tsLoadLog', 'Caption', 'string', 'Журнал нагрузок', 'Load Log', 'Журнал навантажень');
+-- The KV24-SOLK measurement windows: channel windows, remote control, acknowledgement and transfer scheme.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV61Forms', 'DIStatus', '-', 'Caption', 'string', 'Состояние DI', 'DI state', 'Стан DI'),
+    ('KV61Forms', 'DIStatus', '-', 'Hint', 'string', 'Состояние входов DI', 'Input states', 'Стан входів DI'),
+    ('KV61Forms', 'KLStatus', '-', 'Caption', 'string', 'Состояние KL', 'KL state', 'Стан KL'),
+    ('KV61Forms', 'KLStatus', '-', 'Hint', 'string', 'Состояние реле KL', 'Relay states', 'Стан реле KL'),
+    ('KV61Forms', 'VDStatus', '-', 'Caption', 'string', 'Состояние VD', 'VD state', 'Стан VD'),
+    ('KV61Forms', 'VDStatus', '-', 'Hint', 'string', 'Состояние светодиодов VD', 'LED states', 'Стан світлодіодів VD'),
+    ('KV61Forms', 'QuitStatus', '-', 'Caption', 'string', 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('KV61Forms', 'QuitStatus', '-', 'Hint', 'string', 'События для квитирования', 'Events to acknowledge',
+     'Події для квитування'),
+    ('KV61Forms', 'QuitStatus', 'grpStates', 'Caption', 'string', 'События для квитирования', 'Events to acknowledge',
+     'Події для квитування'),
+    ('KV61Forms', 'AVRStatus', '-', 'Caption', 'string', 'Статус АВР', 'Transfer status', 'Статус АВР'),
+    ('KV61Forms', 'AVRStatus', '-', 'Hint', 'string', 'Статус АВР', 'Transfer status', 'Статус АВР'),
+    ('KV61Forms', 'AVRStatus', 'tsCommon', 'Caption', 'string', 'АВР Общий', 'Transfer common', 'АВР загальний'),
+    ('KV61Forms', 'AVRStatus', 'tsSimple', 'Caption', 'string', 'АВР', 'Transfer', 'АВР'),
+    ('KV61Forms', 'frmTU', 'btnReset', 'Caption', 'string', 'Квитировать', 'Acknowledge', 'Квитувати'),
+    ('KV61Forms', 'CtrlStatus', 'ColumnsName', 'Grid', 'string', 'Параметр|Значение', 'Parameter|Value',
+     'Параметр|Значення');
+-- The KV24-SQZ remote control's answers.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'RemoteControl', 'RelayDisabled', 'string',
+     'Телеуправление|Команда реле недоступна в режиме эмуляции',
+     'Remote control|Relay commands are not available in emulation',
+     'Телекерування|Команда реле недоступна в режимі емуляції'),
+    ('MainProg', '-', 'RemoteControl', 'AckRunDisabled', 'string',
+     'Квитирование|Недоступно в режиме эмуляции',
+     'Acknowledgement|Not available in emulation',
+     'Квитування|Недоступно в режимі емуляції'),
+    ('MainProg', '-', 'RemoteControl', 'AckRunReady', 'string',
+     'Квитирование|Команда квитирования выполнена',
+     'Acknowledgement|Acknowledged',
+     'Квитування|Команду квитування виконано');

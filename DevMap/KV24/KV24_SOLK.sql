@@ -159,15 +159,14 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('NUM_AVR_Scheme', 1, 4, 2, 0, 1, 1, NULL),
     ('NUM_T_AVR', 0, 30000, 2, 0, 1, 0.01, '%.2f');
 
--- The tabs of the device window, a query list: the log and measurement pages are switched off until they
--- are built. Written with "~" for a line break and ">" for a tab.
+-- The tabs of the device window, a query list. Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>0~>tsMeasurements~>>0~>tsOscil~>>0',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>0',
     '>', char(9)), '~', char(10)));
 -- The page trees' node texts (nodes keyed by their page's name) and the type code: character 1
 -- the design, 2 the supply voltage, 3 the inputs.
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '1', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '2', 'raised with every change of this file or of KV24_Base.sql'),
     ('Translations.frmConfig.Ru', 'Strings', '', 'Cfg_AVR_Main=АВР: основные' || char(10) || 'Cfg_AVR_Permits=АВР: разрешения' || char(10) || 'Cfg_AVR_TU=АВР: режимы ТУ' || char(10) || 'Cfg_EL=Журнал событий' || char(10) || 'Cfg_EL_Common=Общие события' || char(10) || 'Cfg_EL_Ready=Готовность' || char(10) || 'Cfg_EL_Run=Пуск' || char(10) || 'Cfg_EL_Work=Срабатывание' || char(10) || 'CFG_EL_DI=Входы' || char(10) || 'CFG_EL_KL=Реле', NULL),
     ('Translations.frmSettings.Ru', 'Strings', '', 'Time_Sets=Выдержки времени' || char(10) || 'Inst_Place=Место установки', NULL),
     ('Translations.frmConfig.En', 'Strings', '', 'Cfg_AVR_Main=Transfer: main' || char(10) || 'Cfg_AVR_Permits=Transfer: permits' || char(10) || 'Cfg_AVR_TU=Transfer: remote control' || char(10) || 'Cfg_EL=Event log' || char(10) || 'Cfg_EL_Common=Basic events' || char(10) || 'Cfg_EL_Ready=Ready' || char(10) || 'Cfg_EL_Run=Start' || char(10) || 'Cfg_EL_Work=Operation' || char(10) || 'CFG_EL_DI=Inputs' || char(10) || 'CFG_EL_KL=Relays', NULL),
@@ -177,5 +176,127 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Decode', 'Spec.Ru', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Исполнение' || char(10) || '2=Напряжение питания' || char(10) || '3=Число вводов' || char(10) || '[Code1]' || char(10) || '1=Щитовое' || char(10) || '2=Навесное' || char(10) || '[Code2]' || char(10) || '1==220 В' || char(10) || '2=~220 В' || char(10) || '[Code3]' || char(10) || '1=Два ввода' || char(10) || '2=Два ввода и секционный', NULL),
     ('Decode', 'Spec.En', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Design' || char(10) || '2=Supply voltage' || char(10) || '3=Inputs' || char(10) || '[Code1]' || char(10) || '1=Panel' || char(10) || '2=Wall' || char(10) || '[Code2]' || char(10) || '1==220 V' || char(10) || '2=~220 V' || char(10) || '[Code3]' || char(10) || '1=Two inputs' || char(10) || '2=Two inputs and bus coupler', NULL),
     ('Decode', 'Spec.Ua', '', '[CodeNames]' || char(10) || '0=~Name' || char(10) || '1=Виконання' || char(10) || '2=Напруга живлення' || char(10) || '3=Кількість вводів' || char(10) || '[Code1]' || char(10) || '1=Щитове' || char(10) || '2=Навісне' || char(10) || '[Code2]' || char(10) || '1==220 В' || char(10) || '2=~220 В' || char(10) || '[Code3]' || char(10) || '1=Два вводи' || char(10) || '2=Два вводи і секційний', NULL);
+
+-- The measurement page and the event log: the channel, output and transfer-scheme state registers (read
+-- with 3), the remote-control commands (written with 6), the event record of the log and two stored events
+-- for the emulated device, and the rules that turn the state registers into named states, one text per
+-- table and language name.
+INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('STATE_DIs', 400, 3, 0, 2, 1, 'bit', 'SOLK_DI_Bits', 'Состояние входов', 'Input states', 'Стан входів'),
+    ('STATE_KLs', 401, 3, 0, 2, 1, 'bit', 'SOLK_KL_Bits', 'Состояние реле', 'Relay states', 'Стан реле'),
+    ('STATE_VDs', 402, 3, 0, 2, 1, 'bit', 'SOLK_VD_Bits', 'Состояние светодиодов', 'LED states', 'Стан світлодіодів'),
+    ('STATE_KL1', 403, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL1', 'Relay KL1 state', 'Стан реле KL1'),
+    ('STATE_KL2', 404, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL2', 'Relay KL2 state', 'Стан реле KL2'),
+    ('STATE_KL3', 405, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL3', 'Relay KL3 state', 'Стан реле KL3'),
+    ('STATE_KL4', 406, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL4', 'Relay KL4 state', 'Стан реле KL4'),
+    ('STATE_KL5', 407, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL5', 'Relay KL5 state', 'Стан реле KL5'),
+    ('STATE_KL6', 408, 3, 0, 2, 1, 'bit', 'SOLK_KL_State', 'Состояние реле KL6', 'Relay KL6 state', 'Стан реле KL6'),
+    ('STATE_AVR_Basic', 409, 3, 0, 2, 2, 'none', '', 'Общее состояние АВР', 'Transfer basic state', 'Загальний стан АВР'),
+    ('STATE_AVR', 411, 3, 0, 2, 2, 'none', '', 'Состояние АВР', 'Transfer state', 'Стан АВР'),
+    ('INFO_EventKvit', 413, 3, 0, 2, 1, 'none', '', 'События для квитирования', 'Events to acknowledge', 'Події для квитування'),
+    ('TU_Kvit', 450, 3, 6, 2, 1, 'none', '', 'Квитирование', 'Acknowledge', 'Квитування'),
+    ('TU_KL1', 451, 3, 6, 2, 1, 'none', '', 'ТУ реле KL1', 'Relay KL1 command', 'ТК реле KL1'),
+    ('TU_KL2', 452, 3, 6, 2, 1, 'none', '', 'ТУ реле KL2', 'Relay KL2 command', 'ТК реле KL2'),
+    ('TU_KL3', 453, 3, 6, 2, 1, 'none', '', 'ТУ реле KL3', 'Relay KL3 command', 'ТК реле KL3'),
+    ('TU_KL4', 454, 3, 6, 2, 1, 'none', '', 'ТУ реле KL4', 'Relay KL4 command', 'ТК реле KL4'),
+    ('TU_KL5', 455, 3, 6, 2, 1, 'none', '', 'ТУ реле KL5', 'Relay KL5 command', 'ТК реле KL5'),
+    ('TU_KL6', 456, 3, 6, 2, 1, 'none', '', 'ТУ реле KL6', 'Relay KL6 command', 'ТК реле KL6');
+INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, DevUstData) VALUES
+    ('STATE_DIs', 0, 0, 0, 1, X'0005', NULL),
+    ('STATE_KLs', 0, 0, 0, 1, X'0002', NULL),
+    ('STATE_VDs', 0, 0, 0, 1, X'0020', NULL),
+    ('STATE_KL1', 0, 0, 0, 1, X'0000', NULL),
+    ('STATE_KL2', 0, 0, 0, 1, X'0000', NULL),
+    ('STATE_KL3', 0, 0, 0, 1, X'0001', NULL),
+    ('STATE_KL4', 0, 0, 0, 1, X'0000', NULL),
+    ('STATE_KL5', 0, 0, 0, 1, X'0000', NULL),
+    ('STATE_KL6', 0, 0, 0, 1, X'0000', NULL),
+    ('STATE_AVR_Basic', 0, 0, 0, 1, X'02000000', NULL),
+    ('STATE_AVR', 0, 0, 0, 1, X'10000000', NULL),
+    ('INFO_EventKvit', 0, 0, 0, 1, X'0800', NULL),
+    ('TU_Kvit', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL1', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL2', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL3', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL4', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL5', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL6', 0, 0, 0, 1, X'0000', NULL);
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('SOLK_DI_Bits', 0, 'BIT_WORDS', 'DI 01', 'DI 01', 'DI 01'),
+    ('SOLK_DI_Bits', 1, 'BIT_WORDS', 'DI 02', 'DI 02', 'DI 02'),
+    ('SOLK_DI_Bits', 2, 'BIT_WORDS', 'DI 03', 'DI 03', 'DI 03'),
+    ('SOLK_DI_Bits', 3, 'BIT_WORDS', 'DI 04', 'DI 04', 'DI 04'),
+    ('SOLK_DI_Bits', 4, 'BIT_WORDS', 'DI 05', 'DI 05', 'DI 05'),
+    ('SOLK_DI_Bits', 5, 'BIT_WORDS', 'DI 06', 'DI 06', 'DI 06'),
+    ('SOLK_DI_Bits', 6, 'BIT_WORDS', 'DI 07', 'DI 07', 'DI 07'),
+    ('SOLK_DI_Bits', 7, 'BIT_WORDS', 'DI 08', 'DI 08', 'DI 08'),
+    ('SOLK_DI_Bits', 8, 'BIT_WORDS', 'DI 09', 'DI 09', 'DI 09'),
+    ('SOLK_DI_Bits', 9, 'BIT_WORDS', 'DI 10', 'DI 10', 'DI 10'),
+    ('SOLK_DI_Bits', 10, 'BIT_WORDS', 'DI 11', 'DI 11', 'DI 11'),
+    ('SOLK_DI_Bits', 11, 'BIT_WORDS', 'DI 12', 'DI 12', 'DI 12'),
+    ('SOLK_DI_Bits', 12, 'BIT_WORDS', 'DI 13', 'DI 13', 'DI 13'),
+    ('SOLK_DI_Bits', 13, 'BIT_WORDS', 'DI 14', 'DI 14', 'DI 14'),
+    ('SOLK_DI_Bits', 14, 'BIT_WORDS', 'DI 15', 'DI 15', 'DI 15'),
+    ('SOLK_KL_Bits', 0, 'BIT_WORDS', 'KL 01', 'KL 01', 'KL 01'),
+    ('SOLK_KL_Bits', 1, 'BIT_WORDS', 'KL 02', 'KL 02', 'KL 02'),
+    ('SOLK_KL_Bits', 2, 'BIT_WORDS', 'KL 03', 'KL 03', 'KL 03'),
+    ('SOLK_KL_Bits', 3, 'BIT_WORDS', 'KL 04', 'KL 04', 'KL 04'),
+    ('SOLK_KL_Bits', 4, 'BIT_WORDS', 'KL 05', 'KL 05', 'KL 05'),
+    ('SOLK_KL_Bits', 5, 'BIT_WORDS', 'KL 06', 'KL 06', 'KL 06'),
+    ('SOLK_KL_Bits', 6, 'BIT_WORDS', 'KL 07', 'KL 07', 'KL 07'),
+    ('SOLK_KL_Bits', 7, 'BIT_WORDS', 'KL 08', 'KL 08', 'KL 08'),
+    ('SOLK_KL_Bits', 8, 'BIT_WORDS', 'KL 09', 'KL 09', 'KL 09'),
+    ('SOLK_VD_Bits', 0, 'BIT_WORDS', 'Питание', 'Power', 'Живлення'),
+    ('SOLK_VD_Bits', 1, 'BIT_WORDS', 'Неисправность', 'Fault', 'Несправність'),
+    ('SOLK_VD_Bits', 2, 'BIT_WORDS', 'Ввод 1 в работе', 'Input 1 on', 'Ввід 1 у роботі'),
+    ('SOLK_VD_Bits', 3, 'BIT_WORDS', 'Ввод 2 в работе', 'Input 2 on', 'Ввід 2 у роботі'),
+    ('SOLK_VD_Bits', 4, 'BIT_WORDS', 'Секционный включен', 'Bus coupler on', 'Секційний увімкнено'),
+    ('SOLK_VD_Bits', 5, 'BIT_WORDS', 'Готовность АВР', 'Transfer ready', 'Готовність АВР'),
+    ('SOLK_VD_Bits', 6, 'BIT_WORDS', 'Готовность ВНР', 'Restoration ready', 'Готовність ВНЖ'),
+    ('SOLK_VD_Bits', 7, 'BIT_WORDS', 'Пуск АВР', 'Transfer start', 'Пуск АВР'),
+    ('SOLK_VD_Bits', 8, 'BIT_WORDS', 'Автоматический режим', 'Automatic mode', 'Автоматичний режим'),
+    ('SOLK_VD_Bits', 9, 'BIT_WORDS', 'Срабатывание АВР1', 'Transfer 1 operated', 'Спрацювання АВР1'),
+    ('SOLK_VD_Bits', 10, 'BIT_WORDS', 'Срабатывание АВР2', 'Transfer 2 operated', 'Спрацювання АВР2'),
+    ('SOLK_VD_Bits', 11, 'BIT_WORDS', 'Ручной режим', 'Manual mode', 'Ручний режим'),
+    ('SOLK_VD_Bits', 12, 'BIT_WORDS', 'Блокировка АВР', 'Transfer blocked', 'Блокування АВР'),
+    ('SOLK_VD_Bits', 13, 'BIT_WORDS', 'Требуется квитирование', 'Acknowledge needed', 'Потрібне квитування'),
+    ('SOLK_VD_Bits', 14, 'BIT_WORDS', 'Связь', 'Link', 'Зв''язок'),
+    ('SOLK_KL_State', 0, 'BIT_WORDS', 'Включено', 'On', 'Увімкнено');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('EventCode', 1, 'Включение питания', 'Power on', 'Увімкнення живлення'),
+    ('EventCode', 2, 'Изменение уставок', 'Settings changed', 'Зміна уставок'),
+    ('EventCode', 3, 'Изменение конфигурации', 'Configuration changed', 'Зміна конфігурації'),
+    ('EventCode', 4, 'Квитирование', 'Acknowledge', 'Квитування'),
+    ('EventCode', 5, 'Срабатывание АВР1', 'Transfer 1 operated', 'Спрацювання АВР1'),
+    ('EventCode', 6, 'Срабатывание АВР2', 'Transfer 2 operated', 'Спрацювання АВР2'),
+    ('EventCode', 7, 'Срабатывание ВНР1', 'Restoration 1 operated', 'Спрацювання ВНЖ1'),
+    ('EventCode', 8, 'Срабатывание ВНР2', 'Restoration 2 operated', 'Спрацювання ВНЖ2'),
+    ('EventCode', 9, 'Изменение входов', 'Inputs changed', 'Зміна входів'),
+    ('EventCode', 10, 'Изменение реле', 'Relays changed', 'Зміна реле');
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('LOG_NUM_B', 0, 255, 1, 0, 1, 1, NULL),
+    ('LOG_NUM_W', 0, 65535, 2, 0, 1, 1, NULL);
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('EVItem', 'Size', 0, 1, 'num', 'LOG_NUM_B', 'Размер', 'Size', 'Розмір'),
+    ('EVItem', 'Reserved', 1, 1, 'num', 'LOG_NUM_B', 'Резерв', 'Reserved', 'Резерв'),
+    ('EVItem', 'Count', 2, 2, 'num', 'LOG_NUM_W', 'Номер', 'No.', 'Номер'),
+    ('EVItem', 'DateTime', 4, 7, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('EVItem', 'Code', 11, 1, 'list', 'EventCode', 'Событие', 'Event', 'Подія'),
+    ('EVItem', 'DIValues', 12, 2, 'bit', 'SOLK_DI_Bits', 'Входы', 'Inputs', 'Входи'),
+    ('EVItem', 'KLValues', 14, 2, 'bit', 'SOLK_KL_Bits', 'Реле', 'Relays', 'Реле'),
+    ('EVItem', 'AVR_Basic', 16, 2, 'bit', 'LE_AVR_Basic', 'АВР общее', 'Transfer basic', 'АВР загальне'),
+    ('EVItem', 'AVR_State', 18, 2, 'bit', 'LE_AVR', 'Состояние АВР', 'Transfer state', 'Стан АВР');
+INSERT INTO BinData (Section, "Key", Value) VALUES
+    ('BinData', 'LogEvents', X'020014001900200014140000011803050A141E0001000500020002001060301900200014140000021803050A152D000500050006000301100E17');
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('EventKvit_Names.Русский', 'Strings', '', '[Options]' || char(10) || 'Ranges=Kvit' || char(10) || '[BitValues_Kvit]' || char(10) || '0=Срабатывание АВР1' || char(10) || '1=Срабатывание АВР2' || char(10) || '3=Неисправность' || char(10) || '[ErrorNames_Kvit]' || char(10) || '0=Нет' || char(10) || '1=Требует квитирования', NULL),
+    ('EventKvit_Names.English', 'Strings', '', '[Options]' || char(10) || 'Ranges=Kvit' || char(10) || '[BitValues_Kvit]' || char(10) || '0=Transfer 1 operated' || char(10) || '1=Transfer 2 operated' || char(10) || '3=Fault' || char(10) || '[ErrorNames_Kvit]' || char(10) || '0=No' || char(10) || '1=Needs acknowledgement', NULL),
+    ('EventKvit_Names.Українська', 'Strings', '', '[Options]' || char(10) || 'Ranges=Kvit' || char(10) || '[BitValues_Kvit]' || char(10) || '0=Спрацювання АВР1' || char(10) || '1=Спрацювання АВР2' || char(10) || '3=Несправність' || char(10) || '[ErrorNames_Kvit]' || char(10) || '0=Ні' || char(10) || '1=Потребує квитування', NULL),
+    ('AVR_Common_Names.Русский', 'Strings', '', '[Options]' || char(10) || 'Ranges=State,Mode' || char(10) || '[BitValues_State]' || char(10) || '0,1=Состояние схемы' || char(10) || '[ErrorNames_State]' || char(10) || '0=Исходное' || char(10) || '1=Готовность' || char(10) || '2=Пуск' || char(10) || '3=Работа' || char(10) || '[BitValues_Mode]' || char(10) || '4=Режим' || char(10) || '[ErrorNames_Mode]' || char(10) || '0=Автоматический' || char(10) || '1=Ручной', NULL),
+    ('AVR_Common_Names.English', 'Strings', '', '[Options]' || char(10) || 'Ranges=State,Mode' || char(10) || '[BitValues_State]' || char(10) || '0,1=Scheme state' || char(10) || '[ErrorNames_State]' || char(10) || '0=Initial' || char(10) || '1=Ready' || char(10) || '2=Start' || char(10) || '3=Operating' || char(10) || '[BitValues_Mode]' || char(10) || '4=Mode' || char(10) || '[ErrorNames_Mode]' || char(10) || '0=Automatic' || char(10) || '1=Manual', NULL),
+    ('AVR_Common_Names.Українська', 'Strings', '', '[Options]' || char(10) || 'Ranges=State,Mode' || char(10) || '[BitValues_State]' || char(10) || '0,1=Стан схеми' || char(10) || '[ErrorNames_State]' || char(10) || '0=Вихідний' || char(10) || '1=Готовність' || char(10) || '2=Пуск' || char(10) || '3=Робота' || char(10) || '[BitValues_Mode]' || char(10) || '4=Режим' || char(10) || '[ErrorNames_Mode]' || char(10) || '0=Автоматичний' || char(10) || '1=Ручний', NULL),
+    ('AVR_Simple_Names.Русский', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Готовность АВР1' || char(10) || '1=Готовность АВР2' || char(10) || '2=Пуск АВР1' || char(10) || '3=Пуск АВР2' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=Нет' || char(10) || '1=Да', NULL),
+    ('AVR_Simple_Names.English', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Transfer 1 ready' || char(10) || '1=Transfer 2 ready' || char(10) || '2=Transfer 1 start' || char(10) || '3=Transfer 2 start' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=No' || char(10) || '1=Yes', NULL),
+    ('AVR_Simple_Names.Українська', 'Strings', '', '[Options]' || char(10) || 'Ranges=AVR' || char(10) || '[BitValues_AVR]' || char(10) || '0=Готовність АВР1' || char(10) || '1=Готовність АВР2' || char(10) || '2=Пуск АВР1' || char(10) || '3=Пуск АВР2' || char(10) || '[ErrorNames_AVR]' || char(10) || '0=Ні' || char(10) || '1=Так', NULL);
 
 COMMIT;

@@ -485,10 +485,10 @@ INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
 -- The tabs of the device window, a query list: the pages not built yet are switched off.
 -- Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '4', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '5', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -744,6 +744,134 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
      'VD_7=Світлодіод VD7' || char(10) || 'Oscilloscope=Осцилограф' || char(10) || 'Params=Параметри' || char(10) ||
      'MTZ=МСЗ' || char(10) || 'TO=СВ' || char(10) || 'ZNZ=ЗОЗ' || char(10) || 'VZ=ЗВ' || char(10) ||
      'Osc_DI=Входи' || char(10) || 'LoadLog=Журнал навантажень' || char(10) || 'HV_Res=Ресурс вимикача');
+
+-- The measurement page: the inputs', outputs' and LEDs' states, the protection stages' states and
+-- acknowledgements, the last trip, the measured values (read with 3), the remote-control commands (written
+-- with 6), the telemeasurement channels and the captions of the protection status lines.
+INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('DI_Status', 400, 3, 0, 2, 1, 'bit', 'MEAS_DI_Bits', 'Состояние входов', 'Input states', 'Стан входів'),
+    ('KL_Status', 401, 3, 0, 2, 1, 'bit', 'MEAS_KL_Bits', 'Состояние реле', 'Relay states', 'Стан реле'),
+    ('Status_KL_D', 402, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Реле дешунтирования', 'Bypass trip relay', 'Реле дешунтування'),
+    ('VD_Status', 403, 3, 0, 2, 1, 'bit', 'MEAS_VD_Bits', 'Состояние светодиодов', 'LED states', 'Стан світлодіодів'),
+    ('Status_DI1', 404, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Вход DI1', 'Input DI1', 'Вхід DI1'),
+    ('Status_DI2', 405, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Вход DI2', 'Input DI2', 'Вхід DI2'),
+    ('Status_DI3', 406, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Вход DI3', 'Input DI3', 'Вхід DI3'),
+    ('Status_DI4', 407, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Вход DI4', 'Input DI4', 'Вхід DI4'),
+    ('Status_MTZ1_Work', 408, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние MTZ1', 'MTZ1 state', 'Стан MTZ1'),
+    ('Status_MTZ2_Work', 409, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние MTZ2', 'MTZ2 state', 'Стан MTZ2'),
+    ('Status_TO1_Work', 410, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние TO1', 'TO1 state', 'Стан TO1'),
+    ('Status_TO2_Work', 411, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние TO2', 'TO2 state', 'Стан TO2'),
+    ('Status_ZNZ1_Work', 412, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние ZNZ1', 'ZNZ1 state', 'Стан ZNZ1'),
+    ('Status_ZNZ2_Work', 413, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние ZNZ2', 'ZNZ2 state', 'Стан ZNZ2'),
+    ('Status_VZ_Work', 414, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние VZ', 'VZ state', 'Стан VZ'),
+    ('Status_AChR_Work', 415, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Состояние AChR', 'AChR state', 'Стан AChR'),
+    ('KvitEvent_MTZ1_Work', 416, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование MTZ1', 'MTZ1 acknowledge', 'Квитування MTZ1'),
+    ('KvitEvent_MTZ2_Work', 417, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование MTZ2', 'MTZ2 acknowledge', 'Квитування MTZ2'),
+    ('KvitEvent_TO1_Work', 418, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование TO1', 'TO1 acknowledge', 'Квитування TO1'),
+    ('KvitEvent_TO2_Work', 419, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование TO2', 'TO2 acknowledge', 'Квитування TO2'),
+    ('KvitEvent_ZNZ1_Work', 420, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование ZNZ1', 'ZNZ1 acknowledge', 'Квитування ZNZ1'),
+    ('KvitEvent_ZNZ2_Work', 421, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование ZNZ2', 'ZNZ2 acknowledge', 'Квитування ZNZ2'),
+    ('KvitEvent_APV1_Work', 422, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование APV1', 'APV1 acknowledge', 'Квитування APV1'),
+    ('KvitEvent_APV2_Work', 423, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование APV2', 'APV2 acknowledge', 'Квитування APV2'),
+    ('KvitEvent_VZ_Work', 424, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование VZ', 'VZ acknowledge', 'Квитування VZ'),
+    ('KvitEvent_AChR_Work', 425, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование AChR', 'AChR acknowledge', 'Квитування AChR'),
+    ('3I0Dev', 426, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Делитель 3I0', '3I0 divisor', 'Дільник 3I0'),
+    ('Сrash_Code', 427, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Код аварии', 'Trip code', 'Код аварії'),
+    ('I_Last_Crash', 428, 3, 0, 2, 1, 'num', 'MEAS_STATUS', 'Ток последней аварии', 'Last trip current', 'Струм останньої аварії'),
+    ('Meas_Ia', 430, 3, 0, 2, 1, 'num', 'MEAS_VALUE', 'Измерение Ia', 'Measured Ia', 'Вимір Ia'),
+    ('Meas_Ib', 431, 3, 0, 2, 1, 'num', 'MEAS_VALUE', 'Измерение Ib', 'Measured Ib', 'Вимір Ib'),
+    ('Meas_Ic', 432, 3, 0, 2, 1, 'num', 'MEAS_VALUE', 'Измерение Ic', 'Measured Ic', 'Вимір Ic'),
+    ('Meas_3I0', 433, 3, 0, 2, 1, 'num', 'MEAS_VALUE', 'Измерение 3I0', 'Measured 3I0', 'Вимір 3I0'),
+    ('Meas_3U0', 434, 3, 0, 2, 1, 'num', 'MEAS_VALUE', 'Измерение 3U0', 'Measured 3U0', 'Вимір 3U0'),
+    ('TU_KL1', 450, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Реле KL1', 'Relay KL1', 'Реле KL1'),
+    ('TU_KL2', 451, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Реле KL2', 'Relay KL2', 'Реле KL2'),
+    ('TU_KL3', 452, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Реле KL3', 'Relay KL3', 'Реле KL3'),
+    ('TU_KL4', 453, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Реле KL4', 'Relay KL4', 'Реле KL4'),
+    ('TU_D', 454, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Реле дешунтирования', 'Bypass trip relay', 'Реле дешунтування'),
+    ('TU_Off', 455, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Отключить выключатель', 'Open breaker', 'Вимкнути вимикач'),
+    ('TU_On', 456, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Включить выключатель', 'Close breaker', 'Увімкнути вимикач'),
+    ('TU_Kvit', 457, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Квитирование', 'Acknowledge', 'Квитування'),
+    ('TU_Oscil_Start', 458, 3, 6, 2, 1, 'num', 'MEAS_STATUS', 'Пуск осциллографа', 'Oscillograph start', 'Пуск осцилографа');
+INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, DevUstData) VALUES
+    ('DI_Status', 0, 0, 0, 1, X'0005', NULL),
+    ('KL_Status', 0, 0, 0, 1, X'0002', NULL),
+    ('Status_KL_D', 0, 0, 0, 1, X'0001', NULL),
+    ('VD_Status', 0, 0, 0, 1, X'0080', NULL),
+    ('Status_DI1', 0, 0, 0, 1, X'0001', NULL),
+    ('Status_DI2', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_DI3', 0, 0, 0, 1, X'0001', NULL),
+    ('Status_DI4', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_MTZ1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_MTZ2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_TO1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_TO2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_ZNZ1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_ZNZ2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_VZ_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('Status_AChR_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_MTZ1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_MTZ2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_TO1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_TO2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_ZNZ1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_ZNZ2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_APV1_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_APV2_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_VZ_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('KvitEvent_AChR_Work', 0, 0, 0, 1, X'0000', NULL),
+    ('3I0Dev', 0, 0, 0, 1, X'0004', NULL),
+    ('Сrash_Code', 0, 0, 0, 1, X'0005', NULL),
+    ('I_Last_Crash', 0, 0, 0, 1, X'001E', NULL),
+    ('Meas_Ia', 0, 0, 0, 1, X'0032', NULL),
+    ('Meas_Ib', 0, 0, 0, 1, X'0030', NULL),
+    ('Meas_Ic', 0, 0, 0, 1, X'0031', NULL),
+    ('Meas_3I0', 0, 0, 0, 1, X'0002', NULL),
+    ('Meas_3U0', 0, 0, 0, 1, X'04D2', NULL),
+    ('TU_KL1', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL2', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL3', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_KL4', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_D', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_Off', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_On', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_Kvit', 0, 0, 0, 1, X'0000', NULL),
+    ('TU_Oscil_Start', 0, 0, 0, 1, X'0000', NULL);
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('MEAS_YESNO', 0, 'Нет', 'No', 'Ні'),
+    ('MEAS_YESNO', 1, 'Да', 'Yes', 'Так');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('MEAS_DI_Bits', 0, 'MEAS_YESNO', 'DI1', 'DI1', 'DI1'),
+    ('MEAS_DI_Bits', 1, 'MEAS_YESNO', 'DI2', 'DI2', 'DI2'),
+    ('MEAS_DI_Bits', 2, 'MEAS_YESNO', 'DI3', 'DI3', 'DI3'),
+    ('MEAS_DI_Bits', 3, 'MEAS_YESNO', 'DI4', 'DI4', 'DI4'),
+    ('MEAS_KL_Bits', 0, 'MEAS_YESNO', 'KL1', 'KL1', 'KL1'),
+    ('MEAS_KL_Bits', 1, 'MEAS_YESNO', 'KL2', 'KL2', 'KL2'),
+    ('MEAS_KL_Bits', 2, 'MEAS_YESNO', 'KL3', 'KL3', 'KL3'),
+    ('MEAS_KL_Bits', 3, 'MEAS_YESNO', 'KL4', 'KL4', 'KL4'),
+    ('MEAS_KL_Bits', 4, 'MEAS_YESNO', 'KL5', 'KL5', 'KL5'),
+    ('MEAS_VD_Bits', 0, 'MEAS_YESNO', 'VD1', 'VD1', 'VD1'),
+    ('MEAS_VD_Bits', 1, 'MEAS_YESNO', 'VD2', 'VD2', 'VD2'),
+    ('MEAS_VD_Bits', 2, 'MEAS_YESNO', 'VD3', 'VD3', 'VD3'),
+    ('MEAS_VD_Bits', 3, 'MEAS_YESNO', 'VD4', 'VD4', 'VD4'),
+    ('MEAS_VD_Bits', 4, 'MEAS_YESNO', 'VD5', 'VD5', 'VD5'),
+    ('MEAS_VD_Bits', 5, 'MEAS_YESNO', 'VD6', 'VD6', 'VD6'),
+    ('MEAS_VD_Bits', 6, 'MEAS_YESNO', 'VD7', 'VD7', 'VD7'),
+    ('MEAS_VD_Bits', 7, 'MEAS_YESNO', 'VD8', 'VD8', 'VD8');
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('MEAS_STATUS', 0, 65535, 2, 0, 1, 1, NULL),
+    ('MEAS_VALUE', -32768, 32767, 2, 0, 1, 1, NULL);
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName, UnitPrim_Ru,
+                            UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua, UnitSecFormat,
+                            KUnit, Phase, Chanel, Visible) VALUES
+    (1, 1, 'Meas_Ia', 'Ia', 'Ia', 'Ia', 'Ktt', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.3f', 1, 'A', 'I', 1),
+    (2, 2, 'Meas_Ib', 'Ib', 'Ib', 'Ib', 'Ktt', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.3f', 1, 'B', 'I', 1),
+    (3, 3, 'Meas_Ic', 'Ic', 'Ic', 'Ic', 'Ktt', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.3f', 1, 'C', 'I', 1),
+    (4, 4, 'Meas_3I0', '3I0', '3I0', '3I0', 'Ktt0', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.3f', 1, 'N', 'I', 1),
+    (5, 5, 'Meas_3U0', '3U0', '3U0', '3U0', NULL, 'В', 'V', 'В', '%.2f', 'В', 'V', 'В', '%.2f', 1, 'N', 'U', 1);
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('ProtectStatus', 'ProtectCaption.Ru', '', 'МТЗ-1|МТЗ-2|ТО-1|ТО-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР', NULL),
+    ('ProtectStatus', 'ProtectCaption.En', '', 'OC-1|OC-2|IO-1|IO-2|EF-1|EF-2|AR-1|AR-2|BF|UF', NULL),
+    ('ProtectStatus', 'ProtectCaption.Ua', '', 'МСЗ-1|МСЗ-2|СВ-1|СВ-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР', NULL);
 
 COMMIT;
 

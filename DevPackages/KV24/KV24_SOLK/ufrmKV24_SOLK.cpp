@@ -2,6 +2,8 @@
 
 #include "ComCtrls.h"
 #include "KV61/KV61Forms/ufrmMain61_Pgc.h"
+#include "Log/ufrmKV24_SOLK_Log.h"
+#include "Measurement/uKV24_SOLK_frmMeasurement.h"
 #include "Menus.h"
 #include "uKV24_SOLK_frmConfig.h"
 #include "uKV24_SOLK_frmInfo.h"
@@ -95,4 +97,14 @@ void TfrmKV24_SOLK::CreateFrames()
     frmSettings->SetParent(pgc->tsSetting);
     frmSettings->SetAlign(alClient);
     frmSettings->Init(Info());
+
+    frmpgcLog = new TfrmKV24_SOLK_pgcLog(this);
+    frmpgcLog->SetParent(pgc->tsLog);
+    frmpgcLog->SetAlign(alClient);
+    frmpgcLog->Init(Info());
+
+    frmMeasurement = new TKV24_SOLK_frmMeasurement(this);
+    frmMeasurement->SetParent(pgc->tsMeasurements);
+    frmMeasurement->SetAlign(alClient);
+    frmMeasurement->Init(Info());
 }

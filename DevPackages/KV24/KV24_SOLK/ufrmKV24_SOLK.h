@@ -1,7 +1,7 @@
 #pragma once
 
-// The KV24-SOLK device window: the family's device window with the model's information, configuration
-// and settings pages on its tabs, the model menu (settings files, default settings, factory settings)
+// The KV24-SOLK device window: the family's device window with the model's information, configuration,
+// settings, event-log and measurement pages on its tabs, the model menu (settings files, default settings, factory settings)
 // and the hidden configurator menu (the relay's erase commands are the common window's; no menu item
 // offers them). The file commands are in ufrmKV24_SOLK_Files.cpp.
 
@@ -17,7 +17,9 @@
 
 class TKV24_SOLK_frmConfig;
 class TKV24_SOLK_frmInfo;
+class TKV24_SOLK_frmMeasurement;
 class TKV24_SOLK_frmSettings;
+class TfrmKV24_SOLK_pgcLog;
 class TMenuItem;
 
 class TfrmKV24_SOLK : public TfrmKV24_DevMain
@@ -44,6 +46,8 @@ public:
     QPointer<TKV24_SOLK_frmInfo> frmInfo;
     QPointer<TKV24_SOLK_frmConfig> frmConfig;
     QPointer<TKV24_SOLK_frmSettings> frmSettings;
+    QPointer<TfrmKV24_SOLK_pgcLog> frmpgcLog;
+    QPointer<TKV24_SOLK_frmMeasurement> frmMeasurement;
     // The file of the last load or save run with a dialog title.
     QString ConfigFileName;
     // The last load's transfer closed with OK.

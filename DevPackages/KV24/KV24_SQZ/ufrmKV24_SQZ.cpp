@@ -1,6 +1,7 @@
 #include "ufrmKV24_SQZ.h"
 
 #include "Log/ufrmKV24_SQZ_pgcLog.h"
+#include "Measurement/uKV24_SQZ_frmMeasurement.h"
 #include "Osc/ufrmKV24_SQZ_OscilRead.h"
 
 #include "ComCtrls.h"
@@ -162,6 +163,11 @@ void TfrmKV24_SQZ::CreateFrames()
     frmGetOscil->SetParent(pgc->tsOscil);
     frmGetOscil->SetAlign(alClient);
     frmGetOscil->Init(Info());
+
+    frmMeasurement = new TKV24_SQZ_frmMeasurement(this);
+    frmMeasurement->SetParent(pgc->tsMeasurements);
+    frmMeasurement->SetAlign(alClient);
+    frmMeasurement->Init(Info());
 }
 
 QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey)

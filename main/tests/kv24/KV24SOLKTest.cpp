@@ -33,17 +33,20 @@ protected:
         db.Open(fProg.filePath(QStringLiteral("KV610Forms.db")), TSQLiteConnection::TOpenMode::ReadWrite);
         db.ExecScript(QStringLiteral("DELETE FROM Storage WHERE Section = 'Main';"));
     }
-    // The window from the emulated list. The configuration tab is the first one shown: its page asks the
-    // configuration password at once, answered with ConfigPassword (cancelled when empty).
+    // The window from the emulated list. It opens on the measurement tab; the tests then go to the
+    // configuration tab, whose page asks the configuration password at once, answered with ConfigPassword
+    // (cancelled when empty).
     QPointer<TfrmKV61_DevMain> OpenSOLK(const QString& ConfigPassword = QString())
     {
-        int asked = 0;
-        AnswerPassword(ConfigPassword, &asked);
         OpenEmulated(QStringLiteral("KV24-SOLK"));
         if (Windows().isEmpty()) return nullptr;
         QPointer<TfrmKV61_DevMain> window = qobject_cast<TfrmKV61_DevMain*>(Windows().last());
         if (!window) return nullptr;
         WaitFor(5000, [&] { return window && window->sb->Panel(2)->Text().endsWith(u"1.02"); });
+        EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsMeasurements);
+        int asked = 0;
+        AnswerPassword(ConfigPassword, &asked);
+        ChooseTab(window->MainPgc(), window->MainPgc()->tsConfig);
         EXPECT_TRUE(WaitFor(5000, [&] { return asked == 1; })) << "the configuration password was not asked";
         Settle();
         return window;
@@ -408,15 +411,13 @@ protected:
         }
         ScanRange(fSlave.MasterPath(), 1, 3);
         if (MainScan->FoundDevices().size() != 1) return nullptr;
-        // The configuration tab comes first and asks its password: cancelled.
-        int asked = 0;
-        AnswerPassword(QString(), &asked);
+        // The window opens on the measurement tab, which asks no password.
         MainScan->CreateDevForm(0);
         if (Windows().isEmpty()) return nullptr;
         QPointer<TfrmKV61_DevMain> window = qobject_cast<TfrmKV61_DevMain*>(Windows().last());
         if (window) WaitFor(5000, [&] { return window && window->sb->Panel(2)->Text().endsWith(u"1.02"); });
-        EXPECT_TRUE(WaitFor(5000, [&] { return asked == 1; })) << "the configuration password was not asked";
         Settle();
+        if (window) EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsMeasurements);
         return window;
     }
 };
@@ -455,7 +456,7 @@ TEST_F(KV24SOLKLine, TheSettingsTabReadsWritesAndSavesTheRelaysTimers)
     WaitFor(5000, [&] { return QFile::exists(DataFile("relay.ust")); });
     EXPECT_TRUE(Lines(DataFile("relay.ust")).contains("UST_AVR1_T_Work=$6400"))
         << Lines(DataFile("relay.ust")).join(u' ').toStdString();
-    KeepGrab(Main(), QStringLiteral("kv24-solk-pty.png"));
+    KeepGrab(Main(), QStringLiteral("kv24-solk-settings-pty.png"));
     CloseFrame(window.data());
 }
 

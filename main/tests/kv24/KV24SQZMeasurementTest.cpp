@@ -1,0 +1,146 @@
+// The KV24-SQZ window's measurement tab from the emulated-device list, reached through the family
+// classes (the package's own classes live in the plug-in): the seven windows behind their buttons, the
+// input, output and LED windows showing the emulated states.
+
+#include "KV24Fixture.h"
+
+#include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIO.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmTU.h"
+#include "StdCtrls.h"
+#include "TKVRegImage.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
+#include "uStatusQueue.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+using namespace kv24;
+
+namespace kv24_sqz_measurement_test {
+
+class KV24SQZMeasurementTab : public KV24Windows
+{
+protected:
+    void TearDown() override
+    {
+        EnableAutoUpdate(0);
+        KV24Windows::TearDown();
+    }
+    // The panels whose lamp is on, numbered from 1.
+    static QList<int> Lit(TKV61_MeasIOForm* Window)
+    {
+        QList<int> lit;
+        for (int i = 0; i < Window->PanelCount(); ++i)
+            if (TKV61_frmMeasIO* frame = GetMeasIO(Window->GetPanel(i)))
+                if (frame->VD_Image && frame->VD_Image->IOEnable()) lit << i + 1;
+        return lit;
+    }
+};
+
+TEST_F(KV24SQZMeasurementTab, TheEmulatedWindowShowsItsStatusWindows)
+{
+    Main()->resize(1400, 1000);
+    QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
+    ASSERT_TRUE(window);
+    TfrmMain61_Pgc* pgc = window->MainPgc();
+    EXPECT_TRUE(pgc->tsMeasurements->TabVisible());
+    ChooseTab(pgc, pgc->tsMeasurements);
+    TfrmMDIWithBtn* area = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] { return (area = window->findChild<TfrmMDIWithBtn*>()) && area->ButtonCount() == 7; }));
+    const char* const names[] = {"frmTeleMeasurement", "frmTU", "frmProtectStatus", "frmDateTime",
+                                 "DI_MeasIOForm",      "KL_MeasIOForm", "VD_MeasIOForm"};
+    for (const char* name : names)
+        EXPECT_NE(area->ButtonOf(window->findChild<TForm*>(QString::fromLatin1(name))), nullptr) << name;
+    QList<TKV61_MeasIOForm*> status;
+    for (const char* name : {"DI_MeasIOForm", "KL_MeasIOForm", "VD_MeasIOForm"}) {
+        auto* form = window->findChild<TKV61_MeasIOForm*>(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr) << name;
+        if (!area->frmMDIWorkArea->FormShown(form)) area->ButtonOf(form)->Click();
+        Settle(200);
+        EXPECT_TRUE(area->frmMDIWorkArea->FormShown(form)) << name;
+        status << form;
+    }
+    // DI_Status 00 05, KL_Status 00 02 with the deshunting output on, VD_Status 00 80.
+    EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[0]) == QList<int>({1, 3}); })) << Lit(status[0]).size();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[1]) == QList<int>({2, 6}); })) << Lit(status[1]).size();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[2]) == QList<int>({8}); })) << Lit(status[2]).size();
+    EXPECT_EQ(status[1]->Caption(), "KL1-KLD");
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->showMaximized();
+    if (auto* mdi = area->findChild<QMdiArea*>()) mdi->tileSubWindows();
+    Settle(400);
+    KeepGrab(Main(), QStringLiteral("kv24-sqz-measurement-emul.png"));
+    CloseFrame(window.data());
+    EXPECT_TRUE(Boxes().empty()) << BoxTexts().toStdString();
+}
+
+
+// Over a line: with automatic refresh the status windows read in turn; the remote control's commands
+// after the settings password, and the relay clock written word by word.
+TEST_F(KV24SQZMeasurementTab, OverTheLineTheWindowsReadInTurnAndTheCommandsAreWritten)
+{
+    Main()->resize(1400, 1000);
+    StartKV24();
+    QPointer<TfrmKV61_DevMain> window = OpenFound();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    TfrmMain61_Pgc* pgc = window->MainPgc();
+    ChooseTab(pgc, pgc->tsMeasurements);
+    TfrmMDIWithBtn* area = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] { return (area = window->findChild<TfrmMDIWithBtn*>()) && area->ButtonCount() == 7; }));
+    for (const char* name : {"DI_MeasIOForm", "KL_MeasIOForm", "VD_MeasIOForm", "frmTU", "frmDateTime"}) {
+        TForm* form = window->findChild<TForm*>(QString::fromLatin1(name));
+        ASSERT_NE(form, nullptr) << name;
+        if (!area->frmMDIWorkArea->FormShown(form)) area->ButtonOf(form)->Click();
+    }
+    Settle(500);
+    qsizetype from = RequestCount();
+    area->btnAutoUpdate->SetDown(true);
+    area->btnAutoUpdate->Click();
+    const auto sent = [&] { return TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(from)); };
+    EXPECT_TRUE(WaitFor(8000, [&] {
+        const QStringList s = sent();
+        return s.filter("01 03 01 90 00 01").size() >= 2 && s.filter("01 03 01 91 00 02").size() >= 2 &&
+               s.filter("01 03 01 93 00 01").size() >= 2;
+    })) << sent().join('\n').toStdString();
+    area->btnAutoUpdate->SetDown(false);
+    area->btnAutoUpdate->Click();
+    Settle(800);
+
+    // The relay, breaker and acknowledgement commands: the password is asked once.
+    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_NE(tu, nullptr);
+    int asked = 0;
+    AnswerPassword(QStringLiteral("0007"), &asked);
+    from = RequestCount();
+    tu->btnGroupButtonClicked(4);
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C6 FF 00 29 FB"); })) << sent().join('\n').toStdString();
+    tu->btnQGroupButtonClicked(0);
+    tu->btnKvit->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        const QStringList s = sent();
+        return s.contains("01 06 01 C6 FF 00 29 FB") && s.contains("01 06 01 C7 FF 00 78 3B") &&
+               s.contains("01 06 01 C9 FF 00 19 F8");
+    })) << sent().join('\n').toStdString();
+    EXPECT_EQ(asked, 1);
+    Settle(500);
+
+    auto* clock = window->findChild<TUpdDateTimeFrame*>(QStringLiteral("frmDateTime"));
+    ASSERT_NE(clock, nullptr);
+    from = RequestCount();
+    clock->FillFields(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    clock->btnSave->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        const QStringList s = sent();
+        return s.contains("01 06 00 28 18 03 43 C3") && s.contains("01 06 00 29 05 0A DB 55") &&
+               s.contains("01 06 00 2A 14 1E 27 0A") && s.contains("01 06 00 2B 00 00 F9 C2");
+    })) << sent().join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return clock->DevDate == QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)); }));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->showMaximized();
+    if (auto* mdi = area->findChild<QMdiArea*>()) mdi->tileSubWindows();
+    Settle(400);
+    KeepGrab(Main(), QStringLiteral("kv24-sqz-measurement-pty.png"));
+    CloseFrame(window.data());
+}
+
+} // namespace kv24_sqz_measurement_test
