@@ -5,6 +5,7 @@
 #include "uKV61_VS5_frmDevInfo.h"
 #include "uKV61VS5_frmConfig.h"
 #include "uKV61VS5_frmSettings.h"
+#include "uKV61VS5_frmMeasurement.h"
 
 #include "Exception.h"
 #include "uDataFlow.h"
@@ -53,18 +54,28 @@ void PlaceSettings(TfrmPage* Page)
     static_cast<TfrmSettingsVS5*>(Page)->SetPlacementStorage(KV61VS5_ModBusMap);
 }
 
+TfrmPage* CreateMeasurement(TfrmKV61RK5* Owner)
+{
+    return new TfrmMeasurementVS5(Owner);
+}
+
+void InitMeasurement(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmMeasurementVS5*>(Page)->Init(Info);
+}
+
 constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
 constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
 
-// The pages in the order they are made; the measurement, log and oscillogram pages of the model take their
-// rows' placeholders.
+// The pages in the order they are made; the log and oscillogram pages of the model take their rows'
+// placeholders.
 const TKV61RK5FrameRow cFrames[] = {
     {"frmConfigVS5", &TfrmMainPgc::tsConfig, &TfrmKV61RK5::frmConfigRK5, CreateConfig, InitConfig, nullptr,
      fsPlaceAfterInit},
     {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
      PlaceSettings, fsPlaceAfterInit},
-    {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
-     nullptr, fsAllEnabled},
+    {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, CreateMeasurement,
+     InitMeasurement, nullptr, fsAllEnabled},
     {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, Placeholder, NoInit, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
     {"frmOscilVS5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, Placeholder, NoInit, nullptr,
