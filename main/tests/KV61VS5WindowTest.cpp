@@ -126,20 +126,37 @@ protected:
         WaitFor(3000, [Window] { return Window->isEnabled(); });
         KeepGrab(Main(), File);
     }
+    // Each page control restores its stored tab and reads its page again 50 ms after it is made. A test
+    // that clicks or types before that races it: the late restore moves the tab back, the late read puts
+    // the relay's value over an edit and the page counts as unchanged. Waits for the timers, then lets
+    // the emulated relay's posted replies in.
+    static void Settle(QWidget* Window)
+    {
+        ASSERT_TRUE(WaitFor(5000, [Window] {
+            for (TfrmPageControl* pc : Window->findChildren<TfrmPageControl*>())
+                if (pc->tmrLoad->isActive()) return false;
+            return true;
+        }));
+        WaitFor(100, [] { return false; });
+    }
     // Shows the configuration tab as a click does, answering the password, then the page on Sheet.
     static void ShowConfig(QWidget* Window, const char* Sheet, bool Answer = true)
     {
         TfrmMainPgc* pgc = Pgc(Window);
         ASSERT_NE(pgc, nullptr);
+        // The answer waits for the dialog whether the click asks or the window's stored tab already did.
         if (Answer) AnswerPassword(QStringLiteral("0007"));
+        Settle(Window);
         pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
         TfrmPageControl* config = nullptr;
         ASSERT_TRUE(WaitFor(5000, [&] {
             config = Window->findChild<TfrmPageControl*>(QStringLiteral("frmConfigVS5"));
             return config && Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
         }));
+        Settle(Window);
         auto* ts = Window->findChild<TTabSheet*>(QString::fromLatin1(Sheet));
         config->pgc->TabBar()->setCurrentIndex(ts->TabIndex());
+        Settle(Window);
     }
     // Shows the settings tab as a click does, answering the password unless Answer is false, then the stage
     // tab Stage of the group tab Group.
@@ -148,6 +165,7 @@ protected:
         TfrmMainPgc* pgc = Pgc(Window);
         ASSERT_NE(pgc, nullptr);
         if (Answer) AnswerPassword(QStringLiteral("0007"));
+        Settle(Window);
         pgc->pgc->TabBar()->setCurrentIndex(pgc->tsSetting->TabIndex());
         TfrmPageControl* settings = nullptr;
         TTabSheet* group = nullptr;
@@ -156,12 +174,15 @@ protected:
             group = Window->findChild<TTabSheet*>(QString::fromLatin1(Group));
             return settings && group && group->ControlCount() == 1;
         }));
+        Settle(Window);
         settings->pgc->TabBar()->setCurrentIndex(group->TabIndex());
         auto* stages = qobject_cast<TfrmPageControl*>(group->Controls(0));
         ASSERT_NE(stages, nullptr);
         TTabSheet* stage = stages->findChild<TTabSheet*>(QString::fromLatin1(Stage));
         ASSERT_NE(stage, nullptr);
+        Settle(Window);
         stages->pgc->TabBar()->setCurrentIndex(stage->TabIndex());
+        Settle(Window);
     }
     static TComboBox* Combo(QWidget* Window, const char* Name)
     {
@@ -640,7 +661,7 @@ TEST_F(KV61VS5Window, OverTheLineTheConfigurationPagesReadAndWriteTheRelay)
 
 // With a changed page the access button and closing the window ask first and "Отмена" keeps both; the
 // configuration tab shown when the window closed is the one shown in the next window.
-TEST_F(KV61VS5Window, DISABLED_AChangedPageIsAskedForBeforeAccessGoesOrTheWindowClosesAndItsTabIsRemembered)
+TEST_F(KV61VS5Window, AChangedPageIsAskedForBeforeAccessGoesOrTheWindowClosesAndItsTabIsRemembered)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-VS5"));
     ASSERT_TRUE(window);
@@ -684,6 +705,7 @@ TEST_F(KV61VS5Window, DISABLED_AChangedPageIsAskedForBeforeAccessGoesOrTheWindow
     window = OpenEmulated(QStringLiteral("KV61-VS5"));
     ASSERT_TRUE(window);
     AnswerPassword(QStringLiteral("0007"));
+    Settle(window);
     TfrmMainPgc* pgc = Pgc(window);
     pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
     TfrmPageControl* config = nullptr;

@@ -49,8 +49,6 @@ protected:
         KV61WholeWindowWalk::SetUp();
         fAlarms = QJsonArray{cAlarm1, cAlarm2};
         fOscillograms = Oscillograms();
-        // The model's measurement windows are not on their tab yet: its page is empty until they are.
-        fNotWalked = QStringList{QStringLiteral("tsMeasurements")};
     }
     void TearDown() override
     {

@@ -7,6 +7,7 @@
 #include "uKV61VS5_frmSettings.h"
 #include "uKV61VS5_LogAlarmTable.h"
 #include "uKV61VS5_OscilRead.h"
+#include "uKV61VS5_frmMeasurement.h"
 
 #include "Exception.h"
 #include "uDataFlow.h"
@@ -75,8 +76,15 @@ void InitOscil(TfrmPage* Page, TKV61RK5_Info* Info)
     static_cast<TfrmKV61_VS5_OscilRead*>(Page)->Init(Info);
 }
 
-constexpr auto Placeholder = &TfrmKV61RK5::PlaceholderPage;
-constexpr auto NoInit = &TfrmKV61RK5::NoPageInit;
+TfrmPage* CreateMeasurement(TfrmKV61RK5* Owner)
+{
+    return new TfrmMeasurementVS5(Owner);
+}
+
+void InitMeasurement(TfrmPage* Page, TKV61RK5_Info* Info)
+{
+    static_cast<TfrmMeasurementVS5*>(Page)->Init(Info);
+}
 
 // The pages in the order they are made.
 const TKV61RK5FrameRow cFrames[] = {
@@ -84,8 +92,8 @@ const TKV61RK5FrameRow cFrames[] = {
      fsPlaceAfterInit},
     {"frmSettingsVS5", &TfrmMainPgc::tsSetting, &TfrmKV61RK5::frmSettingsRK5, CreateSettings, InitSettings,
      PlaceSettings, fsPlaceAfterInit},
-    {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, Placeholder, NoInit,
-     nullptr, fsAllEnabled},
+    {"frmMeasurementVS5", &TfrmMainPgc::tsMeasurements, &TfrmKV61RK5::frmMeasurementRK5, CreateMeasurement,
+     InitMeasurement, nullptr, fsAllEnabled},
     {"frmpgcLogVS5", &TfrmMainPgc::tsLog, &TfrmKV61RK5::frmpgcLogRK5, CreateLog, InitLog, nullptr,
      fsPlaceBeforeInit | fsPlaceAfterInit | fsAllEnabled},
     {"frmOscilVS5", &TfrmMainPgc::tsOscil, &TfrmKV61RK5::frmOscilRK5, CreateOscil, InitOscil, nullptr,

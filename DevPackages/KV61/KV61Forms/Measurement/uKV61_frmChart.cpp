@@ -128,7 +128,8 @@ void TKV61_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreeParen
         if (!LetterHolds(ChanelInfo->ValueRegName))
             throw Exception(ErrorText(QStringLiteral("eNotRegLetter"), QStringLiteral("Reg with name %s, not in Letters"),
                                       ChanelInfo->ValueRegName));
-        if (!LetterHolds(ChanelInfo->AngleRegName))
+        // A channel without an angle register keeps its first arrow; one that names it must have it.
+        if (!ChanelInfo->AngleRegName.isEmpty() && !LetterHolds(ChanelInfo->AngleRegName))
             throw Exception(ErrorText(QStringLiteral("eNotARegLetter"), QStringLiteral("Reg with name %s, not in Letters"),
                                       ChanelInfo->AngleRegName));
     }

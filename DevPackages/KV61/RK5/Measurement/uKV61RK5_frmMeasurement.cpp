@@ -99,6 +99,12 @@ void TfrmMeasurementRK5::Init(TKV61RK5_Info* Info)
         if (queue) queue->ResetInProgress();
     });
 
+    CreateWindows(Info, q);
+}
+
+void TfrmMeasurementRK5::CreateWindows(TKV61RK5_Info* Info, TStatusQueue* q)
+{
+    TKV61RK5_ModBusMap* map = Info->ModBusMap();
     frmTeleMeasurement = new TKV61_RK5_TeleMeasurement(this, q);
     frmTeleMeasurement->SetName(QStringLiteral("frmTeleMeasurement"));
     frmVDStatusRK5 = new TKV61_RK5_frmVDStatus(this, q);
@@ -125,31 +131,42 @@ void TfrmMeasurementRK5::FirstActive()
 {
     TKV61RK5_frmMeasurment_Base::FirstActive();
     if (!fInfoRK5) return;
-    TKV61RK5_ModBusMap* map = fInfoRK5->ModBusMap();
-    frmTeleMeasurement->Init(fInfoRK5.data());
-    fInfoRK5->GetKTInfo();
-    frmVDStatusRK5->Init(fInfoRK5.data());
-    frmKLStatusRK5->Init(fInfoRK5.data());
-    frmDIStatusRK5->Init(fInfoRK5.data());
-    frmTURK5->FirstActive();
-    frmProtectStatus->Init(fInfoRK5.data());
-    frmChart->Init(fInfoRK5->Client, map ? map->ti : nullptr, map ? map->DBCon : nullptr);
+    InitWindows(fInfoRK5.data());
     AddFormsToMDI();
     AddStatusObjects();
     // The windows showed before the queue knew them: with manual refresh each reads once now.
     if (!EnableAutoUpdate(-1)) KVUpdate();
 }
 
+void TfrmMeasurementRK5::InitWindows(TKV61RK5_Info* Info)
+{
+    TKV61RK5_ModBusMap* map = Info->ModBusMap();
+    frmTeleMeasurement->Init(Info);
+    Info->GetKTInfo();
+    frmVDStatusRK5->Init(Info);
+    frmKLStatusRK5->Init(Info);
+    frmDIStatusRK5->Init(Info);
+    frmTURK5->FirstActive();
+    frmProtectStatus->Init(Info);
+    frmChart->Init(Info->Client, map ? map->ti : nullptr, map ? map->DBCon : nullptr);
+}
+
+QStringList TfrmMeasurementRK5::WindowGlyphs() const
+{
+    return {QStringLiteral("ImgMesTeleMes"),  QStringLiteral("ImgMesDI"), QStringLiteral("ImgMesKL"),
+            QStringLiteral("ImgMesVD"),       QStringLiteral("ImgMesDateTime"), QStringLiteral("ImgMesTU"),
+            QStringLiteral("ImgMesProtStatus"), QStringLiteral("ImgMesChartO")};
+}
+
 void TfrmMeasurementRK5::AddFormsToMDI()
 {
-    static const char* const glyphs[] = {"ImgMesTeleMes",  "ImgMesDI", "ImgMesKL",         "ImgMesVD",
-                                         "ImgMesDateTime", "ImgMesTU", "ImgMesProtStatus", "ImgMesChartO"};
+    const QStringList glyphs = WindowGlyphs();
     const QList<QWidget*> windows = Windows();
-    for (int i = 0; i < windows.size(); ++i) {
+    for (int i = 0; i < windows.size() && i < glyphs.size(); ++i) {
         auto* form = qobject_cast<TForm*>(windows[i]);
         if (!form) continue;
         QImage glyph;
-        TKVImages::GetResource(&glyph, QString::fromLatin1(glyphs[i]));
+        TKVImages::GetResource(&glyph, glyphs[i]);
         frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), glyph, form->Hint());
     }
 }
@@ -161,7 +178,7 @@ void TfrmMeasurementRK5::AddStatusObjects()
     q->ClearStatusObjects();
     // The remote control refreshes through its own controls only.
     for (QWidget* w : Windows())
-        if (w != frmTURK5) q->AddStatusObject(w);
+        if (w && w != frmTURK5) q->AddStatusObject(w);
     q->CountStatusObjects();
 }
 
@@ -242,12 +259,15 @@ void TfrmMeasurementRK5::OnDateTimeWrite()
     for (int v : {(d.year() - 2000) & 0xFF, d.month(), d.day(), t.hour(), t.minute(), t.second(), 0, 0})
         bytes.append(char(v));
     fClockWritePending = true;
+    if (!WriteClock(bytes)) ResumeAfterClockWrite();
+}
+
+bool TfrmMeasurementRK5::WriteClock(const TBytes& Bytes)
+{
     TMBReg* reg = frmDateTimeRK5->DBLetter->Regs()->GetItemByName(ClockRegs().first());
-    if (!reg) {
-        ResumeAfterClockWrite();
-        return;
-    }
-    frmDateTimeRK5->DBLetter->WriteReg(reg, 0, bytes);
+    if (!reg) return false;
+    frmDateTimeRK5->DBLetter->WriteReg(reg, 0, Bytes);
+    return true;
 }
 
 void TfrmMeasurementRK5::ResumeAfterClockWrite()

@@ -64,7 +64,7 @@ public:
     // Read-complete handler on the device object; it does nothing.
     void OnKTInfoRead(QObject*) {}
     // The windows in button order.
-    QList<QWidget*> Windows() const;
+    virtual QList<QWidget*> Windows() const;
 
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr; // owned
     TUpdDateTimeFrame* frmDateTimeRK5 = nullptr;
@@ -78,6 +78,15 @@ public:
 
     TStatusQueue* Queue() const;
     bool IsUpdating() const { return fIsUpdating; }
+
+protected:
+    // A sister model makes and first-activates its own set of windows; the clock is common to all.
+    virtual void CreateWindows(TKV61RK5_Info* Info, TStatusQueue* Queue);
+    virtual void InitWindows(TKV61RK5_Info* Info);
+    // The tool-button glyphs, one per entry of Windows().
+    virtual QStringList WindowGlyphs() const;
+    // Sends the clock's eight bytes (year … second, two zero bytes); false when nothing could be sent.
+    virtual bool WriteClock(const TBytes& Bytes);
 
 private:
     void AddFormsToMDI();
