@@ -19,6 +19,7 @@
 #include "uKV61_E5P_frmInfo.h"
 #include "ufrmKV61_E5P_Config.h"
 #include "ufrmKV61_E5P_Settings.h"
+#include "uKV61_E5P_frmMeasurement.h"
 #include "uMDIWorkArea.h"
 
 #include <QAction>
@@ -60,7 +61,8 @@ namespace {
 TKV61_E5X_PageClasses E5PPages()
 {
     return {[](QObject* AOwner) { return new TKV61_E5P_frmConfig(AOwner); },
-            [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); }};
+            [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); },
+            [](QObject* AOwner) { return new TKV61_E5P_frmMeasurement(AOwner); }};
 }
 
 } // namespace
@@ -196,7 +198,14 @@ void TfrmKV61_E5P::CreateFramesAfterReadInfo(QObject*)
         frmSettings->SetAlign(alClient);
         frmSettings->Init(Info());
     }
-    // The log, measurement and oscillogram pages come with their own units.
+    if (pgc->tsMeasurements->TabVisible() && fPageClasses.NewMeasurement) {
+        frmMeasurement = fPageClasses.NewMeasurement(this);
+        frmMeasurement->SetParent(pgc->tsMeasurements);
+        frmMeasurement->SetAlign(alClient);
+        frmMeasurement->KVAccess(true);
+        frmMeasurement->Init(Info());
+    }
+    // The log and oscillogram pages come with their own units.
 }
 
 void TfrmKV61_E5P::RefreshActivePage()

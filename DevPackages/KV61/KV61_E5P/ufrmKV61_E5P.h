@@ -19,6 +19,7 @@ class TKV61Common_Info;
 class TKV61_E5P_frmInfo;
 class TKV61_E5P_frmConfig;
 class TKV61_E5P_frmSettings;
+class TKV61_E5P_frmMeasurement;
 class TMainMenu;
 class TMenuItem;
 
@@ -27,6 +28,7 @@ struct TKV61_E5X_PageClasses
 {
     std::function<TKV61_E5P_frmConfig*(QObject* AOwner)> NewConfig;
     std::function<TKV61_E5P_frmSettings*(QObject* AOwner)> NewSettings;
+    std::function<TKV61_E5P_frmMeasurement*(QObject* AOwner)> NewMeasurement;
 };
 
 class TfrmKV61_E5P : public TfrmKV61_DevMain
@@ -64,6 +66,7 @@ public:
     QPointer<TKV61_E5P_frmInfo> frmInfo;
     QPointer<TKV61_E5P_frmConfig> frmConfig;
     QPointer<TKV61_E5P_frmSettings> frmSettings;
+    QPointer<TKV61_E5P_frmMeasurement> frmMeasurement;
     // The last settings file chosen in a dialog.
     QString ConfigFileName;
     // The last transfer into the device was confirmed.

@@ -242,6 +242,10 @@ protected:
         KVLib->RTUConnection()->SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         KVLib->RTUConnection()->Open();
         OpenWindow(false, false);
+        if (HasFatalFailure()) return;
+        // The trees pick their number formats by the type code: it is read first.
+        ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000))
+            << fInfo->Spec().toStdString();
     }
     // The register writes (function 16) the simulator received from request From on.
     QStringList LineWrites(qsizetype From = 0) const
@@ -264,9 +268,12 @@ protected:
                                            "' WHERE RegName = 'INFO_COD'");
         OpenEmulatedAgain(E58);
         if (HasFatalFailure()) return;
+        SpinUntil([&] { return fInfo->Spec().trimmed() == Spec; }, 3000);
         ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
     }
-    // ConfigPassword answers the configuration page's question as the window opens (none: cancelled).
+    // A window opens on the tab that was in front when the last one closed (a fresh program: the
+    // measurement tab); a password that tab asks is cancelled. ConfigPassword given: the configuration
+    // tab is then brought to the front and its question answered with it.
     void OpenEmulatedAgain(bool E58, const QString& ConfigPassword = QString())
     {
         delete fWindow.data();
@@ -275,17 +282,24 @@ protected:
         KV61::DestroyKV61_Lib();
         // The window may open on the configuration tab, whose password is asked: cancelled here.
         auto asked = std::make_shared<bool>(false);
+        auto armed = std::make_shared<bool>(true);
         WhenModal<TfrmPassword>(
-            [asked, ConfigPassword](TfrmPassword* d) {
+            [asked, armed](TfrmPassword* d) {
+                if (!*armed) return;
                 *asked = true;
-                d->edtPassword->SetText(ConfigPassword);
-                (ConfigPassword.isEmpty() ? d->btnCancel : d->btnOk)->Click();
+                d->btnCancel->Click();
             },
-            300);
+            100);
         OpenWindow(true, !fStarted, E58);
         fStarted = true;
         if (HasFatalFailure()) return;
-        SpinUntil([asked] { return *asked; }, 3500);
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 1500);
+        *armed = false;
+        if (ConfigPassword.isEmpty()) return;
+        AnswerPassword(ConfigPassword);
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
+        SpinUntil([this] { return fConfig->Access() && !QApplication::activeModalWidget(); }, 3000);
     }
     // The settings tab in front with its password given, the frames built and page Name read.
     void ShowSettings(const QString& Name)
@@ -360,17 +374,21 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
 TEST_F(KV61E5PWindowPages, OverALineEachTreeWritesOnlyBehindItsPasswordAndOnlyTheChangedBits)
 {
     // Both option words carry bits the pages do not show: a hi-first one (the inputs') and a plain one.
-    // The window opens on the configuration tab, whose question is cancelled.
-    auto asked = std::make_shared<bool>(false);
-    WhenModal<TfrmPassword>([asked](TfrmPassword* d) { *asked = true; d->btnCancel->Click(); }, 500);
     OpenOverLine("UPDATE RegData SET EmulData = X'1224' WHERE RegName = 'DI4_Options';"
                  "UPDATE RegData SET EmulData = X'1234' WHERE RegName = 'MTZ1_1_Block';");
     if (HasFatalFailure()) return;
-    ASSERT_TRUE(SpinUntil([asked] { return *asked; }, 5000));
     TfrmMain61_Pgc* pgc = fWindow->MainPgc();
 
     // A wrong settings password: the page stays read-only and Save writes nothing.
-    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("0000"));
+    auto refused = std::make_shared<bool>(false);
+    WhenModal<TfrmPassword>([refused](TfrmPassword* d) {
+        d->edtPassword->SetText(QStringLiteral("0000"));
+        d->btnOk->Click();
+        *refused = d->ModalResult() == mrNone;
+        d->btnCancel->Click();
+    }, 500);
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
+    ASSERT_TRUE(SpinUntil([&] { return *refused && !QApplication::activeModalWidget(); }, 5000));
     EXPECT_FALSE(fSettings->Access());
     QWidget* stage = PageOf(fSettings, "jvpg_Set_MTZ_1_1");
     ASSERT_NE(stage, nullptr);
@@ -393,7 +411,7 @@ TEST_F(KV61E5PWindowPages, OverALineEachTreeWritesOnlyBehindItsPasswordAndOnlyTh
     // The configuration password: the delay and one bit of the hi-first word go to the relay, the bits
     // the page does not show kept.
     Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4", QStringLiteral("2222"));
-    ASSERT_TRUE(fConfig->Access());
+    ASSERT_TRUE(SpinUntil([&] { return fConfig->Access() && !QApplication::activeModalWidget(); }, 5000));
     QWidget* input = PageOf(fConfig, "jvpg_Cfg_DI4");
     ASSERT_NE(input, nullptr);
     auto* delay = Bound<TKVSpinEdit>(input, "DI4_T_Work");
@@ -418,7 +436,7 @@ TEST_F(KV61E5PWindowPages, OverALineEachTreeWritesOnlyBehindItsPasswordAndOnlyTh
 
     // The settings password given: one bit of the plain word, which travels low byte first.
     Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
-    ASSERT_TRUE(fSettings->Access());
+    ASSERT_TRUE(SpinUntil([&] { return fSettings->Access() && !QApplication::activeModalWidget(); }, 5000));
     auto* byInput2 = Bound<TKVComboBox>(stage, "MTZ1_1_Block", 1);
     ASSERT_NE(byInput2, nullptr);
     EXPECT_EQ(byInput2->ItemIndex(), 1);
