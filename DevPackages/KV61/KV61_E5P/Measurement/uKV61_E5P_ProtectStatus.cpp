@@ -156,6 +156,7 @@ TKV61_E5P_TechInfo::TKV61_E5P_TechInfo(QObject* AOwner) : TKV61_E5P_SimpleStatus
 {
     SetCaption(QStringLiteral("Тех. информация"));
     SetHint(QStringLiteral("Техническая информация"));
-    SetClientWidth(480);
+    // Room for the tree and a page of counters beside it.
+    SetClientWidth(680);
     SetClientHeight(300);
 }

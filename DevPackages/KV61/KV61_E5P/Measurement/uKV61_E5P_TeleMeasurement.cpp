@@ -8,6 +8,7 @@
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "ListView.h"
+#include "Messages.h"
 #include "SysUtils.h"
 #include "TDataSet.h"
 #include "TFDConnection.h"
@@ -143,6 +144,11 @@ bool TKV61_E5P_TeleMeasurement::UpdateStatus(TUpdateStatusKind Kind)
 {
     TStatusQueue* queue = Queue();
     return queue && queue->UpdateStatus(this, Kind);
+}
+
+void TKV61_E5P_TeleMeasurement::PostUpdateStatusMessage()
+{
+    PostMessage(this, WM_UPDATE_STATUS);
 }
 
 void TKV61_E5P_TeleMeasurement::Init(TKV61Common_Info* Info)

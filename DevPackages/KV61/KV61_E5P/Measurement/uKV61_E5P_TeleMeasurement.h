@@ -57,6 +57,8 @@ public:
 
     void Init(TKV61Common_Info* Info) override;
     long double ScaleCoef(const QString& RegName, char Kind) override;
+    // Posted in emulation too: the emulated relay takes its turns like a real one.
+    void PostUpdateStatusMessage() override;
     bool GetFloatValueByName(int Id, const QString& RegName, double& Value) override;
 
     void LoadControls();

@@ -239,19 +239,32 @@ void TKV61_E5P_frmMeasurement::OnDateTimeRead(TFormDateTime* Frame)
     Frame->DevDate = DateTimeToQDateTime(TKVLibRoutines::ByteArToDateTime(bytes));
 }
 
+TBytes TKV61_E5P_frmMeasurement::ClockBytes(const QDateTime& Value)
+{
+    const QDate d = Value.date();
+    const QTime t = Value.time();
+    TBytes bytes;
+    for (int v : {(d.year() - 2000) & 0xFF, d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec() >> 8, 0})
+        bytes.append(char(v));
+    return bytes;
+}
+
 void TKV61_E5P_frmMeasurement::OnDateTimeWrite()
 {
     if (!frmDateTime) return;
-    const QDateTime dt = frmDateTime->ReadDate();
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    const int ms = t.msec();
-    TBytes bytes;
-    for (int v : {(d.year() - 2000) & 0xFF, d.month(), d.day(), t.hour(), t.minute(), t.second(), ms >> 8, 0})
-        bytes.append(char(v));
-    TMBReg* reg = frmDateTime->DBLetter->Regs()->GetItemByName(ClockRegs().first());
-    if (!reg) return;
-    frmDateTime->DBLetter->WriteReg(reg, 0, bytes);
+    const TBytes bytes = ClockBytes(frmDateTime->ReadDate());
+    TMBLetter* letter = frmDateTime->DBLetter;
+    TMBReg* first = letter->Regs()->GetItemByName(ClockRegs().first());
+    if (!first) return;
+    if (DevInfo() && DevInfo()->IsEmul()) {
+        // The emulated relay keeps the registers the clock shows.
+        for (int i = 0; i < ClockRegs().size(); ++i)
+            if (TMBReg* reg = letter->Regs()->GetItemByName(ClockRegs()[i])) letter->WriteReg(reg, 0, bytes.mid(2 * i, 2));
+    } else {
+        // One register a request, at four consecutive addresses from the first.
+        for (int i = 0; i < 4; ++i)
+            letter->WriteReg(first, std::uint32_t(i), bytes.mid(2 * i, 2));
+    }
     frmDateTime->KVUpdate();
 }
 

@@ -7,7 +7,10 @@
 // is shown and the window is in front. The KV61-E58 page is the same code with its own children and queue.
 
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "DynArrays.h"
 #include "uStatusQueue.h"
+
+#include <QDateTime>
 
 #include <QList>
 #include <QPointer>
@@ -69,6 +72,9 @@ public:
     bool IsTabVisible(const QString& Key) const;
     void OnDateTimeRead(TFormDateTime* Frame);
     void OnDateTimeWrite();
+    // The eight bytes the clock is written with: year - 2000, month, day, hour, minute, second, the
+    // milliseconds shifted right by 8, 0.
+    static TBytes ClockBytes(const QDateTime& Value);
     TStatusQueue* Queue() const { return QueueOf(); }
     // The children in the order their buttons appear.
     QList<TForm*> ButtonOrder() const;

@@ -41,8 +41,12 @@ TKV61_E5P_frmTU::TKV61_E5P_frmTU(QObject* AOwner, int Relays, int ClientHeight)
     SetHint(QStringLiteral("Телеуправление"));
     grpQ->SetVisible(false);
     pnlLeft->SetWidth(200);
-    btnOscilStart->SetBounds(btnOscilStart->Left(), btnOscilStart->Top(), 176, 51);
+    // The record time below the tall start button, both groups as wide as the panel allows.
+    grpOscil->SetBounds(grpOscil->Left(), grpOscil->Top(), 190, 112);
+    btnOscilStart->SetBounds(7, 20, 176, 51);
     btnOscilStart->SetEnabled(false);
+    pnlOscilInfo->SetBounds(10, 78, 170, 20);
+    grpKvit->SetWidth(190);
     btnGroup->SetButtonWidth(100);
     btnGroup->SetButtonHeight(32);
     for (TGroupBox* g : {grpKL, grpKvit, grpOscil}) {
