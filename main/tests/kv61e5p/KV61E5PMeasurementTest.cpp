@@ -137,6 +137,7 @@ TEST_F(KV61E5PMeasurement, TheEmulatedWindowOpensOnItsMeasurementsWithEveryChild
     auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
     ASSERT_NE(tu, nullptr);
     EXPECT_EQ(tu->btnGroup->Count(), 16);
+    EXPECT_EQ(tu->ClientHeight(), 329);
     EXPECT_EQ(tu->btnGroup->Item(8)->Caption().trimmed(), "KL09");
     tu->btnKvit->Click();
     tu->btnOscilStart->SetEnabled(true);
@@ -221,4 +222,69 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("e5p-meas-pty.png"));
     CloseFrame(window.data());
+}
+
+TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QStringLiteral("KV61-E58"));
+    ASSERT_TRUE(window);
+    TfrmMDIWithBtn* area = Area(window);
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->ButtonCount(), 5);
+    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_NE(tu, nullptr);
+    EXPECT_EQ(tu->btnGroup->Count(), 12);
+    EXPECT_EQ(tu->ClientHeight(), 301);
+    // No setting-group column, the group read all the same.
+    auto* status = window->findChild<TKV61_frmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->grd->ColCount(), 3);
+    status->KVUpdate();
+    ASSERT_TRUE(WaitFor(3000, [&] { return status->grd->ImageIdx(2, 1) == 2; }));
+    EXPECT_EQ(status->grd->ImageIdx(1, 3), 1);
+    EXPECT_EQ(status->findChild<TLabel*>(QStringLiteral("lblGroupValue"))->Caption(), "1");
+    CloseFrame(window.data());
+}
+
+// With two windows of the model, the tab brought back to the front polls its own windows again, and
+// goes on when the other window closes.
+TEST_F(KV61E5PMeasurement, TheTabInFrontPollsItsOwnWindowsAfterAnotherWindowOfTheModel)
+{
+    // The emulated window first, then the line's, which registers its own windows with the queue.
+    QPointer<TfrmKV61_DevMain> emulated = OpenEmulatedWindow(QStringLiteral("KV61-E5P"));
+    ASSERT_TRUE(emulated);
+    TfrmMDIWithBtn* area = Area(emulated);
+    ASSERT_NE(area, nullptr);
+    StartE5P();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> line = OpenFound();
+    ASSERT_TRUE(line);
+    ASSERT_NE(Area(line), nullptr);
+    auto* status = emulated->findChild<TKV61_frmProtectStatus*>(QStringLiteral("frmProtectStatus"));
+    ASSERT_NE(status, nullptr);
+    struct TTurns : QObject
+    {
+        int Count = 0;
+        bool eventFilter(QObject*, QEvent* Event) override
+        {
+            if (int(Event->type()) == WM_UPDATE_STATUS) ++Count;
+            return false;
+        }
+    } turns;
+    status->installEventFilter(&turns);
+
+    // Back to the emulated window's tab; the line window closes; the emulated tab goes on polling.
+    auto* mdi = Main()->findChild<QMdiArea*>();
+    ASSERT_NE(mdi, nullptr);
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(emulated->parentWidget()));
+    emulated->MainPgc()->pgc->TabBar()->setCurrentIndex(emulated->MainPgc()->tsInfo->TabIndex());
+    emulated->MainPgc()->pgc->TabBar()->setCurrentIndex(emulated->MainPgc()->tsMeasurements->TabIndex());
+    CloseFrame(line.data());
+    mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(emulated->parentWidget()));
+    turns.Count = 0;
+    PressAuto(area, true);
+    Settle(1500);
+    EXPECT_GE(turns.Count, 2);
+    PressAuto(area, false);
+    CloseFrame(emulated.data());
 }

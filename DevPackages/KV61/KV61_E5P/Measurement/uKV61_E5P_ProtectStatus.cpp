@@ -112,7 +112,9 @@ TStatusQueue* TKV61_E58_ProtectStatus::Queue() const
 void TKV61_E58_ProtectStatus::LoadLayout()
 {
     TKV61_frmProtectStatus::LoadLayout();
+    // Read after the grid's registers, beyond its last column.
     if (DBAutoFill->RegNameList()->IndexOf(cWSG) < 0) DBAutoFill->RegNameList()->Add(cWSG);
+    if (!fRegNames.contains(cWSG)) fRegNames << cWSG;
 }
 
 void TKV61_E58_ProtectStatus::AddBitImage(int Col, int Row, bool Bit)
@@ -122,7 +124,7 @@ void TKV61_E58_ProtectStatus::AddBitImage(int Col, int Row, bool Bit)
 
 void TKV61_E58_ProtectStatus::HandleBitValue(int Col, int Row, bool Bit)
 {
-    TKV61_frmProtectStatus::HandleBitValue(Col, Row, Bit);
+    if (Col < grd->ColCount()) TKV61_frmProtectStatus::HandleBitValue(Col, Row, Bit);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -145,7 +145,10 @@ void TKV61_E5P_frmMeasurement::FirstActive()
     if (!info) return;
     if (frmTeleMeasurement) frmTeleMeasurement->Init(info);
     if (frmProtectStatus) frmProtectStatus->Init(info);
-    if (frmTU) frmTU->InitForm(info);
+    if (frmTU) {
+        frmTU->InitForm(info);
+        frmTU->ApplyDesignedHeight();
+    }
     if (frm_TechInfo) frm_TechInfo->Init(info, QStringLiteral("frmTechInfo"));
     AddFormsToMDI();
     AddStatusObjects();

@@ -20,6 +20,8 @@ public:
     // Mode 0 switches the relay (FF 00), mode 1 releases it (00 00); other modes send nothing.
     void SendComandKLMode(int Relay, int Mode);
     void SendComandOscilStart();
+    // The window's own height, once the family set-up has closed up the hidden switch group.
+    void ApplyDesignedHeight() { SetClientHeight(fClientHeight); }
     void btnKvitClick();
     void KVUpdate() override;
     void KVAutoUpdate() override {}
