@@ -4,9 +4,12 @@
 #include "E5PPagesFixture.h"
 
 #include "uKV61_E5P_TeleMeasurement.h"
+#include "uKV61_E5P_frmTU.h"
 #include "uKV61_E5P_frmMeasurement.h"
 
 #include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "uMBLetters.h"
 #include "TFDQuery.h"
 #include "uMDIWorkArea.h"
 
@@ -142,4 +145,40 @@ TEST_F(KV61E5PMeasurementUnits, TheChannelTableIsListedFieldsFirstThenItsRows)
     EXPECT_EQ(lines.first(), "[Fields]");
     EXPECT_FALSE(lines.contains("[Data]"));
     EXPECT_EQ(lines.size(), 1 + query->FieldCount());
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheRemoteControlWritesRelayCommandsByModeAndFollowsTheOscillographState)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmTU tu;
+    tu.InitForm(Info.get());
+    tu.FirstActive();
+    // Mode 0 switches, mode 1 releases, any other mode sends nothing.
+    const struct
+    {
+        int Mode;
+        const char* Hex;
+    } modes[] = {{0, "FF00"}, {2, "FF00"}, {1, "0000"}, {-1, "0000"}};
+    for (const auto& m : modes) {
+        tu.SendComandKLMode(9, m.Mode);
+        EXPECT_TRUE(SpinUntil([&] { return EmulHex("TU_KL9") == m.Hex; }, 2000)) << m.Mode << " " << EmulHex("TU_KL9").toStdString();
+    }
+    // Relay 8 has no command.
+    tu.btnGroupButtonClicked(7);
+    SpinUntil([] { return false; }, 200);
+    EXPECT_EQ(EmulHex("TU_KL8"), "0000");
+
+    // A start still pending (00 01) keeps the oscillograph button off; the record time in its label.
+    const struct
+    {
+        const char* Data;
+        bool Enabled;
+    } starts[] = {{"0001", false}, {"0000", true}, {"0101", true}};
+    for (const auto& s : starts) {
+        Exec(QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'TU_Oscil_Start'").arg(s.Data));
+        tu.DBLetter->ReadAllRegs();
+        EXPECT_TRUE(SpinUntil([&] { return tu.btnOscilStart->Enabled() == s.Enabled; }, 2000)) << s.Data;
+    }
+    EXPECT_EQ(tu.lblOscilRecTime->Caption(), "2.50");
 }
