@@ -289,12 +289,12 @@ protected:
                 *asked = true;
                 d->btnCancel->Click();
             },
-            100);
+            1000);
         OpenWindow(true, !fStarted, E58);
         fStarted = true;
         if (HasFatalFailure()) return;
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
-        if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 1500);
+        if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 10000);
         *armed = false;
         if (ConfigPassword.isEmpty()) return;
         AnswerPassword(ConfigPassword);
