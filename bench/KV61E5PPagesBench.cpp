@@ -1,6 +1,8 @@
 // The KV61-E5P window on the emulated relay: made, its configuration tree (16 pages) and its settings
 // tree (8 pages on firmware 3.07) first activated, so that every frame and page container is built,
-// then closed. Target: under 300 ms per cycle for both trees.
+// then closed. Target: under 300 ms per cycle for both trees, and no statement text compiled twice on the
+// model database: the counters "prepared" (statement compilations, a sub-select counting again) and
+// "texts" (distinct statement texts run) of one cycle, "prepared" at most "texts".
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
@@ -11,6 +13,8 @@
 #include "ufrmKV61_E5P_Settings.h"
 
 #include "Forms.h"
+#include "SQLite.h"
+#include "TFDConnection.h"
 #include "JvPageList.h"
 #include "MessageBoxService.h"
 #include "uKVLib.h"
@@ -26,6 +30,8 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 #include <memory>
+#include <sqlite3.h>
+#include <unordered_set>
 
 namespace {
 
@@ -82,6 +88,46 @@ void OpenPasswords(TKV61Common_Info* Info)
     }
 }
 
+// Counts what the model database compiles and runs while it is attached: SQLite asks the authorizer once
+// per statement kind while compiling (and never while running), and traces each run with its text.
+class TStatementCounter
+{
+public:
+    explicit TStatementCounter(sqlite3* Db) : fDb(Db)
+    {
+        sqlite3_set_authorizer(fDb, &TStatementCounter::Authorize, this);
+        sqlite3_trace_v2(fDb, SQLITE_TRACE_STMT, &TStatementCounter::Trace, this);
+    }
+    ~TStatementCounter()
+    {
+        sqlite3_set_authorizer(fDb, nullptr, nullptr);
+        sqlite3_trace_v2(fDb, 0, nullptr, nullptr);
+    }
+    int Prepared = 0;
+    std::unordered_set<std::string> Texts;
+
+private:
+    static int Authorize(void* Self, int Action, const char*, const char*, const char*, const char*)
+    {
+        switch (Action) {
+        case SQLITE_SELECT: case SQLITE_INSERT: case SQLITE_UPDATE: case SQLITE_DELETE: case SQLITE_PRAGMA:
+        case SQLITE_TRANSACTION: case SQLITE_SAVEPOINT:
+            ++static_cast<TStatementCounter*>(Self)->Prepared;
+            break;
+        default:
+            break;
+        }
+        return SQLITE_OK;
+    }
+    static int Trace(unsigned, void* Self, void* Stmt, void*)
+    {
+        if (const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(Stmt)))
+            static_cast<TStatementCounter*>(Self)->Texts.insert(sql);
+        return 0;
+    }
+    sqlite3* fDb;
+};
+
 void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
 {
     TBenchProgram program;
@@ -92,7 +138,7 @@ void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
         if (auto* modal = qobject_cast<TForm*>(QApplication::activeModalWidget())) modal->SetModalResult(mrCancel);
     });
     guard.start(20);
-    int configPages = 0, settingsPages = 0;
+    int configPages = 0, settingsPages = 0, prepared = 0, texts = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<TKV61_ModBusMap> map = KV61_E5X_ModBusMapClass<TKV61_E5P_ModBusMap>()();
@@ -110,10 +156,14 @@ void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
             break;
         }
         OpenPasswords(info.get());
+        auto counter = std::make_unique<TStatementCounter>(map->DBCon->Database().Handle());
         state.ResumeTiming();
         if (!window->frmConfig->WasActive()) window->frmConfig->FirstActive();
         if (!window->frmSettings->WasActive()) window->frmSettings->FirstActive();
         state.PauseTiming();
+        prepared = counter->Prepared;
+        texts = int(counter->Texts.size());
+        counter.reset();
         configPages = window->frmConfig->pgPageList->PageCount();
         settingsPages = window->frmSettings->pgPageList->PageCount();
         window->DoOnClose();
@@ -122,6 +172,8 @@ void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
     }
     state.counters["config_pages"] = configPages;
     state.counters["settings_pages"] = settingsPages;
+    state.counters["prepared"] = prepared;
+    state.counters["texts"] = texts;
 }
 BENCHMARK(BM_KV61E5PTreesFirstActivation)->Unit(benchmark::kMillisecond)->Iterations(10);
 

@@ -6,7 +6,7 @@ BEGIN TRANSACTION;
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D4535382020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3131303030303330', 1, NULL, 0);
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '4', 'raised with every change of this file or of KV61_E5_Common.sql');
+VALUES ('Model', 'Version', '', '5', 'raised with every change of this file or of KV61_E5_Common.sql');
 -- Written with "^" for a line break and ">" for a tab; "~" marks a page.
 -- Settings tree: two setting groups over the overcurrent stage pages; the model has no earth-fault stages.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('frmSettings', 'TreeView', '', replace(replace(
@@ -70,4 +70,10 @@ INSERT INTO BinData (Section, "Key", Value) VALUES
     ('OscData', 'Data_01', X'0200220044000114010100001388000003E80000000000000000000000000005000381090F00FB800114010100011388000003E80000000000000000000000000005000381090F000502');
 INSERT INTO Storage (Section, "Key", SubKey, BinData_Ru, BinData_En, BinData_Ua)
     SELECT 'frmOscil', 'ComTradeMask', '', t, t, t FROM (SELECT CAST(replace('{station},{fider} {name} {serial} {source},1999~45,004A,041D~1,Ia,A,,A,{Ktt},0,0,-32767,32767,1,1,S~2,Ib,B,,A,{Ktt},0,0,-32767,32767,1,1,S~3,Ic,C,,A,{Ktt},0,0,-32767,32767,1,1,S~4,3I0,N,,A,{Ktt0},0,0,-32767,32767,1,1,S~1,DI1,,,0~2,DI2,,,0~3,DI3,,,0~4,DI4,,,0~5,DI5,,,0~6,DI6,,,0~7,DI7,,,0~8,DI8,,,0~9,DI9,,,0~10,DI10,,,0~11,DI11,,,0~12,KL1,,,0~13,KL2,,,0~14,KL3,,,0~15,KL4,,,0~16,KL5,,,0~17,KL6,,,0~18,KL7,,,0~19,KL8,,,0~20,KL9,,,0~21,KL10,,,0~22,KL11,,,0~23,KL12,,,0~24,ST1,,,0~25,ST2,,,0~26,ST3,,,0~27,ST4,,,0~28,ST5,,,0~29,ST6,,,0~30,ST7,,,0~31,WK1,,,0~32,WK2,,,0~33,WK3,,,0~34,WK4,,,0~35,WK5,,,0~36,WK6,,,0~37,WK7,,,0~38,PR1,,,0~39,PR2,,,0~40,PR3,,,0~41,PR4,,,0~50~1~{samp},{end_samp}~{timestamp1}~{timestamp2}~ASCII~1', '~', char(13) || char(10)) || char(13) || char(10) AS BLOB) AS t);
+-- Measurement tab: twelve output relays; the protection grid without a setting-group column (the group
+-- is read all the same).
+DELETE FROM AddressMap WHERE Name IN ('TU_KL13', 'TU_KL14', 'TU_KL15', 'TU_KL16');
+DELETE FROM RegData WHERE RegName IN ('TU_KL13', 'TU_KL14', 'TU_KL15', 'TU_KL16');
+UPDATE Storage SET Value = replace(Value, char(10) || char(9) || 'Work_Set_Group = Группа', '')
+ WHERE Section = 'frmMeasurement' AND "Key" = 'ProtectStatus';
 COMMIT;

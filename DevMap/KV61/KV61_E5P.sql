@@ -6,7 +6,7 @@ BEGIN TRANSACTION;
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D4535502020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3131303030303230', 1, NULL, 0);
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '4', 'raised with every change of this file or of KV61_E5_Common.sql');
+VALUES ('Model', 'Version', '', '5', 'raised with every change of this file or of KV61_E5_Common.sql');
 -- Written with "^" for a line break and ">" for a tab; "~" marks a page.
 -- Settings tree: two setting groups over the stage pages; "name|n" hides the page on firmware older than
 -- n.0 (the second earth-fault stage came with 4.0).

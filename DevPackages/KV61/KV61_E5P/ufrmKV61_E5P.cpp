@@ -21,6 +21,7 @@
 #include "uKV61_E5P_frmInfo.h"
 #include "ufrmKV61_E5P_Config.h"
 #include "ufrmKV61_E5P_Settings.h"
+#include "uKV61_E5P_frmMeasurement.h"
 #include "uMDIWorkArea.h"
 
 #include <QAction>
@@ -64,7 +65,8 @@ TKV61_E5X_PageClasses E5PPages()
     return {[](QObject* AOwner) { return new TKV61_E5P_frmConfig(AOwner); },
             [](QObject* AOwner) { return new TKV61_E5P_frmSettings(AOwner); },
             [](QObject* AOwner) { return new TfrmKV61_E5P_pgcLog(AOwner); },
-            [](QObject* AOwner) { return new TfrmKV61_E5P_OscilRead(AOwner); }};
+            [](QObject* AOwner) { return new TfrmKV61_E5P_OscilRead(AOwner); },
+            [](QObject* AOwner) { return new TKV61_E5P_frmMeasurement(AOwner); }};
 }
 
 } // namespace
@@ -215,6 +217,13 @@ void TfrmKV61_E5P::CreateFramesAfterReadInfo(QObject*)
         frmOscil->SetAlign(alClient);
         frmOscil->Init(Info());
         frmOscil->KVAccess(true);
+    }
+    if (pgc->tsMeasurements->TabVisible() && fPageClasses.NewMeasurement) {
+        frmMeasurement = fPageClasses.NewMeasurement(this);
+        frmMeasurement->SetParent(pgc->tsMeasurements);
+        frmMeasurement->SetAlign(alClient);
+        frmMeasurement->KVAccess(true);
+        frmMeasurement->Init(Info());
     }
 }
 

@@ -21,6 +21,7 @@ class TKV61_E5P_frmConfig;
 class TKV61_E5P_frmSettings;
 class TfrmKV61_E5P_OscilRead;
 class TfrmKV61_E5P_pgcLog;
+class TKV61_E5P_frmMeasurement;
 class TMainMenu;
 class TMenuItem;
 
@@ -31,6 +32,7 @@ struct TKV61_E5X_PageClasses
     std::function<TKV61_E5P_frmSettings*(QObject* AOwner)> NewSettings;
     std::function<TfrmKV61_E5P_pgcLog*(QObject* AOwner)> NewLog;
     std::function<TfrmKV61_E5P_OscilRead*(QObject* AOwner)> NewOscil;
+    std::function<TKV61_E5P_frmMeasurement*(QObject* AOwner)> NewMeasurement;
 };
 
 class TfrmKV61_E5P : public TfrmKV61_DevMain
@@ -70,6 +72,7 @@ public:
     QPointer<TKV61_E5P_frmSettings> frmSettings;
     QPointer<TfrmKV61_E5P_pgcLog> frmLog;
     QPointer<TfrmKV61_E5P_OscilRead> frmOscil;
+    QPointer<TKV61_E5P_frmMeasurement> frmMeasurement;
     // The last settings file chosen in a dialog.
     QString ConfigFileName;
     // The last transfer into the device was confirmed.

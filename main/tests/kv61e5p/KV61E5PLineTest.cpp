@@ -63,19 +63,16 @@ class KV61E5PLine : public E5PWindows
 {
 protected:
     // The window of the relay at slave 1, its information page read. It opens on its first tab, the
-    // configuration page, which asks for its password: cancelled, the page stays read-only and every
-    // command below asks again.
+    // measurement page, which asks for no password: every command below asks for its own.
     QPointer<TfrmKV61_DevMain> OpenRelay()
     {
         StartE5P();
         if (HasFatalFailure()) return nullptr;
-        auto asked = std::make_shared<bool>(false);
-        WhenModal<TfrmPassword>([asked](TfrmPassword* d) { *asked = true; d->btnCancel->Click(); }, 1000);
         QPointer<TfrmKV61_DevMain> window = OpenFound();
         if (!window) return window;
-        EXPECT_TRUE(WaitFor(10000, [&] { return *asked; })) << "the configuration page asked for no password";
-        EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsConfig);
+        EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsMeasurements);
         Settle();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         return window;
     }
     bool Accepted(QWidget* Window) const { return Window->property("IsConfigAccepted").toBool(); }

@@ -54,19 +54,23 @@ TEST_F(KV61E5PWindow, BothModelsOpenFromTheEmulatedListWithTheirIdentityMenuAndI
         EXPECT_EQ(window->DevAdres(), 0);
         EXPECT_EQ(window->DevName(), m.Name);
 
-        // The configuration, settings and information tabs: the wiring tab stays hidden although the model
-        // stores it as shown. The page trees sit on their tabs under their own names.
+        // The measurement, configuration, settings and information tabs: the wiring tab stays hidden
+        // although the model stores it as shown. The pages sit on their tabs under their own names; the
+        // window opens on the first.
         TfrmMain61_Pgc* pgc = window->MainPgc();
         ASSERT_NE(pgc, nullptr);
         QStringList shown;
         for (int i = 0; i < pgc->pgc->PageCount(); ++i)
             if (pgc->pgc->Pages(i)->TabVisible()) shown << pgc->pgc->Pages(i)->Name();
-        EXPECT_EQ(shown, (QStringList{"tsConfig", "tsSetting", "tsLog", "tsOscil", "tsInfo"}));
+        EXPECT_EQ(shown, (QStringList{"tsMeasurements", "tsConfig", "tsSetting", "tsLog", "tsOscil", "tsInfo"}));
+        EXPECT_EQ(pgc->pgc->ActivePage(), pgc->tsMeasurements);
         EXPECT_FALSE(pgc->tsWiring->TabVisible());
-        for (TTabSheet* tab : {pgc->tsConfig, pgc->tsSetting}) {
+        const QList<QPair<TTabSheet*, QString>> pages{{pgc->tsMeasurements, "frmMeasurement"},
+                                                      {pgc->tsConfig, "frmConfig"},
+                                                      {pgc->tsSetting, "frmSettings"}};
+        for (const auto& [tab, page] : pages) {
             ASSERT_EQ(tab->ControlCount(), 1) << tab->Name().toStdString();
-            EXPECT_EQ(tab->Controls(0)->objectName(),
-                      tab == pgc->tsConfig ? QStringLiteral("frmConfig") : QStringLiteral("frmSettings"));
+            EXPECT_EQ(tab->Controls(0)->objectName(), page);
         }
 
         // The model menu with the device's name, and the items the family forms database shows.

@@ -47,20 +47,19 @@
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace {
 
-// Answers the next password dialog with Text (empty: cancels it).
+// Answers the next password dialog with Text (empty: cancels it); a refused one is then cancelled.
 void AnswerPassword(const QString& Text)
 {
     WhenModal<TfrmPassword>([Text](TfrmPassword* d) {
         d->edtPassword->SetText(Text);
-        if (Text.isEmpty())
-            d->btnCancel->Click();
-        else
-            d->btnOk->Click();
+        if (!Text.isEmpty()) d->btnOk->Click();
+        if (d->ModalResult() == mrNone) d->btnCancel->Click();
     });
 }
 
@@ -226,6 +225,36 @@ protected:
         EXPECT_EQ(current->Text(), "6.00");
         KeepGrab(Picture);
     }
+    // The window of the relay simulator at slave 1 answering from a copy of the shipped model on which Sql
+    // ran first.
+    void OpenOverLine(const QString& Sql = QString())
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString model = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV61/KV61_E5P.db"), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        if (!Sql.isEmpty()) Run(model, Sql);
+        ASSERT_TRUE(fLine.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path())))
+            << fLine.Error().toStdString();
+        StartProgram();
+        ASSERT_NE(KVLib->RTUConnection(), nullptr);
+        KVLib->RTUConnection()->SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+        KVLib->RTUConnection()->Open();
+        OpenWindow(false, false);
+        if (HasFatalFailure()) return;
+        // The trees pick their number formats by the type code: it is read first.
+        ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000))
+            << fInfo->Spec().toStdString();
+    }
+    // The register writes (function 16) the simulator received from request From on.
+    QStringList LineWrites(qsizetype From = 0) const
+    {
+        QStringList writes;
+        for (const QString& frame : TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()).mid(From))
+            if (frame.mid(3, 2) == u"10") writes << frame;
+        return writes;
+    }
     // A fresh emulated window whose relay reports the type code Spec (blank-padded, as a relay sends a
     // shorter one). The code goes into the emulation data of the model copy the device object works on
     // before the window opens: a window opens on the tab that was in front when the last one closed, and
@@ -239,9 +268,12 @@ protected:
                                            "' WHERE RegName = 'INFO_COD'");
         OpenEmulatedAgain(E58);
         if (HasFatalFailure()) return;
+        SpinUntil([&] { return fInfo->Spec().trimmed() == Spec; }, 3000);
         ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
     }
-    // ConfigPassword answers the configuration page's question as the window opens (none: cancelled).
+    // A window opens on the tab that was in front when the last one closed (a fresh program: the
+    // measurement tab); a password that tab asks is cancelled. ConfigPassword given: the configuration
+    // tab is then brought to the front and its question answered with it.
     void OpenEmulatedAgain(bool E58, const QString& ConfigPassword = QString())
     {
         delete fWindow.data();
@@ -250,17 +282,24 @@ protected:
         KV61::DestroyKV61_Lib();
         // The window may open on the configuration tab, whose password is asked: cancelled here.
         auto asked = std::make_shared<bool>(false);
+        auto armed = std::make_shared<bool>(true);
         WhenModal<TfrmPassword>(
-            [asked, ConfigPassword](TfrmPassword* d) {
+            [asked, armed](TfrmPassword* d) {
+                if (!*armed) return;
                 *asked = true;
-                d->edtPassword->SetText(ConfigPassword);
-                (ConfigPassword.isEmpty() ? d->btnCancel : d->btnOk)->Click();
+                d->btnCancel->Click();
             },
-            300);
+            1000);
         OpenWindow(true, !fStarted, E58);
         fStarted = true;
         if (HasFatalFailure()) return;
-        SpinUntil([asked] { return *asked; }, 3500);
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 10000);
+        *armed = false;
+        if (ConfigPassword.isEmpty()) return;
+        AnswerPassword(ConfigPassword);
+        pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
+        SpinUntil([this] { return fConfig->Access() && !QApplication::activeModalWidget(); }, 3000);
     }
     // The settings tab in front with its password given, the frames built and page Name read.
     void ShowSettings(const QString& Name)
@@ -322,16 +361,7 @@ TEST_F(KV61E5PWindowPages, TheEmulatedWindowShowsTheShippedPages)
 
 TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
 {
-    if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty()) FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
-    const QString model = fData.filePath(QStringLiteral("relay.db"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV61/KV61_E5P.db"), model));
-    QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-    ASSERT_TRUE(fLine.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path()))) << fLine.Error().toStdString();
-    StartProgram();
-    ASSERT_NE(KVLib->RTUConnection(), nullptr);
-    KVLib->RTUConnection()->SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
-    KVLib->RTUConnection()->Open();
-    OpenWindow(false, false);
+    OpenOverLine();
     if (HasFatalFailure()) return;
     CheckPages(QStringLiteral("e5p-pages-line"));
     SaveStageCurrent(QStringLiteral("e5p-settings-pty.png"));
@@ -339,6 +369,85 @@ TEST_F(KV61E5PWindowPages, OverALineTheRelaySimulatorFillsTheShippedPages)
     // The settings page read the settings password before it asked for it.
     EXPECT_TRUE(requests.contains("01 03 00 28 00 02 44 03")) << requests.join('\n').toStdString();
     EXPECT_EQ(requests.count("01 10 01 00 00 01 02 02 58 B6 0A"), 1) << requests.join('\n').toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, OverALineEachTreeWritesOnlyBehindItsPasswordAndOnlyTheChangedBits)
+{
+    // Both option words carry bits the pages do not show: a hi-first one (the inputs') and a plain one.
+    OpenOverLine("UPDATE RegData SET EmulData = X'1224' WHERE RegName = 'DI4_Options';"
+                 "UPDATE RegData SET EmulData = X'1234' WHERE RegName = 'MTZ1_1_Block';");
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+
+    // A wrong settings password: the page stays read-only and Save writes nothing.
+    auto refused = std::make_shared<bool>(false);
+    WhenModal<TfrmPassword>([refused](TfrmPassword* d) {
+        d->edtPassword->SetText(QStringLiteral("0000"));
+        d->btnOk->Click();
+        *refused = d->ModalResult() == mrNone;
+        d->btnCancel->Click();
+    }, 500);
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
+    ASSERT_TRUE(SpinUntil([&] { return *refused && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_FALSE(fSettings->Access());
+    QWidget* stage = PageOf(fSettings, "jvpg_Set_MTZ_1_1");
+    ASSERT_NE(stage, nullptr);
+    auto* current = Bound<TKVSpinEdit>(stage, "MTZ1_1_I_Work");
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 5000)) << current->Text().toStdString();
+    EXPECT_TRUE(current->property("ReadOnly").toBool());
+    // Typed keys do not reach the value.
+    for (const int key : {Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_6}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_6 ? QStringLiteral("6") : QString());
+        QCoreApplication::sendEvent(current->LineEdit(), &press);
+    }
+    current->LineEdit()->editingFinished();
+    EXPECT_EQ(current->Text(), "5.00");
+    fSettings->btnSave->Click();
+    SpinUntil([&] { return !fSettings->IsBusy() && !QApplication::activeModalWidget(); }, 3000);
+    SpinUntil([] { return false; }, 300);
+    EXPECT_TRUE(LineWrites().isEmpty()) << LineWrites().join('\n').toStdString();
+
+    // The configuration password: the delay and one bit of the hi-first word go to the relay, the bits
+    // the page does not show kept.
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4", QStringLiteral("2222"));
+    ASSERT_TRUE(SpinUntil([&] { return fConfig->Access() && !QApplication::activeModalWidget(); }, 5000));
+    QWidget* input = PageOf(fConfig, "jvpg_Cfg_DI4");
+    ASSERT_NE(input, nullptr);
+    auto* delay = Bound<TKVSpinEdit>(input, "DI4_T_Work");
+    auto* latch = Bound<TKVComboBox>(input, "DI4_Options", 2);
+    ASSERT_TRUE(delay && latch);
+    ASSERT_TRUE(SpinUntil([&] { return delay->Text() == "0.10"; }, 5000)) << delay->Text().toStdString();
+    EXPECT_FALSE(delay->property("ReadOnly").toBool());
+    EXPECT_EQ(latch->ItemIndex(), 1);
+    qsizetype from = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()).size();
+    delay->SetValue(0.5);
+    latch->SetItemIndex(0);
+    fConfig->btnSave->Click();
+    EXPECT_TRUE(SpinUntil([&] { return LineWrites(from).size() >= 2 && !fConfig->IsBusy(); }, 5000));
+    QStringList writes = LineWrites(from);
+    EXPECT_EQ(writes.filter("01 10 00 7C 00 01 02 00 32 ").size(), 1) << writes.join('\n').toStdString();
+    EXPECT_EQ(writes.filter("01 10 00 68 00 01 02 12 20 ").size(), 1) << writes.join('\n').toStdString();
+    EXPECT_EQ(writes.size(), 2) << writes.join('\n').toStdString();
+    fConfig->KVUpdate();
+    SpinUntil([&] { return !fConfig->IsBusy(); }, 5000);
+    EXPECT_EQ(delay->Text(), "0.50");
+    EXPECT_EQ(latch->ItemIndex(), 0);
+
+    // The settings password given: one bit of the plain word, which travels low byte first.
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
+    ASSERT_TRUE(SpinUntil([&] { return fSettings->Access() && !QApplication::activeModalWidget(); }, 5000));
+    auto* byInput2 = Bound<TKVComboBox>(stage, "MTZ1_1_Block", 1);
+    ASSERT_NE(byInput2, nullptr);
+    EXPECT_EQ(byInput2->ItemIndex(), 1);
+    from = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()).size();
+    byInput2->SetItemIndex(0);
+    fSettings->btnSave->Click();
+    EXPECT_TRUE(SpinUntil([&] { return !LineWrites(from).isEmpty() && !fSettings->IsBusy(); }, 5000));
+    writes = LineWrites(from);
+    EXPECT_EQ(writes.size(), 1) << writes.join('\n').toStdString();
+    EXPECT_TRUE(writes.value(0).startsWith("01 10 01 31 00 01 02 10 34 ")) << writes.join('\n').toStdString();
+    KeepGrab(QStringLiteral("e5p-settings-bits-pty.png"));
 }
 
 TEST_F(KV61E5PWindowPages, TheEmulatedE58WindowBuildsItsOwnTrees)
@@ -553,7 +662,9 @@ TEST_F(KV61E5PWindowPages, TheE58ConfigurationSaveTakesTheTextStillBeingTyped)
     line->selectAll();
     line->insert(QStringLiteral("0.50"));
     ASSERT_TRUE(focused());
-    fConfig->SaveChangeEvent(nullptr);
+    // The save itself, as any caller but the Save button runs it (the button's handler takes the focus
+    // on its own).
+    fConfig->SaveChange();
     EXPECT_TRUE(SpinUntil([&] { return !fConfig->IsBusy() && fInfo->ModBusMap()->DBCon->ExecSQLScalar(
         QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString() == "0032"; }, 5000))
         << fInfo->ModBusMap()->DBCon->ExecSQLScalar(

@@ -1,0 +1,184 @@
+// The KV61-E5P measurement units on an emulated device object: the clock's write bytes, the children the
+// page description asks for, the telemeasurement divisors by type code and the channel table listing.
+
+#include "E5PPagesFixture.h"
+
+#include "uKV61_E5P_TeleMeasurement.h"
+#include "uKV61_E5P_frmTU.h"
+#include "uKV61_E5P_frmMeasurement.h"
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "uMBLetters.h"
+#include "TFDQuery.h"
+#include "uMDIWorkArea.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The seventh character of the type code picks the divisors; a shorter code has none.
+struct TScaleCase
+{
+    const char* Spec;
+    const char* Name;
+    long double Coef;
+};
+
+class KV61E5PMeasurementUnits : public E5PPages
+{
+protected:
+    // The page on a parent named like the window's tab, its children built and registered.
+    TKV61_E5P_frmMeasurement* Page(const QString& VisibleTabs)
+    {
+        fHolder = std::make_unique<TForm>();
+        auto* tab = new TPanel(fHolder.get());
+        tab->SetName(QStringLiteral("tsMeasurements"));
+        tab->SetParent(fHolder.get());
+        // Through the device's storage, which the page reads.
+        Info->SetMapStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement"), VisibleTabs);
+        auto* page = new TKV61_E5P_frmMeasurement(fHolder.get());
+        page->SetParent(tab);
+        page->Init(Info.get());
+        page->FirstActive();
+        return page;
+    }
+    void TearDown() override
+    {
+        fHolder.reset();
+        E5PPages::TearDown();
+    }
+    void CheckScale(int Device, std::initializer_list<TScaleCase> Cases);
+
+    std::unique_ptr<TForm> fHolder;
+};
+
+} // namespace
+
+TEST(KV61E5PMeasurementClock, IsWrittenAsYearFrom2000ThenDateTimeAndTheMillisecondsHighByte)
+{
+    const struct
+    {
+        QDateTime Value;
+        const char* Hex;
+    } cases[] = {{QDateTime(QDate(2025, 3, 4), QTime(5, 6, 7, 890)), "1903040506070300"},
+                 {QDateTime(QDate(2000, 12, 31), QTime(23, 59, 59, 255)), "000c1f173b3b0000"},
+                 {QDateTime(QDate(1999, 1, 1), QTime(0, 0, 0, 999)), "ff01010000000300"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TKV61_E5P_frmMeasurement::ClockBytes(c.Value).toHex(), c.Hex) << c.Hex;
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheDescriptionsVisibleTabsChooseTheChildren)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    // Only the windows with a status interface join the queue: the remote control does not.
+    const struct
+    {
+        QString Text;
+        int Buttons, Queued;
+    } cases[] = {{"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t1\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0", 1, 1},
+                 {"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t0\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t1", 1, 0},
+                 {"VisibleTabs\n\tTM\n\t\t1\n\tPS\n\t\t1\n\tTI\n\t\t1\n\tDT\n\t\t1\n\tTU\n\t\t1", 5, 3},
+                 {"Layouts\n\tDI", 0, 0},
+                 {QString(), 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Text.toStdString());
+        TKV61_E5P_frmMeasurement* page = Page(c.Text);
+        EXPECT_EQ(page->MDIWithBtn()->ButtonCount(), c.Buttons);
+        EXPECT_EQ(page->Queue()->RegisteredCount(), c.Queued);
+    }
+}
+
+void KV61E5PMeasurementUnits::CheckScale(int Device, std::initializer_list<TScaleCase> Cases)
+{
+    StartDevice(Device);
+    if (HasFatalFailure()) return;
+    for (const auto& c : Cases) {
+        SCOPED_TRACE(std::string(c.Spec) + " " + c.Name);
+        Info->SpecCode = QString::fromLatin1(c.Spec);
+        std::unique_ptr<TKV61_E5P_TeleMeasurement> tele(Device == 303 ? new TKV61_E5P_TeleMeasurement
+                                                                       : new TKV61_E58_TeleMeasurement);
+        tele->Init(Info.get());
+        EXPECT_EQ(tele->ScaleCoef(QString::fromLatin1(c.Name), 'P'), c.Coef);
+        EXPECT_EQ(tele->ScaleCoef(QString::fromLatin1(c.Name), 'S'), c.Coef);
+    }
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheZeroSequenceChannelsAreDividedByTheTypeCode)
+{
+    CheckScale(303, {{"11000020", "Meas_3U0", 10}, {"11000020", "Meas_3I0_meas", 10}, {"11000050", "Meas_3I0_meas", 1},
+                     {"1100", "Meas_3I0_meas", 10}, {"11000020", "Meas_3I0_calc", 1}, {"11000020", "Meas_Ia", 1}});
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheE58DividesBothZeroSequenceCurrents)
+{
+    CheckScale(304, {{"11000020", "Meas_3I0_meas", 10}, {"11000020", "Meas_3I0_calc", 10},
+                     {"11000050", "Meas_3I0_calc", 1}, {"11000000", "Meas_3I0_meas", 1}, {"11000020", "Meas_3U0", 1},
+                     {"", "Meas_3I0_meas", 10}});
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheChannelTableIsListedFieldsFirstThenItsRows)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    TKV61_E5P_TeleMeasurement tele;
+    tele.Init(Info.get());
+    ASSERT_NE(tele.dmTeleMeasurement, nullptr);
+    EXPECT_EQ(tele.CalcRegs(), QStringList({"Meas_Z1_Re", "Meas_Z1_Im", "Meas_Z2_Re", "Meas_Z2_Im"}));
+    QStringList lines;
+    tele.dmTeleMeasurement->SaveRegInfoList(lines);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.mid(0, 4), QStringList({"[Fields]", "Id=0", "IndexInTeleMease=1", "RegName=2"}));
+    const qsizetype data = lines.indexOf("[Data]");
+    ASSERT_GT(data, 0);
+    EXPECT_EQ(lines[data - 1], "");
+    EXPECT_TRUE(lines[data + 1].startsWith("0=1|1|#Z1|Z1|")) << lines[data + 1].toStdString();
+    EXPECT_EQ(lines.size() - data - 1, 10);
+
+    // An empty result: the field lines only.
+    TFDQuery* query = tele.dmTeleMeasurement->fdqInfo;
+    query->Close();
+    query->SQL().SetText(QStringLiteral("SELECT * FROM AnalogChannels WHERE Id < 0"));
+    query->Open();
+    KV61_E5P::SaveDataSetInStringsFast(query, lines);
+    EXPECT_EQ(lines.first(), "[Fields]");
+    EXPECT_FALSE(lines.contains("[Data]"));
+    EXPECT_EQ(lines.size(), 1 + query->FieldCount());
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheRemoteControlWritesRelayCommandsByModeAndFollowsTheOscillographState)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmTU tu;
+    tu.InitForm(Info.get());
+    tu.FirstActive();
+    // Mode 0 switches, mode 1 releases, any other mode sends nothing.
+    const struct
+    {
+        int Mode;
+        const char* Hex;
+    } modes[] = {{0, "FF00"}, {2, "FF00"}, {1, "0000"}, {-1, "0000"}};
+    for (const auto& m : modes) {
+        tu.SendComandKLMode(9, m.Mode);
+        EXPECT_TRUE(SpinUntil([&] { return EmulHex("TU_KL9") == m.Hex; }, 2000)) << m.Mode << " " << EmulHex("TU_KL9").toStdString();
+    }
+    // Relay 8 has no command.
+    tu.btnGroupButtonClicked(7);
+    SpinUntil([] { return false; }, 200);
+    EXPECT_EQ(EmulHex("TU_KL8"), "0000");
+
+    // A start still pending (00 01) keeps the oscillograph button off; the record time in its label.
+    const struct
+    {
+        const char* Data;
+        bool Enabled;
+    } starts[] = {{"0001", false}, {"0000", true}, {"0101", true}};
+    for (const auto& s : starts) {
+        Exec(QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'TU_Oscil_Start'").arg(s.Data));
+        tu.DBLetter->ReadAllRegs();
+        EXPECT_TRUE(SpinUntil([&] { return tu.btnOscilStart->Enabled() == s.Enabled; }, 2000)) << s.Data;
+    }
+    EXPECT_EQ(tu.lblOscilRecTime->Caption(), "2.50");
+}
