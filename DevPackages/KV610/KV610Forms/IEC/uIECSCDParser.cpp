@@ -5,6 +5,7 @@
 #include "SysUtils.h"
 #include "TEncoding.h"
 #include "XMLDocument.h"
+#include "uKVPaths.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -116,9 +117,14 @@ void TIECSCDParser::LoadFile(const QString& FilePath)
 {
     TXMLDocument doc;
     QStringList prefixes;
+    const QString text = XMLNormalize(FilePath, &prefixes);
     try {
-        doc.LoadFromXML(XMLNormalize(FilePath, &prefixes));
+        doc.LoadFromXML(text);
     } catch (const Exception& e) {
+        // The mark that a file was refused stays where the program writes, beside nothing else.
+        QFile mark(TKVPaths::DataDir() + TKVPaths::SafeFileNamePart(QFileInfo(FilePath).completeBaseName())
+                   + QStringLiteral("_ErrorFile.txt"));
+        if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) mark.close();
         throw Exception(QStringLiteral("%1: %2").arg(FilePath, e.Message()), e.Kind());
     }
     KV610ScdParser::DropPrefixed(*doc.DocumentElement(), prefixes);

@@ -7,8 +7,10 @@
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
 #include "MessageBoxService.h"
 #include "TEncoding.h"
+#include "uKVPaths.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <functional>
@@ -186,8 +188,17 @@ TEST_F(KV610ScdParser, FaultyFilesStopTheImport)
         QStringLiteral("<SCL "), QStringLiteral("<!DOCTYPE SCL [<!ENTITY x SYSTEM \"file:///etc/hostname\">]>\n<SCL ")));
     TIECSCDParser parser;
     EXPECT_EQ(ParseErrorOf([&] { parser.LoadFile(dtd); }), dtd + QStringLiteral(": Line 2: DTD is not allowed"));
+    const QString mark = TKVPaths::DataDir() + QStringLiteral("bad_ErrorFile.txt");
+    QFile::remove(mark);
     const QString bad = Write(QStringLiteral("bad.scd"), text.left(text.size() / 2));
     EXPECT_TRUE(ParseErrorOf([&] { parser.LoadFile(bad); }).startsWith(bad + QStringLiteral(": Line ")));
+    EXPECT_TRUE(QFileInfo(mark).isFile());
+    EXPECT_EQ(QFileInfo(mark).size(), 0);
+    QFile::remove(mark);
+    // A sparse 300 MiB file is refused before it is read.
+    QFile big(Write(QStringLiteral("big.scd"), QByteArray("<SCL>")));
+    ASSERT_TRUE(big.resize(qint64(300) * 1024 * 1024));
+    EXPECT_EQ(ParseErrorOf([&] { parser.LoadFile(big.fileName()); }), QStringLiteral("XML text larger than 256 MiB"));
     EXPECT_TRUE(parser.IEDList->Items.empty());
 }
 
