@@ -6,6 +6,7 @@
 #include "Dialogs.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610Command.h"
+#include "MessageBoxService.h"
 #include "KeyState.h"
 #include "Menus.h"
 #include "QueryList.h"

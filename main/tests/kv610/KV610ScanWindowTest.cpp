@@ -43,6 +43,8 @@
 #include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
+#include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
+#include "KV610/KV610Forms/tests/ScdStation.h"
 #include "udmComCheck.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -986,8 +988,9 @@ TEST_F(KV610Emulation, TheGooseWriterSendsNothingToAnEmulatedRelay)
     CloseWindow();
 }
 
-// Over the line the writer on the relay at 5 writes a 203-byte binary in two chunks, asks the board to
-// confirm and shows its answer; a read of the second chunk's area gives its bytes back.
+// Over the line the writer on the relay at 5 writes the small station's binary (203 bytes, built from
+// its model as the import window does) in two chunks as soon as it shows, asks the board to confirm and
+// shows its answer; a read of the second chunk's area gives its bytes back.
 TEST_F(KV610Scan, TheGooseWriterWritesABinaryIntoTheBoardAndShowsItsAnswer)
 {
     const QJsonObject scenario{
@@ -1001,11 +1004,17 @@ TEST_F(KV610Scan, TheGooseWriterWritesABinaryIntoTheBoardAndShowsItsAnswer)
     ASSERT_NE(line, nullptr);
     line->SetReceiveTimeout(700);
 
+    TScdStation station;
+    station.Resolve();
+    TToBin builder;
+    builder.Init(station.IEDs, station.Dev, station.W1, station.W1, station.W1, station.Types);
+    const TBytes binary = builder.CreateBin();
+    ASSERT_EQ(binary.size(), 203);
+
     auto* writer = new TfrmBinFileToDev(fWindow);
     writer->SetInfo(info);
-    writer->edtFileName->SetFileName(BinaryFile(fData, 203));
+    writer->BinAr = binary;
     writer->Show();
-    writer->btnOk->Click();
     ASSERT_TRUE(WaitFor(8000, [&] { return writer->mm->Text() == QStringLiteral("Запись OK"); }))
         << fSlave.RelaySimLog().join('\n').toStdString();
     EXPECT_EQ(Count("05 68 33 00 95 c4"), 1);
@@ -1023,10 +1032,7 @@ TEST_F(KV610Scan, TheGooseWriterWritesABinaryIntoTheBoardAndShowsItsAnswer)
     info->Client->Read(0x43, 0x510080, 75, this);
     ASSERT_TRUE(WaitFor(5000, [&] { return !back.isEmpty(); })) << fSlave.RelaySimLog().join('\n').toStdString();
     info->Client->OnReadList.Remove(this);
-    QByteArray expected;
-    for (int i = 128; i < 203; ++i)
-        expected.append(char(i));
-    EXPECT_EQ(back.toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(back.toHex(' '), binary.mid(128).toHex(' '));
     EXPECT_EQ(frmMBError(), nullptr);
     Grab(writer, "kv610-goose-writer-pty.png", writer->size());
     delete writer;

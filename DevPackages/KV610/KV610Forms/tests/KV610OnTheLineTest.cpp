@@ -14,6 +14,7 @@
 #include "StdCtrlsExt.h"
 #include "uChekUstUpdate.h"
 #include "KV610Test.h"
+#include "ModalDriver.h"
 #include "ModbusTestSlave.h"
 #include "PtyModbusSlave.h"
 #include "TMBClient.h"
@@ -621,4 +622,18 @@ TEST_F(KV610GooseWriterNoConfirmation, ClosingDuringTheConfirmationRestoresTheTi
     w.reset();
     EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
     ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 8000);
+}
+
+// Shown modally, "Закрыть" ends the window with the cancel result and writes nothing.
+TEST_F(KV610GooseWriter, CloseEndsTheModalWindowWithoutWriting)
+{
+    auto w = Window();
+    w->edtFileName->SetFileName(File(300));
+    const int before = int(fLine.RelaySimRequests(true).size());
+    WhenModal<TfrmBinFileToDev>([](TfrmBinFileToDev* W) { W->btnCancel->Click(); });
+    EXPECT_EQ(w->ShowModal(), mrCancel);
+    EXPECT_TRUE(w->isHidden());
+    EXPECT_EQ(fInfo->Client->CountPendingTransactions(), 0);
+    EXPECT_TRUE(PdusSince(before).isEmpty());
+    EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
 }

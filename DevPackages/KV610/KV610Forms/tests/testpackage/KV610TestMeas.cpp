@@ -2,6 +2,7 @@
 
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "Grids.h"
+#include "uDM.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"

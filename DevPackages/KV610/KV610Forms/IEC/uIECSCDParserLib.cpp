@@ -1,0 +1,368 @@
+#include "uIECSCDParserLib.h"
+
+#include "Forms.h"
+#include "MessageBoxService.h"
+
+#include <set>
+
+namespace KV610ScdModel {
+
+const QString cAttention = QStringLiteral("Внимание");
+
+// The dictionaries' own errors.
+Exception DuplicateError()
+{
+    return Exception(QStringLiteral("Duplicates not allowed"));
+}
+
+Exception NotFoundError()
+{
+    return Exception(QStringLiteral("Item not found"));
+}
+
+struct TCaseInsensitiveLess
+{
+    bool operator()(const QString& a, const QString& b) const
+    {
+        return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+    }
+};
+
+// The child named Name of Type whose own type the table holds, or nullptr.
+TCSDTypeItem* ChildType(const TCSDTypeList& Types, const TCSDTypeItem* Type, const QString& Name)
+{
+    if (!Type) return nullptr;
+    for (const TCSDChildInfo& child : Type->Child) {
+        if (child.Name != Name) continue;
+        if (TCSDTypeItem* found = Types.Find(child.Id)) return found;
+    }
+    return nullptr;
+}
+
+} // namespace KV610ScdModel
+
+// ---- Communication section -------------------------------------------------------------------
+
+TBytes TGSEAdres::MacAdressFromStrToByteAr(const QString& Value)
+{
+    TBytes result;
+    if (Value.isEmpty()) return result;
+    for (const QString& part : Value.split(QLatin1Char('-'))) {
+        bool ok = false;
+        const uint byte = part.trimmed().toUInt(&ok, 16);
+        if (!ok || byte > 0xFF || part.trimmed().isEmpty())
+            throw Exception::ConvertError(QStringLiteral("'$%1' is not a valid integer value").arg(part));
+        result.append(char(byte));
+    }
+    return result;
+}
+
+bool TAddress::SetField(const QString& SclType, const QString& Value)
+{
+    const QString name = QString(SclType).replace(QLatin1Char('-'), QLatin1Char('_'));
+    QString* fields[] = {&SA, &IP, &IP_SUBNET, &IP_GATEWAY, &OSI_AP_Title, &OSI_AE_Qualifier,
+                         &OSI_TSEL, &OSI_PSEL, &OSI_SSEL};
+    static const char* const names[] = {"SA", "IP", "IP_SUBNET", "IP_GATEWAY", "OSI_AP_Title",
+                                        "OSI_AE_Qualifier", "OSI_TSEL", "OSI_PSEL", "OSI_SSEL"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        if (name == QLatin1String(names[i])) {
+            *fields[i] = Value;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TConnectionAP::TryGetConGSE(const QString& ldInst, const QString& cbName, TConGSE& ConGSE) const
+{
+    for (const TConGSE& gse : GSE) {
+        if (gse.ldInst == ldInst && gse.cbName == cbName) {
+            ConGSE = gse;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TSubNetwork::TryGetConnection(const QString& iedName, const QString& apName, TConnectionAP& Connection) const
+{
+    for (const TConnectionAP& ap : Connections) {
+        if (ap.iedName == iedName && ap.apName == apName) {
+            Connection = ap;
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Data set entries ------------------------------------------------------------------------
+
+bool TDataSetValue::IsEqual(const TDataSetValue& Value) const
+{
+    if (ldInst != Value.ldInst || prefix != Value.prefix || lnClass != Value.lnClass || lnInst != Value.lnInst
+        || doName != Value.doName || fc != Value.fc)
+        return false;
+    return Value.daName.isEmpty() || daName == Value.daName;
+}
+
+bool TDataSetValue::IsEqual(const TInputItem& Value) const
+{
+    if (Value.daName.isEmpty())
+        throw Exception(QStringLiteral("DAName of input signal must have value! (%1)").arg(Value.doName));
+    if (ldInst != Value.ldInst || prefix != Value.prefix || lnClass != Value.lnClass || lnInst != Value.lnInst)
+        return false;
+    if (doName.isEmpty()) return true;
+    if (doName != Value.doName) return false;
+    return daName.isEmpty() || daName == Value.daName.first();
+}
+
+// ---- Type table ------------------------------------------------------------------------------
+
+TCSDChildInfo& TCSDTypeItem::AddChildInfoToAr(const QString& Name, const QString& Id)
+{
+    Child.push_back({Name, Id});
+    return Child.back();
+}
+
+TCSDTypeList::TCSDTypeList(QObject* AOwner) : TComponent(AOwner) {}
+
+TCSDTypeList::~TCSDTypeList() = default;
+
+TCSDTypeItem* TCSDTypeList::AppendValue(const QString& Id)
+{
+    if (Id.isEmpty()) return nullptr;
+    if (Items.count(Id)) throw KV610ScdModel::DuplicateError();
+    auto item = std::make_unique<TCSDTypeItem>(Id);
+    TCSDTypeItem* result = item.get();
+    Items.emplace(Id, std::move(item));
+    return result;
+}
+
+TCSDTypeItem* TCSDTypeList::Find(const QString& Id) const
+{
+    const auto it = Items.find(Id);
+    return it == Items.end() ? nullptr : it->second.get();
+}
+
+// ---- Signal tree -----------------------------------------------------------------------------
+
+int TToVDIInfo::AddChild(std::unique_ptr<TToVDIInfo> VDIInfo)
+{
+    Childs.push_back(std::move(VDIInfo));
+    return int(Childs.size()) - 1;
+}
+
+int TToVDIInfo::SignalsCount() const
+{
+    if (IsLeaf()) {
+        if (ToVDI.isEmpty()) throw Exception(QStringLiteral("Сигнал не назначен на DI: %1").arg(Name));
+        return ToVDI == QLatin1String("-") ? 0 : 1;
+    }
+    int count = 0;
+    for (const auto& child : Childs)
+        count += child->SignalsCount();
+    return count;
+}
+
+bool TToVDIInfo::ChekSetVDI() const
+{
+    if (IsLeaf()) return !ToVDI.isEmpty();
+    for (const auto& child : Childs)
+        if (!child->ChekSetVDI()) return false;
+    return true;
+}
+
+bool TToVDIInfo::ChekAllowVDI(const QString& VDI) const
+{
+    if (VDI == QLatin1String("-")) return true;
+    if (IsLeaf()) return ToVDI != VDI;
+    for (const auto& child : Childs)
+        if (!child->ChekAllowVDI(VDI)) return false;
+    return true;
+}
+
+int TToVDIInfo::SignalNumberInStructur(const QString& Value) const
+{
+    if (!DataType) return 0;
+    for (std::size_t i = 0; i < DataType->Child.size(); ++i)
+        if (DataType->Child[i].Name == Value) return int(i) + 1;
+    return 0;
+}
+
+TToVDIInfo* TToVDIInfo::LastLeaf()
+{
+    TToVDIInfo* node = this;
+    while (!node->Childs.empty())
+        node = node->Childs.back().get();
+    return node;
+}
+
+void TInputItem::FiilToVDIStructur(const TCSDTypeList& DataTypeList)
+{
+    if (!FromInfo || !FromInfo->DataSetValue) return;
+    const TDataSetValue& entry = *FromInfo->DataSetValue;
+    TCSDTypeItem* lnType = entry.TypeItem;
+    TToVDIInfo* root = ToVDIInfo.get();
+    root->DataType = lnType;
+    const QString desc = lnType ? lnType->Info.desc : QString();
+    root->Name = desc.isEmpty() ? QStringLiteral("%1_%2").arg(entry.prefix, entry.lnInst)
+                                : QStringLiteral("%1_%2 (%3)").arg(entry.prefix, entry.lnInst, desc);
+    if (!lnType) return;
+    for (const TCSDChildInfo& child : lnType->Child) {
+        if (child.Name != doName) continue;
+        TCSDTypeItem* doType = DataTypeList.Find(child.Id);
+        if (!doType) continue;
+        auto node = std::make_unique<TToVDIInfo>();
+        node->DataType = doType;
+        node->Name = doType->Info.desc.isEmpty() ? doName : QStringLiteral("%1 (%2)").arg(doName, doType->Info.desc);
+        TToVDIInfo* last = node.get();
+        root->AddChild(std::move(node));
+        if (daName.isEmpty()) continue;
+        for (const QString& part : daName) {
+            TCSDTypeItem* partType = KV610ScdModel::ChildType(DataTypeList, last->DataType, part);
+            if (!partType) break;
+            auto partNode = std::make_unique<TToVDIInfo>();
+            partNode->DataType = partType;
+            partNode->Name = part;
+            TToVDIInfo* next = partNode.get();
+            last->AddChild(std::move(partNode));
+            last = next;
+        }
+        break;
+    }
+}
+
+// ---- IED items -------------------------------------------------------------------------------
+
+TIEDItem::TIEDItem(QObject* AOwner) : TComponent(AOwner) {}
+
+TIEDItem::~TIEDItem() = default;
+
+TDataSetItem& TIEDItem::DataSet(const QString& Name) const
+{
+    const auto it = DataSetList.find(Name);
+    if (it == DataSetList.end()) throw KV610ScdModel::NotFoundError();
+    return *it->second;
+}
+
+bool TIEDItem::TryGetDataSetByInputItem(const TInputItem& InputItem, TGSEItem*& GSEItem, TDataSetItem*& DataSetItem,
+                                        TDataSetValue*& DataSetValue) const
+{
+    for (const auto& [name, gse] : GSEList) {
+        TDataSetItem& ds = DataSet(gse->datSet);
+        for (TDataSetValue& value : ds.dsItems) {
+            if (value.IsEqual(InputItem)) {
+                GSEItem = gse.get();
+                DataSetItem = &ds;
+                DataSetValue = &value;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<TInputItem*> TIEDItem::GetInputsArInIEDNameGSEName(const QString& IEDName, const QString& GSEName) const
+{
+    std::vector<TInputItem*> result;
+    for (const auto& input : Inputs) {
+        if (input->FromIEDName == IEDName && input->FromInfo && input->FromInfo->GSEItem
+            && input->FromInfo->GSEItem->ItemName == GSEName)
+            result.push_back(input.get());
+    }
+    return result;
+}
+
+int TIEDItem::InputsGSECount(QStringList* ValueList) const
+{
+    std::set<QString, KV610ScdModel::TCaseInsensitiveLess> keys;
+    for (const auto& input : Inputs) {
+        if (!input->FromInfo || !input->FromInfo->GSEItem) continue;
+        keys.insert(QStringLiteral("%1|%2=%3").arg(input->FromIEDName, input->ldInst,
+                                                   input->FromInfo->GSEItem->ItemName));
+    }
+    if (ValueList) *ValueList = QStringList(keys.begin(), keys.end());
+    return int(keys.size());
+}
+
+bool TIEDItem::ChekIEDData() const
+{
+    QString fault;
+    for (const auto& input : Inputs) {
+        if (!input->ToVDIInfo->ChekSetVDI()) {
+            fault = QStringLiteral("Не все входящие сигналы назначены на входы.");
+            break;
+        }
+    }
+    if (fault.isEmpty() && InputsGSECount() > cMaxGooseBlocks)
+        fault = QStringLiteral("Кол-во входящих наборов данных не может быть больше 3");
+    if (fault.isEmpty() && int(GSEList.size()) > cMaxGooseBlocks)
+        fault = QStringLiteral("Кол-во исходящих наборов данных не может быть больше 3");
+    if (fault.isEmpty()) return true;
+    MessageBox(fault, KV610ScdModel::cAttention, MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+TIEDList::TIEDList(QObject* AOwner) : TComponent(AOwner) {}
+
+TIEDList::~TIEDList() = default;
+
+QString TIEDList::ItemKey(const QString& IED, const QString& AccessPoint, const QString& LDevice)
+{
+    return QStringLiteral("%1|%2|%3").arg(IED, AccessPoint, LDevice);
+}
+
+void TIEDList::Add(TIEDItem* Item)
+{
+    const QString key = ItemKey(Item->ItemName, Item->AccessPoint, Item->LDevice);
+    if (Items.count(key)) throw KV610ScdModel::DuplicateError();
+    Items.emplace(key, Item);
+}
+
+bool TIEDList::TryGetItemsByName(const QString& ItemName, std::vector<TIEDItem*>& ResultItems) const
+{
+    ResultItems.clear();
+    for (const auto& [key, item] : Items)
+        if (item->ItemName == ItemName) ResultItems.push_back(item);
+    return !ResultItems.empty();
+}
+
+void TIEDList::FillInputsFromInfo()
+{
+    for (const auto& [key, item] : Items) {
+        for (const auto& input : item->Inputs) {
+            input->Create();
+            input->FromInfo = nullptr;
+            std::vector<TIEDItem*> senders;
+            TryGetItemsByName(input->FromIEDName, senders);
+            for (TIEDItem* sender : senders) {
+                TGSEItem* gse = nullptr;
+                TDataSetItem* ds = nullptr;
+                TDataSetValue* value = nullptr;
+                if (sender->TryGetDataSetByInputItem(*input, gse, ds, value)) {
+                    auto* from = new TInputsFromInfo(this);
+                    from->IEDItem = sender;
+                    from->GSEItem = gse;
+                    from->DataSetItem = ds;
+                    from->DataSetValue = value;
+                    input->FromInfo = from;
+                }
+            }
+            if (!input->FromInfo
+                && MessageBox(QStringLiteral("Сигнал назначеный на прием не передается устройством. Продолжить?"),
+                              KV610ScdModel::cAttention, MB_YESNO | MB_ICONWARNING)
+                       != IDYES)
+                throw EScdImportAborted();
+        }
+    }
+}
+
+void TIEDList::ClearAndFree()
+{
+    for (auto& [key, item] : Items)
+        delete item;
+    Items.clear();
+    // The resolved senders point into the items just freed.
+    for (TInputsFromInfo* from : findChildren<TInputsFromInfo*>(Qt::FindDirectChildrenOnly))
+        delete from;
+}
