@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '38'),
+    ('MainProg', 'ProgSetVersion', '39'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1100,3 +1100,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV61Forms', 'frmLog', 'tsAlarmLog', 'Caption', 'string', 'Журнал аварий', 'Alarm Log', 'Журнал аварій'),
     ('KV61Forms', 'frmLog', 'tsEventLog', 'Caption', 'string', 'Журнал событий', 'Event Log', 'Журнал подій'),
     ('KV61Forms', 'frmLog', 'tsLoadLog', 'Caption', 'string', 'Журнал нагрузок', 'Load Log', 'Журнал навантажень');
+
+-- The KV610 function tables' "Откл. все" question (caption, question).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
+    ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Question', 'string', 'Отключить все функции?',
+     'Switch all functions off?', 'Вимкнути всі функції?');
