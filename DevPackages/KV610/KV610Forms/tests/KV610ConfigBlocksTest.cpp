@@ -6,6 +6,14 @@
 #include "ComCtrls.h"
 #include "Forms.h"
 #include "uKVLib.h"
+#include "PtyModbusSlave.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
+#include "TKVEdit.h"
+#include "TKVComboBox.h"
+#include "uMBErrorForm.h"
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include "Exception.h"
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
@@ -117,6 +125,7 @@ protected:
         fWindow = w;
         fHost->Area->addSubWindow(w)->resize(900, 560);
         w->show();
+        fInfo->GetPoVersion();
         TfrmMainPgc* pgc = w->frmMainPgc.data();
         WhenModal<TfrmPassword>([](TfrmPassword* f) {
             f->edtPassword->SetText(QStringLiteral("0007"));
@@ -247,7 +256,7 @@ TEST_F(KV610ConfigBlocks, TheRelayListBindsTheSelectedRelayAndOffersTheOthersFor
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
     const QImage grab = fWindow->grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-config-emul.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-config-blocks-emul.png")));
 
     list->SetSelectIndex(2);
     TStrings* offered = list->Frame->cbbCopy->Items();
@@ -376,6 +385,158 @@ TEST_F(KV610ConfigBlocks, TheEventMaskTableBuildsItsGroupAndSwitchesEverythingOf
     table->KVPassword = nullptr;
     EXPECT_EQ(ExceptionText([&] { table->btnOffAllClick(); }), QStringLiteral("KVPasword not assigned"));
     table->KVPassword = password;
+}
+
+// --- over a line ---
+
+namespace {
+
+class KV610ConfigOnTheLine : public KV610ConfigBlocks
+{
+protected:
+    void SetUp() override
+    {
+        KV610Model::SetUp();
+        StartModel();
+        const QString why = TPtyModbusSlave::RelaySimUnavailable();
+        if (!why.isEmpty()) FAIL() << why.toStdString();
+        const QString copy = fSim.filePath("KV610Test.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, {});
+        options.SlaveAddress = 5;
+        ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
+        fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+        fRtu.Open();
+        TKV610Test_DevInfo descriptor(false);
+        descriptor.ModBusMap = fMap.get();
+        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(5)));
+        fInfo->Client->Connection()->SetRTU(&fRtu);
+        fInfo->CreateKVPasword();
+    }
+    void TearDown() override
+    {
+        KV610ConfigBlocks::TearDown();
+        fRtu.Close();
+        fLine.Stop();
+    }
+    bool Idle()
+    {
+        return ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 10000);
+    }
+    QString Log() const { return fLine.RelaySimLog().join('\n'); }
+    qsizetype At(const char* Hex, qsizetype From = 0) const
+    {
+        return Log().indexOf(QStringLiteral(" %1 ").arg(QLatin1String(Hex)), From);
+    }
+    int Count(const char* Hex, qsizetype From = 0) const
+    {
+        return int(Log().mid(From).count(QStringLiteral(" %1 ").arg(QLatin1String(Hex))));
+    }
+    // Requests of function Func logged after From.
+    int Requests(const char* Func, qsizetype From) const
+    {
+        return int(Log().mid(From).count(QRegularExpression(QStringLiteral("request \\d+ 05 %1 ").arg(QLatin1String(Func)))));
+    }
+
+    QTemporaryDir fSim;
+    TPtyModbusSlave fLine;
+    TMBRTUConnection fRtu;
+};
+
+} // namespace
+
+// Over the line: a relay's mode saved with the apply command, its settings copied to every other relay
+// without one, the event masks switched off in order, and a new station name re-captioning the window.
+TEST_F(KV610ConfigOnTheLine, RelaysEventMasksAndNamesGoToTheRelay)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Config* config = OpenConfig([](TfrmKV610Test_Config* c) { return SheetOf(c->Tabs.KL); });
+    ASSERT_NE(config, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 5000));
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(fWindow->windowTitle(), QStringLiteral("5. KV610-Test_12341100_Фидер 12_ПС Северная"));
+
+    // KL2 read, "Потенциальный" saved.
+    TfrmKV610Test_KLList* list = config->Tabs.KL;
+    ASSERT_NE(list->Frame, nullptr);
+    qsizetype start = Log().size();
+    list->lst->SetItemIndex(1);
+    list->SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    EXPECT_GE(At("05 03 01 1a 00 02 e5 b4", start), 0) << Log().toStdString();
+    auto* mode = list->Frame->pnlMain->findChild<TKVComboBox*>();
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return mode->Text() == QStringLiteral("Импульсный"); }, 5000));
+    EXPECT_FALSE(list->Frame->btnSave->Enabled());
+    mode->SetItemIndex(1);
+    list->Frame->OnCntrlChange(mode);
+    EXPECT_TRUE(list->Frame->btnSave->Enabled());
+    start = Log().size();
+    list->Frame->btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 10000)) << Log().toStdString();
+    const qsizetype write = At("05 10 01 1a 00 01 02 00 01 47 aa", start);
+    ASSERT_GE(write, 0) << Log().toStdString();
+    EXPECT_GT(At("05 03 01 1a 00 02 e5 b4", write), write);
+    EXPECT_GT(At("05 67 02 fe ff 00 14 3e", start), At("05 03 01 1a 00 02 e5 b4", write));
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !list->Frame->btnSave->Enabled(); }, 5000));
+
+    // KL2 onto every other relay: eight writes in list order, no apply command.
+    start = Log().size();
+    list->Frame->cbbCopy->SetItemIndex(list->Frame->cbbCopy->Items()->Count() - 1);
+    boxes.Answer({IDYES});
+    list->Frame->btnCopyClick();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Requests("10", start), 8) << Log().toStdString();
+    EXPECT_EQ(At("05 10 01 18 00 01 02 00 01 46 48", start), Log().indexOf(QStringLiteral(" 05 10 "), start));
+    EXPECT_GT(At("05 10 01 19 00 01 02 00 0a 06 5e", start), At("05 10 01 18 00 01 02 00 01 46 48", start));
+    EXPECT_EQ(Requests("67", start), 0);
+
+    // Every event mask off: three writes, the page's read, then the apply command.
+    TfrmKV610Test_EventMaskLst* events = config->Tabs.Events;
+    config->pgc->findChild<QTabBar*>()->setCurrentIndex(SheetOf(events)->TabIndex());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return events->Count() == 3; }, 5000));
+    ASSERT_TRUE(Idle());
+    start = Log().size();
+    boxes.Answer({IDYES});
+    events->btnOffAllClick();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 67 02 fe ff 00 14 3e", start) >= 0; }, 10000)) << Log().toStdString();
+    const char* order[] = {"05 10 01 2c 00 01 02 00 00 83 fc", "05 10 01 2d 00 01 02 00 00 82 2d",
+                           "05 10 01 2e 00 01 02 00 00 82 1e", "05 03 01 2c 00 01 45 bb", "05 67 02 fe ff 00 14 3e"};
+    qsizetype previous = start;
+    for (const char* frame : order) {
+        const qsizetype at = At(frame, previous);
+        EXPECT_GE(at, previous) << frame << "\n" << Log().toStdString();
+        if (at >= 0) previous = at;
+    }
+    ASSERT_TRUE(Idle());
+
+    // A new station name: the window's caption follows.
+    TfrmKV610Test_CustomNameLst* names = config->Tabs.Names;
+    config->pgc->findChild<QTabBar*>()->setCurrentIndex(SheetOf(names)->TabIndex());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return names->Count() == 1; }, 5000));
+    ASSERT_TRUE(Idle());
+    TfrmFunctionPage* page = names->frmFunctionPage();
+    ASSERT_EQ(page->Name(), QStringLiteral("frmCustomNamePage"));
+    auto* station = page->pnlMain->findChild<TKVEdit*>();
+    ASSERT_NE(station, nullptr);
+    station->SetText(QStringLiteral("ПС Южная"));
+    page->ChekChange();
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] { return fWindow->windowTitle() == QStringLiteral("5. KV610-Test_12341100_Фидер 12_ПС Южная"); }, 10000))
+        << fWindow->windowTitle().toStdString() << "\n" << Log().toStdString();
+    EXPECT_EQ(frmMBError(), nullptr);
+
+    config->pgc->findChild<QTabBar*>()->setCurrentIndex(SheetOf(events)->TabIndex());
+    ASSERT_TRUE(Idle());
+    ProcessEventsUntil([&] { return fWindow->isEnabled(); }, 5000);
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    const QImage grab = fWindow->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-config-pty.png")));
 }
 
 #include "KV610ConfigBlocksTest.moc"
