@@ -4,6 +4,7 @@
 #include "Format.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "Graphics.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "TMBClient.h"
@@ -19,7 +20,6 @@
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
-#include <QFont>
 
 namespace {
 
@@ -97,9 +97,7 @@ TChnlFrame::TChnlFrame(QObject* AOwner) : TfrmPage(AOwner)
     pnlBottom->SetHeight(36);
     lblCopy = NewLabel(this, pnlBottom, QStringLiteral("lblCopy"), QStringLiteral("Скопировать настройки "), 8);
     lblNameCopy = NewLabel(this, pnlBottom, QStringLiteral("lblNameCopy"), QString(), 150);
-    QFont bold = lblNameCopy->font();
-    bold.setBold(true);
-    lblNameCopy->setFont(bold);
+    lblNameCopy->Font()->SetStyle(TFontStyles(fsBold));
     lblTo = NewLabel(this, pnlBottom, QStringLiteral("lblTo"), QStringLiteral("в"), 200);
     cbbCopy = new TComboBox(this);
     cbbCopy->SetName(QStringLiteral("cbbCopy"));
