@@ -20,6 +20,12 @@
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610Test.h"
 #include "KV610TestConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "ScrollBox.h"
+#include "TKVSpinEdit.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -346,6 +352,7 @@ TEST_F(KV610ConfigBlocksWithoutKL5Time, ACopyPairsTheRegistersByNameAndNamesTheM
     EXPECT_TRUE(boxes.Requests().back().Text.contains(QStringLiteral("KL05_Time"))) << boxes.Requests().back().Text.toStdString();
     EXPECT_EQ(Regs(kl5), QStringList({"KL05_Mode"}));
     EXPECT_EQ(kl5->DBLetter->Regs()->GetItem(0)->DataAr().toHex(), QByteArray("0001"));
+    EXPECT_EQ(list->Frame->Addition, QList<int>({5}));
 }
 
 // The event-mask table: one group box of four bit editors for the selected function; "Откл. все" needs
@@ -492,6 +499,7 @@ TEST_F(KV610ConfigOnTheLine, RelaysEventMasksAndNamesGoToTheRelay)
     EXPECT_EQ(At("05 10 01 18 00 01 02 00 01 46 48", start), Log().indexOf(QStringLiteral(" 05 10 "), start));
     EXPECT_GT(At("05 10 01 19 00 01 02 00 0a 06 5e", start), At("05 10 01 18 00 01 02 00 01 46 48", start));
     EXPECT_EQ(Requests("67", start), 0);
+    EXPECT_EQ(list->Frame->Addition, QList<int>({0}));
 
     // Every event mask off: three writes, the page's read, then the apply command.
     TfrmKV610Test_EventMaskLst* events = config->Tabs.Events;
@@ -529,6 +537,28 @@ TEST_F(KV610ConfigOnTheLine, RelaysEventMasksAndNamesGoToTheRelay)
         [&] { return fWindow->windowTitle() == QStringLiteral("5. KV610-Test_12341100_Фидер 12_ПС Южная"); }, 10000))
         << fWindow->windowTitle().toStdString() << "\n" << Log().toStdString();
     EXPECT_EQ(frmMBError(), nullptr);
+
+    // The settings tab beside them still reads group 1 and takes 600.
+    auto* w = qobject_cast<TfrmKV610Test_Main*>(fWindow.data());
+    TfrmMainPgc* main = w->frmMainPgc.data();
+    start = Log().size();
+    main->pgc->findChild<QTabBar*>()->setCurrentIndex(main->tsSetting->TabIndex());
+    auto* settings = w->findChild<TfrmDevSettings*>();
+    ASSERT_TRUE(settings && settings->frmLstPage);
+    auto* chanel = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(0));
+    auto* stage = chanel ? qobject_cast<TfrmSettingsPage*>(chanel->frmPage()) : nullptr;
+    ASSERT_NE(stage, nullptr);
+    auto* current = stage->sb->findChild<TKVSpinEdit*>();
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return current->Value() == 500; }, 10000)) << Log().toStdString();
+    EXPECT_GE(At("05 03 01 00 00 02 c4 73", start), 0);
+    current->SetValue(600);
+    stage->btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return At("05 10 01 00 00 01 02 02 58 84 ca", start) >= 0; }, 10000))
+        << Log().toStdString();
+    EXPECT_TRUE(ProcessEventsUntil([&] { return current->Value() == 600 && !stage->IsChange(); }, 10000));
+    ASSERT_TRUE(Idle());
+    main->pgc->findChild<QTabBar*>()->setCurrentIndex(main->tsConfig->TabIndex());
 
     config->pgc->findChild<QTabBar*>()->setCurrentIndex(SheetOf(events)->TabIndex());
     ASSERT_TRUE(Idle());

@@ -20,7 +20,10 @@ public:
     explicit TfrmKV610Test_KLFrame(QObject* AOwner = nullptr);
     void SetDM(Tdm* Value) override;
     void SetChanelId(int Value) override;
+    // Records the channel numbers the copies hand on.
+    void CopyAddidionData(int ChanelIndex) override { Addition << ChanelIndex; }
     QList<TControl*> Editors;
+    QList<int> Addition;
 };
 
 class TfrmKV610Test_KLList : public TlstFrame
