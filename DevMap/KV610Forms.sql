@@ -229,3 +229,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'frmTU', 'btnQGroupCaptions', 'Items', 'Откл.|Вкл.', 'Off|On', 'Вимк.|Увімк.'),
     ('KV610Forms', 'frmTeleMesurment', 'lv', 'ColumsName', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
      'Канал|Значення|Од. вим.');
+
+-- The channel frame's copy question and its warning about unsaved edits.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Confirm', 'Подтверждение', 'Confirmation', 'Підтвердження'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'CopySettings', 'Скопировать уставки?', 'Copy the settings?',
+     'Скопіювати уставки?'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'Attention', 'Внимание', 'Attention', 'Увага'),
+    ('KV610Forms', 'ChnlFrame', 'Msg', 'NoSaveData', 'Сохраните изменения перед копированием',
+     'Save the changes before copying', 'Збережіть зміни перед копіюванням');

@@ -1134,3 +1134,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Квитирование|Команда квитирования выполнена',
      'Acknowledgement|Acknowledged',
      'Квитування|Команду квитування виконано');
+
+-- The KV610 function tables' "Откл. все" question (caption, question).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
+    ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Question', 'string', 'Отключить все функции?',
+     'Switch all functions off?', 'Вимкнути всі функції?');

@@ -5,7 +5,8 @@ if(TARGET kvgKV610Forms AND TARGET vorna_kv610test_db AND TARGET KV610FormsDB)
   vorna_add_benchmark(bench_kv610_open ${CMAKE_CURRENT_LIST_DIR}/KV610OpenBench.cpp
       ${kv610_test_package}/KV610Test.cpp ${kv610_test_package}/KV610TestSettings.cpp
       ${kv610_test_package}/KV610TestLog.cpp ${kv610_test_package}/KV610TestMeas.cpp
-      ${kv610_test_package}/KV610TestComtrade.cpp MAIN GUI
+      ${kv610_test_package}/KV610TestComtrade.cpp
+      ${kv610_test_package}/KV610TestConfig.cpp MAIN GUI
       LINKS kvgKV610Forms kvgKV610Measurement)
   target_include_directories(bench_kv610_open PRIVATE ${kv610_test_package})
   add_dependencies(bench_kv610_open vorna_kv610test_db KV610FormsDB ProgSetDB)

@@ -6,12 +6,18 @@
 
 #include "ComCtrls.h"
 #include "uVirtualList.h"
+#include "ModalDriver.h"
+#include "StdCtrls.h"
+#include "uFrmPageControl.h"
+#include "uKVPassword.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QListWidget>
 #include <QPointer>
+#include <QComboBox>
+#include <QTabBar>
 
 using namespace scantest;
 
@@ -80,6 +86,49 @@ TEST_F(KV610Emulation, OpensFromTheEmulatedListAndShowsTheRelaysIdentity)
     EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-test-emul.png")));
 
+    window->close();
+    ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
+}
+
+// The configuration tab of the emulated "KV610-Test": after the relay's password its relay list shows KL1
+// selected with the model's mode.
+TEST_F(KV610Emulation, TheConfigurationTabShowsTheFirstRelaysMode)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    ASSERT_EQ(Windows().size(), 1);
+    QPointer<QWidget> window = Windows()[0];
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    WhenModal<TfrmPassword>([](TfrmPassword* f) {
+        f->edtPassword->SetText(QStringLiteral("0007"));
+        f->btnOk->Click();
+    });
+    pgc->pgc->findChild<QTabBar*>()->setCurrentIndex(pgc->tsConfig->TabIndex());
+    auto* sheet = window->findChild<TTabSheet*>(QStringLiteral("tsKL"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->PageControl()->findChild<QTabBar*>()->setCurrentIndex(sheet->TabIndex());
+    const auto mode = [&] {
+        auto* frame = window->findChild<QWidget*>(QStringLiteral("frmKLFrame"));
+        auto* editors = frame ? frame->findChild<QWidget*>(QStringLiteral("pnlMain")) : nullptr;
+        auto* combo = editors ? editors->findChild<QComboBox*>() : nullptr;
+        return combo ? combo->currentText() : QString();
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return mode() == QStringLiteral("Импульсный"); })) << mode().toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return window->isEnabled(); }));
+    EXPECT_TRUE(Boxes().empty());
+
+    QDir().mkpath(ArtefactDir());
+    const QImage grab = window->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-config-emul.png")));
     window->close();
     ASSERT_TRUE(WaitFor(3000, [&] { return window.isNull(); }));
 }

@@ -2,6 +2,8 @@
 // views, and the type code and processor version an emulated relay pretends to have.
 #include "KV610/KV610Forms/ufrmDevMain.h"
 
+#include "MessageBoxService.h"
+
 #include "ComCtrls.h"
 #include "Dialogs.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"

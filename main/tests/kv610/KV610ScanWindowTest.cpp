@@ -66,6 +66,12 @@
 #include "uLogTable.h"
 #include "uMBStructurDataSet.h"
 #include "uKVLib.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "TKVEdit.h"
+#include "uScan.h"
+#include <QAbstractItemModel>
+#include <QListView>
+#include <QTabBar>
 
 #include <QDir>
 #include <QFile>
@@ -1036,5 +1042,46 @@ TEST_F(KV610Scan, TheGooseWriterWritesABinaryIntoTheBoardAndShowsItsAnswer)
     EXPECT_EQ(frmMBError(), nullptr);
     Grab(writer, "kv610-goose-writer-pty.png", writer->size());
     delete writer;
+    CloseWindow();
+}
+
+// A new station name written on the configuration's "Названия" tab: the window's caption and the scan's
+// entry of the relay follow.
+TEST_F(KV610Scan, ANewStationNameFromTheNamesTabReachesTheCaptionAndTheScanEntry)
+{
+    TKV610_RootInfo* info = OpenFound(5, 5);
+    ASSERT_NE(info, nullptr);
+    WhenModal<TfrmPassword>([](TfrmPassword* f) {
+        f->edtPassword->SetText(QStringLiteral("0007"));
+        f->btnOk->Click();
+    });
+    ShowTab(fPgc->tsConfig);
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->KVPassword && info->KVPassword->Access(); }));
+    auto* sheet = fWindow->findChild<TTabSheet*>(QStringLiteral("tsNames"));
+    ASSERT_NE(sheet, nullptr);
+    sheet->PageControl()->findChild<QTabBar*>()->setCurrentIndex(sheet->TabIndex());
+    auto* page = fWindow->findChild<TfrmFunctionPage*>(QStringLiteral("frmCustomNamePage"));
+    ASSERT_NE(page, nullptr);
+    TKVEdit* station = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        station = page->pnlMain->findChild<TKVEdit*>();
+        return station && station->Text().trimmed() == QStringLiteral("ПС Северная");
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
+    // The scan entry is drawn from the device object: it is redrawn once the object holds the new name.
+    QListView* entries = MainScan->ScanFrame()->lst;
+    QList<int> redrawn;
+    QObject::connect(entries->model(), &QAbstractItemModel::dataChanged, fWindow,
+                     [&](const QModelIndex& From, const QModelIndex&) { redrawn << From.row(); });
+    station->SetText(QStringLiteral("ПС Южная"));
+    page->ChekChange();
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return Shows(fWindow, QStringLiteral("5. KV610-Test_12341100_Фидер 12_ПС Южная")); }))
+        << ShownTexts(fWindow).join(", ").toStdString() << fSlave.RelaySimLog().join('\n').toStdString();
+    EXPECT_EQ(info->SubStation(), QStringLiteral("ПС Южная"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return redrawn.contains(0); }));
+    EXPECT_EQ(frmMBError(), nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0 && fWindow->isEnabled(); }));
+    Grab(fWindow->parentWidget(), "kv610-names-pty.png");
     CloseWindow();
 }

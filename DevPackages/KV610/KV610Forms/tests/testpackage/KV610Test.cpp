@@ -68,12 +68,14 @@ TfrmKV610Test_Config::TfrmKV610Test_Config(QObject* AOwner) : TfrmDevConfig(AOwn
     Page = new TKV610Test_ConfigPage(this);
     Page->SetParent(tab);
     Page->SetAlign(alClient);
+    Tabs.Create(this, pgc);
 }
 
 void TfrmKV610Test_Config::Init(TKV610_RootInfo* Info)
 {
     TfrmDevConfig::Init(Info);
     Page->SetInfo(Info);
+    Tabs.Init(Info);
 }
 
 TfrmKV610Test_Main::TfrmKV610Test_Main(QObject* AOwner, QObject* Info)

@@ -12,6 +12,7 @@
 #include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
+#include "KV610TestConfig.h"
 #include "uKVDevInfo.h"
 
 #include <QMap>
@@ -77,6 +78,7 @@ public:
     explicit TfrmKV610Test_Config(QObject* AOwner = nullptr);
     void Init(TKV610_RootInfo* Info) override;
     TKV610Test_ConfigPage* Page;
+    TKV610TestConfigTabs Tabs; // the relays, the event masks and the names
 };
 
 // The test model's device window: the family window with the six pages of the test package.
