@@ -1,0 +1,96 @@
+// The KV610-LNb descriptor and device object on a copy of the program database with the built model
+// database under the family folder, as the loaded package finds them.
+
+#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+
+#include "KV610/KV610Forms/Units/uKV610_Appointment.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "uKV610LNb_DevInfo.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610LNb_ModBusMap.h"
+#include "uKV610Pattern_Model.h"
+
+#include <QDir>
+#include <memory>
+
+namespace {
+
+class KV610LNbDescriptor : public FormsOnKVLib
+{
+protected:
+    void TearDown() override
+    {
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    // The program, the family forms database and the model's map under the model's library ID.
+    void StartModel(bool WithModelDatabase = true)
+    {
+        if (WithModelDatabase) {
+            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
+            const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
+            QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        Start();
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(501);
+        fMap = std::make_unique<TKV610LNb_ModBusMap>(KV610Pattern::ModelLNb());
+    }
+
+    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
+};
+
+TEST_F(KV610LNbDescriptor, TheNamePlateIdentifiesTheModelOnlyWhenItMatchesAfterTrimming)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610LNb_DevInfo real(fMap.get(), false);
+    ASSERT_TRUE(real.DBConnected());
+    ASSERT_NE(real.GetHeadReg(), nullptr);
+    EXPECT_EQ(real.DeviceName(), QStringLiteral("KV610-LNb"));
+    struct TCase
+    {
+        QByteArray Reply;
+        bool Identifies;
+    };
+    for (const TCase& c : {TCase{"K", false}, TCase{"  KV610-LNb  ", true}, TCase{"KV610-LNb       ", true},
+                           TCase{"KV610-LNa", false}})
+        EXPECT_EQ(real.CheckHeadReg(c.Reply), c.Identifies) << c.Reply.constData();
+}
+
+TEST_F(KV610LNbDescriptor, ADeviceObjectCarriesTheModelsGroupsAssignmentsAndSettingsColumn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610LNb_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> object(emul.CreateDevInfo(3));
+    auto* info = qobject_cast<TKV610LNb_Info*>(object.get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(emul.LastInfo(), info);
+    EXPECT_EQ(info->GetAdres(), 3);
+    EXPECT_TRUE(info->IsEmul());
+    EXPECT_EQ(info->DevSettingsGroupCount(), 16);
+    ASSERT_NE(info->Appointment, nullptr);
+    EXPECT_EQ(info->Appointment->KTRegNameAr().size(), 5);
+    // Firmware 4.11 and later keep their settings image in a column of its own.
+    info->POVer.CPU = 410;
+    EXPECT_EQ(info->DevUstStatusColNameByPO_CPU(), QStringLiteral("DevUst"));
+    info->POVer.CPU = 411;
+    EXPECT_EQ(info->DevUstStatusColNameByPO_CPU(), QStringLiteral("DevUst_410"));
+}
+
+TEST_F(KV610LNbDescriptor, WithoutTheModelDatabaseTheModelIsNotRecognisedAndItsObjectsHaveNoAssignments)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(false));
+    TKV610LNb_DevInfo real(fMap.get(), false);
+    EXPECT_FALSE(real.DBConnected());
+    EXPECT_EQ(real.GetHeadReg(), nullptr);
+    std::unique_ptr<QObject> object(real.CreateDevInfo(1));
+    auto* info = qobject_cast<TKV610LNb_Info*>(object.get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Appointment, nullptr);
+}
+
+} // namespace
