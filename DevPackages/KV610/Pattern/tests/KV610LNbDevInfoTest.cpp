@@ -94,3 +94,90 @@ TEST_F(KV610LNbDescriptor, WithoutTheModelDatabaseTheModelIsNotRecognisedAndItsO
 }
 
 } // namespace
+
+#include "TKVComboBox.h"
+#include "uKV610LNb_GroupSettings.h"
+
+namespace {
+
+// The setting-group page on an emulated relay: the active group or up to four inputs, each input open only
+// after the one before it.
+TEST_F(KV610LNbDescriptor, TheGroupPageOpensEachInputOnlyAfterTheOneBeforeIt)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610LNb_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> object(emul.CreateDevInfo(1));
+    auto* info = qobject_cast<TKV610LNb_Info*>(object.get());
+    ASSERT_NE(info, nullptr);
+    KV610Pattern::TfrmGroupSettings page;
+    page.Init(info);
+    page.KVActive();
+    TKVComboBox* grp = page.GetCntrlByRegName(QStringLiteral("UST_CGroup_GRP"));
+    QList<TKVComboBox*> in;
+    for (const char* n : {"UST_CGroup_Inp_A", "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D"})
+        in << page.GetCntrlByRegName(QString::fromLatin1(n));
+    ASSERT_NE(grp, nullptr);
+    ASSERT_FALSE(in.contains(nullptr));
+    auto enabled = [&] {
+        QString s;
+        for (TKVComboBox* b : in) s += b->Enabled() ? u'1' : u'0';
+        return s;
+    };
+    // Right after the first activation only D is held back, whatever the values.
+    EXPECT_EQ(enabled(), QStringLiteral("1110"));
+    for (TKVComboBox* b : in) b->SetItemIndex(0);
+
+    struct TStep
+    {
+        int Box; // -1 the group editor, else the input
+        int Index;
+        const char* Enabled;
+        const char* Indices; // of the four inputs afterwards
+    };
+    const TStep steps[] = {
+        {-1, 2, "0000", "0000"}, // a fixed group: no input can be chosen
+        {-1, 0, "1000", "0000"}, // by inputs: A first
+        {0, 3, "1100", "3000"},  {1, 4, "1110", "3400"}, {2, 5, "1111", "3450"},
+        {1, 0, "1100", "3000"},  // clearing B clears C and D
+        {1, 4, "1110", "3400"},  {0, 0, "1010", "0400"}, // clearing A keeps B but holds it back
+    };
+    for (const TStep& s : steps) {
+        TKVComboBox* box = s.Box < 0 ? grp : in[s.Box];
+        box->SetItemIndex(s.Index);
+        page.OnControlChange(box);
+        QString indices;
+        for (TKVComboBox* b : in) indices += QString::number(b->ItemIndex());
+        EXPECT_EQ(enabled(), QString::fromLatin1(s.Enabled)) << s.Box << ' ' << s.Index;
+        EXPECT_EQ(indices, QString::fromLatin1(s.Indices)) << s.Box << ' ' << s.Index;
+    }
+}
+
+} // namespace
+
+#include "ExtCtrls.h"
+#include "uKV610LNb_ConfigKvit.h"
+#include "uKVRegComboBox.h"
+
+namespace {
+
+// The acknowledgement page takes the telecontrol bit only from CPU firmware 4.11.
+TEST_F(KV610LNbDescriptor, TheAcknowledgementPageFollowsTheFirmwareVersion)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610LNb_DevInfo emul(fMap.get(), true);
+    for (const auto& [cpu, expected] : {std::pair{410, QStringList{"UST_KVT_Input"}},
+                                        std::pair{411, QStringList{"UST_KVT_Input", "UST_ResolutionTC"}}}) {
+        std::unique_ptr<QObject> object(emul.CreateDevInfo(1));
+        auto* info = qobject_cast<TKV610LNb_Info*>(object.get());
+        ASSERT_NE(info, nullptr);
+        info->POVer.CPU = std::uint16_t(cpu);
+        KV610Pattern::TfrmConfigKvit page;
+        page.Init(info);
+        page.KVActive();
+        QStringList shown;
+        for (TKVComboBox* box : page.pnlMain->findChildren<TKVComboBox*>()) shown << box->RegName();
+        EXPECT_EQ(shown, expected) << cpu;
+    }
+}
+
+} // namespace
