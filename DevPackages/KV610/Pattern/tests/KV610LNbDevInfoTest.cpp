@@ -181,3 +181,30 @@ TEST_F(KV610LNbDescriptor, TheAcknowledgementPageFollowsTheFirmwareVersion)
 }
 
 } // namespace
+
+#include <QLibrary>
+
+namespace {
+
+// The built plug-in registers one descriptor a registry while it is loaded and leaves both as they were.
+TEST_F(KV610LNbDescriptor, LoadingThePackageRegistersBothDescriptorsAndUnloadingRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    const int real = DevInfoList()->Count();
+    const int emul = EmulInfoList()->Count();
+    {
+        QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/DevPackages/KV610/KV610_LNb/libkgKV610_LNb.so"));
+        ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+        ASSERT_EQ(DevInfoList()->Count(), real + 1);
+        ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+        EXPECT_EQ(DevInfoList()->Last()->DeviceName(), QStringLiteral("KV610-LNb"));
+        EXPECT_EQ(EmulInfoList()->Last()->DeviceName(), QStringLiteral("KV610-LNb"));
+        EXPECT_TRUE(DevInfoList()->Last()->DBConnected());
+        EXPECT_TRUE(EmulInfoList()->Last()->DBConnected());
+        ASSERT_TRUE(package.unload());
+    }
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
+}
+
+} // namespace
