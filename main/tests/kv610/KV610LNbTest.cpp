@@ -189,3 +189,16 @@ TEST_F(KV610LNb, TheScanFindsTheRelayAndItsGeneralSettingsAreWrittenOverTheLine)
     KeepGrab(window, QStringLiteral("kv610-lnb-pty.png"));
     CloseWindow(window);
 }
+
+// One emulation window: asking again brings the open one forward; after it closed, a new one opens.
+TEST_F(KV610LNb, TheEmulatedRelayHasOneWindowAtATime)
+{
+    QPointer<QWidget> first = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(OpenEmulated(QStringLiteral("KV610-LNb")), nullptr);
+    EXPECT_EQ(Windows().size(), 1);
+    CloseWindow(first);
+    QPointer<QWidget> second = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(second);
+    CloseWindow(second);
+}
