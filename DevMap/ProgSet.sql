@@ -1005,6 +1005,12 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (401, 1, 'KV24-SQ',
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (402, 'NVL', 1, 24, 'KV24-SOLK', 'KV24-SOLK', 'KV24/KV24_SOLK/libkgKV24_SOLK.so', 'KV24_SOLK.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (402, 1, 'KV24-SOLK', 'TFRMKV24_SOLK');
+-- The KV610-LNb package of the KV610 family, first of the family's model packages (LibIDs 501 on keep the
+-- family together in the emulated list). The relay's identification text is not known here: the model
+-- name stands in for it (Name and Ident alike) until it is confirmed.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (501, 'NVL', 1, 63, 'KV610-LNb', 'KV610-LNb', 'KV610/KV610_LNb/libkgKV610_LNb.so', 'KV610_LNb.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (501, 1, 'KV610-LNb', 'TFRMKV610LNB');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

@@ -1,0 +1,34 @@
+#include "uKV610LNb_ConfigBasic.h"
+
+#include "KV610/KV610Forms/Units/uKV610_Appointment.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "uDBAutoFill.h"
+
+namespace KV610Pattern {
+
+TfrmConfigBasic::TfrmConfigBasic(QObject* AOwner) : TConfigFrame({}, -1, AOwner)
+{
+    SetName(QStringLiteral("frmConfigBasic"));
+    // The names are taken literally: the range masks added below are captions, not channel marks.
+    DBAutoFill->SetDecodeRegName(false);
+}
+
+void TfrmConfigBasic::PrepareRegNames()
+{
+    QStringList names;
+    if (fDevInfo && fDevInfo->Appointment)
+        for (const QString& name : fDevInfo->Appointment->KTRegNameAr())
+            if (!name.isEmpty()) names << name;
+    names << QStringLiteral("UST_ToAI_GYST") << QStringLiteral("UST_ToAI_AddFags[0]");
+    SetNames(names);
+}
+
+void TfrmConfigBasic::AfterFillRegs()
+{
+    // Every editor but the flag bit shows its register's range and step in its caption.
+    QStringList names = Names();
+    for (int i = 0; i + 1 < names.size(); ++i) names[i] += QStringLiteral("{от @min до @max, с шагом @step}");
+    SetNames(names);
+}
+
+} // namespace KV610Pattern

@@ -1,0 +1,76 @@
+#include "uKV610LNb_ConfigFrame.h"
+
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "TMBClient.h"
+#include "TMBLib.h"
+#include "uBasicLib.h"
+#include "uDBAutoFill.h"
+#include "uKVControlsLib.h"
+#include "uMBLetters.h"
+
+namespace KV610Pattern {
+
+TConfigFrame::TConfigFrame(const QStringList& RegNames, int Channel, QObject* AOwner) : TPnlFrame(AOwner)
+{
+    DBAutoFill->SetChanelID(Channel);
+    SetNames(RegNames);
+    btnSave->SetCaption(QStringLiteral("Сохранить"));
+    btnSave->SetOnClick(TNotifyEvent([this](QObject* Sender) { btnSaveClick(Sender); }));
+}
+
+QStringList TConfigFrame::Names() const
+{
+    return TMBLib::ListToStrDynArray(DBAutoFill->RegNameList());
+}
+
+void TConfigFrame::SetNames(const QStringList& Names)
+{
+    TMBLib::StrDynArrayToList(DBAutoFill->RegNameList(), Names, true);
+}
+
+void TConfigFrame::Init(TKV610_RootInfo* Info)
+{
+    fDevInfo = Info;
+    if (Info) InitFrame(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon());
+}
+
+void TConfigFrame::FirstActive()
+{
+    TPnlFrame::FirstActive();
+    PrepareRegNames();
+    if (!DBLetter->Client()) return;
+    DBAutoFill->FillRegs();
+    AfterFillRegs();
+    const TControlArray made = TBasicLib::AddKVControls(pnlMain, Names(), DBAutoFill, DBLetter, EditorChangeEvent(),
+                                                        Access(), StartTop(), 10, 100, 10);
+    pnlMain->SetWidth(TKVControlsLib::MaxWidthAllKVControls(pnlMain, 1.15));
+    if (!made.isEmpty()) {
+        TControl* last = made.last();
+        pnlMain->SetHeight(last->Top() + last->Height() + pnlBtn->Height() + 10);
+    }
+    AfterBuild();
+    Recenter();
+}
+
+void TConfigFrame::btnSaveClick(QObject*)
+{
+    // The editor being edited hands its text over when it loses the focus.
+    if (!hasFocus()) setFocus(Qt::OtherFocusReason);
+    SaveAndConfirm();
+}
+
+void TConfigFrame::SaveAndConfirm()
+{
+    SaveChange();
+    KVUpdate();
+    Confirm();
+}
+
+void TConfigFrame::Confirm()
+{
+    if (fDevInfo && fDevInfo->GetClient()) fDevInfo->GetClient()->ConfirmComandKV610();
+}
+
+} // namespace KV610Pattern

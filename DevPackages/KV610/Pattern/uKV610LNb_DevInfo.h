@@ -1,0 +1,44 @@
+#pragma once
+
+// The descriptor of a KV610-pattern model for real devices or for emulation: the main program recognises
+// the model in a scan through it and opens the model's device objects and windows.
+
+#include "uKV610LNb_Info.h"
+#include "uKV610LNb_ModBusMap.h"
+#include "uKVDevInfo.h"
+
+#include <QPointer>
+
+struct TKV610PatternModel;
+
+class TKV610Pattern_DevInfo : public TKVDevInfo
+{
+public:
+    TKV610Pattern_DevInfo(TKV610Pattern_ModBusMap* Map, bool IsEmul);
+
+    bool Emul() const { return fEmul; }
+    void SetEmul(bool Value) { fEmul = Value; }
+
+    QString DeviceName() const override;
+    QString DevIdentName() const override;
+    // "INFO_DEVNAME" of the map's register group while the model database is connected; none otherwise.
+    TMBReg* GetHeadReg() override;
+    // A device object for the address; the caller owns it. Without the model database it has no
+    // assignment object and no registers.
+    QObject* CreateDevInfo(std::uint8_t Adres) override;
+    // Real devices: a new window each call. Emulation: the one emulation window while it is open.
+    QWidget* CreateDevForm(QObject* AOwner, QObject* DevInfo) override;
+    bool DBConnected() override;
+
+    // The device object created last; not owned.
+    TKV610Pattern_Info* LastInfo() const { return fInfo; }
+
+private:
+    const TKV610PatternModel* Model() const;
+
+    QPointer<TKV610Pattern_ModBusMap> fMap;
+    bool fEmul;
+    QPointer<TKV610Pattern_Info> fInfo;
+};
+
+using TKV610LNb_DevInfo = TKV610Pattern_DevInfo;

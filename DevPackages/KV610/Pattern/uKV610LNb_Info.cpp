@@ -1,0 +1,26 @@
+#include "uKV610LNb_Info.h"
+
+#include "uKV610LNb_Appointment.h"
+#include "uKV610Pattern_Model.h"
+
+TKV610Pattern_Info::TKV610Pattern_Info(const TKV610PatternModel& Model, QObject* AOwner)
+    : TKV610_RootInfo(AOwner), fModel(Model)
+{}
+
+std::uint8_t TKV610Pattern_Info::DevSettingsGroupCount()
+{
+    return fModel.SettingsGroupCount;
+}
+
+QString TKV610Pattern_Info::DevUstStatusColNameByPO_CPU()
+{
+    if (POVer.CPU > fModel.DevUst410After) return QStringLiteral("DevUst_410");
+    return TKV610_RootInfo::DevUstStatusColNameByPO_CPU();
+}
+
+void TKV610Pattern_Info::CreateAppointment()
+{
+    auto* appointment = new TKV610Pattern_Appointment(fModel, this);
+    Appointment = appointment;
+    appointment->Init(Client, GetMBTypeInfo(), GetDevDBCon());
+}

@@ -1,0 +1,47 @@
+#include "uKV610LNb_frmConfig.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "uKV610LNb_ConfigFrame.h"
+#include "uKV610Pattern_Model.h"
+
+#include <QTimer>
+
+namespace KV610Pattern {
+
+TfrmConfig::TfrmConfig(const TKV610PatternModel& Model, QObject* AOwner) : TfrmDevConfig(AOwner), fModel(Model)
+{
+    SetName(QStringLiteral("frmConfig"));
+    tmrLoad->setInterval(10);
+    for (const TKV610ConfigTab& t : fModel.ConfigTabs) {
+        auto* ts = new TTabSheet(this);
+        ts->SetName(QString::fromLatin1(t.Name));
+        ts->SetPageControl(pgc);
+        ts->SetCaption(QString::fromUtf8(t.Caption));
+        ts->SetTabVisible(t.Visible);
+        fTabs.insert(ts->Name(), ts);
+    }
+    if (TTabSheet* active = Tab(QString::fromLatin1(fModel.ConfigActiveTab))) pgc->SetActivePage(active);
+}
+
+TfrmPage* TfrmConfig::Frame(const QString& Name) const
+{
+    return fFrames.value(Name);
+}
+
+void TfrmConfig::FirstActive()
+{
+    TfrmDevConfig::FirstActive();
+    for (const TKV610ConfigFrame& f : fModel.ConfigFrames) {
+        TTabSheet* tab = Tab(QString::fromLatin1(f.Tab));
+        if (!tab || !f.Create) continue;
+        TfrmPage* frame = f.Create(this);
+        frame->SetName(QString::fromLatin1(f.Field));
+        frame->SetParent(tab);
+        frame->SetAlign(alClient);
+        if (auto* config = qobject_cast<TConfigFrame*>(frame)) config->Init(fDevInfo);
+        fFrames.insert(frame->Name(), frame);
+    }
+}
+
+} // namespace KV610Pattern

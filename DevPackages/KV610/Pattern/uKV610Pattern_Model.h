@@ -1,0 +1,55 @@
+#pragma once
+
+// The record of one KV610-pattern relay model: everything in which the models served by this library
+// differ. The descriptor, device object, window and configuration window read their model's record;
+// each model's record is in models/.
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QObject;
+class QWidget;
+class TKV610_RootInfo;
+class TfrmPage;
+
+// One tab of the configuration window, in the order the tabs stand.
+struct TKV610ConfigTab
+{
+    const char* Name;      // the tab's object name ("tsBasic"), the key of its language caption
+    const char* Caption;   // the default caption, replaced by the language text
+    bool Visible = true;
+};
+
+// One configuration frame, in the order the frames are created; Create makes it with the configuration
+// window as owner.
+struct TKV610ConfigFrame
+{
+    const char* Tab;       // the tab it is placed on
+    const char* Field;     // the frame's object name
+    std::function<TfrmPage*(QObject* Owner)> Create;
+};
+
+struct TKV610PatternModel
+{
+    QString Name;                       // the model's name, "KV610-LNb"
+    std::uint8_t SettingsGroupCount = 0;
+    // CPU firmware versions above this use the settings status column "DevUst_410".
+    std::uint16_t DevUst410After = 410;
+    QStringList KTRegNames;             // the transformer-ratio registers
+    std::vector<TKV610ConfigTab> ConfigTabs;
+    const char* ConfigActiveTab = "";
+    std::vector<TKV610ConfigFrame> ConfigFrames;
+    // A new device window of the model; a device object of another class fails in the family window.
+    std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
+    // The model's one emulation window, or none; every window of the model clears it when destroyed.
+    QPointer<QWidget>* EmulWindow = nullptr;
+};
+
+namespace KV610Pattern {
+// The record of model LNb.
+const TKV610PatternModel& ModelLNb();
+} // namespace KV610Pattern

@@ -1,0 +1,30 @@
+#include "ufrmKV610LNb.h"
+
+#include "ActnList.h"
+#include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_frmInfo.h"
+#include "uKV610Pattern_Model.h"
+
+TfrmKV610LNb::TfrmKV610LNb(QObject* AOwner, QObject* Info) : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
+{
+    actmgr->SetName(QStringLiteral("actmgr"));
+    setMinimumSize(384, 256);
+    AfterConstruction();
+}
+
+TfrmKV610LNb::~TfrmKV610LNb()
+{
+    if (QPointer<QWidget>* emul = KV610Pattern::ModelLNb().EmulWindow) *emul = nullptr;
+}
+
+void TfrmKV610LNb::CreateFrames()
+{
+    TfrmDevMain::CreateFrames();
+    frmInfo = new KV610Pattern::TfrmInfo(this);
+    frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelLNb(), this);
+}
+
+KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const
+{
+    return qobject_cast<KV610Pattern::TfrmConfig*>(frmConfig);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+// The main program with the shipped KV610-pattern packages: the family forms database beside the program,
+// the packages' rows kept, and the relay simulator answering as a KV610 relay from a copy of a model
+// database on a pty.
+
+#include "ModelPackagesFixture.h"
+
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "ModalDriver.h"
+#include "StdCtrls.h"
+#include "uKVPassword.h"
+
+namespace scantest {
+
+class KV610PackagesFixture : public ModelPackagesEmulation
+{
+protected:
+    void SetUp() override
+    {
+        ModelPackagesEmulation::SetUp();
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+        // A test program that links the family library loads it before the service object exists, so the
+        // family's forms database is opened here, as a package loaded by the program has it opened.
+        TDB_KV610Forms::Create_DB_KV610Forms();
+    }
+    void TearDown() override
+    {
+        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
+        fSlave.Stop();
+        ModelPackagesEmulation::TearDown();
+    }
+
+    // The simulator at slave 1 answering as a KV610 relay from a copy of the model database Model
+    // (a file name under the test package folder's KV610/).
+    void StartRelay(const QString& Model)
+    {
+        if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
+            FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Model, copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, {}, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+
+    // The password dialog answered with Typed when the next modal one comes up.
+    static void AnswerPassword(const char* Typed)
+    {
+        WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
+            f->edtPassword->SetText(QString::fromLatin1(Typed));
+            f->btnOk->Click();
+        });
+    }
+
+    TPtyModbusSlave fSlave;
+};
+
+} // namespace scantest

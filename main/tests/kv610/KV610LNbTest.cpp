@@ -1,0 +1,204 @@
+// The KV610-LNb package in the program: opened from the emulated-device list with its information page and
+// configuration window, and found by the scan over the relay simulator, its general settings read from and
+// written to the relay.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "Grids.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uScan.h"
+
+using namespace scantest;
+
+namespace {
+
+class KV610LNb : public KV610PackagesFixture
+{
+protected:
+    static QString StatusTexts(QWidget* Window)
+    {
+        QStringList texts;
+        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
+            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
+        return texts.join(u'\n');
+    }
+    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+    // The configuration tab after the relay's password; its general settings page shown.
+    TPnlFrame* OpenGeneralSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsConfig);
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic")) != nullptr; }))
+            return nullptr;
+        auto* basic = config->pgc->findChild<TTabSheet*>(QStringLiteral("tsBasic"));
+        config->pgc->SetActivePage(basic);
+        config->pgc->OnChange()(config->pgc);
+        return config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    }
+    static QString Editors(QWidget* Page)
+    {
+        QStringList all;
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
+        return all.join(u' ');
+    }
+    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+};
+
+using TRows = QList<QPair<QString, QString>>;
+
+TRows GridRows(const TStringGrid* Grid)
+{
+    TRows rows;
+    for (int r = 0; r < Grid->RowCount(); ++r) rows.append({Grid->Cells(0, r), Grid->Cells(1, r)});
+    return rows;
+}
+
+} // namespace
+
+TEST_F(KV610LNb, OpensFromTheEmulatedListWithItsInformationAndConfiguration)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    QStringList listed;
+    if (TfrmVirtualList* list = Main()->VirtualList())
+        for (int i = 0; i < list->List()->count(); ++i) listed << list->List()->item(i)->text();
+    ASSERT_TRUE(window) << listed.join(", ").toStdString() << " / " << Windows().size();
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610LNb"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmKV610_LNb_Emul"));
+    EXPECT_GE(window->minimumWidth(), 384);
+    EXPECT_GE(window->minimumHeight(), 256);
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 4.11")); }))
+        << StatusTexts(window).toStdString();
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 12441100")));
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Серийный номер: 123456")));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("KV610-LNb - (Эмуляция)")))
+        << window->windowTitle().toStdString();
+
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    ShowTab(pgc, pgc->tsInfo);
+    auto* devInfo = window->findChild<TfrmDevInfo*>();
+    ASSERT_NE(devInfo, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return GridRows(devInfo->lstSpec).contains({"Выходные реле", "40"}); }))
+        << GridRows(devInfo->lstSpec).size();
+    EXPECT_TRUE(GridRows(devInfo->lstSpec).contains({"Дискретные входы", "44"}));
+
+    // The configuration window: fifteen tabs shown in order with their language captions, "БНН2" hidden,
+    // the user names tab active before anything is stored.
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+    QStringList shown;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) shown << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(shown, (QStringList{"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
+                                  "Группа уставок", "Квитирование", "Журнал аварий", "Журнал событий",
+                                  "Конфиг. осциллографа", "НЦЭВО", "БНН1", "БК", "Меню дежурного оператора",
+                                  "Пользовательские имена"}));
+    EXPECT_EQ(config->pgc->ActivePage()->Name(), QStringLiteral("tsCustomName"));
+
+    TPnlFrame* basic = OpenGeneralSettings(window);
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* ktt = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KTT"));
+        return ktt && ktt->Text() == QStringLiteral("120");
+    })) << Editors(basic).toStdString();
+    // The five ratios and the hysteresis, each with its range; the flag bit is a list editor.
+    EXPECT_EQ(basic->findChildren<TKVSpinEdit*>().size(), 6);
+    ASSERT_NE(ktt->RegCaption(), nullptr);
+    EXPECT_TRUE(ktt->RegCaption()->Caption().endsWith(QStringLiteral("от 1 до 10000, с шагом 1")))
+        << ktt->RegCaption()->Caption().toStdString();
+    for (const char* frame : {"frmGroupSetting", "frmConfigKvit", "frmConfigDuty", "frmBNN1", "frmBNN2",
+                              "frmConfigNTZVOV", "frmConfigBK"})
+        EXPECT_NE(config->findChild<TPnlFrame*>(QString::fromLatin1(frame)), nullptr) << frame;
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNb, TheScanFindsTheRelayAndItsGeneralSettingsAreWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 00 00 00 08 44 0C")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->GetAdres(), 1);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-LNb"));
+    EXPECT_TRUE(WaitFor(5000, [dev] { return dev->Fider() == QStringLiteral("Фидер 12"); }))
+        << dev->Fider().toStdString();
+    EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Северная"));
+
+    ASSERT_EQ(Windows().size(), 0);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610LNb"));
+
+    TPnlFrame* basic = OpenGeneralSettings(window);
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* ktt = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KTT"));
+        return ktt && ktt->Text() == QStringLiteral("120");
+    })) << Editors(basic).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 00 64 00 07 45 D7")));
+
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    ktt->SetText(QStringLiteral("600"));
+    basic->btnSave->Click();
+    const QStringList expected{"01 10 00 6A 00 01 02 01 00 AE CA", "01 10 00 64 00 01 02 02 58 AE EE",
+                               "01 03 00 64 00 07 45 D7", "01 67 02 FE FF 00 15 BA"};
+    // In this order, other polls between them.
+    auto inOrder = [&] {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(before))
+            if (next < expected.size() && r == expected[next]) ++next;
+        return next == expected.size();
+    };
+    ASSERT_TRUE(WaitFor(5000, inOrder)) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return ktt->Text() == QStringLiteral("600"); }));
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-pty.png"));
+    CloseWindow(window);
+}
+
+// One emulation window: asking again brings the open one forward; after it closed, a new one opens.
+TEST_F(KV610LNb, TheEmulatedRelayHasOneWindowAtATime)
+{
+    QPointer<QWidget> first = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(first);
+    EXPECT_EQ(OpenEmulated(QStringLiteral("KV610-LNb")), nullptr);
+    EXPECT_EQ(Windows().size(), 1);
+    CloseWindow(first);
+    QPointer<QWidget> second = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(second);
+    CloseWindow(second);
+}
