@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '2', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '3', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -229,3 +229,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'frmTU', 'btnQGroupCaptions', 'Items', 'Откл.|Вкл.', 'Off|On', 'Вимк.|Увімк.'),
     ('KV610Forms', 'frmTeleMesurment', 'lv', 'ColumsName', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
      'Канал|Значення|Од. вим.');
+
+-- The settings workbook of the KV610 device windows: the column kinds in sheet order (one per line) and
+-- the column widths from the sheet's second column.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('DevInfoPage', 'ColOrder', '',
+     'Index' || char(13, 10) || 'Address' || char(13, 10) || 'Group' || char(13, 10) || 'Parameter' ||
+     char(13, 10) || 'TextValue' || char(13, 10) || 'Constraint' || char(13, 10) || 'ParamPath' ||
+     char(13, 10) || 'BinValue', ''),
+    ('DevInfoPage', 'ColWidths', '', '40,80,50,300,100,200,200,100', '');

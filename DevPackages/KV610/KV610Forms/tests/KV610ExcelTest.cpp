@@ -1,0 +1,147 @@
+// The KV610 settings workbook: an emulated relay's settings exported to an .xlsx sheet (read back with
+// the program's own reader) and the sheet imported back, edited or not; the group number of a name.
+#include "KV610Model.h"
+
+#include "KV610/KV610Forms/KV610/ExcelExport.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "MessageBoxService.h"
+#include "TestImages.h"
+#include "XlsIO.h"
+#include "uAppErrorForm.h"
+#include "uMBErrorForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(KV610ExcelGroups, TheGroupNumberComesFromTheDigitsAfterUstGrp)
+{
+    const struct
+    {
+        const char* Name;
+        int Group;
+    } cases[] = {{"UST_GRP12_X", 12}, {"UST_GRP01_MTZ1_I", 1}, {"UST_GRPAB_X", 0}, {"SET_X", 0}, {"UST_GRP", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KV610::DefineGroupIndex(QString::fromLatin1(c.Name)), c.Group) << c.Name;
+}
+
+class KV610Excel : public KV610Model
+{
+protected:
+    void TearDown() override
+    {
+        delete fWindow.data();
+        delete frmMBError();
+        fInfo.reset();
+        KV610Model::TearDown();
+    }
+    TfrmKV610Test_Main* OpenEmulated()
+    {
+        StartModel();
+        TKV610Test_DevInfo descriptor(true);
+        descriptor.ModBusMap = fMap.get();
+        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(0)));
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 5000));
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        fInfo->GetPoVersion();
+        ProcessEventsUntil([] { return false; }, 300);
+        return fWindow.data();
+    }
+    // The row of the sheet whose path column holds Path (-1 when none).
+    static int RowOf(const xlsio::TSheetData& Sheet, const QString& Path, int PathCol = 6)
+    {
+        for (int r = 0; r < Sheet.Rows; ++r)
+            if (Sheet.At(r, PathCol) == Path) return r;
+        return -1;
+    }
+
+    QTemporaryDir fDir;
+    std::unique_ptr<TKV610_RootInfo> fInfo;
+    QPointer<TfrmKV610Test_Main> fWindow;
+};
+
+} // namespace
+
+TEST_F(KV610Excel, SettingsGoToASheetUnderTheDeviceBlockAndComeBackUnchangedOrEdited)
+{
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("settings.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    ASSERT_EQ(sheets.size(), 1u);
+    EXPECT_EQ(sheets[0].Name, QStringLiteral("KV610-Test"));
+    const xlsio::TSheetData& sheet = sheets[0].Data;
+    EXPECT_EQ(sheet.At(0, 1), QStringLiteral("Устройство"));
+    EXPECT_EQ(sheet.At(0, 2), QStringLiteral("KV610-Test"));
+    int titles = -1;
+    for (int r = 0; r < sheet.Rows && titles < 0; ++r)
+        if (sheet.At(r, 0) == QStringLiteral("№")) titles = r;
+    ASSERT_GE(titles, 0);
+    EXPECT_EQ(sheet.At(titles - 1, 1), QString());
+    EXPECT_EQ(sheet.At(titles, 1), QStringLiteral("Адрес"));
+    EXPECT_EQ(sheet.At(titles, 7), QStringLiteral("Код"));
+    const int current = RowOf(sheet, QStringLiteral("UST_GRP01_MTZ1_I"));
+    ASSERT_GT(current, titles);
+    // Numbered from 1 in address order under the titles.
+    EXPECT_EQ(sheet.At(current, 0), QString::number(current - titles));
+    EXPECT_EQ(sheet.At(current, 1), QStringLiteral("0x0100"));
+    EXPECT_EQ(sheet.At(current, 2), QStringLiteral("1"));
+    EXPECT_EQ(sheet.At(current, 3), QStringLiteral("Ток срабатывания"));
+    EXPECT_EQ(sheet.At(current, 4), QStringLiteral("500"));
+    EXPECT_EQ(sheet.At(current, 5), QStringLiteral("Min: 0; Max: 2000"));
+    EXPECT_EQ(sheet.At(current, 7), QStringLiteral("0xF401"));
+    const int mode = RowOf(sheet, QStringLiteral("UST_GRP01_MTZ1_Mode"));
+    ASSERT_GT(mode, current);
+    EXPECT_EQ(sheet.At(mode, 4), QStringLiteral("0"));
+    EXPECT_EQ(fInfo->GetStorageStrValue(QStringLiteral("MainForm\\ExportFileName")), file);
+
+    // Unchanged, then with the current setting at 600: the relay holds what the sheet says.
+    ASSERT_TRUE(w->ImportSettingsFromExcel(file));
+    std::vector<xlsio::TNamedSheet> edited = sheets;
+    edited[0].Data.Set(current, 4, QStringLiteral("600"));
+    const QString changed = fDir.filePath(QStringLiteral("changed.xlsx"));
+    xlsio::WriteXlsxSheets(changed, edited, 0);
+    ASSERT_TRUE(w->ImportSettingsFromExcel(changed));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData again = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(again.At(RowOf(again, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("600"));
+
+    // A value that does not convert: nothing written, one error naming the register.
+    edited[0].Data.Set(current, 4, QStringLiteral("abc"));
+    xlsio::WriteXlsxSheets(changed, edited, 0);
+    EXPECT_FALSE(w->ImportSettingsFromExcel(changed));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData kept = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(kept.At(RowOf(kept, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("600"));
+
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    w->resize(760, 480);
+    QCoreApplication::processEvents();
+    const QImage grab = w->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-excel-emul.png")));
+}
+
+TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
+{
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("short.xlsx"));
+    xlsio::TNamedSheet sheet;
+    sheet.Name = QStringLiteral("KV610-Test");
+    sheet.Data.Set(0, 1, QStringLiteral("Устройство"));
+    sheet.Data.Set(0, 2, QStringLiteral("KV610-Test"));
+    xlsio::WriteXlsxSheets(file, {sheet}, 0);
+    EXPECT_FALSE(w->ImportSettingsFromExcel(file));
+    EXPECT_TRUE(w->ExcelImportErrors.Contains(errBadRowCount));
+}
