@@ -145,3 +145,57 @@ TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
     EXPECT_FALSE(w->ImportSettingsFromExcel(file));
     EXPECT_TRUE(w->ExcelImportErrors.Contains(errBadRowCount));
 }
+
+TEST_F(KV610Excel, ABitSetSettingTakesARowPerListedBitAndAllOfThemOrNothing)
+{
+    ApplyPatch(Model(), QStringLiteral("ExcelFlags.sql"));
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("flags.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    ASSERT_EQ(sheets.size(), 1u);
+    xlsio::TSheetData& sheet = sheets[0].Data;
+    EXPECT_EQ(RowOf(sheet, QStringLiteral("UST_Reserve")), -1);
+    int first = -1;
+    for (int r = 0; r < sheet.Rows && first < 0; ++r)
+        if (sheet.At(r, 1) == QStringLiteral("0x010a[00]")) first = r;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(sheet.At(first, 3), QStringLiteral("Флаги[Пуск]"));
+    EXPECT_EQ(sheet.At(first, 4), QStringLiteral("1"));
+    EXPECT_EQ(sheet.At(first + 1, 1), QStringLiteral("0x010a[03]"));
+    EXPECT_EQ(sheet.At(first + 1, 3), QStringLiteral("Флаги[Блокировка]"));
+    EXPECT_EQ(sheet.At(first + 1, 4), QStringLiteral("1"));
+    EXPECT_EQ(sheet.At(first + 1, 6), QStringLiteral("UST_Flags"));
+
+    // Start cleared and the current changed, but bit 3's row missing: the whole sheet is refused.
+    const int current = RowOf(sheet, QStringLiteral("UST_GRP01_MTZ1_I"));
+    ASSERT_GE(current, 0);
+    sheet.Set(first, 4, QStringLiteral("0"));
+    sheet.Set(current, 4, QStringLiteral("700"));
+    xlsio::TNamedSheet partial = sheets[0];
+    partial.Data.Set(first + 1, 1, QString());
+    partial.Data.Set(first + 1, 6, QString());
+    partial.Data.Set(first + 1, 4, QString());
+    const QString edited = fDir.filePath(QStringLiteral("edited.xlsx"));
+    xlsio::WriteXlsxSheets(edited, {partial}, 0);
+    EXPECT_FALSE(w->ImportSettingsFromExcel(edited));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    xlsio::TSheetData kept = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(kept.At(RowOf(kept, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("500"));
+    EXPECT_EQ(kept.At(first, 4), QStringLiteral("1"));
+
+    // With both bit rows: start cleared, block kept. The reserved setting is not in the sheet: the
+    // transfer asks whether to write fewer settings.
+    xlsio::WriteXlsxSheets(edited, sheets, 0);
+    const size_t asked = boxes.Requests().size();
+    boxes.Answer({IDYES, IDYES, IDYES});
+    ASSERT_TRUE(w->ImportSettingsFromExcel(edited));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    kept = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(kept.At(RowOf(kept, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("700"));
+    EXPECT_EQ(kept.At(first, 4), QStringLiteral("0"));
+    EXPECT_EQ(kept.At(first + 1, 4), QStringLiteral("1"));
+    EXPECT_GT(boxes.Requests().size(), asked);
+}
