@@ -5,6 +5,9 @@
 #include "KV610/KV610Forms/KV610/ExcelExport.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "MessageBoxService.h"
+#include "PtyModbusSlave.h"
+#include "TMBClient.h"
+#include "TMBRTUConnection.h"
 #include "TestImages.h"
 #include "XlsIO.h"
 #include "uAppErrorForm.h"
@@ -198,4 +201,136 @@ TEST_F(KV610Excel, ABitSetSettingTakesARowPerListedBitAndAllOfThemOrNothing)
     EXPECT_EQ(kept.At(first, 4), QStringLiteral("0"));
     EXPECT_EQ(kept.At(first + 1, 4), QStringLiteral("1"));
     EXPECT_GT(boxes.Requests().size(), asked);
+}
+
+TEST_F(KV610Excel, ASheetOfAnotherDeviceOrLanguageIsAskedAboutOrRefused)
+{
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("settings.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const std::vector<xlsio::TNamedSheet> exported = xlsio::ReadAllSheets(file);
+    ASSERT_EQ(exported.size(), 1u);
+    int language = -1;
+    for (int r = 0; r < exported[0].Data.Rows && language < 0; ++r)
+        if (exported[0].Data.At(r, 1) == QStringLiteral("Language")) language = r;
+    ASSERT_GE(language, 0);
+    const struct
+    {
+        int Row, Col;
+        const char* Text;
+        int Answer;
+        bool Asked;
+    } cases[] = {
+        {0, 2, "KV610-Other", IDNO, true}, // another device: asked, "no" writes nothing
+        {0, 2, "", IDOK, true},            // no device name: an error box
+        {-1, 2, "De", IDOK, true},         // a language the program has not
+    };
+    for (const auto& c : cases) {
+        std::vector<xlsio::TNamedSheet> sheets = exported;
+        sheets[0].Data.Set(c.Row < 0 ? language : c.Row, c.Col, QString::fromUtf8(c.Text));
+        const QString edited = fDir.filePath(QStringLiteral("edited.xlsx"));
+        xlsio::WriteXlsxSheets(edited, sheets, 0);
+        const size_t asked = boxes.Requests().size();
+        boxes.Answer({c.Answer});
+        EXPECT_FALSE(w->ImportSettingsFromExcel(edited)) << c.Text;
+        EXPECT_EQ(boxes.Requests().size() > asked, c.Asked) << c.Text;
+        if (boxes.Requests().size() > asked && QByteArray(c.Text) == "De")
+            EXPECT_TRUE(boxes.Requests().back().Text.contains(QStringLiteral("Language De is not available")));
+    }
+}
+
+// --- over a line ---
+
+namespace {
+
+class KV610ExcelOnTheLine : public KV610Model
+{
+protected:
+    void SetUp() override
+    {
+        KV610Model::SetUp();
+        StartModel();
+        const QString why = TPtyModbusSlave::RelaySimUnavailable();
+        if (!why.isEmpty()) FAIL() << why.toStdString();
+        const QString copy = fSim.filePath("KV610Test.db");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_KV610TEST_DB), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, {}, {}, {});
+        options.SlaveAddress = 5;
+        ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
+        fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
+        fRtu.Open();
+        TKV610Test_DevInfo descriptor(false);
+        descriptor.ModBusMap = fMap.get();
+        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(5)));
+        fInfo->Client->Connection()->SetRTU(&fRtu);
+    }
+    void TearDown() override
+    {
+        delete fWindow.data();
+        delete frmMBError();
+        fInfo.reset();
+        fRtu.Close();
+        fLine.Stop();
+        KV610Model::TearDown();
+    }
+    bool Idle()
+    {
+        return ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 10000);
+    }
+    QString Log() const { return fLine.RelaySimLog().join('\n'); }
+    TfrmKV610Test_Main& Open()
+    {
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000)) << Log().toStdString();
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        fInfo->GetPoVersion();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return fWindow->sb->Panel(2)->Text().endsWith("1.23"); }, 10000))
+            << Log().toStdString();
+        EXPECT_TRUE(Idle());
+        return *fWindow;
+    }
+
+    QTemporaryDir fSim;
+    TPtyModbusSlave fLine;
+    TMBRTUConnection fRtu;
+    std::unique_ptr<TKV610_RootInfo> fInfo;
+    QPointer<TfrmKV610Test_Main> fWindow;
+};
+
+} // namespace
+
+TEST_F(KV610ExcelOnTheLine, AnEditedSheetIsWrittenToTheRelayAndReadsBack)
+{
+    TfrmKV610Test_Main& w = Open();
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fSim.filePath(QStringLiteral("settings.xlsx"));
+    ASSERT_TRUE(w.ExportSettingsToExcel(file)) << Log().toStdString();
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    ASSERT_EQ(sheets.size(), 1u);
+    int current = -1;
+    for (int r = 0; r < sheets[0].Data.Rows && current < 0; ++r)
+        if (sheets[0].Data.At(r, 6) == QStringLiteral("UST_GRP01_MTZ1_I")) current = r;
+    ASSERT_GE(current, 0);
+    EXPECT_EQ(sheets[0].Data.At(current, 4), QStringLiteral("500"));
+    sheets[0].Data.Set(current, 4, QStringLiteral("600"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+
+    const qsizetype start = Log().size();
+    ASSERT_TRUE(w.ImportSettingsFromExcel(file));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Log().indexOf(" 05 67 02 fe ff 00 14 3e ", start) >= 0; }, 15000))
+        << Log().toStdString();
+    const qsizetype write = Log().indexOf(" 05 10 01 00 00 01 02 02 58 ", start);
+    EXPECT_GE(write, 0) << Log().toStdString();
+    EXPECT_GT(Log().indexOf(" 05 67 02 fe ff 00 14 3e ", start), write);
+    ASSERT_TRUE(Idle());
+
+    ASSERT_TRUE(w.ExportSettingsToExcel(file));
+    const xlsio::TSheetData again = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(again.At(current, 4), QStringLiteral("600"));
 }
