@@ -8,6 +8,7 @@
 #include "PtyModbusSlave.h"
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
+#include "StdCtrls.h"
 #include "TestImages.h"
 #include "XlsIO.h"
 #include "uAppErrorForm.h"
@@ -122,6 +123,8 @@ TEST_F(KV610Excel, SettingsGoToASheetUnderTheDeviceBlockAndComeBackUnchangedOrEd
     edited[0].Data.Set(current, 4, QStringLiteral("abc"));
     xlsio::WriteXlsxSheets(changed, edited, 0);
     EXPECT_FALSE(w->ImportSettingsFromExcel(changed));
+    ASSERT_TRUE(frmAppError());
+    EXPECT_TRUE(frmAppError()->mm->Text().contains(QStringLiteral("UST_GRP01_MTZ1_I")));
     ASSERT_TRUE(w->ExportSettingsToExcel(file));
     const xlsio::TSheetData kept = xlsio::ReadAllSheets(file)[0].Data;
     EXPECT_EQ(kept.At(RowOf(kept, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("600"));
@@ -147,6 +150,9 @@ TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
     xlsio::WriteXlsxSheets(file, {sheet}, 0);
     EXPECT_FALSE(w->ImportSettingsFromExcel(file));
     EXPECT_TRUE(w->ExcelImportErrors.Contains(errBadRowCount));
+    ASSERT_TRUE(frmAppError());
+    const QString shown = frmAppError()->mm->Text();
+    EXPECT_EQ(shown.count(QStringLiteral("В листе слишком мало строк")), 1) << shown.toStdString();
 }
 
 TEST_F(KV610Excel, ABitSetSettingTakesARowPerListedBitAndAllOfThemOrNothing)
