@@ -238,3 +238,12 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610Forms', 'ChnlFrame', 'Msg', 'Attention', 'Внимание', 'Attention', 'Увага'),
     ('KV610Forms', 'ChnlFrame', 'Msg', 'NoSaveData', 'Сохраните изменения перед копированием',
      'Save the changes before copying', 'Збережіть зміни перед копіюванням');
+
+-- The settings workbook of the KV610 device windows: the column kinds in sheet order (one per line) and
+-- the column widths from the sheet's second column.
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('DevInfoPage', 'ColOrder', '',
+     'Index' || char(13, 10) || 'Address' || char(13, 10) || 'Group' || char(13, 10) || 'Parameter' ||
+     char(13, 10) || 'TextValue' || char(13, 10) || 'Constraint' || char(13, 10) || 'ParamPath' ||
+     char(13, 10) || 'BinValue', ''),
+    ('DevInfoPage', 'ColWidths', '', '40,80,50,300,100,200,200,100', '');

@@ -223,6 +223,10 @@ void TfrmDevMain::CreateMenu()
     mmDefaultUstToDev = AddItem(mmKV610, QStringLiteral("mmDefaultUstToDev"),
                                 QStringLiteral("Записать заводские уставки в {DevName}"), &W::mmDefaultUstToDevClick);
     AddItem(mmKV610, QStringLiteral("N2"), QStringLiteral("-"));
+    AddItem(AddItem(mmKV610, QStringLiteral("mnuExportUstToPC"), QStringLiteral("Экспортировать уставки")),
+            QStringLiteral("mnuExportAsXLS"), QStringLiteral("В Excel файл..."), &W::ExportAsXLS);
+    AddItem(AddItem(mmKV610, QStringLiteral("mnuImportUstFromPC"), QStringLiteral("Импортировать уставки")),
+            QStringLiteral("mnuImportFromXLS"), QStringLiteral("Из Excel файла..."), &W::ImportFromXLS);
     mnuShowNACount = AddItem(mmKV610, QStringLiteral("mnuShowNACount"), QStringLiteral("mnuShowNACount"),
                              &W::mnuShowNACountClick);
     mnuShowNACount->SetVisible(false);

@@ -8,6 +8,7 @@
 // manager and calls AfterConstruction at the end of its constructor.
 
 #include "Forms.h"
+#include "uBaseTypes.h"
 #include "uKVDevInfo.h"
 
 #include <QImage>
@@ -35,6 +36,9 @@ class TMenuItem;
 class TOpenDialog;
 class TStatusBar;
 class TStrings;
+namespace KV610 {
+class TfrmExcelExport;
+}
 
 class TfrmDevMain : public TForm, public IDevFormInfo
 {
@@ -123,6 +127,16 @@ public:
                            const QString& Prefix);
     virtual void ShowFileSizeAndTime(const QString&) {}
 
+    // --- settings as an Excel workbook ---
+    void ExportAsXLS();
+    // False, and no file, when no setting was read.
+    bool ExportSettingsToExcel(const QString& FileName);
+    void ImportFromXLS();
+    // True when the sheet's settings went to the transfer.
+    bool ImportSettingsFromExcel(const QString& FileName);
+    void ShowImportErrors(TExcelImportErrors Errors);
+    TExcelImportErrors ExcelImportErrors;
+
     // --- service and configurator commands ---
     void mmClearLogAlarmClick();
     void mmClearLogEventClick();
@@ -187,6 +201,15 @@ private:
     void CloseOnceWritten();
     bool WritesPending() const;
     void PostClose();
+    // Excel exchange helpers: every setting read through a settings transfer, OnRead getting the filled
+    // register source; the sheet's rows; the sheet's layout check; the sheet turned into settings lines.
+    bool ReadAllSettings(const std::function<void(QObject*)>& OnRead);
+    int SaveRegsToExcelEvent(QObject* Sender);
+    QStringList GetDevInfoPageColTokens() const;
+    void CheckImportSheet(KV610::TfrmExcelExport* Form, const QStringList& InfoLines);
+    void XLSImportToList(QObject* Sender, KV610::TfrmExcelExport* Form, const QStringList& InfoLines,
+                         TStrings* DataList, QStringList& Errors);
+    int ExcelHeadersRow = -1, ExcelNumberCol = -1, ExcelValueCol = -1, ExcelParamCol = -1, ExcelAddrCol = -1;
 
     QPointer<TKV610_RootInfo> fInfo;
     QString fMaskFormCaption;
