@@ -133,10 +133,13 @@ protected:
         w->show();
         fInfo->GetPoVersion();
         TfrmMainPgc* pgc = w->frmMainPgc.data();
-        WhenModal<TfrmPassword>([](TfrmPassword* f) {
-            f->edtPassword->SetText(QStringLiteral("0007"));
-            f->btnOk->Click();
-        });
+        // (A slow build opens the tab late: the prompt is waited for up to ten seconds.)
+        WhenModal<TfrmPassword>(
+            [](TfrmPassword* f) {
+                f->edtPassword->SetText(QStringLiteral("0007"));
+                f->btnOk->Click();
+            },
+            1000);
         pgc->pgc->findChild<QTabBar*>()->setCurrentIndex(pgc->tsConfig->TabIndex());
         TfrmKV610Test_Config* config = w->frmTestConfig();
         if (!config) return nullptr;
@@ -383,6 +386,7 @@ TEST_F(KV610ConfigBlocks, TheEventMaskTableBuildsItsGroupAndSwitchesEverythingOf
     EXPECT_EQ(boxes.Requests().back().Caption, QStringLiteral("Внимание"));
     EXPECT_EQ(table->GetItemDM(0)->DBLetter->Regs()->GetItem(0)->DataAr().toHex(), QByteArray("0005"));
 
+    ASSERT_TRUE(fInfo->KVPassword->Access());
     boxes.Answer({IDYES});
     table->btnOffAllClick();
     for (int i = 0; i < 3; ++i)
