@@ -5,6 +5,7 @@
 // channel frame and refreshes the page shown beside the list.
 
 #include "uFrmPage.h"
+#include "uChanelFrame.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,7 +14,6 @@ class TFDConnection;
 class TListBox;
 class TMBClient;
 class TMBTypeInfo;
-class TChnlFrame;
 class Tdm;
 
 class TlstFrame : public TfrmPage
