@@ -300,7 +300,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('MTZ1_Speed', 1, 1, 0, 1, X'0000', NULL),
     ('MTZ1_T_Speed', 1, 1, 0, 1, X'000A', NULL),
     ('MTZ1_K_Return', 1, 1, 0, 1, X'005F', NULL),
-    ('MTZ2_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('MTZ2_Work', 1, 1, 0, 1, X'0000', NULL),
     ('MTZ2_I_Work', 1, 1, 0, 1, X'03E8', NULL),
     ('MTZ2_T_Work', 1, 1, 0, 1, X'0032', NULL),
     ('MTZ2_Chart', 1, 1, 0, 1, X'0000', NULL),
@@ -464,20 +464,20 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('F_HV', 5, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
     ('F_HV', 6, 'BIT_WORDS', 'Отключение ТУ', 'Remote trip', 'Вимкнення ТК');
 
--- Number types: raw limits, integer and fraction bytes, step and multiplier (shown = raw x Multiplier).
+-- Number types: raw limits, integer and fraction bytes, raw step and multiplier (shown = raw x Multiplier).
 -- The earth-fault current of each hardware variant has its own type: F_ZNZ_I<variant>.
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL),
-    ('NUM_I', 10, 20000, 2, 0, 0.01, 0.01, '%.2f'),
-    ('NUM_T', 0, 10000, 2, 0, 0.01, 0.01, '%.2f'),
-    ('NUM_K', 50, 100, 2, 0, 0.01, 0.01, '%.2f'),
+    ('NUM_I', 10, 20000, 2, 0, 1, 0.01, '%.2f'),
+    ('NUM_T', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
+    ('NUM_K', 50, 100, 2, 0, 1, 0.01, '%.2f'),
     ('NUM_U', 1, 100, 2, 0, 1, 1, NULL),
     ('NUM_ANG', 0, 359, 2, 0, 1, 1, NULL),
     ('NUM_TDI', 1, 100, 2, 0, 1, 1, NULL),
     ('NUM_CNT', 0, 65535, 2, 0, 1, 1, NULL),
-    ('F_ZNZ_I1', 2, 500, 2, 0, 0.01, 0.01, '%.2f'),
-    ('F_ZNZ_I2', 20, 2000, 2, 0, 0.001, 0.001, '%.3f'),
-    ('F_ZNZ_I3', 1, 100, 2, 0, 0.1, 0.1, '%.1f');
+    ('F_ZNZ_I1', 2, 500, 2, 0, 1, 0.01, '%.2f'),
+    ('F_ZNZ_I2', 20, 2000, 2, 0, 1, 0.001, '%.3f'),
+    ('F_ZNZ_I3', 1, 100, 2, 0, 1, 0.1, '%.1f');
 
 -- Register names of the previous device generation: its files name registers by these.
 INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
@@ -485,10 +485,10 @@ INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
 -- The tabs of the device window, a query list: the pages not built yet are switched off.
 -- Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '4', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '5', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).

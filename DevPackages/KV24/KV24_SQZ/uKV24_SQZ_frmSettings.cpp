@@ -50,12 +50,25 @@ TKV24_SQZ_frmSettings::TKV24_SQZ_frmSettings(QObject* AOwner)
     sthPages = fPages.get();
     for (const QString& line : DefaultScripts())
         sthPages->Add(line);
+    // Every page script starts with the common part; a stored "sthCommon.Strings" replaces it at Init.
+    sthCommon->Clear();
+    for (const QString& line : CommonScript())
+        sthCommon->Add(line);
     SetWidth(451);
     SetHeight(304);
     CreatePages();
 }
 
 TKV24_SQZ_frmSettings::~TKV24_SQZ_frmSettings() = default;
+
+QStringList TKV24_SQZ_frmSettings::CommonScript()
+{
+    // The page lines compute Enabled; the common lines mark the page's tree node with it: the selected
+    // image when a control of the page changes, the node's image when the tree is updated.
+    return {QStringLiteral("--Common--"), QStringLiteral("<Prepare>"), QStringLiteral("Enabled = 0"),
+            QStringLiteral("<Fire>"), QStringLiteral("Node.SelectedIndex = Enabled, Event"), QStringLiteral("<Update>"),
+            QStringLiteral("Node.ImageIndex = Enabled, Update")};
+}
 
 QStringList TKV24_SQZ_frmSettings::DefaultScripts()
 {
@@ -184,7 +197,11 @@ void TKV24_SQZ_frmSettings::CreateStagePage(TJvStandardPage* Page, const QString
         spin(QStringLiteral("Angle"))->SetTag(1);
         spin(QStringLiteral("Angle_Width"))->SetTag(1);
     }
-    const int groupHeight = 12 + row * KV24::cRowHeight;
+    // The rows start below the group's frame line: the group draws it where a caption would stand.
+    constexpr int frameTop = 22;
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + frameTop);
+    const int groupHeight = 12 + frameTop + row * KV24::cRowHeight;
     group->SetBounds(8, 8, KV24::cEditorLeft + KV24::cEditorWidth + 40, groupHeight);
     int top = groupHeight + 16;
     if (Stage == u"ZNZ") {

@@ -42,6 +42,8 @@ public:
 
     // The default page scripts, line by line.
     static QStringList DefaultScripts();
+    // The common start of every page script: it marks a page's tree node with the page's result.
+    static QStringList CommonScript();
 
     // The number type "F_ZNZ_I<k>" of a variant code (k 1 for codes 0 and 1, 2, 3); other codes change
     // nothing. False when the edit's register or the type is missing.

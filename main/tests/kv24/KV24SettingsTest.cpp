@@ -33,7 +33,7 @@ protected:
         TfrmMain61_Pgc* pgc = Window->MainPgc();
         auto* page = Window->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
         if (!page) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsSetting);
+        ChooseTab(pgc, pgc->tsSetting);
         WaitFor(3000, [&] { return page->WasActive(); });
         Settle(800);
         return page;
@@ -52,16 +52,19 @@ protected:
     }
 };
 
-// Disabled: the settings tab's first showing does not become active within the test's wait on the
-// emulated window yet; to be looked into before it joins the suite.
-TEST_F(KV24Settings, DISABLED_TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
+TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
 {
     Main()->resize(1400, 1000);
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
     ASSERT_TRUE(window);
-    // The guarded tab asks its password when first shown: the settings password.
-    AnswerPassword("0007");
+    // Nothing is asked while the window shows its information tab; the settings tab, chosen on the tab
+    // bar as the engineer does, asks its password once.
+    Settle(1500);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    int asked = 0;
+    AnswerPassword("0007", &asked);
     Tfrm61_DBTreePage* page = ShowSettings(window);
+    ASSERT_TRUE(WaitFor(3000, [&] { return asked == 1; }));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetKVPasswordKey(), 1);
     EXPECT_EQ(page->pgPageList->PageCount(), 12);
