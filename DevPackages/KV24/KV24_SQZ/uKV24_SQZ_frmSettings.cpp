@@ -22,6 +22,8 @@
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uKV24_Common.h"
+#include "uKV24_SQZ_ChartView.h"
+#include "KV61/KV61Forms/Units/uKV61_Targets.h"
 
 namespace {
 
@@ -137,9 +139,10 @@ TMemo* AddTargetMemo(QObject* Owner, TWinControl* Page, const QString& Name, int
     return memo;
 }
 
-TButton* AddSchemeButton(QObject* Owner, TWinControl* Page, const QString& Name, int Tag, int Top)
+TButton* AddSchemeButton(TKV24_SQZ_frmSettings* Owner, TWinControl* Page, const QString& Name, int Tag, int Top)
 {
     auto* b = new TButton(Owner);
+    b->SetOnClick(TNotifyEvent(Owner, &TKV24_SQZ_frmSettings::btnScheme_MTZ1Click));
     b->SetName(Name);
     b->SetParent(Page);
     b->SetCaption(QStringLiteral("Схема ..."));
@@ -286,6 +289,10 @@ void TKV24_SQZ_frmSettings::CreatePages()
     edtFider->SetShowRegCaption(true);
     edtStation->SetEnabled(false);
     edtFider->SetEnabled(false);
+    for (TKVEdit* edit : {edtStation, edtFider})
+        edit->OnWrite = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {
+            return WriteInfoStrFunc(Sender, Reg, IsChange);
+        };
     node(nullptr, QStringLiteral("Inst_Place"), index++);
 
     TJvStandardPage* names = page(QStringLiteral("jvpg_UserNames"), 0);
@@ -428,7 +435,10 @@ void TKV24_SQZ_frmSettings::AssignEventsToControls()
         const int tag = int(page->Tag());
         if (tag == 0) continue;
         if (page->Name() == QStringLiteral("jvpg_MTZ%1").arg(tag)) {
-            if (auto* b = Find<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) b->SetTag(tag);
+            if (auto* b = Find<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) {
+                b->SetTag(tag);
+                b->SetOnClick(TNotifyEvent(this, &TKV24_SQZ_frmSettings::Show_MTZ_ChartView));
+            }
         } else if (page->Name() == QStringLiteral("jvpg_ZNZ%1").arg(tag)) {
             if (auto* e = Find<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(tag))) {
                 e->SetTag(tag);
@@ -560,4 +570,130 @@ void TKV24_SQZ_frmSettings::Assigh_MTZ_Chart_Hint(QObject* Sender)
     const int index = combo->ItemIndex();
     const QString device = Info() ? Info()->AliasName() : QString();
     button->SetHint(index >= 0 && KV61::KV61_Lib ? KV61::KV61_Lib->GetDevCharTitle(device, index + 1) : QString());
+}
+
+TBytes TKV24_SQZ_frmSettings::WriteInfoStrFunc(QObject* Sender, const TMBReg& Reg, bool& IsChange)
+{
+    // Encoding 1: the relay's own character set.
+    return GetWriteInfoBytes(Sender, &Reg, IsChange, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The characteristic chart and the schemes
+
+namespace {
+
+QString Lang(const QString& Text)
+{
+    return KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(Text) : Text;
+}
+
+} // namespace
+
+void TKV24_SQZ_frmSettings::Show_MTZ_ChartView(QObject* Sender)
+{
+    auto* button = qobject_cast<TControl*>(Sender);
+    TJvStandardPage* active = pgPageList->ActivePage();
+    if (!button || !active) return;
+    const int t = int(button->Tag());
+    auto* group = active->findChild<QWidget*>(QStringLiteral("gbx_MTZ%1").arg(t));
+    if (!group) return;
+    auto* current = group->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ%1_I_Work").arg(t));
+    auto* time = group->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ%1_T_Work").arg(t));
+    auto* chart = group->findChild<TKVComboBox*>(QStringLiteral("cbb_MTZ%1_Chart").arg(t));
+    if (!current || !time || !chart) return;
+    const QString caption = Lang(QStringLiteral("График для характеристики ")) + Lang(QStringLiteral("МТЗ")) +
+                            QString::number(t) + QStringLiteral(" - ") + chart->Text();
+    const QString device = Info() ? Info()->AliasName() : QString();
+    TfrmKV24_SQZ_ChartView dialog(nullptr, device, chart->ItemIndex(), current->Text().toDouble(),
+                                  time->Text().toDouble(), caption);
+    dialog.ShowModal();
+}
+
+QString TKV24_SQZ_frmSettings::UnassignedText()
+{
+    return QStringLiteral("<") + GetTranslation(QStringLiteral("Unassigned")) + QStringLiteral(">");
+}
+
+QString TKV24_SQZ_frmSettings::Translate_DI_Block(const QString& Target, int Index) const
+{
+    if (!fSettingsTargets) return {};
+    TStringList lines;
+    fSettingsTargets->SaveTargetInLines(Target, QString::number(Index), QStringLiteral("Block"), &lines);
+    return lines.Count() > 1 ? lines.Strings(1) : QString();
+}
+
+bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
+{
+    if (Tag <= 0) return false;
+    TJvStandardPage* active = pgPageList->ActivePage();
+    const int s = active ? int(active->Tag()) : 0;
+    const auto text = [&](const QString& Format, const char* Default) {
+        auto* c = active ? active->findChild<TControl*>(Format.arg(s)) : nullptr;
+        if (auto* spin = qobject_cast<TKVSpinEdit*>(c)) return spin->Text();
+        if (auto* combo = qobject_cast<TKVComboBox*>(c)) return combo->Text();
+        return QString::fromLatin1(Default);
+    };
+    const auto index = [&](const QString& Format) {
+        auto* combo = active ? active->findChild<TKVComboBox*>(Format.arg(s)) : nullptr;
+        return combo ? combo->ItemIndex() : 0;
+    };
+    QString stage;
+    switch (Tag) {
+    case 1:
+        stage = QStringLiteral("MTZ");
+        PaintInfo.SchemeType = schMTZ;
+        break;
+    case 2:
+        stage = QStringLiteral("TO");
+        PaintInfo.SchemeType = schTO;
+        break;
+    case 3:
+        stage = QStringLiteral("ZNZ");
+        PaintInfo.SchemeType = schZNZ;
+        break;
+    default: PaintInfo.SchemeType = schNone; return true;
+    }
+    PaintInfo.ChannelID = s;
+    PaintInfo.DIBlock = Translate_DI_Block(stage, s);
+    PaintInfo.IWork = text(QStringLiteral("edt_") + stage + QStringLiteral("%1_I_Work"), "<IWork>");
+    PaintInfo.TWork = text(QStringLiteral("edt_") + stage + QStringLiteral("%1_T_Work"), "<TWork>");
+    if (Tag == 1) {
+        PaintInfo.ChartKind = text(QStringLiteral("cbb_MTZ%1_Chart"), "<ChtKind>");
+        QString bkv;
+        if (fSettingsTargets) {
+            TStringList lines;
+            fSettingsTargets->SaveTargetInLines(QStringLiteral("APV"), QStringLiteral("0"), QStringLiteral("BKV"),
+                                                &lines);
+            bkv = lines.Count() > 1 ? lines.Strings(1) : QString();
+        }
+        PaintInfo.BKVName = bkv == UnassignedText() ? QString() : bkv;
+    } else if (Tag == 3) {
+        if (PaintInfo.DIBlock == UnassignedText()) PaintInfo.DIBlock.clear();
+        PaintInfo.UWork = text(QStringLiteral("edt_ZNZ%1_U_Work"), "<UWork>");
+        PaintInfo.Angle = text(QStringLiteral("edt_ZNZ%1_Angle"), "<Angle>");
+        PaintInfo.AngleWidth = text(QStringLiteral("edt_ZNZ%1_Angle_Width"), "<AWidth>");
+        PaintInfo.U0Start = index(QStringLiteral("cbb_ZNZ%1_U0_Start"));
+        PaintInfo.I0Start = index(QStringLiteral("cbb_ZNZ%1_I0_Start"));
+        PaintInfo.Direction = index(QStringLiteral("cbb_ZNZ%1_Direction"));
+    }
+    TTreeNode* node = BestNodeForActivePage();
+    if (!node) {
+        PaintInfo.EntityName = QStringLiteral("<%1!>").arg(stage);
+        return true;
+    }
+    PaintInfo.EntityName = node->Text();
+    const QString prefix = Tag == 1 && KV61::KV61_Lib
+                               ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("Caption"), QStringLiteral("Схема для "))
+                               : QStringLiteral("Схема для ");
+    PaintInfo.ACaption = prefix + PaintInfo.EntityName;
+    return true;
+}
+
+void TKV24_SQZ_frmSettings::btnScheme_MTZ1Click(QObject* Sender)
+{
+    auto* button = qobject_cast<TControl*>(Sender);
+    if (!button || !PreparePaintInfo(int(button->Tag()))) return;
+    if (!fScheme) fScheme = new TKV24_SQ_Scheme(this);
+    fScheme->ShowScheme(Info(), PaintInfo);
 }

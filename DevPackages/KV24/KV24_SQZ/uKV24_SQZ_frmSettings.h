@@ -8,6 +8,7 @@
 // directional sector. Guarded by the settings password (key 1).
 
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "uKV24_SQ_Scheme.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,6 +20,9 @@ class TKVEdit;
 class TKVSpinEdit;
 class TStringList;
 class TfrmKV61_Circle;
+namespace KV61 {
+class TKV61_TargetsList;
+}
 
 class TKV24_SQZ_frmSettings : public Tfrm61_DBTreePage
 {
@@ -51,6 +55,26 @@ public:
     // Redraws the sector of circle N (every circle for 0) from its page's angle edits.
     void UpdateDiagCircles(int N);
     void Assigh_MTZ_Chart_Hint(QObject* Sender);
+
+    // The characteristic chart of the stage whose chart button (Sender, its Tag the stage) was pressed.
+    void Show_MTZ_ChartView(QObject* Sender);
+    // The six scheme buttons: the button's Tag chooses the scheme of the active page's stage.
+    void btnScheme_MTZ1Click(QObject* Sender);
+    // Fills PaintInfo from the active page for a scheme Tag (1 MTZ, 2 TO, 3 ZNZ, other: none); false for a
+    // Tag of 0 or less.
+    bool PreparePaintInfo(int Tag);
+    // Line 1 of the functions of Target, stage Index, in mode "Block" of the settings targets; "" when
+    // the list has fewer lines or there are no targets.
+    QString Translate_DI_Block(const QString& Target, int Index) const;
+    // The station and feeder texts in the relay's character set, cut or blank-padded to the register.
+    TBytes WriteInfoStrFunc(QObject* Sender, const TMBReg& Reg, bool& IsChange);
+    // "<" + the translation of "Unassigned" + ">".
+    QString UnassignedText();
+    // The settings targets of the window this page is on (not owned).
+    void SetSettingsTargets(KV61::TKV61_TargetsList* Targets) { fSettingsTargets = Targets; }
+    TKV24_SQ_Scheme* Scheme() const { return fScheme; }
+
+    TSchemePaintInfo PaintInfo;
 
     TJvStandardPage* PageByName(const QString& Name) const;
     TTreeNode* NodeByText(const QString& Text) const;
@@ -85,4 +109,6 @@ private:
     QList<TKVSpinEdit*> fZNZNumEdits;
     int fCode1 = 0;
     int fLastCode = 0;
+    QPointer<TKV24_SQ_Scheme> fScheme; // made at the first scheme request, owned by the page
+    KV61::TKV61_TargetsList* fSettingsTargets = nullptr;
 };
