@@ -112,4 +112,45 @@ TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
     CloseFrame(window.data());
 }
 
+// Over a line: the window from the scan reads the stage settings from the simulator and saves a changed
+// time setting under the settings password; the relay then answers the new value.
+TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
+{
+    Main()->resize(1400, 1000);
+    StartKV24();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> window = OpenFound();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype opened = RequestCount();
+    int asked = 0;
+    AnswerPassword(QStringLiteral("0007"), &asked);
+    Tfrm61_DBTreePage* page = ShowSettings(window);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(WaitFor(3000, [&] { return asked == 1; }));
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    auto* time = Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work");
+    ASSERT_TRUE(WaitFor(10000, [&] { return time->Text() == "1.00"; })) << time->Text().toStdString();
+    EXPECT_EQ(Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text(), "5.00");
+    // The settings came with read requests (function 3) of the register map.
+    bool reads = false;
+    for (const QString& frame : fSlave.RelaySimRequests().mid(opened))
+        reads = reads || frame.mid(3, 2) == u"03";
+    EXPECT_TRUE(reads);
+
+    // The edit comes after the page's first read: a value read later would replace it.
+    ASSERT_TRUE(WaitFor(10000, [&] { return !page->IsBusy(); }));
+    Settle(500);
+    const qsizetype before = RequestCount();
+    time->SetValue(1.5);
+    Settle(800);
+    page->btnSave->Click();
+    EXPECT_TRUE(WaitFor(8000, [&] { return Writes(before).contains("01 10 00 CD 00 01 02 00 96 36 23"); }))
+        << Writes(before).join('\n').toStdString() << BoxTexts().toStdString();
+    page->KVUpdate();
+    EXPECT_TRUE(WaitFor(5000, [&] { return time->Text() == "1.50"; })) << time->Text().toStdString();
+    Settle(500);
+    KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
+    CloseFrame(window.data());
+}
+
 } // namespace
