@@ -92,6 +92,51 @@ TEST_F(KV24SQZSettings, TheShippedVariantTypesTheEarthFaultCurrentAndDrawsItsCir
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv24-sqz-settings-page.png"));
 }
 
+// The relay's variant, the first character of its type code: the earth-fault current's type, the circles,
+// and whether the earth-fault branch is in the tree at all.
+struct TVariantCase
+{
+    const char* Spec;
+    const char* Type; // nullptr: the branch is gone
+    bool Circles;
+    double Min, Max;
+};
+
+class KV24SQZVariants : public KV24SQZSettings, public ::testing::WithParamInterface<TVariantCase>
+{};
+
+TEST_P(KV24SQZVariants, ShapeTheEarthFaultPages)
+{
+    const TVariantCase& c = GetParam();
+    TKV24_SQZ_frmSettings* page = Page(QString::fromLatin1(c.Spec));
+    ASSERT_TRUE(page->WasActive());
+    EXPECT_EQ(page->DiagCircles().isEmpty(), !c.Circles);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("DiagCircle1")) != nullptr, c.Circles);
+    if (!c.Type) {
+        EXPECT_EQ(page->NodeByText(QStringLiteral("ЗНЗ")), nullptr);
+        EXPECT_NE(page->PageByName(QStringLiteral("jvpg_ZNZ1")), nullptr); // the page stays, unreachable
+        return;
+    }
+    EXPECT_NE(page->NodeByText(QStringLiteral("ЗНЗ")), nullptr);
+    for (const char* name : {"ZNZ1_I_Work", "ZNZ2_I_Work"}) {
+        TMBReg* reg = page->DBLetter->Regs()->GetItemByName(QString::fromLatin1(name));
+        ASSERT_NE(reg, nullptr);
+        EXPECT_EQ(reg->RegTypeName(), c.Type) << name;
+    }
+    auto* edit = page->findChild<TKVSpinEdit*>(QStringLiteral("edt_ZNZ1_I_Work"));
+    EXPECT_NEAR(edit->MinValue(), c.Min, 1e-9);
+    EXPECT_NEAR(edit->MaxValue(), c.Max, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, KV24SQZVariants,
+                         ::testing::Values(TVariantCase{"211", "F_ZNZ_I2", true, 0.02, 2.0},
+                                           TVariantCase{"311", nullptr, false, 0, 0},
+                                           TVariantCase{"011", "F_ZNZ_I1", false, 0.02, 5.0},
+                                           TVariantCase{"A11", "F_ZNZ_I1", false, 0.02, 5.0}),
+                         [](const ::testing::TestParamInfo<TVariantCase>& Info) {
+                             return std::string("Spec") + Info.param.Spec;
+                         });
+
 TEST_F(KV24SQZSettings, TheChartButtonShowsTheStagesCharacteristic)
 {
     TKV24_SQZ_frmSettings* page = Page(QStringLiteral("111"));
