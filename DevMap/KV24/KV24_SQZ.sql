@@ -489,7 +489,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>0~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '5', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '6', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -753,3 +753,14 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
     ('Translations.frmSettings.Ru', 'Strings', '', 'Coef_TR=Коэффициенты трансформации' || char(10) || 'MTZ=МТЗ' || char(10) || 'MTZ_1=МТЗ 1' || char(10) || 'MTZ_2=МТЗ 2' || char(10) || 'TO=ТО' || char(10) || 'TO_1=ТО 1' || char(10) || 'TO_2=ТО 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ВЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Место установки' || char(10) || 'UserNames=Имена входов и выходов'),
     ('Translations.frmSettings.En', 'Strings', '', 'Coef_TR=Transformer ratios' || char(10) || 'MTZ=OC' || char(10) || 'MTZ_1=OC 1' || char(10) || 'MTZ_2=OC 2' || char(10) || 'TO=IOC' || char(10) || 'TO_1=IOC 1' || char(10) || 'TO_2=IOC 2' || char(10) || 'ZNZ=EF' || char(10) || 'ZNZ_1=EF 1' || char(10) || 'ZNZ_2=EF 2' || char(10) || 'VZ=External protection' || char(10) || 'APV=AR' || char(10) || 'AChR=UFLS' || char(10) || 'Inst_Place=Installation place' || char(10) || 'UserNames=Input and output names'),
     ('Translations.frmSettings.Ua', 'Strings', '', 'Coef_TR=Коефіцієнти трансформації' || char(10) || 'MTZ=МСЗ' || char(10) || 'MTZ_1=МСЗ 1' || char(10) || 'MTZ_2=МСЗ 2' || char(10) || 'TO=СВ' || char(10) || 'TO_1=СВ 1' || char(10) || 'TO_2=СВ 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ЗЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Місце встановлення' || char(10) || 'UserNames=Імена входів і виходів');
+
+-- What each bit of the output relays' function types stands for: the function and stage (source) and
+-- whether the bit is its work or its start (destination).
+INSERT INTO BinTypeCodes (Name, BitNum, Source, Dest, Channel) VALUES
+    ('F18', 0, 'MTZ1', 'Run', 0), ('F18', 1, 'MTZ2', 'Run', 0), ('F18', 6, 'ZNZ2', 'Work', 0),
+    ('F18', 7, 'MTZ2', 'Work', 0), ('F18', 8, 'MTZ1', 'Work', 0), ('F18', 9, 'TO1', 'Work', 0),
+    ('F18', 10, 'TO2', 'Work', 0), ('F18', 11, 'ZNZ1', 'Work', 0), ('F18', 12, 'VZ', 'Work', 0),
+    ('F18', 13, 'AChR', 'Work', 0), ('F18', 14, 'APV', 'Work', 0),
+    ('F18A', 6, 'ZNZ2', 'Work', 0), ('F18A', 7, 'MTZ2', 'Work', 0), ('F18A', 8, 'MTZ1', 'Work', 0),
+    ('F18A', 9, 'TO1', 'Work', 0), ('F18A', 10, 'TO2', 'Work', 0), ('F18A', 11, 'ZNZ1', 'Work', 0),
+    ('F18A', 12, 'VZ', 'Work', 0), ('F18A', 13, 'AChR', 'Work', 0);

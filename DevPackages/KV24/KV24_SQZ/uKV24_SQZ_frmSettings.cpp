@@ -24,10 +24,12 @@
 #include "uKV24_Common.h"
 #include "uKV24_SQZ_ChartView.h"
 #include "KV61/KV61Forms/Units/uKV61_Targets.h"
+#include "Units/uKV24_SQZ_AssignDetector.h"
+#include "Units/uKV24_SQZ_Targets.h"
 
 namespace {
 
-template <class T> T* Find(const QObject* Owner, const QString& Name)
+template <class T> T* FindSetCtl(const QObject* Owner, const QString& Name)
 {
     return Owner->findChild<T*>(Name);
 }
@@ -341,6 +343,48 @@ void TKV24_SQZ_frmSettings::Init(TKV61Common_Info* Info)
     const QString scripts = KV61::LoadStrFromStorage(Info, section, QStringLiteral("sthPages.Strings"), QChar());
     if (!scripts.isEmpty()) sthPages->SetText(scripts);
     OnCustomValueChange = TNotifyEvent(this, &TKV24_SQZ_frmSettings::CustomValueChange);
+    if (!fAssignDetector) fAssignDetector = new TKV24_SQZ_AssignDetector(this);
+    fAssignDetector->Init(Info);
+    if (fSettingsTargets) fSettingsTargets->SetLinkWorkBitsProc(fAssignDetector->LinkWorkBitsProc());
+}
+
+void TKV24_SQZ_frmSettings::SetTargets(TKV24_SQZ_SettingsTargets* Settings, TKV24_SQZ_ConfigTargets* Config)
+{
+    fSettingsTargets = Settings;
+    fConfigTargets = Config;
+    if (fSettingsTargets && fAssignDetector) fSettingsTargets->SetLinkWorkBitsProc(fAssignDetector->LinkWorkBitsProc());
+}
+
+QString TKV24_SQZ_frmSettings::TargetOfPageName(const QString& PageName)
+{
+    const int sep = PageName.indexOf(u'_');
+    if (sep < 0) return {};
+    QString target = PageName.mid(sep + 1);
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (target.endsWith(digit)) target.chop(1);
+    return target;
+}
+
+void TKV24_SQZ_frmSettings::FillTargets()
+{
+    if (!fConfigTargets) return;
+    const QPointer<TKV24_SQZ_frmSettings> self = this;
+    fConfigTargets->ReadAllRegs(TNotifyEvent([self](QObject* Sender) {
+        if (self) self->FillTargetsEvent(Sender);
+    }));
+}
+
+void TKV24_SQZ_frmSettings::FillTargetsEvent(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    if (!fSettingsTargets) return;
+    TJvStandardPage* page = pgPageList->ActivePage();
+    fSettingsTargets->SetUserTargets(TargetOfPageName(page ? page->Name() : QString()));
+    fSettingsTargets->FillSettingsTargets();
+    fSettingsTargets->ShowTargetsInLines(this, QStringLiteral("me_Targets_%s%s"), {}, {});
+    fSettingsTargets->SetUserTargets(QString());
+    // The schemes ask for other functions' inputs (the acceleration contact of reclosing).
+    fSettingsTargets->FillSettingsTargets();
 }
 
 void TKV24_SQZ_frmSettings::FirstActive()
@@ -368,6 +412,7 @@ void TKV24_SQZ_frmSettings::AfterReadActiveRegs()
     Tfrm61_DBTreePage::AfterReadActiveRegs();
     if (!WasActive()) return;
     if (TJvStandardPage* page = pgPageList->ActivePage()) ExecuteScriptDef(page->Name(), true, true);
+    FillTargets();
 }
 
 void TKV24_SQZ_frmSettings::AfterReadAllRegs()
@@ -375,6 +420,7 @@ void TKV24_SQZ_frmSettings::AfterReadAllRegs()
     Tfrm61_DBTreePage::AfterReadAllRegs();
     if (!WasActive()) return;
     ExecuteScriptsForAllPages();
+    FillTargets();
 }
 
 bool TKV24_SQZ_frmSettings::IsEmulated() const
@@ -405,7 +451,7 @@ void TKV24_SQZ_frmSettings::Add_ZNZ_Objects()
 {
     if (!fDiagCircles.isEmpty()) return;
     for (int n = 1; n <= 2; ++n) {
-        auto* group = Find<TGroupBox>(this, QStringLiteral("gbxCircle_ZNZ%1").arg(n));
+        auto* group = FindSetCtl<TGroupBox>(this, QStringLiteral("gbxCircle_ZNZ%1").arg(n));
         if (!group) continue;
         auto* circle = new TfrmKV61_Circle(group);
         circle->SetName(QStringLiteral("DiagCircle%1").arg(n));
@@ -435,12 +481,12 @@ void TKV24_SQZ_frmSettings::AssignEventsToControls()
         const int tag = int(page->Tag());
         if (tag == 0) continue;
         if (page->Name() == QStringLiteral("jvpg_MTZ%1").arg(tag)) {
-            if (auto* b = Find<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) {
+            if (auto* b = FindSetCtl<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) {
                 b->SetTag(tag);
                 b->SetOnClick(TNotifyEvent(this, &TKV24_SQZ_frmSettings::Show_MTZ_ChartView));
             }
         } else if (page->Name() == QStringLiteral("jvpg_ZNZ%1").arg(tag)) {
-            if (auto* e = Find<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(tag))) {
+            if (auto* e = FindSetCtl<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(tag))) {
                 e->SetTag(tag);
                 Apply_Num_Type_By_Code(e, fCode1);
                 fZNZNumEdits.append(e);
@@ -470,7 +516,7 @@ void TKV24_SQZ_frmSettings::UpdateMinMax_ZNZ_Bounds()
     const int d = info ? FirstDigit(info->Spec()) : 0;
     if (d <= 0 || d > 3) return;
     for (int n = 1; n <= 2; ++n) {
-        auto* edit = Find<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(n));
+        auto* edit = FindSetCtl<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(n));
         TMBReg* reg = edit ? DBLetter->Regs()->GetItemByName(edit->RegName()) : nullptr;
         if (!reg || reg->RegTypeName() == QStringLiteral("F_ZNZ_I%1").arg(d)) continue;
         if (AssignTypeNameOfTypeNumReg(reg, QStringLiteral("F_ZNZ_I%1").arg(d))) edit->SetRegTypeInfo(*reg);
@@ -540,7 +586,7 @@ void TKV24_SQZ_frmSettings::UpdateDiagCircles(int N)
         if (N > 0 && N != i) continue;
         if (!PageByName(QStringLiteral("jvpg_ZNZ%1").arg(i))) continue;
         const auto number = [&](const QString& Name) {
-            auto* c = Find<TKVSpinEdit>(this, Name);
+            auto* c = FindSetCtl<TKVSpinEdit>(this, Name);
             bool ok = false;
             const int v = c ? c->Text().trimmed().toInt(&ok) : 0;
             return ok ? v : 0;
@@ -560,12 +606,12 @@ void TKV24_SQZ_frmSettings::Assigh_MTZ_Chart_Hint(QObject* Sender)
 {
     if (!Sender) {
         for (int i = 1; i <= 2; ++i)
-            if (auto* c = Find<TKVComboBox>(this, QStringLiteral("cbb_MTZ%1_Chart").arg(i))) Assigh_MTZ_Chart_Hint(c);
+            if (auto* c = FindSetCtl<TKVComboBox>(this, QStringLiteral("cbb_MTZ%1_Chart").arg(i))) Assigh_MTZ_Chart_Hint(c);
         return;
     }
     auto* combo = qobject_cast<TKVComboBox*>(Sender);
     if (!combo || (combo->Name() != u"cbb_MTZ1_Chart" && combo->Name() != u"cbb_MTZ2_Chart")) return;
-    auto* button = Find<TSpeedButton>(this, QStringLiteral("sbn_%1_ChartView").arg(combo->Name().mid(4, 4)));
+    auto* button = FindSetCtl<TSpeedButton>(this, QStringLiteral("sbn_%1_ChartView").arg(combo->Name().mid(4, 4)));
     if (!button) return;
     const int index = combo->ItemIndex();
     const QString device = Info() ? Info()->AliasName() : QString();
@@ -620,7 +666,8 @@ QString TKV24_SQZ_frmSettings::Translate_DI_Block(const QString& Target, int Ind
     if (!fSettingsTargets) return {};
     TStringList lines;
     fSettingsTargets->SaveTargetInLines(Target, QString::number(Index), QStringLiteral("Block"), &lines);
-    return lines.Count() > 1 ? lines.Strings(1) : QString();
+    // The memo form of an entry ends in a blank before its (empty) extra text.
+    return lines.Count() > 1 ? lines.Strings(1).trimmed() : QString();
 }
 
 bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
@@ -665,7 +712,7 @@ bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
             TStringList lines;
             fSettingsTargets->SaveTargetInLines(QStringLiteral("APV"), QStringLiteral("0"), QStringLiteral("BKV"),
                                                 &lines);
-            bkv = lines.Count() > 1 ? lines.Strings(1) : QString();
+            bkv = lines.Count() > 1 ? lines.Strings(1).trimmed() : QString();
         }
         PaintInfo.BKVName = bkv == UnassignedText() ? QString() : bkv;
     } else if (Tag == 3) {

@@ -20,9 +20,9 @@ class TKVEdit;
 class TKVSpinEdit;
 class TStringList;
 class TfrmKV61_Circle;
-namespace KV61 {
-class TKV61_TargetsList;
-}
+class TKV24_SQZ_AssignDetector;
+class TKV24_SQZ_ConfigTargets;
+class TKV24_SQZ_SettingsTargets;
 
 class TKV24_SQZ_frmSettings : public Tfrm61_DBTreePage
 {
@@ -70,8 +70,18 @@ public:
     TBytes WriteInfoStrFunc(QObject* Sender, const TMBReg& Reg, bool& IsChange);
     // "<" + the translation of "Unassigned" + ">".
     QString UnassignedText();
-    // The settings targets of the window this page is on (not owned).
-    void SetSettingsTargets(KV61::TKV61_TargetsList* Targets) { fSettingsTargets = Targets; }
+    // The target lists of the window this page is on (not owned; nullptr before the window goes). The
+    // settings targets get this page's assignment detector as their link-work-bit procedure.
+    void SetTargets(TKV24_SQZ_SettingsTargets* Settings, TKV24_SQZ_ConfigTargets* Config);
+    TKV24_SQZ_SettingsTargets* SettingsTargets() const { return fSettingsTargets; }
+    TKV24_SQZ_AssignDetector* AssignDetector() const { return fAssignDetector; }
+    // Reads the configuration targets; FillTargetsEvent shows them once they are in.
+    void FillTargets();
+    // The active page's target ("jvpg_MTZ1" -> "MTZ") is filled alone into its memos, then the whole
+    // list is filled again for the schemes' input names.
+    void FillTargetsEvent(QObject* Sender);
+    // "jvpg_MTZ1" -> "MTZ", "jvpg_APV" -> "APV"; "" without "_" or nothing after it.
+    static QString TargetOfPageName(const QString& PageName);
     TKV24_SQ_Scheme* Scheme() const { return fScheme; }
 
     TSchemePaintInfo PaintInfo;
@@ -110,5 +120,7 @@ private:
     int fCode1 = 0;
     int fLastCode = 0;
     QPointer<TKV24_SQ_Scheme> fScheme; // made at the first scheme request, owned by the page
-    KV61::TKV61_TargetsList* fSettingsTargets = nullptr;
+    TKV24_SQZ_SettingsTargets* fSettingsTargets = nullptr;
+    QPointer<TKV24_SQZ_ConfigTargets> fConfigTargets;
+    TKV24_SQZ_AssignDetector* fAssignDetector = nullptr; // a child of the page
 };
