@@ -79,7 +79,7 @@ public:
     void FillTargets();
     // The active page's target ("jvpg_MTZ1" -> "MTZ") is filled alone into its memos, then the whole
     // list is filled again for the schemes' input names.
-    void FillTargetsEvent(QObject* Sender);
+    Q_INVOKABLE void FillTargetsEvent(QObject* Sender);
     // "jvpg_MTZ1" -> "MTZ", "jvpg_APV" -> "APV"; "" without "_" or nothing after it.
     static QString TargetOfPageName(const QString& PageName);
     TKV24_SQ_Scheme* Scheme() const { return fScheme; }

@@ -5,7 +5,10 @@
 #include "KV24Fixture.h"
 
 #include "JvPageList.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Targets.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "TStrings.h"
 #include "SQLite.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
@@ -151,6 +154,43 @@ TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
     CloseFrame(window.data());
+}
+
+// Each window keeps its own target lists: closing one window leaves the other's target memos working.
+TEST_F(KV24Settings, ClosingOneWindowLeavesTheOthersTargets)
+{
+    Main()->resize(1400, 1000);
+    QPointer<TfrmKV61_DevMain> emulated = OpenEmulatedWindow();
+    ASSERT_TRUE(emulated);
+    StartKV24();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> line = OpenFound();
+    ASSERT_TRUE(line) << fSlave.RelaySimLog().join('\n').toStdString();
+    AnswerPassword(QStringLiteral("0007"));
+    Tfrm61_DBTreePage* emulPage = ShowSettings(emulated);
+    ASSERT_NE(emulPage, nullptr);
+    emulPage->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    QMetaObject::invokeMethod(emulPage, "FillTargetsEvent", Q_ARG(QObject*, nullptr));
+    CloseFrame(emulated.data());
+    ASSERT_TRUE(WaitFor(3000, [&] { return emulated.isNull(); }));
+
+    AnswerPassword(QStringLiteral("0007"));
+    Tfrm61_DBTreePage* page = ShowSettings(line);
+    ASSERT_NE(page, nullptr);
+    TKV61Common_Info* info = line->Info();
+    ASSERT_NE(info, nullptr);
+    // Relay 2 works for the first overcurrent stage.
+    info->GetTargetFunctions = [](const QString& Target, KV61::TTargetFuncMode Mode, int Channel, int Index) {
+        return Target == u"MTZ" && Mode == KV61::tfmWork && Index == 1 && Channel == 2 ? QStringList{"KL2"}
+                                                                                        : QStringList{};
+    };
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "FillTargetsEvent", Q_ARG(QObject*, nullptr)));
+    TStrings* lines = KV61::LinesOfComponent(page->findChild<QObject*>(QStringLiteral("me_Targets_MTZ1")));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(lines->ToStringList().join('|').contains(QStringLiteral("KL2"))) << lines->Text().toStdString();
+    info->GetTargetFunctions = {};
+    CloseFrame(line.data());
 }
 
 } // namespace
