@@ -152,6 +152,7 @@ void TfrmKV24_SQZ::CreateFrames()
     fConfigTargets->Init(Info());
     frmSettings = new TKV24_SQZ_frmSettings(this);
     frmSettings->SetTargets(fSettingsTargets.get(), fConfigTargets);
+    if (frmConfig) frmConfig->SetConfigTargets(fConfigTargets);
     frmSettings->SetParent(pgc->tsSetting);
     frmSettings->SetAlign(alClient);
     frmSettings->Init(Info());

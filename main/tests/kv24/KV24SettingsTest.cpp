@@ -83,6 +83,13 @@ TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
     ASSERT_TRUE(WaitFor(5000, [&] { return Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text() == "5.00"; }))
         << Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text().toStdString();
     EXPECT_EQ(Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work")->Text(), "1.00");
+    // The configuration page answers which relays work for the stage from the window's configuration
+    // targets, unvisited: relay 2 (its bit 8).
+    TStrings* targets = KV61::LinesOfComponent(page->findChild<QObject*>(QStringLiteral("me_Targets_MTZ1")));
+    ASSERT_NE(targets, nullptr);
+    page->KVUpdate();
+    EXPECT_TRUE(WaitFor(5000, [&] { return targets->Text().contains(QStringLiteral("KL2")); }))
+        << targets->Text().toStdString();
 
     // The scripts: a stage's node is marked working (image 1) by its page's result.
     const auto working = [&](const char* Page) {
