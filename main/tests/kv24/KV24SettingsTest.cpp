@@ -76,8 +76,11 @@ TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
                                         "Имена входов и выходов"}));
     // Both tabs are on the window now: configuration first, settings second.
     int keys = -1;
-    QMetaObject::invokeMethod(window, "GetFramesByPassword", Q_RETURN_ARG(int, keys), Q_ARG(int, 513));
-    EXPECT_EQ(keys, 3);
+    for (const auto& [selector, count] : {std::pair{513, 3}, std::pair{2, 2}, std::pair{4, 0}}) {
+        keys = -1;
+        QMetaObject::invokeMethod(window, "GetFramesByPassword", Q_RETURN_ARG(int, keys), Q_ARG(int, selector));
+        EXPECT_EQ(keys, count) << selector;
+    }
 
     page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
     ASSERT_TRUE(WaitFor(5000, [&] { return Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text() == "5.00"; }))
