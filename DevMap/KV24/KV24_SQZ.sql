@@ -764,3 +764,12 @@ INSERT INTO BinTypeCodes (Name, BitNum, Source, Dest, Channel) VALUES
     ('F18A', 6, 'ZNZ2', 'Work', 0), ('F18A', 7, 'MTZ2', 'Work', 0), ('F18A', 8, 'MTZ1', 'Work', 0),
     ('F18A', 9, 'TO1', 'Work', 0), ('F18A', 10, 'TO2', 'Work', 0), ('F18A', 11, 'ZNZ1', 'Work', 0),
     ('F18A', 12, 'VZ', 'Work', 0), ('F18A', 13, 'AChR', 'Work', 0);
+
+-- The columns of the settings spreadsheet (export and import): token=title|width, one a line.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DevInfoPage', 'ColOrder', '',
+    'Index=№|40' || char(10) || 'Address=Адрес|80' || char(10) || 'TabSheet=Вкладка|100' || char(10) ||
+    'Node=Узел|100' || char(10) || 'Group=Группа|60' || char(10) || 'Protection=Защита|100' || char(10) ||
+    'Parameter=Параметр|200' || char(10) || 'TextValue=Значение|100' || char(10) ||
+    'Constraint=Диапазон|150' || char(10) || 'ParamPath=Путь|120' || char(10) || 'BinValue=Код|80');
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DevInfoPage', 'ColWidths', '',
+    '40,80,100,100,60,100,200,100,150,120,80');

@@ -279,11 +279,7 @@ void TfrmKV24_SQZ::LoadConfigAcceptedEvent(QObject*)
 void TfrmKV24_SQZ::LoadAllTextData(TStrings* List)
 {
     if (List) fGlobalDataList->Assign(*List);
-    TFDConnection* db = Info() && Info()->ModBusMap() ? Info()->ModBusMap()->DBCon : nullptr;
-    KV24::ExcelLinesToModelText(fGlobalDataList.get(), SpecText(), [db](const QString& Name) {
-        return db && db->ExecSQLScalar(QStringLiteral("SELECT ValueType FROM AddressMap WHERE Name = ?"), {Name})
-                             .toString() == u"list";
-    });
+    KV24::ExcelLinesToModelText(fGlobalDataList.get(), SpecText());
     LoadConfigToKV24(QString(), QString(), TNotifyEvent(), 1, QString(), QStringLiteral("DevSet"), QString());
 }
 
