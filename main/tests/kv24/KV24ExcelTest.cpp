@@ -1,10 +1,14 @@
 // The KV24-SQZ window's settings through a spreadsheet: exported from the emulated relay, two values
-// edited in the sheet, imported again and written; the lines reaching the load are this model's text.
+// edited in the sheet, imported again and written; the lines reaching the load are this model's text
+// and the relay answers the edited values.
 
 #include "KV24Fixture.h"
 
 #include "ExternalTools.h"
+#include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "SQLite.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
@@ -86,6 +90,23 @@ TEST_F(KV24Excel, EditedSheetValuesComeBackAsTheModelsSettingsLines)
     for (const char* line : {"MTZ1_T_Work=$0096", "MTZ1_Chart=$0002", "MTZ1_Work=$0001", "Ktt=$0064"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << '\n' << text.join('\n').toStdString();
     Settle(1500);
+    // The load worker on those lines (its password step passed over) writes them to the relay.
+    AnswerBoxes({IDYES, IDYES, IDOK});
+    LoadSteps(window, QString(), QString(), QString(), QStringLiteral("DevSet"));
+    EXPECT_TRUE(Accepted(window)) << BoxTexts().toStdString();
+    // The emulated relay took them: the settings page reads them back.
+    auto* page = window->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
+    ASSERT_NE(page, nullptr);
+    AnswerPassword(QStringLiteral("0007"));
+    ChooseTab(window->MainPgc(), window->MainPgc()->tsSetting);
+    WaitFor(3000, [&] { return page->WasActive(); });
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    page->KVUpdate();
+    auto* edit = page->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ1_T_Work"));
+    auto* kind = page->findChild<TKVComboBox*>(QStringLiteral("cbb_MTZ1_Chart"));
+    ASSERT_TRUE(edit && kind);
+    EXPECT_TRUE(WaitFor(5000, [&] { return edit->Text() == "1.50"; })) << edit->Text().toStdString();
+    EXPECT_EQ(kind->ItemIndex(), 2);
     CloseFrame(window.data());
 }
 
