@@ -84,16 +84,14 @@ TEST_F(KV24Excel, EditedSheetValuesComeBackAsTheModelsSettingsLines)
     // The window turns the sheet's lines into this model's settings text before its load: the device
     // line with the relay's type code, each value (lists too) in register order.
     AnswerPassword(QStringLiteral("0005"));
+    AnswerBoxes({IDYES, IDYES, IDOK});
     window->LoadAllTextData(nullptr);
     const QStringList text = window->GlobalDataList()->ToStringList();
+    // Once the configuration password is granted the load runs.
+    EXPECT_TRUE(WaitFor(8000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
     EXPECT_EQ(text.value(0), "KV24-SQ_111");
     for (const char* line : {"MTZ1_T_Work=$0096", "MTZ1_Chart=$0002", "MTZ1_Work=$0001", "Ktt=$0064"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line << '\n' << text.join('\n').toStdString();
-    Settle(1500);
-    // The load worker on those lines (its password step passed over) writes them to the relay.
-    AnswerBoxes({IDYES, IDYES, IDOK});
-    LoadSteps(window, QString(), QString(), QString(), QStringLiteral("DevSet"));
-    EXPECT_TRUE(Accepted(window)) << BoxTexts().toStdString();
     // The emulated relay took them: the settings page reads them back.
     auto* page = window->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
     ASSERT_NE(page, nullptr);
