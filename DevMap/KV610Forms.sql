@@ -23,7 +23,7 @@ CREATE TABLE Language (
 );
 
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('KV610Forms', 'Version', '', '2', 'raised with every change, as ProgSet''s version');
+VALUES ('KV610Forms', 'Version', '', '3', 'raised with every change, as ProgSet''s version');
 
 -- Texts by number, read through getLangValue in the program language's column.
 CREATE TABLE LanguageStrings (
@@ -247,3 +247,11 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
      char(13, 10) || 'TextValue' || char(13, 10) || 'Constraint' || char(13, 10) || 'ParamPath' ||
      char(13, 10) || 'BinValue', ''),
     ('DevInfoPage', 'ColWidths', '', '40,80,50,300,100,200,200,100', '');
+
+-- KV24-SQZ: the overcurrent stages' characteristic types (the chart's title, the chart button's hint).
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV24-SQ', 'CharNames', 'Char1', '1', 'Независимая', 'Definite time', 'Незалежна'),
+    ('KV24-SQ', 'CharNames', 'Char2', '2', 'Нормально зависимая', 'Normally inverse', 'Нормально залежна'),
+    ('KV24-SQ', 'CharNames', 'Char3', '3', 'Сильно зависимая', 'Very inverse', 'Сильно залежна'),
+    ('KV24-SQ', 'CharNames', 'Char4', '4', 'РТВ-1', 'RTV-1', 'РТВ-1'),
+    ('KV24-SQ', 'CharNames', 'Char5', '5', 'РТВ-4', 'RTV-4', 'РТВ-4');

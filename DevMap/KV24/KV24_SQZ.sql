@@ -300,7 +300,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('MTZ1_Speed', 1, 1, 0, 1, X'0000', NULL),
     ('MTZ1_T_Speed', 1, 1, 0, 1, X'000A', NULL),
     ('MTZ1_K_Return', 1, 1, 0, 1, X'005F', NULL),
-    ('MTZ2_Work', 1, 1, 0, 1, X'0001', NULL),
+    ('MTZ2_Work', 1, 1, 0, 1, X'0000', NULL),
     ('MTZ2_I_Work', 1, 1, 0, 1, X'03E8', NULL),
     ('MTZ2_T_Work', 1, 1, 0, 1, X'0032', NULL),
     ('MTZ2_Chart', 1, 1, 0, 1, X'0000', NULL),
@@ -369,10 +369,11 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('WorkList', 0, 'Выведено', 'Off', 'Виведено'),
     ('WorkList', 1, 'Введено', 'On', 'Введено'),
     ('CharList', 0, 'Независимая', 'Definite time', 'Незалежна'),
-    ('CharList', 1, 'Нормально инверсная', 'Normal inverse', 'Нормально інверсна'),
-    ('CharList', 2, 'Сильно инверсная', 'Very inverse', 'Сильно інверсна'),
-    ('CharList', 3, 'Чрезвычайно инверсная', 'Extremely inverse', 'Надзвичайно інверсна'),
-    ('CharList', 4, 'Крутая', 'Steep', 'Крута'),
+    -- The overcurrent stages' characteristic types, as the relay computes them (the chart draws these).
+    ('CharList', 1, 'Нормально зависимая', 'Normally inverse', 'Нормально залежна'),
+    ('CharList', 2, 'Сильно зависимая', 'Very inverse', 'Сильно залежна'),
+    ('CharList', 3, 'РТВ-1', 'RTV-1', 'РТВ-1'),
+    ('CharList', 4, 'РТВ-4', 'RTV-4', 'РТВ-4'),
     ('DirList', 0, 'Ненаправленная', 'Non-directional', 'Неспрямована'),
     ('DirList', 1, 'Направленная', 'Directional', 'Спрямована'),
     ('F22A', 0, 'Нет', 'None', 'Немає'),
@@ -464,20 +465,20 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('F_HV', 5, 'BIT_WORDS', 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
     ('F_HV', 6, 'BIT_WORDS', 'Отключение ТУ', 'Remote trip', 'Вимкнення ТК');
 
--- Number types: raw limits, integer and fraction bytes, step and multiplier (shown = raw x Multiplier).
+-- Number types: raw limits, integer and fraction bytes, raw step and multiplier (shown = raw x Multiplier).
 -- The earth-fault current of each hardware variant has its own type: F_ZNZ_I<variant>.
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('NUM_KT', 1, 10000, 2, 0, 1, 1, NULL),
-    ('NUM_I', 10, 20000, 2, 0, 0.01, 0.01, '%.2f'),
-    ('NUM_T', 0, 10000, 2, 0, 0.01, 0.01, '%.2f'),
-    ('NUM_K', 50, 100, 2, 0, 0.01, 0.01, '%.2f'),
+    ('NUM_I', 10, 20000, 2, 0, 1, 0.01, '%.2f'),
+    ('NUM_T', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
+    ('NUM_K', 50, 100, 2, 0, 1, 0.01, '%.2f'),
     ('NUM_U', 1, 100, 2, 0, 1, 1, NULL),
     ('NUM_ANG', 0, 359, 2, 0, 1, 1, NULL),
     ('NUM_TDI', 1, 100, 2, 0, 1, 1, NULL),
     ('NUM_CNT', 0, 65535, 2, 0, 1, 1, NULL),
-    ('F_ZNZ_I1', 2, 500, 2, 0, 0.01, 0.01, '%.2f'),
-    ('F_ZNZ_I2', 20, 2000, 2, 0, 0.001, 0.001, '%.3f'),
-    ('F_ZNZ_I3', 1, 100, 2, 0, 0.1, 0.1, '%.1f');
+    ('F_ZNZ_I1', 2, 500, 2, 0, 1, 0.01, '%.2f'),
+    ('F_ZNZ_I2', 20, 2000, 2, 0, 1, 0.001, '%.3f'),
+    ('F_ZNZ_I3', 1, 100, 2, 0, 1, 0.1, '%.1f');
 
 -- Register names of the previous device generation: its files name registers by these.
 INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
@@ -485,10 +486,10 @@ INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
 -- The tabs of the device window, a query list: the pages not built yet are switched off.
 -- Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>0~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '5', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '7', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -880,3 +881,23 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
     ('Translations.frmSettings.Ru', 'Strings', '', 'Coef_TR=Коэффициенты трансформации' || char(10) || 'MTZ=МТЗ' || char(10) || 'MTZ_1=МТЗ 1' || char(10) || 'MTZ_2=МТЗ 2' || char(10) || 'TO=ТО' || char(10) || 'TO_1=ТО 1' || char(10) || 'TO_2=ТО 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ВЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Место установки' || char(10) || 'UserNames=Имена входов и выходов'),
     ('Translations.frmSettings.En', 'Strings', '', 'Coef_TR=Transformer ratios' || char(10) || 'MTZ=OC' || char(10) || 'MTZ_1=OC 1' || char(10) || 'MTZ_2=OC 2' || char(10) || 'TO=IOC' || char(10) || 'TO_1=IOC 1' || char(10) || 'TO_2=IOC 2' || char(10) || 'ZNZ=EF' || char(10) || 'ZNZ_1=EF 1' || char(10) || 'ZNZ_2=EF 2' || char(10) || 'VZ=External protection' || char(10) || 'APV=AR' || char(10) || 'AChR=UFLS' || char(10) || 'Inst_Place=Installation place' || char(10) || 'UserNames=Input and output names'),
     ('Translations.frmSettings.Ua', 'Strings', '', 'Coef_TR=Коефіцієнти трансформації' || char(10) || 'MTZ=МСЗ' || char(10) || 'MTZ_1=МСЗ 1' || char(10) || 'MTZ_2=МСЗ 2' || char(10) || 'TO=СВ' || char(10) || 'TO_1=СВ 1' || char(10) || 'TO_2=СВ 2' || char(10) || 'ZNZ=ЗНЗ' || char(10) || 'ZNZ_1=ЗНЗ 1' || char(10) || 'ZNZ_2=ЗНЗ 2' || char(10) || 'VZ=ЗЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Inst_Place=Місце встановлення' || char(10) || 'UserNames=Імена входів і виходів');
+
+-- What each bit of the output relays' function types stands for: the function and stage (source) and
+-- whether the bit is its work or its start (destination).
+INSERT INTO BinTypeCodes (Name, BitNum, Source, Dest, Channel) VALUES
+    ('F18', 0, 'MTZ1', 'Run', 0), ('F18', 1, 'MTZ2', 'Run', 0), ('F18', 6, 'ZNZ2', 'Work', 0),
+    ('F18', 7, 'MTZ2', 'Work', 0), ('F18', 8, 'MTZ1', 'Work', 0), ('F18', 9, 'TO1', 'Work', 0),
+    ('F18', 10, 'TO2', 'Work', 0), ('F18', 11, 'ZNZ1', 'Work', 0), ('F18', 12, 'VZ', 'Work', 0),
+    ('F18', 13, 'AChR', 'Work', 0), ('F18', 14, 'APV', 'Work', 0),
+    ('F18A', 6, 'ZNZ2', 'Work', 0), ('F18A', 7, 'MTZ2', 'Work', 0), ('F18A', 8, 'MTZ1', 'Work', 0),
+    ('F18A', 9, 'TO1', 'Work', 0), ('F18A', 10, 'TO2', 'Work', 0), ('F18A', 11, 'ZNZ1', 'Work', 0),
+    ('F18A', 12, 'VZ', 'Work', 0), ('F18A', 13, 'AChR', 'Work', 0);
+
+-- The columns of the settings spreadsheet (export and import): token=title|width, one a line.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DevInfoPage', 'ColOrder', '',
+    'Index=№|40' || char(10) || 'Address=Адрес|80' || char(10) || 'TabSheet=Вкладка|100' || char(10) ||
+    'Node=Узел|100' || char(10) || 'Group=Группа|60' || char(10) || 'Protection=Защита|100' || char(10) ||
+    'Parameter=Параметр|200' || char(10) || 'TextValue=Значение|100' || char(10) ||
+    'Constraint=Диапазон|150' || char(10) || 'ParamPath=Путь|120' || char(10) || 'BinValue=Код|80');
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('DevInfoPage', 'ColWidths', '',
+    '40,80,100,100,60,100,200,100,150,120,80');

@@ -191,7 +191,7 @@ void TKV24_SQZ_FileToDev::AfterGetRegNameListEvent(QObject*)
 
 namespace KV24 {
 
-void ExcelLinesToModelText(TStrings* Lines, const QString& Spec, const std::function<bool(const QString&)>& IsListReg)
+void ExcelLinesToModelText(TStrings* Lines, const QString& Spec)
 {
     if (!Lines || Lines->Count() == 0) return;
     const QString device = Lines->Get(0);
@@ -203,7 +203,7 @@ void ExcelLinesToModelText(TStrings* Lines, const QString& Spec, const std::func
         const QString name = line.left(eq);
         const QString value = line.mid(eq + 1).trimmed();
         // Anything but "$" and whole bytes is left for the reader to refuse.
-        if (!value.startsWith(u'$') || (value.size() - 1) % 2 != 0 || (IsListReg && IsListReg(name))) continue;
+        if (!value.startsWith(u'$') || (value.size() - 1) % 2 != 0) continue;
         QString turned = QStringLiteral("$");
         for (qsizetype p = value.size() - 2; p >= 1; p -= 2)
             turned += value.mid(p, 2);

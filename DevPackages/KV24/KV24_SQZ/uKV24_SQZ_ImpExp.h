@@ -69,8 +69,8 @@ namespace KV24 {
 
 // The family's Excel import writes its lines as a ".ust" file holds them: a device line without the
 // type code when the sheet named none, and each value "$" with its bytes last byte first (list registers
-// excepted, whose bytes it turned before). This model's file reader takes "<ident>_<type code>" and
-// bytes in register order: the lines are turned into that text in place. IsListReg tells a list register.
-void ExcelLinesToModelText(TStrings* Lines, const QString& Spec, const std::function<bool(const QString&)>& IsListReg);
+// too). This model's file reader takes "<ident>_<type code>" and bytes in register order: the lines are
+// turned into that text in place.
+void ExcelLinesToModelText(TStrings* Lines, const QString& Spec);
 
 } // namespace KV24

@@ -670,16 +670,17 @@ QStringList TKV24_SQZ_frmConfig::GetTargetFunctions(const QString& Target, KV61:
         const QList<int>& bits = Mode == KV61::tfmWork ? def->Work : def->Run;
         if (stage >= bits.size()) return result;
         const QString reg = QStringLiteral("KL%1_Signal_Function").arg(Channel);
+        const TMBLetter* letter = ValueLetter(reg);
         // The relay's bit registers come high byte first.
-        const auto value = [this](const QString& Name) {
-            const TMBReg* r = DBLetter->Regs()->GetItemByName(Name);
+        const auto value = [letter](const QString& Name) {
+            const TMBReg* r = letter->Regs()->GetItemByName(Name);
             int v = 0;
             if (r)
                 for (char b : r->DataAr())
                     v = (v << 8) | std::uint8_t(b);
             return v;
         };
-        const QString text = KV61::GetRegText(reg, DBLetter, bits[stage], QStringLiteral("KL"), true, value);
+        const QString text = KV61::GetRegText(reg, letter, bits[stage], QStringLiteral("KL"), true, value);
         if (!text.isEmpty()) result << text + QString::number(Channel);
         return result;
     }
@@ -696,9 +697,18 @@ QStringList TKV24_SQZ_frmConfig::GetTargetFunctions(const QString& Target, KV61:
     }
     if (mask.isEmpty()) return result;
     const QString reg = Index > 0 ? QString(mask).replace(QStringLiteral("%d"), QString::number(Index)) : mask;
-    const QString text = KV61::GetRegText(reg, DBLetter, 0, QStringLiteral("<0>"), false);
+    const QString text = KV61::GetRegText(reg, ValueLetter(reg), 0, QStringLiteral("<0>"), false);
     if (!text.isEmpty()) result << text;
     return result;
+}
+
+const TMBLetter* TKV24_SQZ_frmConfig::ValueLetter(const QString& Name) const
+{
+    if (fConfigTargets && fConfigTargets->DBLetter) {
+        const TMBReg* r = fConfigTargets->DBLetter->Regs()->GetItemByName(Name);
+        if (r && !r->DataAr().isEmpty()) return fConfigTargets->DBLetter;
+    }
+    return DBLetter;
 }
 
 // ---------------------------------------------------------------------------------------------------

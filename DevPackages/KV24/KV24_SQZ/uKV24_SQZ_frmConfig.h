@@ -7,11 +7,13 @@
 // input, and tells the export of captions which registers an output's assignment buttons stand for.
 // Guarded by the configuration password (key 2).
 
+#include "KV61/KV61Forms/Units/uKV61_ConfigTargets.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
 #include "DateUtils.h"
 #include "uKV24_SQZ_CfgKLAssigns.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -48,6 +50,9 @@ public:
 
     // The device object's target-functions hook: which outputs (KL<n>) or inputs act for Target.
     QStringList GetTargetFunctions(const QString& Target, KV61::TTargetFuncMode Mode, int Channel, int Index);
+    // The window's configuration targets (not owned): the answers above take the relay's values from them
+    // once read, so the settings page needs no visit of this page first.
+    void SetConfigTargets(TKV61_ConfigTargets* Targets) { fConfigTargets = Targets; }
     // The export of captions' extra function: an assignment button adds the registers and bits its dialogs
     // bind (every item of the page's work combo), False for any other control.
     bool AddRegNamesToDicFunc(int PageTag, QObject* Control, const TMBRegs* Regs, TStrStrDictionary* Dictionary,
@@ -105,6 +110,9 @@ private:
     bool OnLoadLogPage() const;
 
     std::unique_ptr<TConfigStorage> fCfgStorage;
+    QPointer<TKV61_ConfigTargets> fConfigTargets;
+    // The letter holding register Name with a value: the configuration targets', else the page's.
+    const TMBLetter* ValueLetter(const QString& Name) const;
     QList<TKV24_SQZ_TimeDiagram*> fTimeDiagrams; // owned by the page as components
     QString fActiveType;
     int fMaxTag = 0;

@@ -22,10 +22,14 @@
 #include "TStrings.h"
 #include "TreeView.h"
 #include "uKV24_Common.h"
+#include "uKV24_SQZ_ChartView.h"
+#include "KV61/KV61Forms/Units/uKV61_Targets.h"
+#include "Units/uKV24_SQZ_AssignDetector.h"
+#include "Units/uKV24_SQZ_Targets.h"
 
 namespace {
 
-template <class T> T* Find(const QObject* Owner, const QString& Name)
+template <class T> T* FindSetCtl(const QObject* Owner, const QString& Name)
 {
     return Owner->findChild<T*>(Name);
 }
@@ -50,12 +54,25 @@ TKV24_SQZ_frmSettings::TKV24_SQZ_frmSettings(QObject* AOwner)
     sthPages = fPages.get();
     for (const QString& line : DefaultScripts())
         sthPages->Add(line);
+    // Every page script starts with the common part; a stored "sthCommon.Strings" replaces it at Init.
+    sthCommon->Clear();
+    for (const QString& line : CommonScript())
+        sthCommon->Add(line);
     SetWidth(451);
     SetHeight(304);
     CreatePages();
 }
 
 TKV24_SQZ_frmSettings::~TKV24_SQZ_frmSettings() = default;
+
+QStringList TKV24_SQZ_frmSettings::CommonScript()
+{
+    // The page lines compute Enabled; the common lines mark the page's tree node with it: the selected
+    // image when a control of the page changes, the node's image when the tree is updated.
+    return {QStringLiteral("--Common--"), QStringLiteral("<Prepare>"), QStringLiteral("Enabled = 0"),
+            QStringLiteral("<Fire>"), QStringLiteral("Node.SelectedIndex = Enabled, Event"), QStringLiteral("<Update>"),
+            QStringLiteral("Node.ImageIndex = Enabled, Update")};
+}
 
 QStringList TKV24_SQZ_frmSettings::DefaultScripts()
 {
@@ -124,9 +141,10 @@ TMemo* AddTargetMemo(QObject* Owner, TWinControl* Page, const QString& Name, int
     return memo;
 }
 
-TButton* AddSchemeButton(QObject* Owner, TWinControl* Page, const QString& Name, int Tag, int Top)
+TButton* AddSchemeButton(TKV24_SQZ_frmSettings* Owner, TWinControl* Page, const QString& Name, int Tag, int Top)
 {
     auto* b = new TButton(Owner);
+    b->SetOnClick(TNotifyEvent(Owner, &TKV24_SQZ_frmSettings::btnScheme_MTZ1Click));
     b->SetName(Name);
     b->SetParent(Page);
     b->SetCaption(QStringLiteral("Схема ..."));
@@ -184,7 +202,11 @@ void TKV24_SQZ_frmSettings::CreateStagePage(TJvStandardPage* Page, const QString
         spin(QStringLiteral("Angle"))->SetTag(1);
         spin(QStringLiteral("Angle_Width"))->SetTag(1);
     }
-    const int groupHeight = 12 + row * KV24::cRowHeight;
+    // The rows start below the group's frame line: the group draws it where a caption would stand.
+    constexpr int frameTop = 22;
+    for (QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        child->move(child->x(), child->y() + frameTop);
+    const int groupHeight = 12 + frameTop + row * KV24::cRowHeight;
     group->SetBounds(8, 8, KV24::cEditorLeft + KV24::cEditorWidth + 40, groupHeight);
     int top = groupHeight + 16;
     if (Stage == u"ZNZ") {
@@ -269,6 +291,10 @@ void TKV24_SQZ_frmSettings::CreatePages()
     edtFider->SetShowRegCaption(true);
     edtStation->SetEnabled(false);
     edtFider->SetEnabled(false);
+    for (TKVEdit* edit : {edtStation, edtFider})
+        edit->OnWrite = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {
+            return WriteInfoStrFunc(Sender, Reg, IsChange);
+        };
     node(nullptr, QStringLiteral("Inst_Place"), index++);
 
     TJvStandardPage* names = page(QStringLiteral("jvpg_UserNames"), 0);
@@ -317,6 +343,48 @@ void TKV24_SQZ_frmSettings::Init(TKV61Common_Info* Info)
     const QString scripts = KV61::LoadStrFromStorage(Info, section, QStringLiteral("sthPages.Strings"), QChar());
     if (!scripts.isEmpty()) sthPages->SetText(scripts);
     OnCustomValueChange = TNotifyEvent(this, &TKV24_SQZ_frmSettings::CustomValueChange);
+    if (!fAssignDetector) fAssignDetector = new TKV24_SQZ_AssignDetector(this);
+    fAssignDetector->Init(Info);
+    if (fSettingsTargets) fSettingsTargets->SetLinkWorkBitsProc(fAssignDetector->LinkWorkBitsProc());
+}
+
+void TKV24_SQZ_frmSettings::SetTargets(TKV24_SQZ_SettingsTargets* Settings, TKV24_SQZ_ConfigTargets* Config)
+{
+    fSettingsTargets = Settings;
+    fConfigTargets = Config;
+    if (fSettingsTargets && fAssignDetector) fSettingsTargets->SetLinkWorkBitsProc(fAssignDetector->LinkWorkBitsProc());
+}
+
+QString TKV24_SQZ_frmSettings::TargetOfPageName(const QString& PageName)
+{
+    const int sep = PageName.indexOf(u'_');
+    if (sep < 0) return {};
+    QString target = PageName.mid(sep + 1);
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        if (target.endsWith(digit)) target.chop(1);
+    return target;
+}
+
+void TKV24_SQZ_frmSettings::FillTargets()
+{
+    if (!fConfigTargets) return;
+    const QPointer<TKV24_SQZ_frmSettings> self = this;
+    fConfigTargets->ReadAllRegs(TNotifyEvent([self](QObject* Sender) {
+        if (self) self->FillTargetsEvent(Sender);
+    }));
+}
+
+void TKV24_SQZ_frmSettings::FillTargetsEvent(QObject* Sender)
+{
+    Q_UNUSED(Sender);
+    if (!fSettingsTargets) return;
+    TJvStandardPage* page = pgPageList->ActivePage();
+    fSettingsTargets->SetUserTargets(TargetOfPageName(page ? page->Name() : QString()));
+    fSettingsTargets->FillSettingsTargets();
+    fSettingsTargets->ShowTargetsInLines(this, QStringLiteral("me_Targets_%s%s"), {}, {});
+    fSettingsTargets->SetUserTargets(QString());
+    // The schemes ask for other functions' inputs (the acceleration contact of reclosing).
+    fSettingsTargets->FillSettingsTargets();
 }
 
 void TKV24_SQZ_frmSettings::FirstActive()
@@ -344,6 +412,7 @@ void TKV24_SQZ_frmSettings::AfterReadActiveRegs()
     Tfrm61_DBTreePage::AfterReadActiveRegs();
     if (!WasActive()) return;
     if (TJvStandardPage* page = pgPageList->ActivePage()) ExecuteScriptDef(page->Name(), true, true);
+    FillTargets();
 }
 
 void TKV24_SQZ_frmSettings::AfterReadAllRegs()
@@ -351,6 +420,7 @@ void TKV24_SQZ_frmSettings::AfterReadAllRegs()
     Tfrm61_DBTreePage::AfterReadAllRegs();
     if (!WasActive()) return;
     ExecuteScriptsForAllPages();
+    FillTargets();
 }
 
 bool TKV24_SQZ_frmSettings::IsEmulated() const
@@ -381,7 +451,7 @@ void TKV24_SQZ_frmSettings::Add_ZNZ_Objects()
 {
     if (!fDiagCircles.isEmpty()) return;
     for (int n = 1; n <= 2; ++n) {
-        auto* group = Find<TGroupBox>(this, QStringLiteral("gbxCircle_ZNZ%1").arg(n));
+        auto* group = FindSetCtl<TGroupBox>(this, QStringLiteral("gbxCircle_ZNZ%1").arg(n));
         if (!group) continue;
         auto* circle = new TfrmKV61_Circle(group);
         circle->SetName(QStringLiteral("DiagCircle%1").arg(n));
@@ -411,9 +481,12 @@ void TKV24_SQZ_frmSettings::AssignEventsToControls()
         const int tag = int(page->Tag());
         if (tag == 0) continue;
         if (page->Name() == QStringLiteral("jvpg_MTZ%1").arg(tag)) {
-            if (auto* b = Find<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) b->SetTag(tag);
+            if (auto* b = FindSetCtl<TSpeedButton>(this, QStringLiteral("sbn_MTZ%1_ChartView").arg(tag))) {
+                b->SetTag(tag);
+                b->SetOnClick(TNotifyEvent(this, &TKV24_SQZ_frmSettings::Show_MTZ_ChartView));
+            }
         } else if (page->Name() == QStringLiteral("jvpg_ZNZ%1").arg(tag)) {
-            if (auto* e = Find<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(tag))) {
+            if (auto* e = FindSetCtl<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(tag))) {
                 e->SetTag(tag);
                 Apply_Num_Type_By_Code(e, fCode1);
                 fZNZNumEdits.append(e);
@@ -443,7 +516,7 @@ void TKV24_SQZ_frmSettings::UpdateMinMax_ZNZ_Bounds()
     const int d = info ? FirstDigit(info->Spec()) : 0;
     if (d <= 0 || d > 3) return;
     for (int n = 1; n <= 2; ++n) {
-        auto* edit = Find<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(n));
+        auto* edit = FindSetCtl<TKVSpinEdit>(this, QStringLiteral("edt_ZNZ%1_I_Work").arg(n));
         TMBReg* reg = edit ? DBLetter->Regs()->GetItemByName(edit->RegName()) : nullptr;
         if (!reg || reg->RegTypeName() == QStringLiteral("F_ZNZ_I%1").arg(d)) continue;
         if (AssignTypeNameOfTypeNumReg(reg, QStringLiteral("F_ZNZ_I%1").arg(d))) edit->SetRegTypeInfo(*reg);
@@ -513,7 +586,7 @@ void TKV24_SQZ_frmSettings::UpdateDiagCircles(int N)
         if (N > 0 && N != i) continue;
         if (!PageByName(QStringLiteral("jvpg_ZNZ%1").arg(i))) continue;
         const auto number = [&](const QString& Name) {
-            auto* c = Find<TKVSpinEdit>(this, Name);
+            auto* c = FindSetCtl<TKVSpinEdit>(this, Name);
             bool ok = false;
             const int v = c ? c->Text().trimmed().toInt(&ok) : 0;
             return ok ? v : 0;
@@ -533,14 +606,141 @@ void TKV24_SQZ_frmSettings::Assigh_MTZ_Chart_Hint(QObject* Sender)
 {
     if (!Sender) {
         for (int i = 1; i <= 2; ++i)
-            if (auto* c = Find<TKVComboBox>(this, QStringLiteral("cbb_MTZ%1_Chart").arg(i))) Assigh_MTZ_Chart_Hint(c);
+            if (auto* c = FindSetCtl<TKVComboBox>(this, QStringLiteral("cbb_MTZ%1_Chart").arg(i))) Assigh_MTZ_Chart_Hint(c);
         return;
     }
     auto* combo = qobject_cast<TKVComboBox*>(Sender);
     if (!combo || (combo->Name() != u"cbb_MTZ1_Chart" && combo->Name() != u"cbb_MTZ2_Chart")) return;
-    auto* button = Find<TSpeedButton>(this, QStringLiteral("sbn_%1_ChartView").arg(combo->Name().mid(4, 4)));
+    auto* button = FindSetCtl<TSpeedButton>(this, QStringLiteral("sbn_%1_ChartView").arg(combo->Name().mid(4, 4)));
     if (!button) return;
     const int index = combo->ItemIndex();
     const QString device = Info() ? Info()->AliasName() : QString();
     button->SetHint(index >= 0 && KV61::KV61_Lib ? KV61::KV61_Lib->GetDevCharTitle(device, index + 1) : QString());
+}
+
+TBytes TKV24_SQZ_frmSettings::WriteInfoStrFunc(QObject* Sender, const TMBReg& Reg, bool& IsChange)
+{
+    // Encoding 1: the relay's own character set.
+    return GetWriteInfoBytes(Sender, &Reg, IsChange, 1);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The characteristic chart and the schemes
+
+namespace {
+
+QString Lang(const QString& Text)
+{
+    return KV61::KV61_Lib ? KV61::KV61_Lib->GetLangPropValue(Text) : Text;
+}
+
+} // namespace
+
+void TKV24_SQZ_frmSettings::Show_MTZ_ChartView(QObject* Sender)
+{
+    auto* button = qobject_cast<TControl*>(Sender);
+    TJvStandardPage* active = pgPageList->ActivePage();
+    if (!button || !active) return;
+    const int t = int(button->Tag());
+    auto* group = active->findChild<QWidget*>(QStringLiteral("gbx_MTZ%1").arg(t));
+    if (!group) return;
+    auto* current = group->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ%1_I_Work").arg(t));
+    auto* time = group->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ%1_T_Work").arg(t));
+    auto* chart = group->findChild<TKVComboBox*>(QStringLiteral("cbb_MTZ%1_Chart").arg(t));
+    if (!current || !time || !chart) return;
+    const QString caption = Lang(QStringLiteral("График для характеристики ")) + Lang(QStringLiteral("МТЗ")) +
+                            QString::number(t) + QStringLiteral(" - ") + chart->Text();
+    const QString device = Info() ? Info()->AliasName() : QString();
+    TfrmKV24_SQZ_ChartView dialog(nullptr, device, chart->ItemIndex(), current->Text().toDouble(),
+                                  time->Text().toDouble(), caption);
+    dialog.ShowModal();
+}
+
+QString TKV24_SQZ_frmSettings::UnassignedText()
+{
+    return QStringLiteral("<") + GetTranslation(QStringLiteral("Unassigned")) + QStringLiteral(">");
+}
+
+QString TKV24_SQZ_frmSettings::Translate_DI_Block(const QString& Target, int Index) const
+{
+    if (!fSettingsTargets) return {};
+    TStringList lines;
+    fSettingsTargets->SaveTargetInLines(Target, QString::number(Index), QStringLiteral("Block"), &lines);
+    // The memo form of an entry ends in a blank before its (empty) extra text.
+    return lines.Count() > 1 ? lines.Strings(1).trimmed() : QString();
+}
+
+bool TKV24_SQZ_frmSettings::PreparePaintInfo(int Tag)
+{
+    if (Tag <= 0) return false;
+    TJvStandardPage* active = pgPageList->ActivePage();
+    const int s = active ? int(active->Tag()) : 0;
+    const auto text = [&](const QString& Format, const char* Default) {
+        auto* c = active ? active->findChild<TControl*>(Format.arg(s)) : nullptr;
+        if (auto* spin = qobject_cast<TKVSpinEdit*>(c)) return spin->Text();
+        if (auto* combo = qobject_cast<TKVComboBox*>(c)) return combo->Text();
+        return QString::fromLatin1(Default);
+    };
+    const auto index = [&](const QString& Format) {
+        auto* combo = active ? active->findChild<TKVComboBox*>(Format.arg(s)) : nullptr;
+        return combo ? combo->ItemIndex() : 0;
+    };
+    QString stage;
+    switch (Tag) {
+    case 1:
+        stage = QStringLiteral("MTZ");
+        PaintInfo.SchemeType = schMTZ;
+        break;
+    case 2:
+        stage = QStringLiteral("TO");
+        PaintInfo.SchemeType = schTO;
+        break;
+    case 3:
+        stage = QStringLiteral("ZNZ");
+        PaintInfo.SchemeType = schZNZ;
+        break;
+    default: PaintInfo.SchemeType = schNone; return true;
+    }
+    PaintInfo.ChannelID = s;
+    PaintInfo.DIBlock = Translate_DI_Block(stage, s);
+    PaintInfo.IWork = text(QStringLiteral("edt_") + stage + QStringLiteral("%1_I_Work"), "<IWork>");
+    PaintInfo.TWork = text(QStringLiteral("edt_") + stage + QStringLiteral("%1_T_Work"), "<TWork>");
+    if (Tag == 1) {
+        PaintInfo.ChartKind = text(QStringLiteral("cbb_MTZ%1_Chart"), "<ChtKind>");
+        QString bkv;
+        if (fSettingsTargets) {
+            TStringList lines;
+            fSettingsTargets->SaveTargetInLines(QStringLiteral("APV"), QStringLiteral("0"), QStringLiteral("BKV"),
+                                                &lines);
+            bkv = lines.Count() > 1 ? lines.Strings(1).trimmed() : QString();
+        }
+        PaintInfo.BKVName = bkv == UnassignedText() ? QString() : bkv;
+    } else if (Tag == 3) {
+        if (PaintInfo.DIBlock == UnassignedText()) PaintInfo.DIBlock.clear();
+        PaintInfo.UWork = text(QStringLiteral("edt_ZNZ%1_U_Work"), "<UWork>");
+        PaintInfo.Angle = text(QStringLiteral("edt_ZNZ%1_Angle"), "<Angle>");
+        PaintInfo.AngleWidth = text(QStringLiteral("edt_ZNZ%1_Angle_Width"), "<AWidth>");
+        PaintInfo.U0Start = index(QStringLiteral("cbb_ZNZ%1_U0_Start"));
+        PaintInfo.I0Start = index(QStringLiteral("cbb_ZNZ%1_I0_Start"));
+        PaintInfo.Direction = index(QStringLiteral("cbb_ZNZ%1_Direction"));
+    }
+    TTreeNode* node = BestNodeForActivePage();
+    if (!node) {
+        PaintInfo.EntityName = QStringLiteral("<%1!>").arg(stage);
+        return true;
+    }
+    PaintInfo.EntityName = node->Text();
+    const QString prefix = Tag == 1 && KV61::KV61_Lib
+                               ? KV61::KV61_Lib->GetLangPropValue(QStringLiteral("Caption"), QStringLiteral("Схема для "))
+                               : QStringLiteral("Схема для ");
+    PaintInfo.ACaption = prefix + PaintInfo.EntityName;
+    return true;
+}
+
+void TKV24_SQZ_frmSettings::btnScheme_MTZ1Click(QObject* Sender)
+{
+    auto* button = qobject_cast<TControl*>(Sender);
+    if (!button || !PreparePaintInfo(int(button->Tag()))) return;
+    if (!fScheme) fScheme = new TKV24_SQ_Scheme(this);
+    fScheme->ShowScheme(Info(), PaintInfo);
 }

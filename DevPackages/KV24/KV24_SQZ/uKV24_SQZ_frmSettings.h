@@ -8,6 +8,7 @@
 // directional sector. Guarded by the settings password (key 1).
 
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "uKV24_SQ_Scheme.h"
 
 #include <QList>
 #include <QPointer>
@@ -19,6 +20,9 @@ class TKVEdit;
 class TKVSpinEdit;
 class TStringList;
 class TfrmKV61_Circle;
+class TKV24_SQZ_AssignDetector;
+class TKV24_SQZ_ConfigTargets;
+class TKV24_SQZ_SettingsTargets;
 
 class TKV24_SQZ_frmSettings : public Tfrm61_DBTreePage
 {
@@ -42,6 +46,8 @@ public:
 
     // The default page scripts, line by line.
     static QStringList DefaultScripts();
+    // The common start of every page script: it marks a page's tree node with the page's result.
+    static QStringList CommonScript();
 
     // The number type "F_ZNZ_I<k>" of a variant code (k 1 for codes 0 and 1, 2, 3); other codes change
     // nothing. False when the edit's register or the type is missing.
@@ -49,6 +55,36 @@ public:
     // Redraws the sector of circle N (every circle for 0) from its page's angle edits.
     void UpdateDiagCircles(int N);
     void Assigh_MTZ_Chart_Hint(QObject* Sender);
+
+    // The characteristic chart of the stage whose chart button (Sender, its Tag the stage) was pressed.
+    void Show_MTZ_ChartView(QObject* Sender);
+    // The six scheme buttons: the button's Tag chooses the scheme of the active page's stage.
+    void btnScheme_MTZ1Click(QObject* Sender);
+    // Fills PaintInfo from the active page for a scheme Tag (1 MTZ, 2 TO, 3 ZNZ, other: none); false for a
+    // Tag of 0 or less.
+    bool PreparePaintInfo(int Tag);
+    // Line 1 of the functions of Target, stage Index, in mode "Block" of the settings targets; "" when
+    // the list has fewer lines or there are no targets.
+    QString Translate_DI_Block(const QString& Target, int Index) const;
+    // The station and feeder texts in the relay's character set, cut or blank-padded to the register.
+    TBytes WriteInfoStrFunc(QObject* Sender, const TMBReg& Reg, bool& IsChange);
+    // "<" + the translation of "Unassigned" + ">".
+    QString UnassignedText();
+    // The target lists of the window this page is on (not owned; nullptr before the window goes). The
+    // settings targets get this page's assignment detector as their link-work-bit procedure.
+    void SetTargets(TKV24_SQZ_SettingsTargets* Settings, TKV24_SQZ_ConfigTargets* Config);
+    TKV24_SQZ_SettingsTargets* SettingsTargets() const { return fSettingsTargets; }
+    TKV24_SQZ_AssignDetector* AssignDetector() const { return fAssignDetector; }
+    // Reads the configuration targets; FillTargetsEvent shows them once they are in.
+    void FillTargets();
+    // The active page's target ("jvpg_MTZ1" -> "MTZ") is filled alone into its memos, then the whole
+    // list is filled again for the schemes' input names.
+    Q_INVOKABLE void FillTargetsEvent(QObject* Sender);
+    // "jvpg_MTZ1" -> "MTZ", "jvpg_APV" -> "APV"; "" without "_" or nothing after it.
+    static QString TargetOfPageName(const QString& PageName);
+    TKV24_SQ_Scheme* Scheme() const { return fScheme; }
+
+    TSchemePaintInfo PaintInfo;
 
     TJvStandardPage* PageByName(const QString& Name) const;
     TTreeNode* NodeByText(const QString& Text) const;
@@ -83,4 +119,8 @@ private:
     QList<TKVSpinEdit*> fZNZNumEdits;
     int fCode1 = 0;
     int fLastCode = 0;
+    QPointer<TKV24_SQ_Scheme> fScheme; // made at the first scheme request, owned by the page
+    TKV24_SQZ_SettingsTargets* fSettingsTargets = nullptr;
+    QPointer<TKV24_SQZ_ConfigTargets> fConfigTargets;
+    TKV24_SQZ_AssignDetector* fAssignDetector = nullptr; // a child of the page
 };

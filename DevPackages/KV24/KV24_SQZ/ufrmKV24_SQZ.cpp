@@ -26,6 +26,7 @@
 #include "uKV24_SQZ_ModBusMap.h"
 #include "uKV24_SQZ_frmConfig.h"
 #include "uKV24_SQZ_frmSettings.h"
+#include "Units/uKV24_SQZ_Targets.h"
 #include "uKV24_SQZ_frmInfo.h"
 #include "uMDIWorkArea.h"
 #include "uTextViewer.h"
@@ -60,6 +61,8 @@ TfrmKV24_SQZ::TfrmKV24_SQZ(QObject* AOwner, QObject* DevInfo) : TfrmKV24_DevMain
 
 TfrmKV24_SQZ::~TfrmKV24_SQZ()
 {
+    // The pages outlive this body (children go last): they must not reach the window's lists then.
+    if (frmSettings) frmSettings->SetTargets(nullptr, nullptr);
     delete dmAddrNames;
 }
 
@@ -145,7 +148,12 @@ void TfrmKV24_SQZ::CreateFrames()
         mnuPrepare_Export_Captions->SetOnClick(TNotifyEvent(
             [this](QObject*) { Guarded([this] { mnuPrepare_Export_CaptionsClick(); }); }));
 
+    fSettingsTargets = std::make_unique<TKV24_SQZ_SettingsTargets>(Info());
+    fConfigTargets = new TKV24_SQZ_ConfigTargets(this);
+    fConfigTargets->Init(Info());
     frmSettings = new TKV24_SQZ_frmSettings(this);
+    frmSettings->SetTargets(fSettingsTargets.get(), fConfigTargets);
+    if (frmConfig) frmConfig->SetConfigTargets(fConfigTargets);
     frmSettings->SetParent(pgc->tsSetting);
     frmSettings->SetAlign(alClient);
     frmSettings->Init(Info());

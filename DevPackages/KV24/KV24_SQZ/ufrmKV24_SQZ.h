@@ -9,10 +9,13 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 
 class TKV24_SQZ_frmConfig;
 class TKV24_SQZ_frmInfo;
 class TKV24_SQZ_frmSettings;
+class TKV24_SQZ_ConfigTargets;
+class TKV24_SQZ_SettingsTargets;
 class TMenuItem;
 class TdmAddrNames;
 class Tfrm61_DBTreePage;
@@ -59,6 +62,9 @@ public:
     QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     QPointer<TKV24_SQZ_frmConfig> frmConfig;
     QPointer<TKV24_SQZ_frmSettings> frmSettings;
+    // This window's target lists: its pages reach them through it, and they go with it.
+    TKV24_SQZ_SettingsTargets* SettingsTargets() const { return fSettingsTargets.get(); }
+    TKV24_SQZ_ConfigTargets* ConfigTargets() const { return fConfigTargets; }
     // The file of the last settings load or save with a file dialog.
     QString ConfigFileName;
     // The last transfer closed with OK.
@@ -137,6 +143,9 @@ public:
     Q_INVOKABLE QStringList TotalRegLines() const;
 
 private:
+    std::unique_ptr<TKV24_SQZ_SettingsTargets> fSettingsTargets;
+    TKV24_SQZ_ConfigTargets* fConfigTargets = nullptr; // a child of the window
+
     void CreateMenu();
     void CreateFrames();
     void SaveConfigAcceptedEvent(QObject* Sender);

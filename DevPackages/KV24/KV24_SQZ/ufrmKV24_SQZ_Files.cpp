@@ -55,6 +55,18 @@ QString TfrmKV24_SQZ::DialogStartFile(const QString& StorageKey, const QString& 
     return KV24::DialogStartFile(Info(), StorageKey, DefaultExt);
 }
 
+namespace {
+
+// The key a page's granted password reports. Only the first page is asked, and the page selectors (1
+// configuration, 2 settings) are not the passwords' keys (configuration 2, settings 1): the command waits
+// for this key, else it would never run.
+int SqzGrantKey(Tfrm61_DBTreePage* Page)
+{
+    return Page ? Page->GetKVPasswordKey() : 0;
+}
+
+} // namespace
+
 void TfrmKV24_SQZ::LoadConfigToKV24(const QString& ATitle, const QString& ADefaultExt,
                                     const TNotifyEvent& OnConfigAcceptedEvent, int Keys,
                                     const QString& AFileName, const QString& AStatusCol,
@@ -62,11 +74,11 @@ void TfrmKV24_SQZ::LoadConfigToKV24(const QString& ATitle, const QString& ADefau
 {
     IsConfigAccepted = false;
     Tfrm61_DBTreePage* pages[2];
-    const int keySum = GetFramesByPassword(Keys, pages);
+    GetFramesByPassword(Keys, pages);
     // A command is guarded by a page's password: without the page there is nothing to grant it.
     if (!pages[0]) return;
     const QPointer<TfrmKV24_SQZ> self(this);
-    CheckPasswordForConfigPages(pages[0], nullptr, keySum, [=] {
+    CheckPasswordForConfigPages(pages[0], nullptr, SqzGrantKey(pages[0]), [=] {
         if (!self) return;
         self->LoadConfigSteps(ATitle, ADefaultExt, AFileName, AStatusCol, AFilter);
         if (self && self->IsConfigAccepted && OnConfigAcceptedEvent.Assigned())
@@ -279,11 +291,7 @@ void TfrmKV24_SQZ::LoadConfigAcceptedEvent(QObject*)
 void TfrmKV24_SQZ::LoadAllTextData(TStrings* List)
 {
     if (List) fGlobalDataList->Assign(*List);
-    TFDConnection* db = Info() && Info()->ModBusMap() ? Info()->ModBusMap()->DBCon : nullptr;
-    KV24::ExcelLinesToModelText(fGlobalDataList.get(), SpecText(), [db](const QString& Name) {
-        return db && db->ExecSQLScalar(QStringLiteral("SELECT ValueType FROM AddressMap WHERE Name = ?"), {Name})
-                             .toString() == u"list";
-    });
+    KV24::ExcelLinesToModelText(fGlobalDataList.get(), SpecText());
     LoadConfigToKV24(QString(), QString(), TNotifyEvent(), 1, QString(), QStringLiteral("DevSet"), QString());
 }
 
@@ -296,10 +304,10 @@ void TfrmKV24_SQZ::mnuImportFromXLSClick()
 {
     IsConfigAccepted = false;
     Tfrm61_DBTreePage* pages[2];
-    const int keySum = GetFramesByPassword(1, pages);
+    GetFramesByPassword(1, pages);
     if (!pages[0]) return;
     const QPointer<TfrmKV24_SQZ> self(this);
-    CheckPasswordForConfigPages(pages[0], nullptr, keySum, [self] {
+    CheckPasswordForConfigPages(pages[0], nullptr, SqzGrantKey(pages[0]), [self] {
         if (self) self->ImportFromXLS();
     });
 }

@@ -352,10 +352,10 @@ namespace kv24sqz_config_test {
 TEST(KV24SQZExcelLines, TheImportsLinesBecomeTheModelsText)
 {
     TStringList lines;
-    for (const char* l : {"KV24-SQ", "MTZ1_T_Work=$9600", "MTZ1_Chart=$0002", "KL1_Signal_Function=$0001",
+    for (const char* l : {"KV24-SQ", "MTZ1_T_Work=$9600", "MTZ1_Chart=$0200", "KL1_Signal_Function=$0001",
                           "INFO_Station=$2020CF", "Bad=abc", "Odd=$096"})
         lines.Add(QString::fromLatin1(l));
-    KV24::ExcelLinesToModelText(&lines, "111", [](const QString& Name) { return Name == u"MTZ1_Chart"; });
+    KV24::ExcelLinesToModelText(&lines, "111");
     QStringList text;
     for (int i = 0; i < lines.Count(); ++i)
         text << lines.Get(i);
@@ -364,7 +364,7 @@ TEST(KV24SQZExcelLines, TheImportsLinesBecomeTheModelsText)
     // A sheet that named its type code keeps it.
     TStringList named;
     named.Add("KV24-SQ_211");
-    KV24::ExcelLinesToModelText(&named, "111", {});
+    KV24::ExcelLinesToModelText(&named, "111");
     EXPECT_EQ(named.Get(0), "KV24-SQ_211");
 }
 

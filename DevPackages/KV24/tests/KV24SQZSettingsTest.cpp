@@ -14,6 +14,11 @@
 #include "KV61/KV61Forms/ufrmKV61_Circle.h"
 #include "uKV24_SQZ_frmSettings.h"
 #include "uMBLetters.h"
+#include "Buttons.h"
+#include "ModalDriver.h"
+#include "TKVComboBox.h"
+#include "TKVEdit.h"
+#include "uKV24_SQZ_ChartView.h"
 
 #include <QDir>
 #include <QImage>
@@ -85,6 +90,152 @@ TEST_F(KV24SQZSettings, TheShippedVariantTypesTheEarthFaultCurrentAndDrawsItsCir
     const QImage shot = page->grab().toImage();
     QDir().mkpath(VORNA_BUILD_DIR "/artefacts");
     EXPECT_TRUE(shot.save(VORNA_BUILD_DIR "/artefacts/kv24-sqz-settings-page.png"));
+}
+
+// The relay's variant, the first character of its type code: the earth-fault current's type, the circles,
+// and whether the earth-fault branch is in the tree at all.
+struct TVariantCase
+{
+    const char* Spec;
+    const char* Type; // nullptr: the branch is gone
+    bool Circles;
+    double Min, Max;
+};
+
+class KV24SQZVariants : public KV24SQZSettings, public ::testing::WithParamInterface<TVariantCase>
+{};
+
+TEST_P(KV24SQZVariants, ShapeTheEarthFaultPages)
+{
+    const TVariantCase& c = GetParam();
+    TKV24_SQZ_frmSettings* page = Page(QString::fromLatin1(c.Spec));
+    ASSERT_TRUE(page->WasActive());
+    EXPECT_EQ(page->DiagCircles().isEmpty(), !c.Circles);
+    EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("DiagCircle1")) != nullptr, c.Circles);
+    if (!c.Type) {
+        EXPECT_EQ(page->NodeByText(QStringLiteral("ЗНЗ")), nullptr);
+        EXPECT_NE(page->PageByName(QStringLiteral("jvpg_ZNZ1")), nullptr); // the page stays, unreachable
+        return;
+    }
+    EXPECT_NE(page->NodeByText(QStringLiteral("ЗНЗ")), nullptr);
+    for (const char* name : {"ZNZ1_I_Work", "ZNZ2_I_Work"}) {
+        TMBReg* reg = page->DBLetter->Regs()->GetItemByName(QString::fromLatin1(name));
+        ASSERT_NE(reg, nullptr);
+        EXPECT_EQ(reg->RegTypeName(), c.Type) << name;
+    }
+    auto* edit = page->findChild<TKVSpinEdit*>(QStringLiteral("edt_ZNZ1_I_Work"));
+    EXPECT_NEAR(edit->MinValue(), c.Min, 1e-9);
+    EXPECT_NEAR(edit->MaxValue(), c.Max, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(Specs, KV24SQZVariants,
+                         ::testing::Values(TVariantCase{"211", "F_ZNZ_I2", true, 0.02, 2.0},
+                                           TVariantCase{"311", nullptr, false, 0, 0},
+                                           TVariantCase{"011", "F_ZNZ_I1", false, 0.02, 5.0},
+                                           TVariantCase{"A11", "F_ZNZ_I1", false, 0.02, 5.0}),
+                         [](const ::testing::TestParamInfo<TVariantCase>& Info) {
+                             return std::string("Spec") + Info.param.Spec;
+                         });
+
+TEST_F(KV24SQZSettings, TheChartButtonShowsTheStagesCharacteristic)
+{
+    TKV24_SQZ_frmSettings* page = Page(QStringLiteral("111"));
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    SpinUntil([&] { return page->findChild<TKVSpinEdit*>(QStringLiteral("edt_MTZ1_I_Work"))->Text() == "5.00"; },
+              3000);
+    auto* chart = page->findChild<TKVComboBox*>(QStringLiteral("cbb_MTZ1_Chart"));
+    auto* button = page->findChild<TSpeedButton*>(QStringLiteral("sbn_MTZ1_ChartView"));
+    ASSERT_TRUE(chart && button);
+    page->Assigh_MTZ_Chart_Hint(nullptr);
+    EXPECT_EQ(button->Hint(), "Нормально зависимая");
+    chart->SetItemIndex(-1);
+    page->Assigh_MTZ_Chart_Hint(chart);
+    EXPECT_EQ(button->Hint(), "");
+    chart->SetItemIndex(1);
+
+    QString caption, title;
+    double current = 0;
+    WhenModal<TfrmKV24_SQZ_ChartView>([&](TfrmKV24_SQZ_ChartView* d) {
+        caption = d->Caption();
+        title = d->Chart()->title();
+        current = d->seI->MinValue();
+        d->btnClose->Click();
+    });
+    button->Click();
+    EXPECT_EQ(caption, "График для характеристики МТЗ1 - Нормально зависимая");
+    EXPECT_EQ(title, "Нормально зависимая");
+    EXPECT_DOUBLE_EQ(current, 5);
+}
+
+TEST_F(KV24SQZSettings, SchemeButtonsTakeTheActiveStagesSettings)
+{
+    TKV24_SQZ_frmSettings* page = Page(QStringLiteral("111"));
+    const auto show = [&](const char* Name, const char* Edit, const char* Text) {
+        page->ActivatePageByName(QString::fromLatin1(Name), true);
+        SpinUntil([&] { return page->findChild<TKVSpinEdit*>(QString::fromLatin1(Edit))->Text() == Text; }, 3000);
+    };
+    show("jvpg_MTZ1", "edt_MTZ1_T_Work", "1.00");
+    ASSERT_TRUE(page->PreparePaintInfo(1));
+    const TSchemePaintInfo& i = page->PaintInfo;
+    EXPECT_EQ(i.SchemeType, schMTZ);
+    EXPECT_EQ(i.ChannelID, 1);
+    EXPECT_EQ(i.IWork, "5.00");
+    EXPECT_EQ(i.TWork, "1.00");
+    EXPECT_EQ(i.ChartKind, "Нормально зависимая");
+    EXPECT_EQ(i.EntityName, "МТЗ 1");
+    EXPECT_EQ(i.ACaption, "Схема для МТЗ 1");
+
+    show("jvpg_ZNZ1", "edt_ZNZ1_Angle", "90");
+    ASSERT_TRUE(page->PreparePaintInfo(3));
+    EXPECT_EQ(i.SchemeType, schZNZ);
+    EXPECT_EQ(std::make_tuple(i.U0Start, i.I0Start, i.Direction), std::make_tuple(0, 1, 1));
+    EXPECT_EQ(i.Angle, "90");
+    EXPECT_EQ(i.AngleWidth, "60");
+    EXPECT_EQ(i.EntityName, "ЗНЗ 1");
+    EXPECT_EQ(i.ACaption, "Схема для ЗНЗ 1");
+    // Tag 0 does nothing; without targets no blocking input is named.
+    EXPECT_FALSE(page->PreparePaintInfo(0));
+    EXPECT_EQ(i.SchemeType, schZNZ);
+    EXPECT_EQ(i.DIBlock, "");
+    EXPECT_EQ(page->Translate_DI_Block(QStringLiteral("MTZ"), 1), "");
+
+    // The scheme window shows what was prepared.
+    auto* button = page->findChild<TButton*>(QStringLiteral("btnScheme_ZNZ1"));
+    ASSERT_NE(button, nullptr);
+    QString shown;
+    WhenModal<TKV24_SQ_Scheme>([&](TKV24_SQ_Scheme* s) {
+        shown = s->Caption();
+        s->Close();
+    });
+    button->Click();
+    EXPECT_EQ(shown, "Схема для ЗНЗ 1");
+}
+
+TEST_F(KV24SQZSettings, AStagePageWithoutTreeNodeKeepsTheCaption)
+{
+    // Variant 3 has no earth-fault branch: its pages stay but no node shows them.
+    TKV24_SQZ_frmSettings* page = Page(QStringLiteral("311"));
+    EXPECT_EQ(page->NodeByText(QStringLiteral("ЗНЗ")), nullptr);
+    page->PaintInfo.ACaption = QStringLiteral("Схема для МТЗ 1");
+    page->pgPageList->SetActivePage(page->PageByName(QStringLiteral("jvpg_ZNZ2")));
+    ASSERT_TRUE(page->PreparePaintInfo(3));
+    EXPECT_EQ(page->PaintInfo.EntityName, "<ZNZ!>");
+    EXPECT_EQ(page->PaintInfo.ChannelID, 2);
+    EXPECT_EQ(page->PaintInfo.ACaption, "Схема для МТЗ 1");
+}
+
+TEST_F(KV24SQZSettings, TheStationIsWrittenInTheRelaysCharacterSet)
+{
+    TKV24_SQZ_frmSettings* page = Page(QStringLiteral("111"));
+    TMBReg* reg = page->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_Station"));
+    ASSERT_NE(reg, nullptr);
+    ASSERT_EQ(reg->CountInByte(), 16);
+    page->edtStation->SetText(QStringLiteral("ПС Южная"));
+    bool changed = false;
+    const TBytes bytes = page->WriteInfoStrFunc(page->edtStation, *reg, changed);
+    EXPECT_TRUE(changed);
+    const QByteArray expected = QByteArray::fromHex("cfd120dee6ede0ff") + QByteArray(8, ' ');
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size())), expected);
 }
 
 } // namespace kv24sqz_settings_test

@@ -41,25 +41,26 @@ public:
     // "Сохранить": the paint box as a BMP file the user names.
     void SaveScheme();
 
-    // --- drawing primitives, on Canvas() ---
+    // --- drawing primitives, on Canvas(); virtual, so that a model's test can record what its scheme
+    // draws ---
     // The paint box's canvas unless another one is set (nullptr: the paint box's again).
     TCanvas* Canvas() const;
     void SetCanvas(TCanvas* Canvas) { fCanvas = Canvas; }
     // The largest font height at which S is narrower and lower than R; nothing for an empty S.
     void TextHeight(const QRect& R, const QString& S);
-    void TextToR(const QRect& R, const QString& S);
-    void TextToPoint(const QPoint& P, const QString& S);
-    void Arrow(const QPoint& P1, const QPoint& P2, int H);
-    void ArrowWithCaption(const QPoint& P1, const QPoint& P2, int H, const QString& S);
-    QPoint SAnd(const QRect& R);
-    QPoint InPut(const QRect& R, const QString& sName, const QString& sCaption);
-    QPoint Delay(const QRect& R, const QString& Caption);
-    QPoint Triger(const QRect& R, QPoint& P);
-    QPoint Step(const QRect& R, const QString& eName, const QString& Value);
-    QPoint AI(const QRect& R, const QString& Code, const QString& AName, const QString& Value);
-    QPoint Deraction(const QRect& R, const QString& eName, const QString& S1, const QString& S2);
-    void Dot(const QPoint& P, int R);
-    void Invers(const QPoint& P, int R);
+    virtual void TextToR(const QRect& R, const QString& S);
+    virtual void TextToPoint(const QPoint& P, const QString& S);
+    virtual void Arrow(const QPoint& P1, const QPoint& P2, int H);
+    virtual void ArrowWithCaption(const QPoint& P1, const QPoint& P2, int H, const QString& S);
+    virtual QPoint SAnd(const QRect& R);
+    virtual QPoint InPut(const QRect& R, const QString& sName, const QString& sCaption);
+    virtual QPoint Delay(const QRect& R, const QString& Caption);
+    virtual QPoint Triger(const QRect& R, QPoint& P);
+    virtual QPoint Step(const QRect& R, const QString& eName, const QString& Value);
+    virtual QPoint AI(const QRect& R, const QString& Code, const QString& AName, const QString& Value);
+    virtual QPoint Deraction(const QRect& R, const QString& eName, const QString& S1, const QString& S2);
+    virtual void Dot(const QPoint& P, int R);
+    virtual void Invers(const QPoint& P, int R);
 
     // The corners of the arrowhead at P2 pointing right: back 1.8 H, half-width H / 2.
     static QPolygon ArrowHead(const QPoint& P2, int H);

@@ -5,7 +5,10 @@
 #include "KV24Fixture.h"
 
 #include "JvPageList.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Targets.h"
 #include "KV61/KV61Forms/ufrm61_DBTreePage.h"
+#include "TStrings.h"
 #include "SQLite.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
@@ -33,7 +36,7 @@ protected:
         TfrmMain61_Pgc* pgc = Window->MainPgc();
         auto* page = Window->findChild<Tfrm61_DBTreePage*>(QStringLiteral("frmSettings"));
         if (!page) return nullptr;
-        pgc->pgc->SetActivePage(pgc->tsSetting);
+        ChooseTab(pgc, pgc->tsSetting);
         WaitFor(3000, [&] { return page->WasActive(); });
         Settle(800);
         return page;
@@ -52,16 +55,19 @@ protected:
     }
 };
 
-// Disabled: the settings tab's first showing does not become active within the test's wait on the
-// emulated window yet; to be looked into before it joins the suite.
-TEST_F(KV24Settings, DISABLED_TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
+TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
 {
     Main()->resize(1400, 1000);
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
     ASSERT_TRUE(window);
-    // The guarded tab asks its password when first shown: the settings password.
-    AnswerPassword("0007");
+    // Nothing is asked while the window shows its information tab; the settings tab, chosen on the tab
+    // bar as the engineer does, asks its password once.
+    Settle(1500);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    int asked = 0;
+    AnswerPassword("0007", &asked);
     Tfrm61_DBTreePage* page = ShowSettings(window);
+    ASSERT_TRUE(WaitFor(3000, [&] { return asked == 1; }));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->GetKVPasswordKey(), 1);
     EXPECT_EQ(page->pgPageList->PageCount(), 12);
@@ -70,13 +76,23 @@ TEST_F(KV24Settings, DISABLED_TheEmulatedWindowShowsTheStagesAndMarksTheWorkingO
                                         "Имена входов и выходов"}));
     // Both tabs are on the window now: configuration first, settings second.
     int keys = -1;
-    QMetaObject::invokeMethod(window, "GetFramesByPassword", Q_RETURN_ARG(int, keys), Q_ARG(int, 513));
-    EXPECT_EQ(keys, 3);
+    for (const auto& [selector, count] : {std::pair{513, 3}, std::pair{2, 2}, std::pair{4, 0}}) {
+        keys = -1;
+        QMetaObject::invokeMethod(window, "GetFramesByPassword", Q_RETURN_ARG(int, keys), Q_ARG(int, selector));
+        EXPECT_EQ(keys, count) << selector;
+    }
 
     page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
     ASSERT_TRUE(WaitFor(5000, [&] { return Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text() == "5.00"; }))
         << Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text().toStdString();
     EXPECT_EQ(Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work")->Text(), "1.00");
+    // The configuration page answers which relays work for the stage from the window's configuration
+    // targets, unvisited: relay 2 (its bit 8).
+    TStrings* targets = KV61::LinesOfComponent(page->findChild<QObject*>(QStringLiteral("me_Targets_MTZ1")));
+    ASSERT_NE(targets, nullptr);
+    page->KVUpdate();
+    EXPECT_TRUE(WaitFor(5000, [&] { return targets->Text().contains(QStringLiteral("KL2")); }))
+        << targets->Text().toStdString();
 
     // The scripts: a stage's node is marked working (image 1) by its page's result.
     const auto working = [&](const char* Page) {
@@ -107,6 +123,84 @@ TEST_F(KV24Settings, DISABLED_TheEmulatedWindowShowsTheStagesAndMarksTheWorkingO
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-emul.png"));
     CloseFrame(window.data());
+}
+
+// Over a line: the window from the scan reads the stage settings from the simulator and saves a changed
+// time setting under the settings password; the relay then answers the new value.
+TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
+{
+    Main()->resize(1400, 1000);
+    StartKV24();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> window = OpenFound();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype opened = RequestCount();
+    int asked = 0;
+    AnswerPassword(QStringLiteral("0007"), &asked);
+    Tfrm61_DBTreePage* page = ShowSettings(window);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(WaitFor(3000, [&] { return asked == 1; }));
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    auto* time = Child<TKVSpinEdit>(page, "edt_MTZ1_T_Work");
+    ASSERT_TRUE(WaitFor(10000, [&] { return time->Text() == "1.00"; })) << time->Text().toStdString();
+    EXPECT_EQ(Child<TKVSpinEdit>(page, "edt_MTZ1_I_Work")->Text(), "5.00");
+    // The settings came with read requests (function 3) of the register map.
+    bool reads = false;
+    for (const QString& frame : fSlave.RelaySimRequests().mid(opened))
+        reads = reads || frame.mid(3, 2) == u"03";
+    EXPECT_TRUE(reads);
+
+    // The edit comes after the page's first read: a value read later would replace it.
+    ASSERT_TRUE(WaitFor(10000, [&] { return !page->IsBusy(); }));
+    Settle(500);
+    const qsizetype before = RequestCount();
+    time->SetValue(1.5);
+    Settle(800);
+    page->btnSave->Click();
+    EXPECT_TRUE(WaitFor(8000, [&] { return Writes(before).contains("01 10 00 CD 00 01 02 00 96 36 23"); }))
+        << Writes(before).join('\n').toStdString() << BoxTexts().toStdString();
+    page->KVUpdate();
+    EXPECT_TRUE(WaitFor(5000, [&] { return time->Text() == "1.50"; })) << time->Text().toStdString();
+    Settle(500);
+    KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
+    CloseFrame(window.data());
+}
+
+// Each window keeps its own target lists: closing one window leaves the other's target memos working.
+TEST_F(KV24Settings, ClosingOneWindowLeavesTheOthersTargets)
+{
+    Main()->resize(1400, 1000);
+    QPointer<TfrmKV61_DevMain> emulated = OpenEmulatedWindow();
+    ASSERT_TRUE(emulated);
+    StartKV24();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> line = OpenFound();
+    ASSERT_TRUE(line) << fSlave.RelaySimLog().join('\n').toStdString();
+    AnswerPassword(QStringLiteral("0007"));
+    Tfrm61_DBTreePage* emulPage = ShowSettings(emulated);
+    ASSERT_NE(emulPage, nullptr);
+    emulPage->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    QMetaObject::invokeMethod(emulPage, "FillTargetsEvent", Q_ARG(QObject*, nullptr));
+    CloseFrame(emulated.data());
+    ASSERT_TRUE(WaitFor(3000, [&] { return emulated.isNull(); }));
+
+    AnswerPassword(QStringLiteral("0007"));
+    Tfrm61_DBTreePage* page = ShowSettings(line);
+    ASSERT_NE(page, nullptr);
+    TKV61Common_Info* info = line->Info();
+    ASSERT_NE(info, nullptr);
+    // Relay 2 works for the first overcurrent stage.
+    info->GetTargetFunctions = [](const QString& Target, KV61::TTargetFuncMode Mode, int Channel, int Index) {
+        return Target == u"MTZ" && Mode == KV61::tfmWork && Index == 1 && Channel == 2 ? QStringList{"KL2"}
+                                                                                        : QStringList{};
+    };
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "FillTargetsEvent", Q_ARG(QObject*, nullptr)));
+    TStrings* lines = KV61::LinesOfComponent(page->findChild<QObject*>(QStringLiteral("me_Targets_MTZ1")));
+    ASSERT_NE(lines, nullptr);
+    EXPECT_TRUE(lines->ToStringList().join('|').contains(QStringLiteral("KL2"))) << lines->Text().toStdString();
+    info->GetTargetFunctions = {};
+    CloseFrame(line.data());
 }
 
 } // namespace

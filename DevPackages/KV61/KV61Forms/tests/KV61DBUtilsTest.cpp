@@ -192,6 +192,6 @@ TEST(KV61FormsDatabase, ShippedFileHasTheFamilyTablesAndItsVersion)
     TStringList version;
     EXPECT_TRUE(KV61::LoadListByDBCon(&con, "Storage", "Value", {"Section", "Key"}, {"KV610Forms", "Version"},
                                       &version));
-    EXPECT_EQ(version.Text(), "2\r\n");
+    EXPECT_EQ(version.Text(), "3\r\n");
     EXPECT_EQ(con.ExecSQLScalar("SELECT count(*) FROM pragma_table_info('Language')").toInt(), 8);
 }

@@ -86,7 +86,7 @@ TEST_F(KV61Lib, SettingsComeFromTheVendorsFormsDatabaseBelowTheProgramFolder)
     StartLib();
     EXPECT_TRUE(KV61::TKV61_Lib::DBConnected());
     EXPECT_EQ(KV61::KV61_Lib->MainDir(), fProg.path() + "/");
-    EXPECT_EQ(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d"), "2");
+    EXPECT_EQ(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d"), "3");
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("S\\K"), "first");
     EXPECT_EQ(KV61::KV61_Lib->ReadString("S", "None", "d"), "d");
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("None"), "");
