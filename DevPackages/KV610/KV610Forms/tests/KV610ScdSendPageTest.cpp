@@ -3,6 +3,7 @@
 
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendGOOSE.h"
+#include "KV610/KV610Forms/IEC/ufrmIECSCDParserSendMMS.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
@@ -84,5 +85,27 @@ TEST(KV610ScdSendPage, TheGoosePageShowsTheRelaysBlockAndItsAddressPerSubNetwork
 
     EXPECT_EQ(SendPageError([&] { page.SetIEDName(QStringLiteral("NOPE")); }), QStringLiteral("IED not in list"));
     EXPECT_EQ(page.lst->Count(), 0);
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+// The MMS page lists the report block with its six values and the access point's address per sub-network.
+TEST(KV610ScdSendPage, TheMmsPageShowsTheReportBlockAndTheAccessPointsAddress)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TIECSCDParser parser;
+    parser.LoadFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
+    TfrmParserSendMMS page;
+    page.Init(&parser.SubNetworks, parser.IEDList, parser.TypeList);
+    page.SetIEDName(QStringLiteral("KV610_T1"));
+    EXPECT_EQ(page.lst->Items()->CommaText(), QStringLiteral("rcb01"));
+    EXPECT_EQ(ListValues(*page.lstSettings),
+              QStringLiteral("rptID=KV610_T1_R1|datSet=ds01|confRev=1|bufTime=50|buffered=true|intgPd=1000"));
+    EXPECT_EQ(page.lstConnection->Values(QStringLiteral("IP")), QStringLiteral("192.168.0.10"));
+    EXPECT_EQ(page.lstConnection->Values(QStringLiteral("IP-SUBNET")), QStringLiteral("255.255.255.0"));
+    EXPECT_EQ(TreeText(*page.tvDataSet),
+              QStringLiteral("DI_\n  Ind01\n    stVal (BOOLEAN)\n    q (Quality)\n    t (Timestamp)"));
+    page.cbbSubNetwork->SetItemIndex(1);
+    page.cbbSubNetwork->OnChange()(page.cbbSubNetwork);
+    EXPECT_EQ(page.lstConnection->Values(QStringLiteral("IP")), QStringLiteral("10.0.0.10"));
     EXPECT_TRUE(boxes.Requests().empty());
 }
