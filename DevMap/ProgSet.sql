@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '40'),
+    ('MainProg', 'ProgSetVersion', '41'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1146,3 +1146,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
     ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Question', 'string', 'Отключить все функции?',
      'Switch all functions off?', 'Вимкнути всі функції?');
+-- The SCD import: the wait window's caption and the receive page's column captions.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KVGlobal', 'IECSCDParser', 'frmIECWaitFormCaption', 'Value', 'string', 'Чтение SCD файла...',
+     'Reading the SCD file...', 'Читання SCD файлу...'),
+    ('KVGlobal', 'frmParserReceive', 'dsColumnCaptions', 'Items', 'string', 'Принимаемый параметр:|Назначен на:',
+     'Received signal:|Assigned to:', 'Прийнятий сигнал:|Призначено на:');

@@ -1,14 +1,22 @@
 #include "uIECSCDParser.h"
 
 #include "Exception.h"
+#include "FileDialogs.h"
 #include "MessageBoxService.h"
 #include "SysUtils.h"
 #include "TEncoding.h"
+#include "TFDMemTable.h"
 #include "XMLDocument.h"
+#include "uIECCSDParserToBin.h"
+#include "uKVLib.h"
 #include "uKVPaths.h"
+#include "uLanguage.h"
+#include "ufrmBinFileToDev.h"
+#include "ufrmIECWaitForm.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -62,8 +70,29 @@ QString HexToDecimal(const QString& Text)
 } // namespace KV610ScdParser
 
 TIECSCDParser::TIECSCDParser(QObject* AOwner)
-    : TDataModule(AOwner), IEDList(new TIEDList(this)), TypeList(new TCSDTypeList(this))
+    : TDataModule(AOwner), IEDList(new TIEDList(this)), TypeList(new TCSDTypeList(this)),
+      tblDataType(new TFDMemTable(this)), dlgSave(new TSaveDialog(this))
 {
+    tblDataType->setObjectName(QStringLiteral("tblDataType"));
+    tblDataType->FieldDefs().Add(QStringLiteral("Detail"), ftWideString, 100);
+    tblDataType->FieldDefs().Add(QStringLiteral("Name"), ftWideString, 100);
+    tblDataType->FieldDefs().Add(QStringLiteral("TypeName"), ftWideString, 50);
+    tblDataType->FieldDefs().Add(QStringLiteral("DataType"), ftWideString, 30);
+    tblDataType->FieldDefs().Add(QStringLiteral("Alies"), ftWideString, 100);
+    tblDataType->CreateDataSet();
+    tblDataType->SetIndexFieldNames(QStringLiteral("Detail;Name;Alies"));
+
+    dlgSave->setObjectName(QStringLiteral("dlgSave"));
+    dlgSave->SetTitle(QStringLiteral("Сохранить бинарный файл"));
+    dlgSave->SetDefaultExt(QStringLiteral(".bin"));
+    dlgSave->SetFilter(QStringLiteral("Binary|*.bin"));
+
+    ffrmIECWaitFormCaption = KVLib && KVLib->Lang()
+                                 ? KVLib->Lang()->LangReadStr(QStringLiteral("KVGlobal"), QStringLiteral("IECSCDParser"),
+                                                              QStringLiteral("frmIECWaitFormCaption"),
+                                                              QStringLiteral("Value"), QStringLiteral("Error"))
+                                 : QString();
+    if (ffrmIECWaitFormCaption.isEmpty()) ffrmIECWaitFormCaption = QStringLiteral("Error");
 }
 
 TIECSCDParser::~TIECSCDParser()
@@ -116,6 +145,29 @@ QString TIECSCDParser::XMLNormalize(const QString& XMLFilePath, QStringList* Pre
 void TIECSCDParser::LoadFile(const QString& FilePath)
 {
     TXMLDocument doc;
+    LoadDocument(FilePath, doc);
+    ParseDoc(doc);
+}
+
+void TIECSCDParser::ParseSCDFile(const QString& FilePath)
+{
+    TXMLDocument doc;
+    LoadDocument(FilePath, doc);
+    // The model is read in one go; the wait window is painted once before and goes on any outcome.
+    QPointer<TfrmIECWaitForm> wait = TfrmIECWaitForm::ShowUntilFinished(this);
+    wait->SetCaption(ffrmIECWaitFormCaption);
+    wait->repaint();
+    try {
+        ParseDoc(doc);
+    } catch (...) {
+        if (wait) delete wait.data();
+        throw;
+    }
+    if (wait) delete wait.data();
+}
+
+void TIECSCDParser::LoadDocument(const QString& FilePath, TXMLDocument& doc)
+{
     QStringList prefixes;
     const QString text = XMLNormalize(FilePath, &prefixes);
     try {
@@ -127,8 +179,7 @@ void TIECSCDParser::LoadFile(const QString& FilePath)
         if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) mark.close();
         throw Exception(QStringLiteral("%1: %2").arg(FilePath, e.Message()), e.Kind());
     }
-    KV610ScdParser::DropPrefixed(*doc.DocumentElement(), prefixes);
-    ParseDoc(doc);
+    if (doc.DocumentElement()) KV610ScdParser::DropPrefixed(*doc.DocumentElement(), prefixes);
 }
 
 void TIECSCDParser::ParseDoc(const TXMLDocument& Doc)
@@ -384,4 +435,56 @@ void TIECSCDParser::AddDAItems(const TXMLNode& Node, TCSDTypeItem& TypeItem, con
             item->Info.desc = da->Attribute(QStringLiteral("desc"));
         }
     }
+}
+
+void TIECSCDParser::SaveBinFile(const TBytes& BinFile)
+{
+    if (!dlgSave->Execute()) return;
+    // Written whole or not at all: a half-written configuration would be read wrongly by the board.
+    QSaveFile file(dlgSave->FileName());
+    if (!file.open(QIODevice::WriteOnly) || file.write(BinFile) != BinFile.size() || !file.commit())
+        throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(dlgSave->FileName(), file.errorString()),
+                        ExceptionKind::File);
+}
+
+TBytes TIECSCDParser::BuildBin(const TScdChoice& Choice)
+{
+    if (!Choice.IEDItem) {
+        MessageBox(QStringLiteral("Устройство не выбрано"), QStringLiteral("Внимание"), MB_OK | MB_ICONINFORMATION);
+        return {};
+    }
+    auto page = [](const TScdChoice::TPage& Page) {
+        if (Page.SubNetwork) return *Page.SubNetwork;
+        if (Page.Listed) throw Exception(QStringLiteral("Sub network not selected"));
+        return TSubNetwork{};
+    };
+    const TSubNetwork goose = page(Choice.GOOSESend);
+    const TSubNetwork receive = page(Choice.Receive);
+    const TSubNetwork mms = page(Choice.MMSSend);
+    TToBin bin;
+    bin.Init(IEDList, Choice.IEDItem, goose, receive, mms, TypeList);
+    return bin.CreateBin();
+}
+
+void TIECSCDParser::WriteDataToDev(const TScdChoice& Choice)
+{
+    const TBytes bin = BuildBin(Choice);
+    // Nothing chosen or a warning shown: the board keeps what it has.
+    if (bin.isEmpty()) return;
+    auto* form = new TfrmBinFileToDev(this);
+    frmBinFileToDev = form;
+    QPointer<TfrmBinFileToDev> guard(form);
+    form->SetInfo(Info);
+    form->edtFileName->Hide();
+    form->btnOk->Hide();
+    form->BinAr = bin;
+    form->ShowModal();
+    if (guard) delete guard.data();
+}
+
+void TIECSCDParser::WriteDataToFile(const TScdChoice& Choice)
+{
+    const TBytes bin = BuildBin(Choice);
+    if (bin.isEmpty()) return;
+    SaveBinFile(bin);
 }

@@ -5,14 +5,33 @@
 // builds their signal trees. The file comes from outside: the document refuses DTDs, entities and
 // unbounded input, and every error names the file.
 
+#include "DynArrays.h"
 #include "Forms.h"
 #include "uIECSCDParserLib.h"
 
 #include <vector>
 
 class IDevInfo;
+class TFDMemTable;
+class TSaveDialog;
 class TXMLDocument;
 class TXMLNode;
+
+// What the import window has chosen: the device's IED item and, per page (GOOSE send, receive, MMS
+// send), the sub-network. A page whose list is filled must have one selected; an empty list gives an
+// empty sub-network.
+struct TScdChoice
+{
+    struct TPage
+    {
+        bool Listed = false;
+        const TSubNetwork* SubNetwork = nullptr;
+    };
+    TIEDItem* IEDItem = nullptr;
+    TPage GOOSESend;
+    TPage Receive;
+    TPage MMSSend;
+};
 
 class TIECSCDParser : public TDataModule
 {
@@ -25,6 +44,15 @@ public:
     std::vector<TSubNetwork> SubNetworks;
     TIEDList* IEDList;
     TCSDTypeList* TypeList;
+    // Detail, Name, TypeName, DataType, Alies; open and empty (the import puts no rows into it).
+    TFDMemTable* tblDataType;
+    TSaveDialog* dlgSave;
+
+    QString WaitFormCaption() const { return ffrmIECWaitFormCaption; }
+
+    // The whole import: the file is read into the model while the wait window shows; errors name the
+    // file and leave no wait window behind.
+    void ParseSCDFile(const QString& FilePath);
 
     // The file's text without other makers' Private elements, the root written "<SCL>" and every line
     // trimmed. Prefixes the root declared are returned in Prefixes. Without a byte-order mark, text
@@ -34,7 +62,17 @@ public:
     void LoadFile(const QString& FilePath);
     void ParseDoc(const TXMLDocument& Doc);
 
+    // Asks for a file name and writes the bytes as the whole file; nothing on cancel.
+    void SaveBinFile(const TBytes& BinFile);
+    // The configuration binary for the choice; empty (after the box "Устройство не выбрано") without an
+    // IED item or after the builder's warning. "Sub network not selected" for a listed page without one.
+    TBytes BuildBin(const TScdChoice& Choice);
+    // The binary written into the board by the write window (shown modally), or saved.
+    void WriteDataToDev(const TScdChoice& Choice);
+    void WriteDataToFile(const TScdChoice& Choice);
+
 private:
+    void LoadDocument(const QString& FilePath, TXMLDocument& Doc);
     void ParseSubNetwork(const TXMLNode& Element);
     static void ParseConnected(TConnectionAP& Connection, const TXMLNode& Element);
     void ParseIED(const TXMLNode& Element, const TXMLNode* Templates);
@@ -43,4 +81,6 @@ private:
     void AddDOItems(const TXMLNode& LNodeType, TCSDTypeItem& TypeItem, const TXMLNode& Templates);
     void AddDAItems(const TXMLNode& Node, TCSDTypeItem& TypeItem, const QString& ItemTag, const TXMLNode& Templates,
                     int Depth);
+
+    QString ffrmIECWaitFormCaption;
 };

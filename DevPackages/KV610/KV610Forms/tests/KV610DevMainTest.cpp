@@ -9,6 +9,9 @@
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "KeyState.h"
+#include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
+#include "KV610/KV610Forms/IEC/uIECSCDParser.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
@@ -821,3 +824,64 @@ TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClo
 }
 
 #include "KV610DevMainTest.moc"
+
+// The SCD import on the emulated relay: the wait window's caption comes from the language table, the
+// file is read under the wait window that is gone afterwards, and saving writes the configuration built
+// for the relay's IED; without an IED or with a listed page unselected nothing is saved.
+TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    OpenEmulated();
+    QTemporaryDir dir;
+    TIECSCDParser parser;
+    parser.Info = fInfo.get();
+    EXPECT_EQ(parser.WaitFormCaption(), QStringLiteral("Чтение SCD файла..."));
+    EXPECT_TRUE(parser.tblDataType->Active());
+    EXPECT_EQ(parser.tblDataType->FieldCount(), 5);
+    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
+    EXPECT_TRUE(parser.findChildren<TfrmIECWaitForm*>().isEmpty());
+    EXPECT_TRUE(frmIECWaitForm.isNull());
+
+    QStringList asked;
+    QString answer;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        asked << QStringList{D.Title(), D.DefaultExt(), D.Filter()}.join(';');
+        D.SetFileName(answer);
+        return !answer.isEmpty();
+    });
+    TScdChoice choice;
+    parser.WriteDataToFile(choice);
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Устройство не выбрано"));
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
+    EXPECT_TRUE(asked.isEmpty());
+
+    choice.IEDItem = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"));
+    choice.IEDItem->Inputs[0]->ToVDIInfo->LastLeaf()->ToVDI = QStringLiteral("DI23");
+    choice.GOOSESend = choice.Receive = {true, nullptr};
+    choice.MMSSend = {true, &parser.SubNetworks[0]};
+    try {
+        parser.WriteDataToFile(choice);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Sub network not selected"));
+    }
+    choice.GOOSESend = choice.Receive = choice.MMSSend;
+    parser.WriteDataToFile(choice); // cancelled
+    answer = dir.filePath(QStringLiteral("station.bin"));
+    parser.WriteDataToFile(choice);
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0], QStringLiteral("Сохранить бинарный файл;.bin;Binary|*.bin"));
+    TFileDialog::SetRunner(old);
+
+    TToBin bin;
+    bin.Init(parser.IEDList, choice.IEDItem, parser.SubNetworks[0], parser.SubNetworks[0], parser.SubNetworks[0],
+             parser.TypeList);
+    const QByteArray expected = bin.CreateBin();
+    EXPECT_EQ(expected.size(), 203);
+    QFile f(answer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
+    EXPECT_EQ(boxes.Requests().size(), 1u);
+}

@@ -8,6 +8,7 @@
 #include "KV610/KV610Forms/IEC/udmComInit_103_104.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
+#include "KV610/KV610Forms/IEC/uIECSCDParser.h"
 #include "FileDialogs.h"
 #include "ModbusTransaction.h"
 #include "StdCtrls.h"
@@ -636,4 +637,39 @@ TEST_F(KV610GooseWriter, CloseEndsTheModalWindowWithoutWriting)
     EXPECT_EQ(fInfo->Client->CountPendingTransactions(), 0);
     EXPECT_TRUE(PdusSince(before).isEmpty());
     EXPECT_EQ(fRtu.ReceiveTimeout(), 700u);
+}
+
+// The SCD import on the relay at 5: "Записать в устройство" opens the write window without its file row
+// and button, which sends the configuration in two chunks and asks the confirmation at once; the board's
+// memory then holds the binary.
+TEST_F(KV610GooseWriter, TheImportedConfigurationIsWrittenIntoTheBoard)
+{
+    TIECSCDParser parser;
+    parser.Info = fInfo.get();
+    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
+    TScdChoice choice;
+    choice.IEDItem = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"));
+    choice.IEDItem->Inputs[0]->ToVDIInfo->LastLeaf()->ToVDI = QStringLiteral("DI23");
+    choice.GOOSESend = choice.Receive = choice.MMSSend = {true, &parser.SubNetworks[0]};
+    const int before = int(fLine.RelaySimRequests(true).size());
+    QString memo;
+    bool fileRowHidden = false;
+    bool buttonHidden = false;
+    WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* W) {
+        fileRowHidden = W->edtFileName->isHidden();
+        buttonHidden = W->btnOk->isHidden();
+        Settled(*W);
+        memo = W->mm->Text();
+        W->btnCancel->Click();
+    });
+    parser.WriteDataToDev(choice);
+    EXPECT_TRUE(fileRowHidden);
+    EXPECT_TRUE(buttonHidden);
+    EXPECT_EQ(memo, QStringLiteral("Запись OK"));
+    const QStringList pdus = PdusSince(before);
+    ASSERT_EQ(pdus.size(), 3) << pdus.join('\n').toStdString();
+    EXPECT_TRUE(pdus[0].startsWith(QStringLiteral("65 51 00 00 80 "))) << pdus[0].toStdString();
+    EXPECT_TRUE(pdus[1].startsWith(QStringLiteral("65 51 00 80 4B "))) << pdus[1].toStdString();
+    EXPECT_EQ(pdus[2], QStringLiteral("68 33 00"));
+    EXPECT_TRUE(parser.findChildren<TfrmBinFileToDev*>().isEmpty());
 }

@@ -5,6 +5,7 @@
 
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "MessageBoxService.h"
 #include "TEncoding.h"
 #include "uKVPaths.h"
@@ -180,7 +181,10 @@ TEST_F(KV610ScdParser, FaultyFilesStopTheImport)
         if (c.From == QLatin1String("<IED ")) edge.replace(QStringLiteral("</IED>"), QStringLiteral("</Device>"));
         const QString path = Write(QStringLiteral("edge.scd"), edge);
         TIECSCDParser parser;
-        EXPECT_EQ(ParseErrorOf([&] { parser.LoadFile(path); }), c.Error);
+        EXPECT_EQ(ParseErrorOf([&] { parser.ParseSCDFile(path); }), c.Error);
+        // The wait window goes with the error.
+        EXPECT_TRUE(parser.findChildren<TfrmIECWaitForm*>().isEmpty());
+        EXPECT_TRUE(frmIECWaitForm.isNull());
     }
 
     // The document refuses what could make it read elsewhere; the error names the file.
