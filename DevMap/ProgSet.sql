@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '40'),
+    ('MainProg', 'ProgSetVersion', '41'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1146,3 +1146,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Caption', 'string', 'Внимание', 'Attention', 'Увага'),
     ('KV610Forms', 'TfrmFunctionLst', 'OffConfirm', 'Question', 'string', 'Отключить все функции?',
      'Switch all functions off?', 'Вимкнути всі функції?');
+
+-- The KV610 window's communication-module menu.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'mnuComModule', 'Caption', 'string', 'COM-модуль', 'COM module', 'COM-модуль'),
+    ('MainProg', '-', 'mnuComModuleSettings', 'Caption', 'string', 'Настройки ...', 'Settings...', 'Налаштування ...');

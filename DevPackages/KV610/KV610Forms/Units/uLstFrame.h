@@ -4,6 +4,7 @@
 // Each item owns the register data module of its channel; selecting an item binds that module to the
 // channel frame and refreshes the page shown beside the list.
 
+#include "uChanelFrame.h"
 #include "uFrmPage.h"
 
 #include <QList>
@@ -13,7 +14,6 @@ class TFDConnection;
 class TListBox;
 class TMBClient;
 class TMBTypeInfo;
-class TChnlFrame;
 class Tdm;
 
 class TlstFrame : public TfrmPage
