@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '41'),
+    ('MainProg', 'ProgSetVersion', '42'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1152,3 +1152,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
      'Reading the SCD file...', 'Читання SCD файлу...'),
     ('KVGlobal', 'frmParserReceive', 'dsColumnCaptions', 'Items', 'string', 'Принимаемый параметр:|Назначен на:',
      'Received signal:|Assigned to:', 'Прийнятий сигнал:|Призначено на:');
+
+-- The KV610 window's communication-module menu.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('MainProg', '-', 'mnuComModule', 'Caption', 'string', 'COM-модуль', 'COM module', 'COM-модуль'),
+    ('MainProg', '-', 'mnuComModuleSettings', 'Caption', 'string', 'Настройки ...', 'Settings...', 'Налаштування ...');

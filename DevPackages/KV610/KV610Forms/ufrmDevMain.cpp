@@ -222,11 +222,12 @@ void TfrmDevMain::CreateMenu()
     AddItem(mmKV610, QStringLiteral("N1"), QStringLiteral("-"));
     mmDefaultUstToDev = AddItem(mmKV610, QStringLiteral("mmDefaultUstToDev"),
                                 QStringLiteral("Записать заводские уставки в {DevName}"), &W::mmDefaultUstToDevClick);
-    AddItem(mmKV610, QStringLiteral("N2"), QStringLiteral("-"));
-    AddItem(AddItem(mmKV610, QStringLiteral("mnuExportUstToPC"), QStringLiteral("Экспортировать уставки")),
-            QStringLiteral("mnuExportAsXLS"), QStringLiteral("В Excel файл..."), &W::ExportAsXLS);
-    AddItem(AddItem(mmKV610, QStringLiteral("mnuImportUstFromPC"), QStringLiteral("Импортировать уставки")),
-            QStringLiteral("mnuImportFromXLS"), QStringLiteral("Из Excel файла..."), &W::ImportFromXLS);
+    mmS2 = AddItem(mmKV610, QStringLiteral("mmS2"), QStringLiteral("-"));
+    mnuExportUstToPC = AddItem(mmKV610, QStringLiteral("mnuExportUstToPC"), QStringLiteral("Экспортировать уставки"));
+    AddItem(mnuExportUstToPC, QStringLiteral("mnuExportAsXLS"), QStringLiteral("В Excel файл..."), &W::ExportAsXLS);
+    mnuImportUstFromPC = AddItem(mmKV610, QStringLiteral("mnuImportUstFromPC"), QStringLiteral("Импортировать уставки"));
+    AddItem(mnuImportUstFromPC, QStringLiteral("mnuImportFromXLS"), QStringLiteral("Из Excel файла..."),
+            &W::ImportFromXLS);
     mnuShowNACount = AddItem(mmKV610, QStringLiteral("mnuShowNACount"), QStringLiteral("mnuShowNACount"),
                              &W::mnuShowNACountClick);
     mnuShowNACount->SetVisible(false);
@@ -444,6 +445,7 @@ void TfrmDevMain::FormShow()
     fInfo->GetPoVersion();
     // The first step of the real device's probe: its assignment tables.
     if (!fInfo->IsEmul() && !fInfo->Appointment) fInfo->CreateAppointment();
+    Show_Old_Or_New_ComModule_Menus();
 }
 
 void TfrmDevMain::FormActivate()

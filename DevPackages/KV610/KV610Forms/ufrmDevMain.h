@@ -63,6 +63,13 @@ public:
     TMenuItem* mmLoadUstToKV610;
     TMenuItem* mmDefaultUstToDev;
     TMenuItem* mnuShowNACount;
+    // The separator in front of the board and Excel submenus, and those submenus.
+    TMenuItem* mmS2;
+    TMenuItem* mnuExportUstToPC;
+    TMenuItem* mnuImportUstFromPC;
+    // The communication module's menu; made by AddComModuleMenuItem when the model allows it.
+    TMenuItem* mnuComModule = nullptr;
+    TMenuItem* mnuComModuleSettings = nullptr;
     TMenuItem* mmConfigurator;
     TMenuItem* mmSaveUstAsDefault;
     TMenuItem* mmDevDataToEmul;
@@ -136,6 +143,13 @@ public:
     bool ImportSettingsFromExcel(const QString& FileName);
     void ShowImportErrors(TExcelImportErrors Errors);
     TExcelImportErrors ExcelImportErrors;
+
+    // --- communication board or module ---
+    // Decides which of the two the relay carries and offers the matching menu.
+    void Show_Old_Or_New_ComModule_Menus();
+    // Hides the old board's menus (a no-op once they are hidden).
+    void HideComDevMenuItems();
+    void AddComModuleMenuItem();
 
     // --- service and configurator commands ---
     void mmClearLogAlarmClick();

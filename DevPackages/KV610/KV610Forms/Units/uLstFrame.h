@@ -4,6 +4,7 @@
 // Each item owns the register data module of its channel; selecting an item binds that module to the
 // channel frame and refreshes the page shown beside the list.
 
+#include "uChanelFrame.h"
 #include "uFrmPage.h"
 #include "uChanelFrame.h"
 

@@ -884,4 +884,46 @@ TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
     EXPECT_EQ(boxes.Requests().size(), 1u);
+
+// An emulated relay stands for the module relay too: the module menu comes from the model's storage and
+// the board and Excel items stay, whereas a relay over a line without a module answer loses them.
+TEST_F(KV610DevMain, AnEmulatedRelayOffersTheModuleMenuBesideTheBoardItems)
+{
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = *OpenEmulated();
+    w.FormShow();
+    w.FormShow(); // a second showing adds no second menu
+    int modules = 0;
+    for (int i = 0; i < w.mm->Items()->Count(); ++i)
+        modules += w.mm->Items()->Items(i)->Name() == QStringLiteral("mnuComModule");
+    EXPECT_EQ(modules, 1);
+    ASSERT_NE(w.mnuComModule, nullptr);
+    EXPECT_EQ(w.mnuComModule->Caption(), QStringLiteral("COM-модуль"));
+    ASSERT_EQ(w.mnuComModule->Count(), 1);
+    EXPECT_EQ(w.mnuComModuleSettings->Name(), QStringLiteral("mnuComModuleSettings"));
+    EXPECT_EQ(w.mnuComModuleSettings->Caption(), QStringLiteral("Настройки ..."));
+    EXPECT_EQ(w.mmKV610->Items(4), w.mmS2); // after the factory-settings item
+    EXPECT_TRUE(w.mmS2->IsLine());
+
+    w.HideComDevMenuItems();
+    for (TMenuItem* item : {w.mmS2, w.mnuExportUstToPC, w.mnuImportUstFromPC})
+        EXPECT_TRUE(item->Visible()) << item->Name().toStdString();
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+TEST_F(KV610DevMainOnTheLine, HidingTheBoardItemsTakesTheExcelSubmenusAlongOnce)
+{
+    TfrmKV610Test_Main& w = Open();
+    w.FormShow();
+    // Without a module answer a relay over a line gets no module menu.
+    EXPECT_EQ(w.mnuComModule, nullptr);
+    EXPECT_TRUE(w.mmS2->Visible());
+    w.HideComDevMenuItems();
+    for (TMenuItem* item : {w.mmS2, w.mnuExportUstToPC, w.mnuImportUstFromPC})
+        EXPECT_FALSE(item->Visible()) << item->Name().toStdString();
+    // Once hidden, a second call leaves a submenu shown since then alone.
+    w.mnuExportUstToPC->SetVisible(true);
+    w.HideComDevMenuItems();
+    EXPECT_TRUE(w.mnuExportUstToPC->Visible());
 }
