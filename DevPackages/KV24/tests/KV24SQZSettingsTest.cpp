@@ -20,6 +20,7 @@
 #include "TKVEdit.h"
 #include "uKV24_SQZ_ChartView.h"
 
+#include <QChart>
 #include <QDir>
 #include <QImage>
 #include <gtest/gtest.h>

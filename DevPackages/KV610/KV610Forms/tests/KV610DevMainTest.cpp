@@ -884,6 +884,7 @@ TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
     EXPECT_EQ(boxes.Requests().size(), 1u);
+}
 
 // An emulated relay stands for the module relay too: the module menu comes from the model's storage and
 // the board and Excel items stay, whereas a relay over a line without a module answer loses them.
