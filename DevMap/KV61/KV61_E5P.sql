@@ -6,7 +6,7 @@ BEGIN TRANSACTION;
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D4535502020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3131303030303230', 1, NULL, 0);
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '5', 'raised with every change of this file or of KV61_E5_Common.sql');
+VALUES ('Model', 'Version', '', '6', 'raised with every change of this file or of KV61_E5_Common.sql');
 -- Written with "^" for a line break and ">" for a tab; "~" marks a page.
 -- Settings tree: two setting groups over the stage pages; "name|n" hides the page on firmware older than
 -- n.0 (the second earth-fault stage came with 4.0).
@@ -266,5 +266,13 @@ INSERT OR IGNORE INTO Storage (Section, "Key", SubKey, Value) VALUES ('tsMeasure
 UPDATE Storage SET Value = CASE WHEN Value IS NULL OR Value = '' THEN '' ELSE Value || char(10) END ||
     replace(replace('Layouts^~DI^~~Target^~~~DI^~~BitRegName^~~~MEAS_DI^~~PnlWidth^~~~160^~~PnlHeight^~~~90^~~PnlCount^~~~15^~~RowCount^~~~3^~~ImageClass^~~~TKVRegDI^~~Title^~~~Font^~~~~Size^~~~~~9^~~Memo^~~~Font^~~~~Size^~~~~~8^~KL^~~Target^~~~KL^~~BitRegName^~~~MEAS_KL^~~PnlWidth^~~~160^~~PnlHeight^~~~90^~~PnlCount^~~~8^~~RowCount^~~~2^~~ImageClass^~~~TKVRegKL^~~Title^~~~Font^~~~~Size^~~~~~9^~~Memo^~~~Font^~~~~Size^~~~~~8^~VD^~~Target^~~~VD^~~BitRegName^~~~MEAS_VD^~~PnlWidth^~~~160^~~PnlHeight^~~~90^~~PnlCount^~~~16^~~RowCount^~~~3^~~ExtCount^~~~2^~~ExtraBits^~~~Name^~~~~HV_State^~~~Start^~~~~0^~~ImageClass^~~~TKVRegVD^~~Title^~~~Font^~~~~Size^~~~~~9^~~Memo^~~~Font^~~~~Size^~~~~~8^Assignments^~DI^~~Common^~~~StrNo^~~~~Ru^~~~~~Нет назначений^~~~~En^~~~~~No assignments^~~~~Ua^~~~~~Немає призначень^~~Block^~~~SrcKey^~~~~1-15^~~~SrcMask^~~~~DI!^~~~DstName^~~~~MTZ!^~~~DstKey^~~~~1-3^~~~DstMask^~~~~#_1_BlockDI^~~~Offset^~~~~-1^~~~HiFirst^~~~~1^~~~BackAnswer^~~~~1^~~~DefaultYes^~~~~Ru^~~~~~Блокировка #^~~~~En^~~~~~Blocking #^~~~~Ua^~~~~~Блокування #^~KL^~~Common^~~~StrNo^~~~~Ru^~~~~~Нет назначений^~~~~En^~~~~~No assignments^~~~~Ua^~~~~~Немає призначень^~~Signal^~~~SrcKey^~~~~1-8^~~~SrcMask^~~~~KL!^~~~DstName^~~~~KL!^~~~DstKey^~~~~0-0^~~~DstMask^~~~~#_Signal^~~~HiFirst^~~~~1^~~~BackAnswer^~~~~1^~~~Decodes^~~~~Bits^~~~~~Values^~~~~~~0-7^~~~~~Ru^~~~~~~МТЗ-1^~~~~~~МТЗ-2^~~~~~~МТЗ-3^~~~~~~ЗНЗ-1^~~~~~~ЗНЗ-2^~~~~~~ЗОФ^~~~~~~УРОВ^~~~~~~Внешнее отключение^~~~~Lists^~~~~~Mode^~~~~~~Range^~~~~~~~8-9^~~~~~~Ru^~~~~~~~0^~~~~~~~~Режим: повторитель^~~~~~~~1^~~~~~~~~Режим: с фиксацией^~~~~~~~2^~~~~~~~~Режим: импульс^~~~~~~~3^~~~~~~~~Режим: мигание^~VD^~~Common^~~~StrNo^~~~~Ru^~~~~~Нет назначений^~~~~En^~~~~~No assignments^~~~~Ua^~~~~~Немає призначень^~~Signal^~~~SrcKey^~~~~1-16^~~~SrcMask^~~~~VD!^~~~DstName^~~~~VD!^~~~DstKey^~~~~0-0^~~~DstMask^~~~~#_Signal^~~~HiFirst^~~~~1^~~~BackAnswer^~~~~1^~~~Decodes^~~~~Bits^~~~~~Values^~~~~~~0-7^~~~~~Ru^~~~~~~МТЗ-1^~~~~~~МТЗ-2^~~~~~~МТЗ-3^~~~~~~ЗНЗ-1^~~~~~~ЗНЗ-2^~~~~~~ЗОФ^~~~~~~УРОВ^~~~~~~Внешнее отключение^~~~~Lists^~~~~~Mode^~~~~~~Range^~~~~~~~8-9^~~~~~~Ru^~~~~~~~0^~~~~~~~~Режим: повторитель^~~~~~~~1^~~~~~~~~Режим: с фиксацией^~~~~~~~2^~~~~~~~~Режим: импульс^~~~~~~~3^~~~~~~~~Режим: мигание',
     '~', char(9)), '^', char(10))
+ WHERE Section = 'tsMeasurements' AND "Key" = 'frmMeasurement';
+-- With their descriptions in place the three windows join the page.
+UPDATE Storage SET Value = replace(Value, 'DI' || char(10) || char(9) || char(9) || '0' || char(10) || char(9) || 'KL' ||
+                                   char(10) || char(9) || char(9) || '0' || char(10) || char(9) || 'VD' || char(10) ||
+                                   char(9) || char(9) || '0',
+                                   'DI' || char(10) || char(9) || char(9) || '1' || char(10) || char(9) || 'KL' ||
+                                   char(10) || char(9) || char(9) || '1' || char(10) || char(9) || 'VD' || char(10) ||
+                                   char(9) || char(9) || '1')
  WHERE Section = 'tsMeasurements' AND "Key" = 'frmMeasurement';
 COMMIT;

@@ -13,6 +13,11 @@
 #include "uFormDateTime.h"
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIO.h"
+#include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
+#include "TKVRegImage.h"
+#include "TMBClient.h"
+#include "RichEdit.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -64,6 +69,17 @@ protected:
         if (auto* mdi = Area->findChild<QMdiArea*>()) mdi->tileSubWindows();
         Settle(400);
     }
+    // A tile's lamp: 1 lit, 0 dark, -1 never set.
+    static int Lamp(TKV61_MeasIOForm* W, int Key)
+    {
+        TKV61_frmMeasIO* tile = Key >= 1 && Key <= W->PanelCount() ? GetMeasIO(W->GetPanel(Key - 1)) : nullptr;
+        return tile && tile->VD_Image ? tile->VD_Image->IOState() : -2;
+    }
+    static QString Memo(TKV61_MeasIOForm* W, int Key)
+    {
+        TKV61_frmMeasIO* tile = Key >= 1 && Key <= W->PanelCount() ? GetMeasIO(W->GetPanel(Key - 1)) : nullptr;
+        return tile ? tile->meTargets->Lines()->Text().trimmed() : QString();
+    }
     // The reads (function 3) the simulator received since From, by start address.
     QStringList ReadStarts(qsizetype From) const
     {
@@ -89,12 +105,14 @@ TEST_F(KV61E5PMeasurement, TheEmulatedWindowOpensOnItsMeasurementsWithEveryChild
     EXPECT_EQ(window->MainPgc()->pgc->ActivePage(), window->MainPgc()->tsMeasurements);
     TfrmMDIWithBtn* area = Area(window);
     ASSERT_NE(area, nullptr);
-    // Telemeasurement, remote control, technical information, protection status and the clock.
-    EXPECT_EQ(area->ButtonCount(), 5);
+    // Telemeasurement, remote control, technical information, protection status, the input, relay and
+    // LED windows and the clock.
+    EXPECT_EQ(area->ButtonCount(), 8);
     QStringList names;
     area->EnumChildForms([&](TForm* f) { names << f->Name(); });
     names.sort();
-    EXPECT_EQ(names, QStringList({"", "frmProtectStatus", "frmTU", "frmTechInfo", "frmTeleMeasurement"}));
+    EXPECT_EQ(names, QStringList({"", "frmDI", "frmKL", "frmProtectStatus", "frmTU", "frmTechInfo",
+                                  "frmTeleMeasurement", "frmVD"}));
 
     // A turn for every status window.
     PressAuto(area, true);
@@ -143,6 +161,21 @@ TEST_F(KV61E5PMeasurement, TheEmulatedWindowOpensOnItsMeasurementsWithEveryChild
     tu->btnOscilStart->SetEnabled(true);
     tu->btnOscilStart->Click();
     EXPECT_EQ(BoxTexts(), "Квитирование недоступно в режиме эмуляции!\nСтарт осциллографа недоступен в режиме эмуляции!");
+
+    // Every tile filled: input 3 lit and blocking stages 1 and 3, the breaker's tiles with their texts.
+    auto* di = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmDI"));
+    auto* kl = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmKL"));
+    auto* vd = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmVD"));
+    ASSERT_TRUE(di && kl && vd);
+    EXPECT_EQ(Lamp(di, 3), 1);
+    EXPECT_EQ(Lamp(di, 1), 0);
+    EXPECT_EQ(Memo(di, 3), "Блокировка MTZ1\r\nБлокировка MTZ3");
+    for (TKV61_MeasIOForm* w : {di, kl, vd})
+        for (int key = 1; key <= w->PanelCount(); ++key) {
+            EXPECT_GE(Lamp(w, key), 0) << w->Name().toStdString() << key;
+            if (key < 17) EXPECT_FALSE(Memo(w, key).isEmpty()) << w->Name().toStdString() << key;
+        }
+    EXPECT_EQ(Memo(vd, 17), "Выключатель включен");
 
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("e5p-meas.png"));
@@ -224,6 +257,53 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     CloseFrame(window.data());
 }
 
+// The input window over a line: the relay's input word lights its lamp, and a changed blocking register
+// changes the tile's back assignment at the next turn.
+TEST_F(KV61E5PMeasurement, OverALineTheInputWindowFollowsTheRelaysInputsAndBlockings)
+{
+    StartE5P();
+    if (HasFatalFailure()) return;
+    QPointer<TfrmKV61_DevMain> window = OpenFound();
+    ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
+    Main()->resize(1400, 1000);
+    TfrmMDIWithBtn* area = Area(window);
+    ASSERT_NE(area, nullptr) << fSlave.RelaySimLog().join('\n').toStdString();
+    auto* di = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmDI"));
+    ASSERT_NE(di, nullptr);
+    EXPECT_EQ(area->ButtonCount(), 8);
+
+    // The relay sends 00 04 for the inputs and for the blockings of stages 1 and 3: input 3 both ways.
+    PressAuto(area, true);
+    ASSERT_TRUE(WaitFor(6000, [&] { return Lamp(di, 3) == 1 && Memo(di, 3).contains("MTZ3"); }))
+        << Memo(di, 3).toStdString();
+    EXPECT_EQ(Lamp(di, 2), 0);
+    EXPECT_EQ(Lamp(di, 4), 0);
+    EXPECT_EQ(Memo(di, 3), "Блокировка MTZ1\r\nБлокировка MTZ3");
+    EXPECT_EQ(Memo(di, 4), "Нет назначений");
+
+    // Stage 3 no longer blocked by any input.
+    const qsizetype from = RequestCount();
+    static const char owner = 0;
+    ASSERT_GT(window->Info()->Client->Write(16, 1202, TBytes::fromHex("0000"), &owner), 0);
+    ASSERT_TRUE(WaitFor(6000, [&] { return Memo(di, 3) == u"Блокировка MTZ1"; })) << Memo(di, 3).toStdString();
+    QStringList writes;
+    for (const QString& frame : TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(from)))
+        if (frame.mid(3, 2) == u"10") writes << frame.left(26);
+    EXPECT_EQ(writes, QStringList({"01 10 04 B2 00 01 02 00 00"}));
+    EXPECT_EQ(Lamp(di, 3), 1);
+    PressAuto(area, false);
+    Settle(500);
+
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) sub->showMaximized();
+    Main()->resize(1600, 1000);
+    if (auto* mdi = area->findChild<QMdiArea*>())
+        for (QMdiSubWindow* sub : mdi->subWindowList())
+            if (sub->widget() == di || sub->isAncestorOf(di)) mdi->setActiveSubWindow(sub), sub->showMaximized();
+    Settle(400);
+    KeepGrab(Main(), QStringLiteral("e5p-di-pty.png"));
+    CloseFrame(window.data());
+}
+
 TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
 {
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QStringLiteral("KV61-E58"));
@@ -282,8 +362,9 @@ TEST_F(KV61E5PMeasurement, TheTabInFrontPollsItsOwnWindowsAfterAnotherWindowOfTh
     CloseFrame(line.data());
     mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(emulated->parentWidget()));
     turns.Count = 0;
+    // Six status windows share the queue: two rounds take a few seconds.
     PressAuto(area, true);
-    Settle(1500);
+    WaitFor(6000, [&] { return turns.Count >= 2; });
     EXPECT_GE(turns.Count, 2);
     PressAuto(area, false);
     CloseFrame(emulated.data());

@@ -1,5 +1,7 @@
 #include "Measurement/uKV61_E5P_MeasIOForm.h"
 
+#include "Messages.h"
+
 #include "Classes.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
@@ -551,6 +553,11 @@ TPanel* TKV61_E5P_MeasIOForm::AddPanel(int Index)
         if (LayoutRec.MemoFontSize > 0) tile->GetMemoFont()->SetSize(LayoutRec.MemoFontSize);
     }
     return panel;
+}
+
+void TKV61_E5P_MeasIOForm::PostUpdateStatusMessage()
+{
+    PostMessage(this, WM_UPDATE_STATUS);
 }
 
 TKV61_frmMeasIO* TKV61_E5P_MeasIOForm::Tile(int Key) const

@@ -176,6 +176,10 @@ public:
     void FillTargetsFromTypeList();
     virtual QString GetTextByRegName(const QString& Ref, int Key);
 
+    // The turn is taken in emulation too: the page's status queue waits for every window it lists, and a
+    // window that let its turn pass would stop the round.
+    void PostUpdateStatusMessage() override;
+
 protected:
     void ProcessRegsAfterRead() override { FillTargetsFromTypeList(); }
     TPanel* AddPanel(int Index) override;

@@ -1,11 +1,13 @@
 #include "uKV61_E5P_frmMeasurement.h"
 
+#include "uKV61_E5P_MeasIOForm.h"
 #include "uKV61_E5P_ProtectStatus.h"
 #include "uKV61_E5P_TeleMeasurement.h"
 #include "uKV61_E5P_frmTU.h"
 
 #include "ExceptionGuard.h"
 #include "KV61/KV61Forms/Units/uCtrlUtils.h"
+#include "KV61/KV61_E58/uKV61_E58_MeasIOForm.h"
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "QueryList.h"
@@ -66,7 +68,12 @@ TKV61_E5X_MeasClasses TKV61_E5P_frmMeasurement::Classes() const
 {
     return {[](QObject* O) { return new TKV61_E5P_ProtectStatus(O); },
             [](QObject* O) { return new TKV61_E5P_frmTU(O); },
-            [](QObject* O) { return new TKV61_E5P_TeleMeasurement(O); }};
+            [](QObject* O) { return new TKV61_E5P_TeleMeasurement(O); },
+            [](const QString& Key, QObject* O) -> TKV61_E5P_MeasIOForm* {
+                if (Key == u"DI") return new TKV61_E5P_DI_MeasIOForm(O);
+                if (Key == u"KL") return new TKV61_E5P_KL_MeasIOForm(O);
+                return new TKV61_E5P_VD_MeasIOForm(O);
+            }};
 }
 
 QStringList TKV61_E5P_frmMeasurement::CreationOrder() const
@@ -116,8 +123,11 @@ void TKV61_E5P_frmMeasurement::CreateChild(const QString& Key)
     } else if (Key == u"TU") {
         frmTU = classes.NewTU(this);
         frmTU->SetName(QStringLiteral("frmTU"));
+    } else if (Key == u"DI" || Key == u"KL" || Key == u"VD") {
+        TKV61_E5P_MeasIOForm* form = classes.NewMeasIO(Key, this);
+        form->SetName(QStringLiteral("frm") + Key);
+        (Key == u"DI" ? frmDI : Key == u"KL" ? frmKL : frmVD) = form;
     }
-    // "DI", "KL" and "VD": the status windows of the inputs, relays and LEDs are not part of this page yet.
 }
 
 void TKV61_E5P_frmMeasurement::CreateDateTime()
@@ -150,16 +160,34 @@ void TKV61_E5P_frmMeasurement::FirstActive()
         frmTU->ApplyDesignedHeight();
     }
     if (frm_TechInfo) frm_TechInfo->Init(info, QStringLiteral("frmTechInfo"));
+    // The tiles and their back assignment follow the page's own description; a window without one
+    // raises, which ends this first activation with its text.
+    for (TKV61_E5P_MeasIOForm* form : {frmDI.data(), frmKL.data(), frmVD.data()})
+        if (form) InitMeasIO(form, info);
     AddFormsToMDI();
     AddStatusObjects();
     LoadChildFormPos();
     fFirstDone = true;
 }
 
+void TKV61_E5P_frmMeasurement::InitMeasIO(TKV61_E5P_MeasIOForm* Form, TKV61Common_Info* Info)
+{
+    Form->Init(Info, nullptr, Layouts, AsgnList);
+    // Its reads take turns with the other status windows, and a dropped read hands the turn on.
+    QPointer<TStatusQueue> queue = Queue();
+    Form->OnUpdateStatus = [queue](QObject* Sender, TUpdateStatusKind Kind) {
+        return queue && queue->UpdateStatus(Sender, Kind);
+    };
+    Form->WatchClientQueue(Info->Client, [queue] {
+        if (queue) queue->ResetInProgress();
+    });
+}
+
 QList<TForm*> TKV61_E5P_frmMeasurement::ButtonOrder() const
 {
     QList<TForm*> forms;
-    for (TForm* f : std::initializer_list<TForm*>{frmTeleMeasurement, frmTU, frm_TechInfo, frmProtectStatus, frmDateTime})
+    for (TForm* f : std::initializer_list<TForm*>{frmTeleMeasurement, frmTU, frm_TechInfo, frmProtectStatus, frmDI, frmKL,
+                                                            frmVD, frmDateTime})
         if (f) forms << f;
     return forms;
 }
@@ -171,6 +199,9 @@ void TKV61_E5P_frmMeasurement::AddFormsToMDI()
                                               {frmTU.data(), "ImgMesTU"},
                                               {frm_TechInfo.data(), "ImgTechInfo"},
                                               {frmProtectStatus.data(), "ImgMesProtStatus"},
+                                              {frmDI.data(), "ImgMesDI"},
+                                              {frmKL.data(), "ImgMesKL"},
+                                              {frmVD.data(), "ImgMesVD"},
                                               {frmDateTime.data(), "ImgMesDateTime"}};
     QImage glyph;
     for (TForm* form : ButtonOrder()) {
@@ -277,7 +308,12 @@ TKV61_E5X_MeasClasses TKV61_E58_frmMeasurement::Classes() const
 {
     return {[](QObject* O) { return new TKV61_E58_ProtectStatus(O); },
             [](QObject* O) { return new TKV61_E58_frmTU(O); },
-            [](QObject* O) { return new TKV61_E58_TeleMeasurement(O); }};
+            [](QObject* O) { return new TKV61_E58_TeleMeasurement(O); },
+            [](const QString& Key, QObject* O) -> TKV61_E5P_MeasIOForm* {
+                if (Key == u"DI") return new TKV61_E58_DI_MeasIOForm(O);
+                if (Key == u"KL") return new TKV61_E58_KL_MeasIOForm(O);
+                return new TKV61_E58_VD_MeasIOForm(O);
+            }};
 }
 
 QStringList TKV61_E58_frmMeasurement::CreationOrder() const

@@ -2,7 +2,8 @@
 
 // The measurements tab of the KV61-E5P device window: the family's work area with the child windows the
 // model database lists under "VisibleTabs" (telemeasurement, protection status, technical information,
-// clock, remote control; the input, relay and LED status windows come with their own units). The status
+// clock, remote control, and the input, relay and LED windows with the tiles and back assignment the page's
+// "Layouts" and "Assignments" describe). The status
 // windows take turns on the line through the package's status queue, and only while this window's tab
 // is shown and the window is in front. The KV61-E58 page is the same code with its own children and queue.
 
@@ -22,6 +23,7 @@ class TKV61_E5P_ProtectStatus;
 class TKV61_E5P_TechInfo;
 class TKV61_E5P_TeleMeasurement;
 class TKV61_E5P_frmTU;
+class TKV61_E5P_MeasIOForm;
 class TQueryList;
 class TUpdDateTimeFrame;
 
@@ -41,6 +43,8 @@ struct TKV61_E5X_MeasClasses
     std::function<TKV61_E5P_ProtectStatus*(QObject* AOwner)> NewProtectStatus;
     std::function<TKV61_E5P_frmTU*(QObject* AOwner)> NewTU;
     std::function<TKV61_E5P_TeleMeasurement*(QObject* AOwner)> NewTeleMeasurement;
+    // The input, relay and LED windows by tab key ("DI", "KL", "VD").
+    std::function<TKV61_E5P_MeasIOForm*(const QString& Key, QObject* AOwner)> NewMeasIO;
 };
 
 class TKV61_E5P_frmMeasurement : public TKV61_frmMeasurment
@@ -55,6 +59,9 @@ public:
     QPointer<TUpdDateTimeFrame> frmDateTime;
     QPointer<TKV61_E5P_frmTU> frmTU;
     QPointer<TKV61_E5P_TeleMeasurement> frmTeleMeasurement;
+    QPointer<TKV61_E5P_MeasIOForm> frmDI;
+    QPointer<TKV61_E5P_MeasIOForm> frmKL;
+    QPointer<TKV61_E5P_MeasIOForm> frmVD;
     // The parsed page description and its lists (not owned; absent when the text lacks them).
     std::unique_ptr<TQueryList> QTabList;
     TQueryList* VisibleTabs = nullptr;
@@ -92,6 +99,7 @@ protected:
 
 private:
     void CreateDateTime();
+    void InitMeasIO(TKV61_E5P_MeasIOForm* Form, TKV61Common_Info* Info);
     bool fFirstDone = false;
 };
 

@@ -6,6 +6,9 @@
 #include "uKV61_E5P_TeleMeasurement.h"
 #include "uKV61_E5P_frmTU.h"
 #include "uKV61_E5P_frmMeasurement.h"
+#include "uKV61_E5P_MeasIOForm.h"
+
+#include "Exception.h"
 
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -70,6 +73,8 @@ TEST(KV61E5PMeasurementClock, IsWrittenAsYearFrom2000ThenDateTimeAndTheMilliseco
 
 TEST_F(KV61E5PMeasurementUnits, TheDescriptionsVisibleTabsChooseTheChildren)
 {
+    // An absent key counts as on: the input, relay and LED windows are switched off by name.
+    const QString cNoIO = QStringLiteral("\n\tDI\n\t\t0\n\tKL\n\t\t0\n\tVD\n\t\t0");
     StartDevice();
     if (HasFatalFailure()) return;
     // Only the windows with a status interface join the queue: the remote control does not.
@@ -77,9 +82,9 @@ TEST_F(KV61E5PMeasurementUnits, TheDescriptionsVisibleTabsChooseTheChildren)
     {
         QString Text;
         int Buttons, Queued;
-    } cases[] = {{"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t1\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0", 1, 1},
-                 {"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t0\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t1", 1, 0},
-                 {"VisibleTabs\n\tTM\n\t\t1\n\tPS\n\t\t1\n\tTI\n\t\t1\n\tDT\n\t\t1\n\tTU\n\t\t1", 5, 3},
+    } cases[] = {{"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t1\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0" + cNoIO, 1, 1},
+                 {"VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t0\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t1" + cNoIO, 1, 0},
+                 {"VisibleTabs\n\tTM\n\t\t1\n\tPS\n\t\t1\n\tTI\n\t\t1\n\tDT\n\t\t1\n\tTU\n\t\t1" + cNoIO, 5, 3},
                  {"Layouts\n\tDI", 0, 0},
                  {QString(), 0, 0}};
     for (const auto& c : cases) {
@@ -88,6 +93,30 @@ TEST_F(KV61E5PMeasurementUnits, TheDescriptionsVisibleTabsChooseTheChildren)
         EXPECT_EQ(page->MDIWithBtn()->ButtonCount(), c.Buttons);
         EXPECT_EQ(page->Queue()->RegisteredCount(), c.Queued);
     }
+}
+
+// The input window asked for without its tile layout ends the first activation with the layout's error;
+// with the page's own description all three windows join the buttons and the queue.
+TEST_F(KV61E5PMeasurementUnits, TheInputRelayAndLEDWindowsFollowThePagesLayouts)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    const QString shipped = Info->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement"));
+    ASSERT_TRUE(shipped.contains(QStringLiteral("Layouts")));
+    try {
+        Page(QStringLiteral("VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t0\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0"));
+        ADD_FAILURE() << "no error without a layout";
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Failed to initialize MeasIOForm");
+    }
+    TKV61_E5P_frmMeasurement* page = Page(shipped);
+    EXPECT_EQ(page->MDIWithBtn()->ButtonCount(), 8);
+    // Telemeasurement, protection status, clock, inputs, relays and LEDs.
+    EXPECT_EQ(page->Queue()->RegisteredCount(), 6);
+    ASSERT_TRUE(page->frmDI && page->frmKL && page->frmVD);
+    EXPECT_EQ(page->frmDI->PanelCount(), 15);
+    EXPECT_EQ(page->frmKL->PanelCount(), 8);
+    EXPECT_EQ(page->frmVD->PanelCount(), 18);
 }
 
 void KV61E5PMeasurementUnits::CheckScale(int Device, std::initializer_list<TScaleCase> Cases)
