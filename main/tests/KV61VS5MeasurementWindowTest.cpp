@@ -138,7 +138,8 @@ TEST_F(KV61VS5MeasurementWindow, FromTheEmulatedListEveryWindowRefreshesInTurn)
     ASSERT_NE(area, nullptr);
     QStringList captions;
     area->EnumChildForms([&](TForm* f) { captions << f->Caption(); });
-    EXPECT_EQ(captions.size(), 7) << captions.join('|').toStdString();
+    EXPECT_EQ(captions.join('|'), QStringLiteral("Телеизмерения|Дискретные входы|Выходные реле|Светодиоды|Дата и время|ТУ|"
+                                                 "Тормозная хар-ка|Состояние защит|Векторная диаграмма"));
     CountTurns();
     PressAuto(area, true);
     WaitFor(2000, [] { return false; });
