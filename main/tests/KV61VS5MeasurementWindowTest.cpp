@@ -7,6 +7,8 @@
 
 #include "AdvTreeView.h"
 #include "ComCtrls.h"
+#include "ListView.h"
+#include "uBasicLib.h"
 #include "TMBClient.h"
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
@@ -14,6 +16,7 @@
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -153,6 +156,28 @@ TEST_F(KV61VS5MeasurementWindow, FromTheEmulatedListEveryWindowRefreshesInTurn)
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->DevDate.date(), QDate(2025, 1, 2));
     EXPECT_EQ(clock->DevDate.time(), QTime(3, 4, 5, 500));
+    // The telemeasurement list took its turns; the braking characteristic asks the device object and
+    // draws the active group's curves and the operating points.
+    auto* tele = window->findChild<QWidget*>(QStringLiteral("frmTeleMeasurement"));
+    ASSERT_NE(tele, nullptr);
+    auto* lv = tele->findChild<TListView*>(QStringLiteral("lv"));
+    ASSERT_NE(lv, nullptr);
+    QStringList values;
+    for (int i = 0; i < lv->Items()->Count(); ++i)
+        values << lv->Items()->Item(i)->Caption() + u'=' + lv->Items()->Item(i)->SubItems()->Get(0);
+    EXPECT_EQ(values.join('|'), QStringLiteral("Iвн=10.00|φIвн=0|Iнн=10.00|φIнн=90|Ia вн=2000.0|Ib вн=100.00|"
+                                               "3I0 расч.=100.00|Pвн=-"));
+    auto* braking = window->findChild<QWidget*>(QStringLiteral("frmBrakingChartVS5"));
+    ASSERT_NE(braking, nullptr);
+    auto* measure = qobject_cast<IMDIMeasurment*>(braking);
+    ASSERT_NE(measure, nullptr);
+    auto* lbl = braking->findChild<QLabel*>(QStringLiteral("lbl"));
+    ASSERT_NE(lbl, nullptr);
+    measure->KVUpdate();
+    WaitFor(3000, [lbl] { return lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A")); });
+    EXPECT_TRUE(lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A\nIda = 0.50 A"))) << lbl->text().toStdString();
+    KeepGrab(tele, QStringLiteral("vs5-telemeasurement.png"));
+    KeepGrab(braking, QStringLiteral("vs5-braking.png"));
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("vs5-measurement.png"));
     CloseWindow(window);

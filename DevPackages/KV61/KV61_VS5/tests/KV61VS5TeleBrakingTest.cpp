@@ -177,7 +177,7 @@ TEST_F(KV61VS5TeleBraking, AnUpdateAsksTheDeviceObjectThenDrawsTheCurves)
     w.sPointA->setVisible(true);
     const QImage shot = w.grab().toImage();
     EXPECT_FALSE(shot.isNull());
-    shot.save(VORNA_BUILD_DIR "/artefacts/vs5-braking.png");
+    shot.save(VORNA_BUILD_DIR "/artefacts/vs5-braking-package.png");
 
     // Group 2 active: its settings and its own end of slope.
     SetEmul("INFO_UstInfo", "0002");
