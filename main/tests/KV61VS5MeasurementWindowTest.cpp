@@ -223,6 +223,27 @@ TEST_F(KV61VS5MeasurementWindow, OverTheLineTheWindowsReadOneAtATimeAndTheClockG
                                             QStringLiteral("05 10 04 32 00 01 02 07 09 17 74")}))
         << after.join('|').toStdString();
     EXPECT_TRUE(after[3].startsWith(QStringLiteral("05 03 04 30"))) << after.join('|').toStdString();
+
+    // The telemeasurement list shows the simulator's values; the braking characteristic's update makes the
+    // device object ask for the connection group and the setting-group information, then reads and draws.
+    auto* lv = window->findChild<QWidget*>(QStringLiteral("frmTeleMeasurement"))->findChild<TListView*>(QStringLiteral("lv"));
+    ASSERT_NE(lv, nullptr);
+    ASSERT_GE(lv->Items()->Count(), 5);
+    EXPECT_EQ(lv->Items()->Item(4)->SubItems()->Get(0), QStringLiteral("2000.0"));
+    auto* braking = window->findChild<QWidget*>(QStringLiteral("frmBrakingChartVS5"));
+    ASSERT_NE(braking, nullptr);
+    auto* lbl = braking->findChild<QLabel*>(QStringLiteral("lbl"));
+    ASSERT_NE(lbl, nullptr);
+    const qsizetype beforeBraking = fSlave.RelaySimRequests().size();
+    qobject_cast<IMDIMeasurment*>(braking)->KVUpdate();
+    const QString groupRequest = QStringLiteral("05 03 05 00 00 02 C5 43");
+    // The groups' request, then the window's own reads (its last block holds the group's settings).
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        const QStringList r = fSlave.RelaySimRequests().mid(beforeBraking);
+        const qsizetype at = r.indexOf(groupRequest);
+        return at >= 0 && r.size() > at + 1 && client->CountPendingTransactions() == 0;
+    })) << TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(beforeBraking)).join('|').toStdString();
+    EXPECT_TRUE(lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A\nIda = 0.50 A"))) << lbl->text().toStdString();
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("vs5-measurement-pty.png"));
     CloseWindow(window);
