@@ -147,6 +147,20 @@ TEST_F(KV61VS5TeleBraking, TheListShowsTheModelsChannelsWithTheComplexPairs)
     EXPECT_EQ(Column(w->lv, 0).mid(0, 4), QStringList({"0.00", "0", "10.00", "0"}));
 }
 
+// Without the channel numbered 1 the pairs are still decoded afresh every pass.
+TEST_F(KV61VS5TeleBraking, ComplexChannelsFollowTheRelayWithoutTheFirstChannel)
+{
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("DELETE FROM AnalogChannels WHERE Id = 1"));
+    TKV61_VS5_TeleMeasurement* w = Tele();
+    ASSERT_TRUE(ReadOnce(w));
+    ASSERT_EQ(Column(w->lv, -1).value(2), "φIнн");
+    EXPECT_EQ(Column(w->lv, 0).value(2), "90");
+    SetEmul("Meas_Ia_nn_Re", "03E8");
+    SetEmul("Meas_Ia_nn_Im", "0000");
+    ASSERT_TRUE(ReadOnce(w));
+    EXPECT_EQ(Column(w->lv, 0).value(2), "0");
+}
+
 TEST_F(KV61VS5TeleBraking, AnUpdateAsksTheDeviceObjectThenDrawsTheCurves)
 {
     TScopedRecordingMessageBoxes boxes;
