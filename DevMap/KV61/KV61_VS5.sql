@@ -128,7 +128,7 @@ CREATE TABLE Storage (
     PRIMARY KEY (Section, "Key")
 );
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '5', 'raised with every change of this file');
+VALUES ('Model', 'Version', '', '6', 'raised with every change of this file');
 
 -- The model's own texts, one column per language.
 CREATE TABLE Language (
@@ -1067,5 +1067,123 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('LogAlarmTable', 'recminmax', 'strRecCount', 'Записей: ', 'Records: ', 'Записів: '),
     ('TfrmpgcLogVS5', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm log', 'Журнал аварій'),
     ('TfrmpgcLogVS5', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event log', 'Журнал подій');
+
+-- The telemeasurement list: the analog channels with their ratio registers, units, formats and divisors,
+-- grouped by channel and phase. "#" channels are computed from the pair registers of NeedRegisters (modulus
+-- and angle of each pair, the second angle relative to the first), "-" ones by the program.
+CREATE TABLE AnalogChannels (
+    Id               INTEGER PRIMARY KEY,
+    IndexInTeleMease INTEGER     NOT NULL,
+    RegName          VARCHAR(50) NOT NULL,
+    Caption_Ru       TEXT,
+    Caption_En       TEXT,
+    Caption_Ua       TEXT,
+    KTRegName        VARCHAR(50) NOT NULL DEFAULT '',
+    UnitPrim_Ru      TEXT,
+    UnitPrim_En      TEXT,
+    UnitPrim_Ua      TEXT,
+    UnitPrimFormat   VARCHAR(20),
+    UnitSec_Ru       TEXT,
+    UnitSec_En       TEXT,
+    UnitSec_Ua       TEXT,
+    UnitSecFormat    VARCHAR(20),
+    KUnit            INTEGER     NOT NULL DEFAULT 1,
+    KUnit_S          REAL        NOT NULL DEFAULT 1,
+    Phase            VARCHAR(5)  NOT NULL DEFAULT '',
+    Chanel           VARCHAR(5)  NOT NULL DEFAULT '',
+    Visible          BOOLEAN     NOT NULL DEFAULT 1
+);
+INSERT INTO AnalogChannels VALUES
+    (1, 1, '#I_vn', 'Iвн', 'Ihv', 'Iвн', '', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 1, '1', 'Z', 1),
+    (2, 2, '#F_vn', 'φIвн', 'φIhv', 'φIвн', '', '°', '°', '°', '%.0f', '°', '°', '°', '%.0f', 1, 1, '1', 'Z', 1),
+    (3, 3, '#I_nn', 'Iнн', 'Ilv', 'Iнн', '', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 1, '2', 'Z', 1),
+    (4, 4, '#F_nn', 'φIнн', 'φIlv', 'φIнн', '', '°', '°', '°', '%.0f', '°', '°', '°', '%.0f', 1, 1, '2', 'Z', 1),
+    (5, 5, 'Meas_Ia_vn', 'Ia вн', 'Ia hv', 'Ia вн', 'CONFIG_KTT_vn', 'А', 'A', 'А', '%.1f', 'А', 'A', 'А', '%.2f',
+     1, 1, 'A', 'Iвн', 1),
+    (6, 6, 'Meas_Ib_vn', 'Ib вн', 'Ib hv', 'Ib вн', 'CONFIG_KTT_vn', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f',
+     10, 1, 'B', 'Iвн', 1),
+    (7, 7, 'Meas_3I0_calc', '3I0 расч.', '3I0 calc.', '3I0 розр.', '', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f',
+     1, 1, '0', 'I0', 1),
+    (8, 8, '-', 'Pвн', 'Phv', 'Pвн', '', 'кВт', 'kW', 'кВт', '%.1f', 'Вт', 'W', 'Вт', '%.1f', 1, 1, '', 'P', 1),
+    (9, 9, 'Meas_I_da', 'Ida', 'Ida', 'Ida', '', 'А', 'A', 'А', '%.2f', 'А', 'A', 'А', '%.2f', 1, 1, 'A', 'Id', 0);
+-- The phase A currents of both sides as complex numbers from 0x0420, signed hundredths, real part first.
+INSERT INTO AddressMap VALUES
+    ('Meas_Ia_vn_Re', 1056, -1, 3, 0, 2, 1, 'none', '', 'Ia ВН, Re', 'Ia HV, Re', 'Ia ВН, Re'),
+    ('Meas_Ia_vn_Im', 1057, -1, 3, 0, 2, 1, 'none', '', 'Ia ВН, Im', 'Ia HV, Im', 'Ia ВН, Im'),
+    ('Meas_Ia_nn_Re', 1058, -1, 3, 0, 2, 1, 'none', '', 'Ia НН, Re', 'Ia LV, Re', 'Ia НН, Re'),
+    ('Meas_Ia_nn_Im', 1059, -1, 3, 0, 2, 1, 'none', '', 'Ia НН, Im', 'Ia LV, Im', 'Ia НН, Im');
+-- The emulated relay: Ia HV 10.00 at 0°, Ia LV 10.00 at 90°, Ib HV 2.50, Ida 0.50, matching factors 1.00 and
+-- braking to 5.00 In in both groups.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('Meas_Ia_vn_Re', X'03E8', 1, NULL, 0),
+    ('Meas_Ia_vn_Im', X'0000', 1, NULL, 0),
+    ('Meas_Ia_nn_Re', X'0000', 1, NULL, 0),
+    ('Meas_Ia_nn_Im', X'03E8', 1, NULL, 0);
+UPDATE RegData SET EmulData = X'00FA' WHERE RegName = 'Meas_Ib_vn';
+UPDATE RegData SET EmulData = X'0032' WHERE RegName = 'Meas_I_da';
+UPDATE RegData SET EmulData = X'0064', DevUstData = X'0064' WHERE RegName IN ('Coef_Vuravn_VN', 'Coef_Vuravn_NN');
+UPDATE RegData SET EmulData = X'01F4', DevUstData = X'01F4' WHERE RegName IN ('DT1_1_It_tormoz', 'DT1_2_It_tormoz');
+INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
+    ('frmTeleMeasurment', 'NeedRegisters', '', 'Meas_Ia_vn_Re
+Meas_Ia_vn_Im
+Meas_Ia_nn_Re
+Meas_Ia_nn_Im', 'register pairs of the "#" channels, real part first'),
+    ('frmTeleMeasurment', 'HelpRegisters', '', '', 'read along with the channels'),
+    ('TeleMeasurement', 'lvFontSize', '', '10', 'font size of the tele-measurement list');
+-- The braking characteristic's block from 0x0500: the transformer connection group, the setting-group
+-- information (second byte: the active group) and, per group, the differential stage's settings (0-100,
+-- hundredths). The braking factor is also known as DT1_0g_Coef_Tormiz (the chart's two-digit group).
+INSERT INTO TypeNumber VALUES ('F_Braking', 0, 10000, 2, 0, 1, 0.01, NULL);
+INSERT INTO TypeList VALUES
+    ('lst_TCCGr', 0, 'Y/Y-0', 'Y/Y-0', 'Y/Y-0'),
+    ('lst_TCCGr', 1, 'Y/D-11', 'Y/D-11', 'Y/D-11'),
+    ('lst_TCCGr', 2, 'D/Y-11', 'D/Y-11', 'D/Y-11');
+INSERT INTO AddressMap VALUES
+    ('UST_ToAI_TCCGr', 1280, -1, 3, 16, 2, 1, 'list', 'lst_TCCGr', 'Группа соединения трансформатора',
+     'Transformer connection group', 'Група з''єднання трансформатора'),
+    ('INFO_UstInfo', 1281, -1, 3, 0, 2, 1, 'none', '', 'Группы уставок', 'Setting groups', 'Групи уставок');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH g(n) AS (VALUES (1), (2)),
+     s(i, n, ru, en, ua) AS (VALUES
+        (0, 'DT_It0', 'Ток начала торможения', 'Braking start current', 'Струм початку гальмування'),
+        (1, 'DT_Idt0', 'Начальный дифференциальный ток', 'Initial differential current',
+            'Початковий диференційний струм'),
+        (2, 'DT_Kt', 'Коэффициент торможения', 'Braking factor', 'Коефіцієнт гальмування'),
+        (3, 'DN_Isr', 'Ток срабатывания ДН', 'DN operate current', 'Струм спрацювання ДН'),
+        (4, 'DO_Ido', 'Ток срабатывания ДО', 'DO operate current', 'Струм спрацювання ДО'))
+SELECT printf('UST_GRP%02d_ToAI_%s', g.n, s.n), 1282 + 5 * (g.n - 1) + s.i, -1, 3, 16, 2, 1, 'num', 'F_Braking',
+       s.ru, s.en, s.ua FROM g, s ORDER BY g.n, s.i;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT replace(Name, 'DT1_', 'DT1_0'), Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName,
+       Ru, En, Ua FROM AddressMap WHERE Name IN ('DT1_1_Coef_Tormiz', 'DT1_2_Coef_Tormiz');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT replace(RegName, 'DT1_', 'DT1_0'), EmulData, Emul, NULL, 0 FROM RegData
+WHERE RegName IN ('DT1_1_Coef_Tormiz', 'DT1_2_Coef_Tormiz');
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('UST_ToAI_TCCGr', X'0000', 1, X'0000', 1),
+    ('INFO_UstInfo', X'0001', 1, NULL, 0);
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT printf('UST_GRP%02d_ToAI_%s', g.n, s.n), s.v, 1, s.v, 1
+FROM (SELECT 1 AS n UNION ALL SELECT 2) AS g,
+     (SELECT 'DT_It0' AS n, X'0064' AS v UNION ALL SELECT 'DT_Idt0', X'001E' UNION ALL SELECT 'DT_Kt', X'0032'
+      UNION ALL SELECT 'DN_Isr', X'0258' UNION ALL SELECT 'DO_Ido', X'00C8') AS s;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV61_VS5', 'frmTeleMesurment', '-', 'Caption', 'Телеизмерения', 'Measurements', 'Телевимірювання'),
+    ('KV61_VS5', 'frmTeleMesurment', '-', 'Hint', 'Окно с телеизмерениями', 'Measured values',
+     'Вікно з телевимірюваннями'),
+    ('', 'KV61_VS5', 'frmTeleMesurment', 'lv', 'Канал|Значение|Ед. изм.', 'Channel|Value|Unit',
+     'Канал|Значення|Од. вим.'),
+    ('KV61Forms', 'frmTeleMeaseView', '-', 'Caption', 'Видимость каналов', 'Channel visibility', 'Видимість каналів'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblLeft', 'Caption', 'Видимые каналы', 'Visible channels', 'Видимі канали'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblRight', 'Caption', 'Скрытые каналы', 'Hidden channels', 'Приховані канали'),
+    ('KV61Forms', 'frmTeleMeaseView', 'lblTree', 'Caption', 'Дерево видимости', 'Visibility tree', 'Дерево видимості'),
+    ('KV61Forms', 'frmTeleMeaseView', 'btnClose', 'Caption', 'Закрыть', 'Close', 'Закрити'),
+    ('', 'TfrmBrakingChartVS5', '-', 'Caption', 'Тормозная хар-ка', 'Braking characteristic', 'Гальмівна хар-ка'),
+    ('', 'Except_msg', 'exmsg', 'eUstInfoAssign', 'Не задан регистр INFO_UstInfo', 'INFO_UstInfo not assigned',
+     'Не задано регістр INFO_UstInfo'),
+    ('', 'Except_msg', 'exmsg', 'eNumGrpTrans', 'Неверная группа соединения трансформатора',
+     'Invalid transformer connection group', 'Невірна група з''єднання трансформатора'),
+    ('', 'Except_msg', 'exmsg', 'eGrpObmotoc', 'Неизвестная группа соединения обмоток',
+     'Unknown winding connection group', 'Невідома група з''єднання обмоток');
 
 COMMIT;

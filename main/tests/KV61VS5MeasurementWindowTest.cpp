@@ -7,6 +7,8 @@
 
 #include "AdvTreeView.h"
 #include "ComCtrls.h"
+#include "ListView.h"
+#include "uBasicLib.h"
 #include "TMBClient.h"
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
@@ -14,6 +16,7 @@
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
 
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -138,7 +141,8 @@ TEST_F(KV61VS5MeasurementWindow, FromTheEmulatedListEveryWindowRefreshesInTurn)
     ASSERT_NE(area, nullptr);
     QStringList captions;
     area->EnumChildForms([&](TForm* f) { captions << f->Caption(); });
-    EXPECT_EQ(captions.size(), 7) << captions.join('|').toStdString();
+    EXPECT_EQ(captions.join('|'), QStringLiteral("Телеизмерения|Дискретные входы|Выходные реле|Светодиоды|Дата и время|ТУ|"
+                                                 "Тормозная хар-ка|Состояние защит|Векторная диаграмма"));
     CountTurns();
     PressAuto(area, true);
     WaitFor(2000, [] { return false; });
@@ -152,6 +156,28 @@ TEST_F(KV61VS5MeasurementWindow, FromTheEmulatedListEveryWindowRefreshesInTurn)
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->DevDate.date(), QDate(2025, 1, 2));
     EXPECT_EQ(clock->DevDate.time(), QTime(3, 4, 5, 500));
+    // The telemeasurement list took its turns; the braking characteristic asks the device object and
+    // draws the active group's curves and the operating points.
+    auto* tele = window->findChild<QWidget*>(QStringLiteral("frmTeleMeasurement"));
+    ASSERT_NE(tele, nullptr);
+    auto* lv = tele->findChild<TListView*>(QStringLiteral("lv"));
+    ASSERT_NE(lv, nullptr);
+    QStringList values;
+    for (int i = 0; i < lv->Items()->Count(); ++i)
+        values << lv->Items()->Item(i)->Caption() + u'=' + lv->Items()->Item(i)->SubItems()->Get(0);
+    EXPECT_EQ(values.join('|'), QStringLiteral("Iвн=10.00|φIвн=0|Iнн=10.00|φIнн=90|Ia вн=2000.0|Ib вн=100.00|"
+                                               "3I0 расч.=100.00|Pвн=-"));
+    auto* braking = window->findChild<QWidget*>(QStringLiteral("frmBrakingChartVS5"));
+    ASSERT_NE(braking, nullptr);
+    auto* measure = qobject_cast<IMDIMeasurment*>(braking);
+    ASSERT_NE(measure, nullptr);
+    auto* lbl = braking->findChild<QLabel*>(QStringLiteral("lbl"));
+    ASSERT_NE(lbl, nullptr);
+    measure->KVUpdate();
+    WaitFor(3000, [lbl] { return lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A")); });
+    EXPECT_TRUE(lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A\nIda = 0.50 A"))) << lbl->text().toStdString();
+    KeepGrab(tele, QStringLiteral("vs5-telemeasurement.png"));
+    KeepGrab(braking, QStringLiteral("vs5-braking.png"));
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("vs5-measurement.png"));
     CloseWindow(window);
@@ -197,6 +223,27 @@ TEST_F(KV61VS5MeasurementWindow, OverTheLineTheWindowsReadOneAtATimeAndTheClockG
                                             QStringLiteral("05 10 04 32 00 01 02 07 09 17 74")}))
         << after.join('|').toStdString();
     EXPECT_TRUE(after[3].startsWith(QStringLiteral("05 03 04 30"))) << after.join('|').toStdString();
+
+    // The telemeasurement list shows the simulator's values; the braking characteristic's update makes the
+    // device object ask for the connection group and the setting-group information, then reads and draws.
+    auto* lv = window->findChild<QWidget*>(QStringLiteral("frmTeleMeasurement"))->findChild<TListView*>(QStringLiteral("lv"));
+    ASSERT_NE(lv, nullptr);
+    ASSERT_GE(lv->Items()->Count(), 5);
+    EXPECT_EQ(lv->Items()->Item(4)->SubItems()->Get(0), QStringLiteral("2000.0"));
+    auto* braking = window->findChild<QWidget*>(QStringLiteral("frmBrakingChartVS5"));
+    ASSERT_NE(braking, nullptr);
+    auto* lbl = braking->findChild<QLabel*>(QStringLiteral("lbl"));
+    ASSERT_NE(lbl, nullptr);
+    const qsizetype beforeBraking = fSlave.RelaySimRequests().size();
+    qobject_cast<IMDIMeasurment*>(braking)->KVUpdate();
+    const QString groupRequest = QStringLiteral("05 03 05 00 00 02 C5 43");
+    // The groups' request, then the window's own reads (its last block holds the group's settings).
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        const QStringList r = fSlave.RelaySimRequests().mid(beforeBraking);
+        const qsizetype at = r.indexOf(groupRequest);
+        return at >= 0 && r.size() > at + 1 && client->CountPendingTransactions() == 0;
+    })) << TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(beforeBraking)).join('|').toStdString();
+    EXPECT_TRUE(lbl->text().startsWith(QStringLiteral("Ita = 2000.00 A\nIda = 0.50 A"))) << lbl->text().toStdString();
     ShowAllTiled(window, area);
     KeepGrab(Main(), QStringLiteral("vs5-measurement-pty.png"));
     CloseWindow(window);

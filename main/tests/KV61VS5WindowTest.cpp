@@ -455,8 +455,9 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     fDialogFile = fData.filePath(QStringLiteral("folder/vs5.ust"));
     Item(window, "mmSaveUstToPC")->Click();
     QStringList lines = FileLines(fDialogFile);
-    // The name line, the four ratios, the 130 configuration registers and the 274 of the two setting groups.
-    ASSERT_EQ(lines.size(), 409) << lines.join('\n').toStdString();
+    // The name line, the four ratios, the 130 configuration registers, the 274 of the two setting groups,
+    // the transformer connection group and the braking characteristic's five settings of each group.
+    ASSERT_EQ(lines.size(), 420) << lines.join('\n').toStdString();
     EXPECT_EQ(lines.mid(0, 5), (QStringList{"KV61-VS5", "CONFIG_KTT_vn=$9001", "CONFIG_KTT_nn=$C800",
                                            "CONFIG_KTT0=$3200", "CONFIG_KTN=$6400"}))
         << lines.join('\n').toStdString();

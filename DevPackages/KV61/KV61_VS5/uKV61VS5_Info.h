@@ -23,6 +23,8 @@ public:
     void SetOnAdditionalRegResive(const TNotifyEvent& Value) override;
     // Reads CONFIG_KTT_vn, CONFIG_KTT_nn, CONFIG_KTT0 and CONFIG_KTN.
     void GetKTInfo() override;
+    // Puts UST_ToAI_TCCGr and INFO_UstInfo into the group and reads them; the group's handlers follow.
+    void GetUstTrGroupInfo() override;
     // The model keeps no assigned type code: nothing is stored or written.
     void SetVirtualSpec(const QString& Value) override;
     // Works on Map from now on: its emulation columns, database and types, the group filled again.

@@ -132,7 +132,8 @@ public:
     void CreateKVPasword();
 
     void CreateAppointment() {}
-    void GetUstTrGroupInfo() {}
+    // Reads the transformer connection group and the setting-group information where the model has them.
+    virtual void GetUstTrGroupInfo() {}
     IAppointment* GetAppointment() { return nullptr; }
     QStringList GetMeasRegList() const { return {}; }
     int DICount() const { return 0; }

@@ -5,6 +5,9 @@
 #include "uFormDateTime.h"
 #include "uMBLetters.h"
 #include "uKV61RK5_Info.h"
+#include "uKV61VS5_Info.h"
+#include "uKV61VS5_TeleMeasurement.h"
+#include "uKV61VS5_frmBrakingChart.h"
 #include "uKV61VS5_frmChart.h"
 #include "uKV61VS5_frmTU.h"
 #include "uKV61_RK5_ProtectStatus.h"
@@ -20,6 +23,10 @@ TfrmMeasurementVS5::TfrmMeasurementVS5(QObject* AOwner) : TfrmMeasurementRK5(AOw
 void TfrmMeasurementVS5::CreateWindows(TKV61RK5_Info* Info, TStatusQueue* q)
 {
     TKV61VS5_ModBusMap* map = Info->ModBusMap();
+    frmTeleMeasurementVS5 = new TKV61_VS5_TeleMeasurement(this, q);
+    frmTeleMeasurementVS5->SetName(QStringLiteral("frmTeleMeasurement"));
+    frmTeleMeasurement = frmTeleMeasurementVS5;
+    frmBrakingChartVS5 = new TfrmBrakingChartVS5(this);
     frmVDStatusRK5 = new TKV61_RK5_frmVDStatus(this, q);
     frmVDStatusRK5->SetName(QStringLiteral("frmVDStatus"));
     frmKLStatusRK5 = new TKV61_RK5_frmKLStatus(this, q);
@@ -38,6 +45,7 @@ void TfrmMeasurementVS5::CreateWindows(TKV61RK5_Info* Info, TStatusQueue* q)
 void TfrmMeasurementVS5::InitWindows(TKV61RK5_Info* Info)
 {
     TKV61VS5_ModBusMap* map = Info->ModBusMap();
+    frmTeleMeasurementVS5->Init(Info);
     Info->GetKTInfo();
     frmVDStatusRK5->Init(Info);
     frmKLStatusRK5->Init(Info);
@@ -45,18 +53,25 @@ void TfrmMeasurementVS5::InitWindows(TKV61RK5_Info* Info)
     frmTUVS5->FirstActive();
     frmProtectStatus->Init(Info);
     frmChartVS5->Init(Info->Client, map ? map->ti : nullptr, map ? map->DBCon : nullptr);
+    if (auto* vs5 = qobject_cast<TKV61VS5_Info*>(Info)) frmBrakingChartVS5->Init(vs5);
+}
+
+bool TfrmMeasurementVS5::TakesQueueTurns(QWidget* W) const
+{
+    return W != frmBrakingChartVS5 && TfrmMeasurementRK5::TakesQueueTurns(W);
 }
 
 QList<QWidget*> TfrmMeasurementVS5::Windows() const
 {
-    return {frmDIStatusRK5, frmKLStatusRK5, frmVDStatusRK5, frmDateTimeRK5, frmTUVS5, frmProtectStatus, frmChartVS5};
+    return {frmTeleMeasurementVS5, frmDIStatusRK5,     frmKLStatusRK5,   frmVDStatusRK5, frmDateTimeRK5,
+            frmTUVS5,              frmBrakingChartVS5, frmProtectStatus, frmChartVS5};
 }
 
 QStringList TfrmMeasurementVS5::WindowGlyphs() const
 {
-    return {QStringLiteral("ImgMesDI"),       QStringLiteral("ImgMesKL"), QStringLiteral("ImgMesVD"),
-            QStringLiteral("ImgMesDateTime"), QStringLiteral("ImgMesTU"), QStringLiteral("ImgMesProtStatus"),
-            QStringLiteral("ImgMesChartO")};
+    return {QStringLiteral("ImgMesTeleMes"),    QStringLiteral("ImgMesDI"),       QStringLiteral("ImgMesKL"),
+            QStringLiteral("ImgMesVD"),         QStringLiteral("ImgMesDateTime"), QStringLiteral("ImgMesTU"),
+            QStringLiteral("ImgBrakingChart"),  QStringLiteral("ImgMesProtStatus"), QStringLiteral("ImgMesChartO")};
 }
 
 // The relay's clock words are registers of their own: year and month, day and hour, minute and second go

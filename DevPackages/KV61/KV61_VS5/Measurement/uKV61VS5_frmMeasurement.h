@@ -11,6 +11,8 @@ namespace KV61VS5 {
 
 class TKV61VS5_frmChart;
 class TfrmTUVS5;
+class TfrmBrakingChartVS5;
+class TKV61_VS5_TeleMeasurement;
 
 using TKV61VS5_frmMeasurment_Base = TKV61RK5_frmMeasurment_Base;
 
@@ -24,12 +26,16 @@ public:
 
     TKV61VS5_frmChart* frmChartVS5 = nullptr;
     TfrmTUVS5* frmTUVS5 = nullptr;
+    TKV61_VS5_TeleMeasurement* frmTeleMeasurementVS5 = nullptr;
+    TfrmBrakingChartVS5* frmBrakingChartVS5 = nullptr;
 
 protected:
     void CreateWindows(TKV61RK5_Info* Info, TStatusQueue* Queue) override;
     void InitWindows(TKV61RK5_Info* Info) override;
     QStringList WindowGlyphs() const override;
     bool WriteClock(const TBytes& Bytes) override;
+    // The braking characteristic refreshes after the device object's reads, not in the queue.
+    bool TakesQueueTurns(QWidget* W) const override;
 };
 
 } // namespace KV61VS5

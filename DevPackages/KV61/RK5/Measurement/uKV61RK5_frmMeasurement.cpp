@@ -171,14 +171,18 @@ void TfrmMeasurementRK5::AddFormsToMDI()
     }
 }
 
+bool TfrmMeasurementRK5::TakesQueueTurns(QWidget* W) const
+{
+    return W && W != static_cast<QWidget*>(frmTURK5);
+}
+
 void TfrmMeasurementRK5::AddStatusObjects()
 {
     TStatusQueue* q = Queue();
     if (!q) return;
     q->ClearStatusObjects();
-    // The remote control refreshes through its own controls only.
     for (QWidget* w : Windows())
-        if (w && w != frmTURK5) q->AddStatusObject(w);
+        if (TakesQueueTurns(w)) q->AddStatusObject(w);
     q->CountStatusObjects();
 }
 
@@ -187,7 +191,7 @@ bool TfrmMeasurementRK5::QueueHoldsMine() const
     TStatusQueue* q = Queue();
     if (!q) return true;
     for (QWidget* w : Windows())
-        if (w && w != frmTURK5 && q->IsStatusObject(w)) return true;
+        if (TakesQueueTurns(w) && q->IsStatusObject(w)) return true;
     return false;
 }
 

@@ -87,6 +87,9 @@ protected:
     virtual QStringList WindowGlyphs() const;
     // Sends the clock's eight bytes (year … second, two zero bytes); false when nothing could be sent.
     virtual bool WriteClock(const TBytes& Bytes);
+    // Whether the window takes turns in the status queue (the remote control refreshes through its own
+    // controls only).
+    virtual bool TakesQueueTurns(QWidget* W) const;
 
 private:
     void AddFormsToMDI();

@@ -94,11 +94,15 @@ TKV61_RK5_TeleMeas_Base::TKV61_RK5_TeleMeas_Base(QObject* AOwner, TStatusQueue* 
     : TKV61_frmTeleMeasurment(AOwner), fQueue(Queue)
 {
     frmStorage.Path = QStringLiteral("frmTeleMeasurment\\");
+    LoadLangCaptions(QStringLiteral("KV61_RK5"));
+}
+
+void TKV61_RK5_TeleMeas_Base::LoadLangCaptions(const QString& Device)
+{
     TLang* lang = KV61_LibRK5 && KV61RK5_ModBusMap ? KV61RK5_ModBusMap->Lang : nullptr;
-    if (lang)
-        LoadCaptions(lang, QStringLiteral("KV61_RK5"), QStringLiteral("frmTeleMesurment"),
-                     lang->LangReadStr(QStringLiteral("KV61_RK5"), QStringLiteral("frmTeleMesurment"),
-                                       QStringLiteral("lv")));
+    if (!lang) return;
+    LoadCaptions(lang, Device, QStringLiteral("frmTeleMesurment"),
+                 lang->LangReadStr(Device, QStringLiteral("frmTeleMesurment"), QStringLiteral("lv")));
 }
 
 TStatusQueue* TKV61_RK5_TeleMeas_Base::Queue() const
@@ -322,6 +326,12 @@ bool TKV61_RK5_TeleMeasurement::GetFloatValueByName(int Id, const QString& RegNa
     if (pair >= Z_Mod.size()) return true;
     Value = k % 2 == 0 ? Z_Mod[pair] : qRadiansToDegrees(Z_Fi[pair]);
     return true;
+}
+
+void TKV61_RK5_TeleMeasurement::ProcessRegsAfterRead()
+{
+    Z_Vals_Ready = false;
+    TKV61_RK5_TeleMeas_Base::ProcessRegsAfterRead();
 }
 
 void TKV61_RK5_TeleMeasurement::LoadControls()

@@ -55,6 +55,8 @@ public:
     void PostUpdateStatusMessage() override;
     TStatusQueue* Queue() const;
     TKV61RK5_Info* InfoRK5() const { return fInfoRK5.data(); }
+    // The window's and the list's captions from the package's language texts of Device.
+    void LoadLangCaptions(const QString& Device);
 
 protected:
     bool UpdateStatus(TUpdateStatusKind Kind) override;
@@ -99,6 +101,8 @@ public:
 
     long double ScaleCoef(const QString& RegName, char Kind) override;
     bool GetFloatValueByName(int Id, const QString& RegName, double& Value) override;
+    // Every pass decodes the "#" pairs afresh, whichever channel numbers the model's table has.
+    void ProcessRegsAfterRead() override;
 
     void LoadCalcRegNames();
     void LoadControls();
