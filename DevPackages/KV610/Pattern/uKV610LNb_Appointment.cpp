@@ -1,8 +1,35 @@
 #include "uKV610LNb_Appointment.h"
 
+#include "Exception.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uKV610Pattern_Model.h"
 
 QStringList TKV610Pattern_Appointment::KTRegNameAr() const
 {
     return fModel.KTRegNames;
+}
+
+QStringList TKV610Pattern_Appointment::DIRegNameAr() const { return fModel.Appoint.DI; }
+QStringList TKV610Pattern_Appointment::KLToOnRegNameAr() const { return fModel.Appoint.KLToOn; }
+QStringList TKV610Pattern_Appointment::KLLogicOutRegNameAr() const { return fModel.Appoint.KLLogicOut; }
+QStringList TKV610Pattern_Appointment::KLResetRegNameAr() const { return fModel.Appoint.KLReset; }
+QStringList TKV610Pattern_Appointment::VDRegNameAr() const { return fModel.Appoint.VD; }
+QStringList TKV610Pattern_Appointment::VDResetRegNameAr() const { return fModel.Appoint.VDReset; }
+QStringList TKV610Pattern_Appointment::VDToOnRegNameAr() const { return fModel.Appoint.VDToOn; }
+QStringList TKV610Pattern_Appointment::VVRegNameAr() const { return fModel.Appoint.VV; }
+QStringList TKV610Pattern_Appointment::LogEventRegNameAr() const { return fModel.Appoint.LogEvent; }
+QStringList TKV610Pattern_Appointment::LogAlarmNameAr() const { return fModel.Appoint.LogAlarm; }
+
+QStringList TKV610Pattern_Appointment::KLRegNameAr() const
+{
+    return fModel.Appoint.KLToOn + fModel.Appoint.KLLogicOut + fModel.Appoint.KLReset;
+}
+
+QStringList TKV610Pattern_Appointment::OScillConfigRegNameAr(const TKV610_RootInfo* DevInfo) const
+{
+    if (!DevInfo || DevInfo->POVer.Status != poSetValue) throw Exception(QStringLiteral("PO CPU version is not set"));
+    QStringList names = fModel.Appoint.OScillConfig;
+    if (DevInfo->POVer.CPU > fModel.Appoint.OScillNewerAfter && !fModel.Appoint.OScillConfigNewer.isEmpty())
+        names << fModel.Appoint.OScillConfigNewer;
+    return names;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -33,6 +34,26 @@ struct TKV610ConfigFrame
     std::function<TfrmPage*(QObject* Owner)> Create;
 };
 
+// The model's tables of register-name masks ("!" the channel, "%" an index with its range after "|",
+// "[n]" one bit), read by the configuration pages and the assignment read-back.
+struct TKV610AppointTables
+{
+    QStringList DI;            // per input
+    QStringList KLToOn;        // what switches a relay on
+    QStringList KLLogicOut;    // a relay's logic outputs
+    QStringList KLReset;       // what resets a latched relay
+    QStringList VD;            // the LEDs' common registers
+    QStringList VDReset;
+    QStringList VDToOn;        // what lights an LED
+    QStringList VV;            // breaker control
+    QStringList LogEvent;
+    QStringList LogAlarm;
+    QStringList OScillConfig;  // oscillograph start conditions of every firmware
+    // Appended to OScillConfig from CPU firmware above OScillNewerAfter.
+    QString OScillConfigNewer;
+    std::uint16_t OScillNewerAfter = 410;
+};
+
 struct TKV610PatternModel
 {
     QString Name;                       // the model's name, "KV610-LNb"
@@ -40,6 +61,7 @@ struct TKV610PatternModel
     // CPU firmware versions above this use the settings status column "DevUst_410".
     std::uint16_t DevUst410After = 410;
     QStringList KTRegNames;             // the transformer-ratio registers
+    TKV610AppointTables Appoint;
     std::vector<TKV610ConfigTab> ConfigTabs;
     const char* ConfigActiveTab = "";
     std::vector<TKV610ConfigFrame> ConfigFrames;

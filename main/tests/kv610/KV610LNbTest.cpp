@@ -8,6 +8,7 @@
 #include "ExtCtrls.h"
 #include "Grids.h"
 #include "StdCtrls.h"
+#include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
@@ -16,6 +17,7 @@
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
+
 
 using namespace scantest;
 
@@ -201,4 +203,121 @@ TEST_F(KV610LNb, TheEmulatedRelayHasOneWindowAtATime)
     QPointer<QWidget> second = OpenEmulated(QStringLiteral("KV610-LNb"));
     ASSERT_TRUE(second);
     CloseWindow(second);
+}
+
+namespace {
+
+struct TModbusRequest
+{
+    int Function = -1;
+    int Address = -1;
+    int Count = 0;
+    QString Data; // the written bytes of a 16 request
+};
+
+TModbusRequest ParseRequest(const QString& Hex)
+{
+    const QStringList b = Hex.split(u' ', Qt::SkipEmptyParts);
+    TModbusRequest r;
+    if (b.size() < 2) return r;
+    r.Function = b[1].toInt(nullptr, 16);
+    if (b.size() >= 6) {
+        r.Address = (b[2] + b[3]).toInt(nullptr, 16);
+        r.Count = (b[4] + b[5]).toInt(nullptr, 16);
+    }
+    if (r.Function == 0x10 && b.size() >= 9) r.Data = b.mid(7, b.size() - 9).join(u' ');
+    return r;
+}
+
+// The first confirmation command among Requests, -1 without one.
+qsizetype ConfirmIndex(const QStringList& Requests)
+{
+    for (qsizetype i = 0; i < Requests.size(); ++i)
+        if (ParseRequest(Requests[i]).Function == 0x67) return i;
+    return -1;
+}
+
+} // namespace
+
+// The voltage-circuit pages compose their mode register from its bit editors and write it once, write the
+// changed input, confirm, and only then read the page back.
+TEST_F(KV610LNb, TheVoltageCircuitPagesWriteTheModeOnceAndConfirmBeforeReadingBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+
+    struct TCase
+    {
+        const char* Frame;
+        const char* ModeReg;
+        int ModeAddress;
+        const char* DIReg;
+        int DIAddress;
+        const char* Mode; // the mode register's bytes once every bit editor is switched on
+    };
+    for (const TCase& c : {TCase{"frmBNN1", "UST_ToAI_BNN1_Mode", 114, "UST_ToAI_BNN1_DI", 115, "0F 00"},
+                           TCase{"frmBNN2", "UST_ToAI_BNN2_Mode", 123, "UST_ToAI_BNN2_DI", 122, "06 00"}}) {
+        SCOPED_TRACE(c.Frame);
+        auto* page = config->findChild<TPnlFrame*>(QString::fromLatin1(c.Frame));
+        ASSERT_NE(page, nullptr);
+        const qsizetype opened = fSlave.RelaySimRequests().size();
+        page->KVActive();
+        auto readsMode = [&](qsizetype From) {
+            const QStringList requests = fSlave.RelaySimRequests();
+            for (qsizetype i = From; i < requests.size(); ++i) {
+                const TModbusRequest r = ParseRequest(requests[i]);
+                if (r.Function == 3 && r.Address <= c.ModeAddress && c.ModeAddress < r.Address + r.Count) return true;
+            }
+            return false;
+        };
+        page->KVUpdate();
+        ASSERT_TRUE(WaitFor(5000, [&] { return readsMode(opened); }))
+            << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
+        WaitFor(300, [] { return false; }); // the reply reaches the editors
+
+        QList<TKVComboBox*> bits;
+        TKVComboBox* di = nullptr;
+        for (TKVComboBox* box : page->findChildren<TKVComboBox*>()) {
+            if (box->RegName() == QLatin1String(c.ModeReg)) bits << box;
+            if (box->RegName() == QLatin1String(c.DIReg)) di = box;
+        }
+        ASSERT_GE(bits.size(), 2);
+        ASSERT_NE(di, nullptr);
+        for (TKVComboBox* box : bits) box->SetItemIndex(1);
+        di->SetItemIndex(3);
+
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        page->btnSave->Click();
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            const QStringList log = fSlave.RelaySimRequests().mid(before);
+            const qsizetype confirm = ConfirmIndex(log);
+            return confirm >= 0 && readsMode(before + confirm);
+        })) << fSlave.RelaySimRequests().mid(before).join('\n').toStdString();
+
+        const QStringList log = fSlave.RelaySimRequests().mid(before);
+        const qsizetype confirm = ConfirmIndex(log);
+        int modeWrites = 0, diWrites = 0;
+        for (qsizetype i = 0; i < log.size(); ++i) {
+            const TModbusRequest r = ParseRequest(log[i]);
+            if (r.Function == 3 && r.Address <= c.ModeAddress && c.ModeAddress < r.Address + r.Count)
+                EXPECT_GT(i, confirm) << "read back before the confirmation";
+            if (r.Function != 0x10) continue;
+            EXPECT_LT(i, confirm) << "written after the confirmation";
+            if (r.Address == c.ModeAddress) {
+                ++modeWrites;
+                EXPECT_EQ(r.Data, QString::fromLatin1(c.Mode));
+            }
+            if (r.Address == c.DIAddress) ++diWrites;
+        }
+        EXPECT_EQ(modeWrites, 1);
+        EXPECT_EQ(diWrites, 1);
+    }
+    CloseWindow(window);
 }

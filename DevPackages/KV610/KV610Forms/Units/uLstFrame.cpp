@@ -141,3 +141,13 @@ void TlstFrame::FillItemRegs(Tdm* Item)
         names->Add(name);
 }
 
+
+TChnlFrame* TlstFrame::ChnlFrame() const
+{
+    return fChnlFrame;
+}
+
+void TlstFrame::SetChnlFrame(TChnlFrame* Value)
+{
+    fChnlFrame = Value;
+}

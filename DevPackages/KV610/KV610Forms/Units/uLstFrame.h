@@ -45,8 +45,8 @@ public:
     // nullptr outside the list.
     Tdm* GetItemDM(int Index) const;
 
-    TChnlFrame* ChnlFrame() const { return fChnlFrame; }
-    void SetChnlFrame(TChnlFrame* Value) { fChnlFrame = Value; }
+    TChnlFrame* ChnlFrame() const;
+    void SetChnlFrame(TChnlFrame* Value);
     TfrmPage* frmPage() const { return fPage; }
     void SetPage(TfrmPage* Value) { fPage = Value; }
 

@@ -23,6 +23,69 @@ template <class F> TKV610ConfigFrame LNbFrame(const char* Tab, const char* Field
 
 QPointer<QWidget> gLNbEmulWindow;
 
+QStringList Names(std::initializer_list<const char*> List)
+{
+    QStringList out;
+    for (const char* n : List) out << QString::fromLatin1(n);
+    return out;
+}
+
+TKV610AppointTables MakeAppointLNb()
+{
+    TKV610AppointTables t;
+    t.DI = Names({"UST_DI!_LogUse_blocking_OZ%|1|8", "UST_DI!_LogUse_blocking_ZNZ%|1|8",
+                  "UST_DI!_LogUse_blocking_OBR%|1|2", "UST_DI!_LogUse_blocking_ZN%|1|2",
+                  "UST_DI!_LogUse_blocking_UROV%|1|2", "UST_DI!_LogUse_blocking_APV%|1|2", "UST_DI!_BLTU",
+                  "UST_DI!_LogUse_AcceP_OZ%|1|8", "UST_DI!_LogUse_AcceP_ZNZ%|1|8", "UST_DI!_LogUse_AcceP_OBR%|1|2",
+                  "UST_DI!_LogUse_AcceP_ZN%|1|2"});
+    t.KLToOn = Names({"UST_KL!_OnKL_DI%|1|44|2",           "UST_KL!_OnKL_PskDF%|1|8",
+                      "UST_KL!_OnKL_RabDF%|1|8",           "UST_KL!_OnKL_PskProt_OZ%|1|8",
+                      "UST_KL!_OnKL_RabProt_OZ%|1|8",      "UST_KL!_OnKL_AcceWP_OZ%|1|8",
+                      "UST_KL!_OnKL_PskProt_ZNZ%|1|8",     "UST_KL!_OnKL_RabProt_ZNZ%|1|8",
+                      "UST_KL!_OnKL_AcceWP_ZNZ%|1|8",      "UST_KL!_OnKL_PskProt_OBR%|1|2",
+                      "UST_KL!_OnKL_RabProt_OBR%|1|2",     "UST_KL!_OnKL_AcceWP_OBR%|1|2",
+                      "UST_KL!_OnKL_PskProt_ZN%|1|2",      "UST_KL!_OnKL_RabProt_ZN%|1|2",
+                      "UST_KL!_OnKL_AcceWP_ZN%|1|2",       "UST_KL!_OnKL_PskProt_UROV%|1|2",
+                      "UST_KL!_OnKL_RabProt_UROV%|1|2",    "UST_KL!_OnKL_PskProt_BNN%|1|2",
+                      "UST_KL!_OnKL_RabProt_ACHR%|1|2",    "UST_KL!_OnKL_RabProt_APV%|1|2",
+                      "UST_KL!_OnKL_RabProt_CAPV%|1|2",    "UST_KL!_LOGIC[2]",
+                      "UST_KL!_OnKL_CS_ON",                "UST_KL!_OnKL_CS_OFF",
+                      "UST_KL!_OnKL_CS_ErrOFF",            "UST_KL!_OnKL_CS_RBM",
+                      "UST_KL!_OnKL_NCEVO",                "UST_KL!_OnKL_RabProt_KC",
+                      "UST_KL!_OnKL_RabProt_KCKON"});
+    t.KLLogicOut = Names({"UST_KL!_LogUse_blocking_B1", "UST_KL!_LogUse_blocking_B2", "UST_KL!_LogUse_blocking_B3",
+                          "UST_KL!_LogUse_blocking_B4", "UST_KL!_LogUse_AcceP_B1", "UST_KL!_LogUse_AcceP_B2",
+                          "UST_KL!_LogUse_AcceP_B3"});
+    t.KLReset = Names({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+                       "UST_KL!_OffKL_DF[%]|0|7"});
+    t.VD = Names({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
+    t.VDReset = Names({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
+                       "UST_VDs_OffByOffVV"});
+    for (int b = 1; b <= 6; ++b) t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_DIs_B%1").arg(b);
+    t.VDToOn << Names({"UST_VDs_VD!_ON_Pusk_DFs", "UST_VDs_VD!_ON_Pusk_PRs_B1", "UST_VDs_VD!_ON_Pusk_PRs_B2",
+                       "UST_VDs_VD!_ON_Pusk_PRs_B3", "UST_VDs_VD!_ON_Working_DFs", "UST_VDs_VD!_ON_Working_PRs_B1",
+                       "UST_VDs_VD!_ON_Working_PRs_B2", "UST_VDs_VD!_ON_Working_PRs_B3",
+                       "UST_VDs_VD!_ON_Working_PRs_B4", "UST_VDs_VD!_ON_AcceWP_B1", "UST_VDs_VD!_ON_AcceWP_B2",
+                       "UST_VDs_VD!_ON_AcceWP_B3", "UST_VDs_VD!_ON_VV"});
+    t.VV = Names({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_ON_fLockDI",
+                  "UST_CVV_ON_sLockDI", "UST_CVV_OFF_DI", "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI",
+                  "UST_CVV_ErrOFF_OnWAlg_DFs", "UST_CVV_ErrOFF_OnWAlg_PRs_B1", "UST_CVV_ErrOFF_OnWAlg_PRs_B2",
+                  "UST_CVV_ErrOFF_OnWAlg_PRs_B3", "UST_CVV_Mode"});
+    t.LogEvent = Names({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
+                        "UST_LogEvent_MaskPAlg_PRs_B1", "UST_LogEvent_MaskPAlg_PRs_B2", "UST_LogEvent_MaskPAlg_PRs_B3",
+                        "UST_LogEvent_MaskAlg_DFs", "UST_LogEvent_MaskAlg_PRs_B1", "UST_LogEvent_MaskAlg_PRs_B2",
+                        "UST_LogEvent_MaskAlg_PRs_B3", "UST_LogEvent_MaskAlg_PRs_B4", "UST_LogEvent_MaskAIInfo_B1"});
+    t.LogAlarm = Names({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_B1", "UST_LogFl_MaskAlg_PRs_B2",
+                        "UST_LogFl_MaskAlg_PRs_B3", "UST_LogFl_MaskAlg_PRs_B4"});
+    t.OScillConfig = Names({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_B1",
+                            "UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_DFs",
+                            "UST_OSC_StOnWAlg_PRs_B1", "UST_OSC_StOnWAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B3",
+                            "UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"});
+    t.OScillConfigNewer = QStringLiteral("UST_ResolutionTC[1]");
+    t.OScillNewerAfter = 410;
+    return t;
+}
+
 TKV610PatternModel MakeModelLNb()
 {
     TKV610PatternModel m;
@@ -32,6 +95,7 @@ TKV610PatternModel MakeModelLNb()
     m.KTRegNames = {QStringLiteral("UST_ToAI_KT_KTT"), QStringLiteral("UST_ToAI_KT_KTT0"),
                     QStringLiteral("UST_ToAI_KT_KTN"), QStringLiteral("UST_ToAI_KT_KTN0"),
                     QStringLiteral("UST_ToAI_KT_KTNcx")};
+    m.Appoint = MakeAppointLNb();
     m.ConfigTabs = {
         {"tsBasic", "Общие настройки"},
         {"tsKL", "Выходы KL"},

@@ -208,3 +208,108 @@ TEST_F(KV610LNbDescriptor, LoadingThePackageRegistersBothDescriptorsAndUnloading
 }
 
 } // namespace
+
+#include "Exception.h"
+
+namespace {
+
+// A window is made only for the family's device object; any other object is refused with the reason.
+TEST_F(KV610LNbDescriptor, AWindowForADeviceObjectOfAnotherClassIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    for (bool isEmul : {false, true}) {
+        TKV610LNb_DevInfo descriptor(fMap.get(), isEmul);
+        QObject other;
+        try {
+            std::unique_ptr<QWidget> window(descriptor.CreateDevForm(nullptr, &other));
+            ADD_FAILURE() << "a window was made, emulation " << isEmul;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("DevInfo object is not of TKV610_RootInfo class"));
+        }
+    }
+}
+
+} // namespace
+
+#include "uKV610LNb_Appointment.h"
+
+namespace {
+
+// The mask tables the configuration pages expand: their sizes, the relay table as the concatenation of
+// its three parts, and the oscillograph table by firmware version.
+TEST_F(KV610LNbDescriptor, TheAssignmentMaskTablesOfTheModel)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610LNb_Appointment a(KV610Pattern::ModelLNb());
+    const std::pair<const char*, QStringList> tables[] = {
+        {"KT", a.KTRegNameAr()},           {"DI", a.DIRegNameAr()},
+        {"KLToOn", a.KLToOnRegNameAr()},   {"KLLogicOut", a.KLLogicOutRegNameAr()},
+        {"KLReset", a.KLResetRegNameAr()}, {"KL", a.KLRegNameAr()},
+        {"VD", a.VDRegNameAr()},           {"VDReset", a.VDResetRegNameAr()},
+        {"VDToOn", a.VDToOnRegNameAr()},   {"VV", a.VVRegNameAr()},
+        {"LogEvent", a.LogEventRegNameAr()}, {"LogAlarm", a.LogAlarmNameAr()}};
+    const int sizes[] = {5, 11, 29, 7, 5, 41, 2, 5, 19, 14, 12, 5};
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(tables[i].second.size(), sizes[i]) << tables[i].first;
+    EXPECT_EQ(a.KLRegNameAr(), a.KLToOnRegNameAr() + a.KLLogicOutRegNameAr() + a.KLResetRegNameAr());
+    EXPECT_EQ(a.KLToOnRegNameAr().first(), QStringLiteral("UST_KL!_OnKL_DI%|1|44|2"));
+    EXPECT_EQ(a.VDToOnRegNameAr()[5], QStringLiteral("UST_VDs_VD!_ON_DIs_B6"));
+
+    TKV610LNb_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> object(emul.CreateDevInfo(1));
+    auto* info = qobject_cast<TKV610LNb_Info*>(object.get());
+    ASSERT_NE(info, nullptr);
+    info->POVer.Status = poVerNotSet;
+    try {
+        a.OScillConfigRegNameAr(info);
+        ADD_FAILURE() << "no version, yet a table";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("PO CPU version is not set"));
+    }
+    info->POVer.Status = poSetValue;
+    info->POVer.CPU = 410;
+    EXPECT_EQ(a.OScillConfigRegNameAr(info).size(), 11);
+    info->POVer.CPU = 411;
+    const QStringList newer = a.OScillConfigRegNameAr(info);
+    ASSERT_EQ(newer.size(), 12);
+    EXPECT_EQ(newer.last(), QStringLiteral("UST_ResolutionTC[1]"));
+}
+
+} // namespace
+
+#include "MessageBoxService.h"
+
+#include <QMdiArea>
+
+namespace {
+
+// The emulated relay keeps one window in the work area; a closed window of a relay over a line forgets it
+// too, so the next request makes a second emulation window.
+TEST_F(KV610LNbDescriptor, ClosingARealWindowForgetsTheEmulationWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TScopedRecordingMessageBoxes boxes; // a device object without a line reports its missing identity
+    QMdiArea area;
+    KVLib->SetMDIArea(&area);
+    TKV610LNb_DevInfo emul(fMap.get(), true);
+    TKV610LNb_DevInfo real(fMap.get(), false);
+    std::unique_ptr<QObject> emulInfo(emul.CreateDevInfo(0));
+    std::unique_ptr<QObject> realInfo(real.CreateDevInfo(1));
+    QPointer<QWidget> first = emul.CreateDevForm(nullptr, emulInfo.get());
+    ASSERT_TRUE(first);
+    area.addSubWindow(first);
+    EXPECT_EQ(emul.CreateDevForm(nullptr, emulInfo.get()), first.data());
+
+    QPointer<QWidget> lineWindow = real.CreateDevForm(nullptr, realInfo.get());
+    ASSERT_TRUE(lineWindow);
+    ASSERT_NE(lineWindow, first);
+    delete lineWindow.data();
+    QPointer<QWidget> second = emul.CreateDevForm(nullptr, emulInfo.get());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    delete second.data();
+    area.removeSubWindow(first);
+    delete first.data();
+    KVLib->SetMDIArea(nullptr);
+}
+
+} // namespace
