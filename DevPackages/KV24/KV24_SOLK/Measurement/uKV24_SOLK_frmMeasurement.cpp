@@ -37,7 +37,17 @@ void DestroyKV24_SOLK_Queue()
     gQueue = nullptr;
 }
 
-TKV24_SOLK_frmMeasurement::TKV24_SOLK_frmMeasurement(QObject* AOwner) : TKV61_frmMeasurment(AOwner) {}
+TKV24_SOLK_frmMeasurement::TKV24_SOLK_frmMeasurement(QObject* AOwner) : TKV24_frmMeasurement(AOwner) {}
+
+TStatusQueue* TKV24_SOLK_frmMeasurement::Queue() const
+{
+    return KV24_SOLK_Queue();
+}
+
+QStringList TKV24_SOLK_frmMeasurement::Glyphs() const
+{
+    return {"ImgMesDI", "ImgMesKL", "ImgMesVD", "ImgMesDateTime", "ImgMesTU", "ImgMesTU", "ImgMesTU"};
+}
 
 void TKV24_SOLK_frmMeasurement::InitStatusWindow(TKV24SOLK_frmStatus* Window, TKV61Common_Info* Info)
 {
@@ -94,59 +104,4 @@ void TKV24_SOLK_frmMeasurement::FirstActive()
     AddFormsToMDI();
     AddStatusObjects();
     LoadChildFormPos();
-}
-
-void TKV24_SOLK_frmMeasurement::AddFormsToMDI()
-{
-    if (!frmMDIWithBtn) return;
-    static const char* const glyphs[] = {"ImgMesDI", "ImgMesKL", "ImgMesVD", "ImgMesDateTime",
-                                         "ImgMesTU", "ImgMesTU", "ImgMesTU"};
-    const QList<TForm*> children = Children();
-    for (int i = 0; i < children.size(); ++i) {
-        TForm* form = children[i];
-        if (!form) continue;
-        QImage glyph;
-        TKVImages::GetResource(&glyph, QString::fromLatin1(glyphs[i]));
-        frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), glyph, form->Hint());
-    }
-}
-
-void TKV24_SOLK_frmMeasurement::AddStatusObjects()
-{
-    TStatusQueue* queue = KV24_SOLK_Queue();
-    if (!queue || !frmMDIWithBtn) return;
-    queue->ClearStatusObjects();
-    // The queue keeps the windows that take turns; the others are refreshed with the work area.
-    frmMDIWithBtn->EnumChildForms([queue](TForm* Form) { queue->AddStatusObject(Form); });
-    queue->CountStatusObjects();
-}
-
-bool TKV24_SOLK_frmMeasurement::QueueHoldsMine() const
-{
-    TStatusQueue* queue = KV24_SOLK_Queue();
-    if (!queue) return true;
-    for (TForm* form : Children())
-        if (form && queue->IsStatusObject(form)) return true;
-    return false;
-}
-
-void TKV24_SOLK_frmMeasurement::KVActive()
-{
-    const bool first = IsFirstActive();
-    // Another KV24-SOLK window may have put its own windows into the package's queue meanwhile.
-    if (!first && !QueueHoldsMine()) AddStatusObjects();
-    if (TStatusQueue* queue = KV24_SOLK_Queue()) queue->PauseAutoUpdate(false);
-    TKV61_frmMeasurment::KVActive();
-}
-
-void TKV24_SOLK_frmMeasurement::KVDeActive()
-{
-    TKV61_frmMeasurment::KVDeActive();
-    if (TStatusQueue* queue = KV24_SOLK_Queue()) queue->PauseAutoUpdate(true);
-}
-
-void TKV24_SOLK_frmMeasurement::UpdateNextUpdatableObject()
-{
-    if (!IsTabActive()) return;
-    if (TStatusQueue* queue = KV24_SOLK_Queue()) queue->UpdateNextUpdatableObject();
 }

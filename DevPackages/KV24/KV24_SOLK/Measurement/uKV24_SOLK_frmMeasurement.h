@@ -6,7 +6,7 @@
 // channel windows and the clock of every KV24-SOLK window take their turns on the line, only while the
 // measurement tab is shown.
 
-#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "uKV24_frmMeasurement.h"
 
 #include <QList>
 #include <QPointer>
@@ -28,7 +28,7 @@ TStatusQueue* KV24_SOLK_Queue();
 void CreateKV24_SOLK_Queue();
 void DestroyKV24_SOLK_Queue();
 
-class TKV24_SOLK_frmMeasurement : public TKV61_frmMeasurment
+class TKV24_SOLK_frmMeasurement : public TKV24_frmMeasurement
 {
     Q_OBJECT
 public:
@@ -44,20 +44,16 @@ public:
 
     void Init(TKV61Common_Info* Info) override;
     void FirstActive() override;
-    void KVActive() override;
-    void KVDeActive() override;
-    void UpdateNextUpdatableObject() override;
-    bool IsChange() override { return false; }
-    void DoOnClose() {}
 
     // The children in button order.
-    QList<TForm*> Children() const;
+    QList<TForm*> Children() const override;
     // A stored position beyond the work area's reach (left or top below 0 or above 2000) becomes 0.
     static void CorrectPosition(TForm* Form);
 
+protected:
+    TStatusQueue* Queue() const override;
+    QStringList Glyphs() const override;
+
 private:
     void InitStatusWindow(TKV24SOLK_frmStatus* Window, TKV61Common_Info* Info);
-    void AddFormsToMDI();
-    void AddStatusObjects();
-    bool QueueHoldsMine() const;
 };

@@ -36,7 +36,17 @@ void DestroyKV24_SQZ_Queue()
     gQueue = nullptr;
 }
 
-TKV24_SQZ_frmMeasurement::TKV24_SQZ_frmMeasurement(QObject* AOwner) : TKV61_frmMeasurment(AOwner) {}
+TKV24_SQZ_frmMeasurement::TKV24_SQZ_frmMeasurement(QObject* AOwner) : TKV24_frmMeasurement(AOwner) {}
+
+TStatusQueue* TKV24_SQZ_frmMeasurement::Queue() const
+{
+    return KV24_SQZ_Queue();
+}
+
+QStringList TKV24_SQZ_frmMeasurement::Glyphs() const
+{
+    return {"ImgMesTeleMes", "ImgMesTU", "ImgMesProtStatus", "ImgMesDateTime", "ImgMesDI", "ImgMesKL", "ImgMesVD"};
+}
 
 void TKV24_SQZ_frmMeasurement::Init(TKV61Common_Info* Info)
 {
@@ -73,59 +83,4 @@ void TKV24_SQZ_frmMeasurement::FirstActive()
     AddFormsToMDI();
     AddStatusObjects();
     LoadChildFormPos();
-}
-
-void TKV24_SQZ_frmMeasurement::AddFormsToMDI()
-{
-    if (!frmMDIWithBtn) return;
-    static const char* const glyphs[] = {"ImgMesTeleMes", "ImgMesTU", "ImgMesProtStatus", "ImgMesDateTime",
-                                         "ImgMesDI",      "ImgMesKL", "ImgMesVD"};
-    const QList<TForm*> children = Children();
-    for (int i = 0; i < children.size(); ++i) {
-        TForm* form = children[i];
-        if (!form) continue;
-        QImage glyph;
-        TKVImages::GetResource(&glyph, QString::fromLatin1(glyphs[i]));
-        frmMDIWithBtn->AddFormWithBtn(form, form->Caption(), glyph, form->Hint());
-    }
-}
-
-void TKV24_SQZ_frmMeasurement::AddStatusObjects()
-{
-    TStatusQueue* queue = KV24_SQZ_Queue();
-    if (!queue || !frmMDIWithBtn) return;
-    queue->ClearStatusObjects();
-    // The queue keeps the windows that take turns; the others are refreshed with the work area.
-    frmMDIWithBtn->EnumChildForms([queue](TForm* Form) { queue->AddStatusObject(Form); });
-    queue->CountStatusObjects();
-}
-
-bool TKV24_SQZ_frmMeasurement::QueueHoldsMine() const
-{
-    TStatusQueue* queue = KV24_SQZ_Queue();
-    if (!queue) return true;
-    for (TForm* form : Children())
-        if (form && queue->IsStatusObject(form)) return true;
-    return false;
-}
-
-void TKV24_SQZ_frmMeasurement::KVActive()
-{
-    const bool first = IsFirstActive();
-    // Another KV24-SQZ window may have put its own windows into the package's queue meanwhile.
-    if (!first && !QueueHoldsMine()) AddStatusObjects();
-    if (TStatusQueue* queue = KV24_SQZ_Queue()) queue->PauseAutoUpdate(false);
-    TKV61_frmMeasurment::KVActive();
-}
-
-void TKV24_SQZ_frmMeasurement::KVDeActive()
-{
-    TKV61_frmMeasurment::KVDeActive();
-    if (TStatusQueue* queue = KV24_SQZ_Queue()) queue->PauseAutoUpdate(true);
-}
-
-void TKV24_SQZ_frmMeasurement::UpdateNextUpdatableObject()
-{
-    if (!IsTabActive()) return;
-    if (TStatusQueue* queue = KV24_SQZ_Queue()) queue->UpdateNextUpdatableObject();
 }

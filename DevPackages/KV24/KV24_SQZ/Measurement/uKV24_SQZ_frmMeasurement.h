@@ -6,7 +6,7 @@
 // turns on the line, only while the measurement tab is shown.
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
-#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+#include "uKV24_frmMeasurement.h"
 
 #include <QList>
 
@@ -26,7 +26,7 @@ TStatusQueue* KV24_SQZ_Queue();
 void CreateKV24_SQZ_Queue();
 void DestroyKV24_SQZ_Queue();
 
-class TKV24_SQZ_frmMeasurement : public TKV61_frmMeasurment
+class TKV24_SQZ_frmMeasurement : public TKV24_frmMeasurement
 {
     Q_OBJECT
 public:
@@ -42,17 +42,11 @@ public:
 
     void Init(TKV61Common_Info* Info) override;
     void FirstActive() override;
-    void KVActive() override;
-    void KVDeActive() override;
-    void UpdateNextUpdatableObject() override;
-    bool IsChange() override { return false; }
-    void DoOnClose() {}
 
     // The children in button order.
-    QList<TForm*> Children() const;
+    QList<TForm*> Children() const override;
 
-private:
-    void AddFormsToMDI();
-    void AddStatusObjects();
-    bool QueueHoldsMine() const;
+protected:
+    TStatusQueue* Queue() const override;
+    QStringList Glyphs() const override;
 };
