@@ -1,9 +1,5 @@
 #include "uKV610LNb_BNN1.h"
 
-#include "ExtCtrls.h"
-#include "uBasicLib.h"
-#include "uKVControlsLib.h"
-
 namespace KV610Pattern {
 
 TfrmBNN1::TfrmBNN1(QObject* AOwner)
@@ -26,14 +22,7 @@ TfrmBNN1::TfrmBNN1(QObject* AOwner)
 
 void TfrmBNN1::SaveAndConfirm()
 {
-    const QString modeReg = QStringLiteral("UST_ToAI_BNN1_Mode");
-    TBasicLib::WriteBinRegToDev(pnlMain, modeReg, TBytes(), 0);
-    QStringList others;
-    for (const QString& name : Names())
-        if (!name.contains(QLatin1Char('['))) others << name;
-    TKVControlsLib::WriteToDevKVControlWithRegName(pnlMain, others, 0);
-    Confirm();
-    KVUpdate();
+    SaveModeRegisterThenConfirm(QStringLiteral("UST_ToAI_BNN1_Mode"));
 }
 
 } // namespace KV610Pattern

@@ -1,9 +1,5 @@
 #include "uKV610LNb_BNN2.h"
 
-#include "ExtCtrls.h"
-#include "uBasicLib.h"
-#include "uKVControlsLib.h"
-
 namespace KV610Pattern {
 
 TfrmBNN2::TfrmBNN2(QObject* AOwner)
@@ -20,14 +16,7 @@ TfrmBNN2::TfrmBNN2(QObject* AOwner)
 
 void TfrmBNN2::SaveAndConfirm()
 {
-    const QString modeReg = QStringLiteral("UST_ToAI_BNN2_Mode");
-    TBasicLib::WriteBinRegToDev(pnlMain, modeReg, TBytes(), 0);
-    QStringList others;
-    for (const QString& name : Names())
-        if (!name.contains(QLatin1Char('['))) others << name;
-    TKVControlsLib::WriteToDevKVControlWithRegName(pnlMain, others, 0);
-    Confirm();
-    KVUpdate();
+    SaveModeRegisterThenConfirm(QStringLiteral("UST_ToAI_BNN2_Mode"));
 }
 
 } // namespace KV610Pattern

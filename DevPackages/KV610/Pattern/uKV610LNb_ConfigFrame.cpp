@@ -68,6 +68,17 @@ void TConfigFrame::SaveAndConfirm()
     Confirm();
 }
 
+void TConfigFrame::SaveModeRegisterThenConfirm(const QString& ModeReg)
+{
+    TBasicLib::WriteBinRegToDev(pnlMain, ModeReg, TBytes(), 0);
+    QStringList others;
+    for (const QString& name : Names())
+        if (!name.contains(QLatin1Char('['))) others << name;
+    TKVControlsLib::WriteToDevKVControlWithRegName(pnlMain, others, 0);
+    Confirm();
+    KVUpdate();
+}
+
 void TConfigFrame::Confirm()
 {
     if (fDevInfo && fDevInfo->GetClient()) fDevInfo->GetClient()->ConfirmComandKV610();

@@ -35,6 +35,9 @@ protected:
     virtual void AfterBuild() {}
     // Write, read back, then confirm; the BNN pages confirm before reading back.
     virtual void SaveAndConfirm();
+    // The voltage-circuit pages' save: the bit-set mode register composed from its bit editors and written
+    // once, the other changed editors written, confirmed, then read back.
+    void SaveModeRegisterThenConfirm(const QString& ModeReg);
     QStringList Names() const;
     void SetNames(const QStringList& Names);
     void Confirm();
