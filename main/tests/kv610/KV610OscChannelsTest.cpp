@@ -2,7 +2,7 @@
 // list (nothing to read without a line) and found by the scan over the relay simulator, where "Сохранить"
 // reads the first oscillogram's three periods and writes its COMTRADE pair and the pair with the channels
 // the model's rule text derives; an independent reader accepts both.
-#include "ScanFixture.h"
+#include "KV610TestPackageProgram.h"
 
 #include "Buttons.h"
 #include "ComCtrls.h"
@@ -41,42 +41,9 @@ using namespace scantest;
 // Named: the test sources are compiled together.
 namespace kv610_osc {
 
-class KV610Osc : public TProgramFixture
+class KV610Osc : public KV610TestPackageProgram
 {
 protected:
-    QString ExtraSQL() const override
-    {
-        return QStringLiteral(
-            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-            "(64, 'NVL', 1, 63, 'KV610-Test', 'KV610-TEST-DEV01', 'KV610/libkvgKV610Test.so', "
-            "'KV610Test.db');"
-            "INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (64, 1, 'KV610-Test', "
-            "'TFRMKV610TEST_MAIN');");
-    }
-    void SetUp() override
-    {
-        TProgramFixture::SetUp();
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            // The test package's function captions, which the shipped texts do not carry.
-            TSQLiteConnection db;
-            db.Open(forms, TSQLiteConnection::TOpenMode::ReadWrite);
-            TSQLiteStatement(db, QStringLiteral("INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES "
-                                                "(5001, 'МТЗ', 'OC', 'МСЗ'), (5002, 'ЗНЗ', 'EF', 'ЗНЗ')"))
-                .Step();
-        }
-        TDB_KV610Forms::Create_DB_KV610Forms();
-    }
-    void TearDown() override
-    {
-        delete frmMBError();
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        TProgramFixture::TearDown();
-    }
-
     void AwaitWindow()
     {
         ASSERT_EQ(Windows().size(), 1);
@@ -85,11 +52,6 @@ protected:
         fPgc = fWindow->findChild<TfrmMainPgc*>();
         fOsc = fWindow->findChild<TfrmKV610_OscilRead*>();
         ASSERT_NE(fOsc, nullptr);
-    }
-    void ShowTab(TTabSheet* Tab)
-    {
-        fPgc->pgc->SetActivePage(Tab);
-        fPgc->pgc->OnChange()(fPgc->pgc);
     }
     void Grab(const char* Name)
     {
@@ -107,9 +69,6 @@ protected:
     QString Log() const { return fSlave.RelaySimLog().join('\n'); }
     int Count(const char* Hex) const { return int(Log().count(QStringLiteral(" %1 ").arg(QLatin1String(Hex)))); }
 
-    TPtyModbusSlave fSlave;
-    QPointer<QWidget> fWindow;
-    QPointer<TfrmMainPgc> fPgc;
     QPointer<TfrmKV610_OscilRead> fOsc;
 };
 

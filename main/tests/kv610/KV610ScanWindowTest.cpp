@@ -6,7 +6,7 @@
 // settings window on the settings tab is driven both from the emulated-device list (edits land in the data
 // folder's copy of the model) and over the line (the write, its re-read and the relay's apply command).
 
-#include "ScanFixture.h"
+#include "KV610TestPackageProgram.h"
 #include "TestImages.h"
 
 #include "ComCtrls.h"
@@ -120,45 +120,14 @@ bool Shows(const QWidget* Window, const QString& Text)
     return ShownTexts(Window).join(u'\n').contains(Text);
 }
 
-class KV610Program : public TProgramFixture
+class KV610Program : public KV610TestPackageProgram
 {
 protected:
-    QString ExtraSQL() const override
+    QStringList ExtraFormsSQL() const override
     {
-        return QStringLiteral(
-            "INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES "
-            "(64, 'NVL', 1, 63, 'KV610-Test', 'KV610-TEST-DEV01', 'KV610/libkvgKV610Test.so', "
-            "'KV610Test.db');"
-            "INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (64, 1, 'KV610-Test', "
-            "'TFRMKV610TEST_MAIN');");
-    }
-    void SetUp() override
-    {
-        TProgramFixture::SetUp();
-        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
-        QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
-        {
-            // The test package's function captions, which the shipped texts do not carry.
-            TSQLiteConnection db;
-            db.Open(forms, TSQLiteConnection::TOpenMode::ReadWrite);
-            TSQLiteStatement(db, QStringLiteral("INSERT INTO LanguageStrings (id, Ru, En, Ua) VALUES "
-                                                "(5001, 'МТЗ', 'OC', 'МСЗ'), (5002, 'ЗНЗ', 'EF', 'ЗНЗ')"))
-                .Step();
-            TSQLiteStatement(db, QStringLiteral("INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, "
-                                                "Ua) VALUES ('KV610-TEST-DEV01', 'TKV610Test_frmDiagram', 'lblTitle', "
-                                                "'Caption', 'Импульсный режим', 'Pulse mode', 'Імпульсний режим')"))
-                .Step();
-        }
-        // This program links the family library, loaded before the service object existed.
-        TDB_KV610Forms::Create_DB_KV610Forms();
-    }
-    void TearDown() override
-    {
-        delete frmMBError();
-        if (KVLib && KVLib->RTUConnection()) KVLib->RTUConnection()->Close();
-        fSlave.Stop();
-        TProgramFixture::TearDown();
+        return {QStringLiteral("INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES "
+                               "('KV610-TEST-DEV01', 'TKV610Test_frmDiagram', 'lblTitle', 'Caption', "
+                               "'Импульсный режим', 'Pulse mode', 'Імпульсний режим')")};
     }
 
     // The device window shown in the MDI area and its device object, once the identity is on it.
@@ -179,12 +148,6 @@ protected:
         WaitFor(3000, [&] { return fWindow.isNull(); });
     }
 
-    // Shows a tab of the device window the way a click on it does.
-    void ShowTab(TTabSheet* Tab)
-    {
-        fPgc->pgc->SetActivePage(Tab);
-        fPgc->pgc->OnChange()(fPgc->pgc);
-    }
     // The settings window on the settings tab, its first function and the stage page's current editor.
     struct TSettingsView
     {
@@ -234,9 +197,6 @@ protected:
         EXPECT_TRUE(grab.save(ArtefactDir() + QLatin1Char('/') + QLatin1String(Name)));
     }
 
-    TPtyModbusSlave fSlave;
-    QPointer<QWidget> fWindow;
-    QPointer<TfrmMainPgc> fPgc;
 };
 
 class KV610Scan : public KV610Program
