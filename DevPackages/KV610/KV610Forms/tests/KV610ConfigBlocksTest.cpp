@@ -386,7 +386,8 @@ TEST_F(KV610ConfigBlocks, TheEventMaskTableBuildsItsGroupAndSwitchesEverythingOf
     EXPECT_EQ(boxes.Requests().back().Caption, QStringLiteral("Внимание"));
     EXPECT_EQ(table->GetItemDM(0)->DBLetter->Regs()->GetItem(0)->DataAr().toHex(), QByteArray("0005"));
 
-    ASSERT_TRUE(fInfo->KVPassword->Access());
+    // The password typed at the tab is checked against the relay's answer, which a slow build delivers late.
+    ASSERT_TRUE(ProcessEventsUntil([&] { return fInfo->KVPassword->Access(); }, 10000));
     boxes.Answer({IDYES});
     table->btnOffAllClick();
     for (int i = 0; i < 3; ++i)
