@@ -392,6 +392,11 @@ void TKV24_SQZ_frmSettings::FirstActive()
     Load_ZNZ_Num_Types();
     Check_SpecInfo_for_ZNZ();
     Tfrm61_DBTreePage::FirstActive();
+    // The page shown last comes back from the storage; an earth-fault page no node reaches any more
+    // gives way to the first page.
+    if (fCode1 == 3 && pgPageList->PageCount() > 0)
+        if (TJvStandardPage* active = pgPageList->ActivePage(); active && active->Name().contains(u"ZNZ"))
+            ActivatePageByName(pgPageList->Pages(0)->Name(), true);
     FillCompilers();
     LoadScripts(sthPages);
     AssignEventsToControls();
@@ -471,6 +476,8 @@ void TKV24_SQZ_frmSettings::Delete_ZNZ_Page()
     if (TJvStandardPage* active = pgPageList->ActivePage(); active && active->Name().contains(u"ZNZ"))
         pgPageList->SetActivePage(pgPageList->Pages(0));
     znz->Delete();
+    // The nodes behind it moved up: their texts are translated by position, so the positions are taken anew.
+    FillInitNodeNames();
 }
 
 void TKV24_SQZ_frmSettings::AssignEventsToControls()

@@ -16,6 +16,12 @@
 #include "TMBRegs.h"
 #include "TreeView.h"
 #include "uMBLetters.h"
+#include "KV61/KV61Forms/ufrmKV61_Circle.h"
+#include "uBaseInputQuery.h"
+#include "uJumpAllow.h"
+
+#include <QDirIterator>
+#include <QImage>
 
 using namespace kv24;
 
@@ -122,6 +128,112 @@ TEST_F(KV24Settings, TheEmulatedWindowShowsTheStagesAndMarksTheWorkingOnes)
     page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-emul.png"));
+    CloseFrame(window.data());
+}
+
+// The emulated relay's variant, typed into "Назначить спецификацию ...": the window closes and, reopened,
+// shapes its earth-fault pages for the new variant; the pick-up current set under each variant comes back
+// with it. Variant 3 has no earth-fault branch: the earth-fault page shown last gives way to the first page.
+TEST_F(KV24Settings, TheAssignedVariantReshapesTheEarthFaultPagesAndKeepsEachVariantsCurrent)
+{
+    Main()->resize(1400, 1000);
+    const auto open = [&]() -> std::pair<QPointer<TfrmKV61_DevMain>, Tfrm61_DBTreePage*> {
+        QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
+        if (!window) return {};
+        AnswerPassword(QStringLiteral("0007"));
+        return {window, ShowSettings(window)};
+    };
+    const auto current = [](Tfrm61_DBTreePage* Page) { return Child<TKVSpinEdit>(Page, "edt_ZNZ1_I_Work"); };
+    const auto showEarthFault = [&](Tfrm61_DBTreePage* Page, const char* Text) {
+        Page->ActivatePageByName(QStringLiteral("jvpg_ZNZ1"), true);
+        return WaitFor(8000, [&] { return current(Page)->Text() == QLatin1String(Text) && !Page->IsBusy(); });
+    };
+    const auto setCurrent = [&](Tfrm61_DBTreePage* Page, double Value, const char* Text) {
+        Settle(300);
+        current(Page)->SetValue(Value);
+        Settle(500);
+        Page->btnSave->Click();
+        Page->KVUpdate();
+        return WaitFor(8000, [&] { return current(Page)->Text() == QLatin1String(Text) && !Page->IsBusy(); });
+    };
+    const auto assign = [&](QPointer<TfrmKV61_DevMain> Window, const QString& Spec, bool Unsaved = false) {
+        // The page asks before unsaved values go with the window: they are dropped.
+        if (Unsaved)
+            WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* f) { f->btnNoSave->Click(); }, 500);
+        WhenModal<TfmBaseInputQuery>([Spec](TfmBaseInputQuery* f) {
+            f->lbeValue->SetText(Spec);
+            f->OKBtn->Click();
+        });
+        AnswerBoxes({IDYES});
+        Item(Window, "mnuAssignSpecValue")->Click();
+        return WaitFor(5000, [&] { return Window.isNull(); });
+    };
+    const auto type = [](Tfrm61_DBTreePage* Page) {
+        TMBReg* reg = Page->DBLetter->Regs()->GetItemByName(QStringLiteral("ZNZ1_I_Work"));
+        return reg ? reg->RegTypeName() : QString();
+    };
+
+    // Variant 1 (the model's own): 0.10 A of the emulation data, set to 0.50 A.
+    auto [window, page] = open();
+    ASSERT_TRUE(window && page);
+    EXPECT_EQ(type(page), "F_ZNZ_I1");
+    ASSERT_TRUE(showEarthFault(page, "0.10")) << current(page)->Text().toStdString();
+    ASSERT_TRUE(setCurrent(page, 0.5, "0.50")) << current(page)->Text().toStdString();
+
+    // The sector follows the angle edit: circle 1 is drawn anew at 45 degrees, circle 2 stays as it was.
+    auto* circle1 = Child<TfrmKV61_Circle>(page, "DiagCircle1");
+    auto* circle2 = Child<TfrmKV61_Circle>(page, "DiagCircle2");
+    ASSERT_TRUE(circle1 && circle2);
+    const QImage before1 = circle1->Image(), before2 = circle2->Image();
+    TfrmKV61_Circle probe;
+    probe.SetBounds(0, 0, circle1->Width(), circle1->Height());
+    probe.Init();
+    probe.ZNZArea(45, 60);
+    Child<TKVSpinEdit>(page, "edt_ZNZ1_Angle")->SetValue(45);
+    Settle(300);
+    EXPECT_NE(circle1->Image(), before1);
+    EXPECT_EQ(circle1->Image(), probe.Image()) << "circle 1 shows the 45 degree sector";
+    EXPECT_EQ(circle2->Image(), before2);
+
+    // Variant 2: its own type, never stored, so it starts at the type's minimum; set to 1.200 A.
+    ASSERT_TRUE(assign(window, QStringLiteral("211"), true));
+    std::tie(window, page) = open();
+    ASSERT_TRUE(window && page);
+    EXPECT_EQ(type(page), "F_ZNZ_I2");
+    ASSERT_TRUE(showEarthFault(page, "0.020")) << current(page)->Text().toStdString();
+    EXPECT_NE(Child<QWidget>(page, "DiagCircle1"), nullptr);
+    ASSERT_TRUE(setCurrent(page, 1.2, "1.200")) << current(page)->Text().toStdString();
+
+    // Back to variant 1: its 0.50 A again; both variants' values are in the data folder's model copy.
+    ASSERT_TRUE(assign(window, QStringLiteral("111")));
+    std::tie(window, page) = open();
+    ASSERT_TRUE(window && page);
+    EXPECT_EQ(type(page), "F_ZNZ_I1");
+    EXPECT_TRUE(showEarthFault(page, "0.50")) << current(page)->Text().toStdString();
+    QDirIterator copies(fData.path(), {QStringLiteral("KV24_SQZ.db")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(copies.hasNext());
+    {
+        TSQLiteConnection db;
+        db.Open(copies.next(), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT \"Key\", Value FROM Storage WHERE Section = "
+                                               "'edt_ZNZ1_I_Work' ORDER BY \"Key\""));
+        QStringList stored;
+        while (st.Step())
+            stored << st.Column(0).toString() + u'=' + st.Column(1).toString();
+        EXPECT_EQ(stored, QStringList({"Code_1=$0032", "Code_2=$04B0"}));
+    }
+
+    // Variant 3, left on the earth-fault page: no earth-fault branch, the first page is shown.
+    ASSERT_EQ(page->pgPageList->ActivePage()->Name(), "jvpg_ZNZ1");
+    ASSERT_TRUE(assign(window, QStringLiteral("311")));
+    std::tie(window, page) = open();
+    ASSERT_TRUE(window && page);
+    Settle(500);
+    EXPECT_EQ(Nodes(page), QStringList({"Коэффициенты трансформации", "МТЗ", "МТЗ 1", "МТЗ 2", "ТО", "ТО 1", "ТО 2",
+                                        "ВЗ", "АПВ", "АЧР", "Место установки", "Имена входов и выходов"}));
+    EXPECT_EQ(page->pgPageList->ActivePage()->Name(), "jvpg_Coef_TR");
+    EXPECT_EQ(Child<QWidget>(page, "DiagCircle1"), nullptr);
+    KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-variant3.png"));
     CloseFrame(window.data());
 }
 
