@@ -280,7 +280,7 @@ INSERT INTO RegData (RegName, DevSet, DevUst, DevConf, Emul, EmulData, KV24W5R_1
     ('VD5_DI', 0, 0, 1, 1, X'0000', X'0000'),
     ('VD6_DI', 0, 0, 1, 1, X'0000', X'0000'),
     ('VD7_DI', 0, 0, 1, 1, X'0000', X'0000'),
-    ('Osc_Time_Write', 0, 0, 1, 1, X'0064', X'0064'),
+    ('Osc_Time_Write', 0, 0, 1, 1, X'0096', X'0064'),
     ('Osc_Time_Start', 0, 0, 1, 1, X'000A', X'000A'),
     ('Oscil_Start', 0, 0, 1, 1, X'0000', X'0000'),
     ('Oscil_Start_DI', 0, 0, 1, 1, X'0000', X'0000'),
@@ -489,7 +489,7 @@ INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMain
     'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
-    ('Model', 'Version', '', '7', 'raised with every change of this file or of KV24_Base.sql'),
+    ('Model', 'Version', '', '8', 'raised with every change of this file or of KV24_Base.sql'),
     -- Files of the previous device generation carry this identification name.
     ('DefConfig', 'Old_DevName', '', 'KV24-SQ-OLD', NULL),
     -- The device's own message texts (key=caption|text).
@@ -873,6 +873,18 @@ INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('ProtectStatus', 'ProtectCaption.Ru', '', 'МТЗ-1|МТЗ-2|ТО-1|ТО-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР', NULL),
     ('ProtectStatus', 'ProtectCaption.En', '', 'OC-1|OC-2|IO-1|IO-2|EF-1|EF-2|AR-1|AR-2|BF|UF', NULL),
     ('ProtectStatus', 'ProtectCaption.Ua', '', 'МСЗ-1|МСЗ-2|СВ-1|СВ-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР', NULL);
+-- The measurement page's own words: the deshunting panel's title and the functions and roles listed
+-- under the indicators.
+INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES
+    ('Translations.frmMeasurement.Ru', 'Strings', '', 'Desh=Деш.' || char(10) || 'MTZ1=МТЗ1' || char(10) || 'MTZ2=МТЗ2' || char(10) || 'TO1=ТО1' || char(10) || 'TO2=ТО2' || char(10) || 'ZNZ1=ЗНЗ1' || char(10) || 'ZNZ2=ЗНЗ2' || char(10) || 'VZ=ВЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Kvit=Квитирование' || char(10) || 'Work=срабат.' || char(10) || 'Run=пуск' || char(10) || 'Block=блок.' || char(10) || 'Start=пуск' || char(10) || 'BKV=БКВ' || char(10) || 'Inv=инв.'),
+    ('Translations.frmMeasurement.En', 'Strings', '', 'Desh=Byp.' || char(10) || 'MTZ1=OC1' || char(10) || 'MTZ2=OC2' || char(10) || 'TO1=HS1' || char(10) || 'TO2=HS2' || char(10) || 'ZNZ1=EF1' || char(10) || 'ZNZ2=EF2' || char(10) || 'VZ=EXT' || char(10) || 'APV=AR' || char(10) || 'AChR=UFLS' || char(10) || 'Kvit=Acknowledge' || char(10) || 'Work=trip' || char(10) || 'Run=start' || char(10) || 'Block=block' || char(10) || 'Start=start' || char(10) || 'BKV=CB aux' || char(10) || 'Inv=inv.'),
+    ('Translations.frmMeasurement.Ua', 'Strings', '', 'Desh=Деш.' || char(10) || 'MTZ1=МСЗ1' || char(10) || 'MTZ2=МСЗ2' || char(10) || 'TO1=СВ1' || char(10) || 'TO2=СВ2' || char(10) || 'ZNZ1=ЗНЗ1' || char(10) || 'ZNZ2=ЗНЗ2' || char(10) || 'VZ=ЗЗ' || char(10) || 'APV=АПВ' || char(10) || 'AChR=АЧР' || char(10) || 'Kvit=Квитування' || char(10) || 'Work=спрацюв.' || char(10) || 'Run=пуск' || char(10) || 'Block=блок.' || char(10) || 'Start=пуск' || char(10) || 'BKV=БКВ' || char(10) || 'Inv=інв.');
+-- The LEDs' function bits, as the output relays' (the LED windows list the functions lighting each LED).
+INSERT INTO BinTypeCodes (Name, BitNum, Source, Dest, Channel) VALUES
+    ('F19', 0, 'MTZ1', 'Run', 0), ('F19', 1, 'MTZ2', 'Run', 0), ('F19', 6, 'ZNZ2', 'Work', 0),
+    ('F19', 7, 'MTZ2', 'Work', 0), ('F19', 8, 'MTZ1', 'Work', 0), ('F19', 9, 'TO1', 'Work', 0),
+    ('F19', 10, 'TO2', 'Work', 0), ('F19', 11, 'ZNZ1', 'Work', 0), ('F19', 12, 'VZ', 'Work', 0),
+    ('F19', 13, 'AChR', 'Work', 0), ('F19', 14, 'APV', 'Work', 0);
 
 COMMIT;
 

@@ -14,7 +14,11 @@
 #include "Measurement/uKV24_SQZ_TeleMeasurement.h"
 #include "Measurement/uKV24_SQZ_frmMeasurement.h"
 #include "Measurement/uKV24_SQZ_frmTU.h"
+#include "QueryList.h"
+#include "RichEdit.h"
 #include "StdCtrls.h"
+#include "TStrings.h"
+#include "Units/uKV24_SQZ_BackTargets.h"
 #include "TKVRegImage.h"
 #include "uKV24_Common.h"
 #include "uMDIWorkArea.h"
@@ -55,8 +59,8 @@ TEST(KV24SQZTeleMeasurement, TheRelaySendsTenthsInBothColumns)
 TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
 {
     TKV24_SQZ_Info* info = MakeInfo();
-    // The device window reads the family's short texts when it opens; without a translation of its own
-    // the deshunting panel keeps its key.
+    // The device window reads the family's short texts when it opens; the page adds the model's own
+    // (the deshunting panel's title).
     KV61::CreateKV61_Lib();
     info->ReadLangTranslations();
     TStatusQueue* queue = KV24_SQZ_Queue();
@@ -90,7 +94,7 @@ TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
         QList<int> Keys;
     } windows[] = {
         {page.frm_DI_MeasIOForm, "DI1-DI4", {"DI1", "DI2", "DI3", "DI4"}, {0, 0, 0, 0}},
-        {page.frm_KL_MeasIOForm, "KL1-KLD", {"KL1", "KL2", "KL3", "KL4", "KL5", "Desh"}, {1, 2, 3, 4, -1, 5}},
+        {page.frm_KL_MeasIOForm, "KL1-KLD", {"KL1", "KL2", "KL3", "KL4", "KL5", "Деш."}, {1, 2, 3, 4, -1, 5}},
         {page.frm_VD_MeasIOForm,
          "VD1-VD8",
          {"VD1", "VD2", "VD3", "VD4", "VD5", "VD6", "VD7", "VD8"},
@@ -143,7 +147,71 @@ TEST_F(KV24SQZMeasurement, TheTelemeasurementShowsTenthsInPrimaryAndSecondaryUni
     KV24_SQZ_Queue()->CountStatusObjects();
     tele.KVUpdate();
     EXPECT_TRUE(SpinUntil([&] { return row("3U0").contains("123.40"); }, 5000)) << row("3U0").toStdString();
-    EXPECT_TRUE(row("Ia").contains("500.00")) << row("Ia").toStdString();
+    const auto value = [&](const QString& Caption) { return row(Caption).section(u'|', 0, 0); };
+    EXPECT_EQ(value("Ia"), "500.00") << row("Ia").toStdString();
+    EXPECT_EQ(value("3U0"), "123.40") << row("3U0").toStdString();
+    tele.actSecondExecute();
+    EXPECT_EQ(value("Ia"), "5.000") << row("Ia").toStdString();
+    EXPECT_EQ(value("3U0"), "123.40") << row("3U0").toStdString();
+}
+
+// Under every indicator the functions acting on it, after each read of the window: the inputs from the
+// functions' input registers (an inverted input marked), the relays and LEDs from their function bits,
+// the deshunting relay under the last KL panel.
+TEST_F(KV24SQZMeasurement, EachIndicatorListsTheFunctionsAssignedToIt)
+{
+    // Stored: MTZ1 blocked by DI2, acknowledgement on DI4, KL1 and KL2 on MTZ1's trip, the deshunting relay on
+    // EF2's. Added: HS2 blocked by DI2 inverted, HS1's trip on VD3.
+    TKV24_SQZ_Info* info =
+        MakeInfo(QStringLiteral("UPDATE RegData SET EmulData = X'0066' WHERE RegName = 'TO2_DI_Block';"
+                                "UPDATE RegData SET EmulData = X'0200' WHERE RegName = 'VD3_Signal_Function';"));
+    TKV24_SQZ_frmMeasurement page;
+    page.Init(info);
+    page.KVActive();
+    const auto memo = [](TKV24_SQZ_MeasIOForm* Window, int Panel) {
+        TKV61_frmMeasIO* frame = GetMeasIO(Window->GetPanel(Panel - 1));
+        return frame ? frame->meTargets->Lines()->Text().trimmed() : QString();
+    };
+    const struct
+    {
+        TKV24_SQZ_MeasIOForm* Window;
+        int Panel;
+        const char* Text;
+    } cases[] = {
+        {page.frm_DI_MeasIOForm, 1, ""},
+        {page.frm_DI_MeasIOForm, 2, "МТЗ1 блок.\nТО2 блок. инв."},
+        {page.frm_DI_MeasIOForm, 4, "Квитирование пуск"},
+        {page.frm_KL_MeasIOForm, 1, "МТЗ1 срабат."},
+        {page.frm_KL_MeasIOForm, 4, ""},
+        {page.frm_KL_MeasIOForm, 2, "МТЗ1 срабат."},
+        {page.frm_KL_MeasIOForm, 6, "ЗНЗ2 срабат."},
+        {page.frm_VD_MeasIOForm, 3, "ТО1 срабат."},
+        {page.frm_VD_MeasIOForm, 1, ""},
+    };
+    for (TKV24_SQZ_MeasIOForm* window : std::initializer_list<TKV24_SQZ_MeasIOForm*>{
+             page.frm_DI_MeasIOForm, page.frm_KL_MeasIOForm, page.frm_VD_MeasIOForm}) {
+        window->show();
+        window->KVUpdate();
+        EXPECT_TRUE(SpinUntil([&] { return !window->IsBusy() && !memo(window, window->TargetKey() == "VD" ? 3 : 2).isEmpty(); },
+                              5000))
+            << window->Caption().toStdString();
+        window->hide();
+    }
+    for (const auto& c : cases)
+        EXPECT_EQ(memo(c.Window, c.Panel).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), QString::fromUtf8(c.Text))
+            << c.Window->Caption().toStdString() << " " << c.Panel;
+
+    // A value naming no input (0, 5, 200) lists nothing; the list is rebuilt, not added to.
+    TKV24_SQZ_BackTargets targets;
+    const QMap<QString, int> values{{"MTZ1_DI_Block", 5}, {"MTZ2_DI_Block", 200}, {"TO1_DI_Block", 104}, {"VZ_DI_Function", 1}};
+    for (int round = 0; round < 2; ++round)
+        targets.FillBackTargets([&](const QString& Name) { return values.value(Name); });
+    TStringList lines;
+    targets.SaveTargetInLines("DI", "4", QString(), &lines);
+    EXPECT_EQ(lines.Text().trimmed(), "TO1 Block Inv");
+    targets.SaveTargetInLines("DI", "1", QString(), &lines);
+    EXPECT_EQ(lines.Text().trimmed(), "VZ Start");
+    EXPECT_EQ(targets.FindItemList("DI", false)->Count(), 2);
 }
 
 // In emulation the relay, acknowledgement and oscillograph commands are refused with a warning and write
@@ -177,6 +245,14 @@ TEST_F(KV24SQZMeasurement, TheRemoteControlRefusesWhatAnEmulatedDeviceCannotDo)
     tu.btnQGroupButtonClicked(1);
     EXPECT_TRUE(SpinUntil([&] { return Emulated(QStringLiteral("TU_On")).toHex() == "ff00"; }, 3000));
     EXPECT_EQ(tu.QStatus(), QOn);
+
+    // The oscillograph's recording time, 0.01 s units: 150 reads "1.5", written back "1.50".
+    tu.KVAutoUpdate();
+    EXPECT_TRUE(SpinUntil([&] { return tu.lblOscilRecTime->Caption() == "1.5"; }, 3000))
+        << tu.lblOscilRecTime->Caption().toStdString();
+    tu.DBLetter->WriteAllRegs();
+    EXPECT_TRUE(SpinUntil([&] { return tu.lblOscilRecTime->Caption() == "1.50"; }, 3000))
+        << tu.lblOscilRecTime->Caption().toStdString();
 }
 
 } // namespace

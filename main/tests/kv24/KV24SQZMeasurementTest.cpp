@@ -7,7 +7,12 @@
 #include "KV61/KV61Forms/Measurement/uKV61_MeasIOForm.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIO.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmTU.h"
+#include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "TMBClient.h"
+#include "RichEdit.h"
 #include "StdCtrls.h"
+#include "TStrings.h"
+#include "uMBLetters.h"
 #include "TKVRegImage.h"
 #include "uFormDateTime.h"
 #include "uMDIWorkArea.h"
@@ -15,6 +20,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
+
+#include <algorithm>
 
 using namespace kv24;
 
@@ -36,6 +44,11 @@ protected:
             if (TKV61_frmMeasIO* frame = GetMeasIO(Window->GetPanel(i)))
                 if (frame->VD_Image && frame->VD_Image->IOEnable()) lit << i + 1;
         return lit;
+    }
+    static QString Memo(TKV61_MeasIOForm* Window, int Panel)
+    {
+        TKV61_frmMeasIO* frame = GetMeasIO(Window->GetPanel(Panel - 1));
+        return frame ? frame->meTargets->Lines()->Text().trimmed() : QString();
     }
 };
 
@@ -94,6 +107,23 @@ TEST_F(KV24SQZMeasurementTab, OverTheLineTheWindowsReadInTurnAndTheCommandsAreWr
         if (!area->frmMDIWorkArea->FormShown(form)) area->ButtonOf(form)->Click();
     }
     Settle(500);
+    QList<TKV61_MeasIOForm*> status;
+    for (const char* name : {"DI_MeasIOForm", "KL_MeasIOForm", "VD_MeasIOForm"})
+        status << window->findChild<TKV61_MeasIOForm*>(QString::fromLatin1(name));
+    // A window is on the line from its states' read to the end of its assignments' read: never two.
+    int mostReading = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        int reading = 0;
+        for (TKV61_MeasIOForm* form : status) {
+            bool active = false;
+            for (TMBLetter* letter : form->findChildren<TMBLetter*>())
+                active = active || letter->RunActive();
+            reading += active ? 1 : 0;
+        }
+        mostReading = std::max(mostReading, reading);
+    });
+    watch.start(1);
     qsizetype from = RequestCount();
     area->btnAutoUpdate->SetDown(true);
     area->btnAutoUpdate->Click();
@@ -103,6 +133,17 @@ TEST_F(KV24SQZMeasurementTab, OverTheLineTheWindowsReadInTurnAndTheCommandsAreWr
         return s.filter("01 03 01 90 00 01").size() >= 2 && s.filter("01 03 01 91 00 02").size() >= 2 &&
                s.filter("01 03 01 93 00 01").size() >= 2;
     })) << sent().join('\n').toStdString();
+    // The relay's inputs 1 and 3, the assignments under them and under the relays.
+    EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[0]) == QList<int>({1, 3}); }));
+    EXPECT_TRUE(WaitFor(5000, [&] { return Memo(status[0], 2) == u"МТЗ1 блок."; })) << Memo(status[0], 2).toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Memo(status[1], 2) == u"МТЗ1 срабат."; })) << Memo(status[1], 2).toStdString();
+    EXPECT_EQ(Memo(status[1], 6), u"ЗНЗ2 срабат.");
+    // The inputs change on the relay: the next round shows input 1 alone.
+    static const char owner = 0;
+    ASSERT_GT(window->Info()->Client->Write(6, 400, TBytes::fromHex("0001"), &owner), 0);
+    EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[0]) == QList<int>({1}); })) << Lit(status[0]).size();
+    watch.stop();
+    EXPECT_EQ(mostReading, 1);
     area->btnAutoUpdate->SetDown(false);
     area->btnAutoUpdate->Click();
     Settle(800);

@@ -1,6 +1,7 @@
 #include "uKV24_SQZ_frmMeasurement.h"
 
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
+#include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_ModBusMap.h"
 #include "uFormDateTime.h"
 #include "uKV24_DevClock.h"
@@ -51,6 +52,13 @@ QStringList TKV24_SQZ_frmMeasurement::Glyphs() const
 void TKV24_SQZ_frmMeasurement::Init(TKV61Common_Info* Info)
 {
     TKV61_frmMeasurment::Init(Info);
+    // The page's own words (the deshunting panel's title, the functions under the indicators) come with
+    // the model, in the device object's translations.
+    if (Info)
+        Info->AddLangTranslations(
+            Info->GetStorageStrValue(QStringLiteral("Translations.frmMeasurement.") + KV61::TKV61_Lib::LangIdent() +
+                                     QStringLiteral("\\Strings")),
+            false);
     if (TStatusQueue* queue = KV24_SQZ_Queue()) queue->EnableStatusQueue(1);
     TKV61_ModBusMap* map = Info ? Info->ModBusMap() : nullptr;
     frmTeleMeasurement = new TKV24_SQZ_TeleMeasurement(this);
