@@ -1,6 +1,8 @@
 #include "uIECSCDParser.h"
 
 #include "Exception.h"
+#include "ExceptionGuard.h"
+#include "StdCtrls.h"
 #include "FileDialogs.h"
 #include "MessageBoxService.h"
 #include "SysUtils.h"
@@ -12,6 +14,7 @@
 #include "uKVPaths.h"
 #include "uLanguage.h"
 #include "ufrmBinFileToDev.h"
+#include "ufrmIECSCDParser.h"
 #include "ufrmIECWaitForm.h"
 
 #include <QFile>
@@ -153,6 +156,26 @@ void TIECSCDParser::ParseSCDFile(const QString& FilePath)
 {
     TXMLDocument doc;
     LoadDocument(FilePath, doc);
+    if (frmSCDParser) delete frmSCDParser.data();
+    frmSCDParser = new TfrmSCDParser(this);
+    QPointer<TfrmSCDParser> form = frmSCDParser;
+    try {
+        form->SetInfo(Info);
+        form->btnOk->SetOnClick(TNotifyEvent([this](QObject* Sender) { Guarded([&] { WriteDataToDev(Sender); }); }));
+        form->btnSaveToBinFile->SetOnClick(
+            TNotifyEvent([this](QObject* Sender) { Guarded([&] { WriteDataToFile(Sender); }); }));
+        ParseUnderWaitForm(doc);
+        form->ToMuzle(&SubNetworks, IEDList, TypeList, FilePath);
+        form->ShowModal();
+    } catch (...) {
+        if (form) delete form.data();
+        throw;
+    }
+    if (form) delete form.data();
+}
+
+void TIECSCDParser::ParseUnderWaitForm(const TXMLDocument& doc)
+{
     // The model is read in one go; the wait window is painted once before and goes on any outcome.
     QPointer<TfrmIECWaitForm> wait = TfrmIECWaitForm::ShowUntilFinished(this);
     wait->SetCaption(ffrmIECWaitFormCaption);
@@ -487,4 +510,32 @@ void TIECSCDParser::WriteDataToFile(const TScdChoice& Choice)
     const TBytes bin = BuildBin(Choice);
     if (bin.isEmpty()) return;
     SaveBinFile(bin);
+}
+
+TScdChoice TIECSCDParser::WindowChoice(std::vector<TSubNetwork>& Store) const
+{
+    TScdChoice choice;
+    if (!frmSCDParser) return choice;
+    choice.IEDItem = frmSCDParser->SelectedIEDItem();
+    // Without an IED the builder says so before any page is asked.
+    if (!choice.IEDItem) return choice;
+    Store.reserve(3);
+    for (auto [source, page] : {std::pair{snsSendGOOSE, &choice.GOOSESend}, std::pair{snsResieve, &choice.Receive},
+                                std::pair{snsSendMMS, &choice.MMSSend}}) {
+        Store.push_back(frmSCDParser->SelectedSubNetwork(source));
+        page->SubNetwork = &Store.back();
+    }
+    return choice;
+}
+
+void TIECSCDParser::WriteDataToDev(QObject*)
+{
+    std::vector<TSubNetwork> store;
+    WriteDataToDev(WindowChoice(store));
+}
+
+void TIECSCDParser::WriteDataToFile(QObject*)
+{
+    std::vector<TSubNetwork> store;
+    WriteDataToFile(WindowChoice(store));
 }

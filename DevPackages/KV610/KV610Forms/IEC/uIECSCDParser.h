@@ -9,6 +9,7 @@
 #include "Forms.h"
 #include "uIECSCDParserLib.h"
 
+#include <QPointer>
 #include <vector>
 
 class IDevInfo;
@@ -16,6 +17,7 @@ class TFDMemTable;
 class TSaveDialog;
 class TXMLDocument;
 class TXMLNode;
+class TfrmSCDParser;
 
 // What the import window has chosen: the device's IED item and, per page (GOOSE send, receive, MMS
 // send), the sub-network. A page whose list is filled must have one selected; an empty list gives an
@@ -47,11 +49,13 @@ public:
     // Detail, Name, TypeName, DataType, Alies; open and empty (the import puts no rows into it).
     TFDMemTable* tblDataType;
     TSaveDialog* dlgSave;
+    // The import window while it is open.
+    QPointer<TfrmSCDParser> frmSCDParser;
 
     QString WaitFormCaption() const { return ffrmIECWaitFormCaption; }
 
-    // The whole import: the file is read into the model while the wait window shows; errors name the
-    // file and leave no wait window behind.
+    // The whole import: the file is read into the model while the wait window shows, then the import
+    // window shows modally; returns when it closes. Errors name the file and leave neither window behind.
     void ParseSCDFile(const QString& FilePath);
 
     // The file's text without other makers' Private elements, the root written "<SCL>" and every line
@@ -70,9 +74,15 @@ public:
     // The binary written into the board by the write window (shown modally), or saved.
     void WriteDataToDev(const TScdChoice& Choice);
     void WriteDataToFile(const TScdChoice& Choice);
+    // The import window's buttons: the choice made in the window, then as above.
+    void WriteDataToDev(QObject* Sender);
+    void WriteDataToFile(QObject* Sender);
 
 private:
     void LoadDocument(const QString& FilePath, TXMLDocument& Doc);
+    void ParseUnderWaitForm(const TXMLDocument& Doc);
+    // What the import window has chosen; the sub-networks are copied into Store.
+    TScdChoice WindowChoice(std::vector<TSubNetwork>& Store) const;
     void ParseSubNetwork(const TXMLNode& Element);
     static void ParseConnected(TConnectionAP& Connection, const TXMLNode& Element);
     void ParseIED(const TXMLNode& Element, const TXMLNode* Templates);

@@ -1,8 +1,21 @@
 #include "uIECSCDParserLib.h"
 
+#include "ExceptionGuard.h"
 #include "Forms.h"
+#include "ListView.h"
 #include "MessageBoxService.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TStrings.h"
+#include "ValEdit.h"
 
+#include <QClipboard>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QItemSelectionModel>
+#include <QTableWidget>
+#include <QTreeWidget>
 #include <set>
 
 namespace KV610ScdModel {
@@ -365,4 +378,107 @@ void TIEDList::ClearAndFree()
     // The resolved senders point into the items just freed.
     for (TInputsFromInfo* from : findChildren<TInputsFromInfo*>(Qt::FindDirectChildrenOnly))
         delete from;
+}
+
+// ---- Window helpers --------------------------------------------------------------------------
+
+namespace KV610ScdModel {
+
+// Runs the list's exit and enter handlers on its grid's focus changes. A drop-down or another
+// window taking the focus is no exit.
+class TValueListFocus : public QObject
+{
+public:
+    TValueListFocus(TValueListEditor* List) : QObject(List), fList(List) {}
+
+protected:
+    bool eventFilter(QObject* Watched, QEvent* Event) override
+    {
+        if (Event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(Event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                Guarded([this] { TParserCntrlLib::lstExit(fList); });
+        } else if (Event->type() == QEvent::FocusIn) {
+            Guarded([this] { TParserCntrlLib::lstEnter(fList); });
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    TValueListEditor* fList;
+};
+
+} // namespace KV610ScdModel
+
+void TParserCntrlLib::ClearValueList(TValueListEditor* lst)
+{
+    TStrings* rows = lst->Strings();
+    for (int i = 0; i < rows->Count(); ++i)
+        rows->Put(i, rows->Names(i) + QLatin1Char('='));
+}
+
+void TParserCntrlLib::lstExit(QObject* Sender)
+{
+    auto* list = qobject_cast<TValueListEditor*>(Sender);
+    if (!list || !list->Table()) return;
+    list->Table()->clearSelection();
+    if (list->Table()->selectionModel()) list->Table()->selectionModel()->clearCurrentIndex();
+}
+
+void TParserCntrlLib::lstEnter(QObject* Sender)
+{
+    auto* list = qobject_cast<TValueListEditor*>(Sender);
+    if (!list || !list->Table() || list->RowCount() < 2) return;
+    list->Table()->setCurrentCell(1, 1);
+}
+
+void TParserCntrlLib::BindFocusHandlers(TValueListEditor* lst)
+{
+    lstExit(lst);
+    if (lst->Table()) lst->Table()->installEventFilter(new KV610ScdModel::TValueListFocus(lst));
+}
+
+void TParserCntrlLib::OnKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift)
+{
+    if (Key != 'C' || Shift != TShiftState(ssCtrl)) return;
+    QString text;
+    if (auto* grid = qobject_cast<TValueListEditor*>(Sender)) {
+        text = grid->Cells(grid->Col(), grid->Row());
+    } else if (auto* list = qobject_cast<TListBox*>(Sender)) {
+        if (list->ItemIndex() >= 0) text = list->Items()->Strings(list->ItemIndex());
+    } else if (auto* combo = qobject_cast<TComboBox*>(Sender)) {
+        text = combo->Text();
+    } else if (auto* view = qobject_cast<TListView*>(Sender)) {
+        if (const TListItem* item = view->Selected())
+            text = item->Caption() + item->SubItems()->Delimiter() + item->SubItems()->DelimitedText();
+    } else {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
+}
+
+void TParserCntrlLib::lvResize(TListView* Sender)
+{
+    const int count = Sender->Columns()->Count();
+    if (count == 0) return;
+    const int client = Sender->TreeWidget() ? Sender->TreeWidget()->viewport()->width() : Sender->Width();
+    const int share = client / count;
+    for (int i = 0; i + 1 < count; ++i)
+        Sender->Column(i)->SetWidth(share);
+    Sender->Column(count - 1)->SetWidth(std::max(0, client - share * (count - 1) - 3));
+    Sender->update();
+}
+
+bool TParserCntrlLib::ItemNumberInDataSet(const TDataSetItem& DataSet, const TDataSetValue& DataSetValue, int& Count)
+{
+    for (std::size_t i = 0; i < DataSet.dsItems.size(); ++i) {
+        if (DataSet.dsItems[i].IsEqual(DataSetValue)) {
+            Count = int(i) + 1;
+            return true;
+        }
+    }
+    Count = 0;
+    return false;
 }

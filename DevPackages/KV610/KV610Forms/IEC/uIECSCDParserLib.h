@@ -9,6 +9,8 @@
 #include "Classes.h"
 #include "DynArrays.h"
 #include "Exception.h"
+#include "Keys.h"
+#include "VclTypes.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,11 @@
 #include <memory>
 #include <vector>
 
+class QObject;
 class TCSDTypeItem;
 class TCSDTypeList;
+class TListView;
+class TValueListEditor;
 class TIEDItem;
 class TInputsFromInfo;
 
@@ -262,4 +267,32 @@ public:
     // EScdImportAborted.
     void FillInputsFromInfo();
     void ClearAndFree();
+};
+
+// ---- Window helpers --------------------------------------------------------------------------
+
+// Which page of the import window a sub-network is chosen on.
+enum TSubNetworkSource { snsSendGOOSE, snsSendMMS, snsResieve };
+
+// Control behaviour the import window and its pages share.
+class TParserCntrlLib
+{
+public:
+    TParserCntrlLib() = delete;
+
+    // Empties the value column; the rows stay.
+    static void ClearValueList(TValueListEditor* lst);
+    // A value list without focus shows no selected cell.
+    static void lstExit(QObject* Sender);
+    // A value list that gains the focus selects its first value row.
+    static void lstEnter(QObject* Sender);
+    // Clears the selection when the list loses the focus and selects the first row when it gains it.
+    static void BindFocusHandlers(TValueListEditor* lst);
+    // Ctrl+C (no other modifier) copies the control's current text: a value list's current cell, a list
+    // box's selected item, a combo box's text, a list view's selected row as "caption;sub;items".
+    static void OnKeyDown(QObject* Sender, TKeyCode& Key, TShiftState Shift);
+    // Shares the client width among a list view's columns; the last takes what is left less 3.
+    static void lvResize(TListView* Sender);
+    // Position from 1 of the first entry equal to DataSetValue; false and 0 when none.
+    static bool ItemNumberInDataSet(const TDataSetItem& DataSet, const TDataSetValue& DataSetValue, int& Count);
 };

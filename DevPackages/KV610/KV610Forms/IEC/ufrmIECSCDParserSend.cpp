@@ -8,8 +8,10 @@
 #include "TStrings.h"
 #include "TreeView.h"
 #include "ValEdit.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
 
-namespace {
+namespace KV610ScdSendPage {
 
 TValueListEditor* NewValueList(QObject* Owner, TWinControl* Parent, const QString& Name, const QString& Key,
                                const QString& Value)
@@ -33,12 +35,12 @@ TGroupBox* NewGroup(QObject* Owner, TWinControl* Parent, const QString& Name, co
     return group;
 }
 
-} // namespace
+} // namespace KV610ScdSendPage
 
 TfrmParserSend::TfrmParserSend(QObject* AOwner) : TFrame(AOwner)
 {
     SetAlign(alClient);
-    grpList = NewGroup(this, this, QStringLiteral("grpList"), QStringLiteral("Список секций:"), alLeft);
+    grpList = KV610ScdSendPage::NewGroup(this, this, QStringLiteral("grpList"), QStringLiteral("Список секций:"), alLeft);
     grpList->SetWidth(160);
     lst = new TListBox(this);
     lst->SetName(QStringLiteral("lst"));
@@ -54,16 +56,16 @@ TfrmParserSend::TfrmParserSend(QObject* AOwner) : TFrame(AOwner)
     pnlRight->SetCaption(QString());
     pnlRight->SetAlign(alClient);
 
-    grpDataSet = NewGroup(this, pnlRight, QStringLiteral("grpDataSet"), QStringLiteral("DataSet"), alClient);
+    grpDataSet = KV610ScdSendPage::NewGroup(this, pnlRight, QStringLiteral("grpDataSet"), QStringLiteral("DataSet"), alClient);
     tvDataSet = new TTreeView(this);
     tvDataSet->SetName(QStringLiteral("tvDataSet"));
     tvDataSet->SetParent(grpDataSet);
     tvDataSet->SetAlign(alClient);
     tvDataSet->SetReadOnly(true);
 
-    grpSettings = NewGroup(this, pnlRight, QStringLiteral("grpSettings"), QStringLiteral("Параметры:"), alTop);
+    grpSettings = KV610ScdSendPage::NewGroup(this, pnlRight, QStringLiteral("grpSettings"), QStringLiteral("Параметры:"), alTop);
     grpSettings->SetHeight(250);
-    grpConnection = NewGroup(this, grpSettings, QStringLiteral("grpConnection"),
+    grpConnection = KV610ScdSendPage::NewGroup(this, grpSettings, QStringLiteral("grpConnection"),
                              QStringLiteral("Параметры подключения:"), alRight);
     lblSubNetwork = new TLabel(this);
     lblSubNetwork->SetName(QStringLiteral("lblSubNetwork"));
@@ -76,10 +78,17 @@ TfrmParserSend::TfrmParserSend(QObject* AOwner) : TFrame(AOwner)
     cbbSubNetwork->SetStyle(csDropDownList);
     cbbSubNetwork->SetAlign(alTop);
     cbbSubNetwork->SetOnChange(TNotifyEvent([this](QObject*) { Guarded([this] { cbbSubNetworkChange(); }); }));
-    lstConnection = NewValueList(this, grpConnection, QStringLiteral("lstConnection"), QStringLiteral("Параметр"),
+    lstConnection = KV610ScdSendPage::NewValueList(this, grpConnection, QStringLiteral("lstConnection"), QStringLiteral("Параметр"),
                                  QStringLiteral("Значение"));
-    lstSettings = NewValueList(this, grpSettings, QStringLiteral("lstSettings"), QStringLiteral("  Параметр"),
+    lstSettings = KV610ScdSendPage::NewValueList(this, grpSettings, QStringLiteral("lstSettings"), QStringLiteral("  Параметр"),
                                QStringLiteral("  Значение"));
+    const TKeyEvent copy([](QObject* Sender, TKeyCode& Key, TShiftState Shift) {
+        TParserCntrlLib::OnKeyDown(Sender, Key, Shift);
+    });
+    for (TWinControl* control : std::initializer_list<TWinControl*>{lst, lstSettings, lstConnection, cbbSubNetwork})
+        control->SetOnKeyDown(copy);
+    TParserCntrlLib::BindFocusHandlers(lstSettings);
+    TParserCntrlLib::BindFocusHandlers(lstConnection);
 }
 
 void TfrmParserSend::AddRows(const QStringList& Settings, const QStringList& Connection)
@@ -163,9 +172,12 @@ void TfrmParserSend::FillSubNetworks()
 
 void TfrmParserSend::ClearValueList(TValueListEditor* List)
 {
-    TStrings* rows = List->Strings();
-    for (int i = 0; i < rows->Count(); ++i)
-        rows->Put(i, rows->Names(i) + QLatin1Char('='));
+    TParserCntrlLib::ClearValueList(List);
+}
+
+void TfrmParserSend::LoadCaptions(const QString& FrameKey)
+{
+    if (KVLib && KVLib->Lang()) KVLib->Lang()->LangLoadFormCaptions(QStringLiteral("KVGlobal"), FrameKey, this);
 }
 
 void TfrmParserSend::SetValue(TValueListEditor* List, const QString& Key, const QString& Value)

@@ -9,12 +9,20 @@
 
 #include <vector>
 
+class QObject;
 class TComboBox;
 class TGroupBox;
 class TLabel;
 class TListBox;
 class TTreeView;
 class TValueListEditor;
+
+// Controls the import window's pages build alike.
+namespace KV610ScdSendPage {
+TValueListEditor* NewValueList(QObject* Owner, TWinControl* Parent, const QString& Name, const QString& Key,
+                               const QString& Value);
+TGroupBox* NewGroup(QObject* Owner, TWinControl* Parent, const QString& Name, const QString& Caption, TAlign Align);
+} // namespace KV610ScdSendPage
 
 class TfrmParserSend : public TFrame
 {
@@ -47,6 +55,8 @@ public:
 
 protected:
     void AddRows(const QStringList& Settings, const QStringList& Connection);
+    // The page's texts from the language table under "KVGlobal" and the frame's key.
+    void LoadCaptions(const QString& FrameKey);
     void ClearAllCntrl();
     // The single item of that IED name (nullptr for several); "IED not in list" for none.
     TIEDItem* ItemOfName(const QString& Value) const;

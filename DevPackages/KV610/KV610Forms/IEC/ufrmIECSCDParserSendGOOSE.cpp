@@ -14,6 +14,7 @@ TfrmParserSendGOOSE::TfrmParserSendGOOSE(QObject* AOwner) : TfrmParserSend(AOwne
              QStringLiteral("ToDevice")},
             {QStringLiteral("MAC-Address"), QStringLiteral("APPID"), QStringLiteral("VLAN-ID"),
              QStringLiteral("VLAN-PRIORITY"), QStringLiteral("MinTime"), QStringLiteral("MaxTime")});
+    LoadCaptions(QStringLiteral("frmParserSendGOOSE"));
 }
 
 void TfrmParserSendGOOSE::SetIEDName(const QString& Value)

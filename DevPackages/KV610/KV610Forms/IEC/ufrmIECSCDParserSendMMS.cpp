@@ -19,6 +19,7 @@ TfrmParserSendMMS::TfrmParserSendMMS(QObject* AOwner) : TfrmParserSend(AOwner)
             {QStringLiteral("SA"), QStringLiteral("IP"), QStringLiteral("IP-SUBNET"), QStringLiteral("IP-GATEWAY"),
              QStringLiteral("OSI-AP-Title"), QStringLiteral("OSI-AE-Qualifier"), QStringLiteral("OSI-TSEL"),
              QStringLiteral("OSI-PSEL"), QStringLiteral("OSI-SSEL")});
+    LoadCaptions(QStringLiteral("frmParserSendMMS"));
 }
 
 void TfrmParserSendMMS::SetIEDName(const QString& Value)

@@ -11,6 +11,7 @@
 #include "KeyState.h"
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
+#include "KV610/KV610Forms/IEC/ufrmIECSCDParser.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevSettings.h"
@@ -34,6 +35,7 @@
 #include "TMBClient.h"
 #include "TMBRTUConnection.h"
 #include "TestImages.h"
+#include "ScdWindow.h"
 #include "uBaseInputQuery.h"
 #include "uFrmPageControl.h"
 #include "uKVMessages.h"
@@ -825,11 +827,13 @@ TEST_F(KV610DevMainOnASlowLine, ASaveInProgressSurvivesATabChangeAndDelaysTheClo
 
 #include "KV610DevMainTest.moc"
 
-// The SCD import on the emulated relay: the wait window's caption comes from the language table, the
-// file is read under the wait window that is gone afterwards, and saving writes the configuration built
-// for the relay's IED; without an IED or with a listed page unselected nothing is saved.
+// The SCD import on the emulated relay (type code with 22 inputs): the wait window's caption comes
+// from the language table and the wait window is gone once the import window shows; the window offers
+// the relay's IED, DI23 is chosen for the received signal and "Сохранить в файл" writes the
+// configuration built for the relay. Without an IED or with a listed page unselected nothing is saved.
 TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
 {
+    Run(Model(), "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
     StartModel();
     TScopedRecordingMessageBoxes boxes;
     OpenEmulated();
@@ -839,26 +843,53 @@ TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
     EXPECT_EQ(parser.WaitFormCaption(), QStringLiteral("Чтение SCD файла..."));
     EXPECT_TRUE(parser.tblDataType->Active());
     EXPECT_EQ(parser.tblDataType->FieldCount(), 5);
-    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
-    EXPECT_TRUE(parser.findChildren<TfrmIECWaitForm*>().isEmpty());
-    EXPECT_TRUE(frmIECWaitForm.isNull());
 
     QStringList asked;
-    QString answer;
+    QString answer = dir.filePath(QStringLiteral("station.bin"));
     const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
         asked << QStringList{D.Title(), D.DefaultExt(), D.Filter()}.join(';');
         D.SetFileName(answer);
         return !answer.isEmpty();
     });
+    bool waitGone = false;
+    QImage grab;
+    WhenModal<TfrmSCDParser>([&](TfrmSCDParser* W) {
+        waitGone = frmIECWaitForm.isNull();
+        EXPECT_EQ(W->cbbIEDName->Text(), QStringLiteral("KV610_T1"));
+        W->pgc->SetActivePage(W->tsResive);
+        ScdAssign(*W->frmReceive, ScdLeaf(*W->frmReceive->tvDataSet), QStringLiteral("DI23"));
+        grab = W->grab().toImage();
+        W->btnSaveToBinFile->Click();
+        W->btnCancel->Click();
+    });
+    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
+    EXPECT_TRUE(waitGone);
+    EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-scd-import-emul.png")));
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], QStringLiteral("Сохранить бинарный файл;.bin;Binary|*.bin"));
+
+    TIEDItem* dev = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"));
+    EXPECT_EQ(dev->Inputs[0]->ToVDIInfo->LastLeaf()->ToVDI, QStringLiteral("DI23"));
+    TToBin bin;
+    bin.Init(parser.IEDList, dev, parser.SubNetworks[0], parser.SubNetworks[0], parser.SubNetworks[0],
+             parser.TypeList);
+    const QByteArray expected = bin.CreateBin();
+    EXPECT_EQ(expected.size(), 203);
+    QFile f(answer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
+    f.close();
+    EXPECT_TRUE(boxes.Requests().empty());
+
     TScdChoice choice;
     parser.WriteDataToFile(choice);
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Устройство не выбрано"));
     EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Внимание"));
-    EXPECT_TRUE(asked.isEmpty());
-
-    choice.IEDItem = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"));
-    choice.IEDItem->Inputs[0]->ToVDIInfo->LastLeaf()->ToVDI = QStringLiteral("DI23");
+    choice.IEDItem = dev;
     choice.GOOSESend = choice.Receive = {true, nullptr};
     choice.MMSSend = {true, &parser.SubNetworks[0]};
     try {
@@ -867,23 +898,11 @@ TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Sub network not selected"));
     }
+    answer.clear();
     choice.GOOSESend = choice.Receive = choice.MMSSend;
     parser.WriteDataToFile(choice); // cancelled
-    answer = dir.filePath(QStringLiteral("station.bin"));
-    parser.WriteDataToFile(choice);
-    ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[0], QStringLiteral("Сохранить бинарный файл;.bin;Binary|*.bin"));
+    EXPECT_EQ(asked.size(), 2);
     TFileDialog::SetRunner(old);
-
-    TToBin bin;
-    bin.Init(parser.IEDList, choice.IEDItem, parser.SubNetworks[0], parser.SubNetworks[0], parser.SubNetworks[0],
-             parser.TypeList);
-    const QByteArray expected = bin.CreateBin();
-    EXPECT_EQ(expected.size(), 203);
-    QFile f(answer);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll().toHex(' '), expected.toHex(' '));
-    EXPECT_EQ(boxes.Requests().size(), 1u);
 }
 
 // An emulated relay stands for the module relay too: the module menu comes from the model's storage and

@@ -9,6 +9,9 @@
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
+#include "KV610/KV610Forms/IEC/ufrmIECSCDParser.h"
+#include "ScdWindow.h"
+#include "TestImages.h"
 #include "FileDialogs.h"
 #include "ModbusTransaction.h"
 #include "StdCtrls.h"
@@ -30,6 +33,8 @@
 #include "uMBErrorForm.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QEvent>
 #include <QJsonObject>
 #include <QPointer>
@@ -646,23 +651,26 @@ TEST_F(KV610GooseWriter, TheImportedConfigurationIsWrittenIntoTheBoard)
 {
     TIECSCDParser parser;
     parser.Info = fInfo.get();
-    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
-    TScdChoice choice;
-    choice.IEDItem = parser.IEDList->Items.at(QStringLiteral("KV610_T1|S1|LD0"));
-    choice.IEDItem->Inputs[0]->ToVDIInfo->LastLeaf()->ToVDI = QStringLiteral("DI23");
-    choice.GOOSESend = choice.Receive = choice.MMSSend = {true, &parser.SubNetworks[0]};
     const int before = int(fLine.RelaySimRequests(true).size());
     QString memo;
     bool fileRowHidden = false;
     bool buttonHidden = false;
-    WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* W) {
-        fileRowHidden = W->edtFileName->isHidden();
-        buttonHidden = W->btnOk->isHidden();
-        Settled(*W);
-        memo = W->mm->Text();
+    QImage grab;
+    WhenModal<TfrmSCDParser>([&](TfrmSCDParser* W) {
+        W->pgc->SetActivePage(W->tsResive);
+        ScdAssign(*W->frmReceive, ScdLeaf(*W->frmReceive->tvDataSet), QStringLiteral("DI23"));
+        WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* B) {
+            fileRowHidden = B->edtFileName->isHidden();
+            buttonHidden = B->btnOk->isHidden();
+            Settled(*B);
+            memo = B->mm->Text();
+            B->btnCancel->Click();
+        });
+        W->btnOk->Click();
+        grab = W->grab().toImage();
         W->btnCancel->Click();
     });
-    parser.WriteDataToDev(choice);
+    parser.ParseSCDFile(QStringLiteral(VORNA_TEST_DATA_DIR "/scd/station.scd"));
     EXPECT_TRUE(fileRowHidden);
     EXPECT_TRUE(buttonHidden);
     EXPECT_EQ(memo, QStringLiteral("Запись OK"));
@@ -672,4 +680,8 @@ TEST_F(KV610GooseWriter, TheImportedConfigurationIsWrittenIntoTheBoard)
     EXPECT_TRUE(pdus[1].startsWith(QStringLiteral("65 51 00 80 4B "))) << pdus[1].toStdString();
     EXPECT_EQ(pdus[2], QStringLiteral("68 33 00"));
     EXPECT_TRUE(parser.findChildren<TfrmBinFileToDev*>().isEmpty());
+    EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-scd-import-pty.png")));
 }

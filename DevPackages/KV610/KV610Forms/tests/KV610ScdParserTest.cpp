@@ -5,6 +5,7 @@
 
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
+#include "KV610/KV610Forms/IEC/ufrmIECSCDParser.h"
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "MessageBoxService.h"
 #include "TEncoding.h"
@@ -182,8 +183,9 @@ TEST_F(KV610ScdParser, FaultyFilesStopTheImport)
         const QString path = Write(QStringLiteral("edge.scd"), edge);
         TIECSCDParser parser;
         EXPECT_EQ(ParseErrorOf([&] { parser.ParseSCDFile(path); }), c.Error);
-        // The wait window goes with the error.
+        // The wait window and the import window go with the error.
         EXPECT_TRUE(parser.findChildren<TfrmIECWaitForm*>().isEmpty());
+        EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
         EXPECT_TRUE(frmIECWaitForm.isNull());
     }
 
@@ -195,7 +197,8 @@ TEST_F(KV610ScdParser, FaultyFilesStopTheImport)
     const QString mark = TKVPaths::DataDir() + QStringLiteral("bad_ErrorFile.txt");
     QFile::remove(mark);
     const QString bad = Write(QStringLiteral("bad.scd"), text.left(text.size() / 2));
-    EXPECT_TRUE(ParseErrorOf([&] { parser.LoadFile(bad); }).startsWith(bad + QStringLiteral(": Line ")));
+    EXPECT_TRUE(ParseErrorOf([&] { parser.ParseSCDFile(bad); }).startsWith(bad + QStringLiteral(": Line ")));
+    EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
     EXPECT_TRUE(QFileInfo(mark).isFile());
     EXPECT_EQ(QFileInfo(mark).size(), 0);
     QFile::remove(mark);
