@@ -103,6 +103,12 @@ struct TVariantCase
     double Min, Max;
 };
 
+// Named by its type code, so that the test's name and a failure show the variant rather than raw bytes.
+void PrintTo(const TVariantCase& c, std::ostream* os)
+{
+    *os << c.Spec;
+}
+
 class KV24SQZVariants : public KV24SQZSettings, public ::testing::WithParamInterface<TVariantCase>
 {};
 
