@@ -113,6 +113,12 @@ struct GrowCase
     QString Pages; // the pages asked for, in order
 };
 
+// Named by the case, so that the test's name and a failure show which description grew wrong.
+void PrintTo(const GrowCase& c, std::ostream* os)
+{
+    *os << c.Name;
+}
+
 class KV61TreeGrowing : public ::testing::TestWithParam<GrowCase>
 {};
 
