@@ -15,9 +15,11 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
+#include "uFormPlacement.h"
 #include "uMBLetters.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -188,7 +190,10 @@ void TKV24_SQZ_CfgKLAssigns::Init(TKV61Common_Info* Info, int Tag, bool Adjust, 
             DBAutoFill->RegNameList()->Add(name);
     }
     KV61::InitAutoFillObjects(Info, DBAutoFill, DBLetter, std::uint8_t(fKLNumber), true);
-    if (Adjust) SetCaptionByType();
+    if (Adjust) {
+        SetCaptionByType();
+        RestorePlacement();
+    }
     if (Tag < 100) {
         InitKVControls(Type, true);
     } else {
@@ -202,6 +207,27 @@ void TKV24_SQZ_CfgKLAssigns::Init(TKV61Common_Info* Info, int Tag, bool Adjust, 
         SetClientHeight(pnlButtons->Height() + fActiveHeight + 60);
         DBLetter->ReadAllRegs();
     }
+}
+
+QString TKV24_SQZ_CfgKLAssigns::PlacementKey() const
+{
+    return Name() + QStringLiteral("\\FormSize");
+}
+
+void TKV24_SQZ_CfgKLAssigns::RestorePlacement()
+{
+    const QString stored = fInfo ? fInfo->GetStorageStrValue(PlacementKey()) : QString();
+    // Where the engineer left it last time, rather than centred again.
+    if (!stored.isEmpty() && FormPlacement::Apply(this, stored)) SetPosition(poDesigned);
+}
+
+void TKV24_SQZ_CfgKLAssigns::hideEvent(QHideEvent* event)
+{
+    // Only a dialog that was shown has a placement worth keeping; the invisible ones of the caption
+    // collection are never shown.
+    if (fDoAdjust && fInfo && !event->spontaneous())
+        Guarded([this] { fInfo->SetMapStorageStrValue(PlacementKey(), FormPlacement::Text(this)); });
+    TForm::hideEvent(event);
 }
 
 void TKV24_SQZ_CfgKLAssigns::SetCaptionByType()

@@ -122,6 +122,31 @@ TEST_F(KV24Config, TheEmulatedWindowShowsTheConfigurationOfKL2)
     CloseFrame(window.data());
 }
 
+// A configuration file is loaded only under the configuration password: the settings one is refused and
+// nothing is loaded; "0005" loads it.
+TEST_F(KV24Config, AConfigurationFileAsksTheConfigurationPassword)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
+    ASSERT_TRUE(window);
+    const QString file = DataFile("relay.con");
+    AnswerDialogs(file);
+    AnswerBoxes({IDOK});
+    Click(window, "mmSaveConfigToPC");
+    ASSERT_TRUE(WaitFor(5000, [&] { return QFile::exists(file); })) << BoxTexts().toStdString();
+    ASSERT_TRUE(Accepted(window));
+
+    for (const auto& [password, loads] : {std::pair{"0007", false}, std::pair{"0005", true}}) {
+        int asked = 0;
+        AnswerPassword(QString::fromLatin1(password), &asked);
+        AnswerBoxes({IDOK, IDYES, IDOK});
+        Click(window, "mmLoadConfigFromPC");
+        EXPECT_TRUE(WaitFor(5000, [&] { return asked == 1; })) << password;
+        EXPECT_EQ(WaitFor(loads ? 8000 : 2500, [&] { return Accepted(window); }), loads) << password << BoxTexts().toStdString();
+        Settle(500);
+    }
+    CloseFrame(window.data());
+}
+
 TEST_F(KV24Config, OverALineTheModeTheAssignmentsAndTheLoadLogStartReachTheRelay)
 {
     Main()->resize(1400, 1000);
