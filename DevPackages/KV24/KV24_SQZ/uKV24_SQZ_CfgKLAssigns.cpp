@@ -98,7 +98,12 @@ TKV24_SQZ_CfgKLAssigns::TKV24_SQZ_CfgKLAssigns(QObject* AOwner)
     DBLetter->SetName(QStringLiteral("DBLetter"));
     // Registers read together must follow each other.
     DBLetter->SetMaxHole(0);
-    DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { UpdateSaveButton(); }); };
+    DBLetter->OnReadAllRegs = [this](TMBLetter* Letter) {
+        Guarded([this, Letter] {
+            if (Letter && Letter->RunAllNormal()) fValuesRead = true;
+            UpdateSaveButton();
+        });
+    };
     DBAutoFill = new TDBMBRegsAutoFill(this);
     DBAutoFill->SetName(QStringLiteral("DBAutoFill"));
     DBAutoFill->SetMBLetter(DBLetter);
@@ -360,6 +365,9 @@ void TKV24_SQZ_CfgKLAssigns::WritePage(TKLType Type)
 
 void TKV24_SQZ_CfgKLAssigns::SaveChange()
 {
+    // A box edits one bit of a register: the register's other bits come from the relay's value, which
+    // must have been read, or they would be written as zeros.
+    if (!fValuesRead) return;
     if (fKLType == KLVD_Set) {
         WritePage(KLVD_DI_Set);
         WritePage(KLVD_Set);
@@ -377,7 +385,7 @@ void TKV24_SQZ_CfgKLAssigns::OnValueChange(QObject*)
 
 void TKV24_SQZ_CfgKLAssigns::UpdateSaveButton()
 {
-    btnSave->SetEnabled(IsChange());
+    btnSave->SetEnabled(fValuesRead && IsChange());
 }
 
 void TKV24_SQZ_CfgKLAssigns::btnSaveClick(QObject*)

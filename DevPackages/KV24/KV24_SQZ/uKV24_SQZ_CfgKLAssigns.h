@@ -123,6 +123,7 @@ private:
     bool fDesignMode = false;
     bool fDoAdjust = false;
     bool fClosing = false;
+    bool fValuesRead = false; // the relay's values of the registers are in
 };
 
 // The one dialog at a time. Creates it (freeing one left over) for the output or LED of Tag (tag mod 100 is

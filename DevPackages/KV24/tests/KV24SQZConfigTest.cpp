@@ -360,6 +360,31 @@ TEST_F(KV24SQZConfig, TheAssignmentDialogBindsTheBitsOfItsTypeAndSavesThem)
     EXPECT_EQ(d->Combos(d->gbxRunWorkAssigns)[0]->RegName(), "VD4_Signal_Function");
 }
 
+// Before the relay's values are read the dialog saves nothing: the register's bits it does not show would
+// be written as zeros (here bit 8, the first overcurrent stage on KL2).
+TEST_F(KV24SQZConfig, TheAssignmentDialogSavesNothingBeforeTheRelaysValuesAreRead)
+{
+    Page();
+    TKV24_SQZ_CfgKLAssigns* d = CreateKLAssignsDlg(fInfo.get(), 2, KLToOff, false, false, true, {});
+    ASSERT_NE(d, nullptr);
+    const QList<TKVComboBox*> combos = d->Combos(d->gbxRunWorkAssigns);
+    combos[5]->SetItemIndex(1); // bit 9
+    combos[5]->OnChange()(combos[5]);
+    EXPECT_FALSE(d->btnSave->Enabled());
+    d->SaveChange();
+    d->KVUpdate();
+    TMBReg* reg = d->DBLetter->Regs()->GetItemByName("KL2_Signal_Function");
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return combos[4]->ItemIndex() == 1; }, 3000));
+    EXPECT_EQ(reg->DataAr(), TBytes(QByteArray::fromHex("0100")));
+    // Once read, a change is saved over the relay's value.
+    combos[5]->SetItemIndex(1);
+    combos[5]->OnChange()(combos[5]);
+    EXPECT_TRUE(d->btnSave->Enabled());
+    d->btnSave->Click();
+    EXPECT_TRUE(SpinUntil([&] { return reg->DataAr() == TBytes(QByteArray::fromHex("0300")); }, 3000));
+}
+
 TEST_F(KV24SQZConfig, ADialogLayoutWithTwoRegistersAnErrorAndAMissingRegister)
 {
     MakeInfo("INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, "
