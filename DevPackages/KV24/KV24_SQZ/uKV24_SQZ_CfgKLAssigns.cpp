@@ -15,9 +15,11 @@
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
+#include "uFormPlacement.h"
 #include "uMBLetters.h"
 
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
@@ -96,7 +98,12 @@ TKV24_SQZ_CfgKLAssigns::TKV24_SQZ_CfgKLAssigns(QObject* AOwner)
     DBLetter->SetName(QStringLiteral("DBLetter"));
     // Registers read together must follow each other.
     DBLetter->SetMaxHole(0);
-    DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { UpdateSaveButton(); }); };
+    DBLetter->OnReadAllRegs = [this](TMBLetter* Letter) {
+        Guarded([this, Letter] {
+            if (Letter && Letter->RunAllNormal()) fValuesRead = true;
+            UpdateSaveButton();
+        });
+    };
     DBAutoFill = new TDBMBRegsAutoFill(this);
     DBAutoFill->SetName(QStringLiteral("DBAutoFill"));
     DBAutoFill->SetMBLetter(DBLetter);
@@ -188,7 +195,10 @@ void TKV24_SQZ_CfgKLAssigns::Init(TKV61Common_Info* Info, int Tag, bool Adjust, 
             DBAutoFill->RegNameList()->Add(name);
     }
     KV61::InitAutoFillObjects(Info, DBAutoFill, DBLetter, std::uint8_t(fKLNumber), true);
-    if (Adjust) SetCaptionByType();
+    if (Adjust) {
+        SetCaptionByType();
+        RestorePlacement();
+    }
     if (Tag < 100) {
         InitKVControls(Type, true);
     } else {
@@ -202,6 +212,27 @@ void TKV24_SQZ_CfgKLAssigns::Init(TKV61Common_Info* Info, int Tag, bool Adjust, 
         SetClientHeight(pnlButtons->Height() + fActiveHeight + 60);
         DBLetter->ReadAllRegs();
     }
+}
+
+QString TKV24_SQZ_CfgKLAssigns::PlacementKey() const
+{
+    return Name() + QStringLiteral("\\FormSize");
+}
+
+void TKV24_SQZ_CfgKLAssigns::RestorePlacement()
+{
+    const QString stored = fInfo ? fInfo->GetStorageStrValue(PlacementKey()) : QString();
+    // Where the engineer left it last time, rather than centred again.
+    if (!stored.isEmpty() && FormPlacement::Apply(this, stored)) SetPosition(poDesigned);
+}
+
+void TKV24_SQZ_CfgKLAssigns::hideEvent(QHideEvent* event)
+{
+    // Only a dialog that was shown has a placement worth keeping; the invisible ones of the caption
+    // collection are never shown.
+    if (fDoAdjust && fInfo && !event->spontaneous())
+        Guarded([this] { fInfo->SetMapStorageStrValue(PlacementKey(), FormPlacement::Text(this)); });
+    TForm::hideEvent(event);
 }
 
 void TKV24_SQZ_CfgKLAssigns::SetCaptionByType()
@@ -334,6 +365,9 @@ void TKV24_SQZ_CfgKLAssigns::WritePage(TKLType Type)
 
 void TKV24_SQZ_CfgKLAssigns::SaveChange()
 {
+    // A box edits one bit of a register: the register's other bits come from the relay's value, which
+    // must have been read, or they would be written as zeros.
+    if (!fValuesRead) return;
     if (fKLType == KLVD_Set) {
         WritePage(KLVD_DI_Set);
         WritePage(KLVD_Set);
@@ -351,7 +385,7 @@ void TKV24_SQZ_CfgKLAssigns::OnValueChange(QObject*)
 
 void TKV24_SQZ_CfgKLAssigns::UpdateSaveButton()
 {
-    btnSave->SetEnabled(IsChange());
+    btnSave->SetEnabled(fValuesRead && IsChange());
 }
 
 void TKV24_SQZ_CfgKLAssigns::btnSaveClick(QObject*)

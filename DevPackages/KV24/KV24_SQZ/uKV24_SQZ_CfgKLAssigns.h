@@ -90,11 +90,15 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A shown dialog keeps its placement in the register map's storage ("frmKLAssigns\FormSize").
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QStringList RegNamesOf(TKLType Type) const;
     QString ChannelName(const QString& Mask) const;
     void SetCaptionByType();
+    QString PlacementKey() const;
+    void RestorePlacement();
     // Binds the boxes of Type's page; with OnlyPage that page's tab is the only one shown.
     void InitKVControls(TKLType Type, bool OnlyPage);
     void AdjustGroup(TGroupBox* Group, int LastBound);
@@ -119,6 +123,7 @@ private:
     bool fDesignMode = false;
     bool fDoAdjust = false;
     bool fClosing = false;
+    bool fValuesRead = false; // the relay's values of the registers are in
 };
 
 // The one dialog at a time. Creates it (freeing one left over) for the output or LED of Tag (tag mod 100 is

@@ -119,6 +119,8 @@ bool SameSecond(TDateTime A, TDateTime B)
 TKV24_SQZ_frmConfig::TKV24_SQZ_frmConfig(QObject* AOwner) : Tfrm61_DBTreePage(AOwner)
 {
     SetName(QStringLiteral("frmConfig"));
+    // Each output and LED keeps a logic diagram per working mode on its diagram panel.
+    DisableCharts = false;
     // The load-log page's register has no editor of its own.
     DBAutoFill->RegNameList()->Add(cLoadLogReg);
     // The outputs' function registers answer the target functions; only the dialogs edit them.

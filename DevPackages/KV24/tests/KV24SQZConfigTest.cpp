@@ -24,6 +24,13 @@
 #include "uKV24_SQZ_ImpExp.h"
 #include "uKV24_SQZ_TimeDiagram.h"
 #include "uKV24_SQZ_frmConfig.h"
+#include "uKV24_SQZ_ModBusMap.h"
+#include "TFDTable.h"
+#include "uDMDiagActions.h"
+#include "uDiagContr.h"
+#include "ModalDriver.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -155,6 +162,88 @@ TEST_F(KV24SQZConfig, OutputAndLedPagesFollowTheirWorkingMode)
     EXPECT_FALSE(Child<TKVEdit>("edtTOn1")->isHidden());
 }
 
+// Two logic blocks joined by a line, as the diagram editor stores them.
+const char* const cTwoBlocks =
+    "4E5DF3980200000002140000000A000000500000006E000000080000000100000018000000120000000001000000260002000000"
+    "000000001900000000060000000000004700000001060000010000003A00000030000000000600000700000003A00000000A000000"
+    "DC0000006E000000080000000100000018000000120000000001000000310002000000000000001900000000060000000000004700"
+    "000000060000010000003A0000003000000000060000090000000100000007000000090000000000000000000000040000004D0000"
+    "003A000000780000003A0000007800000023000000A00000002300000001000000FFFFFFFFFFFFFFFF000000000000000000000000";
+
+// An output keeps one logic diagram per working mode: a mode change stores the diagram drawn so far under
+// the old mode's name and shows the new mode's; going back shows the stored one again.
+TEST_F(KV24SQZConfig, EachWorkingModeKeepsItsOwnLogicDiagram)
+{
+    Page();
+    DiagEdit::CreateDiagActionsList(nullptr, fMap->tblStorage, QStringLiteral("frmKV24_SQ_Emul"), QStringLiteral("Ru"));
+    struct TFree
+    {
+        ~TFree() { DiagEdit::FreeDiagActionsList(); }
+    } freeList;
+    const auto blocks = [](DiagEdit::TdmDiagActions* Module) {
+        return Module && Module->DiagContr() ? Module->DiagContr()->ObjList()->Count() : -1;
+    };
+    const auto setMode = [&](int Item) {
+        Combo("cmb_KL1_Mode")->SetItemIndex(Item);
+        fPage->DoComboChange(Combo("cmb_KL1_Mode"));
+        return DiagEdit::CurrentDiagActions();
+    };
+    Show(1);
+    fPage->UpdateCurrentPage(true, false);
+    DiagEdit::TdmDiagActions* potential = DiagEdit::CurrentDiagActions();
+    ASSERT_NE(potential, nullptr);
+    EXPECT_EQ(potential->Name(), "pnlDiag_KL1_Work0_Mode0");
+    EXPECT_EQ(blocks(potential), 0);
+    QByteArray drawn = QByteArray::fromHex(cTwoBlocks);
+    QBuffer stream(&drawn);
+    ASSERT_TRUE(stream.open(QIODevice::ReadOnly));
+    potential->DiagContr()->LoadFromStream(stream);
+    potential->SetNeedSave(true);
+    ASSERT_EQ(blocks(potential), 2);
+
+    DiagEdit::TdmDiagActions* impulse = setMode(1);
+    ASSERT_NE(impulse, nullptr);
+    EXPECT_NE(impulse, potential);
+    EXPECT_EQ(impulse->Name(), "pnlDiag_KL1_Work0_Mode1");
+    EXPECT_EQ(blocks(impulse), 0);
+    // Only the stored copy is left of the first mode's diagram.
+    potential->DiagContr()->Clear(false);
+    EXPECT_EQ(setMode(0), potential);
+    EXPECT_EQ(blocks(potential), 2);
+    EXPECT_EQ(setMode(1), impulse);
+    EXPECT_EQ(blocks(impulse), 0);
+}
+
+// A shown assignment dialog comes back where it was left; its size follows its content.
+TEST_F(KV24SQZConfig, TheAssignmentDialogComesBackWhereItWasLeft)
+{
+    Page();
+    Show(2);
+    QRect first, second;
+    WhenModal<TKV24_SQZ_CfgKLAssigns>([&](TKV24_SQZ_CfgKLAssigns* d) {
+        d->move(40, 50);
+        first = d->geometry();
+        d->btnClose->Click();
+    });
+    Child<TButton>("btn_KL2_Settings")->Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    WhenModal<TKV24_SQZ_CfgKLAssigns>([&](TKV24_SQZ_CfgKLAssigns* d) {
+        second = d->geometry();
+        d->btnClose->Click();
+    });
+    Child<TButton>("btn_KL2_Settings")->Click();
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(second, first);
+    EXPECT_FALSE(fInfo->GetStorageStrValue(QStringLiteral("frmKLAssigns\\FormSize")).isEmpty());
+
+    // An invisible dialog (the caption collection's) leaves the stored placement alone.
+    const QString kept = fInfo->GetStorageStrValue(QStringLiteral("frmKLAssigns\\FormSize"));
+    TKV24_SQZ_CfgKLAssigns* d = CreateKLAssignsDlg(fInfo.get(), 2, KLToOff, false, false, false, {});
+    d->move(300, 300);
+    FreeKLAssignsDlg();
+    EXPECT_EQ(fInfo->GetStorageStrValue(QStringLiteral("frmKLAssigns\\FormSize")), kept);
+}
+
 TEST_F(KV24SQZConfig, ButtonsChooseTheirDialogType)
 {
     Page();
@@ -269,6 +358,31 @@ TEST_F(KV24SQZConfig, TheAssignmentDialogBindsTheBitsOfItsTypeAndSavesThem)
     EXPECT_EQ(d->tsRemoteControl->Caption(), "Входы DI");
     EXPECT_EQ(d->Combos(d->gbxRemoteControl)[3]->RegName(), "VD4_DI");
     EXPECT_EQ(d->Combos(d->gbxRunWorkAssigns)[0]->RegName(), "VD4_Signal_Function");
+}
+
+// Before the relay's values are read the dialog saves nothing: the register's bits it does not show would
+// be written as zeros (here bit 8, the first overcurrent stage on KL2).
+TEST_F(KV24SQZConfig, TheAssignmentDialogSavesNothingBeforeTheRelaysValuesAreRead)
+{
+    Page();
+    TKV24_SQZ_CfgKLAssigns* d = CreateKLAssignsDlg(fInfo.get(), 2, KLToOff, false, false, true, {});
+    ASSERT_NE(d, nullptr);
+    const QList<TKVComboBox*> combos = d->Combos(d->gbxRunWorkAssigns);
+    combos[5]->SetItemIndex(1); // bit 9
+    combos[5]->OnChange()(combos[5]);
+    EXPECT_FALSE(d->btnSave->Enabled());
+    d->SaveChange();
+    d->KVUpdate();
+    TMBReg* reg = d->DBLetter->Regs()->GetItemByName("KL2_Signal_Function");
+    ASSERT_NE(reg, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return combos[4]->ItemIndex() == 1; }, 3000));
+    EXPECT_EQ(reg->DataAr(), TBytes(QByteArray::fromHex("0100")));
+    // Once read, a change is saved over the relay's value.
+    combos[5]->SetItemIndex(1);
+    combos[5]->OnChange()(combos[5]);
+    EXPECT_TRUE(d->btnSave->Enabled());
+    d->btnSave->Click();
+    EXPECT_TRUE(SpinUntil([&] { return reg->DataAr() == TBytes(QByteArray::fromHex("0300")); }, 3000));
 }
 
 TEST_F(KV24SQZConfig, ADialogLayoutWithTwoRegistersAnErrorAndAMissingRegister)

@@ -14,8 +14,12 @@
 #include "TKVComboBox.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "StdCtrlsExt.h"
+#include "TStrings.h"
 #include "uBaseTextViewer.h"
 #include "uMBLetters.h"
+
+#include <QRegularExpression>
 
 using namespace kv24;
 
@@ -60,11 +64,13 @@ protected:
     {
         return Page->findChild<TKVComboBox*>(QString::fromLatin1(Name));
     }
-    QString ViewerCaption(const std::function<void()>& Command)
+    // The caption of the viewer Command opens; its text goes to Text when given.
+    QString ViewerCaption(const std::function<void()>& Command, QString* Text = nullptr)
     {
         QString caption;
-        WhenModal<TBaseTextViewer>([&caption](TBaseTextViewer* f) {
+        WhenModal<TBaseTextViewer>([&caption, Text](TBaseTextViewer* f) {
             caption = f->Caption();
+            if (Text) *Text = f->meTextViewer->Lines()->Text();
             f->Close();
         });
         Command();
@@ -110,15 +116,51 @@ TEST_F(KV24Config, TheEmulatedWindowShowsTheConfigurationOfKL2)
         EXPECT_TRUE(captions.contains(QString::fromLatin1(key))) << key << " " << captions.join(u' ').toStdString();
     EXPECT_FALSE(captions.contains("KL2_Signal_Function@2"));
     EXPECT_FALSE(captions.contains("KL1_Mode"));
-    // Without Ctrl every configuration page's captions.
-    EXPECT_EQ(ViewerCaption([&] { Item(window, "mnuPrepare_Export_Captions")->Click(); }), "CapRegDic Items");
+    // Without Ctrl every configuration page's captions, then the settings pages' under the settings tab's
+    // caption (that tab never shown).
+    QString text;
+    EXPECT_EQ(ViewerCaption([&] { Item(window, "mnuPrepare_Export_Captions")->Click(); }, &text), "CapRegDic Items");
     QMetaObject::invokeMethod(window, "CapRegDicKeys", Q_RETURN_ARG(QStringList, captions));
     EXPECT_TRUE(captions.contains("KL1_Mode"));
     EXPECT_TRUE(captions.contains("VD3_Signal_Function@8"));
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    const auto captionOf = [&](const QString& Key) {
+        for (const QString& line : lines)
+            if (line.startsWith(Key + u'=')) return line.mid(Key.size() + 1);
+        return QString();
+    };
+    EXPECT_TRUE(captionOf("KL1_Mode").startsWith(window->MainPgc()->tsConfig->Caption() + u'|'))
+        << captionOf("KL1_Mode").toStdString();
+    EXPECT_EQ(captionOf("MTZ1_T_Work"), window->MainPgc()->tsSetting->Caption() + QStringLiteral("|МТЗ||МТЗ 1"));
 
     ShowPage(window, "jvpg_Cfg_KL2");
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-config-emul.png"));
+    CloseFrame(window.data());
+}
+
+// A configuration file is loaded only under the configuration password: the settings one is refused and
+// nothing is loaded; "0005" loads it.
+TEST_F(KV24Config, AConfigurationFileAsksTheConfigurationPassword)
+{
+    QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow();
+    ASSERT_TRUE(window);
+    const QString file = DataFile("relay.con");
+    AnswerDialogs(file);
+    AnswerBoxes({IDOK});
+    Click(window, "mmSaveConfigToPC");
+    ASSERT_TRUE(WaitFor(5000, [&] { return QFile::exists(file); })) << BoxTexts().toStdString();
+    ASSERT_TRUE(Accepted(window));
+
+    for (const auto& [password, loads] : {std::pair{"0007", false}, std::pair{"0005", true}}) {
+        int asked = 0;
+        AnswerPassword(QString::fromLatin1(password), &asked);
+        AnswerBoxes({IDOK, IDYES, IDOK});
+        Click(window, "mmLoadConfigFromPC");
+        EXPECT_TRUE(WaitFor(5000, [&] { return asked == 1; })) << password;
+        EXPECT_EQ(WaitFor(loads ? 8000 : 2500, [&] { return Accepted(window); }), loads) << password << BoxTexts().toStdString();
+        Settle(500);
+    }
     CloseFrame(window.data());
 }
 
