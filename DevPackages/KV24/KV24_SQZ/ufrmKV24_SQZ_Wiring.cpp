@@ -203,6 +203,14 @@ void TfrmKV24_SQZ_Wiring::KVUpdate()
 {
     if (!fInfo || !DI_Destination) return;
     fInfo->UpdateProtectStatus();
+    // The fifth relay's list ends with the device status: the object reads it before the relays' letter
+    // is answered (one line, requests in order).
+    const QString status = QStringLiteral("Dev_Status");
+    if (fInfo->DBAutoFill->RegNameList()->IndexOf(status) < 0) {
+        fInfo->DBAutoFill->RegNameList()->Add(status);
+        fInfo->DBAutoFill->FillRegs();
+    }
+    fInfo->DBLetter->ReadRegsByName({status});
     KL_Destination->KVUpdate();
     DI_Destination->KVUpdate();
 }

@@ -244,8 +244,6 @@ TEST_F(KV24SQZWiring, TheListsShowTheAssignmentsBoldWhenOnItalicWhenOff)
                        "UPDATE RegData SET EmulData = X'0001' WHERE RegName = 'MTZ1_Work';"
                        "UPDATE RegData SET EmulData = X'0000' WHERE RegName = 'TO1_Work';"));
     KV61::CreateKV61_Lib();
-    // The device window keeps the relay's status in the object's group; the fifth list ends with it.
-    SetRegs(*info, {{QStringLiteral("Dev_Status"), QByteArray::fromHex("0000")}});
     TfrmKV24_SQZ_Wiring page;
     page.resize(1000, 600);
     page.Init(info);
@@ -273,7 +271,7 @@ TEST_F(KV24SQZWiring, TheListsShowTheAssignmentsBoldWhenOnItalicWhenOff)
     page.KVUpdate();
     TRichEdit* kl2 = TfrmKV24_SQZ_Wiring::ListOf(page.pnlKL2);
     ASSERT_TRUE(SpinUntil([&] { return kl2->Visible() && TfrmKV24_SQZ_Wiring::ListOf(page.pnlDI1)->Visible(); }, 5000))
-        << BoxTexts().join('\n').toStdString() << " regs " << page.KL_Destination->IOLetter->Regs()->Count();
+        << BoxTexts().join('\n').toStdString();
     EXPECT_EQ(Runs(kl2), (QStringList{"МТЗ1,:b", "ТО1:i"}));
     // DI1 has no function; the fifth relay's list ends with the device status; both deshunting lists
     // show the deshunting relay's.
