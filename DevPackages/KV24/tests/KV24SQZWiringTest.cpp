@@ -83,6 +83,13 @@ TEST(KV24SQZWiringGeometry, ContactPoints)
     EXPECT_EQ(v.Lead, (QList<QPoint>{{50, 0}, {50, 20}, {70, 20}}));
     EXPECT_EQ(v.BladeFrom, QPoint(65, 15));
     EXPECT_EQ(v.BladeTo, QPoint(50, 40));
+
+    // Three coils 8 wide from (10, 50): upper half circles, the end at (34, 50), the caption above them.
+    TRecordingCanvas rec;
+    EXPECT_EQ(TT(rec, 10, 50, 8, 3, QStringLiteral("ТН 3U0")), QPoint(34, 50));
+    EXPECT_EQ(rec.Arcs, 3);
+    ASSERT_EQ(rec.TextList(), QStringList{"ТН 3U0"});
+    EXPECT_LT(rec.Texts[0].At.y(), 50 - 4);
 }
 
 TEST(KV24SQZWiringGeometry, TheFittedHeightIsTheOnePixelLoops)
