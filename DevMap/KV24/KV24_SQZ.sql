@@ -486,7 +486,7 @@ INSERT INTO OldAddrMap (Addr, AName) VALUES (205, 'T_MTZ1'), (999, 'OLD_GONE');
 -- The tabs of the device window, a query list: the pages not built yet are switched off.
 -- Written with "~" for a line break and ">" for a tab.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('MainForm', 'frmMainPgc', '', replace(replace(
-    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>0~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
+    'VisibleTabs~>tsInfo~>>1~>tsWiring~>>1~>tsConfig~>>1~>tsSetting~>>1~>tsLog~>>1~>tsMeasurements~>>1~>tsOscil~>>1',
     '>', char(9)), '~', char(10)));
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments) VALUES
     ('Model', 'Version', '', '8', 'raised with every change of this file or of KV24_Base.sql'),

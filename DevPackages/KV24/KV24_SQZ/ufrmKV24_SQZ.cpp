@@ -2,6 +2,7 @@
 
 #include "Log/ufrmKV24_SQZ_pgcLog.h"
 #include "Measurement/uKV24_SQZ_frmMeasurement.h"
+#include "ufrmKV24_SQZ_Wiring.h"
 #include "Osc/ufrmKV24_SQZ_OscilRead.h"
 
 #include "ComCtrls.h"
@@ -176,6 +177,11 @@ void TfrmKV24_SQZ::CreateFrames()
     frmMeasurement->SetParent(pgc->tsMeasurements);
     frmMeasurement->SetAlign(alClient);
     frmMeasurement->Init(Info());
+
+    frmWiring = new TfrmKV24_SQZ_Wiring(this);
+    frmWiring->SetParent(pgc->tsWiring);
+    frmWiring->SetAlign(alClient);
+    frmWiring->Init(qobject_cast<TKV24_SQZ_Info*>(Info()));
 }
 
 QString TfrmKV24_SQZ::GetRegTypeName(TMBReg* Reg, const QString& CPUVersion, const QString& SubKey)

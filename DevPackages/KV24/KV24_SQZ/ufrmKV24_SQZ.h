@@ -22,6 +22,7 @@ class Tfrm61_DBTreePage;
 class TfrmKV24_SQZ_OscilRead;
 class TfrmKV24_SQZ_pgcLog;
 class TKV24_SQZ_frmMeasurement;
+class TfrmKV24_SQZ_Wiring;
 
 class TfrmKV24_SQZ : public TfrmKV24_DevMain
 {
@@ -59,6 +60,7 @@ public:
     QPointer<TKV24_SQZ_frmInfo> frmInfo;
     QPointer<TfrmKV24_SQZ_pgcLog> frmpgcLog;
     QPointer<TKV24_SQZ_frmMeasurement> frmMeasurement;
+    QPointer<TfrmKV24_SQZ_Wiring> frmWiring;
     QPointer<TfrmKV24_SQZ_OscilRead> frmGetOscil;
     QPointer<TKV24_SQZ_frmConfig> frmConfig;
     QPointer<TKV24_SQZ_frmSettings> frmSettings;

@@ -144,6 +144,20 @@ TEST_F(KV24SQZMeasurementTab, OverTheLineTheWindowsReadInTurnAndTheCommandsAreWr
     EXPECT_TRUE(WaitFor(5000, [&] { return Lit(status[0]) == QList<int>({1}); })) << Lit(status[0]).size();
     watch.stop();
     EXPECT_EQ(mostReading, 1);
+    // Leaving the tab empties the line's queue, also of a read in progress: coming back, the windows read
+    // again rather than wait for replies that will never come.
+    for (int round = 0; round < 8; ++round) {
+        ChooseTab(pgc, pgc->tsInfo);
+        Settle(30 + 17 * round);
+        ChooseTab(pgc, pgc->tsMeasurements);
+        Settle(40 + 13 * round);
+    }
+    from = RequestCount();
+    EXPECT_TRUE(WaitFor(6000, [&] {
+        const QStringList s = sent();
+        return s.filter("01 03 01 90 00 01").size() >= 1 && s.filter("01 03 01 91 00 02").size() >= 1 &&
+               s.filter("01 03 01 93 00 01").size() >= 1;
+    })) << sent().join('\n').toStdString();
     area->btnAutoUpdate->SetDown(false);
     area->btnAutoUpdate->Click();
     Settle(800);
