@@ -542,7 +542,8 @@ QString TKV61_frmTeleMeasurment::GetRawValue(const QString& RegName) const
 {
     if (RegName.startsWith(u'#')) return QStringLiteral("N/A");
     TMBReg* reg = DBLetter->Regs()->GetItemByName(RegName);
-    return reg ? TMBLib::ByteArToHexStr(reg->DataAr()) : QStringLiteral("N/A");
+    // The bytes in the order the relay sent them, so the text reads as the register's word(s).
+    return reg ? TMBLib::ByteArrayToHexStr(reg->DataAr(), true) : QStringLiteral("N/A");
 }
 
 void TKV61_frmTeleMeasurment::lvResize()

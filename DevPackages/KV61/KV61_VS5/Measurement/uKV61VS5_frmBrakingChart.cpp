@@ -234,7 +234,10 @@ void TfrmBrakingChartVS5::OnGetUstInfo(QObject*)
     Guarded([this] {
         TMBRegs* regs = fInfoVS5->DBLetter->Regs();
         const TRegValue tr = regs->RegValueByName(QStringLiteral("UST_ToAI_TCCGr"));
-        fTrGroup = tr.Int == TRegValue::NoInt ? -1 : tr.Int;
+        // A reply without the register's two bytes would decode as group 0 and draw wrong points: the
+        // group is then unknown.
+        const bool trRead = regs->GetItemByName(QStringLiteral("UST_ToAI_TCCGr"))->DataAr().size() >= 2;
+        fTrGroup = !trRead || tr.Int == TRegValue::NoInt ? -1 : tr.Int;
         TMBReg* info = regs->GetItemByName(QStringLiteral("INFO_UstInfo"));
         if (!info) throw Exception(LangText(QStringLiteral("eUstInfoAssign")));
         // A short reply names no setting group: nothing to read.
@@ -242,10 +245,19 @@ void TfrmBrakingChartVS5::OnGetUstInfo(QObject*)
         fGroup = std::uint8_t(info->DataAr()[1]);
         const QStringList names = RegList(fTrGroup, fGroup);
         if (names.isEmpty()) throw Exception(LangText(QStringLiteral("eNumGrpTrans")));
+        // One name at a time: a register the model database lacks stays out of the group, the others are
+        // read, and the drawing names the missing one.
+        for (const QString& n : names) {
+            DBAutoFill->RegNameList()->Clear();
+            DBAutoFill->RegNameList()->Add(n);
+            try {
+                DBAutoFill->FillRegs();
+            } catch (const Exception&) {
+            }
+        }
         DBAutoFill->RegNameList()->Clear();
         for (const QString& n : names)
             DBAutoFill->RegNameList()->Add(n);
-        DBAutoFill->FillRegs();
         // The previous group's settings are not read again.
         DBLetter->RemoveNotFoundRegNames(DBAutoFill->RegNameList());
         DBLetter->ReadAllRegs();
@@ -297,8 +309,13 @@ void TfrmBrakingChartVS5::DrawOperatingPoints()
     const double Knn = Real(QStringLiteral("Coef_Vuravn_NN"));
     if (fTrGroup == -1) return;
     // Groups 1 and 2 would need the delta compensation of the high-voltage currents, which the relay's
-    // documentation leaves open: no point rather than a wrong one.
-    if (fTrGroup == 1 || fTrGroup == 2) return;
+    // documentation leaves open: no point rather than a wrong one, and no numbers of an earlier group
+    // left in the label.
+    if (fTrGroup == 1 || fTrGroup == 2) {
+        lbl->setText(cInitialLabel);
+        PlaceLabel();
+        return;
+    }
     if (fTrGroup != 0) throw Exception(LangText(QStringLiteral("eGrpObmotoc")));
     static const char* const phases = "abc";
     double It[3];
