@@ -118,6 +118,7 @@ TfrmDevMain::TfrmDevMain(QObject* AOwner, QObject* DevInfoObject) : TForm(AOwner
     fInfo->frmMainPgc = frmMainPgc;
     frmMainPgc->tsWiring->SetTabVisible(false);
     resize(sizeHint());
+    CreateModBusProxyExt();
 
     // The package's constructor adds its frames first; a package that does not call AfterConstruction
     // gets it from the event loop.
@@ -128,6 +129,8 @@ TfrmDevMain::TfrmDevMain(QObject* AOwner, QObject* DevInfoObject) : TForm(AOwner
 
 TfrmDevMain::~TfrmDevMain()
 {
+    RestoreInitialNoneAnswer();
+    FreeModBusProxyExt();
     if (fInfo) {
         fInfo->OnLetterReadAllRegs.removeAll(fReadAllListener);
         if (fInfo->DevRootCtl() == this) fInfo->SetDevRootCtl(nullptr);
@@ -441,10 +444,9 @@ void TfrmDevMain::FormShow()
     LoadFormSizeAndState();
     if (!fInfo) return;
     // The firmware versions are read for an emulated relay too: they cost no line, and the status bar
-    // and the settings files name the version the emulation pretends to have.
-    fInfo->GetPoVersion();
-    // The first step of the real device's probe: its assignment tables.
-    if (!fInfo->IsEmul() && !fInfo->Appointment) fInfo->CreateAppointment();
+    // and the settings files name the version the emulation pretends to have. A relay over a line has
+    // them read as the probe's first step.
+    if (fInfo->IsEmul()) fInfo->GetPoVersion();
     Show_Old_Or_New_ComModule_Menus();
 }
 

@@ -8,7 +8,10 @@
 // manager and calls AfterConstruction at the end of its constructor.
 
 #include "Forms.h"
+#include "TMBClient.h"
 #include "uBaseTypes.h"
+#include "uEtherTypes.h"
+#include "uLibTypes.h"
 #include "uKVDevInfo.h"
 
 #include <QImage>
@@ -17,8 +20,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QAction;
+class QIODevice;
+class TDevModBusProxyExt;
+class TFDConnection;
+struct TComModuleDlgParams;
 class QToolBar;
 class QTimer;
 class TActionManager;
@@ -150,6 +158,39 @@ public:
     // Hides the old board's menus (a no-op once they are hidden).
     void HideComDevMenuItems();
     void AddComModuleMenuItem();
+    // The module's settings dialog, behind the password; Ctrl held starts it from zeros.
+    void EditComModuleSettings();
+    TComModuleDlgParams GetComModuleDlgParams();
+    // The module memory access the dialog is given: the relay's through the proxy, or the stored images.
+    // Option bits: 1 read (else write), 4 the Ethernet image (emulation), 8 an Ethernet transfer (relay).
+    THandleMemDataOptionFunc GetMemDataFunc();
+    // The bytes the stream must hold for the transfer; 0 when nothing was queued.
+    int HandleMemDataFuncDev(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& OnCompleteEvent);
+    int HandleMemDataFuncEmulOption(QIODevice* Stream, int Start, int Size, int Option,
+                                    const TNotifyEvent& OnCompleteEvent);
+    int HandleMemDataFuncEmul(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& OnCompleteEvent);
+    int HandleEthDataFuncEmul(QIODevice* Stream, int Start, int Size, int Option, const TNotifyEvent& OnCompleteEvent);
+    // Key "ComModule|Params" or "ComModule|EthParams" of the model's BinData; the byte count stored or read.
+    int HandleMemDataFuncEmulEx(TFDConnection* Connection, QIODevice* Stream, int Start, int Size, bool Read,
+                                const QString& Key, const TNotifyEvent& OnCompleteEvent);
+    TFDConnection* GetDBConnection() const;
+    // One entry per row of the model's MeasEthView, ordered by ID; empty without the view.
+    void FillEthMeasRegArray(TEtherFloatEditParamsArray& Dst);
+    // The window's own request proxy on the relay's line (real device only); freed with the window.
+    void CreateModBusProxyExt();
+    void FreeModBusProxyExt();
+    TDevModBusProxyExt* DevExt() const { return fDevExt.get(); }
+    // The probe has started and not decided yet.
+    bool ProbeRunning() const { return fProbing; }
+    // A fatal error of the proxy's queue: "MainProg\DeviceWorkError".
+    void OnReadIdentFatalException(QObject* Sender);
+    // Board detection: the client's no-answer handler is swapped for ComInDevNoneAnswer meanwhile.
+    void PrepareCreateChekComInDev();
+    void RestoreInitialNoneAnswer();
+    void ComInDevNoneAnswer(TMBClient* Sender, TServerReply ServerReply, std::uint8_t Command,
+                            std::uint32_t StartAdres);
+    // The firmware versions and the assignment tables, which the probe's decisions rest on.
+    void ExecDevInfoProcs();
 
     // --- service and configurator commands ---
     void mmClearLogAlarmClick();
@@ -192,6 +233,9 @@ protected:
 
     bool Ctrl_Down = false;
     int FNoneAnswerCount = 0;
+    TClientExceptEvent FOldNoneAnswer;
+    bool fNoneAnswerSwapped = false;
+    std::unique_ptr<TDevModBusProxyExt> fDevExt;
 
 private:
     TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption,
@@ -236,4 +280,9 @@ private:
     bool fPgcActivated = false;
     QPointer<QTimer> fCloseAfterWrites;
     TNotifyEvent fReadAllListener;
+    // The probe's two module reads through the proxy.
+    void StartProbeWhenIdle(int Waited);
+    bool fProbing = false;
+    void ProbeModuleName();
+    void ProbeModuleKind();
 };

@@ -218,6 +218,12 @@ void TfrmDevInfo::SetComRows()
     if (!fCom_Mod_Name.isEmpty()) lstPoVer->SetCells(1, 7, fCom_Mod_Name);
 }
 
+void TfrmDevInfo::SetCom_Mod_Name(const QString& Value)
+{
+    fCom_Mod_Name = Value;
+    SetComRows();
+}
+
 // The keys of rows 7 and 8 are the captions of the board check's registers; until the device object has
 // a board check the rows keep their "-" keys.
 void TfrmDevInfo::InitComCaptions()

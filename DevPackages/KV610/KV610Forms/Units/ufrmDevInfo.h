@@ -38,7 +38,8 @@ public:
     TDevCodeInfo* CodeInfo; // owned
 
     QString Com_Mod_Name() const { return fCom_Mod_Name; }
-    void SetCom_Mod_Name(const QString& Value) { fCom_Mod_Name = Value; }
+    // Shown at once on the board row.
+    void SetCom_Mod_Name(const QString& Value);
     QString VersionMask() const { return fVersionMask; }
 
     void Init(TKV610_RootInfo* Info);
