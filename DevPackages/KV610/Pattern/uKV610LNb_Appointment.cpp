@@ -2,7 +2,28 @@
 
 #include "Exception.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "ModbusErrors.h"
+#include "uChnlAppoint.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
 #include "uKV610Pattern_Model.h"
+
+TKV610Pattern_Appointment::TKV610Pattern_Appointment(const TKV610PatternModel& Model, QObject* AOwner)
+    : TKV610_Appointment(AOwner), fModel(Model), fDBAutoFill(new TDBMBRegsAutoFill(this)),
+      fDBLetter(new TMBLetterAutoFill(this)), fdmDI(new Tdm(this)), fdmKL(new Tdm(this)),
+      DIAppoint(new TChnlAppoint(this)), KLAppointPhis(new TChnlAppoint(this)),
+      KLAppointLogic(new TChnlAppoint(this)), VDAppoint(new TChnlAppoint(this))
+{
+    fDBAutoFill->SetMBLetter(fDBLetter);
+    fdmDI->DBLetter->OnReadAllRegs = [this](TMBLetter* Letter) {
+        CallModbusHandler("KV610 assignment input read", [&] { OnDIReadAllReg(Letter); });
+    };
+    fdmKL->DBLetter->OnReadAllRegs = [this](TMBLetter* Letter) {
+        CallModbusHandler("KV610 assignment relay read", [&] { OnKLReadAllReg(Letter); });
+    };
+}
+
+TKV610Pattern_Appointment::~TKV610Pattern_Appointment() = default;
 
 QStringList TKV610Pattern_Appointment::KTRegNameAr() const
 {

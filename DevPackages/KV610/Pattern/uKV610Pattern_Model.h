@@ -52,6 +52,17 @@ struct TKV610AppointTables
     // Appended to OScillConfig from CPU firmware above OScillNewerAfter.
     QString OScillConfigNewer;
     std::uint16_t OScillNewerAfter = 410;
+
+    // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
+    // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
+    // index and "\" as range delimiter before the fill expands its "%", and the masks appended after it.
+    int DIChannels = 0;
+    int KLChannels = 0;
+    QStringList GlobalDI;
+    QString GlobalDIByInput;
+    QStringList GlobalDITail;
+    // The active group's DF registers read for the relay lists ("!" that group).
+    QStringList GlobalKLDF;
 };
 
 struct TKV610PatternModel
@@ -69,6 +80,7 @@ struct TKV610PatternModel
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
+
 };
 
 namespace KV610Pattern {

@@ -83,6 +83,22 @@ TKV610AppointTables MakeAppointLNb()
                             "UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"});
     t.OScillConfigNewer = QStringLiteral("UST_ResolutionTC[1]");
     t.OScillNewerAfter = 410;
+
+    t.DIChannels = 44;
+    t.KLChannels = 40;
+    t.GlobalDI = Names({"UST_OSC_StOnDI", "UST_NextMenuInput", "UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI",
+                        "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI", "UST_CVV_OFF_DI", "UST_CVV_ErrOFF_DI",
+                        "UST_CGroup_GRP", "UST_CGroup_Inp_A", "UST_CGroup_Inp_B", "UST_CGroup_Inp_C",
+                        "UST_CGroup_Inp_D", "UST_KVT_Input", "UST_GRP!_ToAI_KC_DItoPKB", "UST_GRP!_DF%_VS01|1|8",
+                        "UST_GRP!_DF%_VS02|1|8", "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8",
+                        "UST_GRP!_DF%_not01_06|1|8", "UST_GRP!_ACHR%_ACHRDI|1|2", "UST_GRP!_ACHR%_CAPVDI|1|2",
+                        "UST_ToAI_BNN1_DI"});
+    t.GlobalDIByInput = QStringLiteral("UST_KL%_OnKL_DI$|1|40|2\\1\\44\\2");
+    t.GlobalDITail << QStringLiteral("UST_KL%_OffKL_DI|1|40|2");
+    for (int b = 1; b <= 6; ++b) t.GlobalDITail << QStringLiteral("UST_VDs_VD%_ON_DIs_B%1|1|16|2").arg(b);
+    t.GlobalDITail << QStringLiteral("UST_VDs_VD%_OFF_DI|1|16|2");
+    for (int vs = 9; vs <= 16; ++vs) t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
 }
 
