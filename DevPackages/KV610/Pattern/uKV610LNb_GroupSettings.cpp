@@ -1,10 +1,10 @@
 #include "uKV610LNb_GroupSettings.h"
 
 #include "ExtCtrls.h"
-#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
-#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "TKVComboBox.h"
 #include "TMBRegs.h"
 #include "uKVControlsLib.h"
