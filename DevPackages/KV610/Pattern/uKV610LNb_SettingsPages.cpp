@@ -148,19 +148,25 @@ QString TSettingsColumnPage::RegOf(const QString& Mask) const
 
 void TSettingsColumnPage::BuildColumn(bool OnlyFirst)
 {
-    TPageHold hold(pnlSettings);
-    ClearCntlLst();
-    Tdm* dm = DM();
-    if (!dm) return;
-    CntlLst = TBasicLib::AddKVControls(sb, dm->DBAutoFill->RegNameList()->ToStringList(), dm->DBAutoFill,
-                                       dm->DBLetter, ChangeEvent(), Access(), 7, 10, 100, 7);
-    if (CntlLst.isEmpty()) return;
-    pnlSettings->SetWidth(TKVControlsLib::MaxWidthAllKVControls(pnlSettings, 1.3));
+    {
+        TPageHold hold(pnlSettings);
+        ClearCntlLst();
+        Tdm* dm = DM();
+        if (!dm) return;
+        CntlLst = TBasicLib::AddKVControls(sb, dm->DBAutoFill->RegNameList()->ToStringList(), dm->DBAutoFill,
+                                           dm->DBLetter, ChangeEvent(), Access(), 7, 10, 100, 7);
+        if (CntlLst.isEmpty()) return;
+        pnlSettings->SetWidth(TKVControlsLib::MaxWidthAllKVControls(pnlSettings, 1.3));
+        // Held at the left: the column stays where it is put when the scroll box's area resizes.
+        for (TControl* c : std::as_const(CntlLst))
+            c->SetAnchors(TAnchors(akTop | akLeft));
+        if (OnlyFirst)
+            for (int i = 1; i < CntlLst.size(); ++i)
+                CntlLst[i]->SetVisible(false);
+    }
+    // Placed once the panel has its width, so that the scroll box no longer moves them.
     for (TControl* c : std::as_const(CntlLst))
         c->SetLeft(pnlSettings->Width() - c->Width() - 25);
-    if (OnlyFirst)
-        for (int i = 1; i < CntlLst.size(); ++i)
-            CntlLst[i]->SetVisible(false);
 }
 
 void TSettingsColumnPage::SetDM(Tdm* Value)
@@ -208,7 +214,8 @@ void TSettingsModePage::OnChange(QObject* Sender)
     if (!box || !DM()) return;
     const QString prefix = QString::fromLatin1(fLayout.Prefix);
     const QString name = box->RegName();
-    if (name == RegOf(prefix + QStringLiteral("Mode")) || (fLayout.ReactsToShape && name == RegOf(prefix + QStringLiteral("CH"))))
+    if (name == RegOf(prefix + QStringLiteral("Mode")) ||
+        (fLayout.ReactsToShape && name == RegOf(prefix + QStringLiteral("CH"))))
         LayoutByMode();
 }
 
