@@ -388,3 +388,92 @@ TEST_F(KV610LNbSettings, AGroupCopyWritesNothingWhenTheSourceGroupWasNotRead)
 }
 
 } // namespace
+
+namespace {
+
+// The OZ and OBR pages lay their editors out by the same kind of table; the OZ drawing stays as it was
+// when the shape cannot be laid out.
+TEST_F(KV610LNbSettings, TheOZAndOBRPagesShowTheEditorsOfTheirModes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(Show(fOZ, 1, 1));
+    const QString oz = QStringLiteral("UST_GRP!_ToAI_OZ%_");
+    auto* page = qobject_cast<TfrmOZSettingsPage*>(fSettings->Page(fOZ));
+    ASSERT_NE(page, nullptr);
+    TKVComboBox* mode = Combo(fOZ, oz + "Mode");
+    TKVComboBox* shape = Combo(fOZ, oz + "CH");
+    ASSERT_TRUE(mode && shape);
+    struct TCase
+    {
+        int M, C;
+        QStringList Shown;
+    };
+    const TCase cases[] = {
+        {1,
+         0,
+         {"Mode", "FL[5]", "Isrb", "FL[1]", "Fms", "Fw", "Tmtz", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU",
+          "FL[2]", "FL[6]", "BlocBNN", "BlocU"}},
+        {2, 1, {"Mode",   "CH",    "Zsrb",    "K",     "FL[4]", "Zsz",   "FL[5]",
+                "Isrb",   "Fms",   "T_Sr",    "Tmtz",  "FL[0]", "T_VAU", "T_SrAU",
+                "T_SrOU", "FL[2]", "BlocBNN", "BlocU", "FL[3]", "BlocSw"}},
+        {4, 2, {"Mode",   "CH",    "Xy",      "Rpr",   "Fpr",   "FL[4]", "Zsz",   "FL[5]",
+                "Isrb",   "Fms",   "Fw",      "T_Sr",  "Tmtz",  "FL[0]", "T_VAU", "T_SrAU",
+                "T_SrOU", "FL[2]", "BlocBNN", "BlocU", "FL[3]", "BlocSw"}},
+    };
+    for (const TCase& c : cases) {
+        shape->SetItemIndex(c.C);
+        mode->SetItemIndex(c.M);
+        page->OnChange(mode);
+        EXPECT_EQ(Shown(fOZ, oz), c.Shown) << c.M << ' ' << c.C;
+    }
+    EXPECT_EQ(page->frmOZDiagram->FunctionName, fnPoligon);
+    const QStringList before = Shown(fOZ, oz);
+    shape->Items()->Add(QStringLiteral("x"));
+    shape->SetItemIndex(3);
+    page->frmOZDiagram->FunctionName = fnPoligonx2; // a mark the refused change must leave
+    try {
+        page->OnChange(shape);
+        ADD_FAILURE() << "shape 3 laid out";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Недопустимое значение режима"));
+    }
+    EXPECT_EQ(Shown(fOZ, oz), before);
+    EXPECT_EQ(page->frmOZDiagram->FunctionName, fnPoligonx2);
+    // The relay's values again, so that leaving the function has nothing to ask.
+    page->KVUpdate();
+    ASSERT_TRUE(Idle());
+    ASSERT_FALSE(page->IsChange());
+
+    ASSERT_NO_FATAL_FAILURE(Show(fOBR, 1, 1));
+    const QString obr = QStringLiteral("UST_GRP!_ToAI_OBR%_");
+    TKVComboBox* obrMode = Combo(fOBR, obr + "Mode");
+    ASSERT_NE(obrMode, nullptr);
+    auto* obrPage = static_cast<TSettingsModePage*>(fSettings->Page(fOBR));
+    const QStringList obrCases[] = {{"Mode"},
+                                    {"Mode", "I2", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU"},
+                                    {"Mode", "I2I1", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU"}};
+    for (int m = 0; m < 3; ++m) {
+        obrMode->SetItemIndex(m);
+        obrPage->OnChange(obrMode);
+        EXPECT_EQ(Shown(fOBR, obr), obrCases[m]) << m;
+    }
+    obrMode->Items()->Add(QStringLiteral("x"));
+    obrMode->SetItemIndex(3);
+    EXPECT_THROW(obrPage->OnChange(obrMode), Exception);
+    EXPECT_EQ(Shown(fOBR, obr), obrCases[2]);
+}
+
+// Without the caption list in the language database the functions stay in the list, uncaptioned.
+TEST_F(KV610LNbSettings, AMissingCaptionListLeavesTheFunctionsUncaptioned)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    DB_KV610Forms->DBCon->ExecSQL(QStringLiteral("DELETE FROM Language WHERE FormName = 'TfrmSettings'"));
+    TfrmSettings other(ModelLNb());
+    other.Init(fInfo);
+    ASSERT_EQ(other.frmLstPage->Count(), 10);
+    EXPECT_EQ(other.frmLstPage->lst->Items()->Get(0), QStringLiteral("Error"));
+    EXPECT_EQ(other.frmLstPage->lst->Items()->Get(1), QString());
+    EXPECT_EQ(other.Chanel(fOMP)->pgc->Pages(0)->Caption(), QString());
+}
+
+} // namespace
