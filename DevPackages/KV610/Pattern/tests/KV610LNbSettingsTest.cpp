@@ -477,3 +477,33 @@ TEST_F(KV610LNbSettings, AMissingCaptionListLeavesTheFunctionsUncaptioned)
 }
 
 } // namespace
+
+namespace {
+
+// Saving a stage writes its flag register once, composed from all its bit editors, with the edited values.
+TEST_F(KV610LNbSettings, SavingAStageComposesItsFlagRegisterFromTheBitEditors)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    SetEmul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_Mode"), "0001");
+    fSettings->KVAccess(true);
+    fShownGroup = 1;
+    fShownStage = 0;
+    ASSERT_NO_FATAL_FAILURE(Show(fZNZ, 2, 1));
+    const QString prefix = QStringLiteral("UST_GRP!_ToAI_ZNZ%_");
+    TKVComboBox* direction = Combo(fZNZ, prefix + "FL[1]");
+    TKVComboBox* acceleration = Combo(fZNZ, prefix + "FL[2]");
+    ASSERT_TRUE(direction && acceleration);
+    ASSERT_TRUE(direction->Visible() && acceleration->Visible());
+    direction->SetItemIndex(1);
+    acceleration->SetItemIndex(1);
+    auto* page = static_cast<TSettingsModePage*>(fSettings->Page(fZNZ));
+    page->OnChange(direction);
+    EXPECT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_FL")).toHex(), "0600");
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_ZNZ1_FL")).toHex(), "0000");
+    EXPECT_TRUE(SpinUntil([&] { return !page->btnSave->Enabled(); }));
+}
+
+} // namespace
