@@ -30,3 +30,12 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (5, 'Нет назначений', 'No assignments', 'Немає призначень'),
     (1270, ' (инв.)', ' (inv.)', ' (інв.)');
 COMMIT;
+
+-- The settings window: the protection functions' captions, and the text of a mode the page cannot lay out.
+BEGIN TRANSACTION;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-LNb', 'TfrmSettings', 'CaptionAr', 'Items', 'ОЗ|ЗНЗ|ОБР|ЗН|ДФ|АПВ|АЧР-ЧАПВ|УРОВ|КС|Общие|ОМП',
+     'DP|EFP|BCP|UVP|LF|AR|UFLS-FAR|BFP|SC|General|FL', 'ДЗ|ЗНЗ|ОБР|ЗН|ДФ|АПВ|АЧР-ЧАПВ|ПРВВ|КС|Загальні|ВМП');
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (1294, 'Недопустимое значение режима', 'Invalid mode value', 'Неприпустиме значення режиму');
+COMMIT;

@@ -65,6 +65,22 @@ struct TKV610AppointTables
     QStringList GlobalKLDF;
 };
 
+class TfrmSettingsChanel;
+class TfrmSettingsPage;
+
+// One protection function of the settings window, in list order: its caption among the window's caption
+// items, its stages, its masks of one stage and the classes of its channel and page.
+struct TKV610SettingsFunc
+{
+    const char* Name;            // "OZ", "ZNZ", ...
+    int CaptionItem = 0;         // index into the window's caption list
+    int Stages = 1;
+    bool StageInTab = true;      // tab caption: the item and the stage number, or the item alone
+    QStringList Masks;
+    std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
+    std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
+};
+
 struct TKV610PatternModel
 {
     QString Name;                       // the model's name, "KV610-LNb"
@@ -81,6 +97,14 @@ struct TKV610PatternModel
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
 
+    // The settings window: its setting groups are SettingsGroupCount; its functions in list order.
+    std::vector<TKV610SettingsFunc> SettingsFuncs;
+    const TKV610SettingsFunc* SettingsFunc(const char* Name) const
+    {
+        for (const TKV610SettingsFunc& f : SettingsFuncs)
+            if (QLatin1String(f.Name) == QLatin1String(Name)) return &f;
+        return nullptr;
+    }
 };
 
 namespace KV610Pattern {

@@ -2,6 +2,7 @@
 
 #include "ActnList.h"
 #include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610Pattern_Model.h"
 
@@ -22,6 +23,7 @@ void TfrmKV610LNb::CreateFrames()
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelLNb(), this);
+    frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelLNb(), this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const

@@ -2,9 +2,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "MessageBoxService.h"
 #include "StdCtrlsExt.h"
+#include "TMBRegs.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKVLib.h"
+#include "uLanguage.h"
 #include "uMBLetters.h"
 #include "ufrmSettingsChanel.h"
 
@@ -172,6 +176,18 @@ void TfrmLstPage::OnGroupDataCopy(TfrmSettingsChanel* Sender, int FromGroupNumbe
         if (!channel) throw Exception(QStringLiteral("Error type"));
         channels.append(channel);
     }
+    // The source group was just read: a module whose read did not complete normally holds defaults or
+    // stale values, which must not reach other groups. Nothing is written then.
+    if (!SourceGroupRead(channels, FromGroupNumber)) {
+        const QString text =
+            KVLib && KVLib->Lang()
+                ? KVLib->Lang()->LangReadStr(QStringLiteral("KV610Forms"), QStringLiteral("ChnlFrame"),
+                                             QStringLiteral("Msg"), QStringLiteral("CopyReadFailed"),
+                                             QStringLiteral("Error"))
+                : QStringLiteral("Error");
+        MessageBox(text, QString(), MB_OK | MB_ICONWARNING);
+        return;
+    }
     const int groups = int(Sender->DictionaryList.size());
     if (ToGroupNumber <= groups) {
         CopyGroup(channels, FromGroupNumber, ToGroupNumber);
@@ -179,6 +195,18 @@ void TfrmLstPage::OnGroupDataCopy(TfrmSettingsChanel* Sender, int FromGroupNumbe
     }
     for (int g = 1; g <= groups; ++g)
         if (g != FromGroupNumber) CopyGroup(channels, FromGroupNumber, g);
+}
+
+bool TfrmLstPage::SourceGroupRead(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber) const
+{
+    const int from = FromGroupNumber - 1;
+    for (TfrmSettingsChanel* channel : Channels) {
+        if (from < 0 || from >= channel->DictionaryList.size()) continue;
+        for (Tdm* dm : channel->DictionaryList[from])
+            if (dm->DBLetter->Regs()->Count() > 0 && (dm->DBLetter->RunActive() || dm->DBLetter->RunFailed()))
+                return false;
+    }
+    return true;
 }
 
 void TfrmLstPage::CopyGroup(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber,

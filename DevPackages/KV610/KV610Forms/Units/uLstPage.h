@@ -55,6 +55,8 @@ public:
 private:
     void SetPage(int Index, TfrmPage* Value);
     void RunSelection();
+    // Every module of the source group read completely and normally in its last read.
+    bool SourceGroupRead(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber) const;
     void CopyGroup(const QList<TfrmSettingsChanel*>& Channels, int FromGroupNumber, int ToGroupNumber);
 
     QList<QPointer<TfrmPage>> fPages;

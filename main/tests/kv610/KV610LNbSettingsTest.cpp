@@ -1,0 +1,165 @@
+// The KV610-LNb settings tab in the program: opened on the emulated relay with the OZ stage drawn, and over
+// the relay simulator, a general setting written, confirmed and read back, the last group's last ZNZ
+// stage read by its own addresses.
+
+#include "KV610PackagesFixture.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "QBPanel.h"
+#include "StdCtrls.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "uFrmPageControl.h"
+#include "uKVPassword.h"
+#include "uScan.h"
+
+using namespace scantest;
+
+namespace {
+
+class KV610LNbSettingsTab : public KV610PackagesFixture
+{
+protected:
+    // The settings tab after the relay's password.
+    TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst())
+            AnswerPassword("0007");
+        pgc->pgc->SetActivePage(pgc->tsSetting);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+    static TKVSpinEdit* Spin(QWidget* Page, const QString& RegName)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+    static TfrmSettingsChanel* Chanel(TfrmDevSettings* Settings, int Index)
+    {
+        return qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+    }
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        TfrmSettingsChanel* c = Chanel(Settings, Index);
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+    // The red pixels of the drawing by quadrant (0 upper right, counter-clockwise), seen from its centre.
+    static QList<int> RedByQuadrant(const QImage& Image)
+    {
+        QList<int> q{0, 0, 0, 0};
+        const int cx = Image.width() / 2, cy = Image.height() / 2;
+        for (int y = 0; y < Image.height(); ++y)
+            for (int x = 0; x < Image.width(); ++x) {
+                const QColor c = Image.pixelColor(x, y);
+                if (c.red() < 200 || c.green() > 80 || c.blue() > 80) continue;
+                if (std::abs(x - cx) < 3 || std::abs(y - cy) < 3) continue;
+                q[x > cx ? (y < cy ? 0 : 3) : (y < cy ? 1 : 2)]++;
+            }
+        return q;
+    }
+    static bool ShownEditor(QWidget* Page, const QString& RegName, int Bit = -1)
+    {
+        for (QWidget* w : Page->findChildren<QWidget*>())
+            if (w->property("RegName").toString() == RegName && w->isVisibleTo(Page) &&
+                (Bit < 0 || w->property("BitNumber").toInt() == Bit))
+                return true;
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(KV610LNbSettingsTab, TheEmulatedRelayShowsItsFirstOZStageDrawn)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(window);
+    window->resize(980, 620);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->frmLstPage->SelectIndex(), 0);
+    EXPECT_EQ(settings->GroupBtn->ItemIndex(), 0);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Chanel(settings, 0)->pgc->ActivePage()->Caption(), QStringLiteral("ОЗ 1"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return ShownEditor(page, QStringLiteral("UST_GRP01_ToAI_OZ1_Zsrb")); }));
+    EXPECT_TRUE(ShownEditor(page, QStringLiteral("UST_GRP01_ToAI_OZ1_Mode")));
+    EXPECT_TRUE(ShownEditor(page, QStringLiteral("UST_GRP01_ToAI_OZ1_CH")));
+    EXPECT_TRUE(ShownEditor(page, QStringLiteral("UST_GRP01_ToAI_OZ1_FL"), 1));
+    // The directional circle cut to 0..90 degrees: red only in the upper right quadrant.
+    auto* drawing = page->findChild<TQBPanel*>(QStringLiteral("pnlDiagram"));
+    ASSERT_NE(drawing, nullptr);
+    QList<int> red;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        drawing->repaint();
+        red = RedByQuadrant(drawing->Image());
+        return red[0] > 50;
+    })) << red[0];
+    EXPECT_EQ(red[1] + red[2] + red[3], 0) << red[1] << ' ' << red[2] << ' ' << red[3];
+    KeepGrab(window, QStringLiteral("kv610-lnb-settings-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNbSettingsTab, AGeneralSettingIsWrittenConfirmedAndReadBackOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(980, 620);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+
+    // "Общие" of group 1.
+    settings->frmLstPage->SetSelectIndex(8);
+    TfrmSettingsPage* basic = Page(settings, 8);
+    TKVSpinEdit* zn = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        zn = Spin(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
+        return zn && zn->Text() == QStringLiteral("8.00");
+    }));
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 51 2C 00 0A 14 F8")));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    zn->SetText(QStringLiteral("9.00"));
+    basic->btnSave->Click();
+    const QStringList expected{"01 10 51 30 00 01 02 03 84 E3 F6", "01 03 51 2C 00 0A 14 F8",
+                               "01 67 02 FE FF 00 15 BA"};
+    auto inOrder = [&] {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(before))
+            if (next < expected.size() && r == expected[next]) ++next;
+        return next == expected.size();
+    };
+    ASSERT_TRUE(WaitFor(5000, inOrder)) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return zn->Text() == QStringLiteral("9.00"); }))
+        << zn->Text().toStdString();
+
+    // ZNZ, group 16, stage 8.
+    settings->frmLstPage->SetSelectIndex(1);
+    settings->GroupBtn->Button(15)->Click();
+    TfrmSettingsChanel* znz = Chanel(settings, 1);
+    znz->pgc->SetActivePageIndex(7);
+    znz->pgc->OnChange()(znz->pgc);
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("01 03 8A 0C 00 13 EE 1C"));
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(
+        5000, [&] { return ShownEditor(Page(settings, 1), QStringLiteral("UST_GRP16_ToAI_ZNZ8_K")); }));
+    KeepGrab(window, QStringLiteral("kv610-lnb-settings-pty.png"));
+    CloseWindow(window);
+}
