@@ -11,6 +11,7 @@
 #include "ListView.h"
 #include "Messages.h"
 #include "uFormDateTime.h"
+#include "uTeleMeasurment.h"
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIO.h"
@@ -19,7 +20,11 @@
 #include "TMBClient.h"
 #include "RichEdit.h"
 
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+
+#include <QComboBox>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <map>
@@ -193,10 +198,24 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     ASSERT_NE(area, nullptr) << fSlave.RelaySimLog().join('\n').toStdString();
     TfrmMain61_Pgc* pgc = window->MainPgc();
 
-    // "Авто." for two seconds: the telemeasurement, protection status and clock read in turn.
+    // "Авто." for two seconds: the status windows read in turn, never two of them waiting for a reply.
+    auto* page = window->findChild<TKV61_frmMeasurment*>(QStringLiteral("frmMeasurement"));
+    ASSERT_TRUE(page && page->StatusQueue());
+    int mostPending = 0;
+    QTimer sampler;
+    sampler.setInterval(1);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        int pending = 0;
+        area->EnumChildForms([&](TForm* f) { pending += page->StatusQueue()->CheckStatusObject(f) ? 1 : 0; });
+        mostPending = std::max(mostPending, pending);
+    });
+    ASSERT_TRUE(WaitFor(5000, [&] { return page->StatusQueue()->StatusQueueIsEmpty(); }));
+    sampler.start();
     qsizetype from = RequestCount();
     PressAuto(area, true);
     Settle(2000);
+    sampler.stop();
+    EXPECT_EQ(mostPending, 1);
     QStringList reads = ReadStarts(from);
     EXPECT_GE(reads.count(cProtStart), 2) << reads.join(' ').toStdString();
     EXPECT_GE(reads.count(cMeasIa), 2) << reads.join(' ').toStdString();
@@ -218,6 +237,18 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     PressAuto(area, false);
     Settle(800);
 
+    // Switched off before leaving, it is still off after coming back: the tab's refresh on showing, then
+    // no more turns.
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    Settle(300);
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsMeasurements->TabIndex());
+    Settle(1500);
+    from = RequestCount();
+    Settle(1000);
+    EXPECT_FALSE(area->btnAutoUpdate->Down());
+    EXPECT_FALSE(EnableAutoUpdate(-1));
+    EXPECT_EQ(ReadStarts(from).count(cProtStart), 0) << ReadStarts(from).join(' ').toStdString();
+
     // Relay 8 has no command; relay 9 and the acknowledgement are written FF 00.
     auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
     ASSERT_NE(tu, nullptr);
@@ -231,6 +262,17 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
         if (frame.mid(3, 2) == u"06") writes << frame.left(17);
     EXPECT_EQ(writes, QStringList({"01 06 05 30 FF 00", "01 06 05 38 FF 00"}));
     EXPECT_TRUE(BoxTexts().contains("Квитирование выполнено!")) << BoxTexts().toStdString();
+
+    // The oscillograph start: FF 00 to its register, then the program's "started" message.
+    from = RequestCount();
+    tu->btnOscilStart->SetEnabled(true);
+    tu->btnOscilStart->Click();
+    Settle(600);
+    writes.clear();
+    for (const QString& frame : TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(from)))
+        if (frame.mid(3, 2) == u"06") writes << frame.left(17);
+    EXPECT_EQ(writes, QStringList({"01 06 05 39 FF 00"}));
+    EXPECT_TRUE(BoxTexts().contains("Осциллограф запущен")) << BoxTexts().toStdString();
 
     // The clock: four single-register writes from Year_Month on, then a read of the clock. The window
     // enters whole seconds: the millisecond word is 0.
@@ -324,6 +366,41 @@ TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
     EXPECT_EQ(status->grd->ImageIdx(1, 3), 1);
     EXPECT_EQ(status->findChild<TLabel*>(QStringLiteral("lblGroupValue"))->Caption(), "1");
     CloseFrame(window.data());
+}
+
+// Closing a window stores where its children were and the telemeasurement font (the KV61-E58 window asks
+// its page before the family close), and the next window of the model opens them so.
+TEST_F(KV61E5PMeasurement, ClosingTheWindowStoresItsChildPlacesAndTheTelemeasurementFont)
+{
+    for (const char* model : {"KV61-E5P", "KV61-E58"}) {
+        SCOPED_TRACE(model);
+        const auto tele = [](QWidget* Window) {
+            return Window->findChild<TfrmTeleMeasurment*>(QStringLiteral("frmTeleMeasurement"));
+        };
+        QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        TfrmMDIWithBtn* area = Area(window);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(tele(window), nullptr);
+        QComboBox* font = tele(window)->cbbFont;
+        font->setCurrentIndex(font->findText(QStringLiteral("12")));
+        QMdiSubWindow* sub = area->frmMDIWorkArea->SubWindowOf(tele(window));
+        ASSERT_NE(sub, nullptr);
+        sub->setGeometry(40, 50, 400, 300);
+        CloseFrame(window.data());
+
+        window = OpenEmulatedWindow(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        area = Area(window);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(window->Info()->GetStorageStrValue(QStringLiteral("TeleMeasurement\\lvFontSize")), "12");
+        EXPECT_TRUE(window->Info()
+                        ->GetStorageStrValue(QStringLiteral("frmMeasurement\\ChildFormPos"))
+                        .contains(QStringLiteral("frmTeleMeasurement=40,50,440,350")));
+        EXPECT_EQ(tele(window)->cbbFont->currentText(), "12");
+        EXPECT_EQ(area->frmMDIWorkArea->SubWindowOf(tele(window))->geometry(), QRect(40, 50, 400, 300));
+        CloseFrame(window.data());
+    }
 }
 
 // With two windows of the model, the tab brought back to the front polls its own windows again, and

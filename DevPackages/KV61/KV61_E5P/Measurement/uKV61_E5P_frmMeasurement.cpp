@@ -62,7 +62,14 @@ TKV61_E5P_frmMeasurement::TKV61_E5P_frmMeasurement(QObject* AOwner)
     SetName(QStringLiteral("frmMeasurement"));
 }
 
-TKV61_E5P_frmMeasurement::~TKV61_E5P_frmMeasurement() = default;
+TKV61_E5P_frmMeasurement::~TKV61_E5P_frmMeasurement()
+{
+    // The base stores the children's places as the page goes, but this page's own part of the save is
+    // out of its reach by then: the telemeasurement font is stored here, once the window has shown it.
+    Guarded([this] {
+        if (fFirstDone && frmTeleMeasurement) frmTeleMeasurement->SaveControls();
+    });
+}
 
 TKV61_E5X_MeasClasses TKV61_E5P_frmMeasurement::Classes() const
 {
