@@ -212,6 +212,10 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     ASSERT_TRUE(WaitFor(5000, [&] { return page->StatusQueue()->StatusQueueIsEmpty(); }));
     sampler.start();
     qsizetype from = RequestCount();
+    // Pressed while the remote control's record time is still being read: the round starts after it.
+    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_NE(tu, nullptr);
+    tu->KVUpdate();
     PressAuto(area, true);
     Settle(2000);
     sampler.stop();
@@ -250,8 +254,6 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     EXPECT_EQ(ReadStarts(from).count(cProtStart), 0) << ReadStarts(from).join(' ').toStdString();
 
     // Relay 8 has no command; relay 9 and the acknowledgement are written FF 00.
-    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
-    ASSERT_NE(tu, nullptr);
     from = RequestCount();
     tu->btnGroupButtonClicked(7);
     tu->btnGroupButtonClicked(8);
@@ -346,13 +348,18 @@ TEST_F(KV61E5PMeasurement, OverALineTheInputWindowFollowsTheRelaysInputsAndBlock
     CloseFrame(window.data());
 }
 
-TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
+TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysPicturesInEveryColumnAndItsTilesFilled)
 {
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QStringLiteral("KV61-E58"));
     ASSERT_TRUE(window);
+    Main()->resize(1400, 1000);
     TfrmMDIWithBtn* area = Area(window);
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->ButtonCount(), 5);
+    EXPECT_EQ(area->ButtonCount(), 8);
+    auto* page = window->findChild<TKV61_frmMeasurment*>(QStringLiteral("frmMeasurement"));
+    ASSERT_TRUE(page && page->StatusQueue());
+    // Telemeasurement, protection status, clock, inputs, relays and LEDs.
+    EXPECT_EQ(page->StatusQueue()->RegisteredCount(), 6);
     auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
     ASSERT_NE(tu, nullptr);
     EXPECT_EQ(tu->btnGroup->Count(), 12);
@@ -365,6 +372,43 @@ TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
     ASSERT_TRUE(WaitFor(3000, [&] { return status->grd->ImageIdx(2, 1) == 2; }));
     EXPECT_EQ(status->grd->ImageIdx(1, 3), 1);
     EXPECT_EQ(status->findChild<TLabel*>(QStringLiteral("lblGroupValue"))->Caption(), "1");
+
+    // No computed channels: the list starts with the currents, both zero-sequence ones divided by ten on
+    // this type code.
+    const QStringList currents{"500.00", "500.00", "500.00", "0.50", "5.00"};
+    for (int row = 0; row < currents.size(); ++row)
+        EXPECT_EQ(TeleValue(window, row), currents[row]) << row;
+
+    // Eleven inputs, twelve relays, sixteen LEDs and the breaker's two; each tile names the stages wired
+    // to it, the stage alone on its line.
+    auto* di = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmDI"));
+    auto* kl = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmKL"));
+    auto* vd = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmVD"));
+    ASSERT_TRUE(di && kl && vd);
+    EXPECT_EQ(di->PanelCount(), 11);
+    EXPECT_EQ(kl->PanelCount(), 12);
+    EXPECT_EQ(vd->PanelCount(), 18);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Memo(di, 3).contains("MTZ3") && !Memo(vd, 17).isEmpty(); }))
+        << Memo(di, 3).toStdString();
+    const struct
+    {
+        TKV61_MeasIOForm* Window;
+        int Key, Lamp;
+        const char* Memo;
+    } tiles[] = {{di, 3, 1, "MTZ1\r\nMTZ3"}, {di, 4, 0, "Нет назначений"}, {kl, 1, 1, "MTZ1\r\nMTZ2"},
+                 {kl, 2, 0, "MTZ2"},          {kl, 12, 0, "Нет назначений"}, {vd, 3, -1, "MTZ3"},
+                 {vd, 17, -1, "Выключатель включен"}, {vd, 18, -1, "Выключатель отключен"}};
+    for (const auto& t : tiles) {
+        EXPECT_EQ(Memo(t.Window, t.Key), QString::fromUtf8(t.Memo)) << t.Window->Name().toStdString() << t.Key;
+        // An LED's picture follows its own rules; the input and relay lamps their bits.
+        if (t.Lamp >= 0) EXPECT_EQ(Lamp(t.Window, t.Key), t.Lamp) << t.Window->Name().toStdString() << t.Key;
+    }
+    for (TKV61_MeasIOForm* w : {di, kl, vd})
+        for (int key = 1; key <= w->PanelCount(); ++key)
+            EXPECT_GE(Lamp(w, key), 0) << w->Name().toStdString() << key;
+
+    ShowAllTiled(window, area);
+    KeepGrab(Main(), QStringLiteral("e58-meas.png"));
     CloseFrame(window.data());
 }
 
