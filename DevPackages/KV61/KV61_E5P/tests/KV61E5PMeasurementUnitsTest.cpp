@@ -7,17 +7,21 @@
 #include "uKV61_E5P_frmTU.h"
 #include "uKV61_E5P_frmMeasurement.h"
 #include "uKV61_E5P_MeasIOForm.h"
+#include "uKV61_E5P_ProtectStatus.h"
 
 #include "Exception.h"
 
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
 #include "ListView.h"
 #include "StdCtrls.h"
 #include "uMBLetters.h"
 #include "TFDQuery.h"
+#include "uFormDateTime.h"
 #include "uMDIWorkArea.h"
 
 #include <QComboBox>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +117,18 @@ TEST_F(KV61E5PMeasurementUnits, TheInputRelayAndLEDWindowsFollowThePagesLayouts)
     }
     TKV61_E5P_frmMeasurement* page = Page(shipped);
     EXPECT_EQ(page->MDIWithBtn()->ButtonCount(), 8);
+    // The buttons from the left: telemeasurement, remote control, technical information, protection
+    // status, clock, then the inputs, relays and LEDs, each with its picture.
+    const QList<TForm*> order{page->frmTeleMeasurement.data(), page->frmTU.data(), page->frm_TechInfo.data(),
+                              page->frmProtectStatus.data(),   page->frmDateTime.data(), page->frmDI.data(),
+                              page->frmKL.data(),              page->frmVD.data()};
+    for (int i = 0; i < order.size(); ++i) {
+        TToolButton* button = order[i] ? page->MDIWithBtn()->ButtonOf(order[i]) : nullptr;
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->Name(), QStringLiteral("btn%1").arg(i));
+        auto* tool = button->findChild<QToolButton*>();
+        EXPECT_TRUE(tool && !tool->icon().isNull()) << i;
+    }
     // Telemeasurement, protection status, clock, inputs, relays and LEDs.
     EXPECT_EQ(page->Queue()->RegisteredCount(), 6);
     ASSERT_TRUE(page->frmDI && page->frmKL && page->frmVD);
