@@ -140,7 +140,10 @@ void TKV61_frmMeasurment::OnAutoUpdateChange(bool Value)
     fIsUpdating = true;
     // A read outside the status windows' turns (a command, the record time) may still be on the line:
     // the round starts once it is over, or "Авто." would stay down with nothing read.
-    ResumeWhenIdle(50);
+    if (fDevInfo && fDevInfo->Client && fDevInfo->Client->CountPendingTransactions() > 0)
+        ResumeWhenIdle(50);
+    else
+        OnAutoUpdate(this);
 }
 
 void TKV61_frmMeasurment::OnAutoUpdate(QObject*)
