@@ -6,7 +6,7 @@ BEGIN TRANSACTION;
 INSERT INTO RegData VALUES ('INFO_DEVNAME', X'4B5636312D4535382020202020202020', 1, NULL, 0);
 INSERT INTO RegData VALUES ('INFO_COD', X'3131303030303330', 1, NULL, 0);
 INSERT INTO Storage (Section, "Key", SubKey, Value, Comments)
-VALUES ('Model', 'Version', '', '5', 'raised with every change of this file or of KV61_E5_Common.sql');
+VALUES ('Model', 'Version', '', '6', 'raised with every change of this file or of KV61_E5_Common.sql');
 -- Written with "^" for a line break and ">" for a tab; "~" marks a page.
 -- Settings tree: two setting groups over the overcurrent stage pages; the model has no earth-fault stages.
 INSERT INTO Storage (Section, "Key", SubKey, Value) VALUES ('frmSettings', 'TreeView', '', replace(replace(
@@ -76,4 +76,81 @@ DELETE FROM AddressMap WHERE Name IN ('TU_KL13', 'TU_KL14', 'TU_KL15', 'TU_KL16'
 DELETE FROM RegData WHERE RegName IN ('TU_KL13', 'TU_KL14', 'TU_KL15', 'TU_KL16');
 UPDATE Storage SET Value = replace(Value, char(10) || char(9) || 'Work_Set_Group = Группа', '')
  WHERE Section = 'frmMeasurement' AND "Key" = 'ProtectStatus';
+-- The relay computes no impedances: its channel list starts with the currents.
+DELETE FROM AnalogChannels WHERE RegName LIKE '#%';
+DELETE FROM Storage WHERE Section = 'frmTeleMeasurment' AND "Key" = 'NeedRegisters';
+-- The input, output and LED windows of the measurement tab: eleven inputs, twelve output relays, sixteen
+-- LEDs and the breaker's two tiles. Each overcurrent stage keeps a word per kind of output whose bit i - 1
+-- stands for input, relay or LED i, sent high byte first (hence HiFirst); the relay's evaluator names the
+-- stage alone on each line. The tiles' value lists, and the layout and assignment descriptions added to
+-- the measurement page's storage text.
+INSERT INTO TypeBinary
+    WITH RECURSIVE b(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM b WHERE n < 15)
+    SELECT 'IO_Inputs', n, 'BIT_WORDS', 'DI' || (n + 1), 'DI' || (n + 1), 'DI' || (n + 1) FROM b WHERE n < 11
+    UNION ALL SELECT 'IO_Relays', n, 'BIT_WORDS', 'KL' || (n + 1), 'KL' || (n + 1), 'KL' || (n + 1) FROM b WHERE n < 12
+    UNION ALL SELECT 'IO_Leds', n, 'BIT_WORDS', 'VD' || (n + 1), 'VD' || (n + 1), 'VD' || (n + 1) FROM b;
+INSERT INTO TypeBinary VALUES
+    ('IO_Breaker', 0, 'BIT_WORDS', 'Включен', 'Closed', 'Увімкнений'),
+    ('IO_Breaker', 1, 'BIT_WORDS', 'Отключен', 'Open', 'Вимкнений');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+VALUES
+    ('MEAS_DI', 1500, -1, 3, 0, 2, 1, 'bit', 'IO_Inputs', 'Дискретные входы', 'Discrete inputs', 'Дискретні входи'),
+    ('MEAS_KL', 1501, -1, 3, 0, 2, 1, 'bit', 'IO_Relays', 'Выходные реле', 'Output relays', 'Вихідні реле'),
+    ('MEAS_VD', 1502, -1, 3, 0, 2, 1, 'bit', 'IO_Leds', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('VD_Colors', 1503, -1, 3, 0, 2, 1, 'bit', 'IO_Leds', 'Цвета светодиодов', 'LED colours', 'Кольори світлодіодів'),
+    ('VD_Status', 1504, -1, 3, 0, 2, 1, 'bit', 'IO_Leds', 'Светодиоды в работе', 'LEDs in use', 'Світлодіоди в роботі'),
+    ('HV_State', 1505, -1, 3, 0, 2, 1, 'bit', 'IO_Breaker', 'Состояние выключателя', 'Breaker state', 'Стан вимикача');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+    WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s WHERE n < 3)
+    SELECT 'MTZ' || n || '_1_BlockDI', 1199 + n, -1, 3, 16, 2, 1, 'bit', 'IO_Inputs', 'Блокировка МТЗ-' || n || ' от входов',
+           'Overcurrent ' || n || ' blocked by inputs', 'Блокування МСЗ-' || n || ' від входів' FROM s
+    UNION ALL
+    SELECT 'MTZ' || n || '_1_KL', 1209 + n, -1, 3, 16, 2, 1, 'bit', 'IO_Relays', 'Реле МТЗ-' || n,
+           'Overcurrent ' || n || ' relays', 'Реле МСЗ-' || n FROM s
+    UNION ALL
+    SELECT 'MTZ' || n || '_1_VD', 1219 + n, -1, 3, 16, 2, 1, 'bit', 'IO_Leds', 'Светодиоды МТЗ-' || n,
+           'Overcurrent ' || n || ' LEDs', 'Світлодіоди МСЗ-' || n FROM s;
+-- Input 3 on and blocking stages 1 and 3; relay 1 and LEDs 1 and 8 on; stage 1 on relay 1, stage 2 on
+-- relays 1 and 2; stage n on LED n; the breaker closed.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('MEAS_DI', X'0004', 1, NULL, 0), ('MEAS_KL', X'0001', 1, NULL, 0), ('MEAS_VD', X'0081', 1, NULL, 0),
+    ('VD_Colors', X'0001', 1, NULL, 0), ('VD_Status', X'FFFF', 1, NULL, 0), ('HV_State', X'0001', 1, NULL, 0),
+    ('MTZ1_1_BlockDI', X'0004', 1, NULL, 0), ('MTZ2_1_BlockDI', X'0000', 1, NULL, 0),
+    ('MTZ3_1_BlockDI', X'0004', 1, NULL, 0),
+    ('MTZ1_1_KL', X'0001', 1, NULL, 0), ('MTZ2_1_KL', X'0003', 1, NULL, 0), ('MTZ3_1_KL', X'0000', 1, NULL, 0),
+    ('MTZ1_1_VD', X'0001', 1, NULL, 0), ('MTZ2_1_VD', X'0002', 1, NULL, 0), ('MTZ3_1_VD', X'0004', 1, NULL, 0);
+INSERT INTO TypeList
+    WITH RECURSIVE t(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM t WHERE n < 16)
+    SELECT 'DI_Assign', n, '', '', '' FROM t WHERE n <= 11
+    UNION ALL SELECT 'KL_Assign', n, '', '', '' FROM t WHERE n <= 12
+    UNION ALL SELECT 'VD_Assign', n, '', '', '' FROM t;
+INSERT INTO TypeList VALUES
+    ('VD_Assign', 17, 'Выключатель включен', 'Breaker closed', 'Вимикач увімкнений'),
+    ('VD_Assign', 18, 'Выключатель отключен', 'Breaker open', 'Вимикач вимкнений');
+-- "^" a line break, "~" a tab; "%" the tile size and fonts every layout shares, "@" the head of an
+-- assignment list: the text of an empty tile, then a record over the three stages.
+UPDATE Storage SET Value = Value || char(10) || replace(replace(replace(replace(
+    'Layouts' ||
+    '^~DI^~~Target^~~~DI^~~BitRegName^~~~MEAS_DI^~~ImageClass^~~~TKVRegDI^~~PnlCount^~~~11^%' ||
+    '^~KL^~~Target^~~~KL^~~BitRegName^~~~MEAS_KL^~~ImageClass^~~~TKVRegKL^~~PnlCount^~~~12^%' ||
+    '^~VD^~~Target^~~~VD^~~BitRegName^~~~MEAS_VD^~~ImageClass^~~~TKVRegVD^~~PnlCount^~~~16^%' ||
+    '^~~ExtCount^~~~2^~~ExtraBits^~~~Name^~~~~HV_State^~~~Start^~~~~0' ||
+    '^Assignments' ||
+    '^~DI^@^~~~SrcKey^~~~~1-11^~~~SrcMask^~~~~DI!^~~~DstMask^~~~~#_1_BlockDI' ||
+    '^~KL^@^~~~SrcKey^~~~~1-12^~~~SrcMask^~~~~KL!^~~~DstMask^~~~~#_1_KL' ||
+    '^~VD^@^~~~SrcKey^~~~~1-16^~~~SrcMask^~~~~VD!^~~~DstMask^~~~~#_1_VD',
+    '%', '~~PnlWidth^~~~160^~~PnlHeight^~~~90^~~RowCount^~~~3^~~Title^~~~Font^~~~~Size^~~~~~9' ||
+         '^~~Memo^~~~Font^~~~~Size^~~~~~8'),
+    '@', '~~Common^~~~StrNo^~~~~Ru^~~~~~Нет назначений^~~~~En^~~~~~No assignments^~~~~Ua^~~~~~Немає призначень' ||
+         '^~~Stages^~~~DstName^~~~~MTZ!^~~~DstKey^~~~~1-3^~~~Offset^~~~~-1^~~~HiFirst^~~~~1^~~~BackAnswer^~~~~1'),
+    '~', char(9)), '^', char(10))
+ WHERE Section = 'tsMeasurements' AND "Key" = 'frmMeasurement';
+-- With their descriptions in place the three windows join the page.
+UPDATE Storage SET Value = replace(Value, 'DI' || char(10) || char(9) || char(9) || '0' || char(10) || char(9) || 'KL' ||
+                                   char(10) || char(9) || char(9) || '0' || char(10) || char(9) || 'VD' || char(10) ||
+                                   char(9) || char(9) || '0',
+                                   'DI' || char(10) || char(9) || char(9) || '1' || char(10) || char(9) || 'KL' ||
+                                   char(10) || char(9) || char(9) || '1' || char(10) || char(9) || 'VD' || char(10) ||
+                                   char(9) || char(9) || '1')
+ WHERE Section = 'tsMeasurements' AND "Key" = 'frmMeasurement';
 COMMIT;

@@ -11,6 +11,7 @@
 #include "ListView.h"
 #include "Messages.h"
 #include "uFormDateTime.h"
+#include "uTeleMeasurment.h"
 #include "uMDIWorkArea.h"
 #include "uStatusQueue.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIO.h"
@@ -19,7 +20,11 @@
 #include "TMBClient.h"
 #include "RichEdit.h"
 
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasurment.h"
+
+#include <QComboBox>
 #include <QMdiArea>
+#include <QTimer>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <map>
@@ -193,10 +198,28 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     ASSERT_NE(area, nullptr) << fSlave.RelaySimLog().join('\n').toStdString();
     TfrmMain61_Pgc* pgc = window->MainPgc();
 
-    // "Авто." for two seconds: the telemeasurement, protection status and clock read in turn.
+    // "Авто." for two seconds: the status windows read in turn, never two of them waiting for a reply.
+    auto* page = window->findChild<TKV61_frmMeasurment*>(QStringLiteral("frmMeasurement"));
+    ASSERT_TRUE(page && page->StatusQueue());
+    int mostPending = 0;
+    QTimer sampler;
+    sampler.setInterval(1);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        int pending = 0;
+        area->EnumChildForms([&](TForm* f) { pending += page->StatusQueue()->CheckStatusObject(f) ? 1 : 0; });
+        mostPending = std::max(mostPending, pending);
+    });
+    ASSERT_TRUE(WaitFor(5000, [&] { return page->StatusQueue()->StatusQueueIsEmpty(); }));
+    sampler.start();
     qsizetype from = RequestCount();
+    // Pressed while the remote control's record time is still being read: the round starts after it.
+    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
+    ASSERT_NE(tu, nullptr);
+    tu->KVUpdate();
     PressAuto(area, true);
     Settle(2000);
+    sampler.stop();
+    EXPECT_EQ(mostPending, 1);
     QStringList reads = ReadStarts(from);
     EXPECT_GE(reads.count(cProtStart), 2) << reads.join(' ').toStdString();
     EXPECT_GE(reads.count(cMeasIa), 2) << reads.join(' ').toStdString();
@@ -218,9 +241,19 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
     PressAuto(area, false);
     Settle(800);
 
+    // Switched off before leaving, it is still off after coming back: the tab's refresh on showing, then
+    // no more turns.
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    Settle(300);
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsMeasurements->TabIndex());
+    Settle(1500);
+    from = RequestCount();
+    Settle(1000);
+    EXPECT_FALSE(area->btnAutoUpdate->Down());
+    EXPECT_FALSE(EnableAutoUpdate(-1));
+    EXPECT_EQ(ReadStarts(from).count(cProtStart), 0) << ReadStarts(from).join(' ').toStdString();
+
     // Relay 8 has no command; relay 9 and the acknowledgement are written FF 00.
-    auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
-    ASSERT_NE(tu, nullptr);
     from = RequestCount();
     tu->btnGroupButtonClicked(7);
     tu->btnGroupButtonClicked(8);
@@ -231,6 +264,17 @@ TEST_F(KV61E5PMeasurement, OverALineTheStatusWindowsTakeTurnsOnlyWhileTheTabIsIn
         if (frame.mid(3, 2) == u"06") writes << frame.left(17);
     EXPECT_EQ(writes, QStringList({"01 06 05 30 FF 00", "01 06 05 38 FF 00"}));
     EXPECT_TRUE(BoxTexts().contains("Квитирование выполнено!")) << BoxTexts().toStdString();
+
+    // The oscillograph start: FF 00 to its register, then the program's "started" message.
+    from = RequestCount();
+    tu->btnOscilStart->SetEnabled(true);
+    tu->btnOscilStart->Click();
+    Settle(600);
+    writes.clear();
+    for (const QString& frame : TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests().mid(from)))
+        if (frame.mid(3, 2) == u"06") writes << frame.left(17);
+    EXPECT_EQ(writes, QStringList({"01 06 05 39 FF 00"}));
+    EXPECT_TRUE(BoxTexts().contains("Осциллограф запущен")) << BoxTexts().toStdString();
 
     // The clock: four single-register writes from Year_Month on, then a read of the clock. The window
     // enters whole seconds: the millisecond word is 0.
@@ -304,13 +348,18 @@ TEST_F(KV61E5PMeasurement, OverALineTheInputWindowFollowsTheRelaysInputsAndBlock
     CloseFrame(window.data());
 }
 
-TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
+TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysPicturesInEveryColumnAndItsTilesFilled)
 {
     QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QStringLiteral("KV61-E58"));
     ASSERT_TRUE(window);
+    Main()->resize(1400, 1000);
     TfrmMDIWithBtn* area = Area(window);
     ASSERT_NE(area, nullptr);
-    EXPECT_EQ(area->ButtonCount(), 5);
+    EXPECT_EQ(area->ButtonCount(), 8);
+    auto* page = window->findChild<TKV61_frmMeasurment*>(QStringLiteral("frmMeasurement"));
+    ASSERT_TRUE(page && page->StatusQueue());
+    // Telemeasurement, protection status, clock, inputs, relays and LEDs.
+    EXPECT_EQ(page->StatusQueue()->RegisteredCount(), 6);
     auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
     ASSERT_NE(tu, nullptr);
     EXPECT_EQ(tu->btnGroup->Count(), 12);
@@ -323,7 +372,79 @@ TEST_F(KV61E5PMeasurement, TheE58TabHasTwelveRelaysAndPicturesInEveryColumn)
     ASSERT_TRUE(WaitFor(3000, [&] { return status->grd->ImageIdx(2, 1) == 2; }));
     EXPECT_EQ(status->grd->ImageIdx(1, 3), 1);
     EXPECT_EQ(status->findChild<TLabel*>(QStringLiteral("lblGroupValue"))->Caption(), "1");
+
+    // No computed channels: the list starts with the currents, both zero-sequence ones divided by ten on
+    // this type code.
+    const QStringList currents{"500.00", "500.00", "500.00", "0.50", "5.00"};
+    for (int row = 0; row < currents.size(); ++row)
+        EXPECT_EQ(TeleValue(window, row), currents[row]) << row;
+
+    // Eleven inputs, twelve relays, sixteen LEDs and the breaker's two; each tile names the stages wired
+    // to it, the stage alone on its line.
+    auto* di = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmDI"));
+    auto* kl = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmKL"));
+    auto* vd = window->findChild<TKV61_MeasIOForm*>(QStringLiteral("frmVD"));
+    ASSERT_TRUE(di && kl && vd);
+    EXPECT_EQ(di->PanelCount(), 11);
+    EXPECT_EQ(kl->PanelCount(), 12);
+    EXPECT_EQ(vd->PanelCount(), 18);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Memo(di, 3).contains("MTZ3") && !Memo(vd, 17).isEmpty(); }))
+        << Memo(di, 3).toStdString();
+    const struct
+    {
+        TKV61_MeasIOForm* Window;
+        int Key, Lamp;
+        const char* Memo;
+    } tiles[] = {{di, 3, 1, "MTZ1\r\nMTZ3"}, {di, 4, 0, "Нет назначений"}, {kl, 1, 1, "MTZ1\r\nMTZ2"},
+                 {kl, 2, 0, "MTZ2"},          {kl, 12, 0, "Нет назначений"}, {vd, 3, -1, "MTZ3"},
+                 {vd, 17, -1, "Выключатель включен"}, {vd, 18, -1, "Выключатель отключен"}};
+    for (const auto& t : tiles) {
+        EXPECT_EQ(Memo(t.Window, t.Key), QString::fromUtf8(t.Memo)) << t.Window->Name().toStdString() << t.Key;
+        // An LED's picture follows its own rules; the input and relay lamps their bits.
+        if (t.Lamp >= 0) EXPECT_EQ(Lamp(t.Window, t.Key), t.Lamp) << t.Window->Name().toStdString() << t.Key;
+    }
+    for (TKV61_MeasIOForm* w : {di, kl, vd})
+        for (int key = 1; key <= w->PanelCount(); ++key)
+            EXPECT_GE(Lamp(w, key), 0) << w->Name().toStdString() << key;
+
+    ShowAllTiled(window, area);
+    KeepGrab(Main(), QStringLiteral("e58-meas.png"));
     CloseFrame(window.data());
+}
+
+// Closing a window stores where its children were and the telemeasurement font (the KV61-E58 window asks
+// its page before the family close), and the next window of the model opens them so.
+TEST_F(KV61E5PMeasurement, ClosingTheWindowStoresItsChildPlacesAndTheTelemeasurementFont)
+{
+    for (const char* model : {"KV61-E5P", "KV61-E58"}) {
+        SCOPED_TRACE(model);
+        const auto tele = [](QWidget* Window) {
+            return Window->findChild<TfrmTeleMeasurment*>(QStringLiteral("frmTeleMeasurement"));
+        };
+        QPointer<TfrmKV61_DevMain> window = OpenEmulatedWindow(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        TfrmMDIWithBtn* area = Area(window);
+        ASSERT_NE(area, nullptr);
+        ASSERT_NE(tele(window), nullptr);
+        QComboBox* font = tele(window)->cbbFont;
+        font->setCurrentIndex(font->findText(QStringLiteral("12")));
+        QMdiSubWindow* sub = area->frmMDIWorkArea->SubWindowOf(tele(window));
+        ASSERT_NE(sub, nullptr);
+        sub->setGeometry(40, 50, 400, 300);
+        CloseFrame(window.data());
+
+        window = OpenEmulatedWindow(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        area = Area(window);
+        ASSERT_NE(area, nullptr);
+        EXPECT_EQ(window->Info()->GetStorageStrValue(QStringLiteral("TeleMeasurement\\lvFontSize")), "12");
+        EXPECT_TRUE(window->Info()
+                        ->GetStorageStrValue(QStringLiteral("frmMeasurement\\ChildFormPos"))
+                        .contains(QStringLiteral("frmTeleMeasurement=40,50,440,350")));
+        EXPECT_EQ(tele(window)->cbbFont->currentText(), "12");
+        EXPECT_EQ(area->frmMDIWorkArea->SubWindowOf(tele(window))->geometry(), QRect(40, 50, 400, 300));
+        CloseFrame(window.data());
+    }
 }
 
 // With two windows of the model, the tab brought back to the front polls its own windows again, and

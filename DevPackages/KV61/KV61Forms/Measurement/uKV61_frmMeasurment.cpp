@@ -138,7 +138,12 @@ void TKV61_frmMeasurment::OnAutoUpdateChange(bool Value)
     }
     if (fIsUpdating) return;
     fIsUpdating = true;
-    OnAutoUpdate(this);
+    // A read outside the status windows' turns (a command, the record time) may still be on the line:
+    // the round starts once it is over, or "Авто." would stay down with nothing read.
+    if (fDevInfo && fDevInfo->Client && fDevInfo->Client->CountPendingTransactions() > 0)
+        ResumeWhenIdle(50);
+    else
+        OnAutoUpdate(this);
 }
 
 void TKV61_frmMeasurment::OnAutoUpdate(QObject*)
@@ -165,6 +170,9 @@ void TKV61_frmMeasurment::StatusReadsDropped()
 void TKV61_frmMeasurment::ResumeWhenIdle(int Attempts)
 {
     if (!fIsUpdating || !FIsTabActive || !fDevInfo || Attempts <= 0) return;
+    // A status read still out hands the turn on by itself when its reply is in: a second round started
+    // here would have two windows reading at once.
+    if (TStatusQueue* queue = StatusQueue(); queue && !queue->StatusQueueIsEmpty()) return;
     if (fDevInfo->Client && fDevInfo->Client->CountPendingTransactions() > 0) {
         QPointer<TKV61_frmMeasurment> self = this;
         QTimer::singleShot(100, this, [self, Attempts] {

@@ -13,6 +13,7 @@
 
 class TKV61Common_Info;
 class TMBLetterAutoFill;
+class TStatusQueue;
 class TDBMBRegsAutoFill;
 class TfrmMDIWithBtn;
 class Tfrm61_DBTreePage;
@@ -40,6 +41,8 @@ public:
     void OnAutoUpdateChange(bool Value);
     // The model's status queue moves on (nothing in the base).
     virtual void UpdateNextUpdatableObject() {}
+    // The status queue the model's windows take turns in (none in the base).
+    virtual TStatusQueue* StatusQueue() const { return nullptr; }
     // A status window's read was dropped by the client (a queue flush, a port closing): once the line
     // is idle the refresh goes on, while "Авто." is down and the tab shown.
     void StatusReadsDropped();

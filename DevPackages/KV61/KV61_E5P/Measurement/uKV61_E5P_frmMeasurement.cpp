@@ -62,7 +62,14 @@ TKV61_E5P_frmMeasurement::TKV61_E5P_frmMeasurement(QObject* AOwner)
     SetName(QStringLiteral("frmMeasurement"));
 }
 
-TKV61_E5P_frmMeasurement::~TKV61_E5P_frmMeasurement() = default;
+TKV61_E5P_frmMeasurement::~TKV61_E5P_frmMeasurement()
+{
+    // The base stores the children's places as the page goes, but this page's own part of the save is
+    // out of its reach by then: the telemeasurement font is stored here, once the window has shown it.
+    Guarded([this] {
+        if (fFirstDone && frmTeleMeasurement) frmTeleMeasurement->SaveControls();
+    });
+}
 
 TKV61_E5X_MeasClasses TKV61_E5P_frmMeasurement::Classes() const
 {
@@ -154,16 +161,16 @@ void TKV61_E5P_frmMeasurement::FirstActive()
     TKV61Common_Info* info = DevInfo();
     if (!info) return;
     if (frmTeleMeasurement) frmTeleMeasurement->Init(info);
+    // The tiles and their back assignment follow the page's own description; a window without one
+    // raises, which ends this first activation with its text.
+    for (TKV61_E5P_MeasIOForm* form : {frmDI.data(), frmKL.data(), frmVD.data()})
+        if (form) InitMeasIO(form, info);
     if (frmProtectStatus) frmProtectStatus->Init(info);
     if (frmTU) {
         frmTU->InitForm(info);
         frmTU->ApplyDesignedHeight();
     }
     if (frm_TechInfo) frm_TechInfo->Init(info, QStringLiteral("frmTechInfo"));
-    // The tiles and their back assignment follow the page's own description; a window without one
-    // raises, which ends this first activation with its text.
-    for (TKV61_E5P_MeasIOForm* form : {frmDI.data(), frmKL.data(), frmVD.data()})
-        if (form) InitMeasIO(form, info);
     AddFormsToMDI();
     AddStatusObjects();
     LoadChildFormPos();
@@ -186,8 +193,8 @@ void TKV61_E5P_frmMeasurement::InitMeasIO(TKV61_E5P_MeasIOForm* Form, TKV61Commo
 QList<TForm*> TKV61_E5P_frmMeasurement::ButtonOrder() const
 {
     QList<TForm*> forms;
-    for (TForm* f : std::initializer_list<TForm*>{frmTeleMeasurement, frmTU, frm_TechInfo, frmProtectStatus, frmDI, frmKL,
-                                                            frmVD, frmDateTime})
+    for (TForm* f : std::initializer_list<TForm*>{frmTeleMeasurement, frmTU, frm_TechInfo, frmProtectStatus, frmDateTime,
+                                                  frmDI, frmKL, frmVD})
         if (f) forms << f;
     return forms;
 }

@@ -83,6 +83,7 @@ public:
     // milliseconds shifted right by 8, 0.
     static TBytes ClockBytes(const QDateTime& Value);
     TStatusQueue* Queue() const { return QueueOf(); }
+    TStatusQueue* StatusQueue() const override { return QueueOf(); }
     // The children in the order their buttons appear.
     QList<TForm*> ButtonOrder() const;
 

@@ -7,15 +7,21 @@
 #include "uKV61_E5P_frmTU.h"
 #include "uKV61_E5P_frmMeasurement.h"
 #include "uKV61_E5P_MeasIOForm.h"
+#include "uKV61_E5P_ProtectStatus.h"
 
 #include "Exception.h"
 
+#include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "ListView.h"
 #include "StdCtrls.h"
 #include "uMBLetters.h"
 #include "TFDQuery.h"
+#include "uFormDateTime.h"
 #include "uMDIWorkArea.h"
 
+#include <QComboBox>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,12 +117,83 @@ TEST_F(KV61E5PMeasurementUnits, TheInputRelayAndLEDWindowsFollowThePagesLayouts)
     }
     TKV61_E5P_frmMeasurement* page = Page(shipped);
     EXPECT_EQ(page->MDIWithBtn()->ButtonCount(), 8);
+    // The buttons from the left: telemeasurement, remote control, technical information, protection
+    // status, clock, then the inputs, relays and LEDs, each with its picture.
+    const QList<TForm*> order{page->frmTeleMeasurement.data(), page->frmTU.data(), page->frm_TechInfo.data(),
+                              page->frmProtectStatus.data(),   page->frmDateTime.data(), page->frmDI.data(),
+                              page->frmKL.data(),              page->frmVD.data()};
+    for (int i = 0; i < order.size(); ++i) {
+        TToolButton* button = order[i] ? page->MDIWithBtn()->ButtonOf(order[i]) : nullptr;
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->Name(), QStringLiteral("btn%1").arg(i));
+        auto* tool = button->findChild<QToolButton*>();
+        EXPECT_TRUE(tool && !tool->icon().isNull()) << i;
+    }
     // Telemeasurement, protection status, clock, inputs, relays and LEDs.
     EXPECT_EQ(page->Queue()->RegisteredCount(), 6);
     ASSERT_TRUE(page->frmDI && page->frmKL && page->frmVD);
     EXPECT_EQ(page->frmDI->PanelCount(), 15);
     EXPECT_EQ(page->frmKL->PanelCount(), 8);
     EXPECT_EQ(page->frmVD->PanelCount(), 18);
+}
+
+// The first channel's value asks the impedances to be computed afresh: hidden, it is still asked, so a
+// changed pair shows at the next read.
+TEST_F(KV61E5PMeasurementUnits, TheImpedancesFollowTheirRegistersWithTheFirstChannelHidden)
+{
+    StartDevice(303, QStringLiteral("UPDATE AnalogChannels SET Visible = 0 WHERE Id = 1;"));
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmMeasurement* page =
+        Page(QStringLiteral("VisibleTabs\n\tTM\n\t\t1\n\tPS\n\t\t0\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0"
+                            "\n\tDI\n\t\t0\n\tKL\n\t\t0\n\tVD\n\t\t0"));
+    TKV61_E5P_TeleMeasurement* tele = page->frmTeleMeasurement;
+    ASSERT_NE(tele, nullptr);
+    const auto shown = [tele](const char* Caption) {
+        TListItems* items = tele->lv->Items();
+        for (int i = 0; i < items->Count(); ++i)
+            if (items->Item(i)->Caption() == QString::fromUtf8(Caption)) return items->Item(i)->SubItems()->Get(0);
+        return QStringLiteral("(no row)");
+    };
+    tele->KVUpdate();
+    EXPECT_TRUE(SpinUntil([&] { return shown("Z2") == u"1.00"; }, 3000)) << shown("Z2").toStdString();
+    EXPECT_EQ(shown("Z1"), "(no row)");
+    EXPECT_EQ(shown("φZ2"), "90");
+    Exec(QStringLiteral("UPDATE RegData SET EmulData = X'00C8' WHERE RegName = 'Meas_Z2_Im'"));
+    tele->KVUpdate();
+    EXPECT_TRUE(SpinUntil([&] { return shown("Z2") == u"2.00"; }, 3000)) << shown("Z2").toStdString();
+    EXPECT_EQ(shown("φZ1"), "0");
+}
+
+// The children's places and the telemeasurement font go to the model's storage, and a new page takes the
+// font back; a page without a telemeasurement window leaves the stored font alone.
+TEST_F(KV61E5PMeasurementUnits, ChildPlacesAreStoredWithTheTelemeasurementFont)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    const QString cFont = QStringLiteral("TeleMeasurement\\lvFontSize");
+    const QString cPlaces = QStringLiteral("frmMeasurement\\ChildFormPos");
+    const QString cOff = QStringLiteral("\n\tTI\n\t\t0\n\tDT\n\t\t0\n\tTU\n\t\t0\n\tDI\n\t\t0\n\tKL\n\t\t0\n\tVD\n\t\t0");
+    const QString withTM = QStringLiteral("VisibleTabs\n\tTM\n\t\t1\n\tPS\n\t\t1") + cOff;
+    TKV61_E5P_frmMeasurement* page = Page(withTM);
+    ASSERT_NE(page->frmTeleMeasurement, nullptr);
+    QComboBox* font = page->frmTeleMeasurement->cbbFont;
+    font->setCurrentIndex(font->findText(QStringLiteral("12")));
+    page->SaveChildFormPos();
+    EXPECT_EQ(Info->GetStorageStrValue(cFont), "12");
+    const QString places = Info->GetStorageStrValue(cPlaces);
+    EXPECT_TRUE(places.contains(QStringLiteral("frmTeleMeasurement=")) && places.contains(QStringLiteral("frmProtectStatus=")))
+        << places.toStdString();
+
+    page = Page(withTM);
+    EXPECT_EQ(page->frmTeleMeasurement->cbbFont->currentText(), "12");
+    EXPECT_EQ(page->frmTeleMeasurement->lv->font().pointSize(), 12);
+
+    fHolder.reset();
+    Info->SetMapStorageStrValue(cFont, QString());
+    page = Page(QStringLiteral("VisibleTabs\n\tTM\n\t\t0\n\tPS\n\t\t1") + cOff);
+    page->SaveChildFormPos();
+    EXPECT_EQ(Info->GetStorageStrValue(cFont), "");
+    EXPECT_TRUE(Info->GetStorageStrValue(cPlaces).contains(QStringLiteral("frmProtectStatus=")));
 }
 
 void KV61E5PMeasurementUnits::CheckScale(int Device, std::initializer_list<TScaleCase> Cases)
