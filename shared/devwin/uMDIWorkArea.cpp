@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "ObjectHandles.h"
 #include "StdCtrls.h"
 #include "uKVDevInfo.h"
 #include "uKVLib.h"
@@ -219,8 +220,9 @@ void TfrmMDIWithBtn::AddFormWithBtn(TForm* frm, QString BtnCaption, const QImage
     TToolButton* btn = AddBtn(BtnCaption, Glyph);
     btn->SetHint(BtnHint);
     btn->SetShowHint(true);
-    frm->SetTag(reinterpret_cast<std::intptr_t>(btn));
-    btn->SetTag(reinterpret_cast<std::intptr_t>(frm));
+    // Each names the other by a handle, never by its address.
+    frm->SetTag(ObjectHandle(btn));
+    btn->SetTag(ObjectHandle(frm));
     fBtnFrm.insert(btn, QPointer<TForm>(frm));
     btn->SetDown(true);
 }

@@ -41,7 +41,8 @@ TTabSheet* AddTab(TPageControl* Pgc, QObject* Owner, const QString& Name, const 
     return ts;
 }
 
-void AddObjects(TTreeNodes* Nodes, TTreeNode* Parent, TQueryList* Src)
+// A node's data is its object's number in Props, counted from 1 (0: no properties), never an address.
+void AddObjects(TTreeNodes* Nodes, TTreeNode* Parent, TQueryList* Src, std::vector<TQueryList*>& Props)
 {
     for (int i = 0; i < Src->Count(); ++i) {
         const QString name = Src->Get(i);
@@ -49,9 +50,9 @@ void AddObjects(TTreeNodes* Nodes, TTreeNode* Parent, TQueryList* Src)
         if (!obj) continue;
         const QString text =
             QStringLiteral("%1: %2").arg(name, obj->GetValueByKey(QStringLiteral("@Type"), {}));
-        TTreeNode* node = Nodes->AddChildObject(
-            Parent, text, reinterpret_cast<std::intptr_t>(obj->GetItemList(QStringLiteral("@Props"))));
-        AddObjects(Nodes, node, obj);
+        Props.push_back(obj->GetItemList(QStringLiteral("@Props")));
+        TTreeNode* node = Nodes->AddChildObject(Parent, text, std::intptr_t(Props.size()));
+        AddObjects(Nodes, node, obj, Props);
     }
 }
 
@@ -158,7 +159,8 @@ void TDFMTreeBuilder::LoadTree()
     TTreeNodes* nodes = tv->Items();
     nodes->BeginUpdate();
     nodes->Clear();
-    uDFMTreeBuilderForm_impl::AddObjects(nodes, nullptr, QList.get());
+    FNodeProps.clear();
+    uDFMTreeBuilderForm_impl::AddObjects(nodes, nullptr, QList.get(), FNodeProps);
     nodes->EndUpdate();
     tv->FullExpand();
 }
@@ -178,7 +180,9 @@ void TDFMTreeBuilder::RefreshDest()
 void TDFMTreeBuilder::EditSelectedNode()
 {
     TTreeNode* node = tv->Selected();
-    auto* props = node ? reinterpret_cast<TQueryList*>(node->Data()) : nullptr;
+    const std::intptr_t number = node ? node->Data() : 0;
+    TQueryList* props =
+        number > 0 && std::size_t(number) <= FNodeProps.size() ? FNodeProps[std::size_t(number - 1)] : nullptr;
     if (!props) return;
     TStringList text;
     props->ExportToListWithTabs(text);

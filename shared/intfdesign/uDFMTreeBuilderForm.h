@@ -6,6 +6,9 @@
 #include "Forms.h"
 #include "uDFMTreeBuilder.h"
 
+#include <memory>
+#include <vector>
+
 class QAction;
 class QMenuBar;
 class TMemo;
@@ -61,6 +64,8 @@ private:
 
     TStrings* FList = nullptr;
     std::unique_ptr<TQueryList> QList;
+    // The property lists of the tree's nodes, in the order LoadTree added them.
+    std::vector<TQueryList*> FNodeProps;
     QString FUnsupported;
     QString FTextName;
     bool FSaveChanges = false;
