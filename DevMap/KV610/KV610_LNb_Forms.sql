@@ -109,7 +109,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610-LNb', 'TfrmLogicOutLst', 'UROVGroupCaption', 'Value', 'Блокировка', 'Blocking', 'Блокування'),
     ('KV610-LNb', 'TfrmLogicOutLst', 'APVGroupCaption', 'Value', 'Блокировка', 'Blocking', 'Блокування'),
     ('KV610-LNb', 'TfrmLogicOutLst', 'CAPVGroupCaption', 'Value', 'Блокировка', 'Blocking', 'Блокування'),
-    ('KV610-LNb', 'TfrmKLReset', 'TfrmKLReset', 'Caption', 'Сброс KL!', 'KL! reset', 'Скидання KL!'),
+    ('KV610-LNb', 'TfrmKLReset', '-', 'Caption', 'Сброс KL!', 'KL! reset', 'Скидання KL!'),
     ('KV610-LNb', 'TfrmKLResetPage', 'btnSave', 'Caption', 'Сохранить', 'Save', 'Зберегти'),
     ('KV610-LNb', 'TfrmKLResetPage', 'grp', 'Caption', 'Сброс по доп. функциям', 'Reset by logic functions', 'Скидання за дод. функціями');
 COMMIT;
