@@ -7,6 +7,7 @@
 #include "QBPanel.h"
 #include "StdCtrls.h"
 
+#include <QFontMetrics>
 #include <QResizeEvent>
 
 #include <cfenv>
@@ -163,6 +164,24 @@ void PaintScheme(const TSchemeLayout& Layout, QPaintDevice* DC, TColor ParentCol
 
 namespace {
 
+// Platform buttons do not wrap: the caption is broken into lines that fit the button's width.
+void WrapButtonCaption(TButton* Button)
+{
+    QVariant plain = Button->property("vornaPlainCaption");
+    if (!plain.isValid() || Button->Caption().remove(u'\n') != plain.toString().remove(u' ')) {
+        plain = Button->Caption().replace(u'\n', u' ');
+        Button->setProperty("vornaPlainCaption", plain);
+    }
+    const QFontMetrics fm(Button->font());
+    const int room = std::max(1, Button->Width() - 6);
+    QStringList lines;
+    for (const QString& word : plain.toString().split(u' ', Qt::SkipEmptyParts)) {
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= room) lines.last() += u' ' + word;
+        else lines << word;
+    }
+    Button->SetCaption(lines.join(u'\n'));
+}
+
 void ApplyPlaces(QWidget* Panel, const QHash<QString, TControlPlace>& Places)
 {
     for (auto it = Places.begin(); it != Places.end(); ++it) {
@@ -171,6 +190,7 @@ void ApplyPlaces(QWidget* Panel, const QHash<QString, TControlPlace>& Places)
         if (it.value().FontHeight > 0) c->Font()->SetHeight(it.value().FontHeight);
         const QRect& r = it.value().Rect;
         c->SetBounds(r.left(), r.top(), r.width(), r.height());
+        if (auto* b = qobject_cast<TButton*>(c)) WrapButtonCaption(b);
     }
 }
 
