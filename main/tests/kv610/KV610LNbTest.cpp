@@ -17,6 +17,13 @@
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
+#include "KV610/KV610Forms/Units/uChanelFrame.h"
+#include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "StdCtrlsExt.h"
+#include "TKVRegLable.h"
 
 
 using namespace scantest;
@@ -319,5 +326,152 @@ TEST_F(KV610LNb, TheVoltageCircuitPagesWriteTheModeOnceAndConfirmBeforeReadingBa
         EXPECT_EQ(modeWrites, 1);
         EXPECT_EQ(diWrites, 1);
     }
+    CloseWindow(window);
+}
+
+// --- the output relays ---
+// The package's classes live in the loaded plug-in, so the pages are found by their object names and the
+// family's and platform's classes.
+
+namespace {
+
+struct TRelayPage
+{
+    TlstFrame* List = nullptr;
+    TChnlFrame* Mode = nullptr;
+    TfrmPage* Config = nullptr;
+    TKV610_frmDiagram* Diagram(const char* Name) const
+    {
+        return Config->findChild<TKV610_frmDiagram*>(QString::fromLatin1(Name));
+    }
+    TKVSpinEdit* Editor(const char* Diagram, const char* Name) const
+    {
+        return this->Diagram(Diagram)->findChild<TKVSpinEdit*>(QString::fromLatin1(Name));
+    }
+    TKVComboBox* Combo(const char* Name) const { return Mode->findChild<TKVComboBox*>(QString::fromLatin1(Name)); }
+    bool Shows(const char* Diagram) const { return this->Diagram(Diagram)->isVisibleTo(Config); }
+};
+
+// The "Выходы KL" tab of Window shown and its list built.
+bool OpenRelays(QWidget* Window, TRelayPage& Page)
+{
+    auto* config = Window->findChild<TfrmDevConfig*>();
+    if (!config) return false;
+    if (!WaitFor(3000, [&] { return config->findChild<TlstFrame*>(QStringLiteral("frmKL")) != nullptr; }))
+        return false;
+    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsKL")));
+    config->pgc->OnChange()(config->pgc);
+    Page.List = config->findChild<TlstFrame*>(QStringLiteral("frmKL"));
+    if (!WaitFor(3000, [&] { return Page.List->findChild<TChnlFrame*>(QStringLiteral("frmKLMode")) != nullptr; }))
+        return false;
+    Page.Mode = Page.List->findChild<TChnlFrame*>(QStringLiteral("frmKLMode"));
+    Page.Config = Page.Mode->findChild<TfrmPage*>(QStringLiteral("frmKLConfig"));
+    return Page.Config != nullptr;
+}
+
+} // namespace
+
+TEST_F(KV610LNb, TheRelayPageShowsTheImpulseSchemeAndTheAssignmentDialogOfRelay7)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(window);
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    TRelayPage page;
+    ASSERT_TRUE(OpenRelays(window, page));
+    ASSERT_EQ(page.List->Count(), 40);
+    EXPECT_EQ(page.List->lst->Items()->Strings(39), QStringLiteral("KL40"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return page.Editor("frmKLImpuls", "edtTOn")->Text() == QStringLiteral("1.00"); }))
+        << page.Editor("frmKLImpuls", "edtTOn")->Text().toStdString();
+    EXPECT_TRUE(page.Shows("frmKLImpuls"));
+    EXPECT_TRUE(page.Shows("frmTimeImpuls"));
+    EXPECT_FALSE(page.Shows("frmKLPotential"));
+    EXPECT_EQ(page.Editor("frmKLImpuls", "edtTWork")->Text(), QStringLiteral("0.10"));
+    EXPECT_EQ(page.Editor("frmKLPotential", "edtTOff")->Text(), QStringLiteral("0.50"));
+    EXPECT_EQ(page.Mode->cbbCopy->Items()->Count(), 40);
+    EXPECT_EQ(page.Mode->cbbCopy->Items()->Strings(0), QStringLiteral("KL2"));
+    EXPECT_EQ(page.Mode->cbbCopy->Items()->Strings(39), QStringLiteral("все"));
+    window->resize(900, 600);
+    KeepGrab(window, QStringLiteral("kv610-lnb-relays-emul.png"));
+
+    // Relay 7: latching, its registers bound with 07.
+    page.List->SetSelectIndex(6);
+    EXPECT_EQ(page.Mode->lblChnlName->Caption(), QStringLiteral("KL7"));
+    EXPECT_EQ(page.Mode->lblNameCopy->Caption(), QStringLiteral("Реле KL7"));
+    EXPECT_EQ(page.Combo("cbbMode")->RegName(), QStringLiteral("UST_KL07_MODE"));
+    EXPECT_EQ(page.Combo("cbbLogic")->RegName(), QStringLiteral("UST_KL07_LOGIC"));
+    EXPECT_EQ(page.Editor("frmKLImpuls", "edtTOn")->RegName(), QStringLiteral("UST_KL07_TPulse"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return page.Shows("frmKLFixation"); }));
+    EXPECT_FALSE(page.Shows("frmKLImpuls"));
+
+    // Its assignment dialog: fifteen items, the first one's page built while it is shown.
+    bool seen = false;
+    WhenModal<TForm>([&](TForm* f) {
+        seen = true;
+        EXPECT_EQ(f->objectName(), QStringLiteral("frmKLFunction"));
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Назначение на реле KL7"));
+        auto* list = f->findChild<TfrmFunctionLst*>(QStringLiteral("frmKLList"));
+        if (list) {
+            EXPECT_EQ(list->Count(), 15);
+            EXPECT_EQ(list->frmFunctionPage()->GroupBoxes.size(), 3);
+            list->SetSelectIndex(13);
+            EXPECT_EQ(list->frmFunctionPage()->GroupBoxes.size(), 4);
+        }
+        QCoreApplication::processEvents();
+        KeepGrab(f, QStringLiteral("kv610-lnb-assign-emul.png"));
+        f->Close();
+    });
+    page.Diagram("frmKLFixation")->findChild<TButton*>(QStringLiteral("btnKLSettings"))->Click();
+    EXPECT_TRUE(seen);
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), QStringLiteral("frmKLFunction"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNb, SavingTheInversionOfRelay2WritesItsLogicOnceThenReadsAndConfirms)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    TRelayPage page;
+    ASSERT_TRUE(OpenRelays(window, page));
+    window->resize(900, 600);
+    const qsizetype start = fSlave.RelaySimRequests().size();
+    page.List->SetSelectIndex(1);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return fSlave.RelaySimRequests().mid(start).contains(QStringLiteral("01 03 08 98 00 05 06 46"));
+    })) << fSlave.RelaySimLog().mid(start).join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return page.Shows("frmKLPotential"); }));
+    TKVComboBox* inverse = page.Combo("cbbInverse");
+    ASSERT_TRUE(WaitFor(3000, [&] { return inverse->ItemIndex() == 0; }));
+    auto* btnDI = page.Diagram("frmKLPotential")->findChild<TButton*>(QStringLiteral("btnDI"));
+    const int plainLeft = btnDI->Left();
+
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    inverse->SetItemIndex(1);
+    inverse->OnChange()(inverse);
+    ASSERT_TRUE(page.Mode->btnSave->Enabled());
+    page.Mode->btnSave->Click();
+    const QStringList expected{"01 10 08 9C 00 01 02 06 00 31 AC", "01 03 08 98 00 05 06 46",
+                               "01 67 02 FE FF 00 15 BA"};
+    auto inOrder = [&] {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(before))
+            if (next < expected.size() && r == expected[next]) ++next;
+        return next == expected.size();
+    };
+    ASSERT_TRUE(WaitFor(5000, inOrder)) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // One write: the logic register alone, no timing and no mode.
+    int writes = 0;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("01 10"))) ++writes;
+    EXPECT_EQ(writes, 1);
+    // After the read-back the scheme carries the inverter: the logic-output button stands further right.
+    EXPECT_TRUE(WaitFor(3000, [&] { return inverse->ItemIndex() == 1 && btnDI->Left() > plainLeft; }))
+        << btnDI->Left() << " " << plainLeft;
+    KeepGrab(window, QStringLiteral("kv610-lnb-relays-pty.png"));
     CloseWindow(window);
 }
