@@ -17,6 +17,8 @@
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
+
+#include <QApplication>
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
@@ -349,7 +351,8 @@ struct TRelayPage
         return this->Diagram(Diagram)->findChild<TKVSpinEdit*>(QString::fromLatin1(Name));
     }
     TKVComboBox* Combo(const char* Name) const { return Mode->findChild<TKVComboBox*>(QString::fromLatin1(Name)); }
-    bool Shows(const char* Diagram) const { return this->Diagram(Diagram)->isVisibleTo(Config); }
+    // Shown on its tab, whichever tab is in front.
+    bool Shows(const char* Diagram) const { return !this->Diagram(Diagram)->isHidden(); }
 };
 
 // The "Выходы KL" tab of Window shown and its list built.

@@ -1,5 +1,6 @@
 #include "uKV610LNb_KL.h"
 
+#include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
@@ -44,7 +45,8 @@ void TfrmKL::FirstActive()
     frmKLMode->KVAccess(Access());
     SetChnlFrame(frmKLMode);
     SetPage(frmKLMode);
-    SetSelectIndex(0);
+    // A relay register the model database lacks is reported, not carried out of the tab's activation.
+    Guarded([this] { SetSelectIndex(0); });
 }
 
 } // namespace KV610Pattern
