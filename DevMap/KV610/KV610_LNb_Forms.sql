@@ -35,7 +35,6 @@ COMMIT;
 BEGIN TRANSACTION;
 INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('KV610-LNb', 'TfrmKLMode', 'lblNameCopy', 'Caption', 'Реле KL!', 'Relay KL!', 'Реле KL!'),
-    ('KV610-LNb', 'TfrmKLMode', 'lblCopy', 'Caption', 'Копировать', 'Copy', 'Копіювати'),
     ('KV610-LNb', 'TfrmKLMode', 'btnSave', 'Caption', 'Сохранить', 'Save', 'Зберегти'),
     ('KV610-LNb', 'TfrmKLMode', 'btnCopy', 'Caption', 'Копировать', 'Copy', 'Копіювати'),
     ('KV610-LNb', 'TfrmKLConfig', 'tsKLDiagram', 'Caption', 'Блок-схема', 'Block scheme', 'Блок-схема'),

@@ -1,3 +1,4 @@
+#include "uKV610LNb_KLListDialog.h"
 #include "uKV610LNb_KLFunctionLst.h"
 
 #include "uKV610LNb_KLFunctionPage.h"
@@ -16,6 +17,12 @@ void TfrmKLFunctionLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDCo
     if (RequiredCaptionCount >= 0 && CaptionAr.size() != RequiredCaptionCount) return;
     for (int i = 0; i < Items.size(); ++i)
         AddRelayListItem(this, CaptionAr.value(i), GroupCaptions.value(Items[i].GroupKey), Items[i]);
+}
+
+void TfrmKLFunctionLst::ItemChange(TlstFrame* Sender, int ItemIndex)
+{
+    TfrmFunctionLst::ItemChange(Sender, ItemIndex);
+    if (auto* dialog = qobject_cast<TRelayListDialog*>(window())) dialog->FitToList();
 }
 
 } // namespace KV610Pattern

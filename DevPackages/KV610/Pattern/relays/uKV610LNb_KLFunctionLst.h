@@ -4,6 +4,7 @@
 // drive the relay. The model's item table and the count of captions it needs are data set by the opener.
 
 #include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "uKV610LNb_KLListItems.h"
 
 namespace KV610Pattern {
@@ -22,6 +23,8 @@ public:
     int RequiredCaptionCount = 15;
 
     void Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConnection* DBCon) override;
+    // The dialog follows the size of each item's page.
+    void ItemChange(TlstFrame* Sender, int ItemIndex) override;
 };
 
 } // namespace KV610Pattern

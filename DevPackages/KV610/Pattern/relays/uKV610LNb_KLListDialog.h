@@ -22,10 +22,11 @@ public:
     virtual TfrmFunctionLst* List() const = 0;
     // Selects the first item (which builds its page and reads it) and fits the dialog around it.
     void OnMyMessage();
+    // The dialog around the list and the shown item's page.
+    void FitToList();
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void FitToList();
 };
 
 } // namespace KV610Pattern

@@ -56,6 +56,10 @@ void TfrmKLMode::SetChanelId(int Value)
     TChnlFrame::SetChanelId(Value);
     lblChnlName->SetCaption(QStringLiteral("KL%1").arg(Value + 1));
     lblNameCopy->SetCaption(QString(CopyMask).replace(QLatin1Char('!'), QString::number(Value + 1)));
+    // The copy row follows the relay's name, whatever its length.
+    lblTo->SetLeft(lblNameCopy->Left() + lblNameCopy->Width() + 6);
+    cbbCopy->SetLeft(lblTo->Left() + lblTo->Width() + 6);
+    btnCopy->SetLeft(cbbCopy->Left() + cbbCopy->Width() + 10);
 }
 
 void TfrmKLMode::SetDM(Tdm* Value)

@@ -1,3 +1,4 @@
+#include "uKV610LNb_KLListDialog.h"
 #include "uKV610LNb_LogicOutLst.h"
 
 #include "uKV610LNb_LogicOutPage.h"
@@ -16,6 +17,12 @@ void TfrmLogicOutLst::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInfo, TFDConn
     // A language text with fewer captions than items leaves the rest empty rather than reading past it.
     for (int i = 0; i < Items.size(); ++i)
         AddRelayListItem(this, CaptionAr.value(i), GroupCaptions.value(Items[i].GroupKey), Items[i]);
+}
+
+void TfrmLogicOutLst::ItemChange(TlstFrame* Sender, int ItemIndex)
+{
+    TfrmFunctionLst::ItemChange(Sender, ItemIndex);
+    if (auto* dialog = qobject_cast<TRelayListDialog*>(window())) dialog->FitToList();
 }
 
 } // namespace KV610Pattern
