@@ -478,3 +478,104 @@ TEST_F(KV610LNb, SavingTheInversionOfRelay2WritesItsLogicOnceThenReadsAndConfirm
     KeepGrab(window, QStringLiteral("kv610-lnb-relays-pty.png"));
     CloseWindow(window);
 }
+
+namespace {
+
+// The addresses written by the 16 requests among Requests.
+QList<int> WrittenAddresses(const QStringList& Requests)
+{
+    QList<int> written;
+    for (const QString& r : Requests) {
+        const TModbusRequest q = ParseRequest(r);
+        if (q.Function == 0x10) written << q.Address;
+    }
+    return written;
+}
+
+} // namespace
+
+// Only the editors of the shown scheme are written: a pulse time typed on the impulse scheme is dropped
+// when the mode changes to latching before saving.
+TEST_F(KV610LNb, SavingAfterAModeChangeWritesNoEditorOfTheHiddenScheme)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    TRelayPage page;
+    ASSERT_TRUE(OpenRelays(window, page));
+    TKVSpinEdit* pulse = page.Editor("frmKLImpuls", "edtTOn");
+    ASSERT_TRUE(WaitFor(5000, [&] { return pulse->Text() == QStringLiteral("1.00"); }));
+    pulse->SetText(QStringLiteral("2.00"));
+    EXPECT_TRUE(page.Mode->btnSave->Enabled());
+    TKVComboBox* mode = page.Combo("cbbMode");
+    mode->SetItemIndex(2);
+    mode->OnChange()(mode);
+    EXPECT_TRUE(page.Shows("frmKLFixation"));
+    EXPECT_FALSE(page.Shows("frmKLImpuls"));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    page.Mode->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return ConfirmIndex(fSlave.RelaySimRequests().mid(before)) >= 0; }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // LOGIC (2004) and the mode (2000); never the pulse time (2001).
+    EXPECT_EQ(WrittenAddresses(fSlave.RelaySimRequests().mid(before)), (QList<int>{2004, 2000}));
+    CloseWindow(window);
+}
+
+// The reset dialog of relay 7: its title, the acknowledgement reset above the reset input, and a save that
+// writes LOGIC and the additional-function register once each, the unchanged input not at all.
+TEST_F(KV610LNb, TheResetDialogOfRelay7WritesItsBitRegistersOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    TRelayPage page;
+    ASSERT_TRUE(OpenRelays(window, page));
+    page.List->SetSelectIndex(6);
+    ASSERT_TRUE(WaitFor(5000, [&] { return page.Shows("frmKLFixation"); }));
+    qsizetype before = 0;
+    bool seen = false;
+    WhenModal<TForm>([&](TForm* f) {
+        seen = true;
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Сброс KL7"));
+        auto* resetPage = f->findChild<TfrmFunctionPage*>(QStringLiteral("KLResetPage"));
+        ASSERT_NE(resetPage, nullptr);
+        QList<TKVComboBox*> main;
+        for (TKVComboBox* c : resetPage->pnlMain->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly)) main << c;
+        std::sort(main.begin(), main.end(), [](TKVComboBox* a, TKVComboBox* b) { return a->Top() < b->Top(); });
+        ASSERT_EQ(main.size(), 4);
+        EXPECT_EQ(main[0]->RegName(), QStringLiteral("UST_KL07_LOGIC"));
+        EXPECT_EQ(main[0]->BitNumber(), 3);
+        EXPECT_EQ(main[1]->RegName(), QStringLiteral("UST_KL07_OffKL_DI"));
+        auto* grp = resetPage->findChild<TGroupBox*>(QStringLiteral("grp"));
+        ASSERT_NE(grp, nullptr);
+        EXPECT_GT(grp->Top(), main[3]->Top());
+        const QList<TKVComboBox*> df = grp->findChildren<TKVComboBox*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(df.size(), 8);
+        ASSERT_TRUE(WaitFor(5000, [&] { return df[0]->ItemIndex() == 0; }));
+        KeepGrab(f, QStringLiteral("kv610-lnb-reset-pty.png"));
+        df[0]->SetItemIndex(1);
+        df[0]->OnChange()(df[0]);
+        before = fSlave.RelaySimRequests().size();
+        ASSERT_TRUE(resetPage->btnSave->Enabled());
+        resetPage->btnSave->Click();
+        WaitFor(5000, [&] { return ConfirmIndex(fSlave.RelaySimRequests().mid(before)) >= 0; });
+        f->Close();
+    });
+    page.Diagram("frmKLFixation")->findChild<TButton*>(QStringLiteral("btnKLReset"))->Click();
+    ASSERT_TRUE(seen);
+    // KL7's registers from 3200: LOGIC 3204, OffKL_DF 3206 (with bit 0 set); the input 3205 stays unwritten.
+    const QStringList after = fSlave.RelaySimRequests().mid(before);
+    EXPECT_EQ(WrittenAddresses(after), (QList<int>{3204, 3206})) << after.join('\n').toStdString();
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(),
+                            [](const QString& r) { return r.startsWith(QStringLiteral("01 10 0C 86 00 01 02 01 00")); }))
+        << after.join('\n').toStdString();
+    CloseWindow(window);
+}
