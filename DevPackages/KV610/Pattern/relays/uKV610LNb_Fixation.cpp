@@ -27,7 +27,8 @@ TSchemeLayout TfrmFixation::Layout(int W, int H) const
     B.Control(QStringLiteral("btnVDFunction"), btn, L.T);
     B.Control(QStringLiteral("btnReset"), reset, L.T);
     const auto gate = [&](const QString& Name, int Top) {
-        TElIORect* g = B.Make(TSchemeKind::Logical, btn.left() + btn.width() + 3 * q, Top, btn.height(), 0.4, 3, 1);
+        TElIORect* g =
+            B.Make(TSchemeKind::Logical, btn.left() + btn.width() + 3 * q, Top, btn.height(), 0.4, 3, 1);
         g->AllInputsType(itArrow);
         return B.Record(Name, g);
     };

@@ -32,7 +32,8 @@ void TfrmKL::FirstActive()
     });
     for (int k = 1; k <= RelayCount; ++k) {
         Tdm* dm = AddItem(QStringLiteral("KL%1").arg(k));
-        for (const char* mask : {"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff", "UST_KL!_LOGIC"})
+        for (const char* mask :
+             {"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff", "UST_KL!_LOGIC"})
             dm->DBAutoFill->RegNameList()->Add(QString::fromLatin1(mask));
         dm->DBAutoFill->SetChanelID(k);
         dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));

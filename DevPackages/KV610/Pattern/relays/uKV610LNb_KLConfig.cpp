@@ -9,7 +9,6 @@
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TMBRegs.h"
-#include "uMBLetters.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_KLDoubleImpuls.h"
@@ -26,6 +25,7 @@
 #include "uKVControlsLib.h"
 #include "uKVPassword.h"
 #include "uLanguage.h"
+#include "uMBLetters.h"
 
 namespace KV610Pattern {
 
@@ -102,10 +102,12 @@ TfrmKLConfig::TfrmKLConfig(QObject* AOwner) : TKV610_TfrmPage(AOwner)
     frmKLFixation = new TfrmKLFixation(this);
     for (TKLRelayScheme* s : BlockSchemes()) {
         place(s, pnlDiagram);
-        s->btnKLSettings->SetOnClick(TNotifyEvent([this](QObject* o) { Guarded([&] { BtnKLFunctionClick(o); }); }));
+        s->btnKLSettings->SetOnClick(
+            TNotifyEvent([this](QObject* o) { Guarded([&] { BtnKLFunctionClick(o); }); }));
         s->btnDI->SetOnClick(TNotifyEvent([this](QObject* o) { Guarded([&] { BtnLogicOutClick(o); }); }));
     }
-    frmKLFixation->btnKLReset->SetOnClick(TNotifyEvent([this](QObject* o) { Guarded([&] { BtnResetClick(o); }); }));
+    frmKLFixation->btnKLReset->SetOnClick(
+        TNotifyEvent([this](QObject* o) { Guarded([&] { BtnResetClick(o); }); }));
     frmTimeImpuls = new TfrmKLTimeImpuls(this);
     frmKLTimeDoubleImpuls = new TfrmKLTimeDoubleImpuls(this);
     frmKLTimePotential = new TfrmKLTimePotential(this);
@@ -129,7 +131,8 @@ void TfrmKLConfig::SetInfo(TKV610_RootInfo* Value)
     TKV610_TfrmPage::SetInfo(Value);
     if (!Value || !TKV610_RootInfo::DB_KV610_Connected() || !DB_KV610Forms->Lang) return;
     const auto items = [&](QWidget* Frame) {
-        const QString cls = QString::fromLatin1(Frame->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const QString cls =
+            QString::fromLatin1(Frame->metaObject()->className()).section(QStringLiteral("::"), -1);
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), Frame);
         return DB_KV610Forms->Lang
             ->LangReadStr(Value->DevIdentName(), cls, QStringLiteral("CaptionAr"), QStringLiteral("Items"),
@@ -149,11 +152,6 @@ void TfrmKLConfig::SetInfo(TKV610_RootInfo* Value)
 void TfrmKLConfig::ReadRelay()
 {
     if (DM()) DM()->DBLetter->ReadAllRegs();
-}
-
-int TfrmKLConfig::RelayNumber() const
-{
-    return DM() ? DM()->DBAutoFill->ChanelID() : 0;
 }
 
 void TfrmKLConfig::SetDM(Tdm* Value)
@@ -178,7 +176,8 @@ void TfrmKLConfig::SetDM(Tdm* Value)
     const auto reg = [&](const char* Mask) -> TMBReg& {
         const QString name = QString::fromLatin1(Mask).replace(QLatin1Char('!'), chanel);
         TMBReg* r = Value->DBLetter->Regs()->GetItemByName(name);
-        if (!r) throw Exception(QStringLiteral("Reg with name: ") + name + QStringLiteral("not in Regs list"));
+        if (!r)
+            throw Exception(QStringLiteral("Reg with name: ") + name + QStringLiteral("not in Regs list"));
         return *r;
     };
     const TMBReg& pulse = reg("UST_KL!_TPulse");
@@ -221,8 +220,8 @@ void TfrmKLConfig::SetOnCntrlChange(const TNotifyEvent& Handler)
 {
     fOnCntrlChange = Handler;
     for (TKVSpinEdit* e : {frmKLFixation->edtTWork, frmKLPotential->edtTWork, frmKLPotential->edtTOff,
-                           frmKLDoubleImpulse->edtTWork, frmKLDoubleImpulse->edtOff, frmKLDoubleImpulse->edtTOn2,
-                           frmKLImpuls->edtTWork, frmKLImpuls->edtTOn})
+                           frmKLDoubleImpulse->edtTWork, frmKLDoubleImpulse->edtOff,
+                           frmKLDoubleImpulse->edtTOn2, frmKLImpuls->edtTWork, frmKLImpuls->edtTOn})
         e->SetOnChange(Handler);
 }
 

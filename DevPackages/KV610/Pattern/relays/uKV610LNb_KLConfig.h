@@ -68,7 +68,6 @@ public:
     void BtnResetClick(QObject* Sender);
 
 private:
-    int RelayNumber() const;
     // The relay's five registers again, after a dialog.
     void ReadRelay();
     TNotifyEvent fOnCntrlChange;

@@ -39,7 +39,8 @@ void ShowKLFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     TfrmKLFunctionLst* list = dlg->frmKLList;
     dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmKLFunction"), QStringLiteral("CaptionMask"),
                                      QStringLiteral("Value"));
-    list->CaptionAr = RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
+    list->CaptionAr =
+        RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     list->Items = LNbFunctionItems(RelayMasks(Info, QStringLiteral("KLToOn")));
     list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;

@@ -1,5 +1,5 @@
-#include "uKV610LNb_KLListDialog.h"
 #include "uKV610LNb_KLFunctionLst.h"
+#include "uKV610LNb_KLListDialog.h"
 
 #include "uKV610LNb_KLFunctionPage.h"
 

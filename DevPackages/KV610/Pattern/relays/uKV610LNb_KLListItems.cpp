@@ -44,8 +44,10 @@ QList<TRelayListItem> LNbFunctionItems(const QStringList& k)
         item("NCVOGroupCaption", {26}, each({26})),
         // The 44 inputs in four boxes of eleven.
         item("DIGroupCaption", {0},
-             {{QStringLiteral("UST_KL!_OnKL_DI%|1|11|2")}, {QStringLiteral("UST_KL!_OnKL_DI%|12|22|2")},
-              {QStringLiteral("UST_KL!_OnKL_DI%|23|33|2")}, {QStringLiteral("UST_KL!_OnKL_DI%|34|44|2")}}),
+             {{QStringLiteral("UST_KL!_OnKL_DI%|1|11|2")},
+              {QStringLiteral("UST_KL!_OnKL_DI%|12|22|2")},
+              {QStringLiteral("UST_KL!_OnKL_DI%|23|33|2")},
+              {QStringLiteral("UST_KL!_OnKL_DI%|34|44|2")}}),
         item("TUGroupCaption", {21}, each({21})),
     };
 }
@@ -87,8 +89,8 @@ void AddRelayListItem(TfrmFunctionLst* List, const QString& Caption, const QStri
     for (const QStringList& box : Item.Boxes) {
         QStringList names;
         for (const QString& mask : box)
-            names << TMBLib::RegNameDecode(mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), relay,
-                                           format);
+            names << TMBLib::RegNameDecode(mask, QStringLiteral("%"), QStringLiteral("|"),
+                                           QStringLiteral("!"), relay, format);
         dm->RegGroups << names;
     }
     TlstFrame::FillItemRegs(dm);

@@ -33,7 +33,8 @@ void AddRelayListItem(TfrmFunctionLst* List, const QString& Caption, const QStri
                       const TRelayListItem& Item);
 
 // A text of the family language table for the device, "Error" when there is none.
-QString RelayLangText(TKV610_RootInfo* Info, const QString& Form, const QString& Element, const QString& Name);
+QString RelayLangText(TKV610_RootInfo* Info, const QString& Form, const QString& Element,
+                      const QString& Name);
 // The group-caption texts of Items' keys for Form.
 QHash<QString, QString> RelayGroupCaptions(TKV610_RootInfo* Info, const QString& Form,
                                            const QList<TRelayListItem>& Items);

@@ -73,7 +73,8 @@ void TfrmKLMode::SetDM(Tdm* Value)
     if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(name)) {
         cbbMode->SetRegName(reg->Name());
         cbbMode->SetRegTypeInfo(*reg);
-        if (cbbMode->RegCaption()) cbbMode->SetLeft(lblChnlName->Width() + cbbMode->RegCaption()->Width() + 30);
+        if (cbbMode->RegCaption())
+            cbbMode->SetLeft(lblChnlName->Width() + cbbMode->RegCaption()->Width() + 30);
     }
     frmKLConfig->SetDM(Value);
 }
@@ -99,12 +100,15 @@ void TfrmKLMode::CopyAddidionData(int Channel)
         dest << Channel;
     } else {
         for (int i = 0; i < cbbCopy->Items()->Count(); ++i)
-            if (auto* dm = qobject_cast<Tdm*>(cbbCopy->Items()->QObjects(i))) dest << dm->DBAutoFill->ChanelID();
+            if (auto* dm = qobject_cast<Tdm*>(cbbCopy->Items()->QObjects(i)))
+                dest << dm->DBAutoFill->ChanelID();
     }
     QStringList masks;
     if (fDevInfo)
-        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment)) masks = a->KLRegNameAr();
-    TBasicLib::CopyRegDataByMask(DM(), masks, DM()->DBAutoFill->ChanelID(), dest, DM()->DBAutoFill->ChanelIDMask());
+        if (auto* a = dynamic_cast<TKV610Pattern_Appointment*>(fDevInfo->Appointment))
+            masks = a->KLRegNameAr();
+    TBasicLib::CopyRegDataByMask(DM(), masks, DM()->DBAutoFill->ChanelID(), dest,
+                                 DM()->DBAutoFill->ChanelIDMask());
 }
 
 } // namespace KV610Pattern

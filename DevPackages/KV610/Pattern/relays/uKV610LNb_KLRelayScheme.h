@@ -14,15 +14,16 @@ namespace KV610Pattern {
 // The units of one block scheme's layout.
 struct TSchemeUnits
 {
-    int UDiv, PDiv, TDiv;  // u = W div UDiv, p = H div PDiv, t = H div TDiv
-    double ButtonFont;     // the buttons' font height as a multiple of t
+    int UDiv, PDiv, TDiv; // u = W div UDiv, p = H div PDiv, t = H div TDiv
+    double ButtonFont;    // the buttons' font height as a multiple of t
 };
 
 class TKLRelayScheme : public TSchemeFrame
 {
     Q_OBJECT
 public:
-    TKLRelayScheme(QObject* AOwner, int DesignWidth, int DesignHeight, int CaptionCount, const TSchemeUnits& Units);
+    TKLRelayScheme(QObject* AOwner, int DesignWidth, int DesignHeight, int CaptionCount,
+                   const TSchemeUnits& Units);
 
     TButton* btnKLSettings;
     TKVSpinEdit* edtTWork;
@@ -38,7 +39,8 @@ protected:
     TKVSpinEdit* NewEditor(const QString& Name);
     // A delay block of height round(1.2 p), width ratio 1.7, its editor inside it.
     TElIORect* MakeDelay(TSchemeBuilder& B, const TSchemeLayout& L, const QString& Editor) const;
-    const TSchemeElement& RecordDelay(TSchemeBuilder& B, TElIORect* D, const QString& Editor, int Entry) const;
+    const TSchemeElement& RecordDelay(TSchemeBuilder& B, TElIORect* D, const QString& Editor,
+                                      int Entry) const;
     // A logic gate: inputs plain unless listed in Inverted.
     static TElIORect* MakeGate(TSchemeBuilder& B, int Height, double Ratio, int InCount, TElType Type,
                                std::initializer_list<int> Inverted = {});

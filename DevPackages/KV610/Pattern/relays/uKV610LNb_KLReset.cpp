@@ -70,8 +70,8 @@ void TfrmKLReset::OnMyMessage()
     TlstFrame::FillItemRegs(fDM);
     const int relay = fDM->DBAutoFill->ChanelID();
     const auto expand = [relay](const QString& Mask) {
-        return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"), relay,
-                                     QStringLiteral("%.2d"));
+        return TMBLib::RegNameDecode(Mask, QStringLiteral("%"), QStringLiteral("|"), QStringLiteral("!"),
+                                     relay, QStringLiteral("%.2d"));
     };
     // LOGIC bit 3 (acknowledgement) stands above the reset input, then the two breaker resets.
     const QStringList order = ResetMasks.size() >= 5
@@ -91,8 +91,8 @@ void TfrmKLReset::OnMyMessage()
     grp->SetLeft(5);
     grp->SetTop(bottom + 10);
     const QStringList dfNames = ResetMasks.size() >= 5 ? expand(ResetMasks[4]) : QStringList{};
-    const TControlArray df =
-        TBasicLib::AddKVControls(grp, dfNames, fDM->DBAutoFill, fDM->DBLetter, change, Access, 10, 5, 100, 10);
+    const TControlArray df = TBasicLib::AddKVControls(grp, dfNames, fDM->DBAutoFill, fDM->DBLetter, change,
+                                                      Access, 10, 5, 100, 10);
     const int grpBottom = df.isEmpty() ? 20 : df.last()->Top() + df.last()->Height();
     grp->SetHeight(grpBottom + 10);
     grp->SetWidth(std::max(TKVControlsLib::MaxWidthAllKVControls(main, 1.15), 150));
@@ -120,8 +120,10 @@ void ShowKLReset(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     frmKLReset = dlg.get();
     if (Info && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), dlg.get());
-    if (Info) dlg->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
-    else dlg->Init(nullptr, nullptr, nullptr);
+    if (Info)
+        dlg->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
+    else
+        dlg->Init(nullptr, nullptr, nullptr);
     if (Info && TKV610_RootInfo::DB_KV610_Connected() && DB_KV610Forms->Lang)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), dlg->KLResetPage);
     const int relay = DM ? DM->DBAutoFill->ChanelID() : 0;

@@ -24,7 +24,9 @@ void TfrmKLResetPage::SaveChange()
     if (!DM()) return;
     const int relay = DM()->DBAutoFill->ChanelID();
     const QString chanel = QStringLiteral("%1").arg(relay, 2, 10, QLatin1Char('0'));
-    const auto name = [&](const char* Mask) { return QString::fromLatin1(Mask).replace(QLatin1Char('!'), chanel); };
+    const auto name = [&](const char* Mask) {
+        return QString::fromLatin1(Mask).replace(QLatin1Char('!'), chanel);
+    };
     TKVControlsLib::WriteToDevKVControlWithRegName(pnlMain, {name("UST_KL!_OffKL_DI")}, 0);
     TBasicLib::WriteBinRegToDev(pnlMain, name("UST_KL!_LOGIC"), {}, 0);
     TBasicLib::WriteBinRegToDev(grp, name("UST_KL!_OffKL_DF"), {}, 0);

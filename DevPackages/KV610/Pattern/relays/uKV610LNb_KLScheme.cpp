@@ -1,9 +1,9 @@
 #include "uKV610LNb_KLScheme.h"
 
 #include "Canvas.h"
-#include "ExtCtrlsExt.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "ExtCtrlsExt.h"
 #include "QBPanel.h"
 #include "StdCtrls.h"
 
@@ -34,8 +34,7 @@ const TSchemeElement* TSchemeLayout::Element(const QString& Name) const
 
 TSchemeBuilder::TSchemeBuilder(TSchemeLayout& Layout, int TextHeight, int DeltaWidth)
     : fLayout(Layout), fTextHeight(TextHeight), fDeltaWidth(DeltaWidth), fScratch(1, 1, QImage::Format_RGB32)
-{
-}
+{}
 
 TSchemeBuilder::~TSchemeBuilder() = default;
 
@@ -44,10 +43,18 @@ TElIORect* TSchemeBuilder::Make(TSchemeKind Kind, int Left, int Top, int Height,
 {
     std::unique_ptr<TElIORect> el;
     switch (Kind) {
-    case TSchemeKind::Logical: el = std::make_unique<TElLogical>(&fScratch); break;
-    case TSchemeKind::Delay: el = std::make_unique<TElDelay>(&fScratch); break;
-    case TSchemeKind::Triger: el = std::make_unique<TElTriger>(&fScratch); break;
-    case TSchemeKind::Text: el = std::make_unique<TElText>(&fScratch); break;
+    case TSchemeKind::Logical:
+        el = std::make_unique<TElLogical>(&fScratch);
+        break;
+    case TSchemeKind::Delay:
+        el = std::make_unique<TElDelay>(&fScratch);
+        break;
+    case TSchemeKind::Triger:
+        el = std::make_unique<TElTriger>(&fScratch);
+        break;
+    case TSchemeKind::Text:
+        el = std::make_unique<TElText>(&fScratch);
+        break;
     }
     el->SetTextHeight(std::uint8_t(std::clamp(fTextHeight, 0, 255)));
     el->SetDeltaWidth(fDeltaWidth);
@@ -63,10 +70,14 @@ const TSchemeElement& TSchemeBuilder::Record(const QString& Name, TElIORect* El,
 {
     TSchemeElement e;
     e.Name = Name;
-    if (dynamic_cast<TElLogical*>(El)) e.Kind = TSchemeKind::Logical;
-    else if (dynamic_cast<TElDelay*>(El)) e.Kind = TSchemeKind::Delay;
-    else if (dynamic_cast<TElTriger*>(El)) e.Kind = TSchemeKind::Triger;
-    else e.Kind = TSchemeKind::Text;
+    if (dynamic_cast<TElLogical*>(El))
+        e.Kind = TSchemeKind::Logical;
+    else if (dynamic_cast<TElDelay*>(El))
+        e.Kind = TSchemeKind::Delay;
+    else if (dynamic_cast<TElTriger*>(El))
+        e.Kind = TSchemeKind::Triger;
+    else
+        e.Kind = TSchemeKind::Text;
     if (auto* l = dynamic_cast<TElLogical*>(El)) e.ElType = l->ElType;
     e.Rect = El->Rect();
     e.DeltaWidth = El->DeltaWidth();
@@ -118,7 +129,9 @@ void PaintScheme(const TSchemeLayout& Layout, QPaintDevice* DC, TColor ParentCol
             el = std::move(d);
             break;
         }
-        case TSchemeKind::Triger: el = std::make_unique<TElTriger>(DC); break;
+        case TSchemeKind::Triger:
+            el = std::make_unique<TElTriger>(DC);
+            break;
         case TSchemeKind::Text: {
             auto t = std::make_unique<TElText>(DC);
             t->SetStrAr(e.Lines);
@@ -176,8 +189,10 @@ void WrapButtonCaption(TButton* Button)
     const int room = std::max(1, Button->Width() - 6);
     QStringList lines;
     for (const QString& word : plain.toString().split(u' ', Qt::SkipEmptyParts)) {
-        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= room) lines.last() += u' ' + word;
-        else lines << word;
+        if (!lines.isEmpty() && fm.horizontalAdvance(lines.last() + u' ' + word) <= room)
+            lines.last() += u' ' + word;
+        else
+            lines << word;
     }
     Button->SetCaption(lines.join(u'\n'));
 }

@@ -47,8 +47,8 @@ struct TSchemeElement
     QList<TIO> Inputs;
     QList<TIO> Outputs;
     TElType ElType = etOr;
-    QString Caption;       // a delay's caption above it
-    QStringList Lines;     // a text element's lines
+    QString Caption;   // a delay's caption above it
+    QStringList Lines; // a text element's lines
     QPoint In(int i) const { return i >= 0 && i < Inputs.size() ? Inputs[i].P : QPoint(); }
     QPoint Out(int i = 0) const { return i >= 0 && i < Outputs.size() ? Outputs[i].P : QPoint(); }
 };
@@ -88,7 +88,10 @@ public:
     // A new element of Kind with Height and width round(Height × Ratio) at (Left, Top).
     TElIORect* Make(TSchemeKind Kind, int Left, int Top, int Height, double Ratio, int InCount, int OutCount);
     // Moves El so that its pin Index ends at P.
-    static void Place(TElIORect* El, int Index, const QPoint& P, bool IsInput) { El->LocateByIO(Index, P, IsInput); }
+    static void Place(TElIORect* El, int Index, const QPoint& P, bool IsInput)
+    {
+        El->LocateByIO(Index, P, IsInput);
+    }
     static QRect Box(int Left, int Top, int Height, double Ratio)
     {
         return {Left, Top, RoundEven(Height * Ratio), Height};
@@ -162,9 +165,9 @@ struct TTimeLineSpec
 
 struct TTimeDiagramSpec
 {
-    int LineDivisor = 4;   // L = H div LineDivisor
-    bool Led = false;      // the LED diagrams start at 2 × X10 and are 8 × X10 wide
-    int EntryCount = -1;   // the exact count of CaptionAr entries; -1: at least one
+    int LineDivisor = 4; // L = H div LineDivisor
+    bool Led = false;    // the LED diagrams start at 2 × X10 and are 8 × X10 wide
+    int EntryCount = -1; // the exact count of CaptionAr entries; -1: at least one
     QList<std::uint8_t> Markers;
     QList<TTimeLineSpec> Lines;
 };
@@ -188,7 +191,10 @@ public:
 
     QStringList CaptionAr;
     const TTimeDiagramSpec& Spec() const { return fSpec; }
-    TTimeDiagramLayout Layout(int W, int H) const { return LayoutTimeDiagram(fSpec, W, H, int(CaptionAr.size())); }
+    TTimeDiagramLayout Layout(int W, int H) const
+    {
+        return LayoutTimeDiagram(fSpec, W, H, int(CaptionAr.size()));
+    }
     TTimeDiagramLayout CurrentLayout() const { return Layout(pnl->Width(), pnl->Height()); }
     void Relayout();
     void pnlPaint(QObject* Sender);

@@ -6,12 +6,15 @@ namespace KV610Pattern {
 
 const TTimeDiagramSpec& TfrmKLTimeFixation::DiagramSpec()
 {
-    static const TTimeDiagramSpec spec{5, false, 5, {5, 20, 35, 60, 85}, {
-        {QStringLiteral("lblSignal"), {{5, 60}}, {{5, 60, 1}}},
-        {QStringLiteral("lblTimeSplit"), {{5, 20}}, {{5, 20, 2}}},
-        {QStringLiteral("lblKLImpuls"), {{20, 85}}, {{20, 85, 3}}},
-        {QStringLiteral("lblKLVirtual"), {{20, 85}}, {{20, 85, 4}}},
-        {QStringLiteral("lblReset"), {{35, 40}, {85, 90}}, {}}}};
+    static const TTimeDiagramSpec spec{5,
+                                       false,
+                                       5,
+                                       {5, 20, 35, 60, 85},
+                                       {{QStringLiteral("lblSignal"), {{5, 60}}, {{5, 60, 1}}},
+                                        {QStringLiteral("lblTimeSplit"), {{5, 20}}, {{5, 20, 2}}},
+                                        {QStringLiteral("lblKLImpuls"), {{20, 85}}, {{20, 85, 3}}},
+                                        {QStringLiteral("lblKLVirtual"), {{20, 85}}, {{20, 85, 4}}},
+                                        {QStringLiteral("lblReset"), {{35, 40}, {85, 90}}, {}}}};
     return spec;
 }
 
@@ -20,10 +23,13 @@ TfrmKLTimeFixation::TfrmKLTimeFixation(QObject* AOwner) : TTimeDiagramFrame(AOwn
     SetName(QStringLiteral("frmKLTimeFixation"));
     SetTag(2);
     lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
-    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"), QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
+    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
+                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
     lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), QStringLiteral("Работа реле в режиме с фиксацией"));
-    lblKLVirtual = NewLabel(QStringLiteral("lblKLVirtual"), QStringLiteral("Состояние виртуального выходного реле"));
-    lblReset = NewLabel(QStringLiteral("lblReset"), QStringLiteral("Появление сигнала сброса по факту квитир. или по дискр. входу"));
+    lblKLVirtual =
+        NewLabel(QStringLiteral("lblKLVirtual"), QStringLiteral("Состояние виртуального выходного реле"));
+    lblReset = NewLabel(QStringLiteral("lblReset"),
+                        QStringLiteral("Появление сигнала сброса по факту квитир. или по дискр. входу"));
 }
 
 } // namespace KV610Pattern

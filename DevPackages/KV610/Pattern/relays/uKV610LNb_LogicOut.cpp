@@ -34,7 +34,8 @@ void ShowLogicOut(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     TfrmLogicOutLst* list = dlg->frmLogicOutList;
     dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmLogicOut"), QStringLiteral("CaptionMask"),
                                      QStringLiteral("Value"));
-    list->CaptionAr = RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
+    list->CaptionAr =
+        RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
     list->Items = LNbLogicOutItems(RelayMasks(Info, QStringLiteral("KLLogicOut")));
     list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;

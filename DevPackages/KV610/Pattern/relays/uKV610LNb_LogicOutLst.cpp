@@ -1,5 +1,5 @@
-#include "uKV610LNb_KLListDialog.h"
 #include "uKV610LNb_LogicOutLst.h"
+#include "uKV610LNb_KLListDialog.h"
 
 #include "uKV610LNb_LogicOutPage.h"
 

@@ -41,7 +41,8 @@ void TVDLedScheme::AddLed(TSchemeLayout& L, int Left, const TSchemeElement& AG, 
     L.LedRect = QRect(Left, AG.Rect.top(), L.U, AR.Rect.bottom() + 1 - AG.Rect.top());
     const int cx = Left + L.U / 2;
     L.LampRadius = L.U / 4;
-    L.Lamps << qMakePair(QPoint(cx, AG.Out().y()), RGB(0, 128, 0)) << qMakePair(QPoint(cx, AR.Out().y()), RGB(255, 0, 0));
+    L.Lamps << qMakePair(QPoint(cx, AG.Out().y()), RGB(0, 128, 0))
+            << qMakePair(QPoint(cx, AR.Out().y()), RGB(255, 0, 0));
 }
 
 } // namespace KV610Pattern

@@ -20,7 +20,8 @@ TSchemeLayout TfrmVDPotential::Layout(int W, int H) const
     TSchemeBuilder B(L, L.T, 3 * q);
     const QRect btn(u, p, RoundEven(8.0 * q), 3 * p);
     B.Control(QStringLiteral("btnVDFunction"), btn, L.T);
-    TElIORect* g = B.Make(TSchemeKind::Logical, btn.left() + btn.width() + 3 * q, btn.top(), btn.height(), 0.4, 3, 1);
+    TElIORect* g =
+        B.Make(TSchemeKind::Logical, btn.left() + btn.width() + 3 * q, btn.top(), btn.height(), 0.4, 3, 1);
     g->AllInputsType(itArrow);
     const TSchemeElement G = B.Record(QStringLiteral("G"), g);
     const int cbbTop = RoundEven(3.0 * p) + btn.top() + btn.height();
@@ -41,7 +42,8 @@ TSchemeLayout TfrmVDPotential::Layout(int W, int H) const
     B.Line({QPoint(combo.Rect.left() + combo.Rect.width(), cbbMid), AR.In(1)});
     B.Line({AG.In(0), QPoint(AG.In(0).x() - u, AG.In(0).y()), QPoint(AG.In(0).x() - u, AR.In(1).y())});
     B.Dot(QPoint(AG.In(0).x() - u, AR.In(1).y()));
-    B.Line({AR.In(0), QPoint(AR.In(0).x() - 2 * u, AR.In(0).y()), QPoint(AR.In(0).x() - 2 * u, AG.In(1).y())});
+    B.Line(
+        {AR.In(0), QPoint(AR.In(0).x() - 2 * u, AR.In(0).y()), QPoint(AR.In(0).x() - 2 * u, AG.In(1).y())});
     B.Dot(QPoint(AR.In(0).x() - 2 * u, AG.In(1).y()));
     B.Line({AG.Out(), QPoint(AG.Out().x() + u, AG.Out().y())});
     B.Line({AR.Out(), QPoint(AR.Out().x() + u, AR.Out().y())});

@@ -6,10 +6,13 @@ namespace KV610Pattern {
 
 const TTimeDiagramSpec& TfrmVDTimeFixation::DiagramSpec()
 {
-    static const TTimeDiagramSpec spec{3, true, -1, {30, 45, 60, 90}, {
-        {QStringLiteral("lblSignal"), {{30, 60}}, {}},
-        {QStringLiteral("lblKLImpuls"), {{30, 90}}, {}},
-        {QStringLiteral("lblReset"), {{45, 50}, {90, 95}}, {}}}};
+    static const TTimeDiagramSpec spec{3,
+                                       true,
+                                       -1,
+                                       {30, 45, 60, 90},
+                                       {{QStringLiteral("lblSignal"), {{30, 60}}, {}},
+                                        {QStringLiteral("lblKLImpuls"), {{30, 90}}, {}},
+                                        {QStringLiteral("lblReset"), {{45, 50}, {90, 95}}, {}}}};
     return spec;
 }
 

@@ -6,9 +6,12 @@ namespace KV610Pattern {
 
 const TTimeDiagramSpec& TfrmVDTimePotential::DiagramSpec()
 {
-    static const TTimeDiagramSpec spec{3, true, -1, {30, 90}, {
-        {QStringLiteral("lblSignal"), {{30, 90}}, {}},
-        {QStringLiteral("lblKLImpuls"), {{30, 90}}, {}}}};
+    static const TTimeDiagramSpec spec{
+        3,
+        true,
+        -1,
+        {30, 90},
+        {{QStringLiteral("lblSignal"), {{30, 90}}, {}}, {QStringLiteral("lblKLImpuls"), {{30, 90}}, {}}}};
     return spec;
 }
 

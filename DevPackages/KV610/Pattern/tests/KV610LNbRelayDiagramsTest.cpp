@@ -33,7 +33,8 @@ namespace {
 QStringList Texts(int Count)
 {
     QStringList t;
-    for (int i = 0; i < Count; ++i) t << QStringLiteral("T%1").arg(i);
+    for (int i = 0; i < Count; ++i)
+        t << QStringLiteral("T%1").arg(i);
     return t;
 }
 
@@ -132,7 +133,8 @@ TEST(KV610LNbRelayDiagrams, LogicChangesOnlyTheGateSignAndInversionShiftsTheOutp
         }
         EXPECT_EQ(orL.Element(QStringLiteral("G"))->ElType, etOr) << name;
         EXPECT_EQ(andL.Lines, orL.Lines) << name;
-        EXPECT_EQ(andL.Controls.value(QStringLiteral("btnDI")).Rect, orL.Controls.value(QStringLiteral("btnDI")).Rect);
+        EXPECT_EQ(andL.Controls.value(QStringLiteral("btnDI")).Rect,
+                  orL.Controls.value(QStringLiteral("btnDI")).Rect);
 
         f->SetKLInversion(true);
         const TSchemeLayout inv = f->Layout(W, H);
@@ -141,9 +143,11 @@ TEST(KV610LNbRelayDiagrams, LogicChangesOnlyTheGateSignAndInversionShiftsTheOutp
         EXPECT_EQ(inverter->Inputs[0].IOType, itInversion) << name;
         const int shift = inverter->Rect.width() + 2 * inv.R;
         EXPECT_EQ(inv.Element(QStringLiteral("OutBox"))->Rect,
-                  orL.Element(QStringLiteral("OutBox"))->Rect.translated(shift, 0)) << name;
+                  orL.Element(QStringLiteral("OutBox"))->Rect.translated(shift, 0))
+            << name;
         EXPECT_EQ(inv.Controls.value(QStringLiteral("btnDI")).Rect,
-                  orL.Controls.value(QStringLiteral("btnDI")).Rect.translated(shift, 0)) << name;
+                  orL.Controls.value(QStringLiteral("btnDI")).Rect.translated(shift, 0))
+            << name;
     }
 }
 
@@ -230,7 +234,8 @@ TEST(KV610LNbRelayDiagrams, DrawingsScaleWithThePanel)
 TEST(KV610LNbRelayDiagrams, TheDoubleImpulseEditorsShowOneValue)
 {
     TfrmKLDoubleImpulse f;
-    for (TKVSpinEdit* e : {f.edtTOn1, f.edtTOn2}) e->SetMaxValue(100);
+    for (TKVSpinEdit* e : {f.edtTOn1, f.edtTOn2})
+        e->SetMaxValue(100);
     f.edtTOn1->SetText(QStringLiteral("7"));
     EXPECT_EQ(f.edtTOn2->Text(), QStringLiteral("7"));
     f.edtTOn2->SetText(QStringLiteral("3"));
@@ -266,7 +271,8 @@ TEST(KV610LNbRelayDiagrams, EveryFramePaintsAtItsDesignSize)
         if (auto* s = qobject_cast<TSchemeFrame*>(f.get())) s->Relayout();
         if (auto* t = qobject_cast<TTimeDiagramFrame*>(f.get())) t->Relayout();
         const QImage grab = f->grab().toImage();
-        const QString cls = QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const QString cls =
+            QString::fromLatin1(f->metaObject()->className()).section(QStringLiteral("::"), -1);
         EXPECT_TRUE(ImageNotBlank(grab)) << cls.toStdString();
         EXPECT_TRUE(grab.save(dir + u'/' + cls + QStringLiteral(".png")));
     }
