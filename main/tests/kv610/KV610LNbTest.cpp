@@ -19,6 +19,7 @@
 #include "uScan.h"
 
 #include <QApplication>
+#include <QSet>
 #include "KV610/KV610Forms/Units/uChanelFrame.h"
 #include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
@@ -577,5 +578,61 @@ TEST_F(KV610LNb, TheResetDialogOfRelay7WritesItsBitRegistersOnce)
     EXPECT_TRUE(std::any_of(after.begin(), after.end(),
                             [](const QString& r) { return r.startsWith(QStringLiteral("01 10 0C 86 00 01 02 01 00")); }))
         << after.join('\n').toStdString();
+    CloseWindow(window);
+}
+
+// Copying relay 1 to relay 2: its five registers, then relay 1's assignment, logic-output and reset
+// registers read and written into relay 2, then one confirmation. (A copy to all relays runs the same steps
+// for 39 relays: several thousand requests, too many for a test over the line.)
+TEST_F(KV610LNb, CopyingRelay1ToRelay2WritesTheFiveRegistersThenTheDialogDataAndConfirmsOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_NE(OpenGeneralSettings(window), nullptr);
+    TRelayPage page;
+    ASSERT_TRUE(OpenRelays(window, page));
+    ASSERT_TRUE(WaitFor(5000, [&] { return page.Editor("frmKLImpuls", "edtTOn")->Text() == QStringLiteral("1.00"); }));
+    Settle(300);
+    TScopedRecordingMessageBoxes boxes;
+    ASSERT_EQ(page.Mode->cbbCopy->Items()->Strings(0), QStringLiteral("KL2"));
+    page.Mode->cbbCopy->SetItemIndex(0);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    boxes.Answer({IDYES});
+    page.Mode->btnCopy->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return ConfirmIndex(fSlave.RelaySimRequests().mid(before)) >= 0; }))
+        << fSlave.RelaySimLog().mid(before).size();
+    Settle(500);
+    const QStringList after = fSlave.RelaySimRequests().mid(before);
+    const QList<int> written = WrittenAddresses(after);
+    ASSERT_FALSE(written.isEmpty());
+    qsizetype firstDialogWrite = -1;
+    QSet<int> five;
+    for (qsizetype i = 0; i < written.size(); ++i) {
+        EXPECT_TRUE(written[i] >= 2200 && written[i] <= 2358) << written[i]; // relay 2 only
+        // LOGIC (2204) also carries the telecontrol and reset bits of the dialog data.
+        if (written[i] <= 2204 && firstDialogWrite < 0) {
+            five << written[i];
+        } else if (written[i] < 2204) {
+            ADD_FAILURE() << "mode or timing written after the dialog data: " << written[i];
+        } else if (firstDialogWrite < 0) {
+            firstDialogWrite = i;
+        }
+    }
+    EXPECT_EQ(five, (QSet<int>{2200, 2201, 2202, 2203, 2204}));
+    ASSERT_GE(firstDialogWrite, 0);
+    // Relay 1's assignments were read before they were written.
+    int confirms = 0;
+    qsizetype firstRead = -1;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const TModbusRequest q = ParseRequest(after[i]);
+        if (q.Function == 0x67) ++confirms;
+        if (q.Function == 3 && q.Address >= 2005 && q.Address <= 2158 && firstRead < 0) firstRead = i;
+    }
+    EXPECT_EQ(confirms, 1);
+    EXPECT_GE(firstRead, 0);
     CloseWindow(window);
 }
