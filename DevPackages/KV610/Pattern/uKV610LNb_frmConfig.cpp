@@ -4,6 +4,7 @@
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uKV610LNb_ConfigFrame.h"
 #include "uKV610Pattern_Model.h"
+#include "relays/uKV610LNb_KL.h"
 
 #include <QTimer>
 
@@ -40,6 +41,7 @@ void TfrmConfig::FirstActive()
         frame->SetParent(tab);
         frame->SetAlign(alClient);
         if (auto* config = qobject_cast<TConfigFrame*>(frame)) config->Init(fDevInfo);
+        if (auto* relays = qobject_cast<TfrmKL*>(frame)) relays->Init(fDevInfo);
         fFrames.insert(frame->Name(), frame);
     }
 }

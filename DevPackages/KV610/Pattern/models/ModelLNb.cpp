@@ -15,6 +15,7 @@
 #include "KV610/Pattern/uKV610LNb_SettingsPages.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/ufrmKV610LNb.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
 
 namespace KV610Pattern {
 
@@ -274,6 +275,7 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmBNN2>("tsBNN2", "frmBNN2"),
         LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
+        LNbFrame<TfrmKL>("tsKL", "frmKL"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;
