@@ -38,6 +38,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'DP|EFP|BCP|UVP|LF|AR|UFLS-FAR|BFP|SC|General|FL', 'ДЗ|ЗНЗ|ОБР|ЗН|ДФ|АПВ|АЧР-ЧАПВ|ПРВВ|КС|Загальні|ВМП');
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (1294, 'Недопустимое значение режима', 'Invalid mode value', 'Неприпустиме значення режиму');
+COMMIT;
 
 -- The output relays' page, its block schemes and time diagrams, and the relay dialogs.
 BEGIN TRANSACTION;
