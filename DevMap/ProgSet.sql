@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '42'),
+    ('MainProg', 'ProgSetVersion', '43'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1157,3 +1157,8 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
 INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('MainProg', '-', 'mnuComModule', 'Caption', 'string', 'COM-модуль', 'COM module', 'COM-модуль'),
     ('MainProg', '-', 'mnuComModuleSettings', 'Caption', 'string', 'Настройки ...', 'Settings...', 'Налаштування ...');
+
+-- The whole-board buttons of the 103 list window of the communication board.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');
