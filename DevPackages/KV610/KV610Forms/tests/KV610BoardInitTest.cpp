@@ -5,6 +5,9 @@
 
 #include "Exception.h"
 #include "KV610/KV610Forms/IEC/udmCOMInit.h"
+#include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
+#include "StdCtrls.h"
+#include "TKVRegLable.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610Test.h"
 #include "MessageBoxService.h"
@@ -235,4 +238,33 @@ TEST_F(KV610BoardInit, AnEmulatedBoardTakesTheDefaultsIntoItsRegisters)
     EXPECT_EQ(stored("COM_2RS485_Speed"), "02");
     EXPECT_EQ(stored("COM_1Ether_IP3"), "FE");
     EXPECT_EQ(stored("COM_1Ether_IP2"), "00");
+}
+
+// --- the identification window ---
+
+TEST_F(KV610BoardInit, TheIdentificationWindowShowsTheStoredValuesAndWritesNameThenFunction)
+{
+    Start(true);
+    TfrmPr_103_104_Ident w;
+    w.Init(fInfo.get());
+    EXPECT_EQ(w.ClientWidth(), 314);
+    EXPECT_EQ(w.ClientHeight(), 137);
+    EXPECT_EQ(w.lblDevName->Caption(), QStringLiteral("Имя устройства 103"));
+    EXPECT_EQ(w.lblFuncType->Caption(), QStringLiteral("Тип функции 103"));
+    EXPECT_EQ(w.lblDevNameValue->Caption(), QStringLiteral(":  KV610-T1"));
+    EXPECT_EQ(w.lblFuncTypeValue->Caption(), QStringLiteral(":  162"));
+    const int right = std::max(w.lblDevName->Left() + w.lblDevName->Width(), w.lblFuncType->Left() + w.lblFuncType->Width());
+    EXPECT_EQ(w.lblDevNameValue->Left(), right + 15);
+    EXPECT_EQ(w.lblFuncTypeValue->Left(), right + 15);
+
+    w.btnWrite->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().contains("05 65 52 04 00 01 A2 7F 20"); }, 5000))
+        << Frames().join('\n').toStdString();
+    const QStringList frames = Frames();
+    EXPECT_LT(frames.indexOf("05 65 52 04 01 08 4B 56 36 31 30 2D 54 31 52 5A"), frames.indexOf("05 65 52 04 00 01 A2 7F 20"));
+    EXPECT_GE(frames.indexOf("05 65 52 04 01 08 4B 56 36 31 30 2D 54 31 52 5A"), 0);
+
+    fInfo->SetMapStorageIntValue("ComInit_103_104\\DevFunction", 160);
+    TfrmPr_103_104_Ident refused;
+    EXPECT_EQ(RaisedBy([&] { refused.Init(fInfo.get()); }), QStringLiteral("103, 104 protocol device function not in range"));
 }
