@@ -6,6 +6,11 @@
 #include "Exception.h"
 #include "KV610/KV610Forms/IEC/udmCOMInit.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
+#include "KV610/KV610Forms/IEC/ufrmPr_103_104_tblAI_Gen.h"
+#include "ExternalTools.h"
+#include "FileDialogs.h"
+#include "Grids.h"
+#include "TestImages.h"
 #include "StdCtrls.h"
 #include "TKVRegLable.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -19,7 +24,10 @@
 #include "TestWait.h"
 #include "uMBErrorForm.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
@@ -267,4 +275,68 @@ TEST_F(KV610BoardInit, TheIdentificationWindowShowsTheStoredValuesAndWritesNameT
     fInfo->SetMapStorageIntValue("ComInit_103_104\\DevFunction", 160);
     TfrmPr_103_104_Ident refused;
     EXPECT_EQ(RaisedBy([&] { refused.Init(fInfo.get()); }), QStringLiteral("103, 104 protocol device function not in range"));
+}
+
+// --- the 104 analog table window ---
+
+TEST_F(KV610BoardInit, TheAnalogTableWindowShowsWritesAndSavesTheTable)
+{
+    Start(true);
+    TfrmPr_103_104_tblAI_Gen w;
+    EXPECT_EQ(w.ClientWidth(), 441);
+    EXPECT_EQ(w.ClientHeight(), 290);
+    EXPECT_FALSE(w.btnWrite->Enabled());
+    w.SetDevInfo(fInfo.get());
+    ASSERT_TRUE(w.btnWrite->Enabled());
+    const auto row = [&w](int Row) {
+        QStringList cells;
+        for (int c = 0; c < w.grdTbl->ColCount(); ++c)
+            cells << w.grdTbl->Cells(c, Row);
+        return cells.join(u'|');
+    };
+    ASSERT_EQ(w.grdTbl->RowCount(), 4);
+    EXPECT_EQ(row(0), QStringLiteral("№|Тэг|Адрес|Канал|Знач. нор.|Данные"));
+    EXPECT_EQ(row(1), QStringLiteral("1|3|0230|Напряжение U|1000|$03 $30 $01 $02 $E8 $03 $00 $00"));
+    EXPECT_EQ(row(3), QStringLiteral("3|7|0233|Режим|3|$07 $33 $00 $02 $02 $00 $00 $00"));
+
+    w.btnWrite->Click();
+    ASSERT_TRUE(ProcessEventsUntil(
+        [&] {
+            for (const QString& f : Frames())
+                if (f.startsWith("05 65 52 00 00 20 ")) return true;
+            return false;
+        },
+        5000))
+        << Frames().join('\n').toStdString();
+
+    // "В Excel": the save dialog, then a workbook of what the grid shows.
+    const QString file = fSim.filePath(QStringLiteral("table.xlsx"));
+    QString title, ext;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        title = D.Title();
+        ext = D.DefaultExt();
+        D.SetFileName(file);
+        return true;
+    });
+    w.btnExcel->Click();
+    TFileDialog::SetRunner(previous);
+    EXPECT_EQ(title, QStringLiteral("В Excel"));
+    EXPECT_EQ(ext, QStringLiteral("xlsx"));
+    ASSERT_TRUE(QFile::exists(file));
+    const QByteArray out = TestTools::RunPython("import sys, openpyxl\n"
+                                                "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                                "for r in ws.iter_rows(values_only=True):\n"
+                                                "    print('|'.join('' if v is None else str(v) for v in r))\n",
+                                                {file});
+    const QStringList lines = QString::fromUtf8(out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << out.toStdString();
+    EXPECT_EQ(lines[0], row(0));
+    EXPECT_EQ(lines[2], row(2));
+
+    w.resize(441, 290);
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    const QImage grab = w.grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-104-table.png")));
 }
