@@ -5,6 +5,7 @@
 
 #include "KV610/KV610Forms/ufrmDevMain.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Units/KV610_GlobalVars.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -93,6 +94,19 @@ void SetModuleStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
 TBytes ModuleReadRequest(quint8 Address, quint8 Count)
 {
     return TBytes::fromRawData("\x43\x00\x00", 3) + char(Address) + char(Count);
+}
+
+// One raw module read through the proxy's queue. Unlike the proxy's own raw request it leaves what else
+// waits on the line alone: the probe runs while the window's pages read.
+void RunModuleRead(TDevModBusProxyExt* Proxy, const TBytes& Request, TModbusDataProc OnData, int DataSize,
+                   TFailRequestProc OnFail)
+{
+    TModBusQueue* queue = Proxy->ModBusQueue();
+    queue->Clear();
+    TRequestRunner* runner = queue->AddRequestRunner(Request, std::move(OnData), DataSize, true);
+    if (!runner) throw Exception(QStringLiteral("Failed to add Custom Modbus Function"));
+    runner->Info().FailRstProc = std::move(OnFail);
+    Proxy->RunModBusQueue();
 }
 
 } // namespace
@@ -189,8 +203,8 @@ void TfrmDevMain::ProbeModuleName()
 {
     const QPointer<TfrmDevMain> self(this);
     const int dataSize = cModuleReplyHead + 5;
-    fDevExt->RunRequestWithProc(
-        ModuleReadRequest(0x28, 5),
+    RunModuleRead(
+        fDevExt.get(), ModuleReadRequest(0x28, 5),
         [self, dataSize](const TBytes& Data, int) {
             const TBytes name = Data.mid(cModuleReplyHead, 5);
             const bool whole = Data.size() >= dataSize;
@@ -207,7 +221,7 @@ void TfrmDevMain::ProbeModuleName()
                 });
             });
         },
-        dataSize, false,
+        dataSize,
         [self](const TTransactionInfo&) {
             QTimer::singleShot(0, self, [self] {
                 if (!self) return;
@@ -226,8 +240,8 @@ void TfrmDevMain::ProbeModuleKind()
     }
     const QPointer<TfrmDevMain> self(this);
     const int dataSize = cModuleReplyHead + 8;
-    fDevExt->RunRequestWithProc(
-        ModuleReadRequest(0x08, 8),
+    RunModuleRead(
+        fDevExt.get(), ModuleReadRequest(0x08, 8),
         [self, dataSize](const TBytes& Data, int) {
             const TBytes kind = Data.mid(cModuleReplyHead, 8);
             const bool whole = Data.size() >= dataSize;
@@ -243,7 +257,7 @@ void TfrmDevMain::ProbeModuleKind()
                 });
             });
         },
-        dataSize, false,
+        dataSize,
         [self](const TTransactionInfo&) {
             // Nothing is decided without the module's kind.
             QTimer::singleShot(0, self, [self] {
