@@ -7,6 +7,7 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "ModbusClient.h"
 #include "KV610/KV610Forms/Units/KV610_GlobalVars.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
@@ -125,9 +126,13 @@ void TfrmDevMain::CreateModBusProxyExt()
         quint8(fInfo->GetStorageIntValue(QStringLiteral("OscilPage\\PointCoef"))),
         [](bool Running) { SetRequestState(Running); });
     if (log) WriteLogMessage(QStringLiteral("DevExt is created"));
-    // The proxy's own client on the device's line, at the device's slave address.
+    // The proxy's own client on the device's line, at the device's slave address. Bound here rather than
+    // by the proxy, which would drop whatever the device's own client has waiting on the line.
     TMBConnection* connection = fInfo->Client->Connection();
-    fDevExt->InitConnection(connection ? connection->RTU() : nullptr, fInfo->GetAdres());
+    fDevExtClient = std::make_unique<TModbusClient>();
+    fDevExtClient->SetConnection(connection ? connection->RTU() : nullptr);
+    fDevExtClient->SetServerAddress(fInfo->GetAdres());
+    fDevExt->SetMBClient(fDevExtClient.get());
     if (log) WriteLogMessage(QStringLiteral("DevExt is connected"));
     const QPointer<TfrmDevMain> self(this);
     // The queue is inside its own handling when it reports: the box comes after it.
@@ -141,9 +146,9 @@ void TfrmDevMain::CreateModBusProxyExt()
 
 void TfrmDevMain::FreeModBusProxyExt()
 {
-    if (!fDevExt) return;
-    fDevExt->ClearModBusQueue();
+    // Its queue goes with it; the line's other traffic stays.
     fDevExt.reset();
+    fDevExtClient.reset();
 }
 
 void TfrmDevMain::OnReadIdentFatalException(QObject*)

@@ -5,6 +5,11 @@
 
 #include "Exception.h"
 #include "KV610/KV610Forms/IEC/udmCOMInit.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMPort103_DI_KL_CntrlBtn.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+#include "TKVComboBox.h"
+#include "TStrings.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_tblAI_Gen.h"
 #include "ExternalTools.h"
@@ -339,4 +344,45 @@ TEST_F(KV610BoardInit, TheAnalogTableWindowShowsWritesAndSavesTheTable)
     const QImage grab = w.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-104-table.png")));
+}
+
+// --- the whole-board buttons ---
+
+TEST_F(KV610BoardInit, TheBoardButtonsSwitchEveryChoiceOfTheirGroupAndOnlyThose)
+{
+    Start(false);
+    TForm form;
+    auto* group = new TGroupBox(&form);
+    group->SetParent(&form);
+    auto* nested = new TPanel(&form);
+    nested->SetParent(group);
+    auto* outside = new TKVComboBox(&form);
+    outside->SetParent(&form);
+    QList<TKVComboBox*> boxes;
+    int changes = 0;
+    for (TWinControl* parent : {static_cast<TWinControl*>(group), static_cast<TWinControl*>(group),
+                                static_cast<TWinControl*>(nested)}) {
+        auto* box = new TKVComboBox(&form);
+        box->SetParent(parent);
+        boxes << box;
+    }
+    for (TKVComboBox* box : boxes + QList<TKVComboBox*>{outside}) {
+        box->Items()->Add(QStringLiteral("Откл."));
+        box->Items()->Add(QStringLiteral("Вкл."));
+        box->SetItemIndex(0);
+        box->SetOnChange(TNotifyEvent([&changes](QObject*) { ++changes; }));
+    }
+    auto* buttons = new TfrmCntrlBtn(&form);
+    buttons->SetParent(group);
+    EXPECT_EQ(buttons->btnOffAll->Caption(), QStringLiteral("Откл. все"));
+    EXPECT_EQ(buttons->btnOnAll->Caption(), QStringLiteral("Вкл. все"));
+
+    buttons->btnOnAll->Click();
+    for (TKVComboBox* box : boxes)
+        EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_EQ(outside->ItemIndex(), 0);
+    EXPECT_GE(changes, 3);
+    buttons->btnOffAll->Click();
+    for (TKVComboBox* box : boxes)
+        EXPECT_EQ(box->ItemIndex(), 0);
 }
