@@ -118,7 +118,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '43'),
+    ('MainProg', 'ProgSetVersion', '44'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1163,3 +1163,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV610Forms', 'ChnlFrame', 'Msg', 'CopyReadFailed', 'string',
      'Уставки группы не прочитаны, копирование отменено', 'The group settings were not read, copying cancelled',
      'Уставки групи не прочитано, копіювання скасовано');
+-- The whole-board buttons of the 103 list window of the communication board.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');
