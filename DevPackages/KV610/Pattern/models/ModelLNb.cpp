@@ -9,6 +9,7 @@
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
 #include "KV610/Pattern/uKV610LNb_ConfigKvit.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_ConfigVV.h"
 #include "KV610/Pattern/uKV610LNb_GroupSettings.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
@@ -125,6 +126,7 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmBNN2>("tsBNN2", "frmBNN2"),
         LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
+        LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;
