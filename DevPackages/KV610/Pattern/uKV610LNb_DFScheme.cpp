@@ -1,5 +1,6 @@
 #include "uKV610LNb_DFScheme.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -57,7 +58,9 @@ TDFSchemeLayout LayoutDFScheme(const TDFSchemeInput& In)
     s.Edit = QRect(s.D.Rect.left() + 2, s.D.Rect.top() + (dh - In.EditHeight) / 2, s.D.Rect.width() - 4,
                    In.EditHeight);
 
-    s.Delayed = SchemePlaceBy(SchemeElement(s.D.Rect, 1, 0, r), 0, true, s.D.Out[0], r);
+    QRect label = s.D.Rect;
+    label.setWidth(std::max(label.width(), In.LabelTextWidth + 10));
+    s.Delayed = SchemePlaceBy(SchemeElement(label, 1, 0, r), 0, true, s.D.Out[0], r);
     s.Start = SchemeElement(s.Delayed.Rect.translated(0, -2 * dh), 1, 0, r);
     const QPoint din = s.D.In[0];
     s.Branch << din << QPoint(din.x(), s.Start.In[0].y()) << s.Start.In[0];

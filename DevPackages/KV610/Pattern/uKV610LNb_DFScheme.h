@@ -30,6 +30,7 @@ struct TDFSchemeInput
     int ComboHeight = 0;       // cbbLogic
     QList<int> InvCentreY;     // the inversion editors' vertical centres in panel coordinates, in signal order
     int EditHeight = 0;        // edtTWork
+    int LabelTextWidth = 0;    // the widest line of the output labels; a label is never narrower than it + 10
 };
 
 struct TDFSchemeLayout

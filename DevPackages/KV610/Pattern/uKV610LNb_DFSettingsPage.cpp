@@ -20,6 +20,8 @@
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 namespace KV610Pattern {
@@ -160,10 +162,10 @@ void TfrmDFSettingsPage::BuildGroup(TGroupBox* Box, TPanel* Left, TPanel* Right,
         if (self) self->OnChange(Sender);
     });
     const TControlArray signal = TBasicLib::AddKVControls(Left, Names, dm->DBAutoFill, dm->DBLetter, change,
-                                                          Access(), 5, 10, 60, 5);
+                                                          Access(), 5, 10, 100, 5);
     CntlLst << signal;
     const TControlArray inv = TBasicLib::AddKVControls(Right, InvNames, dm->DBAutoFill, dm->DBLetter, change,
-                                                       Access(), 5, 10, 50, 5);
+                                                       Access(), 5, 10, 85, 5);
     CntlLst << inv;
     fLocationCntrlList << inv;
     if (signal.isEmpty() || inv.isEmpty()) throw Exception(Error);
@@ -240,6 +242,11 @@ void TfrmDFSettingsPage::Relayout()
     in.SignalWidth = pnlDFSignal->Width();
     in.ComboHeight = cbbLogic->Height();
     in.EditHeight = edtTWork->Height();
+    // The labels are drawn with text height 15: their box fits the widest line.
+    QFont font = pnlSb->font();
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    for (const QString& line : std::as_const(CaptionAr)) in.LabelTextWidth = std::max(in.LabelTextWidth, metrics.horizontalAdvance(line));
     for (TControl* c : std::as_const(fLocationCntrlList)) {
         const auto* right = c->Parent();
         const auto* box = right ? right->Parent() : nullptr;
