@@ -19,6 +19,7 @@
 #include "uMBLetters.h"
 
 #include <QScrollArea>
+#include <QSet>
 #include <QScrollBar>
 #include <QResizeEvent>
 
@@ -259,8 +260,11 @@ void TfrmConfigVV::pnlShemPaint()
 void TfrmConfigVV::SaveAndConfirm()
 {
     QStringList others;
+    // The switch's binding puts its register in the fill's list as well: each register is written once.
+    QSet<QString> seen;
     for (const QString& name : Names()) {
-        if (name.contains(QLatin1Char('['))) continue;
+        if (name.contains(QLatin1Char('[')) || seen.contains(name)) continue;
+        seen.insert(name);
         TMBReg* reg = DBLetter->Regs()->GetItemByName(name);
         if (!reg) continue;
         if (reg->RegType() == rtBin)

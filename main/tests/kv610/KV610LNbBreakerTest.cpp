@@ -137,4 +137,65 @@ TEST_F(KV610LNbBreaker, TheTabFillsItsGroupsAndTheКСDialogStandsAboveItsButton
     CloseWindow(window);
 }
 
+// The written register and data of a 16 request ("01 10 00 CB 00 01 02 01 00 ..."); -1 for others.
+QPair<int, QString> BreakerWrite(const QString& Hex)
+{
+    const QStringList b = Hex.split(u' ', Qt::SkipEmptyParts);
+    if (b.size() < 9 || b[1] != QLatin1String("10")) return {-1, {}};
+    return {(b[2] + b[3]).toInt(nullptr, 16), b.mid(7, b.size() - 9).join(u' ')};
+}
+
+// Over the line: the tab reads its fourteen registers at once; saving writes each bit-set register once,
+// the changed list register, confirms, and reads back after the confirmation.
+TEST_F(KV610LNbBreaker, OverTheLineTheBitRegistersAreWrittenOnceThenConfirmedThenReadBack)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    const QString read = QStringLiteral("01 03 00 C8 00 0E 45 F0");
+    TPnlFrame* frame = OpenBreakerControl(window);
+    ASSERT_NE(frame, nullptr);
+    frame->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().contains(read); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    WaitFor(300, [] { return false; }); // the reply reaches the editors
+
+    TKVComboBox* df1 = nullptr;
+    TKVComboBox* onDI = nullptr;
+    for (TKVComboBox* box : frame->findChildren<TKVComboBox*>()) {
+        if (box->RegName() == QLatin1String("UST_CVV_ErrOFF_OnWAlg_DFs") && box->BitNumber() == 0) df1 = box;
+        if (box->RegName() == QLatin1String("UST_CVV_ON_DI")) onDI = box;
+    }
+    ASSERT_TRUE(df1 && onDI);
+    df1->SetItemIndex(1);
+    onDI->SetItemIndex(2);
+    if (onDI->OnChange().Assigned()) onDI->OnChange()(onDI);
+
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    frame->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        const QStringList log = fSlave.RelaySimRequests().mid(before);
+        const qsizetype confirm = log.indexOf(QStringLiteral("01 67 02 FE FF 00 15 BA"));
+        return confirm >= 0 && log.indexOf(read, confirm) > confirm;
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    const QStringList log = fSlave.RelaySimRequests().mid(before);
+    const qsizetype confirm = log.indexOf(QStringLiteral("01 67 02 FE FF 00 15 BA"));
+    QList<int> written;
+    for (qsizetype i = 0; i < confirm; ++i) {
+        const auto w = BreakerWrite(log[i]);
+        if (w.first < 0) continue;
+        written << w.first;
+        if (w.first == 209) EXPECT_EQ(w.second, QStringLiteral("01 00"));
+        if (w.first == 202) EXPECT_EQ(w.second, QStringLiteral("00 02"));
+    }
+    EXPECT_EQ(written, (QList<int>{203, 207, 209, 210, 211, 212, 213, 202})) << log.join(u'\n').toStdString();
+    EXPECT_EQ(log.indexOf(read), log.indexOf(read, confirm));
+    // The read-back shows what was written: nothing is left to save.
+    EXPECT_TRUE(WaitFor(5000, [&] { return !frame->IsChange(); }));
+    CloseWindow(window);
+}
+
 } // namespace
