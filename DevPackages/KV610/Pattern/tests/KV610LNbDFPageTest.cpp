@@ -178,6 +178,30 @@ TEST_F(KV610LNbDFPage, TheSchemeFollowsLogicAndInversionBeforeSavingAndSavingWri
     EXPECT_TRUE(InvertedAt(9));
 }
 
+// Without its language text the delayed label reads "Error" and the start label is empty, both still
+// drawn; a label wider than the panel widens it to the label's right edge + 20 and the column to that + 5.
+TEST_F(KV610LNbDFPage, OutputLabelsWithoutTextsAndWiderThanThePanel)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    fChanel->FirstActive();
+    ASSERT_NO_FATAL_FAILURE(Show(1, 1));
+    fPage->CaptionAr = QStringList{QStringLiteral("Error")};
+    fPage->Relayout();
+    fPage->pnlSb->repaint();
+    const TDFSchemeLayout& s = fPage->Layout();
+    EXPECT_FALSE(s.Delayed.Rect.isEmpty());
+    EXPECT_FALSE(s.Start.Rect.isEmpty());
+    const QColor inside = fPage->pnlSb->Image().pixelColor(s.Start.Rect.center());
+    EXPECT_EQ(inside, QColor(0xC0, 0xC0, 0xC0)); // the empty start box is drawn
+
+    fPage->CaptionAr = QStringList{QString(60, u'Ш'), QStringLiteral("x")};
+    fPage->Relayout();
+    const TDFSchemeLayout& w = fPage->Layout();
+    const int right = w.Delayed.Rect.left() + w.Delayed.Rect.width();
+    EXPECT_EQ(fPage->pnlSb->Width(), right + 20);
+    EXPECT_EQ(fPage->pnlSettings->Width(), fPage->pnlSb->Width() + 5);
+}
+
 TEST_F(KV610LNbDFPage, WithoutTheFirstSignalRegisterNothingIsBuiltAfterTheInputs)
 {
     ASSERT_NO_FATAL_FAILURE(StartPage(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_GRP01_DF1_VS01'")));
