@@ -58,7 +58,7 @@ TEST_F(KV610LNbBreaker, TheTabFillsItsGroupsAndTheКСDialogStandsAboveItsButton
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
     ASSERT_TRUE(window);
-    window->resize(1100, 620);
+    window->resize(1500, 700);
     TPnlFrame* frame = OpenBreakerControl(window);
     ASSERT_NE(frame, nullptr);
     auto* on = frame->findChild<TGroupBox*>(QStringLiteral("grpVVOn"));
@@ -105,14 +105,14 @@ TEST_F(KV610LNbBreaker, TheTabFillsItsGroupsAndTheКСDialogStandsAboveItsButton
     if (cbbKC->OnChange().Assigned()) cbbKC->OnChange()(cbbKC);
     EXPECT_TRUE(frame->btnSave->Enabled());
 
+    KeepGrab(window, QStringLiteral("kv610-lnb-breaker-emul.png"));
+
     // A frame higher than 550 stretches the panel to its height less 20 and the emergency box with it.
     frame->resize(frame->width(), 700);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->pnlMain->Height(), 680);
     EXPECT_EQ(protect->height(), 680 - frame->pnlBtn->Height() - protect->y() - 10);
     EXPECT_EQ(cbbKC->y(), shem->height() - int(std::lround(1.1 * cbbKC->height())));
-
-    KeepGrab(window, QStringLiteral("kv610-lnb-breaker-emul.png"));
 
     // The dialog: 780 x 375, centred on the button's top centre and 400 above it; freed once closed.
     QPoint top = btnKC->mapToGlobal(QPoint(btnKC->width() / 2, 0));
