@@ -18,6 +18,7 @@
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
+#include <QFontMetrics>
 #include <QScrollArea>
 #include <QSet>
 #include <QScrollBar>
@@ -196,6 +197,11 @@ void TfrmConfigVV::Relayout()
     in.VVOffControls = grpVVOff->ControlCount();
     in.Button = QSize(btnKC->Width(), btnKC->Height());
     in.Switch = QSize(cbbKC->Width(), cbbKC->Height());
+    // The boxes' texts are drawn with text height 15; a box fits its widest line.
+    QFont font = pnlShem->font();
+    font.setPixelSize(15);
+    const QFontMetrics metrics(font);
+    for (const QString& line : std::as_const(CaptionAr)) in.TextWidth = std::max(in.TextWidth, metrics.horizontalAdvance(line));
     fLayout = LayoutVVScheme(in);
     grpProtect->SetHeight(fLayout.ProtectHeight);
     btnKC->SetBounds(fLayout.Button.left(), fLayout.Button.top(), btnKC->Width(), btnKC->Height());

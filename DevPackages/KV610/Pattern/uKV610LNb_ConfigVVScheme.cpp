@@ -1,5 +1,7 @@
 #include "uKV610LNb_ConfigVVScheme.h"
 
+#include <algorithm>
+
 namespace KV610Pattern {
 
 namespace {
@@ -78,8 +80,9 @@ TVVSchemeLayout LayoutVVScheme(const TVVSchemeInput& In)
     s.Lines << VVLine({C, QPoint(s.BK.In[1].x(), C.y()), s.BK.In[1]});
     const QPoint P = s.BK.Out[0];
 
+    const int boxWidth = std::max(70, In.TextWidth + 10);
     const auto text = [&](int Height, QList<int> Entries, int Y, const QPoint& From) {
-        TVVTextBox t{Placed(QSize(70, Height), 1, 0, 0, true, QPoint(W - 90, Y)), Entries};
+        TVVTextBox t{Placed(QSize(boxWidth, Height), 1, 0, 0, true, QPoint(W - 20 - boxWidth, Y)), Entries};
         s.Lines << VVLine({From, t.Box.In[0]});
         s.Texts << t;
     };

@@ -23,6 +23,7 @@ struct TVVSchemeInput
     int VVOnControls = 0, BlockingControls = 0, VVOffControls = 0; // child controls of each box
     QSize Button;              // btnKC
     QSize Switch;              // cbbKC
+    int TextWidth = 0;         // the widest text of the boxes; a box is 70 wide or that + 10, its right edge kept
 };
 
 struct TVVTextBox
