@@ -29,6 +29,24 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (4, 'Пуск осцилографа', 'Oscillograph start', 'Пуск осцилографа'),
     (5, 'Нет назначений', 'No assignments', 'Немає призначень'),
     (1270, ' (инв.)', ' (inv.)', ' (інв.)');
+-- The DF settings page and breaker control: the texts of their schemes' output and text boxes, and the
+-- breaker-control frame's group boxes.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-LNb', 'TfrmDFSettingsPage', 'CaptionAr', 'Items', 'Выход ДФ|с выдержкой|Пуск ДФ|без выдержки',
+     'LF output|delayed|LF start|undelayed', 'Вихід ДФ|з витримкою|Пуск ДФ|без витримки'),
+    ('KV610-LNb', 'TfrmConfigVV', 'Items', 'CaptionAr', 'Откл. ВВ|Аварийное|откл. ВВ|Блок. вкл.|Вкл. ВВ',
+     'Open CB|Emergency|trip|Close block|Close CB', 'Вимк. ВВ|Аварійне|вимк. ВВ|Блок. ввімк.|Ввімк. ВВ'),
+    ('KV610-LNb', 'TfrmConfigVV_KC', 'Items', 'CaptionAr',
+     'Команда|вкл. ВВ|РПО|ВВ откл.|РПВ|ВВ вкл.|Вкл. ВВ|Неиспр.|цепей КС|Т КС|контроля',
+     'Close|command|Open|position|Closed|position|Close CB|Control|circuit fault|T SC|supervision',
+     'Команда|ввімк. ВВ|РПВ|ВВ вимк.|РПВ|ВВ ввімк.|Ввімк. ВВ|Несправн.|кіл КС|Т КС|контролю'),
+    ('KV610-LNb', 'TfrmConfigVV', 'grpVVOn', 'Caption', 'Включение ВВ по:', 'Breaker closing by:', 'Увімкнення ВВ за:'),
+    ('KV610-LNb', 'TfrmConfigVV', 'grpBlocking', 'Caption', 'Блокировка включения ВВ:', 'Closing blocked by:',
+     'Блокування ввімкнення ВВ:'),
+    ('KV610-LNb', 'TfrmConfigVV', 'grpBKV', 'Caption', 'БКВ:', 'Position contacts:', 'БКВ:'),
+    ('KV610-LNb', 'TfrmConfigVV', 'grpVVOff', 'Caption', 'Отключение ВВ по:', 'Breaker opening by:', 'Вимкнення ВВ за:'),
+    ('KV610-LNb', 'TfrmConfigVV', 'grpProtect', 'Caption', 'Аварийное отключение ВВ:', 'Emergency trip by:',
+     'Аварійне вимкнення ВВ:');
 COMMIT;
 
 -- The settings window: the protection functions' captions, and the text of a mode the page cannot lay out.

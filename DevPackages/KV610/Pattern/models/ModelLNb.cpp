@@ -8,6 +8,7 @@
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
 #include "KV610/Pattern/uKV610LNb_ConfigKvit.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_ConfigVV.h"
 #include "KV610/Pattern/uKV610LNb_GroupSettings.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsPage.h"
@@ -276,6 +277,7 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
         LNbFrame<TfrmKL>("tsKL", "frmKL"),
+        LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;
