@@ -29,4 +29,26 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (4, 'Пуск осцилографа', 'Oscillograph start', 'Пуск осцилографа'),
     (5, 'Нет назначений', 'No assignments', 'Немає призначень'),
     (1270, ' (инв.)', ' (inv.)', ' (інв.)');
+-- The LNb journals: the event tree's columns and texts, the alarm journal's header lines and remarks.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-LNb', 'TfrmLogEventTable', 'CaptionAr', 'Items', 'Событие|До|После', 'Event|Before|After', 'Подія|До|Після'),
+    ('KV610-LNb', 'TfrmLogEventTable', 'HedersAr', 'Items',
+     'Время экспорта|Устройство|Спецификация|Серийный номер|Подстанция|Присоединение',
+     'Export time|Device|Specification|Serial number|Substation|Feeder',
+     'Час експорту|Пристрій|Специфікація|Серійний номер|Підстанція|Приєднання'),
+    ('KV610-LNb', 'TfrmLogEventTable', 'DetailStr', 'Value', 'Подробно', 'Details', 'Докладно'),
+    ('KV610-LNb', 'TfrmLogEventTable', 'JumpMaskStr', 'Value', '%S: %S → %S', '%S: %S → %S', '%S: %S → %S');
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (94, 'Время экспорта', 'Export time', 'Час експорту'),
+    (95, 'Устройство', 'Device', 'Пристрій'),
+    (96, 'Спецификация', 'Specification', 'Специфікація'),
+    (97, 'Серийный номер', 'Serial number', 'Серійний номер'),
+    (98, 'Подстанция', 'Substation', 'Підстанція'),
+    (99, 'Присоединение', 'Feeder', 'Приєднання'),
+    (100, 'Ошибка записи журнала:', 'Journal record error:', 'Помилка запису журналу:'),
+    (686, ', с ускр.', ', accelerated', ', з приск.'),
+    (1281, ', в реж. МТЗ', ', overcurrent mode', ', в реж. МСЗ'),
+    (1282, ', в реж. ДЗ', ', distance mode', ', в реж. ДЗ'),
+    (1283, 'За пределами зоны', 'Beyond the zone', 'За межами зони'),
+    (1284, 'Ошибка расчёта:', 'Calculation error:', 'Помилка розрахунку:');
 COMMIT;

@@ -3,6 +3,7 @@
 
 #include "uKV610LNb_AlarmCalc.h"
 #include "uKV610LNb_Comtrade.h"
+#include "ufrmKV610LNb_LogEventTable.h"
 
 #include "Exception.h"
 #include "TEncoding.h"
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QTreeWidget>
 #include <QtEndian>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -244,4 +246,17 @@ TEST(KV610LNbComtrade, SamplesBecomeDataLinesAnIndependentReaderAccepts)
     const QString out = QString::fromUtf8(check.readAllStandardOutput());
     EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString() << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("600"))) << out.toStdString();
+}
+
+// The event tree is ordered by the record number itself, also from 1000 on.
+TEST(KV610LNbEventOrder, RecordNumbersOfFourDigitsKeepTheirPlace)
+{
+    QTreeWidget tree;
+    for (int item : {1000, 999, 5})
+        (new QTreeWidgetItem(&tree, {QStringLiteral("%1. x").arg(item, 3, 10, QLatin1Char('0'))}))
+            ->setData(0, Qt::UserRole + 1, item);
+    SortEventTreeByItem(&tree);
+    EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("005. x"));
+    EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral("999. x"));
+    EXPECT_EQ(tree.topLevelItem(2)->text(0), QStringLiteral("1000. x"));
 }

@@ -1,0 +1,104 @@
+-- The KV610-LNb journals and oscillograms in the model database: the count registers, the calibration
+-- of the oscillograph's channels, the record structures and their lists. The relay's map is not
+-- published: these addresses and values stand in for it, as in KV610_LNb.sql.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version';
+
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('Log_Alarm_Count', 600, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Записей в журнале аварий', 'Alarm records', 'Записів у журналі аварій'),
+    ('Log_Alarm_Change', 601, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Изменение журнала аварий', 'Alarm log change', 'Зміна журналу аварій'),
+    ('Log_Event_Count', 602, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Записей в журнале событий', 'Event records', 'Записів у журналі подій'),
+    ('Log_Event_Change', 603, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Изменение журнала событий', 'Event log change', 'Зміна журналу подій'),
+    ('Oscil_Count', 604, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Записано осциллограмм', 'Oscillograms', 'Записано осцилограм'),
+    ('Oscil_Indicat', 605, -1, 3, 0, 2, 1, 'none', '', 'Состояние осциллографа', 'Oscillograph state', 'Стан осцилографа');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10)
+SELECT 'CalibFactor_' || k, 609 + k, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Калибровка канала ' || k,
+       'Channel ' || k || ' calibration', 'Калібрування каналу ' || k FROM n
+UNION ALL SELECT 'CalibZiro_' || k, 619 + k, -1, 3, 0, 2, 1, 'num', 'tnLogCount', 'Ноль канала ' || k,
+       'Channel ' || k || ' zero', 'Нуль каналу ' || k FROM n;
+
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst, DevUst_410) VALUES
+    ('Log_Alarm_Count', X'0005', 1, NULL, 0, 0),
+    ('Log_Alarm_Change', X'0000', 1, NULL, 0, 0),
+    ('Log_Event_Count', X'001E', 1, NULL, 0, 0),
+    ('Log_Event_Change', X'0000', 1, NULL, 0, 0),
+    ('Oscil_Count', X'0002', 1, NULL, 0, 0),
+    ('Oscil_Indicat', X'0000', 1, NULL, 0, 0);
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst, DevUst_410)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 10)
+SELECT 'CalibFactor_' || k, X'2710', 1, NULL, 0, 0 FROM n
+UNION ALL SELECT 'CalibZiro_' || k, X'7FFF', 1, NULL, 0, 0 FROM n;
+
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnLogCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnLogByte', 0, 255, 1, 0, 1, 1, NULL),
+    ('tnLogLkz', 0, 65535, 2, 0, 1, 0.1, '%.1f'),
+    ('tnLogAnalog', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnLogAngle', -360, 360, 2, 0, 1, 1, '%.0f'),
+    ('tnOscil_K_I', 0, 65535, 2, 0, 1, 0.01, NULL),
+    ('tnOscil_K_3I0', 0, 65535, 2, 0, 1, 0.001, NULL),
+    ('tnOscil_K_U', 0, 65535, 2, 0, 1, 0.1, NULL);
+
+-- The alarm record as the journal page lays it out (102 bytes): number, code, date, then the device's
+-- bytes; the calculated columns have no bytes (offset -1).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'ItemNumber', 0, 2, 'num', 'tnLogCount', '№', 'No.', '№'),
+    ('sAlarmLog', 'Code', 2, 1, 'list', 'lstAlarmCode', 'Событие', 'Event', 'Подія'),
+    ('sAlarmLog', 'DateTime', 3, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'UstGroup', 11, 1, 'num', 'tnLogByte', 'Группа уставок', 'Settings group', 'Група уставок'),
+    ('sAlarmLog', 'Analog_Lkz', 12, 2, 'num', 'tnLogLkz', 'Lкз, км', 'Lsc, km', 'Lкз, км'),
+    ('sAlarmLog', 'Flags_Fast', 14, 1, 'bit', 'binAlarmFast', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('sAlarmLog', 'Flags_OZ', 15, 1, 'bit', 'binAlarmOZ', 'Режим МТЗ', 'Overcurrent mode', 'Режим МСЗ'),
+    ('sAlarmLog', '_Reserve1', 16, 7, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+WITH p(i, x) AS (VALUES (0, 'Ua'), (1, 'Ub'), (2, 'Uc'), (3, 'Ia'), (4, 'Ib'), (5, 'Ic'), (6, '3Io'), (7, '3Uo'))
+SELECT 'sAlarmLog', 'Analog_' || x || '_Value', 23 + 4 * i, 2, 'num', 'tnLogAnalog', x, x, x FROM p
+UNION ALL SELECT 'sAlarmLog', 'Analog_' || x || '_Angle', 25 + 4 * i, 2, 'num', 'tnLogAngle', '∠' || x, '∠' || x, '∠' || x FROM p;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', '_Reserve2', 55, 47, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+WITH c(x) AS (VALUES ('Uab'), ('Ubc'), ('Uca'), ('Iab'), ('Ibc'), ('Ica'), ('Zab'), ('Zbc'), ('Zca'), ('Za0'), ('Zb0'),
+                     ('Zc0'), ('Z0'))
+SELECT 'sAlarmLog', 'Analog_' || x || '_Value', -1, 8, 'none', '', x, x, x FROM c
+UNION ALL SELECT 'sAlarmLog', 'Analog_' || x || '_Angle', -1, 8, 'none', '', '∠' || x, '∠' || x, '∠' || x FROM c;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'Analog_Ia_Ubc_Angle', -1, 8, 'none', '', '∠Ia-Ubc', '∠Ia-Ubc', '∠Ia-Ubc'),
+    ('sAlarmLog', 'Analog_Ib_Uca_Angle', -1, 8, 'none', '', '∠Ib-Uca', '∠Ib-Uca', '∠Ib-Uca'),
+    ('sAlarmLog', 'Analog_Ic_Uab_Angle', -1, 8, 'none', '', '∠Ic-Uab', '∠Ic-Uab', '∠Ic-Uab');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('binAlarmFast', 0, '', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('binAlarmOZ', 0, '', 'Режим МТЗ', 'Overcurrent mode', 'Режим МСЗ');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstAlarmLog_OZ_RegBit', 1, 'Flags_OZ[0]', 'Flags_OZ[0]', 'Flags_OZ[0]'),
+    ('lstAlarmLog_Fast_RegBit', 1, 'Flags_Fast[0]', 'Flags_Fast[0]', 'Flags_Fast[0]');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
+SELECT 'lstAlarmCode', k, 'Срабатывание ОЗ' || k, 'OZ' || k || ' operation', 'Спрацювання ОЗ' || k FROM n
+UNION ALL SELECT 'sLog_Alg_Work', k, 'UseNameAlg_OZ' || k, 'UseNameAlg_OZ' || k, 'UseNameAlg_OZ' || k FROM n;
+
+-- The event record: time, code and the values before and after.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sEventLog', 'DateTime', 0, 8, 'none', '', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 8, 2, 'list', 'lstEventCode', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'AditionData', 10, 8, 'none', '', 'Данные', 'Data', 'Дані');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstEventCode', 1, 'Входы DI', 'DI inputs', 'Входи DI'),
+    ('lstEventCode', 2, 'Выходы KL', 'KL outputs', 'Виходи KL'),
+    ('lstEventCode', 3, 'Работа защит', 'Protection operation', 'Робота захистів'),
+    ('lstEventCode', 4, 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('lstEventCode', 5, 'Перезапуск', 'Restart', 'Перезапуск'),
+    ('lstLogEvent', 1, 'sLog_DIs_State', 'sLog_DIs_State', 'sLog_DIs_State'),
+    ('lstLogEvent', 2, 'sLog_KLs_State', 'sLog_KLs_State', 'sLog_KLs_State'),
+    ('lstLogEvent', 3, 'sLog_Alg_Work', 'sLog_Alg_Work', 'sLog_Alg_Work'),
+    ('lstLogEvent', 4, 'sLog_Kvit', 'sLog_Kvit', 'sLog_Kvit'),
+    ('lstLogEvent', 5, '', '', '');
+
+-- Oscillograms: the list record and the sample (30 bytes).
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnLogCount', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'Index', 2, 2, 'num', 'tnLogCount', 'Индекс', 'Index', 'Індекс'),
+    ('sOscilInfo', 'StartTime', 4, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 12, 2, 'num', 'tnLogCount', 'Длительность, с', 'Length, s', 'Тривалість, с');
+COMMIT;

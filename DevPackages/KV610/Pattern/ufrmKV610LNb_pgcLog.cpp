@@ -1,0 +1,25 @@
+#include "ufrmKV610LNb_pgcLog.h"
+
+#include "ComCtrls.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+#include "ufrmKV610LNb_LogEventTable.h"
+
+TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner) : TfrmKV610_pgcLog(AOwner)
+{
+    SetName(QStringLiteral("frmpgcLog"));
+    StoredProps << QStringLiteral("frmLogIvent.pnlTree.Width");
+}
+
+void TfrmKV610LNb_pgcLog::Init(TKV610_RootInfo* Info)
+{
+    TfrmKV610_pgcLog::Init(Info);
+    frmLogAlarmTable = new TfrmKV610LNb_LogAlarmTable(this);
+    frmLogAlarmTable->SetParent(tsLogAlarmTable);
+    frmLogAlarmTable->SetAlign(alClient);
+    frmLogAlarmTable->Init(Info);
+    frmLogEventTable = new TfrmKV610LNb_LogEventTable(this);
+    frmLogEventTable->SetParent(tsLogEventTable);
+    frmLogEventTable->SetAlign(alClient);
+    frmLogEventTable->Init(Info);
+    pgc->SetActivePage(tsLogAlarmTable);
+}

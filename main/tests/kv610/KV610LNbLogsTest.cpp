@@ -1,0 +1,206 @@
+// The KV610-LNb journals in the program: the emulated relay's journal tab with its counts, and over a line
+// the alarm journal read in requests of two records with its event texts and computed values, and the
+// event journal as a tree in record order.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "StdCtrls.h"
+#include "TField.h"
+#include "TKVRegLable.h"
+#include "uFrmPageControl.h"
+#include "uMBStructurDataSet.h"
+#include "uScan.h"
+
+#include <QJsonObject>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+using namespace scantest;
+
+namespace {
+
+class KV610LNbLogs : public KV610PackagesFixture
+{
+protected:
+    // The package's classes live in its plug-in: the test reaches its pages through the family's bases.
+    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsLog);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_pgcLog*>();
+    }
+    static TfrmKV610_LogAlarmTable* Alarms(TfrmKV610_pgcLog* Log)
+    {
+        return Log->findChild<TfrmKV610_LogAlarmTable*>();
+    }
+    static TfrmKV610_LogEventTable* Events(TfrmKV610_pgcLog* Log)
+    {
+        return Log->findChild<TfrmKV610_LogEventTable*>();
+    }
+    static bool Idle(const TButton* Get) { return Get->Enabled(); }
+    // An alarm record as the relay keeps it: code, group, distance, flags, date at 13, phasors from 21.
+    static QString AlarmRecord(int Code, int Flags)
+    {
+        QByteArray r(100, 0);
+        r[0] = char(Code);
+        r[1] = char(1); // settings group
+        r[2] = char(0x00);
+        r[3] = char(0x0A); // 1.0 km
+        r[4] = char(Flags & 1);        // acceleration
+        r[5] = char((Flags >> 1) & 1); // the stage in its overcurrent mode
+        r.replace(13, 8, QByteArray::fromHex("180305 0A141E 002D"));
+        // Ua, Ub, Uc 100 V at 0, 240, 120°; Ia, Ib, Ic 10 A at the same angles (value ×0.01).
+        const int values[] = {10000, 0, 10000, 240, 10000, 120, 1000, 0, 1000, 240, 1000, 120};
+        for (int i = 0; i < 12; ++i) {
+            r[21 + 2 * i] = char(values[i] >> 8);
+            r[22 + 2 * i] = char(values[i] & 0xFF);
+        }
+        return QString::fromLatin1(r.toHex(' '));
+    }
+    static QString EventRecord(int Second)
+    {
+        QByteArray r(18, 0);
+        r.replace(0, 8, QByteArray::fromHex("180305 0A14") + QByteArray(1, char(Second)) + QByteArray::fromHex("002D"));
+        r[9] = char(1); // inputs
+        r[10] = char(0x01);
+        r[14] = char(0x03);
+        return QString::fromLatin1(r.toHex(' '));
+    }
+    void StartJournalRelay(int AlarmRecords)
+    {
+        QJsonObject alarms;
+        for (int i = 0; i < AlarmRecords; ++i)
+            alarms.insert(QString::number(i), AlarmRecord(1 + i % 8, i == 0 ? 3 : 0));
+        QJsonObject events;
+        for (int i = 0; i < 30; ++i)
+            events.insert(QString::number(i), EventRecord(i));
+        const QJsonObject scenario{{"files", QJsonObject{{"256", alarms}, {"768", events}}}};
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    QPointer<QWidget> OpenOverTheLine()
+    {
+        ScanAddressOne(fSlave.MasterPath());
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        MainScan->CreateDevForm(0);
+        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
+        return Windows()[0];
+    }
+    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
+    {
+        Cds->First();
+        for (int i = 0; i < Row; ++i)
+            Cds->Next();
+        TField* f = Cds->FindField(Field);
+        return f ? f->AsString() : QStringLiteral("<none>");
+    }
+};
+
+} // namespace
+
+TEST_F(KV610LNbLogs, TheEmulatedRelaysJournalTabShowsItsCounts)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    TfrmKV610_LogEventTable* events = Events(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(alarms->objectName(), QStringLiteral("frmLogAlarmTable"));
+    EXPECT_EQ(log->tsLogAlarmTable->Caption(), QStringLiteral("Журнал аварий"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << alarms->lblCount->Caption().toStdString();
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
+    EXPECT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("30"); }))
+        << events->lblCount->Caption().toStdString();
+    EXPECT_EQ(events->tree->headerItem()->text(0), QStringLiteral("Событие"));
+    // File records go over a serial line only: "Прочитать" ends at once with nothing read.
+    events->btnGet->Click();
+    EXPECT_TRUE(WaitFor(3000, [&] { return Idle(events->btnGet); }));
+    EXPECT_EQ(events->tree->topLevelItemCount(), 0);
+    log->pgc->SetActivePage(log->tsLogAlarmTable);
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << alarms->lblCount->Caption().toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    alarms->btnGet->Click();
+    TMBStructurDataSet* cds = alarms->dmLogAlarmTable()->mbCDS;
+    ASSERT_TRUE(WaitFor(10000, [&] { return Idle(alarms->btnGet) && cds->RecordCount() == 5; }))
+        << cds->RecordCount() << " rows, idle " << Idle(alarms->btnGet);
+    const QStringList requests = fSlave.RelaySimRequests().mid(before);
+    for (const char* r : {"01 14 0E 06 01 00 00 00 00 32 06 01 00 00 01 00 32 91 65",
+                          "01 14 0E 06 01 00 00 02 00 32 06 01 00 00 03 00 32 91 6F",
+                          "01 14 07 06 01 00 00 04 00 32 38 E1"})
+        EXPECT_TRUE(requests.contains(QString::fromLatin1(r))) << r << "\n" << requests.join('\n').toStdString();
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("ItemNumber")), QStringLiteral("1"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("DateTime")), QStringLiteral("05.03.2024 10:20:30 045"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1, в реж. МТЗ, с ускр."));
+    EXPECT_EQ(Cell(cds, 1, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ2, в реж. ДЗ"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Za0_Value")), QStringLiteral("10.00"));
+
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
+    TfrmKV610_LogEventTable* events = Events(log);
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("30"); }));
+    events->btnGet->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return Idle(events->btnGet) && events->tree->topLevelItemCount() == 30; }));
+    ASSERT_EQ(events->tree->topLevelItemCount(), 30);
+    EXPECT_EQ(events->tree->topLevelItem(0)->text(0), QStringLiteral("001. (05.03.2024 10:20:00 045) - Входы DI"));
+    EXPECT_EQ(events->tree->topLevelItem(29)->text(0).left(4), QStringLiteral("030."));
+    EXPECT_TRUE(events->pnlPB->isHidden());
+
+    log->pgc->SetActivePage(log->tsLogAlarmTable);
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-pty.png"));
+    CloseWindow(window);
+}
+
+// A reply that does not come ends the read: the rows that arrived are shown and the bar goes.
+TEST_F(KV610LNbLogs, AJournalCutShortShowsTheRecordsThatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(4));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }));
+    alarms->btnGet->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return Idle(alarms->btnGet); }));
+    EXPECT_EQ(alarms->dmLogAlarmTable()->mbCDS->RecordCount(), 4);
+    EXPECT_TRUE(alarms->btnGet->Enabled());
+    CloseWindow(window);
+}
