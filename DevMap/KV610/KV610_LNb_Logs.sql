@@ -101,4 +101,21 @@ INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeNam
     ('sOscilInfo', 'Index', 2, 2, 'num', 'tnLogCount', 'Индекс', 'Index', 'Індекс'),
     ('sOscilInfo', 'StartTime', 4, 8, 'none', '', 'Начало', 'Start', 'Початок'),
     ('sOscilInfo', 'Lenght', 12, 2, 'num', 'tnLogCount', 'Длительность, с', 'Length, s', 'Тривалість, с');
+-- COMTRADE 1999 configuration templates of the oscillogram page, one per language (tokens in braces).
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l, '{STATION},{DEVNAME} {SN},1999' || char(13, 10) || '26,10A,16D' || char(13, 10) || '1,Ia,A,,A,{Ia_A},{Ia_B},0,-32767,32767,{Ia_KT},1,S' || char(13, 10) || '2,Ib,B,,A,{Ib_A},{Ib_B},0,-32767,32767,{Ib_KT},1,S' || char(13, 10) || '3,Ic,C,,A,{Ic_A},{Ic_B},0,-32767,32767,{Ic_KT},1,S' || char(13, 10) || '4,3I0,N,,A,{3I0_A},{3I0_B},0,-32767,32767,{3I0_KT},1,S' || char(13, 10) || '5,Ua,A,,V,{Ua_A},{Ua_B},0,-32767,32767,{Ua_KT},1,S' || char(13, 10) || '6,Ub,B,,V,{Ub_A},{Ub_B},0,-32767,32767,{Ub_KT},1,S' || char(13, 10) || '7,Uc,C,,V,{Uc_A},{Uc_B},0,-32767,32767,{Uc_KT},1,S' || char(13, 10) || '8,3U0,N,,V,{3U0_A},{3U0_B},0,-32767,32767,{3U0_KT},1,S' || char(13, 10) || '9,Uni,,,V,{Uni_A},{Uni_B},0,-32767,32767,{Uni_KT},1,S' || char(13, 10) || '10,Ucx,,,V,{Ucx_A},{Ucx_B},0,-32767,32767,{Ucx_KT},1,S' || char(13, 10) || '1,DI1 {UseNameAlg_DI01},,,0' || char(13, 10) || '2,DI2 {UseNameAlg_DI02},,,0' || char(13, 10) || '3,DI3 {UseNameAlg_DI03},,,0' || char(13, 10) || '4,DI4 {UseNameAlg_DI04},,,0' || char(13, 10) || '5,DI5 {UseNameAlg_DI05},,,0' || char(13, 10) || '6,DI6 {UseNameAlg_DI06},,,0' || char(13, 10) || '7,DI7 {UseNameAlg_DI07},,,0' || char(13, 10) || '8,DI8 {UseNameAlg_DI08},,,0' || char(13, 10) || '9,DI9 {UseNameAlg_DI09},,,0' || char(13, 10) || '10,DI10 {UseNameAlg_DI10},,,0' || char(13, 10) || '11,DI11 {UseNameAlg_DI11},,,0' || char(13, 10) || '12,DI12 {UseNameAlg_DI12},,,0' || char(13, 10) || '13,DI13 {UseNameAlg_DI13},,,0' || char(13, 10) || '14,DI14 {UseNameAlg_DI14},,,0' || char(13, 10) || '15,DI15 {UseNameAlg_DI15},,,0' || char(13, 10) || '16,DI16 {UseNameAlg_DI16},,,0' || char(13, 10) || '50' || char(13, 10) || '1' || char(13, 10) || '1200,{endsamp}' || char(13, 10) || '{dateTimeHome}' || char(13, 10) || '{dateTimeStart}' || char(13, 10) || 'ASCII' || char(13, 10) || '1' FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua');
+
+-- The oscillogram sample (30 bytes): number, time, ten analog channels, sixteen inputs.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+WITH c(i, x) AS (VALUES (0, 'Ia'), (1, 'Ib'), (2, 'Ic'), (3, '3I0'), (4, 'Ua'), (5, 'Ub'), (6, 'Uc'), (7, '3U0'),
+                        (8, 'Uni'), (9, 'Ucx'))
+SELECT 'sOscill', x, 8 + 2 * i, 2, 'none', 'fAI', x, x, x FROM c;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscill', 'DIs', 28, 2, 'bit', 'binOscDIs', 'Входы', 'Inputs', 'Входи');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
+SELECT 'binOscDIs', k, '', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM n;
 COMMIT;

@@ -3,6 +3,7 @@
 #include "Exception.h"
 #include "TEncoding.h"
 
+#include <QRegularExpression>
 #include <QtEndian>
 
 namespace KV610LNbComtrade {
@@ -77,6 +78,9 @@ QStringList ConfigLines(const TConfigInput& In, const QString& EmptyTemplateErro
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_B}"), Number(k * (cZero - ch.CZ) * ch.CF / cCalibScale));
         put(QLatin1Char('{') + ch.Name + QStringLiteral("_KT}"), QString::number(ChannelKT(ch.Name, In)));
     }
+    // A user name the model has no register for names nothing.
+    static const QRegularExpression unnamed(QStringLiteral("\\{UseName[^{}]*\\}"), QRegularExpression::CaseInsensitiveOption);
+    text.remove(unnamed);
     put(QStringLiteral("{endsamp}"), QString::number(In.EndSamp));
     put(QStringLiteral("{dateTimeStart}"), TimeStamp(In.Start));
     put(QStringLiteral("{dateTimeHome}"), TimeStamp(In.Start.addMSecs(-500)));

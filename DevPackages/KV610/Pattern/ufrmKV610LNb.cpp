@@ -3,6 +3,7 @@
 #include "ActnList.h"
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmInfo.h"
+#include "ufrmKV610LNb_OscilRead.h"
 #include "ufrmKV610LNb_pgcLog.h"
 #include "uKV610Pattern_Model.h"
 
@@ -24,6 +25,7 @@ void TfrmKV610LNb::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelLNb(), this);
     frmpgcLog = new TfrmKV610LNb_pgcLog(this);
+    frmGetOscil = new TfrmKV610LNb_OscilRead(this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const

@@ -3,6 +3,7 @@
 // event journal as a tree in record order.
 
 #include "KV610PackagesFixture.h"
+#include "TEncoding.h"
 
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
@@ -10,6 +11,10 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "FileDialogs.h"
+#include "MessageBoxService.h"
+#include "TKVGrid.h"
 #include "StdCtrls.h"
 #include "TField.h"
 #include "TKVRegLable.h"
@@ -18,6 +23,8 @@
 #include "uScan.h"
 
 #include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QProgressBar>
 #include <QTreeWidget>
 
@@ -74,7 +81,7 @@ protected:
         r[14] = char(0x03);
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(int AlarmRecords)
+    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {})
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -82,7 +89,10 @@ protected:
         QJsonObject events;
         for (int i = 0; i < 30; ++i)
             events.insert(QString::number(i), EventRecord(i));
-        const QJsonObject scenario{{"files", QJsonObject{{"256", alarms}, {"768", events}}}};
+        QJsonObject files{{"256", alarms}, {"768", events}};
+        for (auto it = Oscillograms.begin(); it != Oscillograms.end(); ++it)
+            files.insert(it.key(), it.value());
+        const QJsonObject scenario{{"files", files}};
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
@@ -130,6 +140,17 @@ TEST_F(KV610LNbLogs, TheEmulatedRelaysJournalTabShowsItsCounts)
     EXPECT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("30"); }))
         << events->lblCount->Caption().toStdString();
     EXPECT_EQ(events->tree->headerItem()->text(0), QStringLiteral("Событие"));
+    // The oscillogram tab counts the relay's two recordings.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    auto* oscCount = osc->findChild<TLabel*>(QStringLiteral("lblCount"));
+    ASSERT_NE(oscCount, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return oscCount->Caption() == QStringLiteral("2"); })) << oscCount->Caption().toStdString();
+    pgc->pgc->SetActivePage(pgc->tsLog);
+    pgc->pgc->OnChange()(pgc->pgc);
     // File records go over a serial line only: "Прочитать" ends at once with nothing read.
     events->btnGet->Click();
     EXPECT_TRUE(WaitFor(3000, [&] { return Idle(events->btnGet); }));
@@ -202,5 +223,90 @@ TEST_F(KV610LNbLogs, AJournalCutShortShowsTheRecordsThatCame)
     ASSERT_TRUE(WaitFor(15000, [&] { return Idle(alarms->btnGet); }));
     EXPECT_EQ(alarms->dmLogAlarmTable()->mbCDS->RecordCount(), 4);
     EXPECT_TRUE(alarms->btnGet->Enabled());
+    CloseWindow(window);
+}
+
+namespace {
+
+// Oscillogram 1: file 513, index 7, 05.03.2024 10:20:30.045, 0.500 s; oscillogram 2 a short one.
+QJsonObject OscScenario(int DataRecords)
+{
+    QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
+                     {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
+    QJsonObject data;
+    for (int r = 0; r < DataRecords; ++r) {
+        QByteArray rec = QByteArray::fromHex("0007");
+        for (int k = 0; k < 3; ++k) {
+            const int n = r * 3 + k;
+            QByteArray s(30, 0);
+            s[0] = char(n & 0xFF);
+            s[1] = char(n >> 8);
+            const quint32 us = quint32(n) * 833;
+            for (int b = 0; b < 4; ++b)
+                s[4 + b] = char((us >> (8 * b)) & 0xFF);
+            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+            s[29] = char(0x10); // DI5
+            rec += s;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
+    }
+    return QJsonObject{{"512", info}, {"513", data}};
+}
+
+} // namespace
+
+// The oscillogram tab over a line: the list of two, the first saved as a COMTRADE pair an independent
+// reader accepts, with its 600 samples and the trigger time.
+TEST_F(KV610LNbLogs, AnOscillogramIsSavedAsAComtradePair)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(200)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }))
+        << osc->grd->RowCount() << " rows, fixed " << osc->grd->FixedRows() << ": " << osc->grd->Cells(0, 1).toStdString()
+        << "|" << osc->grd->Cells(1, 1).toStdString() << "|" << osc->grd->Cells(3, 1).toStdString() << "|"
+        << osc->grd->Cells(3, 2).toStdString() << "|" << osc->grd->ColCount();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 14 0E 06 02 00 00 00 00 07 06 02 00 00 01 00 07 97 A9")));
+    EXPECT_EQ(osc->grd->Cells(3, 1), QStringLiteral("05.03.2024 10:20:30.045"));
+    EXPECT_EQ(osc->grd->Cells(4, 1), QStringLiteral("0.500"));
+
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("rec.txt")));
+        return true;
+    });
+    osc->grd->SetRow(1);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("rec.dat"))); }))
+        << fSlave.RelaySimLog().mid(before, 5).join('\n').toStdString();
+    TFileDialog::SetRunner(old);
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 14 07 06 02 01 00 00 00 2E 45 1A")));
+    QProcess check;
+    check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VORNA_KV610_COMTRADE_CHECK),
+                                                     dir.filePath(QStringLiteral("rec.cfg")), QStringLiteral("cp866")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("600"))) << out.toStdString();
+    QFile cfg(dir.filePath(QStringLiteral("rec.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    const QString text = TEncoding::OEM866()->GetString(cfg.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("1200,600\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:30.045000\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:29.545000\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1,Ia,A,,A,0.01,0,0,-32767,32767,120,1,S")));
+    QFile dat(dir.filePath(QStringLiteral("rec.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dat.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 601);
+    EXPECT_TRUE(lines[0].startsWith("0,0,99999,32767,-256,")) << lines[0].toStdString();
+    KeepGrab(window, QStringLiteral("kv610-lnb-osc-pty.png"));
     CloseWindow(window);
 }
