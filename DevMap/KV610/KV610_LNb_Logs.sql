@@ -118,4 +118,20 @@ INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeNam
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 15)
 SELECT 'binOscDIs', k, '', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM n;
+-- The values an event carries before and after it: 32 bits of inputs, relays or stages, or a source.
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 31),
+     s(p, n) AS (VALUES ('DI', 'DI'), ('KL', 'KL'), ('OZ', 'ОЗ'), ('AS', 'Пуск ОЗ'))
+SELECT 'binLog' || p || (k / 8 + 1), k % 8, '', n || (k + 1), replace(n, 'ОЗ', 'OZ') || (k + 1), n || (k + 1) FROM s, b;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE i(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM i WHERE k < 3),
+     s(st, p) AS (VALUES ('sLog_DIs_State', 'DI'), ('sLog_KLs_State', 'KL'), ('sLog_Alg_Work', 'OZ'),
+                         ('sLog_Alg_Start', 'AS'))
+SELECT st, p || '_' || (k + 1), k, 1, 'bit', 'binLog' || p || (k + 1), p, p, p FROM s, i;
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sLog_Kvit', 'Source', 0, 1, 'list', 'lstKvitSource', 'Источник', 'Source', 'Джерело'),
+    ('sLog_Kvit', '_Reserve', 1, 3, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstKvitSource', 0, 'Кнопка', 'Button', 'Кнопка'), ('lstKvitSource', 1, 'Вход DI', 'DI input', 'Вхід DI'),
+    ('lstKvitSource', 2, 'Связь', 'Communication', 'Зв''язок');
 COMMIT;

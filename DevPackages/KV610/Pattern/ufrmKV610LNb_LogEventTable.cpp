@@ -1,6 +1,10 @@
 #include "ufrmKV610LNb_LogEventTable.h"
 
 #include "Exception.h"
+#include "Format.h"
+#include "TFDConnection.h"
+#include "TFDMemTable.h"
+#include "TDataSet.h"
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Log/udmLogEventTable.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
@@ -35,6 +39,16 @@ bool OnLine(const TMBClient* Client)
 
 } // namespace KV610LNbEventPage
 
+// The database's mask with the three texts; the texts joined when the mask does not fit them.
+QString SafeFormat(const QString& Mask, const QStringList& Values)
+{
+    try {
+        return Format(Mask, {TVarRec(Values[0]), TVarRec(Values[1]), TVarRec(Values[2])});
+    } catch (const Exception&) {
+        return Values.join(QLatin1Char(' '));
+    }
+}
+
 void SortEventTreeByItem(QTreeWidget* Tree)
 {
     if (!Tree) return;
@@ -67,6 +81,14 @@ void TfrmKV610LNb_LogEventTable::ColumnCreate()
                                                     QStringLiteral("CaptionAr"), QStringLiteral("Items"),
                                                     QStringLiteral("Error"));
     CaptionAr = captions.isEmpty() ? QStringList{QStringLiteral("Error")} : captions.split(QLatin1Char('|'));
+    auto text = [&](const char* Element) {
+        return DB_KV610_Connected() && DB_KV610Forms->Lang
+                   ? DB_KV610Forms->Lang->LangReadStr(ident, QStringLiteral("TfrmLogEventTable"), QLatin1String(Element),
+                                                      QStringLiteral("Value"), QStringLiteral("Error"))
+                   : QStringLiteral("Error");
+    };
+    DetailStr = text("DetailStr");
+    JumpMaskStr = text("JumpMaskStr");
     while (CaptionAr.size() < 3)
         CaptionAr << QString();
     tree->setColumnCount(3);
@@ -94,7 +116,18 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
         }
         return v;
     };
-    dm->mbCDS->OnAfterAddData = [this](TMBStructurDataSet*, const TBytes&) { AfterAddNewRecord(); };
+    dm->mbCDS->OnAfterAddData = [this](TMBStructurDataSet*, const TBytes& Data) { OnAftermbCDSAddData(Data); };
+    dm->OnAfterAddRecord = [this](QObject*) { AfterAddNewRecord(); };
+    // The structures of the events' values, by code.
+    if (TFDConnection* db = Info->GetDevDBCon()) {
+        std::unique_ptr<TDataSet> rows;
+        db->ExecSQL(QStringLiteral("SELECT Value, En FROM TypeList WHERE ListName = 'lstLogEvent'"), rows);
+        for (rows->First(); rows && !rows->Eof(); rows->Next())
+            fStructurNames.insert(rows->Fields(0)->AsInteger(), rows->Fields(1)->AsString());
+    }
+    if (fStructurNames.isEmpty()) throw Exception(QStringLiteral("StructurName type not assigned"));
+    for (const QString& name : fStructurNames)
+        if (!name.isEmpty()) dm->DBAutoFill->LoadStructurType(name, Info->GetMBTypeInfo(), 0);
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Count"));
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Change"));
     dm->DBAutoFill->FillRegs();
@@ -150,6 +183,40 @@ void TfrmKV610LNb_LogEventTable::CountArrived(int Count)
     if (fExpected == 0 || !KV610LNbEventPage::OnLine(fClient)) Finish();
 }
 
+void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
+{
+    TdmLogEventTable* dm = dmLogEventTable;
+    EmptyDataSet(dm->cdsAdition);
+    const QString structur = fStructurNames.value(dm->mbCDS->FieldByName(QStringLiteral("Code_Int"))->AsInteger());
+    if (structur.isEmpty()) {
+        AfterAddNewRecord();
+        return;
+    }
+    TMBStructurDataSet* temp = dm->mbTemp;
+    temp->SetMBTypeInfo(dm->mbCDS->MBTypeInfo());
+    temp->SetStructurName(structur);
+    temp->CreateMemTableByStructurName();
+    temp->SetHiFirst(false);
+    temp->SetBoolValAs10(true);
+    if (!temp->Active()) temp->Open();
+    EmptyDataSet(temp);
+    const TMBFieldInfo adition = dm->mbCDS->FieldInfoByName(QStringLiteral("AditionData"));
+    int length = 0;
+    for (const TMBFieldInfo& f : temp->FieldInfoAr())
+        if (f.StructurItem) length = std::max(length, int(f.StructurItem->Offset + f.StructurItem->Size));
+    const int at = adition.StructurItem ? int(adition.StructurItem->Offset) : -1;
+    // A record too short for both values is shown without them.
+    if (length <= 0 || at < 0 || Data.size() < at + 2 * length) {
+        AfterAddNewRecord();
+        return;
+    }
+    temp->AddData(Data.mid(at, length));
+    // An acknowledgement has no value before it: what it set shows against zero.
+    temp->AddData(structur == QLatin1String("sLog_Kvit") ? TBytes(length, 0) : Data.mid(at + length, length));
+    dm->CopyDataFromTempCDS(dm->mbCDS->FieldByName(QStringLiteral("Item"))->AsInteger(),
+                            structur == QLatin1String("sLog_Alg_Work") && Data.size() >= at + 3 * length);
+}
+
 void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
 {
     if (fExpected < 0) return;
@@ -163,6 +230,19 @@ void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
                                                .arg(item, 3, 10, QLatin1Char('0'))
                                                .arg(text("DateTime"), text("Code"))});
     top->setData(0, KV610LNbEventPage::cItemRole, item);
+    TFDMemTable* detail = dmLogEventTable->cdsAdition;
+    if (detail->Active() && detail->RecordCount() > 0) {
+        QList<QStringList> rows;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            rows << QStringList{detail->FieldByName(QStringLiteral("Caption"))->AsString(),
+                                detail->FieldByName(QStringLiteral("Befor"))->AsString(),
+                                detail->FieldByName(QStringLiteral("After"))->AsString()};
+        for (const QStringList& r : rows)
+            if (r[1] != r[2]) new QTreeWidgetItem(top, {SafeFormat(JumpMaskStr, r)});
+        auto* details = new QTreeWidgetItem(top, {DetailStr});
+        for (const QStringList& r : rows)
+            new QTreeWidgetItem(details, r);
+    }
     pb->setValue(pb->value() + 1);
     if (--fExpected == 0) Finish();
 }

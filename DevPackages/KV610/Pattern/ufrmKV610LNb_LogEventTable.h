@@ -6,7 +6,9 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 
 #include <QPointer>
+#include <QMap>
 #include <QStringList>
+#include "DynArrays.h"
 
 class TKV610_RootInfo;
 class TMBClient;
@@ -30,9 +32,13 @@ public:
     bool Reading() const { return fExpected >= 0 || fWantLog; }
 
     QStringList CaptionAr;
+    QString DetailStr;
+    QString JumpMaskStr;
 
 private:
     void CountArrived(int Count);
+    // The event's values before and after it, by the structure its code names, into the detail table.
+    void OnAftermbCDSAddData(const TBytes& Data);
     void AfterAddNewRecord();
     void Finish();
 
@@ -40,4 +46,5 @@ private:
     QPointer<TMBClient> fClient;
     bool fWantLog = false;
     int fExpected = -1;
+    QMap<int, QString> fStructurNames; // event code → structure of its values ("lstLogEvent")
 };

@@ -200,6 +200,15 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
     ASSERT_EQ(events->tree->topLevelItemCount(), 30);
     EXPECT_EQ(events->tree->topLevelItem(0)->text(0), QStringLiteral("001. (05.03.2024 10:20:00 045) - Входы DI"));
     EXPECT_EQ(events->tree->topLevelItem(29)->text(0).left(4), QStringLiteral("030."));
+    // The inputs' state 01 00 00 00 → 03 00 00 00: one change, then every input in the details.
+    const QTreeWidgetItem* first = events->tree->topLevelItem(0);
+    ASSERT_EQ(first->childCount(), 2);
+    EXPECT_EQ(first->child(0)->text(0), QStringLiteral("DI2: 0 → 1"));
+    EXPECT_EQ(first->child(1)->text(0), QStringLiteral("Подробно"));
+    ASSERT_EQ(first->child(1)->childCount(), 32);
+    EXPECT_EQ(first->child(1)->child(0)->text(0), QStringLiteral("DI1"));
+    EXPECT_EQ(first->child(1)->child(0)->text(1), QStringLiteral("1"));
+    EXPECT_EQ(first->child(1)->child(0)->text(2), QStringLiteral("1"));
     EXPECT_TRUE(events->pnlPB->isHidden());
 
     log->pgc->SetActivePage(log->tsLogAlarmTable);
