@@ -37,7 +37,9 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
      'Export time|Device|Specification|Serial number|Substation|Feeder',
      'Час експорту|Пристрій|Специфікація|Серійний номер|Підстанція|Приєднання'),
     ('KV610-LNb', 'TfrmLogEventTable', 'DetailStr', 'Value', 'Подробно', 'Details', 'Докладно'),
-    ('KV610-LNb', 'TfrmLogEventTable', 'JumpMaskStr', 'Value', '%S: %S → %S', '%S: %S → %S', '%S: %S → %S');
+    ('KV610-LNb', 'TfrmLogEventTable', 'JumpMaskStr', 'Value', '%S: %S → %S', '%S: %S → %S', '%S: %S → %S'),
+    ('KV610Forms', 'frmLogAI', 'Msg', 'NotAvailable', 'Недоступно при этом подключении',
+     'Not available over this connection', 'Недоступно при цьому з''єднанні');
 INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (94, 'Время экспорта', 'Export time', 'Час експорту'),
     (95, 'Устройство', 'Device', 'Пристрій'),
@@ -61,5 +63,7 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (156, 'Шаблон файла конфигурации пуст', 'The configuration template is empty', 'Шаблон файлу конфігурації порожній'),
     (1292, 'Прочитайте список осциллограмм заново.', 'Read the oscillogram list again.',
      'Прочитайте список осцилограм знову.'),
-    (1293, 'Неверный размер аналогового значения', 'Wrong size of an analog sample', 'Невірний розмір аналогового значення');
+    (1293, 'Неверный размер аналогового значения', 'Wrong size of an analog sample', 'Невірний розмір аналогового значення'),
+    (1279, 'Пуск AI', 'AI start', 'Пуск AI'),
+    (1280, 'Возврат AI', 'AI return', 'Повернення AI');
 COMMIT;

@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "ufrmKV610LNb_LogAlarmTable.h"
 #include "ufrmKV610LNb_LogEventTable.h"
+#include "ufrmKV610LNb_LogAI.h"
 
 TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner) : TfrmKV610_pgcLog(AOwner)
 {
@@ -21,5 +22,13 @@ void TfrmKV610LNb_pgcLog::Init(TKV610_RootInfo* Info)
     frmLogEventTable->SetParent(tsLogEventTable);
     frmLogEventTable->SetAlign(alClient);
     frmLogEventTable->Init(Info);
+    tsLogAI = new TTabSheet(this);
+    tsLogAI->SetName(QStringLiteral("tsLogAI"));
+    tsLogAI->SetPageControl(pgc);
+    tsLogAI->SetCaption(QStringLiteral("Журнал AI"));
+    frmLogAI = new TfrmKV610LNb_LogAI(this);
+    frmLogAI->SetParent(tsLogAI);
+    frmLogAI->SetAlign(alClient);
+    frmLogAI->Init(Info);
     pgc->SetActivePage(tsLogAlarmTable);
 }

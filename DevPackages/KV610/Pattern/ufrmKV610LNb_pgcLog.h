@@ -6,6 +6,7 @@
 
 class TfrmKV610LNb_LogAlarmTable;
 class TfrmKV610LNb_LogEventTable;
+class TfrmKV610LNb_LogAI;
 
 class TfrmKV610LNb_pgcLog : public TfrmKV610_pgcLog
 {
@@ -16,4 +17,6 @@ public:
 
     TfrmKV610LNb_LogAlarmTable* frmLogAlarmTable = nullptr; // owned, on tsLogAlarmTable
     TfrmKV610LNb_LogEventTable* frmLogEventTable = nullptr; // owned, on tsLogEventTable
+    TTabSheet* tsLogAI = nullptr;
+    TfrmKV610LNb_LogAI* frmLogAI = nullptr; // owned, on tsLogAI
 };

@@ -22,7 +22,10 @@
 #include "uMBStructurDataSet.h"
 #include "uScan.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
+#include <QTableWidget>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QProgressBar>
@@ -81,7 +84,7 @@ protected:
         r[14] = char(0x03);
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {})
+    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {})
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -92,7 +95,8 @@ protected:
         QJsonObject files{{"256", alarms}, {"768", events}};
         for (auto it = Oscillograms.begin(); it != Oscillograms.end(); ++it)
             files.insert(it.key(), it.value());
-        const QJsonObject scenario{{"files", files}};
+        QJsonObject scenario{{"files", files}};
+        if (!AIJournal.isEmpty()) scenario.insert("aiJournal", AIJournal);
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
@@ -151,6 +155,25 @@ TEST_F(KV610LNbLogs, TheEmulatedRelaysJournalTabShowsItsCounts)
     EXPECT_TRUE(WaitFor(5000, [&] { return oscCount->Caption() == QStringLiteral("2"); })) << oscCount->Caption().toStdString();
     pgc->pgc->SetActivePage(pgc->tsLog);
     pgc->pgc->OnChange()(pgc->pgc);
+    // The analog-input journal's function goes over a serial line only.
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    EXPECT_EQ(aiTab->Caption(), QStringLiteral("Журнал AI"));
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    auto* aiCount = log->findChild<QLabel*>(QStringLiteral("lblCount"), Qt::FindChildrenRecursively);
+    QLabel* notAvailable = nullptr;
+    for (QLabel* l : log->findChildren<QLabel*>(QStringLiteral("lblCount")))
+        if (l->text() == QStringLiteral("Недоступно при этом подключении")) notAvailable = l;
+    EXPECT_TRUE(WaitFor(3000, [&] {
+        for (QLabel* l : log->findChildren<QLabel*>(QStringLiteral("lblCount")))
+            if (l->text() == QStringLiteral("Недоступно при этом подключении")) return true;
+        return false;
+    }));
+    (void)aiCount;
+    (void)notAvailable;
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
     // File records go over a serial line only: "Прочитать" ends at once with nothing read.
     events->btnGet->Click();
     EXPECT_TRUE(WaitFor(3000, [&] { return Idle(events->btnGet); }));
@@ -317,5 +340,53 @@ TEST_F(KV610LNbLogs, AnOscillogramIsSavedAsAComtradePair)
     EXPECT_EQ(lines.size(), 601);
     EXPECT_TRUE(lines[0].startsWith("0,0,99999,32767,-256,")) << lines[0].toStdString();
     KeepGrab(window, QStringLiteral("kv610-lnb-osc-pty.png"));
+    CloseWindow(window);
+}
+
+// The analog-input journal over a line: the count asked at the tab's update, "Прочитать" asking four
+// records a request, the table newest first.
+TEST_F(KV610LNbLogs, TheAnalogInputJournalIsReadFourRecordsARequest)
+{
+    QJsonArray records;
+    for (int i = 0; i < 10; ++i) {
+        QByteArray r = QByteArray::fromHex("17030500000000000000000000");
+        r[5] = char(i);   // second
+        r[0] = char(0x17 | (i % 2 ? 0x80 : 0));
+        r.append(char(0));
+        records.append(QString::fromLatin1(r.toHex(' ')));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, {}, QJsonObject{{"code", "0"}, {"records", records}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    QWidget* page = aiTab->findChild<QWidget*>(QStringLiteral("frmLogAI"));
+    ASSERT_NE(page, nullptr);
+    auto* count = page->findChild<QLabel*>(QStringLiteral("lblCount"));
+    ASSERT_TRUE(WaitFor(8000, [&] { return count->text() == QStringLiteral("10"); }))
+        << count->text().toStdString() << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 45 04 00 00 05 FF B7 85")));
+    auto* get = page->findChild<TButton*>(QStringLiteral("btnGet"));
+    auto* grid = page->findChild<QTableWidget*>();
+    ASSERT_TRUE(get && grid);
+    get->Click();
+    // Count replies of earlier updates still on the way are not taken for records.
+    ASSERT_TRUE(WaitFor(8000, [&] { return grid->rowCount() == 10; })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    for (const char* r : {"01 45 04 00 00 00 00 F4 95", "01 45 04 00 00 00 04 F5 56", "01 45 04 00 00 00 08 F5 53"})
+        EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QString::fromLatin1(r))) << r;
+    // Newest first, numbered anew.
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2023.03.05 00:00:09.000"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Возврат AI"));
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->item(last, 2)->text(), QStringLiteral("2023.03.05 00:00:00.000"));
+    EXPECT_EQ(grid->item(last, 1)->text(), QStringLiteral("Пуск AI"));
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-ai-pty.png"));
     CloseWindow(window);
 }

@@ -3,6 +3,7 @@
 
 #include "uKV610LNb_AlarmCalc.h"
 #include "uKV610LNb_Comtrade.h"
+#include "uKV610LNb_AIJournal.h"
 #include "ufrmKV610LNb_LogEventTable.h"
 
 #include "Exception.h"
@@ -259,4 +260,44 @@ TEST(KV610LNbEventOrder, RecordNumbersOfFourDigitsKeepTheirPlace)
     EXPECT_EQ(tree.topLevelItem(0)->text(0), QStringLiteral("005. x"));
     EXPECT_EQ(tree.topLevelItem(1)->text(0), QStringLiteral("999. x"));
     EXPECT_EQ(tree.topLevelItem(2)->text(0), QStringLiteral("1000. x"));
+}
+
+// The analog-input journal: the count of a count reply and the records of a data reply.
+TEST(KV610LNbAIJournal, CountsRequestsAndRecords)
+{
+    namespace AI = KV610LNbAI;
+    EXPECT_EQ(AI::CountRequest(QByteArray::fromHex("0000")).toHex(' '), "04 00 00 05 ff");
+    EXPECT_EQ(AI::DataRequest(QByteArray::fromHex("0000"), 8).toHex(' '), "04 00 00 00 08");
+    const QByteArray head = QByteArray::fromHex("01450C0400000000");
+    const struct
+    {
+        const char* Last;
+        std::optional<int> Count;
+    } counts[] = {{"FFFF", 0}, {"0009", 10}, {"05F4", 1524}, {"05F3", 1524}, {"", std::nullopt}};
+    for (const auto& c : counts)
+        EXPECT_EQ(AI::RecordCountOf(head.left(7) + QByteArray::fromHex(c.Last)), c.Count) << c.Last;
+
+    const struct
+    {
+        const char* Bytes;
+        bool Return;
+        const char* Time;
+        quint64 BoardMSec;
+        const char* BoardTime;
+    } records[] = {
+        {"97030 50A141E 002D 00000000 0000", true, "2023.03.05 10:20:30.045", 0, "1999.12.31 00:00:00.000"},
+        {"000101 000009 0000 0001518A 0000", false, "2000.01.01 00:00:09.000", 86409000, "2000.01.01 00:00:09.000"},
+        {"000101 00000A 0003 0001518A 0000", false, "2000.01.01 00:00:10.003", 86410000, "2000.01.01 00:00:10.000"},
+        {"000101 00000A 0000 0001518A 0007", false, "2000.01.01 00:00:10.000", 86410007, "2000.01.01 00:00:10.007"},
+    };
+    for (const auto& r : records) {
+        SCOPED_TRACE(r.Bytes);
+        const AI::TRecord rec = AI::DecodeRecord(QByteArray::fromHex(r.Bytes));
+        EXPECT_EQ(rec.Return, r.Return);
+        EXPECT_EQ(AI::TimeText(rec.Time), QString::fromLatin1(r.Time));
+        EXPECT_EQ(rec.BoardMSec, r.BoardMSec);
+        EXPECT_EQ(AI::TimeText(rec.BoardTime), QString::fromLatin1(r.BoardTime));
+    }
+    for (const char* bad : {"000101 000009 0000 0001518A 00", "000D01 000009 0000 0001518A 0000"})
+        EXPECT_THROW(AI::DecodeRecord(QByteArray::fromHex(bad)), Exception) << bad;
 }
