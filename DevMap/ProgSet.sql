@@ -117,8 +117,11 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- The two bytes after the log key in the log-erase command (function 0x67, three-byte body), hex digits;
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
+    -- The two bytes after 04 in every request of the KV610 analog-input journal (function 0x45), hex digits;
+    -- 0000 stands in until the value of the installed relays is confirmed.
+    ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '44'),
+    ('MainProg', 'ProgSetVersion', '45'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
