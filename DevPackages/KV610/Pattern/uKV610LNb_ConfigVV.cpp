@@ -217,7 +217,7 @@ void TfrmConfigVV::pnlShemPaint()
     QPaintDevice* dc = pnlShem->Handle();
     TElLogical gate(dc);
     gate.SetTextHeight(15);
-    const auto paintGate = [&gate](const TSchemeElement& E, int Pin, TElType Type, QList<int> Inverted) {
+    const auto paintGate = [&gate](const TSchemeBox& E, int Pin, TElType Type, QList<int> Inverted) {
         gate.SetDeltaWidth(Pin);
         gate.SetRect(E.Rect);
         gate.SetInCount(int(E.In.size()));
@@ -281,6 +281,11 @@ void TfrmConfigVV::SaveAndConfirm()
     TKVControlsLib::WriteToDevKVControlWithRegName(pnlShem, others, 0);
     Confirm();
     KVUpdate();
+}
+
+TfrmConfigVV_KC* TfrmConfigVV::frmConfigVV_KC() const
+{
+    return fKC;
 }
 
 void TfrmConfigVV::btnKCClick()

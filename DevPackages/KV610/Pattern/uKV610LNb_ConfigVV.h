@@ -41,7 +41,7 @@ public:
     void FirstActive() override;
     void btnKCClick();
     // The dialog while it is shown.
-    TfrmConfigVV_KC* frmConfigVV_KC() const { return fKC; }
+    TfrmConfigVV_KC* frmConfigVV_KC() const;
     const TVVSchemeLayout& Layout() const { return fLayout; }
     // Recomputes the scheme and moves "КС", the switch and the emergency box with it.
     void Relayout();

@@ -24,12 +24,12 @@ int VVRight(const QRect& R)
 }
 
 // The gate that collects a group box: 40 wide, 20 shorter than the box, beside it.
-TSchemeElement GroupGate(const QRect& Group, int Inputs)
+TSchemeBox GroupGate(const QRect& Group, int Inputs)
 {
     return SchemeElement(QRect(VVRight(Group) + 10, Group.top() + 10, 40, Group.height() - 20), Inputs, 1, 20);
 }
 
-TSchemeElement Placed(const QSize& Size, int Inputs, int Outputs, int k, bool Input, const QPoint& P)
+TSchemeBox Placed(const QSize& Size, int Inputs, int Outputs, int k, bool Input, const QPoint& P)
 {
     return SchemePlaceBy(SchemeElement(QRect(QPoint(0, 0), Size), Inputs, Outputs, 15), k, Input, P, 15);
 }

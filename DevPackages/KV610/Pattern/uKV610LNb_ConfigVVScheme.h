@@ -28,14 +28,14 @@ struct TVVSchemeInput
 
 struct TVVTextBox
 {
-    TSchemeElement Box;
+    TSchemeBox Box;
     QList<int> Entries;        // indexes into the frame's texts
 };
 
 struct TVVSchemeLayout
 {
     int ProtectHeight = 0;
-    TSchemeElement ON, BL, OFF, EM, EN, OC, ST, T, BK, K1, K2, OUT;
+    TSchemeBox ON, BL, OFF, EM, EN, OC, ST, T, BK, K1, K2, OUT;
     QList<TVVTextBox> Texts;
     QList<QPoint> Dots;
     QList<QPolygon> Lines;

@@ -11,9 +11,9 @@ int DFRound(double Value)
     return int(std::lround(Value));
 }
 
-TSchemeElement SchemeElement(const QRect& Rect, int Inputs, int Outputs, int Pin)
+TSchemeBox SchemeElement(const QRect& Rect, int Inputs, int Outputs, int Pin)
 {
-    TSchemeElement e;
+    TSchemeBox e;
     e.Rect = Rect;
     const int h = Rect.height();
     const int right = Rect.left() + Rect.width();
@@ -24,7 +24,7 @@ TSchemeElement SchemeElement(const QRect& Rect, int Inputs, int Outputs, int Pin
     return e;
 }
 
-TSchemeElement SchemePlaceBy(const TSchemeElement& E, int k, bool Input, const QPoint& P, int Pin)
+TSchemeBox SchemePlaceBy(const TSchemeBox& E, int k, bool Input, const QPoint& P, int Pin)
 {
     const QList<QPoint>& pins = Input ? E.In : E.Out;
     if (k < 0 || k >= pins.size()) return E;
@@ -53,7 +53,7 @@ TDFSchemeLayout LayoutDFScheme(const TDFSchemeInput& In)
     }
 
     const int dh = DFRound(0.1 * lh);
-    const TSchemeElement d = SchemeElement(QRect(0, 0, DFRound(dh * 1.5), dh), 1, 1, r);
+    const TSchemeBox d = SchemeElement(QRect(0, 0, DFRound(dh * 1.5), dh), 1, 1, r);
     s.D = s.L.Out.isEmpty() ? d : SchemePlaceBy(d, 0, true, s.L.Out[0], r);
     s.Edit = QRect(s.D.Rect.left() + 2, s.D.Rect.top() + (dh - In.EditHeight) / 2, s.D.Rect.width() - 4,
                    In.EditHeight);

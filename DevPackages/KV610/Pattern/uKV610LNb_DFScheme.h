@@ -14,8 +14,8 @@
 
 namespace KV610Pattern {
 
-// An element's rectangle and pin ends (inputs on the left, outputs on the right).
-struct TSchemeElement
+// A DF or breaker scheme element's rectangle and pin ends (inputs on the left, outputs on the right).
+struct TSchemeBox
 {
     QRect Rect;
     QList<QPoint> In;
@@ -36,13 +36,13 @@ struct TDFSchemeInput
 struct TDFSchemeLayout
 {
     static constexpr int PinLength = 20;
-    TSchemeElement L;              // the AND/OR element, one input per inversion editor
+    TSchemeBox L;              // the AND/OR element, one input per inversion editor
     QRect Combo;               // cbbLogic over L
     QList<QPolygon> Wires;     // editor i to input i
-    TSchemeElement D;              // the timer
+    TSchemeBox D;              // the timer
     QRect Edit;                // edtTWork inside D
-    TSchemeElement Delayed;        // the label after the timer
-    TSchemeElement Start;          // the undelayed start label, twice its height above
+    TSchemeBox Delayed;        // the label after the timer
+    TSchemeBox Start;          // the undelayed start label, twice its height above
     QPolygon Branch;           // from D's input up and across to Start's input
 };
 
@@ -50,9 +50,9 @@ struct TDFSchemeLayout
 int DFRound(double Value);
 // Pin ends of an element of that rectangle: n inputs at (Left - Pin, Top + (2i + 1) (H div 2n)), m outputs
 // at (Right + Pin, Top + (i + 1) (H div (m + 1))).
-TSchemeElement SchemeElement(const QRect& Rect, int Inputs, int Outputs, int Pin);
+TSchemeBox SchemeElement(const QRect& Rect, int Inputs, int Outputs, int Pin);
 // Moves E so that input (or output) k ends at P.
-TSchemeElement SchemePlaceBy(const TSchemeElement& E, int k, bool Input, const QPoint& P, int Pin);
+TSchemeBox SchemePlaceBy(const TSchemeBox& E, int k, bool Input, const QPoint& P, int Pin);
 
 TDFSchemeLayout LayoutDFScheme(const TDFSchemeInput& In);
 

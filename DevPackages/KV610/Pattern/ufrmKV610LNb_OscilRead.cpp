@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "KV610/KV610Forms/Osc/uKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "MessageBoxService.h"
 #include "StdCtrls.h"
