@@ -3,6 +3,7 @@
 #include "ActnList.h"
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmInfo.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 
 TfrmKV610LNb::TfrmKV610LNb(QObject* AOwner, QObject* Info) : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
@@ -22,6 +23,7 @@ void TfrmKV610LNb::CreateFrames()
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelLNb(), this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const
