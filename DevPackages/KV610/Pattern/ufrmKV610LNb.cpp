@@ -6,6 +6,7 @@
 #include "uKV610LNb_frmInfo.h"
 #include "ufrmKV610LNb_OscilRead.h"
 #include "ufrmKV610LNb_pgcLog.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 
 TfrmKV610LNb::TfrmKV610LNb(QObject* AOwner, QObject* Info) : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
@@ -28,6 +29,7 @@ void TfrmKV610LNb::CreateFrames()
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelLNb(), this);
     frmpgcLog = new TfrmKV610LNb_pgcLog(this);
     frmGetOscil = new TfrmKV610LNb_OscilRead(this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const
