@@ -15,6 +15,8 @@
 #include "KV610/Pattern/uKV610LNb_SettingsPages.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/ufrmKV610LNb.h"
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
 
 namespace KV610Pattern {
 
@@ -274,6 +276,8 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmBNN2>("tsBNN2", "frmBNN2"),
         LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
+        LNbFrame<TfrmDI>("tsDI", "frmDI"),
+        LNbFrame<TfrmVD>("tsVD", "frmVD"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;
