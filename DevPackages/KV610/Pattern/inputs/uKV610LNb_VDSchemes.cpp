@@ -38,7 +38,11 @@ TVDLedSchemeBase::TVDLedSchemeBase(QObject* AOwner, bool Latching) : TKV610_frmD
     cbb->SetName(QStringLiteral("cbb"));
     cbb->SetParent(this);
     cbb->SetStyle(csDropDownList);
-    cbb->SetBounds(20, 150, 170, 22);
+    // Captioned with the register's caption ("Цвет") on its left.
+    cbb->SetUseMask(true);
+    cbb->SetRegCaptionMask(QStringLiteral("@RegStr"));
+    cbb->SetShowRegCaption(true);
+    cbb->SetBounds(70, 150, 120, 22);
     lbl = new TLabel(this);
     lbl->SetName(QStringLiteral("lbl"));
     lbl->SetParent(this);
