@@ -70,7 +70,7 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
     if (captions != QLatin1String("Error"))
         for (TVDTimeDiagramBase* d : {static_cast<TVDTimeDiagramBase*>(frmVDTimePotential),
                                       static_cast<TVDTimeDiagramBase*>(frmVDTimeFixation)})
-            d->CaptionAr = captions.split(u'|');
+            d->SetCaptionAr(captions.split(u'|'));
     fButtonCaptions.clear();
     for (TVDLedSchemeBase* s : BlockSchemes())
         fButtonCaptions << LNbFormText(Value, s->LangFormName(), QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));

@@ -90,8 +90,21 @@ TVDTimeDiagramBase::TVDTimeDiagramBase(QObject* AOwner, bool Latching)
     : TKV610_frmDiagram(AOwner), fLatching(Latching)
 {
     pnl->SetVisible(false);
-    CaptionAr = Latching ? QStringList{QStringLiteral("Сигнал"), QStringLiteral("VD"), QStringLiteral("Сброс")}
-                         : QStringList{QStringLiteral("Сигнал"), QStringLiteral("VD")};
+    for (int row = 0; row < (Latching ? 3 : 2); ++row) {
+        auto* name = new TLabel(this);
+        name->SetParent(this);
+        name->SetBounds(10, cTop + row * cStep - 20, 85, 16);
+        fNames << name;
+    }
+    SetCaptionAr(Latching ? QStringList{QStringLiteral("Сигнал"), QStringLiteral("VD"), QStringLiteral("Сброс")}
+                          : QStringList{QStringLiteral("Сигнал"), QStringLiteral("VD")});
+}
+
+void TVDTimeDiagramBase::SetCaptionAr(const QStringList& Value)
+{
+    CaptionAr = Value;
+    for (int row = 0; row < fNames.size(); ++row)
+        fNames[row]->SetCaption(CaptionAr.value(row));
 }
 
 // One line per signal: the forcing signal, the LED (following it, or held until the reset) and the reset.
@@ -100,12 +113,11 @@ void TVDTimeDiagramBase::paintEvent(QPaintEvent* e)
     TKV610_frmDiagram::paintEvent(e);
     QPainter p(this);
     p.setPen(QPen(Qt::black, 1));
-    const int left = 100, right = std::max(left + 200, width() - 30), step = 60;
+    const int left = 100, right = std::max(left + 200, width() - 30), step = cStep;
     const int span = right - left;
     const auto line = [&](int Row, int From, int To) {
-        const int base = 40 + Row * step, high = base - 25;
+        const int base = cTop + Row * step, high = base - 25;
         const int a = left + span * From / 100, b = left + span * To / 100;
-        p.drawText(10, base - 5, CaptionAr.value(Row));
         p.drawPolyline(QPolygon({{left, base}, {a, base}, {a, high}, {b, high}, {b, base}, {right, base}}));
     };
     line(0, 15, 35);

@@ -6,6 +6,7 @@
 
 #include "KV610/KV610Forms/Units/uKV610_frmDiagram.h"
 
+#include <QList>
 #include <QStringList>
 
 class TButton;
@@ -56,12 +57,16 @@ class TVDTimeDiagramBase : public TKV610_frmDiagram
 public:
     TVDTimeDiagramBase(QObject* AOwner, bool Latching);
     QStringList CaptionAr; // the signal names, top down
+    // New signal names, shown at once.
+    void SetCaptionAr(const QStringList& Value);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    static constexpr int cTop = 40, cStep = 60;
     bool fLatching;
+    QList<TLabel*> fNames;
 };
 
 class TVDTimePotential : public TVDTimeDiagramBase
