@@ -17,6 +17,8 @@
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/ufrmKV610LNb.h"
 #include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
 
 namespace KV610Pattern {
 
@@ -278,6 +280,8 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
         LNbFrame<TfrmKL>("tsKL", "frmKL"),
         LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+        LNbFrame<TfrmDI>("tsDI", "frmDI"),
+        LNbFrame<TfrmVD>("tsVD", "frmVD"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;
