@@ -117,8 +117,11 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- The two bytes after the log key in the log-erase command (function 0x67, three-byte body), hex digits;
     -- FEFF stands in until the value of the installed relays is confirmed.
     ('Device', 'LogEraseCode', 'FEFF'),
+    -- The two bytes after 04 in every request of the KV610 analog-input journal (function 0x45), hex digits;
+    -- 0000 stands in until the value of the installed relays is confirmed.
+    ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '44'),
+    ('MainProg', 'ProgSetVersion', '46'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1170,3 +1173,7 @@ INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VA
     ('KV610Forms', 'ChnlFrame', 'Msg', 'CopyReadFailed', 'string',
      'Уставки группы не прочитаны, копирование отменено', 'The group settings were not read, copying cancelled',
      'Уставки групи не прочитано, копіювання скасовано');
+-- The whole-board buttons of the 103 list window of the communication board.
+INSERT INTO Language (DevName, FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOffAll', 'Caption', 'string', 'Откл. все', 'All off', 'Вимк. всі'),
+    ('KVGlobal', 'TfrmCntrlBtn', 'btnOnAll', 'Caption', 'string', 'Вкл. все', 'All on', 'Увімк. всі');

@@ -2,7 +2,11 @@
 // tree (8 pages on firmware 3.07) first activated, so that every frame and page container is built,
 // then closed. Target: under 300 ms per cycle for both trees, and no statement text compiled twice on the
 // model database: the counters "prepared" (statement compilations, a sub-select counting again) and
-// "texts" (distinct statement texts run) of one cycle, "prepared" at most "texts".
+// "texts" (distinct statement texts run) of one cycle, "prepared" at most "texts". Datasets, scalar reads
+// and register fills take their statements from the connection's statement cache; installing the
+// counter's authorizer makes SQLite compile each kept statement once more on its next run, so a cycle
+// that compiles every text once shows "prepared" equal to "texts". A cycle above that is reported as an
+// error, so a change that brings back compiling per open shows here.
 #include "KV61/KV61Forms/Units/uKV61Common_Info.h"
 #include "KV61/KV61Forms/Units/uKV61_Lib.h"
 #include "KV61/KV61Forms/Units/uKV61_Password.h"
@@ -170,6 +174,7 @@ void BM_KV61E5PTreesFirstActivation(benchmark::State& state)
         delete window;
         state.ResumeTiming();
     }
+    if (prepared > texts) state.SkipWithError("a statement text was compiled more than once in a cycle");
     state.counters["config_pages"] = configPages;
     state.counters["settings_pages"] = settingsPages;
     state.counters["prepared"] = prepared;

@@ -7,7 +7,6 @@
 -- Emulation answers each register's type minimum, except the few values set at the end.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-UPDATE Storage SET Value = '2' WHERE Section = 'Model' AND "Key" = 'Version';
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnZ', 1, 20000, 2, 0, 1, 0.01, '%.2f'),

@@ -72,7 +72,7 @@ protected:
         fRoad = Road;
         fBoxesBefore = Boxes().size();
         Walk(Window, main->pgc, QString());
-        EXPECT_GE(fVisited.size(), 30) << fVisited.join(u' ').toStdString();
+        EXPECT_GE(fVisited.size(), fMinVisited) << fVisited.join(u' ').toStdString();
         for (const char* tab : {"tsConfig", "tsSetting", "tsMeasurements", "tsLog", "tsOscil", "tsInfo"})
             if (!fNotWalked.contains(QLatin1String(tab)))
                 EXPECT_TRUE(std::any_of(fVisited.begin(), fVisited.end(),
@@ -156,6 +156,9 @@ protected:
             if (!w->isVisible() || w->width() < 2 || w->height() < 2) continue;
             if (auto* label = qobject_cast<QLabel*>(w)) {
                 if (!label->text().trimmed().isEmpty() || !label->pixmap().isNull()) ++content;
+            } else if (auto* named = qobject_cast<TLabel*>(w)) {
+                // The platform's labels name the lines of drawings that hold no other control.
+                if (!named->Caption().trimmed().isEmpty()) ++content;
             } else if (qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QLineEdit*>(w) ||
                        qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w)) {
                 ++content;
@@ -203,6 +206,8 @@ protected:
 
     // Tabs left out of the walk (path names as in the pictures).
     QStringList fNotWalked;
+    // The pages the walk must have seen at least.
+    qsizetype fMinVisited = 30;
     // The scenario's alarm records and oscillograms, in the model's layouts.
     QJsonArray fAlarms;
     QJsonObject fOscillograms;

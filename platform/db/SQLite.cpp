@@ -14,6 +14,8 @@ void RaiseSQLiteError(sqlite3* db, int rc)
 
 // ================================================================ TSQLiteConnection
 
+TSQLiteConnection::TSQLiteConnection() = default;
+
 TSQLiteConnection::~TSQLiteConnection()
 {
     Close();
@@ -38,13 +40,17 @@ void TSQLiteConnection::Open(const QString& path, TOpenMode mode)
     }
     sqlite3_extended_result_codes(db, 0);
     fDB = db;
+    ++fOpenings;
+    fPrepared = 0;
     fPath = inMemory ? QStringLiteral(":memory:") : path;
 }
 
 void TSQLiteConnection::Close()
 {
     if (!fDB) return;
-    // Statements are finalised by their owners; close_v2 copes with stragglers.
+    // The kept statements go first; statements still held elsewhere are finalised by their owners, and
+    // close_v2 copes with those stragglers.
+    fCache.clear();
     sqlite3_close_v2(fDB);
     fDB = nullptr;
     fPath.clear();
@@ -76,6 +82,55 @@ void TSQLiteConnection::ExecScript(const QString& sql)
     }
 }
 
+std::unique_ptr<TSQLiteStatement> TSQLiteConnection::TakeCached(const QString& key)
+{
+    const auto it = fCache.find(key);
+    if (it == fCache.end()) return nullptr;
+    std::unique_ptr<TSQLiteStatement> st = std::move(it->second.Statement);
+    fCache.erase(it);
+    return st;
+}
+
+void TSQLiteConnection::GiveBack(const QString& key, std::unique_ptr<TSQLiteStatement> statement)
+{
+    // Reset releases the statement's read lock; cleared values keep no blob or text alive.
+    statement->Reset();
+    statement->ClearBindings();
+    if (fCache.count(key)) return; // one kept per text: a second reader's statement is finalised
+    if (int(fCache.size()) >= MaxCachedStatements) {
+        auto oldest = fCache.begin();
+        for (auto it = fCache.begin(); it != fCache.end(); ++it)
+            if (it->second.LastUse < oldest->second.LastUse) oldest = it;
+        fCache.erase(oldest);
+    }
+    fCache.emplace(key, TCached{std::move(statement), ++fUseClock});
+}
+
+// ================================================================ TSQLiteStatementLease
+
+static QString LeaseKey(const QString& sql, const QString& traceText)
+{
+    // The trace text belongs to the statement, so it is part of what must match.
+    return traceText.isEmpty() ? sql : sql + QChar(0) + traceText;
+}
+
+TSQLiteStatementLease::TSQLiteStatementLease(TSQLiteConnection& db, const QString& sql,
+                                             const QString& traceText)
+    : fDB(db), fKey(LeaseKey(sql, traceText)), fOpening(db.fOpenings)
+{
+    if (db.IsOpen()) fStatement = db.TakeCached(fKey);
+    fWasCached = fStatement != nullptr;
+    if (!fStatement) fStatement = std::make_unique<TSQLiteStatement>(db, sql, traceText);
+}
+
+TSQLiteStatementLease::~TSQLiteStatementLease()
+{
+    if (!fStatement) return;
+    if (!fDB.IsOpen() || fDB.fOpenings != fOpening) return; // finalised with the unique_ptr
+    // Giving back resets the statement, which only reports the last run's error again: nothing to raise.
+    fDB.GiveBack(fKey, std::move(fStatement));
+}
+
 // ================================================================ TSQLiteStatement
 
 TSQLiteStatement::TSQLiteStatement(TSQLiteConnection& db, const QString& sql, const QString& traceText)
@@ -85,6 +140,7 @@ TSQLiteStatement::TSQLiteStatement(TSQLiteConnection& db, const QString& sql, co
     const QByteArray text = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db.Handle(), text.constData(), int(text.size()), &fStmt, &tail);
+    ++db.fPrepared;
     if (rc != SQLITE_OK) RaiseSQLiteError(db.Handle(), rc);
     const QString first =
         QString::fromUtf8(text.constData(), tail ? qsizetype(tail - text.constData()) : text.size());
@@ -186,6 +242,11 @@ void TSQLiteStatement::Reset()
 {
     if (fStmt) sqlite3_reset(fStmt);
     fTraced = false;
+}
+
+int TSQLiteStatement::RePrepareCount() const
+{
+    return fStmt ? sqlite3_stmt_status(fStmt, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;
 }
 
 int TSQLiteStatement::ColumnCount() const

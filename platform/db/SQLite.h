@@ -2,10 +2,14 @@
 
 #include <QString>
 #include <QVariant>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class TSQLiteStatement;
 
 // Raises the exception class (kind Database) with SQLite's own message for the handle's last error.
 [[noreturn]] void RaiseSQLiteError(sqlite3* db, int rc);
@@ -22,7 +26,7 @@ public:
         CreateUTF8
     };
 
-    TSQLiteConnection() = default;
+    TSQLiteConnection();
     TSQLiteConnection(const TSQLiteConnection&) = delete;
     TSQLiteConnection& operator=(const TSQLiteConnection&) = delete;
     ~TSQLiteConnection();
@@ -44,9 +48,32 @@ public:
     // Called with the text of every statement the layer sends, before it runs.
     std::function<void(const QString&)> OnTrace;
 
+    // Statements compiled by the layer on this handle since it opened (SQLite's own re-preparing after a
+    // schema change is not counted).
+    int PreparedCount() const { return fPrepared; }
+    // Statements kept prepared for their next run (see TSQLiteStatementLease).
+    int CachedStatementCount() const { return int(fCache.size()); }
+    // At most this many statements are kept; the one unused longest goes first.
+    static constexpr int MaxCachedStatements = 100;
+
 private:
+    friend class TSQLiteStatement;
+    friend class TSQLiteStatementLease;
+
+    struct TCached
+    {
+        std::unique_ptr<TSQLiteStatement> Statement;
+        std::uint64_t LastUse = 0;
+    };
+    std::unique_ptr<TSQLiteStatement> TakeCached(const QString& key);
+    void GiveBack(const QString& key, std::unique_ptr<TSQLiteStatement> statement);
+
     sqlite3* fDB = nullptr;
     QString fPath;
+    int fPrepared = 0;
+    std::uint64_t fOpenings = 0; // counts Open calls, so a statement of an earlier opening is never kept
+    std::uint64_t fUseClock = 0;
+    std::unordered_map<QString, TCached> fCache;
 };
 
 // A prepared statement; values only ever reach SQLite through the bind calls.
@@ -68,6 +95,9 @@ public:
     // Runs to the next row: true while a row is there, false when done; errors raise.
     bool Step();
     void Reset();
+    // How often SQLite compiled the statement again since it was prepared (a schema change, a new
+    // authorizer): the column descriptions read before such a run may be out of date.
+    int RePrepareCount() const;
 
     int ColumnCount() const;
     QString ColumnName(int column) const;
@@ -85,6 +115,34 @@ private:
     QString fTrace;
     QString fTail;
     bool fTraced = false;
+};
+
+// A statement run through its connection's cache: the first lease of a text prepares it, later ones
+// take the kept statement, reset with its values cleared, so a text read again and again is compiled
+// once. A leased statement belongs to its holder alone: a second lease of the same text while the first
+// is held prepares a statement of its own, so two readers never share one cursor. Closing the connection
+// finalises what it keeps; a statement given back to a connection that was closed meanwhile is finalised.
+class TSQLiteStatementLease
+{
+public:
+    TSQLiteStatementLease(TSQLiteConnection& db, const QString& sql, const QString& traceText = {});
+    TSQLiteStatementLease(const TSQLiteStatementLease&) = delete;
+    TSQLiteStatementLease& operator=(const TSQLiteStatementLease&) = delete;
+    ~TSQLiteStatementLease();
+
+    TSQLiteStatement& operator*() const { return *fStatement; }
+    TSQLiteStatement* operator->() const { return fStatement.get(); }
+    // True when the statement was kept from an earlier run rather than prepared for this one.
+    bool WasCached() const { return fWasCached; }
+    // Finalises the statement instead of keeping it (it is known to be of no further use).
+    void Discard() { fStatement.reset(); }
+
+private:
+    TSQLiteConnection& fDB;
+    QString fKey;
+    std::uint64_t fOpening; // which opening of the connection the statement was prepared on
+    std::unique_ptr<TSQLiteStatement> fStatement;
+    bool fWasCached = false;
 };
 
 // The online backup: copies the whole main database of source into dest, replacing dest's contents.

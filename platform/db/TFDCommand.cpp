@@ -14,9 +14,9 @@ int TFDCommand::Execute()
     if (!fConnection || !fConnection->Connected())
         DatabaseError(QStringLiteral("Connection is not open"), Name());
     const QString text = fCommandText.Text().trimmed();
-    TSQLiteStatement st(fConnection->Database(), text, text);
-    BindParams(st, fParams);
-    while (st.Step()) {
+    TSQLiteStatementLease st(fConnection->Database(), text, text);
+    BindParams(*st, fParams);
+    while (st->Step()) {
     }
     fRowsAffected = fConnection->Database().Changes();
     return fRowsAffected;

@@ -51,6 +51,15 @@ void TFDConnection::Close()
     if (!Connected()) return;
     emit BeforeDisconnect();
     fDB.Close();
+    fReadOnlySelects.clear();
+}
+
+void TFDConnection::SetKnownReadOnlySelect(const QString& sql, bool readOnly)
+{
+    if (readOnly)
+        fReadOnlySelects.insert(sql);
+    else
+        fReadOnlySelects.remove(sql);
 }
 
 void BindValues(TSQLiteStatement& statement, const QVariantList& values)
@@ -90,9 +99,9 @@ int TFDConnection::ExecSQL(const QString& sql, const QVariantList& values)
         } while (!rest.isEmpty());
         return changes;
     }
-    TSQLiteStatement st(fDB, sql);
-    BindValues(st, values);
-    while (st.Step()) {
+    TSQLiteStatementLease st(fDB, sql);
+    BindValues(*st, values);
+    while (st->Step()) {
     }
     return fDB.Changes();
 }
@@ -108,10 +117,10 @@ int TFDConnection::ExecSQL(const QString& sql, const QVariantList& values,
     resultSet.reset();
     {
         // A statement without columns runs once and gives no result set.
-        TSQLiteStatement probe(fDB, sql);
-        if (probe.ColumnCount() == 0) {
-            BindValues(probe, values);
-            while (probe.Step()) {
+        TSQLiteStatementLease probe(fDB, sql);
+        if (probe->ColumnCount() == 0) {
+            BindValues(*probe, values);
+            while (probe->Step()) {
             }
             return fDB.Changes();
         }
@@ -126,9 +135,9 @@ int TFDConnection::ExecSQL(const QString& sql, const QVariantList& values,
 
 QVariant TFDConnection::ExecSQLScalar(const QString& sql, const QVariantList& values)
 {
-    TSQLiteStatement st(fDB, sql);
-    BindValues(st, values);
-    if (st.Step() && st.ColumnCount() > 0) return st.Column(0);
+    TSQLiteStatementLease st(fDB, sql);
+    BindValues(*st, values);
+    if (st->Step() && st->ColumnCount() > 0) return st->Column(0);
     return QVariant();
 }
 

@@ -4,6 +4,7 @@
 #include "TStrings.h"
 
 #include <QObject>
+#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <memory>
@@ -56,6 +57,11 @@ public:
 
     TSQLiteConnection& Database() { return fDB; }
 
+    // Single-table query texts found not to write back (a view's rows, a table without rowid), so that a
+    // dataset opening one again does not try the rowid form first; forgotten when the connection closes.
+    bool IsKnownReadOnlySelect(const QString& sql) const { return fReadOnlySelects.contains(sql); }
+    void SetKnownReadOnlySelect(const QString& sql, bool readOnly);
+
 signals:
     void AfterConnect();
     void BeforeDisconnect();
@@ -64,6 +70,7 @@ private:
     QString fDriverName;
     TStringList fParams;
     TSQLiteConnection fDB;
+    QSet<QString> fReadOnlySelects;
 };
 
 // Binds values to a statement's parameters in order (1..n); missing values bind null.

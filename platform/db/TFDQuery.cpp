@@ -30,9 +30,9 @@ void TFDCustomQuery::ExecSQL()
     Close();
     TFDConnection* con = CheckConnection();
     const QString text = fSQL.Text().trimmed();
-    TSQLiteStatement st(con->Database(), text, text);
-    BindParams(st, Params());
-    while (st.Step()) {
+    TSQLiteStatementLease st(con->Database(), text, text);
+    BindParams(*st, Params());
+    while (st->Step()) {
     }
     fRowsAffected = con->Database().Changes();
 }

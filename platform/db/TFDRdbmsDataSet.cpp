@@ -4,6 +4,8 @@
 #include "SQLite.h"
 #include "TFDConnection.h"
 
+#include <optional>
+
 namespace {
 
 struct TToken
@@ -148,61 +150,110 @@ TFDConnection* TFDRdbmsDataSet::CheckConnection() const
     return fConnection;
 }
 
+// The columns of a statement from its first data column on. Read after the first step: a schema change
+// since the statement was prepared recompiles it inside that step.
+void TFDRdbmsDataSet::DescribeColumns(const TSQLiteStatement& st, int first, std::vector<TColumn>& columns)
+{
+    for (int c = first; c < st.ColumnCount(); ++c) {
+        int size = 0;
+        const TFieldType type = FieldTypeFromDecl(st.DeclType(c), &size);
+        columns.push_back({st.ColumnName(c), type, size});
+    }
+}
+
+// The rows of a statement already stepped once (row tells whether that step gave one); with first 1 the
+// leading column is the rowid.
+void TFDRdbmsDataSet::ReadRows(TSQLiteStatement& st, int first, bool row, std::vector<TRecord>& records)
+{
+    for (; row; row = st.Step()) {
+        TRecord r;
+        if (first == 1) r.RowId = st.Column(0).toLongLong();
+        for (int c = first; c < st.ColumnCount(); ++c)
+            r.Values.append(st.Column(c));
+        records.push_back(std::move(r));
+    }
+}
+
+// The table and its columns behind a rowid-form statement's data columns; false when any column comes
+// from elsewhere (a view's columns come from its tables: only the table named after FROM is written).
+static bool UpdateColumns(const TSQLiteStatement& st, const QString& fromTable, QString& table,
+                          QStringList& origins)
+{
+    table.clear();
+    origins.clear();
+    for (int c = 1; c < st.ColumnCount(); ++c) {
+        const QString t = st.OriginTable(c);
+        if (t.compare(fromTable, Qt::CaseInsensitive) != 0) return false;
+        table = t;
+        origins.append(st.OriginColumn(c));
+    }
+    return !table.isEmpty();
+}
+
+bool TFDRdbmsDataSet::FetchWithRowId(TFDConnection& con, const QString& text, const QString& fromTable,
+                                     std::vector<TColumn>* columns, std::vector<TRecord>& records)
+{
+    const QString withRowId = text.left(6) + QStringLiteral(" rowid AS \"$rowid\", ") + text.mid(6);
+    std::optional<TSQLiteStatementLease> st;
+    try {
+        st.emplace(con.Database(), withRowId, text);
+    } catch (const Exception&) {
+        return false; // a table without rowid
+    }
+    QString table;
+    QStringList origins;
+    if (!UpdateColumns(**st, fromTable, table, origins)) {
+        st->Discard();
+        return false;
+    }
+    BindParams(**st, fParams);
+    const int compiled = (*st)->RePrepareCount();
+    bool row = false;
+    try {
+        row = (*st)->Step();
+    } catch (const Exception&) {
+        // A kept statement that no longer compiles after a schema change: forget it and prepare afresh.
+        if (!st->WasCached()) throw;
+        st->Discard();
+        st.reset();
+        return FetchWithRowId(con, text, fromTable, columns, records);
+    }
+    if ((*st)->RePrepareCount() != compiled && !UpdateColumns(**st, fromTable, table, origins)) {
+        st->Discard();
+        return false;
+    }
+    if (columns) {
+        DescribeColumns(**st, 1, *columns);
+        fUpdateTable = table;
+        fOriginColumns = origins;
+    }
+    ReadRows(**st, 1, row, records);
+    return true;
+}
+
 void TFDRdbmsDataSet::Fetch(std::vector<TColumn>* columns, std::vector<TRecord>& records)
 {
     TFDConnection* con = CheckConnection();
     const QString text = SelectText().trimmed();
-    std::unique_ptr<TSQLiteStatement> st;
-    QString updateTable;
-    QStringList origins;
-
     QString fromTable;
-    if (text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
-        IsSingleTableSelect(text, &fromTable)) {
-        // The same statement with the rowid in front, so that posts can find their row again.
-        const QString withRowId = text.left(6) + QStringLiteral(" rowid AS \"$rowid\", ") + text.mid(6);
-        try {
-            st = std::make_unique<TSQLiteStatement>(con->Database(), withRowId, text);
-        } catch (const Exception&) {
-            st.reset(); // a view or a table without rowid: read-only
-        }
-        if (st) {
-            for (int c = 1; c < st->ColumnCount(); ++c) {
-                // A view's columns come from its tables: only the table named after FROM is written.
-                const QString table = st->OriginTable(c);
-                if (table.compare(fromTable, Qt::CaseInsensitive) != 0) {
-                    updateTable.clear();
-                    st.reset();
-                    break;
-                }
-                updateTable = table;
-                origins.append(st->OriginColumn(c));
-            }
-        }
+    const bool singleTable = text.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) &&
+                             IsSingleTableSelect(text, &fromTable);
+    if (singleTable && !con->IsKnownReadOnlySelect(text)) {
+        if (FetchWithRowId(*con, text, fromTable, columns, records)) return;
+        con->SetKnownReadOnlySelect(text, true);
     }
-    if (!st) {
-        updateTable.clear();
-        origins.clear();
-        st = std::make_unique<TSQLiteStatement>(con->Database(), text, text);
-    }
-    const int first = updateTable.isEmpty() ? 0 : 1;
+    TSQLiteStatementLease st(con->Database(), text, text);
     BindParams(*st, fParams);
+    const int compiled = st->RePrepareCount();
+    const bool row = st->Step();
+    // Recompiled: the schema may have changed, so the next open tries the rowid form again.
+    if (singleTable && st->RePrepareCount() != compiled) con->SetKnownReadOnlySelect(text, false);
     if (columns) {
-        for (int c = first; c < st->ColumnCount(); ++c) {
-            int size = 0;
-            const TFieldType type = FieldTypeFromDecl(st->DeclType(c), &size);
-            columns->push_back({st->ColumnName(c), type, size});
-        }
-        fUpdateTable = updateTable;
-        fOriginColumns = origins;
+        DescribeColumns(*st, 0, *columns);
+        fUpdateTable.clear();
+        fOriginColumns.clear();
     }
-    while (st->Step()) {
-        TRecord r;
-        if (first == 1) r.RowId = st->Column(0).toLongLong();
-        for (int c = first; c < st->ColumnCount(); ++c)
-            r.Values.append(st->Column(c));
-        records.push_back(std::move(r));
-    }
+    ReadRows(*st, 0, row, records);
 }
 
 void TFDRdbmsDataSet::InternalOpen(std::vector<TColumn>& columns, std::vector<TRecord>& records)
@@ -253,7 +304,8 @@ void TFDRdbmsDataSet::InternalPost(TRecord& record, bool inserting, const std::v
                   .arg(table, names.join(QStringLiteral(" = ?, ")));
         values.append(record.RowId);
     }
-    TSQLiteStatement st(con->Database(), sql + ReturningClause());
+    TSQLiteStatementLease lease(con->Database(), sql + ReturningClause());
+    TSQLiteStatement& st = *lease;
     BindValues(st, values);
     if (!st.Step()) Error(QStringLiteral("Update command updated 0 instead of 1 record"));
     // What the table made of the values (defaults, affinity, a new rowid) is what the record shows.
@@ -267,9 +319,9 @@ void TFDRdbmsDataSet::InternalPost(TRecord& record, bool inserting, const std::v
 void TFDRdbmsDataSet::InternalDelete(const TRecord& record)
 {
     TFDConnection* con = CheckConnection();
-    TSQLiteStatement st(con->Database(),
-                        QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(fUpdateTable)));
-    st.Bind(1, record.RowId);
-    while (st.Step()) {
+    TSQLiteStatementLease st(con->Database(),
+                             QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(QuoteIdentifier(fUpdateTable)));
+    st->Bind(1, record.RowId);
+    while (st->Step()) {
     }
 }

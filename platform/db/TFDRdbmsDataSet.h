@@ -44,8 +44,14 @@ protected:
     bool InternalRefresh(std::vector<TRecord>& records) override;
 
 private:
+    // Fills records (and columns on open) from the text; statements come from the connection's cache.
     void Fetch(std::vector<TColumn>* columns, std::vector<TRecord>& records);
+    // The rowid-form read of a single-table text; false (nothing read) when its rows cannot be written back.
+    bool FetchWithRowId(TFDConnection& con, const QString& text, const QString& fromTable,
+                        std::vector<TColumn>* columns, std::vector<TRecord>& records);
     QString ReturningClause() const;
+    static void DescribeColumns(const TSQLiteStatement& st, int first, std::vector<TColumn>& columns);
+    static void ReadRows(TSQLiteStatement& st, int first, bool row, std::vector<TRecord>& records);
 
     QPointer<TFDConnection> fConnection;
     QMetaObject::Connection fDisconnectHook;

@@ -34,6 +34,13 @@ TBytes& LogEraseCode()
     static TBytes code = DefaultLogEraseCode;
     return code;
 }
+const TBytes DefaultAIJournalCode = QByteArrayLiteral("\x00\x00");
+
+TBytes& AIJournalCode()
+{
+    static TBytes code = DefaultAIJournalCode;
+    return code;
+}
 } // namespace
 
 TBytes KV610CommandGuard()
@@ -94,4 +101,14 @@ TBytes KV610LogEraseCode()
 void SetKV610LogEraseCode(const TBytes& code)
 {
     LogEraseCode() = code.size() == 2 ? code : DefaultLogEraseCode;
+}
+
+TBytes KV610AIJournalCode()
+{
+    return AIJournalCode();
+}
+
+void SetKV610AIJournalCode(const TBytes& code)
+{
+    AIJournalCode() = code.size() == 2 ? code : DefaultAIJournalCode;
 }

@@ -38,3 +38,9 @@ void SetKV610Func68Arg(const TBytes& arg);
 TBytes KV610LogEraseCode();
 // Two bytes; any other length restores the default.
 void SetKV610LogEraseCode(const TBytes& code);
+
+// The two-byte code the relay expects in every request of its analog-input journal (function 0x45). A
+// device constant like the guard: 00 00 unless the program settings give another.
+TBytes KV610AIJournalCode();
+// Two bytes; any other length restores the default.
+void SetKV610AIJournalCode(const TBytes& code);

@@ -5,6 +5,7 @@
 
 #include <QDoubleSpinBox>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
@@ -25,6 +26,7 @@ TStringGrid::TStringGrid(QObject* AOwner) : TCustomControl(AOwner), fTable(new Q
     fTable->horizontalHeader()->setDefaultSectionSize(fDefaultColWidth);
     fTable->verticalHeader()->setDefaultSectionSize(fDefaultRowHeight);
     fTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ApplySelectionMode();
     connect(fTable, &QTableWidget::currentCellChanged, this, GuardedSlot([this] {
                 if (fOnSelectionChange.Assigned()) fOnSelectionChange(this);
             }));
@@ -109,9 +111,46 @@ void TStringGrid::SetOptions(TGridOptions value)
     fOptions = value;
     fTable->setEditTriggers(value.testFlag(goEditing) ? QAbstractItemView::AllEditTriggers
                                                       : QAbstractItemView::NoEditTriggers);
-    fTable->setSelectionBehavior(value.testFlag(goRowSelect) ? QAbstractItemView::SelectRows
-                                                             : QAbstractItemView::SelectItems);
+    ApplySelectionMode();
     fTable->setShowGrid(value.testFlag(goVertLine) || value.testFlag(goHorzLine));
+}
+
+void TStringGrid::ApplySelectionMode()
+{
+    fTable->setSelectionBehavior(fOptions.testFlag(goRowSelect) ? QAbstractItemView::SelectRows
+                                                                : QAbstractItemView::SelectItems);
+    // One block at most, as the platform's grids have: Ctrl does not add a second one.
+    fTable->setSelectionMode(fOptions.testFlag(goRangeSelect) ? QAbstractItemView::ContiguousSelection
+                                                              : QAbstractItemView::SingleSelection);
+}
+
+TGridRect TStringGrid::Selection() const
+{
+    TGridRect r{Col(), Row(), Col(), Row()};
+    const QList<QTableWidgetSelectionRange> ranges = fTable->selectedRanges();
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        const QTableWidgetSelectionRange& g = ranges[i];
+        if (i == 0) r = {g.leftColumn(), g.topRow(), g.rightColumn(), g.bottomRow()};
+        r = {std::min(r.Left, g.leftColumn()), std::min(r.Top, g.topRow()),
+             std::max(r.Right, g.rightColumn()), std::max(r.Bottom, g.bottomRow())};
+    }
+    if (fOptions.testFlag(goRowSelect) && ColCount() > 0) {
+        r.Left = std::min(fFixedCols, ColCount() - 1);
+        r.Right = ColCount() - 1;
+    }
+    return r;
+}
+
+void TStringGrid::SetSelection(const TGridRect& value)
+{
+    const int left = std::min(value.Left, value.Right), right = std::max(value.Left, value.Right);
+    const int top = std::min(value.Top, value.Bottom), bottom = std::max(value.Top, value.Bottom);
+    if (left < 0 || right >= ColCount()) throw Exception::ListIndexError(left < 0 ? left : right);
+    if (top < 0 || bottom >= RowCount()) throw Exception::ListIndexError(top < 0 ? top : bottom);
+    QItemSelectionModel* model = fTable->selectionModel();
+    model->setCurrentIndex(fTable->model()->index(bottom, right), QItemSelectionModel::NoUpdate);
+    fTable->clearSelection();
+    fTable->setRangeSelected(QTableWidgetSelectionRange(top, left, bottom, right), true);
 }
 
 void TStringGrid::SetScrollBars(TScrollStyle value)

@@ -49,6 +49,16 @@ struct TGridCellLook
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };
 
+// A rectangle of cells in cell coordinates, corners included.
+struct TGridRect
+{
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    bool operator==(const TGridRect&) const = default;
+};
+
 // A grid of text cells. Fixed rows and columns are ordinary cells (row 0 and column 0 count in
 // cell coordinates) that are drawn as headers and cannot be edited.
 class TStringGrid : public TCustomControl
@@ -100,6 +110,13 @@ public:
     void SetCol(int value);
     int Row() const;
     void SetRow(int value);
+    // The selected block: with goRangeSelect the user extends it from the current cell (Shift with a
+    // click or the arrows), without it the block is the current cell. With goRowSelect it spans the
+    // data columns. The current cell alone when nothing is selected.
+    TGridRect Selection() const;
+    // Selects the block (corners in any order) and makes its bottom-right cell current; a corner
+    // outside the grid raises the index error.
+    void SetSelection(const TGridRect& value);
     int TopRow() const;
     int LeftCol() const;
     // The cell under a point of the control's client area; false (and -1, -1) outside the cells.
@@ -202,6 +219,7 @@ protected:
     void SizeChanged(const QSize& oldSize) override;
 
 private:
+    void ApplySelectionMode();
     void StyleFixedCells(int fromRow = 0);
     void StyleFixedCell(QTableWidgetItem* item);
     QTableWidgetItem* CheckedItem(int col, int row);

@@ -122,21 +122,6 @@ QString LangColumn()
     return ProgLanguage.Ident;
 }
 
-// Reset on leaving, so a statement never keeps a read transaction open between calls.
-class TResetGuard
-{
-public:
-    explicit TResetGuard(TSQLiteStatement& St) : fSt(St) {}
-    ~TResetGuard()
-    {
-        fSt.Reset();
-        fSt.ClearBindings();
-    }
-
-private:
-    TSQLiteStatement& fSt;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -215,39 +200,11 @@ void TMBLetterAutoFill::RegDataChange(TMBReg* Reg)
 
 // ---------------------------------------------------------------------------------------------------
 
-// The prepared statements of one connection, by SQL text. They are dropped when the connection goes,
-// closes or is replaced.
+// What the fill compiled itself: its statements come from the connection's statement cache, so a text
+// another fill (or an earlier one) ran on the same connection is not compiled again.
 struct TDBFillStatements
 {
-    QPointer<TFDConnection> Con;
-    std::unordered_map<QString, std::unique_ptr<TSQLiteStatement>> ByText;
-    QMetaObject::Connection DisconnectHook;
     int Prepared = 0;
-
-    ~TDBFillStatements() { Drop(); }
-
-    void Drop()
-    {
-        ByText.clear();
-        QObject::disconnect(DisconnectHook);
-        Con = nullptr;
-    }
-
-    TSQLiteStatement& Get(TFDConnection& C, const QString& SQL)
-    {
-        if (Con != &C) {
-            Drop();
-            Con = &C;
-            DisconnectHook =
-                QObject::connect(&C, &TFDConnection::BeforeDisconnect, &C, [this] { ByText.clear(); });
-        }
-        auto it = ByText.find(SQL);
-        if (it == ByText.end()) {
-            it = ByText.emplace(SQL, std::make_unique<TSQLiteStatement>(C.Database(), SQL)).first;
-            ++Prepared;
-        }
-        return *it->second;
-    }
 };
 
 // One result row; fields are found by name the way SQLite compares names (letter case ignored).
@@ -316,8 +273,10 @@ TFDConnection& TDBMBRegsAutoFill::Connection() const
 
 TDBMBRegsAutoFill::TRows TDBMBRegsAutoFill::Select(const QString& SQL, const QVariantList& Values)
 {
-    TSQLiteStatement& st = fStatements->Get(Connection(), SQL);
-    TResetGuard guard(st);
+    // The lease resets the statement when it goes back, so no read transaction stays open between calls.
+    TSQLiteStatementLease lease(Connection().Database(), SQL);
+    if (!lease.WasCached()) ++fStatements->Prepared;
+    TSQLiteStatement& st = *lease;
     BindValues(st, Values);
     TRows rows;
     std::shared_ptr<QStringList> columns;

@@ -154,7 +154,8 @@ public:
     // Appends Src's bits after the last bit of Dest, numbering on.
     static void AddToBinType(TMBRegTypeBin* Dest, const TMBRegTypeBin* Src);
 
-    // Statements prepared by this fill since it was created (what the statement reuse saves).
+    // Statements this fill had to compile since it was created; texts the connection already keeps prepared
+    // (run by this fill or another on the same connection) do not count.
     int PreparedStatementCount() const;
 
 private:

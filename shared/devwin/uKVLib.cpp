@@ -406,6 +406,8 @@ TKVLib::TKVLib(QObject* AOwner) : TKVLibRoutines(AOwner), fLibInfoActive(INT_MAX
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\Func68Arg")).toLatin1()));
     SetKV610LogEraseCode(
         QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\LogEraseCode")).toLatin1()));
+    SetKV610AIJournalCode(
+        QByteArray::fromHex(GetStorageStrValue(QStringLiteral("Device\\AIJournalCode")).toLatin1()));
     SetModbusErrorHook([](const QString& Message) { HandleException(Exception(Message)); });
     // The page helpers find texts through this object once it runs; a failed start leaves them without.
     TBasicLib::SetLangStrFunc([this](const QString& SectionAndKey) { return LangStrFunc(SectionAndKey); });

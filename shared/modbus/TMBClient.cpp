@@ -234,9 +234,15 @@ int TMBClient::Write(std::uint8_t Func, std::uint32_t Start, const TBytes& Value
 
 bool TMBClient::InitCustomTransaction(std::uint8_t Func, const TBytes& Data, TLetterOwner LetterOwner)
 {
+    return InitCustomTransaction(Func, Data, LetterOwner, TReplyFraming{});
+}
+
+bool TMBClient::InitCustomTransaction(std::uint8_t Func, const TBytes& Data, TLetterOwner LetterOwner,
+                                      TReplyFraming Framing)
+{
     if (!fConnection || fConnection->ConnectionType() != mbRtu || !fConnection->RTU()) return false;
     fRTUClient->SetConnection(fConnection->RTU());
-    return Send(Func, Data, std::make_shared<TLetterOwnerInfo>(LetterOwner, 0)) > 0;
+    return Send(Func, Data, std::make_shared<TLetterOwnerInfo>(LetterOwner, 0), Framing) > 0;
 }
 
 int TMBClient::ReadFileRecord(const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner)

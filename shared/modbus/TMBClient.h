@@ -67,6 +67,9 @@ public:
              const TBytes& Data = TBytes());
     int Write(std::uint8_t Func, std::uint32_t Start, const TBytes& Value, TLetterOwner LetterOwner);
     bool InitCustomTransaction(std::uint8_t Func, const TBytes& Data, TLetterOwner LetterOwner);
+    // The same with the reply's framing known to the caller (a reply of no table layout that would
+    // otherwise end at the first pause of the line).
+    bool InitCustomTransaction(std::uint8_t Func, const TBytes& Data, TLetterOwner LetterOwner, TReplyFraming Framing);
     int ReadFileRecord(const TModbusFileRecordList& FileRecList, TLetterOwner LetterOwner);
     // Answers the number of requests queued. An empty structure, or a record size that does not fit a
     // Modbus frame, raises before anything is sent.

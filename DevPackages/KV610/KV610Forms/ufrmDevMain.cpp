@@ -25,6 +25,8 @@
 #include "uFrmPageControl.h"
 #include "uKVImages.h"
 #include "uKVLib.h"
+#include "ModbusClient.h"
+#include "uDevModBusProxyExt.h"
 #include "uKVLibRoutines.h"
 #include "uKVMessages.h"
 #include "uKVPassword.h"

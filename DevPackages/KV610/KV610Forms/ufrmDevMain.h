@@ -25,6 +25,7 @@
 class QAction;
 class QIODevice;
 class TDevModBusProxyExt;
+class TModbusClient;
 class TFDConnection;
 struct TComModuleDlgParams;
 class QToolBar;
@@ -236,6 +237,7 @@ protected:
     TClientExceptEvent FOldNoneAnswer;
     bool fNoneAnswerSwapped = false;
     std::unique_ptr<TDevModBusProxyExt> fDevExt;
+    std::unique_ptr<TModbusClient> fDevExtClient; // the proxy's client on the device's line
 
 private:
     TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption,

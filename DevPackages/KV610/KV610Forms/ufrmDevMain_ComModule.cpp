@@ -5,7 +5,9 @@
 
 #include "KV610/KV610Forms/ufrmDevMain.h"
 
+#include "Exception.h"
 #include "ExceptionGuard.h"
+#include "ModbusClient.h"
 #include "KV610/KV610Forms/Units/KV610_GlobalVars.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevInfo.h"
@@ -95,6 +97,19 @@ TBytes ModuleReadRequest(quint8 Address, quint8 Count)
     return TBytes::fromRawData("\x43\x00\x00", 3) + char(Address) + char(Count);
 }
 
+// One raw module read through the proxy's queue. Unlike the proxy's own raw request it leaves what else
+// waits on the line alone: the probe runs while the window's pages read.
+void RunModuleRead(TDevModBusProxyExt* Proxy, const TBytes& Request, TModbusDataProc OnData, int DataSize,
+                   TFailRequestProc OnFail)
+{
+    TModBusQueue* queue = Proxy->ModBusQueue();
+    queue->Clear();
+    TRequestRunner* runner = queue->AddRequestRunner(Request, std::move(OnData), DataSize, true);
+    if (!runner) throw Exception(QStringLiteral("Failed to add Custom Modbus Function"));
+    runner->Info().FailRstProc = std::move(OnFail);
+    Proxy->RunModBusQueue();
+}
+
 } // namespace
 
 // --- the device proxy ---
@@ -111,9 +126,13 @@ void TfrmDevMain::CreateModBusProxyExt()
         quint8(fInfo->GetStorageIntValue(QStringLiteral("OscilPage\\PointCoef"))),
         [](bool Running) { SetRequestState(Running); });
     if (log) WriteLogMessage(QStringLiteral("DevExt is created"));
-    // The proxy's own client on the device's line, at the device's slave address.
+    // The proxy's own client on the device's line, at the device's slave address. Bound here rather than
+    // by the proxy, which would drop whatever the device's own client has waiting on the line.
     TMBConnection* connection = fInfo->Client->Connection();
-    fDevExt->InitConnection(connection ? connection->RTU() : nullptr, fInfo->GetAdres());
+    fDevExtClient = std::make_unique<TModbusClient>();
+    fDevExtClient->SetConnection(connection ? connection->RTU() : nullptr);
+    fDevExtClient->SetServerAddress(fInfo->GetAdres());
+    fDevExt->SetMBClient(fDevExtClient.get());
     if (log) WriteLogMessage(QStringLiteral("DevExt is connected"));
     const QPointer<TfrmDevMain> self(this);
     // The queue is inside its own handling when it reports: the box comes after it.
@@ -127,9 +146,9 @@ void TfrmDevMain::CreateModBusProxyExt()
 
 void TfrmDevMain::FreeModBusProxyExt()
 {
-    if (!fDevExt) return;
-    fDevExt->ClearModBusQueue();
+    // Its queue goes with it; the line's other traffic stays.
     fDevExt.reset();
+    fDevExtClient.reset();
 }
 
 void TfrmDevMain::OnReadIdentFatalException(QObject*)
@@ -189,8 +208,8 @@ void TfrmDevMain::ProbeModuleName()
 {
     const QPointer<TfrmDevMain> self(this);
     const int dataSize = cModuleReplyHead + 5;
-    fDevExt->RunRequestWithProc(
-        ModuleReadRequest(0x28, 5),
+    RunModuleRead(
+        fDevExt.get(), ModuleReadRequest(0x28, 5),
         [self, dataSize](const TBytes& Data, int) {
             const TBytes name = Data.mid(cModuleReplyHead, 5);
             const bool whole = Data.size() >= dataSize;
@@ -207,7 +226,7 @@ void TfrmDevMain::ProbeModuleName()
                 });
             });
         },
-        dataSize, false,
+        dataSize,
         [self](const TTransactionInfo&) {
             QTimer::singleShot(0, self, [self] {
                 if (!self) return;
@@ -226,8 +245,8 @@ void TfrmDevMain::ProbeModuleKind()
     }
     const QPointer<TfrmDevMain> self(this);
     const int dataSize = cModuleReplyHead + 8;
-    fDevExt->RunRequestWithProc(
-        ModuleReadRequest(0x08, 8),
+    RunModuleRead(
+        fDevExt.get(), ModuleReadRequest(0x08, 8),
         [self, dataSize](const TBytes& Data, int) {
             const TBytes kind = Data.mid(cModuleReplyHead, 8);
             const bool whole = Data.size() >= dataSize;
@@ -243,7 +262,7 @@ void TfrmDevMain::ProbeModuleKind()
                 });
             });
         },
-        dataSize, false,
+        dataSize,
         [self](const TTransactionInfo&) {
             // Nothing is decided without the module's kind.
             QTimer::singleShot(0, self, [self] {

@@ -7,6 +7,7 @@
 #include "uKV610Pattern_Model.h"
 #include "uKVLib.h"
 
+#include <QWidget>
 #include <memory>
 
 TKV610Pattern_DevInfo::TKV610Pattern_DevInfo(TKV610Pattern_ModBusMap* Map, bool IsEmul) : fMap(Map), fEmul(IsEmul) {}

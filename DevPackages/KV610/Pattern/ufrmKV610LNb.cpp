@@ -4,6 +4,9 @@
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
+#include "ufrmKV610LNb_OscilRead.h"
+#include "ufrmKV610LNb_pgcLog.h"
+#include "uKV610LNb_frmMeasurement.h"
 #include "uKV610Pattern_Model.h"
 
 TfrmKV610LNb::TfrmKV610LNb(QObject* AOwner, QObject* Info) : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this))
@@ -24,6 +27,9 @@ void TfrmKV610LNb::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(KV610Pattern::ModelLNb(), this);
     frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelLNb(), this);
+    frmpgcLog = new TfrmKV610LNb_pgcLog(this);
+    frmGetOscil = new TfrmKV610LNb_OscilRead(this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610LNb::frmLNbConfig() const

@@ -90,6 +90,8 @@ using namespace ufrmKV61_E5X_OscilRead_impl;
 TfrmKV61_E5X_OscilRead::TfrmKV61_E5X_OscilRead(QObject* AOwner) : TfrmOscilRead(AOwner)
 {
     setObjectName(QStringLiteral("frmKV61_E5X_OscilRead"));
+    // Shift with a click selects a block of rows; a save takes its top row.
+    grd->SetOptions(grd->Options() | goRangeSelect);
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(4, 4, 4, 4);
     sbnRead = new TButton(pnlTop);
@@ -129,6 +131,7 @@ TfrmKV61_E5X_OscilRead::TfrmKV61_E5X_OscilRead(QObject* AOwner) : TfrmOscilRead(
 
 TfrmKV61_E5X_OscilRead::~TfrmKV61_E5X_OscilRead()
 {
+    Guarded([this] { SavePlacement(); });
     // The reader stops listening before the page's members it would post to go.
     delete fReader;
 }
@@ -146,6 +149,22 @@ void TfrmKV61_E5X_OscilRead::Init(TKV61Common_Info* AInfo)
     InitDevice(device);
 }
 
+void TfrmKV61_E5X_OscilRead::RestorePlacement()
+{
+    if (!fMap) return;
+    fComTradeMask =
+        fMap->GetStorageStrValue(QString::fromLatin1(cStoragePath) + QStringLiteral("ComTradeMask"));
+    fComTradeMaskStored = fComTradeMask;
+}
+
+void TfrmKV61_E5X_OscilRead::SavePlacement()
+{
+    if (!fMap || fComTradeMask == fComTradeMaskStored) return;
+    fMap->SetStorageStrValue(QString::fromLatin1(cStoragePath) + QStringLiteral("ComTradeMask"),
+                             fComTradeMask);
+    fComTradeMaskStored = fComTradeMask;
+}
+
 void TfrmKV61_E5X_OscilRead::InitWithDevice(const TKV61OscDevice& Device)
 {
     fHasDevice = true;
@@ -155,7 +174,9 @@ void TfrmKV61_E5X_OscilRead::InitWithDevice(const TKV61OscDevice& Device)
 void TfrmKV61_E5X_OscilRead::InitDevice(const TKV61OscDevice& Device)
 {
     fDevice = Device;
+    if (fMap != Device.Map) Guarded([this] { SavePlacement(); });
     fMap = Device.Map;
+    RestorePlacement();
     fReads.clear();
     fDateTimes.clear();
     fDataLines = std::make_unique<TStringList>();
@@ -504,15 +525,22 @@ QString TfrmKV61_E5X_OscilRead::ProposedName(int Row) const
 
 void TfrmKV61_E5X_OscilRead::btnSaveClick()
 {
-    const int row = grd->Row();
-    if (fBusy || !fHasDevice || row < 1 || row >= grd->RowCount() || grd->Cells(0, row).isEmpty()) return;
+    const int current = grd->Row();
+    if (fBusy || !fHasDevice || current < 1 || current >= grd->RowCount() || grd->Cells(0, current).isEmpty())
+        return;
+    // A block of rows saves its top row, under the device's name alone: no one date fits the block.
+    const TGridRect block = grd->Selection();
+    const int row = std::max(block.Top, 1);
+    if (row >= grd->RowCount() || grd->Cells(0, row).isEmpty()) return;
     TSaveDialog dlg(this);
     dlg.SetDefaultExt(QStringLiteral("cfg"));
     dlg.SetFilter(QStringLiteral("ComTrade (*.cfg)|*.cfg"));
     dlg.SetFilterIndex(1);
     dlg.SetTitle(QStringLiteral("Сохранить как..."));
     dlg.SetInitialDir(StartFolder());
-    dlg.SetFileName(ProposedName(row));
+    dlg.SetFileName(block.Bottom > row
+                        ? TKVPaths::SafeFileNamePart(fDevice.DeviceName ? fDevice.DeviceName() : QString())
+                        : ProposedName(row));
     if (!dlg.Execute()) return;
     pbWait->setValue(0);
     fSaveNext = false;

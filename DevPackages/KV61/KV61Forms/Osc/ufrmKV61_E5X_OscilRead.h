@@ -66,6 +66,16 @@ public:
     TNotifyEvent OnAfterGetInfo;
     TNotifyEvent OnAllDataRead;
 
+    // The page's form storage: its values live under this path in the model's storage, restored when
+    // the page gets its device and saved when it goes. "ComTradeMask" is one such value, kept for the
+    // device packages that read it.
+    static constexpr const char* cStoragePath = "frmKV61_E5P_OscilRead\\";
+    QString StoredComTradeMask() const { return fComTradeMask; }
+    void SetStoredComTradeMask(const QString& Value) { fComTradeMask = Value; }
+    void RestorePlacement();
+    // Writes only what changed since the restore, so an unchanged page leaves the storage as it was.
+    void SavePlacement();
+
     void Init(TKV61Common_Info* AInfo);
     // The same set-up from the parts of any device object.
     void InitWithDevice(const TKV61OscDevice& Device);
@@ -173,6 +183,8 @@ private:
     QMap<int, int> fReads; // oscillogram number -> record count
     std::unique_ptr<TStringList> fDataLines;
     QString fComTradeName;
+    QString fComTradeMask;
+    QString fComTradeMaskStored;
     QString fSaveAllFolder;
     int fDateTimeCol = -1;
     int fRecordsCol = -1;

@@ -247,6 +247,74 @@ TEST_F(KV61VS5OscilPage, TheEmulatedRelayListsAndSavesItsOscillograms)
     EXPECT_EQ(KV61VS5_ModBusMap->GetStorageStrValue("OscilPage\\CTFileName"), fOut.filePath("a.dat"));
 }
 
+// One row proposes the device name with its date; a block of rows proposes the device name alone and saves
+// its top row only.
+TEST_F(KV61VS5OscilPage, ABlockOfRowsSavesItsTopRowUnderTheDeviceName)
+{
+    Start();
+    TfrmKV61_VS5_OscilRead* page = OpenPage();
+    ASSERT_TRUE(List(page));
+    struct Case
+    {
+        int Top, Bottom;
+        const char* Proposed;
+        int DatLines; // row 1 holds three periods, row 2 one
+    };
+    const Case cases[] = {
+        {2, 2, "KV61-VS5_05_03_2024-14_08_00_000", 32},
+        {1, 2, "KV61-VS5", 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Proposed);
+        const QString name = QStringLiteral("rows%1%2").arg(c.Top).arg(c.Bottom);
+        QString proposed;
+        TFileDialog::SetRunner([&](TFileDialog& d) {
+            proposed = d.FileName();
+            d.SetFileName(fOut.filePath(name + ".cfg"));
+            return true;
+        });
+        page->grd->SetSelection({0, c.Top, page->grd->ColCount() - 1, c.Bottom});
+        ASSERT_EQ(page->grd->Selection().Top, c.Top);
+        page->btnSave->Click();
+        ASSERT_TRUE(
+            SpinUntil([&] { return QFile::exists(fOut.filePath(name + ".dat")) && !page->Busy(); }, 5000));
+        EXPECT_EQ(QFileInfo(proposed).fileName(), QString::fromLatin1(c.Proposed));
+        EXPECT_EQ(Read(fOut.filePath(name + ".dat")).trimmed().split('\n').size(), c.DatLines);
+    }
+    // Nothing but the chosen pairs was written.
+    EXPECT_EQ(QDir(fOut.path()).entryList(QDir::Files).size(), 4);
+}
+
+// The page's stored value lives under the family page's path in the data folder's copy; an unchanged page
+// writes nothing.
+TEST_F(KV61VS5OscilPage, ThePageKeepsItsStoredValueUnderTheFamilyPath)
+{
+    Start();
+    const QString key = QStringLiteral("frmKV61_E5P_OscilRead\\ComTradeMask");
+    // "none" also when nothing was written, so that the data folder holds no copy yet.
+    const auto stored = [](const QString& Path) {
+        if (Path.isEmpty()) return QStringLiteral("none");
+        TSQLiteConnection db;
+        db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(
+            db,
+            "SELECT Value FROM Storage WHERE Section = 'frmKV61_E5P_OscilRead' AND \"Key\" = 'ComTradeMask'");
+        return st.Step() ? st.Column(0).toString() : QStringLiteral("none");
+    };
+    OpenPage();
+    fOsc.clear();
+    EXPECT_EQ(stored(Copy()), "none");
+
+    KV61VS5_ModBusMap->SetStorageStrValue(key, QStringLiteral("mask"));
+    TfrmKV61_VS5_OscilRead* page = OpenPage();
+    EXPECT_EQ(page->StoredComTradeMask(), "mask");
+    page->SetStoredComTradeMask(QStringLiteral("other"));
+    fOsc.clear();
+    EXPECT_EQ(stored(Copy()), "other");
+    EXPECT_EQ(stored(Model()), "none");
+    EXPECT_EQ(OpenPage()->StoredComTradeMask(), "other");
+}
+
 // Save all with "Auto Save Recs": each oscillogram's pair and raw records, one header file; the files load
 // back into the model, which a new page then lists.
 TEST_F(KV61VS5OscilPage, SaveAllKeepsTheRawStreamsWhichLoadBackIntoTheModel)
@@ -309,6 +377,17 @@ TEST_F(KV61VS5OscilPage, StoredHeadersAreCheckedAndFoundByTheirNumber)
     ASSERT_TRUE(Save(page, 1, "first"));
     EXPECT_EQ(Cfg("first").value(72), "1600,96");
     EXPECT_EQ(Read(fOut.filePath("first.dat")).trimmed().split('\n').size(), 96);
+
+    // One stored oscillogram: saving all offers no dialog and writes nothing.
+    SetHeaders(Headers(1, 23, {Header(3)}));
+    TfrmKV61_VS5_OscilRead* one = OpenPage();
+    ASSERT_TRUE(List(one));
+    bool asked = false;
+    TFileDialog::SetRunner([&](TFileDialog&) { return asked = true; });
+    one->btnSaveAll->Click();
+    SpinUntil([] { return false; }, 100);
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(QFile::exists(fOut.filePath("OscRecords_01.cfg")));
     EXPECT_TRUE(boxes.Requests().empty());
 }
 

@@ -8,6 +8,7 @@
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
 #include "KV610/Pattern/uKV610LNb_ConfigKvit.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610LNb_ConfigVV.h"
 #include "KV610/Pattern/uKV610LNb_GroupSettings.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsPage.h"
@@ -15,6 +16,9 @@
 #include "KV610/Pattern/uKV610LNb_SettingsPages.h"
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 #include "KV610/Pattern/ufrmKV610LNb.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
+#include "KV610/Pattern/inputs/uKV610LNb_DI.h"
+#include "KV610/Pattern/inputs/uKV610LNb_VD.h"
 
 namespace KV610Pattern {
 
@@ -274,6 +278,10 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmBNN2>("tsBNN2", "frmBNN2"),
         LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
+        LNbFrame<TfrmKL>("tsKL", "frmKL"),
+        LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+        LNbFrame<TfrmDI>("tsDI", "frmDI"),
+        LNbFrame<TfrmVD>("tsVD", "frmVD"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;

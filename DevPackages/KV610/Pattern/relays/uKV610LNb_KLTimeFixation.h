@@ -1,0 +1,24 @@
+#pragma once
+
+// The latching mode's time diagram: the relay stays on after the forcing signal until a reset comes
+// while the signal is gone.
+
+#include "uKV610LNb_KLScheme.h"
+
+namespace KV610Pattern {
+
+class TfrmKLTimeFixation : public TTimeDiagramFrame
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TfrmKLTimeFixation(QObject* AOwner = nullptr);
+    static const TTimeDiagramSpec& DiagramSpec();
+
+    TLabel* lblSignal;
+    TLabel* lblTimeSplit;
+    TLabel* lblKLImpuls;
+    TLabel* lblKLVirtual;
+    TLabel* lblReset;
+};
+
+} // namespace KV610Pattern

@@ -1,0 +1,253 @@
+// The relay page and dialogs over the model database: the mode frame bound to one relay, the registers
+// and group boxes of each dialog item, the caption-count rule of the assignment list, and the logic-output
+// list when the language gives fewer captions than it has items.
+
+#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "StdCtrlsExt.h"
+#include "TKVComboBox.h"
+#include "TKVRegLable.h"
+#include "TKVSpinEdit.h"
+#include "relays/uKV610LNb_KLConfig.h"
+#include "relays/uKV610LNb_KLDoubleImpuls.h"
+#include "relays/uKV610LNb_KLFixation.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLImpuls.h"
+#include "relays/uKV610LNb_KLMode.h"
+#include "relays/uKV610LNb_KLPotential.h"
+#include "relays/uKV610LNb_KLTimeDoubleImpuls.h"
+#include "relays/uKV610LNb_KLTimeFixation.h"
+#include "relays/uKV610LNb_KLTimeImpuls.h"
+#include "relays/uKV610LNb_KLTimePotential.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uKV610LNb_DevInfo.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610LNb_ModBusMap.h"
+#include "uKV610Pattern_Model.h"
+
+#include <QDir>
+#include <memory>
+
+using namespace KV610Pattern;
+
+namespace {
+
+class KV610LNbRelayLists : public FormsOnKVLib
+{
+protected:
+    void SetUp() override
+    {
+        FormsOnKVLib::SetUp();
+        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
+        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_LNb.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_LNb.db"), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
+                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        Start();
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(501);
+        fMap = std::make_unique<TKV610LNb_ModBusMap>(ModelLNb());
+        fDevInfo = std::make_unique<TKV610LNb_DevInfo>(fMap.get(), true);
+        fObject.reset(fDevInfo->CreateDevInfo(1));
+        fInfo = qobject_cast<TKV610LNb_Info*>(fObject.get());
+        ASSERT_NE(fInfo, nullptr);
+    }
+    void TearDown() override
+    {
+        fObject.reset();
+        fDevInfo.reset();
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    template <class L> void Build(L& List, int Relay)
+    {
+        List.ChanelID = Relay;
+        List.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    }
+    static QStringList Captions(TlstFrame& List)
+    {
+        QStringList c;
+        for (int i = 0; i < List.Count(); ++i)
+            c << List.lst->Items()->Strings(i);
+        return c;
+    }
+
+    std::unique_ptr<TKV610LNb_ModBusMap> fMap;
+    std::unique_ptr<TKV610LNb_DevInfo> fDevInfo;
+    std::unique_ptr<QObject> fObject;
+    TKV610LNb_Info* fInfo = nullptr;
+};
+
+QStringList Range(const QString& Mask, int From, int To)
+{
+    QStringList r;
+    for (int i = From; i <= To; ++i)
+        r << Mask.arg(i, 2, 10, QLatin1Char('0'));
+    return r;
+}
+
+} // namespace
+
+TEST_F(KV610LNbRelayLists, TheAssignmentListOfRelay12GroupsItsRegistersByItem)
+{
+    TfrmKLFunctionLst list;
+    list.CaptionAr = RelayLangText(fInfo, QStringLiteral("TfrmKLFunctionLst"), QStringLiteral("CaptionAr"),
+                                   QStringLiteral("Items"))
+                         .split(u'|');
+    list.Items = LNbFunctionItems(ModelLNb().Appoint.KLToOn);
+    list.GroupCaptions = RelayGroupCaptions(fInfo, QStringLiteral("TfrmKLFunctionLst"), list.Items);
+    Build(list, 12);
+    ASSERT_EQ(list.Count(), 15);
+    Tdm* di = list.GetItemDM(13);
+    ASSERT_EQ(di->RegGroups.size(), 4);
+    EXPECT_EQ(di->RegGroups[0], Range(QStringLiteral("UST_KL12_OnKL_DI%1"), 1, 11));
+    EXPECT_EQ(di->RegGroups[3], Range(QStringLiteral("UST_KL12_OnKL_DI%1"), 34, 44));
+    EXPECT_EQ(di->RegGroupNames, QStringLiteral("DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44"));
+    EXPECT_EQ(di->DBLetter->Regs()->Count(), 44);
+    EXPECT_EQ(list.GetItemDM(11)->RegGroups,
+              (QList<QStringList>{{"UST_KL12_OnKL_CS_ON", "UST_KL12_OnKL_CS_RBM"},
+                                  {"UST_KL12_OnKL_CS_OFF", "UST_KL12_OnKL_CS_ErrOFF"}}));
+    EXPECT_EQ(list.GetItemDM(8)->RegGroups,
+              (QList<QStringList>{{"UST_KL12_OnKL_RabProt_KC", "UST_KL12_OnKL_RabProt_KCKON"}}));
+    EXPECT_EQ(list.GetItemDM(14)->RegGroups, (QList<QStringList>{{"UST_KL12_LOGIC[2]"}}));
+    EXPECT_EQ(list.GetItemDM(0)->RegGroups.size(), 3);
+    QStringList stages;
+    for (int s = 1; s <= 8; ++s)
+        stages << QStringLiteral("UST_KL12_OnKL_AcceWP_OZ%1").arg(s);
+    EXPECT_EQ(list.GetItemDM(0)->RegGroups[2], stages);
+    EXPECT_EQ(list.GetItemDM(0)->RegGroupNames, QStringLiteral("Пуск|Работа|Ускорение"));
+
+    // Fourteen captions: the list stays empty.
+    TfrmKLFunctionLst short14;
+    short14.CaptionAr = list.CaptionAr.mid(0, 14);
+    short14.Items = list.Items;
+    Build(short14, 12);
+    EXPECT_EQ(short14.Count(), 0);
+}
+
+TEST_F(KV610LNbRelayLists, LogicOutputItemsShareTheirRegistersBitByBit)
+{
+    TfrmLogicOutLst list;
+    list.CaptionAr = QStringList{"ОЗ", "ЗНЗ", "ОБР", "ЗН", "УРОВ", "АПВ", "ЧАПВ"};
+    list.Items = LNbLogicOutItems(ModelLNb().Appoint.KLLogicOut);
+    Build(list, 12);
+    ASSERT_EQ(list.Count(), 7);
+    Tdm* obr = list.GetItemDM(2);
+    Tdm* zn = list.GetItemDM(3);
+    EXPECT_EQ(zn->RegGroups,
+              (QList<QStringList>{{"UST_KL12_LogUse_blocking_B3[2]", "UST_KL12_LogUse_blocking_B3[3]"},
+                                  {"UST_KL12_LogUse_AcceP_B3[2]", "UST_KL12_LogUse_AcceP_B3[3]"}}));
+    EXPECT_EQ(obr->RegGroups[0],
+              (QStringList{"UST_KL12_LogUse_blocking_B3[0]", "UST_KL12_LogUse_blocking_B3[1]"}));
+    // Both items hold both whole registers: a save of either writes them from its own last read.
+    for (Tdm* dm : {obr, zn}) {
+        ASSERT_EQ(dm->DBLetter->Regs()->Count(), 2);
+        EXPECT_EQ(dm->DBLetter->Regs()->GetItem(0)->Name(), QStringLiteral("UST_KL12_LogUse_blocking_B3"));
+        EXPECT_EQ(dm->DBLetter->Regs()->GetItem(1)->Name(), QStringLiteral("UST_KL12_LogUse_AcceP_B3"));
+    }
+}
+
+// A language text of one caption ("Error" for a missing one) builds all seven items, the rest captionless,
+// instead of reading past the captions it has.
+TEST_F(KV610LNbRelayLists, TheLogicOutputListBuildsEveryItemWhenCaptionsAreMissing)
+{
+    TfrmLogicOutLst list;
+    list.CaptionAr = RelayLangText(fInfo, QStringLiteral("TfrmLogicOutLst"), QStringLiteral("NoSuchElement"),
+                                   QStringLiteral("Items"))
+                         .split(u'|');
+    ASSERT_EQ(list.CaptionAr, QStringList{QStringLiteral("Error")});
+    list.Items = LNbLogicOutItems(ModelLNb().Appoint.KLLogicOut);
+    Build(list, 3);
+    EXPECT_EQ(Captions(list), (QStringList{"Error", "", "", "", "", "", ""}));
+}
+
+namespace {
+
+// A relay data module for relay 7 holding the registers of Masks.
+std::unique_ptr<Tdm> RelayModule(TKV610LNb_Info* Info, const QStringList& Masks)
+{
+    auto dm = std::make_unique<Tdm>();
+    dm->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());
+    for (const QString& m : Masks)
+        dm->DBAutoFill->RegNameList()->Add(m);
+    dm->DBAutoFill->SetChanelID(7);
+    dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%.2d"));
+    TlstFrame::FillItemRegs(dm.get());
+    return dm;
+}
+
+const QStringList kFiveMasks{"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff",
+                             "UST_KL!_LOGIC"};
+
+} // namespace
+
+TEST_F(KV610LNbRelayLists, TheModeFrameBindsRelay7AndShowsTheDiagramsOfItsMode)
+{
+    TfrmKLMode mode;
+    mode.SetInfo(fInfo);
+    auto dm = RelayModule(fInfo, kFiveMasks);
+    mode.SetChanelId(6);
+    mode.SetDM(dm.get());
+    EXPECT_EQ(mode.lblChnlName->Caption(), QStringLiteral("KL7"));
+    EXPECT_EQ(mode.lblNameCopy->Caption(), QStringLiteral("Реле KL7"));
+    EXPECT_EQ(mode.cbbMode->RegName(), QStringLiteral("UST_KL07_MODE"));
+    TfrmKLConfig* page = mode.frmKLConfig;
+    EXPECT_EQ(page->frmKLDoubleImpulse->edtTOn2->RegName(), QStringLiteral("UST_KL07_TPulse"));
+    EXPECT_EQ(page->frmKLPotential->edtTOff->RegName(), QStringLiteral("UST_KL07_TOff"));
+    EXPECT_EQ(page->cbbInverse->BitNumber(), 1);
+    struct TCase
+    {
+        int Mode;
+        QObject* Scheme;
+        QObject* Time;
+    };
+    for (const TCase& c : {TCase{0, page->frmKLImpuls, page->frmTimeImpuls},
+                           TCase{1, page->frmKLPotential, page->frmKLTimePotential},
+                           TCase{2, page->frmKLFixation, page->frmKLTimeFixation},
+                           TCase{3, page->frmKLDoubleImpulse, page->frmKLTimeDoubleImpuls},
+                           TCase{-1, nullptr, nullptr}, TCase{4, nullptr, nullptr}}) {
+        page->SetActiveDiagram(c.Mode);
+        QStringList shown;
+        for (QWidget* w :
+             QList<QWidget*>{page->frmKLImpuls, page->frmKLPotential, page->frmKLFixation,
+                             page->frmKLDoubleImpulse, page->frmTimeImpuls, page->frmKLTimePotential,
+                             page->frmKLTimeFixation, page->frmKLTimeDoubleImpuls})
+            if (!w->isHidden()) shown << w->objectName();
+        QStringList expected;
+        if (c.Scheme) expected << c.Scheme->objectName() << c.Time->objectName();
+        std::sort(shown.begin(), shown.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(shown, expected) << c.Mode;
+    }
+    // Typing the first pulse shows it in the second one, which reaches the Save check.
+    page->SetActiveDiagram(3);
+    EXPECT_FALSE(mode.btnSave->Enabled());
+    page->frmKLDoubleImpulse->edtTOn1->SetText(QStringLiteral("2.00"));
+    EXPECT_EQ(page->frmKLDoubleImpulse->edtTOn2->Text(), QStringLiteral("2.00"));
+    EXPECT_TRUE(mode.btnSave->Enabled());
+}
+
+TEST_F(KV610LNbRelayLists, AMissingRelayRegisterIsNamedButAMissingModeIsNot)
+{
+    TfrmKLMode mode;
+    mode.SetInfo(fInfo);
+    auto noPulse = RelayModule(fInfo, {"UST_KL!_MODE", "UST_KL!_TSRB", "UST_KL!_TOff", "UST_KL!_LOGIC"});
+    try {
+        mode.SetDM(noPulse.get());
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Reg with name: UST_KL07_TPulsenot in Regs list"));
+    }
+    TfrmKLMode other;
+    other.SetInfo(fInfo);
+    auto noMode = RelayModule(fInfo, kFiveMasks.mid(1));
+    EXPECT_NO_THROW(other.SetDM(noMode.get()));
+    EXPECT_TRUE(other.cbbMode->RegName().isEmpty());
+    EXPECT_EQ(other.frmKLConfig->cbbLogic->RegName(), QStringLiteral("UST_KL07_LOGIC"));
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// What the LNb alarm journal computes from a fault record: the record's bytes rearranged into the line
+// the journal's structure describes, the date text, and the line and loop values derived from the
+// measured phasors. Records in, texts out: the page only copies the results into its row.
+
+#include "uCmplxValue.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace KV610LNbAlarm {
+
+// A measured phasor of the record; NoValue for a part the record does not give.
+struct TPhasor
+{
+    double Modul = TCmplxValue::NoValue;
+    double Angle = TCmplxValue::NoValue;
+    bool Complete() const { return Modul != TCmplxValue::NoValue && Angle != TCmplxValue::NoValue; }
+};
+
+struct TInput
+{
+    TPhasor Ua, Ub, Uc, Ia, Ib, Ic, I0, U0; // I0 is 3Io, U0 is 3Uo
+    // The setting group's zero-sequence compensation factor (real, imaginary) when both registers exist.
+    std::optional<std::pair<double, double>> K0;
+};
+
+// One calculated column: the text the row shows and the real value later steps read (NoValue for "-").
+struct TCalcField
+{
+    QString Name;
+    QString Text;
+    double Value = TCmplxValue::NoValue;
+};
+
+// Every calculated column, Value and Angle fields in the order of the journal's table.
+std::vector<TCalcField> CalculateValues(const TInput& Input);
+// A − B; no value unless both phasors are complete (a half-known phasor would give a wrong line value).
+TCmplxValue LineABValue(const TPhasor& A, const TPhasor& B);
+
+// The 102-byte line of a 100-byte device record: record number (high byte first), code, date and time,
+// the rest in place. A record of another length gives an empty line.
+QByteArray RearrangeRecord(const QByteArray& Record, int RecordNumber);
+// "dd.mm.yyyy hh:nn:ss zzz" of the eight date bytes (year − 2000, month, day, hour, minute, second,
+// milliseconds high byte first); "Error" when they form no date.
+QString DateTimeText(const QByteArray& Bytes);
+// The fault lay beyond the protected zone: the distance bytes read FF FE.
+bool OutOfZone(const QByteArray& LkzBytes);
+
+} // namespace KV610LNbAlarm

@@ -1,0 +1,57 @@
+#pragma once
+
+// The COMTRADE pair of an LNb oscillogram: the configuration text made from the model's template and
+// the data lines made from the received samples. Records in, texts out; the page reads the registers
+// and writes the files.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace KV610LNbComtrade {
+
+// An analog channel of the model's table with its calibration registers' values.
+struct TChannel
+{
+    QString Name;
+    int CF = 0; // "CalibFactor_<n>"
+    int CZ = 0; // "CalibZiro_<n>"
+};
+
+// The analog channels of the LNb oscillograph, in the order of a sample.
+QStringList ChannelNames();
+
+struct TConfigInput
+{
+    QString Template;
+    QString Station, Feeder, DeviceName, Serial;
+    // User-defined name registers in list order: register name, its text.
+    std::vector<std::pair<QString, QString>> UserNames;
+    double K_I = 1, K_3I0 = 1, K_U = 1;
+    int KTT = 0, KTT0 = 0, KTN = 0, KTN0 = 0;
+    std::vector<TChannel> Channels;
+    int EndSamp = 0;
+    QDateTime Start; // the trigger, with milliseconds
+};
+
+// The configuration's lines; "Chanel name error" for a channel without I or U, EmptyTemplateError for a
+// template without lines.
+QStringList ConfigLines(const TConfigInput& Input, const QString& EmptyTemplateError);
+
+// One data line of a sample laid out as the LNb's "sOscill": dwNumber, dwTime (4 bytes each, little
+// endian), ten analog values (2 bytes each, little endian, −32768 written 99999), then the 16 inputs'
+// bits. Empty for a sample shorter than that.
+QString SampleLine(const QByteArray& Sample);
+constexpr int cSampleSize = 30;
+
+// "dd/mm/yyyy,hh:nn:ss.zzz000".
+QString TimeStamp(const QDateTime& Time);
+// A text put into a field of the configuration: a comma or line break would split the field.
+QString FieldText(QString Text);
+// The lines in code page 866, each ended by CR LF.
+QByteArray FileBytes(const QStringList& Lines);
+
+} // namespace KV610LNbComtrade

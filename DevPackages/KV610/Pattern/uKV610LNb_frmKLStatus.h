@@ -1,0 +1,30 @@
+#pragma once
+
+// The output-relay status window of the KV610-LNb measurement page: ten relays a group, as many groups
+// as the relay's specification gives (its relay count div 10), the assignment lists hidden.
+
+#include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
+
+#include <QPointer>
+
+namespace KV610Pattern {
+
+class TKV610LNb_frmKLStatus : public TfrmMeasIOStatus
+{
+    Q_OBJECT
+public:
+    explicit TKV610LNb_frmKLStatus(QObject* AOwner = nullptr);
+    // Binds the window to the device's line and model database and builds its groups.
+    void Init(TKV610_RootInfo* Info);
+    // Relays refresh by reading their states only; their lists are never read back.
+    void KVUpdate() override { KVAutoUpdate(); }
+
+protected:
+    // The specification may arrive after the window was made: the groups follow it at the first showing.
+    void FirstInit() override;
+
+private:
+    QPointer<TKV610_RootInfo> fInfo;
+};
+
+} // namespace KV610Pattern

@@ -1,0 +1,63 @@
+#include "uKV610LNb_frmVDStatus.h"
+
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "ExceptionGuard.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "uDBAutoFill.h"
+#include "uMBLetters.h"
+
+namespace KV610Pattern {
+
+namespace {
+constexpr int cVDGroups = 2;
+constexpr int cVDInGroup = 8;
+constexpr int cVDExtraHeight = 20;
+const char* const cColourRegs[cVDGroups] = {"UST_VDs_ColorVD01_08", "UST_VDs_ColorVD09_16"};
+} // namespace
+
+TKV610LNb_frmVDStatus::TKV610LNb_frmVDStatus(QObject* AOwner) : TfrmMeasIOStatus(AOwner, TTileKind::VD)
+{
+    SetName(QStringLiteral("frmVDStatus"));
+    SetCaption(QStringLiteral("VD"));
+    GroupRegNameMask = QStringLiteral("MEAS_VD%.2d");
+    GroupCaptionMask = QStringLiteral("VD%.2d - VD%.2d");
+    for (const char* name : cColourRegs)
+        DIStatusAutoFill->RegNameList()->Add(QString::fromLatin1(name));
+    DIStatusLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { ApplyColours(); }); };
+}
+
+TKV610LNb_frmVDStatus::~TKV610LNb_frmVDStatus()
+{
+    DIStatusLetter->OnReadAllRegs = nullptr;
+}
+
+void TKV610LNb_frmVDStatus::Init(TKV610_RootInfo* Info)
+{
+    fInfo = Info;
+}
+
+void TKV610LNb_frmVDStatus::FirstInit()
+{
+    CreateIOGroups(cVDGroups, cVDInGroup, false, cVDExtraHeight);
+    if (fInfo) TfrmMeasIOStatus::Init(fInfo);
+}
+
+void TKV610LNb_frmVDStatus::ApplyColours()
+{
+    TMBRegs* regs = DIStatusLetter->Regs();
+    for (int g = 0; g < cVDGroups && g < GroupList.size(); ++g) {
+        const TMBReg* reg = regs->GetItemByName(QString::fromLatin1(cColourRegs[g]));
+        if (!reg || reg->CountInByte() == 0) continue;
+        const std::uint8_t last = reg->GetData(reg->CountInByte() - 1);
+        for (int j = 0; j < cVDInGroup; ++j) {
+            auto* tile = qobject_cast<TfrmMeasVDChanel*>(Chanel(g * cVDInGroup + j + 1));
+            if (!tile) continue;
+            // The lamp itself skips a colour it already shows; a lamp never coloured still takes red.
+            tile->SetVDColor((last >> j) & 1 ? TKVRegVD::VDGreen : TKVRegVD::VDRed);
+        }
+    }
+}
+
+} // namespace KV610Pattern

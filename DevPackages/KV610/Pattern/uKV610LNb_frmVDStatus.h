@@ -1,0 +1,34 @@
+#pragma once
+
+// The LED status window of the KV610-LNb measurement page: two groups of eight LEDs whatever the device,
+// each 20 taller than the input and relay groups. After every complete read the colour registers
+// "UST_VDs_ColorVD01_08" and "UST_VDs_ColorVD09_16" give each LED its colour: bit j, counted from the
+// least significant bit of the register's last byte, 0 red and 1 green.
+
+#include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
+
+#include <QPointer>
+
+namespace KV610Pattern {
+
+class TKV610LNb_frmVDStatus : public TfrmMeasIOStatus
+{
+    Q_OBJECT
+public:
+    explicit TKV610LNb_frmVDStatus(QObject* AOwner = nullptr);
+    ~TKV610LNb_frmVDStatus() override;
+
+    void Init(TKV610_RootInfo* Info);
+    void KVUpdate() override { KVAutoUpdate(); }
+    // Applies the colour registers as last read (also the handler of a complete read).
+    void ApplyColours();
+
+protected:
+    // The groups are built at the first showing, then bound and filled.
+    void FirstInit() override;
+
+private:
+    QPointer<TKV610_RootInfo> fInfo;
+};
+
+} // namespace KV610Pattern

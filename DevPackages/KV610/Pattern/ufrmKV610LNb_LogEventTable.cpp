@@ -1,0 +1,258 @@
+#include "ufrmKV610LNb_LogEventTable.h"
+
+#include "Exception.h"
+#include "Format.h"
+#include "TFDConnection.h"
+#include "TFDMemTable.h"
+#include "TDataSet.h"
+#include "ExceptionGuard.h"
+#include "KV610/KV610Forms/Log/udmLogEventTable.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "StdCtrls.h"
+#include "TField.h"
+#include "TKVRegLable.h"
+#include "TMBClient.h"
+#include "TMBConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uAdvProcs.h"
+#include "uDBAutoFill.h"
+#include "uKV610LNb_AlarmCalc.h"
+#include "uLanguage.h"
+#include "uMBLetters.h"
+#include "uMBStructurDataSet.h"
+
+#include <QProgressBar>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace KV610LNbEventPage {
+
+constexpr std::uint16_t cEventFile = 768;
+constexpr int cItemRole = Qt::UserRole + 1;
+
+bool OnLine(const TMBClient* Client)
+{
+    return Client && Client->Connection() && !Client->Connection()->IsEmul();
+}
+
+} // namespace KV610LNbEventPage
+
+// The database's mask with the three texts; the texts joined when the mask does not fit them.
+QString SafeFormat(const QString& Mask, const QStringList& Values)
+{
+    try {
+        return Format(Mask, {TVarRec(Values[0]), TVarRec(Values[1]), TVarRec(Values[2])});
+    } catch (const Exception&) {
+        return Values.join(QLatin1Char(' '));
+    }
+}
+
+void SortEventTreeByItem(QTreeWidget* Tree)
+{
+    if (!Tree) return;
+    QList<QTreeWidgetItem*> items;
+    while (Tree->topLevelItemCount() > 0)
+        items.append(Tree->takeTopLevelItem(0));
+    std::stable_sort(items.begin(), items.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return a->data(0, KV610LNbEventPage::cItemRole).toInt() < b->data(0, KV610LNbEventPage::cItemRole).toInt();
+    });
+    Tree->addTopLevelItems(items);
+}
+
+TfrmKV610LNb_LogEventTable::TfrmKV610LNb_LogEventTable(QObject* AOwner) : TfrmKV610_LogEventTable(AOwner)
+{
+    SetName(QStringLiteral("frmLogIvent"));
+    btnGet->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnGetClick(); }); }));
+}
+
+TfrmKV610LNb_LogEventTable::~TfrmKV610LNb_LogEventTable()
+{
+    if (fClient) fClient->OnReadFile.Remove(this);
+}
+
+void TfrmKV610LNb_LogEventTable::ColumnCreate()
+{
+    const QString ident = fDevInfo ? fDevInfo->DevIdentName() : QString();
+    QString captions;
+    if (DB_KV610_Connected() && DB_KV610Forms->Lang)
+        captions = DB_KV610Forms->Lang->LangReadStr(ident, QStringLiteral("TfrmLogEventTable"),
+                                                    QStringLiteral("CaptionAr"), QStringLiteral("Items"),
+                                                    QStringLiteral("Error"));
+    CaptionAr = captions.isEmpty() ? QStringList{QStringLiteral("Error")} : captions.split(QLatin1Char('|'));
+    auto text = [&](const char* Element) {
+        return DB_KV610_Connected() && DB_KV610Forms->Lang
+                   ? DB_KV610Forms->Lang->LangReadStr(ident, QStringLiteral("TfrmLogEventTable"), QLatin1String(Element),
+                                                      QStringLiteral("Value"), QStringLiteral("Error"))
+                   : QStringLiteral("Error");
+    };
+    DetailStr = text("DetailStr");
+    JumpMaskStr = text("JumpMaskStr");
+    while (CaptionAr.size() < 3)
+        CaptionAr << QString();
+    tree->setColumnCount(3);
+    tree->setHeaderLabels(CaptionAr.mid(0, 3));
+    tree->setColumnWidth(1, 50);
+    tree->setColumnWidth(2, 50);
+}
+
+void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
+{
+    if (!Info) throw Exception(QStringLiteral("DevInfo not Assigned"));
+    fDevInfo = Info;
+    Init();
+    TdmLogEventTable* dm = dmLogEventTable;
+    fClient = Info->GetClient();
+    dm->Init(fClient, Info->GetMBTypeInfo(), Info->GetDevDBCon());
+    dm->DBAutoFill->LoadStructurType(QStringLiteral("sEventLog"), Info->GetMBTypeInfo(), 0);
+    dm->CreateLogTable();
+    dm->mbCDS->OnDataToValue = [](TMBStructurDataSet*, TMBRegTypeStructure* Item, const TBytes& Part, const TBytes&,
+                                  bool& Done) {
+        TRegValue v;
+        if (Item->Name() == QLatin1String("DateTime")) {
+            v.Srt = KV610LNbAlarm::DateTimeText(Part);
+            Done = true;
+        }
+        return v;
+    };
+    dm->mbCDS->OnAfterAddData = [this](TMBStructurDataSet*, const TBytes& Data) { OnAftermbCDSAddData(Data); };
+    dm->OnAfterAddRecord = [this](QObject*) { AfterAddNewRecord(); };
+    // The structures of the events' values, by code.
+    if (TFDConnection* db = Info->GetDevDBCon()) {
+        std::unique_ptr<TDataSet> rows;
+        db->ExecSQL(QStringLiteral("SELECT Value, En FROM TypeList WHERE ListName = 'lstLogEvent'"), rows);
+        for (rows->First(); rows && !rows->Eof(); rows->Next())
+            fStructurNames.insert(rows->Fields(0)->AsInteger(), rows->Fields(1)->AsString());
+    }
+    if (fStructurNames.isEmpty()) throw Exception(QStringLiteral("StructurName type not assigned"));
+    for (const QString& name : fStructurNames)
+        if (!name.isEmpty()) dm->DBAutoFill->LoadStructurType(name, Info->GetMBTypeInfo(), 0);
+    dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Count"));
+    dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Change"));
+    dm->DBAutoFill->FillRegs();
+    lblCount->SetRegName(QStringLiteral("Log_Event_Count"));
+    lblCount->OnRegValue = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {
+        lblCountRegValue(Sender, Reg, IsChange);
+        if (fWantLog) CountArrived(Reg.GetValueInt());
+    };
+    dm->DBLetter->OnExeptionAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
+    dm->DBLetter->OnNoneAnswer = [this](TMBLetter*, std::uint8_t) {
+        if (fWantLog) Finish();
+    };
+    // A failed reply ends the read: the records that came stay, the bar goes.
+    if (fClient)
+        fClient->OnReadFile.Add(this, [this, dm](TMBClient*, TServerReply Reply, const TModbusFileRecordList&,
+                                                 TLetterOwner Owner) {
+            if (Owner == static_cast<const void*>(dm) && Reply != srNormalReply && fExpected >= 0) Finish();
+        });
+}
+
+void TfrmKV610LNb_LogEventTable::KVUpdate()
+{
+    TfrmKV610_LogEventTable::KVUpdate();
+    TdmLogEventTable* dm = dmLogEventTable;
+    // Only the count between reads: a read of the journal keeps the line busy on its own.
+    if (Reading() || !fClient) return;
+    if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
+}
+
+void TfrmKV610LNb_LogEventTable::btnGetClick()
+{
+    TdmLogEventTable* dm = dmLogEventTable;
+    if (Reading() || !dm->DBLetter->Client() || dm->DBLetter->Regs()->Count() == 0) return;
+    fWantLog = true;
+    btnGet->SetEnabled(false);
+    dm->DBLetter->ReadAllRegs();
+}
+
+void TfrmKV610LNb_LogEventTable::CountArrived(int Count)
+{
+    fWantLog = false;
+    TdmLogEventTable* dm = dmLogEventTable;
+    EmptyDataSet(dm->mbCDS);
+    EmptyDataSet(dm->cdsAdition);
+    tree->clear();
+    fExpected = std::max(0, Count);
+    pb->setRange(0, std::max(1, fExpected));
+    pb->setValue(0);
+    pnlPB->show();
+    dm->ReadLogItems(KV610LNbEventPage::cEventFile, fExpected);
+    if (fExpected == 0 || !KV610LNbEventPage::OnLine(fClient)) Finish();
+}
+
+void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
+{
+    TdmLogEventTable* dm = dmLogEventTable;
+    EmptyDataSet(dm->cdsAdition);
+    const QString structur = fStructurNames.value(dm->mbCDS->FieldByName(QStringLiteral("Code_Int"))->AsInteger());
+    if (structur.isEmpty()) {
+        AfterAddNewRecord();
+        return;
+    }
+    TMBStructurDataSet* temp = dm->mbTemp;
+    temp->SetMBTypeInfo(dm->mbCDS->MBTypeInfo());
+    temp->SetStructurName(structur);
+    temp->CreateMemTableByStructurName();
+    temp->SetHiFirst(false);
+    temp->SetBoolValAs10(true);
+    if (!temp->Active()) temp->Open();
+    EmptyDataSet(temp);
+    const TMBFieldInfo adition = dm->mbCDS->FieldInfoByName(QStringLiteral("AditionData"));
+    int length = 0;
+    for (const TMBFieldInfo& f : temp->FieldInfoAr())
+        if (f.StructurItem) length = std::max(length, int(f.StructurItem->Offset + f.StructurItem->Size));
+    const int at = adition.StructurItem ? int(adition.StructurItem->Offset) : -1;
+    // A record too short for both values is shown without them.
+    if (length <= 0 || at < 0 || Data.size() < at + 2 * length) {
+        AfterAddNewRecord();
+        return;
+    }
+    temp->AddData(Data.mid(at, length));
+    // An acknowledgement has no value before it: what it set shows against zero.
+    temp->AddData(structur == QLatin1String("sLog_Kvit") ? TBytes(length, 0) : Data.mid(at + length, length));
+    dm->CopyDataFromTempCDS(dm->mbCDS->FieldByName(QStringLiteral("Item"))->AsInteger(),
+                            structur == QLatin1String("sLog_Alg_Work") && Data.size() >= at + 3 * length);
+}
+
+void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
+{
+    if (fExpected < 0) return;
+    TMBStructurDataSet* cds = dmLogEventTable->mbCDS;
+    const auto text = [cds](const char* Field) {
+        TField* field = cds->FindField(QLatin1String(Field));
+        return field ? field->AsString() : QString();
+    };
+    const int item = cds->FieldByName(QStringLiteral("Item"))->AsInteger();
+    auto* top = new QTreeWidgetItem(tree, {QStringLiteral("%1. (%2) - %3")
+                                               .arg(item, 3, 10, QLatin1Char('0'))
+                                               .arg(text("DateTime"), text("Code"))});
+    top->setData(0, KV610LNbEventPage::cItemRole, item);
+    TFDMemTable* detail = dmLogEventTable->cdsAdition;
+    if (detail->Active() && detail->RecordCount() > 0) {
+        QList<QStringList> rows;
+        for (detail->First(); !detail->Eof(); detail->Next())
+            rows << QStringList{detail->FieldByName(QStringLiteral("Caption"))->AsString(),
+                                detail->FieldByName(QStringLiteral("Befor"))->AsString(),
+                                detail->FieldByName(QStringLiteral("After"))->AsString()};
+        for (const QStringList& r : rows)
+            if (r[1] != r[2]) new QTreeWidgetItem(top, {SafeFormat(JumpMaskStr, r)});
+        auto* details = new QTreeWidgetItem(top, {DetailStr});
+        for (const QStringList& r : rows)
+            new QTreeWidgetItem(details, r);
+    }
+    pb->setValue(pb->value() + 1);
+    if (--fExpected == 0) Finish();
+}
+
+void TfrmKV610LNb_LogEventTable::Finish()
+{
+    fWantLog = false;
+    fExpected = -1;
+    // Ordered by the record number itself: from 1000 on its first three characters no longer tell.
+    SortEventTreeByItem(tree);
+    pnlPB->hide();
+    btnGet->SetEnabled(true);
+}

@@ -1,0 +1,34 @@
+#include "ufrmKV610LNb_pgcLog.h"
+
+#include "ComCtrls.h"
+#include "ufrmKV610LNb_LogAlarmTable.h"
+#include "ufrmKV610LNb_LogEventTable.h"
+#include "ufrmKV610LNb_LogAI.h"
+
+TfrmKV610LNb_pgcLog::TfrmKV610LNb_pgcLog(QObject* AOwner) : TfrmKV610_pgcLog(AOwner)
+{
+    SetName(QStringLiteral("frmpgcLog"));
+    StoredProps << QStringLiteral("frmLogIvent.pnlTree.Width");
+}
+
+void TfrmKV610LNb_pgcLog::Init(TKV610_RootInfo* Info)
+{
+    TfrmKV610_pgcLog::Init(Info);
+    frmLogAlarmTable = new TfrmKV610LNb_LogAlarmTable(this);
+    frmLogAlarmTable->SetParent(tsLogAlarmTable);
+    frmLogAlarmTable->SetAlign(alClient);
+    frmLogAlarmTable->Init(Info);
+    frmLogEventTable = new TfrmKV610LNb_LogEventTable(this);
+    frmLogEventTable->SetParent(tsLogEventTable);
+    frmLogEventTable->SetAlign(alClient);
+    frmLogEventTable->Init(Info);
+    tsLogAI = new TTabSheet(this);
+    tsLogAI->SetName(QStringLiteral("tsLogAI"));
+    tsLogAI->SetPageControl(pgc);
+    tsLogAI->SetCaption(QStringLiteral("Журнал AI"));
+    frmLogAI = new TfrmKV610LNb_LogAI(this);
+    frmLogAI->SetParent(tsLogAI);
+    frmLogAI->SetAlign(alClient);
+    frmLogAI->Init(Info);
+    pgc->SetActivePage(tsLogAlarmTable);
+}

@@ -1,0 +1,392 @@
+// The KV610-LNb journals in the program: the emulated relay's journal tab with its counts, and over a line
+// the alarm journal read in requests of two records with its event texts and computed values, and the
+// event journal as a tree in record order.
+
+#include "KV610PackagesFixture.h"
+#include "TEncoding.h"
+
+#include "ComCtrls.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "FileDialogs.h"
+#include "MessageBoxService.h"
+#include "TKVGrid.h"
+#include "StdCtrls.h"
+#include "TField.h"
+#include "TKVRegLable.h"
+#include "uFrmPageControl.h"
+#include "uMBStructurDataSet.h"
+#include "uScan.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTableWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+using namespace scantest;
+
+namespace {
+
+class KV610LNbLogs : public KV610PackagesFixture
+{
+protected:
+    // The package's classes live in its plug-in: the test reaches its pages through the family's bases.
+    static TfrmKV610_pgcLog* ShowJournals(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsLog);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_pgcLog*>();
+    }
+    static TfrmKV610_LogAlarmTable* Alarms(TfrmKV610_pgcLog* Log)
+    {
+        return Log->findChild<TfrmKV610_LogAlarmTable*>();
+    }
+    static TfrmKV610_LogEventTable* Events(TfrmKV610_pgcLog* Log)
+    {
+        return Log->findChild<TfrmKV610_LogEventTable*>();
+    }
+    static bool Idle(const TButton* Get) { return Get->Enabled(); }
+    // An alarm record as the relay keeps it: code, group, distance, flags, date at 13, phasors from 21.
+    static QString AlarmRecord(int Code, int Flags)
+    {
+        QByteArray r(100, 0);
+        r[0] = char(Code);
+        r[1] = char(1); // settings group
+        r[2] = char(0x00);
+        r[3] = char(0x0A); // 1.0 km
+        r[4] = char(Flags & 1);        // acceleration
+        r[5] = char((Flags >> 1) & 1); // the stage in its overcurrent mode
+        r.replace(13, 8, QByteArray::fromHex("180305 0A141E 002D"));
+        // Ua, Ub, Uc 100 V at 0, 240, 120°; Ia, Ib, Ic 10 A at the same angles (value ×0.01).
+        const int values[] = {10000, 0, 10000, 240, 10000, 120, 1000, 0, 1000, 240, 1000, 120};
+        for (int i = 0; i < 12; ++i) {
+            r[21 + 2 * i] = char(values[i] >> 8);
+            r[22 + 2 * i] = char(values[i] & 0xFF);
+        }
+        return QString::fromLatin1(r.toHex(' '));
+    }
+    static QString EventRecord(int Second)
+    {
+        QByteArray r(18, 0);
+        r.replace(0, 8, QByteArray::fromHex("180305 0A14") + QByteArray(1, char(Second)) + QByteArray::fromHex("002D"));
+        r[9] = char(1); // inputs
+        r[10] = char(0x01);
+        r[14] = char(0x03);
+        return QString::fromLatin1(r.toHex(' '));
+    }
+    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {})
+    {
+        QJsonObject alarms;
+        for (int i = 0; i < AlarmRecords; ++i)
+            alarms.insert(QString::number(i), AlarmRecord(1 + i % 8, i == 0 ? 3 : 0));
+        QJsonObject events;
+        for (int i = 0; i < 30; ++i)
+            events.insert(QString::number(i), EventRecord(i));
+        QJsonObject files{{"256", alarms}, {"768", events}};
+        for (auto it = Oscillograms.begin(); it != Oscillograms.end(); ++it)
+            files.insert(it.key(), it.value());
+        QJsonObject scenario{{"files", files}};
+        if (!AIJournal.isEmpty()) scenario.insert("aiJournal", AIJournal);
+        const QString copy = fData.filePath(QStringLiteral("relay.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
+        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
+            {copy}, scenario, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+        options.SlaveAddress = 1;
+        ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
+    }
+    QPointer<QWidget> OpenOverTheLine()
+    {
+        ScanAddressOne(fSlave.MasterPath());
+        if (MainScan->FoundDevices().size() != 1) return nullptr;
+        MainScan->CreateDevForm(0);
+        if (!WaitFor(3000, [&] { return Windows().size() == 1; })) return nullptr;
+        return Windows()[0];
+    }
+    static QString Cell(TMBStructurDataSet* Cds, int Row, const QString& Field)
+    {
+        Cds->First();
+        for (int i = 0; i < Row; ++i)
+            Cds->Next();
+        TField* f = Cds->FindField(Field);
+        return f ? f->AsString() : QStringLiteral("<none>");
+    }
+};
+
+} // namespace
+
+TEST_F(KV610LNbLogs, TheEmulatedRelaysJournalTabShowsItsCounts)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    TfrmKV610_LogEventTable* events = Events(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(alarms->objectName(), QStringLiteral("frmLogAlarmTable"));
+    EXPECT_EQ(log->tsLogAlarmTable->Caption(), QStringLiteral("Журнал аварий"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << alarms->lblCount->Caption().toStdString();
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
+    EXPECT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("30"); }))
+        << events->lblCount->Caption().toStdString();
+    EXPECT_EQ(events->tree->headerItem()->text(0), QStringLiteral("Событие"));
+    // The oscillogram tab counts the relay's two recordings.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    auto* oscCount = osc->findChild<TLabel*>(QStringLiteral("lblCount"));
+    ASSERT_NE(oscCount, nullptr);
+    EXPECT_TRUE(WaitFor(5000, [&] { return oscCount->Caption() == QStringLiteral("2"); })) << oscCount->Caption().toStdString();
+    pgc->pgc->SetActivePage(pgc->tsLog);
+    pgc->pgc->OnChange()(pgc->pgc);
+    // The analog-input journal's function goes over a serial line only.
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    EXPECT_EQ(aiTab->Caption(), QStringLiteral("Журнал AI"));
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    auto* aiCount = log->findChild<QLabel*>(QStringLiteral("lblCount"), Qt::FindChildrenRecursively);
+    QLabel* notAvailable = nullptr;
+    for (QLabel* l : log->findChildren<QLabel*>(QStringLiteral("lblCount")))
+        if (l->text() == QStringLiteral("Недоступно при этом подключении")) notAvailable = l;
+    EXPECT_TRUE(WaitFor(3000, [&] {
+        for (QLabel* l : log->findChildren<QLabel*>(QStringLiteral("lblCount")))
+            if (l->text() == QStringLiteral("Недоступно при этом подключении")) return true;
+        return false;
+    }));
+    (void)aiCount;
+    (void)notAvailable;
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
+    // File records go over a serial line only: "Прочитать" ends at once with nothing read.
+    events->btnGet->Click();
+    EXPECT_TRUE(WaitFor(3000, [&] { return Idle(events->btnGet); }));
+    EXPECT_EQ(events->tree->topLevelItemCount(), 0);
+    log->pgc->SetActivePage(log->tsLogAlarmTable);
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << alarms->lblCount->Caption().toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    alarms->btnGet->Click();
+    TMBStructurDataSet* cds = alarms->dmLogAlarmTable()->mbCDS;
+    ASSERT_TRUE(WaitFor(10000, [&] { return Idle(alarms->btnGet) && cds->RecordCount() == 5; }))
+        << cds->RecordCount() << " rows, idle " << Idle(alarms->btnGet);
+    const QStringList requests = fSlave.RelaySimRequests().mid(before);
+    for (const char* r : {"01 14 0E 06 01 00 00 00 00 32 06 01 00 00 01 00 32 91 65",
+                          "01 14 0E 06 01 00 00 02 00 32 06 01 00 00 03 00 32 91 6F",
+                          "01 14 07 06 01 00 00 04 00 32 38 E1"})
+        EXPECT_TRUE(requests.contains(QString::fromLatin1(r))) << r << "\n" << requests.join('\n').toStdString();
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("ItemNumber")), QStringLiteral("1"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("DateTime")), QStringLiteral("05.03.2024 10:20:30 045"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1, в реж. МТЗ, с ускр."));
+    EXPECT_EQ(Cell(cds, 1, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ2, в реж. ДЗ"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Za0_Value")), QStringLiteral("10.00"));
+
+    log->pgc->SetActivePage(log->tsLogEventTable);
+    log->pgc->OnChange()(log->pgc);
+    TfrmKV610_LogEventTable* events = Events(log);
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return events->lblCount->Caption() == QStringLiteral("30"); }));
+    events->btnGet->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return Idle(events->btnGet) && events->tree->topLevelItemCount() == 30; }));
+    ASSERT_EQ(events->tree->topLevelItemCount(), 30);
+    EXPECT_EQ(events->tree->topLevelItem(0)->text(0), QStringLiteral("001. (05.03.2024 10:20:00 045) - Входы DI"));
+    EXPECT_EQ(events->tree->topLevelItem(29)->text(0).left(4), QStringLiteral("030."));
+    // The inputs' state 01 00 00 00 → 03 00 00 00: one change, then every input in the details.
+    const QTreeWidgetItem* first = events->tree->topLevelItem(0);
+    ASSERT_EQ(first->childCount(), 2);
+    EXPECT_EQ(first->child(0)->text(0), QStringLiteral("DI2: 0 → 1"));
+    EXPECT_EQ(first->child(1)->text(0), QStringLiteral("Подробно"));
+    ASSERT_EQ(first->child(1)->childCount(), 32);
+    EXPECT_EQ(first->child(1)->child(0)->text(0), QStringLiteral("DI1"));
+    EXPECT_EQ(first->child(1)->child(0)->text(1), QStringLiteral("1"));
+    EXPECT_EQ(first->child(1)->child(0)->text(2), QStringLiteral("1"));
+    EXPECT_TRUE(events->pnlPB->isHidden());
+
+    log->pgc->SetActivePage(log->tsLogAlarmTable);
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-pty.png"));
+    CloseWindow(window);
+}
+
+// A reply that does not come ends the read: the rows that arrived are shown and the bar goes.
+TEST_F(KV610LNbLogs, AJournalCutShortShowsTheRecordsThatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(4));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmKV610_LogAlarmTable* alarms = Alarms(log);
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }));
+    alarms->btnGet->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return Idle(alarms->btnGet); }));
+    EXPECT_EQ(alarms->dmLogAlarmTable()->mbCDS->RecordCount(), 4);
+    EXPECT_TRUE(alarms->btnGet->Enabled());
+    CloseWindow(window);
+}
+
+namespace {
+
+// Oscillogram 1: file 513, index 7, 05.03.2024 10:20:30.045, 0.500 s; oscillogram 2 a short one.
+QJsonObject OscScenario(int DataRecords)
+{
+    QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
+                     {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
+    QJsonObject data;
+    for (int r = 0; r < DataRecords; ++r) {
+        QByteArray rec = QByteArray::fromHex("0007");
+        for (int k = 0; k < 3; ++k) {
+            const int n = r * 3 + k;
+            QByteArray s(30, 0);
+            s[0] = char(n & 0xFF);
+            s[1] = char(n >> 8);
+            const quint32 us = quint32(n) * 833;
+            for (int b = 0; b < 4; ++b)
+                s[4 + b] = char((us >> (8 * b)) & 0xFF);
+            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+            s[29] = char(0x10); // DI5
+            rec += s;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
+    }
+    return QJsonObject{{"512", info}, {"513", data}};
+}
+
+} // namespace
+
+// The oscillogram tab over a line: the list of two, the first saved as a COMTRADE pair an independent
+// reader accepts, with its 600 samples and the trigger time.
+TEST_F(KV610LNbLogs, AnOscillogramIsSavedAsAComtradePair)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(200)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }))
+        << osc->grd->RowCount() << " rows, fixed " << osc->grd->FixedRows() << ": " << osc->grd->Cells(0, 1).toStdString()
+        << "|" << osc->grd->Cells(1, 1).toStdString() << "|" << osc->grd->Cells(3, 1).toStdString() << "|"
+        << osc->grd->Cells(3, 2).toStdString() << "|" << osc->grd->ColCount();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 14 0E 06 02 00 00 00 00 07 06 02 00 00 01 00 07 97 A9")));
+    EXPECT_EQ(osc->grd->Cells(3, 1), QStringLiteral("05.03.2024 10:20:30.045"));
+    EXPECT_EQ(osc->grd->Cells(4, 1), QStringLiteral("0.500"));
+
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("rec.txt")));
+        return true;
+    });
+    osc->grd->SetRow(1);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("rec.dat"))); }))
+        << fSlave.RelaySimLog().mid(before, 5).join('\n').toStdString();
+    TFileDialog::SetRunner(old);
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 14 07 06 02 01 00 00 00 2E 45 1A")));
+    QProcess check;
+    check.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VORNA_KV610_COMTRADE_CHECK),
+                                                     dir.filePath(QStringLiteral("rec.cfg")), QStringLiteral("cp866")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("600"))) << out.toStdString();
+    QFile cfg(dir.filePath(QStringLiteral("rec.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    const QString text = TEncoding::OEM866()->GetString(cfg.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("1200,600\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:30.045000\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:29.545000\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("1,Ia,A,,A,0.01,0,0,-32767,32767,120,1,S")));
+    QFile dat(dir.filePath(QStringLiteral("rec.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dat.readAll().split('\n');
+    EXPECT_EQ(lines.size(), 601);
+    EXPECT_TRUE(lines[0].startsWith("0,0,99999,32767,-256,")) << lines[0].toStdString();
+    KeepGrab(window, QStringLiteral("kv610-lnb-osc-pty.png"));
+    CloseWindow(window);
+}
+
+// The analog-input journal over a line: the count asked at the tab's update, "Прочитать" asking four
+// records a request, the table newest first.
+TEST_F(KV610LNbLogs, TheAnalogInputJournalIsReadFourRecordsARequest)
+{
+    QJsonArray records;
+    for (int i = 0; i < 10; ++i) {
+        QByteArray r = QByteArray::fromHex("17030500000000000000000000");
+        r[5] = char(i);   // second
+        r[0] = char(0x17 | (i % 2 ? 0x80 : 0));
+        r.append(char(0));
+        records.append(QString::fromLatin1(r.toHex(' ')));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, {}, QJsonObject{{"code", "0"}, {"records", records}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    QWidget* page = aiTab->findChild<QWidget*>(QStringLiteral("frmLogAI"));
+    ASSERT_NE(page, nullptr);
+    auto* count = page->findChild<QLabel*>(QStringLiteral("lblCount"));
+    ASSERT_TRUE(WaitFor(8000, [&] { return count->text() == QStringLiteral("10"); }))
+        << count->text().toStdString() << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 45 04 00 00 05 FF B7 85")));
+    auto* get = page->findChild<TButton*>(QStringLiteral("btnGet"));
+    auto* grid = page->findChild<QTableWidget*>();
+    ASSERT_TRUE(get && grid);
+    get->Click();
+    // Count replies of earlier updates still on the way are not taken for records.
+    ASSERT_TRUE(WaitFor(8000, [&] { return grid->rowCount() == 10; })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    for (const char* r : {"01 45 04 00 00 00 00 F4 95", "01 45 04 00 00 00 04 F5 56", "01 45 04 00 00 00 08 F5 53"})
+        EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QString::fromLatin1(r))) << r;
+    // Newest first, numbered anew.
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2023.03.05 00:00:09.000"));
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("Возврат AI"));
+    const int last = grid->rowCount() - 1;
+    EXPECT_EQ(grid->item(last, 2)->text(), QStringLiteral("2023.03.05 00:00:00.000"));
+    EXPECT_EQ(grid->item(last, 1)->text(), QStringLiteral("Пуск AI"));
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-lnb-logs-ai-pty.png"));
+    CloseWindow(window);
+}
