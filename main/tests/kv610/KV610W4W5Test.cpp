@@ -124,11 +124,18 @@ TEST_F(KV610W4W5, BothModelsOpenFromTheEmulatedListWithInformationAndGeneralSett
         auto* config = window->findChild<TfrmDevConfig*>();
         ASSERT_NE(config, nullptr);
         for (const char* frame : {"frmGroupSetting", "frmConfigKvit", "frmConfigDuty", "frmBNN1", "frmBNN2",
-                                  "frmConfigNTZVOV"})
+                                  "frmConfigNTZVOV", "frmConfigVV"})
             EXPECT_NE(config->findChild<TPnlFrame*>(QString::fromLatin1(frame)), nullptr) << frame;
 
         window->resize(760, 480);
         KeepGrab(window, name == u"KV610-W4" ? QStringLiteral("kv610-w4-emul.png") : QStringLiteral("kv610-w5-emul.png"));
+        if (name == u"KV610-W4") {
+            // The breaker-control tab with its scheme, read from the emulated relay.
+            ASSERT_NE(OpenConfigPage(window, "tsConfigVV", "frmConfigVV"), nullptr);
+            window->resize(1500, 640);
+            WaitFor(500, [] { return false; });
+            KeepGrab(window, QStringLiteral("kv610-w4-breaker.png"));
+        }
         CloseWindow(window);
     }
 }

@@ -10,6 +10,7 @@
 #include "KV610/Pattern/uKV610W4_BNN1.h"
 #include "KV610/Pattern/uKV610W4_BNN2.h"
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
+#include "KV610/Pattern/uKV610W4_ConfigVV.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
 #include "KV610/Pattern/ufrmKV610W4.h"
 
@@ -137,7 +138,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"tsCustomName", "Пользовательские имена"},
     };
     m.ConfigActiveTab = "tsConfigDuty";
-    // Creation order; the relay, input, LED, list, name and breaker frames join this list.
+    // Creation order; the relay, input, LED, list and name frames join this list.
     m.ConfigFrames = {
         W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
         W4Frame<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
@@ -146,6 +147,8 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         W4Frame<KV610W4::TfrmBNN1>("tsBNN1", "frmBNN1"),
         W4Frame<KV610W4::TfrmBNN2>("tsBNN2", "frmBNN2"),
         W4Frame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        {"tsConfigVV", "frmConfigVV",
+         [WithDODTDN](QObject* Owner) -> TfrmPage* { return new KV610W4::TfrmConfigVV(WithDODTDN, Owner); }},
     };
     return m;
 }

@@ -26,6 +26,7 @@
 #include "ufrmKV610W4.h"
 
 #include <QDir>
+#include <cmath>
 #include <QLibrary>
 #include <QMdiArea>
 #include <memory>
@@ -341,6 +342,71 @@ TEST_P(KV610W4W5Model, WindowsOfTheModelAndTheirConfigurationTabs)
         delete first.data();
         KVLib->SetMDIArea(nullptr);
     }
+}
+
+} // namespace
+
+#include "ExtCtrls.h"
+#include "QBPanel.h"
+#include "ScrollBox.h"
+#include "uKV610W4_ConfigVV.h"
+#include "uKV610W4_ConfigVVScheme.h"
+
+namespace {
+
+// Breaker control: the emergency group's switches by model, the stretch above 500 pixels, and the scheme
+// computed from the frame's own boxes on a 900 x 600 frame (no control-circuit path).
+TEST_P(KV610W4W5Model, TheBreakerControlTabAndItsScheme)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    KV610W4::TfrmConfigVV frame(w4, nullptr);
+    frame.Init(info);
+    frame.resize(900, 520);
+    frame.KVActive();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.pnlMain->Height(), 500);
+    frame.resize(900, 600);
+    QCoreApplication::processEvents();
+
+    QStringList protect;
+    for (TKVComboBox* box : frame.sbProtect->findChildren<TKVComboBox*>()) protect << box->RegName() + u'/' + QString::number(box->BitNumber());
+    EXPECT_EQ(protect.size(), w4 ? 38 : 35) << protect.join(u' ').toStdString();
+    const QString trip = QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_Bs/");
+    for (int bit : {12, 13, 14}) EXPECT_EQ(protect.contains(trip + QString::number(bit)), w4) << bit;
+    EXPECT_TRUE(protect.contains(trip + QStringLiteral("28")));
+    EXPECT_EQ(frame.btnKC, nullptr);
+    EXPECT_EQ(frame.findChild<TButton*>(QStringLiteral("btnKC")), nullptr);
+
+    const KV610Pattern::TVVSchemeLayout& s = frame.Layout();
+    const int h = frame.grpProtect->Height(), W = frame.pnlShem->Width(), H = frame.pnlShem->Height();
+    ASSERT_FALSE(s.EM.Out.isEmpty());
+    struct TPin
+    {
+        const char* What;
+        QPoint Got, Expected;
+    };
+    const QPoint em = s.EM.Out[0], oc = s.OC.Out.value(0), t = s.T.Out.value(0);
+    for (const TPin& p : {TPin{"OC input 0", s.OC.In.value(0), QPoint(em.x(), em.y() - h / 3)},
+                          TPin{"ST input 0", s.ST.In.value(0), QPoint(oc.x(), oc.y() + int(std::lround(0.35 * h)))},
+                          TPin{"T input 0", s.T.In.value(0), s.ST.Out.value(0)},
+                          TPin{"BK input 1", s.BK.In.value(1), QPoint(t.x(), H - 20)}})
+        EXPECT_EQ(p.Got, p.Expected) << p.What;
+    ASSERT_EQ(s.Texts.size(), 4);
+    const QList<QList<int>> entries{{0}, {1, 2}, {3}, {4}};
+    for (int i = 0; i < 4; ++i) {
+        // 70 wide at W - 90 unless a text needs more; the right edge stays.
+        EXPECT_LE(s.Texts[i].Box.In.value(0).x(), W - 90) << i;
+        EXPECT_EQ(s.Texts[i].Box.Rect.left() + s.Texts[i].Box.Rect.width(), W - 5) << i;
+        EXPECT_EQ(s.Texts[i].Entries, entries[i]) << i;
+    }
+    EXPECT_EQ(frame.CaptionAr.value(0), QStringLiteral("Откл. ВВ"));
+    EXPECT_EQ(frame.CaptionAr.value(4), QStringLiteral("Команда вкл."));
+    EXPECT_TRUE(s.K1.In.isEmpty() && s.K2.In.isEmpty() && s.OUT.In.isEmpty());
 }
 
 } // namespace
