@@ -17,7 +17,7 @@ class QPainter;
 
 namespace KV24 {
 
-// The first three places of a specification text: analog input variant, input rated voltage,
+// The first three places of the relay's type code: analog input variant, input rated voltage,
 // deshunting and supply-transformer variant. A missing or non-digit place reads 0.
 struct TWiringSpec
 {

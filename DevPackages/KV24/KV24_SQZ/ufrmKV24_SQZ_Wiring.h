@@ -1,7 +1,7 @@
 #pragma once
 
 // The wiring tab of a KV24-SQZ device window: the relay's rear terminals drawn for the hardware variant
-// the specification code names, and beside the output relays, the deshunting contacts and the inputs
+// the type code names, and beside the output relays, the deshunting contacts and the inputs
 // the protection functions assigned to each, bold when the function is switched on and italic when it
 // is off. A double click on a list opens the configuration page where the assignment is made.
 
@@ -93,7 +93,7 @@ private:
                               int LastChild);
     void LayoutKL();
     void pbPaint();
-    // The warning of a specification without a known analog variant, once per text, outside the paint.
+    // The warning of a type code without a known analog variant, once per text, outside the paint.
     void WarnSpecOnce(const QString& Spec);
 
     // The painters of the blocks.
