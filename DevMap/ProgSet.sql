@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '45'),
+    ('MainProg', 'ProgSetVersion', '46'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1014,6 +1014,13 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (402, 1, 'KV24-SOLK
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (501, 'NVL', 1, 63, 'KV610-LNb', 'KV610-LNb', 'KV610/KV610_LNb/libkgKV610_LNb.so', 'KV610_LNb.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (501, 1, 'KV610-LNb', 'TFRMKV610LNB');
+-- The KV610-W4 and KV610-W5 packages; as for KV610-LNb, the model names stand in for the identification texts.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (502, 'NVL', 1, 63, 'KV610-W4', 'KV610-W4', 'KV610/KV610_W4/libkgKV610_W4.so', 'KV610_W4.db'),
+    (503, 'NVL', 1, 63, 'KV610-W5', 'KV610-W5', 'KV610/KV610_W5/libkgKV610_W5.so', 'KV610_W5.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
+    (502, 1, 'KV610-W4', 'TFRMKV610W4'),
+    (503, 1, 'KV610-W5', 'TFRMKV610W5');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

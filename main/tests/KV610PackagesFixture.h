@@ -33,9 +33,9 @@ protected:
         ModelPackagesEmulation::TearDown();
     }
 
-    // The simulator at slave 1 answering as a KV610 relay from a copy of the model database Model
+    // The simulator at slave Slave answering as a KV610 relay from a copy of the model database Model
     // (a file name under the test package folder's KV610/).
-    void StartRelay(const QString& Model)
+    void StartRelay(const QString& Model, int Slave = 1)
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -44,7 +44,7 @@ protected:
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
             {copy}, {}, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
-        options.SlaveAddress = 1;
+        options.SlaveAddress = Slave;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 

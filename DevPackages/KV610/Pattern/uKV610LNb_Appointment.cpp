@@ -48,9 +48,11 @@ QStringList TKV610Pattern_Appointment::KLRegNameAr() const
 
 QStringList TKV610Pattern_Appointment::OScillConfigRegNameAr(const TKV610_RootInfo* DevInfo) const
 {
-    if (!DevInfo || DevInfo->POVer.Status != poSetValue) throw Exception(QStringLiteral("PO CPU version is not set"));
+    const bool known = DevInfo && DevInfo->POVer.Status == poSetValue;
+    if (!known && fModel.Appoint.OScillNeedsVersion) throw Exception(QStringLiteral("PO CPU version is not set"));
     QStringList names = fModel.Appoint.OScillConfig;
-    if (DevInfo->POVer.CPU > fModel.Appoint.OScillNewerAfter && !fModel.Appoint.OScillConfigNewer.isEmpty())
+    const std::uint16_t cpu = DevInfo ? DevInfo->POVer.CPU : 0;
+    if (cpu > fModel.Appoint.OScillNewerAfter && !fModel.Appoint.OScillConfigNewer.isEmpty())
         names << fModel.Appoint.OScillConfigNewer;
     return names;
 }

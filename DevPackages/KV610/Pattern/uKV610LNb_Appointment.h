@@ -114,3 +114,5 @@ private:
 };
 
 using TKV610LNb_Appointment = TKV610Pattern_Appointment;
+using TKV610W4_Appointment = TKV610Pattern_Appointment;
+using TKV610W5_Appointment = TKV610Pattern_Appointment;

@@ -13,6 +13,7 @@
 #include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uKV610LNb_ConfigVV_KC.h"
+#include "uKV610W4_ConfigVVScheme.h"
 #include "uKV610Pattern_Model.h"
 #include "uKVControlsLib.h"
 #include "uLanguage.h"
@@ -51,7 +52,24 @@ QString VVLangText(TKV610_RootInfo* Info, const QString& Form)
 
 } // namespace
 
-TfrmConfigVV::TfrmConfigVV(QObject* AOwner) : TConfigFrame(ModelLNb().Appoint.VV, -1, AOwner)
+TVVFrameOptions LNbVVOptions()
+{
+    const QStringList& vv = ModelLNb().Appoint.VV;
+    TVVFrameOptions o;
+    o.Regs = vv;
+    o.On = QStringList{vv[2]} + VVBits(vv[3], 0, 5);
+    o.Blocking = QStringList{vv[3] + QStringLiteral("[6]"), vv[4], vv[5]};
+    o.BKV = QStringList{vv[0], vv[1]};
+    o.Off = QStringList{vv[6]} + VVBits(vv[7], 0, 3);
+    o.Protect = QStringList{vv[8]};
+    for (int i = 9; i <= 12; ++i) o.Protect << VVBits(vv[i], 0, 7);
+    return o;
+}
+
+TfrmConfigVV::TfrmConfigVV(QObject* AOwner) : TfrmConfigVV(LNbVVOptions(), AOwner) {}
+
+TfrmConfigVV::TfrmConfigVV(const TVVFrameOptions& Options, QObject* AOwner)
+    : TConfigFrame(Options.Regs, -1, AOwner), fOptions(Options)
 {
     SetName(QStringLiteral("frmConfigVV"));
     pnlShem = new TQBPanel(this);
@@ -74,6 +92,8 @@ TfrmConfigVV::TfrmConfigVV(QObject* AOwner) : TConfigFrame(ModelLNb().Appoint.VV
     sbProtect->ScrollArea()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     sbProtect->ScrollArea()->verticalScrollBar()->setTracking(true);
 
+    CaptionAr = {QStringLiteral("Error")};
+    if (!fOptions.KCPath) return;
     btnKC = new TButton(this);
     btnKC->SetName(QStringLiteral("btnKC"));
     btnKC->SetParent(pnlShem);
@@ -92,7 +112,6 @@ TfrmConfigVV::TfrmConfigVV(QObject* AOwner) : TConfigFrame(ModelLNb().Appoint.VV
     cbbKC->SetRegCaptionPosition(lpAbove);
     cbbKC->SetBounds(0, 0, 100, 21);
     cbbKC->SetOnChange(ControlChangeEvent());
-    CaptionAr = {QStringLiteral("Error")};
 }
 
 TGroupBox* TfrmConfigVV::NewGroup(const QString& Name, const QString& Caption)
@@ -109,7 +128,14 @@ void TfrmConfigVV::Init(TKV610_RootInfo* Info)
     if (Info && DB_KV610_Connected()) DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
     TConfigFrame::Init(Info);
     if (Info && DB_KV610_Connected()) DB_KV610Forms->Lang->LangLoadFormClassCaptions(Info->DevIdentName(), this);
-    CaptionAr = VVLangText(Info, QStringLiteral("TfrmConfigVV")).split(QLatin1Char('|'));
+    if (fOptions.KCPath) {
+        CaptionAr = VVLangText(Info, QStringLiteral("TfrmConfigVV")).split(QLatin1Char('|'));
+    } else {
+        // Without the control-circuit path the scheme's texts are the family's numbered texts.
+        CaptionAr.clear();
+        for (int id = 674; id <= 678; ++id)
+            CaptionAr << (DB_KV610_Connected() ? DB_KV610Forms->getLangValue(id) : QStringLiteral("Error"));
+    }
     Recenter();
 }
 
@@ -124,13 +150,12 @@ void TfrmConfigVV::FirstActive()
     TPnlFrame::FirstActive();
     if (!DBLetter->Client()) return;
     QStringList names;
-    for (const QString& n : ModelLNb().Appoint.VV)
+    for (const QString& n : std::as_const(fOptions.Regs))
         if (!n.isEmpty()) names << n;
     SetNames(names);
     DBAutoFill->FillRegs();
-    if (TMBReg* mode = DBLetter->Regs()->GetItemByName(QStringLiteral("UST_CVV_Mode"))) cbbKC->SetRegTypeInfo(*mode);
-
-    const QStringList& vv = ModelLNb().Appoint.VV;
+    if (TMBReg* mode = DBLetter->Regs()->GetItemByName(QStringLiteral("UST_CVV_Mode")); mode && cbbKC)
+        cbbKC->SetRegTypeInfo(*mode);
     pnlShem->setUpdatesEnabled(false);
     struct TShowAgain
     {
@@ -138,24 +163,22 @@ void TfrmConfigVV::FirstActive()
         ~TShowAgain() { P->setUpdatesEnabled(true); }
     } showAgain{pnlShem};
 
-    AddEditors(grpVVOn, QStringList{vv[2]} + VVBits(vv[3], 0, 5), 10);
+    AddEditors(grpVVOn, fOptions.On, 10);
     grpVVOn->SetBounds(0, 0, grpVVOn->Width(), TBasicLib::AutoHigth(grpVVOn) + 5);
     int w = TKVControlsLib::MaxWidthAllKVControls(grpVVOn, 1.15);
-    AddEditors(grpBlocking, QStringList{vv[3] + QStringLiteral("[6]"), vv[4], vv[5]}, 10);
+    AddEditors(grpBlocking, fOptions.Blocking, 10);
     grpBlocking->SetBounds(0, VVBoxBottom(grpVVOn) + 10, grpBlocking->Width(), TBasicLib::AutoHigth(grpBlocking) + 5);
     w = std::max(w, TKVControlsLib::MaxWidthAllKVControls(grpBlocking, 1.15));
-    AddEditors(grpBKV, QStringList{vv[0], vv[1]}, 10);
+    AddEditors(grpBKV, fOptions.BKV, 10);
     w = std::max(w, TKVControlsLib::MaxWidthAllKVControls(grpBKV, 1.15));
     grpBKV->SetBounds(0, VVBoxBottom(grpBlocking) + 20, grpBKV->Width(), TBasicLib::AutoHigth(grpBKV) + 5);
     for (TGroupBox* g : {grpVVOn, grpBKV, grpBlocking}) g->SetWidth(w);
 
-    AddEditors(grpVVOff, QStringList{vv[6]} + VVBits(vv[7], 0, 3), 10);
+    AddEditors(grpVVOff, fOptions.Off, 10);
     const int w2 = TKVControlsLib::MaxWidthAllKVControls(grpVVOff, 1.15);
     grpVVOff->SetBounds(int(std::lround(2.0 * w)), 0, w2, TBasicLib::AutoHigth(grpVVOff) + 5);
 
-    QStringList protect{vv[8]};
-    for (int i = 9; i <= 12; ++i) protect << VVBits(vv[i], 0, 7);
-    const TControlArray emergency = AddEditors(sbProtect, protect, 20);
+    const TControlArray emergency = AddEditors(sbProtect, fOptions.Protect, 20);
     grpProtect->SetTop(VVBoxBottom(grpVVOff) + 10);
     grpProtect->SetLeft(grpVVOff->Left());
     const int w3 = std::max(TKVControlsLib::MaxWidthAllKVControls(grpProtect, 1.15), w2 + 20);
@@ -175,7 +198,7 @@ void TfrmConfigVV::FirstActive()
 void TfrmConfigVV::resizeEvent(QResizeEvent* event)
 {
     TConfigFrame::resizeEvent(event);
-    if (fBuilt && Height() > 550) pnlMain->SetHeight(Height() - 20);
+    if (fBuilt && Height() > fOptions.StretchAbove) pnlMain->SetHeight(Height() - 20);
     Relayout();
 }
 
@@ -195,17 +218,17 @@ void TfrmConfigVV::Relayout()
     in.VVOnControls = grpVVOn->ControlCount();
     in.BlockingControls = grpBlocking->ControlCount();
     in.VVOffControls = grpVVOff->ControlCount();
-    in.Button = QSize(btnKC->Width(), btnKC->Height());
-    in.Switch = QSize(cbbKC->Width(), cbbKC->Height());
+    if (btnKC) in.Button = QSize(btnKC->Width(), btnKC->Height());
+    if (cbbKC) in.Switch = QSize(cbbKC->Width(), cbbKC->Height());
     // The boxes' texts are drawn with text height 15; a box fits its widest line.
     QFont font = pnlShem->font();
     font.setPixelSize(15);
     const QFontMetrics metrics(font);
     for (const QString& line : std::as_const(CaptionAr)) in.TextWidth = std::max(in.TextWidth, metrics.horizontalAdvance(line));
-    fLayout = LayoutVVScheme(in);
+    fLayout = fOptions.KCPath ? LayoutVVScheme(in) : LayoutVVSchemeW4(in);
     grpProtect->SetHeight(fLayout.ProtectHeight);
-    btnKC->SetBounds(fLayout.Button.left(), fLayout.Button.top(), btnKC->Width(), btnKC->Height());
-    cbbKC->SetBounds(fLayout.Switch.left(), fLayout.Switch.top(), cbbKC->Width(), cbbKC->Height());
+    if (btnKC) btnKC->SetBounds(fLayout.Button.left(), fLayout.Button.top(), btnKC->Width(), btnKC->Height());
+    if (cbbKC) cbbKC->SetBounds(fLayout.Switch.left(), fLayout.Switch.top(), cbbKC->Width(), cbbKC->Height());
     fRelayout = false;
     pnlShem->Repaint();
 }
@@ -234,9 +257,11 @@ void TfrmConfigVV::pnlShemPaint()
     paintGate(s.OC, 15, etOr, {});
     paintGate(s.ST, 15, etAnd, {});
     paintGate(s.BK, 15, etAnd, {0});
-    paintGate(s.K1, 15, etAnd, {});
-    paintGate(s.K2, 15, etAnd, {1});
-    paintGate(s.OUT, 15, etOr, {});
+    if (fOptions.KCPath) {
+        paintGate(s.K1, 15, etAnd, {});
+        paintGate(s.K2, 15, etAnd, {1});
+        paintGate(s.OUT, 15, etOr, {});
+    }
 
     TElTriger latch(dc);
     latch.SetTextHeight(15);
@@ -290,6 +315,7 @@ TfrmConfigVV_KC* TfrmConfigVV::frmConfigVV_KC() const
 
 void TfrmConfigVV::btnKCClick()
 {
+    if (!btnKC) return;
     fKC = new TfrmConfigVV_KC(this);
     struct TFreeDialog
     {

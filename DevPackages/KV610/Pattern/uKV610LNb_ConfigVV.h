@@ -20,11 +20,24 @@ namespace KV610Pattern {
 
 class TfrmConfigVV_KC;
 
+// What a model's breaker-control tab shows: its registers, the editors of each group box (bits as
+// "Name[b]"), whether the control-circuit path with its button, switch and dialog is there, and the frame
+// height above which the panel is stretched.
+struct TVVFrameOptions
+{
+    QStringList Regs;
+    QStringList On, Blocking, BKV, Off, Protect;
+    bool KCPath = true;
+    int StretchAbove = 550;
+};
+
 class TfrmConfigVV : public TConfigFrame
 {
     Q_OBJECT
 public:
+    // Model LNb's tab.
     Q_INVOKABLE explicit TfrmConfigVV(QObject* AOwner = nullptr);
+    TfrmConfigVV(const TVVFrameOptions& Options, QObject* AOwner);
 
     TQBPanel* pnlShem;
     TGroupBox* grpVVOn;
@@ -33,8 +46,8 @@ public:
     TGroupBox* grpVVOff;
     TGroupBox* grpProtect;
     TScrollBox* sbProtect;
-    TButton* btnKC;
-    TKVComboBox* cbbKC;
+    TButton* btnKC = nullptr;      // with the control-circuit path only
+    TKVComboBox* cbbKC = nullptr;  // with the control-circuit path only
     QStringList CaptionAr;
 
     void Init(TKV610_RootInfo* Info) override;
@@ -55,6 +68,7 @@ private:
     TControlArray AddEditors(TWinControl* Parent, const QStringList& Names, int RightSpace);
     void pnlShemPaint();
 
+    TVVFrameOptions fOptions;
     TVVSchemeLayout fLayout;
     QPointer<TfrmConfigVV_KC> fKC;
     bool fBuilt = false;

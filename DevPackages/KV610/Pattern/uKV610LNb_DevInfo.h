@@ -42,3 +42,5 @@ private:
 };
 
 using TKV610LNb_DevInfo = TKV610Pattern_DevInfo;
+using TKV610W4_DevInfo = TKV610Pattern_DevInfo;
+using TKV610W5_DevInfo = TKV610Pattern_DevInfo;

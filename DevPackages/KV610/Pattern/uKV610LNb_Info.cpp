@@ -12,6 +12,16 @@ std::uint8_t TKV610Pattern_Info::DevSettingsGroupCount()
     return fModel.SettingsGroupCount;
 }
 
+int TKV610Pattern_Info::MaxDICount()
+{
+    return fModel.Appoint.DIChannels > 0 ? fModel.Appoint.DIChannels : TKV610_RootInfo::MaxDICount();
+}
+
+int TKV610Pattern_Info::MaxKLCount()
+{
+    return fModel.Appoint.KLChannels > 0 ? fModel.Appoint.KLChannels : TKV610_RootInfo::MaxKLCount();
+}
+
 QString TKV610Pattern_Info::DevUstStatusColNameByPO_CPU()
 {
     if (POVer.CPU > fModel.DevUst410After) return QStringLiteral("DevUst_410");

@@ -14,6 +14,8 @@ public:
 
     const TKV610PatternModel& Model() const { return fModel; }
     std::uint8_t DevSettingsGroupCount() override;
+    int MaxDICount() override;
+    int MaxKLCount() override;
     // "DevUst_410" for CPU firmware above the model's bound (4.10), the family's column otherwise.
     QString DevUstStatusColNameByPO_CPU() override;
     void CreateAppointment() override;
@@ -23,3 +25,5 @@ private:
 };
 
 using TKV610LNb_Info = TKV610Pattern_Info;
+using TKV610W4_Info = TKV610Pattern_Info;
+using TKV610W5_Info = TKV610Pattern_Info;

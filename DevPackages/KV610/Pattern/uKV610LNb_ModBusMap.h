@@ -12,6 +12,7 @@ class TKV610Pattern_ModBusMap : public TKV610_ModBusMap
 public:
     // Opens the database of the library being loaded (the current device ID); nothing escapes.
     explicit TKV610Pattern_ModBusMap(const TKV610PatternModel& Model, QObject* AOwner = nullptr);
+    ~TKV610Pattern_ModBusMap() override;
     const TKV610PatternModel& Model() const { return fModel; }
 
 private:
@@ -19,3 +20,5 @@ private:
 };
 
 using TKV610LNb_ModBusMap = TKV610Pattern_ModBusMap;
+using TKV610W4_ModBusMap = TKV610Pattern_ModBusMap;
+using TKV610W5_ModBusMap = TKV610Pattern_ModBusMap;

@@ -52,6 +52,9 @@ struct TKV610AppointTables
     // Appended to OScillConfig from CPU firmware above OScillNewerAfter.
     QString OScillConfigNewer;
     std::uint16_t OScillNewerAfter = 410;
+    // Whether the table refuses a device whose CPU version has not been read; otherwise an unread version
+    // counts as 0.
+    bool OScillNeedsVersion = true;
 
     // The assignment read-back: how many inputs and relays it serves, the registers of the whole device
     // read for the input lists ("!" the active setting group), the per-input mask expanded with "$" as
@@ -88,6 +91,9 @@ struct TKV610PatternModel
     // CPU firmware versions above this use the settings status column "DevUst_410".
     std::uint16_t DevUst410After = 410;
     QStringList KTRegNames;             // the transformer-ratio registers
+    // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
+    // otherwise a register of no type has no value.
+    bool DecodeNoTypeMeas = false;
     TKV610AppointTables Appoint;
     std::vector<TKV610ConfigTab> ConfigTabs;
     const char* ConfigActiveTab = "";
@@ -110,4 +116,7 @@ struct TKV610PatternModel
 namespace KV610Pattern {
 // The record of model LNb.
 const TKV610PatternModel& ModelLNb();
+// The records of models W4 and W5 (W4 without the DO, DT and DN protections).
+const TKV610PatternModel& ModelW4();
+const TKV610PatternModel& ModelW5();
 } // namespace KV610Pattern

@@ -1,0 +1,330 @@
+-- The rows the KV610-W4 and KV610-W5 models share: registers, types, emulation values and settings image.
+-- The register map of these relays is not published: the address plan below stands in for it until the
+-- relays' own map is confirmed. Blocks: identification and general settings from 0; group selection,
+-- acknowledgement, menu, NCEVO, BNN and breaker control from 512; setting group g from 0x1000 + (g-1)*0x400
+-- (its DF n at + 0x200 + (n-1)*0x20); input n from 0x2000 + (n-1)*0x40; relay n from 0x3000 + (n-1)*0x100.
+-- Later texts fill the protection functions of the setting groups and the model's other blocks.
+-- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
+    ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
+    ('INFO_SN', 12, -1, 3, 16, 2, 2, 'none', '', 'Серийный номер', 'Serial number', 'Серійний номер'),
+    ('INFO_VERCPU', 14, -1, 3, 16, 2, 1, 'num', 'NUM_VER', 'Версия ПО CPU', 'CPU software', 'Версія ПЗ CPU'),
+    ('INFO_VERAI', 15, -1, 3, 16, 2, 1, 'num', 'NUM_VER', 'Версия ПО аналоговой платы', 'Analog board software', 'Версія ПЗ аналогової плати'),
+    ('INFO_VERPW', 16, -1, 3, 16, 2, 1, 'num', 'NUM_VER', 'Версия ПО платы питания', 'Power board software', 'Версія ПЗ плати живлення'),
+    ('INFO_INITFLAG', 17, -1, 3, 16, 2, 1, 'none', '', 'Флаг инициализации', 'Initialisation flag', 'Прапор ініціалізації'),
+    ('INFO_UstInfo', 18, -1, 3, 16, 2, 1, 'none', '', 'Активная группа уставок', 'Active settings group', 'Активна група уставок'),
+    ('UST_ToAI_TCCGr', 19, -1, 3, 16, 2, 1, 'none', '', 'Группа уставок', 'Settings group', 'Група уставок'),
+    ('SET_STATION', 20, -1, 3, 16, 2, 8, 'str', '', 'Подстанция', 'Substation', 'Підстанція'),
+    ('SET_LINK', 28, -1, 3, 16, 2, 8, 'str', '', 'Присоединение', 'Feeder', 'Приєднання'),
+    ('SET_PSWD', 36, -1, 3, 16, 2, 1, 'num', 'NUM_PSWD', 'Пароль', 'Password', 'Пароль'),
+    ('MB_VERDI12', 37, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 1, 2', 'Input boards 1, 2', 'Версії плат входів 1, 2'),
+    ('MB_VERDI34', 38, -1, 3, 16, 2, 1, 'list', 'fPODI', 'Версии плат входов 3, 4', 'Input boards 3, 4', 'Версії плат входів 3, 4'),
+    ('MEAS_2A', 39, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2A', 'Measurement 2A', 'Вимірювання 2A'),
+    ('MEAS_2B', 40, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2B', 'Measurement 2B', 'Вимірювання 2B'),
+    ('MEAS_2C', 41, -1, 3, 16, 2, 1, 'none', '', 'Измерение 2C', 'Measurement 2C', 'Вимірювання 2C'),
+    ('UST_ToAI_KT_KTT', 42, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТТ', 'CT ratio', 'Коефіцієнт ТС'),
+    ('UST_ToAI_KT_KTT0', 43, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТТНП', 'Zero-sequence CT ratio', 'Коефіцієнт ТСНП'),
+    ('UST_ToAI_KT_KTN', 44, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТН', 'VT ratio', 'Коефіцієнт ТН'),
+    ('UST_ToAI_KT_KTN0', 45, -1, 3, 16, 2, 1, 'num', 'tnKT', 'Коэффициент ТН 3U0', '3U0 VT ratio', 'Коефіцієнт ТН 3U0'),
+    ('UST_ToAI_GYST', 46, -1, 3, 16, 2, 1, 'num', 'tnGYST', 'Гистерезис', 'Hysteresis', 'Гістерезис'),
+    ('UST_ToAI_AddFags', 47, -1, 3, 16, 2, 1, 'bit', 'bfAddFlags', 'Дополнительные флаги', 'Additional flags', 'Додаткові прапори'),
+    ('UST_CGroup_GRP', 512, -1, 3, 16, 2, 1, 'list', 'lstCGroup', 'Группа уставок', 'Settings group', 'Група уставок'),
+    ('UST_CGroup_Inp_A', 513, 0, 3, 16, 2, 1, 'list', 'lstsDIs', 'Вход выбора группы A', 'Group input A', 'Вхід вибору групи A'),
+    ('UST_CGroup_Inp_B', 514, 1, 3, 16, 2, 1, 'list', 'lstsDIs', 'Вход выбора группы B', 'Group input B', 'Вхід вибору групи B'),
+    ('UST_CGroup_Inp_C', 515, 2, 3, 16, 2, 1, 'list', 'lstsDIs', 'Вход выбора группы C', 'Group input C', 'Вхід вибору групи C'),
+    ('UST_CGroup_Inp_D', 516, 3, 3, 16, 2, 1, 'list', 'lstsDIs', 'Вход выбора группы D', 'Group input D', 'Вхід вибору групи D'),
+    ('UST_KVT_Input', 517, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход квитирования', 'Acknowledgement input', 'Вхід квитування'),
+    ('UST_ResolutionTC', 518, -1, 3, 16, 2, 1, 'bit', 'bfResolutionTC', 'Разрешение ТУ', 'Telecontrol permission', 'Дозвіл ТК'),
+    ('UST_NextMenuInput', 519, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход листания меню', 'Menu paging input', 'Вхід гортання меню'),
+    ('UST_NCV_Mode', 520, -1, 3, 16, 2, 1, 'bit', 'bfNCVMode', 'Режим НЦВО', 'NCEVO mode', 'Режим НЦВО'),
+    ('UST_NCV_Tsr', 521, -1, 3, 16, 2, 1, 'num', 'tnT', 'Время НЦВО', 'NCEVO time', 'Час НЦВО'),
+    ('UST_ToAI_BNN1_DI', 528, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход БНН1', 'VTS1 input', 'Вхід БНН1'),
+    ('UST_ToAI_BNN1_Mode', 529, -1, 3, 16, 2, 1, 'bit', 'bfBNN1Mode', 'Режим БНН1', 'VTS1 mode', 'Режим БНН1'),
+    ('UST_ToAI_BNN1_Ubnn', 530, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение небаланса', 'Unbalance voltage', 'Напруга небалансу'),
+    ('UST_ToAI_BNN1_Uds', 531, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение прямой последовательности', 'Positive-sequence voltage', 'Напруга прямої послідовності'),
+    ('UST_ToAI_BNN1_Imin', 532, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток мин.', 'Current min', 'Струм мін.'),
+    ('UST_ToAI_BNN1_Imax', 533, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток макс.', 'Current max', 'Струм макс.'),
+    ('UST_ToAI_BNN1_Uis', 534, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение обратной последовательности', 'Negative-sequence voltage', 'Напруга зворотної послідовності'),
+    ('UST_ToAI_BNN1_Iis', 535, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток обратной последовательности', 'Negative-sequence current', 'Струм зворотної послідовності'),
+    ('UST_ToAI_BNN1_Uzs', 536, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение нулевой последовательности', 'Zero-sequence voltage', 'Напруга нульової послідовності'),
+    ('UST_ToAI_BNN1_Izs', 537, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток нулевой последовательности', 'Zero-sequence current', 'Струм нульової послідовності'),
+    ('UST_ToAI_BNN2_Mode', 538, -1, 3, 16, 2, 1, 'bit', 'bfBNN2Mode', 'Режим БНН2', 'VTS2 mode', 'Режим БНН2'),
+    ('UST_ToAI_BNN2_DI', 539, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход БНН2', 'VTS2 input', 'Вхід БНН2'),
+    ('UST_CVV_RPV', 544, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход РПВ', 'Closed-position input', 'Вхід РПВ'),
+    ('UST_CVV_RPO', 545, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход РПО', 'Open-position input', 'Вхід РПО'),
+    ('UST_CVV_ON_DI', 546, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход включения', 'Close input', 'Вхід увімкнення'),
+    ('UST_CVV_ON_Ss', 547, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOn', 'Включение', 'Closing', 'Увімкнення'),
+    ('UST_CVV_OFF_DI', 548, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход отключения', 'Open input', 'Вхід вимкнення'),
+    ('UST_CVV_OFF_Ss', 549, -1, 3, 16, 2, 1, 'bit', 'bfsCVVOff', 'Отключение', 'Opening', 'Вимкнення'),
+    ('UST_CVV_ErrOFF_DI', 550, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'Вход аварийного отключения', 'Trip input', 'Вхід аварійного вимкнення'),
+    ('UST_CVV_ErrOFF_OnWAlg_DFs', 551, -1, 3, 16, 2, 1, 'bit', 'bfsDFs', 'Аварийное отключение от Д.Ф.', 'Trip by logic functions', 'Аварійне вимкнення від Д.Ф.'),
+    ('UST_CVV_ErrOFF_OnWAlg_PRs_Bs', 552, -1, 3, 16, 2, 2, 'bit', 'bftProtectionsB1', 'Аварийное отключение от защит', 'Trip by protections', 'Аварійне вимкнення від захистів'),
+    ('UST_OSC_StOnDI', 560, -1, 3, 16, 2, 3, 'bit', 'Osc_bfsDIs_State', 'Пуск осциллографа от входов', 'Oscillograph start by inputs', 'Пуск осцилографа від входів');
+
+-- Setting groups 1 and 2: the signals of DF 1-8, their inversion words, mode and delay.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2),
+     n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8),
+     s(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM s WHERE k < 16)
+SELECT printf('UST_GRP%02d_DF%d_VS%02d', g.k, n.k, s.k), 4096 + (g.k - 1) * 1024 + 512 + (n.k - 1) * 32 + s.k - 1,
+       n.k, 3, 16, 2, 1, 'list',
+       CASE WHEN s.k <= 4 THEN 'lstsOffDIs' WHEN s.k <= 8 THEN 'lstsProtSignals' ELSE 'lstsOffKLs' END,
+       printf('Сигнал %02d', s.k), printf('Signal %02d', s.k), printf('Сигнал %02d', s.k)
+FROM g, n, s
+UNION ALL
+SELECT printf('UST_GRP%02d_DF%d_%s', g.k, n.k, p.suffix), 4096 + (g.k - 1) * 1024 + 512 + (n.k - 1) * 32 + p.off,
+       n.k, 3, 16, 2, 1, p.vt, p.tn, p.ru, p.en, p.ua
+FROM g, n, (SELECT 'not01_06' AS suffix, 16 AS off, 'bit' AS vt, 'bfsDFnotLo' AS tn, 'Инверсия сигналов 1-8' AS ru,
+                   'Inversion of signals 1-8' AS en, 'Інверсія сигналів 1-8' AS ua
+            UNION ALL SELECT 'not09_16', 17, 'bit', 'bfsDFnotHi', 'Инверсия сигналов 9-16', 'Inversion of signals 9-16', 'Інверсія сигналів 9-16'
+            UNION ALL SELECT 'not', 18, 'bit', 'bfsDFnot', 'Инверсия сигналов', 'Signal inversion', 'Інверсія сигналів'
+            UNION ALL SELECT 'MODE', 19, 'bit', 'bfsDFMode', 'Режим', 'Mode', 'Режим'
+            UNION ALL SELECT 'TSRB', 20, 'num', 'tnT', 'Время срабатывания', 'Operate time', 'Час спрацювання') AS p;
+
+-- Inputs 1-33: debounce time, then what each input blocks or accelerates. Offsets 13-15 are the DO, DT and
+-- DN blocking of model W4 (KV610_W4.sql).
+CREATE TEMP TABLE W4W5DIRegs (Off INTEGER, Suffix TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO W4W5DIRegs VALUES
+    (1, 'LogUse_blocking_MTZ1', 'Блокировка МТЗ1', 'Block OC1', 'Блокування МСЗ1'),
+    (2, 'LogUse_blocking_MTZ2', 'Блокировка МТЗ2', 'Block OC2', 'Блокування МСЗ2'),
+    (3, 'LogUse_blocking_MTZ3', 'Блокировка МТЗ3', 'Block OC3', 'Блокування МСЗ3'),
+    (4, 'LogUse_blocking_MTZ4', 'Блокировка МТЗ4', 'Block OC4', 'Блокування МСЗ4'),
+    (5, 'LogUse_blocking_KAM1', 'Блокировка КАМ1', 'Block KAM1', 'Блокування КАМ1'),
+    (6, 'LogUse_blocking_KAM2', 'Блокировка КАМ2', 'Block KAM2', 'Блокування КАМ2'),
+    (7, 'LogUse_blocking_KAM3', 'Блокировка КАМ3', 'Block KAM3', 'Блокування КАМ3'),
+    (8, 'LogUse_blocking_ZNZ1', 'Блокировка ЗНЗ1', 'Block EF1', 'Блокування ЗНЗ1'),
+    (9, 'LogUse_blocking_ZNZ2', 'Блокировка ЗНЗ2', 'Block EF2', 'Блокування ЗНЗ2'),
+    (10, 'LogUse_blocking_ZNZ3', 'Блокировка ЗНЗ3', 'Block EF3', 'Блокування ЗНЗ3'),
+    (11, 'LogUse_blocking_OBR1', 'Блокировка ОБР1', 'Block BC1', 'Блокування ОБР1'),
+    (12, 'LogUse_blocking_OBR2', 'Блокировка ОБР2', 'Block BC2', 'Блокування ОБР2'),
+    (16, 'LogUse_blocking_ZMT', 'Блокировка ЗМТ', 'Block UC', 'Блокування ЗМТ'),
+    (17, 'LogUse_blocking_ZNR', 'Блокировка ЗНР', 'Block PR', 'Блокування ЗНР'),
+    (18, 'LogUse_blocking_ZN1', 'Блокировка ЗН1', 'Block UV1', 'Блокування ЗН1'),
+    (19, 'LogUse_blocking_ZN2', 'Блокировка ЗН2', 'Block UV2', 'Блокування ЗН2'),
+    (20, 'LogUse_blocking_ZN3', 'Блокировка ЗН3', 'Block UV3', 'Блокування ЗН3'),
+    (21, 'LogUse_blocking_ZN4', 'Блокировка ЗН4', 'Block UV4', 'Блокування ЗН4'),
+    (22, 'LogUse_blocking_ZN5', 'Блокировка ЗН5', 'Block UV5', 'Блокування ЗН5'),
+    (23, 'LogUse_blocking_ZC1', 'Блокировка ЗЧ1', 'Block FP1', 'Блокування ЗЧ1'),
+    (24, 'LogUse_blocking_ZC2', 'Блокировка ЗЧ2', 'Block FP2', 'Блокування ЗЧ2'),
+    (25, 'LogUse_blocking_ZZPBR', 'Блокировка ЗЗП/ЗБР', 'Block stall/jam', 'Блокування ЗЗП/ЗБР'),
+    (26, 'LogUse_blocking_Overheat', 'Блокировка защиты от перегрева', 'Block overheat', 'Блокування захисту від перегріву'),
+    (27, 'LogUse_blocking_ZCP', 'Блокировка ЗЧП', 'Block frequent starts', 'Блокування ЗЧП'),
+    (28, 'LogUse_blocking_UROV', 'Блокировка УРОВ', 'Block BF', 'Блокування ПРВВ'),
+    (29, 'LogUse_blocking_PLS', 'Блокировка ПЛС', 'Block PLS', 'Блокування ПЛС'),
+    (30, 'LogUse_blocking_APV', 'Блокировка АПВ', 'Block AR', 'Блокування АПВ'),
+    (31, 'LogUse_blocking_RRP', 'Блокировка РРП', 'Block RRP', 'Блокування РРП'),
+    (32, 'BLTU', 'Блокировка ТУ', 'Block telecontrol', 'Блокування ТК'),
+    (33, 'LogUse_AcceP_MTZ1', 'Ускорение МТЗ1', 'Accelerate OC1', 'Прискорення МСЗ1'),
+    (34, 'LogUse_AcceP_MTZ2', 'Ускорение МТЗ2', 'Accelerate OC2', 'Прискорення МСЗ2'),
+    (35, 'LogUse_AcceP_MTZ3', 'Ускорение МТЗ3', 'Accelerate OC3', 'Прискорення МСЗ3'),
+    (36, 'LogUse_AcceP_MTZ4', 'Ускорение МТЗ4', 'Accelerate OC4', 'Прискорення МСЗ4');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33)
+SELECT printf('UST_DI%02d_TDEMP', n.k), 8192 + (n.k - 1) * 64, n.k, 3, 16, 2, 1, 'num', 'tnTDemp',
+       'Время подавления дребезга', 'Debounce time', 'Час придушення брязкоту' FROM n
+UNION ALL
+SELECT printf('UST_DI%02d_%s', n.k, r.Suffix), 8192 + (n.k - 1) * 64 + r.Off, n.k, 3, 16, 2, 1, 'list', 'pstsOffONpONn',
+       r.Ru, r.En, r.Ua FROM n, W4W5DIRegs AS r;
+
+-- Relays 1-30: mode, times, logic, reset and logic outputs, then what switches the relay on from + 0x10.
+-- The DO, DT and DN rows of model W4 keep their offsets in KV610_W4.sql.
+CREATE TEMP TABLE W4W5KLOnRegs (Off INTEGER, Suffix TEXT, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO W4W5KLOnRegs
+WITH RECURSIVE i(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM i WHERE k < 33)
+SELECT 15 + k, printf('OnKL_DI%02d', k), printf('DI%02d', k), printf('DI%02d', k), printf('DI%02d', k) FROM i
+UNION ALL SELECT 48 + k, printf('OnKL_PskDF%d', k), printf('Пуск Д.Ф.%d', k), printf('LF%d start', k), printf('Пуск Д.Ф.%d', k) FROM i WHERE k <= 8
+UNION ALL SELECT 56 + k, printf('OnKL_RabDF%d', k), printf('Работа Д.Ф.%d', k), printf('LF%d operate', k), printf('Робота Д.Ф.%d', k) FROM i WHERE k <= 8
+UNION ALL SELECT 64 + k, printf('OnKL_AcceWP_MTZ%d', k), printf('Ускорение МТЗ%d', k), printf('OC%d acceleration', k), printf('Прискорення МСЗ%d', k) FROM i WHERE k <= 4
+UNION ALL SELECT 68 + k, printf('OnKL_RabProt_MTZ%d', k), printf('Работа МТЗ%d', k), printf('OC%d operate', k), printf('Робота МСЗ%d', k) FROM i WHERE k <= 4
+UNION ALL SELECT 72 + k, printf('OnKL_PskProt_MTZ%d', k), printf('Пуск МТЗ%d', k), printf('OC%d start', k), printf('Пуск МСЗ%d', k) FROM i WHERE k <= 4
+UNION ALL SELECT 76 + k, printf('OnKL_RabProt_KAM%d', k), printf('Работа КАМ%d', k), printf('KAM%d operate', k), printf('Робота КАМ%d', k) FROM i WHERE k <= 3
+UNION ALL SELECT 79 + k, printf('OnKL_PskProt_KAM%d', k), printf('Пуск КАМ%d', k), printf('KAM%d start', k), printf('Пуск КАМ%d', k) FROM i WHERE k <= 3
+UNION ALL SELECT 82 + k, printf('OnKL_RabProt_ZNZ%d', k), printf('Работа ЗНЗ%d', k), printf('EF%d operate', k), printf('Робота ЗНЗ%d', k) FROM i WHERE k <= 3
+UNION ALL SELECT 85 + k, printf('OnKL_PskProt_ZNZ%d', k), printf('Пуск ЗНЗ%d', k), printf('EF%d start', k), printf('Пуск ЗНЗ%d', k) FROM i WHERE k <= 3
+UNION ALL SELECT 88 + k, printf('OnKL_RabProt_OBR%d', k), printf('Работа ОБР%d', k), printf('BC%d operate', k), printf('Робота ОБР%d', k) FROM i WHERE k <= 2
+UNION ALL SELECT 90 + k, printf('OnKL_PskProt_OBR%d', k), printf('Пуск ОБР%d', k), printf('BC%d start', k), printf('Пуск ОБР%d', k) FROM i WHERE k <= 2
+UNION ALL SELECT 102 + k, printf('OnKL_RabProt_ZN%d', k), printf('Работа ЗН%d', k), printf('UV%d operate', k), printf('Робота ЗН%d', k) FROM i WHERE k <= 5
+UNION ALL SELECT 107 + k, printf('OnKL_PskProt_ZN%d', k), printf('Пуск ЗН%d', k), printf('UV%d start', k), printf('Пуск ЗН%d', k) FROM i WHERE k <= 5
+UNION ALL SELECT 112 + k, printf('OnKL_RabProt_ZC%d', k), printf('Работа ЗЧ%d', k), printf('FP%d operate', k), printf('Робота ЗЧ%d', k) FROM i WHERE k <= 2
+UNION ALL SELECT 114 + k, printf('OnKL_PskProt_ZC%d', k), printf('Пуск ЗЧ%d', k), printf('FP%d start', k), printf('Пуск ЗЧ%d', k) FROM i WHERE k <= 2
+UNION ALL SELECT 124 + k, printf('OnKL_PskProt_BNN%d', k), printf('БНН%d', k), printf('VTS%d', k), printf('БНН%d', k) FROM i WHERE k <= 2;
+INSERT INTO W4W5KLOnRegs VALUES
+    (99, 'OnKL_RabProt_ZMT', 'Работа ЗМТ', 'UC operate', 'Робота ЗМТ'),
+    (100, 'OnKL_PskProt_ZMT', 'Пуск ЗМТ', 'UC start', 'Пуск ЗМТ'),
+    (101, 'OnKL_RabProt_ZNR', 'Работа ЗНР', 'PR operate', 'Робота ЗНР'),
+    (102, 'OnKL_PskProt_ZNR', 'Пуск ЗНР', 'PR start', 'Пуск ЗНР'),
+    (117, 'OnKL_RabProt_ZZP', 'Работа ЗЗП', 'Stall operate', 'Робота ЗЗП'),
+    (118, 'OnKL_RabProt_ZBR', 'Работа ЗБР', 'Jam operate', 'Робота ЗБР'),
+    (119, 'OnKL_RabProt_Overheat', 'Работа защиты от перегрева', 'Overheat operate', 'Робота захисту від перегріву'),
+    (120, 'OnKL_RabProt_ZCP', 'Работа ЗЧП', 'Frequent starts operate', 'Робота ЗЧП'),
+    (121, 'OnKL_RabProt_UROV', 'Работа УРОВ', 'BF operate', 'Робота ПРВВ'),
+    (122, 'OnKL_RabProt_PLS', 'Работа ПЛС', 'PLS operate', 'Робота ПЛС'),
+    (123, 'OnKL_RabProt_APV', 'Работа АПВ', 'AR operate', 'Робота АПВ'),
+    (124, 'OnKL_RabProt_RRP', 'Работа РРП', 'RRP operate', 'Робота РРП'),
+    (127, 'OnKL_PskProt_OverheatAlarm', 'Сигнал перегрева', 'Overheat alarm', 'Сигнал перегріву'),
+    (128, 'OnKL_PskProt_IGS', 'Пуск ИГС', 'IGS start', 'Пуск ІГС'),
+    (129, 'OnKL_PskProt_UROV', 'Пуск УРОВ', 'BF start', 'Пуск ПРВВ'),
+    (130, 'OnKL_PskProt_PLS', 'Пуск ПЛС', 'PLS start', 'Пуск ПЛС'),
+    (131, 'OnKL_PskProt_StartM', 'Пуск двигателя', 'Motor start', 'Пуск двигуна'),
+    (132, 'OnKL_PskProt_WorkM', 'Работа двигателя', 'Motor running', 'Робота двигуна'),
+    (133, 'OnKL_CS_ON', 'Команда включения', 'Close command', 'Команда увімкнення'),
+    (134, 'OnKL_CS_OFF', 'Команда отключения', 'Open command', 'Команда вимкнення'),
+    (135, 'OnKL_CS_ErrOFF', 'Аварийное отключение', 'Trip', 'Аварійне вимкнення'),
+    (136, 'OnKL_CS_RBM', 'Неисправность цепей управления', 'Control circuit fault', 'Несправність кіл керування'),
+    (137, 'OnKL_NCEVO', 'НЦЭВО', 'NCEVO', 'НЦЕВО');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 30)
+SELECT printf('UST_KL%02d_%s', n.k, r.Suffix), 12288 + (n.k - 1) * 256 + r.Off, n.k, 3, 16, 2, r.Cnt, r.vt, r.tn,
+       r.Ru, r.En, r.Ua
+FROM n, (SELECT 0 AS Off, 'MODE' AS Suffix, 1 AS Cnt, 'list' AS vt, 'lstKLMode' AS tn, 'Режим' AS Ru, 'Mode' AS En, 'Режим' AS Ua
+         UNION ALL SELECT 1, 'TPulse', 1, 'num', 'tnT', 'Длительность импульса', 'Pulse length', 'Тривалість імпульсу'
+         UNION ALL SELECT 2, 'TSRB', 1, 'num', 'tnT', 'Задержка срабатывания', 'Pick-up delay', 'Затримка спрацювання'
+         UNION ALL SELECT 3, 'TOff', 1, 'num', 'tnT', 'Задержка возврата', 'Drop-out delay', 'Затримка повернення'
+         UNION ALL SELECT 4, 'LOGIC', 1, 'bit', 'bfsLogicKL', 'Логика', 'Logic', 'Логіка'
+         UNION ALL SELECT 5, 'OffKL_DI', 1, 'list', 'lstsOffDIs', 'Сброс от входа', 'Reset by input', 'Скидання від входу'
+         UNION ALL SELECT 6, 'OffKL_DF', 1, 'bit', 'bfsDFs', 'Сброс от Д.Ф.', 'Reset by logic functions', 'Скидання від Д.Ф.'
+         UNION ALL SELECT 7, 'LogUse_blocking_Bs', 2, 'bit', 'bftProtectionsB1', 'Блокировка', 'Blocking', 'Блокування'
+         UNION ALL SELECT 9, 'LogUse_AcceP_B1', 1, 'bit', 'bftProtectionsB2', 'Ускорение', 'Acceleration', 'Прискорення'
+         UNION ALL SELECT 16 + Off, Suffix, 1, 'list', 'pstsOffONpONn', Ru, En, Ua FROM W4W5KLOnRegs) AS r;
+
+-- Every register is emulated; the settings (UST_*) are in the settings image with their factory value.
+-- Zero bytes unless named below.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT Name, zeroblob(Size * Count), 1, CASE WHEN Name LIKE 'UST\_%' ESCAPE '\' THEN zeroblob(Size * Count) END,
+       CASE WHEN Name LIKE 'UST\_%' ESCAPE '\' THEN 1 ELSE 0 END
+FROM AddressMap;
+CREATE TEMP TABLE W4W5Values (RegName TEXT PRIMARY KEY, Data BLOB);
+INSERT INTO W4W5Values VALUES
+    ('INFO_COD', X'0101030301010000'),
+    ('INFO_VERCPU', X'0065'),
+    ('INFO_VERAI', X'0064'),
+    ('INFO_VERPW', X'0064'),
+    ('INFO_INITFLAG', X'8100'),
+    ('INFO_UstInfo', X'0001'),
+    ('UST_ToAI_TCCGr', X'0001'),
+    ('SET_STATION', X'CFD120C7E0EFE0E4EDE0FF2020202020'),
+    ('SET_LINK', X'D4E8E4E5F02037202020202020202020'),
+    ('SET_PSWD', X'0007'),
+    ('MB_VERDI12', X'0205'),
+    ('MB_VERDI34', X'0100'),
+    ('MEAS_2A', X'0507'),
+    ('MEAS_2B', X'0507'),
+    ('MEAS_2C', X'0507'),
+    ('UST_ToAI_KT_KTT', X'0078'),
+    ('UST_ToAI_KT_KTT0', X'001E'),
+    ('UST_ToAI_KT_KTN', X'0064'),
+    ('UST_ToAI_KT_KTN0', X'0064'),
+    ('UST_ToAI_GYST', X'0005'),
+    ('UST_CGroup_GRP', X'0001'),
+    ('UST_ToAI_BNN1_Mode', X'0500'),
+    ('UST_ToAI_BNN1_Ubnn', X'0064'),
+    ('UST_ToAI_BNN1_Uds', X'0064'),
+    ('UST_ToAI_BNN1_Imin', X'0005'),
+    ('UST_ToAI_BNN1_Imax', X'0005'),
+    ('UST_ToAI_BNN1_Uis', X'0064'),
+    ('UST_ToAI_BNN1_Iis', X'0005'),
+    ('UST_ToAI_BNN1_Uzs', X'0064'),
+    ('UST_ToAI_BNN1_Izs', X'0005');
+UPDATE RegData SET EmulData = (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName),
+                   DevUstData = CASE WHEN DevUst = 1 THEN (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName) END
+WHERE RegName IN (SELECT RegName FROM W4W5Values);
+
+-- Numbers: limits in register units; the multiplier and format give the shown value.
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('NUM_VER', 0, 65535, 2, 0, 1, 0.01, NULL),
+    ('NUM_PSWD', 0, 9999, 2, 0, 1, 1, NULL),
+    ('tnKT', 1, 10000, 2, 0, 1, 1, NULL),
+    ('tnGYST', 0, 10, 2, 0, 1, 1, NULL),
+    ('tnT', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnTDemp', 0, 1000, 2, 0, 1, 1, NULL),
+    ('tnI', 5, 15000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnU', 10, 2000, 2, 0, 1, 0.1, '%.1f');
+
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('fPODI', 0, '-', '-', '-'), ('fPODI', 1, '1.0', '1.0', '1.0'), ('fPODI', 2, '1.1', '1.1', '1.1'),
+    ('fPODI', 3, '2.0', '2.0', '2.0'), ('fPODI', 4, '2.1', '2.1', '2.1'), ('fPODI', 5, '3.0', '3.0', '3.0'),
+    ('lstOffOn', 0, 'Откл.', 'Off', 'Вимк.'), ('lstOffOn', 1, 'Вкл.', 'On', 'Увімк.'),
+    ('pstsOffONpONn', 0, 'Откл.', 'Off', 'Вимк.'), ('pstsOffONpONn', 1, 'Вкл.', 'On', 'Увімк.'),
+    ('pstsOffONpONn', 2, 'Инв.', 'Inv.', 'Інв.'),
+    ('lstsOffDIs', 0, 'Нет', 'None', 'Немає'), ('lstsOffKLs', 0, 'Нет', 'None', 'Немає'),
+    ('lstCGroup', 0, 'По дискретным входам', 'By discrete inputs', 'За дискретними входами'),
+    ('lstCGroup', 1, 'Группа 1', 'Group 1', 'Група 1'), ('lstCGroup', 2, 'Группа 2', 'Group 2', 'Група 2'),
+    ('lstKLMode', 0, 'Откл.', 'Off', 'Вимк.'), ('lstKLMode', 1, 'Импульсный', 'Pulse', 'Імпульсний'),
+    ('lstKLMode', 2, 'Потенциальный', 'Potential', 'Потенціальний'), ('lstKLMode', 3, 'С фиксацией', 'Latched', 'З фіксацією'),
+    ('lstsProtSignals', 0, 'Нет', 'None', 'Немає');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33)
+SELECT 'lstsOffDIs', k, 'DI' || k, 'DI' || k, 'DI' || k FROM n
+UNION ALL SELECT 'lstsDIs', k - 1, 'DI' || k, 'DI' || k, 'DI' || k FROM n
+UNION ALL SELECT 'lstsOffKLs', k, 'KL' || k, 'KL' || k, 'KL' || k FROM n WHERE k <= 30;
+-- The protection signals a DF can take (signals 5-8): the operation of each stage.
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstsProtSignals', 1, 'МТЗ1', 'OC1', 'МСЗ1'), ('lstsProtSignals', 2, 'МТЗ2', 'OC2', 'МСЗ2'),
+    ('lstsProtSignals', 3, 'МТЗ3', 'OC3', 'МСЗ3'), ('lstsProtSignals', 4, 'МТЗ4', 'OC4', 'МСЗ4'),
+    ('lstsProtSignals', 5, 'ЗНЗ1', 'EF1', 'ЗНЗ1'), ('lstsProtSignals', 6, 'ЗНЗ2', 'EF2', 'ЗНЗ2'),
+    ('lstsProtSignals', 7, 'ЗНЗ3', 'EF3', 'ЗНЗ3'), ('lstsProtSignals', 8, 'УРОВ', 'BF', 'ПРВВ');
+
+-- Bit types: bit b of a register is bit b mod 8 of byte b div 8, the first byte first.
+CREATE TEMP TABLE W4W5Prot (Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO W4W5Prot VALUES
+    (0, 'МТЗ1', 'OC1', 'МСЗ1'), (1, 'МТЗ2', 'OC2', 'МСЗ2'), (2, 'МТЗ3', 'OC3', 'МСЗ3'), (3, 'МТЗ4', 'OC4', 'МСЗ4'),
+    (4, 'КАМ1', 'KAM1', 'КАМ1'), (5, 'КАМ2', 'KAM2', 'КАМ2'), (6, 'КАМ3', 'KAM3', 'КАМ3'),
+    (7, 'ЗНЗ1', 'EF1', 'ЗНЗ1'), (8, 'ЗНЗ2', 'EF2', 'ЗНЗ2'), (9, 'ЗНЗ3', 'EF3', 'ЗНЗ3'),
+    (10, 'ОБР1', 'BC1', 'ОБР1'), (11, 'ОБР2', 'BC2', 'ОБР2'),
+    (12, 'ДО', 'DO', 'ДО'), (13, 'ДТ', 'DT', 'ДТ'), (14, 'ДН', 'DN', 'ДН'),
+    (15, 'ЗМТ', 'UC', 'ЗМТ'), (16, 'ЗНР', 'PR', 'ЗНР'),
+    (17, 'ЗН1', 'UV1', 'ЗН1'), (18, 'ЗН2', 'UV2', 'ЗН2'), (19, 'ЗН3', 'UV3', 'ЗН3'), (20, 'ЗН4', 'UV4', 'ЗН4'),
+    (21, 'ЗН5', 'UV5', 'ЗН5'), (22, 'ЗЧ1', 'FP1', 'ЗЧ1'), (23, 'ЗЧ2', 'FP2', 'ЗЧ2'),
+    (24, 'ЗЗП', 'Stall', 'ЗЗП'), (25, 'ЗБР', 'Jam', 'ЗБР'), (26, 'Перегрев', 'Overheat', 'Перегрів'),
+    (27, 'ЗЧП', 'Frequent starts', 'ЗЧП'), (28, 'УРОВ', 'BF', 'ПРВВ'), (29, 'ПЛС', 'PLS', 'ПЛС'),
+    (30, 'АПВ', 'AR', 'АПВ'), (31, 'РРП', 'RRP', 'РРП');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT 'bftProtectionsB1', Bit, 'lstOffOn', Ru, En, Ua FROM W4W5Prot
+UNION ALL SELECT 'bftProtectionsB2', Bit, 'lstOffOn', 'Ускорение ' || Ru, En || ' acceleration', 'Прискорення ' || Ua
+          FROM W4W5Prot WHERE Bit <= 3;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 32)
+SELECT 'Osc_bfsDIs_State', k, 'lstOffOn', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM b
+UNION ALL SELECT 'bfsDFs', k, 'lstOffOn', 'Д.Ф.' || (k + 1), 'LF' || (k + 1), 'Д.Ф.' || (k + 1) FROM b WHERE k <= 7
+UNION ALL SELECT 'bfsDFnot', k, 'lstOffOn', printf('Сигнал %02d', k + 1), printf('Signal %02d', k + 1), printf('Сигнал %02d', k + 1) FROM b WHERE k <= 15
+UNION ALL SELECT 'bfsDFnotLo', k, 'lstOffOn', printf('Сигнал %02d', k + 1), printf('Signal %02d', k + 1), printf('Сигнал %02d', k + 1) FROM b WHERE k <= 7
+UNION ALL SELECT 'bfsDFnotHi', k, 'lstOffOn', printf('Сигнал %02d', k + 9), printf('Signal %02d', k + 9), printf('Сигнал %02d', k + 9) FROM b WHERE k <= 7;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfAddFlags', 0, 'lstOffOn', 'Контроль цепей ТН', 'VT circuit supervision', 'Контроль кіл ТН'),
+    ('bfResolutionTC', 0, 'lstOffOn', 'Квитирование по ТУ', 'Acknowledge by telecontrol', 'Квитування за ТК'),
+    ('bfResolutionTC', 1, 'lstOffOn', 'Разрешение ТУ', 'Telecontrol permitted', 'Дозвіл ТК'),
+    ('bfNCVMode', 0, 'lstOffOn', 'НЦВО', 'NCEVO', 'НЦВО'),
+    ('bfBNN1Mode', 0, 'lstOffOn', 'БНН1', 'VTS1', 'БНН1'),
+    ('bfBNN1Mode', 1, 'lstOffOn', 'По напряжению небаланса', 'By unbalance voltage', 'За напругою небалансу'),
+    ('bfBNN1Mode', 2, 'lstOffOn', 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
+    ('bfBNN1Mode', 3, 'lstOffOn', 'По нулевой последовательности', 'By zero sequence', 'За нульовою послідовністю'),
+    ('bfBNN2Mode', 0, 'lstOffOn', 'БНН2', 'VTS2', 'БНН2'),
+    ('bfsDFMode', 0, 'lstOffOn', 'Д.Ф. введена', 'Logic function enabled', 'Д.Ф. введена'),
+    ('bfsDFMode', 1, 'lstOffOn', 'Логика ИЛИ', 'OR logic', 'Логіка АБО'),
+    ('bfsLogicKL', 0, 'lstOffOn', 'Логика ИЛИ', 'OR logic', 'Логіка АБО'),
+    ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия выхода', 'Inverted output', 'Інверсія виходу'),
+    ('bfsLogicKL', 2, 'lstOffOn', 'Логические выходы', 'Logic outputs', 'Логічні виходи'),
+    ('bfsLogicKL', 3, 'lstOffOn', 'Сброс кнопкой', 'Reset by key', 'Скидання кнопкою'),
+    ('bfsLogicKL', 4, 'lstOffOn', 'Сброс по ТУ', 'Reset by telecontrol', 'Скидання за ТК'),
+    ('bfsLogicKL', 5, 'lstOffOn', 'Сброс квитированием', 'Reset by acknowledgement', 'Скидання квитуванням'),
+    ('bfsCVVOn', 0, 'lstOffOn', 'От входа', 'By input', 'Від входу'),
+    ('bfsCVVOn', 1, 'lstOffOn', 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOn', 2, 'lstOffOn', 'По ТУ', 'By telecontrol', 'За ТК'),
+    ('bfsCVVOn', 3, 'lstOffOn', 'От АПВ', 'By AR', 'Від АПВ'),
+    ('bfsCVVOn', 4, 'lstOffOn', 'От АВР', 'By ATS', 'Від АВР'),
+    ('bfsCVVOn', 5, 'lstOffOn', 'Блокировка от РПВ', 'Block by closed position', 'Блокування від РПВ'),
+    ('bfsCVVOn', 6, 'lstOffOn', 'Блокировка от неисправности', 'Block by fault', 'Блокування від несправності'),
+    ('bfsCVVOff', 0, 'lstOffOn', 'От кнопки', 'By key', 'Від кнопки'),
+    ('bfsCVVOff', 1, 'lstOffOn', 'По ТУ', 'By telecontrol', 'За ТК');
+
+-- The device code shown on the information page: positions 3 and 4 count the relay and input boards.
+INSERT INTO Storage (Section, "Key", Value) VALUES
+    ('KV_Init', 'DevCodeInfo_Ru', '{"DevCode":[{"NumbersPos":"3","Caption":"Платы KL","Values":{"1":"1 плата","2":"2 платы","3":"3 платы"}},{"NumbersPos":"4","Caption":"Платы DI","Values":{"1":"1 плата","2":"2 платы","3":"3 платы"}}]}'),
+    ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards"}}]}'),
+    ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати"}}]}');
+COMMIT;

@@ -1,0 +1,7 @@
+-- The KV610-W5 model, after KV610_W4W5.sql: its identity. It has no DO, DT and DN protections, so the
+-- shared address plan's places of their rows stay empty.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+UPDATE RegData SET EmulData = X'4B563631302D57352020202020202020' WHERE RegName = 'INFO_DEVNAME';
+UPDATE RegData SET EmulData = X'0001E242' WHERE RegName = 'INFO_SN';
+COMMIT;

@@ -1,0 +1,167 @@
+// The record of model KV610-W4: 33 inputs, 30 relays, two setting groups, its ratios and assignment
+// tables, the configuration window's fifteen tabs and the frames made so far, in creation order. Model
+// W5 (ModelW5.cpp) is this record without the DO, DT and DN protections.
+
+#include "KV610/Pattern/models/ModelW4W5.h"
+
+#include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
+#include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
+#include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
+#include "KV610/Pattern/uKV610W4_BNN1.h"
+#include "KV610/Pattern/uKV610W4_BNN2.h"
+#include "KV610/Pattern/uKV610W4_ConfigKvit.h"
+#include "KV610/Pattern/uKV610W4_ConfigVV.h"
+#include "KV610/Pattern/uKV610W4_GroupSettings.h"
+#include "KV610/Pattern/ufrmKV610W4.h"
+
+namespace KV610Pattern {
+
+namespace {
+
+template <class F> TKV610ConfigFrame W4Frame(const char* Tab, const char* Field)
+{
+    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
+}
+
+QStringList W4Names(std::initializer_list<const char*> List)
+{
+    QStringList out;
+    for (const char* n : List)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+QPointer<QWidget> gW4EmulWindow;
+
+TKV610AppointTables MakeAppointW4()
+{
+    TKV610AppointTables t;
+    t.DI = W4Names({"UST_DI!_LogUse_blocking_MTZ%|1|4", "UST_DI!_LogUse_blocking_KAM%|1|3",
+                    "UST_DI!_LogUse_blocking_ZNZ%|1|3", "UST_DI!_LogUse_blocking_OBR%|1|2",
+                    "UST_DI!_LogUse_blocking_DO", "UST_DI!_LogUse_blocking_DT", "UST_DI!_LogUse_blocking_DN",
+                    "UST_DI!_LogUse_blocking_ZMT", "UST_DI!_LogUse_blocking_ZNR", "UST_DI!_LogUse_blocking_ZN%|1|5",
+                    "UST_DI!_LogUse_blocking_ZC%|1|2", "UST_DI!_LogUse_blocking_ZZPBR",
+                    "UST_DI!_LogUse_blocking_Overheat", "UST_DI!_LogUse_blocking_ZCP",
+                    "UST_DI!_LogUse_blocking_UROV", "UST_DI!_LogUse_blocking_PLS", "UST_DI!_LogUse_blocking_APV",
+                    "UST_DI!_LogUse_blocking_RRP", "UST_DI!_BLTU", "UST_DI!_LogUse_AcceP_MTZ%|1|4"});
+    t.KLToOn = W4Names({"UST_KL!_OnKL_DI%|1|33|2",         "UST_KL!_OnKL_PskDF%|1|8",
+                        "UST_KL!_OnKL_RabDF%|1|8",         "UST_KL!_OnKL_AcceWP_MTZ%|1|4",
+                        "UST_KL!_OnKL_RabProt_MTZ%|1|4",   "UST_KL!_OnKL_PskProt_MTZ%|1|4",
+                        "UST_KL!_OnKL_RabProt_KAM%|1|3",   "UST_KL!_OnKL_PskProt_KAM%|1|3",
+                        "UST_KL!_OnKL_RabProt_ZNZ%|1|3",   "UST_KL!_OnKL_PskProt_ZNZ%|1|3",
+                        "UST_KL!_OnKL_RabProt_OBR%|1|2",   "UST_KL!_OnKL_PskProt_OBR%|1|2",
+                        "UST_KL!_OnKL_RabProt_DO",         "UST_KL!_OnKL_PskProt_DO",
+                        "UST_KL!_OnKL_RabProt_DT",         "UST_KL!_OnKL_PskProt_DT",
+                        "UST_KL!_OnKL_RabProt_DN",         "UST_KL!_OnKL_PskProt_DN",
+                        "UST_KL!_OnKL_RabProt_ZMT",        "UST_KL!_OnKL_PskProt_ZMT",
+                        "UST_KL!_OnKL_RabProt_ZNR",        "UST_KL!_OnKL_PskProt_ZNR",
+                        "UST_KL!_OnKL_RabProt_ZN%|1|5",    "UST_KL!_OnKL_PskProt_ZN%|1|5",
+                        "UST_KL!_OnKL_RabProt_ZC%|1|2",    "UST_KL!_OnKL_PskProt_ZC%|1|2",
+                        "UST_KL!_OnKL_RabProt_ZZP",        "UST_KL!_OnKL_RabProt_ZBR",
+                        "UST_KL!_OnKL_RabProt_Overheat",   "UST_KL!_OnKL_RabProt_ZCP",
+                        "UST_KL!_OnKL_RabProt_UROV",       "UST_KL!_OnKL_RabProt_PLS",
+                        "UST_KL!_OnKL_RabProt_APV",        "UST_KL!_OnKL_RabProt_RRP",
+                        "UST_KL!_OnKL_PskProt_BNN%|1|2",   "UST_KL!_OnKL_PskProt_OverheatAlarm",
+                        "UST_KL!_OnKL_PskProt_IGS",        "UST_KL!_OnKL_PskProt_UROV",
+                        "UST_KL!_OnKL_PskProt_PLS",        "UST_KL!_OnKL_PskProt_StartM",
+                        "UST_KL!_OnKL_PskProt_WorkM",      "UST_KL!_OnKL_CS_ON",
+                        "UST_KL!_OnKL_CS_OFF",             "UST_KL!_OnKL_CS_ErrOFF",
+                        "UST_KL!_OnKL_CS_RBM",             "UST_KL!_OnKL_NCEVO",
+                        "UST_KL!_LOGIC[2]"});
+    t.KLLogicOut = W4Names({"UST_KL!_LogUse_blocking_Bs", "UST_KL!_LogUse_AcceP_B1"});
+    t.KLReset = W4Names({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+                         "UST_KL!_OffKL_DF[%]|0|7"});
+    t.VD = W4Names({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
+    t.VDReset = W4Names({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
+                         "UST_VDs_OffByOffVV"});
+    t.VDToOn = W4Names({"UST_VDs_VD!_ON_DIs_B1", "UST_VDs_VD!_ON_DIs_B2", "UST_VDs_VD!_ON_DIs_B3",
+                        "UST_VDs_VD!_ON_DIs_B4", "UST_VDs_VD!_ON_DIs_B5", "UST_VDs_VD!_ON_Pusk_DFs",
+                        "UST_VDs_VD!_ON_Pusk_PRs_Bs", "UST_VDs_VD!_ON_Working_DFs", "UST_VDs_VD!_ON_Working_PRs_Bs",
+                        "UST_VDs_VD!_ON_AcceWP_B1", "UST_VDs_VD!_ON_VV"});
+    t.VV = W4Names({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
+                    "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI", "UST_CVV_ErrOFF_OnWAlg_DFs",
+                    "UST_CVV_ErrOFF_OnWAlg_PRs_Bs"});
+    t.LogEvent = W4Names({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
+                          "UST_LogEvent_MaskPAlg_PRs_Bs", "UST_LogEvent_MaskAlg_DFs", "UST_LogEvent_MaskAlg_PRs_Bs",
+                          "UST_LogEvent_MaskAIInfo_Bs"});
+    t.LogAlarm = W4Names({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_Bs"});
+    t.OScillConfig = W4Names({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
+                              "UST_OSC_StOnWAlg_DFs", "UST_OSC_StOnWAlg_PRs_Bs", "UST_OSC_TZAP"});
+    // From CPU firmware 1.01; before the version is known it is 0 and the table has six entries.
+    t.OScillConfigNewer = QStringLiteral("UST_ResolutionTC[1]");
+    t.OScillNewerAfter = 100;
+    t.OScillNeedsVersion = false;
+
+    t.DIChannels = 33;
+    t.KLChannels = 30;
+    return t;
+}
+
+} // namespace
+
+TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
+{
+    TKV610PatternModel m;
+    m.Name = WithDODTDN ? QStringLiteral("KV610-W4") : QStringLiteral("KV610-W5");
+    m.SettingsGroupCount = 2;
+    // These relays keep one settings-status column for every firmware.
+    m.DevUst410After = 0xFFFF;
+    m.KTRegNames = W4Names({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0"});
+    m.DecodeNoTypeMeas = WithDODTDN;
+    m.Appoint = MakeAppointW4();
+    if (!WithDODTDN) {
+        const QStringList dodtdn = W4Names({"UST_DI!_LogUse_blocking_DO", "UST_DI!_LogUse_blocking_DT",
+                                            "UST_DI!_LogUse_blocking_DN", "UST_KL!_OnKL_RabProt_DO",
+                                            "UST_KL!_OnKL_PskProt_DO", "UST_KL!_OnKL_RabProt_DT",
+                                            "UST_KL!_OnKL_PskProt_DT", "UST_KL!_OnKL_RabProt_DN",
+                                            "UST_KL!_OnKL_PskProt_DN"});
+        for (const QString& name : dodtdn) {
+            m.Appoint.DI.removeAll(name);
+            m.Appoint.KLToOn.removeAll(name);
+        }
+    }
+    m.ConfigTabs = {
+        {"tsBasic", "Общие настройки"},
+        {"tsKL", "Выходы KL"},
+        {"tsDI", "Входы DI"},
+        {"tsVD", "Светодиоды VD"},
+        {"tsConfigVV", "Управление ВВ"},
+        {"tsGroupSetting", "Группа уставок"},
+        {"tsConfigKvit", "Квитирование"},
+        {"tsLogAlarm", "Журнал аварий"},
+        {"tsLogEvent", "Журнал событий"},
+        {"tsOscillConf", "Конфиг. осциллографа"},
+        {"tsNTZVOV", "НЦЭВО"},
+        {"tsBNN1", "БНН1"},
+        {"tsBNN2", "БНН2"},
+        {"tsConfigDuty", "Меню дежурного оператора"},
+        {"tsCustomName", "Пользовательские имена"},
+    };
+    m.ConfigActiveTab = "tsConfigDuty";
+    // Creation order; the relay, input, LED, list and name frames join this list.
+    m.ConfigFrames = {
+        W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        W4Frame<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+        W4Frame<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+        W4Frame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+        W4Frame<KV610W4::TfrmBNN1>("tsBNN1", "frmBNN1"),
+        W4Frame<KV610W4::TfrmBNN2>("tsBNN2", "frmBNN2"),
+        W4Frame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        {"tsConfigVV", "frmConfigVV",
+         [WithDODTDN](QObject* Owner) -> TfrmPage* { return new KV610W4::TfrmConfigVV(WithDODTDN, Owner); }},
+    };
+    return m;
+}
+
+const TKV610PatternModel& ModelW4()
+{
+    static const TKV610PatternModel model = [] {
+        TKV610PatternModel m = MakeModelW4W5(true);
+        m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610W4(Owner, Info); };
+        m.EmulWindow = &gW4EmulWindow;
+        return m;
+    }();
+    return model;
+}
+
+} // namespace KV610Pattern

@@ -1,0 +1,153 @@
+// The shipped KV610-W4 and KV610-W5 model databases checked against themselves: every emulation and
+// factory value inside its type, no two registers sharing an address, and every register-name mask the
+// configuration pages and the assignment read-back use expanding to registers the database holds.
+
+#include "TMBLib.h"
+#include "uKV610Pattern_Model.h"
+
+#include <QSet>
+#include <QString>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <functional>
+
+namespace {
+
+class TW4Database
+{
+public:
+    explicit TW4Database(const QString& Path)
+    {
+        if (sqlite3_open_v2(Path.toUtf8().constData(), &fDB, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) Close();
+    }
+    ~TW4Database() { Close(); }
+    bool IsOpen() const { return fDB != nullptr; }
+    // Runs Sql, calling Row for every result row.
+    void Query(const char* Sql, const std::function<void(sqlite3_stmt*)>& Row) const
+    {
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(fDB, Sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(fDB);
+        while (sqlite3_step(st) == SQLITE_ROW) Row(st);
+        sqlite3_finalize(st);
+    }
+
+private:
+    void Close()
+    {
+        if (fDB) sqlite3_close(fDB);
+        fDB = nullptr;
+    }
+    sqlite3* fDB = nullptr;
+};
+
+QString Text(sqlite3_stmt* St, int Col)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(St, Col)));
+}
+
+// The first register of a blob as a big-endian word; -1 when it holds less.
+int FirstWord(sqlite3_stmt* St, int Col)
+{
+    const int n = sqlite3_column_bytes(St, Col);
+    const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(St, Col));
+    return n >= 2 && b ? (b[0] << 8) | b[1] : -1;
+}
+
+QStringList PageMasks(const TKV610PatternModel& Model)
+{
+    QStringList masks = Model.KTRegNames;
+    masks << QStringList{"UST_ToAI_GYST", "UST_ToAI_AddFags[0]", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                         "UST_KVT_Input", "UST_ResolutionTC[0]", "UST_NextMenuInput", "UST_NCV_Mode[0]",
+                         "UST_NCV_Tsr", "UST_ToAI_BNN1_DI", "UST_ToAI_BNN1_Mode[3]", "UST_ToAI_BNN1_Ubnn",
+                         "UST_ToAI_BNN1_Uds", "UST_ToAI_BNN1_Imin", "UST_ToAI_BNN1_Imax", "UST_ToAI_BNN1_Uis",
+                         "UST_ToAI_BNN1_Iis", "UST_ToAI_BNN1_Uzs", "UST_ToAI_BNN1_Izs", "UST_ToAI_BNN2_Mode[0]",
+                         "UST_ToAI_BNN2_DI", "INFO_UstInfo", "UST_OSC_StOnDI", "UST_CGroup_Inp_B",
+                         "UST_CGroup_Inp_C", "UST_CGroup_Inp_D"};
+    masks << Model.Appoint.VV;
+    return masks;
+}
+
+void CheckModel(const char* File, const TKV610PatternModel& Model)
+{
+    TW4Database db(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/") + QString::fromLatin1(File));
+    ASSERT_TRUE(db.IsOpen());
+
+    // Values inside their types: numbers within their limits, lists holding the value.
+    QStringList bad;
+    db.Query("SELECT a.Name, a.ValueType, a.TypeName, r.EmulData, r.DevUstData, r.DevUst FROM AddressMap a "
+             "JOIN RegData r ON r.RegName = a.Name WHERE a.ValueType IN ('num', 'list') AND a.Count = 1 "
+             // fPODI: one board version a byte
+             "AND a.TypeName <> 'fPODI'",
+             [&](sqlite3_stmt* st) {
+                 const QString name = Text(st, 0), kind = Text(st, 1), type = Text(st, 2);
+                 QList<int> values{FirstWord(st, 3)};
+                 if (sqlite3_column_int(st, 5) == 1) values << FirstWord(st, 4);
+                 for (int v : values) {
+                     bool ok = false;
+                     const QByteArray sql =
+                         kind == u"num" ? QStringLiteral("SELECT 1 FROM TypeNumber WHERE NumName = '%1' AND "
+                                                         "%2 BETWEEN MinValue AND MaxValue").arg(type).arg(v).toUtf8()
+                                        : QStringLiteral("SELECT 1 FROM TypeList WHERE ListName = '%1' AND Value = %2")
+                                              .arg(type).arg(v).toUtf8();
+                     db.Query(sql.constData(), [&](sqlite3_stmt*) { ok = true; });
+                     if (!ok) bad << QStringLiteral("%1=%2").arg(name).arg(v);
+                 }
+             });
+    EXPECT_TRUE(bad.isEmpty()) << bad.mid(0, 10).join(u' ').toStdString();
+
+    // No two registers share an address.
+    QStringList overlaps;
+    db.Query("SELECT a.Name, b.Name FROM AddressMap a JOIN AddressMap b ON a.Name < b.Name "
+             "AND a.Address < b.Address + b.Size / 2 * b.Count AND b.Address < a.Address + a.Size / 2 * a.Count",
+             [&](sqlite3_stmt* st) { overlaps << Text(st, 0) + u'/' + Text(st, 1); });
+    EXPECT_TRUE(overlaps.isEmpty()) << overlaps.mid(0, 10).join(u' ').toStdString();
+
+    // Every mask of the pages and the read-back names registers of the database.
+    QSet<QString> names;
+    db.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { names.insert(Text(st, 0)); });
+    QStringList missing;
+    auto check = [&](const QStringList& Masks, int Channel) {
+        for (const QString& reg : TMBLib::RegStrDynArDecode(Masks, Channel, QStringLiteral("%.2d")))
+            if (!names.contains(TMBLib::DeleteBitFromRegName(reg))) missing << reg;
+    };
+    check(PageMasks(Model), -1);
+    for (int di = 1; di <= Model.Appoint.DIChannels; ++di) check(Model.Appoint.DI, di);
+    for (int kl = 1; kl <= Model.Appoint.KLChannels; ++kl)
+        check(Model.Appoint.KLToOn + Model.Appoint.KLLogicOut + Model.Appoint.KLReset, kl);
+    for (int g = 1; g <= Model.SettingsGroupCount; ++g)
+        check({"UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS16|1|8", "UST_GRP!_DF%_not|1|8", "UST_GRP!_DF%_not01_06|1|8",
+               "UST_GRP!_DF%_not09_16|1|8"},
+              g);
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << ": " << missing.mid(0, 10).join(u' ').toStdString();
+}
+
+TEST(KV610W4W5Database, ValuesAddressesAndMasksAgree)
+{
+    {
+        SCOPED_TRACE("KV610-W4");
+        CheckModel("KV610_W4.db", KV610Pattern::ModelW4());
+    }
+    {
+        SCOPED_TRACE("KV610-W5");
+        CheckModel("KV610_W5.db", KV610Pattern::ModelW5());
+    }
+}
+
+// W5 lacks exactly the DO, DT and DN rows of W4.
+TEST(KV610W4W5Database, W5LacksOnlyTheDODTAndDNRows)
+{
+    QSet<QString> w4, w5;
+    TW4Database a(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_W4.db"));
+    TW4Database b(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_W5.db"));
+    ASSERT_TRUE(a.IsOpen() && b.IsOpen());
+    a.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { w4.insert(Text(st, 0)); });
+    b.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { w5.insert(Text(st, 0)); });
+    EXPECT_TRUE((w5 - w4).isEmpty());
+    const QSet<QString> only = w4 - w5;
+    EXPECT_EQ(only.size(), 33 * 3 + 30 * 6);
+    for (const QString& n : only)
+        EXPECT_TRUE(n.endsWith(u"_DO") || n.endsWith(u"_DT") || n.endsWith(u"_DN")) << n.toStdString();
+}
+
+} // namespace

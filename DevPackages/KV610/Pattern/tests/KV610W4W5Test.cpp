@@ -1,0 +1,412 @@
+// The KV610-W4 and KV610-W5 models over the pattern units: descriptors and device objects on a copy of the
+// program database with the built model databases, their assignment tables, the general frames of the
+// configuration window, and the plug-ins loaded and unloaded.
+
+#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+
+#include "ComCtrls.h"
+#include "Exception.h"
+#include "StdCtrls.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "TMBTypeInfo.h"
+#include "TestWait.h"
+#include "SQLite.h"
+#include "KV610/KV610Forms/Units/uKV610_Appointment.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "uKV610LNb_Appointment.h"
+#include "uKV610LNb_ConfigBasic.h"
+#include "uKV610LNb_DevInfo.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610LNb_ModBusMap.h"
+#include "uKV610LNb_frmConfig.h"
+#include "uKV610Pattern_Model.h"
+#include "uKV610W4_ConfigKvit.h"
+#include "uKV610W4_GroupSettings.h"
+#include "ufrmKV610W4.h"
+
+#include <QDir>
+#include <cmath>
+#include <QLibrary>
+#include <QMdiArea>
+#include <memory>
+
+namespace {
+
+struct TW4Model
+{
+    const char* Name;
+    const TKV610PatternModel& (*Record)();
+    int LibID;
+    const char* Folder;
+};
+
+const TW4Model cW4 {"KV610-W4", &KV610Pattern::ModelW4, 502, "KV610_W4"};
+const TW4Model cW5 {"KV610-W5", &KV610Pattern::ModelW5, 503, "KV610_W5"};
+
+class KV610W4W5 : public FormsOnKVLib
+{
+protected:
+    void TearDown() override
+    {
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    // The program, the family forms database and the model's map under the model's library ID.
+    void StartModel(const TW4Model& Model, bool WithModelDatabase = true)
+    {
+        if (WithModelDatabase) {
+            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
+            const QString db = QStringLiteral("DevMap/KV610/%1.db").arg(QString::fromLatin1(Model.Folder));
+            const QString copy = fProg.filePath(db);
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/") + db, copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
+        Start();
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(Model.LibID);
+        fMap = std::make_unique<TKV610W4_ModBusMap>(Model.Record());
+    }
+    TKV610W4_Info* NewInfo(TKV610W4_DevInfo& Descriptor, std::unique_ptr<QObject>& Holder, int Adres = 1)
+    {
+        Holder.reset(Descriptor.CreateDevInfo(std::uint8_t(Adres)));
+        return qobject_cast<TKV610W4_Info*>(Holder.get());
+    }
+
+    std::unique_ptr<TKV610W4_ModBusMap> fMap;
+};
+
+// The same behaviour of both models.
+class KV610W4W5Model : public KV610W4W5, public testing::WithParamInterface<const TW4Model*>
+{};
+
+INSTANTIATE_TEST_SUITE_P(Models, KV610W4W5Model, testing::Values(&cW4, &cW5),
+                         [](const testing::TestParamInfo<const TW4Model*>& Info) {
+                             return std::string(Info.param == &cW4 ? "W4" : "W5");
+                         });
+
+TEST_P(KV610W4W5Model, TheNamePlateIdentifiesEachModelOnlyWhenItMatchesAfterTrimming)
+{
+    const TW4Model* model = GetParam();
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel(*model));
+        TKV610W4_DevInfo real(fMap.get(), false);
+        ASSERT_TRUE(real.DBConnected());
+        ASSERT_NE(real.GetHeadReg(), nullptr);
+        EXPECT_EQ(real.DeviceName(), QString::fromLatin1(model->Name));
+        const QByteArray own = QByteArray(" ") + model->Name + " ";
+        const QByteArray other = model == &cW4 ? "KV610-W5" : "KV610-W4";
+        EXPECT_TRUE(real.CheckHeadReg(own));
+        EXPECT_FALSE(real.CheckHeadReg("K"));
+        EXPECT_FALSE(real.CheckHeadReg(other));
+    }
+}
+
+TEST_F(KV610W4W5, WithoutTheModelDatabaseNothingIsRecognisedAndObjectsHaveNoAssignments)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(cW4, false));
+    TKV610W4_DevInfo real(fMap.get(), false);
+    EXPECT_FALSE(real.DBConnected());
+    EXPECT_EQ(real.GetHeadReg(), nullptr);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(real, holder);
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Appointment, nullptr);
+}
+
+// Registers of no type: W4 decodes its three measurement registers from one byte each, W5 none of them.
+TEST_P(KV610W4W5Model, RegistersOfNoTypeDecodeByModel)
+{
+    struct TCase
+    {
+        const TW4Model* Model;
+        const char* Reg;
+        QString Shown;
+    };
+    const TBytes data = TBytes::fromHex("0507");
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    for (const TCase& c : {TCase{&cW4, "MEAS_2B", "7"}, TCase{&cW4, "MEAS_2A", "5"}, TCase{&cW4, "MEAS_2C", "5"},
+                           TCase{&cW4, "INFO_INITFLAG", ""}, TCase{&cW5, "MEAS_2A", ""}}) {
+        if (c.Model != GetParam()) continue;
+        SCOPED_TRACE(c.Reg);
+        const TRegValue value = fMap->ti->DataToValue(rtNone, QString(), data, QString::fromLatin1(c.Reg));
+        EXPECT_EQ(value.Srt, c.Shown);
+        if (!c.Shown.isEmpty()) EXPECT_EQ(value.Int, c.Shown.toInt());
+        // A reply too short for the byte gives no value.
+        if (!c.Shown.isEmpty())
+            EXPECT_TRUE(fMap->ti->DataToValue(rtNone, QString(), TBytes(), QString::fromLatin1(c.Reg)).IsCleared());
+    }
+}
+
+TEST_P(KV610W4W5Model, DeviceObjectsCarryTheModelsCountsGroupsAndSettingsColumn)
+{
+    const TW4Model* model = GetParam();
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel(*model));
+        TKV610W4_DevInfo emul(fMap.get(), true);
+        std::unique_ptr<QObject> holder;
+        TKV610W4_Info* info = NewInfo(emul, holder, 3);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->MaxDICount(), 33);
+        EXPECT_EQ(info->MaxKLCount(), 30);
+        EXPECT_EQ(info->DevSettingsGroupCount(), 2);
+        for (std::uint16_t cpu : {std::uint16_t(100), std::uint16_t(411)}) {
+            info->POVer.CPU = cpu;
+            EXPECT_EQ(info->DevUstStatusColNameByPO_CPU(), QStringLiteral("DevUst")) << cpu;
+        }
+    }
+}
+
+// The mask tables of both models: sizes, the entries W5 leaves out, and the oscillograph table's firmware
+// rule (six entries before any version is known).
+TEST_P(KV610W4W5Model, TheAssignmentMaskTables)
+{
+    struct TSizes
+    {
+        const TW4Model* Model;
+        int DI, KLToOn, KL;
+    };
+    const TSizes s = GetParam() == &cW4 ? TSizes{&cW4, 20, 47, 54} : TSizes{&cW5, 17, 41, 48};
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel(*s.Model));
+        TKV610W4_DevInfo emul(fMap.get(), true);
+        std::unique_ptr<QObject> holder;
+        TKV610W4_Info* info = NewInfo(emul, holder);
+        ASSERT_NE(info, nullptr);
+        auto* a = qobject_cast<TKV610W4_Appointment*>(info->Appointment);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->KTRegNameAr().size(), 4);
+        EXPECT_EQ(a->DIRegNameAr().size(), s.DI);
+        EXPECT_EQ(a->KLToOnRegNameAr().size(), s.KLToOn);
+        EXPECT_EQ(a->KLRegNameAr().size(), s.KL);
+        EXPECT_EQ(a->VVRegNameAr().size(), 9);
+        EXPECT_EQ(a->LogEventRegNameAr().size(), 7);
+        EXPECT_EQ(a->LogAlarmNameAr().size(), 2);
+        EXPECT_EQ(a->VDToOnRegNameAr().size(), 11);
+        EXPECT_EQ(a->DIRegNameAr().contains(QStringLiteral("UST_DI!_LogUse_blocking_DT")), s.Model == &cW4);
+        EXPECT_EQ(a->KLToOnRegNameAr().last(), QStringLiteral("UST_KL!_LOGIC[2]"));
+        for (const auto& [cpu, count] : {std::pair{0, 6}, std::pair{100, 6}, std::pair{101, 7}}) {
+            info->POVer.CPU = std::uint16_t(cpu);
+            const QStringList osc = a->OScillConfigRegNameAr(info);
+            EXPECT_EQ(osc.size(), count) << cpu;
+            if (count == 7) EXPECT_EQ(osc.last(), QStringLiteral("UST_ResolutionTC[1]"));
+        }
+    }
+}
+
+// "Общие настройки": the four ratios and the hysteresis with their ranges, the flag bit without.
+TEST_F(KV610W4W5, TheGeneralPageShowsSixEditorsWithTheirRanges)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(cW4));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    KV610Pattern::TfrmConfigBasic page;
+    page.Init(info);
+    page.KVActive();
+    QStringList captions;
+    for (TKVSpinEdit* e : page.pnlMain->findChildren<TKVSpinEdit*>())
+        captions << (e->RegCaption() ? e->RegCaption()->Caption() : QString());
+    ASSERT_EQ(captions.size(), 5) << captions.join(u'|').toStdString();
+    for (const QString& c : captions) EXPECT_TRUE(c.contains(QStringLiteral(", с шагом "))) << c.toStdString();
+    EXPECT_TRUE(captions[0].endsWith(QStringLiteral("от 1 до 10000, с шагом 1"))) << captions[0].toStdString();
+    EXPECT_TRUE(captions[4].endsWith(QStringLiteral("от 0 до 10, с шагом 1"))) << captions[4].toStdString();
+    const QList<TKVComboBox*> boxes = page.pnlMain->findChildren<TKVComboBox*>();
+    ASSERT_EQ(boxes.size(), 1);
+    ASSERT_NE(boxes[0]->RegCaption(), nullptr);
+    EXPECT_FALSE(boxes[0]->RegCaption()->Caption().contains(QStringLiteral("с шагом")));
+}
+
+// "Группа уставок": the input is usable only while selection by input is chosen, after a read as well as
+// after a change.
+TEST_F(KV610W4W5, TheGroupPageFollowsTheGroupValueReadAndChosen)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(cW4));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    info->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                 {QByteArray::fromHex("0002"), QStringLiteral("UST_CGroup_GRP")});
+    KV610W4::TfrmGroupSettings page;
+    page.Init(info);
+    page.KVActive();
+    page.KVUpdate();
+    TKVComboBox* grp = page.Editor(QStringLiteral("UST_CGroup_GRP"));
+    TKVComboBox* input = page.Editor(QStringLiteral("UST_CGroup_Inp_A"));
+    ASSERT_NE(grp, nullptr);
+    ASSERT_NE(input, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return grp->ItemIndex() == 2; }, 3000)) << grp->ItemIndex();
+    EXPECT_FALSE(input->isEnabled());
+    grp->SetItemIndex(0);
+    page.OnControlChange(grp);
+    EXPECT_TRUE(input->isEnabled());
+    grp->SetItemIndex(1);
+    page.OnControlChange(grp);
+    EXPECT_FALSE(input->isEnabled());
+}
+
+// "Квитирование": the telecontrol acknowledgement bit from CPU firmware 1.01.
+TEST_F(KV610W4W5, TheAcknowledgementPageFollowsTheFirmwareVersion)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(cW4));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    for (const auto& [cpu, expected] : {std::pair{100, QStringList{"UST_KVT_Input"}},
+                                        std::pair{101, QStringList{"UST_KVT_Input", "UST_ResolutionTC"}}}) {
+        std::unique_ptr<QObject> holder;
+        TKV610W4_Info* info = NewInfo(emul, holder);
+        ASSERT_NE(info, nullptr);
+        info->POVer.CPU = std::uint16_t(cpu);
+        KV610W4::TfrmConfigKvit page;
+        page.Init(info);
+        page.KVActive();
+        QStringList shown;
+        for (TKVComboBox* box : page.pnlMain->findChildren<TKVComboBox*>()) shown << box->RegName();
+        EXPECT_EQ(shown, expected) << cpu;
+    }
+}
+
+// Each built plug-in registers one descriptor a registry while it is loaded and leaves both as they were.
+TEST_P(KV610W4W5Model, LoadingEachPackageRegistersBothDescriptorsAndUnloadingRemovesThem)
+{
+    const TW4Model* model = GetParam();
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel(*model));
+        fMap.reset();
+        const int real = DevInfoList()->Count();
+        const int emul = EmulInfoList()->Count();
+        {
+            const QString folder = QString::fromLatin1(model->Folder);
+            QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/DevPackages/KV610/%1/libkg%1.so").arg(folder));
+            ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+            ASSERT_EQ(DevInfoList()->Count(), real + 1);
+            ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+            EXPECT_EQ(DevInfoList()->Last()->DeviceName(), QString::fromLatin1(model->Name));
+            EXPECT_TRUE(EmulInfoList()->Last()->DBConnected());
+            ASSERT_TRUE(package.unload());
+        }
+        EXPECT_EQ(DevInfoList()->Count(), real);
+        EXPECT_EQ(EmulInfoList()->Count(), emul);
+    }
+}
+
+// Windows: a new one for each real request; the one emulation window while it is open; closing any window
+// of the model (a real one too) forgets the emulation window. The configuration window's fifteen tabs.
+TEST_P(KV610W4W5Model, WindowsOfTheModelAndTheirConfigurationTabs)
+{
+    const TW4Model* model = GetParam();
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel(*model));
+        TScopedRecordingMessageBoxes boxes; // a device object without a line reports its missing identity
+        QMdiArea area;
+        KVLib->SetMDIArea(&area);
+        TKV610W4_DevInfo emul(fMap.get(), true);
+        TKV610W4_DevInfo real(fMap.get(), false);
+        std::unique_ptr<QObject> emulInfo(emul.CreateDevInfo(0));
+        std::unique_ptr<QObject> realInfo(real.CreateDevInfo(1));
+        QPointer<QWidget> first = emul.CreateDevForm(nullptr, emulInfo.get());
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->metaObject()->className(),
+                  QByteArray(model == &cW4 ? "TfrmKV610W4" : "TfrmKV610W5"));
+        EXPECT_EQ(first->minimumSize(), QSize(600, 400));
+        area.addSubWindow(first);
+        EXPECT_EQ(emul.CreateDevForm(nullptr, emulInfo.get()), first.data());
+
+        auto* w = qobject_cast<TfrmKV610W4*>(first);
+        ASSERT_NE(w, nullptr);
+        KV610Pattern::TfrmConfig* config = w->frmModelConfig();
+        ASSERT_NE(config, nullptr);
+        QStringList shown;
+        for (int i = 0; i < config->pgc->PageCount(); ++i)
+            if (config->pgc->Pages(i)->TabVisible()) shown << config->pgc->Pages(i)->Caption();
+        EXPECT_EQ(shown.size(), 15);
+        EXPECT_TRUE(shown.contains(QStringLiteral("БНН2")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("БК")));
+        EXPECT_EQ(config->pgc->ActivePage()->Name(), QStringLiteral("tsConfigDuty"));
+
+        QPointer<QWidget> lineA = real.CreateDevForm(nullptr, realInfo.get());
+        QPointer<QWidget> lineB = real.CreateDevForm(nullptr, realInfo.get());
+        ASSERT_TRUE(lineA && lineB);
+        EXPECT_NE(lineA, lineB);
+        delete lineA.data();
+        QPointer<QWidget> second = emul.CreateDevForm(nullptr, emulInfo.get());
+        ASSERT_TRUE(second);
+        EXPECT_NE(second, first);
+        delete second.data();
+        delete lineB.data();
+        area.removeSubWindow(first);
+        delete first.data();
+        KVLib->SetMDIArea(nullptr);
+    }
+}
+
+} // namespace
+
+#include "ExtCtrls.h"
+#include "QBPanel.h"
+#include "ScrollBox.h"
+#include "uKV610W4_ConfigVV.h"
+#include "uKV610W4_ConfigVVScheme.h"
+
+namespace {
+
+// Breaker control: the emergency group's switches by model, the stretch above 500 pixels, and the scheme
+// computed from the frame's own boxes on a 900 x 600 frame (no control-circuit path).
+TEST_P(KV610W4W5Model, TheBreakerControlTabAndItsScheme)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    KV610W4::TfrmConfigVV frame(w4, nullptr);
+    frame.Init(info);
+    frame.resize(900, 520);
+    frame.KVActive();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame.pnlMain->Height(), 500);
+    frame.resize(900, 600);
+    QCoreApplication::processEvents();
+
+    QStringList protect;
+    for (TKVComboBox* box : frame.sbProtect->findChildren<TKVComboBox*>()) protect << box->RegName() + u'/' + QString::number(box->BitNumber());
+    EXPECT_EQ(protect.size(), w4 ? 38 : 35) << protect.join(u' ').toStdString();
+    const QString trip = QStringLiteral("UST_CVV_ErrOFF_OnWAlg_PRs_Bs/");
+    for (int bit : {12, 13, 14}) EXPECT_EQ(protect.contains(trip + QString::number(bit)), w4) << bit;
+    EXPECT_TRUE(protect.contains(trip + QStringLiteral("28")));
+    EXPECT_EQ(frame.btnKC, nullptr);
+    EXPECT_EQ(frame.findChild<TButton*>(QStringLiteral("btnKC")), nullptr);
+
+    const KV610Pattern::TVVSchemeLayout& s = frame.Layout();
+    const int h = frame.grpProtect->Height(), W = frame.pnlShem->Width(), H = frame.pnlShem->Height();
+    ASSERT_FALSE(s.EM.Out.isEmpty());
+    struct TPin
+    {
+        const char* What;
+        QPoint Got, Expected;
+    };
+    const QPoint em = s.EM.Out[0], oc = s.OC.Out.value(0), t = s.T.Out.value(0);
+    for (const TPin& p : {TPin{"OC input 0", s.OC.In.value(0), QPoint(em.x(), em.y() - h / 3)},
+                          TPin{"ST input 0", s.ST.In.value(0), QPoint(oc.x(), oc.y() + int(std::lround(0.35 * h)))},
+                          TPin{"T input 0", s.T.In.value(0), s.ST.Out.value(0)},
+                          TPin{"BK input 1", s.BK.In.value(1), QPoint(t.x(), H - 20)}})
+        EXPECT_EQ(p.Got, p.Expected) << p.What;
+    ASSERT_EQ(s.Texts.size(), 4);
+    const QList<QList<int>> entries{{0}, {1, 2}, {3}, {4}};
+    for (int i = 0; i < 4; ++i) {
+        // 70 wide at W - 90 unless a text needs more; the right edge stays.
+        EXPECT_LE(s.Texts[i].Box.In.value(0).x(), W - 90) << i;
+        EXPECT_EQ(s.Texts[i].Box.Rect.left() + s.Texts[i].Box.Rect.width(), W - 5) << i;
+        EXPECT_EQ(s.Texts[i].Entries, entries[i]) << i;
+    }
+    EXPECT_EQ(frame.CaptionAr.value(0), QStringLiteral("Откл. ВВ"));
+    EXPECT_EQ(frame.CaptionAr.value(4), QStringLiteral("Команда вкл."));
+    EXPECT_TRUE(s.K1.In.isEmpty() && s.K2.In.isEmpty() && s.OUT.In.isEmpty());
+}
+
+} // namespace

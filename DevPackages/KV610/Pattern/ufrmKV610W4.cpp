@@ -1,0 +1,30 @@
+#include "ufrmKV610W4.h"
+
+#include "ActnList.h"
+#include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_frmInfo.h"
+
+TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
+    : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
+{
+    actmgr->SetName(QStringLiteral("actmgr"));
+    setMinimumSize(600, 400);
+    AfterConstruction();
+}
+
+TfrmKV610W4::~TfrmKV610W4()
+{
+    if (QPointer<QWidget>* emul = fModel.EmulWindow) *emul = nullptr;
+}
+
+void TfrmKV610W4::CreateFrames()
+{
+    TfrmDevMain::CreateFrames();
+    frmInfo = new KV610Pattern::TfrmInfo(this);
+    frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
+}
+
+KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const
+{
+    return qobject_cast<KV610Pattern::TfrmConfig*>(frmConfig);
+}

@@ -1,0 +1,206 @@
+// The KV610-W4 and KV610-W5 packages in the program: opened from the emulated-device list with their
+// information page and configuration window, and W4 found by the scan over the relay simulator, its general
+// and BNN1 settings read from and written to the relay.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "Grids.h"
+#include "StdCtrls.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevInfo.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uScan.h"
+
+using namespace scantest;
+
+namespace {
+
+class KV610W4W5 : public KV610PackagesFixture
+{
+protected:
+    static QString StatusTexts(QWidget* Window)
+    {
+        QStringList texts;
+        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
+            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
+        return texts.join(u'\n');
+    }
+    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+    static void ShowConfigTab(TfrmDevConfig* Config, const char* Tab)
+    {
+        auto* tab = Config->pgc->findChild<TTabSheet*>(QString::fromLatin1(Tab));
+        Config->pgc->SetActivePage(tab);
+        Config->pgc->OnChange()(Config->pgc);
+    }
+    // The configuration tab after the relay's password; the named page shown.
+    TPnlFrame* OpenConfigPage(QWidget* Window, const char* Tab, const char* Frame)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsConfig);
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        const QString name = QString::fromLatin1(Frame);
+        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(name) != nullptr; })) return nullptr;
+        ShowConfigTab(config, Tab);
+        return config->findChild<TPnlFrame*>(name);
+    }
+    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+    static QString Editors(QWidget* Page)
+    {
+        QStringList all;
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
+        return all.join(u' ');
+    }
+    // Expected among the requests from Before on, in this order, other polls between them.
+    bool SentInOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
+};
+
+using TRows = QList<QPair<QString, QString>>;
+
+TRows SpecRows(const TStringGrid* Grid)
+{
+    TRows rows;
+    for (int r = 0; r < Grid->RowCount(); ++r) rows.append({Grid->Cells(0, r), Grid->Cells(1, r)});
+    return rows;
+}
+
+} // namespace
+
+TEST_F(KV610W4W5, BothModelsOpenFromTheEmulatedListWithInformationAndGeneralSettings)
+{
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        const QString name = QString::fromLatin1(model);
+        QPointer<QWidget> window = OpenEmulated(name);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->metaObject()->className(),
+                  QByteArray(name == u"KV610-W4" ? "TfrmKV610W4" : "TfrmKV610W5"));
+        EXPECT_TRUE(window->windowTitle().contains(name + QStringLiteral(" - (Эмуляция)")))
+            << window->windowTitle().toStdString();
+        ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.01")); }))
+            << StatusTexts(window).toStdString();
+        EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 11331100")));
+
+        auto* pgc = window->findChild<TfrmMainPgc*>();
+        ASSERT_NE(pgc, nullptr);
+        ShowTab(pgc, pgc->tsInfo);
+        auto* devInfo = window->findChild<TfrmDevInfo*>();
+        ASSERT_NE(devInfo, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return SpecRows(devInfo->lstSpec).contains({"Платы KL", "3 платы"}); }))
+            << SpecRows(devInfo->lstSpec).size();
+        EXPECT_TRUE(SpecRows(devInfo->lstSpec).contains({"Платы DI", "3 платы"}));
+
+        TPnlFrame* basic = OpenConfigPage(window, "tsBasic", "frmConfigBasic");
+        ASSERT_NE(basic, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            TKVSpinEdit* ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KTT"));
+            return ktt && ktt->Text() == QStringLiteral("120");
+        })) << Editors(basic).toStdString();
+        auto* config = window->findChild<TfrmDevConfig*>();
+        ASSERT_NE(config, nullptr);
+        for (const char* frame : {"frmGroupSetting", "frmConfigKvit", "frmConfigDuty", "frmBNN1", "frmBNN2",
+                                  "frmConfigNTZVOV", "frmConfigVV"})
+            EXPECT_NE(config->findChild<TPnlFrame*>(QString::fromLatin1(frame)), nullptr) << frame;
+
+        window->resize(760, 480);
+        KeepGrab(window, name == u"KV610-W4" ? QStringLiteral("kv610-w4-emul.png") : QStringLiteral("kv610-w5-emul.png"));
+        if (name == u"KV610-W4") {
+            // The breaker-control tab with its scheme, read from the emulated relay.
+            ASSERT_NE(OpenConfigPage(window, "tsConfigVV", "frmConfigVV"), nullptr);
+            window->resize(1500, 640);
+            WaitFor(500, [] { return false; });
+            KeepGrab(window, QStringLiteral("kv610-w4-breaker.png"));
+        }
+        CloseWindow(window);
+    }
+}
+
+TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 1, 6);
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 00 00 00 08 45 88")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->GetAdres(), 5);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-W4"));
+    EXPECT_TRUE(WaitFor(5000, [dev] { return dev->Fider() == QStringLiteral("Фидер 7"); }))
+        << dev->Fider().toStdString();
+    EXPECT_EQ(dev->SubStation(), QStringLiteral("ПС Западная"));
+
+    ASSERT_EQ(Windows().size(), 0);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610W4"));
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return window->windowTitle().contains(QStringLiteral("5. KV610-W4_11331100_Фидер 7_ПС Западная"));
+    })) << window->windowTitle().toStdString();
+
+    TPnlFrame* basic = OpenConfigPage(window, "tsBasic", "frmConfigBasic");
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* ktt = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KTT"));
+        return ktt && ktt->Text() == QStringLiteral("120");
+    })) << Editors(basic).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 00 2A 00 06 E5 84")));
+
+    qsizetype before = fSlave.RelaySimRequests().size();
+    ktt->SetText(QStringLiteral("150"));
+    basic->btnSave->Click();
+    const QStringList general{"05 10 00 2F 00 01 02 00 00 93 0F", "05 10 00 2A 00 01 02 00 96 13 34",
+                              "05 03 00 2A 00 06 E5 84", "05 67 02 FE FF 00 14 3E"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, general); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return ktt->Text() == QStringLiteral("150"); }));
+
+    TPnlFrame* bnn1 = OpenConfigPage(window, "tsBNN1", "frmBNN1");
+    ASSERT_NE(bnn1, nullptr);
+    TKVComboBox* di = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* box : bnn1->findChildren<TKVComboBox*>())
+            if (box->RegName() == QLatin1String("UST_ToAI_BNN1_DI")) di = box;
+        return di && fSlave.RelaySimRequests().contains(QStringLiteral("05 03 02 10 00 0A C4 34"));
+    }));
+    WaitFor(300, [] { return false; }); // the reply reaches the editors
+    before = fSlave.RelaySimRequests().size();
+    di->SetItemIndex(15);
+    bnn1->btnSave->Click();
+    const QStringList bnn{"05 10 02 11 00 01 02 05 00 B7 41", "05 10 02 10 00 01 02 00 0F F5 C4",
+                          "05 67 02 FE FF 00 14 3E", "05 03 02 10 00 0A C4 34"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, bnn); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    ShowConfigTab(window->findChild<TfrmDevConfig*>(), "tsBasic");
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));
+    CloseWindow(window);
+}
