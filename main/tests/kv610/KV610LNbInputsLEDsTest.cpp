@@ -103,6 +103,14 @@ TEST_F(KV610LNbInputsLEDs, TheEmulatedRelayShowsItsInputsAndLeds)
     EXPECT_FALSE(potential->isVisibleTo(vd));
     EXPECT_EQ(ledMode->ItemIndex(), 1);
     KeepGrab(window, QStringLiteral("kv610-lnb-leds-emul.png"));
+    auto* pages = vd->findChild<TPageControl*>(QStringLiteral("pgc"));
+    auto* time = vd->findChild<TTabSheet*>(QStringLiteral("tsVDTimeDiagram"));
+    ASSERT_TRUE(pages && time);
+    pages->SetActivePage(time);
+    auto* latching = leds->findChild<QWidget*>(QStringLiteral("frmVDTimeFixation"));
+    ASSERT_NE(latching, nullptr);
+    ASSERT_TRUE(WaitFor(3000, [&] { return latching->isVisible(); }));
+    KeepGrab(window, QStringLiteral("kv610-lnb-leds-time-emul.png"));
     CloseWindow(window);
 }
 

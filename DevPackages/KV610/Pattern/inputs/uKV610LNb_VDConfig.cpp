@@ -4,6 +4,7 @@
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "QBPanel.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TMBRegs.h"
@@ -32,24 +33,31 @@ TfrmVDConfig::TfrmVDConfig(QObject* AOwner) : TKV610_TfrmPage(AOwner)
     tsVDTimeDiagram->SetName(QStringLiteral("tsVDTimeDiagram"));
     tsVDTimeDiagram->SetPageControl(pgc);
     tsVDTimeDiagram->SetCaption(QStringLiteral("Временная диаграмма"));
-    const auto place = [](TKV610_frmDiagram* Frame, const char* Name, TTabSheet* Tab, int Tag) {
-        Frame->SetName(QString::fromLatin1(Name));
+    const auto place = [](TKV610_frmDiagram* Frame, TTabSheet* Tab, int Tag) {
         Frame->SetParent(Tab);
         Frame->SetAlign(alClient);
         Frame->SetTag(Tag);
     };
-    frmVDPotential = new TVDPotentialScheme(this);
-    place(frmVDPotential, "frmVDPotential", tsVDDiagram, 0);
-    frmFixation = new TVDFixationScheme(this);
-    place(frmFixation, "frmFixation", tsVDDiagram, 1);
-    frmVDTimePotential = new TVDTimePotential(this);
-    place(frmVDTimePotential, "frmVDTimePotential", tsVDTimeDiagram, 0);
-    frmVDTimeFixation = new TVDTimeFixation(this);
-    place(frmVDTimeFixation, "frmVDTimeFixation", tsVDTimeDiagram, 1);
-    for (TVDLedSchemeBase* s : BlockSchemes()) {
+    frmVDPotential = new TfrmVDPotential(this);
+    place(frmVDPotential, tsVDDiagram, 0);
+    frmFixation = new TfrmFixation(this);
+    place(frmFixation, tsVDDiagram, 1);
+    frmVDTimePotential = new TfrmVDTimePotential(this);
+    place(frmVDTimePotential, tsVDTimeDiagram, 0);
+    frmVDTimeFixation = new TfrmVDTimeFixation(this);
+    place(frmVDTimeFixation, tsVDTimeDiagram, 1);
+    for (TVDLedScheme* s : BlockSchemes()) {
+        // The page's colour combos: a drop-down list captioned with the register's caption.
+        s->cbb->SetStyle(csDropDownList);
+        s->cbb->SetUseMask(true);
+        s->cbb->SetRegCaptionMask(QStringLiteral("@RegStr"));
+        s->cbb->SetShowRegCaption(true);
         s->btnVDFunction->SetOnClick(TNotifyEvent([this](QObject* o) { Guarded([&] { OnFunctionBtnClick(o); }); }));
         fButtonCaptions << s->btnVDFunction->Caption();
     }
+    // Without texts of their own the LED time diagrams still draw, with one axis name.
+    for (TTimeDiagramFrame* d : TimeDiagrams())
+        d->CaptionAr = QStringList{QStringLiteral("t")};
     frmFixation->btnReset->SetOnClick(TNotifyEvent([this](QObject* o) { Guarded([&] { OnResetClick(o); }); }));
     SetActiveDiagram(0);
 }
@@ -62,23 +70,30 @@ TfrmVDConfig::~TfrmVDConfig()
 
 void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
 {
+    // The base loads the class captions of the page and of every drawing on it.
     TKV610_TfrmPage::SetInfo(Value);
     if (!Value) return;
-    const QString captions =
-        LNbFormText(Value, QStringLiteral("TfrmVDTimePotential"), QStringLiteral("CaptionAr"), QStringLiteral("Items"));
-    // Without a text of their own the diagrams keep their built-in signal names.
-    if (captions != QLatin1String("Error"))
-        for (TVDTimeDiagramBase* d : {static_cast<TVDTimeDiagramBase*>(frmVDTimePotential),
-                                      static_cast<TVDTimeDiagramBase*>(frmVDTimeFixation)})
-            d->SetCaptionAr(captions.split(u'|'));
-    fButtonCaptions.clear();
-    for (TVDLedSchemeBase* s : BlockSchemes())
-        fButtonCaptions << LNbFormText(Value, s->LangFormName(), QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
+    // Both time diagrams take the potential diagram's texts; the latching one has none of its own.
+    const QStringList captions =
+        LNbFormText(Value, QStringLiteral("TfrmVDTimePotential"), QStringLiteral("CaptionAr"), QStringLiteral("Items"))
+            .split(u'|');
+    for (TTimeDiagramFrame* d : TimeDiagrams()) {
+        d->CaptionAr = captions;
+        d->Relayout();
+    }
+    // The button captions as loaded, "!" still in them; a missing text keeps the built-in one.
+    const QList<TVDLedScheme*> schemes = BlockSchemes();
+    for (int i = 0; i < schemes.size() && i < fButtonCaptions.size(); ++i) {
+        const QString cls = QString::fromLatin1(schemes[i]->metaObject()->className()).section(QStringLiteral("::"), -1);
+        const QString text = LNbFormText(Value, cls, QStringLiteral("btnVDFunction"), QStringLiteral("Caption"));
+        if (text != QLatin1String("Error")) fButtonCaptions[i] = text;
+        schemes[i]->Relayout();
+    }
 }
 
 void TfrmVDConfig::SetLedNumber(int Value)
 {
-    const QList<TVDLedSchemeBase*> schemes = BlockSchemes();
+    const QList<TVDLedScheme*> schemes = BlockSchemes();
     for (int i = 0; i < schemes.size() && i < fButtonCaptions.size(); ++i)
         schemes[i]->btnVDFunction->SetCaption(QString(fButtonCaptions[i]).replace(QLatin1Char('!'), QString::number(Value)));
 }
@@ -88,7 +103,7 @@ void TfrmVDConfig::SetDM(Tdm* Value)
     TKV610_TfrmPage::SetDM(Value);
     if (!Value) return;
     TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_VDs_ColorVD"));
-    for (TVDLedSchemeBase* s : BlockSchemes()) {
+    for (TVDLedScheme* s : BlockSchemes()) {
         s->cbb->SetMBRegsAutoFill(Value->DBAutoFill);
         s->cbb->SetMBLetterAutoFill(Value->DBLetter);
         if (!reg) continue;
@@ -105,23 +120,22 @@ void TfrmVDConfig::SetActiveDiagram(int Value)
                                  static_cast<TKV610_frmDiagram*>(frmVDTimePotential),
                                  static_cast<TKV610_frmDiagram*>(frmVDTimeFixation)}) {
         d->SetVisible(d->Tag() == Value);
-        if (d->Visible()) d->update();
+        if (d->Visible()) d->pnl->Repaint();
     }
 }
 
 void TfrmVDConfig::ShowColourValues()
 {
-    for (TVDLedSchemeBase* s : BlockSchemes()) {
+    for (TVDLedScheme* s : BlockSchemes()) {
         const int value = s->cbb->SelectedValue();
         if (value >= 0) s->lbl->SetCaption(QString::number(value));
-        s->update();
     }
 }
 
 void TfrmVDConfig::SetOnCntrlChange(const TNotifyEvent& Handler)
 {
     fOnCntrlChange = Handler;
-    for (TVDLedSchemeBase* s : BlockSchemes())
+    for (TVDLedScheme* s : BlockSchemes())
         s->cbb->SetOnChange(Handler);
 }
 

@@ -5,7 +5,10 @@
 // the mode combo decides which show.
 
 #include "KV610/KV610Forms/Units/uKV610_TfrmPage.h"
-#include "uKV610LNb_VDSchemes.h"
+#include "relays/uKV610LNb_Fixation.h"
+#include "relays/uKV610LNb_VDPotential.h"
+#include "relays/uKV610LNb_VDTimeFixation.h"
+#include "relays/uKV610LNb_VDTimePotential.h"
 
 #include <QList>
 
@@ -25,12 +28,13 @@ public:
     TPageControl* pgc;
     TTabSheet* tsVDDiagram;
     TTabSheet* tsVDTimeDiagram;
-    TVDPotentialScheme* frmVDPotential; // Tag 0
-    TVDFixationScheme* frmFixation;     // Tag 1
-    TVDTimePotential* frmVDTimePotential; // Tag 0
-    TVDTimeFixation* frmVDTimeFixation;   // Tag 1
+    TfrmVDPotential* frmVDPotential;         // Tag 0
+    TfrmFixation* frmFixation;               // Tag 1
+    TfrmVDTimePotential* frmVDTimePotential; // Tag 0
+    TfrmVDTimeFixation* frmVDTimeFixation;   // Tag 1
 
-    QList<TVDLedSchemeBase*> BlockSchemes() const { return {frmVDPotential, frmFixation}; }
+    QList<TVDLedScheme*> BlockSchemes() const { return {frmVDPotential, frmFixation}; }
+    QList<TTimeDiagramFrame*> TimeDiagrams() const { return {frmVDTimePotential, frmVDTimeFixation}; }
 
     void SetInfo(TKV610_RootInfo* Value) override;
     // Both colour combos on the LED's bit of UST_VDs_ColorVD.

@@ -284,7 +284,7 @@ TEST_F(KV610LNbInputsLEDs, AnLedEditsItsBitOfTheSharedModeAndColourRegisters)
     EXPECT_EQ(mode->cbbMode->BitNumber(), 2);
     EXPECT_EQ(mode->cbbMode->Items()->Count(), 2);
     EXPECT_EQ(mode->lblNameCopy->Caption(), QStringLiteral("Светодиод VD3"));
-    for (TVDLedSchemeBase* s : mode->frmVDConfig->BlockSchemes()) {
+    for (TVDLedScheme* s : mode->frmVDConfig->BlockSchemes()) {
         EXPECT_EQ(s->cbb->RegName(), QStringLiteral("UST_VDs_ColorVD"));
         EXPECT_EQ(s->cbb->BitNumber(), 2);
         EXPECT_EQ(s->lbl->Caption(), QStringLiteral("0"));
@@ -327,6 +327,34 @@ TEST_F(KV610LNbInputsLEDs, TheSchemesFollowTheModeBeforeSavingAndAfterEachRead)
     EXPECT_EQ(shown(), QStringLiteral("fixation time fixation"));
     EXPECT_TRUE(fVD->frmVDMode->btnSave->Enabled());
     EXPECT_EQ(Emul(QStringLiteral("UST_VDs_ModeVD")), "0200");
+}
+
+// The LED drawings take their texts from the shipped forms database, each text held there once; both time
+// diagrams draw with the potential diagram's axis name.
+TEST_F(KV610LNbInputsLEDs, TheLedDrawingsTakeTheirTextsFromTheFormsDatabase)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    {
+        TFDConnection con;
+        con.Params().Add(QStringLiteral("Database=") + fProg.filePath(QStringLiteral("KV610Forms.db")));
+        con.Open();
+        const QVariant twice = con.ExecSQLScalar(QStringLiteral(
+            "SELECT COUNT(*) FROM (SELECT 1 FROM Language WHERE DevName = 'KV610-LNb' "
+            "GROUP BY FormName, ElementName, Name HAVING COUNT(*) > 1)"));
+        EXPECT_EQ(twice.toInt(), 0);
+    }
+    ASSERT_NO_FATAL_FAILURE(OpenLEDs());
+    ASSERT_NO_FATAL_FAILURE(SelectLed(2));
+    TfrmVDConfig* config = fVD->frmVDMode->frmVDConfig;
+    EXPECT_EQ(config->frmFixation->btnReset->Caption(), QStringLiteral("Назначение на сброс"));
+    EXPECT_EQ(config->frmFixation->btnVDFunction->Caption(), QStringLiteral("Назначение на VD2"));
+    EXPECT_EQ(config->frmVDTimeFixation->lblReset->Caption(), QStringLiteral("Появление сигнала сброса"));
+    for (TTimeDiagramFrame* d : config->TimeDiagrams()) {
+        EXPECT_EQ(d->CaptionAr, QStringList{QStringLiteral("t")}) << d->objectName().toStdString();
+        EXPECT_TRUE(d->Layout(401, 241).Drawn);
+    }
+    config->frmFixation->Relayout();
+    EXPECT_TRUE(config->frmFixation->CurrentLayout().Drawn);
 }
 
 TEST_F(KV610LNbInputsLEDs, TheFunctionDialogOfAnLedWritesAnItemsRegistersWholeKeepingTheOtherBits)
