@@ -22,6 +22,7 @@
 #include "uBasicLib.h"
 #include "uDM.h"
 #include "uJumpAllow.h"
+#include "uKVPassword.h"
 #include "uKV610LNb_DI.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_DIMode.h"
@@ -254,6 +255,38 @@ TEST_F(KV610LNbInputsLEDs, CopyingAnInputToAllWritesEveryOtherInputButNotItself)
     EXPECT_EQ(Emul(QStringLiteral("UST_DI07_TDEMP")), "0014");
 }
 
+// Without access a copy to "все" asks the channel frame's password and then the input frame's own; the
+// second refused, nothing is written.
+TEST_F(KV610LNbInputsLEDs, CopyingAnInputWithoutAccessAsksBothPasswordsAndARefusalWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ASSERT_NO_FATAL_FAILURE(OpenInputs());
+    ASSERT_NO_FATAL_FAILURE(SelectInput(7));
+    SetEmul(QStringLiteral("UST_DI08_TDEMP"), "0014");
+    TfrmDIMode* mode = fDI->frmDIMode;
+    mode->KVAccess(false);
+    ASSERT_FALSE(mode->Access());
+    mode->cbbCopy->SetItemIndex(43);
+    fInfo->KVPassword->UpdatePassword([] {});
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(fInfo->KVPassword->HasPassword());
+    int asked = 0;
+    WhenModal<TfrmPassword>([&](TfrmPassword* first) {
+        ++asked;
+        WhenModal<TfrmPassword>([&](TfrmPassword* second) {
+            ++asked;
+            second->SetModalResult(mrCancel);
+        });
+        first->SetModalResult(mrOk);
+    });
+    fBoxes->Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Emul(QStringLiteral("UST_DI08_TDEMP")), "0014");
+    EXPECT_EQ(Emul(QStringLiteral("UST_DI08_LogUse_blocking_OBR1")), "0000");
+}
+
 TEST_F(KV610LNbInputsLEDs, SwitchingAnInputOffClearsOnlyItsOwnFunctions)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay());
@@ -346,8 +379,9 @@ TEST_F(KV610LNbInputsLEDs, TheLedDrawingsTakeTheirTextsFromTheFormsDatabase)
     ASSERT_NO_FATAL_FAILURE(OpenLEDs());
     ASSERT_NO_FATAL_FAILURE(SelectLed(2));
     TfrmVDConfig* config = fVD->frmVDMode->frmVDConfig;
-    EXPECT_EQ(config->frmFixation->btnReset->Caption(), QStringLiteral("Назначение на сброс"));
-    EXPECT_EQ(config->frmFixation->btnVDFunction->Caption(), QStringLiteral("Назначение на VD2"));
+    // The scheme breaks a button's text into lines that fit the button.
+    EXPECT_EQ(config->frmFixation->btnReset->Caption().replace(u'\n', u' '), QStringLiteral("Назначение на сброс"));
+    EXPECT_EQ(config->frmFixation->btnVDFunction->Caption().replace(u'\n', u' '), QStringLiteral("Назначение на VD2"));
     EXPECT_EQ(config->frmVDTimeFixation->lblReset->Caption(), QStringLiteral("Появление сигнала сброса"));
     for (TTimeDiagramFrame* d : config->TimeDiagrams()) {
         EXPECT_EQ(d->CaptionAr, QStringList{QStringLiteral("t")}) << d->objectName().toStdString();

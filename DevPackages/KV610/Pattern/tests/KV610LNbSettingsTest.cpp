@@ -49,6 +49,7 @@ enum TFunc
     fZNZ,
     fOBR,
     fZN,
+    fDF,
     fAPV,
     fAChR,
     fUROV,
@@ -161,7 +162,7 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     QStringList list;
     for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
         list << fSettings->frmLstPage->lst->Items()->Get(i);
-    EXPECT_EQ(list, (QStringList{"ОЗ", "ЗНЗ", "ОБР", "ЗН", "АПВ", "АЧР-ЧАПВ", "УРОВ", "КС", "Общие", "ОМП"}));
+    EXPECT_EQ(list, (QStringList{"ОЗ", "ЗНЗ", "ОБР", "ЗН", "ДФ", "АПВ", "АЧР-ЧАПВ", "УРОВ", "КС", "Общие", "ОМП"}));
     const auto tabs = [&](TFunc F) {
         QStringList t;
         TPageControl* pgc = fSettings->Chanel(F)->pgc;
@@ -171,6 +172,9 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     };
     EXPECT_EQ(tabs(fOZ).first(), QStringLiteral("ОЗ 1"));
     EXPECT_EQ(tabs(fOZ).last(), QStringLiteral("ОЗ 8"));
+    EXPECT_EQ(tabs(fDF).size(), 8);
+    EXPECT_EQ(tabs(fDF).first(), QStringLiteral("ДФ 1"));
+    EXPECT_EQ(tabs(fDF).last(), QStringLiteral("ДФ 8"));
     EXPECT_EQ(tabs(fKC), QStringList{QStringLiteral("КС 1")});
     EXPECT_EQ(tabs(fBasic), QStringList{QStringLiteral("Общие")});
     EXPECT_EQ(tabs(fOMP), QStringList{QStringLiteral("ОМП")});
@@ -178,7 +182,7 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     for (int f = fOZ; f <= fOMP; ++f)
         for (const auto& group : fSettings->Chanel(f)->DictionaryList)
             modules += int(group.size());
-    EXPECT_EQ(modules, 464);
+    EXPECT_EQ(modules, 592);
     Tdm* dm = fSettings->Chanel(fZNZ)->DMOf(15, 7);
     ASSERT_NE(dm, nullptr);
     EXPECT_EQ(dm->objectName(), QStringLiteral("DM_15_7"));
@@ -470,7 +474,7 @@ TEST_F(KV610LNbSettings, AMissingCaptionListLeavesTheFunctionsUncaptioned)
     DB_KV610Forms->DBCon->ExecSQL(QStringLiteral("DELETE FROM Language WHERE FormName = 'TfrmSettings'"));
     TfrmSettings other(ModelLNb());
     other.Init(fInfo);
-    ASSERT_EQ(other.frmLstPage->Count(), 10);
+    ASSERT_EQ(other.frmLstPage->Count(), 11);
     EXPECT_EQ(other.frmLstPage->lst->Items()->Get(0), QStringLiteral("Error"));
     EXPECT_EQ(other.frmLstPage->lst->Items()->Get(1), QString());
     EXPECT_EQ(other.Chanel(fOMP)->pgc->Pages(0)->Caption(), QString());
