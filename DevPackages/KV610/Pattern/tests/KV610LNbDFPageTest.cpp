@@ -167,7 +167,7 @@ TEST_F(KV610LNbDFPage, TheSchemeFollowsLogicAndInversionBeforeSavingAndSavingWri
     EXPECT_TRUE(fPage->btnSave->Enabled());
     fPage->pnlSb->repaint();
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
-    fPage->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-lnb-df-emul.png"));
+    fPage->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-lnb-df-page.png"));
 
     fPage->btnSaveClick();
     ASSERT_TRUE(Idle());
@@ -215,6 +215,18 @@ TEST_F(KV610LNbDFPage, WithoutTheFirstSignalRegisterNothingIsBuiltAfterTheInputs
     EXPECT_EQ(message, QStringLiteral("Error SignalDI control create."));
     EXPECT_TRUE(fPage->pnlSignalKLLeft->findChildren<TKVComboBox*>().isEmpty());
     EXPECT_TRUE(fPage->pnlSettings->updatesEnabled());
+}
+
+// A model without the timer register: the page is built, its timer box drawn without a caption.
+TEST_F(KV610LNbDFPage, WithoutTheTimerRegisterTheTimerBoxHasNoCaption)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_GRP01_DF1_TSRB'")));
+    fChanel->FirstActive();
+    ASSERT_NO_FATAL_FAILURE(Show(1, 1));
+    EXPECT_EQ(fPage->LocationCntrlList().size(), 16);
+    EXPECT_TRUE(fPage->TimerCaption().isEmpty());
+    EXPECT_FALSE(fPage->Layout().D.Rect.isEmpty());
+    EXPECT_TRUE(fBoxes->Requests().empty());
 }
 
 } // namespace
