@@ -28,6 +28,7 @@
 #include "relays/uKV610LNb_KLTimeFixation.h"
 #include "relays/uKV610LNb_KLTimeImpuls.h"
 #include "relays/uKV610LNb_KLTimePotential.h"
+#include "relays/uKV610LNb_LogicOut.h"
 #include "relays/uKV610LNb_LogicOutLst.h"
 #include "TestWait.h"
 #include "uBasicLib.h"
@@ -381,4 +382,47 @@ TEST_F(KV610LNbRelayLists, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegisters
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(frmKLFunction.isNull());
+}
+
+// The logic-output dialog of relay 12: saving the ZN item writes both of its registers whole, the OBR bits
+// as this item last read them; an unsaved edit lets the dialog close without a question.
+TEST_F(KV610LNbRelayLists, SavingALogicOutputItemWritesBothRegistersWholeAndClosingAsksNothing)
+{
+    SetEmul(QStringLiteral("UST_KL12_LogUse_blocking_B3"), "0300");
+    SetEmul(QStringLiteral("UST_KL12_LogUse_AcceP_B3"), "0000");
+    fInfo->CreateKVPasword();
+    auto dm = RelayModule(fInfo, kFiveMasks);
+    dm->DBAutoFill->SetChanelID(12);
+    int asked = 0;
+    WhenModal<TfrmLogicOut>([&](TfrmLogicOut* f) {
+        TfrmLogicOutLst* list = f->frmLogicOutList;
+        list->SetSelectIndex(3);
+        Idle();
+        TfrmFunctionPage* page = list->frmFunctionPage();
+        TKVComboBox* bit2 = nullptr;
+        for (TKVComboBox* c : page->GroupBoxes.value(0)->findChildren<TKVComboBox*>())
+            if (c->RegName() == QLatin1String("UST_KL12_LogUse_blocking_B3") && c->BitNumber() == 2) bit2 = c;
+        ASSERT_NE(bit2, nullptr);
+        // The device changes the OBR bits after the item was read: the save keeps what the item read.
+        SetEmul(QStringLiteral("UST_KL12_LogUse_blocking_B3"), "0100");
+        bit2->SetItemIndex(1);
+        page->OnCntrlChange(bit2);
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        Idle();
+        bit2->SetItemIndex(0);
+        page->OnCntrlChange(bit2);
+        WhenModal<TfrmJumpAllow>(
+            [&](TfrmJumpAllow* w) {
+                ++asked;
+                w->SetModalResult(mrIgnore);
+            },
+            20);
+        f->Close();
+    });
+    ShowLogicOut(nullptr, fInfo, dm.get(), true);
+    SpinUntil([] { return false; }, 400); // the question's watch runs out
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL12_LogUse_blocking_B3")), "0700");
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL12_LogUse_AcceP_B3")), "0000");
+    EXPECT_EQ(asked, 0);
 }
