@@ -483,6 +483,38 @@ TEST_F(KV610LNbInputsLEDs, TheResetDialogShowsTheLedsResetConditions)
     EXPECT_EQ(grpCaption, QStringLiteral("Сброс по доп. функциям"));
 }
 
+// Closing the reset dialog with an unsaved edit asks: "Отмена" stays, "Не сохранять" closes unwritten.
+TEST_F(KV610LNbInputsLEDs, ClosingTheResetDialogWithAnEditAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ASSERT_NO_FATAL_FAILURE(OpenLEDs());
+    ASSERT_NO_FATAL_FAILURE(SelectLed(3));
+    int asked = 0;
+    bool stayed = false;
+    WhenModal<TfrmVDReset>([&](TfrmVDReset* d) {
+        TfrmVDResetPage* page = d->frmVDResetPage;
+        auto* df1 = page->grp->findChildren<TKVComboBox*>().value(0);
+        ASSERT_NE(df1, nullptr);
+        df1->SetItemIndex(1);
+        page->OnCntrlChange(df1);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrCancel);
+        });
+        d->Close();
+        stayed = d->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrIgnore);
+        });
+        d->Close();
+    });
+    fVD->frmVDMode->frmVDConfig->frmFixation->btnReset->Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD03_OFF_PuskDF")), "0000");
+}
+
 // VD1 -> VD5: bit 0 of each shared register into bit 4, then VD1's own registers; to all: every bit.
 TEST_F(KV610LNbInputsLEDs, CopyingAnLedMovesItsBitsAndItsOwnRegisters)
 {
