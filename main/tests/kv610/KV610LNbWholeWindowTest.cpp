@@ -6,6 +6,7 @@
 #include "KV61WholeWindowWalk.h"
 
 #include "Buttons.h"
+#include "TKVComboBox.h"
 #include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uLstFrame.h"
@@ -38,6 +39,17 @@ protected:
         });
         Pages->TabBar()->setCurrentIndex(Sheet->TabIndex());
         scantest::Settle(250);
+    }
+    // Every shown register list shows one of its items.
+    static int CheckCombos(QWidget* Page)
+    {
+        int shown = 0;
+        for (TKVComboBox* c : Page->findChildren<TKVComboBox*>())
+            if (c->isVisible() && !c->RegName().isEmpty()) {
+                ++shown;
+                EXPECT_GE(c->ItemIndex(), 0) << "no value in " << c->RegName().toStdString() << ' ' << c->BitNumber();
+            }
+        return shown;
     }
     // The list of a configuration tab: the outermost one, not the function lists of its frames.
     static TlstFrame* TabList(TTabSheet* Sheet)
@@ -72,6 +84,7 @@ protected:
                 scantest::Settle(60);
                 ASSERT_EQ(list->SelectIndex(), item);
                 Check(sheet, name);
+                EXPECT_GT(CheckCombos(sheet), 0);
             }
         }
         EXPECT_EQ(lists, (QStringList{"tsKL", "tsDI", "tsVD"}));
@@ -83,6 +96,7 @@ protected:
         auto* settings = Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
         ASSERT_NE(settings, nullptr);
         int stages = 0;
+        int combos = 0;
         for (int f = 0; f < settings->frmLstPage->Count(); ++f) {
             settings->frmLstPage->SetSelectIndex(f);
             auto* chanel = qobject_cast<TfrmSettingsChanel*>(settings->frmLstPage->GetPage(f));
@@ -99,6 +113,7 @@ protected:
                     chanel->pgc->OnChange()(chanel->pgc);
                     scantest::Settle(60);
                     Check(Main->tsSetting, QStringLiteral("tsSetting"));
+                    combos += CheckCombos(Main->tsSetting);
                     ++stages;
                 }
             }
@@ -106,6 +121,7 @@ protected:
         // Eleven functions: OZ, ZNZ and DF with eight stages, OBR, ZN, APV, AChR-ChAPV and UROV with two,
         // KC, the general settings and OMP with one; twice.
         EXPECT_EQ(stages, 2 * 37);
+        EXPECT_GT(combos, stages);
     }
 };
 
