@@ -211,6 +211,20 @@ TEST_F(KV610LNbInputsLEDs, AnInputBindsItsDebounceTimeAndBuildsItsSevenFunctions
     EXPECT_EQ(list->SelectIndex(), 0);
 }
 
+// A model without DI7's debounce register: DI7's editor stays unbound, its neighbours are bound as usual.
+TEST_F(KV610LNbInputsLEDs, WithoutItsDebounceRegisterAnInputsEditorStaysUnbound)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_DI07_TDEMP'"));
+    ASSERT_NO_FATAL_FAILURE(OpenInputs());
+    ASSERT_NO_FATAL_FAILURE(SelectInput(7));
+    EXPECT_TRUE(fDI->frmDIMode->edtTDemf->RegName().isEmpty());
+    EXPECT_EQ(fDI->frmDIMode->frmDIFunctionLst->Count(), 7);
+    ASSERT_NO_FATAL_FAILURE(SelectInput(8));
+    EXPECT_EQ(fDI->frmDIMode->edtTDemf->RegName(), QStringLiteral("UST_DI08_TDEMP"));
+    EXPECT_TRUE(fBoxes->Requests().empty());
+}
+
 TEST_F(KV610LNbInputsLEDs, LeavingAnEditedFunctionAndCancellingKeepsItSelected)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay());
