@@ -27,9 +27,9 @@ protected:
         // The family library is linked into this program: its forms database opened as a loaded package has it.
         TDB_KV610Forms::Create_DB_KV610Forms();
         // Pages whose content other work brings: the walk covers the rest.
-        fNotWalked = {"tsMeasurements", "tsConfig-tsLogAlarm", "tsConfig-tsLogEvent", "tsConfig-tsOscillConf",
-                      "tsConfig-tsCustomName", "tsLog", "tsOscil"};
-        fMinVisited = 17;
+        fNotWalked = {"tsConfig-tsLogAlarm", "tsConfig-tsLogEvent", "tsConfig-tsOscillConf", "tsConfig-tsCustomName",
+                      "tsLog", "tsOscil"};
+        fMinVisited = 18;
     }
     void Show(TPageControl* Pages, TTabSheet* Sheet)
     {
