@@ -247,6 +247,9 @@ TEST_F(KV610LNbDFPage, TheBreakerSchemeWithoutItsTextsWritesErrorInTheFirstBoxOn
     frame->Relayout();
     frame->pnlShem->repaint();
     const QImage image = frame->pnlShem->Image();
+    // Wider than the frame, the scheme starts at its left edge.
+    ASSERT_GT(frame->pnlMain->Width(), frame->Width());
+    EXPECT_EQ(frame->pnlMain->Left(), 0);
     const QList<TVVTextBox>& texts = frame->Layout().Texts;
     ASSERT_EQ(texts.size(), 4);
     QList<int> dark;
