@@ -26,6 +26,7 @@
 #include "TestWait.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610LNb_DevInfo.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610LNb_ModBusMap.h"
@@ -508,6 +509,23 @@ TEST_F(KV610LNbSettings, SavingAStageComposesItsFlagRegisterFromTheBitEditors)
     EXPECT_EQ(Emul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_FL")).toHex(), "0600");
     EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_ZNZ1_FL")).toHex(), "0000");
     EXPECT_TRUE(SpinUntil([&] { return !page->btnSave->Enabled(); }));
+}
+
+// In the window, group button 2 and the third DF tab bind the DF page to that stage's registers.
+TEST_F(KV610LNbSettings, TheDFPageFollowsTheGroupButtonAndTheStageTab)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(Show(fDF, 2, 3));
+    auto* page = qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(fDF));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Parent(), fSettings->Chanel(fDF)->pgc->ActivePage());
+    EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP02_DF3_MODE"));
+    EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP02_DF3_TSRB"));
+    const QList<TControl*>& inv = page->LocationCntrlList();
+    ASSERT_EQ(inv.size(), 16);
+    EXPECT_EQ(inv[0]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not01_06"));
+    EXPECT_EQ(inv[15]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not09_16"));
+    EXPECT_EQ(inv[15]->property("BitNumber").toInt(), 7);
 }
 
 } // namespace
