@@ -310,6 +310,8 @@ TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
     })) << Writes(renamed).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return window->Caption() == "1. KV24-SQ_111_Фидер 12_ПС Южная"; }))
         << window->Caption().toStdString();
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    EXPECT_TRUE(WaitFor(5000, [&] { return time->Text() == "1.50" && !page->IsBusy(); })) << time->Text().toStdString();
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
     CloseFrame(window.data());
