@@ -81,6 +81,8 @@ TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
     for (TForm* child : page.Children())
         EXPECT_EQ(queue->IsStatusObject(child), child != page.frmTU && child != page.frmProtectStatus)
             << child->Name().toStdString();
+    EXPECT_EQ(queue->RegisteredCount(), 5);
+    EXPECT_EQ(queue->StatusIndex(), 0);
     EXPECT_FALSE(page.IsChange());
     page.KVDeActive();
     EXPECT_TRUE(queue->AutoUpdatePaused());
