@@ -62,10 +62,11 @@ QStringList XlsStoredLines(const QString& Text)
     return lines;
 }
 
+// The program's device block of the settings workbooks (device, serial, station, feeder; an
+// installation may add the processor version and the language).
 QStringList XlsDevInfoItems()
 {
-    return XlsStoredLines(KVLib ? KVLib->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo.") + KVLib->LangIdent())
-                             : QString());
+    return XlsStoredLines(KVLib ? KVLib->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo")) : QString());
 }
 
 QStringList XlsDevInfoPageHeaders(const QString& Language)

@@ -2,6 +2,12 @@
 // the program's own reader) and the sheet imported back, edited or not; the group number of a name.
 #include "KV610Model.h"
 
+#include "ExternalTools.h"
+#include "FileDialogs.h"
+#include "ModalDriver.h"
+#include "uKVPassword.h"
+#include "uKVPaths.h"
+
 #include "KV610/KV610Forms/KV610/ExcelExport.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "MessageBoxService.h"
@@ -42,8 +48,13 @@ protected:
         fInfo.reset();
         KV610Model::TearDown();
     }
-    TfrmKV610Test_Main* OpenEmulated()
+    // WithVersionAndLanguage: the program's device block has the processor version and the language
+    // under its four lines, as an installation may have it.
+    TfrmKV610Test_Main* OpenEmulated(bool WithVersionAndLanguage = true)
     {
+        if (WithVersionAndLanguage)
+            Exec("UPDATE Storage SET Value = Value || char(13, 10) || 'Версия ПО CPU|$CPUVer' || char(13, 10) || "
+                 "'Language|$Lang' WHERE Section = 'Export' AND Key = 'DeviceInfo'");
         StartModel();
         TKV610Test_DevInfo descriptor(true);
         descriptor.ModBusMap = fMap.get();
@@ -135,6 +146,69 @@ TEST_F(KV610Excel, SettingsGoToASheetUnderTheDeviceBlockAndComeBackUnchangedOrEd
     const QImage grab = w->grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-excel-emul.png")));
+}
+
+// Through the device menu: the save dialog proposes the device's file in the data folder, the sheet
+// read back by an independent reader holds the device block, an empty row and the titles; the import
+// asks the password first and then writes the sheet's settings.
+TEST_F(KV610Excel, TheMenuCommandsProposeTheDevicesFileAndTheSheetReadsBackElsewhere)
+{
+    TfrmKV610Test_Main* w = OpenEmulated(false);
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("menu.xlsx"));
+    QString title, proposed;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        title = D.Title();
+        proposed = D.FileName();
+        D.SetFileName(file);
+        return true;
+    });
+    w->ExportAsXLS();
+    EXPECT_EQ(title, QStringLiteral("Экспорт уставок в Excel"));
+    EXPECT_EQ(proposed, TKVPaths::DataDir() + QStringLiteral("Settings_KV610-Test_123456_Фидер 12_ПС Северная.xlsx"));
+    ASSERT_TRUE(QFile::exists(file));
+
+    const QByteArray out = TestTools::RunPython("import sys, openpyxl\n"
+                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                "ws = wb.active\n"
+                                                "print(ws.title)\n"
+                                                "for r in ws.iter_rows(min_row=1, max_row=6, values_only=True):\n"
+                                                "    print('|'.join('' if v is None else str(v) for v in r[:8]))\n",
+                                                {file});
+    const QStringList lines = QString::fromUtf8(out).split(u'\n');
+    ASSERT_GE(lines.size(), 7) << out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("KV610-Test"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("|Устройство|KV610-Test"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("|Серийный номер|123456"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("|Подстанция|Фидер 12"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("|Присоединение|ПС Северная"))) << lines[4].toStdString();
+    EXPECT_EQ(QString(lines[5]).remove(u'|'), QString());
+    EXPECT_EQ(lines[6], QStringLiteral("№|Адрес|Группа|Параметр|Значение|Диапазон|Путь|Код"));
+
+    // The import: the password first, then the file, then the sheet's settings written.
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int current = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_I"));
+    ASSERT_GE(current, 0);
+    sheets[0].Data.Set(current, 4, QStringLiteral("650"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    bool asked = false;
+    WhenModal<TfrmPassword>([&asked](TfrmPassword* f) {
+        asked = true;
+        f->edtPassword->SetText(QStringLiteral("0007"));
+        f->btnOk->Click();
+    });
+    title.clear();
+    w->ImportFromXLS();
+    ProcessEventsUntil([&] { return !title.isEmpty(); }, 5000);
+    TFileDialog::SetRunner(previous);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(title.isEmpty());
+    ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+    const QString again = fDir.filePath(QStringLiteral("again.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(again));
+    const xlsio::TSheetData read = xlsio::ReadAllSheets(again)[0].Data;
+    EXPECT_EQ(read.At(RowOf(read, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("650"));
 }
 
 TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
@@ -257,6 +331,8 @@ protected:
     void SetUp() override
     {
         KV610Model::SetUp();
+        Exec("UPDATE Storage SET Value = Value || char(13, 10) || 'Версия ПО CPU|$CPUVer' || char(13, 10) || "
+             "'Language|$Lang' WHERE Section = 'Export' AND Key = 'DeviceInfo'");
         StartModel();
         const QString why = TPtyModbusSlave::RelaySimUnavailable();
         if (!why.isEmpty()) FAIL() << why.toStdString();
