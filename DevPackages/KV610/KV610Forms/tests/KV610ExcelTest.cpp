@@ -211,6 +211,18 @@ TEST_F(KV610Excel, TheMenuCommandsProposeTheDevicesFileAndTheSheetReadsBackElsew
     EXPECT_EQ(read.At(RowOf(read, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("650"));
 }
 
+// A model without settings to read makes no workbook.
+TEST_F(KV610Excel, NoSettingReadWritesNoFile)
+{
+    Run(Model(), "UPDATE RegData SET DevUst = 0");
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("none.xlsx"));
+    EXPECT_FALSE(w->ExportSettingsToExcel(file));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
 TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
 {
     TfrmKV610Test_Main* w = OpenEmulated();
