@@ -12,6 +12,7 @@
 #include "KeyState.h"
 #include "MBRegTypeItems.h"
 #include "TDialogUtils.h"
+#include "TEncoding.h"
 #include "TFileUtils.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
@@ -60,6 +61,17 @@ QStringList XlsStoredLines(const QString& Text)
     for (const QString& line : Text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
         if (!line.trimmed().isEmpty()) lines << line.trimmed();
     return lines;
+}
+
+// A text register's bytes: the text in Windows-1251, blank-padded to the register; none when it does not
+// fit.
+TBytes XlsTextBytes(const QString& Text, int Size)
+{
+    if (Size <= 0 || Text.size() > Size) return {};
+    TBytes bytes(Size, ' ');
+    for (int i = 0; i < Text.size(); ++i)
+        bytes[i] = char(UnicodeToCp1251(Text[i].unicode()));
+    return bytes;
 }
 
 // The program's device block of the settings workbooks (device, serial, station, feeder; an
@@ -434,6 +446,12 @@ void TfrmDevMain::XLSImportToList(QObject* Sender, KV610::TfrmExcelExport* Form,
             }
             TMBLib::BitToAr(slot.second, bit, value == QLatin1String("1"), true);
             bitsSeen[name].insert(bit);
+            continue;
+        }
+        if (reg->RegType() == rtStr) {
+            const TBytes bytes = XlsTextBytes(value, size);
+            if (bytes.isEmpty()) Errors << QStringLiteral("Failed to add value for RegName: ") + name;
+            else slot.second = bytes;
             continue;
         }
         try {

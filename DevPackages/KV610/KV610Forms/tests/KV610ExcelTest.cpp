@@ -223,6 +223,27 @@ TEST_F(KV610Excel, NoSettingReadWritesNoFile)
     EXPECT_FALSE(QFile::exists(file));
 }
 
+// A 16-byte text setting goes out and comes back whole.
+TEST_F(KV610Excel, ATextSettingKeepsItsWholeLength)
+{
+    Run(Model(), "UPDATE RegData SET DevUst = 1, DevUstData = EmulData WHERE RegName = 'SET_STATION'");
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("text.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int row = RowOf(sheets[0].Data, QStringLiteral("SET_STATION"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(sheets[0].Data.At(row, 4).trimmed(), QStringLiteral("ПС Северная"));
+    sheets[0].Data.Set(row, 4, QStringLiteral("ПС Южная-Запад"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    ASSERT_TRUE(w->ImportSettingsFromExcel(file));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData back = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("SET_STATION")), 4).trimmed(), QStringLiteral("ПС Южная-Запад"));
+}
+
 TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
 {
     TfrmKV610Test_Main* w = OpenEmulated();
