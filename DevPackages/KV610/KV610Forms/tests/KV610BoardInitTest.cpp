@@ -684,6 +684,13 @@ TEST_F(KV610BoardSettings, TheOffsetAndSntpTabsAndTheEmulationHandlers)
     EXPECT_FALSE(w.frmNtp->pnlAdition->Visible());
     EXPECT_EQ(w.frmNtp->grpServer2->Caption(), QStringLiteral("IP адрес  сервера 2:"));
 
+    // The placement is the family's, kept under the window's name.
+    ClickTab(w.pgc, w.tsNtp);
+    w.hide();
+    EXPECT_EQ(DB_KV610Forms->StorageIntValueDef(QStringLiteral("frmDezUdivuSettings\\pgc.TabIndex"), -1), 4);
+    w.show();
+    EXPECT_EQ(w.pgc->ActivePage(), w.tsNtp);
+
     // The window's handlers stand in for the client's while it is bound.
     int own = 0;
     fInfo->Client->OnGetEmulData = [&own](TMBReg*, TBytes&) { ++own; };
