@@ -164,7 +164,17 @@ TEST_F(KV610Excel, TheMenuCommandsProposeTheDevicesFileAndTheSheetReadsBackElsew
         D.SetFileName(file);
         return true;
     });
+    // The export window is shown while "MainForm\\ShowExportDlg" is 1, and the setting stays.
+    fInfo->SetMapStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), 1);
+    bool shown = false;
+    WhenModal<KV610::TfrmExcelExport>([&shown](KV610::TfrmExcelExport* f) {
+        shown = true;
+        f->SetModalResult(mrOk);
+    });
     w->ExportAsXLS();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fInfo->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")), 1);
+    fInfo->SetMapStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), 0);
     EXPECT_EQ(title, QStringLiteral("Экспорт уставок в Excel"));
     EXPECT_EQ(proposed, TKVPaths::DataDir() + QStringLiteral("Settings_KV610-Test_123456_Фидер 12_ПС Северная.xlsx"));
     ASSERT_TRUE(QFile::exists(file));
@@ -173,12 +183,21 @@ TEST_F(KV610Excel, TheMenuCommandsProposeTheDevicesFileAndTheSheetReadsBackElsew
                                                 "wb = openpyxl.load_workbook(sys.argv[1])\n"
                                                 "ws = wb.active\n"
                                                 "print(ws.title)\n"
+                                                "print(','.join(str(ws.column_dimensions[c].width) for c in 'ABCDEFGH'))\n"
                                                 "for r in ws.iter_rows(min_row=1, max_row=6, values_only=True):\n"
                                                 "    print('|'.join('' if v is None else str(v) for v in r[:8]))\n",
                                                 {file});
-    const QStringList lines = QString::fromUtf8(out).split(u'\n');
-    ASSERT_GE(lines.size(), 7) << out.toStdString();
+    QStringList lines = QString::fromUtf8(out).split(u'\n');
+    ASSERT_GE(lines.size(), 8) << out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("KV610-Test"));
+    // "ColWidths" 40,80,50,300,100,200,200,100: the widths keep their proportions.
+    QList<double> widths;
+    for (const QString& w : lines.takeAt(1).split(u','))
+        widths << w.toDouble();
+    ASSERT_EQ(widths.size(), 8);
+    EXPECT_NEAR(widths[1] / widths[0], 2.0, 0.2);
+    EXPECT_NEAR(widths[3] / widths[4], 3.0, 0.3);
+    EXPECT_NEAR(widths[5] / widths[7], 2.0, 0.2);
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("|Устройство|KV610-Test"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(QStringLiteral("|Серийный номер|123456"))) << lines[2].toStdString();
     EXPECT_TRUE(lines[3].startsWith(QStringLiteral("|Подстанция|Фидер 12"))) << lines[3].toStdString();
