@@ -650,6 +650,12 @@ TEST_P(KV610BoardSettingsEthernet, AnEthernetPortShowsItsAddressesAndThe104Group
         EXPECT_EQ(p.grp104->Visible(), c.With104) << c.On << c.Protocol;
         EXPECT_EQ(p.grp104->Top(), p.pnlTCP->Top() + p.pnlTCP->Height() + 5);
     }
+    if (!oneProtocol) {
+        QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+        const QImage grab = w.grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-ethernet.png")));
+    }
     EXPECT_EQ(p.edt104ASDU->RegName(), QStringLiteral("COM_1Ether_ASDU_104"));
     EXPECT_EQ(w.frm2EtherSettings->edt104T3->RegName(), QStringLiteral("COM_2Ether_t3_104"));
 }
@@ -770,6 +776,10 @@ TEST_F(KV610BoardSettings, The103ListsAreChosenPerBoardAndSavedPerTab)
             EXPECT_EQ(kl3[i]->ItemIndex(), 1);
         }
         EXPECT_TRUE(s->btnSave->Enabled());
+        QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+        const QImage grab = s->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-103-lists.png")));
         const int before = int(Frames().size());
         s->btnSave->Click();
         ProcessEventsUntil([&] { return frmIECWaitForm.isNull() && Frames().mid(before).contains("05 43 52 04 0F 05 D1 0B"); },
