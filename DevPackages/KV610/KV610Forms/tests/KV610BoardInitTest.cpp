@@ -569,6 +569,30 @@ TEST_F(KV610BoardSettings, OverALineTheShownTabIsReadChangedSavedAndReadBack)
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-settings-pty.png")));
 }
 
+// Saving with only the first tab shown: port 3 is read first and written its own values, so both
+// ports go whole and port 3 keeps what it had.
+TEST_F(KV610BoardSettings, APortNeverShownIsWrittenItsOwnValues)
+{
+    TfrmDezUdivuSettings& w = Open(true, QString::fromLatin1(cWithGoose) +
+                                             QStringLiteral("UPDATE RegData SET EmulData = X'02' "
+                                                            "WHERE RegName = 'COM_3RS485_Speed';"));
+    ASSERT_TRUE(Idle());
+    TKVComboBox* speed = w.frm2RS485Settings->cbbSpeed;
+    ASSERT_EQ(speed->Text(), QStringLiteral("115200"));
+    Choose(speed, IndexOfText(speed, QStringLiteral("57600")));
+    w.btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().contains("05 68 33 11 55 C8"); }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull(); }, 10000));
+    ASSERT_TRUE(Idle());
+    const QStringList sent = SettingsFrames();
+    const QStringList writes = sent.filter(QRegularExpression("^05 65 53 00 4[0-9A-F] 01 "));
+    EXPECT_EQ(writes.size(), 16) << sent.join('\n').toStdString();
+    EXPECT_TRUE(writes.contains("05 65 53 00 42 01 03 22 7C"));
+    EXPECT_EQ(writes.filter(QRegularExpression("^05 65 53 00 4A 01 02 ")).size(), 1) << writes.join('\n').toStdString();
+    EXPECT_LT(sent.indexOf("05 43 53 00 48 08 63 03"), sent.indexOf(writes.first()));
+    EXPECT_EQ(w.frm3RS485Settings->cbbSpeed->Text(), QStringLiteral("38400"));
+}
+
 // A board without GOOSE speaks 104 on both Ethernet ports: opening the window writes the protocol at
 // once and leaves it read-only; a board with GOOSE is written nothing before "Сохранить".
 TEST_F(KV610BoardSettings, ABoardWithoutGooseGetsProtocol104OnBothEthernetPortsAtOnce)
