@@ -11,6 +11,7 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
+#include "TMBClient.h"
 #include "uKVLibRoutines.h"
 #include "uLanguage.h"
 

@@ -8,13 +8,15 @@
 
 #include "Forms.h"
 
+#include "DynArrays.h"
 #include "KV610/KV610Forms/Units/uKV610_FormStorage.h"
-#include "TMBClient.h"
 
 #include <QPointer>
+#include <functional>
 
 class TButton;
 class TKV610_RootInfo;
+class TMBReg;
 class TPageControl;
 class TPanel;
 class TTabSheet;
@@ -71,8 +73,9 @@ private:
     void SaveAll();
 
     QPointer<TKV610_RootInfo> fInfo;
-    TOnEmul fOnGetEmulData;
-    TOnEmul fOnSetEmulData;
+    // The client's own emulation handlers while the window's stand in for them.
+    std::function<void(TMBReg* Reg, TBytes& Data)> fOnGetEmulData;
+    std::function<void(TMBReg* Reg, TBytes& Data)> fOnSetEmulData;
     bool fEmulReplaced = false;
     TKV610_FormStorage fStorage;
 };
