@@ -263,6 +263,31 @@ TEST_F(KV610Excel, ATextSettingKeepsItsWholeLength)
     EXPECT_EQ(back.At(RowOf(back, QStringLiteral("SET_STATION")), 4).trimmed(), QStringLiteral("ПС Южная-Запад"));
 }
 
+// A row without its address is no setting of the sheet: its value is not taken.
+TEST_F(KV610Excel, ARowWithoutAddressIsSkipped)
+{
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES, IDYES, IDYES});
+    const QString file = fDir.filePath(QStringLiteral("noaddress.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int current = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_I"));
+    const int mode = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_Mode"));
+    ASSERT_GE(current, 0);
+    ASSERT_GE(mode, 0);
+    sheets[0].Data.Set(current, 4, QStringLiteral("800"));
+    sheets[0].Data.Set(current, 1, QString());
+    sheets[0].Data.Set(mode, 4, QStringLiteral("1"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    ASSERT_TRUE(w->ImportSettingsFromExcel(file));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData back = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("500"));
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("UST_GRP01_MTZ1_Mode")), 4), QStringLiteral("1"));
+}
+
 TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
 {
     TfrmKV610Test_Main* w = OpenEmulated();
@@ -354,10 +379,12 @@ TEST_F(KV610Excel, ASheetOfAnotherDeviceOrLanguageIsAskedAboutOrRefused)
         const char* Text;
         int Answer;
         bool Asked;
+        const char* Box;
     } cases[] = {
-        {0, 2, "KV610-Other", IDNO, true}, // another device: asked, "no" writes nothing
-        {0, 2, "", IDOK, true},            // no device name: an error box
-        {-1, 2, "De", IDOK, true},         // a language the program has not
+        // another device: asked, "no" writes nothing
+        {0, 2, "KV610-Other", IDNO, true, "Файл создан для другого устройства. Продолжить?"},
+        {0, 2, "", IDOK, true, "В файле не найдено имя устройства"}, // no device name: an error box
+        {-1, 2, "De", IDOK, true, "Language De is not available"},   // a language the program has not
     };
     for (const auto& c : cases) {
         std::vector<xlsio::TNamedSheet> sheets = exported;
@@ -368,8 +395,9 @@ TEST_F(KV610Excel, ASheetOfAnotherDeviceOrLanguageIsAskedAboutOrRefused)
         boxes.Answer({c.Answer});
         EXPECT_FALSE(w->ImportSettingsFromExcel(edited)) << c.Text;
         EXPECT_EQ(boxes.Requests().size() > asked, c.Asked) << c.Text;
-        if (boxes.Requests().size() > asked && QByteArray(c.Text) == "De")
-            EXPECT_TRUE(boxes.Requests().back().Text.contains(QStringLiteral("Language De is not available")));
+        if (boxes.Requests().size() > asked)
+            EXPECT_TRUE(boxes.Requests().back().Text.contains(QString::fromUtf8(c.Box)))
+                << boxes.Requests().back().Text.toStdString();
     }
 }
 
