@@ -50,7 +50,7 @@ const TSchemeElement& TKLRelayScheme::RecordDelay(TSchemeBuilder& B, TElIORect* 
 }
 
 TKLRelayScheme::TFirstPulse TKLRelayScheme::BuildFirstPulse(TSchemeBuilder& B, TSchemeLayout& L,
-                                                             const QString& PulseEditor) const
+                                                            const QString& PulseEditor) const
 {
     const int p = L.P;
     const TSchemeElement G = *L.Element(QStringLiteral("G"));
