@@ -73,22 +73,22 @@ FROM y7_settings s, (SELECT '1U' AS Chan, 64 AS Base UNION ALL SELECT '2U', 80) 
 ORDER BY c.Base, s.Pos;
 
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
-    ('tnSN', 0, 99999999, 8, 0, 1, 1, NULL),
-    ('tnVer', 0, 65535, 2, 2, 1, 0.01, '%.2f'),
-    ('tnKTN', 1, 10000, 5, 0, 1, 1, NULL),
-    ('tnKTT', 1, 5000, 4, 0, 1, 1, NULL),
-    ('tnDIDemp', 0, 1000, 4, 0, 1, 1, NULL),
-    ('tnCount', 0, 65535, 5, 0, 1, 1, NULL),
+    ('tnSN', 0, 99999999, 4, 0, 1, 1, NULL),
+    ('tnVer', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnKTN', 1, 10000, 2, 0, 1, 1, NULL),
+    ('tnKTT', 1, 5000, 2, 0, 1, 1, NULL),
+    ('tnDIDemp', 0, 1000, 2, 0, 1, 1, NULL),
+    ('tnCount', 0, 65535, 2, 0, 1, 1, NULL),
     ('tnSteps', 1, 35, 2, 0, 1, 1, NULL),
-    ('tnU0', 800, 1200, 3, 1, 1, 0.1, '%.1f'),
-    ('tnZone', 5, 50, 1, 1, 1, 0.1, '%.1f'),
-    ('tnT600', 1, 600, 3, 0, 1, 1, NULL),
+    ('tnU0', 800, 1200, 2, 0, 1, 0.1, '%.1f'),
+    ('tnZone', 5, 50, 2, 0, 1, 0.1, '%.1f'),
+    ('tnT600', 1, 600, 2, 0, 1, 1, NULL),
     ('tnIComp', 0, 20, 2, 0, 1, 1, NULL),
-    ('tnK', 0, 200, 1, 2, 1, 0.01, '%.2f'),
-    ('tnIRTB1', 10, 200, 1, 2, 1, 0.01, '%.2f'),
-    ('tnIRTB5', 5, 100, 2, 1, 1, 0.1, '%.1f'),
+    ('tnK', 0, 200, 2, 0, 1, 0.01, '%.2f'),
+    ('tnIRTB1', 10, 200, 2, 0, 1, 0.01, '%.2f'),
+    ('tnIRTB5', 5, 100, 2, 0, 1, 0.1, '%.1f'),
     ('tnNRepeat', 0, 10, 2, 0, 1, 1, NULL),
-    ('tnUmin', 500, 1000, 3, 1, 1, 0.1, '%.1f');
+    ('tnUmin', 500, 1000, 2, 0, 1, 0.1, '%.1f');
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('lstInom', 0, '1 А', '1 A', '1 А'), ('lstInom', 1, '5 А', '5 A', '5 А'),
