@@ -1,6 +1,7 @@
 #include "uKV61Y7_ConfigBasic.h"
 
 #include "uKV61Y7_Info.h"
+#include "uKV61Y7_ModBusMap.h"
 
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
@@ -66,7 +67,7 @@ void TRegPanel::FirstActive()
 {
     TPnlFrame::FirstActive();
     if (!DBLetter->Client()) return;
-    DBAutoFill->FillRegs();
+    KV61Y7FillEachReg(DBAutoFill);
     const QStringList names = ShownNames();
     auto build = [&](TWinControl* Parent, const QStringList& Part) {
         return TBasicLib::AddKVControls(Parent, Part, DBAutoFill, DBLetter, ControlChangeEvent(), Access(), 10, 10,

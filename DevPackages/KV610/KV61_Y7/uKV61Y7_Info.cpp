@@ -53,7 +53,7 @@ TKV61Y7_Info::TKV61Y7_Info(QObject* AOwner)
     fEmulColName = TKVLibRoutines::GetEmulColName(map->DBCon);
     DBAutoFill->SetDBConnection(map->DBCon);
     DBLetter->Regs()->SetMBTypeInfo(map->ti);
-    DBAutoFill->FillRegs();
+    KV61Y7FillEachReg(DBAutoFill);
 }
 
 TKV61Y7_Info::~TKV61Y7_Info() = default;

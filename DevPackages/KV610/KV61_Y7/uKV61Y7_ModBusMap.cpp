@@ -1,6 +1,9 @@
 #include "uKV61Y7_ModBusMap.h"
 
+#include "Exception.h"
 #include "TMBTypeInfo.h"
+#include "TStrings.h"
+#include "uDBAutoFill.h"
 #include "uLanguage.h"
 
 #include <cmath>
@@ -42,4 +45,21 @@ TRegValue TKV61Y7_ModBusMap::tiNoneType(const QString& RegName, const TBytes& Da
 QString TKV61Y7_ModBusMap::LangText(const QString& Form, const QString& Element, const QString& Name) const
 {
     return Lang ? Lang->LangReadStr(Form, Element, Name) : QStringLiteral("Error");
+}
+
+void KV61Y7FillEachReg(TDBMBRegsAutoFill* Fill)
+{
+    const QStringList names = Fill->RegNameList()->ToStringList();
+    for (const QString& name : names) {
+        if (name.trimmed().isEmpty()) continue;
+        Fill->RegNameList()->Clear();
+        Fill->RegNameList()->Add(name);
+        try {
+            Fill->FillRegs();
+        } catch (const Exception&) {
+        }
+    }
+    Fill->RegNameList()->Clear();
+    for (const QString& name : names)
+        Fill->RegNameList()->Add(name);
 }

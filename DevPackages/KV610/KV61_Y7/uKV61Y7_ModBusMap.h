@@ -6,6 +6,7 @@
 
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 
+class TDBMBRegsAutoFill;
 class TLang;
 
 class TKV61Y7_ModBusMap : public TKV610_ModBusMap
@@ -24,6 +25,10 @@ public:
     // A text of the language table; "Error" without one.
     QString LangText(const QString& Form, const QString& Element, const QString& Name) const;
 };
+
+// Fills the group of Fill with each name of its list that the model database holds; a name it lacks is
+// left out, and the list is kept.
+void KV61Y7FillEachReg(TDBMBRegsAutoFill* Fill);
 
 // The package's map while the package is loaded.
 extern TKV61Y7_ModBusMap* KV61Y7_ModBusMap;
