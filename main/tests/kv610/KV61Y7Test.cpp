@@ -12,9 +12,13 @@
 #include "TMBClient.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uKVPaths.h"
 #include "uScan.h"
 
+#include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QToolBar>
 
 using namespace scantest;
 
@@ -136,10 +140,17 @@ TEST_F(KV61Y7, FromTheEmulatedListTheWindowShowsItsCaptionStatusAndTheFirstChann
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv61-y7-emul.png"));
-    // A second opening while the window is open shows the same window.
+    // Active, the window's tool bar is in the main window.
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("tbKV61Y7"));
+    EXPECT_EQ(bar, nullptr);
+    EXPECT_NE(Main()->findChild<QToolBar*>(QStringLiteral("tbKV61Y7")), nullptr);
+    // A second opening while the window is open shows the same window; after it closed a new one comes.
     EXPECT_EQ(OpenEmulated(QStringLiteral("KV61-Y7")), nullptr);
     EXPECT_EQ(Windows().size(), 1);
     CloseWindow(window);
+    QPointer<QWidget> again = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(again);
+    CloseWindow(again);
 }
 
 TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndRestoredFromAFile)
@@ -208,5 +219,129 @@ TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndResto
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv61-y7-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheAccessButtonGrantsAndRevokesAndOnlyTheProtectedTabsAsk)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_TRUE(pgc && access);
+    // The journal and measurement tabs never ask.
+    bool asked = false;
+    WhenModal<TfrmPassword>([&](TfrmPassword* f) {
+        asked = true;
+        f->btnCancel->Click();
+    });
+    ShowTab(pgc, pgc->tsLog);
+    ShowTab(pgc, pgc->tsMeasurements);
+    // The watcher gives up after some two seconds.
+    Settle(3500);
+    EXPECT_FALSE(asked);
+
+    ASSERT_NE(OpenPage(window, &TfrmMainPgc::tsConfig, "frmConfig", "tsBasic", "frmConfigBasic"), nullptr);
+    ASSERT_TRUE(WaitFor(3000, [&] { return access->isChecked(); }));
+    access->trigger();
+    EXPECT_TRUE(WaitFor(3000, [&] { return !access->isChecked(); }));
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheSettingsFileIsOfferedInTheDataFolderUnderTheDeviceNameAndACancelDoesNothing)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    QString title, filter, ext, folder, name;
+    bool accept = false;
+    const QString target = fData.filePath(QStringLiteral("files"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        title = D.Title();
+        filter = D.Filter();
+        ext = D.DefaultExt();
+        folder = D.InitialDir();
+        name = D.FileName();
+        D.SetFileName(target + QStringLiteral("/KV61-Y7.ust"));
+        return accept;
+    });
+    Item(window, "mmSaveUstToPC")->Click();
+    EXPECT_EQ(title, QStringLiteral("Сохранить уставки в файл"));
+    EXPECT_EQ(filter, QStringLiteral("Уставки (*.ust)|*.ust"));
+    EXPECT_EQ(ext, QStringLiteral(".ust"));
+    EXPECT_EQ(QDir(folder), QDir(TKVPaths::DataDir()));
+    EXPECT_EQ(name, QStringLiteral("KV61-Y7"));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("/KV61-Y7.ust")));
+
+    accept = true;
+    Item(window, "mmSaveUstToPC")->Click();
+    const bool saved = WaitFor(5000, [&] { return QFile::exists(target + QStringLiteral("/KV61-Y7.ust")); });
+    Item(window, "mmSaveUstToPC")->Click();
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(saved);
+    // The folder chosen is offered next time.
+    EXPECT_EQ(QDir(folder), QDir(target));
+    QFile file(target + QStringLiteral("/KV61-Y7.ust"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("SETTINGS_1U_U0=$E803")) << text.constData();
+    EXPECT_TRUE(text.contains("CONFIG_RPNSteps=$1300")) << text.constData();
+    EXPECT_FALSE(text.contains("SET_PSWD")) << text.constData();
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheFactorySettingsAskThePasswordAndTheQuestionAndNoSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    Settle(300);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    const std::size_t boxes = Boxes().size();
+    AnswerPassword("0007");
+    AnswerBoxes({IDNO});
+    Item(window, "mmDefaultUstToDev")->Click();
+    // The password register first, the question after it.
+    ASSERT_TRUE(WaitFor(5000, [&] { return Boxes().size() > boxes; })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 00 10 00 02 C5 CE")))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(Boxes().back().Text.contains(QStringLiteral("заводскими"))) << Boxes().back().Text.toStdString();
+    Settle(500);
+    for (const QString& r : fSlave.RelaySimRequests().mid(before)) EXPECT_FALSE(r.startsWith(QStringLiteral("01 10"))) << r.toStdString();
+    CloseWindow(window);
+}
+
+// A save still on its way when the tab changes reaches the relay: the tab change leaves the queue alone. The
+// relay answers late (150 ms, inside the line's 300 ms reply wait), so the write is still queued then.
+TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1, {QStringLiteral("--delay"), QStringLiteral("150")}));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TPnlFrame* u1 = Settings1U(window);
+    ASSERT_NE(u1, nullptr);
+    TKVSpinEdit* u0 = nullptr;
+    ASSERT_TRUE(WaitFor(10000, [&] {
+        u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+        return u0 && u0->Text() == QStringLiteral("100.0");
+    })) << Editors(u1).toStdString();
+    // A refresh first, so that the write waits behind its reads when the tab changes.
+    window->findChild<QAction*>(QStringLiteral("actPCUpdate"))->trigger();
+    u0->SetText(QStringLiteral("105.0"));
+    u1->btnSave->Click();
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    // What leaving the tab tells the window (the page's own save question is not this test's).
+    bool allow = true;
+    for (const TTabChangingEvent& e : pgc->OnPgcChanging) e(pgc, allow);
+    ShowTab(pgc, pgc->tsMeasurements);
+    EXPECT_TRUE(WaitFor(10000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
     CloseWindow(window);
 }
