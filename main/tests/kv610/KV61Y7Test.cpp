@@ -5,6 +5,7 @@
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "SQLite.h"
 #include "FileDialogs.h"
 #include "Menus.h"
 #include "TKVComboBox.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QToolBar>
 
@@ -44,6 +46,8 @@ protected:
     {
         auto* pgc = Window->findChild<TfrmMainPgc*>();
         if (!pgc) return nullptr;
+        // The control's first load selects its tab again: after it, the password is asked once.
+        if (!WaitFor(3000, [&] { return !pgc->tmrLoad->isActive(); })) return nullptr;
         if (pgc->pgc->ActivePage() != pgc->*Main) {
             AnswerPassword("0007");
             ShowTab(pgc, pgc->*Main);
@@ -74,6 +78,18 @@ protected:
     static TMenuItem* Item(QWidget* Window, const char* Name)
     {
         return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
+    }
+    // A column of RegName's row in the data folder's copy of the model database.
+    QByteArray Column(const QString& Reg, const char* Col)
+    {
+        QDirIterator copies(fData.path(), {QStringLiteral("KV61_Y7.db")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!copies.hasNext()) return "no copy";
+        TSQLiteConnection db;
+        db.Open(copies.next(), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT %1 FROM RegData WHERE RegName = ?").arg(QString::fromLatin1(Col)));
+        st.Bind(1, Reg);
+        if (!st.Step()) return "none";
+        return st.Column(0).isNull() ? QByteArray("NULL") : st.Column(0).toByteArray().toHex(' ').toUpper();
     }
     bool SentInOrder(qsizetype Before, const QStringList& Expected)
     {
@@ -216,6 +232,12 @@ TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndResto
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("SETTINGS_1U_U0=$1A04")) << text.constData();
     EXPECT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("105.0"); })) << Editors(u1).toStdString();
+
+    // The hidden configurator keeps the relay's values as factory and as emulation values, with no password.
+    Item(window, "mmSaveUstAsDefault")->Click();
+    EXPECT_EQ(Column(QStringLiteral("SETTINGS_1U_U0"), "DevUstData"), "04 1A");
+    Item(window, "mmDevDataToEmul")->Click();
+    EXPECT_EQ(Column(QStringLiteral("SETTINGS_1U_U0"), "EmulData"), "04 1A");
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv61-y7-pty.png"));

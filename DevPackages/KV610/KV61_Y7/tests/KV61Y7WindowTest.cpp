@@ -112,6 +112,28 @@ TEST_F(KV61Y7Window, TheEmulatedWindowIsNamedForEmulationAndItsMenusCarryTheDevi
     EXPECT_FALSE(window.mmConfigurator->Visible());
 }
 
+TEST_F(KV61Y7Window, TheRealDescriptorMakesAWindowEachCall)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice(false, 3));
+    std::unique_ptr<QWidget> first(fDescriptor->CreateDevForm(nullptr, fInfo));
+    std::unique_ptr<QWidget> second(fDescriptor->CreateDevForm(nullptr, fInfo));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(first->objectName(), QStringLiteral("frmKV61_Y7_3"));
+}
+
+TEST_F(KV61Y7Window, ActivationNeedsAMainWindowWithTheControlBar)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    TfrmKV61Y7 window(nullptr, fInfo);
+    try {
+        window.FormActivate();
+        FAIL();
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Main form must have IControlBar interface"));
+    }
+}
+
 TEST_F(KV61Y7Window, ARealDevicesWindowIsNamedByItsAddressAndTypeCode)
 {
     ASSERT_NO_FATAL_FAILURE(StartDevice(true, 17));
