@@ -66,6 +66,14 @@ struct TKV610AppointTables
     QStringList GlobalDITail;
     // The active group's DF registers read for the relay lists ("!" that group).
     QStringList GlobalKLDF;
+
+    // How the read-back works. LNb: the group register is read on its own first, the whole-device input
+    // registers are GlobalDI's names of that group, a relay's physical list names its telecontrol bit.
+    // ByTypes (W4): the input registers are bound once by their types, the group is read within them before
+    // GlobalDI's names of that group, the input list follows fewer rules, and a relay's physical list has no
+    // telecontrol line but says when nothing is assigned.
+    enum class TReadBack { LNb, ByTypes };
+    TReadBack ReadBack = TReadBack::LNb;
 };
 
 class TfrmSettingsChanel;

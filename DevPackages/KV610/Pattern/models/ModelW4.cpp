@@ -94,6 +94,19 @@ TKV610AppointTables MakeAppointW4()
 
     t.DIChannels = 33;
     t.KLChannels = 30;
+    t.ReadBack = TKV610AppointTables::TReadBack::ByTypes;
+    // After the group: the registers naming an input, the active group's DF signals and their inversion
+    // words of all eight DFs (the relays' read asks the same eight).
+    t.GlobalDI = W4Names({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                          "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D", "UST_CVV_ErrOFF_DI",
+                          "UST_CVV_OFF_DI", "UST_CVV_ON_DI", "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI",
+                          "UST_CVV_RPV", "UST_OSC_StOnDI", "UST_CGroup_GRP", "UST_KL%_OffKL_DI|1|40|2",
+                          "UST_ToAI_BNN%_DI|1|2", "UST_VDs_VD%_OFF_DI|1|16|2", "UST_GRP!_DF%_not|1|8",
+                          "UST_GRP!_ACHR%_ACHRDI|1|2", "UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS02|1|8",
+                          "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8"});
+    for (int vs = 9; vs <= 16; ++vs)
+        t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
 }
 
