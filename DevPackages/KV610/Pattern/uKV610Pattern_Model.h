@@ -76,6 +76,16 @@ struct TKV610AppointTables
     TReadBack ReadBack = TReadBack::LNb;
 };
 
+// A diagram frame's texts of a model: by caption entry, "#n" the family table's text n and anything else
+// as it stands, in place of what the language table gave the entry; ButtonFont, above 0, the block
+// scheme's button font as a multiple of t.
+struct TKV610DiagramTexts
+{
+    const char* Frame; // the frame's object name
+    QStringList Entries;
+    double ButtonFont = 0;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -110,6 +120,10 @@ struct TKV610PatternModel
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
+
+    // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
+    std::vector<TKV610DiagramTexts> DiagramTexts;
+    bool DiagramsAnyCaptionCount = false;
 
     // The settings window: its setting groups are SettingsGroupCount; its functions in list order.
     std::vector<TKV610SettingsFunc> SettingsFuncs;

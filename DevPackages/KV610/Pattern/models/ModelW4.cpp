@@ -151,6 +151,22 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"tsCustomName", "Пользовательские имена"},
     };
     m.ConfigActiveTab = "tsConfigDuty";
+    // The diagrams take numbered texts of the family table and draw whatever the language table holds:
+    // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
+    // and the arrows by interval.
+    m.DiagramsAnyCaptionCount = true;
+    m.DiagramTexts = {
+        {"frmKLImpuls", W4Names({"#1810", "#35", "#36", "KL"}), 1.0},
+        {"frmKLDoubleImpulse", W4Names({"#1810", "#35", "#36", "KL", "#35", "#37"})},
+        {"frmKLPotential", W4Names({"#1810", "#37", "#36", "KL"}), 1.0},
+        {"frmKLFixation", W4Names({"#1810", "#36", "KL"})},
+        {"frmTimeImpuls", W4Names({"#56", "#57", "#58", "#59"})},
+        {"frmKLTimeDoubleImpuls", W4Names({"#56", "#57", "#58", "#59", "#60", "#59"})},
+        {"frmKLTimePotential", W4Names({"#56", "#57", "#58", "#66", "#60", "#66", "#60"})},
+        {"frmKLTimeFixation", W4Names({"#56", "#57", "#58", "#64", "#64"})},
+        {"frmVDTimePotential", W4Names({"#56"})},
+        {"frmVDTimeFixation", W4Names({"#56"})},
+    };
     // Creation order; the relay, input, LED, list and name frames join this list.
     m.ConfigFrames = {
         W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),

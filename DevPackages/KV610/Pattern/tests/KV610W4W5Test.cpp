@@ -411,3 +411,71 @@ TEST_P(KV610W4W5Model, TheBreakerControlTabAndItsScheme)
 }
 
 } // namespace
+
+#include "relays/uKV610LNb_KLConfig.h"
+#include "relays/uKV610LNb_KLDoubleImpuls.h"
+#include "relays/uKV610LNb_KLFixation.h"
+#include "relays/uKV610LNb_KLImpuls.h"
+#include "relays/uKV610LNb_KLPotential.h"
+#include "relays/uKV610LNb_KLTimeDoubleImpuls.h"
+#include "relays/uKV610LNb_KLTimeFixation.h"
+#include "relays/uKV610LNb_KLTimeImpuls.h"
+#include "relays/uKV610LNb_KLTimePotential.h"
+
+namespace {
+
+// The relay diagrams of W4 and W5 take the family table's numbered texts and draw whatever the language
+// table holds for the model (it holds no captions of their frames); the impulse and potential schemes'
+// buttons have the font height t.
+TEST_P(KV610W4W5Model, TheRelayDiagramsDrawWithTheFamilysNumberedTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    KV610Pattern::TfrmKLConfig page;
+    page.SetInfo(info);
+    const auto texts = [](std::initializer_list<int> Ids, const char* Literal = nullptr) {
+        QStringList out;
+        for (int id : Ids) out << DB_KV610Forms->getLangValue(id);
+        if (Literal) out.insert(3, QString::fromLatin1(Literal));
+        return out;
+    };
+    struct TScheme
+    {
+        KV610Pattern::TKLRelayScheme* Frame;
+        QStringList Expected;
+        bool ButtonFontT;
+    };
+    const QStringList impuls{texts({1810, 35, 36}) << QStringLiteral("KL")};
+    for (const TScheme& s : {TScheme{page.frmKLImpuls, impuls, true},
+                             TScheme{page.frmKLPotential, texts({1810, 37, 36}) << QStringLiteral("KL"), true},
+                             TScheme{page.frmKLDoubleImpulse, texts({1810, 35, 36, 35, 37}, "KL"), false},
+                             TScheme{page.frmKLFixation, texts({1810, 36}) << QStringLiteral("KL"), false}}) {
+        SCOPED_TRACE(s.Frame->Name().toStdString());
+        EXPECT_EQ(s.Frame->CaptionAr.join(u'|').toStdString(), s.Expected.join(u'|').toStdString());
+        const KV610Pattern::TSchemeLayout l = s.Frame->Layout(640, 320);
+        ASSERT_TRUE(l.Drawn);
+        if (s.ButtonFontT) EXPECT_EQ(l.Controls.value(QStringLiteral("btnKLSettings")).FontHeight, l.T);
+        // Fewer texts than entries: still drawn.
+        s.Frame->CaptionAr.removeLast();
+        EXPECT_TRUE(s.Frame->Layout(640, 320).Drawn);
+    }
+    EXPECT_EQ(texts({1810}).value(0), QStringLiteral("Задержка срабатывания"));
+    struct TTime
+    {
+        KV610Pattern::TTimeDiagramFrame* Frame;
+        QStringList Expected;
+    };
+    for (const TTime& t : {TTime{page.frmTimeImpuls, texts({56, 57, 58, 59})},
+                           TTime{page.frmKLTimeDoubleImpuls, texts({56, 57, 58, 59, 60, 59})},
+                           TTime{page.frmKLTimePotential, texts({56, 57, 58, 66, 60, 66, 60})},
+                           TTime{page.frmKLTimeFixation, texts({56, 57, 58, 64, 64})}}) {
+        SCOPED_TRACE(t.Frame->Name().toStdString());
+        EXPECT_EQ(t.Frame->CaptionAr.join(u'|').toStdString(), t.Expected.join(u'|').toStdString());
+        EXPECT_TRUE(t.Frame->Layout(400, 240).Drawn);
+    }
+}
+
+} // namespace
