@@ -98,6 +98,10 @@ struct TKV610SettingsFunc
     int Stages = 1;
     bool StageInTab = true;      // tab caption: the item and the stage number, or the item alone
     QStringList Masks;
+    // Above 0: the list and tab captions are these numbered texts of the family table ("!" in the tab
+    // caption the stage), in place of the caption item.
+    int ListCaptionId = 0;
+    int TabCaptionId = 0;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
@@ -125,8 +129,10 @@ struct TKV610PatternModel
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;
 
-    // The settings window: its setting groups are SettingsGroupCount; its functions in list order.
+    // The settings window: its setting groups are SettingsGroupCount; its functions in list order; the
+    // error without a device object.
     std::vector<TKV610SettingsFunc> SettingsFuncs;
+    const char* SettingsNoInfo = "OZ info not assigned";
     const TKV610SettingsFunc* SettingsFunc(const char* Name) const
     {
         for (const TKV610SettingsFunc& f : SettingsFuncs)

@@ -12,6 +12,9 @@
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610W4_ConfigVV.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
+#include "KV610/Pattern/uKV610W4_Settings.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/ufrmKV610W4.h"
 
 namespace KV610Pattern {
@@ -110,6 +113,106 @@ TKV610AppointTables MakeAppointW4()
     return t;
 }
 
+template <class C, class P>
+TKV610SettingsFunc W4Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f;
+    f.Name = Name;
+    f.Stages = Stages;
+    f.ListCaptionId = ListId;
+    f.TabCaptionId = TabId;
+    f.Masks = std::move(Masks);
+    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
+        auto* c = new C(Owner);
+        c->SetMasks(M);
+        return c;
+    };
+    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
+    return f;
+}
+
+// Prefix followed by each ending, in order.
+QStringList W4Masks(const char* Prefix, std::initializer_list<const char*> Endings)
+{
+    QStringList out;
+    for (const char* e : Endings)
+        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
+    return out;
+}
+
+// The protection functions in list order with their list and tab caption texts and stages; DO, DT and
+// DN only in W4.
+std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
+{
+    using namespace KV610W4;
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(W4Func<TfrmMTZSettingsChanel, TfrmMTZSettingsPage>(
+        "MTZ", 618, 732, 4,
+        W4Masks("UST_GRP!_ToAI_MTZ%_", {"Mode[0]", "Imtz", "Tsr", "TMode", "Mode[4]", "Tvau", "Tau", "TsrOU", "Mode[1]",
+                                         "Fms", "Fw", "Mode[2]", "BlocBNN", "BlocU", "BlocKAM", "Mode[3]"})));
+    f.push_back(W4Func<TfrmKAMSettingsChanel, TfrmKAMSettingsPage>(
+        "KAM", 2963, 3037, 3,
+        W4Masks("UST_GRP!_ToAI_KAM%_",
+                {"Mode[0]", "NAPR", "Tsr", "Pub", "Kub", "Plb", "Klb", "Pmin", "Mode[1]", "Mode[2]"})));
+    f.push_back(W4Func<TfrmZVCSettingsChanel, TfrmZVCSettingsPage>(
+        "ZVC", 2979, 3042, 1, W4Masks("UST_GRP!_ToAI_PLS_", {"Mode", "T", "CosFiL", "CosFiC", "BlocRPO"})));
+    f.push_back(W4Func<TfrmZNZSettingsChanel, TfrmZNZSettingsPage>(
+        "ZNZ", 13, 170, 3,
+        W4Masks("UST_GRP!_ToAI_ZNZ%_",
+                {"Mode[0]", "Mode[1]", "Mode[2]", "Tsr", "Iy", "Uy", "Uy0", "Fms", "Fw", "BlocBNN"})));
+    if (WithDODTDN) {
+        f.push_back(W4Func<TfrmDOSettingsChanel, TfrmDOSettingsPage>(
+            "DO", 623, 3034, 1, W4Masks("UST_GRP!_ToAI_DO_", {"Mode[0]", "Tsr", "Ido", "BlocDN"})));
+        f.push_back(W4Func<TfrmDTSettingsChanel, TfrmDTSettingsPage>(
+            "DT", 625, 3035, 1,
+            W4Masks("UST_GRP!_ToAI_DT_", {"Mode[0]", "Tsr", "Idt0", "It0", "It_bnd", "Kt", "Kn", "Kk", "BlocDN"})));
+        f.push_back(W4Func<TfrmDNSettingsChanel, TfrmDNSettingsPage>(
+            "DN", 627, 627, 1, W4Masks("UST_GRP!_ToAI_DN_", {"Mode[0]", "Tsr", "Idn"})));
+    }
+    f.push_back(W4Func<TfrmZMTSettingsChanel, TfrmZMTSettingsPage>(
+        "ZMT", 2965, 2965, 1,
+        W4Masks("UST_GRP!_ToAI_ZMT_", {"Mode[0]", "Tsr", "IyL", "IyU", "Klb", "Kub", "Mode[1]"})));
+    f.push_back(W4Func<TfrmOBRSettingsChanel, TfrmOBRSettingsPage>(
+        "OBR", 19, 168, 2, W4Masks("UST_GRP!_ToAI_OBR%_", {"On", "Mode", "Tsr", "Iobr", "I2divI1"})));
+    f.push_back(W4Func<TfrmZNRSettingsChanel, TfrmZNRSettingsPage>(
+        "ZNR", 2967, 2967, 1, W4Masks("UST_GRP!_ToAI_ZNR_", {"Mode[0]", "divI", "Tsr", "IyL", "K", "Mode[1]"})));
+    f.push_back(W4Func<TfrmZNSettingsChanel, TfrmZNSettingsPage>(
+        "ZN", 1786, 1414, 5, W4Masks("UST_GRP!_ToAI_ZN%_", {"Mode", "Tsr", "U", "BF[0]", "BF[1]"})));
+    f.push_back(W4Func<TfrmZCSettingsChanel, TfrmZCSettingsPage>(
+        "ZC", 2969, 3041, 2, W4Masks("UST_GRP!_ToAI_ZC%_", {"Mode", "Tsr", "Tret", "Fsr", "pFret", "BlocRPO"})));
+    f.push_back(W4Func<TfrmTZSettingsChanel, TfrmTZSettingsPage>(
+        "TZ", 4055, 4055, 1,
+        W4Masks("UST_GRP!_ToAI_TZP_",
+                {"Mode[0]", "IC", "tKam", "tKam_n", "tKh", "Theat", "Tcd", "Icur", "Eoff", "Eon", "Eal"})));
+    f.push_back(W4Func<TfrmZZP_ZBRSettingsChanel, TfrmZZP_ZBRSettingsPage>(
+        "ZZP_ZBR", 3038, 3038, 1, W4Masks("UST_GRP!_ToAI_ZZPBR_", {"Mode[0]", "Ton", "Tbloc", "Ist"})));
+    f.push_back(W4Func<TfrmUROVSettingsChanel, TfrmUROVSettingsPage>(
+        "UROV", 638, 638, 1, W4Masks("UST_GRP!_ToAI_UROV_", {"FL[1]", "FL[0]", "FL[2]", "Isrb", "Tsr"})));
+    f.push_back(W4Func<TfrmAPVSettingsChanel, TfrmAPVSettingsPage>(
+        "APV", 636, 636, 1, W4Masks("UST_GRP!_ToAI_APV_", {"Treadi", "TR1K", "FL[2]", "Ibl"})));
+    f.push_back(W4Func<TfrmIPDSettingsChanel, TfrmIPDSettingsPage>(
+        "IPD", 3036, 3036, 1, W4Masks("UST_GRP!_ToAI_ISM_", {"Tst_k", "Tst", "IL", "IU", "BVK"})));
+    f.push_back(W4Func<TfrmOBVSettingsChanel, TfrmOBVSettingsPage>(
+        "OBV", 2981, 2981, 1, W4Masks("UST_GRP!_RRP_", {"Mode[0]", "Tst"})));
+    f.push_back(W4Func<TfrmZCPSettingsChanel, TfrmZCPSettingsPage>(
+        "ZCP", 2990, 2990, 1,
+        W4Masks("UST_GRP!_ZCP_", {"Mode[0]", "Mode[1]", "Nstart", "NstartH", "NstartC", "Tstarts", "Tpause"})));
+    TKV610SettingsFunc df;
+    df.Name = "DF";
+    df.Stages = 8;
+    df.ListCaptionId = 7;
+    df.TabCaptionId = 162;
+    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
+    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
+        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
+    };
+    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
+    f.push_back(std::move(df));
+    f.push_back(W4Func<TfrmBasicSettingsChanel, TfrmBasicSettingsPage>(
+        "Basic", 1879, 1879, 1, W4Masks("UST_GRP!_ToAI_Common_", {"VMB", "Uvmb", "UFmin", "TretLGS"})));
+    return f;
+}
+
 } // namespace
 
 TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
@@ -151,6 +254,8 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"tsCustomName", "Пользовательские имена"},
     };
     m.ConfigActiveTab = "tsConfigDuty";
+    m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
+    m.SettingsNoInfo = "Info not assigned";
     // The diagrams take numbered texts of the family table and draw whatever the language table holds:
     // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
     // and the arrows by interval.
