@@ -6,7 +6,29 @@
 #include "uKV610LNb_SettingsChanels.h"
 #include "uKV610LNb_SettingsPages.h"
 
+class TButton;
+
 namespace KV610W4 {
+
+struct TStartDialogSpec;
+
+// A single column with the button that opens the function's start-assignment dialog for the group shown:
+// after the editor AfterEditor (-1: above all), the editors below it 30 lower.
+class TStartButtonPage : public KV610Pattern::TSettingsColumnPage
+{
+public:
+    TStartButtonPage(const TStartDialogSpec& Spec, int CaptionId, int AfterEditor, QObject* AOwner = nullptr);
+
+    void SetDM(Tdm* Value) override;
+    TButton* btnStart() const { return fStart; }
+    void OnbtnStartClick();
+
+private:
+    const TStartDialogSpec& fSpec;
+    int fCaptionId;
+    int fAfterEditor;
+    TButton* fStart = nullptr; // among the editors, freed with them
+};
 
 #define KV610W4_SETTINGS_FUNCTION(F)                                                                          \
     class Tfrm##F##SettingsChanel : public KV610Pattern::TSettingsChanel                                      \
@@ -34,13 +56,37 @@ KV610W4_SETTINGS_FUNCTION(ZN)
 KV610W4_SETTINGS_FUNCTION(ZC)
 KV610W4_SETTINGS_FUNCTION(TZ)
 KV610W4_SETTINGS_FUNCTION(ZZP_ZBR)
-KV610W4_SETTINGS_FUNCTION(UROV)
-KV610W4_SETTINGS_FUNCTION(APV)
 KV610W4_SETTINGS_FUNCTION(IPD)
 KV610W4_SETTINGS_FUNCTION(OBV)
 KV610W4_SETTINGS_FUNCTION(ZCP)
 KV610W4_SETTINGS_FUNCTION(Basic)
 
 #undef KV610W4_SETTINGS_FUNCTION
+
+class TfrmUROVSettingsChanel : public KV610Pattern::TSettingsChanel
+{
+public:
+    using TSettingsChanel::TSettingsChanel;
+};
+
+class TfrmAPVSettingsChanel : public KV610Pattern::TSettingsChanel
+{
+public:
+    using TSettingsChanel::TSettingsChanel;
+};
+
+// The button under the second editor (text 3039).
+class TfrmUROVSettingsPage : public TStartButtonPage
+{
+public:
+    explicit TfrmUROVSettingsPage(QObject* AOwner = nullptr);
+};
+
+// The button above every editor (text 3032).
+class TfrmAPVSettingsPage : public TStartButtonPage
+{
+public:
+    explicit TfrmAPVSettingsPage(QObject* AOwner = nullptr);
+};
 
 } // namespace KV610W4

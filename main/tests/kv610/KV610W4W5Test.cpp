@@ -136,6 +136,8 @@ TEST_F(KV610W4W5, BothModelsOpenFromTheEmulatedListWithInformationAndGeneralSett
             WaitFor(500, [] { return false; });
             KeepGrab(window, QStringLiteral("kv610-w4-breaker.png"));
         }
+        // The next model's window opens on the tab this one closed on: the information tab asks no password.
+        ShowTab(pgc, pgc->tsInfo);
         CloseWindow(window);
     }
 }
@@ -202,5 +204,99 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     ShowConfigTab(window->findChild<TfrmDevConfig*>(), "tsBasic");
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));
+    CloseWindow(window);
+}
+
+#include "Buttons.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "uKVPassword.h"
+
+namespace {
+
+class KV610W4W5SettingsTab : public KV610W4W5
+{
+protected:
+    // The settings tab after the relay's password.
+    TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsSetting);
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+    static QString Imtz(TfrmSettingsPage* Page, int Group)
+    {
+        TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_MTZ1_Imtz").arg(Group));
+        return e ? e->Text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(KV610W4W5SettingsTab, TheEmulatedRelaysShowTheirFunctionsAndTheFirstOvercurrentStage)
+{
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        window->resize(900, 600);
+        TfrmDevSettings* settings = OpenSettings(window);
+        ASSERT_NE(settings, nullptr);
+        const bool w4 = QLatin1String(model) == QLatin1String("KV610-W4");
+        EXPECT_EQ(settings->frmLstPage->lst->Items()->Count(), w4 ? 21 : 18);
+        EXPECT_EQ(settings->frmLstPage->SelectIndex(), 0);
+        EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("МТЗ"));
+        EXPECT_EQ(settings->GroupBtn->ItemIndex(), 0);
+        TfrmSettingsPage* page = Page(settings, 0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+        if (w4) KeepGrab(window, QStringLiteral("kv610-w4-settings-emul.png"));
+        CloseWindow(window);
+    }
+}
+
+TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 10 00 00 0C 40 8B")));
+
+    settings->GroupBtn->Button(1)->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("4.00"); })) << Imtz(page, 2).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 14 00 00 0C 41 BB")));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(page, QStringLiteral("UST_GRP02_ToAI_MTZ1_Imtz"))->SetText(QStringLiteral("6.00"));
+    page->btnSave->Click();
+    const QStringList expected{"05 10 14 00 00 01 02 01 00 C1 01", "05 10 14 01 00 01 02 02 58 C1 DA",
+                               "05 03 14 00 00 0C 41 BB", "05 67 02 FE FF 00 14 3E"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("6.00"); }));
+    KeepGrab(window, QStringLiteral("kv610-w4-settings-pty.png"));
+
+    settings->GroupBtn->Button(0)->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
     CloseWindow(window);
 }
