@@ -144,57 +144,56 @@ QStringList W4Masks(const char* Prefix, std::initializer_list<const char*> Endin
 // DN only in W4.
 std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
 {
-    using namespace KV610W4;
     std::vector<TKV610SettingsFunc> f;
-    f.push_back(W4Func<TfrmMTZSettingsChanel, TfrmMTZSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmMTZSettingsChanel, KV610W4::TfrmMTZSettingsPage>(
         "MTZ", 618, 732, 4,
         W4Masks("UST_GRP!_ToAI_MTZ%_", {"Mode[0]", "Imtz", "Tsr", "TMode", "Mode[4]", "Tvau", "Tau", "TsrOU", "Mode[1]",
                                          "Fms", "Fw", "Mode[2]", "BlocBNN", "BlocU", "BlocKAM", "Mode[3]"})));
-    f.push_back(W4Func<TfrmKAMSettingsChanel, TfrmKAMSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmKAMSettingsChanel, KV610W4::TfrmKAMSettingsPage>(
         "KAM", 2963, 3037, 3,
         W4Masks("UST_GRP!_ToAI_KAM%_",
                 {"Mode[0]", "NAPR", "Tsr", "Pub", "Kub", "Plb", "Klb", "Pmin", "Mode[1]", "Mode[2]"})));
-    f.push_back(W4Func<TfrmZVCSettingsChanel, TfrmZVCSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZVCSettingsChanel, KV610W4::TfrmZVCSettingsPage>(
         "ZVC", 2979, 3042, 1, W4Masks("UST_GRP!_ToAI_PLS_", {"Mode", "T", "CosFiL", "CosFiC", "BlocRPO"})));
-    f.push_back(W4Func<TfrmZNZSettingsChanel, TfrmZNZSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZNZSettingsChanel, KV610W4::TfrmZNZSettingsPage>(
         "ZNZ", 13, 170, 3,
         W4Masks("UST_GRP!_ToAI_ZNZ%_",
                 {"Mode[0]", "Mode[1]", "Mode[2]", "Tsr", "Iy", "Uy", "Uy0", "Fms", "Fw", "BlocBNN"})));
     if (WithDODTDN) {
-        f.push_back(W4Func<TfrmDOSettingsChanel, TfrmDOSettingsPage>(
+        f.push_back(W4Func<KV610W4::TfrmDOSettingsChanel, KV610W4::TfrmDOSettingsPage>(
             "DO", 623, 3034, 1, W4Masks("UST_GRP!_ToAI_DO_", {"Mode[0]", "Tsr", "Ido", "BlocDN"})));
-        f.push_back(W4Func<TfrmDTSettingsChanel, TfrmDTSettingsPage>(
+        f.push_back(W4Func<KV610W4::TfrmDTSettingsChanel, KV610W4::TfrmDTSettingsPage>(
             "DT", 625, 3035, 1,
             W4Masks("UST_GRP!_ToAI_DT_", {"Mode[0]", "Tsr", "Idt0", "It0", "It_bnd", "Kt", "Kn", "Kk", "BlocDN"})));
-        f.push_back(W4Func<TfrmDNSettingsChanel, TfrmDNSettingsPage>(
+        f.push_back(W4Func<KV610W4::TfrmDNSettingsChanel, KV610W4::TfrmDNSettingsPage>(
             "DN", 627, 627, 1, W4Masks("UST_GRP!_ToAI_DN_", {"Mode[0]", "Tsr", "Idn"})));
     }
-    f.push_back(W4Func<TfrmZMTSettingsChanel, TfrmZMTSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZMTSettingsChanel, KV610W4::TfrmZMTSettingsPage>(
         "ZMT", 2965, 2965, 1,
         W4Masks("UST_GRP!_ToAI_ZMT_", {"Mode[0]", "Tsr", "IyL", "IyU", "Klb", "Kub", "Mode[1]"})));
-    f.push_back(W4Func<TfrmOBRSettingsChanel, TfrmOBRSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmOBRSettingsChanel, KV610W4::TfrmOBRSettingsPage>(
         "OBR", 19, 168, 2, W4Masks("UST_GRP!_ToAI_OBR%_", {"On", "Mode", "Tsr", "Iobr", "I2divI1"})));
-    f.push_back(W4Func<TfrmZNRSettingsChanel, TfrmZNRSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZNRSettingsChanel, KV610W4::TfrmZNRSettingsPage>(
         "ZNR", 2967, 2967, 1, W4Masks("UST_GRP!_ToAI_ZNR_", {"Mode[0]", "divI", "Tsr", "IyL", "K", "Mode[1]"})));
-    f.push_back(W4Func<TfrmZNSettingsChanel, TfrmZNSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZNSettingsChanel, KV610W4::TfrmZNSettingsPage>(
         "ZN", 1786, 1414, 5, W4Masks("UST_GRP!_ToAI_ZN%_", {"Mode", "Tsr", "U", "BF[0]", "BF[1]"})));
-    f.push_back(W4Func<TfrmZCSettingsChanel, TfrmZCSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZCSettingsChanel, KV610W4::TfrmZCSettingsPage>(
         "ZC", 2969, 3041, 2, W4Masks("UST_GRP!_ToAI_ZC%_", {"Mode", "Tsr", "Tret", "Fsr", "pFret", "BlocRPO"})));
-    f.push_back(W4Func<TfrmTZSettingsChanel, TfrmTZSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmTZSettingsChanel, KV610W4::TfrmTZSettingsPage>(
         "TZ", 4055, 4055, 1,
         W4Masks("UST_GRP!_ToAI_TZP_",
                 {"Mode[0]", "IC", "tKam", "tKam_n", "tKh", "Theat", "Tcd", "Icur", "Eoff", "Eon", "Eal"})));
-    f.push_back(W4Func<TfrmZZP_ZBRSettingsChanel, TfrmZZP_ZBRSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZZP_ZBRSettingsChanel, KV610W4::TfrmZZP_ZBRSettingsPage>(
         "ZZP_ZBR", 3038, 3038, 1, W4Masks("UST_GRP!_ToAI_ZZPBR_", {"Mode[0]", "Ton", "Tbloc", "Ist"})));
-    f.push_back(W4Func<TfrmUROVSettingsChanel, TfrmUROVSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmUROVSettingsChanel, KV610W4::TfrmUROVSettingsPage>(
         "UROV", 638, 638, 1, W4Masks("UST_GRP!_ToAI_UROV_", {"FL[1]", "FL[0]", "FL[2]", "Isrb", "Tsr"})));
-    f.push_back(W4Func<TfrmAPVSettingsChanel, TfrmAPVSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmAPVSettingsChanel, KV610W4::TfrmAPVSettingsPage>(
         "APV", 636, 636, 1, W4Masks("UST_GRP!_ToAI_APV_", {"Treadi", "TR1K", "FL[2]", "Ibl"})));
-    f.push_back(W4Func<TfrmIPDSettingsChanel, TfrmIPDSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmIPDSettingsChanel, KV610W4::TfrmIPDSettingsPage>(
         "IPD", 3036, 3036, 1, W4Masks("UST_GRP!_ToAI_ISM_", {"Tst_k", "Tst", "IL", "IU", "BVK"})));
-    f.push_back(W4Func<TfrmOBVSettingsChanel, TfrmOBVSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmOBVSettingsChanel, KV610W4::TfrmOBVSettingsPage>(
         "OBV", 2981, 2981, 1, W4Masks("UST_GRP!_RRP_", {"Mode[0]", "Tst"})));
-    f.push_back(W4Func<TfrmZCPSettingsChanel, TfrmZCPSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmZCPSettingsChanel, KV610W4::TfrmZCPSettingsPage>(
         "ZCP", 2990, 2990, 1,
         W4Masks("UST_GRP!_ZCP_", {"Mode[0]", "Mode[1]", "Nstart", "NstartH", "NstartC", "Tstarts", "Tpause"})));
     TKV610SettingsFunc df;
@@ -208,7 +207,7 @@ std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
     };
     df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
     f.push_back(std::move(df));
-    f.push_back(W4Func<TfrmBasicSettingsChanel, TfrmBasicSettingsPage>(
+    f.push_back(W4Func<KV610W4::TfrmBasicSettingsChanel, KV610W4::TfrmBasicSettingsPage>(
         "Basic", 1879, 1879, 1, W4Masks("UST_GRP!_ToAI_Common_", {"VMB", "Uvmb", "UFmin", "TretLGS"})));
     return f;
 }

@@ -33,6 +33,9 @@
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
 #include "uMBLetters.h"
+#include "uKV610W4_Settings.h"
+#include "uKV610W4_StartDialogs.h"
+#include "ModalDriver.h"
 
 #include <QDir>
 #include <memory>
@@ -227,6 +230,84 @@ TEST_P(KV610W4W5Settings, APageBindsTheShownGroupsRegisters)
         EXPECT_EQ(imtz->RegName(), QStringLiteral("UST_GRP0%1_ToAI_MTZ1_Imtz").arg(group));
         EXPECT_DOUBLE_EQ(imtz->Value(), shown) << group;
     }
+}
+
+// The start buttons: UROV's under the second editor, APV's above every editor, each made again with the
+// editors on every rebinding.
+TEST_P(KV610W4W5Settings, TheStartButtonsStandInTheirColumns)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    struct TCase
+    {
+        const char* Func;
+        int Text;
+        int Place;
+    };
+    for (const TCase& c : {TCase{"UROV", 3039, 2}, TCase{"APV", 3032, 0}}) {
+        SCOPED_TRACE(c.Func);
+        const int f = Index(c.Func);
+        ASSERT_NO_FATAL_FAILURE(Show(f, 1, 1));
+        auto* page = dynamic_cast<KV610W4::TStartButtonPage*>(fSettings->Page(f));
+        ASSERT_NE(page, nullptr);
+        QPointer<TButton> first = page->btnStart();
+        ASSERT_TRUE(first);
+        const TControlArray& list = page->Editors();
+        ASSERT_GT(list.size(), c.Place + 1);
+        EXPECT_EQ(list[c.Place], first.data());
+        EXPECT_EQ(first->Caption(), DB_KV610Forms->getLangValue(c.Text));
+        EXPECT_EQ(first->Width(), 100);
+        EXPECT_EQ(first->Height(), 23);
+        if (c.Place == 0)
+            EXPECT_EQ(first->Top(), 10);
+        else
+            EXPECT_EQ(first->Top(), list[1]->Top() + list[1]->Height() + 7);
+        // The editor after the button 30 lower than the column would have it (the column starts at 14).
+        EXPECT_EQ(list[c.Place + 1]->Top(), c.Place == 0 ? 14 + 30 : first->Top() + 30);
+        for (TControl* e : list) EXPECT_EQ(e->Left() + e->Width(), page->pnlSettings->Width() - 25);
+        ASSERT_NO_FATAL_FAILURE(Show(f, 2, 1));
+        EXPECT_FALSE(first);
+        ASSERT_NE(page->btnStart(), nullptr);
+    }
+}
+
+// The breaker-failure start dialog of group 2: the protections in two columns of 13, the additional
+// functions in the group box, every combo captioned with its bit's name; read-only without access.
+TEST_P(KV610W4W5Settings, TheBreakerFailureStartDialogShowsTheShownGroupsStarts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int f = Index("UROV");
+    ASSERT_NO_FATAL_FAILURE(Show(f, 2, 1));
+    auto* page = dynamic_cast<KV610W4::TStartButtonPage*>(fSettings->Page(f));
+    ASSERT_NE(page, nullptr);
+    QStringList left, center, functions;
+    QString caption;
+    bool enabled = true;
+    WhenModal<KV610W4::TfrmStartDialog>([&](KV610W4::TfrmStartDialog* d) {
+        caption = d->Caption();
+        const auto names = [](QWidget* Parent) {
+            QStringList out;
+            for (TKVComboBox* b : Parent->findChildren<TKVComboBox*>())
+                out << b->RegName() + u'[' + QString::number(b->BitNumber()) + u']' +
+                           (b->RegCaption() ? QStringLiteral(" ") + b->RegCaption()->Caption() : QString());
+            return out;
+        };
+        left = names(d->StartPage->pnlLeft);
+        if (d->StartPage->pnlCenter) center = names(d->StartPage->pnlCenter);
+        functions = names(d->StartPage->grp);
+        if (TKVComboBox* any = d->StartPage->pnlLeft->findChild<TKVComboBox*>())
+            enabled = !any->property("ReadOnly").toBool();
+        d->SetModalResult(mrCancel);
+    });
+    ASSERT_FALSE(page->Access());
+    page->OnbtnStartClick();
+    EXPECT_EQ(caption, QStringLiteral("Пуск УРОВ по факту работы защит"));
+    ASSERT_EQ(left.size(), 13) << left.join(u'|').toStdString();
+    ASSERT_EQ(center.size(), 13) << center.join(u'|').toStdString();
+    ASSERT_EQ(functions.size(), 8) << functions.join(u'|').toStdString();
+    EXPECT_EQ(left.first(), QStringLiteral("UST_GRP02_ToAI_UROV_PuskZ_PRs_Bs[0] МТЗ1"));
+    EXPECT_TRUE(center.first().startsWith(QStringLiteral("UST_GRP02_ToAI_UROV_PuskZ_PRs_Bs[13] "))) << center.first().toStdString();
+    EXPECT_EQ(functions.last(), QStringLiteral("UST_GRP02_ToAI_UROV_PuskZ_DFs[7] Д.Ф.8"));
+    EXPECT_FALSE(enabled);
 }
 
 } // namespace
