@@ -298,5 +298,37 @@ TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine
 
     settings->GroupBtn->Button(0)->Click();
     EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+
+    // The breaker-failure start dialog of group 2: bit 13 of the protections register ticked and saved.
+    constexpr int urov = 14;
+    settings->frmLstPage->SetSelectIndex(urov);
+    settings->GroupBtn->Button(1)->Click();
+    auto* urovPage = qobject_cast<TfrmSettingsPage*>(Page(settings, urov));
+    ASSERT_NE(urovPage, nullptr);
+    auto* start = urovPage->findChild<TButton*>(QStringLiteral("btnStart"));
+    ASSERT_TRUE(WaitFor(3000, [&] { return (start = urovPage->findChild<TButton*>(QStringLiteral("btnStart"))); }));
+    bool saved = false;
+    qsizetype opened = 0;
+    WhenModal<TForm>([&](TForm* dialog) {
+        opened = fSlave.RelaySimRequests().size();
+        TKVComboBox* bit13 = nullptr;
+        for (TKVComboBox* b : dialog->findChildren<TKVComboBox*>())
+            if (b->RegName() == QLatin1String("UST_GRP02_ToAI_UROV_PuskZ_PRs_Bs") && b->BitNumber() == 13) bit13 = b;
+        auto* save = dialog->findChild<TButton*>(QStringLiteral("btnSave"));
+        if (bit13 && save && WaitFor(3000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("05 03 15 B3 00 03 F1 A4")); })) {
+            WaitFor(300, [] { return false; });
+            const qsizetype before = fSlave.RelaySimRequests().size();
+            bit13->SetItemIndex(1);
+            bit13->OnChange()(bit13);
+            save->Click();
+            const QStringList expected{"05 10 15 B3 00 02 04 00 20 00 00 5E A4", "05 10 15 B5 00 01 02 00 00 CA 34",
+                                       "05 03 15 B3 00 03 F1 A4", "05 67 02 FE FF 00 14 3E"};
+            saved = WaitFor(5000, [&] { return SentInOrder(before, expected); });
+        }
+        dialog->SetModalResult(mrOk);
+    });
+    start->Click();
+    EXPECT_GT(opened, 0);
+    EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
     CloseWindow(window);
 }
