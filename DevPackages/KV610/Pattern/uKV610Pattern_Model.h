@@ -86,6 +86,30 @@ struct TKV610DiagramTexts
     double ButtonFont = 0;
 };
 
+// One item of a relay dialog's list for a model whose relay dialogs take numbered texts: its caption
+// (text CaptionId, or Literal when given), its group captions (text GroupCaptionId, one "|" part per
+// box) and its registers ("!" the relay).
+struct TKV610RelayItem
+{
+    int CaptionId = 0;
+    const char* Literal = nullptr;
+    int GroupCaptionId = 0;
+    QStringList RegNames;
+    QList<QStringList> Boxes;
+};
+
+// The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
+// of the function-assignment and logic-output lists. FunctionTitleId 0: the dialogs take the language
+// table's named texts and the family's items instead.
+struct TKV610RelayDialogs
+{
+    int FunctionTitleId = 0;
+    int LogicOutTitleId = 0;
+    int CopyLabelId = 0;
+    std::vector<TKV610RelayItem> FunctionItems;
+    std::vector<TKV610RelayItem> LogicOutItems;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -125,6 +149,7 @@ struct TKV610PatternModel
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
 
+    TKV610RelayDialogs RelayDialogs;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;

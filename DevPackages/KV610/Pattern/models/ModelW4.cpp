@@ -16,6 +16,7 @@
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/ufrmKV610W4.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
 
 namespace KV610Pattern {
 
@@ -140,6 +141,103 @@ QStringList W4Masks(const char* Prefix, std::initializer_list<const char*> Endin
     return out;
 }
 
+// The relay dialogs' items: what switches a relay on (start box before operate box), the logic outputs by
+// bit of the relay's blocking register; DO, DT and DN only in W4.
+TKV610RelayDialogs MakeRelayDialogsW4(bool WithDODTDN)
+{
+    TKV610RelayDialogs d;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    const auto k = [](const char* Mask) { return QString::fromLatin1("UST_KL!_OnKL_") + QString::fromLatin1(Mask); };
+    // Each box one mask, in the box order; the register list in the table's order.
+    const auto item = [&](int Caption, int Groups, std::initializer_list<const char*> Names,
+                          std::initializer_list<const char*> Boxes) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionId = Groups;
+        for (const char* n : Names) i.RegNames << k(n);
+        for (const char* b : Boxes) i.Boxes << QStringList{k(b)};
+        return i;
+    };
+    auto& f = d.FunctionItems;
+    f.push_back(item(618, 2994, {"AcceWP_MTZ%|1|4", "RabProt_MTZ%|1|4", "PskProt_MTZ%|1|4"},
+                     {"PskProt_MTZ%|1|4", "RabProt_MTZ%|1|4", "AcceWP_MTZ%|1|4"}));
+    f.push_back(item(2963, 2995, {"RabProt_KAM%|1|3", "PskProt_KAM%|1|3"}, {"PskProt_KAM%|1|3", "RabProt_KAM%|1|3"}));
+    f.push_back(item(13, 43, {"RabProt_ZNZ%|1|3", "PskProt_ZNZ%|1|3"}, {"PskProt_ZNZ%|1|3", "RabProt_ZNZ%|1|3"}));
+    f.push_back(item(19, 46, {"RabProt_OBR%|1|2", "PskProt_OBR%|1|2"}, {"PskProt_OBR%|1|2", "RabProt_OBR%|1|2"}));
+    if (WithDODTDN) {
+        f.push_back(item(623, 660, {"RabProt_DO", "PskProt_DO"}, {"PskProt_DO", "RabProt_DO"}));
+        f.push_back(item(625, 661, {"RabProt_DT", "PskProt_DT"}, {"PskProt_DT", "RabProt_DT"}));
+        f.push_back(item(627, 662, {"RabProt_DN", "PskProt_DN"}, {"PskProt_DN", "RabProt_DN"}));
+    }
+    f.push_back(item(2965, 2996, {"RabProt_ZMT", "PskProt_ZMT"}, {"PskProt_ZMT", "RabProt_ZMT"}));
+    f.push_back(item(2967, 2997, {"RabProt_ZNR", "PskProt_ZNR"}, {"PskProt_ZNR", "RabProt_ZNR"}));
+    f.push_back(item(1786, 1813, {"RabProt_ZN%|1|5", "PskProt_ZN%|1|5"}, {"PskProt_ZN%|1|5", "RabProt_ZN%|1|5"}));
+    f.push_back(item(2969, 2998, {"RabProt_ZC%|1|2", "PskProt_ZC%|1|2"}, {"PskProt_ZC%|1|2", "RabProt_ZC%|1|2"}));
+    f.push_back(item(2999, 3000, {"RabProt_Overheat", "PskProt_OverheatAlarm"}, {"PskProt_OverheatAlarm", "RabProt_Overheat"}));
+    f.push_back(item(2971, 3001, {"RabProt_ZZP"}, {"RabProt_ZZP"}));
+    f.push_back(item(2973, 3002, {"RabProt_ZBR"}, {"RabProt_ZBR"}));
+    f.push_back(item(2990, 3003, {"RabProt_ZCP"}, {"RabProt_ZCP"}));
+    f.push_back(item(638, 667, {"RabProt_UROV", "PskProt_UROV"}, {"PskProt_UROV", "RabProt_UROV"}));
+    f.push_back(item(2979, 3004, {"RabProt_PLS", "PskProt_PLS"}, {"PskProt_PLS", "RabProt_PLS"}));
+    f.push_back(item(636, 985, {"RabProt_APV"}, {"RabProt_APV"}));
+    f.push_back(item(3005, 3006, {"RabProt_RRP"}, {"RabProt_RRP"}));
+    f.push_back(item(7, 48, {"PskDF%|1|8", "RabDF%|1|8"}, {"PskDF%|1|8", "RabDF%|1|8"}));
+    f.push_back(item(21, 1365, {"PskProt_BNN%|1|2"}, {"PskProt_BNN%|1|2"}));
+    f.push_back(item(3007, 3007, {"PskProt_IGS"}, {"PskProt_IGS"}));
+    f.push_back(item(3008, 3009, {"PskProt_StartM", "PskProt_WorkM"}, {"PskProt_StartM", "PskProt_WorkM"}));
+    TKV610RelayItem cs = item(645, 645, {"CS_ON", "CS_OFF", "CS_ErrOFF", "CS_RBM"}, {});
+    cs.Boxes << QStringList{k("CS_ON"), k("CS_OFF"), k("CS_ErrOFF"), k("CS_RBM")};
+    f.push_back(cs);
+    f.push_back(item(642, 3010, {"NCEVO"}, {"NCEVO"}));
+    TKV610RelayItem di = item(0, 3011, {"DI%|1|33|2"}, {"DI%|1|11|2", "DI%|12|22|2", "DI%|23|33|2"});
+    di.Literal = "DI";
+    f.push_back(di);
+    TKV610RelayItem tu;
+    tu.CaptionId = 29;
+    tu.GroupCaptionId = 3012;
+    tu.RegNames << QStringLiteral("UST_KL!_LOGIC[2]");
+    tu.Boxes << QStringList{QStringLiteral("UST_KL!_LOGIC[2]")};
+    f.push_back(tu);
+
+    const QString blocking = QStringLiteral("UST_KL!_LogUse_blocking_Bs");
+    const auto bits = [&](int Caption, int Groups, int First, int Last) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionId = Groups;
+        i.RegNames << blocking;
+        i.Boxes << QStringList{First == Last ? blocking + QStringLiteral("[%1]").arg(First)
+                                             : blocking + QStringLiteral("[%]|%1|%2").arg(First).arg(Last)};
+        return i;
+    };
+    auto& o = d.LogicOutItems;
+    TKV610RelayItem mtz = bits(618, 632, 0, 3);
+    mtz.RegNames << QStringLiteral("UST_KL!_LogUse_AcceP_B1");
+    mtz.Boxes << QStringList{QStringLiteral("UST_KL!_LogUse_AcceP_B1[%]|0|3")};
+    o.push_back(mtz);
+    o.push_back(bits(2963, 2983, 4, 6));
+    o.push_back(bits(13, 26, 7, 9));
+    o.push_back(bits(19, 25, 10, 11));
+    if (WithDODTDN) {
+        o.push_back(bits(623, 629, 12, 12));
+        o.push_back(bits(625, 630, 13, 13));
+        o.push_back(bits(627, 631, 14, 14));
+    }
+    o.push_back(bits(2965, 2984, 15, 15));
+    o.push_back(bits(2967, 2985, 16, 16));
+    o.push_back(bits(1786, 1804, 17, 21));
+    o.push_back(bits(2969, 2986, 22, 23));
+    o.push_back(bits(2987, 2988, 24, 24));
+    o.push_back(bits(2975, 3013, 26, 26));
+    o.push_back(bits(2990, 2991, 27, 27));
+    o.push_back(bits(638, 639, 28, 28));
+    o.push_back(bits(2979, 2992, 29, 29));
+    o.push_back(bits(636, 637, 30, 30));
+    o.push_back(bits(2981, 2993, 31, 31));
+    return d;
+}
+
 // The protection functions in list order with their list and tab caption texts and stages; DO, DT and
 // DN only in W4.
 std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
@@ -254,6 +352,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     };
     m.ConfigActiveTab = "tsConfigDuty";
     m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
+    m.RelayDialogs = MakeRelayDialogsW4(WithDODTDN);
     m.SettingsNoInfo = "Info not assigned";
     // The diagrams take numbered texts of the family table and draw whatever the language table holds:
     // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
@@ -271,9 +370,10 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"frmVDTimePotential", W4Names({"#56"})},
         {"frmVDTimeFixation", W4Names({"#56"})},
     };
-    // Creation order; the relay, input, LED, list and name frames join this list.
+    // Creation order; the input, LED, list and name frames join this list.
     m.ConfigFrames = {
         W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        W4Frame<TfrmKL>("tsKL", "frmKL"),
         W4Frame<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
         W4Frame<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
         W4Frame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),

@@ -479,3 +479,71 @@ TEST_P(KV610W4W5Model, TheRelayDiagramsDrawWithTheFamilysNumberedTexts)
 }
 
 } // namespace
+
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "TMBLib.h"
+#include "uDM.h"
+
+namespace {
+
+// The relay dialogs' lists by numbered texts: titles, items by model, the boxes of relay 12, and every
+// group caption holding a part for each of its item's boxes.
+TEST_P(KV610W4W5Model, TheRelayDialogListsTakeTheModelsItemsAndTexts)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    for (bool logic : {false, true}) {
+        SCOPED_TRACE(logic ? "logic outputs" : "functions");
+        QString title;
+        QStringList captions;
+        QList<KV610Pattern::TRelayListItem> items;
+        QHash<QString, QString> groups;
+        ASSERT_TRUE(KV610Pattern::ModelRelayList(info, logic, title, captions, items, groups));
+        EXPECT_EQ(title, DB_KV610Forms->getLangValue(logic ? 67 : 40));
+        EXPECT_TRUE(title.contains(u'!'));
+        EXPECT_EQ(items.size(), logic ? (w4 ? 18 : 15) : (w4 ? 27 : 24));
+        for (int i = 0; i < items.size(); ++i) {
+            const QStringList parts = groups.value(items[i].GroupKey).split(u'|');
+            EXPECT_GE(parts.size(), items[i].Boxes.size()) << i << ' ' << items[i].GroupKey.toStdString();
+            EXPECT_NE(captions[i], QStringLiteral("-")) << i;
+            for (const QStringList& box : items[i].Boxes)
+                for (const QString& m : box) EXPECT_FALSE(m.endsWith(u"[25]")) << m.toStdString();
+        }
+        EXPECT_EQ(captions.contains(DB_KV610Forms->getLangValue(623)), w4);
+        if (logic) continue;
+        KV610Pattern::TfrmKLFunctionLst list;
+        list.CaptionAr = captions;
+        list.Items = items;
+        list.GroupCaptions = groups;
+        list.RequiredCaptionCount = -1;
+        list.ChanelID = 12;
+        list.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+        ASSERT_EQ(list.Count(), items.size());
+        const auto stages = [](const char* Mask, int Last) {
+            QStringList out;
+            for (int s = 1; s <= Last; ++s) out << QString::fromLatin1(Mask).arg(s);
+            return out;
+        };
+        EXPECT_EQ(list.GetItemDM(0)->RegGroups,
+                  (QList<QStringList>{stages("UST_KL12_OnKL_PskProt_MTZ%1", 4), stages("UST_KL12_OnKL_RabProt_MTZ%1", 4),
+                                      stages("UST_KL12_OnKL_AcceWP_MTZ%1", 4)}));
+        const int di = captions.indexOf(QStringLiteral("DI"));
+        ASSERT_EQ(di, items.size() - 2);
+        ASSERT_EQ(list.GetItemDM(di)->RegGroups.size(), 3);
+        EXPECT_EQ(list.GetItemDM(di)->RegGroups[2].first(), QStringLiteral("UST_KL12_OnKL_DI23"));
+        EXPECT_EQ(list.GetItemDM(di)->RegGroups[2].last(), QStringLiteral("UST_KL12_OnKL_DI33"));
+        EXPECT_EQ(list.GetItemDM(di)->DBLetter->Regs()->Count(), 33);
+        const int overheat = captions.indexOf(DB_KV610Forms->getLangValue(2999));
+        ASSERT_GE(overheat, 0);
+        EXPECT_EQ(list.GetItemDM(overheat)->RegGroups,
+                  (QList<QStringList>{{"UST_KL12_OnKL_PskProt_OverheatAlarm"}, {"UST_KL12_OnKL_RabProt_Overheat"}}));
+    }
+}
+
+} // namespace
