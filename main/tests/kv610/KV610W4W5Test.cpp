@@ -332,3 +332,72 @@ TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine
     EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
     CloseWindow(window);
 }
+
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "uFrmPage.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/uChanelFrame.h"
+
+TEST_F(KV610W4W5, TheRelayTabListsThirtyRelaysAndALogicOutputBitIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    ASSERT_NE(OpenConfigPage(window, "tsBasic", "frmConfigBasic"), nullptr);
+    auto* configWindow = window->findChild<TfrmDevConfig*>();
+    TlstFrame* list = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (list = configWindow->findChild<TlstFrame*>(QStringLiteral("frmKL"))); }));
+    ShowConfigTab(configWindow, "tsKL");
+    ASSERT_TRUE(WaitFor(3000, [&] { return list->findChild<TChnlFrame*>(QStringLiteral("frmKLMode")) != nullptr; }));
+    ASSERT_EQ(list->Count(), 30);
+    EXPECT_EQ(list->lst->Items()->Strings(29), QStringLiteral("KL30"));
+    list->SetSelectIndex(1);
+    auto* mode = list->findChild<TChnlFrame*>(QStringLiteral("frmKLMode"));
+    auto* config = mode->findChild<TfrmPage*>(QStringLiteral("frmKLConfig"));
+    ASSERT_NE(config, nullptr);
+    auto* impulse = config->findChild<QWidget*>(QStringLiteral("frmKLImpuls"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return impulse && !impulse->isHidden(); }));
+    auto* btnDI = impulse->findChild<TButton*>(QStringLiteral("btnDI"));
+    ASSERT_NE(btnDI, nullptr);
+
+    bool saved = false;
+    QString title;
+    qsizetype opened = 0;
+    WhenModal<TForm>([&](TForm* dialog) {
+        title = dialog->Caption();
+        opened = fSlave.RelaySimRequests().size();
+        auto* items = dialog->findChild<TfrmFunctionLst*>();
+        if (items && items->Count() > 4) {
+            items->SetSelectIndex(4);
+            TKVComboBox* bit12 = nullptr;
+            const bool read = WaitFor(3000, [&] {
+                for (TKVComboBox* b : dialog->findChildren<TKVComboBox*>())
+                    if (b->RegName() == QLatin1String("UST_KL02_LogUse_blocking_Bs") && b->BitNumber() == 12 && b->isVisibleTo(dialog))
+                        bit12 = b;
+                return bit12 && fSlave.RelaySimRequests().mid(opened).contains(QStringLiteral("05 03 31 07 00 02 7A B2"));
+            });
+            auto* page = items->findChild<TfrmFunctionPage*>();
+            if (read && page) {
+                WaitFor(300, [] { return false; });
+                const qsizetype before = fSlave.RelaySimRequests().size();
+                bit12->SetItemIndex(1);
+                bit12->OnChange()(bit12);
+                page->btnSave->Click();
+                const QStringList expected{"05 10 31 07 00 02 04 00 10 00 00 FF 2D", "05 03 31 07 00 02 7A B2",
+                                           "05 67 02 FE FF 00 14 3E"};
+                saved = WaitFor(5000, [&] { return SentInOrder(before, expected); });
+            }
+        }
+        dialog->SetModalResult(mrOk);
+    });
+    btnDI->Click();
+    EXPECT_EQ(title, QStringLiteral("Назначение лог. выходов KL2"));
+    EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
+    KeepGrab(window, QStringLiteral("kv610-w4-relays-pty.png"));
+    CloseWindow(window);
+}
