@@ -364,6 +364,38 @@ TEST_F(KV610W4W5, TheRelayTabListsThirtyRelaysAndALogicOutputBitIsWrittenOverThe
     ASSERT_TRUE(WaitFor(5000, [&] { return impulse && !impulse->isHidden(); }));
     auto* btnDI = impulse->findChild<TButton*>(QStringLiteral("btnDI"));
     ASSERT_NE(btnDI, nullptr);
+    EXPECT_EQ(mode->lblNameCopy->Caption(), QStringLiteral("Копировать в реле KL2"));
+    ASSERT_EQ(mode->cbbCopy->Items()->Count(), 30);
+    EXPECT_EQ(mode->cbbCopy->Items()->Strings(29), QStringLiteral("все"));
+    EXPECT_FALSE(mode->cbbCopy->Items()->ToStringList().contains(QStringLiteral("KL2")));
+
+    // "Потенциальный": the mode's flags once, the mode, the relay's five registers, the apply command.
+    auto* modeBox = mode->findChild<TKVComboBox*>(QStringLiteral("cbbMode"));
+    ASSERT_NE(modeBox, nullptr);
+    WaitFor(300, [] { return false; });
+    qsizetype before = fSlave.RelaySimRequests().size();
+    modeBox->SetItemIndex(1);
+    modeBox->OnChange()(modeBox);
+    ASSERT_TRUE(mode->btnSave->Enabled());
+    mode->btnSave->Click();
+    const auto startsInOrder = [&](qsizetype From, const QStringList& Prefixes) {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(From))
+            if (next < Prefixes.size() && r.startsWith(Prefixes[next])) ++next;
+        return next == Prefixes.size();
+    };
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return startsInOrder(before, {"05 10 31 04 00 01 02 00 00", "05 10 31 00 00 01 02 00 01", "05 03 31 00 00 05",
+                                      "05 67 02 FE FF 00 14 3E"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    int logicWrites = 0;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("05 10 31 04"))) ++logicWrites;
+    EXPECT_EQ(logicWrites, 1);
+    auto* potential = config->findChild<QWidget*>(QStringLiteral("frmKLPotential"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return potential && !potential->isHidden(); }));
+    btnDI = potential->findChild<TButton*>(QStringLiteral("btnDI"));
+    ASSERT_NE(btnDI, nullptr);
 
     bool saved = false;
     QString title;
