@@ -480,6 +480,7 @@ TEST_P(KV610W4W5Model, TheRelayDiagramsDrawWithTheFamilysNumberedTexts)
 
 } // namespace
 
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
 #include "relays/uKV610LNb_KLFunctionLst.h"
 #include "relays/uKV610LNb_KLListItems.h"
 #include "relays/uKV610LNb_LogicOutLst.h"
@@ -543,6 +544,51 @@ TEST_P(KV610W4W5Model, TheRelayDialogListsTakeTheModelsItemsAndTexts)
         ASSERT_GE(overheat, 0);
         EXPECT_EQ(list.GetItemDM(overheat)->RegGroups,
                   (QList<QStringList>{{"UST_KL12_OnKL_PskProt_OverheatAlarm"}, {"UST_KL12_OnKL_RabProt_Overheat"}}));
+    }
+}
+
+} // namespace
+
+#include "ModalDriver.h"
+#include "relays/uKV610LNb_KLFunction.h"
+#include "relays/uKV610LNb_LogicOut.h"
+#include "uDBAutoFill.h"
+
+namespace {
+
+// The dialogs as the relay page opens them for relay 12: numbered titles with the relay, the model's items.
+TEST_P(KV610W4W5Model, TheRelayDialogsOfRelay12TakeTheirTitlesAndItems)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    Tdm relay;
+    relay.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(12);
+    struct TCase
+    {
+        bool Logic;
+        int Title;
+        int Items;
+    };
+    for (const TCase& c : {TCase{false, 40, w4 ? 27 : 24}, TCase{true, 67, w4 ? 18 : 15}}) {
+        SCOPED_TRACE(c.Logic ? "logic outputs" : "functions");
+        QString title;
+        int items = -1;
+        WhenModal<TForm>([&](TForm* d) {
+            title = d->Caption();
+            if (auto* list = d->findChild<TfrmFunctionLst*>()) items = list->Count();
+            d->SetModalResult(mrOk);
+        });
+        if (c.Logic)
+            KV610Pattern::ShowLogicOut(nullptr, info, &relay, true);
+        else
+            KV610Pattern::ShowKLFunction(nullptr, info, &relay, true);
+        EXPECT_EQ(title, DB_KV610Forms->getLangValue(c.Title).replace(u'!', QStringLiteral("12")));
+        EXPECT_EQ(items, c.Items);
     }
 }
 
