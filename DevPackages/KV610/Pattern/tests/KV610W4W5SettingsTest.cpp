@@ -310,4 +310,36 @@ TEST_P(KV610W4W5Settings, TheBreakerFailureStartDialogShowsTheShownGroupsStarts)
     EXPECT_FALSE(enabled);
 }
 
+// An edit is dropped without a question when another group is chosen (no message, no save form); another function asks first, and
+// "Отмена" keeps the function shown.
+TEST_P(KV610W4W5Settings, AGroupChangeDiscardsAnEditAndAFunctionChangeAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int mtz = Index("MTZ");
+    ASSERT_NO_FATAL_FAILURE(Show(mtz, 1, 1));
+    auto* page = static_cast<TSettingsColumnPage*>(fSettings->Page(mtz));
+    const auto imtz = [&] { return qobject_cast<TKVSpinEdit*>(page->Editors().value(1)); };
+    ASSERT_NE(imtz(), nullptr);
+    imtz()->SetText(QStringLiteral("7.00"));
+    ASSERT_TRUE(page->IsChange());
+    const size_t asked = fBoxes->Requests().size();
+    fSettings->GroupBtn->Button(1)->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(fBoxes->Requests().size(), asked);
+    ASSERT_NE(imtz(), nullptr);
+    EXPECT_EQ(imtz()->RegName(), QStringLiteral("UST_GRP02_ToAI_MTZ1_Imtz"));
+    EXPECT_TRUE(SpinUntil([&] { return imtz()->Text() == QStringLiteral("4.00"); })) << imtz()->Text().toStdString();
+
+    imtz()->SetText(QStringLiteral("7.00"));
+    int questions = 0;
+    WhenModal<TForm>([&](TForm* f) {
+        ++questions;
+        f->SetModalResult(mrCancel);
+    });
+    fSettings->frmLstPage->SetSelectIndex(Index("KAM"));
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(fSettings->frmLstPage->SelectIndex(), mtz);
+    EXPECT_EQ(imtz()->Text(), QStringLiteral("7.00"));
+}
+
 } // namespace
