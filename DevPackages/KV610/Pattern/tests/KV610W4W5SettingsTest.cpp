@@ -179,6 +179,8 @@ TEST_P(KV610W4W5Settings, TheWindowListsTheModelsFunctionsWithTheirStagesInTwoGr
         EXPECT_EQ(tabs.first(), QString::fromUtf8(t.First));
     }
     EXPECT_EQ(Tabs(Index("MTZ")).last(), QStringLiteral("МТЗ 4"));
+    ASSERT_NO_FATAL_FAILURE(Show(Index("MTZ"), 1, 1));
+    EXPECT_EQ(fSettings->Page(Index("MTZ"))->cbbCopyGroup->Items()->ToStringList(), (QStringList{"1", "2", "все"}));
     int modules = 0;
     for (int f = 0; f < list.size(); ++f)
         for (const auto& group : fSettings->Chanel(f)->DictionaryList)
