@@ -49,12 +49,16 @@ protected:
     }
 
     // The password dialog answered with Typed when the next modal one comes up.
+    // The question may come late: the relay's password is read first, and on a loaded machine that
+    // takes seconds. The answer waits for it ten seconds at least.
     static void AnswerPassword(const char* Typed)
     {
-        WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
-            f->edtPassword->SetText(QString::fromLatin1(Typed));
-            f->btnOk->Click();
-        });
+        WhenModal<TfrmPassword>(
+            [Typed](TfrmPassword* f) {
+                f->edtPassword->SetText(QString::fromLatin1(Typed));
+                f->btnOk->Click();
+            },
+            1000);
     }
 
     TPtyModbusSlave fSlave;
