@@ -13,6 +13,7 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "ListView.h"
 #include "StdCtrls.h"
 #include "uMBLetters.h"
@@ -287,4 +288,24 @@ TEST_F(KV61E5PMeasurementUnits, TheRemoteControlWritesRelayCommandsByModeAndFoll
         EXPECT_TRUE(SpinUntil([&] { return tu.btnOscilStart->Enabled() == s.Enabled; }, 2000)) << s.Data;
     }
     EXPECT_EQ(tu.lblOscilRecTime->Caption(), "2.50");
+}
+
+TEST_F(KV61E5PMeasurementUnits, WithoutTheSettingGroupRegisterItsColumnStaysEmptyAndTheLabelReadsZero)
+{
+    // The layout's fourth column names another state register instead.
+    StartDevice(303, QStringLiteral("UPDATE Storage SET Value = replace(Value, 'Work_Set_Group', 'Prot_Start')"
+                                    " WHERE Section = 'frmMeasurement' AND \"Key\" = 'ProtectStatus';"));
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmMeasurement* page = Page(Info->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement")));
+    TKV61_E5P_ProtectStatus* status = page->frmProtectStatus.data();
+    ASSERT_NE(status, nullptr);
+    status->KVUpdate();
+    // The functions' columns still follow the relay.
+    ASSERT_TRUE(SpinUntil([&] { return status->grd->ImageIdx(1, 1) == 1; }, 3000));
+    ASSERT_GE(status->grd->ColCount(), 4);
+    for (int row = 1; row < status->grd->RowCount(); ++row) {
+        EXPECT_EQ(status->grd->Cells(3, row), "") << row;
+        EXPECT_EQ(status->grd->ImageIdx(3, row), -1) << row;
+    }
+    EXPECT_EQ(status->lblGroupValue->Caption(), "0");
 }
