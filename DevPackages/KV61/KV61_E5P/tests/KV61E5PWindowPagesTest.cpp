@@ -819,3 +819,37 @@ TEST_F(KV61E5PWindowPages, WithoutCreateGroupsTheConfigurationPagesStayEmpty)
     // The tree and its captions are there all the same.
     EXPECT_NE(NodeOf(fConfig, "Вход 4"), nullptr);
 }
+
+TEST_F(KV61E5PWindowPages, AnInputsSpecialFunctionHidesItsParametersAndDisablesItsOtherEditors)
+{
+    // A copy of the model whose mode group holds the input's delay too: the special combo then governs
+    // an editor of its own group besides the parameters' box.
+    Run(ProgFile("DevMap/KV61/KV61_E5P.db"),
+        "UPDATE CtrlGroups SET GrpName = 'DI_Special' WHERE GrpName = 'DI_Params' AND RegName = 'DI!_T_Work'");
+    OpenEmulatedAgain(false, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    auto* frame = PageOf(fConfig, "jvpg_Cfg_DI4")->findChild<TfrmKV61_E5P_Cfg_DI3*>();
+    ASSERT_NE(frame, nullptr);
+    const QList<TGroupBox*> boxes = frame->findChildren<TGroupBox*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes[1]->Caption(), "Параметры");
+    auto* special = Bound<TKVComboBox>(frame, "DI4_Options", 4);
+    auto* delay = Bound<TKVSpinEdit>(boxes[0], "DI4_T_Work");
+    ASSERT_TRUE(special && delay);
+    ASSERT_EQ(fConfig->SpecialObjDic.value(PageOf(fConfig, "jvpg_Cfg_DI4")), special);
+    // The combo's index as the user picks it: only 1 (the function on) hides and disables.
+    for (const int index : {1, 0, 1, -1}) {
+        SCOPED_TRACE(index);
+        special->SetItemIndex(index);
+        fConfig->OnCustomValueChange(special);
+        EXPECT_EQ(boxes[1]->isHidden(), index == 1);
+        EXPECT_EQ(delay->Enabled(), index != 1);
+        EXPECT_TRUE(special->Enabled());
+    }
+    // Input 2 has no such control.
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI2");
+    EXPECT_EQ(fConfig->SpecialObjDic.value(PageOf(fConfig, "jvpg_Cfg_DI2")), nullptr);
+}
