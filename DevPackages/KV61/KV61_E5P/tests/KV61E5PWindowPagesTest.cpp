@@ -36,6 +36,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
+#include "ObjectHandles.h"
 #include "TreeView.h"
 #include "TestImages.h"
 #include "uKVLib.h"
@@ -852,4 +853,19 @@ TEST_F(KV61E5PWindowPages, AnInputsSpecialFunctionHidesItsParametersAndDisablesI
     // Input 2 has no such control.
     Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI2");
     EXPECT_EQ(fConfig->SpecialObjDic.value(PageOf(fConfig, "jvpg_Cfg_DI2")), nullptr);
+}
+
+TEST_F(KV61E5PWindowPages, AfterTheFirstReadTheCharacteristicButtonNamesTheStagesCharacteristic)
+{
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    // The settings pages take their ranges by the type code: it is read first.
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000));
+    ShowSettings("jvpg_Set_MTZ_1_1");
+    auto* characteristic = Bound<TKVComboBox>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_Char");
+    ASSERT_NE(characteristic, nullptr);
+    // The button beside the combo; its hint comes from the page's event list run after the read.
+    auto* button = qobject_cast<TControl*>(ObjectFromHandle(TObjectHandle(characteristic->Tag())));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return button->Hint() == "Нормально инверсная"; }, 3000)) << button->Hint().toStdString();
 }
