@@ -22,6 +22,7 @@
 #include "uMDIWorkArea.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -308,4 +309,39 @@ TEST_F(KV61E5PMeasurementUnits, WithoutTheSettingGroupRegisterItsColumnStaysEmpt
         EXPECT_EQ(status->grd->ImageIdx(3, row), -1) << row;
     }
     EXPECT_EQ(status->lblGroupValue->Caption(), "0");
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheTelemeasurementListShowsPrimaryOrSecondaryValuesOfTheLastRead)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmMeasurement* page = Page(Info->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement")));
+    TKV61_E5P_TeleMeasurement* tele = page->frmTeleMeasurement.data();
+    ASSERT_NE(tele, nullptr);
+    TListView* lv = tele->lv;
+    ASSERT_EQ(lv->Columns()->Count(), 3);
+    const struct
+    {
+        const char* Caption;
+        int Width;
+    } columns[] = {{"Канал", 150}, {"Значение", 100}, {"Ед. изм.", 100}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lv->Column(i)->Caption(), columns[i].Caption) << i;
+        EXPECT_EQ(lv->Column(i)->Width(), columns[i].Width) << i;
+    }
+    EXPECT_EQ(lv->Column(0)->MinWidth(), 100);
+    EXPECT_EQ(lv->Column(0)->MaxWidth(), 200);
+    EXPECT_EQ(tele->cbbFont->currentText(), "8");
+
+    // Ia 5.00 A behind a ratio of 100, 3U0 57.00 V behind 100 (read in tenths): rows 5 and 10.
+    const auto value = [lv](int Row) { return Row < lv->Items()->Count() ? lv->Items()->Item(Row)->SubItems()->Get(0) : QString(); };
+    tele->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return value(4) == "500.00"; }, 3000)) << value(4).toStdString();
+    EXPECT_EQ(value(9), "570.00");
+    // The switch shows the values of the last read at once, without asking the relay again.
+    tele->rbSecondery->click();
+    EXPECT_EQ(value(4), "5.00");
+    EXPECT_EQ(value(9), "5.70");
+    tele->rbPrimary->click();
+    EXPECT_EQ(value(4), "500.00");
 }
