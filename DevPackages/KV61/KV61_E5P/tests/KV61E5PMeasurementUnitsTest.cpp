@@ -345,3 +345,26 @@ TEST_F(KV61E5PMeasurementUnits, TheTelemeasurementListShowsPrimaryOrSecondaryVal
     tele->rbPrimary->click();
     EXPECT_EQ(value(4), "500.00");
 }
+
+TEST_F(KV61E5PMeasurementUnits, TheE58PageCreatesItsChildrenInItsOwnOrder)
+{
+    StartDevice(304);
+    if (HasFatalFailure()) return;
+    fHolder = std::make_unique<TForm>();
+    auto* tab = new TPanel(fHolder.get());
+    tab->SetName(QStringLiteral("tsMeasurements"));
+    tab->SetParent(fHolder.get());
+    auto* page = new TKV61_E58_frmMeasurement(fHolder.get());
+    page->SetParent(tab);
+    page->Init(Info.get());
+    const QList<QObject*> order{page->frmTeleMeasurement.data(), page->frmProtectStatus.data(), page->frmDI.data(),
+                                page->frm_TechInfo.data(),       page->frmKL.data(),            page->frmVD.data(),
+                                page->frmDateTime.data(),        page->frmTU.data()};
+    // The page owns its children in the order it made them.
+    QList<QObject*> made;
+    for (int i = 0; i < page->ComponentCount(); ++i)
+        if (order.contains(page->Components(i))) made << page->Components(i);
+    ASSERT_FALSE(order.contains(nullptr));
+    EXPECT_EQ(made, order);
+    EXPECT_EQ(page->Queue(), E58_Queue);
+}
