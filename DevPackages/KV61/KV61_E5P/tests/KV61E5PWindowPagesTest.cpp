@@ -869,3 +869,60 @@ TEST_F(KV61E5PWindowPages, AfterTheFirstReadTheCharacteristicButtonNamesTheStage
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(SpinUntil([&] { return button->Hint() == "Нормально инверсная"; }, 3000)) << button->Hint().toStdString();
 }
+
+TEST_F(KV61E5PWindowPages, AWindowOpeningOnItsSettingsTabWaitsForTheTypeCode)
+{
+    // This window closes with its settings tab in front: the next one of the model opens on it.
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000));
+    ShowSettings("jvpg_Set_MTZ_1_1");
+    QStringList errors;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
+    // The next window's relay gives its type code (Code) only later, or (empty) never.
+    const auto reopen = [&](const char* Code) {
+        fInfo->ModBusMap()->DBCon->ExecSQL(
+            QStringLiteral("UPDATE RegData SET EmulData = X'2020202020202020' WHERE RegName = 'INFO_COD'"));
+        delete fWindow.data();
+        fInfo.reset();
+        fMap.reset();
+        KV61::DestroyKV61_Lib();
+        errors.clear();
+        OpenWindow(true, false);
+        if (HasFatalFailure()) return;
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        ASSERT_TRUE(SpinUntil([&] { return pgc->pgc->ActivePage() == pgc->tsSetting; }, 5000));
+        SpinUntil([] { return false; }, 300);
+        EXPECT_FALSE(fSettings->WasActive());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        if (!*Code) return;
+        fInfo->ModBusMap()->DBCon->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'INFO_COD'")
+                                               .arg(QString::fromLatin1(QByteArray(Code).toHex())));
+        WhenModal<TfrmPassword>([](TfrmPassword* d) {
+            d->edtPassword->SetText(QStringLiteral("1111"));
+            d->btnOk->Click();
+        }, 500);
+        fInfo->ReadAllRegs();
+    };
+
+    // The code arrives: the pages are built with its ranges, then read, then the password is asked.
+    reopen("11000020");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(SpinUntil([&] { return fSettings->WasActive() && fSettings->Access(); }, 5000));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ2_Work");
+    ASSERT_NE(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), nullptr);
+    auto* current = Bound<TKVSpinEdit>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_I_Work");
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 3000)) << current->Text().toStdString();
+    EXPECT_FALSE(current->property("ReadOnly").toBool());
+
+    // A relay that never gives one meets the range error once the wait is over.
+    reopen("");
+    if (HasFatalFailure()) return;
+    const int wait = TKV61_E5P_frmSettings::cSpecWaitCount * TKV61_E5P_frmSettings::cSpecWaitMs;
+    EXPECT_TRUE(SpinUntil([&] { return !errors.isEmpty(); }, wait + 3000));
+    EXPECT_EQ(errors.value(0), "ZNZ_TypeName is empty");
+    SetApplicationExceptionHandler(previous);
+}
