@@ -314,6 +314,8 @@ protected:
         fStarted = true;
         if (HasFatalFailure()) return;
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        // The stored tab is brought to the front once the page control has loaded.
+        SpinUntil([pgc] { return !pgc->tmrLoad->isActive(); }, 5000);
         if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 10000);
         *armed = false;
         if (ConfigPassword.isEmpty()) return;
