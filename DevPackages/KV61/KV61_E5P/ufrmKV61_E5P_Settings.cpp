@@ -21,10 +21,14 @@
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "TreeView.h"
+#include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uMBLetters.h"
 
+#include "ExceptionGuard.h"
+
 #include <QRegularExpression>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -156,6 +160,24 @@ QString TKV61_E5P_frmSettings::StrValueByNameAndLevelFunc(const QString& Str, st
 
 void TKV61_E5P_frmSettings::FirstActive()
 {
+    // The earth-fault ranges follow the relay's type code. A tab brought up before the device's identity
+    // read (a window opening on this tab) waits for the code a while instead of failing on an empty one;
+    // a relay that never gives one meets the range error afterwards.
+    if (!WasActive() && HasZNZ() && Spec().trimmed().isEmpty() && fSpecWaits < cSpecWaitCount) {
+        ++fSpecWaits;
+        QTimer::singleShot(cSpecWaitMs, this, [this] {
+            Guarded([this] {
+                // Only while its tab is still in front (otherwise the tab's next showing asks again), and
+                // as the tab's showing does it: activation, access, then the read.
+                if (WasActive() || !isVisibleTo(window())) return;
+                FirstActive();
+                if (!WasActive()) return;
+                TBasicLib::SetAccessToAllCntrl(this, Access());
+                KVUpdate();
+            });
+        });
+        return;
+    }
     if (!WasActive()) {
         TStringList list;
         LoadTreeList(list);

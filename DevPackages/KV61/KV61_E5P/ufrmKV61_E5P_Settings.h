@@ -29,6 +29,9 @@ public:
     TQueryList FCustomRegList;
     TdmKV61_E5P_Config* dmConfig = nullptr;
 
+    // A first activation before the relay's type code is known waits for it: tries, and the pause between.
+    static constexpr int cSpecWaitCount = 30;
+    static constexpr int cSpecWaitMs = 100;
     void FirstActive() override;
     int GetKVPasswordKey() override { return 1; }
     bool UsePassword() override { return true; }
@@ -60,6 +63,9 @@ protected:
     void LoadTreeList(TStringList& List) const;
     // The frame on the active page, nullptr when it has none.
     TfrmKV61_E5P_Cfg_DI3* ActiveFrame() const;
+
+private:
+    int fSpecWaits = 0;
 };
 
 namespace KV61E5P {

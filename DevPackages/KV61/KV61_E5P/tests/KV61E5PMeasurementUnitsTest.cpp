@@ -13,6 +13,7 @@
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
+#include "Grids.h"
 #include "ListView.h"
 #include "StdCtrls.h"
 #include "uMBLetters.h"
@@ -21,6 +22,7 @@
 #include "uMDIWorkArea.h"
 
 #include <QComboBox>
+#include <QRadioButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -287,4 +289,82 @@ TEST_F(KV61E5PMeasurementUnits, TheRemoteControlWritesRelayCommandsByModeAndFoll
         EXPECT_TRUE(SpinUntil([&] { return tu.btnOscilStart->Enabled() == s.Enabled; }, 2000)) << s.Data;
     }
     EXPECT_EQ(tu.lblOscilRecTime->Caption(), "2.50");
+}
+
+TEST_F(KV61E5PMeasurementUnits, WithoutTheSettingGroupRegisterItsColumnStaysEmptyAndTheLabelReadsZero)
+{
+    // The layout's fourth column names another state register instead.
+    StartDevice(303, QStringLiteral("UPDATE Storage SET Value = replace(Value, 'Work_Set_Group', 'Prot_Start')"
+                                    " WHERE Section = 'frmMeasurement' AND \"Key\" = 'ProtectStatus';"));
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmMeasurement* page = Page(Info->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement")));
+    TKV61_E5P_ProtectStatus* status = page->frmProtectStatus.data();
+    ASSERT_NE(status, nullptr);
+    status->KVUpdate();
+    // The functions' columns still follow the relay.
+    ASSERT_TRUE(SpinUntil([&] { return status->grd->ImageIdx(1, 1) == 1; }, 3000));
+    ASSERT_GE(status->grd->ColCount(), 4);
+    for (int row = 1; row < status->grd->RowCount(); ++row) {
+        EXPECT_EQ(status->grd->Cells(3, row), "") << row;
+        EXPECT_EQ(status->grd->ImageIdx(3, row), -1) << row;
+    }
+    EXPECT_EQ(status->lblGroupValue->Caption(), "0");
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheTelemeasurementListShowsPrimaryOrSecondaryValuesOfTheLastRead)
+{
+    StartDevice();
+    if (HasFatalFailure()) return;
+    TKV61_E5P_frmMeasurement* page = Page(Info->GetStorageStrValue(QStringLiteral("tsMeasurements\\frmMeasurement")));
+    TKV61_E5P_TeleMeasurement* tele = page->frmTeleMeasurement.data();
+    ASSERT_NE(tele, nullptr);
+    TListView* lv = tele->lv;
+    ASSERT_EQ(lv->Columns()->Count(), 3);
+    const struct
+    {
+        const char* Caption;
+        int Width;
+    } columns[] = {{"Канал", 150}, {"Значение", 100}, {"Ед. изм.", 100}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(lv->Column(i)->Caption(), columns[i].Caption) << i;
+        EXPECT_EQ(lv->Column(i)->Width(), columns[i].Width) << i;
+    }
+    EXPECT_EQ(lv->Column(0)->MinWidth(), 100);
+    EXPECT_EQ(lv->Column(0)->MaxWidth(), 200);
+    EXPECT_EQ(tele->cbbFont->currentText(), "8");
+
+    // Ia 5.00 A behind a ratio of 100, 3U0 57.00 V behind 100 (read in tenths): rows 5 and 10.
+    const auto value = [lv](int Row) { return Row < lv->Items()->Count() ? lv->Items()->Item(Row)->SubItems()->Get(0) : QString(); };
+    tele->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return value(4) == "500.00"; }, 3000)) << value(4).toStdString();
+    EXPECT_EQ(value(9), "570.00");
+    // The switch shows the values of the last read at once, without asking the relay again.
+    tele->rbSecondery->click();
+    EXPECT_EQ(value(4), "5.00");
+    EXPECT_EQ(value(9), "5.70");
+    tele->rbPrimary->click();
+    EXPECT_EQ(value(4), "500.00");
+}
+
+TEST_F(KV61E5PMeasurementUnits, TheE58PageCreatesItsChildrenInItsOwnOrder)
+{
+    StartDevice(304);
+    if (HasFatalFailure()) return;
+    fHolder = std::make_unique<TForm>();
+    auto* tab = new TPanel(fHolder.get());
+    tab->SetName(QStringLiteral("tsMeasurements"));
+    tab->SetParent(fHolder.get());
+    auto* page = new TKV61_E58_frmMeasurement(fHolder.get());
+    page->SetParent(tab);
+    page->Init(Info.get());
+    const QList<QObject*> order{page->frmTeleMeasurement.data(), page->frmProtectStatus.data(), page->frmDI.data(),
+                                page->frm_TechInfo.data(),       page->frmKL.data(),            page->frmVD.data(),
+                                page->frmDateTime.data(),        page->frmTU.data()};
+    // The page owns its children in the order it made them.
+    QList<QObject*> made;
+    for (int i = 0; i < page->ComponentCount(); ++i)
+        if (order.contains(page->Components(i))) made << page->Components(i);
+    ASSERT_FALSE(order.contains(nullptr));
+    EXPECT_EQ(made, order);
+    EXPECT_EQ(page->Queue(), E58_Queue);
 }

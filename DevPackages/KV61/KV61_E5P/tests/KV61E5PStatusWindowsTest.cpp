@@ -241,6 +241,28 @@ TEST_F(KV61E5PStatusWindows, LEDsAreOnOnlyWhereTheRelaySwitchesThemOn)
     EXPECT_EQ(vd->Tile(17)->VD_Image->MidResourceName(), "LedRed");
     EXPECT_EQ(vd->Tile(18)->VD_Image->MidResourceName(), "LedGreen");
 
+    // When each LED shows its other colour: LED p + 1 by bit p of the colour word, LED 8 by the breaker
+    // word's second byte, the breaker's LEDs by its bits 1 and 0 (bytes as the letter keeps them).
+    const struct
+    {
+        const char* Colors;
+        const char* Breaker;
+        int Key;
+        bool Mid;
+    } rules[] = {{"0100", "0000", 1, true},   {"0100", "0000", 2, false}, {"0001", "0000", 9, true},
+                 {"0000", "0000", 9, false},  {"0000", "0002", 8, true},  {"0000", "0200", 8, false},
+                 {"0000", "0200", 17, true},  {"0000", "0100", 17, false}, {"0000", "0100", 18, true},
+                 {"0000", "0200", 18, false}, {"FFFF", "0000", 8, false}};
+    for (const auto& r : rules) {
+        SCOPED_TRACE(testing::Message() << r.Colors << " " << r.Breaker << " LED " << r.Key);
+        vd->DBLetter->Regs()->GetItemByName(QStringLiteral("VD_Colors"))->SetDataAr(TBytes::fromHex(r.Colors));
+        vd->DBLetter->Regs()->GetItemByName(QStringLiteral("HV_State"))->SetDataAr(TBytes::fromHex(r.Breaker));
+        TKVRegImage* lamp = vd->Tile(r.Key)->VD_Image;
+        ASSERT_TRUE(lamp->UseMidState());
+        ASSERT_TRUE(bool(lamp->MidStateFunc));
+        EXPECT_EQ(lamp->MidStateFunc(lamp), r.Mid);
+    }
+
     // A layout of eight LEDs: only the tiles that exist are set.
     auto* eight = Make<TKV61_E5P_VD_MeasIOForm>(QString::fromLatin1(cLayouts).replace(">PnlCount\n>>16\n>ExtCount\n>>2\n",
                                                                                       ">PnlCount\n>>8\n>ExtCount\n>>0\n"));

@@ -36,6 +36,7 @@
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "MessageBoxService.h"
+#include "ObjectHandles.h"
 #include "TreeView.h"
 #include "TestImages.h"
 #include "uKVLib.h"
@@ -227,25 +228,39 @@ protected:
     }
     // The window of the relay simulator at slave 1 answering from a copy of the shipped model on which Sql
     // ran first.
-    void OpenOverLine(const QString& Sql = QString())
+    void OpenOverLine(const QString& Sql = QString(), bool E58 = false)
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
         const QString model = fData.filePath(QStringLiteral("relay.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV61/KV61_E5P.db"), model));
+        ASSERT_TRUE(QFile::copy(E58 ? QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV61/KV61_E58.db")
+                                    : QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV61/KV61_E5P.db"),
+                                model));
         QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
         if (!Sql.isEmpty()) Run(model, Sql);
         ASSERT_TRUE(fLine.Start(TPtyModbusSlave::RelaySimOptions({model}, {}, fData.path())))
             << fLine.Error().toStdString();
-        StartProgram();
+        StartProgram(E58 ? 304 : 303);
         ASSERT_NE(KVLib->RTUConnection(), nullptr);
         KVLib->RTUConnection()->SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
         KVLib->RTUConnection()->Open();
-        OpenWindow(false, false);
+        OpenWindow(false, false, E58);
         if (HasFatalFailure()) return;
         // The trees pick their number formats by the type code: it is read first.
-        ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000))
-            << fInfo->Spec().toStdString();
+        const QString spec = E58 ? QStringLiteral("11000030") : QStringLiteral("11000020");
+        ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == spec; }, 5000)) << fInfo->Spec().toStdString();
+    }
+    // Answers the next password dialog with the wrong Text and cancels it; the flag tells it was refused.
+    static std::shared_ptr<bool> RefusePassword(const QString& Text)
+    {
+        auto refused = std::make_shared<bool>(false);
+        WhenModal<TfrmPassword>([refused, Text](TfrmPassword* d) {
+            d->edtPassword->SetText(Text);
+            d->btnOk->Click();
+            *refused = d->ModalResult() == mrNone;
+            d->btnCancel->Click();
+        }, 500);
+        return refused;
     }
     // The register writes (function 16) the simulator received from request From on.
     QStringList LineWrites(qsizetype From = 0) const
@@ -261,15 +276,20 @@ protected:
     // the settings tab builds its pages as it shows.
     void OpenWithSpec(const QString& Spec, bool E58 = false)
     {
-        if (!fWindow) OpenEmulatedAgain(E58);
-        if (HasFatalFailure()) return;
         const QByteArray code = (Spec.toLatin1() + QByteArray(8, ' ')).left(8);
-        fInfo->ModBusMap()->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'" + QString::fromLatin1(code.toHex()) +
-                                           "' WHERE RegName = 'INFO_COD'");
-        OpenEmulatedAgain(E58);
+        OpenWithEmulData(QStringLiteral("INFO_COD"), code, E58);
         if (HasFatalFailure()) return;
         SpinUntil([&] { return fInfo->Spec().trimmed() == Spec; }, 3000);
         ASSERT_EQ(fInfo->Spec().trimmed(), Spec);
+    }
+    // A fresh emulated window whose relay holds Data in register RegName.
+    void OpenWithEmulData(const QString& RegName, const QByteArray& Data, bool E58 = false)
+    {
+        if (!fWindow) OpenEmulatedAgain(E58);
+        if (HasFatalFailure()) return;
+        fInfo->ModBusMap()->DBCon->ExecSQL("UPDATE RegData SET EmulData = X'" + QString::fromLatin1(Data.toHex()) +
+                                           "' WHERE RegName = '" + RegName + "'");
+        OpenEmulatedAgain(E58);
     }
     // A window opens on the tab that was in front when the last one closed (a fresh program: the
     // measurement tab); a password that tab asks is cancelled. ConfigPassword given: the configuration
@@ -294,6 +314,8 @@ protected:
         fStarted = true;
         if (HasFatalFailure()) return;
         TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        // The stored tab is brought to the front once the page control has loaded.
+        SpinUntil([pgc] { return !pgc->tmrLoad->isActive(); }, 5000);
         if (pgc->pgc->ActivePage() != pgc->tsMeasurements) SpinUntil([asked] { return *asked; }, 10000);
         *armed = false;
         if (ConfigPassword.isEmpty()) return;
@@ -669,4 +691,240 @@ TEST_F(KV61E5PWindowPages, TheE58ConfigurationSaveTakesTheTextStillBeingTyped)
         QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString() == "0032"; }, 5000))
         << fInfo->ModBusMap()->DBCon->ExecSQLScalar(
                QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'DI4_T_Work'")).toString().toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, OverALineTheE58PageWritesOnlyBehindItsPasswords)
+{
+    OpenOverLine(QString(), true);
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+
+    // A wrong settings password: the page stays read-only and Save writes nothing.
+    const std::shared_ptr<bool> refused = RefusePassword(QStringLiteral("0000"));
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1");
+    ASSERT_TRUE(SpinUntil([&] { return *refused && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_FALSE(fSettings->Access());
+    auto* current = Bound<TKVSpinEdit>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_I_Work");
+    ASSERT_NE(current, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 5000)) << current->Text().toStdString();
+    EXPECT_TRUE(current->property("ReadOnly").toBool());
+    fSettings->btnSave->Click();
+    SpinUntil([&] { return !fSettings->IsBusy() && !QApplication::activeModalWidget(); }, 3000);
+    SpinUntil([] { return false; }, 300);
+    EXPECT_TRUE(LineWrites().isEmpty()) << LineWrites().join('\n').toStdString();
+    EXPECT_TRUE(TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()).contains("01 03 00 28 00 02 44 03"));
+
+    // "1111": the pickup current goes to the relay in one write and reads back.
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsMeasurements->TabIndex());
+    SpinUntil([] { return false; }, 100);
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
+    ASSERT_TRUE(fSettings->Access());
+    SaveStageCurrent(QStringLiteral("e58-settings-pty.png"));
+    EXPECT_EQ(LineWrites(), QStringList({"01 10 01 00 00 01 02 02 58 B6 0A"}));
+
+    // The configuration asks its own password; the input's delay is written the same way.
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4", QStringLiteral("2222"));
+    ASSERT_TRUE(SpinUntil([&] { return fConfig->Access() && !QApplication::activeModalWidget(); }, 5000));
+    auto* delay = Bound<TKVSpinEdit>(PageOf(fConfig, "jvpg_Cfg_DI4"), "DI4_T_Work");
+    ASSERT_NE(delay, nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return delay->Text() == "0.10"; }, 5000)) << delay->Text().toStdString();
+    const qsizetype from = TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()).size();
+    delay->SetValue(0.5);
+    fConfig->btnSave->Click();
+    EXPECT_TRUE(SpinUntil([&] { return !LineWrites(from).isEmpty() && !fConfig->IsBusy(); }, 5000));
+    const QStringList writes = LineWrites(from);
+    EXPECT_EQ(writes.size(), 1) << writes.join('\n').toStdString();
+    EXPECT_TRUE(writes.value(0).startsWith("01 10 00 7C 00 01 02 00 32 ")) << writes.join('\n').toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, EachTreeGivesItsPagesTheAccessOfItsOwnPassword)
+{
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    // 1 read-only, 0 editable, -1 no such editor on the page.
+    const auto readOnly = [](Tfrm61_DBTreePage* Tree, const QString& Page, const QString& RegName) {
+        QWidget* page = PageOf(Tree, Page);
+        auto* edit = page ? Bound<TKVSpinEdit>(page, RegName) : nullptr;
+        return edit ? int(edit->property("ReadOnly").toBool()) : -1;
+    };
+
+    // The settings password does not open the configuration: every page shown stays read-only.
+    const std::shared_ptr<bool> refused = RefusePassword(QStringLiteral("1111"));
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(SpinUntil([&] { return *refused && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_FALSE(fConfig->Access());
+    EXPECT_EQ(1, readOnly(fConfig, "jvpg_Cfg_DI4", "DI4_T_Work"));
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI3");
+    EXPECT_EQ(1, readOnly(fConfig, "jvpg_Cfg_DI3", "DI3_T_Work"));
+
+    // Its own one does; a page shown next takes that access.
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsMeasurements->TabIndex());
+    SpinUntil([] { return false; }, 100);
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI5", QStringLiteral("2222"));
+    EXPECT_TRUE(fConfig->Access());
+    EXPECT_EQ(0, readOnly(fConfig, "jvpg_Cfg_DI5", "DI5_T_Work"));
+
+    // The settings tree the same with "1111", page by page.
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_1_1", QStringLiteral("1111"));
+    EXPECT_TRUE(fSettings->Access());
+    EXPECT_EQ(0, readOnly(fSettings, "jvpg_Set_MTZ_1_1", "MTZ1_1_I_Work"));
+    Show(pgc, pgc->tsSetting, fSettings, "jvpg_Set_MTZ_2_2");
+    EXPECT_EQ(0, readOnly(fSettings, "jvpg_Set_MTZ_2_2", "MTZ2_2_I_Work"));
+}
+
+TEST_F(KV61E5PWindowPages, TheSettingsTreeDropsTheStagesTheFirmwareLacks)
+{
+    // "ZNZ_2_1|4": the second earth-fault stage needs firmware 4; a node "X|5" firmware 5.
+    const struct
+    {
+        const char* Version;
+        int Major, Pages;
+        bool SecondEarthFault;
+        const char* NeedsFive;
+    } cases[] = {{"0307", 3, 8, false, ""}, {"0400", 4, 10, true, ""}, {"0500", 5, 10, true, "X"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Version);
+        OpenWithEmulData(QStringLiteral("INFO_VERPO"), QByteArray::fromHex(c.Version));
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(SpinUntil([&] { return fInfo->GetPoVersionInt(0) == c.Major; }, 3000)) << fInfo->GetPoVersionInt(0);
+        ShowSettings("jvpg_Set_MTZ_1_1");
+        EXPECT_EQ(fSettings->pgPageList->PageCount(), c.Pages);
+        for (const char* page : {"jvpg_Set_ZNZ_2_1", "jvpg_Set_ZNZ_2_2"})
+            EXPECT_EQ(PageOf(fSettings, page) != nullptr, c.SecondEarthFault) << page;
+        EXPECT_NE(PageOf(fSettings, "jvpg_Set_ZNZ_1_2"), nullptr);
+        // The pruner asks with the node's level in the high word; the builder without it keeps the name.
+        EXPECT_EQ(fSettings->StrValueByNameAndLevelFunc(QStringLiteral("X|5"), 2u << 16), c.NeedsFive);
+        EXPECT_EQ(fSettings->StrValueByNameAndLevelFunc(QStringLiteral("X|5"), 2u), "X");
+        EXPECT_EQ(fSettings->StrValueByNameAndLevelShort(QStringLiteral("X|5"), 2u << 16), "X");
+    }
+}
+
+TEST_F(KV61E5PWindowPages, WithoutCreateGroupsTheConfigurationPagesStayEmpty)
+{
+    // A copy of the model with the option off, and a family forms row for the page's Save button.
+    Run(ProgFile("DevMap/KV61/KV61_E5P.db"),
+        "UPDATE Storage SET Value = replace(Value, 'CreateGroups' || char(10) || char(9) || '1',"
+        " 'CreateGroups' || char(10) || char(9) || '0') WHERE Section = 'frmConfig' AND \"Key\" = 'Options'");
+    Run(ProgFile("KV610Forms.db"), QStringLiteral("INSERT INTO Storage (Section, \"Key\", SubKey, Value, Comments) "
+                                                  "VALUES ('frmConfig', 'btnSave', 'Caption', 'Записать', 's')"));
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    // Pages without registers read nothing, so the password (asked after the first read) is not.
+    WhenModal<TfrmPassword>([](TfrmPassword* d) { d->btnCancel->Click(); }, 1000);
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    EXPECT_EQ(fConfig->btnSave->Caption(), "Записать");
+    ASSERT_EQ(fConfig->pgPageList->PageCount(), 16);
+    for (int i = 0; i < fConfig->pgPageList->PageCount(); ++i)
+        EXPECT_EQ(fConfig->pgPageList->Pages(i)->ControlCount(), 0) << i;
+    EXPECT_TRUE(fConfig->SpecialObjDic.isEmpty());
+    // The tree and its captions are there all the same.
+    EXPECT_NE(NodeOf(fConfig, "Вход 4"), nullptr);
+}
+
+TEST_F(KV61E5PWindowPages, AnInputsSpecialFunctionHidesItsParametersAndDisablesItsOtherEditors)
+{
+    // A copy of the model whose mode group holds the input's delay too: the special combo then governs
+    // an editor of its own group besides the parameters' box.
+    Run(ProgFile("DevMap/KV61/KV61_E5P.db"),
+        "UPDATE CtrlGroups SET GrpName = 'DI_Special' WHERE GrpName = 'DI_Params' AND RegName = 'DI!_T_Work'");
+    OpenEmulatedAgain(false, QStringLiteral("2222"));
+    if (HasFatalFailure()) return;
+    TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI4");
+    ASSERT_TRUE(fConfig->Access());
+    auto* frame = PageOf(fConfig, "jvpg_Cfg_DI4")->findChild<TfrmKV61_E5P_Cfg_DI3*>();
+    ASSERT_NE(frame, nullptr);
+    const QList<TGroupBox*> boxes = frame->findChildren<TGroupBox*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(boxes.size(), 2);
+    ASSERT_EQ(boxes[1]->Caption(), "Параметры");
+    auto* special = Bound<TKVComboBox>(frame, "DI4_Options", 4);
+    auto* delay = Bound<TKVSpinEdit>(boxes[0], "DI4_T_Work");
+    ASSERT_TRUE(special && delay);
+    ASSERT_EQ(fConfig->SpecialObjDic.value(PageOf(fConfig, "jvpg_Cfg_DI4")), special);
+    // The combo's index as the user picks it: only 1 (the function on) hides and disables.
+    for (const int index : {1, 0, 1, -1}) {
+        SCOPED_TRACE(index);
+        special->SetItemIndex(index);
+        fConfig->OnCustomValueChange(special);
+        EXPECT_EQ(boxes[1]->isHidden(), index == 1);
+        EXPECT_EQ(delay->Enabled(), index != 1);
+        EXPECT_TRUE(special->Enabled());
+    }
+    // Input 2 has no such control.
+    Show(pgc, pgc->tsConfig, fConfig, "jvpg_Cfg_DI2");
+    EXPECT_EQ(fConfig->SpecialObjDic.value(PageOf(fConfig, "jvpg_Cfg_DI2")), nullptr);
+}
+
+TEST_F(KV61E5PWindowPages, AfterTheFirstReadTheCharacteristicButtonNamesTheStagesCharacteristic)
+{
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    // The settings pages take their ranges by the type code: it is read first.
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000));
+    ShowSettings("jvpg_Set_MTZ_1_1");
+    auto* characteristic = Bound<TKVComboBox>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_Char");
+    ASSERT_NE(characteristic, nullptr);
+    // The button beside the combo; its hint comes from the page's event list run after the read.
+    auto* button = qobject_cast<TControl*>(ObjectFromHandle(TObjectHandle(characteristic->Tag())));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return button->Hint() == "Нормально инверсная"; }, 3000)) << button->Hint().toStdString();
+}
+
+TEST_F(KV61E5PWindowPages, AWindowOpeningOnItsSettingsTabWaitsForTheTypeCode)
+{
+    // This window closes with its settings tab in front: the next one of the model opens on it.
+    OpenEmulatedAgain(false);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Spec().trimmed() == u"11000020"; }, 5000));
+    ShowSettings("jvpg_Set_MTZ_1_1");
+    QStringList errors;
+    const TExceptionHandler previous =
+        SetApplicationExceptionHandler([&](const Exception& e) { errors << e.Message(); });
+    // The next window's relay gives its type code (Code) only later, or (empty) never.
+    const auto reopen = [&](const char* Code) {
+        fInfo->ModBusMap()->DBCon->ExecSQL(
+            QStringLiteral("UPDATE RegData SET EmulData = X'2020202020202020' WHERE RegName = 'INFO_COD'"));
+        delete fWindow.data();
+        fInfo.reset();
+        fMap.reset();
+        KV61::DestroyKV61_Lib();
+        errors.clear();
+        OpenWindow(true, false);
+        if (HasFatalFailure()) return;
+        TfrmMain61_Pgc* pgc = fWindow->MainPgc();
+        ASSERT_TRUE(SpinUntil([&] { return pgc->pgc->ActivePage() == pgc->tsSetting; }, 5000));
+        SpinUntil([] { return false; }, 300);
+        EXPECT_FALSE(fSettings->WasActive());
+        EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+        if (!*Code) return;
+        fInfo->ModBusMap()->DBCon->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'INFO_COD'")
+                                               .arg(QString::fromLatin1(QByteArray(Code).toHex())));
+        WhenModal<TfrmPassword>([](TfrmPassword* d) {
+            d->edtPassword->SetText(QStringLiteral("1111"));
+            d->btnOk->Click();
+        }, 500);
+        fInfo->ReadAllRegs();
+    };
+
+    // The code arrives: the pages are built with its ranges, then read, then the password is asked.
+    reopen("11000020");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(SpinUntil([&] { return fSettings->WasActive() && fSettings->Access(); }, 5000));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    EXPECT_EQ(fSettings->dmConfig->ZNZ_Num_Type_Name, "F4_I_ZNZ2_Work");
+    ASSERT_NE(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), nullptr);
+    auto* current = Bound<TKVSpinEdit>(PageOf(fSettings, "jvpg_Set_MTZ_1_1"), "MTZ1_1_I_Work");
+    ASSERT_NE(current, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return current->Text() == "5.00"; }, 3000)) << current->Text().toStdString();
+    EXPECT_FALSE(current->property("ReadOnly").toBool());
+
+    // A relay that never gives one meets the range error once the wait is over.
+    reopen("");
+    if (HasFatalFailure()) return;
+    const int wait = TKV61_E5P_frmSettings::cSpecWaitCount * TKV61_E5P_frmSettings::cSpecWaitMs;
+    EXPECT_TRUE(SpinUntil([&] { return !errors.isEmpty(); }, wait + 3000));
+    EXPECT_EQ(errors.value(0), "ZNZ_TypeName is empty");
+    SetApplicationExceptionHandler(previous);
 }
