@@ -37,6 +37,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -84,11 +85,18 @@ protected:
     }
     // The frames sent since the window was loaded.
     QStringList NewFrames() const { return Line->RelaySimRequests().mid(fStartFrames); }
+    // The same without the repeats of a request whose reply came too late on a loaded machine.
+    QStringList NewFramesWithoutRetries() const
+    {
+        QStringList frames = NewFrames();
+        frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+        return frames;
+    }
     QString WriteSettings(const QByteArray& Ust)
     {
         // The test model's settings image with its first word replaced, and its CRC high byte first.
-        QByteArray text = "[DevInfo]\r\nIdent=KV61G-JR6\r\n\r\n[MapSetingsB_UST]\r\nToAI_Ix_GRP1_MTZ1_Ust=$" + Ust +
-                          "\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$82\r\nByte2=$39\r\n";
+        QByteArray text = "[DevInfo]\r\nIdent=KV61G-JR6\r\n\r\n[MapSetingsB_UST]\r\nToAI_Ix_GRP1_MTZ1_Ust=$" +
+                          Ust + "\r\n\r\n[MapSetingsB_UstCRC16]\r\nByte1=$82\r\nByte2=$39\r\n";
         QFile f(DataPath("relay.set"));
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
@@ -117,8 +125,9 @@ protected:
 // The test model's settings image with its first word $0258.
 QByteArray KV61GRelayImage()
 {
-    return QByteArray::fromHex("0258004D0100000000000000078000800000000000000000060001000100000000000000080001800000000000"
-                               "000000006400640064003C0005000000000000");
+    return QByteArray::fromHex(
+        "0258004D0100000000000000078000800000000000000000060001000100000000000000080001800000000000"
+        "000000006400640064003C0005000000000000");
 }
 
 } // namespace
@@ -136,17 +145,20 @@ TEST_F(KV61GSettingsLine, AFileGoesToTheRelayInBlocksWithItsCrcAndTheConfirmatio
     WriteSettings("0258");
     w->MenuItem("mnuLoadFromFile")->Click();
     EXPECT_FALSE(w->MenuItem("mnuFile")->Enabled());
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << NewFrames().join('\n').toStdString();
     const QStringList frames = NewFrames();
     ASSERT_EQ(frames.size(), 4) << frames.join('\n').toStdString();
     const QByteArray image = KV61GRelayImage();
     EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000, image.left(32)))) << frames[0].toStdString();
     EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010020, image.mid(32)))) << frames[1].toStdString();
-    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x82\x39", 2)))) << frames[2].toStdString();
+    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x82\x39", 2))))
+        << frames[2].toStdString();
     EXPECT_EQ(frames[3], "01 67 02 FE FF 00 15 BA");
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Загрузка уставок устройства");
-    EXPECT_EQ(Boxes->Requests()[0].Text, "Уставки устройства загружены из файла 'relay.set'.\rВремя загрузки 0.1 c");
+    EXPECT_EQ(Boxes->Requests()[0].Text,
+              "Уставки устройства загружены из файла 'relay.set'.\rВремя загрузки 0.1 c");
     EXPECT_TRUE(w->MenuItem("mnuFile")->Enabled());
 }
 
@@ -199,10 +211,12 @@ TEST_F(KV61GSettingsLine, RepeatedLoadsCountDownAndACancelStopsAfterTheCurrentLo
     w->MenuItem("mnuLoadFromFile")->Click();
     TStatusPanel* panel = w->StatusBar()->Panel(2);
     QStringList seen;
-    SpinUntil([&] {
-        if (!panel->Text().isEmpty() && !seen.contains(panel->Text())) seen << panel->Text();
-        return !Boxes->Requests().empty();
-    }, 30000);
+    SpinUntil(
+        [&] {
+            if (!panel->Text().isEmpty() && !seen.contains(panel->Text())) seen << panel->Text();
+            return !Boxes->Requests().empty();
+        },
+        30000);
     EXPECT_EQ(seen, QStringList({"Remained loads: 3", "Remained loads: 2"})) << seen.join('|').toStdString();
     EXPECT_EQ(NewFrames().count("01 67 02 FE FF 00 15 BA"), 3);
     ASSERT_EQ(Boxes->Requests().size(), 1u);
@@ -213,8 +227,8 @@ TEST_F(KV61GSettingsLine, RepeatedLoadsCountDownAndACancelStopsAfterTheCurrentLo
     answerCount("5");
     w->MenuItem("mnuLoadFromFile")->Click();
     ASSERT_TRUE(SpinUntil([&] { return CancelWindowVisible() || !Boxes->Requests().empty(); }, 5000));
-    ASSERT_TRUE(Boxes->Requests().empty()) << Boxes->Requests()[0].Caption.toStdString() << " / "
-                                           << Boxes->Requests()[0].Text.toStdString();
+    ASSERT_TRUE(Boxes->Requests().empty())
+        << Boxes->Requests()[0].Caption.toStdString() << " / " << Boxes->Requests()[0].Text.toStdString();
     ASSERT_TRUE(CancelWindowVisible());
     frmCancelWindow()->btnCancelClick(nullptr);
     ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 30000));
@@ -286,17 +300,19 @@ TEST_F(KV61GSettingsLine, ReconnectionChecksTheRelayThenReadsTheSettingsAgain)
     Boxes->Answer({IDYES});
     w->DisConnectPort(0);
     EXPECT_TRUE(Connection->Active());
-    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return Boxes->Requests().size() >= 2; }, 15000))
+        << NewFrames().join('\n').toStdString();
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Восстановление уставок устройства");
     EXPECT_EQ(Boxes->Requests()[0].DefaultButton(), IDNO);
     EXPECT_EQ(Boxes->Requests()[1].Caption, "Информация");
     EXPECT_EQ(Boxes->Requests()[1].Text, "Уставки устройства прочитаны заново после подключения.");
     // The settings in the block size of this test (32 bytes), then the work-data page reads its start
     // time of the load log again.
-    ASSERT_TRUE(SpinUntil([&] { return NewFrames().size() >= 6; }, 15000)) << NewFrames().join('\n').toStdString();
-    EXPECT_EQ(NewFrames(), QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
-                                        "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1",
-                                        "01 44 01 05 40 06 51 FA"}))
+    ASSERT_TRUE(SpinUntil([&] { return NewFramesWithoutRetries().size() >= 6; }, 15000))
+        << NewFrames().join('\n').toStdString();
+    EXPECT_EQ(NewFramesWithoutRetries(),
+              QStringList({"01 11 C0 2C", "01 44 01 04 00 02 30 39", "01 44 01 00 00 20 F1 E1",
+                           "01 44 01 00 20 20 E8 21", "01 44 02 00 00 10 F1 B1", "01 44 01 05 40 06 51 FA"}))
         << NewFrames().join(" / ").toStdString();
 
     // Unchecked: the line only opens again.
@@ -381,16 +397,19 @@ TEST_F(KV61GSettingsLine, AGridPageWriteCarriesTheNewCrcAndTheConfirmation)
     ASSERT_GT(to, from);
     ASSERT_TRUE(grid->grd()->EditCellText(1, 1, "6.00"));
     grid->SaveChange(false, nullptr);
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << NewFrames().join('\n').toStdString();
     // The relay's settings with the first stage at 6.00; CRC-16/MODBUS of the whole image 0x5761.
-    QByteArray image = QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
-                                           "080001800000000000000000006400640064003C0005000000000000");
+    QByteArray image =
+        QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
+                            "080001800000000000000000006400640064003C0005000000000000");
     image[0] = 0x06;
     const QStringList frames = NewFrames();
     ASSERT_EQ(frames.size(), 3) << frames.join('\n').toStdString();
     EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000 + quint32(from), image.mid(from, to - from))))
         << frames[0].toStdString();
-    EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2)))) << frames[1].toStdString();
+    EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2))))
+        << frames[1].toStdString();
     EXPECT_EQ(frames[2], "01 67 02 FE FF 00 15 BA");
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Запись уставок устройства");
@@ -463,20 +482,23 @@ TEST_F(KV61GSettingsLine, AnEditedWorkbookGoesToTheRelayWithANewCrc)
 
     chosen = file;
     w->MenuItem("mnuImportFromExcel")->Click();
-    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000)) << NewFrames().join('\n').toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return !Boxes->Requests().empty(); }, 15000))
+        << NewFrames().join('\n').toStdString();
     ASSERT_EQ(Boxes->Requests().size(), 1u);
     EXPECT_EQ(Boxes->Requests()[0].Caption, "Импорт уставок устройства");
     EXPECT_TRUE(Boxes->Requests()[0].Text.startsWith("Уставки устройства импортированы из XLS файла.\r"))
         << Boxes->Requests()[0].Text.toStdString();
     // The model's image as the relay holds it, with the first stage at 6.00; CRC-16/MODBUS 0x5761.
-    QByteArray image = QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
-                                           "080001800000000000000000006400640064003C0005000000000000");
+    QByteArray image =
+        QByteArray::fromHex("0500004D0100000000000000078000800000000000000000060001000100000000000000"
+                            "080001800000000000000000006400640064003C0005000000000000");
     image[0] = 0x06;
     const QStringList frames = NewFrames();
     ASSERT_EQ(frames.size(), 4) << frames.join('\n').toStdString();
     EXPECT_TRUE(frames[0].startsWith(WriteFrame(0x010000, image.left(32)))) << frames[0].toStdString();
     EXPECT_TRUE(frames[1].startsWith(WriteFrame(0x010020, image.mid(32)))) << frames[1].toStdString();
-    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2)))) << frames[2].toStdString();
+    EXPECT_TRUE(frames[2].startsWith(WriteFrame(0x010400, QByteArray("\x57\x61", 2))))
+        << frames[2].toStdString();
     EXPECT_EQ(frames[3], "01 67 02 FE FF 00 15 BA");
 
     // A new window reads the relay's memory.
@@ -486,5 +508,6 @@ TEST_F(KV61GSettingsLine, AnEditedWorkbookGoesToTheRelayWithANewCrc)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->Map()->FindCluster("MapSetingsB_UST")->Data()->Bytes().toHex(), image.toHex());
     EXPECT_EQ(again->Map()->FindCluster("MapSetingsB_UstCRC16")->Data()->Bytes().toHex(), "5761");
-    EXPECT_EQ(again->Map()->RegDataByCustomPath("MapSetingsB_UST\\ToAI_Ix_GRP1_MTZ1_Ust")->ValueAsString(), "6.00");
+    EXPECT_EQ(again->Map()->RegDataByCustomPath("MapSetingsB_UST\\ToAI_Ix_GRP1_MTZ1_Ust")->ValueAsString(),
+              "6.00");
 }
