@@ -235,3 +235,20 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (31, 'Вход DI!', 'Input DI!', 'Вхід DI!'),
     (85, 'Светодиод VD!', 'LED VD!', 'Світлодіод VD!');
 COMMIT;
+
+-- The measurement tab: the status windows' captions and hints, the caption of the neutral-displacement
+-- phasor and the oscillograph's recording-time label (one number, seconds).
+BEGIN TRANSACTION;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'frmMeasIOStatus', 'DI', 'Caption', 'DI', 'DI', 'DI'),
+    ('KV610Forms', 'frmMeasIOStatus', 'DI', 'Hint', 'Состояние дискретных входов', 'Discrete input states',
+     'Стан дискретних входів'),
+    ('KV610Forms', 'frmMeasIOStatus', 'KL', 'Caption', 'KL', 'KL', 'KL'),
+    ('KV610Forms', 'frmMeasIOStatus', 'KL', 'Hint', 'Состояние выходных реле', 'Output relay states',
+     'Стан вихідних реле'),
+    ('KV610Forms', 'frmMeasIOStatus', 'VD', 'Caption', 'VD', 'VD', 'VD'),
+    ('KV610Forms', 'frmMeasIOStatus', 'VD', 'Hint', 'Состояние светодиодов', 'LED states', 'Стан світлодіодів');
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (110, '3Uo изм.', '3Uo meas.', '3Uo вим.'),
+    (146, 'Tзаписи: %.2f с', 'Trec: %.2f s', 'Tзапису: %.2f с');
+COMMIT;
