@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnState', 0, 1, 2, 0, 1, 1, NULL),
     ('tnMeas', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
-    ('tnAngle32', -2147483648, 2147483647, 2, 0, 1, 1, NULL),
+    ('tnAngle32', -2147483648, 2147483647, 4, 0, 1, 1, NULL),
     ('tnOscTRec', 100, 5000, 2, 0, 1, 1, NULL);
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
@@ -36,7 +36,8 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('STATUS_DI_33_44_RPO', 545, -1, 3, 0, 2, 1, 'bit', 'bfDI33_44', 'Входы DI33-DI44', 'Inputs DI33-DI44', 'Входи DI33-DI44'),
     ('UST_OSC_TZAP', 546, -1, 3, 16, 2, 1, 'num', 'tnOscTRec', 'Время записи осциллограммы', 'Oscillogram recording time', 'Час запису осцилограми');
 
--- The states: one register a channel, the channel's number as its index.
+-- The states: one register a channel, the channel's number as its index. A coil's emulation bytes hold its
+-- state in bit 0 of the first byte, as a coil write sends it (FF 00 on).
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT printf('MEAS_DI%02d', k), 399 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
@@ -44,7 +45,8 @@ UNION ALL SELECT printf('MEAS_KL%02d', k), 443 + k, k, 3, 0, 2, 1, 'num', 'tnSta
 UNION ALL SELECT printf('MEAS_VD%02d', k), 483 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
 UNION ALL SELECT printf('TU_KL%02d', k), k - 1, k, 1, 5, 2, 1, 'none', '', 'ТУ KL' || k, 'Command KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
 
--- Phasors: the magnitude, then its angle over two registers (signed degrees; 80 00 00 00 means no value).
+-- Phasors: the magnitude, then its angle over two registers (signed 32-bit degrees; 80 00 00 00 means no
+-- value).
 -- 3U0 has no angle register of its own.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('MEAS_Ia', 502, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'Ia', 'Ia', 'Ia'),
@@ -104,7 +106,7 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT printf('MEAS_DI%02d', k), CASE k WHEN 5 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n
 UNION ALL SELECT printf('MEAS_KL%02d', k), CASE k WHEN 7 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 40
 UNION ALL SELECT printf('MEAS_VD%02d', k), CASE WHEN k IN (1, 9) THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 16
-UNION ALL SELECT printf('TU_KL%02d', k), CASE k WHEN 7 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 40;
+UNION ALL SELECT printf('TU_KL%02d', k), CASE k WHEN 7 THEN X'FF00' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 40;
 
 -- The telemeasurement list: currents and voltages with the ratios of the general frame.
 INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,

@@ -31,9 +31,12 @@ bool BitFromLastByte(const TBytes& Data, int Bit)
     return (std::uint8_t(Data[index]) >> (Bit % 8)) & 1u;
 }
 
+// The low byte of the register's value: its last data byte (the command registers have no type that
+// would decode them).
 std::uint8_t LowByte(const TMBReg* Reg)
 {
-    return std::uint8_t(std::uint32_t(Reg->ValueInt()) & 0xFFu);
+    const TBytes& data = Reg->DataAr();
+    return data.isEmpty() ? 0 : std::uint8_t(data.back());
 }
 
 } // namespace
