@@ -1,15 +1,25 @@
 // The KV610-LNb measurement tab in the program: opened from the emulated-device list, its work area holds
-// the telemeasurement table and the input, relay and LED status windows, which show the emulated states
-// and the LED colours of the model database.
+// the telemeasurement table, the input, relay and LED status windows, the clock, the remote control and
+// the phasor chart, which show the emulated states of the model database; over a line the remote control
+// and the clock write the relay.
 
 #include "KV610PackagesFixture.h"
 
+#include "AdvTreeView.h"
+#include "ButtonGroup.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TKVRegImage.h"
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "uFormDateTime.h"
 #include "uFrmPageControl.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610LNb_frmTU.h"
 #include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
 
 #include <algorithm>
 
@@ -42,6 +52,23 @@ protected:
         const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
         return lamp && lamp->IOEnable();
     }
+    // The measurement tab of a window, activated.
+    static KV610Pattern::TfrmMeasurement* OpenMeasurement(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsMeasurements);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<KV610Pattern::TfrmMeasurement*>();
+    }
+    // Requests sent after Before that hold Expected in this order, other polls between them.
+    bool InOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
     // The picture a lamp shows when on.
     static QString OnPicture(const QWidget* Window, const char* RegName)
     {
@@ -69,15 +96,24 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     auto* kl = page->findChild<TForm*>(QStringLiteral("frmKLStatus"));
     auto* vd = page->findChild<TForm*>(QStringLiteral("frmVDStatus"));
     ASSERT_TRUE(di && kl && vd);
-    // One button a window, the telemeasurement table first, then the inputs, relays and LEDs.
-    EXPECT_EQ(mdi->ButtonCount(), 4);
+    // One button a window: the telemeasurement table, the inputs, relays, LEDs, clock, remote control, chart.
+    auto* lnb = qobject_cast<KV610Pattern::TfrmMeasurement*>(page);
+    ASSERT_NE(lnb, nullptr);
+    const QList<TForm*> order = lnb->ButtonOrder();
+    ASSERT_EQ(order.size(), 7);
+    EXPECT_EQ(mdi->ButtonCount(), 7);
+    EXPECT_EQ(order.mid(1, 3), (QList<TForm*>{di, kl, vd}));
+    EXPECT_EQ(order.mid(4), (QList<TForm*>{lnb->frmDateTime, lnb->frmTU, lnb->frmChart}));
     TToolButton* previous = nullptr;
-    for (TForm* w : {di, kl, vd}) {
+    for (TForm* w : order) {
         TToolButton* button = mdi->ButtonOf(w);
         ASSERT_NE(button, nullptr) << qPrintable(w->Caption());
         if (previous) EXPECT_GT(button->x(), previous->x()) << qPrintable(w->Caption());
         previous = button;
     }
+    // The status windows' hints come from the family forms database.
+    EXPECT_EQ(di->Hint(), QStringLiteral("Состояние дискретных входов"));
+    EXPECT_EQ(vd->Hint(), QStringLiteral("Состояние светодиодов"));
     EXPECT_EQ(di->Caption(), QStringLiteral("DI"));
     EXPECT_EQ(vd->Caption(), QStringLiteral("VD"));
 
@@ -101,7 +137,78 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     EXPECT_EQ(OnPicture(vd, "MEAS_VD09"), QStringLiteral("LedGreen"));
     EXPECT_EQ(OnPicture(di, "MEAS_DI05"), QStringLiteral("LedRed"));
 
-    window->resize(1000, 640);
+    // Relay 7 on, the breaker closed, the phasors with their values.
+    for (TForm* w : {lnb->frmTU.data(), static_cast<TForm*>(lnb->frmChart.data())}) w->show();
+    lnb->KVUpdate();
+    KV610Pattern::TKV610LNb_frmTU* tu = lnb->frmTU;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return tu->btnGroup->Item(6)->ImageIndex() == 1 && tu->QImgResName() == QStringLiteral("ImgMesQOn");
+    })) << tu->btnGroup->Item(6)->ImageIndex() << qPrintable(tu->QImgResName());
+    EXPECT_EQ(tu->btnGroup->Item(7)->ImageIndex(), 0);
+    EXPECT_EQ(tu->lblOscilInfo->Caption(), QStringLiteral("Tзаписи: 1.00 с"));
+    auto leaf = [&](const char* Caption) {
+        TAdvTreeViewNode* node = lnb->frmChart->NodeByText(QString::fromUtf8(Caption));
+        return node ? node->Text(1) : QString();
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return leaf("Ia") == QStringLiteral("1.00 < 0"); })) << qPrintable(leaf("Ia"));
+    EXPECT_EQ(leaf("3Uo"), QStringLiteral("0.50 < -"));
+    EXPECT_EQ(leaf("Zp 0p"), QStringLiteral("20.00 < -"));
+
+    // The windows side by side for the picture.
+    window->resize(1400, 900);
+    TfrmMDIWorkArea* area = mdi->frmMDIWorkArea;
+    int x = 0;
+    for (TForm* w : {static_cast<TForm*>(di), static_cast<TForm*>(lnb->frmTU.data())})
+        if (QMdiSubWindow* sub = area->SubWindowOf(w)) {
+            sub->move(x, 0);
+            x += sub->width();
+        }
+    if (QMdiSubWindow* sub = area->SubWindowOf(lnb->frmChart)) sub->move(x, 0);
     KeepGrab(window, QStringLiteral("kv610-lnb-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// Over a line: a relay command follows the state read, the acknowledgement always switches on, and the
+// clock is written as one request of function 0x47 and read again.
+TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1400, 900);
+    KV610Pattern::TfrmMeasurement* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->frmTU && page->frmDateTime);
+
+    KV610Pattern::TKV610LNb_frmTU* tu = page->frmTU;
+    tu->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return tu->btnGroup->Item(6)->ImageIndex() == 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    qsizetype before = fSlave.RelaySimRequests().size();
+    tu->btnGroupButtonClicked(6);
+    tu->btnGroupButtonClicked(7);
+    tu->btnKvit->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(before, {"01 05 00 06 00 00 2D CB", "01 05 00 07 FF 00 3D FB", "01 05 00 2A FF 00 AD F2"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    TFormDateTime* clock = page->frmDateTime;
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2024"); }))
+        << qPrintable(clock->lblDate->Caption());
+    EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(before, {"01 47 00 28 00 03 06 18 03 05 0A 14 1E BB 15", "01 03 00 28 00 03 85 C3"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    KeepGrab(window, QStringLiteral("kv610-lnb-meas-pty.png"));
     CloseWindow(window);
 }
