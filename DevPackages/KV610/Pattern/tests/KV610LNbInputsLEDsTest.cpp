@@ -346,8 +346,10 @@ TEST_F(KV610LNbInputsLEDs, TheLedDrawingsTakeTheirTextsFromTheFormsDatabase)
     ASSERT_NO_FATAL_FAILURE(OpenLEDs());
     ASSERT_NO_FATAL_FAILURE(SelectLed(2));
     TfrmVDConfig* config = fVD->frmVDMode->frmVDConfig;
-    EXPECT_EQ(config->frmFixation->btnReset->Caption(), QStringLiteral("Назначение на сброс"));
-    EXPECT_EQ(config->frmFixation->btnVDFunction->Caption(), QStringLiteral("Назначение на VD2"));
+    // The scheme breaks a button's caption into lines that fit the button.
+    const auto unwrapped = [](TButton* b) { return b->Caption().replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    EXPECT_EQ(unwrapped(config->frmFixation->btnReset), QStringLiteral("Назначение на сброс"));
+    EXPECT_EQ(unwrapped(config->frmFixation->btnVDFunction), QStringLiteral("Назначение на VD2"));
     EXPECT_EQ(config->frmVDTimeFixation->lblReset->Caption(), QStringLiteral("Появление сигнала сброса"));
     for (TTimeDiagramFrame* d : config->TimeDiagrams()) {
         EXPECT_EQ(d->CaptionAr, QStringList{QStringLiteral("t")}) << d->objectName().toStdString();
