@@ -14,9 +14,9 @@
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
-#include "uKV610LNb_frmChart.h"
-#include "uKV610LNb_frmMeasurement.h"
-#include "uKV610LNb_frmTU.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmTU.h"
+#include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
 #include "uMDIWorkArea.h"
 
 #include <QMdiSubWindow>
@@ -53,13 +53,23 @@ protected:
         return lamp && lamp->IOEnable();
     }
     // The measurement tab of a window, activated.
-    static KV610Pattern::TfrmMeasurement* OpenMeasurement(QWidget* Window)
+    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
     {
         auto* pgc = Window->findChild<TfrmMainPgc*>();
         if (!pgc) return nullptr;
         pgc->pgc->SetActivePage(pgc->tsMeasurements);
         pgc->pgc->OnChange()(pgc->pgc);
-        return Window->findChild<KV610Pattern::TfrmMeasurement*>();
+        return Window->findChild<TKV610_frmMeasurment*>();
+    }
+    // The package's windows by their family classes (the package's own classes stay inside it).
+    static TKV610_frmTU* TU(QWidget* Page) { return Page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU")); }
+    static TKV610_frmChart* Chart(QWidget* Page)
+    {
+        return Page->findChild<TKV610_frmChart*>(QStringLiteral("frmChart"));
+    }
+    static TFormDateTime* Clock(QWidget* Page)
+    {
+        return Page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
     }
     // Requests sent after Before that hold Expected in this order, other polls between them.
     bool InOrder(qsizetype Before, const QStringList& Expected)
@@ -97,13 +107,13 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     auto* vd = page->findChild<TForm*>(QStringLiteral("frmVDStatus"));
     ASSERT_TRUE(di && kl && vd);
     // One button a window: the telemeasurement table, the inputs, relays, LEDs, clock, remote control, chart.
-    auto* lnb = qobject_cast<KV610Pattern::TfrmMeasurement*>(page);
-    ASSERT_NE(lnb, nullptr);
-    const QList<TForm*> order = lnb->ButtonOrder();
-    ASSERT_EQ(order.size(), 7);
+    TKV610_frmTU* tu = TU(page);
+    TKV610_frmChart* chart = Chart(page);
+    TFormDateTime* clock = Clock(page);
+    auto* tele = page->findChild<TfrmTeleMesurment*>();
+    ASSERT_TRUE(tu && chart && clock && tele);
+    const QList<TForm*> order{tele, di, kl, vd, clock, tu, chart};
     EXPECT_EQ(mdi->ButtonCount(), 7);
-    EXPECT_EQ(order.mid(1, 3), (QList<TForm*>{di, kl, vd}));
-    EXPECT_EQ(order.mid(4), (QList<TForm*>{lnb->frmDateTime, lnb->frmTU, lnb->frmChart}));
     TToolButton* previous = nullptr;
     for (TForm* w : order) {
         TToolButton* button = mdi->ButtonOf(w);
@@ -138,16 +148,15 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     EXPECT_EQ(OnPicture(di, "MEAS_DI05"), QStringLiteral("LedRed"));
 
     // Relay 7 on, the breaker closed, the phasors with their values.
-    for (TForm* w : {lnb->frmTU.data(), static_cast<TForm*>(lnb->frmChart.data())}) w->show();
-    lnb->KVUpdate();
-    KV610Pattern::TKV610LNb_frmTU* tu = lnb->frmTU;
+    for (TForm* w : {static_cast<TForm*>(tu), static_cast<TForm*>(chart)}) w->show();
+    page->KVUpdate();
     ASSERT_TRUE(WaitFor(5000, [&] {
         return tu->btnGroup->Item(6)->ImageIndex() == 1 && tu->QImgResName() == QStringLiteral("ImgMesQOn");
     })) << tu->btnGroup->Item(6)->ImageIndex() << qPrintable(tu->QImgResName());
     EXPECT_EQ(tu->btnGroup->Item(7)->ImageIndex(), 0);
     EXPECT_EQ(tu->lblOscilInfo->Caption(), QStringLiteral("Tзаписи: 1.00 с"));
     auto leaf = [&](const char* Caption) {
-        TAdvTreeViewNode* node = lnb->frmChart->NodeByText(QString::fromUtf8(Caption));
+        TAdvTreeViewNode* node = chart->NodeByText(QString::fromUtf8(Caption));
         return node ? node->Text(1) : QString();
     };
     ASSERT_TRUE(WaitFor(5000, [&] { return leaf("Ia") == QStringLiteral("1.00 < 0"); })) << qPrintable(leaf("Ia"));
@@ -158,12 +167,12 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     window->resize(1400, 900);
     TfrmMDIWorkArea* area = mdi->frmMDIWorkArea;
     int x = 0;
-    for (TForm* w : {static_cast<TForm*>(di), static_cast<TForm*>(lnb->frmTU.data())})
+    for (TForm* w : {static_cast<TForm*>(di), static_cast<TForm*>(tu)})
         if (QMdiSubWindow* sub = area->SubWindowOf(w)) {
             sub->move(x, 0);
             x += sub->width();
         }
-    if (QMdiSubWindow* sub = area->SubWindowOf(lnb->frmChart)) sub->move(x, 0);
+    if (QMdiSubWindow* sub = area->SubWindowOf(chart)) sub->move(x, 0);
     KeepGrab(window, QStringLiteral("kv610-lnb-meas-emul.png"));
     CloseWindow(window);
 }
@@ -179,11 +188,11 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
     ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
     QPointer<QWidget> window = Windows()[0];
     window->resize(1400, 900);
-    KV610Pattern::TfrmMeasurement* page = OpenMeasurement(window);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(page->frmTU && page->frmDateTime);
-
-    KV610Pattern::TKV610LNb_frmTU* tu = page->frmTU;
+    TKV610_frmTU* tu = TU(page);
+    TFormDateTime* clock = Clock(page);
+    ASSERT_TRUE(tu && clock);
     tu->show();
     ASSERT_TRUE(WaitFor(5000, [&] { return tu->btnGroup->Item(6)->ImageIndex() == 1; }))
         << fSlave.RelaySimLog().join('\n').toStdString();
@@ -195,7 +204,6 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
         return InOrder(before, {"01 05 00 06 00 00 2D CB", "01 05 00 07 FF 00 3D FB", "01 05 00 2A FF 00 AD F2"});
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
-    TFormDateTime* clock = page->frmDateTime;
     clock->show();
     ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2024"); }))
         << qPrintable(clock->lblDate->Caption());
