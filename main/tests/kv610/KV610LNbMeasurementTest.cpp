@@ -11,7 +11,14 @@
 #include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TKVRegImage.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TKVComboBox.h"
+#include "uKVPassword.h"
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
 #include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
@@ -218,5 +225,55 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
     })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
 
     KeepGrab(window, QStringLiteral("kv610-lnb-meas-pty.png"));
+    CloseWindow(window);
+}
+
+// Over a line, after the password: the alarm mask's first item reads its register; ticking a bit and
+// saving writes the register whole, reads it again and confirms.
+TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1000, 640);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(pgc && main && main->DevInfo());
+    TKV610_RootInfo* info = main->DevInfo();
+    if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+    pgc->pgc->SetActivePage(pgc->tsConfig);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+    TfrmFunctionLst* alarms = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] {
+        alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
+        return alarms != nullptr;
+    }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsLogAlarm")));
+    config->pgc->OnChange()(config->pgc);
+    auto combo = [&](int Bit) -> TKVComboBox* {
+        for (TKVComboBox* c : alarms->frmFunctionPage()->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_LogFl_MaskAlg_PRs_B1") && c->BitNumber() == Bit) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return combo(0) && combo(0)->ItemIndex() == 1; }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 01 55 00 01 95 E6")));
+
+    const qsizetype saved = fSlave.RelaySimRequests().size();
+    combo(3)->SetItemIndex(1);
+    alarms->frmFunctionPage()->OnCntrlChange(combo(3));
+    ASSERT_TRUE(alarms->frmFunctionPage()->btnSave->Enabled());
+    alarms->frmFunctionPage()->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(saved, {"01 10 01 55 00 01 02 09 00 BC C5", "01 03 01 55 00 01 95 E6", "01 67 02 FE FF 00 15 BA"});
+    })) << fSlave.RelaySimLog().mid(saved).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return combo(3) && combo(3)->Text() == QStringLiteral("Вкл."); }));
+    KeepGrab(window, QStringLiteral("kv610-lnb-lists-pty.png"));
     CloseWindow(window);
 }
