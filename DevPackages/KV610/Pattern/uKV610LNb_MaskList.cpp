@@ -18,6 +18,8 @@
 #include "uLanguage.h"
 #include "uMBLetters.h"
 
+#include <QResizeEvent>
+
 namespace KV610Pattern {
 
 QStringList BitNames(const QString& Reg, int From, int To)
@@ -74,6 +76,20 @@ void TKV610LNb_MaskList::KVActive()
     if (!fBuilt && !IsFirstActive()) Build();
 }
 
+void TKV610LNb_MaskList::ItemChange(TlstFrame* Sender, int ItemIndex)
+{
+    TfrmFunctionLst::ItemChange(Sender, ItemIndex);
+    if (QWidget* parent = parentWidget(); parent && Align() == alClient)
+        SetBounds(0, 0, parent->width(), parent->height());
+    pnlMainDemention();
+}
+
+void TKV610LNb_MaskList::resizeEvent(QResizeEvent* e)
+{
+    TfrmFunctionLst::resizeEvent(e);
+    pnlMainDemention();
+}
+
 void TKV610LNb_MaskList::Build()
 {
     if (fBuilt || !fDevInfo) return;
@@ -120,8 +136,19 @@ void TKV610LNb_MaskPage::LocateGroupBox()
     pnlMain->SetWidth(width + 5);
     pnlMain->SetHeight(GroupBoxes.isEmpty() ? pnlTop->Height() + 200
                                             : pnlTop->Height() + GroupBoxes.first()->Height() + 5);
+    CentrePanel();
+}
+
+void TKV610LNb_MaskPage::CentrePanel()
+{
     if (QWidget* parent = pnlMain->parentWidget())
         pnlMain->SetLeft(std::max(0, (parent->width() - pnlMain->Width()) / 2));
+}
+
+void TKV610LNb_MaskPage::resizeEvent(QResizeEvent* e)
+{
+    TfrmFunctionPage::resizeEvent(e);
+    CentrePanel();
 }
 
 void TKV610LNb_MaskPage::WriteBitRegisters()

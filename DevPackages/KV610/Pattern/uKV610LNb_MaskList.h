@@ -44,11 +44,14 @@ public:
     // Builds the items once; a list whose table could not be made yet builds at a later activation.
     void FirstActive() override;
     void KVActive() override;
+    // The list keeps the whole tab: the page takes what the list box leaves.
+    void ItemChange(TlstFrame* Sender, int ItemIndex) override;
 
     // A language text of this list's class; empty when the family database has none.
     QString ListText(const QString& Element, const QString& Name) const;
 
 protected:
+    void resizeEvent(QResizeEvent* e) override;
     // The list's items; an exception leaves the list empty and the build for a later activation.
     virtual std::vector<TKV610ListItem> Items() const = 0;
     // The caption of item Index (from 0): part Index of the list's caption text.
@@ -74,6 +77,11 @@ public:
 
 protected:
     void WriteBitRegisters();
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    // pnlMain in the middle of its scroll box.
+    void CentrePanel();
 };
 
 } // namespace KV610Pattern
