@@ -207,7 +207,7 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
         EXPECT_TRUE(requests.contains(QString::fromLatin1(r))) << r << "\n" << requests.join('\n').toStdString();
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("ItemNumber")), QStringLiteral("1"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("DateTime")), QStringLiteral("05.03.2024 10:20:30 045"));
-    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1, в реж. МТЗ, с ускр."));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1 (Дист. 1 ст.), в реж. МТЗ, с ускр."));
     EXPECT_EQ(Cell(cds, 1, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ2, в реж. ДЗ"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
