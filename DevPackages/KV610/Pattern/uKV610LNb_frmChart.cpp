@@ -78,7 +78,14 @@ void TfrmChart::InitLNb(TKV610_RootInfo* Info)
         const QString parent = QString::fromLatin1(c.Parent);
         const TChanelType type = parent == u"I" ? ctI : (parent == u"U" ? ctU : ctR);
         const QString caption = c.Caption ? QString::fromUtf8(c.Caption) : (uni == u"-" ? QStringLiteral("Uni") : uni);
-        AddChildeChanel(caption, parent, QString::fromLatin1(c.Value), angles.value(k++), RGB(c.R, c.G, c.B), type);
+        TChanelInfo* info = CreateClearChanelInfo();
+        info->Name = caption;
+        info->ValueRegName = QString::fromLatin1(c.Value);
+        info->AngleRegName = angles.value(k++);
+        info->ChanelColor = RGB(c.R, c.G, c.B);
+        info->ChanelType = type;
+        info->ValueOnly = true;
+        AddChanel(info, parent, false);
     }
 }
 

@@ -21,6 +21,8 @@
 #include "uKV610LNb_Info.h"
 #include "uKV610LNb_ModBusMap.h"
 #include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
 #include "uKV610LNb_frmMeasurement.h"
 #include "uKV610LNb_frmTU.h"
 #include "uKV610Pattern_Model.h"
@@ -265,6 +267,34 @@ TEST_F(KV610LNbMeasurementPage, TheClockShowsTheRelaysTimeAndWritesItAsOneReques
     ASSERT_TRUE(Idle());
     EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:21:31"));
     EXPECT_EQ(Emul(QStringLiteral("Meas_DateTime_YearMonth")), "1803");
+}
+
+} // namespace
+
+namespace {
+
+// The input window's refresh lists what acts on each input from the device's assignments (the lists are
+// hidden in this window, but filled).
+TEST_F(KV610LNbMeasurementPage, TheInputWindowFillsItsTilesListsFromTheAssignments)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    // The specification (44 inputs) comes with the identity registers, as the window reads them.
+    fInfo->GetAdditionalReg();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->DICount() == 44; }));
+    TKV610LNb_DIStatus* di = fPage->frmDIStatus;
+    di->Init(fInfo);
+    fPage->show();
+    di->show();
+    ASSERT_TRUE(Idle());
+    auto first = [&](int Input) {
+        TfrmMeasIOChanel* tile = di->Chanel(Input);
+        TComboBox* cbb = tile ? tile->ChannelComboBox() : nullptr;
+        return cbb && cbb->Items()->Count() > 0 ? cbb->Items()->Get(0) : QString();
+    };
+    di->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return !first(1).isEmpty() && fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(first(1), QStringLiteral("Пуск осцилографа"));
+    EXPECT_EQ(first(2), QStringLiteral("Нет назначений"));
 }
 
 } // namespace
