@@ -22,6 +22,8 @@
 #include "uKV610LNb_ModBusMap.h"
 #include "uKV610LNb_frmChart.h"
 #include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "Menus.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
 #include "uKV610LNb_frmMeasurement.h"
 #include "uKV610LNb_frmTU.h"
@@ -295,6 +297,27 @@ TEST_F(KV610LNbMeasurementPage, TheInputWindowFillsItsTilesListsFromTheAssignmen
     ASSERT_TRUE(SpinUntil([&] { return !first(1).isEmpty() && fInfo->Client->CountPendingTransactions() == 0; }));
     EXPECT_EQ(first(1), QStringLiteral("Пуск осцилографа"));
     EXPECT_EQ(first(2), QStringLiteral("Нет назначений"));
+}
+
+} // namespace
+
+namespace {
+
+// The relay window's "Назначения" menu: physical checked at first, choosing one unchecks the other.
+TEST_F(KV610LNbMeasurementPage, TheRelayWindowChoosesPhysicalOrLogicalAssignments)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    TKV610LNb_frmKLStatus* kl = fPage->frmKLStatus;
+    EXPECT_EQ(kl->btnType->Caption(), QStringLiteral("Назначения"));
+    EXPECT_GT(kl->btnType->Left(), kl->btnView->Left());
+    EXPECT_TRUE(kl->pmPhis->Checked());
+    EXPECT_FALSE(kl->pmLogic->Checked());
+    kl->pmLogic->Click();
+    EXPECT_FALSE(kl->pmPhis->Checked());
+    EXPECT_TRUE(kl->pmLogic->Checked());
+    kl->pmPhis->Click();
+    EXPECT_TRUE(kl->pmPhis->Checked());
+    EXPECT_FALSE(kl->pmLogic->Checked());
 }
 
 } // namespace
