@@ -27,6 +27,7 @@
 #include "uMDIWorkArea.h"
 
 #include <QMdiSubWindow>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -275,5 +276,49 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
     })) << fSlave.RelaySimLog().mid(saved).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return combo(3) && combo(3)->Text() == QStringLiteral("Вкл."); }));
     KeepGrab(window, QStringLiteral("kv610-lnb-lists-pty.png"));
+    CloseWindow(window);
+}
+
+// With "Авто." down the work area refreshes only while this relay's window is the one worked in; another
+// device's window in front, or leaving the tab, stops the reads.
+TEST_F(KV610LNbMeasurement, TheAutomaticRefreshFollowsTheActiveWindowAndTheTab)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    TKV610_frmTU* tu = TU(page);
+    ASSERT_TRUE(mdi && tu);
+    tu->show();
+    auto coilReads = [&] {
+        int n = 0;
+        for (const QString& r : fSlave.RelaySimRequests())
+            if (r.startsWith(QStringLiteral("01 01 00 00 00 2A"))) ++n;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return coilReads() >= 1; }));
+    mdi->btnAutoUpdate->SetDown(true);
+    mdi->btnAutoUpdate->Click();
+    int before = coilReads();
+    EXPECT_TRUE(WaitFor(5000, [&] { return coilReads() >= before + 2; })) << coilReads() - before;
+
+    // Another device's window in front: no more reads.
+    QPointer<QWidget> other = OpenEmulated(QStringLiteral("KV610-W4"));
+    ASSERT_TRUE(other);
+    WaitFor(700, [] { return false; });
+    before = coilReads();
+    WaitFor(1500, [] { return false; });
+    EXPECT_EQ(coilReads(), before);
+    CloseWindow(other);
+
+    // Leaving the tab (a click on another tab) stops the timer.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    EXPECT_FALSE(mdi->tmrAutoUpdate->isActive());
     CloseWindow(window);
 }
