@@ -23,6 +23,8 @@
 #include "uKV610LNb_frmChart.h"
 #include "uKV610LNb_frmDIStatus.h"
 #include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmVDStatus.h"
+#include "ExtCtrls.h"
 #include "Menus.h"
 #include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
 #include "uKV610LNb_frmMeasurement.h"
@@ -34,6 +36,7 @@
 #include "uRoundChart.h"
 
 #include <QDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -318,6 +321,51 @@ TEST_F(KV610LNbMeasurementPage, TheRelayWindowChoosesPhysicalOrLogicalAssignment
     kl->pmPhis->Click();
     EXPECT_TRUE(kl->pmPhis->Checked());
     EXPECT_FALSE(kl->pmLogic->Checked());
+}
+
+} // namespace
+
+namespace {
+
+// The status windows' groups follow the specification's input and relay digits; the LEDs always have two
+// groups of eight.
+TEST_F(KV610LNbMeasurementPage, TheStatusGroupsFollowTheSpecification)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    auto captions = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out;
+    };
+    const struct
+    {
+        const char* Spec;
+        QStringList DI, KL;
+    } cases[] = {
+        {"12441100", {"DI01 - DI11", "DI12 - DI22", "DI23 - DI33", "DI34 - DI44"},
+         {"KL01 - KL10", "KL11 - KL20", "KL21 - KL30", "KL31 - KL40"}},
+        {"12431100", {"DI01 - DI11", "DI12 - DI22", "DI23 - DI33"},
+         {"KL01 - KL10", "KL11 - KL20", "KL21 - KL30", "KL31 - KL40"}},
+        {"12X41100", {"DI01 - DI11", "DI12 - DI22", "DI23 - DI33", "DI34 - DI44"}, {}},
+        {"12451100", {}, {"KL01 - KL10", "KL11 - KL20", "KL21 - KL30", "KL31 - KL40"}},
+    };
+    for (const auto& c : cases) {
+        fInfo->SetVirtualSpec(QString::fromLatin1(c.Spec)); // a letter other than a digit counts as 0
+        ASSERT_TRUE(Idle());
+        auto di = std::make_unique<TKV610LNb_DIStatus>();
+        di->Init(fInfo);
+        auto kl = std::make_unique<TKV610LNb_frmKLStatus>();
+        kl->Init(fInfo);
+        EXPECT_EQ(captions(di.get()), c.DI) << c.Spec;
+        EXPECT_EQ(captions(kl.get()), c.KL) << c.Spec;
+    }
+    TKV610LNb_frmVDStatus* vd = fPage->frmVDStatus;
+    fPage->show();
+    vd->show(); // its groups come at the first showing
+    ASSERT_TRUE(SpinUntil([&] { return captions(vd).size() == 2; }));
+    EXPECT_EQ(captions(vd), (QStringList{"VD01 - VD08", "VD09 - VD16"}));
 }
 
 } // namespace
