@@ -46,7 +46,8 @@ protected:
         SetDeviceID(0);
         FormsOnKVLib::TearDown();
     }
-    void StartRelay()
+    // FormsSql runs on the forms database copy first.
+    void StartRelay(const QString& FormsSql = {})
     {
         fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
         ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
@@ -56,6 +57,12 @@ protected:
         const QString forms = fProg.filePath(QStringLiteral("KV610Forms.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"), forms));
         QFile::setPermissions(forms, QFile::ReadOwner | QFile::WriteOwner);
+        if (!FormsSql.isEmpty()) {
+            TFDConnection con;
+            con.Params().Add(QStringLiteral("Database=") + forms);
+            con.Open();
+            con.ExecSQL(FormsSql);
+        }
         Start();
         TDB_KV610Forms::Create_DB_KV610Forms();
         SetDeviceID(501);
@@ -255,6 +262,47 @@ TEST_F(KV610LNbLists, TheJournalMasksAndTheNamesListTheirTablesItems)
     ASSERT_EQ(page->GroupBoxes.size(), 1);
     EXPECT_EQ(page->GroupBoxes[0]->Caption(), QStringLiteral("Объект"));
     EXPECT_EQ(page->GroupBoxes[0]->findChildren<TKVEdit*>().size(), 2);
+}
+
+// "Откл. все" clears every bit of every item, "Очистить все" blanks every name.
+TEST_F(KV610LNbLists, SwitchingOffAndClearingAllWriteEveryItemsRegisters)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    auto* alarms = Open<TfrmLogAlarm>();
+    ASSERT_TRUE(Idle());
+    SetEmul(QStringLiteral("UST_LogFl_MaskAlg_PRs_B4"), "3300");
+    alarms->OffAll();
+    ASSERT_TRUE(Idle());
+    for (const char* r : {"UST_LogFl_MaskAlg_PRs_B1", "UST_LogFl_MaskAlg_PRs_B3", "UST_LogFl_MaskAlg_PRs_B4"})
+        EXPECT_EQ(Emul(QString::fromLatin1(r)), "0000") << r;
+
+    auto* names = Open<TfrmCustomNameLst>();
+    ASSERT_TRUE(Idle());
+    names->OffAll();
+    ASSERT_TRUE(Idle());
+    for (const char* r : {"UseNameAlg_DI05", "UseNameAlg_KL07", "UseNameAlg_OZ1", "SET_STATION"})
+        EXPECT_EQ(Emul(QString::fromLatin1(r)), QByteArray(16, ' ').toHex()) << r;
+}
+
+// Caption texts shorter than the list or its boxes leave the rest uncaptioned.
+TEST_F(KV610LNbLists, ShortCaptionTextsLeaveTheRestEmpty)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral(
+        "UPDATE Language SET Ru = 'ОЗ|ЗНЗ' WHERE FormName = 'TfrmLogEventLst' AND ElementName = 'CaptionAr';"
+        "UPDATE Language SET Ru = 'DI1–DI11' WHERE FormName = 'TfrmLogEventLst' AND ElementName = 'DIGroupCaption';")));
+    auto* events = Open<TfrmLogEventLst>();
+    ASSERT_EQ(events->Count(), 15);
+    const QStringList captions = Captions(events);
+    EXPECT_EQ(captions.mid(0, 2), (QStringList{"ОЗ", "ЗНЗ"}));
+    EXPECT_TRUE(captions[2].isEmpty());
+    EXPECT_TRUE(captions[14].isEmpty());
+    ASSERT_TRUE(Idle());
+    const QList<TGroupBox*>& boxes = events->frmFunctionPage()->GroupBoxes;
+    ASSERT_EQ(boxes.size(), 4);
+    EXPECT_EQ(boxes[0]->Caption(), QStringLiteral("DI1–DI11"));
+    EXPECT_TRUE(boxes[3]->Caption().isEmpty());
+    EXPECT_EQ(Boxes(events)[3].size(), 11);
 }
 
 } // namespace
