@@ -18,6 +18,7 @@
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "TKVComboBox.h"
+#include "TMBClient.h"
 #include "uKVPassword.h"
 #include "uFormDateTime.h"
 #include "uFrmPageControl.h"
@@ -310,7 +311,11 @@ TEST_F(KV610LNbMeasurement, TheAutomaticRefreshFollowsTheActiveWindowAndTheTab)
     // Another device's window in front: no more reads.
     QPointer<QWidget> other = OpenEmulated(QStringLiteral("KV610-W4"));
     ASSERT_TRUE(other);
-    WaitFor(700, [] { return false; });
+    // A read started before the other window came to the front is let finish first.
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo());
+    TMBClient* client = main->DevInfo()->GetClient();
+    ASSERT_TRUE(WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }));
     before = coilReads();
     WaitFor(1500, [] { return false; });
     EXPECT_EQ(coilReads(), before);
