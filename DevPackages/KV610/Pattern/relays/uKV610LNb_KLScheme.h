@@ -207,4 +207,19 @@ private:
     TTimeDiagramSpec fSpec;
 };
 
+// The time diagram of a relay mode: every mode shows the forcing signal, the operate delay, the relay's
+// work and its virtual output; a mode's own lines come after them.
+class TKLTimeDiagram : public TTimeDiagramFrame
+{
+    Q_OBJECT
+public:
+    TKLTimeDiagram(QObject* AOwner, const TTimeDiagramSpec& Spec, int DesignWidth, int DesignHeight,
+                   const QString& RelayCaption, const QString& VirtualCaption);
+
+    TLabel* lblSignal;
+    TLabel* lblTimeSplit;
+    TLabel* lblKLImpuls;
+    TLabel* lblKLVirtual;
+};
+
 } // namespace KV610Pattern
