@@ -235,3 +235,82 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (31, 'Вход DI!', 'Input DI!', 'Вхід DI!'),
     (85, 'Светодиод VD!', 'LED VD!', 'Світлодіод VD!');
 COMMIT;
+
+-- The measurement tab: the status windows' captions and hints, the caption of the neutral-displacement
+-- phasor and the oscillograph's recording-time label (one number, seconds).
+BEGIN TRANSACTION;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610Forms', 'frmMeasIOStatus', 'DI', 'Caption', 'DI', 'DI', 'DI'),
+    ('KV610Forms', 'frmMeasIOStatus', 'DI', 'Hint', 'Состояние дискретных входов', 'Discrete input states',
+     'Стан дискретних входів'),
+    ('KV610Forms', 'frmMeasIOStatus', 'KL', 'Caption', 'KL', 'KL', 'KL'),
+    ('KV610Forms', 'frmMeasIOStatus', 'KL', 'Hint', 'Состояние выходных реле', 'Output relay states',
+     'Стан вихідних реле'),
+    ('KV610Forms', 'frmMeasIOStatus', 'VD', 'Caption', 'VD', 'VD', 'VD'),
+    ('KV610Forms', 'frmMeasIOStatus', 'VD', 'Hint', 'Состояние светодиодов', 'LED states', 'Стан світлодіодів');
+INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
+    (110, '3Uo изм.', '3Uo meas.', '3Uo вим.'),
+    (146, 'Tзаписи: %.2f с', 'Trec: %.2f s', 'Tзапису: %.2f с');
+COMMIT;
+
+-- The oscillograph, journal-mask and user-name lists: item captions (one text, "|" between items) and
+-- the captions of each item's group boxes.
+BEGIN TRANSACTION;
+INSERT INTO Language (DevName, FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('KV610-LNb', 'TfrmOscillConfLst', 'CaptionAr', 'Items', 'Входы DI|ОЗ|ЗНЗ|ОБР|ЗН|ДФ|УРОВ|БНН|АЧР|АПВ|ЧАПВ|КС|Выключатель', 'DI inputs|OC|EF|BC|UV|LF|BF|VTS|UF|AR|FAR|SC|Breaker', 'Входи DI|ОЗ|ЗНЗ|ОБР|ЗН|ДФ|УРОВ|БНН|АЧР|АПВ|ЧАПВ|КС|Вимикач'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'DIGroupCaption', 'Value', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'OZGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'ZNZGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'OBRGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'ZNGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'DFGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'UROVGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'BNNGroupCaption', 'Value', 'Пуск', 'Pick-up', 'Пуск'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'ACRGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'APVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'CAPVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'KSGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'VVGroupCaption', 'Value', 'Выключатель', 'Breaker', 'Вимикач'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'CaptionAr', 'Items', 'Входы DI|Выходы KL|ОЗ|ЗНЗ|ОБР|ЗН|ДФ|УРОВ|БНН|АЧР|АПВ|ЧАПВ|КС|Блокировки|Выключатель', 'DI inputs|KL outputs|OC|EF|BC|UV|LF|BF|VTS|UF|AR|FAR|SC|Blockings|Breaker', 'Входи DI|Виходи KL|ОЗ|ЗНЗ|ОБР|ЗН|ДФ|УРОВ|БНН|АЧР|АПВ|ЧАПВ|КС|Блокування|Вимикач'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'DIGroupCaption', 'Value', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'KLGroupCaption', 'Value', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'OZGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'ZNZGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'OBRGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'ZNGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'DFGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'UROVGroupCaption', 'Value', 'Пуск|Работа', 'Pick-up|Operation', 'Пуск|Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'BNNGroupCaption', 'Value', 'Пуск', 'Pick-up', 'Пуск'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'ACRGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'APVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'CAPVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'KSGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'BlockGroupCaption', 'Value', 'Блокировки', 'Blockings', 'Блокування'),
+    ('KV610-LNb', 'TfrmLogEventLst', 'VVGroupCaption', 'Value', 'Выключатель', 'Breaker', 'Вимикач'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'CaptionAr', 'Items', 'ОЗ|ЗНЗ|ОБР|ЗН|КС|ДФ|УРОВ|АЧР|АПВ|ЧАПВ', 'OC|EF|BC|UV|SC|LF|BF|UF|AR|FAR', 'ОЗ|ЗНЗ|ОБР|ЗН|КС|ДФ|УРОВ|АЧР|АПВ|ЧАПВ'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'OZGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'ZNZGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'OBRGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'ZNGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'KSGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'DFGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'UROVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'ACRGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'APVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmLogAlarm', 'CAPVGroupCaption', 'Value', 'Работа', 'Operation', 'Робота'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'CaptionAr', 'Items', 'Входы DI|Выходы KL|ДФ|ОЗ|ЗНЗ|ОБР|ЗН|УРОВ|АЧР|АПВ|ЧАПВ|Объект|КС', 'DI inputs|KL outputs|LF|OC|EF|BC|UV|BF|UF|AR|FAR|Location|SC', 'Входи DI|Виходи KL|ДФ|ОЗ|ЗНЗ|ОБР|ЗН|УРОВ|АЧР|АПВ|ЧАПВ|Об''єкт|КС'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'DIGroupCaption', 'Value', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44', 'DI1–DI11|DI12–DI22|DI23–DI33|DI34–DI44'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'KLGroupCaption', 'Value', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40', 'KL1–KL10|KL11–KL20|KL21–KL30|KL31–KL40'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'OZGroupCaption', 'Value', 'Имена ОЗ', 'Names of OC', 'Імена ОЗ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'ZNZGroupCaption', 'Value', 'Имена ЗНЗ', 'Names of EF', 'Імена ЗНЗ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'OBRGroupCaption', 'Value', 'Имена ОБР', 'Names of BC', 'Імена ОБР'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'ZNGroupCaption', 'Value', 'Имена ЗН', 'Names of UV', 'Імена ЗН'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'DFGroupCaption', 'Value', 'Имена ДФ', 'Names of LF', 'Імена ДФ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'UROVGroupCaption', 'Value', 'Имена УРОВ', 'Names of BF', 'Імена УРОВ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'ACRGroupCaption', 'Value', 'Имена АЧР', 'Names of UF', 'Імена АЧР'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'APVGroupCaption', 'Value', 'Имена АПВ', 'Names of AR', 'Імена АПВ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'CAPVGroupCaption', 'Value', 'Имена ЧАПВ', 'Names of FAR', 'Імена ЧАПВ'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'LocationGroupCaption', 'Value', 'Объект', 'Location', 'Об''єкт'),
+    ('KV610-LNb', 'TfrmCustomNameLst', 'KCGroupCaption', 'Value', 'КС', 'SC', 'КС'),
+    ('KV610-LNb', 'TfrmOscillConfLst', 'TUCaption', 'Value', 'ТУ', 'Telecontrol', 'ТК');
+COMMIT;

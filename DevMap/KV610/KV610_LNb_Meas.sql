@@ -8,7 +8,7 @@ BEGIN TRANSACTION;
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('tnState', 0, 1, 2, 0, 1, 1, NULL),
     ('tnMeas', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
-    ('tnAngle32', -2147483648, 2147483647, 2, 0, 1, 1, NULL),
+    ('tnAngle32', -2147483648, 2147483647, 4, 0, 1, 1, NULL),
     ('tnOscTRec', 100, 5000, 2, 0, 1, 1, NULL);
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
@@ -29,22 +29,24 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('Meas_DateTime_MinSec', 42, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
     ('UST_VDs_ColorVD01_08', 500, -1, 3, 16, 2, 1, 'bit', 'bfVDColor01_08', 'Цвет VD1-VD8', 'Colour of VD1-VD8', 'Колір VD1-VD8'),
     ('UST_VDs_ColorVD09_16', 501, -1, 3, 16, 2, 1, 'bit', 'bfVDColor09_16', 'Цвет VD9-VD16', 'Colour of VD9-VD16', 'Колір VD9-VD16'),
-    ('TU_Q_On', 40, -1, 1, 5, 2, 1, 'none', '', 'ТУ включить выключатель', 'Close breaker', 'ТК увімкнути вимикач'),
-    ('TU_Q_Off', 41, -1, 1, 5, 2, 1, 'none', '', 'ТУ отключить выключатель', 'Open breaker', 'ТК вимкнути вимикач'),
-    ('TU_Kvit', 42, -1, 1, 5, 2, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування'),
-    ('TU_OscilStart', 43, -1, 1, 5, 2, 1, 'none', '', 'ТУ пуск осциллографа', 'Start oscillograph', 'ТК пуск осцилографа'),
+    ('TU_Q_On', 40, -1, 1, 5, 1, 1, 'none', '', 'ТУ включить выключатель', 'Close breaker', 'ТК увімкнути вимикач'),
+    ('TU_Q_Off', 41, -1, 1, 5, 1, 1, 'none', '', 'ТУ отключить выключатель', 'Open breaker', 'ТК вимкнути вимикач'),
+    ('TU_Kvit', 42, -1, 1, 5, 1, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування'),
+    ('TU_OscilStart', 43, -1, 1, 5, 1, 1, 'none', '', 'ТУ пуск осциллографа', 'Start oscillograph', 'ТК пуск осцилографа'),
     ('STATUS_DI_33_44_RPO', 545, -1, 3, 0, 2, 1, 'bit', 'bfDI33_44', 'Входы DI33-DI44', 'Inputs DI33-DI44', 'Входи DI33-DI44'),
     ('UST_OSC_TZAP', 546, -1, 3, 16, 2, 1, 'num', 'tnOscTRec', 'Время записи осциллограммы', 'Oscillogram recording time', 'Час запису осцилограми');
 
--- The states: one register a channel, the channel's number as its index.
+-- The states: one register a channel, the channel's number as its index. A coil is one bit: its register
+-- takes one byte, its emulation byte 01 when on.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT printf('MEAS_DI%02d', k), 399 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
 UNION ALL SELECT printf('MEAS_KL%02d', k), 443 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние KL' || k, 'State of KL' || k, 'Стан KL' || k FROM n WHERE k <= 40
 UNION ALL SELECT printf('MEAS_VD%02d', k), 483 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
-UNION ALL SELECT printf('TU_KL%02d', k), k - 1, k, 1, 5, 2, 1, 'none', '', 'ТУ KL' || k, 'Command KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
+UNION ALL SELECT printf('TU_KL%02d', k), k - 1, k, 1, 5, 1, 1, 'none', '', 'ТУ KL' || k, 'Command KL' || k, 'ТК KL' || k FROM n WHERE k <= 40;
 
--- Phasors: the magnitude, then its angle over two registers (signed degrees; 80 00 00 00 means no value).
+-- Phasors: the magnitude, then its angle over two registers (signed 32-bit degrees; 80 00 00 00 means no
+-- value).
 -- 3U0 has no angle register of its own.
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('MEAS_Ia', 502, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'Ia', 'Ia', 'Ia'),
@@ -81,8 +83,8 @@ INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst, DevUst_410) VA
     ('Meas_DateTime_MinSec', X'141E', 1, NULL, 0, 0),
     ('UST_VDs_ColorVD01_08', X'0000', 1, NULL, 0, 0),
     ('UST_VDs_ColorVD09_16', X'0001', 1, NULL, 0, 0),
-    ('TU_Q_On', X'0000', 1, NULL, 0, 0), ('TU_Q_Off', X'0000', 1, NULL, 0, 0),
-    ('TU_Kvit', X'0000', 1, NULL, 0, 0), ('TU_OscilStart', X'0000', 1, NULL, 0, 0),
+    ('TU_Q_On', X'00', 1, NULL, 0, 0), ('TU_Q_Off', X'00', 1, NULL, 0, 0),
+    ('TU_Kvit', X'00', 1, NULL, 0, 0), ('TU_OscilStart', X'00', 1, NULL, 0, 0),
     ('STATUS_DI_33_44_RPO', X'0040', 1, NULL, 0, 0),
     ('UST_OSC_TZAP', X'03E8', 1, NULL, 0, 0),
     ('MEAS_Ia', X'0064', 1, NULL, 0, 0), ('MEAS_Ia_Angle', X'00000000', 1, NULL, 0, 0),
@@ -104,7 +106,7 @@ WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT printf('MEAS_DI%02d', k), CASE k WHEN 5 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n
 UNION ALL SELECT printf('MEAS_KL%02d', k), CASE k WHEN 7 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 40
 UNION ALL SELECT printf('MEAS_VD%02d', k), CASE WHEN k IN (1, 9) THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 16
-UNION ALL SELECT printf('TU_KL%02d', k), CASE k WHEN 7 THEN X'0001' ELSE X'0000' END, 1, NULL, 0, 0 FROM n WHERE k <= 40;
+UNION ALL SELECT printf('TU_KL%02d', k), CASE k WHEN 7 THEN X'01' ELSE X'00' END, 1, NULL, 0, 0 FROM n WHERE k <= 40;
 
 -- The telemeasurement list: currents and voltages with the ratios of the general frame.
 INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,

@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uKV610LNb_ConfigFrame.h"
+#include "uKV610LNb_MaskList.h"
 #include "uKV610Pattern_Model.h"
 #include "relays/uKV610LNb_KL.h"
 #include "inputs/uKV610LNb_DI.h"
@@ -46,6 +47,7 @@ void TfrmConfig::FirstActive()
         if (auto* relays = qobject_cast<TfrmKL*>(frame)) relays->Init(fDevInfo);
         if (auto* inputs = qobject_cast<TfrmDI*>(frame)) inputs->Init(fDevInfo);
         if (auto* leds = qobject_cast<TfrmVD*>(frame)) leds->Init(fDevInfo);
+        if (auto* list = qobject_cast<TKV610LNb_MaskList*>(frame)) list->Init(fDevInfo);
         fFrames.insert(frame->Name(), frame);
     }
 }

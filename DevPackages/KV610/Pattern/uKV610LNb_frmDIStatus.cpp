@@ -1,6 +1,9 @@
 #include "uKV610LNb_frmDIStatus.h"
 
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "TStrings.h"
+#include "uKVDevInfo.h"
 
 namespace KV610Pattern {
 
@@ -19,6 +22,27 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
     TfrmMeasIOStatus::Init(Info);
     // A type code without an input digit gives -1: no groups.
     SetDIKLCount(Info->DICount());
+}
+
+void TKV610LNb_DIStatus::KVUpdate()
+{
+    KVAutoUpdate();
+    ClearAllChanelsList();
+    update();
+    IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;
+    if (!appoint) return;
+    const QPointer<TKV610LNb_DIStatus> self = this;
+    appoint->GetGlobalDIAppoint([self, appoint] {
+        if (!self) return;
+        self->TfrmMeasIOStatus::KVUpdate();
+        for (int n = 1; n <= self->DIKLCount(); ++n) {
+            TfrmMeasIOChanel* tile = self->Chanel(n);
+            if (!tile || !tile->isVisibleTo(self)) continue;
+            appoint->GetDIAppoint(std::uint8_t(n), [self](std::uint8_t Index, TStringList* List) {
+                if (self) self->SetChanelList(Index, List);
+            });
+        }
+    });
 }
 
 void TKV610LNb_DIStatus::FirstInit()

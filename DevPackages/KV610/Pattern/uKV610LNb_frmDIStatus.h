@@ -16,6 +16,9 @@ public:
     explicit TKV610LNb_DIStatus(QObject* AOwner = nullptr);
     // Binds the window to the device's line and model database and builds its groups.
     void Init(TKV610_RootInfo* Info);
+    // Reads the states and clears the tiles' lists, then the device's input assignments: each visible
+    // tile's list gets the functions that act on its input once the global read is in.
+    void KVUpdate() override;
 
 protected:
     // The specification may arrive after the window was made: the groups follow it at the first showing.

@@ -1,6 +1,10 @@
 #include "uKV610LNb_frmKLStatus.h"
 
+#include "Buttons.h"
+#include "ExceptionGuard.h"
+#include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "Menus.h"
 
 namespace KV610Pattern {
 
@@ -10,6 +14,35 @@ TKV610LNb_frmKLStatus::TKV610LNb_frmKLStatus(QObject* AOwner) : TfrmMeasIOStatus
     SetCaption(QStringLiteral("KL"));
     GroupRegNameMask = QStringLiteral("MEAS_KL%.2d");
     GroupCaptionMask = QStringLiteral("KL%.2d - KL%.2d");
+    pmType = new TPopupMenu(this);
+    pmType->SetName(QStringLiteral("pmType"));
+    auto item = [this](const char* Name, const QString& Caption) {
+        auto* m = new TMenuItem(this);
+        m->SetName(QString::fromLatin1(Name));
+        m->SetCaption(Caption);
+        m->SetOnClick(TNotifyEvent([this, m](QObject*) { Guarded([&] { ChooseType(m); }); }));
+        pmType->Items()->Add(m);
+        return m;
+    };
+    pmPhis = item("pmPhis", QStringLiteral("Физические"));
+    pmLogic = item("pmLogic", QStringLiteral("Логические"));
+    pmPhis->SetChecked(true);
+    btnType = new TSpeedButton(this);
+    btnType->SetName(QStringLiteral("btnType"));
+    btnType->SetParent(pnlTop);
+    btnType->SetFlat(true);
+    btnType->SetCaption(QStringLiteral("Назначения"));
+    btnType->SetBounds(btnView->Left() + btnView->Width() + 2, btnView->Top(), 90, btnView->Height());
+    btnType->SetOnClick(TNotifyEvent([this](QObject*) {
+        const QPoint at = btnType->mapToGlobal(QPoint(0, btnType->Height()));
+        pmType->Popup(at.x(), at.y());
+    }));
+}
+
+void TKV610LNb_frmKLStatus::ChooseType(TMenuItem* Item)
+{
+    pmPhis->SetChecked(Item == pmPhis);
+    pmLogic->SetChecked(Item == pmLogic);
 }
 
 void TKV610LNb_frmKLStatus::Init(TKV610_RootInfo* Info)

@@ -1,11 +1,16 @@
 #pragma once
 
 // The output-relay status window of the KV610-LNb measurement page: ten relays a group, as many groups
-// as the relay's specification gives (its relay count div 10), the assignment lists hidden.
+// as the relay's specification gives (its relay count div 10), the assignment lists hidden; a menu
+// chooses between the physical and the logical assignments.
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
 
 #include <QPointer>
+
+class TMenuItem;
+class TPopupMenu;
+class TSpeedButton;
 
 namespace KV610Pattern {
 
@@ -18,6 +23,13 @@ public:
     void Init(TKV610_RootInfo* Info);
     // Relays refresh by reading their states only; their lists are never read back.
     void KVUpdate() override { KVAutoUpdate(); }
+
+    // "Назначения" right of "Вид": physical or logical assignments, one of the two checked.
+    TSpeedButton* btnType;
+    TPopupMenu* pmType;
+    TMenuItem* pmPhis;
+    TMenuItem* pmLogic;
+    void ChooseType(TMenuItem* Item);
 
 protected:
     // The specification may arrive after the window was made: the groups follow it at the first showing.

@@ -2,15 +2,44 @@
 
 #include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "DateUtils.h"
+#include "ExceptionGuard.h"
+#include "StdCtrls.h"
+#include "TMBClient.h"
+#include "TMBConnection.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmChart.h"
 #include "uKV610LNb_frmDIStatus.h"
 #include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmTU.h"
 #include "uKV610LNb_frmVDStatus.h"
+#include "uKVDevInfo.h"
 #include "uKVImages.h"
+#include "uKVLib.h"
+#include "uKVLibRoutines.h"
+#include "uMBLetters.h"
 #include "uMDIWorkArea.h"
 
 #include <QHash>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTimer>
+
+namespace {
+
+const QStringList& ClockRegNames()
+{
+    static const QStringList names{QStringLiteral("Meas_DateTime_YearMonth"), QStringLiteral("Meas_DateTime_DayHour"),
+                                   QStringLiteral("Meas_DateTime_MinSec")};
+    return names;
+}
+
+constexpr std::uint8_t cClockWriteFunction = 0x47;
+
+} // namespace
 
 namespace KV610Pattern {
 
@@ -33,6 +62,7 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmMDIWithBtn->SetName(QStringLiteral("frmMDIWithBtn"));
     frmMDIWithBtn->SetParent(this);
     frmMDIWithBtn->SetAlign(alClient);
+    connect(frmMDIWithBtn->tmrAutoUpdate, &QTimer::timeout, this, [this] { Guarded([this] { OnAutoUpdate(); }); });
 
     frmTeleMesurment = new TfrmTeleMesurment(this);
     frmTeleMesurment->InitKV610(Info);
@@ -42,12 +72,21 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
     frmKLStatus->Init(Info);
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
     frmVDStatus->Init(Info);
+    frmDateTime = new TFormDateTime(this);
+    frmDateTime->SetName(QStringLiteral("frmDateTime"));
+    frmDateTime->btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { OnDateTimeWrite(); }); }));
+    frmDateTime->Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon(), ClockRegNames(),
+                      [this](TFormDateTime* Sender) { OnDateTimeRead(Sender); });
+    frmTU = new TKV610LNb_frmTU(this);
+    frmTU->InitKV610(Info);
+    frmChart = new TfrmChart(this);
 }
 
 QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
     QList<TForm*> forms;
-    for (TForm* f : std::initializer_list<TForm*>{frmTeleMesurment, frmDIStatus, frmKLStatus, frmVDStatus})
+    for (TForm* f : std::initializer_list<TForm*>{frmTeleMesurment, frmDIStatus, frmKLStatus, frmVDStatus,
+                                                  frmDateTime, frmTU, frmChart})
         if (f) forms << f;
     return forms;
 }
@@ -56,10 +95,15 @@ void TfrmMeasurement::FirstActive()
 {
     TKV610_frmMeasurment::FirstActive();
     if (!frmMDIWithBtn) return;
+    if (frmTU) frmTU->FirstActive();
+    if (frmChart) frmChart->InitLNb(fDevInfo);
     const QHash<QObject*, QString> glyphs{{frmTeleMesurment.data(), QStringLiteral("ImgMesTeleMes")},
                                           {frmDIStatus.data(), QStringLiteral("ImgMesDI")},
                                           {frmKLStatus.data(), QStringLiteral("ImgMesKL")},
-                                          {frmVDStatus.data(), QStringLiteral("ImgMesVD")}};
+                                          {frmVDStatus.data(), QStringLiteral("ImgMesVD")},
+                                          {frmDateTime.data(), QStringLiteral("ImgMesDateTime")},
+                                          {frmTU.data(), QStringLiteral("ImgMesTU")},
+                                          {frmChart.data(), QStringLiteral("ImgMesChartO")}};
     QImage glyph;
     for (TForm* form : ButtonOrder()) {
         TKVImages::GetResource(&glyph, glyphs.value(form));
@@ -70,7 +114,9 @@ void TfrmMeasurement::FirstActive()
 void TfrmMeasurement::KVActive()
 {
     TKV610_frmMeasurment::KVActive();
-    if (frmMDIWithBtn) frmMDIWithBtn->KVUpdate();
+    if (!frmMDIWithBtn) return;
+    frmMDIWithBtn->KVUpdate();
+    frmMDIWithBtn->SetAutoUpdateEnable();
 }
 
 void TfrmMeasurement::KVDeActive()
@@ -81,7 +127,56 @@ void TfrmMeasurement::KVDeActive()
 
 void TfrmMeasurement::KVUpdate()
 {
+    if (fDevInfo) fDevInfo->GetKTInfo();
     if (frmMDIWithBtn) frmMDIWithBtn->KVUpdate();
+}
+
+void TfrmMeasurement::OnAutoUpdate()
+{
+    if (!fDevInfo || !frmMDIWithBtn) return;
+    QMdiArea* area = KVLib ? KVLib->MDIArea() : nullptr;
+    QMdiSubWindow* sub = area ? area->activeSubWindow() : nullptr;
+    auto* front = sub ? qobject_cast<IDevFormInfo*>(sub->widget()) : nullptr;
+    if (!front || front->DevAdres() != fDevInfo->GetAdres() || front->DevName() != fDevInfo->DeviceName()) return;
+    TMBClient* client = fDevInfo->GetClient();
+    if (client && client->CountPendingTransactions() > 0) return;
+    frmMDIWithBtn->KVAutoUpdate();
+}
+
+void TfrmMeasurement::OnDateTimeRead(TFormDateTime* Sender)
+{
+    if (!Sender) return;
+    TBytes bytes;
+    for (const QString& name : ClockRegNames()) {
+        const TMBReg* reg = Sender->DBLetter->Regs()->GetItemByName(name);
+        if (!reg || reg->DataAr().size() < 2) return;
+        bytes.append(reg->DataAr().left(2));
+    }
+    Sender->DevDate = DateTimeToQDateTime(TKVLibRoutines::ByteArToDateTime(bytes));
+}
+
+QByteArray TfrmMeasurement::DateTimeRequest(std::uint16_t Address, const QDateTime& Value)
+{
+    const QDate d = Value.date();
+    const QTime t = Value.time();
+    QByteArray data;
+    for (int v : {Address >> 8, Address & 0xFF, 0x00, 0x03, 0x06, (d.year() - 2000) & 0xFF, d.month(), d.day(), t.hour(),
+                  t.minute(), t.second()})
+        data.append(char(v));
+    return data;
+}
+
+void TfrmMeasurement::OnDateTimeWrite()
+{
+    if (!frmDateTime || !fDevInfo) return;
+    const QDateTime value = frmDateTime->ReadDate();
+    TMBClient* client = fDevInfo->GetClient();
+    const TMBReg* first = frmDateTime->DBLetter->Regs()->GetItemByName(ClockRegNames().first());
+    // The clock's function goes over a serial line only; elsewhere the window just reads again.
+    if (first && client && client->Connection() && client->Connection()->ConnectionType() == mbRtu)
+        client->InitCustomTransaction(cClockWriteFunction, DateTimeRequest(std::uint16_t(first->Adress()), value),
+                                      nullptr);
+    frmDateTime->KVUpdate();
 }
 
 } // namespace KV610Pattern

@@ -2,14 +2,21 @@
 
 // The measurement tab of the KV610-LNb device window: a work area of floating child windows with a tool
 // bar of toggle buttons, one a window, in this order: the family's telemeasurement table, the input,
-// relay and LED status windows.
+// relay and LED status windows, the device clock, the remote control and the phasor chart. With "Авто."
+// down the work area refreshes every 500 ms while this device's window is the one worked in and its
+// client has nothing pending.
 
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 
+#include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QPointer>
 
+#include <cstdint>
+
 class TForm;
+class TFormDateTime;
 class TfrmMDIWithBtn;
 class TfrmTeleMesurment;
 
@@ -18,6 +25,8 @@ namespace KV610Pattern {
 class TKV610LNb_DIStatus;
 class TKV610LNb_frmKLStatus;
 class TKV610LNb_frmVDStatus;
+class TKV610LNb_frmTU;
+class TfrmChart;
 
 class TfrmMeasurement : public TKV610_frmMeasurment
 {
@@ -38,10 +47,22 @@ public:
     // The child windows in the order of their buttons.
     QList<TForm*> ButtonOrder() const;
 
+    // The timer's tick: a refresh only in this device's active window with nothing pending.
+    void OnAutoUpdate();
+    // The clock's three registers into its device date-time.
+    void OnDateTimeRead(TFormDateTime* Sender);
+    // The clock window's value as one request of function 0x47 (serial line only), then a read.
+    void OnDateTimeWrite();
+    // The 11 bytes of that request: the first register's address, three registers, six data bytes.
+    static QByteArray DateTimeRequest(std::uint16_t Address, const QDateTime& Value);
+
     QPointer<TfrmTeleMesurment> frmTeleMesurment;
     QPointer<TKV610LNb_DIStatus> frmDIStatus;
     QPointer<TKV610LNb_frmKLStatus> frmKLStatus;
     QPointer<TKV610LNb_frmVDStatus> frmVDStatus;
+    QPointer<TFormDateTime> frmDateTime;
+    QPointer<TKV610LNb_frmTU> frmTU;
+    QPointer<TfrmChart> frmChart;
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr;
 };
 

@@ -1,11 +1,14 @@
 #include "ufrmKV610LNb_LogAlarmTable.h"
 
+#include "uKV610LNb_CustomNameLst.h"
+
 #include "Exception.h"
 #include "ExceptionGuard.h"
 #include "KV610/KV610Forms/Log/udmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "StdCtrls.h"
+#include "TFDConnection.h"
 #include "TField.h"
 #include "TKVRegLable.h"
 #include "TMBClient.h"
@@ -97,12 +100,19 @@ void TfrmKV610LNb_LogAlarmTable::Init(TKV610_RootInfo* Info)
     dm->OnBeforAddRecord = [](TdmKV610_LogAlarmTable*, std::uint16_t RecordNumber, TBytes& Data) {
         Data = KV610LNbAlarm::RearrangeRecord(Data, RecordNumber);
     };
-    dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes&) {
-        CompleteRow();
+    dm->OnAfterAddRecord = [this](TdmKV610_LogAlarmTable*, std::uint16_t, TBytes& Data) {
+        CompleteRow(Data.size() > 2 ? std::uint8_t(Data[2]) : -1);
         if (fExpected < 0) return;
         PBInc();
         if (--fExpected == 0) Finish();
     };
+    // The compensation factors of every group for the loop values, and the stages' user-defined names.
+    TStrings* names = dm->DBAutoFill->RegNameList();
+    names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KRe|1|16|2"));
+    names->Add(QStringLiteral("UST_GRP%_ToAI_Common_KIm|1|16|2"));
+    const QStringList userNames = KV610Pattern::TfrmCustomNameLst::RegNames();
+    for (int i = 2; i < userNames.size(); ++i) names->Add(userNames[i]);
+    dm->DBAutoFill->FillRegs();
     lblCount->OnRegValue = [this](QObject*, const TMBReg& Reg, bool&) {
         if (fWantLog) CountArrived(Reg.GetValueInt());
     };
@@ -174,7 +184,18 @@ void TfrmKV610LNb_LogAlarmTable::Finish()
     btnGet->SetEnabled(true);
 }
 
-void TfrmKV610LNb_LogAlarmTable::CompleteRow()
+QString TfrmKV610LNb_LogAlarmTable::UserName(int Code) const
+{
+    TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+    if (Code < 0 || !db) return QString();
+    const QString reg = db->ExecSQLScalar(QStringLiteral("SELECT Ru FROM TypeList WHERE ListName = 'sLog_Alg_Work' AND Value = ?"),
+                                          {Code})
+                            .toString();
+    const TMBReg* r = reg.isEmpty() ? nullptr : dmLogAlarmTable()->DBLetter->Regs()->GetItemByName(reg);
+    return r ? r->DataToStr().trimmed() : QString();
+}
+
+void TfrmKV610LNb_LogAlarmTable::CompleteRow(int CodeValue)
 {
     using namespace KV610LNbAlarmPage;
     TMBStructurDataSet* cds = dmLogAlarmTable()->mbCDS;
@@ -187,6 +208,8 @@ void TfrmKV610LNb_LogAlarmTable::CompleteRow()
             return f ? f->AsString() : QString();
         };
         if (code) {
+            if (const QString name = UserName(CodeValue); !name.isEmpty())
+                code->SetAsString(QStringLiteral("%1 (%2)").arg(code->AsString(), name));
             const QString oz = flag("Flags_OZ[0]");
             if (oz == QLatin1String("1")) code->SetAsString(code->AsString() + KV610LNbAlarmPage::Text(cModeMTZ));
             else if (oz == QLatin1String("0")) code->SetAsString(code->AsString() + KV610LNbAlarmPage::Text(cModeDZ));

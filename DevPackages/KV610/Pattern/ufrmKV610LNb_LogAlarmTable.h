@@ -31,7 +31,10 @@ public:
 private:
     void MoveComputedColumnsLast();
     void CountArrived(int Count);
-    void CompleteRow();
+    // Code: the record's stage code, whose user-defined name follows the code's text.
+    void CompleteRow(int Code);
+    // The user-defined name of stage code Code ("sLog_Alg_Work" names its register); empty without one.
+    QString UserName(int Code) const;
     void CalculateRow();
     void Finish();
 

@@ -16,6 +16,7 @@
 #include "TMBConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "uKV610LNb_CustomNameLst.h"
 #include "TMBTypeInfo.h"
 #include "TStrings.h"
 #include "uDBAutoFill.h"
@@ -122,6 +123,9 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     dmList->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnInfoDBLetterReadAllRegs(); }); };
     for (const QString& name : AditionRegName())
         dmSave->DBAutoFill->RegNameList()->Add(name);
+    // The user-defined names go into the configuration's tokens.
+    for (const QString& mask : KV610Pattern::TfrmCustomNameLst::RegNames())
+        dmSave->DBAutoFill->RegNameList()->Add(mask);
     dmSave->DBAutoFill->FillRegs();
     dmSave->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnDataDBLetterReadAllRegs(); }); };
     for (Tdm* dm : {dmList, dmSave})
@@ -339,6 +343,10 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     in.KTT0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT0"));
     in.KTN = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN"));
     in.KTN0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN0"));
+    TMBRegs* regs = dmSave->DBLetter->Regs();
+    for (int i = 0; i < regs->Count(); ++i)
+        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
+            in.UserNames.push_back({reg->Name(), reg->DataToStr().trimmed()});
     const QStringList names = ChannelNames();
     for (int n = 1; n <= names.size(); ++n)
         in.Channels.push_back({names[n - 1], RegInt(dmSave, QStringLiteral("CalibFactor_%1").arg(n)),

@@ -207,7 +207,7 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
         EXPECT_TRUE(requests.contains(QString::fromLatin1(r))) << r << "\n" << requests.join('\n').toStdString();
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("ItemNumber")), QStringLiteral("1"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("DateTime")), QStringLiteral("05.03.2024 10:20:30 045"));
-    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1, в реж. МТЗ, с ускр."));
+    EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ1 (Дист. 1 ст.), в реж. МТЗ, с ускр."));
     EXPECT_EQ(Cell(cds, 1, QStringLiteral("Code")), QStringLiteral("Срабатывание ОЗ2, в реж. ДЗ"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
@@ -334,6 +334,10 @@ TEST_F(KV610LNbLogs, AnOscillogramIsSavedAsAComtradePair)
     EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:30.045000\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("05/03/2024,10:20:29.545000\r\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("1,Ia,A,,A,0.01,0,0,-32767,32767,120,1,S")));
+    // The relay's user names: input 5's in parentheses, the blank ones leave no token.
+    EXPECT_TRUE(text.contains(QStringLiteral("5,DI5 (Пуск АВР),,,0\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("6,DI6 ,,,0\r\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("{UseName")));
     QFile dat(dir.filePath(QStringLiteral("rec.dat")));
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = dat.readAll().split('\n');

@@ -1,15 +1,34 @@
 // The KV610-LNb measurement tab in the program: opened from the emulated-device list, its work area holds
-// the telemeasurement table and the input, relay and LED status windows, which show the emulated states
-// and the LED colours of the model database.
+// the telemeasurement table, the input, relay and LED status windows, the clock, the remote control and
+// the phasor chart, which show the emulated states of the model database; over a line the remote control
+// and the clock write the relay.
 
 #include "KV610PackagesFixture.h"
 
+#include "AdvTreeView.h"
+#include "ButtonGroup.h"
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
 #include "StdCtrls.h"
 #include "TKVRegImage.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "TKVComboBox.h"
+#include "TMBClient.h"
+#include "uKVPassword.h"
+#include "uFormDateTime.h"
 #include "uFrmPageControl.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
+#include "KV610/KV610Forms/Measurement/uKV610_frmTU.h"
+#include "KV610/KV610Forms/Measurement/ufrmTeleMesurment.h"
 #include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
+#include <QTabBar>
 
 #include <algorithm>
 
@@ -42,6 +61,33 @@ protected:
         const TKVRegImage* lamp = Lamp(Window, QString::fromLatin1(RegName));
         return lamp && lamp->IOEnable();
     }
+    // The measurement tab of a window, activated.
+    static TKV610_frmMeasurment* OpenMeasurement(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsMeasurements);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TKV610_frmMeasurment*>();
+    }
+    // The package's windows by their family classes (the package's own classes stay inside it).
+    static TKV610_frmTU* TU(QWidget* Page) { return Page->findChild<TKV610_frmTU*>(QStringLiteral("frmTU")); }
+    static TKV610_frmChart* Chart(QWidget* Page)
+    {
+        return Page->findChild<TKV610_frmChart*>(QStringLiteral("frmChart"));
+    }
+    static TFormDateTime* Clock(QWidget* Page)
+    {
+        return Page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    }
+    // Requests sent after Before that hold Expected in this order, other polls between them.
+    bool InOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
     // The picture a lamp shows when on.
     static QString OnPicture(const QWidget* Window, const char* RegName)
     {
@@ -69,15 +115,24 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     auto* kl = page->findChild<TForm*>(QStringLiteral("frmKLStatus"));
     auto* vd = page->findChild<TForm*>(QStringLiteral("frmVDStatus"));
     ASSERT_TRUE(di && kl && vd);
-    // One button a window, the telemeasurement table first, then the inputs, relays and LEDs.
-    EXPECT_EQ(mdi->ButtonCount(), 4);
+    // One button a window: the telemeasurement table, the inputs, relays, LEDs, clock, remote control, chart.
+    TKV610_frmTU* tu = TU(page);
+    TKV610_frmChart* chart = Chart(page);
+    TFormDateTime* clock = Clock(page);
+    auto* tele = page->findChild<TfrmTeleMesurment*>();
+    ASSERT_TRUE(tu && chart && clock && tele);
+    const QList<TForm*> order{tele, di, kl, vd, clock, tu, chart};
+    EXPECT_EQ(mdi->ButtonCount(), 7);
     TToolButton* previous = nullptr;
-    for (TForm* w : {di, kl, vd}) {
+    for (TForm* w : order) {
         TToolButton* button = mdi->ButtonOf(w);
         ASSERT_NE(button, nullptr) << qPrintable(w->Caption());
         if (previous) EXPECT_GT(button->x(), previous->x()) << qPrintable(w->Caption());
         previous = button;
     }
+    // The status windows' hints come from the family forms database.
+    EXPECT_EQ(di->Hint(), QStringLiteral("Состояние дискретных входов"));
+    EXPECT_EQ(vd->Hint(), QStringLiteral("Состояние светодиодов"));
     EXPECT_EQ(di->Caption(), QStringLiteral("DI"));
     EXPECT_EQ(vd->Caption(), QStringLiteral("VD"));
 
@@ -101,7 +156,174 @@ TEST_F(KV610LNbMeasurement, TheStatusWindowsShowTheEmulatedStatesAndLedColours)
     EXPECT_EQ(OnPicture(vd, "MEAS_VD09"), QStringLiteral("LedGreen"));
     EXPECT_EQ(OnPicture(di, "MEAS_DI05"), QStringLiteral("LedRed"));
 
-    window->resize(1000, 640);
+    // Relay 7 on, the breaker closed, the phasors with their values.
+    for (TForm* w : {static_cast<TForm*>(tu), static_cast<TForm*>(chart)}) w->show();
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return tu->btnGroup->Item(6)->ImageIndex() == 1 && tu->QImgResName() == QStringLiteral("ImgMesQOn");
+    })) << tu->btnGroup->Item(6)->ImageIndex() << qPrintable(tu->QImgResName());
+    EXPECT_EQ(tu->btnGroup->Item(7)->ImageIndex(), 0);
+    EXPECT_EQ(tu->lblOscilInfo->Caption(), QStringLiteral("Tзаписи: 1.00 с"));
+    auto leaf = [&](const char* Caption) {
+        TAdvTreeViewNode* node = chart->NodeByText(QString::fromUtf8(Caption));
+        return node ? node->Text(1) : QString();
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return leaf("Ia") == QStringLiteral("1.00 < 0"); })) << qPrintable(leaf("Ia"));
+    EXPECT_EQ(leaf("3Uo"), QStringLiteral("0.50 < -"));
+    EXPECT_EQ(leaf("Zp 0p"), QStringLiteral("20.00 < -"));
+
+    // The windows side by side for the picture.
+    window->resize(1400, 900);
+    TfrmMDIWorkArea* area = mdi->frmMDIWorkArea;
+    int x = 0;
+    for (TForm* w : {static_cast<TForm*>(di), static_cast<TForm*>(tu)})
+        if (QMdiSubWindow* sub = area->SubWindowOf(w)) {
+            sub->move(x, 0);
+            x += sub->width();
+        }
+    if (QMdiSubWindow* sub = area->SubWindowOf(chart)) sub->move(x, 0);
     KeepGrab(window, QStringLiteral("kv610-lnb-meas-emul.png"));
+    CloseWindow(window);
+}
+
+// Over a line: a relay command follows the state read, the acknowledgement always switches on, and the
+// clock is written as one request of function 0x47 and read again.
+TEST_F(KV610LNbMeasurement, OverTheLineTheRemoteControlAndTheClockWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1400, 900);
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    TKV610_frmTU* tu = TU(page);
+    TFormDateTime* clock = Clock(page);
+    ASSERT_TRUE(tu && clock);
+    tu->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return tu->btnGroup->Item(6)->ImageIndex() == 1; }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    qsizetype before = fSlave.RelaySimRequests().size();
+    tu->btnGroupButtonClicked(6);
+    tu->btnGroupButtonClicked(7);
+    tu->btnKvit->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(before, {"01 05 00 06 00 00 2D CB", "01 05 00 07 FF 00 3D FB", "01 05 00 2A FF 00 AD F2"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2024"); }))
+        << qPrintable(clock->lblDate->Caption());
+    EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(before, {"01 47 00 28 00 03 06 18 03 05 0A 14 1E BB 15", "01 03 00 28 00 03 85 C3"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    KeepGrab(window, QStringLiteral("kv610-lnb-meas-pty.png"));
+    CloseWindow(window);
+}
+
+// Over a line, after the password: the alarm mask's first item reads its register; ticking a bit and
+// saving writes the register whole, reads it again and confirms.
+TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1000, 640);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(pgc && main && main->DevInfo());
+    TKV610_RootInfo* info = main->DevInfo();
+    if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+    pgc->pgc->SetActivePage(pgc->tsConfig);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+    TfrmFunctionLst* alarms = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] {
+        alarms = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmLogAlarm"));
+        return alarms != nullptr;
+    }));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsLogAlarm")));
+    config->pgc->OnChange()(config->pgc);
+    auto combo = [&](int Bit) -> TKVComboBox* {
+        for (TKVComboBox* c : alarms->frmFunctionPage()->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_LogFl_MaskAlg_PRs_B1") && c->BitNumber() == Bit) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return combo(0) && combo(0)->ItemIndex() == 1; }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 01 55 00 01 95 E6")));
+
+    const qsizetype saved = fSlave.RelaySimRequests().size();
+    combo(3)->SetItemIndex(1);
+    alarms->frmFunctionPage()->OnCntrlChange(combo(3));
+    ASSERT_TRUE(alarms->frmFunctionPage()->btnSave->Enabled());
+    alarms->frmFunctionPage()->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return InOrder(saved, {"01 10 01 55 00 01 02 09 00 BC C5", "01 03 01 55 00 01 95 E6", "01 67 02 FE FF 00 15 BA"});
+    })) << fSlave.RelaySimLog().mid(saved).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return combo(3) && combo(3)->Text() == QStringLiteral("Вкл."); }));
+    KeepGrab(window, QStringLiteral("kv610-lnb-lists-pty.png"));
+    CloseWindow(window);
+}
+
+// With "Авто." down the work area refreshes only while this relay's window is the one worked in; another
+// device's window in front, or leaving the tab, stops the reads.
+TEST_F(KV610LNbMeasurement, TheAutomaticRefreshFollowsTheActiveWindowAndTheTab)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TKV610_frmMeasurment* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    TKV610_frmTU* tu = TU(page);
+    ASSERT_TRUE(mdi && tu);
+    tu->show();
+    auto coilReads = [&] {
+        int n = 0;
+        for (const QString& r : fSlave.RelaySimRequests())
+            if (r.startsWith(QStringLiteral("01 01 00 00 00 2A"))) ++n;
+        return n;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return coilReads() >= 1; }));
+    mdi->btnAutoUpdate->SetDown(true);
+    mdi->btnAutoUpdate->Click();
+    int before = coilReads();
+    EXPECT_TRUE(WaitFor(5000, [&] { return coilReads() >= before + 2; })) << coilReads() - before;
+
+    // Another device's window in front: no more reads.
+    QPointer<QWidget> other = OpenEmulated(QStringLiteral("KV610-W4"));
+    ASSERT_TRUE(other);
+    // A read started before the other window came to the front is let finish first.
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo());
+    TMBClient* client = main->DevInfo()->GetClient();
+    ASSERT_TRUE(WaitFor(5000, [&] { return client->CountPendingTransactions() == 0; }));
+    before = coilReads();
+    WaitFor(1500, [] { return false; });
+    EXPECT_EQ(coilReads(), before);
+    CloseWindow(other);
+
+    // Leaving the tab (a click on another tab) stops the timer.
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    pgc->pgc->TabBar()->setCurrentIndex(pgc->tsInfo->TabIndex());
+    EXPECT_FALSE(mdi->tmrAutoUpdate->isActive());
     CloseWindow(window);
 }

@@ -143,6 +143,8 @@ void TKV61_frmChart::AddChanel(TChanelInfo* ChanelInfo, const QString& TreeParen
     if (parent) parent->SetExpanded(true);
     node->SetIcon(0, ColorIcon(ChanelInfo->ChanelColor));
     node->SetText(1, QStringLiteral("0 < 0"));
+    // A value-only channel has no direction to draw.
+    if (ChanelInfo->IsValueOnly()) return;
     if (ChanelInfo->ChanelType == ctU)
         frmRoundChart->AddUArrow(ChanelInfo->Name, ChanelInfo->ChanelColor);
     else if (ChanelInfo->ChanelType == ctI)
@@ -180,12 +182,21 @@ void TKV61_frmChart::UpdateLeaf(TAdvTreeViewNode* Node)
     using frmChart_impl::HasValue;
     const TChanelInfo* info = InfoOf(Node);
     if (!info) throw Exception(ErrorText(QStringLiteral("eEmptyDataTree"), QStringLiteral("Tree node (%s) data is empty"), Node->Text(0)));
-    if (info->ValueRegName.isEmpty() || info->AngleRegName.isEmpty() || info->ChanelType == ctNone) return;
+    if (info->ValueRegName.isEmpty() || info->ChanelType == ctNone) return;
+    if (info->AngleRegName.isEmpty() && !info->IsValueOnly()) return;
     auto reg = [this](const QString& Name) {
         TMBReg* r = LetterReg(Name);
         if (!r) throw Exception(ErrorText(QStringLiteral("eNotRegInList"), QStringLiteral("Reg with name %s not in reg list"), Name));
         return r;
     };
+    if (info->IsValueOnly()) {
+        // A magnitude without an angle register: the value alone, no arrow.
+        const double value = reg(info->ValueRegName)->ValueRe();
+        Node->SetText(1, !Node->Checked(0) ? QStringLiteral("-")
+                         : HasValue(value) ? Format(QStringLiteral("%.2f < %s"), {value, QStringLiteral("-")})
+                                           : QStringLiteral("- < -"));
+        return;
+    }
     TMBReg* valueReg = reg(info->ValueRegName);
     TMBReg* angleReg = reg(info->AngleRegName);
     const double value = valueReg->ValueRe();
@@ -226,7 +237,7 @@ void TKV61_frmChart::UpdateLeaf(TAdvTreeViewNode* Node)
 
 void TKV61_frmChart::ShowArrow(TChanelInfo* Info, bool Show)
 {
-    if (!Info) return;
+    if (!Info || Info->IsValueOnly()) return;
     if (!Show)
         frmRoundChart->DeleteArrow(Info->Name);
     else if (Info->ChanelType == ctU)

@@ -43,6 +43,10 @@ public:
     // An arrow between two points: the registers of its start and end (all empty for an arrow from the
     // centre).
     QString ArrowNameFromValue, ArrowNameFromAngle, ArrowNameToValue, ArrowNameToAngle;
+    // Without an angle register: the magnitude is shown with "-" for the angle and no arrow is drawn
+    // (otherwise such a channel keeps its first text and arrow).
+    bool ValueOnly = false;
+    bool IsValueOnly() const { return ValueOnly && AngleRegName.isEmpty() && ArrowNameFromValue.isEmpty(); }
 };
 
 class TKV61_frmChart : public TChanelTreeForm, public IMDIMeasurment

@@ -9,8 +9,11 @@
 #include "KV610/Pattern/uKV610LNb_ConfigKvit.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
 #include "KV610/Pattern/uKV610LNb_ConfigVV.h"
+#include "KV610/Pattern/uKV610LNb_CustomNameLst.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
+#include "KV610/Pattern/uKV610LNb_JournalMaskLsts.h"
+#include "KV610/Pattern/uKV610LNb_OscillConfLst.h"
 #include "KV610/Pattern/uKV610LNb_GroupSettings.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsPage.h"
@@ -285,6 +288,10 @@ TKV610PatternModel MakeModelLNb()
         LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
         LNbFrame<TfrmDI>("tsDI", "frmDI"),
         LNbFrame<TfrmVD>("tsVD", "frmVD"),
+        LNbFrame<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        LNbFrame<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        LNbFrame<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+        LNbFrame<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;

@@ -20,6 +20,8 @@
 #include "TFDConnection.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
+#include "ModalDriver.h"
+#include "uJumpAllow.h"
 #include "TMBClient.h"
 #include "TMBRegs.h"
 #include "TStrings.h"
@@ -38,6 +40,8 @@
 #include "uMBLetters.h"
 
 #include <QDir>
+#include <QSet>
+#include <QTabBar>
 #include <memory>
 
 namespace {
@@ -526,6 +530,99 @@ TEST_F(KV610LNbSettings, TheDFPageFollowsTheGroupButtonAndTheStageTab)
     EXPECT_EQ(inv[0]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not01_06"));
     EXPECT_EQ(inv[15]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not09_16"));
     EXPECT_EQ(inv[15]->property("BitNumber").toInt(), 7);
+}
+
+} // namespace
+
+namespace {
+
+// The copies: a stage to every stage of every group writes all modules of the function but the source;
+// a group to every group writes groups 2 to 16 of every function and never group 1.
+TEST_F(KV610LNbSettings, CopiesToEveryStageOrGroupWriteEveryTargetButTheSource)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    QSet<int> written; // module start addresses of ZNZ, or group numbers
+    QList<int> addresses;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
+                                 TLetterOwner) { addresses << int(Start); };
+    ASSERT_NO_FATAL_FAILURE(Show(fZNZ, 1, 1));
+    TfrmSettingsChanel* znz = fSettings->Chanel(fZNZ);
+    ASSERT_EQ(znz->GroupCount(), 16);
+    ASSERT_EQ(znz->StageCount(1), 8);
+    znz->CopyChanelToChanel(znz->DMOf(0, 0), 17, 9);
+    ASSERT_TRUE(Idle());
+    for (int a : std::as_const(addresses)) {
+        const int inGroup = (a - 20000) % 1000;
+        if (inGroup >= 200 && inGroup < 360) written << (a - (inGroup - 200) % 20);
+    }
+    QSet<int> expected;
+    for (int g = 1; g <= 16; ++g)
+        for (int s = 1; s <= 8; ++s)
+            if (g != 1 || s != 1) expected << 20000 + 1000 * (g - 1) + 200 + 20 * (s - 1);
+    EXPECT_EQ(written, expected);
+
+    addresses.clear();
+    auto* omp = fSettings->Chanel(fOMP);
+    fSettings->frmLstPage->OnBeforCopy(omp, 1);
+    ASSERT_TRUE(Idle());
+    fSettings->frmLstPage->OnGroupDataCopy(omp, 1, 17);
+    ASSERT_TRUE(Idle());
+    // Every function's band of every group from 2 on, none of group 1.
+    QSet<QPair<int, int>> bands;
+    for (int a : std::as_const(addresses)) {
+        const int g = (a - 20000) / 1000 + 1;
+        const int inGroup = (a - 20000) % 1000;
+        bands << qMakePair(g, inGroup < 200 ? 0 : inGroup < 400 ? 200 : inGroup < 420 ? 400 : inGroup < 500 ? 420
+                                : inGroup < 700 ? 500 : inGroup < 730 ? 700 : inGroup < 740 ? 730 : inGroup < 760 ? 740
+                                : inGroup < 780 ? 760 : inGroup < 790 ? 780 : 790);
+    }
+    for (const auto& b : std::as_const(bands)) EXPECT_NE(b.first, 1) << b.second;
+    for (int g = 2; g <= 16; ++g)
+        for (int band : {0, 200, 400, 420, 700, 730, 740, 760, 780, 790})
+            EXPECT_TRUE(bands.contains(qMakePair(g, band))) << g << ' ' << band;
+}
+
+} // namespace
+
+namespace {
+
+// An edit is dropped without a question when another group is chosen; another stage asks first, and
+// "Отмена" keeps the stage with its edit.
+TEST_F(KV610LNbSettings, AnotherGroupDropsAnEditAnotherStageAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(Show(fOZ, 1, 1));
+    const QString zsrb = QStringLiteral("UST_GRP!_ToAI_OZ%_Zsrb");
+    auto editor = [&] {
+        TControl* c = nullptr;
+        fSettings->Page(fOZ)->CntrlByRegMask(zsrb, c);
+        return qobject_cast<TKVSpinEdit*>(c);
+    };
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(editor()->Text(), QStringLiteral("10.00"));
+    editor()->SetValue(12.5);
+    qobject_cast<TfrmOZSettingsPage*>(fSettings->Page(fOZ))->OnChange(editor());
+    ASSERT_TRUE(fSettings->Page(fOZ)->IsChange());
+    int asked = 0;
+    WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+        ++asked;
+        w->SetModalResult(mrCancel);
+    });
+    fSettings->GroupBtn->Button(1)->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(asked, 0);
+    ASSERT_TRUE(SpinUntil([&] { return editor() && editor()->Text() == QStringLiteral("0.01"); }))
+        << (editor() ? editor()->Text().toStdString() : std::string("none"));
+    EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_OZ1_Zsrb")).toHex(), "03e8");
+
+    editor()->SetValue(12.5);
+    qobject_cast<TfrmOZSettingsPage*>(fSettings->Page(fOZ))->OnChange(editor());
+    TfrmSettingsChanel* oz = fSettings->Chanel(fOZ);
+    oz->pgc->TabBar()->setCurrentIndex(1); // as a click on the tab
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(oz->pgc->ActivePageIndex(), 0);
+    EXPECT_DOUBLE_EQ(editor()->Value(), 12.5);
 }
 
 } // namespace

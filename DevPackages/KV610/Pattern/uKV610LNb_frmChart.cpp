@@ -1,0 +1,92 @@
+#include "uKV610LNb_frmChart.h"
+
+#include "Buttons.h"
+#include "KV61/KV61Forms/uKV61_frmRoundChart.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "TFDConnection.h"
+#include "TStrings.h"
+#include "uDM.h"
+#include "uDBAutoFill.h"
+
+using namespace KV61;
+
+namespace {
+
+struct TChannel
+{
+    const char* Parent;
+    const char* Caption; // nullptr: the family's text 110
+    const char* Value;
+    const char* Angle;
+    int R, G, B;
+};
+
+constexpr TChannel cChannels[] = {
+    {"I", "Ia", "MEAS_Ia", "MEAS_Ia_Angle", 204, 204, 0},
+    {"I", "Ib", "MEAS_Ib", "MEAS_Ib_Angle", 0, 128, 64},
+    {"I", "Ic", "MEAS_Ic", "MEAS_Ic_Angle", 255, 0, 0},
+    {"I", "3Io", "MEAS_3I0_i", "MEAS_3I0_i_Angle", 255, 128, 0},
+    {"U", "Ua", "MEAS_Ua", "MEAS_Ua_Angle", 204, 204, 0},
+    {"U", "Ub", "MEAS_Ub", "MEAS_Ub_Angle", 0, 128, 64},
+    {"U", "Uc", "MEAS_Uc", "MEAS_Uc_Angle", 255, 0, 0},
+    {"U", "3Uo", "MEAS_3U0_i", "MEAS_3U0_i_Angle", 255, 128, 0},
+    {"U", nullptr, "MEAS_Uni", "MEAS_Uni_Angle", 255, 128, 0},
+    {"U", "Ucx", "MEAS_Ucx", "MEAS_Ucx_Angle", 255, 128, 0},
+    {"Z", "Zao", "MEAS_Za0", "MEAS_Za0_Angle", 204, 204, 0},
+    {"Z", "Zbo", "MEAS_Zb0", "MEAS_Zb0_Angle", 0, 128, 64},
+    {"Z", "Zco", "MEAS_Zc0", "MEAS_Zc0_Angle", 255, 0, 0},
+    {"Z", "Zp 0p", "MEAS_Zp_0p", "MEAS_Zp_0p_Angle", 255, 128, 0},
+};
+
+bool InModel(TFDConnection* Con, const QString& Name)
+{
+    return Con && Con->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM AddressMap WHERE Name = ?"), {Name}).toInt() > 0;
+}
+
+} // namespace
+
+namespace KV610Pattern {
+
+TfrmChart::TfrmChart(QObject* AOwner) : TKV610_frmChart(AOwner)
+{
+    SetName(QStringLiteral("frmChart"));
+}
+
+void TfrmChart::InitLNb(TKV610_RootInfo* Info)
+{
+    if (fDevInfo || !Info) return;
+    fDevInfo = Info;
+    InitKV610(Info);
+    frmRoundChart->btnResetU->SetVisible(false);
+    TFDConnection* con = Info->GetDevDBCon();
+    QStringList angles;
+    TStrings* names = DM->DBAutoFill->RegNameList();
+    for (const TChannel& c : cChannels) {
+        const QString angle = QString::fromLatin1(c.Angle);
+        angles << (InModel(con, angle) ? angle : QString());
+        names->Add(QString::fromLatin1(c.Value));
+        if (!angles.last().isEmpty()) names->Add(angle);
+    }
+    DM->DBAutoFill->FillRegs();
+    AddParentChanel(QStringLiteral("I"), ctI);
+    AddParentChanel(QStringLiteral("U"), ctU);
+    AddParentChanel(QStringLiteral("Z"), ctR);
+    const QString uni = DB_KV610_Connected() ? DB_KV610Forms->getLangValue(110) : QStringLiteral("-");
+    int k = 0;
+    for (const TChannel& c : cChannels) {
+        const QString parent = QString::fromLatin1(c.Parent);
+        const TChanelType type = parent == u"I" ? ctI : (parent == u"U" ? ctU : ctR);
+        const QString caption = c.Caption ? QString::fromUtf8(c.Caption) : (uni == u"-" ? QStringLiteral("Uni") : uni);
+        TChanelInfo* info = CreateClearChanelInfo();
+        info->Name = caption;
+        info->ValueRegName = QString::fromLatin1(c.Value);
+        info->AngleRegName = angles.value(k++);
+        info->ChanelColor = RGB(c.R, c.G, c.B);
+        info->ChanelType = type;
+        info->ValueOnly = true;
+        AddChanel(info, parent, false);
+    }
+}
+
+} // namespace KV610Pattern

@@ -1,0 +1,28 @@
+#pragma once
+
+// The phasor chart of the KV610-LNb measurement tab: currents, voltages and impedances in a channel tree,
+// the currents and voltages drawn on the dial. 3U0 takes its own angle register when the model database
+// has one; otherwise its magnitude is shown without an angle and without an arrow (the angle of 3I0
+// would show a wrong direction).
+
+#include "KV610/KV610Forms/Measurement/uKV610_frmChart.h"
+
+#include <QPointer>
+
+namespace KV610Pattern {
+
+class TfrmChart : public TKV610_frmChart
+{
+    Q_OBJECT
+public:
+    explicit TfrmChart(QObject* AOwner = nullptr);
+
+    // Binds the chart to the device object's client and database and builds the channel tree (once).
+    void InitLNb(TKV610_RootInfo* Info);
+    TKV610_RootInfo* Info() const { return fDevInfo; }
+
+private:
+    QPointer<TKV610_RootInfo> fDevInfo;
+};
+
+} // namespace KV610Pattern
