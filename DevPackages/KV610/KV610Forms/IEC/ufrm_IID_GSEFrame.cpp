@@ -86,10 +86,16 @@ Tfrm_IID_GSE::Tfrm_IID_GSE(QObject* AOwner) : TFrame(AOwner)
     Splitter->SetAlign(alLeft);
     Splitter->SetLeft(pnlLeft->Width());
 
+    pnlRight = new TPanel(this);
+    pnlRight->SetName(QStringLiteral("pnlRight"));
+    pnlRight->SetParent(this);
+    pnlRight->SetAlign(alClient);
+    pnlRight->SetBevelOuter(bvNone);
+    pnlRight->SetCaption(QString());
     const auto group = [this](const QString& Name, const QString& Caption, TAlign Align, int Height) {
         auto* g = new TGroupBox(this);
         g->SetName(Name);
-        g->SetParent(this);
+        g->SetParent(pnlRight);
         g->SetCaption(Caption);
         g->SetAlign(Align);
         g->SetHeight(Height);

@@ -36,6 +36,7 @@ public:
     TListBox* lbGSE;
     TEdit* edtRename;
     TSplitter* Splitter;
+    TPanel* pnlRight;
     TGroupBox* grpGSEData;
     TComboBox* cbDataSet;
     TEdit* edtAppId;

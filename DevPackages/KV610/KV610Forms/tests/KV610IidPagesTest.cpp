@@ -547,3 +547,124 @@ TEST_F(KV610IidPages, TheGsePageShowsABlockProposesItsIdentifierAndTakesItsField
     page.btnDel->Click();
     EXPECT_EQ(blocks.Size(), 1);
 }
+
+// --- the three pages in a device window's dialog ---
+
+namespace {
+
+class KV610IidPagesInAWindow : public KV610IidPages
+{
+protected:
+    void TearDown() override
+    {
+        delete fWindow.data();
+        KV610IidPages::TearDown();
+    }
+    TfrmKV610Test_Main& Open()
+    {
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000));
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        Idle();
+        return *fWindow;
+    }
+    // The dialog the settings window will be: the three frames on the window's device.
+    struct TPages
+    {
+        TForm* Dialog;
+        TfrmEthernetSettings* Ethernet;
+        TfrmICDDataSet* DataSets;
+        Tfrm_IID_GSE* Gse;
+        TEthernetSettings* Settings;
+        TICDDataSetList* Sets;
+        TICDGSEList* Blocks;
+    };
+    TPages Pages(TfrmKV610Test_Main& W)
+    {
+        TPages p;
+        p.Dialog = new TForm(&W);
+        p.Dialog->SetClientWidth(720);
+        p.Dialog->SetClientHeight(520);
+        p.Settings = new TEthernetSettings(p.Dialog);
+        p.Sets = new TICDDataSetList(p.Dialog);
+        p.Blocks = new TICDGSEList(p.Dialog);
+        auto* collector = new TIECIOAppointment(p.Dialog);
+        collector->Init(fInfo.get());
+        p.Ethernet = new TfrmEthernetSettings(p.Dialog);
+        p.Ethernet->SetParent(p.Dialog);
+        p.Ethernet->SetAlign(alTop);
+        p.Ethernet->SetInfo(fInfo.get());
+        p.Ethernet->SetEthernetSettings(p.Settings);
+        p.DataSets = new TfrmICDDataSet(p.Dialog);
+        p.DataSets->SetParent(p.Dialog);
+        p.DataSets->SetAlign(alLeft);
+        p.DataSets->SetWidth(360);
+        p.DataSets->SetInfo(fInfo.get());
+        p.DataSets->SetIOAppointment(collector);
+        p.DataSets->SetICDDataSetList(p.Sets);
+        p.Gse = new Tfrm_IID_GSE(p.Dialog);
+        p.Gse->SetParent(p.Dialog);
+        p.Gse->SetAlign(alClient);
+        p.Gse->SetEthernetSettings(p.Settings);
+        p.Gse->SetICDDataSetList(p.Sets);
+        p.Gse->SetICDGSEList(p.Blocks);
+        p.Dialog->show();
+        return p;
+    }
+    void FillAndGrab(const TPages& P, const QString& Artefact)
+    {
+        P.DataSets->btnAddDataSet->Click();
+        WhenModal<TfrmDataSetItemSelect>([](TfrmDataSetItemSelect* W) {
+            W->tvDI->SetChecked(W->tvDI->Items()->TopItem(22), true);
+            W->tvKL->SetChecked(W->tvKL->Items()->TopItem(0)->Item(1), true);
+            W->btnOk->Click();
+        });
+        P.DataSets->btnAddItem->Click();
+        EXPECT_EQ(P.Sets->Item(0)->dsItems, (QStringList{"KL01.q", "DI23"}));
+        P.Gse->btnAdd->Click();
+        P.Gse->cbDataSet->SetItemIndex(0);
+        EXPECT_EQ(P.Blocks->Item(0)->DataSetName, "DataSet0");
+        QCoreApplication::processEvents();
+        QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+        const QImage grab = P.Dialog->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/") + Artefact));
+    }
+
+    QPointer<TfrmKV610Test_Main> fWindow;
+};
+
+} // namespace
+
+TEST_F(KV610IidPagesInAWindow, TheEmulatedRelaysPagesTakeItsBoardPortDataSetsAndBlocks)
+{
+    Start(false);
+    TScopedRecordingMessageBoxes boxes;
+    TPages p = Pages(Open());
+    p.Ethernet->btnGetEthernetSettings1->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return p.Ethernet->edtIP->Text() == "192.168.000.010"; }, 5000));
+    FillAndGrab(p, QStringLiteral("kv610-iid-pages-emul.png"));
+    EXPECT_TRUE(boxes.Requests().empty());
+}
+
+TEST_F(KV610IidPagesInAWindow, ARelayOnALineGivesItsPortAndTheSettingsAreStoredForTheNextTime)
+{
+    Start(true);
+    TScopedRecordingMessageBoxes boxes;
+    TPages p = Pages(Open());
+    const qsizetype before = Frames().size();
+    p.Ethernet->btnGetEthernetSettings1->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return p.Ethernet->edtIP->Text() == "192.168.000.011"; }, 5000))
+        << Frames().join('\n').toStdString();
+    EXPECT_TRUE(Frames().mid(before).contains("05 43 53 00 00 20 55 1D"));
+    p.Ethernet->edtIEDName->SetText("IED1");
+    p.Settings->SaveValues(DB_KV610Forms);
+    TEthernetSettings fresh;
+    fresh.RestorValues(DB_KV610Forms);
+    EXPECT_EQ(fresh.IEDName, "IED1");
+    EXPECT_EQ(fresh.IPAdress.GetValueStr(), "192.168.0.11");
+    FillAndGrab(p, QStringLiteral("kv610-iid-pages-pty.png"));
+}
