@@ -6,7 +6,7 @@
 #include "CheckTreeView.h"
 #include "Exception.h"
 #include "ExtCtrls.h"
-#include "IidBoard.h"
+#include "IidFixture.h"
 #include "KV610/KV610Forms/IEC/uEthernetSettings.h"
 #include "KV610/KV610Forms/IEC/uIECIOAppointment.h"
 #include "KV610/KV610Forms/IEC/uIECListRename.h"
@@ -111,50 +111,6 @@ TEST(KV610IPAdress, TextWordsBytesAndIndexes)
     w.Assigned(a);
     EXPECT_EQ(w.GetValueByteAr(), QByteArray::fromHex("C0A80001"));
 }
-
-class KV610IidPages : public KV610Model
-{
-protected:
-    void TearDown() override
-    {
-        delete frmMBError();
-        fInfo.reset();
-        fRtu.Close();
-        fLine.Stop();
-        KV610Model::TearDown();
-    }
-    void Start(bool OverALine)
-    {
-        Run(Model(), "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
-        StartModel();
-        TKV610Test_DevInfo descriptor(!OverALine);
-        descriptor.ModBusMap = fMap.get();
-        fInfo.reset(static_cast<TKV610_RootInfo*>(descriptor.CreateDevInfo(OverALine ? 5 : 0)));
-        if (!OverALine) return;
-        const QString why = TPtyModbusSlave::RelaySimUnavailable();
-        if (!why.isEmpty()) FAIL() << why.toStdString();
-        const QString copy = fSim.filePath("KV610Test.db");
-        ASSERT_TRUE(QFile::copy(Model(), copy));
-        QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        TPtyModbusSlave::TOptions options =
-            TPtyModbusSlave::RelaySimOptions({copy}, QJsonObject{{"memory", IidBoardMemory()}}, fSim.path());
-        options.SlaveAddress = 5;
-        ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
-        fRtu.SetComSettings(TComSet{fLine.MasterPath(), br115200, psNone, db8, sb1, 3, 400});
-        fRtu.Open();
-        fInfo->Client->Connection()->SetRTU(&fRtu);
-    }
-    QStringList Frames() const { return TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()); }
-    bool Idle()
-    {
-        return ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
-    }
-
-    QTemporaryDir fSim;
-    TPtyModbusSlave fLine;
-    TMBRTUConnection fRtu;
-    std::unique_ptr<TKV610_RootInfo> fInfo;
-};
 
 // --- the stored settings ---
 
