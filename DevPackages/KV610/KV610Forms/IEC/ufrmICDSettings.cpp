@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHideEvent>
 #include <QDir>
 #include <QFileInfo>
 
@@ -281,7 +282,20 @@ void TfrmICDSettings::btnGenClick()
         MessageBox(QStringLiteral("Файл сгенерирован"), QStringLiteral("Информация"), MB_OK | MB_ICONINFORMATION);
 }
 
+// A modal result ends the window without a close event: the values are kept when it hides.
+void TfrmICDSettings::hideEvent(QHideEvent* event)
+{
+    FormClose();
+    TForm::hideEvent(event);
+}
+
 void TfrmICDSettings::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    TForm::closeEvent(event);
+}
+
+void TfrmICDSettings::FormClose()
 {
     Guarded([this] {
         frmEthernetSettings->EthernetSettingsFromMuzzle();
@@ -292,5 +306,4 @@ void TfrmICDSettings::closeEvent(QCloseEvent* event)
     } catch (...) {
         QApplication::beep();
     }
-    TForm::closeEvent(event);
 }

@@ -73,9 +73,12 @@ public:
     void SaveChanges();
     void SetOldEmulEvents();
     void btnGenClick();
+    // The Ethernet values and the remembered tab, folder and file into the forms database.
+    void FormClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     TTabSheet* NewSheet(const QString& Name, const QString& Caption);

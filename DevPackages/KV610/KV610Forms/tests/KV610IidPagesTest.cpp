@@ -40,7 +40,7 @@
 
 namespace {
 
-QString RaisedBy(const std::function<void()>& Call)
+QString IidRaised(const std::function<void()>& Call)
 {
     try {
         Call();
@@ -57,13 +57,13 @@ TIPAdress Ip(const QString& Text)
     return a;
 }
 
-void Key(TEdit* Edit, int Code)
+void IidKey(TEdit* Edit, int Code)
 {
     QKeyEvent press(QEvent::KeyPress, Code, Qt::NoModifier);
     QApplication::sendEvent(Edit->LineEdit(), &press);
 }
 
-QStringList Entries(TListBox* List)
+QStringList IidEntries(TListBox* List)
 {
     QStringList out;
     for (int i = 0; i < List->Count(); ++i)
@@ -95,8 +95,8 @@ TEST(KV610IPAdress, TextWordsBytesAndIndexes)
         EXPECT_EQ(v.GetValueStr(), c.Result) << c.Text;
     }
     TIPAdress v = a;
-    EXPECT_EQ(RaisedBy([&] { v.SetValueStr("a.1.1.1"); }), "'a' is not a valid integer value");
-    EXPECT_EQ(RaisedBy([&] { (void)v.GetValue(4); }), "Error IP value index");
+    EXPECT_EQ(IidRaised([&] { v.SetValueStr("a.1.1.1"); }), "'a' is not a valid integer value");
+    EXPECT_EQ(IidRaised([&] { (void)v.GetValue(4); }), "Error IP value index");
     v = a;
     v.SetValue(4, 9);
     v.SetValueByteAr(QByteArray(3, 7));
@@ -298,7 +298,7 @@ TEST_F(KV610IidPages, TheDataSetPageAddsRenamesDescribesAndKeepsItsSelection)
     page.btnAddDataSet->Click();
     page.btnAddDataSet->Click();
     page.btnAddDataSet->Click();
-    EXPECT_EQ(Entries(page.lbDataSet), (QStringList{"DataSet0", "DataSet1", "DataSet2"}));
+    EXPECT_EQ(IidEntries(page.lbDataSet), (QStringList{"DataSet0", "DataSet1", "DataSet2"}));
     EXPECT_EQ(page.lbDataSet->ItemIndex(), 0);
 
     // Rename in place: Enter with nothing, a long text, Escape, leaving with text.
@@ -306,17 +306,17 @@ TEST_F(KV610IidPages, TheDataSetPageAddsRenamesDescribesAndKeepsItsSelection)
     EXPECT_TRUE(page.edtRename->Visible());
     EXPECT_EQ(page.edtRename->Text(), "DataSet0");
     page.edtRename->SetText("");
-    Key(page.edtRename, Qt::Key_Return);
+    IidKey(page.edtRename, Qt::Key_Return);
     EXPECT_FALSE(page.edtRename->Visible());
     EXPECT_EQ(list.Item(0)->DataSetName(), "ds0");
     page.Rename->Begin(1);
     page.edtRename->SetText(QString(40, u'n'));
-    Key(page.edtRename, Qt::Key_Enter);
+    IidKey(page.edtRename, Qt::Key_Enter);
     EXPECT_EQ(list.Item(1)->DataSetName(), QString(32, u'n'));
     EXPECT_EQ(page.lbDataSet->ItemIndex(), 1);
     page.Rename->Begin(2);
     page.edtRename->SetText("kept");
-    Key(page.edtRename, Qt::Key_Escape);
+    IidKey(page.edtRename, Qt::Key_Escape);
     EXPECT_EQ(list.Item(2)->DataSetName(), "DataSet2");
     page.Rename->Begin(2);
     page.edtRename->SetText("Left");
@@ -402,7 +402,7 @@ TEST_F(KV610IidPages, TheItemDialogOffersEveryChannelAndAddsCheckedItemsOnce)
     }
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(list.Item(0)->dsItems, (QStringList{"KL01.q", "DI23"}));
-    EXPECT_EQ(Entries(page.lbItems), (QStringList{"KL01.q", "DI23"}));
+    EXPECT_EQ(IidEntries(page.lbItems), (QStringList{"KL01.q", "DI23"}));
 
     // Dragging the first item below the last exchanges the two; the drop writes the list order.
     list.Item(0)->dsItems << "DI05";
@@ -452,7 +452,7 @@ TEST_F(KV610IidPages, TheGsePageShowsABlockProposesItsIdentifierAndTakesItsField
     page.btnDel->Click(); // nothing selected
     EXPECT_EQ(blocks.Size(), 0);
     page.btnAdd->Click();
-    ASSERT_EQ(Entries(page.lbGSE), QStringList{"gse1"});
+    ASSERT_EQ(IidEntries(page.lbGSE), QStringList{"gse1"});
     EXPECT_EQ(page.lblMac->Caption(), "01-0C-CD-01-00-");
     EXPECT_EQ(page.edtMac6->Text(), "00");
     EXPECT_GT(page.edtMac6->Left(), page.lblMac->Left());
@@ -491,13 +491,13 @@ TEST_F(KV610IidPages, TheGsePageShowsABlockProposesItsIdentifierAndTakesItsField
     // A rename to the next automatic name: the next block added goes past it.
     page.Rename->Begin(0);
     page.edtRename->SetText("gse2");
-    Key(page.edtRename, Qt::Key_Return);
+    IidKey(page.edtRename, Qt::Key_Return);
     EXPECT_EQ(g->gseName, "gse2");
     page.btnAdd->Click();
-    EXPECT_EQ(Entries(page.lbGSE), (QStringList{"gse2", "gse3"}));
+    EXPECT_EQ(IidEntries(page.lbGSE), (QStringList{"gse2", "gse3"}));
     page.Rename->Begin(0);
     page.edtRename->SetText("");
-    Key(page.edtRename, Qt::Key_Return);
+    IidKey(page.edtRename, Qt::Key_Return);
     EXPECT_EQ(g->gseName, "gse0");
     page.lbGSE->SetItemIndex(1);
     page.btnDel->Click();
