@@ -35,6 +35,7 @@ class KV610IidPages : public KV610Model
 protected:
     void TearDown() override
     {
+        delete fWindow.data();
         delete frmMBError();
         fInfo.reset();
         fRtu.Close();
@@ -68,6 +69,20 @@ protected:
         return ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
     }
 
+    // The device window of the relay, its identity read first as the program does.
+    TfrmKV610Test_Main& OpenWindow()
+    {
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000));
+        fInfo->OnLetterReadAllRegs.clear();
+        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
+        Idle();
+        return *fWindow;
+    }
+
+    QPointer<TfrmKV610Test_Main> fWindow;
     QTemporaryDir fSim;
     TPtyModbusSlave fLine;
     TMBRTUConnection fRtu;

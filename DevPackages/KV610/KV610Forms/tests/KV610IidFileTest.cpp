@@ -411,3 +411,91 @@ TEST_F(KV610IidFile, TheWindowOfEachFlowGeneratesRemembersAndGivesTheClientBack)
     EXPECT_EQ(after, 4);
     EXPECT_FALSE(QFile::exists(fOut.filePath("bad.icd")));
 }
+
+// --- from the device window ---
+
+namespace {
+
+void GrabSettings(TfrmICDSettings* W, const QString& Artefact)
+{
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    const QImage grab = W->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/") + Artefact));
+}
+
+} // namespace
+
+TEST_F(KV610IidFile, TheEmulatedRelaysWindowWritesItsIid)
+{
+    Begin(false);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    delete fIec.data();
+    fIec = new TIEC61850(&w);
+    fIec->SetInfo(fInfo.get());
+    fIec->XMLTemplateString = Template();
+    const QString file = fOut.filePath("emulated.iid");
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        W->edtFileName->SetText(file);
+        W->frmEthernetSettings->edtIEDName->SetText("IED1");
+        W->frmICDDataSet->btnAddDataSet->Click();
+        W->frmICDDataSet->AddItems({"DI23"});
+        W->frmICDDataSet->RefreshPage();
+        W->pgc->SetActivePage(W->tsGSE);
+        W->frm_IID_GSE->btnAdd->Click();
+        W->frm_IID_GSE->cbDataSet->SetItemIndex(0);
+        W->btnGen->Click();
+        GrabSettings(W, QStringLiteral("kv610-iid-settings-emul.png"));
+        W->btnClose->Click();
+    });
+    fIec->GenerateIIDFile();
+    const QJsonObject s = SclCheck(file);
+    EXPECT_EQ(s["header"].toObject()["id"].toString(), "KV610TESTDEV01123456");
+    EXPECT_EQ(s["ied"].toObject()["name"].toString(), "IED1");
+    EXPECT_EQ(SclStrings(s["extRefs"]).size(), 22);
+    EXPECT_EQ(SclStrings(s["ln0"]).first(), "DataSet:DataSet0");
+    EXPECT_EQ(SclStrings(s["ln0"]).last(), "GSEControl:gse1");
+    EXPECT_EQ(s["apLast"].toString(), "GSE");
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, "Файл сгенерирован");
+}
+
+TEST_F(KV610IidFile, ARelayOnALineGivesItsAddressToTheIcdAndTheNextOpening)
+{
+    Begin(true);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    delete fIec.data();
+    fIec = new TIEC61850(&w);
+    fIec->SetInfo(fInfo.get());
+    fIec->XMLTemplateString = Template();
+    const QString file = fOut.filePath("relay.icd");
+    qsizetype before = 0;
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        before = Frames().size();
+        W->edtFileName->SetText(file);
+        W->frmEthernetSettings->edtIEDName->SetText("IED1");
+        W->frmEthernetSettings->btnGetEthernetSettings1->Click();
+        EXPECT_TRUE(ProcessEventsUntil(
+            [&] { return W->frmEthernetSettings->edtIP->Text() == "192.168.000.011"; }, 5000));
+        W->btnGen->Click();
+        W->btnClose->Click();
+    });
+    fIec->GenerateICDFile();
+    EXPECT_TRUE(Frames().mid(before).contains("05 43 53 00 00 20 55 1D")) << Frames().join('\n').toStdString();
+    const QJsonObject s = SclCheck(file);
+    EXPECT_TRUE(SclStrings(s["address"]).contains(R"(["IP","192.168.0.11"])"));
+
+    QString name, ip;
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        name = W->frmEthernetSettings->edtIEDName->Text();
+        ip = W->frmEthernetSettings->edtIP->Text();
+        GrabSettings(W, QStringLiteral("kv610-iid-settings-pty.png"));
+        W->btnClose->Click();
+    });
+    fIec->GenerateIIDFile();
+    EXPECT_EQ(name, "IED1");
+    EXPECT_EQ(ip, "192.168.000.011");
+}

@@ -511,22 +511,6 @@ namespace {
 class KV610IidPagesInAWindow : public KV610IidPages
 {
 protected:
-    void TearDown() override
-    {
-        delete fWindow.data();
-        KV610IidPages::TearDown();
-    }
-    TfrmKV610Test_Main& Open()
-    {
-        bool read = false;
-        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
-        fInfo->GetAdditionalReg();
-        EXPECT_TRUE(ProcessEventsUntil([&] { return read; }, 10000));
-        fInfo->OnLetterReadAllRegs.clear();
-        fWindow = new TfrmKV610Test_Main(nullptr, fInfo.get());
-        Idle();
-        return *fWindow;
-    }
     // The dialog the settings window will be: the three frames on the window's device.
     struct TPages
     {
@@ -589,8 +573,6 @@ protected:
         EXPECT_TRUE(ImageNotBlank(grab));
         EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/") + Artefact));
     }
-
-    QPointer<TfrmKV610Test_Main> fWindow;
 };
 
 } // namespace
@@ -599,7 +581,7 @@ TEST_F(KV610IidPagesInAWindow, TheEmulatedRelaysPagesTakeItsBoardPortDataSetsAnd
 {
     Start(false);
     TScopedRecordingMessageBoxes boxes;
-    TPages p = Pages(Open());
+    TPages p = Pages(OpenWindow());
     p.Ethernet->btnGetEthernetSettings1->Click();
     ASSERT_TRUE(ProcessEventsUntil([&] { return p.Ethernet->edtIP->Text() == "192.168.000.010"; }, 5000));
     FillAndGrab(p, QStringLiteral("kv610-iid-pages-emul.png"));
@@ -610,7 +592,7 @@ TEST_F(KV610IidPagesInAWindow, ARelayOnALineGivesItsPortAndTheSettingsAreStoredF
 {
     Start(true);
     TScopedRecordingMessageBoxes boxes;
-    TPages p = Pages(Open());
+    TPages p = Pages(OpenWindow());
     const qsizetype before = Frames().size();
     p.Ethernet->btnGetEthernetSettings1->Click();
     ASSERT_TRUE(ProcessEventsUntil([&] { return p.Ethernet->edtIP->Text() == "192.168.000.011"; }, 5000))
