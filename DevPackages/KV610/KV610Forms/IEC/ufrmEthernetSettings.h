@@ -6,6 +6,8 @@
 
 #include "Forms.h"
 
+#include "KV610/KV610Forms/IEC/uEthernetSettings.h"
+
 #include <QPointer>
 
 class IDevInfo;

@@ -6,6 +6,9 @@
 
 #include "Forms.h"
 
+#include "KV610/KV610Forms/IEC/uIECIOAppointment.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSet.h"
+
 #include <QPointer>
 
 class IDevInfo;

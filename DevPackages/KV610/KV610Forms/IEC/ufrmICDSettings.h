@@ -87,7 +87,7 @@ private:
     void FillCounts();
 
     IDevInfo* fInfo = nullptr;
-    QPointer<TGenerateICD> fIECGenerateICD;
+    TGenerateICD* fIECGenerateICD = nullptr; // the service object's, which outlives the window
     QStringList fDICountMask;
     QStringList fKLCountMask;
     QPointer<TMBClient> fClient;

@@ -5,6 +5,10 @@
 
 #include "Forms.h"
 
+#include "KV610/KV610Forms/IEC/uEthernetSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSet.h"
+#include "KV610/KV610Forms/IEC/ufrm_IID_GSE.h"
+
 #include <QPointer>
 
 class TComboBox;

@@ -44,7 +44,7 @@ protected:
     }
     void Start(bool OverALine)
     {
-        Run(Model(), "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
+        if (!fKeepCode) Run(Model(), "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
         StartModel();
         TKV610Test_DevInfo descriptor(!OverALine);
         descriptor.ModBusMap = fMap.get();
@@ -83,6 +83,7 @@ protected:
     }
 
     QPointer<TfrmKV610Test_Main> fWindow;
+    bool fKeepCode = false; // the model's type code set by the test
     QTemporaryDir fSim;
     TPtyModbusSlave fLine;
     TMBRTUConnection fRtu;

@@ -1,0 +1,248 @@
+// The device window's board and IEC commands: detection over the three specifications, the commands'
+// password and confirmation, the board settings file, the template commands with the watcher paused.
+#include "IidFixture.h"
+
+#include "FileDialogs.h"
+#include "TestWait.h"
+#include "KV610/KV610Forms/IEC/uIEC61850.h"
+#include "KV610/KV610Forms/IEC/ufrmICDSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
+#include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Log/ufrmLogComGoose.h"
+#include "Exception.h"
+#include "Menus.h"
+#include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "StdCtrls.h"
+#include "TestImages.h"
+#include "uChekUstUpdate.h"
+#include "uDataFlow.h"
+#include "uKVPassword.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+QString BoardRaised(const std::function<void()>& Call)
+{
+    try {
+        Call();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+struct TDetectCase
+{
+    const char* Name;
+    const char* InfoCod;
+    bool Board;
+    bool Goose;
+};
+
+class KV610BoardCommands : public KV610IidPages
+{
+protected:
+    void StartWith(const char* InfoCod, bool OverALine)
+    {
+        Run(Model(), QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'INFO_COD'").arg(QLatin1String(InfoCod)));
+        fKeepCode = true;
+        Start(OverALine);
+    }
+    int GooseLogs() const { return fWindow ? int(fWindow->findChildren<TfrmLogComGoose*>().size()) : 0; }
+    TfrmKV610_pgcLog* Logs() const { return fWindow->findChild<TfrmKV610_pgcLog*>(); }
+    QString Log() const { return fLine.RelaySimLog().join('\n'); }
+    static void Password()
+    {
+        WhenModal<TfrmPassword>([](TfrmPassword* f) {
+            f->edtPassword->SetText(QStringLiteral("0007"));
+            f->btnOk->Click();
+        });
+    }
+};
+
+class KV610BoardDetection : public KV610BoardCommands, public ::testing::WithParamInterface<TDetectCase>
+{
+};
+
+} // namespace
+
+TEST_P(KV610BoardDetection, TheSpecificationDecidesTheMenusAndTheGooseJournal)
+{
+    for (bool line : {false, true}) {
+        SCOPED_TRACE(line ? "over a line" : "emulated");
+        if (line) {
+            delete fWindow.data();
+            fInfo.reset();
+            fRtu.Close();
+            fLine.Stop();
+        }
+        StartWith(GetParam().InfoCod, line);
+        TfrmKV610Test_Main& w = OpenWindow();
+        const qsizetype before = Frames().size();
+        w.DetectComInDev();
+        if (GetParam().Board) {
+            ASSERT_TRUE(ProcessEventsUntil([&] { return w.mmEthernetSettings->Visible() || GooseLogs() > 0; }, 5000));
+        }
+        Idle();
+        EXPECT_EQ(w.mmEthernetSettings->Visible(), GetParam().Board);
+        EXPECT_EQ(w.mmIEC618501->Visible(), GetParam().Goose);
+        EXPECT_EQ(w.mmBIN->Visible(), GetParam().Goose);
+        EXPECT_EQ(w.mmEraseGooseTable->Visible(), GetParam().Goose);
+        EXPECT_EQ(GooseLogs(), GetParam().Board ? 1 : 0);
+        ASSERT_NE(w.IEC61850, nullptr);
+        EXPECT_EQ(w.IEC61850->Info(), static_cast<IDevInfo*>(fInfo.get()));
+        if (line) {
+            const QStringList frames = Frames().mid(before);
+            if (GetParam().Board)
+                EXPECT_TRUE(frames.contains("05 43 50 00 00 08 55 47")) << frames.join('\n').toStdString();
+            else
+                for (const QString& f : frames)
+                    EXPECT_FALSE(f.startsWith("05 43 50 00 00")) << f.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Specifications, KV610BoardDetection,
+                         ::testing::Values(TDetectCase{"GooseBoard", "0102020202030000", true, true},
+                                           TDetectCase{"BoardWithoutGoose", "0102020202020000", true, false},
+                                           TDetectCase{"NoBoard", "0102020201010000", false, false}),
+                         [](const ::testing::TestParamInfo<TDetectCase>& Info) { return std::string(Info.param.Name); });
+
+TEST_F(KV610BoardCommands, ASecondDetectionReplacesTheServiceObjectAndKeepsOneGooseJournal)
+{
+    StartWith("0102020202030000", false);
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return GooseLogs() == 1; }, 5000));
+    const QPointer<TIEC61850> first = w.IEC61850;
+    w.mnuDetectComInDev->Click();
+    Idle();
+    SpinUntil([] { return false; }, 200);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_EQ(w.findChildren<TIEC61850*>().size(), 1);
+    EXPECT_EQ(GooseLogs(), 1);
+    EXPECT_FALSE(w.mnuDetectComInDev->Visible());
+}
+
+TEST_F(KV610BoardCommands, TheBoardMenusAreWhereThePartPutsThem)
+{
+    StartWith("0102020202030000", false);
+    TfrmKV610Test_Main& w = OpenWindow();
+    EXPECT_EQ(w.mmEthernetSettings->Caption(), "Com плата");
+    EXPECT_EQ(w.mmKV610->IndexOf(w.mmEthernetSettings), w.mmKV610->IndexOf(w.mmS2) + 1);
+    EXPECT_EQ(w.mmDezUdivu->Caption(), "Настройки COM платы");
+    EXPECT_EQ(w.mmIEC618501->Caption(), "IEC 61850");
+    QStringList iec;
+    for (int i = 0; i < w.mmIEC618501->Count(); ++i)
+        iec << w.mmIEC618501->Items(i)->Caption();
+    EXPECT_EQ(iec, (QStringList{"Экспорт .icd файл", "Импорт .scd файла", "-", "Экспорт .iid файла"}));
+    EXPECT_EQ(w.mmEraseGooseLog->Parent(), w.mmClear);
+    EXPECT_EQ(w.mm103Ident->Caption(), "Идентификация");
+    EXPECT_EQ(w.mmPr_103_104_tblAIGen->Caption(), "Генерировать таблицу AI");
+    EXPECT_FALSE(w.mmConfigurator->Visible());
+}
+
+TEST_F(KV610BoardCommands, TemplateCommandsPauseTheWatcherUntilTheWindowCloses)
+{
+    StartWith("0102020202030000", false);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    Idle();
+    TChekUstUpdate* watcher = fInfo->ChekUstUpdate;
+    ASSERT_NE(watcher, nullptr);
+    watcher->SetEnabel(true);
+    bool during = true, blocked = false;
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        during = watcher->Enabel();
+        blocked = watcher->BlockEnableChange;
+        EXPECT_EQ(W->Caption(), "Настройки IID файла");
+        W->btnClose->Click();
+    });
+    w.mmIEC61850IIDFileGen->Click();
+    EXPECT_FALSE(during);
+    EXPECT_TRUE(blocked);
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+    EXPECT_TRUE(w.IEC61850->XMLTemplateString.startsWith("<?xml version=\"1.0\"?>"));
+
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) { W->btnClose->Click(); });
+    w.mmicdClickSimple();
+    EXPECT_TRUE(w.IEC61850->XMLTemplateString.contains("{IEDDesc}"));
+
+    // Without the template: the error, the watcher as it was.
+    DB_KV610Forms->SetStorageStrValue("IEC61850\\ICD_XML_Template", QString());
+    EXPECT_EQ(BoardRaised([&] { w.mmicdClick(); }), "Шаблон ICD файла - отсутствует");
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+}
+
+TEST_F(KV610BoardCommands, TheIdentificationPausesTheWatcherAlsoWhenItsInitFails)
+{
+    StartWith("0102020202030000", false);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    TChekUstUpdate* watcher = fInfo->ChekUstUpdate;
+    watcher->SetEnabel(true);
+    bool during = true;
+    WhenModal<TfrmPr_103_104_Ident>([&](TfrmPr_103_104_Ident* W) {
+        during = watcher->Enabel();
+        W->close();
+    });
+    w.mm103IdentClick();
+    EXPECT_FALSE(during);
+    EXPECT_TRUE(watcher->Enabel());
+    fInfo->SetMapStorageIntValue("ComInit_103_104\\DevFunction", 160);
+    EXPECT_EQ(BoardRaised([&] { w.mm103IdentClick(); }), "103, 104 protocol device function not in range");
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+    EXPECT_EQ(BoardRaised([&] { w.ComUstSaveAfterUstListLoad(&w); }), "DezUdivu ust save error");
+}
+
+TEST_F(KV610BoardCommands, OnALineInitialisationAndEraseAskFirstAndTheLogEraseGoesAtOnce)
+{
+    StartWith("0102020202030000", true);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    qsizetype before = Frames().size();
+    w.mmEraseGooseLog->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 0D 54 01"); }, 5000))
+        << Frames().join('\n').toStdString();
+    Idle();
+
+    // "Нет" sends nothing.
+    boxes.Answer({IDNO});
+    before = Frames().size();
+    Password();
+    w.mmEraseGooseTable->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !boxes.Requests().empty(); }, 5000));
+    Idle();
+    EXPECT_EQ(boxes.Requests().back().Text, "Стирание таблицы GOOSE приведет к потере настроек. Продолжить?");
+    EXPECT_EQ(boxes.Requests().back().Caption, "Внимание");
+    for (const QString& f : Frames().mid(before))
+        EXPECT_FALSE(f.startsWith("05 68")) << f.toStdString();
+    boxes.Answer({IDYES});
+    const std::size_t asked = boxes.Requests().size();
+    Password();
+    w.mmEraseGooseTable->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 02 14 05"); }, 5000))
+        << Frames().join('\n').toStdString();
+    EXPECT_GT(boxes.Requests().size(), asked);
+    Idle();
+
+    boxes.Answer({IDNO});
+    before = Frames().size();
+    Password();
+    w.mmCOMInit->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] {
+        return boxes.Requests().back().Text ==
+               "Инициализация COM платы приведет к сбросу всех настроек к заводским. Продолжить?";
+    }, 5000));
+    Idle();
+    for (const QString& f : Frames().mid(before))
+        EXPECT_FALSE(f.startsWith("05 68") || f.startsWith("05 65")) << f.toStdString();
+}
