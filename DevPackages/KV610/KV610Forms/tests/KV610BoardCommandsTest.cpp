@@ -19,7 +19,11 @@
 #include "uDataFlow.h"
 #include "uKVPassword.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -245,4 +249,75 @@ TEST_F(KV610BoardCommands, OnALineInitialisationAndEraseAskFirstAndTheLogEraseGo
     Idle();
     for (const QString& f : Frames().mid(before))
         EXPECT_FALSE(f.startsWith("05 68") || f.startsWith("05 65")) << f.toStdString();
+}
+
+TEST_F(KV610BoardCommands, TheBoardSettingsGoToAFileAndComeBackWithTheReload)
+{
+    StartWith("0102020202030000", true);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    Idle();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("board.ust");
+    QStringList asked;
+    QString chosen = file;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        asked << QStringList{D.Title(), D.DefaultExt(), D.Filter(), QFileInfo(D.FileName()).fileName()}.join(';');
+        if (chosen.isEmpty()) return false;
+        D.SetFileName(chosen);
+        return true;
+    });
+    w.mmSaveCOMToPC->Click();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], "Сохранить уставки COM платы как...;.ust;Уставки|*.ust;KV610-Test_DezUdivu");
+    EXPECT_EQ(fInfo->GetMapStorageStrValue("DataFlow\\UstToFile"), dir.path());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(QRegularExpression("\r?\n"), Qt::SkipEmptyParts);
+    f.close();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith("DezUdivu|")) << lines[0].toStdString();
+    EXPECT_EQ(lines.size(), 97);
+    EXPECT_TRUE(lines.contains("COM_2RS485_Speed=$04")) << lines.join('\n').toStdString();
+
+    // Loading it back behind the password writes the registers and ends with the reload; a
+    // cancelled dialog still sends the reload.
+    QStringList changed = lines;
+    changed.replaceInStrings("COM_2RS485_Speed=$04", "COM_2RS485_Speed=$03");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(changed.join("\r\n").toUtf8() + "\r\n");
+    f.close();
+    qsizetype before = Frames().size();
+    Password();
+    w.mmLoadCOMFromPC->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 11 55 C8"); }, 10000))
+        << Frames().mid(before).join('\n').toStdString();
+    EXPECT_EQ(asked.last().section(';', 0, 2), "Открыть файл с уставками...;.ust;Уставки|*.ust");
+    // The pipeline writes the board's settings in merged blocks: the byte at 0x530042 is the file's 03.
+    bool written = false;
+    for (const QString& frame : Frames().mid(before)) {
+        const QByteArray b = QByteArray::fromHex(frame.toLatin1().replace(' ', ""));
+        if (b.size() < 8 || b[1] != 0x65 || b[2] != 0x53) continue;
+        const int start = (std::uint8_t(b[3]) << 8) | std::uint8_t(b[4]);
+        const int count = std::uint8_t(b[5]);
+        if (start <= 0x42 && 0x42 < start + count && 6 + 0x42 - start < b.size() - 2)
+            written = b[6 + 0x42 - start] == 0x03;
+    }
+    EXPECT_TRUE(written) << Frames().mid(before).join('\n').toStdString();
+    Idle();
+    chosen.clear();
+    before = Frames().size();
+    Password();
+    w.mmLoadCOMFromPC->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 11 55 C8"); }, 10000));
+    TFileDialog::SetRunner(old);
+
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    w.resize(900, 600);
+    w.show();
+    QCoreApplication::processEvents();
+    const QImage grab = w.grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-pty.png")));
 }
