@@ -11,6 +11,7 @@
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
 #include "KV610/KV610Forms/IEC/uIECGenerateICD.h"
 #include "KV610/KV610Forms/IEC/uIECXMLLib.h"
+#include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "KV610/KV610Forms/IEC/ufrmEthernetSettings.h"
 #include "KV610/KV610Forms/IEC/ufrmICDDataSet.h"
 #include "KV610/KV610Forms/IEC/ufrmICDDataSetFrame.h"
@@ -31,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
@@ -498,4 +500,57 @@ TEST_F(KV610IidFile, ARelayOnALineGivesItsAddressToTheIcdAndTheNextOpening)
     fIec->GenerateIIDFile();
     EXPECT_EQ(name, "IED1");
     EXPECT_EQ(ip, "192.168.000.011");
+}
+
+TEST_F(KV610IidFile, TheMeasurementNodeListsValuesWithTheirAnglesAsComplex)
+{
+    Run(Model(), "DELETE FROM AnalogChannels");
+    Run(Model(), "INSERT INTO AnalogChannels (RegName) VALUES ('Meas_Ia'), ('Meas_Ia_Angle'), ('Meas_Ub')");
+    Run(Model(), "INSERT INTO AddressMap (Name, Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName) "
+                 "SELECT 'Meas_Ia_Angle', Address, FuncRead, FuncWrite, Size, Count, ValueType, TypeName "
+                 "FROM AddressMap WHERE Name = 'Meas_IaAng'");
+    Begin(false);
+    TGenerateICD* b = fIec->IECGenerateICD();
+    QString t = Template();
+    t.remove(TIEC61850::NameSpace());
+    b->XMLDoc.LoadFromXML(TIECXMLLib::DelComentsFromXML(t));
+    b->AddMeasInfo();
+    TXMLNode* ld = b->XMLDoc.DocumentElement()->Descendants("LDevice").front();
+    ASSERT_NE(ld->FirstChild(), nullptr);
+    EXPECT_EQ(ld->FirstChild()->NodeName(), "LN");
+    EXPECT_EQ(ld->FirstChild()->Attribute("lnClass"), "MMXU");
+    EXPECT_EQ(ld->FirstChild()->Attribute("lnType"), "MMXU_Nordvel_KV610TESTDEV01");
+    TXMLNode* type = b->XMLDoc.DocumentElement()->Descendants("DataTypeTemplates").front()->FirstChild();
+    ASSERT_EQ(type->ChildCount(), 6);
+    EXPECT_EQ(type->Child(4)->Attribute("name"), "Meas_Ia");
+    EXPECT_TRUE(type->Child(4)->Attribute("type").startsWith("CMV_Nordvel_P")) << type->Child(4)->Attribute("type").toStdString();
+    EXPECT_EQ(type->Child(5)->Attribute("name"), "Meas_Ub");
+    EXPECT_TRUE(type->Child(5)->Attribute("type").contains(QRegularExpression("^MV_Nordvel_F\\d\\d$")));
+}
+
+TEST_F(KV610IidFile, TheScdImportAsksForAFileAndTheBinaryWriterReplacesAnOpenOne)
+{
+    Begin(false);
+    QStringList asked;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        asked << QStringList{D.DefaultExt(), D.Filter(), D.InitialDir()}.join(';');
+        return false;
+    });
+    fIec->ParseSCDFile();
+    TFileDialog::SetRunner(old);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], ".scd;Файл подстанции|*.scd;" + QCoreApplication::applicationDirPath());
+    EXPECT_TRUE(fIec->findChildren<QObject*>().size() > 0);
+
+    auto* stale = new TfrmBinFileToDev();
+    const QPointer<TfrmBinFileToDev> staleGuard(stale);
+    bool shown = false;
+    WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* W) {
+        shown = W != stale && W->Info() == static_cast<IDevInfo*>(fInfo.get());
+        W->btnCancel->Click();
+    });
+    fIec->WriteBINFile();
+    EXPECT_TRUE(staleGuard.isNull());
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(frmBinFileToDev.isNull());
 }
