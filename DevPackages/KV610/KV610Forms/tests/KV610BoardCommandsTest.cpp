@@ -2,6 +2,7 @@
 // password and confirmation, the board settings file, the template commands with the watcher paused.
 #include "IidFixture.h"
 
+#include "ExternalTools.h"
 #include "FileDialogs.h"
 #include "TestWait.h"
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
@@ -20,6 +21,8 @@
 #include "uKVPassword.h"
 
 #include <QCoreApplication>
+#include <QMenu>
+#include <QPainter>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -320,4 +323,44 @@ TEST_F(KV610BoardCommands, TheBoardSettingsGoToAFileAndComeBackWithTheReload)
     const QImage grab = w.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-pty.png")));
+}
+
+TEST_F(KV610BoardCommands, TheEmulatedRelaysShowingDetectsItsBoardAndItsIidMenuWritesAFile)
+{
+    StartWith("0102020202030000", false);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.FormShow();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return w.mmEthernetSettings->Visible() && GooseLogs() == 1; }, 5000));
+    EXPECT_TRUE(w.mmIEC618501->Visible());
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath("menu.iid");
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        W->edtFileName->SetText(file);
+        W->btnGen->Click();
+        W->btnClose->Click();
+    });
+    w.mmIEC61850IIDFileGen->Click();
+    ASSERT_TRUE(QFile::exists(file));
+    const QByteArray out = TestTools::RunPython(
+        "import runpy, sys\nsys.argv = sys.argv[1:]\nrunpy.run_path(sys.argv[0], run_name='__main__')\n",
+        {QStringLiteral(VORNA_TEST_DATA_DIR "/scl_check.py"), file});
+    EXPECT_TRUE(out.contains("\"root\": \"{http://www.iec.ch/61850/2003/SCL}SCL\"")) << out.toStdString();
+
+    // The window with its board menu open.
+    w.resize(900, 600);
+    w.show();
+    QCoreApplication::processEvents();
+    QImage grab = w.grab().toImage();
+    QMenu* menu = w.mmEthernetSettings->SubMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->adjustSize();
+    const QImage items = menu->grab().toImage();
+    QPainter painter(&grab);
+    painter.drawImage(QPoint(40, 30), items);
+    painter.end();
+    EXPECT_TRUE(ImageNotBlank(items));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-emul.png")));
 }
