@@ -287,6 +287,7 @@ private:
     void CreateMenu();
     void CreateBoardMenu();
     void DetectComInDevDone();
+    void CreateIEC61850();
     // Template Key of the forms database into IEC61850, then Generate with the watcher paused.
     void GenerateWithTemplate(const QString& Key, void (TIEC61850::*Generate)(const std::function<void()>&));
     bool fWatcherWasOn = false;

@@ -98,6 +98,12 @@ void TfrmDevMain::DetectComInDev()
     ExecDevInfoProcs();
     // A later detection replaces the service object; the one before still holds its dialogs' data.
     delete IEC61850.data();
+    CreateIEC61850();
+}
+
+void TfrmDevMain::CreateIEC61850()
+{
+    if (IEC61850 || !fInfo) return;
     IEC61850 = new TIEC61850(this);
     IEC61850->SetInfo(fInfo);
 }

@@ -174,7 +174,8 @@ void TfrmDevMain::Show_Old_Or_New_ComModule_Menus()
         // Its board check is made by the board detection, once the type code the emulation pretends to
         // have is settled (a check made now would keep the code of the window's opening).
         AddComModuleMenuItem();
-        DetectComInDev();
+        // Its IEC commands work on what the emulated relay pretends; "Detect Com in Dev" reads the board.
+        CreateIEC61850();
         return;
     }
     if (!fDevExt) return;

@@ -325,12 +325,15 @@ TEST_F(KV610BoardCommands, TheBoardSettingsGoToAFileAndComeBackWithTheReload)
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-pty.png")));
 }
 
-TEST_F(KV610BoardCommands, TheEmulatedRelaysShowingDetectsItsBoardAndItsIidMenuWritesAFile)
+TEST_F(KV610BoardCommands, TheEmulatedRelaysDetectionShowsItsBoardAndItsIidMenuWritesAFile)
 {
     StartWith("0102020202030000", false);
     TScopedRecordingMessageBoxes boxes;
     TfrmKV610Test_Main& w = OpenWindow();
     w.FormShow();
+    // Showing gives the emulated relay its IEC commands; the board is read by the detection.
+    ASSERT_NE(w.IEC61850, nullptr);
+    w.mnuDetectComInDev->Click();
     ASSERT_TRUE(ProcessEventsUntil([&] { return w.mmEthernetSettings->Visible() && GooseLogs() == 1; }, 5000));
     EXPECT_TRUE(w.mmIEC618501->Visible());
 

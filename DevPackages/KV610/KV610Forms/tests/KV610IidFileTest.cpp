@@ -544,13 +544,17 @@ TEST_F(KV610IidFile, TheScdImportAsksForAFileAndTheBinaryWriterReplacesAnOpenOne
 
     auto* stale = new TfrmBinFileToDev();
     const QPointer<TfrmBinFileToDev> staleGuard(stale);
-    bool shown = false;
+    bool shown = false, other = false, bound = false;
     WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* W) {
-        shown = W != stale && W->Info() == static_cast<IDevInfo*>(fInfo.get());
+        shown = true;
+        other = W != stale;
+        bound = W->Info() == static_cast<IDevInfo*>(fInfo.get());
         W->btnCancel->Click();
     });
     fIec->WriteBINFile();
     EXPECT_TRUE(staleGuard.isNull());
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(other);
+    EXPECT_TRUE(bound);
     EXPECT_TRUE(frmBinFileToDev.isNull());
 }
