@@ -12,6 +12,7 @@
 #include "KeyState.h"
 #include "MBRegTypeItems.h"
 #include "TDialogUtils.h"
+#include "TEncoding.h"
 #include "TFileUtils.h"
 #include "TMBLib.h"
 #include "TMBReg.h"
@@ -62,10 +63,22 @@ QStringList XlsStoredLines(const QString& Text)
     return lines;
 }
 
+// A text register's bytes: the text in Windows-1251, blank-padded to the register; none when it does not
+// fit.
+TBytes XlsTextBytes(const QString& Text, int Size)
+{
+    if (Size <= 0 || Text.size() > Size) return {};
+    TBytes bytes(Size, ' ');
+    for (int i = 0; i < Text.size(); ++i)
+        bytes[i] = char(UnicodeToCp1251(Text[i].unicode()));
+    return bytes;
+}
+
+// The program's device block of the settings workbooks (device, serial, station, feeder; an
+// installation may add the processor version and the language).
 QStringList XlsDevInfoItems()
 {
-    return XlsStoredLines(KVLib ? KVLib->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo.") + KVLib->LangIdent())
-                             : QString());
+    return XlsStoredLines(KVLib ? KVLib->GetStorageStrValue(QStringLiteral("Export\\DeviceInfo")) : QString());
 }
 
 QStringList XlsDevInfoPageHeaders(const QString& Language)
@@ -433,6 +446,12 @@ void TfrmDevMain::XLSImportToList(QObject* Sender, KV610::TfrmExcelExport* Form,
             }
             TMBLib::BitToAr(slot.second, bit, value == QLatin1String("1"), true);
             bitsSeen[name].insert(bit);
+            continue;
+        }
+        if (reg->RegType() == rtStr) {
+            const TBytes bytes = XlsTextBytes(value, size);
+            if (bytes.isEmpty()) Errors << QStringLiteral("Failed to add value for RegName: ") + name;
+            else slot.second = bytes;
             continue;
         }
         try {

@@ -4,7 +4,20 @@
 #include "KV610Model.h"
 
 #include "Exception.h"
+#include "ComCtrls.h"
 #include "KV610/KV610Forms/IEC/udmCOMInit.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMEtherSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMNtp.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMProt103.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMProt103_DI_KL.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMVirtualOffset.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
+#include "ExceptionGuard.h"
+#include <QTabBar>
+#include "ModalDriver.h"
+#include "TKVSpinEdit.h"
 #include "KV610/KV610Forms/IEC/ufrmCOMPort103_DI_KL_CntrlBtn.h"
 #include "ExtCtrls.h"
 #include "Forms.h"
@@ -163,7 +176,7 @@ protected:
         // The board's memory: versions, the 103/104 area and the settings area.
         const QJsonObject scenario{{"memory", QJsonObject{{"0x500000", "00 7B 00 17 2A 01 00 65"},
                                                           {"0x520000", QString(QByteArray(1280, 0).toHex())},
-                                                          {"0x530000", QString(QByteArray(0x300, 0).toHex())}}}};
+                                                          {"0x530000", BoardSettingsMemory(copy)}}}};
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions({copy}, scenario, fSim.path());
         options.SlaveAddress = 5;
         ASSERT_TRUE(fLine.Start(options)) << fLine.Error().toStdString();
@@ -172,6 +185,34 @@ protected:
         fInfo->Client->Connection()->SetRTU(&fRtu);
     }
     QStringList Frames() const { return TPtyModbusSlave::WithoutRetries(fLine.RelaySimRequests()); }
+    // The board's settings area as the model's rows hold it, each at its forms-database address.
+    QString BoardSettingsMemory(const QString& ModelPath) const
+    {
+        QByteArray memory(0x300, 0);
+        TSQLiteConnection db;
+        db.Open(ModelPath, TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement attach(db, QStringLiteral("ATTACH DATABASE ?1 AS forms"));
+        attach.Bind(1, Forms());
+        attach.Step();
+        TSQLiteStatement st(db, QStringLiteral("SELECT f.Address - 0x530000, r.EmulData FROM forms.AddressMap f "
+                                               "JOIN RegData r ON r.RegName = f.Name "
+                                               "WHERE f.Address BETWEEN 0x530000 AND 0x5302FF"));
+        while (st.Step()) {
+            const int at = st.Column(0).toInt();
+            const QByteArray data = st.Column(1).toByteArray();
+            if (at >= 0 && at + data.size() <= memory.size()) memory.replace(at, data.size(), data);
+        }
+        return QString::fromLatin1(memory.toHex());
+    }
+    // The relay's identity and type code read, as the program does before a window opens.
+    void ReadIdentity()
+    {
+        bool read = false;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&read](QObject*) { read = true; }));
+        fInfo->GetAdditionalReg();
+        if (!ProcessEventsUntil([&] { return read; }, 5000)) ADD_FAILURE() << "identity";
+        fInfo->OnLetterReadAllRegs.clear();
+    }
 
     QTemporaryDir fSim;
     TPtyModbusSlave fLine;
@@ -385,4 +426,405 @@ TEST_F(KV610BoardInit, TheBoardButtonsSwitchEveryChoiceOfTheirGroupAndOnlyThose)
     buttons->btnOffAll->Click();
     for (TKVComboBox* box : boxes)
         EXPECT_EQ(box->ItemIndex(), 0);
+}
+
+// --- the settings window ---
+
+namespace {
+
+// The type codes of a board with GOOSE and of one without.
+const char* const cWithGoose = "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD';";
+const char* const cWithoutGoose = "UPDATE RegData SET EmulData = X'0102020202020000' WHERE RegName = 'INFO_COD';";
+
+// A user's choice of entry Index.
+void Choose(TKVComboBox* Box, int Index)
+{
+    Box->SetItemIndex(Index);
+    if (Box->OnChange().Assigned()) Box->OnChange()(Box);
+}
+
+// A click on Tab's tab.
+void ClickTab(TPageControl* Pgc, TTabSheet* Tab)
+{
+    Pgc->TabBar()->setCurrentIndex(Tab->TabIndex());
+}
+
+int IndexOfText(TKVComboBox* Box, const QString& Text)
+{
+    for (int i = 0; i < Box->Items()->Count(); ++i)
+        if (Box->Items()->Strings(i) == Text) return i;
+    return -1;
+}
+
+class KV610BoardSettings : public KV610BoardInit
+{
+protected:
+    void TearDown() override
+    {
+        if (fWindow) fWindow->SetOldEmulEvents();
+        fWindow.reset();
+        KV610BoardInit::TearDown();
+    }
+    // The window bound to the relay (type code with GOOSE unless Extra says otherwise) and shown.
+    TfrmDezUdivuSettings& Open(bool OverALine, const QString& Extra = QString::fromLatin1(cWithGoose))
+    {
+        Start(OverALine, Extra);
+        ReadIdentity();
+        fWindow = std::make_unique<TfrmDezUdivuSettings>();
+        fWindow->SetInfo(fInfo.get());
+        fWindow->show();
+        return *fWindow;
+    }
+    bool Idle() const
+    {
+        const bool idle = ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+        SpinUntil([] { return false; }, 50);
+        return idle;
+    }
+    // The requests of function 0x43 or 0x65 to the board's settings area, in order.
+    QStringList SettingsFrames() const
+    {
+        QStringList out;
+        for (const QString& f : Frames())
+            if (f.startsWith("05 43 53") || f.startsWith("05 65 53") || f.startsWith("05 68")) out << f;
+        return out;
+    }
+
+    std::unique_ptr<TfrmDezUdivuSettings> fWindow;
+};
+
+} // namespace
+
+// Over a line: the shown tab is read alone, each tab when picked; a change enables "Сохранить" and the
+// relay's value disables it again; saving an Ethernet value writes both RS-485 ports whole and that
+// value, reloads the board and reads the shown tab again.
+TEST_F(KV610BoardSettings, OverALineTheShownTabIsReadChangedSavedAndReadBack)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TfrmDezUdivuSettings& w = Open(true);
+    EXPECT_EQ(w.Caption(), QStringLiteral("Настройки COM платы"));
+    EXPECT_EQ(w.ClientWidth(), 337);
+    EXPECT_EQ(w.ClientHeight(), 568);
+    QStringList tabs;
+    for (int i = 0; i < w.pgc->PageCount(); ++i)
+        tabs << w.pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({"2 RS485 порт", "3 RS485 порт", "1 Ethernet", "2 Ethernet", "SNTP",
+                                 "Виртуальные смещения", "Протокол 103"}));
+    EXPECT_FALSE(w.btnSave->Enabled());
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(SettingsFrames(), QStringList{"05 43 53 00 40 08 64 C3"});
+    TKVComboBox* speed = w.frm2RS485Settings->cbbSpeed;
+    EXPECT_EQ(speed->Text(), QStringLiteral("115200"));
+    EXPECT_EQ(w.frm2RS485Settings->cbbSpeed->RegName(), QStringLiteral("COM_2RS485_Speed"));
+    EXPECT_FALSE(w.btnSave->Enabled());
+
+    for (TTabSheet* tab : {w.ts3RS485, w.ts1Ether, w.tsNtp, w.tsVirtualOffset}) {
+        ClickTab(w.pgc, tab);
+        ASSERT_TRUE(Idle());
+    }
+    EXPECT_EQ(SettingsFrames(), QStringList({"05 43 53 00 40 08 64 C3", "05 43 53 00 48 08 63 03",
+                                             "05 43 53 00 00 20 55 1D", "05 43 53 00 50 12 E8 C8",
+                                             "05 43 53 00 70 16 F0 CB"}));
+    EXPECT_EQ(w.frm1EtherSettings->cbbProtocol->Text(), QStringLiteral("МЭК 61850"));
+
+    // A change on one tab enables saving, the relay's value again disables it.
+    ClickTab(w.pgc, w.ts2RS485);
+    ASSERT_TRUE(Idle());
+    Choose(speed, IndexOfText(speed, QStringLiteral("57600")));
+    EXPECT_TRUE(w.btnSave->Enabled());
+    Choose(speed, IndexOfText(speed, QStringLiteral("115200")));
+    EXPECT_FALSE(w.btnSave->Enabled());
+
+    // An Ethernet value changed, then the speed: both ports' eight values go, changed or not.
+    auto* ip3 = w.frm1EtherSettings->findChild<TKVSpinEdit*>(QStringLiteral("edtIP3"));
+    ASSERT_NE(ip3, nullptr);
+    EXPECT_EQ(ip3->Value(), 10);
+    ip3->SetValue(11);
+    EXPECT_TRUE(w.btnSave->Enabled());
+    Choose(speed, IndexOfText(speed, QStringLiteral("57600")));
+    const int before = int(Frames().size());
+    w.btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 11 55 C8"); }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull(); }, 10000));
+    ASSERT_TRUE(Idle());
+    const QStringList sent = Frames().mid(before);
+    QStringList writes;
+    for (const QString& f : sent)
+        if (f.startsWith("05 65 53")) writes << f;
+    EXPECT_EQ(writes.size(), 17) << sent.join('\n').toStdString();
+    EXPECT_TRUE(writes.contains("05 65 53 00 42 01 03 22 7C")) << writes.join('\n').toStdString();
+    EXPECT_EQ(writes.filter(QRegularExpression("^05 65 53 00 4[0-9A-F] 01 ")).size(), 16);
+    EXPECT_TRUE(writes.filter(QRegularExpression("^05 65 53 00 13 01 0B ")).size() == 1);
+    const qsizetype reload = sent.indexOf("05 68 33 11 55 C8");
+    EXPECT_GT(reload, sent.indexOf(writes.last()));
+    EXPECT_GT(sent.lastIndexOf("05 43 53 00 40 08 64 C3"), reload);
+    EXPECT_EQ(speed->Text(), QStringLiteral("57600"));
+    EXPECT_FALSE(w.btnSave->Enabled());
+    EXPECT_TRUE(boxes.Requests().empty());
+
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    const QImage grab = w.grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-settings-pty.png")));
+}
+
+// Saving with only the first tab shown: port 3 is read first and written its own values, so both
+// ports go whole and port 3 keeps what it had.
+TEST_F(KV610BoardSettings, APortNeverShownIsWrittenItsOwnValues)
+{
+    TfrmDezUdivuSettings& w = Open(true, QString::fromLatin1(cWithGoose) +
+                                             QStringLiteral("UPDATE RegData SET EmulData = X'02' "
+                                                            "WHERE RegName = 'COM_3RS485_Speed';"));
+    ASSERT_TRUE(Idle());
+    TKVComboBox* speed = w.frm2RS485Settings->cbbSpeed;
+    ASSERT_EQ(speed->Text(), QStringLiteral("115200"));
+    Choose(speed, IndexOfText(speed, QStringLiteral("57600")));
+    w.btnSave->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().contains("05 68 33 11 55 C8"); }, 5000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull(); }, 10000));
+    ASSERT_TRUE(Idle());
+    const QStringList sent = SettingsFrames();
+    const QStringList writes = sent.filter(QRegularExpression("^05 65 53 00 4[0-9A-F] 01 "));
+    EXPECT_EQ(writes.size(), 16) << sent.join('\n').toStdString();
+    EXPECT_TRUE(writes.contains("05 65 53 00 42 01 03 22 7C"));
+    EXPECT_EQ(writes.filter(QRegularExpression("^05 65 53 00 4A 01 02 ")).size(), 1) << writes.join('\n').toStdString();
+    EXPECT_LT(sent.indexOf("05 43 53 00 48 08 63 03"), sent.indexOf(writes.first()));
+    EXPECT_EQ(w.frm3RS485Settings->cbbSpeed->Text(), QStringLiteral("38400"));
+}
+
+// A board without GOOSE speaks 104 on both Ethernet ports: opening the window writes the protocol at
+// once and leaves it read-only; a board with GOOSE is written nothing before "Сохранить".
+TEST_F(KV610BoardSettings, ABoardWithoutGooseGetsProtocol104OnBothEthernetPortsAtOnce)
+{
+    TfrmDezUdivuSettings& w = Open(true, QString::fromLatin1(cWithoutGoose));
+    ASSERT_TRUE(Idle());
+    QStringList writes;
+    for (const QString& f : Frames())
+        if (f.startsWith("05 65")) writes << f;
+    EXPECT_EQ(writes, QStringList({"05 65 53 00 01 01 01 52 69", "05 65 53 00 21 01 01 53 A3"}));
+    for (TfrmCOMEtherSettings* port : {w.frm1EtherSettings, w.frm2EtherSettings}) {
+        EXPECT_EQ(port->cbbProtocol->ItemIndex(), 1);
+        EXPECT_TRUE(port->cbbProtocol->ReadOnly());
+    }
+    ClickTab(w.pgc, w.ts1Ether);
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(w.frm1EtherSettings->cbbProtocol->Text(), QStringLiteral("МЭК 60870-5-104"));
+    EXPECT_FALSE(w.btnSave->Enabled());
+}
+
+// The RS-485 controls stack 5 pixels apart under the on/off choice, only those of the chosen protocol.
+TEST_F(KV610BoardSettings, AnRS485PortShowsTheControlsOfItsProtocolStacked)
+{
+    TfrmDezUdivuSettings& w = Open(false);
+    ASSERT_TRUE(Idle());
+    TfrmCOMRS485Settings& p = *w.frm2RS485Settings;
+    struct TCase
+    {
+        int On, Protocol;
+        QList<TControl*> Shown;
+    };
+    const QList<TControl*> all{p.cbbProtocol, p.cbbSpeed, p.cbbParity, p.cbbStopBit,
+                               p.edtAdresModBus, p.edtAdres103, p.cbbE5h103};
+    for (const TCase& c : {TCase{0, 0, {}}, TCase{0, 1, {}},
+                           TCase{1, 0, {p.cbbProtocol, p.cbbSpeed, p.cbbParity, p.cbbStopBit, p.edtAdresModBus}},
+                           TCase{1, 1, {p.cbbProtocol, p.cbbSpeed, p.cbbParity, p.cbbStopBit, p.edtAdres103,
+                                        p.cbbE5h103}}}) {
+        p.cbbProtocol->SetItemIndex(c.Protocol);
+        Choose(p.cbbOn, c.On);
+        EXPECT_TRUE(p.cbbOn->Visible());
+        int top = p.cbbOn->Top() + p.cbbOn->Height();
+        for (TControl* control : all) {
+            const bool shown = c.Shown.contains(control);
+            EXPECT_EQ(control->Visible(), shown) << control->Name().toStdString() << " " << c.On << c.Protocol;
+            if (!shown) continue;
+            EXPECT_EQ(control->Top(), top + 5) << control->Name().toStdString();
+            top = control->Top() + control->Height();
+        }
+    }
+}
+
+// The address panel shows while the port is on, the 104 group 5 pixels under it while the port speaks
+// 104, or whenever it is on when 104 is the only protocol offered (param).
+class KV610BoardSettingsEthernet : public KV610BoardSettings, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(KV610BoardSettingsEthernet, AnEthernetPortShowsItsAddressesAndThe104GroupByProtocol)
+{
+    const bool oneProtocol = GetParam();
+    InstallForms();
+    if (oneProtocol) Run(Forms(), "DELETE FROM TypeList WHERE ListName = 'COM_ETH_PROT' AND Value = 0");
+    TfrmDezUdivuSettings& w = Open(false);
+    ClickTab(w.pgc, w.ts1Ether);
+    ASSERT_TRUE(Idle());
+    TfrmCOMEtherSettings& p = *w.frm1EtherSettings;
+    ASSERT_EQ(p.cbbProtocol->Items()->Count(), oneProtocol ? 1 : 2);
+    struct TCase
+    {
+        int On, Protocol;
+        bool TCP, With104;
+    };
+    for (const TCase& c : {TCase{1, 1, true, true}, TCase{1, 0, true, oneProtocol}, TCase{0, 0, false, false},
+                           TCase{1, 1, true, true}}) {
+        p.cbbProtocol->SetItemIndex(std::min(c.Protocol, p.cbbProtocol->Items()->Count() - 1));
+        Choose(p.cbbOn, c.On);
+        EXPECT_EQ(p.cbbProtocol->Visible(), c.TCP) << c.On << c.Protocol;
+        EXPECT_EQ(p.pnlTCP->Visible(), c.TCP) << c.On << c.Protocol;
+        EXPECT_EQ(p.grp104->Visible(), c.With104) << c.On << c.Protocol;
+        EXPECT_EQ(p.grp104->Top(), p.pnlTCP->Top() + p.pnlTCP->Height() + 5);
+    }
+    if (!oneProtocol) {
+        QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+        const QImage grab = w.grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-ethernet.png")));
+    }
+    EXPECT_EQ(p.edt104ASDU->RegName(), QStringLiteral("COM_1Ether_ASDU_104"));
+    EXPECT_EQ(w.frm2EtherSettings->edt104T3->RegName(), QStringLiteral("COM_2Ether_t3_104"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, KV610BoardSettingsEthernet, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& Info) {
+                             return std::string(Info.param ? "OnlyOne" : "Two");
+                         });
+
+// Offsets: eleven hexadecimal spin edits of four characters at most, 100 wide and 10 pixels apart; the
+// SNTP servers show while the client is on; the window's emulation handlers go back to the client.
+TEST_F(KV610BoardSettings, TheOffsetAndSntpTabsAndTheEmulationHandlers)
+{
+    TfrmDezUdivuSettings& w = Open(false);
+    ASSERT_TRUE(Idle());
+    QList<TKVSpinEdit*> offsets = w.frmCOMVirtualOffset->grpVirtualOffset->findChildren<TKVSpinEdit*>();
+    ASSERT_EQ(offsets.size(), 11);
+    std::sort(offsets.begin(), offsets.end(), [](TKVSpinEdit* a, TKVSpinEdit* b) { return a->Top() < b->Top(); });
+    EXPECT_EQ(offsets.first()->Top(), 10);
+    for (int i = 0; i < offsets.size(); ++i) {
+        EXPECT_EQ(offsets[i]->Width(), 100);
+        EXPECT_EQ(offsets[i]->ValueType(), vtHex);
+        EXPECT_EQ(offsets[i]->MaxLength(), 4);
+        if (i > 0) EXPECT_EQ(offsets[i]->Top(), offsets[i - 1]->Top() + offsets[i - 1]->Height() + 10);
+    }
+    EXPECT_EQ(offsets.last()->RegName(), QStringLiteral("COM_Virtual_Offset_Log"));
+    EXPECT_EQ(w.frmCOMVirtualOffset->grpVirtualOffset->Caption(), QStringLiteral("Смещения виртуальных регистров"));
+
+    Choose(w.frmNtp->cbbOn, 1);
+    EXPECT_TRUE(w.frmNtp->pnlAdition->Visible());
+    Choose(w.frmNtp->cbbOn, 0);
+    EXPECT_FALSE(w.frmNtp->pnlAdition->Visible());
+    EXPECT_EQ(w.frmNtp->grpServer2->Caption(), QStringLiteral("IP адрес  сервера 2:"));
+
+    // The placement is the family's, kept under the window's name.
+    ClickTab(w.pgc, w.tsNtp);
+    w.hide();
+    EXPECT_EQ(DB_KV610Forms->StorageIntValueDef(QStringLiteral("frmDezUdivuSettings\\pgc.TabIndex"), -1), 4);
+    w.show();
+    EXPECT_EQ(w.pgc->ActivePage(), w.tsNtp);
+
+    // The window's handlers stand in for the client's while it is bound.
+    int own = 0;
+    fInfo->Client->OnGetEmulData = [&own](TMBReg*, TBytes&) { ++own; };
+    auto other = std::make_unique<TfrmDezUdivuSettings>();
+    other->SetInfo(fInfo.get());
+    other->frm2RS485Settings->KVUpdate();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(own, 0);
+    EXPECT_EQ(other->frm2RS485Settings->cbbSpeed->Text(), QStringLiteral("115200"));
+    other->SetOldEmulEvents();
+    other.reset();
+    w.frm2RS485Settings->dm->DBLetter->ReadAllRegs();
+    ASSERT_TRUE(Idle());
+    EXPECT_GT(own, 0);
+}
+
+// An emulated board register without its RegData row is named in the error.
+TEST_F(KV610BoardSettings, AnEmulatedRegisterWithoutItsRowIsNamed)
+{
+    TScopedRecordingMessageBoxes boxes;
+    TfrmDezUdivuSettings& w = Open(false, QString::fromLatin1(cWithGoose) +
+                                              QStringLiteral("DELETE FROM RegData WHERE RegName = 'COM_NTP_Summer';"));
+    ClickTab(w.pgc, w.tsNtp);
+    Idle();
+    QStringList texts;
+    for (const auto& box : boxes.Requests())
+        texts << box.Text;
+    EXPECT_EQ(texts.filter(QStringLiteral("RegName 'COM_NTP_Summer' is not found in table 'RegData'")).size(), 1)
+        << texts.join('\n').toStdString();
+}
+
+// The 103 tab's buttons open the selection of watched or queried inputs and outputs: a board's bits
+// in its group, the whole-board buttons, saving the shown tab's register alone, then the reload and
+// the register read again.
+TEST_F(KV610BoardSettings, The103ListsAreChosenPerBoardAndSavedPerTab)
+{
+    TfrmDezUdivuSettings& w = Open(true);
+    ASSERT_TRUE(Idle());
+    TfrmCOMProt103& p = *w.frmCOMProt103;
+    EXPECT_EQ(p.btnWatch->Caption(), QStringLiteral("Отслеживаемые DI/KL"));
+    EXPECT_EQ(p.btnQuery->Caption(), QStringLiteral("Опрашиваемые DI/KL"));
+    EXPECT_EQ(p.btnWatch->Top(), 30);
+    EXPECT_EQ(p.btnQuery->Top(), p.btnWatch->Top() + p.btnWatch->Height() + 20);
+    EXPECT_EQ(p.btnWatch->Left(), 10);
+    EXPECT_EQ(p.btnQuery->Width(), p.grp103->Width() - 20);
+    EXPECT_FALSE(p.IsChanged());
+    {
+        TfrmCOMProt103_DI_KL fresh;
+        EXPECT_EQ(fresh.ClientWidth(), 753);
+        EXPECT_EQ(fresh.ClientHeight(), 446);
+    }
+
+    bool shown = false;
+    WhenModal<TfrmCOMProt103_DI_KL>([&](TfrmCOMProt103_DI_KL* s) {
+        shown = true;
+        EXPECT_EQ(frmCOMProt103_DI_KL.data(), s);
+        EXPECT_EQ(s->btnSave->Caption(), QStringLiteral("Сохранить"));
+        EXPECT_EQ(s->btnClose->Caption(), QStringLiteral("Закрыть"));
+        ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+        EXPECT_TRUE(Frames().contains("05 43 52 04 09 06 92 AA")) << Frames().join('\n').toStdString();
+        QList<TKVComboBox*> di2 = s->grpDI[1]->findChildren<TKVComboBox*>();
+        ASSERT_EQ(di2.size(), 11);
+        for (int i = 0; i < di2.size(); ++i) {
+            EXPECT_EQ(di2[i]->RegName(), QStringLiteral("COM_103_Watch_DI"));
+            EXPECT_EQ(di2[i]->BitNumber(), 11 + i);
+        }
+        EXPECT_EQ(s->grpKL[3]->findChildren<TKVComboBox*>().size(), 10);
+        EXPECT_FALSE(s->btnSave->Enabled());
+
+        ClickTab(s->pgc, s->tsKL);
+        ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+        s->grpKL[2]->findChild<TfrmCntrlBtn*>()->btnOnAll->Click();
+        const QList<TKVComboBox*> kl3 = s->grpKL[2]->findChildren<TKVComboBox*>();
+        ASSERT_EQ(kl3.size(), 10);
+        for (int i = 0; i < kl3.size(); ++i) {
+            EXPECT_EQ(kl3[i]->BitNumber(), 20 + i);
+            EXPECT_EQ(kl3[i]->ItemIndex(), 1);
+        }
+        EXPECT_TRUE(s->btnSave->Enabled());
+        QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+        const QImage grab = s->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-103-lists.png")));
+        const int before = int(Frames().size());
+        s->btnSave->Click();
+        ProcessEventsUntil([&] { return frmIECWaitForm.isNull() && Frames().mid(before).contains("05 43 52 04 0F 05 D1 0B"); },
+                           10000);
+        const QStringList sent = Frames().mid(before);
+        QStringList board;
+        for (const QString& f : sent)
+            if (!f.startsWith("05 43 53")) board << f;
+        ASSERT_EQ(board.size(), 3) << sent.join('\n').toStdString();
+        EXPECT_TRUE(board[0].startsWith("05 65 52 04 0F 05 00 00 F0 3F 00 ")) << board[0].toStdString();
+        EXPECT_EQ(board[1], "05 68 33 11 55 C8");
+        EXPECT_EQ(board[2], "05 43 52 04 0F 05 D1 0B");
+
+        auto* other = new TTabSheet(s);
+        other->SetPageControl(s->pgc);
+        s->pgc->SetActivePage(other);
+        EXPECT_EQ(RaisedBy([s] { s->KVUpdate(); }), QStringLiteral("Error page index"));
+        ClickTab(s->pgc, s->tsDI);
+        s->btnClose->Click();
+    });
+    p.btnWatch->Click();
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(frmCOMProt103_DI_KL.isNull());
 }

@@ -9,6 +9,11 @@
 #include "FileDialogs.h"
 #include "Forms.h"
 #include "KeyState.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
+#include "TFDConnection.h"
+#include "TKVComboBox.h"
+#include "TStrings.h"
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
 #include "KV610/KV610Forms/IEC/uIECSCDParser.h"
 #include "KV610/KV610Forms/IEC/ufrmIECSCDParser.h"
@@ -903,6 +908,59 @@ TEST_F(KV610DevMain, TheScdImportOfTheEmulatedRelaySavesItsBinary)
     parser.WriteDataToFile(choice); // cancelled
     EXPECT_EQ(asked.size(), 2);
     TFileDialog::SetRunner(old);
+}
+
+// The board settings window on the emulated relay's device: the board's registers come from the
+// model's emulated rows, a saved speed goes into the model's copy and a new window shows it.
+TEST_F(KV610DevMain, TheBoardSettingsOfTheEmulatedRelayAreSavedIntoItsModel)
+{
+    Run(Model(), "UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'");
+    StartModel();
+    TScopedRecordingMessageBoxes boxes;
+    OpenEmulated();
+    const auto settle = [this] {
+        ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+        SpinUntil([] { return false; }, 50);
+    };
+    QImage grab;
+    {
+        TfrmDezUdivuSettings w;
+        w.SetInfo(fInfo.get());
+        w.show();
+        settle();
+        TKVComboBox* speed = w.frm2RS485Settings->cbbSpeed;
+        EXPECT_EQ(w.pgc->ActivePage(), w.ts2RS485);
+        EXPECT_EQ(speed->Text(), QStringLiteral("115200"));
+        for (int i = 0; i < speed->Items()->Count(); ++i)
+            if (speed->Items()->Strings(i) == QStringLiteral("57600")) speed->SetItemIndex(i);
+        speed->OnChange()(speed);
+        ASSERT_TRUE(w.btnSave->Enabled());
+        w.btnSave->Click();
+        settle();
+        EXPECT_FALSE(w.btnSave->Enabled());
+        grab = w.grab().toImage();
+        w.SetOldEmulEvents();
+    }
+    TFDConnection* db = fInfo->GetDevDBCon();
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = ?1"),
+                                {QStringLiteral("COM_2RS485_Speed")})
+                  .toString(),
+              QStringLiteral("03"));
+    // Port 3, never shown, was written its own values.
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = ?1"),
+                                {QStringLiteral("COM_3RS485_OnOff")})
+                  .toString(),
+              QStringLiteral("00"));
+    TfrmDezUdivuSettings again;
+    again.SetInfo(fInfo.get());
+    again.show();
+    settle();
+    EXPECT_EQ(again.frm2RS485Settings->cbbSpeed->Text(), QStringLiteral("57600"));
+    again.SetOldEmulEvents();
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-settings-emul.png")));
 }
 
 // An emulated relay stands for the module relay too: the module menu comes from the model's storage and

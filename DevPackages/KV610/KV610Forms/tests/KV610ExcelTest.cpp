@@ -2,6 +2,12 @@
 // the program's own reader) and the sheet imported back, edited or not; the group number of a name.
 #include "KV610Model.h"
 
+#include "ExternalTools.h"
+#include "FileDialogs.h"
+#include "ModalDriver.h"
+#include "uKVPassword.h"
+#include "uKVPaths.h"
+
 #include "KV610/KV610Forms/KV610/ExcelExport.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "MessageBoxService.h"
@@ -42,8 +48,13 @@ protected:
         fInfo.reset();
         KV610Model::TearDown();
     }
-    TfrmKV610Test_Main* OpenEmulated()
+    // WithVersionAndLanguage: the program's device block has the processor version and the language
+    // under its four lines, as an installation may have it.
+    TfrmKV610Test_Main* OpenEmulated(bool WithVersionAndLanguage = true)
     {
+        if (WithVersionAndLanguage)
+            Exec("UPDATE Storage SET Value = Value || char(13, 10) || 'Версия ПО CPU|$CPUVer' || char(13, 10) || "
+                 "'Language|$Lang' WHERE Section = 'Export' AND Key = 'DeviceInfo'");
         StartModel();
         TKV610Test_DevInfo descriptor(true);
         descriptor.ModBusMap = fMap.get();
@@ -137,6 +148,146 @@ TEST_F(KV610Excel, SettingsGoToASheetUnderTheDeviceBlockAndComeBackUnchangedOrEd
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-excel-emul.png")));
 }
 
+// Through the device menu: the save dialog proposes the device's file in the data folder, the sheet
+// read back by an independent reader holds the device block, an empty row and the titles; the import
+// asks the password first and then writes the sheet's settings.
+TEST_F(KV610Excel, TheMenuCommandsProposeTheDevicesFileAndTheSheetReadsBackElsewhere)
+{
+    TfrmKV610Test_Main* w = OpenEmulated(false);
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("menu.xlsx"));
+    QString title, proposed;
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        title = D.Title();
+        proposed = D.FileName();
+        D.SetFileName(file);
+        return true;
+    });
+    // The export window is shown while "MainForm\\ShowExportDlg" is 1, and the setting stays.
+    fInfo->SetMapStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), 1);
+    bool shown = false;
+    WhenModal<KV610::TfrmExcelExport>([&shown](KV610::TfrmExcelExport* f) {
+        shown = true;
+        f->SetModalResult(mrOk);
+    });
+    w->ExportAsXLS();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(fInfo->GetStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg")), 1);
+    fInfo->SetMapStorageIntValue(QStringLiteral("MainForm\\ShowExportDlg"), 0);
+    EXPECT_EQ(title, QStringLiteral("Экспорт уставок в Excel"));
+    EXPECT_EQ(proposed, TKVPaths::DataDir() + QStringLiteral("Settings_KV610-Test_123456_Фидер 12_ПС Северная.xlsx"));
+    ASSERT_TRUE(QFile::exists(file));
+
+    const QByteArray out = TestTools::RunPython("import sys, openpyxl\n"
+                                                "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                                                "ws = wb.active\n"
+                                                "print(ws.title)\n"
+                                                "print(','.join(str(ws.column_dimensions[c].width) for c in 'ABCDEFGH'))\n"
+                                                "for r in ws.iter_rows(min_row=1, max_row=6, values_only=True):\n"
+                                                "    print('|'.join('' if v is None else str(v) for v in r[:8]))\n",
+                                                {file});
+    QStringList lines = QString::fromUtf8(out).split(u'\n');
+    ASSERT_GE(lines.size(), 8) << out.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("KV610-Test"));
+    // "ColWidths" 40,80,50,300,100,200,200,100: the widths keep their proportions.
+    QList<double> widths;
+    for (const QString& w : lines.takeAt(1).split(u','))
+        widths << w.toDouble();
+    ASSERT_EQ(widths.size(), 8);
+    EXPECT_NEAR(widths[1] / widths[0], 2.0, 0.2);
+    EXPECT_NEAR(widths[3] / widths[4], 3.0, 0.3);
+    EXPECT_NEAR(widths[5] / widths[7], 2.0, 0.2);
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("|Устройство|KV610-Test"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("|Серийный номер|123456"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("|Подстанция|Фидер 12"))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("|Присоединение|ПС Северная"))) << lines[4].toStdString();
+    EXPECT_EQ(QString(lines[5]).remove(u'|'), QString());
+    EXPECT_EQ(lines[6], QStringLiteral("№|Адрес|Группа|Параметр|Значение|Диапазон|Путь|Код"));
+
+    // The import: the password first, then the file, then the sheet's settings written.
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int current = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_I"));
+    ASSERT_GE(current, 0);
+    sheets[0].Data.Set(current, 4, QStringLiteral("650"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    bool asked = false;
+    WhenModal<TfrmPassword>([&asked](TfrmPassword* f) {
+        asked = true;
+        f->edtPassword->SetText(QStringLiteral("0007"));
+        f->btnOk->Click();
+    });
+    title.clear();
+    w->ImportFromXLS();
+    ProcessEventsUntil([&] { return !title.isEmpty(); }, 5000);
+    TFileDialog::SetRunner(previous);
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(title.isEmpty());
+    ProcessEventsUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }, 5000);
+    const QString again = fDir.filePath(QStringLiteral("again.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(again));
+    const xlsio::TSheetData read = xlsio::ReadAllSheets(again)[0].Data;
+    EXPECT_EQ(read.At(RowOf(read, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("650"));
+}
+
+// A model without settings to read makes no workbook.
+TEST_F(KV610Excel, NoSettingReadWritesNoFile)
+{
+    Run(Model(), "UPDATE RegData SET DevUst = 0");
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("none.xlsx"));
+    EXPECT_FALSE(w->ExportSettingsToExcel(file));
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+// A 16-byte text setting goes out and comes back whole.
+TEST_F(KV610Excel, ATextSettingKeepsItsWholeLength)
+{
+    Run(Model(), "UPDATE RegData SET DevUst = 1, DevUstData = EmulData WHERE RegName = 'SET_STATION'");
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    const QString file = fDir.filePath(QStringLiteral("text.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int row = RowOf(sheets[0].Data, QStringLiteral("SET_STATION"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(sheets[0].Data.At(row, 4).trimmed(), QStringLiteral("ПС Северная"));
+    sheets[0].Data.Set(row, 4, QStringLiteral("ПС Южная-Запад"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    ASSERT_TRUE(w->ImportSettingsFromExcel(file));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData back = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("SET_STATION")), 4).trimmed(), QStringLiteral("ПС Южная-Запад"));
+}
+
+// A row without its address is no setting of the sheet: its value is not taken.
+TEST_F(KV610Excel, ARowWithoutAddressIsSkipped)
+{
+    TfrmKV610Test_Main* w = OpenEmulated();
+    ASSERT_TRUE(w);
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES, IDYES, IDYES});
+    const QString file = fDir.filePath(QStringLiteral("noaddress.xlsx"));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    std::vector<xlsio::TNamedSheet> sheets = xlsio::ReadAllSheets(file);
+    const int current = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_I"));
+    const int mode = RowOf(sheets[0].Data, QStringLiteral("UST_GRP01_MTZ1_Mode"));
+    ASSERT_GE(current, 0);
+    ASSERT_GE(mode, 0);
+    sheets[0].Data.Set(current, 4, QStringLiteral("800"));
+    sheets[0].Data.Set(current, 1, QString());
+    sheets[0].Data.Set(mode, 4, QStringLiteral("1"));
+    xlsio::WriteXlsxSheets(file, sheets, 0);
+    ASSERT_TRUE(w->ImportSettingsFromExcel(file));
+    ASSERT_TRUE(w->ExportSettingsToExcel(file));
+    const xlsio::TSheetData back = xlsio::ReadAllSheets(file)[0].Data;
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("UST_GRP01_MTZ1_I")), 4), QStringLiteral("500"));
+    EXPECT_EQ(back.At(RowOf(back, QStringLiteral("UST_GRP01_MTZ1_Mode")), 4), QStringLiteral("1"));
+}
+
 TEST_F(KV610Excel, ASheetTooShortIsRefusedWithOneError)
 {
     TfrmKV610Test_Main* w = OpenEmulated();
@@ -228,10 +379,12 @@ TEST_F(KV610Excel, ASheetOfAnotherDeviceOrLanguageIsAskedAboutOrRefused)
         const char* Text;
         int Answer;
         bool Asked;
+        const char* Box;
     } cases[] = {
-        {0, 2, "KV610-Other", IDNO, true}, // another device: asked, "no" writes nothing
-        {0, 2, "", IDOK, true},            // no device name: an error box
-        {-1, 2, "De", IDOK, true},         // a language the program has not
+        // another device: asked, "no" writes nothing
+        {0, 2, "KV610-Other", IDNO, true, "Файл создан для другого устройства. Продолжить?"},
+        {0, 2, "", IDOK, true, "В файле не найдено имя устройства"}, // no device name: an error box
+        {-1, 2, "De", IDOK, true, "Language De is not available"},   // a language the program has not
     };
     for (const auto& c : cases) {
         std::vector<xlsio::TNamedSheet> sheets = exported;
@@ -242,8 +395,9 @@ TEST_F(KV610Excel, ASheetOfAnotherDeviceOrLanguageIsAskedAboutOrRefused)
         boxes.Answer({c.Answer});
         EXPECT_FALSE(w->ImportSettingsFromExcel(edited)) << c.Text;
         EXPECT_EQ(boxes.Requests().size() > asked, c.Asked) << c.Text;
-        if (boxes.Requests().size() > asked && QByteArray(c.Text) == "De")
-            EXPECT_TRUE(boxes.Requests().back().Text.contains(QStringLiteral("Language De is not available")));
+        if (boxes.Requests().size() > asked)
+            EXPECT_TRUE(boxes.Requests().back().Text.contains(QString::fromUtf8(c.Box)))
+                << boxes.Requests().back().Text.toStdString();
     }
 }
 
@@ -257,6 +411,8 @@ protected:
     void SetUp() override
     {
         KV610Model::SetUp();
+        Exec("UPDATE Storage SET Value = Value || char(13, 10) || 'Версия ПО CPU|$CPUVer' || char(13, 10) || "
+             "'Language|$Lang' WHERE Section = 'Export' AND Key = 'DeviceInfo'");
         StartModel();
         const QString why = TPtyModbusSlave::RelaySimUnavailable();
         if (!why.isEmpty()) FAIL() << why.toStdString();

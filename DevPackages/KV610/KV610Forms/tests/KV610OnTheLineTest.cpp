@@ -679,6 +679,17 @@ TEST_F(KV610GooseWriter, TheImportedConfigurationIsWrittenIntoTheBoard)
     EXPECT_TRUE(pdus[0].startsWith(QStringLiteral("65 51 00 00 80 "))) << pdus[0].toStdString();
     EXPECT_TRUE(pdus[1].startsWith(QStringLiteral("65 51 00 80 4B "))) << pdus[1].toStdString();
     EXPECT_EQ(pdus[2], QStringLiteral("68 33 00"));
+    // The board keeps the configuration: its first 128 bytes read back from 0x510000.
+    QByteArray back;
+    const int owner = 0;
+    fInfo->Client->OnReadList.Add(&owner, [&back](TMBClient*, TServerReply Reply, std::uint8_t Func, std::uint32_t,
+                                                  const TBytes& Values, TLetterOwner) {
+        if (Reply == srNormalReply && Func == 0x43) back = Values;
+    });
+    fInfo->Client->Read(0x43, 0x510000, 128, &owner);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return !back.isEmpty(); }, 5000));
+    fInfo->Client->OnReadList.Remove(&owner);
+    EXPECT_EQ(back.toHex(' '), QByteArray::fromHex(pdus[0].mid(15).remove(u' ').toLatin1()).left(128).toHex(' '));
     EXPECT_TRUE(parser.findChildren<TfrmBinFileToDev*>().isEmpty());
     EXPECT_TRUE(parser.findChildren<TfrmSCDParser*>().isEmpty());
     EXPECT_TRUE(ImageNotBlank(grab));

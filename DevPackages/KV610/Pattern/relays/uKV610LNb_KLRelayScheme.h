@@ -46,6 +46,14 @@ protected:
                                std::initializer_list<int> Inverted = {});
     int ButtonFont(int T) const { return RoundEven(fUnits.ButtonFont * T); }
 
+    // The start of both pulse modes: the operate delay behind the input gate, the trigger it sets, the
+    // trigger's reset gate and the gate that passes the first pulse until PulseEditor's delay runs out.
+    struct TFirstPulse
+    {
+        TSchemeElement D1, RG, T, PU1;
+    };
+    TFirstPulse BuildFirstPulse(TSchemeBuilder& B, TSchemeLayout& L, const QString& PulseEditor) const;
+
 private:
     int fCaptionCount;
     TSchemeUnits fUnits;
