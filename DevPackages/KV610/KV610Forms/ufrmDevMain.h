@@ -215,6 +215,7 @@ public:
     // Reads the board from the relay's specification and registers and shows the commands it allows.
     void DetectComInDev();
     void mnuDetectComInDevClick();
+    void mmDezUdivuClick();
     void mmBINClick();
     void mmCOMInitClick();
     void mmEraseGooseTableClick();

@@ -9,6 +9,7 @@
 #include "KV610/KV610Forms/IEC/uComComands.h"
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
 #include "KV610/KV610Forms/IEC/udmCOMInit.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_tblAI_Gen.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
@@ -51,7 +52,8 @@ void TfrmDevMain::CreateBoardMenu()
     int at = mmKV610->IndexOf(mmS2) + 1;
     mmEthernetSettings = AddItem(mmKV610, QStringLiteral("mmEthernetSettings"), QStringLiteral("Com плата"));
     place(mmKV610, at++, mmEthernetSettings);
-    mmDezUdivu = AddItem(mmEthernetSettings, QStringLiteral("mmDezUdivu"), QStringLiteral("Настройки COM платы"));
+    mmDezUdivu = AddItem(mmEthernetSettings, QStringLiteral("mmDezUdivu"), QStringLiteral("Настройки COM платы"),
+                         &W::mmDezUdivuClick);
     mmBIN = AddItem(mmEthernetSettings, QStringLiteral("mmBIN"), QStringLiteral("Записать GOOSE файл"), &W::mmBINClick);
     AddItem(mmEthernetSettings, QStringLiteral("N4"), QStringLiteral("-"));
     mmCOMInit = AddItem(mmEthernetSettings, QStringLiteral("mmCOMInit"), QStringLiteral("Инициализация COM платы"),
@@ -162,6 +164,22 @@ void TfrmDevMain::DoSomeThingWithDezUdivu(const std::function<void()>& Proc)
 }
 
 // --- board commands ---
+
+void TfrmDevMain::mmDezUdivuClick()
+{
+    if (!fInfo) return;
+    DoSomeThingWithDezUdivu([this] {
+        std::unique_ptr<TfrmDezUdivuSettings> window(new TfrmDezUdivuSettings(this));
+        try {
+            window->SetInfo(fInfo);
+            window->ShowModal();
+        } catch (...) {
+            window->SetOldEmulEvents();
+            throw;
+        }
+        window->SetOldEmulEvents();
+    });
+}
 
 void TfrmDevMain::mmBINClick()
 {

@@ -6,7 +6,12 @@
 #include "FileDialogs.h"
 #include "TestWait.h"
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
 #include "KV610/KV610Forms/IEC/ufrmICDSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
+#include "TKVComboBox.h"
+#include "TFDConnection.h"
 #include "KV610/KV610Forms/IEC/ufrmPr_103_104_Ident.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
 #include "KV610/KV610Forms/Log/ufrmLogComGoose.h"
@@ -366,4 +371,89 @@ TEST_F(KV610BoardCommands, TheEmulatedRelaysDetectionShowsItsBoardAndItsIidMenuW
     EXPECT_TRUE(ImageNotBlank(items));
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
     EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-emul.png")));
+}
+
+// --- the board settings window from the menu ---
+
+namespace {
+
+void BoardChoose(TKVComboBox* Box, const QString& Text)
+{
+    for (int i = 0; i < Box->Items()->Count(); ++i)
+        if (Box->Items()->Strings(i) == Text) Box->SetItemIndex(i);
+    if (Box->OnChange().Assigned()) Box->OnChange()(Box);
+}
+
+} // namespace
+
+TEST_F(KV610BoardCommands, TheBoardSettingsWindowRunsWithTheWatcherQuietAndSavesThroughTheBoard)
+{
+    StartWith("0102020202030000", true);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    Idle();
+    TChekUstUpdate* watcher = fInfo->ChekUstUpdate;
+    watcher->SetEnabel(true);
+    const TOnEmul ownGet = fInfo->Client->OnGetEmulData;
+    qsizetype opened = 0, closed = 0;
+    bool quiet = true;
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        opened = Frames().size();
+        quiet = !watcher->Enabel();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return W->frm2RS485Settings->cbbSpeed->Text() == "115200"; }, 5000));
+        BoardChoose(W->frm2RS485Settings->cbbSpeed, "57600");
+        W->btnSave->Click();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return Frames().mid(opened).contains("05 68 33 11 55 C8"); }, 5000));
+        EXPECT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull(); }, 10000));
+        Idle();
+        EXPECT_EQ(W->frm2RS485Settings->cbbSpeed->Text(), "57600");
+        closed = Frames().size();
+        W->close();
+    });
+    w.mmDezUdivu->Click();
+    EXPECT_TRUE(quiet);
+    const QStringList during = Frames().mid(opened, closed - opened);
+    EXPECT_TRUE(during.contains("05 43 53 00 40 08 64 C3")) << during.join('\n').toStdString();
+    const qsizetype write = during.indexOf("05 65 53 00 42 01 03 22 7C");
+    EXPECT_GE(write, 0) << during.join('\n').toStdString();
+    EXPECT_GT(during.indexOf("05 68 33 11 55 C8"), write);
+    EXPECT_FALSE(during.contains("05 03 00 12 00 01 25 8B"));
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+    EXPECT_TRUE(fInfo->Client->OnGetEmulData.target_type() == ownGet.target_type());
+
+    // The board settings file saved next holds the new speed.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("after.ust");
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(file);
+        return true;
+    });
+    w.mmSaveCOMToPC->Click();
+    TFileDialog::SetRunner(old);
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).contains("COM_2RS485_Speed=$03"));
+}
+
+TEST_F(KV610BoardCommands, TheEmulatedBoardSettingsWindowStoresTheSpeedInTheModel)
+{
+    StartWith("0102020202030000", false);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    Idle();
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        EXPECT_TRUE(ProcessEventsUntil([&] { return W->frm2RS485Settings->cbbSpeed->Text() == "115200"; }, 5000));
+        BoardChoose(W->frm2RS485Settings->cbbSpeed, "57600");
+        W->btnSave->Click();
+        EXPECT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull() && fInfo->Client->CountPendingTransactions() == 0; }, 10000));
+        W->close();
+    });
+    w.mmDezUdivu->Click();
+    EXPECT_EQ(fInfo->GetDevDBCon()
+                  ->ExecSQLScalar(QStringLiteral("SELECT hex(EmulData) FROM RegData WHERE RegName = 'COM_2RS485_Speed'"), {})
+                  .toString(),
+              "03");
 }
