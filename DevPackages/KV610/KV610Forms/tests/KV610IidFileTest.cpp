@@ -543,11 +543,12 @@ TEST_F(KV610IidFile, TheScdImportAsksForAFileAndTheBinaryWriterReplacesAnOpenOne
     EXPECT_TRUE(fIec->findChildren<QObject*>().size() > 0);
 
     auto* stale = new TfrmBinFileToDev();
+    stale->setProperty("stale", true);
     const QPointer<TfrmBinFileToDev> staleGuard(stale);
     bool shown = false, other = false, bound = false;
     WhenModal<TfrmBinFileToDev>([&](TfrmBinFileToDev* W) {
         shown = true;
-        other = W != stale;
+        other = !W->property("stale").isValid(); // the new one may take the freed one's address
         bound = W->Info() == static_cast<IDevInfo*>(fInfo.get());
         W->btnCancel->Click();
     });
