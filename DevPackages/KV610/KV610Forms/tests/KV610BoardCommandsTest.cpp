@@ -457,3 +457,48 @@ TEST_F(KV610BoardCommands, TheEmulatedBoardSettingsWindowStoresTheSpeedInTheMode
                   .toString(),
               "03");
 }
+
+TEST_F(KV610BoardCommands, OnALineYesStartsTheInitialisationAndARefusedFileStillReloads)
+{
+    ApplyPatch(Model(), QStringLiteral("Board103.sql"));
+    StartWith("0102020202030000", true);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610Test_Main& w = OpenWindow();
+    w.DetectComInDev();
+    Idle();
+    qsizetype before = Frames().size();
+    boxes.Answer({IDYES});
+    Password();
+    w.mmCOMInit->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 12 15 C9"); }, 10000))
+        << Frames().mid(before).join('\n').toStdString();
+    QStringList board;
+    for (const QString& f : Frames().mid(before))
+        if (f.startsWith("05 68") || f.startsWith("05 65")) board << f;
+    EXPECT_EQ(board.first(), "05 68 33 12 15 C9");
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 11 55 C8"); }, 20000));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return frmIECWaitForm.isNull(); }, 20000));
+    Idle();
+
+    // A file of another device is refused by the pipeline's check; the reload still goes.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("other.ust");
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("KV610-TEST-DEV01|1.23\r\nCOM_2RS485_Speed=$03\r\n");
+    f.close();
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(file);
+        return true;
+    });
+    before = Frames().size();
+    const std::size_t asked = boxes.Requests().size();
+    Password();
+    w.mmLoadCOMFromPC->Click();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Frames().mid(before).contains("05 68 33 11 55 C8"); }, 10000))
+        << Frames().mid(before).join('\n').toStdString();
+    TFileDialog::SetRunner(old);
+    for (const QString& fr : Frames().mid(before))
+        EXPECT_FALSE(fr.startsWith("05 65")) << fr.toStdString();
+    EXPECT_GE(boxes.Requests().size(), asked);
+}
