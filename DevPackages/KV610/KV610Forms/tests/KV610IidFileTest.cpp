@@ -559,3 +559,89 @@ TEST_F(KV610IidFile, TheScdImportAsksForAFileAndTheBinaryWriterReplacesAnOpenOne
     EXPECT_TRUE(bound);
     EXPECT_TRUE(frmBinFileToDev.isNull());
 }
+
+// --- the builder on a device of other counts ---
+
+namespace {
+
+// A device of 16 physical and MaxDI inputs in all, 8 outputs; nothing else is asked by the builder.
+class TCountsDevInfo : public IDevInfo
+{
+public:
+    explicit TCountsDevInfo(int MaxDI) : fMaxDI(MaxDI) {}
+    std::uint8_t GetAdres() override { return 1; }
+    QString DeviceName() override { return QStringLiteral("Counts"); }
+    QString SubStation() override { return {}; }
+    QString Fider() override { return {}; }
+    void SetOnAdditionalRegResive(const TNotifyEvent&) override {}
+    void GetAdditionalReg() override {}
+    QString Spec() override { return QStringLiteral("1"); }
+    QString Serial() override { return QStringLiteral("9"); }
+    QString DevIdentName() override { return QStringLiteral("CNT-01"); }
+    QString DevType() override { return QStringLiteral("CNT"); }
+    void SetEmul(bool) override {}
+    bool IsEmul() override { return true; }
+    void SetAdres(std::uint8_t) override {}
+    void SetVirtualSpec(const QString&) override {}
+    IAppointment* GetAppointment() override { return nullptr; }
+    TMBClient* GetClient() override { return nullptr; }
+    TFDConnection* GetDevDBCon() override { return nullptr; }
+    QObject* GetStorage() override { return nullptr; }
+    TMBTypeInfo* GetMBTypeInfo() override { return nullptr; }
+    int DICount() override { return 16; }
+    int MaxDICount() override { return fMaxDI; }
+    int KLCount() override { return 8; }
+    int MaxKLCount() override { return 8; }
+    QStringList GetMeasRegList() override { return {}; }
+
+private:
+    int fMaxDI;
+};
+
+} // namespace
+
+TEST_F(KV610IidFile, InputCountsDecideTheNodesTheirTypesAndTheReceivedSignals)
+{
+    Begin(false);
+    struct TCase
+    {
+        int MaxDI;
+        QStringList Prefixes;
+        int Refs;
+        QString FirstRef, LastRef;
+    };
+    for (const TCase& c : {TCase{48, {"DI_", "VDI_"}, 32, "VDI_GGIO0.Ind17.stVal", "VDI_GGIO0.Ind48.stVal"},
+                           TCase{16, {"DI_"}, 0, {}, {}}}) {
+        TCountsDevInfo device(c.MaxDI);
+        TEthernetSettings eth;
+        TGenerateICD b;
+        b.Info = &device;
+        b.EthernetSettings = &eth;
+        b.UseAllDI = true;
+        QString t = Template();
+        t.remove(TIEC61850::NameSpace());
+        b.XMLDoc.LoadFromXML(TIECXMLLib::DelComentsFromXML(t));
+        b.AddValuesToXML();
+        TXMLNode* root = b.XMLDoc.DocumentElement();
+        QStringList prefixes;
+        for (TXMLNode* ln : root->Descendants("LN"))
+            prefixes << ln->Attribute("prefix");
+        EXPECT_EQ(prefixes, c.Prefixes) << c.MaxDI;
+        const std::vector<TXMLNode*> refs = root->Descendants("ExtRef");
+        ASSERT_EQ(int(refs.size()), c.Refs);
+        if (c.Refs > 0) {
+            EXPECT_EQ(refs.front()->Attribute("intAddr"), c.FirstRef);
+            EXPECT_EQ(refs.back()->Attribute("intAddr"), c.LastRef);
+        }
+        QStringList types;
+        for (TXMLNode* type : root->Descendants("LNodeType"))
+            types << type->Attribute("id");
+        EXPECT_EQ(types.contains("GGIO_Nordvel_CNT019_VDI"), c.MaxDI > 16);
+        EXPECT_TRUE(types.contains("GGIO_Nordvel_CNT019_DI"));
+        if (c.MaxDI > 16) {
+            const TXMLNode* vdi = root->FindDescendant("LNodeType", "id", "GGIO_Nordvel_CNT019_VDI");
+            EXPECT_EQ(vdi->Child(4)->Attribute("name"), "Ind17");
+            EXPECT_EQ(vdi->ChildCount(), 4 + 32);
+        }
+    }
+}
