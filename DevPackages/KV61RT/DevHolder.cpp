@@ -9,6 +9,7 @@
 #include "KV61RT/Dev/Info.h"
 #include "KV61RT/Dev/Info/Basic.h"
 #include "KV61RT/Dev/Map.h"
+#include "TStreamUtils.h"
 #include "KV61RT/InfoCreate.h"
 #include "KV61RT/Lib/Cnst.h"
 #include "KV61RT/Lib/Procs.h"
@@ -41,30 +42,6 @@ constexpr quint8 cIdentFunc = 0x11;
 constexpr int cItemSize = 128;
 constexpr int cRetryCount = 5;
 constexpr int cDelay = 5;
-
-// The stream's bytes, whatever device it is.
-QByteArray StreamBytes(QIODevice* Stream)
-{
-    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) return buffer->data();
-    const qint64 pos = Stream->pos();
-    Stream->seek(0);
-    QByteArray bytes = Stream->readAll();
-    Stream->seek(pos);
-    return bytes;
-}
-
-// Replaces the stream's bytes, keeping its position where it still lies inside.
-void SetStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
-{
-    const qint64 pos = Stream->pos();
-    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) {
-        buffer->buffer() = Bytes;
-    } else {
-        Stream->seek(0);
-        Stream->write(Bytes);
-    }
-    Stream->seek(qMin<qint64>(pos, Bytes.size()));
-}
 
 // The holder's handler of the proxy's failed transfers, told apart from a window's by its type. A failed
 // identification read is the holder's to report; other failures go to the handler a user assigned (the
@@ -249,10 +226,10 @@ int TDevHolder::HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, i
     if (eth) SetEthProgressEvent(ethProgress);
     if (read || !eth) AcceptCancelObj(proxy->GetCancelObj());
 
-    QByteArray bytes = StreamBytes(Stream);
+    QByteArray bytes = TStreamUtils::PeekStreamBytes(Stream);
     if (bytes.size() < needed) {
         bytes.append(QByteArray(needed - bytes.size(), '\0'));
-        SetStreamBytes(Stream, bytes);
+        TStreamUtils::ReplaceStreamBytes(Stream, bytes);
     }
     auto image = std::make_shared<TBytes>(bytes);
     TModBusProgressEvent progress;
@@ -264,7 +241,7 @@ int TDevHolder::HandleMemDataFuncDev(QIODevice* Stream, int Address, int Size, i
     // A read hands the bytes back to the stream before the caller hears of it.
     QPointer<QIODevice> stream(Stream);
     TModBusCompleteEvent done = [stream, image, read, OnComplete](TObject*) {
-        if (read && stream) SetStreamBytes(stream, *image);
+        if (read && stream) TStreamUtils::ReplaceStreamBytes(stream, *image);
         if (OnComplete.Assigned()) OnComplete(stream.data());
     };
     const int dataOffset = eth ? 0 : Address;
@@ -306,16 +283,16 @@ int TDevHolder::HandleMemDataFuncEmulEx(QIODevice* Stream, const QString& Key, i
     int count = 0;
     if (Flags & mdfRead) {
         QByteArray stored = db->GetBinDataValue(Key);
-        const qint64 size = StreamBytes(Stream).size();
+        const qint64 size = TStreamUtils::PeekStreamBytes(Stream).size();
         // A parameter set stored shorter than the dialog's buffer is no image of the module: zeros instead.
         if (!Key.endsWith(QLatin1String("EthParams")) && stored.size() < size)
             stored = QByteArray(size, '\0');
-        SetStreamBytes(Stream, stored);
+        TStreamUtils::ReplaceStreamBytes(Stream, stored);
         Stream->seek(0);
         count = int(stored.size());
     } else {
         if (!CheckWriteAccess()) return 0;
-        const QByteArray bytes = StreamBytes(Stream);
+        const QByteArray bytes = TStreamUtils::PeekStreamBytes(Stream);
         if (!db->SetBinDataValue(Key, bytes)) return 0;
         count = int(bytes.size());
     }
@@ -367,7 +344,7 @@ void TDevHolder::SaveComModuleDump(QObject* Owner, QIODevice* Stream, bool Eth)
     dialog.SetInitialDir(TKVPaths::DataDir());
     dialog.SetFileName(QStringLiteral("ComModuleData") + ext);
     if (!dialog.Execute()) return;
-    const QByteArray bytes = DevHolder_impl::StreamBytes(Stream);
+    const QByteArray bytes = TStreamUtils::PeekStreamBytes(Stream);
     if (!WriteWholeFile(dialog.FileName(), bytes)) {
         ShowErrorDialog(QStringLiteral("OnReadComModuleData"), QStringLiteral("Failed to write ") + dialog.FileName());
         return;

@@ -34,8 +34,8 @@ protected:
     }
 
     // The simulator at slave Slave answering as a KV610 relay from a copy of the model database Model
-    // (a file name under the test package folder's KV610/).
-    void StartRelay(const QString& Model, int Slave = 1)
+    // (a file name under the test package folder's KV610/); Extra are further simulator arguments.
+    void StartRelay(const QString& Model, int Slave = 1, const QStringList& Extra = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -43,18 +43,22 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Model, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, {}, fData.path(), {QStringLiteral("--family"), QStringLiteral("KV610")});
+            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")} + Extra);
         options.SlaveAddress = Slave;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }
 
     // The password dialog answered with Typed when the next modal one comes up.
+    // The question may come late: the relay's password is read first, and on a loaded machine that
+    // takes seconds. The answer waits for it ten seconds at least.
     static void AnswerPassword(const char* Typed)
     {
-        WhenModal<TfrmPassword>([Typed](TfrmPassword* f) {
-            f->edtPassword->SetText(QString::fromLatin1(Typed));
-            f->btnOk->Click();
-        });
+        WhenModal<TfrmPassword>(
+            [Typed](TfrmPassword* f) {
+                f->edtPassword->SetText(QString::fromLatin1(Typed));
+                f->btnOk->Click();
+            },
+            1000);
     }
 
     TPtyModbusSlave fSlave;

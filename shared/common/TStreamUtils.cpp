@@ -4,6 +4,7 @@
 #include "TStrings.h"
 
 #include <QBuffer>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +38,30 @@ TBytes TStreamUtils::GetStreamBytes(QIODevice* Stream)
     if (!Stream) return {};
     Stream->seek(0);
     return Stream->readAll();
+}
+
+QByteArray TStreamUtils::PeekStreamBytes(QIODevice* Stream)
+{
+    if (!Stream) return {};
+    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) return buffer->data();
+    const qint64 pos = Stream->pos();
+    Stream->seek(0);
+    QByteArray bytes = Stream->readAll();
+    Stream->seek(pos);
+    return bytes;
+}
+
+void TStreamUtils::ReplaceStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
+{
+    if (!Stream) return;
+    const qint64 pos = Stream->pos();
+    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) {
+        buffer->buffer() = Bytes;
+    } else {
+        Stream->seek(0);
+        Stream->write(Bytes);
+    }
+    Stream->seek(std::min<qint64>(pos, Bytes.size()));
 }
 
 int TStreamUtils::SetStreamBytes(QBuffer* Stream, const TBytes& Bytes)

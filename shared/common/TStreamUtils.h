@@ -26,6 +26,10 @@ public:
     // At most MaxLength bytes (and no more than ABuffer holds) from the stream's start; the bytes read.
     static int SaveStreamToBuffer(QIODevice* Stream, std::span<char> ABuffer, int MaxLength);
     static TBytes GetStreamBytes(QIODevice* Stream);
+    // The stream's bytes, whatever device it is, its position kept.
+    static QByteArray PeekStreamBytes(QIODevice* Stream);
+    // Replaces the stream's bytes, keeping its position where it still lies inside.
+    static void ReplaceStreamBytes(QIODevice* Stream, const QByteArray& Bytes);
     // An empty array leaves the stream untouched; returns the array's length.
     static int SetStreamBytes(QBuffer* Stream, const TBytes& Bytes);
     // UTF-8 text written at / read from the stream's current position.

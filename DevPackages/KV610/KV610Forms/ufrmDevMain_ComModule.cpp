@@ -17,6 +17,7 @@
 #include "TFDConnection.h"
 #include "TMBConnection.h"
 #include "TMBRTUConnection.h"
+#include "TStreamUtils.h"
 #include "SQLite.h"
 #include "TFDQuery.h"
 #include "uAdvProcs.h"
@@ -67,28 +68,6 @@ TMenuItem* FindSubItem(TMenuItem* Parent, const QString& Name)
 QString ServiceText(const QString& Element)
 {
     return KVLib ? KVLib->LangStrFunc(Element, QStringLiteral("Caption")) : QString();
-}
-
-QByteArray ModuleStreamBytes(QIODevice* Stream)
-{
-    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) return buffer->data();
-    const qint64 pos = Stream->pos();
-    Stream->seek(0);
-    QByteArray bytes = Stream->readAll();
-    Stream->seek(pos);
-    return bytes;
-}
-
-void SetModuleStreamBytes(QIODevice* Stream, const QByteArray& Bytes)
-{
-    const qint64 pos = Stream->pos();
-    if (auto* buffer = qobject_cast<QBuffer*>(Stream)) {
-        buffer->buffer() = Bytes;
-    } else {
-        Stream->seek(0);
-        Stream->write(Bytes);
-    }
-    Stream->seek(std::min<qint64>(pos, Bytes.size()));
 }
 
 // The raw module read "43 00 00 <address> <count>" (a 24-bit address).
@@ -421,7 +400,7 @@ int TfrmDevMain::HandleMemDataFuncDev(QIODevice* Stream, int Start, int Size, in
     const bool eth = Option & cOptEthTransfer;
     const int total = eth ? Size : Start + Size;
     // A write sends what the caller's stream holds: a short stream would send bytes that are not there.
-    if (!read && ModuleStreamBytes(Stream).size() < total) return 0;
+    if (!read && TStreamUtils::PeekStreamBytes(Stream).size() < total) return 0;
 
     fDevExt->ClearModBusQueue();
     TModBusQueue* queue = fDevExt->ModBusQueue();
@@ -432,15 +411,15 @@ int TfrmDevMain::HandleMemDataFuncDev(QIODevice* Stream, int Start, int Size, in
         queue->CheckMemFunc = {};
         queue->OnCancelRunning = {};
     }
-    QByteArray bytes = eth && read ? QByteArray() : ModuleStreamBytes(Stream);
+    QByteArray bytes = eth && read ? QByteArray() : TStreamUtils::PeekStreamBytes(Stream);
     if (read && bytes.size() < total) bytes.append(QByteArray(total - bytes.size(), '\0'));
-    if (read) SetModuleStreamBytes(Stream, bytes);
+    if (read) TStreamUtils::ReplaceStreamBytes(Stream, bytes);
     auto image = std::make_shared<TBytes>(bytes);
 
     // A read hands the bytes back to the stream before the caller hears of it.
     const QPointer<QIODevice> stream(Stream);
     const TModBusCompleteEvent done = [stream, image, read, OnCompleteEvent](TObject*) {
-        if (read && stream) SetModuleStreamBytes(stream, *image);
+        if (read && stream) TStreamUtils::ReplaceStreamBytes(stream, *image);
         if (OnCompleteEvent.Assigned()) OnCompleteEvent(stream.data());
     };
     fDevExt->AddQueueModBusInfo(read ? cModuleRead : cModuleWrite, 0, Size, cModuleItemSize, image, 0,
@@ -487,7 +466,7 @@ int TfrmDevMain::HandleMemDataFuncEmulEx(TFDConnection* Connection, QIODevice* S
         count = ReadWriteDataToStreamDef(Connection, &image, true, cBinDataTable, cBinDataFields, Key);
         QByteArray bytes = image.data();
         if (Size >= 0 && Start >= 0 && bytes.size() > qsizetype(Start) + Size) bytes.truncate(Start + Size);
-        SetModuleStreamBytes(Stream, bytes);
+        TStreamUtils::ReplaceStreamBytes(Stream, bytes);
         Stream->seek(0);
     } else {
         Stream->seek(0);

@@ -52,15 +52,18 @@ QWidget* TKV610Pattern_DevInfo::CreateDevForm(QObject* AOwner, QObject* DevInfo)
 {
     const TKV610PatternModel* model = Model();
     if (!model || !model->CreateWindow) return nullptr;
-    if (!fEmul) return model->CreateWindow(AOwner, DevInfo);
-    QPointer<QWidget>* emul = model->EmulWindow;
-    if (emul && *emul && KVLib && KVLib->IndexOfMDIChild(*emul) >= 0) {
-        (*emul)->show();
-        return *emul;
+    if (!fEmul || !model->EmulWindow) return model->CreateWindow(AOwner, DevInfo);
+    return KV610KeptEmulWindow(*model->EmulWindow, [&] { return model->CreateWindow(AOwner, DevInfo); });
+}
+
+QWidget* KV610KeptEmulWindow(QPointer<QWidget>& Kept, const std::function<QWidget*()>& Create)
+{
+    if (Kept && KVLib && KVLib->IndexOfMDIChild(Kept) >= 0) {
+        Kept->show();
+        return Kept;
     }
-    QWidget* window = model->CreateWindow(AOwner, DevInfo);
-    if (emul) *emul = window;
-    return window;
+    Kept = Create();
+    return Kept;
 }
 
 bool TKV610Pattern_DevInfo::DBConnected()

@@ -8,8 +8,13 @@
 #include "uKVDevInfo.h"
 
 #include <QPointer>
+#include <functional>
 
 struct TKV610PatternModel;
+
+// The emulation descriptor's window: the kept one, shown again, while the work area still holds it; else a
+// new one from Create, which is kept.
+QWidget* KV610KeptEmulWindow(QPointer<QWidget>& Kept, const std::function<QWidget*()>& Create);
 
 class TKV610Pattern_DevInfo : public TKVDevInfo
 {

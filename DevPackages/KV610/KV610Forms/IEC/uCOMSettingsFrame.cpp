@@ -1,6 +1,7 @@
 #include "uCOMSettingsFrame.h"
 
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
 #include "KV610/KV610Forms/IEC/uComComands.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
@@ -112,8 +113,8 @@ TGroupBox* TfrmCOMSettingsFrame::NewGroup(TWinControl* Parent, const QString& Na
     return group;
 }
 
-TKVComboBox* TfrmCOMSettingsFrame::NewCombo(TWinControl* Parent, const QString& Name, int Tag, int Left, int Top,
-                                            int Width)
+TKVComboBox* TfrmCOMSettingsFrame::NewCombo(TWinControl* Parent, const QString& Name, int Tag, int Left,
+                                            int Top, int Width)
 {
     auto* box = new TKVComboBox(this);
     box->SetName(Name);
@@ -128,8 +129,8 @@ TKVComboBox* TfrmCOMSettingsFrame::NewCombo(TWinControl* Parent, const QString& 
     return box;
 }
 
-TKVSpinEdit* TfrmCOMSettingsFrame::NewSpin(TWinControl* Parent, const QString& Name, int Tag, int Left, int Top,
-                                           int Width, bool ShowCaption)
+TKVSpinEdit* TfrmCOMSettingsFrame::NewSpin(TWinControl* Parent, const QString& Name, int Tag, int Left,
+                                           int Top, int Width, bool ShowCaption)
 {
     auto* spin = new TKVSpinEdit(this);
     spin->SetName(Name);
@@ -145,7 +146,8 @@ TKVSpinEdit* TfrmCOMSettingsFrame::NewSpin(TWinControl* Parent, const QString& N
     return spin;
 }
 
-void TfrmCOMSettingsFrame::ReloadBoard(TKV610_RootInfo* Info, QObject* Owner, const std::function<void()>& After)
+void TfrmCOMSettingsFrame::ReloadBoard(TKV610_RootInfo* Info, QObject* Owner,
+                                       const std::function<void()>& After)
 {
     if (!Info) return;
     if (Info->Client->Adres() == 0) {
@@ -156,4 +158,29 @@ void TfrmCOMSettingsFrame::ReloadBoard(TKV610_RootInfo* Info, QObject* Owner, co
     TComComands::Reload(Info->Client, Owner, [owner, After] {
         if (owner) Guarded(After);
     });
+}
+
+TSaveCloseBar AddSaveCloseBar(TForm* Form, int SaveLeft, const std::function<void()>& OnSave)
+{
+    auto* pnl = new TPanel(Form);
+    pnl->SetName(QStringLiteral("pnlBtn"));
+    pnl->SetParent(Form);
+    pnl->SetAlign(alBottom);
+    pnl->SetHeight(41);
+    pnl->SetBevelOuter(bvNone);
+    pnl->SetCaption(QString());
+    auto* save = new TButton(Form);
+    save->SetName(QStringLiteral("btnSave"));
+    save->SetParent(pnl);
+    save->SetCaption(QStringLiteral("Сохранить"));
+    save->SetBounds(SaveLeft, 8, 90, 25);
+    save->SetEnabled(false);
+    save->SetOnClick(TNotifyEvent([OnSave](QObject*) { Guarded([&] { OnSave(); }); }));
+    auto* close = new TButton(Form);
+    close->SetName(QStringLiteral("btnClose"));
+    close->SetParent(pnl);
+    close->SetCaption(QStringLiteral("Закрыть"));
+    close->SetBounds(SaveLeft + 96, 8, 90, 25);
+    close->SetOnClick(TNotifyEvent([Form](QObject*) { Form->Close(); }));
+    return {pnl, save, close};
 }

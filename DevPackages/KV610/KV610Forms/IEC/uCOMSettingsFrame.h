@@ -11,7 +11,10 @@
 #include <QStringList>
 #include <functional>
 
+class TButton;
+class TForm;
 class TGroupBox;
+class TPanel;
 class TKV610_RootInfo;
 class TKVComboBox;
 class TKVSpinEdit;
@@ -76,3 +79,13 @@ private:
     std::function<void()> fAfterRead;
     bool fWasRead = false;
 };
+
+// The bottom bar of the board's settings windows: "Сохранить" at SaveLeft, off until something changes,
+// running OnSave under the exception guard, and "Закрыть" beside it closing Form.
+struct TSaveCloseBar
+{
+    TPanel* Panel;
+    TButton* Save;
+    TButton* Close;
+};
+TSaveCloseBar AddSaveCloseBar(TForm* Form, int SaveLeft, const std::function<void()>& OnSave);

@@ -45,26 +45,10 @@ TfrmCOMProt103_DI_KL::TfrmCOMProt103_DI_KL(QObject* AOwner) : TForm(AOwner), dm(
     dm->DBAutoFill->SetChanelIDMask(QStringLiteral("%d"));
     dm->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { UpdateSaveState(); }); };
 
-    pnlBtn = new TPanel(this);
-    pnlBtn->SetName(QStringLiteral("pnlBtn"));
-    pnlBtn->SetParent(this);
-    pnlBtn->SetAlign(alBottom);
-    pnlBtn->SetHeight(41);
-    pnlBtn->SetBevelOuter(bvNone);
-    pnlBtn->SetCaption(QString());
-    btnSave = new TButton(this);
-    btnSave->SetName(QStringLiteral("btnSave"));
-    btnSave->SetParent(pnlBtn);
-    btnSave->SetCaption(QStringLiteral("Сохранить"));
-    btnSave->SetBounds(8, 8, 90, 25);
-    btnSave->SetEnabled(false);
-    btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveClick(); }); }));
-    btnClose = new TButton(this);
-    btnClose->SetName(QStringLiteral("btnClose"));
-    btnClose->SetParent(pnlBtn);
-    btnClose->SetCaption(QStringLiteral("Закрыть"));
-    btnClose->SetBounds(104, 8, 90, 25);
-    btnClose->SetOnClick(TNotifyEvent([this](QObject*) { Close(); }));
+    const TSaveCloseBar bar = AddSaveCloseBar(this, 8, [this] { btnSaveClick(); });
+    pnlBtn = bar.Panel;
+    btnSave = bar.Save;
+    btnClose = bar.Close;
 
     pgc = new TPageControl(this);
     pgc->SetName(QStringLiteral("pgc"));
@@ -80,8 +64,10 @@ TfrmCOMProt103_DI_KL::TfrmCOMProt103_DI_KL(QObject* AOwner) : TForm(AOwner), dm(
     tsKL->SetCaption(QStringLiteral("KL"));
     pgc->SetActivePage(tsDI);
     for (int i = 0; i < 4; ++i) {
-        grpDI[i] = BoardGroup(tsDI, QStringLiteral("grpDI%1").arg(i + 1), QStringLiteral("Плата DI %1").arg(i + 1), i);
-        grpKL[i] = BoardGroup(tsKL, QStringLiteral("grpKL%1").arg(i + 1), QStringLiteral("Плата KL %1").arg(i + 1), i);
+        grpDI[i] = BoardGroup(tsDI, QStringLiteral("grpDI%1").arg(i + 1),
+                              QStringLiteral("Плата DI %1").arg(i + 1), i);
+        grpKL[i] = BoardGroup(tsKL, QStringLiteral("grpKL%1").arg(i + 1),
+                              QStringLiteral("Плата KL %1").arg(i + 1), i);
     }
     pgc->SetOnChange(TNotifyEvent([this](QObject*) { Guarded([this] { KVUpdate(); }); }));
 }
@@ -91,7 +77,8 @@ TfrmCOMProt103_DI_KL::~TfrmCOMProt103_DI_KL()
     dm->DBLetter->OnReadAllRegs = nullptr;
 }
 
-TGroupBox* TfrmCOMProt103_DI_KL::BoardGroup(TTabSheet* Sheet, const QString& Name, const QString& Caption, int Index)
+TGroupBox* TfrmCOMProt103_DI_KL::BoardGroup(TTabSheet* Sheet, const QString& Name, const QString& Caption,
+                                            int Index)
 {
     auto* group = new TGroupBox(this);
     group->SetName(Name);
@@ -110,7 +97,8 @@ void TfrmCOMProt103_DI_KL::SetInfo(TKV610_RootInfo* Value)
     fInfo = Value;
     if (fInfo && DB_KV610_Connected()) {
         dm->Init(fInfo->Client, DB_KV610Forms->ti, DB_KV610Forms->DBCon);
-        if (DB_KV610Forms->Lang) DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("DezUdivu"), Name(), this);
+        if (DB_KV610Forms->Lang)
+            DB_KV610Forms->Lang->LangLoadFormCaptions(QStringLiteral("DezUdivu"), Name(), this);
     }
 }
 
@@ -120,10 +108,11 @@ void TfrmCOMProt103_DI_KL::CreateCntrl(const QString& DIRegName, const QString& 
     fKLRegName = KLRegName;
     const TNotifyEvent change([this](QObject*) { Guarded([this] { UpdateSaveState(); }); });
     const auto build = [&](TGroupBox* Group, const QString& RegName, const char* Mask) {
-        const QStringList names = TMBLib::RegNameDecode(RegName + QLatin1String(Mask), QStringLiteral("%"),
-                                                        QStringLiteral("|"), QStringLiteral("!"), -1,
-                                                        QStringLiteral("%d"));
-        return TBasicLib::AddKVControls(Group, names, dm->DBAutoFill, dm->DBLetter, change, true, 2, 10, 100, 8);
+        const QStringList names =
+            TMBLib::RegNameDecode(RegName + QLatin1String(Mask), QStringLiteral("%"), QStringLiteral("|"),
+                                  QStringLiteral("!"), -1, QStringLiteral("%d"));
+        return TBasicLib::AddKVControls(Group, names, dm->DBAutoFill, dm->DBLetter, change, true, 2, 10, 100,
+                                        8);
     };
     TControlArray lastDI;
     for (int i = 0; i < 4; ++i) {
@@ -146,9 +135,12 @@ void TfrmCOMProt103_DI_KL::CreateCntrl(const QString& DIRegName, const QString& 
 void TfrmCOMProt103_DI_KL::KVUpdate()
 {
     QString name;
-    if (pgc->ActivePage() == tsDI) name = fDIRegName;
-    else if (pgc->ActivePage() == tsKL) name = fKLRegName;
-    else throw Exception(QStringLiteral("Error page index"));
+    if (pgc->ActivePage() == tsDI)
+        name = fDIRegName;
+    else if (pgc->ActivePage() == tsKL)
+        name = fKLRegName;
+    else
+        throw Exception(QStringLiteral("Error page index"));
     if (fInfo && dm->DBLetter->Client()) dm->DBLetter->ReadRegsByName({name});
 }
 

@@ -3,6 +3,7 @@
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
+#include "KV610/KV610Forms/IEC/uCOMSettingsFrame.h"
 #include "KV610/KV610Forms/IEC/ufrmCOMEtherSettings.h"
 #include "KV610/KV610Forms/IEC/ufrmCOMNtp.h"
 #include "KV610/KV610Forms/IEC/ufrmCOMProt103.h"
@@ -33,26 +34,10 @@ TfrmDezUdivuSettings::TfrmDezUdivuSettings(QObject* AOwner) : TForm(AOwner)
     SetClientWidth(337);
     SetClientHeight(568);
 
-    pnlBtn = new TPanel(this);
-    pnlBtn->SetName(QStringLiteral("pnlBtn"));
-    pnlBtn->SetParent(this);
-    pnlBtn->SetAlign(alBottom);
-    pnlBtn->SetHeight(41);
-    pnlBtn->SetBevelOuter(bvNone);
-    pnlBtn->SetCaption(QString());
-    btnSave = new TButton(this);
-    btnSave->SetName(QStringLiteral("btnSave"));
-    btnSave->SetParent(pnlBtn);
-    btnSave->SetCaption(QStringLiteral("Сохранить"));
-    btnSave->SetBounds(72, 8, 90, 25);
-    btnSave->SetEnabled(false);
-    btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { btnSaveClick(); }); }));
-    btnClose = new TButton(this);
-    btnClose->SetName(QStringLiteral("btnClose"));
-    btnClose->SetParent(pnlBtn);
-    btnClose->SetCaption(QStringLiteral("Закрыть"));
-    btnClose->SetBounds(176, 8, 90, 25);
-    btnClose->SetOnClick(TNotifyEvent([this](QObject*) { Close(); }));
+    const TSaveCloseBar bar = AddSaveCloseBar(this, 72, [this] { btnSaveClick(); });
+    pnlBtn = bar.Panel;
+    btnSave = bar.Save;
+    btnClose = bar.Close;
 
     pgc = new TPageControl(this);
     pgc->SetName(QStringLiteral("pgc"));
@@ -89,7 +74,8 @@ TfrmDezUdivuSettings::~TfrmDezUdivuSettings()
     SetOldEmulEvents();
 }
 
-TTabSheet* TfrmDezUdivuSettings::NewSheet(const QString& Name, const QString& Caption, TfrmCOMSettingsFrame* Frame)
+TTabSheet* TfrmDezUdivuSettings::NewSheet(const QString& Name, const QString& Caption,
+                                          TfrmCOMSettingsFrame* Frame)
 {
     auto* sheet = new TTabSheet(this);
     sheet->SetName(Name);
@@ -102,9 +88,9 @@ TTabSheet* TfrmDezUdivuSettings::NewSheet(const QString& Name, const QString& Ca
 
 TfrmCOMSettingsFrame* TfrmDezUdivuSettings::Frame(int Index) const
 {
-    const TfrmCOMSettingsFrame* frames[] = {frm2RS485Settings, frm3RS485Settings, frm1EtherSettings,
-                                            frm2EtherSettings, frmNtp,            frmCOMVirtualOffset,
-                                            frmCOMProt103};
+    const TfrmCOMSettingsFrame* frames[] = {
+        frm2RS485Settings,   frm3RS485Settings, frm1EtherSettings, frm2EtherSettings, frmNtp,
+        frmCOMVirtualOffset, frmCOMProt103};
     return Index >= 0 && Index < 7 ? const_cast<TfrmCOMSettingsFrame*>(frames[Index]) : nullptr;
 }
 
@@ -130,13 +116,15 @@ void TfrmDezUdivuSettings::SetInfo(TKV610_RootInfo* Value)
     fStorage.Bind(DB_KV610_Connected() ? DB_KV610Forms.data() : nullptr, Name());
 
     const TNotifyEvent change([this](QObject*) { Guarded([this] { FrameChange(); }); });
-    const std::pair<TfrmCOMRS485Settings*, std::uint8_t> rs485[] = {{frm2RS485Settings, 2}, {frm3RS485Settings, 3}};
+    const std::pair<TfrmCOMRS485Settings*, std::uint8_t> rs485[] = {{frm2RS485Settings, 2},
+                                                                    {frm3RS485Settings, 3}};
     for (const auto& [frame, port] : rs485) {
         frame->SetInfo(fInfo);
         frame->SetPortNumber(port);
         frame->OnChange = change;
     }
-    const std::pair<TfrmCOMEtherSettings*, std::uint8_t> ether[] = {{frm1EtherSettings, 1}, {frm2EtherSettings, 2}};
+    const std::pair<TfrmCOMEtherSettings*, std::uint8_t> ether[] = {{frm1EtherSettings, 1},
+                                                                    {frm2EtherSettings, 2}};
     for (const auto& [frame, port] : ether) {
         frame->SetInfo(fInfo);
         frame->SetPortNumber(port);

@@ -1,19 +1,17 @@
 #pragma once
 
-// The page of the LED function list: the selected item's bit combos. Saving writes each of the item's
-// registers once, whole: the bits the item shows from its combos, the others as read.
+// The page of the LED function list: the selected item's bit combos. Its registers are bit sets as the
+// logic outputs' are, so it saves as their page does: each of the item's registers once, whole.
 
-#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "relays/uKV610LNb_LogicOutPage.h"
 
 namespace KV610Pattern {
 
-class TfrmVDFunctionPage : public TfrmFunctionPage
+class TfrmVDFunctionPage : public TfrmLogicOutPage
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmVDFunctionPage(QObject* AOwner = nullptr);
-    void SetDM(Tdm* Value) override;
-    void SaveChange() override;
 };
 
 } // namespace KV610Pattern

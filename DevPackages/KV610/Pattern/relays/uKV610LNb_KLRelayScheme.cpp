@@ -50,7 +50,7 @@ const TSchemeElement& TKLRelayScheme::RecordDelay(TSchemeBuilder& B, TElIORect* 
 }
 
 TKLRelayScheme::TFirstPulse TKLRelayScheme::BuildFirstPulse(TSchemeBuilder& B, TSchemeLayout& L,
-                                                             const QString& PulseEditor) const
+                                                            const QString& PulseEditor) const
 {
     const int p = L.P;
     const TSchemeElement G = *L.Element(QStringLiteral("G"));
@@ -93,7 +93,7 @@ TElIORect* TKLRelayScheme::MakeGate(TSchemeBuilder& B, int Height, double Ratio,
 TSchemeLayout TKLRelayScheme::Layout(int W, int H) const
 {
     TSchemeLayout L;
-    if (CaptionAr.size() != fCaptionCount || W <= 0 || H <= 0) return L;
+    if ((!AnyCaptionCount && CaptionAr.size() != fCaptionCount) || W <= 0 || H <= 0) return L;
     L.Drawn = true;
     L.U = W / fUnits.UDiv;
     L.P = H / fUnits.PDiv;

@@ -290,6 +290,17 @@ TLabel* TTimeDiagramFrame::NewLabel(const QString& Name, const QString& Caption)
     return l;
 }
 
+TKLTimeDiagram::TKLTimeDiagram(QObject* AOwner, const TTimeDiagramSpec& Spec, int DesignWidth,
+                               int DesignHeight, const QString& RelayCaption, const QString& VirtualCaption)
+    : TTimeDiagramFrame(AOwner, Spec, DesignWidth, DesignHeight)
+{
+    lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
+    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
+                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
+    lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), RelayCaption);
+    lblKLVirtual = NewLabel(QStringLiteral("lblKLVirtual"), VirtualCaption);
+}
+
 void TTimeDiagramFrame::Relayout()
 {
     const TTimeDiagramLayout l = CurrentLayout();

@@ -11,6 +11,8 @@
 #include "uKVDiagrams.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QImage>
 #include <QList>
 #include <QPolygon>
@@ -135,8 +137,10 @@ public:
     void SetLogic(TElType Value);
     bool KLInversion() const { return fKLInversion; }
     void SetKLInversion(bool Value);
-    // Filled by the host; the relay schemes draw only with their exact count of texts.
+    // Filled by the host; the relay schemes draw only with their exact count of texts unless
+    // AnyCaptionCount is set (a missing text is then empty).
     QStringList CaptionAr;
+    bool AnyCaptionCount = false;
 
     virtual TSchemeLayout Layout(int W, int H) const = 0;
     TSchemeLayout CurrentLayout() const { return Layout(pnl->Width(), pnl->Height()); }
@@ -190,10 +194,13 @@ public:
     TTimeDiagramFrame(QObject* AOwner, const TTimeDiagramSpec& Spec, int DesignWidth, int DesignHeight);
 
     QStringList CaptionAr;
+    // Draws whatever the count of CaptionAr (a missing text is then empty).
+    bool AnyCaptionCount = false;
     const TTimeDiagramSpec& Spec() const { return fSpec; }
     TTimeDiagramLayout Layout(int W, int H) const
     {
-        return LayoutTimeDiagram(fSpec, W, H, int(CaptionAr.size()));
+        const int count = AnyCaptionCount ? std::max(fSpec.EntryCount, 1) : int(CaptionAr.size());
+        return LayoutTimeDiagram(fSpec, W, H, count);
     }
     TTimeDiagramLayout CurrentLayout() const { return Layout(pnl->Width(), pnl->Height()); }
     void Relayout();
@@ -205,6 +212,21 @@ protected:
 
 private:
     TTimeDiagramSpec fSpec;
+};
+
+// The time diagram of a relay mode: every mode shows the forcing signal, the operate delay, the relay's
+// work and its virtual output; a mode's own lines come after them.
+class TKLTimeDiagram : public TTimeDiagramFrame
+{
+    Q_OBJECT
+public:
+    TKLTimeDiagram(QObject* AOwner, const TTimeDiagramSpec& Spec, int DesignWidth, int DesignHeight,
+                   const QString& RelayCaption, const QString& VirtualCaption);
+
+    TLabel* lblSignal;
+    TLabel* lblTimeSplit;
+    TLabel* lblKLImpuls;
+    TLabel* lblKLVirtual;
 };
 
 } // namespace KV610Pattern

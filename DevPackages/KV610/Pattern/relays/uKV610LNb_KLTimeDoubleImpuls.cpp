@@ -19,16 +19,11 @@ const TTimeDiagramSpec& TfrmKLTimeDoubleImpuls::DiagramSpec()
 }
 
 TfrmKLTimeDoubleImpuls::TfrmKLTimeDoubleImpuls(QObject* AOwner)
-    : TTimeDiagramFrame(AOwner, DiagramSpec(), 401, 241)
+    : TKLTimeDiagram(AOwner, DiagramSpec(), 401, 241, QStringLiteral("Работа реле в импульсном режиме"),
+                     QStringLiteral("Состояние виртуального выхода реле в импульсном режиме"))
 {
     SetName(QStringLiteral("frmKLTimeDoubleImpuls"));
     SetTag(3);
-    lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
-    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
-                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
-    lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), QStringLiteral("Работа реле в импульсном режиме"));
-    lblKLVirtual = NewLabel(QStringLiteral("lblKLVirtual"),
-                            QStringLiteral("Состояние виртуального выхода реле в импульсном режиме"));
 }
 
 } // namespace KV610Pattern

@@ -6,17 +6,12 @@
 
 namespace KV610Pattern {
 
-class TfrmKLTimeDoubleImpuls : public TTimeDiagramFrame
+class TfrmKLTimeDoubleImpuls : public TKLTimeDiagram
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmKLTimeDoubleImpuls(QObject* AOwner = nullptr);
     static const TTimeDiagramSpec& DiagramSpec();
-
-    TLabel* lblSignal;
-    TLabel* lblTimeSplit;
-    TLabel* lblKLImpuls;
-    TLabel* lblKLVirtual;
 };
 
 } // namespace KV610Pattern

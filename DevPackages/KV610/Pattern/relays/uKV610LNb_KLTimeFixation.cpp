@@ -18,16 +18,12 @@ const TTimeDiagramSpec& TfrmKLTimeFixation::DiagramSpec()
     return spec;
 }
 
-TfrmKLTimeFixation::TfrmKLTimeFixation(QObject* AOwner) : TTimeDiagramFrame(AOwner, DiagramSpec(), 401, 241)
+TfrmKLTimeFixation::TfrmKLTimeFixation(QObject* AOwner)
+    : TKLTimeDiagram(AOwner, DiagramSpec(), 401, 241, QStringLiteral("Работа реле в режиме с фиксацией"),
+                     QStringLiteral("Состояние виртуального выходного реле"))
 {
     SetName(QStringLiteral("frmKLTimeFixation"));
     SetTag(2);
-    lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
-    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
-                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
-    lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), QStringLiteral("Работа реле в режиме с фиксацией"));
-    lblKLVirtual =
-        NewLabel(QStringLiteral("lblKLVirtual"), QStringLiteral("Состояние виртуального выходного реле"));
     lblReset = NewLabel(QStringLiteral("lblReset"),
                         QStringLiteral("Появление сигнала сброса по факту квитир. или по дискр. входу"));
 }

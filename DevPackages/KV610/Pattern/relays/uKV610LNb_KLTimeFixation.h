@@ -7,17 +7,13 @@
 
 namespace KV610Pattern {
 
-class TfrmKLTimeFixation : public TTimeDiagramFrame
+class TfrmKLTimeFixation : public TKLTimeDiagram
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmKLTimeFixation(QObject* AOwner = nullptr);
     static const TTimeDiagramSpec& DiagramSpec();
 
-    TLabel* lblSignal;
-    TLabel* lblTimeSplit;
-    TLabel* lblKLImpuls;
-    TLabel* lblKLVirtual;
     TLabel* lblReset;
 };
 

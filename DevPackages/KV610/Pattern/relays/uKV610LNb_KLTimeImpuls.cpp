@@ -17,17 +17,13 @@ const TTimeDiagramSpec& TfrmKLTimeImpuls::DiagramSpec()
     return spec;
 }
 
-TfrmKLTimeImpuls::TfrmKLTimeImpuls(QObject* AOwner) : TTimeDiagramFrame(AOwner, DiagramSpec(), 401, 217)
+TfrmKLTimeImpuls::TfrmKLTimeImpuls(QObject* AOwner)
+    : TKLTimeDiagram(AOwner, DiagramSpec(), 401, 217, QStringLiteral("Работа реле в импульсном режиме"),
+                     QStringLiteral("Состояние виртуального выхода реле в импульсном режиме"))
 {
     SetName(QStringLiteral("frmTimeImpuls"));
     SetTag(0);
     CaptionAr = QStringList(4, QString());
-    lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
-    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
-                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
-    lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), QStringLiteral("Работа реле в импульсном режиме"));
-    lblKLVirtual = NewLabel(QStringLiteral("lblKLVirtual"),
-                            QStringLiteral("Состояние виртуального выхода реле в импульсном режиме"));
 }
 
 } // namespace KV610Pattern

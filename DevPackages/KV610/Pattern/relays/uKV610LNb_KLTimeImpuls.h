@@ -7,17 +7,12 @@
 
 namespace KV610Pattern {
 
-class TfrmKLTimeImpuls : public TTimeDiagramFrame
+class TfrmKLTimeImpuls : public TKLTimeDiagram
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmKLTimeImpuls(QObject* AOwner = nullptr);
     static const TTimeDiagramSpec& DiagramSpec();
-
-    TLabel* lblSignal;
-    TLabel* lblTimeSplit;
-    TLabel* lblKLImpuls;
-    TLabel* lblKLVirtual;
 };
 
 } // namespace KV610Pattern

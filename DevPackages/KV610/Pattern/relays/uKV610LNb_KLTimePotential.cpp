@@ -18,16 +18,12 @@ const TTimeDiagramSpec& TfrmKLTimePotential::DiagramSpec()
     return spec;
 }
 
-TfrmKLTimePotential::TfrmKLTimePotential(QObject* AOwner) : TTimeDiagramFrame(AOwner, DiagramSpec(), 401, 241)
+TfrmKLTimePotential::TfrmKLTimePotential(QObject* AOwner)
+    : TKLTimeDiagram(AOwner, DiagramSpec(), 401, 241, QStringLiteral("Работа реле"),
+                     QStringLiteral("Состояние виртуального выходного реле"))
 {
     SetName(QStringLiteral("frmKLTimePotential"));
     SetTag(1);
-    lblSignal = NewLabel(QStringLiteral("lblSignal"), QStringLiteral("Вынуждающий сигнал"));
-    lblTimeSplit = NewLabel(QStringLiteral("lblTimeSplit"),
-                            QStringLiteral("Отсечка времени срабатывания (задержка на сраб. реле)"));
-    lblKLImpuls = NewLabel(QStringLiteral("lblKLImpuls"), QStringLiteral("Работа реле"));
-    lblKLVirtual =
-        NewLabel(QStringLiteral("lblKLVirtual"), QStringLiteral("Состояние виртуального выходного реле"));
 }
 
 } // namespace KV610Pattern

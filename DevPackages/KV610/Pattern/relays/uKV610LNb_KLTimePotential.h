@@ -7,17 +7,12 @@
 
 namespace KV610Pattern {
 
-class TfrmKLTimePotential : public TTimeDiagramFrame
+class TfrmKLTimePotential : public TKLTimeDiagram
 {
     Q_OBJECT
 public:
     Q_INVOKABLE explicit TfrmKLTimePotential(QObject* AOwner = nullptr);
     static const TTimeDiagramSpec& DiagramSpec();
-
-    TLabel* lblSignal;
-    TLabel* lblTimeSplit;
-    TLabel* lblKLImpuls;
-    TLabel* lblKLVirtual;
 };
 
 } // namespace KV610Pattern

@@ -1,0 +1,170 @@
+-- The KV61-Y7 tap-changer controller: its registers, types, emulation values, settings image and the
+-- texts of its windows (the map's language table). The register map of this model is not published: the
+-- addresses below stand in for it (identification from 0, configuration from 32, the two voltage
+-- channels' settings from 64 and 80) until the relay's own map is confirmed.
+PRAGMA encoding = 'UTF-8';
+BEGIN TRANSACTION;
+-- Raised with every change to the model's texts, so that copies in the data folder take the new rows.
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+
+CREATE TABLE Language (
+    DevName     VARCHAR(50),
+    FormName    VARCHAR(50) NOT NULL,
+    ElementName VARCHAR(50) NOT NULL,
+    Name        VARCHAR(50) NOT NULL,
+    Type        VARCHAR(15) NOT NULL DEFAULT 'string',
+    Ru          TEXT,
+    En          TEXT,
+    Ua          TEXT
+);
+
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
+    ('INFO_COD', 8, -1, 3, 16, 2, 4, 'str', '', 'Спецификация', 'Specification', 'Специфікація'),
+    ('INFO_SN', 12, -1, 3, 16, 2, 2, 'num', 'tnSN', 'Заводской номер', 'Serial number', 'Заводський номер'),
+    ('INFO_VERPO', 14, -1, 3, 16, 2, 1, 'num', 'tnVer', 'Версия ПО', 'Firmware version', 'Версія ПЗ'),
+    ('SET_PSWD', 16, -1, 3, 16, 2, 2, 'none', '', 'Пароль', 'Password', 'Пароль'),
+    ('CONFIG_KTN1', 32, -1, 3, 16, 2, 1, 'num', 'tnKTN', 'Коэффициент ТН 1U', 'VT ratio 1U', 'Коефіцієнт ТН 1U'),
+    ('CONFIG_KTT1', 33, -1, 3, 16, 2, 1, 'num', 'tnKTT', 'Коэффициент ТТ 1U', 'CT ratio 1U', 'Коефіцієнт ТС 1U'),
+    ('CONFIG_I1', 34, -1, 3, 16, 2, 1, 'list', 'lstInom', 'Номинальный ток 1U', 'Rated current 1U', 'Номінальний струм 1U'),
+    ('CONFIG_KTN2', 35, -1, 3, 16, 2, 1, 'num', 'tnKTN', 'Коэффициент ТН 2U', 'VT ratio 2U', 'Коефіцієнт ТН 2U'),
+    ('CONFIG_KTT2', 36, -1, 3, 16, 2, 1, 'num', 'tnKTT', 'Коэффициент ТТ 2U', 'CT ratio 2U', 'Коефіцієнт ТС 2U'),
+    ('CONFIG_I2', 37, -1, 3, 16, 2, 1, 'list', 'lstInom', 'Номинальный ток 2U', 'Rated current 2U', 'Номінальний струм 2U'),
+    ('CONFIG_DIDemp', 38, -1, 3, 16, 2, 1, 'num', 'tnDIDemp', 'Время подавления дребезга DI, мс', 'Input debounce, ms', 'Час придушення брязкоту DI, мс'),
+    ('CONFIG_TimeSet', 39, -1, 3, 16, 2, 1, 'list', 'lstNoYes', 'Синхронизация времени по DI 05', 'Clock set by DI 05', 'Синхронізація часу по DI 05'),
+    ('CONFIG_DI1Inv', 40, -1, 3, 16, 2, 1, 'list', 'lstInv', 'Инверсия DI 01', 'DI 01 inversion', 'Інверсія DI 01'),
+    ('CONFIG_DI2Inv', 41, -1, 3, 16, 2, 1, 'list', 'lstInv', 'Инверсия DI 02', 'DI 02 inversion', 'Інверсія DI 02'),
+    ('CONFIG_DI3Inv', 42, -1, 3, 16, 2, 1, 'list', 'lstInv', 'Инверсия DI 03', 'DI 03 inversion', 'Інверсія DI 03'),
+    ('CONFIG_DI4Inv', 43, -1, 3, 16, 2, 1, 'list', 'lstInv', 'Инверсия DI 04', 'DI 04 inversion', 'Інверсія DI 04'),
+    ('CONFIG_DI5Inv', 44, -1, 3, 16, 2, 1, 'list', 'lstInv', 'Инверсия DI 05', 'DI 05 inversion', 'Інверсія DI 05'),
+    ('CONFIG_RPNMode', 45, -1, 3, 16, 2, 1, 'list', 'lstRPNMode', 'Режим управления РПН', 'Tap changer control mode', 'Режим керування РПН'),
+    ('CONFIG_CntrlChanel', 46, -1, 3, 16, 2, 1, 'list', 'lstCntrlChanel', 'Канал регулирования', 'Control channel', 'Канал регулювання'),
+    ('CONFIG_DI6DI7Work', 47, -1, 3, 16, 2, 1, 'list', 'lstNoYes', 'Прибавить/убавить по DI 06, DI 07', 'Raise/lower by DI 06, DI 07', 'Додати/зменшити по DI 06, DI 07'),
+    ('CONFIG_DIKvit', 48, -1, 3, 16, 2, 1, 'list', 'lstNoYes', 'Квитирование по DI 09', 'Acknowledgement by DI 09', 'Квитування по DI 09'),
+    ('CONFIG_RPNCntrl', 49, -1, 3, 16, 2, 1, 'list', 'lstNoYes', 'Контроль исправности привода', 'Drive supervision', 'Контроль справності приводу'),
+    ('CONFIG_RPNCount', 50, -1, 3, 16, 2, 1, 'num', 'tnCount', 'Счётчик переключений', 'Switching counter', 'Лічильник перемикань'),
+    ('CONFIG_RPNCountMax', 51, -1, 3, 16, 2, 1, 'num', 'tnCount', 'Ресурс переключений', 'Switching life', 'Ресурс перемикань'),
+    ('CONFIG_SensorLogic', 52, -1, 3, 16, 2, 1, 'list', 'lstSensorLogic', 'Логический датчик положения', 'Logical position sensor', 'Логічний датчик положення'),
+    ('CONFIG_SensorLogicPosition', 53, -1, 3, 16, 2, 1, 'num', 'tnSteps', 'Начальное положение', 'First position', 'Початкове положення'),
+    ('CONFIG_RPNSteps', 54, -1, 3, 16, 2, 1, 'num', 'tnSteps', 'Число положений РПН', 'Tap positions', 'Кількість положень РПН'),
+    ('CONFIG_SensorPhisic', 55, -1, 3, 16, 2, 1, 'list', 'lstSensorPhisic', 'Физический датчик положения', 'Physical position sensor', 'Фізичний датчик положення');
+
+-- The settings of the two voltage channels: the same fourteen registers, 1U from 64 and 2U from 80.
+CREATE TEMP TABLE y7_settings (Pos INTEGER, Suffix TEXT, TypeName TEXT, ValueType TEXT, Ru TEXT, En TEXT, Ua TEXT, Emul BLOB);
+INSERT INTO y7_settings VALUES
+    (0, 'U0', 'tnU0', 'num', 'Уставка напряжения', 'Voltage setting', 'Уставка напруги', X'03E8'),
+    (1, 'Zone', 'tnZone', 'num', 'Зона нечувствительности, %', 'Dead band, %', 'Зона нечутливості, %', X'000F'),
+    (2, 'TWork', 'tnT600', 'num', 'Время срабатывания, с', 'Operating time, s', 'Час спрацювання, с', X'003C'),
+    (3, 'TChange', 'tnT600', 'num', 'Время переключения, с', 'Switching time, s', 'Час перемикання, с', X'000A'),
+    (4, 'IComp', 'tnIComp', 'num', 'Токовая компенсация, %', 'Current compensation, %', 'Струмова компенсація, %', X'0000'),
+    (5, 'K', 'tnK', 'num', 'Коэффициент компенсации', 'Compensation factor', 'Коефіцієнт компенсації', X'0064'),
+    (6, 'RTB', 'lstOffOn', 'list', 'Блокировка по току', 'Current blocking', 'Блокування за струмом', X'0001'),
+    (7, 'IRTB_1', 'tnIRTB1', 'num', 'Ток блокировки (1 А), А', 'Blocking current (1 A), A', 'Струм блокування (1 А), А', X'0064'),
+    (8, 'IRTB_5', 'tnIRTB5', 'num', 'Ток блокировки (5 А), А', 'Blocking current (5 A), A', 'Струм блокування (5 А), А', X'0032'),
+    (9, 'TRepeat', 'tnT600', 'num', 'Время повтора, с', 'Repeat time, s', 'Час повтору, с', X'001E'),
+    (10, 'NRepeat', 'tnNRepeat', 'num', 'Число повторов', 'Repeats', 'Кількість повторів', X'0003'),
+    (11, 'TAccel', 'tnT600', 'num', 'Время ускорения, с', 'Acceleration time, s', 'Час прискорення, с', X'0005'),
+    (12, 'Umin', 'tnUmin', 'num', 'Блокировка по Umin, В', 'Umin blocking, V', 'Блокування по Umin, В', X'0320'),
+    (13, 'UminAccel', 'tnUmin', 'num', 'Ускорение по Umin, В', 'Umin acceleration, V', 'Прискорення по Umin, В', X'0352');
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT 'SETTINGS_' || c.Chan || '_' || s.Suffix, c.Base + s.Pos, -1, 3, 16, 2, 1, s.ValueType, s.TypeName,
+       s.Ru || ' ' || c.Chan, s.En || ' ' || c.Chan, s.Ua || ' ' || c.Chan
+FROM y7_settings s, (SELECT '1U' AS Chan, 64 AS Base UNION ALL SELECT '2U', 80) c
+ORDER BY c.Base, s.Pos;
+
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnSN', 0, 99999999, 4, 0, 1, 1, NULL),
+    ('tnVer', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnKTN', 1, 10000, 2, 0, 1, 1, NULL),
+    ('tnKTT', 1, 5000, 2, 0, 1, 1, NULL),
+    ('tnDIDemp', 0, 1000, 2, 0, 1, 1, NULL),
+    ('tnCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnSteps', 1, 35, 2, 0, 1, 1, NULL),
+    ('tnU0', 800, 1200, 2, 0, 1, 0.1, '%.1f'),
+    ('tnZone', 5, 50, 2, 0, 1, 0.1, '%.1f'),
+    ('tnT600', 1, 600, 2, 0, 1, 1, NULL),
+    ('tnIComp', 0, 20, 2, 0, 1, 1, NULL),
+    ('tnK', 0, 200, 2, 0, 1, 0.01, '%.2f'),
+    ('tnIRTB1', 10, 200, 2, 0, 1, 0.01, '%.2f'),
+    ('tnIRTB5', 5, 100, 2, 0, 1, 0.1, '%.1f'),
+    ('tnNRepeat', 0, 10, 2, 0, 1, 1, NULL),
+    ('tnUmin', 500, 1000, 2, 0, 1, 0.1, '%.1f');
+
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstInom', 0, '1 А', '1 A', '1 А'), ('lstInom', 1, '5 А', '5 A', '5 А'),
+    ('lstInv', 0, 'Прямой', 'Direct', 'Прямий'), ('lstInv', 1, 'Инверсный', 'Inverted', 'Інверсний'),
+    ('lstNoYes', 0, 'Нет', 'No', 'Ні'), ('lstNoYes', 1, 'Да', 'Yes', 'Так'),
+    ('lstRPNMode', 0, 'Ручной', 'Manual', 'Ручний'), ('lstRPNMode', 1, 'Автоматический', 'Automatic', 'Автоматичний'),
+    ('lstRPNMode', 2, 'Дистанционный', 'Remote', 'Дистанційний'),
+    ('lstCntrlChanel', 0, '1U', '1U', '1U'), ('lstCntrlChanel', 1, '2U', '2U', '2U'),
+    ('lstCntrlChanel', 2, '1U и 2U', '1U and 2U', '1U і 2U'), ('lstCntrlChanel', 3, 'Авто', 'Auto', 'Авто'),
+    ('lstCntrlChanel', 4, 'По DI5', 'By DI5', 'По DI5'),
+    ('lstSensorLogic', 0, 'Нет', 'None', 'Немає'), ('lstSensorLogic', 1, 'BCD', 'BCD', 'BCD'),
+    ('lstSensorLogic', 2, 'Логометр', 'Ratio meter', 'Логометр'),
+    ('lstSensorPhisic', 0, 'Нет', 'None', 'Немає'), ('lstSensorPhisic', 1, 'Логометр', 'Ratio meter', 'Логометр'),
+    ('lstOffOn', 0, 'Выкл.', 'Off', 'Вимк.'), ('lstOffOn', 1, 'Вкл.', 'On', 'Увімк.');
+
+-- The emulated relay; the configuration and both channels' settings are the whole settings, with the
+-- emulated values as the factory values.
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('INFO_DEVNAME', X'4B5636312D5937202020202020202020', 1, NULL, 0),
+    ('INFO_COD', X'3731323030303031', 1, NULL, 0),
+    ('INFO_SN', X'0001E240', 1, NULL, 0),
+    ('INFO_VERPO', X'007B', 1, NULL, 0),
+    ('SET_PSWD', X'00000007', 1, NULL, 0),
+    ('CONFIG_KTN1', X'0064', 1, NULL, 1),
+    ('CONFIG_KTT1', X'0028', 1, NULL, 1),
+    ('CONFIG_I1', X'0000', 1, NULL, 1),
+    ('CONFIG_KTN2', X'0064', 1, NULL, 1),
+    ('CONFIG_KTT2', X'0028', 1, NULL, 1),
+    ('CONFIG_I2', X'0001', 1, NULL, 1),
+    ('CONFIG_DIDemp', X'0014', 1, NULL, 1),
+    ('CONFIG_TimeSet', X'0001', 1, NULL, 1),
+    ('CONFIG_DI1Inv', X'0000', 1, NULL, 1),
+    ('CONFIG_DI2Inv', X'0000', 1, NULL, 1),
+    ('CONFIG_DI3Inv', X'0000', 1, NULL, 1),
+    ('CONFIG_DI4Inv', X'0000', 1, NULL, 1),
+    ('CONFIG_DI5Inv', X'0000', 1, NULL, 1),
+    ('CONFIG_RPNMode', X'0002', 1, NULL, 1),
+    ('CONFIG_CntrlChanel', X'0004', 1, NULL, 1),
+    ('CONFIG_DI6DI7Work', X'0001', 1, NULL, 1),
+    ('CONFIG_DIKvit', X'0001', 1, NULL, 1),
+    ('CONFIG_RPNCntrl', X'0000', 1, NULL, 1),
+    ('CONFIG_RPNCount', X'0000', 1, NULL, 1),
+    ('CONFIG_RPNCountMax', X'2710', 1, NULL, 1),
+    ('CONFIG_SensorLogic', X'0001', 1, NULL, 1),
+    ('CONFIG_SensorLogicPosition', X'0001', 1, NULL, 1),
+    ('CONFIG_RPNSteps', X'0013', 1, NULL, 1),
+    ('CONFIG_SensorPhisic', X'0001', 1, NULL, 1);
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
+SELECT 'SETTINGS_' || c.Chan || '_' || s.Suffix, s.Emul, 1, NULL, 1
+FROM y7_settings s, (SELECT '1U' AS Chan UNION ALL SELECT '2U') c;
+UPDATE RegData SET DevUstData = EmulData WHERE DevUst = 1;
+DROP TABLE y7_settings;
+
+-- The window, its pages and its status bar.
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmKV61Y7', 'sb', 'SpecCaption', 'Спецификация: {Spec}', 'Type code: {Spec}', 'Специфікація: {Spec}'),
+    ('TfrmKV61Y7', 'sb', 'SerialCaption', 'Зав. №: {Serial}', 'Serial No.: {Serial}', 'Зав. №: {Serial}'),
+    ('TfrmKV61Y7', 'sb', 'DevPOVerCaption', 'Версия ПО: {CPU}', 'Firmware: {CPU}', 'Версія ПЗ: {CPU}'),
+    ('TfrmKV61Y7', 'FormCaption', 'Emul', '@DevName - (Эмуляция)', '@DevName - (Emulation)', '@DevName - (Емуляція)'),
+    ('TfrmKV61Y7', 'mmKV61_Y7', 'Caption', '@DevName', '@DevName', '@DevName'),
+    ('TfrmKV61Y7', 'mmSaveUstToPC', 'Caption', 'Сохранить все уставки @DevName на ПК',
+        'Save all settings of @DevName to the PC', 'Зберегти всі уставки @DevName на ПК'),
+    ('TfrmKV61Y7', 'mmLoadUstToKV610', 'Caption', 'Записать все уставки с ПК в @DevName',
+        'Write all settings from the PC to @DevName', 'Записати всі уставки з ПК до @DevName'),
+    ('TfrmKV61Y7', 'mmDefaultUstToDev', 'Caption', 'Записать заводские уставки в @DevName',
+        'Write the factory settings to @DevName', 'Записати заводські уставки до @DevName'),
+    ('TfrmKV61Y7', 'mmKalibLog', 'Caption', 'Калибровка логометра', 'Ratio meter calibration', 'Калібрування логометра'),
+    ('TfrmKV61Y7', 'mmConfigurator', 'Caption', 'Конфигуратор', 'Configurator', 'Конфігуратор'),
+    ('TfrmKV61Y7', 'mmSaveUstAsDefault', 'Caption', 'Сохранить уставки @DevName как заводские',
+        'Save the settings of @DevName as factory settings', 'Зберегти уставки @DevName як заводські'),
+    ('TfrmKV61Y7', 'mmDevDataToEmul', 'Caption', 'Записать уставки @DevName в эмулятор',
+        'Write the settings of @DevName into the emulated device', 'Записати уставки @DevName до емулятора'),
+    ('TfrmKV61Y7', 'actPCUpdate', 'Caption', 'Обновить', 'Refresh', 'Оновити'),
+    ('TfrmKV61Y7', 'actAccess', 'Caption', 'Доступ', 'Access', 'Доступ'),
+    ('TfrmConfig', 'tsBasic', 'Caption', 'Общие настройки', 'General settings', 'Загальні налаштування'),
+    ('TfrmConfig', 'tsRPNPosition', 'Caption', 'Положение РПН', 'Tap position', 'Положення РПН'),
+    ('TfrmSettings', 'tsSettings1U', 'Caption', 'Уставки 1U', 'Settings 1U', 'Уставки 1U'),
+    ('TfrmSettings', 'tsSettings2U', 'Caption', 'Уставки 2U', 'Settings 2U', 'Уставки 2U');
+COMMIT;

@@ -1,0 +1,369 @@
+// The KV61-Y7 package in the program: opened from the emulated-device list with its caption, status bar
+// and pages, and found by the scan over the relay simulator, its configuration and first voltage channel
+// read from and written to the relay, its whole settings saved to a file and written back.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "SQLite.h"
+#include "FileDialogs.h"
+#include "Menus.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uKVPaths.h"
+#include "uScan.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QToolBar>
+
+using namespace scantest;
+
+namespace {
+
+class KV61Y7 : public KV610PackagesFixture
+{
+protected:
+    static QString Panel(QWidget* Window, int i)
+    {
+        auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb"));
+        return sb && sb->Panel(i) ? sb->Panel(i)->Text() : QString();
+    }
+    static void ShowTab(TfrmPageControl* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+    // The tab Main (of the main page control) and then the named tab of its page control, the password
+    // answered when the tab asks for it first; the panel Frame on it.
+    static TPnlFrame* OpenPage(QWidget* Window, TTabSheet* TfrmMainPgc::*Main, const char* Control, const char* Tab,
+                               const char* Frame)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc) return nullptr;
+        // The control's first load selects its tab again: after it, the password is asked once.
+        if (!WaitFor(3000, [&] { return !pgc->tmrLoad->isActive(); })) return nullptr;
+        if (pgc->pgc->ActivePage() != pgc->*Main) {
+            AnswerPassword("0007");
+            ShowTab(pgc, pgc->*Main);
+        }
+        auto* control = Window->findChild<TfrmPageControl*>(QString::fromLatin1(Control));
+        if (!control) return nullptr;
+        const QString name = QString::fromLatin1(Frame);
+        if (!WaitFor(3000, [&] { return control->findChild<TPnlFrame*>(name) != nullptr; })) return nullptr;
+        ShowTab(control, control->findChild<TTabSheet*>(QString::fromLatin1(Tab)));
+        return control->findChild<TPnlFrame*>(name);
+    }
+    static TPnlFrame* Settings1U(QWidget* Window)
+    {
+        return OpenPage(Window, &TfrmMainPgc::tsSetting, "frmSettings", "tsSettings1U", "frmSettings1U");
+    }
+    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+    static QString Editors(QWidget* Page)
+    {
+        QStringList all;
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>()) all << e->RegName() + u'=' + e->Text();
+        return all.join(u' ');
+    }
+    static TMenuItem* Item(QWidget* Window, const char* Name)
+    {
+        return Window->findChild<TMenuItem*>(QString::fromLatin1(Name));
+    }
+    // A column of RegName's row in the data folder's copy of the model database.
+    QByteArray Column(const QString& Reg, const char* Col)
+    {
+        QDirIterator copies(fData.path(), {QStringLiteral("KV61_Y7.db")}, QDir::Files, QDirIterator::Subdirectories);
+        if (!copies.hasNext()) return "no copy";
+        TSQLiteConnection db;
+        db.Open(copies.next(), TSQLiteConnection::TOpenMode::ReadOnly);
+        TSQLiteStatement st(db, QStringLiteral("SELECT %1 FROM RegData WHERE RegName = ?").arg(QString::fromLatin1(Col)));
+        st.Bind(1, Reg);
+        if (!st.Step()) return "none";
+        return st.Column(0).isNull() ? QByteArray("NULL") : st.Column(0).toByteArray().toHex(' ').toUpper();
+    }
+    bool SentInOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
+    // A function-16 write from Before on whose registers cover Address with the word Word.
+    bool WroteWord(qsizetype Before, int Address, const QString& Word)
+    {
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before)) {
+            const QStringList b = r.split(u' ');
+            if (b.size() < 9 || b[1] != u"10") continue;
+            const int start = (b[2] + b[3]).toInt(nullptr, 16);
+            const int count = (b[4] + b[5]).toInt(nullptr, 16);
+            const int at = 7 + 2 * (Address - start);
+            if (Address >= start && Address < start + count && at + 1 < b.size() && b[at] + u' ' + b[at + 1] == Word)
+                return true;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(KV61Y7, FromTheEmulatedListTheWindowShowsItsCaptionStatusAndTheFirstChannelsSettings)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV61Y7"));
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmKV61_Y7_Emul"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("KV61-Y7 - (Эмуляция)"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return Panel(window, 2) == QStringLiteral("Версия ПО: 1.23"); }))
+        << Panel(window, 2).toStdString();
+    EXPECT_EQ(Panel(window, 0), QStringLiteral("Спецификация: 71200001"));
+    EXPECT_EQ(Panel(window, 1), QStringLiteral("Зав. №: 123456"));
+    EXPECT_EQ(Panel(window, 3), QString());
+
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    EXPECT_FALSE(pgc->tsWiring->TabVisible());
+    EXPECT_FALSE(pgc->tsInfo->TabVisible());
+    EXPECT_FALSE(pgc->tsOscil->TabVisible());
+
+    TPnlFrame* basic = OpenPage(window, &TfrmMainPgc::tsConfig, "frmConfig", "tsBasic", "frmConfigBasic");
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* ktn = Editor(basic, QStringLiteral("CONFIG_KTN1"));
+        return ktn && ktn->Text() == QStringLiteral("100");
+    })) << Editors(basic).toStdString();
+
+    TPnlFrame* u1 = Settings1U(window);
+    ASSERT_NE(u1, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+        TKVSpinEdit* irtb = Editor(u1, QStringLiteral("SETTINGS_1U_IRTB_1"));
+        return u0 && irtb && u0->Text() == QStringLiteral("100.0") && irtb->Text() == QStringLiteral("1.00") &&
+               irtb->Visible();
+    })) << Editors(u1).toStdString();
+    TKVSpinEdit* five = Editor(u1, QStringLiteral("SETTINGS_1U_IRTB_5"));
+    ASSERT_NE(five, nullptr);
+    EXPECT_FALSE(five->Visible());
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv61-y7-emul.png"));
+    // Active, the window's tool bar is in the main window.
+    auto* bar = window->findChild<QToolBar*>(QStringLiteral("tbKV61Y7"));
+    EXPECT_EQ(bar, nullptr);
+    EXPECT_NE(Main()->findChild<QToolBar*>(QStringLiteral("tbKV61Y7")), nullptr);
+    // A second opening while the window is open shows the same window; after it closed a new one comes.
+    EXPECT_EQ(OpenEmulated(QStringLiteral("KV61-Y7")), nullptr);
+    EXPECT_EQ(Windows().size(), 1);
+    CloseWindow(window);
+    QPointer<QWidget> again = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(again);
+    CloseWindow(again);
+}
+
+TEST_F(KV61Y7, TheScanFindsTheRelayAndTheFirstChannelsSettingsAreWrittenAndRestoredFromAFile)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
+    ScanRange(fSlave.MasterPath(), 1, 2);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV61-Y7"));
+
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmKV61_Y7_1"));
+    EXPECT_TRUE(WaitFor(5000, [&] { return window->windowTitle() == QStringLiteral("1. KV61-Y7_71200001__"); }))
+        << window->windowTitle().toStdString();
+
+    TPnlFrame* basic = OpenPage(window, &TfrmMainPgc::tsConfig, "frmConfig", "tsBasic", "frmConfigBasic");
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("01 03 00 20 00 14 44 0F"));
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
+
+    qsizetype before = fSlave.RelaySimRequests().size();
+    TPnlFrame* u1 = Settings1U(window);
+    ASSERT_NE(u1, nullptr);
+    const QStringList reads{"01 03 00 22 00 01 24 00", "01 03 00 40 00 0E C5 DA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, reads); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TKVSpinEdit* u0 = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+        return u0 && u0->Text() == QStringLiteral("100.0");
+    })) << Editors(u1).toStdString();
+
+    before = fSlave.RelaySimRequests().size();
+    u0->SetText(QStringLiteral("105.0"));
+    u1->btnSave->Click();
+    const QStringList save{"01 10 00 40 00 01 02 04 1A 2B 9B", "01 03 00 22 00 01 24 00", "01 03 00 40 00 0E C5 DA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, save); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("105.0"); })) << Editors(u1).toStdString();
+
+    // The whole settings to a file, then 100.0 written, then the file back: 105.0 again.
+    const QString ust = fData.filePath(QStringLiteral("KV61-Y7.ust"));
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(ust);
+        return true;
+    });
+    Item(window, "mmSaveUstToPC")->Click();
+    ASSERT_TRUE(WaitFor(10000, [&] { return QFile::exists(ust); }));
+    u0->SetText(QStringLiteral("100.0"));
+    u1->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("100.0") && !u1->IsChange(); }));
+    before = fSlave.RelaySimRequests().size();
+    Item(window, "mmLoadUstToKV610")->Click();
+    const bool loaded = WaitFor(15000, [&] { return WroteWord(before, 0x40, QStringLiteral("04 1A")); });
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(loaded) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    QFile file(ust);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("SETTINGS_1U_U0=$1A04")) << text.constData();
+    EXPECT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("105.0"); })) << Editors(u1).toStdString();
+
+    // The hidden configurator keeps the relay's values as factory and as emulation values, with no password.
+    Item(window, "mmSaveUstAsDefault")->Click();
+    EXPECT_EQ(Column(QStringLiteral("SETTINGS_1U_U0"), "DevUstData"), "04 1A");
+    Item(window, "mmDevDataToEmul")->Click();
+    EXPECT_EQ(Column(QStringLiteral("SETTINGS_1U_U0"), "EmulData"), "04 1A");
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv61-y7-pty.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheAccessButtonGrantsAndRevokesAndOnlyTheProtectedTabsAsk)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_TRUE(pgc && access);
+    // The journal and measurement tabs never ask.
+    bool asked = false;
+    WhenModal<TfrmPassword>([&](TfrmPassword* f) {
+        asked = true;
+        f->btnCancel->Click();
+    });
+    ShowTab(pgc, pgc->tsLog);
+    ShowTab(pgc, pgc->tsMeasurements);
+    // The watcher gives up after some two seconds.
+    Settle(3500);
+    EXPECT_FALSE(asked);
+
+    ASSERT_NE(OpenPage(window, &TfrmMainPgc::tsConfig, "frmConfig", "tsBasic", "frmConfigBasic"), nullptr);
+    ASSERT_TRUE(WaitFor(3000, [&] { return access->isChecked(); }));
+    access->trigger();
+    EXPECT_TRUE(WaitFor(3000, [&] { return !access->isChecked(); }));
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheSettingsFileIsOfferedInTheDataFolderUnderTheDeviceNameAndACancelDoesNothing)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    QString title, filter, ext, folder, name;
+    bool accept = false;
+    const QString target = fData.filePath(QStringLiteral("files"));
+    ASSERT_TRUE(QDir().mkpath(target));
+    const TFileDialog::TRunner previous = TFileDialog::SetRunner([&](TFileDialog& D) {
+        title = D.Title();
+        filter = D.Filter();
+        ext = D.DefaultExt();
+        folder = D.InitialDir();
+        name = D.FileName();
+        D.SetFileName(target + QStringLiteral("/KV61-Y7.ust"));
+        return accept;
+    });
+    Item(window, "mmSaveUstToPC")->Click();
+    EXPECT_EQ(title, QStringLiteral("Сохранить уставки в файл"));
+    EXPECT_EQ(filter, QStringLiteral("Уставки (*.ust)|*.ust"));
+    EXPECT_EQ(ext, QStringLiteral(".ust"));
+    EXPECT_EQ(QDir(folder), QDir(TKVPaths::DataDir()));
+    EXPECT_EQ(name, QStringLiteral("KV61-Y7"));
+    EXPECT_FALSE(QFile::exists(target + QStringLiteral("/KV61-Y7.ust")));
+
+    accept = true;
+    Item(window, "mmSaveUstToPC")->Click();
+    const bool saved = WaitFor(5000, [&] { return QFile::exists(target + QStringLiteral("/KV61-Y7.ust")); });
+    Item(window, "mmSaveUstToPC")->Click();
+    TFileDialog::SetRunner(previous);
+    ASSERT_TRUE(saved);
+    // The folder chosen is offered next time.
+    EXPECT_EQ(QDir(folder), QDir(target));
+    QFile file(target + QStringLiteral("/KV61-Y7.ust"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("SETTINGS_1U_U0=$E803")) << text.constData();
+    EXPECT_TRUE(text.contains("CONFIG_RPNSteps=$1300")) << text.constData();
+    EXPECT_FALSE(text.contains("SET_PSWD")) << text.constData();
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheFactorySettingsAskThePasswordAndTheQuestionAndNoSendsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    Settle(300);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    const std::size_t boxes = Boxes().size();
+    AnswerPassword("0007");
+    AnswerBoxes({IDNO});
+    Item(window, "mmDefaultUstToDev")->Click();
+    // The password register first, the question after it.
+    ASSERT_TRUE(WaitFor(5000, [&] { return Boxes().size() > boxes; })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 00 10 00 02 C5 CE")))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(Boxes().back().Text.contains(QStringLiteral("заводскими"))) << Boxes().back().Text.toStdString();
+    Settle(500);
+    for (const QString& r : fSlave.RelaySimRequests().mid(before)) EXPECT_FALSE(r.startsWith(QStringLiteral("01 10"))) << r.toStdString();
+    CloseWindow(window);
+}
+
+// A save still on its way when the tab changes reaches the relay: the tab change leaves the queue alone. The
+// relay answers late (150 ms, inside the line's 300 ms reply wait), so the write is still queued then.
+TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1, {QStringLiteral("--delay"), QStringLiteral("150")}));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TPnlFrame* u1 = Settings1U(window);
+    ASSERT_NE(u1, nullptr);
+    TKVSpinEdit* u0 = nullptr;
+    ASSERT_TRUE(WaitFor(10000, [&] {
+        u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+        return u0 && u0->Text() == QStringLiteral("100.0");
+    })) << Editors(u1).toStdString();
+    // A refresh first, so that the write waits behind its reads when the tab changes.
+    window->findChild<QAction*>(QStringLiteral("actPCUpdate"))->trigger();
+    u0->SetText(QStringLiteral("105.0"));
+    u1->btnSave->Click();
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    // What leaving the tab tells the window (the page's own save question is not this test's).
+    bool allow = true;
+    for (const TTabChangingEvent& e : pgc->OnPgcChanging) e(pgc, allow);
+    ShowTab(pgc, pgc->tsMeasurements);
+    EXPECT_TRUE(WaitFor(10000, [&] {
+        return fSlave.RelaySimRequests().contains(QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));
+    })) << fSlave.RelaySimLog().join('\n').toStdString();
+    CloseWindow(window);
+}
