@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
@@ -602,4 +603,21 @@ void TRadioGroup::FontChanged()
 {
     TGroupBox::FontChanged();
     ArrangeButtons();
+}
+
+// --- TIPAddressEdit ---
+
+TIPAddressEdit::TIPAddressEdit(QObject* AOwner) : TCustomEdit(AOwner)
+{
+    fEdit->setInputMask(QStringLiteral("000.000.000.000; "));
+}
+
+QString TIPAddressEdit::Text() const
+{
+    return fEdit->displayText();
+}
+
+void TIPAddressEdit::SetText(const QString& value)
+{
+    if (Text() != value) fEdit->setText(value);
 }

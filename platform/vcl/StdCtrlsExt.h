@@ -233,3 +233,15 @@ private:
     int fColumns = 1;
     bool fUpdating = false;
 };
+
+// An IPv4 address editor: four groups of up to three digits. Text reads as the editor shows it, blanks
+// included ("   .   .   .   " when empty), and takes "192.168.000.001" or an empty text.
+class TIPAddressEdit : public TCustomEdit
+{
+    Q_OBJECT
+public:
+    Q_INVOKABLE explicit TIPAddressEdit(QObject* AOwner = nullptr);
+
+    QString Text() const override;
+    void SetText(const QString& value) override;
+};

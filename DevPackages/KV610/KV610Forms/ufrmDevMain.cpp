@@ -266,6 +266,7 @@ void TfrmDevMain::CreateMenu()
                                     QStringLiteral("Show ActivePage Tree..."), &W::ShowActivePageTree);
     mnuFillWithObjects = AddItem(mmConfigurator, QStringLiteral("mnuFillWithObjects"),
                                  QStringLiteral("Fill With Objects..."), &W::ShowListWithTreeObjects);
+    CreateBoardMenu();
 }
 
 void TfrmDevMain::LoadMenuCaptions(TMenuItem* Item)

@@ -93,6 +93,24 @@ public:
     TMenuItem* mnuShowActivePageTree;
     TMenuItem* mnuFillWithObjects;
 
+    // The communication board's and IEC commands; shown by board detection.
+    TMenuItem* mmIEC618501 = nullptr;
+    TMenuItem* mmicd = nullptr;
+    TMenuItem* mmscd = nullptr;
+    TMenuItem* mmIEC61850IIDFileGen = nullptr;
+    TMenuItem* mmEthernetSettings = nullptr;
+    TMenuItem* mmDezUdivu = nullptr;
+    TMenuItem* mmBIN = nullptr;
+    TMenuItem* mmCOMInit = nullptr;
+    TMenuItem* mmEraseGooseTable = nullptr;
+    TMenuItem* mmSaveCOMToPC = nullptr;
+    TMenuItem* mmLoadCOMFromPC = nullptr;
+    TMenuItem* mmEraseGooseLog = nullptr;
+    TMenuItem* mmPr_103_104 = nullptr;
+    TMenuItem* mmPr_103_104_tblAIGen = nullptr;
+    TMenuItem* mm103Ident = nullptr;
+    TMenuItem* mnuDetectComInDev = nullptr;
+
     QPointer<TfrmMainPgc> frmMainPgc;
     // Filled by board detection.
     QPointer<TIEC61850> IEC61850;
@@ -193,6 +211,31 @@ public:
     // The firmware versions and the assignment tables, which the probe's decisions rest on.
     void ExecDevInfoProcs();
 
+    // --- the communication board and IEC commands ---
+    // Reads the board from the relay's specification and registers and shows the commands it allows.
+    void DetectComInDev();
+    void mnuDetectComInDevClick();
+    void mmDezUdivuClick();
+    void mmBINClick();
+    void mmCOMInitClick();
+    void mmEraseGooseTableClick();
+    void mmEraseGooseLogClick();
+    void mmSaveCOMToPCClick();
+    void mmLoadCOMFromPCClick();
+    void mmicdClick();
+    void mmIEC61850IIDFileGenClick();
+    void mmicdClickSimple();
+    void mmscdClick();
+    void mmPr_103_104_tblAIGenClick();
+    void mm103IdentClick();
+    // Proc with the settings-change watcher paused; resumed also when Proc fails.
+    void DoSomeThingWithDezUdivu(const std::function<void()>& Proc);
+    // A board settings file's registers are the forms database's; raises "DezUdivu ust save error" for
+    // a sender that is no transfer.
+    void ComUstSaveAfterUstListLoad(QObject* Sender);
+    void PauseWatcher();
+    void ResumeWatcher();
+
     // --- service and configurator commands ---
     void mmClearLogAlarmClick();
     void mmClearLogEventClick();
@@ -243,6 +286,13 @@ private:
     TMenuItem* AddItem(TMenuItem* Parent, const QString& Name, const QString& Caption,
                        void (TfrmDevMain::*Handler)() = nullptr);
     void CreateMenu();
+    void CreateBoardMenu();
+    void DetectComInDevDone();
+    void CreateIEC61850();
+    // Template Key of the forms database into IEC61850, then Generate with the watcher paused.
+    void GenerateWithTemplate(const QString& Key, void (TIEC61850::*Generate)(const std::function<void()>&));
+    bool fWatcherWasOn = false;
+    int fWatcherPauses = 0;
     void CreateActions();
     void LoadMenuCaptions(TMenuItem* Item);
     void SetNameAndCaptionMask();

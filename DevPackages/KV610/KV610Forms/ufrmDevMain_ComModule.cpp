@@ -153,6 +153,8 @@ void TfrmDevMain::Show_Old_Or_New_ComModule_Menus()
         // Its board check is made by the board detection, once the type code the emulation pretends to
         // have is settled (a check made now would keep the code of the window's opening).
         AddComModuleMenuItem();
+        // Its IEC commands work on what the emulated relay pretends; "Detect Com in Dev" reads the board.
+        CreateIEC61850();
         return;
     }
     if (!fDevExt) return;
@@ -235,7 +237,10 @@ void TfrmDevMain::ProbeModuleKind()
                 if (!whole) return;
                 Guarded([&] {
                     // The old board's detection belongs to the board commands.
-                    if (std::all_of(kind.cbegin(), kind.cend(), [](char c) { return c == 0; })) return;
+                    if (std::all_of(kind.cbegin(), kind.cend(), [](char c) { return c == 0; })) {
+                        self->DetectComInDev();
+                        return;
+                    }
                     self->HideComDevMenuItems();
                     self->AddComModuleMenuItem();
                 });
@@ -254,7 +259,7 @@ void TfrmDevMain::HideComDevMenuItems()
 {
     if (!mmS2 || !mmS2->Visible()) return;
     const bool emul = fInfo && fInfo->IsEmul();
-    TMenuItem* board = FindSubItem(mmKV610, QStringLiteral("mmComBoard"));
+    TMenuItem* board = FindSubItem(mmKV610, QStringLiteral("mmEthernetSettings"));
     mmS2->SetVisible(emul);
     if (board) board->SetVisible(emul);
     const bool boardVisible = board ? board->Visible() : emul;

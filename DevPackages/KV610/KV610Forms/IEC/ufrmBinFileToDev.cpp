@@ -12,6 +12,7 @@
 #include "TEncoding.h"
 #include "TLetterOwnerInfo.h"
 #include "TMBConnection.h"
+#include "TMBRTUConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "uDBAutoFill.h"
