@@ -26,9 +26,9 @@ protected:
         KV61WholeWindowWalk::SetUp();
         // The family library is linked into this program: its forms database opened as a loaded package has it.
         TDB_KV610Forms::Create_DB_KV610Forms();
-        // Pages whose content other work brings: the walk covers the rest.
-        fNotWalked = {"tsConfig-tsLogAlarm", "tsConfig-tsLogEvent", "tsConfig-tsOscillConf", "tsConfig-tsCustomName",
-                      "tsLog", "tsOscil"};
+        // The user names hold text editors, not the combos this walk checks; the journal and oscillogram
+        // tabs have walks of their own.
+        fNotWalked = {"tsConfig-tsCustomName", "tsLog", "tsOscil"};
         fMinVisited = 18;
     }
     void Show(TPageControl* Pages, TTabSheet* Sheet)
@@ -87,7 +87,8 @@ protected:
                 EXPECT_GT(CheckCombos(sheet), 0);
             }
         }
-        EXPECT_EQ(lists, (QStringList{"tsKL", "tsDI", "tsVD"}));
+        EXPECT_EQ(lists, (QStringList{"tsKL", "tsDI", "tsVD", "tsLogAlarm", "tsLogEvent", "tsOscillConf"}))
+            << lists.join(u' ').toStdString();
     }
     // Every stage of every settings function in groups 1 and 16.
     void WalkSettings(TfrmMainPgc* Main, QWidget* Window)
