@@ -243,9 +243,9 @@ INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
     ('Meas_DateTime_DayHour', X'0100', 1, NULL, 0),
     ('Meas_DateTime_MinSec', X'0000', 1, NULL, 0),
     ('Meas_DateTime_Milisec', X'0000', 1, NULL, 0),
-    ('TU_KL1', X'0000', 1, NULL, 0),
-    ('TU_KL2', X'0000', 1, NULL, 0),
-    ('TU_Kvit', X'0000', 1, NULL, 0);
+    ('TU_KL1', X'0000', 0, NULL, 0),
+    ('TU_KL2', X'0000', 0, NULL, 0),
+    ('TU_Kvit', X'0000', 0, NULL, 0);
 UPDATE RegData SET DevUstData = EmulData WHERE DevUst = 1;
 DROP TABLE y7_settings;
 
