@@ -214,4 +214,22 @@ TEST_F(KV61Y7MeasRows, TheEmulatedStatesConditionsPositionsAndValuesDecodeAsTheP
     EXPECT_EQ(clock.toHex(' '), QByteArray("1e 01 01 00 00 00 00 00"));
 }
 
+// The page's texts, read as the windows read them: one row each, so none falls back to "Error".
+TEST_F(KV61Y7MeasRows, ThePageTextsAreReadFromTheMapsLanguageTable)
+{
+    const auto text = [](const char* Form, const char* Element, const char* Name) {
+        return KV61Y7_ModBusMap->LangText(QString::fromLatin1(Form), QString::fromLatin1(Element),
+                                          QString::fromLatin1(Name));
+    };
+    EXPECT_EQ(text("TKV61Y7_frmStatus", "EmptyText", "Value"), QStringLiteral("Не назначен"));
+    EXPECT_EQ(text("TframeDI_cbb", "EmptyText", "Value"), QStringLiteral("Не назначен"));
+    EXPECT_EQ(text("TfrmCondition", "GrpCaptionAr", "Items").split(u'|'),
+              QStringList({"События для квитирования", "Состояние блокировок", "Состояние устройства"}));
+    EXPECT_EQ(text("TfrmMeasurement", "VUnits", "Items").split(u'|'), QStringList({"кВ", "В"}));
+    EXPECT_EQ(text("TfrmMeasurement", "IUnits", "Items").split(u'|'), QStringList({"А", "А"}));
+    for (const char* form : {"TfrmDIStatus", "TfrmKLStatus", "TfrmVDStatus", "TfrmCondition", "TfrmRPN", "TfrmTU",
+                             "TfrmMeasurement"})
+        EXPECT_NE(text(form, form, "Caption"), QStringLiteral("Error")) << form;
+}
+
 } // namespace
