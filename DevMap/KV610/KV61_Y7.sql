@@ -5,7 +5,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Raised with every change to the model's texts, so that copies in the data folder take the new rows.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
 
 CREATE TABLE Language (
     DevName     VARCHAR(50),
@@ -104,6 +104,93 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('lstSensorPhisic', 0, 'Нет', 'None', 'Немає'), ('lstSensorPhisic', 1, 'Логометр', 'Ratio meter', 'Логометр'),
     ('lstOffOn', 0, 'Выкл.', 'Off', 'Вимк.'), ('lstOffOn', 1, 'Вкл.', 'On', 'Увімк.');
 
+-- The measurement page's registers from 256: input, relay and LED states, the device condition words, the
+-- two tap positions, the measured values and the clock; the remote-control coils from 0x3000. Bit b of a
+-- state or condition register is bit b of its big-endian word.
+CREATE TEMP TABLE y7_bits (BinName TEXT, Bit INTEGER, Ru TEXT, En TEXT, Ua TEXT);
+INSERT INTO y7_bits
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 15)
+SELECT 'bfDI', b, printf('DI %02d', b + 1), printf('DI %02d', b + 1), printf('DI %02d', b + 1) FROM bit
+UNION ALL SELECT 'bfKL', b, printf('KL %02d', b + 1), printf('KL %02d', b + 1), printf('KL %02d', b + 1) FROM bit
+UNION ALL SELECT 'bfVD', b, printf('VD %02d', b + 1), printf('VD %02d', b + 1), printf('VD %02d', b + 1) FROM bit;
+INSERT INTO y7_bits VALUES
+    ('bfDev', 0, 'Питание в норме', 'Supply normal', 'Живлення в нормі'),
+    ('bfDev', 1, 'Самодиагностика в норме', 'Self-test passed', 'Самодіагностика в нормі'),
+    ('bfDev', 2, 'Часы установлены', 'Clock set', 'Годинник встановлено'),
+    ('bfDev', 3, 'Связь с датчиком', 'Sensor connected', 'Зв''язок з датчиком'),
+    ('bfDev', 4, 'Датчик положения исправен', 'Position sensor sound', 'Датчик положення справний'),
+    ('bfDev', 5, 'Привод исправен', 'Drive sound', 'Привід справний'),
+    ('bfDev', 6, 'Режим ручной', 'Manual mode', 'Режим ручний'),
+    ('bfDev', 7, 'Режим автоматический', 'Automatic mode', 'Режим автоматичний'),
+    ('bfDev', 8, 'Режим дистанционный', 'Remote mode', 'Режим дистанційний'),
+    ('bfDev', 9, 'Регулирование по 1U', 'Control by 1U', 'Регулювання по 1U'),
+    ('bfDev', 10, 'Регулирование по 2U', 'Control by 2U', 'Регулювання по 2U'),
+    ('bfDev', 11, 'Прибавить', 'Raising', 'Додати'),
+    ('bfDev', 12, 'Убавить', 'Lowering', 'Зменшити'),
+    ('bfDev', 13, 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('bfDev', 14, 'Уставки по умолчанию', 'Factory settings', 'Уставки за замовчуванням'),
+    ('bfDev', 15, 'Ресурс переключений исчерпан', 'Switching life used up', 'Ресурс перемикань вичерпано'),
+    ('bfBlock', 0, 'Блокировка по току 1U', 'Current blocking 1U', 'Блокування за струмом 1U'),
+    ('bfBlock', 1, 'Блокировка по току 2U', 'Current blocking 2U', 'Блокування за струмом 2U'),
+    ('bfBlock', 2, 'Блокировка по Umin 1U', 'Umin blocking 1U', 'Блокування по Umin 1U'),
+    ('bfBlock', 3, 'Блокировка по Umin 2U', 'Umin blocking 2U', 'Блокування по Umin 2U'),
+    ('bfBlock', 4, 'Неисправность привода', 'Drive fault', 'Несправність приводу'),
+    ('bfBlock', 5, 'Неисправность датчика положения', 'Position sensor fault', 'Несправність датчика положення'),
+    ('bfBlock', 6, 'Крайнее положение прибавить', 'Top position', 'Крайнє положення додати'),
+    ('bfBlock', 7, 'Крайнее положение убавить', 'Bottom position', 'Крайнє положення зменшити'),
+    ('bfBlock', 8, 'Превышено число повторов', 'Repeats exceeded', 'Перевищено кількість повторів'),
+    ('bfBlock', 9, 'Блокировка по DI', 'Blocked by input', 'Блокування по DI'),
+    ('bfBlock', 10, 'Несоответствие положений', 'Positions disagree', 'Невідповідність положень'),
+    ('bfBlock', 11, 'Самопроизвольное переключение', 'Unsolicited switching', 'Самовільне перемикання'),
+    ('bfBlock', 12, 'Обрыв цепи ТН 1U', 'VT circuit open 1U', 'Обрив кола ТН 1U'),
+    ('bfBlock', 13, 'Обрыв цепи ТН 2U', 'VT circuit open 2U', 'Обрив кола ТН 2U'),
+    ('bfBlock', 14, 'Ресурс переключений исчерпан', 'Switching life used up', 'Ресурс перемикань вичерпано'),
+    ('bfBlock', 15, 'Неисправность устройства', 'Device fault', 'Несправність пристрою'),
+    ('bfReset', 0, 'Неисправность привода', 'Drive fault', 'Несправність приводу'),
+    ('bfReset', 1, 'Неисправность датчика положения', 'Position sensor fault', 'Несправність датчика положення'),
+    ('bfReset', 2, 'Превышено число повторов', 'Repeats exceeded', 'Перевищено кількість повторів'),
+    ('bfReset', 3, 'Несоответствие положений', 'Positions disagree', 'Невідповідність положень'),
+    ('bfReset', 4, 'Самопроизвольное переключение', 'Unsolicited switching', 'Самовільне перемикання'),
+    ('bfReset', 5, 'Переключение не выполнено', 'Switching not done', 'Перемикання не виконано'),
+    ('bfReset', 6, 'Обрыв цепи ТН 1U', 'VT circuit open 1U', 'Обрив кола ТН 1U'),
+    ('bfReset', 7, 'Обрыв цепи ТН 2U', 'VT circuit open 2U', 'Обрив кола ТН 2U'),
+    ('bfReset', 8, 'Выход напряжения из зоны 1U', 'Voltage out of band 1U', 'Вихід напруги із зони 1U'),
+    ('bfReset', 9, 'Выход напряжения из зоны 2U', 'Voltage out of band 2U', 'Вихід напруги із зони 2U'),
+    ('bfReset', 10, 'Блокировка по току', 'Current blocking', 'Блокування за струмом'),
+    ('bfReset', 11, 'Блокировка по Umin', 'Umin blocking', 'Блокування по Umin'),
+    ('bfReset', 12, 'Ресурс переключений исчерпан', 'Switching life used up', 'Ресурс перемикань вичерпано'),
+    ('bfReset', 13, 'Потеря питания', 'Supply lost', 'Втрата живлення'),
+    ('bfReset', 14, 'Сброс часов', 'Clock reset', 'Скидання годинника'),
+    ('bfReset', 15, 'Неисправность устройства', 'Device fault', 'Несправність пристрою');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT BinName, Bit, 'lstOffOn', Ru, En, Ua FROM y7_bits ORDER BY rowid;
+DROP TABLE y7_bits;
+
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnPosition', 0, 35, 2, 0, 1, 1, NULL),
+    ('tnMeas', 0, 65535, 2, 0, 1, 0.01, '%.2f');
+
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('MEAS_DI', 256, -1, 3, 0, 2, 1, 'bit', 'bfDI', 'Состояние входов', 'Input states', 'Стан входів'),
+    ('MEAS_KL', 257, -1, 3, 0, 2, 1, 'bit', 'bfKL', 'Состояние реле', 'Relay states', 'Стан реле'),
+    ('MEAS_VD', 258, -1, 3, 0, 2, 1, 'bit', 'bfVD', 'Состояние светодиодов', 'LED states', 'Стан світлодіодів'),
+    ('MEAS_Dev', 259, -1, 3, 0, 2, 1, 'bit', 'bfDev', 'Состояние устройства', 'Device condition', 'Стан пристрою'),
+    ('MEAS_Block', 260, -1, 3, 0, 2, 1, 'bit', 'bfBlock', 'Состояние блокировок', 'Blockings', 'Стан блокувань'),
+    ('MEAS_Reset', 261, -1, 3, 0, 2, 1, 'bit', 'bfReset', 'События для квитирования', 'Events to acknowledge', 'Події для квитування'),
+    ('MEAS_Log', 262, -1, 3, 0, 2, 1, 'num', 'tnPosition', 'Логическое положение', 'Logical position', 'Логічне положення'),
+    ('MEAS_Phis', 263, -1, 3, 0, 2, 1, 'num', 'tnPosition', 'Физическое положение', 'Physical position', 'Фізичне положення'),
+    ('MEAS_U1', 264, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'U1', 'U1', 'U1'),
+    ('MEAS_I1', 265, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'I1', 'I1', 'I1'),
+    ('MEAS_U2', 266, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'U2', 'U2', 'U2'),
+    ('MEAS_I2', 267, -1, 3, 0, 2, 1, 'num', 'tnMeas', 'I2', 'I2', 'I2'),
+    ('Meas_DateTime_YearMonth', 272, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 273, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 274, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('Meas_DateTime_Milisec', 275, -1, 3, 16, 2, 1, 'none', '', 'Миллисекунды', 'Milliseconds', 'Мілісекунди'),
+    ('TU_KL1', 12288, -1, 1, 5, 2, 1, 'none', '', 'ТУ KL 01', 'Command KL 01', 'ТК KL 01'),
+    ('TU_KL2', 12289, -1, 1, 5, 2, 1, 'none', '', 'ТУ KL 02', 'Command KL 02', 'ТК KL 02'),
+    ('TU_Kvit', 12304, -1, 1, 5, 2, 1, 'none', '', 'ТУ квитирование', 'Acknowledge command', 'ТК квитування');
+
 -- The emulated relay; the configuration and both channels' settings are the whole settings, with the
 -- emulated values as the factory values.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
@@ -139,6 +226,26 @@ INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
 SELECT 'SETTINGS_' || c.Chan || '_' || s.Suffix, s.Emul, 1, NULL, 1
 FROM y7_settings s, (SELECT '1U' AS Chan UNION ALL SELECT '2U') c;
+INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
+    ('MEAS_DI', X'2A00', 1, NULL, 0),
+    ('MEAS_KL', X'0002', 1, NULL, 0),
+    ('MEAS_VD', X'0001', 1, NULL, 0),
+    ('MEAS_Dev', X'0009', 1, NULL, 0),
+    ('MEAS_Block', X'0000', 1, NULL, 0),
+    ('MEAS_Reset', X'0000', 1, NULL, 0),
+    ('MEAS_Log', X'0007', 1, NULL, 0),
+    ('MEAS_Phis', X'0007', 1, NULL, 0),
+    ('MEAS_U1', X'2710', 1, NULL, 0),
+    ('MEAS_I1', X'0064', 1, NULL, 0),
+    ('MEAS_U2', X'2710', 1, NULL, 0),
+    ('MEAS_I2', X'0064', 1, NULL, 0),
+    ('Meas_DateTime_YearMonth', X'1E01', 1, NULL, 0),
+    ('Meas_DateTime_DayHour', X'0100', 1, NULL, 0),
+    ('Meas_DateTime_MinSec', X'0000', 1, NULL, 0),
+    ('Meas_DateTime_Milisec', X'0000', 1, NULL, 0),
+    ('TU_KL1', X'0000', 0, NULL, 0),
+    ('TU_KL2', X'0000', 0, NULL, 0),
+    ('TU_Kvit', X'0000', 0, NULL, 0);
 UPDATE RegData SET DevUstData = EmulData WHERE DevUst = 1;
 DROP TABLE y7_settings;
 
@@ -167,4 +274,19 @@ INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
     ('TfrmConfig', 'tsRPNPosition', 'Caption', 'Положение РПН', 'Tap position', 'Положення РПН'),
     ('TfrmSettings', 'tsSettings1U', 'Caption', 'Уставки 1U', 'Settings 1U', 'Уставки 1U'),
     ('TfrmSettings', 'tsSettings2U', 'Caption', 'Уставки 2U', 'Settings 2U', 'Уставки 2U');
+-- The measurement page and its status windows.
+INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('TKV61Y7_frmStatus', 'EmptyText', 'Value', 'string', 'Не назначен', 'Not assigned', 'Не призначено'),
+    ('TframeDI_cbb', 'EmptyText', 'Value', 'string', 'Не назначен', 'Not assigned', 'Не призначено'),
+    ('TfrmCondition', 'GrpCaptionAr', 'Items', 'list', 'События для квитирования|Состояние блокировок|Состояние устройства',
+        'Events to acknowledge|Blockings|Device condition', 'Події для квитування|Стан блокувань|Стан пристрою'),
+    ('TfrmMeasurement', 'VUnits', 'Items', 'list', 'кВ|В', 'kV|V', 'кВ|В'),
+    ('TfrmMeasurement', 'IUnits', 'Items', 'list', 'А|А', 'A|A', 'А|А'),
+    ('TfrmDIStatus', 'TfrmDIStatus', 'Caption', 'string', 'Входы', 'Inputs', 'Входи'),
+    ('TfrmKLStatus', 'TfrmKLStatus', 'Caption', 'string', 'Реле', 'Relays', 'Реле'),
+    ('TfrmVDStatus', 'TfrmVDStatus', 'Caption', 'string', 'Светодиоды', 'LEDs', 'Світлодіоди'),
+    ('TfrmCondition', 'TfrmCondition', 'Caption', 'string', 'Состояние', 'Condition', 'Стан'),
+    ('TfrmRPN', 'TfrmRPN', 'Caption', 'string', 'Положение РПН', 'Tap position', 'Положення РПН'),
+    ('TfrmTU', 'TfrmTU', 'Caption', 'string', 'Телеуправление', 'Remote control', 'Телекерування'),
+    ('TfrmMeasurement', 'TfrmMeasurement', 'Caption', 'string', 'Измерения', 'Measurements', 'Вимірювання');
 COMMIT;

@@ -13,6 +13,7 @@
 #include "TMBClient.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
+#include "uJumpAllow.h"
 #include "uKVPaths.h"
 #include "uScan.h"
 
@@ -365,5 +366,60 @@ TEST_F(KV61Y7, ATabChangeRightAfterSaveLeavesTheWriteToReachTheRelay)
     EXPECT_TRUE(WaitFor(10000, [&] {
         return fSlave.RelaySimRequests().contains(QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));
     })) << fSlave.RelaySimLog().join('\n').toStdString();
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, ASecondAccessPressAsksAboutUnsavedValuesAndCancelKeepsTheAccessWhileSaveWritesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
+    ScanRange(fSlave.MasterPath(), 1, 2);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    auto* access = window->findChild<QAction*>(QStringLiteral("actAccess"));
+    ASSERT_NE(access, nullptr);
+    TPnlFrame* u1 = Settings1U(window);
+    ASSERT_NE(u1, nullptr);
+    TKVSpinEdit* u0 = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        u0 = Editor(u1, QStringLiteral("SETTINGS_1U_U0"));
+        return u0 && u0->Text() == QStringLiteral("100.0") && access->isChecked();
+    })) << Editors(u1).toStdString();
+    // The page's reads settle before the value is typed, so none of them overwrites it.
+    Settle(1500);
+    u0->SetText(QStringLiteral("105.0"));
+    ASSERT_TRUE(u1->IsChange());
+
+    struct TCase
+    {
+        const char* Answer;
+        bool AccessAfter;
+        bool Written;
+    };
+    for (const TCase& c : {TCase{"btnCancel", true, false}, TCase{"btnSave", false, true}}) {
+        const qsizetype before = fSlave.RelaySimRequests().size();
+        int asked = 0;
+        const QString answer = QString::fromLatin1(c.Answer);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* f) {
+            ++asked;
+            f->findChild<TButton*>(answer)->Click();
+        });
+        ASSERT_TRUE(u1->IsChange()) << c.Answer << ' ' << Editors(u1).toStdString();
+        access->trigger();
+        EXPECT_TRUE(WaitFor(3000, [&] { return asked == 1; })) << c.Answer;
+        Settle(600);
+        EXPECT_EQ(access->isChecked(), c.AccessAfter) << c.Answer;
+        EXPECT_EQ(WaitFor(c.Written ? 5000 : 0,
+                          [&] {
+                              return fSlave.RelaySimRequests().mid(before).contains(
+                                  QStringLiteral("01 10 00 40 00 01 02 04 1A 2B 9B"));
+                          }),
+                  c.Written)
+            << c.Answer << '\n'
+            << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    }
+    EXPECT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("105.0") && !u1->IsChange(); }))
+        << Editors(u1).toStdString();
     CloseWindow(window);
 }

@@ -8,6 +8,7 @@
 #include "uKVPassword.h"
 #include "uMBErrorForm.h"
 
+#include <QLibrary>
 #include <memory>
 
 namespace {
@@ -120,6 +121,31 @@ TEST_F(KV61Y7Package, AnExceptionAnswerReachesTheWindowFirst)
     EXPECT_EQ(told, 1);
     EXPECT_NE(frmMBError(), nullptr);
     delete frmMBError();
+}
+
+// The built plug-in on its own: loaded, it registers one real and one emulation descriptor for the model,
+// both connected to their databases; unloaded, it leaves both registries as they were.
+TEST_F(KV61Y7Package, LoadingTheBuiltPluginRegistersOneDescriptorEachAndUnloadingRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    // The plug-in makes its own map when it is loaded.
+    delete KV61Y7_ModBusMap;
+    KV61Y7_ModBusMap = nullptr;
+    const int real = DevInfoList()->Count();
+    const int emul = EmulInfoList()->Count();
+    {
+        QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/DevPackages/KV610/KV61_Y7/libkgKV61_Y7.so"));
+        ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+        ASSERT_EQ(DevInfoList()->Count(), real + 1);
+        ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+        for (TDevInfoListProxy* list : {DevInfoList(), EmulInfoList()}) {
+            EXPECT_EQ(list->Last()->DeviceName(), QStringLiteral("KV61-Y7"));
+            EXPECT_TRUE(list->Last()->DBConnected());
+        }
+        ASSERT_TRUE(package.unload());
+    }
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
 }
 
 } // namespace
