@@ -1,5 +1,6 @@
 -- The KV610-W4 model, after KV610_W4W5.sql: its identity and the rows of its DO, DT and DN protections,
--- which the W5 model lacks (input offsets 13-15, relay offsets 0x10 + 93-98 in the shared address plan).
+-- which the W5 model lacks (input offsets 13-15, relay offsets 0x10 + 93-98 in the shared address plan,
+-- setting-group offsets 0x0B0-0x0DF).
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
@@ -18,9 +19,15 @@ FROM n, (SELECT 93 AS off, 'RabProt_DO' AS f, 'Работа ДО' AS ru, 'DO ope
          UNION ALL SELECT 96, 'PskProt_DT', 'Пуск ДТ', 'DT start', 'Пуск ДТ'
          UNION ALL SELECT 97, 'RabProt_DN', 'Работа ДН', 'DN operate', 'Робота ДН'
          UNION ALL SELECT 98, 'PskProt_DN', 'Пуск ДН', 'DN start', 'Пуск ДН') AS r;
+-- The DO, DT and DN settings of both groups (their table is KV610_W4W5.sql's).
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, Address, ChanelIndex, 3, 16, 2, Cnt, VT, TN, Ru, En, Ua FROM W4W5SetRows WHERE W4Only = 1;
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
 SELECT Name, zeroblob(Size * Count), 1, zeroblob(Size * Count), 1 FROM AddressMap
 WHERE Name NOT IN (SELECT RegName FROM RegData);
+UPDATE RegData SET EmulData = (SELECT Data FROM W4W5SetRows r WHERE r.Name = RegData.RegName),
+                   DevUstData = (SELECT Data FROM W4W5SetRows r WHERE r.Name = RegData.RegName)
+WHERE RegName IN (SELECT Name FROM W4W5SetRows WHERE W4Only = 1);
 UPDATE RegData SET EmulData = X'4B563631302D57342020202020202020' WHERE RegName = 'INFO_DEVNAME';
 UPDATE RegData SET EmulData = X'0001E241' WHERE RegName = 'INFO_SN';
 COMMIT;

@@ -192,6 +192,142 @@ FROM n, (SELECT 0 AS Off, 'MODE' AS Suffix, 1 AS Cnt, 'list' AS vt, 'lstKLMode' 
          UNION ALL SELECT 9, 'LogUse_AcceP_B1', 1, 'bit', 'bftProtectionsB2', 'Ускорение', 'Acceleration', 'Прискорення'
          UNION ALL SELECT 16 + Off, Suffix, 1, 'list', 'pstsOffONpONn', Ru, En, Ua FROM W4W5KLOnRegs) AS r;
 
+-- Setting groups 1 and 2: one block per protection function at its offset from the group's base
+-- 0x1000 + (g - 1) * 0x400, stage s at + (s - 1) * stride, the registers in the order of the settings
+-- page's masks (bit suffixes share their register). '#' in a prefix is the stage. DO, DT and DN (W4Only)
+-- are added by KV610_W4.sql from this table.
+CREATE TEMP TABLE W4W5Set (Prefix TEXT, Base INTEGER, Stride INTEGER, Stages INTEGER, Off INTEGER, Reg TEXT,
+                           VT TEXT, TN TEXT, Cnt INTEGER, Ru TEXT, En TEXT, Ua TEXT, Data BLOB, W4Only INTEGER);
+INSERT INTO W4W5Set VALUES
+    ('ToAI_MTZ#_', 0, 16, 4, 0, 'Mode', 'bit', 'bfMTZMode', 1, 'Режим МТЗ', 'OC mode', 'Режим МСЗ', X'0000', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 1, 'Imtz', 'num', 'tnI_MTZ', 1, 'Ток срабатывания, А', 'Pick-up current, A', 'Струм спрацювання, А', X'03E8', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 2, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0032', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 3, 'TMode', 'list', 'lstMTZChar', 1, 'Характеристика', 'Characteristic', 'Характеристика', X'0000', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 4, 'Tvau', 'num', 'tnT', 1, 'Время ввода ускорения, с', 'Acceleration enable time, s', 'Час введення прискорення, с', X'0064', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 5, 'Tau', 'num', 'tnT', 1, 'Время ускорения, с', 'Acceleration time, s', 'Час прискорення, с', X'000A', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 6, 'TsrOU', 'num', 'tnT', 1, 'Время при ускорении, с', 'Accelerated operate time, s', 'Час при прискоренні, с', X'000A', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 7, 'Fms', 'num', 'tnAngle', 1, 'Угол макс. чувствительности, град', 'Characteristic angle, deg', 'Кут макс. чутливості, град', X'002D', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 8, 'Fw', 'num', 'tnAngle', 1, 'Ширина зоны, град', 'Zone width, deg', 'Ширина зони, град', X'005A', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 9, 'BlocBNN', 'list', 'lstOffOn', 1, 'Блокировка от БНН', 'Block by VTS', 'Блокування від БНН', X'0000', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 10, 'BlocU', 'num', 'tnU', 1, 'Напряжение пуска, В', 'Start voltage, V', 'Напруга пуску, В', X'0320', 0),
+    ('ToAI_MTZ#_', 0, 16, 4, 11, 'BlocKAM', 'list', 'lstOffOn', 1, 'Блокировка от КАМ', 'Block by KAM', 'Блокування від КАМ', X'0000', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 0, 'Mode', 'bit', 'bfKAMMode', 1, 'Режим КАМ', 'KAM mode', 'Режим КАМ', X'0000', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 1, 'NAPR', 'list', 'lstKAMNapr', 1, 'Направление', 'Direction', 'Напрямок', X'0000', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 2, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0032', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 3, 'Pub', 'num', 'tnP', 1, 'Мощность верхней границы, Вт', 'Upper power, W', 'Потужність верхньої межі, Вт', X'03E8', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 4, 'Kub', 'num', 'tnK', 1, 'Наклон верхней границы', 'Upper slope', 'Нахил верхньої межі', X'0064', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 5, 'Plb', 'num', 'tnP', 1, 'Мощность нижней границы, Вт', 'Lower power, W', 'Потужність нижньої межі, Вт', X'0064', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 6, 'Klb', 'num', 'tnK', 1, 'Наклон нижней границы', 'Lower slope', 'Нахил нижньої межі', X'0064', 0),
+    ('ToAI_KAM#_', 64, 16, 3, 7, 'Pmin', 'num', 'tnP', 1, 'Минимальная мощность, Вт', 'Minimum power, W', 'Мінімальна потужність, Вт', X'000A', 0),
+    ('ToAI_PLS_', 112, 0, 1, 0, 'Mode', 'list', 'lstSigTrip', 1, 'Режим ЗВЦ', 'Open-phase mode', 'Режим ЗВЦ', X'0000', 0),
+    ('ToAI_PLS_', 112, 0, 1, 1, 'T', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_PLS_', 112, 0, 1, 2, 'CosFiL', 'num', 'tnCosFi', 1, 'cos φ индуктивный', 'Inductive cos φ', 'cos φ індуктивний', X'0050', 0),
+    ('ToAI_PLS_', 112, 0, 1, 3, 'CosFiC', 'num', 'tnCosFi', 1, 'cos φ емкостный', 'Capacitive cos φ', 'cos φ ємнісний', X'0050', 0),
+    ('ToAI_PLS_', 112, 0, 1, 4, 'BlocRPO', 'list', 'lstOffOn', 1, 'Блокировка от РПО', 'Block by open position', 'Блокування від РПО', X'0000', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 0, 'Mode', 'bit', 'bfZNZMode', 1, 'Режим ЗНЗ', 'EF mode', 'Режим ЗНЗ', X'0000', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 2, 'Iy', 'num', 'tnI0', 1, 'Ток 3I0, А', '3I0 current, A', 'Струм 3I0, А', X'0032', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 3, 'Uy', 'num', 'tnU', 1, 'Напряжение 3U0, В', '3U0 voltage, V', 'Напруга 3U0, В', X'00C8', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 4, 'Uy0', 'num', 'tnU', 1, 'Напряжение U0, В', 'U0 voltage, V', 'Напруга U0, В', X'00C8', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 5, 'Fms', 'num', 'tnAngle', 1, 'Угол макс. чувствительности, град', 'Characteristic angle, deg', 'Кут макс. чутливості, град', X'005A', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 6, 'Fw', 'num', 'tnAngle', 1, 'Ширина зоны, град', 'Zone width, deg', 'Ширина зони, град', X'005A', 0),
+    ('ToAI_ZNZ#_', 128, 16, 3, 7, 'BlocBNN', 'list', 'lstOffOn', 1, 'Блокировка от БНН', 'Block by VTS', 'Блокування від БНН', X'0000', 0),
+    ('ToAI_DO_', 176, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим ДО', 'DO mode', 'Режим ДО', X'0000', 1),
+    ('ToAI_DO_', 176, 0, 1, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0000', 1),
+    ('ToAI_DO_', 176, 0, 1, 2, 'Ido', 'num', 'tnI', 1, 'Ток срабатывания, А', 'Pick-up current, A', 'Струм спрацювання, А', X'0064', 1),
+    ('ToAI_DO_', 176, 0, 1, 3, 'BlocDN', 'list', 'lstOffOn', 1, 'Блокировка от ДН', 'Block by DN', 'Блокування від ДН', X'0000', 1),
+    ('ToAI_DT_', 192, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим ДТ', 'DT mode', 'Режим ДТ', X'0000', 1),
+    ('ToAI_DT_', 192, 0, 1, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0000', 1),
+    ('ToAI_DT_', 192, 0, 1, 2, 'Idt0', 'num', 'tnI', 1, 'Начальный ток, А', 'Initial current, A', 'Початковий струм, А', X'0032', 1),
+    ('ToAI_DT_', 192, 0, 1, 3, 'It0', 'num', 'tnI', 1, 'Ток торможения начала, А', 'Restraint start current, A', 'Струм гальмування початку, А', X'0064', 1),
+    ('ToAI_DT_', 192, 0, 1, 4, 'It_bnd', 'num', 'tnI', 1, 'Ток излома, А', 'Knee current, A', 'Струм зламу, А', X'01F4', 1),
+    ('ToAI_DT_', 192, 0, 1, 5, 'Kt', 'num', 'tnK', 1, 'Коэффициент торможения', 'Restraint factor', 'Коефіцієнт гальмування', X'0032', 1),
+    ('ToAI_DT_', 192, 0, 1, 6, 'Kn', 'num', 'tnK', 1, 'Коэффициент наклона', 'Slope factor', 'Коефіцієнт нахилу', X'0064', 1),
+    ('ToAI_DT_', 192, 0, 1, 7, 'Kk', 'num', 'tnK', 1, 'Коэффициент отстройки', 'Margin factor', 'Коефіцієнт відлагодження', X'0078', 1),
+    ('ToAI_DT_', 192, 0, 1, 8, 'BlocDN', 'list', 'lstOffOn', 1, 'Блокировка от ДН', 'Block by DN', 'Блокування від ДН', X'0000', 1),
+    ('ToAI_DN_', 208, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим ДН', 'DN mode', 'Режим ДН', X'0000', 1),
+    ('ToAI_DN_', 208, 0, 1, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0000', 1),
+    ('ToAI_DN_', 208, 0, 1, 2, 'Idn', 'num', 'tnI', 1, 'Ток срабатывания, А', 'Pick-up current, A', 'Струм спрацювання, А', X'0064', 1),
+    ('ToAI_ZMT_', 224, 0, 1, 0, 'Mode', 'bit', 'bfEnableSig', 1, 'Режим ЗМТ', 'Undercurrent mode', 'Режим ЗМТ', X'0000', 0),
+    ('ToAI_ZMT_', 224, 0, 1, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_ZMT_', 224, 0, 1, 2, 'IyL', 'num', 'tnI', 1, 'Ток нижней границы, А', 'Lower current, A', 'Струм нижньої межі, А', X'000A', 0),
+    ('ToAI_ZMT_', 224, 0, 1, 3, 'IyU', 'num', 'tnI', 1, 'Ток верхней границы, А', 'Upper current, A', 'Струм верхньої межі, А', X'0032', 0),
+    ('ToAI_ZMT_', 224, 0, 1, 4, 'Klb', 'num', 'tnK', 1, 'Коэффициент нижней границы', 'Lower factor', 'Коефіцієнт нижньої межі', X'0064', 0),
+    ('ToAI_ZMT_', 224, 0, 1, 5, 'Kub', 'num', 'tnK', 1, 'Коэффициент верхней границы', 'Upper factor', 'Коефіцієнт верхньої межі', X'0064', 0),
+    ('ToAI_OBR#_', 240, 16, 2, 0, 'On', 'list', 'lstOffOn', 1, 'Ввод ОБР', 'Broken conductor enabled', 'Введення ОБР', X'0000', 0),
+    ('ToAI_OBR#_', 240, 16, 2, 1, 'Mode', 'list', 'lstSigTrip', 1, 'Действие', 'Action', 'Дія', X'0000', 0),
+    ('ToAI_OBR#_', 240, 16, 2, 2, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'01F4', 0),
+    ('ToAI_OBR#_', 240, 16, 2, 3, 'Iobr', 'num', 'tnI', 1, 'Ток обратной последовательности, А', 'Negative-sequence current, A', 'Струм зворотної послідовності, А', X'0014', 0),
+    ('ToAI_OBR#_', 240, 16, 2, 4, 'I2divI1', 'num', 'tnPercent', 1, 'Отношение I2/I1, %', 'I2/I1 ratio, %', 'Відношення I2/I1, %', X'0014', 0),
+    ('ToAI_ZNR_', 272, 0, 1, 0, 'Mode', 'bit', 'bfEnableSig', 1, 'Режим ЗНР', 'Phase-reversal mode', 'Режим ЗНР', X'0000', 0),
+    ('ToAI_ZNR_', 272, 0, 1, 1, 'divI', 'num', 'tnPercent', 1, 'Небаланс токов, %', 'Current unbalance, %', 'Небаланс струмів, %', X'0014', 0),
+    ('ToAI_ZNR_', 272, 0, 1, 2, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_ZNR_', 272, 0, 1, 3, 'IyL', 'num', 'tnI', 1, 'Минимальный ток, А', 'Minimum current, A', 'Мінімальний струм, А', X'000A', 0),
+    ('ToAI_ZNR_', 272, 0, 1, 4, 'K', 'num', 'tnK', 1, 'Коэффициент', 'Factor', 'Коефіцієнт', X'0064', 0),
+    ('ToAI_ZN#_', 288, 16, 5, 0, 'Mode', 'list', 'lstZNMode', 1, 'Режим ЗН', 'Voltage protection mode', 'Режим ЗН', X'0000', 0),
+    ('ToAI_ZN#_', 288, 16, 5, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_ZN#_', 288, 16, 5, 2, 'U', 'num', 'tnU', 1, 'Напряжение срабатывания, В', 'Pick-up voltage, V', 'Напруга спрацювання, В', X'0320', 0),
+    ('ToAI_ZN#_', 288, 16, 5, 3, 'BF', 'bit', 'bfZNBF', 1, 'Контроль', 'Supervision', 'Контроль', X'0000', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 0, 'Mode', 'list', 'lstSigTrip', 1, 'Режим ЗЧ', 'Frequency protection mode', 'Режим ЗЧ', X'0000', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 1, 'Tsr', 'num', 'tnT', 1, 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с', X'0064', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 2, 'Tret', 'num', 'tnT', 1, 'Время возврата, с', 'Reset time, s', 'Час повернення, с', X'0064', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 3, 'Fsr', 'num', 'tnF', 1, 'Частота срабатывания, Гц', 'Pick-up frequency, Hz', 'Частота спрацювання, Гц', X'1324', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 4, 'pFret', 'num', 'tnF', 1, 'Частота возврата, Гц', 'Reset frequency, Hz', 'Частота повернення, Гц', X'1356', 0),
+    ('ToAI_ZC#_', 368, 16, 2, 5, 'BlocRPO', 'list', 'lstOffOn', 1, 'Блокировка от РПО', 'Block by open position', 'Блокування від РПО', X'0000', 0),
+    ('ToAI_TZP_', 400, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим ТЗ', 'Thermal mode', 'Режим ТЗ', X'0000', 0),
+    ('ToAI_TZP_', 400, 0, 1, 1, 'IC', 'num', 'tnI', 1, 'Номинальный ток, А', 'Rated current, A', 'Номінальний струм, А', X'01F4', 0),
+    ('ToAI_TZP_', 400, 0, 1, 2, 'tKam', 'num', 'tnTmin', 1, 'Постоянная нагрева, мин', 'Heating constant, min', 'Стала нагрівання, хв', X'000A', 0),
+    ('ToAI_TZP_', 400, 0, 1, 3, 'tKam_n', 'num', 'tnTmin', 1, 'Постоянная нагрева в пуске, мин', 'Starting heating constant, min', 'Стала нагрівання в пуску, хв', X'000A', 0),
+    ('ToAI_TZP_', 400, 0, 1, 4, 'tKh', 'num', 'tnTmin', 1, 'Постоянная охлаждения, мин', 'Cooling constant, min', 'Стала охолодження, хв', X'001E', 0),
+    ('ToAI_TZP_', 400, 0, 1, 5, 'Theat', 'num', 'tnTemp', 1, 'Допустимый нагрев, °C', 'Permitted heating, °C', 'Допустимий нагрів, °C', X'0050', 0),
+    ('ToAI_TZP_', 400, 0, 1, 6, 'Tcd', 'num', 'tnTemp', 1, 'Температура среды, °C', 'Ambient temperature, °C', 'Температура середовища, °C', X'0019', 0),
+    ('ToAI_TZP_', 400, 0, 1, 7, 'Icur', 'num', 'tnI', 1, 'Ток перегрузки, А', 'Overload current, A', 'Струм перевантаження, А', X'0226', 0),
+    ('ToAI_TZP_', 400, 0, 1, 8, 'Eoff', 'num', 'tnPercent', 1, 'Тепловой уровень отключения, %', 'Trip thermal level, %', 'Тепловий рівень вимкнення, %', X'0064', 0),
+    ('ToAI_TZP_', 400, 0, 1, 9, 'Eon', 'num', 'tnPercent', 1, 'Тепловой уровень пуска, %', 'Restart thermal level, %', 'Тепловий рівень пуску, %', X'0046', 0),
+    ('ToAI_TZP_', 400, 0, 1, 10, 'Eal', 'num', 'tnPercent', 1, 'Тепловой уровень сигнала, %', 'Alarm thermal level, %', 'Тепловий рівень сигналу, %', X'005A', 0),
+    ('ToAI_ZZPBR_', 416, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим ЗЗП/ЗБР', 'Stall and jam mode', 'Режим ЗЗП/ЗБР', X'0000', 0),
+    ('ToAI_ZZPBR_', 416, 0, 1, 1, 'Ton', 'num', 'tnT', 1, 'Время пуска, с', 'Start time, s', 'Час пуску, с', X'03E8', 0),
+    ('ToAI_ZZPBR_', 416, 0, 1, 2, 'Tbloc', 'num', 'tnT', 1, 'Время блокировки, с', 'Block time, s', 'Час блокування, с', X'0064', 0),
+    ('ToAI_ZZPBR_', 416, 0, 1, 3, 'Ist', 'num', 'tnI', 1, 'Ток затянутого пуска, А', 'Stall current, A', 'Струм затягнутого пуску, А', X'03E8', 0),
+    ('ToAI_UROV_', 432, 0, 1, 0, 'FL', 'bit', 'bfUROVFL', 1, 'Режим УРОВ', 'Breaker-failure mode', 'Режим ПРВВ', X'0000', 0),
+    ('ToAI_UROV_', 432, 0, 1, 1, 'Isrb', 'num', 'tnI', 1, 'Ток контроля, А', 'Check current, A', 'Струм контролю, А', X'0014', 0),
+    ('ToAI_UROV_', 432, 0, 1, 2, 'Tsr', 'num', 'tnT', 1, 'Время УРОВ, с', 'Breaker-failure time, s', 'Час ПРВВ, с', X'001E', 0),
+    ('ToAI_UROV_', 432, 0, 1, 3, 'PuskZ_PRs_Bs', 'bit', 'bftPuskUROV', 2, 'Пуск от защит', 'Start by protections', 'Пуск від захистів', X'00000000', 0),
+    ('ToAI_UROV_', 432, 0, 1, 5, 'PuskZ_DFs', 'bit', 'bfsDFs', 1, 'Пуск от Д.Ф.', 'Start by logic functions', 'Пуск від Д.Ф.', X'0000', 0),
+    ('ToAI_APV_', 448, 0, 1, 0, 'Treadi', 'num', 'tnT', 1, 'Время готовности, с', 'Ready time, s', 'Час готовності, с', X'0BB8', 0),
+    ('ToAI_APV_', 448, 0, 1, 1, 'TR1K', 'num', 'tnT', 1, 'Время первого цикла, с', 'First shot time, s', 'Час першого циклу, с', X'0064', 0),
+    ('ToAI_APV_', 448, 0, 1, 2, 'FL', 'bit', 'bfAPVFL', 1, 'Режим АПВ', 'Auto-reclose mode', 'Режим АПВ', X'0000', 0),
+    ('ToAI_APV_', 448, 0, 1, 3, 'Ibl', 'num', 'tnI', 1, 'Ток блокировки, А', 'Block current, A', 'Струм блокування, А', X'07D0', 0),
+    ('ToAI_APV_', 448, 0, 1, 4, 'PuskZ_PRs_Bs', 'bit', 'bftPuskAPV', 2, 'Пуск от защит', 'Start by protections', 'Пуск від захистів', X'00000000', 0),
+    ('ToAI_APV_', 448, 0, 1, 6, 'PuskZ_DFs', 'bit', 'bfsDFs', 1, 'Пуск от Д.Ф.', 'Start by logic functions', 'Пуск від Д.Ф.', X'0000', 0),
+    ('ToAI_ISM_', 464, 0, 1, 0, 'Tst_k', 'num', 'tnK', 1, 'Коэффициент пуска', 'Start factor', 'Коефіцієнт пуску', X'0078', 0),
+    ('ToAI_ISM_', 464, 0, 1, 1, 'Tst', 'num', 'tnT', 1, 'Время пуска, с', 'Start time, s', 'Час пуску, с', X'01F4', 0),
+    ('ToAI_ISM_', 464, 0, 1, 2, 'IL', 'num', 'tnI', 1, 'Ток холостого хода, А', 'No-load current, A', 'Струм холостого ходу, А', X'0032', 0),
+    ('ToAI_ISM_', 464, 0, 1, 3, 'IU', 'num', 'tnI', 1, 'Ток пуска, А', 'Starting current, A', 'Струм пуску, А', X'03E8', 0),
+    ('ToAI_ISM_', 464, 0, 1, 4, 'BVK', 'list', 'lstOffOn', 1, 'Контроль по РПВ', 'Check by closed position', 'Контроль за РПВ', X'0000', 0),
+    ('RRP_', 480, 0, 1, 0, 'Mode', 'bit', 'bfEnable', 1, 'Режим РРП', 'RRP mode', 'Режим РРП', X'0000', 0),
+    ('RRP_', 480, 0, 1, 1, 'Tst', 'num', 'tnT', 1, 'Время, с', 'Time, s', 'Час, с', X'0064', 0),
+    ('ZCP_', 496, 0, 1, 0, 'Mode', 'bit', 'bfZCPMode', 1, 'Режим ЗЧП', 'Frequent-start mode', 'Режим ЗЧП', X'0000', 0),
+    ('ZCP_', 496, 0, 1, 1, 'Nstart', 'num', 'tnN', 1, 'Число пусков', 'Starts', 'Кількість пусків', X'0003', 0),
+    ('ZCP_', 496, 0, 1, 2, 'NstartH', 'num', 'tnN', 1, 'Число горячих пусков', 'Hot starts', 'Кількість гарячих пусків', X'0002', 0),
+    ('ZCP_', 496, 0, 1, 3, 'NstartC', 'num', 'tnN', 1, 'Число холодных пусков', 'Cold starts', 'Кількість холодних пусків', X'0003', 0),
+    ('ZCP_', 496, 0, 1, 4, 'Tstarts', 'num', 'tnTmin', 1, 'Интервал пусков, мин', 'Start interval, min', 'Інтервал пусків, хв', X'003C', 0),
+    ('ZCP_', 496, 0, 1, 5, 'Tpause', 'num', 'tnTmin', 1, 'Пауза, мин', 'Pause, min', 'Пауза, хв', X'000A', 0),
+    ('ToAI_Common_', 768, 0, 1, 0, 'VMB', 'list', 'lstOffOn', 1, 'Внешняя блокировка', 'External block', 'Зовнішнє блокування', X'0000', 0),
+    ('ToAI_Common_', 768, 0, 1, 1, 'Uvmb', 'num', 'tnU', 1, 'Напряжение блокировки, В', 'Block voltage, V', 'Напруга блокування, В', X'0190', 0),
+    ('ToAI_Common_', 768, 0, 1, 2, 'UFmin', 'num', 'tnU', 1, 'Минимальное напряжение частоты, В', 'Frequency minimum voltage, V', 'Мінімальна напруга частоти, В', X'0190', 0),
+    ('ToAI_Common_', 768, 0, 1, 3, 'TretLGS', 'num', 'tnT', 1, 'Время возврата ЛЗШ, с', 'Logic selectivity reset time, s', 'Час повернення ЛЗШ, с', X'000A', 0);
+CREATE TEMP VIEW W4W5SetRows AS
+WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2),
+     s(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM s WHERE k < 5)
+SELECT printf('UST_GRP%02d_', g.k) || replace(w.Prefix, '#', s.k) || w.Reg AS Name,
+       4096 + (g.k - 1) * 1024 + w.Base + (s.k - 1) * w.Stride + w.Off AS Address,
+       CASE WHEN w.Stages > 1 THEN s.k ELSE -1 END AS ChanelIndex, w.Cnt AS Cnt, w.VT AS VT, w.TN AS TN,
+       w.Ru AS Ru, w.En AS En, w.Ua AS Ua, w.Data AS Data, w.W4Only AS W4Only, g.k AS Grp, s.k AS Stage
+FROM W4W5Set w, g, s WHERE s.k <= w.Stages;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+SELECT Name, Address, ChanelIndex, 3, 16, 2, Cnt, VT, TN, Ru, En, Ua FROM W4W5SetRows WHERE W4Only = 0;
+
 -- Every register is emulated; the settings (UST_*) are in the settings image with their factory value.
 -- Zero bytes unless named below.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
@@ -233,6 +369,13 @@ INSERT INTO W4W5Values VALUES
 UPDATE RegData SET EmulData = (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName),
                    DevUstData = CASE WHEN DevUst = 1 THEN (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName) END
 WHERE RegName IN (SELECT RegName FROM W4W5Values);
+-- The settings' factory values; the first MTZ stage is in service in both groups, its current set apart.
+UPDATE RegData SET EmulData = (SELECT Data FROM W4W5SetRows r WHERE r.Name = RegData.RegName),
+                   DevUstData = (SELECT Data FROM W4W5SetRows r WHERE r.Name = RegData.RegName)
+WHERE RegName IN (SELECT Name FROM W4W5SetRows WHERE W4Only = 0);
+UPDATE RegData SET EmulData = X'0100', DevUstData = X'0100' WHERE RegName IN ('UST_GRP01_ToAI_MTZ1_Mode', 'UST_GRP02_ToAI_MTZ1_Mode');
+UPDATE RegData SET EmulData = X'01F4', DevUstData = X'01F4' WHERE RegName = 'UST_GRP01_ToAI_MTZ1_Imtz';
+UPDATE RegData SET EmulData = X'0190', DevUstData = X'0190' WHERE RegName = 'UST_GRP02_ToAI_MTZ1_Imtz';
 
 -- Numbers: limits in register units; the multiplier and format give the shown value.
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
@@ -243,7 +386,18 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('tnT', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
     ('tnTDemp', 0, 1000, 2, 0, 1, 1, NULL),
     ('tnI', 5, 15000, 2, 0, 1, 0.01, '%.2f'),
-    ('tnU', 10, 2000, 2, 0, 1, 0.1, '%.1f');
+    ('tnU', 10, 2000, 2, 0, 1, 0.1, '%.1f'),
+    ('tnI_MTZ', 5, 10000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnI0', 1, 5000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnAngle', 0, 360, 2, 0, 1, 1, NULL),
+    ('tnP', 0, 50000, 2, 0, 1, 0.1, '%.1f'),
+    ('tnK', 1, 1000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnCosFi', 0, 100, 2, 0, 1, 0.01, '%.2f'),
+    ('tnPercent', 1, 200, 2, 0, 1, 1, NULL),
+    ('tnF', 4500, 5500, 2, 0, 1, 0.01, '%.2f'),
+    ('tnTmin', 1, 600, 2, 0, 1, 1, NULL),
+    ('tnTemp', 0, 200, 2, 0, 1, 1, NULL),
+    ('tnN', 1, 10, 2, 0, 1, 1, NULL);
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('fPODI', 0, '-', '-', '-'), ('fPODI', 1, '1.0', '1.0', '1.0'), ('fPODI', 2, '1.1', '1.1', '1.1'),
@@ -254,9 +408,17 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('lstsOffDIs', 0, 'Нет', 'None', 'Немає'), ('lstsOffKLs', 0, 'Нет', 'None', 'Немає'),
     ('lstCGroup', 0, 'По дискретным входам', 'By discrete inputs', 'За дискретними входами'),
     ('lstCGroup', 1, 'Группа 1', 'Group 1', 'Група 1'), ('lstCGroup', 2, 'Группа 2', 'Group 2', 'Група 2'),
-    ('lstKLMode', 0, 'Откл.', 'Off', 'Вимк.'), ('lstKLMode', 1, 'Импульсный', 'Pulse', 'Імпульсний'),
-    ('lstKLMode', 2, 'Потенциальный', 'Potential', 'Потенціальний'), ('lstKLMode', 3, 'С фиксацией', 'Latched', 'З фіксацією'),
-    ('lstsProtSignals', 0, 'Нет', 'None', 'Немає');
+    ('lstKLMode', 0, 'Импульсный', 'Pulse', 'Імпульсний'), ('lstKLMode', 1, 'Потенциальный', 'Potential', 'Потенціальний'),
+    ('lstKLMode', 2, 'С фиксацией', 'Latched', 'З фіксацією'), ('lstKLMode', 3, 'Двойной импульс', 'Double pulse', 'Подвійний імпульс'),
+    ('lstsProtSignals', 0, 'Нет', 'None', 'Немає'),
+    ('lstMTZChar', 0, 'Независимая', 'Definite time', 'Незалежна'), ('lstMTZChar', 1, 'Инверсная', 'Inverse', 'Інверсна'),
+    ('lstMTZChar', 2, 'Сильно инверсная', 'Very inverse', 'Сильно інверсна'),
+    ('lstMTZChar', 3, 'Чрезвычайно инверсная', 'Extremely inverse', 'Надзвичайно інверсна'),
+    ('lstKAMNapr', 0, 'Прямое', 'Forward', 'Пряме'), ('lstKAMNapr', 1, 'Обратное', 'Reverse', 'Зворотне'),
+    ('lstSigTrip', 0, 'Откл.', 'Off', 'Вимк.'), ('lstSigTrip', 1, 'Сигнализация', 'Alarm', 'Сигналізація'),
+    ('lstSigTrip', 2, 'Отключение', 'Trip', 'Вимкнення'),
+    ('lstZNMode', 0, 'Откл.', 'Off', 'Вимк.'), ('lstZNMode', 1, 'Минимальная', 'Undervoltage', 'Мінімальна'),
+    ('lstZNMode', 2, 'Максимальная', 'Overvoltage', 'Максимальна');
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33)
 SELECT 'lstsOffDIs', k, 'DI' || k, 'DI' || k, 'DI' || k FROM n
@@ -294,6 +456,35 @@ UNION ALL SELECT 'bfsDFs', k, 'lstOffOn', 'Д.Ф.' || (k + 1), 'LF' || (k + 1), 
 UNION ALL SELECT 'bfsDFnot', k, 'lstOffOn', printf('Сигнал %02d', k + 1), printf('Signal %02d', k + 1), printf('Сигнал %02d', k + 1) FROM b WHERE k <= 15
 UNION ALL SELECT 'bfsDFnotLo', k, 'lstOffOn', printf('Сигнал %02d', k + 1), printf('Signal %02d', k + 1), printf('Сигнал %02d', k + 1) FROM b WHERE k <= 7
 UNION ALL SELECT 'bfsDFnotHi', k, 'lstOffOn', printf('Сигнал %02d', k + 9), printf('Signal %02d', k + 9), printf('Сигнал %02d', k + 9) FROM b WHERE k <= 7;
+-- What starts breaker-failure protection (bits 0-25) and auto-reclosing (bits 0-11).
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+SELECT 'bftPuskUROV', Bit, 'lstOffOn', Ru, En, Ua FROM W4W5Prot WHERE Bit <= 25
+UNION ALL SELECT 'bftPuskAPV', Bit, 'lstOffOn', Ru, En, Ua FROM W4W5Prot WHERE Bit <= 11;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
+    ('bfMTZMode', 0, 'lstOffOn', 'Ввод ступени', 'Stage enabled', 'Введення ступеня'),
+    ('bfMTZMode', 1, 'lstOffOn', 'Направленность', 'Directional', 'Спрямованість'),
+    ('bfMTZMode', 2, 'lstOffOn', 'Пуск по напряжению', 'Voltage start', 'Пуск за напругою'),
+    ('bfMTZMode', 3, 'lstOffOn', 'Действие на отключение', 'Trips', 'Дія на вимкнення'),
+    ('bfMTZMode', 4, 'lstOffOn', 'Ускорение', 'Acceleration', 'Прискорення'),
+    ('bfKAMMode', 0, 'lstOffOn', 'Ввод ступени', 'Stage enabled', 'Введення ступеня'),
+    ('bfKAMMode', 1, 'lstOffOn', 'Блокировка по току', 'Current block', 'Блокування за струмом'),
+    ('bfKAMMode', 2, 'lstOffOn', 'Действие на отключение', 'Trips', 'Дія на вимкнення'),
+    ('bfZNZMode', 0, 'lstOffOn', 'Ввод ступени', 'Stage enabled', 'Введення ступеня'),
+    ('bfZNZMode', 1, 'lstOffOn', 'Направленность', 'Directional', 'Спрямованість'),
+    ('bfZNZMode', 2, 'lstOffOn', 'Действие на отключение', 'Trips', 'Дія на вимкнення'),
+    ('bfEnable', 0, 'lstOffOn', 'Ввод', 'Enabled', 'Введення'),
+    ('bfEnableSig', 0, 'lstOffOn', 'Ввод', 'Enabled', 'Введення'),
+    ('bfEnableSig', 1, 'lstOffOn', 'Действие на отключение', 'Trips', 'Дія на вимкнення'),
+    ('bfZNBF', 0, 'lstOffOn', 'Блокировка от БНН', 'Block by VTS', 'Блокування від БНН'),
+    ('bfZNBF', 1, 'lstOffOn', 'Контроль РПВ', 'Closed-position check', 'Контроль РПВ'),
+    ('bfUROVFL', 0, 'lstOffOn', 'Контроль тока', 'Current check', 'Контроль струму'),
+    ('bfUROVFL', 1, 'lstOffOn', 'Ввод УРОВ', 'Breaker failure enabled', 'Введення ПРВВ'),
+    ('bfUROVFL', 2, 'lstOffOn', 'Контроль РПВ', 'Closed-position check', 'Контроль РПВ'),
+    ('bfAPVFL', 0, 'lstOffOn', 'АПВ1', 'AR1', 'АПВ1'),
+    ('bfAPVFL', 1, 'lstOffOn', 'АПВ2', 'AR2', 'АПВ2'),
+    ('bfAPVFL', 2, 'lstOffOn', 'Блокировка по току', 'Current block', 'Блокування за струмом'),
+    ('bfZCPMode', 0, 'lstOffOn', 'Ввод', 'Enabled', 'Введення'),
+    ('bfZCPMode', 1, 'lstOffOn', 'Блокировка пуска', 'Start block', 'Блокування пуску');
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfAddFlags', 0, 'lstOffOn', 'Контроль цепей ТН', 'VT circuit supervision', 'Контроль кіл ТН'),
     ('bfResolutionTC', 0, 'lstOffOn', 'Квитирование по ТУ', 'Acknowledge by telecontrol', 'Квитування за ТК'),

@@ -81,6 +81,12 @@ private:
     void OnDIReadAllReg(TMBLetter* Letter);
     void OnKLReadAllReg(TMBLetter* Letter);
     bool IsEmulated() const;
+    bool ByTypes() const;
+    // The read-back of models that bind their input registers by type (uKV610W4_AppointmentRead.cpp).
+    void InitDIByTypes();
+    void GetGlobalDIByTypes(const TAppointProc& Proc);
+    void OnDIReadAllRegByTypes(TMBLetter* Letter);
+    QStringList DIListByTypes(std::uint8_t Input, const QList<TMBReg*>& Own) const;
 
     QStringList DIList(std::uint8_t Input, const QList<TMBReg*>& Own) const;
     QStringList KLPhisList(std::uint8_t Relay, const QList<TMBReg*>& Own) const;

@@ -16,6 +16,7 @@
 #include "uChnlAppoint.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610Pattern_AppointRules.h"
 #include "uKV610Pattern_Model.h"
 
 #include "TDataSet.h"
@@ -31,49 +32,6 @@ const QString cLNbUstInfo = QStringLiteral("INFO_UstInfo");
 // A line gets at most this many registers queued per turn of the event loop.
 constexpr int cLNbDISlice = 200;
 
-// Text StringId of the family forms database; "-" without it.
-QString LNbLangText(int StringId)
-{
-    return DB_KV610Forms ? DB_KV610Forms->getLangValue(StringId) : QStringLiteral("-");
-}
-
-// A format text from the database with a number and a text; shown as it stands when it does not fit them.
-QString LNbFormatDF(const QString& Fmt, int Number, const QString& Text)
-{
-    try {
-        return Format(Fmt, {Number, Text});
-    } catch (const Exception&) {
-        return Fmt;
-    }
-}
-
-// Bit b of the data, counted as the editors write it: bit b mod 8 of byte b div 8, the first byte first.
-// A bit beyond the data (a short reply) reads clear.
-bool LNbBit(const TBytes& Data, int Bit)
-{
-    if (Bit < 0 || Bit / 8 >= Data.size()) return false;
-    return (std::uint8_t(Data[Bit / 8]) >> (Bit % 8)) & 1;
-}
-
-// Byte 1 of the group register: the active setting group; -1 for a reply too short to hold it.
-int LNbGroupOf(const TMBReg* Reg)
-{
-    return Reg && Reg->DataAr().size() >= 2 ? std::uint8_t(Reg->DataAr()[1]) : -1;
-}
-
-// The number formed by the last two characters of a name ("..._VS09" gives 9), -1 when they are none.
-int LNbLastTwoDigits(const QString& Name)
-{
-    bool ok = false;
-    const int n = Name.right(2).toInt(&ok);
-    return ok ? n : -1;
-}
-
-QString LNbTwoDigits(int Value)
-{
-    return QStringLiteral("%1").arg(Value, 2, 10, QChar(u'0'));
-}
-
 bool LNbIsList(const TMBReg* Reg)
 {
     return Reg->RegType() == rtList;
@@ -84,16 +42,9 @@ const TMBRegTypeBin* LNbBinType(const TMBReg* Reg)
     return Reg->RegType() == rtBin ? dynamic_cast<const TMBRegTypeBin*>(Reg->GetRegTypeItem()) : nullptr;
 }
 
-QList<TMBReg*> LNbRegsOf(const Tdm* DM)
-{
-    QList<TMBReg*> regs;
-    const TMBRegs& all = *DM->DBLetter->Regs();
-    for (int i = 0; i < all.Count(); ++i)
-        regs << all.Items(i);
-    return regs;
-}
-
 } // namespace
+
+using namespace KV610AppointRules;
 
 // --- set-up ---
 
@@ -119,6 +70,11 @@ void TKV610Pattern_Appointment::Init(TMBClient* MBClient, TMBTypeInfo* MBTypeInf
     }
 }
 
+bool TKV610Pattern_Appointment::ByTypes() const
+{
+    return fModel.Appoint.ReadBack == TKV610AppointTables::TReadBack::ByTypes;
+}
+
 bool TKV610Pattern_Appointment::IsEmulated() const
 {
     return fMBClient && fMBClient->Connection() && fMBClient->Connection()->IsEmul();
@@ -138,7 +94,7 @@ void TKV610Pattern_Appointment::OnGroupUstRead(TMBLetter* Letter)
 {
     TMBReg* reg = Letter->Regs()->GetItemByName(cLNbUstInfo);
     if (!reg) throw Exception(QStringLiteral("'INFO_UstInfo' reg not assigned"));
-    fGroupUstNumber = LNbGroupOf(reg);
+    fGroupUstNumber = GroupOf(reg);
     if (fAfterRead) fAfterRead();
 }
 
@@ -146,6 +102,10 @@ void TKV610Pattern_Appointment::OnGroupUstRead(TMBLetter* Letter)
 
 void TKV610Pattern_Appointment::InitDI()
 {
+    if (ByTypes()) {
+        InitDIByTypes();
+        return;
+    }
     if (!fDIFilled || fDIGroup != fGroupUstNumber) FillGlobalDI();
     if (DIAppoint->IsInited()) return;
     TStringList masks;
@@ -194,6 +154,10 @@ QSet<QString> TKV610Pattern_Appointment::KnownRegNames() const
 
 void TKV610Pattern_Appointment::GetGlobalDIAppoint(const TAppointProc& Proc)
 {
+    if (ByTypes()) {
+        GetGlobalDIByTypes(Proc);
+        return;
+    }
     ReadGroupUst([this, Proc] {
         InitDI();
         fdmDI->Proc = Proc;
@@ -216,7 +180,7 @@ void TKV610Pattern_Appointment::ReadGlobalDI()
         fdmDI->DBLetter->ReadAllRegs();
         return;
     }
-    fDIPending = LNbRegsOf(fdmDI);
+    fDIPending = RegsOf(fdmDI);
     TMBLetter::SortMBRegs(fDIPending);
     ReadGlobalDISlice(fDIGeneration);
 }
@@ -233,8 +197,12 @@ void TKV610Pattern_Appointment::ReadGlobalDISlice(int Generation)
     fdmDI->DBLetter->ReadRegsByArray(slice);
 }
 
-void TKV610Pattern_Appointment::OnDIReadAllReg(TMBLetter*)
+void TKV610Pattern_Appointment::OnDIReadAllReg(TMBLetter* Letter)
 {
+    if (ByTypes()) {
+        OnDIReadAllRegByTypes(Letter);
+        return;
+    }
     // A slice answered before the next one was queued: the read is not complete yet.
     if (!fDIPending.isEmpty()) return;
     if (!fdmDI->Proc) throw Exception(QStringLiteral("Proc not assigned"));
@@ -254,16 +222,17 @@ void TKV610Pattern_Appointment::GetDIAppoint(std::uint8_t Index, const TAppointI
 
 QStringList TKV610Pattern_Appointment::DIList(std::uint8_t Input, const QList<TMBReg*>& Own) const
 {
+    if (ByTypes()) return DIListByTypes(Input, Own);
     const int a = Input;
     QStringList lines;
     for (const TMBReg* reg : Own)
         if (reg->RegTypeName() == u"pstsOffONpONn" && (reg->ValueInt() == 1 || reg->ValueInt() == 2))
             lines << reg->Caption() + u' ' + reg->ValueStr();
 
-    const QString ownDF = QStringLiteral("UST_GRP") + LNbTwoDigits(fGroupUstNumber) + QStringLiteral("_DF");
+    const QString ownDF = QStringLiteral("UST_GRP") + TwoDigits(fGroupUstNumber) + QStringLiteral("_DF");
     const TMBReg* groupMode = fdmDI->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_CGroup_GRP"));
     const bool byInputs = groupMode && groupMode->ValueInt() == 0;
-    for (const TMBReg* reg : LNbRegsOf(fdmDI)) {
+    for (const TMBReg* reg : RegsOf(fdmDI)) {
         const QString& name = reg->Name();
         const QString& type = reg->RegTypeName();
         const int v = reg->ValueInt();
@@ -272,8 +241,8 @@ QStringList TKV610Pattern_Appointment::DIList(std::uint8_t Input, const QList<TM
                 const QString notName = Format(QStringLiteral("UST_GRP%.2d_DF%d_not01_06"),
                                                {fGroupUstNumber, int(reg->ChanelIndex())});
                 const TMBReg* inv = fdmDI->DBLetter->Regs()->GetItemByName(notName);
-                const bool inverted = inv && LNbBit(inv->DataAr(), LNbLastTwoDigits(name) - 1);
-                lines << LNbFormatDF(LNbLangText(inverted ? 1 : 2), reg->ChanelIndex(), reg->Caption());
+                const bool inverted = inv && Bit(inv->DataAr(), LastTwoDigits(name) - 1);
+                lines << FormatDF(LangText(inverted ? 1 : 2), reg->ChanelIndex(), reg->Caption());
             } else if (name.contains(u"UST_CGroup_Inp_")) {
                 if (byInputs && ((type == u"lstsOffDIs" && v == a) || (type == u"lstsDIs" && v + 1 == a)))
                     lines << reg->Caption();
@@ -283,7 +252,7 @@ QStringList TKV610Pattern_Appointment::DIList(std::uint8_t Input, const QList<TM
                 if (v == a)
                     lines << reg->Caption();
                 else if (v == a + 44)
-                    lines << reg->Caption() + LNbLangText(1270);
+                    lines << reg->Caption() + LangText(1270);
             } else if (type == u"lsttCAPVDI") {
                 if (v == a + 1) lines << reg->Caption();
             } else if (type == u"pstsOffONpONn" && (v == 1 || v == 2)) {
@@ -299,10 +268,10 @@ QStringList TKV610Pattern_Appointment::DIList(std::uint8_t Input, const QList<TM
             }
         } else if (reg->RegType() == rtBin) {
             if (type == u"Osc_bfsDIs_State") {
-                if (LNbBit(reg->DataAr(), a - 1)) lines << LNbLangText(4);
+                if (Bit(reg->DataAr(), a - 1)) lines << LangText(4);
             } else if (name == Format(QStringLiteral("UST_VDs_VD%.2d_ON_DIs_B%d"),
                                       {int(reg->ChanelIndex()), (a - 1) / 8 + 1}) &&
-                       LNbBit(reg->DataAr(), (a - 1) % 8)) {
+                       Bit(reg->DataAr(), (a - 1) % 8)) {
                 lines << reg->Caption();
             }
         }
@@ -359,7 +328,7 @@ void TKV610Pattern_Appointment::OnKLReadAllReg(TMBLetter* Letter)
         TMBReg* reg = Letter->Regs()->GetItemByName(cLNbUstInfo);
         if (!reg) throw Exception(QStringLiteral("INFO_UstInfo reg not assigned"));
         const QStringList names =
-            TMBLib::RegStrDynArDecode(fModel.Appoint.GlobalKLDF, LNbGroupOf(reg), QStringLiteral("%.2d"));
+            TMBLib::RegStrDynArDecode(fModel.Appoint.GlobalKLDF, GroupOf(reg), QStringLiteral("%.2d"));
         fdmKL->DBLetter->ReadRegsByName(names);
         return;
     }
@@ -396,10 +365,11 @@ QStringList TKV610Pattern_Appointment::KLPhisList(std::uint8_t Relay, const QLis
         if (type == u"pstsOffONpONn" && (reg->ValueInt() == 1 || reg->ValueInt() == 2))
             lines << reg->Caption() + u' ' + reg->ValueStr();
         // Telecontrol is bit 2 as the relay pages write it, the first byte first.
-        else if (type == u"bfsLogicKL" && LNbBit(reg->DataAr(), 2))
+        else if (!ByTypes() && type == u"bfsLogicKL" && Bit(reg->DataAr(), 2))
             lines << reg->ValueStr();
     }
     AddDFLines(lines, Relay);
+    if (ByTypes() && lines.isEmpty()) lines << LangText(5);
     return lines;
 }
 
@@ -411,10 +381,10 @@ QStringList TKV610Pattern_Appointment::KLLogicList(std::uint8_t Relay, const QLi
         if (!bin || (reg->RegTypeName() != u"bftProtectionsB1" && reg->RegTypeName() != u"bftProtectionsB2"))
             continue;
         for (int i = 0; i < bin->Bits().Count(); ++i)
-            if (LNbBit(reg->DataAr(), i)) lines << reg->Caption() + u' ' + bin->GetBitName(i);
+            if (Bit(reg->DataAr(), i)) lines << reg->Caption() + u' ' + bin->GetBitName(i);
     }
     AddDFLines(lines, Relay);
-    if (lines.isEmpty()) lines << LNbLangText(5);
+    if (lines.isEmpty()) lines << LangText(5);
     return lines;
 }
 
@@ -422,10 +392,10 @@ QStringList TKV610Pattern_Appointment::KLLogicList(std::uint8_t Relay, const QLi
 // ("UST_GRPnn_DF" with another nn) is passed over, whatever the group number.
 void TKV610Pattern_Appointment::AddDFLines(QStringList& Lines, std::uint8_t Relay) const
 {
-    const int b = LNbGroupOf(fdmKL->DBLetter->Regs()->GetItemByName(cLNbUstInfo));
+    const int b = GroupOf(fdmKL->DBLetter->Regs()->GetItemByName(cLNbUstInfo));
     static const QRegularExpression anyGroupDF(QStringLiteral("UST_GRP(\\d\\d)_DF"));
-    const QString ownDF = QStringLiteral("UST_GRP") + LNbTwoDigits(b) + QStringLiteral("_DF");
-    for (TMBReg* reg : LNbRegsOf(fdmKL)) {
+    const QString ownDF = QStringLiteral("UST_GRP") + TwoDigits(b) + QStringLiteral("_DF");
+    for (TMBReg* reg : RegsOf(fdmKL)) {
         const QString& name = reg->Name();
         const QRegularExpressionMatch m = anyGroupDF.match(name);
         if (m.hasMatch() && m.captured(1).toInt() != b) continue;
@@ -438,8 +408,8 @@ void TKV610Pattern_Appointment::AddDFLines(QStringList& Lines, std::uint8_t Rela
         }
         const QString notName = Format(QStringLiteral("UST_GRP%.2d_DF%d_not"), {b, int(reg->ChanelIndex())});
         const TMBReg* inv = fdmKL->DBLetter->Regs()->GetItemByName(notName);
-        const bool inverted = inv && LNbBit(inv->DataAr(), LNbLastTwoDigits(name) - 1);
-        Lines << LNbFormatDF(LNbLangText(inverted ? 1 : 2), reg->ChanelIndex(), reg->Caption());
+        const bool inverted = inv && Bit(inv->DataAr(), LastTwoDigits(name) - 1);
+        Lines << FormatDF(LangText(inverted ? 1 : 2), reg->ChanelIndex(), reg->Caption());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "KV610/KV610Forms/Units/uLstPage.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
 #include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "uKV610LNb_DFSettingsChanel.h"
 #include "uKV610LNb_SettingsChanels.h"
 #include "uKV610Pattern_Model.h"
 #include "uLanguage.h"
@@ -25,7 +26,7 @@ int TfrmSettings::GetGroupCount()
 
 void TfrmSettings::CreatelstPages()
 {
-    if (!fDevInfo) throw Exception(QStringLiteral("OZ info not assigned"));
+    if (!fDevInfo) throw Exception(QString::fromLatin1(fModel.SettingsNoInfo));
     QString text = QStringLiteral("Error");
     if (DB_KV610Forms && DB_KV610Forms->Lang)
         text = DB_KV610Forms->Lang->LangReadStr(fDevInfo->DevIdentName(), QStringLiteral("TfrmSettings"),
@@ -34,10 +35,18 @@ void TfrmSettings::CreatelstPages()
     // A shorter list than the functions (a database without the texts) leaves the rest uncaptioned.
     const QStringList items = text.split(u'|');
     for (const TKV610SettingsFunc& f : fModel.SettingsFuncs) {
-        const QString item = f.CaptionItem < items.size() ? items[f.CaptionItem] : QString();
+        const bool numbered = f.ListCaptionId > 0 && DB_KV610Forms;
+        const QString item = numbered ? DB_KV610Forms->getLangValue(f.ListCaptionId)
+                             : f.CaptionItem < items.size() ? items[f.CaptionItem]
+                                                            : QString();
+        const QString tab = numbered ? DB_KV610Forms->getLangValue(f.TabCaptionId)
+                            : f.StageInTab ? item + QStringLiteral(" !")
+                                           : item;
         TfrmSettingsChanel* chanel = f.CreateChanel(this, f.Masks);
         if (auto* own = qobject_cast<TSettingsChanel*>(chanel))
-            own->Init(fDevInfo, GetGroupCount(), f.Stages, f.StageInTab ? item + QStringLiteral(" !") : item);
+            own->Init(fDevInfo, GetGroupCount(), f.Stages, tab);
+        else if (auto* df = qobject_cast<TfrmDFSettingsChanel*>(chanel))
+            df->Init(fDevInfo, GetGroupCount(), f.Stages, tab);
         TfrmSettingsPage* page = f.CreatePage(this);
         page->Init(fDevInfo);
         chanel->SetfrmPage(page);

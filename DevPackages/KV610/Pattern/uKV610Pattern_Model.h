@@ -66,6 +66,48 @@ struct TKV610AppointTables
     QStringList GlobalDITail;
     // The active group's DF registers read for the relay lists ("!" that group).
     QStringList GlobalKLDF;
+
+    // How the read-back works. LNb: the group register is read on its own first, the whole-device input
+    // registers are GlobalDI's names of that group, a relay's physical list names its telecontrol bit.
+    // ByTypes (W4): the input registers are bound once by their types, the group is read within them before
+    // GlobalDI's names of that group, the input list follows fewer rules, and a relay's physical list has no
+    // telecontrol line but says when nothing is assigned.
+    enum class TReadBack { LNb, ByTypes };
+    TReadBack ReadBack = TReadBack::LNb;
+};
+
+// A diagram frame's texts of a model: by caption entry, "#n" the family table's text n and anything else
+// as it stands, in place of what the language table gave the entry; ButtonFont, above 0, the block
+// scheme's button font as a multiple of t.
+struct TKV610DiagramTexts
+{
+    const char* Frame; // the frame's object name
+    QStringList Entries;
+    double ButtonFont = 0;
+};
+
+// One item of a relay dialog's list for a model whose relay dialogs take numbered texts: its caption
+// (text CaptionId, or Literal when given), its group captions (text GroupCaptionId, one "|" part per
+// box) and its registers ("!" the relay).
+struct TKV610RelayItem
+{
+    int CaptionId = 0;
+    const char* Literal = nullptr;
+    int GroupCaptionId = 0;
+    QStringList RegNames;
+    QList<QStringList> Boxes;
+};
+
+// The relay page's dialogs by numbered texts: the titles ("!" the relay), the copy label, and the items
+// of the function-assignment and logic-output lists. FunctionTitleId 0: the dialogs take the language
+// table's named texts and the family's items instead.
+struct TKV610RelayDialogs
+{
+    int FunctionTitleId = 0;
+    int LogicOutTitleId = 0;
+    int CopyLabelId = 0;
+    std::vector<TKV610RelayItem> FunctionItems;
+    std::vector<TKV610RelayItem> LogicOutItems;
 };
 
 class TfrmSettingsChanel;
@@ -80,6 +122,10 @@ struct TKV610SettingsFunc
     int Stages = 1;
     bool StageInTab = true;      // tab caption: the item and the stage number, or the item alone
     QStringList Masks;
+    // Above 0: the list and tab captions are these numbered texts of the family table ("!" in the tab
+    // caption the stage), in place of the caption item.
+    int ListCaptionId = 0;
+    int TabCaptionId = 0;
     std::function<TfrmSettingsChanel*(QObject* Owner, const QStringList& Masks)> CreateChanel;
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
@@ -103,8 +149,15 @@ struct TKV610PatternModel
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
 
-    // The settings window: its setting groups are SettingsGroupCount; its functions in list order.
+    TKV610RelayDialogs RelayDialogs;
+    // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
+    std::vector<TKV610DiagramTexts> DiagramTexts;
+    bool DiagramsAnyCaptionCount = false;
+
+    // The settings window: its setting groups are SettingsGroupCount; its functions in list order; the
+    // error without a device object.
     std::vector<TKV610SettingsFunc> SettingsFuncs;
+    const char* SettingsNoInfo = "OZ info not assigned";
     const TKV610SettingsFunc* SettingsFunc(const char* Name) const
     {
         for (const TKV610SettingsFunc& f : SettingsFuncs)

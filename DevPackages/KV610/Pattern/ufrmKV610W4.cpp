@@ -2,6 +2,7 @@
 
 #include "ActnList.h"
 #include "uKV610LNb_frmConfig.h"
+#include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 
 TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
@@ -22,6 +23,7 @@ void TfrmKV610W4::CreateFrames()
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
+    frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

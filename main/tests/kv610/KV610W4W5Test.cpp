@@ -136,6 +136,8 @@ TEST_F(KV610W4W5, BothModelsOpenFromTheEmulatedListWithInformationAndGeneralSett
             WaitFor(500, [] { return false; });
             KeepGrab(window, QStringLiteral("kv610-w4-breaker.png"));
         }
+        // The next model's window opens on the tab this one closed on: the information tab asks no password.
+        ShowTab(pgc, pgc->tsInfo);
         CloseWindow(window);
     }
 }
@@ -202,5 +204,232 @@ TEST_F(KV610W4W5, TheScanFindsTheW4RelayAndItsGeneralAndBNN1SettingsAreWrittenOv
     ShowConfigTab(window->findChild<TfrmDevConfig*>(), "tsBasic");
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-w4-pty.png"));
+    CloseWindow(window);
+}
+
+#include "Buttons.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "uKVPassword.h"
+
+namespace {
+
+class KV610W4W5SettingsTab : public KV610W4W5
+{
+protected:
+    // The settings tab after the relay's password.
+    TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsSetting);
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+    static QString Imtz(TfrmSettingsPage* Page, int Group)
+    {
+        TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_MTZ1_Imtz").arg(Group));
+        return e ? e->Text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(KV610W4W5SettingsTab, TheEmulatedRelaysShowTheirFunctionsAndTheFirstOvercurrentStage)
+{
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        window->resize(900, 600);
+        TfrmDevSettings* settings = OpenSettings(window);
+        ASSERT_NE(settings, nullptr);
+        const bool w4 = QLatin1String(model) == QLatin1String("KV610-W4");
+        EXPECT_EQ(settings->frmLstPage->lst->Items()->Count(), w4 ? 21 : 18);
+        EXPECT_EQ(settings->frmLstPage->SelectIndex(), 0);
+        EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("МТЗ"));
+        EXPECT_EQ(settings->GroupBtn->ItemIndex(), 0);
+        TfrmSettingsPage* page = Page(settings, 0);
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+        if (w4) KeepGrab(window, QStringLiteral("kv610-w4-settings-emul.png"));
+        CloseWindow(window);
+    }
+}
+
+TEST_F(KV610W4W5SettingsTab, TheSecondGroupsOvercurrentStageIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 10 00 00 0C 40 8B")));
+
+    settings->GroupBtn->Button(1)->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("4.00"); })) << Imtz(page, 2).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 03 14 00 00 0C 41 BB")));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(page, QStringLiteral("UST_GRP02_ToAI_MTZ1_Imtz"))->SetText(QStringLiteral("6.00"));
+    page->btnSave->Click();
+    const QStringList expected{"05 10 14 00 00 01 02 01 00 C1 01", "05 10 14 01 00 01 02 02 58 C1 DA",
+                               "05 03 14 00 00 0C 41 BB", "05 67 02 FE FF 00 14 3E"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("6.00"); }));
+    KeepGrab(window, QStringLiteral("kv610-w4-settings-pty.png"));
+
+    settings->GroupBtn->Button(0)->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+
+    // The breaker-failure start dialog of group 2: bit 13 of the protections register ticked and saved.
+    constexpr int urov = 14;
+    settings->frmLstPage->SetSelectIndex(urov);
+    settings->GroupBtn->Button(1)->Click();
+    auto* urovPage = qobject_cast<TfrmSettingsPage*>(Page(settings, urov));
+    ASSERT_NE(urovPage, nullptr);
+    auto* start = urovPage->findChild<TButton*>(QStringLiteral("btnStart"));
+    ASSERT_TRUE(WaitFor(3000, [&] { return (start = urovPage->findChild<TButton*>(QStringLiteral("btnStart"))); }));
+    bool saved = false;
+    qsizetype opened = 0;
+    WhenModal<TForm>([&](TForm* dialog) {
+        opened = fSlave.RelaySimRequests().size();
+        TKVComboBox* bit13 = nullptr;
+        for (TKVComboBox* b : dialog->findChildren<TKVComboBox*>())
+            if (b->RegName() == QLatin1String("UST_GRP02_ToAI_UROV_PuskZ_PRs_Bs") && b->BitNumber() == 13) bit13 = b;
+        auto* save = dialog->findChild<TButton*>(QStringLiteral("btnSave"));
+        if (bit13 && save && WaitFor(3000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("05 03 15 B3 00 03 F1 A4")); })) {
+            WaitFor(300, [] { return false; });
+            const qsizetype before = fSlave.RelaySimRequests().size();
+            bit13->SetItemIndex(1);
+            bit13->OnChange()(bit13);
+            save->Click();
+            const QStringList expected{"05 10 15 B3 00 02 04 00 20 00 00 5E A4", "05 10 15 B5 00 01 02 00 00 CA 34",
+                                       "05 03 15 B3 00 03 F1 A4", "05 67 02 FE FF 00 14 3E"};
+            saved = WaitFor(5000, [&] { return SentInOrder(before, expected); });
+        }
+        dialog->SetModalResult(mrOk);
+    });
+    start->Click();
+    EXPECT_GT(opened, 0);
+    EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
+    CloseWindow(window);
+}
+
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "uFrmPage.h"
+#include "KV610/KV610Forms/Units/uLstFrame.h"
+#include "KV610/KV610Forms/Units/uChanelFrame.h"
+
+TEST_F(KV610W4W5, TheRelayTabListsThirtyRelaysAndALogicOutputBitIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    ASSERT_NE(OpenConfigPage(window, "tsBasic", "frmConfigBasic"), nullptr);
+    auto* configWindow = window->findChild<TfrmDevConfig*>();
+    TlstFrame* list = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] { return (list = configWindow->findChild<TlstFrame*>(QStringLiteral("frmKL"))); }));
+    ShowConfigTab(configWindow, "tsKL");
+    ASSERT_TRUE(WaitFor(3000, [&] { return list->findChild<TChnlFrame*>(QStringLiteral("frmKLMode")) != nullptr; }));
+    ASSERT_EQ(list->Count(), 30);
+    EXPECT_EQ(list->lst->Items()->Strings(29), QStringLiteral("KL30"));
+    list->SetSelectIndex(1);
+    auto* mode = list->findChild<TChnlFrame*>(QStringLiteral("frmKLMode"));
+    auto* config = mode->findChild<TfrmPage*>(QStringLiteral("frmKLConfig"));
+    ASSERT_NE(config, nullptr);
+    auto* impulse = config->findChild<QWidget*>(QStringLiteral("frmKLImpuls"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return impulse && !impulse->isHidden(); }));
+    auto* btnDI = impulse->findChild<TButton*>(QStringLiteral("btnDI"));
+    ASSERT_NE(btnDI, nullptr);
+    EXPECT_EQ(mode->lblNameCopy->Caption(), QStringLiteral("Копировать в реле KL2"));
+    ASSERT_EQ(mode->cbbCopy->Items()->Count(), 30);
+    EXPECT_EQ(mode->cbbCopy->Items()->Strings(29), QStringLiteral("все"));
+    EXPECT_FALSE(mode->cbbCopy->Items()->ToStringList().contains(QStringLiteral("KL2")));
+
+    // "Потенциальный": the mode's flags once, the mode, the relay's five registers, the apply command.
+    auto* modeBox = mode->findChild<TKVComboBox*>(QStringLiteral("cbbMode"));
+    ASSERT_NE(modeBox, nullptr);
+    WaitFor(300, [] { return false; });
+    qsizetype before = fSlave.RelaySimRequests().size();
+    modeBox->SetItemIndex(1);
+    modeBox->OnChange()(modeBox);
+    ASSERT_TRUE(mode->btnSave->Enabled());
+    mode->btnSave->Click();
+    const auto startsInOrder = [&](qsizetype From, const QStringList& Prefixes) {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(From))
+            if (next < Prefixes.size() && r.startsWith(Prefixes[next])) ++next;
+        return next == Prefixes.size();
+    };
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return startsInOrder(before, {"05 10 31 04 00 01 02 00 00", "05 10 31 00 00 01 02 00 01", "05 03 31 00 00 05",
+                                      "05 67 02 FE FF 00 14 3E"});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    int logicWrites = 0;
+    for (const QString& r : fSlave.RelaySimRequests().mid(before))
+        if (r.startsWith(QStringLiteral("05 10 31 04"))) ++logicWrites;
+    EXPECT_EQ(logicWrites, 1);
+    auto* potential = config->findChild<QWidget*>(QStringLiteral("frmKLPotential"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return potential && !potential->isHidden(); }));
+    btnDI = potential->findChild<TButton*>(QStringLiteral("btnDI"));
+    ASSERT_NE(btnDI, nullptr);
+
+    bool saved = false;
+    QString title;
+    qsizetype opened = 0;
+    WhenModal<TForm>([&](TForm* dialog) {
+        title = dialog->Caption();
+        opened = fSlave.RelaySimRequests().size();
+        auto* items = dialog->findChild<TfrmFunctionLst*>();
+        if (items && items->Count() > 4) {
+            items->SetSelectIndex(4);
+            TKVComboBox* bit12 = nullptr;
+            const bool read = WaitFor(3000, [&] {
+                for (TKVComboBox* b : dialog->findChildren<TKVComboBox*>())
+                    if (b->RegName() == QLatin1String("UST_KL02_LogUse_blocking_Bs") && b->BitNumber() == 12 && b->isVisibleTo(dialog))
+                        bit12 = b;
+                return bit12 && fSlave.RelaySimRequests().mid(opened).contains(QStringLiteral("05 03 31 07 00 02 7A B2"));
+            });
+            auto* page = items->findChild<TfrmFunctionPage*>();
+            if (read && page) {
+                WaitFor(300, [] { return false; });
+                const qsizetype before = fSlave.RelaySimRequests().size();
+                bit12->SetItemIndex(1);
+                bit12->OnChange()(bit12);
+                page->btnSave->Click();
+                const QStringList expected{"05 10 31 07 00 02 04 00 10 00 00 FF 2D", "05 03 31 07 00 02 7A B2",
+                                           "05 67 02 FE FF 00 14 3E"};
+                saved = WaitFor(5000, [&] { return SentInOrder(before, expected); });
+            }
+        }
+        dialog->SetModalResult(mrOk);
+    });
+    btnDI->Click();
+    EXPECT_EQ(title, QStringLiteral("Назначение лог. выходов KL2"));
+    EXPECT_TRUE(saved) << fSlave.RelaySimLog().mid(opened).join('\n').toStdString();
+    KeepGrab(window, QStringLiteral("kv610-w4-relays-pty.png"));
     CloseWindow(window);
 }

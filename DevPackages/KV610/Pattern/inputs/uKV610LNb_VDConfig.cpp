@@ -1,4 +1,5 @@
 #include "uKV610LNb_VDConfig.h"
+#include "relays/uKV610Pattern_DiagramTexts.h"
 
 #include "ComCtrls.h"
 #include "ExceptionGuard.h"
@@ -79,6 +80,7 @@ void TfrmVDConfig::SetInfo(TKV610_RootInfo* Value)
             .split(u'|');
     for (TTimeDiagramFrame* d : TimeDiagrams()) {
         d->CaptionAr = captions;
+        ApplyModelDiagram(Value, d);
         d->Relayout();
     }
     // The button captions as loaded, "!" still in them; a missing text keeps the built-in one.

@@ -12,7 +12,11 @@
 #include "KV610/Pattern/uKV610W4_ConfigKvit.h"
 #include "KV610/Pattern/uKV610W4_ConfigVV.h"
 #include "KV610/Pattern/uKV610W4_GroupSettings.h"
+#include "KV610/Pattern/uKV610W4_Settings.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/ufrmKV610W4.h"
+#include "KV610/Pattern/relays/uKV610LNb_KL.h"
 
 namespace KV610Pattern {
 
@@ -94,7 +98,216 @@ TKV610AppointTables MakeAppointW4()
 
     t.DIChannels = 33;
     t.KLChannels = 30;
+    t.ReadBack = TKV610AppointTables::TReadBack::ByTypes;
+    // After the group: the registers naming an input, the active group's DF signals and their inversion
+    // words of all eight DFs (the relays' read asks the same eight).
+    t.GlobalDI = W4Names({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                          "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D", "UST_CVV_ErrOFF_DI",
+                          "UST_CVV_OFF_DI", "UST_CVV_ON_DI", "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI",
+                          "UST_CVV_RPV", "UST_OSC_StOnDI", "UST_CGroup_GRP", "UST_KL%_OffKL_DI|1|40|2",
+                          "UST_ToAI_BNN%_DI|1|2", "UST_VDs_VD%_OFF_DI|1|16|2", "UST_GRP!_DF%_not|1|8",
+                          "UST_GRP!_ACHR%_ACHRDI|1|2", "UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS02|1|8",
+                          "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8"});
+    for (int vs = 9; vs <= 16; ++vs)
+        t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
+}
+
+template <class C, class P>
+TKV610SettingsFunc W4Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f;
+    f.Name = Name;
+    f.Stages = Stages;
+    f.ListCaptionId = ListId;
+    f.TabCaptionId = TabId;
+    f.Masks = std::move(Masks);
+    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
+        auto* c = new C(Owner);
+        c->SetMasks(M);
+        return c;
+    };
+    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
+    return f;
+}
+
+// Prefix followed by each ending, in order.
+QStringList W4Masks(const char* Prefix, std::initializer_list<const char*> Endings)
+{
+    QStringList out;
+    for (const char* e : Endings)
+        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
+    return out;
+}
+
+// The relay dialogs' items: what switches a relay on (start box before operate box), the logic outputs by
+// bit of the relay's blocking register; DO, DT and DN only in W4.
+TKV610RelayDialogs MakeRelayDialogsW4(bool WithDODTDN)
+{
+    TKV610RelayDialogs d;
+    d.FunctionTitleId = 40;
+    d.LogicOutTitleId = 67;
+    d.CopyLabelId = 70;
+    const auto k = [](const char* Mask) { return QString::fromLatin1("UST_KL!_OnKL_") + QString::fromLatin1(Mask); };
+    // Each box one mask, in the box order; the register list in the table's order.
+    const auto item = [&](int Caption, int Groups, std::initializer_list<const char*> Names,
+                          std::initializer_list<const char*> Boxes) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionId = Groups;
+        for (const char* n : Names) i.RegNames << k(n);
+        for (const char* b : Boxes) i.Boxes << QStringList{k(b)};
+        return i;
+    };
+    auto& f = d.FunctionItems;
+    f.push_back(item(618, 2994, {"AcceWP_MTZ%|1|4", "RabProt_MTZ%|1|4", "PskProt_MTZ%|1|4"},
+                     {"PskProt_MTZ%|1|4", "RabProt_MTZ%|1|4", "AcceWP_MTZ%|1|4"}));
+    f.push_back(item(2963, 2995, {"RabProt_KAM%|1|3", "PskProt_KAM%|1|3"}, {"PskProt_KAM%|1|3", "RabProt_KAM%|1|3"}));
+    f.push_back(item(13, 43, {"RabProt_ZNZ%|1|3", "PskProt_ZNZ%|1|3"}, {"PskProt_ZNZ%|1|3", "RabProt_ZNZ%|1|3"}));
+    f.push_back(item(19, 46, {"RabProt_OBR%|1|2", "PskProt_OBR%|1|2"}, {"PskProt_OBR%|1|2", "RabProt_OBR%|1|2"}));
+    if (WithDODTDN) {
+        f.push_back(item(623, 660, {"RabProt_DO", "PskProt_DO"}, {"PskProt_DO", "RabProt_DO"}));
+        f.push_back(item(625, 661, {"RabProt_DT", "PskProt_DT"}, {"PskProt_DT", "RabProt_DT"}));
+        f.push_back(item(627, 662, {"RabProt_DN", "PskProt_DN"}, {"PskProt_DN", "RabProt_DN"}));
+    }
+    f.push_back(item(2965, 2996, {"RabProt_ZMT", "PskProt_ZMT"}, {"PskProt_ZMT", "RabProt_ZMT"}));
+    f.push_back(item(2967, 2997, {"RabProt_ZNR", "PskProt_ZNR"}, {"PskProt_ZNR", "RabProt_ZNR"}));
+    f.push_back(item(1786, 1813, {"RabProt_ZN%|1|5", "PskProt_ZN%|1|5"}, {"PskProt_ZN%|1|5", "RabProt_ZN%|1|5"}));
+    f.push_back(item(2969, 2998, {"RabProt_ZC%|1|2", "PskProt_ZC%|1|2"}, {"PskProt_ZC%|1|2", "RabProt_ZC%|1|2"}));
+    f.push_back(item(2999, 3000, {"RabProt_Overheat", "PskProt_OverheatAlarm"}, {"PskProt_OverheatAlarm", "RabProt_Overheat"}));
+    f.push_back(item(2971, 3001, {"RabProt_ZZP"}, {"RabProt_ZZP"}));
+    f.push_back(item(2973, 3002, {"RabProt_ZBR"}, {"RabProt_ZBR"}));
+    f.push_back(item(2990, 3003, {"RabProt_ZCP"}, {"RabProt_ZCP"}));
+    f.push_back(item(638, 667, {"RabProt_UROV", "PskProt_UROV"}, {"PskProt_UROV", "RabProt_UROV"}));
+    f.push_back(item(2979, 3004, {"RabProt_PLS", "PskProt_PLS"}, {"PskProt_PLS", "RabProt_PLS"}));
+    f.push_back(item(636, 985, {"RabProt_APV"}, {"RabProt_APV"}));
+    f.push_back(item(3005, 3006, {"RabProt_RRP"}, {"RabProt_RRP"}));
+    f.push_back(item(7, 48, {"PskDF%|1|8", "RabDF%|1|8"}, {"PskDF%|1|8", "RabDF%|1|8"}));
+    f.push_back(item(21, 1365, {"PskProt_BNN%|1|2"}, {"PskProt_BNN%|1|2"}));
+    f.push_back(item(3007, 3007, {"PskProt_IGS"}, {"PskProt_IGS"}));
+    f.push_back(item(3008, 3009, {"PskProt_StartM", "PskProt_WorkM"}, {"PskProt_StartM", "PskProt_WorkM"}));
+    TKV610RelayItem cs = item(645, 645, {"CS_ON", "CS_OFF", "CS_ErrOFF", "CS_RBM"}, {});
+    cs.Boxes << QStringList{k("CS_ON"), k("CS_OFF"), k("CS_ErrOFF"), k("CS_RBM")};
+    f.push_back(cs);
+    f.push_back(item(642, 3010, {"NCEVO"}, {"NCEVO"}));
+    TKV610RelayItem di = item(0, 3011, {"DI%|1|33|2"}, {"DI%|1|11|2", "DI%|12|22|2", "DI%|23|33|2"});
+    di.Literal = "DI";
+    f.push_back(di);
+    TKV610RelayItem tu;
+    tu.CaptionId = 29;
+    tu.GroupCaptionId = 3012;
+    tu.RegNames << QStringLiteral("UST_KL!_LOGIC[2]");
+    tu.Boxes << QStringList{QStringLiteral("UST_KL!_LOGIC[2]")};
+    f.push_back(tu);
+
+    const QString blocking = QStringLiteral("UST_KL!_LogUse_blocking_Bs");
+    const auto bits = [&](int Caption, int Groups, int First, int Last) {
+        TKV610RelayItem i;
+        i.CaptionId = Caption;
+        i.GroupCaptionId = Groups;
+        i.RegNames << blocking;
+        i.Boxes << QStringList{First == Last ? blocking + QStringLiteral("[%1]").arg(First)
+                                             : blocking + QStringLiteral("[%]|%1|%2").arg(First).arg(Last)};
+        return i;
+    };
+    auto& o = d.LogicOutItems;
+    TKV610RelayItem mtz = bits(618, 632, 0, 3);
+    mtz.RegNames << QStringLiteral("UST_KL!_LogUse_AcceP_B1");
+    mtz.Boxes << QStringList{QStringLiteral("UST_KL!_LogUse_AcceP_B1[%]|0|3")};
+    o.push_back(mtz);
+    o.push_back(bits(2963, 2983, 4, 6));
+    o.push_back(bits(13, 26, 7, 9));
+    o.push_back(bits(19, 25, 10, 11));
+    if (WithDODTDN) {
+        o.push_back(bits(623, 629, 12, 12));
+        o.push_back(bits(625, 630, 13, 13));
+        o.push_back(bits(627, 631, 14, 14));
+    }
+    o.push_back(bits(2965, 2984, 15, 15));
+    o.push_back(bits(2967, 2985, 16, 16));
+    o.push_back(bits(1786, 1804, 17, 21));
+    o.push_back(bits(2969, 2986, 22, 23));
+    o.push_back(bits(2987, 2988, 24, 24));
+    o.push_back(bits(2975, 3013, 26, 26));
+    o.push_back(bits(2990, 2991, 27, 27));
+    o.push_back(bits(638, 639, 28, 28));
+    o.push_back(bits(2979, 2992, 29, 29));
+    o.push_back(bits(636, 637, 30, 30));
+    o.push_back(bits(2981, 2993, 31, 31));
+    return d;
+}
+
+// The protection functions in list order with their list and tab caption texts and stages; DO, DT and
+// DN only in W4.
+std::vector<TKV610SettingsFunc> MakeSettingsW4(bool WithDODTDN)
+{
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(W4Func<KV610W4::TfrmMTZSettingsChanel, KV610W4::TfrmMTZSettingsPage>(
+        "MTZ", 618, 732, 4,
+        W4Masks("UST_GRP!_ToAI_MTZ%_", {"Mode[0]", "Imtz", "Tsr", "TMode", "Mode[4]", "Tvau", "Tau", "TsrOU", "Mode[1]",
+                                         "Fms", "Fw", "Mode[2]", "BlocBNN", "BlocU", "BlocKAM", "Mode[3]"})));
+    f.push_back(W4Func<KV610W4::TfrmKAMSettingsChanel, KV610W4::TfrmKAMSettingsPage>(
+        "KAM", 2963, 3037, 3,
+        W4Masks("UST_GRP!_ToAI_KAM%_",
+                {"Mode[0]", "NAPR", "Tsr", "Pub", "Kub", "Plb", "Klb", "Pmin", "Mode[1]", "Mode[2]"})));
+    f.push_back(W4Func<KV610W4::TfrmZVCSettingsChanel, KV610W4::TfrmZVCSettingsPage>(
+        "ZVC", 2979, 3042, 1, W4Masks("UST_GRP!_ToAI_PLS_", {"Mode", "T", "CosFiL", "CosFiC", "BlocRPO"})));
+    f.push_back(W4Func<KV610W4::TfrmZNZSettingsChanel, KV610W4::TfrmZNZSettingsPage>(
+        "ZNZ", 13, 170, 3,
+        W4Masks("UST_GRP!_ToAI_ZNZ%_",
+                {"Mode[0]", "Mode[1]", "Mode[2]", "Tsr", "Iy", "Uy", "Uy0", "Fms", "Fw", "BlocBNN"})));
+    if (WithDODTDN) {
+        f.push_back(W4Func<KV610W4::TfrmDOSettingsChanel, KV610W4::TfrmDOSettingsPage>(
+            "DO", 623, 3034, 1, W4Masks("UST_GRP!_ToAI_DO_", {"Mode[0]", "Tsr", "Ido", "BlocDN"})));
+        f.push_back(W4Func<KV610W4::TfrmDTSettingsChanel, KV610W4::TfrmDTSettingsPage>(
+            "DT", 625, 3035, 1,
+            W4Masks("UST_GRP!_ToAI_DT_", {"Mode[0]", "Tsr", "Idt0", "It0", "It_bnd", "Kt", "Kn", "Kk", "BlocDN"})));
+        f.push_back(W4Func<KV610W4::TfrmDNSettingsChanel, KV610W4::TfrmDNSettingsPage>(
+            "DN", 627, 627, 1, W4Masks("UST_GRP!_ToAI_DN_", {"Mode[0]", "Tsr", "Idn"})));
+    }
+    f.push_back(W4Func<KV610W4::TfrmZMTSettingsChanel, KV610W4::TfrmZMTSettingsPage>(
+        "ZMT", 2965, 2965, 1,
+        W4Masks("UST_GRP!_ToAI_ZMT_", {"Mode[0]", "Tsr", "IyL", "IyU", "Klb", "Kub", "Mode[1]"})));
+    f.push_back(W4Func<KV610W4::TfrmOBRSettingsChanel, KV610W4::TfrmOBRSettingsPage>(
+        "OBR", 19, 168, 2, W4Masks("UST_GRP!_ToAI_OBR%_", {"On", "Mode", "Tsr", "Iobr", "I2divI1"})));
+    f.push_back(W4Func<KV610W4::TfrmZNRSettingsChanel, KV610W4::TfrmZNRSettingsPage>(
+        "ZNR", 2967, 2967, 1, W4Masks("UST_GRP!_ToAI_ZNR_", {"Mode[0]", "divI", "Tsr", "IyL", "K", "Mode[1]"})));
+    f.push_back(W4Func<KV610W4::TfrmZNSettingsChanel, KV610W4::TfrmZNSettingsPage>(
+        "ZN", 1786, 1414, 5, W4Masks("UST_GRP!_ToAI_ZN%_", {"Mode", "Tsr", "U", "BF[0]", "BF[1]"})));
+    f.push_back(W4Func<KV610W4::TfrmZCSettingsChanel, KV610W4::TfrmZCSettingsPage>(
+        "ZC", 2969, 3041, 2, W4Masks("UST_GRP!_ToAI_ZC%_", {"Mode", "Tsr", "Tret", "Fsr", "pFret", "BlocRPO"})));
+    f.push_back(W4Func<KV610W4::TfrmTZSettingsChanel, KV610W4::TfrmTZSettingsPage>(
+        "TZ", 4055, 4055, 1,
+        W4Masks("UST_GRP!_ToAI_TZP_",
+                {"Mode[0]", "IC", "tKam", "tKam_n", "tKh", "Theat", "Tcd", "Icur", "Eoff", "Eon", "Eal"})));
+    f.push_back(W4Func<KV610W4::TfrmZZP_ZBRSettingsChanel, KV610W4::TfrmZZP_ZBRSettingsPage>(
+        "ZZP_ZBR", 3038, 3038, 1, W4Masks("UST_GRP!_ToAI_ZZPBR_", {"Mode[0]", "Ton", "Tbloc", "Ist"})));
+    f.push_back(W4Func<KV610W4::TfrmUROVSettingsChanel, KV610W4::TfrmUROVSettingsPage>(
+        "UROV", 638, 638, 1, W4Masks("UST_GRP!_ToAI_UROV_", {"FL[1]", "FL[0]", "FL[2]", "Isrb", "Tsr"})));
+    f.push_back(W4Func<KV610W4::TfrmAPVSettingsChanel, KV610W4::TfrmAPVSettingsPage>(
+        "APV", 636, 636, 1, W4Masks("UST_GRP!_ToAI_APV_", {"Treadi", "TR1K", "FL[2]", "Ibl"})));
+    f.push_back(W4Func<KV610W4::TfrmIPDSettingsChanel, KV610W4::TfrmIPDSettingsPage>(
+        "IPD", 3036, 3036, 1, W4Masks("UST_GRP!_ToAI_ISM_", {"Tst_k", "Tst", "IL", "IU", "BVK"})));
+    f.push_back(W4Func<KV610W4::TfrmOBVSettingsChanel, KV610W4::TfrmOBVSettingsPage>(
+        "OBV", 2981, 2981, 1, W4Masks("UST_GRP!_RRP_", {"Mode[0]", "Tst"})));
+    f.push_back(W4Func<KV610W4::TfrmZCPSettingsChanel, KV610W4::TfrmZCPSettingsPage>(
+        "ZCP", 2990, 2990, 1,
+        W4Masks("UST_GRP!_ZCP_", {"Mode[0]", "Mode[1]", "Nstart", "NstartH", "NstartC", "Tstarts", "Tpause"})));
+    TKV610SettingsFunc df;
+    df.Name = "DF";
+    df.Stages = 8;
+    df.ListCaptionId = 7;
+    df.TabCaptionId = 162;
+    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
+    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
+        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
+    };
+    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
+    f.push_back(std::move(df));
+    f.push_back(W4Func<KV610W4::TfrmBasicSettingsChanel, KV610W4::TfrmBasicSettingsPage>(
+        "Basic", 1879, 1879, 1, W4Masks("UST_GRP!_ToAI_Common_", {"VMB", "Uvmb", "UFmin", "TretLGS"})));
+    return f;
 }
 
 } // namespace
@@ -138,9 +351,29 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
         {"tsCustomName", "Пользовательские имена"},
     };
     m.ConfigActiveTab = "tsConfigDuty";
-    // Creation order; the relay, input, LED, list and name frames join this list.
+    m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
+    m.RelayDialogs = MakeRelayDialogsW4(WithDODTDN);
+    m.SettingsNoInfo = "Info not assigned";
+    // The diagrams take numbered texts of the family table and draw whatever the language table holds:
+    // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
+    // and the arrows by interval.
+    m.DiagramsAnyCaptionCount = true;
+    m.DiagramTexts = {
+        {"frmKLImpuls", W4Names({"#1810", "#35", "#36", "KL"}), 1.0},
+        {"frmKLDoubleImpulse", W4Names({"#1810", "#35", "#36", "KL", "#35", "#37"})},
+        {"frmKLPotential", W4Names({"#1810", "#37", "#36", "KL"}), 1.0},
+        {"frmKLFixation", W4Names({"#1810", "#36", "KL"})},
+        {"frmTimeImpuls", W4Names({"#56", "#57", "#58", "#59"})},
+        {"frmKLTimeDoubleImpuls", W4Names({"#56", "#57", "#58", "#59", "#60", "#59"})},
+        {"frmKLTimePotential", W4Names({"#56", "#57", "#58", "#66", "#60", "#66", "#60"})},
+        {"frmKLTimeFixation", W4Names({"#56", "#57", "#58", "#64", "#64"})},
+        {"frmVDTimePotential", W4Names({"#56"})},
+        {"frmVDTimeFixation", W4Names({"#56"})},
+    };
+    // Creation order; the input, LED, list and name frames join this list.
     m.ConfigFrames = {
         W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        W4Frame<TfrmKL>("tsKL", "frmKL"),
         W4Frame<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
         W4Frame<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
         W4Frame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),

@@ -30,7 +30,8 @@ void TfrmKL::FirstActive()
         SetVisible(true);
         if (fDevInfo && fDevInfo->KVPassword) fDevInfo->KVPassword->UpdatePageAccessInList();
     });
-    for (int k = 1; k <= RelayCount; ++k) {
+    const int relays = fDevInfo ? fDevInfo->MaxKLCount() : RelayCount;
+    for (int k = 1; k <= relays; ++k) {
         Tdm* dm = AddItem(QStringLiteral("KL%1").arg(k));
         for (const char* mask :
              {"UST_KL!_MODE", "UST_KL!_TPulse", "UST_KL!_TSRB", "UST_KL!_TOff", "UST_KL!_LOGIC"})

@@ -22,6 +22,7 @@
 #include "uKV610LNb_KLTimeImpuls.h"
 #include "uKV610LNb_KLTimePotential.h"
 #include "uKV610LNb_LogicOut.h"
+#include "uKV610Pattern_DiagramTexts.h"
 #include "uKVControlsLib.h"
 #include "uKVPassword.h"
 #include "uLanguage.h"
@@ -141,10 +142,12 @@ void TfrmKLConfig::SetInfo(TKV610_RootInfo* Value)
     };
     for (TKLRelayScheme* s : BlockSchemes()) {
         s->CaptionAr = items(s);
+        ApplyModelDiagram(Value, s);
         s->Relayout();
     }
     for (TTimeDiagramFrame* d : TimeDiagrams()) {
         d->CaptionAr = items(d);
+        ApplyModelDiagram(Value, d);
         d->Relayout();
     }
 }

@@ -37,12 +37,17 @@ void ShowKLFunction(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     frmKLFunction = dlg.get();
     const QString lst = QStringLiteral("TfrmKLFunctionLst");
     TfrmKLFunctionLst* list = dlg->frmKLList;
-    dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmKLFunction"), QStringLiteral("CaptionMask"),
-                                     QStringLiteral("Value"));
-    list->CaptionAr =
-        RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
-    list->Items = LNbFunctionItems(RelayMasks(Info, QStringLiteral("KLToOn")));
-    list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
+    // A model's own items are added whatever their count.
+    if (ModelRelayList(Info, false, dlg->CaptionMask, list->CaptionAr, list->Items, list->GroupCaptions)) {
+        list->RequiredCaptionCount = -1;
+    } else {
+        dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmKLFunction"), QStringLiteral("CaptionMask"),
+                                         QStringLiteral("Value"));
+        list->CaptionAr =
+            RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
+        list->Items = LNbFunctionItems(RelayMasks(Info, QStringLiteral("KLToOn")));
+        list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
+    }
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;
     list->KVAccess(Access);
     if (list->frmFunctionPage()) list->frmFunctionPage()->KVAccess(Access);

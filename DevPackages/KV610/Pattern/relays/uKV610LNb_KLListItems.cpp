@@ -112,6 +112,25 @@ QHash<QString, QString> RelayGroupCaptions(TKV610_RootInfo* Info, const QString&
     return captions;
 }
 
+bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStringList& Captions,
+                    QList<TRelayListItem>& Items, QHash<QString, QString>& GroupCaptions)
+{
+    auto* info = dynamic_cast<TKV610Pattern_Info*>(Info);
+    if (!info || info->Model().RelayDialogs.FunctionTitleId <= 0 || !DB_KV610Forms) return false;
+    const TKV610RelayDialogs& d = info->Model().RelayDialogs;
+    Title = DB_KV610Forms->getLangValue(LogicOut ? d.LogicOutTitleId : d.FunctionTitleId);
+    Captions.clear();
+    Items.clear();
+    GroupCaptions.clear();
+    for (const TKV610RelayItem& i : LogicOut ? d.LogicOutItems : d.FunctionItems) {
+        const QString key = QStringLiteral("#%1").arg(i.GroupCaptionId);
+        Captions << (i.Literal ? QString::fromLatin1(i.Literal) : DB_KV610Forms->getLangValue(i.CaptionId));
+        Items << TRelayListItem{key, i.RegNames, i.Boxes};
+        GroupCaptions.insert(key, DB_KV610Forms->getLangValue(i.GroupCaptionId));
+    }
+    return true;
+}
+
 QStringList RelayMasks(TKV610_RootInfo* Info, const QString& Kind)
 {
     auto* info = dynamic_cast<TKV610Pattern_Info*>(Info);

@@ -38,6 +38,11 @@ QString RelayLangText(TKV610_RootInfo* Info, const QString& Form, const QString&
 // The group-caption texts of Items' keys for Form.
 QHash<QString, QString> RelayGroupCaptions(TKV610_RootInfo* Info, const QString& Form,
                                            const QList<TRelayListItem>& Items);
+// The items, captions, group captions and title of a model whose relay dialogs take numbered texts
+// (LogicOut: the logic-output list, else the function-assignment list); false for any other model.
+bool ModelRelayList(TKV610_RootInfo* Info, bool LogicOut, QString& Title, QStringList& Captions,
+                    QList<TRelayListItem>& Items, QHash<QString, QString>& GroupCaptions);
+
 // The model's mask table of that kind (KLToOn, KLLogicOut, KLReset), empty for a device object of
 // another kind.
 QStringList RelayMasks(TKV610_RootInfo* Info, const QString& Kind);

@@ -12,6 +12,8 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Appointment.h"
+#include "uKV610LNb_Info.h"
+#include "uKV610Pattern_Model.h"
 #include "uKV610LNb_KLConfig.h"
 #include "uKV610LNb_KLListItems.h"
 #include "uKVControlsLib.h"
@@ -47,6 +49,10 @@ void TfrmKLMode::SetInfo(TKV610_RootInfo* Value)
         DB_KV610Forms->Lang->LangLoadFormClassCaptions(Value->DevIdentName(), this);
         CopyMask = lblNameCopy->Caption();
     }
+    // A model with numbered texts names the copy with its own text.
+    if (const auto* info = dynamic_cast<TKV610Pattern_Info*>(Value);
+        info && info->Model().RelayDialogs.CopyLabelId > 0 && DB_KV610Forms)
+        CopyMask = DB_KV610Forms->getLangValue(info->Model().RelayDialogs.CopyLabelId);
     KVPassword = Value ? Value->KVPassword : nullptr;
     frmKLConfig->SetInfo(Value);
 }

@@ -62,7 +62,7 @@ TElIORect* TKLRelayScheme::MakeGate(TSchemeBuilder& B, int Height, double Ratio,
 TSchemeLayout TKLRelayScheme::Layout(int W, int H) const
 {
     TSchemeLayout L;
-    if (CaptionAr.size() != fCaptionCount || W <= 0 || H <= 0) return L;
+    if ((!AnyCaptionCount && CaptionAr.size() != fCaptionCount) || W <= 0 || H <= 0) return L;
     L.Drawn = true;
     L.U = W / fUnits.UDiv;
     L.P = H / fUnits.PDiv;

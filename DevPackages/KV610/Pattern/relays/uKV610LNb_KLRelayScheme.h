@@ -30,6 +30,8 @@ public:
     TButton* btnDI;
 
     int CaptionCount() const { return fCaptionCount; }
+    // The buttons' font height as a multiple of t (a model may set its own).
+    void SetButtonFont(double Factor) { fUnits.ButtonFont = Factor; }
     TSchemeLayout Layout(int W, int H) const override;
 
 protected:

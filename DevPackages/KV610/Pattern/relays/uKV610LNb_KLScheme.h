@@ -11,6 +11,8 @@
 #include "uKVDiagrams.h"
 
 #include <QHash>
+
+#include <algorithm>
 #include <QImage>
 #include <QList>
 #include <QPolygon>
@@ -135,8 +137,10 @@ public:
     void SetLogic(TElType Value);
     bool KLInversion() const { return fKLInversion; }
     void SetKLInversion(bool Value);
-    // Filled by the host; the relay schemes draw only with their exact count of texts.
+    // Filled by the host; the relay schemes draw only with their exact count of texts unless
+    // AnyCaptionCount is set (a missing text is then empty).
     QStringList CaptionAr;
+    bool AnyCaptionCount = false;
 
     virtual TSchemeLayout Layout(int W, int H) const = 0;
     TSchemeLayout CurrentLayout() const { return Layout(pnl->Width(), pnl->Height()); }
@@ -190,10 +194,13 @@ public:
     TTimeDiagramFrame(QObject* AOwner, const TTimeDiagramSpec& Spec, int DesignWidth, int DesignHeight);
 
     QStringList CaptionAr;
+    // Draws whatever the count of CaptionAr (a missing text is then empty).
+    bool AnyCaptionCount = false;
     const TTimeDiagramSpec& Spec() const { return fSpec; }
     TTimeDiagramLayout Layout(int W, int H) const
     {
-        return LayoutTimeDiagram(fSpec, W, H, int(CaptionAr.size()));
+        const int count = AnyCaptionCount ? std::max(fSpec.EntryCount, 1) : int(CaptionAr.size());
+        return LayoutTimeDiagram(fSpec, W, H, count);
     }
     TTimeDiagramLayout CurrentLayout() const { return Layout(pnl->Width(), pnl->Height()); }
     void Relayout();

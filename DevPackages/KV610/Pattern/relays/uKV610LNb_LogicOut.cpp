@@ -32,12 +32,14 @@ void ShowLogicOut(QObject* Owner, TKV610_RootInfo* Info, Tdm* DM, bool Access)
     frmLogicOut = dlg.get();
     const QString lst = QStringLiteral("TfrmLogicOutLst");
     TfrmLogicOutLst* list = dlg->frmLogicOutList;
-    dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmLogicOut"), QStringLiteral("CaptionMask"),
-                                     QStringLiteral("Value"));
-    list->CaptionAr =
-        RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
-    list->Items = LNbLogicOutItems(RelayMasks(Info, QStringLiteral("KLLogicOut")));
-    list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
+    if (!ModelRelayList(Info, true, dlg->CaptionMask, list->CaptionAr, list->Items, list->GroupCaptions)) {
+        dlg->CaptionMask = RelayLangText(Info, QStringLiteral("TfrmLogicOut"), QStringLiteral("CaptionMask"),
+                                         QStringLiteral("Value"));
+        list->CaptionAr =
+            RelayLangText(Info, lst, QStringLiteral("CaptionAr"), QStringLiteral("Items")).split(u'|');
+        list->Items = LNbLogicOutItems(RelayMasks(Info, QStringLiteral("KLLogicOut")));
+        list->GroupCaptions = RelayGroupCaptions(Info, lst, list->Items);
+    }
     list->ChanelID = DM ? DM->DBAutoFill->ChanelID() : 0;
     list->KVAccess(Access);
     if (Info) list->Init(Info->Client, Info->GetMBTypeInfo(), Info->GetDevDBCon());

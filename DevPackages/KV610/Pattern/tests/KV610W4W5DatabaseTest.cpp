@@ -145,9 +145,12 @@ TEST(KV610W4W5Database, W5LacksOnlyTheDODTAndDNRows)
     b.Query("SELECT Name FROM AddressMap", [&](sqlite3_stmt* st) { w5.insert(Text(st, 0)); });
     EXPECT_TRUE((w5 - w4).isEmpty());
     const QSet<QString> only = w4 - w5;
-    EXPECT_EQ(only.size(), 33 * 3 + 30 * 6);
+    // Inputs, relays, and the settings of both groups (DO 4, DT 9, DN 3 registers).
+    EXPECT_EQ(only.size(), 33 * 3 + 30 * 6 + 2 * (4 + 9 + 3));
     for (const QString& n : only)
-        EXPECT_TRUE(n.endsWith(u"_DO") || n.endsWith(u"_DT") || n.endsWith(u"_DN")) << n.toStdString();
+        EXPECT_TRUE(n.endsWith(u"_DO") || n.endsWith(u"_DT") || n.endsWith(u"_DN") || n.contains(u"_ToAI_DO_") ||
+                    n.contains(u"_ToAI_DT_") || n.contains(u"_ToAI_DN_"))
+            << n.toStdString();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "Exception.h"
+#include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
@@ -407,6 +408,188 @@ TEST_P(KV610W4W5Model, TheBreakerControlTabAndItsScheme)
     EXPECT_EQ(frame.CaptionAr.value(0), QStringLiteral("Откл. ВВ"));
     EXPECT_EQ(frame.CaptionAr.value(4), QStringLiteral("Команда вкл."));
     EXPECT_TRUE(s.K1.In.isEmpty() && s.K2.In.isEmpty() && s.OUT.In.isEmpty());
+}
+
+} // namespace
+
+#include "relays/uKV610LNb_KLConfig.h"
+#include "relays/uKV610LNb_KLDoubleImpuls.h"
+#include "relays/uKV610LNb_KLFixation.h"
+#include "relays/uKV610LNb_KLImpuls.h"
+#include "relays/uKV610LNb_KLPotential.h"
+#include "relays/uKV610LNb_KLTimeDoubleImpuls.h"
+#include "relays/uKV610LNb_KLTimeFixation.h"
+#include "relays/uKV610LNb_KLTimeImpuls.h"
+#include "relays/uKV610LNb_KLTimePotential.h"
+
+namespace {
+
+// The relay diagrams of W4 and W5 take the family table's numbered texts and draw whatever the language
+// table holds for the model (it holds no captions of their frames); the impulse and potential schemes'
+// buttons have the font height t.
+TEST_P(KV610W4W5Model, TheRelayDiagramsDrawWithTheFamilysNumberedTexts)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    KV610Pattern::TfrmKLConfig page;
+    page.SetInfo(info);
+    const auto texts = [](std::initializer_list<int> Ids, const char* Literal = nullptr) {
+        QStringList out;
+        for (int id : Ids) out << DB_KV610Forms->getLangValue(id);
+        if (Literal) out.insert(3, QString::fromLatin1(Literal));
+        return out;
+    };
+    struct TScheme
+    {
+        KV610Pattern::TKLRelayScheme* Frame;
+        QStringList Expected;
+        bool ButtonFontT;
+    };
+    const QStringList impuls{texts({1810, 35, 36}) << QStringLiteral("KL")};
+    for (const TScheme& s : {TScheme{page.frmKLImpuls, impuls, true},
+                             TScheme{page.frmKLPotential, texts({1810, 37, 36}) << QStringLiteral("KL"), true},
+                             TScheme{page.frmKLDoubleImpulse, texts({1810, 35, 36, 35, 37}, "KL"), false},
+                             TScheme{page.frmKLFixation, texts({1810, 36}) << QStringLiteral("KL"), false}}) {
+        SCOPED_TRACE(s.Frame->Name().toStdString());
+        EXPECT_EQ(s.Frame->CaptionAr.join(u'|').toStdString(), s.Expected.join(u'|').toStdString());
+        const KV610Pattern::TSchemeLayout l = s.Frame->Layout(640, 320);
+        ASSERT_TRUE(l.Drawn);
+        if (s.ButtonFontT) EXPECT_EQ(l.Controls.value(QStringLiteral("btnKLSettings")).FontHeight, l.T);
+        // Fewer texts than entries: still drawn.
+        s.Frame->CaptionAr.removeLast();
+        EXPECT_TRUE(s.Frame->Layout(640, 320).Drawn);
+    }
+    EXPECT_EQ(texts({1810}).value(0), QStringLiteral("Задержка срабатывания"));
+    struct TTime
+    {
+        KV610Pattern::TTimeDiagramFrame* Frame;
+        QStringList Expected;
+    };
+    for (const TTime& t : {TTime{page.frmTimeImpuls, texts({56, 57, 58, 59})},
+                           TTime{page.frmKLTimeDoubleImpuls, texts({56, 57, 58, 59, 60, 59})},
+                           TTime{page.frmKLTimePotential, texts({56, 57, 58, 66, 60, 66, 60})},
+                           TTime{page.frmKLTimeFixation, texts({56, 57, 58, 64, 64})}}) {
+        SCOPED_TRACE(t.Frame->Name().toStdString());
+        EXPECT_EQ(t.Frame->CaptionAr.join(u'|').toStdString(), t.Expected.join(u'|').toStdString());
+        EXPECT_TRUE(t.Frame->Layout(400, 240).Drawn);
+    }
+}
+
+} // namespace
+
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "relays/uKV610LNb_KLFunctionLst.h"
+#include "relays/uKV610LNb_KLListItems.h"
+#include "relays/uKV610LNb_LogicOutLst.h"
+#include "TMBLib.h"
+#include "uDM.h"
+
+namespace {
+
+// The relay dialogs' lists by numbered texts: titles, items by model, the boxes of relay 12, and every
+// group caption holding a part for each of its item's boxes.
+TEST_P(KV610W4W5Model, TheRelayDialogListsTakeTheModelsItemsAndTexts)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    for (bool logic : {false, true}) {
+        SCOPED_TRACE(logic ? "logic outputs" : "functions");
+        QString title;
+        QStringList captions;
+        QList<KV610Pattern::TRelayListItem> items;
+        QHash<QString, QString> groups;
+        ASSERT_TRUE(KV610Pattern::ModelRelayList(info, logic, title, captions, items, groups));
+        EXPECT_EQ(title, DB_KV610Forms->getLangValue(logic ? 67 : 40));
+        EXPECT_TRUE(title.contains(u'!'));
+        EXPECT_EQ(items.size(), logic ? (w4 ? 18 : 15) : (w4 ? 27 : 24));
+        for (int i = 0; i < items.size(); ++i) {
+            const QStringList parts = groups.value(items[i].GroupKey).split(u'|');
+            EXPECT_GE(parts.size(), items[i].Boxes.size()) << i << ' ' << items[i].GroupKey.toStdString();
+            EXPECT_NE(captions[i], QStringLiteral("-")) << i;
+            for (const QStringList& box : items[i].Boxes)
+                for (const QString& m : box) EXPECT_FALSE(m.endsWith(u"[25]")) << m.toStdString();
+        }
+        EXPECT_EQ(captions.contains(DB_KV610Forms->getLangValue(623)), w4);
+        if (logic) continue;
+        KV610Pattern::TfrmKLFunctionLst list;
+        list.CaptionAr = captions;
+        list.Items = items;
+        list.GroupCaptions = groups;
+        list.RequiredCaptionCount = -1;
+        list.ChanelID = 12;
+        list.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+        ASSERT_EQ(list.Count(), items.size());
+        const auto stages = [](const char* Mask, int Last) {
+            QStringList out;
+            for (int s = 1; s <= Last; ++s) out << QString::fromLatin1(Mask).arg(s);
+            return out;
+        };
+        EXPECT_EQ(list.GetItemDM(0)->RegGroups,
+                  (QList<QStringList>{stages("UST_KL12_OnKL_PskProt_MTZ%1", 4), stages("UST_KL12_OnKL_RabProt_MTZ%1", 4),
+                                      stages("UST_KL12_OnKL_AcceWP_MTZ%1", 4)}));
+        const int di = captions.indexOf(QStringLiteral("DI"));
+        ASSERT_EQ(di, items.size() - 2);
+        ASSERT_EQ(list.GetItemDM(di)->RegGroups.size(), 3);
+        EXPECT_EQ(list.GetItemDM(di)->RegGroups[2].first(), QStringLiteral("UST_KL12_OnKL_DI23"));
+        EXPECT_EQ(list.GetItemDM(di)->RegGroups[2].last(), QStringLiteral("UST_KL12_OnKL_DI33"));
+        EXPECT_EQ(list.GetItemDM(di)->DBLetter->Regs()->Count(), 33);
+        const int overheat = captions.indexOf(DB_KV610Forms->getLangValue(2999));
+        ASSERT_GE(overheat, 0);
+        EXPECT_EQ(list.GetItemDM(overheat)->RegGroups,
+                  (QList<QStringList>{{"UST_KL12_OnKL_PskProt_OverheatAlarm"}, {"UST_KL12_OnKL_RabProt_Overheat"}}));
+    }
+}
+
+} // namespace
+
+#include "ModalDriver.h"
+#include "relays/uKV610LNb_KLFunction.h"
+#include "relays/uKV610LNb_LogicOut.h"
+#include "uDBAutoFill.h"
+
+namespace {
+
+// The dialogs as the relay page opens them for relay 12: numbered titles with the relay, the model's items.
+TEST_P(KV610W4W5Model, TheRelayDialogsOfRelay12TakeTheirTitlesAndItems)
+{
+    const bool w4 = GetParam() == &cW4;
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    Tdm relay;
+    relay.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(12);
+    struct TCase
+    {
+        bool Logic;
+        int Title;
+        int Items;
+    };
+    for (const TCase& c : {TCase{false, 40, w4 ? 27 : 24}, TCase{true, 67, w4 ? 18 : 15}}) {
+        SCOPED_TRACE(c.Logic ? "logic outputs" : "functions");
+        QString title;
+        int items = -1;
+        WhenModal<TForm>([&](TForm* d) {
+            title = d->Caption();
+            if (auto* list = d->findChild<TfrmFunctionLst*>()) items = list->Count();
+            d->SetModalResult(mrOk);
+        });
+        if (c.Logic)
+            KV610Pattern::ShowLogicOut(nullptr, info, &relay, true);
+        else
+            KV610Pattern::ShowKLFunction(nullptr, info, &relay, true);
+        EXPECT_EQ(title, DB_KV610Forms->getLangValue(c.Title).replace(u'!', QStringLiteral("12")));
+        EXPECT_EQ(items, c.Items);
+    }
 }
 
 } // namespace
