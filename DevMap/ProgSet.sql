@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '47'),
+    ('MainProg', 'ProgSetVersion', '48'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1026,6 +1026,10 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (563, 'NVL', 1, 63, 'KV61-Y7', 'KV61-Y7', 'KV610/KV61_Y7/libkgKV61_Y7.so', 'KV61_Y7.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (563, 1, 'KV61-Y7', 'TFRMKV61Y7');
+-- The KV610-GHT package; as for KV610-LNb, the model name stands in for the identification text.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (561, 'NVL', 1, 63, 'KV610-GHT', 'KV610-GHT', 'KV610/KV610_GHT/libkgKV610_GHT.so', 'KV610_GHT.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (561, 1, 'KV610-GHT', 'TFRMKV610GHT');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

@@ -38,6 +38,8 @@ QStringList TKV610Pattern_Appointment::VDRegNameAr() const { return fModel.Appoi
 QStringList TKV610Pattern_Appointment::VDResetRegNameAr() const { return fModel.Appoint.VDReset; }
 QStringList TKV610Pattern_Appointment::VDToOnRegNameAr() const { return fModel.Appoint.VDToOn; }
 QStringList TKV610Pattern_Appointment::VVRegNameAr() const { return fModel.Appoint.VV; }
+QStringList TKV610Pattern_Appointment::ORRegNameAr() const { return fModel.Appoint.OR; }
+QStringList TKV610Pattern_Appointment::LRRegNameAr() const { return fModel.Appoint.LR; }
 QStringList TKV610Pattern_Appointment::LogEventRegNameAr() const { return fModel.Appoint.LogEvent; }
 QStringList TKV610Pattern_Appointment::LogAlarmNameAr() const { return fModel.Appoint.LogAlarm; }
 

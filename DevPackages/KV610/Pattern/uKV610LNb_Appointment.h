@@ -40,6 +40,8 @@ public:
     QStringList VDResetRegNameAr() const;
     QStringList VDToOnRegNameAr() const;
     QStringList VVRegNameAr() const;
+    QStringList ORRegNameAr() const;
+    QStringList LRRegNameAr() const;
     QStringList LogEventRegNameAr() const;
     QStringList LogAlarmNameAr() const;
     // The oscillograph start conditions of the relay's firmware; raises "PO CPU version is not set" while

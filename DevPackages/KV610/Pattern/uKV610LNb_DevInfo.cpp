@@ -38,7 +38,8 @@ QObject* TKV610Pattern_DevInfo::CreateDevInfo(std::uint8_t Adres)
     if (!fMap) return nullptr;
     auto info = std::make_unique<TKV610Pattern_Info>(fMap->Model());
     info->SetKV610_ModBusMap(fMap);
-    if (fMap->DBConnected()) {
+    // The assignment object reads the family texts as well as the model's registers.
+    if (DBConnected()) {
         info->CreateAppointment();
         info->InitKV610_ModBusMap();
     }

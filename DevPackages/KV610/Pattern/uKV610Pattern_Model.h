@@ -49,6 +49,8 @@ struct TKV610AppointTables
     QStringList LogEvent;
     QStringList LogAlarm;
     QStringList OScillConfig;  // oscillograph start conditions of every firmware
+    QStringList OR;            // bypass disconnector control: modes, on and off inputs, positions, time
+    QStringList LR;            // line disconnector control, in the same order
     // Appended to OScillConfig from CPU firmware above OScillNewerAfter.
     QString OScillConfigNewer;
     std::uint16_t OScillNewerAfter = 410;
@@ -74,6 +76,8 @@ struct TKV610AppointTables
     // telecontrol line but says when nothing is assigned.
     enum class TReadBack { LNb, ByTypes };
     TReadBack ReadBack = TReadBack::LNb;
+    // ByTypes: the oscillograph start mask by input that joins the input module.
+    QString OscStartDI = QStringLiteral("UST_OSC_StOnDI");
 };
 
 // A diagram frame's texts of a model: by caption entry, "#n" the family table's text n and anything else
@@ -172,4 +176,6 @@ const TKV610PatternModel& ModelLNb();
 // The records of models W4 and W5 (W4 without the DO, DT and DN protections).
 const TKV610PatternModel& ModelW4();
 const TKV610PatternModel& ModelW5();
+// The record of model GHT.
+const TKV610PatternModel& ModelGHT();
 } // namespace KV610Pattern

@@ -41,7 +41,7 @@ void TKV610Pattern_Appointment::InitDIByTypes()
     // The oscillograph start mask joins the group registers: without it no input would ever be listed as
     // starting the oscillograph.
     const QSet<QString> known = KnownRegNames();
-    for (const QString& extra : {cW4UstInfo, cW4GroupMode, QStringLiteral("UST_OSC_StOnDI")})
+    for (const QString& extra : {cW4UstInfo, cW4GroupMode, fModel.Appoint.OscStartDI})
         if (known.contains(extra)) fill->RegNameList()->Add(extra);
     fill->FillRegs();
     TStringList masks;
@@ -111,9 +111,12 @@ QStringList TKV610Pattern_Appointment::DIListByTypes(std::uint8_t Input, const Q
                 lines << reg->Caption();
                 continue;
             }
+            // The DF input is the name's last two digits; a name without one names no input.
+            const int input = LastTwoDigits(name);
+            if (input < 1 || input > 16) continue;
             const TMBReg* inv =
                 regs.GetItemByName(Format(QStringLiteral("UST_GRP%.2d_DF%d_not"), {b, int(reg->ChanelIndex())}));
-            const bool inverted = inv && Bit(inv->DataAr(), LastTwoDigits(name) - 1);
+            const bool inverted = inv && Bit(inv->DataAr(), input - 1);
             lines << FormatDF(LangText(inverted ? 1 : 2), reg->ChanelIndex(), reg->Caption());
         } else if (list && type == u"lstsOffDIsPN") {
             if (v == a) lines << reg->Caption();

@@ -1,0 +1,39 @@
+// The KV610-GHT package: loading it opens the model's register map under the library ID being loaded and
+// registers the descriptors for real and emulated devices; unloading removes both, then frees them and
+// the map.
+
+#include "KV610/Pattern/uKV610GHT_DevInfo.h"
+#include "KV610/Pattern/uKV610GHT_ModBusMap.h"
+#include "KV610/Pattern/uKV610Pattern_Model.h"
+
+#include <memory>
+
+namespace {
+
+struct TKV610GHTPackage
+{
+    TKV610GHTPackage()
+    {
+        try {
+            Map = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
+            Registration = std::make_unique<TDevInfoRegistration>(std::make_unique<TKV610GHT_DevInfo>(Map.get(), false),
+                                                                  std::make_unique<TKV610GHT_DevInfo>(Map.get(), true));
+        } catch (...) {
+            // A package that cannot register stays silent; the program lists it as not loaded.
+            Registration.reset();
+        }
+    }
+    ~TKV610GHTPackage()
+    {
+        // The registration removes and frees both descriptors before the map goes.
+        Registration.reset();
+        Map.reset();
+    }
+
+    std::unique_ptr<TKV610GHT_ModBusMap> Map;
+    std::unique_ptr<TDevInfoRegistration> Registration;
+};
+
+const TKV610GHTPackage gKV610GHTPackage;
+
+} // namespace

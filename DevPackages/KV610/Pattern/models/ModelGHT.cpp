@@ -1,0 +1,190 @@
+// The record of model KV610-GHT: 44 inputs, 40 relays, 14 LEDs, two setting groups, its ratios and
+// assignment tables (LED names with the prefix "UST_VD_"), the configuration window's sixteen tabs and the
+// frames made so far, in creation order. The read-back binds the input registers by type, as W4's does.
+
+#include "KV610/Pattern/uKV610Pattern_Model.h"
+
+#include "KV610/Pattern/uKV610LNb_BNN1.h"
+#include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
+#include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
+#include "KV610/Pattern/ufrmKV610GHT.h"
+
+namespace KV610Pattern {
+
+namespace {
+
+template <class F> TKV610ConfigFrame GHTFrame(const char* Tab, const char* Field)
+{
+    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
+}
+
+QStringList GHTNames(std::initializer_list<const char*> List)
+{
+    QStringList out;
+    for (const char* n : List)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
+QPointer<QWidget> gGHTEmulWindow;
+
+TKV610AppointTables MakeAppointGHT()
+{
+    TKV610AppointTables t;
+    t.DI = GHTNames({"UST_DI!_LogUse_BLK_DZMTZ%|1|8", "UST_DI!_LogUse_BLK_TO%|1|2", "UST_DI!_LogUse_BLK_ZN%|1|2",
+                     "UST_DI!_LogUse_BLK_DgZ%|1|2", "UST_DI!_LogUse_BLK_LZSh", "UST_DI!_LogUse_BLK_UROV%|1|2",
+                     "UST_DI!_LogUse_BLK_ACRC%|1|2", "UST_DI!_LogUse_BLK_CAPVC%|1|2", "UST_DI!_LogUse_BLK_KPM",
+                     "UST_DI!_LogUse_BLK_CAPV%|1|2", "UST_DI!_LogUse_BLK_APV", "UST_DI!_LogUse_AcceP_DZMTZ%|1|8",
+                     "UST_DI!_BLTU"});
+    t.KLToOn = GHTNames({"UST_KL!_OnKL_DI%|1|44|2",
+                         "UST_KL!_OnKL_NCEVO",
+                         "UST_KL!_OnKL_NCEOR",
+                         "UST_KL!_OnKL_NCELR",
+                         "UST_KL!_OnKL_PskDF%|1|8",
+                         "UST_KL!_OnKL_RabDF%|1|8",
+                         "UST_KL!_OnKL_PskProt_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_PskProt_TO%|1|2",
+                         "UST_KL!_OnKL_PskProt_ZN%|1|2",
+                         "UST_KL!_OnKL_PskProt_DgZ%|1|2",
+                         "UST_KL!_OnKL_PskProt_LZSh",
+                         "UST_KL!_OnKL_PskProt_UROV%|1|2",
+                         "UST_KL!_OnKL_PskProt_ACRC%|1|2",
+                         "UST_KL!_OnKL_PskProt_CAPVC%|1|2",
+                         "UST_KL!_OnKL_PskProt_KPM",
+                         "UST_KL!_OnKL_PskProt_DgZN%|1|2",
+                         "UST_KL!_OnKL_RabProt_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_RabProt_TO%|1|2",
+                         "UST_KL!_OnKL_RabProt_ZN%|1|2",
+                         "UST_KL!_OnKL_RabProt_DgZ%|1|2",
+                         "UST_KL!_OnKL_RabProt_LZSh",
+                         "UST_KL!_OnKL_RabProt_UROV%|1|2",
+                         "UST_KL!_OnKL_RabProt_ACRC%|1|2",
+                         "UST_KL!_OnKL_RabProt_CAPVC%|1|2",
+                         "UST_KL!_OnKL_RabProt_KPM",
+                         "UST_KL!_OnKL_RabProt_KRV",
+                         "UST_KL!_OnKL_RabProt_APV",
+                         "UST_KL!_OnKL_RabProt_BNN",
+                         "UST_KL!_OnKL_RabProt_ACR%|1|2",
+                         "UST_KL!_OnKL_RabProt_CAPV%|1|2",
+                         "UST_KL!_OnKL_AcceWP_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_CS_ON",
+                         "UST_KL!_OnKL_CS_OFF",
+                         "UST_KL!_OnKL_CS_ErrOFF",
+                         "UST_KL!_OnKL_CS_RBM",
+                         "UST_KL!_OnKL_CS_OnOR",
+                         "UST_KL!_OnKL_CS_OffOR",
+                         "UST_KL!_OnKL_CS_OnLR",
+                         "UST_KL!_OnKL_CS_OffLR",
+                         "UST_KL!_OnKL_BLK_PuskI_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_BLK_Sens_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_BLK_VMB_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_BLK_PoUmin_DZMTZ%|1|8",
+                         "UST_KL!_OnKL_BLK_Comb_SPCh",
+                         "UST_KL!_OnKL_BLK_Comb_G2If1",
+                         "UST_KL!_OnKL_BLK_Comb_G2If2",
+                         "UST_KL!_OnKL_BLK_Comb_G3If1",
+                         "UST_KL!_OnKL_BLK_Comb_G3If2",
+                         "UST_KL!_OnKL_BLK_Comb_SSChUf1",
+                         "UST_KL!_OnKL_BLK_Comb_SSChUsh",
+                         "UST_KL!_OnKL_BLK_Comb_PoUf1",
+                         "UST_KL!_OnKL_BLK_Comb_PoUsh",
+                         "UST_KL!_OnKL_BLK_Comb_FU",
+                         "UST_KL!_LOGIC[2]"});
+    t.KLLogicOut = GHTNames({"UST_KL!_LogUse_BLK_Bs", "UST_KL!_LogUse_AcceP_Bs"});
+    t.KLReset = GHTNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+                          "UST_KL!_OffKL_DF[%]|0|7"});
+    t.VD = GHTNames({"UST_VD_Modes", "UST_VD_Colors"});
+    t.VDReset = GHTNames({"UST_VD_VD!_OFF_DI", "UST_VD_VD!_OFF_PuskDF", "UST_VD_OffKVT", "UST_VD_OffByOnVV",
+                          "UST_VD_OffByOffVV"});
+    t.VDToOn = GHTNames({"UST_VD_VD!_ON_DIs_Bs", "UST_VD_VD!_ON_Pusk_DFs", "UST_VD_VD!_ON_Pusk_PRs_Bs",
+                         "UST_VD_VD!_ON_Working_DFs", "UST_VD_VD!_ON_Working_PRs_Bs", "UST_VD_VD!_ON_AcceWP_Bs",
+                         "UST_VD_VD!_ON_VV", "UST_VD_VD!_ON_RE_State", "UST_VD_VD!_ON_RE_Contr",
+                         "UST_VD_VD!_ON_RE_Other", "UST_VD_VD!_ON_InfoAI_PuskI", "UST_VD_VD!_ON_InfoAI_Sens",
+                         "UST_VD_VD!_ON_InfoAI_VMB", "UST_VD_VD!_ON_InfoAI_PoUmin", "UST_VD_VD!_ON_InfoAI_Comb",
+                         "UST_VD_VD!_ON_ModeAI_OnMTZ", "UST_VD_VD!_ON_APV"});
+    t.VV = GHTNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
+                     "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI", "UST_CVV_ErrOFF_OnWAlg_DFs",
+                     "UST_CVV_ErrOFF_OnWAlg_PRs_Bs", "UST_CVV_ModeNCV", "UST_CVV_TsrNCV"});
+    t.OR = GHTNames({"UST_RzedObx_Modes", "UST_RzedObx_OnDI", "UST_RzedObx_OffDI", "UST_RzedObx_RPV",
+                     "UST_RzedObx_RPO", "UST_RzedObx_TsrNCE"});
+    t.LR = GHTNames({"UST_RzedLin_Modes", "UST_RzedLin_OnDI", "UST_RzedLin_OffDI", "UST_RzedLin_RPV",
+                     "UST_RzedLin_RPO", "UST_RzedLin_TsrNCE"});
+    t.LogEvent = GHTNames({"UST_LogEV_TC_Bs", "UST_LogEV_DI_Bs", "UST_LogEV_KL_Bs", "UST_LogEV_PAlg_DFs",
+                           "UST_LogEV_PAlg_PRs_Bs", "UST_LogEV_WAlg_DFs", "UST_LogEV_WAlg_PRs_Bs", "UST_LogEV_VV",
+                           "UST_LogEV_RE_State", "UST_LogEV_RE_Contr", "UST_LogEV_RE_Other",
+                           "UST_LogEV_InfoAI_PuskI", "UST_LogEV_InfoAI_Sens", "UST_LogEV_InfoAI_VMB",
+                           "UST_LogEV_InfoAI_PoUmin", "UST_LogEV_InfoAI_Comb"});
+    t.LogAlarm = GHTNames({"UST_LogFL_WAlg_DFs", "UST_LogFL_WAlg_PRs_Bs", "UST_LogFL_Lkz_PAlg", "UST_LogFL_Lkz_WAlg"});
+    // The same eight for every firmware.
+    t.OScillConfig = GHTNames({"UST_OSC_StOnDI_Bs", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
+                               "UST_OSC_StOnWAlg_DFs", "UST_OSC_StOnWAlg_PRs_Bs", "UST_OSC_StOnVV", "UST_OSC_TZAP",
+                               "UST_ResolutionTC[1]"});
+    t.OScillNeedsVersion = false;
+
+    t.DIChannels = 44;
+    t.KLChannels = 40;
+    t.ReadBack = TKV610AppointTables::TReadBack::ByTypes;
+    // This model's oscillograph start register by input; without it in the input module and in the second
+    // read no input would ever be listed as starting the oscillograph.
+    t.OscStartDI = QStringLiteral("UST_OSC_StOnDI_Bs");
+    t.GlobalDI = GHTNames({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                           "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D", "UST_CVV_ErrOFF_DI",
+                           "UST_CVV_OFF_DI", "UST_CVV_ON_DI", "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI",
+                           "UST_CVV_RPV", "UST_OSC_StOnDI", "UST_OSC_StOnDI_Bs", "UST_KL%_OffKL_DI|1|40|2",
+                           "UST_ToAI_BNN%_DI|1|2", "UST_VD_VD%_OFF_DI|1|16|2", "UST_GRP!_DF%_not|1|8",
+                           "UST_GRP!_ACHR%_ACHRDI|1|2", "UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS02|1|8",
+                           "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8"});
+    for (int vs = 9; vs <= 16; ++vs)
+        t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
+    return t;
+}
+
+} // namespace
+
+const TKV610PatternModel& ModelGHT()
+{
+    static const TKV610PatternModel model = [] {
+        TKV610PatternModel m;
+        m.Name = QStringLiteral("KV610-GHT");
+        m.SettingsGroupCount = 2;
+        // One settings-status column for every firmware.
+        m.DevUst410After = 0xFFFF;
+        m.KTRegNames = GHTNames({"UST_ToAI_KT_KttF1", "UST_ToAI_KT_KttF2", "UST_ToAI_KT_KtnF1", "UST_ToAI_KT_KtnSh"});
+        m.Appoint = MakeAppointGHT();
+        m.ConfigTabs = {
+            {"tsBasic", "Общие настройки"},
+            {"tsKL", "Выходы KL"},
+            {"tsDI", "Входы DI"},
+            {"tsVD", "Светодиоды VD"},
+            {"tsConfigVV", "Управление ВВ"},
+            {"tsConfigOR", "Управление ОР"},
+            {"tsConfigLR", "Управление ЛР"},
+            {"tsGroupSetting", "Группа уставок"},
+            {"tsConfigKvit", "Квитирование"},
+            {"tsLogAlarm", "Журнал аварий"},
+            {"tsLogEvent", "Журнал событий"},
+            {"tsOscillConf", "Конфиг. осциллографа"},
+            {"tsBNN1", "БНН"},
+            {"tsKRV", "КРВ"},
+            {"tsConfigDuty", "Меню дежурного оператора"},
+            {"tsCustomName", "Пользовательские имена"},
+        };
+        m.ConfigActiveTab = "tsBasic";
+        // Creation order: basic, relays, inputs, LEDs, breaker, OR, LR, group, acknowledgement, duty menu,
+        // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
+        // join this list in their places.
+        m.ConfigFrames = {
+            GHTFrame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            GHTFrame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+            GHTFrame<TfrmBNN1>("tsBNN1", "frmBNN1"),
+        };
+        m.SettingsNoInfo = "Info not assigned";
+        m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };
+        m.EmulWindow = &gGHTEmulWindow;
+        return m;
+    }();
+    return model;
+}
+
+} // namespace KV610Pattern

@@ -1,0 +1,476 @@
+// The KV610-GHT model over the pattern units: the plug-in loaded and unloaded, descriptors and device
+// objects on a copy of the program database with the built model database, the model's assignment tables
+// against its database, the read-back over the emulated relay, and the windows with their configuration
+// tabs.
+
+#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+
+#include "ComCtrls.h"
+#include "Exception.h"
+#include "MessageBoxService.h"
+#include "ModbusErrors.h"
+#include "SQLite.h"
+#include "TDataSet.h"
+#include "TField.h"
+#include "TFDConnection.h"
+#include "TMBLib.h"
+#include "TMBReg.h"
+#include "TMBRegs.h"
+#include "TStrings.h"
+#include "TestWait.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "uKV610GHT_Appointment.h"
+#include "uKV610GHT_DevInfo.h"
+#include "uKV610GHT_Info.h"
+#include "uKV610GHT_ModBusMap.h"
+#include "uKV610LNb_frmConfig.h"
+#include "uKV610Pattern_Model.h"
+#include "uMBLetters.h"
+#include "ufrmKV610GHT.h"
+
+#include <QDir>
+#include <QLibrary>
+#include <QMdiArea>
+#include <QSet>
+#include <memory>
+
+namespace {
+
+struct TGHTEmul
+{
+    const char* Reg;
+    const char* Hex;
+};
+
+const QString cGHTNone = QStringLiteral("Нет назначений");
+
+std::string GHTShown(const QStringList& Lines)
+{
+    return Lines.join(u'|').toStdString();
+}
+
+class KV610GHT : public FormsOnKVLib
+{
+protected:
+    void TearDown() override
+    {
+        SetModbusErrorHook({});
+        fObject.reset();
+        fDescriptor.reset();
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    // The program, the family forms database and the model's map under library ID 561; the model
+    // database copied (writable) into the program's folder unless told otherwise.
+    void StartModel(bool WithModelDatabase = true, bool WithForms = true)
+    {
+        if (WithModelDatabase) {
+            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
+            const QString copy = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), copy));
+            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        if (WithForms)
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
+                                    fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        Start();
+        SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(561);
+        fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
+    }
+    // The emulated relay's device object and its assignment object.
+    void StartRelay()
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel());
+        fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
+        fObject.reset(fDescriptor->CreateDevInfo(1));
+        fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
+        ASSERT_NE(fInfo, nullptr);
+        fAppoint = dynamic_cast<TKV610GHT_Appointment*>(fInfo->Appointment);
+        ASSERT_NE(fAppoint, nullptr);
+    }
+    // What the emulated relay answers for each register from now on, as another program would set it;
+    // Undo keeps what it answered before.
+    void Relay(std::initializer_list<TGHTEmul> Values, QList<QPair<QString, QByteArray>>* Undo = nullptr)
+    {
+        TFDConnection* db = fInfo->GetDevDBCon();
+        for (const TGHTEmul& v : Values) {
+            const QString reg = QString::fromLatin1(v.Reg);
+            ASSERT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg}).toInt(), 1)
+                << v.Reg;
+            if (Undo)
+                Undo->append(
+                    {reg, db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg}).toByteArray()});
+            db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {QByteArray::fromHex(v.Hex), reg});
+        }
+    }
+    void Restore(const QList<QPair<QString, QByteArray>>& Undo)
+    {
+        for (const auto& [reg, data] : Undo)
+            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {data, reg});
+    }
+    void ReadGlobal(bool Inputs)
+    {
+        bool done = false;
+        if (Inputs)
+            fAppoint->GetGlobalDIAppoint([&] { done = true; });
+        else
+            fAppoint->GetGlobalKLAppoint([&] { done = true; });
+        ASSERT_TRUE(SpinUntil([&] { return done; }));
+    }
+    using TAsk = void (TKV610GHT_Appointment::*)(std::uint8_t, const TAppointIndexProc&);
+    QStringList List(TAsk Ask, std::uint8_t Chanel)
+    {
+        bool done = false;
+        QStringList lines;
+        (fAppoint->*Ask)(Chanel, [&](std::uint8_t Index, TStringList* List) {
+            EXPECT_EQ(Index, Chanel);
+            lines = List->ToStringList();
+            done = true;
+        });
+        EXPECT_TRUE(SpinUntil([&] { return done; }));
+        return lines;
+    }
+
+    std::unique_ptr<TKV610GHT_ModBusMap> fMap;
+    std::unique_ptr<TKV610GHT_DevInfo> fDescriptor;
+    std::unique_ptr<QObject> fObject;
+    TKV610GHT_Info* fInfo = nullptr;
+    TKV610GHT_Appointment* fAppoint = nullptr;
+    QStringList fErrors;
+};
+
+TEST_F(KV610GHT, LoadingThePackageRegistersBothDescriptorsAndUnloadingRemovesThem)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    fMap.reset();
+    const int real = DevInfoList()->Count();
+    const int emul = EmulInfoList()->Count();
+    {
+        QLibrary package(QStringLiteral(VORNA_BUILD_DIR "/bin/DevPackages/KV610/KV610_GHT/libkgKV610_GHT.so"));
+        ASSERT_TRUE(package.load()) << package.errorString().toStdString();
+        ASSERT_EQ(DevInfoList()->Count(), real + 1);
+        ASSERT_EQ(EmulInfoList()->Count(), emul + 1);
+        TKVDevInfo* added = DevInfoList()->Last();
+        EXPECT_EQ(added->DeviceName(), QStringLiteral("KV610-GHT"));
+        EXPECT_TRUE(added->DBConnected());
+        TMBReg* head = added->GetHeadReg();
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->Name(), QStringLiteral("INFO_DEVNAME"));
+        EXPECT_EQ(head->Adress(), 0u);
+        EXPECT_EQ(head->DataAr().size(), 16);
+        EXPECT_TRUE(EmulInfoList()->Last()->DBConnected());
+        ASSERT_TRUE(package.unload());
+    }
+    EXPECT_EQ(DevInfoList()->Count(), real);
+    EXPECT_EQ(EmulInfoList()->Count(), emul);
+}
+
+class KV610GHTWithout : public KV610GHT, public testing::WithParamInterface<bool>
+{};
+
+INSTANTIATE_TEST_SUITE_P(Databases, KV610GHTWithout, testing::Values(false, true),
+                         [](const testing::TestParamInfo<bool>& Info) {
+                             return std::string(Info.param ? "Forms" : "Model");
+                         });
+
+// Without the model database or without the family forms database: not connected, and a device object
+// without an assignment object, nothing raised.
+TEST_P(KV610GHTWithout, ObjectsHaveNoAssignments)
+{
+    const bool withoutForms = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartModel(withoutForms, !withoutForms));
+    TKV610GHT_DevInfo real(fMap.get(), false);
+    EXPECT_FALSE(real.DBConnected());
+    std::unique_ptr<QObject> holder;
+    EXPECT_NO_THROW(holder.reset(real.CreateDevInfo(3)));
+    auto* info = qobject_cast<TKV610GHT_Info*>(holder.get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->Appointment, nullptr);
+}
+
+// The board counts from the emulated relay's specification, and a copy with a fifth KL digit.
+TEST_F(KV610GHT, DeviceObjectsCarryTheModelsCountsAndGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    EXPECT_EQ(fInfo->MaxDICount(), 44);
+    EXPECT_EQ(fInfo->MaxKLCount(), 40);
+    EXPECT_EQ(fInfo->DevSettingsGroupCount(), 2);
+    EXPECT_EQ(fInfo->DevUstStatusColNameByPO_CPU(), QStringLiteral("DevUst"));
+    for (const auto& [cod, kl] : {std::pair{"0102040401010000", 40}, std::pair{"0102050401010000", -1}}) {
+        ASSERT_NO_FATAL_FAILURE(Relay({{"INFO_COD", cod}}));
+        int heard = 0;
+        fInfo->SetOnAdditionalRegResive(TNotifyEvent([&heard](QObject*) { ++heard; }));
+        fInfo->GetAdditionalReg();
+        ASSERT_TRUE(SpinUntil([&] { return heard > 0; }));
+        EXPECT_EQ(fInfo->DICount(), 44) << cod;
+        EXPECT_EQ(fInfo->KLCount(), kl) << cod;
+    }
+    EXPECT_EQ(fInfo->Spec(), QStringLiteral("12541100"));
+}
+
+// The tables against the model's lists, then every name they and the frames made so far ask for, expanded
+// for every input, relay and LED, found in the shipped database (a "[n]" suffix names a bit of the
+// register without it).
+TEST_F(KV610GHT, TheAssignmentTablesAndEveryNameTheyAskForIsInTheModelDatabase)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    TKV610GHT_Appointment& a = *fAppoint;
+    const std::pair<const char*, int> sizes[] = {
+        {"KT", a.KTRegNameAr().size()},           {"DI", a.DIRegNameAr().size()},
+        {"KLToOn", a.KLToOnRegNameAr().size()},   {"KLLogicOut", a.KLLogicOutRegNameAr().size()},
+        {"KLReset", a.KLResetRegNameAr().size()}, {"KL", a.KLRegNameAr().size()},
+        {"VD", a.VDRegNameAr().size()},           {"VDReset", a.VDResetRegNameAr().size()},
+        {"VDToOn", a.VDToOnRegNameAr().size()},   {"OScill", a.OScillConfigRegNameAr(fInfo).size()},
+        {"LogEvent", a.LogEventRegNameAr().size()}, {"LogAlarm", a.LogAlarmNameAr().size()},
+        {"VV", a.VVRegNameAr().size()},           {"OR", a.ORRegNameAr().size()},
+        {"LR", a.LRRegNameAr().size()}};
+    const int expected[] = {4, 13, 54, 2, 5, 61, 2, 5, 17, 8, 16, 4, 11, 6, 6};
+    for (std::size_t i = 0; i < std::size(sizes); ++i)
+        EXPECT_EQ(sizes[i].second, expected[i]) << sizes[i].first;
+    EXPECT_EQ(a.KLRegNameAr().first(), QStringLiteral("UST_KL!_OnKL_DI%|1|44|2"));
+    EXPECT_EQ(a.KLRegNameAr().last(), QStringLiteral("UST_KL!_OffKL_DF[%]|0|7"));
+    // No firmware rule: the same eight while the version is unknown and for any version.
+    fInfo->POVer.CPU = 999;
+    EXPECT_EQ(a.OScillConfigRegNameAr(fInfo).last(), QStringLiteral("UST_ResolutionTC[1]"));
+
+    QSet<QString> known;
+    TFDConnection* db = fInfo->GetDevDBCon();
+    {
+        std::unique_ptr<TDataSet> rows;
+        db->ExecSQL(QStringLiteral("SELECT Name FROM AddressMap"), rows);
+        ASSERT_NE(rows, nullptr);
+        for (; !rows->Eof(); rows->Next())
+            known.insert(rows->Fields(0)->AsString());
+    }
+    const auto expand = [](const QStringList& Masks, int Chanel) {
+        QStringList out;
+        for (const QString& m : TMBLib::RegStrDynArDecode(Masks, Chanel, QStringLiteral("%.2d")))
+            out << TMBLib::DeleteBitFromRegName(m);
+        return out;
+    };
+    QStringList wanted;
+    for (int di = 1; di <= 44; ++di)
+        wanted << expand(a.DIRegNameAr(), di);
+    for (int kl = 1; kl <= 40; ++kl)
+        wanted << expand(a.KLRegNameAr(), kl);
+    for (int vd = 1; vd <= 14; ++vd)
+        wanted << expand(a.VDRegNameAr() + a.VDResetRegNameAr() + a.VDToOnRegNameAr(), vd);
+    wanted << expand(a.KTRegNameAr() + a.VVRegNameAr() + a.ORRegNameAr() + a.LRRegNameAr() + a.LogEventRegNameAr() +
+                         a.LogAlarmNameAr() + a.OScillConfigRegNameAr(fInfo),
+                     0);
+    for (const char* mask :
+         {"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8", "UseNameAlg_DZMTZ%|1|8",
+          "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2", "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh",
+          "UseNameAlg_ACRC%|1|2", "UseNameAlg_CAPVC%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_KPM",
+          "UseNameAlg_APV", "UseNameAlg_KRV", "UseNameAlg_BNN", "UseNameAlg_ACR%|1|2", "UseNameAlg_CAPV%|1|2"})
+        wanted << expand({QString::fromLatin1(mask)}, 0);
+    for (int g = 1; g <= 2; ++g)
+        wanted << expand({QStringLiteral("UST_GRP!_DF%_VS01|1|8"), QStringLiteral("UST_GRP!_DF%_VS16|1|8"),
+                          QStringLiteral("UST_GRP!_DF%_InvVS|1|8"), QStringLiteral("UST_GRP!_DF%_not|1|8"),
+                          QStringLiteral("UST_GRP!_DF%_MODE|1|8"), QStringLiteral("UST_GRP!_DF%_TSRB|1|8")},
+                         g);
+    wanted << QStringList{"UST_ToAI_GYST", "UST_ToAI_AddFags", "UST_NextMenuInput", "UST_KVT_Input",
+                          "UST_CGroup_GRP", "UST_CGroup_Inp_A", "UST_ToAI_BNN1_Mode", "UST_ToAI_BNN1_DI",
+                          "UST_ToAI_BNN1_Unb", "UST_ToAI_BNN1_U1", "UST_ToAI_BNN1_I1min", "UST_ToAI_BNN1_I1max",
+                          "UST_ToAI_BNN1_I2", "UST_ToAI_BNN1_U2"};
+    EXPECT_EQ(wanted.size() > 9000, true) << wanted.size();
+    QStringList missing;
+    for (const QString& n : wanted)
+        if (!known.contains(n)) missing << n;
+    EXPECT_TRUE(missing.isEmpty()) << missing.mid(0, 20).join(u' ').toStdString();
+
+    // A few places and types of the address plan.
+    struct TPlace
+    {
+        const char* Name;
+        int Address, Count;
+        const char* Type;
+    };
+    for (const TPlace& p : {TPlace{"UST_ToAI_KT_KttF1", 64, 1, "tnKT"}, TPlace{"UST_ToAI_AddFags", 69, 1, "bfAddFlags"},
+                            TPlace{"UST_OSC_TZAP", 75, 1, "tnOscT"}, TPlace{"UST_RzedObx_Modes", 0x6C, 1, "bfRzedModes"},
+                            TPlace{"UST_OSC_StOnDI_Bs", 120, 3, "Osc_bfsDIs_State"}, TPlace{"UST_VD_Modes", 0x1F0, 1, "bfVDModes"},
+                            TPlace{"UST_VD_VD02_OFF_DI", 0x220, 1, "lstsOffDIs"},
+                            TPlace{"UseNameAlg_DI02", 0x808, 8, ""}, TPlace{"UST_GRP02_DF5_VS03", 0x22A2, 1, "lstsOffDIs"},
+                            TPlace{"UST_GRP01_DF5_not", 0x12B0, 1, "bfsDFInv"}, TPlace{"UST_DI01_LogUse_BLK_DZMTZ1", 0x4000, 1, "pstsOffONpONn"},
+                            TPlace{"UST_DI02_TDEMP", 0x4062, 1, "tnT"}, TPlace{"UST_KL02_OnKL_DI01", 0x5100, 1, "pstsOffONpONn"},
+                            TPlace{"UST_KL01_LogUse_BLK_Bs", 0x5000 + 175, 1, "bftProtectionsB1"},
+                            TPlace{"UST_KL01_MODE", 0x5000 + 179, 1, "lstKLMode"}}) {
+        SCOPED_TRACE(p.Name);
+        std::unique_ptr<TDataSet> row;
+        db->ExecSQL(QStringLiteral("SELECT Address, Count, TypeName FROM AddressMap WHERE Name = ?"),
+                    {QString::fromLatin1(p.Name)}, row);
+        ASSERT_TRUE(row && !row->Eof());
+        EXPECT_EQ(row->Fields(0)->AsInteger(), p.Address);
+        EXPECT_EQ(row->Fields(1)->AsInteger(), p.Count);
+        EXPECT_EQ(row->Fields(2)->AsString(), QString::fromLatin1(p.Type));
+    }
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT Ru FROM AddressMap WHERE Name = 'UST_DI01_LogUse_BLK_DZMTZ1'")).toString(),
+              QStringLiteral("Блок. ДЗ/МТЗ 1"));
+    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName LIKE 'UST\\_%' ESCAPE '\\' "
+                                               "AND (DevUst <> 1 OR DevUstData IS NOT EmulData)"))
+                  .toInt(),
+              0);
+}
+
+// One input's list after the global input read, each case on the relay's own data otherwise.
+TEST_F(KV610GHT, AnInputListsWhatIsAssignedToIt)
+{
+    struct TCase
+    {
+        const char* What;
+        std::initializer_list<TGHTEmul> Data;
+        int Input;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"DF 5 input 3, inverted", {{"UST_GRP01_DF5_VS03", "0007"}, {"UST_GRP01_DF5_not", "0400"}}, 7,
+         {"Д.Ф. 05: Вход 03 инв."}},
+        {"DF 5 input 3, direct", {{"UST_GRP01_DF5_VS03", "0007"}, {"UST_GRP01_DF5_not", "0000"}}, 7,
+         {"Д.Ф. 05: Вход 03 прямо."}},
+        {"DF of group 2 while group 1 is active", {{"UST_GRP02_DF5_VS03", "0007"}}, 7, {cGHTNone}},
+        {"no group register counts for group 3",
+         {{"INFO_UstInfo", "0003"}, {"UST_GRP01_DF5_VS03", "0007"}, {"UST_GRP02_DF5_VS03", "0007"}}, 7, {cGHTNone}},
+        {"group chosen by input", {{"UST_CGroup_Inp_A", "0000"}, {"UST_CGroup_GRP", "0000"}}, 1, {"Выбор гр. уст."}},
+        {"group 1 fixed: the input's own blocking only",
+         {{"UST_CGroup_Inp_A", "0000"}, {"UST_CGroup_GRP", "0001"}, {"UST_DI01_LogUse_BLK_DZMTZ1", "0001"}}, 1,
+         {"Блок. ДЗ/МТЗ 1 Вкл."}},
+        {"oscillograph start", {{"UST_OSC_StOnDI_Bs", "080000000000"}}, 4, {"Пуск осцилографа"}},
+        {"nothing assigned", {}, 6, {cGHTNone}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QList<QPair<QString, QByteArray>> undo;
+        ASSERT_NO_FATAL_FAILURE(Relay(c.Data, &undo));
+        ASSERT_NO_FATAL_FAILURE(ReadGlobal(true));
+        EXPECT_EQ(GHTShown(List(&TKV610GHT_Appointment::GetDIAppoint, std::uint8_t(c.Input))), GHTShown(c.Expected));
+        Restore(undo);
+    }
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+// A model copy without the DF's inversion word lists the input as direct.
+TEST_F(KV610GHT, ADFWithoutItsInversionWordListsItsInputsAsDirect)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    {
+        TSQLiteConnection db;
+        db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db")), TSQLiteConnection::TOpenMode::ReadWrite);
+        db.ExecScript(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_GRP01_DF5_not';"
+                                     "UPDATE RegData SET EmulData = X'0007' WHERE RegName = 'UST_GRP01_DF5_VS03';"));
+    }
+    fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
+    fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
+    fObject.reset(fDescriptor->CreateDevInfo(1));
+    fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
+    ASSERT_NE(fInfo, nullptr);
+    fAppoint = dynamic_cast<TKV610GHT_Appointment*>(fInfo->Appointment);
+    ASSERT_NE(fAppoint, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ReadGlobal(true));
+    EXPECT_EQ(GHTShown(List(&TKV610GHT_Appointment::GetDIAppoint, 7)), GHTShown({QStringLiteral("Д.Ф. 05: Вход 03 прямо.")}));
+}
+
+TEST_F(KV610GHT, ARelayListsWhatSwitchesItAndWhatItsLogicOutputsFeed)
+{
+    struct TCase
+    {
+        const char* What;
+        std::initializer_list<TGHTEmul> Data;
+        bool Logic;
+        int Relay;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"switched by an input", {{"UST_KL01_OnKL_DI01", "0001"}}, false, 1, {"DI01 Вкл."}},
+        {"DF input of the active group", {{"UST_GRP01_DF2_VS10", "0003"}}, false, 3, {"Д.Ф. 02: Вход 10 прямо."}},
+        {"logic output, bit 0", {{"UST_KL02_LogUse_BLK_Bs", "0100"}}, true, 2, {"Блок. Bs ДЗ/МТЗ 1"}},
+        {"nothing assigned", {}, true, 4, {cGHTNone}},
+        {"nothing switches it", {}, false, 40, {cGHTNone}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QList<QPair<QString, QByteArray>> undo;
+        ASSERT_NO_FATAL_FAILURE(Relay(c.Data, &undo));
+        ASSERT_NO_FATAL_FAILURE(ReadGlobal(false));
+        EXPECT_EQ(GHTShown(List(c.Logic ? &TKV610GHT_Appointment::GetKLAppointLogic : &TKV610GHT_Appointment::GetKLAppointPhis,
+                             std::uint8_t(c.Relay))),
+                  GHTShown(c.Expected));
+        Restore(undo);
+    }
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+TEST_F(KV610GHT, ChannelsOutOfRangeAreRefusedAndLEDsListNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const auto message = [](const std::function<void()>& F) {
+        try {
+            F();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    };
+    const TAppointIndexProc any = [](std::uint8_t, TStringList*) {};
+    for (std::uint8_t di : {std::uint8_t(0), std::uint8_t(45)})
+        EXPECT_EQ(message([&] { fAppoint->GetDIAppoint(di, any); }), QStringLiteral("ChanelNumber not in range")) << int(di);
+    EXPECT_EQ(message([&] { fAppoint->GetKLAppointPhis(41, any); }), QStringLiteral("ChanelNumber not in range"));
+    EXPECT_EQ(GHTShown(List(&TKV610GHT_Appointment::GetDIAppoint, 44)), GHTShown({cGHTNone}));
+    bool called = false;
+    fAppoint->GetVDAppoint(1, [&](std::uint8_t, TStringList*) { called = true; });
+    fAppoint->GetVDAppointPhis(1, [&](std::uint8_t, TStringList*) { called = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(called);
+}
+
+// Windows: two real objects at two addresses give two windows; the one emulation window while it is open.
+// The configuration window's sixteen tabs in their order.
+TEST_F(KV610GHT, WindowsOfTheModelAndTheirConfigurationTabs)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TScopedRecordingMessageBoxes boxes; // a device object without a line reports its missing identity
+    QMdiArea area;
+    KVLib->SetMDIArea(&area);
+    TKV610GHT_DevInfo emul(fMap.get(), true);
+    TKV610GHT_DevInfo real(fMap.get(), false);
+    std::unique_ptr<QObject> emulInfo(emul.CreateDevInfo(0));
+    std::unique_ptr<QObject> realA(real.CreateDevInfo(3));
+    std::unique_ptr<QObject> realB(real.CreateDevInfo(4));
+    ASSERT_NE(realA, realB);
+    QPointer<QWidget> first = emul.CreateDevForm(nullptr, emulInfo.get());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->metaObject()->className(), QByteArray("TfrmKV610GHT"));
+    area.addSubWindow(first);
+    EXPECT_EQ(emul.CreateDevForm(nullptr, emulInfo.get()), first.data());
+
+    auto* w = qobject_cast<TfrmKV610GHT*>(first);
+    ASSERT_NE(w, nullptr);
+    KV610Pattern::TfrmConfig* config = w->frmModelConfig();
+    ASSERT_NE(config, nullptr);
+    QStringList shown;
+    for (int i = 0; i < config->pgc->PageCount(); ++i)
+        if (config->pgc->Pages(i)->TabVisible()) shown << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(shown, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
+                                  "Управление ОР", "Управление ЛР", "Группа уставок", "Квитирование", "Журнал аварий",
+                                  "Журнал событий", "Конфиг. осциллографа", "БНН", "КРВ",
+                                  "Меню дежурного оператора", "Пользовательские имена"}));
+
+    QPointer<QWidget> lineA = real.CreateDevForm(nullptr, realA.get());
+    QPointer<QWidget> lineB = real.CreateDevForm(nullptr, realB.get());
+    ASSERT_TRUE(lineA && lineB);
+    EXPECT_NE(lineA, lineB);
+    delete lineA.data();
+    delete lineB.data();
+    area.removeSubWindow(first);
+    delete first.data();
+    QPointer<QWidget> again = emul.CreateDevForm(nullptr, emulInfo.get());
+    ASSERT_TRUE(again);
+    delete again.data();
+    KVLib->SetMDIArea(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,163 @@
+// The KV610-GHT package in the program: opened from the emulated-device list with its information page and
+// configuration window, and found by the scan over the relay simulator, its general settings read from and
+// written to the relay and its assignment read-back reading the relay.
+
+#include "KV610PackagesFixture.h"
+
+#include "ComCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TStrings.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/ufrmDevMain.h"
+#include "uFrmPage.h"
+#include "uFrmPageControl.h"
+#include "uKVDevInfo.h"
+#include "uScan.h"
+
+using namespace scantest;
+
+namespace {
+
+class KV610GHTProgram : public KV610PackagesFixture
+{
+protected:
+    static QString StatusTexts(QWidget* Window)
+    {
+        QStringList texts;
+        if (auto* sb = Window->findChild<TStatusBar*>(QStringLiteral("sb")))
+            for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
+        return texts.join(u'\n');
+    }
+    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+    // The configuration window after the relay's password, its frames made.
+    TfrmDevConfig* OpenConfig(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsConfig);
+        auto* config = Window->findChild<TfrmDevConfig*>();
+        if (!config) return nullptr;
+        if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmBNN1")) != nullptr; }))
+            return nullptr;
+        return config;
+    }
+    static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == RegName) return e;
+        return nullptr;
+    }
+    // Expected among the requests from Before on, in this order, other polls between them.
+    bool SentInOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
+};
+
+} // namespace
+
+TEST_F(KV610GHTProgram, OpensFromTheEmulatedListWithItsInformationAndConfigurationTabs)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GHT"));
+    EXPECT_TRUE(window->windowTitle().contains(QStringLiteral("KV610-GHT - (Эмуляция)"))) << window->windowTitle().toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return StatusTexts(window).contains(QStringLiteral("Версия ПО CPU: 1.23")); }))
+        << StatusTexts(window).toStdString();
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Спецификация: 12441100")));
+    EXPECT_TRUE(StatusTexts(window).contains(QStringLiteral("Серийный номер: 123456")));
+
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    QStringList tabs;
+    for (int i = 0; i < config->pgc->PageCount(); ++i) tabs << config->pgc->Pages(i)->Caption();
+    EXPECT_EQ(tabs, QStringList({"Общие настройки", "Выходы KL", "Входы DI", "Светодиоды VD", "Управление ВВ",
+                                 "Управление ОР", "Управление ЛР", "Группа уставок", "Квитирование",
+                                 "Журнал аварий", "Журнал событий", "Конфиг. осциллографа", "БНН", "КРВ",
+                                 "Меню дежурного оператора", "Пользовательские имена"}));
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_NE(basic, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KttF1"));
+        return ktt && ktt->Text() == QStringLiteral("200");
+    }));
+    for (const char* frame : {"frmConfigDuty", "frmBNN1"})
+        EXPECT_NE(config->findChild<TPnlFrame*>(QString::fromLatin1(frame)), nullptr) << frame;
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+TEST_F(KV610GHTProgram, TheScanFindsTheRelayItsGeneralSettingsAreWrittenAndItsAssignmentsRead)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 00 00 00 08 44 0C")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    auto* dev = qobject_cast<IDevGlobalInfo*>(MainScan->FoundDevices()[0].data());
+    ASSERT_NE(dev, nullptr);
+    EXPECT_EQ(dev->DeviceName(), QStringLiteral("KV610-GHT"));
+
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    ASSERT_EQ(window->metaObject()->className(), QByteArray("TfrmKV610GHT"));
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        return window->windowTitle().contains(QStringLiteral("1. KV610-GHT_12441100_Фидер 12_ПС Северная"));
+    })) << window->windowTitle().toStdString();
+
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    auto* basic = config->findChild<TPnlFrame*>(QStringLiteral("frmConfigBasic"));
+    ASSERT_NE(basic, nullptr);
+    TKVSpinEdit* ktt = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        ktt = Editor(basic, QStringLiteral("UST_ToAI_KT_KttF1"));
+        return ktt && ktt->Text() == QStringLiteral("200");
+    }));
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 00 40 00 06 C4 1C")));
+    qsizetype before = fSlave.RelaySimRequests().size();
+    ktt->SetText(QStringLiteral("300"));
+    basic->btnSave->Click();
+    const QStringList general{"01 10 00 45 00 01 02 00 00 A8 C5", "01 10 00 40 00 01 02 01 2C A8 DD",
+                              "01 03 00 40 00 06 C4 1C", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, general); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return ktt->Text() == QStringLiteral("300"); }));
+
+    // The family's assignment read-back: the active group first, then input 1's own registers.
+    auto* main = qobject_cast<TfrmDevMain*>(window);
+    ASSERT_TRUE(main && main->DevInfo());
+    IAppointment* appoint = main->DevInfo()->GetAppointment();
+    ASSERT_NE(appoint, nullptr);
+    before = fSlave.RelaySimRequests().size();
+    bool global = false;
+    appoint->GetGlobalDIAppoint([&] { global = true; });
+    ASSERT_TRUE(WaitFor(5000, [&] { return global; }));
+    // The window's own polls go on between the read-back's requests.
+    EXPECT_TRUE(fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 00 12 00 01 24 0F")));
+    QStringList lines;
+    appoint->GetDIAppoint(1, [&](std::uint8_t, TStringList* List) { lines = List->ToStringList(); });
+    ASSERT_TRUE(WaitFor(5000, [&] { return !lines.isEmpty(); }));
+    EXPECT_TRUE(SentInOrder(before, {QStringLiteral("01 03 00 12 00 01 24 0F"), QStringLiteral("01 03 40 00 00 22 D0 13")}))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_EQ(lines, QStringList{QStringLiteral("Нет назначений")});
+
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-pty.png"));
+    CloseWindow(window);
+}
