@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '46'),
+    ('MainProg', 'ProgSetVersion', '47'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1021,6 +1021,12 @@ INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBNa
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES
     (502, 1, 'KV610-W4', 'TFRMKV610W4'),
     (503, 1, 'KV610-W5', 'TFRMKV610W5');
+-- The KV610-VS6 package, and under LibID + 200 the database of its relays before CPU firmware 0.089, a row
+-- without a library that the package's map switches to.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (571, 'NVL', 1, 63, 'KV610-VS6', 'KV610-VS6', 'KV610/KV610_VS6/libkvgKV610_VS6.so', 'KV610_VS6.db'),
+    (771, 'NVL', 1, 63, 'KV610-VS6-OLD', '', NULL, 'KV610_VS6_Old.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (571, 1, 'KV610-VS6', 'TFRMKV610_VS6');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

@@ -4,6 +4,7 @@
 #include "TKVComboBox.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
+#include "uDBAutoFill.h"
 #include "uKVControlsLib.h"
 #include "uMBLetters.h"
 
