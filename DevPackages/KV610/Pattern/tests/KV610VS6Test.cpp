@@ -124,39 +124,42 @@ TEST_F(KV610VS6, TheRegisterListHasTheGroupRegistersAndTheRatios)
 
 // The firmware check after each read of the device object's group: below 0.089 the shared map takes the
 // older database, keeps the model's names and does not switch back.
-TEST_F(KV610VS6, TheCPUFirmwareChoosesTheDatabase)
+struct TFirmwareCase
 {
-    struct TCase
-    {
-        std::vector<std::uint16_t> Versions;
-        const char* Generation;
-    };
-    const TCase cases[] = {
-        {{0x0058}, "0.088"},
-        {{0x0059}, "0.089"},
-        {{0x0058, 0x0059}, "0.088"},
-    };
-    for (const TCase& c : cases) {
-        ASSERT_NO_FATAL_FAILURE(StartModel());
-        // Another model's row is current when the switch comes.
-        SetDeviceID(501);
-        TKV610VS6_DevInfo emul(fMap.get(), true);
-        std::unique_ptr<QObject> holder;
-        TKV610VS6_Info* info = NewInfo(emul, holder);
-        ASSERT_NE(info, nullptr);
-        TMBReg* ver = info->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_VERCPU"));
-        ASSERT_NE(ver, nullptr);
-        for (std::uint16_t v : c.Versions) {
-            ver->SetDataAr(TBytes{char(v >> 8), char(v & 0xFF)});
-            info->DBLetter->OnReadAllRegs(info->DBLetter);
-        }
-        EXPECT_EQ(Generation(), QLatin1String(c.Generation)) << c.Versions.size() << " " << c.Versions.front();
-        EXPECT_TRUE(fMap->DBConnected());
-        EXPECT_EQ(fMap->DevName(), QStringLiteral("KV610-VS6"));
-        EXPECT_EQ(fMap->DevIdentName(), QStringLiteral("KV610-VS6"));
-        holder.reset();
-        TearDown();
+    std::vector<std::uint16_t> Versions;
+    const char* Generation;
+};
+
+class KV610VS6Firmware : public KV610VS6, public testing::WithParamInterface<TFirmwareCase>
+{};
+
+INSTANTIATE_TEST_SUITE_P(Versions, KV610VS6Firmware,
+                         testing::Values(TFirmwareCase{{0x0058}, "0.088"}, TFirmwareCase{{0x0059}, "0.089"},
+                                         TFirmwareCase{{0x0058, 0x0059}, "0.088"}));
+
+TEST_P(KV610VS6Firmware, TheCPUFirmwareChoosesTheDatabase)
+{
+    const TFirmwareCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    TKV610VS6_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610VS6_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    // Another model's row is current when the switch comes.
+    SetDeviceID(501);
+    TMBReg* ver = info->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_VERCPU"));
+    ASSERT_NE(ver, nullptr);
+    for (std::uint16_t v : c.Versions) {
+        TBytes data(2, '\0');
+        data[0] = char(v >> 8);
+        data[1] = char(v & 0xFF);
+        ver->SetDataAr(data);
+        info->DBLetter->OnReadAllRegs(info->DBLetter);
     }
+    EXPECT_EQ(Generation(), QLatin1String(c.Generation));
+    EXPECT_TRUE(fMap->DBConnected());
+    EXPECT_EQ(fMap->DevName(), QStringLiteral("KV610-VS6"));
+    EXPECT_EQ(fMap->DevIdentName(), QStringLiteral("KV610-VS6"));
 }
 
 TEST_F(KV610VS6, AGroupWithoutTheCPUVersionIsReportedAndTheFamilyHandlerDoesNotRun)
@@ -169,7 +172,8 @@ TEST_F(KV610VS6, AGroupWithoutTheCPUVersionIsReportedAndTheFamilyHandlerDoesNotR
     ASSERT_NE(info, nullptr);
     int listened = 0;
     info->OnLetterReadAllRegs.append(TNotifyEvent([&](QObject*) { ++listened; }));
-    info->DBLetter->Regs()->Delete(info->DBLetter->Regs()->IndexOf(QStringLiteral("INFO_VERCPU")));
+    TMBRegs* regs = info->DBLetter->Regs();
+    regs->Delete(regs->IndexOf(regs->GetItemByName(QStringLiteral("INFO_VERCPU"))));
     info->DBLetter->OnReadAllRegs(info->DBLetter);
     EXPECT_EQ(listened, 0);
     bool reported = false;

@@ -6,6 +6,7 @@
 
 #include "ComCtrls.h"
 #include "Exception.h"
+#include "MessageBoxService.h"
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
