@@ -21,4 +21,6 @@ public:
 protected:
     TActionManager* GetActionManager() override { return actmgr; }
     void CreateFrames() override;
+    // The tabs of the pages not built yet are hidden; the information page is shown.
+    void InitFrames() override;
 };
