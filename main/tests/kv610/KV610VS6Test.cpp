@@ -4,7 +4,9 @@
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "SQLite.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
@@ -81,4 +83,31 @@ TEST_F(KV610VS6, TheScanFindsTheRelayWithItsStationAndFeeder)
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-vs6-pty.png"));
     CloseWindow(window);
+}
+
+// A relay with CPU firmware 0.088: after the window's first read the shared map is on the older database.
+TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1,
+                                       QJsonObject{{"registers", QJsonObject{{"14", "0058"}}}}));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    auto* main = qobject_cast<TfrmDevMain*>(Windows()[0]);
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(main->DevInfo(), nullptr);
+    TKV610_ModBusMap* map = main->DevInfo()->KV610_ModBusMap();
+    ASSERT_NE(map, nullptr);
+    const auto generation = [map] {
+        return map->DBCon->Connected()
+                   ? map->DBCon
+                         ->ExecSQLScalar(QStringLiteral(
+                             "SELECT Value FROM Storage WHERE Section = 'Model' AND \"Key\" = 'Generation'"))
+                         .toString()
+                   : QString();
+    };
+    EXPECT_TRUE(WaitFor(5000, [&] { return generation() == QStringLiteral("0.088"); })) << generation().toStdString();
+    EXPECT_EQ(map->DevName(), QStringLiteral("KV610-VS6"));
+    CloseWindow(Windows()[0]);
 }
