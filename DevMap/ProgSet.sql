@@ -121,7 +121,7 @@ INSERT INTO Storage (Section, Key, Value) VALUES
     -- 0000 stands in until the value of the installed relays is confirmed.
     ('Device', 'AIJournalCode', '0000'),
     ('MainProg', 'OnlyOneDev', '0'),
-    ('MainProg', 'ProgSetVersion', '48'),
+    ('MainProg', 'ProgSetVersion', '49'),
     -- What a KV61RT password object expects before the relay's password was read; four digits never match.
     ('KV61RT', 'PasswordPlaceholder', '9157'),
     -- Tab-indented: vendor 1, then per language "+" (texts ready) holding "0" (every device).
@@ -1030,6 +1030,12 @@ INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (563, 1, 'KV61-Y7',
 INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
     (561, 'NVL', 1, 63, 'KV610-GHT', 'KV610-GHT', 'KV610/KV610_GHT/libkgKV610_GHT.so', 'KV610_GHT.db');
 INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (561, 1, 'KV610-GHT', 'TFRMKV610GHT');
+-- The KV610-VS6 package, and under LibID + 200 the database of its relays before CPU firmware 0.089, a row
+-- without a library that the package's map switches to.
+INSERT INTO LibNames (LibID, Vendor, VendorID, DirID, Name, Ident, LibName, DBName) VALUES
+    (571, 'NVL', 1, 63, 'KV610-VS6', 'KV610-VS6', 'KV610/KV610_VS6/libkvgKV610_VS6.so', 'KV610_VS6.db'),
+    (771, 'NVL', 1, 63, 'KV610-VS6-OLD', '', NULL, 'KV610_VS6_Old.db');
+INSERT INTO LibInfo (LibID, Active, Alias, FormClass) VALUES (571, 1, 'KV610-VS6', 'TFRMKV610_VS6');
 -- The three guard bytes of the erase commands (function 0x67: alarm log, event log, oscillograms) as hex
 -- digits without blanks; FEFF00 stands in until the value of the installed relays is confirmed.
 INSERT INTO Storage (Section, Key, Value) VALUES ('Device', 'EraseGuard', 'FEFF00');

@@ -11,6 +11,8 @@
 #include "StdCtrls.h"
 #include "uKVPassword.h"
 
+#include <QJsonObject>
+
 namespace scantest {
 
 class KV610PackagesFixture : public ModelPackagesEmulation
@@ -34,8 +36,10 @@ protected:
     }
 
     // The simulator at slave Slave answering as a KV610 relay from a copy of the model database Model
-    // (a file name under the test package folder's KV610/); Extra are further simulator arguments.
-    void StartRelay(const QString& Model, int Slave = 1, const QStringList& Extra = {})
+    // (a file name under the test package folder's KV610/), Scenario overriding its registers; Extra are
+    // further simulator arguments.
+    void StartRelay(const QString& Model, int Slave = 1, const QStringList& Extra = {},
+                    const QJsonObject& Scenario = {})
     {
         if (!TPtyModbusSlave::RelaySimUnavailable().isEmpty())
             FAIL() << TPtyModbusSlave::RelaySimUnavailable().toStdString();
@@ -43,7 +47,7 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/") + Model, copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
         TPtyModbusSlave::TOptions options = TPtyModbusSlave::RelaySimOptions(
-            {copy}, {}, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")} + Extra);
+            {copy}, Scenario, fData.path(), QStringList{QStringLiteral("--family"), QStringLiteral("KV610")} + Extra);
         options.SlaveAddress = Slave;
         ASSERT_TRUE(fSlave.Start(options)) << fSlave.Error().toStdString();
     }

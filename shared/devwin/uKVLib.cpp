@@ -944,12 +944,18 @@ void TKVLib::LoadEntityNames(TNameIDList* List1, TNameIDList* List0, const QStri
     TDataSet* ds = GetLibInfoDataSet(-1);
     if (!ds) return;
     for (ds->First(); !ds->Eof(); ds->Next()) {
+        if (!HasLibrary(ds)) continue;
         const QString text = StrFunc ? StrFunc(ds) : ds->FieldByName(EntityName)->AsString();
         const TNameID entry{text, ds->FieldByName(QStringLiteral("LibID"))->AsInteger()};
         const bool active = ds->FieldByName(QStringLiteral("Active"))->AsBoolean();
         if (active && List1) List1->append(entry);
         if (!active && List0) List0->append(entry);
     }
+}
+
+bool TKVLib::HasLibrary(TDataSet* Row)
+{
+    return !Row->FieldByName(QStringLiteral("LibName"))->AsString().trimmed().isEmpty();
 }
 
 void TKVLib::LoadDevNames(TNameIDList* DevNamesTrue, TNameIDList* DevNamesFalse, bool UseRefCount)
@@ -980,7 +986,7 @@ void TKVLib::FillScanIdentList(TScanIdentList& List)
     TDataSet* ds = GetLibInfoDataSet(-1);
     if (!ds) return;
     for (ds->First(); !ds->Eof(); ds->Next()) {
-        if (!ds->FieldByName(QStringLiteral("Active"))->AsBoolean()) continue;
+        if (!ds->FieldByName(QStringLiteral("Active"))->AsBoolean() || !HasLibrary(ds)) continue;
         List.append({ds->FieldByName(QStringLiteral("LibID"))->AsInteger(),
                      ds->FieldByName(QStringLiteral("Ident"))->AsString(),
                      ds->FieldByName(QStringLiteral("Name"))->AsString()});

@@ -152,6 +152,9 @@ public:
     bool Load_DB_and_Dev_Names(const QString& FormClass, QString& DBName, QString& DevName);
     bool GetDeviceAndIdentName(int ID, QString& Device_Name, QString& Ident_Name,
                                QString* PAlias_Name = nullptr);
+    // A row names a device only with a library; one without holds another database of a model (an older
+    // firmware's) and is listed nowhere.
+    static bool HasLibrary(TDataSet* Row);
     void LoadDevNames(TNameIDList* DevNamesTrue, TNameIDList* DevNamesFalse, bool UseRefCount = false);
     void LoadIdentNames(TNameIDList* IdentNames, bool UseRefCount = false);
     void LoadLibNames(TNameIDList* LibNames, bool UseRefCount = false);

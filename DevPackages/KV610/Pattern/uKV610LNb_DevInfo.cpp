@@ -36,7 +36,8 @@ TMBReg* TKV610Pattern_DevInfo::GetHeadReg()
 QObject* TKV610Pattern_DevInfo::CreateDevInfo(std::uint8_t Adres)
 {
     if (!fMap) return nullptr;
-    auto info = std::make_unique<TKV610Pattern_Info>(fMap->Model());
+    const TKV610PatternModel& model = fMap->Model();
+    std::unique_ptr<TKV610Pattern_Info> info(model.CreateInfo ? model.CreateInfo(model) : new TKV610Pattern_Info(model));
     info->SetKV610_ModBusMap(fMap);
     // The assignment object reads the family texts as well as the model's registers.
     if (DBConnected()) {

@@ -15,6 +15,7 @@
 class QObject;
 class QWidget;
 class TKV610_RootInfo;
+class TKV610Pattern_Info;
 class TfrmPage;
 
 // One tab of the configuration window, in the order the tabs stand.
@@ -150,6 +151,8 @@ struct TKV610PatternModel
     std::vector<TKV610ConfigFrame> ConfigFrames;
     // A new device window of the model; a device object of another class fails in the family window.
     std::function<QWidget*(QObject* Owner, QObject* Info)> CreateWindow;
+    // The model's device object, or none for the pattern's own.
+    std::function<TKV610Pattern_Info*(const TKV610PatternModel& Model)> CreateInfo;
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
 
@@ -178,4 +181,6 @@ const TKV610PatternModel& ModelW4();
 const TKV610PatternModel& ModelW5();
 // The record of model GHT.
 const TKV610PatternModel& ModelGHT();
+// The record of model VS6 (transformer differential protection, three sides).
+const TKV610PatternModel& ModelVS6();
 } // namespace KV610Pattern
