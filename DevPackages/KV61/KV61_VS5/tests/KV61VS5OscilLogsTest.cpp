@@ -15,7 +15,6 @@
 #include "TKVGrid.h"
 #include "uKV61VS5_LogAlarmTable.h"
 #include "uKV61VS5_OscilRead.h"
-#include "uKVFormEnv.h"
 #include "uMBStructurDataSet.h"
 
 #include <QAction>
@@ -265,6 +264,9 @@ TEST_F(KV61VS5OscilPage, TheEmulatedRelayListsAndSavesItsOscillograms)
 // stops at that row; a record count other than the header's is a parse error and the run goes on.
 TEST_F(KV61VS5OscilPage, StoredRecordsThatDoNotConvertWriteNoDat)
 {
+    // The program's text of a failed conversion, as its language database holds it.
+    Run(ProgFile("LangData.db"), QString::fromUtf8("INSERT INTO Storage (Section, Key, Ru) VALUES "
+                                                   "('MainProg', 'OscParseError', 'Не удалось преобразовать')"));
     Start();
     const struct
     {
@@ -275,7 +277,7 @@ TEST_F(KV61VS5OscilPage, StoredRecordsThatDoNotConvertWriteNoDat)
     } cases[] = {
         {"out of order", Stream({Record(1000), Record(1000), Record(2000)}, 1), "Record_Index = 2, but must be 1",
          false},
-        {"two of three", Stream({Record(1000), Record(1000)}), KVGlobal::FormLangStr("MainProg\\OscParseError"),
+        {"two of three", Stream({Record(1000), Record(1000)}), QString::fromUtf8("Не удалось преобразовать"),
          true},
     };
     for (const auto& c : cases) {
