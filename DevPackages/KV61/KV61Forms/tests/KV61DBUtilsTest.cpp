@@ -192,10 +192,6 @@ TEST(KV61FormsDatabase, ShippedFileHasTheFamilyTablesAndItsVersion)
     TStringList version;
     EXPECT_TRUE(KV61::LoadListByDBCon(&con, "Storage", "Value", {"Section", "Key"}, {"KV610Forms", "Version"},
                                       &version));
-    // One line: the number the shipped SQL gives, whatever it has been raised to.
-    const QString shipped =
-        con.ExecSQLScalar("SELECT Value FROM Storage WHERE Section = 'KV610Forms' AND \"Key\" = 'Version'").toString();
-    EXPECT_GT(shipped.toInt(), 0);
-    EXPECT_EQ(version.Text(), shipped + "\r\n");
+    EXPECT_EQ(version.Text(), "3\r\n");
     EXPECT_EQ(con.ExecSQLScalar("SELECT count(*) FROM pragma_table_info('Language')").toInt(), 8);
 }

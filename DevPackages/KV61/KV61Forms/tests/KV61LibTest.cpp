@@ -39,14 +39,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QStringLiteral(KV61_FORMS_DB), ProgFile(Name)));
         QFile::setPermissions(ProgFile(Name), QFile::ReadOwner | QFile::WriteOwner);
     }
-    // The version the installed forms database carries (raised with each change of its rows).
-    QString FormsVersion() const
-    {
-        TSQLiteConnection db;
-        db.Open(ProgFile("KV610Forms.db"), TSQLiteConnection::TOpenMode::ReadOnly);
-        TSQLiteStatement st(db, "SELECT Value FROM Storage WHERE Section = 'KV610Forms' AND \"Key\" = 'Version'");
-        return st.Step() ? st.Column(0).toString() : QStringLiteral("none");
-    }
     static void Run(const QString& Path, const QString& Sql, const QVariantList& Values = {})
     {
         TSQLiteConnection db;
@@ -94,7 +86,7 @@ TEST_F(KV61Lib, SettingsComeFromTheVendorsFormsDatabaseBelowTheProgramFolder)
     StartLib();
     EXPECT_TRUE(KV61::TKV61_Lib::DBConnected());
     EXPECT_EQ(KV61::KV61_Lib->MainDir(), fProg.path() + "/");
-    EXPECT_EQ(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d"), FormsVersion());
+    EXPECT_EQ(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d"), "3");
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("S\\K"), "first");
     EXPECT_EQ(KV61::KV61_Lib->ReadString("S", "None", "d"), "d");
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("None"), "");

@@ -47,14 +47,6 @@ protected:
         ASSERT_TRUE(QFile::copy(QString::fromUtf8(Built), ProgFile(Name))) << Built;
         QFile::setPermissions(ProgFile(Name), QFile::ReadOwner | QFile::WriteOwner);
     }
-    // The version the installed family forms database carries (raised with each change of its rows).
-    QString FormsVersion() const
-    {
-        TSQLiteConnection db;
-        db.Open(ProgFile("KV610Forms.db"), TSQLiteConnection::TOpenMode::ReadOnly);
-        TSQLiteStatement st(db, "SELECT Value FROM Storage WHERE Section = 'KV610Forms' AND \"Key\" = 'Version'");
-        return st.Step() ? st.Column(0).toString() : QStringLiteral("none");
-    }
     static void Run(const QString& Path, const QString& Sql)
     {
         TSQLiteConnection db;
