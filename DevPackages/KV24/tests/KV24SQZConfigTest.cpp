@@ -28,6 +28,7 @@
 #include "TFDTable.h"
 #include "uDMDiagActions.h"
 #include "uDiagContr.h"
+#include "uJumpAllow.h"
 #include "ModalDriver.h"
 
 #include <QBuffer>
@@ -341,6 +342,17 @@ TEST_F(KV24SQZConfig, TheAssignmentDialogBindsTheBitsOfItsTypeAndSavesThem)
     ASSERT_NE(reg, nullptr);
     EXPECT_TRUE(SpinUntil([&] { return reg->DataAr() == TBytes(QByteArray::fromHex("0300")); }, 3000));
     EXPECT_TRUE(SpinUntil([&] { return !d->btnSave->Enabled(); }, 3000));
+    // Closing with an unsaved change asks first; "Cancel" keeps the dialog open.
+    combos[6]->SetItemIndex(1); // bit 10
+    combos[6]->OnChange()(combos[6]);
+    QString question;
+    WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* f) {
+        question = f->lbl->Caption();
+        f->btnCancel->Click();
+    });
+    d->btnClose->Click();
+    EXPECT_EQ(question, "Данные изменились. Сохранить?");
+    EXPECT_EQ(KLAssignsDlg(), d);
     FreeKLAssignsDlg();
 
     // KL2 switched on constantly: the remote-control register, the whole value in one box.

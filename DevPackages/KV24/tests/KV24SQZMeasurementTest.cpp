@@ -14,6 +14,8 @@
 #include "Measurement/uKV24_SQZ_TeleMeasurement.h"
 #include "Measurement/uKV24_SQZ_frmMeasurement.h"
 #include "Measurement/uKV24_SQZ_frmTU.h"
+#include "KV61/KV61Forms/Measurement/uKV61_ProtectionStatusLine.h"
+#include "TKVRegLable.h"
 #include "QueryList.h"
 #include "RichEdit.h"
 #include "StdCtrls.h"
@@ -79,6 +81,8 @@ TEST_F(KV24SQZMeasurement, ThePageMakesItsWindowsInButtonOrderAndDrivesTheQueue)
     for (TForm* child : page.Children())
         EXPECT_EQ(queue->IsStatusObject(child), child != page.frmTU && child != page.frmProtectStatus)
             << child->Name().toStdString();
+    EXPECT_EQ(queue->RegisteredCount(), 5);
+    EXPECT_EQ(queue->StatusIndex(), 0);
     EXPECT_FALSE(page.IsChange());
     page.KVDeActive();
     EXPECT_TRUE(queue->AutoUpdatePaused());
@@ -236,7 +240,11 @@ TEST_F(KV24SQZMeasurement, TheRemoteControlRefusesWhatAnEmulatedDeviceCannotDo)
     tu.btnGroupButtonClicked(4);
     tu.btnKvitClick();
     tu.SendComandOscilStart();
-    EXPECT_EQ(BoxTexts().size(), 3);
+    ASSERT_EQ(BoxTexts().size(), 3);
+    EXPECT_EQ(BoxTexts(), (QStringList{"Команда реле недоступна в режиме эмуляции", "Недоступно в режиме эмуляции",
+                                       "Недоступно в режиме эмуляции"}));
+    for (const auto& box : fBoxes->Requests())
+        EXPECT_EQ(box.Icon(), MB_ICONWARNING) << box.Text.toStdString();
     for (const char* reg : {"TU_D", "TU_Kvit", "TU_Oscil_Start"})
         EXPECT_EQ(Emulated(QString::fromLatin1(reg)).toHex(), "0000") << reg;
     tu.btnQGroupButtonClicked(0);
@@ -253,6 +261,40 @@ TEST_F(KV24SQZMeasurement, TheRemoteControlRefusesWhatAnEmulatedDeviceCannotDo)
     tu.DBLetter->WriteAllRegs();
     EXPECT_TRUE(SpinUntil([&] { return tu.lblOscilRecTime->Caption() == "1.50"; }, 3000))
         << tu.lblOscilRecTime->Caption().toStdString();
+}
+
+// A relay whose command register is missing: its button keeps the family's caption.
+TEST_F(KV24SQZMeasurement, AButtonWithoutItsRegisterShowsTheFamilysCaption)
+{
+    TKV24_SQZ_Info* info = MakeInfo(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'TU_KL3';"));
+    TKV24_SQZ_frmTU tu;
+    tu.SetInfo(info);
+    tu.InitForm(info);
+    ASSERT_EQ(tu.btnGroup->Items()->Count(), 5);
+    EXPECT_EQ(tu.btnGroup->Item(2)->Caption().trimmed(), "KL03");
+    EXPECT_EQ(tu.btnGroup->Item(3)->Caption().trimmed(), "Реле KL4");
+}
+
+// The protection status: the model's ten stages, and the trip current of the stage the relay names.
+TEST_F(KV24SQZMeasurement, TheProtectionStatusShowsTheModelsStagesAndTheTripCurrent)
+{
+    TKV24_SQZ_Info* info = MakeInfo();
+    KV61::CreateKV61_Lib();
+    TKV24_SQZ_ProtectStatus status;
+    status.Init(info);
+    EXPECT_EQ(status.Caption(), "Состояние защит");
+    EXPECT_EQ(QSize(status.ClientWidth(), status.ClientHeight()), QSize(563, 186));
+    const QList<TKV61_ProtectionStatusLine*> lines = status.Lines();
+    ASSERT_EQ(lines.size(), 10);
+    QStringList captions;
+    for (TKV61_ProtectionStatusLine* line : lines)
+        captions << line->lblName->Caption();
+    EXPECT_EQ(captions.join(u'|'), "МТЗ-1|МТЗ-2|ТО-1|ТО-2|ЗНЗ-1|ЗНЗ-2|АПВ-1|АПВ-2|ВЗ|АЧР");
+    // Сrash_Code 5 (the first earth-fault stage), I_Last_Crash 30 and 3I0Dev 4: 30 / 4.
+    status.show();
+    status.KVUpdate();
+    EXPECT_TRUE(SpinUntil([&] { return lines[4]->lblI->Caption() == "7.5"; }, 5000))
+        << lines[4]->lblI->Caption().toStdString();
 }
 
 } // namespace

@@ -36,10 +36,11 @@ protected:
         KV24Program::TearDown();
         KV61::DestroyKV61_Lib();
     }
-    TKV24_SQZ_frmSettings* Page(const QString& Spec)
+    TKV24_SQZ_frmSettings* Page(const QString& Spec, const QString& Sql = QString())
     {
         MakeInfo(QStringLiteral("UPDATE RegData SET EmulData = X'%1' WHERE RegName = 'INFO_COD';")
-                     .arg(QString::fromLatin1(Spec.leftJustified(8, u' ').toLatin1().toHex())));
+                     .arg(QString::fromLatin1(Spec.leftJustified(8, u' ').toLatin1().toHex())) +
+                 Sql);
         KV61::CreateKV61_Lib();
         fPage = std::make_unique<TKV24_SQZ_frmSettings>();
         fPage->Init(fInfo.get());
@@ -52,21 +53,97 @@ protected:
     std::unique_ptr<TKV24_SQZ_frmSettings> fPage;
 };
 
+// The default page scripts, line for line: the leading empty line, the tab after the overcurrent line,
+// the two blanks before the cut-off line, the tabbed external-protection lines and the comment lines of
+// 46 ("ZNZ") and 45 ("APV", "AChR") characters after the ";".
 TEST(KV24SQZSettingsScripts, TheDefaultScriptsKeepTheirLayout)
 {
+    const QString dash46 = u';' + QString(46, u'-'), double46 = u';' + QString(46, u'=');
+    const QString dash45 = u';' + QString(45, u'-'), double45 = u';' + QString(45, u'=');
+    QStringList expected{"",
+                         "--Pages--",
+                         "jvpg_MTZ!",
+                         "jvpg_TO!",
+                         "jvpg_ZNZ!",
+                         "--jvpg_MTZ!--",
+                         "Enabled = TCustomCombo(cbb_MTZ!_Work).ItemIndex\t",
+                         "--jvpg_TO!--",
+                         "  Enabled = TCustomCombo(cbb_TO!_Work).ItemIndex",
+                         "--jvpg_ZNZ!--",
+                         "I0 = TCustomCombo(cbb_ZNZ!_I0_Start).ItemIndex",
+                         "U0 = TCustomCombo(cbb_ZNZ!_U0_Start).ItemIndex",
+                         "Di = TCustomCombo(cbb_ZNZ!_Direction).ItemIndex",
+                         "P = 0",
+                         "P = P | I0",
+                         "P = P | U0",
+                         "P = P | Di",
+                         dash46,
+                         "Enabled = TCustomCombo(cbb_ZNZ!_Work).ItemIndex",
+                         "Enabled = Enabled > 0",
+                         double46,
+                         "Enabled = Enabled & P",
+                         "--jvpg_VZ--",
+                         "\tEnabled = TCustomCombo(cbb_VZ_Work).ItemIndex",
+                         "\tP = TCustomCombo(cbb_VZ_DI_Function).ItemIndex",
+                         "\tP = P > 0",
+                         "\tEnabled = Enabled & P",
+                         "--jvpg_APV--",
+                         "P = 0"};
+    for (const char* combo : {"cbb_MTZ1_APV_Start", "cbb_MTZ2_APV_Start", "cbb_TO1_APV_Start", "cbb_TO2_APV_Start",
+                              "cbb_ZNZ1_APV_Start", "cbb_ZNZ2_APV_Start", "cbb_VZ_APV_Start", "cbb_ChAPV_Start",
+                              "cbb_APV_DI_BKV"})
+        expected << QStringLiteral("K = TCustomCombo(%1).ItemIndex").arg(QString::fromLatin1(combo)) << "K = K > 0"
+                 << (QLatin1String(combo) == QLatin1String("cbb_APV_DI_BKV") ? "P = P & K" : "P = P | K");
+    expected << dash45 << "Enabled = TCustomCombo(cbb_APV_Work).ItemIndex" << double45 << "Enabled = Enabled & P"
+             << "--jvpg_AChR--" << ";cbb_AChR_DI_Function.Left = 100, Normal"
+             << ";cbb_AChR_DI_Function.Visible = 1, Normal" << "P = TCustomCombo(cbb_AChR_DI_Function).ItemIndex"
+             << "P = P > 0" << dash45 << "K = TCustomCombo(cbb_AChR_Work).ItemIndex" << "K = K > 0" << double45
+             << "Enabled = K & P";
     const QStringList s = TKV24_SQZ_frmSettings::DefaultScripts();
-    ASSERT_GE(s.size(), 10);
-    EXPECT_EQ(s.first(), "");
-    EXPECT_EQ(s.mid(1, 4), QStringList({"--Pages--", "jvpg_MTZ!", "jvpg_TO!", "jvpg_ZNZ!"}));
-    EXPECT_TRUE(s.contains("Enabled = TCustomCombo(cbb_MTZ!_Work).ItemIndex\t"));
-    EXPECT_TRUE(s.contains("  Enabled = TCustomCombo(cbb_TO!_Work).ItemIndex"));
-    EXPECT_TRUE(s.contains("\tP = TCustomCombo(cbb_VZ_DI_Function).ItemIndex"));
-    // The comment lines: 46 characters in the ZNZ section, 45 in the APV and AChR sections.
-    const int apv = int(s.indexOf("--jvpg_APV--"));
+    ASSERT_EQ(s.size(), expected.size());
     for (int i = 0; i < s.size(); ++i)
-        if (s[i].startsWith(u";-") || s[i].startsWith(u";="))
-            EXPECT_EQ(s[i].size() - 1, i < apv ? 46 : 45) << i;
-    EXPECT_EQ(s.last(), "Enabled = K & P");
+        EXPECT_EQ(s[i], expected[i]) << "line " << i;
+}
+
+// A script list stored in the model's storage for the page replaces the default one: here the second
+// overcurrent stage, switched off, is marked working all the same.
+TEST_F(KV24SQZSettings, AStoredScriptListReplacesTheDefaultOne)
+{
+    const QString stored = QStringLiteral("--Pages--\njvpg_MTZ!\n--jvpg_MTZ!--\nEnabled = 1");
+    TKV24_SQZ_frmSettings* page =
+        Page(QStringLiteral("111"), QStringLiteral("INSERT INTO Storage (Section, \"Key\", SubKey, Value) VALUES "
+                                                   "('frmSettings', 'sthPages.Strings', '', '%1');")
+                                        .arg(QString(stored).replace(QStringLiteral("\n"), QStringLiteral("' || char(10) || '"))));
+    ASSERT_TRUE(page->WasActive());
+    EXPECT_EQ(page->sthPages->ToStringList(), stored.split(u'\n'));
+    page->ExecuteScriptsForAllPages();
+    TTreeNode* node = page->NodeByText(QStringLiteral("МТЗ 2"));
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->ImageIndex(), 1);
+}
+
+// The external-protection and reclosing scripts read combos the pages do not have ("cbb_VZ_DI_Function",
+// "cbb_APV_DI_BKV"): however their work combos are set, the engine's answer for a missing control leaves
+// their nodes unmarked, while a stage whose controls all exist is marked.
+TEST_F(KV24SQZSettings, ScriptsNamingAMissingControlLeaveTheirNodeUnmarked)
+{
+    TKV24_SQZ_frmSettings* page = Page(QStringLiteral("111"));
+    ASSERT_TRUE(page->WasActive());
+    EXPECT_EQ(page->findChild<QObject*>(QStringLiteral("cbb_VZ_DI_Function")), nullptr);
+    EXPECT_EQ(page->findChild<QObject*>(QStringLiteral("cbb_APV_DI_BKV")), nullptr);
+    for (const char* name : {"cbb_VZ_Work", "cbb_APV_Work", "cbb_MTZ1_APV_Start", "cbb_MTZ2_Work"}) {
+        auto* combo = page->findChild<TKVComboBox*>(QString::fromLatin1(name));
+        ASSERT_NE(combo, nullptr) << name;
+        combo->SetItemIndex(1);
+    }
+    page->ExecuteScriptsForAllPages();
+    const auto marked = [&](const char* Text) {
+        TTreeNode* node = page->NodeByText(QString::fromUtf8(Text));
+        return node && node->ImageIndex() == 1;
+    };
+    EXPECT_FALSE(marked("ВЗ"));
+    EXPECT_FALSE(marked("АПВ"));
+    EXPECT_TRUE(marked("МТЗ 2"));
 }
 
 TEST_F(KV24SQZSettings, TheShippedVariantTypesTheEarthFaultCurrentAndDrawsItsCircles)

@@ -112,6 +112,8 @@ TEST_F(KV24SQZTargets, TheActivePagesTargetFillsItsMemos)
     EXPECT_EQ(TKV24_SQZ_frmSettings::TargetOfPageName(QStringLiteral("jvpg_MTZ1")), "MTZ");
     EXPECT_EQ(TKV24_SQZ_frmSettings::TargetOfPageName(QStringLiteral("jvpg_APV")), "APV");
     EXPECT_EQ(TKV24_SQZ_frmSettings::TargetOfPageName(QStringLiteral("jvpg")), "");
+    // The model has no translation of "Unassigned": the key itself, in angle brackets.
+    EXPECT_EQ(fTargets->UnassignedTranslation(), "<Unassigned>");
 
     // No answers yet: the memos show nothing.
     page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);

@@ -198,6 +198,9 @@ void TfrmConfigVV::FirstActive()
 void TfrmConfigVV::resizeEvent(QResizeEvent* event)
 {
     TConfigFrame::resizeEvent(event);
+    // The base centres only a narrower panel; a wider one would keep the place it was centred at before
+    // the scheme grew and lose its right side: it starts at the left edge.
+    if (pnlMain->Width() >= Width()) pnlMain->SetLeft(0);
     if (fBuilt && Height() > fOptions.StretchAbove) pnlMain->SetHeight(Height() - 20);
     Relayout();
 }

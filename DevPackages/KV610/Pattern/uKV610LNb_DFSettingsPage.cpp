@@ -10,6 +10,7 @@
 #include "StdCtrls.h"
 #include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
+#include "TStrings.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "uBasicLib.h"
@@ -139,9 +140,10 @@ void TfrmDFSettingsPage::SetDM(Tdm* Value)
 
 void TfrmDFSettingsPage::BuildEditors(Tdm* DM)
 {
-    QStringList names;
-    for (const QString& mask : TfrmDFSettingsChanel::RegsName())
-        names << TfrmSettingsChanel::ExpandRegMask(mask, DM->GroupIndex, DM->IndexInList);
+    // The module's names are its channel's masks expanded for its group and stage, in the masks' order.
+    const QStringList names = DM->DBAutoFill->RegNameList()->ToStringList();
+    if (names.size() < TfrmDFSettingsChanel::RegsName().size())
+        throw Exception(QStringLiteral("Error SignalDI control create."));
 
     pnlDFSignal->SetWidth(0);
     BuildGroup(grpSignalDI, pnlSignalDILeft, pnlSignalDIRight, names.mid(0, 4), DFBits(names[16], 0, 3),

@@ -17,7 +17,7 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
     fInfo = Info;
     if (!Info) return;
     TfrmMeasIOStatus::Init(Info);
-    // A specification without an input digit gives -1: no groups.
+    // A type code without an input digit gives -1: no groups.
     SetDIKLCount(Info->DICount());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The discrete-input status window of the KV610-LNb measurement page: eleven inputs a group, as many
-// groups as the relay's specification gives (its input count div 11), the assignment lists hidden.
+// groups as the relay's type code gives (its input count div 11), the assignment lists hidden.
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
 

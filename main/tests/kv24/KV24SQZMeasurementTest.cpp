@@ -20,6 +20,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <algorithm>
@@ -162,22 +163,47 @@ TEST_F(KV24SQZMeasurementTab, OverTheLineTheWindowsReadInTurnAndTheCommandsAreWr
     area->btnAutoUpdate->Click();
     Settle(800);
 
-    // The relay, breaker and acknowledgement commands: the password is asked once.
+    // The relay, breaker, acknowledgement and oscillograph commands: a wrong password sends nothing; the
+    // settings password is asked once, then held until access is withdrawn.
     auto* tu = window->findChild<TKV61_frmTU*>(QStringLiteral("frmTU"));
     ASSERT_NE(tu, nullptr);
     int asked = 0;
+    AnswerPassword(QStringLiteral("1234"), &asked);
+    from = RequestCount();
+    tu->btnGroupButtonClicked(4);
+    ASSERT_TRUE(WaitFor(5000, [&] { return asked == 1; }));
+    Settle(800);
+    EXPECT_TRUE(sent().filter(QRegularExpression("^01 06 01 C")).isEmpty()) << sent().join('\n').toStdString();
+    AnswerPassword(QStringLiteral("0007"), &asked);
+    tu->btnGroupButtonClicked(4);
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C6 FF 00 29 FB"); })) << sent().join('\n').toStdString();
+    const auto boxes = Boxes().size();
+    tu->btnQGroupButtonClicked(0);
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C7 FF 00 78 3B"); })) << sent().join('\n').toStdString();
+    tu->btnQGroupButtonClicked(1);
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C8 FF 00 48 38"); })) << sent().join('\n').toStdString();
+    tu->btnKvit->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C9 FF 00 19 F8"); })) << sent().join('\n').toStdString();
+    tu->btnOscilStart->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 CA FF 00 E9 F8"); })) << sent().join('\n').toStdString();
+    EXPECT_EQ(asked, 2);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Boxes().size() >= boxes + 2; })) << BoxTexts().toStdString();
+    EXPECT_EQ(Boxes()[boxes].Text, "Команда квитирования выполнена");
+    EXPECT_EQ(Boxes()[boxes + 1].Text, "Осциллограф запущен");
+    // Access withdrawn with the access action on the settings tab, whose password it is: back on the
+    // measurement tab the next command asks again.
+    ChooseTab(pgc, pgc->tsSetting);
+    Settle(800);
+    EXPECT_EQ(asked, 2);
+    window->GetActionManager()->FindAction(QStringLiteral("actAccess"))->trigger();
+    Settle(300);
+    ChooseTab(pgc, pgc->tsMeasurements);
+    Settle(500);
     AnswerPassword(QStringLiteral("0007"), &asked);
     from = RequestCount();
     tu->btnGroupButtonClicked(4);
-    EXPECT_TRUE(WaitFor(5000, [&] { return sent().contains("01 06 01 C6 FF 00 29 FB"); })) << sent().join('\n').toStdString();
-    tu->btnQGroupButtonClicked(0);
-    tu->btnKvit->Click();
-    EXPECT_TRUE(WaitFor(5000, [&] {
-        const QStringList s = sent();
-        return s.contains("01 06 01 C6 FF 00 29 FB") && s.contains("01 06 01 C7 FF 00 78 3B") &&
-               s.contains("01 06 01 C9 FF 00 19 F8");
-    })) << sent().join('\n').toStdString();
-    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(WaitFor(5000, [&] { return asked == 3 && sent().contains("01 06 01 C6 FF 00 29 FB"); }))
+        << asked << sent().join('\n').toStdString();
     Settle(500);
 
     auto* clock = window->findChild<TUpdDateTimeFrame*>(QStringLiteral("frmDateTime"));

@@ -11,6 +11,7 @@
 #include "TStrings.h"
 #include "SQLite.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVSpinEdit.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -273,6 +274,44 @@ TEST_F(KV24Settings, OverALineTheStageTimeIsReadSavedAndReadBack)
         << Writes(before).join('\n').toStdString() << BoxTexts().toStdString();
     page->KVUpdate();
     EXPECT_TRUE(WaitFor(5000, [&] { return time->Text() == "1.50"; })) << time->Text().toStdString();
+
+    // A settings file naming the one register, loaded through the menu once access is withdrawn: the
+    // settings password is asked again, the question about the registers the file lacks is answered Yes,
+    // and the relay gets the same write.
+    ASSERT_TRUE(WaitFor(10000, [&] { return !page->IsBusy(); }));
+    window->GetActionManager()->FindAction(QStringLiteral("actAccess"))->trigger();
+    Settle(500);
+    const QString file = DataFile("one.set");
+    WriteLines(file, {"KV24-SQ_111", "MTZ1_T_Work=150"});
+    asked = 0;
+    AnswerPassword(QStringLiteral("0007"), &asked);
+    AnswerDialogs(file);
+    AnswerBoxes({IDYES, IDOK, IDOK});
+    const qsizetype loaded = RequestCount();
+    Click(window, "mmLoadUstFromPC");
+    EXPECT_TRUE(WaitFor(15000, [&] { return Accepted(window); })) << BoxTexts().toStdString();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(Writes(loaded).contains("01 10 00 CD 00 01 02 00 96 36 23"))
+        << Writes(loaded).join('\n').toStdString() << BoxTexts().toStdString();
+
+    // A new station name goes to the relay as its 16 bytes in the relay's character set, blank-padded,
+    // and the window renames itself.
+    page->ActivatePageByName(QStringLiteral("jvpg_Inst_Place"), true);
+    ASSERT_TRUE(WaitFor(10000, [&] { return !page->IsBusy(); }));
+    Settle(500);
+    auto* station = Child<TKVEdit>(page, "edtStation");
+    ASSERT_NE(station, nullptr);
+    const qsizetype renamed = RequestCount();
+    station->SetText(QStringLiteral("ПС Южная"));
+    Settle(300);
+    page->btnSave->Click();
+    EXPECT_TRUE(WaitFor(8000, [&] {
+        return !Writes(renamed).filter(QStringLiteral("CF D1 20 DE E6 ED E0 FF 20 20 20 20 20 20 20 20")).isEmpty();
+    })) << Writes(renamed).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return window->Caption() == "1. KV24-SQ_111_Фидер 12_ПС Южная"; }))
+        << window->Caption().toStdString();
+    page->ActivatePageByName(QStringLiteral("jvpg_MTZ1"), true);
+    EXPECT_TRUE(WaitFor(5000, [&] { return time->Text() == "1.50" && !page->IsBusy(); })) << time->Text().toStdString();
     Settle(500);
     KeepGrab(Main(), QStringLiteral("kv24-sqz-settings-pty.png"));
     CloseFrame(window.data());

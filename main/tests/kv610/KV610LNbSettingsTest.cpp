@@ -126,8 +126,8 @@ TEST_F(KV610LNbSettingsTab, AGeneralSettingIsWrittenConfirmedAndReadBackOverTheL
     ASSERT_NE(settings, nullptr);
 
     // "Общие" of group 1.
-    settings->frmLstPage->SetSelectIndex(8);
-    TfrmSettingsPage* basic = Page(settings, 8);
+    settings->frmLstPage->SetSelectIndex(9);
+    TfrmSettingsPage* basic = Page(settings, 9);
     TKVSpinEdit* zn = nullptr;
     ASSERT_TRUE(WaitFor(5000, [&] {
         zn = Spin(basic, QStringLiteral("UST_GRP01_ToAI_Common_Zn"));
@@ -161,5 +161,118 @@ TEST_F(KV610LNbSettingsTab, AGeneralSettingIsWrittenConfirmedAndReadBackOverTheL
     ASSERT_TRUE(WaitFor(
         5000, [&] { return ShownEditor(Page(settings, 1), QStringLiteral("UST_GRP16_ToAI_ZNZ8_K")); }));
     KeepGrab(window, QStringLiteral("kv610-lnb-settings-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+// The DF page of the settings window, its editors found by register and bit.
+struct TDFPage
+{
+    TfrmSettingsPage* Page = nullptr;
+    TQBPanel* Scheme = nullptr;
+    TKVComboBox* Combo(const QString& RegName, int Bit = -1) const
+    {
+        for (TKVComboBox* c : Page->findChildren<TKVComboBox*>())
+            if (c->RegName() == RegName && c->BitNumber() == Bit) return c;
+        return nullptr;
+    }
+    // The strip left of the drawn element, where its inputs' inversion circles stand.
+    QImage Inputs() const
+    {
+        auto* logic = Page->findChild<TKVComboBox*>(QStringLiteral("cbbLogic"));
+        Scheme->repaint();
+        return Scheme->Image().copy(logic->x() - 12, 0, 12, Scheme->height());
+    }
+};
+
+// "ДФ" is the fifth function; its first stage of group 1 bound and shown.
+bool OpenDF(TfrmDevSettings* Settings, TDFPage& DF)
+{
+    if (Settings->frmLstPage->lst->Items()->Get(4) != QStringLiteral("ДФ")) return false;
+    Settings->frmLstPage->SetSelectIndex(4);
+    auto* chanel = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(4));
+    if (!chanel || chanel->pgc->ActivePage()->Caption() != QStringLiteral("ДФ 1")) return false;
+    DF.Page = qobject_cast<TfrmSettingsPage*>(chanel->frmPage());
+    DF.Scheme = DF.Page ? DF.Page->findChild<TQBPanel*>(QStringLiteral("pnlSb")) : nullptr;
+    return DF.Scheme && DF.Page->objectName() == QStringLiteral("frmDFSettingsPage");
+}
+
+} // namespace
+
+TEST_F(KV610LNbSettingsTab, TheEmulatedRelaysFirstDFShowsItsFirstSignalInvertedUnderAnAnd)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-LNb"));
+    ASSERT_TRUE(window);
+    window->resize(1100, 700);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    TDFPage df;
+    ASSERT_TRUE(OpenDF(settings, df));
+    TKVComboBox* invert1 = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        invert1 = df.Combo(QStringLiteral("UST_GRP01_DF1_not01_06"), 0);
+        return invert1 && invert1->ItemIndex() == 1;
+    }));
+    EXPECT_EQ(df.Combo(QStringLiteral("UST_GRP01_DF1_not01_06"), 1)->ItemIndex(), 0);
+    EXPECT_EQ(df.Combo(QStringLiteral("UST_GRP01_DF1_MODE"))->Text(), QStringLiteral("И"));
+    EXPECT_EQ(df.Combo(QStringLiteral("UST_GRP01_DF1_VS01"))->ItemIndex(), 5);
+    EXPECT_TRUE(df.Combo(QStringLiteral("UST_GRP01_DF1_VS16"))->isVisible());
+    auto* timer = df.Page->findChild<TKVSpinEdit*>(QStringLiteral("edtTWork"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_EQ(timer->RegName(), QStringLiteral("UST_GRP01_DF1_TSRB"));
+    EXPECT_EQ(timer->Text(), QStringLiteral("0.50"));
+    EXPECT_FALSE(df.Page->btnSave->Enabled());
+    KeepGrab(window, QStringLiteral("kv610-lnb-df-emul.png"));
+    CloseWindow(window);
+}
+
+// Over the line: inverting signal 10 writes both inversion registers whole, reads the stage and confirms;
+// the circle drawn at once stays after the read-back.
+TEST_F(KV610LNbSettingsTab, InvertingADFSignalWritesBothInversionRegistersThenReadsAndConfirms)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1100, 700);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    const qsizetype start = fSlave.RelaySimRequests().size();
+    TDFPage df;
+    ASSERT_TRUE(OpenDF(settings, df));
+    const QString read = QStringLiteral("01 03 50 14 00 14 14 C1");
+    ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().mid(start).contains(read); }))
+        << fSlave.RelaySimLog().mid(start).join('\n').toStdString();
+    TKVComboBox* invert10 = df.Combo(QStringLiteral("UST_GRP01_DF1_not09_16"), 1);
+    ASSERT_NE(invert10, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVComboBox* invert1 = df.Combo(QStringLiteral("UST_GRP01_DF1_not01_06"), 0);
+        return invert1->ItemIndex() == 1 && invert10->ItemIndex() == 0;
+    }));
+    const QImage direct = df.Inputs();
+
+    invert10->SetItemIndex(1);
+    invert10->OnChange()(invert10);
+    const QImage inverted = df.Inputs();
+    EXPECT_NE(inverted, direct);
+    ASSERT_TRUE(df.Page->btnSave->Enabled());
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    df.Page->btnSave->Click();
+    const QStringList expected{"01 10 50 24 00 01 02 01 00 F1 21", "01 10 50 25 00 01 02 02 00 F0 00", read,
+                               "01 67 02 FE FF 00 15 BA"};
+    auto inOrder = [&] {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(before))
+            if (next < expected.size() && r == expected[next]) ++next;
+        return next == expected.size();
+    };
+    ASSERT_TRUE(WaitFor(5000, inOrder)) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    Settle(300);
+    EXPECT_EQ(invert10->ItemIndex(), 1);
+    EXPECT_EQ(df.Inputs(), inverted);
+    KeepGrab(window, QStringLiteral("kv610-lnb-df-pty.png"));
     CloseWindow(window);
 }

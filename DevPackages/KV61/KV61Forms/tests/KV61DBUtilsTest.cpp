@@ -192,6 +192,7 @@ TEST(KV61FormsDatabase, ShippedFileHasTheFamilyTablesAndItsVersion)
     TStringList version;
     EXPECT_TRUE(KV61::LoadListByDBCon(&con, "Storage", "Value", {"Section", "Key"}, {"KV610Forms", "Version"},
                                       &version));
-    EXPECT_EQ(version.Text(), "3\r\n");
+    ASSERT_EQ(version.Count(), 1);
+    EXPECT_GT(version[0].toInt(), 0);
     EXPECT_EQ(con.ExecSQLScalar("SELECT count(*) FROM pragma_table_info('Language')").toInt(), 8);
 }

@@ -86,7 +86,8 @@ TEST_F(KV61Lib, SettingsComeFromTheVendorsFormsDatabaseBelowTheProgramFolder)
     StartLib();
     EXPECT_TRUE(KV61::TKV61_Lib::DBConnected());
     EXPECT_EQ(KV61::KV61_Lib->MainDir(), fProg.path() + "/");
-    EXPECT_EQ(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d"), "3");
+    // The shipped version, whatever it is now, not the default: the value comes from the file.
+    EXPECT_GT(KV61::KV61_Lib->ReadString("KV610Forms", "Version", "d").toInt(), 0);
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("S\\K"), "first");
     EXPECT_EQ(KV61::KV61_Lib->ReadString("S", "None", "d"), "d");
     EXPECT_EQ(KV61::KV61_Lib->ReadStr("None"), "");

@@ -88,9 +88,12 @@ void TfrmDIMode::SetDM(Tdm* Value)
     edtTDemf->SetMBRegsAutoFill(Value->DBAutoFill);
     edtTDemf->SetMBLetterAutoFill(Value->DBLetter);
     const QString name = QStringLiteral("UST_DI%1_TDEMP").arg(input, 2, 10, QLatin1Char('0'));
+    // A model without the input's register leaves the editor unbound, not on the input shown before.
     if (TMBReg* reg = Value->DBLetter->Regs()->GetItemByName(name)) {
         edtTDemf->SetRegName(reg->Name());
         edtTDemf->SetRegTypeInfo(*reg);
+    } else {
+        edtTDemf->SetRegName(QString());
     }
     frmDIFunctionLst->SetSelectIndex(0);
 }

@@ -9,6 +9,8 @@
 #include "KV610/Pattern/uKV610LNb_ConfigKvit.h"
 #include "KV610/Pattern/uKV610LNb_ConfigNTZVOV.h"
 #include "KV610/Pattern/uKV610LNb_ConfigVV.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610LNb_GroupSettings.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsChanel.h"
 #include "KV610/Pattern/uKV610LNb_OZSettingsPage.h"
@@ -208,7 +210,8 @@ std::vector<TKV610SettingsFunc> MakeSettingsLNb()
         "ZN", 3, 2, true,
         StageMasks("UST_GRP!_ToAI_ZN%_",
                    {"Mode", "FL[1]", "U", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU"})));
-    // The DF page (caption item 4) joins with the DF settings.
+    funcs.push_back(
+        LNbFunc<TfrmDFSettingsChanel, TfrmDFSettingsPage>("DF", 4, 8, true, TfrmDFSettingsChanel::RegsName()));
     const QString apv = QStringLiteral("UST_GRP!_ToAI_APV%_");
     funcs.push_back(LNbFunc<TfrmAPVSettingsChanel, TfrmAPVSettingsPage>(
         "APV", 5, 2, true,

@@ -1,6 +1,6 @@
 // The KV610-LNb DF page on an emulated relay over the shipped model database: the stage bound per group
 // and function, the scheme redrawn as the logic or an inversion changes, the inversion registers written
-// whole, and a model without the first signal register.
+// whole, and a model without the first signal register. Beside it the breaker-control frame's scheme texts.
 
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
@@ -21,6 +21,7 @@
 #include "TestWait.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_ConfigVV.h"
 #include "uKV610LNb_DFSettingsChanel.h"
 #include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610LNb_DevInfo.h"
@@ -167,7 +168,7 @@ TEST_F(KV610LNbDFPage, TheSchemeFollowsLogicAndInversionBeforeSavingAndSavingWri
     EXPECT_TRUE(fPage->btnSave->Enabled());
     fPage->pnlSb->repaint();
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
-    fPage->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-lnb-df-emul.png"));
+    fPage->grab().save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-lnb-df-page.png"));
 
     fPage->btnSaveClick();
     ASSERT_TRUE(Idle());
@@ -215,6 +216,53 @@ TEST_F(KV610LNbDFPage, WithoutTheFirstSignalRegisterNothingIsBuiltAfterTheInputs
     EXPECT_EQ(message, QStringLiteral("Error SignalDI control create."));
     EXPECT_TRUE(fPage->pnlSignalKLLeft->findChildren<TKVComboBox*>().isEmpty());
     EXPECT_TRUE(fPage->pnlSettings->updatesEnabled());
+}
+
+// A model without the timer register: the page is built, its timer box drawn without a caption.
+TEST_F(KV610LNbDFPage, WithoutTheTimerRegisterTheTimerBoxHasNoCaption)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_GRP01_DF1_TSRB'")));
+    fChanel->FirstActive();
+    ASSERT_NO_FATAL_FAILURE(Show(1, 1));
+    EXPECT_EQ(fPage->LocationCntrlList().size(), 16);
+    EXPECT_TRUE(fPage->TimerCaption().isEmpty());
+    EXPECT_FALSE(fPage->Layout().D.Rect.isEmpty());
+    EXPECT_TRUE(fBoxes->Requests().empty());
+}
+
+// Without its language text the breaker scheme's texts are the one entry "Error": the first text box
+// shows it, the others are drawn empty.
+TEST_F(KV610LNbDFPage, TheBreakerSchemeWithoutItsTextsWritesErrorInTheFirstBoxOnly)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    auto* frame = new TfrmConfigVV(fHost.get());
+    frame->SetParent(fHost.get());
+    frame->SetBounds(0, 0, 1000, 640);
+    frame->Init(fInfo);
+    frame->CaptionAr = QStringList{QStringLiteral("Error")};
+    frame->FirstActive();
+    ASSERT_TRUE(Idle());
+    frame->show();
+    QCoreApplication::processEvents();
+    frame->Relayout();
+    frame->pnlShem->repaint();
+    const QImage image = frame->pnlShem->Image();
+    // Wider than the frame, the scheme starts at its left edge.
+    ASSERT_GT(frame->pnlMain->Width(), frame->Width());
+    EXPECT_EQ(frame->pnlMain->Left(), 0);
+    const QList<TVVTextBox>& texts = frame->Layout().Texts;
+    ASSERT_EQ(texts.size(), 4);
+    QList<int> dark;
+    for (const TVVTextBox& t : texts) {
+        int n = 0;
+        const QRect inside = t.Box.Rect.adjusted(3, 3, -3, -3);
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 90) ++n;
+        dark << n;
+    }
+    EXPECT_GT(dark[0], 20);
+    EXPECT_EQ(dark.mid(1), (QList<int>{0, 0, 0}));
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "uBasicLib.h"
 #include "uDM.h"
 #include "uJumpAllow.h"
+#include "uKVPassword.h"
 #include "uKV610LNb_DI.h"
 #include "uKV610LNb_DIFunctionLst.h"
 #include "uKV610LNb_DIMode.h"
@@ -210,6 +211,20 @@ TEST_F(KV610LNbInputsLEDs, AnInputBindsItsDebounceTimeAndBuildsItsSevenFunctions
     EXPECT_EQ(list->SelectIndex(), 0);
 }
 
+// A model without DI7's debounce register: DI7's editor stays unbound, its neighbours are bound as usual.
+TEST_F(KV610LNbInputsLEDs, WithoutItsDebounceRegisterAnInputsEditorStaysUnbound)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'UST_DI07_TDEMP'"));
+    ASSERT_NO_FATAL_FAILURE(OpenInputs());
+    ASSERT_NO_FATAL_FAILURE(SelectInput(7));
+    EXPECT_TRUE(fDI->frmDIMode->edtTDemf->RegName().isEmpty());
+    EXPECT_EQ(fDI->frmDIMode->frmDIFunctionLst->Count(), 7);
+    ASSERT_NO_FATAL_FAILURE(SelectInput(8));
+    EXPECT_EQ(fDI->frmDIMode->edtTDemf->RegName(), QStringLiteral("UST_DI08_TDEMP"));
+    EXPECT_TRUE(fBoxes->Requests().empty());
+}
+
 TEST_F(KV610LNbInputsLEDs, LeavingAnEditedFunctionAndCancellingKeepsItSelected)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay());
@@ -252,6 +267,38 @@ TEST_F(KV610LNbInputsLEDs, CopyingAnInputToAllWritesEveryOtherInputButNotItself)
         EXPECT_EQ(Emul(di + "BLTU"), "0000") << n;
     }
     EXPECT_EQ(Emul(QStringLiteral("UST_DI07_TDEMP")), "0014");
+}
+
+// Without access a copy to "все" asks the channel frame's password and then the input frame's own; the
+// second refused, nothing is written.
+TEST_F(KV610LNbInputsLEDs, CopyingAnInputWithoutAccessAsksBothPasswordsAndARefusalWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ASSERT_NO_FATAL_FAILURE(OpenInputs());
+    ASSERT_NO_FATAL_FAILURE(SelectInput(7));
+    SetEmul(QStringLiteral("UST_DI08_TDEMP"), "0014");
+    TfrmDIMode* mode = fDI->frmDIMode;
+    mode->KVAccess(false);
+    ASSERT_FALSE(mode->Access());
+    mode->cbbCopy->SetItemIndex(43);
+    fInfo->KVPassword->UpdatePassword([] {});
+    ASSERT_TRUE(Idle());
+    ASSERT_TRUE(fInfo->KVPassword->HasPassword());
+    int asked = 0;
+    WhenModal<TfrmPassword>([&](TfrmPassword* first) {
+        ++asked;
+        WhenModal<TfrmPassword>([&](TfrmPassword* second) {
+            ++asked;
+            second->SetModalResult(mrCancel);
+        });
+        first->SetModalResult(mrOk);
+    });
+    fBoxes->Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(Emul(QStringLiteral("UST_DI08_TDEMP")), "0014");
+    EXPECT_EQ(Emul(QStringLiteral("UST_DI08_LogUse_blocking_OBR1")), "0000");
 }
 
 TEST_F(KV610LNbInputsLEDs, SwitchingAnInputOffClearsOnlyItsOwnFunctions)
@@ -346,8 +393,10 @@ TEST_F(KV610LNbInputsLEDs, TheLedDrawingsTakeTheirTextsFromTheFormsDatabase)
     ASSERT_NO_FATAL_FAILURE(OpenLEDs());
     ASSERT_NO_FATAL_FAILURE(SelectLed(2));
     TfrmVDConfig* config = fVD->frmVDMode->frmVDConfig;
-    EXPECT_EQ(config->frmFixation->btnReset->Caption(), QStringLiteral("Назначение на сброс"));
-    EXPECT_EQ(config->frmFixation->btnVDFunction->Caption(), QStringLiteral("Назначение на VD2"));
+    // The scheme breaks a button's caption into lines that fit the button.
+    const auto unwrapped = [](TButton* b) { return b->Caption().replace(QLatin1Char('\n'), QLatin1Char(' ')); };
+    EXPECT_EQ(unwrapped(config->frmFixation->btnReset), QStringLiteral("Назначение на сброс"));
+    EXPECT_EQ(unwrapped(config->frmFixation->btnVDFunction), QStringLiteral("Назначение на VD2"));
     EXPECT_EQ(config->frmVDTimeFixation->lblReset->Caption(), QStringLiteral("Появление сигнала сброса"));
     for (TTimeDiagramFrame* d : config->TimeDiagrams()) {
         EXPECT_EQ(d->CaptionAr, QStringList{QStringLiteral("t")}) << d->objectName().toStdString();
@@ -447,6 +496,38 @@ TEST_F(KV610LNbInputsLEDs, TheResetDialogShowsTheLedsResetConditions)
     EXPECT_EQ(grp.size(), 8);
     EXPECT_EQ(grp.first(), QStringLiteral("UST_VDs_VD03_OFF_PuskDF[0]"));
     EXPECT_EQ(grpCaption, QStringLiteral("Сброс по доп. функциям"));
+}
+
+// Closing the reset dialog with an unsaved edit asks: "Отмена" stays, "Не сохранять" closes unwritten.
+TEST_F(KV610LNbInputsLEDs, ClosingTheResetDialogWithAnEditAsksFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ASSERT_NO_FATAL_FAILURE(OpenLEDs());
+    ASSERT_NO_FATAL_FAILURE(SelectLed(3));
+    int asked = 0;
+    bool stayed = false;
+    WhenModal<TfrmVDReset>([&](TfrmVDReset* d) {
+        TfrmVDResetPage* page = d->frmVDResetPage;
+        auto* df1 = page->grp->findChildren<TKVComboBox*>().value(0);
+        ASSERT_NE(df1, nullptr);
+        df1->SetItemIndex(1);
+        page->OnCntrlChange(df1);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrCancel);
+        });
+        d->Close();
+        stayed = d->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrIgnore);
+        });
+        d->Close();
+    });
+    fVD->frmVDMode->frmVDConfig->frmFixation->btnReset->Click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD03_OFF_PuskDF")), "0000");
 }
 
 // VD1 -> VD5: bit 0 of each shared register into bit 4, then VD1's own registers; to all: every bit.

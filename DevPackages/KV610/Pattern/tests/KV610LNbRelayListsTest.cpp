@@ -6,13 +6,20 @@
 
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "MessageBoxService.h"
+#include "ModalDriver.h"
+#include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TFDConnection.h"
+#include "TMBClient.h"
 #include "TKVComboBox.h"
 #include "TKVRegLable.h"
 #include "TKVSpinEdit.h"
 #include "relays/uKV610LNb_KLConfig.h"
 #include "relays/uKV610LNb_KLDoubleImpuls.h"
+#include "relays/uKV610LNb_KL.h"
 #include "relays/uKV610LNb_KLFixation.h"
+#include "relays/uKV610LNb_KLFunction.h"
 #include "relays/uKV610LNb_KLFunctionLst.h"
 #include "relays/uKV610LNb_KLImpuls.h"
 #include "relays/uKV610LNb_KLMode.h"
@@ -21,9 +28,13 @@
 #include "relays/uKV610LNb_KLTimeFixation.h"
 #include "relays/uKV610LNb_KLTimeImpuls.h"
 #include "relays/uKV610LNb_KLTimePotential.h"
+#include "relays/uKV610LNb_LogicOut.h"
 #include "relays/uKV610LNb_LogicOutLst.h"
+#include "TestWait.h"
+#include "uBasicLib.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uJumpAllow.h"
 #include "uKV610LNb_DevInfo.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610LNb_ModBusMap.h"
@@ -69,6 +80,35 @@ protected:
     {
         List.ChanelID = Relay;
         List.Init(fInfo->Client, fInfo->GetMBTypeInfo(), fInfo->GetDevDBCon());
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    void SetEmul(const QString& RegName, const char* Hex)
+    {
+        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                      {QByteArray::fromHex(Hex), RegName});
+    }
+    QByteArray Emul(const QString& RegName)
+    {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
+            .toByteArray()
+            .toHex();
+    }
+    // The "Выходы KL" tab on the emulated relay, first activated with access granted.
+    std::unique_ptr<TfrmKL> OpenRelays()
+    {
+        fInfo->CreateKVPasword();
+        auto kl = std::make_unique<TfrmKL>();
+        kl->resize(900, 500);
+        kl->Init(fInfo);
+        kl->KVAccess(true);
+        kl->FirstActive();
+        TBasicLib::SetAccessToAllCntrl(kl.get(), true);
+        EXPECT_TRUE(Idle());
+        return kl;
     }
     static QStringList Captions(TlstFrame& List)
     {
@@ -250,4 +290,139 @@ TEST_F(KV610LNbRelayLists, AMissingRelayRegisterIsNamedButAMissingModeIsNot)
     EXPECT_NO_THROW(other.SetDM(noMode.get()));
     EXPECT_TRUE(other.cbbMode->RegName().isEmpty());
     EXPECT_EQ(other.frmKLConfig->cbbLogic->RegName(), QStringLiteral("UST_KL07_LOGIC"));
+}
+
+// A copy of relay 1 to "все" gives every other relay its mode, timings and logic, then its assignment,
+// logic-output and reset registers; relay 1 itself keeps what the device holds.
+TEST_F(KV610LNbRelayLists, CopyingRelay1ToAllGivesEveryOtherRelayItsWholeSetUp)
+{
+    SetEmul(QStringLiteral("UST_KL01_OnKL_RabDF3"), "0001");
+    SetEmul(QStringLiteral("UST_KL01_OffKL_DF"), "0500");
+    SetEmul(QStringLiteral("UST_KL01_LogUse_AcceP_B2"), "0300");
+    const auto kl = OpenRelays();
+    TfrmKLMode* mode = kl->frmKLMode;
+    ASSERT_EQ(mode->cbbCopy->Items()->Count(), 40);
+    mode->cbbCopy->SetItemIndex(39);
+    EXPECT_EQ(mode->cbbCopy->Text(), QStringLiteral("все"));
+    TScopedRecordingMessageBoxes boxes;
+    boxes.Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    for (int k : {2, 7, 40}) {
+        const QString r = QStringLiteral("UST_KL%1_").arg(k, 2, 10, QLatin1Char('0'));
+        for (const char* reg : {"MODE", "TPulse", "TSRB", "TOff", "LOGIC", "OnKL_RabDF3", "OffKL_DF",
+                                "LogUse_AcceP_B2", "OnKL_DI05"})
+            EXPECT_EQ(Emul(r + reg), Emul(QStringLiteral("UST_KL01_") + reg)) << k << ' ' << reg;
+    }
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL07_MODE")), "0000");
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL40_OnKL_RabDF3")), "0001");
+}
+
+// Leaving an edited relay and answering "Отмена" keeps it selected, its edit kept.
+TEST_F(KV610LNbRelayLists, LeavingAnEditedRelayAndCancellingKeepsItSelected)
+{
+    const auto kl = OpenRelays();
+    TKVComboBox* inverse = kl->frmKLMode->frmKLConfig->cbbInverse;
+    inverse->SetItemIndex(1);
+    inverse->OnChange()(inverse);
+    ASSERT_TRUE(kl->frmKLMode->btnSave->Enabled());
+    WhenModal<TfrmJumpAllow>([](TfrmJumpAllow* w) { w->SetModalResult(mrCancel); });
+    kl->SetSelectIndex(1);
+    EXPECT_EQ(kl->SelectIndex(), 0);
+    EXPECT_EQ(inverse->ItemIndex(), 1);
+    EXPECT_EQ(inverse->RegName(), QStringLiteral("UST_KL01_LOGIC"));
+}
+
+// "Откл. все" of relay 12's assignment dialog: every register of its fifteen items to its minimum, other
+// relays untouched; closing with an unsaved edit asks, and "Отмена" keeps the dialog open.
+TEST_F(KV610LNbRelayLists, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegistersAndClosingWithChangesAsks)
+{
+    SetEmul(QStringLiteral("UST_KL12_OnKL_DI44"), "0001");
+    SetEmul(QStringLiteral("UST_KL12_OnKL_RabProt_KCKON"), "0001");
+    SetEmul(QStringLiteral("UST_KL12_OnKL_PskDF2"), "0001");
+    SetEmul(QStringLiteral("UST_KL11_OnKL_DI44"), "0001");
+    fInfo->CreateKVPasword();
+    auto dm = RelayModule(fInfo, kFiveMasks);
+    dm->DBAutoFill->SetChanelID(12);
+    TScopedRecordingMessageBoxes boxes;
+    QString title;
+    int items = 0;
+    int asked = 0;
+    bool stayedOpen = false;
+    WhenModal<TfrmKLFunction>([&](TfrmKLFunction* f) {
+        title = f->windowTitle();
+        items = f->frmKLList->Count();
+        boxes.Answer({IDYES});
+        f->frmKLList->btnOffAll->Click();
+        Idle();
+        // An edit, then closing: asked; "Отмена" keeps the dialog, "Не сохранять" lets it close.
+        f->frmKLList->SetSelectIndex(13);
+        Idle();
+        auto* combo = f->frmKLList->frmFunctionPage()->GroupBoxes.value(0)->findChildren<TKVComboBox*>().value(0);
+        combo->SetItemIndex(1);
+        f->frmKLList->frmFunctionPage()->OnCntrlChange(combo);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrCancel);
+        });
+        f->Close();
+        stayedOpen = f->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrIgnore);
+        });
+        f->Close();
+    });
+    ShowKLFunction(nullptr, fInfo, dm.get(), true);
+    EXPECT_EQ(title, QStringLiteral("Назначение на реле KL12"));
+    EXPECT_EQ(items, 15);
+    for (const char* reg : {"OnKL_DI44", "OnKL_RabProt_KCKON", "OnKL_PskDF2"})
+        EXPECT_EQ(Emul(QStringLiteral("UST_KL12_") + reg), "0000") << reg;
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL11_OnKL_DI44")), "0001");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(frmKLFunction.isNull());
+}
+
+// The logic-output dialog of relay 12: saving the ZN item writes both of its registers whole, the OBR bits
+// as this item last read them; an unsaved edit lets the dialog close without a question.
+TEST_F(KV610LNbRelayLists, SavingALogicOutputItemWritesBothRegistersWholeAndClosingAsksNothing)
+{
+    SetEmul(QStringLiteral("UST_KL12_LogUse_blocking_B3"), "0300");
+    SetEmul(QStringLiteral("UST_KL12_LogUse_AcceP_B3"), "0000");
+    fInfo->CreateKVPasword();
+    auto dm = RelayModule(fInfo, kFiveMasks);
+    dm->DBAutoFill->SetChanelID(12);
+    int asked = 0;
+    WhenModal<TfrmLogicOut>([&](TfrmLogicOut* f) {
+        TfrmLogicOutLst* list = f->frmLogicOutList;
+        list->SetSelectIndex(3);
+        Idle();
+        TfrmFunctionPage* page = list->frmFunctionPage();
+        TKVComboBox* bit2 = nullptr;
+        for (TKVComboBox* c : page->GroupBoxes.value(0)->findChildren<TKVComboBox*>())
+            if (c->RegName() == QLatin1String("UST_KL12_LogUse_blocking_B3") && c->BitNumber() == 2) bit2 = c;
+        ASSERT_NE(bit2, nullptr);
+        // The device changes the OBR bits after the item was read: the save keeps what the item read.
+        SetEmul(QStringLiteral("UST_KL12_LogUse_blocking_B3"), "0100");
+        bit2->SetItemIndex(1);
+        page->OnCntrlChange(bit2);
+        ASSERT_TRUE(page->btnSave->Enabled());
+        page->btnSave->Click();
+        Idle();
+        bit2->SetItemIndex(0);
+        page->OnCntrlChange(bit2);
+        WhenModal<TfrmJumpAllow>(
+            [&](TfrmJumpAllow* w) {
+                ++asked;
+                w->SetModalResult(mrIgnore);
+            },
+            20);
+        f->Close();
+    });
+    ShowLogicOut(nullptr, fInfo, dm.get(), true);
+    SpinUntil([] { return false; }, 400); // the question's watch runs out
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL12_LogUse_blocking_B3")), "0700");
+    EXPECT_EQ(Emul(QStringLiteral("UST_KL12_LogUse_AcceP_B3")), "0000");
+    EXPECT_EQ(asked, 0);
 }

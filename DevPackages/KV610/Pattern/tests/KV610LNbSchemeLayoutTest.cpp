@@ -1,10 +1,13 @@
 // The geometry of the DF and breaker-control schemes, computed without painting, checked against the
 // element rules of the diagram library.
 
+#include "QBPanel.h"
 #include "uKV610LNb_ConfigVVScheme.h"
+#include "uKV610LNb_ConfigVV_KC.h"
 #include "uKV610LNb_DFScheme.h"
 #include "uKVDiagrams.h"
 
+#include <QCoreApplication>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -98,3 +101,25 @@ TEST(KV610LNbSchemeLayout, BreakerGatesFollowTheirGroupsAndThePanel)
 }
 
 } // namespace
+
+// The control-circuit dialog's fixed drawing: every element filled at its own place, the space between
+// them left blank; the dialog as large as its drawing.
+TEST(KV610LNbSchemeLayout, TheКСDrawingStandsAtItsFixedPlaces)
+{
+    TfrmConfigVV_KC dialog;
+    dialog.CaptionAr = QStringList{QStringLiteral("Error")};
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.pnlMain->repaint();
+    const QImage image = dialog.pnlMain->Image();
+    ASSERT_EQ(image.size(), QSize(780, 375));
+    const QColor fill(0xC0, 0xC0, 0xC0);
+    // Inputs, the OR and AND gates, the latch, the last gates, the two outputs and the timer box.
+    for (const QRect& r : {QRect(30, 30, 105, 30), QRect(30, 120, 105, 30), QRect(30, 180, 105, 30),
+                           QRect(165, 105, 30, 120), QRect(255, 75, 30, 120), QRect(345, 90, 45, 180),
+                           QRect(450, 90, 30, 120), QRect(540, 105, 30, 180), QRect(630, 135, 120, 30),
+                           QRect(630, 225, 120, 30), QRect(270, 300, 150, 30)}) {
+        EXPECT_EQ(image.pixelColor(r.right() - 3, r.bottom() - 3), fill) << r.x() << ' ' << r.y();
+        EXPECT_NE(image.pixelColor(r.right() + 4, r.top() - 4), fill) << r.x() << ' ' << r.y();
+    }
+}

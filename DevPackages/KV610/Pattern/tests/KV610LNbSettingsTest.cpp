@@ -26,6 +26,7 @@
 #include "TestWait.h"
 #include "uDBAutoFill.h"
 #include "uDM.h"
+#include "uKV610LNb_DFSettingsPage.h"
 #include "uKV610LNb_DevInfo.h"
 #include "uKV610LNb_Info.h"
 #include "uKV610LNb_ModBusMap.h"
@@ -49,6 +50,7 @@ enum TFunc
     fZNZ,
     fOBR,
     fZN,
+    fDF,
     fAPV,
     fAChR,
     fUROV,
@@ -161,7 +163,7 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     QStringList list;
     for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
         list << fSettings->frmLstPage->lst->Items()->Get(i);
-    EXPECT_EQ(list, (QStringList{"ОЗ", "ЗНЗ", "ОБР", "ЗН", "АПВ", "АЧР-ЧАПВ", "УРОВ", "КС", "Общие", "ОМП"}));
+    EXPECT_EQ(list, (QStringList{"ОЗ", "ЗНЗ", "ОБР", "ЗН", "ДФ", "АПВ", "АЧР-ЧАПВ", "УРОВ", "КС", "Общие", "ОМП"}));
     const auto tabs = [&](TFunc F) {
         QStringList t;
         TPageControl* pgc = fSettings->Chanel(F)->pgc;
@@ -171,6 +173,9 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     };
     EXPECT_EQ(tabs(fOZ).first(), QStringLiteral("ОЗ 1"));
     EXPECT_EQ(tabs(fOZ).last(), QStringLiteral("ОЗ 8"));
+    EXPECT_EQ(tabs(fDF).size(), 8);
+    EXPECT_EQ(tabs(fDF).first(), QStringLiteral("ДФ 1"));
+    EXPECT_EQ(tabs(fDF).last(), QStringLiteral("ДФ 8"));
     EXPECT_EQ(tabs(fKC), QStringList{QStringLiteral("КС 1")});
     EXPECT_EQ(tabs(fBasic), QStringList{QStringLiteral("Общие")});
     EXPECT_EQ(tabs(fOMP), QStringList{QStringLiteral("ОМП")});
@@ -178,7 +183,7 @@ TEST_F(KV610LNbSettings, TheWindowListsTheFunctionsWithTheirStagesAndModulesForS
     for (int f = fOZ; f <= fOMP; ++f)
         for (const auto& group : fSettings->Chanel(f)->DictionaryList)
             modules += int(group.size());
-    EXPECT_EQ(modules, 464);
+    EXPECT_EQ(modules, 592);
     Tdm* dm = fSettings->Chanel(fZNZ)->DMOf(15, 7);
     ASSERT_NE(dm, nullptr);
     EXPECT_EQ(dm->objectName(), QStringLiteral("DM_15_7"));
@@ -470,7 +475,7 @@ TEST_F(KV610LNbSettings, AMissingCaptionListLeavesTheFunctionsUncaptioned)
     DB_KV610Forms->DBCon->ExecSQL(QStringLiteral("DELETE FROM Language WHERE FormName = 'TfrmSettings'"));
     TfrmSettings other(ModelLNb());
     other.Init(fInfo);
-    ASSERT_EQ(other.frmLstPage->Count(), 10);
+    ASSERT_EQ(other.frmLstPage->Count(), 11);
     EXPECT_EQ(other.frmLstPage->lst->Items()->Get(0), QStringLiteral("Error"));
     EXPECT_EQ(other.frmLstPage->lst->Items()->Get(1), QString());
     EXPECT_EQ(other.Chanel(fOMP)->pgc->Pages(0)->Caption(), QString());
@@ -504,6 +509,23 @@ TEST_F(KV610LNbSettings, SavingAStageComposesItsFlagRegisterFromTheBitEditors)
     EXPECT_EQ(Emul(QStringLiteral("UST_GRP02_ToAI_ZNZ1_FL")).toHex(), "0600");
     EXPECT_EQ(Emul(QStringLiteral("UST_GRP01_ToAI_ZNZ1_FL")).toHex(), "0000");
     EXPECT_TRUE(SpinUntil([&] { return !page->btnSave->Enabled(); }));
+}
+
+// In the window, group button 2 and the third DF tab bind the DF page to that stage's registers.
+TEST_F(KV610LNbSettings, TheDFPageFollowsTheGroupButtonAndTheStageTab)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    ASSERT_NO_FATAL_FAILURE(Show(fDF, 2, 3));
+    auto* page = qobject_cast<TfrmDFSettingsPage*>(fSettings->Page(fDF));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Parent(), fSettings->Chanel(fDF)->pgc->ActivePage());
+    EXPECT_EQ(page->cbbLogic->RegName(), QStringLiteral("UST_GRP02_DF3_MODE"));
+    EXPECT_EQ(page->edtTWork->RegName(), QStringLiteral("UST_GRP02_DF3_TSRB"));
+    const QList<TControl*>& inv = page->LocationCntrlList();
+    ASSERT_EQ(inv.size(), 16);
+    EXPECT_EQ(inv[0]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not01_06"));
+    EXPECT_EQ(inv[15]->property("RegName").toString(), QStringLiteral("UST_GRP02_DF3_not09_16"));
+    EXPECT_EQ(inv[15]->property("BitNumber").toInt(), 7);
 }
 
 } // namespace
