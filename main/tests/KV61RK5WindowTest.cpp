@@ -78,10 +78,14 @@ protected:
     {
         auto* pgc = Window->findChild<TfrmMainPgc*>(QStringLiteral("frmMainPgc"));
         ASSERT_NE(pgc, nullptr);
-        WhenModal<TfrmPassword>([](TfrmPassword* d) {
-            d->edtPassword->SetText(QStringLiteral("0007"));
-            d->btnOk->Click();
-        });
+        // On a busy machine the password dialog may come late: the answer waits for it up to ten seconds
+        // rather than leave a dialog that nobody closes.
+        WhenModal<TfrmPassword>(
+            [](TfrmPassword* d) {
+                d->edtPassword->SetText(QStringLiteral("0007"));
+                d->btnOk->Click();
+            },
+            1000);
         pgc->pgc->TabBar()->setCurrentIndex(pgc->tsConfig->TabIndex());
         TfrmPageControl* config = nullptr;
         ASSERT_TRUE(WaitFor(5000, [&] {

@@ -143,6 +143,9 @@ TEST_F(KV61VS5MeasurementWindow, FromTheEmulatedListEveryWindowRefreshesInTurn)
     area->EnumChildForms([&](TForm* f) { captions << f->Caption(); });
     EXPECT_EQ(captions.join('|'), QStringLiteral("Телеизмерения|Дискретные входы|Выходные реле|Светодиоды|Дата и время|ТУ|"
                                                  "Тормозная хар-ка|Состояние защит|Векторная диаграмма"));
+    // A button on the tab's tool bar for each of the nine windows.
+    EXPECT_EQ(area->ButtonCount(), 9);
+    area->EnumChildForms([&](TForm* f) { EXPECT_NE(area->ButtonOf(f), nullptr) << f->Caption().toStdString(); });
     CountTurns();
     PressAuto(area, true);
     WaitFor(2000, [] { return false; });

@@ -21,6 +21,7 @@
 #include "uKVPassword.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTabBar>
 #include <QToolBar>
 
@@ -223,6 +224,20 @@ protected:
         if (!window) return nullptr;
         WaitFor(8000, [&] { return window && Panel(window, 2) == QStringLiteral("Версия ПО: 3.07"); });
         return window;
+    }
+    // Waits until the line has been silent for Ms milliseconds: the reads the window started are done.
+    void Quiet(int Ms = 300)
+    {
+        qsizetype seen = -1;
+        QElapsedTimer still;
+        WaitFor(5000, [&] {
+            const qsizetype n = fSlave.RelaySimRequests().size();
+            if (n != seen) {
+                seen = n;
+                still.start();
+            }
+            return still.elapsed() >= Ms;
+        });
     }
     // The requests on the line from From on that start with Prefix.
     QStringList Requests(qsizetype From, const QString& Prefix) const
@@ -441,7 +456,8 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
     ScanAddress(fSlave.MasterPath(), 5);
     QPointer<QWidget> window = OpenScanned();
     ASSERT_TRUE(window) << fSlave.RelaySimLog().join('\n').toStdString();
-    WaitFor(500, [] { return false; });
+    // On a busy machine the window's opening reads may still be on the line: they are not the load's.
+    Quiet();
 
     // A cancelled dialog changes nothing.
     Item(window, "mmSaveUstToPC")->Click();
@@ -475,6 +491,7 @@ TEST_F(KV61VS5Window, OverTheLineTheWholeSettingsGoToAFileAndBackAndTheFactorySe
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
+    Quiet();
     qsizetype before = fSlave.RelaySimRequests().size();
     RefusePassword(QStringLiteral("1234"));
     Item(window, "mmLoadUstToKV610")->Click();

@@ -193,20 +193,29 @@ void TKVPassword::ReadDone(TMBLetter* Sender)
     // (the password, a transfer's progress) whose own requests need the line's replies, which the
     // connection does not deliver while it is still handing this one out. It runs the latest request.
     fStepQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            fStepQueued = false;
-            const std::function<void()> after = std::move(fAfterUpdate);
-            fAfterUpdate = nullptr;
-            try {
-                if (after) after();
-                if (OnPasswordUpdate.Assigned()) OnPasswordUpdate(this);
-            } catch (const Exception& e) {
-                ReportModbusError(e.Message());
-            }
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { RunStep(); }, Qt::QueuedConnection);
+}
+
+void TKVPassword::RunStep()
+{
+    // The step stays pending while it runs: a request made while its dialog is open (a tab restored
+    // and a tab clicked) waits for it instead of reading again and opening a second dialog over the
+    // first, which nobody would answer.
+    const QPointer<TKVPassword> self(this);
+    const std::function<void()> after = std::move(fAfterUpdate);
+    fAfterUpdate = nullptr;
+    try {
+        if (after) after();
+        if (self && OnPasswordUpdate.Assigned()) OnPasswordUpdate(this);
+    } catch (const Exception& e) {
+        ReportModbusError(e.Message());
+    }
+    if (!self) return;
+    fStepQueued = false;
+    if (fAfterUpdate) {
+        fStepQueued = true;
+        QMetaObject::invokeMethod(this, [this] { RunStep(); }, Qt::QueuedConnection);
+    }
 }
 
 bool TKVPassword::EnterPassword()

@@ -120,13 +120,15 @@ protected:
 
 private:
     void ReadDone(TMBLetter* Sender);
+    // The step after a read; a request that came while it ran (its dialog open) runs after it.
+    void RunStep();
 
     Tdm* fDM;
     bool fIsFirst = true;
     bool fAccess = false;
     QString fPassword;
     std::function<void()> fAfterUpdate;
-    bool fStepQueued = false; // a read is done and its step waits in the event loop
+    bool fStepQueued = false; // a read is done and its step waits in the event loop or runs
     QList<QPointer<TfrmPage>> fPages;
     bool fSensitiveEntered = false;
     TMBSensitiveRead fSensitive;

@@ -445,6 +445,56 @@ TEST_F(PagesOnModel, PasswordGrantsAccessToItsPages)
     EXPECT_EQ(reported, QStringList({"Read password error"}));
 }
 
+// A second request while the dialog is open (the window's stored tab and the user's click) opens no second
+// dialog over the first: it runs once the first is answered, on the access just granted.
+TEST_F(PagesOnModel, ARequestWhileThePasswordDialogIsOpenWaitsForIt)
+{
+    {
+        TFDConnection m;
+        m.SetDriverName("SQLite");
+        m.Params().SetValue("Database", Model());
+        m.Open();
+        m.ExecSQL(
+            "INSERT INTO AddressMap VALUES ('PASS', 70, -1, 3, 16, 2, 1, 'num', 'NUM_1000', 'П', 'P', 'П')");
+        m.ExecSQL("INSERT INTO RegData VALUES ('PASS', X'0007', 1, NULL, 0)");
+    }
+    StartLib();
+    Client.SetAdres(5);
+    TKVPassword pass;
+    pass.Init("PASS", &Client, &Types, &Con);
+    int dialogs = 0, seconds = 0;
+    bool asked = false;
+    QPointer<TfrmPassword> last;
+    QElapsedTimer shown;
+    QTimer answer;
+    answer.setInterval(5);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* f = qobject_cast<TfrmPassword*>(QApplication::activeModalWidget());
+        if (!f) return;
+        if (f != last) {
+            last = f;
+            ++dialogs;
+            shown.start();
+        }
+        if (!asked) {
+            asked = true;
+            pass.EnterAndCheckPassword([&](TKVPassword*) { ++seconds; });
+            return;
+        }
+        // Time for the second request's read and step, were they to run now.
+        if (shown.elapsed() < 150) return;
+        f->edtPassword->SetText("0007");
+        f->btnOk->Click();
+    });
+    answer.start();
+    pass.ShowEnterPasswordForm();
+    ASSERT_TRUE(WaitOnModel([&] { return seconds == 1; }));
+    WaitOnModel([] { return false; }, 100);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(seconds, 1);
+    EXPECT_TRUE(pass.Access());
+}
+
 TEST_F(PagesOnModel, ChannelCopyWritesThenConfirmsOnlyAfterANormalRun)
 {
     StartLib();

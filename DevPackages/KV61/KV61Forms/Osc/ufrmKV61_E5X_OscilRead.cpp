@@ -709,8 +709,12 @@ bool TfrmKV61_E5X_OscilRead::ConvertToLines(const QString& DatName)
     bool done = false;
     try {
         done = ConvertOscilDataToList(header, data, int(data.size()), fDataLines.get());
-    } catch (const Exception&) {
-        done = false;
+    } catch (const Exception& E) {
+        // Records out of order: the save says so in the conversion's own words and a save-all run stops
+        // at this row, while a conversion that merely does not fit lets the run go on.
+        OscShowMessage(E.Message());
+        fSaveNext = false;
+        return false;
     }
     if (!done) ShowError(QStringLiteral("OscParseError"));
     return done;

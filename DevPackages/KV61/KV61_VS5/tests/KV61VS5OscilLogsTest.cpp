@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 namespace vs5_oscil_test {
@@ -244,7 +245,64 @@ TEST_F(KV61VS5OscilPage, TheEmulatedRelayListsAndSavesItsOscillograms)
     const QList<QByteArray> dat = Read(fOut.filePath("a.dat")).trimmed().split('\n');
     EXPECT_EQ(dat.size(), 96);
     EXPECT_TRUE(dat[0].startsWith("00000001,0000000000,00001414,00000000,")) << dat[0].toStdString();
-    EXPECT_EQ(KV61VS5_ModBusMap->GetStorageStrValue("OscilPage\\CTFileName"), fOut.filePath("a.dat"));
+    // The system's own converter reads the configuration as code page 866.
+    QProcess iconv;
+    iconv.start(QStringLiteral("iconv"), {"-f", "CP866", "-t", "UTF-8", fOut.filePath("a.cfg")});
+    ASSERT_TRUE(iconv.waitForFinished(10000));
+    EXPECT_EQ(iconv.exitCode(), 0);
+    EXPECT_EQ(QString::fromUtf8(iconv.readAllStandardOutput()).section(QStringLiteral("\r\n"), 0, 0),
+              QString::fromUtf8("Б-5 Ф-4,KV61-VS5 00000042 Осциллограмма 1,1999"));
+    // The last .dat name is kept in the data folder's copy of the model database.
+    TSQLiteConnection copy;
+    copy.Open(Copy(), TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement st(copy, "SELECT Value FROM Storage WHERE Section = 'OscilPage' AND \"Key\" = 'CTFileName'");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.Column(0).toString(), fOut.filePath("a.dat"));
+}
+
+// Stored records that do not make a .dat: out of order, the save names the record and a save-all run
+// stops at that row; a record count other than the header's is a parse error and the run goes on.
+TEST_F(KV61VS5OscilPage, StoredRecordsThatDoNotConvertWriteNoDat)
+{
+    // The program's text of a failed conversion, as its language database holds it.
+    Run(ProgFile("LangData.db"), QString::fromUtf8("INSERT INTO Storage (Section, Key, Ru) VALUES "
+                                                   "('MainProg', 'OscParseError', 'Не удалось преобразовать')"));
+    Start();
+    const struct
+    {
+        const char* What;
+        TBytes Records;
+        QString Message;
+        bool SecondSaved;
+    } cases[] = {
+        {"out of order", Stream({Record(1000), Record(1000), Record(2000)}, 1), "Record_Index = 2, but must be 1",
+         false},
+        {"two of three", Stream({Record(1000), Record(1000)}), QString::fromUtf8("Не удалось преобразовать"),
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        QTemporaryDir out;
+        TScopedRecordingMessageBoxes boxes;
+        fInfo->GetDevDBCon()->ExecSQL("UPDATE BinData SET Value = ? WHERE Section = 'OscData' AND \"Key\" = 'Data_01'",
+                                      {QByteArray(c.Records)});
+        TfrmKV61_VS5_OscilRead* page = OpenPage();
+        ASSERT_TRUE(List(page));
+        TFileDialog::SetRunner([&out](TFileDialog& d) {
+            d.SetFileName(out.filePath("all.cfg"));
+            return true;
+        });
+        page->btnSaveAll->Click();
+        ASSERT_TRUE(SpinUntil([&] { return !boxes.Requests().empty() && !page->Busy(); }, 5000));
+        SpinUntil([] { return false; }, 200);
+        ASSERT_EQ(boxes.Requests().size(), 1u);
+        EXPECT_EQ(boxes.Requests()[0].Text, c.Message);
+        EXPECT_TRUE(QFile::exists(out.filePath("OscRecords_01.cfg")));
+        EXPECT_FALSE(QFile::exists(out.filePath("OscRecords_01.dat")));
+        EXPECT_EQ(QFile::exists(out.filePath("OscRecords_02.dat")), c.SecondSaved);
+        // Without "Auto Save Recs" no raw records and no header file.
+        EXPECT_TRUE(QDir(out.path()).entryList({"*.osc", "*.hdr"}, QDir::Files).isEmpty());
+    }
 }
 
 // One row proposes the device name with its date; a block of rows proposes the device name alone and saves

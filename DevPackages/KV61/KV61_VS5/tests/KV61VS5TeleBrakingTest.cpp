@@ -26,6 +26,8 @@
 #include <QChartView>
 #include <QDir>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QMenu>
 #include <QMouseEvent>
@@ -219,6 +221,10 @@ protected:
 TEST_F(KV61VS5TeleBraking, TheListShowsTheModelsChannelsWithTheComplexPairs)
 {
     TKV61_VS5_TeleMeasurement* w = Tele();
+    const QStringList query = w->QueryLines();
+    for (const char* line : {"AnalogChannels.Caption_Ru as RegCaption,", "AnalogChannels.UnitPrim_Ru,",
+                             "AnalogChannels.UnitSec_Ru,"})
+        EXPECT_TRUE(query.contains(QString::fromUtf8(line))) << line;
     EXPECT_EQ(Column(w->lv, -1), QStringList({"Iвн", "φIвн", "Iнн", "φIнн", "Ia вн", "Ib вн", "3I0 расч.", "Pвн"}));
     EXPECT_EQ(w->lv->Column(2)->Caption(), "Ед. изм.");
     // Secondary values need no read: the list switches on what it holds.
@@ -271,7 +277,18 @@ TEST_F(KV61VS5TeleBraking, AnUpdateAsksTheDeviceObjectThenDrawsTheCurves)
     ASSERT_TRUE(SpinUntil([&] { return draws > 0; }, 3000));
     EXPECT_EQ(w.TrGroup(), 0);
     ExpectPoints(Pts(w.sMain), {{0, 0.3}, {1, 0.3}, {5, 2.3}, {5.94, 2.3}}, "sMain");
+    // Only the operate curve at first; ticking "ДН сраб." in the legend shows the DN line, a second
+    // tick hides it again.
     EXPECT_TRUE(w.sMain->isVisible());
+    for (QAbstractSeries* s : w.Cht->chart()->series())
+        if (s != w.sMain) EXPECT_FALSE(s->isVisible()) << s->name().toStdString();
+    const QList<QLegendMarker*> dn = w.Cht->chart()->legend()->markers(w.sDN);
+    ASSERT_EQ(dn.size(), 1);
+    EXPECT_EQ(dn[0]->label(), "ДН сраб.");
+    emit dn[0]->clicked();
+    EXPECT_TRUE(w.sDN->isVisible());
+    ExpectPoints(Pts(w.sDN), {{0, 6}, {5.94, 6}}, "sDN");
+    emit dn[0]->clicked();
     EXPECT_FALSE(w.sDN->isVisible());
     // Group 0: Ita = 5.00 x 1 x 400 + 0 = 2000, the X axis grows past it.
     ASSERT_EQ(w.sPointA->count(), 1);
