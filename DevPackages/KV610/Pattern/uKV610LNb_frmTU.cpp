@@ -1,6 +1,7 @@
 #include "uKV610LNb_frmTU.h"
 
 #include "ButtonGroup.h"
+#include "Exception.h"
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "Format.h"
