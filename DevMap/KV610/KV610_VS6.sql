@@ -247,14 +247,14 @@ UPDATE AddressMap SET ValueType = 'list' WHERE TypeName = 'lstsOffDIs';
 
 -- Numbers: limits in register units; the multiplier and format give the shown value.
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
-    ('NUM_VER3', 0, 65535, 2, 3, 1, 0.001, '%.3f'),
-    ('NUM_PSWD', 0, 9999, 4, 0, 1, 1, NULL),
-    ('tnKtt', 1, 10000, 5, 0, 1, 1, NULL),
-    ('tnKv', 1, 1000, 2, 2, 1, 0.01, '%.2f'),
-    ('tnI', 0, 10000, 3, 2, 1, 0.01, '%.2f'),
-    ('tnT', 0, 30000, 3, 2, 1, 0.01, '%.2f'),
-    ('tnK', 0, 100, 1, 2, 1, 0.01, '%.2f'),
-    ('tnTDemp', 0, 1000, 4, 0, 1, 1, NULL);
+    ('NUM_VER3', 0, 65535, 2, 0, 1, 0.001, '%.3f'),
+    ('NUM_PSWD', 0, 9999, 2, 0, 1, 1, NULL),
+    ('tnKtt', 1, 10000, 2, 0, 1, 1, NULL),
+    ('tnKv', 1, 1000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnI', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnT', 0, 30000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnK', 0, 100, 2, 0, 1, 0.01, '%.2f'),
+    ('tnTDemp', 0, 1000, 2, 0, 1, 1, NULL);
 
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('lstTCCGr', 0, 'Группа 0', 'Group 0', 'Група 0'), ('lstTCCGr', 1, 'Группа 1', 'Group 1', 'Група 1'),
