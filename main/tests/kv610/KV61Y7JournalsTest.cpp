@@ -151,3 +151,36 @@ TEST_F(KV61Y7Journals, OverTheLineEachJournalReadsItsCountWhenShownAndItsRecords
     KeepGrab(window, QStringLiteral("kv61-y7-journals-pty.png"));
     CloseWindow(window);
 }
+
+TEST_F(KV61Y7Journals, RepliesCutShortByTheLineAddNoRowsAndTheOtherJournalsStillRead)
+{
+    QJsonObject logs;
+    logs[QStringLiteral("0x20")] = QJsonObject{{QStringLiteral("capacity"), 255},
+                                               {QStringLiteral("records"), Records(5, 31, QStringLiteral("1F 03 05"))}};
+    logs[QStringLiteral("0x18")] = QJsonObject{{QStringLiteral("capacity"), 255},
+                                               {QStringLiteral("records"), Records(20, 15, QStringLiteral("1F 03 05"))}};
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1,
+                                       {QStringLiteral("--family"), QStringLiteral("KV61"), QStringLiteral("--corrupt"),
+                                        QStringLiteral("short"), QStringLiteral("--fault-functions"), QStringLiteral("0x18")},
+                                       QJsonObject{{QStringLiteral("logs"), logs}}));
+    ScanRange(fSlave.MasterPath(), 1, 2);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TfrmPageControl* log = OpenJournals(window);
+    ASSERT_NE(log, nullptr);
+    TfrmLogTable* events = Journal(log, "tsLogEventTable", "frmLogEventTable");
+    ASSERT_NE(events, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("01 18 00 00 00 00 21 C8")); }));
+    // A frame one byte short of its length is no answer: nothing counted, nothing added.
+    Settle(1500);
+    EXPECT_EQ(events->lblCount->Caption(), QStringLiteral("-"));
+    EXPECT_EQ(Rows(events), 0);
+    TfrmLogTable* alarms = Journal(log, "tsLogAlarmTable", "frmLogAlarmTable");
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("5"); }))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    alarms->btnGet->Click();
+    EXPECT_TRUE(WaitFor(8000, [&] { return Rows(alarms) == 5; }));
+    CloseWindow(window);
+}
