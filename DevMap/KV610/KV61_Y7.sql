@@ -5,7 +5,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Raised with every change to the model's texts, so that copies in the data folder take the new rows.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
 
 CREATE TABLE Language (
     DevName     VARCHAR(50),
@@ -248,6 +248,45 @@ INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst) VALUES
     ('TU_Kvit', X'0000', 0, NULL, 0);
 UPDATE RegData SET DevUstData = EmulData WHERE DevUst = 1;
 DROP TABLE y7_settings;
+
+-- The three journals read with the relay's own functions: one record of each as the journal pages
+-- decode it (the date and time and the event's value are decoded by the pages themselves).
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnLogU', 0, 65535, 2, 0, 1, 0.1, '%.1f');
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstY7Alarm', 1, 'Недопустимое напряжение', 'Voltage out of range', 'Неприпустима напруга'),
+    ('lstY7Alarm', 2, 'Отказ привода', 'Drive failure', 'Відмова приводу'),
+    ('lstY7Event', 1, 'Включение', 'Power on', 'Увімкнення'),
+    ('lstY7Event', 2, 'Отключение', 'Power off', 'Вимкнення'),
+    ('lstY7Event', 6, 'Квитирование', 'Acknowledgement', 'Квитування'),
+    ('lstY7Event', 12, 'Перевод часов', 'Clock change', 'Переведення годинника'),
+    ('flstDirection', 1, 'Прибавить', 'Raise', 'Додати'),
+    ('flstDirection', 2, 'Убавить', 'Lower', 'Зменшити'),
+    ('flstRPNMode', 0, 'Ручной', 'Manual', 'Ручний'),
+    ('flstRPNMode', 1, 'Авто', 'Auto', 'Авто'),
+    ('flstSummerDate', 0, 'Зимнее время', 'Winter time', 'Зимовий час'),
+    ('flstSummerDate', 1, 'Летнее время', 'Summer time', 'Літній час');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sAlarmLog', 'DateTime', 0, 8, 'none', '-', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sAlarmLog', 'Code', 8, 2, 'list', 'lstY7Alarm', 'Авария', 'Alarm', 'Аварія'),
+    ('sAlarmLog', 'U1', 10, 2, 'num', 'tnLogU', 'U1, В', 'U1, V', 'U1, В'),
+    ('sAlarmLog', 'U2', 12, 2, 'num', 'tnLogU', 'U2, В', 'U2, V', 'U2, В'),
+    ('sAlarmLog', 'Position', 14, 2, 'num', 'tnPosition', 'Положение', 'Position', 'Положення'),
+    ('sAlarmLog', '_Reserve', 16, 15, 'none', '', 'Резерв', 'Reserve', 'Резерв'),
+    ('sEventLog', 'DateTime', 0, 8, 'none', '-', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sEventLog', 'Code', 8, 2, 'list', 'lstY7Event', 'Событие', 'Event', 'Подія'),
+    ('sEventLog', 'Value', 10, 2, 'none', '-', 'Значение', 'Value', 'Значення'),
+    ('sEventLog', '_Reserve', 12, 3, 'none', '', 'Резерв', 'Reserve', 'Резерв'),
+    ('sSwitchLog', 'DateTime', 0, 8, 'none', '-', 'Дата и время', 'Date and time', 'Дата і час'),
+    ('sSwitchLog', 'Direction', 8, 1, 'list', 'flstDirection', 'Направление', 'Direction', 'Напрямок'),
+    ('sSwitchLog', 'RPN', 9, 1, 'list', 'flstRPNMode', 'Режим', 'Mode', 'Режим'),
+    ('sSwitchLog', 'PosBefore', 10, 2, 'num', 'tnPosition', 'Положение до', 'Position before', 'Положення до'),
+    ('sSwitchLog', 'PosAfter', 12, 2, 'num', 'tnPosition', 'Положение после', 'Position after', 'Положення після'),
+    ('sSwitchLog', '_Reserve', 14, 17, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES
+    ('TfrmpgcLog', 'tsLogAlarmTable', 'Caption', 'Журнал аварий', 'Alarm journal', 'Журнал аварій'),
+    ('TfrmpgcLog', 'tsLogEventTable', 'Caption', 'Журнал событий', 'Event journal', 'Журнал подій'),
+    ('TfrmpgcLog', 'tsLogSwitchTable', 'Caption', 'Журнал переключений', 'Switching journal', 'Журнал перемикань');
 
 -- The window, its pages and its status bar.
 INSERT INTO Language (FormName, ElementName, Name, Ru, En, Ua) VALUES

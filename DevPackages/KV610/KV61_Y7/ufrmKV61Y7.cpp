@@ -1,5 +1,6 @@
 // The device window's construction, pages, activation, password, tabs, closing and placement.
 #include "ufrmKV61Y7.h"
+#include "ufrmKV61Y7_pgcLog.h"
 
 #include "uKV61Y7_Info.h"
 #include "uKV61Y7_ModBusMap.h"
@@ -264,15 +265,15 @@ void TfrmKV61Y7::CreateFrames()
     place(settings, frmMainPgc->tsSetting);
     settings->Init(fInfo);
     frmSettings = settings;
-    // The measurement and journal pages hold nothing yet and need no password.
+    // The measurement page holds nothing yet; it and the journals need no password.
     auto* measurement = new TfrmPage(this);
     measurement->SetName(QStringLiteral("frmMeasurement"));
     place(measurement, frmMainPgc->tsMeasurements);
     TBasicLib::SetAccessToAllCntrl(measurement, true);
     frmMeasurement = measurement;
-    auto* log = new TfrmPage(this);
-    log->SetName(QStringLiteral("frmpgcLog"));
+    auto* log = new KV61Y7::TfrmpgcLog(this);
     place(log, frmMainPgc->tsLog);
+    log->Init(fInfo);
     TBasicLib::SetAccessToAllCntrl(log, true);
     frmpgcLog = log;
 }
