@@ -44,7 +44,12 @@
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
+#include "KV610/KV610Forms/tests/IidBoardMemory.h"
 #include "KV610/KV610Forms/tests/ScdStation.h"
+#include "KV610/KV610Forms/IEC/uIEC61850.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
+#include "TKVComboBox.h"
 #include "udmComCheck.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -80,6 +85,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -903,6 +910,105 @@ TEST_F(KV610Scan, TheBoardIsReadNamedAndReloadedThroughTheRelaysWindow)
     EXPECT_EQ(reloaded, 1);
     EXPECT_EQ(noneAnswers, 0);
     info->Client->OnNoneAnswer = nullptr;
+}
+
+namespace {
+
+void ChooseItem(TKVComboBox* Box, const QString& Text)
+{
+    for (int i = 0; i < Box->Items()->Count(); ++i)
+        if (Box->Items()->Strings(i) == Text) Box->SetItemIndex(i);
+    if (Box->OnChange().Assigned()) Box->OnChange()(Box);
+}
+
+} // namespace
+
+// The relay found at 5 by the scan with a board that speaks GOOSE and no communication module: the window's
+// probe finds the old board and its detection reads the board and shows its menus. "Настройки COM платы"
+// reads the RS-485 block with the watcher quiet; 57600 goes out before the board's reload and reads back;
+// the board settings file saved next holds the new speed.
+TEST_F(KV610Scan, TheScannedRelaysProbeFindsTheBoardWhoseSettingsWindowWritesTheSpeed)
+{
+    QJsonObject memory = IidBoardMemory();
+    memory.insert(QStringLiteral("0x000000"), QString(QByteArray(48, 0).toHex()));
+    TKV610_RootInfo* info = OpenFound(
+        5, 5, QJsonObject{{"family", "KV610"}, {"memory", memory}},
+        QStringLiteral("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'"));
+    ASSERT_NE(info, nullptr);
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    const auto frames = [this] { return TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests()); };
+    ASSERT_TRUE(WaitFor(10000, [&] { return window->IEC61850 && fWindow->findChildren<TfrmLogComGoose*>().size() == 1; }))
+        << frames().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    EXPECT_TRUE(window->mmEthernetSettings->Visible());
+    EXPECT_TRUE(window->mmIEC618501->Visible());
+    EXPECT_TRUE(window->mmBIN->Visible());
+    EXPECT_TRUE(frames().contains(QStringLiteral("05 43 50 00 00 08 55 47")));
+    EXPECT_EQ(fWindow->findChildren<TfrmLogComGoose*>().size(), 1);
+    ASSERT_NE(window->IEC61850, nullptr);
+    EXPECT_EQ(window->IEC61850->Info(), static_cast<IDevInfo*>(info));
+
+    TChekUstUpdate* watcher = info->ChekUstUpdate;
+    ASSERT_NE(watcher, nullptr);
+    watcher->SetEnabel(true);
+    qsizetype opened = 0, closed = 0;
+    bool quiet = false;
+    QString shown;
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        opened = frames().size();
+        quiet = !watcher->Enabel();
+        WaitFor(5000, [&] { return W->frm2RS485Settings->cbbSpeed->Text() == u"115200"; });
+        shown = W->frm2RS485Settings->cbbSpeed->Text();
+        ChooseItem(W->frm2RS485Settings->cbbSpeed, QStringLiteral("57600"));
+        W->btnSave->Click();
+        WaitFor(5000, [&] { return frames().mid(opened).contains(QStringLiteral("05 68 33 11 55 C8")); });
+        WaitFor(10000, [&] { return frmIECWaitForm.isNull() && info->Client->CountPendingTransactions() == 0; });
+        EXPECT_EQ(W->frm2RS485Settings->cbbSpeed->Text(), QStringLiteral("57600"));
+        closed = frames().size();
+        W->close();
+    });
+    window->mmDezUdivu->Click();
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(shown, QStringLiteral("115200"));
+    const QStringList during = frames().mid(opened, closed - opened);
+    EXPECT_TRUE(during.contains(QStringLiteral("05 43 53 00 40 08 64 C3"))) << during.join('\n').toStdString();
+    const qsizetype write = during.indexOf(QStringLiteral("05 65 53 00 42 01 03 22 7C"));
+    EXPECT_GE(write, 0) << during.join('\n').toStdString();
+    EXPECT_GT(during.indexOf(QStringLiteral("05 68 33 11 55 C8")), write);
+    EXPECT_FALSE(during.contains(QStringLiteral("05 03 00 12 00 01 25 8B")));
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+
+    const QString file = fData.filePath(QStringLiteral("board.ust"));
+    const auto old = TFileDialog::SetRunner([&file](TFileDialog& D) {
+        D.SetFileName(file);
+        return true;
+    });
+    window->mmSaveCOMToPC->Click();
+    TFileDialog::SetRunner(old);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QStringLiteral("COM_2RS485_Speed=$03")));
+    EXPECT_EQ(frmMBError(), nullptr);
+
+    // The program's MDI area with the relay's window and its board menu open over it.
+    QWidget* area = fWindow->parentWidget();
+    area->resize(1010, 720);
+    QCoreApplication::processEvents();
+    QImage grab = area->grab().toImage();
+    QMenu* menu = window->mmEthernetSettings->SubMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->adjustSize();
+    const QImage items = menu->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(items));
+    QPainter painter(&grab);
+    painter.drawImage(QPoint(60, 50), items);
+    painter.end();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(ArtefactDir());
+    EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-board-menus-pty.png")));
+    CloseWindow();
 }
 
 namespace {

@@ -327,7 +327,7 @@ TEST_F(KV610BoardCommands, TheBoardSettingsGoToAFileAndComeBackWithTheReload)
     QCoreApplication::processEvents();
     const QImage grab = w.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-pty.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-file-pty.png")));
 }
 
 TEST_F(KV610BoardCommands, TheEmulatedRelaysDetectionShowsItsBoardAndItsIidMenuWritesAFile)
