@@ -49,6 +49,12 @@
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
 #include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
 #include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmEthernetSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSet.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSetFrame.h"
+#include "KV610/KV610Forms/IEC/ufrmICDSettings.h"
+#include "KV610/KV610Forms/IEC/ufrm_IID_GSE.h"
+#include "KV610/KV610Forms/IEC/ufrm_IID_GSEFrame.h"
 #include "TKVComboBox.h"
 #include "udmComCheck.h"
 #include "TMBReg.h"
@@ -1008,6 +1014,91 @@ TEST_F(KV610Scan, TheScannedRelaysProbeFindsTheBoardWhoseSettingsWindowWritesThe
     EXPECT_TRUE(ImageNotBlank(grab));
     QDir().mkpath(ArtefactDir());
     EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-board-menus-pty.png")));
+    CloseWindow();
+}
+
+// "KV610-Test" from the emulated-device list with a board that speaks GOOSE: "Detect Com in Dev" shows the
+// IEC menu, whose "Экспорт .iid файла" fills the shipped template from the settings window (IED1, DataSet0
+// with DI23, gse1 on it); the family's SCL reader reads the file back.
+TEST_F(KV610Emulation, TheEmulatedRelaysIidFromItsMenuReadsBack)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    TKV610_RootInfo* info = window->DevInfo();
+    ASSERT_NE(info, nullptr);
+    info->SetVirtualSpec(QLatin1String(kBoardCode));
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); })) << info->Spec().toStdString();
+    window->mnuDetectComInDev->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return window->mmIEC618501->Visible() && fWindow->findChildren<TfrmLogComGoose*>().size() == 1; }));
+
+    const QString file = fData.filePath(QStringLiteral("emulated.iid"));
+    bool shown = false;
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        shown = true;
+        W->edtFileName->SetText(file);
+        W->frmEthernetSettings->edtIEDName->SetText(QStringLiteral("IED1"));
+        W->frmICDDataSet->btnAddDataSet->Click();
+        W->frmICDDataSet->AddItems({QStringLiteral("DI23")});
+        W->frmICDDataSet->RefreshPage();
+        W->pgc->SetActivePage(W->tsGSE);
+        W->frm_IID_GSE->btnAdd->Click();
+        W->frm_IID_GSE->cbDataSet->SetItemIndex(0);
+        W->btnGen->Click();
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = W->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-iid-settings-emul.png")));
+        W->btnClose->Click();
+    });
+    window->mmIEC61850IIDFileGen->Click();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, QStringLiteral("Файл сгенерирован"));
+
+    const QByteArray out = TestTools::RunPython(
+        "import runpy, sys\nsys.argv = sys.argv[1:]\nrunpy.run_path(sys.argv[0], run_name='__main__')\n",
+        {QStringLiteral(VORNA_KV610_SCL_CHECK), file});
+    const QJsonObject s = QJsonDocument::fromJson(out).object();
+    ASSERT_FALSE(s.isEmpty()) << out.toStdString();
+    const auto strings = [](const QJsonValue& Value) {
+        QStringList texts;
+        for (const QJsonValue& v : Value.toArray())
+            texts << (v.isArray() ? QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)) : v.toString());
+        return texts;
+    };
+    EXPECT_EQ(s["root"].toString(), QStringLiteral("{http://www.iec.ch/61850/2003/SCL}SCL"));
+    EXPECT_TRUE(s["bom"].toBool());
+    EXPECT_FALSE(s["cyrillic"].toBool());
+    EXPECT_EQ(s["header"].toObject()["id"].toString(), QStringLiteral("KV610TESTDEV01123456"));
+    EXPECT_EQ(s["ied"].toObject()["name"].toString(), QStringLiteral("IED1"));
+    EXPECT_EQ(s["iedNameAP"].toString(), QStringLiteral("IED1"));
+    const QStringList ln = strings(s["ln"]);
+    ASSERT_EQ(ln.size(), 3);
+    EXPECT_TRUE(ln[0].contains(QStringLiteral(R"(["prefix","DI_"])")));
+    EXPECT_TRUE(ln[1].contains(QStringLiteral(R"(["prefix","VDI_"])")));
+    EXPECT_TRUE(ln[2].contains(QStringLiteral(R"(["prefix","OUT_"])")));
+    const QStringList refs = strings(s["extRefs"]);
+    ASSERT_EQ(refs.size(), 22);
+    EXPECT_EQ(refs.first(), QStringLiteral("VDI_GGIO0.Ind23.stVal"));
+    const QStringList ln0 = strings(s["ln0"]);
+    ASSERT_FALSE(ln0.isEmpty());
+    EXPECT_EQ(ln0.first(), QStringLiteral("DataSet:DataSet0"));
+    EXPECT_EQ(ln0.last(), QStringLiteral("GSEControl:gse1"));
+    EXPECT_EQ(QString::fromUtf8(QJsonDocument(s["dataSets"].toObject()["DataSet0"].toArray()).toJson(QJsonDocument::Compact)),
+              QStringLiteral(R"([[["ldInst","LD0"],["prefix","VDI_"],["lnClass","GGIO"],["lnInst","1"],["doName","Ind23"],["fc","ST"]]])"));
+    EXPECT_EQ(s["apLast"].toString(), QStringLiteral("GSE"));
+    EXPECT_EQ(frmMBError(), nullptr);
     CloseWindow();
 }
 

@@ -451,7 +451,7 @@ TEST_F(KV610IidFile, TheEmulatedRelaysWindowWritesItsIid)
         W->frm_IID_GSE->btnAdd->Click();
         W->frm_IID_GSE->cbDataSet->SetItemIndex(0);
         W->btnGen->Click();
-        GrabSettings(W, QStringLiteral("kv610-iid-settings-emul.png"));
+        GrabSettings(W, QStringLiteral("kv610-iid-settings-window.png"));
         W->btnClose->Click();
     });
     fIec->GenerateIIDFile();
