@@ -920,6 +920,26 @@ TEST_F(KV610Scan, TheBoardIsReadNamedAndReloadedThroughTheRelaysWindow)
 
 namespace {
 
+// The program's MDI area with the relay's window and the menu of Item open over it.
+void GrabWithMenu(QWidget* Window, TMenuItem* Item, const char* Name)
+{
+    QWidget* area = Window->parentWidget();
+    area->resize(1010, 720);
+    QCoreApplication::processEvents();
+    QImage grab = area->grab().toImage();
+    QMenu* menu = Item->SubMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->adjustSize();
+    const QImage items = menu->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(items));
+    QPainter painter(&grab);
+    painter.drawImage(QPoint(60, 50), items);
+    painter.end();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/") + QLatin1String(Name)));
+}
+
 void ChooseItem(TKVComboBox* Box, const QString& Text)
 {
     for (int i = 0; i < Box->Items()->Count(); ++i)
@@ -998,29 +1018,15 @@ TEST_F(KV610Scan, TheScannedRelaysProbeFindsTheBoardWhoseSettingsWindowWritesThe
     EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QStringLiteral("COM_2RS485_Speed=$03")));
     EXPECT_EQ(frmMBError(), nullptr);
 
-    // The program's MDI area with the relay's window and its board menu open over it.
-    QWidget* area = fWindow->parentWidget();
-    area->resize(1010, 720);
-    QCoreApplication::processEvents();
-    QImage grab = area->grab().toImage();
-    QMenu* menu = window->mmEthernetSettings->SubMenu();
-    ASSERT_NE(menu, nullptr);
-    menu->adjustSize();
-    const QImage items = menu->grab().toImage();
-    EXPECT_TRUE(ImageNotBlank(items));
-    QPainter painter(&grab);
-    painter.drawImage(QPoint(60, 50), items);
-    painter.end();
-    EXPECT_TRUE(ImageNotBlank(grab));
-    QDir().mkpath(ArtefactDir());
-    EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-board-menus-pty.png")));
+    GrabWithMenu(window, window->mmEthernetSettings, "kv610-board-menus-pty.png");
     CloseWindow();
 }
 
 // "KV610-Test" from the emulated-device list with a board that speaks GOOSE: "Detect Com in Dev" shows the
-// IEC menu, whose "Экспорт .iid файла" fills the shipped template from the settings window (IED1, DataSet0
-// with DI23, gse1 on it); the family's SCL reader reads the file back.
-TEST_F(KV610Emulation, TheEmulatedRelaysIidFromItsMenuReadsBack)
+// board and IEC menus; "Экспорт .iid файла" fills the shipped template from the settings window (IED1,
+// DataSet0 with DI23, gse1 on it) and the family's SCL reader reads the file back; "Настройки COM платы"
+// stores the new RS-485 speed in the emulated relay's model.
+TEST_F(KV610Emulation, TheDetectedBoardsMenusWriteAnIidAndStoreTheBoardSettings)
 {
     QAction* action = Main()->Action(QStringLiteral("actVirtual"));
     if (!action->isChecked()) action->trigger();
@@ -1040,6 +1046,7 @@ TEST_F(KV610Emulation, TheEmulatedRelaysIidFromItsMenuReadsBack)
     ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); })) << info->Spec().toStdString();
     window->mnuDetectComInDev->Click();
     ASSERT_TRUE(WaitFor(5000, [&] { return window->mmIEC618501->Visible() && fWindow->findChildren<TfrmLogComGoose*>().size() == 1; }));
+    EXPECT_TRUE(window->mmEthernetSettings->Visible());
 
     const QString file = fData.filePath(QStringLiteral("emulated.iid"));
     bool shown = false;
@@ -1098,7 +1105,21 @@ TEST_F(KV610Emulation, TheEmulatedRelaysIidFromItsMenuReadsBack)
     EXPECT_EQ(QString::fromUtf8(QJsonDocument(s["dataSets"].toObject()["DataSet0"].toArray()).toJson(QJsonDocument::Compact)),
               QStringLiteral(R"([[["ldInst","LD0"],["prefix","VDI_"],["lnClass","GGIO"],["lnInst","1"],["doName","Ind23"],["fc","ST"]]])"));
     EXPECT_EQ(s["apLast"].toString(), QStringLiteral("GSE"));
+
+    // "Настройки COM платы": 115200 → 57600 lands in the data folder's copy of the model.
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        EXPECT_TRUE(WaitFor(5000, [&] { return W->frm2RS485Settings->cbbSpeed->Text() == u"115200"; }));
+        ChooseItem(W->frm2RS485Settings->cbbSpeed, QStringLiteral("57600"));
+        W->btnSave->Click();
+        EXPECT_TRUE(WaitFor(10000, [&] { return frmIECWaitForm.isNull() && info->Client->CountPendingTransactions() == 0; }));
+        W->close();
+    });
+    window->mmDezUdivu->Click();
+    const QString copy = KVLib->GetDBPath(kKV610TestID);
+    EXPECT_TRUE(copy.startsWith(fData.path())) << copy.toStdString();
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("COM_2RS485_Speed")).toHex(), "03");
     EXPECT_EQ(frmMBError(), nullptr);
+    GrabWithMenu(window, window->mmEthernetSettings, "kv610-board-menus-emul.png");
     CloseWindow();
 }
 
