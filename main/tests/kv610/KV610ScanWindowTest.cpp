@@ -44,7 +44,18 @@
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "KV610/KV610Forms/IEC/uIECCSDParserToBin.h"
+#include "KV610/KV610Forms/tests/IidBoardMemory.h"
 #include "KV610/KV610Forms/tests/ScdStation.h"
+#include "KV610/KV610Forms/IEC/uIEC61850.h"
+#include "KV610/KV610Forms/IEC/ufrmCOMRS485Settings.h"
+#include "KV610/KV610Forms/IEC/ufrmDezUdivuSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmEthernetSettings.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSet.h"
+#include "KV610/KV610Forms/IEC/ufrmICDDataSetFrame.h"
+#include "KV610/KV610Forms/IEC/ufrmICDSettings.h"
+#include "KV610/KV610Forms/IEC/ufrm_IID_GSE.h"
+#include "KV610/KV610Forms/IEC/ufrm_IID_GSEFrame.h"
+#include "TKVComboBox.h"
 #include "udmComCheck.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
@@ -80,6 +91,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -903,6 +916,211 @@ TEST_F(KV610Scan, TheBoardIsReadNamedAndReloadedThroughTheRelaysWindow)
     EXPECT_EQ(reloaded, 1);
     EXPECT_EQ(noneAnswers, 0);
     info->Client->OnNoneAnswer = nullptr;
+}
+
+namespace {
+
+// The program's MDI area with the relay's window and the menu of Item open over it.
+void GrabWithMenu(QWidget* Window, TMenuItem* Item, const char* Name)
+{
+    QWidget* area = Window->parentWidget();
+    area->resize(1010, 720);
+    QCoreApplication::processEvents();
+    QImage grab = area->grab().toImage();
+    QMenu* menu = Item->SubMenu();
+    ASSERT_NE(menu, nullptr);
+    menu->adjustSize();
+    const QImage items = menu->grab().toImage();
+    EXPECT_TRUE(ImageNotBlank(items));
+    QPainter painter(&grab);
+    painter.drawImage(QPoint(60, 50), items);
+    painter.end();
+    EXPECT_TRUE(ImageNotBlank(grab));
+    QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/") + QLatin1String(Name)));
+}
+
+void ChooseItem(TKVComboBox* Box, const QString& Text)
+{
+    for (int i = 0; i < Box->Items()->Count(); ++i)
+        if (Box->Items()->Strings(i) == Text) Box->SetItemIndex(i);
+    if (Box->OnChange().Assigned()) Box->OnChange()(Box);
+}
+
+} // namespace
+
+// The relay found at 5 by the scan with a board that speaks GOOSE and no communication module: the window's
+// probe finds the old board and its detection reads the board and shows its menus. "Настройки COM платы"
+// reads the RS-485 block with the watcher quiet; 57600 goes out before the board's reload and reads back;
+// the board settings file saved next holds the new speed.
+TEST_F(KV610Scan, TheScannedRelaysProbeFindsTheBoardWhoseSettingsWindowWritesTheSpeed)
+{
+    QJsonObject memory = IidBoardMemory();
+    memory.insert(QStringLiteral("0x000000"), QString(QByteArray(48, 0).toHex()));
+    TKV610_RootInfo* info = OpenFound(
+        5, 5, QJsonObject{{"family", "KV610"}, {"memory", memory}},
+        QStringLiteral("UPDATE RegData SET EmulData = X'0102020202030000' WHERE RegName = 'INFO_COD'"));
+    ASSERT_NE(info, nullptr);
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    const auto frames = [this] { return TPtyModbusSlave::WithoutRetries(fSlave.RelaySimRequests()); };
+    ASSERT_TRUE(WaitFor(10000, [&] { return window->IEC61850 && fWindow->findChildren<TfrmLogComGoose*>().size() == 1; }))
+        << frames().join('\n').toStdString();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    EXPECT_TRUE(window->mmEthernetSettings->Visible());
+    EXPECT_TRUE(window->mmIEC618501->Visible());
+    EXPECT_TRUE(window->mmBIN->Visible());
+    EXPECT_TRUE(frames().contains(QStringLiteral("05 43 50 00 00 08 55 47")));
+    EXPECT_EQ(fWindow->findChildren<TfrmLogComGoose*>().size(), 1);
+    ASSERT_NE(window->IEC61850, nullptr);
+    EXPECT_EQ(window->IEC61850->Info(), static_cast<IDevInfo*>(info));
+
+    TChekUstUpdate* watcher = info->ChekUstUpdate;
+    ASSERT_NE(watcher, nullptr);
+    watcher->SetEnabel(true);
+    qsizetype opened = 0, closed = 0;
+    bool quiet = false;
+    QString shown;
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        opened = frames().size();
+        quiet = !watcher->Enabel();
+        WaitFor(5000, [&] { return W->frm2RS485Settings->cbbSpeed->Text() == u"115200"; });
+        shown = W->frm2RS485Settings->cbbSpeed->Text();
+        ChooseItem(W->frm2RS485Settings->cbbSpeed, QStringLiteral("57600"));
+        W->btnSave->Click();
+        WaitFor(5000, [&] { return frames().mid(opened).contains(QStringLiteral("05 68 33 11 55 C8")); });
+        WaitFor(10000, [&] { return frmIECWaitForm.isNull() && info->Client->CountPendingTransactions() == 0; });
+        EXPECT_EQ(W->frm2RS485Settings->cbbSpeed->Text(), QStringLiteral("57600"));
+        closed = frames().size();
+        W->close();
+    });
+    window->mmDezUdivu->Click();
+    EXPECT_TRUE(quiet);
+    EXPECT_EQ(shown, QStringLiteral("115200"));
+    const QStringList during = frames().mid(opened, closed - opened);
+    EXPECT_TRUE(during.contains(QStringLiteral("05 43 53 00 40 08 64 C3"))) << during.join('\n').toStdString();
+    const qsizetype write = during.indexOf(QStringLiteral("05 65 53 00 42 01 03 22 7C"));
+    EXPECT_GE(write, 0) << during.join('\n').toStdString();
+    EXPECT_GT(during.indexOf(QStringLiteral("05 68 33 11 55 C8")), write);
+    EXPECT_FALSE(during.contains(QStringLiteral("05 03 00 12 00 01 25 8B")));
+    EXPECT_TRUE(watcher->Enabel());
+    EXPECT_FALSE(watcher->BlockEnableChange);
+
+    const QString file = fData.filePath(QStringLiteral("board.ust"));
+    const auto old = TFileDialog::SetRunner([&file](TFileDialog& D) {
+        D.SetFileName(file);
+        return true;
+    });
+    window->mmSaveCOMToPC->Click();
+    TFileDialog::SetRunner(old);
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(QStringLiteral("COM_2RS485_Speed=$03")));
+    EXPECT_EQ(frmMBError(), nullptr);
+
+    GrabWithMenu(window, window->mmEthernetSettings, "kv610-board-menus-pty.png");
+    CloseWindow();
+}
+
+// "KV610-Test" from the emulated-device list with a board that speaks GOOSE: "Detect Com in Dev" shows the
+// board and IEC menus; "Экспорт .iid файла" fills the shipped template from the settings window (IED1,
+// DataSet0 with DI23, gse1 on it) and the family's SCL reader reads the file back; "Настройки COM платы"
+// stores the new RS-485 speed in the emulated relay's model.
+TEST_F(KV610Emulation, TheDetectedBoardsMenusWriteAnIidAndStoreTheBoardSettings)
+{
+    QAction* action = Main()->Action(QStringLiteral("actVirtual"));
+    if (!action->isChecked()) action->trigger();
+    TfrmVirtualList* list = Main()->VirtualList();
+    ASSERT_NE(list, nullptr);
+    const QList<QListWidgetItem*> rows = list->List()->findItems(QStringLiteral("KV610-Test"), Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    list->List()->setCurrentItem(rows[0]);
+    rows[0]->setSelected(true);
+    list->OpenDevForm();
+    ASSERT_NO_FATAL_FAILURE(AwaitWindow(QStringLiteral("1.23")));
+    auto* window = qobject_cast<TfrmDevMain*>(fWindow.data());
+    ASSERT_NE(window, nullptr);
+    TKV610_RootInfo* info = window->DevInfo();
+    ASSERT_NE(info, nullptr);
+    info->SetVirtualSpec(QLatin1String(kBoardCode));
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Spec() == QLatin1String(kBoardCode); })) << info->Spec().toStdString();
+    window->mnuDetectComInDev->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] { return window->mmIEC618501->Visible() && fWindow->findChildren<TfrmLogComGoose*>().size() == 1; }));
+    EXPECT_TRUE(window->mmEthernetSettings->Visible());
+
+    const QString file = fData.filePath(QStringLiteral("emulated.iid"));
+    bool shown = false;
+    WhenModal<TfrmICDSettings>([&](TfrmICDSettings* W) {
+        shown = true;
+        W->edtFileName->SetText(file);
+        W->frmEthernetSettings->edtIEDName->SetText(QStringLiteral("IED1"));
+        W->frmICDDataSet->btnAddDataSet->Click();
+        W->frmICDDataSet->AddItems({QStringLiteral("DI23")});
+        W->frmICDDataSet->RefreshPage();
+        W->pgc->SetActivePage(W->tsGSE);
+        W->frm_IID_GSE->btnAdd->Click();
+        W->frm_IID_GSE->cbDataSet->SetItemIndex(0);
+        W->btnGen->Click();
+        QCoreApplication::processEvents();
+        QDir().mkpath(ArtefactDir());
+        const QImage grab = W->grab().toImage();
+        EXPECT_TRUE(ImageNotBlank(grab));
+        EXPECT_TRUE(grab.save(ArtefactDir() + QStringLiteral("/kv610-iid-settings-emul.png")));
+        W->btnClose->Click();
+    });
+    window->mmIEC61850IIDFileGen->Click();
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(Boxes().size(), 1u);
+    EXPECT_EQ(Boxes()[0].Text, QStringLiteral("Файл сгенерирован"));
+
+    const QByteArray out = TestTools::RunPython(
+        "import runpy, sys\nsys.argv = sys.argv[1:]\nrunpy.run_path(sys.argv[0], run_name='__main__')\n",
+        {QStringLiteral(VORNA_KV610_SCL_CHECK), file});
+    const QJsonObject s = QJsonDocument::fromJson(out).object();
+    ASSERT_FALSE(s.isEmpty()) << out.toStdString();
+    const auto strings = [](const QJsonValue& Value) {
+        QStringList texts;
+        for (const QJsonValue& v : Value.toArray())
+            texts << (v.isArray() ? QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact)) : v.toString());
+        return texts;
+    };
+    EXPECT_EQ(s["root"].toString(), QStringLiteral("{http://www.iec.ch/61850/2003/SCL}SCL"));
+    EXPECT_TRUE(s["bom"].toBool());
+    EXPECT_FALSE(s["cyrillic"].toBool());
+    EXPECT_EQ(s["header"].toObject()["id"].toString(), QStringLiteral("KV610TESTDEV01123456"));
+    EXPECT_EQ(s["ied"].toObject()["name"].toString(), QStringLiteral("IED1"));
+    EXPECT_EQ(s["iedNameAP"].toString(), QStringLiteral("IED1"));
+    const QStringList ln = strings(s["ln"]);
+    ASSERT_EQ(ln.size(), 3);
+    EXPECT_TRUE(ln[0].contains(QStringLiteral(R"(["prefix","DI_"])")));
+    EXPECT_TRUE(ln[1].contains(QStringLiteral(R"(["prefix","VDI_"])")));
+    EXPECT_TRUE(ln[2].contains(QStringLiteral(R"(["prefix","OUT_"])")));
+    const QStringList refs = strings(s["extRefs"]);
+    ASSERT_EQ(refs.size(), 22);
+    EXPECT_EQ(refs.first(), QStringLiteral("VDI_GGIO0.Ind23.stVal"));
+    const QStringList ln0 = strings(s["ln0"]);
+    ASSERT_FALSE(ln0.isEmpty());
+    EXPECT_EQ(ln0.first(), QStringLiteral("DataSet:DataSet0"));
+    EXPECT_EQ(ln0.last(), QStringLiteral("GSEControl:gse1"));
+    EXPECT_EQ(QString::fromUtf8(QJsonDocument(s["dataSets"].toObject()["DataSet0"].toArray()).toJson(QJsonDocument::Compact)),
+              QStringLiteral(R"([[["ldInst","LD0"],["prefix","VDI_"],["lnClass","GGIO"],["lnInst","1"],["doName","Ind23"],["fc","ST"]]])"));
+    EXPECT_EQ(s["apLast"].toString(), QStringLiteral("GSE"));
+
+    // "Настройки COM платы": 115200 → 57600 lands in the data folder's copy of the model.
+    WhenModal<TfrmDezUdivuSettings>([&](TfrmDezUdivuSettings* W) {
+        EXPECT_TRUE(WaitFor(5000, [&] { return W->frm2RS485Settings->cbbSpeed->Text() == u"115200"; }));
+        ChooseItem(W->frm2RS485Settings->cbbSpeed, QStringLiteral("57600"));
+        W->btnSave->Click();
+        EXPECT_TRUE(WaitFor(10000, [&] { return frmIECWaitForm.isNull() && info->Client->CountPendingTransactions() == 0; }));
+        W->close();
+    });
+    window->mmDezUdivu->Click();
+    const QString copy = KVLib->GetDBPath(kKV610TestID);
+    EXPECT_TRUE(copy.startsWith(fData.path())) << copy.toStdString();
+    EXPECT_EQ(StoredEmulBytes(copy, QStringLiteral("COM_2RS485_Speed")).toHex(), "03");
+    EXPECT_EQ(frmMBError(), nullptr);
+    GrabWithMenu(window, window->mmEthernetSettings, "kv610-board-menus-emul.png");
+    CloseWindow();
 }
 
 namespace {

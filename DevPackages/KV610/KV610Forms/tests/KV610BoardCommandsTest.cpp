@@ -327,7 +327,7 @@ TEST_F(KV610BoardCommands, TheBoardSettingsGoToAFileAndComeBackWithTheReload)
     QCoreApplication::processEvents();
     const QImage grab = w.grab().toImage();
     EXPECT_TRUE(ImageNotBlank(grab));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-pty.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-file-pty.png")));
 }
 
 TEST_F(KV610BoardCommands, TheEmulatedRelaysDetectionShowsItsBoardAndItsIidMenuWritesAFile)
@@ -370,7 +370,7 @@ TEST_F(KV610BoardCommands, TheEmulatedRelaysDetectionShowsItsBoardAndItsIidMenuW
     painter.end();
     EXPECT_TRUE(ImageNotBlank(items));
     QDir().mkpath(QStringLiteral(VORNA_BUILD_DIR "/artefacts"));
-    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-emul.png")));
+    EXPECT_TRUE(grab.save(QStringLiteral(VORNA_BUILD_DIR "/artefacts/kv610-board-menus-window-emul.png")));
 }
 
 // --- the board settings window from the menu ---

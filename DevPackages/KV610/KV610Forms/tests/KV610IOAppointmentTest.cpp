@@ -8,50 +8,12 @@
 #include "KV610/KV610Forms/IEC/ufrmIECWaitForm.h"
 #include "KV610Test.h"
 #include "ModbusTestSlave.h"
-#include "TStrings.h"
+#include "TestAppointment.h"
 
 #include <QPointer>
-#include <QSet>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Functions on the inputs and outputs given; every answer comes later from the event loop. Answers for
-// input Stray are sent besides the asked ones.
-class TTestAppointment : public IAppointment
-{
-public:
-    QSet<int> DI, KL;
-    int Stray = 0;
-    int Asked = 0;
-    void GetGlobalDIAppoint(const TAppointProc& Proc) override { QTimer::singleShot(1, Proc); }
-    void GetDIAppoint(std::uint8_t Index, const TAppointIndexProc& Proc) override
-    {
-        ++Asked;
-        Answer(DI.contains(Index), Index, Proc);
-        if (Stray && Index == 1) Answer(true, std::uint8_t(Stray), Proc);
-    }
-    void GetGlobalKLAppoint(const TAppointProc& Proc) override { QTimer::singleShot(1, Proc); }
-    void GetKLAppointPhis(std::uint8_t Index, const TAppointIndexProc& Proc) override
-    {
-        ++Asked;
-        Answer(KL.contains(Index), Index, Proc);
-    }
-    void GetKLAppointLogic(std::uint8_t, const TAppointIndexProc&) override {}
-    void GetVDAppoint(std::uint8_t, const TAppointIndexProc&) override {}
-    void GetVDAppointPhis(std::uint8_t, const TAppointIndexProc&) override {}
-
-private:
-    static void Answer(bool Assigned, std::uint8_t Index, const TAppointIndexProc& Proc)
-    {
-        QTimer::singleShot(1, [Assigned, Index, Proc] {
-            TStringList functions;
-            if (Assigned) functions.Add(QStringLiteral("MTZ1"));
-            Proc(Index, &functions);
-        });
-    }
-};
 
 class TTestDevice : public TKV610Test_RootInfo
 {

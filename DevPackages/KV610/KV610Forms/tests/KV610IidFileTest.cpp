@@ -10,6 +10,7 @@
 #include "KV610/KV610Forms/IEC/uEthernetSettings.h"
 #include "KV610/KV610Forms/IEC/uIEC61850.h"
 #include "KV610/KV610Forms/IEC/uIECGenerateICD.h"
+#include "KV610/KV610Forms/IEC/uIECIOAppointment.h"
 #include "KV610/KV610Forms/IEC/uIECXMLLib.h"
 #include "KV610/KV610Forms/IEC/ufrmBinFileToDev.h"
 #include "KV610/KV610Forms/IEC/ufrmEthernetSettings.h"
@@ -22,6 +23,7 @@
 #include "ModalDriver.h"
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
+#include "TestAppointment.h"
 #include "TestImages.h"
 #include "uKVLib.h"
 
@@ -449,7 +451,7 @@ TEST_F(KV610IidFile, TheEmulatedRelaysWindowWritesItsIid)
         W->frm_IID_GSE->btnAdd->Click();
         W->frm_IID_GSE->cbDataSet->SetItemIndex(0);
         W->btnGen->Click();
-        GrabSettings(W, QStringLiteral("kv610-iid-settings-emul.png"));
+        GrabSettings(W, QStringLiteral("kv610-iid-settings-window.png"));
         W->btnClose->Click();
     });
     fIec->GenerateIIDFile();
@@ -564,10 +566,12 @@ TEST_F(KV610IidFile, TheScdImportAsksForAFileAndTheBinaryWriterReplacesAnOpenOne
 
 namespace {
 
-// A device of 16 physical and MaxDI inputs in all, 8 outputs; nothing else is asked by the builder.
-class TCountsDevInfo : public IDevInfo
+// A device of 16 physical and MaxDI inputs in all, 8 outputs; nothing else is asked by the builder. A
+// device object, so that the assignment collector asks its assignment object.
+class TCountsDevInfo : public QObject, public IDevInfo
 {
 public:
+    IAppointment* Appoint = nullptr;
     explicit TCountsDevInfo(int MaxDI) : fMaxDI(MaxDI) {}
     std::uint8_t GetAdres() override { return 1; }
     QString DeviceName() override { return QStringLiteral("Counts"); }
@@ -583,7 +587,7 @@ public:
     bool IsEmul() override { return true; }
     void SetAdres(std::uint8_t) override {}
     void SetVirtualSpec(const QString&) override {}
-    IAppointment* GetAppointment() override { return nullptr; }
+    IAppointment* GetAppointment() override { return Appoint; }
     TMBClient* GetClient() override { return nullptr; }
     TFDConnection* GetDevDBCon() override { return nullptr; }
     QObject* GetStorage() override { return nullptr; }
@@ -644,4 +648,52 @@ TEST_F(KV610IidFile, InputCountsDecideTheNodesTheirTypesAndTheReceivedSignals)
             EXPECT_EQ(vdi->ChildCount(), 4 + 32);
         }
     }
+}
+
+// Without the all-inputs and all-outputs flags the collector's lists decide: inputs 3 and 20 give both
+// nodes and the one received signal of 20; outputs answered 5 then 2 are typed in that order.
+TEST_F(KV610IidFile, AssignedInputsAndOutputsDecideTheNodesInTheCollectorsOrder)
+{
+    Begin(false);
+    TTestAppointment appoint;
+    appoint.DI = {3, 20};
+    appoint.KL = {5, 2};
+    appoint.AnswerFirst = {5};
+    TCountsDevInfo device(48);
+    device.Appoint = &appoint;
+    TIECIOAppointment collector;
+    collector.Init(&device);
+    bool collected = false;
+    collector.GetAppointment([&collected] { collected = true; });
+    ASSERT_TRUE(ProcessEventsUntil([&] { return collected; }, 5000));
+    ASSERT_EQ(collector.KLWithAppoint(), (QList<std::uint8_t>{5, 2}));
+
+    TEthernetSettings eth;
+    TGenerateICD b;
+    b.Info = &device;
+    b.EthernetSettings = &eth;
+    b.IOAppointment = &collector;
+    QString t = Template();
+    t.remove(TIEC61850::NameSpace());
+    b.XMLDoc.LoadFromXML(TIECXMLLib::DelComentsFromXML(t));
+    b.AddValuesToXML();
+    TXMLNode* root = b.XMLDoc.DocumentElement();
+    QStringList prefixes;
+    for (TXMLNode* ln : root->Descendants("LN"))
+        prefixes << ln->Attribute("prefix");
+    EXPECT_EQ(prefixes, (QStringList{"DI_", "VDI_", "OUT_"}));
+    const std::vector<TXMLNode*> refs = root->Descendants("ExtRef");
+    ASSERT_EQ(refs.size(), 1u);
+    EXPECT_EQ(refs[0]->Attribute("intAddr"), "VDI_GGIO0.Ind20.stVal");
+    // After Mod, Beh, Health and NamPlt each type lists its numbers.
+    const auto numbers = [root](const char* Id) {
+        QStringList names;
+        const TXMLNode* type = root->FindDescendant("LNodeType", "id", QLatin1String(Id));
+        for (int i = 4; type && i < type->ChildCount(); ++i)
+            names << type->Child(i)->Attribute("name");
+        return names;
+    };
+    EXPECT_EQ(numbers("GGIO_Nordvel_CNT019_DI"), QStringList{"Ind03"});
+    EXPECT_EQ(numbers("GGIO_Nordvel_CNT019_VDI"), QStringList{"Ind20"});
+    EXPECT_EQ(numbers("GGIO_Nordvel_CNT019_OUT"), (QStringList{"Ind05", "Ind02"}));
 }
