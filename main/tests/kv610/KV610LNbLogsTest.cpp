@@ -75,13 +75,15 @@ protected:
         }
         return QString::fromLatin1(r.toHex(' '));
     }
+    // Inputs 01 → 03 (input 2 picked up); the second record a protection event, stage 1 starting.
     static QString EventRecord(int Second)
     {
         QByteArray r(18, 0);
         r.replace(0, 8, QByteArray::fromHex("180305 0A14") + QByteArray(1, char(Second)) + QByteArray::fromHex("002D"));
-        r[9] = char(1); // inputs
-        r[10] = char(0x01);
-        r[14] = char(0x03);
+        const bool stage = Second == 1;
+        r[9] = char(stage ? 3 : 1);
+        r[10] = char(stage ? 0x00 : 0x01);
+        r[14] = char(stage ? 0x01 : 0x03);
         return QString::fromLatin1(r.toHex(' '));
     }
     void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {})
@@ -232,6 +234,13 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
     EXPECT_EQ(first->child(1)->child(0)->text(0), QStringLiteral("DI1"));
     EXPECT_EQ(first->child(1)->child(0)->text(1), QStringLiteral("1"));
     EXPECT_EQ(first->child(1)->child(0)->text(2), QStringLiteral("1"));
+    // A protection event: its fields carry the stages' user names where the relay has one.
+    const QTreeWidgetItem* stage = events->tree->topLevelItem(1);
+    EXPECT_EQ(stage->text(0), QStringLiteral("002. (05.03.2024 10:20:01 045) - Работа защит"));
+    ASSERT_EQ(stage->childCount(), 2);
+    EXPECT_EQ(stage->child(0)->text(0), QStringLiteral("ОЗ1 (Дист. 1 ст.): 0 → 1"));
+    ASSERT_EQ(stage->child(1)->childCount(), 32);
+    EXPECT_EQ(stage->child(1)->child(1)->text(0), QStringLiteral("ОЗ2"));
     EXPECT_TRUE(events->pnlPB->isHidden());
 
     log->pgc->SetActivePage(log->tsLogAlarmTable);
