@@ -403,3 +403,40 @@ TEST_F(KV610LNbLogs, TheAnalogInputJournalIsReadFourRecordsARequest)
     KeepGrab(window, QStringLiteral("kv610-lnb-logs-ai-pty.png"));
     CloseWindow(window);
 }
+
+// Records the board garbled or cut short: one with month 13 is left out, and a reply one byte short of
+// its last record never completes; the read ends with the records that came, the bar gone.
+TEST_F(KV610LNbLogs, TheAnalogInputJournalSkipsBadRecordsAndEndsOnALostReply)
+{
+    QJsonArray records;
+    for (int i = 0; i < 6; ++i) {
+        QByteArray r = QByteArray::fromHex("1703050000000000000000000000");
+        r[5] = char(i);
+        if (i == 1) r[1] = char(13);
+        if (i == 5) r.chop(1);
+        records.append(QString::fromLatin1(r.toHex(' ')));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, {}, QJsonObject{{"code", "0"}, {"records", records}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    QWidget* page = aiTab->findChild<QWidget*>(QStringLiteral("frmLogAI"));
+    ASSERT_NE(page, nullptr);
+    auto* count = page->findChild<QLabel*>(QStringLiteral("lblCount"));
+    ASSERT_TRUE(WaitFor(8000, [&] { return count->text() == QStringLiteral("6"); })) << count->text().toStdString();
+    auto* get = page->findChild<TButton*>(QStringLiteral("btnGet"));
+    auto* grid = page->findChild<QTableWidget*>();
+    auto* bar = page->findChild<QProgressBar*>();
+    ASSERT_TRUE(get && grid && bar);
+    get->Click();
+    ASSERT_TRUE(WaitFor(20000, [&] { return grid->rowCount() == 3 && bar->isHidden(); }))
+        << grid->rowCount() << " rows, bar shown " << !bar->isHidden();
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2023.03.05 00:00:03.000"));
+    EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("2023.03.05 00:00:00.000"));
+    CloseWindow(window);
+}
