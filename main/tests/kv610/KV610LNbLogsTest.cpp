@@ -440,3 +440,48 @@ TEST_F(KV610LNbLogs, TheAnalogInputJournalSkipsBadRecordsAndEndsOnALostReply)
     EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("2023.03.05 00:00:00.000"));
     CloseWindow(window);
 }
+
+// The relay gives only 30 of the 200 sample records: the pair holds the 90 samples that came. Without a
+// row chosen "Сохранить" warns and asks nothing; during the read-out it is disabled.
+TEST_F(KV610LNbLogs, AnOscillogramCutShortIsSavedWithTheSamplesThatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(30)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+
+    QTemporaryDir dir;
+    int dialogs = 0;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        ++dialogs;
+        D.SetFileName(dir.filePath(QStringLiteral("cut.txt")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(0);
+    osc->btnSave->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Осциллограмма не выбрана"));
+    EXPECT_EQ(dialogs, 0);
+
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    EXPECT_FALSE(osc->btnSave->Enabled());
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("cut.dat"))); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_TRUE(WaitFor(3000, [&] { return osc->btnSave->Enabled(); }));
+    QFile cfg(dir.filePath(QStringLiteral("cut.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(TEncoding::OEM866()->GetString(cfg.readAll()).contains(QStringLiteral("1200,90\r\n")));
+    QFile dat(dir.filePath(QStringLiteral("cut.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dat.readAll().count("\r\n"), 90);
+    CloseWindow(window);
+}
