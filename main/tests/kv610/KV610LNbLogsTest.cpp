@@ -86,7 +86,8 @@ protected:
         r[14] = char(stage ? 0x01 : 0x03);
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {})
+    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {},
+                           QJsonObject Registers = {})
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -99,6 +100,7 @@ protected:
             files.insert(it.key(), it.value());
         QJsonObject scenario{{"files", files}};
         if (!AIJournal.isEmpty()) scenario.insert("aiJournal", AIJournal);
+        if (!Registers.isEmpty()) scenario.insert("registers", Registers);
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
@@ -483,5 +485,53 @@ TEST_F(KV610LNbLogs, AnOscillogramCutShortIsSavedWithTheSamplesThatCame)
     QFile dat(dir.filePath(QStringLiteral("cut.dat")));
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
     EXPECT_EQ(dat.readAll().count("\r\n"), 90);
+    CloseWindow(window);
+}
+
+namespace {
+
+// The oscillogram tab of a relay started with Registers over its emulated values, once its list read is
+// asked; nullptr when the window does not open.
+TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
+{
+    auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+    if (!pgc) return nullptr;
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    return Window->findChild<TfrmKV610_OscilRead*>();
+}
+
+} // namespace
+
+// A count above a byte's range (300) reads the first 255 records of the list, not 300 & 0xFF of them.
+TEST_F(KV610LNbLogs, AnOscillogramCountAboveAByteReadsTheFirst255)
+{
+    QJsonObject info;
+    for (int i = 0; i < 300; ++i)
+        info.insert(QString::number(i), QStringLiteral("02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"));
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, QJsonObject{{"512", info}}, {}, QJsonObject{{"604", "01 2C"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(60000, [&] { return osc->grd->Cells(3, 255).size() > 1; }))
+        << osc->grd->RowCount() << " rows";
+    EXPECT_EQ(osc->grd->RowCount() - osc->grd->FixedRows(), 255);
+    CloseWindow(window);
+}
+
+// The relay marks its list unavailable (Oscil_Indicat FF): a warning, and the list is not asked.
+TEST_F(KV610LNbLogs, AnUnavailableOscillogramListWarnsAndAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(1), {}, QJsonObject{{"605", "FF 00"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return !boxes.Requests().empty(); }));
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Список осциллограмм недоступен"));
+    for (const QString& r : fSlave.RelaySimRequests())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 14 0E 06 02"))) << r.toStdString();
     CloseWindow(window);
 }
