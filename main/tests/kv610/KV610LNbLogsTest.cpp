@@ -216,6 +216,41 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Za0_Value")), QStringLiteral("10.00"));
+    // The grid's exports, read back by independent readers: every CSV cell quoted, the workbook with the
+    // relay's header lines in column 1 and the table two rows below them, a PDF that is not empty.
+    {
+        QTemporaryDir dir;
+        alarms->ExportToCSV(dir.filePath(QStringLiteral("a.csv")));
+        alarms->ExportToExcel(dir.filePath(QStringLiteral("a.xlsx")));
+        alarms->ExportToPDF(dir.filePath(QStringLiteral("a.pdf")));
+        QFile csvFile(dir.filePath(QStringLiteral("a.csv")));
+        ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> csvLines = csvFile.readAll().split('\n');
+        ASSERT_GE(csvLines.size(), 6);
+        EXPECT_TRUE(csvLines[1].startsWith('"')) << csvLines[1].toStdString();
+        EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("a.pdf"))).size(), 1000);
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys, openpyxl\n"
+                                 "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')))\n"
+                                 "print(len(rows), rows[1][0])\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[2]).worksheets[-1]\n"
+                                 "for r in range(2, 7): print(ws.cell(r, 1).value)\n"
+                                 "print(ws.cell(7, 1).value, ws.cell(8, 1).value == rows[0][0], ws.cell(9, 1).value)\n"),
+                  dir.filePath(QStringLiteral("a.csv")), dir.filePath(QStringLiteral("a.xlsx"))});
+        ASSERT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(out.size(), 7) << out.join(u'\n').toStdString();
+        EXPECT_EQ(out[0], QStringLiteral("6 1"));
+        EXPECT_EQ(out.mid(1, 5), (QStringList{QStringLiteral("Устройство : KV610-LNb"),
+                                               QStringLiteral("Спецификация : 12441100"),
+                                               QStringLiteral("Серийный номер : 123456"),
+                                               QStringLiteral("Подстанция : ПС Северная"),
+                                               QStringLiteral("Присоединение : Фидер 12")}));
+        EXPECT_EQ(out[6], QStringLiteral("None True 1"));
+    }
 
     log->pgc->SetActivePage(log->tsLogEventTable);
     log->pgc->OnChange()(log->pgc);
