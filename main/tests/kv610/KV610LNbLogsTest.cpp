@@ -307,13 +307,13 @@ TEST_F(KV610LNbLogs, AJournalCutShortShowsTheRecordsThatCame)
 namespace {
 
 // Oscillogram 1: file 513, index 7, 05.03.2024 10:20:30.045, 0.500 s; oscillogram 2 a short one.
-QJsonObject OscScenario(int DataRecords)
+QJsonObject OscScenario(int DataRecords, const char* SampleIndex = "0007")
 {
     QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
                      {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
     QJsonObject data;
     for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex("0007");
+        QByteArray rec = QByteArray::fromHex(SampleIndex);
         for (int k = 0; k < 3; ++k) {
             const int n = r * 3 + k;
             QByteArray s(30, 0);
@@ -566,6 +566,57 @@ TEST_F(KV610LNbLogs, AnUnavailableOscillogramListWarnsAndAsksNothing)
     ASSERT_TRUE(WaitFor(8000, [&] { return !boxes.Requests().empty(); }));
     EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
     EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Список осциллограмм недоступен"));
+    for (const QString& r : fSlave.RelaySimRequests())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 14 0E 06 02"))) << r.toStdString();
+    CloseWindow(window);
+}
+
+// The relay recorded over the oscillogram during the read-out (its samples carry index 8, the list said
+// 7): a warning, the client's queue emptied, no file. With no oscillogram recorded "Сохранить" says so.
+TEST_F(KV610LNbLogs, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(200, "0008")));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.txt")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              QStringLiteral("Осциллограмма в устройстве изменилась.\r\nПрочитайте список осциллограмм заново."));
+    EXPECT_TRUE(osc->btnSave->Enabled());
+    scantest::Settle(500);
+    // The first sample request answered, the rest of the 200 dropped.
+    const QStringList asked = fSlave.RelaySimRequests().mid(before);
+    EXPECT_LE(std::count_if(asked.begin(), asked.end(),
+                            [](const QString& r) { return r.startsWith(QStringLiteral("01 14 07 06 02 01")); }),
+              2);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNbLogs, WithNoOscillogramRecordedSavingSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(1), {}, QJsonObject{{"604", "00 00"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    scantest::Settle(1500);
+    TScopedRecordingMessageBoxes boxes;
+    osc->btnSave->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Нет записанных осциллограмм"));
     for (const QString& r : fSlave.RelaySimRequests())
         EXPECT_FALSE(r.startsWith(QStringLiteral("01 14 0E 06 02"))) << r.toStdString();
     CloseWindow(window);
