@@ -80,7 +80,11 @@ void TfrmKV610LNb_LogAI::Init(TKV610_RootInfo* Info)
     if (fClient)
         fClient->OnCastomTrunsaction.Add(this, [this](TModbusClient*, TModbusTransaction& Transaction,
                                                        std::uint8_t Func) {
-            if (Func != KV610LNbAI::cFunction || Transaction.Reply() != srNormalReply) return;
+            if (Func != KV610LNbAI::cFunction) return;
+            if (Transaction.Reply() != srNormalReply) {
+                Guarded([&] { OnCustomTransactionFailed(); });
+                return;
+            }
             const QByteArray reply = Transaction.ReplyBuffer();
             Guarded([&] { OnCustomTransactionComplete(reply); });
         });
@@ -153,6 +157,16 @@ void TfrmKV610LNb_LogAI::OnCustomTransactionComplete(const QByteArray& Reply)
     } else if (fWorkType == wtGetData) {
         AddPoints(Reply);
     }
+}
+
+void TfrmKV610LNb_LogAI::OnCustomTransactionFailed()
+{
+    // A reply cut short or lost ends the read with the records that came; a lost count leaves the page
+    // free for the next update.
+    if (fWorkType == wtGetData)
+        Finish();
+    else
+        fWorkType = wtNone;
 }
 
 void TfrmKV610LNb_LogAI::AddPoints(const QByteArray& Reply)

@@ -41,6 +41,7 @@ public:
     TWorkType WorkType() const { return fWorkType; }
     // Every reply of function 0x45 the client completes; the page's state says what it answers.
     void OnCustomTransactionComplete(const QByteArray& Reply);
+    void OnCustomTransactionFailed();
 
 private:
     void SetRecordCount(int Value);

@@ -19,6 +19,7 @@
 #include "uAdvProcs.h"
 #include "uDBAutoFill.h"
 #include "uKV610LNb_AlarmCalc.h"
+#include "uKV610LNb_CustomNameLst.h"
 #include "uLanguage.h"
 #include "uMBLetters.h"
 #include "uMBStructurDataSet.h"
@@ -130,6 +131,8 @@ void TfrmKV610LNb_LogEventTable::Init(TKV610_RootInfo* Info)
         if (!name.isEmpty()) dm->DBAutoFill->LoadStructurType(name, Info->GetMBTypeInfo(), 0);
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Count"));
     dm->DBAutoFill->RegNameList()->Add(QStringLiteral("Log_Event_Change"));
+    // The stages' user-defined names caption a protection event's fields.
+    dm->DBAutoFill->RegNameList()->Add(KV610Pattern::TfrmCustomNameLst::RegNames()[3]);
     dm->DBAutoFill->FillRegs();
     lblCount->SetRegName(QStringLiteral("Log_Event_Count"));
     lblCount->OnRegValue = [this](QObject* Sender, const TMBReg& Reg, bool& IsChange) {
@@ -188,6 +191,7 @@ void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
     TdmLogEventTable* dm = dmLogEventTable;
     EmptyDataSet(dm->cdsAdition);
     const QString structur = fStructurNames.value(dm->mbCDS->FieldByName(QStringLiteral("Code_Int"))->AsInteger());
+    fStructur = structur;
     if (structur.isEmpty()) {
         AfterAddNewRecord();
         return;
@@ -195,6 +199,8 @@ void TfrmKV610LNb_LogEventTable::OnAftermbCDSAddData(const TBytes& Data)
     TMBStructurDataSet* temp = dm->mbTemp;
     temp->SetMBTypeInfo(dm->mbCDS->MBTypeInfo());
     temp->SetStructurName(structur);
+    // The columns of the previous event's structure go: each code brings its own.
+    temp->FieldDefs().Clear();
     temp->CreateMemTableByStructurName();
     temp->SetHiFirst(false);
     temp->SetBoolValAs10(true);
@@ -237,6 +243,9 @@ void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
             rows << QStringList{detail->FieldByName(QStringLiteral("Caption"))->AsString(),
                                 detail->FieldByName(QStringLiteral("Befor"))->AsString(),
                                 detail->FieldByName(QStringLiteral("After"))->AsString()};
+        if (fStructur == QLatin1String("sLog_Alg_Work"))
+            for (int i = 0; i < rows.size(); ++i)
+                rows[i][0] = StageCaption(i, rows[i][0]);
         for (const QStringList& r : rows)
             if (r[1] != r[2]) new QTreeWidgetItem(top, {SafeFormat(JumpMaskStr, r)});
         auto* details = new QTreeWidgetItem(top, {DetailStr});
@@ -245,6 +254,14 @@ void TfrmKV610LNb_LogEventTable::AfterAddNewRecord()
     }
     pb->setValue(pb->value() + 1);
     if (--fExpected == 0) Finish();
+}
+
+QString TfrmKV610LNb_LogEventTable::StageCaption(int Index, const QString& Caption) const
+{
+    // The structure's fields are the stages in order, one bit each.
+    const TMBReg* reg = dmLogEventTable->DBLetter->Regs()->GetItemByName(QStringLiteral("UseNameAlg_OZ%1").arg(Index + 1));
+    const QString name = reg ? reg->DataToStr().trimmed() : QString();
+    return name.isEmpty() ? Caption : QStringLiteral("%1 (%2)").arg(Caption, name);
 }
 
 void TfrmKV610LNb_LogEventTable::Finish()

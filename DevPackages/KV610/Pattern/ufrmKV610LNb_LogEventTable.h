@@ -41,10 +41,13 @@ private:
     void OnAftermbCDSAddData(const TBytes& Data);
     void AfterAddNewRecord();
     void Finish();
+    // A protection event's field Index (0 for the first stage) captioned with the stage's user name, if any.
+    QString StageCaption(int Index, const QString& Caption) const;
 
     QPointer<TKV610_RootInfo> fDevInfo;
     QPointer<TMBClient> fClient;
     bool fWantLog = false;
     int fExpected = -1;
+    QString fStructur; // the structure of the record being added
     QMap<int, QString> fStructurNames; // event code → structure of its values ("lstLogEvent")
 };

@@ -75,16 +75,19 @@ protected:
         }
         return QString::fromLatin1(r.toHex(' '));
     }
+    // Inputs 01 → 03 (input 2 picked up); the second record a protection event, stage 1 starting.
     static QString EventRecord(int Second)
     {
         QByteArray r(18, 0);
         r.replace(0, 8, QByteArray::fromHex("180305 0A14") + QByteArray(1, char(Second)) + QByteArray::fromHex("002D"));
-        r[9] = char(1); // inputs
-        r[10] = char(0x01);
-        r[14] = char(0x03);
+        const bool stage = Second == 1;
+        r[9] = char(stage ? 3 : 1);
+        r[10] = char(stage ? 0x00 : 0x01);
+        r[14] = char(stage ? 0x01 : 0x03);
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {})
+    void StartJournalRelay(int AlarmRecords, QJsonObject Oscillograms = {}, QJsonObject AIJournal = {},
+                           QJsonObject Registers = {})
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -97,6 +100,7 @@ protected:
             files.insert(it.key(), it.value());
         QJsonObject scenario{{"files", files}};
         if (!AIJournal.isEmpty()) scenario.insert("aiJournal", AIJournal);
+        if (!Registers.isEmpty()) scenario.insert("registers", Registers);
         const QString copy = fData.filePath(QStringLiteral("relay.db"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_TEST_PLUGIN_DIR "/KV610/KV610_LNb.db"), copy));
         QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
@@ -212,6 +216,41 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Uab_Value")), QStringLiteral("173.21"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Zab_Value")), QStringLiteral("10.00"));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Analog_Za0_Value")), QStringLiteral("10.00"));
+    // The grid's exports, read back by independent readers: every CSV cell quoted, the workbook with the
+    // relay's header lines in column 1 and the table two rows below them, a PDF that is not empty.
+    {
+        QTemporaryDir dir;
+        alarms->ExportToCSV(dir.filePath(QStringLiteral("a.csv")));
+        alarms->ExportToExcel(dir.filePath(QStringLiteral("a.xlsx")));
+        alarms->ExportToPDF(dir.filePath(QStringLiteral("a.pdf")));
+        QFile csvFile(dir.filePath(QStringLiteral("a.csv")));
+        ASSERT_TRUE(csvFile.open(QIODevice::ReadOnly));
+        const QList<QByteArray> csvLines = csvFile.readAll().split('\n');
+        ASSERT_GE(csvLines.size(), 6);
+        EXPECT_TRUE(csvLines[1].startsWith('"')) << csvLines[1].toStdString();
+        EXPECT_GT(QFileInfo(dir.filePath(QStringLiteral("a.pdf"))).size(), 1000);
+        QProcess py;
+        py.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import csv, sys, openpyxl\n"
+                                 "rows = list(csv.reader(open(sys.argv[1], encoding='utf-8-sig', newline='')))\n"
+                                 "print(len(rows), rows[1][0])\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[2]).worksheets[-1]\n"
+                                 "for r in range(2, 7): print(ws.cell(r, 1).value)\n"
+                                 "print(ws.cell(7, 1).value, ws.cell(8, 1).value == rows[0][0], ws.cell(9, 1).value)\n"),
+                  dir.filePath(QStringLiteral("a.csv")), dir.filePath(QStringLiteral("a.xlsx"))});
+        ASSERT_TRUE(py.waitForFinished(30000));
+        EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
+        const QStringList out = QString::fromUtf8(py.readAllStandardOutput()).split(u'\n');
+        ASSERT_GE(out.size(), 7) << out.join(u'\n').toStdString();
+        EXPECT_EQ(out[0], QStringLiteral("6 1"));
+        EXPECT_EQ(out.mid(1, 5), (QStringList{QStringLiteral("Устройство : KV610-LNb"),
+                                               QStringLiteral("Спецификация : 12441100"),
+                                               QStringLiteral("Серийный номер : 123456"),
+                                               QStringLiteral("Подстанция : ПС Северная"),
+                                               QStringLiteral("Присоединение : Фидер 12")}));
+        EXPECT_EQ(out[6], QStringLiteral("None True 1"));
+    }
 
     log->pgc->SetActivePage(log->tsLogEventTable);
     log->pgc->OnChange()(log->pgc);
@@ -232,6 +271,13 @@ TEST_F(KV610LNbLogs, OverTheLineTheJournalsAreReadWithTheirTextsAndValues)
     EXPECT_EQ(first->child(1)->child(0)->text(0), QStringLiteral("DI1"));
     EXPECT_EQ(first->child(1)->child(0)->text(1), QStringLiteral("1"));
     EXPECT_EQ(first->child(1)->child(0)->text(2), QStringLiteral("1"));
+    // A protection event: its fields carry the stages' user names where the relay has one.
+    const QTreeWidgetItem* stage = events->tree->topLevelItem(1);
+    EXPECT_EQ(stage->text(0), QStringLiteral("002. (05.03.2024 10:20:01 045) - Работа защит"));
+    ASSERT_EQ(stage->childCount(), 2);
+    EXPECT_EQ(stage->child(0)->text(0), QStringLiteral("ОЗ1 (Дист. 1 ст.): 0 → 1"));
+    ASSERT_EQ(stage->child(1)->childCount(), 32);
+    EXPECT_EQ(stage->child(1)->child(1)->text(0), QStringLiteral("ОЗ2"));
     EXPECT_TRUE(events->pnlPB->isHidden());
 
     log->pgc->SetActivePage(log->tsLogAlarmTable);
@@ -261,13 +307,13 @@ TEST_F(KV610LNbLogs, AJournalCutShortShowsTheRecordsThatCame)
 namespace {
 
 // Oscillogram 1: file 513, index 7, 05.03.2024 10:20:30.045, 0.500 s; oscillogram 2 a short one.
-QJsonObject OscScenario(int DataRecords)
+QJsonObject OscScenario(int DataRecords, const char* SampleIndex = "0007")
 {
     QJsonObject info{{"0", "02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"},
                      {"1", "02 02 00 08 18 03 05 0B 00 00 01 00 00 0A"}};
     QJsonObject data;
     for (int r = 0; r < DataRecords; ++r) {
-        QByteArray rec = QByteArray::fromHex("0007");
+        QByteArray rec = QByteArray::fromHex(SampleIndex);
         for (int k = 0; k < 3; ++k) {
             const int n = r * 3 + k;
             QByteArray s(30, 0);
@@ -392,5 +438,186 @@ TEST_F(KV610LNbLogs, TheAnalogInputJournalIsReadFourRecordsARequest)
     EXPECT_EQ(grid->item(last, 1)->text(), QStringLiteral("Пуск AI"));
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-lnb-logs-ai-pty.png"));
+    CloseWindow(window);
+}
+
+// Records the board garbled or cut short: one with month 13 is left out, and a reply one byte short of
+// its last record never completes; the read ends with the records that came, the bar gone.
+TEST_F(KV610LNbLogs, TheAnalogInputJournalSkipsBadRecordsAndEndsOnALostReply)
+{
+    QJsonArray records;
+    for (int i = 0; i < 6; ++i) {
+        QByteArray r = QByteArray::fromHex("1703050000000000000000000000");
+        r[5] = char(i);
+        if (i == 1) r[1] = char(13);
+        if (i == 5) r.chop(1);
+        records.append(QString::fromLatin1(r.toHex(' ')));
+    }
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, {}, QJsonObject{{"code", "0"}, {"records", records}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* aiTab = log->findChild<TTabSheet*>(QStringLiteral("tsLogAI"));
+    ASSERT_NE(aiTab, nullptr);
+    log->pgc->SetActivePage(aiTab);
+    log->pgc->OnChange()(log->pgc);
+    QWidget* page = aiTab->findChild<QWidget*>(QStringLiteral("frmLogAI"));
+    ASSERT_NE(page, nullptr);
+    auto* count = page->findChild<QLabel*>(QStringLiteral("lblCount"));
+    ASSERT_TRUE(WaitFor(8000, [&] { return count->text() == QStringLiteral("6"); })) << count->text().toStdString();
+    auto* get = page->findChild<TButton*>(QStringLiteral("btnGet"));
+    auto* grid = page->findChild<QTableWidget*>();
+    auto* bar = page->findChild<QProgressBar*>();
+    ASSERT_TRUE(get && grid && bar);
+    get->Click();
+    ASSERT_TRUE(WaitFor(20000, [&] { return grid->rowCount() == 3 && bar->isHidden(); }))
+        << grid->rowCount() << " rows, bar shown " << !bar->isHidden();
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("2023.03.05 00:00:03.000"));
+    EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("2023.03.05 00:00:00.000"));
+    CloseWindow(window);
+}
+
+// The relay gives only 30 of the 200 sample records: the pair holds the 90 samples that came. Without a
+// row chosen "Сохранить" warns and asks nothing; during the read-out it is disabled.
+TEST_F(KV610LNbLogs, AnOscillogramCutShortIsSavedWithTheSamplesThatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(30)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* osc = window->findChild<TfrmKV610_OscilRead*>();
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+
+    QTemporaryDir dir;
+    int dialogs = 0;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        ++dialogs;
+        D.SetFileName(dir.filePath(QStringLiteral("cut.txt")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(0);
+    osc->btnSave->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Осциллограмма не выбрана"));
+    EXPECT_EQ(dialogs, 0);
+
+    osc->grd->SetRow(1);
+    osc->btnSave->Click();
+    EXPECT_FALSE(osc->btnSave->Enabled());
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("cut.dat"))); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_TRUE(WaitFor(3000, [&] { return osc->btnSave->Enabled(); }));
+    QFile cfg(dir.filePath(QStringLiteral("cut.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(TEncoding::OEM866()->GetString(cfg.readAll()).contains(QStringLiteral("1200,90\r\n")));
+    QFile dat(dir.filePath(QStringLiteral("cut.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    EXPECT_EQ(dat.readAll().count("\r\n"), 90);
+    CloseWindow(window);
+}
+
+namespace {
+
+// The oscillogram tab of a relay started with Registers over its emulated values, once its list read is
+// asked; nullptr when the window does not open.
+TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
+{
+    auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+    if (!pgc) return nullptr;
+    pgc->pgc->SetActivePage(pgc->tsOscil);
+    pgc->pgc->OnChange()(pgc->pgc);
+    return Window->findChild<TfrmKV610_OscilRead*>();
+}
+
+} // namespace
+
+// A count above a byte's range (300) reads the first 255 records of the list, not 300 & 0xFF of them.
+TEST_F(KV610LNbLogs, AnOscillogramCountAboveAByteReadsTheFirst255)
+{
+    QJsonObject info;
+    for (int i = 0; i < 300; ++i)
+        info.insert(QString::number(i), QStringLiteral("02 01 00 07 18 03 05 0A 14 1E 00 2D 00 64"));
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, QJsonObject{{"512", info}}, {}, QJsonObject{{"604", "01 2C"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(60000, [&] { return osc->grd->Cells(3, 255).size() > 1; }))
+        << osc->grd->RowCount() << " rows";
+    EXPECT_EQ(osc->grd->RowCount() - osc->grd->FixedRows(), 255);
+    CloseWindow(window);
+}
+
+// The relay marks its list unavailable (Oscil_Indicat FF): a warning, and the list is not asked.
+TEST_F(KV610LNbLogs, AnUnavailableOscillogramListWarnsAndAsksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(1), {}, QJsonObject{{"605", "FF 00"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TScopedRecordingMessageBoxes boxes;
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return !boxes.Requests().empty(); }));
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Список осциллограмм недоступен"));
+    for (const QString& r : fSlave.RelaySimRequests())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 14 0E 06 02"))) << r.toStdString();
+    CloseWindow(window);
+}
+
+// The relay recorded over the oscillogram during the read-out (its samples carry index 8, the list said
+// 7): a warning, the client's queue emptied, no file. With no oscillogram recorded "Сохранить" says so.
+TEST_F(KV610LNbLogs, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(200, "0008")));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("over.txt")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
+    TFileDialog::SetRunner(old);
+    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              QStringLiteral("Осциллограмма в устройстве изменилась.\r\nПрочитайте список осциллограмм заново."));
+    EXPECT_TRUE(osc->btnSave->Enabled());
+    scantest::Settle(500);
+    // The first sample request answered, the rest of the 200 dropped.
+    const QStringList asked = fSlave.RelaySimRequests().mid(before);
+    EXPECT_LE(std::count_if(asked.begin(), asked.end(),
+                            [](const QString& r) { return r.startsWith(QStringLiteral("01 14 07 06 02 01")); }),
+              2);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.dat"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("over.cfg"))));
+    CloseWindow(window);
+}
+
+TEST_F(KV610LNbLogs, WithNoOscillogramRecordedSavingSaysSo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(5, OscScenario(1), {}, QJsonObject{{"604", "00 00"}}));
+    QPointer<QWidget> window = OpenOverTheLine();
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    scantest::Settle(1500);
+    TScopedRecordingMessageBoxes boxes;
+    osc->btnSave->Click();
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Нет записанных осциллограмм"));
+    for (const QString& r : fSlave.RelaySimRequests())
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 14 0E 06 02"))) << r.toStdString();
     CloseWindow(window);
 }

@@ -18,6 +18,7 @@
 #include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TMBClient.h"
 #include "uKVPassword.h"
 #include "uFormDateTime.h"
@@ -277,6 +278,49 @@ TEST_F(KV610LNbMeasurement, OverTheLineTheAlarmMaskIsWrittenWholeAndConfirmed)
     })) << fSlave.RelaySimLog().mid(saved).join('\n').toStdString();
     EXPECT_TRUE(WaitFor(5000, [&] { return combo(3) && combo(3)->Text() == QStringLiteral("Вкл."); }));
     KeepGrab(window, QStringLiteral("kv610-lnb-lists-pty.png"));
+    CloseWindow(window);
+}
+
+// The station renamed on the names list: written, read back, and the window's caption follows.
+TEST_F(KV610LNbMeasurement, OverTheLineARenamedStationReCaptionsTheWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_LNb.db")));
+    ScanAddressOne(fSlave.MasterPath());
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(pgc && main && main->DevInfo());
+    TKV610_RootInfo* info = main->DevInfo();
+    if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+    ASSERT_TRUE(WaitFor(5000, [&] { return window->windowTitle().contains(QStringLiteral("ПС Северная")); }))
+        << window->windowTitle().toStdString();
+    pgc->pgc->SetActivePage(pgc->tsConfig);
+    pgc->pgc->OnChange()(pgc->pgc);
+    auto* config = window->findChild<TfrmDevConfig*>();
+    ASSERT_NE(config, nullptr);
+    TfrmFunctionLst* names = nullptr;
+    ASSERT_TRUE(WaitFor(3000, [&] {
+        names = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmCustomNameLst"));
+        return names != nullptr;
+    }));
+    config->pgc->SetActivePage(config->pgc->findChild<TTabSheet*>(QStringLiteral("tsCustomName")));
+    config->pgc->OnChange()(config->pgc);
+    names->SetSelectIndex(11);
+    auto station = [&]() -> TKVEdit* {
+        for (TKVEdit* e : names->frmFunctionPage()->findChildren<TKVEdit*>())
+            if (e->RegName() == QStringLiteral("SET_STATION")) return e;
+        return nullptr;
+    };
+    ASSERT_TRUE(WaitFor(5000, [&] { return station() && station()->Text().trimmed() == QStringLiteral("ПС Северная"); }));
+    station()->SetText(QStringLiteral("ПС Южная"));
+    names->frmFunctionPage()->OnCntrlChange(station());
+    ASSERT_TRUE(names->frmFunctionPage()->btnSave->Enabled());
+    names->frmFunctionPage()->btnSave->Click();
+    EXPECT_TRUE(WaitFor(8000, [&] { return window->windowTitle().contains(QStringLiteral("ПС Южная")); }))
+        << window->windowTitle().toStdString() << "\n" << fSlave.RelaySimLog().join('\n').toStdString();
     CloseWindow(window);
 }
 
