@@ -593,3 +593,84 @@ TEST_P(KV610W4W5Model, TheRelayDialogsOfRelay12TakeTheirTitlesAndItems)
 }
 
 } // namespace
+
+#include "MessageBoxService.h"
+#include "TFDConnection.h"
+#include "uJumpAllow.h"
+#include "TMBClient.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "StdCtrlsExt.h"
+
+namespace {
+
+// "Откл. все" of relay 12's assignment dialog on the emulated relay: every register of its items to its
+// minimum, relay 11 untouched; closing with an unsaved edit asks, "Отмена" keeps the dialog open.
+TEST_P(KV610W4W5Model, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegistersAndClosingWithAnEditAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    TFDConnection* db = info->GetDevDBCon();
+    const auto setEmul = [&](const char* Reg, const char* Hex) {
+        db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                    {QByteArray::fromHex(Hex), QString::fromLatin1(Reg)});
+    };
+    const auto emulOf = [&](const char* Reg) {
+        return db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"),
+                                 {QString::fromLatin1(Reg)})
+            .toByteArray()
+            .toHex();
+    };
+    const char* const cOn[] = {"UST_KL12_OnKL_DI05", "UST_KL12_OnKL_RabProt_MTZ2", "UST_KL12_OnKL_PskDF3",
+                               "UST_KL12_OnKL_CS_OFF"};
+    for (const char* reg : cOn) setEmul(reg, "0001");
+    setEmul("UST_KL11_OnKL_DI05", "0001");
+    info->CreateKVPasword();
+    Tdm relay;
+    relay.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(12);
+    const auto Idle = [&] { return SpinUntil([&] { return info->Client->CountPendingTransactions() == 0; }); };
+    TScopedRecordingMessageBoxes boxes;
+    int asked = 0;
+    bool stayedOpen = false;
+    QPointer<TForm> dialog;
+    WhenModal<TForm>([&](TForm* d) {
+        dialog = d;
+        auto* list = d->findChild<TfrmFunctionLst*>();
+        if (!list) return d->SetModalResult(mrOk);
+        boxes.Answer({IDYES});
+        list->btnOffAll->Click();
+        Idle();
+        list->SetSelectIndex(1);
+        Idle();
+        auto* page = list->frmFunctionPage();
+        auto* combo = page && !page->GroupBoxes.isEmpty()
+                          ? page->GroupBoxes.value(0)->findChildren<TKVComboBox*>().value(0)
+                          : nullptr;
+        if (!combo) return d->SetModalResult(mrOk);
+        combo->SetItemIndex(1);
+        page->OnCntrlChange(combo);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrCancel);
+        });
+        d->Close();
+        stayedOpen = d->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrIgnore);
+        });
+        d->Close();
+    });
+    KV610Pattern::ShowKLFunction(nullptr, info, &relay, true);
+    EXPECT_TRUE(Idle());
+    for (const char* reg : cOn) EXPECT_EQ(emulOf(reg), "0000") << reg;
+    EXPECT_EQ(emulOf("UST_KL11_OnKL_DI05"), "0001");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+}
+
+} // namespace
