@@ -674,3 +674,100 @@ TEST_P(KV610W4W5Model, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegistersAndC
 }
 
 } // namespace
+
+#include "ExtCtrls.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "Menus.h"
+#include "TKVRegImage.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610LNb_frmTU.h"
+#include "uKV610LNb_frmVDStatus.h"
+
+#include <algorithm>
+
+namespace {
+
+// The measurement page of the emulated relay: five windows; the status windows with 3 x 11 inputs, 3 x 10
+// relays and 2 x 8 LEDs whatever the specification, every tile with its list; the input lists from the
+// assignments, the relay lists physical or logical as chosen; LED colours, the clock.
+TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    const auto idle = [&] { return SpinUntil([&] { return info->Client->CountPendingTransactions() == 0; }); };
+    for (const auto& [reg, hex] : {std::pair{"UST_KL01_OnKL_DI05", "0001"}, std::pair{"UST_KL01_LogUse_blocking_Bs", "01000000"}})
+        info->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                     {QByteArray::fromHex(hex), QString::fromLatin1(reg)});
+    info->SetVirtualSpec(QStringLiteral("11431100"));
+    ASSERT_TRUE(idle());
+    KV610Pattern::TfrmMeasurement page(nullptr, &GetParam()->Record());
+    page.resize(1200, 800);
+    page.Init(info);
+    page.FirstActive();
+    EXPECT_EQ(page.ButtonOrder().size(), 5);
+    EXPECT_TRUE(!page.frmTU && !page.frmChart);
+    page.show();
+    for (QWidget* w : std::initializer_list<QWidget*>{page.frmDIStatus, page.frmKLStatus, page.frmVDStatus, page.frmDateTime})
+        w->show();
+    ASSERT_TRUE(idle());
+    const auto captions = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out;
+    };
+    EXPECT_EQ(captions(page.frmDIStatus), (QStringList{"DI01 - DI11", "DI12 - DI22", "DI23 - DI33"}));
+    EXPECT_EQ(captions(page.frmKLStatus), (QStringList{"KL01 - KL10", "KL11 - KL20", "KL21 - KL30"}));
+    EXPECT_EQ(captions(page.frmVDStatus), (QStringList{"VD01 - VD08", "VD09 - VD16"}));
+    for (TfrmMeasIOStatus* w : std::initializer_list<TfrmMeasIOStatus*>{page.frmDIStatus, page.frmKLStatus, page.frmVDStatus}) {
+        ASSERT_NE(w->Chanel(1), nullptr) << w->objectName().toStdString();
+        EXPECT_TRUE(w->Chanel(1)->ChannelComboBox()->isVisibleTo(w)) << w->objectName().toStdString();
+    }
+    const auto on = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
+    };
+    page.KVUpdate();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
+    EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
+    const auto colour = [&](int N) {
+        auto* tile = qobject_cast<TfrmMeasVDChanel*>(page.frmVDStatus->Chanel(N));
+        return tile ? tile->VDColor() : TKVRegVD::TVDColor(-1);
+    };
+    EXPECT_EQ(colour(1), TKVRegVD::VDGreen);
+    EXPECT_EQ(colour(9), TKVRegVD::VDRed);
+    EXPECT_EQ(page.frmDateTime->lblDate->Caption(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(page.frmDateTime->lblTime->Caption(), QStringLiteral("10:20:30"));
+
+    const auto list = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        TComboBox* cbb = tile ? tile->ChannelComboBox() : nullptr;
+        return cbb ? cbb->Items()->ToStringList() : QStringList();
+    };
+    page.frmDIStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return !list(page.frmDIStatus, 6).isEmpty() && idle(); }));
+    EXPECT_EQ(list(page.frmDIStatus, 6), QStringList{QStringLiteral("Нет назначений")});
+    page.frmKLStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return !list(page.frmKLStatus, 1).isEmpty() && idle(); }));
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")});
+    page.frmKLStatus->pmLogic->Click();
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")}); // until the next refresh
+    page.frmKLStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return list(page.frmKLStatus, 1) != QStringList{QStringLiteral("DI05 Вкл.")} && idle(); }));
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("Блокировка МТЗ1")});
+    page.frmVDStatus->KVUpdate();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(list(page.frmVDStatus, 1).isEmpty());
+    page.close();
+}
+
+} // namespace
