@@ -25,7 +25,7 @@ void TfrmKV610W4::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
-    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
+    if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

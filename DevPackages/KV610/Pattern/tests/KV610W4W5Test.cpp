@@ -735,8 +735,17 @@ TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheir
         TfrmMeasIOChanel* tile = W->Chanel(N);
         return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
     };
+    // A refresh reads the four transformer ratios first on W5 only (KTT is the first, at 42); W4 starts with
+    // its windows (the telemeasurement table reads the ratios with its channels).
+    QList<std::uint32_t> reads;
+    info->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        reads << Start;
+    };
     page.KVUpdate();
     ASSERT_TRUE(idle());
+    info->Client->OnRead = nullptr;
+    ASSERT_FALSE(reads.isEmpty());
+    EXPECT_EQ(reads.first() == 42, GetParam() == &cW5) << reads.first();
     EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
     EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
     const auto colour = [&](int N) {
