@@ -7,7 +7,7 @@
 -- KV610_W4.sql and KV610_W5.sql follow with each model's identity and own rows.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
 
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 16, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
@@ -328,6 +328,58 @@ FROM W4W5Set w, g, s WHERE s.k <= w.Stages;
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
 SELECT Name, Address, ChanelIndex, 3, 16, 2, Cnt, VT, TN, Ru, En, Ua FROM W4W5SetRows WHERE W4Only = 0;
 
+-- The measurement page and the journal and oscillogram counters: input, relay and LED states (0/1) from
+-- 256, the LED colours, the device clock, the counters, the channels' calibration and the 12 analog
+-- channels from 346.
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 33)
+SELECT printf('MEAS_DI%02d', k), 255 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние DI' || k, 'State of DI' || k, 'Стан DI' || k FROM n
+UNION ALL SELECT printf('MEAS_KL%02d', k), 288 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние KL' || k, 'State of KL' || k, 'Стан KL' || k FROM n WHERE k <= 30
+UNION ALL SELECT printf('MEAS_VD%02d', k), 318 + k, k, 3, 0, 2, 1, 'num', 'tnState', 'Состояние VD' || k, 'State of VD' || k, 'Стан VD' || k FROM n WHERE k <= 16
+UNION ALL SELECT printf('CalibFactor_%d', k), 345 + k, -1, 3, 0, 2, 1, 'num', 'tnCalib', 'Калибровка ' || k, 'Calibration ' || k, 'Калібрування ' || k FROM n WHERE k <= 12
+UNION ALL SELECT printf('CalibZiro_%d', k), 357 + k, -1, 3, 0, 2, 1, 'num', 'tnCalib', 'Ноль ' || k, 'Zero ' || k, 'Нуль ' || k FROM n WHERE k <= 12;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('UST_VDs_ColorVD01_08', 335, -1, 3, 16, 2, 1, 'bit', 'bfVDColor01_08', 'Цвет VD1-VD8', 'Colour of VD1-VD8', 'Колір VD1-VD8'),
+    ('UST_VDs_ColorVD09_16', 336, -1, 3, 16, 2, 1, 'bit', 'bfVDColor09_16', 'Цвет VD9-VD16', 'Colour of VD9-VD16', 'Колір VD9-VD16'),
+    ('Meas_DateTime_YearMonth', 337, -1, 3, 16, 2, 1, 'none', '', 'Год, месяц', 'Year, month', 'Рік, місяць'),
+    ('Meas_DateTime_DayHour', 338, -1, 3, 16, 2, 1, 'none', '', 'День, час', 'Day, hour', 'День, година'),
+    ('Meas_DateTime_MinSec', 339, -1, 3, 16, 2, 1, 'none', '', 'Минуты, секунды', 'Minutes, seconds', 'Хвилини, секунди'),
+    ('Log_Alarm_Count', 340, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Записей в журнале аварий', 'Alarm records', 'Записів у журналі аварій'),
+    ('Log_Alarm_Change', 341, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Изменение журнала аварий', 'Alarm journal change', 'Зміна журналу аварій'),
+    ('Log_Event_Count', 342, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Записей в журнале событий', 'Event records', 'Записів у журналі подій'),
+    ('Log_Event_Change', 343, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Изменение журнала событий', 'Event journal change', 'Зміна журналу подій'),
+    ('Oscil_Count', 344, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Осциллограмм', 'Oscillograms', 'Осцилограм'),
+    ('Oscil_Indicat', 345, -1, 3, 0, 2, 1, 'num', 'tnCount', 'Индикация осциллографа', 'Oscillograph indication', 'Індикація осцилографа'),
+    ('MEAS_Ian', 370, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Ian', 'Ian', 'Ian'),
+    ('MEAS_Ibn', 371, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Ibn', 'Ibn', 'Ibn'),
+    ('MEAS_Icn', 372, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Icn', 'Icn', 'Icn'),
+    ('MEAS_Iak', 373, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Iak', 'Iak', 'Iak'),
+    ('MEAS_Ibk', 374, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Ibk', 'Ibk', 'Ibk'),
+    ('MEAS_Ick', 375, -1, 3, 0, 2, 1, 'num', 'tnMeasI', 'Ick', 'Ick', 'Ick'),
+    ('MEAS_3I0', 376, -1, 3, 0, 2, 1, 'num', 'tnMeasI0', '3I0', '3I0', '3I0'),
+    ('MEAS_Ua', 377, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Ua', 'Ua', 'Ua'),
+    ('MEAS_Ub', 378, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Ub', 'Ub', 'Ub'),
+    ('MEAS_Uc', 379, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Uc', 'Uc', 'Uc'),
+    ('MEAS_3U0', 380, -1, 3, 0, 2, 1, 'num', 'tnMeasU', '3U0', '3U0', '3U0'),
+    ('MEAS_Uf', 381, -1, 3, 0, 2, 1, 'num', 'tnMeasU', 'Uf', 'Uf', 'Uf');
+-- The telemeasurement list: the 12 channels with the ratios of the general frame (phase currents KTT,
+-- 3I0 KTT0, voltages KTN, 3U0 KTN0).
+INSERT INTO AnalogChannels (Id, IndexInTeleMease, RegName, Caption_Ru, Caption_En, Caption_Ua, KTRegName,
+                            UnitPrim_Ru, UnitPrim_En, UnitPrim_Ua, UnitPrimFormat, UnitSec_Ru, UnitSec_En, UnitSec_Ua,
+                            UnitSecFormat, KUnit, Phase, Chanel, Visible)
+SELECT c.Id, c.Id, 'MEAS_' || c.Name, c.Name, c.Name, c.Name, c.KT,
+       CASE c.Ch WHEN 'I' THEN 'кА' ELSE 'кВ' END, CASE c.Ch WHEN 'I' THEN 'kA' ELSE 'kV' END,
+       CASE c.Ch WHEN 'I' THEN 'кА' ELSE 'кВ' END, CASE c.Ch WHEN 'I' THEN '%.3f' ELSE '%.2f' END,
+       CASE c.Ch WHEN 'I' THEN 'А' ELSE 'В' END, CASE c.Ch WHEN 'I' THEN 'A' ELSE 'V' END,
+       CASE c.Ch WHEN 'I' THEN 'А' ELSE 'В' END, '%.2f', 1000, c.Ph, c.Ch, 1
+FROM (SELECT 1 AS Id, 'Ian' AS Name, 'UST_ToAI_KT_KTT' AS KT, 'A' AS Ph, 'I' AS Ch
+      UNION ALL SELECT 2, 'Ibn', 'UST_ToAI_KT_KTT', 'B', 'I' UNION ALL SELECT 3, 'Icn', 'UST_ToAI_KT_KTT', 'C', 'I'
+      UNION ALL SELECT 4, 'Iak', 'UST_ToAI_KT_KTT', 'A', 'I' UNION ALL SELECT 5, 'Ibk', 'UST_ToAI_KT_KTT', 'B', 'I'
+      UNION ALL SELECT 6, 'Ick', 'UST_ToAI_KT_KTT', 'C', 'I' UNION ALL SELECT 7, '3I0', 'UST_ToAI_KT_KTT0', '0', 'I'
+      UNION ALL SELECT 8, 'Ua', 'UST_ToAI_KT_KTN', 'A', 'U' UNION ALL SELECT 9, 'Ub', 'UST_ToAI_KT_KTN', 'B', 'U'
+      UNION ALL SELECT 10, 'Uc', 'UST_ToAI_KT_KTN', 'C', 'U' UNION ALL SELECT 11, '3U0', 'UST_ToAI_KT_KTN0', '0', 'U'
+      UNION ALL SELECT 12, 'Uf', 'UST_ToAI_KT_KTN', '', 'U') AS c;
+
 -- Every register is emulated; the settings (UST_*) are in the settings image with their factory value.
 -- Zero bytes unless named below.
 INSERT INTO RegData (RegName, EmulData, Emul, DevUstData, DevUst)
@@ -365,7 +417,17 @@ INSERT INTO W4W5Values VALUES
     ('UST_ToAI_BNN1_Uis', X'0064'),
     ('UST_ToAI_BNN1_Iis', X'0005'),
     ('UST_ToAI_BNN1_Uzs', X'0064'),
-    ('UST_ToAI_BNN1_Izs', X'0005');
+    ('UST_ToAI_BNN1_Izs', X'0005'),
+    ('MEAS_DI02', X'0001'), ('MEAS_DI05', X'0001'), ('MEAS_KL03', X'0001'), ('MEAS_VD01', X'0001'),
+    ('MEAS_VD09', X'0001'),
+    ('UST_VDs_ColorVD01_08', X'0001'),
+    ('Meas_DateTime_YearMonth', X'1803'), ('Meas_DateTime_DayHour', X'050A'), ('Meas_DateTime_MinSec', X'141E'),
+    ('Log_Alarm_Count', X'0007'), ('Log_Event_Count', X'000C'), ('Oscil_Count', X'0002'),
+    ('MEAS_Ian', X'0064'), ('MEAS_Ibn', X'0064'), ('MEAS_Icn', X'0064'), ('MEAS_Iak', X'0064'),
+    ('MEAS_Ibk', X'0064'), ('MEAS_Ick', X'0064'), ('MEAS_3I0', X'000A'), ('MEAS_Ua', X'168A'),
+    ('MEAS_Ub', X'168A'), ('MEAS_Uc', X'168A'), ('MEAS_3U0', X'0032'), ('MEAS_Uf', X'168A');
+INSERT INTO W4W5Values SELECT printf('CalibFactor_%d', k), X'2710' FROM (WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 12) SELECT k FROM n);
+INSERT INTO W4W5Values SELECT printf('CalibZiro_%d', k), X'7FFF' FROM (WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 12) SELECT k FROM n);
 UPDATE RegData SET EmulData = (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName),
                    DevUstData = CASE WHEN DevUst = 1 THEN (SELECT Data FROM W4W5Values WHERE W4W5Values.RegName = RegData.RegName) END
 WHERE RegName IN (SELECT RegName FROM W4W5Values);
@@ -381,6 +443,12 @@ UPDATE RegData SET EmulData = X'0190', DevUstData = X'0190' WHERE RegName = 'UST
 INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
     ('NUM_VER', 0, 65535, 2, 0, 1, 0.01, NULL),
     ('NUM_PSWD', 0, 9999, 2, 0, 1, 1, NULL),
+    ('tnState', 0, 1, 2, 0, 1, 1, NULL),
+    ('tnCount', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnCalib', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnMeasI', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
+    ('tnMeasI0', 0, 65535, 2, 0, 1, 0.001, '%.3f'),
+    ('tnMeasU', 0, 65535, 2, 0, 1, 0.01, '%.2f'),
     ('tnKT', 1, 10000, 2, 0, 1, 1, NULL),
     ('tnGYST', 0, 10, 2, 0, 1, 1, NULL),
     ('tnT', 0, 10000, 2, 0, 1, 0.01, '%.2f'),
@@ -519,4 +587,12 @@ INSERT INTO Storage (Section, "Key", Value) VALUES
     ('KV_Init', 'DevCodeInfo_Ru', '{"DevCode":[{"NumbersPos":"3","Caption":"Платы KL","Values":{"1":"1 плата","2":"2 платы","3":"3 платы"}},{"NumbersPos":"4","Caption":"Платы DI","Values":{"1":"1 плата","2":"2 платы","3":"3 платы"}}]}'),
     ('KV_Init', 'DevCodeInfo_En', '{"DevCode":[{"NumbersPos":"3","Caption":"KL boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards"}},{"NumbersPos":"4","Caption":"DI boards","Values":{"1":"1 board","2":"2 boards","3":"3 boards"}}]}'),
     ('KV_Init', 'DevCodeInfo_Ua', '{"DevCode":[{"NumbersPos":"3","Caption":"Плати KL","Values":{"1":"1 плата","2":"2 плати","3":"3 плати"}},{"NumbersPos":"4","Caption":"Плати DI","Values":{"1":"1 плата","2":"2 плати","3":"3 плати"}}]}');
+-- LED colours: bits counted from the register's last byte (bit 0 of the register is bit 8 of the type's
+-- numbering), 0 red, 1 green.
+INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
+    ('lstVDColor', 0, 'Красный', 'Red', 'Червоний'), ('lstVDColor', 1, 'Зелёный', 'Green', 'Зелений');
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE bit(b) AS (SELECT 0 UNION ALL SELECT b + 1 FROM bit WHERE b < 7)
+SELECT 'bfVDColor01_08', 8 + b, 'lstVDColor', 'VD' || (b + 1), 'VD' || (b + 1), 'VD' || (b + 1) FROM bit
+UNION ALL SELECT 'bfVDColor09_16', 8 + b, 'lstVDColor', 'VD' || (b + 9), 'VD' || (b + 9), 'VD' || (b + 9) FROM bit;
 COMMIT;

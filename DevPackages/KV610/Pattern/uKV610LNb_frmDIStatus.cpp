@@ -20,6 +20,7 @@ void TKV610LNb_DIStatus::Init(TKV610_RootInfo* Info)
     fInfo = Info;
     if (!Info) return;
     TfrmMeasIOStatus::Init(Info);
+    if (FixedGroups > 0) return;
     // A type code without an input digit gives -1: no groups.
     SetDIKLCount(Info->DICount());
 }
@@ -47,6 +48,12 @@ void TKV610LNb_DIStatus::KVUpdate()
 
 void TKV610LNb_DIStatus::FirstInit()
 {
+    if (FixedGroups > 0) {
+        if (fDIKLCount > 0) return;
+        fDIKLCount = FixedGroups * 11;
+        CreateIOGroups(FixedGroups, 11, ListsShown, 0);
+        return;
+    }
     if (fInfo) SetDIKLCount(fInfo->DICount());
 }
 

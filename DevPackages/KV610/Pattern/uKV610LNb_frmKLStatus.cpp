@@ -4,7 +4,10 @@
 #include "ExceptionGuard.h"
 #include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
 #include "Menus.h"
+#include "TStrings.h"
+#include "uKVDevInfo.h"
 
 namespace KV610Pattern {
 
@@ -50,11 +53,42 @@ void TKV610LNb_frmKLStatus::Init(TKV610_RootInfo* Info)
     fInfo = Info;
     if (!Info) return;
     TfrmMeasIOStatus::Init(Info);
-    SetDIKLCount(Info->KLCount());
+    if (FixedGroups <= 0) SetDIKLCount(Info->KLCount());
+}
+
+void TKV610LNb_frmKLStatus::KVUpdate()
+{
+    if (!ListsShown) return KVAutoUpdate();
+    ClearAllChanelsList();
+    IAppointment* appoint = fInfo ? fInfo->GetAppointment() : nullptr;
+    if (!appoint) return KVAutoUpdate();
+    const QPointer<TKV610LNb_frmKLStatus> self = this;
+    appoint->GetGlobalKLAppoint([self, appoint] {
+        if (!self) return;
+        self->TfrmMeasIOStatus::KVUpdate();
+        const bool logic = self->pmLogic->Checked();
+        const auto fill = [self](std::uint8_t Index, TStringList* List) {
+            if (self) self->SetChanelList(Index, List);
+        };
+        for (int n = 1; n <= self->DIKLCount(); ++n) {
+            TfrmMeasIOChanel* tile = self->Chanel(n);
+            if (!tile || !tile->isVisibleTo(self)) continue;
+            if (logic)
+                appoint->GetKLAppointLogic(std::uint8_t(n), fill);
+            else
+                appoint->GetKLAppointPhis(std::uint8_t(n), fill);
+        }
+    });
 }
 
 void TKV610LNb_frmKLStatus::FirstInit()
 {
+    if (FixedGroups > 0) {
+        if (fDIKLCount > 0) return;
+        fDIKLCount = FixedGroups * 10;
+        CreateIOGroups(FixedGroups, 10, ListsShown, 0);
+        return;
+    }
     if (fInfo) SetDIKLCount(fInfo->KLCount());
 }
 

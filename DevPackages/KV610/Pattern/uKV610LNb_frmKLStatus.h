@@ -21,8 +21,14 @@ public:
     explicit TKV610LNb_frmKLStatus(QObject* AOwner = nullptr);
     // Binds the window to the device's line and model database and builds its groups.
     void Init(TKV610_RootInfo* Info);
-    // Relays refresh by reading their states only; their lists are never read back.
-    void KVUpdate() override { KVAutoUpdate(); }
+    // Relays refresh by reading their states only; with the lists shown, each visible tile's list then
+    // gets the physical or the logical assignments, as "Назначения" has it checked.
+    void KVUpdate() override;
+
+    // A model with fixed groups (W4, W5): that many groups of ten at the first showing, whatever the
+    // specification, the lists shown or not.
+    int FixedGroups = 0;
+    bool ListsShown = false;
 
     // "Назначения" right of "Вид": physical or logical assignments, one of the two checked.
     TSpeedButton* btnType;

@@ -15,6 +15,7 @@
 #include "uKV610LNb_frmKLStatus.h"
 #include "uKV610LNb_frmTU.h"
 #include "uKV610LNb_frmVDStatus.h"
+#include "uKV610Pattern_Model.h"
 #include "uKVDevInfo.h"
 #include "uKVImages.h"
 #include "uKVLib.h"
@@ -43,7 +44,8 @@ constexpr std::uint8_t cClockWriteFunction = 0x47;
 
 namespace KV610Pattern {
 
-TfrmMeasurement::TfrmMeasurement(QObject* AOwner) : TKV610_frmMeasurment(AOwner)
+TfrmMeasurement::TfrmMeasurement(QObject* AOwner, const TKV610PatternModel* Model)
+    : TKV610_frmMeasurment(AOwner), fModel(Model)
 {
     SetName(QStringLiteral("frmMeasurement"));
     SetAlign(alClient);
@@ -66,17 +68,24 @@ void TfrmMeasurement::Init(TKV610_RootInfo* Info)
 
     frmTeleMesurment = new TfrmTeleMesurment(this);
     frmTeleMesurment->InitKV610(Info);
+    const TKV610MeasPage meas = fModel ? fModel->Meas : TKV610MeasPage{};
     frmDIStatus = new TKV610LNb_DIStatus(this);
+    frmDIStatus->FixedGroups = meas.DIGroups;
+    frmDIStatus->ListsShown = meas.ListsShown;
     frmDIStatus->Init(Info);
     frmKLStatus = new TKV610LNb_frmKLStatus(this);
+    frmKLStatus->FixedGroups = meas.KLGroups;
+    frmKLStatus->ListsShown = meas.ListsShown;
     frmKLStatus->Init(Info);
     frmVDStatus = new TKV610LNb_frmVDStatus(this);
+    frmVDStatus->ListsShown = meas.ListsShown;
     frmVDStatus->Init(Info);
     frmDateTime = new TFormDateTime(this);
     frmDateTime->SetName(QStringLiteral("frmDateTime"));
     frmDateTime->btnSave->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([this] { OnDateTimeWrite(); }); }));
     frmDateTime->Init(Info->GetClient(), Info->GetMBTypeInfo(), Info->GetDevDBCon(), ClockRegNames(),
                       [this](TFormDateTime* Sender) { OnDateTimeRead(Sender); });
+    if (!meas.RemoteAndChart) return;
     frmTU = new TKV610LNb_frmTU(this);
     frmTU->InitKV610(Info);
     frmChart = new TfrmChart(this);
@@ -127,7 +136,7 @@ void TfrmMeasurement::KVDeActive()
 
 void TfrmMeasurement::KVUpdate()
 {
-    if (fDevInfo) fDevInfo->GetKTInfo();
+    if (fDevInfo && (!fModel || fModel->Meas.ReadsRatios)) fDevInfo->GetKTInfo();
     if (frmMDIWithBtn) frmMDIWithBtn->KVUpdate();
 }
 

@@ -4,7 +4,8 @@
 // bar of toggle buttons, one a window, in this order: the family's telemeasurement table, the input,
 // relay and LED status windows, the device clock, the remote control and the phasor chart. With "Авто."
 // down the work area refreshes every 500 ms while this device's window is the one worked in and its
-// client has nothing pending.
+// client has nothing pending. A model's record may fix the status windows' groups, show their lists and
+// leave the remote control and the chart out (W4, W5).
 
 #include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
 
@@ -19,6 +20,7 @@ class TForm;
 class TFormDateTime;
 class TfrmMDIWithBtn;
 class TfrmTeleMesurment;
+struct TKV610PatternModel;
 
 namespace KV610Pattern {
 
@@ -32,7 +34,7 @@ class TfrmMeasurement : public TKV610_frmMeasurment
 {
     Q_OBJECT
 public:
-    explicit TfrmMeasurement(QObject* AOwner = nullptr);
+    explicit TfrmMeasurement(QObject* AOwner = nullptr, const TKV610PatternModel* Model = nullptr);
     ~TfrmMeasurement() override;
 
     // Builds the child windows (once).
@@ -64,6 +66,9 @@ public:
     QPointer<TKV610LNb_frmTU> frmTU;
     QPointer<TfrmChart> frmChart;
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr;
+
+private:
+    const TKV610PatternModel* fModel = nullptr;
 };
 
 } // namespace KV610Pattern

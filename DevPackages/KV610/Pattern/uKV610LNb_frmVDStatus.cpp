@@ -40,7 +40,7 @@ void TKV610LNb_frmVDStatus::Init(TKV610_RootInfo* Info)
 
 void TKV610LNb_frmVDStatus::FirstInit()
 {
-    CreateIOGroups(cVDGroups, cVDInGroup, false, cVDExtraHeight);
+    CreateIOGroups(cVDGroups, cVDInGroup, ListsShown, ListsShown ? 0 : cVDExtraHeight);
     if (fInfo) TfrmMeasIOStatus::Init(fInfo);
 }
 

@@ -20,6 +20,10 @@ public:
 
     void Init(TKV610_RootInfo* Info);
     void KVUpdate() override { KVAutoUpdate(); }
+
+    // Whether the tiles show their (empty) assignment lists; the groups are then no taller than the
+    // family's.
+    bool ListsShown = false;
     // Applies the colour registers as last read (also the handler of a complete read).
     void ApplyColours();
 

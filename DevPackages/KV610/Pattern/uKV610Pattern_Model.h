@@ -115,6 +115,20 @@ struct TKV610RelayDialogs
     std::vector<TKV610RelayItem> LogicOutItems;
 };
 
+// The measurement page: whether a window of the shared W4 window class carries it (a model whose
+// database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay windows follow the relay's
+// specification), whether the status tiles show their assignment lists, whether the page carries the
+// remote control and the phasor chart, and whether its refresh reads the transformer ratios first.
+struct TKV610MeasPage
+{
+    bool InWindow = false;
+    int DIGroups = 0;
+    int KLGroups = 0;
+    bool ListsShown = false;
+    bool RemoteAndChart = true;
+    bool ReadsRatios = true;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -157,6 +171,7 @@ struct TKV610PatternModel
     QPointer<QWidget>* EmulWindow = nullptr;
 
     TKV610RelayDialogs RelayDialogs;
+    TKV610MeasPage Meas;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;

@@ -4,6 +4,7 @@
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
+#include "uKV610LNb_frmMeasurement.h"
 
 TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
@@ -24,6 +25,7 @@ void TfrmKV610W4::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
+    if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

@@ -433,3 +433,121 @@ TEST_F(KV610W4W5, TheRelayTabListsThirtyRelaysAndALogicOutputBitIsWrittenOverThe
     KeepGrab(window, QStringLiteral("kv610-w4-relays-pty.png"));
     CloseWindow(window);
 }
+
+#include "ExtCtrls.h"
+#include "TKVRegImage.h"
+#include "KV610/KV610Forms/Units/uKV610_frmMeasurment.h"
+#include "uFormDateTime.h"
+#include "uMDIWorkArea.h"
+
+#include <QMdiSubWindow>
+#include <algorithm>
+
+// The measurement tab of the emulated relays: five windows (no remote control, no chart), the inputs,
+// relays and LEDs in their fixed groups with DI02 and DI05 on, the clock.
+TEST_F(KV610W4W5, TheEmulatedMeasurementTabShowsFiveWindowsTheStatesAndTheClock)
+{
+    const auto groups = [](const QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) {
+            return a->mapTo(a->window(), QPoint()).x() < b->mapTo(b->window(), QPoint()).x();
+        });
+        QStringList captions;
+        for (const TGroupBox* g : boxes) captions << g->Caption();
+        return captions;
+    };
+    const auto on = [](const QWidget* Window, const char* RegName) {
+        for (TKVRegImage* lamp : Window->findChildren<TKVRegImage*>())
+            if (lamp->RegName() == QLatin1String(RegName)) return lamp->IOEnable();
+        return false;
+    };
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        auto* pgc = window->findChild<TfrmMainPgc*>();
+        ASSERT_NE(pgc, nullptr);
+        ShowTab(pgc, pgc->tsMeasurements);
+        auto* page = window->findChild<TKV610_frmMeasurment*>();
+        ASSERT_NE(page, nullptr);
+        auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+        ASSERT_NE(mdi, nullptr);
+        EXPECT_EQ(mdi->ButtonCount(), 5);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("frmTU")), nullptr);
+        EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("frmChart")), nullptr);
+        auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+        auto* kl = page->findChild<TForm*>(QStringLiteral("frmKLStatus"));
+        auto* vd = page->findChild<TForm*>(QStringLiteral("frmVDStatus"));
+        auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+        ASSERT_TRUE(di && kl && vd && clock);
+        for (TForm* w : {di, kl, vd, static_cast<TForm*>(clock)}) w->show();
+        ASSERT_TRUE(WaitFor(5000, [&] {
+            return groups(di).size() == 3 && groups(kl).size() == 3 && groups(vd).size() == 2;
+        })) << groups(di).size() << " " << groups(kl).size() << " " << groups(vd).size();
+        EXPECT_EQ(groups(di).last(), QStringLiteral("DI23 - DI33"));
+        EXPECT_EQ(groups(kl).last(), QStringLiteral("KL21 - KL30"));
+        page->KVUpdate();
+        ASSERT_TRUE(WaitFor(5000, [&] { return on(di, "MEAS_DI02") && on(di, "MEAS_DI05") && on(kl, "MEAS_KL03"); }));
+        EXPECT_FALSE(on(di, "MEAS_DI01"));
+        ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2024"); }))
+            << clock->lblDate->Caption().toStdString();
+        EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+        if (QLatin1String(model) == QLatin1String("KV610-W4")) {
+            window->resize(1400, 900);
+            int x = 0;
+            for (TForm* w : {di, kl})
+                if (QMdiSubWindow* sub = mdi->frmMDIWorkArea->SubWindowOf(w)) {
+                    sub->move(x, 0);
+                    x += sub->width();
+                }
+            KeepGrab(window, QStringLiteral("kv610-w4-measurement-emul.png"));
+        }
+        ShowTab(pgc, pgc->tsInfo);
+        CloseWindow(window);
+    }
+}
+
+// Over a line: the input window reads its 33 registers; the clock is written as one request of function
+// 0x47 and read again.
+TEST_F(KV610W4W5, OverTheLineTheInputWindowReadsAndTheClockIsWrittenAsOneRequest)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_W4.db"), 5));
+    ScanRange(fSlave.MasterPath(), 5, 5);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1400, 900);
+    auto* pgc = window->findChild<TfrmMainPgc*>();
+    ASSERT_NE(pgc, nullptr);
+    qsizetype before = fSlave.RelaySimRequests().size();
+    ShowTab(pgc, pgc->tsMeasurements);
+    auto* page = window->findChild<TKV610_frmMeasurment*>();
+    ASSERT_NE(page, nullptr);
+    auto* di = page->findChild<TForm*>(QStringLiteral("frmDIStatus"));
+    auto* clock = page->findChild<TFormDateTime*>(QStringLiteral("frmDateTime"));
+    ASSERT_TRUE(di && clock);
+    di->show();
+    page->KVUpdate();
+    EXPECT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {"05 03 01 00 00 21 85 AA"}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    clock->show();
+    ASSERT_TRUE(WaitFor(5000, [&] { return clock->lblDate->Caption() == QStringLiteral("05.03.2024"); }))
+        << qPrintable(clock->lblDate->Caption());
+    EXPECT_EQ(clock->lblTime->Caption(), QStringLiteral("10:20:30"));
+    clock->rg->SetItemIndex(1);
+    clock->SourceChanged();
+    clock->FillFields(QDateTime(QDate(2024, 3, 5), QTime(10, 20, 30)));
+    WaitFor(300, [] { return false; });
+    before = fSlave.RelaySimRequests().size();
+    clock->btnSave->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] {
+        qsizetype next = 0;
+        const QStringList prefixes{"05 47 01 51 00 03 06 18 03 05 0A 14 1E 63 69", "05 03 01 51 00 03"};
+        for (const QString& r : fSlave.RelaySimRequests().mid(before))
+            if (next < prefixes.size() && r.startsWith(prefixes[next])) ++next;
+        return next == prefixes.size();
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    KeepGrab(window, QStringLiteral("kv610-w4-measurement-pty.png"));
+    CloseWindow(window);
+}

@@ -36,6 +36,8 @@
 #include "uKV610W4_Settings.h"
 #include "uKV610W4_StartDialogs.h"
 #include "ModalDriver.h"
+#include "uJumpAllow.h"
+#include <tuple>
 
 #include <QDir>
 #include <memory>
@@ -342,6 +344,87 @@ TEST_P(KV610W4W5Settings, AGroupChangeDiscardsAnEditAndAFunctionChangeAsks)
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(fSettings->frmLstPage->SelectIndex(), mtz);
     EXPECT_EQ(imtz()->Text(), QStringLiteral("7.00"));
+}
+
+// A stage-tab change with an edit asks: "Отмена" keeps the stage and the edit, "Не сохранять" shows the next
+// stage's registers as read.
+TEST_P(KV610W4W5Settings, AStageTabChangeWithAnEditAsksAndCancelKeepsTheStage)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int mtz = Index("MTZ");
+    ASSERT_NO_FATAL_FAILURE(Show(mtz, 1, 1));
+    TfrmSettingsChanel* chanel = fSettings->Chanel(mtz);
+    auto* page = static_cast<TSettingsColumnPage*>(fSettings->Page(mtz));
+    const auto imtz = [&] { return qobject_cast<TKVSpinEdit*>(page->Editors().value(1)); };
+    ASSERT_NE(imtz(), nullptr);
+    imtz()->SetText(QStringLiteral("7.00"));
+    ASSERT_TRUE(page->IsChange());
+    for (const auto& [answer, stage, reg] :
+         {std::tuple{mrCancel, 0, "UST_GRP01_ToAI_MTZ1_Imtz"}, std::tuple{mrIgnore, 1, "UST_GRP01_ToAI_MTZ2_Imtz"}}) {
+        SCOPED_TRACE(stage);
+        int questions = 0;
+        WhenModal<TfrmJumpAllow>([&, answer = answer](TfrmJumpAllow* f) {
+            ++questions;
+            f->SetModalResult(answer);
+        });
+        chanel->pgc->TabBar()->setCurrentIndex(1); // as a click on the tab does
+        ASSERT_TRUE(Idle());
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(chanel->pgc->ActivePageIndex(), stage);
+        ASSERT_NE(imtz(), nullptr);
+        EXPECT_EQ(imtz()->RegName(), QLatin1String(reg));
+        if (stage == 0) EXPECT_EQ(imtz()->Text(), QStringLiteral("7.00"));
+    }
+    EXPECT_FALSE(page->IsChange());
+}
+
+// Closing the auto-reclose start dialog with an unticked bit asks: "Отмена" keeps it open, "Не сохранять"
+// closes it and nothing is written.
+TEST_P(KV610W4W5Settings, ClosingAStartDialogWithAnEditAsksAndDiscardingWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int f = Index("APV");
+    ASSERT_NO_FATAL_FAILURE(Show(f, 1, 1));
+    fSettings->KVAccess(true);
+    auto* page = dynamic_cast<KV610W4::TStartButtonPage*>(fSettings->Page(f));
+    ASSERT_NE(page, nullptr);
+    const auto emul = [&] {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"),
+                            {QStringLiteral("UST_GRP01_ToAI_APV_PuskZ_PRs_Bs")})
+            .toByteArray()
+            .toHex();
+    };
+    const QByteArray before = emul();
+    ASSERT_FALSE(before.isEmpty());
+    int questions = 0;
+    bool stayedOpen = false;
+    bool edited = false;
+    WhenModal<KV610W4::TfrmStartDialog>([&](KV610W4::TfrmStartDialog* d) {
+        TKVComboBox* bit = d->StartPage->pnlLeft->findChild<TKVComboBox*>();
+        if (!bit) return d->SetModalResult(mrCancel);
+        bit->SetItemIndex(1 - bit->ItemIndex());
+        bit->OnChange()(bit);
+        edited = d->StartPage->btnSave->Enabled();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++questions;
+            w->SetModalResult(mrCancel);
+        });
+        d->Close();
+        stayedOpen = d->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++questions;
+            w->SetModalResult(mrIgnore);
+        });
+        d->Close();
+    });
+    page->OnbtnStartClick();
+    ASSERT_TRUE(Idle());
+    EXPECT_TRUE(edited);
+    EXPECT_EQ(questions, 2);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(emul(), before);
+    EXPECT_EQ(fInfo->findChildren<KV610W4::TfrmStartDialog*>().size(), 0);
 }
 
 } // namespace

@@ -593,3 +593,190 @@ TEST_P(KV610W4W5Model, TheRelayDialogsOfRelay12TakeTheirTitlesAndItems)
 }
 
 } // namespace
+
+#include "MessageBoxService.h"
+#include "TFDConnection.h"
+#include "uJumpAllow.h"
+#include "TMBClient.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionPage.h"
+#include "StdCtrlsExt.h"
+
+namespace {
+
+// "Откл. все" of relay 12's assignment dialog on the emulated relay: every register of its items to its
+// minimum, relay 11 untouched; closing with an unsaved edit asks, "Отмена" keeps the dialog open.
+TEST_P(KV610W4W5Model, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegistersAndClosingWithAnEditAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    TFDConnection* db = info->GetDevDBCon();
+    const auto setEmul = [&](const char* Reg, const char* Hex) {
+        db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                    {QByteArray::fromHex(Hex), QString::fromLatin1(Reg)});
+    };
+    const auto emulOf = [&](const char* Reg) {
+        return db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"),
+                                 {QString::fromLatin1(Reg)})
+            .toByteArray()
+            .toHex();
+    };
+    const char* const cOn[] = {"UST_KL12_OnKL_DI05", "UST_KL12_OnKL_RabProt_MTZ2", "UST_KL12_OnKL_PskDF3",
+                               "UST_KL12_OnKL_CS_OFF"};
+    for (const char* reg : cOn) setEmul(reg, "0001");
+    setEmul("UST_KL11_OnKL_DI05", "0001");
+    info->CreateKVPasword();
+    Tdm relay;
+    relay.Init(info->Client, info->GetMBTypeInfo(), info->GetDevDBCon());
+    relay.DBAutoFill->SetChanelID(12);
+    const auto Idle = [&] { return SpinUntil([&] { return info->Client->CountPendingTransactions() == 0; }); };
+    TScopedRecordingMessageBoxes boxes;
+    int asked = 0;
+    bool stayedOpen = false;
+    QPointer<TForm> dialog;
+    WhenModal<TForm>([&](TForm* d) {
+        dialog = d;
+        auto* list = d->findChild<TfrmFunctionLst*>();
+        if (!list) return d->SetModalResult(mrOk);
+        boxes.Answer({IDYES});
+        list->btnOffAll->Click();
+        Idle();
+        list->SetSelectIndex(1);
+        Idle();
+        auto* page = list->frmFunctionPage();
+        auto* combo = page && !page->GroupBoxes.isEmpty()
+                          ? page->GroupBoxes.value(0)->findChildren<TKVComboBox*>().value(0)
+                          : nullptr;
+        if (!combo) return d->SetModalResult(mrOk);
+        combo->SetItemIndex(1);
+        page->OnCntrlChange(combo);
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrCancel);
+        });
+        d->Close();
+        stayedOpen = d->isVisible();
+        WhenModal<TfrmJumpAllow>([&](TfrmJumpAllow* w) {
+            ++asked;
+            w->SetModalResult(mrIgnore);
+        });
+        d->Close();
+    });
+    KV610Pattern::ShowKLFunction(nullptr, info, &relay, true);
+    EXPECT_TRUE(Idle());
+    for (const char* reg : cOn) EXPECT_EQ(emulOf(reg), "0000") << reg;
+    EXPECT_EQ(emulOf("UST_KL11_OnKL_DI05"), "0001");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(dialog.isNull() || !dialog->isVisible());
+}
+
+} // namespace
+
+#include "ExtCtrls.h"
+#include "KV61/KV61Forms/Measurement/uKV61_frmMeasIOChanel.h"
+#include "Menus.h"
+#include "TKVRegImage.h"
+#include "uFormDateTime.h"
+#include "uKV610LNb_frmDIStatus.h"
+#include "uKV610LNb_frmKLStatus.h"
+#include "uKV610LNb_frmChart.h"
+#include "uKV610LNb_frmMeasurement.h"
+#include "uKV610LNb_frmTU.h"
+#include "uKV610LNb_frmVDStatus.h"
+
+#include <algorithm>
+
+namespace {
+
+// The measurement page of the emulated relay: five windows; the status windows with 3 x 11 inputs, 3 x 10
+// relays and 2 x 8 LEDs whatever the specification, every tile with its list; the input lists from the
+// assignments, the relay lists physical or logical as chosen; LED colours, the clock.
+TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheirLists)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel(*GetParam()));
+    TKV610W4_DevInfo emul(fMap.get(), true);
+    std::unique_ptr<QObject> holder;
+    TKV610W4_Info* info = NewInfo(emul, holder);
+    ASSERT_NE(info, nullptr);
+    const auto idle = [&] { return SpinUntil([&] { return info->Client->CountPendingTransactions() == 0; }); };
+    for (const auto& [reg, hex] : {std::pair{"UST_KL01_OnKL_DI05", "0001"}, std::pair{"UST_KL01_LogUse_blocking_Bs", "01000000"}})
+        info->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                     {QByteArray::fromHex(hex), QString::fromLatin1(reg)});
+    info->SetVirtualSpec(QStringLiteral("11431100"));
+    ASSERT_TRUE(idle());
+    KV610Pattern::TfrmMeasurement page(nullptr, &GetParam()->Record());
+    page.resize(1200, 800);
+    page.Init(info);
+    page.FirstActive();
+    EXPECT_EQ(page.ButtonOrder().size(), 5);
+    EXPECT_TRUE(!page.frmTU && !page.frmChart);
+    page.show();
+    for (QWidget* w : std::initializer_list<QWidget*>{page.frmDIStatus, page.frmKLStatus, page.frmVDStatus, page.frmDateTime})
+        w->show();
+    ASSERT_TRUE(idle());
+    const auto captions = [](QWidget* Window) {
+        QList<TGroupBox*> boxes = Window->findChildren<TGroupBox*>();
+        std::sort(boxes.begin(), boxes.end(), [](TGroupBox* a, TGroupBox* b) { return a->Left() < b->Left(); });
+        QStringList out;
+        for (TGroupBox* b : boxes) out << b->Caption();
+        return out;
+    };
+    EXPECT_EQ(captions(page.frmDIStatus), (QStringList{"DI01 - DI11", "DI12 - DI22", "DI23 - DI33"}));
+    EXPECT_EQ(captions(page.frmKLStatus), (QStringList{"KL01 - KL10", "KL11 - KL20", "KL21 - KL30"}));
+    EXPECT_EQ(captions(page.frmVDStatus), (QStringList{"VD01 - VD08", "VD09 - VD16"}));
+    for (TfrmMeasIOStatus* w : std::initializer_list<TfrmMeasIOStatus*>{page.frmDIStatus, page.frmKLStatus, page.frmVDStatus}) {
+        ASSERT_NE(w->Chanel(1), nullptr) << w->objectName().toStdString();
+        EXPECT_TRUE(w->Chanel(1)->ChannelComboBox()->isVisibleTo(w)) << w->objectName().toStdString();
+    }
+    const auto on = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        return tile && tile->GetButtonImage() && tile->GetButtonImage()->IOEnable();
+    };
+    // A refresh reads the four transformer ratios first on W5 only (KTT is the first, at 42); W4 starts with
+    // its windows (the telemeasurement table reads the ratios with its channels).
+    QList<std::uint32_t> reads;
+    info->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&, TLetterOwner) {
+        reads << Start;
+    };
+    page.KVUpdate();
+    ASSERT_TRUE(idle());
+    info->Client->OnRead = nullptr;
+    ASSERT_FALSE(reads.isEmpty());
+    EXPECT_EQ(reads.first() == 42, GetParam() == &cW5) << reads.first();
+    EXPECT_TRUE(on(page.frmDIStatus, 2) && on(page.frmDIStatus, 5) && !on(page.frmDIStatus, 3));
+    EXPECT_TRUE(on(page.frmKLStatus, 3) && !on(page.frmKLStatus, 1));
+    const auto colour = [&](int N) {
+        auto* tile = qobject_cast<TfrmMeasVDChanel*>(page.frmVDStatus->Chanel(N));
+        return tile ? tile->VDColor() : TKVRegVD::TVDColor(-1);
+    };
+    EXPECT_EQ(colour(1), TKVRegVD::VDGreen);
+    EXPECT_EQ(colour(9), TKVRegVD::VDRed);
+    EXPECT_EQ(page.frmDateTime->lblDate->Caption(), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(page.frmDateTime->lblTime->Caption(), QStringLiteral("10:20:30"));
+
+    const auto list = [](TfrmMeasIOStatus* W, int N) {
+        TfrmMeasIOChanel* tile = W->Chanel(N);
+        TComboBox* cbb = tile ? tile->ChannelComboBox() : nullptr;
+        return cbb ? cbb->Items()->ToStringList() : QStringList();
+    };
+    page.frmDIStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return !list(page.frmDIStatus, 6).isEmpty() && idle(); }));
+    EXPECT_EQ(list(page.frmDIStatus, 6), QStringList{QStringLiteral("Нет назначений")});
+    page.frmKLStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return !list(page.frmKLStatus, 1).isEmpty() && idle(); }));
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")});
+    page.frmKLStatus->pmLogic->Click();
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("DI05 Вкл.")}); // until the next refresh
+    page.frmKLStatus->KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return list(page.frmKLStatus, 1) != QStringList{QStringLiteral("DI05 Вкл.")} && idle(); }));
+    EXPECT_EQ(list(page.frmKLStatus, 1), QStringList{QStringLiteral("Блокировка МТЗ1")});
+    page.frmVDStatus->KVUpdate();
+    ASSERT_TRUE(idle());
+    EXPECT_TRUE(list(page.frmVDStatus, 1).isEmpty());
+    page.close();
+}
+
+} // namespace
