@@ -115,13 +115,24 @@ void TfrmTeleMeasurement::Init(TKV61Y7_Info* Info)
     AfterAllPairAdd();
 }
 
-void TfrmTeleMeasurement::ApplyKT()
+void TfrmTeleMeasurement::ApplyKT(bool Raise)
 {
     if (!fInfo) return;
     for (TfrmPair* pair : PairList) {
         TMBReg* reg = fInfo->FindReg(pair->KTRegName);
-        if (!reg) throw Exception(QStringLiteral("KT Reg not in regs list. "));
-        if (reg->DataAr().size() >= 2) pair->KT = reg->DataToValue().Int;
+        if (!reg) {
+            if (Raise) throw Exception(QStringLiteral("KT Reg not in regs list. "));
+            continue;
+        }
+        // A ratio the relay has not given yet (or an impossible one) leaves the pair's ratio as it is.
+        // The ratio registers are plain 16-bit words.
+        if (reg->DataAr().size() < 2) continue;
+        const int kt = std::uint8_t(reg->DataAr()[0]) << 8 | std::uint8_t(reg->DataAr()[1]);
+        if (kt <= 0 || kt == pair->KT) continue;
+        pair->KT = kt;
+        // A value already shown follows its new ratio.
+        const TMBReg* value = DBLetter->Regs()->GetItemByName(pair->RegName());
+        if (value && value->DataAr().size() >= 2) pair->ShowValue(value->ValueRe());
     }
 }
 
@@ -134,6 +145,8 @@ void TfrmTeleMeasurement::KVUpdate()
 void TfrmTeleMeasurement::KVAutoUpdate()
 {
     if (DBLetter->RunActive()) return;
+    // The ratios the device object read last; a missing one was reported with that read.
+    ApplyKT(false);
     TfrmTeleMeasurment::KVAutoUpdate();
 }
 

@@ -35,9 +35,9 @@ public:
     void Init(TKV61Y7_Info* Info);
     void KVUpdate() override;
     void KVAutoUpdate() override;
-    // The pairs' ratios from the device's ratio registers; raises "KT Reg not in regs list. " for a
-    // ratio register the model lacks.
-    void ApplyKT();
+    // The pairs' ratios from the device's ratio registers; with Raise, raises "KT Reg not in regs list. "
+    // for a ratio register the model lacks.
+    void ApplyKT(bool Raise = true);
 
 private:
     QPointer<TKV61Y7_Info> fInfo;
