@@ -17,6 +17,7 @@
 #include "uMDIWorkArea.h"
 #include "uDBAutoFill.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QHash>
 #include <QImage>
@@ -112,6 +113,9 @@ void TfrmTeleMeasurement::Init(TKV61Y7_Info* Info)
         if (self) Guarded([&] { self->ApplyKT(); });
     }));
     ApplyKT();
+    // The four pairs stacked at 12 points until the stored size and font say otherwise.
+    resize(340, 230);
+    cbbFont->setCurrentIndex(cbbFont->findText(QStringLiteral("12")));
     AfterAllPairAdd();
 }
 

@@ -132,6 +132,11 @@ TfrmDIStatus::TfrmDIStatus(QObject* AOwner) : TfrmStatus(AOwner)
         lbl->SetCaption(EmptyText);
         lblFunction << lbl;
     }
+    auto* bcdCaption = new TLabel(this);
+    bcdCaption->SetName(QStringLiteral("lblBCDCaption"));
+    bcdCaption->SetParent(pnlMain);
+    bcdCaption->SetBounds(112, 10 * ChanelHeight + 6, 260, ChanelHeight - 8);
+    bcdCaption->SetCaption(QStringLiteral("Положение по DI 10 … DI 15:"));
     lblBCD = new TLabel(this);
     lblBCD->SetName(QStringLiteral("lblBCD"));
     lblBCD->SetParent(pnlMain);
