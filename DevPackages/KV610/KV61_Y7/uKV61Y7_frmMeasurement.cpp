@@ -194,6 +194,8 @@ void TfrmMeasurement::Init(TKV61Y7_Info* Info)
                     if (Sender) Sender->DevDate = ClockValue(Sender->DBLetter);
                 });
     frmDateTime = clock;
+    frmTU = new TfrmTU(this);
+    frmTU->Init(Info);
     frmCondition = new TfrmCondition(this);
     frmCondition->Init(Info);
 }
@@ -202,7 +204,7 @@ QList<TForm*> TfrmMeasurement::ButtonOrder() const
 {
     QList<TForm*> forms;
     for (TForm* f : std::initializer_list<TForm*>{frmTeleMeasurement, frmRPN, frmDIStatus, frmKLStatus, frmVDStatus,
-                                                  frmDateTime, frmCondition})
+                                                  frmDateTime, frmTU, frmCondition})
         if (f) forms << f;
     return forms;
 }
@@ -218,6 +220,7 @@ void TfrmMeasurement::FirstActive()
                                           {frmKLStatus.data(), QStringLiteral("ImgMesKL")},
                                           {frmVDStatus.data(), QStringLiteral("ImgMesVD")},
                                           {frmDateTime.data(), QStringLiteral("ImgMesDateTime")},
+                                          {frmTU.data(), QStringLiteral("ImgMesTU")},
                                           {frmCondition.data(), QStringLiteral("ImgMesChartO")}};
     QImage glyph;
     for (TForm* form : ButtonOrder()) {

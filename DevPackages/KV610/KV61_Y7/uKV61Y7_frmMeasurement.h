@@ -2,7 +2,7 @@
 
 // The measurement tab of the KV61-Y7 window: a work area of floating windows with a tool bar of toggle
 // buttons, in this order: the two voltage and current pairs, the tap-changer position, inputs, relays,
-// LEDs, the device clock and the condition lists. With "Авто." down the area refreshes while this
+// LEDs, the device clock, the remote control and the condition lists. With "Авто." down the area refreshes while this
 // device's window is the one worked in and its client has nothing pending.
 
 #include "uFrmPage.h"
@@ -21,6 +21,7 @@ class TfrmCondition;
 class TfrmDIStatus;
 class TfrmKLStatus;
 class TfrmRPN;
+class TfrmTU;
 class TfrmVDStatus;
 
 // The voltage and current pairs in primary or secondary units; each pair's ratio follows its ratio
@@ -68,6 +69,7 @@ public:
     QPointer<TfrmKLStatus> frmKLStatus;
     QPointer<TfrmVDStatus> frmVDStatus;
     QPointer<TFormDateTime> frmDateTime;
+    QPointer<TfrmTU> frmTU;
     QPointer<TfrmCondition> frmCondition;
     TfrmMDIWithBtn* frmMDIWithBtn = nullptr;
 

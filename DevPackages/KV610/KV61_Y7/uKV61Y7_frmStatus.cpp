@@ -12,6 +12,8 @@
 #include "uKV61Y7_Info.h"
 #include "uKV61Y7_ModBusMap.h"
 #include "uKV61Y7_frmDIStatus.h"
+#include "uKVPassword.h"
+#include "ExceptionGuard.h"
 #include "uMBLetters.h"
 
 namespace KV61Y7 {
@@ -280,6 +282,68 @@ void TfrmCondition::AfterRead()
         for (const QString& name : ConditionList(Reg(QString::fromLatin1(cRegs[i]))))
             lst[i]->Items()->Add(name);
     }
+}
+
+// ---------------------------------------------------------------- remote control
+
+TfrmTU::TfrmTU(QObject* AOwner) : TfrmStatus(AOwner)
+{
+    SetName(QStringLiteral("KV61Y7_frmTU"));
+    SetCaption(QStringLiteral("ТУ"));
+    fCmdLetter = new TMBLetterAutoFill(this);
+    fCmdLetter->SetName(QStringLiteral("CmdLetter"));
+    fCmdFill = new TDBMBRegsAutoFill(this);
+    fCmdFill->SetName(QStringLiteral("CmdFill"));
+    fCmdFill->SetMBLetter(fCmdLetter);
+    fCmdFill->SetChanelID(-1);
+    for (int n = 0; n < 2; ++n) {
+        AddLampRow(new TKVRegKL(this), QStringLiteral("KL %1").arg(n + 1, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("MEAS_KL"), n, 0, n, 160);
+        btnKL[n] = new TButton(this);
+        btnKL[n]->SetName(QStringLiteral("btnKL%1").arg(n + 1));
+        btnKL[n]->SetParent(pnlMain);
+        btnKL[n]->SetBounds(164, n * ChanelHeight + 3, 90, ChanelHeight - 6);
+        btnKL[n]->SetCaption(QStringLiteral("Вкл."));
+        const QString reg = QStringLiteral("TU_KL%1").arg(n + 1);
+        btnKL[n]->SetOnClick(TNotifyEvent([this, reg](QObject*) { Guarded([&] { SendCommand(reg); }); }));
+    }
+    btnKvit = new TButton(this);
+    btnKvit->SetName(QStringLiteral("btnKvit"));
+    btnKvit->SetParent(pnlMain);
+    btnKvit->SetBounds(6, 2 * ChanelHeight + 6, 248, ChanelHeight - 4);
+    btnKvit->SetCaption(QStringLiteral("Квитировать"));
+    btnKvit->SetOnClick(TNotifyEvent([this](QObject*) { Guarded([&] { SendCommand(QStringLiteral("TU_Kvit")); }); }));
+    SetClientWidth(260);
+    SetClientHeight(3 * ChanelHeight + 10);
+}
+
+void TfrmTU::Init(TKV61Y7_Info* Info)
+{
+    TfrmStatus::Init(Info);
+    if (!Info) return;
+    fCmdLetter->SetClient(Info->Client);
+    fCmdLetter->Regs()->SetMBTypeInfo(Info->GetMBTypeInfo());
+    fCmdFill->SetDBConnection(Info->GetDevDBCon());
+    for (const char* name : {"TU_KL1", "TU_KL2", "TU_Kvit"})
+        fCmdFill->RegNameList()->Add(QString::fromLatin1(name));
+    KV61Y7FillEachReg(fCmdFill);
+}
+
+void TfrmTU::SendCommand(const QString& RegName)
+{
+    if (!fInfo) return;
+    if (!fInfo->KVPassword) fInfo->CreateKVPasword();
+    TKVPassword* password = fInfo->KVPassword;
+    if (!password || !fCmdLetter->Regs()->GetItemByName(RegName)) return;
+    const QPointer<TfrmTU> self = this;
+    password->UpdatePassword([self, password, RegName] {
+        if (!self || !password->EnterPassword()) return;
+        TBytes on;
+        on.append(char(0xFF));
+        on.append(char(0x00));
+        self->fCmdLetter->WriteRegByName(RegName, 0, on);
+        self->KVUpdate();
+    });
 }
 
 } // namespace KV61Y7

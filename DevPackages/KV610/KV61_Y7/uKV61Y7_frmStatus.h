@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class TButton;
 class TComboBox;
 class TDBMBRegsAutoFill;
 class TGroupBox;
@@ -132,6 +133,25 @@ public:
 
 protected:
     void AfterRead() override;
+};
+
+// Remote control: "Вкл." of relays 1 and 2 (raise and lower) and "Квитировать", each after the device
+// password; a wrong or cancelled password sends nothing. The relay states come with the window's read.
+class TfrmTU : public TfrmStatus
+{
+    Q_OBJECT
+public:
+    explicit TfrmTU(QObject* AOwner = nullptr);
+    void Init(TKV61Y7_Info* Info) override;
+
+    TButton* btnKL[2];
+    TButton* btnKvit;
+    // The command's coil switched on once the password was read and typed right; then a read.
+    void SendCommand(const QString& RegName);
+
+private:
+    TMBLetterAutoFill* fCmdLetter;
+    TDBMBRegsAutoFill* fCmdFill;
 };
 
 } // namespace KV61Y7

@@ -71,7 +71,7 @@ protected:
     {
         QList<TForm*> forms;
         for (const char* name : {"KV61Y7_frmTeleMeasurement", "KV61Y7_RPN", "KV61Y7_frmDIStatus", "KV61Y7_frmKLStatus",
-                                 "KV61Y7_frmVDStatus", "frmDateTime", "KV61Y7_frmCondition"})
+                                 "KV61Y7_frmVDStatus", "frmDateTime", "KV61Y7_frmTU", "KV61Y7_frmCondition"})
             if (auto* f = Page->findChild<TForm*>(QString::fromLatin1(name))) forms << f;
         return forms;
     }
@@ -83,7 +83,7 @@ protected:
         ShowTab(pgc, pgc->tsMeasurements);
         auto* page = Window->findChild<TfrmPage*>(QStringLiteral("frmMeasurement"));
         auto* mdi = page ? page->findChild<TfrmMDIWithBtn*>() : nullptr;
-        if (!mdi || mdi->ButtonCount() != 7 || MeasWindows(page).size() != 7) return nullptr;
+        if (!mdi || mdi->ButtonCount() != 8 || MeasWindows(page).size() != 8) return nullptr;
         for (TForm* w : MeasWindows(page))
             if (TToolButton* b = mdi->ButtonOf(w); b && !b->Down()) b->Click();
         return page;
@@ -474,7 +474,7 @@ TEST_F(KV61Y7, ASecondAccessPressAsksAboutUnsavedValuesAndCancelKeepsTheAccessWh
     CloseWindow(window);
 }
 
-TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsSevenWindowsWithTheEmulatedValues)
+TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsEightWindowsWithTheEmulatedValues)
 {
     QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
     ASSERT_TRUE(window);
@@ -503,7 +503,7 @@ TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsSevenWindowsWithTheEm
     CloseWindow(window);
 }
 
-TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelay)
+TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelayAndTheCommandsAskThePassword)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
     ScanRange(fSlave.MasterPath(), 1, 2);
@@ -524,6 +524,41 @@ TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelay)
         << page->findChild<TForm*>(QStringLiteral("KV61Y7_frmTeleMeasurement"))->isVisible() << " "
         << Text(page, "KV61Y7_frmDIStatus", "lblBCD").toStdString() << " " << LampState(page, "KV61Y7_frmKLStatus", "img2")
         << "\n" << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // The commands after the password: a wrong one sends nothing, the right one the coil.
+    auto* tu = page->findChild<TForm*>(QStringLiteral("KV61Y7_frmTU"));
+    ASSERT_NE(tu, nullptr);
+    auto button = [&](const char* Name) { return tu->findChild<TButton*>(QString::fromLatin1(Name)); };
+    ASSERT_TRUE(button("btnKL1") && button("btnKL2") && button("btnKvit"));
+    qsizetype sent = fSlave.RelaySimRequests().size();
+    WhenModal<TfrmPassword>(
+        [](TfrmPassword* f) {
+            f->edtPassword->SetText(QStringLiteral("1111"));
+            f->btnOk->Click();
+            f->btnCancel->Click();
+        },
+        3000);
+    button("btnKL1")->Click();
+    WaitFor(1500, [] { return false; });
+    for (const QString& r : fSlave.RelaySimRequests().mid(sent)) EXPECT_FALSE(r.startsWith(QStringLiteral("01 05"))) << r.toStdString();
+    const struct
+    {
+        const char* Button;
+        const char* Frame;
+    } commands[] = {{"btnKL1", "01 05 30 00 FF 00 83 3A"}, {"btnKL2", "01 05 30 01 FF 00 D2 FA"},
+                    {"btnKvit", "01 05 30 10 FF 00 82 FF"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.Button);
+        sent = fSlave.RelaySimRequests().size();
+        WhenModal<TfrmPassword>(
+            [](TfrmPassword* f) {
+                f->edtPassword->SetText(QStringLiteral("0007"));
+                f->btnOk->Click();
+            },
+            3000);
+        button(c.Button)->Click();
+        ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().mid(sent).contains(QString::fromLatin1(c.Frame)); }))
+            << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    }
     KeepGrab(window, QStringLiteral("kv61-y7-measurement-pty.png"));
     CloseWindow(window);
 }

@@ -167,14 +167,15 @@ TEST_F(KV61Y7Meas, ThePageHoldsItsWindowsInButtonOrderWithThePairsAndTheClock)
     page.show();
     page.KVActive();
     const QList<TForm*> order = page.ButtonOrder();
-    ASSERT_EQ(order.size(), 7);
+    ASSERT_EQ(order.size(), 8);
     EXPECT_EQ(order[0], page.frmTeleMeasurement.data());
     EXPECT_EQ(order[1], page.frmRPN.data());
     EXPECT_EQ(order[2], page.frmDIStatus.data());
     EXPECT_EQ(order[3], page.frmKLStatus.data());
     EXPECT_EQ(order[4], page.frmVDStatus.data());
     EXPECT_EQ(order[5], page.frmDateTime.data());
-    EXPECT_EQ(order[6], page.frmCondition.data());
+    EXPECT_EQ(order[6], page.frmTU.data());
+    EXPECT_EQ(order[7], page.frmCondition.data());
 
     // The ratios arrive with the device object's read; KTN1 100 makes 100.00 V a primary 10.000 kV.
     fInfo->GetKTInfo();
