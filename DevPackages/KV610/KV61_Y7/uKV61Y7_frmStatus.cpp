@@ -13,6 +13,7 @@
 #include "uKV61Y7_ModBusMap.h"
 #include "uKV61Y7_frmDIStatus.h"
 #include "uKVPassword.h"
+#include "uRegExpUtils.h"
 #include "ExceptionGuard.h"
 #include "uMBLetters.h"
 
@@ -70,6 +71,22 @@ void TfrmStatus::Init(TKV61Y7_Info* Info)
     for (const QString& name : names)
         DBAutoFill->RegNameList()->Add(name);
     KV61Y7FillEachReg(DBAutoFill);
+    ApplyReplacements();
+}
+
+void TfrmStatus::ApplyReplacements()
+{
+    if (fReplaceChild.isEmpty() || !KV61Y7_ModBusMap) return;
+    TRegExTaskArray tasks;
+    KV61Y7_ModBusMap->LoadRegExpArray(QStringLiteral("GlobalOptions\\DoReplace"),
+                                      QStringLiteral("GlobalOptions\\Replacements"), QStringLiteral("Replacements"),
+                                      fReplaceChild, tasks);
+    if (tasks.isEmpty()) return;
+    for (TLabel* lbl : fRowLabels) {
+        int count = 0;
+        const QString text = ReplaceStrWithTaskArray(lbl->Caption(), tasks, &count);
+        if (count > 0) lbl->SetCaption(text);
+    }
 }
 
 void TfrmStatus::KVUpdate()
@@ -117,6 +134,7 @@ TfrmDIStatus::TfrmDIStatus(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmDIStatus"));
     SetCaption(QStringLiteral("DI"));
+    fReplaceChild = QStringLiteral("DI");
     EmptyText = StatusText("TframeDI_cbb", "EmptyText", "Value", QStringLiteral("Не назначен"));
     for (int n = 0; n < 16; ++n)
         AddLampRow(new TKVRegDI(this), QStringLiteral("DI %1").arg(n + 1, 2, 10, QLatin1Char('0')),
@@ -179,6 +197,7 @@ TfrmKLStatus::TfrmKLStatus(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmKLStatus"));
     SetCaption(QStringLiteral("KL"));
+    fReplaceChild = QStringLiteral("KL");
     for (int n = 0; n < 8; ++n)
         AddLampRow(new TKVRegKL(this), QStringLiteral("KL %1").arg(n + 1, 2, 10, QLatin1Char('0')),
                    QStringLiteral("MEAS_KL"), n, n / 4, n % 4);
@@ -290,6 +309,7 @@ TfrmTU::TfrmTU(QObject* AOwner) : TfrmStatus(AOwner)
 {
     SetName(QStringLiteral("KV61Y7_frmTU"));
     SetCaption(QStringLiteral("ТУ"));
+    fReplaceChild = QStringLiteral("KL");
     fCmdLetter = new TMBLetterAutoFill(this);
     fCmdLetter->SetName(QStringLiteral("CmdLetter"));
     fCmdFill = new TDBMBRegsAutoFill(this);

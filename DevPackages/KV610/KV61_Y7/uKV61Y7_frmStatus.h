@@ -55,6 +55,10 @@ public:
 protected:
     // Names the group holds besides those of the lamps.
     QStringList fExtraRegs;
+    // The child of the stored caption replacements ("GlobalOptions\Replacements", on while
+    // "GlobalOptions\DoReplace" is 1) that renames this window's rows; none when empty.
+    QString fReplaceChild;
+    void ApplyReplacements();
     // A row of a caption and a lamp on bit Bit of RegName, at column Column and row Row.
     TKVRegImage* AddLampRow(TKVRegImage* Lamp, const QString& Caption, const QString& RegName, int Bit, int Column,
                             int Row, int Width = ChanelWidth);

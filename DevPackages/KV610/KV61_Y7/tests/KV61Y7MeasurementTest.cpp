@@ -222,3 +222,32 @@ TEST_F(KV61Y7Meas, AUnitTextOfOnePartStopsThePage)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KV61Y7Meas, StoredReplacementsRenameTheRelayAndInputRowsWhileSwitchedOn)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    KV61Y7_ModBusMap->SetStorageStrValue(QStringLiteral("GlobalOptions\\Replacements"),
+                                         QStringLiteral("Replacements\n\tKL\n\t\tSubText = KL 01\n\t\tReplace = Прибавить\n"
+                                                        "\tDI\n\t\tSubText = DI 09\n\t\tReplace = Квитирование\n"));
+    for (int on : {1, 0}) {
+        SCOPED_TRACE(on);
+        KV61Y7_ModBusMap->SetStorageIntValue(QStringLiteral("GlobalOptions\\DoReplace"), on);
+        KV61Y7::TfrmKLStatus kl;
+        KV61Y7::TfrmTU tu;
+        KV61Y7::TfrmDIStatus di;
+        KV61Y7::TfrmVDStatus vd;
+        kl.Init(fInfo);
+        tu.Init(fInfo);
+        di.Init(fInfo);
+        vd.Init(fInfo);
+        EXPECT_EQ(kl.RowLabel(0)->Caption(), on ? QStringLiteral("Прибавить") : QStringLiteral("KL 01"));
+        EXPECT_EQ(kl.RowLabel(1)->Caption(), QStringLiteral("KL 02"));
+        EXPECT_EQ(tu.RowLabel(0)->Caption(), on ? QStringLiteral("Прибавить") : QStringLiteral("KL 01"));
+        EXPECT_EQ(di.RowLabel(8)->Caption(), on ? QStringLiteral("Квитирование") : QStringLiteral("DI 09"));
+        EXPECT_EQ(vd.RowLabel(0)->Caption(), QStringLiteral("VD 01"));
+    }
+}
+
+} // namespace
