@@ -112,7 +112,8 @@ void TfrmTeleMeasurement::Init(TKV61Y7_Info* Info)
     Info->OnLetterReadAllRegs.append(TNotifyEvent([self](QObject*) {
         if (self) Guarded([&] { self->ApplyKT(); });
     }));
-    ApplyKT();
+    // A missing ratio register is reported with each read of the device object, not here.
+    ApplyKT(false);
     // The four pairs stacked at 12 points until the stored size and font say otherwise.
     resize(340, 230);
     cbbFont->setCurrentIndex(cbbFont->findText(QStringLiteral("12")));

@@ -15,7 +15,10 @@
 #include "uKV61Y7_frmStatus.h"
 #include "uMBLetters.h"
 #include "uTeleMeasurment.h"
+#include "uMDIWorkArea.h"
+#include "ComCtrls.h"
 
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -247,6 +250,61 @@ TEST_F(KV61Y7Meas, StoredReplacementsRenameTheRelayAndInputRowsWhileSwitchedOn)
         EXPECT_EQ(tu.RowLabel(0)->Caption(), on ? QStringLiteral("Прибавить") : QStringLiteral("KL 01"));
         EXPECT_EQ(di.RowLabel(8)->Caption(), on ? QStringLiteral("Квитирование") : QStringLiteral("DI 09"));
         EXPECT_EQ(vd.RowLabel(0)->Caption(), QStringLiteral("VD 01"));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KV61Y7Meas, TheAutoUpdateRunsOnlyWhileThePageIsActiveWithAutoDownAndReadsOnlyForTheFrontWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    KV61Y7::TfrmMeasurement page;
+    page.Init(fInfo);
+    page.show();
+    TfrmMDIWithBtn* mdi = page.findChild<TfrmMDIWithBtn*>();
+    ASSERT_NE(mdi, nullptr);
+    for (bool down : {true, false}) {
+        SCOPED_TRACE(down);
+        mdi->btnAutoUpdate->SetDown(down);
+        page.KVActive();
+        EXPECT_EQ(mdi->tmrAutoUpdate->isActive(), down);
+        page.KVDeActive();
+        EXPECT_FALSE(mdi->tmrAutoUpdate->isActive());
+    }
+    // No device window in front: a tick reads nothing, so KL 02 keeps the state the activation read.
+    KV61Y7::TfrmKLStatus& kl = *page.frmKLStatus;
+    ASSERT_TRUE(WaitUntil(3000, [&] { return kl.RowLamp(1)->IOState() == 1; }));
+    SetEmul("MEAS_KL", QByteArray::fromHex("0000"));
+    page.OnAutoUpdate();
+    WaitUntil(200, [] { return false; });
+    EXPECT_EQ(kl.RowLamp(1)->IOState(), 1);
+    kl.KVUpdate();
+    EXPECT_TRUE(WaitUntil(3000, [&] { return kl.RowLamp(1)->IOState() == 0; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(KV61Y7Meas, AModelWithoutARatioRegisterBuildsThePageAndRaisesWhenTheRatiosAreApplied)
+{
+    ASSERT_NO_FATAL_FAILURE(StartModel());
+    KV61Y7_ModBusMap->DBCon->ExecSQL(QStringLiteral("DELETE FROM RegData WHERE RegName = 'CONFIG_KTT2'"));
+    KV61Y7_ModBusMap->DBCon->ExecSQL(QStringLiteral("DELETE FROM AddressMap WHERE Name = 'CONFIG_KTT2'"));
+    fDescriptor = std::make_unique<TKV61Y7_DevInfo>(true);
+    fObject.reset(fDescriptor->CreateDevInfo(1));
+    fInfo = qobject_cast<TKV61Y7_Info*>(fObject.get());
+    ASSERT_NE(fInfo, nullptr);
+    ASSERT_EQ(fInfo->FindReg(QStringLiteral("CONFIG_KTT2")), nullptr);
+    KV61Y7::TfrmTeleMeasurement tele;
+    ASSERT_NO_THROW(tele.Init(fInfo));
+    try {
+        tele.ApplyKT();
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("KT Reg not in regs list. "));
     }
 }
 
