@@ -351,7 +351,8 @@ void TfrmTU::Init(TKV61Y7_Info* Info)
 
 void TfrmTU::SendCommand(const QString& RegName)
 {
-    if (!fInfo) return;
+    // Commands go to a relay on a line only; in emulation they ask nothing and send nothing.
+    if (!fInfo || fInfo->Emul()) return;
     if (!fInfo->KVPassword) fInfo->CreateKVPasword();
     TKVPassword* password = fInfo->KVPassword;
     if (!password || !fCmdLetter->Regs()->GetItemByName(RegName)) return;

@@ -150,7 +150,8 @@ public:
 
     TButton* btnKL[2];
     TButton* btnKvit;
-    // The command's coil switched on once the password was read and typed right; then a read.
+    // The command's coil switched on once the password was read and typed right; then a read. Nothing
+    // in emulation.
     void SendCommand(const QString& RegName);
 
 private:

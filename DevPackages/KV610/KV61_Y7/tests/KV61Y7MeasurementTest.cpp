@@ -309,3 +309,22 @@ TEST_F(KV61Y7Meas, AModelWithoutARatioRegisterBuildsThePageAndRaisesWhenTheRatio
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(KV61Y7Meas, InEmulationTheCommandsAskNothingAndWriteNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDevice());
+    KV61Y7::TfrmTU tu;
+    tu.Init(fInfo);
+    for (TButton* b : {tu.btnKL[0], tu.btnKL[1], tu.btnKvit}) b->Click();
+    WaitUntil(200, [] { return false; });
+    EXPECT_EQ(fInfo->KVPassword, nullptr);
+    EXPECT_EQ(KV61Y7_ModBusMap->DBCon
+                  ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = 'TU_KL1'"), {})
+                  .toByteArray()
+                  .toHex(),
+              QByteArray("0000"));
+}
+
+} // namespace
