@@ -78,6 +78,8 @@ public:
     TKV61Y7_ModBusMap* GetStorage() const;
     TFDConnection* GetDevDBCon() const;
     TMBTypeInfo* GetMBTypeInfo() const;
+    // A register of the group by name; nullptr when the model lacks it.
+    TMBReg* FindReg(const QString& Name) const;
     void CreateKVPasword();
     void CreateAppointment() {}
 
@@ -88,7 +90,6 @@ public:
 
 private:
     void DBLetterReadAllRegs(TMBLetter* Sender);
-    TMBReg* FindReg(const QString& Name) const;
 
     bool fEmul = false;
     TEmulColName fEmulColName;

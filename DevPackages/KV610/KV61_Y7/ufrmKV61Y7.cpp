@@ -5,6 +5,7 @@
 #include "uKV61Y7_Info.h"
 #include "uKV61Y7_ModBusMap.h"
 #include "uKV61Y7_frmConfig.h"
+#include "uKV61Y7_frmMeasurement.h"
 #include "uKV61Y7_frmSettings.h"
 
 #include "ActnList.h"
@@ -265,10 +266,10 @@ void TfrmKV61Y7::CreateFrames()
     place(settings, frmMainPgc->tsSetting);
     settings->Init(fInfo);
     frmSettings = settings;
-    // The measurement page holds nothing yet; it and the journals need no password.
-    auto* measurement = new TfrmPage(this);
-    measurement->SetName(QStringLiteral("frmMeasurement"));
+    // The measurement and journal pages need no password.
+    auto* measurement = new KV61Y7::TfrmMeasurement(this);
     place(measurement, frmMainPgc->tsMeasurements);
+    measurement->Init(fInfo);
     TBasicLib::SetAccessToAllCntrl(measurement, true);
     frmMeasurement = measurement;
     auto* log = new KV61Y7::TfrmpgcLog(this);

@@ -16,6 +16,12 @@
 #include "uJumpAllow.h"
 #include "uKVPaths.h"
 #include "uScan.h"
+#include "uMDIWorkArea.h"
+#include "uTeleMeasurment.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TKVRegImage.h"
+#include "TKVRegLable.h"
 
 #include <QAction>
 #include <QDir>
@@ -59,6 +65,50 @@ protected:
         if (!WaitFor(3000, [&] { return control->findChild<TPnlFrame*>(name) != nullptr; })) return nullptr;
         ShowTab(control, control->findChild<TTabSheet*>(QString::fromLatin1(Tab)));
         return control->findChild<TPnlFrame*>(name);
+    }
+    // The measurement tab's windows in the order of their buttons.
+    static QList<TForm*> MeasWindows(QWidget* Page)
+    {
+        QList<TForm*> forms;
+        for (const char* name : {"KV61Y7_frmTeleMeasurement", "KV61Y7_RPN", "KV61Y7_frmDIStatus", "KV61Y7_frmKLStatus",
+                                 "KV61Y7_frmVDStatus", "frmDateTime", "KV61Y7_frmTU", "KV61Y7_frmCondition"})
+            if (auto* f = Page->findChild<TForm*>(QString::fromLatin1(name))) forms << f;
+        return forms;
+    }
+    // The measurement tab shown and every window of its work area opened by its button.
+    static TfrmPage* OpenMeasurement(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        if (!pgc || !WaitFor(3000, [&] { return !pgc->tmrLoad->isActive(); })) return nullptr;
+        ShowTab(pgc, pgc->tsMeasurements);
+        auto* page = Window->findChild<TfrmPage*>(QStringLiteral("frmMeasurement"));
+        auto* mdi = page ? page->findChild<TfrmMDIWithBtn*>() : nullptr;
+        if (!mdi || mdi->ButtonCount() != 8 || MeasWindows(page).size() != 8) return nullptr;
+        for (TForm* w : MeasWindows(page))
+            if (TToolButton* b = mdi->ButtonOf(w); b && !b->Down()) b->Click();
+        return page;
+    }
+    static QString Text(QWidget* Page, const char* Window, const char* Label)
+    {
+        auto* w = Page->findChild<TForm*>(QString::fromLatin1(Window));
+        auto* l = w ? w->findChild<TLabel*>(QString::fromLatin1(Label)) : nullptr;
+        return l ? l->Caption() : QStringLiteral("none");
+    }
+    static QString PairValue(QWidget* Page, const char* Reg)
+    {
+        auto* pair = Page->findChild<TfrmPair*>(QStringLiteral("frmPair") + QString::fromLatin1(Reg));
+        return pair ? pair->lblValue->Caption() : QStringLiteral("none");
+    }
+    static int Listed(QWidget* Page, const char* List)
+    {
+        auto* l = Page->findChild<TListBox*>(QString::fromLatin1(List));
+        return l ? l->Items()->Count() : -1;
+    }
+    static int LampState(QWidget* Page, const char* Window, const char* Lamp)
+    {
+        auto* w = Page->findChild<TForm*>(QString::fromLatin1(Window));
+        auto* l = w ? w->findChild<TKVRegImage*>(QString::fromLatin1(Lamp)) : nullptr;
+        return l ? l->IOState() : -2;
     }
     static TPnlFrame* Settings1U(QWidget* Window)
     {
@@ -421,5 +471,94 @@ TEST_F(KV61Y7, ASecondAccessPressAsksAboutUnsavedValuesAndCancelKeepsTheAccessWh
     }
     EXPECT_TRUE(WaitFor(5000, [&] { return u0->Text() == QStringLiteral("105.0") && !u1->IsChange(); }))
         << Editors(u1).toStdString();
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, TheMeasurementTabFromTheEmulatedListOpensItsEightWindowsWithTheEmulatedValues)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV61-Y7"));
+    ASSERT_TRUE(window);
+    window->resize(1280, 900);
+    TfrmPage* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    auto* mdi = page->findChild<TfrmMDIWithBtn*>();
+    TToolButton* previous = nullptr;
+    for (TForm* w : MeasWindows(page)) {
+        TToolButton* button = mdi->ButtonOf(w);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->Down()) << qPrintable(w->Caption());
+        if (previous) EXPECT_GT(button->x(), previous->x()) << qPrintable(w->Caption());
+        previous = button;
+    }
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return Text(page, "KV61Y7_frmDIStatus", "lblBCD") == QStringLiteral("15") &&
+               Text(page, "KV61Y7_RPN", "lblLog") == QStringLiteral("7") && Listed(page, "lst3") == 2 &&
+               PairValue(page, "MEAS_U1") == QStringLiteral("10.000") &&
+               Text(page, "frmDateTime", "lblDate") == QStringLiteral("01.01.2030");
+    })) << Text(page, "KV61Y7_frmDIStatus", "lblBCD").toStdString() << " " << PairValue(page, "MEAS_U1").toStdString()
+        << " " << Text(page, "frmDateTime", "lblDate").toStdString();
+    EXPECT_EQ(Text(page, "frmDateTime", "lblTime"), QStringLiteral("00:00:00.000"));
+    KeepGrab(window, QStringLiteral("kv61-y7-measurement-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV61Y7, OverTheLineTheMeasurementWindowsReadTheRelayAndTheCommandsAskThePassword)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db")));
+    ScanRange(fSlave.MasterPath(), 1, 2);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(1280, 900);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    TfrmPage* page = OpenMeasurement(window);
+    ASSERT_NE(page, nullptr);
+    page->KVUpdate();
+    ASSERT_TRUE(WaitFor(8000, [&] {
+        return fSlave.RelaySimRequests().mid(before).contains(QStringLiteral("01 03 01 08 00 04 C4 37")) &&
+               Text(page, "KV61Y7_frmDIStatus", "lblBCD") == QStringLiteral("15") &&
+               LampState(page, "KV61Y7_frmKLStatus", "img2") == 1 && PairValue(page, "MEAS_U1") == QStringLiteral("10.000");
+    })) << PairValue(page, "MEAS_U1").toStdString() << " visible "
+        << page->findChild<TForm*>(QStringLiteral("KV61Y7_frmTeleMeasurement"))->isVisible() << " "
+        << Text(page, "KV61Y7_frmDIStatus", "lblBCD").toStdString() << " " << LampState(page, "KV61Y7_frmKLStatus", "img2")
+        << "\n" << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    // The commands after the password: a wrong one sends nothing, the right one the coil.
+    auto* tu = page->findChild<TForm*>(QStringLiteral("KV61Y7_frmTU"));
+    ASSERT_NE(tu, nullptr);
+    auto button = [&](const char* Name) { return tu->findChild<TButton*>(QString::fromLatin1(Name)); };
+    ASSERT_TRUE(button("btnKL1") && button("btnKL2") && button("btnKvit"));
+    qsizetype sent = fSlave.RelaySimRequests().size();
+    WhenModal<TfrmPassword>(
+        [](TfrmPassword* f) {
+            f->edtPassword->SetText(QStringLiteral("1111"));
+            f->btnOk->Click();
+            f->btnCancel->Click();
+        },
+        3000);
+    button("btnKL1")->Click();
+    WaitFor(1500, [] { return false; });
+    for (const QString& r : fSlave.RelaySimRequests().mid(sent)) EXPECT_FALSE(r.startsWith(QStringLiteral("01 05"))) << r.toStdString();
+    const struct
+    {
+        const char* Button;
+        const char* Frame;
+    } commands[] = {{"btnKL1", "01 05 30 00 FF 00 83 3A"}, {"btnKL2", "01 05 30 01 FF 00 D2 FA"},
+                    {"btnKvit", "01 05 30 10 FF 00 82 FF"}};
+    for (const auto& c : commands) {
+        SCOPED_TRACE(c.Button);
+        sent = fSlave.RelaySimRequests().size();
+        WhenModal<TfrmPassword>(
+            [](TfrmPassword* f) {
+                f->edtPassword->SetText(QStringLiteral("0007"));
+                f->btnOk->Click();
+            },
+            3000);
+        button(c.Button)->Click();
+        ASSERT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().mid(sent).contains(QString::fromLatin1(c.Frame)); }))
+            << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    }
+    KeepGrab(window, QStringLiteral("kv61-y7-measurement-pty.png"));
     CloseWindow(window);
 }
