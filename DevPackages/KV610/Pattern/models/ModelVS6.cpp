@@ -72,6 +72,17 @@ TKV610AppointTables MakeAppointVS6()
     t.OScillNeedsVersion = false;
     t.DIChannels = 44;
     t.KLChannels = 40;
+    t.VDChannels = 16;
+    t.KLChannelMask = QStringLiteral("%d");
+    t.ReadBack = TKV610AppointTables::TReadBack::Fixed;
+    // The inputs of the whole device, then the DF inputs and inversion words of group "!".
+    t.GlobalDI = VS6Names({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                           "UST_OSC_StOnDI", "UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_OFF_DI",
+                           "UST_CVV_ErrOFF_DI", "UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS02|1|8",
+                           "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8", "UST_GRP!_DF%_not|1|8"});
+    for (int vs = 9; vs <= 16; ++vs)
+        t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
 }
 
