@@ -17,6 +17,19 @@
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "uKV610LNb_Info.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "uAppErrorForm.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uKV610LNb_SettingsPages.h"
+#include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS6_Appointment.h"
 #include "uKV610VS6_DevInfo.h"
@@ -514,6 +527,181 @@ TEST_F(KV610VS6Appoint, ChannelsOutOfRangeAndQueriesStillBeingReadAreRefused)
     fAppoint->GetDIAppoint(3, [&](std::uint8_t, TStringList*) { ++calls; });
     EXPECT_EQ(Message([&] { fAppoint->GetDIAppoint(3, any); }), QStringLiteral("DBLetter.Tag <> 0"));
     EXPECT_TRUE(SpinUntil([&] { return calls == 1; }));
+}
+
+// --- the settings window ---
+
+class KV610VS6Settings : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fSettings.reset();
+        delete frmAppError();
+        KV610VS6Appoint::TearDown();
+    }
+    // The window on the emulated relay whose specification code is Spec (digits as bytes, its length the
+    // register's data).
+    void StartWindow(const QByteArray& Spec = QByteArray())
+    {
+        if (!fInfo) ASSERT_NO_FATAL_FAILURE(StartRelay());
+        fSettings.reset();
+        if (!Spec.isEmpty()) {
+            TBytes data;
+            for (char c : Spec)
+                data.append(char(c - '0'));
+            fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_COD"))->SetDataAr(data);
+        }
+        fSettings = std::make_unique<KV610Pattern::TfrmSettings>(KV610Pattern::ModelVS6());
+        fSettings->resize(900, 600);
+        fSettings->Init(fInfo);
+        fSettings->KVActive();
+        ASSERT_TRUE(Idle());
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    static int Index(const char* Func)
+    {
+        const auto& funcs = KV610Pattern::ModelVS6().SettingsFuncs;
+        for (int i = 0; i < int(funcs.size()); ++i)
+            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
+        return -1;
+    }
+    void Show(int F, int Group, int Stage)
+    {
+        fSettings->frmLstPage->SetSelectIndex(F);
+        fSettings->GroupBtn->Button(Group - 1)->Click();
+        TfrmSettingsChanel* c = fSettings->Chanel(F);
+        c->pgc->SetActivePageIndex(Stage - 1);
+        c->SetPageIndex(Group - 1);
+        fSettings->Page(F)->KVUpdate();
+        ASSERT_TRUE(Idle());
+    }
+    QStringList Tabs(int F) const
+    {
+        QStringList t;
+        TPageControl* pgc = fSettings->Chanel(F)->pgc;
+        for (int i = 0; i < pgc->PageCount(); ++i)
+            t << pgc->Pages(i)->Caption();
+        return t;
+    }
+    // The register names of one stage's data module.
+    QStringList Names(int F, int Group, int Stage) const
+    {
+        return fSettings->Chanel(F)->DMOf(Group - 1, Stage - 1)->DBAutoFill->RegNameList()->ToStringList();
+    }
+
+    std::unique_ptr<KV610Pattern::TfrmSettings> fSettings;
+};
+
+TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    {
+        KV610Pattern::TfrmSettings bare(KV610Pattern::ModelVS6());
+        EXPECT_EQ(Message([&] { bare.CreatelstPages(); }), QStringLiteral("MTZ info not assigned"));
+    }
+    EXPECT_EQ(fSettings->GetGroupCount(), 2);
+    QStringList list;
+    for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
+        list << fSettings->frmLstPage->lst->Items()->Get(i);
+    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(Tabs(Index("TZ")).join(u'|').toStdString(), "ТЗ 1|ТЗ 2");
+    EXPECT_EQ(Tabs(Index("DF")).size(), 8);
+    EXPECT_EQ(Tabs(Index("DO")).join(u'|').toStdString(), "ДО");
+
+    // The differential cut-off of group 1 as the relay holds it (02 58).
+    const int f = Index("DO");
+    ASSERT_NO_FATAL_FAILURE(Show(f, 1, 1));
+    auto* page = static_cast<KV610Pattern::TSettingsColumnPage*>(fSettings->Page(f));
+    TKVSpinEdit* ido = nullptr;
+    for (TControl* c : page->Editors())
+        if (auto* e = qobject_cast<TKVSpinEdit*>(c); e && e->RegName() == u"UST_GRP01_ToAI_DO_Ido") ido = e;
+    ASSERT_NE(ido, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return ido->Text() == QStringLiteral("6.00"); })) << ido->Text().toStdString();
+    // Every function's stage finds its registers in the model database.
+    for (const char* func : {"DO", "DT", "DN", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
+        EXPECT_FALSE(Names(Index(func), 2, 1).isEmpty()) << func;
+}
+
+// The TZ stages by the 7th character of the specification code; a code too short keeps both thresholds
+// and says so once per data module.
+TEST_F(KV610VS6Settings, TheSpecificationChoosesTheTZThresholds)
+{
+    struct TCase
+    {
+        const char* Spec;
+        bool H1, L1, H2, L2;
+    };
+    const TCase cases[] = {
+        {"44444414", true, false, true, false},
+        {"44444424", false, true, true, false},
+        {"44444434", false, true, false, true},
+        {"44444494", true, true, true, true},
+        {"444", true, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Spec);
+        ASSERT_NO_FATAL_FAILURE(StartWindow(QByteArray(c.Spec)));
+        const int f = Index("TZ");
+        for (int group : {1, 2}) {
+            const QStringList s1 = Names(f, group, 1), s2 = Names(f, group, 2);
+            const QString g = QStringLiteral("UST_GRP0%1_ToAI_TZ").arg(group);
+            EXPECT_EQ(s1.contains(g + QStringLiteral("1_IsrH")), c.H1);
+            EXPECT_EQ(s1.contains(g + QStringLiteral("1_IsrL")), c.L1);
+            EXPECT_EQ(s2.contains(g + QStringLiteral("2_IsrH")), c.H2);
+            EXPECT_EQ(s2.contains(g + QStringLiteral("2_IsrL")), c.L2);
+            EXPECT_TRUE(s1.contains(g + QStringLiteral("1_T_Sr")));
+        }
+        const QString short734 = DB_KV610Forms->getLangValue(734);
+        const bool reported = frmAppError() && frmAppError()->mm->Lines()->Text().contains(short734);
+        EXPECT_EQ(reported, QByteArray(c.Spec).size() < 8);
+        delete frmAppError();
+    }
+}
+
+TEST_F(KV610VS6Settings, ATZDataModuleOfAThirdStageIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    TfrmSettingsChanel* c = fSettings->Chanel(Index("TZ"));
+    Tdm* dm = c->DMOf(0, 1);
+    ASSERT_NE(dm, nullptr);
+    dm->IndexInList = 2;
+    EXPECT_EQ(Message([&] { c->InitDMInfo(dm); }), QStringLiteral("TZ index out of range"));
+    dm->IndexInList = 1;
+}
+
+// The APV and UROV pages: three boxes of editors bound to the shown group.
+TEST_F(KV610VS6Settings, TheReclosingAndBreakerFailurePagesFillTheirBoxes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    struct TCase
+    {
+        const char* Func;
+        int Main, DF, Prot;
+        const char* First;
+    };
+    for (const TCase& c : {TCase{"UROV", 4, 8, 14, "UST_GRP02_ToAI_UROV_BlocI"}, TCase{"APV", 6, 8, 13, "UST_GRP02_ToAI_APV_Treadi"}}) {
+        SCOPED_TRACE(c.Func);
+        const int f = Index(c.Func);
+        ASSERT_NO_FATAL_FAILURE(Show(f, 2, 1));
+        auto* page = dynamic_cast<KV610Pattern::TSettingsBoxPage*>(fSettings->Page(f));
+        ASSERT_NE(page, nullptr);
+        const auto count = [](QWidget* Box) {
+            int n = 0;
+            for (QWidget* w : Box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                n += w->property("RegName").isValid() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(count(page->grpSettingsMain), c.Main);
+        EXPECT_EQ(count(page->grpSettingsDF), c.DF);
+        EXPECT_EQ(count(page->grpSettingsProtect), c.Prot);
+        ASSERT_FALSE(page->Editors().isEmpty());
+        EXPECT_EQ(page->Editors().first()->property("RegName").toString(), QString::fromLatin1(c.First));
+        EXPECT_TRUE(page->pnlSettings->isVisibleTo(page));
+    }
 }
 
 } // namespace
