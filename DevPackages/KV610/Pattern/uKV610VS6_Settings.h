@@ -16,7 +16,7 @@
 
 namespace KV610VS6 {
 
-// The TZ stages: the 7th character of the specification code chooses the high-side threshold (IsrH,
+// The TZ stages: the 7th character of the device code (INFO_COD) chooses the high-side threshold (IsrH,
 // mask 1), the low-side one (IsrL, mask 2) or both; a code shorter than 8 characters chooses nothing and
 // says so.
 class TfrmTZSettingsChanel : public KV610Pattern::TSettingsChanel

@@ -540,15 +540,15 @@ protected:
         delete frmAppError();
         KV610VS6Appoint::TearDown();
     }
-    // The window on the emulated relay whose specification code is Spec (digits as bytes, its length the
+    // The window on the emulated relay whose device code (INFO_COD) is Code (digits as bytes, its length the
     // register's data).
-    void StartWindow(const QByteArray& Spec = QByteArray())
+    void StartWindow(const QByteArray& Code = QByteArray())
     {
         if (!fInfo) ASSERT_NO_FATAL_FAILURE(StartRelay());
         fSettings.reset();
-        if (!Spec.isEmpty()) {
+        if (!Code.isEmpty()) {
             TBytes data;
-            for (char c : Spec)
+            for (char c : Code)
                 data.append(char(c - '0'));
             fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_COD"))->SetDataAr(data);
         }
@@ -626,13 +626,13 @@ TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
         EXPECT_FALSE(Names(Index(func), 2, 1).isEmpty()) << func;
 }
 
-// The TZ stages by the 7th character of the specification code; a code too short keeps both thresholds
+// The TZ stages by the 7th character of the device code (INFO_COD); a code too short keeps both thresholds
 // and says so once per data module.
-TEST_F(KV610VS6Settings, TheSpecificationChoosesTheTZThresholds)
+TEST_F(KV610VS6Settings, TheDeviceCodeChoosesTheTZThresholds)
 {
     struct TCase
     {
-        const char* Spec;
+        const char* Code;
         bool H1, L1, H2, L2;
     };
     const TCase cases[] = {
@@ -643,8 +643,8 @@ TEST_F(KV610VS6Settings, TheSpecificationChoosesTheTZThresholds)
         {"444", true, true, true, true},
     };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Spec);
-        ASSERT_NO_FATAL_FAILURE(StartWindow(QByteArray(c.Spec)));
+        SCOPED_TRACE(c.Code);
+        ASSERT_NO_FATAL_FAILURE(StartWindow(QByteArray(c.Code)));
         const int f = Index("TZ");
         for (int group : {1, 2}) {
             const QStringList s1 = Names(f, group, 1), s2 = Names(f, group, 2);
@@ -657,7 +657,7 @@ TEST_F(KV610VS6Settings, TheSpecificationChoosesTheTZThresholds)
         }
         const QString short734 = DB_KV610Forms->getLangValue(734);
         const bool reported = frmAppError() && frmAppError()->mm->Lines()->Text().contains(short734);
-        EXPECT_EQ(reported, QByteArray(c.Spec).size() < 8);
+        EXPECT_EQ(reported, QByteArray(c.Code).size() < 8);
         delete frmAppError();
     }
 }
