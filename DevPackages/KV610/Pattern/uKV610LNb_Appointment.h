@@ -59,9 +59,9 @@ public:
     // What switches relay Index on, and the functions its logic outputs feed.
     void GetKLAppointPhis(std::uint8_t Index, const TAppointIndexProc& Proc) override;
     void GetKLAppointLogic(std::uint8_t Index, const TAppointIndexProc& Proc) override;
-    // The model lists nothing for its LEDs: the procedures are never called.
-    void GetVDAppoint(std::uint8_t, const TAppointIndexProc&) override {}
-    void GetVDAppointPhis(std::uint8_t, const TAppointIndexProc&) override {}
+    // What lights LED Index; a model without an LED table (VDChannels 0) never calls Proc.
+    void GetVDAppoint(std::uint8_t Index, const TAppointIndexProc& Proc) override;
+    void GetVDAppointPhis(std::uint8_t Index, const TAppointIndexProc& Proc) override;
     // Reads the active setting group, then AfterRead.
     void ReadGroupUst(const TAppointProc& AfterRead);
 
@@ -89,6 +89,12 @@ private:
     void GetGlobalDIByTypes(const TAppointProc& Proc);
     void OnDIReadAllRegByTypes(TMBLetter* Letter);
     QStringList DIListByTypes(std::uint8_t Input, const QList<TMBReg*>& Own) const;
+    // The read-back of models with a fixed input module (VS6, uKV610VS6_AppointmentRead.cpp).
+    bool Fixed() const;
+    void InitDIFixed();
+    QStringList DIListFixed(std::uint8_t Input, const QList<TMBReg*>& Own) const;
+    void InitVD();
+    QStringList VDList(std::uint8_t Led, const QList<TMBReg*>& Own) const;
 
     QStringList DIList(std::uint8_t Input, const QList<TMBReg*>& Own) const;
     QStringList KLPhisList(std::uint8_t Relay, const QList<TMBReg*>& Own) const;
@@ -106,12 +112,13 @@ private:
     TAppointIndexProc fDIProc;
     TAppointIndexProc fKLPhisProc;
     TAppointIndexProc fKLLogicProc;
+    TAppointIndexProc fVDProc;
     int fGroupUstNumber = -1;
     TAppointProc fAfterRead;
     TChnlAppoint* DIAppoint;      // owned
     TChnlAppoint* KLAppointPhis;  // owned
     TChnlAppoint* KLAppointLogic; // owned
-    TChnlAppoint* VDAppoint;      // owned, never initialised: the model lists nothing for its LEDs
+    TChnlAppoint* VDAppoint;      // owned; initialised only for a model with an LED table
 
     // The group the whole-device input registers were filled for (none yet: they are not filled).
     bool fDIFilled = false;

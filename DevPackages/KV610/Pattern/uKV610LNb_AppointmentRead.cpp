@@ -24,6 +24,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <utility>
 #include <QTimer>
 
 namespace {
@@ -106,6 +107,10 @@ void TKV610Pattern_Appointment::InitDI()
         InitDIByTypes();
         return;
     }
+    if (Fixed()) {
+        InitDIFixed();
+        return;
+    }
     if (!fDIFilled || fDIGroup != fGroupUstNumber) FillGlobalDI();
     if (DIAppoint->IsInited()) return;
     TStringList masks;
@@ -154,7 +159,7 @@ QSet<QString> TKV610Pattern_Appointment::KnownRegNames() const
 
 void TKV610Pattern_Appointment::GetGlobalDIAppoint(const TAppointProc& Proc)
 {
-    if (ByTypes()) {
+    if (ByTypes() || Fixed()) {
         GetGlobalDIByTypes(Proc);
         return;
     }
@@ -199,7 +204,7 @@ void TKV610Pattern_Appointment::ReadGlobalDISlice(int Generation)
 
 void TKV610Pattern_Appointment::OnDIReadAllReg(TMBLetter* Letter)
 {
-    if (ByTypes()) {
+    if (ByTypes() || Fixed()) {
         OnDIReadAllRegByTypes(Letter);
         return;
     }
@@ -214,15 +219,22 @@ void TKV610Pattern_Appointment::GetDIAppoint(std::uint8_t Index, const TAppointI
 {
     InitDI();
     if (!Proc) return;
-    fDIProc = Proc;
-    DIAppoint->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
-        Deliver(fDIProc, Chanel, DIList(Chanel, Regs));
-    });
+    // A refused query (a channel out of range or still being read) leaves the pending one its receiver.
+    TAppointIndexProc previous = std::exchange(fDIProc, Proc);
+    try {
+        DIAppoint->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
+            Deliver(fDIProc, Chanel, DIList(Chanel, Regs));
+        });
+    } catch (...) {
+        fDIProc = std::move(previous);
+        throw;
+    }
 }
 
 QStringList TKV610Pattern_Appointment::DIList(std::uint8_t Input, const QList<TMBReg*>& Own) const
 {
     if (ByTypes()) return DIListByTypes(Input, Own);
+    if (Fixed()) return DIListFixed(Input, Own);
     const int a = Input;
     QStringList lines;
     for (const TMBReg* reg : Own)
@@ -303,11 +315,11 @@ void TKV610Pattern_Appointment::InitKL()
     toOn.AddStrings(fModel.Appoint.KLToOn);
     logic.AddStrings(fModel.Appoint.KLLogicOut);
     if (!KLAppointPhis->IsInited())
-        KLAppointPhis->Init(fMBClient, fMBTypeInfo, fDBCon, fModel.Appoint.KLChannels, QStringLiteral("%.2d"),
+        KLAppointPhis->Init(fMBClient, fMBTypeInfo, fDBCon, fModel.Appoint.KLChannels, fModel.Appoint.KLChannelMask,
                             &toOn);
     if (!KLAppointLogic->IsInited())
         KLAppointLogic->Init(fMBClient, fMBTypeInfo, fDBCon, fModel.Appoint.KLChannels,
-                             QStringLiteral("%.2d"), &logic);
+                             fModel.Appoint.KLChannelMask, &logic);
 }
 
 void TKV610Pattern_Appointment::GetGlobalKLAppoint(const TAppointProc& Proc)
@@ -327,10 +339,15 @@ void TKV610Pattern_Appointment::OnKLReadAllReg(TMBLetter* Letter)
         Letter->SetTag(0);
         TMBReg* reg = Letter->Regs()->GetItemByName(cLNbUstInfo);
         if (!reg) throw Exception(QStringLiteral("INFO_UstInfo reg not assigned"));
-        const QStringList names =
-            TMBLib::RegStrDynArDecode(fModel.Appoint.GlobalKLDF, GroupOf(reg), QStringLiteral("%.2d"));
-        fdmKL->DBLetter->ReadRegsByName(names);
-        return;
+        QStringList names;
+        for (const QString& n :
+             TMBLib::RegStrDynArDecode(fModel.Appoint.GlobalKLDF, GroupOf(reg), QStringLiteral("%.2d")))
+            if (Letter->Regs()->GetItemByName(n)) names << n;
+        // A group no database holds has no DF register to read: the read is complete with the group alone.
+        if (!names.isEmpty()) {
+            fdmKL->DBLetter->ReadRegsByName(names);
+            return;
+        }
     }
     if (!fdmKL->Proc) throw Exception(QStringLiteral("Proc not assigned"));
     const TAppointProc proc = fdmKL->Proc;
@@ -341,20 +358,32 @@ void TKV610Pattern_Appointment::GetKLAppointPhis(std::uint8_t Index, const TAppo
 {
     InitKL();
     if (!Proc) return;
-    fKLPhisProc = Proc;
-    KLAppointPhis->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
-        Deliver(fKLPhisProc, Chanel, KLPhisList(Chanel, Regs));
-    });
+    // A refused query (a channel out of range or still being read) leaves the pending one its receiver.
+    TAppointIndexProc previous = std::exchange(fKLPhisProc, Proc);
+    try {
+        KLAppointPhis->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
+            Deliver(fKLPhisProc, Chanel, KLPhisList(Chanel, Regs));
+        });
+    } catch (...) {
+        fKLPhisProc = std::move(previous);
+        throw;
+    }
 }
 
 void TKV610Pattern_Appointment::GetKLAppointLogic(std::uint8_t Index, const TAppointIndexProc& Proc)
 {
     InitKL();
     if (!Proc) return;
-    fKLLogicProc = Proc;
-    KLAppointLogic->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
-        Deliver(fKLLogicProc, Chanel, KLLogicList(Chanel, Regs));
-    });
+    // A refused query (a channel out of range or still being read) leaves the pending one its receiver.
+    TAppointIndexProc previous = std::exchange(fKLLogicProc, Proc);
+    try {
+        KLAppointLogic->GetChnlAppoint(Index, [this](std::uint8_t Chanel, const QList<TMBReg*>& Regs) {
+            Deliver(fKLLogicProc, Chanel, KLLogicList(Chanel, Regs));
+        });
+    } catch (...) {
+        fKLLogicProc = std::move(previous);
+        throw;
+    }
 }
 
 QStringList TKV610Pattern_Appointment::KLPhisList(std::uint8_t Relay, const QList<TMBReg*>& Own) const
@@ -365,11 +394,11 @@ QStringList TKV610Pattern_Appointment::KLPhisList(std::uint8_t Relay, const QLis
         if (type == u"pstsOffONpONn" && (reg->ValueInt() == 1 || reg->ValueInt() == 2))
             lines << reg->Caption() + u' ' + reg->ValueStr();
         // Telecontrol is bit 2 as the relay pages write it, the first byte first.
-        else if (!ByTypes() && type == u"bfsLogicKL" && Bit(reg->DataAr(), 2))
+        else if (!ByTypes() && !Fixed() && type == u"bfsLogicKL" && Bit(reg->DataAr(), 2))
             lines << reg->ValueStr();
     }
     AddDFLines(lines, Relay);
-    if (ByTypes() && lines.isEmpty()) lines << LangText(5);
+    if ((ByTypes() || Fixed()) && lines.isEmpty()) lines << LangText(5);
     return lines;
 }
 

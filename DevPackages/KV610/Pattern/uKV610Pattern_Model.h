@@ -69,13 +69,18 @@ struct TKV610AppointTables
     QStringList GlobalDITail;
     // The active group's DF registers read for the relay lists ("!" that group).
     QStringList GlobalKLDF;
+    // How a relay's number is written in its register names; the LEDs served by the read-back.
+    QString KLChannelMask = QStringLiteral("%.2d");
+    int VDChannels = 0;
 
     // How the read-back works. LNb: the group register is read on its own first, the whole-device input
     // registers are GlobalDI's names of that group, a relay's physical list names its telecontrol bit.
     // ByTypes (W4): the input registers are bound once by their types, the group is read within them before
     // GlobalDI's names of that group, the input list follows fewer rules, and a relay's physical list has no
     // telecontrol line but says when nothing is assigned.
-    enum class TReadBack { LNb, ByTypes };
+    // Fixed (VS6): the input module is GlobalDI's names of every group; a global read asks the group first,
+    // then GlobalDI's names of that group (those of no group always); the LEDs are listed too.
+    enum class TReadBack { LNb, ByTypes, Fixed };
     TReadBack ReadBack = TReadBack::LNb;
     // ByTypes: the oscillograph start mask by input that joins the input module.
     QString OscStartDI = QStringLiteral("UST_OSC_StOnDI");

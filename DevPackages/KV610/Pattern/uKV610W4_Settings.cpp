@@ -1,6 +1,7 @@
 #include "uKV610W4_Settings.h"
 
 #include "ExceptionGuard.h"
+#include "ExtCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "ScrollBox.h"
 #include "StdCtrls.h"

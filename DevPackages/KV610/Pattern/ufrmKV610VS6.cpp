@@ -3,6 +3,7 @@
 #include "ActnList.h"
 #include "ComCtrls.h"
 #include "uFrmPageControl.h"
+#include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610Pattern_Model.h"
 
@@ -23,6 +24,7 @@ void TfrmKV610_VS6::CreateFrames()
 {
     TfrmDevMain::CreateFrames();
     frmInfo = new KV610Pattern::TfrmInfo(this);
+    frmSettings = new KV610Pattern::TfrmSettings(KV610Pattern::ModelVS6(), this);
 }
 
 void TfrmKV610_VS6::InitFrames()

@@ -1,11 +1,23 @@
 // The KV610-VS6 package in the program: opened from the emulated-device list with its information page,
-// and found by the scan over the relay simulator with its station and feeder.
+// found by the scan over the relay simulator with its station and feeder, and its differential cut-off
+// setting written in emulation and over the line.
 
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
 #include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "Buttons.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "uKVLib.h"
+#include "uKVPassword.h"
 #include "SQLite.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPageControl.h"
@@ -25,7 +37,58 @@ protected:
             for (int i = 0; i < sb->Panels()->Count(); ++i) texts << sb->Panel(i)->Text();
         return texts.join(u'\n');
     }
+    static void ShowTab(TfrmMainPgc* Pgc, TTabSheet* Tab)
+    {
+        Pgc->pgc->SetActivePage(Tab);
+        Pgc->pgc->OnChange()(Pgc->pgc);
+    }
+    // The settings tab after the relay's password.
+    TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsSetting);
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+    static TKVSpinEdit* Ido(TfrmSettingsPage* Page)
+    {
+        for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
+            if (e->RegName() == u"UST_GRP01_ToAI_DO_Ido") return e;
+        return nullptr;
+    }
+    static QString IdoText(TfrmSettingsPage* Page)
+    {
+        TKVSpinEdit* e = Ido(Page);
+        return e ? e->Text() : QString();
+    }
+    // Expected among the requests from Before on, in this order, other polls between them.
+    bool SentInOrder(qsizetype Before, const QStringList& Expected)
+    {
+        qsizetype next = 0;
+        for (const QString& r : fSlave.RelaySimRequests().mid(Before))
+            if (next < Expected.size() && r == Expected[next]) ++next;
+        return next == Expected.size();
+    }
 };
+
+constexpr int cVS6MainLibID = 571;
+
+QByteArray VS6StoredEmulBytes(const QString& Path, const QString& Name)
+{
+    TSQLiteConnection db;
+    db.Open(Path, TSQLiteConnection::TOpenMode::ReadOnly);
+    TSQLiteStatement query(db, QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"));
+    query.Bind(1, Name);
+    return query.Step() ? query.Column(0).toByteArray() : QByteArray();
+}
 
 } // namespace
 
@@ -110,4 +173,55 @@ TEST_F(KV610VS6, ARelayBeforeFirmware0089PutsTheMapOnTheOlderDatabase)
     EXPECT_TRUE(WaitFor(5000, [&] { return generation() == QStringLiteral("0.088"); })) << generation().toStdString();
     EXPECT_EQ(map->DevName(), QStringLiteral("KV610-VS6"));
     CloseWindow(Windows()[0]);
+}
+
+TEST_F(KV610VS6, TheDifferentialCutOffIsSavedInTheDataFoldersCopyInEmulation)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-VS6"));
+    ASSERT_TRUE(window);
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("ДО"));
+    EXPECT_EQ(settings->GroupBtn->ItemIndex(), 0);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("6.00"); })) << IdoText(page).toStdString();
+    Ido(page)->SetText(QStringLiteral("7.50"));
+    ASSERT_TRUE(page->btnSave->Enabled());
+    page->btnSave->Click();
+    auto* info = qobject_cast<TfrmDevMain*>(window.data())->DevInfo();
+    ASSERT_TRUE(WaitFor(5000, [&] { return info->Client->CountPendingTransactions() == 0; }));
+    const QString copy = KVLib->GetDBPath(cVS6MainLibID);
+    EXPECT_EQ(VS6StoredEmulBytes(copy, QStringLiteral("UST_GRP01_ToAI_DO_Ido")).toHex(), "02ee") << copy.toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("7.50") && !page->IsChange(); }));
+    KeepGrab(window, QStringLiteral("kv610-vs6-settings-emul.png"));
+    CloseWindow(window);
+}
+
+TEST_F(KV610VS6, TheDifferentialCutOffIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_VS6.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("6.00"); })) << IdoText(page).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 01 00 00 04 45 F5")))
+        << fSlave.RelaySimLog().join('\n').toStdString();
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Ido(page)->SetText(QStringLiteral("7.50"));
+    page->btnSave->Click();
+    const QStringList expected{"01 10 01 02 00 01 02 02 EE 36 5E", "01 03 01 00 00 04 45 F5", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return IdoText(page) == QStringLiteral("7.50"); })) << IdoText(page).toStdString();
+    KeepGrab(window, QStringLiteral("kv610-vs6-settings-pty.png"));
+    CloseWindow(window);
 }

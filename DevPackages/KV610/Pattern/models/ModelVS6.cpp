@@ -2,7 +2,10 @@
 // three sides and the assignment tables; its device object checks the CPU firmware (uKV610VS6_Info).
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsChanel.h"
+#include "KV610/Pattern/uKV610LNb_DFSettingsPage.h"
 #include "KV610/Pattern/uKV610VS6_Info.h"
+#include "KV610/Pattern/uKV610VS6_Settings.h"
 #include "KV610/Pattern/ufrmKV610VS6.h"
 
 namespace KV610Pattern {
@@ -72,7 +75,110 @@ TKV610AppointTables MakeAppointVS6()
     t.OScillNeedsVersion = false;
     t.DIChannels = 44;
     t.KLChannels = 40;
+    t.VDChannels = 16;
+    t.KLChannelMask = QStringLiteral("%d");
+    t.ReadBack = TKV610AppointTables::TReadBack::Fixed;
+    // The inputs of the whole device, then the DF inputs and inversion words of group "!".
+    t.GlobalDI = VS6Names({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+                           "UST_OSC_StOnDI", "UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_OFF_DI",
+                           "UST_CVV_ErrOFF_DI", "UST_GRP!_DF%_VS01|1|8", "UST_GRP!_DF%_VS02|1|8",
+                           "UST_GRP!_DF%_VS03|1|8", "UST_GRP!_DF%_VS04|1|8", "UST_GRP!_DF%_not|1|8"});
+    for (int vs = 9; vs <= 16; ++vs)
+        t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_VS%1|1|8").arg(vs, 2, 10, QChar(u'0'));
+    t.GlobalKLDF << QStringLiteral("UST_GRP!_DF%_not|1|8");
     return t;
+}
+
+QStringList VS6Masks(const char* Prefix, std::initializer_list<const char*> Endings)
+{
+    QStringList out;
+    for (const char* e : Endings)
+        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
+    return out;
+}
+
+// Bits From..To of one register, a mask each ("UST_GRP!_ToAI_APV_PuskZ_DFs[0]" ...).
+QStringList VS6Bits(const char* Name, int From, int To)
+{
+    QStringList out;
+    for (int b = From; b <= To; ++b)
+        out << QStringLiteral("%1[%2]").arg(QString::fromLatin1(Name)).arg(b);
+    return out;
+}
+
+template <class C, class P>
+TKV610SettingsFunc VS6Func(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f;
+    f.Name = Name;
+    f.Stages = Stages;
+    f.ListCaptionId = ListId;
+    f.TabCaptionId = TabId;
+    f.Masks = std::move(Masks);
+    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
+        auto* c = new C(Owner);
+        c->SetMasks(M);
+        return c;
+    };
+    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
+    return f;
+}
+
+// The protection functions in list order. A function's mode is one list register ("Выведена", "Введена",
+// "Сигнализация"): it stands once on its page, not as bits; the test mode and the current blocking are
+// bit 0 of their flag registers. The overcurrent stages (MTZ) are not in the list yet: their
+// channel is still to come.
+std::vector<TKV610SettingsFunc> MakeSettingsVS6()
+{
+    using TChanel = KV610Pattern::TSettingsChanel;
+    using TPage = KV610Pattern::TSettingsColumnPage;
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(VS6Func<TChanel, TPage>(
+        "DO", 623, 623, 1,
+        VS6Masks("UST_GRP!_ToAI_DO_", {"Mode", "TestMode[0]", "Ido", "Tsr"})));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "DT", 625, 625, 1,
+        VS6Masks("UST_GRP!_ToAI_DT_", {"Mode", "TestMode[0]", "Idt0", "Itorm", "It0", "Tsr", "Kt", "Kt_vn", "Kt_sn",
+                                       "Kt_nn"})));
+    f.push_back(VS6Func<TChanel, TPage>("DN", 627, 627, 1,
+                                        VS6Masks("UST_GRP!_ToAI_DN_", {"Mode", "TestMode[0]", "Isr", "Tsr"})));
+    f.push_back(VS6Func<KV610VS6::TfrmTZSettingsChanel, TPage>(
+        "TZ", 619, 733, 2,
+        VS6Masks("UST_GRP!_ToAI_TZ%_",
+                 {"Mode", "IsrH", "IsrL", "T_Sr", "T_VAU", "T_SrAU", "T_SrOU"})));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "TZNP", 621, 735, 2,
+        VS6Masks("UST_GRP!_ToAI_TZNP%_", {"Mode", "Isr", "T_Sr", "FL[0]", "T_VAU", "T_SrAU", "T_SrOU", "FL[1]"})));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "OBR", 19, 168, 2,
+        VS6Masks("UST_GRP!_ToAI_OBR%_", {"Mode", "FL[0]", "Isr", "I2I1", "T_Sr", "FL[1]", "T_VAU", "T_SrAU", "T_SrOU"})));
+    TKV610SettingsFunc df;
+    df.Name = "DF";
+    df.Stages = 8;
+    df.ListCaptionId = 7;
+    df.TabCaptionId = 162;
+    df.Masks = KV610Pattern::TfrmDFSettingsChanel::RegsName();
+    df.CreateChanel = [](QObject* Owner, const QStringList&) -> TfrmSettingsChanel* {
+        return new KV610Pattern::TfrmDFSettingsChanel(Owner);
+    };
+    df.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new KV610Pattern::TfrmDFSettingsPage(Owner); };
+    f.push_back(std::move(df));
+    // APV and UROV: every start bit a mask of its own (the pages' boxes count them).
+    QStringList apv = VS6Masks("UST_GRP!_ToAI_APV_", {"BlocI[0]", "Ibl"});
+    apv << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_DFs", 0, 7) << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_PRs_B1", 0, 7)
+        << VS6Bits("UST_GRP!_ToAI_APV_PuskZ_PRs_B2", 0, 3)
+        << VS6Masks("UST_GRP!_ToAI_APV_", {"FL[0]", "FL[1]", "Treadi", "TR1K", "TR2K"});
+    f.push_back(VS6Func<TChanel, KV610VS6::TfrmAPVSettingsPage>("APV", 636, 636, 1, apv));
+    QStringList urov = VS6Masks("UST_GRP!_ToAI_UROV_", {"BlocI[0]", "Ibl", "Tsr"});
+    urov << VS6Bits("UST_GRP!_ToAI_UROV_PuskZ_DFs", 0, 7) << VS6Bits("UST_GRP!_ToAI_UROV_PuskZ_PRs_B1", 0, 7)
+         << VS6Bits("UST_GRP!_ToAI_UROV_PuskZ_PRs_B2", 0, 5) << QStringLiteral("UST_GRP!_ToAI_UROV_FL[0]");
+    f.push_back(VS6Func<TChanel, KV610VS6::TfrmUROVSettingsPage>("UROV", 638, 638, 1, urov));
+    f.push_back(VS6Func<TChanel, TPage>(
+        "Bloc", 731, 731, 1,
+        VS6Masks("UST_GRP!_ToAI_HB_", {"P2gHig", "T2gHig", "P2gMid", "T2gMid", "P2gLow", "T2gLow", "P2gIn1", "T2gIn1",
+                                       "P2gIn2", "T2gIn2", "P2g3IoHig", "T2g3IoHig", "P2g3IoMid", "T2g3IoMid", "P2gIdif",
+                                       "T2gIdif", "P5gIdif", "T5gIdif"})));
+    return f;
 }
 
 TKV610PatternModel MakeModelVS6()
@@ -85,6 +191,8 @@ TKV610PatternModel MakeModelVS6()
     m.KTRegNames = VS6Names({"UST_ToAI_KttVN", "UST_ToAI_KttSN", "UST_ToAI_KttNN", "UST_ToAI_KttIn1",
                              "UST_ToAI_KttIn2", "UST_ToAI_KvVN", "UST_ToAI_KvSN", "UST_ToAI_KvNN", "UST_ToAI_TCCGr"});
     m.Appoint = MakeAppointVS6();
+    m.SettingsFuncs = MakeSettingsVS6();
+    m.SettingsNoInfo = "MTZ info not assigned";
     m.CreateInfo = [](const TKV610PatternModel& Model) -> TKV610Pattern_Info* { return new TKV610VS6_Info(Model); };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610_VS6(Owner, Info); };
     m.EmulWindow = &gVS6EmulWindow;

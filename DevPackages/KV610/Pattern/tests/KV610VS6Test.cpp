@@ -5,14 +5,33 @@
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "Events.h"
+#include "Exception.h"
 #include "MessageBoxService.h"
+#include "ModbusErrors.h"
 #include "SQLite.h"
+#include "TFDConnection.h"
+#include "TStrings.h"
+#include "TestWait.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "KV610/KV610Forms/Units/uKV610_Appointment.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "uKV610LNb_Info.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "StdCtrls.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "uAppErrorForm.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uKV610LNb_SettingsPages.h"
+#include "uKV610LNb_frmDevSettings.h"
 #include "uKV610Pattern_Model.h"
+#include "uKV610VS6_Appointment.h"
 #include "uKV610VS6_DevInfo.h"
 #include "uKV610VS6_Info.h"
 #include "uKV610VS6_ModBusMap.h"
@@ -248,6 +267,441 @@ TEST_F(KV610VS6, TheOlderDatabasesRowIsNoDevice)
     for (const auto& e : scan)
         EXPECT_NE(e.ID, 771);
     EXPECT_TRUE(KVLib->GetDBPath(771).endsWith(QStringLiteral("DevMap/KV610/KV610_VS6_Old.db")));
+}
+
+// --- the assignment read-back over the emulated relay ---
+
+struct TVS6Emul
+{
+    const char* Reg;
+    const char* Hex;
+};
+
+const QString cVS6None = QStringLiteral("Нет назначений");
+
+std::string VS6Shown(const QStringList& Lines)
+{
+    return Lines.join(u'|').toStdString();
+}
+
+class KV610VS6Appoint : public KV610VS6
+{
+protected:
+    void TearDown() override
+    {
+        SetModbusErrorHook({});
+        fObject.reset();
+        fDescriptor.reset();
+        KV610VS6::TearDown();
+    }
+    // The emulated relay's device object and its assignment object; the model database may be changed
+    // first.
+    void StartRelay(const QString& ModelScript = QString())
+    {
+        ASSERT_NO_FATAL_FAILURE(StartModel());
+        SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
+        if (!ModelScript.isEmpty()) {
+            fMap.reset();
+            {
+                TSQLiteConnection db;
+                db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_VS6.db")),
+                        TSQLiteConnection::TOpenMode::ReadWrite);
+                db.ExecScript(ModelScript);
+            }
+            fMap = std::make_unique<TKV610VS6_ModBusMap>(KV610Pattern::ModelVS6());
+        }
+        fDescriptor = std::make_unique<TKV610VS6_DevInfo>(fMap.get(), true);
+        fObject.reset(fDescriptor->CreateDevInfo(1));
+        fInfo = qobject_cast<TKV610VS6_Info*>(fObject.get());
+        ASSERT_NE(fInfo, nullptr);
+        fAppoint = dynamic_cast<TKV610VS6_Appointment*>(fInfo->Appointment);
+        ASSERT_NE(fAppoint, nullptr);
+    }
+    // What the emulated relay answers for each register from now on; Undo keeps what it answered before.
+    void Relay(std::initializer_list<TVS6Emul> Values, QList<QPair<QString, QByteArray>>* Undo = nullptr)
+    {
+        TFDConnection* db = fInfo->GetDevDBCon();
+        for (const TVS6Emul& v : Values) {
+            const QString reg = QString::fromLatin1(v.Reg);
+            ASSERT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg}).toInt(), 1)
+                << v.Reg;
+            if (Undo)
+                Undo->append(
+                    {reg, db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg}).toByteArray()});
+            db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {QByteArray::fromHex(v.Hex), reg});
+        }
+    }
+    void Restore(const QList<QPair<QString, QByteArray>>& Undo)
+    {
+        for (const auto& [reg, data] : Undo)
+            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {data, reg});
+    }
+    int ReadGlobal(bool Inputs)
+    {
+        int done = 0;
+        if (Inputs)
+            fAppoint->GetGlobalDIAppoint([&] { ++done; });
+        else
+            fAppoint->GetGlobalKLAppoint([&] { ++done; });
+        EXPECT_TRUE(SpinUntil([&] { return done > 0; }));
+        QCoreApplication::processEvents();
+        return done;
+    }
+    using TAsk = void (TKV610VS6_Appointment::*)(std::uint8_t, const TAppointIndexProc&);
+    QStringList List(TAsk Ask, int Chanel)
+    {
+        bool done = false;
+        QStringList lines;
+        (fAppoint->*Ask)(std::uint8_t(Chanel), [&](std::uint8_t Index, TStringList* List) {
+            EXPECT_EQ(Index, Chanel);
+            lines = List->ToStringList();
+            done = true;
+        });
+        EXPECT_TRUE(SpinUntil([&] { return done; }));
+        return lines;
+    }
+    static QString Message(const std::function<void()>& F)
+    {
+        try {
+            F();
+        } catch (const Exception& e) {
+            return e.Message();
+        }
+        return QString();
+    }
+
+    std::unique_ptr<TKV610VS6_DevInfo> fDescriptor;
+    std::unique_ptr<QObject> fObject;
+    TKV610VS6_Info* fInfo = nullptr;
+    TKV610VS6_Appointment* fAppoint = nullptr;
+    QStringList fErrors;
+};
+
+TEST_F(KV610VS6Appoint, TheMaskTablesFollowTheFirmware)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const QStringList kl = fAppoint->KLRegNameAr();
+    ASSERT_EQ(kl.size(), 38);
+    EXPECT_EQ(kl.first(), QStringLiteral("UST_KL!_OnKL_DI%|1|44|2"));
+    EXPECT_EQ(kl[30], QStringLiteral("UST_KL!_LogUse_blocking_B1"));
+    EXPECT_EQ(kl.last(), QStringLiteral("UST_KL!_OffKL_DF[%]|0|7"));
+    fInfo->POVer.CPU = 100;
+    fInfo->POVer.Status = poSetValue;
+    EXPECT_EQ(fAppoint->OScillConfigRegNameAr(fInfo).size(), 8);
+    fInfo->POVer.CPU = 101;
+    const QStringList newer = fAppoint->OScillConfigRegNameAr(fInfo);
+    ASSERT_EQ(newer.size(), 9);
+    EXPECT_EQ(newer.last(), QStringLiteral("UST_ResolutionTC[1]"));
+}
+
+// One input's list after the global input read; each case on the relay's own data otherwise.
+TEST_F(KV610VS6Appoint, AnInputListsWhatIsAssignedToItInTheActiveGroup)
+{
+    struct TCase
+    {
+        const char* What;
+        std::initializer_list<TVS6Emul> Data;
+        int Input;
+        QStringList Expected;
+    };
+    const TCase cases[] = {
+        {"nothing assigned", {}, 3, {cVS6None}},
+        {"the input's own blocking, inverted", {{"UST_DI07_LogUse_blocking_MTZ2", "0002"}}, 7,
+         {"DI7: Блокировка МТЗ2 Инверсный"}},
+        {"DF 3 input 2, inverted", {{"UST_GRP01_DF3_VS02", "0005"}, {"UST_GRP01_DF3_not", "0200"}}, 5,
+         {"Д.Ф. 03: Д.Ф.3: Вход 02 инв."}},
+        {"DF 3 input 2, direct", {{"UST_GRP01_DF3_VS02", "0005"}, {"UST_GRP01_DF3_not", "0000"}}, 5,
+         {"Д.Ф. 03: Д.Ф.3: Вход 02 прямо."}},
+        {"DF of group 2 while group 1 is active", {{"UST_GRP02_DF1_VS01", "0007"}}, 7, {cVS6None}},
+        {"DF of group 2 while group 2 is active",
+         {{"INFO_UstInfo", "0002"}, {"UST_GRP02_DF1_VS01", "0007"}, {"UST_GRP02_DF1_not", "0100"},
+          {"UST_GRP01_DF2_VS01", "0007"}},
+         7, {"Д.Ф. 01: Д.Ф.1: Вход 01 инв."}},
+        {"closed position, inverted (51 = 7 + 44)", {{"UST_CVV_RPV", "0033"}}, 7, {"Вход РПВ (инверсный)"}},
+        {"closed position, direct", {{"UST_CVV_RPV", "0007"}}, 7, {"Вход РПВ (прямой)"}},
+        {"open position, inverted", {{"UST_CVV_RPO", "002D"}}, 1, {"Вход РПО (инверсный)"}},
+        {"acknowledgement input", {{"UST_KVT_Input", "0009"}}, 9, {"Вход квитирования"}},
+        {"group chosen by input", {{"UST_CGroup_GRP", "00"}, {"UST_CGroup_Inp_A", "0004"}}, 5, {"Выбор гр. уст."}},
+        {"group 1 fixed", {{"UST_CGroup_GRP", "01"}, {"UST_CGroup_Inp_A", "0004"}}, 5, {cVS6None}},
+        {"oscillograph start, bit 9", {{"UST_OSC_StOnDI", "000200000000"}}, 10, {"Пуск осцилографа"}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QList<QPair<QString, QByteArray>> undo;
+        ASSERT_NO_FATAL_FAILURE(Relay(c.Data, &undo));
+        EXPECT_EQ(ReadGlobal(true), 1);
+        EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetDIAppoint, c.Input)), VS6Shown(c.Expected));
+        Restore(undo);
+    }
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+// A group byte no database holds: no group register is read, no DF line is given, and both global reads
+// still end in their procedure, once.
+TEST_F(KV610VS6Appoint, AGroupOutsideOneAndTwoReadsNoGroupRegister)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ASSERT_NO_FATAL_FAILURE(Relay({{"INFO_UstInfo", "0003"}, {"UST_GRP01_DF3_VS02", "0005"},
+                                   {"UST_GRP02_DF3_VS02", "0005"}, {"UST_GRP01_DF2_VS09", "0003"},
+                                   {"UST_KVT_Input", "0005"}}));
+    EXPECT_EQ(ReadGlobal(true), 1);
+    EXPECT_EQ(ReadGlobal(false), 1);
+    // The relay holds values in both groups' DF registers; the modules never got them.
+    const auto value = [](const Tdm* DM, const char* Name) {
+        const TMBReg* reg = DM->DBLetter->Regs()->GetItemByName(QString::fromLatin1(Name));
+        return reg ? reg->DataAr().toHex().toStdString() : std::string("missing");
+    };
+    EXPECT_EQ(value(fAppoint->GlobalDI(), "UST_GRP01_DF3_VS02"), "0000");
+    EXPECT_EQ(value(fAppoint->GlobalDI(), "UST_GRP02_DF3_VS02"), "0000");
+    EXPECT_EQ(value(fAppoint->GlobalKL(), "UST_GRP01_DF2_VS09"), "0000");
+    EXPECT_EQ(value(fAppoint->GlobalDI(), "UST_KVT_Input"), "0005");
+    EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetDIAppoint, 5)), VS6Shown({"Вход квитирования"}));
+    EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetKLAppointPhis, 3)), VS6Shown({cVS6None}));
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+TEST_F(KV610VS6Appoint, ARelayAndAnLEDListWhatSwitchesThemOn)
+{
+    enum TView { Phis, Logic, Led };
+    struct TCase
+    {
+        const char* What;
+        std::initializer_list<TVS6Emul> Data;
+        TView View;
+        int Chanel;
+        QStringList Expected;
+    };
+    const QString df = QStringLiteral("Д.Ф. 02: Д.Ф.2: Вход 09 прямо.");
+    const TCase cases[] = {
+        {"switched by an input", {{"UST_KL2_OnKL_DI05", "0001"}}, Phis, 2, {"KL2: DI5 Прямой"}},
+        {"logic output, bits 0 and 6", {{"UST_KL3_LogUse_blocking_B1", "4100"}}, Logic, 3,
+         {"KL3: Блокировка МТЗ1", "KL3: Блокировка ТЗ1"}},
+        {"DF input of the active group, physical", {{"UST_GRP01_DF2_VS09", "0003"}}, Phis, 3, {df}},
+        {"DF input of the active group, logical", {{"UST_GRP01_DF2_VS09", "0003"}}, Logic, 3, {df}},
+        {"DF input of the other group", {{"UST_GRP02_DF2_VS09", "0003"}}, Phis, 3, {cVS6None}},
+        {"nothing switches it", {}, Phis, 40, {cVS6None}},
+        {"LED 5 by the reclosing, bit 4 of the first byte", {{"UST_VDs_OnByAPV", "1000"}}, Led, 5,
+         {"Светодиоды от АПВ"}},
+        {"the same register names no other LED", {{"UST_VDs_OnByAPV", "1000"}}, Led, 13, {cVS6None}},
+        {"LED 5 by inputs 1 and 8", {{"UST_VDs_VD05_ON_DIs_B1", "81"}}, Led, 5, {"DI1", "DI8"}},
+        {"nothing lights it", {}, Led, 16, {cVS6None}},
+    };
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        QList<QPair<QString, QByteArray>> undo;
+        ASSERT_NO_FATAL_FAILURE(Relay(c.Data, &undo));
+        EXPECT_EQ(ReadGlobal(false), 1);
+        const TAsk ask = c.View == Phis    ? &TKV610VS6_Appointment::GetKLAppointPhis
+                         : c.View == Logic ? &TKV610VS6_Appointment::GetKLAppointLogic
+                                           : &TKV610VS6_Appointment::GetVDAppoint;
+        EXPECT_EQ(VS6Shown(List(ask, c.Chanel)), VS6Shown(c.Expected));
+        if (c.View == Led) EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetVDAppointPhis, c.Chanel)), VS6Shown(c.Expected));
+        Restore(undo);
+    }
+    EXPECT_TRUE(fErrors.isEmpty()) << fErrors.join(u'\n').toStdString();
+}
+
+// A model database without the DF's inversion word: its inputs are listed as direct.
+TEST_F(KV610VS6Appoint, ADFWithoutItsInversionWordListsItsInputsAsDirect)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral(
+        "DELETE FROM AddressMap WHERE Name IN ('UST_GRP01_DF3_not', 'UST_GRP01_DF2_not');"
+        "UPDATE RegData SET EmulData = X'0005' WHERE RegName = 'UST_GRP01_DF3_VS02';"
+        "UPDATE RegData SET EmulData = X'0003' WHERE RegName = 'UST_GRP01_DF2_VS09';")));
+    EXPECT_EQ(ReadGlobal(true), 1);
+    EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetDIAppoint, 5)), VS6Shown({"Д.Ф. 03: Д.Ф.3: Вход 02 прямо."}));
+    EXPECT_EQ(ReadGlobal(false), 1);
+    EXPECT_EQ(VS6Shown(List(&TKV610VS6_Appointment::GetKLAppointPhis, 3)), VS6Shown({"Д.Ф. 02: Д.Ф.2: Вход 09 прямо."}));
+}
+
+TEST_F(KV610VS6Appoint, ChannelsOutOfRangeAndQueriesStillBeingReadAreRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    const TAppointIndexProc any = [](std::uint8_t, TStringList*) {};
+    EXPECT_EQ(Message([&] { fAppoint->GetVDAppoint(17, any); }), QStringLiteral("ChanelNumber not in range"));
+    EXPECT_EQ(Message([&] { fAppoint->GetDIAppoint(45, any); }), QStringLiteral("ChanelNumber not in range"));
+    EXPECT_EQ(Message([&] { fAppoint->GetKLAppointLogic(41, any); }), QStringLiteral("ChanelNumber not in range"));
+    int calls = 0;
+    fAppoint->GetDIAppoint(3, [&](std::uint8_t, TStringList*) { ++calls; });
+    EXPECT_EQ(Message([&] { fAppoint->GetDIAppoint(3, any); }), QStringLiteral("DBLetter.Tag <> 0"));
+    EXPECT_TRUE(SpinUntil([&] { return calls == 1; }));
+}
+
+// --- the settings window ---
+
+class KV610VS6Settings : public KV610VS6Appoint
+{
+protected:
+    void TearDown() override
+    {
+        fSettings.reset();
+        delete frmAppError();
+        KV610VS6Appoint::TearDown();
+    }
+    // The window on the emulated relay whose device code (INFO_COD) is Code (digits as bytes, its length the
+    // register's data).
+    void StartWindow(const QByteArray& Code = QByteArray())
+    {
+        if (!fInfo) ASSERT_NO_FATAL_FAILURE(StartRelay());
+        fSettings.reset();
+        if (!Code.isEmpty()) {
+            TBytes data;
+            for (char c : Code)
+                data.append(char(c - '0'));
+            fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("INFO_COD"))->SetDataAr(data);
+        }
+        fSettings = std::make_unique<KV610Pattern::TfrmSettings>(KV610Pattern::ModelVS6());
+        fSettings->resize(900, 600);
+        fSettings->Init(fInfo);
+        fSettings->KVActive();
+        ASSERT_TRUE(Idle());
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    static int Index(const char* Func)
+    {
+        const auto& funcs = KV610Pattern::ModelVS6().SettingsFuncs;
+        for (int i = 0; i < int(funcs.size()); ++i)
+            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
+        return -1;
+    }
+    void Show(int F, int Group, int Stage)
+    {
+        fSettings->frmLstPage->SetSelectIndex(F);
+        fSettings->GroupBtn->Button(Group - 1)->Click();
+        TfrmSettingsChanel* c = fSettings->Chanel(F);
+        c->pgc->SetActivePageIndex(Stage - 1);
+        c->SetPageIndex(Group - 1);
+        fSettings->Page(F)->KVUpdate();
+        ASSERT_TRUE(Idle());
+    }
+    QStringList Tabs(int F) const
+    {
+        QStringList t;
+        TPageControl* pgc = fSettings->Chanel(F)->pgc;
+        for (int i = 0; i < pgc->PageCount(); ++i)
+            t << pgc->Pages(i)->Caption();
+        return t;
+    }
+    // The register names of one stage's data module.
+    QStringList Names(int F, int Group, int Stage) const
+    {
+        return fSettings->Chanel(F)->DMOf(Group - 1, Stage - 1)->DBAutoFill->RegNameList()->ToStringList();
+    }
+
+    std::unique_ptr<KV610Pattern::TfrmSettings> fSettings;
+};
+
+TEST_F(KV610VS6Settings, TheWindowListsTheFunctionsWithTheirStagesInTwoGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    {
+        KV610Pattern::TfrmSettings bare(KV610Pattern::ModelVS6());
+        EXPECT_EQ(Message([&] { bare.CreatelstPages(); }), QStringLiteral("MTZ info not assigned"));
+    }
+    EXPECT_EQ(fSettings->GetGroupCount(), 2);
+    QStringList list;
+    for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
+        list << fSettings->frmLstPage->lst->Items()->Get(i);
+    EXPECT_EQ(list.join(u'|').toStdString(), "ДО|ДТ|ДН|ТЗ|ТЗНП|ОБР|Д.Ф.|АПВ|УРОВ|Блокировки");
+    EXPECT_EQ(Tabs(Index("TZ")).join(u'|').toStdString(), "ТЗ 1|ТЗ 2");
+    EXPECT_EQ(Tabs(Index("DF")).size(), 8);
+    EXPECT_EQ(Tabs(Index("DO")).join(u'|').toStdString(), "ДО");
+
+    // The differential cut-off of group 1 as the relay holds it (02 58).
+    const int f = Index("DO");
+    ASSERT_NO_FATAL_FAILURE(Show(f, 1, 1));
+    auto* page = static_cast<KV610Pattern::TSettingsColumnPage*>(fSettings->Page(f));
+    TKVSpinEdit* ido = nullptr;
+    for (TControl* c : page->Editors())
+        if (auto* e = qobject_cast<TKVSpinEdit*>(c); e && e->RegName() == u"UST_GRP01_ToAI_DO_Ido") ido = e;
+    ASSERT_NE(ido, nullptr);
+    EXPECT_TRUE(SpinUntil([&] { return ido->Text() == QStringLiteral("6.00"); })) << ido->Text().toStdString();
+    // Every function's stage finds its registers in the model database.
+    for (const char* func : {"DO", "DT", "DN", "TZ", "TZNP", "OBR", "DF", "APV", "UROV", "Bloc"})
+        EXPECT_FALSE(Names(Index(func), 2, 1).isEmpty()) << func;
+}
+
+// The TZ stages by the 7th character of the device code (INFO_COD); a code too short keeps both thresholds
+// and says so once per data module.
+TEST_F(KV610VS6Settings, TheDeviceCodeChoosesTheTZThresholds)
+{
+    struct TCase
+    {
+        const char* Code;
+        bool H1, L1, H2, L2;
+    };
+    const TCase cases[] = {
+        {"44444414", true, false, true, false},
+        {"44444424", false, true, true, false},
+        {"44444434", false, true, false, true},
+        {"44444494", true, true, true, true},
+        {"444", true, true, true, true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Code);
+        ASSERT_NO_FATAL_FAILURE(StartWindow(QByteArray(c.Code)));
+        const int f = Index("TZ");
+        for (int group : {1, 2}) {
+            const QStringList s1 = Names(f, group, 1), s2 = Names(f, group, 2);
+            const QString g = QStringLiteral("UST_GRP0%1_ToAI_TZ").arg(group);
+            EXPECT_EQ(s1.contains(g + QStringLiteral("1_IsrH")), c.H1);
+            EXPECT_EQ(s1.contains(g + QStringLiteral("1_IsrL")), c.L1);
+            EXPECT_EQ(s2.contains(g + QStringLiteral("2_IsrH")), c.H2);
+            EXPECT_EQ(s2.contains(g + QStringLiteral("2_IsrL")), c.L2);
+            EXPECT_TRUE(s1.contains(g + QStringLiteral("1_T_Sr")));
+        }
+        const QString short734 = DB_KV610Forms->getLangValue(734);
+        const bool reported = frmAppError() && frmAppError()->mm->Lines()->Text().contains(short734);
+        EXPECT_EQ(reported, QByteArray(c.Code).size() < 8);
+        delete frmAppError();
+    }
+}
+
+TEST_F(KV610VS6Settings, ATZDataModuleOfAThirdStageIsRefused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    TfrmSettingsChanel* c = fSettings->Chanel(Index("TZ"));
+    Tdm* dm = c->DMOf(0, 1);
+    ASSERT_NE(dm, nullptr);
+    dm->IndexInList = 2;
+    EXPECT_EQ(Message([&] { c->InitDMInfo(dm); }), QStringLiteral("TZ index out of range"));
+    dm->IndexInList = 1;
+}
+
+// The APV and UROV pages: three boxes of editors bound to the shown group.
+TEST_F(KV610VS6Settings, TheReclosingAndBreakerFailurePagesFillTheirBoxes)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    struct TCase
+    {
+        const char* Func;
+        int Main, DF, Prot;
+        const char* First;
+    };
+    for (const TCase& c : {TCase{"UROV", 4, 8, 14, "UST_GRP02_ToAI_UROV_BlocI"}, TCase{"APV", 6, 8, 13, "UST_GRP02_ToAI_APV_Treadi"}}) {
+        SCOPED_TRACE(c.Func);
+        const int f = Index(c.Func);
+        ASSERT_NO_FATAL_FAILURE(Show(f, 2, 1));
+        auto* page = dynamic_cast<KV610Pattern::TSettingsBoxPage*>(fSettings->Page(f));
+        ASSERT_NE(page, nullptr);
+        const auto count = [](QWidget* Box) {
+            int n = 0;
+            for (QWidget* w : Box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                n += w->property("RegName").isValid() ? 1 : 0;
+            return n;
+        };
+        EXPECT_EQ(count(page->grpSettingsMain), c.Main);
+        EXPECT_EQ(count(page->grpSettingsDF), c.DF);
+        EXPECT_EQ(count(page->grpSettingsProtect), c.Prot);
+        ASSERT_FALSE(page->Editors().isEmpty());
+        EXPECT_EQ(page->Editors().first()->property("RegName").toString(), QString::fromLatin1(c.First));
+        EXPECT_TRUE(page->pnlSettings->isVisibleTo(page));
+    }
 }
 
 } // namespace
