@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -326,6 +326,13 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_ToAI_BNN1_I1max', 81, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток макс., А', 'Current max, A', 'Струм макс., А'),
     ('UST_ToAI_BNN1_I2', 82, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток обратной последовательности, А', 'Negative-sequence current, A', 'Струм зворотної послідовності, А'),
     ('UST_ToAI_BNN1_U2', 83, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение обратной последовательности, В', 'Negative-sequence voltage, V', 'Напруга зворотної послідовності, В'),
+    ('UST_ToAI_KRV_Inom', 84, -1, 3, 16, 2, 1, 'num', 'tnI', 'Номинальный ток, А', 'Rated current, A', 'Номінальний струм, А'),
+    ('UST_ToAI_KRV_Imax', 85, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток отключения макс., А', 'Breaking current max, A', 'Струм вимкнення макс., А'),
+    ('UST_ToAI_KRV_Nonom', 86, -1, 3, 16, 2, 1, 'num', 'tnN', 'Ресурс при ном. токе', 'Operations at rated current', 'Ресурс при ном. струмі'),
+    ('UST_ToAI_KRV_Nomax', 87, -1, 3, 16, 2, 1, 'num', 'tnN', 'Ресурс при макс. токе', 'Operations at maximum current', 'Ресурс при макс. струмі'),
+    ('UST_ToAI_KRV_Rc', 88, -1, 3, 16, 2, 1, 'num', 'tnN', 'Механический ресурс', 'Mechanical operations', 'Механічний ресурс'),
+    ('UST_ToAI_KRV_Rt', 89, -1, 3, 16, 2, 1, 'num', 'tnN', 'Коммутационный ресурс', 'Switching operations', 'Комутаційний ресурс'),
+    ('UST_ToAI_KRV_FL', 90, -1, 3, 16, 2, 1, 'bit', 'bfKRVFL', 'Флаги КРВ', 'KRV flags', 'Прапори КРВ'),
     ('UST_CVV_RPV', 96, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPV', 'CVV_RPV', 'CVV_RPV'),
     ('UST_CVV_RPO', 97, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPO', 'CVV_RPO', 'CVV_RPO'),
     ('UST_CVV_ON_DI', 98, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'CVV_ON_DI', 'CVV_ON_DI', 'CVV_ON_DI'),
@@ -559,6 +566,7 @@ UNION ALL SELECT 'bfBNN1Mode', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
+UNION ALL SELECT 'bfKRVFL', 0, 'lstBit', 'Контроль ресурса', 'Resource check', 'Контроль ресурсу'
 UNION ALL SELECT 'bfAddFlags', 0, 'lstBit', 'Дополнительный флаг', 'Additional flag', 'Додатковий прапор';
 
 -- Emulation values; the relay's settings image is the same for every UST_ register.
@@ -586,7 +594,8 @@ INSERT INTO GHTValues VALUES
     ('UST_ToAI_KT_KtnSh', X'0064'),
     ('UST_ToAI_GYST', X'0005'),
     ('UST_CGroup_GRP', X'0001'),
-    ('UST_OSC_TZAP', X'05DC');
+    ('UST_OSC_TZAP', X'05DC'),
+    ('UST_ToAI_KRV_Nonom', X'2710');
 -- The user names are blank, the first distance/overcurrent stage's reads "Ввод 1" (Windows-1251).
 INSERT OR REPLACE INTO GHTValues
 SELECT Name, X'20202020202020202020202020202020' FROM AddressMap WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\';

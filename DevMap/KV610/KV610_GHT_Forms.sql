@@ -23,5 +23,22 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (1794, 'ЧАПВС', 'UFLS special reclose', 'ЧАПВС'),
     (1797, 'КПМ', 'Power direction check', 'КПМ'),
     (1800, 'КРВ', 'Breaker resource', 'КРВ'),
-    (1829, 'ЛЗШ', 'Bus blocking', 'ЛЗШ');
+    (1829, 'ЛЗШ', 'Bus blocking', 'ЛЗШ'),
+    -- The oscillograph start list's group captions, one "|" part per box, and its telecontrol item.
+    (48, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (667, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (985, 'Работа', 'Operate', 'Робота'),
+    (1812, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1813, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1814, 'Пуск|Работа|Пуск ДгЗН', 'Start|Operate|Arc start by voltage', 'Пуск|Робота|Пуск ДгЗН'),
+    (1816, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1817, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1818, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1819, 'Работа', 'Operate', 'Робота'),
+    (1820, 'Работа', 'Operate', 'Робота'),
+    (1821, 'Работа', 'Operate', 'Робота'),
+    (1822, 'Работа', 'Operate', 'Робота'),
+    (1845, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (1846, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
+    (459, 'ТУ', 'Telecontrol', 'ТК');
 COMMIT;

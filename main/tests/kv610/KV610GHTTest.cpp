@@ -5,10 +5,13 @@
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "StdCtrlsExt.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
@@ -159,5 +162,95 @@ TEST_F(KV610GHTProgram, TheScanFindsTheRelayItsGeneralSettingsAreWrittenAndItsAs
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-ght-pty.png"));
+    CloseWindow(window);
+}
+
+// The model's own configuration tabs from the emulated list: the group, the oscillograph start list and
+// the breaker-resource settings, each filled from the model database.
+TEST_F(KV610GHTProgram, TheGroupOscillographAndKRVTabsFromTheEmulatedList)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
+    ASSERT_TRUE(window);
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    const auto show = [&](const QString& Caption) {
+        for (int i = 0; i < config->pgc->PageCount(); ++i)
+            if (config->pgc->Pages(i)->Caption() == Caption) {
+                config->pgc->SetActivePage(config->pgc->Pages(i));
+                if (config->pgc->OnChange()) config->pgc->OnChange()(config->pgc);
+            }
+    };
+    show(QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSettings"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CGroup_GRP")) return c->Text() == QStringLiteral("Группа 1");
+        return false;
+    }));
+    show(QStringLiteral("Конфиг. осциллографа"));
+    auto* osc = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmOscillConfLst"));
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return osc->Count() == 17; }));
+    EXPECT_EQ(osc->lst->Items()->Get(0), QStringLiteral("DI"));
+    show(QStringLiteral("КРВ"));
+    auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmKRV"));
+    ASSERT_NE(krv, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* n = Editor(krv, QStringLiteral("UST_ToAI_KRV_Nonom"));
+        return n && n->Text() == QStringLiteral("10000");
+    }));
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-frames-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// Over the line: the group tab reads its two registers and saves "По DI", reads back and confirms; the
+// KRV tab reads its seven.
+TEST_F(KV610GHTProgram, TheGroupAndKRVTabsReadAndWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    const auto show = [&](const QString& Caption) {
+        for (int i = 0; i < config->pgc->PageCount(); ++i)
+            if (config->pgc->Pages(i)->Caption() == Caption) {
+                config->pgc->SetActivePage(config->pgc->Pages(i));
+                if (config->pgc->OnChange()) config->pgc->OnChange()(config->pgc);
+            }
+    };
+    qsizetype before = fSlave.RelaySimRequests().size();
+    show(QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSettings"));
+    ASSERT_NE(group, nullptr);
+    TKVComboBox* grp = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CGroup_GRP")) grp = c;
+        return grp && grp->Text() == QStringLiteral("Группа 1");
+    }));
+    EXPECT_TRUE(SentInOrder(before, {QStringLiteral("01 03 00 49 00 02 15 DD")}))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    before = fSlave.RelaySimRequests().size();
+    grp->SetItemIndex(0);
+    grp->OnChange()(grp);
+    group->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 00 49 00 01 02 00 00 A8 09"),
+                                    QStringLiteral("01 03 00 49 00 02 15 DD"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    before = fSlave.RelaySimRequests().size();
+    show(QStringLiteral("КРВ"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QStringLiteral("01 03 00 54 00 07 45 D8")}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-frames-pty.png"));
     CloseWindow(window);
 }

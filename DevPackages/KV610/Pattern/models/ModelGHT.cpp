@@ -4,6 +4,9 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610GHT_KRV.h"
+#include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
 #include "KV610/Pattern/uKV610LNb_BNN1.h"
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
@@ -176,8 +179,11 @@ const TKV610PatternModel& ModelGHT()
         // join this list in their places.
         m.ConfigFrames = {
             GHTFrame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            GHTFrame<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
             GHTFrame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             GHTFrame<TfrmBNN1>("tsBNN1", "frmBNN1"),
+            GHTFrame<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
+            GHTFrame<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         };
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };
