@@ -52,6 +52,14 @@ protected:
             return nullptr;
         return config;
     }
+    static void ShowConfigTab(TfrmDevConfig* Config, const QString& Caption)
+    {
+        for (int i = 0; i < Config->pgc->PageCount(); ++i)
+            if (Config->pgc->Pages(i)->Caption() == Caption) {
+                Config->pgc->SetActivePage(Config->pgc->Pages(i));
+                Config->pgc->OnChange()(Config->pgc);
+            }
+    }
     static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
     {
         for (TKVSpinEdit* e : Page->findChildren<TKVSpinEdit*>())
@@ -173,15 +181,9 @@ TEST_F(KV610GHTProgram, TheGroupOscillographAndKRVTabsFromTheEmulatedList)
     ASSERT_TRUE(window);
     TfrmDevConfig* config = OpenConfig(window);
     ASSERT_NE(config, nullptr);
-    const auto show = [&](const QString& Caption) {
-        for (int i = 0; i < config->pgc->PageCount(); ++i)
-            if (config->pgc->Pages(i)->Caption() == Caption) {
-                config->pgc->SetActivePage(config->pgc->Pages(i));
-                if (config->pgc->OnChange()) config->pgc->OnChange()(config->pgc);
-            }
-    };
+    const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
     show(QStringLiteral("Группа уставок"));
-    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSettings"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
     ASSERT_NE(group, nullptr);
     ASSERT_TRUE(WaitFor(5000, [&] {
         for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
@@ -218,16 +220,10 @@ TEST_F(KV610GHTProgram, TheGroupAndKRVTabsReadAndWriteTheRelay)
     QPointer<QWidget> window = Windows()[0];
     TfrmDevConfig* config = OpenConfig(window);
     ASSERT_NE(config, nullptr);
-    const auto show = [&](const QString& Caption) {
-        for (int i = 0; i < config->pgc->PageCount(); ++i)
-            if (config->pgc->Pages(i)->Caption() == Caption) {
-                config->pgc->SetActivePage(config->pgc->Pages(i));
-                if (config->pgc->OnChange()) config->pgc->OnChange()(config->pgc);
-            }
-    };
+    const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
     qsizetype before = fSlave.RelaySimRequests().size();
     show(QStringLiteral("Группа уставок"));
-    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSettings"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
     ASSERT_NE(group, nullptr);
     TKVComboBox* grp = nullptr;
     ASSERT_TRUE(WaitFor(5000, [&] {
