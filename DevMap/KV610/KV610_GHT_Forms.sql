@@ -40,5 +40,25 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (1822, 'Работа', 'Operate', 'Робота'),
     (1845, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
     (1846, 'Пуск|Работа', 'Start|Operate', 'Пуск|Робота'),
-    (459, 'ТУ', 'Telecontrol', 'ТК');
+    (459, 'ТУ', 'Telecontrol', 'ТК'),
+    -- The settings window's list and tab captions ("!" the stage) and its invalid-value message.
+    (1879, 'Общие уставки', 'General settings', 'Загальні уставки'),
+    (1883, 'ОМП', 'Fault location', 'ВМП'),
+    (1885, 'АЧР/ЧАПВ', 'UFLS/UFLS reclose', 'АЧР/ЧАПВ'),
+    (1882, 'ДЗ/МТЗ !', 'Distance/overcurrent !', 'ДЗ/МСЗ !'),
+    (1884, 'ТО !', 'Instantaneous overcurrent !', 'СВ !'),
+    (1414, 'ЗН !', 'Voltage protection !', 'ЗН !'),
+    (1881, 'ДгЗ !', 'Arc protection !', 'ДгЗ !'),
+    (1415, 'УРОВ !', 'Breaker failure !', 'ПРВВ !'),
+    (1878, 'АЧР/ЧАПВ !', 'UFLS/UFLS reclose !', 'АЧР/ЧАПВ !'),
+    (1877, 'АЧРС !', 'UFLS special !', 'АЧРС !'),
+    (1880, 'ЧАПВС !', 'UFLS special reclose !', 'ЧАПВС !'),
+    (162, 'Д.Ф. !', 'DF !', 'Д.Ф. !'),
+    (1294, 'Недопустимое значение', 'Invalid value', 'Неприпустиме значення'),
+    -- The disconnector schemes' texts.
+    (1862, 'Вкл. ОР', 'Bypass on', 'Увімк. ОР'),
+    (1863, 'Откл. ОР', 'Bypass off', 'Вимк. ОР'),
+    (1856, 'Вкл. ЛР', 'Line disconnector on', 'Увімк. ЛР'),
+    (1857, 'Откл. ЛР', 'Line disconnector off', 'Вимк. ЛР'),
+    (944, 'Разрешение', 'Permission', 'Дозвіл');
 COMMIT;
