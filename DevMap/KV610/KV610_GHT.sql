@@ -8,7 +8,7 @@
 -- Inside a block the registers follow in order, each taking as many registers as its bytes need.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '1');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '2');
 INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua) VALUES
     ('INFO_DEVNAME', 0, -1, 3, 0, 2, 8, 'str', '', 'Наименование устройства', 'Device name', 'Найменування пристрою'),
     ('INFO_COD', 8, -1, 3, 16, 2, 4, 'none', '', 'Спецификация', 'Specification', 'Специфікація'),
@@ -70,6 +70,69 @@ FROM g, n, (SELECT 16 AS Off, 'InvVS' AS Suffix, 'bit' AS VT, 'bfsDFInv' AS TN, 
             UNION ALL SELECT 16, 'not', 'bit', 'bfsDFInv', 'Инверсия входов', 'Input inversion', 'Інверсія входів'
             UNION ALL SELECT 17, 'MODE', 'list', 'lstDFMode', 'Логика', 'Logic', 'Логіка'
             UNION ALL SELECT 18, 'TSRB', 'num', 'tnT', 'Время срабатывания, с', 'Operate time, s', 'Час спрацювання, с') AS p;
+
+-- The protection settings of setting groups 1 and 2: function F's stage n at 4096 g + F's offset +
+-- stride (n - 1) + k, k the register's place in the function's list. Prefix holds "%d" for the stage.
+CREATE TEMP TABLE GHTSetFuncs (Code TEXT, Prefix TEXT, Off INTEGER, Stride INTEGER, Stages INTEGER, Caption TEXT);
+INSERT INTO GHTSetFuncs VALUES
+    ('DZ_MTZ', 'ToAI_DZMTZ%d_', 0, 32, 8, 'ДЗ/МТЗ %d'), ('TO', 'ToAI_TO%d_', 256, 16, 2, 'ТО %d'),
+    ('ZN', 'ToAI_ZN%d_', 288, 16, 2, 'ЗН %d'), ('DgZ', 'ToAI_DgZ%d_', 320, 16, 2, 'ДгЗ %d'),
+    ('LZC', 'ToAI_LZSh_', 352, 0, 1, 'ЛЗШ'), ('UROV', 'ToAI_UROV%d_', 368, 16, 2, 'УРОВ %d'),
+    ('ACR_CAPV', 'ACRCAPV%d_', 400, 16, 2, 'АЧР/ЧАПВ %d'), ('ACRC', 'ToAI_ACRC%d_', 432, 16, 2, 'АЧРС %d'),
+    ('CAPVC', 'ToAI_CAPVC%d_', 464, 16, 2, 'ЧАПВС %d'), ('KPM', 'ToAI_KPM_', 496, 0, 1, 'КПМ'),
+    ('APV', 'ToAI_APV_', 512, 0, 1, 'АПВ'), ('OMP', 'ToAI_OMP_', 528, 0, 1, 'ОМП'),
+    ('Basic', 'ToAI_Common_', 800, 0, 1, 'Общие');
+-- Each function's distinct registers in list order; Bits: the highest bit its list uses (bit registers).
+CREATE TEMP TABLE GHTSetRegs (Code TEXT, K INTEGER, Tail TEXT, Bits INTEGER);
+INSERT INTO GHTSetRegs VALUES
+    ('DZ_MTZ', 0, 'Mode', NULL), ('DZ_MTZ', 1, 'IsrbDZ', NULL), ('DZ_MTZ', 2, 'IsrbMTZ', NULL), ('DZ_MTZ', 3, 'Fmc', NULL),
+    ('DZ_MTZ', 4, 'Fsz', NULL), ('DZ_MTZ', 5, 'T_SrDZ', NULL), ('DZ_MTZ', 6, 'T_SrMTZ', NULL), ('DZ_MTZ', 7, 'Zy', NULL),
+    ('DZ_MTZ', 8, 'Ry', NULL), ('DZ_MTZ', 9, 'XyH', NULL), ('DZ_MTZ', 10, 'XyK', NULL), ('DZ_MTZ', 11, 'FL', 11),
+    ('DZ_MTZ', 12, 'T_VvAU', NULL), ('DZ_MTZ', 13, 'T_SrAU', NULL), ('DZ_MTZ', 14, 'T_SrOU', NULL),
+    ('DZ_MTZ', 15, 'Usrb', NULL), ('DZ_MTZ', 16, 'Kg', NULL),
+    ('TO', 0, 'Mode', NULL), ('TO', 1, 'Ton', NULL), ('TO', 2, 'Isrb', NULL),
+    ('ZN', 0, 'Mode', NULL), ('ZN', 1, 'Ton', NULL), ('ZN', 2, 'Usrb', NULL), ('ZN', 3, 'FL', 0),
+    ('DgZ', 0, 'DgzDI', NULL), ('DgZ', 1, 'Mode', NULL), ('DgZ', 2, 'Ton', NULL), ('DgZ', 3, 'Isrb', NULL),
+    ('LZC', 0, 'Mode', NULL), ('LZC', 1, 'Ton', NULL), ('LZC', 2, 'Isrb', NULL),
+    ('UROV', 0, 'Modes', 2), ('UROV', 1, 'PoI', NULL), ('UROV', 2, 'PuskZ_PRs', 14), ('UROV', 3, 'PuskZ_DFs', 7),
+    ('UROV', 4, 'Ton', NULL), ('UROV', 5, 'Isrb', NULL),
+    ('ACR_CAPV', 0, 'ACHRDI', NULL), ('ACR_CAPV', 1, 'CAPVDI', NULL), ('ACR_CAPV', 2, 'Ton', NULL),
+    ('ACRC', 0, 'Mode', NULL), ('ACRC', 1, 'Ton', NULL), ('ACRC', 2, 'Toff', NULL), ('ACRC', 3, 'F', NULL),
+    ('ACRC', 4, 'KvzvF', NULL), ('ACRC', 5, 'FL', 1),
+    ('CAPVC', 0, 'Modes', 2), ('CAPVC', 1, 'Ton', NULL), ('CAPVC', 2, 'Toff', NULL), ('CAPVC', 3, 'F', NULL),
+    ('CAPVC', 4, 'Check', NULL), ('CAPVC', 5, 'KvzvF', NULL),
+    ('KPM', 0, 'Mode', NULL), ('KPM', 1, 'Ton', NULL),
+    ('APV', 0, 'Modes', 6), ('APV', 1, 'PuskZ_PRs', 9), ('APV', 2, 'PuskZ_DFs', 7), ('APV', 3, 'Tgot', NULL),
+    ('APV', 4, 'Trab1K', NULL), ('APV', 5, 'Trab2K', NULL), ('APV', 6, 'BlokPoI', NULL), ('APV', 7, 'Iblok', NULL),
+    ('OMP', 0, 'Xo', NULL), ('OMP', 1, 'Mz', NULL),
+    ('Basic', 0, 'Tvv2g', NULL), ('Basic', 1, 'Po2g', NULL), ('Basic', 2, 'Po3g', NULL), ('Basic', 3, 'SSCh', NULL),
+    ('Basic', 4, 'SPCh', NULL);
+-- Types by the register's tail.
+CREATE TEMP VIEW GHTSetTyped AS
+SELECT r.Code, r.K, r.Tail, r.Bits,
+       CASE WHEN r.Tail = 'Mode' OR r.Bits IS NULL AND r.Tail LIKE '%DI' THEN 'list'
+            WHEN r.Bits IS NOT NULL THEN 'bit' ELSE 'num' END AS VT,
+       CASE WHEN r.Tail = 'Mode' AND r.Code = 'DZ_MTZ' THEN 'lstDZMTZMode'
+            WHEN r.Tail = 'Mode' THEN 'lstSetMode'
+            WHEN r.Bits IS NOT NULL THEN 'bfSetBits' || r.Bits
+            WHEN r.Tail LIKE 'Isrb%' OR r.Tail IN ('PoI', 'Iblok') THEN 'tnI'
+            WHEN r.Tail = 'Usrb' THEN 'tnU'
+            WHEN r.Tail IN ('Zy', 'Ry', 'XyH', 'XyK', 'Xo') THEN 'tnZ'
+            WHEN r.Tail IN ('Fmc', 'Fsz') THEN 'tnAngle'
+            WHEN r.Tail = 'F' THEN 'tnF'
+            WHEN r.Tail LIKE '%DI' THEN 'lstsOffDIs'
+            WHEN r.Tail LIKE 'T%' THEN 'tnT'
+            ELSE 'tnN' END AS TN
+FROM GHTSetRegs AS r;
+INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, Count, ValueType, TypeName, Ru, En, Ua)
+WITH RECURSIVE g(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM g WHERE k < 2),
+     n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 8)
+SELECT 'UST_' || printf('GRP%02d_', g.k) || printf(f.Prefix, n.k) || t.Tail,
+       4096 * g.k + f.Off + f.Stride * (n.k - 1) + t.K, n.k, 3, 16, 2, 1, t.VT, t.TN,
+       printf(f.Caption, n.k) || ': ' || t.Tail, printf(f.Caption, n.k) || ': ' || t.Tail,
+       printf(f.Caption, n.k) || ': ' || t.Tail
+FROM g, n, GHTSetFuncs AS f, GHTSetTyped AS t
+WHERE t.Code = f.Code AND n.k <= f.Stages;
 
 -- Inputs 1-44: what each input blocks or accelerates, then its debounce time.
 CREATE TEMP TABLE GHTDIRegs (Off INTEGER, Suffix TEXT, VT TEXT, TN TEXT, Cnt INTEGER, Ru TEXT, En TEXT, Ua TEXT);
@@ -326,6 +389,13 @@ INSERT INTO AddressMap (Name, Address, ChanelIndex, FuncRead, FuncWrite, Size, C
     ('UST_ToAI_BNN1_I1max', 81, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток макс., А', 'Current max, A', 'Струм макс., А'),
     ('UST_ToAI_BNN1_I2', 82, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток обратной последовательности, А', 'Negative-sequence current, A', 'Струм зворотної послідовності, А'),
     ('UST_ToAI_BNN1_U2', 83, -1, 3, 16, 2, 1, 'num', 'tnU', 'Напряжение обратной последовательности, В', 'Negative-sequence voltage, V', 'Напруга зворотної послідовності, В'),
+    ('UST_ToAI_KRV_Inom', 84, -1, 3, 16, 2, 1, 'num', 'tnI', 'Номинальный ток, А', 'Rated current, A', 'Номінальний струм, А'),
+    ('UST_ToAI_KRV_Imax', 85, -1, 3, 16, 2, 1, 'num', 'tnI', 'Ток отключения макс., А', 'Breaking current max, A', 'Струм вимкнення макс., А'),
+    ('UST_ToAI_KRV_Nonom', 86, -1, 3, 16, 2, 1, 'num', 'tnN', 'Ресурс при ном. токе', 'Operations at rated current', 'Ресурс при ном. струмі'),
+    ('UST_ToAI_KRV_Nomax', 87, -1, 3, 16, 2, 1, 'num', 'tnN', 'Ресурс при макс. токе', 'Operations at maximum current', 'Ресурс при макс. струмі'),
+    ('UST_ToAI_KRV_Rc', 88, -1, 3, 16, 2, 1, 'num', 'tnN', 'Механический ресурс', 'Mechanical operations', 'Механічний ресурс'),
+    ('UST_ToAI_KRV_Rt', 89, -1, 3, 16, 2, 1, 'num', 'tnN', 'Коммутационный ресурс', 'Switching operations', 'Комутаційний ресурс'),
+    ('UST_ToAI_KRV_FL', 90, -1, 3, 16, 2, 1, 'bit', 'bfKRVFL', 'Флаги КРВ', 'KRV flags', 'Прапори КРВ'),
     ('UST_CVV_RPV', 96, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPV', 'CVV_RPV', 'CVV_RPV'),
     ('UST_CVV_RPO', 97, -1, 3, 16, 2, 1, 'list', 'lstsOffDIsPN', 'CVV_RPO', 'CVV_RPO', 'CVV_RPO'),
     ('UST_CVV_ON_DI', 98, -1, 3, 16, 2, 1, 'list', 'lstsOffDIs', 'CVV_ON_DI', 'CVV_ON_DI', 'CVV_ON_DI'),
@@ -512,7 +582,10 @@ INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Mu
     ('tnT', 0, 30000, 2, 0, 1, 0.01, '%.2f'),
     ('tnI', 0, 20000, 2, 0, 1, 0.01, '%.2f'),
     ('tnU', 0, 2000, 2, 0, 1, 0.1, '%.1f'),
-    ('tnN', 0, 65535, 2, 0, 1, 1, NULL);
+    ('tnN', 0, 65535, 2, 0, 1, 1, NULL),
+    ('tnZ', 0, 25000, 2, 0, 1, 0.01, '%.2f'),
+    ('tnAngle', 0, 90, 2, 0, 1, 1, NULL),
+    ('tnF', 4500, 5500, 2, 0, 1, 0.01, '%.2f');
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('fPODI', 0, '-', '-', '-'), ('fPODI', 1, '1.0', '1.0', '1.0'), ('fPODI', 2, '1.1', '1.1', '1.1'),
     ('fPODI', 3, '2.0', '2.0', '2.0'), ('fPODI', 4, '2.1', '2.1', '2.1'), ('fPODI', 5, '3.0', '3.0', '3.0'),
@@ -527,7 +600,10 @@ INSERT INTO TypeList (ListName, Value, Ru, En, Ua) VALUES
     ('lstCGroup', 1, 'Группа 1', 'Group 1', 'Група 1'), ('lstCGroup', 2, 'Группа 2', 'Group 2', 'Група 2'),
     ('lstKLMode', 0, 'Импульсный', 'Pulse', 'Імпульсний'), ('lstKLMode', 1, 'Потенциальный', 'Potential', 'Потенціальний'),
     ('lstKLMode', 2, 'С фиксацией', 'Latched', 'З фіксацією'), ('lstKLMode', 3, 'Двойной импульс', 'Double pulse', 'Подвійний імпульс'),
-    ('lstDFMode', 0, 'И', 'AND', 'І'), ('lstDFMode', 1, 'ИЛИ', 'OR', 'АБО');
+    ('lstDFMode', 0, 'И', 'AND', 'І'), ('lstDFMode', 1, 'ИЛИ', 'OR', 'АБО'),
+    ('lstDZMTZMode', 0, 'Выведено', 'Off', 'Виведено'), ('lstDZMTZMode', 1, 'МТЗ', 'Overcurrent', 'МСЗ'),
+    ('lstDZMTZMode', 2, 'ДЗ', 'Distance', 'ДЗ'), ('lstDZMTZMode', 3, 'ДЗ и МТЗ', 'Distance and overcurrent', 'ДЗ і МСЗ'),
+    ('lstSetMode', 0, 'Выведено', 'Off', 'Виведено'), ('lstSetMode', 1, 'Введено', 'On', 'Введено');
 INSERT INTO TypeList (ListName, Value, Ru, En, Ua)
 WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM n WHERE k < 44)
 SELECT 'lstsOffDIs', k, 'DI' || k, 'DI' || k, 'DI' || k FROM n
@@ -559,6 +635,9 @@ UNION ALL SELECT 'bfBNN1Mode', k, 'lstBit', 'Бит ' || k, 'Bit ' || k, 'Біт
 UNION ALL SELECT 'bfResolutionTC', k, 'lstBit', CASE k WHEN 0 THEN 'Разрешение ТУ' ELSE 'Пуск осциллографа от ТУ' END,
                  CASE k WHEN 0 THEN 'Telecontrol permitted' ELSE 'Oscillograph start by telecontrol' END,
                  CASE k WHEN 0 THEN 'Дозвіл ТК' ELSE 'Пуск осцилографа від ТК' END FROM b WHERE k < 2
+UNION ALL SELECT DISTINCT 'bfSetBits' || r.Bits, b.k, 'lstBit', 'Бит ' || b.k, 'Bit ' || b.k, 'Біт ' || b.k
+          FROM GHTSetRegs AS r, b WHERE r.Bits IS NOT NULL AND b.k <= r.Bits
+UNION ALL SELECT 'bfKRVFL', 0, 'lstBit', 'Контроль ресурса', 'Resource check', 'Контроль ресурсу'
 UNION ALL SELECT 'bfAddFlags', 0, 'lstBit', 'Дополнительный флаг', 'Additional flag', 'Додатковий прапор';
 
 -- Emulation values; the relay's settings image is the same for every UST_ register.
@@ -586,7 +665,15 @@ INSERT INTO GHTValues VALUES
     ('UST_ToAI_KT_KtnSh', X'0064'),
     ('UST_ToAI_GYST', X'0005'),
     ('UST_CGroup_GRP', X'0001'),
-    ('UST_OSC_TZAP', X'05DC');
+    ('UST_OSC_TZAP', X'05DC'),
+    ('UST_ToAI_KRV_Nonom', X'2710'),
+    ('UST_GRP01_ToAI_DZMTZ1_Mode', X'0001'),
+    ('UST_GRP01_ToAI_DZMTZ1_IsrbMTZ', X'01F4'),
+    ('UST_GRP02_ToAI_DZMTZ1_Mode', X'0001'),
+    ('UST_GRP02_ToAI_DZMTZ1_IsrbMTZ', X'03E8');
+-- Frequencies start at 50.00 Hz, the bottom of nothing else.
+INSERT OR REPLACE INTO GHTValues
+SELECT Name, X'1388' FROM AddressMap WHERE TypeName = 'tnF';
 -- The user names are blank, the first distance/overcurrent stage's reads "Ввод 1" (Windows-1251).
 INSERT OR REPLACE INTO GHTValues
 SELECT Name, X'20202020202020202020202020202020' FROM AddressMap WHERE Name LIKE 'UseNameAlg\_%' ESCAPE '\';

@@ -64,6 +64,11 @@ QString TKV610LNb_MaskList::ItemCaption(int Index, const QStringList& Parts) con
     return Parts.value(Index);
 }
 
+QString TKV610LNb_MaskList::ItemGroupCaptions(int, const TKV610ListItem& Item) const
+{
+    return ListText(Item.GroupKey, QStringLiteral("Value"));
+}
+
 void TKV610LNb_MaskList::FirstActive()
 {
     TfrmFunctionLst::FirstActive();
@@ -108,7 +113,7 @@ void TKV610LNb_MaskList::Build()
         dm->DBAutoFill->SetChanelID(ChanelID);
         for (const QString& r : item.Registers) dm->DBAutoFill->RegNameList()->Add(r);
         // A group-caption text with fewer parts than boxes leaves the rest uncaptioned.
-        QStringList groupCaptions = ListText(item.GroupKey, QStringLiteral("Value")).split(u'|');
+        QStringList groupCaptions = ItemGroupCaptions(i, item).split(u'|');
         while (groupCaptions.size() < item.Groups.size()) groupCaptions << QString();
         dm->RegGroupNames = groupCaptions.join(u'|');
         dm->RegGroups = item.Groups;

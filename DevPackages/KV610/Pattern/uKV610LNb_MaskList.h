@@ -56,6 +56,8 @@ protected:
     virtual std::vector<TKV610ListItem> Items() const = 0;
     // The caption of item Index (from 0): part Index of the list's caption text.
     virtual QString ItemCaption(int Index, const QStringList& Parts) const;
+    // The group captions of item Index, joined by "|": the language text under the item's GroupKey.
+    virtual QString ItemGroupCaptions(int Index, const TKV610ListItem& Item) const;
 
 private:
     void Build();

@@ -5,10 +5,19 @@
 #include "KV610PackagesFixture.h"
 
 #include "ComCtrls.h"
+#include "TKVComboBox.h"
 #include "TKVSpinEdit.h"
 #include "TStrings.h"
 #include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
 #include "KV610/KV610Forms/Units/ufrmDevConfig.h"
+#include "KV610/KV610Forms/Units/ufrmDevSettings.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsPage.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "Buttons.h"
+#include "KV610/KV610Forms/Units/ufrmFunctionLst.h"
+#include "StdCtrlsExt.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPage.h"
 #include "uFrmPageControl.h"
@@ -48,6 +57,14 @@ protected:
         if (!WaitFor(3000, [&] { return config->findChild<TPnlFrame*>(QStringLiteral("frmBNN1")) != nullptr; }))
             return nullptr;
         return config;
+    }
+    static void ShowConfigTab(TfrmDevConfig* Config, const QString& Caption)
+    {
+        for (int i = 0; i < Config->pgc->PageCount(); ++i)
+            if (Config->pgc->Pages(i)->Caption() == Caption) {
+                Config->pgc->SetActivePage(Config->pgc->Pages(i));
+                Config->pgc->OnChange()(Config->pgc);
+            }
     }
     static TKVSpinEdit* Editor(QWidget* Page, const QString& RegName)
     {
@@ -159,5 +176,158 @@ TEST_F(KV610GHTProgram, TheScanFindsTheRelayItsGeneralSettingsAreWrittenAndItsAs
 
     window->resize(760, 480);
     KeepGrab(window, QStringLiteral("kv610-ght-pty.png"));
+    CloseWindow(window);
+}
+
+// The model's own configuration tabs from the emulated list: the group, the oscillograph start list and
+// the breaker-resource settings, each filled from the model database.
+TEST_F(KV610GHTProgram, TheGroupOscillographAndKRVTabsFromTheEmulatedList)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
+    ASSERT_TRUE(window);
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
+    show(QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CGroup_GRP")) return c->Text() == QStringLiteral("Группа 1");
+        return false;
+    }));
+    show(QStringLiteral("Конфиг. осциллографа"));
+    auto* osc = config->findChild<TfrmFunctionLst*>(QStringLiteral("frmOscillConfLst"));
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return osc->Count() == 17; }));
+    EXPECT_EQ(osc->lst->Items()->Get(0), QStringLiteral("DI"));
+    show(QStringLiteral("КРВ"));
+    auto* krv = config->findChild<TPnlFrame*>(QStringLiteral("frmKRV"));
+    ASSERT_NE(krv, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        TKVSpinEdit* n = Editor(krv, QStringLiteral("UST_ToAI_KRV_Nonom"));
+        return n && n->Text() == QStringLiteral("10000");
+    }));
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-frames-emul.png"));
+    ShowTab(window->findChild<TfrmMainPgc*>(), window->findChild<TfrmMainPgc*>()->tsInfo);
+    CloseWindow(window);
+}
+
+// Over the line: the group tab reads its two registers and saves "По DI", reads back and confirms; the
+// KRV tab reads its seven.
+TEST_F(KV610GHTProgram, TheGroupAndKRVTabsReadAndWriteTheRelay)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    TfrmDevConfig* config = OpenConfig(window);
+    ASSERT_NE(config, nullptr);
+    const auto show = [&](const QString& Caption) { ShowConfigTab(config, Caption); };
+    qsizetype before = fSlave.RelaySimRequests().size();
+    show(QStringLiteral("Группа уставок"));
+    auto* group = config->findChild<TPnlFrame*>(QStringLiteral("frmGroupSetting"));
+    ASSERT_NE(group, nullptr);
+    TKVComboBox* grp = nullptr;
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        for (TKVComboBox* c : group->findChildren<TKVComboBox*>())
+            if (c->RegName() == QStringLiteral("UST_CGroup_GRP")) grp = c;
+        return grp && grp->Text() == QStringLiteral("Группа 1");
+    }));
+    EXPECT_TRUE(SentInOrder(before, {QStringLiteral("01 03 00 49 00 02 15 DD")}))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    before = fSlave.RelaySimRequests().size();
+    grp->SetItemIndex(0);
+    grp->OnChange()(grp);
+    group->btnSave->Click();
+    ASSERT_TRUE(WaitFor(5000, [&] {
+        return SentInOrder(before, {QStringLiteral("01 10 00 49 00 01 02 00 00 A8 09"),
+                                    QStringLiteral("01 03 00 49 00 02 15 DD"), QStringLiteral("01 67 02 FE FF 00 15 BA")});
+    })) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+
+    before = fSlave.RelaySimRequests().size();
+    show(QStringLiteral("КРВ"));
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, {QStringLiteral("01 03 00 54 00 07 45 D8")}); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    window->resize(760, 480);
+    KeepGrab(window, QStringLiteral("kv610-ght-frames-pty.png"));
+    CloseWindow(window);
+}
+
+namespace {
+
+class KV610GHTSettingsTab : public KV610GHTProgram
+{
+protected:
+    TfrmDevSettings* OpenSettings(QWidget* Window)
+    {
+        auto* pgc = Window->findChild<TfrmMainPgc*>();
+        auto* main = qobject_cast<TfrmDevMain*>(Window);
+        if (!pgc || !main || !main->DevInfo()) return nullptr;
+        TKV610_RootInfo* info = main->DevInfo();
+        if (info->KVPassword && !info->KVPassword->Access() && info->KVPassword->IsFirst()) AnswerPassword("0007");
+        ShowTab(pgc, pgc->tsSetting);
+        return Window->findChild<TfrmDevSettings*>(QStringLiteral("frmSettings"));
+    }
+    static TfrmSettingsPage* Page(TfrmDevSettings* Settings, int Index)
+    {
+        auto* c = qobject_cast<TfrmSettingsChanel*>(Settings->frmLstPage->GetPage(Index));
+        return c ? qobject_cast<TfrmSettingsPage*>(c->frmPage()) : nullptr;
+    }
+    static QString Imtz(TfrmSettingsPage* Page, int Group)
+    {
+        TKVSpinEdit* e = Editor(Page, QStringLiteral("UST_GRP0%1_ToAI_DZMTZ1_IsrbMTZ").arg(Group));
+        return e ? e->Text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(KV610GHTSettingsTab, TheEmulatedRelayShowsTheFirstDistanceOvercurrentStageOfBothGroups)
+{
+    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-GHT"));
+    ASSERT_TRUE(window);
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Count(), 14);
+    EXPECT_EQ(settings->frmLstPage->lst->Items()->Get(0), QStringLiteral("ДЗ/МТЗ"));
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    KeepGrab(window, QStringLiteral("kv610-ght-settings-emul.png"));
+    settings->GroupBtn->Button(1)->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 2) == QStringLiteral("10.00"); })) << Imtz(page, 2).toStdString();
+    CloseWindow(window);
+}
+
+TEST_F(KV610GHTSettingsTab, TheFirstStagesCurrentIsWrittenOverTheLine)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV610_GHT.db"), 1));
+    ScanRange(fSlave.MasterPath(), 1, 1);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1);
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    window->resize(900, 600);
+    TfrmDevSettings* settings = OpenSettings(window);
+    ASSERT_NE(settings, nullptr);
+    TfrmSettingsPage* page = Page(settings, 0);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("5.00"); })) << Imtz(page, 1).toStdString();
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("01 03 10 00 00 11 81 06")));
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    Editor(page, QStringLiteral("UST_GRP01_ToAI_DZMTZ1_IsrbMTZ"))->SetText(QStringLiteral("6.00"));
+    page->btnSave->Click();
+    const QStringList expected{"01 10 10 02 00 01 02 02 58 B6 E9", "01 03 10 00 00 11 81 06", "01 67 02 FE FF 00 15 BA"};
+    ASSERT_TRUE(WaitFor(5000, [&] { return SentInOrder(before, expected); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(WaitFor(5000, [&] { return Imtz(page, 1) == QStringLiteral("6.00"); }));
+    KeepGrab(window, QStringLiteral("kv610-ght-settings-pty.png"));
+    settings->GroupBtn->Button(1)->Click();
+    EXPECT_TRUE(WaitFor(5000, [&] { return fSlave.RelaySimRequests().contains(QStringLiteral("01 03 20 00 00 11 8E 06")); }));
     CloseWindow(window);
 }

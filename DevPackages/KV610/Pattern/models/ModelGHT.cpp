@@ -4,6 +4,11 @@
 
 #include "KV610/Pattern/uKV610Pattern_Model.h"
 
+#include "KV610/Pattern/uKV610GHT_GroupSettings.h"
+#include "KV610/Pattern/uKV610GHT_KRV.h"
+#include "KV610/Pattern/uKV610GHT_OscillConfLst.h"
+#include "KV610/Pattern/uKV610GHT_Settings.h"
+#include "KV610/Pattern/uKV610LNb_SettingsChanels.h"
 #include "KV610/Pattern/uKV610LNb_BNN1.h"
 #include "KV610/Pattern/uKV610LNb_ConfigBasic.h"
 #include "KV610/Pattern/uKV610LNb_ConfigDuty.h"
@@ -140,6 +145,76 @@ TKV610AppointTables MakeAppointGHT()
     return t;
 }
 
+// Prefix followed by each ending, in order.
+QStringList GHTMasks(const char* Prefix, std::initializer_list<const char*> Endings)
+{
+    QStringList out;
+    for (const char* e : Endings)
+        out << QString::fromLatin1(Prefix) + QString::fromLatin1(e);
+    return out;
+}
+
+QStringList GHTBits(const char* Mask, int From, int To)
+{
+    QStringList out;
+    for (int b = From; b <= To; ++b) out << QStringLiteral("%1[%2]").arg(QLatin1String(Mask)).arg(b);
+    return out;
+}
+
+template <class P = KV610Pattern::TSettingsColumnPage>
+TKV610SettingsFunc GHTFunc(const char* Name, int ListId, int TabId, int Stages, QStringList Masks)
+{
+    TKV610SettingsFunc f;
+    f.Name = Name;
+    f.Stages = Stages;
+    f.ListCaptionId = ListId;
+    f.TabCaptionId = TabId;
+    f.Masks = std::move(Masks);
+    f.CreateChanel = [](QObject* Owner, const QStringList& M) -> TfrmSettingsChanel* {
+        auto* c = new KV610Pattern::TSettingsChanel(Owner);
+        c->SetMasks(M);
+        return c;
+    };
+    f.CreatePage = [](QObject* Owner) -> TfrmSettingsPage* { return new P(Owner); };
+    return f;
+}
+
+// The fourteen protection functions in list order with their caption texts, stages and masks.
+std::vector<TKV610SettingsFunc> MakeSettingsGHT()
+{
+    std::vector<TKV610SettingsFunc> f;
+    f.push_back(GHTFunc("DZ_MTZ", 1782, 1882, 8,
+                        GHTMasks("UST_GRP!_ToAI_DZMTZ%_",
+                                 {"Mode", "IsrbDZ", "IsrbMTZ", "Fmc", "Fsz", "T_SrDZ", "T_SrMTZ", "Zy", "Ry", "XyH",
+                                  "XyK", "FL[3]", "FL[0]", "T_VvAU", "T_SrAU", "T_SrOU", "FL[5]", "FL[6]", "Usrb",
+                                  "FL[1]", "FL[2]", "FL[4]", "FL[9]", "FL[10]", "Kg", "FL[7]", "FL[8]", "FL[11]"})));
+    f.push_back(GHTFunc("TO", 1784, 1884, 2, GHTMasks("UST_GRP!_ToAI_TO%_", {"Mode", "Ton", "Isrb"})));
+    f.push_back(GHTFunc("ZN", 1786, 1414, 2, GHTMasks("UST_GRP!_ToAI_ZN%_", {"Mode", "Ton", "Usrb", "FL[0]"})));
+    f.push_back(GHTFunc("DgZ", 1788, 1881, 2, GHTMasks("UST_GRP!_ToAI_DgZ%_", {"DgzDI", "Mode", "Ton", "Isrb"})));
+    f.push_back(GHTFunc("LZC", 1790, 1790, 1, GHTMasks("UST_GRP!_ToAI_LZSh_", {"Mode", "Ton", "Isrb"})));
+    QStringList urov = GHTMasks("UST_GRP!_ToAI_UROV%_", {"Modes[0]", "PoI", "Modes[1]"});
+    urov << GHTBits("UST_GRP!_ToAI_UROV%_PuskZ_PRs", 0, 14) << GHTBits("UST_GRP!_ToAI_UROV%_PuskZ_DFs", 0, 7)
+         << GHTMasks("UST_GRP!_ToAI_UROV%_", {"Modes[2]", "Ton", "Isrb"});
+    f.push_back(GHTFunc("UROV", 638, 1415, 2, urov));
+    f.push_back(GHTFunc("ACR_CAPV", 1885, 1878, 2, GHTMasks("UST_GRP!_ACRCAPV%_", {"ACHRDI", "CAPVDI", "Ton"})));
+    f.push_back(GHTFunc("ACRC", 1792, 1877, 2,
+                        GHTMasks("UST_GRP!_ToAI_ACRC%_", {"Mode", "Ton", "Toff", "F", "KvzvF", "FL[0]", "FL[1]"})));
+    f.push_back(GHTFunc("CAPVC", 1794, 1880, 2,
+                        GHTMasks("UST_GRP!_ToAI_CAPVC%_",
+                                 {"Modes[0]", "Ton", "Toff", "F", "Check", "KvzvF", "Modes[1]", "Modes[2]"})));
+    f.push_back(GHTFunc("KPM", 1797, 1797, 1, GHTMasks("UST_GRP!_ToAI_KPM_", {"Mode", "Ton"})));
+    f.push_back(GHTFunc<KV610GHT::TfrmAPVSettingsPage>("APV", 636, 636, 1, KV610GHT::APVRegs()));
+    f.push_back(GHTFunc("OMP", 1883, 1883, 1, GHTMasks("UST_GRP!_ToAI_OMP_", {"Xo", "Mz"})));
+    // Until the logic page of this model's DF variant is there, the DF settings stand in one column.
+    QStringList df;
+    for (int vs = 1; vs <= 16; ++vs) df << QStringLiteral("UST_GRP!_DF%_VS%1").arg(vs, 2, 10, QChar(u'0'));
+    df << GHTMasks("UST_GRP!_DF%_", {"InvVS", "MODE", "TSRB"});
+    f.push_back(GHTFunc("DF", 7, 162, 8, df));
+    f.push_back(GHTFunc("Basic", 1879, 1879, 1,
+                        GHTMasks("UST_GRP!_ToAI_Common_", {"Tvv2g", "Po2g", "Po3g", "SSCh", "SPCh"})));
+    return f;
+}
+
 } // namespace
 
 const TKV610PatternModel& ModelGHT()
@@ -176,9 +251,13 @@ const TKV610PatternModel& ModelGHT()
         // join this list in their places.
         m.ConfigFrames = {
             GHTFrame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            GHTFrame<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
             GHTFrame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
             GHTFrame<TfrmBNN1>("tsBNN1", "frmBNN1"),
+            GHTFrame<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
+            GHTFrame<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         };
+        m.SettingsFuncs = MakeSettingsGHT();
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };
         m.EmulWindow = &gGHTEmulWindow;

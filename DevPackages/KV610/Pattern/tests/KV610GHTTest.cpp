@@ -6,6 +6,14 @@
 #include "../../../../shared/devwin/tests/FormsOnKVLib.h"
 
 #include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TKVComboBox.h"
+#include "TKVSpinEdit.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uKVControlsLib.h"
 #include "Exception.h"
 #include "MessageBoxService.h"
 #include "ModbusErrors.h"
@@ -21,6 +29,9 @@
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "uKV610GHT_Appointment.h"
 #include "uKV610GHT_DevInfo.h"
+#include "uKV610GHT_GroupSettings.h"
+#include "uKV610GHT_KRV.h"
+#include "uKV610GHT_OscillConfLst.h"
 #include "uKV610GHT_Info.h"
 #include "uKV610GHT_ModBusMap.h"
 #include "uKV610LNb_frmConfig.h"
@@ -429,6 +440,107 @@ TEST_F(KV610GHT, ChannelsOutOfRangeAreRefusedAndLEDsListNothing)
 
 // Windows: two real objects at two addresses give two windows; the one emulation window while it is open.
 // The configuration window's sixteen tabs in their order.
+// "Группа уставок": the group and its selecting input 5 from the top; the input editor starts disabled
+// and is enabled exactly while "По DI" is chosen.
+TEST_F(KV610GHT, TheGroupPageEnablesTheInputOnlyForSelectionByInput)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    ::KV610GHT::TfrmGroupSettings page;
+    page.Init(fInfo);
+    page.KVActive();
+    TKVComboBox* grp = page.Editor(QStringLiteral("UST_CGroup_GRP"));
+    TKVComboBox* input = page.Editor(QStringLiteral("UST_CGroup_Inp_A"));
+    ASSERT_NE(grp, nullptr);
+    ASSERT_NE(input, nullptr);
+    // Start top 5, the first editor one spacing of 10 below it.
+    EXPECT_EQ(std::min(grp->Top(), input->Top()), 5 + 10);
+    EXPECT_FALSE(input->isEnabled());
+    for (const auto& [item, enabled] : {std::pair{0, true}, std::pair{2, false}, std::pair{0, true}, std::pair{1, false}}) {
+        grp->SetItemIndex(item);
+        page.OnControlChange(grp);
+        EXPECT_EQ(input->isEnabled(), enabled) << grp->Text().toStdString();
+    }
+}
+
+// "Конфиг. осциллографа": seventeen items over the model's start registers, each ending with the
+// recording time, none on the breaker register; the input, arc-protection and telecontrol items' boxes.
+TEST_F(KV610GHT, TheOscillographListHasTheModelsSeventeenItems)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    TScopedRecordingMessageBoxes boxes;
+    ::KV610GHT::TfrmOscillConfLst list;
+    list.resize(1000, 600);
+    list.Init(fInfo);
+    list.KVAccess(true);
+    list.KVActive();
+    ASSERT_EQ(list.Count(), 17);
+    EXPECT_EQ(list.SelectIndex(), 0);
+    QStringList captions;
+    for (int i = 0; i < list.Count(); ++i) captions << list.lst->Items()->Get(i);
+    EXPECT_EQ(captions, QStringList({"DI", "ДЗ/МТЗ", "ТО", "ЗН", "ДгЗ", "ЛЗШ", "УРОВ", "АЧРС", "ЧАПВС", "КПМ", "Д.Ф.",
+                                     "КРВ", "БНН", "АПВ", "АЧР", "ЧАПВ", "ТУ"}));
+    for (int i = 0; i < list.Count(); ++i) {
+        const QStringList regs = list.GetItemDM(i)->DBAutoFill->RegNameList()->ToStringList();
+        ASSERT_FALSE(regs.isEmpty()) << i;
+        EXPECT_EQ(regs.last(), QStringLiteral("UST_OSC_TZAP")) << i;
+        EXPECT_FALSE(regs.contains(QStringLiteral("UST_OSC_StOnVV"))) << i;
+    }
+    const auto bits = [](const char* Reg, int From, int To) {
+        QStringList out;
+        for (int b = From; b <= To; ++b) out << QStringLiteral("%1[%2]").arg(QLatin1String(Reg)).arg(b);
+        return out;
+    };
+    Tdm* di = list.GetItemDM(0);
+    EXPECT_EQ(di->RegGroupNames, QStringLiteral("DI1-11|DI12-22|DI23-33|DI34-44"));
+    EXPECT_EQ(di->RegGroups, (QList<QStringList>{bits("UST_OSC_StOnDI_Bs", 0, 10), bits("UST_OSC_StOnDI_Bs", 11, 21),
+                                                 bits("UST_OSC_StOnDI_Bs", 22, 32), bits("UST_OSC_StOnDI_Bs", 33, 43)}));
+    Tdm* arc = list.GetItemDM(4);
+    ASSERT_EQ(arc->RegGroups.size(), 3);
+    EXPECT_EQ(arc->RegGroups[2], bits("UST_OSC_StOnPAlg_PRs_Bs", 22, 23));
+    EXPECT_EQ(arc->RegGroupNames.split(u'|').size(), 3);
+    Tdm* tu = list.GetItemDM(16);
+    EXPECT_EQ(tu->RegGroups, (QList<QStringList>{{"UST_ResolutionTC[1]"}}));
+    EXPECT_EQ(tu->RegGroupNames, QStringLiteral("ТУ"));
+    // The input item's page: four boxes of eleven bit editors and the recording time read.
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(list.frmFunctionPage()->GroupBoxes.size(), 4);
+    auto* page = qobject_cast<KV610Pattern::TfrmOscillConfPage*>(list.frmFunctionPage());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->edtTRecord->Text(), QStringLiteral("1500"));
+}
+
+// "КРВ": seven editors 10 from the top; saving writes the flag register whole before the changed number.
+TEST_F(KV610GHT, TheKRVPageWritesItsFlagRegisterThenTheChangedNumbers)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay());
+    QList<int> writes;
+    fInfo->Client->OnWrite = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
+                                 TLetterOwner) { writes << int(Start); };
+    ::KV610GHT::TfrmKRV page;
+    page.Init(fInfo);
+    page.KVAccess(true);
+    page.KVActive();
+    page.KVUpdate();
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    QList<TControl*> editors;
+    TKVControlsLib::ChildProcControl(page.pnlMain, [&](TControl* c) {
+        if (qobject_cast<TKVSpinEdit*>(c) || qobject_cast<TKVComboBox*>(c)) editors << c;
+    });
+    ASSERT_EQ(editors.size(), 7);
+    int top = 1000;
+    for (TControl* c : editors) top = std::min(top, c->Top());
+    EXPECT_EQ(top, 10 + 10); // start top 10, one spacing of 10
+    TKVSpinEdit* nonom = nullptr;
+    for (TControl* c : editors)
+        if (auto* e = qobject_cast<TKVSpinEdit*>(c); e && e->RegName() == QStringLiteral("UST_ToAI_KRV_Nonom")) nonom = e;
+    ASSERT_NE(nonom, nullptr);
+    EXPECT_EQ(nonom->Text(), QStringLiteral("10000"));
+    nonom->SetText(QStringLiteral("9000"));
+    page.btnSaveClick(nullptr);
+    ASSERT_TRUE(SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; }));
+    EXPECT_EQ(writes, (QList<int>{90, 86}));
+}
+
 TEST_F(KV610GHT, WindowsOfTheModelAndTheirConfigurationTabs)
 {
     ASSERT_NO_FATAL_FAILURE(StartModel());

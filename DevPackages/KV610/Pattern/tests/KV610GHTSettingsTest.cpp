@@ -1,0 +1,232 @@
+// The KV610-GHT settings window on an emulated relay over the shipped model database: the fourteen
+// functions with their stages in two groups from the model's table and numbered texts, the tables'
+// masks against the database, and a plain page bound to the shown group and stage.
+
+#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+
+#include "Buttons.h"
+#include "ComCtrls.h"
+#include "ExtCtrls.h"
+#include "ScrollBox.h"
+#include "Exception.h"
+#include "KV610/KV610Forms/Units/uGroupSettingsBtn.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "KV610/KV610Forms/Units/uLstPage.h"
+#include "KV610/KV610Forms/Units/ufrmSettingsChanel.h"
+#include "MessageBoxService.h"
+#include "StdCtrls.h"
+#include "StdCtrlsExt.h"
+#include "TFDConnection.h"
+#include "TKVSpinEdit.h"
+#include "TMBClient.h"
+#include "TStrings.h"
+#include "TestWait.h"
+#include "uDBAutoFill.h"
+#include "uDM.h"
+#include "uKV610GHT_DevInfo.h"
+#include "uKV610GHT_Info.h"
+#include "uKV610GHT_ModBusMap.h"
+#include "uKV610LNb_SettingsPages.h"
+#include "uKV610LNb_frmDevSettings.h"
+#include "uKV610Pattern_Model.h"
+
+#include <QDir>
+#include <memory>
+
+namespace {
+
+using namespace KV610Pattern;
+
+class KV610GHTSettings : public FormsOnKVLib
+{
+protected:
+    void TearDown() override
+    {
+        fSettings.reset();
+        fObject.reset();
+        fBoxes.reset();
+        fDescriptor.reset();
+        fMap.reset();
+        SetDeviceID(0);
+        FormsOnKVLib::TearDown();
+    }
+    void StartWindow()
+    {
+        fBoxes = std::make_unique<TScopedRecordingMessageBoxes>();
+        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
+        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), model));
+        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
+                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
+        Start();
+        TDB_KV610Forms::Create_DB_KV610Forms();
+        SetDeviceID(561);
+        fMap = std::make_unique<TKV610GHT_ModBusMap>(ModelGHT());
+        fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
+        fObject.reset(fDescriptor->CreateDevInfo(1));
+        fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
+        ASSERT_NE(fInfo, nullptr);
+        fSettings = std::make_unique<TfrmSettings>(ModelGHT());
+        fSettings->resize(900, 600);
+        fSettings->Init(fInfo);
+        fSettings->KVActive();
+        ASSERT_TRUE(Idle());
+    }
+    bool Idle()
+    {
+        return SpinUntil([&] { return fInfo->Client->CountPendingTransactions() == 0; });
+    }
+    static int Index(const char* Func)
+    {
+        const auto& funcs = ModelGHT().SettingsFuncs;
+        for (int i = 0; i < int(funcs.size()); ++i)
+            if (QLatin1String(funcs[i].Name) == QLatin1String(Func)) return i;
+        return -1;
+    }
+    void Show(int F, int Group, int Stage)
+    {
+        fSettings->frmLstPage->SetSelectIndex(F);
+        fSettings->GroupBtn->Button(Group - 1)->Click();
+        TfrmSettingsChanel* c = fSettings->Chanel(F);
+        c->pgc->SetActivePageIndex(Stage - 1);
+        c->SetPageIndex(Group - 1);
+        fSettings->Page(F)->KVUpdate();
+        ASSERT_TRUE(Idle());
+    }
+    QStringList Tabs(int F) const
+    {
+        QStringList t;
+        TPageControl* pgc = fSettings->Chanel(F)->pgc;
+        for (int i = 0; i < pgc->PageCount(); ++i) t << pgc->Pages(i)->Caption();
+        return t;
+    }
+
+    std::unique_ptr<TKV610GHT_ModBusMap> fMap;
+    std::unique_ptr<TKV610GHT_DevInfo> fDescriptor;
+    std::unique_ptr<QObject> fObject;
+    TKV610GHT_Info* fInfo = nullptr;
+    std::unique_ptr<TfrmSettings> fSettings;
+    std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
+};
+
+// The table of functions: mask counts, and every register of both groups and every stage in the
+// shipped map.
+TEST_F(KV610GHTSettings, TheFunctionTableAndEveryRegisterItNamesIsInTheModelDatabase)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const std::vector<std::pair<const char*, int>> expected{
+        {"DZ_MTZ", 28}, {"TO", 3}, {"ZN", 4}, {"DgZ", 4}, {"LZC", 3}, {"UROV", 29}, {"ACR_CAPV", 3},
+        {"ACRC", 7},    {"CAPVC", 8}, {"KPM", 2}, {"APV", 30}, {"OMP", 2}, {"DF", 19}, {"Basic", 5}};
+    const auto& funcs = ModelGHT().SettingsFuncs;
+    ASSERT_EQ(funcs.size(), expected.size());
+    TFDConnection* db = fInfo->GetDevDBCon();
+    for (size_t i = 0; i < funcs.size(); ++i) {
+        SCOPED_TRACE(funcs[i].Name);
+        EXPECT_EQ(QLatin1String(funcs[i].Name), QLatin1String(expected[i].first));
+        EXPECT_EQ(funcs[i].Masks.size(), expected[i].second);
+        for (int g = 1; g <= 2; ++g)
+            for (int s = 1; s <= funcs[i].Stages; ++s)
+                for (const QString& mask : funcs[i].Masks) {
+                    QString name = TfrmSettingsChanel::ExpandRegMask(mask, g - 1, s - 1);
+                    name = name.left(name.indexOf(u'[') < 0 ? name.size() : name.indexOf(u'['));
+                    EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM AddressMap WHERE Name = ?"), {name})
+                                  .toInt(),
+                              1)
+                        << name.toStdString();
+                }
+    }
+    struct TAddr
+    {
+        const char* Name;
+        int Address;
+        const char* Type;
+    };
+    for (const TAddr& a : {TAddr{"UST_GRP01_ToAI_DZMTZ1_Mode", 0x1000, "lstDZMTZMode"},
+                           TAddr{"UST_GRP01_ToAI_DZMTZ1_IsrbMTZ", 0x1002, "tnI"},
+                           TAddr{"UST_GRP01_ToAI_DZMTZ2_Kg", 0x1030, "tnN"},
+                           TAddr{"UST_GRP02_ToAI_TO2_Isrb", 0x2112, "tnI"},
+                           TAddr{"UST_GRP01_ToAI_UROV2_PuskZ_DFs", 0x1183, "bfSetBits7"},
+                           TAddr{"UST_GRP01_ACRCAPV1_ACHRDI", 0x1190, "lstsOffDIs"},
+                           TAddr{"UST_GRP01_ToAI_ACRC1_F", 0x11B3, "tnF"},
+                           TAddr{"UST_GRP02_ToAI_APV_Iblok", 0x2207, "tnI"},
+                           TAddr{"UST_GRP01_ToAI_OMP_Xo", 0x1210, "tnZ"},
+                           TAddr{"UST_GRP02_ToAI_Common_SPCh", 0x2324, "tnN"}}) {
+        const QString name = QString::fromLatin1(a.Name);
+        EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT Address FROM AddressMap WHERE Name = ?"), {name}).toInt(),
+                  a.Address)
+            << a.Name;
+        EXPECT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT TypeName FROM AddressMap WHERE Name = ?"), {name}).toString(),
+                  QLatin1String(a.Type))
+            << a.Name;
+    }
+}
+
+TEST_F(KV610GHTSettings, TheWindowListsTheFourteenFunctionsWithTheirStagesInTwoGroups)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    EXPECT_EQ(fSettings->GroupBtn->GroupCount(), 2);
+    EXPECT_EQ(fSettings->GroupBtn->Button(0)->Caption(), QStringLiteral("1"));
+    EXPECT_EQ(fSettings->GroupBtn->Button(1)->Caption(), QStringLiteral("2"));
+    QStringList list;
+    for (int i = 0; i < fSettings->frmLstPage->lst->Items()->Count(); ++i)
+        list << fSettings->frmLstPage->lst->Items()->Get(i);
+    EXPECT_EQ(list, QStringList({"ДЗ/МТЗ", "ТО", "ЗН", "ДгЗ", "ЛЗШ", "УРОВ", "АЧР/ЧАПВ", "АЧРС", "ЧАПВС", "КПМ", "АПВ",
+                                 "ОМП", "Д.Ф.", "Общие уставки"}));
+    QStringList dz;
+    for (int s = 1; s <= 8; ++s) dz << QStringLiteral("ДЗ/МТЗ %1").arg(s);
+    EXPECT_EQ(Tabs(Index("DZ_MTZ")), dz);
+    EXPECT_EQ(Tabs(Index("TO")), QStringList({"ТО 1", "ТО 2"}));
+    for (const char* one : {"LZC", "KPM", "APV", "OMP", "Basic"}) EXPECT_EQ(Tabs(Index(one)).size(), 1) << one;
+
+    // Module DM_1_0 of ТО: group 2, stage 1.
+    Tdm* dm = fSettings->Chanel(Index("TO"))->findChild<Tdm*>(QStringLiteral("DM_1_0"));
+    ASSERT_NE(dm, nullptr);
+    EXPECT_EQ(dm->DBAutoFill->RegNameList()->ToStringList(),
+              QStringList({"UST_GRP02_ToAI_TO1_Mode", "UST_GRP02_ToAI_TO1_Ton", "UST_GRP02_ToAI_TO1_Isrb"}));
+
+    TfrmSettings bare(ModelGHT());
+    try {
+        bare.CreatelstPages();
+        ADD_FAILURE() << "built without a device object";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Info not assigned"));
+    }
+}
+
+// ТО stage 1: one column 7 from the top and 7 apart, each editor 25 px from the right edge; "Сохранить"
+// follows the edit. The first distance/overcurrent stage's MTZ current differs by group.
+TEST_F(KV610GHTSettings, APlainPageBindsTheShownGroupsRegisters)
+{
+    ASSERT_NO_FATAL_FAILURE(StartWindow());
+    const int dz = Index("DZ_MTZ");
+    for (const auto& [group, shown] : {std::pair{1, 5.0}, std::pair{2, 10.0}}) {
+        ASSERT_NO_FATAL_FAILURE(Show(dz, group, 1));
+        auto* dzPage = static_cast<TSettingsColumnPage*>(fSettings->Page(dz));
+        auto* imtz = qobject_cast<TKVSpinEdit*>(dzPage->Editors().value(2));
+        ASSERT_NE(imtz, nullptr);
+        EXPECT_EQ(imtz->RegName(), QStringLiteral("UST_GRP0%1_ToAI_DZMTZ1_IsrbMTZ").arg(group));
+        EXPECT_DOUBLE_EQ(imtz->Value(), shown) << group;
+    }
+    // Last: an edit left unsaved would ask before another function is shown.
+    const int to = Index("TO");
+    ASSERT_NO_FATAL_FAILURE(Show(to, 1, 1));
+    auto* page = static_cast<TSettingsColumnPage*>(fSettings->Page(to));
+    ASSERT_EQ(page->Editors().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        TControl* c = page->Editors()[i];
+        EXPECT_EQ(c->Width(), 100) << i;
+        EXPECT_EQ(c->Left() + c->Width(), page->pnlSettings->Width() - 25) << i;
+        if (i > 0) EXPECT_EQ(c->Top(), page->Editors()[i - 1]->Top() + page->Editors()[i - 1]->Height() + 7) << i;
+    }
+    EXPECT_EQ(page->Editors()[0]->Top(), 7 + 7);
+    EXPECT_FALSE(page->btnSave->Enabled());
+    auto* ton = qobject_cast<TKVSpinEdit*>(page->Editors()[1]);
+    ASSERT_NE(ton, nullptr);
+    ton->SetText(QStringLiteral("1.50"));
+    page->OnChange(ton);
+    EXPECT_TRUE(page->btnSave->Enabled());
+
+}
+
+} // namespace
