@@ -212,7 +212,7 @@ public:
     void ExecDevInfoProcs();
 
     // --- the communication board and IEC commands ---
-    // Reads the board from the relay's specification and registers and shows the commands it allows.
+    // Reads the board from the relay's type code and registers and shows the commands it allows.
     void DetectComInDev();
     void mnuDetectComInDevClick();
     void mmDezUdivuClick();

@@ -21,12 +21,12 @@ public:
     void KVUpdate() override;
 
     // A model with fixed groups (W4, W5): that many groups of eleven at the first showing, whatever the
-    // specification, the lists shown or not.
+    // type code, the lists shown or not.
     int FixedGroups = 0;
     bool ListsShown = false;
 
 protected:
-    // The specification may arrive after the window was made: the groups follow it at the first showing.
+    // The type code may arrive after the window was made: the groups follow it at the first showing.
     void FirstInit() override;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 // The output-relay status window of the KV610-LNb measurement page: ten relays a group, as many groups
-// as the relay's specification gives (its relay count div 10), the assignment lists hidden; a menu
+// as the relay's type code gives (its relay count div 10), the assignment lists hidden; a menu
 // chooses between the physical and the logical assignments.
 
 #include "KV610/KV610Forms/Measurement/uKV610_frmMeasIOStatus.h"
@@ -26,7 +26,7 @@ public:
     void KVUpdate() override;
 
     // A model with fixed groups (W4, W5): that many groups of ten at the first showing, whatever the
-    // specification, the lists shown or not.
+    // type code, the lists shown or not.
     int FixedGroups = 0;
     bool ListsShown = false;
 
@@ -38,7 +38,7 @@ public:
     void ChooseType(TMenuItem* Item);
 
 protected:
-    // The specification may arrive after the window was made: the groups follow it at the first showing.
+    // The type code may arrive after the window was made: the groups follow it at the first showing.
     void FirstInit() override;
 
 private:

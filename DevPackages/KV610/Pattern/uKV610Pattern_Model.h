@@ -122,7 +122,7 @@ struct TKV610RelayDialogs
 
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
 // database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay windows follow the relay's
-// specification), whether the status tiles show their assignment lists, whether the page carries the
+// type code), whether the status tiles show their assignment lists, whether the page carries the
 // remote control and the phasor chart, and whether its refresh reads the transformer ratios first.
 struct TKV610MeasPage
 {

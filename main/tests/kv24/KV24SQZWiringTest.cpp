@@ -78,7 +78,7 @@ TEST_F(KV24SQZWiringTab, TheEmulatedWindowDrawsItsVariantAndOpensTheAssignmentPa
     ShowWiring(window);
     QWidget* page = Page(window);
     ASSERT_NE(page, nullptr);
-    // The emulated relay: specification "111", deshunting drawn; KL2 on OC1's trip (switched on).
+    // The emulated relay: type code "111", deshunting drawn; KL2 on OC1's trip (switched on).
     ASSERT_TRUE(WaitFor(5000, [&] { return List(window, "lstpnlKL20") && List(window, "lstpnlKL20")->Visible(); }))
         << BoxTexts().toStdString();
     EXPECT_EQ(Runs(List(window, "lstpnlKL20")), QStringList{"МТЗ1:b"});

@@ -1,6 +1,6 @@
 #pragma once
 
-// The IID pages' and files' set-up: the test model with specification "12222300", emulated or on a relay
+// The IID pages' and files' set-up: the test model with type code "12222300", emulated or on a relay
 // at 5 over a line that answers with the board memory of IidBoardMemory.h.
 #include "IidBoardMemory.h"
 #include "KV610Model.h"

@@ -354,7 +354,7 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.SettingsFuncs = MakeSettingsW4(WithDODTDN);
     m.RelayDialogs = MakeRelayDialogsW4(WithDODTDN);
     m.SettingsNoInfo = "Info not assigned";
-    // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the specification, every tile with its list, no
+    // Measurement: 3 x 11 inputs and 3 x 10 relays whatever the type code, every tile with its list, no
     // remote control or chart; W5 reads the transformer ratios before a refresh, W4 does not.
     m.Meas = {true, 3, 3, true, false, !WithDODTDN};
     // The diagrams take numbered texts of the family table and draw whatever the language table holds:

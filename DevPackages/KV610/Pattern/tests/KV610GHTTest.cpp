@@ -202,7 +202,7 @@ TEST_P(KV610GHTWithout, ObjectsHaveNoAssignments)
     EXPECT_EQ(info->Appointment, nullptr);
 }
 
-// The board counts from the emulated relay's specification, and a copy with a fifth KL digit.
+// The board counts from the emulated relay's type code, and a copy with a fifth KL digit.
 TEST_F(KV610GHT, DeviceObjectsCarryTheModelsCountsAndGroups)
 {
     ASSERT_NO_FATAL_FAILURE(StartRelay());

@@ -283,7 +283,7 @@ namespace {
 TEST_F(KV610LNbMeasurementPage, TheInputWindowFillsItsTilesListsFromTheAssignments)
 {
     ASSERT_NO_FATAL_FAILURE(StartPage());
-    // The specification (44 inputs) comes with the identity registers, as the window reads them.
+    // The type code (44 inputs) comes with the identity registers, as the window reads them.
     fInfo->GetAdditionalReg();
     ASSERT_TRUE(SpinUntil([&] { return fInfo->DICount() == 44; }));
     TKV610LNb_DIStatus* di = fPage->frmDIStatus;
@@ -327,7 +327,7 @@ TEST_F(KV610LNbMeasurementPage, TheRelayWindowChoosesPhysicalOrLogicalAssignment
 
 namespace {
 
-// The status windows' groups follow the specification's input and relay digits; the LEDs always have two
+// The status windows' groups follow the type code's input and relay digits; the LEDs always have two
 // groups of eight.
 TEST_F(KV610LNbMeasurementPage, TheStatusGroupsFollowTheSpecification)
 {

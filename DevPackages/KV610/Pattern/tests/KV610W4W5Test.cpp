@@ -692,7 +692,7 @@ TEST_P(KV610W4W5Model, SwitchingOffRelay12sAssignmentsClearsOnlyItsRegistersAndC
 namespace {
 
 // The measurement page of the emulated relay: five windows; the status windows with 3 x 11 inputs, 3 x 10
-// relays and 2 x 8 LEDs whatever the specification, every tile with its list; the input lists from the
+// relays and 2 x 8 LEDs whatever the type code, every tile with its list; the input lists from the
 // assignments, the relay lists physical or logical as chosen; LED colours, the clock.
 TEST_P(KV610W4W5Model, TheMeasurementPageShowsFiveWindowsWithFixedGroupsAndTheirLists)
 {
