@@ -3,7 +3,7 @@
 // against its database, the read-back over the emulated relay, and the windows with their configuration
 // tabs.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "ComCtrls.h"
 #include "ExtCtrls.h"
@@ -47,11 +47,7 @@
 
 namespace {
 
-struct TGHTEmul
-{
-    const char* Reg;
-    const char* Hex;
-};
+using TGHTEmul = TPatternEmul;
 
 const QString cGHTNone = QStringLiteral("Нет назначений");
 
@@ -60,97 +56,23 @@ std::string GHTShown(const QStringList& Lines)
     return Lines.join(u'|').toStdString();
 }
 
-class KV610GHT : public FormsOnKVLib
+class KV610GHT : public TPatternAppointFixture<TKV610GHT_ModBusMap, TKV610GHT_DevInfo, TKV610GHT_Info,
+                                               TKV610GHT_Appointment>
 {
 protected:
-    void TearDown() override
-    {
-        SetModbusErrorHook({});
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
-    }
     // The program, the family forms database and the model's map under library ID 561; the model
     // database copied (writable) into the program's folder unless told otherwise.
     void StartModel(bool WithModelDatabase = true, bool WithForms = true)
     {
-        if (WithModelDatabase) {
-            ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-            const QString copy = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_GHT.db"));
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_GHT.db"), copy));
-            QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-        }
-        if (WithForms)
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                    fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(561);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_GHT.db"), 561, WithModelDatabase, WithForms));
         fMap = std::make_unique<TKV610GHT_ModBusMap>(KV610Pattern::ModelGHT());
     }
     // The emulated relay's device object and its assignment object.
     void StartRelay()
     {
         ASSERT_NO_FATAL_FAILURE(StartModel());
-        fDescriptor = std::make_unique<TKV610GHT_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610GHT_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
-        fAppoint = dynamic_cast<TKV610GHT_Appointment*>(fInfo->Appointment);
-        ASSERT_NE(fAppoint, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateRelay());
     }
-    // What the emulated relay answers for each register from now on, as another program would set it;
-    // Undo keeps what it answered before.
-    void Relay(std::initializer_list<TGHTEmul> Values, QList<QPair<QString, QByteArray>>* Undo = nullptr)
-    {
-        TFDConnection* db = fInfo->GetDevDBCon();
-        for (const TGHTEmul& v : Values) {
-            const QString reg = QString::fromLatin1(v.Reg);
-            ASSERT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg}).toInt(), 1)
-                << v.Reg;
-            if (Undo)
-                Undo->append(
-                    {reg, db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg}).toByteArray()});
-            db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {QByteArray::fromHex(v.Hex), reg});
-        }
-    }
-    void Restore(const QList<QPair<QString, QByteArray>>& Undo)
-    {
-        for (const auto& [reg, data] : Undo)
-            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {data, reg});
-    }
-    void ReadGlobal(bool Inputs)
-    {
-        bool done = false;
-        if (Inputs)
-            fAppoint->GetGlobalDIAppoint([&] { done = true; });
-        else
-            fAppoint->GetGlobalKLAppoint([&] { done = true; });
-        ASSERT_TRUE(SpinUntil([&] { return done; }));
-    }
-    using TAsk = void (TKV610GHT_Appointment::*)(std::uint8_t, const TAppointIndexProc&);
-    QStringList List(TAsk Ask, std::uint8_t Chanel)
-    {
-        bool done = false;
-        QStringList lines;
-        (fAppoint->*Ask)(Chanel, [&](std::uint8_t Index, TStringList* List) {
-            EXPECT_EQ(Index, Chanel);
-            lines = List->ToStringList();
-            done = true;
-        });
-        EXPECT_TRUE(SpinUntil([&] { return done; }));
-        return lines;
-    }
-
-    std::unique_ptr<TKV610GHT_ModBusMap> fMap;
-    std::unique_ptr<TKV610GHT_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610GHT_Info* fInfo = nullptr;
-    TKV610GHT_Appointment* fAppoint = nullptr;
-    QStringList fErrors;
 };
 
 TEST_F(KV610GHT, LoadingThePackageRegistersBothDescriptorsAndUnloadingRemovesThem)

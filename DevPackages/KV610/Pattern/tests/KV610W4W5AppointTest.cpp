@@ -2,7 +2,7 @@
 // database: what an input and a relay list after the whole device's registers were read, one table of
 // emulation data and lists.
 
-#include "../../../../shared/devwin/tests/FormsOnKVLib.h"
+#include "PatternAppointFixture.h"
 
 #include "Exception.h"
 #include "ModbusErrors.h"
@@ -24,93 +24,18 @@
 
 namespace {
 
-struct TEmul
-{
-    const char* Reg;
-    const char* Hex;
-};
+using TEmul = TPatternEmul;
 
-class KV610W4Appoint : public FormsOnKVLib
+class KV610W4Appoint : public TPatternAppointFixture<TKV610W4_ModBusMap, TKV610W4_DevInfo, TKV610W4_Info,
+                                                     TKV610W4_Appointment>
 {
 protected:
-    void TearDown() override
-    {
-        SetModbusErrorHook({});
-        fObject.reset();
-        fDescriptor.reset();
-        fMap.reset();
-        SetDeviceID(0);
-        FormsOnKVLib::TearDown();
-    }
     void StartRelay()
     {
-        ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
-        const QString model = fProg.filePath(QStringLiteral("DevMap/KV610/KV610_W4.db"));
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/DevMap/KV610/KV610_W4.db"), model));
-        QFile::setPermissions(model, QFile::ReadOwner | QFile::WriteOwner);
-        ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
-                                fProg.filePath(QStringLiteral("KV610Forms.db"))));
-        Start();
-        SetModbusErrorHook([this](const QString& Message) { fErrors << Message; });
-        TDB_KV610Forms::Create_DB_KV610Forms();
-        SetDeviceID(502);
+        ASSERT_NO_FATAL_FAILURE(StartProgram(QStringLiteral("KV610_W4.db"), 502));
         fMap = std::make_unique<TKV610W4_ModBusMap>(KV610Pattern::ModelW4());
-        fDescriptor = std::make_unique<TKV610W4_DevInfo>(fMap.get(), true);
-        fObject.reset(fDescriptor->CreateDevInfo(1));
-        fInfo = qobject_cast<TKV610W4_Info*>(fObject.get());
-        ASSERT_NE(fInfo, nullptr);
-        fAppoint = dynamic_cast<TKV610W4_Appointment*>(fInfo->Appointment);
-        ASSERT_NE(fAppoint, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CreateRelay());
     }
-    // What the emulated relay answers for each register from now on; Undo puts back what it answered.
-    void Relay(std::initializer_list<TEmul> Values, QList<QPair<QString, QByteArray>>* Undo = nullptr)
-    {
-        for (const TEmul& v : Values) {
-            const QString reg = QString::fromLatin1(v.Reg);
-            if (Undo)
-                Undo->append({reg, fInfo->GetDevDBCon()
-                                       ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg})
-                                       .toByteArray()});
-            ASSERT_EQ(fInfo->GetDevDBCon()->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg}).toInt(), 1)
-                << v.Reg;
-            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
-                                          {QByteArray::fromHex(v.Hex), reg});
-        }
-    }
-    void Restore(const QList<QPair<QString, QByteArray>>& Undo)
-    {
-        for (const auto& [reg, data] : Undo)
-            fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {data, reg});
-    }
-    void ReadGlobal(bool Inputs)
-    {
-        bool done = false;
-        if (Inputs)
-            fAppoint->GetGlobalDIAppoint([&] { done = true; });
-        else
-            fAppoint->GetGlobalKLAppoint([&] { done = true; });
-        ASSERT_TRUE(SpinUntil([&] { return done; }));
-    }
-    using TAsk = void (TKV610W4_Appointment::*)(std::uint8_t, const TAppointIndexProc&);
-    QStringList List(TAsk Ask, std::uint8_t Chanel)
-    {
-        bool done = false;
-        QStringList lines;
-        (fAppoint->*Ask)(Chanel, [&](std::uint8_t Index, TStringList* List) {
-            EXPECT_EQ(Index, Chanel);
-            lines = List->ToStringList();
-            done = true;
-        });
-        EXPECT_TRUE(SpinUntil([&] { return done; }));
-        return lines;
-    }
-
-    std::unique_ptr<TKV610W4_ModBusMap> fMap;
-    std::unique_ptr<TKV610W4_DevInfo> fDescriptor;
-    std::unique_ptr<QObject> fObject;
-    TKV610W4_Info* fInfo = nullptr;
-    TKV610W4_Appointment* fAppoint = nullptr;
-    QStringList fErrors;
 };
 
 const QString cNone = QStringLiteral("Нет назначений");
