@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QObject;
@@ -21,8 +22,8 @@ class TfrmPage;
 // One tab of the configuration window, in the order the tabs stand.
 struct TKV610ConfigTab
 {
-    const char* Name;      // the tab's object name ("tsBasic"), the key of its language caption
-    const char* Caption;   // the default caption, replaced by the language text
+    const char* Name;    // the tab's object name ("tsBasic"), the key of its language caption
+    const char* Caption; // the default caption, replaced by the language text
     bool Visible = true;
 };
 
@@ -30,8 +31,8 @@ struct TKV610ConfigTab
 // window as owner.
 struct TKV610ConfigFrame
 {
-    const char* Tab;       // the tab it is placed on
-    const char* Field;     // the frame's object name
+    const char* Tab;   // the tab it is placed on
+    const char* Field; // the frame's object name
     std::function<TfrmPage*(QObject* Owner)> Create;
 };
 
@@ -39,19 +40,19 @@ struct TKV610ConfigFrame
 // "[n]" one bit), read by the configuration pages and the assignment read-back.
 struct TKV610AppointTables
 {
-    QStringList DI;            // per input
-    QStringList KLToOn;        // what switches a relay on
-    QStringList KLLogicOut;    // a relay's logic outputs
-    QStringList KLReset;       // what resets a latched relay
-    QStringList VD;            // the LEDs' common registers
+    QStringList DI;         // per input
+    QStringList KLToOn;     // what switches a relay on
+    QStringList KLLogicOut; // a relay's logic outputs
+    QStringList KLReset;    // what resets a latched relay
+    QStringList VD;         // the LEDs' common registers
     QStringList VDReset;
-    QStringList VDToOn;        // what lights an LED
-    QStringList VV;            // breaker control
+    QStringList VDToOn; // what lights an LED
+    QStringList VV;     // breaker control
     QStringList LogEvent;
     QStringList LogAlarm;
-    QStringList OScillConfig;  // oscillograph start conditions of every firmware
-    QStringList OR;            // bypass disconnector control: modes, on and off inputs, positions, time
-    QStringList LR;            // line disconnector control, in the same order
+    QStringList OScillConfig; // oscillograph start conditions of every firmware
+    QStringList OR;           // bypass disconnector control: modes, on and off inputs, positions, time
+    QStringList LR;           // line disconnector control, in the same order
     // Appended to OScillConfig from CPU firmware above OScillNewerAfter.
     QString OScillConfigNewer;
     std::uint16_t OScillNewerAfter = 410;
@@ -80,7 +81,12 @@ struct TKV610AppointTables
     // telecontrol line but says when nothing is assigned.
     // Fixed (VS6): the input module is GlobalDI's names of every group; a global read asks the group first,
     // then GlobalDI's names of that group (those of no group always); the LEDs are listed too.
-    enum class TReadBack { LNb, ByTypes, Fixed };
+    enum class TReadBack
+    {
+        LNb,
+        ByTypes,
+        Fixed
+    };
     TReadBack ReadBack = TReadBack::LNb;
     // ByTypes: the oscillograph start mask by input that joins the input module.
     QString OscStartDI = QStringLiteral("UST_OSC_StOnDI");
@@ -121,9 +127,10 @@ struct TKV610RelayDialogs
 };
 
 // The measurement page: whether a window of the shared W4 window class carries it (a model whose
-// database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay windows follow the relay's
-// type code), whether the status tiles show their assignment lists, whether the page carries the
-// remote control and the phasor chart, and whether its refresh reads the transformer ratios first.
+// database has no measurement registers yet goes without), fixed status-window groups (0: the input and relay
+// windows follow the relay's type code), whether the status tiles show their assignment lists, whether the
+// page carries the remote control and the phasor chart, and whether its refresh reads the transformer ratios
+// first.
 struct TKV610MeasPage
 {
     bool InWindow = false;
@@ -141,10 +148,10 @@ class TfrmSettingsPage;
 // items, its stages, its masks of one stage and the classes of its channel and page.
 struct TKV610SettingsFunc
 {
-    const char* Name;            // "OZ", "ZNZ", ...
-    int CaptionItem = 0;         // index into the window's caption list
+    const char* Name;    // "OZ", "ZNZ", ...
+    int CaptionItem = 0; // index into the window's caption list
     int Stages = 1;
-    bool StageInTab = true;      // tab caption: the item and the stage number, or the item alone
+    bool StageInTab = true; // tab caption: the item and the stage number, or the item alone
     QStringList Masks;
     // Above 0: the list and tab captions are these numbered texts of the family table ("!" in the tab
     // caption the stage), in place of the caption item.
@@ -156,11 +163,11 @@ struct TKV610SettingsFunc
 
 struct TKV610PatternModel
 {
-    QString Name;                       // the model's name, "KV610-LNb"
+    QString Name; // the model's name, "KV610-LNb"
     std::uint8_t SettingsGroupCount = 0;
     // CPU firmware versions above this use the settings status column "DevUst_410".
     std::uint16_t DevUst410After = 410;
-    QStringList KTRegNames;             // the transformer-ratio registers
+    QStringList KTRegNames; // the transformer-ratio registers
     // The map decodes the three measurement registers of no type (MEAS_2A, MEAS_2B, MEAS_2C) itself;
     // otherwise a register of no type has no value.
     bool DecodeNoTypeMeas = false;
@@ -194,6 +201,20 @@ struct TKV610PatternModel
 };
 
 namespace KV610Pattern {
+// What the model records are built with: a configuration frame of class F, made with its owner, and names
+// given as Latin-1 texts.
+template <class F> TKV610ConfigFrame ConfigFrameOf(const char* Tab, const char* Field)
+{
+    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
+}
+inline QStringList LatinNames(std::initializer_list<const char*> List)
+{
+    QStringList out;
+    for (const char* n : List)
+        out << QString::fromLatin1(n);
+    return out;
+}
+
 // The record of model LNb.
 const TKV610PatternModel& ModelLNb();
 // The records of models W4 and W5 (W4 without the DO, DT and DN protections).

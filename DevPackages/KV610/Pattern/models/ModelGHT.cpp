@@ -18,30 +18,17 @@ namespace KV610Pattern {
 
 namespace {
 
-template <class F> TKV610ConfigFrame GHTFrame(const char* Tab, const char* Field)
-{
-    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
-}
-
-QStringList GHTNames(std::initializer_list<const char*> List)
-{
-    QStringList out;
-    for (const char* n : List)
-        out << QString::fromLatin1(n);
-    return out;
-}
-
 QPointer<QWidget> gGHTEmulWindow;
 
 TKV610AppointTables MakeAppointGHT()
 {
     TKV610AppointTables t;
-    t.DI = GHTNames({"UST_DI!_LogUse_BLK_DZMTZ%|1|8", "UST_DI!_LogUse_BLK_TO%|1|2", "UST_DI!_LogUse_BLK_ZN%|1|2",
+    t.DI = LatinNames({"UST_DI!_LogUse_BLK_DZMTZ%|1|8", "UST_DI!_LogUse_BLK_TO%|1|2", "UST_DI!_LogUse_BLK_ZN%|1|2",
                      "UST_DI!_LogUse_BLK_DgZ%|1|2", "UST_DI!_LogUse_BLK_LZSh", "UST_DI!_LogUse_BLK_UROV%|1|2",
                      "UST_DI!_LogUse_BLK_ACRC%|1|2", "UST_DI!_LogUse_BLK_CAPVC%|1|2", "UST_DI!_LogUse_BLK_KPM",
                      "UST_DI!_LogUse_BLK_CAPV%|1|2", "UST_DI!_LogUse_BLK_APV", "UST_DI!_LogUse_AcceP_DZMTZ%|1|8",
                      "UST_DI!_BLTU"});
-    t.KLToOn = GHTNames({"UST_KL!_OnKL_DI%|1|44|2",
+    t.KLToOn = LatinNames({"UST_KL!_OnKL_DI%|1|44|2",
                          "UST_KL!_OnKL_NCEVO",
                          "UST_KL!_OnKL_NCEOR",
                          "UST_KL!_OnKL_NCELR",
@@ -95,33 +82,33 @@ TKV610AppointTables MakeAppointGHT()
                          "UST_KL!_OnKL_BLK_Comb_PoUsh",
                          "UST_KL!_OnKL_BLK_Comb_FU",
                          "UST_KL!_LOGIC[2]"});
-    t.KLLogicOut = GHTNames({"UST_KL!_LogUse_BLK_Bs", "UST_KL!_LogUse_AcceP_Bs"});
-    t.KLReset = GHTNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+    t.KLLogicOut = LatinNames({"UST_KL!_LogUse_BLK_Bs", "UST_KL!_LogUse_AcceP_Bs"});
+    t.KLReset = LatinNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
                           "UST_KL!_OffKL_DF[%]|0|7"});
-    t.VD = GHTNames({"UST_VD_Modes", "UST_VD_Colors"});
-    t.VDReset = GHTNames({"UST_VD_VD!_OFF_DI", "UST_VD_VD!_OFF_PuskDF", "UST_VD_OffKVT", "UST_VD_OffByOnVV",
+    t.VD = LatinNames({"UST_VD_Modes", "UST_VD_Colors"});
+    t.VDReset = LatinNames({"UST_VD_VD!_OFF_DI", "UST_VD_VD!_OFF_PuskDF", "UST_VD_OffKVT", "UST_VD_OffByOnVV",
                           "UST_VD_OffByOffVV"});
-    t.VDToOn = GHTNames({"UST_VD_VD!_ON_DIs_Bs", "UST_VD_VD!_ON_Pusk_DFs", "UST_VD_VD!_ON_Pusk_PRs_Bs",
+    t.VDToOn = LatinNames({"UST_VD_VD!_ON_DIs_Bs", "UST_VD_VD!_ON_Pusk_DFs", "UST_VD_VD!_ON_Pusk_PRs_Bs",
                          "UST_VD_VD!_ON_Working_DFs", "UST_VD_VD!_ON_Working_PRs_Bs", "UST_VD_VD!_ON_AcceWP_Bs",
                          "UST_VD_VD!_ON_VV", "UST_VD_VD!_ON_RE_State", "UST_VD_VD!_ON_RE_Contr",
                          "UST_VD_VD!_ON_RE_Other", "UST_VD_VD!_ON_InfoAI_PuskI", "UST_VD_VD!_ON_InfoAI_Sens",
                          "UST_VD_VD!_ON_InfoAI_VMB", "UST_VD_VD!_ON_InfoAI_PoUmin", "UST_VD_VD!_ON_InfoAI_Comb",
                          "UST_VD_VD!_ON_ModeAI_OnMTZ", "UST_VD_VD!_ON_APV"});
-    t.VV = GHTNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
+    t.VV = LatinNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
                      "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI", "UST_CVV_ErrOFF_OnWAlg_DFs",
                      "UST_CVV_ErrOFF_OnWAlg_PRs_Bs", "UST_CVV_ModeNCV", "UST_CVV_TsrNCV"});
-    t.OR = GHTNames({"UST_RzedObx_Modes", "UST_RzedObx_OnDI", "UST_RzedObx_OffDI", "UST_RzedObx_RPV",
+    t.OR = LatinNames({"UST_RzedObx_Modes", "UST_RzedObx_OnDI", "UST_RzedObx_OffDI", "UST_RzedObx_RPV",
                      "UST_RzedObx_RPO", "UST_RzedObx_TsrNCE"});
-    t.LR = GHTNames({"UST_RzedLin_Modes", "UST_RzedLin_OnDI", "UST_RzedLin_OffDI", "UST_RzedLin_RPV",
+    t.LR = LatinNames({"UST_RzedLin_Modes", "UST_RzedLin_OnDI", "UST_RzedLin_OffDI", "UST_RzedLin_RPV",
                      "UST_RzedLin_RPO", "UST_RzedLin_TsrNCE"});
-    t.LogEvent = GHTNames({"UST_LogEV_TC_Bs", "UST_LogEV_DI_Bs", "UST_LogEV_KL_Bs", "UST_LogEV_PAlg_DFs",
+    t.LogEvent = LatinNames({"UST_LogEV_TC_Bs", "UST_LogEV_DI_Bs", "UST_LogEV_KL_Bs", "UST_LogEV_PAlg_DFs",
                            "UST_LogEV_PAlg_PRs_Bs", "UST_LogEV_WAlg_DFs", "UST_LogEV_WAlg_PRs_Bs", "UST_LogEV_VV",
                            "UST_LogEV_RE_State", "UST_LogEV_RE_Contr", "UST_LogEV_RE_Other",
                            "UST_LogEV_InfoAI_PuskI", "UST_LogEV_InfoAI_Sens", "UST_LogEV_InfoAI_VMB",
                            "UST_LogEV_InfoAI_PoUmin", "UST_LogEV_InfoAI_Comb"});
-    t.LogAlarm = GHTNames({"UST_LogFL_WAlg_DFs", "UST_LogFL_WAlg_PRs_Bs", "UST_LogFL_Lkz_PAlg", "UST_LogFL_Lkz_WAlg"});
+    t.LogAlarm = LatinNames({"UST_LogFL_WAlg_DFs", "UST_LogFL_WAlg_PRs_Bs", "UST_LogFL_Lkz_PAlg", "UST_LogFL_Lkz_WAlg"});
     // The same eight for every firmware.
-    t.OScillConfig = GHTNames({"UST_OSC_StOnDI_Bs", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
+    t.OScillConfig = LatinNames({"UST_OSC_StOnDI_Bs", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
                                "UST_OSC_StOnWAlg_DFs", "UST_OSC_StOnWAlg_PRs_Bs", "UST_OSC_StOnVV", "UST_OSC_TZAP",
                                "UST_ResolutionTC[1]"});
     t.OScillNeedsVersion = false;
@@ -132,7 +119,7 @@ TKV610AppointTables MakeAppointGHT()
     // This model's oscillograph start register by input; without it in the input module and in the second
     // read no input would ever be listed as starting the oscillograph.
     t.OscStartDI = QStringLiteral("UST_OSC_StOnDI_Bs");
-    t.GlobalDI = GHTNames({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+    t.GlobalDI = LatinNames({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
                            "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D", "UST_CVV_ErrOFF_DI",
                            "UST_CVV_OFF_DI", "UST_CVV_ON_DI", "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI",
                            "UST_CVV_RPV", "UST_OSC_StOnDI", "UST_OSC_StOnDI_Bs", "UST_KL%_OffKL_DI|1|40|2",
@@ -225,7 +212,7 @@ const TKV610PatternModel& ModelGHT()
         m.SettingsGroupCount = 2;
         // One settings-status column for every firmware.
         m.DevUst410After = 0xFFFF;
-        m.KTRegNames = GHTNames({"UST_ToAI_KT_KttF1", "UST_ToAI_KT_KttF2", "UST_ToAI_KT_KtnF1", "UST_ToAI_KT_KtnSh"});
+        m.KTRegNames = LatinNames({"UST_ToAI_KT_KttF1", "UST_ToAI_KT_KttF2", "UST_ToAI_KT_KtnF1", "UST_ToAI_KT_KtnSh"});
         m.Appoint = MakeAppointGHT();
         m.ConfigTabs = {
             {"tsBasic", "Общие настройки"},
@@ -250,12 +237,12 @@ const TKV610PatternModel& ModelGHT()
         // BNN, KRV, oscillograph list, event journal, alarm journal, user names; the frames not made yet
         // join this list in their places.
         m.ConfigFrames = {
-            GHTFrame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
-            GHTFrame<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
-            GHTFrame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
-            GHTFrame<TfrmBNN1>("tsBNN1", "frmBNN1"),
-            GHTFrame<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
-            GHTFrame<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+            ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+            ConfigFrameOf<KV610GHT::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+            ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+            ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
+            ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
+            ConfigFrameOf<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         };
         m.SettingsFuncs = MakeSettingsGHT();
         m.SettingsNoInfo = "Info not assigned";

@@ -29,30 +29,17 @@ namespace KV610Pattern {
 
 namespace {
 
-template <class F> TKV610ConfigFrame LNbFrame(const char* Tab, const char* Field)
-{
-    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
-}
-
 QPointer<QWidget> gLNbEmulWindow;
-
-QStringList Names(std::initializer_list<const char*> List)
-{
-    QStringList out;
-    for (const char* n : List)
-        out << QString::fromLatin1(n);
-    return out;
-}
 
 TKV610AppointTables MakeAppointLNb()
 {
     TKV610AppointTables t;
-    t.DI = Names({"UST_DI!_LogUse_blocking_OZ%|1|8", "UST_DI!_LogUse_blocking_ZNZ%|1|8",
+    t.DI = LatinNames({"UST_DI!_LogUse_blocking_OZ%|1|8", "UST_DI!_LogUse_blocking_ZNZ%|1|8",
                   "UST_DI!_LogUse_blocking_OBR%|1|2", "UST_DI!_LogUse_blocking_ZN%|1|2",
                   "UST_DI!_LogUse_blocking_UROV%|1|2", "UST_DI!_LogUse_blocking_APV%|1|2", "UST_DI!_BLTU",
                   "UST_DI!_LogUse_AcceP_OZ%|1|8", "UST_DI!_LogUse_AcceP_ZNZ%|1|8",
                   "UST_DI!_LogUse_AcceP_OBR%|1|2", "UST_DI!_LogUse_AcceP_ZN%|1|2"});
-    t.KLToOn = Names({"UST_KL!_OnKL_DI%|1|44|2",
+    t.KLToOn = LatinNames({"UST_KL!_OnKL_DI%|1|44|2",
                       "UST_KL!_OnKL_PskDF%|1|8",
                       "UST_KL!_OnKL_RabDF%|1|8",
                       "UST_KL!_OnKL_PskProt_OZ%|1|8",
@@ -81,34 +68,34 @@ TKV610AppointTables MakeAppointLNb()
                       "UST_KL!_OnKL_NCEVO",
                       "UST_KL!_OnKL_RabProt_KC",
                       "UST_KL!_OnKL_RabProt_KCKON"});
-    t.KLLogicOut = Names({"UST_KL!_LogUse_blocking_B1", "UST_KL!_LogUse_blocking_B2",
+    t.KLLogicOut = LatinNames({"UST_KL!_LogUse_blocking_B1", "UST_KL!_LogUse_blocking_B2",
                           "UST_KL!_LogUse_blocking_B3", "UST_KL!_LogUse_blocking_B4",
                           "UST_KL!_LogUse_AcceP_B1", "UST_KL!_LogUse_AcceP_B2", "UST_KL!_LogUse_AcceP_B3"});
-    t.KLReset = Names({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+    t.KLReset = LatinNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
                        "UST_KL!_OffKL_DF[%]|0|7"});
-    t.VD = Names({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
-    t.VDReset = Names({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
+    t.VD = LatinNames({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
+    t.VDReset = LatinNames({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
                        "UST_VDs_OffByOffVV"});
     for (int b = 1; b <= 6; ++b)
         t.VDToOn << QStringLiteral("UST_VDs_VD!_ON_DIs_B%1").arg(b);
-    t.VDToOn << Names({"UST_VDs_VD!_ON_Pusk_DFs", "UST_VDs_VD!_ON_Pusk_PRs_B1", "UST_VDs_VD!_ON_Pusk_PRs_B2",
+    t.VDToOn << LatinNames({"UST_VDs_VD!_ON_Pusk_DFs", "UST_VDs_VD!_ON_Pusk_PRs_B1", "UST_VDs_VD!_ON_Pusk_PRs_B2",
                        "UST_VDs_VD!_ON_Pusk_PRs_B3", "UST_VDs_VD!_ON_Working_DFs",
                        "UST_VDs_VD!_ON_Working_PRs_B1", "UST_VDs_VD!_ON_Working_PRs_B2",
                        "UST_VDs_VD!_ON_Working_PRs_B3", "UST_VDs_VD!_ON_Working_PRs_B4",
                        "UST_VDs_VD!_ON_AcceWP_B1", "UST_VDs_VD!_ON_AcceWP_B2", "UST_VDs_VD!_ON_AcceWP_B3",
                        "UST_VDs_VD!_ON_VV"});
-    t.VV = Names({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_ON_fLockDI",
+    t.VV = LatinNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_ON_fLockDI",
                   "UST_CVV_ON_sLockDI", "UST_CVV_OFF_DI", "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI",
                   "UST_CVV_ErrOFF_OnWAlg_DFs", "UST_CVV_ErrOFF_OnWAlg_PRs_B1", "UST_CVV_ErrOFF_OnWAlg_PRs_B2",
                   "UST_CVV_ErrOFF_OnWAlg_PRs_B3", "UST_CVV_Mode"});
     t.LogEvent =
-        Names({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
+        LatinNames({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
                "UST_LogEvent_MaskPAlg_PRs_B1", "UST_LogEvent_MaskPAlg_PRs_B2", "UST_LogEvent_MaskPAlg_PRs_B3",
                "UST_LogEvent_MaskAlg_DFs", "UST_LogEvent_MaskAlg_PRs_B1", "UST_LogEvent_MaskAlg_PRs_B2",
                "UST_LogEvent_MaskAlg_PRs_B3", "UST_LogEvent_MaskAlg_PRs_B4", "UST_LogEvent_MaskAIInfo_B1"});
-    t.LogAlarm = Names({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_B1", "UST_LogFl_MaskAlg_PRs_B2",
+    t.LogAlarm = LatinNames({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_B1", "UST_LogFl_MaskAlg_PRs_B2",
                         "UST_LogFl_MaskAlg_PRs_B3", "UST_LogFl_MaskAlg_PRs_B4"});
-    t.OScillConfig = Names({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_B1",
+    t.OScillConfig = LatinNames({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_B1",
                             "UST_OSC_StOnPAlg_PRs_B2", "UST_OSC_StOnPAlg_PRs_B3", "UST_OSC_StOnWAlg_DFs",
                             "UST_OSC_StOnWAlg_PRs_B1", "UST_OSC_StOnWAlg_PRs_B2", "UST_OSC_StOnWAlg_PRs_B3",
                             "UST_OSC_StOnWAlg_PRs_B4", "UST_OSC_TZAP"});
@@ -117,7 +104,7 @@ TKV610AppointTables MakeAppointLNb()
 
     t.DIChannels = 44;
     t.KLChannels = 40;
-    t.GlobalDI = Names({"UST_OSC_StOnDI",
+    t.GlobalDI = LatinNames({"UST_OSC_StOnDI",
                         "UST_NextMenuInput",
                         "UST_CVV_RPV",
                         "UST_CVV_RPO",
@@ -276,22 +263,22 @@ TKV610PatternModel MakeModelLNb()
     m.ConfigActiveTab = "tsCustomName";
     // Creation order; the relay, input, LED, journal, name and breaker frames join this list.
     m.ConfigFrames = {
-        LNbFrame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
-        LNbFrame<TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
-        LNbFrame<TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
-        LNbFrame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
-        LNbFrame<TfrmBNN1>("tsBNN1", "frmBNN1"),
-        LNbFrame<TfrmBNN2>("tsBNN2", "frmBNN2"),
-        LNbFrame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
-        LNbFrame<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
-        LNbFrame<TfrmKL>("tsKL", "frmKL"),
-        LNbFrame<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
-        LNbFrame<TfrmDI>("tsDI", "frmDI"),
-        LNbFrame<TfrmVD>("tsVD", "frmVD"),
-        LNbFrame<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
-        LNbFrame<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
-        LNbFrame<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
-        LNbFrame<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
+        ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        ConfigFrameOf<TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+        ConfigFrameOf<TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+        ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+        ConfigFrameOf<TfrmBNN1>("tsBNN1", "frmBNN1"),
+        ConfigFrameOf<TfrmBNN2>("tsBNN2", "frmBNN2"),
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        ConfigFrameOf<TfrmConfigBK>("tsConfigBK", "frmConfigBK"),
+        ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+        ConfigFrameOf<TfrmConfigVV>("tsConfigVV", "frmConfigVV"),
+        ConfigFrameOf<TfrmDI>("tsDI", "frmDI"),
+        ConfigFrameOf<TfrmVD>("tsVD", "frmVD"),
+        ConfigFrameOf<TfrmLogAlarm>("tsLogAlarm", "frmLogAlarm"),
+        ConfigFrameOf<TfrmLogEventLst>("tsLogEvent", "frmLogEventLst"),
+        ConfigFrameOf<TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
+        ConfigFrameOf<TfrmCustomNameLst>("tsCustomName", "frmCustomNameLst"),
     };
     m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610LNb(Owner, Info); };
     m.EmulWindow = &gLNbEmulWindow;

@@ -22,25 +22,12 @@ namespace KV610Pattern {
 
 namespace {
 
-template <class F> TKV610ConfigFrame W4Frame(const char* Tab, const char* Field)
-{
-    return {Tab, Field, [](QObject* Owner) -> TfrmPage* { return new F(Owner); }};
-}
-
-QStringList W4Names(std::initializer_list<const char*> List)
-{
-    QStringList out;
-    for (const char* n : List)
-        out << QString::fromLatin1(n);
-    return out;
-}
-
 QPointer<QWidget> gW4EmulWindow;
 
 TKV610AppointTables MakeAppointW4()
 {
     TKV610AppointTables t;
-    t.DI = W4Names({"UST_DI!_LogUse_blocking_MTZ%|1|4", "UST_DI!_LogUse_blocking_KAM%|1|3",
+    t.DI = LatinNames({"UST_DI!_LogUse_blocking_MTZ%|1|4", "UST_DI!_LogUse_blocking_KAM%|1|3",
                     "UST_DI!_LogUse_blocking_ZNZ%|1|3", "UST_DI!_LogUse_blocking_OBR%|1|2",
                     "UST_DI!_LogUse_blocking_DO", "UST_DI!_LogUse_blocking_DT", "UST_DI!_LogUse_blocking_DN",
                     "UST_DI!_LogUse_blocking_ZMT", "UST_DI!_LogUse_blocking_ZNR", "UST_DI!_LogUse_blocking_ZN%|1|5",
@@ -48,7 +35,7 @@ TKV610AppointTables MakeAppointW4()
                     "UST_DI!_LogUse_blocking_Overheat", "UST_DI!_LogUse_blocking_ZCP",
                     "UST_DI!_LogUse_blocking_UROV", "UST_DI!_LogUse_blocking_PLS", "UST_DI!_LogUse_blocking_APV",
                     "UST_DI!_LogUse_blocking_RRP", "UST_DI!_BLTU", "UST_DI!_LogUse_AcceP_MTZ%|1|4"});
-    t.KLToOn = W4Names({"UST_KL!_OnKL_DI%|1|33|2",         "UST_KL!_OnKL_PskDF%|1|8",
+    t.KLToOn = LatinNames({"UST_KL!_OnKL_DI%|1|33|2",         "UST_KL!_OnKL_PskDF%|1|8",
                         "UST_KL!_OnKL_RabDF%|1|8",         "UST_KL!_OnKL_AcceWP_MTZ%|1|4",
                         "UST_KL!_OnKL_RabProt_MTZ%|1|4",   "UST_KL!_OnKL_PskProt_MTZ%|1|4",
                         "UST_KL!_OnKL_RabProt_KAM%|1|3",   "UST_KL!_OnKL_PskProt_KAM%|1|3",
@@ -72,24 +59,24 @@ TKV610AppointTables MakeAppointW4()
                         "UST_KL!_OnKL_CS_OFF",             "UST_KL!_OnKL_CS_ErrOFF",
                         "UST_KL!_OnKL_CS_RBM",             "UST_KL!_OnKL_NCEVO",
                         "UST_KL!_LOGIC[2]"});
-    t.KLLogicOut = W4Names({"UST_KL!_LogUse_blocking_Bs", "UST_KL!_LogUse_AcceP_B1"});
-    t.KLReset = W4Names({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
+    t.KLLogicOut = LatinNames({"UST_KL!_LogUse_blocking_Bs", "UST_KL!_LogUse_AcceP_B1"});
+    t.KLReset = LatinNames({"UST_KL!_OffKL_DI", "UST_KL!_LOGIC[3]", "UST_KL!_LOGIC[4]", "UST_KL!_LOGIC[5]",
                          "UST_KL!_OffKL_DF[%]|0|7"});
-    t.VD = W4Names({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
-    t.VDReset = W4Names({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
+    t.VD = LatinNames({"UST_VDs_ModeVD", "UST_VDs_ColorVD"});
+    t.VDReset = LatinNames({"UST_VDs_VD!_OFF_DI", "UST_VDs_VD!_OFF_PuskDF", "UST_VDs_OffKVT", "UST_VDs_OffByOnVV",
                          "UST_VDs_OffByOffVV"});
-    t.VDToOn = W4Names({"UST_VDs_VD!_ON_DIs_B1", "UST_VDs_VD!_ON_DIs_B2", "UST_VDs_VD!_ON_DIs_B3",
+    t.VDToOn = LatinNames({"UST_VDs_VD!_ON_DIs_B1", "UST_VDs_VD!_ON_DIs_B2", "UST_VDs_VD!_ON_DIs_B3",
                         "UST_VDs_VD!_ON_DIs_B4", "UST_VDs_VD!_ON_DIs_B5", "UST_VDs_VD!_ON_Pusk_DFs",
                         "UST_VDs_VD!_ON_Pusk_PRs_Bs", "UST_VDs_VD!_ON_Working_DFs", "UST_VDs_VD!_ON_Working_PRs_Bs",
                         "UST_VDs_VD!_ON_AcceWP_B1", "UST_VDs_VD!_ON_VV"});
-    t.VV = W4Names({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
+    t.VV = LatinNames({"UST_CVV_RPV", "UST_CVV_RPO", "UST_CVV_ON_DI", "UST_CVV_ON_Ss", "UST_CVV_OFF_DI",
                     "UST_CVV_OFF_Ss", "UST_CVV_ErrOFF_DI", "UST_CVV_ErrOFF_OnWAlg_DFs",
                     "UST_CVV_ErrOFF_OnWAlg_PRs_Bs"});
-    t.LogEvent = W4Names({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
+    t.LogEvent = LatinNames({"UST_LogEvent_MaskDI", "UST_LogEvent_MaskKL", "UST_LogEvent_MaskPAlg_DFs",
                           "UST_LogEvent_MaskPAlg_PRs_Bs", "UST_LogEvent_MaskAlg_DFs", "UST_LogEvent_MaskAlg_PRs_Bs",
                           "UST_LogEvent_MaskAIInfo_Bs"});
-    t.LogAlarm = W4Names({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_Bs"});
-    t.OScillConfig = W4Names({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
+    t.LogAlarm = LatinNames({"UST_LogFl_MaskAlg_DFs", "UST_LogFl_MaskAlg_PRs_Bs"});
+    t.OScillConfig = LatinNames({"UST_OSC_StOnDI", "UST_OSC_StOnPAlg_DFs", "UST_OSC_StOnPAlg_PRs_Bs",
                               "UST_OSC_StOnWAlg_DFs", "UST_OSC_StOnWAlg_PRs_Bs", "UST_OSC_TZAP"});
     // From CPU firmware 1.01; before the version is known it is 0 and the table has six entries.
     t.OScillConfigNewer = QStringLiteral("UST_ResolutionTC[1]");
@@ -101,7 +88,7 @@ TKV610AppointTables MakeAppointW4()
     t.ReadBack = TKV610AppointTables::TReadBack::ByTypes;
     // After the group: the registers naming an input, the active group's DF signals and their inversion
     // words of all eight DFs (the relays' read asks the same eight).
-    t.GlobalDI = W4Names({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
+    t.GlobalDI = LatinNames({"UST_KVT_Input", "UST_NextMenuInput", "UST_CGroup_GRP", "UST_CGroup_Inp_A",
                           "UST_CGroup_Inp_B", "UST_CGroup_Inp_C", "UST_CGroup_Inp_D", "UST_CVV_ErrOFF_DI",
                           "UST_CVV_OFF_DI", "UST_CVV_ON_DI", "UST_CVV_ON_fLockDI", "UST_CVV_ON_sLockDI",
                           "UST_CVV_RPV", "UST_OSC_StOnDI", "UST_CGroup_GRP", "UST_KL%_OffKL_DI|1|40|2",
@@ -319,11 +306,11 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     m.SettingsGroupCount = 2;
     // These relays keep one settings-status column for every firmware.
     m.DevUst410After = 0xFFFF;
-    m.KTRegNames = W4Names({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0"});
+    m.KTRegNames = LatinNames({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0"});
     m.DecodeNoTypeMeas = WithDODTDN;
     m.Appoint = MakeAppointW4();
     if (!WithDODTDN) {
-        const QStringList dodtdn = W4Names({"UST_DI!_LogUse_blocking_DO", "UST_DI!_LogUse_blocking_DT",
+        const QStringList dodtdn = LatinNames({"UST_DI!_LogUse_blocking_DO", "UST_DI!_LogUse_blocking_DT",
                                             "UST_DI!_LogUse_blocking_DN", "UST_KL!_OnKL_RabProt_DO",
                                             "UST_KL!_OnKL_PskProt_DO", "UST_KL!_OnKL_RabProt_DT",
                                             "UST_KL!_OnKL_PskProt_DT", "UST_KL!_OnKL_RabProt_DN",
@@ -362,27 +349,27 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
     // and the arrows by interval.
     m.DiagramsAnyCaptionCount = true;
     m.DiagramTexts = {
-        {"frmKLImpuls", W4Names({"#1810", "#35", "#36", "KL"}), 1.0},
-        {"frmKLDoubleImpulse", W4Names({"#1810", "#35", "#36", "KL", "#35", "#37"})},
-        {"frmKLPotential", W4Names({"#1810", "#37", "#36", "KL"}), 1.0},
-        {"frmKLFixation", W4Names({"#1810", "#36", "KL"})},
-        {"frmTimeImpuls", W4Names({"#56", "#57", "#58", "#59"})},
-        {"frmKLTimeDoubleImpuls", W4Names({"#56", "#57", "#58", "#59", "#60", "#59"})},
-        {"frmKLTimePotential", W4Names({"#56", "#57", "#58", "#66", "#60", "#66", "#60"})},
-        {"frmKLTimeFixation", W4Names({"#56", "#57", "#58", "#64", "#64"})},
-        {"frmVDTimePotential", W4Names({"#56"})},
-        {"frmVDTimeFixation", W4Names({"#56"})},
+        {"frmKLImpuls", LatinNames({"#1810", "#35", "#36", "KL"}), 1.0},
+        {"frmKLDoubleImpulse", LatinNames({"#1810", "#35", "#36", "KL", "#35", "#37"})},
+        {"frmKLPotential", LatinNames({"#1810", "#37", "#36", "KL"}), 1.0},
+        {"frmKLFixation", LatinNames({"#1810", "#36", "KL"})},
+        {"frmTimeImpuls", LatinNames({"#56", "#57", "#58", "#59"})},
+        {"frmKLTimeDoubleImpuls", LatinNames({"#56", "#57", "#58", "#59", "#60", "#59"})},
+        {"frmKLTimePotential", LatinNames({"#56", "#57", "#58", "#66", "#60", "#66", "#60"})},
+        {"frmKLTimeFixation", LatinNames({"#56", "#57", "#58", "#64", "#64"})},
+        {"frmVDTimePotential", LatinNames({"#56"})},
+        {"frmVDTimeFixation", LatinNames({"#56"})},
     };
     // Creation order; the input, LED, list and name frames join this list.
     m.ConfigFrames = {
-        W4Frame<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
-        W4Frame<TfrmKL>("tsKL", "frmKL"),
-        W4Frame<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
-        W4Frame<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
-        W4Frame<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
-        W4Frame<KV610W4::TfrmBNN1>("tsBNN1", "frmBNN1"),
-        W4Frame<KV610W4::TfrmBNN2>("tsBNN2", "frmBNN2"),
-        W4Frame<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
+        ConfigFrameOf<TfrmConfigBasic>("tsBasic", "frmConfigBasic"),
+        ConfigFrameOf<TfrmKL>("tsKL", "frmKL"),
+        ConfigFrameOf<KV610W4::TfrmGroupSettings>("tsGroupSetting", "frmGroupSetting"),
+        ConfigFrameOf<KV610W4::TfrmConfigKvit>("tsConfigKvit", "frmConfigKvit"),
+        ConfigFrameOf<TfrmConfigDuty>("tsConfigDuty", "frmConfigDuty"),
+        ConfigFrameOf<KV610W4::TfrmBNN1>("tsBNN1", "frmBNN1"),
+        ConfigFrameOf<KV610W4::TfrmBNN2>("tsBNN2", "frmBNN2"),
+        ConfigFrameOf<TfrmConfigNTZVOV>("tsNTZVOV", "frmConfigNTZVOV"),
         {"tsConfigVV", "frmConfigVV",
          [WithDODTDN](QObject* Owner) -> TfrmPage* { return new KV610W4::TfrmConfigVV(WithDODTDN, Owner); }},
     };
