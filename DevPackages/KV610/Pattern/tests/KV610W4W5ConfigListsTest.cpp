@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TKVComboBox.h"
+#include "TKVRegLable.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
 #include "TStrings.h"
@@ -29,6 +30,13 @@
 #include "uKV610LNb_VDFunctionLst.h"
 #include "uKV610Pattern_Model.h"
 #include "uMBLetters.h"
+#include "uBasicLib.h"
+#include "uKV610LNb_DI.h"
+#include "uKV610LNb_DIMode.h"
+#include "uKV610LNb_VD.h"
+#include "uKV610LNb_VDConfig.h"
+#include "relays/uKV610LNb_VDLedScheme.h"
+#include "uKV610LNb_VDMode.h"
 
 #include <QDir>
 #include <algorithm>
@@ -78,6 +86,7 @@ protected:
     void TearDown() override
     {
         fList.reset();
+        fFrame.reset();
         fObject.reset();
         fBoxes.reset();
         fDescriptor.reset();
@@ -122,6 +131,35 @@ protected:
         return out;
     }
 
+    // The input or LED tab made, bound and activated as the configuration window does it, the N-th shown.
+    template <class F> F* OpenFrame(int N)
+    {
+        auto* frame = new F;
+        fFrame.reset(frame);
+        frame->resize(1000, 600);
+        frame->Init(fInfo);
+        frame->KVAccess(true);
+        frame->FirstActive();
+        TBasicLib::SetAccessToAllCntrl(frame, true);
+        Idle();
+        frame->SetSelectIndex(N - 1);
+        Idle();
+        return frame;
+    }
+    void SetEmul(const QString& RegName, const char* Hex)
+    {
+        fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                                      {QByteArray::fromHex(Hex), RegName});
+    }
+    QByteArray Emul(const QString& RegName)
+    {
+        return fInfo->GetDevDBCon()
+            ->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {RegName})
+            .toByteArray()
+            .toHex();
+    }
+
+    std::unique_ptr<QWidget> fFrame;
     std::unique_ptr<TScopedRecordingMessageBoxes> fBoxes;
     std::unique_ptr<TKV610LNb_ModBusMap> fMap;
     std::unique_ptr<TKV610LNb_DevInfo> fDescriptor;
@@ -275,6 +313,79 @@ TEST_P(KV610W4W5ConfigLists, SavingTheMtzStartWritesTheRecordingTimeOnlyWhenChan
         ASSERT_TRUE(Idle());
         EXPECT_EQ(fWrites, time ? (QList<int>{569, 564, 567}) : (QList<int>{564, 567}));
     }
+}
+
+// DI5: its labels, and a copy to "все" writing the debounce time and every assignment mask of the model to
+// the 32 other inputs, DI5 itself not written.
+TEST_P(KV610W4W5ConfigLists, CopyingDI5ToAllWritesEveryOtherInputsDebounceAndMasks)
+{
+    SetEmul(QStringLiteral("UST_DI05_LogUse_AcceP_MTZ4"), "0001");
+    SetEmul(QStringLiteral("UST_DI05_BLTU"), "0002");
+    auto* inputs = OpenFrame<TfrmDI>(5);
+    ASSERT_EQ(inputs->Count(), 33);
+    TfrmDIMode* mode = inputs->frmDIMode;
+    EXPECT_EQ(mode->lblChnlName->Caption(), QStringLiteral("DI5"));
+    EXPECT_EQ(mode->lblNameCopy->Caption(), QString(Text(31)).replace(u'!', u'5'));
+    EXPECT_EQ(mode->edtTDemf->Text(), QStringLiteral("10"));
+    SetEmul(QStringLiteral("UST_DI05_TDEMP"), "0014");
+    SetEmul(QStringLiteral("UST_DI01_TDEMP"), "0000");
+    ASSERT_EQ(mode->cbbCopy->Items()->Count(), 33);
+    mode->cbbCopy->SetItemIndex(32);
+    ASSERT_EQ(mode->cbbCopy->Text(), QStringLiteral("все"));
+    fBoxes->Answer({IDYES});
+    fWrites.clear();
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    for (int n : {1, 4, 6, 33}) {
+        const QString di = QStringLiteral("UST_DI%1_").arg(n, 2, 10, QLatin1Char('0'));
+        EXPECT_EQ(Emul(di + "TDEMP"), "000a") << n;
+        EXPECT_EQ(Emul(di + "LogUse_AcceP_MTZ4"), "0001") << n;
+        EXPECT_EQ(Emul(di + "BLTU"), "0002") << n;
+    }
+    EXPECT_EQ(Emul(QStringLiteral("UST_DI05_TDEMP")), "0014");
+    for (int a : std::as_const(fWrites)) EXPECT_FALSE(a >= 0x2100 && a < 0x2140) << a;
+}
+
+// VD5: its labels and mode bit; VD1 copied to VD5 moves bit 0 of the shared registers to bit 4 and its own
+// switch-on and two reset registers; to "все" every LED takes all five reset masks.
+TEST_P(KV610W4W5ConfigLists, TheLedLabelsModeBitAndCopies)
+{
+    auto* leds = OpenFrame<TfrmVD>(5);
+    ASSERT_EQ(leds->Count(), 16);
+    TfrmVDMode* mode = leds->frmVDMode;
+    EXPECT_EQ(mode->lblChnlName->Caption(), QStringLiteral("VD5"));
+    EXPECT_EQ(mode->lblNameCopy->Caption(), QString(Text(85)).replace(u'!', u'5'));
+    EXPECT_EQ(mode->cbbMode->BitNumber(), 4);
+    const QList<TVDLedScheme*> schemes = mode->frmVDConfig->BlockSchemes();
+    ASSERT_EQ(schemes.size(), 2);
+    for (TVDLedScheme* s : schemes) EXPECT_EQ(s->btnVDFunction->Caption(), QString(Text(86)).replace(u'!', u'5'));
+
+    SetEmul(QStringLiteral("UST_VDs_ModeVD"), "0100");
+    SetEmul(QStringLiteral("UST_VDs_OffKVT"), "0100");
+    SetEmul(QStringLiteral("UST_VDs_VD01_ON_Working_PRs_Bs"), "00000001");
+    SetEmul(QStringLiteral("UST_VDs_VD01_OFF_DI"), "0003");
+    leds->SetSelectIndex(0);
+    ASSERT_TRUE(Idle());
+    mode->cbbCopy->SetItemIndex(3);
+    ASSERT_EQ(mode->cbbCopy->Text(), QStringLiteral("VD5"));
+    fBoxes->Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_ModeVD")), "1100");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_OffKVT")), "1100");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD05_ON_Working_PRs_Bs")), "00000001");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD05_OFF_DI")), "0003");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD04_OFF_DI")), "0000");
+
+    mode->KVUpdate();
+    ASSERT_TRUE(Idle());
+    mode->cbbCopy->SetItemIndex(mode->cbbCopy->Items()->Count() - 1);
+    fBoxes->Answer({IDYES});
+    mode->btnCopy->Click();
+    ASSERT_TRUE(Idle());
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_OffKVT")), "ffff");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD16_OFF_DI")), "0003");
+    EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD16_ON_Working_PRs_Bs")), "00000001");
 }
 
 } // namespace w4config
