@@ -83,7 +83,7 @@ FROM g, n, (SELECT 'not01_06' AS suffix, 16 AS off, 'bit' AS vt, 'bfsDFnotLo' AS
                    'Inversion of signals 1-8' AS en, 'Інверсія сигналів 1-8' AS ua
             UNION ALL SELECT 'not09_16', 17, 'bit', 'bfsDFnotHi', 'Инверсия сигналов 9-16', 'Inversion of signals 9-16', 'Інверсія сигналів 9-16'
             UNION ALL SELECT 'not', 18, 'bit', 'bfsDFnot', 'Инверсия сигналов', 'Signal inversion', 'Інверсія сигналів'
-            UNION ALL SELECT 'MODE', 19, 'bit', 'bfsDFMode', 'Режим', 'Mode', 'Режим'
+            UNION ALL SELECT 'MODE', 19, 'list', 'lstAndOr', 'Логика', 'Logic', 'Логіка'
             UNION ALL SELECT 'TSRB', 20, 'num', 'tnT', 'Время срабатывания', 'Operate time', 'Час спрацювання') AS p;
 
 -- Inputs 1-33: debounce time, then what each input blocks or accelerates. Offsets 13-15 are the DO, DT and
@@ -564,8 +564,6 @@ INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua) VALUES
     ('bfBNN1Mode', 2, 'lstOffOn', 'По обратной последовательности', 'By negative sequence', 'За зворотною послідовністю'),
     ('bfBNN1Mode', 3, 'lstOffOn', 'По нулевой последовательности', 'By zero sequence', 'За нульовою послідовністю'),
     ('bfBNN2Mode', 0, 'lstOffOn', 'БНН2', 'VTS2', 'БНН2'),
-    ('bfsDFMode', 0, 'lstOffOn', 'Д.Ф. введена', 'Logic function enabled', 'Д.Ф. введена'),
-    ('bfsDFMode', 1, 'lstOffOn', 'Логика ИЛИ', 'OR logic', 'Логіка АБО'),
     ('bfsLogicKL', 0, 'lstAndOr', 'Логика', 'Logic', 'Логіка'),
     ('bfsLogicKL', 1, 'lstOffOn', 'Инверсия', 'Inversion', 'Інверсія'),
     ('bfsLogicKL', 2, 'lstOffOn', 'Назначение по ТУ', 'By telecontrol', 'Призначення за ТК'),
