@@ -566,40 +566,49 @@ bool ShowsName(QWidget* Page, const QString& Text)
 
 } // namespace
 
-// The emulated W4 relay's input, LED and user-name tabs, filled from its database.
-TEST_F(KV610W4W5, TheEmulatedW4ShowsItsInputsLedsAndUserNames)
+// The emulated relays' input, LED and user-name tabs, filled from their databases; W5 lists no DO, DT and
+// DN functions or names.
+TEST_F(KV610W4W5, TheEmulatedRelaysShowTheirInputsLedsAndUserNames)
 {
-    QPointer<QWidget> window = OpenEmulated(QStringLiteral("KV610-W4"));
-    ASSERT_TRUE(window);
-    window->resize(1100, 640);
-    auto* inputs = OpenConfigPage<TlstFrame>(window, "tsDI", "frmDI");
-    ASSERT_NE(inputs, nullptr);
-    TChnlFrame* mode = nullptr;
-    ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
-    ASSERT_EQ(inputs->Count(), 33);
-    EXPECT_EQ(inputs->lst->Items()->Strings(32), QStringLiteral("DI33"));
-    auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
-    auto* functions = mode->findChild<TfrmFunctionLst*>(QStringLiteral("frmDIFunctionLst"));
-    ASSERT_TRUE(tdemf && functions);
-    EXPECT_TRUE(WaitFor(3000, [&] { return tdemf->Text() == QStringLiteral("10"); })) << tdemf->Text().toStdString();
-    EXPECT_EQ(functions->Count(), 19);
-    EXPECT_EQ(functions->lst->Items()->Strings(0), QStringLiteral("МТЗ"));
-    KeepGrab(window, QStringLiteral("kv610-w4-config-emul.png"));
+    for (const char* model : {"KV610-W4", "KV610-W5"}) {
+        SCOPED_TRACE(model);
+        const bool w4 = QLatin1String(model) == u"KV610-W4";
+        QPointer<QWidget> window = OpenEmulated(QString::fromLatin1(model));
+        ASSERT_TRUE(window);
+        window->resize(1100, 640);
+        auto* inputs = OpenConfigPage<TlstFrame>(window, "tsDI", "frmDI");
+        ASSERT_NE(inputs, nullptr);
+        TChnlFrame* mode = nullptr;
+        ASSERT_TRUE(WaitFor(3000, [&] { return (mode = inputs->ChnlFrame()) != nullptr; }));
+        ASSERT_EQ(inputs->Count(), 33);
+        EXPECT_EQ(inputs->lst->Items()->Strings(32), QStringLiteral("DI33"));
+        auto* tdemf = mode->findChild<TKVSpinEdit*>(QStringLiteral("edtTDemf"));
+        auto* functions = mode->findChild<TfrmFunctionLst*>(QStringLiteral("frmDIFunctionLst"));
+        ASSERT_TRUE(tdemf && functions);
+        EXPECT_TRUE(WaitFor(3000, [&] { return tdemf->Text() == QStringLiteral("10"); })) << tdemf->Text().toStdString();
+        EXPECT_EQ(functions->Count(), w4 ? 19 : 16);
+        EXPECT_EQ(functions->lst->Items()->Strings(0), QStringLiteral("МТЗ"));
+        if (w4) KeepGrab(window, QStringLiteral("kv610-w4-config-emul.png"));
 
-    auto* leds = OpenConfigPage<TlstFrame>(window, "tsVD", "frmVD");
-    ASSERT_NE(leds, nullptr);
-    ASSERT_TRUE(WaitFor(3000, [&] { return leds->ChnlFrame() != nullptr; }));
-    ASSERT_EQ(leds->Count(), 16);
-    EXPECT_EQ(leds->lst->Items()->Strings(15), QStringLiteral("VD16"));
+        auto* leds = OpenConfigPage<TlstFrame>(window, "tsVD", "frmVD");
+        ASSERT_NE(leds, nullptr);
+        ASSERT_TRUE(WaitFor(3000, [&] { return leds->ChnlFrame() != nullptr; }));
+        ASSERT_EQ(leds->Count(), 16);
+        EXPECT_EQ(leds->lst->Items()->Strings(15), QStringLiteral("VD16"));
 
-    auto* names = OpenConfigPage<TfrmFunctionLst>(window, "tsCustomName", "frmCustomNameLst");
-    ASSERT_NE(names, nullptr);
-    ASSERT_TRUE(WaitFor(3000, [&] { return names->Count() == 23; })) << names->Count();
-    names->SetSelectIndex(1);
-    EXPECT_EQ(names->lst->Items()->Strings(1), QStringLiteral("DI"));
-    EXPECT_TRUE(WaitFor(3000, [&] { return ShowsName(names, QStringLiteral("Газовая защита")); }));
-    KeepGrab(window, QStringLiteral("kv610-w4-names-emul.png"));
-    CloseWindow(window);
+        auto* names = OpenConfigPage<TfrmFunctionLst>(window, "tsCustomName", "frmCustomNameLst");
+        ASSERT_NE(names, nullptr);
+        const int count = w4 ? 23 : 20;
+        ASSERT_TRUE(WaitFor(3000, [&] { return names->Count() == count; })) << names->Count();
+        names->SetSelectIndex(1);
+        EXPECT_EQ(names->lst->Items()->Strings(1), QStringLiteral("DI"));
+        EXPECT_TRUE(WaitFor(3000, [&] { return ShowsName(names, QStringLiteral("Газовая защита")); }));
+        KeepGrab(window, w4 ? QStringLiteral("kv610-w4-names-emul.png") : QStringLiteral("kv610-w5-names-emul.png"));
+        // The next model's window opens on the tab this one closed on: the information tab asks no password.
+        auto* pgc = window->findChild<TfrmMainPgc*>();
+        ShowTab(pgc, pgc->tsInfo);
+        CloseWindow(window);
+    }
 }
 
 // Over the line: DI5's debounce time written, confirmed and read back; VD5's first start bit written with
