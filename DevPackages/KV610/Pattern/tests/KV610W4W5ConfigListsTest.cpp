@@ -12,6 +12,7 @@
 #include "StdCtrls.h"
 #include "StdCtrlsExt.h"
 #include "TKVComboBox.h"
+#include "TKVEdit.h"
 #include "TKVRegLable.h"
 #include "TKVSpinEdit.h"
 #include "TMBClient.h"
@@ -386,6 +387,28 @@ TEST_P(KV610W4W5ConfigLists, TheLedLabelsModeBitAndCopies)
     EXPECT_EQ(Emul(QStringLiteral("UST_VDs_OffKVT")), "ffff");
     EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD16_OFF_DI")), "0003");
     EXPECT_EQ(Emul(QStringLiteral("UST_VDs_VD16_ON_Working_PRs_Bs")), "00000001");
+}
+
+// The names' DI box shows the shipped names in editors; "Очистить все" blanks every name, the feeder and
+// substation names too.
+TEST_P(KV610W4W5ConfigLists, TheNamesShowTheShippedNamesAndClearingAllBlanksThem)
+{
+    fInfo->GetDevDBCon()->ExecSQL(QStringLiteral("PRAGMA synchronous = OFF"));
+    auto* names = Open<TfrmCustomNameLst>();
+    names->SetSelectIndex(1);
+    ASSERT_TRUE(Idle());
+    TfrmFunctionPage* page = names->frmFunctionPage();
+    ASSERT_EQ(page->GroupBoxes.size(), 3);
+    EXPECT_EQ(page->GroupBoxes[0]->Caption(), QStringLiteral("DI1-11"));
+    QList<TKVEdit*> first = page->GroupBoxes[0]->findChildren<TKVEdit*>();
+    ASSERT_EQ(first.size(), 11);
+    std::sort(first.begin(), first.end(), [](auto* a, auto* b) { return a->Top() < b->Top(); });
+    EXPECT_EQ(first[4]->RegName(), QStringLiteral("UseNameAlg_DI05"));
+    EXPECT_EQ(first[4]->Text().trimmed(), QStringLiteral("Газовая защита"));
+    names->OffAll();
+    ASSERT_TRUE(Idle());
+    for (const char* r : {"UseNameAlg_DI05", "UseNameAlg_MTZ1", "UseNameAlg_RRP", "SET_LINK", "SET_STATION"})
+        EXPECT_EQ(Emul(QString::fromLatin1(r)), QByteArray(16, ' ').toHex()) << r;
 }
 
 } // namespace w4config
