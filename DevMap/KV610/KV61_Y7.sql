@@ -5,7 +5,7 @@
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
 -- Raised with every change to the model's texts, so that copies in the data folder take the new rows.
-INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '3');
+INSERT INTO Storage (Section, "Key", Value) VALUES ('Model', 'Version', '4');
 
 CREATE TABLE Language (
     DevName     VARCHAR(50),
@@ -321,11 +321,16 @@ INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
         'Events to acknowledge|Blockings|Device condition', 'Події для квитування|Стан блокувань|Стан пристрою'),
     ('TfrmMeasurement', 'VUnits', 'Items', 'list', 'кВ|В', 'kV|V', 'кВ|В'),
     ('TfrmMeasurement', 'IUnits', 'Items', 'list', 'А|А', 'A|A', 'А|А'),
-    ('TfrmDIStatus', 'TfrmDIStatus', 'Caption', 'string', 'Входы', 'Inputs', 'Входи'),
-    ('TfrmKLStatus', 'TfrmKLStatus', 'Caption', 'string', 'Реле', 'Relays', 'Реле'),
-    ('TfrmVDStatus', 'TfrmVDStatus', 'Caption', 'string', 'Светодиоды', 'LEDs', 'Світлодіоди'),
-    ('TfrmCondition', 'TfrmCondition', 'Caption', 'string', 'Состояние', 'Condition', 'Стан'),
-    ('TfrmRPN', 'TfrmRPN', 'Caption', 'string', 'Положение РПН', 'Tap position', 'Положення РПН'),
-    ('TfrmTU', 'TfrmTU', 'Caption', 'string', 'Телеуправление', 'Remote control', 'Телекерування'),
-    ('TfrmMeasurement', 'TfrmMeasurement', 'Caption', 'string', 'Измерения', 'Measurements', 'Вимірювання');
+    ('TfrmDIStatus', '-', 'Caption', 'string', 'Состояние DI', 'DI states', 'Стан DI'),
+    ('TfrmDIStatus', 'lblBCDCaption', 'Caption', 'string', 'Положение привода РПН' || char(10) || 'по BCD матрице:',
+        'Drive position' || char(10) || 'by the BCD matrix:', 'Положення приводу РПН' || char(10) || 'за BCD матрицею:'),
+    ('TfrmKLStatus', '-', 'Caption', 'string', 'Состояние KL', 'KL states', 'Стан KL'),
+    ('TfrmVDStatus', '-', 'Caption', 'string', 'Состояние VD', 'VD states', 'Стан VD'),
+    ('TfrmCondition', '-', 'Caption', 'string', 'Состояние', 'Condition', 'Стан'),
+    ('TfrmRPN', '-', 'Caption', 'string', 'Положение РПН', 'Tap position', 'Положення РПН'),
+    ('TfrmTU', '-', 'Caption', 'string', 'ТУ', 'Remote control', 'ТК'),
+    ('TfrmTU', 'btnKL1', 'Caption', 'string', 'Вкл.', 'On', 'Увімк.'),
+    ('TfrmTU', 'btnKL2', 'Caption', 'string', 'Вкл.', 'On', 'Увімк.'),
+    ('TfrmTU', 'btnKvit', 'Caption', 'string', 'Квитировать', 'Acknowledge', 'Квитувати'),
+    ('TfrmTeleMeasurement', '-', 'Caption', 'string', 'Телеизмерения', 'Telemeasurements', 'Телевимірювання');
 COMMIT;
