@@ -333,4 +333,19 @@ INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
     ('TfrmTU', 'btnKL2', 'Caption', 'string', 'Вкл.', 'On', 'Увімк.'),
     ('TfrmTU', 'btnKvit', 'Caption', 'string', 'Квитировать', 'Acknowledge', 'Квитувати'),
     ('TfrmTeleMeasurement', '-', 'Caption', 'string', 'Телеизмерения', 'Telemeasurements', 'Телевимірювання');
+-- The calibration table's exchange with ".kl" files.
+INSERT INTO Language (FormName, ElementName, Name, Type, Ru, En, Ua) VALUES
+    ('TKalibLog_Exchange', 'SWorkType', 'Items', 'list', 'Нет|Сохранение|Загрузка', 'None|Saving|Loading',
+        'Немає|Збереження|Завантаження'),
+    ('TKalibLog_Exchange', 'SWork', 'Items', 'list',
+        'Ожидание|Чтение количества|Чтение записей|Сохранение в файл|Загрузка из файла|Запись в устройство',
+        'Waiting|Reading the count|Reading the records|Saving to the file|Loading the file|Writing to the device',
+        'Очікування|Читання кількості|Читання записів|Збереження у файл|Завантаження з файлу|Запис до пристрою'),
+    ('TKalibLog_Exchange', 'frmDataFlow', 'lblSavedSuc', 'string', 'Таблица сохранена', 'Table saved', 'Таблицю збережено'),
+    ('TKalibLog_Exchange', 'frmDataFlow', 'lblLoadSuc', 'string', 'Таблица записана в устройство',
+        'Table written to the device', 'Таблицю записано до пристрою'),
+    ('TKalibLog_Exchange', 'actSave', 'Caption', 'string', 'Сохранить колбр. коэф. логометра на ПК',
+        'Save the ratio meter calibration to the PC', 'Зберегти калібр. коеф. логометра на ПК'),
+    ('TKalibLog_Exchange', 'actLoad', 'Caption', 'string', 'Записать колибр. коэф. логометра в устройство',
+        'Write the ratio meter calibration to the device', 'Записати калібр. коеф. логометра до пристрою');
 COMMIT;
