@@ -17,7 +17,9 @@ constexpr qint64 FastLineGapNs = 1'750'000;
 // A write the driver never reports finished is given up after its line time plus this.
 constexpr qint64 WriteStallNs = 1000 * NsPerMs;
 
-// A request to slave address 0 reaches every slave and none of them answers.
+// A request to slave address 0 reaches every slave and none of them answers: no reply is awaited, the line
+// stays quiet for the receive time-out (the slaves' time to carry it out), then the broadcast completes as a
+// normal reply without bytes, never repeated.
 bool IsBroadcast(const TModbusTransaction& t)
 {
     return !t.RequestBuffer().isEmpty() && t.RequestBuffer()[0] == 0;

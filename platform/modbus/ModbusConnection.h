@@ -19,9 +19,8 @@ class TModbusTransaction;
 // Before each request the line stays idle 3.5 character times (1.75 ms above 19200 baud). The receive
 // time-out is the wait for the first reply byte after the request has left; a reply ends at the length its
 // header announces, else after a silence, or at 256 bytes. srNone and srInvalidFrame are retried, 1 +
-// MaxRetries attempts in all. A broadcast (slave address 0) awaits no reply: the line stays quiet for the
-// receive time-out, then it completes as a normal reply without bytes, never repeated. Completions are always
-// delivered from the event loop, never inside the call that queued the request.
+// MaxRetries attempts in all. Completions are always delivered from the event loop, never inside the call
+// that queued the request.
 class TModbusConnection : public QObject
 {
     Q_OBJECT
