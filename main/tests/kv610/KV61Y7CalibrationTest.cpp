@@ -10,6 +10,7 @@
 #include "SQLite.h"
 #include "uScan.h"
 
+#include <QApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QTimer>
@@ -119,6 +120,16 @@ TEST_F(KV61Y7Calibration, SavedFromTheRelayAndWrittenBackAfterThePassword)
         EXPECT_FALSE(r.startsWith(QStringLiteral("01 64"))) << r.toStdString();
     EXPECT_FALSE(QFile::exists(first));
 
+    // The right password but the file dialog cancelled: nothing either.
+    TFileDialog::SetRunner([](TFileDialog&) { return false; });
+    sent = fSlave.RelaySimRequests().size();
+    AnswerPassword("0007");
+    save->Click();
+    WaitFor(2000, [] { return false; });
+    for (const QString& r : fSlave.RelaySimRequests().mid(sent))
+        EXPECT_FALSE(r.startsWith(QStringLiteral("01 64"))) << r.toStdString();
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
     sent = fSlave.RelaySimRequests().size();
     EXPECT_EQ(RunFromMenu(window, "mmSaveLog", "0007", first, QStringLiteral("Таблица сохранена"),
                           QStringLiteral("kv61-y7-calib-pty.png")),
@@ -153,5 +164,30 @@ TEST_F(KV61Y7Calibration, SavedFromTheRelayAndWrittenBackAfterThePassword)
                   QStringLiteral("Таблица сохранена"));
         EXPECT_EQ(Rows(back), expected);
     }
+    CloseWindow(window);
+}
+
+// The relay refusing the table's function: the window hands the exception answer to the run, which ends
+// with "Error" and reads no records.
+TEST_F(KV61Y7Calibration, AnExceptionAnswerEndsTheRunWithError)
+{
+    ASSERT_NO_FATAL_FAILURE(StartRelay(QStringLiteral("KV61_Y7.db"), 1,
+                                       {QStringLiteral("--family"), QStringLiteral("KV61"), QStringLiteral("--exception"),
+                                        QStringLiteral("4"), QStringLiteral("--fault-functions"), QStringLiteral("0x64")},
+                                       QJsonObject{{QStringLiteral("calibration"),
+                                                    QJsonObject{{QStringLiteral("capacity"), 100},
+                                                                {QStringLiteral("records"), Table(0)}}}}));
+    ScanRange(fSlave.MasterPath(), 1, 2);
+    ASSERT_EQ(MainScan->FoundDevices().size(), 1) << fSlave.RelaySimLog().join('\n').toStdString();
+    MainScan->CreateDevForm(0);
+    ASSERT_TRUE(WaitFor(3000, [&] { return Windows().size() == 1; }));
+    QPointer<QWidget> window = Windows()[0];
+    const QString file = fData.filePath(QStringLiteral("refused.kl"));
+    const qsizetype sent = fSlave.RelaySimRequests().size();
+    EXPECT_EQ(RunFromMenu(window, "mmSaveLog", "0007", file, QStringLiteral("Error")), QStringLiteral("Error"))
+        << fSlave.RelaySimLog().mid(sent).join('\n').toStdString();
+    EXPECT_EQ(fSlave.RelaySimRequests().mid(sent).filter(QStringLiteral("01 64")),
+              QStringList{QStringLiteral("01 64 00 00 00 00 70 02")});
+    EXPECT_FALSE(QFile::exists(file));
     CloseWindow(window);
 }
