@@ -158,6 +158,8 @@ TfrmDIStatus::TfrmDIStatus(QObject* AOwner) : TfrmStatus(AOwner)
     auto* bcdCaption = new TLabel(this);
     bcdCaption->SetName(QStringLiteral("lblBCDCaption"));
     bcdCaption->SetParent(pnlMain);
+    bcdCaption->SetAutoSize(false);
+    bcdCaption->SetWordWrap(true);
     bcdCaption->SetBounds(112, 10 * ChanelHeight + 6, 260, 2 * ChanelHeight - 8);
     bcdCaption->SetCaption(QStringLiteral("Положение привода РПН\nпо BCD матрице:"));
     lblBCD = new TLabel(this);
