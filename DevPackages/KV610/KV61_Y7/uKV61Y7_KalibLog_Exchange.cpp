@@ -336,19 +336,15 @@ void TKalibLog_Exchange::OnReadItem(const QByteArray& Request, const QByteArray&
     fTable.push_back(RecordOf(Reply));
     if (k != fRecords) return;
     SetWork(wSaving);
-    const TRecords rows = fTable;
-    const QString file = fFileName;
-    const auto done = [this] {
-        ResetAll();
-        ShowLabel(Text(QStringLiteral("frmDataFlow"), QStringLiteral("lblSavedSuc")));
-    };
     try {
-        SaveTable(file, rows);
+        SaveTable(fFileName, fTable);
     } catch (...) {
-        done();
+        // A table that could not be written is not reported saved; the error itself goes to the user.
+        Error();
         throw;
     }
-    done();
+    ResetAll();
+    ShowLabel(Text(QStringLiteral("frmDataFlow"), QStringLiteral("lblSavedSuc")));
 }
 
 void TKalibLog_Exchange::LoadStart()

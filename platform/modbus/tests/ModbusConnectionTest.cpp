@@ -186,11 +186,11 @@ TEST_F(ModbusLine, ABroadcastIsSentOnceAndCompletesWithoutAReply)
     EXPECT_EQ(done[0].Reply, srNormalReply);
     EXPECT_EQ(done[0].Attempts, 1);
     EXPECT_TRUE(replies[0].isEmpty());
-    EXPECT_EQ(received, QList<QByteArray>{BuildRtuFrame(1, Hex("0302AAAA"))});
 
     ASSERT_TRUE(WaitDone(2));
     EXPECT_EQ(done[1].Reply, srNormalReply);
     EXPECT_EQ(replies[1], BuildRtuFrame(1, Hex("03021F03")));
+    EXPECT_EQ(received, (QList<QByteArray>{BuildRtuFrame(1, Hex("0302AAAA")), replies[1]}));
     EXPECT_EQ(master->Written(), (QList<QByteArray>{BuildRtuFrame(0, Hex("1001100004081F03050A141E01C2")),
                                                     BuildRtuFrame(1, Hex("0301100001"))}));
 }

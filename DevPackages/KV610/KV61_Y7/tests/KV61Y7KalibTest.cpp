@@ -178,6 +178,18 @@ TEST_F(KV61Y7KalibExchange, SaveReadsEveryRecordAndWritesTheFileAfterTheLast)
     EXPECT_EQ(rows[2].Fields[7], 37);
 }
 
+// A file that cannot be written is not reported saved.
+TEST_F(KV61Y7KalibExchange, ATableThatCannotBeWrittenEndsWithError)
+{
+    fExchange->SetFileName(QDir(fData.path()).filePath(QStringLiteral("missing/table.kl")));
+    fExchange->SetWorkType(Exchange::wtSave);
+    fExchange->SaveStart();
+    Answer(0, "00 01 00 01");
+    EXPECT_THROW(Answer(1, "00 10 00 01 00 00 00 00 00 00 00 00 00 00 00 00 00 00"), Exception);
+    EXPECT_EQ(fExchange->LabelText(), QStringLiteral("Error"));
+    EXPECT_EQ(fExchange->Work(), Exchange::wNone);
+}
+
 TEST_F(KV61Y7KalibExchange, ACountTheRelayCannotHoldOrNoRecordsReadNothing)
 {
     struct TCase
