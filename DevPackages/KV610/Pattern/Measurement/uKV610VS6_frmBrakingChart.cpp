@@ -15,6 +15,7 @@
 #include <QBoxLayout>
 #include <QChart>
 #include <QChartView>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -44,6 +45,7 @@ QString FamilyText(int Id)
 
 const QString cInitialLabel = QStringLiteral("Ita = - A\nIda = -  A\n\nItb = - A\nIdb = - A\n\nItc = - A\nIdc = - A");
 const char* const cPhases = "abc";
+constexpr int cLegendWidth = 104;
 
 } // namespace
 
@@ -158,8 +160,10 @@ TfrmBrakingChart::TfrmBrakingChart(QObject* AOwner, const TBrakingChartVariant& 
     sPointC = point("sPointC", QStringLiteral("Раб.ф.С"), TColor(0xFF));
 
     // The legend's entries are the check boxes: a click switches the series, a hidden series keeps its
-    // entry, greyed.
-    chart->legend()->setAlignment(Qt::AlignRight);
+    // entry, greyed. The legend stands in a strip on the right, the annotation below it.
+    chart->legend()->detachFromChart();
+    chart->legend()->setBackgroundVisible(false);
+    chart->setMargins(QMargins(4, 4, cLegendWidth + 8, 4));
     for (QLegendMarker* m : chart->legend()->markers()) {
         auto restyle = [m] {
             QColor c = m->labelBrush().color();
@@ -364,15 +368,19 @@ void TfrmBrakingChart::DrawPoints()
 
 void TfrmBrakingChart::PlaceAnnotation()
 {
-    // Below the legend's entries, at its left and with its width; the entries stand centred in the
-    // legend's area.
-    QLegend* legend = Cht->chart()->legend();
-    const QRectF area = legend->geometry();
-    const qreal entries = std::min(area.height(), legend->effectiveSizeHint(Qt::PreferredSize).height());
-    const qreal bottom = area.center().y() + entries / 2;
-    const QPointF at = Cht->mapFromScene(QPointF(area.left(), bottom + 10));
+    // The legend: one row per series at the top of the right strip; the annotation 10 px below it, at its
+    // left and with its width.
+    QChart* chart = Cht->chart();
+    QLegend* legend = chart->legend();
+    const QRectF area = chart->geometry();
+    const qreal rowHeight = QFontMetricsF(legend->font()).height() + 10;
+    const QRectF rect(area.right() - cLegendWidth - 4, area.top() + 8, cLegendWidth,
+                      rowHeight * qreal(legend->markers().size()) + 8);
+    legend->setGeometry(rect);
+    legend->update();
+    const QPointF at = Cht->mapFromScene(QPointF(rect.left(), rect.bottom() + 10));
     lbl->adjustSize();
-    lbl->setGeometry(int(at.x()), int(at.y()), std::max(int(area.width()), lbl->sizeHint().width()),
+    lbl->setGeometry(int(at.x()), int(at.y()), std::max(int(rect.width()), lbl->sizeHint().width()),
                      lbl->sizeHint().height());
 }
 
