@@ -43,7 +43,8 @@ QString FamilyText(int Id)
     return DB_KV610Forms ? DB_KV610Forms->getLangValue(Id) : QStringLiteral("-");
 }
 
-const QString cInitialLabel = QStringLiteral("Ita = - A\nIda = -  A\n\nItb = - A\nIdb = - A\n\nItc = - A\nIdc = - A");
+const QString cInitialLabel =
+    QStringLiteral("Ita = - A\nIda = -  A\n\nItb = - A\nIdb = - A\n\nItc = - A\nIdc = - A");
 const char* const cPhases = "abc";
 constexpr int cLegendWidth = 104;
 
@@ -51,11 +52,11 @@ constexpr int cLegendWidth = 104;
 
 const TBrakingChartVariant& BrakingChartVS6()
 {
-    static const TBrakingChartVariant v{
-        true, true,
-        QStringList{"MEAS_Ia_vn_cf", "MEAS_Ia_cn", "MEAS_Ia_nn", "MEAS_Ib_vn_cf", "MEAS_Ib_cn", "MEAS_Ib_nn",
-                    "MEAS_Ic_vn_cf", "MEAS_Ic_cn", "MEAS_Ic_nn"},
-        false};
+    static const TBrakingChartVariant v{true, true,
+                                        QStringList{"MEAS_Ia_vn_cf", "MEAS_Ia_cn", "MEAS_Ia_nn",
+                                                    "MEAS_Ib_vn_cf", "MEAS_Ib_cn", "MEAS_Ib_nn",
+                                                    "MEAS_Ic_vn_cf", "MEAS_Ic_cn", "MEAS_Ic_nn"},
+                                        false};
     return v;
 }
 
@@ -173,7 +174,8 @@ TfrmBrakingChart::TfrmBrakingChart(QObject* AOwner, const TBrakingChartVariant& 
         };
         restyle();
         connect(m->series(), &QAbstractSeries::visibleChanged, this, restyle);
-        connect(m, &QLegendMarker::clicked, this, [m] { m->series()->setVisible(!m->series()->isVisible()); });
+        connect(m, &QLegendMarker::clicked, this,
+                [m] { m->series()->setVisible(!m->series()->isVisible()); });
     }
     lbl = new QLabel(cInitialLabel, Cht);
     lbl->setObjectName(QStringLiteral("lbl"));
@@ -199,7 +201,8 @@ void TfrmBrakingChart::Init(TKV610_RootInfo* Info)
         DBAutoFill->SetDBConnection(map->DBCon);
     }
     fUstInfoHandler = TNotifyEvent(this, &TfrmBrakingChart::OnGetUstInfo);
-    if (!Info->OnLetterReadAllRegs.contains(fUstInfoHandler)) Info->OnLetterReadAllRegs.append(fUstInfoHandler);
+    if (!Info->OnLetterReadAllRegs.contains(fUstInfoHandler))
+        Info->OnLetterReadAllRegs.append(fUstInfoHandler);
     sMain->clear();
     sDN->clear();
     sDO->clear();
@@ -231,23 +234,38 @@ void TfrmBrakingChart::GetUstTrGroupInfo()
 
 QStringList TfrmBrakingChart::RegList() const
 {
-    QStringList names{"UST_GRP!_ToAI_DT_It0",    "UST_GRP!_ToAI_DT_Itorm",  "UST_GRP!_ToAI_DT_Idt0",
-                      "UST_GRP!_ToAI_DO_Ido",    "UST_GRP!_ToAI_DN_Isr",    "UST_GRP!_ToAI_DT_Kt",
-                      "MEAS_Id_a",               "MEAS_Id_b",               "MEAS_Id_c",
-                      "UST_GRP!_ToAI_DT_Kt_vn",  "UST_GRP!_ToAI_DT_Kt_sn",  "UST_GRP!_ToAI_DT_Kt_nn",
-                      "UST_ToAI_KvSN",           "UST_ToAI_KvNN",           "UST_ToAI_KvVN"};
+    QStringList names{"UST_GRP!_ToAI_DT_It0",
+                      "UST_GRP!_ToAI_DT_Itorm",
+                      "UST_GRP!_ToAI_DT_Idt0",
+                      "UST_GRP!_ToAI_DO_Ido",
+                      "UST_GRP!_ToAI_DN_Isr",
+                      "UST_GRP!_ToAI_DT_Kt",
+                      "MEAS_Id_a",
+                      "MEAS_Id_b",
+                      "MEAS_Id_c",
+                      "UST_GRP!_ToAI_DT_Kt_vn",
+                      "UST_GRP!_ToAI_DT_Kt_sn",
+                      "UST_GRP!_ToAI_DT_Kt_nn",
+                      "UST_ToAI_KvSN",
+                      "UST_ToAI_KvNN",
+                      "UST_ToAI_KvVN"};
     switch (fTrGroup) {
-    case -1: break;
+    case -1:
+        break;
     case 0:
         names << QStringList{"MEAS_Ia_vn", "MEAS_Ia_cn", "MEAS_Ia_nn", "MEAS_Ib_vn", "MEAS_Ib_cn",
                              "MEAS_Ib_nn", "MEAS_Ic_vn", "MEAS_Ic_cn", "MEAS_Ic_nn"};
         break;
     case 1:
-        names << QStringList{"MEAS_Ia_vn_cf", "MEAS_Ib_vn_cf", "MEAS_Ic_vn_cf", "MEAS_Ia_cn_cf", "MEAS_Ib_cn_cf",
-                             "MEAS_Ic_cn_cf", "MEAS_Ia_nn", "MEAS_Ib_nn", "MEAS_Ic_nn"};
+        names << QStringList{"MEAS_Ia_vn_cf", "MEAS_Ib_vn_cf", "MEAS_Ic_vn_cf",
+                             "MEAS_Ia_cn_cf", "MEAS_Ib_cn_cf", "MEAS_Ic_cn_cf",
+                             "MEAS_Ia_nn",    "MEAS_Ib_nn",    "MEAS_Ic_nn"};
         break;
-    case 2: names << fVariant.Group2Currents; break;
-    default: throw Exception(FamilyText(690));
+    case 2:
+        names << fVariant.Group2Currents;
+        break;
+    default:
+        throw Exception(FamilyText(690));
     }
     return names;
 }
@@ -265,7 +283,8 @@ void TfrmBrakingChart::ReadChartRegs()
     TMBRegs* regs = fInfo->DBLetter->Regs();
     // A group register that is missing or came back short names no group: the lines only.
     const TMBReg* tr = regs->GetItemByName(QStringLiteral("UST_ToAI_TCCGr"));
-    fTrGroup = tr && tr->DataAr().size() >= 2 ? regs->RegValueByName(QStringLiteral("UST_ToAI_TCCGr")).Int : -1;
+    fTrGroup =
+        tr && tr->DataAr().size() >= 2 ? regs->RegValueByName(QStringLiteral("UST_ToAI_TCCGr")).Int : -1;
     if (fTrGroup == TRegValue::NoInt) fTrGroup = -1;
     const TMBReg* info = regs->GetItemByName(QStringLiteral("INFO_UstInfo"));
     if (!info) throw Exception(QStringLiteral("INFO_UstInfo reg not assigned"));
@@ -339,8 +358,12 @@ void TfrmBrakingChart::DrawPoints()
         Id[i] = Real(QStringLiteral("MEAS_Id_") + p);
         const double nn = I(p, "nn") * KvNN * KtNN;
         switch (fTrGroup) {
-        case 0: It[i] = I(p, "vn") * KvVN * KtVN + I(p, "cn") * KvSN * KtSN + nn; break;
-        case 1: It[i] = I(p, "vn_cf") * KvVN * KtVN / sqrt3 + I(p, "cn_cf") * KvSN * KtSN / sqrt3 + nn; break;
+        case 0:
+            It[i] = I(p, "vn") * KvVN * KtVN + I(p, "cn") * KvSN * KtSN + nn;
+            break;
+        case 1:
+            It[i] = I(p, "vn_cf") * KvVN * KtVN / sqrt3 + I(p, "cn_cf") * KvSN * KtSN / sqrt3 + nn;
+            break;
         default: {
             const double vn = i == 2 && fVariant.Group2PhaseCByDifference
                                   ? Real(QStringLiteral("MEAS_Ic_vn")) - Real(QStringLiteral("MEAS_Ia_vn"))

@@ -58,7 +58,8 @@ class TfrmBrakingChart : public TForm, public IMDIMeasurment
     Q_OBJECT
     Q_INTERFACES(IMDIMeasurment)
 public:
-    explicit TfrmBrakingChart(QObject* AOwner = nullptr, const TBrakingChartVariant& Variant = BrakingChartVS6());
+    explicit TfrmBrakingChart(QObject* AOwner = nullptr,
+                              const TBrakingChartVariant& Variant = BrakingChartVS6());
     ~TfrmBrakingChart() override;
 
     void Init(TKV610_RootInfo* Info);

@@ -5,13 +5,13 @@
 
 #include "Exception.h"
 #include "ExceptionGuard.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
+#include "Measurement/uKV610VS6_frmBrakingChart.h"
 #include "SQLite.h"
 #include "TFDConnection.h"
 #include "TMBReg.h"
 #include "TMBRegs.h"
 #include "TestWait.h"
-#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
-#include "Measurement/uKV610VS6_frmBrakingChart.h"
 #include "uDBAutoFill.h"
 #include "uKV610Pattern_Model.h"
 #include "uKV610VS6_DevInfo.h"
@@ -38,22 +38,25 @@ constexpr int cVS6LibID = 571;
 
 // The measured currents the chart reads, in the measurement block's order (value, then its angle), for a
 // model database that does not carry them yet; rows the database has stay as they are.
-const char* const cMeasNames[] = {"MEAS_Ia_vn",    "MEAS_Ib_vn",    "MEAS_Ic_vn",    "MEAS_Ia_cn",    "MEAS_Ib_cn",
-                                  "MEAS_Ic_cn",    "MEAS_Ia_nn",    "MEAS_Ib_nn",    "MEAS_Ic_nn",    "MEAS_In1",
-                                  "MEAS_In2",      "MEAS_3I0_vn",   "MEAS_3I0_cn",   "MEAS_3I0_nn",   "MEAS_Ia_vn_cf",
-                                  "MEAS_Ib_vn_cf", "MEAS_Ic_vn_cf", "MEAS_Ia_cn_cf", "MEAS_Ib_cn_cf", "MEAS_Ic_cn_cf",
-                                  "MEAS_Id_a",     "MEAS_Id_b",     "MEAS_Id_c"};
+const char* const cMeasNames[] = {
+    "MEAS_Ia_vn",    "MEAS_Ib_vn",    "MEAS_Ic_vn",    "MEAS_Ia_cn",    "MEAS_Ib_cn",    "MEAS_Ic_cn",
+    "MEAS_Ia_nn",    "MEAS_Ib_nn",    "MEAS_Ic_nn",    "MEAS_In1",      "MEAS_In2",      "MEAS_3I0_vn",
+    "MEAS_3I0_cn",   "MEAS_3I0_nn",   "MEAS_Ia_vn_cf", "MEAS_Ib_vn_cf", "MEAS_Ic_vn_cf", "MEAS_Ia_cn_cf",
+    "MEAS_Ib_cn_cf", "MEAS_Ic_cn_cf", "MEAS_Id_a",     "MEAS_Id_b",     "MEAS_Id_c"};
 
 QString MeasScript()
 {
     QString sql = QStringLiteral("BEGIN;");
     int i = 0;
     for (const char* n : cMeasNames) {
-        sql += QStringLiteral("INSERT OR IGNORE INTO AddressMap (Name, Address, FuncRead, FuncWrite, ValueType, TypeName) "
-                              "VALUES ('%1', %2, 3, 0, 'num', 'tnI');")
-                   .arg(QLatin1String(n))
-                   .arg(0x0A00 + 2 * i++);
-        sql += QStringLiteral("INSERT OR IGNORE INTO RegData (RegName, EmulData, Emul) VALUES ('%1', X'0000', 1);")
+        sql +=
+            QStringLiteral(
+                "INSERT OR IGNORE INTO AddressMap (Name, Address, FuncRead, FuncWrite, ValueType, TypeName) "
+                "VALUES ('%1', %2, 3, 0, 'num', 'tnI');")
+                .arg(QLatin1String(n))
+                .arg(0x0A00 + 2 * i++);
+        sql += QStringLiteral(
+                   "INSERT OR IGNORE INTO RegData (RegName, EmulData, Emul) VALUES ('%1', X'0000', 1);")
                    .arg(QLatin1String(n));
     }
     return sql + QStringLiteral("COMMIT;");
@@ -74,12 +77,14 @@ protected:
         ASSERT_TRUE(QDir(fProg.path()).mkpath(QStringLiteral("DevMap/KV610")));
         for (const char* file : {"KV610_VS6.db", "KV610_VS6_Old.db"}) {
             const QString db = QStringLiteral("DevMap/KV610/") + QLatin1String(file);
-            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/") + db, fProg.filePath(db))) << file;
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/") + db, fProg.filePath(db)))
+                << file;
             QFile::setPermissions(fProg.filePath(db), QFile::ReadOwner | QFile::WriteOwner);
         }
         {
             TSQLiteConnection db;
-            db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_VS6.db")), TSQLiteConnection::TOpenMode::ReadWrite);
+            db.Open(fProg.filePath(QStringLiteral("DevMap/KV610/KV610_VS6.db")),
+                    TSQLiteConnection::TOpenMode::ReadWrite);
             db.ExecScript(MeasScript());
         }
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORNA_BUILD_DIR "/bin/KV610Forms.db"),
@@ -113,12 +118,18 @@ protected:
         TFDConnection* db = fInfo->GetDevDBCon();
         for (const TEmul& v : Values) {
             const QString reg = QString::fromLatin1(v.Reg);
-            ASSERT_EQ(db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg}).toInt(), 1)
+            ASSERT_EQ(
+                db->ExecSQLScalar(QStringLiteral("SELECT count(*) FROM RegData WHERE RegName = ?"), {reg})
+                    .toInt(),
+                1)
                 << v.Reg;
             if (!fFirst.contains(reg))
-                fFirst.insert(reg, db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg})
-                                       .toByteArray());
-            db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"), {QByteArray::fromHex(v.Hex), reg});
+                fFirst.insert(
+                    reg,
+                    db->ExecSQLScalar(QStringLiteral("SELECT EmulData FROM RegData WHERE RegName = ?"), {reg})
+                        .toByteArray());
+            db->ExecSQL(QStringLiteral("UPDATE RegData SET EmulData = ? WHERE RegName = ?"),
+                        {QByteArray::fromHex(v.Hex), reg});
         }
     }
     void Restore()
@@ -213,22 +224,52 @@ TEST_F(KV610VS6Braking, LinesPointsAndAxesFollowTheSettingsAndTheConnectionGroup
         {"shipped", {}, 4.8, 7.2, main, flatDO, {{0, 0}, {0, 0}, {0, 0}}},
         {"DO below the DT top joins the slope",
          {{"UST_GRP01_ToAI_DO_Ido", "0078"}},
-         4.8, 2.16, main, {{0, 1.2}, {2.8, 1.2}, {4, 1.8}, {4.752, 1.8}}, {{0, 0}, {0, 0}, {0, 0}}},
-        {"group 0, every side 1.00", allSides, 4.8, 7.2, main, flatDO, {{1.75, 0.1}, {1.75, 0.2}, {1.75, 0.3}},
-         "Ita = 1.75 A\n\rIda = 0.10 A\n\r\n\rItb = 1.75 A\n\rIdb = 0.20 A\n\r\n\rItc = 1.75 A\n\rIdc = 0.30 A\n\r"},
+         4.8,
+         2.16,
+         main,
+         {{0, 1.2}, {2.8, 1.2}, {4, 1.8}, {4.752, 1.8}},
+         {{0, 0}, {0, 0}, {0, 0}}},
+        {"group 0, every side 1.00",
+         allSides,
+         4.8,
+         7.2,
+         main,
+         flatDO,
+         {{1.75, 0.1}, {1.75, 0.2}, {1.75, 0.3}},
+         "Ita = 1.75 A\n\rIda = 0.10 A\n\r\n\rItb = 1.75 A\n\rIdb = 0.20 A\n\r\n\rItc = 1.75 A\n\rIdc = 0.30 "
+         "A\n\r"},
         {"group 1 divides the computed HV current by the root of 3",
          {{"UST_ToAI_TCCGr", "0001"}, {"MEAS_Ia_vn_cf", "00AD"}},
-         4.8, 7.2, main, flatDO, {{0.99882, 0}, {0, 0}, {0, 0}}},
+         4.8,
+         7.2,
+         main,
+         flatDO,
+         {{0.99882, 0}, {0, 0}, {0, 0}}},
         {"group 2: computed HV, measured MV and LV",
-         {{"UST_ToAI_TCCGr", "0002"}, {"MEAS_Ia_vn_cf", "00AD"}, {"MEAS_Ia_cn", "0064"}, {"MEAS_Ia_nn", "0064"},
+         {{"UST_ToAI_TCCGr", "0002"},
+          {"MEAS_Ia_vn_cf", "00AD"},
+          {"MEAS_Ia_cn", "0064"},
+          {"MEAS_Ia_nn", "0064"},
           {"MEAS_Ia_cn_cf", "03E8"}},
-         4.8, 7.2, main, flatDO, {{1.74882, 0}, {0, 0}, {0, 0}}},
+         4.8,
+         7.2,
+         main,
+         flatDO,
+         {{1.74882, 0}, {0, 0}, {0, 0}}},
         {"a point beyond the axes grows them, the lines stay",
          {{"MEAS_Ic_vn", "0258"}, {"MEAS_Id_c", "0384"}},
-         6.6, 9.9, main, flatDO, {{0, 0}, {0, 0}, {6, 9}}},
+         6.6,
+         9.9,
+         main,
+         flatDO,
+         {{0, 0}, {0, 0}, {6, 9}}},
         {"setting group 2 is read",
          {{"INFO_UstInfo", "0002"}, {"UST_GRP02_ToAI_DT_Idt0", "0028"}},
-         4.8, 7.2, {{0, 0.4}, {1, 0.4}, {4, 1.9}, {4.752, 1.9}}, flatDO, {{0, 0}, {0, 0}, {0, 0}}},
+         4.8,
+         7.2,
+         {{0, 0.4}, {1, 0.4}, {4, 1.9}, {4.752, 1.9}},
+         flatDO,
+         {{0, 0}, {0, 0}, {0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -252,8 +293,12 @@ TEST_F(KV610VS6Braking, LinesPointsAndAxesFollowTheSettingsAndTheConnectionGroup
         if (c.Label) EXPECT_EQ(w->lbl->text().toStdString(), c.Label);
         // The chart reads the active setting group's settings only.
         const bool second = QLatin1String(c.What) == QLatin1String("setting group 2 is read");
-        EXPECT_NE(w->DBLetter->Regs()->GetItemByName(second ? "UST_GRP02_ToAI_DT_It0" : "UST_GRP01_ToAI_DT_It0"), nullptr);
-        EXPECT_EQ(w->DBLetter->Regs()->GetItemByName(second ? "UST_GRP01_ToAI_DT_It0" : "UST_GRP02_ToAI_DT_It0"), nullptr);
+        EXPECT_NE(
+            w->DBLetter->Regs()->GetItemByName(second ? "UST_GRP02_ToAI_DT_It0" : "UST_GRP01_ToAI_DT_It0"),
+            nullptr);
+        EXPECT_EQ(
+            w->DBLetter->Regs()->GetItemByName(second ? "UST_GRP01_ToAI_DT_It0" : "UST_GRP02_ToAI_DT_It0"),
+            nullptr);
     }
 }
 
@@ -311,7 +356,8 @@ TEST_F(KV610VS6Braking, WithoutAConnectionGroupOnlyTheLinesAreDrawn)
     const QString label = w->lbl->text();
     ASSERT_TRUE(label.startsWith(QStringLiteral("Ita = 0.00 A\n\rIda = 0.10 A")));
     const TNotifyEvent cut([this](QObject*) {
-        if (TMBReg* r = fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_ToAI_TCCGr"))) r->SetDataAr(TBytes(1, '\0'));
+        if (TMBReg* r = fInfo->DBLetter->Regs()->GetItemByName(QStringLiteral("UST_ToAI_TCCGr")))
+            r->SetDataAr(TBytes(1, '\0'));
     });
     fInfo->OnLetterReadAllRegs.prepend(cut);
     Relay({{"UST_GRP01_ToAI_DT_Idt0", "0028"}});
