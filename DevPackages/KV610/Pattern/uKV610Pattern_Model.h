@@ -139,6 +139,19 @@ struct TKV610MeasPage
     bool ListsShown = false;
     bool RemoteAndChart = true;
     bool ReadsRatios = true;
+    // With the remote control: whether the phasor chart joins it.
+    bool Chart = true;
+    // Whether the input window asks the device for its assignments after a refresh.
+    bool AsksAssignments = true;
+    // Whether the relay window shows "Назначения".
+    bool KLTypeButton = true;
+    // The LED colours: empty, the LNb pair of registers (bit j of each one's last byte); a name, that one
+    // register with bit n - 1 for LED n, counted from its first byte.
+    QString VDColourReg;
+    // The remote control: the relay buttons follow the device's relay count (a state above it is ignored),
+    // and whether the breaker box shows (without it the breaker registers are neither read nor applied).
+    bool TURelaysByDevice = false;
+    bool TUBreaker = true;
 };
 
 class TfrmSettingsChanel;

@@ -3,6 +3,7 @@
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
+#include "uKV610LNb_frmMeasurement.h"
 
 void TfrmKV610GHT::CreateFrames()
 {
@@ -10,4 +11,5 @@ void TfrmKV610GHT::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(Model(), this);
     frmSettings = new KV610Pattern::TfrmSettings(Model(), this);
+    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &Model());
 }

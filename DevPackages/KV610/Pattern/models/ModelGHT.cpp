@@ -244,6 +244,15 @@ const TKV610PatternModel& ModelGHT()
             ConfigFrameOf<KV610GHT::TfrmKRV>("tsKRV", "frmKRV"),
             ConfigFrameOf<KV610GHT::TfrmOscillConfLst>("tsOscillConf", "frmOscillConfLst"),
         };
+        // The measurement page: inputs and relays as the type code has them, no lists asked, one LED
+        // colour register, the remote control without the breaker and no chart.
+        m.Meas.InWindow = true;
+        m.Meas.Chart = false;
+        m.Meas.AsksAssignments = false;
+        m.Meas.KLTypeButton = false;
+        m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
+        m.Meas.TURelaysByDevice = true;
+        m.Meas.TUBreaker = false;
         m.SettingsFuncs = MakeSettingsGHT();
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };
