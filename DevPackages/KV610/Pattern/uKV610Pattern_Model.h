@@ -4,6 +4,7 @@
 // differ. The descriptor, device object, window and configuration window read their model's record;
 // each model's record is in models/.
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -174,6 +175,32 @@ struct TKV610SettingsFunc
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
 
+// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
+// converts its samples and its transformer-ratio register.
+struct TKV610OscChannel
+{
+    const char* Name;
+    const char* KType;
+    const char* KTReg;
+};
+
+// The oscillogram tab of a model other than LNb: whether a window of the shared W4 window class carries
+// it; the configuration's analog channels in sample order (channel n takes "CalibFactor_n" and
+// "CalibZiro_n"); a sample is decoded item by item over "sOscill", the positions Dropped left out of the
+// data line; without a stored template the configuration is written empty; the texts of the
+// "recorded over" warning's second line and of a wrong analog item; a failed request ends the read-out
+// without files.
+struct TKV610OscPage
+{
+    bool InWindow = false;
+    std::vector<TKV610OscChannel> Channels;
+    // The calibration registers read before a save: "CalibFactor_1…n" and "CalibZiro_1…n".
+    int Calibrations = 0;
+    QList<int> Dropped;
+    int ReplacedText2 = 153;
+    int AnalogLengthText = 154;
+};
+
 struct TKV610PatternModel
 {
     QString Name; // the model's name, "KV610-LNb"
@@ -194,6 +221,11 @@ struct TKV610PatternModel
     std::function<TKV610Pattern_Info*(const TKV610PatternModel& Model)> CreateInfo;
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
+    // The oscillogram tab (LNb's own page when its channels are empty).
+    TKV610OscPage Osc;
+    // The user-name registers' masks ("%" an index with its range after "|"), as the user-name list has
+    // them; empty: LNb's list.
+    QStringList UserNameMasks;
 
     TKV610RelayDialogs RelayDialogs;
     TKV610MeasPage Meas;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The device window of the KV610-GHT relay: the pattern window over the model's record with the
-// information page, the configuration and settings windows and the measurement page; the journal and
-// oscillogram pages join it later.
+// information page, the configuration and settings windows, the measurement page and the oscillograms;
+// the journal page joins it later.
 
 #include "ufrmKV610W4.h"
 

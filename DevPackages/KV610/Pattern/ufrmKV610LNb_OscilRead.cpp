@@ -22,6 +22,9 @@
 #include "uDBAutoFill.h"
 #include "uDM.h"
 #include "uKV610LNb_Comtrade.h"
+#include "uKV610Pattern_Model.h"
+#include "MBRegTypeCollections.h"
+#include "MBRegTypeItems.h"
 #include "uMBLetters.h"
 #include "uProgSettings.h"
 
@@ -32,6 +35,7 @@
 #include <QSaveFile>
 #include <QTableWidget>
 #include <cmath>
+#include <optional>
 
 namespace KV610LNbOscPage {
 
@@ -63,8 +67,9 @@ QDateTime StartOf(const TBytes& Info)
 
 } // namespace KV610LNbOscPage
 
-TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner)
-    : TfrmKV610_OscilRead(AOwner), dlgSave(new TSaveDialog(this)), dmList(new Tdm(this)), dmSave(new Tdm(this))
+TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner, const TKV610PatternModel* Model)
+    : TfrmKV610_OscilRead(AOwner), dlgSave(new TSaveDialog(this)), dmList(new Tdm(this)), dmSave(new Tdm(this)),
+      fModel(Model)
 {
     SetName(QStringLiteral("frmGetOscil"));
     grd->SetTypyInfoName(QStringLiteral("sOscilInfo"));
@@ -104,6 +109,36 @@ QStringList TfrmKV610LNb_OscilRead::AditionRegName()
     return names;
 }
 
+bool TfrmKV610LNb_OscilRead::ByTable() const
+{
+    return fModel && !fModel->Osc.Channels.empty();
+}
+
+QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
+{
+    QStringList names;
+    if (ByTable()) {
+        names = fModel->KTRegNames;
+        for (const char* prefix : {"CalibFactor_%1", "CalibZiro_%1"})
+            for (int n = 1; n <= fModel->Osc.Calibrations; ++n)
+                names << QString::fromLatin1(prefix).arg(n);
+    } else {
+        names = AditionRegName();
+    }
+    names << (fModel && !fModel->UserNameMasks.isEmpty() ? fModel->UserNameMasks
+                                                          : KV610Pattern::TfrmCustomNameLst::RegNames());
+    return names;
+}
+
+int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int Fallback) const
+{
+    int at = Fallback;
+    if (OscilRead)
+        for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
+            if (item && item->Name() == QLatin1String(Name)) at = item->Offset;
+    return at < 0 ? 0 : KV610LNbOscPage::Word(Info, at);
+}
+
 QString TfrmKV610LNb_OscilRead::Text(int Id) const
 {
     return DB_KV610_Connected() ? DB_KV610Forms->getLangValue(Id) : QString::number(Id);
@@ -121,11 +156,9 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     dmList->DBAutoFill->RegNameList()->Add(QStringLiteral("Oscil_Indicat"));
     dmList->DBAutoFill->FillRegs();
     dmList->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnInfoDBLetterReadAllRegs(); }); };
-    for (const QString& name : AditionRegName())
-        dmSave->DBAutoFill->RegNameList()->Add(name);
     // The user-defined names go into the configuration's tokens.
-    for (const QString& mask : KV610Pattern::TfrmCustomNameLst::RegNames())
-        dmSave->DBAutoFill->RegNameList()->Add(mask);
+    for (const QString& name : SaveRegNames())
+        dmSave->DBAutoFill->RegNameList()->Add(name);
     dmSave->DBAutoFill->FillRegs();
     dmSave->DBLetter->OnReadAllRegs = [this](TMBLetter*) { Guarded([this] { OnDataDBLetterReadAllRegs(); }); };
     for (Tdm* dm : {dmList, dmSave})
@@ -150,7 +183,20 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     };
     OscilRead->OnData = [this](TOscilRead*, const TMBRegTypeStructureArray&, std::uint16_t, std::uint16_t Index,
                                const TBytes& Data, bool LastItem) {
-        Guarded([&] { OnData(Index, Data, LastItem); });
+        Guarded([&] {
+            try {
+                OnData(Index, Data, LastItem);
+            } catch (...) {
+                // A sample that cannot be decoded ends the read-out; nothing of it is written.
+                if (fReadingData && ByTable()) {
+                    fReadingData = false;
+                    OscilRead->Client()->ClearWaitQueueAllLetters();
+                    ProgBarReset();
+                    btnSave->SetEnabled(true);
+                }
+                throw;
+            }
+        });
     };
     OscilRead->OnExcept = [this](TOscilRead*, TServerReply) { Guarded([this] { OnException(); }); };
     grd->OnDataToValue = [](TMBRegTypeStructurs*, TMBRegTypeStructure* Item, const TBytes& Part, const TBytes& Data,
@@ -265,13 +311,12 @@ void TfrmKV610LNb_OscilRead::OnDataDBLetterReadAllRegs()
     }
     const TBytes info = fInfos[row];
     fDT = KV610LNbOscPage::StartOf(info);
-    const double seconds = KV610LNbOscPage::Word(info, 12) * 5 / 1000.0;
-    fNeedRecords = int(std::nearbyint(seconds * 1000 * 6 / (PointsPerCycle() * 5)));
-    fOscilID = KV610LNbOscPage::Word(info, 2);
+    fNeedRecords = KV610LNbComtrade::NeedRecords(InfoWord(info, "Lenght", 12), PointsPerCycle());
+    fOscilID = InfoWord(info, "Index", 2);
     fReadingData = true;
     pbWait->setRange(0, std::max(1, fNeedRecords * PointsPerCycle()));
     ProgBarStart();
-    OscilRead->GetData(std::uint16_t(KV610LNbOscPage::Word(info, 0)), std::uint16_t(fNeedRecords));
+    OscilRead->GetData(std::uint16_t(InfoWord(info, "Number", 0)), std::uint16_t(fNeedRecords));
     // File records go over a serial line only.
     if (!OscilRead->Client() || !OscilRead->Client()->Connection() || OscilRead->Client()->Connection()->IsEmul()) {
         fReadingData = false;
@@ -289,11 +334,17 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         OscilRead->Client()->ClearWaitQueueAllLetters();
         ProgBarReset();
         btnSave->SetEnabled(true);
-        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n") + Text(KV610LNbOscPage::cReplaced2),
+        const int second = ByTable() ? fModel->Osc.ReplacedText2 : KV610LNbOscPage::cReplaced2;
+        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n") + Text(second),
                    Text(KV610LNbOscPage::cCaption), MB_OK | MB_ICONWARNING);
         return;
     }
-    fList << KV610LNbComtrade::SampleLine(Data);
+    if (ByTable())
+        fList << KV610LNbComtrade::ItemSampleLine(
+            KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data, Text(fModel->Osc.AnalogLengthText)),
+            fModel->Osc.Dropped);
+    else
+        fList << KV610LNbComtrade::SampleLine(Data);
     if (!LastItem) {
         pbWait->setValue(pbWait->value() + 1);
         return;
@@ -310,7 +361,12 @@ void TfrmKV610LNb_OscilRead::OnException()
     btnSave->SetEnabled(true);
     if (fExceptAnswer) return;
     fExceptAnswer = true;
-    // What came is kept: the pair counts the samples received.
+    // A model's own page ends the read-out without files; LNb keeps what came, the pair counting the
+    // samples received.
+    if (fReadingData && ByTable()) {
+        fReadingData = false;
+        return;
+    }
     if (fReadingData) {
         fReadingData = false;
         SaveConfigAndData();
@@ -321,6 +377,7 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
 {
     using namespace KV610LNbComtrade;
     if (!fDevInfo) return;
+    if (ByTable()) return WriteFiles(ConfigOfTable());
     TConfigInput in;
     const QVariant stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + ProgLanguage.Ident);
     in.Template = stored.toString();
@@ -343,20 +400,63 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     in.KTT0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT0"));
     in.KTN = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN"));
     in.KTN0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN0"));
-    TMBRegs* regs = dmSave->DBLetter->Regs();
-    for (int i = 0; i < regs->Count(); ++i)
-        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
-            in.UserNames.push_back({reg->Name(), reg->DataToStr().trimmed()});
+    in.UserNames = UserNames();
     const QStringList names = ChannelNames();
     for (int n = 1; n <= names.size(); ++n)
         in.Channels.push_back({names[n - 1], RegInt(dmSave, QStringLiteral("CalibFactor_%1").arg(n)),
                                RegInt(dmSave, QStringLiteral("CalibZiro_%1").arg(n))});
     in.EndSamp = int(fList.size());
     in.Start = fDT;
-    const QStringList cfg = ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate));
+    WriteFiles(ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate)));
+}
+
+std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() const
+{
+    std::vector<std::pair<QString, QString>> names;
+    TMBRegs* regs = dmSave->DBLetter->Regs();
+    for (int i = 0; i < regs->Count(); ++i)
+        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
+            names.push_back({reg->Name(), reg->DataToStr().trimmed()});
+    return names;
+}
+
+QStringList TfrmKV610LNb_OscilRead::ConfigOfTable() const
+{
+    using namespace KV610LNbComtrade;
+    TConfigInput in;
+    const QString key = (QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident).left(22);
+    in.Template = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
+    in.Station = fDevInfo->SubStation();
+    in.Feeder = fDevInfo->Fider();
+    in.DeviceName = fDevInfo->DeviceName();
+    in.Serial = fDevInfo->Serial();
+    TFDConnection* db = fDevInfo->GetDevDBCon();
+    const auto multiplier = [db](const QString& Name) -> std::optional<double> {
+        const QVariant v =
+            db ? db->ExecSQLScalar(QStringLiteral("SELECT Multiplier FROM TypeNumber WHERE NumName = ?"), {Name})
+               : QVariant();
+        if (!v.isValid() || v.isNull()) return std::nullopt;
+        return v.toDouble();
+    };
+    const auto reg = [this](const QString& Name) -> std::optional<int> {
+        TMBReg* r = dmSave->DBLetter->Regs()->GetItemByName(Name);
+        if (!r) return std::nullopt;
+        return r->DataToValue().Int;
+    };
+    in.Channels = TableChannels(fModel->Osc.Channels, multiplier, reg);
+    in.UserNames = UserNames();
+    in.EndSamp = fNeedRecords * PointsPerCycle();
+    in.Start = fDT;
+    // Without its template the configuration is written empty beside the data.
+    return in.Template.trimmed().isEmpty() ? QStringList() : ConfigLines(in, QString());
+}
+
+void TfrmKV610LNb_OscilRead::WriteFiles(const QStringList& Config)
+{
+    using namespace KV610LNbComtrade;
     const QFileInfo chosen(fFileName);
     const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
-    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), cfg},
+    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), Config},
                                      std::pair{base + QStringLiteral(".dat"), fList}}) {
         QSaveFile file(path);
         const QByteArray bytes = FileBytes(lines);

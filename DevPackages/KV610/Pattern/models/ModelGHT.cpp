@@ -253,6 +253,21 @@ const TKV610PatternModel& ModelGHT()
         m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
         m.Meas.TURelaysByDevice = true;
         m.Meas.TUBreaker = false;
+        // The oscillograms: the four channels with their factors and ratios, the two low-range voltages left
+        // out of the data lines, six channels' calibration.
+        m.Osc.InWindow = true;
+        m.Osc.Channels = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
+                          {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},
+                          {"Uf1", "tnOscil_K_U", "UST_ToAI_KT_KtnF1"},
+                          {"Ush", "tnOscil_K_U", "UST_ToAI_KT_KtnSh"}};
+        m.Osc.Dropped = {6, 7};
+        m.Osc.Calibrations = 6;
+        m.UserNameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+                                      "UseNameAlg_DZMTZ%|1|8", "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2",
+                                      "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh", "UseNameAlg_ACRC%|1|2",
+                                      "UseNameAlg_CAPVC%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_KPM",
+                                      "UseNameAlg_APV", "UseNameAlg_KRV", "UseNameAlg_BNN", "UseNameAlg_ACR%|1|2",
+                                      "UseNameAlg_CAPV%|1|2"});
         m.SettingsFuncs = MakeSettingsGHT();
         m.SettingsNoInfo = "Info not assigned";
         m.CreateWindow = [](QObject* Owner, QObject* Info) -> QWidget* { return new TfrmKV610GHT(Owner, Info); };
