@@ -3,8 +3,6 @@
 #include "uKV610LNb_frmConfig.h"
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
-#include "uKV610LNb_frmMeasurement.h"
-#include "ufrmKV610LNb_OscilRead.h"
 
 void TfrmKV610GHT::CreateFrames()
 {
@@ -12,6 +10,4 @@ void TfrmKV610GHT::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(Model(), this);
     frmSettings = new KV610Pattern::TfrmSettings(Model(), this);
-    frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &Model());
-    frmGetOscil = new TfrmKV610LNb_OscilRead(this, &Model());
 }

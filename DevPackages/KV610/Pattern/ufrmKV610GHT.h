@@ -1,8 +1,8 @@
 #pragma once
 
 // The device window of the KV610-GHT relay: the pattern window over the model's record with the
-// information page, the configuration and settings windows, the measurement page and the oscillograms;
-// the journal page joins it later.
+// information page and the configuration window; the settings, measurement, journal and oscillogram
+// pages join it later.
 
 #include "ufrmKV610W4.h"
 

@@ -5,6 +5,7 @@
 #include "uKV610LNb_frmDevSettings.h"
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610LNb_frmMeasurement.h"
+#include "ufrmKV610LNb_OscilRead.h"
 
 TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
@@ -25,6 +26,7 @@ void TfrmKV610W4::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
+    if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
     if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
 }
 
