@@ -141,6 +141,23 @@ struct TKV610MeasPage
     bool ReadsRatios = true;
 };
 
+// The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
+// relay keeps it (its length and where its date stands), whether the alarm rows get the protection-zone
+// texts and the values computed from the recorded phasors, whether the tab has the analog-input
+// journal, and whether the event tree has the acceleration column and takes its texts by number.
+// UserNames: the user-name masks the journals read ("%" an index with its range after "|"), the first
+// two the inputs and relays; empty for LNb's list.
+struct TKV610LogPages
+{
+    bool InWindow = false;
+    int AlarmRecordBytes = 100;
+    int AlarmDateAt = 13;
+    bool AlarmCalc = true;
+    bool AIJournal = true;
+    bool EventAcceleration = false;
+    QStringList UserNames;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -184,6 +201,7 @@ struct TKV610PatternModel
 
     TKV610RelayDialogs RelayDialogs;
     TKV610MeasPage Meas;
+    TKV610LogPages Log;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;

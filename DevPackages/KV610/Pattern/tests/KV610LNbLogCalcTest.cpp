@@ -108,6 +108,16 @@ TEST(KV610LNbAlarmCalc, RecordBytesDateAndZone)
     EXPECT_EQ(line.mid(11, 12), record.mid(1, 12));
     EXPECT_EQ(line.mid(23), record.mid(21));
     EXPECT_TRUE(Alarm::RearrangeRecord(record.left(99), 0).isEmpty());
+    // W4 (72 bytes) and W5 (82) keep the date at 11: number, code, date, bytes 1-10, then the rest.
+    for (const int size : {72, 82}) {
+        SCOPED_TRACE(size);
+        QByteArray expected = QByteArray::fromHex("0003 00");
+        for (const auto& [from, to] : {std::pair{11, 18}, {1, 10}, {19, size - 1}})
+            for (int i = from; i <= to; ++i)
+                expected.append(char(i));
+        EXPECT_EQ(Alarm::RearrangeRecord(record.left(size), 3, size, 11).toHex(' '), expected.toHex(' '));
+        EXPECT_TRUE(Alarm::RearrangeRecord(record.left(size - 2), 3, size, 11).isEmpty());
+    }
 
     EXPECT_EQ(Alarm::DateTimeText(QByteArray::fromHex("180305 0A141E 002D")), "05.03.2024 10:20:30 045");
     for (const char* bad : {"180D05 0A141E 0000", "180305 180000 0000", "180305 0A141E 03E8", "1803"})
