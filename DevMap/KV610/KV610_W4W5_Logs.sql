@@ -1,6 +1,6 @@
--- The KV610-W4 and KV610-W5 journals in the model databases, after KV610_W4W5.sql: the alarm line and the
--- event record with their lists, the structures of the events' values and the user-defined names the
--- journals and oscillograms read. The model files add the alarm line's reserve (W4's record is 72 bytes,
+-- The KV610-W4 and KV610-W5 journals and oscillograms in the model databases, after KV610_W4W5.sql: the
+-- alarm line and the event record with their lists, the structures of the events' values, the user-defined
+-- names the journals and oscillograms read, the oscillogram structures, coefficients and templates. The model files add the alarm line's reserve (W4's record is 72 bytes,
 -- W5's 82). The relay's map is not published: these addresses and values stand in for it.
 PRAGMA encoding = 'UTF-8';
 BEGIN TRANSACTION;
@@ -114,4 +114,51 @@ SELECT DISTINCT St, 'B' || Byte, Byte, 1, 'bit', 'bin' || St || '_' || Byte, St,
 INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
 SELECT 'bin' || St || '_' || Byte, Bit, '', Ru, En, Ua FROM W4W5LogBits;
 DROP TABLE W4W5LogBits;
+-- Oscillograms: the list record (14 bytes) and the sample (42 bytes, three whole in a record of 64
+-- registers): number, time, the twelve channels, the inputs' and relays' bits.
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua) VALUES
+    ('sOscilInfo', 'Number', 0, 2, 'num', 'tnCount', 'Файл', 'File', 'Файл'),
+    ('sOscilInfo', 'Index', 2, 2, 'num', 'tnCount', 'Индекс', 'Index', 'Індекс'),
+    ('sOscilInfo', 'StartTime', 4, 8, 'none', '', 'Начало', 'Start', 'Початок'),
+    ('sOscilInfo', 'Lenght', 12, 2, 'num', 'tnCount', 'Длительность, с', 'Length, s', 'Тривалість, с'),
+    ('sOscill', 'dwNumber', 0, 4, 'none', '', 'Номер', 'Number', 'Номер'),
+    ('sOscill', 'dwTime', 4, 4, 'none', '', 'Время', 'Time', 'Час'),
+    ('sOscill', 'DIs', 32, 5, 'bit', 'binOscDIsW4', 'Входы', 'Inputs', 'Входи'),
+    ('sOscill', 'KLs', 37, 4, 'bit', 'binOscKLsW4', 'Реле', 'Relays', 'Реле'),
+    ('sOscill', '_Reserve', 41, 1, 'none', '', 'Резерв', 'Reserve', 'Резерв');
+CREATE TEMP TABLE W4W5OscChannels (n INTEGER, Name TEXT, Ph TEXT, Unit TEXT);
+INSERT INTO W4W5OscChannels VALUES
+    (1, 'Ian', 'A', 'A'), (2, 'Ibn', 'B', 'A'), (3, 'Icn', 'C', 'A'), (4, 'Iak', 'A', 'A'), (5, 'Ibk', 'B', 'A'),
+    (6, 'Ick', 'C', 'A'), (7, '3I0', 'N', 'A'), (8, 'Ua', 'A', 'V'), (9, 'Ub', 'B', 'V'), (10, 'Uc', 'C', 'V'),
+    (11, '3U0', 'N', 'V'), (12, 'Uf', '', 'V');
+INSERT INTO TypeStructur (StrucrurName, Name, "Offset", Size, ValueType, TypeName, Ru, En, Ua)
+SELECT 'sOscill', Name, 8 + 2 * (n - 1), 2, 'none', 'fAI', Name, Name, Name FROM W4W5OscChannels;
+INSERT INTO TypeBinary (BinName, Count, ListName, Ru, En, Ua)
+WITH RECURSIVE b(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM b WHERE k < 32)
+SELECT 'binOscDIsW4', k, '', 'DI' || (k + 1), 'DI' || (k + 1), 'DI' || (k + 1) FROM b
+UNION ALL SELECT 'binOscKLsW4', k, '', 'KL' || (k + 1), 'KL' || (k + 1), 'KL' || (k + 1) FROM b WHERE k < 30;
+-- The channels' coefficients: phase and zero-sequence currents, phase and zero-sequence voltages.
+INSERT INTO TypeNumber (NumName, MinValue, MaxValue, IntPart, realPart, Step, Multiplier, Format) VALUES
+    ('tnOscil_K_I_1', 0, 65535, 2, 0, 1, 0.01, NULL),
+    ('tnOscil_K_I_2', 0, 65535, 2, 0, 1, 0.001, NULL),
+    ('tnOscil_K_U_1', 0, 65535, 2, 0, 1, 0.01, NULL),
+    ('tnOscil_K_U_2', 0, 65535, 2, 0, 1, 0.01, NULL);
+-- COMTRADE 1999 configuration templates, one per language (tokens in braces): 12 analog channels, the 33
+-- inputs and 30 relays with their user names.
+CREATE TEMP TABLE W4W5OscLines (k INTEGER PRIMARY KEY, Line TEXT);
+INSERT INTO W4W5OscLines (Line) VALUES ('{STATION},{DEVNAME} {SN},1999'), ('75,12A,63D');
+INSERT INTO W4W5OscLines (Line)
+SELECT n || ',' || Name || ',' || Ph || ',,' || Unit || ',{' || Name || '_A},{' || Name || '_B},0,-32767,32767,{' || Name
+       || '_KT},1,S' FROM W4W5OscChannels ORDER BY n;
+INSERT INTO W4W5OscLines (Line)
+WITH RECURSIVE d(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM d WHERE k < 63)
+SELECT k || ',' || CASE WHEN k <= 33 THEN printf('DI%d {UseNameAlg_DI%02d}', k, k)
+                        ELSE printf('KL%d {UseNameAlg_KL%02d}', k - 33, k - 33) END || ',,,0' FROM d ORDER BY k;
+INSERT INTO W4W5OscLines (Line) VALUES ('50'), ('1'), ('1200,{endsamp}'), ('{dateTimeHome}'), ('{dateTimeStart}'),
+    ('ASCII'), ('1');
+INSERT INTO Storage (Section, "Key", Value)
+SELECT 'frmGetOscil', 'ComTradeConfigFile_' || l.l, (SELECT group_concat(Line, char(13, 10)) FROM (SELECT Line FROM W4W5OscLines ORDER BY k))
+FROM (SELECT 'Ru' AS l UNION ALL SELECT 'En' UNION ALL SELECT 'Ua') AS l;
+DROP TABLE W4W5OscLines;
+DROP TABLE W4W5OscChannels;
 COMMIT;

@@ -158,6 +158,20 @@ struct TKV610LogPages
     QStringList UserNames;
 };
 
+// The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
+// sample order and the ratio registers read before a save (empty: LNb's). W4Rules (W4 and W5): the
+// coefficient of a channel from four types ("tnOscil_K_I_1"/"_2", "tnOscil_K_U_1"/"_2"), a binary item's
+// bits counted from its first byte, every analog item checked for its size, the template under a name cut
+// to 22 characters and read as empty when absent, nothing written after a failed read-out and the failure
+// kept until the page's next register read has been ignored.
+struct TKV610OscPage
+{
+    bool InWindow = false;
+    QStringList Channels;
+    QStringList RatioRegs;
+    bool W4Rules = false;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -202,6 +216,7 @@ struct TKV610PatternModel
     TKV610RelayDialogs RelayDialogs;
     TKV610MeasPage Meas;
     TKV610LogPages Log;
+    TKV610OscPage Osc;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;

@@ -1,6 +1,7 @@
-// The KV610-W4 and KV610-W5 journals in the program: the emulated relays' journal tab with its counts, and
-// over a line the alarm journal read in requests of three (W5 two) records with its event texts, and the
-// event journal as a tree with the acceleration column.
+// The KV610-W4 and KV610-W5 journals and oscillograms in the program: the emulated relays' journal and
+// oscillogram tabs with their counts; over a line the alarm journal read in requests of three (W5 two)
+// records with its event texts, the event journal as a tree with the acceleration column, and an
+// oscillogram of twelve channels saved as a COMTRADE pair, or nothing written when its read-out fails.
 
 #include "KV610PackagesFixture.h"
 
@@ -9,6 +10,11 @@
 #include "KV610/KV610Forms/Log/ufrmKV610_LogAlarmTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_LogEventTable.h"
 #include "KV610/KV610Forms/Log/ufrmKV610_pgcLog.h"
+#include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "FileDialogs.h"
+#include "MessageBoxService.h"
+#include "TEncoding.h"
+#include "TKVGrid.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "StdCtrls.h"
 #include "TField.h"
@@ -18,7 +24,9 @@
 #include "uScan.h"
 
 #include <QJsonObject>
+#include <QProcess>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace scantest;
@@ -72,7 +80,7 @@ protected:
         }
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(const QString& Model, int AlarmRecords, int AlarmSize)
+    void StartJournalRelay(const QString& Model, int AlarmRecords, int AlarmSize, const QJsonObject& Oscillograms = {})
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -80,7 +88,10 @@ protected:
         QJsonObject events;
         for (int i = 0; i < 12; ++i)
             events.insert(QString::number(i), EventRecord(i));
-        QJsonObject scenario{{"files", QJsonObject{{"256", alarms}, {"768", events}}}};
+        QJsonObject files{{"256", alarms}, {"768", events}};
+        for (auto it = Oscillograms.begin(); it != Oscillograms.end(); ++it)
+            files.insert(it.key(), it.value());
+        QJsonObject scenario{{"files", files}};
         if (AlarmRecords != 7)
             scenario.insert("registers", QJsonObject{{"340", QStringLiteral("00 %1").arg(AlarmRecords, 2, 16, QLatin1Char('0'))}});
         StartRelay(Model, 5, {}, scenario);
@@ -100,6 +111,14 @@ protected:
             Cds->Next();
         TField* f = Cds->FindField(Field);
         return f ? f->AsString() : QStringLiteral("<none>");
+    }
+    static TfrmKV610_OscilRead* ShowOscillograms(QWidget* Window)
+    {
+        auto* pgc = Window ? Window->findChild<TfrmMainPgc*>() : nullptr;
+        if (!pgc) return nullptr;
+        pgc->pgc->SetActivePage(pgc->tsOscil);
+        pgc->pgc->OnChange()(pgc->pgc);
+        return Window->findChild<TfrmKV610_OscilRead*>();
     }
     // Expected among the requests from Before on, in this order, other polls between them.
     bool SentInOrder(qsizetype Before, const QStringList& Expected)
@@ -142,6 +161,14 @@ TEST_F(KV610W4W5Logs, TheEmulatedRelaysJournalTabShowsTheCountsAndFourEventColum
         for (int c = 1; c < 4; ++c)
             EXPECT_EQ(events->tree->columnWidth(c), 50) << c;
         ShowPage(log, log->tsLogAlarmTable);
+        // The oscillogram tab counts the relay's two recordings.
+        TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+        ASSERT_NE(osc, nullptr);
+        auto* oscCount = osc->findChild<TLabel*>(QStringLiteral("lblCount"));
+        ASSERT_NE(oscCount, nullptr);
+        EXPECT_TRUE(WaitFor(5000, [&] { return oscCount->Caption() == QStringLiteral("2"); }))
+            << oscCount->Caption().toStdString();
+        ShowJournals(window);
         if (QLatin1String(model) == QLatin1String("KV610-W4")) {
             window->resize(760, 480);
             KeepGrab(window, QStringLiteral("kv610-w4-journals-emul.png"));
@@ -243,5 +270,141 @@ TEST_F(KV610W4W5Logs, OverTheLineTheW5AlarmJournalReadsTwoRecordsOf41RegistersAR
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("Code")), QStringLiteral("Срабатывание МТЗ1 (МТЗ ввода), с ускр."));
     EXPECT_EQ(Cell(cds, 0, QStringLiteral("DateTime")), QStringLiteral("05.03.2024 10:20:30 045"));
     EXPECT_EQ(Cell(cds, 2, QStringLiteral("ItemNumber")), QStringLiteral("3"));
+    CloseWindow(window);
+}
+
+namespace {
+
+// Oscillograms 513 and 514 (index 1 and 2, 05.03.2024 10:20:30.045, 10 × 5 ms); file 513 holds
+// DataRecords records: the index, then three samples of 42 bytes. A sample's first channel reads 00 80,
+// the second FF 7F, the third 00 FF; input 1 (bit 0 of the inputs' first byte) and relay 30 are on.
+QJsonObject W4OscScenario(int DataRecords)
+{
+    QJsonObject info{{"0", "02 01 00 01 18 03 05 0A 14 1E 00 2D 00 0A"},
+                     {"1", "02 02 00 02 18 03 05 0A 14 1E 00 2D 00 0A"}};
+    QJsonObject data;
+    for (int r = 0; r < DataRecords; ++r) {
+        QByteArray rec = QByteArray::fromHex("0001");
+        for (int k = 0; k < 3; ++k) {
+            const int n = r * 3 + k;
+            QByteArray s(42, 0);
+            s[0] = char(n & 0xFF);
+            s[1] = char(n >> 8);
+            const quint32 us = quint32(n) * 833;
+            for (int b = 0; b < 4; ++b)
+                s[4 + b] = char((us >> (8 * b)) & 0xFF);
+            s.replace(8, 6, QByteArray::fromHex("0080 FF7F 00FF"));
+            s[32] = char(0x01);
+            s[40] = char(0x20);
+            rec += s;
+        }
+        data.insert(QString::number(r), QString::fromLatin1(rec.toHex(' ')));
+    }
+    return QJsonObject{{"512", info}, {"513", data}};
+}
+
+} // namespace
+
+// The list of two over a line; the first saved as a COMTRADE pair the independent checker accepts: 60
+// samples at 1200/s, 12 analog channels with the model's coefficients and ratios, 63 digital channels
+// counted from the first byte of their items.
+TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; })) << osc->grd->RowCount() << " rows";
+    EXPECT_TRUE(fSlave.RelaySimRequests().contains(QStringLiteral("05 14 0E 06 02 00 00 00 00 07 06 02 00 00 01 00 07 D5 68")));
+    EXPECT_EQ(osc->grd->Cells(3, 1), QStringLiteral("05.03.2024 10:20:30.045"));
+
+    QTemporaryDir dir;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("w4.cfg")));
+        return true;
+    });
+    osc->grd->SetRow(1);
+    const qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("w4.dat"))); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TFileDialog::SetRunner(old);
+    const QStringList sent = fSlave.RelaySimRequests().mid(before);
+    EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 00 00 40 85 23")));
+    EXPECT_TRUE(sent.contains(QStringLiteral("05 14 07 06 02 01 00 13 00 40 74 E6")));
+    EXPECT_EQ(sent.filter(QStringLiteral("05 14 07 06 02 01")).size(), 20);
+    QProcess check;
+    check.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(VORNA_KV610_COMTRADE_CHECK), dir.filePath(QStringLiteral("w4.cfg")), QStringLiteral("cp866")});
+    ASSERT_TRUE(check.waitForFinished(30000));
+    EXPECT_EQ(check.exitCode(), 0) << check.readAllStandardError().toStdString();
+    const QString out = QString::fromUtf8(check.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("60"))) << out.toStdString();
+    QFile cfg(dir.filePath(QStringLiteral("w4.cfg")));
+    ASSERT_TRUE(cfg.open(QIODevice::ReadOnly));
+    const QString text = TEncoding::OEM866()->GetString(cfg.readAll());
+    for (const char* line : {"75,12A,63D\r\n", "1200,60\r\n", "05/03/2024,10:20:30.045000\r\n", "05/03/2024,10:20:29.545000\r\n",
+                             "4,Iak,A,,A,0.01,0,0,-32767,32767,120,1,S\r\n", "7,3I0,N,,A,0.001,0,0,-32767,32767,30,1,S\r\n",
+                             "11,3U0,N,,V,0.01,0,0,-32767,32767,100,1,S\r\n", "12,Uf,,,V,0.01,0,0,-32767,32767,100,1,S\r\n",
+                             "1,DI1 ,,,0\r\n", "63,KL30 ,,,0\r\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("{")));
+    QFile dat(dir.filePath(QStringLiteral("w4.dat")));
+    ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = dat.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 61);
+    const QList<QByteArray> fields = lines[0].trimmed().split(',');
+    ASSERT_EQ(fields.size(), 2 + 12 + 63);
+    EXPECT_EQ(fields.mid(0, 5), (QList<QByteArray>{"0", "0", "99999", "32767", "-256"}));
+    EXPECT_EQ(fields.mid(14, 2), (QList<QByteArray>{"1", "0"})); // DI1, DI2
+    EXPECT_EQ(fields.last(), "1");                                // KL30
+    KeepGrab(window, QStringLiteral("kv610-w4-osc-pty.png"));
+    CloseWindow(window);
+}
+
+// A read-out cut short by an error answer (the relay holds 10 of the 20 records) writes nothing; the next
+// save stops after its dialog without asking the relay, the one after reads again.
+TEST_F(KV610W4W5Logs, AFailedW4ReadOutWritesNothingAndTheNextSaveIsIgnoredOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(10)));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_OscilRead* osc = ShowOscillograms(window);
+    ASSERT_NE(osc, nullptr);
+    ASSERT_TRUE(WaitFor(8000, [&] { return osc->grd->Cells(3, 2).size() > 1; }));
+    QTemporaryDir dir;
+    int dialogs = 0;
+    const auto old = TFileDialog::SetRunner([&](TFileDialog& D) {
+        ++dialogs;
+        D.SetFileName(dir.filePath(QStringLiteral("cut.cfg")));
+        return true;
+    });
+    TScopedRecordingMessageBoxes boxes;
+    osc->grd->SetRow(1);
+    const auto dataRequests = [&](qsizetype From) {
+        return fSlave.RelaySimRequests().mid(From).filter(QStringLiteral("05 14 07 06 02 01")).size();
+    };
+    qsizetype before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return dataRequests(before) >= 11 && osc->btnSave->Enabled(); }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    WaitFor(500, [] { return false; });
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cut.cfg"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("cut.dat"))));
+    EXPECT_FALSE(osc->pbWait->isVisible());
+
+    before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    EXPECT_EQ(dialogs, 2);
+    WaitFor(1500, [] { return false; });
+    EXPECT_EQ(dataRequests(before), 0) << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    EXPECT_TRUE(osc->btnSave->Enabled());
+
+    before = fSlave.RelaySimRequests().size();
+    osc->btnSave->Click();
+    EXPECT_TRUE(WaitFor(10000, [&] { return dataRequests(before) > 0; }))
+        << fSlave.RelaySimLog().mid(before).join('\n').toStdString();
+    TFileDialog::SetRunner(old);
     CloseWindow(window);
 }

@@ -360,6 +360,11 @@ TKV610PatternModel MakeModelW4W5(bool WithDODTDN)
                                   "UseNameAlg_ZZP", "UseNameAlg_ZBR", "UseNameAlg_Overheat", "UseNameAlg_ZCP",
                                   "UseNameAlg_UROV", "UseNameAlg_PLS", "UseNameAlg_APV", "UseNameAlg_RRP", "SET_LINK",
                                   "SET_STATION"});
+    // Oscillograms: twelve channels, the four ratios, the model's rules.
+    m.Osc.InWindow = true;
+    m.Osc.Channels = LatinNames({"Ian", "Ibn", "Icn", "Iak", "Ibk", "Ick", "3I0", "Ua", "Ub", "Uc", "3U0", "Uf"});
+    m.Osc.RatioRegs = LatinNames({"UST_ToAI_KT_KTT", "UST_ToAI_KT_KTT0", "UST_ToAI_KT_KTN", "UST_ToAI_KT_KTN0"});
+    m.Osc.W4Rules = true;
     // The diagrams take numbered texts of the family table and draw whatever the language table holds:
     // pick-up delay 1810, pulse 35, drop-out and pause 37, the output box 36 and "KL"; the time axis 56
     // and the arrows by interval.
