@@ -80,7 +80,9 @@ protected:
         }
         return QString::fromLatin1(r.toHex(' '));
     }
-    void StartJournalRelay(const QString& Model, int AlarmRecords, int AlarmSize, const QJsonObject& Oscillograms = {})
+    // Count: the alarm records the relay counts (the records it holds when below 0).
+    void StartJournalRelay(const QString& Model, int AlarmRecords, int AlarmSize, const QJsonObject& Oscillograms = {},
+                           QJsonObject Registers = {}, int Count = -1)
     {
         QJsonObject alarms;
         for (int i = 0; i < AlarmRecords; ++i)
@@ -92,8 +94,9 @@ protected:
         for (auto it = Oscillograms.begin(); it != Oscillograms.end(); ++it)
             files.insert(it.key(), it.value());
         QJsonObject scenario{{"files", files}};
-        if (AlarmRecords != 7)
-            scenario.insert("registers", QJsonObject{{"340", QStringLiteral("00 %1").arg(AlarmRecords, 2, 16, QLatin1Char('0'))}});
+        if (Count < 0) Count = AlarmRecords;
+        if (Count != 7) Registers.insert("340", QStringLiteral("00 %1").arg(Count, 2, 16, QLatin1Char('0')));
+        if (!Registers.isEmpty()) scenario.insert("registers", Registers);
         StartRelay(Model, 5, {}, scenario);
     }
     QPointer<QWidget> OpenOverTheLine()
@@ -247,6 +250,25 @@ TEST_F(KV610W4W5Logs, OverTheLineTheW4JournalsAreReadWithTheirTextsAndTheAcceler
     CloseWindow(window);
 }
 
+// The relay counts 7 records but holds 6: the read ends with the six rows, the bar gone, "Прочитать"
+// enabled again.
+TEST_F(KV610W4W5Logs, AnAlarmJournalCutShortShowsTheRowsThatCame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 6, 72, {}, {}, 7));
+    QPointer<QWidget> window = OpenOverTheLine();
+    ASSERT_TRUE(window);
+    TfrmKV610_pgcLog* log = ShowJournals(window);
+    ASSERT_NE(log, nullptr);
+    auto* alarms = log->findChild<TfrmKV610_LogAlarmTable*>();
+    ASSERT_NE(alarms, nullptr);
+    ASSERT_TRUE(WaitFor(5000, [&] { return alarms->lblCount->Caption() == QStringLiteral("7"); }));
+    alarms->btnGet->Click();
+    ASSERT_TRUE(WaitFor(15000, [&] { return alarms->btnGet->Enabled(); }));
+    EXPECT_EQ(alarms->dmLogAlarmTable()->mbCDS->RecordCount(), 6);
+    EXPECT_TRUE(alarms->findChild<QProgressBar*>()->isHidden());
+    CloseWindow(window);
+}
+
 // W5: records of 82 bytes, two in a request.
 TEST_F(KV610W4W5Logs, OverTheLineTheW5AlarmJournalReadsTwoRecordsOf41RegistersARequest)
 {
@@ -310,7 +332,9 @@ QJsonObject W4OscScenario(int DataRecords)
 // counted from the first byte of their items.
 TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
 {
-    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20)));
+    // Input 5's user name "A,B" (at 6176): a comma would split its field.
+    ASSERT_NO_FATAL_FAILURE(StartJournalRelay(QStringLiteral("KV610_W4.db"), 7, 72, W4OscScenario(20),
+                                              QJsonObject{{"6176", "41 2C 42 20 20 20 20 20 20 20 20 20 20 20 20 20"}}));
     QPointer<QWidget> window = OpenOverTheLine();
     ASSERT_TRUE(window);
     TfrmKV610_OscilRead* osc = ShowOscillograms(window);
@@ -347,7 +371,7 @@ TEST_F(KV610W4W5Logs, AW4OscillogramIsSavedAsAComtradePairOfTwelveChannels)
     for (const char* line : {"75,12A,63D\r\n", "1200,60\r\n", "05/03/2024,10:20:30.045000\r\n", "05/03/2024,10:20:29.545000\r\n",
                              "4,Iak,A,,A,0.01,0,0,-32767,32767,120,1,S\r\n", "7,3I0,N,,A,0.001,0,0,-32767,32767,30,1,S\r\n",
                              "11,3U0,N,,V,0.01,0,0,-32767,32767,100,1,S\r\n", "12,Uf,,,V,0.01,0,0,-32767,32767,100,1,S\r\n",
-                             "1,DI1 ,,,0\r\n", "63,KL30 ,,,0\r\n"})
+                             "1,DI1 ,,,0\r\n", "5,DI5 (A B),,,0\r\n", "63,KL30 ,,,0\r\n"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << "\n" << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("{")));
     QFile dat(dir.filePath(QStringLiteral("w4.dat")));
