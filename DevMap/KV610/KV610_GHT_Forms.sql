@@ -61,10 +61,4 @@ INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
     (1856, 'Вкл. ЛР', 'Line disconnector on', 'Увімк. ЛР'),
     (1857, 'Откл. ЛР', 'Line disconnector off', 'Вимк. ЛР'),
     (944, 'Разрешение', 'Permission', 'Дозвіл');
--- The oscillogram page's warnings that no other model brought first.
-INSERT OR IGNORE INTO LanguageStrings (id, Ru, En, Ua) VALUES
-    (153, 'Обновите информацию и повторите попытку чтения.', 'Refresh the information and read again.',
-     'Оновіть інформацію та повторіть спробу читання.'),
-    (154, 'Неправильная длина массива аналоговых данных', 'Wrong length of the analog data array',
-     'Неправильна довжина масиву аналогових даних');
 COMMIT;

@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QtEndian>
+#include <algorithm>
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +32,11 @@ QString Number(double Value)
 
 double ChannelK(const QString& Name, const TConfigInput& In)
 {
-    if (Name.contains(QLatin1String("3I0"))) return In.K_3I0;
+    if (In.SecondK) {
+        if (Name.contains(QLatin1String("3I"))) return In.K_I2;
+        if (Name.contains(QLatin1String("3U"))) return In.K_U2;
+    } else if (Name.contains(QLatin1String("3I0")))
+        return In.K_3I0;
     if (Name.contains(QLatin1Char('I'))) return In.K_I;
     if (Name.contains(QLatin1Char('U'))) return In.K_U;
     throw Exception(QStringLiteral("Chanel name error"));
@@ -39,8 +44,10 @@ double ChannelK(const QString& Name, const TConfigInput& In)
 
 int ChannelKT(const QString& Name, const TConfigInput& In)
 {
-    if (Name.contains(QLatin1String("3I0"))) return In.KTT0;
-    if (Name.contains(QLatin1String("3U0"))) return In.KTN0;
+    const QLatin1String i0(In.SecondK ? "3I" : "3I0");
+    const QLatin1String u0(In.SecondK ? "3U" : "3U0");
+    if (Name.contains(i0)) return In.KTT0;
+    if (Name.contains(u0)) return In.KTN0;
     if (Name.contains(QLatin1Char('I'))) return In.KTT;
     return In.KTN;
 }
@@ -98,16 +105,36 @@ QStringList ConfigLines(const TConfigInput& In, const QString& EmptyTemplateErro
 
 QString SampleLine(const QByteArray& Sample)
 {
-    if (Sample.size() < cSampleSize) return {};
+    std::vector<TSampleItem> items;
+    for (int i = 0; i < cAnalogCount; ++i)
+        items.push_back({true, cAnalogAt + 2 * i, 2, 0});
+    items.push_back({false, cInputsAt, 2, cInputCount});
+    return SampleLine(Sample, items, false, QString());
+}
+
+QString SampleLine(const QByteArray& Sample, const std::vector<TSampleItem>& Items, bool BitsFromFirstByte,
+                   const QString& SizeError)
+{
+    int end = 8;
+    for (const TSampleItem& item : Items) {
+        if (item.Analog && item.Size != 2) throw Exception(SizeError);
+        if (item.Offset < 0 || item.Size <= 0 || item.Bits > 8 * item.Size) return {};
+        end = std::max(end, item.Offset + item.Size);
+    }
+    if (Sample.size() < end) return {};
     const auto* b = reinterpret_cast<const uchar*>(Sample.constData());
     QStringList fields{QString::number(qFromLittleEndian<quint32>(b)), QString::number(qFromLittleEndian<quint32>(b + 4))};
-    for (int i = 0; i < cAnalogCount; ++i) {
-        const qint16 v = qFromLittleEndian<qint16>(b + cAnalogAt + 2 * i);
-        fields << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+    for (const TSampleItem& item : Items) {
+        if (item.Analog) {
+            const qint16 v = qFromLittleEndian<qint16>(b + item.Offset);
+            fields << (v == -32768 ? QStringLiteral("99999") : QString::number(v));
+            continue;
+        }
+        for (int n = 0; n < item.Bits; ++n) {
+            const int byte = BitsFromFirstByte ? item.Offset + n / 8 : item.Offset + item.Size - 1 - n / 8;
+            fields << QString::number((b[byte] >> (n % 8)) & 1);
+        }
     }
-    // Bit n is bit n mod 8 of the n div 8-th byte counted from the item's last byte.
-    for (int n = 0; n < cInputCount; ++n)
-        fields << QString::number((b[cInputsAt + 1 - n / 8] >> (n % 8)) & 1);
     return fields.join(QLatin1Char(','));
 }
 

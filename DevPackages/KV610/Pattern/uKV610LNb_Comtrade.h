@@ -1,7 +1,7 @@
 #pragma once
 
-// The COMTRADE pair of an LNb oscillogram: the configuration text made from the model's template and
-// the data lines made from the received samples. Records in, texts out; the page reads the registers
+// The COMTRADE pair of a KV610-pattern oscillogram: the configuration text made from the model's template
+// and the data lines made from the received samples. Records in, texts out; the page reads the registers
 // and writes the files.
 
 #include <QByteArray>
@@ -41,6 +41,10 @@ struct TConfigInput
     // User-defined name registers in list order: register name, its text.
     std::vector<std::pair<QString, QString>> UserNames;
     double K_I = 1, K_3I0 = 1, K_U = 1;
+    // W4 and W5: the zero-sequence channels ("3I", "3U") take the second current and voltage coefficient
+    // (K_I2, K_U2), the others K_I and K_U.
+    bool SecondK = false;
+    double K_I2 = 1, K_U2 = 1;
     int KTT = 0, KTT0 = 0, KTN = 0, KTN0 = 0;
     std::vector<TChannel> Channels;
     int EndSamp = 0;
@@ -56,6 +60,22 @@ QStringList ConfigLines(const TConfigInput& Input, const QString& EmptyTemplateE
 // bits. Empty for a sample shorter than that.
 QString SampleLine(const QByteArray& Sample);
 constexpr int cSampleSize = 30;
+
+// One item of a sample after its number and time: an analog value of Size bytes (2: little endian,
+// −32768 written 99999) or a binary item of Bits bits in Size bytes.
+struct TSampleItem
+{
+    bool Analog = true;
+    int Offset = 0;
+    int Size = 2;
+    int Bits = 0;
+};
+// A data line of a sample laid out by Items after dwNumber and dwTime (4 bytes each, little endian at 0
+// and 4). A binary item's bit n is bit n mod 8 of its n div 8-th byte, counted from its first byte when
+// BitsFromFirstByte, else from its last. Empty for a sample too short for its items; SizeError raised for
+// an analog item of other than 2 bytes.
+QString SampleLine(const QByteArray& Sample, const std::vector<TSampleItem>& Items, bool BitsFromFirstByte,
+                   const QString& SizeError);
 
 // The channels of a model's table with their calibration, factor and ratio. Multiplier gives a number
 // type's multiplier and Reg a register's value, each nothing when the database has none: a missing type

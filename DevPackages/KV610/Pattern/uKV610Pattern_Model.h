@@ -155,6 +155,53 @@ struct TKV610MeasPage
     bool TUBreaker = true;
 };
 
+// The journal tab: whether a window of the shared W4 window class carries it, the alarm record as the
+// relay keeps it (its length and where its date stands), whether the alarm rows get the protection-zone
+// texts and the values computed from the recorded phasors, whether the tab has the analog-input
+// journal, and whether the event tree has the acceleration column and takes its texts by number.
+// UserNames: the user-name masks the journals read ("%" an index with its range after "|"), the first
+// two the inputs and relays; empty for LNb's list.
+struct TKV610LogPages
+{
+    bool InWindow = false;
+    int AlarmRecordBytes = 100;
+    int AlarmDateAt = 13;
+    bool AlarmCalc = true;
+    bool AIJournal = true;
+    bool EventAcceleration = false;
+    QStringList UserNames;
+};
+
+// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
+// converts its samples and its transformer-ratio register.
+struct TKV610OscChannel
+{
+    const char* Name;
+    const char* KType;
+    const char* KTReg;
+};
+
+// The oscillogram tab: whether a window of the shared W4 window class carries it, the analog channels in
+// sample order and the ratio registers read before a save (empty: LNb's). W4Rules (W4 and W5): the
+// coefficient of a channel from four types ("tnOscil_K_I_1"/"_2", "tnOscil_K_U_1"/"_2"), a binary item's
+// bits counted from its first byte, every analog item checked for its size, the template under a name cut
+// to 22 characters and read as empty when absent, nothing written after a failed read-out and the failure
+// kept until the page's next register read has been ignored.
+struct TKV610OscPage
+{
+    bool InWindow = false;
+    QStringList Channels;
+    QStringList RatioRegs;
+    bool W4Rules = false;
+    // With W4's rules (GHT): the analog channels of a table, in sample order, each with its factor's type
+    // and its ratio register, in place of Channels' name rules; a sample decoded item by item over
+    // "sOscill", a bit item one field of its bits joined by "|", the positions Dropped left out of the
+    // data line; Calibrations (above 0) the channels whose calibration a save reads.
+    std::vector<TKV610OscChannel> Table;
+    QList<int> Dropped;
+    int Calibrations = 0;
+};
+
 class TfrmSettingsChanel;
 class TfrmSettingsPage;
 
@@ -175,31 +222,6 @@ struct TKV610SettingsFunc
     std::function<TfrmSettingsPage*(QObject* Owner)> CreatePage;
 };
 
-// One analog channel of an oscillogram's configuration: its name, the number type whose multiplier
-// converts its samples and its transformer-ratio register.
-struct TKV610OscChannel
-{
-    const char* Name;
-    const char* KType;
-    const char* KTReg;
-};
-
-// The oscillogram tab of a model other than LNb: whether a window of the shared W4 window class carries
-// it; the configuration's analog channels in sample order (channel n takes "CalibFactor_n" and
-// "CalibZiro_n"); a sample is decoded item by item over "sOscill", the positions Dropped left out of the
-// data line; without a stored template the configuration is written empty; the texts of the
-// "recorded over" warning's second line and of a wrong analog item; a failed request ends the read-out
-// without files.
-struct TKV610OscPage
-{
-    bool InWindow = false;
-    std::vector<TKV610OscChannel> Channels;
-    // The calibration registers read before a save: "CalibFactor_1…n" and "CalibZiro_1…n".
-    int Calibrations = 0;
-    QList<int> Dropped;
-    int ReplacedText2 = 153;
-    int AnalogLengthText = 154;
-};
 
 struct TKV610PatternModel
 {
@@ -221,14 +243,11 @@ struct TKV610PatternModel
     std::function<TKV610Pattern_Info*(const TKV610PatternModel& Model)> CreateInfo;
     // The model's one emulation window, or none; every window of the model clears it when destroyed.
     QPointer<QWidget>* EmulWindow = nullptr;
-    // The oscillogram tab (LNb's own page when its channels are empty).
-    TKV610OscPage Osc;
-    // The user-name registers' masks ("%" an index with its range after "|"), as the user-name list has
-    // them; empty: LNb's list.
-    QStringList UserNameMasks;
 
     TKV610RelayDialogs RelayDialogs;
     TKV610MeasPage Meas;
+    TKV610LogPages Log;
+    TKV610OscPage Osc;
     // The relay and LED diagrams' own texts, and whether they draw whatever the count of their texts.
     std::vector<TKV610DiagramTexts> DiagramTexts;
     bool DiagramsAnyCaptionCount = false;

@@ -46,6 +46,8 @@ constexpr int cNoOscil = 150;
 constexpr int cNoneSelected = 151;
 constexpr int cReplaced = 152;
 constexpr int cReplaced2 = 1292;
+constexpr int cReplaced2W4 = 153;
+constexpr int cSampleSizeW4 = 154;
 constexpr int cNoTemplate = 155;
 constexpr int cEmptyTemplate = 156;
 // The information record: file number, index, start (8 bytes), length in 5 ms units.
@@ -69,7 +71,7 @@ QDateTime StartOf(const TBytes& Info)
 
 TfrmKV610LNb_OscilRead::TfrmKV610LNb_OscilRead(QObject* AOwner, const TKV610PatternModel* Model)
     : TfrmKV610_OscilRead(AOwner), dlgSave(new TSaveDialog(this)), dmList(new Tdm(this)), dmSave(new Tdm(this)),
-      fModel(Model)
+      fModel(Model ? *Model : KV610Pattern::ModelLNb())
 {
     SetName(QStringLiteral("frmGetOscil"));
     grd->SetTypyInfoName(QStringLiteral("sOscilInfo"));
@@ -109,24 +111,26 @@ QStringList TfrmKV610LNb_OscilRead::AditionRegName()
     return names;
 }
 
+QStringList TfrmKV610LNb_OscilRead::Channels() const
+{
+    if (ByTable()) {
+        QStringList names;
+        for (const TKV610OscChannel& c : fModel.Osc.Table)
+            names << QString::fromLatin1(c.Name);
+        return names;
+    }
+    return fModel.Osc.Channels.isEmpty() ? KV610LNbComtrade::ChannelNames() : fModel.Osc.Channels;
+}
+
 bool TfrmKV610LNb_OscilRead::ByTable() const
 {
-    return fModel && !fModel->Osc.Channels.empty();
+    return !fModel.Osc.Table.empty();
 }
 
 QStringList TfrmKV610LNb_OscilRead::SaveRegNames() const
 {
-    QStringList names;
-    if (ByTable()) {
-        names = fModel->KTRegNames;
-        for (const char* prefix : {"CalibFactor_%1", "CalibZiro_%1"})
-            for (int n = 1; n <= fModel->Osc.Calibrations; ++n)
-                names << QString::fromLatin1(prefix).arg(n);
-    } else {
-        names = AditionRegName();
-    }
-    names << (fModel && !fModel->UserNameMasks.isEmpty() ? fModel->UserNameMasks
-                                                          : KV610Pattern::TfrmCustomNameLst::RegNames());
+    QStringList names = ModelAditionRegName();
+    names << (fModel.Log.UserNames.isEmpty() ? KV610Pattern::TfrmCustomNameLst::RegNames() : fModel.Log.UserNames);
     return names;
 }
 
@@ -137,6 +141,18 @@ int TfrmKV610LNb_OscilRead::InfoWord(const TBytes& Info, const char* Name, int F
         for (const TMBRegTypeStructure* item : OscilRead->StructureInfoAr)
             if (item && item->Name() == QLatin1String(Name)) at = item->Offset;
     return at < 0 ? 0 : KV610LNbOscPage::Word(Info, at);
+}
+
+QStringList TfrmKV610LNb_OscilRead::ModelAditionRegName() const
+{
+    if (fModel.Osc.RatioRegs.isEmpty()) return AditionRegName();
+    QStringList names = fModel.Osc.RatioRegs;
+    const int count = fModel.Osc.Calibrations > 0 ? fModel.Osc.Calibrations : int(Channels().size());
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("CalibFactor_%1").arg(n);
+    for (int n = 1; n <= count; ++n)
+        names << QStringLiteral("CalibZiro_%1").arg(n);
+    return names;
 }
 
 QString TfrmKV610LNb_OscilRead::Text(int Id) const
@@ -183,20 +199,7 @@ void TfrmKV610LNb_OscilRead::Init(TKV610_RootInfo* Info)
     };
     OscilRead->OnData = [this](TOscilRead*, const TMBRegTypeStructureArray&, std::uint16_t, std::uint16_t Index,
                                const TBytes& Data, bool LastItem) {
-        Guarded([&] {
-            try {
-                OnData(Index, Data, LastItem);
-            } catch (...) {
-                // A sample that cannot be decoded ends the read-out; nothing of it is written.
-                if (fReadingData && ByTable()) {
-                    fReadingData = false;
-                    OscilRead->Client()->ClearWaitQueueAllLetters();
-                    ProgBarReset();
-                    btnSave->SetEnabled(true);
-                }
-                throw;
-            }
-        });
+        Guarded([&] { OnData(Index, Data, LastItem); });
     };
     OscilRead->OnExcept = [this](TOscilRead*, TServerReply) { Guarded([this] { OnException(); }); };
     grd->OnDataToValue = [](TMBRegTypeStructurs*, TMBRegTypeStructure* Item, const TBytes& Part, const TBytes& Data,
@@ -224,6 +227,7 @@ void TfrmKV610LNb_OscilRead::FirstActive()
     dmList->DBAutoFill->LoadStructurType(QStringLiteral("sOscill"), types, 0);
     OscilRead->StructureInfoAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscilInfo"));
     OscilRead->StructureDataAr = types->TypeStructurs()->ItemsByStructurName(QStringLiteral("sOscill"));
+    if (fModel.Osc.W4Rules && !ByTable()) LoadSampleItems();
     // The fixed column numbers the rows; its caption heads it.
     if (grd->FixedColCaptions()->Count() == 0) grd->FixedColCaptions()->Add(QStringLiteral("П.п."));
     OscilInit(types);
@@ -232,6 +236,28 @@ void TfrmKV610LNb_OscilRead::FirstActive()
         grd->Table()->setColumnHidden(1, true);
         grd->Table()->setColumnHidden(2, true);
     }
+}
+
+void TfrmKV610LNb_OscilRead::LoadSampleItems()
+{
+    fSampleItems.clear();
+    TFDConnection* db = fDevInfo ? fDevInfo->GetDevDBCon() : nullptr;
+    for (const TMBRegTypeStructure* item : OscilRead->StructureDataAr) {
+        if (!item || item->Offset < 8) continue; // the number and the time
+        if (item->RegTypeName == QLatin1String("fAI")) {
+            fSampleItems.push_back({true, item->Offset, item->Size, 0});
+            continue;
+        }
+        // A binary item: as many bits as its type names.
+        const int bits = db && !item->RegTypeName.isEmpty()
+                             ? db->ExecSQLScalar(QStringLiteral("SELECT COUNT(*) FROM TypeBinary WHERE BinName = ?"),
+                                                 {item->RegTypeName})
+                                   .toInt()
+                             : 0;
+        if (bits > 0) fSampleItems.push_back({false, item->Offset, item->Size, std::min(bits, 8 * int(item->Size))});
+    }
+    std::sort(fSampleItems.begin(), fSampleItems.end(),
+              [](const auto& a, const auto& b) { return a.Offset < b.Offset; });
 }
 
 void TfrmKV610LNb_OscilRead::KVUpdate()
@@ -280,7 +306,8 @@ void TfrmKV610LNb_OscilRead::btnSaveClick()
     }
     // A read-out already runs: its files come first.
     if (fReadingData) return;
-    fExceptAnswer = false;
+    // W4 and W5 keep a failure: this save's register read is then ignored, the next one reads again.
+    if (!fModel.Osc.W4Rules) fExceptAnswer = false;
     const int row = grd->Row() - grd->FixedRows();
     if (row < 0 || row >= int(fInfos.size())) {
         MessageBox(Text(cNoneSelected), Text(cCaption), MB_OK | MB_ICONINFORMATION);
@@ -334,16 +361,31 @@ void TfrmKV610LNb_OscilRead::OnData(std::uint16_t OscilIndex, const TBytes& Data
         OscilRead->Client()->ClearWaitQueueAllLetters();
         ProgBarReset();
         btnSave->SetEnabled(true);
-        const int second = ByTable() ? fModel->Osc.ReplacedText2 : KV610LNbOscPage::cReplaced2;
-        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n") + Text(second),
+        MessageBox(Text(KV610LNbOscPage::cReplaced) + QStringLiteral("\r\n")
+                       + Text(fModel.Osc.W4Rules ? KV610LNbOscPage::cReplaced2W4 : KV610LNbOscPage::cReplaced2),
                    Text(KV610LNbOscPage::cCaption), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (ByTable())
-        fList << KV610LNbComtrade::ItemSampleLine(
-            KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data, Text(fModel->Osc.AnalogLengthText)),
-            fModel->Osc.Dropped);
-    else
+    if (fModel.Osc.W4Rules) {
+        QString line;
+        try {
+            line = ByTable() ? KV610LNbComtrade::ItemSampleLine(
+                                   KV610LNbComtrade::SampleItems(OscilRead->StructureDataAr, Data,
+                                                                 Text(KV610LNbOscPage::cSampleSizeW4)),
+                                   fModel.Osc.Dropped)
+                             : KV610LNbComtrade::SampleLine(Data, fSampleItems, true,
+                                                            Text(KV610LNbOscPage::cSampleSizeW4));
+        } catch (const Exception&) {
+            // The samples cannot be written: the read-out ends here.
+            fReadingData = false;
+            OscilRead->Client()->ClearWaitQueueAllLetters();
+            ProgBarReset();
+            btnSave->SetEnabled(true);
+            fList.clear();
+            throw;
+        }
+        fList << line;
+    } else
         fList << KV610LNbComtrade::SampleLine(Data);
     if (!LastItem) {
         pbWait->setValue(pbWait->value() + 1);
@@ -361,12 +403,13 @@ void TfrmKV610LNb_OscilRead::OnException()
     btnSave->SetEnabled(true);
     if (fExceptAnswer) return;
     fExceptAnswer = true;
-    // A model's own page ends the read-out without files; LNb keeps what came, the pair counting the
-    // samples received.
-    if (fReadingData && ByTable()) {
+    // W4 and W5: nothing of a failed read-out is written.
+    if (fModel.Osc.W4Rules) {
         fReadingData = false;
+        fList.clear();
         return;
     }
+    // What came is kept: the pair counts the samples received.
     if (fReadingData) {
         fReadingData = false;
         SaveConfigAndData();
@@ -379,9 +422,13 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
     if (!fDevInfo) return;
     if (ByTable()) return WriteFiles(ConfigOfTable());
     TConfigInput in;
-    const QVariant stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + ProgLanguage.Ident);
+    const bool w4 = fModel.Osc.W4Rules;
+    QString key = QStringLiteral("ComTradeConfigFile_") + ProgLanguage.Ident;
+    if (w4) key.truncate(22);
+    const QVariant stored = fDevInfo->GetMapStorageStrValue(QStringLiteral("frmGetOscil\\") + key);
     in.Template = stored.toString();
-    if (in.Template.isNull()) throw Exception(Text(KV610LNbOscPage::cNoTemplate));
+    // W4 and W5 read an absent template as an empty one.
+    if (in.Template.isNull() && !w4) throw Exception(Text(KV610LNbOscPage::cNoTemplate));
     in.Station = fDevInfo->SubStation();
     in.Feeder = fDevInfo->Fider();
     in.DeviceName = fDevInfo->DeviceName();
@@ -393,21 +440,44 @@ void TfrmKV610LNb_OscilRead::SaveConfigAndData()
         if (!v.isValid() || v.isNull()) throw Exception(Name + QStringLiteral("not in DB"));
         return v.toDouble();
     };
-    in.K_I = multiplier(QStringLiteral("tnOscil_K_I"));
-    in.K_3I0 = multiplier(QStringLiteral("tnOscil_K_3I0"));
-    in.K_U = multiplier(QStringLiteral("tnOscil_K_U"));
+    if (w4) {
+        in.SecondK = true;
+        in.K_I = multiplier(QStringLiteral("tnOscil_K_I_1"));
+        in.K_I2 = multiplier(QStringLiteral("tnOscil_K_I_2"));
+        in.K_U = multiplier(QStringLiteral("tnOscil_K_U_1"));
+        in.K_U2 = multiplier(QStringLiteral("tnOscil_K_U_2"));
+    } else {
+        in.K_I = multiplier(QStringLiteral("tnOscil_K_I"));
+        in.K_3I0 = multiplier(QStringLiteral("tnOscil_K_3I0"));
+        in.K_U = multiplier(QStringLiteral("tnOscil_K_U"));
+    }
     in.KTT = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT"));
     in.KTT0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTT0"));
     in.KTN = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN"));
     in.KTN0 = RegInt(dmSave, QStringLiteral("UST_ToAI_KT_KTN0"));
-    in.UserNames = UserNames();
-    const QStringList names = ChannelNames();
+    TMBRegs* regs = dmSave->DBLetter->Regs();
+    for (int i = 0; i < regs->Count(); ++i)
+        if (TMBReg* reg = regs->GetItem(i); reg && reg->Name().startsWith(QLatin1String("UseNameAlg_")))
+            in.UserNames.push_back({reg->Name(), reg->DataToStr().trimmed()});
+    const QStringList names = Channels();
     for (int n = 1; n <= names.size(); ++n)
         in.Channels.push_back({names[n - 1], RegInt(dmSave, QStringLiteral("CalibFactor_%1").arg(n)),
                                RegInt(dmSave, QStringLiteral("CalibZiro_%1").arg(n))});
-    in.EndSamp = int(fList.size());
+    // W4 and W5 count the samples asked for (the read-out wrote all of them or nothing).
+    in.EndSamp = w4 ? fNeedRecords * OscilRead->PointsPerCycle : int(fList.size());
     in.Start = fDT;
-    WriteFiles(ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate)));
+    const QStringList cfg = ConfigLines(in, Text(KV610LNbOscPage::cEmptyTemplate));
+    const QFileInfo chosen(fFileName);
+    const QString base = chosen.absolutePath() + QLatin1Char('/') + chosen.completeBaseName();
+    for (const auto& [path, lines] : {std::pair{base + QStringLiteral(".cfg"), cfg},
+                                     std::pair{base + QStringLiteral(".dat"), fList}}) {
+        QSaveFile file(path);
+        const QByteArray bytes = FileBytes(lines);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            throw Exception(QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    }
+    SavedConfig = base + QStringLiteral(".cfg");
+    fList.clear();
 }
 
 std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() const
@@ -420,7 +490,7 @@ std::vector<std::pair<QString, QString>> TfrmKV610LNb_OscilRead::UserNames() con
     return names;
 }
 
-QStringList TfrmKV610LNb_OscilRead::ConfigOfTable() const
+QStringList TfrmKV610LNb_OscilRead::ConfigOfTable()
 {
     using namespace KV610LNbComtrade;
     TConfigInput in;
@@ -443,7 +513,7 @@ QStringList TfrmKV610LNb_OscilRead::ConfigOfTable() const
         if (!r) return std::nullopt;
         return r->DataToValue().Int;
     };
-    in.Channels = TableChannels(fModel->Osc.Channels, multiplier, reg);
+    in.Channels = TableChannels(fModel.Osc.Table, multiplier, reg);
     in.UserNames = UserNames();
     in.EndSamp = fNeedRecords * PointsPerCycle();
     in.Start = fDT;

@@ -1,19 +1,18 @@
 #pragma once
 
-// The LNb oscillogram tab: the recorded oscillograms listed from file 512, and the selected one read
-// from its data file and written as a COMTRADE pair (configuration from the model's template, data in
-// ASCII, both in code page 866). A model record with its own analog channels (GHT) makes the same page
-// decode its samples item by item, scale its channels by its table and leave a missing template empty.
+// The oscillogram tab of the KV610-pattern models: the recorded oscillograms listed from file 512, and
+// the selected one read from its data file and written as a COMTRADE pair (configuration from the
+// model's template, data in ASCII, both in code page 866). The model record gives the channels, the
+// ratio registers and W4's rules; with a channel table (GHT) the samples are decoded item by item and
+// the channels scaled by the table.
 
 #include "DynArrays.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "uKV610LNb_Comtrade.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QStringList>
-
-#include <utility>
-#include <vector>
 
 class TLabel;
 class TOscilRead;
@@ -27,14 +26,18 @@ class TfrmKV610LNb_OscilRead : public TfrmKV610_OscilRead
     // For the program's tests, which reach the page through its family class.
     Q_PROPERTY(QString SavedConfig MEMBER SavedConfig)
 public:
+    // Model: the model's record, LNb's when none.
     explicit TfrmKV610LNb_OscilRead(QObject* AOwner = nullptr, const TKV610PatternModel* Model = nullptr);
     void Init(TKV610_RootInfo* Info) override;
     void KVUpdate() override;
     void btnSaveClick();
 
-    // The 25 registers read before a save: the ratios, then the channels' calibration.
+    // The 25 registers LNb reads before a save: the ratios, then the channels' calibration.
     static QStringList AditionRegName();
-    // What a save reads: LNb's registers, or the model's ratios and calibration; then the user names.
+    // The model's: its ratio registers, then the calibration factors and zeros of its channels.
+    QStringList ModelAditionRegName() const;
+    QStringList Channels() const;
+    // What a save reads: the ratios and calibration, then the user names.
     QStringList SaveRegNames() const;
 
     TLabel* lblCounCaption;
@@ -56,17 +59,20 @@ private:
     void SaveConfigAndData();
     int RegInt(Tdm* Dm, const QString& Name) const;
     QString Text(int Id) const;
-    // Whether the model's table rules the page rather than LNb's layout.
+
+    // W4's sample items from "sOscill".
+    void LoadSampleItems();
+    // Whether the model's channel table rules the page.
     bool ByTable() const;
     // The word of the list record's item Name, at Fallback when the structure has no such item.
     int InfoWord(const TBytes& Info, const char* Name, int Fallback) const;
-
+    // The configuration of a model with a channel table: empty without its template.
+    QStringList ConfigOfTable();
     std::vector<std::pair<QString, QString>> UserNames() const;
-    QStringList ConfigOfTable() const;
     void WriteFiles(const QStringList& Config);
 
-    const TKV610PatternModel* fModel = nullptr;
-
+    const TKV610PatternModel& fModel;
+    std::vector<KV610LNbComtrade::TSampleItem> fSampleItems;
     int fOscilID = -1;
     int fNeedRecords = 0;
     QStringList fList;

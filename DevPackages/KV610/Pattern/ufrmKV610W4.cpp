@@ -6,6 +6,7 @@
 #include "uKV610LNb_frmInfo.h"
 #include "uKV610LNb_frmMeasurement.h"
 #include "ufrmKV610LNb_OscilRead.h"
+#include "ufrmKV610LNb_pgcLog.h"
 
 TfrmKV610W4::TfrmKV610W4(const TKV610PatternModel& Model, QObject* AOwner, QObject* Info)
     : TfrmDevMain(AOwner, Info), actmgr(new TActionManager(this)), fModel(Model)
@@ -26,8 +27,9 @@ void TfrmKV610W4::CreateFrames()
     frmInfo = new KV610Pattern::TfrmInfo(this);
     frmConfig = new KV610Pattern::TfrmConfig(fModel, this);
     frmSettings = new KV610Pattern::TfrmSettings(fModel, this);
-    if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
     if (fModel.Meas.InWindow) frmMeasurement = new KV610Pattern::TfrmMeasurement(this, &fModel);
+    if (fModel.Log.InWindow) frmpgcLog = new TfrmKV610LNb_pgcLog(this, &fModel);
+    if (fModel.Osc.InWindow) frmGetOscil = new TfrmKV610LNb_OscilRead(this, &fModel);
 }
 
 KV610Pattern::TfrmConfig* TfrmKV610W4::frmModelConfig() const

@@ -10,6 +10,7 @@
 #include "TEncoding.h"
 #include "TKVGrid.h"
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
+#include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
@@ -120,8 +121,11 @@ TEST_F(KV610GHTOscillograms, TheOscillogramIsListedAndSavedAsAComtradePair)
     EXPECT_TRUE(std::any_of(asked.begin(), asked.begin() + first,
                             [](const QString& r) { return r.startsWith(QStringLiteral("01 03 00 40 00 04")); }))
         << asked.mid(0, first).join('\n').toStdString();
-    EXPECT_EQ(asked.last(), QStringLiteral("01 14 07 06 02 01 00 27 00 28 75 13"));
-    EXPECT_EQ(asked.mid(first).size(), 40);
+    QStringList records;
+    for (const QString& r : asked)
+        if (r.startsWith(QStringLiteral("01 14 07 06 02 01"))) records << r;
+    EXPECT_EQ(records.size(), 40);
+    EXPECT_EQ(records.last(), QStringLiteral("01 14 07 06 02 01 00 27 00 28 75 13"));
 
     QFile dat(dir.filePath(QStringLiteral("ght.dat")));
     ASSERT_TRUE(dat.open(QIODevice::ReadOnly));
@@ -172,9 +176,9 @@ TEST_F(KV610GHTOscillograms, AnOscillogramRecordedOverDuringItsReadOutIsNotSaved
     osc->btnSave->Click();
     ASSERT_TRUE(WaitFor(15000, [&] { return !boxes.Requests().empty(); }));
     TFileDialog::SetRunner(old);
-    EXPECT_EQ(boxes.Requests()[0].Caption, QStringLiteral("Осциллограф"));
-    EXPECT_EQ(boxes.Requests()[0].Text, QStringLiteral("Осциллограмма в устройстве изменилась.\r\n"
-                                                       "Обновите информацию и повторите попытку чтения."));
+    EXPECT_EQ(boxes.Requests()[0].Caption, DB_KV610Forms->getLangValue(149));
+    EXPECT_EQ(boxes.Requests()[0].Text,
+              DB_KV610Forms->getLangValue(152) + QStringLiteral("\r\n") + DB_KV610Forms->getLangValue(153));
     scantest::Settle(500);
     int records = 0;
     for (const QString& r : fSlave.RelaySimRequests().mid(before))

@@ -253,16 +253,18 @@ const TKV610PatternModel& ModelGHT()
         m.Meas.VDColourReg = QStringLiteral("UST_VD_Colors");
         m.Meas.TURelaysByDevice = true;
         m.Meas.TUBreaker = false;
-        // The oscillograms: the four channels with their factors and ratios, the two low-range voltages left
-        // out of the data lines, six channels' calibration.
+        // The oscillograms under W4's rules: the four channels with their factors and ratios, the two
+        // low-range voltages left out of the data lines, six channels' calibration read.
         m.Osc.InWindow = true;
-        m.Osc.Channels = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
-                          {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},
-                          {"Uf1", "tnOscil_K_U", "UST_ToAI_KT_KtnF1"},
-                          {"Ush", "tnOscil_K_U", "UST_ToAI_KT_KtnSh"}};
+        m.Osc.W4Rules = true;
+        m.Osc.RatioRegs = m.KTRegNames;
+        m.Osc.Table = {{"If1", "tnOscil_K_I", "UST_ToAI_KT_KttF1"},
+                       {"If2", "tnOscil_K_I", "UST_ToAI_KT_KttF2"},
+                       {"Uf1", "tnOscil_K_U", "UST_ToAI_KT_KtnF1"},
+                       {"Ush", "tnOscil_K_U", "UST_ToAI_KT_KtnSh"}};
         m.Osc.Dropped = {6, 7};
         m.Osc.Calibrations = 6;
-        m.UserNameMasks = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
+        m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                                       "UseNameAlg_DZMTZ%|1|8", "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2",
                                       "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh", "UseNameAlg_ACRC%|1|2",
                                       "UseNameAlg_CAPVC%|1|2", "UseNameAlg_UROV%|1|2", "UseNameAlg_KPM",

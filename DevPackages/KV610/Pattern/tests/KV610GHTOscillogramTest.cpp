@@ -129,7 +129,7 @@ protected:
     std::vector<Comtrade::TChannel> Channels() const
     {
         return Comtrade::TableChannels(
-            KV610Pattern::ModelGHT().Osc.Channels,
+            KV610Pattern::ModelGHT().Osc.Table,
             [this](const QString& T) -> std::optional<double> {
                 return fTypes.contains(T) ? std::optional<double>(fTypes[T]) : std::nullopt;
             },
