@@ -170,6 +170,14 @@ struct TKV610LogPages
     bool AIJournal = true;
     bool EventAcceleration = false;
     QStringList UserNames;
+    // Without the zone texts (AlarmCalc false): the list that names the code's acceleration field, and
+    // the one that names its mode field ("1" text 1281, "0" text 1282; empty: none) (GHT).
+    QString AlarmFastList = QStringLiteral("lstAlarmLog_Fast_RegBit");
+    QString AlarmStateList;
+    // Flag bits counted from the first byte and wide text columns, as LNb (GHT); a record of another
+    // length than AlarmRecordBytes reported and left out.
+    bool AlarmFlagsFromFirstByte = false;
+    bool AlarmSkipsShort = false;
 };
 
 // One analog channel of an oscillogram's configuration: its name, the number type whose multiplier

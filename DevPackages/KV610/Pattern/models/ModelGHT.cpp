@@ -264,6 +264,15 @@ const TKV610PatternModel& ModelGHT()
                        {"Ush", "tnOscil_K_U", "UST_ToAI_KT_KtnSh"}};
         m.Osc.Dropped = {6, 7};
         m.Osc.Calibrations = 6;
+        // The journals: the 100-byte alarm record with the date at 13, the mode and acceleration fields
+        // named by the code, no computed values and no analog-input journal; the event journal as LNb's.
+        m.Log.InWindow = true;
+        m.Log.AlarmCalc = false;
+        m.Log.AIJournal = false;
+        m.Log.AlarmFastList = QStringLiteral("lstAlarmLog_Fast");
+        m.Log.AlarmStateList = QStringLiteral("lstAlarmLog_DZ_MTZ");
+        m.Log.AlarmFlagsFromFirstByte = true;
+        m.Log.AlarmSkipsShort = true;
         m.Log.UserNames = LatinNames({"UseNameAlg_DI%|1|44|2", "UseNameAlg_KL%|1|40|2", "UseNameAlg_DF%|1|8",
                                       "UseNameAlg_DZMTZ%|1|8", "UseNameAlg_TO%|1|2", "UseNameAlg_ZN%|1|2",
                                       "UseNameAlg_DgZ%|1|2", "UseNameAlg_LZSh", "UseNameAlg_ACRC%|1|2",
