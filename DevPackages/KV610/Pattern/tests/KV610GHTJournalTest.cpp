@@ -172,6 +172,21 @@ TEST_F(KV610GHTJournals, TheCodeTextsFollowTheFieldsTheCodeNames)
     EXPECT_TRUE(frmAppError()->mm->Lines()->Text().contains(Text(100) + QStringLiteral(" record too short")));
 }
 
+// Printouts and exports head the table with the texts 94-99 and the device's values.
+TEST_F(KV610GHTJournals, TheExportHeaderNamesTheDevice)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPage());
+    TStringList lines;
+    fAlarms->OnNeedHeders(&lines);
+    ASSERT_EQ(lines.Count(), 6);
+    EXPECT_TRUE(lines.Get(0).startsWith(Text(94) + QStringLiteral(" : ")));
+    EXPECT_EQ(lines.Get(1), Text(95) + QStringLiteral(" : KV610-GHT"));
+    EXPECT_EQ(lines.Get(2), Text(96) + QStringLiteral(" : ") + fInfo->Spec());
+    EXPECT_EQ(lines.Get(3), Text(97) + QStringLiteral(" : ") + fInfo->Serial());
+    EXPECT_EQ(lines.Get(4), Text(98) + QStringLiteral(" : ") + fInfo->SubStation());
+    EXPECT_EQ(lines.Get(5), Text(99) + QStringLiteral(" : ") + fInfo->Fider());
+}
+
 TEST_F(KV610GHTJournals, AnEmptyJournalStopsTheBarAtOnceAndRequestsNoRecords)
 {
     ASSERT_NO_FATAL_FAILURE(StartPage());
