@@ -12,9 +12,12 @@
 #include "KV610/KV610Forms/Osc/ufrmKV610_OscilRead.h"
 #include "KV610/KV610Forms/Units/uKV610_DB_KV610Forms.h"
 #include "KV610/KV610Forms/ufrmDevMain.h"
+#include "KV610/KV610Forms/Units/uKV610_RootInfo.h"
+#include "KV610/KV610Forms/Units/uKV610_ModBusMap.h"
 #include "uFrmPageControl.h"
 #include "uScan.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -155,6 +158,22 @@ TEST_F(KV610GHTOscillograms, TheOscillogramIsListedAndSavedAsAComtradePair)
     QFile raw(dir.filePath(QStringLiteral("ght.cfg")));
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_TRUE(raw.readAll().startsWith(QByteArray::fromHex("8F9120")));
+
+    // With an empty template the configuration is written empty beside the data.
+    auto* main = qobject_cast<TfrmDevMain*>(window.data());
+    ASSERT_TRUE(main && main->DevInfo() && main->DevInfo()->KV610_ModBusMap());
+    for (const char* lang : {"Ru", "En", "Ua"})
+        main->DevInfo()->KV610_ModBusMap()->SetStorageStrValue(
+            QStringLiteral("frmGetOscil\\ComTradeConfigFile_") + QLatin1String(lang), QString());
+    const auto again = TFileDialog::SetRunner([&](TFileDialog& D) {
+        D.SetFileName(dir.filePath(QStringLiteral("bare.cfg")));
+        return true;
+    });
+    osc->btnSave->Click();
+    ASSERT_TRUE(WaitFor(30000, [&] { return QFile::exists(dir.filePath(QStringLiteral("bare.dat"))); }));
+    TFileDialog::SetRunner(again);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("bare.cfg"))).size(), 0);
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("bare.dat"))).size(), dat.size());
     CloseWindow(window);
 }
 
