@@ -174,8 +174,6 @@ void TfrmKV610LNb_LogAlarmTable::KVUpdate()
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
     // Only the count between reads: a read of the journal keeps the line busy on its own.
     if (Reading() || !fClient) return;
-    // W4, W5 and GHT: nothing while the line is busy.
-    if (!fModel.Log.AlarmCalc && fClient->CountPendingTransactions() > 0) return;
     if (!fModel.Log.AlarmCalc) dm->DBLetter->ReadRegsByName({QStringLiteral("Log_Alarm_Count")});
     else if (dm->DBLetter->Regs()->Count() > 0) dm->DBLetter->ReadAllRegs();
 }
@@ -184,7 +182,6 @@ void TfrmKV610LNb_LogAlarmTable::btnGetClick()
 {
     TdmKV610_LogAlarmTable* dm = dmLogAlarmTable();
     if (Reading() || !dm->DBLetter->Client() || dm->DBLetter->Regs()->Count() == 0) return;
-    if (!fModel.Log.AlarmCalc && fClient && fClient->CountPendingTransactions() > 0) return;
     fWantLog = true;
     btnGet->SetEnabled(false);
     // W4 and W5: the stages' names for the code texts, then the count alone.

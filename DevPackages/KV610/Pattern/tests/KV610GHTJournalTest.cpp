@@ -143,17 +143,6 @@ TEST_F(KV610GHTJournals, TheTabHoldsTheAlarmAndEventJournalsWithTheirCounts)
     ASSERT_TRUE(Idle());
     EXPECT_EQ(fAlarms->lblCount->Caption(), QStringLiteral("3"));
     EXPECT_EQ(events->lblCount->Caption(), QStringLiteral("2"));
-
-    // While a read is out the page asks nothing more.
-    int counts = 0;
-    fInfo->Client->OnRead = [&](TMBClient*, TServerReply, std::uint8_t, std::uint32_t Start, const TBytes&,
-                                TLetterOwner) { counts += Start == 1296; };
-    fAlarms->KVUpdate();
-    ASSERT_GT(fInfo->Client->CountPendingTransactions(), 0);
-    fAlarms->KVUpdate();
-    fAlarms->btnGet->Click();
-    ASSERT_TRUE(Idle());
-    EXPECT_EQ(counts, 1);
 }
 
 // The code's text takes the stage's user name, then 1281 or 1282 by the mode field the code names, then
